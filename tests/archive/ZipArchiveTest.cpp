@@ -1,0 +1,136 @@
+#include "ZipArchive.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+#include <zip.h>
+
+#include <utility>
+#include <vector>
+
+namespace
+{
+using Entries = std::vector<std::pair<QByteArray, QByteArray>>;
+
+// Writes a real archive through libzip so the reader is tested against what the library stores.
+void writeZip(const QString& path, const Entries& entries)
+{
+    int code = 0;
+    zip_t* archive = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &code);
+    ASSERT_NE(archive, nullptr);
+    for (const auto& entry : entries) {
+        zip_source_t* source = zip_source_buffer(archive, entry.second.constData(), entry.second.size(), 0);
+        ASSERT_GE(zip_file_add(archive, entry.first.constData(), source, ZIP_FL_ENC_UTF_8), 0);
+    }
+    ASSERT_EQ(zip_close(archive), 0);
+}
+
+QStringList capturedLines;
+
+void captureMessages(QtMsgType, const QMessageLogContext&, const QString& text)
+{
+    capturedLines.append(text);
+}
+
+class ZipArchiveTest : public ::testing::Test
+{
+protected:
+    QString path(const QString& name) const { return m_dir.filePath(name); }
+
+    QTemporaryDir m_dir;
+};
+} // namespace
+
+TEST_F(ZipArchiveTest, ExtractedEntryIsFollowedByOneZeroByte)
+{
+    const QByteArray big(50000, 'x');
+    writeZip(path("a.zip"), {{"ten.txt", "0123456789"}, {"big.sql", big}});
+    ZipArchive archive(path("a.zip"));
+
+    QByteArray data;
+    int error = -1;
+    ASSERT_TRUE(archive.extractFile("ten.txt", data, &error));
+    EXPECT_EQ(error, 0);
+    ASSERT_EQ(data.size(), 11);
+    EXPECT_EQ(data.left(10), QByteArray("0123456789"));
+    EXPECT_EQ(data.at(10), '\0');
+
+    ASSERT_TRUE(archive.extractFile("big.sql", data));
+    EXPECT_EQ(data.size(), big.size() + 1);
+    EXPECT_EQ(data.left(big.size()), big);
+}
+
+TEST_F(ZipArchiveTest, EntryNamesCompareCaseSensitivelyAndKeepTheirFolders)
+{
+    writeZip(path("a.zip"), {{"Scripts/Step.sql", "select 1;"}, {"__MACOSX/Scripts/._Step.sql", "junk"}});
+    ZipArchive archive(path("a.zip"));
+
+    QByteArray data("untouched");
+    EXPECT_FALSE(archive.extractFile("scripts/step.sql", data));
+    EXPECT_EQ(data, QByteArray("untouched"));
+    EXPECT_FALSE(archive.extractFile("Step.sql", data));
+
+    ASSERT_TRUE(archive.extractFile("Scripts/Step.sql", data));
+    EXPECT_EQ(data, QByteArray("select 1;", 10));
+}
+
+TEST_F(ZipArchiveTest, ListingAppendsEveryNameAndEndsWithTheEndOfListCode)
+{
+    writeZip(path("a.zip"), {{"b.sql", "b"}, {"dir/a.sql", "a"}, {"r\xc3\xa9sum\xc3\xa9.txt", "c"}});
+    ZipArchive archive(path("a.zip"));
+
+    QStringList names{"already"};
+    int error = 0;
+    ASSERT_TRUE(archive.listFiles(names, &error));
+    EXPECT_EQ(names, (QStringList{"already", "b.sql", "dir/a.sql", QString::fromUtf8("r\xc3\xa9sum\xc3\xa9.txt")}));
+    EXPECT_EQ(error, ZipArchive::EndOfList);
+    EXPECT_NE(error, 0);
+}
+
+TEST_F(ZipArchiveTest, EmptyArchiveListsNothing)
+{
+    QFile empty(path("empty.zip"));
+    ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
+    empty.write(QByteArray("PK\x05\x06", 4) + QByteArray(18, '\0'));
+    empty.close();
+
+    ZipArchive archive(path("empty.zip"));
+    QStringList names;
+    int error = 0;
+    EXPECT_FALSE(archive.listFiles(names, &error));
+    EXPECT_TRUE(names.isEmpty());
+    EXPECT_NE(error, 0);
+}
+
+TEST_F(ZipArchiveTest, UnopenedArchiveFailsEveryCallAndLogsThePath)
+{
+    QFile notZip(path("text.zip"));
+    ASSERT_TRUE(notZip.open(QIODevice::WriteOnly));
+    notZip.write("this is not an archive");
+    notZip.close();
+
+    for (const QString& file : {path("missing.zip"), path("text.zip")}) {
+        capturedLines.clear();
+        const QtMessageHandler previous = qInstallMessageHandler(captureMessages);
+        ZipArchive archive(file);
+        qInstallMessageHandler(previous);
+
+        ASSERT_EQ(capturedLines.size(), 1) << file.toStdString();
+        EXPECT_TRUE(capturedLines.first().startsWith("PVMinizip: could not open file"));
+        EXPECT_TRUE(capturedLines.first().contains(file));
+        EXPECT_FALSE(archive.isOpen());
+
+        QStringList names;
+        int error = 0;
+        EXPECT_FALSE(archive.listFiles(names, &error));
+        EXPECT_TRUE(names.isEmpty());
+        EXPECT_EQ(error, ZipArchive::ParamError);
+
+        QByteArray data("kept");
+        EXPECT_FALSE(archive.extractFile("a.sql", data, &error));
+        EXPECT_EQ(data, QByteArray("kept"));
+        EXPECT_EQ(error, ZipArchive::ParamError);
+    }
+}
