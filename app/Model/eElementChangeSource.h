@@ -1,0 +1,42 @@
+#pragma once
+
+// Item types of identifiers, and the source of every change record.
+enum eElementChangeSource : int
+{
+    eInvalidItem = -1,
+    eAllItems = 0,
+    eHierarchyLevel = 1,
+    eGraphicalOptions = 2,
+    eProjectItem = 4,
+    eAssemblyItem = 5,
+    eBoardInAssembly = 6,
+    eHardwareInAssembly = 7,
+    eDoorInAssembly = 8,
+    eDrawerInAssembly = 9,
+    eBoardInDoor = 10,
+    eBoardInDrawer = 11,
+    eHardwareInDoor = 12,
+    eHardwareInDrawer = 13,
+    eBoardInHardware = 14,
+    eBoardInHardwareInDoor = 15,
+    eBoardInHardwareInDrawer = 16,
+    eEdge = 17,
+    eSurface = 18,
+    eModelReset = 19,
+    eModelLoaded = 20,
+    eExplodeMode = 21,
+    eSurfaceEditMode = 22,
+    eSlantingEditMode = 23,
+    eTapeMeasureMode = 24,
+    eBoardShape = 25,
+    eBoardSlant = 26,
+    eHoleInEdge = 27,
+    eHoleInSurface = 28,
+    eDimensionMode = 29,
+    eDimensionDrawing = 30,
+    eDimensionLine = 31,
+    eShrinkStretchMode = 32,
+    eSplitMode = 33,
+    eNestedCommands = 34,
+    eMaterials = 36
+};

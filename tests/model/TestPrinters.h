@@ -1,0 +1,19 @@
+#pragma once
+
+// Readable failure messages for Qt strings and identifiers.
+
+#include "Model/ItemIdentifier.h"
+
+#include <QString>
+
+#include <ostream>
+
+inline void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
+inline void PrintTo(const ItemIdentifier& identifier, std::ostream* out)
+{
+    *out << QString(identifier).toStdString() << " (item count " << identifier.itemCount << ")";
+}
