@@ -1,0 +1,11 @@
+#include "SettingsManager.h"
+
+namespace render {
+
+SettingsManager& SettingsManager::instance()
+{
+    static SettingsManager settings;
+    return settings;
+}
+
+} // namespace render

@@ -1,0 +1,7 @@
+#include "Shape.h"
+
+namespace render {
+
+Shape::~Shape() = default;
+
+} // namespace render
