@@ -38,6 +38,7 @@ public:
         m_live.clear();
     }
 
+    // Forgets every pending deletion too: a cleared collection is replaced, not saved.
     virtual void clear()
     {
         m_unsavedDeleted.clear();

@@ -11,6 +11,7 @@
 #include "Model/IEntityContainerEditor.h"
 #include "Model/IEntityIdentity.h"
 #include "Model/IEntityPersistence.h"
+#include "Model/IEntityTraversal.h"
 #include "Model/IRotatableEntity.h"
 #include "Model/SetParentDelegate.h"
 
@@ -144,8 +145,8 @@ private:
     bool* m_destroyed;
 };
 
-// Records the persistence calls it receives and answers `result`.
-class CPersistingEntity : public CEntity, public IEntityPersistence
+// Records the persistence and traversal calls it receives and answers `result`.
+class CPersistingEntity : public CEntity, public IEntityPersistence, public IEntityTraversal
 {
 public:
     explicit CPersistingEntity(bool answer) : result(answer) {}
@@ -158,6 +159,7 @@ public:
         savedWith = {parentId, parentTable};
         return record("save");
     }
+    void traverse(ProjectTransferHelper*, bool flag) override { record(flag ? "traverse on" : "traverse off"); }
 
     bool result;
     std::vector<std::string> calls;
