@@ -1,0 +1,499 @@
+#include "EarClipper.h"
+
+#include "Query2.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace geometry {
+
+namespace {
+
+// Rings above this many points use the z-order index for the ear tests.
+constexpr std::size_t kHashThreshold = 80;
+constexpr double kZRange = 32767.0;
+
+int sign(double v) { return (v > 0.0) - (v < 0.0); }
+
+bool onSegment(double px, double py, double qx, double qy, double rx, double ry)
+{
+    return qx <= std::max(px, rx) && qx >= std::min(px, rx) && qy <= std::max(py, ry) && qy >= std::min(py, ry);
+}
+
+std::uint32_t spreadBits(std::uint32_t v)
+{
+    v = (v | (v << 8)) & 0x00FF00FFu;
+    v = (v | (v << 4)) & 0x0F0F0F0Fu;
+    v = (v | (v << 2)) & 0x33333333u;
+    v = (v | (v << 1)) & 0x55555555u;
+    return v;
+}
+
+} // namespace
+
+void EarClipper::run(const std::vector<std::vector<Vec2>>& rings, std::vector<std::uint32_t>& triangles)
+{
+    mTriangles = &triangles;
+    if (rings.empty())
+        return;
+    Node* outer = linkRing(rings[0], 0, true);
+    if (!outer || outer->next == outer->prev)
+        return;
+    if (rings.size() > 1)
+        outer = eliminateHoles(rings, outer);
+    setupIndex(rings);
+    earcutLinked(outer, 0);
+}
+
+EarClipper::Node* EarClipper::linkRing(const std::vector<Vec2>& ring, std::uint32_t first, bool counterClockwise)
+{
+    const std::uint32_t n = static_cast<std::uint32_t>(ring.size());
+    Node* last = nullptr;
+    if (counterClockwise == (signedArea(ring) > 0.0)) {
+        for (std::uint32_t k = 0; k < n; ++k)
+            last = insertNode(first + k, ring[k], last);
+    } else {
+        for (std::uint32_t k = n; k-- > 0;)
+            last = insertNode(first + k, ring[k], last);
+    }
+    if (last && equals(last, last->next)) {
+        removeNode(last);
+        last = last->next;
+    }
+    return last;
+}
+
+EarClipper::Node* EarClipper::insertNode(std::uint32_t i, const Vec2& p, Node* last)
+{
+    Node& node = mNodes.emplace_back();
+    node.i = i;
+    node.x = p.x;
+    node.y = p.y;
+    if (!last) {
+        node.prev = &node;
+        node.next = &node;
+    } else {
+        node.next = last->next;
+        node.prev = last;
+        last->next->prev = &node;
+        last->next = &node;
+    }
+    return &node;
+}
+
+// Unlinks p from both lists; p keeps its own links, which the callers walk on.
+void EarClipper::removeNode(Node* p)
+{
+    p->next->prev = p->prev;
+    p->prev->next = p->next;
+    if (p->prevZ)
+        p->prevZ->nextZ = p->nextZ;
+    if (p->nextZ)
+        p->nextZ->prevZ = p->prevZ;
+}
+
+// Drops repeated and exactly collinear points between start and end.
+EarClipper::Node* EarClipper::filterPoints(Node* start, Node* end)
+{
+    if (!start)
+        return start;
+    if (!end)
+        end = start;
+    Node* p = start;
+    bool again = false;
+    do {
+        again = false;
+        if (!p->steiner && (equals(p, p->next) || cross(p->prev, p, p->next) == 0.0)) {
+            removeNode(p);
+            p = end = p->prev;
+            if (p == p->next)
+                break;
+            again = true;
+        } else {
+            p = p->next;
+        }
+    } while (again || p != end);
+    return end;
+}
+
+// Pass 0 clips ears; pass 1 first drops degenerate points; pass 2 cures local
+// self-intersections; the last resort splits the polygon along a valid diagonal.
+void EarClipper::earcutLinked(Node* ear, int pass)
+{
+    if (!ear)
+        return;
+    if (pass == 0 && mHashed)
+        indexCurve(ear);
+
+    Node* stop = ear;
+    while (ear->prev != ear->next) {
+        Node* prev = ear->prev;
+        Node* next = ear->next;
+        if (mHashed ? isEarHashed(ear) : isEar(ear)) {
+            emit(prev, ear, next);
+            removeNode(ear);
+            // Skipping the next vertex gives fewer slivers.
+            ear = next->next;
+            stop = next->next;
+            continue;
+        }
+        ear = next;
+        if (ear == stop) {
+            if (pass == 0)
+                earcutLinked(filterPoints(ear), 1);
+            else if (pass == 1)
+                earcutLinked(cureLocalIntersections(filterPoints(ear)), 2);
+            else
+                splitEarcut(ear);
+            break;
+        }
+    }
+}
+
+bool EarClipper::isEar(const Node* ear) const
+{
+    const Node* a = ear->prev;
+    const Node* c = ear->next;
+    if (cross(a, ear, c) <= 0.0)
+        return false;
+    for (const Node* p = c->next; p != a; p = p->next) {
+        if (blocksEar(p, a, ear, c))
+            return false;
+    }
+    return true;
+}
+
+bool EarClipper::isEarHashed(const Node* ear) const
+{
+    const Node* a = ear->prev;
+    const Node* c = ear->next;
+    if (cross(a, ear, c) <= 0.0)
+        return false;
+    const double x0 = std::min({a->x, ear->x, c->x});
+    const double y0 = std::min({a->y, ear->y, c->y});
+    const double x1 = std::max({a->x, ear->x, c->x});
+    const double y1 = std::max({a->y, ear->y, c->y});
+    const std::uint32_t minZ = zOrder(x0, y0);
+    const std::uint32_t maxZ = zOrder(x1, y1);
+
+    auto blocks = [&](const Node* p) { return p != a && p != c && blocksEar(p, a, ear, c); };
+    const Node* p = ear->prevZ;
+    const Node* n = ear->nextZ;
+    while (p && p->z >= minZ && n && n->z <= maxZ) {
+        if (blocks(p) || blocks(n))
+            return false;
+        p = p->prevZ;
+        n = n->nextZ;
+    }
+    for (; p && p->z >= minZ; p = p->prevZ) {
+        if (blocks(p))
+            return false;
+    }
+    for (; n && n->z <= maxZ; n = n->nextZ) {
+        if (blocks(n))
+            return false;
+    }
+    return true;
+}
+
+// A reflex or flat vertex on or inside the candidate ear a-b-c forbids clipping it. A vertex
+// sitting on a itself (the twin left by a hole bridge) does not.
+bool EarClipper::blocksEar(const Node* p, const Node* a, const Node* b, const Node* c)
+{
+    if (p->x < std::min({a->x, b->x, c->x}) || p->x > std::max({a->x, b->x, c->x})
+        || p->y < std::min({a->y, b->y, c->y}) || p->y > std::max({a->y, b->y, c->y}))
+        return false;
+    if (p->x == a->x && p->y == a->y)
+        return false;
+    return pointInTriangle(a->x, a->y, b->x, b->y, c->x, c->y, p->x, p->y) && cross(p->prev, p, p->next) <= 0.0;
+}
+
+// Clips the triangle over a local bow-tie, only when it keeps counter-clockwise winding.
+EarClipper::Node* EarClipper::cureLocalIntersections(Node* start)
+{
+    if (!start)
+        return start;
+    Node* p = start;
+    do {
+        Node* a = p->prev;
+        Node* b = p->next->next;
+        if (!equals(a, b) && intersects(a, p, p->next, b) && locallyInside(a, b) && locallyInside(b, a)
+            && cross(a, p, b) > 0.0) {
+            emit(a, p, b);
+            removeNode(p);
+            removeNode(p->next);
+            p = start = b;
+        }
+        p = p->next;
+    } while (p != start);
+    return filterPoints(p);
+}
+
+void EarClipper::splitEarcut(Node* start)
+{
+    Node* a = start;
+    do {
+        for (Node* b = a->next->next; b != a->prev; b = b->next) {
+            if (a->i != b->i && isValidDiagonal(a, b)) {
+                Node* c = splitPolygon(a, b);
+                a = filterPoints(a, a->next);
+                c = filterPoints(c, c->next);
+                earcutLinked(a, 0);
+                earcutLinked(c, 0);
+                return;
+            }
+        }
+        a = a->next;
+    } while (a != start);
+}
+
+void EarClipper::emit(const Node* a, const Node* b, const Node* c)
+{
+    mTriangles->push_back(a->i);
+    mTriangles->push_back(b->i);
+    mTriangles->push_back(c->i);
+}
+
+EarClipper::Node* EarClipper::eliminateHoles(const std::vector<std::vector<Vec2>>& rings, Node* outer)
+{
+    std::vector<Node*> queue;
+    queue.reserve(rings.size() - 1);
+    std::uint32_t first = static_cast<std::uint32_t>(rings[0].size());
+    for (std::size_t r = 1; r < rings.size(); ++r) {
+        Node* list = linkRing(rings[r], first, false);
+        first += static_cast<std::uint32_t>(rings[r].size());
+        if (!list)
+            continue;
+        if (list == list->next)
+            list->steiner = true;
+        Node* leftmost = list;
+        for (Node* p = list->next; p != list; p = p->next) {
+            if (p->x < leftmost->x || (p->x == leftmost->x && p->y < leftmost->y))
+                leftmost = p;
+        }
+        queue.push_back(leftmost);
+    }
+    std::sort(queue.begin(), queue.end(), [](const Node* a, const Node* b) {
+        return a->x != b->x ? a->x < b->x : a->y < b->y;
+    });
+    for (Node* hole : queue)
+        outer = eliminateHole(hole, outer);
+    return outer;
+}
+
+EarClipper::Node* EarClipper::eliminateHole(Node* hole, Node* outer)
+{
+    Node* bridge = findHoleBridge(hole, outer);
+    if (!bridge)
+        return outer;
+    Node* bridgeReverse = splitPolygon(bridge, hole);
+    filterPoints(bridgeReverse, bridgeReverse->next);
+    return filterPoints(bridge, bridge->next);
+}
+
+// The outer vertex that the hole's leftmost point can see along a ray to the left, or the
+// reflex vertex inside that sight triangle with the smallest angle to the ray.
+EarClipper::Node* EarClipper::findHoleBridge(const Node* hole, Node* outer)
+{
+    const double hx = hole->x;
+    const double hy = hole->y;
+    double qx = -std::numeric_limits<double>::infinity();
+    Node* m = nullptr;
+    Node* p = outer;
+    do {
+        if (hy <= p->y && hy >= p->next->y && p->next->y != p->y) {
+            const double x = p->x + (hy - p->y) * (p->next->x - p->x) / (p->next->y - p->y);
+            if (x <= hx && x > qx) {
+                qx = x;
+                m = p->x < p->next->x ? p : p->next;
+                if (x == hx)
+                    return m;
+            }
+        }
+        p = p->next;
+    } while (p != outer);
+    if (!m)
+        return nullptr;
+
+    const Node* stop = m;
+    const double mx = m->x;
+    const double my = m->y;
+    double tanMin = std::numeric_limits<double>::infinity();
+    p = m;
+    do {
+        if (hx >= p->x && p->x >= mx && hx != p->x
+            && pointInTriangle(hy < my ? hx : qx, hy, mx, my, hy < my ? qx : hx, hy, p->x, p->y)) {
+            const double tan = std::fabs(hy - p->y) / (hx - p->x);
+            if (locallyInside(p, hole)
+                && (tan < tanMin
+                    || (tan == tanMin && (p->x > m->x || (p->x == m->x && sectorContainsSector(m, p)))))) {
+                m = p;
+                tanMin = tan;
+            }
+        }
+        p = p->next;
+    } while (p != stop);
+    return m;
+}
+
+// Links a to b with a doubled edge; returns the copy of b that starts the second loop.
+EarClipper::Node* EarClipper::splitPolygon(Node* a, Node* b)
+{
+    Node& a2 = mNodes.emplace_back();
+    a2.i = a->i;
+    a2.x = a->x;
+    a2.y = a->y;
+    Node& b2 = mNodes.emplace_back();
+    b2.i = b->i;
+    b2.x = b->x;
+    b2.y = b->y;
+    Node* an = a->next;
+    Node* bp = b->prev;
+
+    a->next = b;
+    b->prev = a;
+    a2.next = an;
+    an->prev = &a2;
+    b2.next = &a2;
+    a2.prev = &b2;
+    bp->next = &b2;
+    b2.prev = bp;
+    return &b2;
+}
+
+void EarClipper::setupIndex(const std::vector<std::vector<Vec2>>& rings)
+{
+    if (rings[0].size() <= kHashThreshold)
+        return;
+    double minX = std::numeric_limits<double>::infinity();
+    double minY = minX;
+    double maxX = -minX;
+    double maxY = -minX;
+    for (const std::vector<Vec2>& ring : rings) {
+        for (const Vec2& p : ring) {
+            minX = std::min(minX, p.x);
+            minY = std::min(minY, p.y);
+            maxX = std::max(maxX, p.x);
+            maxY = std::max(maxY, p.y);
+        }
+    }
+    const double size = std::max(maxX - minX, maxY - minY);
+    if (!(size > 0.0))
+        return;
+    mMinX = minX;
+    mMinY = minY;
+    mInvSize = kZRange / size;
+    mHashed = true;
+}
+
+void EarClipper::indexCurve(Node* start) const
+{
+    std::vector<Node*> nodes;
+    Node* p = start;
+    do {
+        p->z = zOrder(p->x, p->y);
+        nodes.push_back(p);
+        p = p->next;
+    } while (p != start);
+    std::stable_sort(nodes.begin(), nodes.end(), [](const Node* a, const Node* b) { return a->z < b->z; });
+    for (std::size_t k = 0; k < nodes.size(); ++k) {
+        nodes[k]->prevZ = k > 0 ? nodes[k - 1] : nullptr;
+        nodes[k]->nextZ = k + 1 < nodes.size() ? nodes[k + 1] : nullptr;
+    }
+}
+
+std::uint32_t EarClipper::zOrder(double x, double y) const
+{
+    const double sx = std::clamp((x - mMinX) * mInvSize, 0.0, kZRange);
+    const double sy = std::clamp((y - mMinY) * mInvSize, 0.0, kZRange);
+    return spreadBits(static_cast<std::uint32_t>(sx)) | (spreadBits(static_cast<std::uint32_t>(sy)) << 1);
+}
+
+// Twice the oriented area; positive when a, b, c turn counter-clockwise.
+double EarClipper::cross(const Node* a, const Node* b, const Node* c)
+{
+    return (b->x - a->x) * (c->y - a->y) - (b->y - a->y) * (c->x - a->x);
+}
+
+bool EarClipper::equals(const Node* a, const Node* b) { return a->x == b->x && a->y == b->y; }
+
+// Inclusive test for a counter-clockwise triangle.
+bool EarClipper::pointInTriangle(double ax, double ay, double bx, double by, double cx, double cy, double px,
+                                 double py)
+{
+    return (bx - ax) * (py - ay) - (by - ay) * (px - ax) >= 0.0
+        && (cx - bx) * (py - by) - (cy - by) * (px - bx) >= 0.0
+        && (ax - cx) * (py - cy) - (ay - cy) * (px - cx) >= 0.0;
+}
+
+bool EarClipper::intersects(const Node* p1, const Node* q1, const Node* p2, const Node* q2)
+{
+    const int o1 = sign(cross(p1, q1, p2));
+    const int o2 = sign(cross(p1, q1, q2));
+    const int o3 = sign(cross(p2, q2, p1));
+    const int o4 = sign(cross(p2, q2, q1));
+    if (o1 != o2 && o3 != o4)
+        return true;
+    if (o1 == 0 && onSegment(p1->x, p1->y, p2->x, p2->y, q1->x, q1->y))
+        return true;
+    if (o2 == 0 && onSegment(p1->x, p1->y, q2->x, q2->y, q1->x, q1->y))
+        return true;
+    if (o3 == 0 && onSegment(p2->x, p2->y, p1->x, p1->y, q2->x, q2->y))
+        return true;
+    if (o4 == 0 && onSegment(p2->x, p2->y, q1->x, q1->y, q2->x, q2->y))
+        return true;
+    return false;
+}
+
+bool EarClipper::intersectsPolygon(const Node* a, const Node* b)
+{
+    const Node* p = a;
+    do {
+        if (p->i != a->i && p->next->i != a->i && p->i != b->i && p->next->i != b->i
+            && intersects(p, p->next, a, b))
+            return true;
+        p = p->next;
+    } while (p != a);
+    return false;
+}
+
+// Whether the diagonal from a towards b starts inside the polygon at a.
+bool EarClipper::locallyInside(const Node* a, const Node* b)
+{
+    if (cross(a->prev, a, a->next) > 0.0)
+        return cross(a, b, a->next) <= 0.0 && cross(a, a->prev, b) <= 0.0;
+    return cross(a, b, a->prev) > 0.0 || cross(a, a->next, b) > 0.0;
+}
+
+bool EarClipper::middleInside(const Node* a, const Node* b)
+{
+    const double px = (a->x + b->x) / 2.0;
+    const double py = (a->y + b->y) / 2.0;
+    bool inside = false;
+    const Node* p = a;
+    do {
+        if ((p->y > py) != (p->next->y > py) && p->next->y != p->y
+            && px < (p->next->x - p->x) * (py - p->y) / (p->next->y - p->y) + p->x)
+            inside = !inside;
+        p = p->next;
+    } while (p != a);
+    return inside;
+}
+
+bool EarClipper::sectorContainsSector(const Node* m, const Node* p)
+{
+    return cross(m->prev, m, p->prev) > 0.0 && cross(p->next, m, m->next) > 0.0;
+}
+
+bool EarClipper::isValidDiagonal(const Node* a, const Node* b)
+{
+    if (a->next->i == b->i || a->prev->i == b->i || intersectsPolygon(a, b))
+        return false;
+    const bool visible = locallyInside(a, b) && locallyInside(b, a) && middleInside(a, b)
+        && (cross(a->prev, a, b->prev) != 0.0 || cross(a, b->prev, b) != 0.0);
+    const bool zeroLength = equals(a, b) && cross(a->prev, a, a->next) < 0.0 && cross(b->prev, b, b->next) < 0.0;
+    return visible || zeroLength;
+}
+
+} // namespace geometry
