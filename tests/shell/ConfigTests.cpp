@@ -1,0 +1,320 @@
+#include "TestSupport.h"
+
+#include "Shell/Config.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QRegularExpression>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace
+{
+class ConfigFileTest : public ::testing::Test
+{
+protected:
+    QString dataFolder() const { return m_home.path() + "/Plankvane Inc./Plankvane 3D v5"; }
+    QString mainFile() const { return dataFolder() + "/PV_V21.config"; }
+    QString currenciesFile() const { return dataFolder() + "/PV_V21_add.config"; }
+
+    void writeMain(const QByteArray& body)
+    {
+        QDir().mkpath(dataFolder());
+        writeFile(mainFile(), "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<root>" + body + "</root>");
+    }
+
+    void writeCurrencies(const QByteArray& names)
+    {
+        QDir().mkpath(dataFolder());
+        QByteArray body = "<?xml version=\"1.0\"?><root><Currencies nCurrencies=\"9\">";
+        for (const QByteArray& name : names.split(','))
+            body += "<Currency name=\"" + name + "\"/>";
+        writeFile(currenciesFile(), body + "</Currencies></root>");
+    }
+
+    std::unique_ptr<Config> load()
+    {
+        auto config = std::make_unique<Config>();
+        config->_load(QString(), false);
+        return config;
+    }
+
+    TempDataHome m_home;
+};
+}
+
+TEST_F(ConfigFileTest, ConstructionComputesTheDataPaths)
+{
+    Config config;
+    EXPECT_EQ(config.m_dataFolder, dataFolder());
+    EXPECT_EQ(config.m_configFilePath, mainFile());
+    EXPECT_EQ(config.m_currenciesFilePath, currenciesFile());
+    EXPECT_EQ(config.m_legacyLogFilePath, dataFolder() + "/app.log");
+    EXPECT_EQ(config.m_dbBackupsFolder, dataFolder() + "/DBBackups");
+    EXPECT_EQ(config.m_userTexturesFolder, dataFolder() + "/Textures");
+    EXPECT_EQ(config.m_reportSettingsFilePath, dataFolder() + "/reporting_settings.xml");
+    // The stock textures folder keeps its ".." as text; files are still found through it.
+    EXPECT_TRUE(config.m_stockTexturesFolder.endsWith("/../share/plankvane/Textures"));
+    EXPECT_EQ(QDir::cleanPath(Config::getPath(config.m_stockTexturesFolder, "oak.png")),
+              QDir::cleanPath(QCoreApplication::applicationDirPath() + "/../share/plankvane/Textures/oak.png"));
+    EXPECT_EQ(Config::getPath(dataFolder(), "/abs/file.txt"), "/abs/file.txt");
+}
+
+TEST_F(ConfigFileTest, BuildTexts)
+{
+    EXPECT_EQ(Config::svnLastRev(), "5846");
+    EXPECT_EQ(Config::svnLastRev(), Config::svnLastRev());
+    EXPECT_EQ(Config::buildVersion(), "5.1.5846");
+    EXPECT_EQ(Config::buildCommit(), "5846");
+    EXPECT_TRUE(QRegularExpression("^\\d{4}\\.\\d{2}$").match(currentBuildVersion()).hasMatch());
+    Config config;
+    EXPECT_EQ(config.m_version, "5.1 v" + currentBuildVersion() + " 5846");
+}
+
+TEST_F(ConfigFileTest, AddonsFolderHasNoTrailingSeparator)
+{
+    const QString addons = Config::getAddonsFolderPath();
+    EXPECT_EQ(addons, Config::instance()->m_dataFolder + "/addons");
+}
+
+TEST_F(ConfigFileTest, FirstStartWritesTheDefaults)
+{
+    const auto config = load();
+    EXPECT_FALSE(config->m_showConfigurationAtStartup);
+    EXPECT_TRUE(config->m_trackTimeAtStartup);
+    EXPECT_TRUE(config->m_autoSave);
+    EXPECT_EQ(config->m_zoomAmount, 4);
+
+    const QDomElement root = readXmlFile(mainFile()).documentElement();
+    EXPECT_EQ(root.tagName(), "root");
+    QStringList names;
+    for (QDomElement e = root.firstChildElement(); !e.isNull(); e = e.nextSiblingElement())
+        names << e.tagName();
+    EXPECT_EQ(names, QStringList({"configurationWizard", "showTimer", "showInfoMsessage",
+                                  "containerAutoResize", "autoSave", "showYouTubeVideos",
+                                  "lightColor", "backgroundColor", "zoomingAmount", "Flags"}));
+    EXPECT_EQ(root.firstChildElement("autoSave").attribute("enabled"), "true");
+    EXPECT_EQ(root.firstChildElement("zoomingAmount").attribute("value"), "4");
+    EXPECT_EQ(root.firstChildElement("lightColor").attribute("value"), "#c8c8c8");
+    EXPECT_EQ(root.firstChildElement("backgroundColor").attribute("value"), "#e6e6fa");
+    EXPECT_EQ(root.firstChildElement("Flags").attribute("defaultMaterialsAdded"), "true");
+    EXPECT_TRUE(readFile(mainFile()).startsWith("<?xml version=\"1.0\" encoding=\"utf-8\"?>"));
+
+    const QDomElement currencies = readXmlFile(currenciesFile()).documentElement();
+    EXPECT_EQ(currencies.tagName(), "root");
+    EXPECT_FALSE(currencies.hasChildNodes());
+}
+
+TEST_F(ConfigFileTest, FirstStartKeepsCurrenciesAlreadyOnDisk)
+{
+    writeCurrencies("CHF,EUR");
+    const auto config = load();
+    EXPECT_EQ(config->m_currencies, (std::set<QString>{"CHF", "EUR"}));
+    EXPECT_TRUE(readFile(currenciesFile()).contains("CHF"));
+}
+
+TEST_F(ConfigFileTest, RoundTripOfEveryField)
+{
+    {
+        Config config;
+        config.m_lastShownMessage = 17;
+        config.m_showConfigurationAtStartup = true;
+        config.m_trackTimeAtStartup = false;
+        config.m_checkForNewMessages = false;
+        config.m_containerAutoResize = true;
+        config.m_autoSave = false;
+        config.m_openTutorialVideosWithoutConfirmation = true;
+        config.m_lastOpenedProjectId = 42;
+        config.m_lightColor = QColor(1, 2, 3);
+        config.m_backgroundColor = QColor(250, 128, 0);
+        config.m_zoomAmount = 12;
+        config.m_sizes[3] = HeightWidth{7,    1220.5,  2440.25, 18.0,  2, "Bois & <Co> \"N\"", 0,
+                                        12.75f, 0.1f, "EUR",  false, "n\u00e4te"};
+        config.m_sizes[9] = HeightWidth{1, 48, 96, 0.75, 0, "", 1, 0.0f, 3.5f, "USD", true, ""};
+        config.m_preset["Dado 1/4"] = Preset{1.5, 2.25, 3, 4, 5, 6, 7.125, true, 3};
+        config.m_preset["Edge"] = Preset{0, 0, 0, 0, 0.1, 0, 0, false, 1};
+        config.m_currencies = {"USD", "EUR", "\u20ac-test"};
+        config._save();
+    }
+    const auto loaded = load();
+    EXPECT_EQ(loaded->m_lastShownMessage, 17);
+    EXPECT_TRUE(loaded->m_showConfigurationAtStartup);
+    EXPECT_FALSE(loaded->m_trackTimeAtStartup);
+    EXPECT_FALSE(loaded->m_checkForNewMessages);
+    EXPECT_TRUE(loaded->m_containerAutoResize);
+    EXPECT_FALSE(loaded->m_autoSave);
+    EXPECT_TRUE(loaded->m_openTutorialVideosWithoutConfirmation);
+    EXPECT_EQ(loaded->m_lastOpenedProjectId, 42);
+    EXPECT_EQ(loaded->m_lightColor, QColor(1, 2, 3));
+    EXPECT_EQ(loaded->m_backgroundColor, QColor(250, 128, 0));
+    EXPECT_EQ(loaded->m_zoomAmount, 12);
+
+    ASSERT_EQ(loaded->m_sizes.size(), 2u);
+    const HeightWidth& a = loaded->m_sizes.at(3);
+    EXPECT_EQ(a.materialId, 7);
+    EXPECT_EQ(a.width, 1220.5);
+    EXPECT_EQ(a.height, 2440.25);
+    EXPECT_EQ(a.thickness, 18.0);
+    EXPECT_EQ(a.grainDirection, 2);
+    EXPECT_EQ(a.supplier, "Bois & <Co> \"N\"");
+    EXPECT_EQ(a.units, 0);
+    EXPECT_EQ(a.costPerUnit, 12.75f);
+    EXPECT_EQ(a.costPerVolume, 0.1f);
+    EXPECT_EQ(a.currency, "EUR");
+    EXPECT_FALSE(a.show);
+    EXPECT_EQ(a.notes, "n\u00e4te");
+    EXPECT_TRUE(loaded->m_sizes.at(9).show);
+    EXPECT_EQ(loaded->m_sizes.at(9).thickness, 0.75);
+
+    ASSERT_EQ(loaded->m_preset.size(), 2u);
+    const Preset& p = loaded->m_preset.at("Dado 1/4");
+    EXPECT_EQ(p.BoxStop1, 1.5);
+    EXPECT_EQ(p.BoxLength, 2.25);
+    EXPECT_EQ(p.BoxStop2, 3);
+    EXPECT_EQ(p.BoxShoulder1, 4);
+    EXPECT_EQ(p.BoxRadius, 5);
+    EXPECT_EQ(p.BoxShoulder2, 6);
+    EXPECT_EQ(p.BoxHorizontal, 7.125);
+    EXPECT_TRUE(p.IsJoinery);
+    EXPECT_EQ(p.TabIndex, 3);
+    EXPECT_EQ(loaded->m_preset.at("Edge").BoxRadius, 0.1);
+    EXPECT_FALSE(loaded->m_preset.at("Edge").IsJoinery);
+    EXPECT_EQ(loaded->m_currencies, (std::set<QString>{"USD", "EUR", "\u20ac-test"}));
+}
+
+TEST_F(ConfigFileTest, OptionReadRules)
+{
+    struct Case
+    {
+        const char* name;
+        QByteArray body;
+        std::function<void(const Config&)> check;
+    };
+    const std::vector<Case> cases = {
+        {"no showTimer", "", [](const Config& c) { EXPECT_FALSE(c.m_trackTimeAtStartup); }},
+        {"empty showAtStartup", "<showTimer showAtStartup=\"\"/>",
+         [](const Config& c) { EXPECT_FALSE(c.m_trackTimeAtStartup); }},
+        {"upper-case TRUE", "<configurationWizard showAtStartup=\"TRUE\"/>",
+         [](const Config& c) { EXPECT_TRUE(c.m_showConfigurationAtStartup); }},
+        {"no autoSave or videos", "",
+         [](const Config& c) {
+             EXPECT_TRUE(c.m_autoSave);
+             EXPECT_TRUE(c.m_openTutorialVideosWithoutConfirmation);
+         }},
+        {"autoSave False", "<autoSave enabled=\"False\"/>",
+         [](const Config& c) { EXPECT_FALSE(c.m_autoSave); }},
+        {"zoom 12", "<zoomingAmount value=\"12\"/>", [](const Config& c) { EXPECT_EQ(c.m_zoomAmount, 12); }},
+        {"zoom 0", "<zoomingAmount value=\"0\"/>", [](const Config& c) { EXPECT_EQ(c.m_zoomAmount, 4); }},
+        {"zoom text", "<zoomingAmount value=\"lots\"/>", [](const Config& c) { EXPECT_EQ(c.m_zoomAmount, 4); }},
+        {"project id not a number", "<configurationWizard lastOpenedProjectID=\"x7\"/>",
+         [](const Config& c) { EXPECT_EQ(c.m_lastOpenedProjectId, 0); }},
+        {"short colour and name",
+         "<lightColor value=\"#fff\"/><backgroundColor value=\"red\"/>",
+         [](const Config& c) {
+             EXPECT_EQ(c.m_lightColor, QColor(255, 255, 255));
+             EXPECT_EQ(c.m_backgroundColor, QColor(255, 0, 0));
+         }},
+        {"invalid colours", "<lightColor value=\"#12\"/><backgroundColor value=\"\"/>",
+         [](const Config& c) {
+             EXPECT_EQ(c.m_lightColor, QColor(200, 200, 200));
+             EXPECT_EQ(c.m_backgroundColor, QColor(230, 230, 250));
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeMain(c.body);
+        c.check(*load());
+    }
+}
+
+TEST_F(ConfigFileTest, LegacySizeTakesMaterialOneAndItsOldPrice)
+{
+    writeMain("<Materials nMaterials=\"99\"><Material Id=\"4\" Width=\"10\" MaterialPrice=\"12.5\" "
+              "CostPerUnit=\"3\" MaterialManufacturer=\"Acme\"/></Materials>");
+    {
+        const auto config = load();
+        const HeightWidth& size = config->m_sizes.at(4);
+        EXPECT_EQ(size.materialId, 1);
+        EXPECT_EQ(size.costPerUnit, 12.5f);
+        // Defaults of absent attributes.
+        EXPECT_EQ(size.units, 1);
+        EXPECT_EQ(size.currency, "USD");
+        EXPECT_TRUE(size.show);
+        EXPECT_EQ(size.grainDirection, 0);
+        config->_save();
+    }
+    const QDomElement material =
+        readXmlFile(mainFile()).documentElement().firstChildElement("Materials").firstChildElement("Material");
+    EXPECT_EQ(material.attribute("MaterialId"), "1");
+    EXPECT_EQ(material.attribute("CostPerUnit"), "12.5");
+    EXPECT_FALSE(material.hasAttribute("MaterialPrice"));
+    EXPECT_FALSE(material.hasAttribute("MaterialManufacturer"));
+}
+
+TEST_F(ConfigFileTest, FirstSizeOfAnIdWinsAndLastPresetOfANameWins)
+{
+    writeMain("<Materials><Material Id=\"1\" MaterialId=\"5\"/><group><Material Id=\"1\" MaterialId=\"6\"/>"
+              "<Material Id=\"2\" MaterialId=\"nope\"/></group></Materials>"
+              "<Presets><Preset Name=\"A\" TabIndex=\"1\"/><Preset Name=\"A\" TabIndex=\"2\"/></Presets>");
+    const auto config = load();
+    EXPECT_EQ(config->m_sizes.at(1).materialId, 5);
+    // A material id that does not parse is 0, not the legacy case.
+    EXPECT_EQ(config->m_sizes.at(2).materialId, 0);
+    EXPECT_EQ(config->m_preset.at("A").TabIndex, 2);
+}
+
+TEST_F(ConfigFileTest, MalformedMainFileIsKeptAsBackupBeforeDefaultsAreUsed)
+{
+    const QByteArray broken = "<?xml version=\"1.0\"?><root><Materials><Material Id=\"1\"";
+    writeMain("");
+    writeFile(mainFile(), broken);
+    writeCurrencies("EUR");
+    MessageCapture capture;
+    const auto config = load();
+    EXPECT_EQ(readFile(mainFile() + ".bak"), broken);
+    EXPECT_TRUE(capture.contains(QtWarningMsg, mainFile() + ".bak"));
+    EXPECT_TRUE(config->m_sizes.empty());
+    EXPECT_EQ(config->m_zoomAmount, 4);
+    // Nothing is written by the load itself; the currencies survive the next save.
+    EXPECT_EQ(readFile(mainFile()), broken);
+    EXPECT_EQ(config->m_currencies, (std::set<QString>{"EUR"}));
+    config->_save();
+    EXPECT_TRUE(readFile(currenciesFile()).contains("EUR"));
+    EXPECT_EQ(readFile(mainFile() + ".bak"), broken);
+}
+
+TEST_F(ConfigFileTest, MalformedCurrenciesFileIsKeptAsBackup)
+{
+    writeMain("");
+    writeFile(currenciesFile(), "<root><Currencies>");
+    MessageCapture capture;
+    const auto config = load();
+    EXPECT_EQ(readFile(currenciesFile() + ".bak"), "<root><Currencies>");
+    EXPECT_TRUE(capture.contains(QtWarningMsg, "PV_V21_add.config"));
+    EXPECT_TRUE(config->m_currencies.empty());
+}
+
+TEST_F(ConfigFileTest, OtherFileRestoresSizesOnly)
+{
+    writeMain("<zoomingAmount value=\"7\"/><Materials><Material Id=\"1\" MaterialId=\"2\"/></Materials>");
+    const auto config = load();
+    const QString other = m_home.path() + "/other.config";
+    writeFile(other, "<root><zoomingAmount value=\"9\"/><Materials><Material Id=\"5\" MaterialId=\"3\"/>"
+                     "</Materials></root>");
+    config->_load(m_home.path() + "/absent.config", true);
+    EXPECT_EQ(config->m_sizes.count(1), 1u);
+    config->_load(other, true);
+    EXPECT_EQ(config->m_zoomAmount, 7);
+    EXPECT_EQ(config->m_sizes.count(1), 0u);
+    EXPECT_EQ(config->m_sizes.at(5).materialId, 3);
+}
+
+TEST_F(ConfigFileTest, CurrencyWithoutNameReadsAsUsd)
+{
+    writeMain("");
+    QDir().mkpath(dataFolder());
+    writeFile(currenciesFile(), "<root><Currencies><Currency/><x><Currency name=\"GBP\"/></x></Currencies></root>");
+    EXPECT_EQ(load()->m_currencies, (std::set<QString>{"GBP", "USD"}));
+}
