@@ -472,10 +472,14 @@ int walkDirection(const Contour* cur, const std::vector<int>& links, const Conto
         return 1;
     if (links[next] == opposite || links[prev] == want)
         return -1;
+    // Head along the side that lies where the wanted points lie: inside the other contour
+    // when collecting inside points, outside it otherwise. Heading inside in both cases made
+    // a hole across the whole face join the two pieces it leaves into one.
+    const int wantedSide = want == Contour::kInside ? 1 : -1;
     const Contour::Points& p = cur->getPoints();
-    if (other->contains((p[prev] + p[start]) * 0.5f) == 1)
+    if (other->contains((p[prev] + p[start]) * 0.5f) == wantedSide)
         return -1;
-    if (other->contains((p[start] + p[next]) * 0.5f) == 1)
+    if (other->contains((p[start] + p[next]) * 0.5f) == wantedSide)
         return 1;
     return links[prev] == Contour::kUsed ? -1 : 1;
 }

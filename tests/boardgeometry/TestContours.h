@@ -1,0 +1,81 @@
+#pragma once
+
+#include "CachedContour.h"
+#include "Hole.h"
+
+#include <OgreVector.h>
+
+#include <vector>
+
+namespace testing_support {
+
+using Points = std::vector<Ogre::Vector2>;
+
+inline Points rectangle(float x0, float y0, float x1, float y1)
+{
+    return {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
+}
+
+inline render::CachedContour piece(const Points& points)
+{
+    render::CachedContour contour;
+    contour.points = points;
+    return contour;
+}
+
+// A hole with a fixed outline that reaches from depth `from` to depth `to` in thickness.
+class FixedHole : public render::Hole
+{
+public:
+    explicit FixedHole(const Points& outline, float from = -1.0f, float to = 1.0f)
+        : mFrom(from)
+        , mTo(to)
+    {
+        points = outline;
+        normals.resize(outline.size());
+        computeFlatNormals();
+    }
+
+    Ogre::AxisAlignedBox getBound() const override
+    {
+        Ogre::AxisAlignedBox box;
+        for (const Ogre::Vector2& p : points) {
+            box.merge(Ogre::Vector3(p.x, mFrom, p.y));
+            box.merge(Ogre::Vector3(p.x, mTo, p.y));
+        }
+        return box;
+    }
+    void tesselate() override {}
+    int getType() const override { return 4; }
+
+private:
+    float mFrom;
+    float mTo;
+};
+
+inline double triangleArea(const Points& p, int a, int b, int c)
+{
+    return 0.5 * ((double(p[c].y) - p[a].y) * (double(p[b].x) - p[a].x)
+                  - (double(p[b].y) - p[a].y) * (double(p[c].x) - p[a].x));
+}
+
+inline double trianglesArea(const Points& p, const std::vector<int>& indices)
+{
+    double sum = 0.0;
+    for (std::size_t k = 0; k + 2 < indices.size(); k += 3)
+        sum += triangleArea(p, indices[k], indices[k + 1], indices[k + 2]);
+    return sum;
+}
+
+inline double polygonArea(const Points& p)
+{
+    double sum = 0.0;
+    for (std::size_t i = 0; i < p.size(); ++i) {
+        const Ogre::Vector2& a = p[i];
+        const Ogre::Vector2& b = p[(i + 1) % p.size()];
+        sum += double(a.x) * b.y - double(b.x) * a.y;
+    }
+    return 0.5 * sum;
+}
+
+} // namespace testing_support
