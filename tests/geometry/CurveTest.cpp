@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <vector>
 
 using namespace geometry;
@@ -105,6 +106,19 @@ TEST(CurveWrapperTest, ZeroLengthCurveGivesStartEndThenStops)
     EXPECT_EQ(walk(w, 0.01f).size(), 2u);
     float t = -1;
     EXPECT_FALSE(w.pointOnCurve(Ogre::Vector2(5, 5), t));
+}
+
+TEST(CurveWrapperTest, WalkEndsOnHugeOrBrokenCurves)
+{
+    // So long that 0.07 units per step no longer move a float parameter near 1.
+    CurveWrapper huge(Ogre::Vector2(0, 0), Ogre::Vector2(1e7f, 0), Ogre::Vector2(2e7f, 0), Ogre::Vector2(3e7f, 0));
+    const std::vector<Ogre::Vector2> points = walk(huge, 0.01f);
+    ASSERT_EQ(points.size(), 2u);
+    EXPECT_EQ(points.back(), Ogre::Vector2(3e7f, 0));
+
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    CurveWrapper broken(Ogre::Vector2(0, 0), Ogre::Vector2(nan, 0), Ogre::Vector2(2, 0), Ogre::Vector2(3, 0));
+    EXPECT_EQ(walk(broken, 0.01f).size(), 2u);
 }
 
 TEST(CurveWrapperTest, CurvedWalkFollowsTolerance)
