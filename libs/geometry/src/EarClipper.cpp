@@ -43,7 +43,7 @@ void EarClipper::run(const std::vector<std::vector<Vec2>>& rings, std::vector<st
     if (rings.size() > 1)
         outer = eliminateHoles(rings, outer);
     setupIndex(rings);
-    earcutLinked(outer, 0);
+    clipEars(outer, 0);
 }
 
 EarClipper::Node* EarClipper::linkRing(const std::vector<Vec2>& ring, std::uint32_t first, bool counterClockwise)
@@ -119,7 +119,7 @@ EarClipper::Node* EarClipper::filterPoints(Node* start, Node* end)
 
 // Pass 0 clips ears; pass 1 first drops degenerate points; pass 2 cures local
 // self-intersections; the last resort splits the polygon along a valid diagonal.
-void EarClipper::earcutLinked(Node* ear, int pass)
+void EarClipper::clipEars(Node* ear, int pass)
 {
     if (!ear)
         return;
@@ -141,11 +141,11 @@ void EarClipper::earcutLinked(Node* ear, int pass)
         ear = next;
         if (ear == stop) {
             if (pass == 0)
-                earcutLinked(filterPoints(ear), 1);
+                clipEars(filterPoints(ear), 1);
             else if (pass == 1)
-                earcutLinked(cureLocalIntersections(filterPoints(ear)), 2);
+                clipEars(cureLocalIntersections(filterPoints(ear)), 2);
             else
-                splitEarcut(ear);
+                splitAndClip(ear);
             break;
         }
     }
@@ -230,7 +230,7 @@ EarClipper::Node* EarClipper::cureLocalIntersections(Node* start)
     return filterPoints(p);
 }
 
-void EarClipper::splitEarcut(Node* start)
+void EarClipper::splitAndClip(Node* start)
 {
     Node* a = start;
     do {
@@ -239,8 +239,8 @@ void EarClipper::splitEarcut(Node* start)
                 Node* c = splitPolygon(a, b);
                 a = filterPoints(a, a->next);
                 c = filterPoints(c, c->next);
-                earcutLinked(a, 0);
-                earcutLinked(c, 0);
+                clipEars(a, 0);
+                clipEars(c, 0);
                 return;
             }
         }

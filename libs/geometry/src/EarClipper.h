@@ -35,11 +35,11 @@ private:
     static void removeNode(Node* p);
     static Node* filterPoints(Node* start, Node* end = nullptr);
 
-    void earcutLinked(Node* ear, int pass);
+    void clipEars(Node* ear, int pass);
     bool isEar(const Node* ear) const;
     bool isEarHashed(const Node* ear) const;
     Node* cureLocalIntersections(Node* start);
-    void splitEarcut(Node* start);
+    void splitAndClip(Node* start);
     void emit(const Node* a, const Node* b, const Node* c);
 
     Node* eliminateHoles(const std::vector<std::vector<Vec2>>& rings, Node* outer);
