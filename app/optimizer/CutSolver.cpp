@@ -1,0 +1,231 @@
+#include "CutSolver.h"
+
+#include "WasteCutter.h"
+
+#include <algorithm>
+#include <functional>
+#include <numeric>
+
+namespace cut {
+
+namespace {
+
+// Once the sheet count is at the lower bound only the waste can still improve.
+constexpr int kPatienceAtBound = 40;
+constexpr int kPatience = 400;
+
+constexpr SplitRule kSplits[] = {SplitRule::ShorterLeftover, SplitRule::MaxArea,
+                                 SplitRule::Horizontal,      SplitRule::Vertical,
+                                 SplitRule::LongerLeftover,  SplitRule::ShorterAxis,
+                                 SplitRule::MinArea,         SplitRule::LongerAxis};
+constexpr int kFixedSplits = 6;
+constexpr FitRule kFits[] = {FitRule::BestArea, FitRule::BestShortSide, FitRule::BestLongSide};
+constexpr SheetChoice kSheetChoices[] = {SheetChoice::FirstFit, SheetChoice::BestFit};
+
+// Sort keys of the base orderings, largest first.
+double sortKey(const CutItem& item, int key)
+{
+    const double a = static_cast<double>(item.first);
+    const double b = static_cast<double>(item.second);
+    switch (key) {
+    case 0: return a * b;
+    case 1: return std::max(a, b);
+    case 2: return a + b;
+    case 3: return a;
+    case 4: return b;
+    default: return std::min(a, b);
+    }
+}
+constexpr int kKeys = 6;
+
+} // namespace
+
+CutSolver::CutSolver(const CutProblem& problem)
+    : m_problem(problem), m_packer(problem), m_weights(problem.items.size(), 1.0)
+{
+    m_orders = baseOrders();
+    if (problem.stocks.size() != 1 || problem.stocks.front().usable().isEmpty())
+        return;
+    const CutStock& stock = problem.stocks.front();
+    Area total = 0;
+    for (const CutItem& item : problem.items) {
+        if (!problem.fits(item, stock))
+            return;
+        total += item.area();
+    }
+    const Area usable = stock.usable().area();
+    m_lowerBound = static_cast<long>((total + usable - 1) / usable);
+}
+
+long CutSolver::lowerBound() const
+{
+    return m_lowerBound;
+}
+
+CutSolution CutSolver::solve(const SolveOptions& options)
+{
+    m_options = options;
+    m_random.seed(options.seed);
+    m_deadline = Clock::now()
+        + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(options.seconds));
+    m_haveBest = false;
+    m_passes = 0;
+    m_sinceImproved = 0;
+    std::fill(m_weights.begin(), m_weights.end(), 1.0);
+
+    runFixedPasses();
+    runRandomPasses();
+    CutSolution result = std::move(m_best);
+    arrange(result);
+    return result;
+}
+
+std::vector<std::vector<int>> CutSolver::baseOrders() const
+{
+    std::vector<std::vector<int>> orders;
+    std::vector<int> indexes(m_problem.items.size());
+    std::iota(indexes.begin(), indexes.end(), 0);
+    for (int key = 0; key < kKeys; ++key) {
+        std::vector<int> order = indexes;
+        std::stable_sort(order.begin(), order.end(), [&](int l, int r) {
+            const double kl = sortKey(m_problem.items[l], key);
+            const double kr = sortKey(m_problem.items[r], key);
+            if (kl != kr)
+                return kl > kr;
+            return sortKey(m_problem.items[l], 0) > sortKey(m_problem.items[r], 0);
+        });
+        orders.push_back(std::move(order));
+    }
+    return orders;
+}
+
+void CutSolver::runFixedPasses()
+{
+    const std::vector<PackRules> bySheetRules = {
+        {SplitRule::ShorterLeftover, FitRule::BestArea, SheetChoice::FirstFit},
+        {SplitRule::MaxArea, FitRule::BestShortSide, SheetChoice::FirstFit},
+        {SplitRule::Horizontal, FitRule::BestShortSide, SheetChoice::FirstFit},
+        {SplitRule::Vertical, FitRule::BestShortSide, SheetChoice::FirstFit},
+    };
+    consider(m_packer.packBySheet(m_orders, bySheetRules));
+    for (const SheetChoice sheets : kSheetChoices)
+        for (const FitRule fit : kFits)
+            for (int s = 0; s < kFixedSplits; ++s)
+                for (const std::vector<int>& order : m_orders) {
+                    if (shouldStop())
+                        return;
+                    consider(m_packer.packAll(order, {kSplits[s], fit, sheets}));
+                }
+}
+
+void CutSolver::runRandomPasses()
+{
+    std::uniform_int_distribution<int> anyKey(0, kKeys - 1);
+    std::uniform_real_distribution<double> chance(0.0, 1.0);
+    CutSolution last = m_best;
+    while (!shouldStop()) {
+        boostEmptiestSheet(last);
+        const std::vector<int> order = weightedOrder(anyKey(m_random), 0.2);
+        if (chance(m_random) < 0.25) {
+            const std::vector<std::vector<int>> orders = {order,
+                                                          weightedOrder(anyKey(m_random), 0.3)};
+            last = m_packer.packBySheet(orders, {randomRules(), randomRules()});
+        } else {
+            last = m_packer.packAll(order, randomRules());
+        }
+        consider(last);
+    }
+}
+
+std::vector<int> CutSolver::weightedOrder(int key, double noise)
+{
+    std::uniform_real_distribution<double> jitter(1.0 - noise, 1.0 + noise);
+    const std::size_t n = m_problem.items.size();
+    std::vector<double> keys(n);
+    for (std::size_t i = 0; i < n; ++i)
+        keys[i] = sortKey(m_problem.items[i], key) * m_weights[i] * jitter(m_random);
+    std::vector<int> order(n);
+    std::iota(order.begin(), order.end(), 0);
+    std::sort(order.begin(), order.end(), [&](int l, int r) { return keys[l] > keys[r]; });
+    return order;
+}
+
+PackRules CutSolver::randomRules()
+{
+    std::uniform_int_distribution<int> split(0, static_cast<int>(std::size(kSplits)) - 1);
+    std::uniform_int_distribution<int> fit(0, static_cast<int>(std::size(kFits)) - 1);
+    std::uniform_int_distribution<int> sheets(0, 1);
+    return {kSplits[split(m_random)], kFits[fit(m_random)], kSheetChoices[sheets(m_random)]};
+}
+
+void CutSolver::consider(CutSolution solution)
+{
+    ++m_passes;
+    const WasteCutter cutter(m_problem.kerf);
+    for (CutSheet& sheet : solution.sheets) {
+        std::vector<CutRect> boards;
+        boards.reserve(sheet.pieces.size());
+        for (const CutPiece& piece : sheet.pieces)
+            boards.push_back(piece.rect);
+        // The packer only makes full cuts; a layout the saw could not cut is never kept.
+        if (!cutter.cut(m_problem.stocks[sheet.stock].usable(), boards, sheet.waste))
+            return;
+    }
+    const CutScore score = CutScore::of(m_problem, solution);
+    if (!m_haveBest || score.betterThan(m_bestScore)) {
+        m_best = std::move(solution);
+        m_bestScore = score;
+        m_haveBest = true;
+        m_sinceImproved = 0;
+    } else {
+        ++m_sinceImproved;
+    }
+}
+
+void CutSolver::boostEmptiestSheet(const CutSolution& solution)
+{
+    for (int item : solution.unplaced)
+        m_weights[item] *= 1.5;
+    if (solution.sheets.empty())
+        return;
+    const auto emptiest = std::min_element(
+        solution.sheets.begin(), solution.sheets.end(), [&](const CutSheet& l, const CutSheet& r) {
+            // Fill ratios compared without division: l.used / l.usable < r.used / r.usable.
+            const Area lu = m_problem.stocks[l.stock].usable().area();
+            const Area ru = m_problem.stocks[r.stock].usable().area();
+            return Area(l.usedArea) * ru < Area(r.usedArea) * lu;
+        });
+    for (const CutPiece& piece : emptiest->pieces)
+        m_weights[piece.item] *= 1.3;
+    const double top = *std::max_element(m_weights.begin(), m_weights.end());
+    if (top > 1e12)
+        for (double& w : m_weights)
+            w /= top;
+}
+
+bool CutSolver::shouldStop() const
+{
+    if (m_passes >= m_options.maxPasses || Clock::now() >= m_deadline)
+        return true;
+    if (!m_haveBest)
+        return false;
+    const bool atBound = m_bestScore.unplaced == 0
+        && static_cast<long>(m_best.sheets.size()) == m_lowerBound;
+    return m_sinceImproved >= (atBound ? kPatienceAtBound : kPatience);
+}
+
+void CutSolver::arrange(CutSolution& solution) const
+{
+    // Sheets in stock order (offcuts first), the fullest first, so the emptiest comes last.
+    std::stable_sort(solution.sheets.begin(), solution.sheets.end(),
+                     [](const CutSheet& l, const CutSheet& r) {
+                         if (l.stock != r.stock)
+                             return l.stock < r.stock;
+                         return l.usedArea > r.usedArea;
+                     });
+    std::vector<long> next(m_problem.stocks.size(), 0);
+    for (CutSheet& sheet : solution.sheets)
+        sheet.id = m_problem.stocks[sheet.stock].firstId + next[sheet.stock]++;
+}
+
+} // namespace cut

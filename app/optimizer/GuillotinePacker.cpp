@@ -1,0 +1,246 @@
+#include "GuillotinePacker.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace cut {
+
+namespace {
+
+bool splitsHorizontally(SplitRule rule, const CutRect& f, Length w, Length h, Length rw, Length rh)
+{
+    switch (rule) {
+    case SplitRule::ShorterLeftover: return rw <= rh;
+    case SplitRule::LongerLeftover: return rw > rh;
+    case SplitRule::MaxArea: return w * rh > rw * h;
+    case SplitRule::MinArea: return w * rh <= rw * h;
+    case SplitRule::ShorterAxis: return f.w <= f.h;
+    case SplitRule::LongerAxis: return f.w > f.h;
+    case SplitRule::Horizontal: return true;
+    case SplitRule::Vertical: return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool GuillotinePacker::Fit::betterThan(const Fit& other) const
+{
+    if (!other.valid())
+        return valid();
+    if (!valid())
+        return false;
+    if (primary != other.primary)
+        return primary < other.primary;
+    return secondary < other.secondary;
+}
+
+GuillotinePacker::GuillotinePacker(const CutProblem& problem)
+    : m_problem(problem), m_placeable(problem.items.size(), 0)
+{
+    m_minSide = std::numeric_limits<Length>::max();
+    for (std::size_t i = 0; i < problem.items.size(); ++i) {
+        const CutItem& item = problem.items[i];
+        for (const CutStock& stock : problem.stocks)
+            if (stock.count > 0 && problem.fits(item, stock))
+                m_placeable[i] = 1;
+        if (m_placeable[i])
+            m_minSide = std::min({m_minSide, item.first, item.second});
+    }
+}
+
+CutSolution GuillotinePacker::packAll(const std::vector<int>& order, const PackRules& rules) const
+{
+    std::vector<Sheet> sheets;
+    std::vector<long> opened(m_problem.stocks.size(), 0);
+    std::vector<int> unplaced;
+    for (int index : order) {
+        if (!m_placeable[index]) {
+            unplaced.push_back(index);
+            continue;
+        }
+        const CutItem& item = m_problem.items[index];
+        Fit best;
+        std::size_t target = 0;
+        for (std::size_t s = 0; s < sheets.size(); ++s) {
+            const Fit fit = bestFit(sheets[s], item, rules.fit);
+            if (fit.betterThan(best)) {
+                best = fit;
+                target = s;
+                if (rules.sheets == SheetChoice::FirstFit)
+                    break;
+            }
+        }
+        if (!best.valid()) {
+            const int stock = stockFor(index, opened);
+            if (stock >= 0) {
+                ++opened[stock];
+                sheets.push_back(openSheet(stock));
+                target = sheets.size() - 1;
+                best = bestFit(sheets[target], item, rules.fit);
+            }
+        }
+        if (best.valid())
+            place(sheets[target], best, index, rules.split);
+        else
+            unplaced.push_back(index);
+    }
+    return finish(sheets, std::move(unplaced));
+}
+
+CutSolution GuillotinePacker::packBySheet(const std::vector<std::vector<int>>& orders,
+                                          const std::vector<PackRules>& rules) const
+{
+    const std::size_t n = m_problem.items.size();
+    std::vector<char> done(n, 0);
+    std::vector<int> unplaced;
+    std::size_t left = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        if (m_placeable[i])
+            ++left;
+        else
+            unplaced.push_back(static_cast<int>(i));
+        done[i] = !m_placeable[i];
+    }
+    std::vector<Sheet> sheets;
+    std::vector<long> opened(m_problem.stocks.size(), 0);
+    while (left > 0) {
+        int stock = -1;
+        for (std::size_t i = 0; i < n && stock < 0; ++i)
+            if (!done[i])
+                stock = stockFor(static_cast<int>(i), opened);
+        if (stock < 0)
+            break;
+        Sheet best;
+        for (const std::vector<int>& order : orders) {
+            for (const PackRules& rule : rules) {
+                Sheet sheet = openSheet(stock);
+                for (int index : order) {
+                    if (sheet.free.empty())
+                        break;
+                    if (done[index])
+                        continue;
+                    const Fit fit = bestFit(sheet, m_problem.items[index], rule.fit);
+                    if (fit.valid())
+                        place(sheet, fit, index, rule.split);
+                }
+                if (sheet.used > best.used)
+                    best = std::move(sheet);
+            }
+        }
+        if (best.pieces.empty())
+            break;
+        ++opened[stock];
+        for (const CutPiece& piece : best.pieces)
+            done[piece.item] = 1;
+        left -= best.pieces.size();
+        sheets.push_back(std::move(best));
+    }
+    for (std::size_t i = 0; i < n; ++i)
+        if (!done[i])
+            unplaced.push_back(static_cast<int>(i));
+    return finish(sheets, std::move(unplaced));
+}
+
+GuillotinePacker::Sheet GuillotinePacker::openSheet(int stock) const
+{
+    Sheet sheet;
+    sheet.stock = stock;
+    sheet.free.push_back(m_problem.stocks[stock].usable());
+    return sheet;
+}
+
+int GuillotinePacker::stockFor(int item, const std::vector<long>& opened) const
+{
+    for (std::size_t s = 0; s < m_problem.stocks.size(); ++s) {
+        const CutStock& stock = m_problem.stocks[s];
+        if (opened[s] < stock.count && m_problem.fits(m_problem.items[item], stock))
+            return static_cast<int>(s);
+    }
+    return -1;
+}
+
+GuillotinePacker::Fit GuillotinePacker::bestFit(const Sheet& sheet, const CutItem& item,
+                                                FitRule rule) const
+{
+    Fit best;
+    const bool turnable = item.rotatable && item.first != item.second;
+    for (std::size_t r = 0; r < sheet.free.size(); ++r) {
+        const CutRect& f = sheet.free[r];
+        for (int turn = 0; turn < (turnable ? 2 : 1); ++turn) {
+            const Length w = turn ? item.second : item.first;
+            const Length h = turn ? item.first : item.second;
+            if (w > f.w || h > f.h)
+                continue;
+            const Length dw = f.w - w, dh = f.h - h;
+            Fit fit;
+            fit.rect = static_cast<int>(r);
+            fit.rotated = turn != 0;
+            switch (rule) {
+            case FitRule::BestArea:
+                fit.primary = f.area() - w * h;
+                fit.secondary = std::min(dw, dh);
+                break;
+            case FitRule::BestShortSide:
+                fit.primary = std::min(dw, dh);
+                fit.secondary = std::max(dw, dh);
+                break;
+            case FitRule::BestLongSide:
+                fit.primary = std::max(dw, dh);
+                fit.secondary = std::min(dw, dh);
+                break;
+            }
+            if (fit.betterThan(best))
+                best = fit;
+        }
+    }
+    return best;
+}
+
+void GuillotinePacker::place(Sheet& sheet, const Fit& fit, int item, SplitRule rule) const
+{
+    const CutItem& board = m_problem.items[item];
+    const CutRect f = sheet.free[fit.rect];
+    sheet.free[fit.rect] = sheet.free.back();
+    sheet.free.pop_back();
+
+    const Length w = fit.rotated ? board.second : board.first;
+    const Length h = fit.rotated ? board.first : board.second;
+    sheet.pieces.push_back({item, {f.x, f.y, w, h}, fit.rotated});
+    sheet.used += w * h;
+
+    const Length k = m_problem.kerf;
+    const Length rw = f.w - w - k;
+    const Length rh = f.h - h - k;
+    if (splitsHorizontally(rule, f, w, h, rw, rh)) {
+        keep(sheet.free, {f.x, f.y + h + k, f.w, rh});
+        keep(sheet.free, {f.x + w + k, f.y, rw, h});
+    } else {
+        keep(sheet.free, {f.x + w + k, f.y, rw, f.h});
+        keep(sheet.free, {f.x, f.y + h + k, w, rh});
+    }
+}
+
+void GuillotinePacker::keep(std::vector<CutRect>& free, const CutRect& rect) const
+{
+    // A rectangle narrower than every board can never take one.
+    if (rect.w >= m_minSide && rect.h >= m_minSide)
+        free.push_back(rect);
+}
+
+CutSolution GuillotinePacker::finish(std::vector<Sheet>& sheets, std::vector<int> unplaced) const
+{
+    CutSolution solution;
+    solution.unplaced = std::move(unplaced);
+    solution.sheets.reserve(sheets.size());
+    for (Sheet& sheet : sheets) {
+        CutSheet out;
+        out.stock = sheet.stock;
+        out.pieces = std::move(sheet.pieces);
+        out.usedArea = sheet.used;
+        solution.sheets.push_back(std::move(out));
+    }
+    return solution;
+}
+
+} // namespace cut

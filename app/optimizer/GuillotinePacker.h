@@ -1,0 +1,59 @@
+#pragma once
+
+#include "CutProblem.h"
+#include "CutSolution.h"
+#include "PackRules.h"
+
+#include <vector>
+
+namespace cut {
+
+// One constructive pass of guillotine packing over free rectangles: every board goes to the
+// bottom-left corner of a free rectangle, whose rest is cut in two by a full cut with the
+// blade width taken off. Sheets open in the problem's stock order (offcuts first).
+class GuillotinePacker
+{
+public:
+    explicit GuillotinePacker(const CutProblem& problem);
+
+    // Boards in the given order, each into the best place over the open sheets.
+    CutSolution packAll(const std::vector<int>& order, const PackRules& rules) const;
+
+    // One sheet at a time: every pair of order and rules fills the sheet from the boards left,
+    // and the fullest sheet is kept before the next one opens.
+    CutSolution packBySheet(const std::vector<std::vector<int>>& orders,
+                            const std::vector<PackRules>& rules) const;
+
+private:
+    struct Sheet
+    {
+        int stock = 0;
+        std::vector<CutRect> free;
+        std::vector<CutPiece> pieces;
+        std::int64_t used = 0;
+    };
+
+    struct Fit
+    {
+        int rect = -1;
+        bool rotated = false;
+        std::int64_t primary = 0;
+        std::int64_t secondary = 0;
+
+        bool valid() const { return rect >= 0; }
+        bool betterThan(const Fit& other) const;
+    };
+
+    Sheet openSheet(int stock) const;
+    int stockFor(int item, const std::vector<long>& opened) const;
+    Fit bestFit(const Sheet& sheet, const CutItem& item, FitRule rule) const;
+    void place(Sheet& sheet, const Fit& fit, int item, SplitRule rule) const;
+    void keep(std::vector<CutRect>& free, const CutRect& rect) const;
+    CutSolution finish(std::vector<Sheet>& sheets, std::vector<int> unplaced) const;
+
+    const CutProblem& m_problem;
+    std::vector<char> m_placeable;
+    Length m_minSide = 0;
+};
+
+} // namespace cut

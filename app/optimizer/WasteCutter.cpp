@@ -1,0 +1,125 @@
+#include "WasteCutter.h"
+
+#include <algorithm>
+
+namespace cut {
+
+namespace {
+
+CutRect boundsOf(const std::vector<CutRect>& boards)
+{
+    Length x1 = boards.front().x, y1 = boards.front().y;
+    Length x2 = boards.front().right(), y2 = boards.front().top();
+    for (const CutRect& b : boards) {
+        x1 = std::min(x1, b.x);
+        y1 = std::min(y1, b.y);
+        x2 = std::max(x2, b.right());
+        y2 = std::max(y2, b.top());
+    }
+    return {x1, y1, x2 - x1, y2 - y1};
+}
+
+} // namespace
+
+WasteCutter::WasteCutter(Length kerf) : m_kerf(kerf) {}
+
+bool WasteCutter::cut(const CutRect& region, const std::vector<CutRect>& boards,
+                      std::vector<CutRect>& waste) const
+{
+    // An explicit stack: a sheet of many small boards would nest deeply.
+    std::vector<Task> tasks;
+    tasks.push_back({region, boards});
+    while (!tasks.empty()) {
+        Task task = std::move(tasks.back());
+        tasks.pop_back();
+        if (task.boards.empty()) {
+            addWaste(task.region, waste);
+            continue;
+        }
+        trimMargins(task, waste);
+        if (task.boards.size() == 1)
+            continue;
+        if (!splitAlongX(task, tasks) && !splitAlongY(task, tasks))
+            return false;
+    }
+    return true;
+}
+
+void WasteCutter::trimMargins(Task& task, std::vector<CutRect>& waste) const
+{
+    const CutRect box = boundsOf(task.boards);
+    for (;;) {
+        CutRect& r = task.region;
+        // The four strips between the boards and the region's sides; the cut that frees a
+        // strip lies inside it, so a strip narrower than the blade yields nothing.
+        const CutRect strips[4] = {
+            {r.x, r.y, box.x - r.x - m_kerf, r.h},
+            {box.right() + m_kerf, r.y, r.right() - box.right() - m_kerf, r.h},
+            {r.x, r.y, r.w, box.y - r.y - m_kerf},
+            {r.x, box.top() + m_kerf, r.w, r.top() - box.top() - m_kerf},
+        };
+        const bool present[4] = {box.x > r.x, box.right() < r.right(), box.y > r.y,
+                                 box.top() < r.top()};
+        int best = -1;
+        for (int i = 0; i < 4; ++i) {
+            if (!present[i])
+                continue;
+            const std::int64_t area = strips[i].isEmpty() ? 0 : strips[i].area();
+            if (best < 0 || area > (strips[best].isEmpty() ? 0 : strips[best].area()))
+                best = i;
+        }
+        if (best < 0)
+            return;
+        addWaste(strips[best], waste);
+        switch (best) {
+        case 0: r.w = r.right() - box.x; r.x = box.x; break;
+        case 1: r.w = box.right() - r.x; break;
+        case 2: r.h = r.top() - box.y; r.y = box.y; break;
+        default: r.h = box.top() - r.y; break;
+        }
+    }
+}
+
+bool WasteCutter::splitAlongX(Task& task, std::vector<Task>& tasks) const
+{
+    std::vector<CutRect>& b = task.boards;
+    std::sort(b.begin(), b.end(), [](const CutRect& l, const CutRect& r) { return l.x < r.x; });
+    Length reach = b.front().right();
+    for (std::size_t i = 1; i < b.size(); ++i) {
+        if (b[i].x >= reach + m_kerf) {
+            const CutRect& r = task.region;
+            tasks.push_back({{r.x, r.y, reach - r.x, r.h}, {b.begin(), b.begin() + i}});
+            tasks.push_back({{reach + m_kerf, r.y, r.right() - reach - m_kerf, r.h},
+                             {b.begin() + i, b.end()}});
+            return true;
+        }
+        reach = std::max(reach, b[i].right());
+    }
+    return false;
+}
+
+bool WasteCutter::splitAlongY(Task& task, std::vector<Task>& tasks) const
+{
+    std::vector<CutRect>& b = task.boards;
+    std::sort(b.begin(), b.end(), [](const CutRect& l, const CutRect& r) { return l.y < r.y; });
+    Length reach = b.front().top();
+    for (std::size_t i = 1; i < b.size(); ++i) {
+        if (b[i].y >= reach + m_kerf) {
+            const CutRect& r = task.region;
+            tasks.push_back({{r.x, r.y, r.w, reach - r.y}, {b.begin(), b.begin() + i}});
+            tasks.push_back({{r.x, reach + m_kerf, r.w, r.top() - reach - m_kerf},
+                             {b.begin() + i, b.end()}});
+            return true;
+        }
+        reach = std::max(reach, b[i].top());
+    }
+    return false;
+}
+
+void WasteCutter::addWaste(const CutRect& piece, std::vector<CutRect>& waste) const
+{
+    if (!piece.isEmpty())
+        waste.push_back(piece);
+}
+
+} // namespace cut

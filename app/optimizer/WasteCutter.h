@@ -1,0 +1,36 @@
+#pragma once
+
+#include "CutRect.h"
+
+#include <vector>
+
+namespace cut {
+
+// Cuts a sheet region down to its placed boards with straight full cuts, taking the largest
+// empty strip first at every level, so that the waste comes out in few large pieces.
+class WasteCutter
+{
+public:
+    explicit WasteCutter(Length kerf);
+
+    // Appends the empty pieces to waste; false when some region has no full cut between its
+    // boards (the layout is not guillotine-cuttable).
+    bool cut(const CutRect& region, const std::vector<CutRect>& boards,
+             std::vector<CutRect>& waste) const;
+
+private:
+    struct Task
+    {
+        CutRect region;
+        std::vector<CutRect> boards;
+    };
+
+    void trimMargins(Task& task, std::vector<CutRect>& waste) const;
+    bool splitAlongX(Task& task, std::vector<Task>& tasks) const;
+    bool splitAlongY(Task& task, std::vector<Task>& tasks) const;
+    void addWaste(const CutRect& piece, std::vector<CutRect>& waste) const;
+
+    Length m_kerf;
+};
+
+} // namespace cut

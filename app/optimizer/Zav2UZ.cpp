@@ -1,0 +1,233 @@
+#include "Zav2UZ.h"
+
+#include "CutSolver.h"
+
+#include <algorithm>
+
+namespace {
+
+// Ten times the largest length a caller hands over; anything longer is refused, so that sums
+// of a few lengths and the area of a sheet stay exact in 64 bits.
+constexpr long kMaxLength = 2147483647L;
+constexpr long kMaxReservedBoards = 1L << 16;
+constexpr double kMaxSeconds = 4.0;
+
+long clampLength(long value)
+{
+    return std::clamp(value, 0L, kMaxLength);
+}
+
+bool isLength(long value)
+{
+    return value > 0 && value <= kMaxLength;
+}
+
+void put(long* out, long value)
+{
+    if (out)
+        *out = value;
+}
+
+} // namespace
+
+Zav2UZ::Zav2UZ(QObject* parent) : IOptimizer(parent) {}
+
+long Zav2UZ::set_OptimizationLevel(long level)
+{
+    m_level = std::clamp(level, 0L, 100L);
+    return 0;
+}
+
+long Zav2UZ::setBladeWidth(long width)
+{
+    m_problem.kerf = clampLength(width);
+    return 0;
+}
+
+long Zav2UZ::setNumberOfBoardsToCut(long count)
+{
+    m_problem.items.reserve(static_cast<std::size_t>(std::clamp(count, 0L, kMaxReservedBoards)));
+    return 0;
+}
+
+long Zav2UZ::setNumberOfAvailableMaterialSheets(long)
+{
+    // A new problem; sheets are inserted one by one and held per run of equal sheets, so the
+    // announced count needs no storage.
+    m_problem = cut::CutProblem();
+    m_solution = cut::CutSolution();
+    return 0;
+}
+
+long Zav2UZ::getNumberOfUsedRepositoryItems()
+{
+    return static_cast<long>(m_solution.sheets.size());
+}
+
+long Zav2UZ::StartGuillotine()
+{
+    cut::CutSolver solver(m_problem);
+    cut::SolveOptions options;
+    options.seconds = timeBudget(m_problem.items.size());
+    if (m_level == 0)
+        options.maxPasses = 1;
+    m_solution = solver.solve(options);
+    emit onFinish();
+    return 0;
+}
+
+double Zav2UZ::timeBudget(std::size_t boards) const
+{
+    const double full = std::min(kMaxSeconds, 0.1 + 0.002 * static_cast<double>(boards));
+    return full * static_cast<double>(m_level) / 100.0;
+}
+
+long Zav2UZ::insertBoard(long id, long first, long second, long rotatable, long secondId,
+                         long reserved)
+{
+    cut::CutItem item;
+    item.id = id;
+    item.secondId = secondId;
+    item.reserved = reserved;
+    // A side out of range makes a board that fits nowhere, so it is left out of the solution.
+    item.first = isLength(first) ? first : 0;
+    item.second = isLength(second) ? second : 0;
+    item.rotatable = rotatable != 0;
+    m_problem.items.push_back(item);
+    return static_cast<long>(m_problem.items.size());
+}
+
+long Zav2UZ::insertMaterialSheet(long id, long first, long second, long trim1, long trim2,
+                                 long trim3, long trim4, long reserved1, long reserved2,
+                                 long reserved3)
+{
+    cut::CutStock stock;
+    stock.firstId = id;
+    stock.count = 1;
+    stock.first = isLength(first) ? first : 0;
+    stock.second = isLength(second) ? second : 0;
+    const long trims[4] = {trim1, trim2, trim3, trim4};
+    for (int i = 0; i < 4; ++i)
+        stock.trims[i] = clampLength(trims[i]);
+    stock.reserved[0] = reserved1;
+    stock.reserved[1] = reserved2;
+    stock.reserved[2] = reserved3;
+
+    if (!m_problem.stocks.empty()) {
+        cut::CutStock& last = m_problem.stocks.back();
+        const bool same = last.first == stock.first && last.second == stock.second
+            && std::equal(last.trims, last.trims + 4, stock.trims)
+            && std::equal(last.reserved, last.reserved + 3, stock.reserved);
+        if (same && id == last.firstId + last.count) {
+            ++last.count;
+            return 0;
+        }
+    }
+    m_problem.stocks.push_back(stock);
+    return 0;
+}
+
+long Zav2UZ::getMaterialSheetInfo(long id, long* first, long* second, long* trim1, long* trim2,
+                                  long* trim3, long* trim4, long* reserved1, long* reserved2,
+                                  long* reserved3)
+{
+    const cut::CutStock* stock = stockOf(id);
+    const cut::CutStock none;
+    const cut::CutStock& s = stock ? *stock : none;
+    put(first, s.first);
+    put(second, s.second);
+    put(trim1, s.trims[0]);
+    put(trim2, s.trims[1]);
+    put(trim3, s.trims[2]);
+    put(trim4, s.trims[3]);
+    put(reserved1, s.reserved[0]);
+    put(reserved2, s.reserved[1]);
+    put(reserved3, s.reserved[2]);
+    return stock ? 0 : -1;
+}
+
+long Zav2UZ::getUsedBoardsInMaterialSheet(long sheet, long* count, long* usedArea,
+                                          long* sheetArea)
+{
+    const cut::CutSheet* used = usedSheet(sheet);
+    put(count, used ? static_cast<long>(used->pieces.size()) : 0);
+    put(usedArea, used ? used->usedArea : 0);
+    put(sheetArea, used ? m_problem.stocks[used->stock].area() : 0);
+    return used ? 0 : -1;
+}
+
+long Zav2UZ::getNumberOfWastePiecesInMaterialSheet(long sheet, long* count, long* wasteArea,
+                                                   long* largestArea)
+{
+    const cut::CutSheet* used = usedSheet(sheet);
+    long total = 0;
+    long largest = 0;
+    if (used) {
+        for (const cut::CutRect& piece : used->waste) {
+            total += piece.area();
+            largest = std::max(largest, piece.area());
+        }
+    }
+    put(count, used ? static_cast<long>(used->waste.size()) : 0);
+    put(wasteArea, total);
+    put(largestArea, largest);
+    return used ? 0 : -1;
+}
+
+long Zav2UZ::getBoardInfoInMaterialSheet(long sheet, long board, long* x1, long* y1, long* x2,
+                                         long* y2, long* rotated, long* secondId, long* id,
+                                         long* reserved, long* insertIndex)
+{
+    const cut::CutSheet* used = usedSheet(sheet);
+    const bool valid = used && board >= 0 && board < static_cast<long>(used->pieces.size());
+    const cut::CutPiece piece = valid ? used->pieces[board] : cut::CutPiece();
+    const cut::CutItem item = valid ? m_problem.items[piece.item] : cut::CutItem();
+    put(x1, piece.rect.x);
+    put(y1, piece.rect.y);
+    put(x2, piece.rect.right());
+    put(y2, piece.rect.top());
+    put(rotated, piece.rotated ? 1 : 0);
+    put(secondId, item.secondId);
+    put(id, item.id);
+    put(reserved, item.reserved);
+    put(insertIndex, valid ? piece.item : 0);
+    return valid ? 0 : -1;
+}
+
+long Zav2UZ::getWastePieceInfoInMaterialSheet(long sheet, long piece, long* x1, long* y1,
+                                              long* x2, long* y2, long* unused1, long* unused2)
+{
+    const cut::CutSheet* used = usedSheet(sheet);
+    const bool valid = used && piece >= 0 && piece < static_cast<long>(used->waste.size());
+    const cut::CutRect rect = valid ? used->waste[piece] : cut::CutRect();
+    put(x1, rect.x);
+    put(y1, rect.y);
+    put(x2, rect.right());
+    put(y2, rect.top());
+    put(unused1, 0);
+    put(unused2, 0);
+    return valid ? 0 : -1;
+}
+
+long Zav2UZ::getUsedMaterialSheetId(long sheet, long* id, long* stockIndex)
+{
+    const cut::CutSheet* used = usedSheet(sheet);
+    put(id, used ? used->id : 0);
+    put(stockIndex, used ? used->stock : 0);
+    return used ? 0 : -1;
+}
+
+const cut::CutSheet* Zav2UZ::usedSheet(long sheet) const
+{
+    if (sheet < 0 || sheet >= static_cast<long>(m_solution.sheets.size()))
+        return nullptr;
+    return &m_solution.sheets[sheet];
+}
+
+const cut::CutStock* Zav2UZ::stockOf(long id) const
+{
+    for (const cut::CutStock& stock : m_problem.stocks)
+        if (id >= stock.firstId && id - stock.firstId < stock.count)
+            return &stock;
+    return nullptr;
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "CutProblem.h"
+#include "CutSolution.h"
+#include "IOptimizer.h"
+
+// The cutting engine: collects one problem, solves it with guillotine cuts and answers the
+// queries about the solution until the next problem is announced.
+class Zav2UZ : public IOptimizer
+{
+    Q_OBJECT
+public:
+    explicit Zav2UZ(QObject* parent = nullptr);
+
+    long set_OptimizationLevel(long level) override;
+    long setBladeWidth(long width) override;
+    long setNumberOfBoardsToCut(long count) override;
+    long setNumberOfAvailableMaterialSheets(long count) override;
+    long getNumberOfUsedRepositoryItems() override;
+    long StartGuillotine() override;
+    long insertBoard(long id, long first, long second, long rotatable, long secondId,
+                     long reserved) override;
+    long insertMaterialSheet(long id, long first, long second, long trim1, long trim2, long trim3,
+                             long trim4, long reserved1, long reserved2, long reserved3) override;
+    long getMaterialSheetInfo(long id, long* first, long* second, long* trim1, long* trim2,
+                              long* trim3, long* trim4, long* reserved1, long* reserved2,
+                              long* reserved3) override;
+    long getUsedBoardsInMaterialSheet(long sheet, long* count, long* usedArea,
+                                      long* sheetArea) override;
+    long getNumberOfWastePiecesInMaterialSheet(long sheet, long* count, long* wasteArea,
+                                               long* largestArea) override;
+    long getBoardInfoInMaterialSheet(long sheet, long board, long* x1, long* y1, long* x2,
+                                     long* y2, long* rotated, long* secondId, long* id,
+                                     long* reserved, long* insertIndex) override;
+    long getWastePieceInfoInMaterialSheet(long sheet, long piece, long* x1, long* y1, long* x2,
+                                          long* y2, long* unused1, long* unused2) override;
+    long getUsedMaterialSheetId(long sheet, long* id, long* stockIndex) override;
+
+    // The search time for a problem of n boards at the current level.
+    double timeBudget(std::size_t boards) const;
+
+private:
+    const cut::CutSheet* usedSheet(long sheet) const;
+    const cut::CutStock* stockOf(long id) const;
+
+    cut::CutProblem m_problem;
+    cut::CutSolution m_solution;
+    long m_level = 100;
+};

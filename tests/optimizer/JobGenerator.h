@@ -1,0 +1,29 @@
+#pragma once
+
+#include "CuttingJob.h"
+
+#include <random>
+
+// Cutting jobs for the tests and the benchmark, reproducible from their seeds.
+class JobGenerator
+{
+public:
+    // A random job: offcuts or none, blade and trims or none, some boards too large for every
+    // sheet, some locked against turning; lengths up to the engine's 210000000 units.
+    static CuttingJob random(unsigned seed);
+
+    // The classic two-dimensional bin packing classes: square bins of side bin, items with
+    // both sides uniform in [1, maxSide], all turnable, no blade, no trims.
+    static CuttingJob classic(long bin, long maxSide, int items, unsigned seed);
+
+    // Kitchen furniture in millimetres times scale on 2800 x 2070 sheets with a 4 mm blade
+    // and 10 mm trims; doors and fronts locked to the grain.
+    static CuttingJob kitchen(long scale);
+    static CuttingJob wardrobe(long scale);
+    static CuttingJob parts(int count, long scale, unsigned seed);
+
+private:
+    static CuttingJob furnitureSheet(long scale);
+    static void add(CuttingJob& job, long scale, long length, long width, bool rotatable,
+                    int copies);
+};
