@@ -17,6 +17,8 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 constexpr double kHalfPi = kPi / 2.0;
+// Parameters are floats and are held to this bound as floats.
+constexpr double kThin = 0.001f;
 
 void copyParameters(float* target, int size, const float* source, int count)
 {
@@ -93,7 +95,7 @@ float Edge::getWidth(float thickness) const
     case eRoundOver:
     case eRoundOverCut:
     case eRoundOverLower:
-        return std::fabs(t - (a0 + b0)) <= 0.001 && a0 <= t && a0 >= 0.001 ? mA[0] : 0.0f;
+        return std::fabs(t - (a0 + b0)) <= 0.001 && a0 <= t && a0 >= kThin ? mA[0] : 0.0f;
     case eCove:
     case eCoveCut:
     case eCoveLower:
@@ -127,7 +129,7 @@ float Edge::getWidth(float thickness) const
         return b0 + b1 < t ? static_cast<float>(a0 + a1 + a2) : 0.0f;
     case eStep:
     case eGroove:
-        return a0 >= 0.001 && b0 + b1 <= t - 0.001 ? mA[0] : 0.0f;
+        return a0 >= kThin && b0 + b1 <= t - 0.001 ? mA[0] : 0.0f;
     case eSlant:
         return static_cast<float>(t * std::tan(std::fabs(slantAngle(c0))));
     default:
@@ -158,7 +160,7 @@ bool Edge::validate(float thickness, int type, const float* a, const float* b, c
     case eRoundOver:
     case eRoundOverCut:
     case eRoundOverLower:
-        return t - 0.001 <= a0 + b0 && a0 + b0 <= t + 0.001 && a0 <= t && a0 >= 0.001;
+        return t - 0.001 <= a0 + b0 && a0 + b0 <= t + 0.001 && a0 <= t && a0 >= kThin;
     case eCove:
     case eCoveCut:
     case eCoveLower:
@@ -188,7 +190,7 @@ bool Edge::validate(float thickness, int type, const float* a, const float* b, c
         return a0 + a1 + a2 > 0.0 && b0 + b1 <= t;
     case eStep:
     case eGroove:
-        return a0 >= 0.001 && b0 + b1 <= t + 0.001;
+        return a0 >= kThin && b0 + b1 <= t + 0.001;
     case eOuterJoinery:
         return a0 > 0.0 && b0 > 0.0 && b0 <= t && c0 != 0.0 && c0 < kHalfPi - 0.001;
     case eSlant:

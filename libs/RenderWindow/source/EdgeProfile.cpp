@@ -13,6 +13,8 @@ namespace {
 constexpr double kPi = 3.14159265358979323846;
 constexpr double kHalfPi = kPi / 2.0;
 constexpr double kArcSlack = 0.001;
+// Parameters are floats and are held to this bound as floats: a depth of 0.001 is no depth.
+constexpr double kThin = 0.001f;
 
 // The angle taken as 0 when it is negative or not below the bound.
 double boundedAngle(double angle, double bound)
@@ -128,7 +130,7 @@ void EdgeProfile::clearLastOutgoing()
 bool EdgeProfile::roundOverFits() const
 {
     const double sum = a0 + b0;
-    return !(mT - 0.001 > sum || sum > mT + 0.001 || a0 > mT || a0 < 0.001);
+    return !(mT - 0.001 > sum || sum > mT + 0.001 || a0 > mT || a0 < kThin);
 }
 
 double EdgeProfile::chamferWidth(double& h) const
@@ -214,7 +216,7 @@ void EdgeProfile::vGroove(double top, double bottom)
         return;
     flat(0.0, 0.0);
     flat(d, 0.0);
-    if (d > 0.001) {
+    if (d > kThin) {
         if (m2 > 0.0)
             flat(d, m2);
         flat(0.001, (m2 + mT - m1) / 2.0);
@@ -299,7 +301,7 @@ void EdgeProfile::step()
     if (b0 + b1 >= mT)
         return;
     flat(0.0, 0.0);
-    if (a0 <= 0.001) {
+    if (a0 <= kThin) {
         flat(0.0, mT);
         return;
     }
@@ -320,7 +322,7 @@ void EdgeProfile::groove()
     if (b0 + b1 >= mT)
         return;
     flat(0.0, 0.0);
-    if (a0 <= 0.001)
+    if (a0 <= kThin)
         return;
     if (b0 > 0.0) {
         flat(a0, 0.0);
