@@ -137,14 +137,15 @@ void EdgeSweep::clipToSpan(float lo, float hi)
     std::vector<std::int32_t> kept;
     for (std::size_t k = 0; k + 2 < mCap.size(); k += 3) {
         int side = 0;
+        // Judged on the unclamped points, so a triangle's fate does not hang on the order.
         for (std::size_t m = k; m < k + 3; ++m) {
-            Ogre::Vector2& p = clamped[static_cast<std::size_t>(mCap[m])];
-            if (p.y < lo) {
+            const std::size_t i = static_cast<std::size_t>(mCap[m]);
+            if (mPoints[i].y < lo) {
                 ++side;
-                p.y = lo;
-            } else if (p.y > hi) {
+                clamped[i].y = lo;
+            } else if (mPoints[i].y > hi) {
                 --side;
-                p.y = hi;
+                clamped[i].y = hi;
             }
         }
         if (side == 3 || side == -3)
