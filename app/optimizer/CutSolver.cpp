@@ -124,6 +124,10 @@ void CutSolver::runRandomPasses()
     std::uniform_real_distribution<double> chance(0.0, 1.0);
     CutSolution last = m_best;
     while (!shouldStop()) {
+        if (m_best.sheets.size() > 1 && chance(m_random) < 0.5) {
+            repackSomeSheets();
+            continue;
+        }
         boostEmptiestSheet(last);
         const std::vector<int> order = weightedOrder(anyKey(m_random), 0.2);
         if (chance(m_random) < 0.25) {
@@ -135,6 +139,88 @@ void CutSolver::runRandomPasses()
         }
         consider(last);
     }
+}
+
+void CutSolver::repackSomeSheets()
+{
+    const std::vector<int> chosen = pickSheets();
+    std::vector<char> taken(m_best.sheets.size(), 0);
+    CutProblem part;
+    part.kerf = m_problem.kerf;
+    part.stocks = m_problem.stocks;
+    std::vector<int> original;
+    for (int s : chosen) {
+        taken[s] = 1;
+        for (const CutPiece& piece : m_best.sheets[s].pieces) {
+            original.push_back(piece.item);
+            part.items.push_back(m_problem.items[piece.item]);
+        }
+    }
+    for (std::size_t s = 0; s < m_best.sheets.size(); ++s)
+        if (!taken[s])
+            --part.stocks[m_best.sheets[s].stock].count;
+
+    GuillotinePacker packer(part);
+    std::vector<std::vector<int>> orders;
+    std::vector<int> indexes(part.items.size());
+    std::iota(indexes.begin(), indexes.end(), 0);
+    std::uniform_int_distribution<int> anyKey(0, kKeys - 1);
+    for (int i = 0; i < 4; ++i) {
+        const int key = anyKey(m_random);
+        std::vector<int> order = indexes;
+        std::shuffle(order.begin(), order.end(), m_random);
+        std::stable_sort(order.begin(), order.end(), [&](int l, int r) {
+            return sortKey(part.items[l], key) > sortKey(part.items[r], key);
+        });
+        // A few neighbouring swaps so that repeated tries differ.
+        std::uniform_int_distribution<std::size_t> at(0, order.size() - 1);
+        for (std::size_t k = 0; k + 1 < order.size() && k < 3; ++k) {
+            const std::size_t j = at(m_random);
+            std::swap(order[j], order[std::min(j + 1, order.size() - 1)]);
+        }
+        orders.push_back(std::move(order));
+    }
+    CutSolution repacked =
+        packer.packBySheet(orders, {randomRules(), randomRules(), randomRules()});
+    if (!repacked.unplaced.empty())
+        return;
+
+    CutSolution candidate;
+    for (std::size_t s = 0; s < m_best.sheets.size(); ++s)
+        if (!taken[s])
+            candidate.sheets.push_back(m_best.sheets[s]);
+    for (CutSheet& sheet : repacked.sheets) {
+        for (CutPiece& piece : sheet.pieces)
+            piece.item = original[piece.item];
+        candidate.sheets.push_back(std::move(sheet));
+    }
+    candidate.unplaced = m_best.unplaced;
+    consider(std::move(candidate));
+}
+
+std::vector<int> CutSolver::pickSheets()
+{
+    // The emptiest sheet and one or two others, the emptier ones more often.
+    const int n = static_cast<int>(m_best.sheets.size());
+    std::vector<int> byFill(n);
+    std::iota(byFill.begin(), byFill.end(), 0);
+    std::sort(byFill.begin(), byFill.end(), [&](int l, int r) {
+        const CutSheet& a = m_best.sheets[l];
+        const CutSheet& b = m_best.sheets[r];
+        const Area au = m_problem.stocks[a.stock].usable().area();
+        const Area bu = m_problem.stocks[b.stock].usable().area();
+        return Area(a.usedArea) * bu < Area(b.usedArea) * au;
+    });
+    std::vector<int> chosen = {byFill[0]};
+    const int extra = std::min(n - 1, std::uniform_int_distribution<int>(1, 2)(m_random));
+    while (static_cast<int>(chosen.size()) < extra + 1) {
+        std::uniform_real_distribution<double> u(0.0, 1.0);
+        const int pick = 1 + static_cast<int>(u(m_random) * u(m_random) * (n - 1));
+        const int sheet = byFill[std::min(pick, n - 1)];
+        if (std::find(chosen.begin(), chosen.end(), sheet) == chosen.end())
+            chosen.push_back(sheet);
+    }
+    return chosen;
 }
 
 std::vector<int> CutSolver::weightedOrder(int key, double noise)

@@ -14,7 +14,8 @@ namespace cut {
 
 // Multi-start search over guillotine packings: every board ordering with every split, fit and
 // sheet rule, sheet-by-sheet filling, then randomised orderings that move the boards of the
-// emptiest sheet forward, until the time is up. The best layout by CutScore is kept.
+// emptiest sheet forward, and repacking of a few sheets at a time (the emptiest among them)
+// into fewer or better filled ones, until the time is up. The best layout by CutScore is kept.
 class CutSolver
 {
 public:
@@ -33,6 +34,8 @@ private:
     PackRules randomRules();
     void runFixedPasses();
     void runRandomPasses();
+    void repackSomeSheets();
+    std::vector<int> pickSheets();
     void consider(CutSolution solution);
     void boostEmptiestSheet(const CutSolution& solution);
     bool shouldStop() const;

@@ -1,5 +1,7 @@
 #include "JobGenerator.h"
 
+#include <algorithm>
+
 namespace {
 
 long uniform(std::mt19937& random, long low, long high)
@@ -116,5 +118,39 @@ CuttingJob JobGenerator::parts(int count, long scale, unsigned seed)
         const long width = uniform(rnd, 0, 3) == 0 ? uniform(rnd, 50, 150) : uniform(rnd, 150, 700);
         job.boards.push_back({length * scale, width * scale, uniform(rnd, 0, 4) != 0});
     }
+    return job;
+}
+
+CuttingJob JobGenerator::puzzle(int sheets, int piecesPerSheet, unsigned seed)
+{
+    std::mt19937 rnd(seed);
+    CuttingJob job = furnitureSheet(1);
+    struct Piece
+    {
+        long w, h;
+    };
+    for (int s = 0; s < sheets; ++s) {
+        std::vector<Piece> pieces = {{job.stock.first - 2 * job.stock.trim,
+                                      job.stock.second - 2 * job.stock.trim}};
+        while (static_cast<int>(pieces.size()) < piecesPerSheet) {
+            // Cut the largest piece across its longer side, leaving both parts at least 60.
+            auto it = std::max_element(pieces.begin(), pieces.end(), [](const Piece& a, const Piece& b) {
+                return a.w * a.h < b.w * b.h;
+            });
+            Piece p = *it;
+            const bool alongW = p.w >= p.h;
+            const long side = alongW ? p.w : p.h;
+            if (side < 2 * 60 + job.kerf)
+                break;
+            const long at = uniform(rnd, 60, side - 60 - job.kerf);
+            const long rest = side - at - job.kerf;
+            *it = alongW ? Piece{at, p.h} : Piece{p.w, at};
+            pieces.push_back(alongW ? Piece{rest, p.h} : Piece{p.w, rest});
+        }
+        for (const Piece& p : pieces)
+            if (uniform(rnd, 0, 5) != 0)
+                job.boards.push_back({p.w, p.h, uniform(rnd, 0, 3) != 0});
+    }
+    std::shuffle(job.boards.begin(), job.boards.end(), rnd);
     return job;
 }

@@ -22,6 +22,10 @@ public:
     static CuttingJob wardrobe(long scale);
     static CuttingJob parts(int count, long scale, unsigned seed);
 
+    // Sheets cut into pieces by random full cuts, about one piece in six thrown away and the
+    // rest shuffled: a job known to fit on that many sheets, with some slack.
+    static CuttingJob puzzle(int sheets, int piecesPerSheet, unsigned seed);
+
 private:
     static CuttingJob furnitureSheet(long scale);
     static void add(CuttingJob& job, long scale, long length, long width, bool rotatable,

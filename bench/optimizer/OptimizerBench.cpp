@@ -1,0 +1,95 @@
+#include "JobGenerator.h"
+#include "LayoutChecker.h"
+#include "ReadBack.h"
+
+#include "optimizer/Zav2UZ.h"
+
+#include <benchmark/benchmark.h>
+
+#include <iostream>
+
+namespace {
+
+long areaLowerBound(const CuttingJob& job)
+{
+    long long area = 0;
+    for (const CuttingJob::Board& b : job.boards)
+        area += static_cast<long long>(b.first) * b.second;
+    const long long sheet = static_cast<long long>(job.stock.first) * job.stock.second;
+    return static_cast<long>((area + sheet - 1) / sheet);
+}
+
+// Faults go to stderr and fail the benchmark: a fast layout that cannot be cut is no result.
+bool sound(benchmark::State& state, const CuttingJob& job, const ReadBack& result)
+{
+    const std::vector<std::string> faults = LayoutChecker::faults(job, result);
+    for (const std::string& f : faults)
+        std::cerr << f << '\n';
+    if (!faults.empty())
+        state.SkipWithError("layout faults");
+    return faults.empty();
+}
+
+struct ClassicClass
+{
+    long bin;
+    long maxSide;
+};
+constexpr ClassicClass kClasses[] = {{10, 10}, {30, 10}, {40, 35}, {100, 35}, {100, 100}, {300, 100}};
+
+// One class: 20 to 100 items, ten fixed seeds each, sheets summed against the area bounds.
+void classicClass(benchmark::State& state)
+{
+    const ClassicClass c = kClasses[state.range(0)];
+    long sheets = 0, bound = 0, atBound = 0;
+    for (auto _ : state) {
+        Zav2UZ engine;
+        sheets = bound = atBound = 0;
+        for (int items = 20; items <= 100; items += 20) {
+            for (unsigned seed = 1; seed <= 10; ++seed) {
+                const CuttingJob job = JobGenerator::classic(c.bin, c.maxSide, items,
+                                                             seed * 1000 + items);
+                const ReadBack result = ReadBack::run(engine, job);
+                if (!sound(state, job, result))
+                    return;
+                const long lb = areaLowerBound(job);
+                sheets += static_cast<long>(result.sheets.size());
+                bound += lb;
+                atBound += static_cast<long>(result.sheets.size()) == lb ? 1 : 0;
+            }
+        }
+    }
+    state.counters["sheets"] = static_cast<double>(sheets);
+    state.counters["lower_bound"] = static_cast<double>(bound);
+    state.counters["ratio"] = static_cast<double>(sheets) / static_cast<double>(bound);
+    state.counters["at_bound"] = static_cast<double>(atBound);
+}
+BENCHMARK(classicClass)->DenseRange(0, 5)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void realisticJob(benchmark::State& state, const CuttingJob& job)
+{
+    ReadBack result;
+    for (auto _ : state) {
+        Zav2UZ engine;
+        result = ReadBack::run(engine, job);
+    }
+    if (!sound(state, job, result))
+        return;
+    state.counters["parts"] = static_cast<double>(job.boards.size());
+    state.counters["sheets"] = static_cast<double>(result.sheets.size());
+    state.counters["lower_bound"] = static_cast<double>(areaLowerBound(job));
+    state.counters["waste_pct"] = result.wastePercent();
+}
+// Millimetres times 10000, the scale the layout widget picks for 2800 mm sheets.
+BENCHMARK_CAPTURE(realisticJob, kitchen, JobGenerator::kitchen(10000))
+    ->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(realisticJob, wardrobe, JobGenerator::wardrobe(10000))
+    ->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(realisticJob, parts200, JobGenerator::parts(200, 10000, 7))
+    ->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(realisticJob, parts1000, JobGenerator::parts(1000, 10000, 11))
+    ->Iterations(1)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
