@@ -1,0 +1,20 @@
+#pragma once
+
+#include "Widgets/FractionSpinBox.h"
+
+#include <optional>
+
+// A length field that also takes a small expression of lengths (+ - * /, usual precedence);
+// in imperial mode "/" belongs to the fractions and is no operator.
+class CalculatorSpinBox : public FractionSpinBox
+{
+public:
+    explicit CalculatorSpinBox(QWidget* parent = nullptr);
+
+    QValidator::State validate(QString& text, int& pos) const override;
+    double valueFromText(const QString& text) const override;
+
+private:
+    // Empty when the text holds no operand or divides by zero.
+    std::optional<double> evaluate(const QString& text) const;
+};

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QLineEdit>
+
+// Line edit whose first click after it lost the focus selects the whole text.
+class FractionLineEdit : public QLineEdit
+{
+    Q_OBJECT
+public:
+    explicit FractionLineEdit(QWidget* parent = nullptr);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    bool m_selectOnClick = true;
+};

@@ -1,0 +1,9 @@
+#include "Widgets/PVDoubleSpinBox.h"
+
+#include "Widgets/FractionLineEdit.h"
+
+PVDoubleSpinBox::PVDoubleSpinBox(QWidget* parent)
+    : QDoubleSpinBox(parent)
+{
+    setLineEdit(new FractionLineEdit(this));
+}
