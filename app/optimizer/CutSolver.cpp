@@ -3,7 +3,6 @@
 #include "WasteCutter.h"
 
 #include <algorithm>
-#include <functional>
 #include <numeric>
 
 namespace cut {
@@ -55,11 +54,6 @@ CutSolver::CutSolver(const CutProblem& problem)
     }
     const Area usable = stock.usable().area();
     m_lowerBound = static_cast<long>((total + usable - 1) / usable);
-}
-
-long CutSolver::lowerBound() const
-{
-    return m_lowerBound;
 }
 
 CutSolution CutSolver::solve(const SolveOptions& options)

@@ -23,9 +23,6 @@ public:
 
     CutSolution solve(const SolveOptions& options);
 
-    // Fewest sheets by area when there is one stock size and every board fits it, else -1.
-    long lowerBound() const;
-
 private:
     using Clock = std::chrono::steady_clock;
 
@@ -53,6 +50,7 @@ private:
     bool m_haveBest = false;
     int m_passes = 0;
     int m_sinceImproved = 0;
+    // Fewest sheets by area when there is one stock size and every board fits it, else -1.
     long m_lowerBound = -1;
 };
 

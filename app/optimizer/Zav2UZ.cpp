@@ -32,6 +32,7 @@ void put(long* out, long value)
 
 Zav2UZ::Zav2UZ(QObject* parent) : IOptimizer(parent) {}
 
+// The level scales the search time; 0 asks for a single constructive pass.
 long Zav2UZ::set_OptimizationLevel(long level)
 {
     m_level = std::clamp(level, 0L, 100L);

@@ -36,10 +36,9 @@ public:
                                           long* y2, long* unused1, long* unused2) override;
     long getUsedMaterialSheetId(long sheet, long* id, long* stockIndex) override;
 
+private:
     // The search time for a problem of n boards at the current level.
     double timeBudget(std::size_t boards) const;
-
-private:
     const cut::CutSheet* usedSheet(long sheet) const;
     const cut::CutStock* stockOf(long id) const;
 
