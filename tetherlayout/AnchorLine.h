@@ -46,9 +46,8 @@ public:
     void addToUpdateList(AnchorLine* line);
     void removeFromUpdateList(AnchorLine* line);
 
-    static double clampFraction(double fraction);
-
 private:
+    static double clampFraction(double fraction);
     bool isCustom() const;
     bool isVertical() const;
     void followHorizontally(int x, int& x1, int& x2) const;

@@ -33,11 +33,6 @@ TetherLayout::~TetherLayout()
     m_customLines.clear();
 }
 
-AnchorLine* TetherLayout::existingLine(int edge) const
-{
-    return edge >= 0 && edge < 6 ? m_lines[edge] : nullptr;
-}
-
 AnchorLine* TetherLayout::line(int edge)
 {
     if (!m_lines[edge]) {

@@ -47,9 +47,6 @@ public:
 
     bool eventFilter(QObject* object, QEvent* event) override;
 
-    // The existing standard line of an edge, or null; does not create it.
-    AnchorLine* existingLine(int edge) const;
-
 signals:
     void geometryChanged(QRect rect);
 

@@ -3,6 +3,8 @@
 #include <QLocale>
 #include <QRegularExpression>
 
+#include <cmath>
+
 namespace utilities
 {
 double leadingDecimal(const QString& text)
@@ -14,6 +16,7 @@ double leadingDecimal(const QString& text)
         return 0.0;
     bool ok = false;
     const double value = QLocale::c().toDouble(match.capturedRef(1), &ok);
-    return ok ? value : 0.0;
+    // Like atof, a number too large for a double reads as infinity, which a field bounds.
+    return ok || std::isinf(value) ? value : 0.0;
 }
 }

@@ -78,6 +78,15 @@ TEST(FractionSpinBoxText, DecimalsLoseTrailingZeros)
         EXPECT_EQ(FractionSpinBox::s_textFromDecValue(c.value, 6).toStdString(), c.text) << c.value;
 }
 
+TEST(FractionSpinBoxText, OverlongMetricNumberIsBoundedByTheField)
+{
+    FractionSpinBox box;
+    const QString digits(400, QLatin1Char('9'));
+    EXPECT_TRUE(std::isinf(FractionSpinBox::s_valueFromText(digits, false)));
+    commit(box, digits);
+    EXPECT_EQ(box.value(), box.maximum());
+}
+
 TEST(FractionSpinBoxText, CompletesAnOpenFraction)
 {
     EXPECT_EQ(FractionSpinBox::s_AutocompleteFraction("1 3/"), "1 3/1");
@@ -158,6 +167,19 @@ TEST_F(FractionSpinBoxWidget, TextChangedFollowsEveryValueChange)
     commit(box, "4");
     box.setValue(4);
     EXPECT_EQ(spy.count(), 2);
+}
+
+TEST_F(FractionSpinBoxWidget, ArrowKeysStepWithinTheRange)
+{
+    box.setImperial(true);
+    box.setValue(1.5);
+    QTest::keyClick(&box, Qt::Key_Up);
+    EXPECT_DOUBLE_EQ(box.value(), 2.5);
+    EXPECT_EQ(shownText(box), "2 1/2");
+    box.setValue(0.25);
+    QTest::keyClick(&box, Qt::Key_Down);
+    EXPECT_DOUBLE_EQ(box.value(), 0);
+    EXPECT_EQ(shownText(box), "0");
 }
 
 // An ignored wheel event is one that Qt hands on to the panel holding the field.
