@@ -1,0 +1,230 @@
+#include "BackupsFoundDialog.h"
+
+#include "CDatabase.h"
+#include "CDatabaseBackuper.h"
+#include "IBackupsFoundHost.h"
+#include "IDatabaseLocations.h"
+#include "IDatabasePrompt.h"
+
+#include <QDateTime>
+#include <QDebug>
+#include <QFile>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListView>
+#include <QPushButton>
+#include <QSpacerItem>
+#include <QVBoxLayout>
+
+#include <cstdio>
+#include <map>
+
+namespace
+{
+const IDatabaseLocations* installedLocations()
+{
+    return CDatabase::locations();
+}
+} // namespace
+
+BackupsFoundDialog::BackupsFoundDialog(CDatabase& database, IBackupsFoundHost& host, IDatabasePrompt& prompt,
+                                       QWidget* parent)
+    : QDialog(parent)
+    , m_databasePath(installedLocations() ? installedLocations()->databasePath() : QString())
+    , m_dataDirectory(installedLocations() ? installedLocations()->dataDirectory() : QString())
+    , m_database(database)
+    , m_host(host)
+    , m_prompt(prompt)
+{
+    buildForm();
+    connect(m_backupListView, &QListView::doubleClicked, m_loadButton, &QPushButton::click);
+    connect(m_loadButton, &QPushButton::clicked, this, &BackupsFoundDialog::onLoadDBClicked);
+    connect(m_overwriteButton, &QPushButton::clicked, this, &BackupsFoundDialog::onOverwriteDBClicked);
+    collectOldBackups();
+}
+
+QString BackupsFoundDialog::oldBackupFormat()
+{
+    return QStringLiteral("'backup 'MM.dd.yyyy (hhmmss)'.woodworking.local.db3'");
+}
+
+void BackupsFoundDialog::buildForm()
+{
+    setWindowTitle(tr("Backups found"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+
+    auto* messageRow = new QHBoxLayout;
+    m_messageLabel = new QLabel(this);
+    m_messageLabel->setObjectName("messageLabel");
+    m_messageLabel->setWordWrap(true);
+    m_messageLabel->setText(
+        tr("Database backups from the uninstalled versions of Plankvane 3D V5 were found(newest backups are on the top "
+           "of the list).\nDo you want to load one of them or replace it with a new database?\n\nPress \"Keep old "
+           "database\" to load selected database.\nPress \"Overwrite data with blank database\" to use a blank "
+           "database."));
+    messageRow->addWidget(m_messageLabel);
+    layout->addLayout(messageRow);
+
+    m_warningLabel = new QLabel(this);
+    m_warningLabel->setObjectName("warningLabel");
+    m_warningLabel->setAccessibleDescription("lineEditTagLabel");
+    layout->addWidget(m_warningLabel);
+
+    m_backupListView = new QListView(this);
+    m_backupListView->setObjectName("backupListView");
+    layout->addWidget(m_backupListView);
+
+    auto* buttonRow = new QHBoxLayout;
+    buttonRow->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    m_overwriteButton = new QPushButton(tr("Overwrite data with blank database"), this);
+    m_overwriteButton->setObjectName("overwriteButton");
+    m_overwriteButton->setAccessibleName("secondaryButton");
+    m_loadButton = new QPushButton(tr("Keep old database"), this);
+    m_loadButton->setObjectName("loadButton");
+    m_loadButton->setAccessibleName("primaryButton");
+    buttonRow->addWidget(m_overwriteButton);
+    buttonRow->addWidget(m_loadButton);
+    layout->addLayout(buttonRow);
+}
+
+void BackupsFoundDialog::collectOldBackups()
+{
+    if (m_dataDirectory.path().isEmpty() || !m_dataDirectory.exists())
+        return;
+    std::map<QDateTime, QString> byDate;
+    const QStringList names = m_dataDirectory.entryList(CDatabaseBackuper::backupNameFilters(),
+                                                        CDatabaseBackuper::backupFilter(), CDatabaseBackuper::sortFlag());
+    for (const QString& name : names) {
+        const QDateTime created = QDateTime::fromString(name, oldBackupFormat());
+        qDebug() << "Old database backup" << name << "made" << created;
+        byDate[created] = name;
+    }
+    for (auto it = byDate.rbegin(); it != byDate.rend(); ++it)
+        m_backups.append(it->second);
+    if (m_backups.isEmpty())
+        return;
+    m_model.setStringList(m_backups);
+    m_backupListView->setModel(&m_model);
+    m_backupListView->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_backupListView->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_backupListView->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_backupListView->setCurrentIndex(m_model.index(0));
+    if (m_backups.size() > 1) {
+        m_warningLabel->setTextFormat(Qt::RichText);
+        m_warningLabel->setText(QString("<span style=\"color:red; font-size:8pt;\">%1</span>")
+                                    .arg(tr("Please select backup with proper date").toHtmlEscaped()));
+    }
+}
+
+QString BackupsFoundDialog::backupDirectory() const
+{
+    return installedLocations() ? installedLocations()->backupDirectory() : QString();
+}
+
+void BackupsFoundDialog::removeBackupRow(int row)
+{
+    m_model.removeRows(row, 1);
+    m_backups.removeAt(row);
+}
+
+void BackupsFoundDialog::onLoadDBClicked()
+{
+    const int row = m_backupListView->currentIndex().row();
+    if (row < 0 || row >= m_backups.size())
+        return;
+    const QString name = m_backups.at(row);
+    const QString path = m_dataDirectory.filePath(name);
+    const int code = m_host.checkFileValidity(m_database, path);
+    if (code == 0) {
+        if (!putInPlace(path))
+            return;
+    } else {
+        showValidityProblem(code, name);
+        QFile::remove(path);
+    }
+    removeBackupRow(row);
+    accept();
+}
+
+// The database in place is first kept as a regular backup, then the chosen file is renamed over
+// it in one step; when either step fails nothing has changed and the user is told.
+bool BackupsFoundDialog::putInPlace(const QString& backupPath)
+{
+    if (QFileInfo(m_databasePath).isFile() && !CDatabaseBackuper(m_databasePath, backupDirectory()).backup(CDatabaseBackuper::Regular)) {
+        m_prompt.showMessage(IDatabasePrompt::Icon::Critical, tr("Backups found"),
+                             tr("The current database could not be saved as a backup, so the selected backup was not "
+                                "loaded.\nNothing was changed."));
+        return false;
+    }
+    if (std::rename(QFile::encodeName(backupPath).constData(), QFile::encodeName(m_databasePath).constData()) != 0) {
+        m_prompt.showMessage(IDatabasePrompt::Icon::Critical, tr("Backups found"),
+                             tr("The selected backup could not be put in place of the current database.\nNothing was "
+                                "changed."));
+        return false;
+    }
+    return true;
+}
+
+void BackupsFoundDialog::showValidityProblem(int code, const QString& fileName)
+{
+    QString text;
+    switch (code) {
+    case 1:
+        text = tr("File format is not valid. Conversion failed due to the following ")
+            + tr("reason:\r\nUnable to generate conversion script.");
+        break;
+    case 2:
+        text = tr("Import failed due to the following reason:\r\nImported projects are empty.");
+        break;
+    case 3:
+        text = tr("File not found:\r\n") + fileName;
+        break;
+    case 4:
+        text = tr("File structure is not valid anymore. Imported project is too old.");
+        break;
+    case 5:
+        return;
+    default:
+        text = tr("Unknown error occured.");
+        break;
+    }
+    m_prompt.showMessage(IDatabasePrompt::Icon::Information, tr("Import Projects"), text);
+}
+
+void BackupsFoundDialog::onOverwriteDBClicked()
+{
+    m_host.clearRecentMaterials();
+    reject();
+}
+
+// The backups not put in place are moved into the backup folder, never deleted, so that they
+// stay restorable; a file that cannot be moved stays where it is and the user is told.
+void BackupsFoundDialog::keepRemainingBackups()
+{
+    if (m_backups.isEmpty())
+        return;
+    const QDir target(backupDirectory());
+    const bool folderReady = !target.path().isEmpty() && target.mkpath(".");
+    QStringList left;
+    for (const QString& name : m_backups) {
+        if (!folderReady || !QFile::rename(m_dataDirectory.filePath(name), target.filePath(name)))
+            left.append(name);
+    }
+    m_backups = left;
+    m_model.setStringList(m_backups);
+    if (!left.isEmpty())
+        m_prompt.showMessage(IDatabasePrompt::Icon::Critical, tr("Backups found"),
+                             tr("These backups could not be moved into the backup folder and were left where they "
+                                "are:\n%1")
+                                 .arg(left.join("\n")));
+}
+
+void BackupsFoundDialog::showBackups(bool makeRegularBackup)
+{
+    while (!m_backups.isEmpty() && exec() == QDialog::Accepted) {
+    }
+    keepRemainingBackups();
+    if (makeRegularBackup)
+        CDatabaseBackuper(m_databasePath, backupDirectory()).backup(CDatabaseBackuper::Regular);
+}

@@ -1,0 +1,207 @@
+#include "CDatabase.h"
+
+#include "DatabaseMigrations.h"
+#include "IDatabaseErrorPresenter.h"
+#include "IDatabaseLocations.h"
+
+#include <QAtomicInt>
+#include <QDebug>
+#include <QFileInfo>
+#include <QSqlError>
+
+#include <memory>
+
+namespace
+{
+const char* const kDriver = "QSQLITE";
+
+std::unique_ptr<CDatabase> processInstance;
+IDatabaseErrorPresenter* errorPresenter = nullptr;
+IDatabaseMigrationAssetPolicy* migrationPolicy = nullptr;
+const IDatabaseLocations* databaseLocations = nullptr;
+
+// Each caller-owned instance gets its own connection so that closing one never closes another.
+QString nextTemporaryConnectionName()
+{
+    static QAtomicInt counter;
+    return QStringLiteral("LOCAL_TEMP_%1").arg(counter.fetchAndAddRelaxed(1) + 1);
+}
+} // namespace
+
+CDatabase::CDatabase(const QString& connectionName, const QString& path)
+    : m_connectionName(connectionName)
+    , m_path(path)
+{
+}
+
+CDatabase* CDatabase::local()
+{
+    const QString path = databaseLocations ? databaseLocations->databasePath() : QString();
+    if (!QFileInfo(path).isFile()) {
+        qWarning() << Q_FUNC_INFO << "Can't find the database file:" << path;
+        return processInstance.get();
+    }
+    if (!processInstance)
+        processInstance = std::make_unique<CDatabase>(QStringLiteral("LOCAL"), path);
+    return processInstance.get();
+}
+
+CDatabase* CDatabase::local(const QString& path)
+{
+    return new CDatabase(nextTemporaryConnectionName(), path);
+}
+
+void CDatabase::setErrorPresenter(IDatabaseErrorPresenter* presenter)
+{
+    errorPresenter = presenter;
+}
+
+void CDatabase::setMigrationAssetPolicy(IDatabaseMigrationAssetPolicy* policy)
+{
+    migrationPolicy = policy;
+}
+
+void CDatabase::setLocations(const IDatabaseLocations* locations)
+{
+    databaseLocations = locations;
+}
+
+const IDatabaseLocations* CDatabase::locations()
+{
+    return databaseLocations;
+}
+
+bool CDatabase::connect()
+{
+    if (isConnected())
+        return true;
+    QSqlDatabase db = QSqlDatabase::contains(m_connectionName) ? QSqlDatabase::database(m_connectionName, false)
+                                                               : QSqlDatabase::addDatabase(kDriver, m_connectionName);
+    db.setDatabaseName(m_path);
+    if (db.open())
+        return true;
+    reportConnectionError(db.lastError().databaseText());
+    return false;
+}
+
+void CDatabase::reportConnectionError(const QString& text) const
+{
+    const QString title = tr("Database Error");
+    if (errorPresenter)
+        errorPresenter->showConnectionError(title, text);
+    else
+        qCritical() << title << text;
+}
+
+void CDatabase::disconnect()
+{
+    if (!QSqlDatabase::contains(m_connectionName))
+        return;
+    {
+        QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(m_connectionName);
+}
+
+bool CDatabase::isConnected() const
+{
+    return QSqlDatabase::contains(m_connectionName) && QSqlDatabase::database(m_connectionName, false).isOpen();
+}
+
+QSqlQuery CDatabase::createQuery()
+{
+    if (!isConnected())
+        connect();
+    return QSqlQuery(QSqlDatabase::database(m_connectionName, false));
+}
+
+bool CDatabase::beginTransaction()
+{
+    return QSqlDatabase::database(m_connectionName, false).transaction();
+}
+
+bool CDatabase::rollbackTransaction()
+{
+    return QSqlDatabase::database(m_connectionName, false).rollback();
+}
+
+bool CDatabase::commitTransaction()
+{
+    return QSqlDatabase::database(m_connectionName, false).commit();
+}
+
+QSqlDatabase CDatabase::getDatabase() const
+{
+    return QSqlDatabase::database(m_connectionName, true);
+}
+
+int CDatabase::getDatabaseVersion(bool connectFirst)
+{
+    if (connectFirst)
+        connect();
+    int stored = -1;
+    {
+        QSqlQuery query = createQuery();
+        if (query.exec(QStringLiteral("PRAGMA user_version;")) && query.next())
+            stored = query.value(0).toInt();
+    }
+    if (connectFirst)
+        disconnect();
+    return stored;
+}
+
+DatabaseVersion CDatabase::version()
+{
+    const int stored = getDatabaseVersion(true);
+    if (stored >= 5000)
+        return stored;
+    return isV4(stored) ? 1 : 0;
+}
+
+bool CDatabase::updateDatabaseVersion(DatabaseVersion version)
+{
+    QSqlQuery query(QSqlDatabase::database(m_connectionName, false));
+    return query.exec(QStringLiteral("PRAGMA user_version = %1").arg(version));
+}
+
+bool CDatabase::vacuum()
+{
+    QSqlQuery query(QSqlDatabase::database(m_connectionName, false));
+    return query.exec(QStringLiteral("VACUUM;"));
+}
+
+bool CDatabase::upgradeSchema(DatabaseVersion from, DatabaseVersion to)
+{
+    if (to < from) {
+        qWarning() << "Can not downgrade database. Only upgrade is supported.";
+        return false;
+    }
+    connect();
+    QSqlDatabase db = getDatabase();
+    beginTransaction();
+    if (!migrationPolicy) {
+        qCritical() << "Database migration asset policy is not configured";
+        rollbackTransaction();
+        db = QSqlDatabase();
+        disconnect();
+        return false;
+    }
+    const bool migrated = DatabaseMigrations::migrateSchema(db, from, to, *migrationPolicy) && updateDatabaseVersion(to);
+    if (migrated && commitTransaction()) {
+        vacuum();
+        db = QSqlDatabase();
+        disconnect();
+        return true;
+    }
+    qDebug() << "Migration failed, rolling back transaction";
+    rollbackTransaction();
+    db = QSqlDatabase();
+    disconnect();
+    return false;
+}
+
+bool isV4(int storedVersion)
+{
+    return storedVersion >= 2600;
+}

@@ -1,0 +1,202 @@
+#include "CDatabaseBackuper.h"
+
+#include "CDatabase.h"
+#include "IDatabaseLocations.h"
+#include "IDatabasePrompt.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QLocale>
+#include <QSaveFile>
+
+namespace
+{
+QString configuredBackupDirectory()
+{
+    const IDatabaseLocations* locations = CDatabase::locations();
+    return locations ? locations->backupDirectory() : QString();
+}
+
+bool isBareFileName(const QString& name)
+{
+    return !name.isEmpty() && name != "." && name != ".." && !name.contains('/') && !name.contains('\\');
+}
+} // namespace
+
+CDatabaseBackuper::CDatabaseBackuper(const QString& databasePath)
+    : CDatabaseBackuper(databasePath, configuredBackupDirectory())
+{
+}
+
+CDatabaseBackuper::CDatabaseBackuper(const QString& databasePath, const QString& backupDirectory)
+    : m_backupDirectory(backupDirectory)
+    , m_databasePath(databasePath)
+{
+}
+
+QDir::Filters CDatabaseBackuper::backupFilter()
+{
+    return QDir::Files | QDir::Hidden | QDir::NoSymLinks;
+}
+
+QStringList CDatabaseBackuper::backupNameFilters()
+{
+    return {backupNamePreffix(Regular) + "*" + backupNameSuffix(), backupNamePreffix(BeforePatch) + "*" + backupNameSuffix()};
+}
+
+QDir::SortFlags CDatabaseBackuper::sortFlag()
+{
+    return QDir::Time;
+}
+
+int CDatabaseBackuper::maxNumberOfBackups()
+{
+    return 15;
+}
+
+QString CDatabaseBackuper::backupDateFormat()
+{
+    return QStringLiteral("dd.MM.yyyy hh-mm-ss-z");
+}
+
+QString CDatabaseBackuper::backupNamePreffix(BackupPreffix prefix)
+{
+    return prefix == BeforePatch ? QStringLiteral("backup (before patch)") : QStringLiteral("backup");
+}
+
+QString CDatabaseBackuper::backupNameSuffix()
+{
+    return QStringLiteral(".woodworking.local.db3");
+}
+
+QString CDatabaseBackuper::backupFileFormat(BackupPreffix prefix)
+{
+    return QStringLiteral("'%1'%2'%3'").arg(backupNamePreffix(prefix), backupDateFormat(), backupNameSuffix());
+}
+
+bool CDatabaseBackuper::backup(BackupPreffix prefix)
+{
+    if (!m_backupDirectory.exists() && !m_backupDirectory.mkpath("."))
+        return false;
+    if (!saveNewBackup(prefix))
+        return false;
+    pruneBackups();
+    return true;
+}
+
+bool CDatabaseBackuper::saveNewBackup(BackupPreffix prefix)
+{
+    if (!QFileInfo(m_databasePath).isFile())
+        return false;
+    const QString name = backupNamePreffix(prefix) + QDateTime::currentDateTime().toString(backupDateFormat())
+        + backupNameSuffix();
+    return QFile::copy(m_databasePath, m_backupDirectory.filePath(name));
+}
+
+QFileInfoList CDatabaseBackuper::listBackups() const
+{
+    return m_backupDirectory.entryInfoList(backupNameFilters(), backupFilter(), sortFlag());
+}
+
+void CDatabaseBackuper::pruneBackups()
+{
+    QFileInfoList backups = listBackups();
+    while (backups.size() > maxNumberOfBackups()) {
+        if (!QFile::remove(backups.last().absoluteFilePath()))
+            return;
+        backups = listBackups();
+    }
+}
+
+void CDatabaseBackuper::getBackups(QStringList& fileNames, QStringList& displayTexts) const
+{
+    if (!m_backupDirectory.exists())
+        return;
+    for (const QFileInfo& file : listBackups()) {
+        BackupPreffix prefix = Regular;
+        QDateTime created = QDateTime::fromString(file.fileName(), backupFileFormat(Regular));
+        if (!created.isValid()) {
+            prefix = BeforePatch;
+            created = QDateTime::fromString(file.fileName(), backupFileFormat(BeforePatch));
+        }
+        QString text = backupNamePreffix(prefix) + " created on: " + QLocale().toString(created, QLocale::ShortFormat)
+            + ", backup size: " + QString::number(file.size());
+        text[0] = text.at(0).toUpper();
+        fileNames.append(file.fileName());
+        displayTexts.append(text);
+    }
+}
+
+// The live file is replaced only once the whole copy is in place beside it, so a failed copy
+// leaves the current database untouched.
+CDatabaseBackuper::RestoreResult CDatabaseBackuper::restoreBackup(const QString& fileName)
+{
+    if (!isBareFileName(fileName))
+        return CopyFailed;
+    QFile source(m_backupDirectory.filePath(fileName));
+    if (!source.open(QIODevice::ReadOnly))
+        return CopyFailed;
+    QSaveFile target(m_databasePath);
+    if (!target.open(QIODevice::WriteOnly))
+        return LiveFileNotReplaceable;
+    const QByteArray bytes = source.readAll();
+    if (source.error() != QFile::NoError || target.write(bytes) != bytes.size()) {
+        target.cancelWriting();
+        return CopyFailed;
+    }
+    if (target.commit())
+        return Restored;
+    return target.error() == QFileDevice::RenameError ? LiveFileNotReplaceable : CopyFailed;
+}
+
+bool CDatabaseBackuper::chooseBackup(IDatabasePrompt& prompt, const QStringList& texts, int& row) const
+{
+    for (;;) {
+        row = 0;
+        if (!prompt.chooseBackup(texts, row))
+            return false;
+        if (row < 0 || row >= texts.size())
+            continue;
+        const QString question =
+            tr("Replace current database with the selected backup.\n") + texts.at(row) + tr("\nAre you sure?");
+        if (prompt.askYesNo(tr("Restore Backup"), question, false))
+            return true;
+    }
+}
+
+void CDatabaseBackuper::reportRestore(IDatabasePrompt& prompt, RestoreResult result) const
+{
+    const QString title = tr("Restore Backup");
+    switch (result) {
+    case Restored:
+        prompt.showMessage(IDatabasePrompt::Icon::Information, title, tr("Backup successfully loaded."));
+        break;
+    case CopyFailed:
+        prompt.showMessage(IDatabasePrompt::Icon::Critical, title, tr("Error while copying backup."));
+        break;
+    case LiveFileNotReplaceable:
+        prompt.showMessage(IDatabasePrompt::Icon::Critical, title,
+                           tr("Error while copying backup.\nCurrent database is opened and cannot be overwritten."));
+        break;
+    }
+}
+
+bool CDatabaseBackuper::showRestoreBackupDialog(IDatabasePrompt& prompt)
+{
+    QStringList names;
+    QStringList texts;
+    getBackups(names, texts);
+    int row = 0;
+    if (!chooseBackup(prompt, texts, row))
+        return false;
+    const bool extraBackup =
+        prompt.askYesNo(tr("Restore Backup"),
+                        tr("Would you like to make a backup of the current database before continuing with restore?"),
+                        true)
+        && saveNewBackup(Regular);
+    const RestoreResult result = restoreBackup(names.at(row));
+    reportRestore(prompt, result);
+    if (extraBackup && names.size() == maxNumberOfBackups())
+        QFile::remove(m_backupDirectory.filePath(names.last()));
+    return result == Restored;
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfoList>
+#include <QString>
+#include <QStringList>
+
+class IDatabasePrompt;
+
+// Timestamped copies of the database file in the backup folder; only the newest are kept.
+class CDatabaseBackuper
+{
+    Q_DECLARE_TR_FUNCTIONS(CDatabaseBackuper)
+
+public:
+    enum BackupPreffix
+    {
+        Regular = 0,
+        BeforePatch = 1,
+    };
+
+    enum RestoreResult
+    {
+        Restored = 0,
+        CopyFailed = 1,
+        LiveFileNotReplaceable = 2,
+    };
+
+    // Takes the backup folder from the installed database locations.
+    explicit CDatabaseBackuper(const QString& databasePath);
+    CDatabaseBackuper(const QString& databasePath, const QString& backupDirectory);
+
+    bool backup(BackupPreffix prefix);
+    bool saveNewBackup(BackupPreffix prefix);
+    void getBackups(QStringList& fileNames, QStringList& displayTexts) const;
+    RestoreResult restoreBackup(const QString& fileName);
+    bool showRestoreBackupDialog(IDatabasePrompt& prompt);
+
+    static QDir::Filters backupFilter();
+    static QStringList backupNameFilters();
+    static QDir::SortFlags sortFlag();
+    static int maxNumberOfBackups();
+    static QString backupDateFormat();
+    static QString backupNamePreffix(BackupPreffix prefix);
+    static QString backupNameSuffix();
+    static QString backupFileFormat(BackupPreffix prefix);
+
+private:
+    QFileInfoList listBackups() const;
+    void pruneBackups();
+    bool chooseBackup(IDatabasePrompt& prompt, const QStringList& texts, int& row) const;
+    void reportRestore(IDatabasePrompt& prompt, RestoreResult result) const;
+
+    QDir m_backupDirectory;
+    QString m_databasePath;
+};

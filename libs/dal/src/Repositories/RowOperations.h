@@ -1,0 +1,109 @@
+#pragma once
+
+#include "IDatabase.h"
+#include "Repositories/TableSql.h"
+
+#include <QSqlQuery>
+#include <QString>
+#include <QVariantList>
+
+#include <utility>
+#include <vector>
+
+// The generic statements every repository is made of. Values always reach SQL as bound
+// parameters; statement texts are built only from the fixed table texts and column names.
+namespace dal
+{
+template <class Row, class Reader>
+bool appendRows(QSqlQuery& query, std::vector<Row>& rows, Reader reader)
+{
+    if (!query.exec())
+        return false;
+    while (query.next())
+        rows.push_back(reader(query));
+    return true;
+}
+
+template <class Row, class Reader>
+bool selectAll(IDatabase& database, const TableSql& sql, std::vector<Row>& rows, Reader reader)
+{
+    QSqlQuery query = database.createQuery();
+    query.prepare(QString::fromLatin1(sql.select) + ";");
+    return appendRows(query, rows, reader);
+}
+
+template <class Row, class Reader>
+bool selectById(IDatabase& database, const TableSql& sql, int id, Row& row, Reader reader)
+{
+    QSqlQuery query = database.createQuery();
+    query.prepare(QString("%1 WHERE \"%2\" = ?;").arg(QString::fromLatin1(sql.select), QString::fromLatin1(sql.key)));
+    query.addBindValue(id);
+    if (!query.exec() || !query.next())
+        return false;
+    row = reader(query);
+    return true;
+}
+
+template <class Row, class Reader>
+bool selectWhere(IDatabase& database, const TableSql& sql, const QString& condition, const QVariantList& values,
+                 std::vector<Row>& rows, Reader reader)
+{
+    QSqlQuery query = database.createQuery();
+    query.prepare(QString("%1 WHERE %2;").arg(QString::fromLatin1(sql.select), condition));
+    for (const QVariant& value : values)
+        query.addBindValue(value);
+    return appendRows(query, rows, reader);
+}
+
+template <class Row, class Reader>
+bool selectByColumn(IDatabase& database, const TableSql& sql, const QString& column, int value,
+                    std::vector<Row>& rows, Reader reader)
+{
+    return selectWhere(database, sql, QString("\"%1\" = ?").arg(column), QVariantList{value}, rows, reader);
+}
+
+template <class Row, class Binder>
+bool insertRow(IDatabase& database, const TableSql& sql, Row& row, Binder binder)
+{
+    QSqlQuery query = database.createQuery();
+    query.prepare(QString::fromLatin1(sql.insert));
+    binder(query, row, false);
+    if (!query.exec())
+        return false;
+    row.id = query.lastInsertId().toInt();
+    return true;
+}
+
+// An update that matches no row fails: otherwise a save would report success while storing nothing.
+template <class Row, class Binder>
+bool updateRow(IDatabase& database, const TableSql& sql, const Row& row, Binder binder)
+{
+    if (!sql.update)
+        return false;
+    QSqlQuery query = database.createQuery();
+    query.prepare(QString::fromLatin1(sql.update));
+    binder(query, row, true);
+    return query.exec() && query.numRowsAffected() > 0;
+}
+
+template <class Row, class Binder>
+bool saveRow(IDatabase& database, const TableSql& sql, Row& row, Binder binder)
+{
+    return row.id != 0 ? updateRow(database, sql, row, binder) : insertRow(database, sql, row, binder);
+}
+
+bool deleteRowById(IDatabase& database, const TableSql& sql, int id);
+
+// Connects, runs the work and disconnects again, also when the work throws.
+template <class Work>
+bool withOwnConnection(IDatabase& database, Work&& work)
+{
+    struct Disconnect
+    {
+        IDatabase& database;
+        ~Disconnect() { database.disconnect(); }
+    } disconnectAtEnd{database};
+    database.connect();
+    return std::forward<Work>(work)(database);
+}
+} // namespace dal

@@ -1,0 +1,127 @@
+#include "CDatabase.h"
+#include "DalTestSupport.h"
+#include "DatabaseMigrations.h"
+#include "IDatabaseErrorPresenter.h"
+#include "PreparedDatabase.h"
+
+#include <QFile>
+#include <QSqlDatabase>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+#include <memory>
+
+using namespace dal_test;
+
+namespace
+{
+class RecordingPresenter : public IDatabaseErrorPresenter
+{
+public:
+    void showConnectionError(const QString& title, const QString& text) override { shown << title << text; }
+    QStringList shown;
+};
+
+class DatabaseTest : public ::testing::Test
+{
+protected:
+    void TearDown() override
+    {
+        CDatabase::setErrorPresenter(nullptr);
+        CDatabase::setMigrationAssetPolicy(nullptr);
+        CDatabase::setLocations(nullptr);
+    }
+
+    QString path(const QString& name) const { return m_dir.filePath(name); }
+
+    std::unique_ptr<CDatabase> databaseWithVersion(const QString& name, int stored)
+    {
+        runSql(path(name), {QString("PRAGMA user_version = %1").arg(stored)});
+        return std::unique_ptr<CDatabase>(CDatabase::local(path(name)));
+    }
+
+    QTemporaryDir m_dir;
+};
+} // namespace
+
+TEST_F(DatabaseTest, StoredVersionsMapToSchemaVersionsAndLeaveTheConnectionClosed)
+{
+    const std::vector<std::pair<int, DatabaseVersion>> cases{
+        {0, 0}, {2599, 0}, {2600, 1}, {4999, 1}, {5000, 5000}, {5004, 5004}, {5008, 5008}};
+    for (const auto& [stored, expected] : cases) {
+        auto database = databaseWithVersion(QString("v%1.db3").arg(stored), stored);
+        EXPECT_EQ(database->version(), expected) << "stored " << stored;
+        EXPECT_FALSE(QSqlDatabase::contains(database->connectionName()));
+    }
+}
+
+TEST_F(DatabaseTest, DowngradeIsRefusedWithoutOpeningTheFile)
+{
+    std::unique_ptr<CDatabase> database(CDatabase::local(path("never-made.db3")));
+    LogCapture log;
+    EXPECT_FALSE(database->upgradeSchema(5008, 5007));
+    EXPECT_TRUE(log.contains("Can not downgrade database. Only upgrade is supported."));
+    EXPECT_FALSE(QFile::exists(path("never-made.db3")));
+    EXPECT_FALSE(QSqlDatabase::contains(database->connectionName()));
+}
+
+TEST_F(DatabaseTest, UpgradeWithoutAssetPolicyFailsAndKeepsTheVersion)
+{
+    auto database = databaseWithVersion("old.db3", 5004);
+    LogCapture log;
+    EXPECT_FALSE(database->upgradeSchema(5004, 5005));
+    EXPECT_TRUE(log.contains("Database migration asset policy is not configured"));
+    EXPECT_EQ(database->version(), 5004);
+}
+
+TEST_F(DatabaseTest, TemporaryInstancesDoNotShareAConnection)
+{
+    auto first = databaseWithVersion("a.db3", 5008);
+    auto second = databaseWithVersion("b.db3", 5008);
+    EXPECT_NE(first->connectionName(), second->connectionName());
+    ASSERT_TRUE(first->connect());
+    ASSERT_TRUE(second->connect());
+    second->disconnect();
+    EXPECT_TRUE(first->isConnected());
+    EXPECT_EQ(first->getDatabaseVersion(false), 5008);
+    first->disconnect();
+    EXPECT_FALSE(first->isConnected());
+}
+
+TEST_F(DatabaseTest, FailedConnectionGoesToThePresenter)
+{
+    RecordingPresenter presenter;
+    CDatabase::setErrorPresenter(&presenter);
+    std::unique_ptr<CDatabase> database(CDatabase::local(path("no/such/folder/x.db3")));
+    EXPECT_FALSE(database->connect());
+    ASSERT_EQ(presenter.shown.size(), 2);
+    EXPECT_EQ(presenter.shown.at(0), "Database Error");
+    EXPECT_FALSE(presenter.shown.at(1).isEmpty());
+    database->disconnect();
+}
+
+TEST_F(DatabaseTest, FreshStartInstallsThePreparedDatabaseAndFindsItAtTheCurrentVersion)
+{
+    TestLocations locations(m_dir.path() + "/data");
+    CDatabase::setLocations(&locations);
+    {
+        LogCapture log;
+        EXPECT_EQ(CDatabase::local(), nullptr);
+        EXPECT_TRUE(log.contains("Can't find the database file:"));
+    }
+
+    const QString prepared = PreparedDatabase::pathIn(shareDirectory());
+    ASSERT_TRUE(PreparedDatabase::installIfMissing(prepared, locations.databasePath()));
+    CDatabase* database = CDatabase::local();
+    ASSERT_NE(database, nullptr);
+    EXPECT_EQ(database->path(), locations.databasePath());
+    EXPECT_EQ(CDatabase::local(), database);
+    EXPECT_EQ(database->connectionName(), "LOCAL");
+    EXPECT_EQ(database->version(), CURRENT_DB_VERSION);
+    EXPECT_TRUE(DatabaseMigrations::migrateToCurrent(*database));
+    EXPECT_EQ(schemaOf(locations.databasePath()), schemaOf(prepared));
+
+    runSql(locations.databasePath(), {"INSERT INTO machines (machines_machines_name) VALUES ('Saw')"});
+    EXPECT_TRUE(PreparedDatabase::installIfMissing(prepared, locations.databasePath()));
+    EXPECT_EQ(queryValue(locations.databasePath(), "SELECT count(*) FROM machines").toInt(), 1);
+}
