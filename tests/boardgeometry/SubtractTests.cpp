@@ -168,3 +168,27 @@ TEST(Subtract, HoleCrossingTheOutlineTwiceLeavesOnePieceAndAClippedHole)
     EXPECT_NEAR(area, 64.0 - 5.0, 1e-4);
     EXPECT_NEAR(polygonArea(corner.points), 5.0, 1e-4) << "clipped to the part inside the board";
 }
+
+TEST(Subtract, NearTangentCrossingNeverLosesTheFace)
+{
+    // The hole's side passes 0.0007 from an outline corner: within the tolerance of the
+    // crossing tests, which used to send the walk straight across the face.
+    const Points outline = {{10.999548f, 0}, {10.2627153f, 3.52319455f}, {7.19896603f, 5.60318041f},
+                            {5.02360487f, 7.68919945f}, {2.43382215f, 9.61094666f},
+                            {-0.814841926f, 9.83368015f}, {-3.96893859f, 9.04826832f},
+                            {-6.87961769f, 7.47325706f}, {-8.73938942f, 4.72952127f},
+                            {-10.1267653f, 1.68985832f}, {-10.0630445f, -1.67922521f},
+                            {-8.92232609f, -4.82852125f}, {-6.51118231f, -7.07302952f},
+                            {-4.08247185f, -9.30709743f}, {-0.867682099f, -10.4713659f},
+                            {2.58140993f, -10.1937571f}, {5.5035634f, -8.42383099f},
+                            {7.2066803f, -5.60918427f}, {8.94696999f, -3.07149887f}};
+    CombinedContour combined = face(outline);
+    FixedHole hole(rectangle(-10.9613676f, -1.95625138f, -10.0637598f, -0.721639752f));
+    const double holeArea = polygonArea(hole.points);
+    combined.subtract(&hole);
+    double left = 0.0;
+    for (const CachedContour& p : combined.pieces)
+        left += polygonArea(p.points);
+    EXPECT_GE(left, polygonArea(outline) - holeArea - 1e-3);
+    EXPECT_LE(left, polygonArea(outline) + 1e-3);
+}

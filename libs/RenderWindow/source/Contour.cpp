@@ -363,7 +363,7 @@ bool Contour::subtract(Contour* b, std::vector<CachedContour>& result, bool clip
     if (linkCoincidentPoints(b, linkA, linkB, markB) < 2)
         return false;
 
-    result.clear();
+    std::vector<CachedContour> pieces;
     std::vector<int> walkA = linkA;
     std::vector<int> walkB = linkB;
     for (;;) {
@@ -371,16 +371,32 @@ bool Contour::subtract(Contour* b, std::vector<CachedContour>& result, bool clip
         process(this, walkA, b, walkB, kOutside, kInside, loop, 0, true, -1);
         if (loop.empty())
             break;
-        result.emplace_back();
-        result.back().points = std::move(loop);
-        result.back().updateOrdering(true);
+        pieces.emplace_back();
+        pieces.back().points = std::move(loop);
+        pieces.back().updateOrdering(true);
     }
+    if (!removesAtMost(pieces, b))
+        return false;
+    result = std::move(pieces);
     // The other contour's points on this outline count as inside it.
     std::replace(linkB.begin(), linkB.end(), kOnOutline, kInside);
     if (clipOther)
         clipToOverlap(b, linkA, linkB);
     b->forceIndicesUpdate();
     return true;
+}
+
+bool Contour::removesAtMost(const std::vector<CachedContour>& pieces, const Contour* b) const
+{
+    // Near-tangent crossings within the tolerance can send the walk across the face; such a
+    // cut would lose far more than the hole covers and is refused.
+    const double whole = std::fabs(geometry::signedArea(toVec2List(points)));
+    const double hole = std::fabs(geometry::signedArea(toVec2List(b->points)));
+    double left = 0.0;
+    for (const CachedContour& piece : pieces)
+        left += std::fabs(geometry::signedArea(toVec2List(piece.points)));
+    const double slack = 1e-4 * whole + 1e-6;
+    return left <= whole + slack && left >= whole - hole - slack;
 }
 
 void Contour::splitAtCrossings(Contour* b, std::vector<int>& markA, std::vector<int>& markB)

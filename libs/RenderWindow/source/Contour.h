@@ -81,6 +81,7 @@ public:
 private:
     void buildIndicesWithoutHoles();
     void buildIndicesWithHoles(const ContourList& holes);
+    bool removesAtMost(const std::vector<CachedContour>& pieces, const Contour* b) const;
     void splitAtCrossings(Contour* b, std::vector<int>& markA, std::vector<int>& markB);
     int linkCoincidentPoints(const Contour* b, std::vector<int>& linkA, std::vector<int>& linkB,
                              const std::vector<int>& markB) const;
