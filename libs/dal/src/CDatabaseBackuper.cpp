@@ -74,6 +74,13 @@ QString CDatabaseBackuper::backupFileFormat(BackupPreffix prefix)
     return QStringLiteral("'%1'%2'%3'").arg(backupNamePreffix(prefix), backupDateFormat(), backupNameSuffix());
 }
 
+// Qt writes "z" as a fraction ("005"), so the milliseconds are added by hand.
+QString CDatabaseBackuper::backupFileName(BackupPreffix prefix, const QDateTime& made)
+{
+    return backupNamePreffix(prefix) + made.toString(QStringLiteral("dd.MM.yyyy hh-mm-ss-"))
+        + QString::number(made.time().msec()) + backupNameSuffix();
+}
+
 bool CDatabaseBackuper::backup(BackupPreffix prefix)
 {
     if (!m_backupDirectory.exists() && !m_backupDirectory.mkpath("."))
@@ -88,8 +95,7 @@ bool CDatabaseBackuper::saveNewBackup(BackupPreffix prefix)
 {
     if (!QFileInfo(m_databasePath).isFile())
         return false;
-    const QString name = backupNamePreffix(prefix) + QDateTime::currentDateTime().toString(backupDateFormat())
-        + backupNameSuffix();
+    const QString name = backupFileName(prefix, QDateTime::currentDateTime());
     return QFile::copy(m_databasePath, m_backupDirectory.filePath(name));
 }
 

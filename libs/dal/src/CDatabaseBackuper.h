@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfoList>
 #include <QString>
@@ -45,6 +46,8 @@ public:
     static QString backupNamePreffix(BackupPreffix prefix);
     static QString backupNameSuffix();
     static QString backupFileFormat(BackupPreffix prefix);
+    // The name of a backup made at that time; milliseconds are written without leading zeros.
+    static QString backupFileName(BackupPreffix prefix, const QDateTime& made);
 
 private:
     QFileInfoList listBackups() const;
