@@ -236,7 +236,7 @@ TEST(Sweep, WritesOutsideTheAreaAreRefused)
         Buffers mesh(c.vertices, c.indices), twin(c.vertices, c.twinIndices);
         Counters counters{c.startVertex, 0, 0};
         Ogre::AxisAlignedBox box;
-        bool written = true;
+        [[maybe_unused]] bool written = true;
         EXPECT_DEBUG_DEATH(written = sweep(edge, straightSegment(), counters, mesh, &twin, box),
                            "outside its area")
             << c.name;
