@@ -34,12 +34,12 @@ EdgeProfile::EdgeProfile(const Edge& edge, float thickness, double tolerance,
     : mEdge(edge)
     , mT(thickness)
     , mTol(tolerance)
-    , a0(edge.mA[0])
-    , a1(edge.mA[1])
-    , a2(edge.mA[2])
-    , b0(edge.mB[0])
-    , b1(edge.mB[1])
-    , c0(edge.mC[0])
+    , mA0(edge.mA[0])
+    , mA1(edge.mA[1])
+    , mA2(edge.mA[2])
+    , mB0(edge.mB[0])
+    , mB1(edge.mB[1])
+    , mC0(edge.mC[0])
     , mPoints(points)
     , mNormals(normals)
 {
@@ -51,9 +51,9 @@ void EdgeProfile::build()
     case Edge::eRoundOver: roundOver(); break;
     case Edge::eCove: cove(); break;
     case Edge::eChamfer: chamfer(); break;
-    case Edge::eVGroove: vGroove(b0, b1); break;
+    case Edge::eVGroove: vGroove(mB0, mB1); break;
     case Edge::eFullBullNose: bullNose(0.0, 0.0); break;
-    case Edge::eBullNose: bullNose(b0, b1); break;
+    case Edge::eBullNose: bullNose(mB0, mB1); break;
     case Edge::eDovetailGroove: dovetailGroove(); break;
     case Edge::eRoman: roman(); break;
     case Edge::eStep: step(); break;
@@ -65,13 +65,13 @@ void EdgeProfile::build()
     case Edge::eChamferCut: chamferCut(); break;
     case Edge::eVGrooveCut: vGrooveCut(); break;
     case Edge::eFullBullNoseCut: bullNoseCut(0.0, 0.0); break;
-    case Edge::eBullNoseCut: bullNoseCut(b0, b1); break;
+    case Edge::eBullNoseCut: bullNoseCut(mB0, mB1); break;
     case Edge::eRomanCut: romanCut(); break;
     case Edge::eDovetailTongue: dovetailTongue(); break;
     case Edge::eRoundOverLower: roundOverLower(); break;
     case Edge::eCoveLower: coveLower(); break;
     case Edge::eChamferLower: chamferLower(); break;
-    case Edge::eVGrooveLower: vGroove(b1, b0); break;
+    case Edge::eVGrooveLower: vGroove(mB1, mB0); break;
     case Edge::eBullNoseLower: bullNoseLower(); break;
     case Edge::eRomanLower: romanLower(); break;
     case Edge::eBanding: banding(); break;
@@ -129,14 +129,14 @@ void EdgeProfile::clearLastOutgoing()
 
 bool EdgeProfile::roundOverFits() const
 {
-    const double sum = a0 + b0;
-    return !(mT - 0.001 > sum || sum > mT + 0.001 || a0 > mT || a0 < kThin);
+    const double sum = mA0 + mB0;
+    return !(mT - 0.001 > sum || sum > mT + 0.001 || mA0 > mT || mA0 < kThin);
 }
 
 double EdgeProfile::chamferWidth(double& h) const
 {
-    h = std::min(mT, b0);
-    const double angle = boundedAngle(c0, kHalfPi - 0.001);
+    h = std::min(mT, mB0);
+    const double angle = boundedAngle(mC0, kHalfPi - 0.001);
     return static_cast<float>(std::tan(angle) * (mT - h));
 }
 
@@ -148,7 +148,7 @@ double EdgeProfile::vGrooveDepth(double top, double bottom, double& m1, double& 
         m1 = mT / 2.0;
         m2 = mT / 2.0;
     }
-    const double angle = boundedAngle(c0, kPi - 0.001);
+    const double angle = boundedAngle(mC0, kPi - 0.001);
     if (angle == 0.0)
         return 0.0;
     return static_cast<float>((mT - m1 - m2) * 0.5 / std::tan(angle / 2.0));
@@ -157,8 +157,8 @@ double EdgeProfile::vGrooveDepth(double top, double bottom, double& m1, double& 
 double EdgeProfile::dovetailShoulder(double m, double k) const
 {
     double s = (mT - m) / 2.0;
-    if (c0 > 0.0 && c0 < kHalfPi - 0.001)
-        s += k * std::tan(c0);
+    if (mC0 > 0.0 && mC0 < kHalfPi - 0.001)
+        s += k * std::tan(mC0);
     return s > mT / 2.0 ? mT / 2.0 : s;
 }
 
@@ -167,11 +167,11 @@ void EdgeProfile::roundOver()
     if (!roundOverFits())
         return;
     flat(0.0, 0.0);
-    if (mT > a0)
-        flat(a0, 0.0);
-    const double step = geometry::arcStep(kHalfPi, a0, mTol);
+    if (mT > mA0)
+        flat(mA0, 0.0);
+    const double step = geometry::arcStep(kHalfPi, mA0, mTol);
     arcUp(0.0, kHalfPi, step,
-          [&](double th) { return vec(a0 * std::cos(th), b0 + a0 * std::sin(th)); },
+          [&](double th) { return vec(mA0 * std::cos(th), mB0 + mA0 * std::sin(th)); },
           [](double th) { return vec(std::cos(th), std::sin(th)); });
     clearIncoming(1);
     clearLastOutgoing();
@@ -179,8 +179,8 @@ void EdgeProfile::roundOver()
 
 void EdgeProfile::cove()
 {
-    const double w = std::max(0.001, a0);
-    const double h = std::min(mT, b0);
+    const double w = std::max(0.001, mA0);
+    const double h = std::min(mT, mB0);
     flat(0.0, 0.0);
     flat(w, 0.0);
     if (h > 0.0)
@@ -242,11 +242,11 @@ void EdgeProfile::bullNose(double lower, double upper)
 
 void EdgeProfile::dovetailGroove()
 {
-    const double w = a0;
+    const double w = mA0;
     if (w == 0.0)
         return;
-    const double m = mT > b0 ? b0 : 0.99 * mT;
-    const double k = w > a1 ? a1 : 0.99 * w;
+    const double m = mT > mB0 ? mB0 : 0.99 * mT;
+    const double k = w > mA1 ? mA1 : 0.99 * w;
     const double s = dovetailShoulder(m, k);
     flat(0.0, 0.0);
     flat(w, 0.0);
@@ -262,91 +262,91 @@ void EdgeProfile::dovetailGroove()
 
 void EdgeProfile::roman()
 {
-    const double sum = a0 + a1 + a2;
+    const double sum = mA0 + mA1 + mA2;
     const double w = sum <= 0.0 ? 0.0 : sum;
-    const double r2 = b1 > 0.0 && a2 >= 0.0 ? a2 : 0.0;
+    const double r2 = mB1 > 0.0 && mA2 >= 0.0 ? mA2 : 0.0;
     flat(0.0, 0.0);
-    if (b1 > 0.0)
+    if (mB1 > 0.0)
         flat(w, 0.0);
-    if (r2 > 0.0 || a1 == 0.0)
-        flat(w, b1);
-    if (a1 > 0.0) {
+    if (r2 > 0.0 || mA1 == 0.0)
+        flat(w, mB1);
+    if (mA1 > 0.0) {
         const std::size_t first = count();
-        const double step = geometry::arcStep(kHalfPi, a1, mTol);
+        const double step = geometry::arcStep(kHalfPi, mA1, mTol);
         arcUp(0.0, kHalfPi, step,
-              [&](double th) { return vec(a0 + a1 * std::cos(th), b1 + a1 * std::sin(th)); },
+              [&](double th) { return vec(mA0 + mA1 * std::cos(th), mB1 + mA1 * std::sin(th)); },
               [](double th) { return vec(std::cos(th), std::sin(th)); });
         clearIncoming(first);
-        if (b0 > 0.0)
+        if (mB0 > 0.0)
             clearLastOutgoing();
     }
-    if (a0 > 0.0) {
+    if (mA0 > 0.0) {
         const std::size_t first = count();
-        const double step2 = geometry::arcStep(kHalfPi, a0, mTol);
-        const double from = b0 == 0.0 ? -kHalfPi - step2 : -kHalfPi;
-        const double cy = a0 + a1 + b0 + b1;
+        const double step2 = geometry::arcStep(kHalfPi, mA0, mTol);
+        const double from = mB0 == 0.0 ? -kHalfPi - step2 : -kHalfPi;
+        const double cy = mA0 + mA1 + mB0 + mB1;
         arcDown(from, -kPi - 0.001, step2,
-                [&](double th) { return vec(a0 + a0 * std::cos(th), cy + a0 * std::sin(th)); },
+                [&](double th) { return vec(mA0 + mA0 * std::cos(th), cy + mA0 * std::sin(th)); },
                 [](double th) { return vec(-std::cos(th), -std::sin(th)); });
-        if (b0 > 0.0)
+        if (mB0 > 0.0)
             clearIncoming(first);
         clearLastOutgoing();
     }
-    if (a0 == 0.0 && a1 == 0.0)
-        flat(0.0, std::max(mT, b0 + b1));
+    if (mA0 == 0.0 && mA1 == 0.0)
+        flat(0.0, std::max(mT, mB0 + mB1));
 }
 
 void EdgeProfile::step()
 {
-    if (b0 + b1 >= mT)
+    if (mB0 + mB1 >= mT)
         return;
     flat(0.0, 0.0);
-    if (a0 <= kThin) {
+    if (mA0 <= kThin) {
         flat(0.0, mT);
         return;
     }
-    if (b0 > 0.0) {
-        flat(0.001, b0);
-        flat(a0, b0);
-    } else if (b0 == 0.0) {
-        flat(a0, 0.0);
+    if (mB0 > 0.0) {
+        flat(0.001, mB0);
+        flat(mA0, mB0);
+    } else if (mB0 == 0.0) {
+        flat(mA0, 0.0);
     }
-    flat(a0, mT - b1);
-    if (b1 > 0.0)
-        flat(0.001, mT - b1);
+    flat(mA0, mT - mB1);
+    if (mB1 > 0.0)
+        flat(0.001, mT - mB1);
     flat(0.0, mT);
 }
 
 void EdgeProfile::groove()
 {
-    if (b0 + b1 >= mT)
+    if (mB0 + mB1 >= mT)
         return;
     flat(0.0, 0.0);
-    if (a0 <= kThin)
+    if (mA0 <= kThin)
         return;
-    if (b0 > 0.0) {
-        flat(a0, 0.0);
-        flat(a0, b0);
-        flat(0.001, b0);
+    if (mB0 > 0.0) {
+        flat(mA0, 0.0);
+        flat(mA0, mB0);
+        flat(0.001, mB0);
     }
-    flat(0.0, mT - b1);
-    if (b1 > 0.0) {
-        flat(a0, mT - b1);
-        flat(a0, mT);
+    flat(0.0, mT - mB1);
+    if (mB1 > 0.0) {
+        flat(mA0, mT - mB1);
+        flat(mA0, mT);
         flat(0.0, mT);
     }
 }
 
 void EdgeProfile::outerJoinery()
 {
-    if (b0 <= 0.0)
+    if (mB0 <= 0.0)
         return;
     const bool dovetail = mEdge.mJoineryType == 8 || mEdge.mJoineryType == 9;
-    const double angle = dovetail ? boundedAngle(c0, kHalfPi - 0.001) : 0.0;
-    const double length = a0;
-    const double h = std::min(mT, b0);
+    const double angle = dovetail ? boundedAngle(mC0, kHalfPi - 0.001) : 0.0;
+    const double length = mA0;
+    const double h = std::min(mT, mB0);
     const double sp = std::min(std::tan(angle) * length, h / 2.0);
-    const double v = b1 < 0.0 ? (mT - h) / 2.0 : b1;
+    const double v = mB1 < 0.0 ? (mT - h) / 2.0 : mB1;
     flat(0.0, v + sp);
     flat(length, v);
     flat(length, v + h);
@@ -356,7 +356,7 @@ void EdgeProfile::outerJoinery()
 void EdgeProfile::slant()
 {
     const double limit = 0.95 * kHalfPi;
-    const double c = std::clamp(c0, -limit, limit);
+    const double c = std::clamp(mC0, -limit, limit);
     const double w = std::tan(std::fabs(c)) * mT;
     if (w <= 0.001)
         return;
@@ -370,9 +370,9 @@ void EdgeProfile::slant()
 
 void EdgeProfile::dovetailTongue()
 {
-    const double w = a0;
-    const double k = std::min(a0, a1);
-    const double m = b0;
+    const double w = mA0;
+    const double k = std::min(mA0, mA1);
+    const double m = mB0;
     const double s = dovetailShoulder(m, k);
     if (w > k) {
         flat(0.0, 0.0);
@@ -393,20 +393,20 @@ void EdgeProfile::dovetailTongue()
 void EdgeProfile::banding()
 {
     flat(0.0, 0.0);
-    flat(a0, 0.0);
-    flat(a0, b0);
-    flat(0.0, b0);
+    flat(mA0, 0.0);
+    flat(mA0, mB0);
+    flat(0.0, mB0);
 }
 
 void EdgeProfile::roundOverCut()
 {
     if (!roundOverFits())
         return;
-    const double r = a0;
+    const double r = mA0;
     flat(0.0, mT);
     const double step = geometry::arcStep(kHalfPi, r, mTol);
     arcUp(0.0, kHalfPi, step,
-          [&](double th) { return vec(r - r * std::cos(th), b0 + r * std::sin(th)); },
+          [&](double th) { return vec(r - r * std::cos(th), mB0 + r * std::sin(th)); },
           [](double th) { return vec(std::cos(th), -std::sin(th)); });
     clearIncoming(1);
     clearLastOutgoing();
@@ -414,8 +414,8 @@ void EdgeProfile::roundOverCut()
 
 void EdgeProfile::coveCut()
 {
-    const double w = std::max(0.001, a0);
-    const double h = std::min(mT, b0);
+    const double w = std::max(0.001, mA0);
+    const double h = std::min(mT, mB0);
     flat(0.0, mT);
     const double step = geometry::arcStep(kHalfPi, w, mTol);
     arcUp(0.0, kHalfPi, step,
@@ -439,7 +439,7 @@ void EdgeProfile::chamferCut()
 void EdgeProfile::vGrooveCut()
 {
     double m1 = 0.0, m2 = 0.0;
-    const double d = vGrooveDepth(b0, b1, m1, m2);
+    const double d = vGrooveDepth(mB0, mB1, m1, m2);
     if (d == 0.0)
         return;
     flat(0.0, m2);
@@ -476,32 +476,32 @@ void EdgeProfile::bullNoseCut(double lower, double upper)
 
 void EdgeProfile::romanCut()
 {
-    const double r2 = b1 > 0.0 && a2 >= 0.0 ? a2 : 0.0;
-    const double top = std::max(mT, b0 + b1);
+    const double r2 = mB1 > 0.0 && mA2 >= 0.0 ? mA2 : 0.0;
+    const double top = std::max(mT, mB0 + mB1);
     flat(0.0, top);
-    if (a0 > 0.0) {
+    if (mA0 > 0.0) {
         const std::size_t first = count();
-        const double step = geometry::arcStep(kHalfPi, a0, mTol);
+        const double step = geometry::arcStep(kHalfPi, mA0, mTol);
         arcUp(0.0, kHalfPi, step,
-              [&](double th) { return vec(a1 + r2 + a0 * std::cos(th), top - a0 * std::sin(th)); },
+              [&](double th) { return vec(mA1 + r2 + mA0 * std::cos(th), top - mA0 * std::sin(th)); },
               [](double th) { return vec(std::cos(th), -std::sin(th)); });
         clearIncoming(first);
-        if (b0 > 0.0)
+        if (mB0 > 0.0)
             clearLastOutgoing();
     }
-    if (a1 > 0.0) {
+    if (mA1 > 0.0) {
         const std::size_t first = count();
-        const double step = geometry::arcStep(kHalfPi, a1, mTol);
-        const double from = b0 == 0.0 ? kHalfPi - step : kHalfPi;
+        const double step = geometry::arcStep(kHalfPi, mA1, mTol);
+        const double from = mB0 == 0.0 ? kHalfPi - step : kHalfPi;
         arcDown(from, -0.001, step,
-                [&](double th) { return vec(r2 + a1 - a1 * std::cos(th), b1 + a1 * std::sin(th)); },
+                [&](double th) { return vec(r2 + mA1 - mA1 * std::cos(th), mB1 + mA1 * std::sin(th)); },
                 [](double th) { return vec(std::cos(th), -std::sin(th)); });
-        if (b0 > 0.0)
+        if (mB0 > 0.0)
             clearIncoming(first);
         clearLastOutgoing();
     }
     if (r2 > 0.0)
-        flat(0.0, b1);
+        flat(0.0, mB1);
 }
 
 void EdgeProfile::roundOverLower()
@@ -509,11 +509,11 @@ void EdgeProfile::roundOverLower()
     if (!roundOverFits())
         return;
     flat(0.0, mT);
-    if (mT > a0)
-        flat(a0, mT);
-    const double step = geometry::arcStep(kHalfPi, a0, mTol);
+    if (mT > mA0)
+        flat(mA0, mT);
+    const double step = geometry::arcStep(kHalfPi, mA0, mTol);
     arcUp(0.0, kHalfPi, step,
-          [&](double th) { return vec(a0 * std::cos(th), a0 - a0 * std::sin(th)); },
+          [&](double th) { return vec(mA0 * std::cos(th), mA0 - mA0 * std::sin(th)); },
           [](double th) { return vec(std::cos(th), -std::sin(th)); });
     clearIncoming(1);
     clearLastOutgoing();
@@ -521,8 +521,8 @@ void EdgeProfile::roundOverLower()
 
 void EdgeProfile::coveLower()
 {
-    const double w = std::max(0.001, a0);
-    const double h = std::min(mT, b0);
+    const double w = std::max(0.001, mA0);
+    const double h = std::min(mT, mB0);
     flat(0.0, mT);
     flat(w, mT);
     if (h > 0.0)
@@ -552,12 +552,12 @@ void EdgeProfile::chamferLower()
 
 void EdgeProfile::bullNoseLower()
 {
-    if (b0 + b1 >= mT)
+    if (mB0 + mB1 >= mT)
         return;
-    const double r = (mT - b0 - b1) / 2.0;
+    const double r = (mT - mB0 - mB1) / 2.0;
     const double step = geometry::arcStep(kPi, r, mTol);
     arcUp(-kHalfPi, kHalfPi, step,
-          [&](double th) { return vec(0.001 + r * std::cos(th), b1 + r + r * std::sin(th)); },
+          [&](double th) { return vec(0.001 + r * std::cos(th), mB1 + r + r * std::sin(th)); },
           [](double th) { return vec(std::cos(th), std::sin(th)); });
     clearIncoming(0);
     clearLastOutgoing();
@@ -565,37 +565,37 @@ void EdgeProfile::bullNoseLower()
 
 void EdgeProfile::romanLower()
 {
-    const double sum = a0 + a1 + a2;
+    const double sum = mA0 + mA1 + mA2;
     const double w = sum <= 0.0 ? 0.0 : sum;
-    const double r2 = b1 > 0.0 && a2 >= 0.0 ? a2 : 0.0;
-    const double top = std::max(mT, b0 + b1);
+    const double r2 = mB1 > 0.0 && mA2 >= 0.0 ? mA2 : 0.0;
+    const double top = std::max(mT, mB0 + mB1);
     flat(0.0, top);
-    if (b1 > 0.0)
+    if (mB1 > 0.0)
         flat(w, top);
-    if (r2 > 0.0 || a1 == 0.0)
-        flat(w, top - b1);
-    if (a1 > 0.0) {
+    if (r2 > 0.0 || mA1 == 0.0)
+        flat(w, top - mB1);
+    if (mA1 > 0.0) {
         const std::size_t first = count();
-        const double step = geometry::arcStep(kHalfPi, a1, mTol);
+        const double step = geometry::arcStep(kHalfPi, mA1, mTol);
         arcUp(0.0, kHalfPi, step,
-              [&](double th) { return vec(a0 + a1 * std::cos(th), top - b1 - a1 * std::sin(th)); },
+              [&](double th) { return vec(mA0 + mA1 * std::cos(th), top - mB1 - mA1 * std::sin(th)); },
               [](double th) { return vec(std::cos(th), -std::sin(th)); });
         clearIncoming(first);
-        if (b0 > 0.0)
+        if (mB0 > 0.0)
             clearLastOutgoing();
     }
-    if (a0 > 0.0) {
+    if (mA0 > 0.0) {
         const std::size_t first = count();
-        const double step2 = geometry::arcStep(kHalfPi, a0, mTol);
-        const double from = b0 == 0.0 ? -kHalfPi - step2 : -kHalfPi;
+        const double step2 = geometry::arcStep(kHalfPi, mA0, mTol);
+        const double from = mB0 == 0.0 ? -kHalfPi - step2 : -kHalfPi;
         arcDown(from, -kPi - 0.001, step2,
-                [&](double th) { return vec(a0 + a0 * std::cos(th), -a0 * std::sin(th)); },
+                [&](double th) { return vec(mA0 + mA0 * std::cos(th), -mA0 * std::sin(th)); },
                 [](double th) { return vec(-std::cos(th), std::sin(th)); });
-        if (b0 > 0.0)
+        if (mB0 > 0.0)
             clearIncoming(first);
         clearLastOutgoing();
     }
-    if (a0 == 0.0 && a1 == 0.0)
+    if (mA0 == 0.0 && mA1 == 0.0)
         flat(0.0, 0.0);
 }
 

@@ -40,7 +40,7 @@ private:
     void cove();
     void chamfer();
     void vGroove(double top, double bottom);
-    void bullNose(double b0, double b1);
+    void bullNose(double mB0, double mB1);
     void dovetailGroove();
     void roman();
     void step();
@@ -53,7 +53,7 @@ private:
     void coveCut();
     void chamferCut();
     void vGrooveCut();
-    void bullNoseCut(double b0, double b1);
+    void bullNoseCut(double mB0, double mB1);
     void romanCut();
     void roundOverLower();
     void coveLower();
@@ -64,7 +64,7 @@ private:
     const Edge& mEdge;
     const double mT;
     const double mTol;
-    const double a0, a1, a2, b0, b1, c0;
+    const double mA0, mA1, mA2, mB0, mB1, mC0;
     std::vector<Ogre::Vector2>& mPoints;
     std::vector<ContourNormal>& mNormals;
 };
