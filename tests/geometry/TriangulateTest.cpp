@@ -34,9 +34,8 @@ std::set<int> indexSet(int first, int count)
     return {r.begin(), r.end()};
 }
 
-// Fails when a triangle is clockwise (or flat, when strict) or names a point outside the rings.
-void expectWellFormed(const std::vector<Vec2>& points, const std::vector<int>& tris, const std::set<int>& allowed,
-                      bool strict)
+// Fails when a triangle is clockwise or flat or names a point outside the rings.
+void expectWellFormed(const std::vector<Vec2>& points, const std::vector<int>& tris, const std::set<int>& allowed)
 {
     ASSERT_EQ(tris.size() % 3, 0u);
     for (std::size_t k = 0; k < tris.size(); k += 3) {
@@ -46,10 +45,7 @@ void expectWellFormed(const std::vector<Vec2>& points, const std::vector<int>& t
             EXPECT_TRUE(allowed.count(tris[k + j])) << "index " << tris[k + j] << " is in no ring";
         }
         const double area = orientedArea(points[tris[k]], points[tris[k + 1]], points[tris[k + 2]]);
-        if (strict)
-            EXPECT_GT(area, 0.0) << "triangle " << k / 3;
-        else
-            EXPECT_GE(area, 0.0) << "triangle " << k / 3;
+        EXPECT_GT(area, 0.0) << "triangle " << k / 3;
     }
 }
 
@@ -90,7 +86,7 @@ TEST(TriangulateTest, SquareWithHoleInEitherOrientation)
             if (reverseHole)
                 std::reverse(h.begin(), h.end());
             const std::vector<int> tris = triangulate(pts, o, {h});
-            expectWellFormed(pts, tris, allowed, true);
+            expectWellFormed(pts, tris, allowed);
             EXPECT_NEAR(triangleAreaSum(pts, tris), 15.0, 1e-12);
             for (std::size_t k = 0; k < tris.size(); k += 3) {
                 const Vec2 c = (pts[tris[k]] + pts[tris[k + 1]] + pts[tris[k + 2]]) * (1.0 / 3);
@@ -112,17 +108,17 @@ TEST(TriangulateTest, CollinearAndRepeatedPoints)
     const std::set<int> all = indexSet(0, 19);
 
     const std::vector<int> solid = triangulate(std::vector<Vec2>(pts.begin(), pts.begin() + 13));
-    expectWellFormed(pts, solid, all, true);
+    expectWellFormed(pts, solid, all);
     EXPECT_NEAR(triangleAreaSum(pts, solid), 8.0, 1e-12);
 
     const std::vector<int> holed = triangulate(pts, outer, {hole});
-    expectWellFormed(pts, holed, all, true);
+    expectWellFormed(pts, holed, all);
     EXPECT_NEAR(triangleAreaSum(pts, holed), 7.0, 1e-12);
 
     // A spike going out and straight back along the same line adds no area.
     const std::vector<Vec2> spike{{0, 0}, {2, 0}, {3, 0}, {2, 0}, {2, 2}, {0, 2}};
     const std::vector<int> spiked = triangulate(spike);
-    expectWellFormed(spike, spiked, indexSet(0, 6), true);
+    expectWellFormed(spike, spiked, indexSet(0, 6));
     EXPECT_NEAR(triangleAreaSum(spike, spiked), 4.0, 1e-12);
 }
 
@@ -137,7 +133,7 @@ TEST(TriangulateTest, NonConvexComb)
         pts.push_back({4.0 * k + 1, 1});
     }
     const std::vector<int> tris = triangulate(pts);
-    expectWellFormed(pts, tris, indexSet(0, static_cast<int>(pts.size())), true);
+    expectWellFormed(pts, tris, indexSet(0, static_cast<int>(pts.size())));
     EXPECT_NEAR(triangleAreaSum(pts, tris), signedArea(pts), 1e-9 * signedArea(pts));
     EXPECT_EQ(tris.size() / 3, pts.size() - 2);
 }
@@ -176,15 +172,68 @@ void addDegeneratePoints(std::mt19937& rng, std::vector<Vec2>& ring)
     ring = out;
 }
 
+// The rings' points scattered through one list, with unused points among them.
+struct ScatteredRings
+{
+    std::vector<Vec2> points;
+    std::vector<int> outer;
+    std::vector<std::vector<int>> holes;
+    std::set<int> allowed;
+};
+
+ScatteredRings scatter(std::mt19937& rng, const std::vector<std::vector<Vec2>>& rings)
+{
+    std::uniform_int_distribution<int> extraPoints(0, 5);
+    std::uniform_real_distribution<double> anywhere(-100, 100);
+    std::vector<std::pair<int, int>> slots;
+    for (std::size_t r = 0; r < rings.size(); ++r)
+        for (std::size_t k = 0; k < rings[r].size(); ++k)
+            slots.push_back({static_cast<int>(r), static_cast<int>(k)});
+    const int unused = extraPoints(rng);
+    for (int k = 0; k < unused; ++k)
+        slots.push_back({-1, k});
+    std::shuffle(slots.begin(), slots.end(), rng);
+
+    ScatteredRings out;
+    out.points.resize(slots.size());
+    std::vector<std::vector<int>> indices(rings.size());
+    for (std::size_t r = 0; r < rings.size(); ++r)
+        indices[r].resize(rings[r].size());
+    for (std::size_t s = 0; s < slots.size(); ++s) {
+        const auto [r, k] = slots[s];
+        if (r < 0) {
+            out.points[s] = {anywhere(rng), anywhere(rng)};
+            continue;
+        }
+        out.points[s] = rings[r][k];
+        indices[r][k] = static_cast<int>(s);
+        out.allowed.insert(static_cast<int>(s));
+    }
+    out.outer = indices[0];
+    out.holes.assign(indices.begin() + 1, indices.end());
+    return out;
+}
+
+// Adds degenerate points to every ring and turns some rings round; returns the area to cover.
+double roughen(std::mt19937& rng, std::vector<std::vector<Vec2>>& rings)
+{
+    std::uniform_int_distribution<int> coin(0, 1);
+    double expected = 0;
+    for (std::size_t r = 0; r < rings.size(); ++r) {
+        addDegeneratePoints(rng, rings[r]);
+        if (coin(rng))
+            std::reverse(rings[r].begin(), rings[r].end());
+        expected += (r == 0 ? 1 : -1) * std::fabs(signedArea(rings[r]));
+    }
+    return expected;
+}
+
 TEST(TriangulateTest, RandomPolygonsWithHolesCoverExactlyTheirArea)
 {
     std::mt19937 rng(20240611);
-    std::uniform_int_distribution<int> coin(0, 1);
     std::uniform_int_distribution<int> outerSize(8, 400);
     std::uniform_int_distribution<int> holeSize(3, 40);
     std::uniform_int_distribution<int> holeChance(0, 2);
-    std::uniform_int_distribution<int> extraPoints(0, 5);
-    std::uniform_real_distribution<double> anywhere(-100, 100);
 
     for (int round = 0; round < 300; ++round) {
         std::vector<std::vector<Vec2>> rings{starRing(rng, {0, 0}, outerSize(rng), 60, 100)};
@@ -195,44 +244,58 @@ TEST(TriangulateTest, RandomPolygonsWithHolesCoverExactlyTheirArea)
                     rings.push_back(starRing(rng, {cx, cy}, holeSize(rng), 3, 7));
             }
         }
-        double expected = 0;
-        for (std::size_t r = 0; r < rings.size(); ++r) {
-            addDegeneratePoints(rng, rings[r]);
-            if (coin(rng))
-                std::reverse(rings[r].begin(), rings[r].end());
-            expected += (r == 0 ? 1 : -1) * std::fabs(signedArea(rings[r]));
-        }
+        const double expected = roughen(rng, rings);
+        const ScatteredRings input = scatter(rng, rings);
+        const std::vector<int> tris = triangulate(input.points, input.outer, input.holes);
+        SCOPED_TRACE("round " + std::to_string(round) + ", holes " + std::to_string(input.holes.size()));
+        expectWellFormed(input.points, tris, input.allowed);
+        EXPECT_NEAR(triangleAreaSum(input.points, tris), expected, 1e-9 * expected);
+        if (HasFailure())
+            break;
+    }
+}
 
-        // Scatter the ring points through one list, with unused points among them.
-        std::vector<std::pair<int, int>> slots;
-        for (std::size_t r = 0; r < rings.size(); ++r)
-            for (std::size_t k = 0; k < rings[r].size(); ++k)
-                slots.push_back({static_cast<int>(r), static_cast<int>(k)});
-        const int unused = extraPoints(rng);
-        for (int k = 0; k < unused; ++k)
-            slots.push_back({-1, k});
-        std::shuffle(slots.begin(), slots.end(), rng);
-        std::vector<Vec2> points(slots.size());
-        std::vector<std::vector<int>> indices(rings.size());
-        for (std::size_t r = 0; r < rings.size(); ++r)
-            indices[r].resize(rings[r].size());
-        std::set<int> allowed;
-        for (std::size_t s = 0; s < slots.size(); ++s) {
-            const auto [r, k] = slots[s];
-            if (r < 0) {
-                points[s] = {anywhere(rng), anywhere(rng)};
+// A drilled panel: a square or a 40-point outline around a grid of 50 to 200 small holes,
+// the shape where the holes' points far outnumber the outline's.
+TEST(TriangulateTest, ManySmallHolesInASmallOutline)
+{
+    std::mt19937 rng(20250302);
+    std::uniform_int_distribution<int> holeCount(50, 200);
+    std::uniform_int_distribution<int> holeSize(8, 32);
+    std::uniform_int_distribution<int> coin(0, 1);
+
+    for (int round = 0; round < 40; ++round) {
+        const bool square = coin(rng);
+        std::vector<std::vector<Vec2>> rings;
+        if (square)
+            rings.push_back({{-100, -100}, {100, -100}, {100, 100}, {-100, 100}});
+        else
+            rings.push_back(starRing(rng, {0, 0}, 40, 60, 100));
+        // The holes' grid lies inside the square, or inside the star's inner radius of 60.
+        const double half = square ? 95 : 42;
+        const int count = holeCount(rng);
+        const int columns = static_cast<int>(std::ceil(std::sqrt(count)));
+        const double cell = 2 * half / columns;
+        for (int h = 0; h < count; ++h) {
+            const Vec2 centre{-half + cell * (h % columns + 0.5), -half + cell * (h / columns + 0.5)};
+            rings.push_back(starRing(rng, centre, holeSize(rng), 0.1 * cell, 0.45 * cell));
+        }
+        const double expected = roughen(rng, rings);
+        const ScatteredRings input = scatter(rng, rings);
+        const std::vector<int> tris = triangulate(input.points, input.outer, input.holes);
+        SCOPED_TRACE("round " + std::to_string(round) + ", holes " + std::to_string(count));
+        expectWellFormed(input.points, tris, input.allowed);
+        EXPECT_NEAR(triangleAreaSum(input.points, tris), expected, 1e-9 * expected);
+        // A triangle is either outside a hole's cell or does not reach the hole's centre region.
+        for (std::size_t k = 0; k < tris.size(); k += 3) {
+            const Vec2 c = (input.points[tris[k]] + input.points[tris[k + 1]] + input.points[tris[k + 2]]) * (1.0 / 3);
+            const int col = static_cast<int>(std::floor((c.x + half) / cell));
+            const int row = static_cast<int>(std::floor((c.y + half) / cell));
+            if (col < 0 || row < 0 || col >= columns || row * columns + col >= count)
                 continue;
-            }
-            points[s] = rings[r][k];
-            indices[r][k] = static_cast<int>(s);
-            allowed.insert(static_cast<int>(s));
+            const Vec2 centre{-half + cell * (col + 0.5), -half + cell * (row + 0.5)};
+            EXPECT_GT(length(c - centre), 0.05 * cell) << "triangle " << k / 3 << " lies in a hole";
         }
-
-        const std::vector<std::vector<int>> holes(indices.begin() + 1, indices.end());
-        const std::vector<int> tris = triangulate(points, indices[0], holes);
-        SCOPED_TRACE("round " + std::to_string(round) + ", holes " + std::to_string(holes.size()));
-        expectWellFormed(points, tris, allowed, false);
-        EXPECT_NEAR(triangleAreaSum(points, tris), expected, 1e-9 * expected);
         if (HasFailure())
             break;
     }

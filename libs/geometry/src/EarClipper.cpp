@@ -10,7 +10,7 @@ namespace geometry {
 
 namespace {
 
-// Rings above this many points use the z-order index for the ear tests.
+// Polygons above this many points, holes included, use the z-order index for the ear tests.
 constexpr std::size_t kHashThreshold = 80;
 constexpr double kZRange = 32767.0;
 
@@ -157,8 +157,9 @@ bool EarClipper::isEar(const Node* ear) const
     const Node* c = ear->next;
     if (cross(a, ear, c) <= 0.0)
         return false;
+    const Box box = boxOf(a, ear, c);
     for (const Node* p = c->next; p != a; p = p->next) {
-        if (blocksEar(p, a, ear, c))
+        if (blocksEar(p, a, ear, c, box))
             return false;
     }
     return true;
@@ -170,14 +171,11 @@ bool EarClipper::isEarHashed(const Node* ear) const
     const Node* c = ear->next;
     if (cross(a, ear, c) <= 0.0)
         return false;
-    const double x0 = std::min({a->x, ear->x, c->x});
-    const double y0 = std::min({a->y, ear->y, c->y});
-    const double x1 = std::max({a->x, ear->x, c->x});
-    const double y1 = std::max({a->y, ear->y, c->y});
-    const std::uint32_t minZ = zOrder(x0, y0);
-    const std::uint32_t maxZ = zOrder(x1, y1);
+    const Box box = boxOf(a, ear, c);
+    const std::uint32_t minZ = zOrder(box.minX, box.minY);
+    const std::uint32_t maxZ = zOrder(box.maxX, box.maxY);
 
-    auto blocks = [&](const Node* p) { return p != a && p != c && blocksEar(p, a, ear, c); };
+    auto blocks = [&](const Node* p) { return p != a && p != c && blocksEar(p, a, ear, c, box); };
     const Node* p = ear->prevZ;
     const Node* n = ear->nextZ;
     while (p && p->z >= minZ && n && n->z <= maxZ) {
@@ -199,10 +197,9 @@ bool EarClipper::isEarHashed(const Node* ear) const
 
 // A reflex or flat vertex on or inside the candidate ear a-b-c forbids clipping it. A vertex
 // sitting on a itself (the twin left by a hole bridge) does not.
-bool EarClipper::blocksEar(const Node* p, const Node* a, const Node* b, const Node* c)
+bool EarClipper::blocksEar(const Node* p, const Node* a, const Node* b, const Node* c, const Box& box)
 {
-    if (p->x < std::min({a->x, b->x, c->x}) || p->x > std::max({a->x, b->x, c->x})
-        || p->y < std::min({a->y, b->y, c->y}) || p->y > std::max({a->y, b->y, c->y}))
+    if (p->x < box.minX || p->x > box.maxX || p->y < box.minY || p->y > box.maxY)
         return false;
     if (p->x == a->x && p->y == a->y)
         return false;
@@ -364,7 +361,11 @@ EarClipper::Node* EarClipper::splitPolygon(Node* a, Node* b)
 
 void EarClipper::setupIndex(const std::vector<std::vector<Vec2>>& rings)
 {
-    if (rings[0].size() <= kHashThreshold)
+    // Count every ring: once bridged, the holes' points are part of the one ring that is clipped.
+    std::size_t total = 0;
+    for (const std::vector<Vec2>& ring : rings)
+        total += ring.size();
+    if (total <= kHashThreshold)
         return;
     double minX = std::numeric_limits<double>::infinity();
     double minY = minX;
@@ -408,6 +409,12 @@ std::uint32_t EarClipper::zOrder(double x, double y) const
     const double sx = std::clamp((x - mMinX) * mInvSize, 0.0, kZRange);
     const double sy = std::clamp((y - mMinY) * mInvSize, 0.0, kZRange);
     return spreadBits(static_cast<std::uint32_t>(sx)) | (spreadBits(static_cast<std::uint32_t>(sy)) << 1);
+}
+
+EarClipper::Box EarClipper::boxOf(const Node* a, const Node* b, const Node* c)
+{
+    return {std::min({a->x, b->x, c->x}), std::min({a->y, b->y, c->y}), std::max({a->x, b->x, c->x}),
+            std::max({a->y, b->y, c->y})};
 }
 
 // Twice the oriented area; positive when a, b, c turn counter-clockwise.

@@ -9,8 +9,8 @@
 namespace geometry {
 
 // Ear clipping of a polygon with holes. Holes are bridged into the outer ring; ears are found
-// through a z-order index once the polygon is large. Emits counter-clockwise triangles as
-// indices into the concatenation of all rings, ring 0 first. Used by triangulate only.
+// through a z-order index once the polygon, holes included, is large. Emits counter-clockwise
+// triangles as indices into the concatenation of all rings, ring 0 first. Used by triangulate only.
 class EarClipper
 {
 public:
@@ -28,6 +28,15 @@ private:
         Node* prevZ = nullptr;
         Node* nextZ = nullptr;
         bool steiner = false;
+    };
+
+    // Bounds of a candidate ear, worked out once for all the points tested against it.
+    struct Box
+    {
+        double minX = 0.0;
+        double minY = 0.0;
+        double maxX = 0.0;
+        double maxY = 0.0;
     };
 
     Node* linkRing(const std::vector<Vec2>& ring, std::uint32_t first, bool counterClockwise);
@@ -55,7 +64,8 @@ private:
     static bool equals(const Node* a, const Node* b);
     static bool pointInTriangle(double ax, double ay, double bx, double by, double cx, double cy, double px,
                                 double py);
-    static bool blocksEar(const Node* p, const Node* a, const Node* b, const Node* c);
+    static Box boxOf(const Node* a, const Node* b, const Node* c);
+    static bool blocksEar(const Node* p, const Node* a, const Node* b, const Node* c, const Box& box);
     static bool intersects(const Node* p1, const Node* q1, const Node* p2, const Node* q2);
     static bool intersectsPolygon(const Node* a, const Node* b);
     static bool locallyInside(const Node* a, const Node* b);
