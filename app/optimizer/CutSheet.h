@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CutPiece.h"
+#include "CutPlacement.h"
 
 #include <vector>
 
@@ -11,7 +11,7 @@ struct CutSheet
 {
     int stock = 0;
     long id = 0;
-    std::vector<CutPiece> pieces;
+    std::vector<CutPlacement> pieces;
     std::vector<CutRect> waste;
     std::int64_t usedArea = 0;
 };

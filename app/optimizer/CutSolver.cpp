@@ -145,7 +145,7 @@ void CutSolver::repackSomeSheets()
     std::vector<int> original;
     for (int s : chosen) {
         taken[s] = 1;
-        for (const CutPiece& piece : m_best.sheets[s].pieces) {
+        for (const CutPlacement& piece : m_best.sheets[s].pieces) {
             original.push_back(piece.item);
             part.items.push_back(m_problem.items[piece.item]);
         }
@@ -184,7 +184,7 @@ void CutSolver::repackSomeSheets()
         if (!taken[s])
             candidate.sheets.push_back(m_best.sheets[s]);
     for (CutSheet& sheet : repacked.sheets) {
-        for (CutPiece& piece : sheet.pieces)
+        for (CutPlacement& piece : sheet.pieces)
             piece.item = original[piece.item];
         candidate.sheets.push_back(std::move(sheet));
     }
@@ -245,7 +245,7 @@ void CutSolver::consider(CutSolution solution)
     for (CutSheet& sheet : solution.sheets) {
         std::vector<CutRect> boards;
         boards.reserve(sheet.pieces.size());
-        for (const CutPiece& piece : sheet.pieces)
+        for (const CutPlacement& piece : sheet.pieces)
             boards.push_back(piece.rect);
         // The packer only makes full cuts; a layout the saw could not cut is never kept.
         if (!cutter.cut(m_problem.stocks[sheet.stock].usable(), boards, sheet.waste))
@@ -275,7 +275,7 @@ void CutSolver::boostEmptiestSheet(const CutSolution& solution)
             const Area ru = m_problem.stocks[r.stock].usable().area();
             return Area(l.usedArea) * ru < Area(r.usedArea) * lu;
         });
-    for (const CutPiece& piece : emptiest->pieces)
+    for (const CutPlacement& piece : emptiest->pieces)
         m_weights[piece.item] *= 1.3;
     const double top = *std::max_element(m_weights.begin(), m_weights.end());
     if (top > 1e12)

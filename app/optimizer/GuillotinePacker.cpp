@@ -131,7 +131,7 @@ CutSolution GuillotinePacker::packBySheet(const std::vector<std::vector<int>>& o
         if (best.pieces.empty())
             break;
         ++opened[stock];
-        for (const CutPiece& piece : best.pieces)
+        for (const CutPlacement& piece : best.pieces)
             done[piece.item] = 1;
         left -= best.pieces.size();
         sheets.push_back(std::move(best));

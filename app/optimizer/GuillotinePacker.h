@@ -29,7 +29,7 @@ private:
     {
         int stock = 0;
         std::vector<CutRect> free;
-        std::vector<CutPiece> pieces;
+        std::vector<CutPlacement> pieces;
         std::int64_t used = 0;
     };
 

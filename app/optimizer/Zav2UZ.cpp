@@ -181,7 +181,7 @@ long Zav2UZ::getBoardInfoInMaterialSheet(long sheet, long board, long* x1, long*
 {
     const cut::CutSheet* used = usedSheet(sheet);
     const bool valid = used && board >= 0 && board < static_cast<long>(used->pieces.size());
-    const cut::CutPiece piece = valid ? used->pieces[board] : cut::CutPiece();
+    const cut::CutPlacement piece = valid ? used->pieces[board] : cut::CutPlacement();
     const cut::CutItem item = valid ? m_problem.items[piece.item] : cut::CutItem();
     put(x1, piece.rect.x);
     put(y1, piece.rect.y);

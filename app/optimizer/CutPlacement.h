@@ -5,7 +5,7 @@
 namespace cut {
 
 // A board placed on a sheet: item indexes the problem's items.
-struct CutPiece
+struct CutPlacement
 {
     int item = 0;
     CutRect rect;
