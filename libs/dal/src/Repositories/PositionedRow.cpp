@@ -27,6 +27,16 @@ void unpackRotation(int packed, int& x, int& y, int& z)
     x = packed / 1000000 % 1000;
 }
 
+QStringList positionedBodyColumns(const QString& table)
+{
+    QStringList columns;
+    for (const char* suffix : {"_@_name", "_bottom", "_left", "_back", "_height", "_width", "_depth", "_@_notes",
+                               "_pivot_left", "_pivot_front", "_pivot_bottom", "_handle_left", "_handle_front",
+                               "_handle_bottom", "_direction", "_rot_angle", "_standard"})
+        columns << table + QString::fromLatin1(suffix).replace('@', table);
+    return columns;
+}
+
 void bindPositionedFields(QSqlQuery& query, const QString& table, const PositionedRow& row, bool withId)
 {
     const QString prefix = ":" + table;

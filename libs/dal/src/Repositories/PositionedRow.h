@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QSqlQuery>
 #include <QString>
+#include <QStringList>
 
 #include <string>
 
@@ -44,6 +45,8 @@ void unpackRotation(int packed, int& x, int& y, int& z);
 
 // Binds the block to the placeholders named after the table (":door_bottom", ...).
 void bindPositionedFields(QSqlQuery& query, const QString& table, const PositionedRow& row, bool withId);
+// The block's columns from the name to the standard flag, in their stored order.
+QStringList positionedBodyColumns(const QString& table);
 // Reads the block: id at 0, parent at 1, the name and what follows it from nameColumn on.
 void readPositionedFields(const QSqlQuery& query, int nameColumn, int previewColumn, PositionedRow& row);
 

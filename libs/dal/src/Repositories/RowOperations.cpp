@@ -10,4 +10,9 @@ bool deleteRowById(IDatabase& database, const TableSql& sql, int id)
     query.addBindValue(id);
     return query.exec();
 }
+
+bool findsNone(QSqlQuery& query)
+{
+    return query.exec() && query.next() && query.value(0).toInt() == 0;
+}
 } // namespace dal

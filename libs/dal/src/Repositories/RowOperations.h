@@ -94,6 +94,10 @@ bool saveRow(IDatabase& database, const TableSql& sql, Row& row, Binder binder)
 
 bool deleteRowById(IDatabase& database, const TableSql& sql, int id);
 
+// Runs a prepared "CASE WHEN EXISTS (...) THEN 1 ELSE 0 END" check: true only when it ran and
+// found nothing, so a failed check never passes.
+bool findsNone(QSqlQuery& query);
+
 // Connects, runs the work and disconnects again, also when the work throws.
 template <class Work>
 bool withOwnConnection(IDatabase& database, Work&& work)

@@ -4,6 +4,9 @@
 #include "Repositories/RowOperations.h"
 #include "Repositories/TableSql.h"
 
+#include <functional>
+#include <utility>
+
 class QSqlQuery;
 
 namespace dal
@@ -15,12 +18,12 @@ template <class Row>
 class RowRepository
 {
 public:
-    using Binder = void (*)(QSqlQuery& query, const Row& row, bool withKey);
+    using Binder = std::function<void(QSqlQuery& query, const Row& row, bool withKey)>;
 
     RowRepository(IDatabase& database, const TableSql& sql, Binder binder)
         : m_database(database)
         , m_sql(sql)
-        , m_binder(binder)
+        , m_binder(std::move(binder))
     {
     }
 
@@ -41,6 +44,7 @@ public:
 protected:
     IDatabase& database() const { return m_database; }
     const TableSql& sql() const { return m_sql; }
+    const Binder& binder() const { return m_binder; }
 
 private:
     IDatabase& m_database;

@@ -51,6 +51,11 @@ bool readBool(const QSqlQuery& query, int column)
     return query.value(column).toInt() == 1;
 }
 
+bool readNonZero(const QSqlQuery& query, int column)
+{
+    return query.value(column).toInt() != 0;
+}
+
 QDate readDate(const QSqlQuery& query, int column)
 {
     return query.value(column).toDate();

@@ -25,6 +25,8 @@ std::string readText(const QSqlQuery& query, int column);
 QByteArray readBlob(const QSqlQuery& query, int column);
 // True only for a stored 1.
 bool readBool(const QSqlQuery& query, int column);
+// True for any stored value other than 0, for the flags that older writers stored loosely.
+bool readNonZero(const QSqlQuery& query, int column);
 QDate readDate(const QSqlQuery& query, int column);
 QDateTime readDateTime(const QSqlQuery& query, int column);
 } // namespace dal

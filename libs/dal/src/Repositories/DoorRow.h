@@ -1,0 +1,11 @@
+#pragma once
+
+#include "Repositories/PositionedRow.h"
+
+namespace dal
+{
+struct DoorRow : PositionedRow
+{
+    int assemblyId = 0;
+};
+} // namespace dal
