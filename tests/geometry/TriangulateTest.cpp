@@ -138,6 +138,66 @@ TEST(TriangulateTest, NonConvexComb)
     EXPECT_EQ(tris.size() / 3, pts.size() - 2);
 }
 
+std::vector<Vec2> regularRing(Vec2 centre, double r, int n, double turn = 0)
+{
+    std::vector<Vec2> ring;
+    for (int k = 0; k < n; ++k) {
+        const double a = turn + 2 * M_PI * k / n;
+        ring.push_back({centre.x + r * std::cos(a), centre.y + r * std::sin(a)});
+    }
+    return ring;
+}
+
+struct HoledCase
+{
+    const char* name;
+    std::vector<Vec2> outer;
+    std::vector<std::vector<Vec2>> holes;
+};
+
+// A comb of 60 teeth 100 high on a base 10 high, a hole in every tooth: the bridges' rays end
+// on edges that reach over the whole height.
+HoledCase combWithHoles()
+{
+    HoledCase c{"comb with a hole in every gap", {{0, 0}, {240, 0}}, {}};
+    for (int k = 59; k >= 0; --k) {
+        c.outer.insert(c.outer.end(), {{4.0 * k + 4, 110}, {4.0 * k + 1, 110}, {4.0 * k + 1, 10}, {4.0 * k, 10}});
+        c.holes.push_back(regularRing({4.0 * k + 2.5, 60.0 + k % 7}, 1, 8));
+    }
+    return c;
+}
+
+// Holes whose leftmost point lies on the outline's left side, or that share their leftmost
+// height with their neighbours.
+HoledCase touchingAndLevelHoles()
+{
+    HoledCase c{"holes on the left side and in level rows", {{0, 0}, {100, 0}, {100, 100}, {0, 100}}, {}};
+    for (int k = 0; k < 9; ++k)
+        c.holes.push_back({{0, 5.0 + 10 * k}, {4, 2.0 + 10 * k}, {4, 8.0 + 10 * k}});
+    for (int row = 0; row < 9; ++row)
+        for (int col = 1; col < 9; ++col)
+            c.holes.push_back(regularRing({10.0 * col + 5, 10.0 * row + 5}, 3, 12, M_PI));
+    return c;
+}
+
+TEST(TriangulateTest, HoleBridgesOnTallEdgesTouchesAndTies)
+{
+    for (const HoledCase& c : {combWithHoles(), touchingAndLevelHoles()}) {
+        SCOPED_TRACE(c.name);
+        std::vector<Vec2> pts = c.outer;
+        std::vector<std::vector<int>> holes;
+        double expected = std::fabs(signedArea(c.outer));
+        for (const std::vector<Vec2>& hole : c.holes) {
+            holes.push_back(range(static_cast<int>(pts.size()), static_cast<int>(hole.size())));
+            pts.insert(pts.end(), hole.begin(), hole.end());
+            expected -= std::fabs(signedArea(hole));
+        }
+        const std::vector<int> tris = triangulate(pts, range(0, static_cast<int>(c.outer.size())), holes);
+        expectWellFormed(pts, tris, indexSet(0, static_cast<int>(pts.size())));
+        EXPECT_NEAR(triangleAreaSum(pts, tris), expected, 1e-9 * expected);
+    }
+}
+
 // Star-shaped ring around centre with angles jittered from an even spread, so gaps stay below pi.
 std::vector<Vec2> starRing(std::mt19937& rng, Vec2 centre, int n, double rMin, double rMax)
 {

@@ -30,6 +30,48 @@ std::uint32_t spreadBits(std::uint32_t v)
     return v;
 }
 
+// Twice the oriented area; positive when a, b, c turn counter-clockwise.
+double cross(const EarNode* a, const EarNode* b, const EarNode* c)
+{
+    return (b->x - a->x) * (c->y - a->y) - (b->y - a->y) * (c->x - a->x);
+}
+
+bool equals(const EarNode* a, const EarNode* b) { return a->x == b->x && a->y == b->y; }
+
+// Inclusive test for a counter-clockwise triangle.
+bool pointInTriangle(double ax, double ay, double bx, double by, double cx, double cy, double px, double py)
+{
+    return (bx - ax) * (py - ay) - (by - ay) * (px - ax) >= 0.0
+        && (cx - bx) * (py - by) - (cy - by) * (px - bx) >= 0.0
+        && (ax - cx) * (py - cy) - (ay - cy) * (px - cx) >= 0.0;
+}
+
+// Bounds of a candidate ear, worked out once for all the points tested against it.
+struct EarBounds
+{
+    double minX = 0.0;
+    double minY = 0.0;
+    double maxX = 0.0;
+    double maxY = 0.0;
+};
+
+EarBounds boundsOf(const EarNode* a, const EarNode* b, const EarNode* c)
+{
+    return {std::min({a->x, b->x, c->x}), std::min({a->y, b->y, c->y}), std::max({a->x, b->x, c->x}),
+            std::max({a->y, b->y, c->y})};
+}
+
+// A reflex or flat vertex on or inside the candidate ear a-b-c forbids clipping it. A vertex
+// sitting on a itself (the twin left by a hole bridge) does not.
+bool blocksEar(const EarNode* p, const EarNode* a, const EarNode* b, const EarNode* c, const EarBounds& box)
+{
+    if (p->x < box.minX || p->x > box.maxX || p->y < box.minY || p->y > box.maxY)
+        return false;
+    if (p->x == a->x && p->y == a->y)
+        return false;
+    return pointInTriangle(a->x, a->y, b->x, b->y, c->x, c->y, p->x, p->y) && cross(p->prev, p, p->next) <= 0.0;
+}
+
 } // namespace
 
 void EarClipper::run(const std::vector<std::vector<Vec2>>& rings, std::vector<std::uint32_t>& triangles)
@@ -85,6 +127,7 @@ EarClipper::Node* EarClipper::insertNode(std::uint32_t i, const Vec2& p, Node* l
 // Unlinks p from both lists; p keeps its own links, which the callers walk on.
 void EarClipper::removeNode(Node* p)
 {
+    p->removed = true;
     p->next->prev = p->prev;
     p->prev->next = p->next;
     if (p->prevZ)
@@ -93,8 +136,9 @@ void EarClipper::removeNode(Node* p)
         p->nextZ->prevZ = p->prevZ;
 }
 
-// Drops repeated and exactly collinear points between start and end.
-EarClipper::Node* EarClipper::filterPoints(Node* start, Node* end)
+// Drops repeated and exactly collinear points between start and end; the edges that this
+// lengthens are filed again in index.
+EarClipper::Node* EarClipper::filterPoints(Node* start, Node* end, HoleBridgeIndex* index)
 {
     if (!start)
         return start;
@@ -107,6 +151,8 @@ EarClipper::Node* EarClipper::filterPoints(Node* start, Node* end)
         if (!p->steiner && (equals(p, p->next) || cross(p->prev, p, p->next) == 0.0)) {
             removeNode(p);
             p = end = p->prev;
+            if (index)
+                index->addEdge(p);
             if (p == p->next)
                 break;
             again = true;
@@ -157,7 +203,7 @@ bool EarClipper::isEar(const Node* ear) const
     const Node* c = ear->next;
     if (cross(a, ear, c) <= 0.0)
         return false;
-    const Box box = boxOf(a, ear, c);
+    const EarBounds box = boundsOf(a, ear, c);
     for (const Node* p = c->next; p != a; p = p->next) {
         if (blocksEar(p, a, ear, c, box))
             return false;
@@ -171,7 +217,7 @@ bool EarClipper::isEarHashed(const Node* ear) const
     const Node* c = ear->next;
     if (cross(a, ear, c) <= 0.0)
         return false;
-    const Box box = boxOf(a, ear, c);
+    const EarBounds box = boundsOf(a, ear, c);
     const std::uint32_t minZ = zOrder(box.minX, box.minY);
     const std::uint32_t maxZ = zOrder(box.maxX, box.maxY);
 
@@ -193,17 +239,6 @@ bool EarClipper::isEarHashed(const Node* ear) const
             return false;
     }
     return true;
-}
-
-// A reflex or flat vertex on or inside the candidate ear a-b-c forbids clipping it. A vertex
-// sitting on a itself (the twin left by a hole bridge) does not.
-bool EarClipper::blocksEar(const Node* p, const Node* a, const Node* b, const Node* c, const Box& box)
-{
-    if (p->x < box.minX || p->x > box.maxX || p->y < box.minY || p->y > box.maxY)
-        return false;
-    if (p->x == a->x && p->y == a->y)
-        return false;
-    return pointInTriangle(a->x, a->y, b->x, b->y, c->x, c->y, p->x, p->y) && cross(p->prev, p, p->next) <= 0.0;
 }
 
 // Clips the triangle over a local bow-tie, only when it keeps counter-clockwise winding.
@@ -257,6 +292,19 @@ EarClipper::Node* EarClipper::eliminateHoles(const std::vector<std::vector<Vec2>
     std::vector<Node*> queue;
     queue.reserve(rings.size() - 1);
     std::uint32_t first = static_cast<std::uint32_t>(rings[0].size());
+    double minY = std::numeric_limits<double>::infinity();
+    double maxY = -minY;
+    // Each bridge adds two copies of existing points.
+    std::size_t total = 2 * rings.size();
+    for (const std::vector<Vec2>& ring : rings) {
+        total += ring.size();
+        for (const Vec2& p : ring) {
+            minY = std::min(minY, p.y);
+            maxY = std::max(maxY, p.y);
+        }
+    }
+    mBridges.reset(minY, maxY, total);
+    mBridges.addNodes(outer, outer->prev);
     for (std::size_t r = 1; r < rings.size(); ++r) {
         Node* list = linkRing(rings[r], first, false);
         first += static_cast<std::uint32_t>(rings[r].size());
@@ -281,56 +329,66 @@ EarClipper::Node* EarClipper::eliminateHoles(const std::vector<std::vector<Vec2>
 
 EarClipper::Node* EarClipper::eliminateHole(Node* hole, Node* outer)
 {
-    Node* bridge = findHoleBridge(hole, outer);
+    Node* bridge = findHoleBridge(hole);
     if (!bridge)
         return outer;
     Node* bridgeReverse = splitPolygon(bridge, hole);
-    filterPoints(bridgeReverse, bridgeReverse->next);
-    return filterPoints(bridge, bridge->next);
+    // The hole and the two copies join the ring; the bridge's own edge now leads to the hole.
+    mBridges.addEdge(bridge);
+    mBridges.addNodes(hole, bridgeReverse->next);
+    filterPoints(bridgeReverse, bridgeReverse->next, &mBridges);
+    return filterPoints(bridge, bridge->next, &mBridges);
 }
 
 // The outer vertex that the hole's leftmost point can see along a ray to the left, or the
 // reflex vertex inside that sight triangle with the smallest angle to the ray.
-EarClipper::Node* EarClipper::findHoleBridge(const Node* hole, Node* outer)
+EarClipper::Node* EarClipper::findHoleBridge(const Node* hole) const
 {
     const double hx = hole->x;
     const double hy = hole->y;
     double qx = -std::numeric_limits<double>::infinity();
     Node* m = nullptr;
-    Node* p = outer;
-    do {
-        if (hy <= p->y && hy >= p->next->y && p->next->y != p->y) {
-            const double x = p->x + (hy - p->y) * (p->next->x - p->x) / (p->next->y - p->y);
-            if (x <= hx && x > qx) {
-                qx = x;
-                m = p->x < p->next->x ? p : p->next;
-                if (x == hx)
-                    return m;
-            }
+    bool touches = false;
+    mBridges.forEachEdgeAt(hy, [&](Node* p) {
+        if (touches || !(hy <= p->y && hy >= p->next->y && p->next->y != p->y))
+            return;
+        const double x = p->x + (hy - p->y) * (p->next->x - p->x) / (p->next->y - p->y);
+        if (x <= hx && x > qx) {
+            qx = x;
+            m = p->x < p->next->x ? p : p->next;
+            touches = x == hx;
         }
-        p = p->next;
-    } while (p != outer);
-    if (!m)
-        return nullptr;
+    });
+    if (!m || touches)
+        return m;
+    return findVisibleBridge(hole, m, qx);
+}
 
-    const Node* stop = m;
+// Every point of the sight triangle lies between the ray's height and m's; one band more on
+// either side keeps points that the inclusive triangle test takes in by rounding.
+EarClipper::Node* EarClipper::findVisibleBridge(const Node* hole, Node* m, double qx) const
+{
+    const double hx = hole->x;
+    const double hy = hole->y;
     const double mx = m->x;
     const double my = m->y;
+    const std::size_t low = mBridges.bandOf(std::min(hy, my));
+    const std::size_t high = std::min(mBridges.bandOf(std::max(hy, my)) + 1, mBridges.bandCount() - 1);
     double tanMin = std::numeric_limits<double>::infinity();
-    p = m;
-    do {
-        if (hx >= p->x && p->x >= mx && hx != p->x
-            && pointInTriangle(hy < my ? hx : qx, hy, mx, my, hy < my ? qx : hx, hy, p->x, p->y)) {
-            const double tan = std::fabs(hy - p->y) / (hx - p->x);
-            if (locallyInside(p, hole)
-                && (tan < tanMin
-                    || (tan == tanMin && (p->x > m->x || (p->x == m->x && sectorContainsSector(m, p)))))) {
-                m = p;
-                tanMin = tan;
+    for (std::size_t band = low > 0 ? low - 1 : 0; band <= high; ++band) {
+        mBridges.forEachPoint(band, [&](Node* p) {
+            if (hx >= p->x && p->x >= mx && hx != p->x
+                && pointInTriangle(hy < my ? hx : qx, hy, mx, my, hy < my ? qx : hx, hy, p->x, p->y)) {
+                const double tan = std::fabs(hy - p->y) / (hx - p->x);
+                if (locallyInside(p, hole)
+                    && (tan < tanMin
+                        || (tan == tanMin && (p->x > m->x || (p->x == m->x && sectorContainsSector(m, p)))))) {
+                    m = p;
+                    tanMin = tan;
+                }
             }
-        }
-        p = p->next;
-    } while (p != stop);
+        });
+    }
     return m;
 }
 
@@ -409,29 +467,6 @@ std::uint32_t EarClipper::zOrder(double x, double y) const
     const double sx = std::clamp((x - mMinX) * mInvSize, 0.0, kZRange);
     const double sy = std::clamp((y - mMinY) * mInvSize, 0.0, kZRange);
     return spreadBits(static_cast<std::uint32_t>(sx)) | (spreadBits(static_cast<std::uint32_t>(sy)) << 1);
-}
-
-EarClipper::Box EarClipper::boxOf(const Node* a, const Node* b, const Node* c)
-{
-    return {std::min({a->x, b->x, c->x}), std::min({a->y, b->y, c->y}), std::max({a->x, b->x, c->x}),
-            std::max({a->y, b->y, c->y})};
-}
-
-// Twice the oriented area; positive when a, b, c turn counter-clockwise.
-double EarClipper::cross(const Node* a, const Node* b, const Node* c)
-{
-    return (b->x - a->x) * (c->y - a->y) - (b->y - a->y) * (c->x - a->x);
-}
-
-bool EarClipper::equals(const Node* a, const Node* b) { return a->x == b->x && a->y == b->y; }
-
-// Inclusive test for a counter-clockwise triangle.
-bool EarClipper::pointInTriangle(double ax, double ay, double bx, double by, double cx, double cy, double px,
-                                 double py)
-{
-    return (bx - ax) * (py - ay) - (by - ay) * (px - ax) >= 0.0
-        && (cx - bx) * (py - by) - (cy - by) * (px - bx) >= 0.0
-        && (ax - cx) * (py - cy) - (ay - cy) * (px - cx) >= 0.0;
 }
 
 bool EarClipper::intersects(const Node* p1, const Node* q1, const Node* p2, const Node* q2)
