@@ -1,23 +1,15 @@
 #pragma once
 
-#include <QString>
+#include "Utilities/Fraction.h"
 
-#include <cstdint>
-
-// A length as a mixed number: ±(whole + numerator / denominator).
-class Fraction
+// The main library's fraction: the 3D library's record, except that a fractional part that
+// rounds to one whole carries into the whole part (2.99999 reads 3, not 2 1/1).
+class Fraction : public Utilities::Fraction
 {
 public:
     Fraction() = default;
     Fraction(double value);
+    explicit Fraction(const Utilities::Fraction& fraction);
 
     void FromDecimal(double value);
-    QString ToString() const;
-    double ToDecimal() const;
-
-    // 64-bit so that large lengths (3e9 and more) keep their whole part.
-    std::int64_t whole = 0;
-    int numerator = 0;
-    int denominator = 1;
-    bool negative = false;
 };

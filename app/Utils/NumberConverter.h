@@ -2,10 +2,11 @@
 
 #include "Utils/Fraction.h"
 
-#include <cstdint>
-#include <utility>
+#include "Utilities/NumberConverter.h"
 
-// Approximates decimals by fractions through their continued-fraction expansion.
+// The 3D library's continued-fraction converter with the carry of the main library: a
+// fractional part that rounds to one whole becomes the next whole number, with 0/0 as its
+// fraction.
 class NumberConverter
 {
 public:
@@ -15,11 +16,5 @@ public:
     double GetDecimal(const Fraction& fraction) const;
 
 private:
-    std::pair<int, int> _toFraction(double value) const;
-    double _toDecimal(const Fraction& fraction) const;
-
-    double m_precision = 0.0001;
-    std::uint32_t m_maxValue = 4294967295u;
-    int m_maxNumerator = 1000;
-    int m_maxDenominator = 1000;
+    Utilities::NumberConverter m_converter;
 };

@@ -1,53 +1,15 @@
 #include "Widgets/FractionSpinBox.h"
 
+#include "Utilities/FractionEntry.h"
 #include "Utils/Fraction.h"
-#include "Utils/LeadingDecimal.h"
 
-#include <QRegExp>
 #include <QWheelEvent>
 
-#include <cmath>
 #include <limits>
-#include <locale>
-#include <sstream>
 
 namespace
 {
-const QRegExp kImperialEntryPattern(QStringLiteral(R"(-?\d+((\s\d+/(2|4|8|16|32|64))|(/(2|4|8|16|32|64)))?'?)"));
-const QRegExp kDecimalEntryPattern(QStringLiteral(R"(-?\d*((\.)|(\.\d+))?)"));
-const QRegExp kMixedCompletionPattern(QStringLiteral(R"(-?\d*\s\d+/)"));
-const QRegExp kFractionCompletionPattern(QStringLiteral(R"(-?\d*/)"));
-const QRegExp kWholePartPattern(
-    QStringLiteral(R"(-?(\d+\s)|-?(\A\d+\Z)|((^)-?(\d+)($))|((^)-?(\d+')($))|((^)?-?(^/)(\d+')($)?))"));
-const QRegExp kNumeratorPattern(QStringLiteral(R"((\s\d+)|(\d+/))"));
-const QRegExp kDenominatorPattern(QStringLiteral(R"(/\d+)"));
-const QRegExp kNumberPattern(QStringLiteral(R"(-?\d+)"));
-const QString kFeetMark = QStringLiteral("'");
-const QRegExp kFractionDigitsPattern(QStringLiteral(R"(\.\d+)"));
-const QRegExp kDigitsPattern(QStringLiteral(R"(\d+)"));
-
-// The magnitude of the number inside the leftmost match of a part pattern, or `fallback`.
-// Read as a double, so that long whole parts never overflow an integer.
-double partValue(const QString& text, const QRegExp& partPattern, double fallback)
-{
-    QRegExp part = partPattern;
-    if (part.indexIn(text) < 0)
-        return fallback;
-    QRegExp number = kNumberPattern;
-    if (number.indexIn(part.cap(0)) < 0)
-        return fallback;
-    return std::fabs(number.cap(0).toDouble());
-}
-
-QString fixedText(double value, int decimals)
-{
-    std::ostringstream stream;
-    stream.imbue(std::locale::classic());
-    stream.setf(std::ios::fixed, std::ios::floatfield);
-    stream.precision(decimals);
-    stream << value;
-    return QString::fromStdString(stream.str());
-}
+const int kStaticDecimals = 6;
 }
 
 FractionSpinBox::FractionSpinBox(QWidget* parent)
@@ -125,56 +87,28 @@ void FractionSpinBox::wheelEvent(QWheelEvent* event)
 
 QValidator::State FractionSpinBox::s_validate(QString& text, int&)
 {
-    const bool imperial = s_detectIsImperialType(text);
-    QRegExp pattern = imperial ? kImperialEntryPattern : kDecimalEntryPattern;
-    if (text.isEmpty())
-        return QValidator::Acceptable;
-    if (text == QLatin1String("-"))
-        return QValidator::Intermediate;
-    if (pattern.exactMatch(text))
-        return QValidator::Acceptable;
-    if (!imperial)
-        return QValidator::Invalid;
-    // A beginning of an imperial entry is let through while it is typed.
-    return pattern.matchedLength() == text.size() ? QValidator::Acceptable : QValidator::Invalid;
+    return Utilities::FractionEntry::validate(text, s_detectIsImperialType(text));
 }
 
 bool FractionSpinBox::s_detectIsImperialType(const QString& text)
 {
-    const bool decimal = text.contains(QLatin1Char('.')) && !text.contains(QLatin1Char(' '))
-        && !text.contains(QLatin1Char('/'));
-    return !decimal;
+    return !Utilities::FractionEntry::isDecimalKind(text);
 }
 
 QString FractionSpinBox::s_AutocompleteFraction(QString text)
 {
-    QRegExp mixed = kMixedCompletionPattern;
-    QRegExp fraction = kFractionCompletionPattern;
-    if (mixed.exactMatch(text) || fraction.exactMatch(text))
-        text += QLatin1Char('1');
-    return text;
+    return Utilities::FractionEntry::autocomplete(text);
 }
 
 double FractionSpinBox::s_FractionToDecimal(QString text, bool imperial)
 {
-    const bool negative = text.startsWith(QLatin1Char('-'));
-    const double whole = partValue(text, kWholePartPattern, 0.0);
-    const double numerator = partValue(text, kNumeratorPattern, 0.0);
-    const double denominator = partValue(text, kDenominatorPattern, 1.0);
-    double value = denominator != 0.0 ? whole + numerator / denominator : whole;
-    if (negative)
-        value = -value;
-    if (imperial && text.contains(kFeetMark))
-        value *= 12.0;
-    else if (value == 0.0)
-        value = text.toDouble();
-    return value;
+    return Utilities::FractionEntry::readImperial(text, imperial, true);
 }
 
 double FractionSpinBox::s_valueFromText(const QString& text, bool imperial)
 {
     if (!imperial)
-        return utilities::leadingDecimal(text);
+        return Utilities::FractionEntry::readDecimal(text);
     QString completed = s_AutocompleteFraction(text);
     int pos = 0;
     if (s_validate(completed, pos) != QValidator::Acceptable)
@@ -184,23 +118,12 @@ double FractionSpinBox::s_valueFromText(const QString& text, bool imperial)
 
 QString FractionSpinBox::s_textFromValue(double value, bool imperial)
 {
-    return imperial ? s_DecimalToImperialFraction(value) : s_textFromDecValue(value, 6);
+    return imperial ? s_DecimalToImperialFraction(value) : s_textFromDecValue(value, kStaticDecimals);
 }
 
 QString FractionSpinBox::s_textFromDecValue(double value, int decimals)
 {
-    const QString text = fixedText(value, decimals);
-    int kept = 6;
-    QRegExp fractionPart = kFractionDigitsPattern;
-    if (fractionPart.indexIn(text) >= 0) {
-        QRegExp digits = kDigitsPattern;
-        digits.indexIn(fractionPart.cap(0));
-        QString fractionDigits = digits.cap(0);
-        while (fractionDigits.endsWith(QLatin1Char('0')))
-            fractionDigits.chop(1);
-        kept = fractionDigits.size();
-    }
-    return fixedText(value, kept);
+    return Utilities::FractionEntry::decimalText(value, decimals);
 }
 
 QString FractionSpinBox::s_DecimalToImperialFraction(double value)

@@ -1,0 +1,124 @@
+#include "Utilities/FractionEntry.h"
+
+#include <QLocale>
+#include <QRegExp>
+#include <QRegularExpression>
+
+#include <cmath>
+#include <locale>
+#include <sstream>
+
+namespace Utilities::FractionEntry
+{
+namespace
+{
+const QRegExp kImperialEntryPattern(QStringLiteral(R"(-?\d+((\s\d+/(2|4|8|16|32|64))|(/(2|4|8|16|32|64)))?'?)"));
+const QRegExp kDecimalEntryPattern(QStringLiteral(R"(-?\d*((\.)|(\.\d+))?)"));
+const QRegExp kMixedCompletionPattern(QStringLiteral(R"(-?\d*\s\d+/)"));
+const QRegExp kFractionCompletionPattern(QStringLiteral(R"(-?\d*/)"));
+const QRegExp kWholePartPattern(
+    QStringLiteral(R"(-?(\d+\s)|-?(\A\d+\Z)|((^)-?(\d+)($))|((^)-?(\d+')($))|((^)?-?(^/)(\d+')($)?))"));
+const QRegExp kNumeratorPattern(QStringLiteral(R"((\s\d+)|(\d+/))"));
+const QRegExp kDenominatorPattern(QStringLiteral(R"(/\d+)"));
+const QRegExp kNumberPattern(QStringLiteral(R"(-?\d+)"));
+const QString kFeetMark = QStringLiteral("'");
+const QRegExp kFractionDigitsPattern(QStringLiteral(R"(\.\d+)"));
+const QRegExp kDigitsPattern(QStringLiteral(R"(\d+)"));
+const QRegularExpression kLeadingNumberPattern(QStringLiteral(R"(^\s*([+-]?(?:\d+\.?\d*|\.\d+)(?:[eE][+-]?\d+)?))"));
+const int kDecimalsWithoutFractionDigits = 6;
+
+// The magnitude of the number inside the leftmost match of a part pattern, or `fallback`.
+// Read as a double, so that long whole parts never overflow an integer.
+double partValue(const QString& text, const QRegExp& partPattern, double fallback)
+{
+    QRegExp part = partPattern;
+    if (part.indexIn(text) < 0)
+        return fallback;
+    QRegExp number = kNumberPattern;
+    if (number.indexIn(part.cap(0)) < 0)
+        return fallback;
+    return std::fabs(number.cap(0).toDouble());
+}
+
+QString fixedText(double value, int decimals)
+{
+    std::ostringstream stream;
+    stream.imbue(std::locale::classic());
+    stream.setf(std::ios::fixed, std::ios::floatfield);
+    stream.precision(decimals);
+    stream << value;
+    return QString::fromStdString(stream.str());
+}
+}
+
+bool isDecimalKind(const QString& text)
+{
+    return text.contains(QLatin1Char('.')) && !text.contains(QLatin1Char(' ')) && !text.contains(QLatin1Char('/'));
+}
+
+QValidator::State validate(const QString& text, bool imperialPattern)
+{
+    if (text.isEmpty())
+        return QValidator::Acceptable;
+    if (text == QLatin1String("-"))
+        return QValidator::Intermediate;
+    QRegExp pattern = imperialPattern ? kImperialEntryPattern : kDecimalEntryPattern;
+    if (pattern.exactMatch(text))
+        return QValidator::Acceptable;
+    if (!imperialPattern)
+        return QValidator::Invalid;
+    return pattern.matchedLength() == text.size() ? QValidator::Acceptable : QValidator::Invalid;
+}
+
+QString autocomplete(QString text)
+{
+    QRegExp mixed = kMixedCompletionPattern;
+    QRegExp fraction = kFractionCompletionPattern;
+    if (mixed.exactMatch(text) || fraction.exactMatch(text))
+        text += QLatin1Char('1');
+    return text;
+}
+
+double readImperial(const QString& text, bool applyFeet, bool decimalFallback)
+{
+    const bool negative = text.startsWith(QLatin1Char('-'));
+    const double whole = partValue(text, kWholePartPattern, 0.0);
+    const double numerator = partValue(text, kNumeratorPattern, 0.0);
+    const double denominator = partValue(text, kDenominatorPattern, 1.0);
+    double value = denominator != 0.0 ? whole + numerator / denominator : whole;
+    if (negative)
+        value = -value;
+    if (applyFeet && text.contains(kFeetMark))
+        value *= 12.0;
+    else if (decimalFallback && value == 0.0)
+        value = text.toDouble();
+    return value;
+}
+
+double readDecimal(const QString& text)
+{
+    const QRegularExpressionMatch match = kLeadingNumberPattern.match(text);
+    if (!match.hasMatch())
+        return 0.0;
+    bool ok = false;
+    const double value = QLocale::c().toDouble(match.capturedRef(1), &ok);
+    // Like atof, a number too large for a double reads as infinity, which a field bounds.
+    return ok || std::isinf(value) ? value : 0.0;
+}
+
+QString decimalText(double value, int decimals)
+{
+    const QString text = fixedText(value, decimals);
+    int kept = kDecimalsWithoutFractionDigits;
+    QRegExp fractionPart = kFractionDigitsPattern;
+    if (fractionPart.indexIn(text) >= 0) {
+        QRegExp digits = kDigitsPattern;
+        digits.indexIn(fractionPart.cap(0));
+        QString fractionDigits = digits.cap(0);
+        while (fractionDigits.endsWith(QLatin1Char('0')))
+            fractionDigits.chop(1);
+        kept = fractionDigits.size();
+    }
+    return fixedText(value, kept);
+}
+}
