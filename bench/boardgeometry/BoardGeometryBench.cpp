@@ -2,6 +2,7 @@
 #include "CombinedContour.h"
 #include "Edge.h"
 #include "Hole.h"
+#include "MaterialEx.h"
 #include "MeshArea.h"
 
 #include <benchmark/benchmark.h>
@@ -37,6 +38,22 @@ public:
     }
     void tesselate() override {}
     int getType() const override { return 3; }
+
+    Ogre::Vector2 getDepthLimits() const override { return Ogre::Vector2(-1.0f, 20.0f); }
+    void getEdgeSize(std::uint64_t& v, std::uint64_t& i, std::uint64_t& w) override { v = i = w = 0; }
+    void appendEdges(std::uint64_t&, std::uint64_t&, std::uint64_t&, MeshArea&, MeshArea*,
+                     const MaterialEx&, Ogre::AxisAlignedBox&, bool, float, bool,
+                     const Ogre::Vector3&, const Ogre::Quaternion&) override
+    {
+    }
+    void setEdgeMaterial(const std::string&, const Ogre::Vector2&, float, const Ogre::Vector2&) override {}
+    const MaterialEx& getMaterial() const override { return mMaterial; }
+    const Ogre::Vector3& getPosition() const override { return mPosition; }
+    float getDepth() const override { return 21.0f; }
+
+private:
+    MaterialEx mMaterial;
+    Ogre::Vector3 mPosition = Ogre::Vector3::ZERO;
 };
 
 std::vector<Ogre::Vector2> circle(float cx, float cy, float r, int n = 32)

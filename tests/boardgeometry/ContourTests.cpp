@@ -81,8 +81,8 @@ TEST(Contour, InnerHoleIsLeftUncovered)
 TEST(Contour, MergedHoleReplacesItsMembersWhenAllAreListed)
 {
     CachedContour square = piece(rectangle(0, 0, 10, 10));
-    FixedHole a(rectangle(2, 2, 4, 4));
-    FixedHole b(rectangle(4, 2, 6, 4));
+    NonRoundHole a = groove(2, 2, 4, 4);
+    NonRoundHole b = groove(4, 2, 6, 4);
     FixedHole lone(rectangle(7, 7, 8, 8));
     MergedHole merged;
     merged.points = {{2, 2}, {4, 2}, {6, 2}, {6, 4}, {4, 4}, {2, 4}};
@@ -94,6 +94,8 @@ TEST(Contour, MergedHoleReplacesItsMembersWhenAllAreListed)
     EXPECT_EQ(Contour::holeRings({&a, &lone}), (Contour::ContourList{&a, &lone}))
         << "a merged hole with a member missing from the list is not used";
 
+    a.tesselate();
+    b.tesselate();
     const std::vector<int>& triangles = square.getIndices({&a, &lone, &b});
     int highest = 0;
     for (int index : triangles)
@@ -107,7 +109,8 @@ TEST(Contour, MergedHoleReplacesItsMembersWhenAllAreListed)
 
 TEST(Contour, MergedHoleMembersMustAppearInOrder)
 {
-    FixedHole a(rectangle(0, 0, 1, 1)), b(rectangle(1, 0, 2, 1)), x(rectangle(5, 5, 6, 6));
+    NonRoundHole a = groove(0, 0, 1, 1), b = groove(1, 0, 2, 1);
+    FixedHole x(rectangle(5, 5, 6, 6));
     MergedHole merged;
     merged.mHoles = {&a, &b};
     EXPECT_TRUE(merged.isMergedHoleIncluded({&a, &b}));
@@ -118,7 +121,7 @@ TEST(Contour, MergedHoleMembersMustAppearInOrder)
 
 TEST(Contour, MergedHoleReleasesItsMembers)
 {
-    FixedHole a(rectangle(0, 0, 1, 1));
+    NonRoundHole a = groove(0, 0, 1, 1);
     {
         MergedHole merged;
         merged.mHoles = {&a};

@@ -2,6 +2,8 @@
 
 #include "CachedContour.h"
 #include "Hole.h"
+#include "MaterialEx.h"
+#include "NonRoundHole.h"
 
 #include <OgreVector.h>
 
@@ -48,10 +50,31 @@ public:
     void tesselate() override {}
     int getType() const override { return 4; }
 
+    Ogre::Vector2 getDepthLimits() const override { return Ogre::Vector2(mFrom, mTo); }
+    void getEdgeSize(std::uint64_t& v, std::uint64_t& i, std::uint64_t& w) override { v = i = w = 0; }
+    void appendEdges(std::uint64_t&, std::uint64_t&, std::uint64_t&, render::MeshArea&,
+                     render::MeshArea*, const render::MaterialEx&, Ogre::AxisAlignedBox&, bool,
+                     float, bool, const Ogre::Vector3&, const Ogre::Quaternion&) override
+    {
+    }
+    void setEdgeMaterial(const std::string&, const Ogre::Vector2&, float, const Ogre::Vector2&) override {}
+    const render::MaterialEx& getMaterial() const override { return mMaterial; }
+    const Ogre::Vector3& getPosition() const override { return mPosition; }
+    float getDepth() const override { return mTo - mFrom; }
+
 private:
+    render::MaterialEx mMaterial;
+    Ogre::Vector3 mPosition = Ogre::Vector3::ZERO;
     float mFrom;
     float mTo;
 };
+
+// A rectangular hole from (x0, y0) to (x1, y1) reaching from depth `from` to depth `to`.
+inline render::NonRoundHole groove(float x0, float y0, float x1, float y1, float from = -1.0f,
+                                   float to = 1.0f)
+{
+    return render::NonRoundHole(0, Ogre::Vector3(x0, from, y0), Ogre::Vector3(x1 - x0, to - from, y1 - y0));
+}
 
 inline double triangleArea(const Points& p, int a, int b, int c)
 {

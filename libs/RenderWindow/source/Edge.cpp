@@ -3,7 +3,8 @@
 #include "EdgeProfile.h"
 #include "EdgeSweep.h"
 #include "GeometryBridge.h"
-#include "Hole.h"
+#include "NonRoundHole.h"
+#include "RoundHole.h"
 #include "SettingsManager.h"
 
 #include <OgreMaterialManager.h>
@@ -332,6 +333,67 @@ bool Edge::appendMesh(std::uint64_t& vertexCounter, std::uint64_t& indexCounter,
 {
     return EdgeSweep(*this, segment, material)
         .write(vertexCounter, indexCounter, wireframeIndexCounter, area, twin, box);
+}
+
+std::int32_t Edge::addHole(const Ogre::Vector2& position, const Ogre::Vector2& offset,
+                           float diameter, float depth, bool valid)
+{
+    auto hole = std::make_shared<RoundHole>(Ogre::Vector3(position.x, 0.0f, position.y), diameter, depth);
+    mHoles[hole->mId] = hole;
+    hole->mOffset = offset;
+    hole->mValid = valid;
+    hole->dirty = 1;
+    hole->tesselate();
+    return hole->mId;
+}
+
+std::int32_t Edge::addHole(int orientation, int quadrant, const Ogre::Vector2& position,
+                           const Ogre::Vector2& offset, const Ogre::Vector3& dimensions,
+                           bool valid, bool oval)
+{
+    auto hole = std::make_shared<NonRoundHole>(
+        orientation, quadrant, Ogre::Vector3(position.x, 0.0f, position.y),
+        Ogre::Vector3(dimensions.x, dimensions.z, dimensions.y));
+    mHoles[hole->mId] = hole;
+    hole->mOval = oval;
+    hole->mOffset = offset;
+    hole->mValid = valid;
+    hole->dirty = 1;
+    hole->tesselate();
+    return hole->mId;
+}
+
+void Edge::updateHole(std::int32_t id, const Ogre::Vector2& position, const Ogre::Vector2& offset,
+                      float diameter, float depth, bool valid)
+{
+    RoundHole* hole = dynamic_cast<RoundHole*>(getHole(id));
+    if (!hole)
+        return;
+    hole->setDepth(depth);
+    hole->setDiameter(diameter);
+    hole->setPosition(Ogre::Vector3(position.x, 0.0f, position.y));
+    hole->mOffset = offset;
+    hole->mValid = valid;
+    hole->dirty = 1;
+    hole->tesselate();
+}
+
+void Edge::updateHole(std::int32_t id, int orientation, int quadrant, const Ogre::Vector2& position,
+                      const Ogre::Vector2& offset, const Ogre::Vector3& dimensions, bool valid,
+                      bool oval)
+{
+    NonRoundHole* hole = dynamic_cast<NonRoundHole*>(getHole(id));
+    if (!hole)
+        return;
+    hole->setPosition(Ogre::Vector3(position.x, 0.0f, position.y));
+    hole->mEdgeQuadrant = quadrant;
+    hole->setDimensions(Ogre::Vector3(dimensions.x, dimensions.z, dimensions.y));
+    hole->setOrientation(orientation);
+    hole->mOval = oval;
+    hole->mOffset = offset;
+    hole->mValid = valid;
+    hole->dirty = 1;
+    hole->tesselate();
 }
 
 Hole* Edge::getHole(std::int32_t id) const

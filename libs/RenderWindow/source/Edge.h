@@ -105,6 +105,18 @@ public:
                     const MaterialEx& material, const Segment& segment, MeshArea& area,
                     MeshArea* twin, Ogre::AxisAlignedBox& box) const;
 
+    // Edge holes in the edge's frame: a position (u, v) becomes (u, 0, v). Return the id.
+    std::int32_t addHole(const Ogre::Vector2& position, const Ogre::Vector2& offset,
+                         float diameter, float depth, bool valid);
+    std::int32_t addHole(int orientation, int quadrant, const Ogre::Vector2& position,
+                         const Ogre::Vector2& offset, const Ogre::Vector3& dimensions, bool valid,
+                         bool oval);
+    // Unknown ids and holes of the other kind are left alone.
+    void updateHole(std::int32_t id, const Ogre::Vector2& position, const Ogre::Vector2& offset,
+                    float diameter, float depth, bool valid);
+    void updateHole(std::int32_t id, int orientation, int quadrant, const Ogre::Vector2& position,
+                    const Ogre::Vector2& offset, const Ogre::Vector3& dimensions, bool valid,
+                    bool oval);
     Hole* getHole(std::int32_t id) const;
     void removeHole(std::int32_t id);
 

@@ -4,9 +4,10 @@
 
 namespace render {
 
-class Hole;
+class NonRoundHole;
 
-// A group of touching holes drawn with one united outline in place of its members.
+// A group of touching or crossing rectangular holes drawn with one united outline in place
+// of its members; the members' walls inside one another are hidden or limited in depth.
 class MergedHole : public Contour
 {
 public:
@@ -20,10 +21,20 @@ public:
     bool getSide() override;
     int getType() const override;
 
+    // Adds a member and unites it with the outline; false when it was not added.
+    bool addHole(NonRoundHole* hole);
+    // Rewrites both outlines so that the walls of each inside the other are hidden or
+    // limited to the depths where the two holes differ.
+    static bool merge(NonRoundHole* a, NonRoundHole* b);
+    bool mergeToOuterContour(NonRoundHole* hole);
+
     // True when every member appears in the list, in member order.
     bool isMergedHoleIncluded(const ContourList& list) const;
+    // The depth span of the first member with exactly that point; limits kept otherwise.
+    void getLimitsForPoint(const Ogre::Vector2& point, Ogre::Vector2& limits) const;
+    void updateMemberAttributes();
 
-    std::vector<Hole*> mHoles; // not owned
+    std::vector<NonRoundHole*> mHoles; // not owned
 };
 
 } // namespace render

@@ -1,0 +1,159 @@
+#pragma once
+
+#include "Contour.h"
+#include "ContourPoint.h"
+#include "Edge.h"
+
+#include <OgreMath.h>
+#include <OgreMatrix3.h>
+#include <OgreMatrix4.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace render {
+
+// The outline of one board: a loop of control points joined by straight edges or cubic
+// Bezier curves, one edge record per control point (edge i runs from point i to i + 1), and
+// the board thickness. Outline (x, y) lies at (x, thickness, y) in the board's frame.
+//
+// Point edits that change neighbours can report them for undo: changedIndices and
+// changedPoints, when both are given, receive in slots 0, 1, 2 the index and a full copy
+// (sub-edges included) of each neighbour as it was before the edit.
+class OuterContour : public Contour
+{
+public:
+    OuterContour();
+    OuterContour(const OuterContour& other);
+    OuterContour& operator=(const OuterContour& other);
+    ~OuterContour() override;
+    OuterContour* clone() const;
+
+    Ogre::AxisAlignedBox getBound() const override;
+    void tesselate() override;
+    bool getSide() override;
+    void clean() override;
+    int getType() const override;
+
+    // Building.
+    void setDimensions(const Ogre::Vector3& size);
+    void addPoint(const Ogre::Vector2& location, const Ogre::Vector2* tangent1 = nullptr,
+                  const Ogre::Vector2* tangent2 = nullptr);
+    void setHeight(float height);
+    float getHeight() const;
+    void ignoreEdges(bool ignore);
+    void setMeshRotation(bool transformed, const Ogre::Vector3& position, const Ogre::Matrix3& rotation);
+    void setMeshTransformation(bool transformed, const Ogre::Matrix4& transformation);
+
+    // Queries.
+    Edge* getEdge(int i);
+    const Edge* getEdge(int i) const;
+    int getIndex(const ContourPoint* point) const;
+    using Contour::getIndex;
+    std::vector<ContourPoint> getControlPointsCopy() const;
+    int getJoineryType(int i) const;
+    bool checkNeedModification(int i, const ContourPoint& point) const;
+
+    // Edge settings; an index outside the edges is ignored.
+    void setEdge(int i, int profileType, float* a, int na, float* b, int nb, float* c, int nc,
+                 bool flip1, bool flip2);
+    void setJoinery(int i, int joineryKind, float* a, int na, float* b, int nb, float* c, int nc,
+                    bool flip1, bool flip2);
+    void setEdge(int i, float start, float length);
+    void setEdge(int i, float bandingThickness);
+    void setEdgeMaterial(int i, const std::string& materialName, Ogre::Vector2 textureScale,
+                         float rotation, const Ogre::Vector2& offset);
+
+    // Edge holes, forwarded to the edge's hole operations; -1 for an unknown edge.
+    int addEdgeHole(int edge, const Ogre::Vector2& position, const Ogre::Vector2& offset,
+                    float diameter, float depth, bool valid);
+    void updateEdgeHole(int hole, int edge, const Ogre::Vector2& position,
+                        const Ogre::Vector2& offset, float diameter, float depth, bool valid);
+    int addEdgeHole(int edge, int orientation, int quadrant, const Ogre::Vector2& position,
+                    const Ogre::Vector2& offset, const Ogre::Vector3& dimensions, bool valid,
+                    bool oval);
+    void updateEdgeHole(int hole, int edge, int orientation, int quadrant,
+                        const Ogre::Vector2& position, const Ogre::Vector2& offset,
+                        const Ogre::Vector3& dimensions, bool valid, bool oval);
+    void setEdgeHoleEdge(int hole, int edge, int wall, float* a, int na, float* b, int nb,
+                         float* c, int nc, bool flip1, bool flip2);
+    void setEdgeHoleEdge(int hole, int edge, int profile, int type, float* a, int na, float* b,
+                         int nb, float* c, int nc, bool flip1, bool flip2);
+    void removeEdgeHole(int edge, int hole);
+    Hole* getEdgeHole(int edge, int hole) const;
+
+    // Point editing; each refuses (false, nothing changed) an index outside the outline.
+    bool modifyPoint(int i, const Ogre::Vector2& location, const Ogre::Vector2* tangent1,
+                     const Ogre::Vector2* tangent2);
+    bool modifyPoint(int i, const ContourPoint& point);
+    bool insertPoint(int i, const ContourPoint& point, const Edge& edge);
+    bool insertPoint(int i, const Ogre::Vector2& location, int* changedIndices = nullptr,
+                     ContourPoint* changedPoints = nullptr);
+    bool insertCurvePoint(int i, const Ogre::Vector2& location, int* changedIndices = nullptr,
+                          ContourPoint* changedPoints = nullptr);
+    bool insertCurvePoint(int i, const Ogre::Vector2& location, const Ogre::Vector2* tangent1,
+                          const Ogre::Vector2* tangent2, int* changedIndices = nullptr,
+                          ContourPoint* changedPoints = nullptr);
+    bool deletePoint(int i, int* changedIndices = nullptr, ContourPoint* changedPoints = nullptr);
+    bool edgeToCurve(int i, int* changedIndices = nullptr, ContourPoint* changedPoints = nullptr);
+    bool edgeToSegment(int i, int* changedIndices = nullptr, ContourPoint* changedPoints = nullptr);
+    bool pointToCurve(int i, int* changedIndices = nullptr, ContourPoint* changedPoints = nullptr);
+    bool convertToInscribedOval(bool circle);
+    void saveContour();
+    bool restoreContour();
+
+    // Validation.
+    bool hasContourIntersections(bool tessellated) const;
+    bool isContourIntersectsBoundingRectangle(const Ogre::Vector2& min, const Ogre::Vector2& max,
+                                              bool tessellated) const;
+    float getOrientedArea() const;
+    bool validEdges();
+
+    // Polygon upkeep and subdivision by holes that cross the outline.
+    void removeDublicates();
+    void insert(int index, const Ogre::Vector2& point);
+    using Contour::insert;
+    void subdivide(const Contour* hole);
+
+    // Tessellation helpers.
+    bool simplifyCurve(int k, float width);
+    void computeSmoothNormals(int first, int last);
+    using Contour::computeSmoothNormals;
+    void removeIntersectionsInsideCurve(int k);
+
+    // Slanting of the rectangular outline of size boardDim; returns the slanted size.
+    Ogre::Vector2 slant(int indexEdge, float a, const Ogre::Vector2& boardDim, Ogre::Radian& angle,
+                        Ogre::Vector2& pivot, Ogre::Vector2& shift);
+    static void generateSlantedControlPoints(int indexEdge, float a, const Ogre::Vector2& boardDim,
+                                             std::vector<ContourPoint>& points);
+
+    // Removes polygon point p with its normals and keeps every control point's range.
+    void removePolygonPoint(std::size_t p);
+
+    float height = 0.0f;
+    std::vector<std::unique_ptr<ContourPoint>> controlPoints;
+    std::vector<Edge> edges;
+    bool edgesIgnored = false;
+    bool boundFullThickness = false;
+    std::vector<ContourPoint> savedControlPoints;
+    std::vector<Edge> savedEdges;
+    bool meshTransformed = false;
+    std::vector<Ogre::Vector2> slantedCorners;
+    Ogre::Matrix4 meshTransformation = Ogre::Matrix4::IDENTITY;
+
+private:
+    bool validPoint(int i) const;
+    int count() const { return static_cast<int>(controlPoints.size()); }
+    ContourPoint& point(int i) { return *controlPoints[static_cast<std::size_t>(i)]; }
+    void markDirty() { dirty = 1; }
+    void insertControlPoint(int i, const ContourPoint& point, const Edge& edge);
+    void samplePoints();
+    bool updateOrderingOfRanges();
+};
+
+// Triangle area by Heron's formula, and the circumradius (largest float when degenerate).
+float getArea(const Ogre::Vector2& a, const Ogre::Vector2& b, const Ogre::Vector2& c);
+float getRadius(const Ogre::Vector2& a, const Ogre::Vector2& b, const Ogre::Vector2& c);
+
+} // namespace render
