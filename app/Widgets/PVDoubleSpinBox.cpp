@@ -5,5 +5,5 @@
 PVDoubleSpinBox::PVDoubleSpinBox(QWidget* parent)
     : QDoubleSpinBox(parent)
 {
-    setLineEdit(new FractionLineEdit(this));
+    setLineEdit(new Widgets::FractionLineEdit(this));
 }
