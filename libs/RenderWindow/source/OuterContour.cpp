@@ -1076,14 +1076,21 @@ Ogre::Vector2 OuterContour::slant(int indexEdge, float a, const Ogre::Vector2& b
     const int side = indexEdge % 4;
     const double w = boardDim.x, h = boardDim.y, amount = a;
     geometry::Vec2 centre;
-    double turn = 0.0;
+    double sine = 0.0, cosine = 0.0; // of the turn, times the length of the slanted side
     switch (side) {
-    case 0: centre = {w, h}; turn = std::atan2(-amount, h); break;
-    case 1: centre = {0, 0}; turn = std::atan2(-amount, w); break;
-    case 2: centre = {0, 0}; turn = std::atan2(amount, h); break;
-    default: centre = {w, h}; turn = std::atan2(amount, w); break;
+    case 0: centre = {w, h}; sine = -amount; cosine = h; break;
+    case 1: centre = {0, 0}; sine = -amount; cosine = w; break;
+    case 2: centre = {0, 0}; sine = amount; cosine = h; break;
+    default: centre = {w, h}; sine = amount; cosine = w; break;
     }
-    auto rotated = [&](const geometry::Vec2& p) { return centre + geometry::rotate(p - centre, turn); };
+    const double turn = std::atan2(sine, cosine);
+    const double length = std::hypot(sine, cosine);
+    // Dividing last keeps whole-number examples exact.
+    auto rotated = [&](const geometry::Vec2& p) {
+        const geometry::Vec2 d = p - centre;
+        return centre
+               + geometry::Vec2{(d.x * cosine - d.y * sine) / length, (d.x * sine + d.y * cosine) / length};
+    };
     std::vector<geometry::Vec2> corners = {{0, 0}, {w, 0}, {w, h}, {0, h}};
     geometry::Vec2 min{std::numeric_limits<double>::max(), std::numeric_limits<double>::max()};
     geometry::Vec2 max{-min.x, -min.y};
