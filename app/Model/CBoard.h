@@ -1,0 +1,219 @@
+#pragma once
+
+#include "Model/CControlPointMixinCollection.h"
+#include "Model/CDimensionDrawingMixinCollection.h"
+#include "Model/CEdgeMixinCollection.h"
+#include "Model/CSlantingData.h"
+#include "Model/CSurfaceMixinCollection.h"
+#include "Model/IBoard.h"
+#include "Model/IEntityCloner.h"
+#include "Model/IEntityIdentity.h"
+#include "Model/IEntityUniqueNamePolicy.h"
+#include "Model/IRotatableEntity.h"
+
+#include <OgreAxisAlignedBox.h>
+#include <OgreVector.h>
+
+#include <QColor>
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+class IBoardRenderSide;
+
+// A single part cut from sheet goods or lumber: its outline (control points and the edges
+// between them), its two surfaces, its dimension drawings and, when slanted, its slanting
+// data. Coordinates and dimensions are its box in the container's frame.
+class CBoard : public IBoard,
+               public IEntityIdentity,
+               public IRotatableEntity,
+               public IEntityCloner,
+               public IEntityUniqueNamePolicy,
+               public CEdgeMixinCollection,
+               public CSurfaceMixinCollection,
+               public CControlPointMixinCollection,
+               public CDimensionDrawingMixinCollection
+{
+public:
+    using IClonable<IBoard>::clone;
+
+    // A unit square outline of four points and edges, two surfaces.
+    CBoard();
+    // Empty collections, then the assignment below.
+    CBoard(const CBoard& other);
+    // Scalar state only, parent and model id included; not the material, auxiliary data,
+    // dynamic texture, slanting data or children.
+    CBoard& operator=(const CBoard& other);
+    ~CBoard() override;
+
+    eTable getTable() const override;
+    eElementChangeSource getType() const override;
+    void forEachChild(const EntityVisitor& visitor) override;
+
+    int getAssemblyId() const override;
+    void setAssemblyId(int id) override;
+    int getDoorId() const override;
+    void setDoorId(int id) override;
+    int getDrawerId() const override;
+    void setDrawerId(int id) override;
+    int getHardwareId() const override;
+    void setHardwareId(int id) override;
+    int getSlantingDataId() const override;
+    void setSlantingDataId(int id) override;
+    double getMilledThickness() const override;
+    void setMilledThickness(double thickness) override;
+    eDimensionNames getBoardThicknessDirection() const override;
+    void setBoardThicknessDirection(eDimensionNames axis) override;
+    eDimensionNames getBoardGrainDirection() const override;
+    void setBoardGrainDirection(eDimensionNames axis) override;
+    int getTextureId() const override;
+    void setTextureId(int id) override;
+    std::string getBoardNotes() const override;
+    void setBoardNotes(const std::string& notes) override;
+    geometry::Vec3 getPivotCoordinates() const override;
+    void setPivotCoordinates(const geometry::Vec3& pivot) override;
+    geometry::Vec3 getHandleCoordinates() const override;
+    void setHandleCoordinates(const geometry::Vec3& handle) override;
+    int getDirection() const override;
+    void setDirection(int direction) override;
+    double getRotAngleZ() const override;
+    void setRotAngleZ(double angle) override;
+    double getRotAngleY() const override;
+    void setRotAngleY(double angle) override;
+    double getRotAngleX() const override;
+    void setRotAngleX(double angle) override;
+    bool getCost() const override;
+    void setCost(bool cost) override;
+    bool getDisplay() const override;
+    void setDisplay(bool display) override;
+    QPixmap getPreviewImage() const override;
+    void setPreviewImage(const QPixmap& image) override;
+    const AuxiliaryDataMap& getAuxiliaryData() const override;
+    QVariant getAuxiliaryData(const QString& key) const override;
+    void addAuxiliaryData(const QString& key, const QVariant& value) override;
+    void setAuxiliaryData(AuxiliaryDataMap&& data) override;
+    void clearAuxiliaryData() override;
+
+    bool isFractional() const;
+    void setFractional(bool fractional);
+    bool isFractionConverted() const;
+    void setFractionConverted(bool converted);
+    bool hasDynamicTexture() const;
+    void setDynamicTexture(bool dynamic);
+    int getQuarterTurns() const;
+    void setQuarterTurns(int turns);
+
+    // Takes ownership (null allowed) and records its id.
+    void setSlantingData(CSlantingData* slantingData);
+    CSlantingData* getSlantingData() const;
+    bool isSlanted() const;
+
+    IBoard* clone(bool deep, bool keepIds) const override;
+    IEntity* cloneEntity(bool deep, bool keepIds) const override;
+    // Makes this board a copy of the source in place; the material is left alone.
+    void copyFromEntity(const CBoard* source, bool withChildren, bool keepIds);
+    void generateUniqueName(const int& number) override;
+    bool getIdentifier(ItemIdentifier* identifier) const override;
+
+    IEntity* getCurrentFaceType() const;
+    bool hasSurfaceHoles() const;
+    bool hasEdgeHoles() const;
+    bool hasHoles() const;
+    bool hasContouring() const;
+    bool hasJoinery() const;
+
+    // Render side; without a shown board: not hidden, no colour material.
+    static void setRenderSide(IBoardRenderSide* renderSide);
+    static IBoardRenderSide* renderSide();
+    bool isShown() const;
+    void setHidden(bool hidden);
+    bool isHidden() const;
+    // Transparent black means no override.
+    void setColor(const QColor& color);
+    QColor getColor() const;
+    bool hasColorMaterial() const;
+
+    // Outline.
+    std::vector<CControlPoint> getContourPoints() const;
+    void updateDefaultContourPointsLocation(const std::vector<CControlPoint>& points);
+    CControlPoint* getContourPointByIndex(int position) const;
+    int getEdgeIndex(const CEdge* edge) const;
+    bool isShaped() const;
+    std::pair<Ogre::Vector2, Ogre::Vector2> getBoundingRectangle() const;
+    double getBoardSize(eDimensionNames axis) const;
+    const geometry::Vec3& getDimensionsIncludingTrimmedEdges();
+
+    // Repair of a stored outline after loading: keeps the longest closed chain of edges,
+    // then drops the points no edge uses. False when no chain closes.
+    bool filterEdges(CEdgeMixinCollection& edges) const;
+    void filterControlPoints(CEdgeMixinCollection& edges, CControlPointMixinCollection& points) const;
+    // Orders the loaded edges by their stored indexes (falling back to the outline chain
+    // when those are out of range or repeated) and links their control points by database id.
+    void placeEdgesInOutlineOrder();
+
+    // Boxes.
+    void getExtBBox(geometry::Vec3& origin, geometry::Vec3& size, bool outlineOnly) const;
+    void getBBoxFromExt(const geometry::Vec3& wantedOrigin, const geometry::Vec3& wantedSize,
+                        geometry::Vec3& origin, geometry::Vec3& size) const;
+    void getActualAABB(geometry::Vec3& origin, geometry::Vec3& size) const;
+    Ogre::AxisAlignedBox getActualAABB() const;
+    void getAABB(geometry::Vec3& origin, geometry::Vec3& size) const;
+    Ogre::AxisAlignedBox getAABB() const;
+    // thicknessAxis 3 keeps the current one. At most one of stretchOrigin, outlineShift.
+    void setAABB(const geometry::Vec3& origin, const geometry::Vec3& size, int thicknessAxis,
+                 double slantThickness, const geometry::Vec3* stretchOrigin,
+                 const geometry::Vec3* outlineShift);
+    void setAABB(const Ogre::AxisAlignedBox& box, int thicknessAxis, double slantThickness);
+    void getParentAbsoluteCoords(double& x, double& y, double& z) const;
+    std::string getNameExtensionString() const;
+    std::string getExtendedName() const;
+
+private:
+    struct EmptyTag
+    {
+    };
+    explicit CBoard(EmptyTag);
+
+    void createDefaultOutline();
+    void cloneChildrenFrom(const CBoard& source, bool keepIds);
+    void relinkEdgesFrom(const CBoard& source);
+    void reparentChildren();
+    std::vector<CEdge*> edgesInOrder() const;
+    bool scaleOutline(const geometry::Vec3& newSize, int newAxis, const geometry::Vec3& oldCoords,
+                      const geometry::Vec3& oldSize, const geometry::Vec3* stretchOrigin,
+                      const geometry::Vec3* outlineShift, std::vector<CControlPoint>& points) const;
+    void rebuildPreSlantPoints(const geometry::Vec3& origin, const geometry::Vec3& size);
+    void followThickness(double requested, double old);
+    CControlPoint* controlPointByDatabaseId(int id) const;
+
+    static IBoardRenderSide* s_renderSide;
+
+    int m_assemblyId = 0;
+    int m_doorId = 0;
+    int m_drawerId = 0;
+    int m_hardwareId = 0;
+    int m_slantingDataId = 0;
+    std::unique_ptr<CSlantingData> m_slantingData;
+    double m_milledThickness = 0.0;
+    eDimensionNames m_thicknessDirection = eHeight;
+    eDimensionNames m_grainDirection = eHeight;
+    int m_textureId = 0;
+    geometry::Vec3 m_dimensionsIncludingTrimmedEdges;
+    std::string m_boardNotes;
+    geometry::Vec3 m_pivotCoordinates;
+    geometry::Vec3 m_handleCoordinates;
+    int m_direction = 1;
+    double m_rotAngleZ = 0.0;
+    double m_rotAngleY = 0.0;
+    double m_rotAngleX = 0.0;
+    bool m_cost = false;
+    bool m_display = false;
+    bool m_fractional = false;
+    QColor m_color = QColor::fromRgb(0, 0, 0, 0);
+    bool m_dynamicTexture = false;
+    int m_quarterTurns = 0;
+    QPixmap m_previewImage;
+    bool m_fractionConverted = false;
+    AuxiliaryDataMap m_auxiliaryData;
+};

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "Vec3.h"
+
+#include <QColor>
+
+#include <array>
+#include <vector>
+
+class CBoard;
+
+// What a board needs of its render object and of the slanting tools, which live above the
+// model. The render side installs one (CBoard::setRenderSide); without it no board is shown.
+class IBoardRenderSide
+{
+public:
+    using FaceCorners = std::array<std::vector<geometry::Vec3>, 2>;
+
+    virtual ~IBoardRenderSide() = default;
+
+    // Whether the board has a render object in the views.
+    virtual bool isShown(const CBoard& board) const = 0;
+    virtual bool isHidden(const CBoard& board) const = 0;
+    virtual void setHidden(const CBoard& board, bool hidden) = 0;
+    // Colour material of the shown board; the render side also updates and repaints.
+    virtual void setTemporaryColorMaterial(const CBoard& board, const QColor& color) = 0;
+    virtual void resetTemporaryColorMaterial(const CBoard& board) = 0;
+    virtual bool hasColorMaterial(const CBoard& board) const = 0;
+    // The slanted corners of the shown board's two faces in board space; false when the
+    // board is not shown.
+    virtual bool boardSpaceSlantedCorners(const CBoard& board, FaceCorners& corners) const = 0;
+    // Recomputes the slanted outline and the slanting data's box from the pre-slant points.
+    virtual void recalculateSlantingData(CBoard& board) = 0;
+    // Adapts the slanting data to a new size and thickness axis of the board.
+    virtual void updateSlantingData(CBoard& board, const geometry::Vec3& dimensions,
+                                    int thicknessAxis, double thickness) = 0;
+};

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "Model/CEntity.h"
+#include "Model/IClonable.h"
+#include "Model/ITextureImage.h"
+
+#include <QImage>
+
+#include <string>
+
+class IMaterial : public CEntity, public IClonable<IMaterial>
+{
+public:
+    virtual QImage getThumbnail() const = 0;
+    virtual void setThumbnail(const QImage& thumbnail) = 0;
+    virtual QImage texture() const = 0;
+    virtual void setTexture(const QImage& texture) = 0;
+    virtual void setTextureImage(const ITextureImage* image) = 0;
+    virtual ITextureImage* textureImage() const = 0;
+    virtual std::string getPath() const = 0;
+    virtual void setPath(const std::string& path) = 0;
+    virtual double getRecommendedScale() const = 0;
+    virtual void setRecommendedScale(double scale) = 0;
+    virtual double getOpacity() const = 0;
+    virtual void setOpacity(double opacity) = 0;
+    virtual int getTextureType() const = 0;
+    virtual void setTextureType(int type) = 0;
+    virtual double getScaleX() const = 0;
+    virtual void setScaleX(double scale) = 0;
+    virtual double getScaleY() const = 0;
+    virtual void setScaleY(double scale) = 0;
+    virtual double thickness() const = 0;
+    virtual void setThickness(double thickness) = 0;
+    virtual double width() const = 0;
+    virtual void setWidth(double width) = 0;
+    virtual double length() const = 0;
+    virtual void setLength(double length) = 0;
+    virtual QImage getFullImage() const = 0;
+    virtual int grainDirection() const = 0;
+    virtual void setGrainDirection(int direction) = 0;
+    virtual double costPerUnit() const = 0;
+    virtual void setCostPerUnit(double cost) = 0;
+    virtual int units() const = 0;
+    virtual void setUnits(int units) = 0;
+};

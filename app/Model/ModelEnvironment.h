@@ -1,0 +1,20 @@
+#pragma once
+
+#include "Model/IModelEnvironment.h"
+
+// The process-wide model environment (not owned). Without one there is no model: units are
+// -1 (rounded as metric) and no material is found.
+class ModelEnvironment
+{
+public:
+    static void install(IModelEnvironment* environment);
+    static int currentUnits();
+    static const IMaterial* getTexture(int materialId);
+    // Rounds to the current unit grid: 1/64 in imperial projects, else 0.001; halves away
+    // from zero.
+    static double unitRound(double value);
+    static double unitRound(double value, int units);
+
+private:
+    static IModelEnvironment* s_environment;
+};
