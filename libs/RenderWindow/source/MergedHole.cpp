@@ -222,6 +222,8 @@ bool MergedHole::addHole(NonRoundHole* hole)
 
 bool MergedHole::mergeToOuterContour(NonRoundHole* hole)
 {
+    // A member that was never tessellated has no outline yet.
+    hole->tesselate();
     if (points.empty()) {
         points = hole->points;
         return true;
