@@ -110,7 +110,9 @@ void BM_InsertAndReadBoards(benchmark::State& state)
     const QString prepared = PreparedDatabase::pathIn(QCoreApplication::applicationDirPath() + "/../share/plankvane");
     for (auto _ : state) {
         state.PauseTiming();
-        const QString path = dir.filePath(QString("bench-%1.db3").arg(state.iterations()));
+        // A fresh file every round: the prepared database is only copied where none exists.
+        static int round = 0;
+        const QString path = dir.filePath(QString("bench-%1.db3").arg(++round));
         if (!PreparedDatabase::installIfMissing(prepared, path)) {
             state.SkipWithError("prepared database missing");
             return;

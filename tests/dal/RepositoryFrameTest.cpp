@@ -305,3 +305,30 @@ TEST_F(RepositoryFrameTest, OnlyAStoredOneReadsAsTrue)
     EXPECT_EQ(dal::readInt(query, 4), 0);
     EXPECT_EQ(dal::readText(query, 4), "");
 }
+
+// Write statements are prepared once per connection: each use must carry its own values, and a
+// new connection must not be handed a statement of the old one.
+TEST_F(RepositoryFrameTest, ReusedStatementsBindEachRowAndSurviveReconnecting)
+{
+    DoorTestRepository doors(*m_database);
+    ASSERT_TRUE(m_database->connect());
+    std::vector<DoorRow> written;
+    for (const char* name : {"Left", "Right", "Top"}) {
+        written.push_back(door(name));
+        ASSERT_TRUE(doors.save(*m_database, written.back()));
+    }
+    ASSERT_TRUE(doors.deleteById(*m_database, written.at(1).id));
+    m_database->disconnect();
+
+    ASSERT_TRUE(m_database->connect());
+    written.push_back(door("Bottom", 2));
+    ASSERT_TRUE(doors.save(*m_database, written.back()));
+    ASSERT_TRUE(doors.deleteById(*m_database, written.at(0).id));
+
+    std::vector<DoorRow> rows;
+    ASSERT_TRUE(dal::selectAll(*m_database, DOOR_SQL, rows, readDoor));
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows.at(0).name, "Top");
+    EXPECT_EQ(rows.at(1).name, "Bottom");
+    EXPECT_EQ(rows.at(1).standard, 2);
+}

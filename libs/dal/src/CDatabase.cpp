@@ -34,6 +34,11 @@ CDatabase::CDatabase(const QString& connectionName, const QString& path)
 {
 }
 
+CDatabase::~CDatabase()
+{
+    m_statements.clear();
+}
+
 CDatabase* CDatabase::local()
 {
     const QString path = databaseLocations ? databaseLocations->databasePath() : QString();
@@ -95,6 +100,7 @@ void CDatabase::reportConnectionError(const QString& text) const
 
 void CDatabase::disconnect()
 {
+    m_statements.clear();
     if (!QSqlDatabase::contains(m_connectionName))
         return;
     {
@@ -114,6 +120,17 @@ QSqlQuery CDatabase::createQuery()
     if (!isConnected())
         connect();
     return QSqlQuery(QSqlDatabase::database(m_connectionName, false));
+}
+
+QSqlQuery CDatabase::preparedQuery(const QString& sql)
+{
+    const auto found = m_statements.constFind(sql);
+    if (found != m_statements.constEnd() && isConnected())
+        return *found;
+    QSqlQuery query = createQuery();
+    if (query.prepare(sql))
+        m_statements.insert(sql, query);
+    return query;
 }
 
 bool CDatabase::beginTransaction()

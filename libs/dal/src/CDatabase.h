@@ -3,6 +3,7 @@
 #include "IDatabase.h"
 
 #include <QCoreApplication>
+#include <QHash>
 #include <QSqlDatabase>
 #include <QString>
 
@@ -17,7 +18,7 @@ class CDatabase : public IDatabase
 
 public:
     CDatabase(const QString& connectionName, const QString& path);
-    ~CDatabase() override = default;
+    ~CDatabase() override;
     CDatabase(const CDatabase&) = delete;
     CDatabase& operator=(const CDatabase&) = delete;
 
@@ -35,6 +36,7 @@ public:
     void disconnect() override;
     bool isConnected() const override;
     QSqlQuery createQuery() override;
+    QSqlQuery preparedQuery(const QString& sql) override;
 
     bool beginTransaction() override;
     bool rollbackTransaction() override;
@@ -56,6 +58,7 @@ private:
 
     QString m_connectionName;
     QString m_path;
+    QHash<QString, QSqlQuery> m_statements;
 };
 
 // True for stored versions of the older schema generation and later.

@@ -4,10 +4,9 @@ namespace dal
 {
 bool deleteRowById(IDatabase& database, const TableSql& sql, int id)
 {
-    QSqlQuery query = database.createQuery();
-    query.prepare(QString("DELETE FROM \"%1\" WHERE \"%2\" = ?;")
-                      .arg(QString::fromLatin1(sql.table), QString::fromLatin1(sql.key)));
-    query.addBindValue(id);
+    QSqlQuery query = database.preparedQuery(QString("DELETE FROM \"%1\" WHERE \"%2\" = ?;")
+                                                 .arg(QString::fromLatin1(sql.table), QString::fromLatin1(sql.key)));
+    query.bindValue(0, id);
     return query.exec();
 }
 

@@ -65,8 +65,7 @@ bool selectByColumn(IDatabase& database, const TableSql& sql, const QString& col
 template <class Row, class Binder>
 bool insertRow(IDatabase& database, const TableSql& sql, Row& row, Binder binder)
 {
-    QSqlQuery query = database.createQuery();
-    query.prepare(QString::fromLatin1(sql.insert));
+    QSqlQuery query = database.preparedQuery(QString::fromLatin1(sql.insert));
     binder(query, row, false);
     if (!query.exec())
         return false;
@@ -80,8 +79,7 @@ bool updateRow(IDatabase& database, const TableSql& sql, const Row& row, Binder 
 {
     if (!sql.update)
         return false;
-    QSqlQuery query = database.createQuery();
-    query.prepare(QString::fromLatin1(sql.update));
+    QSqlQuery query = database.preparedQuery(QString::fromLatin1(sql.update));
     binder(query, row, true);
     return query.exec() && query.numRowsAffected() > 0;
 }
