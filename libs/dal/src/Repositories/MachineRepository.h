@@ -1,18 +1,15 @@
 #pragma once
 
 #include "Repositories/MachineRow.h"
-#include "Repositories/RowRepository.h"
-
-#include <vector>
+#include "Repositories/TableRepository.h"
 
 namespace dal
 {
-class MachineRepository : public RowRepository<MachineRow>
+class MachineRepository : public TableRepository<MachineRow>
 {
 public:
     explicit MachineRepository(IDatabase& database);
 
-    bool getAll(std::vector<MachineRow>& rows);
-    bool getAll(IDatabase& database, std::vector<MachineRow>& rows);
+    using TableRepository<MachineRow>::getAll;
 };
 } // namespace dal

@@ -1,18 +1,15 @@
 #pragma once
 
 #include "Repositories/PersonnelRow.h"
-#include "Repositories/RowRepository.h"
-
-#include <vector>
+#include "Repositories/TableRepository.h"
 
 namespace dal
 {
-class PersonnelRepository : public RowRepository<PersonnelRow>
+class PersonnelRepository : public TableRepository<PersonnelRow>
 {
 public:
     explicit PersonnelRepository(IDatabase& database);
 
-    bool getAll(std::vector<PersonnelRow>& rows);
-    bool getAll(IDatabase& database, std::vector<PersonnelRow>& rows);
+    using TableRepository<PersonnelRow>::getAll;
 };
 } // namespace dal
