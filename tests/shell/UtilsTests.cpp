@@ -1,3 +1,4 @@
+#include "GermanLocale.h"
 #include "TestSupport.h"
 
 #include "Utils/NumericLocale.h"
@@ -61,11 +62,8 @@ TEST(PlatformHelpers, UserDataFolderFollowsTheStandardLocation)
     EXPECT_FLOAT_EQ(macOSHelpers::retinaScaleFactor(nullptr), 1.0f);
 }
 
-TEST(NumericLocale, NumbersParseWithADecimalPointInAGermanLocale)
+TEST_F(GermanLocale, CNumericLocaleParsesWithADecimalPoint)
 {
-    if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8"))
-        GTEST_SKIP() << "no German locale on this machine";
-    EXPECT_DOUBLE_EQ(std::strtod("1.5", nullptr), 1.0);
     utilities::useCNumericLocale();
     EXPECT_DOUBLE_EQ(std::strtod("1.5", nullptr), 1.5);
 }

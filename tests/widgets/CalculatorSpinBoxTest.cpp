@@ -1,4 +1,4 @@
-#include "SpinBoxTestSupport.h"
+#include "SpinBoxTyping.h"
 #include "Widgets/CalculatorSpinBox.h"
 
 #include <gtest/gtest.h>

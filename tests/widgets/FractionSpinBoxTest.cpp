@@ -1,4 +1,4 @@
-#include "SpinBoxTestSupport.h"
+#include "SpinBoxTyping.h"
 #include "Widgets/FractionSpinBox.h"
 
 #include <QApplication>

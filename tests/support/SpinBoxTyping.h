@@ -5,7 +5,8 @@
 #include <QString>
 #include <QTest>
 
-// Types into a spin box the way a user does: every keystroke passes its validation.
+// Types into a spin box the way a user does: every keystroke passes through the spin box's
+// key handling and its validation.
 inline QString typeInto(QAbstractSpinBox& box, const QString& keys)
 {
     QLineEdit* edit = box.findChild<QLineEdit*>();
