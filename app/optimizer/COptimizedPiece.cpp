@@ -1,0 +1,180 @@
+#include "COptimizedPiece.h"
+
+#include "Model/Board2DDimensionBasedOn3D.h"
+#include "Model/CBoard.h"
+#include "Model/CHole.h"
+#include "Model/CSurface.h"
+#include "Model/HoleType.h"
+#include "Model/IMaterial.h"
+#include "Model/ModelEnvironment.h"
+#include "Model/eDimensionNames.h"
+#include "Model/eGrainDirection.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr double kSideTolerance = 0.00001;
+
+bool namesItsContainer(int itemType)
+{
+    switch (itemType) {
+    case eHardwareInAssembly:
+    case eDoorInAssembly:
+    case eDrawerInAssembly:
+    case eHardwareInDoor:
+    case eHardwareInDrawer: return true;
+    default: return false;
+    }
+}
+
+// The key of the face that holds the hole; -1 for a hole in an edge or without a parent.
+int faceOf(const CHole& hole)
+{
+    const auto* face = dynamic_cast<const CSurface*>(hole.getParent());
+    return face ? face->modelId() : -1;
+}
+
+int materialGrainOf(const CBoard& board)
+{
+    const IMaterial* material = ModelEnvironment::getTexture(board.getTextureId());
+    return material ? material->grainDirection() : eGrainDirection::eNone;
+}
+
+// True when the hole keeps its own axes (x along the hole's x), false when they swap.
+bool keepsAxes(int thickness, int grain, int materialGrain, bool cond)
+{
+    if (thickness == eHeight || thickness == eWidth) {
+        switch (materialGrain) {
+        case eGrainDirection::eNone: return cond;
+        case eGrainDirection::eWidth: return grain == eDepth;
+        case eGrainDirection::eLength: return grain != eDepth;
+        default: return false;
+        }
+    }
+    if (thickness == eDepth) {
+        switch (materialGrain) {
+        case eGrainDirection::eNone:
+            return (grain == eHeight || grain == eDepth) ? !cond : cond;
+        case eGrainDirection::eWidth: return grain == eHeight;
+        case eGrainDirection::eLength: return grain != eHeight;
+        default: return false;
+        }
+    }
+    return false;
+}
+
+bool mirrorsAcrossWidth(int upFace, int thickness)
+{
+    if (upFace == 0)
+        return thickness == eHeight;
+    return thickness == eWidth || thickness == eDepth;
+}
+
+} // namespace
+
+COptimizedPiece::COptimizedPiece(CBoard* placedBoard, CAssembly* parentAssembly, bool turned)
+    : assembly(parentAssembly), board(placedBoard), rotated(turned)
+{
+    if (!board)
+        return;
+    const auto sides = Board2DDimensionBasedOn3D::find2DDimOn3DDimAndGrainDir(
+        board->getBoardThicknessDirection(), board->getBoardGrainDirection(),
+        board->getDimensionsIncludingTrimmedEdges());
+    length2D = sides.first;
+    width2D = sides.second;
+    ItemIdentifier found;
+    if (board->getIdentifier(&found))
+        identifier = found;
+}
+
+std::string COptimizedPiece::getBoardName() const
+{
+    return board ? board->getName() : std::string();
+}
+
+std::string COptimizedPiece::getFullBoardName() const
+{
+    if (!board)
+        return {};
+    std::string name = board->getName();
+    for (const IEntity* container = board->getParent();
+         container && container->getType() != eAssemblyItem; container = container->getParent()) {
+        name.insert(0, 1, ' ');
+        if (namesItsContainer(container->getType()))
+            name.insert(0, container->getName());
+    }
+    return name;
+}
+
+// The assembly handed over is the board's parent when that is an assembly, so the first
+// assembly above the board names it in both cases.
+std::string COptimizedPiece::getAssemblyName() const
+{
+    if (!board)
+        return {};
+    for (const IEntity* container = board->getParent(); container; container = container->getParent()) {
+        if (container->getType() == eAssemblyItem)
+            return container->getName();
+    }
+    return {};
+}
+
+std::string COptimizedPiece::getContainerName() const
+{
+    const IEntity* container = board ? board->getParent() : nullptr;
+    return container ? container->getName() : std::string();
+}
+
+void COptimizedPiece::updateHoles()
+{
+    holes.clear();
+    if (!board)
+        return;
+    for (int faceId = 0; faceId < 2; ++faceId) {
+        const CSurface* face = board->getSurfaceByID(faceId);
+        if (!face)
+            continue;
+        for (int n = 0; n < face->getHoles().size(); ++n) {
+            int id = -1;
+            const CHole* hole = face->getHoleByNumber(n, id);
+            Hole piece;
+            if (hole && makeHolePiece(*hole, surfaceIndex, piece))
+                holes.push_back(piece);
+        }
+    }
+}
+
+bool COptimizedPiece::makeHolePiece(const CHole& hole, int upFace, Hole& piece) const
+{
+    if (!board)
+        return false;
+    const int thickness = board->getBoardThicknessDirection();
+    const int grain = board->getBoardGrainDirection();
+    const geometry::Vec3& at = hole.getCoordinates();
+    const geometry::Vec3& size = hole.getDimensions();
+    const double boardThickness = Board2DDimensionBasedOn3D::findThickness(thickness, board->getDimensions());
+    // A blind hole on the face underneath stays out of sight.
+    if (faceOf(hole) != upFace && boardThickness > size.z)
+        return false;
+
+    const bool fitsW = std::abs(width2D - rect.width()) < kSideTolerance;
+    const bool fitsL = std::abs(length2D - rect.height()) < kSideTolerance;
+    const bool cond = grain == eDepth ? (!fitsW && !fitsL) : (fitsW && fitsL);
+    piece.rect = keepsAxes(thickness, grain, materialGrainOf(*board), cond)
+                     ? QRectF(at.x, at.y, size.x, size.y)
+                     : QRectF(at.y, at.x, size.y, size.x);
+
+    if (mirrorsAcrossWidth(upFace, thickness))
+        piece.rect.moveLeft(width2D - piece.rect.x() - piece.rect.width());
+
+    const int type = hole.getHoleType();
+    piece.elliptic = type == eRoundHole || type == eOvalHole;
+    if (type == eRoundHole) {
+        // Round holes are placed by their centre.
+        const double diameter = hole.getDiameter();
+        const double r = diameter / 2.0;
+        piece.rect = QRectF(piece.rect.x() - r, piece.rect.y() - r, diameter, diameter);
+    }
+    return true;
+}

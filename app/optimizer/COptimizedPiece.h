@@ -1,0 +1,57 @@
+#pragma once
+
+#include "Model/ItemIdentifier.h"
+
+#include <QRectF>
+
+#include <string>
+#include <vector>
+
+class CAssembly;
+class CBoard;
+class CHole;
+
+// One placed board or one waste piece on a sheet, in the sheet's frame: x along its first
+// side, y along its second. Keeps raw pointers into the project that produced it.
+class COptimizedPiece
+{
+public:
+    // A hole of the board as seen on its up face, in piece coordinates.
+    struct Hole
+    {
+        QRectF rect;
+        // Drawn as the ellipse inscribed in rect, else as rect.
+        bool elliptic = false;
+    };
+
+    // With a board, takes its face sides and identifier; a null board makes a waste piece's
+    // data (the caller clears isBoard).
+    explicit COptimizedPiece(CBoard* board = nullptr, CAssembly* assembly = nullptr,
+                             bool rotated = false);
+
+    std::string getBoardName() const;
+    // The board's name after the names of the doors, drawers and hardware that hold it.
+    std::string getFullBoardName() const;
+    std::string getAssemblyName() const;
+    std::string getContainerName() const;
+
+    // Rebuilds holes from the board's two faces for the current surfaceIndex.
+    void updateHoles();
+    // False when the hole does not show on the up face.
+    bool makeHolePiece(const CHole& hole, int upFace, Hole& piece) const;
+
+    QRectF rect;
+    std::vector<Hole> holes;
+    CAssembly* assembly = nullptr;
+    CBoard* board = nullptr;
+    ItemIdentifier identifier;
+    bool rotated = false;
+    bool isBoard = true;
+    // Face side across the grain.
+    double width2D = 0.0;
+    // Face side along the grain.
+    double length2D = 0.0;
+    // Which of the board's two faces is up (0 or 1).
+    int surfaceIndex = 0;
+    unsigned partNumber = 0;
+};
