@@ -9,7 +9,9 @@
 #include "Model/IEntityCloner.h"
 #include "Model/IEntityIdentity.h"
 #include "Model/IEntityUniqueNamePolicy.h"
+#include "Model/IMirrorableEntity.h"
 #include "Model/IRotatableEntity.h"
+#include "Model/eRotationAngles.h"
 
 #include <OgreAxisAlignedBox.h>
 #include <OgreVector.h>
@@ -29,6 +31,7 @@ class CBoard : public IBoard,
                public IEntityIdentity,
                public IRotatableEntity,
                public IEntityCloner,
+               public IMirrorableEntity,
                public IEntityUniqueNamePolicy,
                public CEdgeMixinCollection,
                public CSurfaceMixinCollection,
@@ -167,6 +170,18 @@ public:
     void setAABB(const Ogre::AxisAlignedBox& box, int thicknessAxis, double slantThickness);
     void getParentAbsoluteCoords(double& x, double& y, double& z) const;
     std::string getNameExtensionString() const;
+
+    // Mirror image along a container axis, inside the container that places the board.
+    void Mirror(eDimensionNames axis) override;
+    // Exchanges the holes of the edges with stored indexes a and b, or of the surfaces with
+    // model ids a and b.
+    void swapHolesInEdgesOrSurfaces(int a, int b, bool onEdges);
+    // Turns about the container's height axis. A board turning by itself (selfRotation)
+    // shifts so that it turns in place; inside a turning container the container places it.
+    void Rotate(eRotationAngles angle, bool selfRotation);
+    void Rotate_90(bool selfRotation);
+    void Rotate_180(bool selfRotation);
+    void Rotate_270(bool selfRotation);
     std::string getExtendedName() const;
 
 private:

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "Model/CDimensionLineMixinCollection.h"
+#include "Model/IDimensionDrawing.h"
+#include "Model/IEntityCloner.h"
+
+// A dimension drawing with its lines. It keeps its name in a field of its own; an unnamed
+// drawing is never stored.
+class CDimensionDrawing : public IDimensionDrawing, public IEntityCloner, public CDimensionLineMixinCollection
+{
+public:
+    using IClonable<IDimensionDrawing>::clone;
+
+    CDimensionDrawing();
+    // No lines, no parent, model id -1 and an owner identifier without item count.
+    CDimensionDrawing(const CDimensionDrawing& other);
+    // Scalar state and the owner's ids and type; not the lines, parent, model id or the
+    // owner identifier's item count.
+    CDimensionDrawing& operator=(const CDimensionDrawing& other);
+
+    std::string getName() const override;
+    void setName(const std::string& name) override;
+    eTable getTable() const override;
+    eElementChangeSource getType() const override;
+    void forEachChild(const EntityVisitor& visitor) override;
+
+    QPixmap getPreviewImage() const override;
+    void setPreviewImage(const QPixmap& image) override;
+    int getViewNumber() const override;
+    void setViewNumber(int number) override;
+    int getViewType() const override;
+    void setViewType(int type) override;
+    std::vector<int> getCommon() const override;
+    void setCommon(const std::vector<int>& ids) override;
+    int getChangeSource() const override;
+    void setChangeSource(int itemType) override;
+    QRectF getPrintRect() const override;
+    void setPrintRect(const QRectF& rect) override;
+    bool getWireframe() const override;
+    void setWireframe(bool wireframe) override;
+    void setItemIdentifier(const ItemIdentifier& owner) override;
+    const ItemIdentifier& itemIdentifier() const;
+
+    // Set while the views refresh the previews, so that the refresh stays out of the history.
+    bool isSilentUpdate() const;
+    void setSilentUpdate(bool silent);
+
+    IDimensionDrawing* clone(bool deep, bool keepIds) const override;
+    IEntity* cloneEntity(bool deep, bool keepIds) const override;
+
+private:
+    std::string m_name;
+    QPixmap m_previewImage;
+    int m_viewNumber = 0;
+    int m_viewType = 0;
+    ItemIdentifier m_owner;
+    bool m_silentUpdate = false;
+    QRectF m_printRect;
+    bool m_wireframe = false;
+};

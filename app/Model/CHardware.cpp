@@ -1,0 +1,243 @@
+#include "Model/CHardware.h"
+
+#include "Model/ContainerChildren.h"
+#include "Model/ContainerTransforms.h"
+#include "Model/EntityGraphOperations.h"
+#include "Model/EntityTreeVisitor.h"
+#include "Model/ModelEnvironment.h"
+#include "Model/SetParentDelegate.h"
+
+#include <memory>
+
+CHardware::CHardware() : CBoardMixinCollection(this), CDimensionDrawingMixinCollection(this)
+{
+    CEntity::setDimensions({1.0, 1.0, 1.0});
+    m_fractional = ModelEnvironment::currentUnits() == 1;
+}
+
+CHardware::CHardware(const CHardware& other)
+    : IHardware(), IEntityIdentity(), IRotatableEntity(), IEntityCloner(), IEntityContainerEditor(),
+      IMirrorableEntity(), IEntityUniqueNamePolicy(), IDuplicateChildNameCheck(), CBoardMixinCollection(this),
+      CDimensionDrawingMixinCollection(this)
+{
+    *this = other;
+}
+
+CHardware& CHardware::operator=(const CHardware& other)
+{
+    if (this == &other)
+        return *this;
+    setId(other.getId());
+    setParentId(other.getParentId());
+    setAssemblyId(other.getAssemblyId());
+    setDoorId(other.getDoorId());
+    setDrawerId(other.getDrawerId());
+    setName(other.getName());
+    setCoordinates(other.getCoordinates());
+    setDimensions(other.getDimensions());
+    setHardwareNotes(other.getHardwareNotes());
+    setPivotCoordinates(other.getPivotCoordinates());
+    setHandleCoordinates(other.getHandleCoordinates());
+    setDirection(other.getDirection());
+    setRotAngleZ(other.getRotAngleZ());
+    setRotAngleY(other.getRotAngleY());
+    setRotAngleX(other.getRotAngleX());
+    setStandard(other.getStandard());
+    setPreviewImage(other.getPreviewImage());
+    setFractional(other.isFractional());
+    setModelId(other.modelId());
+    setParent(other.getParent());
+    return *this;
+}
+
+eTable CHardware::getTable() const { return eHardwareTable; }
+
+eElementChangeSource CHardware::getType() const
+{
+    const IEntity* container = getParent();
+    switch (container ? container->getType() : eInvalidItem) {
+    case eAssemblyItem: return eHardwareInAssembly;
+    case eDoorInAssembly: return eHardwareInDoor;
+    case eDrawerInAssembly: return eHardwareInDrawer;
+    default: return eInvalidItem;
+    }
+}
+
+void CHardware::forEachChild(const EntityVisitor& visitor)
+{
+    const EntityTreeVisitor tree{visitor};
+    boards().forEach(tree, false);
+    dimensionDrawings().forEach(tree, false);
+}
+
+void CHardware::setDimensions(const geometry::Vec3& dimensions)
+{
+    m_dimensionsChanged = ContainerChildren::differs(dimensions, getDimensions());
+    if (m_dimensionsChanged)
+        CEntity::setDimensions(dimensions);
+}
+
+bool CHardware::isDimensionsChanged() const { return m_dimensionsChanged; }
+
+int CHardware::getAssemblyId() const { return m_assemblyId; }
+void CHardware::setAssemblyId(int id) { m_assemblyId = id; }
+int CHardware::getDoorId() const { return m_doorId; }
+void CHardware::setDoorId(int id) { m_doorId = id; }
+int CHardware::getDrawerId() const { return m_drawerId; }
+void CHardware::setDrawerId(int id) { m_drawerId = id; }
+std::string CHardware::getHardwareNotes() const { return m_hardwareNotes; }
+void CHardware::setHardwareNotes(const std::string& notes) { m_hardwareNotes = notes; }
+geometry::Vec3 CHardware::getPivotCoordinates() const { return m_pivotCoordinates; }
+void CHardware::setPivotCoordinates(const geometry::Vec3& pivot) { m_pivotCoordinates = pivot; }
+geometry::Vec3 CHardware::getHandleCoordinates() const { return m_handleCoordinates; }
+void CHardware::setHandleCoordinates(const geometry::Vec3& handle) { m_handleCoordinates = handle; }
+int CHardware::getDirection() const { return m_direction; }
+void CHardware::setDirection(int direction) { m_direction = direction; }
+double CHardware::getRotAngleZ() const { return m_rotAngleZ; }
+void CHardware::setRotAngleZ(double angle) { m_rotAngleZ = angle; }
+double CHardware::getRotAngleY() const { return m_rotAngleY; }
+void CHardware::setRotAngleY(double angle) { m_rotAngleY = angle; }
+double CHardware::getRotAngleX() const { return m_rotAngleX; }
+void CHardware::setRotAngleX(double angle) { m_rotAngleX = angle; }
+QPixmap CHardware::getPreviewImage() const { return m_previewImage; }
+void CHardware::setPreviewImage(const QPixmap& image) { m_previewImage = image; }
+bool CHardware::isFractional() const { return m_fractional; }
+void CHardware::setFractional(bool fractional) { m_fractional = fractional; }
+bool CHardware::isFractionConverted() const { return m_fractionConverted; }
+void CHardware::setFractionConverted(bool converted) { m_fractionConverted = converted; }
+
+IHardware* CHardware::clone(bool deep, bool keepIds) const
+{
+    auto* copy = new CHardware(*this);
+    copy->setParent(nullptr);
+    copy->setModelId(-1);
+    if (!keepIds)
+        copy->setId(0);
+    if (deep)
+        copy->cloneChildrenFrom(*this, keepIds);
+    return copy;
+}
+
+IEntity* CHardware::cloneEntity(bool deep, bool keepIds) const
+{
+    return clone(deep, keepIds);
+}
+
+void CHardware::copyFromEntity(const CHardware* source, bool withChildren, bool keepIds)
+{
+    if (!source || source == this)
+        return;
+    const int ownId = getId();
+    *this = *source;
+    if (!keepIds)
+        setId(ownId);
+    if (withChildren)
+        cloneChildrenFrom(*source, keepIds);
+}
+
+void CHardware::cloneChildrenFrom(const CHardware& source, bool keepIds)
+{
+    boards().cloneCollection(source.boards(), keepIds);
+    dimensionDrawings().cloneCollection(source.dimensionDrawings(), keepIds);
+    const SetParentDelegate parent{this};
+    boards().forEach(parent, false);
+    dimensionDrawings().forEach(parent, false);
+}
+
+bool CHardware::haveDublicatingChildrenNames(bool)
+{
+    return ContainerChildren::hasDuplicateNames(boards());
+}
+
+void CHardware::generateUniqueName(const int& number)
+{
+    setName("Hardware" + std::to_string(number));
+}
+
+bool CHardware::getIdentifier(ItemIdentifier* identifier) const
+{
+    const IEntity* container = getParent();
+    if (!identifier || !container || !EntityGraphOperations::buildIdentifier(*container, *identifier))
+        return false;
+    identifier->ids.push_back(modelId());
+    identifier->setItemNumbers(container->getType() == eAssemblyItem ? 2 : 3, true);
+    identifier->type = getType();
+    return true;
+}
+
+void CHardware::Mirror(eDimensionNames axis)
+{
+    const IEntity* container = getParent();
+    const int type = container ? container->getType() : eInvalidItem;
+    if (type == eAssemblyItem || type == eDoorInAssembly || type == eDrawerInAssembly)
+        ContainerTransforms::reflectIn(*this, container->getDimensions(), axis);
+    ContainerTransforms::mirrorBoards(boards(), axis);
+}
+
+void CHardware::Rotate(eRotationAngles rotation)
+{
+    if (!ContainerTransforms::isTurn(rotation))
+        return;
+    ContainerTransforms::exchangeWidthAndDepth(*this, rotation);
+    const geometry::Vec3& d = getDimensions();
+    ContainerTransforms::turnBoards(boards(), rotation, d.y, d.z);
+}
+
+int CHardware::insertObject(IEntity* child, int id)
+{
+    if (auto* board = dynamic_cast<CBoard*>(child))
+        return insertBoard(board, id);
+    std::unique_ptr<IEntity> refused(child);
+    return -1;
+}
+
+// The board's id follows the item's own ids: third in an assembly, fourth in a door or drawer.
+int CHardware::boardIdIn(const ItemIdentifier& identifier) const
+{
+    std::size_t at = 0;
+    switch (identifier.type) {
+    case eBoardInHardware: at = 2; break;
+    case eBoardInHardwareInDoor:
+    case eBoardInHardwareInDrawer: at = 3; break;
+    default: return -1;
+    }
+    return at < identifier.ids.size() ? identifier.ids[at] : -1;
+}
+
+void CHardware::deleteObject(ItemIdentifier identifier)
+{
+    const int id = boardIdIn(identifier);
+    if (id >= 0)
+        boards().deleteElem(id);
+}
+
+void CHardware::removeObjectFromDeleted(ItemIdentifier identifier)
+{
+    const int id = boardIdIn(identifier);
+    if (id >= 0)
+        boards().discardPendingDeletion(id);
+}
+
+void CHardware::setCurrentObject(ItemIdentifier identifier)
+{
+    const int id = boardIdIn(identifier);
+    if (id >= 0)
+        boards().setCurrentId(id);
+}
+
+void CHardware::getParentAbsoluteCoords(double& height, double& width, double& depth) const
+{
+    const geometry::Vec3 sum = ContainerChildren::parentAbsoluteCoords(*this);
+    height = sum.x;
+    width = sum.y;
+    depth = sum.z;
+}
+
+bool CHardware::containSlanted() const
+{
+    for (const auto& entry : boards().liveElements()) {
+        if (static_cast<const CBoard*>(entry.second.get())->isSlanted())
+            return true;
+    }
+    return false;
+}

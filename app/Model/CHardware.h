@@ -1,0 +1,109 @@
+#pragma once
+
+#include "Model/CBoardMixinCollection.h"
+#include "Model/CDimensionDrawingMixinCollection.h"
+#include "Model/IDuplicateChildNameCheck.h"
+#include "Model/IEntityCloner.h"
+#include "Model/IEntityContainerEditor.h"
+#include "Model/IEntityIdentity.h"
+#include "Model/IEntityUniqueNamePolicy.h"
+#include "Model/IHardware.h"
+#include "Model/IMirrorableEntity.h"
+#include "Model/IRotatableEntity.h"
+#include "Model/eRotationAngles.h"
+
+// A hardware item: boards and dimension drawings in a box of its own. Its item type follows
+// its container: 7 in an assembly, 12 in a door, 13 in a drawer.
+class CHardware : public IHardware,
+                  public IEntityIdentity,
+                  public IRotatableEntity,
+                  public IEntityCloner,
+                  public IEntityContainerEditor,
+                  public IMirrorableEntity,
+                  public IEntityUniqueNamePolicy,
+                  public IDuplicateChildNameCheck,
+                  public CBoardMixinCollection,
+                  public CDimensionDrawingMixinCollection
+{
+public:
+    using IClonable<IHardware>::clone;
+
+    CHardware();
+    // Empty collections and zero dimensions, then the assignment below.
+    CHardware(const CHardware& other);
+    // Scalar state, model id and parent; not the children, fractionConverted or the
+    // unchanged-clone flag.
+    CHardware& operator=(const CHardware& other);
+
+    eTable getTable() const override;
+    eElementChangeSource getType() const override;
+    void forEachChild(const EntityVisitor& visitor) override;
+    // Stores only a changed value and records whether it changed.
+    void setDimensions(const geometry::Vec3& dimensions) override;
+    bool isDimensionsChanged() const;
+
+    int getAssemblyId() const override;
+    void setAssemblyId(int id) override;
+    int getDoorId() const override;
+    void setDoorId(int id) override;
+    int getDrawerId() const override;
+    void setDrawerId(int id) override;
+    std::string getHardwareNotes() const override;
+    void setHardwareNotes(const std::string& notes) override;
+    geometry::Vec3 getPivotCoordinates() const override;
+    void setPivotCoordinates(const geometry::Vec3& pivot) override;
+    geometry::Vec3 getHandleCoordinates() const override;
+    void setHandleCoordinates(const geometry::Vec3& handle) override;
+    int getDirection() const override;
+    void setDirection(int direction) override;
+    double getRotAngleZ() const override;
+    void setRotAngleZ(double angle) override;
+    double getRotAngleY() const override;
+    void setRotAngleY(double angle) override;
+    double getRotAngleX() const override;
+    void setRotAngleX(double angle) override;
+    QPixmap getPreviewImage() const override;
+    void setPreviewImage(const QPixmap& image) override;
+    bool isFractional() const;
+    void setFractional(bool fractional);
+    bool isFractionConverted() const;
+    void setFractionConverted(bool converted);
+
+    IHardware* clone(bool deep, bool keepIds) const override;
+    IEntity* cloneEntity(bool deep, bool keepIds) const override;
+    void copyFromEntity(const CHardware* source, bool withChildren, bool keepIds);
+    bool haveDublicatingChildrenNames(bool flag) override;
+    void generateUniqueName(const int& number) override;
+    bool getIdentifier(ItemIdentifier* identifier) const override;
+    void Mirror(eDimensionNames axis) override;
+    // Turns the contents about the height axis inside the item; the container moves the item.
+    void Rotate(eRotationAngles rotation);
+
+    // Boards only; anything else is refused (and destroyed).
+    int insertObject(IEntity* child, int id) override;
+    void deleteObject(ItemIdentifier identifier) override;
+    void removeObjectFromDeleted(ItemIdentifier identifier) override;
+    void setCurrentObject(ItemIdentifier identifier);
+
+    void getParentAbsoluteCoords(double& height, double& width, double& depth) const;
+    bool containSlanted() const;
+
+private:
+    void cloneChildrenFrom(const CHardware& source, bool keepIds);
+    int boardIdIn(const ItemIdentifier& identifier) const;
+
+    int m_assemblyId = 0;
+    int m_doorId = 0;
+    int m_drawerId = 0;
+    std::string m_hardwareNotes;
+    geometry::Vec3 m_pivotCoordinates;
+    geometry::Vec3 m_handleCoordinates;
+    int m_direction = 1;
+    double m_rotAngleZ = 0.0;
+    double m_rotAngleY = 0.0;
+    double m_rotAngleX = 0.0;
+    QPixmap m_previewImage;
+    bool m_fractional = false;
+    bool m_fractionConverted = false;
+    bool m_dimensionsChanged = false;
+};
