@@ -1,6 +1,7 @@
 #include "COptimizedPiece.h"
 
 #include "Model/Board2DDimensionBasedOn3D.h"
+#include "Model/CAssembly.h"
 #include "Model/CBoard.h"
 #include "Model/CHole.h"
 #include "Model/CSurface.h"
@@ -107,14 +108,14 @@ std::string COptimizedPiece::getFullBoardName() const
     return name;
 }
 
-// The assembly handed over is the board's parent when that is an assembly, so the first
-// assembly above the board names it in both cases.
 std::string COptimizedPiece::getAssemblyName() const
 {
+    if (assembly)
+        return assembly->getName();
     if (!board)
         return {};
     for (const IEntity* container = board->getParent(); container; container = container->getParent()) {
-        if (container->getType() == eAssemblyItem)
+        if (container->getType() == eAssemblyItem && dynamic_cast<const CAssembly*>(container))
             return container->getName();
     }
     return {};

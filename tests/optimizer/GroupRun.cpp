@@ -1,6 +1,7 @@
 #include "GroupRun.h"
 
 #include "Model/Board2DDimensionBasedOn3D.h"
+#include "Model/CAssembly.h"
 #include "Model/CBoard.h"
 #include "Model/eGrainDirection.h"
 #include "optimizer/IOptimizer.h"
@@ -101,7 +102,8 @@ void GroupRun::readSheet(long sheet)
                                              &unread[1], &unread[2]);
         if (boardId < 0 || boardId >= static_cast<long>(m_group.boards.size()))
             continue;
-        COptimizedPiece piece(m_group.boards[boardId], nullptr, rotated != 0);
+        CBoard* board = m_group.boards[boardId];
+        COptimizedPiece piece(board, dynamic_cast<CAssembly*>(board->getParent()), rotated != 0);
         piece.rect = QRectF(fromEngine(x1), fromEngine(y1), fromEngine(x2 - x1), fromEngine(y2 - y1));
         piece.partNumber = static_cast<unsigned>(j + 1);
         piece.updateHoles();

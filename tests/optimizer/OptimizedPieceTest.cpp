@@ -1,5 +1,6 @@
 #include "ResultsFixture.h"
 
+#include "Model/CAssembly.h"
 #include "optimizer/COptimizedPiece.h"
 
 #include <gtest/gtest.h>
@@ -39,22 +40,37 @@ INSTANTIATE_TEST_SUITE_P(Boards, FaceSides,
 
 TEST(OptimizedPiece, NewPieceCarriesTheBoardAndItsIdentifier)
 {
-    TestContainer kitchen(eAssemblyItem, "Kitchen", {2});
-    auto board = makeBoard("Side", eHeight, eDepth, {18, 300, 500});
-    board->setParent(&kitchen);
-    board->setModelId(7);
+    CAssembly kitchen;
+    kitchen.setModelId(2);
+    kitchen.setName("Kitchen");
+    CBoard* board = makeBoard("Side", eHeight, eDepth, {18, 300, 500}).release();
+    const int key = kitchen.insertBoard(board, 7);
 
-    const COptimizedPiece piece(board.get(), nullptr, true);
+    const COptimizedPiece piece(board, &kitchen, true);
 
-    EXPECT_EQ(piece.board, board.get());
-    EXPECT_EQ(piece.assembly, nullptr);
+    EXPECT_EQ(piece.board, board);
+    EXPECT_EQ(piece.assembly, &kitchen);
     EXPECT_TRUE(piece.rotated);
     EXPECT_TRUE(piece.isBoard);
     EXPECT_EQ(piece.rect, QRectF());
     EXPECT_TRUE(piece.holes.empty());
     EXPECT_EQ(piece.surfaceIndex, 0);
     EXPECT_EQ(piece.partNumber, 0u);
-    EXPECT_EQ(piece.identifier, ItemIdentifier(2, 7, eBoardInAssembly));
+    EXPECT_EQ(piece.identifier, ItemIdentifier(2, key, eBoardInAssembly));
+    EXPECT_EQ(piece.getAssemblyName(), "Kitchen");
+}
+
+TEST(OptimizedPiece, AssemblyHandedOverNamesThePiece)
+{
+    CAssembly kitchen;
+    kitchen.setName("Kitchen");
+    CAssembly island;
+    island.setName("Island");
+    CBoard* board = makeBoard("Side", eHeight, eDepth, {18, 300, 500}).release();
+    kitchen.insertBoard(board, -1);
+
+    EXPECT_EQ(COptimizedPiece(board, &island, false).getAssemblyName(), "Island");
+    EXPECT_EQ(COptimizedPiece(board, nullptr, false).getAssemblyName(), "Kitchen");
 }
 
 TEST(OptimizedPiece, WastePieceHasNoNamesHolesOrIdentifier)
@@ -95,10 +111,14 @@ class BoardNames : public ::testing::TestWithParam<NamesCase>
 TEST_P(BoardNames, NamesComeFromTheContainers)
 {
     const NamesCase& c = GetParam();
-    std::vector<std::unique_ptr<TestContainer>> containers;
+    std::vector<std::unique_ptr<CEntity>> containers;
     IEntity* parent = nullptr;
     for (const auto& link : c.chain) {
-        containers.push_back(std::make_unique<TestContainer>(link.first, link.second, std::vector<int>{1}));
+        if (link.first == eAssemblyItem)
+            containers.push_back(std::make_unique<CAssembly>());
+        else
+            containers.push_back(std::make_unique<TestContainer>(link.first, link.second, std::vector<int>{1}));
+        containers.back()->setName(link.second);
         containers.back()->setParent(parent);
         parent = containers.back().get();
     }

@@ -1,6 +1,7 @@
 #include "GroupRun.h"
 #include "ResultsFixture.h"
 
+#include "Model/CAssembly.h"
 #include "Model/eGrainDirection.h"
 #include "optimizer/Zav2UZ.h"
 
@@ -31,6 +32,7 @@ class RunOverBoards : public ::testing::Test
 protected:
     RunOverBoards()
     {
+        kitchen.setName("Kitchen");
         materials.add(kBirchPly, 1, eGrainDirection::eLength, "Birch ply");
         materials.add(kOak, 0, eGrainDirection::eNone, "Oak");
         ply.sizeId = 11;
@@ -51,10 +53,9 @@ protected:
     CBoard* add(OptimizationGroup& group, const std::string& name, eDimensionNames thickness,
                 eDimensionNames grain, geometry::Vec3 size)
     {
-        boards.push_back(makeBoard(name, thickness, grain, size, group.stockSize.materialId));
-        CBoard* board = boards.back().get();
-        board->setParent(&kitchen);
-        board->setModelId(static_cast<int>(boards.size()));
+        CBoard* board = makeBoard(name, thickness, grain, size, group.stockSize.materialId).release();
+        kitchen.insertBoard(board, -1);
+        boards.push_back(board);
         group.boards.push_back(board);
         return board;
     }
@@ -78,8 +79,8 @@ protected:
     }
 
     TestMaterials materials;
-    TestContainer kitchen{eAssemblyItem, "Kitchen", {0}};
-    std::vector<std::unique_ptr<CBoard>> boards;
+    CAssembly kitchen;
+    std::vector<CBoard*> boards;
     OptimizationGroup ply;
     OptimizationGroup oak;
     CBoard* beam = nullptr;
@@ -95,9 +96,9 @@ TEST_F(RunOverBoards, EveryBoardThatFitsIsPlacedOnceWithItsFaceSides)
     ASSERT_EQ(results.sheetPieces.size(), static_cast<std::size_t>(results.count()));
     EXPECT_EQ(results.boardsNumber(), 10) << "all but the beam longer than every sheet";
     EXPECT_EQ(results.boardCount(identifierOf(beam)), 0);
-    for (const auto& board : boards) {
-        if (board.get() != beam) {
-            EXPECT_EQ(results.boardCount(identifierOf(board.get())), 1) << board->getName();
+    for (CBoard* board : boards) {
+        if (board != beam) {
+            EXPECT_EQ(results.boardCount(identifierOf(board)), 1) << board->getName();
         }
     }
 
@@ -117,6 +118,7 @@ TEST_F(RunOverBoards, EveryBoardThatFitsIsPlacedOnceWithItsFaceSides)
                 continue;
             }
             ASSERT_NE(piece.board, nullptr);
+            EXPECT_EQ(piece.assembly, &kitchen);
             EXPECT_EQ(piece.getAssemblyName(), "Kitchen");
             // Grain-locked stock gets (across, along) and never turns a board.
             const double w = grainLocked || piece.rotated ? piece.width2D : piece.length2D;
