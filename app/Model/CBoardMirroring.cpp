@@ -76,6 +76,19 @@ bool placingContainerSize(const CBoard& board, geometry::Vec3& size)
     }
 }
 
+// After the exchange across a height- or depth-thick board, each hole keeps its place in the
+// face and starts from the face it now belongs to. (The surface mirror serves the width-thick
+// board only: on the others it would mirror a face coordinate by the thickness.)
+void startFromOtherFace(const CBoard& board, CSurface& surface)
+{
+    const double thickness = BoardPlaneAxes::at(board.getDimensions(), board.getBoardThicknessDirection());
+    for (const auto& entry : surface.getHoles().liveElements()) {
+        geometry::Vec3 c = entry.second->getCoordinates();
+        c.z = thickness - c.z - entry.second->getDimensions().z;
+        entry.second->setCoordinates(c);
+    }
+}
+
 void mirrorFaces(CBoard& board, eDimensionNames axis)
 {
     int id0 = -1, id1 = -1;
@@ -84,8 +97,13 @@ void mirrorFaces(CBoard& board, eDimensionNames axis)
     if (axis == board.getBoardThicknessDirection()) {
         if (s0 && s1 && (s0->hasHoles() || s1->hasHoles())) {
             board.swapHolesInEdgesOrSurfaces(id0, id1, false);
-            s0->Mirror(eDepth);
-            s1->Mirror(eDepth);
+            if (axis == eWidth) {
+                s0->Mirror(eDepth);
+                s1->Mirror(eDepth);
+            } else {
+                startFromOtherFace(board, *s0);
+                startFromOtherFace(board, *s1);
+            }
         }
         for (const auto& entry : board.edges().liveElements())
             static_cast<CEdge*>(entry.second.get())->Mirror(axis);
