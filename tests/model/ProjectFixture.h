@@ -97,11 +97,12 @@ inline CEdging* edging(int material)
 inline void treat(CBoard& b)
 {
     const double T = BoardPlaneAxes::at(b.getDimensions(), b.getBoardThicknessDirection());
+    const double sideLength = BoardPlaneAxes::at(b.getDimensions(), BoardPlaneAxes::of(b.getBoardThicknessDirection()).y);
     b.getEdgeByIndex(0)->setJoinery(joinery(eJoineryTenon, 8));
     b.getEdgeByIndex(1)->setContouring(profile(eContouringRoundOver));
     b.getEdgeByIndex(2)->setJoinery(joinery(eJoineryRabbet, 9));
     b.getEdgeByIndex(3)->setEdging(edging(12));
-    b.getEdgeByIndex(1)->insertHole(hole(eRoundHole, {T / 2, 40, 0}, {8, 8, 30}, 2, "dowel"), -1);
+    b.getEdgeByIndex(1)->insertHole(hole(eRoundHole, {T / 2, sideLength / 2, 0}, {8, 8, 30}, 2, "dowel"), -1);
     int id = -1;
     b.getSurfaceByNumber(0, id)->insertHole(hole(eRoundHole, {100, 50, 0}, {35, 35, 12}, 4, "cup"), -1);
     b.getSurfaceByNumber(0, id)->insertHole(hole(eRectangularHole, {200, 30, 0}, {40, 20, 8}, 5, "slot"), -1);

@@ -1,0 +1,257 @@
+#include "ModelDump.h"
+#include "ProjectFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+// An upright board 30 high, 0.75 thick along the width and 20 deep, with grain along the
+// depth (in its plane for the other thickness axes), edge attributes and holes.
+struct TurnFixture
+{
+    std::unique_ptr<CAssembly> assembly = std::make_unique<CAssembly>();
+    CBoard* board;
+
+    explicit TurnFixture(eDimensionNames thickness = eWidth, geometry::Vec3 size = {30, 0.75, 20})
+        : board(fixture::board("Panel", thickness, size))
+    {
+        assembly->setDimensions({100, 100, 100});
+        fixture::treat(*board);
+        int id = -1;
+        CSurface* front = board->getSurfaceByNumber(0, id);
+        front->getHoles().clear();
+        front->insertHole(fixture::hole(eRectangularHole, {5, 10, 0}, {4, 6, 1}, 4, "slot"), -1);
+        board->getSurfaceByNumber(1, id)->getHoles().clear();
+        assembly->insertBoard(board, -1);
+    }
+
+    CEdge& edge(int i) { return *board->getEdgeByIndex(i); }
+    const IHole* surfaceHole(int surface)
+    {
+        int id = -1;
+        return board->getSurfaceByNumber(surface, id)->getHoles().getElemByNumber(0, id);
+    }
+    geometry::Vec3 point(int i)
+    {
+        int id = -1;
+        const CControlPoint* p = board->getControlPointByNumber(i, id);
+        return {p->getLocationX(), p->getLocationY(), 0};
+    }
+};
+
+std::string attributes(const CEdge& e)
+{
+    std::string text;
+    if (e.joinery())
+        text += JoineryType2String(e.joinery()->getJoineryType());
+    if (e.contouring())
+        text += "profile";
+    if (e.edging())
+        text += "edging";
+    if (e.hasHoles())
+        text += "+hole";
+    return text;
+}
+
+} // namespace
+
+TEST(BoardRotation, QuarterTurnOfAnUprightBoardLaysItsOutlineAlongTheWidthAndKeepsTheEdges)
+{
+    TurnFixture f;
+    f.board->Rotate(eRotation90, false);
+
+    EXPECT_EQ(f.board->getBoardThicknessDirection(), eDepth);
+    EXPECT_EQ(f.board->getDimensions(), (geometry::Vec3{30, 20, 0.75}));
+    EXPECT_EQ(f.board->getBoardGrainDirection(), eWidth);
+    EXPECT_EQ(f.point(0), (geometry::Vec3{20, 0, 0}));
+    EXPECT_EQ(f.point(1), (geometry::Vec3{20, 30, 0}));
+    EXPECT_EQ(f.point(3), (geometry::Vec3{0, 0, 0}));
+    EXPECT_EQ(attributes(f.edge(0)), "Tenon");
+    EXPECT_EQ(attributes(f.edge(1)), "profile+hole");
+    EXPECT_EQ(attributes(f.edge(3)), "edging");
+    EXPECT_EQ(f.edge(0).startPoint(), f.board->getControlPointByID(0));
+    const IHole* slot = f.surfaceHole(0);
+    ASSERT_TRUE(slot);
+    EXPECT_EQ(slot->getCoordinates(), (geometry::Vec3{10, 20 - 5 - 4, 0}));
+    EXPECT_EQ(slot->getDimensions(), (geometry::Vec3{6, 4, 1}));
+}
+
+TEST(BoardRotation, ThreeQuarterTurnOfAnUprightBoardReversesTheOutlineAndExchangesFaces)
+{
+    TurnFixture f;
+    f.board->Rotate(eRotation270, false);
+
+    EXPECT_EQ(f.board->getBoardThicknessDirection(), eDepth);
+    EXPECT_EQ(f.board->getDimensions(), (geometry::Vec3{30, 20, 0.75}));
+    // Transposed, then run the other way round.
+    EXPECT_EQ(f.point(1), (geometry::Vec3{0, 30, 0}));
+    EXPECT_EQ(f.edge(0).startPoint(), f.board->getControlPointByID(1));
+    EXPECT_EQ(f.edge(0).endPoint(), f.board->getControlPointByID(0));
+    EXPECT_EQ(attributes(f.edge(1)), "edging");
+    EXPECT_EQ(attributes(f.edge(3)), "profile+hole");
+    EXPECT_EQ(f.surfaceHole(0), nullptr);
+    const IHole* slot = f.surfaceHole(1);
+    ASSERT_TRUE(slot);
+    EXPECT_EQ(slot->getSurfaces(), 5);
+}
+
+TEST(BoardRotation, QuarterTurnOfALyingBoardStandsItUpAndMirrorsEveryEdge)
+{
+    TurnFixture f(eDepth, {20, 30, 0.75});
+    CJoinery& tenon = *f.edge(0).joinery();
+    tenon.setOffset(2);
+    tenon.setLenght(10);
+    f.board->Rotate(eRotation90, false);
+
+    EXPECT_EQ(f.board->getBoardThicknessDirection(), eWidth);
+    EXPECT_EQ(f.board->getDimensions(), (geometry::Vec3{20, 0.75, 30}));
+    EXPECT_EQ(f.point(1), (geometry::Vec3{0, 30, 0}));
+    EXPECT_EQ(attributes(f.edge(1)), "edging");
+    EXPECT_EQ(attributes(f.edge(3)), "profile+hole");
+    EXPECT_EQ(f.surfaceHole(0), nullptr);
+    ASSERT_TRUE(f.surfaceHole(1));
+    // Edge 0 runs the other way and is mirrored along itself (length 30) and across the new
+    // thickness.
+    EXPECT_DOUBLE_EQ(tenon.getOffset(), 30 - 2 - 10);
+    EXPECT_DOUBLE_EQ(tenon.getVOffset(), 0.75);
+}
+
+TEST(BoardRotation, HalfTurnOfALyingBoardTurnsItsOutlineAndHolesInPlace)
+{
+    TurnFixture f(eHeight, {0.75, 30, 20});
+    fixture::curveTopEdge(*f.board);
+    f.board->Rotate(eRotation180, false);
+
+    EXPECT_EQ(f.board->getDimensions(), (geometry::Vec3{0.75, 30, 20}));
+    EXPECT_EQ(f.board->getBoardThicknessDirection(), eHeight);
+    EXPECT_EQ(f.point(0), (geometry::Vec3{30, 20, 0}));
+    int id = -1;
+    const CControlPoint& right = *f.board->getControlPointByNumber(2, id);
+    EXPECT_EQ(f.point(2), (geometry::Vec3{0, 0, 0}));
+    EXPECT_TRUE(right.getIsSpline());
+    EXPECT_DOUBLE_EQ(right.getTangent2X(), 100);
+    EXPECT_DOUBLE_EQ(right.getTangent2Y(), -20);
+    EXPECT_EQ(f.edge(0).startPoint(), f.board->getControlPointByID(0));
+    const IHole* slot = f.surfaceHole(0);
+    ASSERT_TRUE(slot);
+    EXPECT_EQ(slot->getCoordinates(), (geometry::Vec3{20 - 5 - 4, 30 - 10 - 6, 0}));
+}
+
+struct SelfTurnCase
+{
+    eDimensionNames thickness;
+    geometry::Vec3 size;
+    eRotationAngles turn;
+    int turns;
+};
+
+class SelfRotation : public ::testing::TestWithParam<SelfTurnCase>
+{
+};
+
+TEST_P(SelfRotation, ComesBackToItsPlaceSizeAndCounter)
+{
+    const SelfTurnCase c = GetParam();
+    TurnFixture f(c.thickness, c.size);
+    f.board->setCoordinates({5, 40, 30});
+    const std::string before = ModelDump::of(*f.board);
+    for (int i = 0; i < c.turns; ++i)
+        f.board->Rotate(c.turn, true);
+    EXPECT_EQ(ModelDump::of(*f.board), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Turns, SelfRotation,
+                         ::testing::Values(SelfTurnCase{eWidth, {30, 0.75, 20}, eRotation90, 4},
+                                           SelfTurnCase{eDepth, {20, 30, 0.75}, eRotation90, 4},
+                                           SelfTurnCase{eHeight, {0.75, 30, 20}, eRotation90, 4},
+                                           SelfTurnCase{eHeight, {0.75, 30, 20}, eRotation270, 4},
+                                           SelfTurnCase{eWidth, {30, 0.75, 20}, eRotation180, 2},
+                                           SelfTurnCase{eDepth, {20, 30, 0.75}, eRotation180, 2}));
+
+struct ShiftCase
+{
+    eRotationAngles turn;
+    int counter;
+    double width;
+    double depth;
+    int counterAfter;
+};
+
+class InPlaceShift : public ::testing::TestWithParam<ShiftCase>
+{
+};
+
+// A board 600 wide and 18 deep (A = 582, B = 0) turning by itself.
+TEST_P(InPlaceShift, FollowsTheCounterTable)
+{
+    const ShiftCase c = GetParam();
+    TurnFixture f(eHeight, {18, 600, 18 + 0.0});
+    f.board->setDimensions({18, 600, 18});
+    f.board->setCoordinates({0, 1000, 1000});
+    f.board->setQuarterTurns(c.counter);
+    f.board->Rotate(c.turn, true);
+    EXPECT_EQ(f.board->getCoordinates(), (geometry::Vec3{0, 1000 + c.width, 1000 + c.depth}));
+    EXPECT_EQ(f.board->getQuarterTurns(), c.counterAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cells, InPlaceShift,
+    ::testing::Values(ShiftCase{eRotation90, 0, 0, 0, 1}, ShiftCase{eRotation90, 1, 582, -582, 2},
+                      ShiftCase{eRotation90, 2, 582, -582, 3}, ShiftCase{eRotation90, 3, 0, 0, 0},
+                      ShiftCase{eRotation180, 0, -582, 0, 2}, ShiftCase{eRotation180, 1, 582, 0, 3},
+                      ShiftCase{eRotation180, 3, -582, 0, 1}, ShiftCase{eRotation270, 0, 0, -582, 3},
+                      ShiftCase{eRotation270, 1, 582, 0, 0}, ShiftCase{eRotation270, 3, 0, -582, 2},
+                      ShiftCase{eRotation90, 7, 0, 0, 7}));
+
+struct SlantTurnCase
+{
+    eDimensionNames thickness;
+    eRotationAngles turn;
+    int side;
+    int sideAfter;
+    double horizontal;
+    double vertical;
+};
+
+class SlantedBoardTurn : public ::testing::TestWithParam<SlantTurnCase>
+{
+};
+
+TEST_P(SlantedBoardTurn, TurnsOnlyItsSlant)
+{
+    const SlantTurnCase c = GetParam();
+    TurnFixture f(c.thickness, c.thickness == eDepth ? geometry::Vec3{20, 30, 0.75} : geometry::Vec3{0.75, 30, 20});
+    auto* slant = new CSlantingData;
+    slant->setIndexSide(0x400 | c.side);
+    slant->setHorizontalOffset(5);
+    slant->setVerticalOffset(3);
+    f.board->setSlantingData(slant);
+    const geometry::Vec3 p1 = f.point(1);
+
+    f.board->Rotate(c.turn, false);
+
+    EXPECT_EQ(slant->getIndexSide(), 0x400 | c.sideAfter);
+    EXPECT_DOUBLE_EQ(slant->getHorizontalOffset(), c.horizontal);
+    EXPECT_DOUBLE_EQ(slant->getVerticalOffset(), c.vertical);
+    EXPECT_EQ(f.point(1), p1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sides, SlantedBoardTurn,
+                         ::testing::Values(SlantTurnCase{eDepth, eRotation90, 0, 3, 5, -3},
+                                           SlantTurnCase{eHeight, eRotation90, 1, 2, -5, 3},
+                                           SlantTurnCase{eHeight, eRotation90, 3, 0, -5, 3},
+                                           SlantTurnCase{eHeight, eRotation180, 1, 3, -5, 3},
+                                           SlantTurnCase{eDepth, eRotation180, 1, 3, 5, -3},
+                                           SlantTurnCase{eDepth, eRotation180, 2, 2, -5, -3},
+                                           SlantTurnCase{eHeight, eRotation270, 0, 3, 5, 3},
+                                           SlantTurnCase{eDepth, eRotation270, 2, 1, -5, 3}));
+
+TEST(BoardRotation, AnUnknownAngleLeavesTheBoardUntouched)
+{
+    TurnFixture f;
+    const std::string before = ModelDump::of(*f.board);
+    f.board->Rotate(static_cast<eRotationAngles>(3), true);
+    EXPECT_EQ(ModelDump::of(*f.board), before);
+}
