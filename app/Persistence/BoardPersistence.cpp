@@ -1,0 +1,180 @@
+#include "Persistence/Mappers/BoardMapper.h"
+#include "Persistence/Mappers/BoardPartMappers.h"
+
+#include "DalContext.h"
+#include "Model/CBoard.h"
+#include "Persistence/DimensionDrawingLoader.h"
+#include "Persistence/KindPersistence.h"
+#include "Persistence/TreeWalks.h"
+
+#include <memory>
+
+namespace persistence::kinds {
+namespace {
+
+constexpr int kOldTenonJoinery = 11;
+constexpr int kOldDadoJoinery = 12;
+
+void setContainerId(CBoard& board, int parentId, eTable parentTable)
+{
+    switch (parentTable) {
+    case eAssemblyTable: board.setAssemblyId(parentId); break;
+    case eDoorTable: board.setDoorId(parentId); break;
+    case eDrawerTable: board.setDrawerId(parentId); break;
+    case eHardwareTable: board.setHardwareId(parentId); break;
+    default: break;
+    }
+}
+
+// The control points get their ids after the edges are written, so the edges are written
+// again with their outline positions and final point ids.
+bool rewriteEdges(CBoard& board, TreeSession& session)
+{
+    int position = 0;
+    for (const auto& entry : board.edgeOrder()) {
+        CEdge* edge = board.getEdgeByID(entry.first);
+        if (!edge)
+            continue;
+        edge->setIndex(position++);
+        edge->setStartPointId(edge->startPoint() ? edge->startPoint()->getId() : 0);
+        edge->setEndPointId(edge->endPoint() ? edge->endPoint()->getId() : 0);
+        if (!session.dal.edges().update(session.database, toRow(*edge)))
+            return false;
+    }
+    return true;
+}
+
+bool readSlantingData(CBoard& board, TreeSession& session, bool announce)
+{
+    if (board.getSlantingDataId() == 0)
+        return true;
+    dal::SlantingDataRow row;
+    if (!session.dal.slantingData().getById(session.database, board.getSlantingDataId(), row))
+        return false;
+    auto slanting = std::make_unique<CSlantingData>();
+    applyRow(row, *slanting);
+    CSlantingData* kept = slanting.get();
+    board.setSlantingData(slanting.release());
+    tree::load(*kept, session, announce);
+    return true;
+}
+
+void readParts(CBoard& board, TreeSession& session)
+{
+    std::vector<dal::EdgeRow> edges;
+    session.dal.edges().getByBoardId(session.database, board.getId(), edges);
+    for (const dal::EdgeRow& row : edges) {
+        auto edge = std::make_unique<CEdge>();
+        applyRow(row, *edge);
+        board.insertEdge(edge.release());
+    }
+    std::vector<dal::SurfaceRow> surfaces;
+    session.dal.surfaces().getByBoardId(session.database, board.getId(), surfaces);
+    for (const dal::SurfaceRow& row : surfaces) {
+        auto surface = std::make_unique<CSurface>();
+        applyRow(row, *surface);
+        board.surfaces().insert(std::move(surface), -1);
+    }
+    std::vector<dal::ControlPointRow> points;
+    session.dal.controlPoints().getByBoardId(session.database, board.getId(), points);
+    for (const dal::ControlPointRow& row : points) {
+        auto point = std::make_unique<CControlPoint>();
+        applyRow(row, *point);
+        board.insertControlPoint(point.release());
+    }
+    loadDimensionDrawings(session.database, board, board.dimensionDrawings());
+}
+
+void normaliseJoineryTypes(CBoard& board)
+{
+    for (const auto& entry : board.edges().liveElements()) {
+        CJoinery* joinery = static_cast<CEdge*>(entry.second.get())->joinery();
+        if (!joinery)
+            continue;
+        if (joinery->getJoineryType() == kOldTenonJoinery)
+            joinery->setJoineryType(kOldTenonJoinery - 1);
+        else if (joinery->getJoineryType() == kOldDadoJoinery)
+            joinery->setJoineryType(kOldDadoJoinery + 1);
+    }
+}
+
+} // namespace
+
+bool save(CBoard& board, TreeSession& session, int parentId, eTable parentTable)
+{
+    if (!tree::removePending(board.edges(), session) || !tree::removePending(board.surfaces(), session)
+        || !tree::removePending(board.controlPoints(), session)
+        || !tree::removePending(board.dimensionDrawings(), session))
+        return false;
+    if (CSlantingData* slanting = board.getSlantingData()) {
+        if (!tree::save(*slanting, session, 0, eNoTable))
+            return false;
+        board.setSlantingDataId(slanting->getId());
+    }
+    setContainerId(board, parentId, parentTable);
+    if (!tree::storeRow(session.dal.boards(), board, session))
+        return false;
+    const int id = board.getId();
+    return tree::saveLive(board.edges(), session, id, eBoardTable)
+        && tree::saveLive(board.surfaces(), session, id, eBoardTable)
+        && tree::saveLive(board.controlPoints(), session, id, eBoardTable)
+        && tree::saveLive(board.dimensionDrawings(), session, id, eBoardTable) && rewriteEdges(board, session);
+}
+
+void loadForRemoval(CBoard& board, TreeSession& session)
+{
+    readSlantingData(board, session, false);
+    board.clearEdges();
+    board.surfaces().clear();
+    board.controlPoints().clear();
+    board.dimensionDrawings().clear();
+    readParts(board, session);
+    tree::loadEach(board.edges(), session, false);
+    tree::loadEach(board.surfaces(), session, false);
+    tree::loadEach(board.dimensionDrawings(), session, false);
+}
+
+bool load(CBoard& board, TreeSession& session, bool announce)
+{
+    if (!readSlantingData(board, session, announce))
+        return false;
+    board.clearEdges();
+    board.surfaces().clear();
+    board.controlPoints().clear();
+    board.dimensionDrawings().clear();
+    if (board.getId() == 0)
+        return true;
+    readParts(board, session);
+    if (!board.filterEdges(board))
+        return false;
+    board.filterControlPoints(board, board);
+    tree::setParentOfEach(board.edges(), &board);
+    tree::setParentOfEach(board.surfaces(), &board);
+    tree::setParentOfEach(board.controlPoints(), &board);
+    tree::setParentOfEach(board.dimensionDrawings(), &board);
+    board.placeEdgesInOutlineOrder();
+    tree::loadEach(board.edges(), session, announce);
+    tree::loadEach(board.surfaces(), session, announce);
+    tree::loadEach(board.controlPoints(), session, announce);
+    tree::loadEach(board.dimensionDrawings(), session, announce);
+    normaliseJoineryTypes(board);
+    return true;
+}
+
+bool remove(CBoard& board, TreeSession& session)
+{
+    if (board.getId() == 0)
+        return true;
+    if (CSlantingData* slanting = board.getSlantingData()) {
+        if (!tree::remove(*slanting, session))
+            return false;
+        session.journal.onCommit([&board] { board.setSlantingData(nullptr); });
+    }
+    if (!tree::removeAll(board.edges(), session) || !tree::removeAll(board.surfaces(), session)
+        || !tree::removeAll(board.controlPoints(), session) || !tree::removeAll(board.dimensionDrawings(), session))
+        return false;
+    session.journal.onCommit([&board] { board.clearEdges(); });
+    return session.dal.boards().deleteById(session.database, board.getId());
+}
+
+} // namespace persistence::kinds

@@ -1,0 +1,29 @@
+#include "Persistence/EntityGraphPersistence.h"
+
+#include "Model/CCustomerInfo.h"
+#include "Model/CProject.h"
+#include "Persistence/EntityTreePersistence.h"
+
+namespace EntityGraphPersistence {
+
+bool loadProjectChildren(IDatabase& database, IProject& project, bool announce)
+{
+    return EntityTreePersistence::loadChildren(project, database, announce);
+}
+
+bool saveCustomer(IDatabase& database, CCustomerInfo& customer, PersistenceJournal& journal)
+{
+    return EntityTreePersistence::saveWithChildren(customer, database, 0, eNoTable, journal);
+}
+
+bool saveProject(IDatabase& database, CProject& project, int customerId, PersistenceJournal& journal)
+{
+    return EntityTreePersistence::saveWithChildren(project, database, customerId, eCustomerInfoTable, journal);
+}
+
+bool deleteProject(IDatabase& database, IProject& project, PersistenceJournal& journal)
+{
+    return EntityTreePersistence::deleteWithChildren(project, database, journal);
+}
+
+} // namespace EntityGraphPersistence

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "IDatabase.h"
+#include "Model/eTable.h"
+
+class IEntity;
+class PersistenceJournal;
+class StandardChildren;
+
+// One entity's subtree in the database, by the entity's kind. None of these connects or opens
+// a transaction: the caller hands a connected database and wraps writes in its transaction.
+// Without a journal the model is brought in line at once: on success the sent pending
+// deletions leave memory, on failure the ids of the inserts are taken back.
+namespace EntityTreePersistence {
+
+bool appendStandardChildren(IEntity& entity, IDatabase& database, StandardChildren& children);
+bool loadChildren(IEntity& entity, IDatabase& database, bool announce);
+bool deleteWithChildren(IEntity& entity, IDatabase& database);
+bool removeFromDeletedWithChildren(IEntity& entity, IDatabase& database);
+bool saveWithChildren(IEntity& entity, IDatabase& database, int parentId, eTable parentTable);
+
+// The same, with the model's changes held in the journal until the caller's transaction ends.
+bool deleteWithChildren(IEntity& entity, IDatabase& database, PersistenceJournal& journal);
+bool removeFromDeletedWithChildren(IEntity& entity, IDatabase& database, PersistenceJournal& journal);
+bool saveWithChildren(IEntity& entity, IDatabase& database, int parentId, eTable parentTable,
+                      PersistenceJournal& journal);
+
+} // namespace EntityTreePersistence

@@ -1,0 +1,50 @@
+#include "Persistence/Mappers/MaterialMapper.h"
+
+#include "Model/ITextureImage.h"
+#include "Model/eUnits.h"
+
+namespace persistence {
+namespace {
+constexpr int kGrainDirections = 3;
+}
+
+dal::MaterialRow toRow(const IMaterial& material)
+{
+    dal::MaterialRow row;
+    row.id = material.getId();
+    row.name = material.getName();
+    row.recommendedScale = material.getRecommendedScale();
+    row.opacity = material.getOpacity() * 100.0;
+    row.type = material.getTextureType();
+    row.scaleX = material.getScaleX();
+    row.scaleY = material.getScaleY();
+    row.width = material.width();
+    row.length = material.length();
+    row.thickness = material.thickness();
+    row.grainDirection = material.grainDirection();
+    row.imageId = material.textureImage() ? material.textureImage()->getId() : 0;
+    row.costPerUnit = material.costPerUnit();
+    row.imperialUnits = material.units() == eUnits::eImperial;
+    return row;
+}
+
+void applyRow(const dal::MaterialRow& row, IMaterial& material)
+{
+    material.setId(row.id);
+    material.setName(row.name);
+    material.setRecommendedScale(row.recommendedScale);
+    material.setOpacity(row.opacity / 100.0);
+    material.setTextureType(row.type);
+    material.setScaleX(row.scaleX);
+    material.setScaleY(row.scaleY);
+    material.setWidth(row.width);
+    material.setLength(row.length);
+    material.setThickness(row.thickness);
+    // An unknown stored direction reads as none.
+    material.setGrainDirection(row.grainDirection >= kGrainDirections || row.grainDirection < 0 ? 0
+                                                                                                : row.grainDirection);
+    material.setCostPerUnit(row.costPerUnit);
+    material.setUnits(row.imperialUnits ? eUnits::eImperial : eUnits::eMetric);
+}
+
+} // namespace persistence

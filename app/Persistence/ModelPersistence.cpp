@@ -1,0 +1,127 @@
+#include "Persistence/Mappers/ProjectMapper.h"
+
+#include "DalContext.h"
+#include "Model/CCustomerInfo.h"
+#include "Model/CProject.h"
+#include "Model/CWall.h"
+#include "Persistence/CustomerProjectRecords.h"
+#include "Persistence/EntityGraphPersistence.h"
+#include "Persistence/EntityTreePersistence.h"
+#include "Persistence/IStandardChildrenWarningPresenter.h"
+#include "Persistence/ModelPersistence.h"
+#include "Persistence/PersistenceJournal.h"
+#include "Persistence/StandardChildren.h"
+
+#include <memory>
+
+namespace {
+
+// Runs the writes in one transaction; the journal follows the transaction's outcome.
+template <class Work>
+bool inTransaction(IDatabase& database, PersistenceJournal& journal, Work work)
+{
+    if (!database.beginTransaction())
+        return false;
+    try {
+        if (work() && database.commitTransaction()) {
+            journal.commit();
+            return true;
+        }
+    } catch (...) {
+        database.rollbackTransaction();
+        journal.rollback();
+        throw;
+    }
+    database.rollbackTransaction();
+    journal.rollback();
+    return false;
+}
+
+} // namespace
+
+ModelPersistence::ModelPersistence(DalContext& context, IStandardChildrenWarningPresenter* presenter)
+    : m_context(context)
+    , m_presenter(presenter)
+{
+}
+
+bool ModelPersistence::loadProjectRecord(IDatabase& database, int projectId, CProject& project)
+{
+    return persistence::loadProjectById(database, projectId, project);
+}
+
+bool ModelPersistence::loadProjectWalls(IDatabase& database, int projectId, CProject& project)
+{
+    std::vector<dal::WallRow> rows;
+    const bool done = m_context.walls().getByProjectId(database, projectId, rows);
+    EntityCollection<IWall> walls;
+    for (const dal::WallRow& row : rows) {
+        auto wall = std::make_unique<CWall>();
+        persistence::applyRow(row, *wall);
+        walls.insert(std::move(wall), -1);
+    }
+    project.setWalls(std::move(walls));
+    return done;
+}
+
+bool ModelPersistence::loadProjectChildren(IDatabase& database, CProject& project, bool announce)
+{
+    return EntityGraphPersistence::loadProjectChildren(database, project, announce);
+}
+
+bool ModelPersistence::loadCustomer(IDatabase& database, int customerId, CCustomerInfo& customer)
+{
+    return persistence::loadCustomerById(database, customerId, customer);
+}
+
+bool ModelPersistence::saveModel(IDatabase& database, CCustomerInfo& customer, CProject& project)
+{
+    PersistenceJournal journal;
+    const bool saved = inTransaction(database, journal, [&] {
+        return EntityGraphPersistence::saveCustomer(database, customer, journal)
+            && EntityGraphPersistence::saveProject(database, project, customer.getId(), journal);
+    });
+    m_messages = journal.messages();
+    return saved;
+}
+
+bool ModelPersistence::deleteProject(IDatabase& database, int projectId, bool warn)
+{
+    bool found = false;
+    std::unique_ptr<CProject> project = persistence::loadProjectById(database, projectId, found);
+    if (!project)
+        return false;
+    EntityGraphPersistence::loadProjectChildren(database, *project, false);
+    StandardChildren library;
+    EntityTreePersistence::appendStandardChildren(*project, database, library);
+    if (warn && m_presenter)
+        m_presenter->showWarning(library, "project", project->getName());
+    PersistenceJournal journal;
+    return inTransaction(database, journal,
+                         [&] { return EntityGraphPersistence::deleteProject(database, *project, journal); });
+}
+
+bool ModelPersistence::deleteCustomer(IDatabase& database, int customerId)
+{
+    bool found = false;
+    std::unique_ptr<CCustomerInfo> customer = persistence::loadCustomerById(database, customerId, found);
+    if (!customer)
+        return false;
+    EntityCollection<IProject> projects;
+    persistence::loadProjectsByCustomer(database, customerId, projects);
+    StandardChildren library;
+    for (const auto& entry : projects.liveElements()) {
+        EntityGraphPersistence::loadProjectChildren(database, *entry.second, false);
+        EntityTreePersistence::appendStandardChildren(*entry.second, database, library);
+    }
+    if (m_presenter)
+        m_presenter->showWarning(library, "customer", customer->getName());
+    PersistenceJournal journal;
+    return inTransaction(database, journal, [&] {
+        for (const auto& entry : projects.liveElements()) {
+            if (!EntityGraphPersistence::deleteProject(database, *entry.second, journal))
+                return false;
+        }
+        return m_context.customerInfo().deleteById(database, customerId);
+    });
+}

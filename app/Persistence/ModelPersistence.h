@@ -1,0 +1,38 @@
+#pragma once
+
+#include "IDatabase.h"
+
+#include <string>
+#include <vector>
+
+class CCustomerInfo;
+class CProject;
+class DalContext;
+class IStandardChildrenWarningPresenter;
+
+// Whole projects and customers between the model and the database. The caller connects the
+// database before and disconnects after; writes run in one transaction each.
+class ModelPersistence
+{
+public:
+    ModelPersistence(DalContext& context, IStandardChildrenWarningPresenter* presenter);
+
+    bool loadProjectRecord(IDatabase& database, int projectId, CProject& project);
+    bool loadProjectWalls(IDatabase& database, int projectId, CProject& project);
+    bool loadProjectChildren(IDatabase& database, CProject& project, bool announce);
+    bool loadCustomer(IDatabase& database, int customerId, CCustomerInfo& customer);
+
+    // Customer, then the project with its tree. A failure rolls back both the database and
+    // the model: the ids of the rolled-back inserts are taken back, pending deletions stay.
+    bool saveModel(IDatabase& database, CCustomerInfo& customer, CProject& project);
+    bool deleteProject(IDatabase& database, int projectId, bool warn);
+    bool deleteCustomer(IDatabase& database, int customerId);
+
+    // What the last save could not store, for the user.
+    const std::vector<std::string>& messages() const { return m_messages; }
+
+private:
+    DalContext& m_context;
+    IStandardChildrenWarningPresenter* m_presenter;
+    std::vector<std::string> m_messages;
+};

@@ -1,0 +1,353 @@
+#include "Persistence/Mappers/BoardMapper.h"
+#include "Persistence/Mappers/BoardPartMappers.h"
+#include "Persistence/Mappers/ContainerMappers.h"
+#include "Persistence/Mappers/DimensionMappers.h"
+#include "Persistence/Mappers/ProjectMapper.h"
+#include "Persistence/Mappers/RecordMappers.h"
+
+#include "DalContext.h"
+#include "Model/CAssembly.h"
+#include "Model/CBoard.h"
+#include "Model/CCustomerInfo.h"
+#include "Model/CDimensionDrawing.h"
+#include "Model/CDimensionLine.h"
+#include "Model/CDoor.h"
+#include "Model/CDrawer.h"
+#include "Model/CHardware.h"
+#include "Model/CMachines.h"
+#include "Model/CMaterial.h"
+#include "Model/CPersonnel.h"
+#include "Model/CProject.h"
+#include "Model/CSoftwareUser.h"
+#include "Model/CWall.h"
+#include "Persistence/KindPersistence.h"
+#include "Persistence/TreeWalks.h"
+
+#include <QSqlQuery>
+#include <QVariant>
+
+namespace persistence::tree {
+namespace {
+
+// Records without children: a row each, nothing to load.
+template <class Repository, class Entity>
+bool saveRecord(Repository& repository, Entity& entity, TreeSession& session)
+{
+    return storeRow(repository, entity, session);
+}
+
+template <class Repository>
+bool removeRecord(Repository& repository, IEntity& entity, TreeSession& session)
+{
+    return entity.getId() == 0 || repository.deleteById(session.database, entity.getId());
+}
+
+// Calls the first matching kind's operation; an entity of no stored kind gets the fallback.
+template <class Operation>
+bool dispatch(IEntity& entity, Operation operation, bool fallback)
+{
+    if (auto* board = dynamic_cast<CBoard*>(&entity))
+        return operation(*board);
+    if (auto* edge = dynamic_cast<CEdge*>(&entity))
+        return operation(*edge);
+    if (auto* surface = dynamic_cast<CSurface*>(&entity))
+        return operation(*surface);
+    if (auto* hole = dynamic_cast<CHole*>(&entity))
+        return operation(*hole);
+    if (auto* point = dynamic_cast<CControlPoint*>(&entity))
+        return operation(*point);
+    if (auto* assembly = dynamic_cast<CAssembly*>(&entity))
+        return operation(*assembly);
+    if (auto* door = dynamic_cast<CDoor*>(&entity))
+        return operation(*door);
+    if (auto* drawer = dynamic_cast<CDrawer*>(&entity))
+        return operation(*drawer);
+    if (auto* hardware = dynamic_cast<CHardware*>(&entity))
+        return operation(*hardware);
+    if (auto* drawing = dynamic_cast<CDimensionDrawing*>(&entity))
+        return operation(*drawing);
+    if (auto* line = dynamic_cast<CDimensionLine*>(&entity))
+        return operation(*line);
+    if (auto* project = dynamic_cast<CProject*>(&entity))
+        return operation(*project);
+    if (auto* wall = dynamic_cast<CWall*>(&entity))
+        return operation(*wall);
+    if (auto* slanting = dynamic_cast<CSlantingData*>(&entity))
+        return operation(*slanting);
+    if (auto* nonslanted = dynamic_cast<CNonslantedControlPoint*>(&entity))
+        return operation(*nonslanted);
+    if (auto* contouring = dynamic_cast<CContouring*>(&entity))
+        return operation(*contouring);
+    if (auto* joinery = dynamic_cast<CJoinery*>(&entity))
+        return operation(*joinery);
+    if (auto* edging = dynamic_cast<CEdging*>(&entity))
+        return operation(*edging);
+    if (auto* customer = dynamic_cast<CCustomerInfo*>(&entity))
+        return operation(*customer);
+    if (auto* user = dynamic_cast<CSoftwareUser*>(&entity))
+        return operation(*user);
+    if (auto* machines = dynamic_cast<CMachines*>(&entity))
+        return operation(*machines);
+    if (auto* personnel = dynamic_cast<CPersonnel*>(&entity))
+        return operation(*personnel);
+    if (auto* material = dynamic_cast<CMaterial*>(&entity))
+        return operation(*material);
+    return fallback;
+}
+
+struct Save
+{
+    TreeSession& session;
+    int parentId;
+    eTable parentTable;
+
+    template <class Kind>
+    bool operator()(Kind& entity) const
+    {
+        return kinds::save(entity, session, parentId, parentTable);
+    }
+    bool operator()(CContouring& entity) const { return saveRecord(session.dal.contourings(), entity, session); }
+    bool operator()(CJoinery& entity) const { return saveRecord(session.dal.joineries(), entity, session); }
+    bool operator()(CEdging& entity) const { return saveRecord(session.dal.edgings(), entity, session); }
+    bool operator()(CCustomerInfo& entity) const { return saveRecord(session.dal.customerInfo(), entity, session); }
+    bool operator()(CSoftwareUser& entity) const { return saveRecord(session.dal.softwareUsers(), entity, session); }
+    bool operator()(CMachines& entity) const { return saveRecord(session.dal.machines(), entity, session); }
+    bool operator()(CPersonnel& entity) const { return saveRecord(session.dal.personnel(), entity, session); }
+    // Materials are stored only by the material functions.
+    bool operator()(CMaterial&) const { return false; }
+};
+
+struct Remove
+{
+    TreeSession& session;
+
+    template <class Kind>
+    bool operator()(Kind& entity) const
+    {
+        return kinds::remove(entity, session);
+    }
+    bool operator()(CContouring& entity) const { return removeRecord(session.dal.contourings(), entity, session); }
+    bool operator()(CJoinery& entity) const { return removeRecord(session.dal.joineries(), entity, session); }
+    bool operator()(CEdging& entity) const { return removeRecord(session.dal.edgings(), entity, session); }
+    bool operator()(CCustomerInfo& entity) const { return removeRecord(session.dal.customerInfo(), entity, session); }
+    bool operator()(CSoftwareUser& entity) const { return removeRecord(session.dal.softwareUsers(), entity, session); }
+    bool operator()(CMachines& entity) const { return removeRecord(session.dal.machines(), entity, session); }
+    bool operator()(CPersonnel& entity) const { return removeRecord(session.dal.personnel(), entity, session); }
+    bool operator()(CMaterial&) const { return false; }
+};
+
+template <class Kind, class = void>
+struct HasLoad : std::false_type
+{
+};
+template <class Kind>
+struct HasLoad<Kind, std::void_t<decltype(kinds::load(std::declval<Kind&>(), std::declval<TreeSession&>(), true))>>
+    : std::true_type
+{
+};
+
+struct Load
+{
+    TreeSession& session;
+    bool announce;
+
+    template <class Kind>
+    bool operator()(Kind& entity) const
+    {
+        if constexpr (HasLoad<Kind>::value)
+            return kinds::load(entity, session, announce);
+        else
+            return true;
+    }
+};
+
+template <class Kind, class = void>
+struct HasAppend : std::false_type
+{
+};
+template <class Kind>
+struct HasAppend<Kind, std::void_t<decltype(kinds::appendStandard(std::declval<Kind&>(), std::declval<TreeSession&>(),
+                                                                  std::declval<StandardChildren&>()))>>
+    : std::true_type
+{
+};
+
+struct Append
+{
+    TreeSession& session;
+    StandardChildren& children;
+
+    template <class Kind>
+    bool operator()(Kind& entity) const
+    {
+        if constexpr (HasAppend<Kind>::value)
+            return kinds::appendStandard(entity, session, children);
+        else
+            return true;
+    }
+};
+
+template <class Kind, class = void>
+struct HasPurge : std::false_type
+{
+};
+template <class Kind>
+struct HasPurge<Kind, std::void_t<decltype(kinds::purge(std::declval<Kind&>(), std::declval<TreeSession&>()))>>
+    : std::true_type
+{
+};
+
+struct Purge
+{
+    TreeSession& session;
+
+    template <class Kind>
+    bool operator()(Kind& entity) const
+    {
+        if constexpr (HasPurge<Kind>::value)
+            return kinds::purge(entity, session);
+        else
+            return true;
+    }
+};
+
+// One foreign key of a stored row; the table and columns are fixed names, never a caller's.
+int storedKey(TreeSession& session, const char* table, const char* keyColumn, const char* column, int id)
+{
+    QSqlQuery query = session.database.createQuery();
+    query.prepare(QString("SELECT \"%1\" FROM \"%2\" WHERE \"%3\" = ?").arg(column, table, keyColumn));
+    query.addBindValue(id);
+    if (!query.exec() || !query.next())
+        return 0;
+    return query.value(0).toInt();
+}
+
+template <class Entity, class Prepare>
+bool removeById(int id, TreeSession& session, Prepare prepare)
+{
+    Entity entity;
+    entity.setId(id);
+    PersistenceJournal scratch;
+    TreeSession own{session.database, session.dal, scratch};
+    prepare(entity, own);
+    return remove(entity, own);
+}
+
+template <class Entity>
+bool removeById(int id, TreeSession& session)
+{
+    return removeById<Entity>(id, session, [](Entity& entity, TreeSession& own) { load(entity, own, false); });
+}
+
+} // namespace
+
+bool save(IEntity& entity, TreeSession& session, int parentId, eTable parentTable)
+{
+    return dispatch(entity, Save{session, parentId, parentTable}, true);
+}
+
+bool load(IEntity& entity, TreeSession& session, bool announce) { return dispatch(entity, Load{session, announce}, true); }
+
+bool remove(IEntity& entity, TreeSession& session) { return dispatch(entity, Remove{session}, true); }
+
+bool appendStandard(IEntity& entity, TreeSession& session, StandardChildren& children)
+{
+    return dispatch(entity, Append{session, children}, true);
+}
+
+bool purge(IEntity& entity, TreeSession& session) { return dispatch(entity, Purge{session}, true); }
+
+template <>
+bool removeStored<IBoard>(int id, TreeSession& session)
+{
+    return removeById<CBoard>(id, session, [id](CBoard& board, TreeSession& own) {
+        board.setSlantingDataId(storedKey(own, "board", "board_id", "slanting_data_id", id));
+        kinds::loadForRemoval(board, own);
+    });
+}
+
+template <>
+bool removeStored<IEdge>(int id, TreeSession& session)
+{
+    return removeById<CEdge>(id, session, [id](CEdge& edge, TreeSession& own) {
+        edge.setContouringId(storedKey(own, "edge", "edge_id", "contouring_id", id));
+        edge.setJoineryId(storedKey(own, "edge", "edge_id", "joinery_id", id));
+        edge.setEdgingId(storedKey(own, "edge", "edge_id", "edging_id", id));
+        load(edge, own, false);
+    });
+}
+
+template <>
+bool removeStored<IHole>(int id, TreeSession& session)
+{
+    return removeById<CHole>(id, session, [id](CHole& hole, TreeSession& own) {
+        hole.setContouringId(storedKey(own, "hole", "hole_id", "contouring_id", id));
+        load(hole, own, false);
+    });
+}
+
+template <>
+bool removeStored<INonslantedControlPoint>(int id, TreeSession& session)
+{
+    return removeById<CNonslantedControlPoint>(id, session, [id](CNonslantedControlPoint& point, TreeSession& own) {
+        point.setControlPointId(
+            storedKey(own, "nonslanted_control_point", "nonslanted_control_point_id", "control_point_id", id));
+        load(point, own, false);
+    });
+}
+
+template <>
+bool removeStored<ISurface>(int id, TreeSession& session)
+{
+    return removeById<CSurface>(id, session);
+}
+
+template <>
+bool removeStored<IControlPoint>(int id, TreeSession& session)
+{
+    return removeById<CControlPoint>(id, session);
+}
+
+template <>
+bool removeStored<IAssembly>(int id, TreeSession& session)
+{
+    return removeById<CAssembly>(id, session);
+}
+
+template <>
+bool removeStored<IDoor>(int id, TreeSession& session)
+{
+    return removeById<CDoor>(id, session);
+}
+
+template <>
+bool removeStored<IDrawer>(int id, TreeSession& session)
+{
+    return removeById<CDrawer>(id, session);
+}
+
+template <>
+bool removeStored<IHardware>(int id, TreeSession& session)
+{
+    return removeById<CHardware>(id, session);
+}
+
+template <>
+bool removeStored<IWall>(int id, TreeSession& session)
+{
+    return removeById<CWall>(id, session);
+}
+
+template <>
+bool removeStored<IDimensionDrawing>(int id, TreeSession& session)
+{
+    return removeById<CDimensionDrawing>(id, session);
+}
+
+template <>
+bool removeStored<IDimensionLine>(int id, TreeSession& session)
+{
+    return removeById<CDimensionLine>(id, session);
+}
+
+} // namespace persistence::tree

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "Model/eTable.h"
+#include "Persistence/TreeSession.h"
+
+class IAssembly;
+class IBoard;
+class IControlPoint;
+class IDimensionDrawing;
+class IDimensionLine;
+class IDoor;
+class IDrawer;
+class IEdge;
+class IEntity;
+class IHardware;
+class IHole;
+class INonslantedControlPoint;
+class ISurface;
+class IWall;
+class StandardChildren;
+
+// The tree protocol by entity kind. An entity of a kind without persistence answers true and
+// is left alone.
+namespace persistence::tree {
+
+bool save(IEntity& entity, TreeSession& session, int parentId, eTable parentTable);
+bool load(IEntity& entity, TreeSession& session, bool announce);
+bool remove(IEntity& entity, TreeSession& session);
+bool appendStandard(IEntity& entity, TreeSession& session, StandardChildren& children);
+// Containers only: sends the deletes of the saved pending-deleted children.
+bool purge(IEntity& entity, TreeSession& session);
+
+// Deletes the stored subtree of a row whose entity is gone from memory (a discarded pending
+// deletion). A row that is no longer there counts as deleted.
+template <class T>
+bool removeStored(int id, TreeSession& session);
+template <>
+bool removeStored<IAssembly>(int id, TreeSession& session);
+template <>
+bool removeStored<IBoard>(int id, TreeSession& session);
+template <>
+bool removeStored<IControlPoint>(int id, TreeSession& session);
+template <>
+bool removeStored<IDimensionDrawing>(int id, TreeSession& session);
+template <>
+bool removeStored<IDimensionLine>(int id, TreeSession& session);
+template <>
+bool removeStored<IDoor>(int id, TreeSession& session);
+template <>
+bool removeStored<IDrawer>(int id, TreeSession& session);
+template <>
+bool removeStored<IEdge>(int id, TreeSession& session);
+template <>
+bool removeStored<IHardware>(int id, TreeSession& session);
+template <>
+bool removeStored<IHole>(int id, TreeSession& session);
+template <>
+bool removeStored<INonslantedControlPoint>(int id, TreeSession& session);
+template <>
+bool removeStored<ISurface>(int id, TreeSession& session);
+template <>
+bool removeStored<IWall>(int id, TreeSession& session);
+
+} // namespace persistence::tree

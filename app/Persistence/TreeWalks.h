@@ -1,0 +1,89 @@
+#pragma once
+
+#include "Model/EntityCollection.h"
+#include "Persistence/PersistenceJournal.h"
+#include "Persistence/TreeOperations.h"
+
+#include <memory>
+
+// Walks over one child collection; each stops at the first false. The row mappers must be
+// declared before this header is included.
+namespace persistence::tree {
+
+// Sends the deletes of the saved pending-deleted and the discarded children; they leave
+// memory when the transaction commits.
+template <class T>
+bool removePending(EntityCollection<T>& children, TreeSession& session)
+{
+    for (const auto& entry : children.savedDeletedElements()) {
+        if (!remove(*entry.second, session))
+            return false;
+    }
+    for (const int id : children.discardedDatabaseIds()) {
+        if (!removeStored<T>(id, session))
+            return false;
+    }
+    session.journal.onCommit([&children] {
+        children.clearSavedDeleted();
+        children.clearDiscardedDatabaseIds();
+    });
+    return true;
+}
+
+template <class T>
+bool saveLive(EntityCollection<T>& children, TreeSession& session, int parentId, eTable parentTable)
+{
+    for (const auto& entry : children.liveElements()) {
+        if (!save(*entry.second, session, parentId, parentTable))
+            return false;
+    }
+    return true;
+}
+
+// Live children, saved pending-deleted and discarded ones; the collection empties on commit.
+template <class T>
+bool removeAll(EntityCollection<T>& children, TreeSession& session)
+{
+    for (const auto& entry : children.liveElements()) {
+        if (!remove(*entry.second, session))
+            return false;
+    }
+    if (!removePending(children, session))
+        return false;
+    session.journal.onCommit([&children] { children.clear(); });
+    return true;
+}
+
+// A child that fails to load stops the walk; the caller keeps what was read.
+template <class T>
+void loadEach(EntityCollection<T>& children, TreeSession& session, bool announce)
+{
+    for (const auto& entry : children.liveElements()) {
+        if (!load(*entry.second, session, announce))
+            return;
+    }
+}
+
+template <class T>
+void setParentOfEach(EntityCollection<T>& children, IEntity* parent)
+{
+    for (const auto& entry : children.liveElements())
+        entry.second->setParent(parent);
+}
+
+// Saves the row of the entity through the repository and copies it back; an insert is
+// recorded so a rollback can take its id back.
+template <class Repository, class Entity>
+bool storeRow(Repository& repository, Entity& entity, TreeSession& session)
+{
+    auto row = toRow(entity);
+    const bool inserted = row.id == 0;
+    if (!repository.save(session.database, row))
+        return false;
+    applyRow(row, entity);
+    if (inserted)
+        session.journal.recordInsert(entity);
+    return true;
+}
+
+} // namespace persistence::tree

@@ -1,0 +1,73 @@
+#include "PersistenceTestSupport.h"
+
+#include "CDatabaseServiceManager.h"
+#include "PreparedDatabase.h"
+
+#include <QAtomicInt>
+#include <QCoreApplication>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+
+namespace persistence_test {
+namespace {
+
+template <class Work>
+auto onOwnConnection(const QString& path, Work work)
+{
+    static QAtomicInt counter;
+    const QString name = QString("persistence_test_%1").arg(counter.fetchAndAddRelaxed(1));
+    auto result = [&] {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", name);
+        db.setDatabaseName(path);
+        db.open();
+        auto value = work(db);
+        db.close();
+        return value;
+    }();
+    QSqlDatabase::removeDatabase(name);
+    return result;
+}
+
+} // namespace
+
+void DatabaseTest::SetUp()
+{
+    m_path = m_dir.filePath("persistence.db3");
+    const QString share = QCoreApplication::applicationDirPath() + "/../share/plankvane";
+    ASSERT_TRUE(PreparedDatabase::installIfMissing(PreparedDatabase::pathIn(share), m_path));
+    m_database.reset(CDatabase::local(m_path));
+    m_context = std::make_unique<DalContext>(*m_database);
+    CDatabaseServiceManager::init(m_context.get());
+}
+
+void DatabaseTest::TearDown()
+{
+    CDatabaseServiceManager::init(nullptr);
+    m_context.reset();
+    m_database->disconnect();
+}
+
+QVariant DatabaseTest::stored(const QString& sql) const
+{
+    return onOwnConnection(m_path, [&](QSqlDatabase& db) {
+        QSqlQuery query(db);
+        if (!query.exec(sql) || !query.next())
+            return QVariant();
+        return query.value(0);
+    });
+}
+
+int DatabaseTest::count(const QString& table) const
+{
+    return stored(QString("SELECT COUNT(*) FROM \"%1\"").arg(table)).toInt();
+}
+
+bool DatabaseTest::execute(const QString& sql) const
+{
+    return onOwnConnection(m_path, [&](QSqlDatabase& db) {
+        QSqlQuery query(db);
+        return query.exec(sql);
+    });
+}
+
+} // namespace persistence_test

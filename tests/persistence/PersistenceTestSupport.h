@@ -1,0 +1,34 @@
+#pragma once
+
+#include "CDatabase.h"
+#include "DalContext.h"
+
+#include <QString>
+#include <QTemporaryDir>
+#include <QVariant>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace persistence_test {
+
+// A real database file made from the prepared schema, with the process-wide context on it.
+class DatabaseTest : public ::testing::Test
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // A value read on a connection of its own, so it shows what the file really holds.
+    QVariant stored(const QString& sql) const;
+    int count(const QString& table) const;
+    bool execute(const QString& sql) const;
+
+    QTemporaryDir m_dir;
+    QString m_path;
+    std::unique_ptr<CDatabase> m_database;
+    std::unique_ptr<DalContext> m_context;
+};
+
+} // namespace persistence_test
