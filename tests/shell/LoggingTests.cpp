@@ -105,13 +105,15 @@ TEST_F(LoggingTest, ClearPatternWithoutSuffixTakesTheWholeName)
 
 TEST_F(LoggingTest, FullAppLogRotatesIntoAtMostFiveCopies)
 {
-    writeFile(log("app.log"), QByteArray(int(kMaxLogFileSize), 'x'));
+    // The threshold written out, so that a changed limit shows here.
+    constexpr int kFiveMebibytes = 5242880;
+    writeFile(log("app.log"), QByteArray(kFiveMebibytes, 'x'));
     for (int i = 1; i <= 5; ++i)
         writeFile(log(QString("app.%1.log").arg(i)), QByteArray("old-") + QByteArray::number(i));
     startFiles();
     qInfo("after-rotation");
     flush();
-    EXPECT_EQ(QFileInfo(log("app.1.log")).size(), qint64(kMaxLogFileSize));
+    EXPECT_EQ(QFileInfo(log("app.1.log")).size(), qint64(kFiveMebibytes));
     EXPECT_EQ(readFile(log("app.2.log")), "old-1");
     EXPECT_EQ(readFile(log("app.5.log")), "old-4");
     EXPECT_FALSE(QFile::exists(log("app.6.log")));
@@ -122,12 +124,14 @@ TEST_F(LoggingTest, FullAppLogRotatesIntoAtMostFiveCopies)
 
 TEST_F(LoggingTest, AppLogBelowTheLimitIsNotRotated)
 {
-    writeFile(log("app.log"), QByteArray(1000, 'x'));
+    // One short line still fits below 5242880 bytes.
+    constexpr int kJustBelowTheLimit = 5242880 - 100;
+    writeFile(log("app.log"), QByteArray(kJustBelowTheLimit, 'x'));
     startFiles();
     qInfo("small");
     flush();
     EXPECT_FALSE(QFile::exists(log("app.1.log")));
-    EXPECT_GT(readFile(log("app.log")).size(), 1000);
+    EXPECT_GT(readFile(log("app.log")).size(), kJustBelowTheLimit);
 }
 
 TEST_F(LoggingTest, UnwritableLogFolderIsReportedAndConsoleLoggingGoesOn)
