@@ -117,6 +117,11 @@ TEST(OutlineSlant, WorkedExamples)
         {5, 3, {{0, 0}, {5, 0}, {6.2f, 1.6f}, {1.2f, 1.6f}}, {0, 0}, std::atan2(-3.0f, 4.0f), {0, 0}, {6.2f, 1.6f}},
         {0, 1, {{0.4223f, 1.7889f}, {4, 0}, {4, 2.2361f}, {0.4223f, 4.0249f}}, {4, 2}, std::atan2(-1.0f, 2.0f),
          {0, 0.2361f}, {3.5777f, 4.0249f}},
+        // The top and left sides, worked by hand from the shear table.
+        {2, 1, {{0, 0}, {3.577709f, 1.788854f}, {3.577709f, 4.024922f}, {0, 2.236068f}}, {0, 0},
+         std::atan2(1.0f, 2.0f), {0, 0}, {3.577709f, 4.024922f}},
+        {3, 3, {{1.2f, 0.4f}, {6.2f, 0.4f}, {5, 2}, {0, 2}}, {4, 2}, std::atan2(3.0f, 4.0f), {1, 0},
+         {6.2f, 1.6f}},
     };
     for (const Case& c : cases) {
         OuterContour outline = outlineOf(rectangle(0, 0, 4, 2));
