@@ -134,3 +134,38 @@ TEST_F(ZipArchiveTest, UnopenedArchiveFailsEveryCallAndLogsThePath)
         EXPECT_EQ(error, ZipArchive::ParamError);
     }
 }
+
+// An archive's size fields are outside input: an entry that claims more bytes than a byte array
+// can hold must be refused before anything is read into the buffer.
+TEST_F(ZipArchiveTest, AnEntryClaimingMoreThanAByteArrayHoldsIsRefused)
+{
+    writeZip(path("a.zip"), {{"huge.bin", QByteArray(10, 'h')}, {"fine.sql", "select 1;"}});
+    QFile file(path("a.zip"));
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    QByteArray bytes = file.readAll();
+    // Uncompressed size of the first entry in its local header (offset 22) and in its central
+    // directory record (offset 24): 0xFFFFFFF0, just below the zip64 marker.
+    const QByteArray claimed("\xf0\xff\xff\xff", 4);
+    const int local = bytes.indexOf(QByteArray("PK\x03\x04", 4));
+    const int central = bytes.indexOf(QByteArray("PK\x01\x02", 4));
+    ASSERT_GE(local, 0);
+    ASSERT_GE(central, 0);
+    bytes.replace(local + 22, 4, claimed);
+    bytes.replace(central + 24, 4, claimed);
+    file.seek(0);
+    file.write(bytes);
+    file.close();
+
+    ZipArchive archive(path("a.zip"));
+    ASSERT_TRUE(archive.isOpen());
+    for (QByteArray data : {QByteArray(), QByteArray("kept")}) {
+        const QByteArray before = data;
+        int error = 0;
+        EXPECT_FALSE(archive.extractFile("huge.bin", data, &error));
+        EXPECT_EQ(data, before);
+        EXPECT_EQ(error, ZipArchive::ReadError);
+    }
+    QByteArray data;
+    ASSERT_TRUE(archive.extractFile("fine.sql", data));
+    EXPECT_EQ(data, QByteArray("select 1;", 10));
+}

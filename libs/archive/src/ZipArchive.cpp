@@ -5,6 +5,8 @@
 
 #include <zip.h>
 
+#include <limits>
+
 namespace
 {
 void setError(int* error, int code)
@@ -52,6 +54,12 @@ bool ZipArchive::extractFile(const QString& name, QByteArray& data, int* error) 
         const int code = lastZipError(m_zip);
         setError(error, code);
         qDebug() << "ERROR: PVMinizip::extractFile() - mz_zip_entry_get_info" << code;
+        return false;
+    }
+    // The size comes from the archive: one that the buffer cannot hold would overrun it.
+    if (info.size >= static_cast<zip_uint64_t>(std::numeric_limits<int>::max())) {
+        setError(error, ReadError);
+        qDebug() << "ERROR: PVMinizip::extractFile() - entry too large" << name << info.size;
         return false;
     }
     zip_file_t* entry = zip_fopen_index(m_zip, static_cast<zip_uint64_t>(index), 0);
