@@ -5,6 +5,7 @@
 #include "Model/ContainerTransforms.h"
 #include "Model/EntityGraphOperations.h"
 #include "Model/EntityTreeVisitor.h"
+#include "Model/ItemRenderSide.h"
 #include "Model/ModelEnvironment.h"
 #include "Model/SetParentDelegate.h"
 
@@ -309,6 +310,32 @@ bool CAssembly::containSlanted() const
     using ContainerChildren::anyContainsSlanted;
     return anyContainsSlanted<CHardware>(hardwareItems()) || anyContainsSlanted<CDoor>(doors())
         || anyContainsSlanted<CDrawer>(drawers());
+}
+
+void CAssembly::setHidden(bool hidden)
+{
+    ItemRenderSide::setHidden(*this, hidden);
+}
+
+bool CAssembly::isHidden() const
+{
+    return ItemRenderSide::isHidden(*this);
+}
+
+void CAssembly::setShowOrigin(bool show)
+{
+    if (ItemRenderSide::setOriginVisible(*this, show))
+        m_originShown = show;
+}
+
+void CAssembly::temporarilyHideOrigin(bool hide)
+{
+    ItemRenderSide::setOriginVisible(*this, !hide && m_originShown);
+}
+
+bool CAssembly::isOriginShown() const
+{
+    return ItemRenderSide::isOriginVisible(*this);
 }
 
 void CAssembly::Mirror(eDimensionNames axis)

@@ -93,6 +93,14 @@ public:
     void setCurrentObject(ItemIdentifier identifier);
     bool containSlanted() const;
 
+    // The render object's state; without one nothing changes and the queries answer false.
+    void setHidden(bool hidden);
+    bool isHidden() const;
+    // Remembers what it set, so that a temporary hiding can be undone.
+    void setShowOrigin(bool show);
+    void temporarilyHideOrigin(bool hide);
+    bool isOriginShown() const;
+
     // Mirrors the contents, then the assembly's place in its container.
     void Mirror(eDimensionNames axis) override;
     // Turns the contents in place about the height axis; the assembly's own place stays.
@@ -120,4 +128,5 @@ private:
     bool m_explodeMode = false;
     bool m_fractional = false;
     bool m_fractionConverted = false;
+    bool m_originShown = false;
 };

@@ -170,6 +170,7 @@ public:
     void setAABB(const Ogre::AxisAlignedBox& box, int thicknessAxis, double slantThickness);
     void getParentAbsoluteCoords(double& x, double& y, double& z) const;
     std::string getNameExtensionString() const;
+    std::string getExtendedName() const;
 
     // Mirror image along a container axis, inside the container that places the board.
     void Mirror(eDimensionNames axis) override;
@@ -182,7 +183,6 @@ public:
     void Rotate_90(bool selfRotation);
     void Rotate_180(bool selfRotation);
     void Rotate_270(bool selfRotation);
-    std::string getExtendedName() const;
 
 private:
     struct EmptyTag

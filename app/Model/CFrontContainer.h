@@ -14,6 +14,7 @@
 #include "Model/IEntityUniqueNamePolicy.h"
 #include "Model/IMirrorableEntity.h"
 #include "Model/IRotatableEntity.h"
+#include "Model/ItemRenderSide.h"
 #include "Model/ModelEnvironment.h"
 #include "Model/SetParentDelegate.h"
 
@@ -235,6 +236,12 @@ public:
         else if (identifier.type == TTraits::hardwareType)
             hardwareItems().setCurrentId(id);
     }
+
+    // The render object's state; without one nothing changes and the queries answer false.
+    void setHidden(bool hidden) { ItemRenderSide::setHidden(*this, hidden); }
+    bool isHidden() const { return ItemRenderSide::isHidden(*this); }
+    void setShowOrigin(bool show) { ItemRenderSide::setOriginVisible(*this, show); }
+    bool isOriginShown() const { return ItemRenderSide::isOriginVisible(*this); }
 
     void getParentAbsoluteCoords(double& height, double& width, double& depth) const
     {

@@ -4,6 +4,7 @@
 #include "Model/ContainerTransforms.h"
 #include "Model/EntityGraphOperations.h"
 #include "Model/EntityTreeVisitor.h"
+#include "Model/ItemRenderSide.h"
 #include "Model/ModelEnvironment.h"
 #include "Model/SetParentDelegate.h"
 
@@ -223,6 +224,26 @@ void CHardware::setCurrentObject(ItemIdentifier identifier)
     const int id = boardIdIn(identifier);
     if (id >= 0)
         boards().setCurrentId(id);
+}
+
+void CHardware::setHidden(bool hidden)
+{
+    ItemRenderSide::setHidden(*this, hidden);
+}
+
+bool CHardware::isHidden() const
+{
+    return ItemRenderSide::isHidden(*this);
+}
+
+void CHardware::setShowOrigin(bool show)
+{
+    ItemRenderSide::setOriginVisible(*this, show);
+}
+
+bool CHardware::isOriginShown() const
+{
+    return ItemRenderSide::isOriginVisible(*this);
 }
 
 void CHardware::getParentAbsoluteCoords(double& height, double& width, double& depth) const

@@ -85,6 +85,12 @@ public:
     void removeObjectFromDeleted(ItemIdentifier identifier) override;
     void setCurrentObject(ItemIdentifier identifier);
 
+    // The render object's state; without one nothing changes and the queries answer false.
+    void setHidden(bool hidden);
+    bool isHidden() const;
+    void setShowOrigin(bool show);
+    bool isOriginShown() const;
+
     void getParentAbsoluteCoords(double& height, double& width, double& depth) const;
     bool containSlanted() const;
 
