@@ -1,5 +1,8 @@
 #include "SweepTestSupport.h"
 
+#include <QStringList>
+#include <QtGlobal>
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -13,6 +16,14 @@ namespace {
 Edge banding()
 {
     return profiledEdge(Edge::eBanding, {2}, {10}, 0, 10);
+}
+
+QStringList g_critical;
+
+void collectCritical(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type == QtCriticalMsg)
+        g_critical << message;
 }
 
 void expectBox(const Ogre::AxisAlignedBox& box, Ogre::Vector3 min, Ogre::Vector3 max)
@@ -232,7 +243,9 @@ TEST(Sweep, WritesOutsideTheAreaAreRefused)
         {"too few twin lines", 24, 36, 47, 0},
         {"vertex numbers beyond 16 bits", 65560, 36, 48, 65530},
     };
+    const QtMessageHandler previous = qInstallMessageHandler(collectCritical);
     for (const Case& c : cases) {
+        g_critical.clear();
         Buffers mesh(c.vertices, c.indices), twin(c.vertices, c.twinIndices);
         Counters counters{c.startVertex, 0, 0};
         Ogre::AxisAlignedBox box;
@@ -244,8 +257,11 @@ TEST(Sweep, WritesOutsideTheAreaAreRefused)
         EXPECT_FALSE(written) << c.name;
         EXPECT_EQ(counters, (Counters{c.startVertex, 0, 0})) << c.name;
         EXPECT_EQ(mesh.index16, std::vector<std::uint16_t>(c.indices, 0)) << c.name;
+        ASSERT_EQ(g_critical.size(), 1) << c.name << ": a refused mesh is never silent";
+        EXPECT_TRUE(g_critical.front().startsWith("Edge mesh refused")) << c.name;
 #endif
     }
+    qInstallMessageHandler(previous);
 }
 
 TEST(Sweep, ThirtyTwoBitIndicesAboveSixteenBitVertexNumbers)
