@@ -1,8 +1,6 @@
 #include "Persistence/PersistenceJournal.h"
 
-#include "Model/IEntity.h"
-
-void PersistenceJournal::recordInsert(IEntity& entity) { m_inserted.push_back(&entity); }
+void PersistenceJournal::onRollback(std::function<void()> undo) { m_undo.push_back(std::move(undo)); }
 
 void PersistenceJournal::onCommit(std::function<void()> action) { m_commitActions.push_back(std::move(action)); }
 
@@ -10,7 +8,7 @@ void PersistenceJournal::addMessage(const std::string& message) { m_messages.pus
 
 void PersistenceJournal::commit()
 {
-    m_inserted.clear();
+    m_undo.clear();
     // An action may destroy entities that an earlier one still needed, never the reverse:
     // a container registers the drop of its pending children after their own actions.
     std::vector<std::function<void()>> actions;
@@ -21,8 +19,8 @@ void PersistenceJournal::commit()
 
 void PersistenceJournal::rollback()
 {
-    for (IEntity* entity : m_inserted)
-        entity->setId(0);
-    m_inserted.clear();
+    for (auto undo = m_undo.rbegin(); undo != m_undo.rend(); ++undo)
+        (*undo)();
+    m_undo.clear();
     m_commitActions.clear();
 }

@@ -4,8 +4,6 @@
 #include <string>
 #include <vector>
 
-class IEntity;
-
 // What one save or delete did to the model, held back until the transaction's outcome is
 // known: a commit drops the pending deletions that were sent, a rollback takes back the ids
 // that the rolled-back inserts handed out, so the model matches the database either way.
@@ -16,8 +14,9 @@ public:
     PersistenceJournal(const PersistenceJournal&) = delete;
     PersistenceJournal& operator=(const PersistenceJournal&) = delete;
 
-    // The entity had id 0 and was just inserted.
-    void recordInsert(IEntity& entity);
+    // Puts back what a write changed in memory (an id handed out, a foreign key set), run
+    // newest first on rollback.
+    void onRollback(std::function<void()> undo);
     // Run in the order given once the transaction is committed.
     void onCommit(std::function<void()> action);
     void addMessage(const std::string& message);
@@ -29,7 +28,7 @@ public:
     const std::vector<std::string>& messages() const { return m_messages; }
 
 private:
-    std::vector<IEntity*> m_inserted;
+    std::vector<std::function<void()>> m_undo;
     std::vector<std::function<void()>> m_commitActions;
     std::vector<std::string> m_messages;
 };

@@ -33,6 +33,7 @@ namespace {
 template <class Repository, class Entity>
 bool saveRecord(Repository& repository, Entity& entity, TreeSession& session)
 {
+    rememberRow(entity, session);
     return storeRow(repository, entity, session);
 }
 
@@ -104,6 +105,7 @@ struct Save
     template <class Kind>
     bool operator()(Kind& entity) const
     {
+        rememberRow(entity, session);
         return kinds::save(entity, session, parentId, parentTable);
     }
     bool operator()(CContouring& entity) const { return saveRecord(session.dal.contourings(), entity, session); }

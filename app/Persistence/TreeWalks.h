@@ -71,19 +71,23 @@ void setParentOfEach(EntityCollection<T>& children, IEntity* parent)
         entry.second->setParent(parent);
 }
 
-// Saves the row of the entity through the repository and copies it back; an insert is
-// recorded so a rollback can take its id back.
+// Saves the row of the entity through the repository and copies it back.
 template <class Repository, class Entity>
 bool storeRow(Repository& repository, Entity& entity, TreeSession& session)
 {
     auto row = toRow(entity);
-    const bool inserted = row.id == 0;
     if (!repository.save(session.database, row))
         return false;
     applyRow(row, entity);
-    if (inserted)
-        session.journal.recordInsert(entity);
     return true;
+}
+
+// What the entity's row holds before a save, put back if the transaction rolls back: the id
+// an insert handed out and the foreign keys the save filled go with it.
+template <class Entity>
+void rememberRow(Entity& entity, TreeSession& session)
+{
+    session.journal.onRollback([&entity, before = toRow(entity)] { applyRow(before, entity); });
 }
 
 } // namespace persistence::tree

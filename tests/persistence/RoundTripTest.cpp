@@ -1,0 +1,102 @@
+#include "PersistenceTestSupport.h"
+#include "ProjectFixture.h"
+
+#include "CDatabaseServiceManager.h"
+#include "Model/CModel.h"
+#include "Persistence/ModelPersistence.h"
+
+#include <gtest/gtest.h>
+
+using namespace persistence_test;
+
+namespace {
+
+class RoundTripTest : public DatabaseTest
+{
+protected:
+    bool saveFixture(ProjectFixture& fixture)
+    {
+        m_database->connect();
+        ModelPersistence persistence(*m_context, nullptr);
+        const bool saved = persistence.saveModel(*m_database, *fixture.customer, *fixture.project);
+        m_database->disconnect();
+        return saved;
+    }
+};
+
+TEST_F(RoundTripTest, FullProjectComesBackAsSaved)
+{
+    ProjectFixture fixture;
+    ASSERT_TRUE(saveFixture(fixture));
+    fixture.project->setCustomerInfoId(fixture.customer->getId());
+    ASSERT_TRUE(saveFixture(fixture));
+    const std::string saved = canonicalDump(*fixture.project);
+    ASSERT_GT(fixture.project->getId(), 0);
+
+    CModel model;
+    model.load(0, fixture.project->getId());
+
+    ASSERT_NE(model.getCurrentProject(), nullptr);
+    EXPECT_EQ(canonicalDump(*model.getCurrentProject()), saved);
+    EXPECT_EQ(model.getCurrentCustomerInfo()->getName(), fixture.customer->getName());
+    EXPECT_EQ(model.getCurrentProject()->getCustomerInfoId(), fixture.customer->getId());
+}
+
+// The project names its customer itself: a customer saved with it is not linked by the save.
+TEST_F(RoundTripTest, NewCustomerIsInsertedFirstAndLeavesTheProjectsLink)
+{
+    ProjectFixture fixture;
+    ASSERT_TRUE(saveFixture(fixture));
+    EXPECT_GT(fixture.customer->getId(), 0);
+    EXPECT_EQ(stored(QString("SELECT customer_info_id IS NULL FROM project WHERE project_id = %1")
+                         .arg(fixture.project->getId()))
+                  .toInt(),
+              1);
+}
+
+TEST_F(RoundTripTest, MissingOwnersAreStoredAsNull)
+{
+    ProjectFixture fixture;
+    ASSERT_TRUE(saveFixture(fixture));
+    const int side = fixture.board->getId();
+    const QString board = QString("SELECT %1 IS NULL FROM board WHERE board_id = %2");
+    EXPECT_EQ(stored(board.arg("door_id").arg(side)).toInt(), 1);
+    EXPECT_EQ(stored(board.arg("hardware_id").arg(side)).toInt(), 1);
+    EXPECT_EQ(stored(board.arg("assembly_id").arg(side)).toInt(), 0);
+    EXPECT_EQ(stored("SELECT COUNT(*) FROM hole WHERE edge_id IS NULL AND surface_id IS NULL").toInt(), 0);
+}
+
+// Angles keep their whole degrees, brought into [0, 360).
+TEST_F(RoundTripTest, AnglesKeepWholeDegrees)
+{
+    ProjectFixture fixture;
+    ASSERT_TRUE(saveFixture(fixture));
+    CModel model;
+    model.load(0, fixture.project->getId());
+    CAssembly* assembly = model.getCurrentProject()->getAssemblyByID(fixture.assembly->modelId());
+    ASSERT_NE(assembly, nullptr);
+    CBoard* side = assembly->getBoardByID(fixture.board->modelId());
+    ASSERT_NE(side, nullptr);
+    EXPECT_EQ(side->getRotAngleX(), 315.0);
+    EXPECT_EQ(side->getRotAngleY(), 30.0);
+    EXPECT_EQ(assembly->getRotAngleZ(), 270.0);
+}
+
+TEST_F(RoundTripTest, SavingAgainUpdatesInPlace)
+{
+    ProjectFixture fixture;
+    ASSERT_TRUE(saveFixture(fixture));
+    const int boards = count("board");
+    const int holes = count("hole");
+    const int edges = count("edge");
+    fixture.board->setName("Left side");
+    ASSERT_TRUE(saveFixture(fixture));
+    EXPECT_EQ(count("board"), boards);
+    EXPECT_EQ(count("hole"), holes);
+    EXPECT_EQ(count("edge"), edges);
+    EXPECT_EQ(stored(QString("SELECT board_board_name FROM board WHERE board_id = %1").arg(fixture.board->getId()))
+                  .toString(),
+              "Left side");
+}
+
+} // namespace
