@@ -61,7 +61,9 @@ std::map<int, CHole*> BoardFaceExchange::copiedHoles(const CHoleMixinCollection&
 {
     std::map<int, CHole*> copies;
     for (const auto& entry : face.getHoles().liveElements()) {
-        auto* copy = static_cast<CHole*>(entry.second->clone(false, false));
+        // The copy keeps the hole's row: the face's cleared collection forgets the original,
+        // so a copy without an id would leave that row behind and the hole would load twice.
+        auto* copy = static_cast<CHole*>(entry.second->clone(false, true));
         flipSide(*copy);
         copies.emplace(entry.first, copy);
     }

@@ -25,7 +25,7 @@ public:
     static int edgeCount(const CBoard& board);
 
     static void exchangeProfiles(CEdge& first, CEdge& second, bool withEdging);
-    // Copies of the holes without database ids, keyed by their ids, each moved to the
+    // Copies of the holes with their database ids, keyed by their ids, each moved to the
     // opposite side (-1 stays).
     static std::map<int, CHole*> copiedHoles(const CHoleMixinCollection& face);
     static void flipSide(CHole& hole);

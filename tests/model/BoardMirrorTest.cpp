@@ -113,6 +113,8 @@ TEST(BoardMirror, AcrossItsThicknessTheSurfacesExchangeTheirHoles)
     EXPECT_EQ(oval->getHoleName(), "oval");
     EXPECT_EQ(oval->getSurfaces(), -1);
     EXPECT_EQ(oval->getCoordinates(), (geometry::Vec3{150, 70, 0}));
+    // The moved hole is still the stored one, so a save moves its row instead of adding one.
+    EXPECT_EQ(oval->getId(), 900);
     EXPECT_EQ(cup->getSurfaces(), 5);
     EXPECT_EQ(slot->getSurfaces(), 4);
     EXPECT_EQ(slot->getCoordinates(), (geometry::Vec3{200, 30, 18 - 8}));
