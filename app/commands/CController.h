@@ -1,0 +1,127 @@
+#pragma once
+
+#include "commands/IController.h"
+#include "commands/IUserPrompt.h"
+
+#include "Model/IModelEnvironment.h"
+#include "Model/eElementChangeSource.h"
+
+#include "Vec3.h"
+
+#include <QMutex>
+
+#include <functional>
+#include <list>
+#include <memory>
+#include <string>
+#include <vector>
+
+class AutoContainerResize;
+class ICommandSelectionPredicate;
+class IEntity;
+
+// The one controller of the process: owns the model root, runs every command, verifies what
+// it reports, keeps the undo list and the redo tail, and announces every change.
+class CController : public IController, private IModelEnvironment
+{
+    Q_OBJECT
+
+public:
+    using ModelFactory = std::function<IModel*()>;
+    // Checks an inserted, cloned or updated entity against its container; see IVerifiable.
+    using Verifier = std::function<bool(IEntity* entity, IEntity* container, ICommand* command,
+                                        eElementChangeSource source, std::list<std::string>& messages,
+                                        geometry::Vec3* requiredSize)>;
+
+    // Installed before the controller is first reached; every new or loaded model comes from it.
+    static void setModelFactory(ModelFactory factory);
+    static CController* getController();
+
+    ~CController() override;
+
+    IModel* accessModel() const override;
+    bool executeCommand(ICommand* command, std::list<std::string>* messages) override;
+    bool isUndoAvailable() const override;
+    bool isRedoAvailable() const override;
+    void newModel() override;
+    void loadModel(int customerId, int projectId) override;
+    void emitModelChanged(const std::vector<CActionInfo>& records) override;
+    bool isModelChanged() const override;
+    bool isRedoInProgress() const override;
+    void changeBoardCount(int delta) override;
+    void emitStandartsChangedSignal() override;
+
+    // Runs a command that must leave no trace in the history (a print, a preview): it is
+    // verified and announced like any other, but kept apart until undoTemporaryCommand
+    // reverses and destroys it. The undo list and the redo tail stay as they are.
+    bool executeTemporaryCommand(ICommand* command, std::list<std::string>* messages);
+    void undoTemporaryCommand();
+
+    int getCurrentCommandId() const;
+    void clearCommandStack();
+    // Undoes the commands among the last n applied ones that the predicate accepts, as one
+    // new undo step.
+    void selectiveUndo(int n, ICommandSelectionPredicate& predicate);
+    // Makes the last n entries one undo step; true when a redo tail existed (it is dropped).
+    bool joinLastNCommands(int n);
+
+    void setNestedUndo(bool nestedUndo);
+    bool isNestedUndo() const;
+
+    // The verification of records; the default asks the entity's IVerifiable, if any.
+    void setVerifier(Verifier verifier);
+    IUserPrompt& prompt() const;
+    void setPrompt(std::unique_ptr<IUserPrompt> prompt);
+
+    // Read directly by the tools that later pass a difference of it to selectiveUndo.
+    int m_commandCounter = -1;
+
+public slots:
+    bool saveModel() override;
+    void setProjectRelatedCoords(bool relative);
+    void Redo() override;
+    void Undo(bool disableRedo) override;
+
+signals:
+    void relativeToProjectChanged(bool relativeToProjectNow);
+    void broadcastInfoMessage(QString msg);
+
+private:
+    CController();
+
+    using CommandList = std::list<ICommand*>;
+
+    int currentUnits() const override;
+    const IMaterial* getTexture(int materialId) const override;
+
+    void replaceModel();
+    void announce(const std::vector<CActionInfo>& records);
+    // Do, then verify; on failure (or an exception) the command is undone again.
+    bool runVerified(ICommand* command, std::vector<CActionInfo>& records, AutoContainerResize* resize,
+                     std::list<std::string>* messages);
+    bool checkRecords(const std::vector<CActionInfo>& records, ICommand* command, AutoContainerResize* resize,
+                      std::list<std::string>* messages);
+    bool checkForErrors(const CActionInfo& record, ICommand* command, AutoContainerResize* resize,
+                        std::list<std::string>* messages);
+    void undoAfterFailure(ICommand* command);
+    bool growContainers(std::unique_ptr<ICommand> command, AutoContainerResize& resize,
+                        std::list<std::string>* messages);
+    void dropRedoTail();
+    // False (and logged) while a change is being announced or another undo or redo runs.
+    bool enterHistoryChange(const char* what);
+    int undoCount() const;
+
+    bool m_nestedUndo = false;
+    CommandList m_commands;
+    CommandList::iterator m_redoPosition;
+    std::unique_ptr<IModel> m_model;
+    int m_savedCommandId = -1;
+    bool m_redoInProgress = false;
+    QMutex m_mutex;
+    bool m_projectRelative = false;
+    int m_boardCount = 0;
+    int m_announcing = 0;
+    std::vector<std::unique_ptr<ICommand>> m_temporaryCommands;
+    Verifier m_verifier;
+    std::unique_ptr<IUserPrompt> m_prompt;
+};

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "commands/CActionInfo.h"
+
+#include <QObject>
+
+#include <list>
+#include <string>
+#include <vector>
+
+class ICommand;
+class IModel;
+
+// The one way into the model: runs commands, keeps their history and announces every change.
+class IController : public QObject
+{
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+
+    virtual IModel* accessModel() const = 0;
+    // Takes ownership of the command. Messages (may be null) receive what verification or
+    // a cancellation reports. True when the command was applied.
+    virtual bool executeCommand(ICommand* command, std::list<std::string>* messages) = 0;
+    virtual bool isUndoAvailable() const = 0;
+    virtual bool isRedoAvailable() const = 0;
+    virtual void newModel() = 0;
+    virtual void loadModel(int customerId, int projectId) = 0;
+    virtual bool saveModel() = 0;
+    virtual void emitModelChanged(const std::vector<CActionInfo>& records) = 0;
+    virtual bool isModelChanged() const = 0;
+    virtual bool isRedoInProgress() const = 0;
+    virtual void changeBoardCount(int delta) = 0;
+    virtual void emitStandartsChangedSignal() = 0;
+
+public slots:
+    virtual void Redo() = 0;
+    virtual void Undo(bool disableRedo) = 0;
+    void Undo() { Undo(false); }
+
+signals:
+    void ModelChanged(const std::vector<CActionInfo>& records);
+    void aboutToChangeModel(bool& requestCancel);
+    void boardCountChanged(int count);
+    void standartsChangedSignal();
+    void modelLoaded();
+    void modelLoadStarted();
+    void modelReset();
+};
+
+IController* GET_CONTROLLER();

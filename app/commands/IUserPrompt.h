@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// Every question the controller and its commands put to the user. The program answers
+// through message boxes; tests install a script.
+class IUserPrompt
+{
+public:
+    virtual ~IUserPrompt() = default;
+    // The index of the chosen button; the escape button's index when the box is dismissed.
+    virtual int ask(const QString& title, const QString& text, const QStringList& buttons, int defaultButton,
+                    int escapeButton) = 0;
+    virtual void warn(const QString& title, const QString& text) = 0;
+};

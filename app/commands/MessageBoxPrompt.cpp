@@ -1,0 +1,35 @@
+#include "commands/MessageBoxPrompt.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include <vector>
+
+int MessageBoxPrompt::ask(const QString& title, const QString& text, const QStringList& buttons, int defaultButton,
+                          int escapeButton)
+{
+    QMessageBox box(QMessageBox::Question, title, text, QMessageBox::NoButton, QApplication::activeWindow());
+    box.setTextFormat(Qt::PlainText);
+    std::vector<QPushButton*> pushButtons;
+    for (const QString& caption : buttons)
+        pushButtons.push_back(box.addButton(caption, QMessageBox::ActionRole));
+    const auto valid = [&pushButtons](int index) {
+        return index >= 0 && index < static_cast<int>(pushButtons.size());
+    };
+    if (valid(defaultButton))
+        box.setDefaultButton(pushButtons[static_cast<std::size_t>(defaultButton)]);
+    if (valid(escapeButton))
+        box.setEscapeButton(pushButtons[static_cast<std::size_t>(escapeButton)]);
+    box.exec();
+    for (std::size_t i = 0; i < pushButtons.size(); ++i) {
+        if (box.clickedButton() == pushButtons[i])
+            return static_cast<int>(i);
+    }
+    return escapeButton;
+}
+
+void MessageBoxPrompt::warn(const QString& title, const QString& text)
+{
+    QMessageBox::warning(QApplication::activeWindow(), title, text);
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "commands/IUserPrompt.h"
+
+// Asks with modal message boxes on the active window.
+class MessageBoxPrompt : public IUserPrompt
+{
+public:
+    int ask(const QString& title, const QString& text, const QStringList& buttons, int defaultButton,
+            int escapeButton) override;
+    void warn(const QString& title, const QString& text) override;
+};

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "commands/IUserPrompt.h"
+
+#include <deque>
+
+// Answers the controller's questions from a script and keeps what was asked.
+class ScriptedPrompt : public IUserPrompt
+{
+public:
+    struct Question
+    {
+        QString title;
+        QString text;
+        QStringList buttons;
+        int defaultButton;
+        int escapeButton;
+    };
+
+    int ask(const QString& title, const QString& text, const QStringList& buttons, int defaultButton,
+            int escapeButton) override
+    {
+        questions.push_back({title, text, buttons, defaultButton, escapeButton});
+        if (answers.empty())
+            return escapeButton;
+        const int answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+
+    void warn(const QString& title, const QString& text) override { warnings.push_back({title, text, {}, -1, -1}); }
+
+    std::deque<int> answers;
+    std::vector<Question> questions;
+    std::vector<Question> warnings;
+};
