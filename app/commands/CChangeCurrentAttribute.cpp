@@ -2,7 +2,7 @@
 
 #include "commands/AttributeActionDetails.h"
 #include "commands/CActionInfo.h"
-#include "commands/IModel.h"
+#include "Model/IModel.h"
 
 #include "Model/CHoleMixinCollection.h"
 #include "Model/IEntity.h"

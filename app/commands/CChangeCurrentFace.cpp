@@ -1,7 +1,7 @@
 #include "commands/CChangeCurrentFace.h"
 
 #include "commands/ActionDetails.h"
-#include "commands/IModel.h"
+#include "Model/IModel.h"
 
 #include "Model/CEdgeMixinCollection.h"
 #include "Model/CSurfaceMixinCollection.h"

@@ -7,7 +7,7 @@
 #include "commands/CSelectItemsCommand.h"
 #include "commands/CSwitchOnOffEditSlantingCommand.h"
 #include "commands/CToggleExplodeModeCommand.h"
-#include "commands/IModel.h"
+#include "Model/IModel.h"
 #include "commands/ProjectEditModes.h"
 
 #include "Model/CAssembly.h"

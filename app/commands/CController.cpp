@@ -6,11 +6,12 @@
 #include "commands/CNegateWrapperCommand.h"
 #include "commands/CSelectItemsCommand.h"
 #include "commands/ICommandSelectionPredicate.h"
-#include "commands/IModel.h"
+#include "Model/IModel.h"
 #include "commands/MessageBoxPrompt.h"
 #include "commands/ProjectEditModes.h"
 
 #include "Model/CMaterial.h"
+#include "Model/CModel.h"
 #include "Model/CProject.h"
 #include "Model/IVerifiable.h"
 #include "Model/ModelEnvironment.h"
@@ -23,12 +24,6 @@
 namespace {
 
 const char* const kCanceled = "Last operation has been canceled";
-
-CController::ModelFactory& modelFactory()
-{
-    static CController::ModelFactory factory;
-    return factory;
-}
 
 bool defaultVerifier(IEntity* entity, IEntity* container, ICommand* command, eElementChangeSource source,
                      std::list<std::string>& messages, geometry::Vec3* requiredSize)
@@ -87,11 +82,6 @@ struct FlagScope
 
 } // namespace
 
-void CController::setModelFactory(ModelFactory factory)
-{
-    modelFactory() = std::move(factory);
-}
-
 CController* CController::getController()
 {
     static CController controller;
@@ -106,9 +96,7 @@ IController* GET_CONTROLLER()
 CController::CController()
     : m_redoPosition(m_commands.end()), m_verifier(defaultVerifier), m_prompt(std::make_unique<MessageBoxPrompt>())
 {
-    if (!modelFactory())
-        qFatal("CController: no model root factory installed");
-    m_model.reset(modelFactory()());
+    m_model = std::make_unique<CModel>();
     qRegisterMetaType<ItemIdentifier>("ItemIdentifier");
     QMetaType::registerComparators<ItemIdentifier>();
     ModelEnvironment::install(this);
@@ -131,7 +119,7 @@ IModel* CController::accessModel() const
 
 int CController::currentUnits() const
 {
-    return m_model->getCurrentUnits();
+    return static_cast<int>(m_model->getCurrentUnits());
 }
 
 const IMaterial* CController::getTexture(int materialId) const
@@ -376,7 +364,7 @@ void CController::clearCommandStack()
 void CController::replaceModel()
 {
     std::unique_ptr<IModel> old = std::move(m_model);
-    m_model.reset(modelFactory()());
+    m_model = std::make_unique<CModel>();
     m_temporaryCommands.clear();
     old.reset();
     ProjectEditModes::forgetAll();

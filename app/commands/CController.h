@@ -27,14 +27,11 @@ class CController : public IController, private IModelEnvironment
     Q_OBJECT
 
 public:
-    using ModelFactory = std::function<IModel*()>;
     // Checks an inserted, cloned or updated entity against its container; see IVerifiable.
     using Verifier = std::function<bool(IEntity* entity, IEntity* container, ICommand* command,
                                         eElementChangeSource source, std::list<std::string>& messages,
                                         geometry::Vec3* requiredSize)>;
 
-    // Installed before the controller is first reached; every new or loaded model comes from it.
-    static void setModelFactory(ModelFactory factory);
     static CController* getController();
 
     ~CController() override;

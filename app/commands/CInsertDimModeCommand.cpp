@@ -1,19 +1,18 @@
 #include "commands/CInsertDimModeCommand.h"
 
 #include "commands/DimLineActionDetails.h"
-#include "commands/IModel.h"
+#include "Model/IModel.h"
 
 #include "Model/CDimensionDrawingMixinCollection.h"
-#include "Model/IEntity.h"
+#include "Model/DimensionDrawingLookups.h"
 
 namespace {
 
 constexpr int kViewCount = 10;
 
-CDimensionDrawingMixinCollection* drawingCollection(IModel* model, const ItemIdentifier* owner)
+CDimensionDrawingMixinCollection* drawingCollection(IModel* model, ItemIdentifier* owner)
 {
-    IEntity* entity = owner ? model->getEntityFromId(*owner) : model->getCurrentContainerEntity();
-    return dynamic_cast<CDimensionDrawingMixinCollection*>(entity);
+    return owner ? getDrawingCollection(model, owner) : getDrawingCollection(model);
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #include "commands/CResizeContainerCommand.h"
 
 #include "commands/ActionDetails.h"
-#include "commands/IModel.h"
+#include "Model/IModel.h"
 
 #include "Model/IEntity.h"
 

@@ -5,7 +5,7 @@
 #include "commands/CController.h"
 #include "commands/CNestedCommands.h"
 #include "commands/ChangeSources.h"
-#include "commands/IModel.h"
+#include "Model/IModel.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "commands/CSwitchOnOffShrinkStretchCommand.h"
 
-#include "commands/IModel.h"
+#include "Model/IModel.h"
 #include "commands/ProjectEditModes.h"
 
 #include "Model/CProject.h"

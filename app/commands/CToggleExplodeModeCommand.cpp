@@ -1,7 +1,7 @@
 #include "commands/CToggleExplodeModeCommand.h"
 
 #include "commands/CController.h"
-#include "commands/IModel.h"
+#include "Model/IModel.h"
 
 #include "Model/CAssembly.h"
 

@@ -5,10 +5,12 @@
 
 #include "ScriptedPrompt.h"
 #include "StateDump.h"
-#include "TestModel.h"
+#include "../model/ProjectFixture.h"
 
 #include "commands/ActionDetails.h"
 #include "commands/CController.h"
+
+#include "Model/CModel.h"
 
 #include "Shell/Config.h"
 
@@ -37,7 +39,6 @@ class ControllerFixture : public ::testing::Test
 protected:
     void SetUp() override
     {
-        CController::setModelFactory([] { return new TestModel; });
         if (!Config::m_Instance)
             Config::m_Instance = new Config;
         Config::m_Instance->m_containerAutoResize = false;
@@ -51,7 +52,7 @@ protected:
         assembly = fixture.assembly;
         side = fixture.side;
         door = fixture.door;
-        model()->setProject(std::move(fixture.project));
+        model()->setCurrentProject(fixture.project.release());
     }
 
     void TearDown() override
@@ -62,7 +63,7 @@ protected:
         controller->newModel();
     }
 
-    TestModel* model() const { return static_cast<TestModel*>(controller->accessModel()); }
+    CModel* model() const { return static_cast<CModel*>(controller->accessModel()); }
     std::string dump() const { return StateDump::of(*model()); }
 
     // Every broadcast, as record summaries.

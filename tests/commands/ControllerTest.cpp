@@ -1,5 +1,6 @@
 #include "ControllerFixture.h"
 #include "ProbeCommands.h"
+#include "ProjectDatabase.h"
 
 #include "commands/CNestedCommands.h"
 #include "commands/CSelectItemsCommand.h"
@@ -210,11 +211,29 @@ TEST_F(ControllerFixture, ANonUndoableCommandDropsTheRedoTailAndLeavesNoTrace)
     EXPECT_FALSE(controller->isUndoAvailable());
 }
 
+namespace {
+
+// A project never saved before (no database ids), with the board the probe renames.
+CProject* savableProject()
+{
+    auto* project = new CProject;
+    project->setName("Saved");
+    auto* assembly = new CAssembly;
+    assembly->setName("Base");
+    project->insertAssembly(assembly, -1);
+    auto* board = new CBoard;
+    board->setName("Side");
+    assembly->insertBoard(board, -1);
+    return project;
+}
+
+} // namespace
+
 TEST_F(ControllerFixture, ModelChangedFollowsSaveUndoRedoAndNew)
 {
     using Step = std::function<void()>;
     const Step execute = [this] { controller->executeCommand(new AppendNameCommand(kSide, "-s"), nullptr); };
-    const Step save = [this] { controller->saveModel(); };
+    const Step save = [this] { ASSERT_TRUE(controller->saveModel()); };
     const Step undo = [this] { controller->Undo(false); };
     const Step redo = [this] { controller->Redo(); };
     struct Case
@@ -231,14 +250,16 @@ TEST_F(ControllerFixture, ModelChangedFollowsSaveUndoRedoAndNew)
         {"command, save, undo", {execute, save, undo}, true},
         {"command, save, undo, new command", {execute, save, undo, execute}, true},
     };
+    ProjectDatabase database;
+    ASSERT_TRUE(database.ready());
     for (const Case& c : cases) {
         controller->newModel();
-        model()->setProject(std::move(ProjectFixture().project));
+        model()->setCurrentProject(savableProject());
         for (const Step& step : c.steps)
             step();
         EXPECT_EQ(controller->isModelChanged(), c.changed) << c.name;
     }
-    model()->saveSucceeds = false;
+    CDatabaseServiceManager::init(nullptr);
     execute();
     EXPECT_FALSE(controller->saveModel());
     EXPECT_TRUE(controller->isModelChanged());

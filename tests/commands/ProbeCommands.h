@@ -7,7 +7,7 @@
 #include "commands/ActionDetails.h"
 #include "commands/CActionInfo.h"
 #include "commands/ICommand.h"
-#include "commands/IModel.h"
+#include "Model/IModel.h"
 
 #include "Model/IEntity.h"
 #include "Model/ItemIdentifier.h"

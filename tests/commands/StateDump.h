@@ -6,7 +6,7 @@
 
 #include "../model/ModelDump.h"
 
-#include "commands/IModel.h"
+#include "Model/IModel.h"
 #include "commands/ProjectEditModes.h"
 
 #include "Model/CHoleMixinCollection.h"

@@ -1,0 +1,43 @@
+#pragma once
+
+// A real database file made from the prepared schema, with the process-wide data-access
+// context on it for as long as the object lives.
+
+#include "CDatabase.h"
+#include "CDatabaseServiceManager.h"
+#include "DalContext.h"
+#include "PreparedDatabase.h"
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+
+#include <memory>
+
+class ProjectDatabase
+{
+public:
+    ProjectDatabase()
+    {
+        const QString path = m_dir.filePath("commands.db3");
+        const QString share = QCoreApplication::applicationDirPath() + "/../share/plankvane";
+        m_ready = PreparedDatabase::installIfMissing(PreparedDatabase::pathIn(share), path);
+        m_database.reset(CDatabase::local(path));
+        m_context = std::make_unique<DalContext>(*m_database);
+        CDatabaseServiceManager::init(m_context.get());
+    }
+
+    ~ProjectDatabase()
+    {
+        CDatabaseServiceManager::init(nullptr);
+        m_context.reset();
+        m_database->disconnect();
+    }
+
+    bool ready() const { return m_ready; }
+
+private:
+    QTemporaryDir m_dir;
+    bool m_ready = false;
+    std::unique_ptr<CDatabase> m_database;
+    std::unique_ptr<DalContext> m_context;
+};
