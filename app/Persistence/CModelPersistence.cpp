@@ -30,6 +30,18 @@ auto connectedFor(IDatabase& database, Work work)
     return work();
 }
 
+// Reads in one transaction: the file is locked once for the whole tree instead of once per
+// statement, which is most of the cost of a load of many small rows.
+template <class Work>
+bool inReadTransaction(IDatabase& database, Work work)
+{
+    const bool began = database.beginTransaction();
+    const bool done = work();
+    if (began)
+        database.commitTransaction();
+    return done;
+}
+
 struct LoadFlag
 {
     CModel& model;
@@ -48,7 +60,7 @@ void CModel::load(int, int projectId)
     if (!dal)
         return;
     IDatabase& database = dal->database();
-    connectedFor(database, [&] {
+    connectedFor(database, [&] { return inReadTransaction(database, [&] {
         ModelPersistence persistence(*dal, nullptr);
         m_textures.clear();
         persistence::loadAllMaterials(database, m_textures);
@@ -59,7 +71,7 @@ void CModel::load(int, int projectId)
         selectLoadedAssembly();
         persistence.loadCustomer(database, m_project->getCustomerInfoId(), *m_customer);
         return true;
-    });
+    }); });
 }
 
 bool CModel::load_from_db(CDatabase* database, int customerId, int projectId, bool suppressTextures)
