@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 
 namespace {
@@ -177,24 +178,28 @@ struct ShiftCase
     double width;
     double depth;
     int counterAfter;
+    geometry::Vec3 size = {18, 600, 18};
 };
 
 class InPlaceShift : public ::testing::TestWithParam<ShiftCase>
 {
 };
 
-// A board 600 wide and 18 deep (A = 582, B = 0) turning by itself.
+// A board 600 wide and 18 deep (A = 582, B = 0), or 18 wide and 600 deep (A = 0, B = 582),
+// turning by itself.
 TEST_P(InPlaceShift, FollowsTheCounterTable)
 {
     const ShiftCase c = GetParam();
-    TurnFixture f(eHeight, {18, 600, 18 + 0.0});
-    f.board->setDimensions({18, 600, 18});
+    TurnFixture f(eHeight, c.size);
+    f.board->setDimensions(c.size);
     f.board->setCoordinates({0, 1000, 1000});
     f.board->setQuarterTurns(c.counter);
     f.board->Rotate(c.turn, true);
     EXPECT_EQ(f.board->getCoordinates(), (geometry::Vec3{0, 1000 + c.width, 1000 + c.depth}));
     EXPECT_EQ(f.board->getQuarterTurns(), c.counterAfter);
 }
+
+const geometry::Vec3 kDeep = {18, 18, 600};
 
 INSTANTIATE_TEST_SUITE_P(
     Cells, InPlaceShift,
@@ -203,7 +208,12 @@ INSTANTIATE_TEST_SUITE_P(
                       ShiftCase{eRotation180, 0, -582, 0, 2}, ShiftCase{eRotation180, 1, 582, 0, 3},
                       ShiftCase{eRotation180, 3, -582, 0, 1}, ShiftCase{eRotation270, 0, 0, -582, 3},
                       ShiftCase{eRotation270, 1, 582, 0, 0}, ShiftCase{eRotation270, 3, 0, -582, 2},
-                      ShiftCase{eRotation90, 7, 0, 0, 7}));
+                      ShiftCase{eRotation90, 7, 0, 0, 7},
+                      ShiftCase{eRotation90, 0, -582, 0, 1, kDeep}, ShiftCase{eRotation90, 1, -582, 0, 2, kDeep},
+                      ShiftCase{eRotation90, 2, 0, 582, 3, kDeep}, ShiftCase{eRotation90, 3, 0, 582, 0, kDeep},
+                      ShiftCase{eRotation180, 0, 0, -582, 2, kDeep}, ShiftCase{eRotation180, 2, 0, 582, 0, kDeep},
+                      ShiftCase{eRotation270, 2, -582, 582, 1, kDeep},
+                      ShiftCase{eRotation270, 3, -582, 582, 2, kDeep}));
 
 struct SlantTurnCase
 {
@@ -222,7 +232,10 @@ class SlantedBoardTurn : public ::testing::TestWithParam<SlantTurnCase>
 TEST_P(SlantedBoardTurn, TurnsOnlyItsSlant)
 {
     const SlantTurnCase c = GetParam();
-    TurnFixture f(c.thickness, c.thickness == eDepth ? geometry::Vec3{20, 30, 0.75} : geometry::Vec3{0.75, 30, 20});
+    const geometry::Vec3 size = c.thickness == eDepth  ? geometry::Vec3{20, 30, 0.75}
+                                : c.thickness == eWidth ? geometry::Vec3{30, 0.75, 20}
+                                                        : geometry::Vec3{0.75, 30, 20};
+    TurnFixture f(c.thickness, size);
     auto* slant = new CSlantingData;
     slant->setIndexSide(0x400 | c.side);
     slant->setHorizontalOffset(5);
@@ -246,7 +259,14 @@ INSTANTIATE_TEST_SUITE_P(Sides, SlantedBoardTurn,
                                            SlantTurnCase{eDepth, eRotation180, 1, 3, 5, -3},
                                            SlantTurnCase{eDepth, eRotation180, 2, 2, -5, -3},
                                            SlantTurnCase{eHeight, eRotation270, 0, 3, 5, 3},
-                                           SlantTurnCase{eDepth, eRotation270, 2, 1, -5, 3}));
+                                           SlantTurnCase{eDepth, eRotation270, 2, 1, -5, 3},
+                                           SlantTurnCase{eHeight, eRotation90, 0, 1, 5, 3},
+                                           SlantTurnCase{eWidth, eRotation90, 1, 2, -5, 3},
+                                           SlantTurnCase{eWidth, eRotation90, 2, 3, 5, 3},
+                                           SlantTurnCase{eWidth, eRotation180, 1, 1, -5, -3},
+                                           SlantTurnCase{eWidth, eRotation180, 2, 0, 5, -3},
+                                           SlantTurnCase{eWidth, eRotation270, 0, 3, 5, -3},
+                                           SlantTurnCase{eWidth, eRotation270, 1, 2, 5, -3}));
 
 TEST(BoardRotation, AnUnknownAngleLeavesTheBoardUntouched)
 {
@@ -255,3 +275,74 @@ TEST(BoardRotation, AnUnknownAngleLeavesTheBoardUntouched)
     f.board->Rotate(static_cast<eRotationAngles>(3), true);
     EXPECT_EQ(ModelDump::of(*f.board), before);
 }
+
+struct OutlineTurnCase
+{
+    const char* name;
+    eDimensionNames thickness;
+    geometry::Vec3 size;
+    eRotationAngles turn;
+    std::array<double, 2> corner;  // the far corner (a, c), curved towards the next point
+    bool flagsExchanged;           // its used tangent is then tangent 1
+    std::array<double, 2> tangent; // the used tangent
+    bool reversed;
+    int holeSurface;
+    std::array<double, 2> holeAt;
+    geometry::Vec3 holeSize;
+};
+
+class TurnedOutlineAndHoles : public ::testing::TestWithParam<OutlineTurnCase>
+{
+};
+
+// Every row of the outline and surface hole turns, on a board whose far corner (a, c) starts
+// a curve with tangent 2 at (a - 100, c + 20) and whose front holds a slot at (5, 10) of 4 x 6.
+// A slot that changes faces is expected where the turned board really has it.
+TEST_P(TurnedOutlineAndHoles, FollowTheTurnAndTheThicknessAxis)
+{
+    const OutlineTurnCase& c = GetParam();
+    TurnFixture f(c.thickness, c.size);
+    fixture::curveTopEdge(*f.board);
+    int id = -1;
+    const CControlPoint& corner = *f.board->getControlPointByNumber(2, id);
+
+    f.board->Rotate(c.turn, false);
+
+    EXPECT_EQ(f.point(2), (geometry::Vec3{c.corner[0], c.corner[1], 0}));
+    EXPECT_EQ(corner.getIsPrevSpline(), c.flagsExchanged);
+    EXPECT_EQ(corner.getIsSpline(), !c.flagsExchanged);
+    EXPECT_DOUBLE_EQ(c.flagsExchanged ? corner.getTangent1X() : corner.getTangent2X(), c.tangent[0]);
+    EXPECT_DOUBLE_EQ(c.flagsExchanged ? corner.getTangent1Y() : corner.getTangent2Y(), c.tangent[1]);
+    EXPECT_EQ(f.edge(0).startPoint(), f.board->getControlPointByID(c.reversed ? 1 : 0));
+    EXPECT_EQ(f.edge(0).endPoint(), f.board->getControlPointByID(c.reversed ? 0 : 1));
+
+    EXPECT_EQ(f.surfaceHole(1 - c.holeSurface), nullptr);
+    const IHole* slot = f.surfaceHole(c.holeSurface);
+    ASSERT_TRUE(slot);
+    EXPECT_DOUBLE_EQ(slot->getCoordinates().x, c.holeAt[0]);
+    EXPECT_DOUBLE_EQ(slot->getCoordinates().y, c.holeAt[1]);
+    EXPECT_EQ(slot->getDimensions(), c.holeSize);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, TurnedOutlineAndHoles,
+    ::testing::Values(
+        OutlineTurnCase{"Quarter_Lying", eHeight, {18, 600, 400}, eRotation90, {0, 600}, false, {-20, 500},
+                        false, 0, {10, 391}, {6, 4, 1}},
+        OutlineTurnCase{"Quarter_Upright", eWidth, {700, 18, 400}, eRotation90, {0, 700}, false, {-20, 600},
+                        false, 0, {10, 391}, {6, 4, 1}},
+        OutlineTurnCase{"Quarter_Flat", eDepth, {700, 600, 18}, eRotation90, {700, 600}, true, {720, 500},
+                        true, 1, {10, 5}, {6, 4, 1}},
+        OutlineTurnCase{"ThreeQuarters_Lying", eHeight, {18, 600, 400}, eRotation270, {400, 0}, false,
+                        {420, 100}, false, 0, {584, 5}, {6, 4, 1}},
+        OutlineTurnCase{"ThreeQuarters_Upright", eWidth, {700, 18, 400}, eRotation270, {400, 700}, true,
+                        {420, 600}, true, 1, {10, 5}, {6, 4, 1}},
+        OutlineTurnCase{"ThreeQuarters_Flat", eDepth, {700, 600, 18}, eRotation270, {700, 0}, false,
+                        {720, 100}, false, 0, {584, 5}, {6, 4, 1}},
+        OutlineTurnCase{"Half_Lying", eHeight, {18, 600, 400}, eRotation180, {0, 0}, false, {100, -20}, false,
+                        0, {391, 584}, {4, 6, 1}},
+        OutlineTurnCase{"Half_Upright", eWidth, {700, 18, 400}, eRotation180, {700, 0}, true, {600, -20}, true,
+                        1, {391, 10}, {4, 6, 1}},
+        OutlineTurnCase{"Half_Flat", eDepth, {700, 600, 18}, eRotation180, {0, 700}, true, {100, 720}, true, 1,
+                        {5, 584}, {4, 6, 1}}),
+    [](const ::testing::TestParamInfo<OutlineTurnCase>& info) { return std::string(info.param.name); });
