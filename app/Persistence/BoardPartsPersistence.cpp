@@ -50,8 +50,6 @@ bool removeOwned(Record* record, TreeSession& session, Drop drop)
     return true;
 }
 
-bool deleteRow(bool deleted) { return deleted; }
-
 } // namespace
 
 bool save(CEdge& edge, TreeSession& session, int parentId, eTable)
@@ -113,7 +111,7 @@ bool remove(CEdge& edge, TreeSession& session)
         return false;
     if (!tree::removeAll(edge.getHoles(), session))
         return false;
-    return deleteRow(session.dal.edges().deleteById(session.database, edge.getId()));
+    return session.dal.edges().deleteById(session.database, edge.getId());
 }
 
 bool save(CSurface& surface, TreeSession& session, int parentId, eTable)
@@ -149,7 +147,7 @@ bool remove(CSurface& surface, TreeSession& session)
         return true;
     if (!tree::removeAll(surface.getHoles(), session))
         return false;
-    return deleteRow(session.dal.surfaces().deleteById(session.database, surface.getId()));
+    return session.dal.surfaces().deleteById(session.database, surface.getId());
 }
 
 bool save(CHole& hole, TreeSession& session, int parentId, eTable parentTable)
@@ -181,7 +179,7 @@ bool remove(CHole& hole, TreeSession& session)
         return true;
     if (!removeOwned(hole.contouring(), session, [&hole] { hole.setContouring(nullptr); }))
         return false;
-    return deleteRow(session.dal.holes().deleteById(session.database, hole.getId()));
+    return session.dal.holes().deleteById(session.database, hole.getId());
 }
 
 bool save(CSlantingData& slanting, TreeSession& session, int, eTable)
@@ -217,7 +215,7 @@ bool remove(CSlantingData& slanting, TreeSession& session)
         return true;
     if (!tree::removeAll(slanting.collection(), session))
         return false;
-    return deleteRow(session.dal.slantingData().deleteById(session.database, slanting.getId()));
+    return session.dal.slantingData().deleteById(session.database, slanting.getId());
 }
 
 bool save(CNonslantedControlPoint& point, TreeSession& session, int parentId, eTable)
@@ -245,7 +243,7 @@ bool remove(CNonslantedControlPoint& point, TreeSession& session)
         return true;
     if (!removeOwned(point.controlPoint(), session, [&point] { point.setControlPoint(nullptr); }))
         return false;
-    return deleteRow(session.dal.nonslantedControlPoints().deleteById(session.database, point.getId()));
+    return session.dal.nonslantedControlPoints().deleteById(session.database, point.getId());
 }
 
 bool save(CControlPoint& point, TreeSession& session, int parentId, eTable)

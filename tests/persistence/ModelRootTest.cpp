@@ -177,6 +177,30 @@ TEST_F(ModelStorageTest, PurgeDeletesThePendingChildrensRows)
     EXPECT_TRUE(assembly->boards().savedDeletedElements().empty());
 }
 
+// A purge that fails keeps the pending boards, so their rows are still deleted later.
+TEST_F(ModelStorageTest, FailedPurgeKeepsThePendingChildren)
+{
+    ProjectFixture fixture;
+    CModel model;
+    CAssembly* assembly = fixture.assembly;
+    model.setCurrentProject(fixture.project.release());
+    ASSERT_TRUE(model.save());
+    const int boards = count("board");
+    const int holes = count("hole");
+    assembly->deleteObject(ItemIdentifier(assembly->modelId(), fixture.board->modelId(), eBoardInAssembly));
+    ASSERT_TRUE(execute("CREATE TRIGGER refuse BEFORE DELETE ON board BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+
+    EXPECT_FALSE(model.removeFromDeletedWithChildren(assembly));
+
+    EXPECT_EQ(count("board"), boards);
+    EXPECT_EQ(count("hole"), holes);
+    EXPECT_EQ(assembly->boards().savedDeletedElements().size(), 1u);
+    ASSERT_TRUE(execute("DROP TRIGGER refuse"));
+    ASSERT_TRUE(model.save());
+    EXPECT_EQ(count("board"), boards - 1);
+    EXPECT_EQ(count("hole"), 0);
+}
+
 // A drawing the table cannot hold is reported; the rest of the project is stored.
 TEST_F(ModelStorageTest, UnstorableDrawingIsReportedAndTheRestIsSaved)
 {
