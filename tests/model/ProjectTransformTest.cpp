@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 namespace {
@@ -102,3 +103,69 @@ INSTANTIATE_TEST_SUITE_P(
                       TurnSequence{"TwoHalfTurns", {eRotation180, eRotation180}},
                       TurnSequence{"HalfAndTwoQuarters", {eRotation180, eRotation90, eRotation90}}),
     [](const ::testing::TestParamInfo<TurnSequence>& info) { return std::string(info.param.name); });
+
+struct Box
+{
+    geometry::Vec3 at;
+    geometry::Vec3 size;
+};
+
+struct PlacementCase
+{
+    const char* name;
+    std::function<void(CAssembly&)> transform;
+    Box assembly;
+    std::vector<Box> children; // side, bottom, back, door, drawer, hinge
+};
+
+class PlacementAfterOneTransform : public ::testing::TestWithParam<PlacementCase>
+{
+};
+
+TEST_P(PlacementAfterOneTransform, PutsTheAssemblyAndEveryChildWhereItBelongs)
+{
+    ProjectFixture f;
+    GetParam().transform(*f.assembly);
+    EXPECT_EQ(f.assembly->getCoordinates(), GetParam().assembly.at);
+    EXPECT_EQ(f.assembly->getDimensions(), GetParam().assembly.size);
+    const std::vector<IEntity*> children = {f.side, f.bottom, f.back, f.door, f.drawer, f.hinge};
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        EXPECT_EQ(children[i]->getCoordinates(), GetParam().children[i].at) << children[i]->getName();
+        EXPECT_EQ(children[i]->getDimensions(), GetParam().children[i].size) << children[i]->getName();
+    }
+}
+
+const geometry::Vec3 kSide = {720, 18, 560}, kBottom = {18, 564, 560}, kBack = {702, 564, 6},
+                     kDoor = {700, 596, 18}, kDrawer = {150, 560, 500}, kHinge = {40, 40, 20};
+const geometry::Vec3 kSideTurned = {720, 560, 18}, kBottomTurned = {18, 560, 564}, kBackTurned = {702, 6, 564},
+                     kDoorTurned = {700, 18, 596}, kDrawerTurned = {150, 500, 560}, kHingeTurned = {40, 20, 40};
+
+INSTANTIATE_TEST_SUITE_P(
+    Transforms, PlacementAfterOneTransform,
+    ::testing::Values(
+        PlacementCase{"MirrorAlongHeight", [](CAssembly& a) { EntityGraphOperations::mirror(a, eHeight); },
+                      {{1680, 300, 100}, {720, 600, 560}},
+                      {{{0, 0, 0}, kSide}, {{702, 18, 0}, kBottom}, {{0, 18, 554}, kBack},
+                       {{10, 2, 542}, kDoor}, {{30, 20, 20}, kDrawer}, {{580, 18, 520}, kHinge}}},
+        PlacementCase{"MirrorAlongWidth", [](CAssembly& a) { EntityGraphOperations::mirror(a, eWidth); },
+                      {{0, 2100, 100}, {720, 600, 560}},
+                      {{{0, 582, 0}, kSide}, {{0, 18, 0}, kBottom}, {{18, 18, 554}, kBack},
+                       {{10, 2, 542}, kDoor}, {{540, 20, 20}, kDrawer}, {{100, 542, 520}, kHinge}}},
+        PlacementCase{"MirrorAlongDepth", [](CAssembly& a) { EntityGraphOperations::mirror(a, eDepth); },
+                      {{0, 300, 1340}, {720, 600, 560}},
+                      {{{0, 0, 0}, kSide}, {{0, 18, 0}, kBottom}, {{18, 18, 0}, kBack},
+                       {{10, 2, 0}, kDoor}, {{540, 20, 40}, kDrawer}, {{100, 18, 20}, kHinge}}},
+        PlacementCase{"QuarterTurn", [](CAssembly& a) { a.Rotate(eRotation90); },
+                      {{0, 300, 100}, {720, 560, 600}},
+                      {{{0, 0, 0}, kSideTurned}, {{0, 0, 18}, kBottomTurned}, {{18, 0, 18}, kBackTurned},
+                       {{10, 0, 2}, kDoorTurned}, {{540, 40, 20}, kDrawerTurned}, {{100, 20, 18}, kHingeTurned}}},
+        PlacementCase{"HalfTurn", [](CAssembly& a) { a.Rotate(eRotation180); },
+                      {{0, 300, 100}, {720, 600, 560}},
+                      {{{0, 582, 0}, kSide}, {{0, 18, 0}, kBottom}, {{18, 18, 0}, kBack},
+                       {{10, 2, 0}, kDoor}, {{540, 20, 40}, kDrawer}, {{100, 542, 20}, kHinge}}},
+        PlacementCase{"ThreeQuarterTurn", [](CAssembly& a) { a.Rotate(eRotation270); },
+                      {{0, 300, 100}, {720, 560, 600}},
+                      {{{0, 0, 582}, kSideTurned}, {{0, 0, 18}, kBottomTurned}, {{18, 554, 18}, kBackTurned},
+                       {{10, 542, 2}, kDoorTurned}, {{540, 20, 20}, kDrawerTurned},
+                       {{100, 520, 542}, kHingeTurned}}}),
+    [](const ::testing::TestParamInfo<PlacementCase>& info) { return std::string(info.param.name); });
