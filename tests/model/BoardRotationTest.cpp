@@ -322,6 +322,11 @@ TEST_P(TurnedOutlineAndHoles, FollowTheTurnAndTheThicknessAxis)
     EXPECT_DOUBLE_EQ(slot->getCoordinates().x, c.holeAt[0]);
     EXPECT_DOUBLE_EQ(slot->getCoordinates().y, c.holeAt[1]);
     EXPECT_EQ(slot->getDimensions(), c.holeSize);
+    // Moved holes keep their rows.
+    EXPECT_EQ(slot->getId(), 900);
+    const CEdge& drilled = f.edge(c.reversed ? 3 : 1);
+    ASSERT_TRUE(drilled.hasHoles());
+    EXPECT_EQ(drilled.getHoles().getElemByID(0)->getId(), 900);
 }
 
 INSTANTIATE_TEST_SUITE_P(
