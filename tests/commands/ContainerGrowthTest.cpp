@@ -73,10 +73,10 @@ TEST_F(ControllerFixture, ContainersGrowOnlyForMarkedCommandsAndAsTheSettingSays
             EXPECT_EQ(ModelDump::vec(assembly->getDimensions()), "(720,718,560)");
             EXPECT_EQ(ModelDump::vec(side->getCoordinates()), "(0,700,0)");
             controller->Undo(false);
-            EXPECT_EQ(dump(), before) << "one undo restores the container and the item";
+            EXPECT_TRUE(sameState(dump(), before)) << "one undo restores the container and the item";
             EXPECT_FALSE(controller->isUndoAvailable());
         } else {
-            EXPECT_EQ(dump(), before);
+            EXPECT_TRUE(sameState(dump(), before));
             EXPECT_FALSE(controller->isUndoAvailable());
         }
         if (!c.marked) {

@@ -18,6 +18,7 @@
 
 #include <QMetaObject>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,27 @@ inline std::string summary(const std::vector<CActionInfo>& records)
         text += " ";
     }
     return text;
+}
+
+// Equal dumps, or the first line where they part.
+inline ::testing::AssertionResult sameState(const std::string& actual, const std::string& expected)
+{
+    if (actual == expected)
+        return ::testing::AssertionSuccess();
+    std::istringstream a(actual);
+    std::istringstream e(expected);
+    std::string lineA;
+    std::string lineE;
+    for (int line = 1;; ++line) {
+        const bool moreA = static_cast<bool>(std::getline(a, lineA));
+        const bool moreE = static_cast<bool>(std::getline(e, lineE));
+        if (!moreA && !moreE)
+            break;
+        if (!moreA || !moreE || lineA != lineE)
+            return ::testing::AssertionFailure() << "line " << line << ": \"" << (moreA ? lineA : "<end>")
+                                                 << "\" instead of \"" << (moreE ? lineE : "<end>") << "\"";
+    }
+    return ::testing::AssertionFailure();
 }
 
 class ControllerFixture : public ::testing::Test

@@ -63,7 +63,7 @@ TEST_F(ControllerFixture, CancelledChangeRunsNothingAndSaysSo)
     EXPECT_FALSE(controller->executeCommand(command, &messages));
 
     EXPECT_EQ(messages, std::list<std::string>{"Last operation has been canceled"});
-    EXPECT_EQ(dump(), before);
+    EXPECT_TRUE(sameState(dump(), before));
     EXPECT_EQ(destroyed, 1);
     EXPECT_FALSE(controller->isUndoAvailable());
 }
@@ -92,7 +92,7 @@ TEST_F(ControllerFixture, FailingVerificationLeavesTheModelAndReturnsTheMessage)
 
     EXPECT_FALSE(controller->executeCommand(new AppendNameCommand(kSide, "!"), &messages));
 
-    EXPECT_EQ(dump(), before);
+    EXPECT_TRUE(sameState(dump(), before));
     EXPECT_EQ(messages, std::list<std::string>{"Board Side! does not fit into the boundary of the current Assembly"});
     EXPECT_TRUE(broadcasts.empty());
     EXPECT_FALSE(controller->isUndoAvailable());
@@ -141,7 +141,7 @@ TEST_F(ControllerFixture, ExceptionsFromCommandsOrVerificationUndoAndReport)
 
         EXPECT_FALSE(controller->executeCommand(command, &messages));
 
-        EXPECT_EQ(dump(), before);
+        EXPECT_TRUE(sameState(dump(), before));
         EXPECT_EQ(messages, std::list<std::string>{c.message});
         EXPECT_EQ(destroyed, 1);
         EXPECT_FALSE(controller->isUndoAvailable());
@@ -160,12 +160,12 @@ TEST_F(ControllerFixture, UndoAndRedoReplayTheHistoryExactly)
     EXPECT_EQ(side->getName(), "Side-a-bb-ccc");
     for (int i = 2; i >= 0; --i) {
         controller->Undo(false);
-        EXPECT_EQ(dump(), dumps[static_cast<std::size_t>(i)]) << "undo to " << i;
+        EXPECT_TRUE(sameState(dump(), dumps[static_cast<std::size_t>(i)])) << "undo to " << i;
     }
     EXPECT_FALSE(controller->isUndoAvailable());
     for (int i = 1; i <= 3; ++i) {
         controller->Redo();
-        EXPECT_EQ(dump(), dumps[static_cast<std::size_t>(i)]) << "redo to " << i;
+        EXPECT_TRUE(sameState(dump(), dumps[static_cast<std::size_t>(i)])) << "redo to " << i;
     }
     EXPECT_FALSE(controller->isRedoAvailable());
     EXPECT_EQ(controller->m_commandCounter, counter + 3);
@@ -304,7 +304,7 @@ TEST_F(ControllerFixture, TemporaryCommandsKeepTheRedoTail)
     EXPECT_EQ(assembly->getBoardByID(1)->getName(), "Bottom-print");
     controller->undoTemporaryCommand();
 
-    EXPECT_EQ(dump(), before);
+    EXPECT_TRUE(sameState(dump(), before));
     EXPECT_TRUE(controller->isRedoAvailable());
     EXPECT_EQ(controller->m_commandCounter, counter);
     controller->Redo();
@@ -337,10 +337,10 @@ TEST_F(ControllerFixture, JoinedCommandsUndoNewestFirstAndRedoInTheirFirstOrder)
     EXPECT_FALSE(controller->joinLastNCommands(3));
 
     controller->Undo(false);
-    EXPECT_EQ(dump(), dumps[0]);
+    EXPECT_TRUE(sameState(dump(), dumps[0]));
     EXPECT_FALSE(controller->isUndoAvailable());
     controller->Redo();
-    EXPECT_EQ(dump(), dumps[3]);
+    EXPECT_TRUE(sameState(dump(), dumps[3]));
     EXPECT_EQ(side->getName(), "Side-a-bb-ccc");
 }
 
@@ -384,7 +384,7 @@ TEST_F(ControllerFixture, SelectiveUndoReversesTheChosenCommandsAsOneStep)
     const std::string applied = dump();
     AcceptIds none({});
     controller->selectiveUndo(5, none);
-    EXPECT_EQ(dump(), applied);
+    EXPECT_TRUE(sameState(dump(), applied));
     EXPECT_EQ(controller->getCurrentCommandId(), ids[2]);
 
     AcceptIds sideOnly({ids[0], ids[2]});
@@ -394,9 +394,9 @@ TEST_F(ControllerFixture, SelectiveUndoReversesTheChosenCommandsAsOneStep)
     const std::string selectivelyUndone = dump();
 
     controller->Undo(false);
-    EXPECT_EQ(dump(), applied) << "re-applied in the order first applied";
+    EXPECT_TRUE(sameState(dump(), applied)) << "re-applied in the order first applied";
     controller->Redo();
-    EXPECT_EQ(dump(), selectivelyUndone);
+    EXPECT_TRUE(sameState(dump(), selectivelyUndone));
 }
 
 TEST_F(ControllerFixture, SelectiveUndoLooksNoFurtherBackThanAsked)

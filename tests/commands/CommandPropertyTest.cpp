@@ -1,0 +1,177 @@
+// Every command class of the controller: Do, Undo, Do, Undo on the fixture returns to the
+// same state dumps and yields the expected change records each time. Later command classes
+// add their rows to the table.
+
+#include "CommandFixture.h"
+
+#include "commands/CChangeCurrentAttribute.h"
+#include "commands/CChangeCurrentFace.h"
+#include "commands/CChangeCurrentLevelCommand.h"
+#include "commands/CHistoryGroupCommand.h"
+#include "commands/CInsertDimModeCommand.h"
+#include "commands/CNegateWrapperCommand.h"
+#include "commands/CNestedCommands.h"
+#include "commands/CResizeContainerCommand.h"
+#include "commands/CSelectItemsCommand.h"
+#include "commands/CSwitchOnOffEditSlantingCommand.h"
+#include "commands/CSwitchOnOffEditSurfaceCommand.h"
+#include "commands/CSwitchOnOffShrinkStretchCommand.h"
+#include "commands/CToggleExplodeModeCommand.h"
+
+#include <functional>
+
+namespace {
+
+struct Row
+{
+    const char* name;
+    // Prepares the fixture and builds the command.
+    std::function<ICommand*(ControllerFixture&, IModel&, CBoard& side)> make;
+    std::string doRecords;
+    std::string undoRecords;
+};
+
+// Owns a negated command together with the one it wraps.
+struct OwningNegation : CNegateWrapperCommand
+{
+    explicit OwningNegation(ICommand* wrapped) : CNegateWrapperCommand(wrapped), owned(wrapped) {}
+    std::unique_ptr<ICommand> owned;
+};
+
+const ItemIdentifier kSide(0, 0, eBoardInAssembly);
+const ItemIdentifier kBottom(0, 1, eBoardInAssembly);
+const ItemIdentifier kDoor(0, 0, eDoorInAssembly);
+
+std::vector<Row> rows()
+{
+    return {
+        {"level",
+         [](ControllerFixture&, IModel& model, CBoard&) {
+             // A level change also makes its container the selection; it starts as that.
+             model.setCurrentItemIdentifier(model.getCurrentContainer());
+             return new CChangeCurrentLevelCommand(eAssemblyLevel, ItemIdentifier(0, eAssemblyItem));
+         },
+         "1:4 ", "1:4 "},
+        {"edge",
+         [](ControllerFixture&, IModel&, CBoard& side) {
+             // Picking one kind of face clears the other for good; start with it clear.
+             side.CSurfaceMixinCollection::collection().setCurrentId(-1);
+             FaceIdentifier edge = faceOf(*side.getEdgeByIndex(2));
+             return CChangeCurrentFace::create(edge);
+         },
+         "17:4 ", "17:4u "},
+        {"surface",
+         [](ControllerFixture&, IModel&, CBoard& side) {
+             side.CEdgeMixinCollection::collection().setCurrentId(-1);
+             int id = -1;
+             FaceIdentifier surface = faceOf(*side.getSurfaceByNumber(0, id));
+             return CChangeCurrentFace::create(surface);
+         },
+         "18:4 ", "18:4u "},
+        {"hole",
+         [](ControllerFixture&, IModel&, CBoard& side) {
+             CEdge* edge = side.getEdgeByIndex(1);
+             int id = -1;
+             const AttributeIdentifier hole = holeOf(*edge->getHoleByNumber(0, id));
+             edge->collection().setCurrentId(-1);
+             return CChangeCurrentAttribute::create(hole);
+         },
+         "27:4 ", "27:4u "},
+        {"explode", [](ControllerFixture&, IModel&, CBoard&) { return CToggleExplodeModeCommand::create(true); },
+         "21 ", "21 "},
+        {"slanting edit",
+         [](ControllerFixture&, IModel&, CBoard&) { return CSwitchOnOffEditSlantingCommand::create(true); }, "23 ",
+         "23 "},
+        {"surface edit",
+         [](ControllerFixture&, IModel&, CBoard&) { return CSwitchOnOffEditSurfaceCommand::create(true); }, "22 ",
+         "22 "},
+        {"shrink and stretch",
+         [](ControllerFixture&, IModel&, CBoard&) { return CSwitchOnOffShrinkStretchCommand::create(true, true); },
+         "32 ", "32 "},
+        {"dimension mode",
+         [](ControllerFixture&, IModel&, CBoard&) {
+             auto* command = new CInsertDimModeCommand;
+             command->setDrawingId(0);
+             command->setShowOnly(true);
+             command->setView(1);
+             return command;
+         },
+         "29:3 ", "29:3 "},
+        {"selection",
+         [](ControllerFixture&, IModel& model, CBoard&) {
+             // Selecting moves the current elements along the path; start where undo ends.
+             model.setCurrentSelection({kSide, kBottom});
+             model.setCurrentSelection({kDoor});
+             return new CSelectItemsCommand({kSide, kBottom}, false);
+         },
+         "35 6:4 6:4 ", "35 8:4u "},
+        {"selection added",
+         [](ControllerFixture&, IModel& model, CBoard&) {
+             model.setCurrentSelection({kSide});
+             model.setCurrentSelection({kDoor});
+             return CSelectItemsCommand::create(kSide, true);
+         },
+         "6:4 ", "35 8:4u "},
+        {"selection with a level change",
+         [](ControllerFixture&, IModel& model, CBoard&) {
+             // The level change selects its container (the door) and is undone first, so
+             // undo ends with the door selected.
+             model.setCurrentSelection({kDoor});
+             return CSelectItemsCommand::create(std::vector<ItemIdentifier>{ItemIdentifier(0, 0, 0, eBoardInDoor)},
+                                                false);
+         },
+         "1:4 35 10:4 ", "1:4 35 8:4u "},
+        {"nested",
+         [](ControllerFixture&, IModel&, CBoard&) {
+             auto* nested = new CNestedCommands;
+             nested->pushCommand(CSwitchOnOffEditSlantingCommand::create(true));
+             nested->pushCommand(CToggleExplodeModeCommand::create(true));
+             return nested;
+         },
+         "23 21 ", "23 21 "},
+        {"history group",
+         [](ControllerFixture&, IModel&, CBoard&) {
+             auto* group = new CHistoryGroupCommand(true);
+             group->pushCommand(CSwitchOnOffEditSlantingCommand::create(true));
+             group->pushCommand(CToggleExplodeModeCommand::create(true));
+             return group;
+         },
+         "21 23 ", "23 21 "},
+        {"negation",
+         [](ControllerFixture&, IModel& model, CBoard&) {
+             ICommand* slanting = CSwitchOnOffEditSlantingCommand::create(true);
+             slanting->Do(&model);
+             return new OwningNegation(slanting);
+         },
+         "23 ", "23 "},
+        {"container resize",
+         [](ControllerFixture&, IModel&, CBoard&) {
+             return new CResizeContainerCommand(ItemIdentifier(0, eAssemblyItem), {800, 700, 600});
+         },
+         "5:3 ", "5:3u "},
+    };
+}
+
+} // namespace
+
+TEST_F(ControllerFixture, EveryCommandUndoesAndRedoesToTheSameStates)
+{
+    for (const Row& row : rows()) {
+        SCOPED_TRACE(row.name);
+        SetUp();
+        std::unique_ptr<ICommand> command(row.make(*this, *model(), *side));
+        const std::string before = dump();
+
+        EXPECT_EQ(summary(command->Do(model())), row.doRecords);
+        const std::string after = dump();
+        EXPECT_FALSE(sameState(after, before));
+        EXPECT_EQ(summary(command->Undo(model())), row.undoRecords);
+        EXPECT_TRUE(sameState(dump(), before));
+        EXPECT_EQ(summary(command->Do(model())), row.doRecords);
+        EXPECT_TRUE(sameState(dump(), after));
+        EXPECT_EQ(summary(command->Undo(model())), row.undoRecords);
+        EXPECT_TRUE(sameState(dump(), before));
+        command.reset();
+        TearDown();
+    }
+}
