@@ -115,7 +115,8 @@ struct PlacementCase
     const char* name;
     std::function<void(CAssembly&)> transform;
     Box assembly;
-    std::vector<Box> children; // side, bottom, back, door, drawer, hinge
+    std::vector<Box> children;      // side, bottom, back, door, drawer, hinge
+    std::vector<Box> grandchildren; // the door's handle, the drawer's bottom, the hinge's plate
 };
 
 class PlacementAfterOneTransform : public ::testing::TestWithParam<PlacementCase>
@@ -133,10 +134,18 @@ TEST_P(PlacementAfterOneTransform, PutsTheAssemblyAndEveryChildWhereItBelongs)
         EXPECT_EQ(children[i]->getCoordinates(), GetParam().children[i].at) << children[i]->getName();
         EXPECT_EQ(children[i]->getDimensions(), GetParam().children[i].size) << children[i]->getName();
     }
+    const std::vector<IEntity*> inner = {f.door->getHardwareByID(0), f.drawer->getBoardByID(0),
+                                         f.hinge->getBoardByID(0)};
+    for (std::size_t i = 0; i < inner.size(); ++i) {
+        EXPECT_EQ(inner[i]->getCoordinates(), GetParam().grandchildren[i].at) << inner[i]->getName();
+        EXPECT_EQ(inner[i]->getDimensions(), GetParam().grandchildren[i].size) << inner[i]->getName();
+    }
 }
 
 const geometry::Vec3 kSide = {720, 18, 560}, kBottom = {18, 564, 560}, kBack = {702, 564, 6},
                      kDoor = {700, 596, 18}, kDrawer = {150, 560, 500}, kHinge = {40, 40, 20};
+const geometry::Vec3 kHandle = {20, 160, 30}, kDrawerBottom = {12, 560, 500}, kPlate = {40, 2, 20};
+const geometry::Vec3 kHandleTurned = {20, 30, 160}, kDrawerBottomTurned = {12, 500, 560}, kPlateTurned = {40, 20, 2};
 const geometry::Vec3 kSideTurned = {720, 560, 18}, kBottomTurned = {18, 560, 564}, kBackTurned = {702, 6, 564},
                      kDoorTurned = {700, 18, 596}, kDrawerTurned = {150, 500, 560}, kHingeTurned = {40, 20, 40};
 
@@ -146,26 +155,32 @@ INSTANTIATE_TEST_SUITE_P(
         PlacementCase{"MirrorAlongHeight", [](CAssembly& a) { EntityGraphOperations::mirror(a, eHeight); },
                       {{1680, 300, 100}, {720, 600, 560}},
                       {{{0, 0, 0}, kSide}, {{702, 18, 0}, kBottom}, {{0, 18, 554}, kBack},
-                       {{10, 2, 542}, kDoor}, {{30, 20, 20}, kDrawer}, {{580, 18, 520}, kHinge}}},
+                       {{10, 2, 542}, kDoor}, {{30, 20, 20}, kDrawer}, {{580, 18, 520}, kHinge}},
+                      {{{80, 218, 0}, kHandle}, {{138, 0, 0}, kDrawerBottom}, {{0, 0, 0}, kPlate}}},
         PlacementCase{"MirrorAlongWidth", [](CAssembly& a) { EntityGraphOperations::mirror(a, eWidth); },
                       {{0, 2100, 100}, {720, 600, 560}},
                       {{{0, 582, 0}, kSide}, {{0, 18, 0}, kBottom}, {{18, 18, 554}, kBack},
-                       {{10, 2, 542}, kDoor}, {{540, 20, 20}, kDrawer}, {{100, 542, 520}, kHinge}}},
+                       {{10, 2, 542}, kDoor}, {{540, 20, 20}, kDrawer}, {{100, 542, 520}, kHinge}},
+                      {{{600, 218, 0}, kHandle}, {{0, 0, 0}, kDrawerBottom}, {{0, 38, 0}, kPlate}}},
         PlacementCase{"MirrorAlongDepth", [](CAssembly& a) { EntityGraphOperations::mirror(a, eDepth); },
                       {{0, 300, 1340}, {720, 600, 560}},
                       {{{0, 0, 0}, kSide}, {{0, 18, 0}, kBottom}, {{18, 18, 0}, kBack},
-                       {{10, 2, 0}, kDoor}, {{540, 20, 40}, kDrawer}, {{100, 18, 20}, kHinge}}},
+                       {{10, 2, 0}, kDoor}, {{540, 20, 40}, kDrawer}, {{100, 18, 20}, kHinge}},
+                      {{{600, 218, -12}, kHandle}, {{0, 0, 0}, kDrawerBottom}, {{0, 0, 0}, kPlate}}},
         PlacementCase{"QuarterTurn", [](CAssembly& a) { a.Rotate(eRotation90); },
                       {{0, 300, 100}, {720, 560, 600}},
                       {{{0, 0, 0}, kSideTurned}, {{0, 0, 18}, kBottomTurned}, {{18, 0, 18}, kBackTurned},
-                       {{10, 0, 2}, kDoorTurned}, {{540, 40, 20}, kDrawerTurned}, {{100, 20, 18}, kHingeTurned}}},
+                       {{10, 0, 2}, kDoorTurned}, {{540, 40, 20}, kDrawerTurned}, {{100, 20, 18}, kHingeTurned}},
+                      {{{600, -12, 218}, kHandleTurned}, {{0, 0, 0}, kDrawerBottomTurned}, {{0, 0, 0}, kPlateTurned}}},
         PlacementCase{"HalfTurn", [](CAssembly& a) { a.Rotate(eRotation180); },
                       {{0, 300, 100}, {720, 600, 560}},
                       {{{0, 582, 0}, kSide}, {{0, 18, 0}, kBottom}, {{18, 18, 0}, kBack},
-                       {{10, 2, 0}, kDoor}, {{540, 20, 40}, kDrawer}, {{100, 542, 20}, kHinge}}},
+                       {{10, 2, 0}, kDoor}, {{540, 20, 40}, kDrawer}, {{100, 542, 20}, kHinge}},
+                      {{{600, 218, -12}, kHandle}, {{0, 0, 0}, kDrawerBottom}, {{0, 38, 0}, kPlate}}},
         PlacementCase{"ThreeQuarterTurn", [](CAssembly& a) { a.Rotate(eRotation270); },
                       {{0, 300, 100}, {720, 560, 600}},
                       {{{0, 0, 582}, kSideTurned}, {{0, 0, 18}, kBottomTurned}, {{18, 554, 18}, kBackTurned},
                        {{10, 542, 2}, kDoorTurned}, {{540, 20, 20}, kDrawerTurned},
-                       {{100, 520, 542}, kHingeTurned}}}),
+                       {{100, 520, 542}, kHingeTurned}},
+                      {{{600, 0, 218}, kHandleTurned}, {{0, 0, 0}, kDrawerBottomTurned}, {{0, 0, 38}, kPlateTurned}}}),
     [](const ::testing::TestParamInfo<PlacementCase>& info) { return std::string(info.param.name); });
