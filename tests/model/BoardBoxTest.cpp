@@ -188,6 +188,18 @@ TEST(BoardBoxes, ParallelNeighbourOfABandedEdgeGivesAFiniteBox)
     EXPECT_EQ(size, (geometry::Vec3{2, 0.75, 30}));
 }
 
+TEST(BoardBoxes, ABoardWithoutEdgesHasItsNominalBox)
+{
+    std::unique_ptr<CBoard> board = plainBoard();
+    board->clearEdges();
+    for (const bool outlineOnly : {true, false}) {
+        geometry::Vec3 origin, size;
+        board->getExtBBox(origin, size, outlineOnly);
+        EXPECT_EQ(origin, (geometry::Vec3{10, 20, 30}));
+        EXPECT_EQ(size, (geometry::Vec3{2, 0.75, 30}));
+    }
+}
+
 TEST(BoardBoxes, NominalBoxFromAWantedExtendedBox)
 {
     std::unique_ptr<CBoard> board = plainBoard();

@@ -306,8 +306,15 @@ TEST_P(TurnedOutlineAndHoles, FollowTheTurnAndTheThicknessAxis)
     int id = -1;
     const CControlPoint& corner = *f.board->getControlPointByNumber(2, id);
 
+    const int grain = f.board->getBoardGrainDirection();
     f.board->Rotate(c.turn, false);
 
+    const bool quarter = c.turn != eRotation180;
+    const int thicknessAfter[3] = {eHeight, eDepth, eWidth};
+    EXPECT_EQ(f.board->getBoardThicknessDirection(), quarter ? thicknessAfter[c.thickness] : c.thickness);
+    EXPECT_EQ(f.board->getBoardGrainDirection(), quarter ? 3 - grain : grain);
+    const geometry::Vec3 turnedSize{c.size.x, c.size.z, c.size.y};
+    EXPECT_EQ(f.board->getDimensions(), quarter ? turnedSize : c.size);
     EXPECT_EQ(f.point(2), (geometry::Vec3{c.corner[0], c.corner[1], 0}));
     EXPECT_EQ(corner.getIsPrevSpline(), c.flagsExchanged);
     EXPECT_EQ(corner.getIsSpline(), !c.flagsExchanged);
