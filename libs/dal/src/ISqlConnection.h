@@ -12,8 +12,8 @@ public:
     // Connects when needed; the query must be destroyed before disconnect.
     virtual QSqlQuery createQuery() = 0;
     // A statement prepared once per connection and handed out again for the same text, so that
-    // saving thousands of rows does not parse the same SQL thousands of times. Only for statements
-    // that are executed to the end before the next use (inserts, updates, deletes), never for a
-    // select that a caller may still be reading.
+    // saving or loading thousands of rows does not parse the same SQL thousands of times. The
+    // user runs it to its end (or finishes it) before the same text can be asked for again, and
+    // binds every placeholder by name or position each time.
     virtual QSqlQuery preparedQuery(const QString& sql) = 0;
 };

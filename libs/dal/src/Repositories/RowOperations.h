@@ -12,6 +12,8 @@
 
 // The generic statements every repository is made of. Values always reach SQL as bound
 // parameters; statement texts are built only from the fixed table texts and column names.
+// Statements are the connection's reused ones: a select reads all its rows and is finished
+// before it returns, so a caller that loads children row by row never meets a busy statement.
 namespace dal
 {
 template <class Row, class Reader>
@@ -21,37 +23,37 @@ bool appendRows(QSqlQuery& query, std::vector<Row>& rows, Reader reader)
         return false;
     while (query.next())
         rows.push_back(reader(query));
+    query.finish();
     return true;
 }
 
 template <class Row, class Reader>
 bool selectAll(IDatabase& database, const TableSql& sql, std::vector<Row>& rows, Reader reader)
 {
-    QSqlQuery query = database.createQuery();
-    query.prepare(QString::fromLatin1(sql.select) + ";");
+    QSqlQuery query = database.preparedQuery(QString::fromLatin1(sql.select) + ";");
     return appendRows(query, rows, reader);
 }
 
 template <class Row, class Reader>
 bool selectById(IDatabase& database, const TableSql& sql, int id, Row& row, Reader reader)
 {
-    QSqlQuery query = database.createQuery();
-    query.prepare(QString("%1 WHERE \"%2\" = ?;").arg(QString::fromLatin1(sql.select), QString::fromLatin1(sql.key)));
-    query.addBindValue(id);
-    if (!query.exec() || !query.next())
-        return false;
-    row = reader(query);
-    return true;
+    QSqlQuery query = database.preparedQuery(
+        QString("%1 WHERE \"%2\" = ?;").arg(QString::fromLatin1(sql.select), QString::fromLatin1(sql.key)));
+    query.bindValue(0, id);
+    const bool found = query.exec() && query.next();
+    if (found)
+        row = reader(query);
+    query.finish();
+    return found;
 }
 
 template <class Row, class Reader>
 bool selectWhere(IDatabase& database, const TableSql& sql, const QString& condition, const QVariantList& values,
                  std::vector<Row>& rows, Reader reader)
 {
-    QSqlQuery query = database.createQuery();
-    query.prepare(QString("%1 WHERE %2;").arg(QString::fromLatin1(sql.select), condition));
-    for (const QVariant& value : values)
-        query.addBindValue(value);
+    QSqlQuery query = database.preparedQuery(QString("%1 WHERE %2;").arg(QString::fromLatin1(sql.select), condition));
+    for (int i = 0; i < values.size(); ++i)
+        query.bindValue(i, values.at(i));
     return appendRows(query, rows, reader);
 }
 
