@@ -73,6 +73,8 @@ public:
     // Read directly by the tools that later pass a difference of it to selectiveUndo.
     int m_commandCounter = -1;
 
+    using IController::Undo;
+
 public slots:
     bool saveModel() override;
     void setProjectRelatedCoords(bool relative);
