@@ -3,8 +3,12 @@
 #include "commands/CActionInfo.h"
 #include "commands/ICommand.h"
 
-// Switches the surface (shape) edit mode of the current project.
-// Each run swaps the stored value with the project's, so undo is the same exchange.
+#include "Vec3.h"
+
+// Switches the surface (shape) edit mode of the current project. Each run swaps the stored
+// value with the project's. Leaving the mode fits the current board's box to the outline
+// drawn in the shape editor, so the outline starts at the box's corner again; undoing that
+// run puts box and outline back.
 class CSwitchOnOffEditSurfaceCommand : public ICommand
 {
 public:
@@ -16,7 +20,14 @@ public:
     eElementChangeSource getChangeSource() const override;
 
 private:
-    std::vector<CActionInfo> exchange(IModel* model);
+    // The mode in force before the exchange.
+    bool exchange(IModel* model);
+    void fitCurrentBoard(IModel* model);
+    void restoreCurrentBoard(IModel* model) const;
 
     bool m_value;
+    bool m_fitted = false;
+    geometry::Vec3 m_boxOrigin;
+    geometry::Vec3 m_boxExtent;
+    geometry::Vec3 m_offset;
 };
