@@ -450,3 +450,19 @@ TEST_F(ControllerFixture, CommandsRunFromANestedUndoAreRefused)
     EXPECT_FALSE(controller->isNestedUndo());
     EXPECT_TRUE(controller->executeCommand(new AppendNameCommand(kBottom, "-after"), nullptr));
 }
+
+TEST_F(ControllerFixture, UndoAndRedoNeitherVerifyNorAskForPermission)
+{
+    ASSERT_TRUE(controller->executeCommand(new AppendNameCommand(kSide, "!"), nullptr));
+    controller->setVerifier(failMarked);
+    int asked = 0;
+    connections.push_back(
+        QObject::connect(controller, &IController::aboutToChangeModel, [&asked](bool&) { ++asked; }));
+
+    controller->Undo(false);
+    controller->Redo();
+
+    EXPECT_EQ(side->getName(), "Side!");
+    EXPECT_EQ(asked, 0);
+    EXPECT_FALSE(controller->isRedoAvailable());
+}
