@@ -1,4 +1,5 @@
 #include "BoardFixture.h"
+#include "ModelDump.h"
 #include "TestPrinters.h"
 
 #include "Model/EntityGraphOperations.h"
@@ -27,9 +28,11 @@ TEST(BoardClone, DeepCloneGivesAnEqualTreeWithFreshIdsAndItsOwnParents)
     RealisticBoard source;
     std::unique_ptr<CBoard> copy(static_cast<CBoard*>(source.board->clone(true, false)));
 
-    EXPECT_EQ(TreeDump::of(*copy), TreeDump::of(*source.board));
     EXPECT_EQ(copy->getParent(), nullptr);
     EXPECT_EQ(copy->modelId(), -1);
+    // The dump names the root's model id, which a clone leaves unset.
+    copy->setModelId(source.board->modelId());
+    EXPECT_EQ(ModelDump::of(*copy), ModelDump::of(*source.board));
     EXPECT_EQ(copy->getId(), 0);
     EXPECT_EQ(copy->getTextureId(), 9);
     EXPECT_TRUE(copy->getAuxiliaryData().empty());
@@ -105,7 +108,7 @@ TEST(BoardClone, CopyFromEntityRestoresASavedStateInPlace)
     source.board->setDimensions({30, 30, 30});
     source.board->getEdgeByIndex(0)->setJoinery(nullptr);
     source.board->copyFromEntity(saved.get(), true, true);
-    EXPECT_EQ(TreeDump::of(*source.board), TreeDump::of(*saved));
+    EXPECT_EQ(ModelDump::of(*source.board), ModelDump::of(*saved));
     EXPECT_EQ(source.board->getEdgeByIndex(0)->getParent(), source.board);
 
     CBoard other;

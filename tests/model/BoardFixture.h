@@ -1,6 +1,6 @@
 #pragma once
 
-// A realistic board for the model tests and a canonical text dump of an entity tree.
+// A realistic board for the model tests.
 
 #include "Model/CBoard.h"
 #include "Model/ItemIdentifier.h"
@@ -131,77 +131,5 @@ struct RealisticBoard
         h->setId(databaseId);
         h->setHoleName("H" + std::to_string(databaseId));
         return h;
-    }
-};
-
-// One line per entity, depth first, with its kind, model id and fields; database ids are
-// left out so that a clone without ids dumps the same as its source.
-class TreeDump
-{
-public:
-    static std::string of(const CBoard& board)
-    {
-        std::ostringstream out;
-        out << "board " << board.getName() << " tex" << board.getTextureId()
-            << " t" << board.getBoardThicknessDirection() << " " << vec(board.getDimensions()) << "\n";
-        for (const auto& entry : board.controlPoints().liveElements())
-            point(out, "  point", *static_cast<const CControlPoint*>(entry.second.get()));
-        for (int i = 0; i < board.edgeOrderCount(); ++i)
-            edge(out, board, *board.getEdgeByIndex(i));
-        for (const auto& entry : board.surfaces().liveElements()) {
-            const auto& surface = static_cast<const CSurface&>(*entry.second);
-            out << "  surface m" << surface.modelId() << "\n";
-            holes(out, surface.getHoles());
-        }
-        return out.str();
-    }
-
-private:
-    static std::string vec(const geometry::Vec3& v)
-    {
-        std::ostringstream out;
-        out << "(" << v.x << "," << v.y << "," << v.z << ")";
-        return out.str();
-    }
-
-    static void point(std::ostringstream& out, const char* label, const CControlPoint& p)
-    {
-        out << label << " m" << p.modelId() << " (" << p.getLocationX() << "," << p.getLocationY() << ")"
-            << " t1(" << p.getTangent1X() << "," << p.getTangent1Y() << ") t2(" << p.getTangent2X() << ","
-            << p.getTangent2Y() << ") " << p.getIsPrevSpline() << p.getIsSpline() << "\n";
-    }
-
-    static void edge(std::ostringstream& out, const CBoard& board, const CEdge& e)
-    {
-        out << "  edge m" << e.modelId() << " i" << e.getIndex() << " from m"
-            << (e.startPoint() ? e.startPoint()->modelId() : -9) << " to m"
-            << (e.endPoint() ? e.endPoint()->modelId() : -9) << " own "
-            << (e.startPoint() == board.getControlPointByID(e.startPoint()->modelId())) << "\n";
-        if (const CJoinery* j = e.joinery())
-            out << "    joinery " << JoineryType2String(j->getJoineryType()) << " " << list(j->getDimension()) << "\n";
-        if (const CContouring* c = e.contouring())
-            out << "    profile " << ContouringType2String(c->getContouringType()) << " " << list(c->getDimension()) << "\n";
-        if (const CEdging* b = e.edging())
-            out << "    edging mat" << b->getMaterialId() << " " << b->getShortensBy() << "\n";
-        holes(out, e.getHoles());
-    }
-
-    static void holes(std::ostringstream& out, const EntityCollection<IHole>& holes)
-    {
-        for (const auto& entry : holes.liveElements()) {
-            const auto& h = static_cast<const CHole&>(*entry.second);
-            out << "    hole m" << h.modelId() << " " << h.getHoleName() << " " << HoleType2String(h.getHoleType())
-                << " " << vec(h.getCoordinates()) << " " << vec(h.getDimensions()) << " d" << h.getDepthVal() << "\n";
-            if (const CContouring* c = h.contouring())
-                out << "      wall " << ContouringType2String(c->getContouringType()) << " " << list(c->getDimension()) << "\n";
-        }
-    }
-
-    static std::string list(const std::vector<double>& values)
-    {
-        std::ostringstream out;
-        for (double v : values)
-            out << v << ";";
-        return out.str();
     }
 };

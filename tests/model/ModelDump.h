@@ -117,7 +117,7 @@ private:
     {
         line(depth) << "board";
         box(b);
-        m_out << " t" << b.getBoardThicknessDirection() << " grain" << b.getBoardGrainDirection() << " turns"
+        m_out << " tex" << b.getTextureId() << " t" << b.getBoardThicknessDirection() << " grain" << b.getBoardGrainDirection() << " turns"
               << b.getQuarterTurns() << "\n";
         if (const CSlantingData* s = b.getSlantingData())
             line(depth + 1) << "slant side " << s->getIndexSide() << " h" << num(s->getHorizontalOffset()) << " v"
@@ -165,8 +165,11 @@ private:
         for (const auto& entry : holes.liveElements()) {
             const IHole& h = *entry.second;
             line(depth) << "hole m" << entry.first << " " << h.getHoleName() << " " << HoleType2String(h.getHoleType())
-                        << " " << vec(h.getCoordinates()) << " " << vec(h.getDimensions()) << " side "
-                        << h.getSurfaces() << "\n";
+                        << " " << vec(h.getCoordinates()) << " " << vec(h.getDimensions()) << " d"
+                        << num(h.getDepthVal()) << " side " << h.getSurfaces() << "\n";
+            if (const CContouring* c = static_cast<const CHole&>(h).contouring())
+                line(depth + 1) << "wall " << ContouringType2String(c->getContouringType()) << " "
+                                << list(c->getDimension()) << "\n";
         }
     }
 
