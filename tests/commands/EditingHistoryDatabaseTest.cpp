@@ -1,0 +1,143 @@
+// Insert and delete histories saved to a real database and read back.
+
+#include "ControllerFixture.h"
+#include "ProjectDatabase.h"
+
+#include "commands/CDeleteObjectCommand.h"
+#include "commands/CInsertObjectCommand.h"
+#include "commands/CNestedCommands.h"
+
+#include <algorithm>
+
+namespace {
+
+const ItemIdentifier kBase(0, eAssemblyItem);
+
+class EditingHistoryDatabase : public ControllerFixture
+{
+protected:
+    void SetUp() override
+    {
+        ControllerFixture::SetUp();
+        ASSERT_TRUE(database.ready());
+        controller->newModel();
+        auto* saved = new CProject;
+        saved->setName("Saved");
+        auto* base = new CAssembly;
+        base->setName("Base");
+        saved->insertAssembly(base, -1);
+        for (const char* name : {"Side", "Top"}) {
+            auto* board = new CBoard;
+            board->setName(name);
+            base->insertBoard(board, -1);
+        }
+        model()->setCurrentProject(saved);
+    }
+
+    void TearDown() override
+    {
+        ControllerFixture::TearDown();
+        CDatabaseServiceManager::init(nullptr);
+    }
+
+    bool execute(ICommand* command) { return controller->executeCommand(command, nullptr); }
+    void save() { ASSERT_TRUE(controller->saveModel()); }
+    void undo() { controller->Undo(false); }
+
+    // "Assembly: board, board" per assembly, in id order, as the database holds them.
+    std::vector<std::string> reloaded() const
+    {
+        CModel fresh;
+        fresh.load(0, model()->getCurrentProject()->getId());
+        std::vector<std::string> lines;
+        CProject* project = fresh.getCurrentProject();
+        if (!project)
+            return {"no project"};
+        for (const auto& assembly : project->assemblies().liveElements()) {
+            std::vector<std::string> boards;
+            for (const auto& board : dynamic_cast<CAssembly&>(*assembly.second).boards().liveElements())
+                boards.push_back(board.second->getName());
+            std::sort(boards.begin(), boards.end());
+            std::string line = assembly.second->getName() + ":";
+            for (const std::string& board : boards)
+                line += " " + board;
+            lines.push_back(line);
+        }
+        std::sort(lines.begin(), lines.end());
+        return lines;
+    }
+
+    ProjectDatabase database;
+};
+
+} // namespace
+
+TEST_F(EditingHistoryDatabase, InsertSaveUndoRedoSaveStoresTheItemOnce)
+{
+    ASSERT_TRUE(execute(CInsertObjectCommand::create(eBoardInAssembly, "Shelf", nullptr, kBase)));
+    save();
+    undo();
+    controller->Redo();
+    save();
+    EXPECT_EQ(reloaded(), (std::vector<std::string>{"Base: Shelf Side Top"}));
+}
+
+TEST_F(EditingHistoryDatabase, InsertedAssemblyUndoneAfterASaveIsDeletedAtTheNextSave)
+{
+    ASSERT_TRUE(execute(CInsertObjectCommand::create(eAssemblyItem, "Wall unit", nullptr, ItemIdentifier(eProjectItem, {}))));
+    save();
+    undo();
+    save();
+    EXPECT_EQ(reloaded(), (std::vector<std::string>{"Base: Side Top"}));
+}
+
+TEST_F(EditingHistoryDatabase, DeletedSavedItemRestoredByUndo)
+{
+    const ItemIdentifier side(0, 0, eBoardInAssembly);
+    struct Case
+    {
+        const char* name;
+        bool saveBetween;
+    };
+    for (const Case& c : {Case{"undo before the save", false}, Case{"undo after a save", true}}) {
+        SCOPED_TRACE(c.name);
+        save();
+        ASSERT_TRUE(execute(CDeleteObjectCommand::create(side)));
+        if (c.saveBetween) {
+            save();
+            EXPECT_EQ(reloaded(), (std::vector<std::string>{"Base: Top"}));
+        }
+        undo();
+        save();
+        EXPECT_EQ(reloaded(), (std::vector<std::string>{"Base: Side Top"}));
+    }
+}
+
+TEST_F(EditingHistoryDatabase, RestoredAssemblyKeepsTheDeletionMadeInsideIt)
+{
+    const ItemIdentifier top(0, 1, eBoardInAssembly);
+    struct Case
+    {
+        const char* name;
+        int undos;
+        std::vector<std::string> stored;
+    };
+    const std::vector<Case> cases = {
+        {"assembly deletion undone", 1, {"Base: Side"}},
+        {"both undone", 2, {"Base: Side Top"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        controller->newModel();
+        SetUp();
+        save();
+        ASSERT_TRUE(execute(CDeleteObjectCommand::create(top)));
+        ASSERT_TRUE(execute(CDeleteObjectCommand::create(kBase)));
+        for (int i = 0; i < c.undos; ++i)
+            undo();
+        save();
+        EXPECT_EQ(reloaded(), c.stored);
+        save();
+        EXPECT_EQ(reloaded(), c.stored);
+    }
+}
