@@ -5,6 +5,11 @@
 #include "CommandFixture.h"
 
 #include "commands/CChangeCurrentAttribute.h"
+#include "commands/CCloneAndMirrorObjectCommand.h"
+#include "commands/CCloneObjectCommand.h"
+#include "commands/CDeleteObjectCommand.h"
+#include "commands/CInsertObjectCommand.h"
+#include "commands/CRotateItemCommand.h"
 #include "commands/CChangeCurrentFace.h"
 #include "commands/CChangeCurrentLevelCommand.h"
 #include "commands/CHistoryGroupCommand.h"
@@ -149,6 +154,41 @@ std::vector<Row> rows()
              return new CResizeContainerCommand(ItemIdentifier(0, eAssemblyItem), {800, 700, 600});
          },
          "5:3 ", "5:3u "},
+        {"insert",
+         [](ControllerFixture&, IModel& model, CBoard&) {
+             model.setCurrentItemIdentifier(kSide);
+             return CInsertObjectCommand::create(eBoardInAssembly, "Shelf", nullptr, ItemIdentifier(0, eAssemblyItem));
+         },
+         "35 6:4 6:0 ", "35 6:4u 6:0u "},
+        {"delete",
+         [](ControllerFixture&, IModel& model, CBoard&) {
+             model.setCurrentLevel(eAssemblyLevel);
+             model.setCurrentItemIdentifier(kBottom);
+             return CDeleteObjectCommand::create(kBottom);
+         },
+         "6:1 ", "6:1u "},
+        {"clone",
+         [](ControllerFixture&, IModel& model, CBoard&) {
+             model.setCurrentItemIdentifier(kSide);
+             return CCloneObjectCommand::create(kSide, nullptr, "", 0, 1);
+         },
+         "6:2 ", "6:2u "},
+        {"clone and mirror",
+         [](ControllerFixture&, IModel& model, CBoard&) {
+             model.setCurrentItemIdentifier(kDoor);
+             return CCloneAndMirrorObjectCommand::create(kDoor);
+         },
+         "8:2 ", "8:2u "},
+        {"turn",
+         [](ControllerFixture&, IModel&, CBoard&) {
+             return CRotateItemCommand::create(eAssemblyItem, ItemIdentifier(0, eAssemblyItem), eRotation90, false);
+         },
+         "5:3 ", "5:3u "},
+        {"board turn",
+         [](ControllerFixture&, IModel&, CBoard&) {
+             return CRotateItemCommand::create(eBoardInAssembly, kSide, eRotation270, true);
+         },
+         "6:3 ", "6:3u "},
     };
 }
 
