@@ -2,6 +2,7 @@
 
 #include "commands/CActionInfo.h"
 #include "commands/ICommand.h"
+#include "commands/Int2Type.h"
 
 #include "Model/ItemIdentifier.h"
 
@@ -12,12 +13,6 @@
 class ActionDetails;
 class CNestedCommands;
 class IEntity;
-
-template <int N>
-struct Int2Type
-{
-    enum { value = N };
-};
 
 // Adds a new item (a default entity of its kind, or a copy of a prototype) to a container
 // of the current project, named uniquely among its siblings, and makes it current.

@@ -129,6 +129,19 @@ TEST_F(EditingCommands, CreateForADoorBoardSwitchesToTheDoorLevelFirst)
     EXPECT_NE(model()->getCurrentLevel(), eDoorLevel);
 }
 
+TEST_F(EditingCommands, CreateByTagInsertsIntoTheCurrentContainerWithoutALevelChange)
+{
+    const ItemIdentifier frontDoor(0, 0, eDoorInAssembly);
+    model()->setCurrentLevel(eDoorLevel);
+    model()->setCurrentContainer(frontDoor);
+    CNestedCommands* nested = CInsertObjectCommand::create(Int2Type<eBoardInDoor>(), "Glass", nullptr);
+    EXPECT_EQ(nested->children().size(), 1u);
+    ASSERT_TRUE(execute(nested));
+    EXPECT_EQ(door->boards().size(), 2);
+    EXPECT_EQ(door->getBoardByID(1)->getName(), "Glass");
+    EXPECT_EQ(model()->getCurrentLevel(), eDoorLevel);
+}
+
 TEST_F(EditingCommands, DeleteMovesTheCurrentBoardAndUndoRestoresItUnderItsId)
 {
     model()->setCurrentLevel(eAssemblyLevel);
