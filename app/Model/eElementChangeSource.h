@@ -7,6 +7,7 @@ enum eElementChangeSource : int
     eAllItems = 0,
     eHierarchyLevel = 1,
     eGraphicalOptions = 2,
+    eSpreadsheetFilter = 3,
     eProjectItem = 4,
     eAssemblyItem = 5,
     eBoardInAssembly = 6,
@@ -38,5 +39,6 @@ enum eElementChangeSource : int
     eShrinkStretchMode = 32,
     eSplitMode = 33,
     eNestedCommands = 34,
+    eDeselectAll = 35,
     eMaterials = 36
 };

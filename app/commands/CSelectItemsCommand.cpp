@@ -4,7 +4,7 @@
 #include "commands/CChangeCurrentLevelCommand.h"
 #include "commands/CController.h"
 #include "commands/CNestedCommands.h"
-#include "commands/ChangeSources.h"
+#include "Model/eElementChangeSource.h"
 #include "Model/IModel.h"
 
 namespace {
