@@ -4,6 +4,7 @@
 
 #include "CommandFixture.h"
 
+#include "commands/CApplyFilterCommand.h"
 #include "commands/CChangeCurrentAttribute.h"
 #include "commands/CCloneAndMirrorObjectCommand.h"
 #include "commands/CCloneObjectCommand.h"
@@ -189,6 +190,18 @@ std::vector<Row> rows()
              return CRotateItemCommand::create(eBoardInAssembly, kSide, eRotation270, true);
          },
          "6:3 ", "6:3u "},
+        {"filter",
+         [](ControllerFixture&, IModel& model, CBoard&) {
+             // Undo keeps the applied column current: start from it.
+             model.getFilterByType(eBoardsSpreadsheet)->setCurrentColumn(2);
+             auto* command = new CApplyFilterCommand;
+             command->column = 2;
+             command->values = QStringList{"Oak", "Birch"};
+             command->spreadsheetKind = eBoardsSpreadsheet;
+             command->m_commadCuase = eSpreadsheetFilter;
+             return command;
+         },
+         "3:3 ", "3:3u "},
     };
 }
 

@@ -25,6 +25,7 @@ public:
         for (const ItemIdentifier& item : model.getCurrentSelection())
             out << " " << text(item);
         out << "\n";
+        filters(model, out);
         CProject* project = model.getCurrentProject();
         if (!project)
             return out.str() + "no project\n";
@@ -41,6 +42,23 @@ public:
 
 private:
     static std::string text(const ItemIdentifier& identifier) { return QString(identifier).toStdString(); }
+
+    static void filters(const IModel& model, std::ostream& out)
+    {
+        for (eSpreadsheetType kind : {eBoardsSpreadsheet, eHardwareSpreadsheet, eProjectTreeSpreadsheet}) {
+            const SHFilter* filter = model.getFilterByType(kind);
+            if (!filter)
+                continue;
+            out << "filter " << kind << " column " << filter->currentColumn();
+            for (int column = 0; column < SHFilter::kColumnCount; ++column) {
+                QStringList values;
+                filter->valuesList(values, column);
+                if (!values.isEmpty())
+                    out << " " << column << "=" << values.join('|').toStdString();
+            }
+            out << "\n";
+        }
+    }
 
     template <class Mixin>
     static void current(IEntity& entity, const char* name, std::ostream& out)
