@@ -177,6 +177,17 @@ public:
     const std::vector<int>& discardedDatabaseIds() const { return m_discardedIds; }
     void clearDiscardedDatabaseIds() { m_discardedIds.clear(); }
 
+    // Takes over the rows another collection still owes the database, when a copy of an item
+    // replaces the item (undo of a turn): otherwise those rows would never be deleted.
+    void adoptDiscardedDatabaseIds(EntityCollection& other)
+    {
+        for (int id : other.m_discardedIds) {
+            if (std::find(m_discardedIds.begin(), m_discardedIds.end(), id) == m_discardedIds.end())
+                m_discardedIds.push_back(id);
+        }
+        other.m_discardedIds.clear();
+    }
+
     // Destroys the saved pending-deleted elements once a save has deleted their rows.
     void clearSavedDeleted() { m_savedDeleted.clear(); }
 

@@ -36,6 +36,7 @@ void movePending(Collection& from, Collection& to)
         if (to.insert(from.extractPendingDeletion(id), id) >= 0)
             to.deleteElem(id);
     }
+    to.adoptDiscardedDatabaseIds(from);
     to.setCurrentId(current);
 }
 
