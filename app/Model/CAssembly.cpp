@@ -54,11 +54,11 @@ CAssembly::CAssembly()
 {
     const CProject* project = CProject::getCurrentProject();
     CEntity::setDimensions(project ? project->getProjectDimension() : geometry::Vec3{1.0, 1.0, 1.0});
-    m_fractional = ModelEnvironment::currentUnits() == 1;
+    setFractional(ModelEnvironment::currentUnits() == 1);
 }
 
 CAssembly::CAssembly(const CAssembly& other)
-    : IAssembly(), IEntityIdentity(), IRotatableEntity(), IEntityCloner(), IEntityContainerEditor(),
+    : CPlacedEntity<IAssembly>(), IEntityIdentity(), IEntityCloner(), IEntityContainerEditor(),
       IMirrorableEntity(), IEntityUniqueNamePolicy(), IDuplicateChildNameCheck(), CBoardMixinCollection(this),
       CDoorMixinCollection(this), CDrawerMixinCollection(this), CHardwareMixinCollection(this),
       CDimensionDrawingMixinCollection(this)
@@ -152,26 +152,10 @@ int CAssembly::getProjectId() const { return m_projectId; }
 void CAssembly::setProjectId(int id) { m_projectId = id; }
 std::string CAssembly::getAssemblyNotes() const { return m_assemblyNotes; }
 void CAssembly::setAssemblyNotes(const std::string& notes) { m_assemblyNotes = notes; }
-geometry::Vec3 CAssembly::getPivotCoordinates() const { return m_pivotCoordinates; }
-void CAssembly::setPivotCoordinates(const geometry::Vec3& pivot) { m_pivotCoordinates = pivot; }
-geometry::Vec3 CAssembly::getHandleCoordinates() const { return m_handleCoordinates; }
-void CAssembly::setHandleCoordinates(const geometry::Vec3& handle) { m_handleCoordinates = handle; }
-int CAssembly::getDirection() const { return m_direction; }
-void CAssembly::setDirection(int direction) { m_direction = direction; }
 QPixmap CAssembly::getPreviewImage() const { return m_previewImage; }
 void CAssembly::setPreviewImage(const QPixmap& image) { m_previewImage = image; }
 bool CAssembly::getExplodeMode() const { return m_explodeMode; }
 void CAssembly::setExplodeMode(bool exploded) { m_explodeMode = exploded; }
-double CAssembly::getRotAngleZ() const { return m_rotAngleZ; }
-void CAssembly::setRotAngleZ(double angle) { m_rotAngleZ = angle; }
-double CAssembly::getRotAngleY() const { return m_rotAngleY; }
-void CAssembly::setRotAngleY(double angle) { m_rotAngleY = angle; }
-double CAssembly::getRotAngleX() const { return m_rotAngleX; }
-void CAssembly::setRotAngleX(double angle) { m_rotAngleX = angle; }
-bool CAssembly::isFractional() const { return m_fractional; }
-void CAssembly::setFractional(bool fractional) { m_fractional = fractional; }
-bool CAssembly::isFractionConverted() const { return m_fractionConverted; }
-void CAssembly::setFractionConverted(bool converted) { m_fractionConverted = converted; }
 
 IAssembly* CAssembly::clone(bool deep, bool keepIds) const
 {

@@ -5,6 +5,7 @@
 #include "Model/CDoorMixinCollection.h"
 #include "Model/CDrawerMixinCollection.h"
 #include "Model/CHardwareMixinCollection.h"
+#include "Model/CPlacedEntity.h"
 #include "Model/IAssembly.h"
 #include "Model/IDuplicateChildNameCheck.h"
 #include "Model/IEntityCloner.h"
@@ -12,7 +13,6 @@
 #include "Model/IEntityIdentity.h"
 #include "Model/IEntityUniqueNamePolicy.h"
 #include "Model/IMirrorableEntity.h"
-#include "Model/IRotatableEntity.h"
 #include "Model/eRotationAngles.h"
 #include "Model/eSurfaces.h"
 
@@ -20,9 +20,8 @@
 
 // An assembly of a project: boards, doors, drawers, hardware items and dimension drawings in
 // one box.
-class CAssembly : public IAssembly,
+class CAssembly : public CPlacedEntity<IAssembly>,
                   public IEntityIdentity,
-                  public IRotatableEntity,
                   public IEntityCloner,
                   public IEntityContainerEditor,
                   public IMirrorableEntity,
@@ -58,26 +57,10 @@ public:
     void setProjectId(int id) override;
     std::string getAssemblyNotes() const override;
     void setAssemblyNotes(const std::string& notes) override;
-    geometry::Vec3 getPivotCoordinates() const override;
-    void setPivotCoordinates(const geometry::Vec3& pivot) override;
-    geometry::Vec3 getHandleCoordinates() const override;
-    void setHandleCoordinates(const geometry::Vec3& handle) override;
-    int getDirection() const override;
-    void setDirection(int direction) override;
     QPixmap getPreviewImage() const override;
     void setPreviewImage(const QPixmap& image) override;
     bool getExplodeMode() const override;
     void setExplodeMode(bool exploded) override;
-    double getRotAngleZ() const override;
-    void setRotAngleZ(double angle) override;
-    double getRotAngleY() const override;
-    void setRotAngleY(double angle) override;
-    double getRotAngleX() const override;
-    void setRotAngleX(double angle) override;
-    bool isFractional() const;
-    void setFractional(bool fractional);
-    bool isFractionConverted() const;
-    void setFractionConverted(bool converted);
 
     IAssembly* clone(bool deep, bool keepIds) const override;
     IEntity* cloneEntity(bool deep, bool keepIds) const override;
@@ -118,15 +101,7 @@ private:
 
     int m_projectId = 0;
     std::string m_assemblyNotes;
-    geometry::Vec3 m_pivotCoordinates;
-    geometry::Vec3 m_handleCoordinates;
-    int m_direction = 1;
-    double m_rotAngleZ = 0.0;
-    double m_rotAngleY = 0.0;
-    double m_rotAngleX = 0.0;
     QPixmap m_previewImage;
     bool m_explodeMode = false;
-    bool m_fractional = false;
-    bool m_fractionConverted = false;
     bool m_originShown = false;
 };

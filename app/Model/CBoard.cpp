@@ -157,7 +157,7 @@ CBoard::CBoard() : CBoard(EmptyTag{})
 {
     setDimensions({1.0, 1.0, 1.0});
     createDefaultOutline();
-    m_fractional = ModelEnvironment::currentUnits() == 1;
+    setFractional(ModelEnvironment::currentUnits() == 1);
 }
 
 CBoard::CBoard(EmptyTag)
@@ -285,18 +285,6 @@ int CBoard::getTextureId() const { return m_textureId; }
 void CBoard::setTextureId(int id) { m_textureId = id; }
 std::string CBoard::getBoardNotes() const { return m_boardNotes; }
 void CBoard::setBoardNotes(const std::string& notes) { m_boardNotes = notes; }
-geometry::Vec3 CBoard::getPivotCoordinates() const { return m_pivotCoordinates; }
-void CBoard::setPivotCoordinates(const geometry::Vec3& pivot) { m_pivotCoordinates = pivot; }
-geometry::Vec3 CBoard::getHandleCoordinates() const { return m_handleCoordinates; }
-void CBoard::setHandleCoordinates(const geometry::Vec3& handle) { m_handleCoordinates = handle; }
-int CBoard::getDirection() const { return m_direction; }
-void CBoard::setDirection(int direction) { m_direction = direction; }
-double CBoard::getRotAngleZ() const { return m_rotAngleZ; }
-void CBoard::setRotAngleZ(double angle) { m_rotAngleZ = angle; }
-double CBoard::getRotAngleY() const { return m_rotAngleY; }
-void CBoard::setRotAngleY(double angle) { m_rotAngleY = angle; }
-double CBoard::getRotAngleX() const { return m_rotAngleX; }
-void CBoard::setRotAngleX(double angle) { m_rotAngleX = angle; }
 bool CBoard::getCost() const { return m_cost; }
 void CBoard::setCost(bool cost) { m_cost = cost; }
 bool CBoard::getDisplay() const { return m_display; }
@@ -326,10 +314,6 @@ void CBoard::clearAuxiliaryData()
     m_auxiliaryData.clear();
 }
 
-bool CBoard::isFractional() const { return m_fractional; }
-void CBoard::setFractional(bool fractional) { m_fractional = fractional; }
-bool CBoard::isFractionConverted() const { return m_fractionConverted; }
-void CBoard::setFractionConverted(bool converted) { m_fractionConverted = converted; }
 bool CBoard::hasDynamicTexture() const { return m_dynamicTexture; }
 void CBoard::setDynamicTexture(bool dynamic) { m_dynamicTexture = dynamic; }
 int CBoard::getQuarterTurns() const { return m_quarterTurns; }

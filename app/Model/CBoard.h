@@ -3,6 +3,7 @@
 #include "Model/CControlPointMixinCollection.h"
 #include "Model/CDimensionDrawingMixinCollection.h"
 #include "Model/CEdgeMixinCollection.h"
+#include "Model/CPlacedEntity.h"
 #include "Model/CSlantingData.h"
 #include "Model/CSurfaceMixinCollection.h"
 #include "Model/IBoard.h"
@@ -10,7 +11,6 @@
 #include "Model/IEntityIdentity.h"
 #include "Model/IEntityUniqueNamePolicy.h"
 #include "Model/IMirrorableEntity.h"
-#include "Model/IRotatableEntity.h"
 #include "Model/eRotationAngles.h"
 
 #include <OgreAxisAlignedBox.h>
@@ -27,9 +27,8 @@ class IBoardRenderSide;
 // A single part cut from sheet goods or lumber: its outline (control points and the edges
 // between them), its two surfaces, its dimension drawings and, when slanted, its slanting
 // data. Coordinates and dimensions are its box in the container's frame.
-class CBoard : public IBoard,
+class CBoard : public CPlacedEntity<IBoard>,
                public IEntityIdentity,
-               public IRotatableEntity,
                public IEntityCloner,
                public IMirrorableEntity,
                public IEntityUniqueNamePolicy,
@@ -74,18 +73,6 @@ public:
     void setTextureId(int id) override;
     std::string getBoardNotes() const override;
     void setBoardNotes(const std::string& notes) override;
-    geometry::Vec3 getPivotCoordinates() const override;
-    void setPivotCoordinates(const geometry::Vec3& pivot) override;
-    geometry::Vec3 getHandleCoordinates() const override;
-    void setHandleCoordinates(const geometry::Vec3& handle) override;
-    int getDirection() const override;
-    void setDirection(int direction) override;
-    double getRotAngleZ() const override;
-    void setRotAngleZ(double angle) override;
-    double getRotAngleY() const override;
-    void setRotAngleY(double angle) override;
-    double getRotAngleX() const override;
-    void setRotAngleX(double angle) override;
     bool getCost() const override;
     void setCost(bool cost) override;
     bool getDisplay() const override;
@@ -98,10 +85,6 @@ public:
     void setAuxiliaryData(AuxiliaryDataMap&& data) override;
     void clearAuxiliaryData() override;
 
-    bool isFractional() const;
-    void setFractional(bool fractional);
-    bool isFractionConverted() const;
-    void setFractionConverted(bool converted);
     bool hasDynamicTexture() const;
     void setDynamicTexture(bool dynamic);
     int getQuarterTurns() const;
@@ -216,19 +199,11 @@ private:
     int m_textureId = 0;
     geometry::Vec3 m_dimensionsIncludingTrimmedEdges;
     std::string m_boardNotes;
-    geometry::Vec3 m_pivotCoordinates;
-    geometry::Vec3 m_handleCoordinates;
-    int m_direction = 1;
-    double m_rotAngleZ = 0.0;
-    double m_rotAngleY = 0.0;
-    double m_rotAngleX = 0.0;
     bool m_cost = false;
     bool m_display = false;
-    bool m_fractional = false;
     QColor m_color = QColor::fromRgb(0, 0, 0, 0);
     bool m_dynamicTexture = false;
     int m_quarterTurns = 0;
     QPixmap m_previewImage;
-    bool m_fractionConverted = false;
     AuxiliaryDataMap m_auxiliaryData;
 };

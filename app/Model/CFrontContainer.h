@@ -3,6 +3,7 @@
 #include "Model/CBoardMixinCollection.h"
 #include "Model/CDimensionDrawingMixinCollection.h"
 #include "Model/CHardwareMixinCollection.h"
+#include "Model/CPlacedEntity.h"
 #include "Model/ContainerChildren.h"
 #include "Model/ContainerTransforms.h"
 #include "Model/EntityGraphOperations.h"
@@ -13,7 +14,6 @@
 #include "Model/IEntityIdentity.h"
 #include "Model/IEntityUniqueNamePolicy.h"
 #include "Model/IMirrorableEntity.h"
-#include "Model/IRotatableEntity.h"
 #include "Model/ItemRenderSide.h"
 #include "Model/ModelEnvironment.h"
 #include "Model/SetParentDelegate.h"
@@ -25,9 +25,8 @@
 // itemType, table, boardType, hardwareType, namePrefix). They sit in an assembly and hold
 // boards, hardware items and dimension drawings.
 template <class TDerived, class TInterface, class TTraits>
-class CFrontContainer : public TInterface,
+class CFrontContainer : public CPlacedEntity<TInterface>,
                         public IEntityIdentity,
-                        public IRotatableEntity,
                         public IEntityCloner,
                         public IEntityContainerEditor,
                         public IMirrorableEntity,
@@ -44,12 +43,12 @@ public:
         : CBoardMixinCollection(this), CHardwareMixinCollection(this), CDimensionDrawingMixinCollection(this)
     {
         CEntity::setDimensions({1.0, 1.0, 1.0});
-        m_fractional = ModelEnvironment::currentUnits() == 1;
+        this->setFractional(ModelEnvironment::currentUnits() == 1);
     }
 
     // Empty collections and zero dimensions, then the assignment.
     CFrontContainer(const CFrontContainer& other)
-        : TInterface(), IEntityIdentity(), IRotatableEntity(), IEntityCloner(), IEntityContainerEditor(),
+        : CPlacedEntity<TInterface>(), IEntityIdentity(), IEntityCloner(), IEntityContainerEditor(),
           IMirrorableEntity(), IEntityUniqueNamePolicy(), IDuplicateChildNameCheck(), CBoardMixinCollection(this),
           CHardwareMixinCollection(this), CDimensionDrawingMixinCollection(this)
     {
@@ -69,15 +68,15 @@ public:
         this->setCoordinates(other.getCoordinates());
         setDimensions(other.getDimensions());
         m_notes = other.m_notes;
-        setPivotCoordinates(other.getPivotCoordinates());
-        setHandleCoordinates(other.getHandleCoordinates());
-        setDirection(other.getDirection());
-        setRotAngleZ(other.getRotAngleZ());
-        setRotAngleY(other.getRotAngleY());
-        setRotAngleX(other.getRotAngleX());
+        this->setPivotCoordinates(other.getPivotCoordinates());
+        this->setHandleCoordinates(other.getHandleCoordinates());
+        this->setDirection(other.getDirection());
+        this->setRotAngleZ(other.getRotAngleZ());
+        this->setRotAngleY(other.getRotAngleY());
+        this->setRotAngleX(other.getRotAngleX());
         this->setStandard(other.getStandard());
         setPreviewImage(other.getPreviewImage());
-        setFractional(other.isFractional());
+        this->setFractional(other.isFractional());
         this->setModelId(other.modelId());
         this->setParent(other.getParent());
         return *this;
@@ -105,24 +104,8 @@ public:
 
     int getAssemblyId() const override { return m_assemblyId; }
     void setAssemblyId(int id) override { m_assemblyId = id; }
-    geometry::Vec3 getPivotCoordinates() const override { return m_pivotCoordinates; }
-    void setPivotCoordinates(const geometry::Vec3& pivot) override { m_pivotCoordinates = pivot; }
-    geometry::Vec3 getHandleCoordinates() const override { return m_handleCoordinates; }
-    void setHandleCoordinates(const geometry::Vec3& handle) override { m_handleCoordinates = handle; }
-    int getDirection() const override { return m_direction; }
-    void setDirection(int direction) override { m_direction = direction; }
-    double getRotAngleZ() const override { return m_rotAngleZ; }
-    void setRotAngleZ(double angle) override { m_rotAngleZ = angle; }
-    double getRotAngleY() const override { return m_rotAngleY; }
-    void setRotAngleY(double angle) override { m_rotAngleY = angle; }
-    double getRotAngleX() const override { return m_rotAngleX; }
-    void setRotAngleX(double angle) override { m_rotAngleX = angle; }
     QPixmap getPreviewImage() const override { return m_previewImage; }
     void setPreviewImage(const QPixmap& image) override { m_previewImage = image; }
-    bool isFractional() const { return m_fractional; }
-    void setFractional(bool fractional) { m_fractional = fractional; }
-    bool isFractionConverted() const { return m_fractionConverted; }
-    void setFractionConverted(bool converted) { m_fractionConverted = converted; }
 
     TInterface* clone(bool deep, bool keepIds) const override
     {
@@ -284,14 +267,6 @@ private:
 
     int m_assemblyId = 0;
     std::string m_notes;
-    geometry::Vec3 m_pivotCoordinates;
-    geometry::Vec3 m_handleCoordinates;
-    int m_direction = 1;
-    double m_rotAngleZ = 0.0;
-    double m_rotAngleY = 0.0;
-    double m_rotAngleX = 0.0;
     QPixmap m_previewImage;
-    bool m_fractional = false;
-    bool m_fractionConverted = false;
     bool m_dimensionsChanged = false;
 };

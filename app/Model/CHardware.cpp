@@ -13,11 +13,11 @@
 CHardware::CHardware() : CBoardMixinCollection(this), CDimensionDrawingMixinCollection(this)
 {
     CEntity::setDimensions({1.0, 1.0, 1.0});
-    m_fractional = ModelEnvironment::currentUnits() == 1;
+    setFractional(ModelEnvironment::currentUnits() == 1);
 }
 
 CHardware::CHardware(const CHardware& other)
-    : IHardware(), IEntityIdentity(), IRotatableEntity(), IEntityCloner(), IEntityContainerEditor(),
+    : CPlacedEntity<IHardware>(), IEntityIdentity(), IEntityCloner(), IEntityContainerEditor(),
       IMirrorableEntity(), IEntityUniqueNamePolicy(), IDuplicateChildNameCheck(), CBoardMixinCollection(this),
       CDimensionDrawingMixinCollection(this)
 {
@@ -88,24 +88,8 @@ int CHardware::getDrawerId() const { return m_drawerId; }
 void CHardware::setDrawerId(int id) { m_drawerId = id; }
 std::string CHardware::getHardwareNotes() const { return m_hardwareNotes; }
 void CHardware::setHardwareNotes(const std::string& notes) { m_hardwareNotes = notes; }
-geometry::Vec3 CHardware::getPivotCoordinates() const { return m_pivotCoordinates; }
-void CHardware::setPivotCoordinates(const geometry::Vec3& pivot) { m_pivotCoordinates = pivot; }
-geometry::Vec3 CHardware::getHandleCoordinates() const { return m_handleCoordinates; }
-void CHardware::setHandleCoordinates(const geometry::Vec3& handle) { m_handleCoordinates = handle; }
-int CHardware::getDirection() const { return m_direction; }
-void CHardware::setDirection(int direction) { m_direction = direction; }
-double CHardware::getRotAngleZ() const { return m_rotAngleZ; }
-void CHardware::setRotAngleZ(double angle) { m_rotAngleZ = angle; }
-double CHardware::getRotAngleY() const { return m_rotAngleY; }
-void CHardware::setRotAngleY(double angle) { m_rotAngleY = angle; }
-double CHardware::getRotAngleX() const { return m_rotAngleX; }
-void CHardware::setRotAngleX(double angle) { m_rotAngleX = angle; }
 QPixmap CHardware::getPreviewImage() const { return m_previewImage; }
 void CHardware::setPreviewImage(const QPixmap& image) { m_previewImage = image; }
-bool CHardware::isFractional() const { return m_fractional; }
-void CHardware::setFractional(bool fractional) { m_fractional = fractional; }
-bool CHardware::isFractionConverted() const { return m_fractionConverted; }
-void CHardware::setFractionConverted(bool converted) { m_fractionConverted = converted; }
 
 IHardware* CHardware::clone(bool deep, bool keepIds) const
 {

@@ -2,6 +2,7 @@
 
 #include "Model/CBoardMixinCollection.h"
 #include "Model/CDimensionDrawingMixinCollection.h"
+#include "Model/CPlacedEntity.h"
 #include "Model/IDuplicateChildNameCheck.h"
 #include "Model/IEntityCloner.h"
 #include "Model/IEntityContainerEditor.h"
@@ -9,14 +10,12 @@
 #include "Model/IEntityUniqueNamePolicy.h"
 #include "Model/IHardware.h"
 #include "Model/IMirrorableEntity.h"
-#include "Model/IRotatableEntity.h"
 #include "Model/eRotationAngles.h"
 
 // A hardware item: boards and dimension drawings in a box of its own. Its item type follows
 // its container: 7 in an assembly, 12 in a door, 13 in a drawer.
-class CHardware : public IHardware,
+class CHardware : public CPlacedEntity<IHardware>,
                   public IEntityIdentity,
-                  public IRotatableEntity,
                   public IEntityCloner,
                   public IEntityContainerEditor,
                   public IMirrorableEntity,
@@ -50,24 +49,8 @@ public:
     void setDrawerId(int id) override;
     std::string getHardwareNotes() const override;
     void setHardwareNotes(const std::string& notes) override;
-    geometry::Vec3 getPivotCoordinates() const override;
-    void setPivotCoordinates(const geometry::Vec3& pivot) override;
-    geometry::Vec3 getHandleCoordinates() const override;
-    void setHandleCoordinates(const geometry::Vec3& handle) override;
-    int getDirection() const override;
-    void setDirection(int direction) override;
-    double getRotAngleZ() const override;
-    void setRotAngleZ(double angle) override;
-    double getRotAngleY() const override;
-    void setRotAngleY(double angle) override;
-    double getRotAngleX() const override;
-    void setRotAngleX(double angle) override;
     QPixmap getPreviewImage() const override;
     void setPreviewImage(const QPixmap& image) override;
-    bool isFractional() const;
-    void setFractional(bool fractional);
-    bool isFractionConverted() const;
-    void setFractionConverted(bool converted);
 
     IHardware* clone(bool deep, bool keepIds) const override;
     IEntity* cloneEntity(bool deep, bool keepIds) const override;
@@ -102,14 +85,6 @@ private:
     int m_doorId = 0;
     int m_drawerId = 0;
     std::string m_hardwareNotes;
-    geometry::Vec3 m_pivotCoordinates;
-    geometry::Vec3 m_handleCoordinates;
-    int m_direction = 1;
-    double m_rotAngleZ = 0.0;
-    double m_rotAngleY = 0.0;
-    double m_rotAngleX = 0.0;
     QPixmap m_previewImage;
-    bool m_fractional = false;
-    bool m_fractionConverted = false;
     bool m_dimensionsChanged = false;
 };
