@@ -58,7 +58,7 @@ CAssembly::CAssembly()
 }
 
 CAssembly::CAssembly(const CAssembly& other)
-    : CPlacedEntity<IAssembly>(), IEntityIdentity(), IEntityCloner(), IEntityContainerEditor(),
+    : CPlacedEntity<IAssembly>(), IEntityIdentity(), IEntityContainerEditor(),
       IMirrorableEntity(), IEntityUniqueNamePolicy(), IDuplicateChildNameCheck(), CBoardMixinCollection(this),
       CDoorMixinCollection(this), CDrawerMixinCollection(this), CHardwareMixinCollection(this),
       CDimensionDrawingMixinCollection(this)
@@ -167,11 +167,6 @@ IAssembly* CAssembly::clone(bool deep, bool keepIds) const
     if (deep)
         copy->cloneChildrenFrom(*this, keepIds);
     return copy;
-}
-
-IEntity* CAssembly::cloneEntity(bool deep, bool keepIds) const
-{
-    return clone(deep, keepIds);
 }
 
 void CAssembly::copyFromEntity(const CAssembly* source, bool withChildren, bool keepIds)

@@ -8,7 +8,6 @@
 #include "Model/CPlacedEntity.h"
 #include "Model/IAssembly.h"
 #include "Model/IDuplicateChildNameCheck.h"
-#include "Model/IEntityCloner.h"
 #include "Model/IEntityContainerEditor.h"
 #include "Model/IEntityIdentity.h"
 #include "Model/IEntityUniqueNamePolicy.h"
@@ -22,7 +21,6 @@
 // one box.
 class CAssembly : public CPlacedEntity<IAssembly>,
                   public IEntityIdentity,
-                  public IEntityCloner,
                   public IEntityContainerEditor,
                   public IMirrorableEntity,
                   public IEntityUniqueNamePolicy,
@@ -63,7 +61,6 @@ public:
     void setExplodeMode(bool exploded) override;
 
     IAssembly* clone(bool deep, bool keepIds) const override;
-    IEntity* cloneEntity(bool deep, bool keepIds) const override;
     void copyFromEntity(const CAssembly* source, bool withChildren, bool keepIds);
     void generateUniqueName(const int& number) override;
     bool getIdentifier(ItemIdentifier* identifier) const override;

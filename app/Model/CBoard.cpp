@@ -353,11 +353,6 @@ IBoard* CBoard::clone(bool deep, bool keepIds) const
     return copy;
 }
 
-IEntity* CBoard::cloneEntity(bool deep, bool keepIds) const
-{
-    return clone(deep, keepIds);
-}
-
 void CBoard::copyFromEntity(const CBoard* source, bool withChildren, bool keepIds)
 {
     if (!source || source == this)

@@ -7,7 +7,6 @@
 #include "Model/CSlantingData.h"
 #include "Model/CSurfaceMixinCollection.h"
 #include "Model/IBoard.h"
-#include "Model/IEntityCloner.h"
 #include "Model/IEntityIdentity.h"
 #include "Model/IEntityUniqueNamePolicy.h"
 #include "Model/IMirrorableEntity.h"
@@ -29,7 +28,6 @@ class IBoardRenderSide;
 // data. Coordinates and dimensions are its box in the container's frame.
 class CBoard : public CPlacedEntity<IBoard>,
                public IEntityIdentity,
-               public IEntityCloner,
                public IMirrorableEntity,
                public IEntityUniqueNamePolicy,
                public CEdgeMixinCollection,
@@ -96,7 +94,6 @@ public:
     bool isSlanted() const;
 
     IBoard* clone(bool deep, bool keepIds) const override;
-    IEntity* cloneEntity(bool deep, bool keepIds) const override;
     // Makes this board a copy of the source in place; the material is left alone.
     void copyFromEntity(const CBoard* source, bool withChildren, bool keepIds);
     void generateUniqueName(const int& number) override;

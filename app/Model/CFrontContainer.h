@@ -9,7 +9,6 @@
 #include "Model/EntityGraphOperations.h"
 #include "Model/EntityTreeVisitor.h"
 #include "Model/IDuplicateChildNameCheck.h"
-#include "Model/IEntityCloner.h"
 #include "Model/IEntityContainerEditor.h"
 #include "Model/IEntityIdentity.h"
 #include "Model/IEntityUniqueNamePolicy.h"
@@ -27,7 +26,6 @@
 template <class TDerived, class TInterface, class TTraits>
 class CFrontContainer : public CPlacedEntity<TInterface>,
                         public IEntityIdentity,
-                        public IEntityCloner,
                         public IEntityContainerEditor,
                         public IMirrorableEntity,
                         public IEntityUniqueNamePolicy,
@@ -48,7 +46,7 @@ public:
 
     // Empty collections and zero dimensions, then the assignment.
     CFrontContainer(const CFrontContainer& other)
-        : CPlacedEntity<TInterface>(), IEntityIdentity(), IEntityCloner(), IEntityContainerEditor(),
+        : CPlacedEntity<TInterface>(), IEntityIdentity(), IEntityContainerEditor(),
           IMirrorableEntity(), IEntityUniqueNamePolicy(), IDuplicateChildNameCheck(), CBoardMixinCollection(this),
           CHardwareMixinCollection(this), CDimensionDrawingMixinCollection(this)
     {
@@ -118,8 +116,6 @@ public:
             copy->cloneChildrenFrom(*this, keepIds);
         return copy;
     }
-
-    IEntity* cloneEntity(bool deep, bool keepIds) const override { return clone(deep, keepIds); }
 
     void copyFromEntity(const TDerived* source, bool withChildren, bool keepIds)
     {

@@ -17,7 +17,7 @@ CHardware::CHardware() : CBoardMixinCollection(this), CDimensionDrawingMixinColl
 }
 
 CHardware::CHardware(const CHardware& other)
-    : CPlacedEntity<IHardware>(), IEntityIdentity(), IEntityCloner(), IEntityContainerEditor(),
+    : CPlacedEntity<IHardware>(), IEntityIdentity(), IEntityContainerEditor(),
       IMirrorableEntity(), IEntityUniqueNamePolicy(), IDuplicateChildNameCheck(), CBoardMixinCollection(this),
       CDimensionDrawingMixinCollection(this)
 {
@@ -101,11 +101,6 @@ IHardware* CHardware::clone(bool deep, bool keepIds) const
     if (deep)
         copy->cloneChildrenFrom(*this, keepIds);
     return copy;
-}
-
-IEntity* CHardware::cloneEntity(bool deep, bool keepIds) const
-{
-    return clone(deep, keepIds);
 }
 
 void CHardware::copyFromEntity(const CHardware* source, bool withChildren, bool keepIds)

@@ -4,7 +4,6 @@
 #include "Model/CDimensionDrawingMixinCollection.h"
 #include "Model/CPlacedEntity.h"
 #include "Model/IDuplicateChildNameCheck.h"
-#include "Model/IEntityCloner.h"
 #include "Model/IEntityContainerEditor.h"
 #include "Model/IEntityIdentity.h"
 #include "Model/IEntityUniqueNamePolicy.h"
@@ -16,7 +15,6 @@
 // its container: 7 in an assembly, 12 in a door, 13 in a drawer.
 class CHardware : public CPlacedEntity<IHardware>,
                   public IEntityIdentity,
-                  public IEntityCloner,
                   public IEntityContainerEditor,
                   public IMirrorableEntity,
                   public IEntityUniqueNamePolicy,
@@ -53,7 +51,6 @@ public:
     void setPreviewImage(const QPixmap& image) override;
 
     IHardware* clone(bool deep, bool keepIds) const override;
-    IEntity* cloneEntity(bool deep, bool keepIds) const override;
     void copyFromEntity(const CHardware* source, bool withChildren, bool keepIds);
     bool haveDublicatingChildrenNames(bool flag) override;
     void generateUniqueName(const int& number) override;

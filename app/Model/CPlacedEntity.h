@@ -1,15 +1,16 @@
 #pragma once
 
+#include "Model/IEntityCloner.h"
 #include "Model/IRotatableEntity.h"
 
 #include "Vec3.h"
 
 // The placement and fraction state that assemblies, boards, hardware items and door or drawer
 // bodies share: pivot and handle, direction, rotation angles and the fraction flags. The angles
-// serve both the kind's interface and IRotatableEntity. The kind's own copy constructor and
-// assignment copy these through the setters.
+// serve both the kind's interface and IRotatableEntity; cloneEntity is the kind's own clone. The
+// kind's own copy constructor and assignment copy these fields through the setters.
 template <class Interface>
-class CPlacedEntity : public Interface, public IRotatableEntity
+class CPlacedEntity : public Interface, public IRotatableEntity, public IEntityCloner
 {
 public:
     geometry::Vec3 getPivotCoordinates() const override { return m_pivotCoordinates; }
@@ -28,6 +29,8 @@ public:
     void setFractional(bool fractional) { m_fractional = fractional; }
     bool isFractionConverted() const { return m_fractionConverted; }
     void setFractionConverted(bool converted) { m_fractionConverted = converted; }
+
+    IEntity* cloneEntity(bool deep, bool keepIds) const override { return this->clone(deep, keepIds); }
 
 private:
     geometry::Vec3 m_pivotCoordinates;
