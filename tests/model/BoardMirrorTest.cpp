@@ -1,5 +1,5 @@
+#include "BoardInAssembly.h"
 #include "ModelDump.h"
-#include "ProjectFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -8,45 +8,14 @@
 namespace {
 
 // A treated board 400 wide and 300 deep, 18 thick along the height, in an assembly 600 wide.
-struct MirrorFixture
+struct MirrorFixture : BoardInAssembly
 {
-    std::unique_ptr<CAssembly> assembly = std::make_unique<CAssembly>();
-    CBoard* board = fixture::board("Shelf", eHeight, {18, 400, 300}, {0, 50, 10});
-
     MirrorFixture()
+        : BoardInAssembly(fixture::board("Shelf", eHeight, {18, 400, 300}, {0, 50, 10}), {720, 600, 560})
     {
-        assembly->setDimensions({720, 600, 560});
-        fixture::treat(*board);
-        assembly->insertBoard(board, -1);
-    }
-
-    CEdge& edge(int i) { return *board->getEdgeByIndex(i); }
-    const IHole* surfaceHole(int surface, int n)
-    {
-        int id = -1;
-        return board->getSurfaceByNumber(surface, id)->getHoles().getElemByNumber(n, id);
-    }
-    geometry::Vec3 point(int i)
-    {
-        int id = -1;
-        const CControlPoint* p = board->getControlPointByNumber(i, id);
-        return {p->getLocationX(), p->getLocationY(), 0};
+        place();
     }
 };
-
-std::string attributes(const CEdge& e)
-{
-    std::string text;
-    if (e.joinery())
-        text += JoineryType2String(e.joinery()->getJoineryType());
-    if (e.contouring())
-        text += "profile";
-    if (e.edging())
-        text += "edging";
-    if (e.hasHoles())
-        text += "+hole";
-    return text;
-}
 
 } // namespace
 

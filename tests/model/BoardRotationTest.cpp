@@ -1,5 +1,5 @@
+#include "BoardInAssembly.h"
 #include "ModelDump.h"
-#include "ProjectFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -10,51 +10,19 @@ namespace {
 
 // An upright board 30 high, 0.75 thick along the width and 20 deep, with grain along the
 // depth (in its plane for the other thickness axes), edge attributes and holes.
-struct TurnFixture
+struct TurnFixture : BoardInAssembly
 {
-    std::unique_ptr<CAssembly> assembly = std::make_unique<CAssembly>();
-    CBoard* board;
-
     explicit TurnFixture(eDimensionNames thickness = eWidth, geometry::Vec3 size = {30, 0.75, 20})
-        : board(fixture::board("Panel", thickness, size))
+        : BoardInAssembly(fixture::board("Panel", thickness, size), {100, 100, 100})
     {
-        assembly->setDimensions({100, 100, 100});
-        fixture::treat(*board);
         int id = -1;
         CSurface* front = board->getSurfaceByNumber(0, id);
         front->getHoles().clear();
         front->insertHole(fixture::hole(eRectangularHole, {5, 10, 0}, {4, 6, 1}, 4, "slot"), -1);
         board->getSurfaceByNumber(1, id)->getHoles().clear();
-        assembly->insertBoard(board, -1);
-    }
-
-    CEdge& edge(int i) { return *board->getEdgeByIndex(i); }
-    const IHole* surfaceHole(int surface)
-    {
-        int id = -1;
-        return board->getSurfaceByNumber(surface, id)->getHoles().getElemByNumber(0, id);
-    }
-    geometry::Vec3 point(int i)
-    {
-        int id = -1;
-        const CControlPoint* p = board->getControlPointByNumber(i, id);
-        return {p->getLocationX(), p->getLocationY(), 0};
+        place();
     }
 };
-
-std::string attributes(const CEdge& e)
-{
-    std::string text;
-    if (e.joinery())
-        text += JoineryType2String(e.joinery()->getJoineryType());
-    if (e.contouring())
-        text += "profile";
-    if (e.edging())
-        text += "edging";
-    if (e.hasHoles())
-        text += "+hole";
-    return text;
-}
 
 } // namespace
 
