@@ -8,7 +8,9 @@
 #include "commands/CChangeCurrentAttribute.h"
 #include "commands/CCloneAndMirrorObjectCommand.h"
 #include "commands/CCloneObjectCommand.h"
+#include "commands/CDeleteHoleCommand.h"
 #include "commands/CDeleteObjectCommand.h"
+#include "commands/CInsertHoleCommand.h"
 #include "commands/CInsertObjectCommand.h"
 #include "commands/CRotateItemCommand.h"
 #include "commands/CChangeCurrentFace.h"
@@ -202,6 +204,20 @@ std::vector<Row> rows()
              return command;
          },
          "3:3 ", "3:3u "},
+        {"insert hole",
+         [](ControllerFixture&, IModel&, CBoard& side) {
+             auto* hole = new CHole;
+             hole->setHoleName("pin");
+             return CInsertHoleCommand::create(faceOf(*side.getEdgeByIndex(2)), hole);
+         },
+         "27:0 ", "27:0u "},
+        {"delete hole",
+         [](ControllerFixture&, IModel&, CBoard& side) {
+             int id = -1;
+             CSurface* surface = side.getSurfaceByNumber(0, id);
+             return CDeleteHoleCommand::create(holeOf(*surface->getHoleByNumber(1, id)));
+         },
+         "28:1 ", "28:1u "},
     };
 }
 
