@@ -7,6 +7,7 @@
 #include "commands/CApplyFilterCommand.h"
 #include "commands/CChangeCurrentAttribute.h"
 #include "commands/CCloneAndMirrorObjectCommand.h"
+#include "commands/CCloneHoleCommand.h"
 #include "commands/CCloneObjectCommand.h"
 #include "commands/CDeleteHoleCommand.h"
 #include "commands/CDeleteObjectCommand.h"
@@ -218,6 +219,12 @@ std::vector<Row> rows()
              return CDeleteHoleCommand::create(holeOf(*surface->getHoleByNumber(1, id)));
          },
          "28:1 ", "28:1u "},
+        {"clone hole",
+         [](ControllerFixture&, IModel&, CBoard& side) {
+             int id = -1;
+             return CCloneHoleCommand::create(holeOf(*side.getEdgeByIndex(1)->getHoleByNumber(0, id)));
+         },
+         "27:2 ", "27:2u "},
     };
 }
 
