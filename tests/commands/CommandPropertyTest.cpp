@@ -26,6 +26,7 @@
 #include "commands/CSwitchOnOffEditSurfaceCommand.h"
 #include "commands/CSwitchOnOffShrinkStretchCommand.h"
 #include "commands/CToggleExplodeModeCommand.h"
+#include "commands/CUpdateProjectInfoCommand.h"
 
 #include <functional>
 
@@ -225,6 +226,13 @@ std::vector<Row> rows()
              return CCloneHoleCommand::create(holeOf(*side.getEdgeByIndex(1)->getHoleByNumber(0, id)));
          },
          "27:2 ", "27:2u "},
+        {"project information",
+         [](ControllerFixture&, IModel& model, CBoard&) {
+             auto* command = new CUpdateProjectInfoCommand(model.getCurrentProject());
+             command->units = command->units == eUnits::eMetric ? eUnits::eImperial : eUnits::eMetric;
+             return command;
+         },
+         "4:3 ", "4:3u "},
     };
 }
 
