@@ -5,6 +5,8 @@
 #include "CommandFixture.h"
 
 #include "commands/CApplyFilterCommand.h"
+#include "commands/CUpdateBoardColorCommand.h"
+#include "commands/CUpdateBoardInObjectColorCmd.h"
 #include "commands/CChangeCurrentAttribute.h"
 #include "commands/CCloneAndMirrorObjectCommand.h"
 #include "commands/CCloneHoleCommand.h"
@@ -206,6 +208,25 @@ std::vector<Row> rows()
              return command;
          },
          "3:3 ", "3:3u "},
+        {"board colour",
+         [](ControllerFixture&, IModel&, CBoard& side) {
+             auto* command = new CUpdateBoardColorCommand(&side);
+             command->setColor(QColor(200, 0, 0));
+             return command;
+         },
+         "6:3 ", "6:3u "},
+        {"board colour inside a door",
+         [](ControllerFixture&, IModel&, CBoard& side) {
+             int id = -1;
+             auto* assembly = dynamic_cast<CAssembly*>(side.getParent());
+             auto* door = dynamic_cast<CDoor*>(assembly->doors().getElemByNumber(0, id));
+             auto* board = dynamic_cast<CBoard*>(door->boards().getElemByNumber(0, id));
+             auto* command = new CUpdateBoardInObjectColorCmd(board);
+             command->setColor(QColor(0, 0, 250));
+             command->setCause(eBoardInDoor);
+             return command;
+         },
+         "10:3 ", "10:3u "},
         {"insert hole",
          [](ControllerFixture&, IModel&, CBoard& side) {
              auto* hole = new CHole;

@@ -117,7 +117,7 @@ private:
     {
         line(depth) << "board";
         box(b);
-        m_out << " tex" << b.getTextureId() << " t" << b.getBoardThicknessDirection() << " grain" << b.getBoardGrainDirection() << " turns"
+        m_out << " tex" << b.getTextureId() << " colour" << b.getColor().name(QColor::HexArgb).toStdString() << " t" << b.getBoardThicknessDirection() << " grain" << b.getBoardGrainDirection() << " turns"
               << b.getQuarterTurns() << "\n";
         if (const CSlantingData* s = b.getSlantingData())
             line(depth + 1) << "slant side " << s->getIndexSide() << " h" << num(s->getHorizontalOffset()) << " v"
