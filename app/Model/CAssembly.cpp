@@ -160,10 +160,7 @@ void CAssembly::setExplodeMode(bool exploded) { m_explodeMode = exploded; }
 IAssembly* CAssembly::clone(bool deep, bool keepIds) const
 {
     auto* copy = new CAssembly(*this);
-    copy->setParent(nullptr);
-    copy->setModelId(-1);
-    if (!keepIds)
-        copy->setId(0);
+    copy->detachAsClone(keepIds);
     if (deep)
         copy->cloneChildrenFrom(*this, keepIds);
     return copy;

@@ -340,10 +340,7 @@ bool CBoard::isSlanted() const
 IBoard* CBoard::clone(bool deep, bool keepIds) const
 {
     auto* copy = new CBoard(*this);
-    copy->setParent(nullptr);
-    copy->setModelId(-1);
-    if (!keepIds)
-        copy->setId(0);
+    copy->detachAsClone(keepIds);
     if (m_slantingData)
         copy->setSlantingData(static_cast<CSlantingData*>(m_slantingData->clone(deep, keepIds)));
     if (!deep)

@@ -24,10 +24,7 @@ void CCustomerInfo::setEmail(const std::string& value) { m_email = value; }
 ICustomerInfo* CCustomerInfo::clone(bool, bool keepIds) const
 {
     auto* copy = new CCustomerInfo(*this);
-    copy->setParent(nullptr);
-    copy->setModelId(-1);
-    if (!keepIds)
-        copy->setId(0);
+    copy->detachAsClone(keepIds);
     return copy;
 }
 

@@ -133,10 +133,7 @@ int CDimensionLine::itemDepth(int itemType)
 IDimensionLine* CDimensionLine::clone(bool, bool keepIds) const
 {
     auto* copy = new CDimensionLine(*this);
-    copy->setParent(nullptr);
-    copy->setModelId(-1);
-    if (!keepIds)
-        copy->setId(0);
+    copy->detachAsClone(keepIds);
     return copy;
 }
 

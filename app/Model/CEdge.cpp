@@ -367,10 +367,7 @@ void CEdge::mirrorProfileAlongEdge(double length)
 IEdge* CEdge::clone(bool deep, bool keepIds) const
 {
     auto* copy = new CEdge(*this);
-    copy->setParent(nullptr);
-    copy->setModelId(-1);
-    if (!keepIds)
-        copy->setId(0);
+    copy->detachAsClone(keepIds);
     copy->setIndex(getIndex());
     if (m_contouring)
         copy->setContouring(static_cast<CContouring*>(m_contouring->clone(deep, keepIds)));

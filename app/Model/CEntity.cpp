@@ -84,6 +84,14 @@ void CEntity::setModelId(int modelId)
     m_modelId = modelId;
 }
 
+void CEntity::detachAsClone(bool keepIds)
+{
+    setParent(nullptr);
+    setModelId(-1);
+    if (!keepIds)
+        setId(0);
+}
+
 void CEntity::setIsUnchangedClone(bool unchangedClone)
 {
     m_unchangedClone = unchangedClone;

@@ -29,6 +29,9 @@ public:
     int getStandard() const override;
     void setStandard(int standard) override;
 
+    // A clone starts detached: no parent, model id -1, and database id 0 unless ids are kept.
+    void detachAsClone(bool keepIds);
+
 private:
     IEntity* m_parent = nullptr;
     int m_modelId = -1;

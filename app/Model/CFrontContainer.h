@@ -108,10 +108,7 @@ public:
     TInterface* clone(bool deep, bool keepIds) const override
     {
         auto* copy = new TDerived(static_cast<const TDerived&>(*this));
-        copy->setParent(nullptr);
-        copy->setModelId(-1);
-        if (!keepIds)
-            copy->setId(0);
+        copy->detachAsClone(keepIds);
         if (deep)
             copy->cloneChildrenFrom(*this, keepIds);
         return copy;

@@ -94,10 +94,7 @@ void CHardware::setPreviewImage(const QPixmap& image) { m_previewImage = image; 
 IHardware* CHardware::clone(bool deep, bool keepIds) const
 {
     auto* copy = new CHardware(*this);
-    copy->setParent(nullptr);
-    copy->setModelId(-1);
-    if (!keepIds)
-        copy->setId(0);
+    copy->detachAsClone(keepIds);
     if (deep)
         copy->cloneChildrenFrom(*this, keepIds);
     return copy;

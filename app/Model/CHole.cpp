@@ -102,10 +102,7 @@ bool CHole::getIdentifier(ItemIdentifier* identifier) const
 IHole* CHole::clone(bool deep, bool keepIds) const
 {
     auto* copy = new CHole(*this);
-    copy->setParent(nullptr);
-    copy->setModelId(-1);
-    if (!keepIds)
-        copy->setId(0);
+    copy->detachAsClone(keepIds);
     if (m_contouring)
         copy->setContouring(static_cast<CContouring*>(m_contouring->clone(deep, keepIds)));
     return copy;

@@ -10,10 +10,7 @@ void CMachines::setHourlyCost(double value) { m_hourlyCost = value; }
 IMachines* CMachines::clone(bool, bool keepIds) const
 {
     auto* copy = new CMachines(*this);
-    copy->setParent(nullptr);
-    copy->setModelId(-1);
-    if (!keepIds)
-        copy->setId(0);
+    copy->detachAsClone(keepIds);
     return copy;
 }
 

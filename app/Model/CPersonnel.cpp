@@ -10,10 +10,7 @@ void CPersonnel::setHourlyCost(double value) { m_hourlyCost = value; }
 IPersonnel* CPersonnel::clone(bool, bool keepIds) const
 {
     auto* copy = new CPersonnel(*this);
-    copy->setParent(nullptr);
-    copy->setModelId(-1);
-    if (!keepIds)
-        copy->setId(0);
+    copy->detachAsClone(keepIds);
     return copy;
 }
 

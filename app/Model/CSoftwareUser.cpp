@@ -26,10 +26,7 @@ void CSoftwareUser::setCompany(const std::string& value) { m_company = value; }
 ISoftwareUser* CSoftwareUser::clone(bool, bool keepIds) const
 {
     auto* copy = new CSoftwareUser(*this);
-    copy->setParent(nullptr);
-    copy->setModelId(-1);
-    if (!keepIds)
-        copy->setId(0);
+    copy->detachAsClone(keepIds);
     return copy;
 }
 

@@ -102,10 +102,7 @@ void CSurface::Mirror(eDimensionNames axis)
 ISurface* CSurface::clone(bool deep, bool keepIds) const
 {
     auto* copy = new CSurface(*this);
-    copy->setParent(nullptr);
-    copy->setModelId(-1);
-    if (!keepIds)
-        copy->setId(0);
+    copy->detachAsClone(keepIds);
     if (deep) {
         copy->m_collection.cloneCollection(m_collection, keepIds);
         copy->m_collection.forEach(SetParentDelegate{copy}, false);
