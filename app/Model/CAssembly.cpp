@@ -152,8 +152,6 @@ int CAssembly::getProjectId() const { return m_projectId; }
 void CAssembly::setProjectId(int id) { m_projectId = id; }
 std::string CAssembly::getAssemblyNotes() const { return m_assemblyNotes; }
 void CAssembly::setAssemblyNotes(const std::string& notes) { m_assemblyNotes = notes; }
-QPixmap CAssembly::getPreviewImage() const { return m_previewImage; }
-void CAssembly::setPreviewImage(const QPixmap& image) { m_previewImage = image; }
 bool CAssembly::getExplodeMode() const { return m_explodeMode; }
 void CAssembly::setExplodeMode(bool exploded) { m_explodeMode = exploded; }
 

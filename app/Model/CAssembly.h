@@ -55,8 +55,6 @@ public:
     void setProjectId(int id) override;
     std::string getAssemblyNotes() const override;
     void setAssemblyNotes(const std::string& notes) override;
-    QPixmap getPreviewImage() const override;
-    void setPreviewImage(const QPixmap& image) override;
     bool getExplodeMode() const override;
     void setExplodeMode(bool exploded) override;
 
@@ -98,7 +96,6 @@ private:
 
     int m_projectId = 0;
     std::string m_assemblyNotes;
-    QPixmap m_previewImage;
     bool m_explodeMode = false;
     bool m_originShown = false;
 };

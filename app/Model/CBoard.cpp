@@ -289,8 +289,6 @@ bool CBoard::getCost() const { return m_cost; }
 void CBoard::setCost(bool cost) { m_cost = cost; }
 bool CBoard::getDisplay() const { return m_display; }
 void CBoard::setDisplay(bool display) { m_display = display; }
-QPixmap CBoard::getPreviewImage() const { return m_previewImage; }
-void CBoard::setPreviewImage(const QPixmap& image) { m_previewImage = image; }
 const AuxiliaryDataMap& CBoard::getAuxiliaryData() const { return m_auxiliaryData; }
 
 QVariant CBoard::getAuxiliaryData(const QString& key) const

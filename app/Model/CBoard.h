@@ -75,8 +75,6 @@ public:
     void setCost(bool cost) override;
     bool getDisplay() const override;
     void setDisplay(bool display) override;
-    QPixmap getPreviewImage() const override;
-    void setPreviewImage(const QPixmap& image) override;
     const AuxiliaryDataMap& getAuxiliaryData() const override;
     QVariant getAuxiliaryData(const QString& key) const override;
     void addAuxiliaryData(const QString& key, const QVariant& value) override;
@@ -201,6 +199,5 @@ private:
     QColor m_color = QColor::fromRgb(0, 0, 0, 0);
     bool m_dynamicTexture = false;
     int m_quarterTurns = 0;
-    QPixmap m_previewImage;
     AuxiliaryDataMap m_auxiliaryData;
 };

@@ -73,7 +73,7 @@ public:
         this->setRotAngleY(other.getRotAngleY());
         this->setRotAngleX(other.getRotAngleX());
         this->setStandard(other.getStandard());
-        setPreviewImage(other.getPreviewImage());
+        this->setPreviewImage(other.getPreviewImage());
         this->setFractional(other.isFractional());
         this->setModelId(other.modelId());
         this->setParent(other.getParent());
@@ -102,8 +102,6 @@ public:
 
     int getAssemblyId() const override { return m_assemblyId; }
     void setAssemblyId(int id) override { m_assemblyId = id; }
-    QPixmap getPreviewImage() const override { return m_previewImage; }
-    void setPreviewImage(const QPixmap& image) override { m_previewImage = image; }
 
     TInterface* clone(bool deep, bool keepIds) const override
     {
@@ -260,6 +258,5 @@ private:
 
     int m_assemblyId = 0;
     std::string m_notes;
-    QPixmap m_previewImage;
     bool m_dimensionsChanged = false;
 };

@@ -88,8 +88,6 @@ int CHardware::getDrawerId() const { return m_drawerId; }
 void CHardware::setDrawerId(int id) { m_drawerId = id; }
 std::string CHardware::getHardwareNotes() const { return m_hardwareNotes; }
 void CHardware::setHardwareNotes(const std::string& notes) { m_hardwareNotes = notes; }
-QPixmap CHardware::getPreviewImage() const { return m_previewImage; }
-void CHardware::setPreviewImage(const QPixmap& image) { m_previewImage = image; }
 
 IHardware* CHardware::clone(bool deep, bool keepIds) const
 {

@@ -47,8 +47,6 @@ public:
     void setDrawerId(int id) override;
     std::string getHardwareNotes() const override;
     void setHardwareNotes(const std::string& notes) override;
-    QPixmap getPreviewImage() const override;
-    void setPreviewImage(const QPixmap& image) override;
 
     IHardware* clone(bool deep, bool keepIds) const override;
     void copyFromEntity(const CHardware* source, bool withChildren, bool keepIds);
@@ -82,6 +80,5 @@ private:
     int m_doorId = 0;
     int m_drawerId = 0;
     std::string m_hardwareNotes;
-    QPixmap m_previewImage;
     bool m_dimensionsChanged = false;
 };

@@ -5,8 +5,10 @@
 
 #include "Vec3.h"
 
+#include <QPixmap>
+
 // The placement and fraction state that assemblies, boards, hardware items and door or drawer
-// bodies share: pivot and handle, direction, rotation angles and the fraction flags. The angles
+// bodies share: pivot and handle, direction, rotation angles, the fraction flags and the preview. The angles
 // serve both the kind's interface and IRotatableEntity; cloneEntity is the kind's own clone. The
 // kind's own copy constructor and assignment copy these fields through the setters.
 template <class Interface>
@@ -29,6 +31,8 @@ public:
     void setFractional(bool fractional) { m_fractional = fractional; }
     bool isFractionConverted() const { return m_fractionConverted; }
     void setFractionConverted(bool converted) { m_fractionConverted = converted; }
+    QPixmap getPreviewImage() const override { return m_previewImage; }
+    void setPreviewImage(const QPixmap& image) override { m_previewImage = image; }
 
     IEntity* cloneEntity(bool deep, bool keepIds) const override { return this->clone(deep, keepIds); }
 
@@ -41,4 +45,5 @@ private:
     double m_rotAngleX = 0.0;
     bool m_fractional = false;
     bool m_fractionConverted = false;
+    QPixmap m_previewImage;
 };
