@@ -1,8 +1,8 @@
 // Every command class of the controller: Do, Undo, Do, Undo on the fixture returns to the
-// same state dumps and yields the expected change records each time. Later command classes
-// add their rows to the table.
+// same state dumps and yields the expected change records each time. Other test files add
+// the rows of their commands to the same table.
 
-#include "CommandFixture.h"
+#include "CommandPropertyTable.h"
 
 #include "commands/CApplyFilterCommand.h"
 #include "commands/CUpdateBoardColorCommand.h"
@@ -30,18 +30,7 @@
 #include "commands/CToggleExplodeModeCommand.h"
 #include "commands/CUpdateProjectInfoCommand.h"
 
-#include <functional>
-
 namespace {
-
-struct Row
-{
-    const char* name;
-    // Prepares the fixture and builds the command.
-    std::function<ICommand*(ControllerFixture&, IModel&, CBoard& side)> make;
-    std::string doRecords;
-    std::string undoRecords;
-};
 
 // Owns a negated command together with the one it wraps.
 struct OwningNegation : CNegateWrapperCommand
@@ -50,13 +39,7 @@ struct OwningNegation : CNegateWrapperCommand
     std::unique_ptr<ICommand> owned;
 };
 
-const ItemIdentifier kSide(0, 0, eBoardInAssembly);
-const ItemIdentifier kBottom(0, 1, eBoardInAssembly);
-const ItemIdentifier kDoor(0, 0, eDoorInAssembly);
-
-std::vector<Row> rows()
-{
-    return {
+const bool registered = addCommandRows({
         {"level",
          [](ControllerFixture&, IModel& model, CBoard&) {
              // A level change also makes its container the selection; it starts as that.
@@ -254,14 +237,13 @@ std::vector<Row> rows()
              return command;
          },
          "4:3 ", "4:3u "},
-    };
-}
+});
 
 } // namespace
 
 TEST_F(ControllerFixture, EveryCommandUndoesAndRedoesToTheSameStates)
 {
-    for (const Row& row : rows()) {
+    for (const CommandRow& row : commandRows()) {
         SCOPED_TRACE(row.name);
         SetUp();
         std::unique_ptr<ICommand> command(row.make(*this, *model(), *side));
