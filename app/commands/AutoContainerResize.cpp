@@ -1,11 +1,16 @@
 #include "commands/AutoContainerResize.h"
 
 #include "commands/CNestedCommands.h"
-#include "commands/CResizeContainerCommand.h"
+#include "commands/CUpdateAssemblyCommand.h"
+#include "commands/CUpdateBoardCommand.h"
+#include "commands/CUpdateDoorCommand.h"
+#include "commands/CUpdateDrawerCommand.h"
+#include "commands/CUpdateHardwareCommand.h"
 #include "commands/IUserPrompt.h"
 
+#include "Model/CBoard.h"
+#include "Model/CDrawer.h"
 #include "Model/CProject.h"
-#include "Model/EntityGraphOperations.h"
 #include "Shell/Config.h"
 
 #include <algorithm>
@@ -29,20 +34,67 @@ geometry::Vec3 maxPerAxis(const geometry::Vec3& a, const geometry::Vec3& b)
     return {std::max(a.x, b.x), std::max(a.y, b.y), std::max(a.z, b.z)};
 }
 
-// The size the parent needs to hold a child of that place and size, or none when it fits.
-bool parentMustGrow(const geometry::Vec3& parentSize, const geometry::Vec3& at, const geometry::Vec3& size,
-                    geometry::Vec3& needed)
+using SizeMap = std::map<IEntity*, geometry::Vec3>;
+
+void merge(SizeMap& sizes, IEntity* container, const geometry::Vec3& size)
 {
-    needed = parentSize;
+    auto found = sizes.find(container);
+    if (found == sizes.end())
+        sizes.emplace(container, size);
+    else
+        found->second = maxPerAxis(found->second, size);
+}
+
+geometry::Vec3 dimensionsOf(const IEntity& entity)
+{
+    const auto* project = dynamic_cast<const CProject*>(&entity);
+    return project ? project->getProjectDimension() : entity.getDimensions();
+}
+
+// Widens the parent's size to hold a child of that place and size; false when it fits.
+bool parentMustGrow(const geometry::Vec3& at, const geometry::Vec3& size, geometry::Vec3& parentSize)
+{
     bool grows = false;
     for (int i = 0; i < 3; ++i) {
         const double end = axis(at, i) + axis(size, i);
         if (end > axis(parentSize, i) + kTolerance) {
-            axis(needed, i) = end;
+            axis(parentSize, i) = end;
             grows = true;
         }
     }
     return grows;
+}
+
+// The update command of the container's kind, giving it the new size; null for other kinds.
+ICommand* enlargingCommand(IEntity* container, const geometry::Vec3& size)
+{
+    const int type = container->getType();
+    if (auto* assembly = dynamic_cast<CAssembly*>(container); assembly && type == eAssemblyItem) {
+        auto* command = new CUpdateAssemblyCommand(assembly, assembly->modelId());
+        command->dimensions = size;
+        return command;
+    }
+    if (auto* board = dynamic_cast<CBoard*>(container); board && ItemIdentifier::isBoardType(type)) {
+        auto* command = new CUpdateBoardCommand(board);
+        command->dimensions = size;
+        return command;
+    }
+    if (auto* hardware = dynamic_cast<CHardware*>(container)) {
+        auto* command = new CUpdateHardwareCommand(hardware, static_cast<eElementChangeSource>(type));
+        command->dimensions = size;
+        return command;
+    }
+    if (auto* door = dynamic_cast<CDoor*>(container)) {
+        auto* command = new CUpdateDoorCommand(door);
+        command->dimensions = size;
+        return command;
+    }
+    if (auto* drawer = dynamic_cast<CDrawer*>(container)) {
+        auto* command = new CUpdateDrawerCommand(drawer);
+        command->dimensions = size;
+        return command;
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -88,40 +140,33 @@ bool AutoContainerResize::confirm(IUserPrompt& prompt) const
 
 CNestedCommands* AutoContainerResize::createCommand(ICommand* command, IUserPrompt& prompt) const
 {
-    std::map<IEntity*, geometry::Vec3> sizes;
-    bool projectMustGrow = false;
+    // By item type, so that outer kinds grow before the kinds inside them.
+    std::map<int, SizeMap> levels;
     for (const auto& entry : m_containers) {
         IEntity* container = entry.first;
+        // Containers only grow: never below their present size.
         geometry::Vec3 size = maxPerAxis(container->getDimensions(), entry.second);
-        while (container && !dynamic_cast<CProject*>(container)) {
-            auto known = sizes.find(container);
-            size = known == sizes.end() ? size : maxPerAxis(known->second, size);
-            sizes[container] = size;
-            IEntity* parent = container->getParent();
-            if (!parent)
+        merge(levels[container->getType()], container, size);
+        for (IEntity* parent = container->getParent(); parent; parent = container->getParent()) {
+            geometry::Vec3 parentSize = dimensionsOf(*parent);
+            if (!parentMustGrow(container->getCoordinates(), size, parentSize))
                 break;
-            const auto* project = dynamic_cast<CProject*>(parent);
-            const geometry::Vec3 parentSize = project ? project->getProjectDimension() : parent->getDimensions();
-            geometry::Vec3 needed;
-            if (!parentMustGrow(parentSize, container->getCoordinates(), size, needed))
-                break;
-            if (project) {
-                projectMustGrow = true;
-                break;
-            }
-            auto parentKnown = sizes.find(parent);
-            size = parentKnown == sizes.end() ? needed : maxPerAxis(parentKnown->second, needed);
+            merge(levels[parent->getType()], parent, parentSize);
+            size = parentSize;
             container = parent;
         }
     }
-    if (projectMustGrow)
-        prompt.warn(QStringLiteral("Warning"), QStringLiteral("Current operation cannot be completed because the "
-                                                              "object would end up outside of the parent item"));
     auto* grown = new CNestedCommands;
-    for (const auto& entry : sizes) {
-        ItemIdentifier identifier;
-        if (EntityGraphOperations::buildIdentifier(*entry.first, identifier))
-            grown->pushCommand(new CResizeContainerCommand(identifier, entry.second));
+    for (const auto& level : levels) {
+        if (level.first == eProjectItem) {
+            prompt.warn(QStringLiteral("Warning"), QStringLiteral("Current operation cannot be completed because the "
+                                                                  "object would end up outside of the parent item"));
+            continue;
+        }
+        for (const auto& entry : level.second) {
+            if (ICommand* enlarge = enlargingCommand(entry.first, entry.second))
+                grown->pushCommand(enlarge);
+        }
     }
     grown->pushCommand(command);
     return grown;

@@ -22,8 +22,9 @@ public:
     // True when the operation is to be cancelled. Without the configuration's auto-resize
     // flag the containers grow without a question.
     bool confirm(IUserPrompt& prompt) const;
-    // One resize per container to grow (parents that must grow with them included), then the
-    // command as the last child. The caller owns the result, which owns the command.
+    // One update command per container to grow (parents that must grow with them included),
+    // outer kinds first, then the command as the last child. The caller owns the result,
+    // which owns the command.
     CNestedCommands* createCommand(ICommand* command, IUserPrompt& prompt) const;
 
 private:

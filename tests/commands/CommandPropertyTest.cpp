@@ -22,7 +22,6 @@
 #include "commands/CInsertDimModeCommand.h"
 #include "commands/CNegateWrapperCommand.h"
 #include "commands/CNestedCommands.h"
-#include "commands/CResizeContainerCommand.h"
 #include "commands/CSelectItemsCommand.h"
 #include "commands/CSwitchOnOffEditSlantingCommand.h"
 #include "commands/CSwitchOnOffEditSurfaceCommand.h"
@@ -139,11 +138,6 @@ const bool registered = addCommandRows({
              return new OwningNegation(slanting);
          },
          "23 ", "23 "},
-        {"container resize",
-         [](ControllerFixture&, IModel&, CBoard&) {
-             return new CResizeContainerCommand(ItemIdentifier(0, eAssemblyItem), {800, 700, 600});
-         },
-         "5:3 ", "5:3u "},
         {"insert",
          [](ControllerFixture&, IModel& model, CBoard&) {
              model.setCurrentItemIdentifier(kSide);

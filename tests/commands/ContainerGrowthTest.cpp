@@ -1,7 +1,10 @@
 #include "ControllerFixture.h"
 #include "ProbeCommands.h"
 
+#include "commands/AutoContainerResize.h"
 #include "commands/CNestedCommands.h"
+
+#include "Model/CDrawer.h"
 
 namespace {
 
@@ -109,4 +112,30 @@ TEST_F(ControllerFixture, ContainersGrowWithTheirParentsAndAProjectNeverGrows)
     ASSERT_EQ(prompt->warnings.size(), 1u);
     EXPECT_EQ(prompt->warnings[0].text,
               "Current operation cannot be completed because the object would end up outside of the parent item");
+}
+
+TEST_F(ControllerFixture, GrowthUpdatesOuterKindsFirstThenRunsTheCommand)
+{
+    int id = -1;
+    CHardware* hinge = assembly->getHardwareByNumber(0, id);
+    // The door needs 696 of width from y = 2, which the assembly (600 wide) cannot hold; the
+    // side panel needs depth 600 from z = 0; the hinge grows inside the assembly's room.
+    AutoContainerResize resize;
+    resize.addItem(door, {700, 696, 18});
+    resize.addItem(side, {720, 18, 600});
+    resize.addItem(hinge, {40, 40, 30});
+    resize.addItem(door, {701, 600, 18});
+    const std::string before = dump();
+    const ItemIdentifier drawerId(0, 0, eDrawerInAssembly);
+    std::unique_ptr<CNestedCommands> grown(resize.createCommand(new AppendNameCommand(drawerId, "+"), *prompt));
+
+    EXPECT_EQ(summary(grown->Do(model())), "5:3 6:3 7:3 8:3 9:3 ");
+    EXPECT_EQ(ModelDump::vec(assembly->getDimensions()), "(720,698,600)");
+    EXPECT_EQ(ModelDump::vec(door->getDimensions()), "(701,696,18)");
+    EXPECT_EQ(ModelDump::vec(side->getDimensions()), "(720,18,600)");
+    EXPECT_EQ(ModelDump::vec(hinge->getDimensions()), "(40,40,30)");
+    EXPECT_TRUE(prompt->warnings.empty());
+
+    grown->Undo(model());
+    EXPECT_TRUE(sameState(dump(), before));
 }
