@@ -3,6 +3,7 @@
 #include "commands/AttributeActionDetails.h"
 #include "commands/CController.h"
 #include "commands/CNestedCommands.h"
+#include "commands/CollectDeleteDimLineCommands.h"
 
 #include "Model/CHoleMixinCollection.h"
 #include "Model/IModel.h"
@@ -84,7 +85,10 @@ bool CDeleteHoleCommand::createAndExecute(const AttributeIdentifier& hole, eElem
 {
     CController* controller = CController::getController();
     auto* nested = new CNestedCommands;
-    if (controller->accessModel()->getEntityFromId(hole))
+    // The lines that measure to the hole go with it, in the same undo step.
+    if (IEntity* entity = controller->accessModel()->getEntityFromId(hole)) {
+        CollectDeleteDimLineCommands(entity, nested);
         nested->pushCommand(create(hole));
+    }
     return controller->executeCommand(nested, nullptr);
 }

@@ -2,6 +2,8 @@
 
 #include "Model/IModel.h"
 
+#include "SettingsManager.h"
+
 CUpdateGraphicalOptionsCommand::CUpdateGraphicalOptionsCommand(const CGraphicalOptions& options)
     : m_newOptions(options)
 {
@@ -36,5 +38,7 @@ std::vector<CActionInfo> CUpdateGraphicalOptionsCommand::ValueExchange(IModel* m
         m_oldOptions.setExplosionDistance(options->getExplosionDistance());
         options->setExplosionDistance(m_newOptions.getExplosionDistance());
     }
+    // The views draw the exploded view from the render settings, not from the model.
+    render::SettingsManager::instance().explosionDistance = options->getExplosionDistance();
     return {CActionInfo(eGraphicalOptions)};
 }

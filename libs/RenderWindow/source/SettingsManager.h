@@ -11,6 +11,9 @@ public:
     float getCurveTolerance() const { return mCurveTolerance; }
     float getArcTolerance() const { return mArcTolerance; }
 
+    // Distance step of the exploded view; follows the model's graphical options.
+    float explosionDistance = 5.0f;
+
 private:
     SettingsManager() = default;
 
