@@ -16,6 +16,8 @@
 #include "commands/CollectDeleteDimLineCommands.h"
 #include "commands/DimElementActionDetails.h"
 
+#include "commands/ICommandSelectionPredicate.h"
+
 #include "Model/CDimensionDrawingMixinCollection.h"
 
 #include "SettingsManager.h"
@@ -42,6 +44,19 @@ const DimElementActionDetails& detailsOf(const std::vector<CActionInfo>& records
 {
     return dynamic_cast<const DimElementActionDetails&>(*records.at(0).getDetails());
 }
+
+// The dimension commands of one view, as the view form undoes them when a drawing is closed
+// without saving.
+struct OfView : ICommandSelectionPredicate
+{
+    explicit OfView(int view) : view(view) {}
+    bool operator()(ICommand* command) override
+    {
+        auto* dimension = dynamic_cast<IDimensionCommand*>(command);
+        return dimension && dimension->getView() == view;
+    }
+    int view;
+};
 
 const bool registered = addCommandRows({
         {"delete dimension drawing",
@@ -508,4 +523,31 @@ TEST_F(ControllerFixture, GraphicalOptionsReachTheRenderSettings)
         EXPECT_FLOAT_EQ(model()->getGraphicalOptions()->getExplosionDistance(), 7.5f);
         EXPECT_FLOAT_EQ(render::SettingsManager::instance().explosionDistance, 7.5f);
     }
+}
+
+TEST_F(ControllerFixture, ClosingADrawingUnsavedUndoesItsViewsCommandsOnly)
+{
+    CDimensionDrawing& drawing = projectDrawing(*model());
+    auto* insert = new CInsertDimLineCommand;
+    insert->setLine(lineTo(kSide, kBottom, 12));
+    insert->setDrawingId(0);
+    insert->setView(1);
+    auto* deletion = new CDeleteDimLineCommand(kProject, 0, 1);
+    deletion->setView(1);
+    auto* rename = new CUpdateDimDrawingCommand;
+    rename->drawingId = 0;
+    rename->name = "Plan";
+    rename->setView(2);
+    ASSERT_TRUE(controller->executeCommand(insert, nullptr));
+    ASSERT_TRUE(controller->executeCommand(rename, nullptr));
+    ASSERT_TRUE(controller->executeCommand(deletion, nullptr));
+    ASSERT_EQ(drawing.dimensionLines().size(), 2);
+
+    OfView viewOne(1);
+    controller->selectiveUndo(3, viewOne);
+    EXPECT_EQ(drawing.dimensionLines().size(), 2);
+    EXPECT_EQ(drawing.getDimensionLineByID(2), nullptr);
+    ASSERT_NE(drawing.getDimensionLineByID(1), nullptr);
+    EXPECT_EQ(drawing.getDimensionLineByID(1)->getCarryOver(), 40);
+    EXPECT_EQ(drawing.getName(), "Plan");
 }
