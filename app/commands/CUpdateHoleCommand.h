@@ -16,12 +16,10 @@ class CHole;
 class CUpdateHoleCommand : public ICommand
 {
 public:
-    // Takes ownership of the edited hole, which carries the live hole's parent and model id.
+    // Takes ownership of the edited hole.
     static CUpdateHoleCommand* create(const AttributeIdentifier& hole, CHole* edited);
 
     ~CUpdateHoleCommand() override;
-
-    const CHole* heldHole() const { return m_held.get(); }
 
 protected:
     CUpdateHoleCommand(const AttributeIdentifier& hole, CHole* edited);
