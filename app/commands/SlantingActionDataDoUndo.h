@@ -1,0 +1,14 @@
+#pragma once
+
+#include "commands/ActionDetails.h"
+
+#include "Tools/SlantingActionData.h"
+
+// The details of every record of one slant command: the step itself, so that the 3D view
+// form can replay it, and whether the view already shows the model's state.
+class SlantingActionDataDoUndo : public ActionDetails
+{
+public:
+    SlantingActionData step;
+    bool appliedInView = true;
+};
