@@ -2,6 +2,7 @@
 // redo, the settings packing and the sizes by thickness axis.
 
 #include "CommandPropertyTable.h"
+#include "ProjectDatabase.h"
 
 #include "commands/CSlantCommand.h"
 
@@ -347,6 +348,105 @@ TEST_F(SlantCommandTest, UndoStopsAtTheEndOfTheSnapshot)
 
     command->Undo(model());
     EXPECT_EQ(outlineText(*side), outline + pointText(*extra) + "\n");
+}
+
+// What a reload shows of a slant: values and pre-slant points, without any ids.
+std::string storedSlantText(const CSlantingData& s)
+{
+    geometry::Vec3 origin;
+    geometry::Vec3 size;
+    s.getAABB(origin, size);
+    std::string text = "hwd " + num(s.getHeight()) + " " + num(s.getWidth()) + " " + num(s.getDepth()) + " side "
+        + std::to_string(s.getIndexSide()) + " v " + num(s.getVerticalOffset()) + " h " + num(s.getHorizontalOffset())
+        + " box " + num(origin.x) + " " + num(origin.y) + " " + num(origin.z) + " / " + num(size.x) + " "
+        + num(size.y) + " " + num(size.z) + "\n";
+    std::map<int, std::string> points;
+    for (const auto& entry : s.collection().liveElements()) {
+        const auto& p = static_cast<const CNonslantedControlPoint&>(*entry.second);
+        const CControlPoint& c = *p.controlPoint();
+        points[p.getIndex()] = "(" + num(c.getLocationX()) + "," + num(c.getLocationY()) + ")";
+    }
+    for (const auto& entry : points)
+        text += std::to_string(entry.first) + " " + entry.second + "\n";
+    return text;
+}
+
+class SlantDatabaseTest : public ControllerFixture
+{
+protected:
+    // A project of new rows only, so that it can be saved: one assembly with a slanted board.
+    void SetUp() override
+    {
+        ControllerFixture::SetUp();
+        ASSERT_TRUE(database.ready());
+        controller->newModel();
+        auto* saved = new CProject;
+        saved->setName("Saved");
+        auto* base = new CAssembly;
+        base->setName("Base");
+        saved->insertAssembly(base, -1);
+        board = new CBoard;
+        board->setName("Slanted");
+        board->setDimensions({700, 18, 550});
+        board->setBoardThicknessDirection(eWidth);
+        base->insertBoard(board, -1);
+        CSlantingData* slanting = earlierSlant(*board);
+        slanting->setId(0);
+        for (const auto& entry : slanting->collection().liveElements()) {
+            auto& point = static_cast<CNonslantedControlPoint&>(*entry.second);
+            point.setId(0);
+            point.controlPoint()->setId(0);
+            point.setControlPointId(0);
+        }
+        board->setSlantingData(slanting);
+        model()->setCurrentProject(saved);
+        base->boards().setCurrentId(board->modelId());
+    }
+
+    void TearDown() override
+    {
+        ControllerFixture::TearDown();
+        CDatabaseServiceManager::init(nullptr);
+    }
+
+    std::string reloaded() const
+    {
+        CModel fresh;
+        fresh.load(0, model()->getCurrentProject()->getId());
+        if (!fresh.getCurrentProject())
+            return "no project";
+        for (const auto& assembly : fresh.getCurrentProject()->assemblies().liveElements()) {
+            for (const auto& entry : dynamic_cast<CAssembly&>(*assembly.second).boards().liveElements()) {
+                const auto* stored = dynamic_cast<const CBoard*>(entry.second.get());
+                return stored->getSlantingData() ? storedSlantText(*stored->getSlantingData()) : "no slanting data";
+            }
+        }
+        return "no board";
+    }
+
+    ProjectDatabase database;
+    CBoard* board = nullptr;
+};
+
+TEST_F(SlantDatabaseTest, AnUndoneReslantLeavesTheEarlierSlantStored)
+{
+    const std::string earlier = storedSlantText(*board->getSlantingData());
+    ASSERT_TRUE(controller->saveModel());
+    ASSERT_EQ(reloaded(), earlier);
+
+    ASSERT_TRUE(controller->executeCommand(CSlantCommand::create(stepFor(*board)), nullptr));
+    const std::string slanted = storedSlantText(*board->getSlantingData());
+    ASSERT_NE(slanted, earlier);
+    ASSERT_TRUE(controller->saveModel());
+    EXPECT_EQ(reloaded(), slanted);
+
+    controller->Undo(false);
+    ASSERT_TRUE(controller->saveModel());
+    EXPECT_EQ(reloaded(), earlier);
+
+    controller->Redo();
+    ASSERT_TRUE(controller->saveModel());
+    EXPECT_EQ(reloaded(), slanted);
 }
 
 const bool registered = addCommandRows({
