@@ -1,14 +1,14 @@
 #include "commands/CDeleteDimDrawingCommand.h"
 
 #include "commands/CollectionStateCarry.h"
-#include "commands/DimElementActionDetails.h"
+#include "commands/DimLineActionDetails.h"
 
 #include "Model/CDimensionDrawingMixinCollection.h"
 #include "Model/DimensionDrawingLookups.h"
 #include "Model/IDimensionDrawing.h"
 
 CDeleteDimDrawingCommand::CDeleteDimDrawingCommand(const ItemIdentifier& owner, int drawingId)
-    : m_details(std::make_shared<DimElementActionDetails>(eDimensionDrawing, ActionDetails::eDeleteAction)),
+    : m_details(std::make_shared<DimLineActionDetails>(eDimensionDrawing, ActionDetails::eDeleteAction)),
       m_owner(owner)
 {
     m_details->drawingId = drawingId;

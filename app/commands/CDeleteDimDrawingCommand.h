@@ -9,7 +9,7 @@
 #include <memory>
 
 class CDimensionDrawingMixinCollection;
-class DimElementActionDetails;
+class DimLineActionDetails;
 class IDimensionDrawing;
 
 // Sets one dimension drawing of a container aside for deletion at the next save; undo puts
@@ -25,13 +25,13 @@ public:
     std::vector<CActionInfo> Undo(IModel* model) override;
     eElementChangeSource getChangeSource() const override;
 
-    const DimElementActionDetails& details() const { return *m_details; }
+    const DimLineActionDetails& details() const { return *m_details; }
 
 private:
     CDimensionDrawingMixinCollection* drawingsOf(IModel* model);
     std::vector<CActionInfo> record(bool undo);
 
-    std::shared_ptr<DimElementActionDetails> m_details;
+    std::shared_ptr<DimLineActionDetails> m_details;
     std::unique_ptr<IDimensionDrawing> m_snapshot;
     ItemIdentifier m_owner;
 };

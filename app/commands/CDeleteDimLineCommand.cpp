@@ -1,6 +1,6 @@
 #include "commands/CDeleteDimLineCommand.h"
 
-#include "commands/DimElementActionDetails.h"
+#include "commands/DimLineActionDetails.h"
 #include "commands/IController.h"
 
 #include "Model/CDimensionDrawing.h"
@@ -21,7 +21,7 @@ ItemIdentifier currentDrawingOwner()
 } // namespace
 
 CDeleteDimLineCommand::CDeleteDimLineCommand(const ItemIdentifier& owner, int drawingId, int lineId)
-    : m_details(std::make_shared<DimElementActionDetails>(eDimensionLine, ActionDetails::eDeleteAction)),
+    : m_details(std::make_shared<DimLineActionDetails>(eDimensionLine, ActionDetails::eDeleteAction)),
       m_owner(owner), m_drawingId(drawingId)
 {
     m_details->secondIdentifier = owner;

@@ -10,7 +10,7 @@
 
 class CDimensionDrawing;
 class CDimensionLine;
-class DimElementActionDetails;
+class DimLineActionDetails;
 
 // Sets one dimension line of a drawing aside for deletion at the next save; undo puts it
 // back under the same model id.
@@ -30,14 +30,14 @@ public:
     // The live line this command deletes, in the controller's model; null when there is none.
     CDimensionLine* getDimLine() const;
 
-    const DimElementActionDetails& details() const { return *m_details; }
+    const DimLineActionDetails& details() const { return *m_details; }
 
 private:
     CDimensionDrawing* drawingOf(IModel* model) const;
     CDimensionLine* lineOf(IModel* model) const;
     std::vector<CActionInfo> record(bool undo);
 
-    std::shared_ptr<DimElementActionDetails> m_details;
+    std::shared_ptr<DimLineActionDetails> m_details;
     std::unique_ptr<CDimensionLine> m_snapshot;
     ItemIdentifier m_owner;
     int m_drawingId;

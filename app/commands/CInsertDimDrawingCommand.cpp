@@ -1,6 +1,6 @@
 #include "commands/CInsertDimDrawingCommand.h"
 
-#include "commands/DimElementActionDetails.h"
+#include "commands/DimLineActionDetails.h"
 
 #include "Model/CDimensionDrawing.h"
 #include "Model/CDimensionDrawingMixinCollection.h"
@@ -13,7 +13,7 @@ CInsertDimDrawingCommand::CInsertDimDrawingCommand() : CInsertDimDrawingCommand(
 
 CInsertDimDrawingCommand::CInsertDimDrawingCommand(CDimensionDrawing* drawing)
     : m_drawing(drawing),
-      m_details(std::make_shared<DimElementActionDetails>(eDimensionDrawing, ActionDetails::eInsertAction)),
+      m_details(std::make_shared<DimLineActionDetails>(eDimensionDrawing, ActionDetails::eInsertAction)),
       m_givenDrawing(true)
 {
 }

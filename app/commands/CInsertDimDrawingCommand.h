@@ -7,7 +7,7 @@
 #include <memory>
 
 class CDimensionDrawing;
-class DimElementActionDetails;
+class DimLineActionDetails;
 
 // Adds a dimension drawing to the current container. Undo sets it aside; redo puts the same
 // drawing back under the same model id.
@@ -27,14 +27,14 @@ public:
     // The drawing still to be inserted, for the caller to stamp with its view; null once a
     // Do has handed it to the collection.
     CDimensionDrawing* getDrawing() const { return m_drawing.get(); }
-    const DimElementActionDetails& details() const { return *m_details; }
+    const DimLineActionDetails& details() const { return *m_details; }
 
 private:
     std::vector<CActionInfo> record(bool undo);
 
     // Owned only until inserted; the collection owns it afterwards.
     std::unique_ptr<CDimensionDrawing> m_drawing;
-    std::shared_ptr<DimElementActionDetails> m_details;
+    std::shared_ptr<DimLineActionDetails> m_details;
     int m_keptId = -1;
     bool m_givenDrawing;
 };

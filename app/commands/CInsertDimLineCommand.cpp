@@ -1,13 +1,13 @@
 #include "commands/CInsertDimLineCommand.h"
 
-#include "commands/DimElementActionDetails.h"
+#include "commands/DimLineActionDetails.h"
 
 #include "Model/CDimensionDrawing.h"
 #include "Model/CDimensionDrawingMixinCollection.h"
 #include "Model/DimensionDrawingLookups.h"
 
 CInsertDimLineCommand::CInsertDimLineCommand()
-    : m_details(std::make_shared<DimElementActionDetails>(eDimensionLine, ActionDetails::eInsertAction))
+    : m_details(std::make_shared<DimLineActionDetails>(eDimensionLine, ActionDetails::eInsertAction))
 {
     m_details->lineId = -1;
 }

@@ -8,7 +8,7 @@
 
 class CDimensionDrawing;
 class CDimensionLine;
-class DimElementActionDetails;
+class DimLineActionDetails;
 
 // Adds one dimension line to a drawing of the current container. Undo sets it aside; redo
 // puts the same line back under the same model id.
@@ -28,14 +28,14 @@ public:
     std::vector<CActionInfo> Undo(IModel* model) override;
     eElementChangeSource getChangeSource() const override;
 
-    const DimElementActionDetails& details() const { return *m_details; }
+    const DimLineActionDetails& details() const { return *m_details; }
 
 private:
     CDimensionDrawing* drawingOf(IModel* model) const;
     bool insertInto(CDimensionDrawing& drawing);
     std::vector<CActionInfo> record(bool undo);
 
-    std::shared_ptr<DimElementActionDetails> m_details;
+    std::shared_ptr<DimLineActionDetails> m_details;
     std::unique_ptr<CDimensionLine> m_line;
     int m_drawingId = -1;
 };

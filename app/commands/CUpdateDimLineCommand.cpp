@@ -1,6 +1,6 @@
 #include "commands/CUpdateDimLineCommand.h"
 
-#include "commands/DimElementActionDetails.h"
+#include "commands/DimLineActionDetails.h"
 
 #include "Model/CDimensionDrawing.h"
 #include "Model/CDimensionDrawingMixinCollection.h"
@@ -8,7 +8,7 @@
 
 
 CUpdateDimLineCommand::CUpdateDimLineCommand()
-    : details(std::make_shared<DimElementActionDetails>(eDimensionLine, ActionDetails::eUpdateAction))
+    : details(std::make_shared<DimLineActionDetails>(eDimensionLine, ActionDetails::eUpdateAction))
 {
 }
 

@@ -6,7 +6,7 @@
 
 #include <memory>
 
-class DimElementActionDetails;
+class DimLineActionDetails;
 
 // Changes how one dimension line of a drawing of the current container is drawn: its
 // carry-over and preferred orientation. Do and Undo are the same exchange, and every record
@@ -28,5 +28,5 @@ public:
     int lineId = -1;
     double carryOver = 0.0;
     int preferredOrientation = 0;
-    std::shared_ptr<DimElementActionDetails> details;
+    std::shared_ptr<DimLineActionDetails> details;
 };

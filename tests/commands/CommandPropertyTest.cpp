@@ -27,6 +27,7 @@
 #include "commands/CSwitchOnOffEditSurfaceCommand.h"
 #include "commands/CSwitchOnOffShrinkStretchCommand.h"
 #include "commands/CToggleExplodeModeCommand.h"
+#include "commands/CUpdateGraphicalOptionsCommand.h"
 #include "commands/CUpdateProjectInfoCommand.h"
 
 namespace {
@@ -231,6 +232,13 @@ const bool registered = addCommandRows({
              return command;
          },
          "4:3 ", "4:3u "},
+        {"graphical options",
+         [](ControllerFixture&, IModel&, CBoard&) {
+             CGraphicalOptions options;
+             options.setExplosionDistance(12);
+             return CUpdateGraphicalOptionsCommand::create(options);
+         },
+         "2 ", "2 "},
 });
 
 } // namespace

@@ -14,7 +14,7 @@
 #include "commands/CUpdateDimLineCommand.h"
 #include "commands/CUpdateGraphicalOptionsCommand.h"
 #include "commands/CollectDeleteDimLineCommands.h"
-#include "commands/DimElementActionDetails.h"
+#include "commands/DimLineActionDetails.h"
 
 #include "commands/ICommandSelectionPredicate.h"
 
@@ -40,9 +40,9 @@ CDimensionDrawing& projectDrawing(IModel& model)
     return dynamic_cast<CDimensionDrawing&>(*model.getCurrentProject()->getDimensionDrawingByID(0));
 }
 
-const DimElementActionDetails& detailsOf(const std::vector<CActionInfo>& records)
+const DimLineActionDetails& detailsOf(const std::vector<CActionInfo>& records)
 {
-    return dynamic_cast<const DimElementActionDetails&>(*records.at(0).getDetails());
+    return dynamic_cast<const DimLineActionDetails&>(*records.at(0).getDetails());
 }
 
 // The dimension commands of one view, as the view form undoes them when a drawing is closed
@@ -209,7 +209,7 @@ TEST_F(ControllerFixture, DeleteDrawingUndoRestoresItsLinesUnderTheSameIds)
     command.setView(3);
     const std::vector<CActionInfo> records = command.Do(model());
     EXPECT_EQ(model()->getCurrentProject()->getDimensionDrawingByID(0), nullptr);
-    const DimElementActionDetails& details = detailsOf(records);
+    const DimLineActionDetails& details = detailsOf(records);
     EXPECT_EQ(details.itemKind, eDimensionDrawing);
     EXPECT_EQ(details.drawingId, 0);
     EXPECT_EQ(details.lineId, 0);
@@ -283,7 +283,7 @@ TEST_F(ControllerFixture, DeleteLineRecordNamesOwnerDrawingAndLine)
     command.setView(2);
     const std::vector<CActionInfo> records = command.Do(model());
     EXPECT_EQ(projectDrawing(*model()).getDimensionLineByID(1), nullptr);
-    const DimElementActionDetails& details = detailsOf(records);
+    const DimLineActionDetails& details = detailsOf(records);
     EXPECT_EQ(details.itemKind, eDimensionLine);
     EXPECT_EQ(details.secondIdentifier, kProject);
     EXPECT_EQ(details.drawingId, 0);

@@ -6,6 +6,7 @@
 
 #include "../model/ModelDump.h"
 
+#include "Model/CGraphicalOptions.h"
 #include "Model/IModel.h"
 #include "commands/ProjectEditModes.h"
 
@@ -26,6 +27,7 @@ public:
             out << " " << text(item);
         out << "\n";
         filters(model, out);
+        out << "explosion " << model.getGraphicalOptions()->getExplosionDistance() << "\n";
         CProject* project = model.getCurrentProject();
         if (!project)
             return out.str() + "no project\n";
