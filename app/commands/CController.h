@@ -80,6 +80,11 @@ public slots:
     void setProjectRelatedCoords(bool relative);
     void Redo() override;
     void Undo(bool disableRedo) override;
+    void DeleteSelectedCommand() override;
+    // The side is not consulted: the width coordinate is always the one aligned.
+    void AlignCommand(eSurfaces alignToSide) override;
+    bool orientationChangeCommand(std::vector<ItemIdentifier> itemsArray,
+                                  eDimensionNames thicknessDirection) override;
 
 signals:
     void relativeToProjectChanged(bool relativeToProjectNow);
@@ -109,6 +114,10 @@ private:
     // False (and logged) while a change is being announced or another undo or redo runs.
     bool enterHistoryChange(const char* what);
     int undoCount() const;
+    // The item to select once the selection is deleted: the container's first child left,
+    // else the container (or the nearest ancestor that still exists).
+    ItemIdentifier selectionAfterDelete(ItemIdentifier container) const;
+    void showVerificationMessages(const std::list<std::string>& messages) const;
 
     bool m_nestedUndo = false;
     CommandList m_commands;

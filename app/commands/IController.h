@@ -2,6 +2,10 @@
 
 #include "commands/CActionInfo.h"
 
+#include "Model/ItemIdentifier.h"
+#include "Model/eDimensionNames.h"
+#include "Model/eSurfaces.h"
+
 #include <QObject>
 
 #include <list>
@@ -38,6 +42,14 @@ public slots:
     virtual void Redo() = 0;
     virtual void Undo(bool disableRedo) = 0;
     void Undo() { Undo(false); }
+    // Deletes the selected items and selects a neighbour, as one undo step.
+    virtual void DeleteSelectedCommand() = 0;
+    // Moves the selected items to the first one's width coordinate, as one undo step.
+    virtual void AlignCommand(eSurfaces alignToSide) = 0;
+    // Gives the boards among the items that thickness axis, growing containers as needed;
+    // tells the user what went wrong. True when a change was handed over.
+    virtual bool orientationChangeCommand(std::vector<ItemIdentifier> itemsArray,
+                                          eDimensionNames thicknessDirection) = 0;
 
 signals:
     void ModelChanged(const std::vector<CActionInfo>& records);
