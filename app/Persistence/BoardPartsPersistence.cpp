@@ -152,13 +152,25 @@ bool remove(CSurface& surface, TreeSession& session)
 
 bool save(CHole& hole, TreeSession& session, int parentId, eTable parentTable)
 {
+    const int storedContouring =
+        hole.getId() ? tree::storedKey(session, "hole", "hole_id", "contouring_id", hole.getId()) : 0;
+    CContouring* contouring = hole.contouring();
+    // A contouring brought back by undo may name a row an earlier save removed: store it anew.
+    if (contouring && contouring->getId() && contouring->getId() != storedContouring
+        && !tree::storedKey(session, "contouring", "contouring_id", "contouring_id", contouring->getId()))
+        contouring->setId(0);
     if (!saveFirst(hole.contouring(), session, [&hole](int id) { hole.setContouringId(id); }))
         return false;
     if (parentTable == eSurfaceTable)
         hole.setSurfaceId(parentId);
     else if (parentTable == eEdgeTable)
         hole.setEdgeId(parentId);
-    return tree::storeRow(session.dal.holes(), hole, session);
+    if (!tree::storeRow(session.dal.holes(), hole, session))
+        return false;
+    // A contouring the hole has dropped or replaced would otherwise stay behind, referred to by nothing.
+    if (storedContouring && storedContouring != hole.getContouringId())
+        return session.dal.contourings().deleteById(session.database, storedContouring);
+    return true;
 }
 
 bool load(CHole& hole, TreeSession& session, bool)

@@ -213,17 +213,6 @@ struct Purge
     }
 };
 
-// One foreign key of a stored row; the table and columns are fixed names, never a caller's.
-int storedKey(TreeSession& session, const char* table, const char* keyColumn, const char* column, int id)
-{
-    QSqlQuery query = session.database.createQuery();
-    query.prepare(QString("SELECT \"%1\" FROM \"%2\" WHERE \"%3\" = ?").arg(column, table, keyColumn));
-    query.addBindValue(id);
-    if (!query.exec() || !query.next())
-        return 0;
-    return query.value(0).toInt();
-}
-
 template <class Entity, class Prepare>
 bool removeById(int id, TreeSession& session, Prepare prepare)
 {
@@ -242,6 +231,17 @@ bool removeById(int id, TreeSession& session)
 }
 
 } // namespace
+
+// One foreign key of a stored row; the table and columns are fixed names, never a caller's.
+int storedKey(TreeSession& session, const char* table, const char* keyColumn, const char* column, int id)
+{
+    QSqlQuery query = session.database.createQuery();
+    query.prepare(QString("SELECT \"%1\" FROM \"%2\" WHERE \"%3\" = ?").arg(column, table, keyColumn));
+    query.addBindValue(id);
+    if (!query.exec() || !query.next())
+        return 0;
+    return query.value(0).toInt();
+}
 
 bool save(IEntity& entity, TreeSession& session, int parentId, eTable parentTable)
 {

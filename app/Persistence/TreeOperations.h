@@ -30,6 +30,9 @@ bool appendStandard(IEntity& entity, TreeSession& session, StandardChildren& chi
 // Containers only: sends the deletes of the saved pending-deleted children.
 bool purge(IEntity& entity, TreeSession& session);
 
+// One foreign key of a stored row; the table and columns are fixed names, never a caller's.
+int storedKey(TreeSession& session, const char* table, const char* keyColumn, const char* column, int id);
+
 // Deletes the stored subtree of a row whose entity is gone from memory (a discarded pending
 // deletion). A row that is no longer there counts as deleted.
 template <class T>

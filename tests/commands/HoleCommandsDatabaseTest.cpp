@@ -207,3 +207,26 @@ TEST_F(HoleHistoryDatabase, ClonedHoleStoredOnce)
              {"clone, undo, redo, save", "do undo redo save", {"Bore 8 3", "Bore_Cloned 8 3"}}},
             clone);
 }
+
+TEST_F(HoleHistoryDatabase, ContouringDroppedByAnUpdateLeavesNoRow)
+{
+    const Make drop = [this]() -> ICommand* {
+        CHole& live = *static_cast<CHole*>(model()->getEntityFromId(boreHole()));
+        auto* copy = static_cast<CHole*>(live.clone(true, true));
+        copy->setParent(live.getParent());
+        copy->setModelId(live.modelId());
+        copy->setDiameter(10);
+        copy->setContouring(nullptr);
+        return CUpdateHoleCommand::create(boreHole(), copy);
+    };
+    const std::vector<Case> cases = {{"update, save", "do save", {"Bore 10 -"}},
+                                     {"update, save, undo, save", "do save undo save", {"Bore 8 3"}},
+                                     {"update, save, undo, save, redo, save", "do save undo save redo save", {"Bore 10 -"}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        run(c.steps, drop);
+        EXPECT_EQ(reloaded(), c.stored);
+        EXPECT_EQ(newContourings(), c.stored.front() == "Bore 8 3" ? 1 : 0);
+    }
+}
