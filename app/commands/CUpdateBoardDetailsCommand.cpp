@@ -1,40 +1,20 @@
 #include "commands/CUpdateBoardDetailsCommand.h"
 
 #include "commands/ActionDetails.h"
+#include "commands/UpdateValueExchange.h"
 
 #include "Model/CBoard.h"
 #include "Model/CEdge.h"
 #include "Model/IModel.h"
 
 #include <algorithm>
-#include <cmath>
 #include <initializer_list>
+
+using namespace UpdateValueExchange;
 
 namespace {
 
-// Positions and sizes closer than this count as unchanged.
-constexpr double kTolerance = 0.001;
-
-bool differs(const geometry::Vec3& a, const geometry::Vec3& b)
-{
-    // Written so that a NaN component counts as a difference.
-    return !(std::fabs(a.x - b.x) < kTolerance && std::fabs(a.y - b.y) < kTolerance
-             && std::fabs(a.z - b.z) < kTolerance);
-}
-
-// Writes the held value into the item and holds the item's previous one; any difference
-// counts, a NaN on either side too.
-template <class Value, class Item, class Get, class Set>
-bool exchangeHeld(Value& held, Item& item, Get get, Set set)
-{
-    Value current = (item.*get)();
-    const bool changed = !(current == held);
-    (item.*set)(held);
-    held = std::move(current);
-    return changed;
-}
-
-// The same between two attribute objects: the edge's own and the command's held copy.
+// Exchanges one field between two attribute objects: the edge's own and the command's held copy.
 template <class Object, class Get, class Set>
 bool exchangeField(Object& own, Object& held, Get get, Set set)
 {
@@ -204,11 +184,11 @@ bool CUpdateBoardDetailsCommand::exchangeBoardValues(CBoard& board)
         m_coordinates = coordinates;
         m_dimensions = dimensions;
     }
-    exchangeHeld(m_name, board, &CBoard::getName, &CBoard::setName);
-    exchangeHeld(m_notes, board, &CBoard::getBoardNotes, &CBoard::setBoardNotes);
-    const bool fractional = exchangeHeld(m_fractional, board, &CBoard::isFractional, &CBoard::setFractional);
+    exchange(m_name, board, &CBoard::getName, &CBoard::setName);
+    exchange(m_notes, board, &CBoard::getBoardNotes, &CBoard::setBoardNotes);
+    const bool fractional = exchange(m_fractional, board, &CBoard::isFractional, &CBoard::setFractional);
     const bool converted =
-            exchangeHeld(m_fractionConverted, board, &CBoard::isFractionConverted, &CBoard::setFractionConverted);
+            exchange(m_fractionConverted, board, &CBoard::isFractionConverted, &CBoard::setFractionConverted);
     return changed || fractional || converted;
 }
 
