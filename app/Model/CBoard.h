@@ -90,6 +90,11 @@ public:
     void setSlantingData(CSlantingData* slantingData);
     CSlantingData* getSlantingData() const;
     bool isSlanted() const;
+    // Turns the box shown for a slanted board (as its panel edits it) into the board's own
+    // coordinates and dimensions. The output may be the input. For a vertical slant with
+    // untrimmed edges the slanting data's vertical offset is rescaled to keep the angle.
+    void getBoardDimentionsFromSlanted(const geometry::Vec3& shownCoordinates, const geometry::Vec3& shownDimensions,
+                                       geometry::Vec3& coordinates, geometry::Vec3& dimensions);
 
     IBoard* clone(bool deep, bool keepIds) const override;
     // Makes this board a copy of the source in place; the material is left alone.

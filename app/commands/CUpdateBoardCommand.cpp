@@ -1,7 +1,6 @@
 #include "commands/CUpdateBoardCommand.h"
 
 #include "commands/ActionDetails.h"
-#include "commands/SlantedBoardDimensions.h"
 #include "commands/UpdateValueExchange.h"
 
 #include "Model/CBoard.h"
@@ -85,7 +84,7 @@ void CUpdateBoardCommand::exchangeSlanting(CBoard& board, bool undo)
     if (slanted && !undo) {
         slanted = false;
         verticalOffset = slanting.getVerticalOffset();
-        getBoardDimentionsFromSlanted(board, coordinates, dimensions, coordinates, dimensions);
+        board.getBoardDimentionsFromSlanted(coordinates, dimensions, coordinates, dimensions);
     } else if (verticalOffset != 0.0) {
         exchange(verticalOffset, slanting, &CSlantingData::getVerticalOffset, &CSlantingData::setVerticalOffset);
     }

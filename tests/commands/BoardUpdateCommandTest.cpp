@@ -6,7 +6,6 @@
 #include "commands/CDeleteObjectCommand.h"
 #include "commands/CNestedCommands.h"
 #include "commands/CUpdateBoardCommand.h"
-#include "commands/SlantedBoardDimensions.h"
 
 #include "Model/CSlantingData.h"
 
@@ -247,10 +246,10 @@ TEST_F(BoardUpdateTest, SlantedConversionMayWriteOverItsInput)
 
     geometry::Vec3 at;
     geometry::Vec3 size;
-    getBoardDimentionsFromSlanted(*apart, shownAt, shownSize, at, size);
+    apart->getBoardDimentionsFromSlanted(shownAt, shownSize, at, size);
     geometry::Vec3 sameAt = shownAt;
     geometry::Vec3 sameSize = shownSize;
-    getBoardDimentionsFromSlanted(*inPlace, sameAt, sameSize, sameAt, sameSize);
+    inPlace->getBoardDimentionsFromSlanted(sameAt, sameSize, sameAt, sameSize);
 
     EXPECT_EQ(vec(sameAt), vec(at));
     EXPECT_EQ(vec(sameSize), vec(size));
@@ -263,7 +262,7 @@ TEST(SlantedBoardDimensions, APlainBoardKeepsTheShownValues)
     CBoard board;
     geometry::Vec3 at{1, 2, 3};
     geometry::Vec3 size{4, 5, 6};
-    getBoardDimentionsFromSlanted(board, at, size, at, size);
+    board.getBoardDimentionsFromSlanted(at, size, at, size);
     EXPECT_EQ(vec(at), vec({1, 2, 3}));
     EXPECT_EQ(vec(size), vec({4, 5, 6}));
 }

@@ -1,5 +1,3 @@
-#include "commands/SlantedBoardDimensions.h"
-
 #include "Model/CBoard.h"
 #include "Model/CSlantingData.h"
 
@@ -49,22 +47,22 @@ void adjustToVerticalSlanting(CSlantingData& slanting, geometry::Vec3& size, geo
 
 } // namespace
 
-void getBoardDimentionsFromSlanted(CBoard& board, const geometry::Vec3& shownCoordinates,
-                                   const geometry::Vec3& shownDimensions, geometry::Vec3& coordinates,
-                                   geometry::Vec3& dimensions)
+void CBoard::getBoardDimentionsFromSlanted(const geometry::Vec3& shownCoordinates,
+                                           const geometry::Vec3& shownDimensions, geometry::Vec3& coordinates,
+                                           geometry::Vec3& dimensions)
 {
     // Callers pass the same vectors in and out: work from copies of the shown values.
     const geometry::Vec3 O = shownCoordinates;
     const geometry::Vec3 S = shownDimensions;
-    CSlantingData* slanting = board.getSlantingData();
-    if (!board.isSlanted() || !slanting) {
+    CSlantingData* slanting = getSlantingData();
+    if (!isSlanted() || !slanting) {
         coordinates = O;
         dimensions = S;
         return;
     }
-    const int T = board.getBoardThicknessDirection();
-    const geometry::Vec3 c = board.getCoordinates();
-    const geometry::Vec3 d = board.getDimensions();
+    const int T = getBoardThicknessDirection();
+    const geometry::Vec3 c = getCoordinates();
+    const geometry::Vec3 d = getDimensions();
     geometry::Vec3 m;
     geometry::Vec3 z;
     slanting->getAABB(m, z);
