@@ -117,7 +117,6 @@ private:
     // The item to select once the selection is deleted: the container's first child left,
     // else the container (or the nearest ancestor that still exists).
     ItemIdentifier selectionAfterDelete(ItemIdentifier container) const;
-    void showVerificationMessages(const std::list<std::string>& messages) const;
 
     bool m_nestedUndo = false;
     CommandList m_commands;

@@ -1,6 +1,7 @@
 // The controller's edit shortcuts: delete, align and orientation change of the selection.
 
 #include "commands/CController.h"
+#include "commands/VerificationMessages.h"
 
 #include "commands/CDeleteObjectCommand.h"
 #include "commands/CNestedCommands.h"
@@ -17,7 +18,6 @@
 #include "Model/EntityGraphOperations.h"
 #include "Model/IModel.h"
 
-#include <QChar>
 
 #include <algorithm>
 #include <memory>
@@ -206,16 +206,6 @@ bool CController::orientationChangeCommand(std::vector<ItemIdentifier> itemsArra
         return false;
     std::list<std::string> messages;
     if (!executeCommand(change.release(), &messages))
-        showVerificationMessages(messages);
+        VerificationMessages::show(*m_prompt, messages);
     return true;
-}
-
-void CController::showVerificationMessages(const std::list<std::string>& messages) const
-{
-    if (messages.empty())
-        return;
-    QString text = QStringLiteral("The following errors occurred:\n");
-    for (const std::string& message : messages)
-        text += QString::fromStdString(message) + QChar(0x2028);
-    m_prompt->ask(QStringLiteral("Information"), text, {QStringLiteral("Ok")}, 0, 0);
 }

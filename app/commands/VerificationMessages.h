@@ -3,10 +3,14 @@
 #include <list>
 #include <string>
 
-// Shows what the controller's verification reported, through the controller's prompt.
+class IUserPrompt;
+
+// Shows what the controller's verification reported.
 namespace VerificationMessages {
 
 // Nothing is shown for an empty list.
+void show(IUserPrompt& prompt, const std::list<std::string>& messages);
+// Through the controller's prompt.
 void show(const std::list<std::string>& messages);
 
 } // namespace VerificationMessages

@@ -178,7 +178,7 @@ TEST_F(ControllerFixture, OrientationChangeMayGrowTheContainer)
     const std::string before = dump();
     // The drawer's bottom (12 high, 500 deep) stood upright needs 500 of the drawer's 150 height.
     EXPECT_TRUE(controller->orientationChangeCommand({kDrawerBottom}, eDepth));
-    EXPECT_TRUE(prompt->questions.empty());
+    EXPECT_TRUE(prompt->warnings.empty());
     EXPECT_EQ(ModelDump::vec(model()->getEntityFromId(kDrawerBottom)->getDimensions()), "(500,560,12)");
     EXPECT_EQ(drawer->getDimensions().x, 500);
     controller->Undo(false);
@@ -200,8 +200,8 @@ TEST_F(ControllerFixture, OrientationChangeWithoutBoardsOrCancelled)
     const std::string before = dump();
     EXPECT_TRUE(controller->orientationChangeCommand({kDrawerBottom}, eDepth));
     EXPECT_TRUE(sameState(dump(), before));
-    ASSERT_EQ(prompt->questions.size(), 1u);
-    EXPECT_EQ(prompt->questions[0].title, "Information");
-    EXPECT_EQ(prompt->questions[0].text,
+    ASSERT_EQ(prompt->warnings.size(), 2u);
+    EXPECT_EQ(prompt->warnings[1].title, "Information");
+    EXPECT_EQ(prompt->warnings[1].text,
               QStringLiteral("The following errors occurred:\nLast operation has been canceled") + QChar(0x2028));
 }
