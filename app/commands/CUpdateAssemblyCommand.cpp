@@ -1,7 +1,6 @@
 #include "commands/CUpdateAssemblyCommand.h"
 
 #include "commands/ActionDetails.h"
-#include "commands/UpdateValueExchange.h"
 
 #include "Model/CProject.h"
 #include "Model/IModel.h"
@@ -10,13 +9,9 @@ using namespace UpdateValueExchange;
 
 CUpdateAssemblyCommand::CUpdateAssemblyCommand() = default;
 
-CUpdateAssemblyCommand::CUpdateAssemblyCommand(CAssembly* assembly, int const& assemblyId)
-    : assemblyId(assemblyId), name(assembly->getName()), coordinates(assembly->getCoordinates()),
-      dimensions(assembly->getDimensions()), fractional(assembly->isFractional()),
-      fractionFixed(assembly->isFractionConverted()), rotAngleX(assembly->getRotAngleX()),
-      rotAngleY(assembly->getRotAngleY()), rotAngleZ(assembly->getRotAngleZ()),
-      notes(assembly->getAssemblyNotes()), hidden(assembly->isHidden()), originShown(assembly->isOriginShown())
+CUpdateAssemblyCommand::CUpdateAssemblyCommand(CAssembly* assembly, int const& assemblyId) : assemblyId(assemblyId)
 {
+    capture(*assembly, &CAssembly::getAssemblyNotes);
 }
 
 std::vector<CActionInfo> CUpdateAssemblyCommand::Do(IModel* model)
@@ -36,7 +31,7 @@ eElementChangeSource CUpdateAssemblyCommand::getChangeSource() const
 
 bool CUpdateAssemblyCommand::isValid() const
 {
-    return dimensions.x > 0 && dimensions.y > 0 && dimensions.z > 0;
+    return hasPositiveDimensions();
 }
 
 std::vector<CActionInfo> CUpdateAssemblyCommand::ValueExchange(IModel* model, bool undo)
@@ -47,19 +42,9 @@ std::vector<CActionInfo> CUpdateAssemblyCommand::ValueExchange(IModel* model, bo
     if (!assembly)
         return {CActionInfo(getChangeSource(), m_details)};
 
-    CAssembly& a = *assembly;
-    a.setIsUnchangedClone(false);
-    exchange(name, a, &CAssembly::getName, &CAssembly::setName);
-    bool changed = exchangeRounded(coordinates, a, &CAssembly::getCoordinates, &CAssembly::setCoordinates);
-    changed |= exchangeRounded(dimensions, a, &CAssembly::getDimensions, &CAssembly::setDimensions);
-    exchange(notes, a, &CAssembly::getAssemblyNotes, &CAssembly::setAssemblyNotes);
-    changed |= exchange(fractional, a, &CAssembly::isFractional, &CAssembly::setFractional);
-    changed |= exchange(hidden, a, &CAssembly::isHidden, &CAssembly::setHidden);
-    changed |= exchange(originShown, a, &CAssembly::isOriginShown, &CAssembly::setShowOrigin);
-    changed |= exchange(fractionFixed, a, &CAssembly::isFractionConverted, &CAssembly::setFractionConverted);
-    changed |= exchange(rotAngleX, a, &CAssembly::getRotAngleX, &CAssembly::setRotAngleX);
-    changed |= exchange(rotAngleY, a, &CAssembly::getRotAngleY, &CAssembly::setRotAngleY);
-    changed |= exchange(rotAngleZ, a, &CAssembly::getRotAngleZ, &CAssembly::setRotAngleZ);
+    assembly->setIsUnchangedClone(false);
+    bool changed = exchangePlacement(*assembly, &CAssembly::getAssemblyNotes, &CAssembly::setAssemblyNotes);
+    changed |= exchangeFlags(*assembly);
 
     m_details->actionType = ActionDetails::eUpdateAction;
     m_details->undo = undo;

@@ -10,12 +10,9 @@ using namespace UpdateValueExchange;
 
 CUpdateDoorCommand::CUpdateDoorCommand() = default;
 
-CUpdateDoorCommand::CUpdateDoorCommand(CDoor* door)
-    : name(door->getName()), coordinates(door->getCoordinates()), dimensions(door->getDimensions()),
-      fractional(door->isFractional()), fractionFixed(door->isFractionConverted()), rotAngleX(door->getRotAngleX()),
-      rotAngleY(door->getRotAngleY()), rotAngleZ(door->getRotAngleZ()), notes(door->getDoorNotes()),
-      hidden(door->isHidden()), originShown(door->isOriginShown()), direction(door->getDirection())
+CUpdateDoorCommand::CUpdateDoorCommand(CDoor* door) : direction(door->getDirection())
 {
+    capture(*door, &CDoor::getDoorNotes);
     ItemIdentifier identifier;
     door->getIdentifier(&identifier);
     assemblyId = identifier.ids.size() > 0 ? identifier.ids[0] : -1;
@@ -40,7 +37,7 @@ eElementChangeSource CUpdateDoorCommand::getChangeSource() const
 
 bool CUpdateDoorCommand::isValid() const
 {
-    return dimensions.x > 0 && dimensions.y > 0 && dimensions.z > 0;
+    return hasPositiveDimensions();
 }
 
 std::vector<CActionInfo> CUpdateDoorCommand::ValueExchange(IModel* model, bool undo)
@@ -54,18 +51,9 @@ std::vector<CActionInfo> CUpdateDoorCommand::ValueExchange(IModel* model, bool u
 
     CDoor& d = *door;
     d.setIsUnchangedClone(false);
-    exchange(name, d, &CDoor::getName, &CDoor::setName);
-    bool changed = exchangeRounded(coordinates, d, &CDoor::getCoordinates, &CDoor::setCoordinates);
-    changed |= exchangeRounded(dimensions, d, &CDoor::getDimensions, &CDoor::setDimensions);
-    exchange(notes, d, &CDoor::getDoorNotes, &CDoor::setDoorNotes);
-    changed |= exchange(rotAngleX, d, &CDoor::getRotAngleX, &CDoor::setRotAngleX);
-    changed |= exchange(rotAngleY, d, &CDoor::getRotAngleY, &CDoor::setRotAngleY);
-    changed |= exchange(rotAngleZ, d, &CDoor::getRotAngleZ, &CDoor::setRotAngleZ);
+    bool changed = exchangePlacement(d, &CDoor::getDoorNotes, &CDoor::setDoorNotes);
     changed |= exchange(direction, d, &CDoor::getDirection, &CDoor::setDirection);
-    changed |= exchange(fractional, d, &CDoor::isFractional, &CDoor::setFractional);
-    changed |= exchange(hidden, d, &CDoor::isHidden, &CDoor::setHidden);
-    changed |= exchange(originShown, d, &CDoor::isOriginShown, &CDoor::setShowOrigin);
-    changed |= exchange(fractionFixed, d, &CDoor::isFractionConverted, &CDoor::setFractionConverted);
+    changed |= exchangeFlags(d);
 
     m_details->actionType = ActionDetails::eUpdateAction;
     m_details->undo = undo;

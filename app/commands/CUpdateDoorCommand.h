@@ -1,6 +1,7 @@
 #pragma once
 
 #include "commands/CActionInfo.h"
+#include "commands/ContainerUpdateValues.h"
 #include "commands/ICommand.h"
 
 #include "Vec3.h"
@@ -14,7 +15,7 @@ class CDoor;
 // Exchanges the editable values of one door with the values it holds; undo exchanges them
 // back. Creators capture a door and overwrite what they change, or start empty and set every
 // value.
-class CUpdateDoorCommand : public ICommand
+class CUpdateDoorCommand : public ICommand, public ContainerUpdateValues
 {
 public:
     CUpdateDoorCommand();
@@ -29,17 +30,6 @@ public:
     int assemblyId = -1;
     int doorId = -1;
     eElementChangeSource changeSource = eInvalidItem;
-    std::string name;
-    geometry::Vec3 coordinates;
-    geometry::Vec3 dimensions;
-    bool fractional = false;
-    bool fractionFixed = false;
-    double rotAngleX = 0.0;
-    double rotAngleY = 0.0;
-    double rotAngleZ = 0.0;
-    std::string notes;
-    bool hidden = false;
-    bool originShown = false;
     // The start value of new items, so a creator that never sets it writes the usual one.
     int direction = 1;
 

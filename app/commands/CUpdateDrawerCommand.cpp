@@ -11,12 +11,10 @@ using namespace UpdateValueExchange;
 CUpdateDrawerCommand::CUpdateDrawerCommand() = default;
 
 CUpdateDrawerCommand::CUpdateDrawerCommand(CDrawer* drawer)
-    : name(drawer->getName()), coordinates(drawer->getCoordinates()), dimensions(drawer->getDimensions()),
-      fractional(drawer->isFractional()), fractionFixed(drawer->isFractionConverted()), rotAngleX(drawer->getRotAngleX()),
-      rotAngleY(drawer->getRotAngleY()), rotAngleZ(drawer->getRotAngleZ()), notes(drawer->getDrawerNotes()),
-      hidden(drawer->isHidden()), originShown(drawer->isOriginShown()), direction(drawer->getDirection()),
-      pivotCoordinates(drawer->getPivotCoordinates()), handleCoordinates(drawer->getHandleCoordinates())
+    : direction(drawer->getDirection()), pivotCoordinates(drawer->getPivotCoordinates()),
+      handleCoordinates(drawer->getHandleCoordinates())
 {
+    capture(*drawer, &CDrawer::getDrawerNotes);
     ItemIdentifier identifier;
     drawer->getIdentifier(&identifier);
     assemblyId = identifier.ids.size() > 0 ? identifier.ids[0] : -1;
@@ -41,7 +39,7 @@ eElementChangeSource CUpdateDrawerCommand::getChangeSource() const
 
 bool CUpdateDrawerCommand::isValid() const
 {
-    return dimensions.x > 0 && dimensions.y > 0 && dimensions.z > 0;
+    return hasPositiveDimensions();
 }
 
 std::vector<CActionInfo> CUpdateDrawerCommand::ValueExchange(IModel* model, bool undo)
@@ -55,20 +53,11 @@ std::vector<CActionInfo> CUpdateDrawerCommand::ValueExchange(IModel* model, bool
 
     CDrawer& d = *drawer;
     d.setIsUnchangedClone(false);
-    exchange(name, d, &CDrawer::getName, &CDrawer::setName);
-    bool changed = exchangeRounded(coordinates, d, &CDrawer::getCoordinates, &CDrawer::setCoordinates);
-    changed |= exchangeRounded(dimensions, d, &CDrawer::getDimensions, &CDrawer::setDimensions);
-    exchange(notes, d, &CDrawer::getDrawerNotes, &CDrawer::setDrawerNotes);
-    changed |= exchange(rotAngleX, d, &CDrawer::getRotAngleX, &CDrawer::setRotAngleX);
-    changed |= exchange(rotAngleY, d, &CDrawer::getRotAngleY, &CDrawer::setRotAngleY);
-    changed |= exchange(rotAngleZ, d, &CDrawer::getRotAngleZ, &CDrawer::setRotAngleZ);
+    bool changed = exchangePlacement(d, &CDrawer::getDrawerNotes, &CDrawer::setDrawerNotes);
     changed |= exchangeVec3(pivotCoordinates, d, &CDrawer::getPivotCoordinates, &CDrawer::setPivotCoordinates);
     changed |= exchangeVec3(handleCoordinates, d, &CDrawer::getHandleCoordinates, &CDrawer::setHandleCoordinates);
     changed |= exchange(direction, d, &CDrawer::getDirection, &CDrawer::setDirection);
-    changed |= exchange(fractional, d, &CDrawer::isFractional, &CDrawer::setFractional);
-    changed |= exchange(hidden, d, &CDrawer::isHidden, &CDrawer::setHidden);
-    changed |= exchange(originShown, d, &CDrawer::isOriginShown, &CDrawer::setShowOrigin);
-    changed |= exchange(fractionFixed, d, &CDrawer::isFractionConverted, &CDrawer::setFractionConverted);
+    changed |= exchangeFlags(d);
 
     m_details->actionType = ActionDetails::eUpdateAction;
     m_details->undo = undo;

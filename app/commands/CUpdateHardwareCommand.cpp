@@ -11,12 +11,9 @@ using namespace UpdateValueExchange;
 CUpdateHardwareCommand::CUpdateHardwareCommand() = default;
 
 CUpdateHardwareCommand::CUpdateHardwareCommand(CHardware* hardware, eElementChangeSource changeSource)
-    : changeSource(changeSource), name(hardware->getName()), coordinates(hardware->getCoordinates()),
-      dimensions(hardware->getDimensions()), fractional(hardware->isFractional()),
-      fractionFixed(hardware->isFractionConverted()), rotAngleX(hardware->getRotAngleX()),
-      rotAngleY(hardware->getRotAngleY()), rotAngleZ(hardware->getRotAngleZ()), notes(hardware->getHardwareNotes()),
-      hidden(hardware->isHidden()), originShown(hardware->isOriginShown()), direction(hardware->getDirection())
+    : changeSource(changeSource), direction(hardware->getDirection())
 {
+    capture(*hardware, &CHardware::getHardwareNotes);
     hardware->getIdentifier(&identifier);
 }
 
@@ -37,7 +34,7 @@ eElementChangeSource CUpdateHardwareCommand::getChangeSource() const
 
 bool CUpdateHardwareCommand::isValid() const
 {
-    return dimensions.x > 0 && dimensions.y > 0 && dimensions.z > 0;
+    return hasPositiveDimensions();
 }
 
 std::vector<CActionInfo> CUpdateHardwareCommand::ValueExchange(IModel* model, bool undo)
@@ -49,18 +46,9 @@ std::vector<CActionInfo> CUpdateHardwareCommand::ValueExchange(IModel* model, bo
 
     CHardware& h = *hardware;
     h.setIsUnchangedClone(false);
-    exchange(name, h, &CHardware::getName, &CHardware::setName);
-    bool changed = exchangeRounded(coordinates, h, &CHardware::getCoordinates, &CHardware::setCoordinates);
-    changed |= exchangeRounded(dimensions, h, &CHardware::getDimensions, &CHardware::setDimensions);
-    exchange(notes, h, &CHardware::getHardwareNotes, &CHardware::setHardwareNotes);
-    changed |= exchange(rotAngleX, h, &CHardware::getRotAngleX, &CHardware::setRotAngleX);
-    changed |= exchange(rotAngleY, h, &CHardware::getRotAngleY, &CHardware::setRotAngleY);
-    changed |= exchange(rotAngleZ, h, &CHardware::getRotAngleZ, &CHardware::setRotAngleZ);
+    bool changed = exchangePlacement(h, &CHardware::getHardwareNotes, &CHardware::setHardwareNotes);
     changed |= exchange(direction, h, &CHardware::getDirection, &CHardware::setDirection);
-    changed |= exchange(fractional, h, &CHardware::isFractional, &CHardware::setFractional);
-    changed |= exchange(hidden, h, &CHardware::isHidden, &CHardware::setHidden);
-    changed |= exchange(originShown, h, &CHardware::isOriginShown, &CHardware::setShowOrigin);
-    changed |= exchange(fractionFixed, h, &CHardware::isFractionConverted, &CHardware::setFractionConverted);
+    changed |= exchangeFlags(h);
 
     m_details->actionType = ActionDetails::eUpdateAction;
     m_details->undo = undo;

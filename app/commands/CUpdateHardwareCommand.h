@@ -1,6 +1,7 @@
 #pragma once
 
 #include "commands/CActionInfo.h"
+#include "commands/ContainerUpdateValues.h"
 #include "commands/ICommand.h"
 
 #include "Model/ItemIdentifier.h"
@@ -16,7 +17,7 @@ class CHardware;
 // Exchanges the editable values of one hardware item (in an assembly, door or drawer) with
 // the values it holds; undo exchanges them back. Creators capture an item and overwrite what
 // they change, or start empty and set every value.
-class CUpdateHardwareCommand : public ICommand
+class CUpdateHardwareCommand : public ICommand, public ContainerUpdateValues
 {
 public:
     CUpdateHardwareCommand();
@@ -31,17 +32,6 @@ public:
 
     ItemIdentifier identifier;
     eElementChangeSource changeSource = eInvalidItem;
-    std::string name;
-    geometry::Vec3 coordinates;
-    geometry::Vec3 dimensions;
-    bool fractional = false;
-    bool fractionFixed = false;
-    double rotAngleX = 0.0;
-    double rotAngleY = 0.0;
-    double rotAngleZ = 0.0;
-    std::string notes;
-    bool hidden = false;
-    bool originShown = false;
     // The start value of new items, so a creator that never sets it writes the usual one.
     int direction = 1;
 
