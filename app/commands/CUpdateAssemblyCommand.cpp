@@ -5,8 +5,6 @@
 #include "Model/CProject.h"
 #include "Model/IModel.h"
 
-using namespace UpdateValueExchange;
-
 CUpdateAssemblyCommand::CUpdateAssemblyCommand() = default;
 
 CUpdateAssemblyCommand::CUpdateAssemblyCommand(CAssembly* assembly, int const& assemblyId) : assemblyId(assemblyId)
