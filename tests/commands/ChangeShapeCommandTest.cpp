@@ -2,6 +2,7 @@
 // several edits, the restore swap, what the records ask the controller to verify, and a
 // changed outline saved to a real database.
 
+#include "SavedProjectFixture.h"
 #include "CommandPropertyTable.h"
 #include "ProjectDatabase.h"
 
@@ -388,20 +389,13 @@ TEST_F(ChangeShapeTest, TheSplitEdgeKeepsItsHolesAndTheNewEdgeHasNone)
     EXPECT_EQ(side->getEdgeByIndex(2)->startPoint(), side->getEdgeByIndex(1)->endPoint());
 }
 
-class ChangeShapeDatabaseTest : public ControllerFixture
+class ChangeShapeDatabaseTest : public SavedProjectFixture
 {
 protected:
     // A project of new rows only, so that it can be saved: one assembly with the plain board.
     void SetUp() override
     {
-        ControllerFixture::SetUp();
-        ASSERT_TRUE(database.ready());
-        controller->newModel();
-        auto* saved = new CProject;
-        saved->setName("Saved");
-        auto* base = new CAssembly;
-        base->setName("Base");
-        saved->insertAssembly(base, -1);
+        SavedProjectFixture::SetUp();
         board = new CBoard;
         board->setName("Plain");
         board->setDimensions({18, 100, 50});
@@ -413,13 +407,6 @@ protected:
         ASSERT_EQ(model()->getCurrentBoard(), board);
     }
 
-    void TearDown() override
-    {
-        ControllerFixture::TearDown();
-        CDatabaseServiceManager::init(nullptr);
-    }
-
-    ProjectDatabase database;
     CBoard* board = nullptr;
 };
 

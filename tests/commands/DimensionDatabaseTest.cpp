@@ -1,6 +1,7 @@
 // Dimension line and drawing deletions, alone and with a deleted hole, saved to a real
 // database and read back.
 
+#include "SavedProjectFixture.h"
 #include "CommandFixture.h"
 #include "ProjectDatabase.h"
 
@@ -27,19 +28,12 @@ CHole* newHole(const std::string& name)
 // A saved project: a board "Side" with a hole "pin" in an edge and "cup" in a surface; the
 // project's drawing "Plan" measures pin (carry-over 11) and cup (33), the board's own
 // drawing "Side view" measures from pin to cup (22).
-class DimensionDatabase : public ControllerFixture
+class DimensionDatabase : public SavedProjectFixture
 {
 protected:
     void SetUp() override
     {
-        ControllerFixture::SetUp();
-        ASSERT_TRUE(database.ready());
-        controller->newModel();
-        auto* saved = new CProject;
-        saved->setName("Saved");
-        auto* base = new CAssembly;
-        base->setName("Base");
-        saved->insertAssembly(base, -1);
+        SavedProjectFixture::SetUp();
         auto* board = new CBoard;
         board->setName("Side");
         base->insertBoard(board, -1);
@@ -62,12 +56,6 @@ protected:
         board->insertDimensionDrawing(own, -1);
         model()->setCurrentProject(saved);
         save();
-    }
-
-    void TearDown() override
-    {
-        ControllerFixture::TearDown();
-        CDatabaseServiceManager::init(nullptr);
     }
 
     bool execute(ICommand* command) { return controller->executeCommand(command, nullptr); }
@@ -117,7 +105,6 @@ protected:
         return text;
     }
 
-    ProjectDatabase database;
     AttributeIdentifier pin;
 };
 

@@ -1,5 +1,6 @@
 // Insert and delete histories saved to a real database and read back.
 
+#include "SavedProjectFixture.h"
 #include "ControllerFixture.h"
 #include "ProjectDatabase.h"
 
@@ -13,31 +14,18 @@ namespace {
 
 const ItemIdentifier kBase(0, eAssemblyItem);
 
-class EditingHistoryDatabase : public ControllerFixture
+class EditingHistoryDatabase : public SavedProjectFixture
 {
 protected:
     void SetUp() override
     {
-        ControllerFixture::SetUp();
-        ASSERT_TRUE(database.ready());
-        controller->newModel();
-        auto* saved = new CProject;
-        saved->setName("Saved");
-        auto* base = new CAssembly;
-        base->setName("Base");
-        saved->insertAssembly(base, -1);
+        SavedProjectFixture::SetUp();
         for (const char* name : {"Side", "Top"}) {
             auto* board = new CBoard;
             board->setName(name);
             base->insertBoard(board, -1);
         }
         model()->setCurrentProject(saved);
-    }
-
-    void TearDown() override
-    {
-        ControllerFixture::TearDown();
-        CDatabaseServiceManager::init(nullptr);
     }
 
     bool execute(ICommand* command) { return controller->executeCommand(command, nullptr); }
@@ -67,7 +55,6 @@ protected:
         return lines;
     }
 
-    ProjectDatabase database;
 };
 
 } // namespace

@@ -2,6 +2,7 @@
 // saves, undos and redos, each hole is stored once with its one contouring row, and nothing
 // is left behind.
 
+#include "SavedProjectFixture.h"
 #include "CommandFixture.h"
 #include "ProjectDatabase.h"
 
@@ -41,21 +42,14 @@ struct Case
     std::vector<std::string> stored;
 };
 
-class HoleHistoryDatabase : public ControllerFixture
+class HoleHistoryDatabase : public SavedProjectFixture
 {
 protected:
     using Make = std::function<ICommand*()>;
 
     void SetUp() override
     {
-        ControllerFixture::SetUp();
-        ASSERT_TRUE(database.ready());
-        controller->newModel();
-        auto* saved = new CProject;
-        saved->setName("Saved");
-        auto* base = new CAssembly;
-        base->setName("Base");
-        saved->insertAssembly(base, -1);
+        SavedProjectFixture::SetUp();
         board = new CBoard;
         board->setName("Side");
         base->insertBoard(board, -1);
@@ -63,12 +57,6 @@ protected:
         model()->setCurrentProject(saved);
         contouringsBefore = rowCount("contouring");
         save();
-    }
-
-    void TearDown() override
-    {
-        ControllerFixture::TearDown();
-        CDatabaseServiceManager::init(nullptr);
     }
 
     CEdge& edge() const { return *board->getEdgeByIndex(0); }
@@ -144,7 +132,6 @@ protected:
         }
     }
 
-    ProjectDatabase database;
     CBoard* board = nullptr;
     int contouringsBefore = 0;
 };

@@ -1,6 +1,7 @@
 // The slant command on the fixture's shaped side panel: first slants, re-slants, undo and
 // redo, the settings packing and the sizes by thickness axis.
 
+#include "SavedProjectFixture.h"
 #include "CommandPropertyTable.h"
 #include "ProjectDatabase.h"
 
@@ -371,20 +372,13 @@ std::string storedSlantText(const CSlantingData& s)
     return text;
 }
 
-class SlantDatabaseTest : public ControllerFixture
+class SlantDatabaseTest : public SavedProjectFixture
 {
 protected:
     // A project of new rows only, so that it can be saved: one assembly with a slanted board.
     void SetUp() override
     {
-        ControllerFixture::SetUp();
-        ASSERT_TRUE(database.ready());
-        controller->newModel();
-        auto* saved = new CProject;
-        saved->setName("Saved");
-        auto* base = new CAssembly;
-        base->setName("Base");
-        saved->insertAssembly(base, -1);
+        SavedProjectFixture::SetUp();
         board = new CBoard;
         board->setName("Slanted");
         board->setDimensions({700, 18, 550});
@@ -403,12 +397,6 @@ protected:
         base->boards().setCurrentId(board->modelId());
     }
 
-    void TearDown() override
-    {
-        ControllerFixture::TearDown();
-        CDatabaseServiceManager::init(nullptr);
-    }
-
     std::string reloaded() const
     {
         CModel fresh;
@@ -424,7 +412,6 @@ protected:
         return "no board";
     }
 
-    ProjectDatabase database;
     CBoard* board = nullptr;
 };
 
