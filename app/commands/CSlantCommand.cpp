@@ -101,6 +101,15 @@ void removePreSlantPoints(CSlantingData& slanting)
         slanting.collection().deleteElem(id);
 }
 
+// The copy is saved over the rows of the point it replaces, its control point's row included.
+void takeRowsOf(CNonslantedControlPoint& copy, const CNonslantedControlPoint& replaced)
+{
+    copy.setId(replaced.getId());
+    copy.setControlPointId(replaced.getControlPointId());
+    if (copy.controlPoint() && replaced.controlPoint())
+        copy.controlPoint()->setId(replaced.controlPoint()->getId());
+}
+
 } // namespace
 
 CSlantCommand::CSlantCommand(const SlantingActionData& step) : m_details(std::make_shared<SlantingActionDataDoUndo>())
@@ -250,10 +259,13 @@ void CSlantCommand::putBack(CSlantingData& slanting, const PointCopies& points)
     auto& collection = slanting.collection();
     for (const auto& entry : points) {
         const int id = entry.first;
-        // A save since they left removed the row: the point must be stored anew.
+        // The copy takes over the rows of the point it replaces. A save may have stored that
+        // point after the copy was taken, or removed its rows: then it is stored anew.
         const bool rowKept = collection.savedDeletedElements().count(id) > 0;
-        collection.extractPendingDeletion(id);
-        auto* copy = static_cast<CNonslantedControlPoint*>(entry.second->clone(true, rowKept));
+        const std::unique_ptr<INonslantedControlPoint> replaced = collection.extractPendingDeletion(id);
+        auto* copy = static_cast<CNonslantedControlPoint*>(entry.second->clone(true, false));
+        if (rowKept)
+            takeRowsOf(*copy, static_cast<const CNonslantedControlPoint&>(*replaced));
         collection.insert(std::unique_ptr<INonslantedControlPoint>(copy), id);
     }
 }

@@ -361,11 +361,12 @@ std::string storedSlantText(const CSlantingData& s)
         + std::to_string(s.getIndexSide()) + " v " + num(s.getVerticalOffset()) + " h " + num(s.getHorizontalOffset())
         + " box " + num(origin.x) + " " + num(origin.y) + " " + num(origin.z) + " / " + num(size.x) + " "
         + num(size.y) + " " + num(size.z) + "\n";
-    std::map<int, std::string> points;
+    // A point stored twice shows twice.
+    std::multimap<int, std::string> points;
     for (const auto& entry : s.collection().liveElements()) {
         const auto& p = static_cast<const CNonslantedControlPoint&>(*entry.second);
         const CControlPoint& c = *p.controlPoint();
-        points[p.getIndex()] = "(" + num(c.getLocationX()) + "," + num(c.getLocationY()) + ")";
+        points.emplace(p.getIndex(), "(" + num(c.getLocationX()) + "," + num(c.getLocationY()) + ")");
     }
     for (const auto& entry : points)
         text += std::to_string(entry.first) + " " + entry.second + "\n";
@@ -434,6 +435,26 @@ TEST_F(SlantDatabaseTest, AnUndoneReslantLeavesTheEarlierSlantStored)
     controller->Redo();
     ASSERT_TRUE(controller->saveModel());
     EXPECT_EQ(reloaded(), slanted);
+}
+
+TEST_F(SlantDatabaseTest, AFirstSlantRedoneAfterASaveIsStoredOnce)
+{
+    board->setSlantingData(nullptr);
+    ASSERT_TRUE(controller->saveModel());
+    ASSERT_TRUE(controller->executeCommand(CSlantCommand::create(stepFor(*board)), nullptr));
+    const std::string slanted = storedSlantText(*board->getSlantingData());
+
+    // The undone slant leaves its pre-slant points on the board, and the save stores them.
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        controller->Undo(false);
+        ASSERT_TRUE(controller->saveModel());
+        EXPECT_EQ(reloaded(), storedSlantText(*board->getSlantingData()));
+
+        controller->Redo();
+        ASSERT_TRUE(controller->saveModel());
+        EXPECT_EQ(reloaded(), slanted);
+    }
 }
 
 const bool registered = addCommandRows({
