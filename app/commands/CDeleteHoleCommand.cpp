@@ -86,9 +86,12 @@ bool CDeleteHoleCommand::createAndExecute(const AttributeIdentifier& hole, eElem
     CController* controller = CController::getController();
     auto* nested = new CNestedCommands;
     // The lines that measure to the hole go with it, in the same undo step.
-    if (IEntity* entity = controller->accessModel()->getEntityFromId(hole)) {
-        CollectDeleteDimLineCommands(entity, nested);
-        nested->pushCommand(create(hole));
+    if (auto* found = dynamic_cast<CHole*>(controller->accessModel()->getEntityFromId(hole))) {
+        CollectDeleteDimLineCommands(found, nested);
+        // The hole's own identifier: the lookup also accepts one that names the wrong face kind.
+        AttributeIdentifier own;
+        found->getIdentifier(&own);
+        nested->pushCommand(create(own));
     }
     return controller->executeCommand(nested, nullptr);
 }

@@ -9,6 +9,7 @@
 
 #include "Model/CHoleMixinCollection.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -156,6 +157,30 @@ TEST_F(ControllerFixture, DeleteHoleThroughTheControllerIsOneUndoStep)
     EXPECT_EQ(edge->getHoleByID(id), nullptr);
     controller->Undo();
     EXPECT_TRUE(sameState(dump(), before));
+}
+
+TEST_F(ControllerFixture, DeleteHoleThroughTheControllerReportsTheHoleAsItIs)
+{
+    CEdge* edge = side->getEdgeByIndex(1);
+    int id = -1;
+    const AttributeIdentifier dowel = holeOf(*edge->getHoleByNumber(0, id));
+    // The lookup finds the edge's hole even when the caller names the wrong kind of face hole.
+    AttributeIdentifier asked = dowel;
+    asked.attributeType = eHoleInSurface;
+    std::vector<CActionInfo> records;
+    connections.push_back(QObject::connect(controller, &IController::ModelChanged,
+                                           [&records](const std::vector<CActionInfo>& r) { records = r; }));
+
+    ASSERT_TRUE(CDeleteHoleCommand::createAndExecute(asked, eBoardInAssembly));
+
+    const auto deletion = std::find_if(records.begin(), records.end(), [](const CActionInfo& record) {
+        return dynamic_cast<const AttributeActionDetails*>(record.getDetails()) != nullptr;
+    });
+    ASSERT_NE(deletion, records.end());
+    EXPECT_EQ(deletion->getChangeSource(), eHoleInEdge);
+    const auto* named = deletion->getDetails()->getIdentifier();
+    ASSERT_NE(named, nullptr);
+    EXPECT_EQ(AttributeIdentifier(named), dowel);
 }
 
 TEST_F(ControllerFixture, DeleteMissingHoleChangesNothing)
