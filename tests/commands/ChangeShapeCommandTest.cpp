@@ -4,6 +4,7 @@
 
 #include "SavedProjectFixture.h"
 #include "CommandPropertyTable.h"
+#include "ContourPoints.h"
 #include "ProjectDatabase.h"
 
 #include "commands/CChangeShapeCommand.h"
@@ -16,21 +17,11 @@ namespace {
 
 using Points = std::map<int, render::ContourPoint>;
 
-render::ContourPoint at(float x, float y, std::uint32_t flags = 0, Ogre::Vector2 t1 = {0, 0},
-                        Ogre::Vector2 t2 = {0, 0})
-{
-    render::ContourPoint point(Ogre::Vector2(x, y));
-    point.flags = flags;
-    point.tangent1 = t1;
-    point.tangent2 = t2;
-    return point;
-}
-
 // The plain board's outline: (0,0) (100,0) (100,50) (0,50).
-const render::ContourPoint P0 = at(0, 0);
-const render::ContourPoint P1 = at(100, 0);
-const render::ContourPoint P2 = at(100, 50);
-const render::ContourPoint P3 = at(0, 50);
+const render::ContourPoint P0 = contourPoint(0, 0);
+const render::ContourPoint P1 = contourPoint(100, 0);
+const render::ContourPoint P2 = contourPoint(100, 50);
+const render::ContourPoint P3 = contourPoint(0, 50);
 
 BoardActionData edit(int kind, int index, render::ContourPoint before = {}, render::ContourPoint after = {},
                      Points pointsBefore = {}, Points pointsAfter = {})
@@ -112,9 +103,9 @@ CBoard* savedTriangle(const CBoard& board)
     saved->controlPoints().deleteElem(saved->getContourPointByIndex(3)->modelId());
     saved->deleteEdge(id);
     saved->getEdgeByIndex(2)->setEndPoint(saved->getContourPointByIndex(0));
-    setPoint(*saved->getContourPointByIndex(0), at(5, 5));
-    setPoint(*saved->getContourPointByIndex(1), at(95, 5));
-    setPoint(*saved->getContourPointByIndex(2), at(50, 45));
+    setPoint(*saved->getContourPointByIndex(0), contourPoint(5, 5));
+    setPoint(*saved->getContourPointByIndex(1), contourPoint(95, 5));
+    setPoint(*saved->getContourPointByIndex(2), contourPoint(50, 45));
     auto* edging = new CEdging;
     edging->setMaterialId(7);
     saved->getEdgeByIndex(0)->setEdging(edging);
@@ -172,68 +163,68 @@ std::vector<ShapeCase> shapeCases()
     const Ogre::Vector2 none(0, 0);
     return {
         {"modify point", nullptr,
-         {edit(BoardActionData::eModifyPoint, 1, P1, at(110, -5, 3, {105, -5}, {110, 10}))},
+         {edit(BoardActionData::eModifyPoint, 1, P1, contourPoint(110, -5, 3, {105, -5}, {110, 10}))},
          lines({"0,0", "110,-5 t1(105,-5) t2(110,10)", "100,50", "0,50"})},
         {"insert point into a curve",
          [](ChangeShapeTest& t) { t.curveEdge(1, {110, 20}, {110, 30}); },
-         {edit(BoardActionData::eInsertPoint, 2, at(100, 25), {},
-               {{1, at(100, 0, 2, none, {110, 20})}, {2, at(100, 50, 1, {110, 30})}})},
+         {edit(BoardActionData::eInsertPoint, 2, contourPoint(100, 25), {},
+               {{1, contourPoint(100, 0, 2, none, {110, 20})}, {2, contourPoint(100, 50, 1, {110, 30})}})},
          lines({"0,0", "100,0", "100,25", "100,50", "0,50"})},
         {"delete point",
          [](ChangeShapeTest& t) { t.curveEdge(2, {70, 60}, {30, 60}); },
-         {edit(BoardActionData::eDeletePoint, 3, at(0, 50, 1, {30, 60}), {}, {{0, P0}},
-               {{0, at(0, 0, 1, {30, 60})}})},
+         {edit(BoardActionData::eDeletePoint, 3, contourPoint(0, 50, 1, {30, 60}), {}, {{0, P0}},
+               {{0, contourPoint(0, 0, 1, {30, 60})}})},
          lines({"0,0 t1(30,60)", "100,0", "100,50 t2(70,60)"})},
         {"insert curve point",
          nullptr,
-         {edit(BoardActionData::eInsertCurvePoint, 1, at(50, 0, 3, {30, 0}, {70, 0}), {}, {{0, P0}, {1, P1}},
-               {{0, at(0, 0, 2, none, {20, 0})}, {2, at(100, 0, 1, {80, 0})}})},
+         {edit(BoardActionData::eInsertCurvePoint, 1, contourPoint(50, 0, 3, {30, 0}, {70, 0}), {}, {{0, P0}, {1, P1}},
+               {{0, contourPoint(0, 0, 2, none, {20, 0})}, {2, contourPoint(100, 0, 1, {80, 0})}})},
          lines({"0,0 t2(20,0)", "50,0 t1(30,0) t2(70,0)", "100,0 t1(80,0)", "100,50", "0,50"})},
         {"insert curve point with tangents",
          nullptr,
-         {edit(BoardActionData::eInsertCurvePointWithTangents, 3, at(50, 55, 3, {75, 60}, {25, 60}), {},
-               {{2, P2}, {3, P3}}, {{2, at(100, 50, 2, none, {75, 60})}, {4, at(0, 50, 1, {25, 60})}})},
+         {edit(BoardActionData::eInsertCurvePointWithTangents, 3, contourPoint(50, 55, 3, {75, 60}, {25, 60}), {},
+               {{2, P2}, {3, P3}}, {{2, contourPoint(100, 50, 2, none, {75, 60})}, {4, contourPoint(0, 50, 1, {25, 60})}})},
          lines({"0,0", "100,0", "100,50 t2(75,60)", "50,55 t1(75,60) t2(25,60)", "0,50 t1(25,60)"})},
         {"edge to curve", nullptr,
          {edit(BoardActionData::eEdgeToCurve, 0, {}, {}, {{0, P0}, {1, P1}},
-               {{0, at(0, 0, 2, none, {40, 0})}, {1, at(100, 0, 1, {60, 0})}})},
+               {{0, contourPoint(0, 0, 2, none, {40, 0})}, {1, contourPoint(100, 0, 1, {60, 0})}})},
          lines({"0,0 t2(40,0)", "100,0 t1(60,0)", "100,50", "0,50"})},
         {"edge to segment",
          [](ChangeShapeTest& t) { t.curveEdge(1, {110, 20}, {110, 30}); },
          {edit(BoardActionData::eEdgeToSegment, 1, {}, {},
-               {{1, at(100, 0, 2, none, {110, 20})}, {2, at(100, 50, 1, {110, 30})}}, {{1, P1}, {2, P2}})},
+               {{1, contourPoint(100, 0, 2, none, {110, 20})}, {2, contourPoint(100, 50, 1, {110, 30})}}, {{1, P1}, {2, P2}})},
          lines({"0,0", "100,0", "100,50", "0,50"})},
         {"point to curve", nullptr,
-         {edit(BoardActionData::ePointToCurve, 2, P2, at(100, 50, 3, {100, 30}, {60, 50}), {{1, P1}, {3, P3}},
-               {{1, at(100, 0, 2, none, {100, 20})}, {3, at(0, 50, 1, {40, 50})}})},
+         {edit(BoardActionData::ePointToCurve, 2, P2, contourPoint(100, 50, 3, {100, 30}, {60, 50}), {{1, P1}, {3, P3}},
+               {{1, contourPoint(100, 0, 2, none, {100, 20})}, {3, contourPoint(0, 50, 1, {40, 50})}})},
          lines({"0,0", "100,0 t2(100,20)", "100,50 t1(100,30) t2(60,50)", "0,50 t1(40,50)"})},
         {"inscribed oval", nullptr,
          {edit(BoardActionData::eInscribedOval, 0, {}, {}, {{0, P0}, {1, P1}, {2, P2}, {3, P3}},
-               {{0, at(50, 0, 3, {22.5f, 0}, {77.5f, 0})},
-                {1, at(100, 25, 3, {100, 11.25f}, {100, 38.75f})},
-                {2, at(50, 50, 3, {77.5f, 50}, {22.5f, 50})},
-                {3, at(0, 25, 3, {0, 38.75f}, {0, 11.25f})}})},
+               {{0, contourPoint(50, 0, 3, {22.5f, 0}, {77.5f, 0})},
+                {1, contourPoint(100, 25, 3, {100, 11.25f}, {100, 38.75f})},
+                {2, contourPoint(50, 50, 3, {77.5f, 50}, {22.5f, 50})},
+                {3, contourPoint(0, 25, 3, {0, 38.75f}, {0, 11.25f})}})},
          lines({"50,0 t1(22.5,0) t2(77.5,0)", "100,25 t1(100,11.25) t2(100,38.75)", "50,50 t1(77.5,50) t2(22.5,50)",
                 "0,25 t1(0,38.75) t2(0,11.25)"})},
         {"inscribed circle of a five-point outline",
          [](ChangeShapeTest& t) {
              std::unique_ptr<ICommand> split(
-                 CChangeShapeCommand::create(t.model(), {edit(BoardActionData::eInsertPoint, 4, at(0, 25))}, nullptr));
+                 CChangeShapeCommand::create(t.model(), {edit(BoardActionData::eInsertPoint, 4, contourPoint(0, 25))}, nullptr));
              split->Do(t.model());
          },
-         {edit(BoardActionData::eInscribedCircle, 0, {}, {}, {{0, P0}, {1, P1}, {2, P2}, {3, P3}, {4, at(0, 25)}},
-               {{0, at(50, 0, 3, {36.25f, 0}, {63.75f, 0})},
-                {1, at(75, 25, 3, {75, 11.25f}, {75, 38.75f})},
-                {2, at(50, 50, 3, {63.75f, 50}, {36.25f, 50})},
-                {3, at(25, 25, 3, {25, 38.75f}, {25, 11.25f})}})},
+         {edit(BoardActionData::eInscribedCircle, 0, {}, {}, {{0, P0}, {1, P1}, {2, P2}, {3, P3}, {4, contourPoint(0, 25)}},
+               {{0, contourPoint(50, 0, 3, {36.25f, 0}, {63.75f, 0})},
+                {1, contourPoint(75, 25, 3, {75, 11.25f}, {75, 38.75f})},
+                {2, contourPoint(50, 50, 3, {63.75f, 50}, {36.25f, 50})},
+                {3, contourPoint(25, 25, 3, {25, 38.75f}, {25, 11.25f})}})},
          lines({"50,0 t1(36.25,0) t2(63.75,0)", "75,25 t1(75,11.25) t2(75,38.75)", "50,50 t1(63.75,50) t2(36.25,50)",
                 "25,25 t1(25,38.75) t2(25,11.25)"})},
         {"restore board", nullptr, {edit(BoardActionData::eRestoreBoard, 0)},
          lines({"5,5 edging", "95,5", "50,45"}), true},
         {"fillet gesture: insert, then move the new point",
          nullptr,
-         {edit(BoardActionData::eInsertPoint, 1, at(50, 0)),
-          edit(BoardActionData::eModifyPoint, 1, at(50, 0), at(50, 10, 3, {40, 10}, {60, 10}))},
+         {edit(BoardActionData::eInsertPoint, 1, contourPoint(50, 0)),
+          edit(BoardActionData::eModifyPoint, 1, contourPoint(50, 0), contourPoint(50, 10, 3, {40, 10}, {60, 10}))},
          lines({"0,0", "50,10 t1(40,10) t2(60,10)", "100,0", "100,50", "0,50"})},
     };
 }
@@ -284,7 +275,7 @@ TEST_F(ChangeShapeTest, RestoreSwapRunTwiceIsTheIdentity)
     makeCurrent(side);
     const std::string treated = outlineText(*side);
     auto* saved = static_cast<CBoard*>(side->clone(true, false));
-    setPoint(*saved->getContourPointByIndex(1), at(700, 5));
+    setPoint(*saved->getContourPointByIndex(1), contourPoint(700, 5));
     const std::string savedOutline = outlineText(*saved);
     std::unique_ptr<ICommand> command(
         CChangeShapeCommand::create(model(), {edit(BoardActionData::eRestoreBoard, 0)}, saved));
@@ -366,7 +357,7 @@ TEST_F(ChangeShapeTest, AnOutlineThatNoLongerFitsItsHolesIsRefusedWithNothingCha
     std::list<std::string> messages;
 
     EXPECT_FALSE(controller->executeCommand(
-        CChangeShapeCommand::create(model(), {edit(BoardActionData::eInsertPoint, 2, at(x, 10))}, nullptr),
+        CChangeShapeCommand::create(model(), {edit(BoardActionData::eInsertPoint, 2, contourPoint(x, 10))}, nullptr),
         &messages));
 
     EXPECT_EQ(verified, std::vector<std::string>({"Side " + std::to_string(eBoardInAssembly)}));
@@ -379,7 +370,7 @@ TEST_F(ChangeShapeTest, TheSplitEdgeKeepsItsHolesAndTheNewEdgeHasNone)
 {
     makeCurrent(side);
     std::unique_ptr<ICommand> command(CChangeShapeCommand::create(
-        model(), {edit(BoardActionData::eInsertPoint, 2, at(float(side->getContourPointByIndex(1)->getLocationX()), 10))},
+        model(), {edit(BoardActionData::eInsertPoint, 2, contourPoint(float(side->getContourPointByIndex(1)->getLocationX()), 10))},
         nullptr));
     command->Do(model());
     EXPECT_EQ(side->getEdgeByIndex(1)->getHoles().size(), 1);
@@ -413,11 +404,11 @@ protected:
 TEST_F(ChangeShapeDatabaseTest, AChangedOutlineIsStoredAndReadBack)
 {
     ASSERT_TRUE(controller->saveModel());
-    const render::ContourPoint curvedStart = at(0, 0, 2, {0, 0}, {20, 0});
+    const render::ContourPoint curvedStart = contourPoint(0, 0, 2, {0, 0}, {20, 0});
     ASSERT_TRUE(controller->executeCommand(
         CChangeShapeCommand::create(model(),
-                                    {edit(BoardActionData::eInsertCurvePoint, 1, at(50, 0, 3, {30, 0}, {70, 0}), {},
-                                          {{0, P0}, {1, P1}}, {{0, curvedStart}, {2, at(100, 0, 1, {80, 0})}}),
+                                    {edit(BoardActionData::eInsertCurvePoint, 1, contourPoint(50, 0, 3, {30, 0}, {70, 0}), {},
+                                          {{0, P0}, {1, P1}}, {{0, curvedStart}, {2, contourPoint(100, 0, 1, {80, 0})}}),
                                      edit(BoardActionData::eDeletePoint, 4, P3, {}, {{0, curvedStart}},
                                           {{0, curvedStart}})},
                                     nullptr),
@@ -443,9 +434,9 @@ const bool registered = addCommandRows({
          [](ControllerFixture&, IModel& model, CBoard& side) {
              dynamic_cast<CAssembly*>(side.getParent())->boards().setCurrentId(side.modelId());
              const CControlPoint& p = *side.getContourPointByIndex(1);
-             const render::ContourPoint before = at(float(p.getLocationX()), float(p.getLocationY()));
+             const render::ContourPoint before = contourPoint(float(p.getLocationX()), float(p.getLocationY()));
              return CChangeShapeCommand::create(
-                 &model, {edit(BoardActionData::eModifyPoint, 1, before, at(700, 9, 3, {690, 0}, {705, 30}))},
+                 &model, {edit(BoardActionData::eModifyPoint, 1, before, contourPoint(700, 9, 3, {690, 0}, {705, 30}))},
                  nullptr);
          },
          "25:3 ", "25:3u "},

@@ -3,6 +3,7 @@
 
 #include "SavedProjectFixture.h"
 #include "CommandPropertyTable.h"
+#include "ContourPoints.h"
 #include "ProjectDatabase.h"
 
 #include "commands/CSlantCommand.h"
@@ -13,16 +14,6 @@
 #include <sstream>
 
 namespace {
-
-render::ContourPoint contourPoint(float x, float y, std::uint32_t flags = 0, Ogre::Vector2 t1 = {0, 0},
-                                  Ogre::Vector2 t2 = {0, 0})
-{
-    render::ContourPoint point(Ogre::Vector2(x, y));
-    point.flags = flags;
-    point.tangent1 = t1;
-    point.tangent2 = t2;
-    return point;
-}
 
 std::vector<render::ContourPoint> outlineOf(const CBoard& board)
 {
