@@ -54,7 +54,7 @@ bool removeOwned(Record* record, TreeSession& session, Drop drop)
 
 bool save(CEdge& edge, TreeSession& session, int parentId, eTable)
 {
-    if (!tree::removePending(edge.getHoles(), session))
+    if (!tree::removePending(edge.getHoles(), edge, session))
         return false;
     if (!saveFirst(edge.contouring(), session, [&edge](int id) { edge.setContouringId(id); })
         || !saveFirst(edge.joinery(), session, [&edge](int id) { edge.setJoineryId(id); })
@@ -109,14 +109,14 @@ bool remove(CEdge& edge, TreeSession& session)
         || !removeOwned(edge.joinery(), session, [&edge] { edge.setJoinery(nullptr); })
         || !removeOwned(edge.edging(), session, [&edge] { edge.setEdging(nullptr); }))
         return false;
-    if (!tree::removeAll(edge.getHoles(), session))
+    if (!tree::removeAll(edge.getHoles(), edge, session))
         return false;
     return session.dal.edges().deleteById(session.database, edge.getId());
 }
 
 bool save(CSurface& surface, TreeSession& session, int parentId, eTable)
 {
-    if (!tree::removePending(surface.getHoles(), session))
+    if (!tree::removePending(surface.getHoles(), surface, session))
         return false;
     surface.setBoardId(parentId);
     if (!tree::storeRow(session.dal.surfaces(), surface, session))
@@ -145,7 +145,7 @@ bool remove(CSurface& surface, TreeSession& session)
 {
     if (surface.getId() == 0)
         return true;
-    if (!tree::removeAll(surface.getHoles(), session))
+    if (!tree::removeAll(surface.getHoles(), surface, session))
         return false;
     return session.dal.surfaces().deleteById(session.database, surface.getId());
 }
@@ -197,7 +197,7 @@ bool remove(CHole& hole, TreeSession& session)
 bool save(CSlantingData& slanting, TreeSession& session, int, eTable)
 {
     auto& points = slanting.collection();
-    if (!tree::removePending(points, session))
+    if (!tree::removePending(points, slanting, session))
         return false;
     if (!tree::storeRow(session.dal.slantingData(), slanting, session))
         return false;
@@ -225,7 +225,7 @@ bool remove(CSlantingData& slanting, TreeSession& session)
 {
     if (slanting.getId() == 0)
         return true;
-    if (!tree::removeAll(slanting.collection(), session))
+    if (!tree::removeAll(slanting.collection(), slanting, session))
         return false;
     return session.dal.slantingData().deleteById(session.database, slanting.getId());
 }

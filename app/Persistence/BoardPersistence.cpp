@@ -102,9 +102,10 @@ void normaliseJoineryTypes(CBoard& board)
 
 bool save(CBoard& board, TreeSession& session, int parentId, eTable parentTable)
 {
-    if (!tree::removePending(board.edges(), session) || !tree::removePending(board.surfaces(), session)
-        || !tree::removePending(board.controlPoints(), session)
-        || !tree::removePending(board.dimensionDrawings(), session))
+    if (!tree::removePending(board.edges(), board, session)
+        || !tree::removePending(board.surfaces(), board, session)
+        || !tree::removePending(board.controlPoints(), board, session)
+        || !tree::removePending(board.dimensionDrawings(), board, session))
         return false;
     if (CSlantingData* slanting = board.getSlantingData()) {
         if (!tree::save(*slanting, session, 0, eNoTable))
@@ -170,8 +171,9 @@ bool remove(CBoard& board, TreeSession& session)
             return false;
         session.journal.onCommit([&board] { board.setSlantingData(nullptr); });
     }
-    if (!tree::removeAll(board.edges(), session) || !tree::removeAll(board.surfaces(), session)
-        || !tree::removeAll(board.controlPoints(), session) || !tree::removeAll(board.dimensionDrawings(), session))
+    if (!tree::removeAll(board.edges(), board, session) || !tree::removeAll(board.surfaces(), board, session)
+        || !tree::removeAll(board.controlPoints(), board, session)
+        || !tree::removeAll(board.dimensionDrawings(), board, session))
         return false;
     session.journal.onCommit([&board] { board.clearEdges(); });
     return session.dal.boards().deleteById(session.database, board.getId());

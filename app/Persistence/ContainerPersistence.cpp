@@ -18,9 +18,9 @@ namespace persistence::kinds {
 namespace {
 
 template <class... Collections>
-bool removePendingOf(TreeSession& session, Collections&... collections)
+bool removePendingOf(TreeSession& session, IEntity& owner, Collections&... collections)
 {
-    return (tree::removePending(collections, session) && ...);
+    return (tree::removePending(collections, owner, session) && ...);
 }
 
 template <class... Collections>
@@ -30,9 +30,9 @@ bool saveLiveOf(TreeSession& session, int parentId, eTable table, Collections&..
 }
 
 template <class... Collections>
-bool removeAllOf(TreeSession& session, Collections&... collections)
+bool removeAllOf(TreeSession& session, IEntity& owner, Collections&... collections)
 {
-    return (tree::removeAll(collections, session) && ...);
+    return (tree::removeAll(collections, owner, session) && ...);
 }
 
 template <class... Collections>
@@ -76,8 +76,8 @@ void filterOutChildren(CAssembly& assembly)
 
 bool save(CAssembly& assembly, TreeSession& session, int parentId, eTable)
 {
-    if (!removePendingOf(session, assembly.boards(), assembly.doors(), assembly.drawers(), assembly.hardwareItems(),
-                         assembly.dimensionDrawings()))
+    if (!removePendingOf(session, assembly, assembly.boards(), assembly.doors(), assembly.drawers(),
+                         assembly.hardwareItems(), assembly.dimensionDrawings()))
         return false;
     assembly.setProjectId(parentId);
     if (!tree::storeRow(session.dal.assemblies(), assembly, session))
@@ -108,8 +108,8 @@ bool remove(CAssembly& assembly, TreeSession& session)
 {
     if (assembly.getId() == 0)
         return true;
-    if (!removeAllOf(session, assembly.boards(), assembly.doors(), assembly.drawers(), assembly.hardwareItems(),
-                     assembly.dimensionDrawings()))
+    if (!removeAllOf(session, assembly, assembly.boards(), assembly.doors(), assembly.drawers(),
+                     assembly.hardwareItems(), assembly.dimensionDrawings()))
         return false;
     return session.dal.assemblies().deleteById(session.database, assembly.getId());
 }
@@ -130,8 +130,8 @@ bool appendStandard(CAssembly& assembly, TreeSession& session, StandardChildren&
 
 bool purge(CAssembly& assembly, TreeSession& session)
 {
-    return removePendingOf(session, assembly.boards(), assembly.doors(), assembly.drawers(), assembly.hardwareItems(),
-                           assembly.dimensionDrawings());
+    return removePendingOf(session, assembly, assembly.boards(), assembly.doors(), assembly.drawers(),
+                           assembly.hardwareItems(), assembly.dimensionDrawings());
 }
 
 namespace {
@@ -149,7 +149,7 @@ struct FrontKind
 template <class Front, class Kind>
 bool saveFront(Front& front, TreeSession& session, int parentId, const Kind& kind)
 {
-    if (!removePendingOf(session, front.boards(), front.hardwareItems(), front.dimensionDrawings()))
+    if (!removePendingOf(session, front, front.boards(), front.hardwareItems(), front.dimensionDrawings()))
         return false;
     front.setAssemblyId(parentId);
     if (!tree::storeRow(kind.repository, front, session))
@@ -176,7 +176,7 @@ bool removeFront(Front& front, TreeSession& session, const Kind& kind)
 {
     if (front.getId() == 0)
         return true;
-    if (!removeAllOf(session, front.boards(), front.hardwareItems(), front.dimensionDrawings()))
+    if (!removeAllOf(session, front, front.boards(), front.hardwareItems(), front.dimensionDrawings()))
         return false;
     return kind.repository.deleteById(session.database, front.getId());
 }
@@ -221,7 +221,7 @@ bool appendStandard(CDoor& door, TreeSession& session, StandardChildren& childre
 
 bool purge(CDoor& door, TreeSession& session)
 {
-    return removePendingOf(session, door.boards(), door.hardwareItems(), door.dimensionDrawings());
+    return removePendingOf(session, door, door.boards(), door.hardwareItems(), door.dimensionDrawings());
 }
 
 bool save(CDrawer& drawer, TreeSession& session, int parentId, eTable)
@@ -243,12 +243,12 @@ bool appendStandard(CDrawer& drawer, TreeSession& session, StandardChildren& chi
 
 bool purge(CDrawer& drawer, TreeSession& session)
 {
-    return removePendingOf(session, drawer.boards(), drawer.hardwareItems(), drawer.dimensionDrawings());
+    return removePendingOf(session, drawer, drawer.boards(), drawer.hardwareItems(), drawer.dimensionDrawings());
 }
 
 bool save(CHardware& hardware, TreeSession& session, int parentId, eTable parentTable)
 {
-    if (!removePendingOf(session, hardware.boards(), hardware.dimensionDrawings()))
+    if (!removePendingOf(session, hardware, hardware.boards(), hardware.dimensionDrawings()))
         return false;
     if (parentTable == eDrawerTable)
         hardware.setDrawerId(parentId);
@@ -276,7 +276,7 @@ bool remove(CHardware& hardware, TreeSession& session)
 {
     if (hardware.getId() == 0)
         return true;
-    if (!removeAllOf(session, hardware.boards(), hardware.dimensionDrawings()))
+    if (!removeAllOf(session, hardware, hardware.boards(), hardware.dimensionDrawings()))
         return false;
     return session.dal.hardware().deleteById(session.database, hardware.getId());
 }
@@ -292,13 +292,13 @@ bool appendStandard(CHardware& hardware, TreeSession& session, StandardChildren&
 
 bool purge(CHardware& hardware, TreeSession& session)
 {
-    return removePendingOf(session, hardware.boards(), hardware.dimensionDrawings());
+    return removePendingOf(session, hardware, hardware.boards(), hardware.dimensionDrawings());
 }
 
 // The project row carries its own customer id: the parent id plays no part.
 bool save(CProject& project, TreeSession& session, int, eTable)
 {
-    if (!removePendingOf(session, project.assemblies(), project.walls(), project.dimensionDrawings()))
+    if (!removePendingOf(session, project, project.assemblies(), project.walls(), project.dimensionDrawings()))
         return false;
     if (!tree::storeRow(session.dal.projects(), project, session))
         return false;
@@ -330,7 +330,7 @@ bool remove(CProject& project, TreeSession& session)
 {
     if (project.getId() == 0)
         return true;
-    if (!removeAllOf(session, project.assemblies(), project.walls(), project.dimensionDrawings()))
+    if (!removeAllOf(session, project, project.assemblies(), project.walls(), project.dimensionDrawings()))
         return false;
     return session.dal.projects().deleteById(session.database, project.getId());
 }

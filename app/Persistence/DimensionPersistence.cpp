@@ -37,7 +37,7 @@ const char* const kLineNotStored =
 // save (and reported) rather than failing the whole save.
 bool save(CDimensionDrawing& drawing, TreeSession& session, int, eTable)
 {
-    if (!tree::removePending(drawing.collection(), session))
+    if (!tree::removePending(drawing.collection(), drawing, session))
         return false;
     if (drawing.getName().empty())
         return true;
@@ -79,14 +79,14 @@ bool remove(CDimensionDrawing& drawing, TreeSession& session)
 {
     if (drawing.getId() == 0)
         return true;
-    if (!tree::removeAll(drawing.collection(), session))
+    if (!tree::removeAll(drawing.collection(), drawing, session))
         return false;
     return session.dal.dimensionDrawings().deleteById(session.database, drawing.getId());
 }
 
 bool purge(CDimensionDrawing& drawing, TreeSession& session)
 {
-    return tree::removePending(drawing.collection(), session);
+    return tree::removePending(drawing.collection(), drawing, session);
 }
 
 // A line end deeper than the table's five numbers is left out like a drawing's owner.

@@ -213,11 +213,13 @@ struct Purge
     }
 };
 
+// The entity stands in for the discarded one below its owner, whose path finds its drawings.
 template <class Entity, class Prepare>
-bool removeById(int id, TreeSession& session, Prepare prepare)
+bool removeById(int id, IEntity& owner, TreeSession& session, Prepare prepare)
 {
     Entity entity;
     entity.setId(id);
+    entity.setParent(&owner);
     PersistenceJournal scratch;
     TreeSession own{session.database, session.dal, scratch};
     prepare(entity, own);
@@ -225,9 +227,9 @@ bool removeById(int id, TreeSession& session, Prepare prepare)
 }
 
 template <class Entity>
-bool removeById(int id, TreeSession& session)
+bool removeById(int id, IEntity& owner, TreeSession& session)
 {
-    return removeById<Entity>(id, session, [](Entity& entity, TreeSession& own) { load(entity, own, false); });
+    return removeById<Entity>(id, owner, session, [](Entity& entity, TreeSession& own) { load(entity, own, false); });
 }
 
 } // namespace
@@ -260,18 +262,18 @@ bool appendStandard(IEntity& entity, TreeSession& session, StandardChildren& chi
 bool purge(IEntity& entity, TreeSession& session) { return dispatch(entity, Purge{session}, true); }
 
 template <>
-bool removeStored<IBoard>(int id, TreeSession& session)
+bool removeStored<IBoard>(int id, IEntity& owner, TreeSession& session)
 {
-    return removeById<CBoard>(id, session, [id](CBoard& board, TreeSession& own) {
+    return removeById<CBoard>(id, owner, session, [id](CBoard& board, TreeSession& own) {
         board.setSlantingDataId(storedKey(own, "board", "board_id", "slanting_data_id", id));
         kinds::loadForRemoval(board, own);
     });
 }
 
 template <>
-bool removeStored<IEdge>(int id, TreeSession& session)
+bool removeStored<IEdge>(int id, IEntity& owner, TreeSession& session)
 {
-    return removeById<CEdge>(id, session, [id](CEdge& edge, TreeSession& own) {
+    return removeById<CEdge>(id, owner, session, [id](CEdge& edge, TreeSession& own) {
         edge.setContouringId(storedKey(own, "edge", "edge_id", "contouring_id", id));
         edge.setJoineryId(storedKey(own, "edge", "edge_id", "joinery_id", id));
         edge.setEdgingId(storedKey(own, "edge", "edge_id", "edging_id", id));
@@ -280,76 +282,77 @@ bool removeStored<IEdge>(int id, TreeSession& session)
 }
 
 template <>
-bool removeStored<IHole>(int id, TreeSession& session)
+bool removeStored<IHole>(int id, IEntity& owner, TreeSession& session)
 {
-    return removeById<CHole>(id, session, [id](CHole& hole, TreeSession& own) {
+    return removeById<CHole>(id, owner, session, [id](CHole& hole, TreeSession& own) {
         hole.setContouringId(storedKey(own, "hole", "hole_id", "contouring_id", id));
         load(hole, own, false);
     });
 }
 
 template <>
-bool removeStored<INonslantedControlPoint>(int id, TreeSession& session)
+bool removeStored<INonslantedControlPoint>(int id, IEntity& owner, TreeSession& session)
 {
-    return removeById<CNonslantedControlPoint>(id, session, [id](CNonslantedControlPoint& point, TreeSession& own) {
+    auto prepare = [id](CNonslantedControlPoint& point, TreeSession& own) {
         point.setControlPointId(
             storedKey(own, "nonslanted_control_point", "nonslanted_control_point_id", "control_point_id", id));
         load(point, own, false);
-    });
+    };
+    return removeById<CNonslantedControlPoint>(id, owner, session, prepare);
 }
 
 template <>
-bool removeStored<ISurface>(int id, TreeSession& session)
+bool removeStored<ISurface>(int id, IEntity& owner, TreeSession& session)
 {
-    return removeById<CSurface>(id, session);
+    return removeById<CSurface>(id, owner, session);
 }
 
 template <>
-bool removeStored<IControlPoint>(int id, TreeSession& session)
+bool removeStored<IControlPoint>(int id, IEntity& owner, TreeSession& session)
 {
-    return removeById<CControlPoint>(id, session);
+    return removeById<CControlPoint>(id, owner, session);
 }
 
 template <>
-bool removeStored<IAssembly>(int id, TreeSession& session)
+bool removeStored<IAssembly>(int id, IEntity& owner, TreeSession& session)
 {
-    return removeById<CAssembly>(id, session);
+    return removeById<CAssembly>(id, owner, session);
 }
 
 template <>
-bool removeStored<IDoor>(int id, TreeSession& session)
+bool removeStored<IDoor>(int id, IEntity& owner, TreeSession& session)
 {
-    return removeById<CDoor>(id, session);
+    return removeById<CDoor>(id, owner, session);
 }
 
 template <>
-bool removeStored<IDrawer>(int id, TreeSession& session)
+bool removeStored<IDrawer>(int id, IEntity& owner, TreeSession& session)
 {
-    return removeById<CDrawer>(id, session);
+    return removeById<CDrawer>(id, owner, session);
 }
 
 template <>
-bool removeStored<IHardware>(int id, TreeSession& session)
+bool removeStored<IHardware>(int id, IEntity& owner, TreeSession& session)
 {
-    return removeById<CHardware>(id, session);
+    return removeById<CHardware>(id, owner, session);
 }
 
 template <>
-bool removeStored<IWall>(int id, TreeSession& session)
+bool removeStored<IWall>(int id, IEntity& owner, TreeSession& session)
 {
-    return removeById<CWall>(id, session);
+    return removeById<CWall>(id, owner, session);
 }
 
 template <>
-bool removeStored<IDimensionDrawing>(int id, TreeSession& session)
+bool removeStored<IDimensionDrawing>(int id, IEntity& owner, TreeSession& session)
 {
-    return removeById<CDimensionDrawing>(id, session);
+    return removeById<CDimensionDrawing>(id, owner, session);
 }
 
 template <>
-bool removeStored<IDimensionLine>(int id, TreeSession& session)
+bool removeStored<IDimensionLine>(int id, IEntity& owner, TreeSession& session)
 {
-    return removeById<CDimensionLine>(id, session);
+    return removeById<CDimensionLine>(id, owner, session);
 }
 
 } // namespace persistence::tree

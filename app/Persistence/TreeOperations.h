@@ -34,34 +34,34 @@ bool purge(IEntity& entity, TreeSession& session);
 int storedKey(TreeSession& session, const char* table, const char* keyColumn, const char* column, int id);
 
 // Deletes the stored subtree of a row whose entity is gone from memory (a discarded pending
-// deletion). A row that is no longer there counts as deleted.
+// deletion) below the owner. A row that is no longer there counts as deleted.
 template <class T>
-bool removeStored(int id, TreeSession& session);
+bool removeStored(int id, IEntity& owner, TreeSession& session);
 template <>
-bool removeStored<IAssembly>(int id, TreeSession& session);
+bool removeStored<IAssembly>(int id, IEntity& owner, TreeSession& session);
 template <>
-bool removeStored<IBoard>(int id, TreeSession& session);
+bool removeStored<IBoard>(int id, IEntity& owner, TreeSession& session);
 template <>
-bool removeStored<IControlPoint>(int id, TreeSession& session);
+bool removeStored<IControlPoint>(int id, IEntity& owner, TreeSession& session);
 template <>
-bool removeStored<IDimensionDrawing>(int id, TreeSession& session);
+bool removeStored<IDimensionDrawing>(int id, IEntity& owner, TreeSession& session);
 template <>
-bool removeStored<IDimensionLine>(int id, TreeSession& session);
+bool removeStored<IDimensionLine>(int id, IEntity& owner, TreeSession& session);
 template <>
-bool removeStored<IDoor>(int id, TreeSession& session);
+bool removeStored<IDoor>(int id, IEntity& owner, TreeSession& session);
 template <>
-bool removeStored<IDrawer>(int id, TreeSession& session);
+bool removeStored<IDrawer>(int id, IEntity& owner, TreeSession& session);
 template <>
-bool removeStored<IEdge>(int id, TreeSession& session);
+bool removeStored<IEdge>(int id, IEntity& owner, TreeSession& session);
 template <>
-bool removeStored<IHardware>(int id, TreeSession& session);
+bool removeStored<IHardware>(int id, IEntity& owner, TreeSession& session);
 template <>
-bool removeStored<IHole>(int id, TreeSession& session);
+bool removeStored<IHole>(int id, IEntity& owner, TreeSession& session);
 template <>
-bool removeStored<INonslantedControlPoint>(int id, TreeSession& session);
+bool removeStored<INonslantedControlPoint>(int id, IEntity& owner, TreeSession& session);
 template <>
-bool removeStored<ISurface>(int id, TreeSession& session);
+bool removeStored<ISurface>(int id, IEntity& owner, TreeSession& session);
 template <>
-bool removeStored<IWall>(int id, TreeSession& session);
+bool removeStored<IWall>(int id, IEntity& owner, TreeSession& session);
 
 } // namespace persistence::tree

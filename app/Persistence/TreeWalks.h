@@ -10,17 +10,27 @@
 // declared before this header is included.
 namespace persistence::tree {
 
-// Sends the deletes of the saved pending-deleted and the discarded children; they leave
-// memory when the transaction commits.
+// A deleted child is detached from its owner; while its rows are deleted it hangs below the
+// owner again, so that the drawings of its discarded children are found by their full path.
+struct OwnerDuringRemoval
+{
+    IEntity& child;
+    OwnerDuringRemoval(IEntity& deleted, IEntity& owner) : child(deleted) { child.setParent(&owner); }
+    ~OwnerDuringRemoval() { child.setParent(nullptr); }
+};
+
+// Sends the deletes of the saved pending-deleted and the discarded children of the owner;
+// they leave memory when the transaction commits.
 template <class T>
-bool removePending(EntityCollection<T>& children, TreeSession& session)
+bool removePending(EntityCollection<T>& children, IEntity& owner, TreeSession& session)
 {
     for (const auto& entry : children.savedDeletedElements()) {
+        const OwnerDuringRemoval attached(*entry.second, owner);
         if (!remove(*entry.second, session))
             return false;
     }
     for (const int id : children.discardedDatabaseIds()) {
-        if (!removeStored<T>(id, session))
+        if (!removeStored<T>(id, owner, session))
             return false;
     }
     session.journal.onCommit([&children] {
@@ -42,13 +52,13 @@ bool saveLive(EntityCollection<T>& children, TreeSession& session, int parentId,
 
 // Live children, saved pending-deleted and discarded ones; the collection empties on commit.
 template <class T>
-bool removeAll(EntityCollection<T>& children, TreeSession& session)
+bool removeAll(EntityCollection<T>& children, IEntity& owner, TreeSession& session)
 {
     for (const auto& entry : children.liveElements()) {
         if (!remove(*entry.second, session))
             return false;
     }
-    if (!removePending(children, session))
+    if (!removePending(children, owner, session))
         return false;
     session.journal.onCommit([&children] { children.clear(); });
     return true;

@@ -1,6 +1,8 @@
 #include "PersistenceTestSupport.h"
 #include "ProjectFixture.h"
 
+#include "Model/CDimensionDrawing.h"
+#include "Model/CDimensionLine.h"
 #include "Model/CModel.h"
 #include "Persistence/ModelPersistence.h"
 
@@ -33,6 +35,15 @@ protected:
         model = std::make_unique<CModel>();
         model->load(0, project->getId());
         return *model->getCurrentProject();
+    }
+
+    // A drawing with one line, so both tables show what a save leaves behind.
+    static void addDrawing(CDimensionDrawingMixinCollection& owner, const std::string& name)
+    {
+        auto* drawing = new CDimensionDrawing();
+        drawing->setName(name);
+        drawing->insertDimensionLine(new CDimensionLine(), -1);
+        owner.insertDimensionDrawing(drawing, -1);
     }
 
     ItemIdentifier boardId(const CBoard& board) const
@@ -89,6 +100,65 @@ TEST_F(PendingDeletionTest, DiscardedSavedBoardIsDeletedWithItsTreeAtTheNextSave
     EXPECT_TRUE(assembly->boards().discardedDatabaseIds().empty());
     int first = -1;
     EXPECT_EQ(reload().getAssemblyByNumber(0, first)->getBoardByNumber(0, first)->getName(), "Keep");
+}
+
+// The drawings of a discarded item are found by the item's place in the project; the row ids
+// they name are handed out again, so a drawing left behind would turn up on a new item.
+TEST_F(PendingDeletionTest, DiscardedSavedBoardTakesItsDrawings)
+{
+    CBoard* board = addBoard(*assembly, "Shelf");
+    addDrawing(*board, "Shelf holes");
+    ASSERT_TRUE(save());
+    ASSERT_EQ(count("dimension_drawing"), 1);
+    const ItemIdentifier shelf = boardId(*board);
+    assembly->deleteObject(shelf);
+    assembly->removeObjectFromDeleted(shelf);
+    CBoard* next = addBoard(*assembly, "Shelf");
+    addDrawing(*next, "New holes");
+
+    ASSERT_TRUE(save());
+
+    EXPECT_EQ(count("dimension_drawing"), 1);
+    EXPECT_EQ(count("dimension_line"), 1);
+    int first = -1;
+    EXPECT_EQ(reload().getAssemblyByNumber(0, first)->getBoardByNumber(0, first)->dimensionDrawings().size(), 1);
+}
+
+TEST_F(PendingDeletionTest, DiscardedSavedAssemblyTakesTheDrawingsOfItsTree)
+{
+    addDrawing(*assembly, "Front");
+    addDrawing(*addBoard(*assembly, "Side"), "Side holes");
+    ASSERT_TRUE(save());
+    ASSERT_EQ(count("dimension_drawing"), 2);
+    const ItemIdentifier cabinet(assembly->modelId(), eAssemblyItem);
+    project->deleteObject(cabinet);
+    project->removeObjectFromDeleted(cabinet);
+
+    ASSERT_TRUE(save());
+
+    EXPECT_EQ(count("assembly"), 0);
+    EXPECT_EQ(count("board"), 0);
+    EXPECT_EQ(count("dimension_drawing"), 0);
+    EXPECT_EQ(count("dimension_line"), 0);
+}
+
+// The board's owner is itself deleted, detached from the project, when its rows go.
+TEST_F(PendingDeletionTest, BoardDiscardedInADeletedAssemblyTakesItsDrawings)
+{
+    CBoard* board = addBoard(*assembly, "Shelf");
+    addDrawing(*board, "Shelf holes");
+    ASSERT_TRUE(save());
+    const ItemIdentifier shelf = boardId(*board);
+    assembly->deleteObject(shelf);
+    assembly->removeObjectFromDeleted(shelf);
+    project->deleteObject(ItemIdentifier(assembly->modelId(), eAssemblyItem));
+
+    ASSERT_TRUE(save());
+
+    EXPECT_EQ(count("assembly"), 0);
+    EXPECT_EQ(count("board"), 0);
+    EXPECT_EQ(count("dimension_drawing"), 0);
+    EXPECT_EQ(count("dimension_line"), 0);
 }
 
 TEST_F(PendingDeletionTest, DeletedSavedBoardIsGoneAfterSaveAndReload)
