@@ -2,6 +2,8 @@
 
 #include "commands/CController.h"
 
+#include <algorithm>
+
 CNestedCommands::~CNestedCommands()
 {
     for (ICommand* child : m_children)
@@ -23,16 +25,21 @@ std::vector<CActionInfo> CNestedCommands::doChildren(IModel* model, bool reverse
 {
     m_undone = false;
     m_records.clear();
-    const auto run = [this, model](ICommand* child) {
-        std::vector<CActionInfo> records = child->Do(model);
-        m_records.insert(m_records.end(), records.begin(), records.end());
-    };
-    if (reversed) {
-        for (auto it = m_children.rbegin(); it != m_children.rend(); ++it)
-            run(*it);
-    } else {
-        for (ICommand* child : m_children)
-            run(child);
+    m_reachedFirst = 0;
+    m_reachedEnd = kAllChildren;
+    const std::size_t count = m_children.size();
+    for (std::size_t step = 0; step < count; ++step) {
+        const std::size_t index = reversed ? count - 1 - step : step;
+        try {
+            std::vector<CActionInfo> records = m_children[index]->Do(model);
+            m_records.insert(m_records.end(), records.begin(), records.end());
+        } catch (...) {
+            // Undoing a child that never ran would apply it (most commands exchange values),
+            // so the undo after this failure stops at the children this run reached.
+            m_reachedFirst = reversed ? index : 0;
+            m_reachedEnd = reversed ? count : index + 1;
+            throw;
+        }
     }
     return m_records;
 }
@@ -54,11 +61,14 @@ std::vector<CActionInfo> CNestedCommands::Undo(IModel* model)
         CController* controller;
         ~NestedUndoScope() { controller->setNestedUndo(false); }
     } scope{controller};
-    for (ICommand* child : m_children) {
-        std::vector<CActionInfo> records = child->Undo(model);
+    const std::size_t end = std::min(m_reachedEnd, m_children.size());
+    for (std::size_t index = m_reachedFirst; index < end; ++index) {
+        std::vector<CActionInfo> records = m_children[index]->Undo(model);
         m_records.insert(m_records.end(), records.begin(), records.end());
         controller->setNestedUndo(true);
     }
+    m_reachedFirst = 0;
+    m_reachedEnd = kAllChildren;
     return m_records;
 }
 

@@ -3,6 +3,7 @@
 #include "commands/CActionInfo.h"
 #include "commands/ICommand.h"
 
+#include <cstddef>
 #include <vector>
 
 // A group of commands run as one undo step. Do runs the children first to last, and so does
@@ -38,4 +39,8 @@ private:
     std::vector<ICommand*> m_children;
     std::vector<CActionInfo> m_records;
     int m_autoResizeMarker = 0;
+    // The children Undo reverses: all, unless the last Do threw part-way.
+    static constexpr std::size_t kAllChildren = static_cast<std::size_t>(-1);
+    std::size_t m_reachedFirst = 0;
+    std::size_t m_reachedEnd = kAllChildren;
 };

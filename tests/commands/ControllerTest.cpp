@@ -149,6 +149,25 @@ TEST_F(ControllerFixture, ExceptionsFromCommandsOrVerificationUndoAndReport)
     }
 }
 
+TEST_F(ControllerFixture, AGroupWhoseChildThrowsIsUndoneOnlyAsFarAsItRan)
+{
+    const std::string before = dump();
+    auto* group = new CNestedCommands;
+    group->pushCommand(new AppendNameCommand(kSide, "-ran"));
+    auto* failing = new AppendNameCommand(kBottom, "-half");
+    failing->throwInDo = true;
+    group->pushCommand(failing);
+    // Never ran: undoing it would move the board.
+    group->pushCommand(new MoveCommand(kBack, {1.0, 2.0, 3.0}));
+    std::list<std::string> messages;
+
+    EXPECT_FALSE(controller->executeCommand(group, &messages));
+
+    EXPECT_TRUE(sameState(dump(), before));
+    EXPECT_EQ(messages, std::list<std::string>{"probe failed half-way"});
+    EXPECT_FALSE(controller->isNestedUndo());
+}
+
 TEST_F(ControllerFixture, UndoAndRedoReplayTheHistoryExactly)
 {
     const int counter = controller->m_commandCounter;
