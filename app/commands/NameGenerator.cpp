@@ -17,7 +17,8 @@ QString NameGenerator::generateName(const QString& prefix)
         counters.emplace(prefix, 0);
         return prefix;
     }
-    return QString("%1_%2").arg(prefix).arg(++found->second);
+    // One pass, so a "%n" in the prefix is not taken for a placeholder.
+    return QString("%1_%2").arg(prefix, QString::number(++found->second));
 }
 
 void NameGenerator::updateCounters(const std::vector<std::string>& names)

@@ -104,3 +104,12 @@ TEST(NameGenerator, CountsPerPrefixFromTheNamesInUse)
     EXPECT_EQ(NameGenerator::generateName("Drawer"), "Drawer");
     NameGenerator::dropAllData();
 }
+
+TEST(NameGenerator, PlaceholderLikePrefixIsKeptAsTyped)
+{
+    using Utils::NameGenerator;
+    NameGenerator::dropAllData();
+    EXPECT_EQ(NameGenerator::generateName("Rate %2"), "Rate %2");
+    EXPECT_EQ(NameGenerator::generateName("Rate %2"), "Rate %2_1");
+    NameGenerator::dropAllData();
+}
