@@ -25,23 +25,31 @@ std::vector<CActionInfo> CNestedCommands::doChildren(IModel* model, bool reverse
 {
     m_undone = false;
     m_records.clear();
+    runChildren(reversed, [this, model](ICommand* child) {
+        std::vector<CActionInfo> records = child->Do(model);
+        m_records.insert(m_records.end(), records.begin(), records.end());
+    });
+    return m_records;
+}
+
+void CNestedCommands::runChildren(bool reversed, const std::function<void(ICommand*)>& step)
+{
+    const std::size_t first = m_reachedFirst;
+    const std::size_t end = std::min(m_reachedEnd, m_children.size());
     m_reachedFirst = 0;
     m_reachedEnd = kAllChildren;
-    const std::size_t count = m_children.size();
-    for (std::size_t step = 0; step < count; ++step) {
-        const std::size_t index = reversed ? count - 1 - step : step;
+    for (std::size_t n = 0; first + n < end; ++n) {
+        const std::size_t index = reversed ? end - 1 - n : first + n;
         try {
-            std::vector<CActionInfo> records = m_children[index]->Do(model);
-            m_records.insert(m_records.end(), records.begin(), records.end());
+            step(m_children[index]);
         } catch (...) {
-            // Undoing a child that never ran would apply it (most commands exchange values),
-            // so the undo after this failure stops at the children this run reached.
-            m_reachedFirst = reversed ? index : 0;
-            m_reachedEnd = reversed ? count : index + 1;
+            // Reversing a child this run never reached would apply it instead (most commands
+            // exchange values), so the run that reverses this one stops where it stopped.
+            m_reachedFirst = reversed ? index : first;
+            m_reachedEnd = reversed ? end : index + 1;
             throw;
         }
     }
-    return m_records;
 }
 
 bool CNestedCommands::isUndone() const
@@ -61,14 +69,11 @@ std::vector<CActionInfo> CNestedCommands::Undo(IModel* model)
         CController* controller;
         ~NestedUndoScope() { controller->setNestedUndo(false); }
     } scope{controller};
-    const std::size_t end = std::min(m_reachedEnd, m_children.size());
-    for (std::size_t index = m_reachedFirst; index < end; ++index) {
-        std::vector<CActionInfo> records = m_children[index]->Undo(model);
+    runChildren(false, [this, model, controller](ICommand* child) {
+        std::vector<CActionInfo> records = child->Undo(model);
         m_records.insert(m_records.end(), records.begin(), records.end());
         controller->setNestedUndo(true);
-    }
-    m_reachedFirst = 0;
-    m_reachedEnd = kAllChildren;
+    });
     return m_records;
 }
 

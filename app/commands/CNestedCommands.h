@@ -4,6 +4,7 @@
 #include "commands/ICommand.h"
 
 #include <cstddef>
+#include <functional>
 #include <vector>
 
 // A group of commands run as one undo step. Do runs the children first to last, and so does
@@ -35,11 +36,14 @@ protected:
     void releaseChildren();
 
 private:
+    // One pass over the children the last pass reached (all, unless it threw part-way).
+    void runChildren(bool reversed, const std::function<void(ICommand*)>& step);
+
     bool m_undone = false;
     std::vector<ICommand*> m_children;
     std::vector<CActionInfo> m_records;
     int m_autoResizeMarker = 0;
-    // The children Undo reverses: all, unless the last Do threw part-way.
+    // The children the next Do or Undo runs: all, unless the last one threw part-way.
     static constexpr std::size_t kAllChildren = static_cast<std::size_t>(-1);
     std::size_t m_reachedFirst = 0;
     std::size_t m_reachedEnd = kAllChildren;

@@ -418,6 +418,22 @@ TEST_F(ControllerFixture, SelectiveUndoReversesTheChosenCommandsAsOneStep)
     EXPECT_TRUE(sameState(dump(), selectivelyUndone));
 }
 
+TEST_F(ControllerFixture, ASelectiveUndoThatThrowsReappliesOnlyWhatItUndid)
+{
+    auto* older = new MoveCommand(kBack, {1.0, 2.0, 3.0});
+    auto* newer = new AppendNameCommand(kSide, "-x");
+    newer->throwInUndo = true;
+    AcceptIds both({older->getCommandId(), newer->getCommandId()});
+    ASSERT_TRUE(controller->executeCommand(older, nullptr));
+    ASSERT_TRUE(controller->executeCommand(newer, nullptr));
+    const std::string applied = dump();
+
+    controller->selectiveUndo(2, both);
+
+    EXPECT_TRUE(sameState(dump(), applied));
+    EXPECT_EQ(controller->getCurrentCommandId(), newer->getCommandId());
+}
+
 TEST_F(ControllerFixture, SelectiveUndoLooksNoFurtherBackThanAsked)
 {
     auto* first = new AppendNameCommand(kSide, "-a");

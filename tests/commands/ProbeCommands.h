@@ -44,6 +44,8 @@ public:
         else
             name += "<bad undo>";
         entity->setName(name);
+        if (throwInUndo)
+            throw std::runtime_error("probe undo failed half-way");
         return record(true);
     }
 
@@ -51,6 +53,7 @@ public:
     bool editModel() override { return edits; }
 
     bool throwInDo = false;
+    bool throwInUndo = false;
     bool edits = true;
     ActionDetails::eActionType action = ActionDetails::eUpdateAction;
     int* destroyed = nullptr;
