@@ -217,6 +217,7 @@ bool load(CSlantingData& slanting, TreeSession& session, bool announce)
         applyRow(row, *point);
         slanting.insertNonslantedControlPoint(point.release());
     }
+    tree::setParentOfEach(points, &slanting);
     tree::loadEach(points, session, announce);
     return true;
 }

@@ -42,6 +42,28 @@ TEST_F(RoundTripTest, FullProjectComesBackAsSaved)
     EXPECT_EQ(model.getCurrentProject()->getCustomerInfoId(), fixture.customer->getId());
 }
 
+TEST_F(RoundTripTest, LoadedPreSlantPointsHangBelowTheirSlantingData)
+{
+    ProjectFixture fixture;
+    ASSERT_TRUE(saveFixture(fixture));
+    CModel model;
+    model.load(0, fixture.project->getId());
+
+    int points = 0;
+    model.forEach([&points](IEntity& entity) {
+        const auto* board = dynamic_cast<CBoard*>(&entity);
+        const CSlantingData* slanting = board ? board->getSlantingData() : nullptr;
+        if (!slanting)
+            return true;
+        for (const auto& entry : slanting->collection().liveElements()) {
+            EXPECT_EQ(entry.second->getParent(), slanting);
+            ++points;
+        }
+        return true;
+    });
+    EXPECT_GT(points, 0);
+}
+
 // The project names its customer itself: a customer saved with it is not linked by the save.
 TEST_F(RoundTripTest, NewCustomerIsInsertedFirstAndLeavesTheProjectsLink)
 {
