@@ -15,8 +15,12 @@ namespace persistence::tree {
 struct OwnerDuringRemoval
 {
     IEntity& child;
-    OwnerDuringRemoval(IEntity& deleted, IEntity& owner) : child(deleted) { child.setParent(&owner); }
-    ~OwnerDuringRemoval() { child.setParent(nullptr); }
+    IEntity* before;
+    OwnerDuringRemoval(IEntity& deleted, IEntity& owner) : child(deleted), before(deleted.getParent())
+    {
+        child.setParent(&owner);
+    }
+    ~OwnerDuringRemoval() { child.setParent(before); }
 };
 
 // Sends the deletes of the saved pending-deleted and the discarded children of the owner;
