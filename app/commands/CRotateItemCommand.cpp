@@ -77,7 +77,8 @@ T* CRotateItemCommand::CloneState(const T& item)
 }
 
 // The copy brings children without the deletions pending inside the item or its current
-// elements, and the snapshot's detached model id and parent; all are put back.
+// elements, the snapshot's detached model id and parent, and the database ids of the time it
+// was taken; the item's own are put back.
 template <class T>
 void CRotateItemCommand::restoreState(T& item, const IEntity& state)
 {
@@ -91,6 +92,7 @@ void CRotateItemCommand::restoreState(T& item, const IEntity& state)
     item.copyFromEntity(source, true, true);
     item.setModelId(modelId);
     item.setParent(parent);
+    carryStoredIds(*pending, item);
     carryPendingDeletions(*pending, item);
     copyCurrentElements(*source, item);
 }

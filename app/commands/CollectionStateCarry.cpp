@@ -6,8 +6,10 @@
 #include "Model/CDimensionLineMixinCollection.h"
 #include "Model/CDoorMixinCollection.h"
 #include "Model/CDrawerMixinCollection.h"
+#include "Model/CEdge.h"
 #include "Model/CEdgeMixinCollection.h"
 #include "Model/CHardwareMixinCollection.h"
+#include "Model/CHole.h"
 #include "Model/CHoleMixinCollection.h"
 #include "Model/CSurfaceMixinCollection.h"
 
@@ -78,7 +80,52 @@ void carry(IEntity& from, IEntity& to, Carried what)
                                                 [](auto& mixin) -> auto& { return mixin.dimensionDrawings(); });
 }
 
+// Every record of the tree with a row of its own, root first, in walk order; the walk does
+// not reach an edge's joinery and edging nor a hole's contouring.
+std::vector<IEntity*> storedRecords(IEntity& root)
+{
+    std::vector<IEntity*> records;
+    const auto add = [&records](IEntity& entity) {
+        records.push_back(&entity);
+        if (auto* edge = dynamic_cast<CEdge*>(&entity)) {
+            if (edge->joinery())
+                records.push_back(edge->joinery());
+            if (edge->edging())
+                records.push_back(edge->edging());
+        } else if (auto* hole = dynamic_cast<CHole*>(&entity)) {
+            if (hole->contouring())
+                records.push_back(hole->contouring());
+        }
+        return true;
+    };
+    add(root);
+    root.forEachChild(add);
+    return records;
+}
+
+bool sameRecords(const std::vector<IEntity*>& from, const std::vector<IEntity*>& to)
+{
+    if (from.size() != to.size())
+        return false;
+    for (std::size_t i = 0; i < from.size(); ++i) {
+        // The roots may differ in model id: one of them is a detached copy.
+        if (from[i]->getTable() != to[i]->getTable() || (i > 0 && from[i]->modelId() != to[i]->modelId()))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
+
+void carryStoredIds(IEntity& from, IEntity& to)
+{
+    const std::vector<IEntity*> source = storedRecords(from);
+    const std::vector<IEntity*> target = storedRecords(to);
+    if (!sameRecords(source, target))
+        return;
+    for (std::size_t i = 0; i < source.size(); ++i)
+        target[i]->setId(source[i]->getId());
+}
 
 void carryPendingDeletions(IEntity& from, IEntity& to) { carry(from, to, Carried::pendingDeletions); }
 

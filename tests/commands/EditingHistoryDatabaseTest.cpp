@@ -7,6 +7,12 @@
 #include "commands/CDeleteObjectCommand.h"
 #include "commands/CInsertObjectCommand.h"
 #include "commands/CNestedCommands.h"
+#include "commands/CRotateItemCommand.h"
+
+#include "Model/CEdge.h"
+
+#include <QSqlQuery>
+#include <QVariant>
 
 #include <algorithm>
 
@@ -55,6 +61,17 @@ protected:
         return lines;
     }
 
+    // Rows of the tables an assembly of boards is stored in, orphans included.
+    static std::vector<int> storedRows()
+    {
+        std::vector<int> rows;
+        for (const char* table : {"assembly", "board", "edge", "surface", "control_point", "joinery", "edging"}) {
+            QSqlQuery query = CDatabaseServiceManager::context()->database().createQuery();
+            const bool counted = query.exec(QString("SELECT COUNT(*) FROM \"%1\"").arg(table)) && query.next();
+            rows.push_back(counted ? query.value(0).toInt() : -1);
+        }
+        return rows;
+    }
 };
 
 } // namespace
@@ -126,5 +143,37 @@ TEST_F(EditingHistoryDatabase, RestoredAssemblyKeepsTheDeletionMadeInsideIt)
         EXPECT_EQ(reloaded(), c.stored);
         save();
         EXPECT_EQ(reloaded(), c.stored);
+    }
+}
+
+// The item gets its rows between the turn and its undo or redo: the restored state must
+// update those rows, not store the item a second time.
+TEST_F(EditingHistoryDatabase, TurnRestoredAfterASaveStoresTheItemOnce)
+{
+    struct Case
+    {
+        const char* name;
+        bool redo;
+    };
+    for (const Case& c : {Case{"undo after the save", false}, Case{"redo after the save", true}}) {
+        SCOPED_TRACE(c.name);
+        controller->newModel();
+        SetUp();
+        int id = -1;
+        CEdge* edge = base->getBoardByNumber(0, id)->getEdgeByNumber(0, id);
+        edge->setJoinery(new CJoinery);
+        edge->setEdging(new CEdging);
+        ASSERT_TRUE(execute(CRotateItemCommand::create(eAssemblyItem, kBase, eRotation90, false)));
+        if (c.redo)
+            undo();
+        save();
+        const std::vector<int> rows = storedRows();
+        if (c.redo)
+            controller->Redo();
+        else
+            undo();
+        save();
+        EXPECT_EQ(reloaded(), (std::vector<std::string>{"Base: Side Top"}));
+        EXPECT_EQ(storedRows(), rows);
     }
 }
