@@ -160,6 +160,9 @@ std::vector<CActionInfo> CInsertObjectCommand::Do(IModel* model)
 
 std::vector<CActionInfo> CInsertObjectCommand::Undo(IModel* model)
 {
+    // A Do that inserted nothing left nothing to take back, nor a current item to restore.
+    if (m_newItem.ids.empty())
+        return {};
     if (IEntity* container = helpers::containerOf(*model, m_newItem))
         EntityGraphOperations::remove(*container, m_newItem);
     model->setCurrentItemIdentifier(m_previousCurrent);

@@ -112,9 +112,13 @@ TEST_F(EditingCommands, InsertedCopyOfALibraryObjectIsNamedAfterItsKindAndFollow
 TEST_F(EditingCommands, InsertIntoAMissingContainerAddsNothing)
 {
     CInsertObjectCommand insert(eBoardInAssembly, "Lost", nullptr, ItemIdentifier(9, eAssemblyItem), false);
+    model()->setCurrentItemIdentifier(kSide);
     const std::string before = dump();
     EXPECT_TRUE(insert.Do(model()).empty());
     EXPECT_TRUE(sameState(dump(), before));
+    // Its undo has nothing to take back: what is current stays so.
+    EXPECT_TRUE(insert.Undo(model()).empty());
+    EXPECT_EQ(model()->getCurrentItemIdentifier(), kSide);
 }
 
 TEST_F(EditingCommands, CreateForADoorBoardSwitchesToTheDoorLevelFirst)
