@@ -373,9 +373,9 @@ void turn(CBoard& board, int turn, bool selfRotation)
 void CBoard::Rotate(eRotationAngles angle, bool selfRotation)
 {
     switch (angle) {
-    case eRotation90: Rotate_90(selfRotation); break;
-    case eRotation180: Rotate_180(selfRotation); break;
-    case eRotation270: Rotate_270(selfRotation); break;
+    case eRotate90: Rotate_90(selfRotation); break;
+    case eRotate180: Rotate_180(selfRotation); break;
+    case eRotate270: Rotate_270(selfRotation); break;
     default: break;
     }
 }

@@ -28,12 +28,12 @@ void reflectIn(IEntity& item, const geometry::Vec3& containerSize, int axis)
 
 bool isTurn(int rotation)
 {
-    return rotation == eRotation90 || rotation == eRotation180 || rotation == eRotation270;
+    return rotation == eRotate90 || rotation == eRotate180 || rotation == eRotate270;
 }
 
 void exchangeWidthAndDepth(IEntity& container, int rotation)
 {
-    if (rotation != eRotation90 && rotation != eRotation270)
+    if (rotation != eRotate90 && rotation != eRotate270)
         return;
     const geometry::Vec3& d = container.getDimensions();
     container.setDimensions({d.x, d.z, d.y});
@@ -43,9 +43,9 @@ geometry::Vec3 turnedPosition(const geometry::Vec3& p, const geometry::Vec3& s, 
                               double depth)
 {
     switch (rotation) {
-    case eRotation90: return {p.x, width - p.z - s.z, p.y};
-    case eRotation180: return {p.x, width - p.y - s.y, depth - p.z - s.z};
-    case eRotation270: return {p.x, p.z, depth - p.y - s.y};
+    case eRotate90: return {p.x, width - p.z - s.z, p.y};
+    case eRotate180: return {p.x, width - p.y - s.y, depth - p.z - s.z};
+    case eRotate270: return {p.x, p.z, depth - p.y - s.y};
     default: return p;
     }
 }

@@ -3,7 +3,7 @@
 // Turns of an item about its container's height axis.
 enum eRotationAngles : int
 {
-    eRotation90 = 0,
-    eRotation180 = 1,
-    eRotation270 = 2
+    eRotate90 = 0,
+    eRotate180 = 1,
+    eRotate270 = 2
 };

@@ -166,12 +166,12 @@ const bool registered = addCommandRows({
          "8:2 ", "8:2u "},
         {"turn",
          [](ControllerFixture&, IModel&, CBoard&) {
-             return CRotateItemCommand::create(eAssemblyItem, ItemIdentifier(0, eAssemblyItem), eRotation90, false);
+             return CRotateItemCommand::create(eAssemblyItem, ItemIdentifier(0, eAssemblyItem), eRotate90, false);
          },
          "5:3 ", "5:3u "},
         {"board turn",
          [](ControllerFixture&, IModel&, CBoard&) {
-             return CRotateItemCommand::create(eBoardInAssembly, kSide, eRotation270, true);
+             return CRotateItemCommand::create(eBoardInAssembly, kSide, eRotate270, true);
          },
          "6:3 ", "6:3u "},
         {"filter",

@@ -291,7 +291,7 @@ TEST_F(EditingCommands, FourQuarterTurnsGiveBackTheAssemblyAndUndoIsExact)
     const std::string original = dump();
     std::vector<std::string> turned;
     for (int turn = 0; turn < 4; ++turn) {
-        ASSERT_TRUE(execute(CRotateItemCommand::create(eAssemblyItem, kAssembly, eRotation90, false)));
+        ASSERT_TRUE(execute(CRotateItemCommand::create(eAssemblyItem, kAssembly, eRotate90, false)));
         turned.push_back(dump());
     }
     EXPECT_TRUE(sameState(turned.back(), original));
@@ -309,7 +309,7 @@ TEST_F(EditingCommands, FourQuarterTurnsGiveBackTheAssemblyAndUndoIsExact)
 TEST_F(EditingCommands, UndoOfATurnKeepsDeletionsMadeInsideTheItem)
 {
     ASSERT_TRUE(execute(CDeleteObjectCommand::create(ItemIdentifier(0, 2, eBoardInAssembly))));
-    ASSERT_TRUE(execute(CRotateItemCommand::create(eAssemblyItem, kAssembly, eRotation180, false)));
+    ASSERT_TRUE(execute(CRotateItemCommand::create(eAssemblyItem, kAssembly, eRotate180, false)));
     controller->Undo(false);
     EXPECT_EQ(assembly->boards().savedDeletedElements().count(2), 1u);
     controller->Undo(false);

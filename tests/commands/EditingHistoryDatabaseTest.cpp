@@ -163,7 +163,7 @@ TEST_F(EditingHistoryDatabase, TurnRestoredAfterASaveStoresTheItemOnce)
         CEdge* edge = base->getBoardByNumber(0, id)->getEdgeByNumber(0, id);
         edge->setJoinery(new CJoinery);
         edge->setEdging(new CEdging);
-        ASSERT_TRUE(execute(CRotateItemCommand::create(eAssemblyItem, kBase, eRotation90, false)));
+        ASSERT_TRUE(execute(CRotateItemCommand::create(eAssemblyItem, kBase, eRotate90, false)));
         if (c.redo)
             undo();
         save();

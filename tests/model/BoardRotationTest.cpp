@@ -29,7 +29,7 @@ struct TurnFixture : BoardInAssembly
 TEST(BoardRotation, QuarterTurnOfAnUprightBoardLaysItsOutlineAlongTheWidthAndKeepsTheEdges)
 {
     TurnFixture f;
-    f.board->Rotate(eRotation90, false);
+    f.board->Rotate(eRotate90, false);
 
     EXPECT_EQ(f.board->getBoardThicknessDirection(), eDepth);
     EXPECT_EQ(f.board->getDimensions(), (geometry::Vec3{30, 20, 0.75}));
@@ -50,7 +50,7 @@ TEST(BoardRotation, QuarterTurnOfAnUprightBoardLaysItsOutlineAlongTheWidthAndKee
 TEST(BoardRotation, ThreeQuarterTurnOfAnUprightBoardReversesTheOutlineAndExchangesFaces)
 {
     TurnFixture f;
-    f.board->Rotate(eRotation270, false);
+    f.board->Rotate(eRotate270, false);
 
     EXPECT_EQ(f.board->getBoardThicknessDirection(), eDepth);
     EXPECT_EQ(f.board->getDimensions(), (geometry::Vec3{30, 20, 0.75}));
@@ -72,7 +72,7 @@ TEST(BoardRotation, QuarterTurnOfALyingBoardStandsItUpAndMirrorsEveryEdge)
     CJoinery& tenon = *f.edge(0).joinery();
     tenon.setOffset(2);
     tenon.setLenght(10);
-    f.board->Rotate(eRotation90, false);
+    f.board->Rotate(eRotate90, false);
 
     EXPECT_EQ(f.board->getBoardThicknessDirection(), eWidth);
     EXPECT_EQ(f.board->getDimensions(), (geometry::Vec3{20, 0.75, 30}));
@@ -91,7 +91,7 @@ TEST(BoardRotation, HalfTurnOfALyingBoardTurnsItsOutlineAndHolesInPlace)
 {
     TurnFixture f(eHeight, {0.75, 30, 20});
     fixture::curveTopEdge(*f.board);
-    f.board->Rotate(eRotation180, false);
+    f.board->Rotate(eRotate180, false);
 
     EXPECT_EQ(f.board->getDimensions(), (geometry::Vec3{0.75, 30, 20}));
     EXPECT_EQ(f.board->getBoardThicknessDirection(), eHeight);
@@ -132,12 +132,12 @@ TEST_P(SelfRotation, ComesBackToItsPlaceSizeAndCounter)
 }
 
 INSTANTIATE_TEST_SUITE_P(Turns, SelfRotation,
-                         ::testing::Values(SelfTurnCase{eWidth, {30, 0.75, 20}, eRotation90, 4},
-                                           SelfTurnCase{eDepth, {20, 30, 0.75}, eRotation90, 4},
-                                           SelfTurnCase{eHeight, {0.75, 30, 20}, eRotation90, 4},
-                                           SelfTurnCase{eHeight, {0.75, 30, 20}, eRotation270, 4},
-                                           SelfTurnCase{eWidth, {30, 0.75, 20}, eRotation180, 2},
-                                           SelfTurnCase{eDepth, {20, 30, 0.75}, eRotation180, 2}));
+                         ::testing::Values(SelfTurnCase{eWidth, {30, 0.75, 20}, eRotate90, 4},
+                                           SelfTurnCase{eDepth, {20, 30, 0.75}, eRotate90, 4},
+                                           SelfTurnCase{eHeight, {0.75, 30, 20}, eRotate90, 4},
+                                           SelfTurnCase{eHeight, {0.75, 30, 20}, eRotate270, 4},
+                                           SelfTurnCase{eWidth, {30, 0.75, 20}, eRotate180, 2},
+                                           SelfTurnCase{eDepth, {20, 30, 0.75}, eRotate180, 2}));
 
 struct ShiftCase
 {
@@ -171,17 +171,17 @@ const geometry::Vec3 kDeep = {18, 18, 600};
 
 INSTANTIATE_TEST_SUITE_P(
     Cells, InPlaceShift,
-    ::testing::Values(ShiftCase{eRotation90, 0, 0, 0, 1}, ShiftCase{eRotation90, 1, 582, -582, 2},
-                      ShiftCase{eRotation90, 2, 582, -582, 3}, ShiftCase{eRotation90, 3, 0, 0, 0},
-                      ShiftCase{eRotation180, 0, -582, 0, 2}, ShiftCase{eRotation180, 1, 582, 0, 3},
-                      ShiftCase{eRotation180, 3, -582, 0, 1}, ShiftCase{eRotation270, 0, 0, -582, 3},
-                      ShiftCase{eRotation270, 1, 582, 0, 0}, ShiftCase{eRotation270, 3, 0, -582, 2},
-                      ShiftCase{eRotation90, 7, 0, 0, 7},
-                      ShiftCase{eRotation90, 0, -582, 0, 1, kDeep}, ShiftCase{eRotation90, 1, -582, 0, 2, kDeep},
-                      ShiftCase{eRotation90, 2, 0, 582, 3, kDeep}, ShiftCase{eRotation90, 3, 0, 582, 0, kDeep},
-                      ShiftCase{eRotation180, 0, 0, -582, 2, kDeep}, ShiftCase{eRotation180, 2, 0, 582, 0, kDeep},
-                      ShiftCase{eRotation270, 2, -582, 582, 1, kDeep},
-                      ShiftCase{eRotation270, 3, -582, 582, 2, kDeep}));
+    ::testing::Values(ShiftCase{eRotate90, 0, 0, 0, 1}, ShiftCase{eRotate90, 1, 582, -582, 2},
+                      ShiftCase{eRotate90, 2, 582, -582, 3}, ShiftCase{eRotate90, 3, 0, 0, 0},
+                      ShiftCase{eRotate180, 0, -582, 0, 2}, ShiftCase{eRotate180, 1, 582, 0, 3},
+                      ShiftCase{eRotate180, 3, -582, 0, 1}, ShiftCase{eRotate270, 0, 0, -582, 3},
+                      ShiftCase{eRotate270, 1, 582, 0, 0}, ShiftCase{eRotate270, 3, 0, -582, 2},
+                      ShiftCase{eRotate90, 7, 0, 0, 7},
+                      ShiftCase{eRotate90, 0, -582, 0, 1, kDeep}, ShiftCase{eRotate90, 1, -582, 0, 2, kDeep},
+                      ShiftCase{eRotate90, 2, 0, 582, 3, kDeep}, ShiftCase{eRotate90, 3, 0, 582, 0, kDeep},
+                      ShiftCase{eRotate180, 0, 0, -582, 2, kDeep}, ShiftCase{eRotate180, 2, 0, 582, 0, kDeep},
+                      ShiftCase{eRotate270, 2, -582, 582, 1, kDeep},
+                      ShiftCase{eRotate270, 3, -582, 582, 2, kDeep}));
 
 struct SlantTurnCase
 {
@@ -220,21 +220,21 @@ TEST_P(SlantedBoardTurn, TurnsOnlyItsSlant)
 }
 
 INSTANTIATE_TEST_SUITE_P(Sides, SlantedBoardTurn,
-                         ::testing::Values(SlantTurnCase{eDepth, eRotation90, 0, 3, 5, -3},
-                                           SlantTurnCase{eHeight, eRotation90, 1, 2, -5, 3},
-                                           SlantTurnCase{eHeight, eRotation90, 3, 0, -5, 3},
-                                           SlantTurnCase{eHeight, eRotation180, 1, 3, -5, 3},
-                                           SlantTurnCase{eDepth, eRotation180, 1, 3, 5, -3},
-                                           SlantTurnCase{eDepth, eRotation180, 2, 2, -5, -3},
-                                           SlantTurnCase{eHeight, eRotation270, 0, 3, 5, 3},
-                                           SlantTurnCase{eDepth, eRotation270, 2, 1, -5, 3},
-                                           SlantTurnCase{eHeight, eRotation90, 0, 1, 5, 3},
-                                           SlantTurnCase{eWidth, eRotation90, 1, 2, -5, 3},
-                                           SlantTurnCase{eWidth, eRotation90, 2, 3, 5, 3},
-                                           SlantTurnCase{eWidth, eRotation180, 1, 1, -5, -3},
-                                           SlantTurnCase{eWidth, eRotation180, 2, 0, 5, -3},
-                                           SlantTurnCase{eWidth, eRotation270, 0, 3, 5, -3},
-                                           SlantTurnCase{eWidth, eRotation270, 1, 2, 5, -3}));
+                         ::testing::Values(SlantTurnCase{eDepth, eRotate90, 0, 3, 5, -3},
+                                           SlantTurnCase{eHeight, eRotate90, 1, 2, -5, 3},
+                                           SlantTurnCase{eHeight, eRotate90, 3, 0, -5, 3},
+                                           SlantTurnCase{eHeight, eRotate180, 1, 3, -5, 3},
+                                           SlantTurnCase{eDepth, eRotate180, 1, 3, 5, -3},
+                                           SlantTurnCase{eDepth, eRotate180, 2, 2, -5, -3},
+                                           SlantTurnCase{eHeight, eRotate270, 0, 3, 5, 3},
+                                           SlantTurnCase{eDepth, eRotate270, 2, 1, -5, 3},
+                                           SlantTurnCase{eHeight, eRotate90, 0, 1, 5, 3},
+                                           SlantTurnCase{eWidth, eRotate90, 1, 2, -5, 3},
+                                           SlantTurnCase{eWidth, eRotate90, 2, 3, 5, 3},
+                                           SlantTurnCase{eWidth, eRotate180, 1, 1, -5, -3},
+                                           SlantTurnCase{eWidth, eRotate180, 2, 0, 5, -3},
+                                           SlantTurnCase{eWidth, eRotate270, 0, 3, 5, -3},
+                                           SlantTurnCase{eWidth, eRotate270, 1, 2, 5, -3}));
 
 TEST(BoardRotation, AnUnknownAngleLeavesTheBoardUntouched)
 {
@@ -277,7 +277,7 @@ TEST_P(TurnedOutlineAndHoles, FollowTheTurnAndTheThicknessAxis)
     const int grain = f.board->getBoardGrainDirection();
     f.board->Rotate(c.turn, false);
 
-    const bool quarter = c.turn != eRotation180;
+    const bool quarter = c.turn != eRotate180;
     const int thicknessAfter[3] = {eHeight, eDepth, eWidth};
     EXPECT_EQ(f.board->getBoardThicknessDirection(), quarter ? thicknessAfter[c.thickness] : c.thickness);
     EXPECT_EQ(f.board->getBoardGrainDirection(), quarter ? 3 - grain : grain);
@@ -307,22 +307,22 @@ TEST_P(TurnedOutlineAndHoles, FollowTheTurnAndTheThicknessAxis)
 INSTANTIATE_TEST_SUITE_P(
     Rows, TurnedOutlineAndHoles,
     ::testing::Values(
-        OutlineTurnCase{"Quarter_Lying", eHeight, {18, 600, 400}, eRotation90, {0, 600}, false, {-20, 500},
+        OutlineTurnCase{"Quarter_Lying", eHeight, {18, 600, 400}, eRotate90, {0, 600}, false, {-20, 500},
                         false, 0, {10, 391}, {6, 4, 1}},
-        OutlineTurnCase{"Quarter_Upright", eWidth, {700, 18, 400}, eRotation90, {0, 700}, false, {-20, 600},
+        OutlineTurnCase{"Quarter_Upright", eWidth, {700, 18, 400}, eRotate90, {0, 700}, false, {-20, 600},
                         false, 0, {10, 391}, {6, 4, 1}},
-        OutlineTurnCase{"Quarter_Flat", eDepth, {700, 600, 18}, eRotation90, {700, 600}, true, {720, 500},
+        OutlineTurnCase{"Quarter_Flat", eDepth, {700, 600, 18}, eRotate90, {700, 600}, true, {720, 500},
                         true, 1, {10, 5}, {6, 4, 1}},
-        OutlineTurnCase{"ThreeQuarters_Lying", eHeight, {18, 600, 400}, eRotation270, {400, 0}, false,
+        OutlineTurnCase{"ThreeQuarters_Lying", eHeight, {18, 600, 400}, eRotate270, {400, 0}, false,
                         {420, 100}, false, 0, {584, 5}, {6, 4, 1}},
-        OutlineTurnCase{"ThreeQuarters_Upright", eWidth, {700, 18, 400}, eRotation270, {400, 700}, true,
+        OutlineTurnCase{"ThreeQuarters_Upright", eWidth, {700, 18, 400}, eRotate270, {400, 700}, true,
                         {420, 600}, true, 1, {10, 5}, {6, 4, 1}},
-        OutlineTurnCase{"ThreeQuarters_Flat", eDepth, {700, 600, 18}, eRotation270, {700, 0}, false,
+        OutlineTurnCase{"ThreeQuarters_Flat", eDepth, {700, 600, 18}, eRotate270, {700, 0}, false,
                         {720, 100}, false, 0, {584, 5}, {6, 4, 1}},
-        OutlineTurnCase{"Half_Lying", eHeight, {18, 600, 400}, eRotation180, {0, 0}, false, {100, -20}, false,
+        OutlineTurnCase{"Half_Lying", eHeight, {18, 600, 400}, eRotate180, {0, 0}, false, {100, -20}, false,
                         0, {391, 584}, {4, 6, 1}},
-        OutlineTurnCase{"Half_Upright", eWidth, {700, 18, 400}, eRotation180, {700, 0}, true, {600, -20}, true,
+        OutlineTurnCase{"Half_Upright", eWidth, {700, 18, 400}, eRotate180, {700, 0}, true, {600, -20}, true,
                         1, {391, 10}, {4, 6, 1}},
-        OutlineTurnCase{"Half_Flat", eDepth, {700, 600, 18}, eRotation180, {0, 700}, true, {100, 720}, true, 1,
+        OutlineTurnCase{"Half_Flat", eDepth, {700, 600, 18}, eRotate180, {0, 700}, true, {100, 720}, true, 1,
                         {5, 584}, {4, 6, 1}}),
     [](const ::testing::TestParamInfo<OutlineTurnCase>& info) { return std::string(info.param.name); });

@@ -271,15 +271,15 @@ TEST(Containers, AQuarterTurnOfADoorMovesItsBoardsAndHalfTurnsComeBack)
     door.insertBoard(board, -1);
     const std::string before = ModelDump::of(door);
 
-    door.Rotate(eRotation90);
+    door.Rotate(eRotate90);
     EXPECT_EQ(door.getDimensions(), (geometry::Vec3{600, 300, 400}));
     EXPECT_EQ(board->getCoordinates(), (geometry::Vec3{0, 300 - 20 - 18, 10}));
     EXPECT_EQ(board->getDimensions(), (geometry::Vec3{100, 18, 50}));
 
-    door.Rotate(eRotation270);
+    door.Rotate(eRotate270);
     EXPECT_EQ(ModelDump::of(door), before);
-    door.Rotate(eRotation180);
-    door.Rotate(eRotation180);
+    door.Rotate(eRotate180);
+    door.Rotate(eRotate180);
     EXPECT_EQ(ModelDump::of(door), before);
 }
 
@@ -293,7 +293,7 @@ TEST(Containers, AQuarterTurnOfAnAssemblyExchangesWidthAndDepthAndPlacesEveryChi
     drawer->setCoordinates({50, 10, 20});
     assembly->insertDrawer(drawer, -1);
 
-    assembly->Rotate(eRotation90);
+    assembly->Rotate(eRotate90);
 
     EXPECT_EQ(assembly->getDimensions(), (geometry::Vec3{720, 400, 600}));
     EXPECT_EQ(board->getCoordinates(), (geometry::Vec3{0, 382, 0}));
@@ -333,7 +333,7 @@ TEST(Containers, CopyFromEntityTakesTheSourcesStateAndChildrenButCanKeepItsOwnId
 {
     ProjectFixture f;
     const std::unique_ptr<IAssembly> saved(f.assembly->clone(true, true));
-    f.assembly->Rotate(eRotation90);
+    f.assembly->Rotate(eRotate90);
     f.assembly->setId(55);
     f.assembly->copyFromEntity(static_cast<CAssembly*>(saved.get()), true, false);
 

@@ -98,10 +98,10 @@ TEST_P(TurnBack, GivesBackTheOriginal)
 
 INSTANTIATE_TEST_SUITE_P(
     Sequences, TurnBack,
-    ::testing::Values(TurnSequence{"FourQuarterTurns", {eRotation90, eRotation90, eRotation90, eRotation90}},
-                      TurnSequence{"FourThreeQuarterTurns", {eRotation270, eRotation270, eRotation270, eRotation270}},
-                      TurnSequence{"TwoHalfTurns", {eRotation180, eRotation180}},
-                      TurnSequence{"HalfAndTwoQuarters", {eRotation180, eRotation90, eRotation90}}),
+    ::testing::Values(TurnSequence{"FourQuarterTurns", {eRotate90, eRotate90, eRotate90, eRotate90}},
+                      TurnSequence{"FourThreeQuarterTurns", {eRotate270, eRotate270, eRotate270, eRotate270}},
+                      TurnSequence{"TwoHalfTurns", {eRotate180, eRotate180}},
+                      TurnSequence{"HalfAndTwoQuarters", {eRotate180, eRotate90, eRotate90}}),
     [](const ::testing::TestParamInfo<TurnSequence>& info) { return std::string(info.param.name); });
 
 struct Box
@@ -167,17 +167,17 @@ INSTANTIATE_TEST_SUITE_P(
                       {{{0, 0, 0}, kSide}, {{0, 18, 0}, kBottom}, {{18, 18, 0}, kBack},
                        {{10, 2, 0}, kDoor}, {{540, 20, 40}, kDrawer}, {{100, 18, 20}, kHinge}},
                       {{{600, 218, -12}, kHandle}, {{0, 0, 0}, kDrawerBottom}, {{0, 0, 0}, kPlate}}},
-        PlacementCase{"QuarterTurn", [](CAssembly& a) { a.Rotate(eRotation90); },
+        PlacementCase{"QuarterTurn", [](CAssembly& a) { a.Rotate(eRotate90); },
                       {{0, 300, 100}, {720, 560, 600}},
                       {{{0, 0, 0}, kSideTurned}, {{0, 0, 18}, kBottomTurned}, {{18, 0, 18}, kBackTurned},
                        {{10, 0, 2}, kDoorTurned}, {{540, 40, 20}, kDrawerTurned}, {{100, 20, 18}, kHingeTurned}},
                       {{{600, -12, 218}, kHandleTurned}, {{0, 0, 0}, kDrawerBottomTurned}, {{0, 0, 0}, kPlateTurned}}},
-        PlacementCase{"HalfTurn", [](CAssembly& a) { a.Rotate(eRotation180); },
+        PlacementCase{"HalfTurn", [](CAssembly& a) { a.Rotate(eRotate180); },
                       {{0, 300, 100}, {720, 600, 560}},
                       {{{0, 582, 0}, kSide}, {{0, 18, 0}, kBottom}, {{18, 18, 0}, kBack},
                        {{10, 2, 0}, kDoor}, {{540, 20, 40}, kDrawer}, {{100, 542, 20}, kHinge}},
                       {{{600, 218, -12}, kHandle}, {{0, 0, 0}, kDrawerBottom}, {{0, 38, 0}, kPlate}}},
-        PlacementCase{"ThreeQuarterTurn", [](CAssembly& a) { a.Rotate(eRotation270); },
+        PlacementCase{"ThreeQuarterTurn", [](CAssembly& a) { a.Rotate(eRotate270); },
                       {{0, 300, 100}, {720, 560, 600}},
                       {{{0, 0, 582}, kSideTurned}, {{0, 0, 18}, kBottomTurned}, {{18, 554, 18}, kBackTurned},
                        {{10, 542, 2}, kDoorTurned}, {{540, 20, 20}, kDrawerTurned},
