@@ -25,13 +25,13 @@ void tellOutcome(bool converted, const std::list<std::string>& errors)
 {
     IUserPrompt& prompt = CController::getController()->prompt();
     if (converted) {
-        prompt.warn(tr("Success"), tr("The item was successfully converted into an assembly item."));
+        prompt.inform(tr("Success"), tr("The item was successfully converted into an assembly item."));
         return;
     }
     QString text = tr("The item was not converted to an assembly item because of error(s):");
     for (const std::string& error : errors)
         text += "\n  * " + QString::fromStdString(error);
-    prompt.warn(tr("Failure"), text);
+    prompt.inform(tr("Failure"), text);
 }
 
 } // namespace

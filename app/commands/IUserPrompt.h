@@ -13,4 +13,6 @@ public:
     virtual int ask(const QString& title, const QString& text, const QStringList& buttons, int defaultButton,
                     int escapeButton) = 0;
     virtual void warn(const QString& title, const QString& text) = 0;
+    // An information box of its own, over no window.
+    virtual void inform(const QString& title, const QString& text) = 0;
 };

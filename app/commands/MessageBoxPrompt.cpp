@@ -33,3 +33,8 @@ void MessageBoxPrompt::warn(const QString& title, const QString& text)
 {
     QMessageBox::warning(QApplication::activeWindow(), title, text);
 }
+
+void MessageBoxPrompt::inform(const QString& title, const QString& text)
+{
+    QMessageBox::information(nullptr, title, text);
+}

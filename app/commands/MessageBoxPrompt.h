@@ -9,4 +9,5 @@ public:
     int ask(const QString& title, const QString& text, const QStringList& buttons, int defaultButton,
             int escapeButton) override;
     void warn(const QString& title, const QString& text) override;
+    void inform(const QString& title, const QString& text) override;
 };

@@ -330,8 +330,8 @@ TEST_F(EditingCommands, HardwareOfAnAssemblyBecomesAnAssemblyOfTheProject)
     EXPECT_EQ(assembly->getHardwareByID(0)->getName(), "Hinge");
     EXPECT_EQ(model()->getCurrentLevel(), eProjectLevel);
     EXPECT_EQ(model()->getCurrentItemIdentifier(), ItemIdentifier(1, eAssemblyItem));
-    ASSERT_EQ(prompt->warnings.size(), 1u);
-    EXPECT_EQ(prompt->warnings[0].title, "Success");
+    ASSERT_EQ(prompt->notes.size(), 1u);
+    EXPECT_EQ(prompt->notes[0].title, "Success");
 
     ASSERT_TRUE(EntityConverter::convertItemToAssembly(kHinge));
     EXPECT_EQ(project->getAssemblyByID(2)->getName(), "Hinge_1");
@@ -347,7 +347,7 @@ TEST_F(EditingCommands, ConversionRefusesEverythingButHardwareOfAnAssembly)
         ItemIdentifier(), ItemIdentifier(0, 0, 0, eHardwareInDoor), kSide, ItemIdentifier(0, 5, eHardwareInAssembly)};
     for (const ItemIdentifier& item : refused)
         EXPECT_FALSE(EntityConverter::convertItemToAssembly(item)) << QString(item).toStdString();
-    EXPECT_TRUE(prompt->warnings.empty());
+    EXPECT_TRUE(prompt->notes.empty());
     EXPECT_EQ(project->assemblies().size(), 1);
 }
 
@@ -359,9 +359,9 @@ TEST_F(EditingCommands, RefusedConversionTellsTheControllersMessages)
         return false;
     });
     EXPECT_FALSE(EntityConverter::convertItemToAssembly(kHinge));
-    ASSERT_EQ(prompt->warnings.size(), 1u);
-    EXPECT_EQ(prompt->warnings[0].title, "Failure");
-    EXPECT_EQ(prompt->warnings[0].text,
+    ASSERT_EQ(prompt->notes.size(), 1u);
+    EXPECT_EQ(prompt->notes[0].title, "Failure");
+    EXPECT_EQ(prompt->notes[0].text,
               "The item was not converted to an assembly item because of error(s):\n  * Assembly does not fit");
     EXPECT_EQ(project->assemblies().size(), 1);
 }

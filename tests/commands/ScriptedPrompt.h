@@ -29,8 +29,10 @@ public:
     }
 
     void warn(const QString& title, const QString& text) override { warnings.push_back({title, text, {}, -1, -1}); }
+    void inform(const QString& title, const QString& text) override { notes.push_back({title, text, {}, -1, -1}); }
 
     std::deque<int> answers;
     std::vector<Question> questions;
     std::vector<Question> warnings;
+    std::vector<Question> notes;
 };
