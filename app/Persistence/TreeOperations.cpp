@@ -237,12 +237,13 @@ bool removeById(int id, IEntity& owner, TreeSession& session)
 // One foreign key of a stored row; the table and columns are fixed names, never a caller's.
 int storedKey(TreeSession& session, const char* table, const char* keyColumn, const char* column, int id)
 {
-    QSqlQuery query = session.database.createQuery();
-    query.prepare(QString("SELECT \"%1\" FROM \"%2\" WHERE \"%3\" = ?").arg(column, table, keyColumn));
-    query.addBindValue(id);
-    if (!query.exec() || !query.next())
-        return 0;
-    return query.value(0).toInt();
+    // Every saved hole asks this: the statement is prepared once per connection.
+    const QString sql = QString("SELECT \"%1\" FROM \"%2\" WHERE \"%3\" = ?").arg(column, table, keyColumn);
+    QSqlQuery query = session.database.preparedQuery(sql);
+    query.bindValue(0, id);
+    const int key = query.exec() && query.next() ? query.value(0).toInt() : 0;
+    query.finish();
+    return key;
 }
 
 bool save(IEntity& entity, TreeSession& session, int parentId, eTable parentTable)
