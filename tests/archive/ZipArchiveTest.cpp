@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <zip.h>
 
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -135,9 +136,9 @@ TEST_F(ZipArchiveTest, UnopenedArchiveFailsEveryCallAndLogsThePath)
     }
 }
 
-// An archive's size fields are outside input: an entry that claims more bytes than a byte array
-// can hold must be refused before anything is read into the buffer.
-TEST_F(ZipArchiveTest, AnEntryClaimingMoreThanAByteArrayHoldsIsRefused)
+// An archive's size fields are outside input: an entry that claims more bytes than the limit
+// must be refused before anything is read into the buffer, and the other entries stay readable.
+TEST_F(ZipArchiveTest, AnEntryClaimingMoreThanTheLimitIsRefusedAndTheOthersStillRead)
 {
     writeZip(path("a.zip"), {{"huge.bin", QByteArray(10, 'h')}, {"fine.sql", "select 1;"}});
     QFile file(path("a.zip"));
@@ -163,9 +164,30 @@ TEST_F(ZipArchiveTest, AnEntryClaimingMoreThanAByteArrayHoldsIsRefused)
         int error = 0;
         EXPECT_FALSE(archive.extractFile("huge.bin", data, &error));
         EXPECT_EQ(data, before);
-        EXPECT_EQ(error, ZipArchive::ReadError);
+        EXPECT_EQ(error, ZipArchive::EntryTooLarge);
     }
     QByteArray data;
     ASSERT_TRUE(archive.extractFile("fine.sql", data));
     EXPECT_EQ(data, QByteArray("select 1;", 10));
+}
+
+TEST_F(ZipArchiveTest, TheSizeLimitIsASettingOfTheReader)
+{
+    writeZip(path("a.zip"), {{"ten.txt", "0123456789"}});
+    ZipArchive archive(path("a.zip"));
+    EXPECT_EQ(archive.maxEntrySize(), 256 * 1024 * 1024);
+
+    QByteArray data;
+    int error = 0;
+    archive.setMaxEntrySize(10);
+    EXPECT_TRUE(archive.extractFile("ten.txt", data, &error));
+    EXPECT_EQ(data.size(), 11);
+    archive.setMaxEntrySize(9);
+    EXPECT_FALSE(archive.extractFile("ten.txt", data, &error));
+    EXPECT_EQ(error, ZipArchive::EntryTooLarge);
+
+    archive.setMaxEntrySize(-5);
+    EXPECT_EQ(archive.maxEntrySize(), 0);
+    archive.setMaxEntrySize(std::numeric_limits<qint64>::max());
+    EXPECT_EQ(archive.maxEntrySize(), ZipArchive::kLargestMaxEntrySize);
 }

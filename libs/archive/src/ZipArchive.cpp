@@ -5,10 +5,15 @@
 
 #include <zip.h>
 
-#include <limits>
+#include <algorithm>
+#include <array>
+#include <new>
 
 namespace
 {
+// Bytes asked of libzip per read; the entry grows by what actually arrives, not by what it claims.
+constexpr zip_uint64_t kChunkSize = 64 * 1024;
+
 void setError(int* error, int code)
 {
     if (error)
@@ -19,6 +24,51 @@ int lastZipError(zip* archive)
 {
     return zip_error_code_zip(zip_get_error(archive));
 }
+
+// libzip checks the checksum and the length once the data has ended, and reports a mismatch as
+// the error of that last read.
+int readErrorCode(zip_file_t* entry)
+{
+    switch (const int code = zip_error_code_zip(zip_file_get_error(entry))) {
+    case ZIP_ER_CRC:
+        return ZipArchive::CrcError;
+    case ZIP_ER_INCONS:
+        return ZipArchive::LengthMismatch;
+    case ZIP_ER_MEMORY:
+        return ZipArchive::OutOfMemory;
+    case ZIP_ER_OK:
+        return ZipArchive::ReadError;
+    default:
+        return code;
+    }
+}
+
+// Reads until libzip reports the end of the data (where it checks the checksum); the caller gets
+// the entry's bytes and one zero byte.
+int readEntry(zip_file_t* entry, qint64 declaredSize, QByteArray& bytes)
+{
+    try {
+        bytes.reserve(static_cast<int>(std::min<qint64>(declaredSize, kChunkSize)) + 1);
+        std::array<char, kChunkSize> chunk;
+        for (;;) {
+            const zip_int64_t read = zip_fread(entry, chunk.data(), chunk.size());
+            if (read < 0)
+                return readErrorCode(entry);
+            if (read == 0)
+                break;
+            if (read > declaredSize - bytes.size())
+                return ZipArchive::LengthMismatch;
+            bytes.append(chunk.data(), static_cast<int>(read));
+        }
+        if (bytes.size() != declaredSize)
+            return ZipArchive::LengthMismatch;
+        bytes.append('\0');
+        return ZipArchive::Ok;
+    } catch (const std::bad_alloc&) {
+        bytes.clear();
+        return ZipArchive::OutOfMemory;
+    }
+}
 } // namespace
 
 ZipArchive::ZipArchive(const QString& path)
@@ -28,6 +78,11 @@ ZipArchive::ZipArchive(const QString& path)
     m_zip = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY, &code);
     if (!m_zip)
         qDebug() << "PVMinizip: could not open file" << path;
+}
+
+void ZipArchive::setMaxEntrySize(qint64 bytes)
+{
+    m_maxEntrySize = std::clamp<qint64>(bytes, 0, kLargestMaxEntrySize);
 }
 
 ZipArchive::~ZipArchive()
@@ -42,7 +97,9 @@ bool ZipArchive::extractFile(const QString& name, QByteArray& data, int* error) 
         setError(error, ParamError);
         return false;
     }
-    const zip_int64_t index = zip_name_locate(m_zip, name.toLocal8Bit().constData(), ZIP_FL_ENC_RAW);
+    // An entry stored without a name is listed as it is but never names what is read.
+    const zip_int64_t index =
+        name.isEmpty() ? -1 : zip_name_locate(m_zip, name.toLocal8Bit().constData(), ZIP_FL_ENC_RAW);
     if (index < 0) {
         setError(error, NotFound);
         qDebug() << "ERROR: PVMinizip::mz_zip_locate_entry() - file not found in the zipfile" << name;
@@ -56,9 +113,8 @@ bool ZipArchive::extractFile(const QString& name, QByteArray& data, int* error) 
         qDebug() << "ERROR: PVMinizip::extractFile() - mz_zip_entry_get_info" << code;
         return false;
     }
-    // The size comes from the archive: one that the buffer cannot hold would overrun it.
-    if (info.size >= static_cast<zip_uint64_t>(std::numeric_limits<int>::max())) {
-        setError(error, ReadError);
+    if (info.size > static_cast<zip_uint64_t>(m_maxEntrySize)) {
+        setError(error, EntryTooLarge);
         qDebug() << "ERROR: PVMinizip::extractFile() - entry too large" << name << info.size;
         return false;
     }
@@ -69,25 +125,18 @@ bool ZipArchive::extractFile(const QString& name, QByteArray& data, int* error) 
         qDebug() << "ERROR: PVMinizip::extractFile() - mz_zip_entry_read_open" << code;
         return false;
     }
-    const qint64 size = static_cast<qint64>(info.size);
-    data.fill('\0', static_cast<int>(size + 1));
-    qint64 total = 0;
-    while (total < size) {
-        const zip_int64_t read = zip_fread(entry, data.data() + total, static_cast<zip_uint64_t>(size + 1 - total));
-        if (read < 0) {
-            const int code = zip_error_code_zip(zip_file_get_error(entry));
-            setError(error, code ? code : ReadError);
-            qDebug() << "ERROR: PVMinizip::extractFile() - mz_zip_entry_read" << code;
-            zip_fclose(entry);
-            return false;
-        }
-        if (read == 0)
-            break;
-        total += read;
-    }
+    QByteArray bytes;
+    int code = readEntry(entry, static_cast<qint64>(info.size), bytes);
     const int closed = zip_fclose(entry);
-    setError(error, closed);
-    return closed == 0 && total == size;
+    if (code == Ok && closed != 0)
+        code = closed;
+    setError(error, code);
+    if (code != Ok) {
+        qDebug() << "ERROR: PVMinizip::extractFile() - mz_zip_entry_read" << name << code;
+        return false;
+    }
+    data = bytes;
+    return true;
 }
 
 bool ZipArchive::listFiles(QStringList& names, int* error) const
