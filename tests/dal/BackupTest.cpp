@@ -10,7 +10,13 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
+#include <QSqlDatabase>
+#include <QSqlQuery>
+
 #include <gtest/gtest.h>
+
+#include <future>
+#include <thread>
 
 using namespace dal_test;
 
@@ -24,20 +30,33 @@ protected:
         m_live = m_dir.filePath("woodworking.local.db3");
         m_backups = m_dir.filePath("DBBackups");
         QDir().mkpath(m_backups);
-        writeFile(m_live, "LIVE");
+        makeDatabase(m_live, "LIVE");
+    }
+
+    static void makeDatabase(const QString& path, const QString& marker)
+    {
+        QFile::remove(path);
+        runSql(path, {"CREATE TABLE marker (v TEXT)", QString("INSERT INTO marker VALUES ('%1')").arg(marker)});
+    }
+
+    static QString markerOf(const QString& path) { return queryValue(path, "SELECT v FROM marker").toString(); }
+
+    // A file with the given name and modification time in the backup folder.
+    QString addFile(const QString& name, const QDateTime& modified, const QByteArray& content = "OLD")
+    {
+        const QString file = m_backups + "/" + name;
+        writeFile(file, content);
+        QFile handle(file);
+        handle.open(QIODevice::ReadWrite);
+        handle.setFileTime(modified, QFileDevice::FileModificationTime);
+        return name;
     }
 
     // A backup file named for the given time, with that modification time.
     QString addBackup(const QDateTime& made, const QByteArray& content,
                       CDatabaseBackuper::BackupPreffix prefix = CDatabaseBackuper::Regular)
     {
-        const QString name = CDatabaseBackuper::backupFileName(prefix, made);
-        const QString file = m_backups + "/" + name;
-        writeFile(file, content);
-        QFile handle(file);
-        handle.open(QIODevice::ReadWrite);
-        handle.setFileTime(made, QFileDevice::FileModificationTime);
-        return name;
+        return addFile(CDatabaseBackuper::backupFileName(prefix, made), made, content);
     }
 
     QStringList addBackups(int count)
@@ -70,14 +89,14 @@ TEST_F(BackupTest, ANewBackupKeepsOnlyTheFifteenNewest)
     const QDateTime made = QDateTime::fromString(files.first(), CDatabaseBackuper::backupFileFormat(CDatabaseBackuper::Regular));
     EXPECT_TRUE(made.isValid()) << files.first().toStdString();
     EXPECT_LT(qAbs(made.secsTo(QDateTime::currentDateTime())), 60);
-    EXPECT_EQ(readFile(m_backups + "/" + files.first()), QByteArray("LIVE"));
+    EXPECT_EQ(markerOf(m_backups + "/" + files.first()), "LIVE");
 }
 
 TEST_F(BackupTest, NoBackupWithoutALiveFileOrAFolder)
 {
     QFile::remove(m_live);
     EXPECT_FALSE(CDatabaseBackuper(m_live, m_backups).backup(CDatabaseBackuper::Regular));
-    writeFile(m_live, "LIVE");
+    makeDatabase(m_live, "LIVE");
     writeFile(m_dir.filePath("blocker"), "a file where the folder should go");
     EXPECT_FALSE(CDatabaseBackuper(m_live, m_dir.filePath("blocker/DBBackups")).backup(CDatabaseBackuper::Regular));
 }
@@ -123,7 +142,7 @@ TEST_F(BackupTest, RestoreReplacesTheLiveFileOnlyWithACompleteCopy)
     EXPECT_EQ(backuper.restoreBackup("backup01.01.2026 00-00-00-0.woodworking.local.db3"), CDatabaseBackuper::CopyFailed);
     EXPECT_EQ(backuper.restoreBackup("no such backup"), CDatabaseBackuper::CopyFailed);
     EXPECT_EQ(backuper.restoreBackup("../woodworking.local.db3"), CDatabaseBackuper::CopyFailed);
-    EXPECT_EQ(readFile(m_live), QByteArray("LIVE"));
+    EXPECT_EQ(markerOf(m_live), "LIVE");
 
     EXPECT_EQ(backuper.restoreBackup(good), CDatabaseBackuper::Restored);
     EXPECT_EQ(readFile(m_live), QByteArray("RESTORED"));
@@ -168,24 +187,204 @@ TEST_F(BackupTest, AnExtraBackupAtTheLimitDropsTheOldestListed)
     const QStringList files = backupFiles();
     EXPECT_EQ(files.size(), 15);
     EXPECT_FALSE(files.contains(names.last()));
-    EXPECT_EQ(readFile(m_backups + "/" + files.first()), QByteArray("LIVE"));
+    EXPECT_EQ(markerOf(m_backups + "/" + files.first()), "LIVE");
     EXPECT_EQ(readFile(m_live), QByteArray("B14"));
 }
 
-TEST_F(BackupTest, AFailedRestoreIsReportedAndKeepsWhatIsInPlace)
+namespace
 {
-    addBackups(1);
-    const QString live = m_dir.filePath("live-folder");
-    QDir().mkpath(live);
-    writeFile(live + "/inside", "KEPT");
+struct FailedRestoreRow
+{
+    const char* name;
+    bool removeChosenWhenAsked; // the chosen backup disappears while the user answers
+    bool liveIsAFolder;
+    const char* message;
+    bool extraBackupMade;
+};
+
+void PrintTo(const FailedRestoreRow& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+class FailedRestore : public BackupTest, public ::testing::WithParamInterface<FailedRestoreRow>
+{
+};
+} // namespace
+
+// At the limit of fifteen, with the extra backup accepted, a restore that fails must not cost
+// the oldest backup its place, nor the database in place its content.
+TEST_P(FailedRestore, IsReportedAndRemovesNothing)
+{
+    const FailedRestoreRow& row = GetParam();
+    const QStringList names = addBackups(15);
+    QString live = m_live;
+    if (row.liveIsAFolder) {
+        live = m_dir.filePath("live-folder");
+        QDir().mkpath(live);
+        writeFile(live + "/inside", "KEPT");
+    }
     ScriptedPrompt prompt;
     prompt.choices = {0};
-    prompt.answers = {true, false};
+    prompt.answers = {true, true};
+    if (row.removeChosenWhenAsked)
+        prompt.onQuestion = [&](const QString&) { QFile::remove(m_backups + "/" + names.first()); };
     EXPECT_FALSE(CDatabaseBackuper(live, m_backups).showRestoreBackupDialog(prompt));
-    EXPECT_EQ(prompt.messages,
-              QStringList{"Error while copying backup.\nCurrent database is opened and cannot be overwritten."});
-    EXPECT_EQ(readFile(live + "/inside"), QByteArray("KEPT"));
+
+    EXPECT_EQ(prompt.messages, QStringList{row.message});
+    const QStringList left = backupFiles();
+    for (const QString& name : names.mid(1))
+        EXPECT_TRUE(left.contains(name)) << name.toStdString();
+    EXPECT_EQ(left.size(), 15 - (row.removeChosenWhenAsked ? 1 : 0) + (row.extraBackupMade ? 1 : 0));
+    if (row.liveIsAFolder) {
+        EXPECT_EQ(readFile(live + "/inside"), QByteArray("KEPT"));
+    } else {
+        EXPECT_EQ(markerOf(live), "LIVE");
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Restores, FailedRestore,
+    ::testing::Values(FailedRestoreRow{"ChosenBackupGoneBeforeTheCopy", true, false, "Error while copying backup.", true},
+                      FailedRestoreRow{"LiveDatabaseIsAFolder", false, true,
+                                       "Error while copying backup.\nCurrent database is opened and cannot be "
+                                       "overwritten.",
+                                       false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+namespace
+{
+struct PruningRow
+{
+    const char* name;
+    int regular;
+    int beforePatch;
+    QStringList others; // moved in from the old naming scheme, or named by hand
+    int madeKept;       // backups of the backuper's own names left after the new one
+};
+
+void PrintTo(const PruningRow& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+class Pruning : public BackupTest, public ::testing::WithParamInterface<PruningRow>
+{
+};
+} // namespace
+
+// Only backups under the backuper's own names are pruned: moved and odd ones stay, whatever their
+// age, and so does the folder of candidates set aside as invalid.
+TEST_P(Pruning, DropsOnlyTheOldestOfItsOwnBackups)
+{
+    const PruningRow& row = GetParam();
+    const QDateTime ancient(QDate(2019, 5, 1), QTime(7, 0));
+    for (const QString& other : row.others)
+        addFile(other, ancient, "MOVED");
+    const QDateTime first(QDate(2026, 1, 1), QTime(8, 0));
+    for (int i = 0; i < row.beforePatch; ++i)
+        addBackup(first.addSecs(60 * i), "P", CDatabaseBackuper::BeforePatch);
+    const QStringList regular = addBackups(row.regular);
+    QDir(m_backups).mkpath("Invalid backups");
+    writeFile(m_backups + "/Invalid backups/backup 01.05.2025 (080000).woodworking.local.db3", "BROKEN");
+
+    ASSERT_TRUE(CDatabaseBackuper(m_live, m_backups).backup(CDatabaseBackuper::Regular));
+
+    QStringList made;
+    for (const QString& file : backupFiles())
+        if (CDatabaseBackuper::isMadeByBackuper(file))
+            made << file;
+    EXPECT_EQ(made.size(), row.madeKept);
+    for (const QString& other : row.others)
+        EXPECT_EQ(readFile(m_backups + "/" + other), QByteArray("MOVED")) << other.toStdString();
+    EXPECT_TRUE(QFile::exists(m_backups + "/Invalid backups/backup 01.05.2025 (080000).woodworking.local.db3"));
+    if (!regular.isEmpty()) {
+        EXPECT_TRUE(made.contains(regular.first()));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Backups, Pruning,
+    ::testing::Values(
+        PruningRow{"FifteenRegularAndOneMoved", 15, 0, {"backup 12.20.2025 (134507).woodworking.local.db3"}, 15},
+        PruningRow{"FourteenRegularAndThreeMoved", 14, 0,
+                   {"backup 11.02.2025 (101500).woodworking.local.db3", "backup 12.20.2025 (134507).woodworking.local.db3",
+                    "backup 01.01.2026 (000000).woodworking.local.db3"},
+                   15},
+        PruningRow{"BeforePatchBackupsCountAsItsOwn", 12, 6, {}, 15},
+        PruningRow{"NamedByHand", 16, 0, {"backup-mine.woodworking.local.db3"}, 15},
+        PruningRow{"FewBackupsKeepAll", 3, 1, {"backup 12.20.2025 (134507).woodworking.local.db3"}, 5}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+namespace
+{
+struct SnapshotRow
+{
+    const char* name;
+    bool spillToFile; // the writer's cache is too small to hold its changes, so they reach the file
+};
+
+void PrintTo(const SnapshotRow& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+class SnapshotDuringWrite : public BackupTest, public ::testing::WithParamInterface<SnapshotRow>
+{
+};
+
+// Holds a write transaction on its own connection and thread until told to roll it back.
+void writeWithoutCommitting(const QString& path, bool spill, std::promise<void>& writing, std::shared_future<void> done)
+{
+    const QString name = "writer";
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", name);
+        db.setDatabaseName(path);
+        db.open();
+        QSqlQuery query(db);
+        if (spill)
+            query.exec("PRAGMA cache_size = 2");
+        query.exec("BEGIN IMMEDIATE");
+        query.prepare("INSERT INTO marker VALUES (?)");
+        for (int i = 0; i < 3000; ++i) {
+            query.addBindValue(QString(400, QChar('u')) + QString::number(i));
+            query.exec();
+        }
+        writing.set_value();
+        done.wait_for(std::chrono::milliseconds(400));
+        QSqlQuery(db).exec("ROLLBACK");
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+}
+} // namespace
+
+TEST_P(SnapshotDuringWrite, HoldsTheLastCommittedStateAndPassesTheIntegrityCheck)
+{
+    runSql(m_live, {"INSERT INTO marker SELECT v || 'x' FROM marker"});
+    std::promise<void> writing;
+    std::promise<void> finished;
+    std::shared_future<void> done = finished.get_future().share();
+    std::thread writer(writeWithoutCommitting, m_live, GetParam().spillToFile, std::ref(writing), done);
+    writing.get_future().wait();
+
+    const bool made = CDatabaseBackuper(m_live, m_backups).backup(CDatabaseBackuper::Regular);
+    finished.set_value();
+    writer.join();
+
+    ASSERT_TRUE(made);
+    const QStringList files = backupFiles();
+    ASSERT_EQ(files.size(), 1);
+    const QString snapshot = m_backups + "/" + files.first();
+    EXPECT_EQ(queryValue(snapshot, "PRAGMA integrity_check").toString(), "ok");
+    EXPECT_EQ(queryValue(snapshot, "SELECT count(*) FROM marker").toInt(), 2);
+    EXPECT_EQ(queryValue(snapshot, "SELECT group_concat(v, ',') FROM marker").toString(), "LIVE,LIVEx");
+}
+
+INSTANTIATE_TEST_SUITE_P(Backups, SnapshotDuringWrite,
+                         ::testing::Values(SnapshotRow{"WriterHoldsItsChangesInMemory", false},
+                                           SnapshotRow{"WriterHasWrittenIntoTheFile", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BackupTest, TheRestoreBoxListsTheBackupsBelowItsText)
 {

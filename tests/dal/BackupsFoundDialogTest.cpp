@@ -3,6 +3,7 @@
 #include "CDatabaseBackuper.h"
 #include "DalTestSupport.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -96,20 +97,80 @@ TEST_F(BackupsFoundDialogTest, LoadingMovesTheChosenBackupInPlaceAndKeepsEveryOt
     EXPECT_EQ(markers, (QStringList{"live", "newer"}));
 }
 
-TEST_F(BackupsFoundDialogTest, AnInvalidBackupIsReportedAndDropped)
+namespace
+{
+struct InvalidCandidateRow
+{
+    const char* name;
+    bool userDeletes;
+};
+
+void PrintTo(const InvalidCandidateRow& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+class InvalidCandidate : public BackupsFoundDialogTest, public ::testing::WithParamInterface<InvalidCandidateRow>
+{
+};
+} // namespace
+
+// A candidate that fails the check is reported, moved aside out of the offered list and the
+// restorable backups, and deleted only on the user's answer.
+TEST_P(InvalidCandidate, IsMovedAsideAndDeletedOnlyWhenTheUserSaysSo)
 {
     const QString broken = "backup 01.05.2025 (080000).woodworking.local.db3";
-    writeFile(m_dir.filePath(broken), QByteArray());
+    writeFile(m_dir.filePath(broken), "NOT A DATABASE");
+    m_prompt.answers = {GetParam().userDeletes};
 
     BackupsFoundDialog dialog(*m_database, m_host, m_prompt);
     EXPECT_TRUE(dialog.findChild<QLabel*>("warningLabel")->text().isEmpty());
     whenModal([](QWidget* modal) { click(modal, "loadButton"); });
-    dialog.showBackups(false);
+    dialog.showBackups(true);
 
     EXPECT_EQ(m_prompt.messages, QStringList{"File structure is not valid anymore. Imported project is too old."});
+    ASSERT_EQ(m_prompt.questions.size(), 1);
+    EXPECT_TRUE(m_prompt.questions.first().contains(broken));
+    EXPECT_TRUE(m_prompt.questions.first().endsWith("Do you want to delete it?"));
     EXPECT_FALSE(QFile::exists(m_dir.filePath(broken)));
+    const QString aside = m_locations.backupDirectory() + "/" + BackupsFoundDialog::invalidBackupsFolderName() + "/" + broken;
+    EXPECT_EQ(QFile::exists(aside), !GetParam().userDeletes);
     EXPECT_EQ(markerOf(m_locations.databasePath()), "live");
-    EXPECT_TRUE(regularBackups().isEmpty());
+
+    QStringList names;
+    QStringList texts;
+    CDatabaseBackuper(m_locations.databasePath(), m_locations.backupDirectory()).getBackups(names, texts);
+    EXPECT_EQ(names.size(), 1) << names.join("|").toStdString();
+    EXPECT_EQ(regularBackups(), names);
+}
+
+INSTANTIATE_TEST_SUITE_P(BackupsFound, InvalidCandidate,
+                         ::testing::Values(InvalidCandidateRow{"UserKeepsIt", false},
+                                           InvalidCandidateRow{"UserDeletesIt", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The fault this guards against: a moved old backup was the oldest file in the folder, and the
+// start's own regular backup pruned it at once.
+TEST_F(BackupsFoundDialogTest, MovedBackupsSurviveTheRegularBackupOfAFullFolder)
+{
+    QDir().mkpath(m_locations.backupDirectory());
+    const QDateTime first(QDate(2026, 1, 1), QTime(8, 0));
+    for (int i = 0; i < CDatabaseBackuper::maxNumberOfBackups(); ++i) {
+        const QDateTime made = first.addSecs(3600 * i);
+        const QString file = m_locations.backupDirectory() + "/" + CDatabaseBackuper::backupFileName(CDatabaseBackuper::Regular, made);
+        writeFile(file, "REGULAR");
+        QFile handle(file);
+        handle.open(QIODevice::ReadWrite);
+        handle.setFileTime(made, QFileDevice::FileModificationTime);
+    }
+    const QString old = oldBackup("12.20.2025 (134507)", "old");
+
+    BackupsFoundDialog dialog(*m_database, m_host, m_prompt);
+    whenModal([](QWidget* modal) { click(modal, "overwriteButton"); });
+    dialog.showBackups(true);
+
+    EXPECT_EQ(markerOf(m_locations.backupDirectory() + "/" + old), "old");
+    EXPECT_EQ(regularBackups().size(), CDatabaseBackuper::maxNumberOfBackups());
 }
 
 TEST_F(BackupsFoundDialogTest, ABackupThatCannotBePutInPlaceIsKept)

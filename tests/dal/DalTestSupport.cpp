@@ -203,6 +203,8 @@ bool ScriptedPrompt::chooseBackup(const QStringList& backups, int& row)
 bool ScriptedPrompt::askYesNo(const QString&, const QString& text, bool)
 {
     questions.append(text);
+    if (onQuestion)
+        onQuestion(text);
     if (answers.empty())
         return false;
     const bool answer = answers.front();

@@ -80,6 +80,7 @@ public:
 
     std::deque<int> choices;       // a row, or -1 for "Cancel"
     std::deque<bool> answers;      // Yes or No, in order
+    std::function<void(const QString&)> onQuestion; // runs before a question is answered
     QList<QStringList> listsShown;
     QStringList questions;
     QStringList messages;

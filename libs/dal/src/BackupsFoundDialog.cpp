@@ -141,7 +141,7 @@ void BackupsFoundDialog::onLoadDBClicked()
             return;
     } else {
         showValidityProblem(code, name);
-        QFile::remove(path);
+        setAsideInvalidBackup(name);
     }
     removeBackupRow(row);
     accept();
@@ -190,6 +190,21 @@ void BackupsFoundDialog::showValidityProblem(int code, const QString& fileName)
         break;
     }
     m_prompt.showMessage(IDatabasePrompt::Icon::Information, tr("Import Projects"), text);
+}
+
+// A candidate that fails the check may still be the only copy of the user's data: it is moved out
+// of the way, so that it is not offered again, and deleted only when the user says so.
+void BackupsFoundDialog::setAsideInvalidBackup(const QString& fileName)
+{
+    const QDir aside(QDir(backupDirectory()).filePath(invalidBackupsFolderName()));
+    const bool moved = !backupDirectory().isEmpty() && aside.mkpath(".")
+        && QFile::rename(m_dataDirectory.filePath(fileName), aside.filePath(fileName));
+    const QDir& folder = moved ? aside : m_dataDirectory;
+    const QString where = moved ? tr("It was moved to the folder \"%1\".") : tr("It could not be moved and stays in \"%1\".");
+    const QString question = tr("The backup \"%1\" cannot be used as the database.").arg(fileName) + "\n"
+        + where.arg(QDir::toNativeSeparators(folder.path())) + "\n" + tr("Do you want to delete it?");
+    if (m_prompt.askYesNo(tr("Backups found"), question, false))
+        QFile::remove(folder.filePath(fileName));
 }
 
 void BackupsFoundDialog::onOverwriteDBClicked()

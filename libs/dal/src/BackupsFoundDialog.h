@@ -27,6 +27,8 @@ public:
     const QStringList& offeredBackups() const { return m_backups; }
     QString helpPage() const { return QStringLiteral("materialdb.html"); }
     static QString oldBackupFormat();
+    // Where candidates that cannot serve as the database are put aside, in the backup folder.
+    static QString invalidBackupsFolderName() { return QStringLiteral("Invalid backups"); }
 
 private slots:
     void onLoadDBClicked();
@@ -38,6 +40,7 @@ private:
     void removeBackupRow(int row);
     bool putInPlace(const QString& backupPath);
     void showValidityProblem(int code, const QString& fileName);
+    void setAsideInvalidBackup(const QString& fileName);
     void keepRemainingBackups();
     QString backupDirectory() const;
 

@@ -1,8 +1,10 @@
 #include "CDatabase.h"
 
 #include "DatabaseMigrations.h"
+#include "FolderSnapshot.h"
 #include "IDatabaseErrorPresenter.h"
 #include "IDatabaseLocations.h"
+#include "IDatabaseMigrationAssetPolicy.h"
 
 #include <QAtomicInt>
 #include <QDebug>
@@ -64,6 +66,11 @@ void CDatabase::setErrorPresenter(IDatabaseErrorPresenter* presenter)
 void CDatabase::setMigrationAssetPolicy(IDatabaseMigrationAssetPolicy* policy)
 {
     migrationPolicy = policy;
+}
+
+const IDatabaseMigrationAssetPolicy* CDatabase::migrationAssetPolicy()
+{
+    return migrationPolicy;
 }
 
 void CDatabase::setLocations(const IDatabaseLocations* locations)
@@ -204,6 +211,8 @@ bool CDatabase::upgradeSchema(DatabaseVersion from, DatabaseVersion to)
         disconnect();
         return false;
     }
+    // The rows of a failed step roll back with the transaction; the texture files it wrote go too.
+    const FolderSnapshot textures(migrationPolicy->userTextureDirectory());
     const bool migrated = DatabaseMigrations::migrateSchema(db, from, to, *migrationPolicy) && updateDatabaseVersion(to);
     if (migrated && commitTransaction()) {
         vacuum();
@@ -213,6 +222,7 @@ bool CDatabase::upgradeSchema(DatabaseVersion from, DatabaseVersion to)
     }
     qDebug() << "Migration failed, rolling back transaction";
     rollbackTransaction();
+    textures.removeAddedFiles();
     db = QSqlDatabase();
     disconnect();
     return false;

@@ -29,6 +29,7 @@ public:
 
     static void setErrorPresenter(IDatabaseErrorPresenter* presenter);
     static void setMigrationAssetPolicy(IDatabaseMigrationAssetPolicy* policy);
+    static const IDatabaseMigrationAssetPolicy* migrationAssetPolicy();
     static void setLocations(const IDatabaseLocations* locations);
     static const IDatabaseLocations* locations();
 

@@ -1,6 +1,7 @@
 #include "CDatabaseBackuper.h"
 
 #include "CDatabase.h"
+#include "DatabaseSnapshot.h"
 #include "IDatabaseLocations.h"
 #include "IDatabasePrompt.h"
 
@@ -81,22 +82,44 @@ QString CDatabaseBackuper::backupFileName(BackupPreffix prefix, const QDateTime&
         + QString::number(made.time().msec()) + backupNameSuffix();
 }
 
+bool CDatabaseBackuper::isMadeByBackuper(const QString& fileName)
+{
+    return QDateTime::fromString(fileName, backupFileFormat(Regular)).isValid()
+        || QDateTime::fromString(fileName, backupFileFormat(BeforePatch)).isValid();
+}
+
+bool CDatabaseBackuper::makeFolder() const
+{
+    return m_backupDirectory.exists() || m_backupDirectory.mkpath(".");
+}
+
+QString CDatabaseBackuper::newBackupPath(BackupPreffix prefix) const
+{
+    return m_backupDirectory.filePath(backupFileName(prefix, QDateTime::currentDateTime()));
+}
+
 bool CDatabaseBackuper::backup(BackupPreffix prefix)
 {
-    if (!m_backupDirectory.exists() && !m_backupDirectory.mkpath("."))
-        return false;
-    if (!saveNewBackup(prefix))
+    if (!makeFolder() || !saveNewBackup(prefix))
         return false;
     pruneBackups();
     return true;
 }
 
+// Another connection may be in the middle of a write: the backup is SQLite's own snapshot of the
+// last committed state, never the raw file.
 bool CDatabaseBackuper::saveNewBackup(BackupPreffix prefix)
 {
-    if (!QFileInfo(m_databasePath).isFile())
-        return false;
-    const QString name = backupFileName(prefix, QDateTime::currentDateTime());
-    return QFile::copy(m_databasePath, m_backupDirectory.filePath(name));
+    return DatabaseSnapshot::writeSnapshot(m_databasePath, newBackupPath(prefix));
+}
+
+QString CDatabaseBackuper::backupExactCopy()
+{
+    const QString path = newBackupPath(Regular);
+    if (!makeFolder() || !DatabaseSnapshot::copyExactBytes(m_databasePath, path))
+        return QString();
+    pruneBackups();
+    return QFileInfo(path).fileName();
 }
 
 QFileInfoList CDatabaseBackuper::listBackups() const
@@ -106,11 +129,13 @@ QFileInfoList CDatabaseBackuper::listBackups() const
 
 void CDatabaseBackuper::pruneBackups()
 {
-    QFileInfoList backups = listBackups();
-    while (backups.size() > maxNumberOfBackups()) {
-        if (!QFile::remove(backups.last().absoluteFilePath()))
+    QFileInfoList made;
+    for (const QFileInfo& file : listBackups())
+        if (isMadeByBackuper(file.fileName()))
+            made.append(file);
+    while (made.size() > maxNumberOfBackups()) {
+        if (!QFile::remove(made.takeLast().absoluteFilePath()))
             return;
-        backups = listBackups();
     }
 }
 
@@ -202,7 +227,9 @@ bool CDatabaseBackuper::showRestoreBackupDialog(IDatabasePrompt& prompt)
         && saveNewBackup(Regular);
     const RestoreResult result = restoreBackup(names.at(row));
     reportRestore(prompt, result);
-    if (extraBackup && names.size() == maxNumberOfBackups())
-        QFile::remove(m_backupDirectory.filePath(names.last()));
+    // The extra backup may take the place of the oldest one, but only once the restore has
+    // worked: a failed restore removes nothing.
+    if (extraBackup && result == Restored)
+        pruneBackups();
     return result == Restored;
 }

@@ -32,8 +32,13 @@ public:
     explicit CDatabaseBackuper(const QString& databasePath);
     CDatabaseBackuper(const QString& databasePath, const QString& backupDirectory);
 
+    // A consistent snapshot of the database under a new regular or before-patch name, then pruning.
     bool backup(BackupPreffix prefix);
+    // The snapshot alone, no pruning.
     bool saveNewBackup(BackupPreffix prefix);
+    // A regular backup that holds the file's exact bytes, so that restoring it puts the file back
+    // as it was; pruned like the others. The backup's file name, empty on failure.
+    QString backupExactCopy();
     void getBackups(QStringList& fileNames, QStringList& displayTexts) const;
     RestoreResult restoreBackup(const QString& fileName);
     bool showRestoreBackupDialog(IDatabasePrompt& prompt);
@@ -48,9 +53,14 @@ public:
     static QString backupFileFormat(BackupPreffix prefix);
     // The name of a backup made at that time; milliseconds are written without leading zeros.
     static QString backupFileName(BackupPreffix prefix, const QDateTime& made);
+    // True for the names this class gives its backups; only those are ever pruned, so backups
+    // moved in from elsewhere (older naming schemes) stay until the user removes them.
+    static bool isMadeByBackuper(const QString& fileName);
 
 private:
     QFileInfoList listBackups() const;
+    bool makeFolder() const;
+    QString newBackupPath(BackupPreffix prefix) const;
     void pruneBackups();
     bool chooseBackup(IDatabasePrompt& prompt, const QStringList& texts, int& row) const;
     void reportRestore(IDatabasePrompt& prompt, RestoreResult result) const;

@@ -1,6 +1,9 @@
 #include "DatabaseMigrations.h"
 
-#include "IDatabase.h"
+#include "CDatabase.h"
+#include "CDatabaseBackuper.h"
+#include "FolderSnapshot.h"
+#include "IDatabaseLocations.h"
 #include "IDatabaseMigrationAssetPolicy.h"
 #include "MaterialTextureConversion.h"
 #include "MigrationQuery.h"
@@ -107,23 +110,32 @@ bool DatabaseMigrations::migrateWithSQLScript(const QSqlDatabase& connection, co
         return false;
     }
     entries.sort(Qt::CaseSensitive);
+    int scripts = 0;
     for (const QString& entry : entries) {
         if (entry.contains("__MACOSX") || !entry.endsWith(".sql", Qt::CaseSensitive))
             continue;
         qDebug() << "Executing SQL from" << entry << "...";
         QByteArray script;
-        if (!archive.extractFile(entry, script)) {
-            qCritical() << "Can't find the SQL instructions of the migration in" << path;
+        int code = 0;
+        if (!archive.extractFile(entry, script, &code)) {
+            qCritical() << "Can't find the SQL instructions of the migration in" << path << entry << "code" << code;
             qCritical() << "\tCan't migrate database!" << path;
             return false;
         }
-        if (!runScript(connection, script))
+        if (!runScript(connection, script, entry))
             return false;
+        ++scripts;
+    }
+    // An archive without instructions cannot have brought the schema to the next version.
+    if (scripts == 0) {
+        qCritical() << QString("Migration %1 to %2 holds no SQL instructions:").arg(from, to) << path;
+        qCritical() << "\tCan't migrate database!" << path;
+        return false;
     }
     return true;
 }
 
-bool DatabaseMigrations::runScript(const QSqlDatabase& connection, const QByteArray& script)
+bool DatabaseMigrations::runScript(const QSqlDatabase& connection, const QByteArray& script, const QString& entry)
 {
     // The reader hands the entry back with a terminating zero byte.
     const QByteArray text = script.endsWith('\0') ? script.left(script.size() - 1) : script;
@@ -136,20 +148,49 @@ bool DatabaseMigrations::runScript(const QSqlDatabase& connection, const QByteAr
         if (!execAndVerifyQuery(query, statement)) {
             qCritical() << "Unable to migrate database. Perhaps there is an error in migration instructions";
             qCritical().noquote() << QString("\tQuery text(line %1): %2").arg(i + 1).arg(lines.at(i));
+            qCritical().noquote() << QString("\tin %1, line %2").arg(entry).arg(i + 1);
             return false;
         }
     }
     return true;
 }
 
-bool DatabaseMigrations::migrateToCurrent(IDatabase& database)
+bool DatabaseMigrations::migrateToCurrent(CDatabase& database)
 {
-    DatabaseVersion current = database.version();
-    while (current < CURRENT_DB_VERSION) {
-        if (current == 0) {
-            qWarning() << "Project database is too old, can not proceed(<V4)";
-            return false;
-        }
+    const DatabaseVersion start = database.version();
+    if (start >= CURRENT_DB_VERSION) {
+        if (start > CURRENT_DB_VERSION)
+            qWarning() << "User database's version is bigger than CURRENT_DB_VERSION" << start;
+        return true;
+    }
+    if (start == 0) {
+        qWarning() << "Project database is too old, can not proceed(<V4)";
+        return false;
+    }
+    CDatabaseBackuper backuper(database.path(), backupFolderFor(database.path()));
+    const QString backup = backuper.backupExactCopy();
+    if (backup.isEmpty()) {
+        qCritical() << "The database was not migrated: no backup of it could be made" << database.path();
+        return false;
+    }
+    const IDatabaseMigrationAssetPolicy* policy = CDatabase::migrationAssetPolicy();
+    const FolderSnapshot textures(policy ? policy->userTextureDirectory() : QString());
+    if (walkToCurrent(database, start))
+        return true;
+
+    database.disconnect();
+    textures.removeAddedFiles();
+    if (backuper.restoreBackup(backup) == CDatabaseBackuper::Restored)
+        qCritical() << "The database was put back as it was before the migration, from the backup" << backup;
+    else
+        qCritical() << "The database could not be put back; its state before the migration is in the backup" << backup;
+    return false;
+}
+
+bool DatabaseMigrations::walkToCurrent(CDatabase& database, DatabaseVersion start)
+{
+    for (DatabaseVersion current = start; current < CURRENT_DB_VERSION;) {
+        qDebug() << "Project database schema version:" << current;
         const DatabaseVersion next = current == 1 ? 5000 : current + 1;
         if (!database.upgradeSchema(current, next)) {
             qWarning() << "Failed to migrate project database from" << current << "to" << next;
@@ -162,9 +203,16 @@ bool DatabaseMigrations::migrateToCurrent(IDatabase& database)
         }
         current = reached;
     }
-    if (current > CURRENT_DB_VERSION) {
-        qWarning() << "User database's version is bigger than CURRENT_DB_VERSION" << current;
-        return false;
-    }
     return true;
+}
+
+// The application database keeps its backups in the backup folder; any other file (an exchange
+// file's working copy) keeps it beside itself.
+QString DatabaseMigrations::backupFolderFor(const QString& databasePath)
+{
+    const IDatabaseLocations* locations = CDatabase::locations();
+    const QFileInfo file(databasePath);
+    if (locations && QFileInfo(locations->databasePath()).canonicalFilePath() == file.canonicalFilePath())
+        return locations->backupDirectory();
+    return file.absolutePath();
 }

@@ -1,0 +1,85 @@
+#include "DatabaseSnapshot.h"
+
+#include <QAtomicInt>
+#include <QDebug>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace
+{
+QString snapshotConnectionName()
+{
+    static QAtomicInt counter;
+    return QStringLiteral("SNAPSHOT_%1").arg(counter.fetchAndAddRelaxed(1) + 1);
+}
+
+// Runs the work on a connection of its own, closed and removed afterwards; a missing file is
+// never created by opening it.
+template <class Work>
+bool withPrivateConnection(const QString& databasePath, Work work)
+{
+    if (!QFileInfo(databasePath).isFile())
+        return false;
+    const QString name = snapshotConnectionName();
+    bool done = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(databasePath);
+        if (db.open())
+            done = work(db);
+        else
+            qWarning() << "Snapshot: cannot open" << databasePath << db.lastError().text();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return done;
+}
+
+bool execLogged(QSqlQuery& query)
+{
+    if (query.exec())
+        return true;
+    qWarning() << "Snapshot:" << query.lastQuery() << query.lastError().text();
+    return false;
+}
+} // namespace
+
+bool DatabaseSnapshot::writeSnapshot(const QString& databasePath, const QString& targetPath)
+{
+    if (QFileInfo::exists(targetPath))
+        return false;
+    return withPrivateConnection(databasePath, [&](QSqlDatabase& db) {
+        QSqlQuery vacuum(db);
+        vacuum.prepare(QStringLiteral("VACUUM INTO ?"));
+        vacuum.addBindValue(targetPath);
+        if (execLogged(vacuum))
+            return true;
+        QFile::remove(targetPath);
+        return false;
+    });
+}
+
+bool DatabaseSnapshot::copyExactBytes(const QString& databasePath, const QString& targetPath)
+{
+    return withPrivateConnection(databasePath, [&](QSqlDatabase& db) {
+        // In WAL mode committed pages live beside the file, and its bytes alone are not the database.
+        QSqlQuery mode(db);
+        mode.prepare(QStringLiteral("PRAGMA journal_mode"));
+        if (!execLogged(mode) || !mode.next() || mode.value(0).toString().compare("wal", Qt::CaseInsensitive) == 0)
+            return false;
+        mode.finish();
+        // A read inside a transaction takes the shared lock and keeps it until the end.
+        if (!db.transaction())
+            return false;
+        QSqlQuery read(db);
+        read.prepare(QStringLiteral("SELECT count(*) FROM sqlite_master"));
+        const bool locked = execLogged(read) && read.next();
+        const bool copied = locked && QFile::copy(databasePath, targetPath);
+        read.finish();
+        db.commit();
+        return copied;
+    });
+}
