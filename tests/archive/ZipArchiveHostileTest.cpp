@@ -178,15 +178,18 @@ TEST_P(HostileArchive, FailsWithItsOwnCodeWithinBoundedMemory)
 INSTANTIATE_TEST_SUITE_P(CraftedArchives, HostileArchive, ::testing::ValuesIn(hostileRows()),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(HonestCraftedArchive, ReadsBackEveryEntryWithItsZeroByte)
+TEST(HonestCraftedArchive, ReadsBackEveryEntryWithItsZeroByteAnEmptyOneToo)
 {
     QTemporaryDir dir;
     CraftedZip::Entry stored = script(CraftedZip::Stored);
     stored.name = "stored.sql";
     CraftedZip::Entry deflated = script();
     deflated.content = kLongScript;
+    CraftedZip::Entry empty = script(CraftedZip::Stored);
+    empty.name = "empty.sql";
+    empty.content.clear();
     const QString path = dir.filePath("honest.zip");
-    CraftedZip().add(stored).add(deflated).writeTo(path);
+    CraftedZip().add(stored).add(deflated).add(empty).writeTo(path);
 
     ZipArchive archive(path);
     QByteArray data;
@@ -194,4 +197,6 @@ TEST(HonestCraftedArchive, ReadsBackEveryEntryWithItsZeroByte)
     EXPECT_EQ(data, kScript + QByteArray(1, '\0'));
     ASSERT_TRUE(archive.extractFile("step.sql", data));
     EXPECT_EQ(data, kLongScript + QByteArray(1, '\0'));
+    ASSERT_TRUE(archive.extractFile("empty.sql", data));
+    EXPECT_EQ(data, QByteArray(1, '\0'));
 }

@@ -43,12 +43,21 @@ int readErrorCode(zip_file_t* entry)
     }
 }
 
+// Doubles the capacity as the data arrives, but never past what the entry declares, so that no
+// allocation is ever larger than the size limit allows.
+void growFor(QByteArray& bytes, qint64 needed, qint64 ceiling)
+{
+    if (needed <= bytes.capacity())
+        return;
+    const qint64 doubled = std::max<qint64>(2 * qint64(bytes.capacity()), needed);
+    bytes.reserve(static_cast<int>(std::min(doubled, ceiling)));
+}
+
 // Reads until libzip reports the end of the data (where it checks the checksum); the caller gets
 // the entry's bytes and one zero byte.
 int readEntry(zip_file_t* entry, qint64 declaredSize, QByteArray& bytes)
 {
     try {
-        bytes.reserve(static_cast<int>(std::min<qint64>(declaredSize, kChunkSize)) + 1);
         std::array<char, kChunkSize> chunk;
         for (;;) {
             const zip_int64_t read = zip_fread(entry, chunk.data(), chunk.size());
@@ -58,6 +67,7 @@ int readEntry(zip_file_t* entry, qint64 declaredSize, QByteArray& bytes)
                 break;
             if (read > declaredSize - bytes.size())
                 return ZipArchive::LengthMismatch;
+            growFor(bytes, bytes.size() + read + 1, declaredSize + 1);
             bytes.append(chunk.data(), static_cast<int>(read));
         }
         if (bytes.size() != declaredSize)
