@@ -4,8 +4,20 @@
 #include <cstdlib>
 #include <cstring>
 
+#if defined(__SANITIZE_ADDRESS__)
+#define PV_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define PV_ADDRESS_SANITIZER 1
+#endif
+#endif
+
 PeakMemory::PeakMemory()
 {
+#ifdef PV_ADDRESS_SANITIZER
+    // AddressSanitizer keeps freed blocks in quarantine, so the resident peak says nothing here.
+    return;
+#endif
     if (std::FILE* refs = std::fopen("/proc/self/clear_refs", "w")) {
         m_available = std::fputs("5", refs) >= 0;
         m_available = std::fclose(refs) == 0 && m_available;

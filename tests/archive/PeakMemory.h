@@ -6,7 +6,7 @@ class PeakMemory
 {
 public:
     PeakMemory();
-    // False where the kernel does not let the mark be reset.
+    // False where the kernel does not let the mark be reset, and under AddressSanitizer.
     bool available() const { return m_available; }
     long growthKiB() const;
 

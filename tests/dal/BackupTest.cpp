@@ -101,6 +101,16 @@ TEST_F(BackupTest, NoBackupWithoutALiveFileOrAFolder)
     EXPECT_FALSE(CDatabaseBackuper(m_live, m_dir.filePath("blocker/DBBackups")).backup(CDatabaseBackuper::Regular));
 }
 
+// Nothing can be writing a file that SQLite cannot read, and its bytes may be all the user has.
+TEST_F(BackupTest, AFileThatIsNoDatabaseIsBackedUpAsItIs)
+{
+    writeFile(m_live, "NOT A DATABASE");
+    ASSERT_TRUE(CDatabaseBackuper(m_live, m_backups).backup(CDatabaseBackuper::Regular));
+    const QStringList files = backupFiles();
+    ASSERT_EQ(files.size(), 1);
+    EXPECT_EQ(readFile(m_backups + "/" + files.first()), QByteArray("NOT A DATABASE"));
+}
+
 TEST_F(BackupTest, BackupNamesFollowTheDateFormat)
 {
     const QDateTime made(QDate(2026, 12, 20), QTime(13, 45, 7, 5));

@@ -38,6 +38,14 @@ bool withPrivateConnection(const QString& databasePath, Work work)
     return done;
 }
 
+// SQLite's codes for a file that is no database or a damaged one: no connection can be writing
+// it, and its bytes as they are are all there is to keep.
+bool isUnreadable(const QSqlError& error)
+{
+    const QString code = error.nativeErrorCode();
+    return code == QLatin1String("26") || code == QLatin1String("11");
+}
+
 bool execLogged(QSqlQuery& query)
 {
     if (query.exec())
@@ -58,7 +66,7 @@ bool DatabaseSnapshot::writeSnapshot(const QString& databasePath, const QString&
         if (execLogged(vacuum))
             return true;
         QFile::remove(targetPath);
-        return false;
+        return isUnreadable(vacuum.lastError()) && QFile::copy(databasePath, targetPath);
     });
 }
 
