@@ -3,6 +3,7 @@
 #include "Model/IModel.h"
 #include "commands/IController.h"
 #include "Utils/BoundedXmlReader.h"
+#include "Utils/XmlDocumentFile.h"
 #include "Utils/macOSHelpers.h"
 
 #include <QCoreApplication>
@@ -68,27 +69,6 @@ XmlRead readXml(const QString& path, QDomDocument& document, bool keepBackup)
     else
         qWarning("File %s cannot be read (%s)", qUtf8Printable(path), qUtf8Printable(reason));
     return XmlRead::Malformed;
-}
-
-bool writeXml(const QString& path, const QDomDocument& document)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
-        return false;
-    QTextStream stream(&file);
-    stream.setCodec("UTF-8");
-    document.save(stream, 4, QDomNode::EncodingFromDocument);
-    stream.flush();
-    return file.commit();
-}
-
-QDomDocument newDocument()
-{
-    QDomDocument document;
-    document.appendChild(
-        document.createProcessingInstruction("xml", "version=\"1.0\" encoding=\"utf-8\""));
-    document.appendChild(document.createElement("root"));
-    return document;
 }
 
 template <class Number>
@@ -420,15 +400,15 @@ bool Config::readCurrencies()
 void Config::_save()
 {
     QDir().mkpath(m_dataFolder);
-    if (!writeXml(m_configFilePath, buildMainDocument()))
+    if (!XmlDocumentFile::write(m_configFilePath, buildMainDocument()))
         qWarning("Unable to write %s", qUtf8Printable(m_configFilePath));
-    if (!writeXml(m_currenciesFilePath, buildCurrenciesDocument()))
+    if (!XmlDocumentFile::write(m_currenciesFilePath, buildCurrenciesDocument()))
         qWarning("Unable to write %s", qUtf8Printable(m_currenciesFilePath));
 }
 
 QDomDocument Config::buildMainDocument() const
 {
-    QDomDocument document = newDocument();
+    QDomDocument document = XmlDocumentFile::newDocument("root");
     QDomElement root = document.documentElement();
     QDomElement wizard =
         optionElement(document, "configurationWizard", "showAtStartup",
@@ -460,7 +440,7 @@ QDomDocument Config::buildMainDocument() const
 
 QDomDocument Config::buildCurrenciesDocument() const
 {
-    QDomDocument document = newDocument();
+    QDomDocument document = XmlDocumentFile::newDocument("root");
     if (!m_currencies.empty())
         document.documentElement().appendChild(SerializeCurrencies(document));
     return document;

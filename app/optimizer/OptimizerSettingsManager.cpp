@@ -2,13 +2,12 @@
 
 #include "Shell/Config.h"
 #include "Utils/BoundedXmlReader.h"
+#include "Utils/XmlDocumentFile.h"
 
 #include <QDir>
 #include <QDomDocument>
 #include <QFile>
 #include <QLocale>
-#include <QSaveFile>
-#include <QTextStream>
 #include <QtDebug>
 
 #include <optional>
@@ -19,7 +18,6 @@ const QString kFileName = QStringLiteral("optimizer_settings.xml");
 const QString kSettingTag = QStringLiteral("OptimizerSetting");
 const QString kElementTag = QStringLiteral("OptimizerElement");
 const QString kScrapTag = QStringLiteral("ScrapSize");
-constexpr int kIndentation = 4;
 // Enough significant digits that a double reads back as the same value.
 constexpr int kNumberPrecision = 17;
 // Offcuts come back with the grain along the length; the file does not keep the code.
@@ -109,15 +107,6 @@ QDomElement recordElement(QDomDocument& document, const OptimizerSettingElement&
     }
     return element;
 }
-
-QDomDocument newDocument()
-{
-    QDomDocument document;
-    document.appendChild(
-        document.createProcessingInstruction("xml", "version=\"1.0\" encoding=\"utf-8\""));
-    document.appendChild(document.createElement("Root"));
-    return document;
-}
 }
 
 struct OptimizerSettingsManager::Impl
@@ -139,17 +128,10 @@ struct OptimizerSettingsManager::Impl
         return document;
     }
 
-    // Written beside the file and renamed over it, so a failed write keeps the old one.
+    // A file that cannot be written is left as it was.
     void saveDocument(const QDomDocument& document) const
     {
-        QSaveFile file(path);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
-            return;
-        QTextStream stream(&file);
-        stream.setCodec("UTF-8");
-        document.save(stream, kIndentation, QDomNode::EncodingFromDocument);
-        stream.flush();
-        file.commit();
+        XmlDocumentFile::write(path, document);
     }
 };
 
@@ -191,7 +173,7 @@ bool OptimizerSettingsManager::loadSettings(int projectId, const QString& name,
 bool OptimizerSettingsManager::saveSettings(int projectId, const QString& name,
                                             const QVector<OptimizerSettingElement>& records) const
 {
-    QDomDocument document = m_impl->loadDocument().value_or(newDocument());
+    QDomDocument document = m_impl->loadDocument().value_or(XmlDocumentFile::newDocument("Root"));
     QDomElement root = document.documentElement();
     for (QDomElement child = root.firstChildElement(kSettingTag); !child.isNull();) {
         const QDomElement next = child.nextSiblingElement(kSettingTag);

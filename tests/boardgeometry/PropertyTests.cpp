@@ -35,18 +35,42 @@ Sizing sizeFor(const Edge& edge, const Edge::Segment& s)
     return {ring + caps * cap, sides + caps * capIndices, sideLines + caps * capLines};
 }
 
-Edge randomEdge(std::mt19937& rng)
+// A random edge profile: its type, parameters and mirror flags.
+struct RandomProfile
+{
+    int type;
+    float a[3];
+    float b[3];
+    float c[2];
+    bool flipX;
+    bool flipY;
+};
+
+RandomProfile randomProfile(std::mt19937& rng)
 {
     std::uniform_real_distribution<float> size(-2.0f, 12.0f);
     std::uniform_real_distribution<float> angle(-2.0f, 3.5f);
     std::bernoulli_distribution coin(0.3);
+    RandomProfile p;
+    // Type 0 is a plain wall, which the board draws and the hole sizes as nothing.
+    p.type = std::uniform_int_distribution<int>(0, 28)(rng);
+    p.a[0] = size(rng), p.a[1] = size(rng), p.a[2] = size(rng);
+    p.b[0] = size(rng), p.b[1] = size(rng), p.b[2] = 0;
+    p.c[0] = angle(rng), p.c[1] = 0;
+    p.flipX = coin(rng);
+    p.flipY = coin(rng);
+    return p;
+}
+
+Edge randomEdge(std::mt19937& rng)
+{
+    std::uniform_real_distribution<float> angle(-2.0f, 3.5f);
+    std::bernoulli_distribution coin(0.3);
+    const RandomProfile p = randomProfile(rng);
     Edge edge;
-    edge.mType = std::uniform_int_distribution<int>(0, 28)(rng);
+    edge.mType = p.type;
     edge.mJoineryType = std::uniform_int_distribution<int>(3, 9)(rng);
-    const float a[3] = {size(rng), size(rng), size(rng)};
-    const float b[3] = {size(rng), size(rng), 0};
-    const float c[2] = {angle(rng), 0};
-    edge.setParameters(a, 3, b, 2, c, 1, coin(rng), coin(rng));
+    edge.setParameters(p.a, 3, p.b, 2, p.c, 1, p.flipX, p.flipY);
     if (coin(rng))
         edge.setRotation(coin(rng) ? float(kPi / 2) : angle(rng));
     edge.tesselate(std::uniform_real_distribution<float>(1.0f, 25.0f)(rng));
@@ -99,33 +123,6 @@ Points randomOutline(std::mt19937& rng)
         outline.emplace_back(float(r * std::cos(a)), float(r * std::sin(a)));
     }
     return outline;
-}
-
-// A random profile for a hole wall, set through the hole's own setter.
-struct RandomProfile
-{
-    int type;
-    float a[3];
-    float b[3];
-    float c[2];
-    bool flipX;
-    bool flipY;
-};
-
-RandomProfile randomProfile(std::mt19937& rng)
-{
-    std::uniform_real_distribution<float> size(-2.0f, 12.0f);
-    std::uniform_real_distribution<float> angle(-2.0f, 3.5f);
-    std::bernoulli_distribution coin(0.3);
-    RandomProfile p;
-    // Type 0 is a plain wall, which the board draws and the hole sizes as nothing.
-    p.type = std::uniform_int_distribution<int>(0, 28)(rng);
-    p.a[0] = size(rng), p.a[1] = size(rng), p.a[2] = size(rng);
-    p.b[0] = size(rng), p.b[1] = size(rng), p.b[2] = 0;
-    p.c[0] = angle(rng), p.c[1] = 0;
-    p.flipX = coin(rng);
-    p.flipY = coin(rng);
-    return p;
 }
 
 // Visible, hidden and limited walls in a random mix, or no states at all (every wall shown).
