@@ -1,6 +1,7 @@
 #include "Shell/ApplicationSettings.h"
 
 #include "Shell/Config.h"
+#include "optimizer/OptimizerSettingsManager.h"
 
 #include <QDebug>
 #include <QDir>
@@ -46,6 +47,7 @@ void writeKey(const QString& key, const QVariant& value)
 
 ApplicationSettings::ApplicationSettings(QObject* parent)
     : QObject(parent)
+    , m_optimizerSettingsManager(std::make_unique<OptimizerSettingsManager>())
 {
     g_instance = this;
     load();
@@ -95,6 +97,11 @@ void ApplicationSettings::save()
 Config* ApplicationSettings::config() const
 {
     return Config::instance();
+}
+
+OptimizerSettingsManager* ApplicationSettings::optimizerSettingsManager() const
+{
+    return m_optimizerSettingsManager.get();
 }
 
 void ApplicationSettings::setEnable3DAreaGestures(bool value)

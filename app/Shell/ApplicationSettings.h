@@ -4,7 +4,10 @@
 #include <QObject>
 #include <QString>
 
+#include <memory>
+
 class Config;
+class OptimizerSettingsManager;
 
 // Typed access to the user's preferences in the platform settings store. Each accessor opens
 // the store for its one key, so a value written is read back at once; only the 3D gesture
@@ -36,6 +39,8 @@ public:
     void load();
     void save();
     Config* config() const;
+    // Owned, built and destroyed with these settings.
+    OptimizerSettingsManager* optimizerSettingsManager() const;
 
     bool enable3DAreaGestures() const { return m_enable3DAreaGestures; }
     void setEnable3DAreaGestures(bool value);
@@ -83,6 +88,7 @@ signals:
     void enable3DAreaGesturesChanged(bool value);
 
 private:
+    std::unique_ptr<OptimizerSettingsManager> m_optimizerSettingsManager;
     bool m_enable3DAreaGestures = false;
     int m_autoUpdateInterval = 1;
     QString m_databasePath;

@@ -1,5 +1,9 @@
 #include "Shell/Config.h"
 
+#include "Model/IModel.h"
+#include "commands/IController.h"
+#include "Utils/BoundedXmlReader.h"
+#include "Utils/XmlDocumentFile.h"
 #include "Utils/macOSHelpers.h"
 
 #include <QCoreApplication>
@@ -12,8 +16,12 @@
 #include <QSaveFile>
 #include <QTextStream>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
+#include <optional>
+#include <vector>
 
 namespace
 {
@@ -29,8 +37,8 @@ constexpr double kSizeTolerance = 0.001;
 
 enum class XmlRead { Missing, Unreadable, Malformed, Ok };
 
-// A configuration file that does not parse is kept beside itself, because the next save
-// writes the values in memory over it.
+// A configuration file that does not parse (or nests too deep to parse safely) is kept beside
+// itself, because the next save writes the values in memory over it.
 void keepMalformedCopy(const QString& path, const QByteArray& content, const QString& reason)
 {
     const QString backupPath = path + QStringLiteral(".bak");
@@ -38,10 +46,10 @@ void keepMalformedCopy(const QString& path, const QByteArray& content, const QSt
     const bool kept = backup.open(QIODevice::WriteOnly) && backup.write(content) == content.size()
                       && backup.commit();
     if (kept)
-        qWarning("Configuration file %s is not valid XML (%s); kept as %s, defaults are used",
+        qWarning("Configuration file %s cannot be read (%s); kept as %s, defaults are used",
                  qUtf8Printable(path), qUtf8Printable(reason), qUtf8Printable(backupPath));
     else
-        qWarning("Configuration file %s is not valid XML (%s) and could not be kept as %s",
+        qWarning("Configuration file %s cannot be read (%s) and could not be kept as %s",
                  qUtf8Printable(path), qUtf8Printable(reason), qUtf8Printable(backupPath));
 }
 
@@ -53,37 +61,14 @@ XmlRead readXml(const QString& path, QDomDocument& document, bool keepBackup)
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return XmlRead::Unreadable;
     const QByteArray content = file.readAll();
-    QString message;
-    int line = 0;
-    if (document.setContent(content, &message, &line))
+    QString reason;
+    if (BoundedXmlReader::parse(content, document, reason))
         return XmlRead::Ok;
-    const QString reason = QStringLiteral("line %1: %2").arg(line).arg(message);
     if (keepBackup)
         keepMalformedCopy(path, content, reason);
     else
-        qWarning("File %s is not valid XML (%s)", qUtf8Printable(path), qUtf8Printable(reason));
+        qWarning("File %s cannot be read (%s)", qUtf8Printable(path), qUtf8Printable(reason));
     return XmlRead::Malformed;
-}
-
-bool writeXml(const QString& path, const QDomDocument& document)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
-        return false;
-    QTextStream stream(&file);
-    stream.setCodec("UTF-8");
-    document.save(stream, 4, QDomNode::EncodingFromDocument);
-    stream.flush();
-    return file.commit();
-}
-
-QDomDocument newDocument()
-{
-    QDomDocument document;
-    document.appendChild(
-        document.createProcessingInstruction("xml", "version=\"1.0\" encoding=\"utf-8\""));
-    document.appendChild(document.createElement("root"));
-    return document;
 }
 
 template <class Number>
@@ -123,6 +108,25 @@ double toDouble(const QString& text)
     return ok ? value : 0.0;
 }
 
+// A cost beyond the range of a float becomes infinity, which the size check then refuses;
+// converting it directly would be undefined.
+float toFloat(double value)
+{
+    if (std::fabs(value) > std::numeric_limits<float>::max())
+        return std::copysign(std::numeric_limits<float>::infinity(), value);
+    return static_cast<float>(value);
+}
+
+// Stored ids are what AddSize hands out: 0 and above.
+std::optional<int> toSizeId(const QString& text)
+{
+    bool ok = false;
+    const int id = text.toInt(&ok);
+    if (!ok || id < 0)
+        return std::nullopt;
+    return id;
+}
+
 QColor toColor(const QString& text, const QColor& fallback)
 {
     const QColor color(text);
@@ -152,15 +156,15 @@ HeightWidth readSize(const QDomElement& element)
     size.grainDirection = toInt(element.attribute("GrainDirection", "0"));
     size.supplier = element.attribute("MaterialSupplier");
     size.units = toInt(element.attribute("Unit", "1"));
-    size.costPerUnit = static_cast<float>(toDouble(element.attribute("CostPerUnit", "0")));
-    size.costPerVolume = static_cast<float>(toDouble(element.attribute("CostPerVol", "0")));
+    size.costPerUnit = toFloat(toDouble(element.attribute("CostPerUnit", "0")));
+    size.costPerVolume = toFloat(toDouble(element.attribute("CostPerVol", "0")));
     size.currency = element.attribute("Currency", kDefaultCurrency);
     size.show = isTrue(element.attribute("Show", "true"));
     size.notes = element.attribute("Notes");
     // Files of older versions name no material and keep the price under another name.
     if (size.materialId < 0) {
         size.materialId = 1;
-        size.costPerUnit = static_cast<float>(toDouble(element.attribute("MaterialPrice", "0")));
+        size.costPerUnit = toFloat(toDouble(element.attribute("MaterialPrice", "0")));
     }
     return size;
 }
@@ -178,6 +182,13 @@ Preset readPreset(const QDomElement& element)
     preset.IsJoinery = isTrue(element.attribute("IsJoinery", "false"));
     preset.TabIndex = toInt(element.attribute("TabIndex", "0"));
     return preset;
+}
+
+// Sizes and costs are lengths and prices: "nan" and "inf" read as numbers but are neither.
+bool isStorable(const HeightWidth& size)
+{
+    return std::isfinite(size.width) && std::isfinite(size.height) && std::isfinite(size.thickness)
+           && std::isfinite(size.costPerUnit) && std::isfinite(size.costPerVolume);
 }
 
 bool near(double a, double b)
@@ -334,11 +345,28 @@ void Config::readSizes(const QDomElement& root)
     if (materials.isNull())
         return;
     const QDomNodeList elements = materials.elementsByTagName("Material");
+    std::vector<HeightWidth> withoutId;
     for (int i = 0; i < elements.count(); ++i) {
         const QDomElement element = elements.at(i).toElement();
+        const HeightWidth size = readSize(element);
+        const QString idText = element.attribute("Id", "0");
+        if (!isStorable(size)) {
+            qWarning("Stock size %s of the configuration file is left out: a size or cost is no "
+                     "finite number", qUtf8Printable(idText));
+            continue;
+        }
+        const std::optional<int> id = toSizeId(idText);
+        if (!id) {
+            qWarning("Stock size with the id \"%s\" of the configuration file gets a new id",
+                     qUtf8Printable(idText));
+            withoutId.push_back(size);
+            continue;
+        }
         // The first size with an id wins.
-        m_sizes.emplace(toInt(element.attribute("Id", "0")), readSize(element));
+        m_sizes.emplace(*id, size);
     }
+    for (const HeightWidth& size : withoutId)
+        storeSize(size);
 }
 
 void Config::readPresets(const QDomElement& root)
@@ -372,15 +400,15 @@ bool Config::readCurrencies()
 void Config::_save()
 {
     QDir().mkpath(m_dataFolder);
-    if (!writeXml(m_configFilePath, buildMainDocument()))
+    if (!XmlDocumentFile::write(m_configFilePath, buildMainDocument()))
         qWarning("Unable to write %s", qUtf8Printable(m_configFilePath));
-    if (!writeXml(m_currenciesFilePath, buildCurrenciesDocument()))
+    if (!XmlDocumentFile::write(m_currenciesFilePath, buildCurrenciesDocument()))
         qWarning("Unable to write %s", qUtf8Printable(m_currenciesFilePath));
 }
 
 QDomDocument Config::buildMainDocument() const
 {
-    QDomDocument document = newDocument();
+    QDomDocument document = XmlDocumentFile::newDocument("root");
     QDomElement root = document.documentElement();
     QDomElement wizard =
         optionElement(document, "configurationWizard", "showAtStartup",
@@ -412,7 +440,7 @@ QDomDocument Config::buildMainDocument() const
 
 QDomDocument Config::buildCurrenciesDocument() const
 {
-    QDomDocument document = newDocument();
+    QDomDocument document = XmlDocumentFile::newDocument("root");
     if (!m_currencies.empty())
         document.documentElement().appendChild(SerializeCurrencies(document));
     return document;
@@ -493,14 +521,44 @@ int Config::AddSize(int materialId, double width, double height, double thicknes
     const HeightWidth size = makeSize(materialId, width, height, thickness, grainDirection,
                                       supplier, units, costPerUnit, costPerVolume, currency, show,
                                       notes);
+    if (!isStorable(size)) {
+        qWarning("A stock size whose size or cost is no finite number was not stored");
+        return kNoSizeId;
+    }
     if (checkDuplicates) {
         const auto existing = findEqualSize(size, false);
         if (existing != m_sizes.end())
             return existing->first;
     }
-    const int id = m_sizes.empty() ? 0 : m_sizes.rbegin()->first + 1;
-    m_sizes.emplace(id, size);
-    return id;
+    return storeSize(size);
+}
+
+int Config::storeSize(const HeightWidth& size)
+{
+    const std::optional<int> id = nextSizeId();
+    if (!id) {
+        qWarning("A stock size was not stored: every id is taken");
+        return kNoSizeId;
+    }
+    m_sizes.emplace(*id, size);
+    return *id;
+}
+
+std::optional<int> Config::nextSizeId() const
+{
+    if (m_sizes.empty())
+        return 0;
+    const int largest = m_sizes.rbegin()->first;
+    if (largest < std::numeric_limits<int>::max())
+        return largest + 1;
+    // The largest id has no successor: take the first free one instead.
+    int candidate = 0;
+    for (auto it = m_sizes.lower_bound(0); it != m_sizes.end() && it->first == candidate; ++it) {
+        if (candidate == std::numeric_limits<int>::max())
+            return std::nullopt;
+        ++candidate;
+    }
+    return candidate;
 }
 
 bool Config::SizeHasDublicate(int materialId, double width, double height, double thickness,
@@ -522,8 +580,14 @@ void Config::ChangeSize(int id, int materialId, double width, double height, dou
     const auto it = m_sizes.find(id);
     if (it == m_sizes.end())
         return;
-    it->second = makeSize(materialId, width, height, thickness, grainDirection, supplier, units,
-                          costPerUnit, costPerVolume, currency, show, notes);
+    const HeightWidth size = makeSize(materialId, width, height, thickness, grainDirection,
+                                      supplier, units, costPerUnit, costPerVolume, currency, show,
+                                      notes);
+    if (!isStorable(size)) {
+        qWarning("Stock size %d was left unchanged: a size or cost is no finite number", id);
+        return;
+    }
+    it->second = size;
 }
 
 void Config::DeleteSize(int id)
@@ -552,6 +616,30 @@ bool Config::FindSizesDuplicates(QList<HeightWidth>& duplicates, int units) cons
             duplicates.append(size);
     }
     return !duplicates.isEmpty();
+}
+
+std::map<int, HeightWidth> Config::SizesTable() const
+{
+    std::map<int, HeightWidth> table;
+    IController* controller = GET_CONTROLLER();
+    IModel* model = controller ? controller->accessModel() : nullptr;
+    if (!model)
+        return table;
+    const EntityCollection<IMaterial>& materials = model->getTextures();
+    int key = -1;
+    for (int n = 0; const IMaterial* material = materials.getElemByNumber(n, key); ++n) {
+        HeightWidth& size = table[key];
+        size.materialId = material->getId();
+        size.width = material->width();
+        size.height = material->length();
+        size.thickness = material->thickness();
+        size.grainDirection = material->grainDirection();
+        size.units = material->units();
+        size.costPerUnit = toFloat(material->costPerUnit());
+        size.costPerVolume = 0.0f;
+        size.show = false;
+    }
+    return table;
 }
 
 int Config::AddMaterialSize(int materialId, double width, double height, double thickness,

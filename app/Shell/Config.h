@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -55,6 +56,12 @@ public:
     QDomElement SerializePreset(QDomDocument& document) const;
     QDomElement SerializeCurrencies(QDomDocument& document) const;
 
+    // What AddSize returns for a size it refuses.
+    static constexpr int kNoSizeId = -1;
+
+    // The id of the stored size (or of the equal one found with checkDuplicates), or
+    // kNoSizeId when a size or cost is no finite number. ChangeSize leaves a size unchanged
+    // for such values.
     int AddSize(int materialId, double width, double height, double thickness, int grainDirection,
                 const QString& supplier, int units, float costPerUnit, float costPerVolume,
                 const QString& currency, bool show, const QString& notes, bool checkDuplicates);
@@ -68,6 +75,9 @@ public:
     void DeleteSize(int id);
     void DeleteSizesWithTextureId(int materialId);
     bool FindSizesDuplicates(QList<HeightWidth>& duplicates, int units) const;
+    // One size per material of the current model, keyed by the material's key in the model's
+    // material collection; empty without a model. The stored sizes are not touched.
+    std::map<int, HeightWidth> SizesTable() const;
 
     static int AddMaterialSize(int materialId, double width, double height, double thickness,
                                int grainDirection, const QString& supplier, int units,
@@ -126,6 +136,8 @@ private:
     bool readCurrencies();
     QDomDocument buildMainDocument() const;
     QDomDocument buildCurrenciesDocument() const;
+    int storeSize(const HeightWidth& size);
+    std::optional<int> nextSizeId() const;
     std::map<int, HeightWidth>::const_iterator findEqualSize(const HeightWidth& size,
                                                              bool compareCurrency) const;
 };

@@ -6,7 +6,10 @@
 #include <QRegExp>
 #include <QStringList>
 
+#include <cmath>
 #include <functional>
+#include <limits>
+#include <vector>
 
 namespace
 {
@@ -34,22 +37,30 @@ const QRegExp kImperialGapPattern(QStringLiteral(R"([^\+\*-])"));
 const QRegExp kMetricOperatorPattern(QStringLiteral(R"([/\+\*-])"));
 const QRegExp kMetricGapPattern(QStringLiteral(R"([^/\+\*-])"));
 
-// Folds every operator of one priority into its neighbours, left to right.
-bool applyPass(int priority, QList<double>& values, QList<QChar>& operators)
+// Folds every operator of one priority into its neighbours, left to right, in one walk:
+// operator i stands between value i and value i + 1; an operator with no value to its right
+// is kept and skipped. False on a division by zero.
+bool applyPass(int priority, std::vector<double>& values, std::vector<QChar>& operators)
 {
-    int i = 0;
-    while (i < operators.size() && i < values.size()) {
+    std::vector<double> keptValues{values.front()};
+    std::vector<QChar> keptOperators;
+    for (std::size_t i = 0; i < operators.size(); ++i) {
         const BinaryOperation& operation = kOperations[operators[i]];
-        if (operation.priority != priority || i + 1 >= values.size()) {
-            ++i;
+        if (i + 1 >= values.size()) {
+            keptOperators.push_back(operators[i]);
+            continue;
+        }
+        if (operation.priority != priority) {
+            keptOperators.push_back(operators[i]);
+            keptValues.push_back(values[i + 1]);
             continue;
         }
         if (operation.divides && values[i + 1] == 0.0)
             return false;
-        values[i] = operation.function(values[i], values[i + 1]);
-        values.removeAt(i + 1);
-        operators.removeAt(i);
+        keptValues.back() = operation.function(keptValues.back(), values[i + 1]);
     }
+    values = std::move(keptValues);
+    operators = std::move(keptOperators);
     return true;
 }
 }
@@ -75,15 +86,19 @@ QValidator::State CalculatorSpinBox::validate(QString& text, int&) const
         if (partState == QValidator::Intermediate)
             state = QValidator::Intermediate;
     }
+    if (state != QValidator::Acceptable)
+        return state;
     // A division by zero is no value to commit: the field keeps its value until it is mended.
-    if (state == QValidator::Acceptable && !evaluate(text))
+    const std::optional<double> result = evaluate(text);
+    if (!result)
         return QValidator::Intermediate;
-    return state;
+    return std::isfinite(*result) ? QValidator::Acceptable : refuseNonFinite();
 }
 
 double CalculatorSpinBox::valueFromText(const QString& text) const
 {
-    return evaluate(text).value_or(value());
+    const std::optional<double> result = evaluate(text);
+    return result && std::isfinite(*result) ? *result : value();
 }
 
 std::optional<double> CalculatorSpinBox::evaluate(const QString& text) const
@@ -93,13 +108,18 @@ std::optional<double> CalculatorSpinBox::evaluate(const QString& text) const
         text.split(imperial ? kImperialOperatorPattern : kMetricOperatorPattern, Qt::SkipEmptyParts);
     if (operands.isEmpty())
         return std::nullopt;
-    QList<double> values;
-    for (const QString& operand : operands)
-        values.append(FractionSpinBox::valueFromText(operand.trimmed()));
-    QList<QChar> operators;
+    std::vector<double> values;
+    for (const QString& operand : operands) {
+        const double value = s_valueFromText(operand.trimmed(), imperial);
+        // An operand too large for a double is no length, whatever the rest makes of it.
+        if (!std::isfinite(value))
+            return std::numeric_limits<double>::quiet_NaN();
+        values.push_back(value);
+    }
+    std::vector<QChar> operators;
     for (const QString& piece : text.split(imperial ? kImperialGapPattern : kMetricGapPattern, Qt::SkipEmptyParts))
-        operators.append(piece.at(0));
+        operators.push_back(piece.at(0));
     if (!applyPass(0, values, operators) || !applyPass(1, values, operators))
         return std::nullopt;
-    return values.first();
+    return values.front();
 }

@@ -15,6 +15,7 @@ public:
     double valueFromText(const QString& text) const override;
 
 private:
-    // Empty when the text holds no operand or divides by zero.
+    // Empty when the text holds no operand or divides by zero; not finite when an operand or
+    // the result is too large for a double.
     std::optional<double> evaluate(const QString& text) const;
 };

@@ -3,13 +3,20 @@
 #include "Utilities/FractionEntry.h"
 #include "Utils/Fraction.h"
 
+#include <QLineEdit>
+#include <QToolTip>
 #include <QWheelEvent>
+
+#include <cmath>
 
 #include <limits>
 
 namespace
 {
 const int kStaticDecimals = 6;
+// Longer than the text of any value the field shows (the largest double written out in full
+// is 309 digits, with a sign), far shorter than what would make reading slow.
+const int kMaxTextLength = 320;
 }
 
 FractionSpinBox::FractionSpinBox(QWidget* parent)
@@ -20,6 +27,7 @@ FractionSpinBox::FractionSpinBox(QWidget* parent)
     setKeyboardTracking(false);
     setButtonSymbols(QAbstractSpinBox::NoButtons);
     setFocusPolicy(Qt::StrongFocus);
+    lineEdit()->setMaxLength(kMaxTextLength);
     connect(this, static_cast<void (QDoubleSpinBox::*)(const QString&)>(&QDoubleSpinBox::textChanged), this,
         &FractionSpinBox::onTextChanged);
 }
@@ -36,6 +44,11 @@ void FractionSpinBox::onTextChanged(const QString&)
 
 void FractionSpinBox::setValue(double value)
 {
+    // Bounding would turn it into the largest double, shown as 309 digits.
+    if (!std::isfinite(value)) {
+        qWarning("A length field kept its value instead of taking %g", value);
+        return;
+    }
     QDoubleSpinBox::setValue(value);
 }
 
@@ -46,12 +59,27 @@ double FractionSpinBox::value() const
 
 QValidator::State FractionSpinBox::validate(QString& text, int& pos) const
 {
-    return s_validate(text, pos);
+    const QValidator::State state = s_validate(text, pos);
+    if (state == QValidator::Acceptable && !std::isfinite(s_valueFromText(text, m_imperial)))
+        return refuseNonFinite();
+    return state;
 }
 
 double FractionSpinBox::valueFromText(const QString& text) const
 {
-    return s_valueFromText(text, m_imperial);
+    const double read = s_valueFromText(text, m_imperial);
+    return std::isfinite(read) ? read : value();
+}
+
+QValidator::State FractionSpinBox::refuseNonFinite() const
+{
+    QToolTip::showText(mapToGlobal(QPoint(0, height())), nonFiniteMessage());
+    return QValidator::Invalid;
+}
+
+QString FractionSpinBox::nonFiniteMessage()
+{
+    return tr("This value is too large to be a length.");
 }
 
 QString FractionSpinBox::textFromValue(double value) const

@@ -12,9 +12,11 @@ class FractionSpinBox : public PVDoubleSpinBox
 public:
     explicit FractionSpinBox(QWidget* parent = nullptr);
 
+    // A value that is not finite is refused: the field keeps the value it has.
     void setValue(double value);
     double value() const;
 
+    // A text whose value is too large for a double is Invalid, with a message at the field.
     QValidator::State validate(QString& text, int& pos) const override;
     double valueFromText(const QString& text) const override;
     QString textFromValue(double value) const override;
@@ -34,6 +36,9 @@ public:
     static QString s_textFromDecValue(double value, int decimals);
     static QString s_DecimalToImperialFraction(double value);
 
+    // The message shown at the field when a text's value is too large for a double.
+    static QString nonFiniteMessage();
+
 public slots:
     void setImperial(bool imperial);
     void onTextChanged(const QString& text);
@@ -46,6 +51,8 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
 
     bool isImperial() const { return m_imperial; }
+    // Tells the user why the text was refused; Invalid.
+    QValidator::State refuseNonFinite() const;
 
 private:
     bool m_imperial = false;

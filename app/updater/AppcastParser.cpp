@@ -1,5 +1,7 @@
 #include "updater/AppcastParser.h"
 
+#include "Utils/BoundedXmlReader.h"
+
 #include <QDomDocument>
 #include <QRegularExpression>
 #include <QStringList>
@@ -36,12 +38,8 @@ bool AppcastParser::parse(const QByteArray& feed, QList<AppcastItem>& items, QSt
 {
     items.clear();
     QDomDocument document;
-    QString message;
-    int line = 0;
-    if (!document.setContent(feed, false, &message, &line)) {
-        error = QStringLiteral("line %1: %2").arg(line).arg(message);
+    if (!BoundedXmlReader::parse(feed, document, error, kMaxFeedBytes))
         return false;
-    }
     const QDomElement channel = document.documentElement().firstChildElement("channel");
     if (document.documentElement().tagName() != QLatin1String("rss") || channel.isNull()) {
         error = QStringLiteral("not an RSS feed");

@@ -10,7 +10,11 @@
 class AppcastParser
 {
 public:
-    // The feed's releases that name a version; false with a reason when it is not a feed.
+    // A feed lists a few releases; anything larger is refused unread.
+    static constexpr qint64 kMaxFeedBytes = 1024 * 1024;
+
+    // The feed's releases that name a version; false with a reason when it is not a feed, is
+    // larger than kMaxFeedBytes or nests too deep to be read safely.
     static bool parse(const QByteArray& feed, QList<AppcastItem>& items, QString& error);
 
     // The release with the highest version; false when there is none.

@@ -13,6 +13,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <utility>
 
 namespace
 {
@@ -117,7 +118,17 @@ void UpdateService::checkForUpdates(bool interactive)
                       QStringLiteral("Plankvane3D/%1").arg(Config::buildVersion()));
     m_replyInteractive = interactive;
     m_reply = m_network.get(request);
+    connect(m_reply, &QNetworkReply::downloadProgress, this, &UpdateService::onDownloadProgress);
     connect(m_reply, &QNetworkReply::finished, this, &UpdateService::onReplyFinished);
+}
+
+void UpdateService::onDownloadProgress(qint64 received, qint64 total)
+{
+    // A feed larger than any real one is not downloaded to the end.
+    if (m_reply && std::max(received, total) > AppcastParser::kMaxFeedBytes) {
+        m_replyTooLarge = true;
+        m_reply->abort();
+    }
 }
 
 void UpdateService::onReplyFinished()
@@ -128,6 +139,12 @@ void UpdateService::onReplyFinished()
         return;
     reply->deleteLater();
     const bool interactive = m_replyInteractive;
+    const bool tooLarge = std::exchange(m_replyTooLarge, false);
+    if (tooLarge) {
+        fail(tr("The update feed is larger than %1 bytes.").arg(AppcastParser::kMaxFeedBytes),
+             interactive);
+        return;
+    }
     // A redirect may not leave HTTPS.
     if (reply->url().scheme() != QLatin1String("https")) {
         fail(tr("The update feed was redirected away from HTTPS."), interactive);

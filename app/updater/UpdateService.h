@@ -42,6 +42,7 @@ signals:
 private:
     void checkIfDue();
     void restartPollTimer();
+    void onDownloadProgress(qint64 received, qint64 total);
     void onReplyFinished();
     void fail(const QString& reason, bool interactive);
 
@@ -53,4 +54,5 @@ private:
     double m_intervalSeconds;
     bool m_automatic = false;
     bool m_replyInteractive = false;
+    bool m_replyTooLarge = false;
 };

@@ -2,6 +2,8 @@
 #include "TestContours.h"
 
 #include "CombinedContour.h"
+#include "NonRoundHole.h"
+#include "RoundHole.h"
 
 #include <gtest/gtest.h>
 
@@ -33,18 +35,42 @@ Sizing sizeFor(const Edge& edge, const Edge::Segment& s)
     return {ring + caps * cap, sides + caps * capIndices, sideLines + caps * capLines};
 }
 
-Edge randomEdge(std::mt19937& rng)
+// A random edge profile: its type, parameters and mirror flags.
+struct RandomProfile
+{
+    int type;
+    float a[3];
+    float b[3];
+    float c[2];
+    bool flipX;
+    bool flipY;
+};
+
+RandomProfile randomProfile(std::mt19937& rng)
 {
     std::uniform_real_distribution<float> size(-2.0f, 12.0f);
     std::uniform_real_distribution<float> angle(-2.0f, 3.5f);
     std::bernoulli_distribution coin(0.3);
+    RandomProfile p;
+    // Type 0 is a plain wall, which the board draws and the hole sizes as nothing.
+    p.type = std::uniform_int_distribution<int>(0, 28)(rng);
+    p.a[0] = size(rng), p.a[1] = size(rng), p.a[2] = size(rng);
+    p.b[0] = size(rng), p.b[1] = size(rng), p.b[2] = 0;
+    p.c[0] = angle(rng), p.c[1] = 0;
+    p.flipX = coin(rng);
+    p.flipY = coin(rng);
+    return p;
+}
+
+Edge randomEdge(std::mt19937& rng)
+{
+    std::uniform_real_distribution<float> angle(-2.0f, 3.5f);
+    std::bernoulli_distribution coin(0.3);
+    const RandomProfile p = randomProfile(rng);
     Edge edge;
-    edge.mType = std::uniform_int_distribution<int>(0, 28)(rng);
+    edge.mType = p.type;
     edge.mJoineryType = std::uniform_int_distribution<int>(3, 9)(rng);
-    const float a[3] = {size(rng), size(rng), size(rng)};
-    const float b[3] = {size(rng), size(rng), 0};
-    const float c[2] = {angle(rng), 0};
-    edge.setParameters(a, 3, b, 2, c, 1, coin(rng), coin(rng));
+    edge.setParameters(p.a, 3, p.b, 2, p.c, 1, p.flipX, p.flipY);
     if (coin(rng))
         edge.setRotation(coin(rng) ? float(kPi / 2) : angle(rng));
     edge.tesselate(std::uniform_real_distribution<float>(1.0f, 25.0f)(rng));
@@ -97,6 +123,67 @@ Points randomOutline(std::mt19937& rng)
         outline.emplace_back(float(r * std::cos(a)), float(r * std::sin(a)));
     }
     return outline;
+}
+
+// Visible, hidden and limited walls in a random mix, or no states at all (every wall shown).
+void randomWallStates(std::mt19937& rng, Hole& hole)
+{
+    hole.tesselate();
+    if (std::bernoulli_distribution(0.3)(rng))
+        return;
+    std::uniform_int_distribution<int> state(0, 2);
+    hole.edgeStates.clear();
+    for (std::size_t p = 0; p < hole.points.size(); ++p) {
+        hole.edgeStates.push_back(state(rng));
+        if (hole.edgeStates.back() == Hole::eVisibleWithinLimits)
+            hole.mDepthLimits[int(p)] = Ogre::Vector2(0.5f, 1.5f);
+    }
+}
+
+// A round or rectangular (sometimes oval) hole with shaped walls, made on a board face or, in
+// the edge's frame, through an edge's own hole operations.
+Hole* randomHole(std::mt19937& rng, Edge& edge, std::vector<std::unique_ptr<Hole>>& faceHoles,
+                 bool onEdge)
+{
+    std::uniform_real_distribution<float> length(0.3f, 30.0f);
+    std::uniform_real_distribution<float> place(-20.0f, 20.0f);
+    std::bernoulli_distribution coin(0.5);
+    const Ogre::Vector2 position(place(rng), place(rng));
+    const Ogre::Vector2 offset(place(rng) / 4, place(rng) / 4);
+    const Ogre::Vector3 dimensions(length(rng), length(rng), length(rng));
+    const bool round = coin(rng);
+    const bool valid = std::bernoulli_distribution(0.9)(rng);
+    Hole* hole = nullptr;
+    if (onEdge) {
+        const std::int32_t id =
+            round ? edge.addHole(position, offset, dimensions.x, dimensions.y, valid)
+                  : edge.addHole(coin(rng) ? 1 : 0, std::uniform_int_distribution<int>(0, 3)(rng),
+                                 position, offset, dimensions, valid, coin(rng));
+        hole = edge.getHole(id);
+    } else {
+        const Ogre::Vector3 at(position.x, place(rng) / 4, position.y);
+        if (round) {
+            faceHoles.push_back(std::make_unique<RoundHole>(at, dimensions.x, dimensions.y));
+        } else {
+            auto rectangle = std::make_unique<NonRoundHole>(coin(rng) ? 1 : 0, at, dimensions);
+            rectangle->mOval = coin(rng);
+            faceHoles.push_back(std::move(rectangle));
+        }
+        hole = faceHoles.back().get();
+        hole->mValid = valid;
+        hole->mOffset = offset;
+    }
+    const RandomProfile wall = randomProfile(rng);
+    if (auto* r = dynamic_cast<RoundHole*>(hole)) {
+        r->setEdge(wall.type, wall.a, 3, wall.b, 2, wall.c, 1, wall.flipX, wall.flipY);
+    } else if (auto* n = dynamic_cast<NonRoundHole*>(hole)) {
+        n->setEdge(0, wall.type, wall.a, 3, wall.b, 2, wall.c, 1, wall.flipX, wall.flipY);
+        const RandomProfile across = randomProfile(rng);
+        if (coin(rng))
+            n->setEdge(1, across.type, across.a, 3, across.b, 2, across.c, 1, across.flipX, across.flipY);
+    }
+    randomWallStates(rng, *hole);
+    return hole;
 }
 
 double distanceToSegment(const Ogre::Vector2& p, const Ogre::Vector2& a, const Ogre::Vector2& b)
@@ -207,4 +294,48 @@ TEST(Property, FacesWithInnerAndCrossingHolesTriangulateTheirArea)
         EXPECT_NEAR(trianglesArea(joined, triangles), expected, 1e-3 * polygonArea(outline))
             << "round " << round;
     }
+}
+
+// The whole outline of a hole, every wall with its joins and shared rings, as a caller meshes
+// it: the hole's own sizes are reserved first, then its walls are written into exactly that.
+TEST(Property, HoleWallsOnFacesAndEdgesNeverOutgrowTheirSizes)
+{
+    std::mt19937 rng(20261226);
+    std::uniform_real_distribution<float> unit(-1.0f, 1.0f);
+    int meshed = 0;
+    for (int round = 0; round < 600; ++round) {
+        const bool onEdge = round % 2 == 1;
+        Edge edge;
+        std::vector<std::unique_ptr<Hole>> faceHoles;
+        Hole* hole = randomHole(rng, edge, faceHoles, onEdge);
+        ASSERT_TRUE(hole) << "round " << round;
+        Counters sized;
+        hole->getEdgeSize(sized.vertices, sized.indices, sized.wireframe);
+        // Room to spare, so that a band larger than its size is written and seen rather than
+        // refused unseen.
+        const std::size_t spare = 4096;
+        Buffers mesh(2 * sized.vertices + spare, 2 * sized.indices + spare, Ogre::HardwareIndexBuffer::IT_32BIT);
+        Buffers twin(2 * sized.vertices + spare, 2 * sized.wireframe + spare, Ogre::HardwareIndexBuffer::IT_32BIT);
+        const bool mirror = unit(rng) > 0;
+        // Edge holes are built in the edge's frame, where the height runs along z.
+        const bool farEnd = !onEdge && unit(rng) > 0;
+        const Ogre::Quaternion rotation(Ogre::Radian(unit(rng) * 3.0f),
+                                        Ogre::Vector3(unit(rng), unit(rng), 1.0f).normalisedCopy());
+        Counters written;
+        Ogre::AxisAlignedBox box;
+        hole->appendEdges(written.vertices, written.indices, written.wireframe, mesh.area, &twin.area,
+                          MaterialEx(), box, mirror, 25.0f, farEnd,
+                          Ogre::Vector3(unit(rng), unit(rng), unit(rng)) * 50.0f, rotation);
+        const std::string where = "round " + std::to_string(round) + (onEdge ? ", edge hole" : ", face hole");
+        EXPECT_LE(written.vertices, sized.vertices) << where;
+        EXPECT_LE(written.indices, sized.indices) << where;
+        EXPECT_LE(written.wireframe, sized.wireframe) << where;
+        for (std::uint64_t index : mesh.indices(0, written.indices))
+            ASSERT_LT(index, written.vertices) << where;
+        for (std::uint64_t index : twin.indices(0, written.wireframe))
+            ASSERT_LT(index, written.vertices) << where;
+        meshed += written.indices > 0 ? 1 : 0;
+    }
+    // Most rounds must write walls, or the sizes would be compared with nothing.
+    EXPECT_GT(meshed, 300);
 }

@@ -1,3 +1,4 @@
+#include "AllocationCounter.h"
 #include "LayoutChecker.h"
 #include "ReadBack.h"
 
@@ -259,14 +260,49 @@ TEST(EngineContract, QueriesOutOfRangeAnswerZeroWithoutWritingThroughNull)
               -1);
 }
 
-TEST(EngineContract, HugeAnnouncedCountsReserveNothing)
+struct AnnouncedCount
+{
+    const char* name;
+    long count;
+};
+
+class HugeAnnouncement : public ::testing::TestWithParam<AnnouncedCount>
+{
+};
+
+// A count is only announced: the engine holds what is inserted, so no announcement may make
+// it reserve room in proportion to the count.
+TEST_P(HugeAnnouncement, AllocatesNothingForSheetsAndABoundedReserveForBoards)
 {
     Zav2UZ engine;
-    EXPECT_NO_THROW(engine.setNumberOfAvailableMaterialSheets(LONG_MAX));
-    EXPECT_NO_THROW(engine.setNumberOfBoardsToCut(LONG_MAX));
-    // A long run of equal sheets is one entry, answered for every id in it.
-    for (long id = 0; id < 100000; ++id)
-        engine.insertMaterialSheet(id, 2800, 2070, 10, 10, 10, 10, 0, 0, 0);
+    {
+        AllocationCounter counter;
+        engine.setNumberOfAvailableMaterialSheets(GetParam().count);
+        EXPECT_EQ(counter.bytes(), 0u) << "sheets are held per run of equal sheets";
+    }
+    {
+        AllocationCounter counter;
+        engine.setNumberOfBoardsToCut(GetParam().count);
+        EXPECT_LE(counter.allocations(), 1u);
+        EXPECT_LE(counter.bytes(), 8u << 20) << "a reserve of a few megabytes at most";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EngineContract, HugeAnnouncement,
+    ::testing::Values(AnnouncedCount{"LongMax", LONG_MAX}, AnnouncedCount{"TwoToTheFortieth", 1L << 40},
+        AnnouncedCount{"LongMin", LONG_MIN}, AnnouncedCount{"MinusOne", -1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(EngineContract, ARunOfEqualSheetsIsOneEntryAnsweredForEveryId)
+{
+    Zav2UZ engine;
+    engine.setNumberOfAvailableMaterialSheets(LONG_MAX);
+    {
+        AllocationCounter counter;
+        for (long id = 0; id < 100000; ++id)
+            engine.insertMaterialSheet(id, 2800, 2070, 10, 10, 10, 10, 0, 0, 0);
+        EXPECT_EQ(counter.allocations(), 1u) << "one entry for the whole run";
+    }
     long first = 0, second = 0, trim = 0;
     engine.getMaterialSheetInfo(99999, &first, &second, &trim, nullptr, nullptr, nullptr, nullptr,
                                 nullptr, nullptr);

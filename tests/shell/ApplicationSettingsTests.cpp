@@ -2,6 +2,7 @@
 
 #include "Shell/ApplicationSettings.h"
 #include "Shell/Config.h"
+#include "optimizer/OptimizerSettingsManager.h"
 
 #include <QDir>
 #include <QFile>
@@ -192,4 +193,22 @@ TEST_F(ApplicationSettingsTest, DestructionWritesBothFilesAndTheCachedKeys)
     EXPECT_TRUE(QFile::exists(config->m_currenciesFilePath));
     EXPECT_TRUE(QSettings().contains("enable-3d-area-gestures"));
     EXPECT_TRUE(QSettings().contains("auto-update-interval"));
+}
+
+TEST_F(ApplicationSettingsTest, OwnsAnOptimizerSettingsManagerOnTheDataFolderFile)
+{
+    const QString file = Config::instance()->m_dataFolder + "/optimizer_settings.xml";
+    QDir().mkpath(Config::instance()->m_dataFolder);
+    QFile::remove(file);
+    {
+        ApplicationSettings settings;
+        OptimizerSettingsManager* manager = settings.optimizerSettingsManager();
+        ASSERT_NE(manager, nullptr);
+        EXPECT_EQ(settings.optimizerSettingsManager(), manager);
+        EXPECT_TRUE(manager->saveSettings(3, "Kept", {}));
+    }
+    QStringList names;
+    EXPECT_TRUE(OptimizerSettingsManager().listSettingsForProject(3, names));
+    EXPECT_EQ(names, QStringList{"Kept"});
+    QFile::remove(file);
 }

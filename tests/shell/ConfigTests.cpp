@@ -318,3 +318,82 @@ TEST_F(ConfigFileTest, CurrencyWithoutNameReadsAsUsd)
     writeFile(currenciesFile(), "<root><Currencies><Currency/><x><Currency name=\"GBP\"/></x></Currencies></root>");
     EXPECT_EQ(load()->m_currencies, (std::set<QString>{"GBP", "USD"}));
 }
+
+namespace
+{
+struct StoredSizeCase
+{
+    const char* name;
+    QByteArray attributes; // of the one stored size beside a good size with the id 5
+    bool kept;
+    int id;                // when kept
+};
+
+class StoredSize : public ConfigFileTest, public ::testing::WithParamInterface<StoredSizeCase>
+{
+};
+}
+
+TEST_P(StoredSize, IsKeptUnderACheckedIdOrLeftOutWithAWarning)
+{
+    const StoredSizeCase& c = GetParam();
+    writeMain("<Materials><Material Id=\"5\" Width=\"1\"/><Material MaterialId=\"2\" Width=\"7\" "
+              + c.attributes + "/></Materials>");
+    MessageCapture capture;
+    const auto config = load();
+    EXPECT_EQ(config->m_sizes.size(), c.kept ? 2u : 1u);
+    EXPECT_EQ(config->m_sizes.at(5).width, 1.0);
+    if (c.kept) {
+        ASSERT_EQ(config->m_sizes.count(c.id), 1u);
+        EXPECT_EQ(config->m_sizes.at(c.id).width, 7.0);
+    }
+    const bool warned = capture.contains(QtWarningMsg, "Stock size");
+    EXPECT_EQ(warned, !c.kept || c.id == 6);
+    // The next size gets an id of its own, also beside the largest possible one.
+    const int next = config->AddSize(1, 2, 3, 4, 0, "", 0, 0, 0, "USD", true, "", false);
+    EXPECT_GE(next, 0);
+    EXPECT_EQ(config->m_sizes.size(), c.kept ? 3u : 2u);
+}
+
+INSTANTIATE_TEST_SUITE_P(ConfigFile, StoredSize,
+    ::testing::Values(StoredSizeCase{"LargestPossibleId", "Id=\"2147483647\"", true, 2147483647},
+        StoredSizeCase{"IdThatIsNoNumberGetsANewOne", "Id=\"abc\"", true, 6},
+        StoredSizeCase{"NegativeIdGetsANewOne", "Id=\"-3\"", true, 6},
+        StoredSizeCase{"IdBeyondAnIntGetsANewOne", "Id=\"99999999999\"", true, 6},
+        StoredSizeCase{"NaNWidth", "Id=\"1\" Width=\"nan\"", false, 0},
+        StoredSizeCase{"InfiniteHeight", "Id=\"1\" Height=\"inf\"", false, 0},
+        StoredSizeCase{"MinusInfiniteThickness", "Id=\"1\" Thickness=\"-inf\"", false, 0},
+        StoredSizeCase{"CostBeyondAFloat", "Id=\"1\" CostPerUnit=\"1e300\"", false, 0},
+        StoredSizeCase{"NaNCostPerVolume", "Id=\"1\" CostPerVol=\"NaN\"", false, 0},
+        StoredSizeCase{"LegacyPriceBeyondAFloat", "Id=\"1\" MaterialId=\"-1\" MaterialPrice=\"-1e39\"", false, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+namespace
+{
+QByteArray nested(int depth, const QByteArray& inner = QByteArray())
+{
+    return QByteArray("<a>").repeated(depth) + inner + QByteArray("</a>").repeated(depth);
+}
+}
+
+// Qt's DOM parser recurses per level: a file this deep would end the program.
+TEST_F(ConfigFileTest, DeeplyNestedFilesAreRefusedAndKeptWhileTheDefaultsAreUsed)
+{
+    const QByteArray deepMain = "<root><zoomingAmount value=\"9\"/>" + nested(30000) + "</root>";
+    const QByteArray deepCurrencies = "<root><Currencies><Currency name=\"EUR\"/></Currencies>"
+                                      + nested(30000) + "</root>";
+    writeMain("");
+    writeFile(mainFile(), deepMain);
+    writeFile(currenciesFile(), deepCurrencies);
+    MessageCapture capture;
+    const auto config = load();
+    EXPECT_EQ(config->m_zoomAmount, 4);
+    EXPECT_TRUE(config->m_currencies.empty());
+    EXPECT_EQ(readFile(mainFile() + ".bak"), deepMain);
+    EXPECT_EQ(readFile(currenciesFile() + ".bak"), deepCurrencies);
+    EXPECT_TRUE(capture.contains(QtWarningMsg, "nested more than 256 levels"));
+
+    // As deep as the limit is still read.
+    writeMain("<zoomingAmount value=\"9\"/>" + nested(255));
+    EXPECT_EQ(load()->m_zoomAmount, 9);
+}

@@ -1,8 +1,13 @@
 #include "TestSupport.h"
 
+#include "Model/CMaterial.h"
+#include "Model/IModel.h"
 #include "Shell/Config.h"
+#include "commands/IController.h"
 
 #include <functional>
+#include <limits>
+#include <memory>
 #include <vector>
 
 namespace
@@ -191,4 +196,119 @@ TEST(StockSizes, StaticFormsWorkOnTheInstance)
     EXPECT_EQ(config->m_sizes.at(id).width, 4);
     config->DeleteSize(id);
     EXPECT_EQ(config->m_sizes.size(), count);
+}
+
+namespace
+{
+struct NextIdCase
+{
+    const char* name;
+    std::vector<int> stored;
+    int expected;
+};
+
+class NextSizeId : public ::testing::TestWithParam<NextIdCase>
+{
+};
+}
+
+// The largest possible id has no successor; adding beside it takes the first free id
+// instead of overflowing.
+TEST_P(NextSizeId, IsTheSuccessorOfTheLargestOrTheFirstFreeOne)
+{
+    Config config;
+    for (int id : GetParam().stored)
+        config.m_sizes.emplace(id, board(id));
+    EXPECT_EQ(add(config, board(0.5), false), GetParam().expected);
+    EXPECT_EQ(config.m_sizes.size(), GetParam().stored.size() + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(StockSizes, NextSizeId,
+    ::testing::Values(NextIdCase{"Empty", {}, 0}, NextIdCase{"AfterTheLargest", {0, 5}, 6},
+        NextIdCase{"BesideTheLargestPossible", {std::numeric_limits<int>::max()}, 0},
+        NextIdCase{"FirstGapBesideTheLargestPossible", {0, 1, 3, std::numeric_limits<int>::max()}, 2}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+namespace
+{
+struct NotANumberCase
+{
+    const char* name;
+    HeightWidth size;
+};
+
+HeightWidth with(std::function<void(HeightWidth&)> change)
+{
+    HeightWidth size = board();
+    change(size);
+    return size;
+}
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kInf = std::numeric_limits<double>::infinity();
+
+class NonFiniteSize : public ::testing::TestWithParam<NotANumberCase>
+{
+};
+}
+
+TEST_P(NonFiniteSize, IsNeitherAddedNorChangedTo)
+{
+    Config config;
+    const int id = add(config, board(), false);
+    MessageCapture capture;
+    EXPECT_EQ(add(config, GetParam().size, false), Config::kNoSizeId);
+    EXPECT_EQ(add(config, GetParam().size, true), Config::kNoSizeId);
+    const HeightWidth& s = GetParam().size;
+    config.ChangeSize(id, s.materialId, s.width, s.height, s.thickness, s.grainDirection, s.supplier,
+                      s.units, s.costPerUnit, s.costPerVolume, s.currency, s.show, s.notes);
+    EXPECT_EQ(config.m_sizes.size(), 1u);
+    EXPECT_EQ(config.m_sizes.at(id).uniqueID(), board().uniqueID());
+    EXPECT_EQ(config.m_sizes.at(id).costPerUnit, board().costPerUnit);
+    EXPECT_EQ(capture.messages().size(), 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(StockSizes, NonFiniteSize,
+    ::testing::Values(NotANumberCase{"NaNWidth", with([](HeightWidth& s) { s.width = kNaN; })},
+        NotANumberCase{"InfiniteHeight", with([](HeightWidth& s) { s.height = kInf; })},
+        NotANumberCase{"MinusInfiniteThickness", with([](HeightWidth& s) { s.thickness = -kInf; })},
+        NotANumberCase{"NaNCostPerUnit", with([](HeightWidth& s) { s.costPerUnit = float(kNaN); })},
+        NotANumberCase{"InfiniteCostPerVolume", with([](HeightWidth& s) { s.costPerVolume = float(kInf); })}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(StockSizes, SizesTableHasOneSizeForEachMaterialOfTheModelByItsKey)
+{
+    IController* controller = GET_CONTROLLER();
+    controller->newModel();
+    EntityCollection<IMaterial>& materials = controller->accessModel()->getTextures();
+    for (int key : {7, 3}) {
+        auto material = std::make_unique<CMaterial>();
+        material->setId(100 + key);
+        material->setWidth(key * 10.0);
+        material->setLength(2440);
+        material->setThickness(18);
+        material->setGrainDirection(2);
+        material->setUnits(kMetric);
+        material->setCostPerUnit(12.5);
+        ASSERT_EQ(materials.insert(std::move(material), key), key);
+    }
+    Config config;
+    config.m_sizes.emplace(0, board());
+    const std::map<int, HeightWidth> table = config.SizesTable();
+    controller->newModel();
+
+    ASSERT_EQ(table.size(), 2u);
+    const HeightWidth& size = table.at(7);
+    EXPECT_EQ(size.materialId, 107);
+    EXPECT_EQ(size.width, 70.0);
+    EXPECT_EQ(size.height, 2440.0);
+    EXPECT_EQ(size.thickness, 18.0);
+    EXPECT_EQ(size.grainDirection, 2);
+    EXPECT_EQ(size.units, kMetric);
+    EXPECT_EQ(size.costPerUnit, 12.5f);
+    EXPECT_EQ(size.costPerVolume, 0.0f);
+    EXPECT_FALSE(size.show);
+    EXPECT_TRUE(size.supplier.isEmpty() && size.currency.isEmpty() && size.notes.isEmpty());
+    EXPECT_EQ(table.at(3).materialId, 103);
+    EXPECT_EQ(config.m_sizes.size(), 1u) << "the stored sizes are left alone";
 }

@@ -5,6 +5,8 @@
 
 #include <QSignalSpy>
 
+#include <ctime>
+
 namespace
 {
 // A clock the test advances by hand.
@@ -119,3 +121,71 @@ TEST(TimeManagerInstance, IsOneObjectWithARealOneSecondClock)
     ticker.stop();
     EXPECT_FALSE(ticker.isActive());
 }
+
+namespace
+{
+// Local time follows a zone with daylight saving while the object lives. A POSIX rule, so no
+// zone database is needed: Central European Time, summer time from the last Sunday of March,
+// 02:00, to the last Sunday of October, 03:00.
+class DaylightSavingZone
+{
+public:
+    DaylightSavingZone()
+        : m_hadZone(qEnvironmentVariableIsSet("TZ"))
+        , m_previous(qgetenv("TZ"))
+    {
+        qputenv("TZ", "CET-1CEST,M3.5.0,M10.5.0/3");
+        tzset();
+    }
+    ~DaylightSavingZone()
+    {
+        if (m_hadZone)
+            qputenv("TZ", m_previous);
+        else
+            qunsetenv("TZ");
+        tzset();
+    }
+
+private:
+    bool m_hadZone;
+    QByteArray m_previous;
+};
+
+struct ClockChangeCase
+{
+    const char* name;
+    QDate day;            // with the time, the local time at which the tracker starts
+    QTime time;
+    int ticks;
+    const char* expected; // the text after the ticks: elapsed time, not the wall clock
+};
+
+class AcrossAClockChange : public TimeManagerTest, public ::testing::WithParamInterface<ClockChangeCase>
+{
+protected:
+    DaylightSavingZone zone;
+};
+
+}
+
+TEST_P(AcrossAClockChange, CountsOneSecondPerTick)
+{
+    const ClockChangeCase& c = GetParam();
+    // Built inside the zone: a local time keeps the daylight-saving state of its making.
+    const QDateTime start(c.day, c.time, Qt::LocalTime);
+    // The zone really changes its offset in between, or the case would prove nothing.
+    ASSERT_NE(start.offsetFromUtc(), start.addSecs(c.ticks).offsetFromUtc());
+    manager.startTimer(start);
+    ticker->advance(c.ticks);
+    EXPECT_EQ(lastText(), c.expected);
+    EXPECT_EQ(TimeManager::START_DATE_TIME.secsTo(manager.m_currentTime),
+              TimeManager::START_DATE_TIME.secsTo(start) + c.ticks);
+}
+
+// 85 days and 01:59:58 after the zero point, three seconds later the clocks go forward;
+// 302 days and 00:59:59 of work (the spring hour was never worked) before they go back.
+INSTANTIATE_TEST_SUITE_P(TimeManager, AcrossAClockChange,
+    ::testing::Values(ClockChangeCase{"ClocksGoForward", QDate(2000, 3, 26), QTime(1, 59, 58), 3, "85 02:00:01"},
+        ClockChangeCase{"ClocksGoBack", QDate(2000, 10, 29), QTime(1, 59, 59), 2 * 3600 + 1,
+            "302 03:00:00"}),
+    [](const auto& info) { return std::string(info.param.name); });

@@ -186,3 +186,57 @@ TEST(SoftwareUpdater, ForwardsIntervalAndAutomaticChecks)
 }
 
 #include "UpdaterTests.moc"
+
+namespace
+{
+struct RefusedFeedCase
+{
+    const char* name;
+    QByteArray feed;
+    const char* reason;
+};
+
+QByteArray feedPadded(int bytes)
+{
+    const QByteArray feed = feedWith("9.0");
+    return feed.left(feed.size() - 6) + QByteArray(bytes - feed.size(), ' ') + "</rss>";
+}
+
+class RefusedFeed : public UpdateServiceTest, public ::testing::WithParamInterface<RefusedFeedCase>
+{
+};
+}
+
+TEST_P(RefusedFeed, IsNotReadAndTheFailureIsLoggedAndShownWhenAsked)
+{
+    const RefusedFeedCase& c = GetParam();
+    QList<AppcastItem> items;
+    QString error;
+    EXPECT_FALSE(AppcastParser::parse(c.feed, items, error));
+    EXPECT_TRUE(error.contains(c.reason)) << error.toStdString();
+    EXPECT_TRUE(items.isEmpty());
+
+    MessageCapture capture;
+    service.handleFeed(c.feed, true);
+    EXPECT_TRUE(capture.contains(QtWarningMsg, c.reason));
+    ASSERT_EQ(notifier->calls.size(), 1);
+    EXPECT_TRUE(notifier->calls.at(0).startsWith("failed ")) << notifier->calls.at(0).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Appcast, RefusedFeed,
+    ::testing::Values(RefusedFeedCase{"NestedThirtyThousandLevels",
+                                      "<rss><channel><item>" + QByteArray("<b>").repeated(30000)
+                                          + QByteArray("</b>").repeated(30000) + "</item></channel></rss>",
+                                      "nested more than 256 levels"},
+        RefusedFeedCase{"LargerThanOneMebibyte", feedPadded(1024 * 1024 + 1), "more than the 1048576"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Appcast, FeedOfExactlyTheSizeLimitIsRead)
+{
+    QList<AppcastItem> items;
+    QString error;
+    const QByteArray feed = feedPadded(int(AppcastParser::kMaxFeedBytes));
+    ASSERT_EQ(feed.size(), AppcastParser::kMaxFeedBytes);
+    EXPECT_TRUE(AppcastParser::parse(feed, items, error)) << error.toStdString();
+    EXPECT_EQ(items.size(), 1);
+}

@@ -1,7 +1,11 @@
 #include "SpinBoxTyping.h"
 #include "Widgets/CalculatorSpinBox.h"
 
+#include <QToolTip>
+
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 #include <limits>
 
@@ -84,5 +88,57 @@ TEST(CalculatorSpinBoxWidget, StartsMetricAndRefusesWrongOperands)
     commit(box, "24/3");
     EXPECT_DOUBLE_EQ(box.value(), 8);
     EXPECT_EQ(typeInto(box, "2+1,5"), "2+15");
+}
+
+// Operands or results too large for a double are refused, not bounded to the largest one.
+QString nines(int count)
+{
+    return QString(count, QLatin1Char('9'));
+}
+
+struct NonFiniteExpression
+{
+    const char* name;
+    QString text;
+    bool imperial;
+};
+
+class TooLargeExpression : public ::testing::TestWithParam<NonFiniteExpression>
+{
+};
+
+TEST_P(TooLargeExpression, IsInvalidWithAMessageAndCommitsNothing)
+{
+    const NonFiniteExpression& c = GetParam();
+    CalculatorSpinBox box;
+    box.setImperial(c.imperial);
+    box.setValue(42);
+    QString text = c.text;
+    int pos = 0;
+    QToolTip::hideText();
+    EXPECT_EQ(box.validate(text, pos), Invalid);
+    EXPECT_EQ(QToolTip::text(), FractionSpinBox::nonFiniteMessage());
+    EXPECT_EQ(box.valueFromText(text), 42);
+}
+
+INSTANTIATE_TEST_SUITE_P(Calculator, TooLargeExpression,
+    ::testing::Values(NonFiniteExpression{"InfinityMinusInfinity", nines(309) + "-" + nines(309), false},
+        NonFiniteExpression{"InfinityTimesZero", nines(309) + "*0", false},
+        NonFiniteExpression{"ProductOverflows", nines(155) + "*" + nines(155), false},
+        NonFiniteExpression{"SumOverflows", "1" + nines(308) + "+" + "1" + nines(308), false},
+        NonFiniteExpression{"QuotientOfAnInfiniteOperand", "1/" + nines(309), false},
+        NonFiniteExpression{"ImperialProductOverflows", nines(155) + "*" + nines(155), true},
+        NonFiniteExpression{"ImperialWholePartTooLarge", nines(309) + " 1/2", true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CalculatorSpinBoxTyping, TheKeystrokeThatOverflowsIsRefusedAndTheRestCommits)
+{
+    CalculatorSpinBox box;
+    const QString typed = typeInto(box, nines(155) + "*" + nines(155));
+    EXPECT_LT(typed.size(), 311);
+    EXPECT_TRUE(typed.startsWith(nines(155) + "*"));
+    QTest::keyClick(&box, Qt::Key_Return);
+    EXPECT_TRUE(std::isfinite(box.value()));
+    EXPECT_DOUBLE_EQ(box.value(), nines(155).toDouble() * typed.mid(156).toDouble());
 }
 }

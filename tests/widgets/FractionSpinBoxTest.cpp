@@ -3,12 +3,14 @@
 
 #include <QApplication>
 #include <QSignalSpy>
+#include <QToolTip>
 #include <QWheelEvent>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 namespace
 {
@@ -78,14 +80,66 @@ TEST(FractionSpinBoxText, DecimalsLoseTrailingZeros)
         EXPECT_EQ(FractionSpinBox::s_textFromDecValue(c.value, 6).toStdString(), c.text) << c.value;
 }
 
-TEST(FractionSpinBoxText, OverlongMetricNumberIsBoundedByTheField)
+// A number too large for a double reads as infinity; the field refuses the keystroke that
+// makes it so, tells why, and commits what the text held before.
+TEST(FractionSpinBoxText, NumberTooLargeForADoubleIsRefusedWithAMessage)
+{
+    const QString tooLarge(309, QLatin1Char('9'));
+    EXPECT_TRUE(std::isinf(FractionSpinBox::s_valueFromText(tooLarge, false)));
+    for (bool imperial : {false, true}) {
+        SCOPED_TRACE(imperial ? "imperial" : "metric");
+        FractionSpinBox box;
+        box.setImperial(imperial);
+        QToolTip::hideText();
+        EXPECT_EQ(typeInto(box, tooLarge), tooLarge.left(308));
+        EXPECT_EQ(QToolTip::text(), FractionSpinBox::nonFiniteMessage());
+        QTest::keyClick(&box, Qt::Key_Return);
+        EXPECT_DOUBLE_EQ(box.value(), QString(308, QLatin1Char('9')).toDouble());
+    }
+}
+
+TEST(FractionSpinBoxText, TextIsCappedFarBelowWhatWouldBeSlowToRead)
 {
     FractionSpinBox box;
-    const QString digits(400, QLatin1Char('9'));
-    EXPECT_TRUE(std::isinf(FractionSpinBox::s_valueFromText(digits, false)));
-    commit(box, digits);
-    EXPECT_EQ(box.value(), box.maximum());
+    const QString typed = typeInto(box, "0." + QString(1000, QLatin1Char('1')));
+    EXPECT_EQ(typed.size(), 320);
+    // The longest text of a value still fits.
+    box.setMinimum(-std::numeric_limits<double>::max());
+    box.setImperial(false);
+    box.setValue(-std::numeric_limits<double>::max());
+    EXPECT_EQ(shownText(box).size(), 310);
+    QTest::keyClick(&box, Qt::Key_Return);
+    EXPECT_EQ(box.value(), -std::numeric_limits<double>::max());
 }
+
+struct NonFiniteCase
+{
+    const char* name;
+    double value;
+};
+
+class NonFiniteValue : public ::testing::TestWithParam<NonFiniteCase>
+{
+};
+
+TEST_P(NonFiniteValue, KeepsTheLastValueAndText)
+{
+    for (bool imperial : {false, true}) {
+        FractionSpinBox box;
+        box.setImperial(imperial);
+        box.setValue(2.5);
+        const QString before = shownText(box);
+        box.setValue(GetParam().value);
+        EXPECT_EQ(box.value(), 2.5);
+        EXPECT_EQ(shownText(box), before);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(FractionSpinBoxSetValue, NonFiniteValue,
+    ::testing::Values(NonFiniteCase{"NaN", std::numeric_limits<double>::quiet_NaN()},
+        NonFiniteCase{"PlusInfinity", std::numeric_limits<double>::infinity()},
+        NonFiniteCase{"MinusInfinity", -std::numeric_limits<double>::infinity()}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FractionSpinBoxText, CompletesAnOpenFraction)
 {

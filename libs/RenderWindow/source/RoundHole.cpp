@@ -105,7 +105,9 @@ void RoundHole::getEdgeSize(std::uint64_t& vertexCount, std::uint64_t& indexCoun
             continue;
         const bool nextVisible = wallVisible((p + 1) % n);
         const bool prevVisible = wallVisible((p + n - 1) % n);
-        vertexCount += nextVisible ? ring / 2 : ring;
+        // The last wall is swept first, so it has no ring before it to share.
+        const bool sharesRing = nextVisible && p != n - 1;
+        vertexCount += sharesRing ? ring / 2 : ring;
         indexCount += sides;
         wireframeIndexCount += sideLines;
         openEnds += (nextVisible ? 0 : 1) + (prevVisible ? 0 : 1);

@@ -16,11 +16,16 @@ const QRegExp kImperialEntryPattern(QStringLiteral(R"(-?\d+((\s\d+/(2|4|8|16|32|
 const QRegExp kDecimalEntryPattern(QStringLiteral(R"(-?\d*((\.)|(\.\d+))?)"));
 const QRegExp kMixedCompletionPattern(QStringLiteral(R"(-?\d*\s\d+/)"));
 const QRegExp kFractionCompletionPattern(QStringLiteral(R"(-?\d*/)"));
-const QRegExp kWholePartPattern(
-    QStringLiteral(R"(-?(\d+\s)|-?(\A\d+\Z)|((^)-?(\d+)($))|((^)-?(\d+')($))|((^)?-?(^/)(\d+')($)?))"));
-const QRegExp kNumeratorPattern(QStringLiteral(R"((\s\d+)|(\d+/))"));
-const QRegExp kDenominatorPattern(QStringLiteral(R"(/\d+)"));
-const QRegExp kNumberPattern(QStringLiteral(R"(-?\d+)"));
+// The part patterns of a mixed number. A run of digits is only tried from its first digit
+// ("(?<!\d)"): the leftmost match starts there anyway, and trying every digit of a long run
+// again would make reading quadratic in the text's length. Unicode digits and blanks, as the
+// entry pattern lets them through.
+const QRegularExpression::PatternOption kUnicode = QRegularExpression::UseUnicodePropertiesOption;
+const QRegularExpression kWholePartPattern(
+    QStringLiteral(R"(-?(?<!\d)(\d+\s)|((^)-?(\d+)($))|((^)-?(\d+')($))|((^)?-?(^/)(\d+')($)?))"), kUnicode);
+const QRegularExpression kNumeratorPattern(QStringLiteral(R"((\s\d+)|((?<!\d)\d+/))"), kUnicode);
+const QRegularExpression kDenominatorPattern(QStringLiteral(R"(/\d+)"), kUnicode);
+const QRegularExpression kNumberPattern(QStringLiteral(R"(-?\d+)"), kUnicode);
 const QString kFeetMark = QStringLiteral("'");
 const QRegExp kFractionDigitsPattern(QStringLiteral(R"(\.\d+)"));
 const QRegExp kDigitsPattern(QStringLiteral(R"(\d+)"));
@@ -29,15 +34,15 @@ const int kDecimalsWithoutFractionDigits = 6;
 
 // The magnitude of the number inside the leftmost match of a part pattern, or `fallback`.
 // Read as a double, so that long whole parts never overflow an integer.
-double partValue(const QString& text, const QRegExp& partPattern, double fallback)
+double partValue(const QString& text, const QRegularExpression& partPattern, double fallback)
 {
-    QRegExp part = partPattern;
-    if (part.indexIn(text) < 0)
+    const QRegularExpressionMatch part = partPattern.match(text);
+    if (!part.hasMatch())
         return fallback;
-    QRegExp number = kNumberPattern;
-    if (number.indexIn(part.cap(0)) < 0)
+    const QRegularExpressionMatch number = kNumberPattern.match(part.capturedRef(0));
+    if (!number.hasMatch())
         return fallback;
-    return std::fabs(number.cap(0).toDouble());
+    return std::fabs(number.captured(0).toDouble());
 }
 
 QString fixedText(double value, int decimals)

@@ -1,0 +1,31 @@
+#include "Utils/XmlDocumentFile.h"
+
+#include <QDomDocument>
+#include <QSaveFile>
+#include <QTextStream>
+
+namespace
+{
+constexpr int kIndentation = 4;
+}
+
+QDomDocument XmlDocumentFile::newDocument(const QString& rootName)
+{
+    QDomDocument document;
+    document.appendChild(
+        document.createProcessingInstruction("xml", "version=\"1.0\" encoding=\"utf-8\""));
+    document.appendChild(document.createElement(rootName));
+    return document;
+}
+
+bool XmlDocumentFile::write(const QString& path, const QDomDocument& document)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
+        return false;
+    QTextStream stream(&file);
+    stream.setCodec("UTF-8");
+    document.save(stream, kIndentation, QDomNode::EncodingFromDocument);
+    stream.flush();
+    return file.commit();
+}
