@@ -190,6 +190,24 @@ TEST(Halo, GlowsGreyAroundTheWidget)
     EXPECT_EQ(qGray(picture.pixel(5, 30)), 255) << "nothing far from it";
 }
 
+TEST(Halo, FollowsTheWidgetsShapeAcrossRepaints)
+{
+    QWidget window;
+    window.setAutoFillBackground(true);
+    window.setPalette(QPalette(Qt::white));
+    window.resize(160, 60);
+    auto* field = new QLineEdit(&window);
+    field->setGeometry(20, 20, 80, 20);
+    field->setGraphicsEffect(new ShadowBorderGraphicsEffect(4.0, QColor(187, 187, 187)));
+    const QImage first = window.grab().toImage();
+    EXPECT_EQ(window.grab().toImage(), first) << "a repaint gives the same pixels";
+    EXPECT_EQ(qGray(first.pixel(110, 30)), 255);
+
+    field->resize(100, 20);
+    const QImage wider = window.grab().toImage();
+    EXPECT_LT(qGray(wider.pixel(121, 30)), 255) << "the halo moved out with the right edge";
+}
+
 struct FitRow
 {
     const char* name;

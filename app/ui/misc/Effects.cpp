@@ -1,5 +1,8 @@
 #include "ui/misc/Effects.h"
 
+#include "ui/misc/EffectCache.h"
+
+#include <QDataStream>
 #include <QGraphicsBlurEffect>
 #include <QGraphicsPixmapItem>
 #include <QGraphicsScene>
@@ -7,6 +10,19 @@
 #include <QPainterPath>
 #include <QPixmap>
 #include <QWidget>
+
+namespace
+{
+// Everything the blurred stroke is made from.
+QByteArray shadowKey(const QSize& size, const QPainterPath& path, const QPen& pen, double blurRadius,
+                     const QColor& backgroundColor)
+{
+    QByteArray key;
+    QDataStream out(&key, QIODevice::WriteOnly);
+    out << QByteArray("shadow") << size << path << pen << blurRadius << backgroundColor;
+    return key;
+}
+}
 
 namespace utilities
 {
@@ -34,17 +50,19 @@ void Effects::dropShadow(const QRect& rect, const QPainterPath& path, QPainter* 
                          double blurRadius, const QColor& backgroundColor)
 {
     const QPainterPath moved = path.translated(-rect.x(), -rect.y());
-    QPixmap stroke(rect.size());
-    stroke.fill(backgroundColor);
-    {
-        QPainter onStroke(&stroke);
-        onStroke.setRenderHint(QPainter::Antialiasing);
-        onStroke.setPen(pen);
-        onStroke.drawPath(moved);
-    }
-    auto* blur = new QGraphicsBlurEffect;
-    blur->setBlurRadius(blurRadius);
-    const QImage blurred = applyEffectToImage(stroke.toImage(), blur, 0, 0);
+    const QImage blurred = EffectCache::lookup(shadowKey(rect.size(), moved, pen, blurRadius, backgroundColor), [&] {
+        QPixmap stroke(rect.size());
+        stroke.fill(backgroundColor);
+        {
+            QPainter onStroke(&stroke);
+            onStroke.setRenderHint(QPainter::Antialiasing);
+            onStroke.setPen(pen);
+            onStroke.drawPath(moved);
+        }
+        auto* blur = new QGraphicsBlurEffect;
+        blur->setBlurRadius(blurRadius);
+        return applyEffectToImage(stroke.toImage(), blur, 0, 0);
+    });
     painter->drawImage(QRectF(rect), blurred, QRectF(0, 0, blurred.width(), blurred.height()));
 }
 

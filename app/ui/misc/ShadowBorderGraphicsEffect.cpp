@@ -1,9 +1,12 @@
 #include "ui/misc/ShadowBorderGraphicsEffect.h"
 
+#include "ui/misc/EffectCache.h"
+
 #include "Widgets/FractionSpinBox.h"
 #include "ui/widgets/SearchBox.h"
 
 #include <QBitmap>
+#include <QDataStream>
 #include <QDateTimeEdit>
 #include <QGraphicsBlurEffect>
 #include <QGraphicsPixmapItem>
@@ -90,16 +93,25 @@ void ShadowBorderGraphicsEffect::draw(QPainter* painter)
     QPoint offset;
     const QImage source = sourcePixmap(Qt::LogicalCoordinates, &offset, QGraphicsEffect::PadToEffectiveBoundingRect)
                                   .toImage();
-    const QBitmap mask = QBitmap::fromImage(source.createAlphaMask());
-    QImage silhouette(source.size(), QImage::Format_ARGB32);
-    silhouette.fill(Qt::transparent);
-    {
-        QPainter onSilhouette(&silhouette);
-        onSilhouette.setClipRegion(QRegion(mask));
-        onSilhouette.fillRect(silhouette.rect(), m_shadowColor);
-    }
-    silhouette.setDevicePixelRatio(source.devicePixelRatio());
-    const QImage halo = blurred(silhouette, m_borderWidth);
+    const QImage alphaMask = source.createAlphaMask();
+    // The halo depends only on the widget's shape, so an unchanged shape is blurred once.
+    QByteArray key;
+    QDataStream keyStream(&key, QIODevice::WriteOnly);
+    keyStream << QByteArray("halo") << alphaMask.size() << m_shadowColor << m_borderWidth
+              << source.devicePixelRatio();
+    key.append(reinterpret_cast<const char*>(alphaMask.constBits()), static_cast<int>(alphaMask.sizeInBytes()));
+    const QImage halo = EffectCache::lookup(key, [&] {
+        const QBitmap mask = QBitmap::fromImage(alphaMask);
+        QImage silhouette(source.size(), QImage::Format_ARGB32);
+        silhouette.fill(Qt::transparent);
+        {
+            QPainter onSilhouette(&silhouette);
+            onSilhouette.setClipRegion(QRegion(mask));
+            onSilhouette.fillRect(silhouette.rect(), m_shadowColor);
+        }
+        silhouette.setDevicePixelRatio(source.devicePixelRatio());
+        return blurred(silhouette, m_borderWidth);
+    });
     painter->setPen(Qt::NoPen);
     painter->drawImage(offset, halo);
     painter->drawImage(offset, source);
