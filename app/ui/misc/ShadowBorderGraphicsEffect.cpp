@@ -1,6 +1,7 @@
 #include "ui/misc/ShadowBorderGraphicsEffect.h"
 
 #include "ui/misc/EffectCache.h"
+#include "ui/misc/Effects.h"
 
 #include "Widgets/FractionSpinBox.h"
 #include "ui/widgets/SearchBox.h"
@@ -9,8 +10,6 @@
 #include <QDataStream>
 #include <QDateTimeEdit>
 #include <QGraphicsBlurEffect>
-#include <QGraphicsPixmapItem>
-#include <QGraphicsScene>
 #include <QLineEdit>
 #include <QPainter>
 
@@ -36,21 +35,6 @@ bool takesHalo(const QWidget* widget)
         || qobject_cast<const SearchBox*>(widget))
         return true;
     return qobject_cast<const QLineEdit*>(widget) && !insideEditorOfItsOwn(widget);
-}
-
-QImage blurred(const QImage& silhouette, double radius)
-{
-    QGraphicsScene scene;
-    auto* item = new QGraphicsPixmapItem(QPixmap::fromImage(silhouette));
-    auto* blur = new QGraphicsBlurEffect;
-    blur->setBlurRadius(radius);
-    item->setGraphicsEffect(blur);
-    scene.addItem(item);
-    QImage result(silhouette.size(), QImage::Format_ARGB32);
-    result.fill(Qt::transparent);
-    QPainter painter(&result);
-    scene.render(&painter, QRectF(), QRectF(QPointF(0, 0), silhouette.size()));
-    return result;
 }
 }
 
@@ -110,7 +94,9 @@ void ShadowBorderGraphicsEffect::draw(QPainter* painter)
             onSilhouette.fillRect(silhouette.rect(), m_shadowColor);
         }
         silhouette.setDevicePixelRatio(source.devicePixelRatio());
-        return blurred(silhouette, m_borderWidth);
+        auto* blur = new QGraphicsBlurEffect;
+        blur->setBlurRadius(m_borderWidth);
+        return utilities::Effects::applyEffectToImage(silhouette, blur, 0, 0);
     });
     painter->setPen(Qt::NoPen);
     painter->drawImage(offset, halo);
