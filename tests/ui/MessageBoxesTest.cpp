@@ -7,8 +7,6 @@
 #include "ui/dialogs/PVMessageBox.h"
 #include "ui/widgets/PlainTextEdit.h"
 
-#include "ui_PVMessageBoxBase.h"
-
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>

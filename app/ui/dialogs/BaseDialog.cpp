@@ -34,7 +34,8 @@ QPropertyAnimation* createFadeAnimation(QWidget* widget, bool fadeIn, int durati
 {
     auto* effect = new QGraphicsOpacityEffect(widget);
     widget->setGraphicsEffect(effect);
-    auto* animation = new QPropertyAnimation(effect, "opacity");
+    // Owned by the effect, so a dialog closed while fading takes its animation with it.
+    auto* animation = new QPropertyAnimation(effect, "opacity", effect);
     animation->setStartValue(fadeIn ? 0.0 : 1.0);
     animation->setEndValue(fadeIn ? 1.0 : 0.0);
     animation->setDuration(duration);
@@ -265,7 +266,7 @@ void BaseDialog::resizeToContent(QWidget* page, bool withoutFade)
     resize->setStartValue(geometry());
     resize->setEndValue(end);
 
-    auto* group = new QParallelAnimationGroup;
+    auto* group = new QParallelAnimationGroup(this);
     if (!withoutFade)
         group->addAnimation(createFadeAnimation(contentWidget(), false, kAnimationMs));
     group->addAnimation(resize);

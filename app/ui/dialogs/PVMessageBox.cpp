@@ -1,7 +1,5 @@
 #include "ui/dialogs/PVMessageBox.h"
 
-#include "ui_PVMessageBoxBase.h"
-
 int PVMessageBox::exec()
 {
     ui->layoutMessageButtons->insertStretch(0);

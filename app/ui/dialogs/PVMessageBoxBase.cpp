@@ -1,7 +1,5 @@
 #include "ui/dialogs/PVMessageBoxBase.h"
 
-#include "ui_PVMessageBoxBase.h"
-
 #include <QPropertyAnimation>
 
 namespace

@@ -1,16 +1,14 @@
 #pragma once
 
+// The form is public: callers hide "Details" or reach the details box through ui.
+#include "ui_PVMessageBoxBase.h"
+
 #include <QDialog>
 #include <QList>
 #include <QSize>
 
 class QPropertyAnimation;
 class QPushButton;
-
-namespace Ui
-{
-class PVMessageBoxBase;
-}
 
 // A modal box with an icon, a word-wrapped message, the caller's buttons and a "Details"
 // button that slides a read-only details box open and closed. Its size is fixed in each state.
