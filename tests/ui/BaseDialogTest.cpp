@@ -1,3 +1,4 @@
+#include "RowName.h"
 #include "SettingsSandbox.h"
 #include "UrlCatcher.h"
 
@@ -208,7 +209,7 @@ TEST_P(BaseDialogRadius, DecidesFrameShadowAndMargins)
 
 INSTANTIATE_TEST_SUITE_P(Radius, BaseDialogRadius,
                          ::testing::Values(RadiusRow{"Square", 0, false}, RadiusRow{"Rounded", 3, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         rowName);
 
 struct ResizeRow
 {
@@ -245,7 +246,7 @@ TEST_P(BaseDialogResize, GrowsAboutItsCentreToTheWantedContent)
 INSTANTIATE_TEST_SUITE_P(Content, BaseDialogResize,
                          ::testing::Values(ResizeRow{"SevenWider", 7, 6}, ResizeRow{"SevenNarrower", -7, -6},
                                            ResizeRow{"Equal", 0, 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         rowName);
 
 TEST(BaseDialog, ExecMessageBoxHasOneOkButton)
 {

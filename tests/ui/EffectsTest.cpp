@@ -1,3 +1,4 @@
+#include "RowName.h"
 #include "Widgets/FractionSpinBox.h"
 #include "ui/misc/Effects.h"
 #include "ui/misc/FocusTrackerEventFilter.h"
@@ -44,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(Rects, HaloBounds,
                          ::testing::Values(BoundsRow{"Field", {10, 20, 100, 50}, 4, {6, 16, 108, 58}},
                                            BoundsRow{"NoBorder", {10, 20, 100, 50}, 0, {10, 20, 100, 50}},
                                            BoundsRow{"Empty", {0, 0, 0, 0}, 2.5, {-2.5, -2.5, 5, 5}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         rowName);
 
 struct ExtentRow
 {
@@ -73,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(Extents, EffectOnImage,
                          ::testing::Values(ExtentRow{"TwoByThree", {10, 10}, 2, 3, {14, 16}},
                                            ExtentRow{"None", {10, 10}, 0, 0, {10, 10}},
                                            ExtentRow{"Wide", {30, 5}, 4, 0, {38, 5}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         rowName);
 
 TEST(EffectOnImage, WithoutEffectOrImageReturnsTheImageUnchanged)
 {
@@ -169,7 +170,7 @@ INSTANTIATE_TEST_SUITE_P(
                           [](QWidget* p) { return named(new QPushButton(p), "iconToggleButton"); }, true},
                 TargetRow{"PlainPushButton", [](QWidget* p) { return new QPushButton(p); }, false},
                 TargetRow{"Label", [](QWidget* p) { return new QLabel(p); }, false}),
-        [](const auto& info) { return std::string(info.param.name); });
+        rowName);
 
 TEST(HaloTargets, ANullRootIsIgnored)
 {
@@ -238,7 +239,7 @@ INSTANTIATE_TEST_SUITE_P(Pictures, ImageViewerFit,
                          ::testing::Values(FitRow{"WideInSquare", {400, 200}, {300, 300}, 0.75, false},
                                            FitRow{"TallInLow", {200, 400}, {300, 100}, 0.25, false},
                                            FitRow{"WideInLowOverflows", {400, 200}, {300, 100}, 0.75, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         rowName);
 
 TEST(ImageViewer, TheScaleButtonSwitchesBetweenOneToOneAndFitting)
 {

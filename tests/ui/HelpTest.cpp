@@ -1,3 +1,4 @@
+#include "RowName.h"
 #include "SettingsSandbox.h"
 #include "UrlCatcher.h"
 
@@ -105,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(Settings, HelpHost,
                                            HostRow{"WithPathIsRefused", "evil.example/x?y", HelpWidget::kDefaultHost},
                                            HostRow{"WithSchemeIsRefused", "http://evil.example",
                                                    HelpWidget::kDefaultHost}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         rowName);
 
 TEST_F(Help, TheFilterGivesAnyVisibleWindowItsTopic)
 {

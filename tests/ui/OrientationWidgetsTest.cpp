@@ -1,3 +1,4 @@
+#include "RowName.h"
 #include "../model/ProjectFixture.h"
 #include "RecordingPrompt.h"
 
@@ -82,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(Clicks, AnglesSliderPick,
                          ::testing::Values(PickRow{"NearNinety", 100, 90}, PickRow{"ExactlyBetweenTakesTheLower", 135, 90},
                                            PickRow{"NearTheEnd", 329, 330}, PickRow{"AtTheStart", 1, 0},
                                            PickRow{"BetweenThirtyAndFortyFive", 38, 45}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         rowName);
 
 TEST_F(AnglesSlider, LabelsStayInsideTheWidgetAndAlternateRows)
 {
@@ -188,7 +189,7 @@ INSTANTIATE_TEST_SUITE_P(
                           ButtonDataRow{"SideGrainAlongHeight", eWidth, eHeight, "grain-height-vertical", kSides},
                           ButtonDataRow{"RailGrainAlongDepthIsAny", eDepth, eDepth, "grain-any-flat", kRails},
                           ButtonDataRow{"RailGrainAlongHeight", eDepth, eHeight, "grain-height-flat", kRails}),
-        [](const auto& info) { return std::string(info.param.name); });
+        rowName);
 
 TEST(ButtonData, AnUnknownOrientationHasNoDescriptionAndNoPicture)
 {

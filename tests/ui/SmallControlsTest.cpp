@@ -1,3 +1,4 @@
+#include "RowName.h"
 #include "UrlCatcher.h"
 
 #include "ui/widgets/CBlinker.h"
@@ -43,7 +44,7 @@ TEST_P(SwitcherThumb, SitsAtTheTrackEnds)
 
 INSTANTIATE_TEST_SUITE_P(Widths, SwitcherThumb,
                          ::testing::Values(ThumbRow{"Narrowest", 64, 17, 47}, ThumbRow{"Wide", 100, 17, 83}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         rowName);
 
 TEST(Switcher, HasTheSizeOfItsThumbAndTrack)
 {
@@ -157,7 +158,7 @@ INSTANTIATE_TEST_SUITE_P(Buttons, ToolbarButtonHint,
                                            ToolbarButtonRow{"IconOnly", "", true},
                                            ToolbarButtonRow{"Nothing", "", false},
                                            ToolbarButtonRow{"LongText", "Cutting Layouts", false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         rowName);
 
 TEST(ToolbarButton, DrawsTheIconCentredInTheIconArea)
 {

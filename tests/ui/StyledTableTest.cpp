@@ -1,3 +1,4 @@
+#include "RowName.h"
 #include "ui/widgets/StyledRowDelegate.h"
 #include "ui/widgets/StyledTableView.h"
 
@@ -36,7 +37,7 @@ INSTANTIATE_TEST_SUITE_P(Columns, CardRectangle,
                                            CardRow{"Middle", 1, 0, 3, QRect(QPoint(100, 78), QPoint(199, 130))},
                                            CardRow{"OnlyColumnIsTheFirst", 0, 0, 0,
                                                    QRect(QPoint(106, 78), QPoint(199, 131))}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         rowName);
 
 QImage paintCell(const StyledRowDelegate& delegate, const QModelIndex& index, bool selected)
 {
