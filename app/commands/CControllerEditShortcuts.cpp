@@ -1,7 +1,7 @@
 // The controller's edit shortcuts: delete, align and orientation change of the selection.
 
 #include "commands/CController.h"
-#include "commands/VerificationMessages.h"
+#include "commands/VerificationMessageBox.h"
 
 #include "commands/CDeleteObjectCommand.h"
 #include "commands/CNestedCommands.h"
@@ -206,6 +206,6 @@ bool CController::orientationChangeCommand(std::vector<ItemIdentifier> itemsArra
         return false;
     std::list<std::string> messages;
     if (!executeCommand(change.release(), &messages))
-        VerificationMessages::show(*m_prompt, messages);
+        VerificationMessageBox::show(*m_prompt, messages);
     return true;
 }

@@ -6,7 +6,7 @@
 #include "commands/CNestedCommands.h"
 #include "commands/CSelectItemsCommand.h"
 #include "commands/IController.h"
-#include "commands/VerificationMessages.h"
+#include "commands/VerificationMessageBox.h"
 
 #include <vector>
 
@@ -71,7 +71,7 @@ std::vector<ItemIdentifier> insertBoards(const BoardRequest& request, std::list<
         if (GET_CONTROLLER()->executeCommand(nested, &messages)) {
             inserted.push_back(insert->getNewItemIdentifier());
         } else {
-            VerificationMessages::show(messages);
+            VerificationMessageBox::show(nullptr, messages);
             messages.clear();
         }
     }

@@ -29,12 +29,23 @@ int MessageBoxPrompt::ask(const QString& title, const QString& text, const QStri
     return escapeButton;
 }
 
+namespace
+{
+// Texts may carry model text, which is never read as rich text.
+void showPlain(QMessageBox::Icon icon, const QString& title, const QString& text, QWidget* parent)
+{
+    QMessageBox box(icon, title, text, QMessageBox::Ok, parent);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+}
+
 void MessageBoxPrompt::warn(const QString& title, const QString& text)
 {
-    QMessageBox::warning(QApplication::activeWindow(), title, text);
+    showPlain(QMessageBox::Warning, title, text, QApplication::activeWindow());
 }
 
 void MessageBoxPrompt::inform(const QString& title, const QString& text)
 {
-    QMessageBox::information(nullptr, title, text);
+    showPlain(QMessageBox::Information, title, text, nullptr);
 }

@@ -9,7 +9,7 @@
 #include "commands/CUpdateHardwareCommand.h"
 #include "commands/IController.h"
 #include "commands/Rounding.h"
-#include "commands/VerificationMessages.h"
+#include "commands/VerificationMessageBox.h"
 
 #include "Model/BoardPlaneAxes.h"
 #include "Model/CAssembly.h"
@@ -145,13 +145,13 @@ void alignSelectedItems(V4::AlignType type)
     if (!processed.empty())
         nested->pushCommand(CSelectItemsCommand::create(processed, false));
     if (!messages.empty()) {
-        VerificationMessages::show(messages);
+        VerificationMessageBox::show(nullptr, messages);
         return;
     }
     if (nested->children().empty())
         return;
     if (!GET_CONTROLLER()->executeCommand(nested.release(), &messages))
-        VerificationMessages::show(messages);
+        VerificationMessageBox::show(nullptr, messages);
 }
 
 void alignItem(Vec3& position, Vec3& size, V4::AlignType type, const Vec3& minimum, const Vec3& centre, Vec3 maximum)

@@ -80,6 +80,7 @@ TEST_F(Alignment, EachRuleMovesOneAxisOfTheItemAgainstTheReference)
         EXPECT_EQ(text(hinge()->getDimensions()), text({40, 40, 20}));
         EXPECT_EQ(text(assembly->getHardwareByID(1)->getCoordinates()), text({200, 200, 200}));
         EXPECT_TRUE(prompt->warnings.empty());
+        EXPECT_TRUE(prompt->notes.empty());
         TearDown();
     }
 }
@@ -173,8 +174,8 @@ TEST_F(Alignment, ItemsOfDifferentContainersAreRefusedWithAMessage)
     alignSelectedItems(V4::eAlignLeftOutside);
 
     EXPECT_TRUE(sameState(dump(), before));
-    ASSERT_EQ(prompt->warnings.size(), 1u);
-    EXPECT_EQ(prompt->warnings[0].text.toStdString(),
+    ASSERT_EQ(prompt->notes.size(), 1u);
+    EXPECT_EQ(prompt->notes[0].text.toStdString(),
               "The following errors occurred:\nUnable to align objects in different containers\u2028");
     EXPECT_FALSE(controller->isUndoAvailable());
 }
@@ -208,6 +209,7 @@ TEST_F(Alignment, WithoutASecondItemNothingMoves)
         EXPECT_TRUE(sameState(ModelDump::of(*project), before));
         EXPECT_EQ(controller->isUndoAvailable(), c.undoStep);
         EXPECT_TRUE(prompt->warnings.empty());
+        EXPECT_TRUE(prompt->notes.empty());
         TearDown();
     }
 }
@@ -226,6 +228,6 @@ TEST_F(Alignment, AMoveOutOfTheContainerIsRefusedByVerificationAndShown)
     alignSelectedItems(V4::eAlignRightInside);
 
     EXPECT_TRUE(sameState(ModelDump::of(*project), before));
-    ASSERT_EQ(prompt->warnings.size(), 1u);
-    EXPECT_NE(prompt->warnings[0].text.indexOf("does not fit"), -1);
+    ASSERT_EQ(prompt->notes.size(), 1u);
+    EXPECT_NE(prompt->notes[0].text.indexOf("does not fit"), -1);
 }

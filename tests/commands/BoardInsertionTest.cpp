@@ -174,9 +174,9 @@ TEST_F(BoardInsertion, ThePassAgainWithTheValuesJustEnteredWhileNoBoardWasAdded)
     EXPECT_EQ(text(shown[1].location), text(none.location));
     EXPECT_EQ(shown[2].name, "Shelf");
     // Each failed board is reported on its own.
-    ASSERT_EQ(prompt->warnings.size(), 2u);
-    EXPECT_EQ(prompt->warnings[0].title, "Information");
-    EXPECT_EQ(prompt->warnings[0].text.toStdString(), "The following errors occurred:\nBoard does not fit\u2028");
+    ASSERT_EQ(prompt->notes.size(), 2u);
+    EXPECT_EQ(prompt->notes[0].title, "Information");
+    EXPECT_EQ(prompt->notes[0].text.toStdString(), "The following errors occurred:\nBoard does not fit\u2028");
     EXPECT_TRUE(messages.empty());
     EXPECT_TRUE(sameState(dump(), before));
 }

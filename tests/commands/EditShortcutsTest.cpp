@@ -200,8 +200,9 @@ TEST_F(ControllerFixture, OrientationChangeWithoutBoardsOrCancelled)
     const std::string before = dump();
     EXPECT_TRUE(controller->orientationChangeCommand({kDrawerBottom}, eDepth));
     EXPECT_TRUE(sameState(dump(), before));
-    ASSERT_EQ(prompt->warnings.size(), 2u);
-    EXPECT_EQ(prompt->warnings[1].title, "Information");
-    EXPECT_EQ(prompt->warnings[1].text,
+    ASSERT_EQ(prompt->warnings.size(), 1u);
+    ASSERT_EQ(prompt->notes.size(), 1u);
+    EXPECT_EQ(prompt->notes[0].title, "Information");
+    EXPECT_EQ(prompt->notes[0].text,
               QStringLiteral("The following errors occurred:\nLast operation has been canceled") + QChar(0x2028));
 }

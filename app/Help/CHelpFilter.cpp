@@ -1,0 +1,17 @@
+#include "Help/CHelpFilter.h"
+
+#include "Help/Help.h"
+
+#include <QWidget>
+
+CHelpFilter::CHelpFilter(const QString& helpTopic, QObject* parent)
+    : QObject(parent)
+    , m_helpTopic(helpTopic)
+{
+}
+
+bool CHelpFilter::eventFilter(QObject* watched, QEvent* event)
+{
+    auto* widget = qobject_cast<QWidget*>(watched);
+    return widget && widget->isVisible() && Help::handleEvent(event, m_helpTopic);
+}

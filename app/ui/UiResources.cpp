@@ -1,0 +1,8 @@
+#include "ui/UiResources.h"
+
+#include <QtGlobal>
+
+void initUiResources()
+{
+    Q_INIT_RESOURCE(plankvane);
+}
