@@ -1,6 +1,7 @@
 #include "Shell/ApplicationSettings.h"
 
 #include "Shell/Config.h"
+#include "SettingsManager.h"
 
 #include <QDebug>
 #include <QDir>
@@ -90,6 +91,8 @@ void ApplicationSettings::save()
     QSettings settings;
     settings.setValue(kEnable3DAreaGestures, m_enable3DAreaGestures);
     settings.setValue(kAutoUpdateInterval, m_autoUpdateInterval);
+    if (render::SettingsManager* renderSettings = render::SettingsManager::engineInstance())
+        renderSettings->serialize();
 }
 
 Config* ApplicationSettings::config() const

@@ -267,8 +267,11 @@ void OgreEngine::createMaterials()
     createConstantColourMaterial("SystemSelectedProjectContourMaterial", Ogre::ColourValue(0.5f, 1, 0.5f, 1));
     createConstantColourMaterial("PreviewContainerContourMaterial", Ogre::ColourValue(0, 0, 1, 1));
 
-    Ogre::MaterialManager::getSingleton().setDefaultTextureFiltering(Ogre::TFO_ANISOTROPIC);
-    Ogre::MaterialManager::getSingleton().setDefaultAnisotropy(kAnisotropy);
+    // Texture defaults need the render system's texture manager; headless engines have none.
+    if (Ogre::TextureManager::getSingletonPtr()) {
+        Ogre::MaterialManager::getSingleton().setDefaultTextureFiltering(Ogre::TFO_ANISOTROPIC);
+        Ogre::MaterialManager::getSingleton().setDefaultAnisotropy(kAnisotropy);
+    }
 
     createMaterial("Default", Material::MT_DEFAULT);
     createMaterial("Glass", Material::MT_GLASS);
