@@ -121,14 +121,12 @@ TEST_F(HeadlessEngine, BuildsMeshesWithReadableBounds)
 
 TEST_F(HeadlessEngine, StopsAndStartsAgainInOneProcess)
 {
-    OgreEngine::destroyInstance();
+    session.stop();
     EXPECT_EQ(OgreEngine::instance(), nullptr);
     render::EngineSetup setup;
     setup.rendering = render::EngineSetup::Rendering::None;
-    setup.sink = std::make_unique<RecordingLogManager>(messages);
-    engine = OgreEngine::createInstance(store.path() + "/ogre.log", std::move(setup));
-    ASSERT_NE(engine, nullptr);
-    EXPECT_NE(engine->getMaterial("Default"), nullptr);
+    ASSERT_TRUE(session.start(logPath(), std::move(setup)));
+    EXPECT_NE(session.engine()->getMaterial("Default"), nullptr);
 }
 
 } // namespace

@@ -9,6 +9,8 @@
 #include <OgreSceneManager.h>
 #include <OgreTechnique.h>
 
+#include <QStringList>
+
 namespace {
 
 using render::renderObjectTracker;
@@ -61,12 +63,22 @@ TEST_F(RenderTracking, TheEngineEndForgetsTheLastObject)
 {
     Ogre::ManualObject* object = triangle(engine->mSceneManager, false, false);
     renderObjectTracker().notifyRenderSingleObject(section(object), nullptr, nullptr, nullptr, false);
-    render::OgreEngine::destroyInstance();
+    session.stop();
     EXPECT_EQ(renderObjectTracker().describeLastRenderedObject(), "no object had been submitted yet");
+}
+
+QStringList g_criticals;
+
+void recordCritical(QtMsgType type, const QMessageLogContext&, const QString& text)
+{
+    if (type == QtCriticalMsg)
+        g_criticals << text;
 }
 
 TEST(RenderFailures, AreLoggedOncePerTextAtEachPlace)
 {
+    g_criticals.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(recordCritical);
     render::RenderFailureLog frame(QStringLiteral("OgreView::update() renderOneFrame"));
     render::RenderFailureLog picture(QStringLiteral("picture"));
     const Ogre::RenderingAPIException broken(0, "broken", "test", __FILE__, __LINE__);
@@ -75,6 +87,12 @@ TEST(RenderFailures, AreLoggedOncePerTextAtEachPlace)
     EXPECT_FALSE(frame.report(broken));
     EXPECT_TRUE(frame.report(other));
     EXPECT_TRUE(picture.report(broken));
+    qInstallMessageHandler(previous);
+    ASSERT_EQ(g_criticals.size(), 3);
+    EXPECT_TRUE(g_criticals[0].startsWith(
+        "OgreView::update() renderOneFrame failed while drawing no object had been submitted yet - "));
+    EXPECT_TRUE(g_criticals[0].contains("broken"));
+    EXPECT_TRUE(g_criticals[1].contains("other"));
 }
 
 } // namespace

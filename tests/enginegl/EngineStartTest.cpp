@@ -5,6 +5,7 @@
 
 #include <OgreMaterialManager.h>
 #include <OgreRenderSystem.h>
+#include <OgreRoot.h>
 #include <OgreSceneManager.h>
 #include <OgreTechnique.h>
 #include <Overlay/OgreFontManager.h>

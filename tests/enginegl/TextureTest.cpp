@@ -1,12 +1,15 @@
 #include "EngineFixtures.h"
 
 #include <OgreMaterialManager.h>
+#include <OgreRenderWindow.h>
+#include <OgreRoot.h>
 #include <OgrePass.h>
 #include <OgreTechnique.h>
 #include <OgreTextureManager.h>
 
 #include <QImage>
 #include <QPixmap>
+#include <QWidget>
 
 #include <string>
 
@@ -102,10 +105,23 @@ TEST_F(Textures, RemovingForgetsEveryTexture)
     EXPECT_TRUE(engine->createTexture("oak.png", filled(8, 8, Qt::red)));
 }
 
-class EarlyRequests : public GLEngineTest
+// The start's steps one by one, with requests before the shader system is up.
+class EarlyRequests : public ::testing::Test
 {
 protected:
-    void SetUp() override {}
+    void TearDown() override
+    {
+        if (window)
+            engine->mRoot->destroyRenderTarget(window);
+        if (OgreEngine::instance())
+            OgreEngine::destroyInstance();
+    }
+
+    TemporarySettingsStore store;
+    MessageRecord messages;
+    QWidget widget;
+    OgreEngine* engine = nullptr;
+    Ogre::RenderWindow* window = nullptr;
 };
 
 TEST_F(EarlyRequests, WaitForTheShaderSystemAndAppearOnceItIsUp)
@@ -114,8 +130,8 @@ TEST_F(EarlyRequests, WaitForTheShaderSystemAndAppearOnceItIsUp)
     setup.sink = std::make_unique<RecordingLogManager>(messages);
     engine = OgreEngine::createInstance(store.path() + "/ogre.log", std::move(setup));
     ASSERT_NE(engine, nullptr);
-    dummyWidget = std::make_unique<QWidget>();
-    dummyWindow = engine->createRenderWindow("DummyWindow", dummyWidget.get());
+    window = engine->createRenderWindow("DummyWindow", &widget);
+    ASSERT_NE(window, nullptr);
 
     EXPECT_TRUE(engine->createTexture("oak.png", filled(8, 8, Qt::red)));
     EXPECT_FALSE(engine->createTexture("oak.png", filled(8, 8, Qt::red)));

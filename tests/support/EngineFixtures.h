@@ -1,15 +1,12 @@
 #pragma once
 
+#include "Engine/EngineSession.h"
 #include "Engine/OgreEngine.h"
 #include "RecordingLogManager.h"
-
-#include <OgreRenderWindow.h>
-#include <OgreRoot.h>
 
 #include <QCoreApplication>
 #include <QSettings>
 #include <QTemporaryDir>
-#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -43,59 +40,44 @@ protected:
         render::EngineSetup setup;
         setup.rendering = render::EngineSetup::Rendering::None;
         setup.sink = std::make_unique<RecordingLogManager>(messages);
-        engine = render::OgreEngine::createInstance(store.path() + "/ogre.log", std::move(setup));
-        ASSERT_NE(engine, nullptr);
+        ASSERT_TRUE(session.start(logPath(), std::move(setup)));
+        engine = session.engine();
     }
 
-    void TearDown() override
-    {
-        if (render::OgreEngine::instance())
-            render::OgreEngine::destroyInstance();
-    }
+    QString logPath() const { return store.path() + "/ogre.log"; }
 
     TemporarySettingsStore store;
     MessageRecord messages;
+    render::EngineSession session;
     render::OgreEngine* engine = nullptr;
 };
 
-// The engine on GL3+ as the program starts it: a hidden widget holds the first render window
-// ("DummyWindow"), then the shader system comes up. Runs on xcb under Xvfb.
+// The engine on GL3+ as the program starts it, with its first window in a hidden widget and
+// the shader system up. Runs on xcb under Xvfb.
 class GLEngineTest : public ::testing::Test
 {
 protected:
     void SetUp() override { startEngine(); }
-
-    void TearDown() override { stopEngine(); }
 
     void startEngine(render::IRendererIdStore* rendererIds = nullptr)
     {
         render::EngineSetup setup;
         setup.sink = std::make_unique<RecordingLogManager>(messages);
         setup.rendererIds = rendererIds;
-        engine = render::OgreEngine::createInstance(store.path() + "/ogre.log", std::move(setup));
-        ASSERT_NE(engine, nullptr);
-        dummyWidget = std::make_unique<QWidget>();
-        dummyWidget->resize(16, 16);
-        dummyWindow = engine->createRenderWindow("DummyWindow", dummyWidget.get());
-        ASSERT_NE(dummyWindow, nullptr);
-        ASSERT_TRUE(engine->initializeRTSS());
+        ASSERT_TRUE(session.start(logPath(), std::move(setup)));
+        engine = session.engine();
     }
 
     void stopEngine()
     {
-        if (!render::OgreEngine::instance())
-            return;
-        if (dummyWindow)
-            engine->mRoot->destroyRenderTarget(dummyWindow);
-        dummyWindow = nullptr;
-        render::OgreEngine::destroyInstance();
+        session.stop();
         engine = nullptr;
-        dummyWidget.reset();
     }
+
+    QString logPath() const { return store.path() + "/ogre.log"; }
 
     TemporarySettingsStore store;
     MessageRecord messages;
+    render::EngineSession session;
     render::OgreEngine* engine = nullptr;
-    std::unique_ptr<QWidget> dummyWidget;
-    Ogre::RenderWindow* dummyWindow = nullptr;
 };

@@ -151,7 +151,6 @@ private:
     explicit OgreEngine(EngineSetup setup);
     ~OgreEngine();
 
-    struct RendererTrial;
     bool chooseRenderSystem(const std::string& logPath);
     bool tryRenderer(const std::string& plugin, const std::string& logPath);
     void startRoot(const std::string& plugin, const std::string& logPath);
