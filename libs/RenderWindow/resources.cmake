@@ -33,6 +33,4 @@ add_custom_target(engine_resources ALL DEPENDS ${rw_stamp})
 
 if(TARGET RenderWindow)
   add_dependencies(RenderWindow engine_resources)
-  target_link_libraries(RenderWindow PUBLIC spdlog::spdlog)
-  target_compile_definitions(RenderWindow PRIVATE PV_OGRE_PLUGIN_DIR="${OGRE_PLUGIN_DIR}")
 endif()

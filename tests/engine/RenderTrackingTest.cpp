@@ -19,7 +19,7 @@ using RenderTracking = HeadlessEngineTest;
 
 Ogre::Renderable* section(Ogre::ManualObject* object)
 {
-    return object->getSection(0);
+    return object->getSections().front();
 }
 
 Ogre::ManualObject* triangle(Ogre::SceneManager* scene, bool normals, bool uv)

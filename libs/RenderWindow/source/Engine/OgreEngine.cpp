@@ -76,7 +76,8 @@ OgreEngine* OgreEngine::createInstance(const QString& logFilePath, EngineSetup s
         destroyInstance();
         return nullptr;
     }
-    g_engine->mPixelRatio = qApp ? qApp->devicePixelRatio() : 1.0;
+    const auto* gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
+    g_engine->mPixelRatio = gui ? gui->devicePixelRatio() : 1.0;
     return g_engine;
 }
 
@@ -167,8 +168,7 @@ bool OgreEngine::chooseRenderSystem(const std::string& logPath)
         qInfo().noquote() << "Chosen renderer : " << QString::fromStdString(candidate.plugin);
         if (mSetup.rendererIds)
             mSetup.rendererIds->setCurrentRenderId(candidate.id);
-        startRoot(candidate.plugin, logPath);
-        return true;
+        return startRoot(candidate.plugin, logPath);
     }
     return false;
 }
@@ -191,14 +191,23 @@ bool OgreEngine::tryRenderer(const std::string& plugin, const std::string& logPa
     return true;
 }
 
-void OgreEngine::startRoot(const std::string& plugin, const std::string& logPath)
+bool OgreEngine::startRoot(const std::string& plugin, const std::string& logPath)
 {
     mLogListener = std::make_unique<EngineLog>(logPath);
     mRoot = makeRoot(logPath).release();
     loadPlugin(plugin);
     loadPlugin(kImageCodec);
-    mRoot->setRenderSystem(mRoot->getAvailableRenderers().front());
-    mRoot->initialise(false, kWindowTitle);
+    // The trial just succeeded; a render system that still fails here ends the start.
+    if (mRoot->getAvailableRenderers().empty())
+        return false;
+    try {
+        mRoot->setRenderSystem(mRoot->getAvailableRenderers().front());
+        mRoot->initialise(false, kWindowTitle);
+    } catch (const Ogre::Exception& error) {
+        qWarning().noquote() << QString::fromStdString(error.getFullDescription());
+        return false;
+    }
+    return true;
 }
 
 bool OgreEngine::startWithoutRenderSystem(const std::string& logPath)

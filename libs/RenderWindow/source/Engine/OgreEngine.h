@@ -153,11 +153,13 @@ private:
 
     bool chooseRenderSystem(const std::string& logPath);
     bool tryRenderer(const std::string& plugin, const std::string& logPath);
-    void startRoot(const std::string& plugin, const std::string& logPath);
+    bool startRoot(const std::string& plugin, const std::string& logPath);
     bool startWithoutRenderSystem(const std::string& logPath);
     void createSceneManagers();
 
     void applyPending();
+    // Gives a new description its transparency (when not 0), builds and stores it.
+    Material* addMaterial(std::unique_ptr<Material> material, double transparency);
     Material* storeMaterial(std::unique_ptr<Material> material);
     std::string textureReference(const Material& material) const;
     Ogre::MaterialPtr clearedEngineMaterial(const std::string& name);

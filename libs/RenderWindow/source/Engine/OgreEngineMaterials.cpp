@@ -98,13 +98,19 @@ Material* OgreEngine::storeMaterial(std::unique_ptr<Material> material)
     return stored;
 }
 
+Material* OgreEngine::addMaterial(std::unique_ptr<Material> material, double transparency)
+{
+    if (transparency != 0)
+        material->transparency = static_cast<float>(transparency);
+    updateMaterial(material.get());
+    return storeMaterial(std::move(material));
+}
+
 Material* OgreEngine::createMaterial(const std::string& name, Material::MaterialType type)
 {
     if (Material* existing = getMaterial(name))
         return existing;
-    auto material = std::make_unique<Material>(name, type);
-    updateMaterial(material.get());
-    return storeMaterial(std::move(material));
+    return addMaterial(std::make_unique<Material>(name, type), 0);
 }
 
 Material* OgreEngine::createMaterial(const std::string& name, Material::MaterialType type,
@@ -118,11 +124,7 @@ Material* OgreEngine::createMaterial(const std::string& name, Material::Material
         updateMaterial(existing);
         return existing;
     }
-    auto material = std::make_unique<Material>(name, type, colour);
-    if (transparency != 0)
-        material->transparency = static_cast<float>(transparency);
-    updateMaterial(material.get());
-    return storeMaterial(std::move(material));
+    return addMaterial(std::make_unique<Material>(name, type, colour), transparency);
 }
 
 Material* OgreEngine::createMaterial(const std::string& name, Material::MaterialType type,
@@ -134,11 +136,7 @@ Material* OgreEngine::createMaterial(const std::string& name, Material::Material
         updateMaterial(existing);
         return existing;
     }
-    auto material = std::make_unique<Material>(name, type, textureName);
-    if (transparency != 0)
-        material->transparency = static_cast<float>(transparency);
-    updateMaterial(material.get());
-    return storeMaterial(std::move(material));
+    return addMaterial(std::make_unique<Material>(name, type, textureName), transparency);
 }
 
 Material* OgreEngine::getMaterial(const std::string& name)
