@@ -135,8 +135,20 @@ bool OgreEngine::initialize(const QString& logFilePath)
                                                                   : mSetup.resourceFolder);
     mPluginPath = withSeparator(mSetup.pluginFolder.isEmpty() ? QStringLiteral(PV_OGRE_PLUGIN_DIR)
                                                               : mSetup.pluginFolder);
-    if (mSetup.rendering == EngineSetup::Rendering::None)
-        return startWithoutRenderSystem(logPath);
+    const bool headless = mSetup.rendering == EngineSetup::Rendering::None;
+    if (!(headless ? startWithoutRenderSystem(logPath) : startWithRenderSystem(logPath)))
+        return false;
+    mRaySceneQuery = mSceneManager->createRayQuery(Ogre::Ray(Ogre::Vector3::ZERO, Ogre::Vector3::UNIT_Z),
+                                                   0xFFFFFFFF);
+    Ogre::MeshManager::getSingleton().setBoundsPaddingFactor(0);
+    // Without a render system there is no shader system to wait for.
+    if (headless)
+        createMaterials();
+    return true;
+}
+
+bool OgreEngine::startWithRenderSystem(const std::string& logPath)
+{
     if (!chooseRenderSystem(logPath)) {
         show(LogManager::LT_ERROR, kApplicationTitle,
              "Could not start application. No available renderers found.\nSee details in the log file.");
@@ -149,9 +161,6 @@ bool OgreEngine::initialize(const QString& logFilePath)
         show(LogManager::LT_WARNING, "Error loading", "Unable to load resources for 3d engine.");
         return false;
     }
-    mRaySceneQuery = mSceneManager->createRayQuery(Ogre::Ray(Ogre::Vector3::ZERO, Ogre::Vector3::UNIT_Z),
-                                                   0xFFFFFFFF);
-    Ogre::MeshManager::getSingleton().setBoundsPaddingFactor(0);
     return true;
 }
 
@@ -218,10 +227,6 @@ bool OgreEngine::startWithoutRenderSystem(const std::string& logPath)
     mBufferManager = std::make_unique<Ogre::DefaultHardwareBufferManager>();
     Ogre::MaterialManager::getSingleton().initialise();
     createSceneManagers();
-    mRaySceneQuery = mSceneManager->createRayQuery(Ogre::Ray(Ogre::Vector3::ZERO, Ogre::Vector3::UNIT_Z),
-                                                   0xFFFFFFFF);
-    Ogre::MeshManager::getSingleton().setBoundsPaddingFactor(0);
-    createMaterials();
     return true;
 }
 

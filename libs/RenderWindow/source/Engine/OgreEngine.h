@@ -151,6 +151,7 @@ private:
     explicit OgreEngine(EngineSetup setup);
     ~OgreEngine();
 
+    bool startWithRenderSystem(const std::string& logPath);
     bool chooseRenderSystem(const std::string& logPath);
     bool tryRenderer(const std::string& plugin, const std::string& logPath);
     bool startRoot(const std::string& plugin, const std::string& logPath);
