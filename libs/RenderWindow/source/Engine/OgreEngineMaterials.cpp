@@ -1,7 +1,6 @@
 // The render materials and textures of the engine.
 #include "Engine/OgreEngine.h"
 
-#include <OgreDataStream.h>
 #include <OgreException.h>
 #include <OgreImage.h>
 #include <OgreMaterialManager.h>
@@ -14,8 +13,10 @@
 #include <QBuffer>
 #include <QByteArray>
 #include <QFile>
+#include <QImage>
 
 #include <array>
+#include <cstring>
 
 namespace render {
 
@@ -77,13 +78,20 @@ std::string imageFormatOf(const std::string& name)
     return dot == std::string::npos ? std::string("bmp") : name.substr(dot + 1);
 }
 
-Ogre::Image decoded(const QByteArray& bytes, const std::string& format)
+// Decoded by Qt: Ogre's image codec frees the pixels it decodes with the wrong allocator.
+// A null format lets the content tell.
+bool decoded(const QByteArray& bytes, const char* format, Ogre::Image& image)
 {
-    Ogre::DataStreamPtr stream(new Ogre::MemoryDataStream(const_cast<char*>(bytes.constData()),
-                                                          static_cast<size_t>(bytes.size())));
-    Ogre::Image image;
-    image.load(stream, format);
-    return image;
+    QImage source;
+    if (!source.loadFromData(bytes, format))
+        return false;
+    source = source.convertToFormat(QImage::Format_RGBA8888);
+    image.create(Ogre::PF_BYTE_RGBA, static_cast<Ogre::uint32>(source.width()),
+                 static_cast<Ogre::uint32>(source.height()));
+    const size_t rowBytes = static_cast<size_t>(source.width()) * 4;
+    for (int y = 0; y < source.height(); ++y)
+        std::memcpy(image.getData(0, static_cast<Ogre::uint32>(y)), source.constScanLine(y), rowBytes);
+    return true;
 }
 
 } // namespace
@@ -338,10 +346,11 @@ bool OgreEngine::createTexture(const std::string& name, const QPixmap& pixmap)
 bool OgreEngine::loadTexture(const std::string&, const std::string& filePath)
 {
     QFile file(QString::fromStdString(filePath));
-    if (!Ogre::TextureManager::getSingletonPtr() || !file.open(QIODevice::ReadOnly))
+    Ogre::Image image;
+    if (!Ogre::TextureManager::getSingletonPtr() || !file.open(QIODevice::ReadOnly)
+        || !decoded(file.readAll(), nullptr, image))
         return false;
     try {
-        const Ogre::Image image = decoded(file.readAll(), imageFormatOf(filePath));
         Ogre::TextureManager::getSingleton().loadImage(filePath, Ogre::RGN_DEFAULT, image);
     } catch (const Ogre::Exception&) {
         return false;
@@ -357,10 +366,10 @@ bool OgreEngine::loadTexture(const std::string& name, const QPixmap& pixmap)
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    if (!pixmap.save(&buffer, format.c_str()))
+    Ogre::Image image;
+    if (!pixmap.save(&buffer, format.c_str()) || !decoded(bytes, format.c_str(), image))
         return false;
     try {
-        Ogre::Image image = decoded(bytes, format);
         limitSize(image);
         Ogre::TextureManager::getSingleton().loadImage(name, Ogre::RGN_DEFAULT, image);
     } catch (const Ogre::Exception&) {
