@@ -3,6 +3,7 @@
 #include "Model/CAssembly.h"
 #include "Model/EntityTreeVisitor.h"
 #include "Model/SetParentDelegate.h"
+#include "SettingsManager.h"
 
 #include <memory>
 #include <typeinfo>
@@ -259,4 +260,9 @@ IProject* CProject::clone(bool deep, bool keepIds) const
 IEntity* CProject::cloneEntity(bool deep, bool keepIds) const
 {
     return clone(deep, keepIds);
+}
+
+double CProject::getWallThickness() const
+{
+    return render::SettingsManager::instance().wallThickness;
 }

@@ -58,6 +58,8 @@ public:
     void setDueDate(const QDate& date) override;
     geometry::Vec3 getProjectDimension() const override;
     void setProjectDimension(const geometry::Vec3& dimension) override;
+    // The thickness every wall is drawn and checked with: the render settings' value.
+    double getWallThickness() const;
     eAcceptance getAcceptanceStatus() const override;
     void setAcceptanceStatus(eAcceptance status) override;
     int getCompleteness() const override;

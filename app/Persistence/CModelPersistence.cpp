@@ -5,6 +5,7 @@
 #include "CDatabase.h"
 #include "CDatabaseServiceManager.h"
 #include "DalContext.h"
+#include "Engine/OgreEngine.h"
 #include "Model/CCustomerInfo.h"
 #include "Model/CMaterial.h"
 #include "Model/CProject.h"
@@ -59,6 +60,8 @@ void CModel::load(int, int projectId)
     resetFilters();
     if (!dal)
         return;
+    if (render::OgreEngine* engine = render::OgreEngine::instance())
+        engine->removeMaterialsAndTextures();
     IDatabase& database = dal->database();
     connectedFor(database, [&] { return inReadTransaction(database, [&] {
         ModelPersistence persistence(*dal, nullptr);

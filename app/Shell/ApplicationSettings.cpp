@@ -2,6 +2,7 @@
 
 #include "Shell/Config.h"
 #include "optimizer/OptimizerSettingsManager.h"
+#include "SettingsManager.h"
 
 #include <QDebug>
 #include <QDir>
@@ -92,6 +93,8 @@ void ApplicationSettings::save()
     QSettings settings;
     settings.setValue(kEnable3DAreaGestures, m_enable3DAreaGestures);
     settings.setValue(kAutoUpdateInterval, m_autoUpdateInterval);
+    if (render::SettingsManager* renderSettings = render::SettingsManager::engineInstance())
+        renderSettings->serialize();
 }
 
 Config* ApplicationSettings::config() const

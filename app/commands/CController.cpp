@@ -15,6 +15,7 @@
 #include "Model/CProject.h"
 #include "Model/IVerifiable.h"
 #include "Model/ModelEnvironment.h"
+#include "Engine/OgreEngine.h"
 
 #include <QDebug>
 
@@ -376,6 +377,8 @@ void CController::newModel()
     emit modelReset();
     clearCommandStack();
     announce({CActionInfo(eModelReset)});
+    if (render::OgreEngine* engine = render::OgreEngine::instance())
+        engine->removeMaterialsAndTextures();
     announce({CActionInfo(eAllItems), CActionInfo(eHierarchyLevel), CActionInfo(eNestedCommands)});
     clearCommandStack();
 }

@@ -231,7 +231,7 @@ void Edge::tesselate(float thickness) const
     mThickness = thickness;
     if (mType == eNoProfile)
         return;
-    const double tolerance = SettingsManager::instance().getArcTolerance();
+    const double tolerance = SettingsManager::instance().edgeTessellationTolerance;
     EdgeProfile(*this, thickness, tolerance, mPoints, mNormals).build();
     if (mRotation != 0.0f)
         rotateProfile();

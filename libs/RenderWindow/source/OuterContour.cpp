@@ -731,7 +731,7 @@ void OuterContour::samplePoints()
 {
     points.clear();
     normals.clear();
-    const float tolerance = SettingsManager::instance().getCurveTolerance();
+    const float tolerance = SettingsManager::instance().contourTessellationTolerance;
     std::optional<Ogre::Vector2> curveEnd;
     const int n = count();
     for (int k = 0; k < n; ++k) {

@@ -52,7 +52,7 @@ void RoundHole::tesselate()
     if (!dirty)
         return;
     // Copied once: the board keeps its holes' outlines stable while the setting changes.
-    static const float tolerance = SettingsManager::instance().getArcTolerance();
+    static const float tolerance = SettingsManager::instance().edgeTessellationTolerance;
     points.clear();
     normals.clear();
     edgeStates.clear();

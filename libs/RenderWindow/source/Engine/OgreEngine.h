@@ -1,0 +1,198 @@
+#pragma once
+
+#include "Engine/EngineLog.h"
+#include "Engine/EngineSetup.h"
+#include "Engine/LogManager.h"
+#include "Engine/Material.h"
+
+#include <OgreColourValue.h>
+#include <OgreMesh.h>
+
+#include <QList>
+#include <QPixmap>
+#include <QString>
+
+#include <list>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+class QWidget;
+
+namespace Ogre {
+class DefaultHardwareBufferManager;
+class OverlaySystem;
+class Pass;
+class RaySceneQuery;
+class RenderWindow;
+class Root;
+class SceneManager;
+class SceneNode;
+namespace RTShader {
+class ShaderGenerator;
+}
+} // namespace Ogre
+
+namespace render {
+
+class Object;
+class SGTechniqueResolverListener;
+class SettingsManager;
+
+// The one 3D engine of the process: the root with its render system, the two scene managers,
+// the render materials and textures, the shader generator, the registry of render objects and
+// the message sink. Everything runs on the GUI thread.
+//
+// Start: createInstance, a first render window (createRenderWindow), initializeRTSS. Stop:
+// destroyInstance, after every view has let go of its render window.
+class OgreEngine
+{
+public:
+    // Kind of a render object, also the query flags of its entities: pick masks are unions.
+    enum ObjectType {
+        OT_PROJECT = 1,
+        OT_ASSEMBLY = 2,
+        OT_BOARD = 4,
+        OT_DOOR = 8,
+        OT_DRAWER = 16,
+        OT_HARDWARE = 32,
+        OT_EDITOR_MESH = 256,
+        OT_ARROW_HANDLE = 512,
+        OT_SPHERE_HANDLE = 1024
+    };
+
+    // Stored on a render object as "kComponentGroupName"; grouped objects are not picked.
+    enum ComponentGroups { CG_CABINET = 0, CG_NONE = 1 };
+
+    // A texture's source: a file (empty pixmap) or a pixmap (empty path).
+    struct TextureLocation
+    {
+        std::string filePath;
+        QPixmap pixmap;
+    };
+
+    // Null when no render system starts or the resources cannot be registered; the reason
+    // has gone to the sink. Must not be called while an engine exists.
+    static OgreEngine* createInstance(const QString& logFilePath, EngineSetup setup = {});
+    static OgreEngine* instance();
+    static void destroyInstance();
+
+    bool initialize(const QString& logFilePath);
+
+    // A render window drawn into the widget's native X11 window; null (after a message) when
+    // the render system refuses it.
+    Ogre::RenderWindow* createRenderWindow(const std::string& name, QWidget* widget);
+    void updatePixelRatio(double ratio);
+    double pixelRatio() const { return mPixelRatio; }
+    Ogre::SceneManager* getPreviewSceneManager(bool = false) const { return mPreviewSceneManager; }
+    bool hasRenderSystem() const;
+
+    // True when the plug-in loaded; a failure shows "Error loading plugin".
+    bool loadPlugin(const std::string& name);
+    bool loadPlugin(const std::string& name, Ogre::Root* root);
+    // Registers the locations of "resources.cfg"; throws the engine's exception on a bad file.
+    void setupResources();
+
+    // The message sink; the engine owns it. Null silences every message.
+    void setLogManager(LogManager* sink);
+    void showMessage(const std::string& title, const std::string& text);
+    void showWarningMessage(const std::string& title, const std::string& text);
+    void showErrorMessage(const std::string& title, const std::string& text);
+    void logMessage(const std::string& text);
+    void logWarningMessage(const std::string& text);
+    void logErrorMessage(const std::string& text);
+
+    // Render materials. A description is created once per name and owned by the engine until
+    // removeMaterialsAndTextures or the engine's end, also after a newer one took its name.
+    Material* createMaterial(const std::string& name, Material::MaterialType type);
+    Material* createMaterial(const std::string& name, Material::MaterialType type,
+                             const Ogre::ColourValue& colour, double transparency);
+    Material* createMaterial(const std::string& name, Material::MaterialType type,
+                             const std::string& textureName, double transparency);
+    Material* getMaterial(const std::string& name);
+    void updateMaterial(Material* material);
+    void createTransparentMaterial(const std::string& name, const Ogre::ColourValue& colour,
+                                   bool twoPass, const std::string& textureName);
+    bool createTexture(const std::string& name, const std::string& filePath);
+    bool createTexture(const std::string& name, const QPixmap& pixmap);
+    std::string getTexturePath(const std::string& name) const;
+    QPixmap getTexturePixmap(const std::string& name) const;
+    void createMaterials();
+    // Forgets the project's materials and textures; the four standard descriptions and the
+    // system materials stay.
+    void removeMaterialsAndTextures();
+
+    // Shader generation for every material; needs a first render window. False (after a
+    // message) when the shader generator cannot start.
+    bool initializeRTSS();
+    void shutdownRTSS();
+    QString describeLastRenderedObject() const;
+
+    // Registry of render objects by id; a second object under an id replaces the first.
+    void attachObject(int id, Object* object);
+    void detachObject(int id);
+    Object* getObject(int id) const;
+
+    void createScene(Ogre::SceneManager* sceneManager);
+    void setMainLightColor(const Ogre::ColourValue& colour);
+    const Ogre::ColourValue& mainLightColor() const { return mMainLightColour; }
+    static void collectAllChildNodes(Ogre::SceneNode* node, QList<Ogre::SceneNode*>& nodes);
+    void destroySceneManager(Ogre::SceneManager* sceneManager);
+    // Diagnostic: adds a sub-mesh "Normals" with a line along each vertex normal.
+    void showNormals(Ogre::SharedPtr<Ogre::Mesh> mesh);
+
+    Ogre::Root* mRoot = nullptr;
+    Ogre::SceneManager* mSceneManager = nullptr;
+    Ogre::SceneManager* mPreviewSceneManager = nullptr;
+    Ogre::RaySceneQuery* mRaySceneQuery = nullptr;
+
+private:
+    explicit OgreEngine(EngineSetup setup);
+    ~OgreEngine();
+
+    bool startWithRenderSystem(const std::string& logPath);
+    bool chooseRenderSystem(const std::string& logPath);
+    bool tryRenderer(const std::string& plugin, const std::string& logPath);
+    bool startRoot(const std::string& plugin, const std::string& logPath);
+    bool startWithoutRenderSystem(const std::string& logPath);
+    void createSceneManagers();
+
+    void applyPending();
+    // Gives a new description its transparency (when not 0), builds and stores it.
+    Material* addMaterial(std::unique_ptr<Material> material, double transparency);
+    Material* storeMaterial(std::unique_ptr<Material> material);
+    std::string textureReference(const Material& material) const;
+    Ogre::MaterialPtr clearedEngineMaterial(const std::string& name);
+    void addVertexColourPass(Ogre::Technique* technique, const std::string& textureName);
+    void createConstantColourMaterial(const std::string& name, const Ogre::ColourValue& colour);
+    void setPassConstantColour(Ogre::Pass* pass, const Ogre::ColourValue& colour);
+    bool loadTexture(const std::string& name, const std::string& filePath);
+    bool loadTexture(const std::string& name, const QPixmap& pixmap);
+    bool queueTexture(const std::string& name, TextureLocation location);
+    void showTextureError(const std::string& name);
+    void show(LogManager::LogType type, const std::string& title, const std::string& text);
+
+    EngineSetup mSetup;
+    std::string mResourcePath;
+    std::string mPluginPath;
+    std::unique_ptr<SettingsManager> mSettingsManager;
+    std::unique_ptr<LogManager> mLogManager;
+    std::map<int, Object*> mObjectMap;
+    bool mMaterialsReady = false;
+    std::list<Material*> mPendingMaterials;
+    std::map<std::string, std::unique_ptr<Material>> mMaterials;
+    // Descriptions whose name a newer one took; render objects may still point to them.
+    std::vector<std::unique_ptr<Material>> mReplacedMaterials;
+    std::map<std::string, TextureLocation> mPendingTextures;
+    std::map<std::string, TextureLocation> mTextures;
+    Ogre::ColourValue mMainLightColour{200, 200, 200, 1};
+    Ogre::RTShader::ShaderGenerator* mShaderGenerator = nullptr;
+    std::unique_ptr<SGTechniqueResolverListener> mTechniqueResolver;
+    std::unique_ptr<Ogre::OverlaySystem> mOverlaySystem;
+    double mPixelRatio = 1.0;
+    std::unique_ptr<EngineLog> mLogListener;
+    std::unique_ptr<Ogre::DefaultHardwareBufferManager> mBufferManager;
+};
+
+} // namespace render
