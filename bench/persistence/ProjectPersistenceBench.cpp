@@ -1,5 +1,7 @@
 // Saving and loading a project of 1,000 boards (4 edges, 2 surfaces, 4 outline points and
-// 3 holes each) in a database that already holds 20 such projects.
+// 3 holes each) in a database that already holds 20 such projects, beside the same rows read
+// and inserted straight on SQLite in the same run; the summary gives each case as a ratio to
+// that baseline and the statements each load and save ran.
 #include "CDatabase.h"
 #include "CDatabaseServiceManager.h"
 #include "DalContext.h"
@@ -10,12 +12,18 @@
 #include "Model/CProject.h"
 #include "Persistence/ModelPersistence.h"
 #include "PreparedDatabase.h"
+#include "RawProjectRows.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QSqlDriver>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
 
+#include <cstdio>
+#include <map>
 #include <memory>
 
 namespace {
@@ -46,6 +54,40 @@ std::unique_ptr<CProject> makeProject(int number)
     return project;
 }
 
+sqlite3* handleOf(CDatabase& database)
+{
+    return *static_cast<sqlite3* const*>(database.getDatabase().driver()->handle().data());
+}
+
+// Counts the statements SQLite runs on the connection while it is installed (a connection
+// closed in between takes the counter with it).
+class StatementCounter
+{
+public:
+    explicit StatementCounter(CDatabase& database) : m_database(database)
+    {
+        m_database.connect();
+        m_connection = handleOf(m_database);
+        sqlite3_trace_v2(m_connection, SQLITE_TRACE_STMT, &StatementCounter::count, this);
+    }
+    ~StatementCounter()
+    {
+        if (m_database.isConnected() && handleOf(m_database) == m_connection)
+            sqlite3_trace_v2(m_connection, 0, nullptr, nullptr);
+    }
+    long statements() const { return m_statements; }
+
+private:
+    static int count(unsigned, void* context, void*, void*)
+    {
+        ++static_cast<StatementCounter*>(context)->m_statements;
+        return 0;
+    }
+    CDatabase& m_database;
+    sqlite3* m_connection = nullptr;
+    long m_statements = 0;
+};
+
 class Fixture
 {
 public:
@@ -62,7 +104,11 @@ public:
             save(*project);
             m_lastProjectId = project->getId();
         }
+        QFile::copy(path, rawPath());
     }
+
+    // A copy of the seeded database, so that the baseline's rows never mix with the stored ones.
+    QString rawPath() const { return m_dir.filePath("raw.db3"); }
 
     bool save(CProject& project)
     {
@@ -72,6 +118,8 @@ public:
         m_database->disconnect();
         return saved;
     }
+
+    CDatabase& database() { return *m_database; }
 
     int storedProjectId() const { return m_lastProjectId; }
 
@@ -87,6 +135,36 @@ Fixture& fixture()
     static Fixture instance;
     return instance;
 }
+
+std::map<std::string, long>& statementCounts()
+{
+    static std::map<std::string, long> counts;
+    return counts;
+}
+
+void BM_RawRead(benchmark::State& state)
+{
+    Fixture& stored = fixture();
+    RawProjectRows rows(stored.rawPath().toStdString());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(rows.read(stored.storedProjectId()));
+    state.counters["rows"] = rows.rowCount();
+}
+BENCHMARK(BM_RawRead)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// Runs after the read: the inserted copies keep their parents' keys and would be read too.
+void BM_RawInsert(benchmark::State& state)
+{
+    Fixture& stored = fixture();
+    RawProjectRows rows(stored.rawPath().toStdString());
+    rows.read(stored.storedProjectId());
+    for (auto _ : state) {
+        if (!rows.insertAgain())
+            state.SkipWithError("raw insert failed");
+    }
+    state.counters["rows"] = rows.rowCount();
+}
+BENCHMARK(BM_RawInsert)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_SaveNewProject(benchmark::State& state)
 {
@@ -110,6 +188,11 @@ void BM_SaveLoadedProjectAgain(benchmark::State& state)
     Fixture& stored = fixture();
     CModel model;
     model.load(0, stored.storedProjectId());
+    {
+        StatementCounter counter(stored.database());
+        model.save();
+        statementCounts()["save after load"] = counter.statements();
+    }
     for (auto _ : state) {
         if (!stored.save(*model.getCurrentProject()))
             state.SkipWithError("save failed");
@@ -120,17 +203,54 @@ BENCHMARK(BM_SaveLoadedProjectAgain)->Unit(benchmark::kMillisecond)->Iterations(
 void BM_LoadProject(benchmark::State& state)
 {
     Fixture& stored = fixture();
+    {
+        CModel model;
+        StatementCounter counter(stored.database());
+        model.load(0, stored.storedProjectId());
+        statementCounts()["load"] = counter.statements();
+    }
     for (auto _ : state) {
         CModel model;
         model.load(0, stored.storedProjectId());
         benchmark::DoNotOptimize(model.getCurrentProject());
         state.PauseTiming();
-        if (model.getCurrentAssembly()->boards().size() != kBoards)
-            state.SkipWithError("load incomplete");
+        const bool complete = model.getCurrentAssembly()->boards().size() == kBoards;
         state.ResumeTiming();
+        if (!complete)
+            state.SkipWithError("load incomplete");
     }
 }
 BENCHMARK(BM_LoadProject)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// Keeps each case's mean real time for the summary.
+class RatioReporter : public benchmark::ConsoleReporter
+{
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs)
+            m_times[run.benchmark_name()] = run.GetAdjustedRealTime();
+    }
+
+    void printSummary() const
+    {
+        const auto ratio = [this](const char* name, const char* baseline) {
+            const auto found = m_times.find(name);
+            const auto base = m_times.find(baseline);
+            if (found != m_times.end() && base != m_times.end() && base->second > 0)
+                std::printf("%-28s %6.2fx %s\n", name, found->second / base->second, baseline);
+        };
+        ratio("BM_SaveNewProject/iterations:5", "BM_RawInsert/iterations:5");
+        ratio("BM_SaveLoadedProjectAgain/iterations:5", "BM_RawInsert/iterations:5");
+        ratio("BM_LoadProject/iterations:5", "BM_RawRead/iterations:5");
+        for (const auto& entry : statementCounts())
+            std::printf("statements per %s: %ld\n", entry.first.c_str(), entry.second);
+    }
+
+private:
+    std::map<std::string, double> m_times;
+};
 
 } // namespace
 
@@ -139,7 +259,9 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.printSummary();
     benchmark::Shutdown();
     return 0;
 }
