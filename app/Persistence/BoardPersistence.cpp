@@ -5,6 +5,7 @@
 #include "Model/CBoard.h"
 #include "Persistence/DimensionDrawingLoader.h"
 #include "Persistence/KindPersistence.h"
+#include "Persistence/StoredRows.h"
 #include "Persistence/TreeWalks.h"
 
 #include <memory>
@@ -49,7 +50,7 @@ bool readSlantingData(CBoard& board, TreeSession& session, bool announce)
     if (board.getSlantingDataId() == 0)
         return true;
     dal::SlantingDataRow row;
-    if (!session.dal.slantingData().getById(session.database, board.getSlantingDataId(), row))
+    if (!session.rows.slantingData(board.getSlantingDataId(), row))
         return false;
     auto slanting = std::make_unique<CSlantingData>();
     applyRow(row, *slanting);
@@ -61,28 +62,22 @@ bool readSlantingData(CBoard& board, TreeSession& session, bool announce)
 
 void readParts(CBoard& board, TreeSession& session)
 {
-    std::vector<dal::EdgeRow> edges;
-    session.dal.edges().getByBoardId(session.database, board.getId(), edges);
-    for (const dal::EdgeRow& row : edges) {
+    for (const dal::EdgeRow& row : session.rows.edgesOfBoard(board.getId())) {
         auto edge = std::make_unique<CEdge>();
         applyRow(row, *edge);
         board.insertEdge(edge.release());
     }
-    std::vector<dal::SurfaceRow> surfaces;
-    session.dal.surfaces().getByBoardId(session.database, board.getId(), surfaces);
-    for (const dal::SurfaceRow& row : surfaces) {
+    for (const dal::SurfaceRow& row : session.rows.surfacesOfBoard(board.getId())) {
         auto surface = std::make_unique<CSurface>();
         applyRow(row, *surface);
         board.surfaces().insert(std::move(surface), -1);
     }
-    std::vector<dal::ControlPointRow> points;
-    session.dal.controlPoints().getByBoardId(session.database, board.getId(), points);
-    for (const dal::ControlPointRow& row : points) {
+    for (const dal::ControlPointRow& row : session.rows.controlPointsOfBoard(board.getId())) {
         auto point = std::make_unique<CControlPoint>();
         applyRow(row, *point);
         board.insertControlPoint(point.release());
     }
-    loadDimensionDrawings(session.database, board, board.dimensionDrawings());
+    loadDimensionDrawings(session.rows, board, board.dimensionDrawings());
 }
 
 void normaliseJoineryTypes(CBoard& board)

@@ -5,6 +5,7 @@
 #include "Model/CDimensionLine.h"
 #include "Persistence/DimensionDrawingLoader.h"
 #include "Persistence/KindPersistence.h"
+#include "Persistence/StoredRows.h"
 #include "Persistence/TreeWalks.h"
 
 #include <QCoreApplication>
@@ -63,9 +64,7 @@ bool load(CDimensionDrawing& drawing, TreeSession& session, bool announce)
     lines.clear();
     if (drawing.getId() == 0)
         return true;
-    std::vector<dal::DimensionLineRow> rows;
-    session.dal.dimensionLines().getByDimensionDrawingId(session.database, drawing.getId(), rows);
-    for (const dal::DimensionLineRow& row : rows) {
+    for (const dal::DimensionLineRow& row : session.rows.linesOfDrawing(drawing.getId())) {
         auto line = std::make_unique<CDimensionLine>();
         applyRow(row, *line);
         lines.insert(std::move(line), -1);

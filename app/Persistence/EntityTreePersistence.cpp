@@ -2,6 +2,7 @@
 
 #include "CDatabaseServiceManager.h"
 #include "Persistence/PersistenceJournal.h"
+#include "Persistence/StoredRows.h"
 #include "Persistence/TreeOperations.h"
 
 namespace EntityTreePersistence {
@@ -13,7 +14,8 @@ bool withSession(IDatabase& database, PersistenceJournal& journal, Work work)
     DalContext* dal = CDatabaseServiceManager::context();
     if (!dal)
         return false;
-    persistence::TreeSession session{database, *dal, journal};
+    persistence::StoredRows rows(database, *dal);
+    persistence::TreeSession session{database, *dal, journal, rows};
     return work(session);
 }
 

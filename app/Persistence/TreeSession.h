@@ -7,13 +7,17 @@ class PersistenceJournal;
 
 namespace persistence {
 
-// One walk over an entity tree: the caller's connected database, the repositories and the
-// journal that keeps the model in step with the caller's transaction.
+class StoredRows;
+
+// One walk over an entity tree: the caller's connected database, the repositories, the
+// journal that keeps the model in step with the caller's transaction, and where a load finds
+// its rows.
 struct TreeSession
 {
     IDatabase& database;
     DalContext& dal;
     PersistenceJournal& journal;
+    StoredRows& rows;
 };
 
 } // namespace persistence
