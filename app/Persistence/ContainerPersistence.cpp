@@ -336,6 +336,7 @@ bool load(CProject& project, TreeSession& session, bool announce)
     }
     loadDimensionDrawings(session.rows, project, project.dimensionDrawings());
     adoptAndLoad(project, session, announce, project.assemblies(), project.walls(), project.dimensionDrawings());
+    resolveLineEnds(project, session);
     return true;
 }
 

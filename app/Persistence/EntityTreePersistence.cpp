@@ -1,6 +1,7 @@
 #include "Persistence/EntityTreePersistence.h"
 
 #include "CDatabaseServiceManager.h"
+#include "Persistence/KindPersistence.h"
 #include "Persistence/PersistenceJournal.h"
 #include "Persistence/StoredRows.h"
 #include "Persistence/TreeOperations.h"
@@ -15,7 +16,8 @@ bool withSession(IDatabase& database, PersistenceJournal& journal, Work work)
     if (!dal)
         return false;
     persistence::StoredRows rows(database, *dal);
-    persistence::TreeSession session{database, *dal, journal, rows};
+    std::vector<CDimensionLine*> lines;
+    persistence::TreeSession session{database, *dal, journal, rows, lines};
     return work(session);
 }
 
@@ -66,8 +68,18 @@ bool removeFromDeletedWithChildren(IEntity& entity, IDatabase& database)
 bool saveWithChildren(IEntity& entity, IDatabase& database, int parentId, eTable parentTable)
 {
     return settledAtOnce(database, [&](persistence::TreeSession& session) {
-        return persistence::tree::save(entity, session, parentId, parentTable);
+        return persistence::tree::save(entity, session, parentId, parentTable)
+            && persistence::kinds::writeLines(session, entity);
     });
+}
+
+bool loadChildren(IEntity& entity, IDatabase& database, bool announce, PersistenceJournal& journal)
+{
+    const bool loaded = withSession(database, journal, [&](persistence::TreeSession& session) {
+        return persistence::tree::load(entity, session, announce);
+    });
+    journal.commit();
+    return loaded;
 }
 
 bool deleteWithChildren(IEntity& entity, IDatabase& database, PersistenceJournal& journal)
@@ -88,7 +100,8 @@ bool saveWithChildren(IEntity& entity, IDatabase& database, int parentId, eTable
                       PersistenceJournal& journal)
 {
     return withSession(database, journal, [&](persistence::TreeSession& session) {
-        return persistence::tree::save(entity, session, parentId, parentTable);
+        return persistence::tree::save(entity, session, parentId, parentTable)
+            && persistence::kinds::writeLines(session, entity);
     });
 }
 

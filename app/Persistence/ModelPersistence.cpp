@@ -66,7 +66,10 @@ bool ModelPersistence::loadProjectWalls(IDatabase& database, int projectId, CPro
 
 bool ModelPersistence::loadProjectChildren(IDatabase& database, CProject& project, bool announce)
 {
-    return EntityGraphPersistence::loadProjectChildren(database, project, announce);
+    PersistenceJournal journal;
+    const bool loaded = EntityGraphPersistence::loadProjectChildren(database, project, announce, journal);
+    m_messages = journal.messages();
+    return loaded;
 }
 
 bool ModelPersistence::loadCustomer(IDatabase& database, int customerId, CCustomerInfo& customer)

@@ -223,7 +223,8 @@ bool removeById(int id, IEntity& owner, TreeSession& session, Prepare prepare)
     entity.setParent(&owner);
     PersistenceJournal scratch;
     StoredRows rows(session.database, session.dal);
-    TreeSession own{session.database, session.dal, scratch, rows};
+    std::vector<CDimensionLine*> lines;
+    TreeSession own{session.database, session.dal, scratch, rows, lines};
     prepare(entity, own);
     return remove(entity, own);
 }

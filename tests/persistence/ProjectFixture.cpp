@@ -8,6 +8,7 @@
 #include "Model/CWall.h"
 #include "Model/AttributeIdentifier.h"
 #include "Model/FaceIdentifier.h"
+#include "Model/EntityLookup.h"
 
 #include <QPainter>
 
@@ -18,6 +19,26 @@ namespace persistence_test {
 namespace {
 
 const std::string kAwkward = "O'Brien's \"Eck\"; K\xc3\xbc" "che \xe2\x80\x93 \xe6\xa3\x9a";
+
+// What the line end measures, by the database ids of the entity's path below the project and
+// its type: model ids are numbered afresh by every load.
+std::string measured(const CDimensionLine& line, bool start)
+{
+    const IEntity* top = &line;
+    while (top->getParent())
+        top = top->getParent();
+    int vertex = 0;
+    std::unique_ptr<ItemIdentifier> point(start ? line.convertStartPoint(vertex) : line.convertEndPoint(vertex));
+    if (point->type == eProjectItem)
+        return "project";
+    const IEntity* target = EntityLookup(dynamic_cast<CProject*>(const_cast<IEntity*>(top))).find(*point);
+    if (!target)
+        return "nothing";
+    std::string path;
+    for (const IEntity* at = target; at && at->getType() != eProjectItem; at = at->getParent())
+        path = std::to_string(at->getType()) + ":" + std::to_string(at->getId()) + (path.empty() ? "" : "/") + path;
+    return path;
+}
 
 CDimensionDrawing* addDrawing(CDimensionDrawingMixinCollection& owner, const std::string& name)
 {
@@ -239,11 +260,11 @@ void dumpDrawings(std::ostringstream& out, const EntityCollection<IDimensionDraw
             out << "    line";
             put(out, "id", l.getId());
             put(out, "drawing", l.getDimensionDrawingId());
-            put(out, "start", l.getStartCommon());
+            put(out, "start", measured(l, true));
             out << " startKind=" << l.getStartChangeSource() << '/' << l.getStartIdentifierType() << '/'
                 << l.getStartFaceType() << '/' << l.getStartFaceNumbers() << '/' << l.getStartAttributeType() << '/'
                 << l.getStartAttributeNumbers();
-            put(out, "end", l.getEndCommon());
+            put(out, "end", measured(l, false));
             out << " endKind=" << l.getEndChangeSource() << '/' << l.getEndIdentifierType() << '/' << l.getEndFaceType()
                 << '/' << l.getEndFaceNumbers() << '/' << l.getEndAttributeType() << '/' << l.getEndAttributeNumbers();
             out << " vertices=" << l.getStartVertexId() << ',' << l.getEndVertexId();
