@@ -13,7 +13,10 @@
 #include "Model/EntityGraphOperations.h"
 #include "Model/EntityLookup.h"
 #include "Model/FaceIdentifier.h"
+#include "Model/ModelStore.h"
 
+#include <QCoreApplication>
+#include <QDateTime>
 #include <QDebug>
 
 #include <algorithm>
@@ -28,6 +31,20 @@ ItemIdentifier projectContainer()
     ItemIdentifier container;
     container.type = eProjectItem;
     return container;
+}
+
+struct LoadFlag
+{
+    CModel& model;
+    explicit LoadFlag(CModel& m) : model(m) { model.setInitialLoadStarted(true); }
+    ~LoadFlag() { model.setInitialLoadStarted(false); }
+};
+
+ModelLoadResult noStore()
+{
+    ModelLoadResult result;
+    result.message = QCoreApplication::translate("CModel", "No database is open.").toStdString();
+    return result;
 }
 
 } // namespace
@@ -370,4 +387,74 @@ void CModel::selectLoadedAssembly()
 {
     if (CAssembly* assembly = getCurrentAssembly())
         setCurrentItemIdentifier(ItemIdentifier(assembly->modelId(), eAssemblyItem));
+}
+
+
+ModelLoadResult CModel::load(int, int projectId)
+{
+    LoadFlag loading(*this);
+    replaceCustomerAndProject();
+    resetFilters();
+    IModelStore* store = ModelStore::current();
+    if (!store)
+        return noStore();
+    m_textures.clear();
+    const ModelLoadResult result = store->loadProject(projectId, *m_customer, *m_project, m_textures);
+    fillMaterialMap();
+    selectLoadedAssembly();
+    return result;
+}
+
+bool CModel::load_from_db(CDatabase* database, int customerId, int projectId, bool suppressTextures)
+{
+    LoadFlag loading(*this);
+    replaceCustomerAndProject();
+    resetFilters();
+    IModelStore* store = ModelStore::current();
+    if (!store || !database)
+        return false;
+    if (!suppressTextures)
+        m_textures.clear();
+    const ModelLoadResult result = store->loadProjectFrom(*database, customerId, projectId, !suppressTextures,
+                                                          *m_customer, *m_project, m_textures);
+    fillMaterialMap();
+    selectLoadedAssembly();
+    return result.loaded();
+}
+
+bool CModel::save()
+{
+    IModelStore* store = ModelStore::current();
+    if (!m_project || !store)
+        return false;
+    if (!m_customer)
+        m_customer = std::make_unique<CCustomerInfo>();
+    m_project->setLastActivityTimestamp(QDateTime::currentDateTime());
+    return store->saveProject(*m_customer, *m_project, m_saveMessages);
+}
+
+void CModel::loadTextures()
+{
+    IModelStore* store = ModelStore::current();
+    if (!store)
+        return;
+    m_textures.clear();
+    store->loadMaterials(m_textures);
+    fillMaterialMap();
+}
+
+void CModel::loadTextures(CDatabase* database)
+{
+    IModelStore* store = ModelStore::current();
+    if (!store || !database)
+        return;
+    m_textures.clear();
+    store->loadMaterials(*database, m_textures);
+    fillMaterialMap();
+}
+
+bool CModel::removeFromDeletedWithChildren(IEntity* entity)
+{
+    IModelStore* store = ModelStore::current();
+    return entity && store && store->removeFromDeletedWithChildren(*entity);
 }

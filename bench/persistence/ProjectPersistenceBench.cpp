@@ -10,6 +10,8 @@
 #include "Model/CCustomerInfo.h"
 #include "Model/CModel.h"
 #include "Model/CProject.h"
+#include "Model/ModelStore.h"
+#include "Persistence/DatabaseModelStore.h"
 #include "Persistence/ModelPersistence.h"
 #include "PreparedDatabase.h"
 #include "RawProjectRows.h"
@@ -99,6 +101,9 @@ public:
         m_database.reset(CDatabase::local(path));
         m_context = std::make_unique<DalContext>(*m_database);
         CDatabaseServiceManager::init(m_context.get());
+        m_store = std::make_unique<DatabaseModelStore>(*m_context,
+                                                       SchemaCheck::ofPreparedDatabase(PreparedDatabase::pathIn(share)));
+        ModelStore::install(m_store.get());
         for (int i = 0; i < kStoredProjects; ++i) {
             auto project = makeProject(i);
             save(*project);
@@ -127,6 +132,7 @@ private:
     QTemporaryDir m_dir;
     std::unique_ptr<CDatabase> m_database;
     std::unique_ptr<DalContext> m_context;
+    std::unique_ptr<DatabaseModelStore> m_store;
     int m_lastProjectId = 0;
 };
 

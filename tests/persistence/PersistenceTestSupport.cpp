@@ -1,6 +1,7 @@
 #include "PersistenceTestSupport.h"
 
 #include "CDatabaseServiceManager.h"
+#include "Model/ModelStore.h"
 #include "PreparedDatabase.h"
 
 #include <QAtomicInt>
@@ -30,18 +31,26 @@ auto onOwnConnection(const QString& path, Work work)
 
 } // namespace
 
+QString preparedDatabasePath()
+{
+    return PreparedDatabase::pathIn(QCoreApplication::applicationDirPath() + "/../share/plankvane");
+}
+
 void DatabaseTest::SetUp()
 {
     m_path = m_dir.filePath("persistence.db3");
-    const QString share = QCoreApplication::applicationDirPath() + "/../share/plankvane";
-    ASSERT_TRUE(PreparedDatabase::installIfMissing(PreparedDatabase::pathIn(share), m_path));
+    ASSERT_TRUE(PreparedDatabase::installIfMissing(preparedDatabasePath(), m_path));
     m_database.reset(CDatabase::local(m_path));
     m_context = std::make_unique<DalContext>(*m_database);
     CDatabaseServiceManager::init(m_context.get());
+    m_store = std::make_unique<DatabaseModelStore>(*m_context, SchemaCheck::ofPreparedDatabase(preparedDatabasePath()));
+    ModelStore::install(m_store.get());
 }
 
 void DatabaseTest::TearDown()
 {
+    ModelStore::install(nullptr);
+    m_store.reset();
     CDatabaseServiceManager::init(nullptr);
     m_context.reset();
     m_database->disconnect();

@@ -2,6 +2,7 @@
 
 #include "CDatabase.h"
 #include "DalContext.h"
+#include "Persistence/DatabaseModelStore.h"
 
 #include <QString>
 #include <QTemporaryDir>
@@ -13,7 +14,11 @@
 
 namespace persistence_test {
 
-// A real database file made from the prepared schema, with the process-wide context on it.
+// The prepared database of the current schema, as the build lays it out beside the tests.
+QString preparedDatabasePath();
+
+// A real database file made from the prepared schema, with the process-wide context and the
+// model root's store on it.
 class DatabaseTest : public ::testing::Test
 {
 protected:
@@ -29,6 +34,7 @@ protected:
     QString m_path;
     std::unique_ptr<CDatabase> m_database;
     std::unique_ptr<DalContext> m_context;
+    std::unique_ptr<DatabaseModelStore> m_store;
 };
 
 } // namespace persistence_test

@@ -64,14 +64,31 @@ TEST_F(RoundTripTest, LoadedPreSlantPointsHangBelowTheirSlantingData)
     EXPECT_GT(points, 0);
 }
 
-// The project names its customer itself: a customer saved with it is not linked by the save.
-TEST_F(RoundTripTest, NewCustomerIsInsertedFirstAndLeavesTheProjectsLink)
+TEST_F(RoundTripTest, NewCustomerIsInsertedFirstAndTheProjectIsLinkedToIt)
 {
     ProjectFixture fixture;
     ASSERT_TRUE(saveFixture(fixture));
     EXPECT_GT(fixture.customer->getId(), 0);
-    EXPECT_EQ(stored(QString("SELECT customer_info_id IS NULL FROM project WHERE project_id = %1")
+    EXPECT_EQ(fixture.project->getCustomerInfoId(), fixture.customer->getId());
+    EXPECT_EQ(stored(QString("SELECT customer_info_id FROM project WHERE project_id = %1")
                          .arg(fixture.project->getId()))
+                  .toInt(),
+              fixture.customer->getId());
+}
+
+TEST_F(RoundTripTest, ProjectWithoutCustomerGainsNoCustomerRowAtOpenAndSave)
+{
+    CModel model;
+    model.setCurrentProject(new CProject());
+    ASSERT_TRUE(model.save());
+    const int projectId = model.getCurrentProject()->getId();
+    for (int round = 0; round < 3; ++round) {
+        CModel reopened;
+        ASSERT_TRUE(reopened.load(0, projectId).loaded());
+        ASSERT_TRUE(reopened.save());
+    }
+    EXPECT_EQ(count("customer_info"), 0);
+    EXPECT_EQ(stored(QString("SELECT customer_info_id IS NULL FROM project WHERE project_id = %1").arg(projectId))
                   .toInt(),
               1);
 }
