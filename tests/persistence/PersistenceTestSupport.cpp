@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QSqlRecord>
 
 namespace persistence_test {
 namespace {
@@ -69,6 +70,32 @@ QVariant DatabaseTest::stored(const QString& sql) const
 int DatabaseTest::count(const QString& table) const
 {
     return stored(QString("SELECT COUNT(*) FROM \"%1\"").arg(table)).toInt();
+}
+
+std::string DatabaseTest::storedRows() const
+{
+    static const char* const tables[] = {"customer_info", "project", "assembly", "door", "drawer", "hardware",
+                                         "board", "slanting_data", "nonslanted_control_point", "control_point",
+                                         "edge", "surface", "hole", "joinery", "contouring", "edging", "wall",
+                                         "dimension_drawing", "dimension_line"};
+    return onOwnConnection(m_path, [&](QSqlDatabase& db) {
+        std::string rows;
+        for (const char* table : tables) {
+            QSqlQuery query(db);
+            query.exec(QString("SELECT * FROM \"%1\" ORDER BY rowid").arg(table));
+            while (query.next()) {
+                rows += table;
+                for (int c = 0; c < query.record().count(); ++c) {
+                    const QVariant value = query.value(c);
+                    rows += value.isNull() ? std::string(" NULL")
+                        : value.type() == QVariant::Double ? " " + QString::number(value.toDouble(), 'g', 17).toStdString()
+                                                           : " " + value.toString().toStdString();
+                }
+                rows += '\n';
+            }
+        }
+        return rows;
+    });
 }
 
 bool DatabaseTest::execute(const QString& sql) const

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 namespace persistence_test {
 
@@ -29,6 +30,8 @@ protected:
     QVariant stored(const QString& sql) const;
     int count(const QString& table) const;
     bool execute(const QString& sql) const;
+    // Every row of the project tables, each value to full precision, in key order.
+    std::string storedRows() const;
 
     QTemporaryDir m_dir;
     QString m_path;

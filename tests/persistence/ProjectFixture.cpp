@@ -9,6 +9,7 @@
 #include "Model/AttributeIdentifier.h"
 #include "Model/FaceIdentifier.h"
 #include "Model/EntityLookup.h"
+#include "Persistence/DimensionDrawingLoader.h"
 
 #include <QPainter>
 
@@ -38,6 +39,20 @@ std::string measured(const CDimensionLine& line, bool start)
     for (const IEntity* at = target; at && at->getType() != eProjectItem; at = at->getParent())
         path = std::to_string(at->getType()) + ":" + std::to_string(at->getId()) + (path.empty() ? "" : "/") + path;
     return path;
+}
+
+// The drawing's owner by its database ids, and whether the drawing names it by its current
+// model ids (which every load numbers afresh).
+std::string ownerOf(const CDimensionDrawing& drawing)
+{
+    ItemIdentifier stored;
+    persistence::collectEntityIdentifier(stored, drawing.getParent(), true);
+    ItemIdentifier inMemory;
+    persistence::collectEntityIdentifier(inMemory, drawing.getParent(), false);
+    std::string text = std::to_string(stored.type);
+    for (const int id : stored.ids)
+        text += ":" + std::to_string(id);
+    return text + (inMemory.ids == drawing.getCommon() ? " named" : " misnamed");
 }
 
 CDimensionDrawing* addDrawing(CDimensionDrawingMixinCollection& owner, const std::string& name)
@@ -248,7 +263,7 @@ void dumpDrawings(std::ostringstream& out, const EntityCollection<IDimensionDraw
         put(out, "id", d.getId());
         put(out, "name", d.getName());
         put(out, "view", d.getViewNumber() * 100 + d.getViewType());
-        put(out, "owner", d.getCommon());
+        put(out, "owner", ownerOf(d));
         put(out, "source", d.getChangeSource());
         const QRectF r = d.getPrintRect();
         out << " rect=" << r.left() << ',' << r.top() << ',' << r.width() << ',' << r.height();
@@ -485,6 +500,7 @@ ProjectFixture::ProjectFixture()
 std::string canonicalDump(CProject& project)
 {
     std::ostringstream out;
+    out.precision(17);
     out << "project";
     put(out, "id", project.getId());
     put(out, "customer", project.getCustomerInfoId());
