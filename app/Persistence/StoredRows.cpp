@@ -74,6 +74,23 @@ auto addIfSet(eTable table, int id)
     };
 }
 
+// The project objects (not library ones) under one container, by the container's table.
+template <class Repository, class Row>
+void readByContainer(Repository& repository, IDatabase& database, eTable table, int id, std::vector<Row>& rows)
+{
+    const dal::StandardFilter projectObjects{};
+    switch (table) {
+    case eAssemblyTable: repository.getByAssemblyId(database, id, projectObjects, rows); break;
+    case eDoorTable: repository.getByDoorId(database, id, projectObjects, rows); break;
+    case eDrawerTable: repository.getByDrawerId(database, id, projectObjects, rows); break;
+    case eHardwareTable:
+        if constexpr (std::is_same_v<Row, dal::BoardRow>)
+            repository.getByHardwareId(database, id, projectObjects, rows);
+        break;
+    default: break;
+    }
+}
+
 } // namespace
 
 StoredRows::StoredRows(IDatabase& database, DalContext& dal)
@@ -188,28 +205,14 @@ std::vector<dal::DrawerRow> StoredRows::drawersOfAssembly(int assemblyId)
 std::vector<dal::HardwareRow> StoredRows::hardwareOf(eTable parentTable, int parentId)
 {
     return m_hardware.take(Key(parentTable, parentId), [&](auto& rows) {
-        auto& repository = m_dal.hardware();
-        if (parentTable == eAssemblyTable)
-            repository.getByAssemblyId(m_database, parentId, dal::StandardFilter{}, rows);
-        else if (parentTable == eDoorTable)
-            repository.getByDoorId(m_database, parentId, dal::StandardFilter{}, rows);
-        else if (parentTable == eDrawerTable)
-            repository.getByDrawerId(m_database, parentId, dal::StandardFilter{}, rows);
+        readByContainer(m_dal.hardware(), m_database, parentTable, parentId, rows);
     });
 }
 
 std::vector<dal::BoardRow> StoredRows::boardsOf(eTable parentTable, int parentId)
 {
     return m_boards.take(Key(parentTable, parentId), [&](auto& rows) {
-        auto& repository = m_dal.boards();
-        if (parentTable == eAssemblyTable)
-            repository.getByAssemblyId(m_database, parentId, dal::StandardFilter{}, rows);
-        else if (parentTable == eDoorTable)
-            repository.getByDoorId(m_database, parentId, dal::StandardFilter{}, rows);
-        else if (parentTable == eDrawerTable)
-            repository.getByDrawerId(m_database, parentId, dal::StandardFilter{}, rows);
-        else if (parentTable == eHardwareTable)
-            repository.getByHardwareId(m_database, parentId, dal::StandardFilter{}, rows);
+        readByContainer(m_dal.boards(), m_database, parentTable, parentId, rows);
     });
 }
 
