@@ -2,6 +2,8 @@
 #include "ProjectFixture.h"
 
 #include "CDatabaseServiceManager.h"
+#include "Model/CDimensionDrawing.h"
+#include "Model/CDimensionLine.h"
 #include "Model/CModel.h"
 #include "Persistence/ModelPersistence.h"
 
@@ -40,6 +42,32 @@ TEST_F(RoundTripTest, FullProjectComesBackAsSaved)
     EXPECT_EQ(canonicalDump(*model.getCurrentProject()), saved);
     EXPECT_EQ(model.getCurrentCustomerInfo()->getName(), fixture.customer->getName());
     EXPECT_EQ(model.getCurrentProject()->getCustomerInfoId(), fixture.customer->getId());
+}
+
+// Files written before line ends were stored by database ids hold the model ids of a fresh
+// load: they load as they are.
+TEST_F(RoundTripTest, LineEndsOfOlderFilesKeepTheirModelIds)
+{
+    ProjectFixture fixture;
+    ASSERT_TRUE(saveFixture(fixture));
+    const std::string saved = canonicalDump(*fixture.project);
+    ASSERT_LT(stored("SELECT MIN(dimension_line_startcommon_0) FROM dimension_line").toInt(), 0);
+    for (IEntity* entity : fixture.project->dimensionDrawings().toStdVector()) {
+        for (IDimensionLine* line : static_cast<CDimensionDrawing*>(entity)->collection().toStdVector()) {
+            const std::vector<int> start = line->getStartCommon();
+            for (std::size_t i = 0; i < start.size(); ++i)
+                ASSERT_TRUE(execute(QString("UPDATE dimension_line SET dimension_line_startcommon_%1 = %2 "
+                                            "WHERE dimension_line_id = %3")
+                                        .arg(i)
+                                        .arg(start[i])
+                                        .arg(line->getId())));
+        }
+    }
+    ASSERT_GE(stored("SELECT MIN(dimension_line_startcommon_0) FROM dimension_line").toInt(), 0);
+
+    CModel model;
+    ASSERT_TRUE(model.load(0, fixture.project->getId()).loaded());
+    EXPECT_EQ(canonicalDump(*model.getCurrentProject()), saved);
 }
 
 TEST_F(RoundTripTest, LoadedPreSlantPointsHangBelowTheirSlantingData)
