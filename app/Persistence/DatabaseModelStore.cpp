@@ -1,6 +1,7 @@
 #include "Persistence/DatabaseModelStore.h"
 
 #include "CDatabase.h"
+#include "CDatabaseServiceManager.h"
 #include "DalContext.h"
 #include "Model/CCustomerInfo.h"
 #include "Model/CProject.h"
@@ -64,6 +65,8 @@ ModelLoadResult outcome(ModelLoadResult::eOutcome kind, const QString& message)
     return result;
 }
 
+ModelLoadResult noDatabase() { return outcome(ModelLoadResult::eUnreadable, tr("No database is open.")); }
+
 } // namespace
 
 // Which project to read, and the customer it is to take when it comes from another file.
@@ -74,16 +77,18 @@ struct DatabaseModelStore::Target
     bool withMaterials;
 };
 
-DatabaseModelStore::DatabaseModelStore(DalContext& context, SchemaCheck schema)
-    : m_context(context)
-    , m_schema(std::move(schema))
+DatabaseModelStore::DatabaseModelStore(SchemaCheck schema)
+    : m_schema(std::move(schema))
 {
 }
 
 ModelLoadResult DatabaseModelStore::loadProject(int projectId, CCustomerInfo& customer, CProject& project,
                                                 EntityCollection<IMaterial>& materials)
 {
-    return read(m_context.database(), Target{projectId, std::nullopt, true}, customer, project, materials);
+    DalContext* dal = CDatabaseServiceManager::context();
+    if (!dal)
+        return noDatabase();
+    return read(dal->database(), Target{projectId, std::nullopt, true}, customer, project, materials);
 }
 
 ModelLoadResult DatabaseModelStore::loadProjectFrom(CDatabase& database, int customerId, int projectId,
@@ -96,6 +101,9 @@ ModelLoadResult DatabaseModelStore::loadProjectFrom(CDatabase& database, int cus
 ModelLoadResult DatabaseModelStore::read(IDatabase& database, const Target& target, CCustomerInfo& customer,
                                          CProject& project, EntityCollection<IMaterial>& materials)
 {
+    DalContext* dal = CDatabaseServiceManager::context();
+    if (!dal)
+        return noDatabase();
     const ConnectionForCall connection(database);
     if (!connection.connected())
         return outcome(ModelLoadResult::eUnreadable, tr("The database cannot be opened."));
@@ -103,7 +111,7 @@ ModelLoadResult DatabaseModelStore::read(IDatabase& database, const Target& targ
     if (!problem.isEmpty())
         return outcome(ModelLoadResult::eUnreadable, problem);
     return inReadTransaction(database, [&] {
-        ModelPersistence persistence(m_context, nullptr);
+        ModelPersistence persistence(*dal, nullptr);
         if (target.withMaterials)
             persistence::loadAllMaterials(database, materials);
         if (!persistence.loadProjectRecord(database, target.projectId, project))
@@ -122,11 +130,14 @@ ModelLoadResult DatabaseModelStore::read(IDatabase& database, const Target& targ
 
 bool DatabaseModelStore::saveProject(CCustomerInfo& customer, CProject& project, std::vector<std::string>& messages)
 {
-    IDatabase& database = m_context.database();
+    DalContext* dal = CDatabaseServiceManager::context();
+    if (!dal)
+        return false;
+    IDatabase& database = dal->database();
     const ConnectionForCall connection(database);
     if (!connection.connected())
         return false;
-    ModelPersistence persistence(m_context, nullptr);
+    ModelPersistence persistence(*dal, nullptr);
     const bool saved = persistence.saveModel(database, customer, project);
     messages = persistence.messages();
     return saved;
@@ -134,7 +145,10 @@ bool DatabaseModelStore::saveProject(CCustomerInfo& customer, CProject& project,
 
 bool DatabaseModelStore::loadMaterials(EntityCollection<IMaterial>& materials)
 {
-    IDatabase& database = m_context.database();
+    DalContext* dal = CDatabaseServiceManager::context();
+    if (!dal)
+        return false;
+    IDatabase& database = dal->database();
     const ConnectionForCall connection(database);
     return connection.connected() && persistence::loadAllMaterials(database, materials);
 }
@@ -146,7 +160,10 @@ bool DatabaseModelStore::loadMaterials(CDatabase& database, EntityCollection<IMa
 
 bool DatabaseModelStore::removeFromDeletedWithChildren(IEntity& entity)
 {
-    IDatabase& database = m_context.database();
+    DalContext* dal = CDatabaseServiceManager::context();
+    if (!dal)
+        return false;
+    IDatabase& database = dal->database();
     const ConnectionForCall connection(database);
     if (!connection.connected() || !database.beginTransaction())
         return false;

@@ -3,17 +3,16 @@
 #include "Model/IModelStore.h"
 #include "SchemaCheck.h"
 
-class DalContext;
 class IDatabase;
 
-// The model root's store on the data-access context's database (and on other database files
-// for exchange). Before a load the file is checked against the required tables and columns,
+// The model root's store on the process-wide data-access context's database (and on other
+// database files for exchange); without a context it loads and saves nothing. Before a load the file is checked against the required tables and columns,
 // so that a damaged or foreign file is refused with a message instead of giving an empty
 // project.
 class DatabaseModelStore : public IModelStore
 {
 public:
-    DatabaseModelStore(DalContext& context, SchemaCheck schema);
+    explicit DatabaseModelStore(SchemaCheck schema);
 
     ModelLoadResult loadProject(int projectId, CCustomerInfo& customer, CProject& project,
                                 EntityCollection<IMaterial>& materials) override;
@@ -30,6 +29,5 @@ private:
     ModelLoadResult read(IDatabase& database, const Target& target, CCustomerInfo& customer, CProject& project,
                          EntityCollection<IMaterial>& materials);
 
-    DalContext& m_context;
     SchemaCheck m_schema;
 };

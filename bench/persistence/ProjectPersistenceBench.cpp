@@ -101,8 +101,7 @@ public:
         m_database.reset(CDatabase::local(path));
         m_context = std::make_unique<DalContext>(*m_database);
         CDatabaseServiceManager::init(m_context.get());
-        m_store = std::make_unique<DatabaseModelStore>(*m_context,
-                                                       SchemaCheck::ofPreparedDatabase(PreparedDatabase::pathIn(share)));
+        m_store = std::make_unique<DatabaseModelStore>(SchemaCheck::ofPreparedDatabase(PreparedDatabase::pathIn(share)));
         ModelStore::install(m_store.get());
         for (int i = 0; i < kStoredProjects; ++i) {
             auto project = makeProject(i);

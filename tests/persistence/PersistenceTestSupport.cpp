@@ -44,7 +44,7 @@ void DatabaseTest::SetUp()
     m_database.reset(CDatabase::local(m_path));
     m_context = std::make_unique<DalContext>(*m_database);
     CDatabaseServiceManager::init(m_context.get());
-    m_store = std::make_unique<DatabaseModelStore>(*m_context, SchemaCheck::ofPreparedDatabase(preparedDatabasePath()));
+    m_store = std::make_unique<DatabaseModelStore>(SchemaCheck::ofPreparedDatabase(preparedDatabasePath()));
     ModelStore::install(m_store.get());
 }
 
