@@ -155,21 +155,23 @@ void BM_RawRead(benchmark::State& state)
         benchmark::DoNotOptimize(rows.read(stored.storedProjectId()));
     state.counters["rows"] = rows.rowCount();
 }
-BENCHMARK(BM_RawRead)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_RawRead)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(7)->ReportAggregatesOnly(true);
 
-// Runs after the read: the inserted copies keep their parents' keys and would be read too.
+// Runs after the read, and reads the rows once for all repetitions: the inserted copies keep
+// their parents' keys and would be read too.
 void BM_RawInsert(benchmark::State& state)
 {
     Fixture& stored = fixture();
-    RawProjectRows rows(stored.rawPath().toStdString());
-    rows.read(stored.storedProjectId());
+    static RawProjectRows rows(stored.rawPath().toStdString());
+    if (rows.rowCount() == 0)
+        rows.read(stored.storedProjectId());
     for (auto _ : state) {
         if (!rows.insertAgain())
             state.SkipWithError("raw insert failed");
     }
     state.counters["rows"] = rows.rowCount();
 }
-BENCHMARK(BM_RawInsert)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_RawInsert)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(7)->ReportAggregatesOnly(true);
 
 void BM_SaveNewProject(benchmark::State& state)
 {
@@ -186,7 +188,7 @@ void BM_SaveNewProject(benchmark::State& state)
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_SaveNewProject)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_SaveNewProject)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(7)->ReportAggregatesOnly(true);
 
 void BM_SaveLoadedProjectAgain(benchmark::State& state)
 {
@@ -203,7 +205,7 @@ void BM_SaveLoadedProjectAgain(benchmark::State& state)
             state.SkipWithError("save failed");
     }
 }
-BENCHMARK(BM_SaveLoadedProjectAgain)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_SaveLoadedProjectAgain)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(7)->ReportAggregatesOnly(true);
 
 void BM_LoadProject(benchmark::State& state)
 {
@@ -225,17 +227,20 @@ void BM_LoadProject(benchmark::State& state)
             state.SkipWithError("load incomplete");
     }
 }
-BENCHMARK(BM_LoadProject)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_LoadProject)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(7)->ReportAggregatesOnly(true);
 
-// Keeps each case's mean real time for the summary.
+// Keeps each case's median real time over its repetitions for the summary: the machine is
+// shared, and the median holds still where a mean follows the slowest run.
 class RatioReporter : public benchmark::ConsoleReporter
 {
 public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
         ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs)
-            m_times[run.benchmark_name()] = run.GetAdjustedRealTime();
+        for (const Run& run : runs) {
+            if (run.aggregate_name == "median")
+                m_times[run.run_name.function_name] = run.GetAdjustedRealTime();
+        }
     }
 
     void printSummary() const
@@ -244,11 +249,11 @@ public:
             const auto found = m_times.find(name);
             const auto base = m_times.find(baseline);
             if (found != m_times.end() && base != m_times.end() && base->second > 0)
-                std::printf("%-28s %6.2fx %s\n", name, found->second / base->second, baseline);
+                std::printf("%-26s %6.2fx %s\n", name, found->second / base->second, baseline);
         };
-        ratio("BM_SaveNewProject/iterations:5", "BM_RawInsert/iterations:5");
-        ratio("BM_SaveLoadedProjectAgain/iterations:5", "BM_RawInsert/iterations:5");
-        ratio("BM_LoadProject/iterations:5", "BM_RawRead/iterations:5");
+        ratio("BM_SaveNewProject", "BM_RawInsert");
+        ratio("BM_SaveLoadedProjectAgain", "BM_RawInsert");
+        ratio("BM_LoadProject", "BM_RawRead");
         for (const auto& entry : statementCounts())
             std::printf("statements per %s: %ld\n", entry.first.c_str(), entry.second);
     }
