@@ -34,8 +34,13 @@ CMaterial& CMaterial::operator=(const CMaterial& other)
     setWidth(other.width());
     setThickness(other.thickness());
     setTextureImage(other.textureImage());
+    setImageId(other.imageId());
     return *this;
 }
+
+int CMaterial::imageId() const { return m_textureImage ? m_textureImage->getId() : m_imageId; }
+
+void CMaterial::setImageId(int id) { m_imageId = id; }
 
 CMaterial::~CMaterial() = default;
 

@@ -55,6 +55,8 @@ public:
     void setCostPerUnit(double cost) override;
     int units() const override;
     void setUnits(int units) override;
+    int imageId() const override;
+    void setImageId(int id) override;
 
     IMaterial* clone(bool deep, bool keepIds) const override;
     IEntity* cloneEntity(bool deep, bool keepIds) const override;
@@ -74,4 +76,5 @@ private:
     double m_width = 0.0;
     double m_thickness = 0.0;
     std::unique_ptr<ITextureImage> m_textureImage;
+    int m_imageId = 0;
 };

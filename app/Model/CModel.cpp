@@ -11,8 +11,13 @@
 #include "Model/CMaterial.h"
 #include "Model/CProject.h"
 #include "Model/EntityGraphOperations.h"
+#include "Model/EntityLookup.h"
 #include "Model/FaceIdentifier.h"
+#include "Model/ModelStore.h"
+#include "Engine/OgreEngine.h"
 
+#include <QCoreApplication>
+#include <QDateTime>
 #include <QDebug>
 
 #include <algorithm>
@@ -29,10 +34,18 @@ ItemIdentifier projectContainer()
     return container;
 }
 
-// The id at the position, or -1 when the path is shorter.
-int idAt(const std::vector<int>& ids, std::size_t position)
+struct LoadFlag
 {
-    return position < ids.size() ? ids[position] : -1;
+    CModel& model;
+    explicit LoadFlag(CModel& m) : model(m) { model.setInitialLoadStarted(true); }
+    ~LoadFlag() { model.setInitialLoadStarted(false); }
+};
+
+ModelLoadResult noStore()
+{
+    ModelLoadResult result;
+    result.message = QCoreApplication::translate("CModel", "No database is open.").toStdString();
+    return result;
 }
 
 } // namespace
@@ -242,60 +255,17 @@ IEntity* CModel::getEntityFromId(const ItemIdentifier& identifier) const
 
 IEntity* CModel::getItemEntityFromId(const ItemIdentifier& identifier) const
 {
-    if (!m_project)
-        return nullptr;
-    const int type = identifier.type;
-    if (type == eProjectItem)
-        return m_project.get();
-    const std::vector<int>& ids = identifier.ids;
-    if (ids.empty() || type < kFirstItemType || type > kLastItemType)
-        return nullptr;
-    CAssembly* assembly = m_project->getAssemblyByID(ids[0]);
-    if (!assembly || type == eAssemblyItem)
-        return assembly;
-    const int second = idAt(ids, 1);
-    switch (type) {
-    case eBoardInAssembly: return assembly->getBoardByID(second);
-    case eHardwareInAssembly: return assembly->getHardwareByID(second);
-    case eDoorInAssembly: return assembly->getDoorByID(second);
-    case eDrawerInAssembly: return assembly->getDrawerByID(second);
-    default: break;
-    }
-    const int third = idAt(ids, 2);
-    CDoor* door = assembly->getDoorByID(second);
-    CDrawer* drawer = assembly->getDrawerByID(second);
-    CHardware* hardware = assembly->getHardwareByID(second);
-    switch (type) {
-    case eBoardInDoor: return door ? door->getBoardByID(third) : nullptr;
-    case eHardwareInDoor: return door ? door->getHardwareByID(third) : nullptr;
-    case eBoardInDrawer: return drawer ? drawer->getBoardByID(third) : nullptr;
-    case eHardwareInDrawer: return drawer ? drawer->getHardwareByID(third) : nullptr;
-    case eBoardInHardware: return hardware ? hardware->getBoardByID(third) : nullptr;
-    default: break;
-    }
-    CHardware* inFront = nullptr;
-    if (type == eBoardInHardwareInDoor && door)
-        inFront = door->getHardwareByID(third);
-    else if (type == eBoardInHardwareInDrawer && drawer)
-        inFront = drawer->getHardwareByID(third);
-    return inFront ? inFront->getBoardByID(idAt(ids, 3)) : nullptr;
+    return EntityLookup(m_project.get()).item(identifier);
 }
 
 IEntity* CModel::getFaceEntityFromId(const FaceIdentifier& identifier) const
 {
-    auto* board = dynamic_cast<CBoard*>(getItemEntityFromId(identifier));
-    if (!getItemEntityFromId(identifier)) {
+    IEntity* item = getItemEntityFromId(identifier);
+    if (!item) {
         qDebug() << "Error: In function getFaceEntityFromId, call getItemEntityFromId() returned NULL.";
         return nullptr;
     }
-    if (!board)
-        return nullptr;
-    const int key = idAt(identifier.ids, static_cast<std::size_t>(identifier.itemCount));
-    if (identifier.faceType == eSurface)
-        return board->getSurfaceByID(key);
-    if (identifier.faceType == eEdge)
-        return board->getEdgeByID(key);
-    return nullptr;
+    return EntityLookup::faceOf(item, identifier);
 }
 
 IEntity* CModel::getAttributeEntityFromId(const AttributeIdentifier& identifier) const
@@ -305,13 +275,8 @@ IEntity* CModel::getAttributeEntityFromId(const AttributeIdentifier& identifier)
         qDebug() << "Error: In function getAttributeEntityFromId, call getFaceEntityFromId() returned NULL.";
         return nullptr;
     }
-    if (identifier.attributeType != eHoleInEdge && identifier.attributeType != eHoleInSurface)
-        return nullptr;
-    auto* holes = dynamic_cast<CHoleMixinCollection*>(face);
-    const int key = idAt(identifier.ids, static_cast<std::size_t>(identifier.itemCount + identifier.faceCount));
-    return holes ? holes->getHoleByID(key) : nullptr;
+    return EntityLookup::holeOf(face, identifier);
 }
-
 
 eUnits CModel::getCurrentUnits() const { return m_project ? m_project->getUnits() : eUnits(eUnits::eImperial); }
 
@@ -423,4 +388,76 @@ void CModel::selectLoadedAssembly()
 {
     if (CAssembly* assembly = getCurrentAssembly())
         setCurrentItemIdentifier(ItemIdentifier(assembly->modelId(), eAssemblyItem));
+}
+
+
+ModelLoadResult CModel::load(int, int projectId)
+{
+    LoadFlag loading(*this);
+    replaceCustomerAndProject();
+    resetFilters();
+    IModelStore* store = ModelStore::current();
+    if (!store)
+        return noStore();
+    if (render::OgreEngine* engine = render::OgreEngine::instance())
+        engine->removeMaterialsAndTextures();
+    m_textures.clear();
+    const ModelLoadResult result = store->loadProject(projectId, *m_customer, *m_project, m_textures);
+    fillMaterialMap();
+    selectLoadedAssembly();
+    return result;
+}
+
+bool CModel::load_from_db(CDatabase* database, int customerId, int projectId, bool suppressTextures)
+{
+    LoadFlag loading(*this);
+    replaceCustomerAndProject();
+    resetFilters();
+    IModelStore* store = ModelStore::current();
+    if (!store || !database)
+        return false;
+    if (!suppressTextures)
+        m_textures.clear();
+    const ModelLoadResult result = store->loadProjectFrom(*database, customerId, projectId, !suppressTextures,
+                                                          *m_customer, *m_project, m_textures);
+    fillMaterialMap();
+    selectLoadedAssembly();
+    return result.loaded();
+}
+
+bool CModel::save()
+{
+    IModelStore* store = ModelStore::current();
+    if (!m_project || !store)
+        return false;
+    if (!m_customer)
+        m_customer = std::make_unique<CCustomerInfo>();
+    m_project->setLastActivityTimestamp(QDateTime::currentDateTime());
+    return store->saveProject(*m_customer, *m_project, m_saveMessages);
+}
+
+void CModel::loadTextures()
+{
+    IModelStore* store = ModelStore::current();
+    if (!store)
+        return;
+    m_textures.clear();
+    store->loadMaterials(m_textures);
+    fillMaterialMap();
+}
+
+void CModel::loadTextures(CDatabase* database)
+{
+    IModelStore* store = ModelStore::current();
+    if (!store || !database)
+        return;
+    m_textures.clear();
+    store->loadMaterials(*database, m_textures);
+    fillMaterialMap();
+}
+
+bool CModel::removeFromDeletedWithChildren(IEntity* entity)
+{
+    IModelStore* store = ModelStore::current();
+    return entity && store && store->removeFromDeletedWithChildren(*entity);
 }

@@ -25,7 +25,8 @@ public:
     eHierarchyLevelType getCurrentLevel() const override;
     void setCurrentLevel(const eHierarchyLevelType& level) override;
     CGraphicalOptions* getGraphicalOptions() const override;
-    void load(int customerId, int projectId) override;
+    // Loads through the installed store (ModelStore); a connection the caller opened stays open.
+    ModelLoadResult load(int customerId, int projectId) override;
     bool load_from_db(CDatabase* database, int customerId, int projectId, bool suppressTextures);
     bool save() override;
     const IdToMaterialMap& getMaterials() const override;

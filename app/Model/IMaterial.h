@@ -42,4 +42,8 @@ public:
     virtual void setCostPerUnit(double cost) = 0;
     virtual int units() const = 0;
     virtual void setUnits(int units) = 0;
+    // The database id of the texture image row: that of the attached texture image, else the
+    // one read with the material, so that a material saved again keeps its picture.
+    virtual int imageId() const = 0;
+    virtual void setImageId(int id) = 0;
 };

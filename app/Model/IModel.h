@@ -4,6 +4,7 @@
 #include "Model/EntityVisitor.h"
 #include "Model/IMaterial.h"
 #include "Model/ItemIdentifier.h"
+#include "Model/ModelLoadResult.h"
 #include "Model/eHierarchyLevelType.h"
 #include "Model/eUnits.h"
 #include "Persistence/SHFilter.h"
@@ -38,7 +39,7 @@ public:
     virtual eHierarchyLevelType getCurrentLevel() const = 0;
     virtual void setCurrentLevel(const eHierarchyLevelType& level) = 0;
     virtual CGraphicalOptions* getGraphicalOptions() const = 0;
-    virtual void load(int customerId, int projectId) = 0;
+    virtual ModelLoadResult load(int customerId, int projectId) = 0;
     virtual bool save() = 0;
     virtual const IdToMaterialMap& getMaterials() const = 0;
     virtual EntityCollection<IMaterial>& getTextures() = 0;

@@ -7,6 +7,7 @@
 #include "Model/CSlantingData.h"
 #include "Model/CSurface.h"
 #include "Persistence/KindPersistence.h"
+#include "Persistence/StoredRows.h"
 #include "Persistence/TreeWalks.h"
 
 #include <memory>
@@ -14,16 +15,21 @@
 namespace persistence::kinds {
 namespace {
 
-// Reads a single owned record by the id its owner stores; false when the row is missing.
-template <class Entity, class Repository>
-std::unique_ptr<Entity> readOwned(Repository& repository, TreeSession& session, int id)
+// Reads a single owned record by the id its owner stores; none when the row is missing.
+template <class Entity, class Read>
+std::unique_ptr<Entity> readOwned(Read read, int id)
 {
     typename std::remove_reference_t<decltype(toRow(std::declval<const Entity&>()))> row;
-    if (!repository.getById(session.database, id, row))
+    if (!read(id, row))
         return nullptr;
     auto entity = std::make_unique<Entity>();
     applyRow(row, *entity);
     return entity;
+}
+
+auto contouringOf(TreeSession& session)
+{
+    return [&session](int id, dal::ContouringRow& row) { return session.rows.contouring(id, row); };
 }
 
 // Written before the owner with no parent; the owner's foreign key takes the id.
@@ -70,28 +76,28 @@ bool load(CEdge& edge, TreeSession& session, bool announce)
 {
     edge.getHoles().clear();
     if (edge.getContouringId()) {
-        auto contouring = readOwned<CContouring>(session.dal.contourings(), session, edge.getContouringId());
+        auto contouring = readOwned<CContouring>(contouringOf(session), edge.getContouringId());
         if (!contouring)
             return false;
         edge.setContouring(contouring.release());
     }
     if (edge.getJoineryId()) {
-        auto joinery = readOwned<CJoinery>(session.dal.joineries(), session, edge.getJoineryId());
+        auto joinery = readOwned<CJoinery>([&session](int id, auto& row) { return session.rows.joinery(id, row); },
+                                          edge.getJoineryId());
         if (!joinery)
             return false;
         edge.setJoinery(joinery.release());
     }
     if (edge.getEdgingId()) {
-        auto edging = readOwned<CEdging>(session.dal.edgings(), session, edge.getEdgingId());
+        auto edging = readOwned<CEdging>([&session](int id, auto& row) { return session.rows.edging(id, row); },
+                                        edge.getEdgingId());
         if (!edging)
             return false;
         edge.setEdging(edging.release());
     }
     if (edge.getId() == 0)
         return true;
-    std::vector<dal::HoleRow> rows;
-    session.dal.holes().getByEdgeId(session.database, edge.getId(), rows);
-    for (const dal::HoleRow& row : rows) {
+    for (const dal::HoleRow& row : session.rows.holesOf(eEdgeTable, edge.getId())) {
         auto hole = std::make_unique<CHole>();
         applyRow(row, *hole);
         edge.insertHole(hole.release(), -1);
@@ -129,9 +135,7 @@ bool load(CSurface& surface, TreeSession& session, bool announce)
     surface.getHoles().clear();
     if (surface.getId() == 0)
         return true;
-    std::vector<dal::HoleRow> rows;
-    session.dal.holes().getBySurfaceId(session.database, surface.getId(), rows);
-    for (const dal::HoleRow& row : rows) {
+    for (const dal::HoleRow& row : session.rows.holesOf(eSurfaceTable, surface.getId())) {
         auto hole = std::make_unique<CHole>();
         applyRow(row, *hole);
         surface.insertHole(hole.release(), -1);
@@ -177,7 +181,7 @@ bool load(CHole& hole, TreeSession& session, bool)
 {
     if (!hole.getContouringId())
         return true;
-    auto contouring = readOwned<CContouring>(session.dal.contourings(), session, hole.getContouringId());
+    auto contouring = readOwned<CContouring>(contouringOf(session), hole.getContouringId());
     if (!contouring)
         return false;
     hole.setContouring(contouring.release());
@@ -210,9 +214,7 @@ bool load(CSlantingData& slanting, TreeSession& session, bool announce)
     points.clear();
     if (slanting.getId() == 0)
         return true;
-    std::vector<dal::NonslantedControlPointRow> rows;
-    session.dal.nonslantedControlPoints().getBySlantingDataId(session.database, slanting.getId(), rows);
-    for (const dal::NonslantedControlPointRow& row : rows) {
+    for (const dal::NonslantedControlPointRow& row : session.rows.nonslantedPointsOf(slanting.getId())) {
         auto point = std::make_unique<CNonslantedControlPoint>();
         applyRow(row, *point);
         slanting.insertNonslantedControlPoint(point.release());
@@ -243,7 +245,8 @@ bool load(CNonslantedControlPoint& point, TreeSession& session, bool)
 {
     if (!point.getControlPointId())
         return true;
-    auto controlPoint = readOwned<CControlPoint>(session.dal.controlPoints(), session, point.getControlPointId());
+    auto controlPoint = readOwned<CControlPoint>([&session](int id, auto& row) { return session.rows.controlPoint(id, row); },
+                                                     point.getControlPointId());
     if (!controlPoint)
         return false;
     point.setControlPoint(controlPoint.release());

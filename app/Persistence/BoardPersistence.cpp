@@ -5,12 +5,19 @@
 #include "Model/CBoard.h"
 #include "Persistence/DimensionDrawingLoader.h"
 #include "Persistence/KindPersistence.h"
+#include "Persistence/UserMessage.h"
+#include "Persistence/StoredRows.h"
 #include "Persistence/TreeWalks.h"
+
+#include <QtGlobal>
 
 #include <memory>
 
 namespace persistence::kinds {
 namespace {
+
+const char* const kBrokenOutline = QT_TRANSLATE_NOOP(
+    "ModelPersistence", "The board '%1' was loaded with its stored edges as they are: they do not close an outline.");
 
 constexpr int kOldTenonJoinery = 11;
 constexpr int kOldDadoJoinery = 12;
@@ -26,22 +33,20 @@ void setContainerId(CBoard& board, int parentId, eTable parentTable)
     }
 }
 
-// The control points get their ids after the edges are written, so the edges are written
-// again with their outline positions and final point ids.
-bool rewriteEdges(CBoard& board, TreeSession& session)
+// Once the control points have their ids, each edge takes its outline position and its
+// points' ids, so that its row is written once.
+void numberEdges(CBoard& board, TreeSession& session)
 {
     int position = 0;
     for (const auto& entry : board.edgeOrder()) {
         CEdge* edge = board.getEdgeByID(entry.first);
         if (!edge)
             continue;
+        tree::rememberRow(*edge, session);
         edge->setIndex(position++);
         edge->setStartPointId(edge->startPoint() ? edge->startPoint()->getId() : 0);
         edge->setEndPointId(edge->endPoint() ? edge->endPoint()->getId() : 0);
-        if (!session.dal.edges().update(session.database, toRow(*edge)))
-            return false;
     }
-    return true;
 }
 
 bool readSlantingData(CBoard& board, TreeSession& session, bool announce)
@@ -49,7 +54,7 @@ bool readSlantingData(CBoard& board, TreeSession& session, bool announce)
     if (board.getSlantingDataId() == 0)
         return true;
     dal::SlantingDataRow row;
-    if (!session.dal.slantingData().getById(session.database, board.getSlantingDataId(), row))
+    if (!session.rows.slantingData(board.getSlantingDataId(), row))
         return false;
     auto slanting = std::make_unique<CSlantingData>();
     applyRow(row, *slanting);
@@ -61,28 +66,22 @@ bool readSlantingData(CBoard& board, TreeSession& session, bool announce)
 
 void readParts(CBoard& board, TreeSession& session)
 {
-    std::vector<dal::EdgeRow> edges;
-    session.dal.edges().getByBoardId(session.database, board.getId(), edges);
-    for (const dal::EdgeRow& row : edges) {
+    for (const dal::EdgeRow& row : session.rows.edgesOfBoard(board.getId())) {
         auto edge = std::make_unique<CEdge>();
         applyRow(row, *edge);
         board.insertEdge(edge.release());
     }
-    std::vector<dal::SurfaceRow> surfaces;
-    session.dal.surfaces().getByBoardId(session.database, board.getId(), surfaces);
-    for (const dal::SurfaceRow& row : surfaces) {
+    for (const dal::SurfaceRow& row : session.rows.surfacesOfBoard(board.getId())) {
         auto surface = std::make_unique<CSurface>();
         applyRow(row, *surface);
         board.surfaces().insert(std::move(surface), -1);
     }
-    std::vector<dal::ControlPointRow> points;
-    session.dal.controlPoints().getByBoardId(session.database, board.getId(), points);
-    for (const dal::ControlPointRow& row : points) {
+    for (const dal::ControlPointRow& row : session.rows.controlPointsOfBoard(board.getId())) {
         auto point = std::make_unique<CControlPoint>();
         applyRow(row, *point);
         board.insertControlPoint(point.release());
     }
-    loadDimensionDrawings(session.database, board, board.dimensionDrawings());
+    loadDimensionDrawings(session.rows, board, board.dimensionDrawings());
 }
 
 void normaliseJoineryTypes(CBoard& board)
@@ -116,10 +115,12 @@ bool save(CBoard& board, TreeSession& session, int parentId, eTable parentTable)
     if (!tree::storeRow(session.dal.boards(), board, session))
         return false;
     const int id = board.getId();
+    if (!tree::saveLive(board.controlPoints(), session, id, eBoardTable))
+        return false;
+    numberEdges(board, session);
     return tree::saveLive(board.edges(), session, id, eBoardTable)
         && tree::saveLive(board.surfaces(), session, id, eBoardTable)
-        && tree::saveLive(board.controlPoints(), session, id, eBoardTable)
-        && tree::saveLive(board.dimensionDrawings(), session, id, eBoardTable) && rewriteEdges(board, session);
+        && tree::saveLive(board.dimensionDrawings(), session, id, eBoardTable);
 }
 
 void loadForRemoval(CBoard& board, TreeSession& session)
@@ -146,9 +147,11 @@ bool load(CBoard& board, TreeSession& session, bool announce)
     if (board.getId() == 0)
         return true;
     readParts(board, session);
-    if (!board.filterEdges(board))
-        return false;
-    board.filterControlPoints(board, board);
+    const bool outlineCloses = board.filterEdges(board);
+    if (outlineCloses)
+        board.filterControlPoints(board, board);
+    else
+        session.journal.addMessage(userMessage(kBrokenOutline, board.getName()));
     tree::setParentOfEach(board.edges(), &board);
     tree::setParentOfEach(board.surfaces(), &board);
     tree::setParentOfEach(board.controlPoints(), &board);
@@ -159,7 +162,7 @@ bool load(CBoard& board, TreeSession& session, bool announce)
     tree::loadEach(board.controlPoints(), session, announce);
     tree::loadEach(board.dimensionDrawings(), session, announce);
     normaliseJoineryTypes(board);
-    return true;
+    return outlineCloses;
 }
 
 bool remove(CBoard& board, TreeSession& session)

@@ -1,3 +1,4 @@
+#include "Persistence/Mappers/BoardMapper.h"
 #include "Persistence/Mappers/ContainerMappers.h"
 #include "Persistence/Mappers/ProjectMapper.h"
 
@@ -10,6 +11,8 @@
 #include "Model/CWall.h"
 #include "Persistence/DimensionDrawingLoader.h"
 #include "Persistence/KindPersistence.h"
+#include "Persistence/LibraryKind.h"
+#include "Persistence/StoredRows.h"
 #include "Persistence/StandardChildren.h"
 #include "Persistence/StandardLibrary.h"
 #include "Persistence/TreeWalks.h"
@@ -33,6 +36,17 @@ template <class... Collections>
 bool removeAllOf(TreeSession& session, IEntity& owner, Collections&... collections)
 {
     return (tree::removeAll(collections, owner, session) && ...);
+}
+
+// One child per stored row, each at the next free model id.
+template <class Interface, class Row>
+void insertRows(const std::vector<Row>& rows, EntityCollection<Interface>& children)
+{
+    for (const Row& row : rows) {
+        auto child = std::make_unique<typename LibraryKind<Interface>::Entity>();
+        applyRow(row, *child);
+        children.insert(std::move(child), -1);
+    }
 }
 
 template <class... Collections>
@@ -93,11 +107,11 @@ bool load(CAssembly& assembly, TreeSession& session, bool announce)
     const int id = assembly.getId();
     if (id == 0)
         return true;
-    loadBoardsByAssembly(session.database, id, false, assembly.boards());
-    loadDoorsByAssembly(session.database, id, false, assembly.doors());
-    loadDrawersByAssembly(session.database, id, false, assembly.drawers());
-    loadHardwareByAssembly(session.database, id, false, assembly.hardwareItems());
-    loadDimensionDrawings(session.database, assembly, assembly.dimensionDrawings());
+    insertRows(session.rows.boardsOf(eAssemblyTable, id), assembly.boards());
+    insertRows(session.rows.doorsOfAssembly(id), assembly.doors());
+    insertRows(session.rows.drawersOfAssembly(id), assembly.drawers());
+    insertRows(session.rows.hardwareOf(eAssemblyTable, id), assembly.hardwareItems());
+    loadDimensionDrawings(session.rows, assembly, assembly.dimensionDrawings());
     adoptAndLoad(assembly, session, announce, assembly.boards(), assembly.doors(), assembly.drawers(),
                  assembly.hardwareItems(), assembly.dimensionDrawings());
     filterOutChildren(assembly);
@@ -164,9 +178,9 @@ bool loadFront(Front& front, TreeSession& session, bool announce, const Kind& ki
     clearAll(front.boards(), front.hardwareItems(), front.dimensionDrawings());
     if (front.getId() == 0)
         return true;
-    kind.readBoards(session.database, front.getId(), false, front.boards());
-    kind.readHardware(session.database, front.getId(), false, front.hardwareItems());
-    loadDimensionDrawings(session.database, front, front.dimensionDrawings());
+    insertRows(session.rows.boardsOf(kind.table, front.getId()), front.boards());
+    insertRows(session.rows.hardwareOf(kind.table, front.getId()), front.hardwareItems());
+    loadDimensionDrawings(session.rows, front, front.dimensionDrawings());
     adoptAndLoad(front, session, announce, front.boards(), front.hardwareItems(), front.dimensionDrawings());
     return true;
 }
@@ -266,8 +280,8 @@ bool load(CHardware& hardware, TreeSession& session, bool announce)
     clearAll(hardware.boards(), hardware.dimensionDrawings());
     if (hardware.getId() == 0)
         return true;
-    loadBoardsByHardware(session.database, hardware.getId(), false, hardware.boards());
-    loadDimensionDrawings(session.database, hardware, hardware.dimensionDrawings());
+    insertRows(session.rows.boardsOf(eHardwareTable, hardware.getId()), hardware.boards());
+    loadDimensionDrawings(session.rows, hardware, hardware.dimensionDrawings());
     adoptAndLoad(hardware, session, announce, hardware.boards(), hardware.dimensionDrawings());
     return true;
 }
@@ -313,16 +327,16 @@ bool load(CProject& project, TreeSession& session, bool announce)
     clearAll(project.assemblies(), project.walls(), project.dimensionDrawings());
     if (project.getId() == 0)
         return true;
-    loadProjectAssemblies(session.database, project.getId(), project.assemblies());
-    std::vector<dal::WallRow> walls;
-    session.dal.walls().getByProjectId(session.database, project.getId(), walls);
-    for (const dal::WallRow& row : walls) {
+    session.rows.readProject(project.getId());
+    insertRows(session.rows.assembliesOfProject(project.getId()), project.assemblies());
+    for (const dal::WallRow& row : session.rows.wallsOfProject(project.getId())) {
         auto wall = std::make_unique<CWall>();
         applyRow(row, *wall);
         project.walls().insert(std::move(wall), -1);
     }
-    loadDimensionDrawings(session.database, project, project.dimensionDrawings());
+    loadDimensionDrawings(session.rows, project, project.dimensionDrawings());
     adoptAndLoad(project, session, announce, project.assemblies(), project.walls(), project.dimensionDrawings());
+    resolveLineEnds(project, session);
     return true;
 }
 

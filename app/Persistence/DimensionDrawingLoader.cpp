@@ -4,6 +4,7 @@
 #include "DalContext.h"
 #include "Model/CDimensionDrawing.h"
 #include "Persistence/Mappers/DimensionMappers.h"
+#include "Persistence/StoredRows.h"
 
 #include <memory>
 
@@ -28,10 +29,16 @@ bool loadDimensionDrawings(IDatabase& database, const IEntity& owner, EntityColl
     DalContext* dal = CDatabaseServiceManager::context();
     if (!dal)
         return false;
+    StoredRows rows(database, *dal);
+    return loadDimensionDrawings(rows, owner, drawings);
+}
+
+bool loadDimensionDrawings(StoredRows& storedRows, const IEntity& owner, EntityCollection<IDimensionDrawing>& drawings)
+{
     ItemIdentifier stored;
     collectEntityIdentifier(stored, &owner, true);
-    std::vector<dal::DimensionDrawingRow> rows;
-    const bool read = dal->dimensionDrawings().getByIdentifier(database, stored.type, stored.ids, rows);
+    bool read = true;
+    const std::vector<dal::DimensionDrawingRow> rows = storedRows.drawingsOf(stored.type, stored.ids, read);
     ItemIdentifier inMemory;
     collectEntityIdentifier(inMemory, &owner, false);
     for (const dal::DimensionDrawingRow& row : rows) {

@@ -4,10 +4,14 @@
 #include "Model/CDimensionDrawing.h"
 #include "Model/CDimensionLine.h"
 #include "Persistence/DimensionDrawingLoader.h"
+#include "Model/CProject.h"
 #include "Persistence/KindPersistence.h"
+#include "Persistence/LineEndPaths.h"
+#include "Persistence/UserMessage.h"
+#include "Persistence/StoredRows.h"
 #include "Persistence/TreeWalks.h"
 
-#include <QCoreApplication>
+#include <QtGlobal>
 
 namespace persistence::kinds {
 namespace {
@@ -19,14 +23,12 @@ ItemIdentifier ownerOf(const CDimensionDrawing& drawing, bool databaseIds)
     return owner;
 }
 
-std::string notStoredMessage(const char* text, const std::string& name)
-{
-    return QCoreApplication::translate("ModelPersistence", text).arg(QString::fromStdString(name)).toStdString();
-}
-
 const char* const kDrawingNotStored =
     QT_TRANSLATE_NOOP("ModelPersistence", "The shop drawing '%1' was not saved: it belongs to an object nested "
                                           "too deeply to be stored.");
+const char* const kLineEndLost =
+    QT_TRANSLATE_NOOP("ModelPersistence", "A dimension line of the shop drawing '%1' measures an object that is no "
+                                          "longer there.");
 const char* const kLineNotStored =
     QT_TRANSLATE_NOOP("ModelPersistence", "A dimension line of the shop drawing '%1' was not saved: it measures an "
                                           "object nested too deeply to be stored.");
@@ -51,7 +53,7 @@ bool save(CDimensionDrawing& drawing, TreeSession& session, int, eTable)
     if (owned)
         drawing.setItemIdentifier(ownerOf(drawing, false));
     if (!storable) {
-        session.journal.addMessage(notStoredMessage(kDrawingNotStored, drawing.getName()));
+        session.journal.addMessage(userMessage(kDrawingNotStored, drawing.getName()));
         return true;
     }
     return stored && tree::saveLive(drawing.collection(), session, drawing.getId(), eDimensionDrawingTable);
@@ -63,9 +65,7 @@ bool load(CDimensionDrawing& drawing, TreeSession& session, bool announce)
     lines.clear();
     if (drawing.getId() == 0)
         return true;
-    std::vector<dal::DimensionLineRow> rows;
-    session.dal.dimensionLines().getByDimensionDrawingId(session.database, drawing.getId(), rows);
-    for (const dal::DimensionLineRow& row : rows) {
+    for (const dal::DimensionLineRow& row : session.rows.linesOfDrawing(drawing.getId())) {
         auto line = std::make_unique<CDimensionLine>();
         applyRow(row, *line);
         lines.insert(std::move(line), -1);
@@ -96,10 +96,45 @@ bool save(CDimensionLine& line, TreeSession& session, int parentId, eTable)
     constexpr std::size_t most = dal::DimensionLineRepository::kMaxEndNumbers;
     if (line.getStartCommon().size() > most || line.getEndCommon().size() > most) {
         const IEntity* drawing = line.getParent();
-        session.journal.addMessage(notStoredMessage(kLineNotStored, drawing ? drawing->getName() : std::string()));
+        session.journal.addMessage(userMessage(kLineNotStored, drawing ? drawing->getName() : std::string()));
         return true;
     }
-    return tree::storeRow(session.dal.dimensionLines(), line, session);
+    session.linesToWrite.push_back(&line);
+    return true;
+}
+
+bool writeLines(TreeSession& session, IEntity& root)
+{
+    IEntity* top = &root;
+    while (top->getParent())
+        top = top->getParent();
+    LineEndPaths paths(dynamic_cast<CProject*>(top));
+    for (CDimensionLine* line : session.linesToWrite) {
+        dal::DimensionLineRow row = toRow(*line);
+        row.startCommon = paths.storedIds(*line, true);
+        row.endCommon = paths.storedIds(*line, false);
+        if (!session.dal.dimensionLines().save(session.database, row))
+            return false;
+        line->setId(row.id);
+    }
+    session.linesToWrite.clear();
+    return true;
+}
+
+void resolveLineEnds(CProject& project, TreeSession& session)
+{
+    LineEndPaths paths(&project);
+    project.forEachChild([&](IEntity& entity) {
+        auto* line = dynamic_cast<CDimensionLine*>(&entity);
+        if (!line)
+            return true;
+        const bool startFound = paths.resolve(*line, true);
+        if (!(paths.resolve(*line, false) && startFound)) {
+            const IEntity* drawing = line->getParent();
+            session.journal.addMessage(userMessage(kLineEndLost, drawing ? drawing->getName() : std::string()));
+        }
+        return true;
+    });
 }
 
 bool remove(CDimensionLine& line, TreeSession& session)

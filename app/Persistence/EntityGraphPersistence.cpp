@@ -11,6 +11,11 @@ bool loadProjectChildren(IDatabase& database, IProject& project, bool announce)
     return EntityTreePersistence::loadChildren(project, database, announce);
 }
 
+bool loadProjectChildren(IDatabase& database, IProject& project, bool announce, PersistenceJournal& journal)
+{
+    return EntityTreePersistence::loadChildren(project, database, announce, journal);
+}
+
 bool saveCustomer(IDatabase& database, CCustomerInfo& customer, PersistenceJournal& journal)
 {
     return EntityTreePersistence::saveWithChildren(customer, database, 0, eNoTable, journal);

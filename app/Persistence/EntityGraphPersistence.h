@@ -12,6 +12,7 @@ class PersistenceJournal;
 namespace EntityGraphPersistence {
 
 bool loadProjectChildren(IDatabase& database, IProject& project, bool announce);
+bool loadProjectChildren(IDatabase& database, IProject& project, bool announce, PersistenceJournal& journal);
 bool saveCustomer(IDatabase& database, CCustomerInfo& customer, PersistenceJournal& journal);
 // The project row keeps its own customer id; the customer id is handed down as the parent id.
 bool saveProject(IDatabase& database, CProject& project, int customerId, PersistenceJournal& journal);

@@ -1,7 +1,9 @@
 #include "Persistence/EntityTreePersistence.h"
 
 #include "CDatabaseServiceManager.h"
+#include "Persistence/KindPersistence.h"
 #include "Persistence/PersistenceJournal.h"
+#include "Persistence/StoredRows.h"
 #include "Persistence/TreeOperations.h"
 
 namespace EntityTreePersistence {
@@ -13,7 +15,9 @@ bool withSession(IDatabase& database, PersistenceJournal& journal, Work work)
     DalContext* dal = CDatabaseServiceManager::context();
     if (!dal)
         return false;
-    persistence::TreeSession session{database, *dal, journal};
+    persistence::StoredRows rows(database, *dal);
+    std::vector<CDimensionLine*> lines;
+    persistence::TreeSession session{database, *dal, journal, rows, lines};
     return work(session);
 }
 
@@ -64,8 +68,18 @@ bool removeFromDeletedWithChildren(IEntity& entity, IDatabase& database)
 bool saveWithChildren(IEntity& entity, IDatabase& database, int parentId, eTable parentTable)
 {
     return settledAtOnce(database, [&](persistence::TreeSession& session) {
-        return persistence::tree::save(entity, session, parentId, parentTable);
+        return persistence::tree::save(entity, session, parentId, parentTable)
+            && persistence::kinds::writeLines(session, entity);
     });
+}
+
+bool loadChildren(IEntity& entity, IDatabase& database, bool announce, PersistenceJournal& journal)
+{
+    const bool loaded = withSession(database, journal, [&](persistence::TreeSession& session) {
+        return persistence::tree::load(entity, session, announce);
+    });
+    journal.commit();
+    return loaded;
 }
 
 bool deleteWithChildren(IEntity& entity, IDatabase& database, PersistenceJournal& journal)
@@ -86,7 +100,8 @@ bool saveWithChildren(IEntity& entity, IDatabase& database, int parentId, eTable
                       PersistenceJournal& journal)
 {
     return withSession(database, journal, [&](persistence::TreeSession& session) {
-        return persistence::tree::save(entity, session, parentId, parentTable);
+        return persistence::tree::save(entity, session, parentId, parentTable)
+            && persistence::kinds::writeLines(session, entity);
     });
 }
 

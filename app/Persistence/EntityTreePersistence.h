@@ -19,7 +19,9 @@ bool deleteWithChildren(IEntity& entity, IDatabase& database);
 bool removeFromDeletedWithChildren(IEntity& entity, IDatabase& database);
 bool saveWithChildren(IEntity& entity, IDatabase& database, int parentId, eTable parentTable);
 
-// The same, with the model's changes held in the journal until the caller's transaction ends.
+// The same, with the model's changes held in the journal until the caller's transaction ends;
+// a load keeps its messages (what it could not read whole) in the journal.
+bool loadChildren(IEntity& entity, IDatabase& database, bool announce, PersistenceJournal& journal);
 bool deleteWithChildren(IEntity& entity, IDatabase& database, PersistenceJournal& journal);
 bool removeFromDeletedWithChildren(IEntity& entity, IDatabase& database, PersistenceJournal& journal);
 bool saveWithChildren(IEntity& entity, IDatabase& database, int parentId, eTable parentTable,

@@ -10,6 +10,7 @@ class CDimensionLine;
 class CDoor;
 class CDrawer;
 class CHardware;
+class IEntity;
 class CProject;
 class CWall;
 class StandardChildren;
@@ -69,7 +70,12 @@ bool load(CDimensionDrawing& drawing, TreeSession& session, bool announce);
 bool remove(CDimensionDrawing& drawing, TreeSession& session);
 bool purge(CDimensionDrawing& drawing, TreeSession& session);
 
+// Only queues the line: writeLines stores the queued lines once the whole tree has its ids.
 bool save(CDimensionLine& line, TreeSession& session, int parentId, eTable parentTable);
+bool writeLines(TreeSession& session, IEntity& root);
+// After a project's load: the stored line ends become model-id paths again; an end that
+// names nothing any more is reported.
+void resolveLineEnds(CProject& project, TreeSession& session);
 bool remove(CDimensionLine& line, TreeSession& session);
 
 bool save(CEdge& edge, TreeSession& session, int parentId, eTable parentTable);

@@ -1,4 +1,5 @@
 #include "Persistence/Mappers/ProjectMapper.h"
+#include "Persistence/Mappers/RecordMappers.h"
 
 #include "DalContext.h"
 #include "Model/CCustomerInfo.h"
@@ -37,6 +38,27 @@ bool inTransaction(IDatabase& database, PersistenceJournal& journal, Work work)
     return false;
 }
 
+// A customer never saved and without any data is no customer: storing it would add an empty
+// row at every save of a project that has none.
+bool isNoCustomer(const CCustomerInfo& customer)
+{
+    const dal::CustomerInfoRow row = persistence::toRow(customer);
+    return row.id == 0 && row.name.empty() && row.address.empty() && row.city.empty() && row.state.empty()
+        && row.postalCode.empty() && row.phone.empty() && row.fax.empty() && row.email.empty();
+}
+
+// Stores the customer and links the project to it; a project without a customer keeps its link.
+bool saveCustomerOf(IDatabase& database, CCustomerInfo& customer, CProject& project, PersistenceJournal& journal)
+{
+    if (isNoCustomer(customer))
+        return true;
+    if (!EntityGraphPersistence::saveCustomer(database, customer, journal))
+        return false;
+    journal.onRollback([&project, before = project.getCustomerInfoId()] { project.setCustomerInfoId(before); });
+    project.setCustomerInfoId(customer.getId());
+    return true;
+}
+
 } // namespace
 
 ModelPersistence::ModelPersistence(DalContext& context, IStandardChildrenWarningPresenter* presenter)
@@ -66,7 +88,10 @@ bool ModelPersistence::loadProjectWalls(IDatabase& database, int projectId, CPro
 
 bool ModelPersistence::loadProjectChildren(IDatabase& database, CProject& project, bool announce)
 {
-    return EntityGraphPersistence::loadProjectChildren(database, project, announce);
+    PersistenceJournal journal;
+    const bool loaded = EntityGraphPersistence::loadProjectChildren(database, project, announce, journal);
+    m_messages = journal.messages();
+    return loaded;
 }
 
 bool ModelPersistence::loadCustomer(IDatabase& database, int customerId, CCustomerInfo& customer)
@@ -78,7 +103,7 @@ bool ModelPersistence::saveModel(IDatabase& database, CCustomerInfo& customer, C
 {
     PersistenceJournal journal;
     const bool saved = inTransaction(database, journal, [&] {
-        return EntityGraphPersistence::saveCustomer(database, customer, journal)
+        return saveCustomerOf(database, customer, project, journal)
             && EntityGraphPersistence::saveProject(database, project, customer.getId(), journal);
     });
     m_messages = journal.messages();

@@ -28,7 +28,8 @@ public:
     bool deleteProject(IDatabase& database, int projectId, bool warn);
     bool deleteCustomer(IDatabase& database, int customerId);
 
-    // What the last save could not store, for the user.
+    // What the last save could not store, or the last load of a project's tree could not
+    // read whole, for the user.
     const std::vector<std::string>& messages() const { return m_messages; }
 
 private:

@@ -21,6 +21,7 @@
 #include "Model/CSoftwareUser.h"
 #include "Model/CWall.h"
 #include "Persistence/KindPersistence.h"
+#include "Persistence/StoredRows.h"
 #include "Persistence/TreeWalks.h"
 
 #include <QSqlQuery>
@@ -221,7 +222,9 @@ bool removeById(int id, IEntity& owner, TreeSession& session, Prepare prepare)
     entity.setId(id);
     entity.setParent(&owner);
     PersistenceJournal scratch;
-    TreeSession own{session.database, session.dal, scratch};
+    StoredRows rows(session.database, session.dal);
+    std::vector<CDimensionLine*> lines;
+    TreeSession own{session.database, session.dal, scratch, rows, lines};
     prepare(entity, own);
     return remove(entity, own);
 }

@@ -68,14 +68,13 @@ bool removeAll(EntityCollection<T>& children, IEntity& owner, TreeSession& sessi
     return true;
 }
 
-// A child that fails to load stops the walk; the caller keeps what was read.
+// A child that fails to load does not stop its siblings' loads: each child holds what is
+// stored for it, so a later save writes over its own rows instead of adding new ones.
 template <class T>
 void loadEach(EntityCollection<T>& children, TreeSession& session, bool announce)
 {
-    for (const auto& entry : children.liveElements()) {
-        if (!load(*entry.second, session, announce))
-            return;
-    }
+    for (const auto& entry : children.liveElements())
+        load(*entry.second, session, announce);
 }
 
 template <class T>

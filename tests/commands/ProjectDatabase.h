@@ -1,11 +1,13 @@
 #pragma once
 
 // A real database file made from the prepared schema, with the process-wide data-access
-// context on it for as long as the object lives.
+// context and the model root's store on it for as long as the object lives.
 
 #include "CDatabase.h"
 #include "CDatabaseServiceManager.h"
 #include "DalContext.h"
+#include "Model/ModelStore.h"
+#include "Persistence/DatabaseModelStore.h"
 #include "PreparedDatabase.h"
 
 #include <QCoreApplication>
@@ -24,10 +26,12 @@ public:
         m_database.reset(CDatabase::local(path));
         m_context = std::make_unique<DalContext>(*m_database);
         CDatabaseServiceManager::init(m_context.get());
+        ModelStore::install(&m_store);
     }
 
     ~ProjectDatabase()
     {
+        ModelStore::install(nullptr);
         CDatabaseServiceManager::init(nullptr);
         m_context.reset();
         m_database->disconnect();
@@ -40,4 +44,6 @@ private:
     bool m_ready = false;
     std::unique_ptr<CDatabase> m_database;
     std::unique_ptr<DalContext> m_context;
+    DatabaseModelStore m_store{SchemaCheck::ofPreparedDatabase(
+        PreparedDatabase::pathIn(QCoreApplication::applicationDirPath() + "/../share/plankvane"))};
 };

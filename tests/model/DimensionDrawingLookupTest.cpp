@@ -36,7 +36,7 @@ public:
     void setCurrentProject(CProject*) override {}
     void setCurrentLevel(const eHierarchyLevelType&) override {}
     CGraphicalOptions* getGraphicalOptions() const override { return nullptr; }
-    void load(int, int) override {}
+    ModelLoadResult load(int, int) override { return {}; }
     bool save() override { return false; }
     const IdToMaterialMap& getMaterials() const override { return m_materials; }
     EntityCollection<IMaterial>& getTextures() override { return m_textures; }

@@ -75,6 +75,24 @@ TEST_F(MaterialPersistenceTest, InsertUpdateAndIdenticalIgnoreCostAndUnits)
     EXPECT_EQ(found.toStdVector().front()->getId(), material.getId());
 }
 
+// The picture is named by image_id; until texture records are attached the loaded id is what
+// a save writes back.
+TEST_F(MaterialPersistenceTest, LoadedMaterialSavedAgainKeepsItsPicture)
+{
+    ASSERT_TRUE(execute("INSERT INTO images (path, hash) VALUES ('oak.png', 'abc')"));
+    const int image = stored("SELECT MAX(id) FROM images").toInt();
+    ASSERT_TRUE(execute(QString("INSERT INTO material (material_name, image_id) VALUES ('Oak', %1)").arg(image)));
+    const int oak = stored("SELECT MAX(material_id) FROM material").toInt();
+    bool ok = false;
+    auto loaded = persistence::loadMaterialById(oak, ok);
+    ASSERT_TRUE(ok);
+    loaded->setName("Oak, oiled");
+    ASSERT_TRUE(persistence::updateMaterial(*loaded));
+    EXPECT_EQ(stored(QString("SELECT image_id FROM material WHERE material_id = %1").arg(oak)).toInt(), image);
+    CMaterial copy(*static_cast<CMaterial*>(loaded.get()));
+    EXPECT_EQ(copy.imageId(), image);
+}
+
 // Band edging of a material counts as a use, like a board of it.
 TEST_F(MaterialPersistenceTest, ProjectsUsingAMaterialIncludeItsBandEdging)
 {

@@ -8,6 +8,8 @@
 #include "Model/CWall.h"
 #include "Model/AttributeIdentifier.h"
 #include "Model/FaceIdentifier.h"
+#include "Model/EntityLookup.h"
+#include "Persistence/DimensionDrawingLoader.h"
 
 #include <QPainter>
 
@@ -18,6 +20,40 @@ namespace persistence_test {
 namespace {
 
 const std::string kAwkward = "O'Brien's \"Eck\"; K\xc3\xbc" "che \xe2\x80\x93 \xe6\xa3\x9a";
+
+// What the line end measures, by the database ids of the entity's path below the project and
+// its type: model ids are numbered afresh by every load.
+std::string measured(const CDimensionLine& line, bool start)
+{
+    const IEntity* top = &line;
+    while (top->getParent())
+        top = top->getParent();
+    int vertex = 0;
+    std::unique_ptr<ItemIdentifier> point(start ? line.convertStartPoint(vertex) : line.convertEndPoint(vertex));
+    if (point->type == eProjectItem)
+        return "project";
+    const IEntity* target = EntityLookup(dynamic_cast<CProject*>(const_cast<IEntity*>(top))).find(*point);
+    if (!target)
+        return "nothing";
+    std::string path;
+    for (const IEntity* at = target; at && at->getType() != eProjectItem; at = at->getParent())
+        path = std::to_string(at->getType()) + ":" + std::to_string(at->getId()) + (path.empty() ? "" : "/") + path;
+    return path;
+}
+
+// The drawing's owner by its database ids, and whether the drawing names it by its current
+// model ids (which every load numbers afresh).
+std::string ownerOf(const CDimensionDrawing& drawing)
+{
+    ItemIdentifier stored;
+    persistence::collectEntityIdentifier(stored, drawing.getParent(), true);
+    ItemIdentifier inMemory;
+    persistence::collectEntityIdentifier(inMemory, drawing.getParent(), false);
+    std::string text = std::to_string(stored.type);
+    for (const int id : stored.ids)
+        text += ":" + std::to_string(id);
+    return text + (inMemory.ids == drawing.getCommon() ? " named" : " misnamed");
+}
 
 CDimensionDrawing* addDrawing(CDimensionDrawingMixinCollection& owner, const std::string& name)
 {
@@ -227,7 +263,7 @@ void dumpDrawings(std::ostringstream& out, const EntityCollection<IDimensionDraw
         put(out, "id", d.getId());
         put(out, "name", d.getName());
         put(out, "view", d.getViewNumber() * 100 + d.getViewType());
-        put(out, "owner", d.getCommon());
+        put(out, "owner", ownerOf(d));
         put(out, "source", d.getChangeSource());
         const QRectF r = d.getPrintRect();
         out << " rect=" << r.left() << ',' << r.top() << ',' << r.width() << ',' << r.height();
@@ -239,11 +275,11 @@ void dumpDrawings(std::ostringstream& out, const EntityCollection<IDimensionDraw
             out << "    line";
             put(out, "id", l.getId());
             put(out, "drawing", l.getDimensionDrawingId());
-            put(out, "start", l.getStartCommon());
+            put(out, "start", measured(l, true));
             out << " startKind=" << l.getStartChangeSource() << '/' << l.getStartIdentifierType() << '/'
                 << l.getStartFaceType() << '/' << l.getStartFaceNumbers() << '/' << l.getStartAttributeType() << '/'
                 << l.getStartAttributeNumbers();
-            put(out, "end", l.getEndCommon());
+            put(out, "end", measured(l, false));
             out << " endKind=" << l.getEndChangeSource() << '/' << l.getEndIdentifierType() << '/' << l.getEndFaceType()
                 << '/' << l.getEndFaceNumbers() << '/' << l.getEndAttributeType() << '/' << l.getEndAttributeNumbers();
             out << " vertices=" << l.getStartVertexId() << ',' << l.getEndVertexId();
@@ -464,6 +500,7 @@ ProjectFixture::ProjectFixture()
 std::string canonicalDump(CProject& project)
 {
     std::ostringstream out;
+    out.precision(17);
     out << "project";
     put(out, "id", project.getId());
     put(out, "customer", project.getCustomerInfoId());

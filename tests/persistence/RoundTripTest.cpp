@@ -2,6 +2,8 @@
 #include "ProjectFixture.h"
 
 #include "CDatabaseServiceManager.h"
+#include "Model/CDimensionDrawing.h"
+#include "Model/CDimensionLine.h"
 #include "Model/CModel.h"
 #include "Persistence/ModelPersistence.h"
 
@@ -42,6 +44,32 @@ TEST_F(RoundTripTest, FullProjectComesBackAsSaved)
     EXPECT_EQ(model.getCurrentProject()->getCustomerInfoId(), fixture.customer->getId());
 }
 
+// Files written before line ends were stored by database ids hold the model ids of a fresh
+// load: they load as they are.
+TEST_F(RoundTripTest, LineEndsOfOlderFilesKeepTheirModelIds)
+{
+    ProjectFixture fixture;
+    ASSERT_TRUE(saveFixture(fixture));
+    const std::string saved = canonicalDump(*fixture.project);
+    ASSERT_LT(stored("SELECT MIN(dimension_line_startcommon_0) FROM dimension_line").toInt(), 0);
+    for (IEntity* entity : fixture.project->dimensionDrawings().toStdVector()) {
+        for (IDimensionLine* line : static_cast<CDimensionDrawing*>(entity)->collection().toStdVector()) {
+            const std::vector<int> start = line->getStartCommon();
+            for (std::size_t i = 0; i < start.size(); ++i)
+                ASSERT_TRUE(execute(QString("UPDATE dimension_line SET dimension_line_startcommon_%1 = %2 "
+                                            "WHERE dimension_line_id = %3")
+                                        .arg(i)
+                                        .arg(start[i])
+                                        .arg(line->getId())));
+        }
+    }
+    ASSERT_GE(stored("SELECT MIN(dimension_line_startcommon_0) FROM dimension_line").toInt(), 0);
+
+    CModel model;
+    ASSERT_TRUE(model.load(0, fixture.project->getId()).loaded());
+    EXPECT_EQ(canonicalDump(*model.getCurrentProject()), saved);
+}
+
 TEST_F(RoundTripTest, LoadedPreSlantPointsHangBelowTheirSlantingData)
 {
     ProjectFixture fixture;
@@ -64,14 +92,31 @@ TEST_F(RoundTripTest, LoadedPreSlantPointsHangBelowTheirSlantingData)
     EXPECT_GT(points, 0);
 }
 
-// The project names its customer itself: a customer saved with it is not linked by the save.
-TEST_F(RoundTripTest, NewCustomerIsInsertedFirstAndLeavesTheProjectsLink)
+TEST_F(RoundTripTest, NewCustomerIsInsertedFirstAndTheProjectIsLinkedToIt)
 {
     ProjectFixture fixture;
     ASSERT_TRUE(saveFixture(fixture));
     EXPECT_GT(fixture.customer->getId(), 0);
-    EXPECT_EQ(stored(QString("SELECT customer_info_id IS NULL FROM project WHERE project_id = %1")
+    EXPECT_EQ(fixture.project->getCustomerInfoId(), fixture.customer->getId());
+    EXPECT_EQ(stored(QString("SELECT customer_info_id FROM project WHERE project_id = %1")
                          .arg(fixture.project->getId()))
+                  .toInt(),
+              fixture.customer->getId());
+}
+
+TEST_F(RoundTripTest, ProjectWithoutCustomerGainsNoCustomerRowAtOpenAndSave)
+{
+    CModel model;
+    model.setCurrentProject(new CProject());
+    ASSERT_TRUE(model.save());
+    const int projectId = model.getCurrentProject()->getId();
+    for (int round = 0; round < 3; ++round) {
+        CModel reopened;
+        ASSERT_TRUE(reopened.load(0, projectId).loaded());
+        ASSERT_TRUE(reopened.save());
+    }
+    EXPECT_EQ(count("customer_info"), 0);
+    EXPECT_EQ(stored(QString("SELECT customer_info_id IS NULL FROM project WHERE project_id = %1").arg(projectId))
                   .toInt(),
               1);
 }

@@ -22,7 +22,7 @@ dal::MaterialRow toRow(const IMaterial& material)
     row.length = material.length();
     row.thickness = material.thickness();
     row.grainDirection = material.grainDirection();
-    row.imageId = material.textureImage() ? material.textureImage()->getId() : 0;
+    row.imageId = material.imageId();
     row.costPerUnit = material.costPerUnit();
     row.imperialUnits = material.units() == eUnits::eImperial;
     return row;
@@ -43,6 +43,7 @@ void applyRow(const dal::MaterialRow& row, IMaterial& material)
     // An unknown stored direction reads as none.
     material.setGrainDirection(row.grainDirection >= kGrainDirections || row.grainDirection < 0 ? 0
                                                                                                 : row.grainDirection);
+    material.setImageId(row.imageId);
     material.setCostPerUnit(row.costPerUnit);
     material.setUnits(row.imperialUnits ? eUnits::eImperial : eUnits::eMetric);
 }

@@ -16,6 +16,15 @@ namespace dal
 template <class Row>
 class TableRepository : public RowRepository<Row>
 {
+public:
+    // The condition is built from fixed texts and the table's own column names; every value
+    // is bound.
+    bool readWhere(IDatabase& database, const QString& condition, const QVariantList& values,
+                   std::vector<Row>& rows) const
+    {
+        return selectWhere(database, m_table.sql(), condition, values, rows, reader());
+    }
+
 protected:
     TableRepository(IDatabase& database, const TableMapping<Row>& table)
         : RowRepository<Row>(database, table.sql(),
@@ -49,12 +58,6 @@ protected:
     bool readByColumn(IDatabase& database, const QString& column, int value, std::vector<Row>& rows) const
     {
         return selectByColumn(database, m_table.sql(), column, value, rows, reader());
-    }
-
-    bool readWhere(IDatabase& database, const QString& condition, const QVariantList& values,
-                   std::vector<Row>& rows) const
-    {
-        return selectWhere(database, m_table.sql(), condition, values, rows, reader());
     }
 
     bool rewrite(IDatabase& database, const Row& row) const

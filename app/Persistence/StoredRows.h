@@ -1,0 +1,138 @@
+#pragma once
+
+#include "IDatabase.h"
+#include "Model/eTable.h"
+#include "Repositories/AssemblyRow.h"
+#include "Repositories/BoardRow.h"
+#include "Repositories/ContouringRow.h"
+#include "Repositories/ControlPointRow.h"
+#include "Repositories/DimensionDrawingRow.h"
+#include "Repositories/DimensionLineRow.h"
+#include "Repositories/DoorRow.h"
+#include "Repositories/DrawerRow.h"
+#include "Repositories/EdgeRow.h"
+#include "Repositories/EdgingRow.h"
+#include "Repositories/HardwareRow.h"
+#include "Repositories/HoleRow.h"
+#include "Repositories/JoineryRow.h"
+#include "Repositories/NonslantedControlPointRow.h"
+#include "Repositories/SlantingDataRow.h"
+#include "Repositories/SurfaceRow.h"
+#include "Repositories/WallRow.h"
+
+#include <map>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+class DalContext;
+
+namespace persistence {
+
+// The rows of one key (a parent, or a row's own id), grouped once; a group is handed out
+// once, since every entity of a tree loads its children once.
+template <class Row, class Key = std::pair<int, int>>
+class RowGroups
+{
+public:
+    using RowType = Row;
+
+    bool filled() const { return m_filled; }
+
+    template <class KeysOf>
+    void fill(const std::vector<Row>& rows, KeysOf keysOf)
+    {
+        m_filled = true;
+        for (const Row& row : rows)
+            keysOf(row, [this, &row](const Key& key) { m_groups[key].push_back(row); });
+    }
+
+    // Without a fill for the whole tree the read asks the database for this key alone.
+    template <class Read>
+    std::vector<Row> take(const Key& key, Read read)
+    {
+        std::vector<Row> rows;
+        if (!m_filled) {
+            read(rows);
+            return rows;
+        }
+        const auto found = m_groups.find(key);
+        if (found != m_groups.end()) {
+            rows = std::move(found->second);
+            m_groups.erase(found);
+        }
+        return rows;
+    }
+
+private:
+    bool m_filled = false;
+    std::map<Key, std::vector<Row>> m_groups;
+};
+
+// Where a load finds its rows. After readProject every table of the project's tree has been
+// read with one statement and the rows are handed out from memory; before it (a library
+// object, a row deleted from the database) every ask is a statement of its own. Library
+// objects (standard not 0) are never among a tree's children.
+class StoredRows
+{
+public:
+    StoredRows(IDatabase& database, DalContext& dal);
+
+    // False when a read failed; the rows read are kept, the rest stays unread.
+    bool readProject(int projectId);
+
+    std::vector<dal::AssemblyRow> assembliesOfProject(int projectId);
+    std::vector<dal::WallRow> wallsOfProject(int projectId);
+    std::vector<dal::DoorRow> doorsOfAssembly(int assemblyId);
+    std::vector<dal::DrawerRow> drawersOfAssembly(int assemblyId);
+    // The parent table is that of an assembly, door or drawer.
+    std::vector<dal::HardwareRow> hardwareOf(eTable parentTable, int parentId);
+    // The parent table is that of an assembly, door, drawer or hardware item.
+    std::vector<dal::BoardRow> boardsOf(eTable parentTable, int parentId);
+    std::vector<dal::EdgeRow> edgesOfBoard(int boardId);
+    std::vector<dal::SurfaceRow> surfacesOfBoard(int boardId);
+    std::vector<dal::ControlPointRow> controlPointsOfBoard(int boardId);
+    // The parent table is that of an edge or a surface.
+    std::vector<dal::HoleRow> holesOf(eTable parentTable, int parentId);
+    std::vector<dal::NonslantedControlPointRow> nonslantedPointsOf(int slantingDataId);
+    std::vector<dal::DimensionLineRow> linesOfDrawing(int drawingId);
+    // The drawings whose owner is exactly this identifier of database ids.
+    std::vector<dal::DimensionDrawingRow> drawingsOf(int changeSource, const std::vector<int>& owner, bool& read);
+
+    // Single owned records by their id; false when there is no such row.
+    bool slantingData(int id, dal::SlantingDataRow& row);
+    bool contouring(int id, dal::ContouringRow& row);
+    bool joinery(int id, dal::JoineryRow& row);
+    bool edging(int id, dal::EdgingRow& row);
+    bool controlPoint(int id, dal::ControlPointRow& row);
+
+private:
+    using OwnerKey = std::pair<int, std::vector<int>>;
+
+    // Reads the rows of one table below the project and groups them by the keys each row gives.
+    template <class Repository, class Groups, class KeysOf>
+    bool readInto(Repository& repository, Groups& groups, const QString& condition, int projectId, KeysOf keysOf);
+
+    IDatabase& m_database;
+    DalContext& m_dal;
+    RowGroups<dal::AssemblyRow> m_assemblies;
+    RowGroups<dal::WallRow> m_walls;
+    RowGroups<dal::DoorRow> m_doors;
+    RowGroups<dal::DrawerRow> m_drawers;
+    RowGroups<dal::HardwareRow> m_hardware;
+    RowGroups<dal::BoardRow> m_boards;
+    RowGroups<dal::EdgeRow> m_edges;
+    RowGroups<dal::SurfaceRow> m_surfaces;
+    RowGroups<dal::ControlPointRow> m_controlPoints;
+    RowGroups<dal::ControlPointRow> m_controlPointsById;
+    RowGroups<dal::HoleRow> m_holes;
+    RowGroups<dal::NonslantedControlPointRow> m_nonslantedPoints;
+    RowGroups<dal::DimensionLineRow> m_lines;
+    RowGroups<dal::DimensionDrawingRow, OwnerKey> m_drawings;
+    RowGroups<dal::SlantingDataRow> m_slantingData;
+    RowGroups<dal::ContouringRow> m_contourings;
+    RowGroups<dal::JoineryRow> m_joineries;
+    RowGroups<dal::EdgingRow> m_edgings;
+};
+
+} // namespace persistence
