@@ -1,0 +1,179 @@
+#include "CutBound.h"
+
+#include <algorithm>
+
+namespace cut {
+
+namespace {
+
+// Thresholds tried per direction; the bounds only change at board sides, and a sample of them
+// keeps a thousand boards cheap.
+constexpr std::size_t kMaxThresholds = 48;
+
+long roundUp(Area value, Area unit)
+{
+    return value <= 0 ? 0 : static_cast<long>((value + unit - 1) / unit);
+}
+
+} // namespace
+
+CutBound::CutBound(const CutProblem& problem)
+{
+    const Length k = problem.kerf;
+    for (const CutStock& stock : problem.stocks) {
+        if (stock.count <= 0 || stock.usable().isEmpty())
+            continue;
+        m_width = std::max(m_width, stock.usable().w + k);
+        m_height = std::max(m_height, stock.usable().h + k);
+    }
+    for (const CutItem& item : problem.items) {
+        const bool fits = std::any_of(problem.stocks.begin(), problem.stocks.end(),
+                                      [&](const CutStock& s) {
+                                          return s.count > 0 && problem.fits(item, s);
+                                      });
+        if (!fits)
+            continue;
+        Board b;
+        const Length a = item.first + k, c = item.second + k;
+        b.area = Area(a) * c;
+        if (a <= m_width && c <= m_height) {
+            b.w[b.ways] = a;
+            b.h[b.ways++] = c;
+        }
+        if (item.rotatable && a != c && c <= m_width && a <= m_height) {
+            b.w[b.ways] = c;
+            b.h[b.ways++] = a;
+        }
+        if (b.ways > 0)
+            m_boards.push_back(b);
+    }
+}
+
+long CutBound::sheets() const
+{
+    return std::max({byArea(), byLargeBoards(), byStacking(), byLargeItems()});
+}
+
+long CutBound::byArea() const
+{
+    Area total = 0;
+    for (const Board& b : m_boards)
+        total += b.area;
+    return roundUp(total, Area(m_width) * m_height);
+}
+
+long CutBound::byLargeBoards() const
+{
+    return static_cast<long>(std::count_if(m_boards.begin(), m_boards.end(), [&](const Board& b) {
+        return wide(b, false) && wide(b, true);
+    }));
+}
+
+long CutBound::byStacking() const
+{
+    return std::max(stacking(false), stacking(true));
+}
+
+long CutBound::byLargeItems() const
+{
+    long best = 0;
+    for (const Length p : thresholds(false))
+        for (const Length q : thresholds(true))
+            best = std::max(best, largeItems(p, q));
+    return best;
+}
+
+bool CutBound::wide(const Board& b, bool across) const
+{
+    for (int i = 0; i < b.ways; ++i)
+        if (2 * (across ? b.h[i] : b.w[i]) <= (across ? m_height : m_width))
+            return false;
+    return true;
+}
+
+long CutBound::stacking(bool across) const
+{
+    // Boards too wide to lie side by side share the height like items of one bin dimension;
+    // each counts with the smaller of its heights over the ways it may lie.
+    const Length capacity = across ? m_width : m_height;
+    std::vector<Length> sizes;
+    for (const Board& b : m_boards) {
+        if (!wide(b, across))
+            continue;
+        Length size = capacity;
+        for (int i = 0; i < b.ways; ++i)
+            size = std::min(size, across ? b.w[i] : b.h[i]);
+        sizes.push_back(size);
+    }
+    long best = 0;
+    std::vector<Length> qs = {0};
+    for (Length s : sizes)
+        if (2 * s <= capacity)
+            qs.push_back(s);
+    std::sort(qs.begin(), qs.end());
+    qs.erase(std::unique(qs.begin(), qs.end()), qs.end());
+    for (const Length q : qs) {
+        long big = 0;
+        Area freeInBig = 0, small = 0;
+        for (Length s : sizes) {
+            if (s > capacity - q) {
+                ++big;
+            } else if (2 * s > capacity) {
+                ++big;
+                freeInBig += capacity - s;
+            } else if (s >= q) {
+                small += s;
+            }
+        }
+        best = std::max(best, big + roundUp(small - freeInBig, capacity));
+    }
+    return best;
+}
+
+long CutBound::largeItems(Length p, Length q) const
+{
+    // Beside a board over W - p by H - q only strips narrower than p or lower than q are left;
+    // boards over half the sheet each need a sheet of their own; boards at least p x q fill
+    // what the half-sheet boards leave and then further sheets.
+    long own = 0, halves = 0;
+    Area halfArea = 0, rest = 0;
+    for (const Board& b : m_boards) {
+        bool corner = true, half = true, least = true;
+        for (int i = 0; i < b.ways; ++i) {
+            corner = corner && b.w[i] > m_width - p && b.h[i] > m_height - q;
+            half = half && 2 * b.w[i] > m_width && 2 * b.h[i] > m_height;
+            least = least && b.w[i] >= p && b.h[i] >= q;
+        }
+        if (corner) {
+            ++own;
+        } else if (half) {
+            ++halves;
+            halfArea += b.area;
+        } else if (least) {
+            rest += b.area;
+        }
+    }
+    const Area sheet = Area(m_width) * m_height;
+    return own + halves + roundUp(rest - (Area(halves) * sheet - halfArea), sheet);
+}
+
+std::vector<Length> CutBound::thresholds(bool across) const
+{
+    const Length half = (across ? m_height : m_width) / 2;
+    std::vector<Length> sides;
+    for (const Board& b : m_boards)
+        for (int i = 0; i < b.ways; ++i) {
+            const Length s = across ? b.h[i] : b.w[i];
+            if (s <= half)
+                sides.push_back(s);
+        }
+    std::sort(sides.begin(), sides.end());
+    sides.erase(std::unique(sides.begin(), sides.end()), sides.end());
+    std::vector<Length> out = {0};
+    const std::size_t step = std::max<std::size_t>(1, sides.size() / kMaxThresholds);
+    for (std::size_t i = 0; i < sides.size(); i += step)
+        out.push_back(sides[i]);
+    return out;
+}
+
+} // namespace cut
