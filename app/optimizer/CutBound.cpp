@@ -1,6 +1,7 @@
 #include "CutBound.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace cut {
 
@@ -126,6 +127,15 @@ long CutBound::stacking(bool across) const
             }
         }
         best = std::max(best, big + roundUp(small - freeInBig, capacity));
+    }
+    // No more than m boards over a share of 1 / (m + 1) fit one above the other.
+    std::sort(sizes.begin(), sizes.end(), std::greater<Length>());
+    for (std::size_t m = 1; m <= kMaxThresholds && m <= sizes.size(); ++m) {
+        const auto over = std::partition_point(sizes.begin(), sizes.end(), [&](Length s) {
+            return Area(s) * static_cast<Area>(m + 1) > capacity;
+        });
+        const long count = static_cast<long>(over - sizes.begin());
+        best = std::max(best, static_cast<long>((count + static_cast<long>(m) - 1) / static_cast<long>(m)));
     }
     return best;
 }

@@ -24,7 +24,8 @@ public:
     // Boards over half the sheet in both sides in every way they may lie: no two share a sheet.
     long byLargeBoards() const;
     // Boards over half the sheet's width lie one above the other, so their heights are a
-    // one-dimensional packing (and the same across); the classic bound for it with a threshold.
+    // one-dimensional packing (and the same across); the classic bound for it with a
+    // threshold, and the count of those over a third, a quarter ... of the height.
     long byStacking() const;
     // The continuous bound for two-dimensional packing with large items: boards that leave no
     // room for those at least p x q, boards over half the sheet, and the area of the rest.

@@ -1,5 +1,6 @@
 #include "CutSolver.h"
 
+#include "CutBound.h"
 #include "WasteCutter.h"
 
 #include <algorithm>
@@ -43,17 +44,10 @@ CutSolver::CutSolver(const CutProblem& problem)
     : m_problem(problem), m_packer(problem), m_weights(problem.items.size(), 1.0)
 {
     m_orders = baseOrders();
-    if (problem.stocks.size() != 1 || problem.stocks.front().usable().isEmpty())
-        return;
-    const CutStock& stock = problem.stocks.front();
-    Area total = 0;
-    for (const CutItem& item : problem.items) {
-        if (!problem.fits(item, stock))
-            return;
-        total += item.area();
-    }
-    const Area usable = stock.usable().area();
-    m_lowerBound = static_cast<long>((total + usable - 1) / usable);
+    // With offcuts a layout of more sheets can consume less material, so the count alone
+    // cannot end the search.
+    if (problem.stocks.size() == 1)
+        m_lowerBound = CutBound(problem).sheets();
 }
 
 CutSolution CutSolver::solve(const SolveOptions& options)
@@ -65,6 +59,7 @@ CutSolution CutSolver::solve(const SolveOptions& options)
     m_haveBest = false;
     m_passes = 0;
     m_sinceImproved = 0;
+    m_stoppedByClock = false;
     std::fill(m_weights.begin(), m_weights.end(), 1.0);
 
     runFixedPasses();
@@ -118,8 +113,13 @@ void CutSolver::runRandomPasses()
     std::uniform_real_distribution<double> chance(0.0, 1.0);
     CutSolution last = m_best;
     while (!shouldStop()) {
-        if (m_best.sheets.size() > 1 && chance(m_random) < 0.5) {
+        const double move = chance(m_random);
+        if (m_best.sheets.size() > 1 && move < 0.35) {
             repackSomeSheets();
+            continue;
+        }
+        if (m_best.sheets.size() > 1 && move < 0.7) {
+            emptyWeakestSheet();
             continue;
         }
         boostEmptiestSheet(last);
@@ -176,8 +176,11 @@ void CutSolver::repackSomeSheets()
     }
     CutSolution repacked =
         packer.packBySheet(orders, {randomRules(), randomRules(), randomRules()});
-    if (!repacked.unplaced.empty())
+    count(packer);
+    if (!repacked.unplaced.empty()) {
+        reject();
         return;
+    }
 
     CutSolution candidate;
     for (std::size_t s = 0; s < m_best.sheets.size(); ++s)
@@ -192,19 +195,102 @@ void CutSolver::repackSomeSheets()
     consider(std::move(candidate));
 }
 
-std::vector<int> CutSolver::pickSheets()
+void CutSolver::emptyWeakestSheet()
 {
-    // The emptiest sheet and one or two others, the emptier ones more often.
-    const int n = static_cast<int>(m_best.sheets.size());
-    std::vector<int> byFill(n);
+    // The boards of the weakest sheet go, as many as fit, onto the others, each of which is
+    // packed again with its own boards and the newcomers; the sheet is dropped once empty.
+    CutSolution candidate = m_best;
+    const std::vector<int> byFill = sheetsByFill(candidate);
+    const int weak = byFill.front();
+    std::vector<CutPlacement> rest = candidate.sheets[weak].pieces;
+    std::vector<int> targets(byFill.begin() + 1, byFill.end());
+    std::shuffle(targets.begin(), targets.end(), m_random);
+    bool moved = false;
+    for (int target : targets) {
+        if (rest.empty())
+            break;
+        moved = moveInto(candidate.sheets[target], rest) || moved;
+    }
+    if (!moved) {
+        reject();
+        return;
+    }
+    CutSheet& left = candidate.sheets[weak];
+    left.pieces = rest;
+    left.usedArea = 0;
+    for (const CutPlacement& piece : rest)
+        left.usedArea += piece.rect.area();
+    left.waste.clear();
+    left.wasteCut = false;
+    if (rest.empty())
+        candidate.sheets.erase(candidate.sheets.begin() + weak);
+    consider(std::move(candidate));
+}
+
+bool CutSolver::moveInto(CutSheet& sheet, std::vector<CutPlacement>& rest)
+{
+    CutProblem part;
+    part.kerf = m_problem.kerf;
+    part.stocks = {m_problem.stocks[sheet.stock]};
+    part.stocks.front().count = 1;
+    std::vector<int> original;
+    for (const CutPlacement& piece : sheet.pieces)
+        original.push_back(piece.item);
+    const std::size_t own = original.size();
+    for (const CutPlacement& piece : rest)
+        original.push_back(piece.item);
+    for (int item : original)
+        part.items.push_back(m_problem.items[item]);
+
+    GuillotinePacker packer(part);
+    std::uniform_int_distribution<int> anyKey(0, kKeys - 1);
+    std::uniform_real_distribution<double> jitter(0.85, 1.15);
+    std::vector<int> order(part.items.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::vector<double> keys(order.size());
+    const int key = anyKey(m_random);
+    for (std::size_t i = 0; i < order.size(); ++i)
+        keys[i] = sortKey(part.items[i], key) * jitter(m_random);
+    std::sort(order.begin(), order.end(), [&](int l, int r) { return keys[l] > keys[r]; });
+    CutSolution packed = packer.packAll(order, randomRules());
+    count(packer);
+    const bool ownPlaced = std::none_of(packed.unplaced.begin(), packed.unplaced.end(),
+                                        [&](int i) { return static_cast<std::size_t>(i) < own; });
+    if (!ownPlaced || packed.unplaced.size() == rest.size())
+        return false;
+
+    std::vector<CutPlacement> stay;
+    for (int i : packed.unplaced)
+        stay.push_back(rest[static_cast<std::size_t>(i) - own]);
+    rest = std::move(stay);
+    CutSheet& out = packed.sheets.front();
+    for (CutPlacement& piece : out.pieces)
+        piece.item = original[piece.item];
+    out.stock = sheet.stock;
+    sheet = std::move(out);
+    return true;
+}
+
+std::vector<int> CutSolver::sheetsByFill(const CutSolution& solution) const
+{
+    std::vector<int> byFill(solution.sheets.size());
     std::iota(byFill.begin(), byFill.end(), 0);
-    std::sort(byFill.begin(), byFill.end(), [&](int l, int r) {
-        const CutSheet& a = m_best.sheets[l];
-        const CutSheet& b = m_best.sheets[r];
+    std::stable_sort(byFill.begin(), byFill.end(), [&](int l, int r) {
+        const CutSheet& a = solution.sheets[l];
+        const CutSheet& b = solution.sheets[r];
+        // Fill ratios compared without division: a.used / a.usable < b.used / b.usable.
         const Area au = m_problem.stocks[a.stock].usable().area();
         const Area bu = m_problem.stocks[b.stock].usable().area();
         return Area(a.usedArea) * bu < Area(b.usedArea) * au;
     });
+    return byFill;
+}
+
+std::vector<int> CutSolver::pickSheets()
+{
+    // The emptiest sheet and one or two others, the emptier ones more often.
+    const int n = static_cast<int>(m_best.sheets.size());
+    const std::vector<int> byFill = sheetsByFill(m_best);
     std::vector<int> chosen = {byFill[0]};
     const int extra = std::min(n - 1, std::uniform_int_distribution<int>(1, 2)(m_random));
     while (static_cast<int>(chosen.size()) < extra + 1) {
@@ -215,6 +301,11 @@ std::vector<int> CutSolver::pickSheets()
             chosen.push_back(sheet);
     }
     return chosen;
+}
+
+void CutSolver::count(const GuillotinePacker& packer)
+{
+    m_otherSteps += packer.steps();
 }
 
 std::vector<int> CutSolver::weightedOrder(int key, double noise)
@@ -243,13 +334,17 @@ void CutSolver::consider(CutSolution solution)
     ++m_passes;
     const WasteCutter cutter(m_problem.kerf);
     for (CutSheet& sheet : solution.sheets) {
+        if (sheet.wasteCut)
+            continue;
         std::vector<CutRect> boards;
         boards.reserve(sheet.pieces.size());
         for (const CutPlacement& piece : sheet.pieces)
             boards.push_back(piece.rect);
+        m_otherSteps += boards.size();
         // The packer only makes full cuts; a layout the saw could not cut is never kept.
         if (!cutter.cut(m_problem.stocks[sheet.stock].usable(), boards, sheet.waste))
             return;
+        sheet.wasteCut = true;
     }
     const CutScore score = CutScore::of(m_problem, solution);
     if (!m_haveBest || score.betterThan(m_bestScore)) {
@@ -260,6 +355,12 @@ void CutSolver::consider(CutSolution solution)
     } else {
         ++m_sinceImproved;
     }
+}
+
+void CutSolver::reject()
+{
+    ++m_passes;
+    ++m_sinceImproved;
 }
 
 void CutSolver::boostEmptiestSheet(const CutSolution& solution)
@@ -283,10 +384,14 @@ void CutSolver::boostEmptiestSheet(const CutSolution& solution)
             w /= top;
 }
 
-bool CutSolver::shouldStop() const
+bool CutSolver::shouldStop()
 {
-    if (m_passes >= m_options.maxPasses || Clock::now() >= m_deadline)
+    if (m_passes >= m_options.maxPasses || steps() >= m_options.steps)
         return true;
+    if (Clock::now() >= m_deadline) {
+        m_stoppedByClock = true;
+        return true;
+    }
     if (!m_haveBest)
         return false;
     const bool atBound = m_bestScore.unplaced == 0

@@ -165,6 +165,7 @@ GuillotinePacker::Fit GuillotinePacker::bestFit(const Sheet& sheet, const CutIte
 {
     Fit best;
     const bool turnable = item.rotatable && item.first != item.second;
+    m_steps += 1 + sheet.free.size();
     for (std::size_t r = 0; r < sheet.free.size(); ++r) {
         const CutRect& f = sheet.free[r];
         for (int turn = 0; turn < (turnable ? 2 : 1); ++turn) {

@@ -24,6 +24,9 @@ public:
     CutSolution packBySheet(const std::vector<std::vector<int>>& orders,
                             const std::vector<PackRules>& rules) const;
 
+    // The work done so far: one step for every free rectangle tried for a board.
+    std::uint64_t steps() const { return m_steps; }
+
 private:
     struct Sheet
     {
@@ -54,6 +57,7 @@ private:
     const CutProblem& m_problem;
     std::vector<char> m_placeable;
     Length m_minSide = 0;
+    mutable std::uint64_t m_steps = 0;
 };
 
 } // namespace cut
