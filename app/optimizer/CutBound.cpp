@@ -1,6 +1,7 @@
 #include "CutBound.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 namespace cut {
@@ -10,6 +11,10 @@ namespace {
 // Thresholds tried per direction; the bounds only change at board sides, and a sample of them
 // keeps a thousand boards cheap.
 constexpr std::size_t kMaxThresholds = 48;
+// The rounding functions tried, each counting sides over 1 / (k + 1) of the sheet as 1 / k.
+constexpr int kMaxRounding = 8;
+// Sums of shares are rounded up only beyond this, against the error of adding doubles.
+constexpr double kShareTolerance = 1e-9;
 
 long roundUp(Area value, Area unit)
 {
@@ -52,7 +57,7 @@ CutBound::CutBound(const CutProblem& problem)
 
 long CutBound::sheets() const
 {
-    return std::max({byArea(), byLargeBoards(), byStacking(), byLargeItems()});
+    return std::max({byArea(), byLargeBoards(), byStacking(), byLargeItems(), byDualFunctions()});
 }
 
 long CutBound::byArea() const
@@ -165,6 +170,55 @@ long CutBound::largeItems(Length p, Length q) const
     }
     const Area sheet = Area(m_width) * m_height;
     return own + halves + roundUp(rest - (Area(halves) * sheet - halfArea), sheet);
+}
+
+long CutBound::byDualFunctions() const
+{
+    const std::vector<std::vector<double>> fs = dualValues(false);
+    const std::vector<std::vector<double>> gs = dualValues(true);
+    long best = 0;
+    for (const std::vector<double>& f : fs)
+        for (const std::vector<double>& g : gs) {
+            double total = 0.0;
+            for (std::size_t i = 0; i < m_boards.size(); ++i) {
+                // A board counts as it lies best for the bound, since any way may be the one used.
+                double least = f[2 * i] * g[2 * i];
+                if (m_boards[i].ways == 2)
+                    least = std::min(least, f[2 * i + 1] * g[2 * i + 1]);
+                total += least;
+            }
+            best = std::max(best, static_cast<long>(std::ceil(total - kShareTolerance)));
+        }
+    return best;
+}
+
+std::vector<std::vector<double>> CutBound::dualValues(bool across) const
+{
+    // Per function, the value of every board's side in each way it may lie (two a board).
+    const Length d = across ? m_height : m_width;
+    std::vector<std::vector<double>> out;
+    auto side = [&](const Board& b, int way) { return across ? b.h[way] : b.w[way]; };
+    auto add = [&](auto value) {
+        std::vector<double> values(2 * m_boards.size(), 0.0);
+        for (std::size_t i = 0; i < m_boards.size(); ++i)
+            for (int way = 0; way < m_boards[i].ways; ++way)
+                values[2 * i + way] = value(side(m_boards[i], way));
+        out.push_back(std::move(values));
+    };
+    for (const Length e : thresholds(across))
+        add([&](Length s) {
+            if (s > d - e)
+                return 1.0;
+            return s < e ? 0.0 : static_cast<double>(s) / static_cast<double>(d);
+        });
+    for (int k = 1; k <= kMaxRounding; ++k)
+        add([&](Length s) {
+            const Area scaled = Area(s) * (k + 1);
+            if (scaled % d == 0)
+                return static_cast<double>(s) / static_cast<double>(d);
+            return static_cast<double>(static_cast<long>(scaled / d)) / k;
+        });
+    return out;
 }
 
 std::vector<Length> CutBound::thresholds(bool across) const

@@ -30,6 +30,9 @@ public:
     // The continuous bound for two-dimensional packing with large items: boards that leave no
     // room for those at least p x q, boards over half the sheet, and the area of the rest.
     long byLargeItems() const;
+    // Dual feasible functions on both sides (keeping, dropping or rounding up the share of the
+    // sheet a side takes): their products over the boards of one sheet never sum above one.
+    long byDualFunctions() const;
 
 private:
     struct Board
@@ -44,6 +47,7 @@ private:
     long stacking(bool across) const;
     long largeItems(Length p, Length q) const;
     std::vector<Length> thresholds(bool across) const;
+    std::vector<std::vector<double>> dualValues(bool across) const;
 
     std::vector<Board> m_boards;
     Length m_width = 0;

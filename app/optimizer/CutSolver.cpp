@@ -10,9 +10,11 @@ namespace cut {
 
 namespace {
 
-// Once the sheet count is at the lower bound only the waste can still improve.
+// Once the sheet count is at the lower bound only the waste can still improve, and a short
+// look for it is enough; below that the steps decide.
 constexpr int kPatienceAtBound = 40;
-constexpr int kPatience = 400;
+// Orderings and rules tried for each sheet that is to take boards of the weakest one.
+constexpr int kMoveAttempts = 3;
 
 constexpr SplitRule kSplits[] = {SplitRule::ShorterLeftover, SplitRule::MaxArea,
                                  SplitRule::Horizontal,      SplitRule::Vertical,
@@ -60,6 +62,8 @@ CutSolution CutSolver::solve(const SolveOptions& options)
     m_passes = 0;
     m_sinceImproved = 0;
     m_stoppedByClock = false;
+    m_firstStep = m_packer.steps();
+    m_otherSteps = 0;
     std::fill(m_weights.begin(), m_weights.end(), 1.0);
 
     runFixedPasses();
@@ -118,7 +122,7 @@ void CutSolver::runRandomPasses()
             repackSomeSheets();
             continue;
         }
-        if (m_best.sheets.size() > 1 && move < 0.7) {
+        if (m_best.sheets.size() > 1 && move < 0.9) {
             emptyWeakestSheet();
             continue;
         }
@@ -204,13 +208,14 @@ void CutSolver::emptyWeakestSheet()
     const int weak = byFill.front();
     std::vector<CutPlacement> rest = candidate.sheets[weak].pieces;
     std::vector<int> targets(byFill.begin() + 1, byFill.end());
+    bool moved = moveIntoWaste(candidate, targets, rest);
     std::shuffle(targets.begin(), targets.end(), m_random);
-    bool moved = false;
-    for (int target : targets) {
-        if (rest.empty())
-            break;
-        moved = moveInto(candidate.sheets[target], rest) || moved;
-    }
+    for (int target : targets)
+        for (int attempt = 0; attempt < kMoveAttempts && !rest.empty(); ++attempt)
+            if (moveInto(candidate.sheets[target], rest)) {
+                moved = true;
+                break;
+            }
     if (!moved) {
         reject();
         return;
@@ -227,6 +232,67 @@ void CutSolver::emptyWeakestSheet()
     consider(std::move(candidate));
 }
 
+bool CutSolver::moveIntoWaste(CutSolution& solution, const std::vector<int>& targets,
+                              std::vector<CutPlacement>& rest)
+{
+    // A waste piece is a leaf of the sheet's cutting plan, clear of the boards by the blade:
+    // a board in its corner and two full cuts beside it keep the sheet cuttable.
+    std::stable_sort(rest.begin(), rest.end(), [](const CutPlacement& l, const CutPlacement& r) {
+        return l.rect.area() > r.rect.area();
+    });
+    const Length k = m_problem.kerf;
+    std::vector<CutPlacement> stay;
+    bool moved = false;
+    for (const CutPlacement& piece : rest) {
+        const CutItem& item = m_problem.items[piece.item];
+        const bool turnable = item.rotatable && item.first != item.second;
+        int bestSheet = -1;
+        std::size_t bestPiece = 0;
+        bool bestTurn = false;
+        Area bestArea = 0;
+        for (int s : targets) {
+            const std::vector<CutRect>& waste = solution.sheets[s].waste;
+            m_otherSteps += waste.size();
+            for (std::size_t w = 0; w < waste.size(); ++w)
+                for (int turn = 0; turn < (turnable ? 2 : 1); ++turn) {
+                    const Length bw = turn ? item.second : item.first;
+                    const Length bh = turn ? item.first : item.second;
+                    if (bw > waste[w].w || bh > waste[w].h)
+                        continue;
+                    if (bestSheet < 0 || waste[w].area() < bestArea) {
+                        bestSheet = s;
+                        bestPiece = w;
+                        bestTurn = turn != 0;
+                        bestArea = waste[w].area();
+                    }
+                }
+        }
+        if (bestSheet < 0) {
+            stay.push_back(piece);
+            continue;
+        }
+        CutSheet& sheet = solution.sheets[bestSheet];
+        const CutRect f = sheet.waste[bestPiece];
+        const Length bw = bestTurn ? item.second : item.first;
+        const Length bh = bestTurn ? item.first : item.second;
+        sheet.pieces.push_back({piece.item, {f.x, f.y, bw, bh}, bestTurn});
+        sheet.usedArea += bw * bh;
+        sheet.wasteCut = false;
+        sheet.waste.erase(sheet.waste.begin() + static_cast<std::ptrdiff_t>(bestPiece));
+        const Length rw = f.w - bw - k, rh = f.h - bh - k;
+        const CutRect beside = rw <= rh ? CutRect{f.x + bw + k, f.y, rw, bh}
+                                        : CutRect{f.x + bw + k, f.y, rw, f.h};
+        const CutRect above = rw <= rh ? CutRect{f.x, f.y + bh + k, f.w, rh}
+                                       : CutRect{f.x, f.y + bh + k, bw, rh};
+        for (const CutRect& r : {beside, above})
+            if (!r.isEmpty())
+                sheet.waste.push_back(r);
+        moved = true;
+    }
+    rest = std::move(stay);
+    return moved;
+}
+
 bool CutSolver::moveInto(CutSheet& sheet, std::vector<CutPlacement>& rest)
 {
     CutProblem part;
@@ -234,6 +300,8 @@ bool CutSolver::moveInto(CutSheet& sheet, std::vector<CutPlacement>& rest)
     part.stocks = {m_problem.stocks[sheet.stock]};
     part.stocks.front().count = 1;
     std::vector<int> original;
+    original.reserve(sheet.pieces.size() + rest.size());
+    part.items.reserve(sheet.pieces.size() + rest.size());
     for (const CutPlacement& piece : sheet.pieces)
         original.push_back(piece.item);
     const std::size_t own = original.size();
@@ -305,7 +373,8 @@ std::vector<int> CutSolver::pickSheets()
 
 void CutSolver::count(const GuillotinePacker& packer)
 {
-    m_otherSteps += packer.steps();
+    // Setting up a packer for part of the problem costs about a step a board of the part.
+    m_otherSteps += packer.steps() + packer.boards();
 }
 
 std::vector<int> CutSolver::weightedOrder(int key, double noise)
@@ -332,10 +401,13 @@ PackRules CutSolver::randomRules()
 void CutSolver::consider(CutSolution solution)
 {
     ++m_passes;
+    // Copying and scoring a layout costs about a step a board.
+    m_otherSteps += m_problem.items.size();
     const WasteCutter cutter(m_problem.kerf);
     for (CutSheet& sheet : solution.sheets) {
         if (sheet.wasteCut)
             continue;
+        sheet.waste.clear();
         std::vector<CutRect> boards;
         boards.reserve(sheet.pieces.size());
         for (const CutPlacement& piece : sheet.pieces)
@@ -360,6 +432,7 @@ void CutSolver::consider(CutSolution solution)
 void CutSolver::reject()
 {
     ++m_passes;
+    m_otherSteps += m_problem.items.size();
     ++m_sinceImproved;
 }
 
@@ -394,9 +467,8 @@ bool CutSolver::shouldStop()
     }
     if (!m_haveBest)
         return false;
-    const bool atBound = m_bestScore.unplaced == 0
-        && static_cast<long>(m_best.sheets.size()) == m_lowerBound;
-    return m_sinceImproved >= (atBound ? kPatienceAtBound : kPatience);
+    const bool atBound = static_cast<long>(m_best.sheets.size()) <= m_lowerBound;
+    return atBound && m_sinceImproved >= kPatienceAtBound;
 }
 
 void CutSolver::arrange(CutSolution& solution) const

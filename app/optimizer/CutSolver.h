@@ -26,7 +26,7 @@ public:
     CutSolution solve(const SolveOptions& options);
 
     // The work the last solve did, and whether the time cap ended it before its steps.
-    std::uint64_t steps() const { return m_packer.steps() + m_otherSteps; }
+    std::uint64_t steps() const { return m_packer.steps() - m_firstStep + m_otherSteps; }
     bool stoppedByClock() const { return m_stoppedByClock; }
 
 private:
@@ -39,6 +39,8 @@ private:
     void runRandomPasses();
     void repackSomeSheets();
     void emptyWeakestSheet();
+    bool moveIntoWaste(CutSolution& solution, const std::vector<int>& targets,
+                       std::vector<CutPlacement>& rest);
     bool moveInto(CutSheet& sheet, std::vector<CutPlacement>& rest);
     std::vector<int> sheetsByFill(const CutSolution& solution) const;
     std::vector<int> pickSheets();
@@ -61,6 +63,7 @@ private:
     bool m_haveBest = false;
     int m_passes = 0;
     int m_sinceImproved = 0;
+    std::uint64_t m_firstStep = 0; // the packer's steps when the last solve began
     std::uint64_t m_otherSteps = 0; // of the packers of parts of the problem, and of cutting
     bool m_stoppedByClock = false;
     // The lower bound on the sheets when there is one stock size, else -1.

@@ -14,9 +14,9 @@ constexpr long kMaxLength = 2147483647L;
 constexpr long kMaxReservedBoards = 1L << 16;
 constexpr double kMaxSeconds = 4.0;
 // The work of a full search: a base and a share per board, in packing steps, chosen so that a
-// search ends well within its time cap on a busy machine.
-constexpr double kBaseSteps = 2.0e6;
-constexpr double kStepsPerBoard = 4.0e4;
+// search takes about a third of its time cap on a busy machine.
+constexpr double kBaseSteps = 6.0e5;
+constexpr double kStepsPerBoard = 4.2e4;
 
 long clampLength(long value)
 {

@@ -5,11 +5,39 @@
 
 #include "optimizer/Zav2UZ.h"
 
+#include <QRegularExpression>
+#include <QString>
+
 #include <benchmark/benchmark.h>
 
 #include <iostream>
 
 namespace {
+
+// The engine logs the steps of every search and each search the clock cut short; the counts
+// make runs comparable on a busy machine, where the times are not.
+long long g_steps = 0;
+long g_capped = 0;
+
+void countSteps(QtMsgType type, const QMessageLogContext&, const QString& text)
+{
+    static const QRegularExpression steps(QStringLiteral("^Cutting: .* in (\\d+) steps$"));
+    const QRegularExpressionMatch match = steps.match(text);
+    if (match.hasMatch())
+        g_steps += match.captured(1).toLongLong();
+    else if (text.contains(QStringLiteral("time cap")))
+        ++g_capped;
+    else if (type != QtDebugMsg)
+        std::cerr << text.toStdString() << '\n';
+}
+
+void countEngineWork(benchmark::State& state)
+{
+    state.counters["steps"] = static_cast<double>(g_steps);
+    state.counters["capped"] = static_cast<double>(g_capped);
+    g_steps = 0;
+    g_capped = 0;
+}
 
 long areaLowerBound(const CuttingJob& job)
 {
@@ -76,6 +104,7 @@ void jobClass(benchmark::State& state)
     state.counters["area_bound"] = static_cast<double>(areaBound);
     state.counters["ratio"] = static_cast<double>(sheets) / static_cast<double>(bound);
     state.counters["at_bound"] = static_cast<double>(atBound);
+    countEngineWork(state);
 }
 BENCHMARK(jobClass)->DenseRange(0, 9)->Iterations(1)->Unit(benchmark::kMillisecond);
 
@@ -92,6 +121,7 @@ void realisticJob(benchmark::State& state, const CuttingJob& job)
     state.counters["sheets"] = static_cast<double>(result.sheets.size());
     state.counters["bound"] = static_cast<double>(JobProblem::bound(job));
     state.counters["waste_pct"] = result.wastePercent();
+    countEngineWork(state);
 }
 // Millimetres times 10000, the scale the layout widget picks for 2800 mm sheets.
 BENCHMARK_CAPTURE(realisticJob, kitchen, JobGenerator::kitchen(10000))
@@ -105,4 +135,11 @@ BENCHMARK_CAPTURE(realisticJob, parts1000, JobGenerator::parts(1000, 10000, 11))
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    qInstallMessageHandler(countSteps);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
