@@ -13,8 +13,6 @@ namespace {
 // Once the sheet count is at the lower bound only the waste can still improve, and a short
 // look for it is enough; below that the steps decide.
 constexpr int kPatienceAtBound = 40;
-// Orderings and rules tried for each sheet that is to take boards of the weakest one.
-constexpr int kMoveAttempts = 3;
 
 constexpr SplitRule kSplits[] = {SplitRule::ShorterLeftover, SplitRule::MaxArea,
                                  SplitRule::Horizontal,      SplitRule::Vertical,
@@ -201,22 +199,14 @@ void CutSolver::repackSomeSheets()
 
 void CutSolver::emptyWeakestSheet()
 {
-    // The boards of the weakest sheet go, as many as fit, onto the others, each of which is
-    // packed again with its own boards and the newcomers; the sheet is dropped once empty.
+    // The boards of the weakest sheet go, as many as fit, into the waste of the others; the
+    // sheet is dropped once empty.
     CutSolution candidate = m_best;
     const std::vector<int> byFill = sheetsByFill(candidate);
     const int weak = byFill.front();
     std::vector<CutPlacement> rest = candidate.sheets[weak].pieces;
     std::vector<int> targets(byFill.begin() + 1, byFill.end());
-    bool moved = moveIntoWaste(candidate, targets, rest);
-    std::shuffle(targets.begin(), targets.end(), m_random);
-    for (int target : targets)
-        for (int attempt = 0; attempt < kMoveAttempts && !rest.empty(); ++attempt)
-            if (moveInto(candidate.sheets[target], rest)) {
-                moved = true;
-                break;
-            }
-    if (!moved) {
+    if (!moveIntoWaste(candidate, targets, rest)) {
         reject();
         return;
     }
@@ -291,52 +281,6 @@ bool CutSolver::moveIntoWaste(CutSolution& solution, const std::vector<int>& tar
     }
     rest = std::move(stay);
     return moved;
-}
-
-bool CutSolver::moveInto(CutSheet& sheet, std::vector<CutPlacement>& rest)
-{
-    CutProblem part;
-    part.kerf = m_problem.kerf;
-    part.stocks = {m_problem.stocks[sheet.stock]};
-    part.stocks.front().count = 1;
-    std::vector<int> original;
-    original.reserve(sheet.pieces.size() + rest.size());
-    part.items.reserve(sheet.pieces.size() + rest.size());
-    for (const CutPlacement& piece : sheet.pieces)
-        original.push_back(piece.item);
-    const std::size_t own = original.size();
-    for (const CutPlacement& piece : rest)
-        original.push_back(piece.item);
-    for (int item : original)
-        part.items.push_back(m_problem.items[item]);
-
-    GuillotinePacker packer(part);
-    std::uniform_int_distribution<int> anyKey(0, kKeys - 1);
-    std::uniform_real_distribution<double> jitter(0.85, 1.15);
-    std::vector<int> order(part.items.size());
-    std::iota(order.begin(), order.end(), 0);
-    std::vector<double> keys(order.size());
-    const int key = anyKey(m_random);
-    for (std::size_t i = 0; i < order.size(); ++i)
-        keys[i] = sortKey(part.items[i], key) * jitter(m_random);
-    std::sort(order.begin(), order.end(), [&](int l, int r) { return keys[l] > keys[r]; });
-    CutSolution packed = packer.packAll(order, randomRules());
-    count(packer);
-    const bool ownPlaced = std::none_of(packed.unplaced.begin(), packed.unplaced.end(),
-                                        [&](int i) { return static_cast<std::size_t>(i) < own; });
-    if (!ownPlaced || packed.unplaced.size() == rest.size())
-        return false;
-
-    std::vector<CutPlacement> stay;
-    for (int i : packed.unplaced)
-        stay.push_back(rest[static_cast<std::size_t>(i) - own]);
-    rest = std::move(stay);
-    CutSheet& out = packed.sheets.front();
-    for (CutPlacement& piece : out.pieces)
-        piece.item = original[piece.item];
-    out.stock = sheet.stock;
-    sheet = std::move(out);
-    return true;
 }
 
 std::vector<int> CutSolver::sheetsByFill(const CutSolution& solution) const

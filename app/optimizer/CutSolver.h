@@ -41,7 +41,6 @@ private:
     void emptyWeakestSheet();
     bool moveIntoWaste(CutSolution& solution, const std::vector<int>& targets,
                        std::vector<CutPlacement>& rest);
-    bool moveInto(CutSheet& sheet, std::vector<CutPlacement>& rest);
     std::vector<int> sheetsByFill(const CutSolution& solution) const;
     std::vector<int> pickSheets();
     void count(const GuillotinePacker& packer);

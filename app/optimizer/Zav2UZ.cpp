@@ -16,7 +16,7 @@ constexpr double kMaxSeconds = 4.0;
 // The work of a full search: a base and a share per board, in packing steps, chosen so that a
 // search takes about a third of its time cap on a busy machine.
 constexpr double kBaseSteps = 6.0e5;
-constexpr double kStepsPerBoard = 4.2e4;
+constexpr double kStepsPerBoard = 5.5e4;
 
 long clampLength(long value)
 {
