@@ -10,7 +10,7 @@ namespace cut {
 struct SolveOptions
 {
     std::uint64_t steps = std::numeric_limits<std::uint64_t>::max();
-    double seconds = 1.0; // the search stops at the first pass that ends after this
+    double seconds = 1.0; // the safety cap: the search stops at the first pass ending after it
     int maxPasses = std::numeric_limits<int>::max();
     unsigned seed = 1;
 };

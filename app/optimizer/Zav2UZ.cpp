@@ -14,9 +14,9 @@ constexpr long kMaxLength = 2147483647L;
 constexpr long kMaxReservedBoards = 1L << 16;
 constexpr double kMaxSeconds = 4.0;
 // The work of a full search: a base and a share per board, in packing steps, chosen so that a
-// search takes about a third of its time cap on a busy machine.
-constexpr double kBaseSteps = 6.0e5;
-constexpr double kStepsPerBoard = 5.5e4;
+// search takes at most half of its time cap on a busy machine.
+constexpr double kBaseSteps = 3.0e5;
+constexpr double kStepsPerBoard = 1.0e5;
 
 long clampLength(long value)
 {
