@@ -14,6 +14,7 @@ struct CutSheet
     std::vector<CutPlacement> pieces;
     std::vector<CutRect> waste;
     std::int64_t usedArea = 0;
+    bool wasteCut = false; // waste holds the pieces of the current placements
 };
 
 } // namespace cut

@@ -1,5 +1,6 @@
 #include "CutSolver.h"
 
+#include "CutBound.h"
 #include "WasteCutter.h"
 
 #include <algorithm>
@@ -9,9 +10,9 @@ namespace cut {
 
 namespace {
 
-// Once the sheet count is at the lower bound only the waste can still improve.
+// Once the sheet count is at the lower bound only the waste can still improve, and a short
+// look for it is enough; below that the steps decide.
 constexpr int kPatienceAtBound = 40;
-constexpr int kPatience = 400;
 
 constexpr SplitRule kSplits[] = {SplitRule::ShorterLeftover, SplitRule::MaxArea,
                                  SplitRule::Horizontal,      SplitRule::Vertical,
@@ -43,17 +44,10 @@ CutSolver::CutSolver(const CutProblem& problem)
     : m_problem(problem), m_packer(problem), m_weights(problem.items.size(), 1.0)
 {
     m_orders = baseOrders();
-    if (problem.stocks.size() != 1 || problem.stocks.front().usable().isEmpty())
-        return;
-    const CutStock& stock = problem.stocks.front();
-    Area total = 0;
-    for (const CutItem& item : problem.items) {
-        if (!problem.fits(item, stock))
-            return;
-        total += item.area();
-    }
-    const Area usable = stock.usable().area();
-    m_lowerBound = static_cast<long>((total + usable - 1) / usable);
+    // With offcuts a layout of more sheets can consume less material, so the count alone
+    // cannot end the search.
+    if (problem.stocks.size() == 1)
+        m_lowerBound = CutBound(problem).sheets();
 }
 
 CutSolution CutSolver::solve(const SolveOptions& options)
@@ -65,6 +59,9 @@ CutSolution CutSolver::solve(const SolveOptions& options)
     m_haveBest = false;
     m_passes = 0;
     m_sinceImproved = 0;
+    m_stoppedByClock = false;
+    m_firstStep = m_packer.steps();
+    m_otherSteps = 0;
     std::fill(m_weights.begin(), m_weights.end(), 1.0);
 
     runFixedPasses();
@@ -118,8 +115,13 @@ void CutSolver::runRandomPasses()
     std::uniform_real_distribution<double> chance(0.0, 1.0);
     CutSolution last = m_best;
     while (!shouldStop()) {
-        if (m_best.sheets.size() > 1 && chance(m_random) < 0.5) {
+        const double move = chance(m_random);
+        if (m_best.sheets.size() > 1 && move < 0.35) {
             repackSomeSheets();
+            continue;
+        }
+        if (m_best.sheets.size() > 1 && move < 0.9) {
+            emptyWeakestSheet();
             continue;
         }
         boostEmptiestSheet(last);
@@ -176,8 +178,11 @@ void CutSolver::repackSomeSheets()
     }
     CutSolution repacked =
         packer.packBySheet(orders, {randomRules(), randomRules(), randomRules()});
-    if (!repacked.unplaced.empty())
+    count(packer);
+    if (!repacked.unplaced.empty()) {
+        reject();
         return;
+    }
 
     CutSolution candidate;
     for (std::size_t s = 0; s < m_best.sheets.size(); ++s)
@@ -192,19 +197,112 @@ void CutSolver::repackSomeSheets()
     consider(std::move(candidate));
 }
 
-std::vector<int> CutSolver::pickSheets()
+void CutSolver::emptyWeakestSheet()
 {
-    // The emptiest sheet and one or two others, the emptier ones more often.
-    const int n = static_cast<int>(m_best.sheets.size());
-    std::vector<int> byFill(n);
+    // The boards of the weakest sheet go, as many as fit, into the waste of the others; the
+    // sheet is dropped once empty.
+    CutSolution candidate = m_best;
+    const std::vector<int> byFill = sheetsByFill(candidate);
+    const int weak = byFill.front();
+    std::vector<CutPlacement> rest = candidate.sheets[weak].pieces;
+    std::vector<int> targets(byFill.begin() + 1, byFill.end());
+    if (!moveIntoWaste(candidate, targets, rest)) {
+        reject();
+        return;
+    }
+    CutSheet& left = candidate.sheets[weak];
+    left.pieces = rest;
+    left.usedArea = 0;
+    for (const CutPlacement& piece : rest)
+        left.usedArea += piece.rect.area();
+    left.waste.clear();
+    left.wasteCut = false;
+    if (rest.empty())
+        candidate.sheets.erase(candidate.sheets.begin() + weak);
+    consider(std::move(candidate));
+}
+
+bool CutSolver::moveIntoWaste(CutSolution& solution, const std::vector<int>& targets,
+                              std::vector<CutPlacement>& rest)
+{
+    // A waste piece is a leaf of the sheet's cutting plan, clear of the boards by the blade:
+    // a board in its corner and two full cuts beside it keep the sheet cuttable.
+    std::stable_sort(rest.begin(), rest.end(), [](const CutPlacement& l, const CutPlacement& r) {
+        return l.rect.area() > r.rect.area();
+    });
+    const Length k = m_problem.kerf;
+    std::vector<CutPlacement> stay;
+    bool moved = false;
+    for (const CutPlacement& piece : rest) {
+        const CutItem& item = m_problem.items[piece.item];
+        const bool turnable = item.rotatable && item.first != item.second;
+        int bestSheet = -1;
+        std::size_t bestPiece = 0;
+        bool bestTurn = false;
+        Area bestArea = 0;
+        for (int s : targets) {
+            const std::vector<CutRect>& waste = solution.sheets[s].waste;
+            m_otherSteps += waste.size();
+            for (std::size_t w = 0; w < waste.size(); ++w)
+                for (int turn = 0; turn < (turnable ? 2 : 1); ++turn) {
+                    const Length bw = turn ? item.second : item.first;
+                    const Length bh = turn ? item.first : item.second;
+                    if (bw > waste[w].w || bh > waste[w].h)
+                        continue;
+                    if (bestSheet < 0 || waste[w].area() < bestArea) {
+                        bestSheet = s;
+                        bestPiece = w;
+                        bestTurn = turn != 0;
+                        bestArea = waste[w].area();
+                    }
+                }
+        }
+        if (bestSheet < 0) {
+            stay.push_back(piece);
+            continue;
+        }
+        CutSheet& sheet = solution.sheets[bestSheet];
+        const CutRect f = sheet.waste[bestPiece];
+        const Length bw = bestTurn ? item.second : item.first;
+        const Length bh = bestTurn ? item.first : item.second;
+        sheet.pieces.push_back({piece.item, {f.x, f.y, bw, bh}, bestTurn});
+        sheet.usedArea += bw * bh;
+        sheet.wasteCut = false;
+        sheet.waste.erase(sheet.waste.begin() + static_cast<std::ptrdiff_t>(bestPiece));
+        const Length rw = f.w - bw - k, rh = f.h - bh - k;
+        const CutRect beside = rw <= rh ? CutRect{f.x + bw + k, f.y, rw, bh}
+                                        : CutRect{f.x + bw + k, f.y, rw, f.h};
+        const CutRect above = rw <= rh ? CutRect{f.x, f.y + bh + k, f.w, rh}
+                                       : CutRect{f.x, f.y + bh + k, bw, rh};
+        for (const CutRect& r : {beside, above})
+            if (!r.isEmpty())
+                sheet.waste.push_back(r);
+        moved = true;
+    }
+    rest = std::move(stay);
+    return moved;
+}
+
+std::vector<int> CutSolver::sheetsByFill(const CutSolution& solution) const
+{
+    std::vector<int> byFill(solution.sheets.size());
     std::iota(byFill.begin(), byFill.end(), 0);
-    std::sort(byFill.begin(), byFill.end(), [&](int l, int r) {
-        const CutSheet& a = m_best.sheets[l];
-        const CutSheet& b = m_best.sheets[r];
+    std::stable_sort(byFill.begin(), byFill.end(), [&](int l, int r) {
+        const CutSheet& a = solution.sheets[l];
+        const CutSheet& b = solution.sheets[r];
+        // Fill ratios compared without division: a.used / a.usable < b.used / b.usable.
         const Area au = m_problem.stocks[a.stock].usable().area();
         const Area bu = m_problem.stocks[b.stock].usable().area();
         return Area(a.usedArea) * bu < Area(b.usedArea) * au;
     });
+    return byFill;
+}
+
+std::vector<int> CutSolver::pickSheets()
+{
+    // The emptiest sheet and one or two others, the emptier ones more often.
+    const int n = static_cast<int>(m_best.sheets.size());
+    const std::vector<int> byFill = sheetsByFill(m_best);
     std::vector<int> chosen = {byFill[0]};
     const int extra = std::min(n - 1, std::uniform_int_distribution<int>(1, 2)(m_random));
     while (static_cast<int>(chosen.size()) < extra + 1) {
@@ -215,6 +313,12 @@ std::vector<int> CutSolver::pickSheets()
             chosen.push_back(sheet);
     }
     return chosen;
+}
+
+void CutSolver::count(const GuillotinePacker& packer)
+{
+    // Setting up a packer for part of the problem costs about a step a board of the part.
+    m_otherSteps += packer.steps() + packer.boards();
 }
 
 std::vector<int> CutSolver::weightedOrder(int key, double noise)
@@ -241,15 +345,22 @@ PackRules CutSolver::randomRules()
 void CutSolver::consider(CutSolution solution)
 {
     ++m_passes;
+    // Copying and scoring a layout costs about a step a board.
+    m_otherSteps += m_problem.items.size();
     const WasteCutter cutter(m_problem.kerf);
     for (CutSheet& sheet : solution.sheets) {
+        if (sheet.wasteCut)
+            continue;
+        sheet.waste.clear();
         std::vector<CutRect> boards;
         boards.reserve(sheet.pieces.size());
         for (const CutPlacement& piece : sheet.pieces)
             boards.push_back(piece.rect);
+        m_otherSteps += boards.size();
         // The packer only makes full cuts; a layout the saw could not cut is never kept.
         if (!cutter.cut(m_problem.stocks[sheet.stock].usable(), boards, sheet.waste))
             return;
+        sheet.wasteCut = true;
     }
     const CutScore score = CutScore::of(m_problem, solution);
     if (!m_haveBest || score.betterThan(m_bestScore)) {
@@ -260,6 +371,13 @@ void CutSolver::consider(CutSolution solution)
     } else {
         ++m_sinceImproved;
     }
+}
+
+void CutSolver::reject()
+{
+    ++m_passes;
+    m_otherSteps += m_problem.items.size();
+    ++m_sinceImproved;
 }
 
 void CutSolver::boostEmptiestSheet(const CutSolution& solution)
@@ -283,15 +401,18 @@ void CutSolver::boostEmptiestSheet(const CutSolution& solution)
             w /= top;
 }
 
-bool CutSolver::shouldStop() const
+bool CutSolver::shouldStop()
 {
-    if (m_passes >= m_options.maxPasses || Clock::now() >= m_deadline)
+    if (m_passes >= m_options.maxPasses || steps() >= m_options.steps)
         return true;
+    if (Clock::now() >= m_deadline) {
+        m_stoppedByClock = true;
+        return true;
+    }
     if (!m_haveBest)
         return false;
-    const bool atBound = m_bestScore.unplaced == 0
-        && static_cast<long>(m_best.sheets.size()) == m_lowerBound;
-    return m_sinceImproved >= (atBound ? kPatienceAtBound : kPatience);
+    const bool atBound = static_cast<long>(m_best.sheets.size()) <= m_lowerBound;
+    return atBound && m_sinceImproved >= kPatienceAtBound;
 }
 
 void CutSolver::arrange(CutSolution& solution) const

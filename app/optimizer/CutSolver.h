@@ -13,15 +13,21 @@
 namespace cut {
 
 // Multi-start search over guillotine packings: every board ordering with every split, fit and
-// sheet rule, sheet-by-sheet filling, then randomised orderings that move the boards of the
-// emptiest sheet forward, and repacking of a few sheets at a time (the emptiest among them)
-// into fewer or better filled ones, until the time is up. The best layout by CutScore is kept.
+// sheet rule, sheet-by-sheet filling; then an improvement phase that mixes randomised
+// orderings moving the boards of the emptiest sheet forward, repacking of two or three sheets
+// (the emptiest among them) together, and emptying the weakest sheet into the others. The best
+// layout by CutScore is kept. The search is repeatable: a fixed seed, work counted in steps,
+// and a stop once the sheet count reaches the lower bound and nothing better turns up.
 class CutSolver
 {
 public:
     explicit CutSolver(const CutProblem& problem);
 
     CutSolution solve(const SolveOptions& options);
+
+    // The work the last solve did, and whether the time cap ended it before its steps.
+    std::uint64_t steps() const { return m_packer.steps() - m_firstStep + m_otherSteps; }
+    bool stoppedByClock() const { return m_stoppedByClock; }
 
 private:
     using Clock = std::chrono::steady_clock;
@@ -32,10 +38,16 @@ private:
     void runFixedPasses();
     void runRandomPasses();
     void repackSomeSheets();
+    void emptyWeakestSheet();
+    bool moveIntoWaste(CutSolution& solution, const std::vector<int>& targets,
+                       std::vector<CutPlacement>& rest);
+    std::vector<int> sheetsByFill(const CutSolution& solution) const;
     std::vector<int> pickSheets();
+    void count(const GuillotinePacker& packer);
     void consider(CutSolution solution);
+    void reject();
     void boostEmptiestSheet(const CutSolution& solution);
-    bool shouldStop() const;
+    bool shouldStop();
     void arrange(CutSolution& solution) const;
 
     const CutProblem& m_problem;
@@ -50,7 +62,10 @@ private:
     bool m_haveBest = false;
     int m_passes = 0;
     int m_sinceImproved = 0;
-    // Fewest sheets by area when there is one stock size and every board fits it, else -1.
+    std::uint64_t m_firstStep = 0; // the packer's steps when the last solve began
+    std::uint64_t m_otherSteps = 0; // of the packers of parts of the problem, and of cutting
+    bool m_stoppedByClock = false;
+    // The lower bound on the sheets when there is one stock size, else -1.
     long m_lowerBound = -1;
 };
 

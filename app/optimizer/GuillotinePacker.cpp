@@ -111,10 +111,11 @@ CutSolution GuillotinePacker::packBySheet(const std::vector<std::vector<int>>& o
                 stock = stockFor(static_cast<int>(i), opened);
         if (stock < 0)
             break;
-        Sheet best;
+        Sheet best, sheet;
         for (const std::vector<int>& order : orders) {
             for (const PackRules& rule : rules) {
-                Sheet sheet = openSheet(stock);
+                // The trial sheet keeps its buffers from one try to the next.
+                reopen(sheet, stock);
                 for (int index : order) {
                     if (sheet.free.empty())
                         break;
@@ -125,7 +126,7 @@ CutSolution GuillotinePacker::packBySheet(const std::vector<std::vector<int>>& o
                         place(sheet, fit, index, rule.split);
                 }
                 if (sheet.used > best.used)
-                    best = std::move(sheet);
+                    std::swap(best, sheet);
             }
         }
         if (best.pieces.empty())
@@ -145,9 +146,17 @@ CutSolution GuillotinePacker::packBySheet(const std::vector<std::vector<int>>& o
 GuillotinePacker::Sheet GuillotinePacker::openSheet(int stock) const
 {
     Sheet sheet;
-    sheet.stock = stock;
-    sheet.free.push_back(m_problem.stocks[stock].usable());
+    reopen(sheet, stock);
     return sheet;
+}
+
+void GuillotinePacker::reopen(Sheet& sheet, int stock) const
+{
+    sheet.stock = stock;
+    sheet.free.clear();
+    sheet.pieces.clear();
+    sheet.used = 0;
+    sheet.free.push_back(m_problem.stocks[stock].usable());
 }
 
 int GuillotinePacker::stockFor(int item, const std::vector<long>& opened) const
@@ -165,6 +174,7 @@ GuillotinePacker::Fit GuillotinePacker::bestFit(const Sheet& sheet, const CutIte
 {
     Fit best;
     const bool turnable = item.rotatable && item.first != item.second;
+    m_steps += 1 + sheet.free.size();
     for (std::size_t r = 0; r < sheet.free.size(); ++r) {
         const CutRect& f = sheet.free[r];
         for (int turn = 0; turn < (turnable ? 2 : 1); ++turn) {

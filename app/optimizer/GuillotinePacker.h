@@ -24,6 +24,10 @@ public:
     CutSolution packBySheet(const std::vector<std::vector<int>>& orders,
                             const std::vector<PackRules>& rules) const;
 
+    // The work done so far: one step for every free rectangle tried for a board.
+    std::uint64_t steps() const { return m_steps; }
+    std::size_t boards() const { return m_problem.items.size(); }
+
 private:
     struct Sheet
     {
@@ -45,6 +49,7 @@ private:
     };
 
     Sheet openSheet(int stock) const;
+    void reopen(Sheet& sheet, int stock) const;
     int stockFor(int item, const std::vector<long>& opened) const;
     Fit bestFit(const Sheet& sheet, const CutItem& item, FitRule rule) const;
     void place(Sheet& sheet, const Fit& fit, int item, SplitRule rule) const;
@@ -54,6 +59,7 @@ private:
     const CutProblem& m_problem;
     std::vector<char> m_placeable;
     Length m_minSide = 0;
+    mutable std::uint64_t m_steps = 0;
 };
 
 } // namespace cut

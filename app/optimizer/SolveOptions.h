@@ -1,12 +1,16 @@
 #pragma once
 
+#include <cstdint>
 #include <limits>
 
 namespace cut {
 
+// The search is measured in steps of work, so that a job gives the same layout on any machine
+// and under any load; the time is only a safety cap.
 struct SolveOptions
 {
-    double seconds = 1.0; // the search stops at the first pass that ends after this
+    std::uint64_t steps = std::numeric_limits<std::uint64_t>::max();
+    double seconds = 1.0; // the safety cap: the search stops at the first pass ending after it
     int maxPasses = std::numeric_limits<int>::max();
     unsigned seed = 1;
 };

@@ -2,6 +2,8 @@
 
 #include "CutSolver.h"
 
+#include <QDebug>
+
 #include <algorithm>
 
 namespace {
@@ -11,6 +13,10 @@ namespace {
 constexpr long kMaxLength = 2147483647L;
 constexpr long kMaxReservedBoards = 1L << 16;
 constexpr double kMaxSeconds = 4.0;
+// The work of a full search: a base and a share per board, in packing steps, chosen so that a
+// search ends well within its time cap on a busy machine (200 boards: about 0.3 of 0.5 s).
+constexpr double kBaseSteps = 3.0e5;
+constexpr double kStepsPerBoard = 1.0e5;
 
 long clampLength(long value)
 {
@@ -69,18 +75,42 @@ long Zav2UZ::StartGuillotine()
 {
     cut::CutSolver solver(m_problem);
     cut::SolveOptions options;
-    options.seconds = timeBudget(m_problem.items.size());
+    options.seconds = timeCap(m_problem.items.size());
+    options.steps = stepBudget(m_problem.items.size());
     if (m_level == 0)
         options.maxPasses = 1;
     m_solution = solver.solve(options);
+    report(solver, options);
     emit onFinish();
     return 0;
 }
 
-double Zav2UZ::timeBudget(std::size_t boards) const
+double Zav2UZ::timeCap(std::size_t boards) const
 {
     const double full = std::min(kMaxSeconds, 0.1 + 0.002 * static_cast<double>(boards));
     return full * static_cast<double>(m_level) / 100.0;
+}
+
+std::uint64_t Zav2UZ::stepBudget(std::size_t boards) const
+{
+    const double full = kBaseSteps + kStepsPerBoard * static_cast<double>(boards);
+    return static_cast<std::uint64_t>(full * static_cast<double>(m_level) / 100.0);
+}
+
+void Zav2UZ::report(const cut::CutSolver& solver, const cut::SolveOptions& options) const
+{
+    for (int index : m_solution.unplaced) {
+        const cut::CutItem& item = m_problem.items[index];
+        qWarning().noquote() << QStringLiteral("Cutting: board %1 of %2 x %3 fits on no sheet and is left out")
+                                    .arg(item.id).arg(item.first).arg(item.second);
+    }
+    if (solver.stoppedByClock())
+        qWarning().noquote()
+            << QStringLiteral("Cutting: the search for %1 boards reached its time cap of %2 s after %3 of %4 "
+                              "steps; the layout may differ from run to run")
+                   .arg(m_problem.items.size()).arg(options.seconds).arg(solver.steps()).arg(options.steps);
+    qDebug().noquote() << QStringLiteral("Cutting: %1 boards on %2 sheets in %3 steps")
+                              .arg(m_problem.items.size()).arg(m_solution.sheets.size()).arg(solver.steps());
 }
 
 long Zav2UZ::insertBoard(long id, long first, long second, long rotatable, long secondId,

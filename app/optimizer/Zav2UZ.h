@@ -4,6 +4,11 @@
 #include "CutSolution.h"
 #include "IOptimizer.h"
 
+namespace cut {
+class CutSolver;
+struct SolveOptions;
+} // namespace cut
+
 // The cutting engine: collects one problem, solves it with guillotine cuts and answers the
 // queries about the solution until the next problem is announced.
 class Zav2UZ : public IOptimizer
@@ -37,8 +42,11 @@ public:
     long getUsedMaterialSheetId(long sheet, long* id, long* stockIndex) override;
 
 private:
-    // The search time for a problem of n boards at the current level.
-    double timeBudget(std::size_t boards) const;
+    // The safety cap on the search time and the work of the search, for n boards at the
+    // current level.
+    double timeCap(std::size_t boards) const;
+    std::uint64_t stepBudget(std::size_t boards) const;
+    void report(const cut::CutSolver& solver, const cut::SolveOptions& options) const;
     const cut::CutSheet* usedSheet(long sheet) const;
     const cut::CutStock* stockOf(long id) const;
 

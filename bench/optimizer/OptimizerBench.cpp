@@ -1,14 +1,43 @@
 #include "JobGenerator.h"
+#include "JobProblem.h"
 #include "LayoutChecker.h"
 #include "ReadBack.h"
 
 #include "optimizer/Zav2UZ.h"
+
+#include <QRegularExpression>
+#include <QString>
 
 #include <benchmark/benchmark.h>
 
 #include <iostream>
 
 namespace {
+
+// The engine logs the steps of every search and each search the clock cut short; the counts
+// make runs comparable on a busy machine, where the times are not.
+long long g_steps = 0;
+long g_capped = 0;
+
+void countSteps(QtMsgType type, const QMessageLogContext&, const QString& text)
+{
+    static const QRegularExpression steps(QStringLiteral("^Cutting: .* in (\\d+) steps$"));
+    const QRegularExpressionMatch match = steps.match(text);
+    if (match.hasMatch())
+        g_steps += match.captured(1).toLongLong();
+    else if (text.contains(QStringLiteral("time cap")))
+        ++g_capped;
+    else if (type != QtDebugMsg)
+        std::cerr << text.toStdString() << '\n';
+}
+
+void countEngineWork(benchmark::State& state)
+{
+    state.counters["steps"] = static_cast<double>(g_steps);
+    state.counters["capped"] = static_cast<double>(g_capped);
+    g_steps = 0;
+    g_capped = 0;
+}
 
 long areaLowerBound(const CuttingJob& job)
 {
@@ -30,41 +59,54 @@ bool sound(benchmark::State& state, const CuttingJob& job, const ReadBack& resul
     return faults.empty();
 }
 
-struct ClassicClass
+// A class of generated jobs: the classic ones by bin and largest side, the mixed ones by
+// their main board type.
+struct JobClass
 {
     long bin;
     long maxSide;
+    int mainType; // -1 for a classic class
 };
-constexpr ClassicClass kClasses[] = {{10, 10}, {30, 10}, {40, 35}, {100, 35}, {100, 100}, {300, 100}};
+constexpr JobClass kClasses[] = {{10, 10, -1},  {30, 10, -1},   {40, 35, -1}, {100, 35, -1},
+                                 {100, 100, -1}, {300, 100, -1}, {100, 0, 0},  {100, 0, 1},
+                                 {100, 0, 2},    {100, 0, 3}};
 
-// One class: 20 to 100 items, ten fixed seeds each, sheets summed against the area bounds.
-void classicClass(benchmark::State& state)
+CuttingJob generate(const JobClass& c, int items, unsigned seed)
 {
-    const ClassicClass c = kClasses[state.range(0)];
-    long sheets = 0, bound = 0, atBound = 0;
+    return c.mainType < 0 ? JobGenerator::classic(c.bin, c.maxSide, items, seed)
+                          : JobGenerator::mixed(c.mainType, items, seed);
+}
+
+// One class: 20 to 100 items, ten fixed seeds each, sheets summed against the bounds.
+void jobClass(benchmark::State& state)
+{
+    const JobClass c = kClasses[state.range(0)];
+    long sheets = 0, bound = 0, areaBound = 0, atBound = 0;
     for (auto _ : state) {
         Zav2UZ engine;
-        sheets = bound = atBound = 0;
+        sheets = bound = areaBound = atBound = 0;
         for (int items = 20; items <= 100; items += 20) {
             for (unsigned seed = 1; seed <= 10; ++seed) {
-                const CuttingJob job = JobGenerator::classic(c.bin, c.maxSide, items,
-                                                             seed * 1000 + items);
+                const CuttingJob job = generate(c, items, seed * 1000 + items);
                 const ReadBack result = ReadBack::run(engine, job);
                 if (!sound(state, job, result))
                     return;
-                const long lb = areaLowerBound(job);
+                const long lb = JobProblem::bound(job);
                 sheets += static_cast<long>(result.sheets.size());
                 bound += lb;
+                areaBound += areaLowerBound(job);
                 atBound += static_cast<long>(result.sheets.size()) == lb ? 1 : 0;
             }
         }
     }
     state.counters["sheets"] = static_cast<double>(sheets);
-    state.counters["lower_bound"] = static_cast<double>(bound);
+    state.counters["bound"] = static_cast<double>(bound);
+    state.counters["area_bound"] = static_cast<double>(areaBound);
     state.counters["ratio"] = static_cast<double>(sheets) / static_cast<double>(bound);
     state.counters["at_bound"] = static_cast<double>(atBound);
+    countEngineWork(state);
 }
-BENCHMARK(classicClass)->DenseRange(0, 5)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(jobClass)->DenseRange(0, 9)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void realisticJob(benchmark::State& state, const CuttingJob& job)
 {
@@ -77,8 +119,9 @@ void realisticJob(benchmark::State& state, const CuttingJob& job)
         return;
     state.counters["parts"] = static_cast<double>(job.boards.size());
     state.counters["sheets"] = static_cast<double>(result.sheets.size());
-    state.counters["lower_bound"] = static_cast<double>(areaLowerBound(job));
+    state.counters["bound"] = static_cast<double>(JobProblem::bound(job));
     state.counters["waste_pct"] = result.wastePercent();
+    countEngineWork(state);
 }
 // Millimetres times 10000, the scale the layout widget picks for 2800 mm sheets.
 BENCHMARK_CAPTURE(realisticJob, kitchen, JobGenerator::kitchen(10000))
@@ -92,4 +135,11 @@ BENCHMARK_CAPTURE(realisticJob, parts1000, JobGenerator::parts(1000, 10000, 11))
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    qInstallMessageHandler(countSteps);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

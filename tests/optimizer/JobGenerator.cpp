@@ -50,6 +50,25 @@ CuttingJob JobGenerator::classic(long bin, long maxSide, int items, unsigned see
     return job;
 }
 
+CuttingJob JobGenerator::mixed(int main, int items, unsigned seed)
+{
+    struct Type
+    {
+        long wLow, wHigh, hLow, hHigh;
+    };
+    constexpr Type kTypes[] = {{67, 100, 1, 50}, {1, 50, 67, 100}, {50, 100, 50, 100}, {1, 50, 1, 50}};
+    std::mt19937 rnd(seed);
+    CuttingJob job;
+    job.stock = {100, 100, 0};
+    for (int i = 0; i < items; ++i) {
+        const long draw = uniform(rnd, 0, 9);
+        const int type = draw < 7 ? main : (main + 1 + static_cast<int>(draw - 7)) % 4;
+        const Type& t = kTypes[type];
+        job.boards.push_back({uniform(rnd, t.wLow, t.wHigh), uniform(rnd, t.hLow, t.hHigh), false});
+    }
+    return job;
+}
+
 CuttingJob JobGenerator::furnitureSheet(long scale)
 {
     CuttingJob job;

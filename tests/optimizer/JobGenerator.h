@@ -16,6 +16,11 @@ public:
     // both sides uniform in [1, maxSide], all turnable, no blade, no trims.
     static CuttingJob classic(long bin, long maxSide, int items, unsigned seed);
 
+    // The mixed classes on 100 x 100 sheets, locked to the grain: 70 % of the boards of one
+    // type and 10 % of each other, the types being A wide and low, B narrow and high, C large
+    // and D small; main is the main type, 0 to 3 for A to D.
+    static CuttingJob mixed(int main, int items, unsigned seed);
+
     // Kitchen furniture in millimetres times scale on 2800 x 2070 sheets with a 4 mm blade
     // and 10 mm trims; doors and fronts locked to the grain.
     static CuttingJob kitchen(long scale);
