@@ -53,9 +53,8 @@ void initRecentList()
     persistence::loadAllMaterials(materials);
     const int seeded = std::min(materials.size(), kRecentListLength);
     for (int i = 0; i < seeded; ++i) {
-        int id = -1;
-        materials.getElemByNumber(i, id);
-        list.prepend(id);
+        int modelId = -1;
+        list.prepend(materials.getElemByNumber(i, modelId)->getId());
     }
     writeList(settings, list);
 }
@@ -91,12 +90,15 @@ QList<QVariant> loadRecentList()
 
 QString textureQuickHash(const QPixmap& pixmap)
 {
-    const QImage image = pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
+    const QImage image = pixmap.toImage();
+    // Rows of these two formats hold exactly what pixel() gives; others go through pixel() so
+    // that premultiplied pictures hash as their unpremultiplied words.
+    const bool direct = image.format() == QImage::Format_ARGB32 || image.format() == QImage::Format_RGB32;
     std::uint32_t h = 0;
     for (int y = 0; y < image.height(); ++y) {
         const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
         for (int x = 0; x < image.width(); ++x)
-            h = mixPixel(h, row[x]);
+            h = mixPixel(h, direct ? row[x] : image.pixel(x, y));
     }
     return QString::number(static_cast<std::int32_t>(h));
 }
