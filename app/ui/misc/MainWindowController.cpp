@@ -80,7 +80,7 @@ void MainWindowController::initWorkspaceScreen()
     connect(application, &SingleApplication::messageAvailable, this,
             [this](const QString& text) { m_prompt.warn(tr("Information"), text); });
     connect(application, &SingleApplication::openCWAFileRequestReceived, this, [this](const QString& path) {
-        qInfo() << "Request to open the cabinet model file" << path;
+        qInfo().noquote() << "Request to open the cabinet model file:" << path;
         informNotInThisVersion(tr("The cabinet wizard"));
     });
 }

@@ -44,11 +44,29 @@ QString waitForWindow(const QString& titlePattern, int timeoutMs = kWaitMs)
     return QString();
 }
 
+// Every visible window with its title, for failure messages.
+std::string describeWindows()
+{
+    std::string text;
+    for (const QString& window : visibleWindows(QStringLiteral("."))) {
+        QProcess name;
+        name.start(QStringLiteral("xdotool"), {QStringLiteral("getwindowname"), window});
+        name.waitForFinished();
+        text += window.toStdString() + " " + name.readAllStandardOutput().trimmed().toStdString() + "; ";
+    }
+    return text;
+}
+
+// Presses Return in the box until it goes: a key that reaches the box before it has taken
+// the focus is lost, as it would be for a user.
 void pressReturnIn(const QString& window)
 {
-    QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("windowfocus"), window});
-    QThread::msleep(300);
-    QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Return")});
+    for (int attempt = 0; attempt < 20 && visibleWindows(QStringLiteral(".")).contains(window); ++attempt) {
+        QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("windowfocus"), window});
+        QThread::msleep(200);
+        QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Return")});
+        QThread::msleep(300);
+    }
 }
 
 xcb_atom_t atom(xcb_connection_t* connection, const char* name)
@@ -116,25 +134,25 @@ protected:
         return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
     }
 
-    bool waitForLog(const QString& text) const
-    {
-        for (int waited = 0; waited < kWaitMs; waited += 100) {
-            if (appLog().contains(text))
-                return true;
-            QThread::msleep(100);
-        }
-        return false;
-    }
-
     // Closes the main window and answers Yes; the exit code, or -1 when the program did not end.
     int closeAndConfirm(QProcess& process, const QString& window)
     {
-        askToClose(window);
-        const QString box = waitForWindow(kQuitBox);
-        if (box.isEmpty())
+        // A request that reaches the window in its first moments may go unanswered: ask again,
+        // as a user clicks again.
+        QString box;
+        for (int attempt = 0; attempt < 10 && box.isEmpty(); ++attempt) {
+            askToClose(window);
+            box = waitForWindow(kQuitBox, 1000);
+        }
+        if (box.isEmpty()) {
+            ADD_FAILURE() << "no quit question; windows: " << describeWindows();
             return -1;
+        }
         pressReturnIn(box);
-        return process.waitForFinished(kWaitMs) ? process.exitCode() : -1;
+        if (process.waitForFinished(kWaitMs))
+            return process.exitCode();
+        ADD_FAILURE() << "still running after Yes; windows: " << describeWindows();
+        return -1;
     }
 
     QTemporaryDir home;
@@ -146,7 +164,7 @@ TEST_F(Program, ShowsTheMainWindowAndEndsWithZeroAfterYes)
     QProcess& program = start();
     const QString window = waitForWindow(kMainWindow);
     ASSERT_FALSE(window.isEmpty()) << program.readAll().toStdString();
-    EXPECT_EQ(closeAndConfirm(program, window), 0) << program.readAll().toStdString();
+    EXPECT_EQ(closeAndConfirm(program, window), 0) << describeWindows() << program.readAll().toStdString();
     EXPECT_TRUE(appLog().contains(QStringLiteral(">>>>>>>>> Shutting down Plankvane 3D with result code <<<<<<<<< 0")));
 }
 
@@ -169,12 +187,13 @@ TEST_F(Program, LaterStartsHandOverTheirRequestsToTheRunningOne)
     QProcess& third = start({QStringLiteral("--cwa"), path});
     ASSERT_TRUE(third.waitForFinished(kWaitMs));
     EXPECT_EQ(third.exitCode(), 0);
-    EXPECT_TRUE(waitForLog(QStringLiteral("Request to open the cabinet model file \"%1\"").arg(path)));
     const QString note = waitForWindow(kQuitBox);
     ASSERT_FALSE(note.isEmpty()) << "the cabinet wizard is not in this version";
     pressReturnIn(note);
 
     EXPECT_EQ(closeAndConfirm(first, window), 0);
+    // The log is written out at the latest when the program ends.
+    EXPECT_TRUE(appLog().contains(QStringLiteral("Request to open the cabinet model file: %1").arg(path)));
 }
 
 TEST_F(Program, AKilledInstanceDoesNotBlockTheNextStart)
