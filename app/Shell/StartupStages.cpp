@@ -201,7 +201,7 @@ void StartupStages::initMainWindow()
 {
     MainWindowController* controller = m_application.mainWindowController();
     controller->init(m_engine.get());
-    controller->finishStageProcessing(10);
+    controller->finishStageProcessing(kMainWindowStage);
     QCoreApplication::processEvents();
     controller->runApplicationUi();
     m_application.initUpdateSystem();

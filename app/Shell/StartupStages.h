@@ -20,6 +20,8 @@ class StartupStages
 
 public:
     static constexpr int kContinue = -1;
+    // The last of the eleven announced stages.
+    static constexpr int kMainWindowStage = 10;
 
     // The data-access context is created into context, which the caller keeps beyond the
     // application object.
