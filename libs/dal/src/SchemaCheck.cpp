@@ -86,7 +86,7 @@ QString SchemaCheck::problemIn(ISqlConnection& connection) const
     return QString();
 }
 
-bool SchemaCheck::upToDate(IDatabase& database, QString& message) const
+bool SchemaCheck::upToDate(CDatabase& database, QString& message) const
 {
     if (!DatabaseMigrations::migrateToCurrent(database)) {
         message = tr("The database could not be brought to the current version.");

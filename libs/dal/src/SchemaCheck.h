@@ -5,7 +5,7 @@
 
 #include <map>
 
-class IDatabase;
+class CDatabase;
 class ISqlConnection;
 
 // The tables and columns a database must have: those of the prepared database of the current
@@ -26,7 +26,7 @@ public:
     QString problemIn(ISqlConnection& connection) const;
     // Brings the database to the current schema and checks it then; false with the message
     // when either fails, and the file is not to be worked on.
-    bool upToDate(IDatabase& database, QString& message) const;
+    bool upToDate(CDatabase& database, QString& message) const;
     bool knowsTables() const { return !m_required.empty(); }
 
     // The tables of the open connection with their columns; false with the driver's text when

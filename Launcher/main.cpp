@@ -1,0 +1,8 @@
+#include "Launcher.h"
+
+#include "Shell/ApplicationInitializer.h"
+
+int main(int argc, char** argv)
+{
+    return Launcher::launch(argc, argv, &ApplicationInitializer::init);
+}

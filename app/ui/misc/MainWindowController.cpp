@@ -1,0 +1,237 @@
+#include "ui/misc/MainWindowController.h"
+
+#include "Shell/ApplicationSettings.h"
+#include "Shell/Config.h"
+#include "Shell/IRenderEngine.h"
+#include "Shell/SingleApplication.h"
+#include "commands/IController.h"
+#include "commands/IUserPrompt.h"
+#include "Model/CProject.h"
+#include "Model/IModel.h"
+#include "ui/actions/ActionFactory.h"
+#include "ui/misc/MainWindow.h"
+#include "ui/misc/PVSplashScreen.h"
+#include "ui/misc/StartScreenPlaceholder.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDebug>
+#include <QScreen>
+#include <QWindow>
+
+namespace
+{
+enum QuitAnswer
+{
+    QuitFirstButton = 0,
+    QuitCancel = 1,
+    QuitWithoutSaving = 2,
+};
+
+bool hasUnsavedProject()
+{
+    IController* controller = GET_CONTROLLER();
+    return controller->accessModel()->getCurrentProject() && controller->isModelChanged();
+}
+}
+
+MainWindowController::MainWindowController(IUserPrompt& prompt, ActionFactory& actions)
+    : m_prompt(prompt)
+    , m_actions(actions)
+{
+}
+
+MainWindowController::~MainWindowController() = default;
+
+QString MainWindowController::baseTitle() const
+{
+    return QStringLiteral("%1.1 v%2 %3")
+        .arg(ApplicationSettings::applicationName(), currentBuildVersion(), Config::svnLastRev());
+}
+
+void MainWindowController::init(IRenderEngine* engine)
+{
+    m_mainWindow = new MainWindow;
+    m_mainWindow->hide();
+    m_mainWindow->setWindowTitle(baseTitle());
+    connect(GET_CONTROLLER(), &IController::ModelChanged, this, [this] { updateTitle(); });
+    connect(m_mainWindow, &MainWindow::askQuit, this, &MainWindowController::onQuitRequest);
+    initWorkspaceScreen();
+    initOnBoardingScreen();
+    connectMaterialActions();
+    followScreenChanges(engine);
+}
+
+void MainWindowController::updateTitle()
+{
+    const CProject* project = GET_CONTROLLER()->accessModel()->getCurrentProject();
+    if (project)
+        m_mainWindow->setWindowTitle(baseTitle() + QStringLiteral(" - %1").arg(QString::fromStdString(project->getName())));
+    else
+        m_mainWindow->setWindowTitle(baseTitle());
+}
+
+void MainWindowController::initWorkspaceScreen()
+{
+    GET_CONTROLLER()->accessModel()->loadTextures();
+    auto* application = qobject_cast<SingleApplication*>(QCoreApplication::instance());
+    if (!application)
+        return;
+    connect(application, &SingleApplication::messageAvailable, this,
+            [this](const QString& text) { m_prompt.warn(tr("Information"), text); });
+    connect(application, &SingleApplication::openCWAFileRequestReceived, this, [this](const QString& path) {
+        qInfo().noquote() << "Request to open the cabinet model file:" << path;
+        informNotInThisVersion(tr("The cabinet wizard"));
+    });
+}
+
+void MainWindowController::initOnBoardingScreen()
+{
+    m_mainWindow->addApplicationScreen(StartScreen, new StartScreenPlaceholder);
+}
+
+void MainWindowController::connectMaterialActions()
+{
+    connect(m_actions.get(QStringLiteral("kOpenChangeMaterialsDialog")), &QAction::triggered, this,
+            &MainWindowController::onChangeMaterialAction);
+    connect(m_actions.get(QStringLiteral("kShowMaterialBackup")), &QAction::triggered, this,
+            &MainWindowController::onShowMaterialBackup);
+    connect(m_actions.get(QStringLiteral("kOpenMaterialsDialog")), &QAction::triggered, this,
+            &MainWindowController::onShowMaterialListDialog);
+    connect(m_actions.get(QStringLiteral("kCloseMaterialsDialog")), &QAction::triggered, this,
+            &MainWindowController::onCloseMaterialListDialog);
+}
+
+void MainWindowController::followScreenChanges(IRenderEngine* engine)
+{
+    QWindow* window = m_mainWindow->windowHandle();
+    if (!engine || !window)
+        return;
+    connect(window, &QWindow::screenChanged, this, [engine](QScreen* screen) {
+        if (screen)
+            engine->setPixelRatio(screen->devicePixelRatio());
+    });
+}
+
+void MainWindowController::runApplicationUi()
+{
+    m_mainWindow->showMaximized();
+    showScreen(StartScreen);
+    if (Config::instance()->m_showConfigurationAtStartup)
+        informNotInThisVersion(tr("The general information dialog"));
+}
+
+void MainWindowController::showScreen(ApplicationScreens screen)
+{
+    m_mainWindow->showApplicationScreen(screen);
+}
+
+void MainWindowController::initSplashScreen(const QStringList& stages)
+{
+    if (m_splashScreen)
+        m_splashScreen->clear();
+    else
+        m_splashScreen = new PVSplashScreen;
+    for (const QString& stage : stages)
+        m_splashScreen->appendStage(stage);
+}
+
+PVSplashScreen* MainWindowController::splashScreen() const
+{
+    return m_splashScreen;
+}
+
+void MainWindowController::showSplashScreen()
+{
+    if (m_splashScreen)
+        m_splashScreen->show();
+}
+
+void MainWindowController::hideSplashScreen()
+{
+    if (m_splashScreen)
+        m_splashScreen->close();
+}
+
+void MainWindowController::processStage(int index)
+{
+    if (!m_splashScreen)
+        return;
+    m_splashScreen->startStage(index);
+    QCoreApplication::processEvents();
+}
+
+void MainWindowController::finishStageProcessing(int index)
+{
+    if (m_splashScreen)
+        m_splashScreen->finishStage(index);
+    QCoreApplication::processEvents();
+}
+
+void MainWindowController::onQuitRequest(bool force)
+{
+    if (force) {
+        GET_CONTROLLER()->accessModel()->save();
+        QCoreApplication::exit(0);
+        return;
+    }
+    if (tryQuit(tr("Plankvane 3D"), tr("Do you want to exit?")))
+        QCoreApplication::exit(0);
+}
+
+bool MainWindowController::tryQuit(const QString& title, const QString& text)
+{
+    const bool unsaved = hasUnsavedProject();
+    QString question = text;
+    QStringList buttons{tr("Yes"), tr("Cancel")};
+    if (unsaved) {
+        question += QStringLiteral("\n\n") + tr("To save your work, click \"Save & Exit\"\n")
+                    + tr("To stay in Plankvane, click \"Cancel\"\n")
+                    + tr("To exit and reject your changes, click \"Exit\"");
+        buttons[0] = tr("Save && Exit");
+        buttons << tr("Don't Save && Exit");
+    }
+    const int answer = m_prompt.ask(title, question, buttons, QuitFirstButton, QuitCancel);
+    if (answer == QuitWithoutSaving)
+        return true;
+    if (answer != QuitFirstButton)
+        return false;
+    return !unsaved || saveBeforeQuit(title);
+}
+
+bool MainWindowController::saveBeforeQuit(const QString& title)
+{
+    if (GET_CONTROLLER()->saveModel())
+        return true;
+    qDebug() << "Failed to save model";
+    const int answer = m_prompt.ask(title,
+                                    tr("Unable to save projects due to an error. Do you still want to exit Plankvane "
+                                       "3D?\nAll unsaved work will be lost."),
+                                    {tr("Yes"), tr("No")}, -1, 1);
+    return answer == 0;
+}
+
+void MainWindowController::informNotInThisVersion(const QString& dialog)
+{
+    m_prompt.inform(tr("Plankvane 3D"), tr("%1 is not in this version of Plankvane 3D.").arg(dialog));
+}
+
+void MainWindowController::onChangeMaterialAction()
+{
+    informNotInThisVersion(tr("The replace-material dialog"));
+}
+
+void MainWindowController::onShowMaterialBackup()
+{
+    informNotInThisVersion(tr("The material backup dialog"));
+}
+
+void MainWindowController::onShowMaterialListDialog()
+{
+    informNotInThisVersion(tr("The materials dialog"));
+}
+
+void MainWindowController::onCloseMaterialListDialog()
+{
+    // No materials dialog can be open in this version, so there is nothing to close.
+}

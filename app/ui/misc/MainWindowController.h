@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+
+class ActionFactory;
+class IRenderEngine;
+class IUserPrompt;
+class MainWindow;
+class PVSplashScreen;
+
+// The controller of the user interface: the splash screen during start-up, the main window with
+// its application screens, the window title, the quit question and the material actions.
+class MainWindowController : public QObject
+{
+    Q_OBJECT
+public:
+    enum ApplicationScreens
+    {
+        StartScreen = 0,
+        WorkspaceScreen = 1,
+    };
+
+    // Questions go through the prompt; the named actions come from the factory. Neither is owned.
+    MainWindowController(IUserPrompt& prompt, ActionFactory& actions);
+    ~MainWindowController() override;
+
+    // Builds the main window (hidden) and its screens; the engine, when there is one, follows the
+    // window's screen for its pixel ratio.
+    void init(IRenderEngine* engine = nullptr);
+    void runApplicationUi();
+    MainWindow* mainWindow() const { return m_mainWindow; }
+    void showScreen(ApplicationScreens screen);
+    QString baseTitle() const;
+
+    void initSplashScreen(const QStringList& stages);
+    void showSplashScreen();
+    void hideSplashScreen();
+    void processStage(int index);
+    void finishStageProcessing(int index);
+    PVSplashScreen* splashScreen() const;
+
+    // True means quit: asked with "Yes"/"Cancel", or with the save choices when the current
+    // project has unsaved changes.
+    bool tryQuit(const QString& title, const QString& text);
+
+public slots:
+    void onQuitRequest(bool force);
+    void onChangeMaterialAction();
+    void onShowMaterialBackup();
+    void onShowMaterialListDialog();
+    void onCloseMaterialListDialog();
+
+signals:
+    void openProjectRequest(int projectId, bool newProject);
+
+private:
+    void initWorkspaceScreen();
+    void initOnBoardingScreen();
+    void connectMaterialActions();
+    void followScreenChanges(IRenderEngine* engine);
+    void updateTitle();
+    bool saveBeforeQuit(const QString& title);
+    void informNotInThisVersion(const QString& dialog);
+
+    IUserPrompt& m_prompt;
+    ActionFactory& m_actions;
+    MainWindow* m_mainWindow = nullptr;
+    QPointer<PVSplashScreen> m_splashScreen;
+};

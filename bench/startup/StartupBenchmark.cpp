@@ -1,0 +1,69 @@
+// Start to main window: the whole start-up of the program's library in a child process (the
+// start-up harness, offscreen, closing its main window as soon as it is shown and answering
+// Yes), on a first start (empty home: the database is copied) and on a later start.
+
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+#include <QUuid>
+
+#include <benchmark/benchmark.h>
+
+namespace
+{
+// Seconds from the start of the process to its end; negative when it failed.
+double startOnce(const QString& home)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("HOME"), home);
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/data"));
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/config"));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("PV_TRANSCRIPT"), home + QStringLiteral("/boxes.txt"));
+    environment.insert(QStringLiteral("PV_ANSWERS"), QStringLiteral("0"));
+    environment.insert(QStringLiteral("PV_ENGINE"), QStringLiteral("works"));
+    environment.insert(QStringLiteral("PV_INSTANCE_KEY"), QUuid::createUuid().toString());
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.setStandardOutputFile(QProcess::nullDevice());
+    process.setStandardErrorFile(QProcess::nullDevice());
+    QElapsedTimer timer;
+    timer.start();
+    process.start(QStringLiteral(PV_STARTUP_HARNESS), QStringList());
+    if (!process.waitForFinished(60000) || process.exitCode() != 0)
+        return -1;
+    return static_cast<double>(timer.nsecsElapsed()) / 1e9;
+}
+
+void report(benchmark::State& state, double seconds)
+{
+    if (seconds < 0)
+        state.SkipWithError("the start-up failed");
+    else
+        state.SetIterationTime(seconds);
+}
+
+void BM_FirstStart(benchmark::State& state)
+{
+    for (auto _ : state) {
+        QTemporaryDir home;
+        report(state, startOnce(home.path()));
+    }
+}
+
+void BM_LaterStart(benchmark::State& state)
+{
+    QTemporaryDir home;
+    if (startOnce(home.path()) < 0) {
+        state.SkipWithError("the first start failed");
+        return;
+    }
+    for (auto _ : state)
+        report(state, startOnce(home.path()));
+}
+}
+
+BENCHMARK(BM_FirstStart)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_LaterStart)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK_MAIN();

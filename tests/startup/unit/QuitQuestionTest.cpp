@@ -1,0 +1,234 @@
+// The main window controller over a real database: the quit question with and without unsaved
+// changes and after a failed save, the window title and the material actions.
+
+#include "../../commands/ProbeCommands.h"
+#include "../../commands/ScriptedPrompt.h"
+
+#include "CDatabase.h"
+#include "CDatabaseServiceManager.h"
+#include "DalContext.h"
+#include "PreparedDatabase.h"
+#include "Model/CAssembly.h"
+#include "Model/CModel.h"
+#include "Model/ModelStore.h"
+#include "Persistence/DatabaseModelStore.h"
+#include "SchemaCheck.h"
+#include "Model/CProject.h"
+#include "Shell/Config.h"
+#include "Shell/ShellResources.h"
+#include "commands/CController.h"
+#include "ui/actions/ActionFactory.h"
+#include "ui/misc/MainWindow.h"
+#include "ui/misc/MainWindowController.h"
+#include "ui/misc/StartScreenPlaceholder.h"
+
+#include <QAction>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QVariant>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace
+{
+const QString kTitle = QStringLiteral("Plankvane 3D");
+const QString kQuestion = QStringLiteral("Do you want to exit?");
+const QString kSaveLines = QStringLiteral("\n\nTo save your work, click \"Save & Exit\"\nTo stay in Plankvane, click "
+                                          "\"Cancel\"\nTo exit and reject your changes, click \"Exit\"");
+const QString kSaveFailed = QStringLiteral("Unable to save projects due to an error. Do you still want to exit "
+                                           "Plankvane 3D?\nAll unsaved work will be lost.");
+
+class ControllerOverDatabase : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        initShellResources();
+        if (!Config::m_Instance)
+            Config::m_Instance = new Config;
+        m_path = m_dir.filePath(QStringLiteral("quit.db3"));
+        ASSERT_TRUE(PreparedDatabase::installIfMissing(PreparedDatabase::pathIn(QStringLiteral(PV_SHARE_DIR)), m_path));
+        m_database.reset(CDatabase::local(m_path));
+        m_context = std::make_unique<DalContext>(*m_database);
+        CDatabaseServiceManager::init(m_context.get());
+        ModelStore::install(&m_store);
+        controller = CController::getController();
+        controller->setVerifier(nullptr);
+        controller->newModel();
+        windowController = std::make_unique<MainWindowController>(prompt, actions);
+        windowController->init();
+    }
+
+    void TearDown() override
+    {
+        windowController.reset();
+        controller->newModel();
+        ModelStore::install(nullptr);
+        CDatabaseServiceManager::init(nullptr);
+        m_context.reset();
+        m_database->disconnect();
+    }
+
+    void openProject(const char* name)
+    {
+        auto* project = new CProject;
+        project->setName(name);
+        auto* assembly = new CAssembly;
+        assembly->setName("Base");
+        project->insertAssembly(assembly, -1);
+        static_cast<CModel*>(controller->accessModel())->setCurrentProject(project);
+        controller->emitModelChanged({});
+    }
+
+    void changeProject()
+    {
+        ASSERT_TRUE(controller->executeCommand(new AppendNameCommand(ItemIdentifier(0, eAssemblyItem), "+"), nullptr));
+        ASSERT_TRUE(controller->isModelChanged());
+    }
+
+    void refuseProjectSaves() const { execute("CREATE TRIGGER refuse BEFORE INSERT ON project BEGIN SELECT RAISE(ABORT, 'refused'); END;"); }
+
+    int storedProjects() const
+    {
+        QVariant count;
+        withConnection([&](QSqlDatabase& db) {
+            QSqlQuery query(db);
+            if (query.exec(QStringLiteral("SELECT COUNT(*) FROM project")) && query.next())
+                count = query.value(0);
+        });
+        return count.isValid() ? count.toInt() : -1;
+    }
+
+    void execute(const char* sql) const
+    {
+        withConnection([&](QSqlDatabase& db) { ASSERT_TRUE(QSqlQuery(db).exec(QString::fromLatin1(sql))); });
+    }
+
+    template <class Work>
+    void withConnection(Work work) const
+    {
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("quit_test"));
+            db.setDatabaseName(m_path);
+            ASSERT_TRUE(db.open());
+            work(db);
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("quit_test"));
+    }
+
+    ScriptedPrompt prompt;
+    ActionFactory actions;
+    CController* controller = nullptr;
+    std::unique_ptr<MainWindowController> windowController;
+
+private:
+    QTemporaryDir m_dir;
+    QString m_path;
+    std::unique_ptr<CDatabase> m_database;
+    std::unique_ptr<DalContext> m_context;
+    DatabaseModelStore m_store{SchemaCheck::ofPreparedDatabase(PreparedDatabase::pathIn(QStringLiteral(PV_SHARE_DIR)))};
+};
+
+struct QuitRow
+{
+    const char* name;
+    bool project;
+    bool unsaved;
+    bool saveFails;
+    std::deque<int> answers;
+    bool quits;
+    int questions;
+    int storedProjects;
+};
+
+class QuitQuestion : public ControllerOverDatabase, public ::testing::WithParamInterface<QuitRow>
+{
+};
+
+TEST_P(QuitQuestion, AnswersAsTheUserChose)
+{
+    const QuitRow& row = GetParam();
+    if (row.project)
+        openProject("Kitchen");
+    if (row.unsaved)
+        changeProject();
+    if (row.saveFails)
+        refuseProjectSaves();
+    prompt.answers = row.answers;
+
+    EXPECT_EQ(windowController->tryQuit(kTitle, kQuestion), row.quits);
+
+    ASSERT_EQ(static_cast<int>(prompt.questions.size()), row.questions);
+    const ScriptedPrompt::Question& first = prompt.questions.front();
+    EXPECT_EQ(first.title, kTitle);
+    EXPECT_EQ(first.escapeButton, 1);
+    if (row.unsaved) {
+        EXPECT_EQ(first.text, kQuestion + kSaveLines);
+        EXPECT_EQ(first.buttons, QStringList({"Save && Exit", "Cancel", "Don't Save && Exit"}));
+    } else {
+        EXPECT_EQ(first.text, kQuestion);
+        EXPECT_EQ(first.buttons, QStringList({"Yes", "Cancel"}));
+    }
+    if (row.questions == 2) {
+        EXPECT_EQ(prompt.questions.back().title, kTitle);
+        EXPECT_EQ(prompt.questions.back().text, kSaveFailed);
+        EXPECT_EQ(prompt.questions.back().buttons, QStringList({"Yes", "No"}));
+    }
+    EXPECT_EQ(storedProjects(), row.storedProjects);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, QuitQuestion,
+    ::testing::Values(QuitRow{"NoProjectYes", false, false, false, {0}, true, 1, 0},
+                      QuitRow{"NoProjectCancel", false, false, false, {1}, false, 1, 0},
+                      QuitRow{"SavedProjectYesDoesNotSave", true, false, false, {0}, true, 1, 0},
+                      QuitRow{"UnsavedSaveAndExit", true, true, false, {0}, true, 1, 1},
+                      QuitRow{"UnsavedCancel", true, true, false, {1}, false, 1, 0},
+                      QuitRow{"UnsavedDontSave", true, true, false, {2}, true, 1, 0},
+                      QuitRow{"FailedSaveYesQuits", true, true, true, {0, 0}, true, 2, 0},
+                      QuitRow{"FailedSaveNoStays", true, true, true, {0, 1}, false, 2, 0},
+                      QuitRow{"FailedSaveDismissedStays", true, true, true, {0}, false, 2, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ControllerOverDatabase, TitleFollowsTheCurrentProject)
+{
+    MainWindow* window = windowController->mainWindow();
+    const QString base = windowController->baseTitle();
+    EXPECT_TRUE(base.startsWith(QStringLiteral("Plankvane 3D v5.1 v"))) << base.toStdString();
+    EXPECT_EQ(window->windowTitle(), base);
+    openProject("Kitchen \xc3\xa9");
+    EXPECT_EQ(window->windowTitle(), base + QStringLiteral(" - Kitchen \u00e9"));
+    controller->newModel();
+    EXPECT_EQ(window->windowTitle(), base);
+}
+
+TEST_F(ControllerOverDatabase, ClosingTheWindowAsksAndCancelKeepsItOpen)
+{
+    windowController->runApplicationUi();
+    MainWindow* window = windowController->mainWindow();
+    ASSERT_TRUE(window->isVisible());
+    EXPECT_NE(qobject_cast<StartScreenPlaceholder*>(window->applicationScreenAtIndex(0)), nullptr);
+    EXPECT_EQ(window->currentApplicationScreen(), 0);
+    prompt.answers = {1};
+    window->close();
+    ASSERT_EQ(prompt.questions.size(), 1u);
+    EXPECT_EQ(prompt.questions.front().text, kQuestion);
+    EXPECT_TRUE(window->isVisible());
+    window->hide();
+}
+
+TEST_F(ControllerOverDatabase, MaterialActionsSayTheirDialogsAreNotInThisVersion)
+{
+    for (const char* name : {"kOpenMaterialsDialog", "kOpenChangeMaterialsDialog", "kShowMaterialBackup"})
+        actions.get(QString::fromLatin1(name))->trigger();
+    actions.get(QStringLiteral("kCloseMaterialsDialog"))->trigger();
+    ASSERT_EQ(prompt.notes.size(), 3u);
+    for (const ScriptedPrompt::Question& note : prompt.notes)
+        EXPECT_TRUE(note.text.endsWith(QStringLiteral("is not in this version of Plankvane 3D."))) << note.text.toStdString();
+    EXPECT_TRUE(prompt.questions.empty());
+}
+}

@@ -1,0 +1,172 @@
+// Whole start-ups in child processes with scripted boxes, a private home and a segment key of
+// their own: the exit codes, the boxes shown and the log lines; and the launcher's restart.
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QUuid>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+constexpr int kTimeoutMs = 60000;
+
+class StartUp : public ::testing::Test
+{
+protected:
+    // The data folder the program derives from XDG_DATA_HOME.
+    QString dataFolder() const { return home.filePath(QStringLiteral("data/Plankvane Inc./Plankvane 3D v5")); }
+
+    int run(const QStringList& answers = {}, const QString& engine = QString(), const QString& resources = QString())
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("HOME"), home.path());
+        environment.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        environment.insert(QStringLiteral("PV_TRANSCRIPT"), home.filePath(QStringLiteral("boxes.txt")));
+        environment.insert(QStringLiteral("PV_ANSWERS"), answers.join(QLatin1Char(',')));
+        environment.insert(QStringLiteral("PV_INSTANCE_KEY"), key);
+        environment.insert(QStringLiteral("PV_ENGINE"), engine);
+        environment.insert(QStringLiteral("PV_RESOURCES"), resources);
+        QProcess process;
+        process.setProcessEnvironment(environment);
+        process.setProcessChannelMode(QProcess::MergedChannels);
+        process.start(QStringLiteral(PV_STARTUP_HARNESS), QStringList());
+        if (!process.waitForFinished(kTimeoutMs)) {
+            process.kill();
+            process.waitForFinished();
+            ADD_FAILURE() << "the start-up did not end";
+        }
+        output = QString::fromUtf8(process.readAll());
+        return process.exitCode();
+    }
+
+    QStringList boxes() const
+    {
+        QFile file(home.filePath(QStringLiteral("boxes.txt")));
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    }
+
+    QString appLog() const
+    {
+        QFile file(dataFolder() + QStringLiteral("/logs/app.log"));
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }
+
+    // A database file of the given schema version at the configured database path.
+    void placeDatabase(int userVersion)
+    {
+        const QString path = home.filePath(QStringLiteral("placed.db3"));
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("placed"));
+            db.setDatabaseName(path);
+            ASSERT_TRUE(db.open());
+            QSqlQuery(db).exec(QStringLiteral("CREATE TABLE unrelated(id INTEGER)"));
+            QSqlQuery(db).exec(QStringLiteral("PRAGMA user_version = %1").arg(userVersion));
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("placed"));
+        QDir().mkpath(home.filePath(QStringLiteral("config/Plankvane Inc.")));
+        QFile settings(home.filePath(QStringLiteral("config/Plankvane Inc./Plankvane 3D v5.conf")));
+        ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
+        settings.write("[General]\ndatabase-path=" + path.toUtf8() + "\n");
+    }
+
+    QTemporaryDir home;
+    const QString key = QStringLiteral("startup process test %1").arg(QUuid::createUuid().toString());
+    QString output;
+};
+
+TEST_F(StartUp, ReachesTheMainWindowAndQuitsWithZeroOnYes)
+{
+    EXPECT_EQ(run({QStringLiteral("0")}, QStringLiteral("works")), 0) << output.toStdString();
+    const QStringList shown = boxes();
+    ASSERT_EQ(shown.size(), 1) << shown.join('\n').toStdString();
+    EXPECT_EQ(shown.front(), QStringLiteral("ask\tPlankvane 3D\tDo you want to exit?\tYes|Cancel"));
+    EXPECT_TRUE(QFile::exists(dataFolder() + QStringLiteral("/woodworking.local.db3")));
+    EXPECT_TRUE(appLog().contains(QStringLiteral(">>>>>>>>> Plankvane3D is initializing... <<<<<<<<<")));
+    EXPECT_FALSE(QDir(dataFolder() + QStringLiteral("/DBBackups")).isEmpty()) << "a backup at every start";
+}
+
+TEST_F(StartUp, MissingDatabaseShowsDatabaseNotFoundAndEndsWithTwo)
+{
+    QTemporaryDir emptyResources;
+    EXPECT_EQ(run({}, QString(), emptyResources.path()), 2) << output.toStdString();
+    const QStringList shown = boxes();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_EQ(shown.front(), QStringLiteral("warn\tDatabase not found\tCannot start Plankvane 3D because database "
+                                            "was not found.\\r\\nPlease, repair Plankvane 3D v5 by re-installing it.\t"));
+    EXPECT_TRUE(appLog().contains(QStringLiteral("Unable to copy DB file")));
+}
+
+TEST_F(StartUp, FailingMigrationShowsTheCriticalBoxAndEndsWithThree)
+{
+    placeDatabase(0);
+    EXPECT_EQ(run(), 3) << output.toStdString();
+    const QStringList shown = boxes();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown.front().startsWith(QStringLiteral("critical\tPlankvane3D\tThe database is incompatible with "
+                                                        "current version of Plankvane or corrupted.")));
+    EXPECT_TRUE(shown.front().endsWith(QStringLiteral("Your existing database version is 0\t")));
+    EXPECT_TRUE(appLog().contains(QStringLiteral("Unable to load database(migration failed)")));
+}
+
+TEST_F(StartUp, NewerDatabaseIsKeptWithOneNoticeAndStartUpGoesOn)
+{
+    placeDatabase(6000);
+    EXPECT_EQ(run({QStringLiteral("0")}, QStringLiteral("works")), 0) << output.toStdString();
+    const QStringList shown = boxes();
+    ASSERT_EQ(shown.size(), 2) << shown.join('\n').toStdString();
+    EXPECT_TRUE(shown.at(0).startsWith(QStringLiteral("information\tPlankvane 3D\tThe database was written by a newer")));
+    EXPECT_TRUE(shown.at(1).startsWith(QStringLiteral("ask\tPlankvane 3D\tDo you want to exit?")));
+}
+
+TEST_F(StartUp, FailingEngineShowsItsMessageAndEndsWithOne)
+{
+    EXPECT_EQ(run({}, QStringLiteral("fails")), 1) << output.toStdString();
+    const QStringList shown = boxes();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_EQ(shown.front(), QStringLiteral("warn\tPlankvane 3D\tNo available renderers\t"));
+    EXPECT_TRUE(appLog().contains(QStringLiteral("Unable to initialize Ogre Engine")));
+}
+
+TEST(Launcher, RestartRequestStartsExactlyOneProcessWithTheSameArguments)
+{
+    QTemporaryDir dir;
+    const QString log = dir.filePath(QStringLiteral("runs.txt"));
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("PV_PROBE_LOG"), log);
+    QProcess launcher;
+    launcher.setProcessEnvironment(environment);
+    launcher.setProcessChannelMode(QProcess::MergedChannels);
+    const QStringList arguments{QStringLiteral("--cwa"), QStringLiteral("/tmp/\u0448\u043a\u0430\u0444 1.pcab"),
+                                QStringLiteral("plain")};
+    launcher.start(QStringLiteral(PV_LAUNCHER_PROBE), arguments);
+    ASSERT_TRUE(launcher.waitForFinished(kTimeoutMs));
+    EXPECT_EQ(launcher.exitCode(), 1024 % 256) << "the process status keeps the low byte of 1024";
+    EXPECT_TRUE(QString::fromUtf8(launcher.readAll())
+                    .contains(QStringLiteral(">>>>>>>>> Shutting down Plankvane 3D with result code <<<<<<<<< 1024")));
+    QStringList runs;
+    for (int wait = 0; wait < 100 && runs.size() < 2; ++wait) {
+        QThread::msleep(100);
+        QFile file(log);
+        if (file.open(QIODevice::ReadOnly))
+            runs = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    }
+    QThread::msleep(500);
+    QFile file(log);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    runs = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(runs.size(), 2);
+    EXPECT_EQ(runs.at(0), arguments.join(QLatin1Char('|')));
+    EXPECT_EQ(runs.at(1), arguments.join(QLatin1Char('|')));
+}
+}
