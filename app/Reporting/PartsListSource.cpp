@@ -262,15 +262,17 @@ QString holeRows()
     return "SELECT " + columns.join(", ") +
            " FROM hole h LEFT JOIN edge e ON e.edge_id = h.edge_id"
            " LEFT JOIN surface s ON s.surface_id = h.surface_id"
-           " LEFT JOIN board b ON board.board_id = COALESCE(e.board_id, s.board_id)" + kOwnerJoins +
+           " LEFT JOIN board ON board.board_id = COALESCE(e.board_id, s.board_id)" + kOwnerJoins +
            " LEFT JOIN " + faceAttributes() + " ON face_attributes.board_id = board.board_id";
 }
 
-QString containerRow(const QString& prefix, const QString& names, const QString& notes, const QString& from)
+// The row of a container whose columns are prefix_* of the table named alias in from.
+QString containerRow(const QString& prefix, const QString& alias, const QString& names, const QString& notes,
+                     const QString& from)
 {
     QStringList columns{"NULL", names, "NULL", "NULL"};
     for (const char* column : {"bottom", "left", "back", "width", "height", "depth"})
-        columns << QString("%1.%1_%2").arg(prefix, column);
+        columns << QString("%1.%2_%3").arg(alias, prefix, column);
     for (int i = 0; i < 23; ++i)
         columns << "NULL";
     columns << "a.project_id" << notes;
@@ -280,19 +282,19 @@ QString containerRow(const QString& prefix, const QString& names, const QString&
 QStringList containerRows()
 {
     return {
-        containerRow("assembly", "a.assembly_assembly_name, NULL, NULL", "a.assembly_assembly_notes",
+        containerRow("assembly", "a", "a.assembly_assembly_name, NULL, NULL", "a.assembly_assembly_notes",
                      "assembly a"),
-        containerRow("door", "a.assembly_assembly_name, door.door_door_name, NULL", "door.door_door_notes",
+        containerRow("door", "door", "a.assembly_assembly_name, door.door_door_name, NULL", "door.door_door_notes",
                      "door JOIN assembly a ON a.assembly_id = door.assembly_id"),
-        containerRow("drawer", "a.assembly_assembly_name, drawer.drawer_drawer_name, NULL", "drawer.drawer_drawer_notes",
+        containerRow("drawer", "drawer", "a.assembly_assembly_name, drawer.drawer_drawer_name, NULL", "drawer.drawer_drawer_notes",
                      "drawer JOIN assembly a ON a.assembly_id = drawer.assembly_id"),
-        containerRow("hardware", "a.assembly_assembly_name, hardware.hardware_hardware_name, NULL",
+        containerRow("hardware", "hardware", "a.assembly_assembly_name, hardware.hardware_hardware_name, NULL",
                      "hardware.hardware_hardware_notes",
                      "hardware JOIN assembly a ON a.assembly_id = hardware.assembly_id"),
-        containerRow("hardware", "a.assembly_assembly_name, d.door_door_name, hardware.hardware_hardware_name",
+        containerRow("hardware", "hardware", "a.assembly_assembly_name, d.door_door_name, hardware.hardware_hardware_name",
                      "d.door_door_notes",
                      "hardware JOIN door d ON d.door_id = hardware.door_id JOIN assembly a ON a.assembly_id = d.assembly_id"),
-        containerRow("hardware", "a.assembly_assembly_name, w.drawer_drawer_name, hardware.hardware_hardware_name",
+        containerRow("hardware", "hardware", "a.assembly_assembly_name, w.drawer_drawer_name, hardware.hardware_hardware_name",
                      "w.drawer_drawer_notes",
                      "hardware JOIN drawer w ON w.drawer_id = hardware.drawer_id JOIN assembly a ON a.assembly_id = w.assembly_id"),
     };
