@@ -62,7 +62,8 @@ FilterParser::Token FilterParser::next()
 
 FilterParser::Token FilterParser::readQuoted(int start)
 {
-    QString value;
+    // Not null: a null text would be bound as NULL and "" would match nothing.
+    QString value(QLatin1String(""));
     int i = start + 1;
     while (i < m_text.size()) {
         if (m_text[i] == '"') {

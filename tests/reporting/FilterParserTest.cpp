@@ -42,7 +42,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {QString("Side"), qlonglong(1), qlonglong(2)}},
         ParseCase{"(\"Part Name\" = \"Side\" OR \"Cut Width\" > 1) AND \"Notes\" <> \"\"",
                   "(parts_list.board_board_name = ? or parts_list.cut_width > ?) and parts_list.notes <> ?",
-                  {QString("Side"), qlonglong(1), QString()}},
+                  {QString("Side"), qlonglong(1), QString("")}},
         ParseCase{"\"Material Name\" like \"%oak_%\"", "parts_list.material_name like ?", {QString("%oak_%")}},
         ParseCase{"\"Material Name\" NOT Like \"Bir%\"", "parts_list.material_name not like ?", {QString("Bir%")}},
         ParseCase{"\"Notes\" = \"12\"\" drawer\"", "parts_list.notes = ?", {QString("12\" drawer")}}));
@@ -117,6 +117,13 @@ INSTANTIATE_TEST_SUITE_P(
         ComposeCase{OperatorType::Contains, "oak", false, "\"Material Name\" like \"%oak%\"", QString("%oak%")},
         ComposeCase{OperatorType::DoesNotContain, "a\"b", false, "\"Material Name\" not like \"%a\"\"b%\"",
                     QString("%a\"b%")}));
+
+TEST(FilterParser, EmptyTextIsBoundAsTextNotNull)
+{
+    const parsed_filter parsed = parse_filter("\"Notes\" = \"\"", kPartsList);
+    ASSERT_EQ(parsed.values.size(), 1);
+    EXPECT_FALSE(parsed.values[0].isNull());
+}
 
 TEST(FilterParser, BareWordOfANumericColumnIsRefused)
 {

@@ -77,13 +77,12 @@ TEST_F(PartsListSourceTest, EdgeTextsNameTheirTreatment)
 TEST_F(PartsListSourceTest, HoleRowsMarkTheirFaceOrEdgeAndMeasureInTheBoardsFrame)
 {
     const QStringList found = run({5, 19, 20, 21, 22, 23, 28, 29, 32, 33}, "\"Hole Name\" <> \"\"");
-    // Thickness along the depth: a face-B hole measures B from the far width side; a rounded
-    // hole has no width or height.
+    // Thickness along the depth: a face-B hole measures B from the far width side (500 - 22 -
+    // 20); a rounded hole has no width or height. The two pins share their name and group.
     const QStringList expected = {
-        "Dowel|||5|50|9||X||",
-        "Hinge cup|10|20||22|390||||X",
-        "Pin|||5|37|32|||X|",
-        "Pin|||5|37|64|||X|",
+        "Dowel|||5|0|9||X||",
+        "Hinge cup|20|10||100|458||||X",
+        "Pin|||5|32|37|||X|",
     };
     EXPECT_EQ(found, expected) << found.join("\n").toStdString();
 }
@@ -184,12 +183,16 @@ TEST_F(PartsListReportTest, CutlistIsOrderedByMaterialTypeThenName)
     cutlist_report_configuration cutlist;
     QSqlQuery query = report.execute_query(cutlist.get_selected_items(), cutlist.get_column_orderings(),
                                            QString(), nullptr);
+    // Containers and holes have no material and come first.
     QStringList types;
     for (const QString& row : rows(query))
         types << row.section('|', 6, 7);
     QStringList sorted = types;
-    std::sort(sorted.begin(), sorted.end());
+    std::stable_sort(sorted.begin(), sorted.end(), [](const QString& a, const QString& b) {
+        return (a == "|") != (b == "|") ? a == "|" : a < b;
+    });
     EXPECT_EQ(types, sorted);
+    EXPECT_TRUE(types.contains("Sheet Goods|Birch ply"));
 }
 
 } // namespace

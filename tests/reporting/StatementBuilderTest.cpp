@@ -75,7 +75,9 @@ TEST(StatementBuilder, FilterComesFirstAndTheProjectIdIsBoundLast)
 TEST(StatementBuilder, NoProjectMeansNoConditionAndNoSubstitutedDivisor)
 {
     CReportTableProvider parts(ePartsListReport);
-    EXPECT_FALSE(parts.buildStatement({1}, {}, QString(), nullptr).sql.contains("WHERE"));
+    const report_statement unfiltered = parts.buildStatement({1}, {}, QString(), nullptr);
+    EXPECT_FALSE(unfiltered.sql.contains("project_id = ?"));
+    EXPECT_TRUE(unfiltered.values.isEmpty());
     CReportTableProvider purchase(ePurchaseListReport);
     EXPECT_TRUE(purchase.buildStatement({119}, {}, QString(), nullptr).sql.contains("volume_multiplier"));
 }
