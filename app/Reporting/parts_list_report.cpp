@@ -1,5 +1,7 @@
 #include "Reporting/parts_list_report.h"
 
+#include "Reporting/fixed_report_configuration.h"
+
 #include "commands/Rounding.h"
 #include "Model/Board2DDimensionBasedOn3D.h"
 #include "Model/CBoard.h"

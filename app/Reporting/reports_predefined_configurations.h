@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Reporting/report_configuration.h"
+#include "Reporting/fixed_report_configuration.h"
 
 namespace reporting {
 

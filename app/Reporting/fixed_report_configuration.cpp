@@ -1,4 +1,4 @@
-#include "Reporting/report_configuration.h"
+#include "Reporting/fixed_report_configuration.h"
 
 namespace reporting {
 
