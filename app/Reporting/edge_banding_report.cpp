@@ -54,10 +54,7 @@ QSqlQuery edge_banding_report::execute_query(const QStringList& fields, const st
 
 QSqlQuery edge_banding_report::execute_information_query(QString*)
 {
-    std::vector<int> ids;
-    for (int id = kFirstId; id < kEndId; ++id)
-        ids.push_back(id);
-    return m_provider.executeQuery(ids, {}, QString(), nullptr);
+    return run_columns(id_range(kFirstId, kEndId));
 }
 
 report_configuration* edge_banding_report::get_default_configuration() const

@@ -36,10 +36,7 @@ QSqlQuery parts_list_report::execute_query(const QStringList& fields, const std:
 
 QSqlQuery parts_list_report::execute_information_query(QString*)
 {
-    std::vector<int> ids;
-    for (int id = kFirstId; id < kEndId; ++id)
-        ids.push_back(id);
-    return m_provider.executeQuery(ids, {}, QString(), nullptr);
+    return run_columns(id_range(kFirstId, kEndId));
 }
 
 report_configuration* parts_list_report::get_default_configuration() const

@@ -22,11 +22,7 @@ QSqlQuery purchase_list_report::execute_query(const QStringList& fields, const s
 
 QSqlQuery purchase_list_report::execute_information_query(QString*)
 {
-    std::vector<int> ids;
-    for (int id = kFirstId; id < kHiddenSizeId; ++id)
-        if (id != kSupplier)
-            ids.push_back(id);
-    return m_provider.executeQuery(ids, {}, QString(), nullptr);
+    return run_columns(id_range(kFirstId, kHiddenSizeId, kSupplier));
 }
 
 } // namespace reporting

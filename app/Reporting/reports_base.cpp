@@ -49,4 +49,18 @@ QSqlQuery reports_base::execute_query(const QStringList& fields, const std::vect
                                    error);
 }
 
+std::vector<int> reports_base::id_range(int first, int end, int skipped)
+{
+    std::vector<int> ids;
+    for (int id = first; id < end; ++id)
+        if (id != skipped)
+            ids.push_back(id);
+    return ids;
+}
+
+QSqlQuery reports_base::run_columns(const std::vector<int>& ids) const
+{
+    return m_provider.executeQuery(ids, {}, QString(), nullptr);
+}
+
 } // namespace reporting

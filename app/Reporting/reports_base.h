@@ -45,6 +45,11 @@ protected:
     QSqlQuery execute_query(const QStringList& fields, const std::vector<field_ordering>& orderings,
                             const QString& filter, int first, int end, QString* error);
 
+    // The ids [first, end) without skipped.
+    static std::vector<int> id_range(int first, int end, int skipped = -1);
+    // The columns unfiltered and unordered.
+    QSqlQuery run_columns(const std::vector<int>& ids) const;
+
     CReportTableProvider m_provider;
 
 private:
