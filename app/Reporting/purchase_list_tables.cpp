@@ -1,0 +1,125 @@
+#include "Reporting/purchase_list_tables.h"
+
+#include "Reporting/CReportTableProvider.h"
+#include "Reporting/QComboBoxUtility.h"
+
+#include "CDatabase.h"
+#include "Model/IMaterial.h"
+#include "optimizer/OptimizationResults.h"
+
+#include <QSqlQuery>
+
+#include <cmath>
+
+namespace reporting {
+namespace {
+
+constexpr int kSheets = 2;
+constexpr double kTolerance = 0.001;
+
+bool same(double a, double b)
+{
+    return std::abs(a - b) < kTolerance;
+}
+
+// A sheet whose size is one of its group's offcuts (either way round) was cut from stock the
+// user owns, not from a stock sheet to buy.
+bool isOffcut(const OptimizationGroup& group, const std::pair<double, double>& size)
+{
+    for (const auto& offcut : group.offcuts) {
+        const double w = offcut.first.width();
+        const double l = offcut.first.height();
+        if ((same(w, size.first) && same(l, size.second)) || (same(w, size.second) && same(l, size.first)))
+            return true;
+    }
+    return false;
+}
+
+bool bindSheet(QSqlQuery& query, const OptimizationGroup& group, const IMaterial& material)
+{
+    const HeightWidth& stock = group.stockSize;
+    query.bindValue(":sheet_id", stock.materialId);
+    query.bindValue(":sheet_supplier", stock.supplier);
+    query.bindValue(":sheet_name", QString::fromStdString(material.getName()));
+    try {
+        query.bindValue(":sheet_type", QComboBoxUtility::getMaterialTypeName(material.getTextureType()));
+    } catch (const QString&) {
+        return false;
+    }
+    query.bindValue(":sheet_width", stock.width);
+    query.bindValue(":sheet_length", stock.height);
+    query.bindValue(":sheet_thickness", stock.thickness);
+    query.bindValue(":sheet_cost_per_unit", stock.costPerUnit);
+    query.bindValue(":sheet_cost_per_vol", stock.costPerVolume);
+    query.bindValue(":sheet_material_unit", kSheets);
+    query.bindValue(":sheet_currency", stock.currency);
+    query.bindValue(":sheet_size_id", group.sizeId);
+    return true;
+}
+
+bool runAll(CDatabase& database, const char* const* statements, int count)
+{
+    QSqlQuery query = database.createQuery();
+    for (int i = 0; i < count; ++i)
+        if (!query.exec(QString::fromLatin1(statements[i])))
+            return false;
+    return true;
+}
+
+} // namespace
+
+bool constructPurchaseListsTable(CDatabase& database)
+{
+    static const char* const statements[] = {
+        "DROP TABLE IF EXISTS 'purchase_list';",
+        "CREATE TABLE 'purchase_list' ('sheet_id' INT, 'sheet_supplier' VARCHAR(256), 'sheet_name' VARCHAR(256), "
+        "'sheet_type' VARCHAR(256), 'sheet_width' REAL, 'sheet_length' REAL, 'sheet_thickness' REAL, "
+        "'sheet_cost_per_unit' REAL, 'sheet_cost_per_vol' REAL, 'sheet_material_unit' INT, 'sheet_currency' INT, "
+        "'sheet_size_id' INT);"};
+    return runAll(database, statements, 2);
+}
+
+bool constructOptimizedLayoutsTable(CDatabase& database)
+{
+    static const char* const statements[] = {
+        "DROP TABLE IF EXISTS 'optimized_layouts';",
+        "CREATE TABLE 'optimized_layouts' ('piece_id' INT NOT NULL, 'sheet_id' INT, 'piece_name' VARCHAR(256), "
+        "'piece_length' REAL, 'piece_width' REAL, 'piece_x' REAL, 'piece_y' REAL);"};
+    return runAll(database, statements, 2);
+}
+
+bool insertOptimizationResults(const OptimizationResults& results, CDatabase& database)
+{
+    QSqlQuery query = database.createQuery();
+    if (!query.prepare("INSERT INTO purchase_list VALUES(:sheet_id,:sheet_supplier,:sheet_name,:sheet_type,"
+                       ":sheet_width,:sheet_length,:sheet_thickness,:sheet_cost_per_unit,:sheet_cost_per_vol,"
+                       ":sheet_material_unit,:sheet_currency,:sheet_size_id)"))
+        return false;
+    for (size_t sheet = 0; sheet < results.sheetPieces.size() && sheet < results.sheetGroups.size(); ++sheet) {
+        const OptimizationGroup& group = results.sheetGroups[sheet];
+        if (group.sizeId < 0)
+            continue;
+        if (sheet < results.sheetSizes.size() && isOffcut(group, results.sheetSizes[sheet]))
+            continue;
+        const IMaterial* material = results.sheetTexture(int(sheet));
+        if (!material)
+            continue;
+        if (!bindSheet(query, group, *material) || !query.exec())
+            return false;
+    }
+    return true;
+}
+
+bool CReportTableProvider::exportOptimizedLayoutsToDB(const OptimizationResults& results, CDatabase* database)
+{
+    CDatabase* db = database ? database : CDatabase::local();
+    if (!db || !db->connect())
+        return false;
+    bool done = db->beginTransaction();
+    done = done && constructPurchaseListsTable(*db) && insertOptimizationResults(results, *db);
+    done = done ? db->commitTransaction() : (db->rollbackTransaction(), false);
+    db->disconnect();
+    return done;
+}
+
+} // namespace reporting

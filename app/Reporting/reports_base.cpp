@@ -1,0 +1,66 @@
+#include "Reporting/reports_base.h"
+
+namespace reporting {
+
+reports_base::reports_base(int reportType, std::vector<int> alwaysAdded, CDatabase* database)
+    : m_provider(reportType, database), m_alwaysAdded(std::move(alwaysAdded))
+{
+}
+
+QVariant reports_base::value(const QSqlQuery& query, int columnIndex, const QString&, int)
+{
+    return query.value(columnIndex);
+}
+
+std::vector<int> reports_base::resolve_fields(const QStringList& fields, int first, int end) const
+{
+    std::vector<int> ids(fields.size(), 0);
+    for (int id = first; id < end; ++id) {
+        const int at = fields.indexOf(CReportTableProvider::columnIndex2Name(id, true));
+        if (at >= 0 && !CReportTableProvider::columnIndex2Name(id, true).isEmpty())
+            ids[at] = id;
+    }
+    ids.insert(ids.end(), m_alwaysAdded.begin(), m_alwaysAdded.end());
+    return ids;
+}
+
+std::vector<column_ordering> reports_base::resolve_orderings(const std::vector<field_ordering>& orderings, int first,
+                                                             int end)
+{
+    std::vector<column_ordering> resolved(orderings.size(), {0, false});
+    for (int id = first; id < end; ++id) {
+        const QString name = CReportTableProvider::columnIndex2Name(id, true);
+        if (name.isEmpty())
+            continue;
+        for (size_t i = 0; i < orderings.size(); ++i) {
+            if (orderings[i].first == name) {
+                resolved[i] = {id, orderings[i].second};
+                break;
+            }
+        }
+    }
+    return resolved;
+}
+
+QSqlQuery reports_base::execute_query(const QStringList& fields, const std::vector<field_ordering>& orderings,
+                                      const QString& filter, int first, int end, QString* error)
+{
+    return m_provider.executeQuery(resolve_fields(fields, first, end), resolve_orderings(orderings, first, end), filter,
+                                   error);
+}
+
+std::vector<int> reports_base::id_range(int first, int end, int skipped)
+{
+    std::vector<int> ids;
+    for (int id = first; id < end; ++id)
+        if (id != skipped)
+            ids.push_back(id);
+    return ids;
+}
+
+QSqlQuery reports_base::run_columns(const std::vector<int>& ids) const
+{
+    return m_provider.executeQuery(ids, {}, QString(), nullptr);
+}
+
+} // namespace reporting
