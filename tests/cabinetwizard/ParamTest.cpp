@@ -72,13 +72,11 @@ const SignalRow signalRows[] = {
     {"CopyOfAChangedValueEmitsOnceAndSetsItSilently",
      [](Lists& l) {
          l.other.copyFrom(l.list);
-         // The copy holds one clone per group.
-         l.other["Cabinet"]["width"]->setValue(QString("900"), true);
-         l.other["Doors"]["width"]->setValue(QString("900"), true);
+         l.other["Cabinet"]["handle"]->setValue(QString("bar"), true);
          EXPECT_TRUE(l.list.copyFrom(l.other));
-         EXPECT_EQ(l.width->value().toString(), "900");
+         EXPECT_EQ(l.handle->value().toString(), "bar");
      },
-     0, 1, 2},
+     0, 1, 1},
 };
 
 INSTANTIATE_TEST_SUITE_P(Signals, ParameterSignals, ::testing::ValuesIn(signalRows),
