@@ -40,38 +40,32 @@ struct BufferFree
 };
 using Doc = std::unique_ptr<xmlDoc, DocFree>;
 
-int denyFileRead(xsltSecurityPrefsPtr, xsltTransformContextPtr, const char* value)
+enum DeniedAccess
 {
-    XsltErrorSink::noteDeniedAccess(QString("Reading the file %1 is not allowed").arg(QString::fromUtf8(value)));
-    return 0;
-}
+    FileRead,
+    FileWrite,
+    FolderCreation,
+    Network
+};
 
-int denyFileWrite(xsltSecurityPrefsPtr, xsltTransformContextPtr, const char* value)
-{
-    XsltErrorSink::noteDeniedAccess(QString("Writing the file %1 is not allowed").arg(QString::fromUtf8(value)));
-    return 0;
-}
+const char* const kDenialTexts[] = {"Reading the file %1 is not allowed", "Writing the file %1 is not allowed",
+                                    "Creating the folder %1 is not allowed", "Network access to %1 is not allowed"};
 
-int denyFolderCreation(xsltSecurityPrefsPtr, xsltTransformContextPtr, const char* value)
+template <DeniedAccess kind>
+int deny(xsltSecurityPrefsPtr, xsltTransformContextPtr, const char* value)
 {
-    XsltErrorSink::noteDeniedAccess(QString("Creating the folder %1 is not allowed").arg(QString::fromUtf8(value)));
-    return 0;
-}
-
-int denyNetwork(xsltSecurityPrefsPtr, xsltTransformContextPtr, const char* value)
-{
-    XsltErrorSink::noteDeniedAccess(QString("Network access to %1 is not allowed").arg(QString::fromUtf8(value)));
+    XsltErrorSink::noteDeniedAccess(QString(kDenialTexts[kind]).arg(QString::fromUtf8(value)));
     return 0;
 }
 
 xsltSecurityPrefsPtr makeSecurityPrefs()
 {
     xsltSecurityPrefsPtr prefs = xsltNewSecurityPrefs();
-    xsltSetSecurityPrefs(prefs, XSLT_SECPREF_READ_FILE, denyFileRead);
-    xsltSetSecurityPrefs(prefs, XSLT_SECPREF_WRITE_FILE, denyFileWrite);
-    xsltSetSecurityPrefs(prefs, XSLT_SECPREF_CREATE_DIRECTORY, denyFolderCreation);
-    xsltSetSecurityPrefs(prefs, XSLT_SECPREF_READ_NETWORK, denyNetwork);
-    xsltSetSecurityPrefs(prefs, XSLT_SECPREF_WRITE_NETWORK, denyNetwork);
+    xsltSetSecurityPrefs(prefs, XSLT_SECPREF_READ_FILE, deny<FileRead>);
+    xsltSetSecurityPrefs(prefs, XSLT_SECPREF_WRITE_FILE, deny<FileWrite>);
+    xsltSetSecurityPrefs(prefs, XSLT_SECPREF_CREATE_DIRECTORY, deny<FolderCreation>);
+    xsltSetSecurityPrefs(prefs, XSLT_SECPREF_READ_NETWORK, deny<Network>);
+    xsltSetSecurityPrefs(prefs, XSLT_SECPREF_WRITE_NETWORK, deny<Network>);
     return prefs;
 }
 

@@ -36,24 +36,22 @@ QString textOf(const QDomElement& parent, const QString& tag)
     return parent.firstChildElement(tag).text();
 }
 
-void applyOrientation(CBoard& board, const QString& text)
+struct AxisLetter
 {
-    if (text == "h")
-        board.setBoardThicknessDirection(eHeight);
-    else if (text == "v")
-        board.setBoardThicknessDirection(eWidth);
-    else if (text == "f")
-        board.setBoardThicknessDirection(eDepth);
-}
+    const char* letter;
+    eDimensionNames axis;
+};
+// The result document's axes: x width, y height, z depth.
+constexpr AxisLetter kOrientations[] = {{"h", eHeight}, {"v", eWidth}, {"f", eDepth}};
+constexpr AxisLetter kGrains[] = {{"x", eWidth}, {"y", eHeight}, {"z", eDepth}};
 
-void applyGrain(CBoard& board, const QString& text)
+// Letters compare exactly; any other text names no axis.
+eDimensionNames axisOf(const QString& text, const AxisLetter (&letters)[3])
 {
-    if (text == "x")
-        board.setBoardGrainDirection(eWidth);
-    else if (text == "y")
-        board.setBoardGrainDirection(eHeight);
-    else if (text == "z")
-        board.setBoardGrainDirection(eDepth);
+    for (const AxisLetter& letter : letters)
+        if (text == QLatin1String(letter.letter))
+            return letter.axis;
+    return eNoDimension;
 }
 
 // A door or drawer with an "enabled" element is built only when it reads a non-zero integer.
@@ -286,6 +284,19 @@ QList<CBoard*> CWAProducerPrivate::buildInBoards(const QDomElement& element, Par
     return boards;
 }
 
+int CWAProducerPrivate::boardMaterial(const QDomElement& board)
+{
+    const QDomElement material = board.firstChildElement("material");
+    if (material.isNull())
+        return boardDefaultMaterial();
+    const int resolved = resolveMaterialTextureId(material.text());
+    if (resolved >= 0)
+        return resolved;
+    qWarning() << "CWA: Unknown board material value, using default:" << material.text() << "board:"
+               << board.attribute("name");
+    return boardDefaultMaterial();
+}
+
 CBoard* CWAProducerPrivate::buildBoard(const QDomElement& element, const QString& name)
 {
     geometry::Vec3 dimensions;
@@ -294,19 +305,13 @@ CBoard* CWAProducerPrivate::buildBoard(const QDomElement& element, const QString
     if (dimensions.x == 0.0 || dimensions.y == 0.0 || dimensions.z == 0.0)
         return nullptr;
     auto board = std::make_unique<CBoard>();
-    applyOrientation(*board, textOf(element, "orientation"));
-    applyGrain(*board, textOf(element, "grain"));
-    int material = boardDefaultMaterial();
-    const QDomElement materialElement = element.firstChildElement("material");
-    if (!materialElement.isNull()) {
-        const int resolved = resolveMaterialTextureId(materialElement.text());
-        if (resolved < 0)
-            qWarning() << "CWA: Unknown board material value, using default:" << materialElement.text() << "board:"
-                       << element.attribute("name");
-        else
-            material = resolved;
-    }
-    board->setTextureId(material);
+    const eDimensionNames thickness = axisOf(textOf(element, "orientation"), kOrientations);
+    if (thickness != eNoDimension)
+        board->setBoardThicknessDirection(thickness);
+    const eDimensionNames grain = axisOf(textOf(element, "grain"), kGrains);
+    if (grain != eNoDimension)
+        board->setBoardGrainDirection(grain);
+    board->setTextureId(boardMaterial(element));
     board->setAABB(coordinates, dimensions, eNoDimension, 0.0, nullptr, nullptr);
     board->setName(name.toStdString());
     return board.release();

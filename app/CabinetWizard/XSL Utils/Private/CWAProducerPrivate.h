@@ -41,6 +41,8 @@ private:
     void loadMaterials();
     bool isKnownMaterial(int id);
     int boardDefaultMaterial() const;
+    // The board's material, the default when it names none it knows (with a warning).
+    int boardMaterial(const QDomElement& board);
     void makeElementFromNode(const QDomElement& element, geometry::Vec3& dimensions, geometry::Vec3& coordinates);
     double getElementDimension(const QDomElement& element, const QString& name);
     double getElementLocation(const QDomElement& element, const QString& name);
