@@ -175,12 +175,7 @@ CAssembly* CWAProducerPrivate::makeModelFromXMLString(const QString& xml, ParamG
     }
     const QDomElement element = assemblies.at(0).toElement();
     auto assembly = std::make_unique<CAssembly>();
-    geometry::Vec3 dimensions;
-    geometry::Vec3 coordinates;
-    makeElementFromNode(element, dimensions, coordinates);
-    assembly->setDimensions(dimensions);
-    assembly->setCoordinates(coordinates);
-    assembly->setName(partName(element, exportPass, "assembly").toStdString());
+    placeFromElement(element, *assembly, partName(element, exportPass, "assembly"));
     if (countAllChildrenTagWithName("board", element) > 0) {
         const QString cabinet = "Cabinet";
         ParamGroup* group = createStructureGroup(element, structure, &cabinet);
@@ -199,12 +194,7 @@ void CWAProducerPrivate::buildFronts(const QDomElement& assembly, const QString&
         if (!isEnabled(element))
             continue;
         auto front = std::make_unique<TFront>();
-        geometry::Vec3 dimensions;
-        geometry::Vec3 coordinates;
-        makeElementFromNode(element, dimensions, coordinates);
-        front->setDimensions(dimensions);
-        front->setCoordinates(coordinates);
-        front->setName(partName(element, exportPass, "noname").toStdString());
+        placeFromElement(element, *front, partName(element, exportPass, "noname"));
         ParamGroup* group = createStructureGroup(element, structure, nullptr);
         const QList<CBoard*> boards = buildInBoards(element, group, exportPass);
         if (boards.isEmpty())
@@ -212,6 +202,17 @@ void CWAProducerPrivate::buildFronts(const QDomElement& assembly, const QString&
         insertInto(*front, boards);
         insertFront(target, front.release());
     }
+}
+
+template <class TEntity>
+void CWAProducerPrivate::placeFromElement(const QDomElement& element, TEntity& entity, const QString& name)
+{
+    geometry::Vec3 dimensions;
+    geometry::Vec3 coordinates;
+    makeElementFromNode(element, dimensions, coordinates);
+    entity.setDimensions(dimensions);
+    entity.setCoordinates(coordinates);
+    entity.setName(name.toStdString());
 }
 
 void CWAProducerPrivate::makeElementFromNode(const QDomElement& element, geometry::Vec3& dimensions,

@@ -43,6 +43,9 @@ private:
     int boardDefaultMaterial() const;
     // The board's material, the default when it names none it knows (with a warning).
     int boardMaterial(const QDomElement& board);
+    // Size, place and name of an assembly, door or drawer.
+    template <class TEntity>
+    void placeFromElement(const QDomElement& element, TEntity& entity, const QString& name);
     void makeElementFromNode(const QDomElement& element, geometry::Vec3& dimensions, geometry::Vec3& coordinates);
     double getElementDimension(const QDomElement& element, const QString& name);
     double getElementLocation(const QDomElement& element, const QString& name);
