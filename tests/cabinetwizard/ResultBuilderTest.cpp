@@ -75,8 +75,9 @@ TEST_P(ResultDocuments, NeedExactlyOneAssembly)
 {
     dal_test::LogCapture log;
     EXPECT_EQ(build(GetParam().xml) != nullptr, GetParam().built);
-    if (!GetParam().warning.isEmpty())
+    if (!GetParam().warning.isEmpty()) {
         EXPECT_TRUE(log.contains(GetParam().warning)) << log.lines.join('\n').toStdString();
+    }
 }
 
 const DocumentRow documentRows[] = {
