@@ -1,0 +1,478 @@
+#include "CWAProducer.h"
+
+#include "CWATemplateProcessor.h"
+#include "Private/CWAProducerPrivate.h"
+#include "Private/CabinetContentsCheck.h"
+
+#include "Model/CAssembly.h"
+#include "ZipArchive.h"
+#include "commands/IUserPrompt.h"
+
+#include <QCryptographicHash>
+#include <QDebug>
+#include <QDir>
+#include <QDomDocument>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QSettings>
+#include <QSignalBlocker>
+#include <QTextStream>
+#include <QXmlStreamWriter>
+
+namespace CabinetBuilder {
+namespace {
+
+const QString kTemplateEntry = "template.xml";
+const QString kTransformEntry = "transform.xsl";
+const QString kDefaultProfile = "Default";
+const QString kProfileStorage = "kSettingsProfileStorage";
+constexpr float kDefaultOrder = 100.0f;
+
+bool hasModelEntries(const ZipArchive& archive)
+{
+    QStringList names;
+    archive.listFiles(names);
+    return names.contains(kTemplateEntry) && names.contains(kTransformEntry);
+}
+
+QByteArray entry(const ZipArchive& archive, const QString& name)
+{
+    QByteArray bytes;
+    return archive.extractFile(name, bytes) ? bytes : QByteArray();
+}
+
+// Parts split at ";" with empty parts kept; a blank part stands for the default group.
+QStringList groupNames(const QDomElement& element, const QString& defaultGroup)
+{
+    if (!element.hasAttribute("group"))
+        return {defaultGroup};
+    QStringList names;
+    for (const QString& part : element.attribute("group").split(';'))
+        names << (part.trimmed().isEmpty() ? defaultGroup : part.trimmed());
+    return names;
+}
+
+float orderOf(const QDomElement& element)
+{
+    bool ok = false;
+    const double order = element.attribute("sort").toDouble(&ok);
+    return ok ? float(order) : kDefaultOrder;
+}
+
+QList<Param::SelectionItem> selectionItems(const QDomElement& list)
+{
+    QList<Param::SelectionItem> items;
+    for (QDomElement item = list.firstChildElement("item"); !item.isNull(); item = item.nextSiblingElement("item")) {
+        Param::SelectionItem read{item.attribute("id").trimmed(), item.attribute("title").trimmed(),
+                                  item.attribute("value").trimmed()};
+        if (read.id.isEmpty())
+            continue;
+        if (read.title.isEmpty())
+            read.title = read.id;
+        items << read;
+    }
+    return items;
+}
+
+QString selectedId(const QDomElement& list, const QList<Param::SelectionItem>& items)
+{
+    QString id = list.attribute("selected_item_id").trimmed();
+    const bool named = std::any_of(items.begin(), items.end(), [&](const auto& item) { return item.id == id; });
+    if (!id.isEmpty() && !named)
+        id.clear();
+    if (id.isEmpty() && !items.isEmpty())
+        id = items.first().id;
+    return id;
+}
+
+QString selectionListName(const QDomElement& list)
+{
+    const QString name = list.attribute("param_name").trimmed();
+    return name.isEmpty() ? list.attribute("name").trimmed() : name;
+}
+
+template <class Visit>
+void forEachElement(const QDomDocument& document, const QString& tag, Visit visit)
+{
+    const QDomNodeList nodes = document.elementsByTagName(tag);
+    for (int i = 0; i < nodes.size(); ++i)
+        visit(nodes.at(i).toElement());
+}
+
+template <class Visit>
+void forEachChildElement(const QDomElement& parent, Visit visit)
+{
+    for (QDomElement child = parent.firstChildElement(); !child.isNull(); child = child.nextSiblingElement())
+        visit(child);
+}
+
+bool readProfileFile(const QString& path, QDomDocument& document)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        qDebug() << "Failed to open session file." << file.errorString();
+        return false;
+    }
+    if (!document.setContent(&file)) {
+        qDebug() << "Failed to parse session file.";
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+CWAProducer::CWAProducer(IUserPrompt& prompt, QObject* parent)
+    : QObject(parent), m_prompt(prompt), m_parameters(new ParamGroupList(this)), m_structure(new ParamGroupList(this)),
+      m_structureDefaults(new ParamGroupList(this)), m_builder(std::make_unique<Private::CWAProducerPrivate>())
+{
+    connect(m_parameters, &ParamGroupList::sig_parameterUpdated, this, &CWAProducer::onParameterUpdated);
+    m_structure->setName("cabinetStructure");
+}
+
+CWAProducer::~CWAProducer() = default;
+
+bool CWAProducer::isUsableArchive(const QString& path)
+{
+    const ZipArchive archive(path);
+    return archive.isOpen() && hasModelEntries(archive);
+}
+
+bool CWAProducer::setConfigurationPath(const QString& path)
+{
+    m_configurationPath = path;
+    m_profileRootKey = createProfileRootKeyName(path);
+    const ZipArchive archive(path);
+    if (!archive.isOpen())
+        return false;
+    m_structure->clear();
+    m_structureDefaults->clear();
+    if (!hasModelEntries(archive))
+        return false;
+    if (!m_processor) {
+        m_processor = new CWATemplateProcessor(this);
+        connect(m_processor, &CWATemplateProcessor::sig_processingCompleted, this,
+                &CWAProducer::onXSLTProcessorOperationsCompleted);
+        connect(m_processor, &CWATemplateProcessor::sig_processingError, this,
+                &CWAProducer::onXSLTProcessorOperationsFailed);
+    }
+    m_processor->setTemplate(entry(archive, kTemplateEntry));
+    m_processor->setTransform(entry(archive, kTransformEntry));
+    extractParameters(m_processor->xml());
+    return true;
+}
+
+bool CWAProducer::extractParameters(const QString& templateText)
+{
+    QDomDocument document;
+    document.setContent(templateText, false);
+    m_parameters->clear();
+    readProperties(document);
+    readSelectionLists(document);
+    saveConfigurationProfile(kDefaultProfile);
+    return true;
+}
+
+void CWAProducer::readProperties(const QDomDocument& document)
+{
+    forEachElement(document, "property", [this](const QDomElement& property) {
+        const QString name = property.attribute("name").isEmpty() ? "noname" : property.attribute("name");
+        const QString value = property.text();
+        const QStringList groups = groupNames(property, "Cabinet");
+        const QString type = property.attribute("item_type", "number");
+        const float order = orderOf(property);
+        const QString description = property.attribute("description", "-");
+        const QString readableName = property.attribute("readable_name", name);
+        for (const QString& group : groups) {
+            if (Param* existing = m_parameters->parametersWithName(name))
+                (*m_parameters)[group].addParameter(existing);
+            else
+                (*m_parameters)[group].addParameter(name, readableName, description, value, type, order);
+        }
+    });
+}
+
+void CWAProducer::readSelectionLists(const QDomDocument& document)
+{
+    forEachElement(document, "selection_list", [this](const QDomElement& list) {
+        const QString name = selectionListName(list);
+        if (name.isEmpty())
+            return;
+        const QList<Param::SelectionItem> items = selectionItems(list);
+        const QString selected = selectedId(list, items);
+        const QStringList groups = groupNames(list, "All");
+        const QString readableName = list.attribute("readable_name", name);
+        const QString description = list.attribute("description", "-");
+        const float order = orderOf(list);
+        for (const QString& group : groups) {
+            Param* parameter = m_parameters->parametersWithName(name);
+            if (parameter) {
+                parameter->setSelectionItems(items);
+                if (!selected.isEmpty())
+                    parameter->setValue(selected, true);
+                (*m_parameters)[group].addParameter(parameter);
+            } else {
+                parameter =
+                    (*m_parameters)[group].addParameter(name, readableName, description, selected, "selection", order);
+                parameter->setSelectionItems(items);
+            }
+        }
+    });
+}
+
+void CWAProducer::reAssemblyCabinet()
+{
+    workOnCabinet();
+}
+
+bool CWAProducer::isRunning() const
+{
+    return m_processor && m_processor->isRunning();
+}
+
+void CWAProducer::countChange()
+{
+    m_pendingChanges.fetchAndAddOrdered(1);
+}
+
+void CWAProducer::onParameterUpdated(Param* param, int)
+{
+    if (!m_processor)
+        return;
+    m_lastChanged = param;
+    if (isRunning()) {
+        // Run once more after the delivery, so that preview and export see this value.
+        m_rerunRequested = true;
+        return;
+    }
+    countChange();
+    workOnCabinet();
+}
+
+void CWAProducer::workOnCabinet()
+{
+    if (!m_processor)
+        return;
+    emit sig_configurationProcessingStarted();
+    m_lastError.clear();
+    m_runValues = m_parameters->xmlFlatList();
+    m_processor->processWithParams(m_runValues);
+}
+
+void CWAProducer::runRequestedRerun()
+{
+    if (!m_rerunRequested || isRunning())
+        return;
+    m_rerunRequested = false;
+    if (m_parameters->xmlFlatList() == m_runValues)
+        return; // the delivered run already had these values
+    countChange();
+    workOnCabinet();
+}
+
+void CWAProducer::onXSLTProcessorOperationsCompleted()
+{
+    m_resultText = m_processor->result();
+    m_currentModel.reset(m_builder->makeModelFromXMLString(m_resultText, *m_structure, false));
+    if (!m_currentModel) {
+        m_lastError = tr("Failed to build 3D Model out of PCAB configuration.");
+        emit sig_configurationProcessingFailed();
+        runRequestedRerun();
+        return;
+    }
+    if (m_structureDefaults->groups().isEmpty())
+        m_structureDefaults->copyFrom(*m_structure);
+    emit sig_configurationProcessingCompleted(m_pendingChanges.loadAcquire() > 0);
+    if (m_pendingChanges.fetchAndAddOrdered(-1) == 0)
+        m_pendingChanges.testAndSetOrdered(-1, 0);
+    runRequestedRerun();
+}
+
+void CWAProducer::onXSLTProcessorOperationsFailed(const QString& message)
+{
+    m_lastError = message;
+    emit sig_configurationProcessingFailed();
+    runRequestedRerun();
+}
+
+std::shared_ptr<CAssembly> CWAProducer::exportCabinet()
+{
+    m_resultText = m_processor ? m_processor->result() : QString();
+    if (m_resultText.isEmpty()) {
+        qDebug() << "Export cabinet has [silently] failed due to empty cabinet config. Perhaps PCAB processing "
+                    "failed or not completed?";
+        return {};
+    }
+    std::shared_ptr<CAssembly> assembly(m_builder->makeModelFromXMLString(m_resultText, *m_structure, true));
+    if (!assembly) {
+        qDebug() << "Export cabinet has [silently] failed. Was not able to build 3D Model out of PCAB configuration.";
+        return {};
+    }
+    const QString failure = Private::CabinetContentsCheck::firstFailure(*assembly);
+    if (!failure.isEmpty()) {
+        m_prompt.inform(tr("Error"), failure);
+        return {};
+    }
+    return assembly;
+}
+
+void CWAProducer::saveXmlResults()
+{
+    const QString path = QFileInfo(m_configurationPath).absolutePath() + QDir::separator() + "result.xml";
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
+        return;
+    QTextStream(&file) << m_resultText;
+    file.commit();
+}
+
+std::unique_ptr<QSettings> CWAProducer::profileSettings() const
+{
+    auto settings = std::make_unique<QSettings>("Plankvane", "CabinetWizard");
+    settings->beginGroup(kProfileStorage);
+    settings->beginGroup(m_profileRootKey);
+    return settings;
+}
+
+void CWAProducer::saveConfigurationProfile(const QString& name)
+{
+    const std::unique_ptr<QSettings> settings = profileSettings();
+    settings->beginGroup(name);
+    for (const ParamGroupList* list : {m_parameters, m_structure})
+        for (const ParamGroup* group : list->groups())
+            for (const Param* parameter : group->parameters())
+                settings->setValue(group->name() + '/' + parameter->name(), parameter->value());
+    settings->endGroup();
+    settings->sync();
+}
+
+bool CWAProducer::applyProfileValue(Param& parameter, const QVariant& value)
+{
+    if (!value.isValid() || value == parameter.value())
+        return false;
+    if (parameter.type() == Param::Selection && !parameter.hasSelectionItem(value.toString())) {
+        qInfo() << "CWA: profile value" << value.toString() << "names no item of" << parameter.name()
+                << "and is skipped";
+        return false;
+    }
+    parameter.setValue(value);
+    return true;
+}
+
+bool CWAProducer::applySettings(QSettings& settings, ParamGroupList& list)
+{
+    bool changed = false;
+    for (ParamGroup* group : list.groups()) {
+        settings.beginGroup(group->name());
+        for (const QString& key : settings.allKeys())
+            if (Param* parameter = group->findByName(key))
+                changed = applyProfileValue(*parameter, settings.value(key)) || changed;
+        settings.endGroup();
+    }
+    return changed;
+}
+
+void CWAProducer::loadConfigurationProfile(const QString& name)
+{
+    const std::unique_ptr<QSettings> settings = profileSettings();
+    settings->beginGroup(name);
+    bool changed = false;
+    {
+        const QSignalBlocker parameters(m_parameters);
+        const QSignalBlocker structure(m_structure);
+        changed = applySettings(*settings, *m_parameters);
+        changed = m_structure->copyFrom(*m_structureDefaults) || changed;
+        changed = applySettings(*settings, *m_structure) || changed;
+    }
+    runAfterProfileChange(changed);
+}
+
+void CWAProducer::runAfterProfileChange(bool changed)
+{
+    if (!changed || !m_processor)
+        return;
+    m_lastChanged = nullptr;
+    if (isRunning()) {
+        m_rerunRequested = true;
+        return;
+    }
+    countChange();
+    workOnCabinet();
+}
+
+void CWAProducer::removeProfile(const QString& name)
+{
+    const std::unique_ptr<QSettings> settings = profileSettings();
+    settings->remove(name);
+    settings->sync();
+}
+
+QStringList CWAProducer::availableProfiles() const
+{
+    return profileSettings()->childGroups();
+}
+
+void CWAProducer::exportConfigurationProfile(const QString& path, const QString& name)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text | QIODevice::Truncate)) {
+        qDebug() << "Failed to open session file for saving: " << file.errorString();
+        return;
+    }
+    QXmlStreamWriter writer(&file);
+    writer.setAutoFormatting(true);
+    writer.writeStartDocument();
+    writer.writeStartElement("CWAProfile");
+    writer.writeAttribute("name", name);
+    for (const ParamGroup* group : m_parameters->groups()) {
+        writer.writeStartElement(group->name());
+        for (const Param* parameter : group->parameters()) {
+            writer.writeEmptyElement(parameter->name());
+            writer.writeAttribute("value", parameter->value().toString());
+        }
+        writer.writeEndElement();
+    }
+    writer.writeEndElement();
+    writer.writeEndDocument();
+    file.commit();
+}
+
+void CWAProducer::importConfigurationProfile(const QString& path)
+{
+    QDomDocument document;
+    if (!readProfileFile(path, document))
+        return;
+    bool changed = false;
+    {
+        const QSignalBlocker parameters(m_parameters);
+        const QSignalBlocker structure(m_structure);
+        forEachChildElement(document.documentElement(), [&](const QDomElement& groupElement) {
+            ParamGroup& group = (*m_parameters)[groupElement.tagName()];
+            forEachChildElement(groupElement, [&](const QDomElement& element) {
+                Param* parameter = group.findByName(element.tagName());
+                if (!parameter)
+                    return;
+                const QString value = element.attribute("value", parameter->value().toString());
+                changed = applyProfileValue(*parameter, value) || changed;
+            });
+        });
+    }
+    runAfterProfileChange(changed);
+}
+
+QString CWAProducer::readConfigurationProfileName(const QString& path) const
+{
+    QDomDocument document;
+    return readProfileFile(path, document) ? document.documentElement().attribute("name") : QString();
+}
+
+QString CWAProducer::createProfileRootKeyName(const QString& archivePath)
+{
+    const QFileInfo archive(archivePath);
+    const QByteArray digest =
+        QCryptographicHash::hash(archive.absolutePath().toUtf8(), QCryptographicHash::Sha1).toHex();
+    return QString("%1_%2").arg(archive.fileName().section('.', 0, 0), QString::fromLatin1(digest));
+}
+
+} // namespace CabinetBuilder

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "Vec3.h"
+
+#include <QDomElement>
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QSet>
+#include <QString>
+
+class CAssembly;
+class CBoard;
+
+namespace CabinetBuilder {
+class ParamGroup;
+class ParamGroupList;
+} // namespace CabinetBuilder
+
+namespace CabinetBuilder::Private {
+
+// Turns the transformation's result document into a new, unattached assembly, and records
+// a show/hide parameter per structure and per board in the structure list. Its knowledge
+// of the materials is taken once, when it is made.
+class CWAProducerPrivate : public QObject
+{
+public:
+    CWAProducerPrivate();
+
+    // Null when the text is no well-formed document or lacks exactly one "assembly"
+    // element. The export pass names parts by their readable names and leaves out the
+    // boards hidden in the structure list. The caller owns the result.
+    CAssembly* makeModelFromXMLString(const QString& xml, ParamGroupList& structure, bool exportPass);
+
+    // A material id, or -1.
+    int resolveMaterialTextureId(const QString& text);
+    int defaultSolidLumber() const { return m_defaultSolidLumber; }
+    int defaultSheetGoods() const { return m_defaultSheetGoods; }
+
+private:
+    void loadMaterials();
+    bool isKnownMaterial(int id);
+    int boardDefaultMaterial() const;
+    // The board's material, the default when it names none it knows (with a warning).
+    int boardMaterial(const QDomElement& board);
+    // Size, place and name of an assembly, door or drawer.
+    template <class TEntity>
+    void placeFromElement(const QDomElement& element, TEntity& entity, const QString& name);
+    void makeElementFromNode(const QDomElement& element, geometry::Vec3& dimensions, geometry::Vec3& coordinates);
+    double getElementDimension(const QDomElement& element, const QString& name);
+    double getElementLocation(const QDomElement& element, const QString& name);
+    int countAllChildrenTagWithName(const QString& tag, const QDomElement& element);
+    QList<QDomElement> findAllChildrenTagWithName(const QString& tag, const QDomElement& element);
+    ParamGroup* createStructureGroup(const QDomElement& element, ParamGroupList& structure, const QString* name);
+    QList<CBoard*> buildInBoards(const QDomElement& element, ParamGroup* group, bool exportPass);
+    CBoard* buildBoard(const QDomElement& board, const QString& name);
+    template <class TFront>
+    void buildFronts(const QDomElement& assembly, const QString& tag, ParamGroupList& structure, bool exportPass,
+                     CAssembly& target);
+
+    QHash<QString, int> m_materialsByName;
+    QSet<int> m_materialIds;
+    int m_defaultSolidLumber = -1;
+    int m_defaultSheetGoods = -1;
+};
+
+} // namespace CabinetBuilder::Private

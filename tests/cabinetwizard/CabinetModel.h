@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QByteArray>
+
+namespace cabinetwizard_test {
+
+// A small cabinet model: "width" in the group Cabinet, "doorWidth" shared by Cabinet and
+// Doors, "finish" a selection in All. The result holds a side board and a door with one
+// 596 wide panel, so a door narrower than that is smaller than its contents.
+QByteArray cabinetTemplate();
+QByteArray cabinetTransform();
+
+} // namespace cabinetwizard_test

@@ -1,0 +1,153 @@
+#include "CabinetModel.h"
+#include "WizardFixture.h"
+
+#include "ScriptedPrompt.h"
+
+#include "CabinetWizard/XSL Utils/CWAProducer.h"
+
+#include "Model/CAssembly.h"
+
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+using namespace CabinetBuilder;
+using namespace cabinetwizard_test;
+
+namespace {
+
+// Records the producer's signals as words: "started", "completed", "updated", "failed".
+class ProducerRun : public WizardFixture
+{
+protected:
+    void SetUp() override
+    {
+        WizardFixture::SetUp();
+        m_producer = std::make_unique<CWAProducer>(m_prompt);
+        QObject::connect(m_producer.get(), &CWAProducer::sig_configurationProcessingStarted,
+                         [this] { m_events << "started"; });
+        QObject::connect(m_producer.get(), &CWAProducer::sig_configurationProcessingCompleted,
+                         [this](bool update) { m_events << (update ? "updated" : "completed"); });
+        QObject::connect(m_producer.get(), &CWAProducer::sig_configurationProcessingFailed,
+                         [this] { m_events << "failed"; });
+        ASSERT_TRUE(m_producer->setConfigurationPath(writeModel("cabinet.pcab", cabinetTemplate(), cabinetTransform())));
+    }
+    Param* parameter(const QString& name) { return m_producer->parameters().parametersWithName(name); }
+    double modelWidth() const { return m_producer->currentModel() ? m_producer->currentModel()->getDimensions().y : 0; }
+    // Opens, builds once and forgets the signals of that first build.
+    void build()
+    {
+        m_producer->reAssemblyCabinet();
+        settle();
+        m_events.clear();
+    }
+
+    ScriptedPrompt m_prompt;
+    std::unique_ptr<CWAProducer> m_producer;
+    QStringList m_events;
+};
+
+TEST_F(ProducerRun, OpeningIsSilentAndAReassemblyIsNoUpdate)
+{
+    EXPECT_TRUE(m_events.isEmpty());
+    m_producer->reAssemblyCabinet();
+    EXPECT_EQ(m_events, QStringList{"started"});
+    settle();
+    EXPECT_EQ(m_events, QStringList({"started", "completed"}));
+    EXPECT_EQ(m_producer->pendingChanges(), 0);
+    EXPECT_DOUBLE_EQ(modelWidth(), 600);
+}
+
+TEST_F(ProducerRun, AChangeIsAnUpdateAndTheCounterComesBack)
+{
+    build();
+    parameter("width")->setValue(QString("700"));
+    EXPECT_EQ(m_producer->pendingChanges(), 1);
+    EXPECT_EQ(m_producer->lastChangedParameter(), parameter("width"));
+    settle();
+    EXPECT_EQ(m_events, QStringList({"started", "updated"}));
+    EXPECT_EQ(m_producer->pendingChanges(), 0);
+    EXPECT_DOUBLE_EQ(modelWidth(), 700);
+}
+
+TEST_F(ProducerRun, ASharedParameterRunsOnce)
+{
+    build();
+    parameter("doorWidth")->setValue(QString("590"));
+    settle();
+    EXPECT_EQ(m_events, QStringList({"started", "updated"}));
+}
+
+TEST_F(ProducerRun, ChangesDuringARunGiveExactlyOneMoreRunWithTheLastValue)
+{
+    build();
+    parameter("width")->setValue(QString("700"));
+    parameter("width")->setValue(QString("800"));
+    parameter("width")->setValue(QString("900"));
+    settle();
+    EXPECT_EQ(m_events, QStringList({"started", "updated", "started", "updated"}));
+    EXPECT_DOUBLE_EQ(modelWidth(), 900);
+    EXPECT_EQ(m_producer->pendingChanges(), 0);
+}
+
+TEST_F(ProducerRun, AFailedRunKeepsTheCountSoTheNextBuildIsAnUpdate)
+{
+    build();
+    parameter("width")->setValue(QString("$undeclared"));
+    settle();
+    EXPECT_EQ(m_events, QStringList({"started", "failed"}));
+    EXPECT_TRUE(m_producer->lastError().startsWith("XSL processing failed: ")) << m_producer->lastError().toStdString();
+    EXPECT_EQ(m_producer->pendingChanges(), 1);
+    EXPECT_DOUBLE_EQ(modelWidth(), 600); // the earlier model stays
+    parameter("width")->setValue(QString("650"), true);
+    m_producer->reAssemblyCabinet();
+    settle();
+    EXPECT_EQ(m_events.last(), "updated");
+    EXPECT_EQ(m_producer->pendingChanges(), 0);
+    EXPECT_TRUE(m_producer->lastError().isEmpty());
+}
+
+TEST_F(ProducerRun, StructureListGrowsFromTheBuild)
+{
+    build();
+    ParamGroupList& structure = m_producer->structure();
+    EXPECT_EQ(structure.name(), "cabinetStructure");
+    ASSERT_NE(structure.group("Cabinet"), nullptr);
+    EXPECT_EQ(structure.group("Cabinet")->parameters().size(), 3);
+    ASSERT_NE(structure.group("door"), nullptr);
+    EXPECT_NE(structure.group("door")->findByName("panel"), nullptr);
+}
+
+TEST_F(ProducerRun, ExportNamesByReadableNamesAndLeavesOutHiddenBoards)
+{
+    build();
+    m_producer->structure()["Cabinet"]["shelf"]->setValue(false);
+    std::shared_ptr<CAssembly> cabinet = m_producer->exportCabinet();
+    ASSERT_TRUE(cabinet);
+    EXPECT_EQ(cabinet->getName(), "Cabinet");
+    int id = -1;
+    EXPECT_EQ(cabinet->getBoardByNumber(0, id)->getName(), "Side");
+    EXPECT_EQ(cabinet->getBoardByNumber(1, id), nullptr);
+    EXPECT_EQ(cabinet->getDoorByNumber(0, id)->getName(), "Front door");
+    EXPECT_NE(cabinet, m_producer->currentModel());
+    EXPECT_TRUE(m_prompt.notes.empty());
+}
+
+TEST_F(ProducerRun, ExportRefusesADoorSmallerThanItsBoards)
+{
+    build();
+    parameter("doorWidth")->setValue(QString("500"));
+    settle();
+    EXPECT_FALSE(m_producer->exportCabinet());
+    ASSERT_EQ(m_prompt.notes.size(), 1u);
+    EXPECT_EQ(m_prompt.notes.front().title, "Error");
+    EXPECT_EQ(m_prompt.notes.front().text, "Door \"Front door\" dimensions can't be less than its contents.");
+}
+
+TEST_F(ProducerRun, ExportBeforeAnyRunGivesNothingAndAsksNothing)
+{
+    EXPECT_FALSE(m_producer->exportCabinet());
+    EXPECT_TRUE(m_prompt.notes.empty());
+}
+
+} // namespace
