@@ -1,8 +1,8 @@
 #include "Shell/RenderEngineFactory.h"
 
-#include "Shell/IRenderEngine.h"
+#include "Shell/OgreRenderEngine.h"
 
 std::unique_ptr<IRenderEngine> createRenderEngine()
 {
-    return nullptr;
+    return std::make_unique<OgreRenderEngine>();
 }

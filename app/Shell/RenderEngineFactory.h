@@ -4,6 +4,5 @@
 
 class IRenderEngine;
 
-// The program's 3D engine for start-up; null while no engine is built into the program, in
-// which case start-up goes on without views.
+// The program's 3D engine for start-up. A start-up given none goes on without views.
 std::unique_ptr<IRenderEngine> createRenderEngine();

@@ -142,9 +142,11 @@ protected:
         return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : std::string();
     }
 
-    QString appLog() const
+    QString appLog() const { return logFile(QStringLiteral("app.log")); }
+
+    QString logFile(const QString& name) const
     {
-        QFile file(home.filePath(QStringLiteral("data/Plankvane Inc./Plankvane 3D v5/logs/app.log")));
+        QFile file(home.filePath(QStringLiteral("data/Plankvane Inc./Plankvane 3D v5/logs/") + name));
         return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
     }
 
@@ -180,6 +182,9 @@ TEST_F(Program, ShowsTheMainWindowAndEndsWithZeroAfterYes)
     ASSERT_FALSE(window.isEmpty()) << consoleOf(program);
     EXPECT_EQ(closeAndConfirm(program, window), 0) << describeWindows() << consoleOf(program);
     EXPECT_TRUE(appLog().contains(QStringLiteral(">>>>>>>>> Shutting down Plankvane 3D with result code <<<<<<<<< 0")));
+    const QString engineLog = logFile(QStringLiteral("ogre.log"));
+    EXPECT_TRUE(engineLog.contains(QStringLiteral("OpenGL 3+ Rendering Subsystem"))) << "the engine ran on GL3+";
+    EXPECT_TRUE(engineLog.contains(QStringLiteral("RTShaderLib"))) << "the shader system started";
 }
 
 TEST_F(Program, LaterStartsHandOverTheirRequestsToTheRunningOne)

@@ -25,11 +25,21 @@ EngineSession::~EngineSession()
 bool EngineSession::start(const QString& logFilePath, EngineSetup setup)
 {
     const bool draws = setup.rendering == EngineSetup::Rendering::RenderSystem;
+    if (!startEngine(logFilePath, std::move(setup)))
+        return false;
+    return !draws || startShaderSystem();
+}
+
+bool EngineSession::startEngine(const QString& logFilePath, EngineSetup setup)
+{
     mEngine = OgreEngine::createInstance(logFilePath, std::move(setup));
+    return mEngine != nullptr;
+}
+
+bool EngineSession::startShaderSystem()
+{
     if (!mEngine)
         return false;
-    if (!draws)
-        return true;
     mDummyWidget = std::make_unique<QWidget>();
     mDummyWidget->resize(kDummySize, kDummySize);
     mDummyWindow = mEngine->createRenderWindow("DummyWindow", mDummyWidget.get());

@@ -28,6 +28,9 @@ public:
     EngineSession& operator=(const EngineSession&) = delete;
 
     bool start(const QString& logFilePath, EngineSetup setup = {});
+    // The two halves of start, for a caller that reports them as steps of its own.
+    bool startEngine(const QString& logFilePath, EngineSetup setup = {});
+    bool startShaderSystem();
     // Lets go of the first window and ends the engine; nothing when none runs.
     void stop();
     OgreEngine* engine() const { return mEngine; }

@@ -1,0 +1,57 @@
+#include "Shell/OgreRenderEngine.h"
+
+#include "Shell/ApplicationSettings.h"
+
+#include "Engine/OgreEngine.h"
+#include "SettingsManager.h"
+
+#include <OgreColourValue.h>
+
+#include <QCoreApplication>
+
+OgreRenderEngine::OgreRenderEngine()
+    : m_rendererIds(*ApplicationSettings::instance())
+{
+}
+
+bool OgreRenderEngine::start(const Options& options, QString& message)
+{
+    m_kept = {};
+    render::EngineSetup setup;
+    setup.sink = std::make_unique<StartupMessageSink>(m_kept);
+    setup.rendererIds = &m_rendererIds;
+    if (!m_session.startEngine(options.logFile, std::move(setup))) {
+        message = reason(QCoreApplication::translate("OgreRenderEngine", "The 3D engine could not be started."));
+        return false;
+    }
+    const QColor& light = options.lightColor;
+    m_session.engine()->setMainLightColor(Ogre::ColourValue(light.redF(), light.greenF(), light.blueF()));
+    render::SettingsManager::instance().zoomSteps = options.zoomSteps;
+    return true;
+}
+
+bool OgreRenderEngine::startShaderSystem(QString& message)
+{
+    if (!m_session.startShaderSystem()) {
+        message = reason(QCoreApplication::translate("OgreRenderEngine", "The shader system could not be started."));
+        return false;
+    }
+    m_kept.keeping = false;
+    return true;
+}
+
+QString OgreRenderEngine::reason(const QString& fallback) const
+{
+    return m_kept.text.isEmpty() ? fallback : m_kept.text;
+}
+
+void OgreRenderEngine::setPixelRatio(qreal ratio)
+{
+    if (render::OgreEngine* engine = m_session.engine())
+        engine->updatePixelRatio(ratio);
+}
+
+void OgreRenderEngine::stop()
+{
+    m_session.stop();
+}

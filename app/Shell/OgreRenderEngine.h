@@ -1,0 +1,27 @@
+#pragma once
+
+#include "Shell/IRenderEngine.h"
+#include "Shell/RendererIdSettings.h"
+#include "Shell/StartupMessageSink.h"
+
+#include "Engine/EngineSession.h"
+
+// The program's 3D engine behind the start-up's seam: the engine itself, then the hidden first
+// window with the run-time shader system.
+class OgreRenderEngine : public IRenderEngine
+{
+public:
+    OgreRenderEngine();
+
+    bool start(const Options& options, QString& message) override;
+    bool startShaderSystem(QString& message) override;
+    void setPixelRatio(qreal ratio) override;
+    void stop() override;
+
+private:
+    QString reason(const QString& fallback) const;
+
+    RendererIdSettings m_rendererIds;
+    StartupMessageSink::Kept m_kept; // outlives the session's sink
+    render::EngineSession m_session;
+};
