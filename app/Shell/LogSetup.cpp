@@ -63,6 +63,10 @@ void LogSetup::registerLoggers()
     Sinks& s = sinks();
     const auto app = makeLogger(kAppLoggerName, {s.console, s.appFile});
     const auto ogre = makeLogger(kOgreLoggerName, {s.console, s.appFile, s.ogreFile});
+    // What the program says is on disk at once, so a crash keeps it; the engine's many start-up
+    // lines are written in blocks, its warnings at once.
+    app->flush_on(spdlog::level::info);
+    ogre->flush_on(spdlog::level::warn);
     spdlog::drop(kAppLoggerName);
     spdlog::drop(kOgreLoggerName);
     spdlog::register_logger(app);

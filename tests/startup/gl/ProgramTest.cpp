@@ -180,6 +180,8 @@ TEST_F(Program, ShowsTheMainWindowAndEndsWithZeroAfterYes)
     QProcess& program = start();
     const QString window = waitForWindow(kMainWindow);
     ASSERT_FALSE(window.isEmpty()) << consoleOf(program);
+    EXPECT_TRUE(appLog().contains(QStringLiteral(">>>>>>>>> Plankvane3D is initializing... <<<<<<<<<")))
+        << "the log is on disk while the program runs";
     EXPECT_EQ(closeAndConfirm(program, window), 0) << describeWindows() << consoleOf(program);
     EXPECT_TRUE(appLog().contains(QStringLiteral(">>>>>>>>> Shutting down Plankvane 3D with result code <<<<<<<<< 0")));
     const QString engineLog = logFile(QStringLiteral("ogre.log"));
