@@ -93,8 +93,7 @@ IController* GET_CONTROLLER()
     return CController::getController();
 }
 
-CController::CController()
-    : m_verifier(defaultVerifier), m_prompt(std::make_unique<MessageBoxPrompt>())
+CController::CController() : m_verifier(defaultVerifier), m_prompt(std::make_unique<MessageBoxPrompt>())
 {
     m_model = std::make_unique<CModel>();
     qRegisterMetaType<ItemIdentifier>("ItemIdentifier");

@@ -48,7 +48,8 @@ void CommandHistory::steppedForward()
 std::vector<ICommand*> CommandHistory::recentlyApplied(int n) const
 {
     std::vector<ICommand*> commands;
-    for (auto it = Entries::const_iterator(m_redoPosition); it != m_entries.begin() && static_cast<int>(commands.size()) < n;)
+    for (auto it = Entries::const_iterator(m_redoPosition);
+         it != m_entries.begin() && static_cast<int>(commands.size()) < n;)
         commands.push_back((--it)->get());
     return commands;
 }

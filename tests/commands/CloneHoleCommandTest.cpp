@@ -98,19 +98,18 @@ TEST_P(CloneHoleNames, AreNumberedOverTheWholeBoard)
     EXPECT_EQ(cloneNamed(GetParam().wanted), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Wanted, CloneHoleNames,
-    ::testing::Values(NameRow{"CaseSpacesAndTabsIgnored", "Pin 2", {"pin2"}, "Pin 3"},
-                      NameRow{"NextFreeNumber", "Pin 2", {"PIN 2", "Pin\t3"}, "Pin 4"},
-                      NameRow{"SpaceBeforeTheNumber", "Bore 7", {"Bore 7"}, "Bore 8"},
-                      NameRow{"SeparatorBecomesASpace", "Bore_7", {"Bore_7"}, "Bore 8"},
-                      NameRow{"DashBecomesASpace", "Bore-7", {"Bore-7"}, "Bore 8"},
-                      NameRow{"LetterBeforeTheNumberKept", "H1", {"H1"}, "H2"},
-                      NameRow{"WordBeforeTheNumberKept", "Bore7", {"Bore7", "bore 8"}, "Bore9"},
-                      NameRow{"OnlyDigits", "12", {"12", "13"}, "14"},
-                      NameRow{"FreeNameUnchanged", "free", {"other"}, "free"},
-                      NameRow{"SourceHoleCounts", "dowel", {}, "dowel 2"}),
-    [](const ::testing::TestParamInfo<NameRow>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Wanted, CloneHoleNames,
+                         ::testing::Values(NameRow{"CaseSpacesAndTabsIgnored", "Pin 2", {"pin2"}, "Pin 3"},
+                                           NameRow{"NextFreeNumber", "Pin 2", {"PIN 2", "Pin\t3"}, "Pin 4"},
+                                           NameRow{"SpaceBeforeTheNumber", "Bore 7", {"Bore 7"}, "Bore 8"},
+                                           NameRow{"SeparatorBecomesASpace", "Bore_7", {"Bore_7"}, "Bore 8"},
+                                           NameRow{"DashBecomesASpace", "Bore-7", {"Bore-7"}, "Bore 8"},
+                                           NameRow{"LetterBeforeTheNumberKept", "H1", {"H1"}, "H2"},
+                                           NameRow{"WordBeforeTheNumberKept", "Bore7", {"Bore7", "bore 8"}, "Bore9"},
+                                           NameRow{"OnlyDigits", "12", {"12", "13"}, "14"},
+                                           NameRow{"FreeNameUnchanged", "free", {"other"}, "free"},
+                                           NameRow{"SourceHoleCounts", "dowel", {}, "dowel 2"}),
+                         [](const ::testing::TestParamInfo<NameRow>& info) { return info.param.name; });
 
 TEST_F(CloneHoleTest, RedoLiesOnTheSameFaceUnderTheSameId)
 {

@@ -48,8 +48,8 @@ struct UnsupportedFlag : DatabaseTest, ::testing::WithParamInterface<int>
 TEST_P(UnsupportedFlag, LoadsNothingAndLogsIt)
 {
     for (int standard : {0, 1, 2, 3, 4})
-        ASSERT_TRUE(execute(QString("INSERT INTO board (board_board_name, board_standard) VALUES ('b%1', %1)")
-                                .arg(standard)));
+        ASSERT_TRUE(
+            execute(QString("INSERT INTO board (board_board_name, board_standard) VALUES ('b%1', %1)").arg(standard)));
     EntityCollection<IBoard> boards;
     LoggedWarnings warnings;
 

@@ -64,17 +64,17 @@ TEST_P(StoredPicture, IsDecodedOnlyWithinTheSizeLimit)
     EXPECT_EQ(!persistence::decodePixmap(GetParam().blob).isNull(), GetParam().decoded);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Sizes, StoredPicture,
-    ::testing::Values(SizeRow{"Small", blobOf(16, 16), true}, SizeRow{"WidestAllowed", blobOf(16384, 1), true},
-                      SizeRow{"TallestAllowed", blobOf(1, 16384), true},
-                      SizeRow{"OneColumnTooWide", blobOf(16385, 1), false},
-                      SizeRow{"OneRowTooTall", blobOf(1, 16385), false},
-                      SizeRow{"HeaderOf60000By60000", blobDeclaring(60000, 60000), false},
-                      SizeRow{"HeaderOf16385By4", blobDeclaring(16385, 4), false},
-                      SizeRow{"NotAPicture", QByteArray("\0\0\0\1garbage", 11), false},
-                      SizeRow{"NullPicture", QByteArray(), false}),
-    [](const ::testing::TestParamInfo<SizeRow>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Sizes, StoredPicture,
+                         ::testing::Values(SizeRow{"Small", blobOf(16, 16), true},
+                                           SizeRow{"WidestAllowed", blobOf(16384, 1), true},
+                                           SizeRow{"TallestAllowed", blobOf(1, 16384), true},
+                                           SizeRow{"OneColumnTooWide", blobOf(16385, 1), false},
+                                           SizeRow{"OneRowTooTall", blobOf(1, 16385), false},
+                                           SizeRow{"HeaderOf60000By60000", blobDeclaring(60000, 60000), false},
+                                           SizeRow{"HeaderOf16385By4", blobDeclaring(16385, 4), false},
+                                           SizeRow{"NotAPicture", QByteArray("\0\0\0\1garbage", 11), false},
+                                           SizeRow{"NullPicture", QByteArray(), false}),
+                         [](const ::testing::TestParamInfo<SizeRow>& info) { return info.param.name; });
 
 TEST(StoredPictures, KeepTheirPixels)
 {

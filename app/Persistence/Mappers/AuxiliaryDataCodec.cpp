@@ -182,8 +182,8 @@ QVariant decodeValue(const QJsonValue& json)
         return json.toVariant();
     const QJsonObject object = json.toObject();
     if (object.size() == 2 && object.value(kKindKey).isString() && object.contains(kPayloadKey)) {
-        if (const std::optional<QVariant> typed = decodeTagged(object.value(kKindKey).toString(),
-                                                               object.value(kPayloadKey)))
+        if (const std::optional<QVariant> typed =
+                decodeTagged(object.value(kKindKey).toString(), object.value(kPayloadKey)))
             return *typed;
     }
     return decodeMembers(object);
