@@ -6,11 +6,12 @@
 #include "Persistence/LibraryKind.h"
 #include "Persistence/StandardLibrary.h"
 
+#include <QtGlobal>
 #include <QString>
 
-#include <cassert>
-#include <set>
 #include <memory>
+#include <optional>
+#include <set>
 
 namespace persistence {
 namespace {
@@ -20,16 +21,17 @@ constexpr int kExtraMark = 4;
 
 dal::StandardFilter filterFor(bool standard) { return dal::StandardFilter{standard ? 1 : 0, 0}; }
 
-dal::StandardFilter filterForFlag(int flagCode)
+// The filter of a flag code of the by-flag readers; none for a code they do not know.
+std::optional<dal::StandardFilter> filterForFlag(int flagCode)
 {
     switch (flagCode) {
-    case -5: return {3, 4};
-    case -1: return {1, 0};
-    case 0: return {0, 0};
-    case 1: return {2, 1};
-    case 2: return {2, 2};
-    case 4: return {2, 4};
-    default: assert(false && "Flag isn't supported"); return {0, 0};
+    case -5: return dal::StandardFilter{3, 4};
+    case -1: return dal::StandardFilter{1, 0};
+    case 0: return dal::StandardFilter{0, 0};
+    case 1: return dal::StandardFilter{2, 1};
+    case 2: return dal::StandardFilter{2, 2};
+    case 4: return dal::StandardFilter{2, 4};
+    default: qWarning("Flag isn't supported"); return std::nullopt;
     }
 }
 
@@ -161,7 +163,8 @@ bool storeAsStandard(Interface& item, bool mark, eTable treeTable, ClearOwners c
     }                                                                                                                \
     bool loadByStandardFlag(int flagCode, EntityCollection<Interface>& items, bool withChildren)                     \
     {                                                                                                                \
-        return readByFilterOnContext(filterForFlag(flagCode), items, withChildren);                                  \
+        const std::optional<dal::StandardFilter> filter = filterForFlag(flagCode);                                   \
+        return filter && readByFilterOnContext(*filter, items, withChildren);                                        \
     }
 
 PV_LOAD_BY_STANDARD(IAssembly)

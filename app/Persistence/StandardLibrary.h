@@ -23,7 +23,8 @@ bool loadByStandard(bool standard, EntityCollection<IBoard>& items, bool withChi
 bool loadByStandard(bool standard, EntityCollection<IDoor>& items, bool withChildren);
 bool loadByStandard(bool standard, EntityCollection<IDrawer>& items, bool withChildren);
 bool loadByStandard(bool standard, EntityCollection<IHardware>& items, bool withChildren);
-// Flag codes -5, -1, 0, 1, 2 and 4; any other is a programming error.
+// Flag codes -5, -1, 0, 1, 2 and 4; any other is logged as unsupported, loads nothing and
+// answers false.
 bool loadByStandardFlag(int flagCode, EntityCollection<IAssembly>& items, bool withChildren);
 bool loadByStandardFlag(int flagCode, EntityCollection<IBoard>& items, bool withChildren);
 bool loadByStandardFlag(int flagCode, EntityCollection<IDoor>& items, bool withChildren);

@@ -46,20 +46,35 @@ bool nameFree(const CBoard& board, const std::string& name)
            && !anyHoleNamed(static_cast<const CEdgeMixinCollection&>(board), name);
 }
 
+// A character that stands between a name and its number, and gives way to the space of the
+// numbering: "Bore_7" counts on as "Bore 8". A letter belongs to the name ("H1" gives "H2").
+bool isNumberSeparator(char c)
+{
+    const auto byte = static_cast<unsigned char>(c);
+    return byte < 0x80 && !std::isalnum(byte);
+}
+
 // The wanted name when free, else the next free number after it: "Bore_Cloned" gives
-// "Bore_Cloned 2", "Bore 7" and "Bore_7" give "Bore 8", "12" gives "13".
+// "Bore_Cloned 2", "Bore 7" and "Bore_7" give "Bore 8", "Bore7" gives "Bore8", "12" gives "13".
 std::string uniqueHoleName(const CBoard& board, const std::string& wanted)
 {
     if (nameFree(board, wanted))
         return wanted;
+    // Longer runs of digits than a long long holds are counted as text.
+    constexpr std::size_t kMaxCountedDigits = 17;
     std::size_t digits = wanted.size();
     while (digits > 0 && std::isdigit(static_cast<unsigned char>(wanted[digits - 1])))
         --digits;
     std::string prefix = wanted + " ";
     long long number = 1;
-    if (digits < wanted.size() && wanted.size() - digits < 18) {
+    if (digits < wanted.size() && wanted.size() - digits <= kMaxCountedDigits) {
         number = std::stoll(wanted.substr(digits));
-        prefix = digits == 0 ? std::string() : wanted.substr(0, digits - 1) + " ";
+        if (digits == 0)
+            prefix.clear();
+        else if (isNumberSeparator(wanted[digits - 1]))
+            prefix = wanted.substr(0, digits - 1) + " ";
+        else
+            prefix = wanted.substr(0, digits);
     }
     for (;;) {
         const std::string candidate = prefix + std::to_string(++number);

@@ -9,6 +9,7 @@
 #include "Model/IModel.h"
 #include "commands/MessageBoxPrompt.h"
 #include "commands/ProjectEditModes.h"
+#include "commands/VerificationMessages.h"
 
 #include "Model/CMaterial.h"
 #include "Model/CModel.h"
@@ -20,7 +21,6 @@
 #include <QDebug>
 
 #include <exception>
-#include <iterator>
 
 namespace {
 
@@ -94,8 +94,7 @@ IController* GET_CONTROLLER()
     return CController::getController();
 }
 
-CController::CController()
-    : m_redoPosition(m_commands.end()), m_verifier(defaultVerifier), m_prompt(std::make_unique<MessageBoxPrompt>())
+CController::CController() : m_verifier(defaultVerifier), m_prompt(std::make_unique<MessageBoxPrompt>())
 {
     m_model = std::make_unique<CModel>();
     qRegisterMetaType<ItemIdentifier>("ItemIdentifier");
@@ -130,80 +129,92 @@ const IMaterial* CController::getTexture(int materialId) const
 
 bool CController::executeCommand(ICommand* command, std::list<std::string>* messages)
 {
-    if (!command)
-        return false;
     std::unique_ptr<ICommand> owned(command);
-    AutoContainerResize resize;
-    if (command->editModel()) {
-        qDebug() << "CController: model is about to be changed. Destructive command in the queue.";
-        bool cancel = false;
-        emit aboutToChangeModel(cancel);
-        if (cancel) {
-            qDebug() << "CController:" << kCanceled;
-            if (messages)
-                messages->push_back(kCanceled);
-            return false;
-        }
-    }
-    std::vector<CActionInfo> records;
-    const bool passed = runVerified(command, records, &resize, messages);
-    if (passed && resize.isEmpty()) {
-        dropRedoTail();
-        if (command->isUndoable())
-            m_commands.push_back(owned.release());
-        m_redoPosition = m_commands.end();
-        announce(records);
-        return true;
-    }
-    if (passed) {
-        undoAfterFailure(command);
-        --m_commandCounter;
-    }
-    if (!passed || m_nestedUndo || !AutoContainerResize::checkCommand(command) || resize.confirm(*m_prompt))
+    if (!command || !mayChangeModel(*command, messages))
         return false;
-    return growContainers(std::move(owned), resize, messages);
+    AutoContainerResize resize;
+    std::vector<CActionInfo> records;
+    if (!applyVerified(*command, records, &resize, messages))
+        return false;
+    if (resize.isEmpty())
+        return commit(std::move(owned), records);
+    // The containers grow first, in a group of their own that ends with this command.
+    reverseAfterFailure(*command, &ICommand::Undo);
+    return offerGrowth(std::move(owned), resize, messages);
 }
 
-bool CController::growContainers(std::unique_ptr<ICommand> command, AutoContainerResize& resize,
-                                 std::list<std::string>* messages)
+bool CController::mayChangeModel(ICommand& command, std::list<std::string>* messages)
 {
+    if (!command.editModel())
+        return true;
+    qDebug() << "CController: model is about to be changed. Destructive command in the queue.";
+    bool cancel = false;
+    emit aboutToChangeModel(cancel);
+    if (!cancel)
+        return true;
+    qDebug() << "CController:" << kCanceled;
     if (messages)
-        messages->clear();
-    return executeCommand(resize.createCommand(command.release(), *m_prompt), messages);
+        messages->push_back(kCanceled);
+    return false;
 }
 
-bool CController::runVerified(ICommand* command, std::vector<CActionInfo>& records, AutoContainerResize* resize,
-                              std::list<std::string>* messages)
+bool CController::applyVerified(ICommand& command, std::vector<CActionInfo>& records, AutoContainerResize* resize,
+                                std::list<std::string>* messages)
 {
-    bool applied = false;
-    bool passed = false;
     try {
-        records = command->Do(m_model.get());
-        applied = true;
-        ++m_commandCounter;
-        passed = checkRecords(records, command, resize, messages);
+        records = command.Do(m_model.get());
+        if (checkRecords(records, &command, resize, messages) && !m_nestedUndo)
+            return true;
     } catch (...) {
         const std::string message = messageOf(std::current_exception());
         qWarning() << "CController: command failed:" << QString::fromStdString(message);
         if (messages)
             messages->push_back(message);
     }
-    if (passed && !m_nestedUndo)
-        return true;
-    undoAfterFailure(command);
-    if (applied)
-        --m_commandCounter;
+    reverseAfterFailure(command, &ICommand::Undo);
     records.clear();
     return false;
 }
 
-void CController::undoAfterFailure(ICommand* command)
+bool CController::commit(std::unique_ptr<ICommand> command, const std::vector<CActionInfo>& records)
+{
+    // A command the history does not keep lives until its change is announced.
+    const std::unique_ptr<ICommand> unkept = m_history.commit(std::move(command));
+    announce(records);
+    return true;
+}
+
+bool CController::offerGrowth(std::unique_ptr<ICommand> command, const AutoContainerResize& resize,
+                              std::list<std::string>* messages)
+{
+    if (!AutoContainerResize::checkCommand(command.get()) || resize.confirm(*m_prompt))
+        return false;
+    if (messages)
+        messages->clear();
+    return executeCommand(resize.createCommand(command.release(), *m_prompt), messages);
+}
+
+void CController::reverseAfterFailure(ICommand& command, Run reverse)
 {
     try {
-        command->Undo(m_model.get());
+        (command.*reverse)(m_model.get());
     } catch (...) {
-        qCritical() << "CController: undoing a failed command failed:"
+        qCritical() << "CController: putting back what a failed command changed failed:"
                     << QString::fromStdString(messageOf(std::current_exception()));
+    }
+}
+
+bool CController::replay(ICommand& command, Run run, Run reverse, std::vector<CActionInfo>& records)
+{
+    try {
+        records = (command.*run)(m_model.get());
+        return true;
+    } catch (...) {
+        const std::string message = messageOf(std::current_exception());
+        qWarning() << "CController: command failed:" << QString::fromStdString(message);
+        reverseAfterFailure(command, reverse);
+        VerificationMessages::show(*m_prompt, {message});
+        return false;
     }
 }
 
@@ -254,24 +265,11 @@ bool CController::checkForErrors(const CActionInfo& record, ICommand* command, A
 
 bool CController::executeTemporaryCommand(ICommand* command, std::list<std::string>* messages)
 {
-    if (!command)
-        return false;
     std::unique_ptr<ICommand> owned(command);
-    if (command->editModel()) {
-        bool cancel = false;
-        emit aboutToChangeModel(cancel);
-        if (cancel) {
-            qDebug() << "CController:" << kCanceled;
-            if (messages)
-                messages->push_back(kCanceled);
-            return false;
-        }
-    }
+    if (!command || !mayChangeModel(*command, messages))
+        return false;
     std::vector<CActionInfo> records;
-    const int counter = m_commandCounter;
-    const bool passed = runVerified(command, records, nullptr, messages);
-    m_commandCounter = counter;
-    if (!passed)
+    if (!applyVerified(*command, records, nullptr, messages))
         return false;
     m_temporaryCommands.push_back(std::move(owned));
     announce(records);
@@ -289,17 +287,17 @@ void CController::undoTemporaryCommand()
 
 bool CController::isUndoAvailable() const
 {
-    return m_redoPosition != m_commands.begin();
+    return m_history.lastApplied() != nullptr;
 }
 
 bool CController::isRedoAvailable() const
 {
-    return m_redoPosition != m_commands.end();
+    return m_history.nextToRedo() != nullptr;
 }
 
-int CController::undoCount() const
+int CController::commandCounter() const
 {
-    return static_cast<int>(std::distance(m_commands.begin(), CommandList::const_iterator(m_redoPosition)));
+    return m_history.counter();
 }
 
 bool CController::enterHistoryChange(const char* what)
@@ -311,22 +309,24 @@ bool CController::enterHistoryChange(const char* what)
     return true;
 }
 
+void CController::logHistory(const char* when) const
+{
+    qDebug() << when << m_history.undoCount() << "of" << m_history.size();
+}
+
 void CController::Undo(bool disableRedo)
 {
     if (!enterHistoryChange("Undo"))
         return;
     const MutexRelease release{m_mutex};
-    qDebug() << "Undo before:" << undoCount() << "of" << m_commands.size();
-    if (isUndoAvailable()) {
-        --m_redoPosition;
-        ICommand* command = *m_redoPosition;
-        const std::vector<CActionInfo> records = command->Undo(m_model.get());
-        --m_commandCounter;
-        if (disableRedo || !command->isRedoable())
-            dropRedoTail();
+    logHistory("Undo before:");
+    std::vector<CActionInfo> records;
+    ICommand* command = m_history.lastApplied();
+    if (command && replay(*command, &ICommand::Undo, &ICommand::Do, records)) {
+        m_history.steppedBack(disableRedo || !command->isRedoable());
         announce(records);
     }
-    qDebug() << "Undo after:" << undoCount() << "of" << m_commands.size();
+    logHistory("Undo after:");
 }
 
 void CController::Redo()
@@ -335,30 +335,19 @@ void CController::Redo()
         return;
     const MutexRelease release{m_mutex};
     FlagScope redoing(m_redoInProgress);
-    qDebug() << "Redo before:" << undoCount() << "of" << m_commands.size();
-    if (isRedoAvailable()) {
-        const std::vector<CActionInfo> records = (*m_redoPosition)->Do(m_model.get());
-        ++m_commandCounter;
-        ++m_redoPosition;
+    logHistory("Redo before:");
+    std::vector<CActionInfo> records;
+    ICommand* command = m_history.nextToRedo();
+    if (command && replay(*command, &ICommand::Do, &ICommand::Undo, records)) {
+        m_history.steppedForward();
         announce(records);
     }
-    qDebug() << "Redo after:" << undoCount() << "of" << m_commands.size();
-}
-
-void CController::dropRedoTail()
-{
-    for (auto it = m_redoPosition; it != m_commands.end(); ++it)
-        delete *it;
-    m_commands.erase(m_redoPosition, m_commands.end());
-    m_redoPosition = m_commands.end();
+    logHistory("Redo after:");
 }
 
 void CController::clearCommandStack()
 {
-    for (ICommand* command : m_commands)
-        delete command;
-    m_commands.clear();
-    m_redoPosition = m_commands.end();
+    m_history.clear();
     m_savedCommandId = -1;
 }
 
@@ -424,9 +413,7 @@ void CController::announce(const std::vector<CActionInfo>& records)
 
 int CController::getCurrentCommandId() const
 {
-    if (m_redoPosition == m_commands.begin())
-        return -1;
-    return (*std::prev(m_redoPosition))->getCommandId();
+    return m_history.currentCommandId();
 }
 
 bool CController::isModelChanged() const
@@ -460,14 +447,12 @@ void CController::setProjectRelatedCoords(bool relative)
 
 void CController::selectiveUndo(int n, ICommandSelectionPredicate& predicate)
 {
-    if (n <= 0 || m_commands.empty())
+    if (n <= 0)
         return;
     auto group = std::make_unique<CHistoryGroupCommand>(false);
-    auto it = m_redoPosition;
-    for (int examined = 0; examined < n && it != m_commands.begin(); ++examined) {
-        --it;
-        if (predicate(*it))
-            group->pushCommand(*it);
+    for (ICommand* command : m_history.recentlyApplied(n)) {
+        if (predicate(command))
+            group->pushCommand(command);
     }
     if (group->children().empty())
         return;
@@ -476,17 +461,13 @@ void CController::selectiveUndo(int n, ICommandSelectionPredicate& predicate)
 
 bool CController::joinLastNCommands(int n)
 {
-    if (n < 0 || static_cast<int>(m_commands.size()) < n)
+    if (n < 0 || m_history.size() < n)
         return false;
     const bool hadRedoTail = isRedoAvailable();
-    dropRedoTail();
-    auto* group = new CHistoryGroupCommand(true);
-    for (int joined = 0; joined < n && !m_commands.empty(); ++joined) {
-        group->pushCommand(m_commands.back());
-        m_commands.pop_back();
-    }
-    m_commands.push_back(group);
-    m_redoPosition = m_commands.end();
+    auto group = std::make_unique<CHistoryGroupCommand>(true);
+    for (std::unique_ptr<ICommand>& command : m_history.takeLast(n))
+        group->pushCommand(command.release());
+    m_history.append(std::move(group));
     return hadRedoTail;
 }
 

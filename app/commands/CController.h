@@ -1,5 +1,6 @@
 #pragma once
 
+#include "commands/CommandHistory.h"
 #include "commands/IController.h"
 #include "commands/IUserPrompt.h"
 
@@ -70,8 +71,8 @@ public:
     IUserPrompt& prompt() const;
     void setPrompt(std::unique_ptr<IUserPrompt> prompt);
 
-    // Read directly by the tools that later pass a difference of it to selectiveUndo.
-    int m_commandCounter = -1;
+    // Remembered by the tools that later pass a difference of it to selectiveUndo.
+    int commandCounter() const;
 
     using IController::Undo;
 
@@ -93,34 +94,44 @@ signals:
 private:
     CController();
 
-    using CommandList = std::list<ICommand*>;
+    // One way of running a command: Do or Undo.
+    using Run = std::vector<CActionInfo> (ICommand::*)(IModel*);
 
     int currentUnits() const override;
     const IMaterial* getTexture(int materialId) const override;
 
     void replaceModel();
     void announce(const std::vector<CActionInfo>& records);
-    // Do, then verify; on failure (or an exception) the command is undone again.
-    bool runVerified(ICommand* command, std::vector<CActionInfo>& records, AutoContainerResize* resize,
+    // Asks the listeners whether a model-changing command may run; false (and said so) when one
+    // cancels it.
+    bool mayChangeModel(ICommand& command, std::list<std::string>* messages);
+    // Do, then verify; on failure (or an exception) the command is undone again and the
+    // records cleared.
+    bool applyVerified(ICommand& command, std::vector<CActionInfo>& records, AutoContainerResize* resize,
+                       std::list<std::string>* messages);
+    bool commit(std::unique_ptr<ICommand> command, const std::vector<CActionInfo>& records);
+    // Runs the command again inside a group that first grows the containers it needs, when the
+    // command allows it and the user does not cancel.
+    bool offerGrowth(std::unique_ptr<ICommand> command, const AutoContainerResize& resize,
                      std::list<std::string>* messages);
     bool checkRecords(const std::vector<CActionInfo>& records, ICommand* command, AutoContainerResize* resize,
                       std::list<std::string>* messages);
     bool checkForErrors(const CActionInfo& record, ICommand* command, AutoContainerResize* resize,
                         std::list<std::string>* messages);
-    void undoAfterFailure(ICommand* command);
-    bool growContainers(std::unique_ptr<ICommand> command, AutoContainerResize& resize,
-                        std::list<std::string>* messages);
-    void dropRedoTail();
+    // Runs a history command one way; when that throws, the other way puts the model back, the
+    // user is shown the message, and the result is false.
+    bool replay(ICommand& command, Run run, Run reverse, std::vector<CActionInfo>& records);
+    // Puts back what a failed run changed; a failure of that is only logged.
+    void reverseAfterFailure(ICommand& command, Run reverse);
     // False (and logged) while a change is being announced or another undo or redo runs.
     bool enterHistoryChange(const char* what);
-    int undoCount() const;
+    void logHistory(const char* when) const;
     // The item to select once the selection is deleted: the container's first child left,
     // else the container (or the nearest ancestor that still exists).
     ItemIdentifier selectionAfterDelete(ItemIdentifier container) const;
 
     bool m_nestedUndo = false;
-    CommandList m_commands;
-    CommandList::iterator m_redoPosition;
+    CommandHistory m_history;
     std::unique_ptr<IModel> m_model;
     int m_savedCommandId = -1;
     bool m_redoInProgress = false;

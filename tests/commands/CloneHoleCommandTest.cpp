@@ -75,33 +75,41 @@ TEST_F(CloneHoleTest, BesideTheSourceUnderClonedNames)
     EXPECT_EQ(holeNamed(second->getCopyIdentifier()), "Bore_Cloned 2");
 }
 
-TEST_F(CloneHoleTest, NumbersNamesOverTheWholeBoard)
+namespace {
+
+struct NameRow
 {
-    struct Case
-    {
-        const char* wanted;
-        std::vector<std::string> taken;
-        const char* expected;
-    };
-    const std::vector<Case> cases = {
-        {"Pin 2", {"pin2"}, "Pin 3"},
-        {"Pin 2", {"PIN 2", "Pin\t3"}, "Pin 4"},
-        {"Bore 7", {"Bore 7"}, "Bore 8"},
-        {"Bore_7", {"Bore_7"}, "Bore 8"},
-        {"12", {"12", "13"}, "14"},
-        {"free", {"other"}, "free"},
-        // The source hole's own name counts.
-        {"dowel", {}, "dowel 2"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.wanted);
-        TearDown();
-        SetUp();
-        for (const std::string& name : c.taken)
-            addSurfaceHole(name);
-        EXPECT_EQ(cloneNamed(c.wanted), c.expected);
-    }
+    const char* name;
+    const char* wanted;
+    std::vector<std::string> taken;
+    const char* expected;
+};
+
+struct CloneHoleNames : CloneHoleTest, ::testing::WithParamInterface<NameRow>
+{
+};
+
+} // namespace
+
+TEST_P(CloneHoleNames, AreNumberedOverTheWholeBoard)
+{
+    for (const std::string& name : GetParam().taken)
+        addSurfaceHole(name);
+    EXPECT_EQ(cloneNamed(GetParam().wanted), GetParam().expected);
 }
+
+INSTANTIATE_TEST_SUITE_P(Wanted, CloneHoleNames,
+                         ::testing::Values(NameRow{"CaseSpacesAndTabsIgnored", "Pin 2", {"pin2"}, "Pin 3"},
+                                           NameRow{"NextFreeNumber", "Pin 2", {"PIN 2", "Pin\t3"}, "Pin 4"},
+                                           NameRow{"SpaceBeforeTheNumber", "Bore 7", {"Bore 7"}, "Bore 8"},
+                                           NameRow{"SeparatorBecomesASpace", "Bore_7", {"Bore_7"}, "Bore 8"},
+                                           NameRow{"DashBecomesASpace", "Bore-7", {"Bore-7"}, "Bore 8"},
+                                           NameRow{"LetterBeforeTheNumberKept", "H1", {"H1"}, "H2"},
+                                           NameRow{"WordBeforeTheNumberKept", "Bore7", {"Bore7", "bore 8"}, "Bore9"},
+                                           NameRow{"OnlyDigits", "12", {"12", "13"}, "14"},
+                                           NameRow{"FreeNameUnchanged", "free", {"other"}, "free"},
+                                           NameRow{"SourceHoleCounts", "dowel", {}, "dowel 2"}),
+                         [](const ::testing::TestParamInfo<NameRow>& info) { return info.param.name; });
 
 TEST_F(CloneHoleTest, RedoLiesOnTheSameFaceUnderTheSameId)
 {

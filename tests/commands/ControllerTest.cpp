@@ -87,7 +87,7 @@ TEST_F(ControllerFixture, FailingVerificationLeavesTheModelAndReturnsTheMessage)
     controller->setVerifier(failMarked);
     recordBroadcasts();
     const std::string before = dump();
-    const int counter = controller->m_commandCounter;
+    const int counter = controller->commandCounter();
     std::list<std::string> messages;
 
     EXPECT_FALSE(controller->executeCommand(new AppendNameCommand(kSide, "!"), &messages));
@@ -96,7 +96,7 @@ TEST_F(ControllerFixture, FailingVerificationLeavesTheModelAndReturnsTheMessage)
     EXPECT_EQ(messages, std::list<std::string>{"Board Side! does not fit into the boundary of the current Assembly"});
     EXPECT_TRUE(broadcasts.empty());
     EXPECT_FALSE(controller->isUndoAvailable());
-    EXPECT_EQ(controller->m_commandCounter, counter);
+    EXPECT_EQ(controller->commandCounter(), counter);
 }
 
 TEST_F(ControllerFixture, DeletesAndSelectionsAreNeverVerified)
@@ -132,7 +132,7 @@ TEST_F(ControllerFixture, ExceptionsFromCommandsOrVerificationUndoAndReport)
             return true;
         });
         const std::string before = dump();
-        const int counter = controller->m_commandCounter;
+        const int counter = controller->commandCounter();
         int destroyed = 0;
         auto* command = new AppendNameCommand(kSide, "-half");
         command->throwInDo = c.throwInDo;
@@ -145,7 +145,7 @@ TEST_F(ControllerFixture, ExceptionsFromCommandsOrVerificationUndoAndReport)
         EXPECT_EQ(messages, std::list<std::string>{c.message});
         EXPECT_EQ(destroyed, 1);
         EXPECT_FALSE(controller->isUndoAvailable());
-        EXPECT_EQ(controller->m_commandCounter, counter);
+        EXPECT_EQ(controller->commandCounter(), counter);
     }
 }
 
@@ -170,7 +170,7 @@ TEST_F(ControllerFixture, AGroupWhoseChildThrowsIsUndoneOnlyAsFarAsItRan)
 
 TEST_F(ControllerFixture, UndoAndRedoReplayTheHistoryExactly)
 {
-    const int counter = controller->m_commandCounter;
+    const int counter = controller->commandCounter();
     std::vector<std::string> dumps{dump()};
     for (const char* suffix : {"-a", "-bb", "-ccc"}) {
         ASSERT_TRUE(controller->executeCommand(new AppendNameCommand(kSide, suffix), nullptr));
@@ -187,7 +187,7 @@ TEST_F(ControllerFixture, UndoAndRedoReplayTheHistoryExactly)
         EXPECT_TRUE(sameState(dump(), dumps[static_cast<std::size_t>(i)])) << "redo to " << i;
     }
     EXPECT_FALSE(controller->isRedoAvailable());
-    EXPECT_EQ(controller->m_commandCounter, counter + 3);
+    EXPECT_EQ(controller->commandCounter(), counter + 3);
 }
 
 TEST_F(ControllerFixture, UndoWithDisabledRedoOrOfANonRedoableCommandDropsTheRedoTail)
@@ -317,7 +317,7 @@ TEST_F(ControllerFixture, TemporaryCommandsKeepTheRedoTail)
     ASSERT_TRUE(controller->executeCommand(new AppendNameCommand(kSide, "-b"), nullptr));
     controller->Undo(false);
     const std::string before = dump();
-    const int counter = controller->m_commandCounter;
+    const int counter = controller->commandCounter();
 
     ASSERT_TRUE(controller->executeTemporaryCommand(new AppendNameCommand(kBottom, "-print"), nullptr));
     EXPECT_EQ(assembly->getBoardByID(1)->getName(), "Bottom-print");
@@ -325,7 +325,7 @@ TEST_F(ControllerFixture, TemporaryCommandsKeepTheRedoTail)
 
     EXPECT_TRUE(sameState(dump(), before));
     EXPECT_TRUE(controller->isRedoAvailable());
-    EXPECT_EQ(controller->m_commandCounter, counter);
+    EXPECT_EQ(controller->commandCounter(), counter);
     controller->Redo();
     EXPECT_EQ(side->getName(), "Side-a-b");
 }

@@ -2,8 +2,40 @@
 
 #include <QBuffer>
 #include <QDataStream>
+#include <QImageReader>
+#include <QtGlobal>
 
 namespace persistence {
+namespace {
+
+// A blob may come from an exchange file: a picture declaring more than this per side is
+// refused before it is decoded, as decoding allocates for the declared size.
+constexpr int kMaxPictureSide = 16384;
+
+// The stream holds a marker (0 for a null picture) and then the picture as PNG.
+bool declaredSizeAccepted(const QByteArray& bytes)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QDataStream stream(&buffer);
+    qint32 marker = 0;
+    stream >> marker;
+    if (stream.status() != QDataStream::Ok || marker == 0)
+        return true;
+    const QSize size = QImageReader(&buffer, "png").size();
+    if (!size.isValid()) {
+        qWarning("Stored picture refused: its size cannot be read");
+        return false;
+    }
+    if (size.width() <= kMaxPictureSide && size.height() <= kMaxPictureSide)
+        return true;
+    qWarning("Stored picture refused: it declares %d x %d pixels, at most %d per side are read", size.width(),
+             size.height(), kMaxPictureSide);
+    return false;
+}
+
+} // namespace
 
 QByteArray encodePixmap(const QPixmap& pixmap)
 {
@@ -20,7 +52,7 @@ QByteArray encodePixmap(const QPixmap& pixmap)
 QPixmap decodePixmap(const QByteArray& bytes)
 {
     QPixmap pixmap;
-    if (bytes.isNull())
+    if (bytes.isNull() || !declaredSizeAccepted(bytes))
         return pixmap;
     QDataStream stream(bytes);
     stream >> pixmap;

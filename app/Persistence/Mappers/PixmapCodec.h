@@ -5,7 +5,9 @@
 
 namespace persistence {
 
-// A null pixmap is a null byte array and back; anything else goes through QDataStream.
+// A null pixmap is a null byte array and back; anything else goes through QDataStream. A
+// stored picture that declares more than 16,384 pixels on a side, or no readable size, is
+// not decoded: it reads as a null pixmap, and the log says why.
 QByteArray encodePixmap(const QPixmap& pixmap);
 QPixmap decodePixmap(const QByteArray& bytes);
 

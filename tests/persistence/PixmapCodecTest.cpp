@@ -1,0 +1,90 @@
+// Stored pictures: their declared size is checked before they are decoded.
+
+#include "Persistence/Mappers/PixmapCodec.h"
+
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QDataStream>
+#include <QImage>
+
+namespace {
+
+quint32 crc32(const QByteArray& bytes)
+{
+    quint32 crc = 0xffffffffu;
+    for (const char c : bytes) {
+        crc ^= static_cast<quint8>(c);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+// A stored blob of a small real picture whose PNG header then declares the given size; the
+// picture data stays that of the small one.
+QByteArray blobDeclaring(int width, int height)
+{
+    QImage image(4, 4, QImage::Format_RGB32);
+    image.fill(Qt::darkGreen);
+    QByteArray blob = persistence::encodePixmap(QPixmap::fromImage(image));
+    // Marker (4 bytes), PNG signature (8), IHDR length and type (8), then width and height.
+    constexpr int kHeader = 4 + 8;
+    QByteArray size;
+    QDataStream(&size, QIODevice::WriteOnly) << quint32(width) << quint32(height);
+    blob.replace(kHeader + 8, 8, size);
+    QByteArray crc;
+    QDataStream(&crc, QIODevice::WriteOnly) << crc32(blob.mid(kHeader + 4, 4 + 13));
+    blob.replace(kHeader + 8 + 13, 4, crc);
+    return blob;
+}
+
+QByteArray blobOf(int width, int height)
+{
+    QImage image(width, height, QImage::Format_Mono);
+    image.fill(1);
+    return persistence::encodePixmap(QPixmap::fromImage(image));
+}
+
+struct SizeRow
+{
+    const char* name;
+    QByteArray blob;
+    bool decoded;
+};
+
+struct StoredPicture : ::testing::TestWithParam<SizeRow>
+{
+};
+
+} // namespace
+
+TEST_P(StoredPicture, IsDecodedOnlyWithinTheSizeLimit)
+{
+    EXPECT_EQ(!persistence::decodePixmap(GetParam().blob).isNull(), GetParam().decoded);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, StoredPicture,
+                         ::testing::Values(SizeRow{"Small", blobOf(16, 16), true},
+                                           SizeRow{"WidestAllowed", blobOf(16384, 1), true},
+                                           SizeRow{"TallestAllowed", blobOf(1, 16384), true},
+                                           SizeRow{"OneColumnTooWide", blobOf(16385, 1), false},
+                                           SizeRow{"OneRowTooTall", blobOf(1, 16385), false},
+                                           SizeRow{"HeaderOf60000By60000", blobDeclaring(60000, 60000), false},
+                                           SizeRow{"HeaderOf16385By4", blobDeclaring(16385, 4), false},
+                                           SizeRow{"NotAPicture", QByteArray("\0\0\0\1garbage", 11), false},
+                                           SizeRow{"NullPicture", QByteArray(), false}),
+                         [](const ::testing::TestParamInfo<SizeRow>& info) { return info.param.name; });
+
+TEST(StoredPictures, KeepTheirPixels)
+{
+    QImage image(3, 2, QImage::Format_ARGB32);
+    image.fill(QColor(10, 20, 30));
+    image.setPixel(2, 1, qRgba(200, 100, 50, 255));
+
+    const QImage back = persistence::decodePixmap(persistence::encodePixmap(QPixmap::fromImage(image))).toImage();
+
+    ASSERT_EQ(back.size(), image.size());
+    EXPECT_EQ(back.pixel(2, 1), image.pixel(2, 1));
+    EXPECT_EQ(back.pixel(0, 0), image.pixel(0, 0));
+}
