@@ -9,7 +9,7 @@
 #include "Model/IModel.h"
 #include "commands/MessageBoxPrompt.h"
 #include "commands/ProjectEditModes.h"
-#include "commands/VerificationMessages.h"
+#include "commands/VerificationMessageBox.h"
 
 #include "Model/CMaterial.h"
 #include "Model/CModel.h"
@@ -213,7 +213,7 @@ bool CController::replay(ICommand& command, Run run, Run reverse, std::vector<CA
         const std::string message = messageOf(std::current_exception());
         qWarning() << "CController: command failed:" << QString::fromStdString(message);
         reverseAfterFailure(command, reverse);
-        VerificationMessages::show(*m_prompt, {message});
+        VerificationMessageBox::show(*m_prompt, {message});
         return false;
     }
 }

@@ -129,9 +129,9 @@ TEST_P(ThrowingHistory, LeavesPositionCounterAndModelAndShowsTheMessage)
 
     EXPECT_EQ(state(), before);
     EXPECT_TRUE(broadcasts.empty()) << "nothing changed, so nothing is announced";
-    ASSERT_EQ(prompt->warnings.size(), 1u);
-    EXPECT_TRUE(prompt->warnings[0].text.contains(QString::fromStdString(row.message)))
-        << prompt->warnings[0].text.toStdString();
+    ASSERT_EQ(prompt->notes.size(), 1u);
+    EXPECT_TRUE(prompt->notes[0].text.contains(QString::fromStdString(row.message)))
+        << prompt->notes[0].text.toStdString();
     EXPECT_FALSE(controller->isNestedUndo());
 }
 
