@@ -1,0 +1,357 @@
+#include "Reporting/table_print_view.h"
+
+#include "CDatabaseServiceManager.h"
+#include "DalContext.h"
+#include "Model/CAssembly.h"
+#include "Model/CCustomerInfo.h"
+#include "Model/CProject.h"
+#include "Model/IModel.h"
+#include "Reporting/get_column_width.h"
+#include "Reporting/table_page_planner.h"
+#include "Reporting/xml_configuration.h"
+#include "commands/IController.h"
+
+#include <QAbstractItemModel>
+#include <QApplication>
+#include <QDate>
+#include <QHeaderView>
+#include <QLocale>
+#include <QPainter>
+#include <QPrinter>
+#include <QStyle>
+
+#include <algorithm>
+
+namespace reporting {
+namespace {
+
+constexpr int kFooterExtra = 30;
+const QString kNotAvailable = QStringLiteral("N/A");
+
+void replace_marker(QString& text, const char* marker, const QString& value)
+{
+    text.replace(QLatin1String(marker), value, Qt::CaseInsensitive);
+}
+
+QString selected_views(const xml_configuration& store)
+{
+    if (!store.images_settings || !store.images_settings->views)
+        return kNotAvailable;
+    const views_configuration& views = *store.images_settings->views;
+    QStringList names;
+    const std::pair<bool, const char*> order[] = {{views.back, "Back"}, {views.front, "Front"}, {views.left, "Left"},
+        {views.right, "Right"}, {views.top, "Top"}, {views.bottom, "Bottom"}};
+    for (const auto& view : order) {
+        if (view.first)
+            names.append(QString::fromLatin1(view.second));
+    }
+    return names.join(QStringLiteral(", "));
+}
+
+bool all_blank(const QStringList& texts) { return texts.join(QString()).trimmed().isEmpty(); }
+
+} // namespace
+
+table_print_view::table_print_view(QWidget* parent)
+    : QTableView(parent)
+{
+    horizontalHeader()->hide();
+    verticalHeader()->hide();
+    horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    horizontalHeader()->setMaximumWidth(100);
+    setWordWrap(true);
+}
+
+void table_print_view::set_page_parameters(const QSizeF& size)
+{
+    m_page_size = size;
+    viewport()->update();
+}
+
+void table_print_view::set_rulers_enabled(bool enabled)
+{
+    m_rulers_enabled = enabled;
+    viewport()->update();
+}
+
+void table_print_view::print(QPrinter* printer) { print(printer, -1); }
+
+void table_print_view::print(QPrinter* printer, int report_type)
+{
+    QPainter painter;
+    if (!painter.begin(printer))
+        return;
+    m_print_run_shop_information = shop_information();
+    const QRectF page_rect = printer->pageRect(QPrinter::DevicePixel);
+    QRectF body = page_rect;
+    addHeaderAndFooter(body, painter, true, true, 1, false);
+    const bool fit_texts = report_type >= 0 && !printer->outputFileName().isEmpty();
+    std::vector<int> heights;
+    std::vector<int> widths;
+    if (model()) {
+        for (int row = 0; row < model()->rowCount(); ++row)
+            heights.push_back(rowHeight(row));
+        for (int column = 0; column < model()->columnCount(); ++column)
+            widths.push_back(columnWidth(column));
+    }
+    const std::vector<planned_page> pages = table_page_planner::plan(heights, widths, body.width(), body.height());
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        if (i > 0) {
+            printer->newPage();
+            QRectF page = page_rect;
+            addHeaderAndFooter(page, painter, true, true, static_cast<int>(i) + 1, false);
+        }
+        print_page(painter, pages[i], body, fit_texts, report_type);
+    }
+    painter.end();
+    m_print_run_shop_information.reset();
+}
+
+void table_print_view::print_page(QPainter& painter, const planned_page& page, const QRectF& body, bool fit_texts,
+                                  int report_type)
+{
+    int top = static_cast<int>(body.top());
+    for (int row = page.first_row; row <= page.last_row; ++row) {
+        const int height = page.row_clipped ? static_cast<int>(body.height()) : rowHeight(row);
+        int left = 0;
+        for (int column = page.first_column; column <= page.last_column; ++column) {
+            const bool clipped = column == page.first_column && page.first_column_clipped;
+            const int width = clipped ? static_cast<int>(body.width()) : columnWidth(column);
+            draw_printed_cell(painter, model()->index(row, column), QRect(left, top, width, height), fit_texts,
+                              report_type);
+            left += columnWidth(column);
+        }
+        top += height;
+    }
+}
+
+void table_print_view::draw_printed_cell(QPainter& painter, const QModelIndex& index, const QRect& cell,
+                                         bool fit_texts, int report_type)
+{
+    QStyleOptionViewItem option = viewOptions();
+    option.rect = cell;
+    QString previous;
+    if (fit_texts)
+        previous = formatText(index, option, report_type);
+    paint_index(painter, option, index);
+    painter.drawRect(cell);
+    if (fit_texts)
+        model()->setData(index, previous, Qt::DisplayRole);
+}
+
+void table_print_view::paint_index(QPainter& painter, const QStyleOptionViewItem& option,
+                                   const QModelIndex& index) const
+{
+    if (!markedCells.contains(index)) {
+        itemDelegate(index)->paint(&painter, option, index);
+        return;
+    }
+    const QPixmap marker = QApplication::style()->standardPixmap(QStyle::SP_TitleBarUnshadeButton);
+    QStyleOptionViewItem shifted = option;
+    const QPoint corner(option.rect.left(), option.rect.top() + option.rect.height() / 2 - marker.height() / 2);
+    shifted.rect.setLeft(option.rect.left() + marker.width());
+    itemDelegate(index)->paint(&painter, shifted, index);
+    painter.drawPixmap(corner, marker);
+}
+
+void table_print_view::addHeaderAndFooter(QRectF& page, QPainter& painter, bool header, bool footer,
+                                          int page_number, bool views_allowed)
+{
+    const QRect area(QPoint(0, 0),
+                     QPoint(static_cast<int>(page.width()) - 1, static_cast<int>(page.height()) - 1));
+    const xml_configuration* store = xml_configuration::get_instance();
+    if (header && !all_blank(store->header_texts)) {
+        m_header_band = printGroup(area, painter, store->header_texts, true, page_number, views_allowed);
+        page.setTop(page.top() + m_header_band);
+    }
+    if (footer && !all_blank(store->footer_texts)) {
+        m_footer_band =
+            printGroup(area, painter, store->footer_texts, false, page_number, views_allowed) + kFooterExtra;
+        page.setHeight(page.height() - m_footer_band);
+    }
+}
+
+int table_print_view::printGroup(const QRect& area, QPainter& painter, const QStringList& texts, bool at_top,
+                                 int page_number, bool views_allowed)
+{
+    if (texts.isEmpty())
+        return 0;
+    const int slot_width = area.width() / texts.size();
+    const int flags = Qt::AlignHCenter | Qt::TextWordWrap;
+    int band = 0;
+    for (int i = 0; i < texts.size(); ++i) {
+        if (texts.at(i).trimmed().isEmpty())
+            continue;
+        QString text = texts.at(i);
+        autoReplace(text, page_number, views_allowed);
+        const int left = i * slot_width + 2;
+        const int right = (i + 1) * slot_width - 3;
+        const QRect slot(QPoint(left, area.top() + 2), QPoint(right, area.bottom() - 2));
+        const int height = painter.boundingRect(slot, flags, text).height();
+        band = std::max(band, height + 4);
+        const QRect placed = at_top ? QRect(QPoint(left, area.top() + 2), QPoint(right, area.top() + height + 1))
+                                    : QRect(QPoint(left, area.bottom() - height - 2), QPoint(right, area.bottom() - 3));
+        painter.drawText(placed, flags, text);
+    }
+    return band;
+}
+
+void table_print_view::autoReplace(QString& text, int page_number, bool views_allowed)
+{
+    if (!views_allowed && (text.contains(QLatin1String("%ASSEMBLY%")) || text.contains(QLatin1String("%VIEWS%")))) {
+        text.clear();
+        return;
+    }
+    replace_marker(text, "%PAGE%", QString::number(page_number));
+    const IModel* model = GET_CONTROLLER()->accessModel();
+    if (const CProject* project = model ? model->getCurrentProject() : nullptr)
+        replace_marker(text, "%PROJECT%", QString::fromStdString(project->getName()));
+    if (const CAssembly* assembly = model ? model->getCurrentAssembly() : nullptr)
+        replace_marker(text, "%ASSEMBLY%", QString::fromStdString(assembly->getName()));
+    if (const CCustomerInfo* customer = model ? model->getCurrentCustomerInfo() : nullptr)
+        replace_marker(text, "%CUSTOMER%", QString::fromStdString(customer->getName()));
+    for (const char* marker : {"%PROJECT%", "%ASSEMBLY%", "%CUSTOMER%"})
+        replace_marker(text, marker, kNotAvailable);
+    const std::vector<dal::SoftwareUserRow> shop =
+        m_print_run_shop_information ? *m_print_run_shop_information : shop_information();
+    if (!shop.empty() && !shop.front().company.empty())
+        replace_marker(text, "%COMPANY%", QString::fromStdString(shop.front().company));
+    if (!shop.empty() && !shop.front().name.empty())
+        replace_marker(text, "%NAME%", QString::fromStdString(shop.front().name));
+    for (const char* marker : {"%COMPANY%", "%NAME%"})
+        replace_marker(text, marker, kNotAvailable);
+    replace_marker(text, "%DATE%", QLocale::system().toString(QDate::currentDate(), QLocale::LongFormat));
+    replace_marker(text, "%VIEWS%", selected_views(*xml_configuration::get_instance()));
+}
+
+std::vector<dal::SoftwareUserRow> table_print_view::shop_information() const
+{
+    std::vector<dal::SoftwareUserRow> rows;
+    DalContext* context = CDatabaseServiceManager::context();
+    if (context && !context->softwareUsers().getAll(rows))
+        rows.clear();
+    return rows;
+}
+
+QFont table_print_view::measuring_font(int report_type, const QStyleOptionViewItem& option) const
+{
+    const xml_configuration* store = xml_configuration::get_instance();
+    const wizard_reports_configuration* set =
+        report_type == 0 ? store->parts_list_reports.get() : store->purchase_list_reports.get();
+    if (!set)
+        return QFont();
+    if (!set->preview_options)
+        return option.font;
+    const preview_options_configuration& options = *set->preview_options;
+    QFont font(options.font_face);
+    font.setWeight(options.bold ? QFont::Bold : QFont::Normal);
+    font.setItalic(options.italic);
+    font.setUnderline(options.underline);
+    font.setPointSize(options.font_point_size);
+    return font;
+}
+
+QString table_print_view::formatText(const QModelIndex& index, const QStyleOptionViewItem& option, int report_type)
+{
+    const QString text = index.data(Qt::DisplayRole).toString();
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    if (lines.size() < 2)
+        return text;
+    const int fitting = option.rect.height() / QFontMetrics(measuring_font(report_type, option)).height();
+    const QFontMetrics metrics = option.fontMetrics;
+    const int width = option.rect.width();
+    QString kept;
+    int taken = 0;
+    if (fitting >= 2) {
+        for (; taken < fitting - 1 && taken < lines.size(); ++taken) {
+            const QString& line = lines.at(taken);
+            const bool too_wide = metrics.horizontalAdvance(line) > width;
+            kept += (taken == 0 ? QString() : QStringLiteral("\n"))
+                  + (too_wide ? metrics.elidedText(line, Qt::ElideRight, width) : line);
+            if (too_wide) {
+                model()->setData(index, kept, Qt::DisplayRole);
+                return text;
+            }
+        }
+    }
+    QString remainder;
+    if (taken < lines.size())
+        remainder = lines.at(taken) + (taken + 1 < lines.size() ? QStringLiteral(" ") + lines.at(taken + 1) : QString());
+    remainder = metrics.elidedText(remainder, Qt::ElideRight, width);
+    model()->setData(index, taken == 0 ? remainder : kept + QStringLiteral("\n") + remainder, Qt::DisplayRole);
+    return text;
+}
+
+QModelIndexList table_print_view::getAllIndices() const
+{
+    QModelIndexList indexes;
+    if (!model())
+        return indexes;
+    for (int row = 0; row < model()->rowCount(); ++row) {
+        for (int column = 0; column < model()->columnCount(); ++column)
+            indexes.append(model()->index(row, column));
+    }
+    return indexes;
+}
+
+void table_print_view::saveColumnsWidth()
+{
+    m_saved_column_widths.clear();
+    const int columns = model() ? model()->columnCount() : 0;
+    for (int column = 0; column < columns; ++column)
+        m_saved_column_widths.append(columnWidth(column));
+}
+
+void table_print_view::restoreColumnsWidth()
+{
+    const int columns = model() ? model()->columnCount() : 0;
+    for (int column = 0; column < std::min(columns, m_saved_column_widths.size()); ++column)
+        setColumnWidth(column, m_saved_column_widths.at(column));
+}
+
+void table_print_view::setPersistentEditors()
+{
+    for (const QModelIndex& index : getAllIndices()) {
+        if (index.row() == 0)
+            setColumnWidth(index.column(), get_column_width(index.data(Qt::DisplayRole).toString()));
+        if (index.flags() & Qt::ItemIsEditable)
+            openPersistentEditor(index);
+    }
+}
+
+QModelIndexList table_print_view::selectedIndexes() const { return QTableView::selectedIndexes(); }
+
+void table_print_view::paintEvent(QPaintEvent* event)
+{
+    QTableView::paintEvent(event);
+    show_page_rulers2();
+}
+
+void table_print_view::show_page_rulers2()
+{
+    if (!m_rulers_enabled || !model() || model()->rowCount() == 0 || model()->columnCount() == 0)
+        return;
+    QPainter painter(viewport());
+    painter.setPen(QPen(Qt::red, 2));
+    const QRect first = visualRect(model()->index(0, 0));
+    const QRect last = visualRect(model()->index(model()->rowCount() - 1, model()->columnCount() - 1));
+    const int x0 = first.left();
+    const int y0 = first.top();
+    const int height = viewport()->height();
+    const int width = viewport()->width();
+    const double page_width = m_page_size.width();
+    if (page_width >= 1) {
+        painter.drawLine(x0 + static_cast<int>(page_width), 0, x0 + static_cast<int>(page_width), height);
+        for (int t = static_cast<int>(2 * page_width); t <= last.right() + std::abs(x0) + 1;
+             t = static_cast<int>(t + page_width))
+            painter.drawLine(x0 + t, 0, x0 + t, height);
+    }
+    const double body = m_page_size.height() - m_header_band - m_footer_band;
+    if (body >= 1) {
+        painter.drawLine(0, y0 + static_cast<int>(body), width, y0 + static_cast<int>(body));
+        for (int t = static_cast<int>(2 * body); t <= last.bottom() + std::abs(y0) + 1; t = static_cast<int>(t + body))
+            painter.drawLine(0, y0 + t, width, y0 + t);
+    }
+}
+
+} // namespace reporting

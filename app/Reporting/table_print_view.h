@@ -1,0 +1,83 @@
+#pragma once
+
+#include "Repositories/SoftwareUserRow.h"
+
+#include <QList>
+#include <QModelIndex>
+#include <QRectF>
+#include <QSizeF>
+#include <QStyleOptionViewItem>
+#include <QTableView>
+
+#include <optional>
+#include <vector>
+
+class QPainter;
+class QPrinter;
+
+namespace reporting {
+
+struct planned_page;
+
+// A report table shown with page-break rulers and printed on pages with the page header and
+// footer; its header and footer painter serves every printed page of the program.
+class table_print_view : public QTableView
+{
+    Q_OBJECT
+
+public:
+    explicit table_print_view(QWidget* parent = nullptr);
+
+    void set_page_parameters(const QSizeF& size);
+    void set_rulers_enabled(bool enabled);
+
+    // Report type 0 parts list, 1 purchase list, 2 edge banding, 3 any other table; -1 plain
+    // printing. PDF output of a report type fits multi-line texts into their cells.
+    void print(QPrinter* printer, int report_type);
+
+    // Paints the header and footer texts of the store and shrinks the page to the body between.
+    void addHeaderAndFooter(QRectF& page, QPainter& painter, bool header, bool footer, int page_number,
+                            bool views_allowed);
+    int printGroup(const QRect& area, QPainter& painter, const QStringList& texts, bool at_top, int page_number,
+                   bool views_allowed);
+    void autoReplace(QString& text, int page_number, bool views_allowed);
+    // Fits the cell's lines into the option's rectangle in the model; the text as it was.
+    QString formatText(const QModelIndex& index, const QStyleOptionViewItem& option, int report_type);
+
+    QModelIndexList getAllIndices() const;
+    void saveColumnsWidth();
+    void restoreColumnsWidth();
+    void setPersistentEditors();
+    QModelIndexList selectedIndexes() const override;
+
+    int header_band() const { return m_header_band; }
+    int footer_band() const { return m_footer_band; }
+
+    QList<QModelIndex> markedCells;
+
+public slots:
+    void print(QPrinter* printer);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void print_page(QPainter& painter, const planned_page& page, const QRectF& body, bool fit_texts,
+                    int report_type);
+    void draw_printed_cell(QPainter& painter, const QModelIndex& index, const QRect& cell, bool fit_texts,
+                           int report_type);
+    void paint_index(QPainter& painter, const QStyleOptionViewItem& option, const QModelIndex& index) const;
+    void show_page_rulers2();
+    QFont measuring_font(int report_type, const QStyleOptionViewItem& option) const;
+    std::vector<dal::SoftwareUserRow> shop_information() const;
+
+    bool m_rulers_enabled = false;
+    QSizeF m_page_size;
+    int m_header_band = 0;
+    int m_footer_band = 0;
+    QList<int> m_saved_column_widths;
+    // Read once per print run; empty outside it.
+    std::optional<std::vector<dal::SoftwareUserRow>> m_print_run_shop_information;
+};
+
+} // namespace reporting
