@@ -102,8 +102,8 @@ class Program : public ::testing::Test
 protected:
     void SetUp() override
     {
-        if (qEnvironmentVariableIsEmpty("DISPLAY"))
-            GTEST_SKIP() << "needs an X display (run under xvfb-run)";
+        // Fails rather than skips: a run without a display proves nothing of the program.
+        ASSERT_FALSE(qEnvironmentVariableIsEmpty("DISPLAY")) << "needs an X display (run under xvfb-run)";
     }
 
     void TearDown() override
