@@ -1,6 +1,7 @@
 #include "Model/CAssembly.h"
 #include "Model/TransferTraversal.h"
 
+#include "Model/CModelVerificationRoutines.h"
 #include "Model/CProject.h"
 #include "Model/ContainerChildren.h"
 #include "Model/ContainerTransforms.h"
@@ -414,4 +415,30 @@ void CAssembly::traverse(ProjectTransferHelper* helper, bool flag)
     TransferTraversal::children(drawers(), helper, flag);
     TransferTraversal::children(hardwareItems(), helper, flag);
     TransferTraversal::children(dimensionDrawings(), helper, flag);
+}
+
+bool CAssembly::Verify(IEntity* parent, ICommand*, eElementChangeSource, std::list<std::string>& messages,
+                       geometry::Vec3* requiredContainerSize)
+{
+    auto* project = dynamic_cast<CProject*>(parent);
+    const geometry::Vec3 P = project ? project->getProjectDimension() : geometry::Vec3{};
+    if (!CModelVerificationRoutines::checkPlacement(*this, P, "Assembly", "project", messages, requiredContainerSize))
+        return false;
+    const std::string name = "Assembly \"" + getName() + "\"";
+    std::vector<IWall*> walls;
+    if (project) {
+        for (const auto& entry : project->walls().liveElements())
+            walls.push_back(entry.second.get());
+    }
+    if (project && !CModelVerificationRoutines::verifyWallAssemblyIntersection(this, walls, project->getWallThickness())) {
+        messages.push_back(name + " intersects walls of the current project.");
+        return false;
+    }
+    if (!CModelVerificationRoutines::verifyAssemblyBoundaries(this)) {
+        messages.push_back(name
+                           + " dimensions can't be less than its contents. Resizement calculations are done from the "
+                             "origin point.");
+        return false;
+    }
+    return true;
 }

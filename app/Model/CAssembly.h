@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Model/IVerifiable.h"
 #include "Model/CBoardMixinCollection.h"
 #include "Model/CDimensionDrawingMixinCollection.h"
 #include "Model/CDoorMixinCollection.h"
@@ -31,7 +32,8 @@ class CAssembly : public CPlacedEntity<IAssembly>,
                   public CDoorMixinCollection,
                   public CDrawerMixinCollection,
                   public CHardwareMixinCollection,
-                  public CDimensionDrawingMixinCollection
+                  public CDimensionDrawingMixinCollection,
+                  public IVerifiable
 {
 public:
     using IClonable<IAssembly>::clone;
@@ -65,6 +67,8 @@ public:
     void copyFromEntity(const CAssembly* source, bool withChildren, bool keepIds);
     void generateUniqueName(const int& number) override;
     bool getIdentifier(ItemIdentifier* identifier) const override;
+    bool Verify(IEntity* parent, ICommand* command, eElementChangeSource source, std::list<std::string>& messages,
+                geometry::Vec3* requiredContainerSize) override;
     bool haveDublicatingChildrenNames(bool flag) override;
 
     // Boards, doors, drawers and hardware items; anything else is refused (and destroyed).

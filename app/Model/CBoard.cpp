@@ -5,6 +5,7 @@
 #include "Model/CResizeSlantedBoardHelper.h"
 #include "Model/EntityGraphOperations.h"
 #include "Model/EntityTreeVisitor.h"
+#include "Model/CModelVerificationRoutines.h"
 #include "Model/IBoardRenderSide.h"
 #include "Model/IMaterial.h"
 #include "Model/ModelEnvironment.h"
@@ -59,18 +60,9 @@ bool reachesBeyondEdge(const CJoinery* joinery)
 {
     if (!joinery || joinery->getDimension().empty())
         return false;
-    switch (joinery->getJoineryType()) {
-    case eJoineryNone:
-    case eJoineryBiscuit:
-    case eJoineryMiter:
-    case eJoineryMiterFlipped:
-    case eJoineryDado:
-    case eJoineryRabbet:
-    case eJoineryRabbetOld:
-    case eJoineryRabbetFlippedOld:
-    case eJoineryRabbetFlipped: return false;
-    default: return true;
-    }
+    const int type = joinery->getJoineryType();
+    return type != eJoineryNone && type != eJoineryBiscuit
+           && !CModelVerificationRoutines::isInnerJoineryType(static_cast<eJoineryType>(type));
 }
 
 // Moves the band-edged edges of the outline inward by the band's thickness. A neighbour
@@ -981,14 +973,15 @@ void CBoard::followThickness(double requested, double old)
 {
     if (requested == old)
         return;
-    const int axis = m_thicknessDirection;
     for (const auto& entry : surfaces().liveElements()) {
         const auto* surface = static_cast<const CSurface*>(entry.second.get());
         for (const auto& hole : surface->getHoles().liveElements()) {
             const double depth = ModelEnvironment::unitRound(requested - old + hole.second->getDepthVal());
             hole.second->setDepthVal(depth);
+            // A hole's size is in its own frame: x and y across it, z its depth, whatever
+            // axis the board's thickness runs along.
             geometry::Vec3 holeSize = hole.second->getDimensions();
-            BoardPlaneAxes::at(holeSize, axis) = depth;
+            holeSize.z = depth;
             hole.second->setDimensions(holeSize);
         }
     }

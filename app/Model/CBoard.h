@@ -11,6 +11,7 @@
 #include "Model/IEntityIdentity.h"
 #include "Model/IEntityUniqueNamePolicy.h"
 #include "Model/IMirrorableEntity.h"
+#include "Model/IVerifiable.h"
 #include "Model/eRotationAngles.h"
 
 #include <OgreAxisAlignedBox.h>
@@ -35,10 +36,14 @@ class CBoard : public CPlacedEntity<IBoard>,
                public CEdgeMixinCollection,
                public CSurfaceMixinCollection,
                public CControlPointMixinCollection,
-               public CDimensionDrawingMixinCollection
+               public CDimensionDrawingMixinCollection,
+               public IVerifiable
 {
 public:
     using IClonable<IBoard>::clone;
+    // The check of a board's holes that comes with the hole tools: false with a user text
+    // when a hole is not valid on the board.
+    using HoleCheck = bool (*)(CBoard& board, std::string& text);
 
     // A unit square outline of four points and edges, two surfaces.
     CBoard();
@@ -114,6 +119,12 @@ public:
 
     // Render side; without a shown board: not hidden, no colour material.
     static void setRenderSide(IBoardRenderSide* renderSide);
+    static void setHoleCheck(HoleCheck check);
+
+    // Fits the container, edge treatments valid for their edges and the board's size, an
+    // outline that survives them, holes clear of the profiles, a name of at most 150 bytes.
+    bool Verify(IEntity* parent, ICommand* command, eElementChangeSource source, std::list<std::string>& messages,
+                geometry::Vec3* requiredContainerSize) override;
     static IBoardRenderSide* renderSide();
     bool isShown() const;
     void setHidden(bool hidden);
@@ -188,7 +199,11 @@ private:
     void followThickness(double requested, double old);
     CControlPoint* controlPointByDatabaseId(int id) const;
 
+    bool verifyEdgeTreatments(const geometry::Vec3& container, geometry::Vec3* requiredContainerSize,
+                              std::list<std::string>& messages);
+
     static IBoardRenderSide* s_renderSide;
+    static HoleCheck s_holeCheck;
 
     int m_assemblyId = 0;
     int m_doorId = 0;

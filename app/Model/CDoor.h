@@ -16,6 +16,7 @@ struct DoorTraits
 class CDoor : public CFrontContainer<CDoor, IDoor, DoorTraits>
 {
 public:
+    bool contentsFit() { return CModelVerificationRoutines::verifyDoorBoundaries(this); }
     std::string getDoorNotes() const override { return notes(); }
     void setDoorNotes(const std::string& text) override { setNotes(text); }
 };

@@ -16,6 +16,7 @@ struct DrawerTraits
 class CDrawer : public CFrontContainer<CDrawer, IDrawer, DrawerTraits>
 {
 public:
+    bool contentsFit() { return CModelVerificationRoutines::verifyDrawerBoundaries(this); }
     std::string getDrawerNotes() const override { return notes(); }
     void setDrawerNotes(const std::string& text) override { setNotes(text); }
 };

@@ -13,6 +13,8 @@
 #include "Model/IEntityContainerEditor.h"
 #include "Model/IEntityIdentity.h"
 #include "Model/IEntityUniqueNamePolicy.h"
+#include "Model/IVerifiable.h"
+#include "Model/CModelVerificationRoutines.h"
 #include "Model/IMirrorableEntity.h"
 #include "Model/ItemRenderSide.h"
 #include "Model/TransferTraversal.h"
@@ -35,7 +37,8 @@ class CFrontContainer : public CPlacedEntity<TInterface>,
                         public IDuplicateChildNameCheck,
                         public CBoardMixinCollection,
                         public CHardwareMixinCollection,
-                        public CDimensionDrawingMixinCollection
+                        public CDimensionDrawingMixinCollection,
+                        public IVerifiable
 {
 public:
     using IClonable<TInterface>::clone;
@@ -146,6 +149,20 @@ public:
     void generateUniqueName(const int& number) override
     {
         this->setName(TTraits::namePrefix + std::to_string(number));
+    }
+
+    // Fits its assembly (or asks it to grow) and holds its contents.
+    bool Verify(IEntity* parent, ICommand*, eElementChangeSource, std::list<std::string>& messages,
+                geometry::Vec3* requiredContainerSize) override
+    {
+        const std::string kind = TTraits::namePrefix;
+        const geometry::Vec3 C = parent ? parent->getDimensions() : geometry::Vec3{};
+        if (!CModelVerificationRoutines::checkPlacement(*this, C, kind, "Assembly", messages, requiredContainerSize))
+            return false;
+        if (static_cast<TDerived*>(this)->contentsFit())
+            return true;
+        messages.push_back(kind + " \"" + this->getName() + "\" dimensions can't be less than its contents.");
+        return false;
     }
 
     bool getIdentifier(ItemIdentifier* identifier) const override

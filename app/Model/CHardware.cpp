@@ -1,6 +1,7 @@
 #include "Model/CHardware.h"
 #include "Model/TransferTraversal.h"
 
+#include "Model/CModelVerificationRoutines.h"
 #include "Model/ContainerChildren.h"
 #include "Model/ContainerTransforms.h"
 #include "Model/EntityGraphOperations.h"
@@ -10,6 +11,7 @@
 #include "Model/SetParentDelegate.h"
 
 #include <memory>
+#include <stdexcept>
 
 CHardware::CHardware() : CBoardMixinCollection(this), CDimensionDrawingMixinCollection(this)
 {
@@ -244,4 +246,18 @@ void CHardware::traverse(ProjectTransferHelper* helper, bool flag)
     setId(0);
     TransferTraversal::children(boards(), helper, flag);
     TransferTraversal::children(dimensionDrawings(), helper, flag);
+}
+
+bool CHardware::Verify(IEntity* parent, ICommand*, eElementChangeSource source, std::list<std::string>& messages,
+                       geometry::Vec3* requiredContainerSize)
+{
+    if (source != eHardwareInAssembly && source != eHardwareInDoor && source != eHardwareInDrawer)
+        throw std::logic_error("Invalid parent element type specified!");
+    const geometry::Vec3 C = parent ? parent->getDimensions() : geometry::Vec3{};
+    if (!CModelVerificationRoutines::checkPlacement(*this, C, "Hardware", "Assembly", messages, requiredContainerSize))
+        return false;
+    if (CModelVerificationRoutines::verifyHardwareBoundaries(this))
+        return true;
+    messages.push_back("Hardware \"" + getName() + "\" dimensions can't be less than its contents.");
+    return false;
 }

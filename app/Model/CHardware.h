@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Model/IVerifiable.h"
 #include "Model/CBoardMixinCollection.h"
 #include "Model/CDimensionDrawingMixinCollection.h"
 #include "Model/CPlacedEntity.h"
@@ -22,7 +23,8 @@ class CHardware : public CPlacedEntity<IHardware>,
                   public IEntityUniqueNamePolicy,
                   public IDuplicateChildNameCheck,
                   public CBoardMixinCollection,
-                  public CDimensionDrawingMixinCollection
+                  public CDimensionDrawingMixinCollection,
+                  public IVerifiable
 {
 public:
     using IClonable<IHardware>::clone;
@@ -56,6 +58,8 @@ public:
     bool haveDublicatingChildrenNames(bool flag) override;
     void generateUniqueName(const int& number) override;
     bool getIdentifier(ItemIdentifier* identifier) const override;
+    bool Verify(IEntity* parent, ICommand* command, eElementChangeSource source, std::list<std::string>& messages,
+                geometry::Vec3* requiredContainerSize) override;
     void Mirror(eDimensionNames axis) override;
     // Turns the contents about the height axis inside the item; the container moves the item.
     void Rotate(eRotationAngles rotation);

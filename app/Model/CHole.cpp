@@ -1,6 +1,7 @@
 #include "Model/CHole.h"
 #include "Model/TransferTraversal.h"
 
+#include "Model/CModelVerificationRoutines.h"
 #include "Model/AttributeIdentifier.h"
 #include "Model/EntityGraphOperations.h"
 
@@ -118,4 +119,9 @@ void CHole::traverse(ProjectTransferHelper* helper, bool flag)
 {
     TransferTraversal::child(m_contouring.get(), helper, flag);
     setId(0);
+}
+
+bool CHole::Verify(IEntity*, ICommand*, eElementChangeSource, std::list<std::string>& messages, geometry::Vec3*)
+{
+    return CModelVerificationRoutines::checkHoleContouring(contouring(), getDepthVal(), messages);
 }

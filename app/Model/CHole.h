@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Model/IVerifiable.h"
 #include "Model/CContouring.h"
 #include "Model/IEntityTraversal.h"
 #include "Model/IEntityCloner.h"
@@ -10,7 +11,7 @@
 
 // A hole in an edge or a surface of a board. Round holes are placed by their centre, the
 // others by their smallest corner. Copies carry the contouring id but not the contouring.
-class CHole : public IHole, public IEntityIdentity, public IEntityCloner, public IEntityTraversal
+class CHole : public IHole, public IEntityIdentity, public IEntityCloner, public IEntityTraversal, public IVerifiable
 {
 public:
     using IClonable<IHole>::clone;
@@ -57,6 +58,8 @@ public:
 
     // False without a parent face or without an identifier to fill.
     bool getIdentifier(ItemIdentifier* identifier) const override;
+    bool Verify(IEntity* parent, ICommand* command, eElementChangeSource source, std::list<std::string>& messages,
+                geometry::Vec3* requiredContainerSize) override;
 
     IHole* clone(bool deep, bool keepIds) const override;
     IEntity* cloneEntity(bool deep, bool keepIds) const override;

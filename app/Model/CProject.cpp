@@ -1,6 +1,7 @@
 #include "Model/CProject.h"
 #include "Model/TransferTraversal.h"
 
+#include "Model/CModelVerificationRoutines.h"
 #include "Model/CAssembly.h"
 #include "Model/EntityTreeVisitor.h"
 #include "Model/SetParentDelegate.h"
@@ -274,4 +275,12 @@ void CProject::traverse(ProjectTransferHelper* helper, bool flag)
     TransferTraversal::children(assemblies(), helper, flag);
     TransferTraversal::children(walls(), helper, flag);
     TransferTraversal::children(dimensionDrawings(), helper, flag);
+}
+
+bool CProject::Verify(IEntity*, ICommand*, eElementChangeSource, std::list<std::string>& messages, geometry::Vec3*)
+{
+    if (CModelVerificationRoutines::verifyProjectBoundaries(this))
+        return true;
+    messages.push_back("Project \"" + getName() + "\" dimensions can't be less than its contents.");
+    return false;
 }

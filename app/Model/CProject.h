@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Model/IVerifiable.h"
 #include "Model/CAssemblyMixinCollection.h"
 #include "Model/CDimensionDrawingMixinCollection.h"
 #include "Model/CWallMixinCollection.h"
@@ -23,7 +24,8 @@ class CProject : public IProject,
                  public IEntityContainerEditor,
                  public CAssemblyMixinCollection,
                  public CDimensionDrawingMixinCollection,
-                 public CWallMixinCollection
+                 public CWallMixinCollection,
+                 public IVerifiable
 {
 public:
     using IClonable<IProject>::clone;
@@ -93,6 +95,8 @@ public:
     void setWalls(EntityCollection<IWall>&& walls);
 
     bool getIdentifier(ItemIdentifier* identifier) const override;
+    bool Verify(IEntity* parent, ICommand* command, eElementChangeSource source, std::list<std::string>& messages,
+                geometry::Vec3* requiredContainerSize) override;
     // Assemblies only; anything else is refused (and destroyed).
     int insertObject(IEntity* child, int id) override;
     void deleteObject(ItemIdentifier identifier) override;

@@ -6,6 +6,8 @@
 #include <QStringList>
 
 #include <array>
+#include <list>
+#include <string>
 #include <vector>
 
 class CBoard;
@@ -35,4 +37,8 @@ public:
     // Copies the model board into its render board and repaints the views; texture problems
     // are appended to problems.
     virtual void updateViewBoard(const CBoard& board, QStringList& problems) = 0;
+    // The verification steps that need the render board: the outline with every edge's
+    // profile must not deform, and the current edge's profile must not cut a hole. Problems
+    // are appended to messages; false when a check fails.
+    virtual bool verifyOutline(CBoard& board, std::list<std::string>& messages) = 0;
 };

@@ -20,4 +20,6 @@ public:
     // read by the save while it runs. Without a tracker nothing is measured.
     virtual void startWorkTime(const QDateTime&) {}
     virtual std::optional<QDateTime> workTime() const { return std::nullopt; }
+    // The hierarchy level being edited (eHierarchyLevelType); -1 while there is no model.
+    virtual int currentLevel() const { return -1; }
 };

@@ -32,6 +32,11 @@ std::optional<QDateTime> ModelEnvironment::workTime()
     return s_environment ? s_environment->workTime() : std::nullopt;
 }
 
+int ModelEnvironment::currentLevel()
+{
+    return s_environment ? s_environment->currentLevel() : -1;
+}
+
 double ModelEnvironment::unitRound(double value)
 {
     return unitRound(value, currentUnits());

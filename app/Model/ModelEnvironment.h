@@ -13,6 +13,7 @@ public:
     static void startWorkTime(const QDateTime& timeSpent);
     // None while no tracker runs.
     static std::optional<QDateTime> workTime();
+    static int currentLevel();
     // Rounds to the current unit grid: 1/64 in imperial projects, else 0.001; halves away
     // from zero.
     static double unitRound(double value);

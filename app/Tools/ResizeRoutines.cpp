@@ -1,6 +1,6 @@
 #include "Tools/ResizeRoutines.h"
 
-#include "Tools/RotationUtils.h"
+#include "Model/RotationUtils.h"
 
 #include "commands/CUpdateAssemblyCommand.h"
 #include "commands/CUpdateBoardCommand.h"

@@ -139,6 +139,11 @@ std::optional<QDateTime> CController::workTime() const
     return tracker->isRunning() ? std::optional<QDateTime>(tracker->m_currentTime) : std::nullopt;
 }
 
+int CController::currentLevel() const
+{
+    return m_model ? m_model->getCurrentLevel() : -1;
+}
+
 bool CController::executeCommand(ICommand* command, std::list<std::string>* messages)
 {
     std::unique_ptr<ICommand> owned(command);

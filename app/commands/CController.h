@@ -103,6 +103,7 @@ private:
     const IMaterial* getTexture(int materialId) const override;
     void startWorkTime(const QDateTime& timeSpent) override;
     std::optional<QDateTime> workTime() const override;
+    int currentLevel() const override;
 
     void replaceModel();
     void announce(const std::vector<CActionInfo>& records);

@@ -56,6 +56,11 @@ inline ::testing::AssertionResult sameState(const std::string& actual, const std
     return ::testing::AssertionFailure();
 }
 
+inline bool acceptAll(IEntity*, IEntity*, ICommand*, eElementChangeSource, std::list<std::string>&, geometry::Vec3*)
+{
+    return true;
+}
+
 class ControllerFixture : public ::testing::Test
 {
 protected:
@@ -65,7 +70,9 @@ protected:
             Config::m_Instance = new Config;
         Config::m_Instance->m_containerAutoResize = false;
         controller = CController::getController();
-        controller->setVerifier(nullptr);
+        // The realistic project's treated boards are not meant to pass the entities' own
+        // verification; tests of verification install it again with setVerifier(nullptr).
+        controller->setVerifier(acceptAll);
         prompt = new ScriptedPrompt;
         controller->setPrompt(std::unique_ptr<IUserPrompt>(prompt));
         controller->newModel();

@@ -37,6 +37,7 @@ struct RecordingRenderSide : IBoardRenderSide
     bool boardSpaceSlantedCorners(const CBoard&, FaceCorners&) const override { return false; }
     void recalculateSlantingData(CBoard&) override {}
     void updateViewBoard(const CBoard& board, QStringList&) override { redrawn.push_back(board.getName()); }
+    bool verifyOutline(CBoard&, std::list<std::string>&) override { return true; }
 
     const CBoard* notShown = nullptr;
     std::vector<std::string> redrawn;
@@ -230,7 +231,9 @@ TEST_F(MaterialCommands, UndoSkipsMaterialCommandsAndTheyDropTheRedoList)
 {
     const int id = add("Oak");
     ProjectFixture fixture;
-    CBoard* side = fixture.side;
+    // A plain board: the fixture's treated ones are not meant to pass verification.
+    CBoard* side = fixture::board("Shelf", eHeight, {18, 564, 500}, {300, 18, 0});
+    fixture.assembly->insertBoard(side, -1);
     side->setTextureId(0);
     model()->setCurrentProject(fixture.project.release());
     ASSERT_TRUE(run(new ChangeBoardMaterial(id, side)));

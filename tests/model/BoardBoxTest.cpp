@@ -1,7 +1,9 @@
 #include "BoardFixture.h"
 #include "TestPrinters.h"
 
+#include "Model/BoardPlaneAxes.h"
 #include "Model/CMaterial.h"
+#include "Model/HoleType.h"
 #include "Model/IBoardRenderSide.h"
 #include "Model/IModelEnvironment.h"
 #include "Model/ModelEnvironment.h"
@@ -86,6 +88,7 @@ struct FakeRenderSide : IBoardRenderSide
     }
     void recalculateSlantingData(CBoard&) override { ++recalculations; }
     void updateViewBoard(const CBoard&, QStringList&) override {}
+    bool verifyOutline(CBoard&, std::list<std::string>&) override { return true; }
 
     bool hidden = false;
     QColor colour;
@@ -479,3 +482,42 @@ TEST(BoardBoxes, RenderStateGoesThroughTheRenderSide)
     board.setColor(QColor::fromRgb(0, 0, 0, 0));
     EXPECT_FALSE(board.hasColorMaterial());
 }
+
+class ThickerBoard : public testing::TestWithParam<eDimensionNames>
+{
+};
+
+// A round hole's size is (diameter, diameter, depth) whatever the board's thickness axis; making
+// the board thicker and back again must give the hole its own size back.
+TEST_P(ThickerBoard, SurfaceHoleDepthGoesIntoTheHoleDepthAndComesBack)
+{
+    Environment environment;
+    const int axis = GetParam();
+    CBoard board;
+    board.setBoardThicknessDirection(GetParam());
+    geometry::Vec3 size{30, 30, 30};
+    BoardPlaneAxes::at(size, axis) = 0.75;
+    board.setDimensions(size);
+    const BoardPlaneAxes plane = BoardPlaneAxes::of(axis);
+    const double corners[4][2] = {{0, 0}, {30, 0}, {30, 30}, {0, 30}};
+    for (int i = 0; i < 4; ++i) {
+        board.getContourPointByIndex(i)->setLocationX(corners[i][0]);
+        board.getContourPointByIndex(i)->setLocationY(corners[i][1]);
+    }
+    ASSERT_TRUE(plane.valid());
+    int id = -1;
+    CHole* hole = RealisticBoard::hole(eRoundHole, {5, 5, 0}, {8, 8, 0.5}, 0);
+    board.getSurfaceByNumber(0, id)->insertHole(hole, -1);
+
+    geometry::Vec3 thicker = size;
+    BoardPlaneAxes::at(thicker, axis) = 1;
+    board.setAABB({0, 0, 0}, thicker, axis, 0, nullptr, nullptr);
+    EXPECT_DOUBLE_EQ(hole->getDepthVal(), 0.75);
+    EXPECT_EQ(hole->getDimensions(), (geometry::Vec3{8, 8, 0.75}));
+
+    board.setAABB({0, 0, 0}, size, axis, 0, nullptr, nullptr);
+    EXPECT_DOUBLE_EQ(hole->getDepthVal(), 0.5);
+    EXPECT_EQ(hole->getDimensions(), (geometry::Vec3{8, 8, 0.5}));
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryAxis, ThickerBoard, testing::Values(eHeight, eWidth, eDepth));

@@ -191,6 +191,8 @@ TEST_F(ProjectDialog, EditingAStoredProjectWritesOnlyTheDatabaseAndKeepsItsOther
     stored->addAuxiliaryData(DALUtils::kProjectDimensionFontSize, 12);
     auto* base = new CAssembly;
     base->setName("Base");
+    // Small enough for the project's size, which the dialog verifies before it stores.
+    base->setDimensions({0.001, 0.001, 0.001});
     auto* side = new CBoard;
     side->setName("Side");
     base->insertBoard(side, -1);

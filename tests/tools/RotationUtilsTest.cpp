@@ -1,6 +1,6 @@
 // Whether items are turned, and the box that holds a turned board.
 
-#include "Tools/RotationUtils.h"
+#include "Model/RotationUtils.h"
 
 #include "Model/CBoard.h"
 #include "Model/CDoor.h"

@@ -56,7 +56,10 @@ protected:
         CDatabaseServiceManager::init(m_context.get());
         ModelStore::install(&m_store);
         controller = CController::getController();
-        controller->setVerifier(nullptr);
+        // The edits here are of realistic, treated boards that are not meant to pass the
+        // entities' own verification.
+        controller->setVerifier([](IEntity*, IEntity*, ICommand*, eElementChangeSource, std::list<std::string>&,
+                                   geometry::Vec3*) { return true; });
         controller->newModel();
         windowController = std::make_unique<MainWindowController>(prompt, actions);
         windowController->init();

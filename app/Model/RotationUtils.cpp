@@ -1,4 +1,4 @@
-#include "Tools/RotationUtils.h"
+#include "Model/RotationUtils.h"
 
 #include "Model/CBoard.h"
 #include "Model/EntityGraphOperations.h"
