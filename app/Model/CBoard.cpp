@@ -494,6 +494,11 @@ bool CBoard::isShown() const
     return s_renderSide && s_renderSide->isShown(*this);
 }
 
+render::Board* CBoard::getViewBoard() const
+{
+    return s_renderSide ? s_renderSide->viewBoard(*this) : nullptr;
+}
+
 void CBoard::setHidden(bool hidden)
 {
     if (isShown())

@@ -25,6 +25,10 @@
 
 class IBoardRenderSide;
 
+namespace render {
+class Board;
+}
+
 // A single part cut from sheet goods or lumber: its outline (control points and the edges
 // between them), its two surfaces, its dimension drawings and, when slanted, its slanting
 // data. Coordinates and dimensions are its box in the container's frame.
@@ -127,6 +131,8 @@ public:
                 geometry::Vec3* requiredContainerSize) override;
     static IBoardRenderSide* renderSide();
     bool isShown() const;
+    // The render board of the main views; null when the board is not shown.
+    render::Board* getViewBoard() const;
     void setHidden(bool hidden);
     bool isHidden() const;
     // Transparent black means no override.

@@ -12,6 +12,10 @@
 
 class CBoard;
 
+namespace render {
+class Board;
+}
+
 // What a board needs of its render object and of the slanting tools, which live above the
 // model. The render side installs one (CBoard::setRenderSide); without it no board is shown.
 class IBoardRenderSide
@@ -23,6 +27,8 @@ public:
 
     // Whether the board has a render object in the views.
     virtual bool isShown(const CBoard& board) const = 0;
+    // The board's render object in the main views; null when the board is not shown.
+    virtual render::Board* viewBoard(const CBoard& board) const = 0;
     virtual bool isHidden(const CBoard& board) const = 0;
     virtual void setHidden(const CBoard& board, bool hidden) = 0;
     // Colour material of the shown board; the render side also updates and repaints.

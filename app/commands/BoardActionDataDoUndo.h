@@ -2,7 +2,7 @@
 
 #include "commands/ActionDetails.h"
 
-#include "Tools/BoardActionData.h"
+#include "BoardActionData.h"
 
 #include <vector>
 

@@ -6,6 +6,7 @@
 #include "Model/CProject.h"
 #include "Model/IModel.h"
 
+#include "Board.h"
 #include "OuterContour.h"
 
 #include <utility>
@@ -27,10 +28,11 @@ std::pair<int, int> outlineAxes(int thickness)
     }
 }
 
-// The board's outline as the shape editor draws it, curves included.
-Ogre::AxisAlignedBox outlineBound(const CBoard& board)
+// The board's outline as the shape editor draws it, curves included: a point takes its
+// incoming tangent when the edge before it is a curve and its outgoing one when its own is.
+void drawOutline(const CBoard& board, render::OuterContour& outline)
 {
-    render::OuterContour outline;
+    outline.clean();
     for (const CControlPoint& point : board.getContourPoints()) {
         const Ogre::Vector2 location(static_cast<float>(point.getLocationX()), static_cast<float>(point.getLocationY()));
         const Ogre::Vector2 incoming(static_cast<float>(point.getTangent1X()), static_cast<float>(point.getTangent1Y()));
@@ -38,6 +40,16 @@ Ogre::AxisAlignedBox outlineBound(const CBoard& board)
         outline.addPoint(location, point.getIsPrevSpline() ? &incoming : nullptr,
                          point.getIsSpline() ? &outgoing : nullptr);
     }
+}
+
+// The outline the user sees: the render board's, or the model's own when the board is not
+// shown.
+Ogre::AxisAlignedBox outlineBound(const CBoard& board)
+{
+    if (const render::Board* view = board.getViewBoard())
+        return view->outline().getBound();
+    render::OuterContour outline;
+    drawOutline(board, outline);
     return outline.getBound();
 }
 
@@ -101,6 +113,7 @@ void CSwitchOnOffEditSurfaceCommand::fitCurrentBoard(IModel* model)
     m_fitted = true;
     m_boxOrigin = origin;
     m_boxExtent = extent;
+    rememberViewBoard(*board);
     component(origin, a) += uMin;
     component(origin, b) += vMin;
     component(extent, a) = uSize;
@@ -118,4 +131,26 @@ void CSwitchOnOffEditSurfaceCommand::restoreCurrentBoard(IModel* model) const
         return;
     const geometry::Vec3 back{-m_offset.x, -m_offset.y, -m_offset.z};
     board->setAABB(m_boxOrigin, m_boxExtent, 3, 0.0, nullptr, &back);
+    restoreViewBoard(*board);
+}
+
+void CSwitchOnOffEditSurfaceCommand::rememberViewBoard(const CBoard& board)
+{
+    m_viewShown = false;
+    if (const render::Board* view = board.getViewBoard()) {
+        m_viewShown = true;
+        m_viewPosition = view->getPosition();
+        m_viewDimensions = view->getDimensions();
+    }
+}
+
+void CSwitchOnOffEditSurfaceCommand::restoreViewBoard(const CBoard& board) const
+{
+    render::Board* view = board.getViewBoard();
+    if (!view || !m_viewShown)
+        return;
+    view->set(m_viewDimensions);
+    view->setPosition(m_viewPosition);
+    drawOutline(board, view->outline());
+    view->update(render::Object::AllPending);
 }

@@ -29,6 +29,7 @@ struct RecordingRenderSide : IBoardRenderSide
     RecordingRenderSide() { CBoard::setRenderSide(this); }
     ~RecordingRenderSide() override { CBoard::setRenderSide(nullptr); }
     bool isShown(const CBoard& board) const override { return &board != notShown; }
+    render::Board* viewBoard(const CBoard&) const override { return nullptr; }
     bool isHidden(const CBoard&) const override { return false; }
     void setHidden(const CBoard&, bool) override {}
     void setTemporaryColorMaterial(const CBoard&, const QColor&) override {}

@@ -68,6 +68,7 @@ struct FakeRenderSide : IBoardRenderSide
     FakeRenderSide() { CBoard::setRenderSide(this); }
     ~FakeRenderSide() override { CBoard::setRenderSide(nullptr); }
     bool isShown(const CBoard&) const override { return true; }
+    render::Board* viewBoard(const CBoard&) const override { return nullptr; }
     bool isHidden(const CBoard&) const override { return hidden; }
     void setHidden(const CBoard&, bool h) override { hidden = h; }
     void setTemporaryColorMaterial(const CBoard&, const QColor& c) override { colour = c; }

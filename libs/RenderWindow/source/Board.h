@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BoardActionData.h"
 #include "Group.h"
 #include "Hole.h"
 #include "MaterialEx.h"
@@ -135,6 +136,40 @@ public:
     CombinedShape* buildShape() const;
     static MeshShape* buildEdgeShape(float length, float height);
     MeshShape* buildCurvedEdgeShape(int i);
+
+    // Outline editing. Each edit changes the outline at once, marks the geometry for the next
+    // update and returns the record that undoes and redoes it; an edit the outline refuses
+    // comes back as BoardActionData::eRefused with the outline unchanged. Every index must name
+    // an existing point or edge; an insertion index may also be the point count.
+    BoardActionData insertPoint(int index, const Ogre::Vector2& position);
+    BoardActionData insertCurvePoint(int index, const Ogre::Vector2& position);
+    BoardActionData insertCurvePoint(int index, const Ogre::Vector2& position, const Ogre::Vector2* tangent1,
+                                     const Ogre::Vector2* tangent2);
+    BoardActionData deletePoint(int index);
+    BoardActionData edgeToCurve(int index);
+    BoardActionData edgeToSegment(int index);
+    BoardActionData pointToCurve(int index);
+    // The circle takes the smaller side of the outline's box for both axes.
+    BoardActionData convertToInscribedOval(bool circle);
+    // Back to the outline the shape editor saved (OuterContour::saveContour).
+    BoardActionData restoreBoard();
+    void addPoint(const Ogre::Vector2& position, const Ogre::Vector2* tangent1 = nullptr,
+                  const Ogre::Vector2* tangent2 = nullptr);
+    void modifyPoint(int index, const Ogre::Vector2& position, const Ogre::Vector2* tangent1 = nullptr,
+                     const Ogre::Vector2* tangent2 = nullptr);
+    void modifyPoint(int index, const ContourPoint& point);
+    // Whether point index differs from the given point.
+    bool checkNeedModification(int index, const ContourPoint& point) const;
+    // Whether the edge leaving point index is a curve.
+    bool isSplineEdge(int index) const;
+
+    // Undo and redo of outline edits: the outline goes back (or forward) to exactly what the
+    // edit left; a refused edit changes nothing. Lists are undone last to first and redone
+    // first to last. The geometry is marked; the caller updates.
+    void undo(const BoardActionData& edit);
+    void redo(const BoardActionData& edit);
+    void undo(const std::vector<BoardActionData>& edits);
+    void redo(const std::vector<BoardActionData>& edits);
 
     OuterContour& outline() { return mOutline; }
     const OuterContour& outline() const { return mOutline; }

@@ -5,8 +5,9 @@
 
 #include <map>
 
-// One outline edit of the shape editor, made by the render board. The points are render
-// outline points; the edges are for the render side's own undo only.
+// One outline edit of a render board, made by the board's own outline editing or by the shape
+// editor, carried out in the shape command and replayed by the board for undo and redo. The
+// points are render outline points; the edges are for the render side's own undo only.
 struct BoardActionData
 {
     enum Kind
@@ -21,19 +22,25 @@ struct BoardActionData
         ePointToCurve = 7,
         eInscribedOval = 8,
         eInscribedCircle = 9,
-        eRestoreBoard = 10
+        eRestoreBoard = 10,
+        // The outline refused the edit and did not change; replaying it does nothing.
+        eRefused = 11
     };
 
     // Outline index of the point or edge edited.
     int index = 0;
-    // For the point insertions: the new point.
+    // For the point insertions: the new point; for a deletion or a point to curve: the point
+    // as it was.
     render::ContourPoint pointBefore;
     render::ContourPoint pointAfter;
     int kind = eModifyPoint;
-    // The other points the edit touched, keyed by outline index.
+    // The other points the edit touched, keyed by outline index before and after the edit;
+    // for whole-outline edits every point.
     std::map<int, render::ContourPoint> pointsBefore;
     std::map<int, render::ContourPoint> pointsAfter;
+    // The edge at index: a deleted point's, an inserted point's.
     render::Edge edge;
+    // Whole-outline edits only: every edge before and after.
     std::map<int, render::Edge> edgesBefore;
     std::map<int, render::Edge> edgesAfter;
 };
