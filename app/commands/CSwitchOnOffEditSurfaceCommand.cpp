@@ -28,12 +28,17 @@ std::pair<int, int> outlineAxes(int thickness)
     }
 }
 
-// The board's outline as the shape editor draws it, curves included: a point takes its
-// incoming tangent when the edge before it is a curve and its outgoing one when its own is.
+// The board's outline as the shape editor draws it, in outline order (point i starts edge
+// i), curves included: a point takes its incoming tangent when the edge before it is a curve
+// and its outgoing one when its own is.
 void drawOutline(const CBoard& board, render::OuterContour& outline)
 {
     outline.clean();
-    for (const CControlPoint& point : board.getContourPoints()) {
+    for (int i = 0; i < board.edgeOrderCount(); ++i) {
+        const CControlPoint* start = board.getContourPointByIndex(i);
+        if (!start)
+            continue;
+        const CControlPoint& point = *start;
         const Ogre::Vector2 location(static_cast<float>(point.getLocationX()), static_cast<float>(point.getLocationY()));
         const Ogre::Vector2 incoming(static_cast<float>(point.getTangent1X()), static_cast<float>(point.getTangent1Y()));
         const Ogre::Vector2 outgoing(static_cast<float>(point.getTangent2X()), static_cast<float>(point.getTangent2Y()));

@@ -1,16 +1,9 @@
 #include "CommandFixture.h"
 
-#include "EngineFixtures.h"
+#include "ShownBoardFixture.h"
 
+#include "commands/CChangeShapeCommand.h"
 #include "commands/CSwitchOnOffEditSurfaceCommand.h"
-
-#include "Model/IBoardRenderSide.h"
-
-#include "Assembly.h"
-#include "Board.h"
-#include "Project.h"
-
-#include <memory>
 
 namespace {
 
@@ -77,103 +70,6 @@ TEST_F(ControllerFixture, SurfaceEditLeavesAFittingBoardAndEnteringItAlone)
     }
 }
 
-namespace {
-
-// The bottom board shown in the views: a render board in a headless engine, reached through
-// the model's render side.
-class ShownBoardFixture : public ControllerFixture
-{
-protected:
-    // A render board that shows which updates it has pending.
-    class ViewBoard : public render::Board
-    {
-    public:
-        using Board::Board;
-        using Board::pendingUpdates;
-    };
-
-    struct RenderSide : IBoardRenderSide
-    {
-        bool isShown(const CBoard& board) const override { return &board == shown; }
-        render::Board* viewBoard(const CBoard& board) const override { return &board == shown ? view : nullptr; }
-        bool isHidden(const CBoard&) const override { return false; }
-        void setHidden(const CBoard&, bool) override {}
-        void setTemporaryColorMaterial(const CBoard&, const QColor&) override {}
-        void resetTemporaryColorMaterial(const CBoard&) override {}
-        bool hasColorMaterial(const CBoard&) const override { return false; }
-        bool boardSpaceSlantedCorners(const CBoard&, FaceCorners&) const override { return false; }
-        void recalculateSlantingData(CBoard&) override {}
-        void updateViewBoard(const CBoard&, QStringList&) override {}
-        bool verifyOutline(CBoard&, std::list<std::string>&) override { return true; }
-
-        const CBoard* shown = nullptr;
-        render::Board* view = nullptr;
-    };
-
-    void SetUp() override
-    {
-        ControllerFixture::SetUp();
-        render::EngineSetup setup;
-        setup.rendering = render::EngineSetup::Rendering::None;
-        setup.sink = std::make_unique<RecordingLogManager>(messages);
-        ASSERT_TRUE(session.start(store.path() + "/ogre.log", std::move(setup)));
-        renderProject = std::make_unique<render::Project>();
-        renderAssembly = std::make_unique<render::Assembly>(renderProject.get());
-        view = std::make_unique<ViewBoard>(renderAssembly.get());
-        bottom = assembly->getBoardByID(1);
-        assembly->boards().setCurrentId(1);
-        // As the scene routines place it: the model's (18, 564, 560) at (0, 18, 0).
-        view->set(Ogre::Vector3(564, 560, 18), render::Board::ThicknessAlongZ, true);
-        view->setPosition(18, 0, 0);
-        view->update(render::Object::AllPending);
-        renderSide.shown = bottom;
-        renderSide.view = view.get();
-        CBoard::setRenderSide(&renderSide);
-        ProjectEditModes::of(*project).surfaceEditMode = true;
-    }
-
-    void TearDown() override
-    {
-        CBoard::setRenderSide(nullptr);
-        view.reset();
-        renderAssembly.reset();
-        renderProject.reset();
-        session.stop();
-        ControllerFixture::TearDown();
-    }
-
-    void drawViewOutline(const std::vector<std::pair<float, float>>& corners)
-    {
-        view->outline().clean();
-        for (const auto& [x, y] : corners)
-            view->outline().addPoint({x, y});
-    }
-
-    std::string viewOutline() const
-    {
-        std::string text;
-        for (const auto& point : view->outline().controlPoints)
-            text += "(" + ModelDump::num(point->location.x) + "," + ModelDump::num(point->location.y) + ")";
-        return text;
-    }
-
-    static std::string vec(const Ogre::Vector3& v)
-    {
-        return ModelDump::vec(geometry::Vec3{v.x, v.y, v.z});
-    }
-
-    TemporarySettingsStore store;
-    MessageRecord messages;
-    render::EngineSession session;
-    std::unique_ptr<render::Project> renderProject;
-    std::unique_ptr<render::Assembly> renderAssembly;
-    std::unique_ptr<ViewBoard> view;
-    RenderSide renderSide;
-    CBoard* bottom = nullptr;
-};
-
-} // namespace
-
 TEST_F(ShownBoardFixture, LeavingSurfaceEditFitsToTheRenderOutlineAndUndoRestoresTheRenderBoardInFull)
 {
     const std::vector<std::pair<double, double>> drawn{{10, 5}, {310, 5}, {310, 205}, {10, 205}};
@@ -210,4 +106,20 @@ TEST_F(ShownBoardFixture, TheRenderBoardsOutlineIsTheOneThatIsFitted)
 
     EXPECT_EQ(ModelDump::vec(bottom->getCoordinates()), "(0,18,0)");
     EXPECT_EQ(ModelDump::vec(bottom->getDimensions()), "(18,300,200)");
+}
+
+TEST_F(ShownBoardFixture, UndoRedrawsTheRenderOutlineInOutlineOrderAfterAPointWasInserted)
+{
+    // The inserted point is the model's newest, but the second of the outline.
+    const BoardActionData inserted = view->insertPoint(1, {282, -10});
+    ASSERT_TRUE(controller->executeCommand(CChangeShapeCommand::create(model(), {inserted}, nullptr), nullptr));
+    const std::string drawn = viewOutline();
+    ASSERT_EQ(drawn, "(0,0)(282,-10)(564,0)(564,560)(0,560)");
+
+    ASSERT_TRUE(controller->executeCommand(CSwitchOnOffEditSurfaceCommand::create(false), nullptr));
+    EXPECT_EQ(ModelDump::vec(bottom->getDimensions()), "(18,564,570)");
+    view->set(Ogre::Vector3(564, 570, 18));
+    controller->Undo(false);
+
+    EXPECT_EQ(viewOutline(), drawn);
 }
