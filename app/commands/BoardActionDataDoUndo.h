@@ -2,9 +2,12 @@
 
 #include "commands/ActionDetails.h"
 
-#include "Tools/BoardActionData.h"
+#include "BoardActionData.h"
 
 #include <vector>
+
+// The commands carry the render board's record as it is.
+using render::BoardActionData;
 
 // The details of every record of one change-shape command: the edits of the gesture, for
 // the main view form to replay on the render outline after an undo or a redo.
