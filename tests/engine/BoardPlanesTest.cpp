@@ -46,8 +46,17 @@ protected:
         return points;
     }
 
+    // The plane normal . p + d = 0 (the engine's constructor negates its distance).
+    static Ogre::Plane plane(const Ogre::Vector3& normal, float d)
+    {
+        Ogre::Plane made;
+        made.normal = normal;
+        made.d = d;
+        return made;
+    }
+
     // The plane x = at of the board's frame (outline x).
-    static Ogre::Plane across(float at) { return Ogre::Plane(Ogre::Vector3::UNIT_X, -at); }
+    static Ogre::Plane across(float at) { return plane(Ogre::Vector3::UNIT_X, -at); }
 
     std::unique_ptr<render::Project> project;
     std::unique_ptr<render::Assembly> assembly;
@@ -75,7 +84,7 @@ TEST_F(BoardPlanes, EdgeFitRefusesAPlaneTheNeighboursNeverMeet)
 {
     const std::vector<Ogre::Vector2> before = outline();
     // Parallel to edge 0, the neighbours of edge 1 run along it.
-    EXPECT_FALSE(board->edgeFitTo(1, {Ogre::Plane(Ogre::Vector3::UNIT_Z, -80)}));
+    EXPECT_FALSE(board->edgeFitTo(1, {plane(Ogre::Vector3::UNIT_Z, -80)}));
     EXPECT_EQ(outline(), before);
     EXPECT_FALSE(board->edgeFitTo(1, {}));
 }
@@ -93,7 +102,7 @@ TEST_F(BoardPlanes, EdgeFitThatCrossesTheOutlineFailsWithThePointsMoved)
     const Ogre::Vector2 corners[] = {{0, 0}, {100, 0}, {80, 60}, {20, 60}};
     for (std::size_t i = 0; i < 4; ++i)
         board->outline().controlPoints[i]->location = corners[i];
-    EXPECT_FALSE(board->edgeFitTo(0, {Ogre::Plane(Ogre::Vector3::UNIT_Z, -200)}));
+    EXPECT_FALSE(board->edgeFitTo(0, {plane(Ogre::Vector3::UNIT_Z, -200)}));
     expectNear(point(0), {200.0f / 3.0f, 200});
     expectNear(point(1), {100.0f / 3.0f, 200});
 }

@@ -90,12 +90,14 @@ TEST_P(SlantRecalculation, PutsTheSlantedBoxOnATenThousandthGrid)
         for (double t : {corner.x, corner.y, corner.z}) {
             SCOPED_TRACE(t);
             EXPECT_TRUE(onGrid(t));
-            if (std::fabs(t) < 0.0001)
+            if (std::fabs(t) < 0.0001) {
                 EXPECT_EQ(t, 0.0);
+            }
         }
     }
-    if (!(GetParam().packedSide & kArc))
+    if (!(GetParam().packedSide & kArc)) {
         EXPECT_NE(shelf.outline(), plain);
+    }
     // The box holds the board's own corner at its container's place, thickness axis 0 first.
     EXPECT_LE(s.getBBoxMin().y, 50.0 + 1e-3);
     EXPECT_GE(s.getBBoxMax().x - s.getBBoxMin().x, 18.0 - 1e-3);

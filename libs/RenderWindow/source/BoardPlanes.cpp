@@ -118,7 +118,9 @@ Ogre::Plane Board::getSurfacePlane(int face, bool world) const
         point = Ogre::Vector3(p0.x, first ? T : 0.0f, p0.y);
         break;
     }
-    const Ogre::Plane plane(normal, -normal.dotProduct(point));
+    Ogre::Plane plane;
+    plane.normal = normal;
+    plane.d = -normal.dotProduct(point);
     return world ? toWorld(plane) : plane;
 }
 
