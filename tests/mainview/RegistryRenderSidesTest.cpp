@@ -131,3 +131,12 @@ TEST_F(RegistryRenderSidesTest, SlantedCornersComeFromTheShownBoard)
     CBoard* other = assembly->getBoardByNumber(1, id);
     EXPECT_FALSE(CBoard::renderSide()->boardSpaceSlantedCorners(*other, corners));
 }
+
+TEST_F(RegistryRenderSidesTest, APlainOutlinePassesTheOutlineCheck)
+{
+    int id = -1;
+    CBoard* bottom = assembly->getBoardByNumber(1, id);
+    std::list<std::string> messages;
+    EXPECT_TRUE(CBoard::renderSide()->verifyOutline(*bottom, messages));
+    EXPECT_TRUE(messages.empty());
+}
