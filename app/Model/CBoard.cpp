@@ -1,4 +1,5 @@
 #include "Model/CBoard.h"
+
 #include "Model/TransferTraversal.h"
 
 #include "Model/BoardPlaneAxes.h"
@@ -11,7 +12,8 @@
 #include "Model/ModelEnvironment.h"
 #include "Model/EdgeChainFilter.h"
 #include "Model/SetParentDelegate.h"
-#include "Model/SlantedCorners.h"
+
+#include "Board.h"
 
 #include <QDebug>
 
@@ -624,18 +626,16 @@ double CBoard::getBoardSize(eDimensionNames axis) const
         const double byAxis[3][3] = {{0.0, W, D}, {H, 0.0, D}, {W, H, 0.0}};
         return byAxis[t][axis];
     }
-    SlantedCorners::Slant values;
-    values.side = slant.sideIndex();
-    values.arc = slant.arc();
-    values.trimEdges = !slant.edgesNotTrimmed();
-    values.trimOpposite = slant.oppositeTrim();
-    values.horizontal = static_cast<float>(slant.getHorizontalOffset());
-    values.vertical = static_cast<float>(slant.getVerticalOffset());
     const geometry::Vec3& c = getCoordinates();
-    const int orientation = t == eHeight ? 0 : (t == eWidth ? 1 : 2);
-    const auto corners = SlantedCorners::generate(values, p, q, thickness, orientation, {c.y, c.z, c.x});
-    const geometry::Vec3 d = corners[0].front() - corners[1].front();
-    return Ogre::Vector3(static_cast<float>(d.x), static_cast<float>(d.y), static_cast<float>(d.z)).length();
+    const auto orientation = static_cast<render::Board::BoardOrientation>(t == eHeight ? 0 : (t == eWidth ? 1 : 2));
+    render::Board::FacePoints corners;
+    render::Board::generateSlantedCorners(corners, slant.sideIndex(), slant.arc(), !slant.edgesNotTrimmed(),
+                                          slant.oppositeTrim(), static_cast<float>(slant.getHorizontalOffset()),
+                                          static_cast<float>(slant.getVerticalOffset()), p, q, thickness,
+                                          orientation, Ogre::Vector3(static_cast<float>(c.y),
+                                                                     static_cast<float>(c.z),
+                                                                     static_cast<float>(c.x)));
+    return (corners[0].front() - corners[1].front()).length();
 }
 
 const geometry::Vec3& CBoard::getDimensionsIncludingTrimmedEdges()
@@ -868,15 +868,14 @@ void CBoard::setAABB(const geometry::Vec3& origin, const geometry::Vec3& size, i
     setDimensions(V);
     if (axis == oldAxis && near(D0.x, V.x) && near(D0.y, V.y) && near(D0.z, V.z)) {
         setBoardThicknessDirection(static_cast<eDimensionNames>(axis));
-        if (isSlanted() && !nearAll(C0, U) && s_renderSide)
-            s_renderSide->recalculateSlantingData(*this);
+        if (isSlanted() && !nearAll(C0, U))
+            recalculateSlantingData();
         return;
     }
     if (isSlanted()) {
         CResizeSlantedBoardHelper::updateSlantingData(this, V, static_cast<eDimensionNames>(axis), slantThickness);
         setBoardThicknessDirection(static_cast<eDimensionNames>(axis));
-        if (s_renderSide)
-            s_renderSide->recalculateSlantingData(*this);
+        recalculateSlantingData();
         return;
     }
     std::vector<CControlPoint> points = getContourPoints();

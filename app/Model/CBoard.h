@@ -102,6 +102,12 @@ public:
     void setSlantingData(CSlantingData* slantingData);
     CSlantingData* getSlantingData() const;
     bool isSlanted() const;
+    // The slanted outline and the slanting data's box from the pre-slant outline, computed on
+    // a render board of its own. False, logged and nothing changed when the slanted outline
+    // has another number of points than the board.
+    bool recalculateSlantingData();
+    // A loaded slanted board takes its own box from its pre-slant outline.
+    void restoreSlantAfterLoad();
     // Turns the box shown for a slanted board (as its panel edits it) into the board's own
     // coordinates and dimensions. The output may be the input. For a vertical slant with
     // untrimmed edges the slanting data's vertical offset is rescaled to keep the angle.

@@ -151,8 +151,7 @@ void CBoard::Mirror(eDimensionNames axis)
         slant->getAABB(slantOrigin, slantSize);
     if (slant) {
         mirrorSlant(*slant, acrossThickness);
-        if (renderSide())
-            renderSide()->recalculateSlantingData(*this);
+        recalculateSlantingData();
     }
 
     mirrorFaces(*this, axis);

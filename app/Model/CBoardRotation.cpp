@@ -104,8 +104,7 @@ void turnSlant(CBoard& board, int turn)
     slant.setIndexSide((slant.getIndexSide() & ~0xff) | ((s % 4 + 4) % 4));
     slant.setHorizontalOffset(h);
     slant.setVerticalOffset(v);
-    if (CBoard::renderSide())
-        CBoard::renderSide()->recalculateSlantingData(board);
+    board.recalculateSlantingData();
     if (turn == eHalf)
         return;
     const geometry::Vec3 d = board.getDimensions();

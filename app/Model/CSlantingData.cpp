@@ -1,8 +1,11 @@
 #include "Model/CSlantingData.h"
+
 #include "Model/TransferTraversal.h"
 
 #include "Model/EntityTreeVisitor.h"
 #include "Model/SetParentDelegate.h"
+
+#include <cmath>
 
 CSlantingData::CSlantingData() : CNonslantedControlPointMixinCollection(this) {}
 
@@ -85,6 +88,31 @@ void CSlantingData::setAABB(const geometry::Vec3& origin, const geometry::Vec3& 
 {
     m_bboxMin = origin;
     m_bboxMax = origin + size;
+}
+
+namespace {
+
+constexpr double kBoxGrid = 10000.0;
+
+// The product is taken in single precision, as the render box is.
+double onBoxGrid(float t)
+{
+    if (std::fabs(t) < 1.0f / static_cast<float>(kBoxGrid))
+        return 0.0;
+    return std::floor(static_cast<double>(t * static_cast<float>(kBoxGrid)) + 0.5) / kBoxGrid;
+}
+
+geometry::Vec3 modelCorner(const Ogre::Vector3& p)
+{
+    return {onBoxGrid(p.y), onBoxGrid(p.x), onBoxGrid(p.z)};
+}
+
+} // namespace
+
+void CSlantingData::setSlantedBox(const Ogre::AxisAlignedBox& box)
+{
+    m_bboxMin = modelCorner(box.getMinimum());
+    m_bboxMax = modelCorner(box.getMaximum());
 }
 
 ISlantingData* CSlantingData::clone(bool deep, bool keepIds) const

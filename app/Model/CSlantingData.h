@@ -5,6 +5,8 @@
 #include "Model/IEntityCloner.h"
 #include "Model/ISlantingData.h"
 
+#include <OgreAxisAlignedBox.h>
+
 // The slant of a board: side and flags packed in one integer, the two offsets, the sizes
 // recorded when the slant was made, the slanted box and the pre-slant outline points.
 class CSlantingData : public ISlantingData,
@@ -52,6 +54,9 @@ public:
     // The box as (origin, size).
     void getAABB(geometry::Vec3& origin, geometry::Vec3& size) const;
     void setAABB(const geometry::Vec3& origin, const geometry::Vec3& size);
+    // The box of a slanted render board (its getBoundingBox(true)), whose x, y and z run along
+    // model axes 1, 0 and 2, kept on the 1/10000 grid (within 1/10000 of 0 is 0).
+    void setSlantedBox(const Ogre::AxisAlignedBox& box);
 
     ISlantingData* clone(bool deep, bool keepIds) const override;
     IEntity* cloneEntity(bool deep, bool keepIds) const override;

@@ -38,8 +38,6 @@ public:
     // The slanted corners of the shown board's two faces in board space; false when the
     // board is not shown.
     virtual bool boardSpaceSlantedCorners(const CBoard& board, FaceCorners& corners) const = 0;
-    // Recomputes the slanted outline and the slanting data's box from the pre-slant points.
-    virtual void recalculateSlantingData(CBoard& board) = 0;
     // Copies the model board into its render board and repaints the views; texture problems
     // are appended to problems.
     virtual void updateViewBoard(const CBoard& board, QStringList& problems) = 0;

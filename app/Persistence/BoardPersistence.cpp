@@ -162,6 +162,7 @@ bool load(CBoard& board, TreeSession& session, bool announce)
     tree::loadEach(board.controlPoints(), session, announce);
     tree::loadEach(board.dimensionDrawings(), session, announce);
     normaliseJoineryTypes(board);
+    board.restoreSlantAfterLoad();
     return outlineCloses;
 }
 

@@ -21,22 +21,23 @@ CBoard* slantedBoard(IModel* model)
     return dynamic_cast<CBoard*>(model->getCurrentItem());
 }
 
-void writeSettings(CSlantingData& slanting, const SlantingActionData::Settings& settings)
+void writeSettings(CSlantingData& slanting, const render::SlantParameters& settings)
 {
     int packed = settings.side & 0xff;
     if (!settings.trimEdges)
         packed |= kEdgesNotTrimmed;
-    if (settings.trimOppositeDirection)
+    if (settings.trimOpposite)
         packed |= kOppositeTrim;
-    if (settings.arcSlanting)
+    if (settings.arc)
         packed |= kArc;
     slanting.setIndexSide(packed);
-    slanting.setVerticalOffset(settings.verticalOffset);
-    slanting.setHorizontalOffset(settings.horizontalOffset);
+    slanting.setVerticalOffset(settings.vertical);
+    slanting.setHorizontalOffset(settings.horizontal);
 }
 
-// The step's sizes are render sizes; which model size each is depends on the thickness axis.
-void writeSizes(CSlantingData& slanting, const std::array<float, 3>& size, eDimensionNames thickness)
+// The step's sizes are the render board's (width, thickness, length); which model size each is
+// depends on the thickness axis.
+void writeSizes(CSlantingData& slanting, const Ogre::Vector3& size, eDimensionNames thickness)
 {
     const double first = size[0];
     const double second = size[1];
@@ -59,14 +60,6 @@ void writeSizes(CSlantingData& slanting, const std::array<float, 3>& size, eDime
         break;
     default: break;
     }
-}
-
-// A render box in model axes, as the board maps them (model 0, 1, 2 = render z, x, y).
-void writeBox(CSlantingData& slanting, const Ogre::AxisAlignedBox& box)
-{
-    const Ogre::Vector3& low = box.getMinimum();
-    const Ogre::Vector3 extent = box.getMaximum() - low;
-    slanting.setAABB({low.z, low.x, low.y}, {extent.z, extent.x, extent.y});
 }
 
 void setLocation(CControlPoint& point, const render::ContourPoint& from)
@@ -167,8 +160,8 @@ void CSlantCommand::apply(CBoard& board)
         made = std::make_unique<CSlantingData>();
     CSlantingData& target = existing ? *existing : *made;
 
-    writeSizes(target, step.sizeAfter, board.getBoardThicknessDirection());
-    writeSettings(target, step.newSettings);
+    writeSizes(target, step.dimensionsAfter, board.getBoardThicknessDirection());
+    writeSettings(target, step.parametersAfter);
     if (m_madePoints.empty())
         makePreSlantPoints(target);
     else
@@ -176,12 +169,12 @@ void CSlantCommand::apply(CBoard& board)
     if (made)
         board.setSlantingData(made.release());
 
-    const int count = static_cast<int>(step.slantedContour.size());
+    const int count = static_cast<int>(step.pointsAfter.size());
     for (int j = 0; j < count; ++j) {
         if (CControlPoint* point = board.getContourPointByIndex(j))
-            setLocation(*point, step.slantedContour[static_cast<std::size_t>(j)]);
+            setLocation(*point, step.pointsAfter[static_cast<std::size_t>(j)]);
     }
-    writeBox(*board.getSlantingData(), step.boxAfter);
+    board.getSlantingData()->setSlantedBox(step.boxAfter);
 }
 
 void CSlantCommand::revert(CBoard& board)
@@ -206,8 +199,9 @@ void CSlantCommand::revert(CBoard& board)
         slanting->setIndexSide(kEdgesNotTrimmed);
         slanting->setVerticalOffset(0.0);
         slanting->setHorizontalOffset(0.0);
-        const auto& at = step.positionBefore;
-        slanting->setAABB({at[1], at[0], at[2]},
+        // The render position is (model axis 1, axis 2, axis 0).
+        const Ogre::Vector3& at = step.positionBefore;
+        slanting->setAABB({at.z, at.x, at.y},
                           {slanting->getHeight(), slanting->getWidth(), slanting->getDepth()});
     }
 
@@ -238,8 +232,8 @@ void CSlantCommand::makePreSlantPoints(CSlantingData& slanting)
 {
     const SlantingActionData& step = m_details->step;
     removePreSlantPoints(slanting);
-    for (std::size_t j = 0; j < step.contourBefore.size() && j < step.unslantedContour.size(); ++j)
-        slanting.insertNonslantedControlPoint(preSlantPoint(static_cast<int>(j), step.unslantedContour[j]));
+    for (std::size_t j = 0; j < step.pointsBefore.size() && j < step.unslantedPoints.size(); ++j)
+        slanting.insertNonslantedControlPoint(preSlantPoint(static_cast<int>(j), step.unslantedPoints[j]));
 }
 
 CSlantCommand::PointCopies CSlantCommand::copiesOf(const CSlantingData& slanting)

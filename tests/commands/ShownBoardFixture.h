@@ -42,7 +42,6 @@ protected:
         void resetTemporaryColorMaterial(const CBoard&) override {}
         bool hasColorMaterial(const CBoard&) const override { return false; }
         bool boardSpaceSlantedCorners(const CBoard&, FaceCorners&) const override { return false; }
-        void recalculateSlantingData(CBoard&) override {}
         void updateViewBoard(const CBoard&, QStringList&) override {}
         bool verifyOutline(CBoard&, std::list<std::string>&) override { return true; }
 

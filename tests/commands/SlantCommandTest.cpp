@@ -32,23 +32,24 @@ std::vector<render::ContourPoint> outlineOf(const CBoard& board)
 SlantingActionData stepFor(const CBoard& board)
 {
     SlantingActionData step;
-    step.contourBefore = outlineOf(board);
-    step.unslantedContour = step.contourBefore;
-    step.slantedContour = step.contourBefore;
-    for (std::size_t i = 2; i < step.slantedContour.size(); ++i) {
-        step.slantedContour[i].location += Ogre::Vector2(-12.5f, 4.0f);
-        step.slantedContour[i].tangent1 += Ogre::Vector2(1.5f, 0.0f);
-        step.slantedContour[i].tangent2 += Ogre::Vector2(0.0f, 2.5f);
+    step.pointsBefore = outlineOf(board);
+    step.unslantedPoints = step.pointsBefore;
+    step.pointsAfter = step.pointsBefore;
+    for (std::size_t i = 2; i < step.pointsAfter.size(); ++i) {
+        step.pointsAfter[i].location += Ogre::Vector2(-12.5f, 4.0f);
+        step.pointsAfter[i].tangent1 += Ogre::Vector2(1.5f, 0.0f);
+        step.pointsAfter[i].tangent2 += Ogre::Vector2(0.0f, 2.5f);
     }
-    step.positionBefore = {300.0f, 0.0f, 100.0f};
-    step.sizeAfter = {18.0f, 720.0f, 560.0f};
-    step.previousSettings = {1, false, true, false, 0.0f, 0.0f};
-    step.newSettings.side = 2;
-    step.newSettings.arcSlanting = true;
-    step.newSettings.trimEdges = true;
-    step.newSettings.trimOppositeDirection = true;
-    step.newSettings.verticalOffset = 7.5f;
-    step.newSettings.horizontalOffset = -2.25f;
+    // The render position is (model axis 1, axis 2, axis 0); the box runs along model axes 1, 0, 2.
+    step.positionBefore = {300.0f, 100.0f, 0.0f};
+    step.dimensionsAfter = {18.0f, 720.0f, 560.0f};
+    step.parametersBefore = {1, false, true, false, 0.0f, 0.0f, 0.0f};
+    step.parametersAfter.side = 2;
+    step.parametersAfter.arc = true;
+    step.parametersAfter.trimEdges = true;
+    step.parametersAfter.trimOpposite = true;
+    step.parametersAfter.vertical = 7.5f;
+    step.parametersAfter.horizontal = -2.25f;
     step.boxAfter = Ogre::AxisAlignedBox(Ogre::Vector3(300.0f, 0.0f, 100.0f), Ogre::Vector3(318.0f, 728.0f, 660.0f));
     return step;
 }
@@ -156,8 +157,8 @@ TEST_F(SlantCommandTest, FirstSlantGivesTheBoardSlantingDataAndTheSlantedOutline
     geometry::Vec3 origin;
     geometry::Vec3 size;
     slanting->getAABB(origin, size);
-    EXPECT_EQ(origin, vec(100, 300, 0));
-    EXPECT_EQ(size, vec(560, 18, 728));
+    EXPECT_EQ(origin, vec(0, 300, 100));
+    EXPECT_EQ(size, vec(728, 18, 560));
 
     ASSERT_EQ(slanting->collection().size(), 4);
     int id = -1;
@@ -166,7 +167,7 @@ TEST_F(SlantCommandTest, FirstSlantGivesTheBoardSlantingDataAndTheSlantedOutline
         const CNonslantedControlPoint* preSlant = slanting->getNonslantedControlPointByNumber(j, id);
         EXPECT_EQ(preSlant->getIndex(), j);
         EXPECT_EQ(preSlant->getControlPointId(), 0);
-        const render::ContourPoint& from = step.unslantedContour[std::size_t(j)];
+        const render::ContourPoint& from = step.unslantedPoints[std::size_t(j)];
         const CControlPoint& p = *preSlant->controlPoint();
         EXPECT_EQ(p.getLocationX(), from.location.x);
         EXPECT_EQ(p.getLocationY(), from.location.y);
@@ -181,7 +182,7 @@ TEST_F(SlantCommandTest, FirstSlantGivesTheBoardSlantingDataAndTheSlantedOutline
     }
     for (int j = 0; j < 4; ++j) {
         SCOPED_TRACE(j);
-        const render::ContourPoint& to = step.slantedContour[std::size_t(j)];
+        const render::ContourPoint& to = step.pointsAfter[std::size_t(j)];
         const CControlPoint& p = *side->getContourPointByIndex(j);
         EXPECT_EQ(p.getLocationX(), to.location.x);
         EXPECT_EQ(p.getLocationY(), to.location.y);
@@ -252,7 +253,7 @@ TEST_F(SlantCommandTest, UndoOfAReslantRestoresTheWholeEarlierSlantingData)
 struct SettingsCase
 {
     const char* name;
-    SlantingActionData::Settings settings;
+    render::SlantParameters settings;
     int packed;
 };
 
@@ -269,7 +270,7 @@ TEST_F(SlantCommandTest, SettingsArePackedIntoTheIndexSide)
         SCOPED_TRACE(c.name);
         side->setSlantingData(earlierSlant(*side));
         SlantingActionData step = stepFor(*side);
-        static_cast<SlantingActionData::Settings&>(step.newSettings) = c.settings;
+        step.parametersAfter = c.settings;
         std::unique_ptr<CSlantCommand> command(CSlantCommand::create(step));
         command->Do(model());
         EXPECT_EQ(side->getSlantingData()->getIndexSide(), c.packed);

@@ -11,6 +11,7 @@
 
 namespace {
 
+using render::BoardActionData;
 using render::Board;
 using render::ContourPoint;
 

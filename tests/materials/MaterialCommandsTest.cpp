@@ -36,7 +36,6 @@ struct RecordingRenderSide : IBoardRenderSide
     void resetTemporaryColorMaterial(const CBoard&) override {}
     bool hasColorMaterial(const CBoard&) const override { return false; }
     bool boardSpaceSlantedCorners(const CBoard&, FaceCorners&) const override { return false; }
-    void recalculateSlantingData(CBoard&) override {}
     void updateViewBoard(const CBoard& board, QStringList&) override { redrawn.push_back(board.getName()); }
     bool verifyOutline(CBoard&, std::list<std::string>&) override { return true; }
 

@@ -7,7 +7,8 @@
 #include "Model/IBoardRenderSide.h"
 #include "Model/IModelEnvironment.h"
 #include "Model/ModelEnvironment.h"
-#include "Model/SlantedCorners.h"
+
+#include "Board.h"
 
 #include <gtest/gtest.h>
 
@@ -77,23 +78,25 @@ struct FakeRenderSide : IBoardRenderSide
     bool boardSpaceSlantedCorners(const CBoard& board, FaceCorners& corners) const override
     {
         const CSlantingData& s = *board.getSlantingData();
-        SlantedCorners::Slant slant;
-        slant.side = s.sideIndex();
-        slant.horizontal = static_cast<float>(s.getHorizontalOffset());
-        slant.vertical = static_cast<float>(s.getVerticalOffset());
-        slant.trimEdges = !s.edgesNotTrimmed();
-        corners = SlantedCorners::generate(slant, static_cast<float>(s.getDepth()),
-                                           static_cast<float>(s.getWidth()),
-                                           static_cast<float>(s.getHeight()), 0, {});
+        render::Board::FacePoints faces;
+        render::Board::generateSlantedCorners(faces, s.sideIndex(), false, !s.edgesNotTrimmed(), false,
+                                              static_cast<float>(s.getHorizontalOffset()),
+                                              static_cast<float>(s.getVerticalOffset()),
+                                              static_cast<float>(s.getDepth()), static_cast<float>(s.getWidth()),
+                                              static_cast<float>(s.getHeight()), render::Board::ThicknessAlongZ,
+                                              Ogre::Vector3::ZERO);
+        for (std::size_t f = 0; f < 2; ++f) {
+            corners[f].clear();
+            for (const Ogre::Vector3& p : faces[f])
+                corners[f].push_back({p.x, p.y, p.z});
+        }
         return true;
     }
-    void recalculateSlantingData(CBoard&) override { ++recalculations; }
     void updateViewBoard(const CBoard&, QStringList&) override {}
     bool verifyOutline(CBoard&, std::list<std::string>&) override { return true; }
 
     bool hidden = false;
     QColor colour;
-    int recalculations = 0;
 };
 
 } // namespace
@@ -327,20 +330,27 @@ TEST(BoardBoxes, SetBoxRebuildsThePreSlantPointsOfAnUnslantedBoard)
 
 TEST(BoardBoxes, SlantedBoardResizesThroughItsSlantingData)
 {
-    FakeRenderSide render;
     std::unique_ptr<CBoard> board = plainBoard();
     auto* slant = new CSlantingData;
     slant->setVerticalOffset(1);
+    slant->setHeight(2);
+    slant->setWidth(0.75);
+    slant->setDepth(30);
+    for (int i = 0; i < 4; ++i) {
+        const CControlPoint* at = board->getContourPointByIndex(i);
+        slant->insertNonslantedControlPoint(
+            new CNonslantedControlPoint(i, new CControlPoint(at->getLocationX(), at->getLocationY())));
+    }
     board->setSlantingData(slant);
     board->setAABB({10, 20, 30}, {2, 0.75, 40}, 3, 0, nullptr, nullptr);
     EXPECT_EQ((geometry::Vec3{slant->getHeight(), slant->getWidth(), slant->getDepth()}),
               (geometry::Vec3{2, 0.75, 40}));
-    EXPECT_EQ(render.recalculations, 1);
-    EXPECT_EQ(board->getContourPointByIndex(2)->getLocationY(), 30);
-    board->setAABB({10, 20, 30}, {2, 0.75, 40}, 3, 0, nullptr, nullptr);
-    EXPECT_EQ(render.recalculations, 1);
+    // The stretched pre-slant outline, slanted again: the tilt lengthens it.
+    EXPECT_NEAR(board->getContourPointByIndex(2)->getLocationY(), std::sqrt(40.0 * 40.0 + 1.0), 1e-4);
+    const geometry::Vec3 low = slant->getBBoxMin();
     board->setAABB({11, 20, 30}, {2, 0.75, 40}, 3, 0, nullptr, nullptr);
-    EXPECT_EQ(render.recalculations, 2);
+    EXPECT_NEAR(slant->getBBoxMin().x, low.x + 1, 1e-9);
+    EXPECT_NEAR(board->getContourPointByIndex(2)->getLocationY(), std::sqrt(40.0 * 40.0 + 1.0), 1e-4);
 }
 
 struct TrimmedCase

@@ -5,6 +5,8 @@
 #include "Model/CDimensionDrawing.h"
 #include "Model/CDimensionLine.h"
 #include "Model/CModel.h"
+#include "Model/CSlantingData.h"
+#include "Model/CNonslantedControlPoint.h"
 #include "Persistence/ModelPersistence.h"
 
 #include <gtest/gtest.h>
@@ -90,6 +92,41 @@ TEST_F(RoundTripTest, LoadedPreSlantPointsHangBelowTheirSlantingData)
         return true;
     });
     EXPECT_GT(points, 0);
+}
+
+TEST_F(RoundTripTest, ASlantedBoardLoadsWithItsPlaceOutlineAndSlantedBox)
+{
+    ProjectFixture fixture;
+    CBoard* shelf = addBoard(*fixture.assembly, "Shelf");
+    shelf->setBoardThicknessDirection(eHeight);
+    shelf->setDimensions({18.0, 400.0, 300.0});
+    shelf->setCoordinates({0.0, 50.0, 10.0});
+    const double corners[4][2] = {{0, 0}, {400, 0}, {400, 300}, {0, 300}};
+    auto* slanting = new CSlantingData();
+    slanting->setHeight(18.0);
+    slanting->setWidth(400.0);
+    slanting->setDepth(300.0);
+    slanting->setIndexSide(1);
+    // Offsets a float holds exactly: loading passes them through single precision.
+    slanting->setVerticalOffset(3.25);
+    slanting->setHorizontalOffset(1.75);
+    for (int i = 0; i < 4; ++i) {
+        CControlPoint* point = shelf->getContourPointByIndex(i);
+        point->setLocationX(corners[i][0]);
+        point->setLocationY(corners[i][1]);
+        slanting->insertNonslantedControlPoint(
+            new CNonslantedControlPoint(i, new CControlPoint(corners[i][0], corners[i][1])));
+    }
+    shelf->setSlantingData(slanting);
+    ASSERT_TRUE(shelf->recalculateSlantingData());
+    ASSERT_TRUE(saveFixture(fixture));
+    const std::string saved = canonicalDump(*fixture.project);
+
+    CModel model;
+    model.load(0, fixture.project->getId());
+
+    ASSERT_NE(model.getCurrentProject(), nullptr);
+    EXPECT_EQ(canonicalDump(*model.getCurrentProject()), saved);
 }
 
 TEST_F(RoundTripTest, NewCustomerIsInsertedFirstAndTheProjectIsLinkedToIt)

@@ -106,6 +106,10 @@ void Board::reset()
     markDirty(Geometry);
     mOriginal = true;
     rebuildOutlineRectangle();
+    mSlant = SlantParameters();
+    mSlantingRecord.pointsBefore.clear();
+    mSlantingRecord.unslantedPoints.clear();
+    mSlantingRecord.pointsAfter.clear();
 }
 
 // ---------------------------------------------------------------- size and orientation
@@ -125,7 +129,11 @@ Ogre::Vector3 Board::boardSpace(const Ogre::Vector3& size, BoardOrientation orie
 
 Ogre::Vector3 Board::getDimensions() const
 {
-    const Ogre::Vector3& d = mDimensions; // width, thickness, length
+    return interfaceSize(mDimensions);
+}
+
+Ogre::Vector3 Board::interfaceSize(const Ogre::Vector3& d) const // width, thickness, length
+{
     switch (mBoardOrientation) {
     case ThicknessAlongX:
         return Ogre::Vector3(d.y, d.z, d.x);
@@ -162,6 +170,9 @@ void Board::set(const Ogre::Vector3& size, bool resetOutline)
 {
     markDirty(Geometry);
     storeSize(size, resetOutline);
+    // A board sized anew is slanted from its new state, without a take-back.
+    mSlantingRecord.pointsBefore.clear();
+    mSlantingRecord.pointsAfter.clear();
 }
 
 void Board::set(const Ogre::Vector3& size, BoardOrientation orientation, bool resetOutline)

@@ -6,8 +6,10 @@
 #include "MaterialEx.h"
 #include "Object.h"
 #include "OuterContour.h"
+#include "SlantingActionData.h"
 
 #include <OgreAxisAlignedBox.h>
+#include <OgrePlane.h>
 
 #include <QColor>
 
@@ -214,6 +216,65 @@ public:
     const Group& faceRange(int slot, int face) const { return mFaceRanges[slot][face]; }
     const std::vector<Group>& edgeRanges(int slot) const { return mEdgeRanges[slot]; }
 
+    // ---------------------------------------------------------------- slanting, planes, fits
+    // The two faces' points: list 0 face 0, list 1 face 1.
+    using FacePoints = std::array<std::vector<Ogre::Vector3>, 2>;
+
+    // Slants the unslanted board (an earlier slant is taken back first) and records the step.
+    // Offsets below 0.0001 in magnitude count as 0; the side is taken modulo 4.
+    void slant(int side, bool arc, bool trimEdges, bool trimOpposite, float vertical, float horizontal,
+               float perpendicular);
+    // Puts back the unslanted outline and size of the record; no slant is in force after.
+    void restoreAfterPerpendicularOffsetBoard(const SlantingActionData& record);
+    // Shears side s along itself in the outline plane; (sine, cosine) of the turn that makes
+    // the slanted side straight again, (0, 1) for no offset.
+    Ogre::Vector2 slantHorizontaly(int side, float offset);
+    bool isSlanted(bool withPerpendicular) const;
+    const SlantParameters& slantParameters() const { return mSlant; }
+    const SlantingActionData& getSlantingActionData() const { return mSlantingRecord; }
+    SlantingActionData& slantingActionData() { return mSlantingRecord; }
+    const Ogre::AxisAlignedBox& slantedBox() const { return mSlantedBox; }
+    const std::array<Ogre::Vector2, 2>& faceOffsets() const { return mFaceOffsets; }
+    const std::pair<int, Ogre::Vector2>& flipRule() const { return mFlipRule; }
+    // The outline rectangle's corners in the outline plane after the horizontal slant.
+    std::vector<Ogre::Vector2> getSlantedCorners() const;
+    // slanted: the box of the eight slanted corners, in (interface x, interface z, interface y);
+    // otherwise from the position to the position plus the interface size.
+    Ogre::AxisAlignedBox getBoundingBox(bool slanted) const;
+    static float updateOffset(float a, float b, float c);
+    static float findOppositeOffset(float a, float b, float c);
+
+    // The eight corners of the slanted board. With the slant in force (from the unslanted size
+    // while any offset is set), or with explicit values; board space leaves the position out.
+    void generateSlantedCorners(FacePoints& corners) const;
+    void generateBoardSpaceSlantedCorners(FacePoints& corners) const;
+    // offsets: x the horizontal, y the vertical offset.
+    void generateSlantedCorners(FacePoints& corners, const Ogre::Vector3& offsets, int side, bool arc,
+                                bool trimEdges, bool trimOpposite) const;
+    static void generateSlantedCorners(FacePoints& corners, int side, bool arc, bool trimEdges, bool trimOpposite,
+                                       float horizontal, float vertical, float length, float width, float thickness,
+                                       BoardOrientation orientation, Ogre::Vector3 position);
+    // One point per outline control point on each face; a side outside 0 to 3 gives nothing.
+    void generateSlantedControlPoints(FacePoints& points) const;
+    void generateBoardSpaceSlantedControlPoints(FacePoints& points) const;
+    static void generateSlantedControlPoints(FacePoints& points, const std::vector<ContourPoint>& source, int side,
+                                             bool arc, bool trimEdges, const std::pair<int, Ogre::Vector2>* flipRule,
+                                             float horizontal, float vertical, float length, float width,
+                                             float thickness, BoardOrientation orientation, Ogre::Vector3 position);
+
+    // Planes of an outline edge and of a face, in the mesh's frame or the world.
+    Ogre::Plane getEdgePlane(int edge, bool world) const;
+    Ogre::Plane getSurfacePlane(int face, bool world) const;
+    // Slides the edge's ends along the neighbouring edges onto the nearest of the world
+    // planes. On false the outline may have changed; the caller restores its saved copy.
+    bool edgeFitTo(int edge, const std::vector<Ogre::Plane>& planes);
+    // Stretches the board away from the straight run of edges until it reaches the world
+    // plane. On false the outline may have changed, as above.
+    bool autoAdjust(std::vector<int> edges, const Ogre::Plane& plane);
+    // The saved outline back; nothing is marked, the caller updates the board.
+    void restoreContour(const OuterContour& saved);
+    // ---------------------------------------------------------------- end of slanting block
+
 private:
     struct Face;
 
@@ -271,6 +332,18 @@ private:
     std::array<MaterialEx, 3> mSavedMaterials;
     bool mAtOrigin = false;
     bool mUnrotated = false;
+    // Slanting, planes and fits.
+    Ogre::Vector3 interfaceSize(const Ogre::Vector3& boardSpace) const;
+    void slantVertically(int side, bool arc, bool trimEdges, bool trimOpposite, float vertical, float horizontal);
+    void dimensionsForSlant(Ogre::Vector3& dimensions) const;
+    void slantedControlPointsAt(FacePoints& points, const Ogre::Vector3& position) const;
+    Ogre::Matrix4 fullTransform() const;
+    Ogre::Plane toLocal(const Ogre::Plane& world) const;
+    Ogre::Plane toWorld(const Ogre::Plane& local) const;
+    bool finishOutlineFit();
+    SlantParameters mSlant;
+    SlantingActionData mSlantingRecord;
+    Ogre::AxisAlignedBox mSlantedBox;
 };
 
 } // namespace render

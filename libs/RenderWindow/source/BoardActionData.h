@@ -5,6 +5,8 @@
 
 #include <map>
 
+namespace render {
+
 // One outline edit of a render board, made by the board's own outline editing or by the shape
 // editor, carried out in the shape command and replayed by the board for undo and redo. The
 // points are render outline points; the edges are for the render side's own undo only.
@@ -31,16 +33,18 @@ struct BoardActionData
     int index = 0;
     // For the point insertions: the new point; for a deletion or a point to curve: the point
     // as it was.
-    render::ContourPoint pointBefore;
-    render::ContourPoint pointAfter;
+    ContourPoint pointBefore;
+    ContourPoint pointAfter;
     int kind = eModifyPoint;
     // The other points the edit touched, keyed by outline index before and after the edit;
     // for whole-outline edits every point.
-    std::map<int, render::ContourPoint> pointsBefore;
-    std::map<int, render::ContourPoint> pointsAfter;
+    std::map<int, ContourPoint> pointsBefore;
+    std::map<int, ContourPoint> pointsAfter;
     // The edge at index: a deleted point's, an inserted point's.
-    render::Edge edge;
+    Edge edge;
     // Whole-outline edits only: every edge before and after.
-    std::map<int, render::Edge> edgesBefore;
-    std::map<int, render::Edge> edgesAfter;
+    std::map<int, Edge> edgesBefore;
+    std::map<int, Edge> edgesAfter;
 };
+
+} // namespace render

@@ -186,6 +186,12 @@ void Object::cleanUpMesh(Ogre::SceneNode*& node, std::vector<Ogre::Entity*>& ent
                          std::vector<Ogre::MeshPtr>& meshes)
 {
     OgreEngine* engine = OgreEngine::instance();
+    // Without an engine nothing was ever placed in a scene: a board the model uses as a
+    // geometry kernel has no node, entity or mesh.
+    if (!engine) {
+        node = nullptr;
+        return;
+    }
     Ogre::SceneManager* main = engine->mSceneManager;
     Ogre::SceneManager* preview = engine->mPreviewSceneManager;
     if (node) {

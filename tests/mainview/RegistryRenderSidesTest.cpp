@@ -1,0 +1,142 @@
+// The model's render-side seams over the main registry: hidden, colour and origin states and
+// the slanted corners live on the registered render objects, and the update commands read them
+// back from there.
+
+#include "EngineFixtures.h"
+#include "../commands/ControllerFixture.h"
+
+#include "MainView/GraphicsHolder.h"
+#include "MainView/RegistryRenderSides.h"
+#include "commands/CUpdateAssemblyCommand.h"
+#include "commands/CUpdateBoardCommand.h"
+
+#include "Model/EntityGraphOperations.h"
+
+#include "Assembly.h"
+#include "Board.h"
+#include "Project.h"
+
+#include <memory>
+
+namespace {
+
+class RegistryRenderSidesTest : public ControllerFixture
+{
+protected:
+    void SetUp() override
+    {
+        ControllerFixture::SetUp();
+        render::EngineSetup setup;
+        setup.rendering = render::EngineSetup::Rendering::None;
+        setup.sink = std::make_unique<RecordingLogManager>(messages);
+        ASSERT_TRUE(session.start(store.path() + "/ogre.log", std::move(setup)));
+        renderProject = std::make_unique<render::Project>();
+        renderAssembly = std::make_unique<render::Assembly>(renderProject.get());
+        renderSide = std::make_unique<render::Board>(renderAssembly.get());
+        renderSide->set(Ogre::Vector3(18, 560, 720), render::Board::ThicknessAlongX, true);
+        GraphicsHolder::m_instance.insertItem(identifierOf(*assembly), renderAssembly.get());
+        GraphicsHolder::m_instance.insertItem(identifierOf(*side), renderSide.get());
+    }
+
+    void TearDown() override
+    {
+        GraphicsHolder::m_instance.deleteItem(identifierOf(*side));
+        GraphicsHolder::m_instance.deleteItem(identifierOf(*assembly));
+        seams.reset();
+        renderSide.reset();
+        renderAssembly.reset();
+        renderProject.reset();
+        ControllerFixture::TearDown();
+    }
+
+    static ItemIdentifier identifierOf(const IEntity& item)
+    {
+        ItemIdentifier identifier;
+        EntityGraphOperations::buildIdentifier(item, identifier);
+        return identifier;
+    }
+
+    TemporarySettingsStore store;
+    MessageRecord messages;
+    render::EngineSession session;
+    std::unique_ptr<render::Project> renderProject;
+    std::unique_ptr<render::Assembly> renderAssembly;
+    std::unique_ptr<render::Board> renderSide;
+    std::unique_ptr<RegistryRenderSides> seams = std::make_unique<RegistryRenderSides>(GraphicsHolder::m_instance);
+};
+
+} // namespace
+
+TEST_F(RegistryRenderSidesTest, BoardStatesLiveOnTheRegisteredRenderBoard)
+{
+    EXPECT_TRUE(side->isShown());
+    side->setHidden(true);
+    EXPECT_TRUE(renderSide->isHidden());
+    EXPECT_TRUE(side->isHidden());
+
+    side->setColor(QColor(200, 20, 20, 255));
+    EXPECT_TRUE(renderSide->temporaryMaterialActive());
+    EXPECT_TRUE(side->hasColorMaterial());
+    side->setColor(QColor::fromRgb(0, 0, 0, 0));
+    EXPECT_FALSE(renderSide->temporaryMaterialActive());
+
+    // A board without a render object is not shown and keeps no state.
+    int id = -1;
+    CBoard* other = assembly->getBoardByNumber(1, id);
+    ASSERT_NE(other, nullptr);
+    ASSERT_NE(other, side);
+    other->setHidden(true);
+    EXPECT_FALSE(other->isShown());
+    EXPECT_FALSE(other->isHidden());
+}
+
+TEST_F(RegistryRenderSidesTest, UpdateCommandsReadHiddenAndOriginFromTheRenderObjects)
+{
+    renderAssembly->setHidden(true);
+    renderAssembly->setOriginPointVisible(true);
+    std::unique_ptr<CUpdateAssemblyCommand> captured(new CUpdateAssemblyCommand(assembly, assembly->modelId()));
+    EXPECT_TRUE(captured->hidden);
+    EXPECT_TRUE(captured->originShown);
+
+    captured->hidden = false;
+    captured->originShown = false;
+    captured->Do(model());
+    EXPECT_FALSE(renderAssembly->isHidden());
+    EXPECT_FALSE(renderAssembly->originPointVisible());
+    captured->Undo(model());
+    EXPECT_TRUE(renderAssembly->isHidden());
+    EXPECT_TRUE(renderAssembly->originPointVisible());
+
+    renderSide->setHidden(true);
+    std::unique_ptr<CUpdateBoardCommand> board(new CUpdateBoardCommand(side));
+    EXPECT_TRUE(board->hidden);
+}
+
+TEST_F(RegistryRenderSidesTest, SlantedCornersComeFromTheShownBoard)
+{
+    renderSide->slant(0, false, false, false, 10.0f, 0.0f, 0.0f);
+    IBoardRenderSide::FaceCorners corners;
+    ASSERT_TRUE(CBoard::renderSide()->boardSpaceSlantedCorners(*side, corners));
+    render::Board::FacePoints expected;
+    renderSide->generateBoardSpaceSlantedCorners(expected);
+    ASSERT_EQ(corners[0].size(), 4u);
+    for (std::size_t f = 0; f < 2; ++f) {
+        for (std::size_t i = 0; i < 4; ++i) {
+            EXPECT_FLOAT_EQ(static_cast<float>(corners[f][i].x), expected[f][i].x);
+            EXPECT_FLOAT_EQ(static_cast<float>(corners[f][i].y), expected[f][i].y);
+            EXPECT_FLOAT_EQ(static_cast<float>(corners[f][i].z), expected[f][i].z);
+        }
+    }
+    int id = -1;
+    CBoard* other = assembly->getBoardByNumber(1, id);
+    EXPECT_FALSE(CBoard::renderSide()->boardSpaceSlantedCorners(*other, corners));
+}
+
+TEST_F(RegistryRenderSidesTest, APlainOutlinePassesTheOutlineCheck)
+{
+    int id = -1;
+    CBoard* bottom = assembly->getBoardByNumber(1, id);
+    std::list<std::string> messages;
+    EXPECT_TRUE(CBoard::renderSide()->verifyOutline(*bottom, messages));
+    EXPECT_TRUE(messages.empty());
+}
