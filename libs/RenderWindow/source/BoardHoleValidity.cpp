@@ -176,7 +176,7 @@ bool Board::isHolePositionValid(Hole* hole, Hole* excluded, int edge, std::strin
             ShapePtr rectangle(buildEdgeShape(place.length, thickness()));
             rectangle->transform(place.position, place.rotation);
             shape->transform(place.position, place.rotation);
-            if (!rectangle->intersects(shape.get(), kShapeTolerance))
+            if (!meetEitherWay(*rectangle, *shape))
                 return fail(message, "Hole is outside edge.");
         }
         for (const auto& entry : mOutline.edges[static_cast<std::size_t>(i)].mHoles) {
