@@ -41,12 +41,10 @@ ScratchBoard::ScratchBoard(const CBoard& board)
 {
     m_board->clean();
     const geometry::Vec3& d = board.getDimensions();
-    m_board->set(Ogre::Vector3(atLeastSmallest(d.y), atLeastSmallest(d.z), atLeastSmallest(d.x)));
+    const auto orientation = static_cast<render::Board::BoardOrientation>(board.getBoardThicknessDirection());
+    m_board->set(Ogre::Vector3(atLeastSmallest(d.y), atLeastSmallest(d.z), atLeastSmallest(d.x)), orientation, true);
     const geometry::Vec3& c = board.getCoordinates();
     m_board->setPosition(static_cast<float>(c.y), static_cast<float>(c.z), static_cast<float>(c.x));
-    const auto orientation = static_cast<render::Board::BoardOrientation>(board.getBoardThicknessDirection());
-    if (orientation != m_board->getBoardOrientation())
-        m_board->setOrientation(orientation, true);
     const float height = m_board->outline().getHeight();
     m_board->outline().clean();
     fillOutline(board, m_board->outline());
