@@ -142,6 +142,8 @@ public:
     // tests; the edge index is -1 for a surface hole.
     bool isHolePositionValid(Hole* hole, Hole* excluded, int edge, std::string* message);
     bool areHolePositionsValid(std::string* message);
+    // The parts of the detailed mesh whose names begin with the prefix; null when none.
+    CombinedShape* buildShape(const std::string& namePrefix) const;
     bool isEdgeContourIntersectsSurfaceHole(int edge, int type, float* a, int na, float* b, int nb, float* c,
                                             int nc, bool flip1, bool flip2, std::string* message);
     bool isEdgeContourIntersectsEdgeHole(int edge, int type, float* a, int na, float* b, int nb, float* c, int nc,

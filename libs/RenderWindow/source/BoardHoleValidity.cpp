@@ -25,6 +25,9 @@ constexpr float kNoTolerance = 0.0f;
 // The box standing in for a non-round hole in the outline test starts this far into the board.
 constexpr float kOutlineTestInset = 0.01f;
 
+// The board mesh's side walls and edge profiles.
+const char* const kEdgePart = "Edge";
+
 using ShapePtr = std::unique_ptr<MeshShape>;
 
 struct TaggedShape
@@ -73,6 +76,22 @@ bool fail(std::string* message, const char* reason)
 bool meetEitherWay(const Shape& a, const Shape& b)
 {
     return a.intersects(&b, kShapeTolerance) || b.intersects(&a, kShapeTolerance);
+}
+
+// Shapes whose boxes lie that far apart across the face cannot meet; building a hole's shape is
+// the dearest part of a check, so holes so far away are left out before it.
+constexpr float kApartMargin = 0.01f;
+
+bool apartInFacePlane(const Ogre::AxisAlignedBox& shape, const Ogre::AxisAlignedBox& hole)
+{
+    if (shape.isNull() || hole.isNull() || shape.isInfinite() || hole.isInfinite())
+        return false;
+    const Ogre::Vector3& a0 = shape.getMinimum();
+    const Ogre::Vector3& a1 = shape.getMaximum();
+    const Ogre::Vector3& b0 = hole.getMinimum();
+    const Ogre::Vector3& b1 = hole.getMaximum();
+    return b0.x > a1.x + kApartMargin || b1.x < a0.x - kApartMargin || b0.z > a1.z + kApartMargin
+           || b1.z < a0.z - kApartMargin;
 }
 
 // Two non-round holes that only touch may stand side by side.
@@ -143,10 +162,16 @@ bool Board::isHolePositionValid(Hole* hole, Hole* excluded, int edge, std::strin
     if (!shape)
         return fail(message, "Internal error: Can't create shape for this hole.");
 
+    if (onEdge && edge < static_cast<int>(mOutline.controlPoints.size()) && isStraight(mOutline, edge)) {
+        const EdgePlacement place = placementOf(mOutline, edge);
+        shape->transform(place.position, place.rotation);
+    }
+
     std::vector<TaggedShape> others;
+    const Ogre::AxisAlignedBox& reach = shape->getBound();
     for (const HoleMap::value_type& entry : mHoles) {
         Hole* other = entry.second.get();
-        if (other == excluded)
+        if (other == excluded || apartInFacePlane(reach, other->getBound()))
             continue;
         other->tesselate();
         if (MeshShape* built = other->buildShape(true))
@@ -154,10 +179,10 @@ bool Board::isHolePositionValid(Hole* hole, Hole* excluded, int edge, std::strin
     }
 
     if (!onEdge) {
-        std::unique_ptr<CombinedShape> boardShape(buildShape());
-        if (boardShape) {
-            for (const auto& part : boardShape->mShapesByName) {
-                if (startsWith(part.first, "Edge") && part.second->intersects(shape.get(), kNoTolerance))
+        std::unique_ptr<CombinedShape> edgeParts(buildShape(kEdgePart));
+        if (edgeParts) {
+            for (const auto& part : edgeParts->mShapesByName) {
+                if (part.second->intersects(shape.get(), kNoTolerance))
                     return fail(message, "Hole intersects an edge or hole on edge.");
             }
         }
@@ -175,7 +200,6 @@ bool Board::isHolePositionValid(Hole* hole, Hole* excluded, int edge, std::strin
         if (i == edge) {
             ShapePtr rectangle(buildEdgeShape(place.length, thickness()));
             rectangle->transform(place.position, place.rotation);
-            shape->transform(place.position, place.rotation);
             if (!meetEitherWay(*rectangle, *shape))
                 return fail(message, "Hole is outside edge.");
         }
@@ -265,7 +289,7 @@ bool Board::isEdgeContourIntersectsSurfaceHole(int edge, int type, float* a, int
             }
         }
         for (auto part = boardShape->mShapesByName.begin(); !found && part != boardShape->mShapesByName.end(); ++part) {
-            if (!startsWith(part->first, "Edge"))
+            if (!startsWith(part->first, kEdgePart))
                 continue;
             for (const ShapePtr& hole : holeShapes) {
                 const Ogre::AxisAlignedBox& bound = hole->getBound();
