@@ -6,7 +6,11 @@
 
 #include "Tools/HoleUtils.h"
 
+#include "Model/AttributeIdentifier.h"
 #include "Model/CAssembly.h"
+#include "Model/CModel.h"
+#include "Model/EntityGraphOperations.h"
+#include "commands/CController.h"
 #include "Model/CBoard.h"
 #include "Model/CContouring.h"
 #include "Model/CEdge.h"
@@ -300,6 +304,78 @@ TEST_F(BoardHoles, TheBoardVerificationRunsTheCheck)
     CBoard::setHoleCheck(nullptr);
     EXPECT_FALSE(valid);
     EXPECT_EQ(messages, std::list<std::string>{"(Hole 1) error: Hole is outside board."});
+}
+
+// ---------------------------------------------------------------- one hole of the model
+
+// The board sits in the controller's model and no view shows it: checks run on a scratch copy.
+class ModelHoles : public HeadlessEngineTest
+{
+protected:
+    void SetUp() override
+    {
+        HeadlessEngineTest::SetUp();
+        controller = CController::getController();
+        controller->newModel();
+        auto* project = new CProject;
+        auto* assembly = new CAssembly;
+        assembly->setDimensions({1000, 1000, 1000});
+        project->insertAssembly(assembly, -1);
+        board = boardThickAlong(eDepth).release();
+        assembly->insertBoard(board, -1);
+        controller->accessModel()->setCurrentProject(project);
+    }
+
+    void TearDown() override
+    {
+        controller->newModel();
+        HeadlessEngineTest::TearDown();
+    }
+
+    template <class Identifier>
+    static Identifier identifierOf(const IEntity& entity)
+    {
+        Identifier identifier;
+        EntityGraphOperations::buildIdentifier(entity, identifier);
+        return identifier;
+    }
+
+    CController* controller = nullptr;
+    CBoard* board = nullptr;
+};
+
+TEST_F(ModelHoles, AHoleIsCheckedAgainstTheBoardsOtherHoles)
+{
+    CHole* first = addHole(*surface(*board, 0), eRoundHole, {100, 100, 0}, {20, 20, 8}, "Hole 1");
+    CHole* second = addHole(*surface(*board, 0), eRoundHole, {100, 200, 0}, {20, 20, 8}, "Hole 2");
+    std::string message;
+    EXPECT_TRUE(HoleUtils::verifyHole(identifierOf<AttributeIdentifier>(*second), &message)) << message;
+    second->setCoordinates({100, 110, 0});
+    EXPECT_FALSE(HoleUtils::verifyHole(identifierOf<AttributeIdentifier>(*second), &message));
+    EXPECT_EQ(message, "Hole intersects another hole.");
+    EXPECT_TRUE(HoleUtils::verifyHole(AttributeIdentifier(), nullptr)) << "an identifier that names no hole";
+
+    // A copy beside the first lands 20 + 0.5 further along B: on the second hole there.
+    second->setCoordinates({100, 125, 0});
+    EXPECT_FALSE(HoleUtils::verifyClonedHole(identifierOf<AttributeIdentifier>(*first), nullptr));
+    second->setCoordinates({100, 300, 0});
+    EXPECT_TRUE(HoleUtils::verifyClonedHole(identifierOf<AttributeIdentifier>(*first), nullptr));
+}
+
+TEST_F(ModelHoles, FaceValuesThroughTheIdentifiers)
+{
+    CHole* hole = addHole(*surface(*board, 1), eRectangularHole, {10, 300, 15}, {5, 8, 3}, "pocket");
+    double a = 0, b = 0, w = 0, h = 0, d = 0;
+    HoleUtils::findHoleDialogParameters(identifierOf<FaceIdentifier>(*surface(*board, 1)), *hole, a, b, w, h, d,
+                                        false);
+    EXPECT_EQ(std::vector<double>({a, b, w, h, d}), std::vector<double>({10, 400 - 308, 8, 5, 3}));
+
+    geometry::Vec3 x{a, b, 0};
+    geometry::Vec3 size{h, w, d};
+    ItemIdentifier boardId;
+    ASSERT_TRUE(board->getIdentifier(&boardId));
+    HoleUtils::convert2DHoleValuesTo3DParams(x, size, boardId, 1, false, false);
+    EXPECT_EQ(x, (geometry::Vec3{10, 300, 15}));
 }
 
 } // namespace
