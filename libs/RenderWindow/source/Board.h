@@ -173,6 +173,19 @@ public:
     void undo(const std::vector<BoardActionData>& edits);
     void redo(const std::vector<BoardActionData>& edits);
 
+    // Hole validity. A failing check appends one reason to the message (when given) and
+    // answers false; the two profile checks answer true when the profile would spoil a hole,
+    // and leave the board as they found it. The excluded hole is left out of the overlap
+    // tests; the edge index is -1 for a surface hole.
+    bool isHolePositionValid(Hole* hole, Hole* excluded, int edge, std::string* message);
+    bool areHolePositionsValid(std::string* message);
+    // The parts of the detailed mesh whose names begin with the prefix; null when none.
+    CombinedShape* buildShape(const std::string& namePrefix) const;
+    bool isEdgeContourIntersectsSurfaceHole(int edge, int type, float* a, int na, float* b, int nb, float* c,
+                                            int nc, bool flip1, bool flip2, std::string* message);
+    bool isEdgeContourIntersectsEdgeHole(int edge, int type, float* a, int na, float* b, int nb, float* c, int nc,
+                                         bool flip1, bool flip2, std::string* message);
+
     OuterContour& outline() { return mOutline; }
     const OuterContour& outline() const { return mOutline; }
 

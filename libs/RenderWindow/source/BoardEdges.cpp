@@ -176,6 +176,11 @@ Hole* Board::getEdgeHole(int edge, int id) const
 
 CombinedShape* Board::buildShape() const
 {
+    return buildShape(std::string());
+}
+
+CombinedShape* Board::buildShape(const std::string& namePrefix) const
+{
     const Ogre::MeshPtr& mesh = mMeshes[DetailedMesh];
     if (!mesh)
         return nullptr;
@@ -187,7 +192,9 @@ CombinedShape* Board::buildShape() const
         const Ogre::SubMesh& sub = *mesh->getSubMesh(s);
         const std::size_t vertexCount = sub.vertexData->vertexCount;
         const std::size_t indexCount = sub.indexData->indexCount;
-        if (vertexCount == 0 || indexCount == 0)
+        const auto name = names.find(s);
+        const std::string partName = name == names.end() ? std::string() : name->second;
+        if (vertexCount == 0 || indexCount == 0 || partName.rfind(namePrefix, 0) != 0)
             continue;
         std::vector<Vertex> vertices(vertexCount);
         sub.vertexData->vertexBufferBinding->getBuffer(0)->readData(
@@ -206,10 +213,9 @@ CombinedShape* Board::buildShape() const
         }
         if (!shape)
             shape = std::make_unique<CombinedShape>();
-        const auto name = names.find(s);
         shape->pushBack(new MeshShape(std::move(positions), static_cast<std::uint32_t>(vertexCount), std::move(indices),
                                       static_cast<std::uint32_t>(indexCount)),
-                        name == names.end() ? std::string() : name->second);
+                        partName);
     }
     return shape.release();
 }
