@@ -78,6 +78,17 @@ public:
         return {subMeshes, bytes};
     }
 
+    // Edge holes cut out of the side walls in the last build.
+    double holesInWalls() const
+    {
+        double count = 0;
+        for (const render::Edge& edge : mBoard->outline().edges) {
+            for (const render::CachedContour& piece : edge.mWallContour.pieces)
+                count += static_cast<double>(piece.holes.size());
+        }
+        return count;
+    }
+
 private:
     QTemporaryDir mDir;
     render::EngineSession mSession;
@@ -92,6 +103,7 @@ void rebuildBoard(benchmark::State& state)
     for (auto _ : state)
         scene.rebuild();
     state.counters["holes"] = static_cast<double>(state.range(0));
+    state.counters["holesInWalls"] = scene.holesInWalls();
 }
 
 BENCHMARK(rebuildBoard)->Arg(8)->Arg(200)->Unit(benchmark::kMillisecond);

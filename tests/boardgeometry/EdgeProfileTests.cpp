@@ -250,6 +250,7 @@ TEST(EdgeProfile, ParametersOutsideTheirLimitsGiveNoProfile)
         float c0;
     } cases[] = {
         {"round-over 0.002 too high", 1, {6}, {13.002f}, 0},
+        {"round-over given only its radius: no flat fills the thickness", 1, {6}, {}, 0},
         {"round-over cut radius above thickness", 13, {20}, {-1}, 0},
         {"chamfer without angle", 3, {}, {5}, 0},
         {"chamfer beyond the right-angle bound", 23, {}, {5}, 1.5699f},
@@ -266,6 +267,16 @@ TEST(EdgeProfile, ParametersOutsideTheirLimitsGiveNoProfile)
         EXPECT_TRUE(edge.mPoints.empty()) << c.name;
         EXPECT_TRUE(edge.mCachedIndices.empty()) << c.name;
     }
+}
+
+// The flat below the rounding is part of the round-over: callers give thickness - radius.
+TEST(EdgeProfile, ARoundOverGivenOnlyItsRadiusIsRefusedBeforeUse)
+{
+    const float radius[3] = {6, 0, 0};
+    const float none[3] = {0, 0, 0};
+    const float flat[3] = {13, 0, 0};
+    EXPECT_FALSE(Edge::validate(19, Edge::eRoundOver, radius, none, none));
+    EXPECT_TRUE(Edge::validate(19, Edge::eRoundOver, radius, flat, none));
 }
 
 TEST(EdgeProfile, StepWithoutDepthHasTwoPointsAndNoCaps)

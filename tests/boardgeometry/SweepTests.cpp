@@ -264,6 +264,28 @@ TEST(Sweep, WritesOutsideTheAreaAreRefused)
     qInstallMessageHandler(previous);
 }
 
+TEST(MeshArea, AWriteOutsideIsDroppedAndRefusesTheArea)
+{
+    struct Case {
+        const char* name;
+        void (*write)(MeshArea&);
+    } cases[] = {
+        {"vertex past the end", [](MeshArea& a) { a.setVertex(4, render::Vertex{}, 7); }},
+        {"index past the end", [](MeshArea& a) { a.setIndex(6, 1); }},
+        {"vertex number beyond 16 bits", [](MeshArea& a) { a.setIndex(0, 65536); }},
+    };
+    for (const Case& c : cases) {
+        Buffers mesh(4, 6);
+        mesh.area.setVertex(3, render::Vertex{}, 5);
+        mesh.area.setIndex(5, 3);
+        EXPECT_FALSE(mesh.area.refused()) << c.name;
+        c.write(mesh.area);
+        EXPECT_TRUE(mesh.area.refused()) << c.name;
+        EXPECT_EQ(mesh.colour, (std::vector<std::uint32_t>{0, 0, 0, 5})) << c.name;
+        EXPECT_EQ(mesh.index16, (std::vector<std::uint16_t>{0, 0, 0, 0, 0, 3})) << c.name;
+    }
+}
+
 TEST(Sweep, ThirtyTwoBitIndicesAboveSixteenBitVertexNumbers)
 {
     EXPECT_EQ(MeshArea::indexTypeFor(65535), Ogre::HardwareIndexBuffer::IT_16BIT);

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
 #include <vector>
 
 using render::ContourPoint;
@@ -118,6 +120,34 @@ void expectSize(const BandSize& actual, const BandSize& expected)
     EXPECT_EQ(actual.indices, expected.indices);
     EXPECT_EQ(actual.lines, expected.lines);
 }
+
+// Edge e's band written into buffers of its sizes plus slack, with the counters it left.
+struct WrittenBand
+{
+    WrittenBand(const OuterContour& outline, int e, std::size_t slack = 0)
+        : size(sizeOf(outline, e))
+        , vertices(size.vertices + slack)
+        , colours(vertices.size())
+        , indices(size.indices + slack)
+        , lines(size.lines + slack)
+        , area(vertices.data(), colours.data(), vertices.size(), indices.data(), indices.size(),
+               Ogre::HardwareIndexBuffer::IT_16BIT)
+        , twin(vertices.data(), colours.data(), vertices.size(), lines.data(), lines.size(),
+               Ogre::HardwareIndexBuffer::IT_16BIT)
+    {
+        outline.writeBand(static_cast<std::size_t>(e), render::MaterialEx{}, false, v, i, w, area, &twin, bounds);
+    }
+
+    BandSize size;
+    std::vector<render::Vertex> vertices;
+    std::vector<std::uint32_t> colours;
+    std::vector<std::uint16_t> indices;
+    std::vector<std::uint16_t> lines;
+    render::MeshArea area;
+    render::MeshArea twin;
+    std::uint64_t v = 0, i = 0, w = 0;
+    Ogre::AxisAlignedBox bounds;
+};
 
 struct JoinCase
 {
@@ -247,6 +277,176 @@ INSTANTIATE_TEST_SUITE_P(
                 false, Ogre::Vector2(0, -1)}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The corner where edge 0 meets edge 1 at point 1, with edge 1 turned by the given angle off
+// edge 0's direction (1, 0), and the edge settings of the row.
+struct CornerCase
+{
+    const char* name;
+    float degrees;
+    void (*change)(OuterContour&);
+    bool joined;
+    enum Cut { Perpendicular, Mitre, AlongTheNeighbour } cut;
+};
+
+OuterContour cornerOutline(float degrees)
+{
+    const float a = Ogre::Degree(degrees).valueRadians();
+    const Ogre::Vector2 p1(100, 0);
+    const Ogre::Vector2 p2 = p1 + 100.0f * Ogre::Vector2(std::cos(a), std::sin(a));
+    OuterContour outline;
+    for (const Ogre::Vector2& p : {Ogre::Vector2(0, 0), p1, p2, Ogre::Vector2(p2.x, 200), Ogre::Vector2(0, 200)})
+        outline.addPoint(p);
+    outline.setHeight(kThickness);
+    for (int e = 0; e < 5; ++e) {
+        float w[] = {2.0f};
+        float h[] = {10.0f};
+        outline.setEdge(e, Edge::eBanding, w, 1, h, 1, nullptr, 0, false, false);
+    }
+    return outline;
+}
+
+class BandCornerCuts : public ::testing::TestWithParam<CornerCase>
+{
+};
+
+TEST_P(BandCornerCuts, JoinWithAMitreElseCapByTheAngle)
+{
+    OuterContour outline = cornerOutline(GetParam().degrees);
+    GetParam().change(outline);
+    // Flush bands: the faces are not inset, so the polygon keeps the corner as drawn.
+    for (Edge& edge : outline.edges)
+        edge.mBaseWidth = edge.getWidth(kThickness);
+    outline.tesselate();
+    const ContourPoint& p = *outline.controlPoints[0];
+    const ContourPoint& q = *outline.controlPoints[1];
+    Ogre::Vector2 span;
+    p.skip(p.end - 1, kThickness, span);
+    bool joined = !GetParam().joined;
+    const Ogre::Vector2 end = outline.bandEndCut(0, p.end - 1, p.end, span, joined);
+    EXPECT_EQ(joined, GetParam().joined);
+    bool startJoined = !GetParam().joined;
+    bool continues = true;
+    const Ogre::Vector2 start = outline.bandStartCut(1, q.first, q.first, span, startJoined, continues);
+    EXPECT_EQ(startJoined, GetParam().joined) << "both sides of the corner agree";
+
+    const Ogre::Vector2 before(1, 0);
+    const float a = Ogre::Degree(GetParam().degrees).valueRadians();
+    const Ogre::Vector2 after(std::cos(a), std::sin(a));
+    const float w0 = outline.edges[0].getWidth(kThickness);
+    const float w1 = outline.edges[1].getWidth(kThickness);
+    Ogre::Vector2 expected;
+    switch (GetParam().cut) {
+    case CornerCase::Perpendicular:
+        expected = Ogre::Vector2(0, -1);
+        break;
+    case CornerCase::Mitre:
+        expected = (w1 * before - w0 * after).normalisedCopy();
+        break;
+    case CornerCase::AlongTheNeighbour:
+        expected = after;
+        break;
+    }
+    EXPECT_NEAR(end.x, expected.x, 1e-4f);
+    EXPECT_NEAR(end.y, expected.y, 1e-4f);
+    if (GetParam().joined) {
+        EXPECT_NEAR(start.x, expected.x, 1e-4f) << "the two bands share the cut";
+        EXPECT_NEAR(start.y, expected.y, 1e-4f);
+    }
+}
+
+void otherWidthOnEdge1(OuterContour& o)
+{
+    float w[] = {4.0f};
+    float h[] = {10.0f};
+    o.setEdge(1, Edge::eBanding, w, 1, h, 1, nullptr, 0, false, false);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Corners, BandCornerCuts,
+    ::testing::Values(
+        CornerCase{"CollinearSameProfileJoinsSquare", 0, [](OuterContour&) {}, true, CornerCase::Perpendicular},
+        CornerCase{"CollinearOtherProfileCapsSquare", 0, otherWidthOnEdge1, false, CornerCase::Perpendicular},
+        CornerCase{"ThirtyDegreesSameProfileMitres", 30, [](OuterContour&) {}, true, CornerCase::Mitre},
+        CornerCase{"ThirtyDegreesOtherProfileStillMitres", 30, otherWidthOnEdge1, false, CornerCase::Mitre},
+        CornerCase{"ThirtyDegreesOuterJoineryCapsSquare", 30,
+                   [](OuterContour& o) {
+                       float a[] = {5.0f, 5.0f};
+                       float b[] = {5.0f};
+                       o.setJoinery(0, 3, a, 2, b, 1, nullptr, 0, false, false);
+                   },
+                   false, CornerCase::Perpendicular},
+        CornerCase{"RightAngleOtherProfileCutsAlongTheNeighbour", 90, otherWidthOnEdge1, false,
+                   CornerCase::AlongTheNeighbour},
+        CornerCase{"HalfADegreeOtherProfileCapsSquare", 0.5f, otherWidthOnEdge1, false,
+                   CornerCase::Perpendicular}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Edge 0 of the banded rectangle split by hand into three segments, its profile running over
+// the segments from .. to - 1 only.
+OuterContour partialBand(std::int32_t from, std::int32_t to, float bandWidth)
+{
+    OuterContour outline = bandedRectangle();
+    float w[] = {bandWidth};
+    float h[] = {kThickness};
+    outline.setEdge(0, Edge::eBanding, w, 1, h, 1, nullptr, 0, false, false);
+    outline.tesselate();
+    ContourPoint& p = *outline.controlPoints[0];
+    // On the edge as the faces' inset left it.
+    const float y = outline.points[p.first].y;
+    outline.points.insert(outline.points.begin() + static_cast<long>(p.first) + 1,
+                          {Ogre::Vector2(30, y), Ogre::Vector2(60, y)});
+    const Ogre::Vector2 down = outline.normals[p.first].outgoing;
+    outline.normals.insert(outline.normals.begin() + static_cast<long>(p.first) + 1, 2, render::ContourNormal{down, down});
+    for (std::size_t e = 1; e < 4; ++e) {
+        outline.controlPoints[e]->first += 2;
+        outline.controlPoints[e]->end += 2;
+    }
+    p.end += 2;
+    p.profileStart = from;
+    p.profileEnd = to;
+    return outline;
+}
+
+TEST(BandCornerCuts, ABandStartingInsideItsEdgeCutsByItsExtrusion)
+{
+    for (float bandWidth : {0.0f, 2.0f}) {
+        SCOPED_TRACE(bandWidth);
+        OuterContour outline = partialBand(1, -1, bandWidth);
+        const ContourPoint& p = *outline.controlPoints[0];
+        Ogre::Vector2 span(0, kThickness);
+        bool joined = true;
+        bool continues = true;
+        const Ogre::Vector2 cut = outline.bandStartCut(0, p.first + 1, p.first + 1, span, joined, continues);
+        EXPECT_FALSE(joined);
+        EXPECT_FALSE(continues);
+        const bool flat = outline.edges[0].getExtrusionWidth(kThickness) == 0.0f;
+        EXPECT_EQ(flat, bandWidth == 0.0f);
+        EXPECT_EQ(cut, flat ? Ogre::Vector2(0, -1) : Ogre::Vector2(1, 0))
+            << "square to the segment before, or along it when the band stands out";
+    }
+}
+
+TEST(BandWrites, AnEmptyBandRangeWritesNothingThoughItWasSized)
+{
+    OuterContour outline = partialBand(2, 2, 2.0f);
+    const WrittenBand band(outline, 0);
+    EXPECT_GT(band.size.vertices, 0u);
+    EXPECT_EQ(band.v, 0u);
+    EXPECT_EQ(band.i, 0u);
+    EXPECT_TRUE(band.bounds.isNull());
+}
+
+TEST(BandWrites, AHoleStretchCapsTheBandWhereTheWallChangesAsSized)
+{
+    OuterContour outline = partialBand(-1, -1, 2.0f);
+    ContourPoint& p = *outline.controlPoints[0];
+    p.subEdges = {{p.first + 1, p.first + 2, 4.0f, kThickness}};
+    const WrittenBand band(outline, 0);
+    EXPECT_FALSE(band.area.refused());
+    EXPECT_EQ(band.v, band.size.vertices) << "both span changes cap the band, as the sizing counted";
+    EXPECT_EQ(band.i, band.size.indices);
+}
+
 TEST(BandWrites, TheBandsStayWithinTheirSizesAndJoinWithoutCaps)
 {
     for (bool sameProfile : {true, false}) {
@@ -257,26 +457,15 @@ TEST(BandWrites, TheBandsStayWithinTheirSizesAndJoinWithoutCaps)
         outline.tesselate();
         for (int e = 0; e < 4; ++e) {
             SCOPED_TRACE(e);
-            const BandSize size = sizeOf(outline, e);
-            std::vector<render::Vertex> vertices(size.vertices + 64);
-            std::vector<std::uint32_t> colours(vertices.size());
-            std::vector<std::uint16_t> indices(size.indices + 64);
-            std::vector<std::uint16_t> lines(size.lines + 64);
-            render::MeshArea area(vertices.data(), colours.data(), vertices.size(), indices.data(), indices.size(),
-                                  Ogre::HardwareIndexBuffer::IT_16BIT);
-            render::MeshArea twin(vertices.data(), colours.data(), vertices.size(), lines.data(), lines.size(),
-                                  Ogre::HardwareIndexBuffer::IT_16BIT);
-            std::uint64_t v = 0, i = 0, w = 0;
-            Ogre::AxisAlignedBox bounds;
-            outline.writeBand(static_cast<std::size_t>(e), render::MaterialEx{}, false, v, i, w, area, &twin, bounds);
-            EXPECT_GT(v, 0u);
-            EXPECT_LE(v, size.vertices);
-            EXPECT_LE(i, size.indices);
-            EXPECT_LE(w, size.lines);
-            EXPECT_FALSE(bounds.isNull());
+            const WrittenBand band(outline, e, 64);
+            EXPECT_GT(band.v, 0u);
+            EXPECT_LE(band.v, band.size.vertices);
+            EXPECT_LE(band.i, band.size.indices);
+            EXPECT_LE(band.w, band.size.lines);
+            EXPECT_FALSE(band.bounds.isNull());
             if (sameProfile) {
-                EXPECT_EQ(v, size.vertices);
-                EXPECT_EQ(i, size.indices);
+                EXPECT_EQ(band.v, band.size.vertices);
+                EXPECT_EQ(band.i, band.size.indices);
             }
         }
     }

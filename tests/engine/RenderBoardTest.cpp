@@ -1,4 +1,4 @@
-#include "EngineFixtures.h"
+#include "RenderBoardFixture.h"
 
 #include "Assembly.h"
 #include "Board.h"
@@ -31,80 +31,6 @@ namespace {
 
 using render::Board;
 using render::Object;
-
-class RenderBoard : public HeadlessEngineTest
-{
-protected:
-    void SetUp() override
-    {
-        HeadlessEngineTest::SetUp();
-        project = std::make_unique<render::Project>();
-        assembly = std::make_unique<render::Assembly>(project.get());
-        board = std::make_unique<Board>(assembly.get());
-        engine->createMaterial("Oak", render::Material::MT_DEFAULT, Ogre::ColourValue(0.6f, 0.4f, 0.2f), 0);
-        engine->createMaterial("Walnut", render::Material::MT_DEFAULT, Ogre::ColourValue(0.3f, 0.2f, 0.1f), 0);
-        engine->createMaterial("Steel", render::Material::MT_DEFAULT, Ogre::ColourValue(0.7f, 0.7f, 0.7f), 0);
-    }
-
-    void TearDown() override
-    {
-        board.reset();
-        assembly.reset();
-        project.reset();
-        HeadlessEngineTest::TearDown();
-    }
-
-    // A flat 100 x 50 board, 20 thick, oak on both faces.
-    void flatBoard(Board::BoardOrientation orientation = Board::ThicknessAlongZ)
-    {
-        const Ogre::Vector3 size = orientation == Board::ThicknessAlongZ   ? Ogre::Vector3(100, 50, 20)
-                                   : orientation == Board::ThicknessAlongX ? Ogre::Vector3(20, 50, 100)
-                                                                           : Ogre::Vector3(100, 20, 50);
-        board->set(size, orientation, true);
-        board->setMaterial("Oak", {1, 1}, 0, Ogre::Vector2::ZERO);
-    }
-
-    void build() { board->update(Object::AllPending); }
-
-    bool refusedBuild() const
-    {
-        return std::any_of(messages.logged.begin(), messages.logged.end(), [](const MessageRecord::Message& m) {
-            return m.text.find("the build is refused") != std::string::npos;
-        });
-    }
-
-    const Ogre::SubMesh* subMesh(int slot, unsigned short index) const
-    {
-        return board->mesh(slot)->getSubMesh(index);
-    }
-
-    static std::vector<render::Vertex> vertices(const Ogre::SubMesh* sub)
-    {
-        std::vector<render::Vertex> out(sub->vertexData->vertexCount);
-        sub->vertexData->vertexBufferBinding->getBuffer(0)->readData(0, sizeof(render::Vertex) * out.size(),
-                                                                      out.data());
-        return out;
-    }
-
-public:
-    static std::vector<std::uint32_t> indices(const Ogre::SubMesh* sub)
-    {
-        const Ogre::HardwareIndexBufferSharedPtr& buffer = sub->indexData->indexBuffer;
-        std::vector<std::uint32_t> out(sub->indexData->indexCount);
-        if (buffer->getType() == Ogre::HardwareIndexBuffer::IT_32BIT) {
-            buffer->readData(0, sizeof(std::uint32_t) * out.size(), out.data());
-            return out;
-        }
-        std::vector<std::uint16_t> narrow(out.size());
-        buffer->readData(0, sizeof(std::uint16_t) * narrow.size(), narrow.data());
-        std::copy(narrow.begin(), narrow.end(), out.begin());
-        return out;
-    }
-
-    std::unique_ptr<render::Project> project;
-    std::unique_ptr<render::Assembly> assembly;
-    std::unique_ptr<Board> board;
-};
 
 // ---------------------------------------------------------------- size and orientation
 
@@ -483,13 +409,6 @@ TEST_F(RenderBoard, TheTransformTurnsTheThicknessOntoItsAxis)
 }
 
 // ---------------------------------------------------------------- side walls
-
-const Ogre::SubMesh* named(const Ogre::MeshPtr& mesh, const std::string& name)
-{
-    const auto& names = mesh->getSubMeshNameMap();
-    const auto it = names.find(name);
-    return it == names.end() ? nullptr : mesh->getSubMesh(it->second);
-}
 
 TEST_F(RenderBoard, ARectangleHasOneWallSubMeshWithAQuadPerEdge)
 {
@@ -912,6 +831,24 @@ TEST_F(RenderBoard, RandomBoardsWriteExactlyWhatTheySized)
                 board->setHoleMaterial(id, materials[h % 3], {1, 1}, 0, Ogre::Vector2::ZERO);
             } else {
                 board->addHole(at, uniform(2, 20), depth, true);
+            }
+        }
+        const float reach = 0.4f * std::min(w, l);
+        for (int e = 0; e < 4; ++e) {
+            const float u = uniform(0, 1);
+            if (u < 0.25f) {
+                float radius = uniform(1, 0.9f * t);
+                float rest = t - radius;
+                board->setEdge(e, render::Edge::eRoundOver, &radius, 1, &rest, 1, nullptr, 0, false, false);
+            }
+            if (u > 0.5f) {
+                board->addEdgeHole(e, Ogre::Vector2(uniform(5, reach), t / 2), uniform(1, 0.8f * t), uniform(1, 15),
+                                   true);
+            } else if (u > 0.3f) {
+                // Two grooves that may overlap.
+                for (int g = 0; g < 2; ++g)
+                    board->addEdgeHole(e, 1, 0, Ogre::Vector2(uniform(2, reach), uniform(0.1f, 0.4f) * t),
+                                       Ogre::Vector3(uniform(2, 30), uniform(1, 10), 0.3f * t), true, false);
             }
         }
         build();

@@ -728,6 +728,13 @@ void Board::dropSubMeshesFrom(Ogre::MeshPtr& mesh, unsigned first) const
         mesh->destroySubMesh(static_cast<unsigned short>(mesh->getNumSubMeshes() - 1));
 }
 
+void Board::emptySubMesh(Ogre::Mesh& mesh, unsigned short index)
+{
+    Ogre::SubMesh& sub = *mesh.getSubMesh(index);
+    sub.vertexData->vertexCount = 0;
+    sub.indexData->indexCount = 0;
+}
+
 void Board::logRefusedBuild(const char* what) const
 {
     OgreEngine::instance()->logErrorMessage("Board " + std::to_string(mId) + ": " + what
@@ -760,8 +767,9 @@ void Board::updateMesh(int slot)
     std::pair<int, Ogre::Vector2> rule = mFlipRule;
     if (flipped() && (rule.first == 0 || rule.first == 1))
         rule.first = 1 - rule.first;
-    mOutline.updateEdges(*this, mMeshes[s], wireframe, mMaterial, box, mEdgeRanges[s], flipped(),
-                         mFaceOffsets[bottom], mFaceOffsets[1 - bottom], rule);
+    if (!mOutline.updateEdges(*this, mMeshes[s], wireframe, mMaterial, box, mEdgeRanges[s], flipped(),
+                              mFaceOffsets[bottom], mFaceOffsets[1 - bottom], rule))
+        logRefusedBuild("the side walls");
     if (box.isNull())
         box = Ogre::AxisAlignedBox(Ogre::Vector3::ZERO, Ogre::Vector3::ZERO);
     mMeshes[s]->_setBounds(box, true);
@@ -901,16 +909,22 @@ void Board::writeFaces(int slot, Ogre::MeshPtr& mesh, Ogre::MeshPtr& wireframe, 
         }
         SubMeshLock lock(*mesh->getSubMesh(sub));
         MeshArea* twin = twinLock ? &twinLock->area : nullptr;
-        if (!lock.area.fits(vertices, indices) || (twin && !twin->fits(vertices, lines))) {
-            logRefusedBuild("the faces");
-            continue;
+        if (lock.area.fits(vertices, indices) && (!twin || twin->fits(vertices, lines))) {
+            if (both || sub == 0)
+                writeFace(a, lock.area, twin, 0, 0, 0, box);
+            if (both)
+                writeFace(b, lock.area, twin, a.pointCount, a.indices.size(), a.lines.size(), box);
+            else if (sub == 1)
+                writeFace(b, lock.area, twin, 0, 0, 0, box);
+        } else {
+            lock.area.refuse();
         }
-        if (both || sub == 0)
-            writeFace(a, lock.area, twin, 0, 0, 0, box);
-        if (both)
-            writeFace(b, lock.area, twin, a.pointCount, a.indices.size(), a.lines.size(), box);
-        else if (sub == 1)
-            writeFace(b, lock.area, twin, 0, 0, 0, box);
+        if (lock.area.refused() || (twin && twin->refused())) {
+            logRefusedBuild("the faces");
+            emptySubMesh(*mesh, sub);
+            if (wireframe)
+                emptySubMesh(*wireframe, sub);
+        }
     }
 }
 
@@ -1016,19 +1030,25 @@ void Board::writeHoleGroup(Ogre::MeshPtr& mesh, Ogre::MeshPtr& wireframe, const 
     }
     SubMeshLock lock(*mesh->getSubMesh(sub));
     MeshArea* twin = twinLock ? &twinLock->area : nullptr;
-    if (!lock.area.fits(vertices, indices) || (twin && !twin->fits(vertices, lines))) {
-        logRefusedBuild("the hole walls");
-        return;
-    }
+    if (!lock.area.fits(vertices, indices) || (twin && !twin->fits(vertices, lines)))
+        lock.area.refuse();
     std::uint64_t vertex = 0;
     std::uint64_t index = 0;
     std::uint64_t line = 0;
     for (const auto& entry : group) {
+        if (lock.area.refused())
+            break;
         Hole& hole = *entry.first;
         writeWalls(hole, vertex, index, line, lock.area, twin, box);
         writeCaps(hole, entry.second, vertex, index, line, lock.area, twin, box);
         hole.appendEdges(vertex, index, line, lock.area, twin, holePlacement(hole), box, flipped(), thickness(),
                          true, Ogre::Vector3::ZERO, Ogre::Quaternion::IDENTITY);
+    }
+    if (lock.area.refused() || (twin && twin->refused())) {
+        logRefusedBuild("the hole walls");
+        emptySubMesh(*mesh, sub);
+        if (wireframe)
+            emptySubMesh(*wireframe, static_cast<unsigned short>(wireframe->getNumSubMeshes() - 1));
     }
 }
 
@@ -1161,7 +1181,7 @@ void Board::collectHoleOutlines(bool flipped, const std::vector<int>& ids, std::
         if (start.leavesCurved())
             continue;
         const ContourPoint& end = *mOutline.controlPoints[(i + 1) % mOutline.controlPoints.size()];
-        const Ogre::Quaternion turn = Math::toQuaternion(end.location - start.location);
+        const Ogre::Quaternion turn = Math::toQuaternion((end.location - start.location).normalisedCopy());
         const Ogre::Vector3 origin(start.location.x, 0.0f, start.location.y);
         for (const auto& entry : mOutline.edges[i].mHoles) {
             Hole& hole = *entry.second;

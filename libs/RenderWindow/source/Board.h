@@ -206,6 +206,8 @@ public:
     void setOriginPointVisible(bool visible) override;
     void setCoordinateSystemVisible(bool visible) override;
     void showResizePoints(bool on) override;
+    // The box corners, then one point per joinery point of the edges.
+    void createCornerPoints() override;
 
     // Display, highlights and picks. A pick names a sub-mesh and a position in its index list.
     void showHoleContour(bool on);
@@ -327,6 +329,8 @@ private:
     void writeColour(const Group& range, int slot, std::uint32_t colour) const;
     void dropSubMeshesFrom(Ogre::MeshPtr& mesh, unsigned first) const;
     void logRefusedBuild(const char* what) const;
+    // A refused sub-mesh shows nothing of what was half written.
+    static void emptySubMesh(Ogre::Mesh& mesh, unsigned short index);
 
     OuterContour mOutline;
     HoleMap mHoles;

@@ -4,6 +4,7 @@
 
 #include "Board.h"
 
+#include "DimensioningUtils.h"
 #include "MeshArrow.h"
 
 #include <OgreCamera.h>
@@ -11,6 +12,7 @@
 #include <OgreViewport.h>
 
 #include <array>
+#include <vector>
 
 namespace render {
 
@@ -122,6 +124,31 @@ void Board::showResizePoints(bool on)
         mRotationArrowNodes[i]->setPosition(p[arrows[i].at]);
         mRotationArrowNodes[i]->setOrientation(turn(arrows[i].angle, arrows[i].axis));
         mRotationArrowNodes[i]->needUpdate();
+    }
+}
+
+void Board::createCornerPoints()
+{
+    constexpr std::size_t kBoxCorners = 8;
+    Object::createCornerPoints();
+    std::vector<Ogre::Vector3> joinery;
+    for (std::size_t e = 0; e < mOutline.edges.size(); ++e) {
+        const Edge& edge = mOutline.edges[e];
+        if (!DimensioningUtils::isSupportedJoineryType(edge.mType, edge.mJoineryType))
+            continue;
+        std::vector<Ogre::Vector3> points;
+        DimensioningUtils::ConvertJoineryContourToGlobalCoordinates(this, static_cast<int>(e), points, true);
+        joinery.insert(joinery.end(), points.begin(), points.end());
+    }
+    const std::size_t wanted = kBoxCorners + joinery.size();
+    if (cornerPointCount() > wanted)
+        deleteCornerPoints(cornerPointCount() - wanted);
+    else
+        addCornerPoints(wanted - cornerPointCount());
+    for (std::size_t j = 0; j < joinery.size() && wanted - 1 - j < mCornerPointNodes.size(); ++j) {
+        Ogre::SceneNode* node = mCornerPointNodes[wanted - 1 - j];
+        node->setPosition(joinery[j]);
+        node->needUpdate();
     }
 }
 

@@ -47,10 +47,12 @@ std::uint32_t packedWhite()
         Ogre::ColourValue::White, Ogre::VertexElement::getBestColourVertexElementType());
 }
 
-void refuse(const char* what)
+// The area is marked so that the builder throws the whole sub-mesh away.
+void refuse(const char* what, MeshArea& area)
 {
     assert(!"edge mesh write outside its area");
     qCritical("Edge mesh refused: %s", what);
+    area.refuse();
 }
 
 } // namespace
@@ -80,15 +82,15 @@ bool EdgeSweep::write(std::uint64_t& vertexCounter, std::uint64_t& indexCounter,
         return false;
     Layout layout;
     if (!planLayout(vertexCounter, layout)) {
-        refuse("the vertex counter leaves no room for the shared start ring");
+        refuse("the vertex counter leaves no room for the shared start ring", area);
         return false;
     }
     if (!area.fits(layout.vertexEnd, indexCounter + layout.indexCount)) {
-        refuse("the vertex or index area is smaller than the band");
+        refuse("the vertex or index area is smaller than the band", area);
         return false;
     }
     if (twin && !twin->fits(layout.vertexEnd, wireframeIndexCounter + layout.wireframeCount)) {
-        refuse("the wireframe area is smaller than the band");
+        refuse("the wireframe area is smaller than the band", *twin);
         return false;
     }
     Ogre::AxisAlignedBox written;

@@ -1,6 +1,5 @@
 #include "MeshArea.h"
 
-#include <cassert>
 #include <limits>
 
 namespace render {
@@ -37,9 +36,10 @@ bool MeshArea::fits(std::uint64_t vertexEnd, std::uint64_t indexEnd) const
 
 void MeshArea::setVertex(std::uint64_t position, const Vertex& vertex, std::uint32_t colour)
 {
-    assert(position < mVertexCapacity);
-    if (position >= mVertexCapacity)
+    if (position >= mVertexCapacity) {
+        mRefused = true;
         return;
+    }
     mVertices[position] = vertex;
     if (mColours)
         mColours[position] = colour;
@@ -47,9 +47,10 @@ void MeshArea::setVertex(std::uint64_t position, const Vertex& vertex, std::uint
 
 void MeshArea::setIndex(std::uint64_t position, std::uint64_t vertexNumber)
 {
-    assert(position < mIndexCapacity && vertexNumber <= maxVertexNumber(mIndexType));
-    if (position >= mIndexCapacity || vertexNumber > maxVertexNumber(mIndexType))
+    if (position >= mIndexCapacity || vertexNumber > maxVertexNumber(mIndexType)) {
+        mRefused = true;
         return;
+    }
     if (mIndexType == Ogre::HardwareIndexBuffer::IT_16BIT)
         static_cast<std::uint16_t*>(mIndices)[position] = static_cast<std::uint16_t>(vertexNumber);
     else

@@ -10,7 +10,9 @@
 namespace render {
 
 // One locked vertex, colour and index area of a mesh, with its capacities. Every write is
-// checked against them: the sizing pass that reserved the area is never trusted blindly.
+// checked against them: the sizing pass that reserved the area is never trusted blindly. A
+// write outside the area is dropped and marks the area refused; so does a writer that gives
+// up for lack of room (refuse). The builder then throws the area's contents away.
 class MeshArea
 {
 public:
@@ -31,6 +33,8 @@ public:
 
     void setVertex(std::uint64_t position, const Vertex& vertex, std::uint32_t colour);
     void setIndex(std::uint64_t position, std::uint64_t vertexNumber);
+    void refuse() { mRefused = true; }
+    bool refused() const { return mRefused; }
 
     const Vertex* vertices() const { return mVertices; }
     std::uint64_t index(std::uint64_t position) const;
@@ -42,6 +46,7 @@ private:
     void* mIndices = nullptr;
     std::size_t mIndexCapacity = 0;
     IndexType mIndexType = Ogre::HardwareIndexBuffer::IT_16BIT;
+    bool mRefused = false;
 };
 
 } // namespace render

@@ -10,6 +10,7 @@
 #include <OgreMath.h>
 #include <OgreMatrix3.h>
 #include <OgreMatrix4.h>
+#include <OgreQuaternion.h>
 
 #include <memory>
 #include <string>
@@ -22,6 +23,7 @@ struct Vec2;
 
 namespace render {
 
+class MergedHole;
 class Object;
 
 // The outline of one board: a loop of control points joined by straight edges or cubic
@@ -151,7 +153,9 @@ public:
     // Appends the side walls to mesh (and its wireframe twin when given): one sub-mesh per
     // banding material, "Edge" and its number, and "UnusedEdges" for the polygon stretches of
     // no edge. groups receives one record per edge. A flipped board is mirrored in height.
-    void updateEdges(Object& owner, Ogre::MeshPtr& mesh, Ogre::MeshPtr wireframeMesh,
+    // False when a sub-mesh was written past its sizes: that sub-mesh is left empty and the
+    // records of its edges zero.
+    bool updateEdges(Object& owner, Ogre::MeshPtr& mesh, Ogre::MeshPtr wireframeMesh,
                      const MaterialEx& boardMaterial, Ogre::AxisAlignedBox& bounds, std::vector<Group>& groups,
                      bool flipped, const Ogre::Vector2& bottomOffset, const Ogre::Vector2& topOffset,
                      const std::pair<int, Ogre::Vector2>& flipExceeded);
@@ -198,12 +202,36 @@ private:
         std::uint32_t colour;
     };
 
-    void writeUncovered(Object& owner, Ogre::MeshPtr& mesh, Ogre::MeshPtr& twinMesh, const MaterialEx& boardMaterial,
+    bool writeUncovered(Object& owner, Ogre::MeshPtr& mesh, Ogre::MeshPtr& twinMesh, const MaterialEx& boardMaterial,
                         const std::vector<Limit>& ranges, std::uint32_t colour) const;
     // The face offset at point j, folded back when the flip rule finds it pushed outside.
     Ogre::Vector2 wallOffset(std::size_t j, bool top, const WallFrame& frame, bool& folded) const;
     void writePlainWall(std::size_t e, const MaterialEx& material, const WallFrame& frame, std::uint64_t& v,
                         std::uint64_t& i, std::uint64_t& w, MeshArea& area, MeshArea* twin) const;
+    // Whether the edge's texture is laid out flat around the wall's bottom line.
+    bool unfoldedTexture(std::size_t e, const MaterialEx& material) const;
+
+    // A straight edge with edge holes: its wall as flat pieces in the wall plane with the
+    // holes cut out, each hole with its floor, walls and rim profile.
+    struct WallPlane
+    {
+        Ogre::Vector3 origin;   // the edge's first polygon point at height 0
+        Ogre::Vector2 normal;   // outward
+        Ogre::Quaternion turn;  // takes the plane's a axis onto the edge
+        // (a, b, c): a along the edge, b up, c the depth into the board.
+        Ogre::Vector3 place(float a, float b, float c) const { return origin + turn * Ogre::Vector3(a, b, c); }
+    };
+    bool holedWall(std::size_t e) const;
+    WallPlane wallPlane(std::size_t e) const;
+    void sizeHoledWall(std::size_t e, bool twin, std::vector<std::unique_ptr<MergedHole>>& merged,
+                       std::uint64_t& vertices, std::uint64_t& indices, std::uint64_t& lines);
+    void buildWallPieces(std::size_t e);
+    void writeHoledWall(std::size_t e, const MaterialEx& material, const WallFrame& frame, std::uint64_t& v,
+                        std::uint64_t& i, std::uint64_t& w, MeshArea& area, MeshArea* twin,
+                        Ogre::AxisAlignedBox& bounds);
+    void writeHoleOfWall(Hole& hole, const MaterialEx& material, const WallPlane& plane, bool flipped,
+                         std::uint32_t colour, std::uint64_t& v, std::uint64_t& i, std::uint64_t& w, MeshArea& area,
+                         MeshArea* twin, Ogre::AxisAlignedBox& bounds) const;
     bool validPoint(int i) const;
     int count() const { return static_cast<int>(controlPoints.size()); }
     ContourPoint& point(int i) { return *controlPoints[static_cast<std::size_t>(i)]; }

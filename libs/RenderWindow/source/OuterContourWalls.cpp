@@ -5,6 +5,7 @@
 
 #include "GeometryBridge.h"
 #include "MeshArea.h"
+#include "MergedHole.h"
 #include "MeshBuffers.h"
 #include "SubMeshLock.h"
 #include "Object.h"
@@ -70,7 +71,7 @@ Ogre::Vector3 wallNormal(const Ogre::Vector2& n)
 
 } // namespace
 
-void OuterContour::updateEdges(Object& owner, Ogre::MeshPtr& mesh, Ogre::MeshPtr wireframeMesh,
+bool OuterContour::updateEdges(Object& owner, Ogre::MeshPtr& mesh, Ogre::MeshPtr wireframeMesh,
                                const MaterialEx& boardMaterial, Ogre::AxisAlignedBox& bounds,
                                std::vector<Group>& groups, bool flipped, const Ogre::Vector2& bottomOffset,
                                const Ogre::Vector2& topOffset, const std::pair<int, Ogre::Vector2>& flipExceeded)
@@ -78,7 +79,7 @@ void OuterContour::updateEdges(Object& owner, Ogre::MeshPtr& mesh, Ogre::MeshPtr
     const std::size_t n = controlPoints.size();
     groups.assign(n, Group{});
     if (n == 0 || edges.size() < n)
-        return;
+        return true;
     const std::uint64_t total = points.size();
     std::map<std::string, std::vector<std::size_t>> materials;
     std::vector<Limit> uncovered;
@@ -95,7 +96,7 @@ void OuterContour::updateEdges(Object& owner, Ogre::MeshPtr& mesh, Ogre::MeshPtr
         }
     }
     const std::uint32_t white = MeshBuffers::packedColour(Ogre::ColourValue::White);
-    writeUncovered(owner, mesh, wireframeMesh, boardMaterial, uncovered, white);
+    bool fitted = writeUncovered(owner, mesh, wireframeMesh, boardMaterial, uncovered, white);
 
     const std::vector<geometry::Vec2> polygon = toVec2List(points);
     WallFrame frame{flipped, bottomOffset, topOffset, flipExceeded, &polygon, white};
@@ -105,14 +106,24 @@ void OuterContour::updateEdges(Object& owner, Ogre::MeshPtr& mesh, Ogre::MeshPtr
         std::uint64_t vertices = 0;
         std::uint64_t indices = 0;
         std::uint64_t lines = 0;
+        // Formed while sizing the holed walls, let go of once the group is written.
+        std::vector<std::unique_ptr<MergedHole>> merged;
         for (std::size_t e : group.second) {
-            ContourPoint& p = *controlPoints[e];
-            const std::uint64_t quads = p.end - p.first - std::min<std::uint64_t>(p.updateSubEdges(height), p.end - p.first);
+            if (holedWall(e)) {
+                sizeHoledWall(e, static_cast<bool>(wireframeMesh), merged, vertices, indices, lines);
+            } else {
+                ContourPoint& p = *controlPoints[e];
+                const std::uint64_t span = p.end - p.first;
+                const std::uint64_t quads = span - std::min<std::uint64_t>(p.updateSubEdges(height), span);
+                vertices += 4 * quads;
+                indices += 6 * quads;
+                lines += 8 * quads;
+            }
             std::uint64_t bandVertices = 0, bandIndices = 0, bandLines = 0;
             getEdgeSize(static_cast<int>(e), bandVertices, bandIndices, bandLines);
-            vertices += 4 * quads + bandVertices;
-            indices += 6 * quads + bandIndices;
-            lines += 8 * quads + bandLines;
+            vertices += bandVertices;
+            indices += bandIndices;
+            lines += bandLines;
         }
         if (vertices == 0 || indices == 0)
             continue;
@@ -133,12 +144,22 @@ void OuterContour::updateEdges(Object& owner, Ogre::MeshPtr& mesh, Ogre::MeshPtr
             record.vertexStart = v;
             record.wireframeIndexStart = w;
             const MaterialEx& material = edgeMaterial(e, boardMaterial);
-            writePlainWall(e, material, frame, v, i, w, lock.area, twin);
+            if (holedWall(e))
+                writeHoledWall(e, material, frame, v, i, w, lock.area, twin, bounds);
+            else
+                writePlainWall(e, material, frame, v, i, w, lock.area, twin);
             if (!edgesIgnored && edges[e].mType != Edge::eNoProfile && edges[e].mValid)
                 writeBand(e, material, flipped, v, i, w, lock.area, twin, bounds);
             record.indexCount = i - record.indexStart;
             record.vertexCount = v - record.vertexStart;
             record.wireframeIndexCount = w - record.wireframeIndexStart;
+        }
+        if (lock.area.refused() || (twin && twin->refused())) {
+            // Whatever landed in the buffers is not what was sized: nothing of it is shown.
+            fitted = false;
+            v = i = w = 0;
+            for (std::size_t e : group.second)
+                groups[e] = Group{};
         }
         mesh->getSubMesh(s)->vertexData->vertexCount = v;
         mesh->getSubMesh(s)->indexData->indexCount = i;
@@ -147,6 +168,7 @@ void OuterContour::updateEdges(Object& owner, Ogre::MeshPtr& mesh, Ogre::MeshPtr
             wireframeMesh->getSubMesh(s)->indexData->indexCount = w;
         }
     }
+    return fitted;
 }
 
 const MaterialEx& OuterContour::edgeMaterial(std::size_t e, const MaterialEx& boardMaterial) const
@@ -155,7 +177,7 @@ const MaterialEx& OuterContour::edgeMaterial(std::size_t e, const MaterialEx& bo
     return own.material ? own : boardMaterial;
 }
 
-void OuterContour::writeUncovered(Object& owner, Ogre::MeshPtr& mesh, Ogre::MeshPtr& twinMesh,
+bool OuterContour::writeUncovered(Object& owner, Ogre::MeshPtr& mesh, Ogre::MeshPtr& twinMesh,
                                   const MaterialEx& boardMaterial, const std::vector<Limit>& ranges,
                                   std::uint32_t colour) const
 {
@@ -163,7 +185,7 @@ void OuterContour::writeUncovered(Object& owner, Ogre::MeshPtr& mesh, Ogre::Mesh
     for (const Limit& range : ranges)
         quads += range.to - range.from;
     if (quads == 0)
-        return;
+        return true;
     const unsigned short s = appendSubMesh(owner, mesh, twinMesh, "UnusedEdges", boardMaterial.getName(),
                                            4 * quads, 6 * quads, twinMesh ? 8 * quads : 0);
     std::unique_ptr<SubMeshLock> twinLock;
@@ -195,6 +217,28 @@ void OuterContour::writeUncovered(Object& owner, Ogre::MeshPtr& mesh, Ogre::Mesh
                         colour, lock.area, twin);
         }
     }
+    if (!lock.area.refused() && !(twin && twin->refused()))
+        return true;
+    for (Ogre::MeshPtr* m : {&mesh, &twinMesh}) {
+        if (*m) {
+            (*m)->getSubMesh(s)->vertexData->vertexCount = 0;
+            (*m)->getSubMesh(s)->indexData->indexCount = 0;
+        }
+    }
+    return false;
+}
+
+bool OuterContour::unfoldedTexture(std::size_t e, const MaterialEx& material) const
+{
+    const ContourPoint& p = *controlPoints[e];
+    if (p.leavesCurved() || p.first >= normals.size())
+        return false;
+    Ogre::Vector2 normal = normals[p.first].outgoing;
+    if (normal.length() > 0.0f)
+        normal.normalise();
+    const double along = static_cast<double>(normal.x) * -std::sin(static_cast<double>(material.rotation))
+                         + static_cast<double>(normal.y) * std::cos(static_cast<double>(material.rotation));
+    return std::fabs(along) < 0.05;
 }
 
 Ogre::Vector2 OuterContour::wallOffset(std::size_t j, bool top, const WallFrame& frame, bool& folded) const
@@ -218,15 +262,7 @@ void OuterContour::writePlainWall(std::size_t e, const MaterialEx& material, con
     const ContourPoint& p = *controlPoints[e];
     const std::uint64_t quads = p.end - p.first - std::min<std::uint64_t>(p.skippedCount, p.end - p.first);
     writeQuadIndices(v, quads, i, w, area, twin);
-    bool unfolded = false;
-    if (!p.leavesCurved() && p.first < normals.size()) {
-        Ogre::Vector2 normal = normals[p.first].outgoing;
-        if (normal.length() > 0.0f)
-            normal.normalise();
-        const double along = static_cast<double>(normal.x) * -std::sin(static_cast<double>(material.rotation))
-                             + static_cast<double>(normal.y) * std::cos(static_cast<double>(material.rotation));
-        unfolded = std::fabs(along) < 0.05;
-    }
+    const bool unfolded = unfoldedTexture(e, material);
     const std::size_t total = points.size();
     std::uint64_t written = 0;
     for (std::uint64_t j = p.first; j < p.end && written < quads; ++j) {
