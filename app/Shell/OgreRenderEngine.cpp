@@ -1,6 +1,9 @@
 #include "Shell/OgreRenderEngine.h"
 
 #include "Shell/ApplicationSettings.h"
+#include "Tools/HoleUtils.h"
+
+#include "Model/CBoard.h"
 
 #include "Engine/OgreEngine.h"
 #include "SettingsManager.h"
@@ -8,6 +11,16 @@
 #include <OgreColourValue.h>
 
 #include <QCoreApplication>
+
+namespace {
+
+// The board verification checks holes on a scratch render board, which needs the engine.
+bool checkBoardHoles(CBoard& board, std::string& text)
+{
+    return HoleUtils::verifyHoles(board, &text);
+}
+
+} // namespace
 
 OgreRenderEngine::OgreRenderEngine()
     : m_rendererIds(*ApplicationSettings::instance())
@@ -26,6 +39,7 @@ bool OgreRenderEngine::start(const Options& options, QString& message)
     }
     setMainLightColor(options.lightColor);
     setZoomSteps(options.zoomSteps);
+    CBoard::setHoleCheck(checkBoardHoles);
     return true;
 }
 
@@ -63,5 +77,6 @@ void OgreRenderEngine::setZoomSteps(int steps)
 
 void OgreRenderEngine::stop()
 {
+    CBoard::setHoleCheck(nullptr);
     m_session.stop();
 }

@@ -271,8 +271,9 @@ TEST(Query3, SegmentTriangle)
         {"both ends above", {0.2, 0.2, 1}, {0.2, 0.2, 0.5}, false},
         {"in the plane", {0.1, 0.1, 0}, {0.3, 0.3, 0}, false},
         {"too short across", {0.2, 0.2, 0.0005}, {0.2, 0.2, -0.0005}, false},
-        // The tested point is the start moved by its plane distance, not the true crossing.
-        {"oblique, crossing inside", {0.8, 0.8, 0.1}, {0, 0, -0.1}, false},
+        {"oblique, crossing inside", {0.8, 0.8, 0.1}, {0, 0, -0.1}, true},
+        {"oblique, crossing beside", {0.8, 0.8, 0.1}, {0.8, 0.8, -0.1}, false},
+        {"oblique, start over the triangle, crossing beside", {0.1, 0.1, 1}, {1.9, 1.9, -1}, false},
     };
     for (const Case& k : cases)
         EXPECT_EQ(intersectSegmentTriangle(k.s0, k.s1, a, b, c, 0.001), k.expected) << k.name;

@@ -141,6 +141,17 @@ public:
     static MeshShape* buildEdgeShape(float length, float height);
     MeshShape* buildCurvedEdgeShape(int i);
 
+    // Hole validity. A failing check appends one reason to the message (when given) and
+    // answers false; the two profile checks answer true when the profile would spoil a hole,
+    // and leave the board as they found it. The excluded hole is left out of the overlap
+    // tests; the edge index is -1 for a surface hole.
+    bool isHolePositionValid(Hole* hole, Hole* excluded, int edge, std::string* message);
+    bool areHolePositionsValid(std::string* message);
+    bool isEdgeContourIntersectsSurfaceHole(int edge, int type, float* a, int na, float* b, int nb, float* c,
+                                            int nc, bool flip1, bool flip2, std::string* message);
+    bool isEdgeContourIntersectsEdgeHole(int edge, int type, float* a, int na, float* b, int nb, float* c, int nc,
+                                         bool flip1, bool flip2, std::string* message);
+
     OuterContour& outline() { return mOutline; }
     const OuterContour& outline() const { return mOutline; }
 

@@ -81,7 +81,8 @@ bool intersectSegmentTriangle(const Vec3& s0, const Vec3& s1, const Vec3& a, con
         return false;
     if (std::fabs(d0 - d1) <= tolerance)
         return false;
-    const Vec3 p = s0 + normalized(s1 - s0) * d0;
+    // Where the segment crosses the triangle's plane.
+    const Vec3 p = s0 + (s1 - s0) * (d0 / (d0 - d1));
     return isOnSameSide(p, c, a, b) && isOnSameSide(p, b, a, c) && isOnSameSide(p, a, b, c);
 }
 

@@ -21,6 +21,8 @@ int containsPointRegion(const Vec3& p, const std::vector<Vec3>& polygon);
 // polygon's unit normal: the point is then the foot of the perpendicular from the origin.
 int intersectRayRegion(const Vec3& origin, const Vec3& dir, const std::vector<Vec3>& polygon, Vec3& out);
 
+// Whether the segment crosses the triangle: its ends on either side of the plane (their
+// distances' product below tolerance, their difference above it) and the crossing inside.
 bool intersectSegmentTriangle(const Vec3& s0, const Vec3& s1, const Vec3& a, const Vec3& b, const Vec3& c,
                               double tolerance);
 

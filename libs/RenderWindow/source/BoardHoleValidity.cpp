@@ -1,0 +1,315 @@
+// Whether holes may stand where they are on a board: inside the outline or their edge, clear
+// of the edge profiles and of each other. Every check builds its collision shapes afresh and
+// discards them; nothing is cached between checks.
+#include "Board.h"
+
+#include "CombinedShape.h"
+#include "Math.h"
+#include "MeshShape.h"
+#include "NonRoundHole.h"
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+namespace render {
+
+namespace {
+
+// Holes are thinner than this never share a boundary with their edge's faces.
+constexpr float kEdgeBandBottomMargin = 0.0011f;
+constexpr float kEdgeBandTopMargin = 0.001f;
+// How far shapes may come apart and still count as touching.
+constexpr float kShapeTolerance = 0.001f;
+constexpr float kNoTolerance = 0.0f;
+// The box standing in for a non-round hole in the outline test starts this far into the board.
+constexpr float kOutlineTestInset = 0.01f;
+
+using ShapePtr = std::unique_ptr<MeshShape>;
+
+struct TaggedShape
+{
+    ShapePtr shape;
+    Hole* hole;
+};
+
+// Where a straight edge's rectangle and its holes' shapes stand in the board's frame.
+struct EdgePlacement
+{
+    Ogre::Vector3 position;
+    Ogre::Quaternion rotation;
+    float length;
+};
+
+EdgePlacement placementOf(const OuterContour& outline, int i)
+{
+    const int n = static_cast<int>(outline.controlPoints.size());
+    const Ogre::Vector2& start = outline.controlPoints[static_cast<std::size_t>(i)]->location;
+    const Ogre::Vector2& end = outline.controlPoints[static_cast<std::size_t>((i + 1) % n)]->location;
+    Ogre::Vector2 direction = end - start;
+    const float length = direction.length();
+    if (length > 0.0f)
+        direction /= length;
+    return {Ogre::Vector3(start.x, 0.0f, start.y), Math::toQuaternion(direction), length};
+}
+
+bool isStraight(const OuterContour& outline, int i)
+{
+    return !outline.controlPoints[static_cast<std::size_t>(i)]->leavesCurved();
+}
+
+bool startsWith(const std::string& text, const char* prefix)
+{
+    return text.rfind(prefix, 0) == 0;
+}
+
+bool fail(std::string* message, const char* reason)
+{
+    if (message)
+        *message += reason;
+    return false;
+}
+
+bool meetEitherWay(const Shape& a, const Shape& b)
+{
+    return a.intersects(&b, kShapeTolerance) || b.intersects(&a, kShapeTolerance);
+}
+
+// Two non-round holes that only touch may stand side by side.
+bool touchingNonRound(Hole* a, Hole* b)
+{
+    auto* first = dynamic_cast<NonRoundHole*>(a);
+    auto* second = dynamic_cast<NonRoundHole*>(b);
+    return first && second && first->isTouching(second);
+}
+
+// The box a non-round hole is tested against the outline as, in the outline's plane whatever
+// the hole's own orientation; other holes are tested as they are.
+std::unique_ptr<Hole> outlineTestBox(Hole* hole)
+{
+    auto* box = dynamic_cast<NonRoundHole*>(hole);
+    if (!box)
+        return nullptr;
+    const Ogre::Vector3& p = box->mPosition;
+    const Ogre::Vector3& d = box->mDimensions;
+    switch (box->mEdgeQuadrant) {
+    case 0:
+    case 2:
+        return std::make_unique<NonRoundHole>(1, Ogre::Vector3(p.x, p.z, p.y + kOutlineTestInset),
+                                              Ogre::Vector3(d.x, d.z, d.y));
+    case 1:
+    case 3:
+        return std::make_unique<NonRoundHole>(1, Ogre::Vector3(p.y + kOutlineTestInset, p.z, p.x),
+                                              Ogre::Vector3(d.y, d.z, d.x));
+    default:
+        return std::make_unique<NonRoundHole>(1, Ogre::Vector3(p.x, p.y + kOutlineTestInset, p.z), d);
+    }
+}
+
+// An edge profile as the profile checks save and put back.
+struct SavedProfile
+{
+    int type;
+    float a[3];
+    float b[3];
+    float c[2];
+    bool flipX;
+    bool flipY;
+
+    explicit SavedProfile(const Edge& edge)
+        : type(edge.mType), flipX(edge.mFlipX), flipY(edge.mFlipY)
+    {
+        std::copy(edge.mA, edge.mA + 3, a);
+        std::copy(edge.mB, edge.mB + 3, b);
+        std::copy(edge.mC, edge.mC + 2, c);
+    }
+};
+
+} // namespace
+
+bool Board::isHolePositionValid(Hole* hole, Hole* excluded, int edge, std::string* message)
+{
+    if (!hole)
+        return false;
+    const bool onEdge = edge >= 0;
+    if (onEdge) {
+        hole->mOffset = getPrevEdgeOffset(edge);
+        const Ogre::AxisAlignedBox bound = hole->getBound();
+        if (bound.getMinimum().z <= kEdgeBandBottomMargin || bound.getMaximum().z >= thickness() - kEdgeBandTopMargin)
+            return fail(message, "Hole is not inside edge.");
+    }
+    hole->tesselate();
+    ShapePtr shape(hole->buildShape(!onEdge));
+    if (!shape)
+        return fail(message, "Internal error: Can't create shape for this hole.");
+
+    std::vector<TaggedShape> others;
+    for (const HoleMap::value_type& entry : mHoles) {
+        Hole* other = entry.second.get();
+        if (other == excluded)
+            continue;
+        other->tesselate();
+        if (MeshShape* built = other->buildShape(true))
+            others.push_back({ShapePtr(built), other});
+    }
+
+    if (!onEdge) {
+        std::unique_ptr<CombinedShape> boardShape(buildShape());
+        if (boardShape) {
+            for (const auto& part : boardShape->mShapesByName) {
+                if (startsWith(part.first, "Edge") && part.second->intersects(shape.get(), kNoTolerance))
+                    return fail(message, "Hole intersects an edge or hole on edge.");
+            }
+        }
+    }
+
+    std::vector<ShapePtr> curvedEdges;
+    const int edgeCount = static_cast<int>(std::min(mOutline.controlPoints.size(), mOutline.edges.size()));
+    for (int i = 0; i < edgeCount; ++i) {
+        if (!isStraight(mOutline, i)) {
+            if (MeshShape* band = buildCurvedEdgeShape(i))
+                curvedEdges.emplace_back(band);
+            continue;
+        }
+        const EdgePlacement place = placementOf(mOutline, i);
+        if (i == edge) {
+            ShapePtr rectangle(buildEdgeShape(place.length, thickness()));
+            rectangle->transform(place.position, place.rotation);
+            shape->transform(place.position, place.rotation);
+            if (!meetEitherWay(*rectangle, *shape))
+                return fail(message, "Hole is outside edge.");
+        }
+        for (const auto& entry : mOutline.edges[static_cast<std::size_t>(i)].mHoles) {
+            Hole* other = entry.second.get();
+            if (other == excluded)
+                continue;
+            other->tesselate();
+            if (MeshShape* built = other->buildShape(false)) {
+                built->transform(place.position, place.rotation);
+                others.push_back({ShapePtr(built), other});
+            }
+        }
+    }
+
+    const bool savedFullThickness = mOutline.boundFullThickness;
+    mOutline.boundFullThickness = true;
+    std::unique_ptr<Hole> box = outlineTestBox(hole);
+    Hole* tested = box ? box.get() : hole;
+    tested->tesselate();
+    const bool crosses = mOutline.intersects(tested);
+    const int containment = mOutline.contains(tested, false);
+    mOutline.boundFullThickness = savedFullThickness;
+    if (onEdge && crosses)
+        return fail(message, "Some surface holes will intersect edge contour/joinery.");
+    if (!onEdge && containment == -1)
+        return fail(message, "Hole is outside board.");
+
+    const float curvedTolerance = onEdge ? kShapeTolerance : kNoTolerance;
+    for (const ShapePtr& band : curvedEdges) {
+        if (band->intersects(shape.get(), curvedTolerance))
+            return fail(message, "Hole intersects an edge.");
+    }
+    for (const TaggedShape& other : others) {
+        if (meetEitherWay(*other.shape, *shape) && !touchingNonRound(hole, other.hole))
+            return fail(message, "Hole intersects another hole.");
+    }
+    return true;
+}
+
+bool Board::areHolePositionsValid(std::string* message)
+{
+    for (const HoleMap::value_type& entry : mHoles) {
+        if (!isHolePositionValid(entry.second.get(), entry.second.get(), -1, message))
+            return false;
+    }
+    for (std::size_t i = 0; i < mOutline.edges.size(); ++i) {
+        // Copied: a check refreshes the holes' offsets but never adds or removes one.
+        const auto holes = mOutline.edges[i].mHoles;
+        for (const auto& entry : holes) {
+            if (!isHolePositionValid(entry.second.get(), entry.second.get(), static_cast<int>(i), message))
+                return false;
+        }
+    }
+    return true;
+}
+
+bool Board::isEdgeContourIntersectsSurfaceHole(int edge, int type, float* a, int na, float* b, int nb, float* c,
+                                               int nc, bool flip1, bool flip2, std::string* message)
+{
+    Edge* target = getEdge(edge);
+    if (!target)
+        return false;
+    std::vector<ShapePtr> holeShapes;
+    for (const HoleMap::value_type& entry : mHoles) {
+        entry.second->tesselate();
+        if (MeshShape* built = entry.second->buildShape(true))
+            holeShapes.emplace_back(built);
+    }
+    HoleMap setAside;
+    setAside.swap(mHoles);
+    SavedProfile saved(*target);
+    setEdge(edge, type, a, na, b, nb, c, nc, flip1, flip2);
+    update(Geometry);
+
+    bool found = false;
+    std::unique_ptr<CombinedShape> boardShape(buildShape());
+    if (boardShape) {
+        Shape* top = boardShape->getShapeByName("Surface1");
+        Shape* bottom = boardShape->getShapeByName("Surface0");
+        for (const ShapePtr& hole : holeShapes) {
+            const bool onFace = (top && top->intersects(hole.get(), kShapeTolerance))
+                                || (bottom && bottom->intersects(hole.get(), kShapeTolerance));
+            if (!onFace) {
+                found = !fail(message, "Some surface holes will not be on the surface anymore after contouring/joinery.");
+                break;
+            }
+        }
+        for (auto part = boardShape->mShapesByName.begin(); !found && part != boardShape->mShapesByName.end(); ++part) {
+            if (!startsWith(part->first, "Edge"))
+                continue;
+            for (const ShapePtr& hole : holeShapes) {
+                const Ogre::AxisAlignedBox& bound = hole->getBound();
+                const bool through = bound.getMaximum().y - bound.getMinimum().y > thickness() - kShapeTolerance;
+                if (through && part->second->intersects(hole.get(), kShapeTolerance)) {
+                    found = !fail(message, "Some surface holes will intersect edge contour/joinery.");
+                    break;
+                }
+            }
+        }
+    }
+
+    boardShape.reset();
+    setEdge(edge, saved.type, saved.a, 3, saved.b, 3, saved.c, 2, saved.flipX, saved.flipY);
+    mHoles.swap(setAside);
+    markDirty(Geometry);
+    update(Geometry);
+    return found;
+}
+
+bool Board::isEdgeContourIntersectsEdgeHole(int edge, int type, float* a, int na, float* b, int nb, float* c,
+                                            int nc, bool flip1, bool flip2, std::string* message)
+{
+    Edge* target = getEdge(edge);
+    if (!target)
+        return false;
+    SavedProfile saved(*target);
+    setEdge(edge, type, a, na, b, nb, c, nc, flip1, flip2);
+    update(Geometry);
+    bool found = false;
+    for (std::size_t i = 0; !found && i < mOutline.edges.size(); ++i) {
+        if (static_cast<int>(i) == edge)
+            continue;
+        const auto holes = mOutline.edges[i].mHoles;
+        for (const auto& entry : holes) {
+            if (!isHolePositionValid(entry.second.get(), entry.second.get(), static_cast<int>(i), message)) {
+                found = true;
+                break;
+            }
+        }
+    }
+    setEdge(edge, saved.type, saved.a, 3, saved.b, 3, saved.c, 2, saved.flipX, saved.flipY);
+    update(Geometry);
+    return found;
+}
+
+} // namespace render
