@@ -368,28 +368,26 @@ std::vector<Object*> SelectionManager::getAllHitObjects(const Ogre::Ray& ray, Vi
     return engine ? engine->getAllintersectedObjects(ray, kAllButProject) : std::vector<Object*>{};
 }
 
-void SelectionManager::undo(const ActionData& action)
+void SelectionManager::exchange(const BufferMap& removed, const BufferMap& added)
 {
-    for (const auto& [buffer, entries] : action.selected) {
+    for (const auto& [buffer, entries] : removed) {
         for (const Selection& entry : entries)
             select(buffer, entry, false);
     }
-    for (const auto& [buffer, entries] : action.deselected) {
+    for (const auto& [buffer, entries] : added) {
         for (const Selection& entry : entries)
             select(buffer, entry, true);
     }
 }
 
+void SelectionManager::undo(const ActionData& action)
+{
+    exchange(action.selected, action.deselected);
+}
+
 void SelectionManager::redo(const ActionData& action)
 {
-    for (const auto& [buffer, entries] : action.deselected) {
-        for (const Selection& entry : entries)
-            select(buffer, entry, false);
-    }
-    for (const auto& [buffer, entries] : action.selected) {
-        for (const Selection& entry : entries)
-            select(buffer, entry, true);
-    }
+    exchange(action.deselected, action.selected);
 }
 
 void SelectionManager::emitEmptySelectionChangedSignal()

@@ -129,6 +129,8 @@ private:
     Selection resolveFace(Object* hit, unsigned long index, unsigned short subMesh) const;
     bool wants(int type) const { return (mSelectionFilter & type) != 0; }
     void emitChange(const ActionData& action);
+    // Silently takes the first entries out of their buffers and puts the second ones in.
+    void exchange(const BufferMap& removed, const BufferMap& added);
 
     SelectionBufferType mSelectionBuffer = 0;
     bool mMultiSelection = true;
