@@ -66,18 +66,20 @@ void insertThousandBoardAssembly(benchmark::State& state)
     session.start(dir.path() + "/ogre.log", std::move(setup));
     CController::getController()->newModel();
     std::unique_ptr<CAssembly> assembly(cabinet());
-    render::Project project;
-    project.set(Ogre::Vector3(20000, 2000, 20000));
-    GraphicsHolder holder;
-    for (auto _ : state) {
-        ItemIdentifier id(0, eAssemblyItem);
-        render::Assembly* shown = ViewRoutines::insertAssembly(assembly.get(), id, &project, &holder, true, nullptr);
-        state.PauseTiming();
-        ViewRoutines::deleteAssembly(shown, id, &holder);
-        state.ResumeTiming();
+    {
+        render::Project project;
+        project.set(Ogre::Vector3(20000, 2000, 20000));
+        GraphicsHolder holder;
+        for (auto _ : state) {
+            ItemIdentifier id(0, eAssemblyItem);
+            render::Assembly* shown = ViewRoutines::insertAssembly(assembly.get(), id, &project, &holder, true, nullptr);
+            state.PauseTiming();
+            ViewRoutines::deleteAssembly(shown, id, &holder);
+            state.ResumeTiming();
+        }
+        state.counters["boards"] = kBoards;
+        holder.clear();
     }
-    state.counters["boards"] = kBoards;
-    holder.clear();
     session.stop();
 }
 
