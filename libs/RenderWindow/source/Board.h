@@ -128,6 +128,11 @@ public:
     void updateEdgeHole(int edge, int id, int orientation, int quadrant, const Ogre::Vector2& position,
                         const Ogre::Vector3& dimensions, bool valid, bool noMerge);
     void removeEdgeHole(int edge, int id);
+    // Wall profile of an edge hole: the round form takes the profile type, the other a wall too.
+    void setEdgeHoleEdge(int id, int edge, int type, float* a, int na, float* b, int nb, float* c, int nc,
+                         bool flip1, bool flip2);
+    void setEdgeHoleEdge(int id, int edge, int wall, int type, float* a, int na, float* b, int nb, float* c,
+                         int nc, bool flip1, bool flip2);
     Hole* getEdgeHole(int edge, int id) const;
     // How far the profile of the edge before (after) edge i reaches into their corner.
     Ogre::Vector2 getPrevEdgeOffset(int i) const;

@@ -62,6 +62,20 @@ void Board::setEdgeMaterial(int i, const std::string& name, Ogre::Vector2 scale,
     mOutline.setEdgeMaterial(i, name, scale, rotation, origin);
 }
 
+void Board::setEdgeHoleEdge(int id, int edge, int type, float* a, int na, float* b, int nb, float* c, int nc,
+                            bool flip1, bool flip2)
+{
+    markDirty(Geometry);
+    mOutline.setEdgeHoleEdge(id, edge, type, a, na, b, nb, c, nc, flip1, flip2);
+}
+
+void Board::setEdgeHoleEdge(int id, int edge, int wall, int type, float* a, int na, float* b, int nb, float* c,
+                            int nc, bool flip1, bool flip2)
+{
+    markDirty(Geometry);
+    mOutline.setEdgeHoleEdge(id, edge, wall, type, a, na, b, nb, c, nc, flip1, flip2);
+}
+
 Edge* Board::getEdge(int i)
 {
     return mOutline.getEdge(i);

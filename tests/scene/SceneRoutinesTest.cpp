@@ -1,0 +1,259 @@
+#include "EngineFixtures.h"
+#include "SceneProject.h"
+
+#include <OgreMath.h>
+
+#include <QObject>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+class SceneRoutines : public HeadlessEngineTest, public SceneProject
+{
+protected:
+    void SetUp() override
+    {
+        HeadlessEngineTest::SetUp();
+        setUp();
+    }
+    void TearDown() override
+    {
+        tearDown();
+        HeadlessEngineTest::TearDown();
+    }
+};
+
+TEST_F(SceneRoutines, EveryItemIsRegisteredUnderItsIdentifierBelowItsContainer)
+{
+    render::Assembly* assembly = insertAll();
+    const int a = assemblyId;
+    struct Expect
+    {
+        ItemIdentifier id;
+        render::OgreEngine::ObjectType type;
+        ItemIdentifier parent;
+    };
+    const ItemIdentifier cabinet(a, eAssemblyItem);
+    const ItemIdentifier door(a, doorId, eDoorInAssembly);
+    const ItemIdentifier drawer(a, drawerId, eDrawerInAssembly);
+    const ItemIdentifier knob(a, doorId, doorHardwareId, eHardwareInDoor);
+    const ItemIdentifier rail(a, hardwareId, eHardwareInAssembly);
+    ItemIdentifier knobPlate, railPlate;
+    int boardNumber = -1;
+    ASSERT_TRUE(cabinetModel()
+                    ->getDoorByID(doorId)
+                    ->getHardwareByID(doorHardwareId)
+                    ->getBoardByNumber(0, boardNumber)
+                    ->getIdentifier(&knobPlate));
+    ASSERT_TRUE(cabinetModel()->getHardwareByID(hardwareId)->getBoardByID(railBoardId)->getIdentifier(&railPlate));
+    EXPECT_EQ(knobPlate.type, eBoardInHardwareInDoor);
+    EXPECT_EQ(railPlate.type, eBoardInHardware);
+    const std::vector<Expect> table = {
+        {cabinet, render::OgreEngine::OT_ASSEMBLY, ItemIdentifier(eProjectItem, {})},
+        {ItemIdentifier(a, shelfId, eBoardInAssembly), render::OgreEngine::OT_BOARD, cabinet},
+        {ItemIdentifier(a, sideId, eBoardInAssembly), render::OgreEngine::OT_BOARD, cabinet},
+        {rail, render::OgreEngine::OT_HARDWARE, cabinet},
+        {door, render::OgreEngine::OT_DOOR, cabinet},
+        {drawer, render::OgreEngine::OT_DRAWER, cabinet},
+        {ItemIdentifier(a, doorId, doorBoardId, eBoardInDoor), render::OgreEngine::OT_BOARD, door},
+        {ItemIdentifier(a, drawerId, drawerBoardId, eBoardInDrawer), render::OgreEngine::OT_BOARD, drawer},
+        {knob, render::OgreEngine::OT_HARDWARE, door},
+        {knobPlate, render::OgreEngine::OT_BOARD, knob},
+        {railPlate, render::OgreEngine::OT_BOARD, rail},
+    };
+    for (const Expect& e : table) {
+        const render::Object* object = holder.getItem<render::Object>(e.id);
+        ASSERT_NE(object, nullptr) << QString(e.id).toStdString();
+        EXPECT_EQ(object->getType(), e.type) << QString(e.id).toStdString();
+        EXPECT_EQ(object->getParent(), holder.getItem<render::Object>(e.parent)) << QString(e.id).toStdString();
+    }
+    EXPECT_EQ(holder.getItem<render::Assembly>(cabinet), assembly);
+    // Boards first, then hardware, doors, drawers: generated ids follow construction.
+    const auto idOf = [&](const ItemIdentifier& id) { return holder.getItem<render::Object>(id)->getId(); };
+    EXPECT_LT(idOf(ItemIdentifier(a, sideId, eBoardInAssembly)), idOf(rail));
+    EXPECT_LT(idOf(rail), idOf(door));
+    EXPECT_LT(idOf(door), idOf(drawer));
+}
+
+TEST_F(SceneRoutines, FacesAndHolesAreRegisteredByIndexAndOrientation)
+{
+    insertAll();
+    auto* viewShelf = holder.getItem<render::Board>(ItemIdentifier(assemblyId, shelfId, eBoardInAssembly));
+    auto* viewSide = holder.getItem<render::Board>(ItemIdentifier(assemblyId, sideId, eBoardInAssembly));
+    ASSERT_NE(viewShelf, nullptr);
+    ASSERT_EQ(viewSide->getBoardOrientation(), render::Board::ThicknessAlongX);
+    for (int i = 0; i < 4; ++i) {
+        FaceIdentifier face;
+        ASSERT_TRUE(shelf->getEdgeByIndex(i)->getIdentifier(&face));
+        int index = -1;
+        EXPECT_TRUE(holder.getFaceIndex(face, index));
+        EXPECT_EQ(index, i);
+    }
+    const auto surfaceIndex = [&](CBoard* b, int n) {
+        int id = -1;
+        FaceIdentifier face;
+        b->getSurfaceByNumber(n, id)->getIdentifier(&face);
+        int index = -1;
+        holder.getFaceIndex(face, index);
+        return index;
+    };
+    EXPECT_EQ(surfaceIndex(shelf, 0), 1);
+    EXPECT_EQ(surfaceIndex(shelf, 1), 0);
+    EXPECT_EQ(surfaceIndex(side, 0), 0) << "a board turned on its side swaps its faces";
+    EXPECT_EQ(surfaceIndex(side, 1), 1);
+
+    int id = -1;
+    const CHole* round = shelf->getSurfaceByNumber(0, id)->getHoleByNumber(0, id);
+    const CHole* edgeHole = shelf->getEdgeByIndex(0)->getHoleByNumber(0, id);
+    AttributeIdentifier roundId, edgeHoleId;
+    ASSERT_TRUE(round->getIdentifier(&roundId));
+    ASSERT_TRUE(edgeHole->getIdentifier(&edgeHoleId));
+    EXPECT_NE(holder.getAttribute(roundId), nullptr);
+    EXPECT_EQ(holder.getAttribute(edgeHoleId), viewShelf->getEdgeHole(0, viewShelf->getEdge(0)->mHoles.begin()->first));
+    EXPECT_EQ(viewShelf->getHolesCount(), 2u);
+}
+
+TEST_F(SceneRoutines, DeletingAContainerTakesItsSubtreeFacesAndHoles)
+{
+    insertAll();
+    const ItemIdentifier door(assemblyId, doorId, eDoorInAssembly);
+    const ItemIdentifier doorBoard(assemblyId, doorId, doorBoardId, eBoardInDoor);
+    auto* viewDoorBoard = holder.getItem<render::Board>(doorBoard);
+    std::vector<std::string> gone;
+    QObject::connect(viewDoorBoard, &QObject::destroyed, [&] { gone.push_back("board"); });
+    QObject::connect(holder.getItem<render::Object>(door), &QObject::destroyed, [&] { gone.push_back("door"); });
+    ItemIdentifier doorCopy(door);
+    ViewRoutines::deleteDoor(holder.getItem<render::Assembly>(door), doorCopy, &holder);
+    EXPECT_EQ(gone, (std::vector<std::string>{"board", "door"}));
+    EXPECT_EQ(holder.getItem<render::Object>(door), nullptr);
+    EXPECT_EQ(holder.getItem<render::Object>(doorBoard), nullptr);
+    EXPECT_EQ(holder.getItem<render::Object>(ItemIdentifier(assemblyId, doorId, doorHardwareId, eHardwareInDoor)),
+              nullptr);
+    FaceIdentifier panelEdge;
+    cabinetModel()->getDoorByID(doorId)->getBoardByID(doorBoardId)->getEdgeByIndex(0)->getIdentifier(&panelEdge);
+    int index = -1;
+    EXPECT_FALSE(holder.getFaceIndex(panelEdge, index));
+
+    const ItemIdentifier shelfItem(assemblyId, shelfId, eBoardInAssembly);
+    int id = -1;
+    AttributeIdentifier roundId;
+    shelf->getSurfaceByNumber(0, id)->getHoleByNumber(0, id)->getIdentifier(&roundId);
+    ItemIdentifier cabinet(assemblyId, eAssemblyItem);
+    ViewRoutines::deleteAssembly(holder.getItem<render::Assembly>(cabinet), cabinet, &holder);
+    EXPECT_EQ(holder.getItem<render::Object>(shelfItem), nullptr);
+    EXPECT_EQ(holder.getAttribute(roundId), nullptr) << "no entry keeps a destroyed render hole";
+    EXPECT_TRUE(viewProject->getChildren().empty());
+}
+
+TEST_F(SceneRoutines, TheMainRegistryCountsBoardsThroughInsertsAndDeletes)
+{
+    int count = 0;
+    QObject context;
+    QObject::connect(controller, &IController::boardCountChanged, &context, [&](int c) { count = c; });
+    controller->changeBoardCount(0);
+    const int start = count;
+    GraphicsHolder& main = GraphicsHolder::m_instance;
+    const ItemIdentifier cabinet(assemblyId, eAssemblyItem);
+    ViewRoutines::insertAssembly(cabinetModel(), cabinet, viewProject.get(), &main,
+                                 true, nullptr);
+    EXPECT_EQ(count - start, 6);
+    ItemIdentifier shelfItem(assemblyId, shelfId, eBoardInAssembly);
+    ViewRoutines::deleteBoard(main.getItem<render::Board>(shelfItem), shelfItem, &main);
+    EXPECT_EQ(count - start, 5);
+    ItemIdentifier copy(cabinet);
+    ViewRoutines::deleteAssembly(main.getItem<render::Assembly>(cabinet), copy, &main);
+    EXPECT_EQ(count - start, 0);
+    main.clear();
+}
+
+TEST_F(SceneRoutines, UpdatingABoardTwiceGivesTheSameMeshes)
+{
+    insertAll();
+    auto* viewShelf = holder.getItem<render::Board>(ItemIdentifier(assemblyId, shelfId, eBoardInAssembly));
+    const std::vector<Ogre::Vector3> first = positions(*viewShelf);
+    ASSERT_FALSE(first.empty());
+    ViewRoutines::UpdateViewBoard(shelf, viewShelf, &holder, &problems);
+    EXPECT_EQ(positions(*viewShelf), first);
+    EXPECT_EQ(viewShelf->getHolesCount(), 2u);
+}
+
+TEST_F(SceneRoutines, EdgeTreatmentsReachTheRenderEdges)
+{
+    insertAll();
+    auto* viewShelf = holder.getItem<render::Board>(ItemIdentifier(assemblyId, shelfId, eBoardInAssembly));
+    // A tenon of 40 centred on the edge of 100 starts at 30.
+    EXPECT_FLOAT_EQ(viewShelf->getEdge(1)->mProfileStart, 30.0f);
+    EXPECT_FLOAT_EQ(viewShelf->getEdge(1)->mProfileLength, 40.0f);
+    EXPECT_NE(viewShelf->getEdge(0)->mType, render::Edge::eNoProfile) << "the round-over";
+    EXPECT_NE(viewShelf->getEdge(2)->mType, render::Edge::eNoProfile) << "the band's profile";
+    EXPECT_NE(viewShelf->getEdge(3)->mType, render::Edge::eNoProfile) << "the dado as a profile";
+
+    // Banding with material id 0: empty material, no band, no profile.
+    auto* plain = new CEdging;
+    plain->setMaterialId(0);
+    plain->setShortensBy(2);
+    shelf->getEdgeByIndex(2)->setEdging(plain);
+    ViewRoutines::UpdateViewBoard(shelf, viewShelf, &holder, &problems);
+    EXPECT_EQ(viewShelf->getEdge(2)->getMaterial()->getName(), std::string());
+    EXPECT_EQ(viewShelf->getEdge(2)->mType, render::Edge::eNoProfile);
+}
+
+TEST_F(SceneRoutines, SizePositionAndOrientationFollowTheModelAxes)
+{
+    CAssembly* cabinet = cabinetModel();
+    cabinet->setDimensions({10, 20, 30});
+    cabinet->setCoordinates({1, 2, 3});
+    cabinet->setRotAngleZ(90);
+    cabinet->setRotAngleX(45);
+    render::Assembly* viewCabinet = ViewRoutines::insertAssembly(cabinet, ItemIdentifier(assemblyId, eAssemblyItem),
+                                                                 viewProject.get(), &holder, false, &problems);
+    EXPECT_EQ(viewCabinet->getDimensions(), Ogre::Vector3(20, 30, 10));
+    EXPECT_EQ(viewCabinet->getPosition(), Ogre::Vector3(2, 3, 1));
+    EXPECT_TRUE(viewCabinet->getOrientation().positionEquals(
+        Ogre::Vector3(-Ogre::Math::HALF_PI, 0, Ogre::Math::PI / 4), 1e-6f));
+    EXPECT_TRUE(viewCabinet->getChildren().empty()) << "without children";
+
+    cabinet->setDimensions({0, -5, 0});
+    ViewRoutines::UpdateViewObjectsDim(cabinet, viewCabinet);
+    EXPECT_EQ(viewCabinet->getDimensions(), Ogre::Vector3(1e-6f, 1e-6f, 1e-6f));
+}
+
+TEST_F(SceneRoutines, AnUnknownMaterialShowsWhiteWithOneMessage)
+{
+    shelf->setTextureId(kUnknown);
+    insertAll();
+    // Without a render system no texture can be made: the other boards report theirs as invalid.
+    EXPECT_EQ(problems.filter("unknown material").size(), 1);
+    EXPECT_TRUE(problems.contains("Board 'Shelf' has unknown material."));
+    EXPECT_TRUE(problems.contains("Board 'Side' has invalid material 'Oak': missing/corrupted texture '' ()."));
+    auto* viewShelf = holder.getItem<render::Board>(ItemIdentifier(assemblyId, shelfId, eBoardInAssembly));
+    EXPECT_EQ(viewShelf->getMaterial().getName(), "Board Default Auto-generated BasicWhite Material");
+    EXPECT_EQ(engine->getMaterial("Board Default Auto-generated BasicWhite Material")->colour, Ogre::ColourValue::White);
+}
+
+TEST_F(SceneRoutines, TheColourOverrideShowsAsTheTemporaryMaterial)
+{
+    insertAll();
+    EXPECT_TRUE(holder.getItem<render::Board>(ItemIdentifier(assemblyId, sideId, eBoardInAssembly))->temporaryMaterialActive());
+    EXPECT_FALSE(holder.getItem<render::Board>(ItemIdentifier(assemblyId, shelfId, eBoardInAssembly))->temporaryMaterialActive());
+}
+
+TEST_F(SceneRoutines, TheMainRegistryRefreshesAShownBoard)
+{
+    QStringList refreshed;
+    EXPECT_FALSE(ViewRoutines::refreshViewBoard(*shelf, refreshed)) << "not shown";
+    GraphicsHolder& main = GraphicsHolder::m_instance;
+    const ItemIdentifier cabinet(assemblyId, eAssemblyItem);
+    ViewRoutines::insertAssembly(cabinetModel(), cabinet, viewProject.get(), &main,
+                                 true, nullptr);
+    shelf->setTextureId(kUnknown);
+    EXPECT_TRUE(ViewRoutines::refreshViewBoard(*shelf, refreshed));
+    EXPECT_EQ(refreshed.size(), 1);
+    ItemIdentifier copy(cabinet);
+    ViewRoutines::deleteAssembly(main.getItem<render::Assembly>(cabinet), copy, &main);
+    main.clear();
+}
+
+} // namespace
