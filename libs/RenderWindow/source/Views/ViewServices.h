@@ -1,0 +1,36 @@
+#pragma once
+
+namespace render {
+
+class IViewSelection;
+class IViewTools;
+
+// The selection and the tools the views reach, installed once at start-up (null: the views
+// go without; a mode then changes only the views themselves).
+class ViewServices
+{
+public:
+    static void install(IViewSelection* selection, IViewTools* tools);
+    static IViewSelection* selection() { return msSelection; }
+    static IViewTools* tools() { return msTools; }
+
+private:
+    static IViewSelection* msSelection;
+    static IViewTools* msTools;
+};
+
+// Installs for its own life, then puts back what was there (tests).
+class ViewServicesScope
+{
+public:
+    ViewServicesScope(IViewSelection* selection, IViewTools* tools);
+    ~ViewServicesScope();
+    ViewServicesScope(const ViewServicesScope&) = delete;
+    ViewServicesScope& operator=(const ViewServicesScope&) = delete;
+
+private:
+    IViewSelection* mSelection;
+    IViewTools* mTools;
+};
+
+} // namespace render
