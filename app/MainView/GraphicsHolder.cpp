@@ -73,6 +73,15 @@ bool GraphicsHolder::getFace(const render::Object* object, int faceIndex, int fa
     return true;
 }
 
+bool GraphicsHolder::getFaceIndex(const FaceIdentifier& face, int& index) const
+{
+    const auto found = m_faces.find(face);
+    if (found == m_faces.end())
+        return false;
+    index = found->second.second;
+    return true;
+}
+
 void GraphicsHolder::deleteFaces(const render::Object* object, int faceType)
 {
     std::vector<FaceIdentifier> gone;

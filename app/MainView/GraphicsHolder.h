@@ -42,6 +42,8 @@ public:
     void insertFace(const FaceIdentifier& face, render::Object* object, int faceIndex);
     // The face of a render object by its index and face type (eEdge or eSurface).
     bool getFace(const render::Object* object, int faceIndex, int faceType, FaceIdentifier& face) const;
+    // The face index a face was registered with; false and index untouched when it was not.
+    bool getFaceIndex(const FaceIdentifier& face, int& index) const;
     void deleteFaces(const render::Object* object, int faceType);
 
     void insertAttribute(const AttributeIdentifier& attribute, render::Hole* hole);

@@ -4,6 +4,7 @@
 #include "MeshBuffers.h"
 #include "MeshSphere.h"
 #include "Project.h"
+#include "SelectionManager.h"
 
 #include <OgreCamera.h>
 #include <OgreEntity.h>
@@ -205,6 +206,9 @@ void Assembly::applyMaterials()
     mBoxEntity->getSubEntity(kPlaneSubMesh)->setMaterialName(STRETCH_PLANE_MATERIAL);
     setMaterial(mOutlineMesh, mOutlineEntity, kBoxSubMesh, kOutline);
     setMaterial(mOutlineMesh, mOutlineEntity, kPlaneSubMesh, kOutline);
+    // The materials just set are the unselected look; a selected assembly gets its own back.
+    if (SelectionManager* selection = SelectionManager::instance())
+        selection->updateSelection(this);
 }
 
 void Assembly::createPlaneResizePoints()
@@ -367,6 +371,8 @@ void Assembly::show(bool visible, bool recursive)
         setOriginPointVisible(mOriginPointVisible);
         if (!visible)
             switchOffHandles();
+        else if (SelectionManager* selection = SelectionManager::instance())
+            selection->applyHandleSwitches(this);
     }
     if (recursive)
         showChildren(visible);

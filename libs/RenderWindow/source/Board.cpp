@@ -10,6 +10,7 @@
 #include "SubMeshLock.h"
 #include "NonRoundHole.h"
 #include "RoundHole.h"
+#include "SelectionManager.h"
 
 #include <OgreEntity.h>
 #include <OgreMeshManager.h>
@@ -437,6 +438,8 @@ void Board::show(bool visible, bool recursive)
         setCoordinateSystemVisible(false);
         showCornerPoints(false);
         showResizePoints(false);
+    } else if (SelectionManager* selection = SelectionManager::instance()) {
+        selection->applyHandleSwitches(this);
     }
     const bool details = visible && mShowDetails;
     setEntityVisible(DetailedMesh, details);
@@ -657,6 +660,9 @@ void Board::rebuild()
     updateMesh(PlainMesh);
     mOutline.ignoreEdges(false);
     mOutline.tesselate();
+    // The rebuild wrote white into every vertex; the highlights come back at once.
+    if (SelectionManager* selection = SelectionManager::instance())
+        selection->updateSelection(this);
     if (mEntities[PlainMesh])
         mEntities[PlainMesh]->setVisible(false);
     createOriginPoint();

@@ -6,6 +6,7 @@
 #include "MeshArrow.h"
 #include "MeshRotatedArrow.h"
 #include "MeshSphere.h"
+#include "SelectionManager.h"
 #include "SettingsManager.h"
 
 #include <OgreEntity.h>
@@ -70,6 +71,9 @@ void Object::registerObject()
 
 Object::~Object()
 {
+    // Every kind leaves the selection, so that no buffer keeps a pointer to a dead object.
+    if (SelectionManager* selection = SelectionManager::instance())
+        selection->removeFromSelectionList(this);
     if (mParent)
         mParent->detach(this);
     if (OgreEngine* engine = OgreEngine::instance())

@@ -3,6 +3,7 @@
 #include "AxisOrder.h"
 #include "GeometryBridge.h"
 #include "MeshBuffers.h"
+#include "SelectionManager.h"
 #include "SettingsManager.h"
 
 #include <OgreCamera.h>
@@ -268,6 +269,8 @@ void Project::rebuildGeometry()
     rebuildWallEntities();
     buildContour(bounds);
     mSceneNode->needUpdate();
+    if (SelectionManager* selection = SelectionManager::instance())
+        selection->updateSelection(this);
     mContourEntity->setVisible(mShowContour);
     showWalls(mWallsVisible);
     showFloor(mFloorVisible);

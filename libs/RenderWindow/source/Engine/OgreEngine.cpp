@@ -5,6 +5,7 @@
 #include "Engine/RenderObjectTracker.h"
 #include "Engine/RendererOrder.h"
 #include "Engine/SGTechniqueResolverListener.h"
+#include "SelectionManager.h"
 #include "SettingsManager.h"
 
 #include <OgreConfigFile.h>
@@ -97,6 +98,7 @@ void OgreEngine::destroyInstance()
 OgreEngine::OgreEngine(EngineSetup setup)
     : mSetup(std::move(setup))
     , mSettingsManager(std::make_unique<SettingsManager>())
+    , mSelectionManager(std::make_unique<SelectionManager>())
     , mLogManager(mSetup.sink ? std::move(mSetup.sink)
                               : std::make_unique<DefaultLogManager>("DefaultLogManager"))
 {
@@ -110,6 +112,7 @@ OgreEngine::~OgreEngine()
     mOverlaySystem.reset();
     mLogManager.reset();
     mSettingsManager.reset();
+    mSelectionManager.reset();
     shutdownRTSS();
     if (mSceneManager && mRaySceneQuery)
         mSceneManager->destroyQuery(mRaySceneQuery);

@@ -7,6 +7,7 @@
 
 #include <OgreColourValue.h>
 #include <OgreMesh.h>
+#include <OgreRay.h>
 
 #include <QList>
 #include <QPixmap>
@@ -23,8 +24,10 @@ class QWidget;
 namespace Ogre {
 class DefaultHardwareBufferManager;
 class OverlaySystem;
+class Entity;
 class Pass;
 class RaySceneQuery;
+struct RaySceneQueryResultEntry;
 class RenderWindow;
 class Root;
 class SceneManager;
@@ -37,6 +40,7 @@ class ShaderGenerator;
 namespace render {
 
 class Object;
+class SelectionManager;
 class SGTechniqueResolverListener;
 class SettingsManager;
 
@@ -71,6 +75,15 @@ public:
         std::string filePath;
         QPixmap pixmap;
     };
+
+    // One ray hit: the render object, the query's distance along the ray and the ray's point there.
+    struct Intersection
+    {
+        Object* object = nullptr;
+        double distance = 0.0;
+        Ogre::Vector3 point = Ogre::Vector3::ZERO;
+    };
+    static bool intersectionSorter(const Intersection& a, const Intersection& b) { return a.distance < b.distance; }
 
     // Null when no render system starts or the resources cannot be registered; the reason
     // has gone to the sink. Must not be called while an engine exists.
@@ -135,6 +148,30 @@ public:
     void detachObject(Object* object);
     Object* getObject(int id) const;
 
+    // Picking through the one shared ray query (not re-entrant). The exact form tests the
+    // triangles of the entities whose boxes the ray crosses, nearest box first, and stops at the
+    // first box farther than the best hit; grouped and invisible objects are skipped. Each
+    // output is written only on a hit.
+    Ogre::Entity* intersectSceneRay(const Ogre::Ray& ray, int queryMask, Ogre::Vector3* hitPoint,
+                                    std::string* materialName, unsigned long* index, unsigned short* subMeshIndex);
+    Object* intersectSceneRay(const Ogre::Ray& ray, int queryMask);
+    // Every visible entity whose box the ray crosses, grouped objects too: in query order, and
+    // sorted by distance.
+    std::vector<Object*> getAllintersectedObjects(const Ogre::Ray& ray, int queryMask);
+    std::vector<Intersection> getAllIntersections(const Ogre::Ray& ray, int queryMask);
+    // The entity of the mesh vertex nearest to the ray line in the main scene; point becomes the
+    // ray's point closest to it. A negative maxDistance means no limit. Null (point untouched)
+    // when nothing qualifies.
+    Ogre::Entity* findVertexNearRay(const Ogre::Ray& ray, int typeMask, Ogre::Vector3& point, float maxDistance);
+    // World-space positions and vertex numbers (three a triangle) of a mesh placed by the transform.
+    void getMeshInformation(const Ogre::SharedPtr<Ogre::Mesh>& mesh, const Ogre::Vector3& position,
+                            const Ogre::Quaternion& orientation, const Ogre::Vector3& scale,
+                            std::vector<Ogre::Vector3>& vertices, std::vector<unsigned long>& indices) const;
+    bool getSubMeshFromIndices(Ogre::SharedPtr<Ogre::Mesh> mesh, unsigned long indexPosition, unsigned long& localIndex,
+                               unsigned short& subMeshIndex) const;
+    // Distance between the point and the ray's point at its projection (behind the origin too).
+    float getDistanceToRay(const Ogre::Ray& ray, const Ogre::Vector3& point, Ogre::Vector3& closestPoint) const;
+
     void createScene(Ogre::SceneManager* sceneManager);
     void setMainLightColor(const Ogre::ColourValue& colour);
     const Ogre::ColourValue& mainLightColor() const { return mMainLightColour; }
@@ -158,6 +195,10 @@ private:
     bool startRoot(const std::string& plugin, const std::string& logPath);
     bool startWithoutRenderSystem(const std::string& logPath);
     void createSceneManagers();
+    // The shared query run for the ray and mask; null without a query.
+    const std::vector<Ogre::RaySceneQueryResultEntry>* runRayQuery(const Ogre::Ray& ray, int queryMask);
+    void flattenEntity(const Ogre::Entity& entity, std::vector<Ogre::Vector3>& vertices,
+                       std::vector<unsigned long>& indices) const;
 
     void applyPending();
     // Gives a new description its transparency (when not 0), builds and stores it.
@@ -178,6 +219,7 @@ private:
     std::string mResourcePath;
     std::string mPluginPath;
     std::unique_ptr<SettingsManager> mSettingsManager;
+    std::unique_ptr<SelectionManager> mSelectionManager;
     std::unique_ptr<LogManager> mLogManager;
     std::map<int, Object*> mObjectMap;
     bool mMaterialsReady = false;
