@@ -1,5 +1,6 @@
 #include "ViewFixture.h"
 
+#include "SelectionManager.h"
 #include "Views/ModelViewCamera.h"
 #include "Views/OgreViewHelpers.h"
 
@@ -267,6 +268,35 @@ TEST_F(Layout, InABoardSurfaceTheTitleFollowsTheBoardsOrientation)
     EXPECT_EQ(view(0)->getViewName(), "Front");
     layout->enterSurfaceEditMode(false);
     EXPECT_EQ(view(0)->getViewName(), "Top");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Layout, TheEnginesSelectionManagerTakesEachModesFilter)
+{
+    render::ViewServicesScope engineSelection(nullptr, nullptr);
+    render::SelectionManager* manager = render::SelectionManager::instance();
+    ASSERT_NE(manager, nullptr);
+    layout->setViewMode(assembly.get());
+    layout->enterAutoAdjustMode(true);
+    EXPECT_EQ(manager->getSelectionFilter(), render::SelectionManager::ST_EDGE | render::SelectionManager::ST_SURFACE);
+    EXPECT_FALSE(manager->multiSelection());
+    layout->enterAutoAdjustMode(false);
+    EXPECT_EQ(manager->getSelectionFilter(), render::SelectionManager::ST_ALL);
+
+    manager->setSelectionFilter(60);
+    layout->enterSlantEditMode(true, board.get());
+    EXPECT_EQ(manager->getSelectionFilter(), 0);
+    layout->enterSlantEditMode(false, nullptr);
+    EXPECT_EQ(manager->getSelectionFilter(), 60);
+
+    layout->setViewMode(board.get());
+    layout->enterSurfaceEditMode(true);
+    EXPECT_EQ(manager->getSelectionFilter(), render::SelectionManager::ST_EDGE | render::SelectionManager::ST_SURFACE);
+    layout->enterSurfaceEditMode(false);
+    EXPECT_EQ(manager->getSelectionFilter(), render::SelectionManager::ST_ALL);
 }
 
 } // namespace

@@ -166,21 +166,6 @@ void ModelViewCamera::update()
     mCamera->setFarClipDistance(kFarPerBase * base);
 }
 
-Object* ModelViewCamera::firstHit(const Ogre::Ray& ray, unsigned mask) const
-{
-    Ogre::SceneManager* scene = mCamera->getSceneManager();
-    Ogre::RaySceneQuery* query = scene->createRayQuery(ray, mask);
-    query->setSortByDistance(true);
-    Object* hit = nullptr;
-    for (const Ogre::RaySceneQueryResultEntry& entry : query->execute()) {
-        const auto* entity = dynamic_cast<const Ogre::Entity*>(entry.movable);
-        if (entity && entity->isVisible() && (hit = Object::fromEntity(entity)))
-            break;
-    }
-    scene->destroyQuery(query);
-    return hit;
-}
-
 void ModelViewCamera::zoom(float factor, const Ogre::Ray& ray, float limit)
 {
     const float distance = mFocalLength;
@@ -200,7 +185,7 @@ void ModelViewCamera::zoom(float factor, const Ogre::Ray& ray, float limit)
     }
     const Ogre::Vector3 target = getTarget();
     const Ogre::Vector3 from = target - c * reference;
-    mClipObject = firstHit(ray, OgreEngine::OT_BOARD);
+    mClipObject = OgreEngine::instance()->intersectSceneRay(ray, OgreEngine::OT_BOARD);
     const std::pair<bool, Ogre::Real> hit = Ogre::Ray(from, n).intersects(Ogre::Plane(-c, target));
     setTarget(from + n * (hit.first ? hit.second : 0.0f));
     mFocalLength = distance * factor;

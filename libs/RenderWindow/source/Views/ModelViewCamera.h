@@ -45,8 +45,6 @@ public:
 private:
     void orient();
     Ogre::Matrix4 viewProjection() const;
-    // The render object nearest along the ray among those of the given query mask.
-    Object* firstHit(const Ogre::Ray& ray, unsigned mask) const;
     float nearestHitOn(const std::vector<Object*>& objects, const std::vector<Ogre::Ray>& rays, bool& found) const;
 
     float mYaw = 0.0f;

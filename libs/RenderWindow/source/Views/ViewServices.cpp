@@ -1,9 +1,16 @@
 #include "Views/ViewServices.h"
 
+#include "Views/EngineViewSelection.h"
+
 namespace render {
 
 IViewSelection* ViewServices::msSelection = nullptr;
 IViewTools* ViewServices::msTools = nullptr;
+
+IViewSelection* ViewServices::selection()
+{
+    return msSelection ? msSelection : EngineViewSelection::current();
+}
 
 void ViewServices::install(IViewSelection* selection, IViewTools* tools)
 {
@@ -12,7 +19,7 @@ void ViewServices::install(IViewSelection* selection, IViewTools* tools)
 }
 
 ViewServicesScope::ViewServicesScope(IViewSelection* selection, IViewTools* tools)
-    : mSelection(ViewServices::selection())
+    : mSelection(ViewServices::msSelection)
     , mTools(ViewServices::tools())
 {
     ViewServices::install(selection, tools);

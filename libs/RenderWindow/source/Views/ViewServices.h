@@ -5,16 +5,18 @@ namespace render {
 class IViewSelection;
 class IViewTools;
 
-// The selection and the tools the views reach, installed once at start-up (null: the views
-// go without; a mode then changes only the views themselves).
+// The selection and the tools the views reach. The selection is the engine's selection
+// manager unless another was installed; tools are installed once at start-up. Null: the views
+// go without, and a mode changes only the views themselves.
 class ViewServices
 {
 public:
     static void install(IViewSelection* selection, IViewTools* tools);
-    static IViewSelection* selection() { return msSelection; }
+    static IViewSelection* selection();
     static IViewTools* tools() { return msTools; }
 
 private:
+    friend class ViewServicesScope;
     static IViewSelection* msSelection;
     static IViewTools* msTools;
 };
