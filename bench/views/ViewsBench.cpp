@@ -36,7 +36,7 @@ using render::Object;
 
 constexpr int kBoards = 1000;
 constexpr int kColumns = 40;
-constexpr int kViewSize = 800;
+constexpr int kViewSize = 300;
 
 class FrameCounter : public Ogre::RenderTargetListener
 {
@@ -86,8 +86,12 @@ public:
             mLayout->initialize();
             mLayout->resize(2 * kViewSize, 2 * kViewSize);
             mLayout->show();
-            QTest::qWaitForWindowExposed(mLayout.get());
+            if (!QTest::qWaitForWindowExposed(mLayout.get()))
+                qFatal("the views never showed");
             mLayout->setViewMode(mAssembly.get());
+            // The first frames build the shaders of every material.
+            for (int frame = 0; frame < 2; ++frame)
+                mLayout->updateAllViews();
         }
         return mLayout.get();
     }
@@ -101,10 +105,14 @@ private:
     std::unique_ptr<render::ViewLayout> mLayout;
 };
 
+// Ends before the application object does.
+std::unique_ptr<Scene> theScene;
+
 Scene& scene()
 {
-    static Scene instance;
-    return instance;
+    if (!theScene)
+        theScene = std::make_unique<Scene>();
+    return *theScene;
 }
 
 render::OgreView* perspectiveView()
@@ -120,7 +128,7 @@ void BM_PerspectiveViewFrame(benchmark::State& state)
         view->update();
     }
 }
-BENCHMARK(BM_PerspectiveViewFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PerspectiveViewFrame)->Repetitions(3)->Unit(benchmark::kMillisecond);
 
 // The same meshes, seen from the same place through a window and camera of their own.
 void BM_BareSceneFrame(benchmark::State& state)
@@ -128,9 +136,9 @@ void BM_BareSceneFrame(benchmark::State& state)
     render::OgreView* view = perspectiveView();
     QWidget widget;
     widget.resize(view->width(), view->height());
-    widget.setAttribute(Qt::WA_PaintOnScreen);
     widget.show();
-    QTest::qWaitForWindowExposed(&widget);
+    if (!QTest::qWaitForWindowExposed(&widget))
+        qFatal("the bare window never showed");
     Ogre::RenderWindow* window = scene().engine()->createRenderWindow("BareWindow", &widget);
     window->setAutoUpdated(false);
     Ogre::SceneManager* sceneManager = scene().engine()->mSceneManager;
@@ -146,13 +154,14 @@ void BM_BareSceneFrame(benchmark::State& state)
     Ogre::Viewport* viewport = window->addViewport(camera);
     viewport->setMaterialScheme(Ogre::RTShader::ShaderGenerator::DEFAULT_SCHEME_NAME);
     viewport->setBackgroundColour(view->getViewport()->getBackgroundColour());
+    window->update();
     for (auto _ : state)
         window->update();
     window->removeAllViewports();
     sceneManager->destroyCamera(camera);
     Ogre::Root::getSingleton().getRenderSystem()->destroyRenderWindow("BareWindow");
 }
-BENCHMARK(BM_BareSceneFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareSceneFrame)->Repetitions(3)->Unit(benchmark::kMillisecond);
 
 // Four views, one of them marked once per tick: the window renders during the ticks.
 void BM_FourViewsOneMarked(benchmark::State& state)
@@ -195,5 +204,6 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    theScene.reset();
     return 0;
 }

@@ -4,6 +4,9 @@
 #include "Views/PlainViewCamera.h"
 
 #include <OgreCamera.h>
+#include <OgreRenderSystem.h>
+#include <OgreRenderWindow.h>
+#include <OgreRoot.h>
 #include <OgreSceneManager.h>
 
 namespace {
@@ -121,7 +124,7 @@ TEST_F(Cameras, FrontViewStepsOutOfABoxInFrontOfIt)
     PlainViewCamera plain(camera);
     plain.apply();
     plain.setType(ViewCamera::VT_FRONT);
-    camera->setPosition(0, 0, 0);
+    plain.set(Ogre::Vector3::ZERO, Ogre::Vector3::ZERO, camera->getOrthoWindowHeight());
     plain.checkVisibility(Ogre::AxisAlignedBox(Ogre::Vector3(-1, -1, -1), Ogre::Vector3(1, 1, 2)));
     EXPECT_FLOAT_EQ(plain.getPosition().z, 2.2f);
 }
@@ -208,6 +211,39 @@ TEST_F(Cameras, TargetsWithoutBoundsLeaveTheCameraWhereItIs)
     const float width = camera->getOrthoWindowWidth();
     plain.fitTo(&empty);
     EXPECT_FLOAT_EQ(camera->getOrthoWindowWidth(), width);
+}
+
+} // namespace
+
+namespace {
+
+class PerspectiveRectangle : public Cameras
+{
+};
+
+TEST_F(PerspectiveRectangle, FramesThePixelRectangleAroundItsCentreRay)
+{
+    QWidget widget;
+    widget.resize(200, 100);
+    widget.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&widget));
+    Ogre::RenderWindow* window = engine->createRenderWindow("RectangleWindow", &widget);
+    ASSERT_NE(window, nullptr);
+    window->addViewport(camera);
+    ModelViewCamera orbit(camera);
+    orbit.apply();
+    std::vector<render::Object*> objects;
+    std::vector<Ogre::Ray> rays;
+    // The right half of the view: the new target lies on the ray through its middle.
+    const Ogre::Ray centre = camera->getCameraToViewportRay(0.75f, 0.5f);
+    orbit.fitTo(100, 0, 200, 100, objects, rays, true);
+    const Ogre::Vector3 target = orbit.getTarget();
+    const Ogre::Vector3 toTarget = (target - centre.getOrigin()).normalisedCopy();
+    EXPECT_TRUE(toTarget.positionEquals(centre.getDirection(), 1e-3f));
+    EXPECT_GT(orbit.getFocalLength(), 0.0f);
+    EXPECT_LT(orbit.getFocalLength(), 100.0f) << "half the view needs the camera nearer";
+    window->removeAllViewports();
+    Ogre::Root::getSingleton().getRenderSystem()->destroyRenderWindow("RectangleWindow");
 }
 
 } // namespace

@@ -213,7 +213,12 @@ private:
     void rememberCamera(Object* next, bool& restore);
     void moveNeighboursAside(Board* board);
     void putNeighboursBack();
+    template <class Value>
+    void storeAndRedraw(Value& field, Value value);
+    void enterMaximizedMode(bool& flag, bool on);
     void leaveFlagMode(bool& flag);
+    // The type whose name the view shows: in a board's surface, the one facing that board.
+    ViewType titleType() const;
     void updateVisibleScales(Ogre::Viewport* viewport);
 
     Ogre::SceneManager* mSceneManager = nullptr;

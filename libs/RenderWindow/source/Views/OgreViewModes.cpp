@@ -183,30 +183,25 @@ void OgreView::restoreFromSavedSettings()
 
 void OgreView::enterShrinkStretchMode(bool on)
 {
-    if (on && !modeAllows({VM_PROJECT}, "mViewMode == VM_PROJECT"))
-        return;
-    if (on) {
-        mShrinkStretchMode = true;
-        saveCurrentSettings();
-        maximizeInLayout(true);
-        setView(VT_PERSPECTIVE, true);
-    } else {
-        leaveFlagMode(mShrinkStretchMode);
-    }
-    refreshAndRedraw();
+    enterMaximizedMode(mShrinkStretchMode, on);
 }
 
 void OgreView::enterSplitMode(bool on)
 {
+    enterMaximizedMode(mSplitMode, on);
+}
+
+void OgreView::enterMaximizedMode(bool& flag, bool on)
+{
     if (on && !modeAllows({VM_PROJECT}, "mViewMode == VM_PROJECT"))
         return;
     if (on) {
-        mSplitMode = true;
+        flag = true;
         saveCurrentSettings();
         maximizeInLayout(true);
         setView(VT_PERSPECTIVE, true);
     } else {
-        leaveFlagMode(mSplitMode);
+        leaveFlagMode(flag);
     }
     refreshAndRedraw();
 }
@@ -420,52 +415,43 @@ void OgreView::enterTapeMeasureMode(bool on)
     requestUpdate();
 }
 
+template <class Value>
+void OgreView::storeAndRedraw(Value& field, Value value)
+{
+    if (field == value)
+        return;
+    field = value;
+    requestUpdate();
+}
+
 void OgreView::showWireframe(bool on)
 {
-    if (on == mWireframe)
-        return;
-    mWireframe = on;
-    requestUpdate();
+    storeAndRedraw(mWireframe, on);
 }
 
 void OgreView::showGrid(bool on)
 {
-    if (on == mShowGrid)
-        return;
-    mShowGrid = on;
-    requestUpdate();
+    storeAndRedraw(mShowGrid, on);
 }
 
 void OgreView::showTitle(bool on)
 {
-    if (on == mShowTitle)
-        return;
-    mShowTitle = on;
-    requestUpdate();
+    storeAndRedraw(mShowTitle, on);
 }
 
 void OgreView::showDimLines(bool on)
 {
-    if (on == mShowDimLines)
-        return;
-    mShowDimLines = on;
-    requestUpdate();
+    storeAndRedraw(mShowDimLines, on);
 }
 
 void OgreView::showFractionsForDimLines(bool on)
 {
-    if (on == mFractionsForDimLines)
-        return;
-    mFractionsForDimLines = on;
-    requestUpdate();
+    storeAndRedraw(mFractionsForDimLines, on);
 }
 
 void OgreView::setDimensionFontSize(int size)
 {
-    if (size == mDimensionFontSize)
-        return;
-    mDimensionFontSize = size;
-    requestUpdate();
+    storeAndRedraw(mDimensionFontSize, size);
 }
 
 void OgreView::enableFlyMode(bool on)
@@ -502,38 +488,31 @@ void OgreView::reloadExplodeMode()
     mLayout->enterExplodeMode(true);
 }
 
-const std::string& OgreView::getViewName() const
+View::ViewType OgreView::titleType() const
 {
     const auto* board = dynamic_cast<const Board*>(mTarget);
     if (mViewMode != VM_BOARD_SURFACE || !board)
-        return View::getViewName();
+        return mViewType;
     switch (board->getBoardOrientation()) {
     case Board::ThicknessAlongZ:
-        return View::getViewName(VT_TOP);
+        return VT_TOP;
     case Board::ThicknessAlongX:
-        return View::getViewName(VT_RIGHT);
+        return VT_RIGHT;
     case Board::ThicknessAlongY:
-        return View::getViewName(VT_FRONT);
+        return VT_FRONT;
     default:
-        return View::getViewName(VT_NONE);
+        return VT_NONE;
     }
+}
+
+const std::string& OgreView::getViewName() const
+{
+    return View::getViewName(titleType());
 }
 
 const View::NeighborNames& OgreView::getViewNeighborsNames() const
 {
-    const auto* board = dynamic_cast<const Board*>(mTarget);
-    if (mViewMode != VM_BOARD_SURFACE || !board)
-        return View::getViewNeighborsNames();
-    switch (board->getBoardOrientation()) {
-    case Board::ThicknessAlongZ:
-        return View::getViewNeighborsNames(VT_TOP);
-    case Board::ThicknessAlongX:
-        return View::getViewNeighborsNames(VT_RIGHT);
-    case Board::ThicknessAlongY:
-        return View::getViewNeighborsNames(VT_FRONT);
-    default:
-        return View::getViewNeighborsNames(VT_NONE);
-    }
+    return View::getViewNeighborsNames(titleType());
 }
 
 void OgreView::updateVisibleScales(Ogre::Viewport* viewport)

@@ -216,19 +216,23 @@ void ViewLayout::enterSlantEditMode(bool on, Board* board)
     forEachView([on, board](View* view) { view->enterSlantEditMode(on, board); });
 }
 
-void ViewLayout::enterShrinkStretchMode(bool on)
+OgreView* ViewLayout::firstViewOnTheProject() const
 {
     OgreView* first = firstOgreView();
-    if (first && first->viewMode() == View::VM_PROJECT && first->getViewTarget() &&
-        first->getViewTarget()->getBaseType() == OgreEngine::OT_PROJECT)
+    const bool onProject = first && first->viewMode() == View::VM_PROJECT && first->getViewTarget() &&
+                           first->getViewTarget()->getBaseType() == OgreEngine::OT_PROJECT;
+    return onProject ? first : nullptr;
+}
+
+void ViewLayout::enterShrinkStretchMode(bool on)
+{
+    if (OgreView* first = firstViewOnTheProject())
         first->enterShrinkStretchMode(on);
 }
 
 void ViewLayout::enterSplitMode(bool on)
 {
-    OgreView* first = firstOgreView();
-    if (first && first->viewMode() == View::VM_PROJECT && first->getViewTarget() &&
-        first->getViewTarget()->getBaseType() == OgreEngine::OT_PROJECT)
+    if (OgreView* first = firstViewOnTheProject())
         first->enterSplitMode(on);
 }
 

@@ -76,6 +76,8 @@ protected:
     void addView(View* view) { mViews.push_back(view); }
     void setViewCount(int count) { mViewCount = count; }
     OgreView* firstOgreView() const;
+    // The first view when it shows the render project in project mode, else null.
+    OgreView* firstViewOnTheProject() const;
 
 private:
     template <class Call>
