@@ -1,0 +1,53 @@
+#include "Views/EngineViewSelection.h"
+
+#include "SelectionManager.h"
+
+namespace render {
+
+IViewSelection* EngineViewSelection::current()
+{
+    static EngineViewSelection adapter;
+    return SelectionManager::instance() ? &adapter : nullptr;
+}
+
+void EngineViewSelection::updateSelection(View::ViewMode mode)
+{
+    SelectionManager::instance()->updateSelection(mode);
+}
+
+bool EngineViewSelection::deselectAll(bool all)
+{
+    return SelectionManager::instance()->deselectAll(all);
+}
+
+void EngineViewSelection::setMultiSelection(bool on)
+{
+    SelectionManager::instance()->setMultiSelection(on);
+}
+
+void EngineViewSelection::setSelectionBuffer(int buffer)
+{
+    SelectionManager::instance()->setSelectionBuffer(buffer);
+}
+
+int EngineViewSelection::getSelectionFilter() const
+{
+    return SelectionManager::instance()->getSelectionFilter();
+}
+
+void EngineViewSelection::setSelectionFilter(int filter)
+{
+    SelectionManager::instance()->setSelectionFilter(filter);
+}
+
+bool EngineViewSelection::hasAnySelection() const
+{
+    const SelectionManager* manager = SelectionManager::instance();
+    for (int buffer = 0; buffer < SelectionManager::kBufferCount; ++buffer) {
+        if (!manager->getSelections(buffer).empty())
+            return true;
+    }
+    return false;
+}
+
+} // namespace render

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "View.h"
+
+namespace render {
+
+// What the views and their layout ask of the process's selection when a mode starts or ends.
+class IViewSelection
+{
+public:
+    virtual ~IViewSelection() = default;
+    virtual void updateSelection(View::ViewMode mode) = 0;
+    // Every buffer when all, else the current one; true when something was un-highlighted.
+    virtual bool deselectAll(bool all) = 0;
+    virtual void setMultiSelection(bool on) = 0;
+    virtual void setSelectionBuffer(int buffer) = 0;
+    virtual int getSelectionFilter() const = 0;
+    virtual void setSelectionFilter(int filter) = 0;
+    // Whether any of the buffers holds an entry.
+    virtual bool hasAnySelection() const = 0;
+};
+
+} // namespace render

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "Views/ViewCamera.h"
+
+#include <OgreMatrix4.h>
+#include <OgreRay.h>
+
+namespace render {
+
+// The orbiting perspective camera: it stands at the focal length from its target, turned by
+// yaw, pitch and roll, and mirrors the world about the plane z = target.z.
+class ModelViewCamera : public ViewCamera
+{
+public:
+    explicit ModelViewCamera(Ogre::Camera* camera);
+    // Takes the angles and the focal length; the clip object is not taken.
+    ModelViewCamera(const ModelViewCamera& other);
+
+    void reset() override;
+    void apply() override;
+    void move(const Ogre::Vector3& offset) override;
+    void moveRelative(const Ogre::Vector3& offset) override;
+    void rotate(float yaw, float pitch, float roll) override;
+    void zoom(float factor, const Ogre::Ray& ray, float limit) override;
+    void setFocalLength(float focalLength) override;
+    using ViewCamera::fitTo;
+    void fitTo(const void* target, TargetType type) override;
+    void fitTo(float x1, float y1, float x2, float y2, std::vector<Object*>& objects, std::vector<Ogre::Ray>& rays,
+               bool pixels) override;
+    void update() override;
+    void set(const Ogre::Vector3& position, const Ogre::Vector3& angles, float focalLength) override;
+    float getFocalLength() const override { return mFocalLength; }
+    Ogre::Vector3 getTarget() const override;
+    Ogre::Vector3 getOrientation() const override { return {mYaw, mPitch, mRoll}; }
+
+    bool flyMode() const { return mFly; }
+    void setFlyMode(bool on) { mFly = on; }
+    // The factor of the last zoom step of any perspective view in the process.
+    static float previousZoomFactor() { return msPreviousFactor; }
+    static void setPreviousZoomFactor(float factor) { msPreviousFactor = factor; }
+
+    // Framing gives up after this many steps and keeps the camera where the last one left it.
+    static constexpr int kMaxFitSteps = 100000;
+
+private:
+    void orient();
+    Ogre::Matrix4 viewProjection() const;
+    float nearestHitOn(const std::vector<Object*>& objects, const std::vector<Ogre::Ray>& rays, bool& found) const;
+
+    float mYaw = 0.0f;
+    float mPitch = 0.0f;
+    float mRoll = 0.0f;
+    float mFocalLength = 100.0f;
+    Object* mClipObject = nullptr;
+    bool mFly = false;
+
+    static float msPreviousFactor;
+};
+
+} // namespace render

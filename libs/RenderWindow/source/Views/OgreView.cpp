@@ -1,0 +1,266 @@
+// The view widget: construction, its render window and camera, the render step and resizing.
+#include "Views/OgreView.h"
+
+#include "Engine/RenderFailureLog.h"
+#include "Views/IContourEditor.h"
+#include "Views/IDimensioningCoordinator.h"
+#include "Views/ISlantingEditor.h"
+#include "Views/IViewTools.h"
+#include "Views/ModelViewCamera.h"
+#include "Views/PlainViewCamera.h"
+#include "Views/ViewLayout.h"
+#include "Views/ViewServices.h"
+
+#include <OgreCamera.h>
+#include <OgreException.h>
+#include <OgreRenderSystem.h>
+#include <OgreRenderWindow.h>
+#include <OgreRoot.h>
+#include <OgreSceneManager.h>
+#include <OgreViewport.h>
+#include <RTShaderSystem/OgreShaderGenerator.h>
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QResizeEvent>
+#include <QWindow>
+
+#include <algorithm>
+#include <stdexcept>
+
+// Ogre 1.12 still places a camera that hangs on no node through the camera's own position and
+// orientation; the views keep their cameras that way.
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+
+namespace render {
+
+OgreView* OgreView::msCurrentView = nullptr;
+int OgreView::msNextGeneratedNameExt = 0;
+int OgreView::msOpenedDimeModes = 0;
+int OgreView::msShapeModes = 0;
+
+namespace {
+
+constexpr int kRenderIntervalMs = 30;
+const Ogre::ColourValue kBackground(0.9f, 0.9f, 0.98f, 1.0f);
+
+// One record of render failures for every view of the process.
+RenderFailureLog& renderFailures()
+{
+    static RenderFailureLog log(QStringLiteral("OgreView::update() renderOneFrame"));
+    return log;
+}
+
+} // namespace
+
+OgreView::OgreView(QWidget* parent, ViewLayout* layout, ViewType type, Ogre::SceneManager* sceneManager)
+    : View(parent, layout, type)
+{
+    if (type == VT_NONE)
+        throw std::invalid_argument("A try to init a View of type VT_NONE");
+    setFocusPolicy(Qt::WheelFocus);
+    setAttribute(Qt::WA_PaintOnScreen);
+    setAttribute(Qt::WA_NoSystemBackground);
+    setMouseTracking(true);
+    setCursor(Qt::ArrowCursor);
+    if (IViewTools* tools = ViewServices::tools())
+        mDimensioning = tools->createDimensioningCoordinator(this);
+    mSceneManager = sceneManager ? sceneManager : OgreEngine::instance()->mSceneManager;
+    initialize();
+    if (mModelViewCamera)
+        setView(type, true);
+    setAcceptDrops(true);
+    startTimer(kRenderIntervalMs, Qt::CoarseTimer);
+}
+
+OgreView::~OgreView()
+{
+    if (mRenderWindow) {
+        mModelViewCamera.reset();
+        mPlainCamera.reset();
+        mRenderWindow->removeAllListeners();
+        mTitle.reset();
+        mDimensioning.reset();
+        if (Ogre::Root* root = Ogre::Root::getSingletonPtr()) {
+            mSceneManager->destroyCamera(mCamera);
+            root->getRenderSystem()->destroyRenderWindow(mRenderWindow->getName());
+        }
+    }
+    if (msCurrentView == this)
+        msCurrentView = nullptr;
+}
+
+void OgreView::initialize()
+{
+    const std::string name = "OgreView_" + std::to_string(msNextGeneratedNameExt++);
+    mRenderWindow = OgreEngine::instance()->createRenderWindow(name, this);
+    if (!mRenderWindow) {
+        QCoreApplication::quit();
+        return;
+    }
+    // Each view draws its own window when it is marked, never with the others.
+    mRenderWindow->setAutoUpdated(false);
+    mCamera = mSceneManager->createCamera(name);
+    mModelViewCamera = std::make_unique<ModelViewCamera>(mCamera);
+    mPlainCamera = std::make_unique<PlainViewCamera>(mCamera);
+    mCurrentCamera = mModelViewCamera.get();
+    Ogre::Viewport* viewport = mRenderWindow->addViewport(mCamera, 0, 0, 0, 1, 1);
+    viewport->setBackgroundColour(kBackground);
+    // GL3+ draws only through the generated shaders.
+    viewport->setMaterialScheme(Ogre::RTShader::ShaderGenerator::DEFAULT_SCHEME_NAME);
+    mCamera->setAspectRatio(static_cast<Ogre::Real>(viewport->getActualWidth()) /
+                            static_cast<Ogre::Real>(std::max(1, viewport->getActualHeight())));
+    if (mDimensioning)
+        mDimensioning->setCamera(mCamera);
+}
+
+void OgreView::initializeOverlay()
+{
+    IViewTools* tools = ViewServices::tools();
+    if (!mRenderWindow || !tools || mTitle)
+        return;
+    mTitle = tools->createViewTitle(this);
+    if (!mTitle)
+        return;
+    mRenderWindow->addListener(mTitle.get());
+    if (mDimensioning)
+        mDimensioning->setOgreViewTitle(mTitle.get());
+}
+
+void OgreView::setTitleArea(int width, int height)
+{
+    mTitleArea = {width, height};
+}
+
+Ogre::Viewport* OgreView::getViewport() const
+{
+    return mRenderWindow && mRenderWindow->getNumViewports() > 0 ? mRenderWindow->getViewport(0) : nullptr;
+}
+
+void OgreView::update()
+{
+    mRedraw = false;
+    if (!isVisible() || mPaused)
+        return;
+    Ogre::Root* root = Ogre::Root::getSingletonPtr();
+    if (mRenderWindow && mRenderWindow->isActive() && root) {
+        try {
+            mCurrentCamera->update();
+            renderFrame();
+        } catch (const Ogre::Exception& error) {
+            renderFailures().report(error);
+        } catch (...) {
+            static bool logged = false;
+            if (!logged)
+                qCritical() << "OgreView::update() renderOneFrame failed with a non-Ogre exception";
+            logged = true;
+        }
+    }
+    if (mViewMode == VM_BOARD_SURFACE && mContourEditor) {
+        mContourEditor->resetPointCount();
+        mContourEditor->update();
+    }
+    if (mSlantMode && mSlantingEditor)
+        mSlantingEditor->update(false, nullptr);
+}
+
+void OgreView::renderFrame()
+{
+    Ogre::Root& root = Ogre::Root::getSingleton();
+    root._fireFrameStarted();
+    mRenderWindow->update();
+    root._fireFrameRenderingQueued();
+    root._fireFrameEnded();
+}
+
+void OgreView::paintEvent(QPaintEvent*)
+{
+    update();
+}
+
+void OgreView::resizeEvent(QResizeEvent* event)
+{
+    resize(event->size().width(), event->size().height(), false);
+    QWidget::resizeEvent(event);
+}
+
+void OgreView::resize(int width, int height, bool force)
+{
+    if (!mRenderWindow || (!mRenderWindow->isActive() && !force))
+        return;
+    width = std::max(width, 1);
+    height = std::max(height, 1);
+    if (force && internalWinId())
+        QWidget::resize(width, height);
+    mRenderWindow->windowMovedOrResized();
+    // The engine asks the X server on a connection of its own, which may not have seen the
+    // toolkit's resize yet; the size given here is the one the window is getting.
+    if (mRenderWindow->getWidth() != static_cast<unsigned>(width) ||
+        mRenderWindow->getHeight() != static_cast<unsigned>(height))
+        mRenderWindow->resize(static_cast<unsigned>(width), static_cast<unsigned>(height));
+    for (unsigned short i = 0; i < mRenderWindow->getNumViewports(); ++i) {
+        Ogre::Viewport* viewport = mRenderWindow->getViewport(i);
+        Ogre::Camera* camera = viewport->getCamera();
+        if (!camera)
+            continue;
+        // The horizontal extent of an orthographic view stays as it was.
+        const Ogre::Real orthoWidth = camera->getOrthoWindowWidth();
+        camera->setAspectRatio(static_cast<Ogre::Real>(viewport->getActualWidth()) /
+                               static_cast<Ogre::Real>(std::max(1, viewport->getActualHeight())));
+        camera->setOrthoWindowWidth(orthoWidth);
+    }
+    fitToObject();
+}
+
+void OgreView::timerEvent(QTimerEvent*)
+{
+    if (isVisible() && mRedraw)
+        update();
+}
+
+void OgreView::enterEvent(QEvent* event)
+{
+    msCurrentView = this;
+    View::enterEvent(event);
+}
+
+void OgreView::showView(bool show)
+{
+    View::showView(show);
+    if (mRenderWindow)
+        mRenderWindow->setVisible(show);
+}
+
+void OgreView::render(QPixmap&) {}
+void OgreView::render(QPixmap&, Object*) {}
+
+std::pair<double, double> OgreView::getViewportScale() const
+{
+    const Ogre::Viewport* viewport = getViewport();
+    if (!viewport || width() <= 0 || height() <= 0)
+        return {1.0, 1.0};
+    return {static_cast<double>(viewport->getActualWidth()) / width(),
+            static_cast<double>(viewport->getActualHeight()) / height()};
+}
+
+void OgreView::setViewCamera(ViewCamera* other)
+{
+    if (!other || !mCurrentCamera)
+        return;
+    mCurrentCamera->set(other->getPosition(), other->getOrientation(), other->getFocalLength());
+    mCurrentCamera->setCamera(mCamera);
+    if (Ogre::Camera* source = other->camera()) {
+        mCamera->setPosition(source->getPosition());
+        mCamera->setOrientation(source->getOrientation());
+    }
+    update();
+}
+
+bool OgreView::takeViewDependentRefresh()
+{
+    const bool refresh = mViewDependentRefresh;
+    mViewDependentRefresh = false;
+    return refresh;
+}
+
+} // namespace render
