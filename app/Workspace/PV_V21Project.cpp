@@ -11,6 +11,7 @@
 #include "Model/CAssembly.h"
 #include "Model/CModel.h"
 #include "Model/CProject.h"
+#include "Onboarding/CCustomerInfoDialog.h"
 #include "Onboarding/SaveAsDialog.h"
 #include "Onboarding/StandardChildrenWarningPresenter.h"
 #include "Persistence/CustomerProjectRecords.h"
@@ -26,6 +27,7 @@
 #include "commands/NameGenerator.h"
 #include "commands/ProjectEditModes.h"
 #include "ui/onboarding/CustomerInformationDialog.h"
+#include "ui/onboarding/OpenProjectDialog.h"
 #include "ui/onboarding/ProjectInformationDialog.h"
 
 #include <QDate>
@@ -134,6 +136,22 @@ void PV_V21::onNewProject()
                   tr("You have project currently opened. You need to close it before new created project can be "
                      "launched. Do you want it to close now?")))
         loadProjectById(dialog.getCreatedProjectID(), true);
+}
+
+void PV_V21::onOpenCreateProject()
+{
+    if (!saveBeforeLeaving())
+        return;
+    OpenProjectDialog dialog(this);
+    if (dialog.exec() == QDialog::Accepted)
+        loadProjectById(dialog.getSelectedProjectID(), false);
+}
+
+void PV_V21::onRestoreBackup()
+{
+    // Only the dialog's restore action runs; the dialog is never shown.
+    CCustomerInfoDialog dialog(this);
+    dialog.onRestoreBackupClick();
 }
 
 void PV_V21::onSaveModel()
