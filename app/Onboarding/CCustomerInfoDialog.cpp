@@ -274,25 +274,21 @@ void CCustomerInfoDialog::addProjectRow(int row, const IProject& project)
 
 void CCustomerInfoDialog::selectProject(int projectId)
 {
-    if (currentCustomerId() == 0)
-        return;
-    const QAbstractItemModel* rows = ui->projectsTable->model();
-    for (int row = 0; row < rows->rowCount(); ++row) {
-        if (rows->index(row, NameColumn).data(Qt::UserRole).toInt() == projectId) {
-            ui->projectsTable->selectRow(row);
-            break;
-        }
-    }
-    ui->projectsTable->setFocus();
+    selectFirstRow(Qt::UserRole, projectId);
 }
 
 void CCustomerInfoDialog::selectProject(const QString& name)
+{
+    selectFirstRow(Qt::DisplayRole, name);
+}
+
+void CCustomerInfoDialog::selectFirstRow(int role, const QVariant& nameCell)
 {
     if (currentCustomerId() == 0)
         return;
     const QAbstractItemModel* rows = ui->projectsTable->model();
     for (int row = 0; row < rows->rowCount(); ++row) {
-        if (rows->index(row, NameColumn).data(Qt::DisplayRole).toString() == name) {
+        if (rows->index(row, NameColumn).data(role) == nameCell) {
             ui->projectsTable->selectRow(row);
             break;
         }

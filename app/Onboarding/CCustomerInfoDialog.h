@@ -10,6 +10,7 @@ class ICustomerInfo;
 class IDatabase;
 class IProject;
 class QModelIndex;
+class QVariant;
 
 // Customers and their projects: pick, view, create, edit, copy, print and delete customers;
 // create, edit, delete, import and export the selected customer's projects; import library
@@ -66,6 +67,8 @@ private:
     void disableProjectUIBlock(bool disabled);
     void selectProject(int projectId);
     void selectProject(const QString& name);
+    // The first row whose name cell holds the value in that role; only while a customer is selected.
+    void selectFirstRow(int role, const QVariant& nameCell);
     void customerInfoToUI(const ICustomerInfo& customer);
     void customerInfoFromUI(ICustomerInfo& customer) const;
     bool hasProjectSelection() const;

@@ -1,11 +1,8 @@
 #include "Onboarding/RecordDeletion.h"
 
-#include "CDatabase.h"
-#include "CDatabaseServiceManager.h"
 #include "Model/CProject.h"
 #include "Model/IModel.h"
-#include "Onboarding/StandardChildrenWarningPresenter.h"
-#include "Persistence/ModelPersistence.h"
+#include "Onboarding/WarnedPersistence.h"
 #include "commands/CController.h"
 #include "commands/IUserPrompt.h"
 
@@ -17,21 +14,6 @@ constexpr int kNo = 1;
 IUserPrompt& prompt()
 {
     return CController::getController()->prompt();
-}
-
-// The delete on its own connection; false also without a database.
-template <class Delete>
-bool withPersistence(Delete remove)
-{
-    CDatabase* database = CDatabase::local();
-    DalContext* context = CDatabaseServiceManager::context();
-    if (!database || !context || !database->connect())
-        return false;
-    StandardChildrenWarningPresenter presenter;
-    ModelPersistence persistence(*context, &presenter);
-    const bool deleted = remove(persistence, *database);
-    database->disconnect();
-    return deleted;
 }
 }
 
@@ -59,7 +41,7 @@ RecordDeletion::Outcome RecordDeletion::deleteProject(int projectId)
     }
     if (!confirmed(tr("Project deleting confirmation"), tr("Do you really want to delete selected project?")))
         return Outcome::Kept;
-    const bool deleted = withPersistence([projectId](ModelPersistence& persistence, CDatabase& database) {
+    const bool deleted = withWarnedPersistence([projectId](ModelPersistence& persistence, CDatabase& database) {
         return persistence.deleteProject(database, projectId, true);
     });
     return reported(deleted, title, tr("The project could not be deleted."));
@@ -70,7 +52,7 @@ RecordDeletion::Outcome RecordDeletion::deleteCustomer(int customerId)
     const QString title = tr("Customer deleting confirmation");
     if (!confirmed(title, tr("Do you really want to delete selected customer?")))
         return Outcome::Kept;
-    const bool deleted = withPersistence([customerId](ModelPersistence& persistence, CDatabase& database) {
+    const bool deleted = withWarnedPersistence([customerId](ModelPersistence& persistence, CDatabase& database) {
         return persistence.deleteCustomer(database, customerId);
     });
     return reported(deleted, title, tr("The customer could not be deleted."));

@@ -13,7 +13,7 @@
 #include "Model/CProject.h"
 #include "Onboarding/CCustomerInfoDialog.h"
 #include "Onboarding/SaveAsDialog.h"
-#include "Onboarding/StandardChildrenWarningPresenter.h"
+#include "Onboarding/WarnedPersistence.h"
 #include "Persistence/CustomerProjectRecords.h"
 #include "Persistence/ModelPersistence.h"
 #include "Shell/Config.h"
@@ -83,15 +83,9 @@ void bringDatesForward(CProject& copy)
 
 bool writeCopy(CProject& copy, int overwrittenId, bool warn)
 {
-    CDatabase* database = CDatabase::local();
-    DalContext* context = CDatabaseServiceManager::context();
-    if (!database || !context || !database->connect())
-        return false;
-    StandardChildrenWarningPresenter presenter;
-    ModelPersistence persistence(*context, &presenter);
-    const bool saved = persistence.replaceWithCopy(*database, copy, copy.getCustomerInfoId(), overwrittenId, warn);
-    database->disconnect();
-    return saved;
+    return withWarnedPersistence([&](ModelPersistence& persistence, CDatabase& database) {
+        return persistence.replaceWithCopy(database, copy, copy.getCustomerInfoId(), overwrittenId, warn);
+    });
 }
 }
 

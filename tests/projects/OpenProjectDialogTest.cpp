@@ -2,6 +2,7 @@
 
 #include "ProjectDialogsFixture.h"
 
+#include "CDatabaseBackuper.h"
 #include "ImportExport/ProjectExportImport.h"
 #include "Model/CCustomerInfo.h"
 #include "ui/onboarding/OpenProjectDialog.h"
@@ -276,5 +277,19 @@ TEST_F(OpenProject, AFileThatIsNoOlderDatabaseFailsToMigrateAndIsTold)
     EXPECT_EQ(prompt->warnings[0].title, "Plankvane 3D");
     EXPECT_EQ(prompt->warnings[0].text, "Failed to migrate Plankvane 3D v4 database.");
     EXPECT_EQ(application.count("project"), 5);
+}
+
+TEST_F(OpenProject, ARestoredBackupReloadsTheTable)
+{
+    ASSERT_TRUE(CDatabaseBackuper(application.database().path()).backup(CDatabaseBackuper::Regular));
+    application.addProject("Larder", smith);
+    shown();
+    ASSERT_TRUE(names().contains("Larder"));
+    dialogPrompt->backupChoices = {0};
+    dialogPrompt->yesNoAnswers = {true, false};
+    QTest::mouseClick(button("restoreBackupButton"), Qt::LeftButton);
+
+    EXPECT_TRUE(prompt->questions.empty()) << "no project is open";
+    EXPECT_EQ(names(), QStringList({"Anteroom", "attic", "Bath", "Kitchen", "Skiing lodge"}));
 }
 }
