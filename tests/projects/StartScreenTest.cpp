@@ -47,8 +47,6 @@ protected:
 
     void TearDown() override
     {
-        // The window and the workspace in it listen to the controller: they go before the actions.
-        delete windowController->mainWindow();
         windowController.reset();
         settings.reset();
         ProjectDialogsFixture::TearDown();

@@ -43,7 +43,12 @@ MainWindowController::MainWindowController(IUserPrompt& prompt, ActionFactory& a
 {
 }
 
-MainWindowController::~MainWindowController() = default;
+// The window and the workspace in it listen to the controller and use the named actions, which
+// outlive this object: they go first.
+MainWindowController::~MainWindowController()
+{
+    delete m_mainWindow;
+}
 
 QString MainWindowController::baseTitle() const
 {
