@@ -179,6 +179,23 @@ TEST_F(OpenProject, AnEditReselectsItsRowAfterTheReload)
     EXPECT_EQ(table().selectionModel()->selectedRows().front().row(), rowOf("Basement"));
 }
 
+TEST_F(OpenProject, AnEditOfTheOpenProjectIsMadeInTheWorkspaceAndStored)
+{
+    openInController(ids["Bath"]);
+    shown();
+    whenModal([](QWidget* modal) {
+        auto* name = child<QLineEdit>(*modal, "projectNameEdit");
+        name->selectAll();
+        QTest::keyClicks(name, "Basement");
+        QTest::mouseClick(child(*modal, "saveButton"), Qt::LeftButton);
+    });
+    clickCell(table(), rowOf("Bath"), column::Edit);
+
+    EXPECT_EQ(model()->getCurrentProject()->getName(), "Basement") << "the workspace's next save keeps the edit";
+    EXPECT_EQ(application.storedProject(ids["Bath"])->getName(), "Basement");
+    EXPECT_TRUE(names().contains("Basement"));
+}
+
 TEST_F(OpenProject, DoubleClickingARowAcceptsWithItsProject)
 {
     shown();
