@@ -81,6 +81,17 @@ TEST_F(OpenProject, TheIconColumnsSortByTheLastSortedColumn)
     EXPECT_EQ(names(), QStringList({"Anteroom", "attic", "Bath", "Kitchen", "Skiing lodge"}));
 }
 
+// Renames the project in the project dialog once it runs, and saves.
+void whenProjectDialogRenames(const char* newName)
+{
+    whenModal([newName](QWidget* modal) {
+        auto* name = child<QLineEdit>(*modal, "projectNameEdit");
+        name->selectAll();
+        QTest::keyClicks(name, QString::fromUtf8(newName));
+        QTest::mouseClick(child(*modal, "saveButton"), Qt::LeftButton);
+    });
+}
+
 struct SearchRow
 {
     const char* name;
@@ -165,12 +176,7 @@ TEST_F(OpenProject, AFailedDeleteIsToldAndTheProjectStaysListed)
 TEST_F(OpenProject, AnEditReselectsItsRowAfterTheReload)
 {
     shown();
-    whenModal([](QWidget* modal) {
-        auto* name = child<QLineEdit>(*modal, "projectNameEdit");
-        name->selectAll();
-        QTest::keyClicks(name, "Basement");
-        QTest::mouseClick(child(*modal, "saveButton"), Qt::LeftButton);
-    });
+    whenProjectDialogRenames("Basement");
     clickCell(table(), rowOf("Bath"), column::Edit);
 
     EXPECT_EQ(application.storedProject(ids["Bath"])->getName(), "Basement");
@@ -183,12 +189,7 @@ TEST_F(OpenProject, AnEditOfTheOpenProjectIsMadeInTheWorkspaceAndStored)
 {
     openInController(ids["Bath"]);
     shown();
-    whenModal([](QWidget* modal) {
-        auto* name = child<QLineEdit>(*modal, "projectNameEdit");
-        name->selectAll();
-        QTest::keyClicks(name, "Basement");
-        QTest::mouseClick(child(*modal, "saveButton"), Qt::LeftButton);
-    });
+    whenProjectDialogRenames("Basement");
     clickCell(table(), rowOf("Bath"), column::Edit);
 
     EXPECT_EQ(model()->getCurrentProject()->getName(), "Basement") << "the workspace's next save keeps the edit";
