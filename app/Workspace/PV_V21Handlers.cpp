@@ -4,19 +4,9 @@
 
 #include "Workspace/PV_V21.h"
 
-void PV_V21::onOpenCreateProject()
-{
-    notInThisVersion(tr("Opening a project"));
-}
-
 void PV_V21::onProjectExportImport()
 {
     notInThisVersion(tr("Importing and exporting projects"));
-}
-
-void PV_V21::onRestoreBackup()
-{
-    notInThisVersion(tr("Restoring a database backup"));
 }
 
 void PV_V21::AddAssembly()

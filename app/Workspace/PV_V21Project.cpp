@@ -11,8 +11,9 @@
 #include "Model/CAssembly.h"
 #include "Model/CModel.h"
 #include "Model/CProject.h"
+#include "Onboarding/CCustomerInfoDialog.h"
 #include "Onboarding/SaveAsDialog.h"
-#include "Onboarding/StandardChildrenWarningPresenter.h"
+#include "Onboarding/WarnedPersistence.h"
 #include "Persistence/CustomerProjectRecords.h"
 #include "Persistence/ModelPersistence.h"
 #include "Shell/Config.h"
@@ -26,6 +27,7 @@
 #include "commands/NameGenerator.h"
 #include "commands/ProjectEditModes.h"
 #include "ui/onboarding/CustomerInformationDialog.h"
+#include "ui/onboarding/OpenProjectDialog.h"
 #include "ui/onboarding/ProjectInformationDialog.h"
 
 #include <QDate>
@@ -81,15 +83,9 @@ void bringDatesForward(CProject& copy)
 
 bool writeCopy(CProject& copy, int overwrittenId, bool warn)
 {
-    CDatabase* database = CDatabase::local();
-    DalContext* context = CDatabaseServiceManager::context();
-    if (!database || !context || !database->connect())
-        return false;
-    StandardChildrenWarningPresenter presenter;
-    ModelPersistence persistence(*context, &presenter);
-    const bool saved = persistence.replaceWithCopy(*database, copy, copy.getCustomerInfoId(), overwrittenId, warn);
-    database->disconnect();
-    return saved;
+    return withWarnedPersistence([&](ModelPersistence& persistence, CDatabase& database) {
+        return persistence.replaceWithCopy(database, copy, copy.getCustomerInfoId(), overwrittenId, warn);
+    });
 }
 }
 
@@ -134,6 +130,22 @@ void PV_V21::onNewProject()
                   tr("You have project currently opened. You need to close it before new created project can be "
                      "launched. Do you want it to close now?")))
         loadProjectById(dialog.getCreatedProjectID(), true);
+}
+
+void PV_V21::onOpenCreateProject()
+{
+    if (!saveBeforeLeaving())
+        return;
+    OpenProjectDialog dialog(this);
+    if (dialog.exec() == QDialog::Accepted)
+        loadProjectById(dialog.getSelectedProjectID(), false);
+}
+
+void PV_V21::onRestoreBackup()
+{
+    // Only the dialog's restore action runs; the dialog is never shown.
+    CCustomerInfoDialog dialog(this);
+    dialog.onRestoreBackupClick();
 }
 
 void PV_V21::onSaveModel()

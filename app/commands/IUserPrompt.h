@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+class IDatabasePrompt;
+
 // Every question the controller and its commands put to the user. The program answers
 // through message boxes; tests install a script.
 class IUserPrompt
@@ -22,4 +24,6 @@ public:
     // proposed path) and a filter; empty when the user cancels. Prompts without dialogs cancel.
     virtual QString openFileName(const QString&, const QString&, const QString&) { return QString(); }
     virtual QString saveFileName(const QString&, const QString&, const QString&) { return QString(); }
+    // The database layer's questions (the backup list) in the same manner; null when there are none.
+    virtual IDatabasePrompt* databasePrompt() { return nullptr; }
 };

@@ -2,6 +2,8 @@
 
 #include "commands/IUserPrompt.h"
 
+#include "MessageBoxDatabasePrompt.h"
+
 // Asks with modal message boxes on the active window.
 class MessageBoxPrompt : public IUserPrompt
 {
@@ -13,4 +15,8 @@ public:
     void warnRichText(const QString& title, const QString& html) override;
     QString openFileName(const QString& caption, const QString& folder, const QString& filter) override;
     QString saveFileName(const QString& caption, const QString& proposed, const QString& filter) override;
+    IDatabasePrompt* databasePrompt() override { return &m_databasePrompt; }
+
+private:
+    MessageBoxDatabasePrompt m_databasePrompt;
 };

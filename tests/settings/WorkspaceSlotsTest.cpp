@@ -322,7 +322,6 @@ TEST_F(WorkspaceSlotsTest, StartUpOpensTheDialogWithItsOptionOnlyWhenTheFlagIsSe
         screens.runApplicationUi();
         EXPECT_EQ(opened, flag);
         EXPECT_EQ(startupOptionShown, flag);
-        delete screens.mainWindow();
     }
 }
 }

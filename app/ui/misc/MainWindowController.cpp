@@ -12,7 +12,7 @@
 #include "ui/misc/MainWindow.h"
 #include "ui/misc/NotInThisVersion.h"
 #include "ui/misc/PVSplashScreen.h"
-#include "ui/misc/StartScreenPlaceholder.h"
+#include "ui/onboarding/Onboarding.h"
 #include "Workspace/PV_V21.h"
 
 #include <QAction>
@@ -43,7 +43,12 @@ MainWindowController::MainWindowController(IUserPrompt& prompt, ActionFactory& a
 {
 }
 
-MainWindowController::~MainWindowController() = default;
+// The window and the workspace in it listen to the controller and use the named actions, which
+// outlive this object: they go first.
+MainWindowController::~MainWindowController()
+{
+    delete m_mainWindow;
+}
 
 QString MainWindowController::baseTitle() const
 {
@@ -75,7 +80,10 @@ void MainWindowController::updateTitle()
 
 void MainWindowController::initWorkspaceScreen()
 {
-    m_mainWindow->addApplicationScreen(WorkspaceScreen, new PV_V21(m_actions));
+    auto* workspace = new PV_V21(m_actions);
+    connect(this, &MainWindowController::openProjectRequest, workspace, &PV_V21::loadProjectById);
+    connect(workspace, &PV_V21::openProjectRequest, this, [this] { showScreen(StartScreen); });
+    m_mainWindow->addApplicationScreen(WorkspaceScreen, workspace);
     GET_CONTROLLER()->accessModel()->loadTextures();
     auto* application = qobject_cast<SingleApplication*>(QCoreApplication::instance());
     if (!application)
@@ -90,7 +98,12 @@ void MainWindowController::initWorkspaceScreen()
 
 void MainWindowController::initOnBoardingScreen()
 {
-    m_mainWindow->addApplicationScreen(StartScreen, new StartScreenPlaceholder);
+    auto* startScreen = new Onboarding;
+    connect(startScreen, &Onboarding::openProjectRequest, this, [this](int projectId, bool newProject) {
+        showScreen(WorkspaceScreen);
+        emit openProjectRequest(projectId, newProject);
+    });
+    m_mainWindow->addApplicationScreen(StartScreen, startScreen);
 }
 
 void MainWindowController::connectMaterialActions()

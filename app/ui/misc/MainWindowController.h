@@ -67,6 +67,6 @@ private:
 
     IUserPrompt& m_prompt;
     ActionFactory& m_actions;
-    MainWindow* m_mainWindow = nullptr;
+    MainWindow* m_mainWindow = nullptr; // owned
     QPointer<PVSplashScreen> m_splashScreen;
 };

@@ -8,6 +8,9 @@ class StyledRowDelegate : public QStyledItemDelegate
 {
     Q_OBJECT
 public:
+    // The shadow's reach beyond the card, which column widths leave room for.
+    static constexpr int kBlurIndent = 3;
+
     StyledRowDelegate(int firstColumn, int lastColumn, QObject* parent = nullptr);
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;

@@ -70,6 +70,37 @@ void pressReturnIn(const QString& window)
     }
 }
 
+void pressKeysIn(const QString& window, const QStringList& keys)
+{
+    QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("windowfocus"), window});
+    QThread::msleep(300);
+    for (const QString& key : keys) {
+        QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), key});
+        QThread::msleep(200);
+    }
+}
+
+// Presses the keys in the main window until the dialog of that title shows, as a user tries
+// again when the first key went before the window had the focus; empty when it never came.
+QString openWithKeys(const QString& window, const QStringList& keys, const QString& dialogTitle)
+{
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        pressKeysIn(window, keys);
+        const QString dialog = waitForWindow(dialogTitle, 3000);
+        if (!dialog.isEmpty())
+            return dialog;
+    }
+    return QString();
+}
+
+// Escape in the dialog until it goes; true when it went.
+bool dismiss(const QString& dialog)
+{
+    for (int attempt = 0; attempt < 20 && visibleWindows(QStringLiteral(".")).contains(dialog); ++attempt)
+        pressKeysIn(dialog, {QStringLiteral("Escape")});
+    return !visibleWindows(QStringLiteral(".")).contains(dialog);
+}
+
 xcb_atom_t atom(xcb_connection_t* connection, const char* name)
 {
     xcb_intern_atom_reply_t* reply =
@@ -187,6 +218,26 @@ TEST_F(Program, ShowsTheMainWindowAndEndsWithZeroAfterYes)
     const QString engineLog = logFile(QStringLiteral("ogre.log"));
     EXPECT_TRUE(engineLog.contains(QStringLiteral("OpenGL 3+ Rendering Subsystem"))) << "the engine ran on GL3+";
     EXPECT_TRUE(engineLog.contains(QStringLiteral("RTShaderLib"))) << "the shader system started";
+}
+
+// The start screen is what the window shows first: its first button, which has the focus,
+// opens the new-project dialog, and the next one the open-project dialog.
+TEST_F(Program, StartsOnTheStartScreenWhoseButtonsOpenTheirDialogs)
+{
+    QProcess& program = start();
+    const QString window = waitForWindow(kMainWindow);
+    ASSERT_FALSE(window.isEmpty()) << consoleOf(program);
+
+    const QString newProject = openWithKeys(window, {QStringLiteral("space")}, QStringLiteral("^Add New Project$"));
+    ASSERT_FALSE(newProject.isEmpty()) << "no new-project dialog; windows: " << describeWindows();
+    ASSERT_TRUE(dismiss(newProject));
+
+    pressKeysIn(window, {QStringLiteral("Tab")});
+    const QString openProject = openWithKeys(window, {QStringLiteral("space")}, QStringLiteral("^Choose a Project$"));
+    ASSERT_FALSE(openProject.isEmpty()) << "no open-project dialog; windows: " << describeWindows();
+    ASSERT_TRUE(dismiss(openProject));
+
+    EXPECT_EQ(closeAndConfirm(program, window), 0) << describeWindows() << consoleOf(program);
 }
 
 TEST_F(Program, LaterStartsHandOverTheirRequestsToTheRunningOne)

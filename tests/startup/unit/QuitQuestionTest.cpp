@@ -20,7 +20,7 @@
 #include "ui/actions/ActionFactory.h"
 #include "ui/misc/MainWindow.h"
 #include "ui/misc/MainWindowController.h"
-#include "ui/misc/StartScreenPlaceholder.h"
+#include "ui/onboarding/Onboarding.h"
 
 #include <QAction>
 #include <QSqlDatabase>
@@ -214,7 +214,7 @@ TEST_F(ControllerOverDatabase, ClosingTheWindowAsksAndCancelKeepsItOpen)
     windowController->runApplicationUi();
     MainWindow* window = windowController->mainWindow();
     ASSERT_TRUE(window->isVisible());
-    EXPECT_NE(qobject_cast<StartScreenPlaceholder*>(window->applicationScreenAtIndex(0)), nullptr);
+    EXPECT_NE(qobject_cast<Onboarding*>(window->applicationScreenAtIndex(0)), nullptr);
     EXPECT_EQ(window->currentApplicationScreen(), 0);
     prompt.answers = {1};
     window->close();
