@@ -112,7 +112,8 @@ bool StartupStages::provideDatabaseFile(const QString& path)
     }
     const QString source = resourcesDirectory();
     qWarning().noquote() << "File '" + path + "' not found. Copying from " + source;
-    const bool copied = PreparedDatabase::installIfMissing(PreparedDatabase::pathIn(source), path);
+    const bool copied = PreparedDatabase::installIfMissing(PreparedDatabase::pathIn(source), path,
+                                                           PreparedDatabase::stockMaterialsIn(source));
     if (!copied)
         qWarning() << "Unable to copy DB file";
     return copied;

@@ -5,6 +5,7 @@ find_program(PV_SQLITE3 sqlite3 REQUIRED)
 set(dal_sql ${CMAKE_SOURCE_DIR}/libs/dal/sql)
 set(dal_index_script ${dal_sql}/migrations/5007-5008/01-indexes.sql)
 set(dal_database ${PV_SHARE_DIR}/woodworking.local.db3)
+set(dal_stock_materials ${PV_SHARE_DIR}/stock-materials.sql)
 
 add_custom_command(OUTPUT ${dal_database}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${PV_SHARE_DIR}
@@ -13,6 +14,14 @@ add_custom_command(OUTPUT ${dal_database}
   COMMAND ${CMAKE_COMMAND} -E rename ${dal_database}.tmp ${dal_database}
   DEPENDS ${dal_sql}/woodworking-5008.sql ${dal_index_script}
   COMMENT "Preparing the 5008 database"
+  VERBATIM)
+
+# The stock materials the start-up adds to the copy of a first start; the prepared file stays empty.
+add_custom_command(OUTPUT ${dal_stock_materials}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${PV_SHARE_DIR}
+  COMMAND ${CMAKE_COMMAND} -E copy ${dal_sql}/stock-materials.sql ${dal_stock_materials}
+  DEPENDS ${dal_sql}/stock-materials.sql
+  COMMENT "Copying the stock materials"
   VERBATIM)
 
 set(dal_archives)
@@ -35,7 +44,7 @@ foreach(step 5002-5003 5003-5004 5005-5006 5006-5007 5007-5008)
   list(APPEND dal_archives ${archive})
 endforeach()
 
-add_custom_target(dal_assets ALL DEPENDS ${dal_database} ${dal_archives})
+add_custom_target(dal_assets ALL DEPENDS ${dal_database} ${dal_stock_materials} ${dal_archives})
 if(TARGET dal)
   add_dependencies(dal dal_assets)
 endif()

@@ -216,13 +216,6 @@ TEST_F(Alignment, WithoutASecondItemNothingMoves)
 
 TEST_F(Alignment, AMoveOutOfTheContainerIsRefusedByVerificationAndShown)
 {
-    controller->setVerifier([](IEntity* entity, IEntity* container, ICommand*, eElementChangeSource,
-                               std::list<std::string>& messages, Vec3*) {
-        const bool inside = !container || entity->getCoordinates().y >= 0;
-        if (!inside)
-            messages.push_back("Hinge does not fit into the boundary of the current Assembly");
-        return inside;
-    });
     model()->setCurrentSelection({kSide, kHinge});
     const std::string before = ModelDump::of(*project);
     alignSelectedItems(V4::eAlignRightInside);

@@ -148,13 +148,6 @@ TEST_F(BoardInsertion, ThreeBoardsOfOnePassShareSizeAndPlaceAndEndSelected)
 
 TEST_F(BoardInsertion, ThePassAgainWithTheValuesJustEnteredWhileNoBoardWasAdded)
 {
-    controller->setVerifier([](IEntity* entity, IEntity*, ICommand*, eElementChangeSource, std::list<std::string>& out,
-                               Vec3*) {
-        const bool fits = !dynamic_cast<CBoard*>(entity) || entity->getDimensions().y <= 600;
-        if (!fits)
-            out.push_back("Board does not fit");
-        return fits;
-    });
     Pass none;
     none.count = 0;
     none.name = "Divider";
@@ -176,7 +169,9 @@ TEST_F(BoardInsertion, ThePassAgainWithTheValuesJustEnteredWhileNoBoardWasAdded)
     // Each failed board is reported on its own.
     ASSERT_EQ(prompt->notes.size(), 2u);
     EXPECT_EQ(prompt->notes[0].title, "Information");
-    EXPECT_EQ(prompt->notes[0].text.toStdString(), "The following errors occurred:\nBoard does not fit\u2028");
+    EXPECT_EQ(prompt->notes[0].text.toStdString(),
+              "The following errors occurred:\nBoard \"Shelf\" does not fit into the boundary of the current "
+              "Assembly.\u2028");
     EXPECT_TRUE(messages.empty());
     EXPECT_TRUE(sameState(dump(), before));
 }
@@ -289,12 +284,12 @@ TEST_F(BoardInsertion, CopyAsksBeforeChangingAndUndoPutsTheCurrentItemBack)
     }));
     model()->setCurrentItemIdentifier(kBottom);
     const std::string before = dump();
-    EXPECT_FALSE(controller->executeCommand(new CopyBoardToContainerCommand(kSide, kDoor), nullptr));
+    EXPECT_FALSE(controller->executeCommand(new CopyBoardToContainerCommand(kPanel, kDoor), nullptr));
     EXPECT_EQ(asked, 1);
     EXPECT_TRUE(sameState(dump(), before));
 
     cancel = false;
-    ASSERT_TRUE(controller->executeCommand(new CopyBoardToContainerCommand(kSide, kDoor), nullptr));
+    ASSERT_TRUE(controller->executeCommand(new CopyBoardToContainerCommand(kPanel, kDoor), nullptr));
     EXPECT_EQ(door->boards().size(), 2);
     controller->Undo(false);
     EXPECT_EQ(door->boards().size(), 1);

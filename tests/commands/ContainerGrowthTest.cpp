@@ -16,7 +16,8 @@ const ItemIdentifier kPanel(0, 0, 0, eBoardInDoor);
 
 // The boundary check of an item inside its container. An item before the container's origin
 // fails outright; one past its far sides fails too, unless a size vector is offered, which
-// then receives the size the container needs.
+// then receives the size the container needs. A stand-in of plain box arithmetic, so that the
+// sizes and messages the growth tests expect follow from their numbers alone.
 bool fitsContainer(IEntity* entity, IEntity* container, ICommand*, eElementChangeSource,
                    std::list<std::string>& messages, geometry::Vec3* requiredSize)
 {

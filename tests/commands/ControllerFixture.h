@@ -56,11 +56,6 @@ inline ::testing::AssertionResult sameState(const std::string& actual, const std
     return ::testing::AssertionFailure();
 }
 
-inline bool acceptAll(IEntity*, IEntity*, ICommand*, eElementChangeSource, std::list<std::string>&, geometry::Vec3*)
-{
-    return true;
-}
-
 class ControllerFixture : public ::testing::Test
 {
 protected:
@@ -70,9 +65,6 @@ protected:
             Config::m_Instance = new Config;
         Config::m_Instance->m_containerAutoResize = false;
         controller = CController::getController();
-        // The realistic project's treated boards are not meant to pass the entities' own
-        // verification; tests of verification install it again with setVerifier(nullptr).
-        controller->setVerifier(acceptAll);
         prompt = new ScriptedPrompt;
         controller->setPrompt(std::unique_ptr<IUserPrompt>(prompt));
         controller->newModel();
@@ -88,6 +80,7 @@ protected:
     {
         for (const QMetaObject::Connection& connection : connections)
             QObject::disconnect(connection);
+        // Back to the entities' own verification after a test's stand-in.
         controller->setVerifier(nullptr);
         controller->newModel();
     }

@@ -420,7 +420,7 @@ TEST_F(ControllerFixture, SelectiveUndoReversesTheChosenCommandsAsOneStep)
 
 TEST_F(ControllerFixture, ASelectiveUndoThatThrowsReappliesOnlyWhatItUndid)
 {
-    auto* older = new MoveCommand(kBack, {1.0, 2.0, 3.0});
+    auto* older = new MoveCommand(kBack, {10.0, 2.0, 3.0});
     auto* newer = new AppendNameCommand(kSide, "-x");
     newer->throwInUndo = true;
     AcceptIds both({older->getCommandId(), newer->getCommandId()});

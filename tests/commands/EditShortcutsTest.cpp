@@ -162,7 +162,8 @@ TEST_F(ControllerFixture, OrientationChangeExchangesTheExtentsOfTheOldAndNewThic
 
 TEST_F(ControllerFixture, OrientationChangeMayGrowTheContainer)
 {
-    // A boundary check that asks for the room the board needs when it is offered a size.
+    // A boundary check of the board alone, so that the drawer may grow past its assembly; the
+    // entities' own verification would also refuse the grown drawer there.
     controller->setVerifier([](IEntity* entity, IEntity* container, ICommand*, eElementChangeSource,
                                std::list<std::string>& messages, geometry::Vec3* requiredSize) {
         const geometry::Vec3 end = entity->getCoordinates() + entity->getDimensions();

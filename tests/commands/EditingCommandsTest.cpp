@@ -218,7 +218,9 @@ TEST_F(EditingCommands, CloneWithoutDirectionLiesOnItsSourceAsAnUnchangedNumbere
 
 TEST_F(EditingCommands, CloneAndSpaceRowAndRedoUnderTheSameId)
 {
-    assembly->setCoordinates({0, 0, 0});
+    // Room for the three copies above the assembly.
+    project->setProjectDimension({2600, 3000, 2000});
+    assembly->setCoordinates({0, 0, 100});
     auto* nested = new CNestedCommands;
     geometry::Vec3 along{1, 0, 0};
     for (int i = 1; i <= 3; ++i)
@@ -266,7 +268,7 @@ TEST_F(EditingCommands, GivenNameAndNegativeNumber)
 TEST_F(EditingCommands, MirroredCopyIsReflectedAcrossItsContainerAndRedoKeepsItsId)
 {
     project->setProjectDimension({2400, 2000, 2000});
-    assembly->setCoordinates({0, 100, 0});
+    assembly->setCoordinates({0, 100, 100});
     assembly->setDimensions({720, 600, 560});
     side->setCoordinates({0, 50, 0});
     ASSERT_TRUE(execute(CCloneAndMirrorObjectCommand::create(kAssembly)));
@@ -353,6 +355,7 @@ TEST_F(EditingCommands, ConversionRefusesEverythingButHardwareOfAnAssembly)
 
 TEST_F(EditingCommands, RefusedConversionTellsTheControllersMessages)
 {
+    // The fixture's hinge converts; the refusal is scripted.
     controller->setVerifier([](IEntity*, IEntity*, ICommand*, eElementChangeSource, std::list<std::string>& messages,
                                geometry::Vec3*) {
         messages.push_back("Assembly does not fit");

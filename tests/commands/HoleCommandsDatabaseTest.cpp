@@ -21,6 +21,8 @@ CContouring* wall(double total)
 {
     auto* contouring = new CContouring;
     contouring->setContouringType(eContouringRoundOver);
+    // A radius of 3 over the hole's depth of 12.
+    contouring->setDimension({6, 9, 3});
     contouring->setTotal(total);
     return contouring;
 }
@@ -30,6 +32,7 @@ CHole* bore(const std::string& name, double diameter)
     auto* hole = new CHole;
     hole->setHoleType(eRoundHole);
     hole->setDiameter(diameter);
+    hole->setDepthVal(12);
     hole->setHoleName(name);
     hole->setContouring(wall(3));
     return hole;

@@ -109,23 +109,25 @@ const bool registered = addCommandRows({
 
 TEST_F(MergeAssemblies, EveryItemKeepsItsPlaceInTheProjectAndTheBoxEnclosesBoth)
 {
-    // The fixture's assembly sits at (0, 300, 100), 720 x 600 x 560.
+    // The fixture's assembly is 720 x 600 x 560; both stay above the floor.
     struct Case
     {
         const char* name;
+        Vec3 first;
         Vec3 second;
         Vec3 position;
         Vec3 dimensions;
     };
     const std::vector<Case> cases = {
-        {"500 to the right", {0, 800, 100}, {0, 300, 100}, {720, 900, 560}},
-        {"overlapping on the left", {0, 100, 100}, {0, 100, 100}, {720, 800, 560}},
-        {"in front and above", {200, 300, 40}, {0, 300, 40}, {920, 600, 620}},
-        {"below, left and behind", {-50, 0, 300}, {-50, 0, 100}, {770, 900, 760}},
+        {"500 to the right", {0, 300, 100}, {0, 800, 100}, {0, 300, 100}, {720, 900, 560}},
+        {"overlapping on the left", {0, 300, 100}, {0, 100, 100}, {0, 100, 100}, {720, 800, 560}},
+        {"in front and above", {0, 300, 100}, {200, 300, 40}, {0, 300, 40}, {920, 600, 620}},
+        {"below, left and behind", {100, 300, 100}, {50, 0, 300}, {50, 0, 100}, {770, 900, 760}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SetUp();
+        assembly->setCoordinates(c.first);
         addWallUnit(c.second);
         std::map<std::string, Vec3> expected = placesInProject(*project);
         // The second assembly's side comes in as Side_1.

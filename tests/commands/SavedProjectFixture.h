@@ -20,6 +20,7 @@ protected:
         controller->newModel();
         saved = new CProject;
         saved->setName("Saved");
+        saved->setProjectDimension({2400, 3000, 2000});
         base = new CAssembly;
         base->setName("Base");
         saved->insertAssembly(base, -1);

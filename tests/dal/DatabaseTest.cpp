@@ -125,3 +125,46 @@ TEST_F(DatabaseTest, FreshStartInstallsThePreparedDatabaseAndFindsItAtTheCurrent
     EXPECT_TRUE(PreparedDatabase::installIfMissing(prepared, locations.databasePath()));
     EXPECT_EQ(queryValue(locations.databasePath(), "SELECT count(*) FROM machines").toInt(), 1);
 }
+
+TEST_F(DatabaseTest, AFreshInstallHoldsTheStockMaterialsOnceAndThePreparedFileStaysEmpty)
+{
+    const QString prepared = PreparedDatabase::pathIn(shareDirectory());
+    const QString stock = PreparedDatabase::stockMaterialsIn(shareDirectory());
+    const QString target = path("data/woodworking.local.db3");
+    ASSERT_TRUE(PreparedDatabase::installIfMissing(prepared, target, stock));
+
+    EXPECT_EQ(schemaOf(target), schemaOf(prepared));
+    EXPECT_EQ(queryValue(target, "PRAGMA user_version").toInt(), CURRENT_DB_VERSION);
+    EXPECT_EQ(queryValue(target, "SELECT count(*) FROM material").toInt(), 5);
+    EXPECT_EQ(queryValue(target, "SELECT count(*) FROM material JOIN images ON images.id = material.image_id "
+                                 "WHERE images.is_color AND images.hash LIKE '#%' AND material.thickness > 0 "
+                                 "AND material.width > 0 AND material.length > 0")
+                  .toInt(),
+              5)
+        << "every stock material has its own colour and a stock size";
+    EXPECT_EQ(queryValue(prepared, "SELECT count(*) FROM material").toInt(), 0);
+    EXPECT_FALSE(QFile::exists(target + ".seeding"));
+
+    runSql(target, {"DELETE FROM material WHERE material_id = 1"});
+    EXPECT_TRUE(PreparedDatabase::installIfMissing(prepared, target, stock));
+    EXPECT_EQ(queryValue(target, "SELECT count(*) FROM material").toInt(), 4) << "an existing database is kept";
+}
+
+TEST_F(DatabaseTest, ASeedThatCannotRunInstallsTheEmptyCopyInPlaceOfALeftOverOne)
+{
+    writeFile(path("failing.sql"), "INSERT INTO images (path, hash, is_color) VALUES ('', '#ffffff', 1);\n"
+                                   "INSERT INTO no_such_table VALUES (1);\n");
+    const std::pair<const char*, QString> seeds[] = {{"missing", path("missing.sql")},
+                                                     {"failing", path("failing.sql")}};
+    for (const auto& [what, seed] : seeds) {
+        const QString target = path(QString("%1.db3").arg(what));
+        writeFile(target + ".seeding", "left over by a start that ended halfway");
+        LogCapture log;
+        ASSERT_TRUE(PreparedDatabase::installIfMissing(PreparedDatabase::pathIn(shareDirectory()), target, seed))
+            << what;
+        EXPECT_TRUE(log.contains("The new database starts without the rows of " + seed)) << what;
+        EXPECT_EQ(queryValue(target, "SELECT count(*) FROM images").toInt(), 0) << what;
+        EXPECT_EQ(schemaOf(target), schemaOf(PreparedDatabase::pathIn(shareDirectory()))) << what;
+        EXPECT_FALSE(QFile::exists(target + ".seeding")) << what;
+    }
+}

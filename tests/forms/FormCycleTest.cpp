@@ -92,6 +92,7 @@ protected:
         QTest::mouseClick(button("pushButtonTop"), Qt::LeftButton);
     }
 
+    // A refusal whatever the values, to show how the panel reports one.
     void refuseEveryUpdate()
     {
         controller->setVerifier(

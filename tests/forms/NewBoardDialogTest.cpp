@@ -3,6 +3,14 @@
 
 #include "MaterialFixture.h"
 
+#include "CDatabase.h"
+#include "CDatabaseServiceManager.h"
+#include "DalContext.h"
+#include "Materials/MaterialUtils.h"
+#include "PreparedDatabase.h"
+#include "ui/widgets/private/RecentMaterialListWidget.h"
+#include "ui/widgets/private/RecentMaterialWidget.h"
+
 #include "Model/CDoor.h"
 #include "Model/EntityGraphOperations.h"
 #include "Widgets/CalculatorSpinBox.h"
@@ -13,10 +21,13 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTemporaryDir>
+#include <QToolButton>
 #include <QTest>
 #include <QTimer>
 
@@ -398,4 +409,44 @@ TEST_F(NewBoard, CancelAddsNothing)
     InsertUtilities::addBoard(nullptr, nullptr);
     EXPECT_TRUE(broadcasts.empty());
     EXPECT_EQ(int(loadedBase()->boards().size()), 1);
+}
+
+TEST_F(NewBoard, TheStockMaterialsOfAFirstStartAreListedAndAddABoard)
+{
+    // The database file and recent list a first start makes, in place of the fixture's.
+    const QString share = QCoreApplication::applicationDirPath() + "/../share/plankvane";
+    QTemporaryDir folder;
+    const QString path = folder.filePath(PreparedDatabase::fileName());
+    ASSERT_TRUE(PreparedDatabase::installIfMissing(PreparedDatabase::pathIn(share), path,
+                                                   PreparedDatabase::stockMaterialsIn(share)));
+    std::unique_ptr<CDatabase> firstStart(CDatabase::local(path));
+    DalContext context(*firstStart);
+    DalContext* fixtureContext = CDatabaseServiceManager::context();
+    CDatabaseServiceManager::init(&context);
+    model()->loadTextures();
+    materialUtils::initRecentList();
+
+    open();
+    auto* list = dialog->findChild<BoardWidgets::Private::RecentMaterialListWidget*>();
+    ASSERT_NE(list, nullptr);
+    std::vector<std::string> rows;
+    for (int id : list->materialIds())
+        for (auto* row : list->findChildren<BoardWidgets::Private::RecentMaterialWidget*>())
+            if (row->materialId() == id)
+                rows.push_back(row->findChild<QLabel*>(QStringLiteral("titleLabel"))->text().toStdString()
+                               + (row->selectButton()->isChecked() ? "*" : ""));
+    EXPECT_EQ(rows, (std::vector<std::string>{"Birch Plywood 3/4 in*", "Red Oak 4/4", "Hardboard 1/4 in", "MDF 3/4 in"}));
+    EXPECT_EQ(dialog->boardDim().x, 0.75);
+    EXPECT_TRUE(child<QPushButton>("addButton")->isEnabled());
+
+    type(child<QLineEdit>("boardNameLineEdit"), QStringLiteral("Shelf"));
+    type(child<CalculatorSpinBox>("widthSpinBox"), QStringLiteral("20"));
+    type(child<CalculatorSpinBox>("depthSpinBox"), QStringLiteral("30"));
+    clickAdd();
+    EXPECT_TRUE(prompt->notes.empty()) << notes().join('\n').toStdString();
+    EXPECT_EQ(dialog->result(), QDialog::Accepted);
+
+    dialog.reset();
+    CDatabaseServiceManager::init(fixtureContext);
+    firstStart->disconnect();
 }

@@ -190,7 +190,7 @@ TEST(AssemblyVerify, OutsideTheProjectAcrossAWallAndSmallerThanItsContents)
 TEST(ContainerVerify, DoorsAndHardwareSayTheyAreOutsideTheAssembly)
 {
     ProjectFixture f;
-    // Unchanged dimensions: the door's contents, whose handle is deeper than the door, are not tested.
+    // Unchanged dimensions: the door's contents are not tested.
     f.door->setDimensions(f.door->getDimensions());
     Messages messages;
     EXPECT_TRUE(f.door->Verify(f.assembly, nullptr, eDoorInAssembly, messages, nullptr));

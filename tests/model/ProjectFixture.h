@@ -123,6 +123,21 @@ inline void curveTopEdge(CBoard& b)
     left->setTangent1Y(left->getLocationY() + 25);
 }
 
+// treat() for a board of the fixture project, so that it passes its container's verification:
+// the joinery gets a height within the board, the round-over a radius of 3 over the rest of the
+// thickness, and a board flush with its container a dado on edge 0 in place of the tenon, which
+// would reach out of the container.
+inline void treatInProject(CBoard& b, bool flush)
+{
+    treat(b);
+    const double T = BoardPlaneAxes::at(b.getDimensions(), b.getBoardThicknessDirection());
+    b.getEdgeByIndex(1)->contouring()->setDimension({6, T - 3, 3});
+    if (flush)
+        b.getEdgeByIndex(0)->joinery()->setJoineryType(eJoineryDado);
+    for (int edge : {0, 2})
+        b.getEdgeByIndex(edge)->joinery()->setHeigth(4);
+}
+
 inline CDimensionLine* dimensionLine(const ItemIdentifier& start, const ItemIdentifier& end, double carry)
 {
     auto* line = new CDimensionLine;
@@ -158,14 +173,14 @@ struct ProjectFixture
         project->insertAssembly(assembly, -1);
 
         side = board("Side", eWidth, {720, 18, 560});
-        treat(*side);
+        treatInProject(*side, true);
         curveTopEdge(*side);
         assembly->insertBoard(side, -1);
         bottom = board("Bottom", eHeight, {18, 564, 560}, {0, 18, 0});
-        treat(*bottom);
+        treatInProject(*bottom, true);
         assembly->insertBoard(bottom, -1);
         back = board("Back", eDepth, {702, 564, 6}, {18, 18, 554});
-        treat(*back);
+        treatInProject(*back, false);
         assembly->insertBoard(back, -1);
 
         door = new CDoor;
@@ -174,13 +189,13 @@ struct ProjectFixture
         door->setCoordinates({10, 2, 542});
         assembly->insertDoor(door, -1);
         CBoard* panel = board("Panel", eDepth, {700, 596, 18});
-        treat(*panel);
+        treatInProject(*panel, true);
         door->insertBoard(panel, -1);
         auto* handle = new CHardware;
         handle->setName("Handle");
-        handle->setDimensions({20, 160, 30});
+        handle->setDimensions({20, 160, 18});
         handle->setCoordinates({600, 218, 0});
-        handle->insertBoard(board("Grip", eHeight, {20, 160, 30}), -1);
+        handle->insertBoard(board("Grip", eHeight, {20, 160, 18}), -1);
         door->insertHardware(handle, -1);
 
         drawer = new CDrawer;

@@ -144,8 +144,8 @@ TEST_P(PlacementAfterOneTransform, PutsTheAssemblyAndEveryChildWhereItBelongs)
 
 const geometry::Vec3 kSide = {720, 18, 560}, kBottom = {18, 564, 560}, kBack = {702, 564, 6},
                      kDoor = {700, 596, 18}, kDrawer = {150, 560, 500}, kHinge = {40, 40, 20};
-const geometry::Vec3 kHandle = {20, 160, 30}, kDrawerBottom = {12, 560, 500}, kPlate = {40, 2, 20};
-const geometry::Vec3 kHandleTurned = {20, 30, 160}, kDrawerBottomTurned = {12, 500, 560}, kPlateTurned = {40, 20, 2};
+const geometry::Vec3 kHandle = {20, 160, 18}, kDrawerBottom = {12, 560, 500}, kPlate = {40, 2, 20};
+const geometry::Vec3 kHandleTurned = {20, 18, 160}, kDrawerBottomTurned = {12, 500, 560}, kPlateTurned = {40, 20, 2};
 const geometry::Vec3 kSideTurned = {720, 560, 18}, kBottomTurned = {18, 560, 564}, kBackTurned = {702, 6, 564},
                      kDoorTurned = {700, 18, 596}, kDrawerTurned = {150, 500, 560}, kHingeTurned = {40, 20, 40};
 
@@ -166,17 +166,17 @@ INSTANTIATE_TEST_SUITE_P(
                       {{0, 300, 1340}, {720, 600, 560}},
                       {{{0, 0, 0}, kSide}, {{0, 18, 0}, kBottom}, {{18, 18, 0}, kBack},
                        {{10, 2, 0}, kDoor}, {{540, 20, 40}, kDrawer}, {{100, 18, 20}, kHinge}},
-                      {{{600, 218, -12}, kHandle}, {{0, 0, 0}, kDrawerBottom}, {{0, 0, 0}, kPlate}}},
+                      {{{600, 218, 0}, kHandle}, {{0, 0, 0}, kDrawerBottom}, {{0, 0, 0}, kPlate}}},
         PlacementCase{"QuarterTurn", [](CAssembly& a) { a.Rotate(eRotate90); },
                       {{0, 300, 100}, {720, 560, 600}},
                       {{{0, 0, 0}, kSideTurned}, {{0, 0, 18}, kBottomTurned}, {{18, 0, 18}, kBackTurned},
                        {{10, 0, 2}, kDoorTurned}, {{540, 40, 20}, kDrawerTurned}, {{100, 20, 18}, kHingeTurned}},
-                      {{{600, -12, 218}, kHandleTurned}, {{0, 0, 0}, kDrawerBottomTurned}, {{0, 0, 0}, kPlateTurned}}},
+                      {{{600, 0, 218}, kHandleTurned}, {{0, 0, 0}, kDrawerBottomTurned}, {{0, 0, 0}, kPlateTurned}}},
         PlacementCase{"HalfTurn", [](CAssembly& a) { a.Rotate(eRotate180); },
                       {{0, 300, 100}, {720, 600, 560}},
                       {{{0, 582, 0}, kSide}, {{0, 18, 0}, kBottom}, {{18, 18, 0}, kBack},
                        {{10, 2, 0}, kDoor}, {{540, 20, 40}, kDrawer}, {{100, 542, 20}, kHinge}},
-                      {{{600, 218, -12}, kHandle}, {{0, 0, 0}, kDrawerBottom}, {{0, 38, 0}, kPlate}}},
+                      {{{600, 218, 0}, kHandle}, {{0, 0, 0}, kDrawerBottom}, {{0, 38, 0}, kPlate}}},
         PlacementCase{"ThreeQuarterTurn", [](CAssembly& a) { a.Rotate(eRotate270); },
                       {{0, 300, 100}, {720, 560, 600}},
                       {{{0, 0, 582}, kSideTurned}, {{0, 0, 18}, kBottomTurned}, {{18, 554, 18}, kBackTurned},

@@ -258,6 +258,7 @@ TEST_F(OpenProjectDialog, EditingTheOpenProjectIsOneUndoStepBackAtProjectLevel)
 
 TEST_F(OpenProjectDialog, ARefusedVerificationIsToldAndKeepsTheDialogOpen)
 {
+    // The rename is valid; the refusal is scripted.
     controller->setVerifier([](IEntity*, IEntity*, ICommand*, eElementChangeSource, std::list<std::string>& messages,
                                geometry::Vec3*) {
         messages.push_back("Project \"Garage\" dimensions can't be less than its contents.");

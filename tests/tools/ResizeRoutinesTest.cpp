@@ -218,7 +218,7 @@ TEST(ResizeRoutines, CollectedBoxesSitInTheAssemblyFrame)
     CHardware* handle = f.door->getHardwareByNumber(0, id);
     const int inDoor = EntityWithBBoxUtils::find(list, handle);
     ASSERT_GE(inDoor, 0);
-    EXPECT_EQ(list[inDoor].second, Ogre::AxisAlignedBox(610, 220, 542, 630, 380, 572));
+    EXPECT_EQ(list[inDoor].second, Ogre::AxisAlignedBox(610, 220, 542, 630, 380, 560));
     // The side's contouring on edge 1 spans 20 to 120 along the edge from (720, 0), at the
     // side's place, across the whole thickness.
     const int profiled = EntityWithBBoxUtils::find(list, f.side->getEdgeByIndex(1));
@@ -423,7 +423,7 @@ TEST_F(ResizeCommands, EdgeSpansMoveAndShrinkButKeepAFloor)
         command->Do(model());
         EXPECT_NEAR(edge->contouring()->getOffset(), c.newOffset, 1e-12);
         EXPECT_NEAR(edge->contouring()->getLenght(), c.newLength, 1e-12);
-        EXPECT_EQ(edge->contouring()->getDimension(), (std::vector<double>{6, 3}));
+        EXPECT_EQ(edge->contouring()->getDimension(), (std::vector<double>{6, 15, 3}));
         command->Undo(model());
         EXPECT_TRUE(sameState(dump(), before));
     }

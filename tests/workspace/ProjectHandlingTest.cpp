@@ -42,6 +42,10 @@ void retype(QLineEdit* edit, const QString& text)
     QTest::keyClicks(edit, text);
 }
 
+const QString kClosingQuestion = "You have project currently opened. You need to close it before new created project "
+                                 "can be launched. Do you want it to close now?";
+const QString kOverwriteQuestion = "A project with the same name exists! Overwrite?";
+
 class ProjectHandling : public WorkspaceFixture
 {
 protected:
@@ -112,6 +116,27 @@ protected:
         });
     }
 
+    // The open shop and a stored "Kitchen", a library assembly below the one that Save As
+    // then overwrites after the overwrite question: the copy takes its place.
+    void saveAsOverProjectWithLibraryObject(bool overOpenProject)
+    {
+        const int open = openShop();
+        std::unique_ptr<CProject> kitchen(shop::build());
+        kitchen->setName("Kitchen");
+        const int other = storeInDatabase(*kitchen);
+        const int overwritten = overOpenProject ? open : other;
+        EXPECT_TRUE(application.run(QString("INSERT INTO assembly (assembly_assembly_name, assembly_standard, "
+                                            "project_id) VALUES ('Corner <unit>', 1, %1)")
+                                        .arg(overwritten)));
+        prompt->answers = {0};
+        whenSaveAsAsks(QString::fromStdString(overOpenProject ? "Shop" : "Kitchen"));
+        named("kSaveAsProjectAction")->trigger();
+        EXPECT_EQ(questionTexts(), QStringList{kOverwriteQuestion});
+        EXPECT_EQ(application.count("project"), 2);
+        EXPECT_EQ(application.count("assembly WHERE assembly_standard = 1"), 1) << "kept in the library";
+        EXPECT_NE(project(), nullptr);
+    }
+
     QStringList questionTexts() const
     {
         QStringList texts;
@@ -124,10 +149,6 @@ protected:
     DatabaseModelStore store{SchemaCheck::ofPreparedDatabase(PreparedDatabase::pathIn(share()))};
     int smith = 0;
 };
-
-const QString kClosingQuestion = "You have project currently opened. You need to close it before new created project "
-                                 "can be launched. Do you want it to close now?";
-const QString kOverwriteQuestion = "A project with the same name exists! Overwrite?";
 
 TEST_F(ProjectHandling, ANewProjectIsCreatedAndLoaded)
 {
@@ -231,6 +252,24 @@ TEST_F(ProjectHandling, SaveAsRaisesPastDatesToToday)
     EXPECT_EQ(project()->getDueDate(), QDate::currentDate());
     EXPECT_EQ(project()->getDeliveryDate(), nextWeek);
     EXPECT_EQ(application.storedProject(original)->getDueDate(), lastWeek);
+}
+
+TEST_F(ProjectHandling, SaveAsOverAnotherProjectNamesItsLibraryObjectsAndKeepsThem)
+{
+    saveAsOverProjectWithLibraryObject(false);
+    ASSERT_EQ(prompt->warnings.size(), 1u);
+    EXPECT_EQ(prompt->warnings.front().title, "Warning");
+    EXPECT_TRUE(prompt->warnings.front().text.startsWith("You are deleting project 'Kitchen' which contains library "
+                                                         "object<br>Assemblies:<ul><li>Corner &lt;unit&gt;</ul>"))
+        << prompt->warnings.front().text.toStdString();
+    EXPECT_EQ(project()->getName(), "Kitchen");
+}
+
+TEST_F(ProjectHandling, SaveAsOverTheOpenProjectKeepsItsLibraryObjectsWithoutWarning)
+{
+    saveAsOverProjectWithLibraryObject(true);
+    EXPECT_TRUE(prompt->warnings.empty());
+    EXPECT_EQ(project()->getName(), "Shop");
 }
 
 TEST_F(ProjectHandling, AFailedSaveAsKeepsBothProjectsAsTheyWere)

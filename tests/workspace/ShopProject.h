@@ -56,7 +56,10 @@ inline CProject* build()
     front->setName("Front");
     front->setDimensions({500, 400, 18});
     base->insertDoor(front, -1);
-    front->insertBoard(board("Panel"), -1);
+    CBoard* panel = board("Panel");
+    panel->setBoardThicknessDirection(eDepth);
+    panel->setDimensions({500, 400, 18});
+    front->insertBoard(panel, -1);
     CAssembly* wall = assembly("Wall");
     project->insertAssembly(wall, -1);
     wall->insertBoard(board("Shelf"), -1);

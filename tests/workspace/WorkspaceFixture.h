@@ -30,10 +30,6 @@ protected:
     {
         Config::instance()->m_autoSave = autoSaveAtStart;
         controller = CController::getController();
-        // The edits here are of realistic, treated boards that are not meant to pass the
-        // entities' own verification.
-        controller->setVerifier([](IEntity*, IEntity*, ICommand*, eElementChangeSource, std::list<std::string>&,
-                                   geometry::Vec3*) { return true; });
         prompt = new ScriptedPrompt;
         controller->setPrompt(std::unique_ptr<IUserPrompt>(prompt));
         controller->newModel();

@@ -20,6 +20,9 @@ public:
     // byte for byte and the texture files the walk wrote are removed. A newer file is left
     // as it is and counts as usable.
     static bool migrateToCurrent(CDatabase& database);
+    // Runs a script of one statement a line (blank lines and "--" comments skipped) and stops at
+    // the first failure, which is logged with the entry's name and line.
+    static bool runScript(const QSqlDatabase& connection, const QByteArray& script, const QString& entry);
 
 private:
     static bool walkToCurrent(CDatabase& database, DatabaseVersion start);
@@ -30,5 +33,4 @@ private:
     static bool moveLibraryBoardMaterials(const QSqlDatabase& connection);
     static bool migrateWithSQLScript(const QSqlDatabase& connection, const QString& from, const QString& to,
                                      const QString& archiveName, const IDatabaseMigrationAssetPolicy& policy);
-    static bool runScript(const QSqlDatabase& connection, const QByteArray& script, const QString& entry);
 };

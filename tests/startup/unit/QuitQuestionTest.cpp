@@ -56,10 +56,6 @@ protected:
         CDatabaseServiceManager::init(m_context.get());
         ModelStore::install(&m_store);
         controller = CController::getController();
-        // The edits here are of realistic, treated boards that are not meant to pass the
-        // entities' own verification.
-        controller->setVerifier([](IEntity*, IEntity*, ICommand*, eElementChangeSource, std::list<std::string>&,
-                                   geometry::Vec3*) { return true; });
         controller->newModel();
         windowController = std::make_unique<MainWindowController>(prompt, actions);
         windowController->init();
@@ -79,8 +75,10 @@ protected:
     {
         auto* project = new CProject;
         project->setName(name);
+        project->setProjectDimension({2400, 3000, 2000});
         auto* assembly = new CAssembly;
         assembly->setName("Base");
+        assembly->setDimensions({720, 600, 560});
         project->insertAssembly(assembly, -1);
         static_cast<CModel*>(controller->accessModel())->setCurrentProject(project);
         controller->emitModelChanged({});

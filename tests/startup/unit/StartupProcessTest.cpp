@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QSettings>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -94,6 +95,43 @@ TEST_F(StartUp, ReachesTheMainWindowAndQuitsWithZeroOnYes)
     EXPECT_TRUE(QFile::exists(dataFolder() + QStringLiteral("/woodworking.local.db3")));
     EXPECT_TRUE(appLog().contains(QStringLiteral(">>>>>>>>> Plankvane3D is initializing... <<<<<<<<<")));
     EXPECT_FALSE(QDir(dataFolder() + QStringLiteral("/DBBackups")).isEmpty()) << "a backup at every start";
+}
+
+TEST_F(StartUp, AFirstStartInstallsTheStockMaterialsAndListsThemOnceAsRecent)
+{
+    const QString database = dataFolder() + QStringLiteral("/woodworking.local.db3");
+    const auto materials = [&database] {
+        QStringList names;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("installed"));
+            db.setDatabaseName(database);
+            EXPECT_TRUE(db.open());
+            QSqlQuery query(QStringLiteral("SELECT material_name FROM material ORDER BY material_id"), db);
+            while (query.next())
+                names << query.value(0).toString();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("installed"));
+        return names;
+    };
+    const auto recent = [this] {
+        return QSettings(home.filePath(QStringLiteral("config/Plankvane Inc./Plankvane 3D v5.conf")),
+                         QSettings::IniFormat)
+            .value(QStringLiteral("Material/RecentMaterial"))
+            .toStringList();
+    };
+    const QStringList stock{QStringLiteral("Birch Plywood 3/4 in"), QStringLiteral("Birch Plywood 1/2 in"),
+                            QStringLiteral("MDF 3/4 in"), QStringLiteral("Hardboard 1/4 in"),
+                            QStringLiteral("Red Oak 4/4")};
+    const QStringList newestFirst{QStringLiteral("5"), QStringLiteral("4"), QStringLiteral("3"), QStringLiteral("2"),
+                                  QStringLiteral("1")};
+
+    ASSERT_EQ(run({QStringLiteral("0")}, QStringLiteral("works")), 0) << output.toStdString();
+    EXPECT_EQ(materials(), stock);
+    EXPECT_EQ(recent(), newestFirst);
+
+    ASSERT_EQ(run({QStringLiteral("0")}, QStringLiteral("works")), 0) << output.toStdString();
+    EXPECT_EQ(materials(), stock) << "the second start adds nothing";
+    EXPECT_EQ(recent(), newestFirst);
 }
 
 TEST_F(StartUp, MissingDatabaseShowsDatabaseNotFoundAndEndsWithTwo)
