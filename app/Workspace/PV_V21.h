@@ -17,6 +17,7 @@
 #include <vector>
 
 class ActionDetails;
+class IItemFormPanels;
 class ISHView;
 namespace render
 {
@@ -191,6 +192,8 @@ public:
     ISHView* getSHView(eSpreadsheetType type) const;
     // Until the spreadsheet dock provides them: the item views the window forwards to (not owned).
     void setSpreadsheetView(eSpreadsheetType type, ISHView* view);
+    // Until the property-panel dock provides it: the panels' controller (not owned).
+    void setItemFormPanels(IItemFormPanels* panels);
 
 private:
     void setupCentralWidget();
@@ -233,4 +236,5 @@ private:
     NavigationWidgetController* navigationController = nullptr;
     std::shared_ptr<ActionDetails> customerInfoDetails;
     std::map<eSpreadsheetType, ISHView*> spreadsheetViews;
+    IItemFormPanels* itemFormPanels = nullptr;
 };

@@ -3,6 +3,7 @@
 
 #include "Workspace/PV_V21.h"
 
+#include "Workspace/IItemFormPanels.h"
 #include "Workspace/WorkspaceConditions.h"
 
 #include "Model/CAssembly.h"
@@ -202,4 +203,15 @@ void PV_V21::onCloneAndSpaceTriggered()
         view->itemCloneAndSpaceAction();
     else
         notInThisVersion(tr("Cloning and spacing"));
+}
+
+void PV_V21::CheckDockingWidgetAvailability(const std::vector<CActionInfo>&)
+{
+    if (itemFormPanels)
+        itemFormPanels->enableCurrentForm(WorkspaceConditions::propertyPanelEnabled(GET_CONTROLLER()->accessModel()));
+}
+
+void PV_V21::setItemFormPanels(IItemFormPanels* panels)
+{
+    itemFormPanels = panels;
 }

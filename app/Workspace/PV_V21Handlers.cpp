@@ -1,6 +1,5 @@
-// The workspace window's handlers that later versions fill in. Commands say that they are not
-// in this version; the steps that keep menus, panels and edit modes in step with the model have
-// nothing to follow yet (no panels, views or slanting editor), so they do nothing.
+// The workspace window's handlers that later versions fill in: each says that it is not in
+// this version.
 
 #include "Workspace/PV_V21.h"
 
@@ -207,9 +206,5 @@ void PV_V21::onHelpDesignTools()
 void PV_V21::onHelpAbout()
 {
     notInThisVersion(tr("The about dialog"));
-}
-
-void PV_V21::CheckDockingWidgetAvailability(const std::vector<CActionInfo>&)
-{
 }
 

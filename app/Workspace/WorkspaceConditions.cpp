@@ -37,4 +37,24 @@ bool isContainerLevel(eHierarchyLevelType level)
     default: return false;
     }
 }
+
+bool propertyPanelEnabled(const IModel* model)
+{
+    if (model->getCurrentSelection().size() == 1)
+        return true;
+    const ProjectEditModes::Flags modes = editModesOf(model);
+    if (modes.shrinkStretchMode || modes.slantingEditMode)
+        return true;
+    switch (model->getCurrentLevel()) {
+    case eBoardInAssemblyLevel:
+    case eBoardInDoorLevel:
+    case eHardwareInDoorLevel:
+    case eBoardInHardwareInDoorLevel:
+    case eBoardInDrawerLevel:
+    case eHardwareInDrawerLevel:
+    case eBoardInHardwareInDrawerLevel:
+    case eBoardInHardwareLevel: return true;
+    default: return false;
+    }
+}
 }

@@ -14,4 +14,7 @@ bool drawingOpen(IModel* model);
 ProjectEditModes::Flags editModesOf(const IModel* model);
 // The project and the levels whose container holds items: assembly, door, drawer, hardware.
 bool isContainerLevel(eHierarchyLevelType level);
+// The current property panel takes input: one item selected, a project in shrink/stretch or
+// slanting edit, or a level whose panel edits the current item itself.
+bool propertyPanelEnabled(const IModel* model);
 }

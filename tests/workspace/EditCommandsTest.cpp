@@ -1,5 +1,5 @@
 // The workspace's edit commands: adding boards, rotation refusals, the alignment panel's
-// choices, Backspace in the special modes and the slanting mode switch.
+// choices, Backspace in the special modes, the slanting mode switch and the property panel.
 
 #include "ShopProject.h"
 #include "WorkspaceFixture.h"
@@ -10,6 +10,7 @@
 #include "Model/DimensionDrawingLookups.h"
 #include "commands/InsertUtilities.h"
 #include "commands/ProjectEditModes.h"
+#include "Workspace/IItemFormPanels.h"
 #include "ui/actions/AlignType.h"
 
 #include <QStatusBar>
@@ -253,4 +254,59 @@ TEST_F(Slanting, APlainBoardSwitchesTheModeWhateverTheCheckSays)
     EXPECT_TRUE(window->statusBar()->currentMessage().isEmpty());
     EXPECT_TRUE(named("kAddBoard")->isEnabled());
 }
+
+// Records what the window asks of the property panels.
+struct RecordingFormPanels : IItemFormPanels
+{
+    void enableCurrentForm(bool enabled) override { calls.push_back(enabled); }
+    std::vector<bool> calls;
+};
+
+struct PanelRow
+{
+    const char* name;
+    eHierarchyLevelType level;
+    int selected;
+    bool shrinkStretch;
+    bool slantingEdit;
+    bool enabled;
+};
+
+const PanelRow kPanelRows[] = {
+    {"OneItemAtAnAssembly", eAssemblyLevel, 1, false, false, true},
+    {"TwoItemsAtAnAssembly", eAssemblyLevel, 2, false, false, false},
+    {"TwoItemsAtABoard", eBoardInAssemblyLevel, 2, false, false, true},
+    {"NothingAtTheProject", eProjectLevel, 0, false, false, false},
+    {"ShrinkStretchAtTheProject", eProjectLevel, 0, true, false, true},
+    {"SlantingEditAtAnAssembly", eAssemblyLevel, 2, false, true, true},
+    {"HardwareInADoor", eHardwareInDoorLevel, 0, false, false, true},
+    {"HardwareInAnAssembly", eHardwareInAssemblyLevel, 0, false, false, false},
+    {"BoardInHardware", eBoardInHardwareLevel, 0, false, false, true},
+    {"Drawer", eDrawerLevel, 0, false, false, false},
+};
+
+class PropertyPanel : public EditFixture, public ::testing::WithParamInterface<PanelRow>
+{
+};
+
+TEST_P(PropertyPanel, IsEnabledAfterEachChangeAsTheSelectionModesAndLevelSay)
+{
+    const PanelRow& row = GetParam();
+    CProject* project = openShop();
+    RecordingFormPanels panels;
+    window->setItemFormPanels(&panels);
+    const std::vector<ItemIdentifier> items{shop::kSide, shop::kTop};
+    model()->setCurrentSelection(std::vector<ItemIdentifier>(items.begin(), items.begin() + row.selected));
+    model()->setCurrentLevel(row.level);
+    ProjectEditModes::Flags& modes = ProjectEditModes::of(*project);
+    modes.shrinkStretchMode = row.shrinkStretch;
+    modes.slantingEditMode = row.slantingEdit;
+    controller->emitModelChanged({CActionInfo(eHierarchyLevel)});
+    window->setItemFormPanels(nullptr);
+    ASSERT_EQ(panels.calls.size(), 1u);
+    EXPECT_EQ(panels.calls.front(), row.enabled);
+}
+
+INSTANTIATE_TEST_SUITE_P(Workspace, PropertyPanel, ::testing::ValuesIn(kPanelRows),
+                         [](const auto& info) { return std::string(info.param.name); });
 }
