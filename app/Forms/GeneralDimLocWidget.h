@@ -34,12 +34,12 @@ class GeneralDimLocWidget : public QWidget
     Q_OBJECT
 
 public:
-    static const int kNameSection = 1;
-    static const int kOrientationSection = 2;
-    static const int kGrainDirectionSection = 4;
-    static const int kLocationAndSizeSection = 8;
-    static const int kNotesSection = 16;
-    static const int kAllSections = 31;
+    static constexpr int kNameSection = 1;
+    static constexpr int kOrientationSection = 2;
+    static constexpr int kGrainDirectionSection = 4;
+    static constexpr int kLocationAndSizeSection = 8;
+    static constexpr int kNotesSection = 16;
+    static constexpr int kAllSections = 31;
 
     explicit GeneralDimLocWidget(QWidget* parent = nullptr);
     ~GeneralDimLocWidget() override;
