@@ -122,7 +122,7 @@ BoardForm::BoardForm(QWidget* parent, eElementChangeSource boardType)
     connect(findChild<QPushButton*>("detailsButton"), &QPushButton::clicked, this, &BoardForm::onShowBoardDetails);
     connect(m_notesWidget, &GeneralDimLocWidget::Verified, this, &CAbstractForm::VerifyAndApply);
 
-    Update({CActionInfo(eInvalidItem, nullptr)});
+    Update({CActionInfo(eAllItems, nullptr)});
 
     connect(findChild<QPushButton*>("viewAllMaterialsButton"), &QPushButton::clicked, m_materialWidget,
             &BoardWidgets::MaterialWidget::onViewAllMaterialsClicked);
