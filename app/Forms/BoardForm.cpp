@@ -1,0 +1,604 @@
+#include "Forms/BoardForm.h"
+
+#include "Forms/AddToLibrarySupport.h"
+#include "Forms/GeneralDimLocWidget.h"
+#include "MainView/GraphicsHolder.h"
+#include "Shell/ApplicationSettings.h"
+#include "Utils/CoordinatesConversionUtils.h"
+#include "ui/dockable-tool-panel/ItemPanelSupport.h"
+#include "ui/misc/NotInThisVersion.h"
+#include "ui/widgets/GrainDirectionWidget.h"
+#include "ui/widgets/MaterialWidget.h"
+#include "ui/widgets/OrientationWidget2.h"
+
+#include "commands/CChangeCurrentLevelCommand.h"
+#include "commands/CCloneAndMirrorObjectCommand.h"
+#include "commands/CCloneObjectCommand.h"
+#include "commands/CController.h"
+#include "commands/CDeleteObjectCommand.h"
+#include "commands/CMakeUniqueNameCommand.h"
+#include "commands/CNestedCommands.h"
+#include "commands/CSelectItemsCommand.h"
+#include "commands/CUpdateBoardCommand.h"
+#include "commands/ProjectEditModes.h"
+#include "commands/VerificationMessageBox.h"
+
+#include "Model/CAssembly.h"
+#include "Model/CBoard.h"
+#include "Model/CEdge.h"
+#include "Model/CJoinery.h"
+#include "Model/CProject.h"
+#include "Model/CResizeSlantedBoardHelper.h"
+#include "Model/IModel.h"
+
+#include "Board.h"
+#include "SelectionManager.h"
+
+#include <QDebug>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <memory>
+
+namespace {
+
+const int kTenon = 3;
+const int kTongueAndGroove = 4;
+
+bool projectRelative()
+{
+    ApplicationSettings* settings = ApplicationSettings::instance();
+    return settings && settings->projectRelativeOrientation();
+}
+
+QFrame* line(QWidget* parent, const char* objectName)
+{
+    auto* frame = new QFrame(parent);
+    frame->setObjectName(objectName);
+    frame->setFrameShape(QFrame::HLine);
+    frame->setFrameShadow(QFrame::Sunken);
+    return frame;
+}
+
+// A titled section of the panel; returns its page.
+QWidget* foldout(QVBoxLayout* panelLayout, const char* objectName, const char* pageName, const QString& title)
+{
+    auto* foldout = new QWidget(panelLayout->parentWidget());
+    foldout->setObjectName(objectName);
+    auto* layout = new QVBoxLayout(foldout);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(new QLabel(title, foldout));
+    auto* page = new QWidget(foldout);
+    page->setObjectName(pageName);
+    layout->addWidget(page);
+    panelLayout->addWidget(foldout);
+    return page;
+}
+
+// The axis of the board that a joinery on an edge of that quadrant widens or shifts.
+int joineryAxis(int thickness, int quadrant)
+{
+    const bool even = quadrant % 2 == 0;
+    if (thickness == 0)
+        return even ? 2 : 1;
+    if (thickness == 1)
+        return even ? 2 : 0;
+    return even ? 0 : 1;
+}
+
+double& component(geometry::Vec3& vector, int axis)
+{
+    return axis == 0 ? vector.x : axis == 1 ? vector.y : vector.z;
+}
+
+} // namespace
+
+BoardForm::BoardForm(QWidget* parent, eElementChangeSource boardType)
+    : AbstractDockablePanelForm(parent), m_boardType(boardType)
+{
+    setupUi();
+    ItemPanelSupport::replaceActionsLayout(m_actionsPage);
+    m_nameWidget->setupSections(GeneralDimLocWidget::kNameSection);
+    m_nameWidget->setTargetItem(tr("Board"));
+    m_sizeWidget->setupSections(GeneralDimLocWidget::kLocationAndSizeSection);
+    m_sizeWidget->setStepButtonsVisibility(false);
+    m_notesWidget->setupSections(GeneralDimLocWidget::kNotesSection);
+    setDefaults();
+    updateTitle();
+
+    connect(m_sizeWidget, &GeneralDimLocWidget::Verified, this, &BoardForm::onDimLocWidgetVerified);
+    connect(m_nameWidget, &GeneralDimLocWidget::Verified, this, &BoardForm::onDimLocWidgetVerified);
+    connect(findChild<QPushButton*>("addToLibraryButton"), &QPushButton::clicked, this, &BoardForm::onAddToLibrary);
+    connect(m_sizeWidget, &GeneralDimLocWidget::sizeChanged, this, &BoardForm::warningBoardWithAttributesChanges);
+    connect(findChild<QPushButton*>("cloneButton"), &QPushButton::clicked, this, &BoardForm::onClone);
+    connect(findChild<QPushButton*>("cloneAndSpaceButton"), &QPushButton::clicked, this,
+            &BoardForm::onCloneAndSpace);
+    connect(findChild<QPushButton*>("cloneAndMirrorButton"), &QPushButton::clicked, this,
+            &BoardForm::onCloneAndMirror);
+    connect(findChild<QPushButton*>("deleteButton"), &QPushButton::clicked, this, &BoardForm::onDelete);
+    connect(findChild<QPushButton*>("detailsButton"), &QPushButton::clicked, this, &BoardForm::onShowBoardDetails);
+    connect(m_notesWidget, &GeneralDimLocWidget::Verified, this, &CAbstractForm::VerifyAndApply);
+
+    Update({CActionInfo(eAllItems, nullptr)});
+
+    connect(findChild<QPushButton*>("viewAllMaterialsButton"), &QPushButton::clicked, m_materialWidget,
+            &BoardWidgets::MaterialWidget::onViewAllMaterialsClicked);
+    m_orientationWidget->setDimensionsSectionVisible(false);
+    connect(m_orientationWidget, &BoardWidgets::OrientationWidget2::thicknessDirectionChanged, this,
+            &BoardForm::onThicknessChanged);
+    connect(m_materialWidget, &BoardWidgets::MaterialWidget::materialChanged, this, &CAbstractForm::VerifyAndApply);
+    connect(m_grainWidget, &BoardWidgets::GrainDirectionWidget::grainDirectionChanged, this,
+            &CAbstractForm::VerifyAndApply);
+}
+
+void BoardForm::setupUi()
+{
+    setObjectName("BoardForm");
+    resize(348, 538);
+    auto* layout = new QVBoxLayout(this);
+    layout->setObjectName("verticalLayout_4");
+    layout->setSpacing(6);
+    layout->setContentsMargins(15, 15, 15, 15);
+
+    auto* nameLabel = new QLabel(tr("Board Name"), this);
+    nameLabel->setObjectName("nameSectionLabel");
+    nameLabel->setAccessibleName("formNameLabel");
+    layout->addWidget(nameLabel);
+    m_nameWidget = new GeneralDimLocWidget(this);
+    m_nameWidget->setObjectName("nameWidget");
+    layout->addWidget(m_nameWidget);
+
+    QWidget* orientationPage = foldout(layout, "orientationFoldoutWidget", "orientationContentWidget",
+                                       tr("Orientation"));
+    auto* orientationLayout = new QVBoxLayout(orientationPage);
+    orientationLayout->setObjectName("verticalLayout_6");
+    orientationLayout->setSpacing(6);
+    orientationLayout->setContentsMargins(6, 6, 6, 6);
+    m_orientationWidget = new BoardWidgets::OrientationWidget2(orientationPage);
+    m_orientationWidget->setObjectName("orientationWidget");
+    orientationLayout->addWidget(m_orientationWidget);
+    m_grainWidget = new BoardWidgets::GrainDirectionWidget(orientationPage);
+    m_grainWidget->setObjectName("grainDirectionWidget");
+    m_grainWidget->setMinimumHeight(50);
+    orientationLayout->addWidget(m_grainWidget);
+    layout->addWidget(line(this, "line"));
+
+    QWidget* sizePage = foldout(layout, "dimensionsFoldoutWidget", "dimensionsContentWidget", tr("Size & Location"));
+    auto* sizeLayout = new QVBoxLayout(sizePage);
+    sizeLayout->setObjectName("verticalLayout_2");
+    sizeLayout->setContentsMargins(0, 0, 0, 0);
+    m_sizeWidget = new GeneralDimLocWidget(sizePage);
+    m_sizeWidget->setObjectName("sizeAndLocationWidget");
+    sizeLayout->addWidget(m_sizeWidget);
+    layout->addWidget(line(this, "line_2"));
+
+    QWidget* materialPage = foldout(layout, "materialFoldoutWidget", "materialContentWidget", tr("Material"));
+    auto* materialLayout = new QVBoxLayout(materialPage);
+    materialLayout->setObjectName("verticalLayout_9");
+    materialLayout->setSpacing(1);
+    materialLayout->setContentsMargins(0, 0, 0, 0);
+    m_materialWidget = new BoardWidgets::MaterialWidget(materialPage);
+    m_materialWidget->setObjectName("materialWidget");
+    m_materialWidget->setMinimumHeight(50);
+    materialLayout->addWidget(m_materialWidget);
+    auto* materialRow = new QHBoxLayout;
+    materialRow->setObjectName("horizontalLayout_3");
+    materialRow->addStretch();
+    QPushButton* viewAll = addButton(materialPage, "viewAllMaterialsButton", tr("Select material"));
+    viewAll->setAccessibleName("linkLikeButton");
+    materialRow->addWidget(viewAll);
+    materialLayout->addLayout(materialRow);
+    layout->addWidget(line(this, "line_3"));
+
+    m_actionsPage = foldout(layout, "actionsFoldoutWidget", "actionsContentWidget", tr("Actions"));
+    auto* actionsLayout = new QVBoxLayout(m_actionsPage);
+    actionsLayout->setObjectName("verticalLayout");
+    actionsLayout->setSpacing(1);
+    const std::pair<const char*, QString> actions[] = {
+        {"detailsButton", tr("Details")},           {"resizeButton", tr("Resize")},
+        {"addSpaceButton", tr("Add Space")},        {"addToLibraryButton", tr("Add to Library")},
+        {"deleteButton", tr("Delete")},             {"cloneButton", tr("Clone")},
+        {"cloneAndSpaceButton", tr("Clone && Space")}, {"cloneAndMirrorButton", tr("Clone && Mirror")}};
+    for (const auto& action : actions)
+        actionsLayout->addWidget(addButton(m_actionsPage, action.first, action.second));
+    layout->addWidget(line(this, "line_4"));
+
+    QWidget* notesPage = foldout(layout, "notesFoldoutWidget", "notesContentWidget", tr("Notes"));
+    auto* notesLayout = new QVBoxLayout(notesPage);
+    notesLayout->setObjectName("verticalLayout_3");
+    m_notesWidget = new GeneralDimLocWidget(notesPage);
+    m_notesWidget->setObjectName("notesWidget");
+    m_notesWidget->setMinimumHeight(40);
+    notesLayout->addWidget(m_notesWidget);
+    layout->addStretch();
+}
+
+QPushButton* BoardForm::addButton(QWidget* page, const char* objectName, const QString& text)
+{
+    auto* button = new QPushButton(text, page);
+    button->setObjectName(objectName);
+    button->setAccessibleName("tertiaryButton");
+    return button;
+}
+
+void BoardForm::setBoardType(eElementChangeSource boardType)
+{
+    m_boardType = boardType;
+    updateTitle();
+}
+
+void BoardForm::updateTitle()
+{
+    QString title = tr("Board");
+    if (m_boardType == eBoardInHardware || m_boardType == eBoardInHardwareInDoor ||
+        m_boardType == eBoardInHardwareInDrawer)
+        title = tr("Hardware Item");
+    else if (m_boardType == eBoardInDrawer)
+        title = tr("Drawer Board");
+    else if (m_boardType == eBoardInDoor)
+        title = tr("Door Board");
+    setWindowTitle(title);
+    emit windowTitleUpdated(title);
+}
+
+void BoardForm::setDefaults()
+{
+    m_nameWidget->SetDefault();
+    m_sizeWidget->SetDefault();
+    m_notesWidget->SetDefault();
+}
+
+GeneralDimLocWidget* BoardForm::getDimLocWidget() const
+{
+    return m_sizeWidget;
+}
+
+QString BoardForm::getMessageGroup() const
+{
+    return QStringLiteral("BoardForm");
+}
+
+eDimensionNames BoardForm::getThicknessDirection() const
+{
+    return m_orientationWidget->thicknessDirection();
+}
+
+eDimensionNames BoardForm::getGrainDirection() const
+{
+    return static_cast<eDimensionNames>(m_grainWidget->grainDirection());
+}
+
+void BoardForm::setThicknessDirection(eDimensionNames direction)
+{
+    m_orientationWidget->setThicknessDirection(direction);
+    m_sizeWidget->setOrientationLabels(direction);
+}
+
+void BoardForm::setGrainDirection(eDimensionNames direction)
+{
+    m_grainWidget->setGrainDirection(direction);
+}
+
+int BoardForm::getTextureID() const
+{
+    return m_materialWidget->materialId();
+}
+
+CBoard* BoardForm::currentBoard(ItemIdentifier* identifier) const
+{
+    auto* board = dynamic_cast<CBoard*>(GET_CONTROLLER()->accessModel()->getCurrentItem());
+    if (board && identifier)
+        board->getIdentifier(identifier);
+    return board;
+}
+
+bool BoardForm::slantEditMode() const
+{
+    const CProject* project = GET_CONTROLLER()->accessModel()->getCurrentProject();
+    return project && ProjectEditModes::of(*project).slantingEditMode;
+}
+
+bool BoardForm::FilterUpdateSources(eElementChangeSource source) const
+{
+    return source == m_boardType || source == eProjectItem || source == eExplodeMode ||
+           source == eSlantingEditMode || source == eBoardSlant || source == eDimensionMode;
+}
+
+void BoardForm::RealUpdate(IModel* model, eElementChangeSource source, ActionDetails*)
+{
+    if (source == eExplodeMode) {
+        setEditable(model);
+        return;
+    }
+    if (source == eSlantingEditMode) {
+        const bool enabled = !slantEditMode();
+        for (const char* name : {"detailsButton", "addToLibraryButton", "deleteButton", "cloneAndSpaceButton",
+                                 "cloneAndMirrorButton", "cloneButton"})
+            findChild<QPushButton*>(name)->setEnabled(enabled);
+        return;
+    }
+    // The dimension drawings' own panels take over while a drawing is edited.
+    if (source == eDimensionMode)
+        return;
+    if (source == eProjectItem)
+        setDefaults();
+    load(model);
+}
+
+void BoardForm::setEditable(IModel* model)
+{
+    CAssembly* assembly = model->getCurrentAssembly();
+    const bool enabled = !assembly || !assembly->getExplodeMode();
+    for (QWidget* widget : {static_cast<QWidget*>(this), static_cast<QWidget*>(m_nameWidget),
+                            static_cast<QWidget*>(m_sizeWidget), static_cast<QWidget*>(m_notesWidget)})
+        widget->setEnabled(enabled);
+}
+
+void BoardForm::load(IModel* model)
+{
+    CBoard* board = currentBoard();
+    if (!board) {
+        for (QWidget* widget : {static_cast<QWidget*>(this), static_cast<QWidget*>(m_nameWidget),
+                                static_cast<QWidget*>(m_sizeWidget), static_cast<QWidget*>(m_notesWidget)})
+            widget->setEnabled(false);
+        return;
+    }
+    m_nameWidget->m_name = QString::fromStdString(board->getName());
+    m_nameWidget->UpdateUI();
+    m_notesWidget->m_notes = QString::fromStdString(board->getBoardNotes());
+    m_notesWidget->UpdateUI();
+    m_materialWidget->setMaterialSelected(board->getTextureId(), true, false);
+    loadBox(*board);
+    loadJoineryShift(*board);
+    m_plainBoard = !board->hasContouring() && !board->hasHoles() && !board->hasJoinery() && !board->isShaped() &&
+                   !board->isSlanted();
+    m_sizeWidget->setThicknessDir(board->getBoardThicknessDirection());
+    const CProject* project = model->getCurrentProject();
+    m_sizeWidget->setImperial(project && project->getUnits() == eUnits::eImperial);
+    m_sizeWidget->m_modeSettled = board->isFractionConverted();
+    m_sizeWidget->UpdateUI();
+    setEditable(model);
+    m_sizeWidget->SetAllGreen();
+    setThicknessDirection(board->getBoardThicknessDirection());
+    setGrainDirection(board->getBoardGrainDirection());
+    findChild<QPushButton*>("addSpaceButton")->setEnabled(false);
+    findChild<QPushButton*>("resizeButton")->setEnabled(false);
+    if (board->isHidden())
+        setEnabled(false);
+}
+
+void BoardForm::loadBox(CBoard& board)
+{
+    const std::optional<CCL::BoundingBox> box = projectRelative()
+                                                    ? CCL::findViewSpaceBoundingBox(&board, CCL::ClampAngleConverter())
+                                                    : CCL::getBoundingBox(&board);
+    if (box) {
+        m_sizeWidget->m_bottom = box->position.x;
+        m_sizeWidget->m_left = box->position.y;
+        m_sizeWidget->m_front = box->position.z;
+        m_sizeWidget->m_height = box->size.x;
+        m_sizeWidget->m_width = box->size.y;
+        m_sizeWidget->m_depth = box->size.z;
+    }
+    board.getParentAbsoluteCoords(m_sizeWidget->m_originHeight, m_sizeWidget->m_originWidth,
+                                  m_sizeWidget->m_originDepth);
+    int type = board.getType();
+    if (type == -1)
+        type = m_boardType;
+    const IEntity* parent = board.getParent();
+    if (parent && ItemIdentifier::isBoardType(type)) {
+        const geometry::Vec3& size = parent->getDimensions();
+        m_sizeWidget->m_containerHeight = size.x;
+        m_sizeWidget->m_containerWidth = size.y;
+        m_sizeWidget->m_containerDepth = size.z;
+    } else {
+        m_sizeWidget->m_containerHeight = m_sizeWidget->m_containerWidth = m_sizeWidget->m_containerDepth = 0;
+    }
+}
+
+void BoardForm::loadJoineryShift(CBoard& board)
+{
+    geometry::Vec3 shift;
+    geometry::Vec3 increment;
+    const int thickness = board.getBoardThicknessDirection();
+    for (const auto& entry : board.edgeOrder()) {
+        CEdge* edge = board.getEdgeByID(entry.first);
+        CJoinery* joinery = edge ? edge->getJoinery(false) : nullptr;
+        if (!joinery || (joinery->getJoineryType() != kTenon && joinery->getJoineryType() != kTongueAndGroove))
+            continue;
+        const std::vector<double> dimension = joinery->getDimension();
+        if (dimension.empty())
+            continue;
+        const int quadrant = edge->getDirectionQuadrant();
+        const int axis = joineryAxis(thickness, quadrant);
+        if (quadrant == 1 || quadrant == 2)
+            component(increment, axis) -= dimension.front();
+        else
+            component(shift, axis) += dimension.front();
+    }
+    m_sizeWidget->setCoordinatesShift(shift);
+    m_sizeWidget->setDimensionsIncrement(increment);
+}
+
+bool BoardForm::RealVerify()
+{
+    ItemIdentifier identifier;
+    CBoard* board = currentBoard(&identifier);
+    if (!board)
+        return false;
+    std::string message;
+    if (!CResizeSlantedBoardHelper::verifyDim(
+            board, {m_sizeWidget->m_height, m_sizeWidget->m_width, m_sizeWidget->m_depth}, &message)) {
+        geometry::Vec3 origin;
+        geometry::Vec3 size;
+        board->getActualAABB(origin, size);
+        m_sizeWidget->m_bottom = origin.x;
+        m_sizeWidget->m_left = origin.y;
+        m_sizeWidget->m_front = origin.z;
+        m_sizeWidget->m_height = size.x;
+        m_sizeWidget->m_width = size.y;
+        m_sizeWidget->m_depth = size.z;
+        CController::getController()->prompt().warn(tr("Warning"), QString::fromStdString(message));
+        m_sizeWidget->UpdateUI();
+        NotifyVerified();
+        return false;
+    }
+    std::unique_ptr<helpers::CMakeUniqueNameCommand> unique(
+        helpers::CMakeUniqueNameCommand::create(m_nameWidget->m_name.toStdString(), identifier));
+    unique->Do(GET_CONTROLLER()->accessModel());
+    if (!unique->isAccepted())
+        return false;
+    m_nameWidget->m_name = QString::fromStdString(unique->getResultName());
+    m_nameWidget->UpdateUI();
+    return true;
+}
+
+ICommand* BoardForm::RealApply()
+{
+    ItemIdentifier identifier;
+    CBoard* board = currentBoard(&identifier);
+    if (!board)
+        return nullptr;
+    auto* command = new CUpdateBoardCommand;
+    command->changeSource = m_boardType;
+    command->identifier = identifier;
+    command->name = m_nameWidget->m_name.toStdString();
+    command->notes = m_notesWidget->m_notes.toStdString();
+    command->rotAngleZ = board->getRotAngleZ();
+    command->rotAngleY = board->getRotAngleY();
+    command->rotAngleX = board->getRotAngleX();
+    command->hidden = false;
+    command->cost = board->getCost();
+    command->display = board->getDisplay();
+    command->slanted = board->isSlanted();
+    command->dynamicTexture = board->hasDynamicTexture();
+    command->auxiliaryData = board->getAuxiliaryData();
+
+    const CCL::BoundingBox shown{{m_sizeWidget->m_bottom, m_sizeWidget->m_left, m_sizeWidget->m_front},
+                                 {m_sizeWidget->m_height, m_sizeWidget->m_width, m_sizeWidget->m_depth}};
+    const std::optional<CCL::BoundingBox> local =
+        projectRelative() ? CCL::findLocalRegion(board, shown, CCL::ClampAngleConverter())
+                          : std::optional<CCL::BoundingBox>(shown);
+    if (local) {
+        command->coordinates = local->position;
+        command->dimensions = local->size;
+    }
+    m_sizeWidget->m_modeSettled = true;
+    command->fractional = m_sizeWidget->m_imperial;
+    command->fractionFixed = true;
+    // No material chosen keeps the board's own.
+    const int materialId = m_materialWidget->materialId();
+    command->textureId = materialId >= 0 ? materialId : board->getTextureId();
+    command->thicknessDirection = m_orientationWidget->thicknessDirection();
+    command->grainDirection = getGrainDirection();
+    return command;
+}
+
+void BoardForm::EnterNotVierifiedState(std::list<std::string>& messages)
+{
+    ItemPanelSupport::writeErrorLines(*this, messages);
+}
+
+void BoardForm::LeaveNotVierifiedState()
+{
+    eraseAllMessages();
+}
+
+void BoardForm::onBlinking(QColor* p_pColor)
+{
+    ItemPanelSupport::paintTexts(m_sizeWidget, *p_pColor);
+}
+
+void BoardForm::warningBoardWithAttributesChanges()
+{
+    if (m_plainBoard)
+        return;
+    CController::getController()->prompt().inform(
+        tr("Warning"), tr("Warning: This board has attributes and changing its size may have unexpected results."));
+}
+
+void BoardForm::onDimLocWidgetVerified()
+{
+    VerifyAndApply();
+}
+
+void BoardForm::onThicknessChanged()
+{
+    ItemIdentifier identifier;
+    if (currentBoard(&identifier))
+        GET_CONTROLLER()->orientationChangeCommand({identifier}, m_orientationWidget->thicknessDirection());
+}
+
+bool BoardForm::execute(ICommand* command)
+{
+    std::list<std::string> messages;
+    const bool done = GET_CONTROLLER()->executeCommand(command, &messages);
+    if (!done)
+        VerificationMessageBox::show(this, messages);
+    return done;
+}
+
+void BoardForm::onClone()
+{
+    ItemIdentifier identifier;
+    if (currentBoard(&identifier))
+        execute(CCloneObjectCommand::create(identifier, nullptr, QString(), 0.0, 0));
+}
+
+void BoardForm::onCloneAndSpace()
+{
+    if (currentBoard())
+        informNotInThisVersion(CController::getController()->prompt(), tr("The clone-and-space dialog"));
+}
+
+void BoardForm::onCloneAndMirror()
+{
+    ItemIdentifier identifier;
+    if (currentBoard(&identifier))
+        execute(CCloneAndMirrorObjectCommand::create(identifier));
+}
+
+void BoardForm::onDelete()
+{
+    ItemDeleteAction();
+}
+
+void BoardForm::ItemDeleteAction()
+{
+    ItemIdentifier identifier;
+    if (slantEditMode() || !currentBoard(&identifier))
+        return;
+    ICommand* command = CDeleteObjectCommand::create(identifier);
+    if (render::SelectionManager* selection = render::SelectionManager::instance())
+        selection->deselectAll(true);
+    execute(command);
+}
+
+void BoardForm::onShowBoardDetails()
+{
+    ItemIdentifier identifier;
+    if (!currentBoard(&identifier))
+        return;
+    auto* command = new CNestedCommands;
+    command->pushCommand(CSelectItemsCommand::create(identifier, false));
+    command->pushCommand(CChangeCurrentLevelCommand::create(
+        ItemIdentifier::getHierarchLevelFromContainerId(identifier), identifier, true));
+    GET_CONTROLLER()->executeCommand(command, nullptr);
+}
+
+void BoardForm::onAddToLibrary()
+{
+    ItemIdentifier identifier;
+    CBoard* board = currentBoard(&identifier);
+    if (!board)
+        return;
+    std::unique_ptr<IBoard> copy(board->clone(true, false));
+    if (!GraphicsHolder::m_instance.getItem<render::Board>(identifier)) {
+        qDebug() << "Not supported for second level boards yet...";
+        return;
+    }
+    AddToLibrarySupport::storeBoard(this, *copy);
+}
