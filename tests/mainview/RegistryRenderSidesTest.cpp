@@ -1,6 +1,6 @@
 // The model's render-side seams over the main registry: hidden, colour and origin states and
 // the slanted corners live on the registered render objects, and the update commands read them
-// back from there.
+// back from there; the current edge's profile is tried out on the shown board's holes.
 
 #include "EngineFixtures.h"
 #include "../commands/ControllerFixture.h"
@@ -10,13 +10,18 @@
 #include "commands/CUpdateAssemblyCommand.h"
 #include "commands/CUpdateBoardCommand.h"
 
+#include "Model/CContouring.h"
+#include "Model/CEdge.h"
 #include "Model/EntityGraphOperations.h"
 
 #include "Assembly.h"
 #include "Board.h"
 #include "Project.h"
 
+#include <list>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -139,4 +144,62 @@ TEST_F(RegistryRenderSidesTest, APlainOutlinePassesTheOutlineCheck)
     std::list<std::string> messages;
     EXPECT_TRUE(CBoard::renderSide()->verifyOutline(*bottom, messages));
     EXPECT_TRUE(messages.empty());
+}
+
+namespace {
+
+// A 9 round-over along the whole of an edge.
+CContouring* roundOver()
+{
+    auto* contouring = new CContouring;
+    contouring->setContouringType(eContouringRoundOver);
+    contouring->setDimension({0, 9, 9});
+    contouring->setOffset(10);
+    contouring->setLenght(540);
+    return contouring;
+}
+
+} // namespace
+
+TEST_F(RegistryRenderSidesTest, TheCurrentEdgesRoundOverMustNotCutIntoAThroughHoleOfTheShownBoard)
+{
+    session.engine()->createMaterial("Oak", render::Material::MT_DEFAULT, Ogre::ColourValue(0.6f, 0.4f, 0.2f), 0);
+    renderSide->setMaterial("Oak", {1, 1}, 0, Ogre::Vector2::ZERO);
+    const int current = 1;
+    int edgeId = -1;
+    CEdge* edge = side->getEdgeByIndex(current, edgeId);
+    ASSERT_NE(edge, nullptr);
+    ASSERT_TRUE(side->hasHoles());
+    edge->setContouring(roundOver());
+    // The hole stands inside the board, a given distance from the middle of the current edge.
+    const auto& corners = renderSide->outline().controlPoints;
+    ASSERT_EQ(corners.size(), 4u);
+    const Ogre::Vector2 middle = (corners[1]->location + corners[2]->location) * 0.5f;
+    const Ogre::Vector2 centre = (corners[0]->location + corners[2]->location) * 0.5f;
+    const Ogre::Vector2 inwards = (centre - middle).normalisedCopy();
+    const float thickness = renderSide->thickness();
+
+    struct Row
+    {
+        float fromEdge;
+        bool passes;
+    };
+    for (const Row& row : {Row{3, false}, Row{40, true}}) {
+        SCOPED_TRACE(row.fromEdge);
+        const Ogre::Vector2 at = middle + inwards * row.fromEdge;
+        const int hole = renderSide->addHole(Ogre::Vector3(at.x, at.y, 0), 4, thickness, true);
+        std::list<std::string> messages;
+
+        side->edges().setCurrentId(-1);
+        EXPECT_TRUE(CBoard::renderSide()->verifyOutline(*side, messages)) << "no current edge, nothing to try";
+        side->edges().setCurrentId(edgeId);
+        EXPECT_EQ(CBoard::renderSide()->verifyOutline(*side, messages), row.passes);
+        if (row.passes)
+            EXPECT_TRUE(messages.empty());
+        else
+            EXPECT_EQ(messages, std::list<std::string>{"Some surface holes will intersect edge contour/joinery."});
+        EXPECT_EQ(renderSide->outline().edges[current].mType, render::Edge::eNoProfile) << "the board is left as it was";
+        renderSide->removeHole(hole);
+    }
+    edge->setContouring(nullptr);
 }
