@@ -2,14 +2,9 @@
 // it was before the step (points, size, position, mesh transformation, slant in force), and
 // redo gives what the step gave when it was first made.
 
-#include "EngineFixtures.h"
-
-#include "Assembly.h"
-#include "Board.h"
-#include "Project.h"
+#include "RenderBoardFixture.h"
 
 #include <cstdio>
-#include <memory>
 #include <string>
 
 namespace {
@@ -70,28 +65,17 @@ const SlantRow kSlants[] = {
     {"TurnedBoard", Board::ThicknessAlongX, {0, false, true, false, 10, 2, 0}, {1, false, true, true, 5, 3, 0}},
 };
 
-class BoardSlantUndo : public HeadlessEngineTest, public ::testing::WithParamInterface<SlantRow>
+class BoardSlantUndo : public RenderBoard, public ::testing::WithParamInterface<SlantRow>
 {
 protected:
     void SetUp() override
     {
-        HeadlessEngineTest::SetUp();
-        project = std::make_unique<render::Project>();
-        assembly = std::make_unique<render::Assembly>(project.get());
-        board = std::make_unique<Board>(assembly.get());
+        RenderBoard::SetUp();
         // 50 wide, 100 long, 20 thick, away from the origin so that a stray move shows.
         const Ogre::Vector3 size = GetParam().orientation == Board::ThicknessAlongZ ? Ogre::Vector3(50, 100, 20)
                                                                                     : Ogre::Vector3(20, 100, 50);
         board->set(size, GetParam().orientation, true);
         board->setPosition(30, 40, 50);
-    }
-
-    void TearDown() override
-    {
-        board.reset();
-        assembly.reset();
-        project.reset();
-        HeadlessEngineTest::TearDown();
     }
 
     // Makes the slant and returns its step as the slanting editor keeps it: a copy.
@@ -102,10 +86,6 @@ protected:
     }
 
     std::string state() const { return boardState(*board); }
-
-    std::unique_ptr<render::Project> project;
-    std::unique_ptr<render::Assembly> assembly;
-    std::unique_ptr<Board> board;
 };
 
 } // namespace
@@ -159,7 +139,7 @@ TEST_P(BoardSlantUndo, TheBoardsOwnRecordCanBeReplayed)
 INSTANTIATE_TEST_SUITE_P(Board, BoardSlantUndo, ::testing::ValuesIn(kSlants),
                          [](const ::testing::TestParamInfo<SlantRow>& info) { return info.param.name; });
 
-class BoardSlantTakeBack : public HeadlessEngineTest
+class BoardSlantTakeBack : public RenderBoard
 {
 };
 
@@ -177,11 +157,9 @@ TEST_F(BoardSlantTakeBack, ThePerpendicularOffsetOfTheStepIsTakenOffThePositionB
         {Board::ThicknessAlongY, 0, {30, 40, 48}}, {Board::ThicknessAlongY, -1, {28, 40, 50}},
         {Board::ThicknessAlongZ, 1, {30, 40, 50}}, {Board::ThicknessAlongY, 2, {30, 40, 50}},
     };
-    render::Project project;
-    render::Assembly assembly(&project);
     for (const Row& row : rows) {
         SCOPED_TRACE(std::to_string(row.orientation) + " side " + std::to_string(row.side));
-        Board b(&assembly);
+        Board b(assembly.get());
         b.set(Ogre::Vector3(50, 100, 20), row.orientation, true);
         b.setPosition(30, 40, 50);
         SlantingActionData step;
