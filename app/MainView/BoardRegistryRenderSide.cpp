@@ -42,30 +42,50 @@ void setProfile(render::Edge& edge, const ProfileParams& profile, double offset,
     edge.mProfileLength = static_cast<float>(length);
 }
 
+// The profile of an edge's contouring or inner joinery. False when the joinery cannot be
+// converted; found tells whether the edge has such a profile at all.
+struct EdgeProfile
+{
+    bool found = false;
+    ProfileParams params;
+    double offset = 0.0;
+    double length = 0.0;
+};
+
+bool innerProfile(const CEdge& modelEdge, double height, EdgeProfile& profile, std::list<std::string>* messages)
+{
+    if (const CContouring* contouring = modelEdge.contouring(); contouring && contouring->getContouringType() != 0) {
+        CModelVerificationRoutines::convertContouringParams(static_cast<eContouringType>(contouring->getContouringType()),
+                                                            contouring->getDimension(), profile.params,
+                                                            contouring->getIsFlippedX(), contouring->getIsFlippedY());
+        profile = {true, profile.params, contouring->getOffset(), contouring->getLenght()};
+        return true;
+    }
+    const CJoinery* joinery = modelEdge.joinery();
+    if (!joinery || !CModelVerificationRoutines::isInnerJoineryType(static_cast<eJoineryType>(joinery->getJoineryType())))
+        return true;
+    bool flipped = false, second = false;
+    if (!CModelVerificationRoutines::convertInnerJoineryContouringParams(joinery, profile.params, flipped, second,
+                                                                         height, messages))
+        return false;
+    profile = {true, profile.params, joinery->getOffset(), joinery->getLenght()};
+    return true;
+}
+
 // The render edge of a model edge with its profile; false when a joinery cannot be converted.
 bool renderEdge(const CEdge& modelEdge, double height, render::Edge& edge, std::list<std::string>& messages)
 {
-    if (const CContouring* contouring = modelEdge.contouring(); contouring && contouring->getContouringType() != 0) {
-        ProfileParams profile;
-        CModelVerificationRoutines::convertContouringParams(static_cast<eContouringType>(contouring->getContouringType()),
-                                                            contouring->getDimension(), profile,
-                                                            contouring->getIsFlippedX(), contouring->getIsFlippedY());
-        setProfile(edge, profile, contouring->getOffset(), contouring->getLenght());
+    EdgeProfile profile;
+    if (!innerProfile(modelEdge, height, profile, &messages))
+        return false;
+    if (profile.found) {
+        setProfile(edge, profile.params, profile.offset, profile.length);
         return true;
     }
     const CJoinery* joinery = modelEdge.joinery();
     if (!joinery)
         return true;
     const auto type = static_cast<eJoineryType>(joinery->getJoineryType());
-    if (CModelVerificationRoutines::isInnerJoineryType(type)) {
-        ProfileParams profile;
-        bool flipped = false, second = false;
-        if (!CModelVerificationRoutines::convertInnerJoineryContouringParams(joinery, profile, flipped, second,
-                                                                             height, &messages))
-            return false;
-        setProfile(edge, profile, joinery->getOffset(), joinery->getLenght());
-        return true;
-    }
     if (CModelVerificationRoutines::isOuterJoineryType(type)) {
         JoineryParams params;
         if (!CModelVerificationRoutines::convertJoineryParams(type, joinery->getDimension(), params))
@@ -181,8 +201,35 @@ bool BoardRegistryRenderSide::verifyOutline(CBoard& board, std::list<std::string
         if (!renderEdge(*modelEdge, thickness, edges.back(), messages))
             return false;
     }
-    if (render::Board::validate(static_cast<float>(thickness), points, edges))
+    if (!render::Board::validate(static_cast<float>(thickness), points, edges)) {
+        messages.push_back(QCoreApplication::translate("CBoard", kOutlineDeformed).toStdString());
+        return false;
+    }
+    return verifyCurrentEdgeProfile(board, thickness, messages);
+}
+
+bool BoardRegistryRenderSide::verifyCurrentEdgeProfile(const CBoard& board, double thickness,
+                                                       std::list<std::string>& messages) const
+{
+    const int current = board.getCurrentEdgeIndex();
+    render::Board* shown = renderBoard(board);
+    const CEdge* modelEdge = current >= 0 ? board.getEdgeByIndex(current) : nullptr;
+    if (!modelEdge || !board.hasHoles() || !shown)
         return true;
-    messages.push_back(QCoreApplication::translate("CBoard", kOutlineDeformed).toStdString());
-    return false;
+    // The outline check has converted this profile already and kept its messages.
+    EdgeProfile profile;
+    if (!innerProfile(*modelEdge, thickness, profile, nullptr) || !profile.found)
+        return true;
+    shown->update(static_cast<render::Object::UpdateType>(render::Object::Geometry | render::Object::Transform));
+    ProfileParams& p = profile.params;
+    std::string message;
+    const bool cuts = shown->isEdgeContourIntersectsSurfaceHole(current, p.type, p.a1.data(), p.count1, p.a2.data(),
+                                                                p.count2, p.a3.data(), p.count3, false, false,
+                                                                &message)
+                      || shown->isEdgeContourIntersectsEdgeHole(current, p.type, p.a1.data(), p.count1, p.a2.data(),
+                                                                p.count2, p.a3.data(), p.count3, false, false,
+                                                                &message);
+    if (cuts)
+        messages.push_back(message);
+    return !cuts;
 }

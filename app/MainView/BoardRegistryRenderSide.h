@@ -30,6 +30,8 @@ public:
 
 private:
     render::Board* renderBoard(const CBoard& board) const;
+    // Whether the current edge's profile leaves the holes of the shown board intact.
+    bool verifyCurrentEdgeProfile(const CBoard& board, double thickness, std::list<std::string>& messages) const;
 
     GraphicsHolder& m_registry;
 };

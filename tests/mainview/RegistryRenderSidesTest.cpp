@@ -1,6 +1,6 @@
 // The model's render-side seams over the main registry: hidden, colour and origin states and
 // the slanted corners live on the registered render objects, and the update commands read them
-// back from there.
+// back from there; the current edge's profile is tried out on the shown board's holes.
 
 #include "EngineFixtures.h"
 #include "../commands/ControllerFixture.h"
@@ -10,13 +10,18 @@
 #include "commands/CUpdateAssemblyCommand.h"
 #include "commands/CUpdateBoardCommand.h"
 
+#include "Model/CContouring.h"
+#include "Model/CEdge.h"
 #include "Model/EntityGraphOperations.h"
 
 #include "Assembly.h"
 #include "Board.h"
 #include "Project.h"
 
+#include <list>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -139,4 +144,53 @@ TEST_F(RegistryRenderSidesTest, APlainOutlinePassesTheOutlineCheck)
     std::list<std::string> messages;
     EXPECT_TRUE(CBoard::renderSide()->verifyOutline(*bottom, messages));
     EXPECT_TRUE(messages.empty());
+}
+
+namespace {
+
+// A 9 round-over along the whole of an edge.
+CContouring* roundOver()
+{
+    auto* contouring = new CContouring;
+    contouring->setContouringType(eContouringRoundOver);
+    contouring->setDimension({0, 9, 9});
+    contouring->setOffset(10);
+    contouring->setLenght(540);
+    return contouring;
+}
+
+} // namespace
+
+TEST_F(RegistryRenderSidesTest, TheCurrentEdgesRoundOverIsTriedOnTheShownBoardsHoles)
+{
+    session.engine()->createMaterial("Oak", render::Material::MT_DEFAULT, Ogre::ColourValue(0.6f, 0.4f, 0.2f), 0);
+    renderSide->set(Ogre::Vector3(560, 720, 18), render::Board::ThicknessAlongZ, true);
+    renderSide->setMaterial("Oak", {1, 1}, 0, Ogre::Vector2::ZERO);
+    renderSide->update(render::Object::AllPending);
+    const int current = 1;
+    int edgeId = -1;
+    CEdge* edge = side->getEdgeByIndex(current, edgeId);
+    ASSERT_NE(edge, nullptr);
+    ASSERT_TRUE(side->hasHoles());
+    edge->setContouring(roundOver());
+    // A through hole 3 from the middle of the current edge, inside the round-over's reach.
+    const auto& corners = renderSide->outline().controlPoints;
+    ASSERT_EQ(corners.size(), 4u);
+    const Ogre::Vector2 middle = (corners[1]->location + corners[2]->location) * 0.5f;
+    const Ogre::Vector2 centre = (corners[0]->location + corners[2]->location) * 0.5f;
+    const Ogre::Vector2 at = middle + (centre - middle).normalisedCopy() * 3.0f;
+    renderSide->addHole(Ogre::Vector3(at.x, at.y, 0), 4, renderSide->thickness(), true);
+    std::list<std::string> messages;
+
+    side->edges().setCurrentId(-1);
+    EXPECT_TRUE(CBoard::renderSide()->verifyOutline(*side, messages)) << "no current edge, nothing to try";
+    EXPECT_TRUE(messages.empty());
+
+    side->edges().setCurrentId(edgeId);
+    EXPECT_FALSE(CBoard::renderSide()->verifyOutline(*side, messages));
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages.front().rfind("Some surface holes will", 0), 0u) << messages.front();
+    EXPECT_EQ(renderSide->outline().edges[current].mType, render::Edge::eNoProfile) << "the board is left as it was";
+    EXPECT_EQ(renderSide->getHolesCount(), 1);
+    edge->setContouring(nullptr);
 }

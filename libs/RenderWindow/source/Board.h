@@ -177,6 +177,11 @@ public:
     void redo(const BoardActionData& edit);
     void undo(const std::vector<BoardActionData>& edits);
     void redo(const std::vector<BoardActionData>& edits);
+    // Undo and redo of slant steps. The take-back gives the unslanted board the step started
+    // from; undo brings back the slant that was in force before the step, redo the step's own.
+    void restoreOriginalBoard(const SlantingActionData& step);
+    void undo(const SlantingActionData& step);
+    void redo(const SlantingActionData& step);
 
     // Hole validity. A failing check appends one reason to the message (when given) and
     // answers false; the two profile checks answer true when the profile would spoil a hole,
@@ -356,6 +361,8 @@ private:
     bool mUnrotated = false;
     // Slanting, planes and fits.
     Ogre::Vector3 interfaceSize(const Ogre::Vector3& boardSpace) const;
+    // The unslanted outline and size back, no slant in force and the board's record emptied.
+    void takeBackSlant(const std::vector<ContourPoint>& points, const Ogre::Vector3& dimensions);
     void slantVertically(int side, bool arc, bool trimEdges, bool trimOpposite, float vertical, float horizontal);
     void dimensionsForSlant(Ogre::Vector3& dimensions) const;
     void slantedControlPointsAt(FacePoints& points, const Ogre::Vector3& position) const;

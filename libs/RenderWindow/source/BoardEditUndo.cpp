@@ -1,5 +1,6 @@
-// Replays outline edit records on the board, backwards for undo and forwards for redo, so that
-// a refused or undone shape command leaves the render outline exactly as the model has it.
+// Replays outline edit and slant step records on the board, backwards for undo and forwards
+// for redo, so that a refused or undone shape or slant command leaves the render outline
+// exactly as the model has it.
 #include "Board.h"
 
 namespace render {
@@ -66,6 +67,16 @@ void applyAgain(OuterContour& outline, const BoardActionData& edit)
     }
 }
 
+// The interface axis that the perpendicular offset of a slanted side moved, or -1.
+int perpendicularAxis(Board::BoardOrientation orientation, int side)
+{
+    if (side == 0)
+        return orientation == Board::ThicknessAlongY ? 2 : 1;
+    if (side == 3)
+        return orientation == Board::ThicknessAlongX ? 2 : 0;
+    return -1;
+}
+
 } // namespace
 
 void Board::undo(const BoardActionData& edit)
@@ -94,6 +105,42 @@ void Board::redo(const std::vector<BoardActionData>& edits)
 {
     for (const BoardActionData& edit : edits)
         redo(edit);
+}
+
+void Board::restoreOriginalBoard(const SlantingActionData& step)
+{
+    const SlantParameters& after = step.parametersAfter;
+    takeBackSlant(step.pointsBefore, step.dimensionsBefore);
+    const int axis = perpendicularAxis(mBoardOrientation, ((after.side % 4) + 4) % 4);
+    if (axis >= 0) {
+        Ogre::Vector3 position = getPosition();
+        position[static_cast<std::size_t>(axis)] -= after.perpendicular;
+        setPosition(position);
+    }
+}
+
+void Board::undo(const SlantingActionData& step)
+{
+    // The step may be the board's own record, which the take-back empties.
+    const SlantParameters before = step.parametersBefore;
+    restoreOriginalBoard(step);
+    if (before.vertical != 0.0f || before.horizontal != 0.0f)
+        slant(before.side, before.arc, before.trimEdges, before.trimOpposite, before.vertical, before.horizontal,
+              0.0f);
+    markDirty(Geometry);
+    markDirty(Transform);
+    mOutline.dirty = 1;
+}
+
+void Board::redo(const SlantingActionData& step)
+{
+    const SlantParameters after = step.parametersAfter;
+    mMeshTransformed = true;
+    slant(after.side, after.arc, after.trimEdges, after.trimOpposite, after.vertical, after.horizontal,
+          after.perpendicular);
+    markDirty(Geometry);
+    markDirty(Transform);
+    mOutline.dirty = 1;
 }
 
 } // namespace render

@@ -237,17 +237,22 @@ Ogre::Vector2 Board::slantHorizontaly(int side, float offset)
 
 void Board::restoreAfterPerpendicularOffsetBoard(const SlantingActionData& record)
 {
+    takeBackSlant(record.unslantedPoints, record.unslantedDimensions);
+}
+
+void Board::takeBackSlant(const std::vector<ContourPoint>& points, const Ogre::Vector3& dimensions)
+{
     // Shape editing is refused on slanted boards, so both lists have the same length.
-    const std::size_t count = std::min(mOutline.controlPoints.size(), record.unslantedPoints.size());
+    const std::size_t count = std::min(mOutline.controlPoints.size(), points.size());
     for (std::size_t i = 0; i < count; ++i)
-        *mOutline.controlPoints[i] = record.unslantedPoints[i];
+        *mOutline.controlPoints[i] = points[i];
     mOutline.dirty = 1;
     mFaceOffsets = {Ogre::Vector2::ZERO, Ogre::Vector2::ZERO};
     mFlipRule.first = -1;
     mSlant = SlantParameters();
     mMeshTransform = Ogre::Matrix4::IDENTITY;
     mMeshTransformed = false;
-    mDimensions = record.unslantedDimensions;
+    mDimensions = dimensions;
     mSlantingRecord.pointsAfter.clear();
     mSlantingRecord.pointsBefore.clear();
     mSlantingRecord.unslantedPoints.clear();
