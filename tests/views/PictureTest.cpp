@@ -1,10 +1,13 @@
 #include "ViewFixture.h"
 
+#include "SelectionManager.h"
+
 #include <OgreException.h>
 #include <OgreSceneManager.h>
 #include <OgreTextureManager.h>
 
 #include <QPixmap>
+#include <QSignalSpy>
 
 #include <cstdlib>
 
@@ -117,6 +120,25 @@ TEST_F(Picture, ReportPictureHasTheAskedSizeBackgroundAndObject)
     EXPECT_TRUE(assembly->originPointVisible());
     EXPECT_FALSE(perspective->wireframe());
     EXPECT_FALSE(Ogre::TextureManager::getSingleton().resourceExists("RttTex"));
+}
+
+TEST_F(Picture, BothObjectPicturesPutTheEnginesSelectionBackSilently)
+{
+    render::ViewServicesScope engineSelection(nullptr, nullptr);
+    render::SelectionManager* manager = render::SelectionManager::instance();
+    ASSERT_NE(manager, nullptr);
+    const render::SelectionManager::Selection whole{-1, board.get(), render::SelectionManager::ST_BOARD};
+    const render::SelectionManager::Selection edge{2, board.get(), render::SelectionManager::ST_EDGE};
+    manager->select(0, whole, true);
+    manager->select(2, edge, true);
+    QSignalSpy changes(manager, qOverload<>(&render::SelectionManager::selectionChanged));
+    QPixmap pixmap;
+    perspective->render(pixmap, board.get(), 1.0f, 1.0f, 1.0f, 100, 80, false, false);
+    perspective->render(pixmap, board.get());
+    EXPECT_EQ(changes.count(), 0);
+    EXPECT_EQ(manager->getSelections(0), render::SelectionManager::SelectionList{whole});
+    EXPECT_TRUE(manager->getSelections(1).empty());
+    EXPECT_EQ(manager->getSelections(2), render::SelectionManager::SelectionList{edge});
 }
 
 TEST_F(Picture, EngineFailuresAreLoggedOncePerTextAndThePictureStillComes)
