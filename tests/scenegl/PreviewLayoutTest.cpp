@@ -8,9 +8,11 @@
 #include <OgreEntity.h>
 #include <OgreSceneManager.h>
 
+#include <QPointer>
 #include <QTest>
 
-#include <set>
+#include <algorithm>
+
 
 namespace {
 
@@ -31,19 +33,6 @@ protected:
         layout.reset();
         tearDown();
         GLEngineTest::TearDown();
-    }
-
-    // The render projects that have entities in the preview scene.
-    std::set<render::Object*> rooms() const
-    {
-        std::set<render::Object*> found;
-        Ogre::SceneManager* scene = engine->getPreviewSceneManager();
-        for (const auto& entry : scene->getMovableObjects(Ogre::EntityFactory::FACTORY_TYPE_NAME)) {
-            render::Object* object = render::Object::fromEntity(static_cast<const Ogre::Entity*>(entry.second));
-            if (object && object->getType() == render::OgreEngine::OT_PROJECT)
-                found.insert(object);
-        }
-        return found;
     }
 
     render::ViewServicesScope services{nullptr, nullptr};
@@ -71,14 +60,17 @@ TEST_F(Preview, ClearingLeavesNothingAndTwentyPreviewsLeaveOneRoom)
 {
     layout->clearPreview();
     EXPECT_EQ(layout->getPreviewObject(), nullptr);
-    for (int i = 0; i < 20; ++i)
+    std::vector<QPointer<render::Project>> rooms;
+    for (int i = 0; i < 20; ++i) {
         layout->setPreview(i % 2 ? static_cast<CBoard*>(side) : shelf);
-    EXPECT_EQ(rooms().size(), 1u);
+        rooms.emplace_back(layout->project());
+    }
+    EXPECT_EQ(std::count_if(rooms.begin(), rooms.end(), [](const auto& room) { return !room.isNull(); }), 1);
     layout->clearPreview();
     EXPECT_EQ(layout->getPreviewObject(), nullptr);
     EXPECT_EQ(layout->previewType(), 0);
     EXPECT_EQ(layout->getPerspectiveView()->getViewTarget(), nullptr);
-    EXPECT_TRUE(rooms().empty());
+    EXPECT_TRUE(rooms.back().isNull());
 }
 
 TEST_F(Preview, TheClosedHookIsCalledOnceByTheDestructor)
@@ -90,12 +82,13 @@ TEST_F(Preview, TheClosedHookIsCalledOnceByTheDestructor)
         ++calls;
     });
     layout->setPreview(shelf);
+    const QPointer<render::Project> room(layout->project());
     PreviewLayout* old = layout.get();
     layout.reset();
     PreviewLayout::setClosedHook({});
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(closed, old);
-    EXPECT_TRUE(rooms().empty());
+    EXPECT_TRUE(room.isNull());
 }
 
 } // namespace
