@@ -146,13 +146,6 @@ std::vector<std::pair<std::string, Assembly*>> sceneAssemblies(Ogre::SceneManage
     return found;
 }
 
-void hideAllOf(Ogre::SceneManager* scene)
-{
-    scene->getRootSceneNode()->setVisible(false, true);
-    for (const auto& entry : scene->getMovableObjects(Ogre::LightFactory::FACTORY_TYPE_NAME))
-        entry.second->setVisible(true);
-}
-
 } // namespace
 
 void OgreView::render(QPixmap& pixmap)
@@ -192,14 +185,14 @@ void OgreView::render(QPixmap& pixmap, Object* object)
 
         SelectionHold selection;
         auto* assembly = qobject_cast<Assembly*>(object);
-        hideAllOf(mSceneManager);
+        hideAll();
         object->show(true, true);
         if (Ogre::Viewport* viewport = getViewport())
             object->updateScales(viewport);
         if (assembly)
             assembly->hideContour(true);
         updateRenderTargetGuarded(texture.target(), "OgreView::render() object preview");
-        hideAllOf(mSceneManager);
+        hideAll();
         if (assembly)
             assembly->hideContour(false);
         if (mTarget)
@@ -233,7 +226,7 @@ void OgreView::render(QPixmap& pixmap, Object* object, float red, float green, f
         previousName = name;
     }
     update();
-    hideAllOf(mSceneManager);
+    hideAll();
     object->show(true, true);
     object->showChildrenWireframe(wireframe);
     object->showChildrenUnitBox(unitBox);
@@ -246,7 +239,7 @@ void OgreView::render(QPixmap& pixmap, Object* object, float red, float green, f
             title->preRenderTargetUpdate(Ogre::RenderTargetEvent{texture.target()});
     }
     updateRenderTargetGuarded(texture.target(), "OgreView::render() dimension preview");
-    hideAllOf(mSceneManager);
+    hideAll();
     object->show(true, true);
     texture.readInto(pixmap, width, height);
 
