@@ -35,12 +35,19 @@ public:
     int getSelectionFilter() const override { return filter; }
     void setSelectionFilter(int f) override { filter = f; }
     bool hasAnySelection() const override { return selected; }
+    void holdSelection() override
+    {
+        held = selected;
+        selected = false;
+    }
+    void restoreSelection() override { selected = held; }
 
     render::View::ViewMode mode = render::View::VM_NONE;
     bool multiSelection = true;
     int buffer = 0;
     int filter = 1023;
     bool selected = false;
+    bool held = false;
     int deselections = 0;
 };
 

@@ -15,11 +15,16 @@ RenderFailureLog::RenderFailureLog(QString context)
 
 bool RenderFailureLog::report(const Ogre::Exception& error)
 {
+    return report(error, mContext);
+}
+
+bool RenderFailureLog::report(const Ogre::Exception& error, const QString& context)
+{
     const QString text = QString::fromStdString(error.getFullDescription());
     if (mLogged.contains(text))
         return false;
     mLogged.insert(text);
-    qCritical().noquote() << mContext << "failed while drawing"
+    qCritical().noquote() << context << "failed while drawing"
                           << renderObjectTracker().describeLastRenderedObject() << "-" << text;
     return true;
 }

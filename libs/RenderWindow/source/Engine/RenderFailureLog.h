@@ -18,6 +18,8 @@ public:
 
     // True when the text was new and so written.
     bool report(const Ogre::Exception& error);
+    // The same, naming what was being drawn in place of the log's own context.
+    bool report(const Ogre::Exception& error, const QString& context);
 
 private:
     QString mContext;

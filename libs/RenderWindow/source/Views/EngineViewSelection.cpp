@@ -50,4 +50,23 @@ bool EngineViewSelection::hasAnySelection() const
     return false;
 }
 
+void EngineViewSelection::holdSelection()
+{
+    SelectionManager* manager = SelectionManager::instance();
+    mHeld.clear();
+    for (int buffer = 0; buffer < SelectionManager::kBufferCount; ++buffer)
+        mHeld[buffer] = manager->getSelections(buffer);
+    manager->deselectAll(true);
+}
+
+void EngineViewSelection::restoreSelection()
+{
+    SelectionManager* manager = SelectionManager::instance();
+    for (const auto& [buffer, entries] : mHeld) {
+        for (const SelectionManager::Selection& entry : entries)
+            manager->select(buffer, entry, true);
+    }
+    mHeld.clear();
+}
+
 } // namespace render

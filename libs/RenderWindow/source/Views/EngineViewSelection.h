@@ -1,5 +1,6 @@
 #pragma once
 
+#include "SelectionManager.h"
 #include "Views/IViewSelection.h"
 
 namespace render {
@@ -18,6 +19,11 @@ public:
     int getSelectionFilter() const override;
     void setSelectionFilter(int filter) override;
     bool hasAnySelection() const override;
+    void holdSelection() override;
+    void restoreSelection() override;
+
+private:
+    SelectionManager::BufferMap mHeld;
 };
 
 } // namespace render

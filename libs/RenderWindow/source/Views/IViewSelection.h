@@ -18,6 +18,10 @@ public:
     virtual void setSelectionFilter(int filter) = 0;
     // Whether any of the buffers holds an entry.
     virtual bool hasAnySelection() const = 0;
+    // Off-screen pictures: every buffer's entries are put aside and the buffers cleared, then
+    // put back; both silently.
+    virtual void holdSelection() = 0;
+    virtual void restoreSelection() = 0;
 };
 
 } // namespace render

@@ -231,9 +231,6 @@ void OgreView::showView(bool show)
         mRenderWindow->setVisible(show);
 }
 
-void OgreView::render(QPixmap&) {}
-void OgreView::render(QPixmap&, Object*) {}
-
 std::pair<double, double> OgreView::getViewportScale() const
 {
     const Ogre::Viewport* viewport = getViewport();

@@ -65,6 +65,14 @@ public:
     void render(QPixmap& pixmap) override;
     void render(QPixmap& pixmap, Object* object) override;
 
+    // --- Pictures off screen (OgreViewRender.cpp) ---
+    // The object alone through the view's camera, width x height, on the given background,
+    // with the view's title and dimension lines; nothing in a preview layout.
+    void render(QPixmap& pixmap, Object* object, float red, float green, float blue, int width, int height,
+                bool wireframe, bool unitBox);
+    void showHints(bool on);
+    // --- end of pictures off screen ---
+
     Ogre::Viewport* getViewport() const;
     Ogre::RenderWindow* getRenderWindow() const { return mRenderWindow; }
     Ogre::Camera* getCamera() const { return mCamera; }

@@ -75,6 +75,7 @@ public:
 protected:
     void addView(View* view) { mViews.push_back(view); }
     void setViewCount(int count) { mViewCount = count; }
+    void setProject(Project* project) { mProject = project; }
     OgreView* firstOgreView() const;
     // The first view when it shows the render project in project mode, else null.
     OgreView* firstViewOnTheProject() const;

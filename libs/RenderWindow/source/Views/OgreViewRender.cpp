@@ -1,0 +1,264 @@
+#include "Views/OgreView.h"
+
+#include "Assembly.h"
+#include "Engine/RenderFailureLog.h"
+#include "Views/IDimensioningCoordinator.h"
+#include "Views/IViewSelection.h"
+#include "Views/ModelViewCamera.h"
+#include "Views/PlainViewCamera.h"
+#include "Views/ViewLayout.h"
+#include "Views/ViewServices.h"
+
+#include <OgreCamera.h>
+#include <OgreEntity.h>
+#include <OgreException.h>
+#include <OgreHardwarePixelBuffer.h>
+#include <OgreRenderTexture.h>
+#include <OgreRenderWindow.h>
+#include <OgreSceneManager.h>
+#include <OgreTextureManager.h>
+#include <OgreViewport.h>
+#include <RTShaderSystem/OgreShaderGenerator.h>
+
+#include <QBuffer>
+#include <QImage>
+#include <QPixmap>
+
+#include <vector>
+
+namespace render {
+
+namespace {
+
+const char* const kTextureName = "RttTex";
+const char* const kTempCameraName = "TempView";
+const Ogre::ColourValue kPictureBackground(0.8f, 0.8f, 1.0f, 1.0f);
+
+// Failures of off-screen pictures, logged once per text for the life of the process.
+RenderFailureLog& pictureFailures()
+{
+    static RenderFailureLog log(QStringLiteral("OgreView::render()"));
+    return log;
+}
+
+void updateRenderTargetGuarded(Ogre::RenderTarget* target, const char* what)
+{
+    try {
+        target->update(true);
+    } catch (const Ogre::Exception& error) {
+        pictureFailures().report(error, QString::fromLatin1(what));
+    }
+}
+
+// The temporary texture a picture is drawn into; removed again when the picture is read.
+class PictureTexture
+{
+public:
+    PictureTexture(unsigned width, unsigned height)
+    {
+        mTexture = Ogre::TextureManager::getSingleton().createManual(
+            kTextureName, Ogre::ResourceGroupManager::DEFAULT_RESOURCE_GROUP_NAME, Ogre::TEX_TYPE_2D,
+            std::max(1u, width), std::max(1u, height), 1, 0, Ogre::PF_A1R5G5B5, Ogre::TU_RENDERTARGET, nullptr,
+            false, 0);
+        mTarget = mTexture->getBuffer(0, 0)->getRenderTarget();
+        mTarget->setAutoUpdated(false);
+    }
+    ~PictureTexture() { Ogre::TextureManager::getSingleton().remove(mTexture); }
+    PictureTexture(const PictureTexture&) = delete;
+    PictureTexture& operator=(const PictureTexture&) = delete;
+
+    Ogre::RenderTarget* target() const { return mTarget; }
+
+    Ogre::Viewport* addViewport(Ogre::Camera* camera, const Ogre::ColourValue& background) const
+    {
+        Ogre::Viewport* viewport = mTarget->addViewport(camera, 0, 0, 0, 1, 1);
+        viewport->setBackgroundColour(background);
+        viewport->setClearEveryFrame(true);
+        viewport->setOverlaysEnabled(false);
+        // GL3+ draws only through the generated shaders.
+        viewport->setMaterialScheme(Ogre::RTShader::ShaderGenerator::DEFAULT_SCHEME_NAME);
+        return viewport;
+    }
+
+    // The drawn pixels, scaled to the size asked, through PNG into the pixmap.
+    void readInto(QPixmap& pixmap, int width, int height) const
+    {
+        const unsigned w = mTarget->getWidth();
+        const unsigned h = mTarget->getHeight();
+        QImage image(static_cast<int>(w), static_cast<int>(h), QImage::Format_RGBA8888);
+        const Ogre::PixelBox pixels(w, h, 1, Ogre::PF_BYTE_RGBA, image.bits());
+        mTarget->copyContentsToMemory(Ogre::Box(0, 0, w, h), pixels, Ogre::RenderTarget::FB_AUTO);
+        if (image.width() != width || image.height() != height)
+            image = image.scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "png");
+        pixmap.loadFromData(png, "png");
+    }
+
+private:
+    Ogre::TexturePtr mTexture;
+    Ogre::RenderTarget* mTarget = nullptr;
+};
+
+// Puts the selection aside for one picture and back afterwards, silently.
+class SelectionHold
+{
+public:
+    SelectionHold()
+        : mSelection(ViewServices::selection())
+    {
+        if (mSelection)
+            mSelection->holdSelection();
+    }
+    ~SelectionHold()
+    {
+        if (mSelection)
+            mSelection->restoreSelection();
+    }
+    SelectionHold(const SelectionHold&) = delete;
+    SelectionHold& operator=(const SelectionHold&) = delete;
+
+private:
+    IViewSelection* mSelection;
+};
+
+// The visible assemblies of the scene, in the scene manager's order of entities, one entry
+// per entity met.
+std::vector<std::pair<std::string, Assembly*>> sceneAssemblies(Ogre::SceneManager* scene)
+{
+    std::vector<std::pair<std::string, Assembly*>> found;
+    for (const auto& entry : scene->getMovableObjects(Ogre::EntityFactory::FACTORY_TYPE_NAME)) {
+        const auto* entity = static_cast<const Ogre::Entity*>(entry.second);
+        if (!entity->isInScene() || !entity->isVisible())
+            continue;
+        Object* object = Object::fromEntity(entity);
+        if (!object)
+            continue;
+        const int type = object->getType();
+        if (type != OgreEngine::OT_ASSEMBLY && type != OgreEngine::OT_DOOR && type != OgreEngine::OT_DRAWER &&
+            type != OgreEngine::OT_HARDWARE)
+            continue;
+        if (auto* assembly = qobject_cast<Assembly*>(object))
+            found.emplace_back(entity->getName(), assembly);
+    }
+    return found;
+}
+
+} // namespace
+
+void OgreView::render(QPixmap& pixmap)
+{
+    if (!mRenderWindow)
+        return;
+    PictureTexture texture(mRenderWindow->getWidth(), mRenderWindow->getHeight());
+    texture.addViewport(mCamera, kPictureBackground);
+    updateRenderTargetGuarded(texture.target(), "OgreView::render() view snapshot");
+    texture.readInto(pixmap, static_cast<int>(mRenderWindow->getWidth()), static_cast<int>(mRenderWindow->getHeight()));
+}
+
+void OgreView::render(QPixmap& pixmap, Object* object)
+{
+    if (!mRenderWindow || !object)
+        return;
+    const int width = static_cast<int>(mRenderWindow->getWidth());
+    const int height = static_cast<int>(mRenderWindow->getHeight());
+    std::unique_ptr<ViewCamera> controller;
+    if (mViewType == VT_PERSPECTIVE)
+        controller = std::make_unique<ModelViewCamera>(*mModelViewCamera);
+    else
+        controller = std::make_unique<PlainViewCamera>(*mPlainCamera);
+    {
+        PictureTexture texture(static_cast<unsigned>(width), static_cast<unsigned>(height));
+        Ogre::Camera* camera = mSceneManager->createCamera(kTempCameraName);
+        mSceneManager->getRootSceneNode()->attachObject(camera);
+        camera->setNearClipDistance(mCamera->getNearClipDistance());
+        camera->setFarClipDistance(mCamera->getFarClipDistance());
+        camera->setAspectRatio(static_cast<Ogre::Real>(width) / static_cast<Ogre::Real>(std::max(1, height)));
+        texture.addViewport(camera, kPictureBackground);
+        controller->setCamera(camera);
+        controller->setFocalLength(10);
+        controller->apply();
+        controller->setTarget(object, true);
+        controller->update();
+
+        SelectionHold selection;
+        auto* assembly = qobject_cast<Assembly*>(object);
+        hideAll();
+        object->show(true, true);
+        if (Ogre::Viewport* viewport = getViewport())
+            object->updateScales(viewport);
+        if (assembly)
+            assembly->hideContour(true);
+        updateRenderTargetGuarded(texture.target(), "OgreView::render() object preview");
+        hideAll();
+        if (assembly)
+            assembly->hideContour(false);
+        if (mTarget)
+            mTarget->show(true, true);
+        texture.readInto(pixmap, width, height);
+        texture.target()->removeAllViewports();
+        mSceneManager->destroyCamera(camera);
+    }
+}
+
+void OgreView::render(QPixmap& pixmap, Object* object, float red, float green, float blue, int width, int height,
+                      bool wireframe, bool unitBox)
+{
+    if ((mLayout && mLayout->isPreview()) || !mRenderWindow || !object || width <= 0 || height <= 0)
+        return;
+    PictureTexture texture(static_cast<unsigned>(width), static_cast<unsigned>(height));
+    const bool previousWireframe = mWireframe;
+    mWireframe = wireframe;
+    texture.addViewport(mCurrentCamera->camera(), Ogre::ColourValue(red, green, blue, 1.0f));
+    SelectionHold selection;
+
+    // Origin points stay off for an assembly met twice in a row (its second entity).
+    const auto assemblies = sceneAssemblies(mSceneManager);
+    std::vector<bool> originPoints;
+    std::string previousName;
+    for (const auto& [name, assembly] : assemblies) {
+        assembly->hideWalls(true);
+        originPoints.push_back(assembly->originPointVisible());
+        if (name == previousName)
+            assembly->setOriginPointVisible(false);
+        previousName = name;
+    }
+    update();
+    hideAll();
+    object->show(true, true);
+    object->showChildrenWireframe(wireframe);
+    object->showChildrenUnitBox(unitBox);
+    if (mShowHints) {
+        mShowHints = false;
+        requestUpdate();
+    }
+    if (mDimensioning) {
+        if (Ogre::RenderTargetListener* title = mDimensioning->getOgreViewTitle())
+            title->preRenderTargetUpdate(Ogre::RenderTargetEvent{texture.target()});
+    }
+    updateRenderTargetGuarded(texture.target(), "OgreView::render() dimension preview");
+    hideAll();
+    object->show(true, true);
+    texture.readInto(pixmap, width, height);
+
+    mWireframe = previousWireframe;
+    object->show(false, true);
+    if (mTarget)
+        mTarget->show(true, true);
+    for (std::size_t i = 0; i < assemblies.size(); ++i) {
+        assemblies[i].second->hideWalls(false);
+        assemblies[i].second->setOriginPointVisible(originPoints[i]);
+    }
+}
+
+void OgreView::showHints(bool on)
+{
+    if (mShowHints == on)
+        return;
+    mShowHints = on;
+    requestUpdate();
+}
+
+} // namespace render

@@ -1,0 +1,178 @@
+#include "ViewFixture.h"
+
+#include "SelectionManager.h"
+
+#include <OgreException.h>
+#include <OgreSceneManager.h>
+#include <OgreTextureManager.h>
+
+#include <QPixmap>
+#include <QSignalSpy>
+
+#include <cstdlib>
+
+namespace {
+
+using render::OgreView;
+using render::View;
+
+bool isRed(const QColor& c)
+{
+    // Lit from one side and stored in five bits a channel: dark, but plainly red.
+    return c.red() > 100 && c.red() - c.green() > 60 && c.red() - c.blue() > 60;
+}
+
+bool near(const QColor& c, int r, int g, int b)
+{
+    return std::abs(c.red() - r) <= 12 && std::abs(c.green() - g) <= 12 && std::abs(c.blue() - b) <= 12;
+}
+
+bool anyRed(const QImage& image)
+{
+    for (int y = 0; y < image.height(); y += 2)
+        for (int x = 0; x < image.width(); x += 2)
+            if (isRed(image.pixelColor(x, y)))
+                return true;
+    return false;
+}
+
+// Throws from inside every render of the scene, with a message of the test's choosing.
+class ThrowingListener : public Ogre::SceneManager::Listener
+{
+public:
+    void preFindVisibleObjects(Ogre::SceneManager*, Ogre::SceneManager::IlluminationRenderStage, Ogre::Viewport*) override
+    {
+        if (armed)
+            OGRE_EXCEPT(Ogre::Exception::ERR_INTERNAL_ERROR, message, "ThrowingListener");
+    }
+    bool armed = false;
+    std::string message;
+};
+
+QStringList criticals;
+void collect(QtMsgType type, const QMessageLogContext&, const QString& text)
+{
+    if (type == QtCriticalMsg)
+        criticals << text;
+}
+
+class Picture : public ViewTest
+{
+protected:
+    void SetUp() override
+    {
+        ViewTest::SetUp();
+        showLayout(false, 600, 400);
+        layout->setViewMode(assembly.get());
+        for (int i = 0; i < 4; ++i)
+            if (view(i)->viewType() == View::VT_PERSPECTIVE)
+                perspective = view(i);
+        ASSERT_NE(perspective, nullptr);
+    }
+
+    QSize windowSize() const
+    {
+        return {static_cast<int>(perspective->getRenderWindow()->getWidth()),
+                static_cast<int>(perspective->getRenderWindow()->getHeight())};
+    }
+
+    OgreView* perspective = nullptr;
+};
+
+TEST_F(Picture, SnapshotHasTheWindowSizeAndShowsTheSceneOnThePictureBackground)
+{
+    QPixmap pixmap;
+    perspective->render(pixmap);
+    ASSERT_EQ(pixmap.size(), windowSize());
+    const QImage image = pixmap.toImage();
+    EXPECT_TRUE(near(image.pixelColor(1, 1), 204, 204, 255)) << image.pixelColor(1, 1).name().toStdString();
+    EXPECT_TRUE(anyRed(image));
+}
+
+TEST_F(Picture, ObjectPreviewFramesTheObjectAndPutsTheSelectionBack)
+{
+    selection.selected = true;
+    QPixmap pixmap;
+    perspective->render(pixmap, board.get());
+    ASSERT_EQ(pixmap.size(), windowSize());
+    const QImage image = pixmap.toImage();
+    EXPECT_TRUE(near(image.pixelColor(1, 1), 204, 204, 255));
+    EXPECT_TRUE(isRed(image.pixelColor(image.width() / 2, image.height() / 2)));
+    EXPECT_TRUE(selection.selected);
+    EXPECT_EQ(perspective->sceneManager()->hasCamera("TempView"), false);
+}
+
+TEST_F(Picture, ReportPictureHasTheAskedSizeBackgroundAndObject)
+{
+    perspective->showHints(true);
+    selection.selected = true;
+    assembly->setOriginPointVisible(true);
+    for (const QSize size : {QSize(800, 600), QSize(120, 90)}) {
+        QPixmap pixmap;
+        perspective->render(pixmap, board.get(), 0.0f, 1.0f, 0.0f, size.width(), size.height(), false, false);
+        ASSERT_EQ(pixmap.size(), size);
+        const QImage image = pixmap.toImage();
+        EXPECT_TRUE(near(image.pixelColor(1, 1), 0, 255, 0)) << image.pixelColor(1, 1).name().toStdString();
+        EXPECT_TRUE(anyRed(image));
+    }
+    EXPECT_FALSE(perspective->hintsShown());
+    EXPECT_TRUE(selection.selected);
+    EXPECT_TRUE(assembly->originPointVisible());
+    EXPECT_FALSE(perspective->wireframe());
+    EXPECT_FALSE(Ogre::TextureManager::getSingleton().resourceExists("RttTex"));
+}
+
+TEST_F(Picture, BothObjectPicturesPutTheEnginesSelectionBackSilently)
+{
+    render::ViewServicesScope engineSelection(nullptr, nullptr);
+    render::SelectionManager* manager = render::SelectionManager::instance();
+    ASSERT_NE(manager, nullptr);
+    const render::SelectionManager::Selection whole{-1, board.get(), render::SelectionManager::ST_BOARD};
+    const render::SelectionManager::Selection edge{2, board.get(), render::SelectionManager::ST_EDGE};
+    manager->select(0, whole, true);
+    manager->select(2, edge, true);
+    QSignalSpy changes(manager, qOverload<>(&render::SelectionManager::selectionChanged));
+    QPixmap pixmap;
+    perspective->render(pixmap, board.get(), 1.0f, 1.0f, 1.0f, 100, 80, false, false);
+    perspective->render(pixmap, board.get());
+    EXPECT_EQ(changes.count(), 0);
+    EXPECT_EQ(manager->getSelections(0), render::SelectionManager::SelectionList{whole});
+    EXPECT_TRUE(manager->getSelections(1).empty());
+    EXPECT_EQ(manager->getSelections(2), render::SelectionManager::SelectionList{edge});
+}
+
+TEST_F(Picture, EngineFailuresAreLoggedOncePerTextAndThePictureStillComes)
+{
+    ThrowingListener thrower;
+    perspective->sceneManager()->addListener(&thrower);
+    criticals.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(collect);
+    thrower.armed = true;
+    for (const char* message : {"first failure", "first failure", "second failure"}) {
+        thrower.message = message;
+        QPixmap pixmap;
+        perspective->render(pixmap, board.get(), 0.0f, 0.0f, 1.0f, 64, 48, false, false);
+        EXPECT_EQ(pixmap.size(), QSize(64, 48));
+    }
+    thrower.armed = false;
+    qInstallMessageHandler(previous);
+    perspective->sceneManager()->removeListener(&thrower);
+    criticals = criticals.filter("OgreView::render()");
+    ASSERT_EQ(criticals.size(), 2) << criticals.join('\n').toStdString();
+    EXPECT_TRUE(criticals[0].contains("OgreView::render() dimension preview failed while drawing"));
+    EXPECT_TRUE(criticals[0].contains("first failure"));
+    EXPECT_TRUE(criticals[1].contains("second failure"));
+}
+
+TEST_F(Picture, ReportPictureFromAPreviewLayoutLeavesThePixmapAlone)
+{
+    layout.reset();
+    showLayout(true);
+    QPixmap pixmap(5, 5);
+    pixmap.fill(Qt::black);
+    view(0)->render(pixmap, board.get(), 1.0f, 1.0f, 1.0f, 800, 600, false, false);
+    EXPECT_EQ(pixmap.size(), QSize(5, 5));
+    EXPECT_EQ(pixmap.toImage().pixelColor(2, 2), QColor(Qt::black));
+}
+
+} // namespace
