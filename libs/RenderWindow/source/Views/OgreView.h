@@ -7,8 +7,10 @@
 
 #include <OgreAxisAlignedBox.h>
 #include <OgreQuaternion.h>
+#include <OgreRay.h>
 #include <OgreRenderTargetListener.h>
 
+#include <QPoint>
 #include <QRectF>
 
 #include <map>
@@ -22,6 +24,8 @@ class RenderWindow;
 class SceneManager;
 class Viewport;
 } // namespace Ogre
+
+class QMenu;
 
 namespace render {
 
@@ -267,6 +271,72 @@ private:
     static int msNextGeneratedNameExt;
     static int msOpenedDimeModes;
     static int msShapeModes;
+    // ---- Input, view undo and context menu -------------------------------------------------
+public:
+    // factor < 1 zooms in at the render-window point; zooms closer than 50 ms apart are dropped.
+    void zoom(float factor, float x, float y);
+    void undo(const ViewActionData& data);
+    void redo(const ViewActionData& data);
+    void fillViewsMenu(QMenu& menu);
+    bool scaleRectShown() const { return mScaleRectShown; }
+
+public slots:
+    void selectView();
+    void configure();
+    void toggleShowBox();
+    void toggleRender() { emit photorealisticRenderSignal(this); }
+    void toggleWallsVisibility();
+    void toggleWallsTransparency();
+    void toggleAutoHideWalls();
+    void toggleFloorVisibility();
+
+signals:
+    void viewContextMenuCall(render::OgreView* view, QMenu* menu);
+    void photorealisticRenderSignal(render::OgreView* view);
+    void hierarchyPickerResult(std::vector<render::Object*> objects);
+    void showNewDimensioning();
+    void showSelectDimensioningDialog4View();
+    void showSelectDimensioningDialog4Edit();
+    void editCornerPos(int index, QPoint globalPos);
+    void editResizePoint(Ogre::Vector3 direction, QPoint globalPos);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    // The event's position in render-window pixels.
+    QPoint renderPosition(const QPointF& local) const;
+    Ogre::Ray rayAt(int x, int y) const;
+    bool inTitleArea(const QPoint& p) const;
+    void sendContextMenu(const QPoint& p);
+    void orbit(const QPoint& p, const QPoint& q);
+    void pan(const QPoint& p, const QPoint& q);
+    void zoomToScaleRect(const QPoint& p);
+    void deliverKeyZoom(int delta);
+    void applyCameraRecord(const ViewActionData& data, bool after);
+    // The render project when it is the target, else null.
+    Project* targetProject() const;
+    void addEntry(QMenu& menu, const QString& text, void (OgreView::*slot)(), bool checkable, bool checked);
+    void addShopDrawingMenu(QMenu& menu);
+
+    QPoint mMousePos;
+    QPoint mPrevMousePos;
+    QPoint mPressPos;
+    QPoint mCaptureMousePos;
+    bool mGestureInProgress = false;
+    bool mRHeld = false;
+    int mCornerIndex = -1;
+    bool mResizeFlag = false;
+    Ogre::Vector3 mResizeDir = Ogre::Vector3::ZERO;
+    static qint64 msLastZoomTime;
+    // ---- end of input, view undo and context menu -----------------------------------------
 };
 
 } // namespace render
