@@ -316,11 +316,13 @@ private:
     Ogre::Ray rayAt(int x, int y) const;
     bool inTitleArea(const QPoint& p) const;
     void sendContextMenu(const QPoint& p);
+    ViewCamera::State settledState();
     void orbit(const QPoint& p, const QPoint& q);
     void pan(const QPoint& p, const QPoint& q);
     void zoomToScaleRect(const QPoint& p);
     void deliverKeyZoom(int delta);
     void applyCameraRecord(const ViewActionData& data, bool after);
+    void replayViewType(int type);
     // The render project when it is the target, else null.
     Project* targetProject() const;
     void addEntry(QMenu& menu, const QString& text, void (OgreView::*slot)(), bool checkable, bool checked);

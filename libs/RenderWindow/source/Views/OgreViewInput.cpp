@@ -58,6 +58,14 @@ bool isUnmodifiedKey(const QKeyEvent* event, int key)
 
 } // namespace
 
+ViewCamera::State OgreView::settledState()
+{
+    // The controllers place the camera on update; a state read before would be the old one.
+    mCurrentCamera->update();
+    requestUpdate();
+    return mCurrentCamera->state();
+}
+
 QPoint OgreView::renderPosition(const QPointF& local) const
 {
     const std::pair<double, double> scale = getViewportScale();
@@ -114,11 +122,10 @@ void OgreView::orbit(const QPoint& p, const QPoint& q)
     ViewActionData record;
     record.kind = ViewActionData::Orbit;
     record.viewNumber = mViewNumber;
-    record.before = mCurrentCamera->state();
+    record.before = settledState();
     const float factor = settings().rotationSpeed;
     mCurrentCamera->rotate(-(p.x() - q.x()) * factor, -(p.y() - q.y()) * factor, 0.0f);
-    requestUpdate();
-    record.after = mCurrentCamera->state();
+    record.after = settledState();
     emit viewChanged(record);
 }
 
@@ -127,13 +134,12 @@ void OgreView::pan(const QPoint& p, const QPoint& q)
     ViewActionData record;
     record.kind = ViewActionData::Pan;
     record.viewNumber = mViewNumber;
-    record.before = mCurrentCamera->state();
+    record.before = settledState();
     const float factor = settings().panSpeed;
     const float f = mCurrentCamera->getFocalLength() * 1.2f;
     const float a = mCamera->getAspectRatio();
     mCurrentCamera->moveRelative(Ogre::Vector3((q.x() - p.x()) * factor * a * f, (p.y() - q.y()) * factor * f, 0.0f));
-    requestUpdate();
-    record.after = mCurrentCamera->state();
+    record.after = settledState();
     emit viewChanged(record);
 }
 
@@ -236,15 +242,14 @@ void OgreView::zoom(float factor, float x, float y)
     ViewActionData record;
     record.kind = ViewActionData::Zoom;
     record.viewNumber = mViewNumber;
-    record.before = mCurrentCamera->state();
+    record.before = settledState();
     float limit = kZoomLimitWithoutTarget;
     if (mTarget) {
         const Ogre::Vector3 size = mTarget->getDimensions();
         limit = 10.0f * std::max({size.x, size.y, size.z});
     }
     mCurrentCamera->zoom(settings().zoomSpeed * factor, ray, limit);
-    requestUpdate();
-    record.after = mCurrentCamera->state();
+    record.after = settledState();
     emit viewChanged(record);
 }
 

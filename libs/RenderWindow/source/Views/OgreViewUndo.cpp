@@ -3,6 +3,8 @@
 
 #include "Views/ModelViewCamera.h"
 
+#include <QSignalBlocker>
+
 namespace render {
 
 void OgreView::applyCameraRecord(const ViewActionData& data, bool after)
@@ -16,10 +18,17 @@ void OgreView::applyCameraRecord(const ViewActionData& data, bool after)
     requestUpdate();
 }
 
+void OgreView::replayViewType(int type)
+{
+    // The type's own framing would otherwise land on the undo stack while it is replayed.
+    const QSignalBlocker quiet(this);
+    setView(static_cast<ViewType>(type), false);
+}
+
 void OgreView::undo(const ViewActionData& data)
 {
     if (data.kind == ViewActionData::ViewTypeChange)
-        setView(static_cast<ViewType>(data.oldViewType), false);
+        replayViewType(data.oldViewType);
     else if (data.kind < ViewActionData::Zoom || data.kind > ViewActionData::ViewTypeChange)
         return;
     applyCameraRecord(data, false);
@@ -28,7 +37,7 @@ void OgreView::undo(const ViewActionData& data)
 void OgreView::redo(const ViewActionData& data)
 {
     if (data.kind == ViewActionData::ViewTypeChange)
-        setView(static_cast<ViewType>(data.newViewType), false);
+        replayViewType(data.newViewType);
     else if (data.kind < ViewActionData::Zoom || data.kind > ViewActionData::ViewTypeChange)
         return;
     applyCameraRecord(data, true);
