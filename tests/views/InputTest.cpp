@@ -1,5 +1,9 @@
 #include "ViewFixture.h"
 
+#include "SelectionManager.h"
+
+#include <OgreCamera.h>
+
 #include <QAction>
 #include <QMenu>
 #include <QSignalSpy>
@@ -268,6 +272,84 @@ TEST_F(Input, WallTogglesShowTheWallsTheyNeed)
     perspective->toggleWallsVisibility();
     EXPECT_FALSE(project->isWallsVisible());
     EXPECT_FALSE(project->isAutoHideWalls());
+}
+
+} // namespace
+
+namespace {
+
+// A selected board showing its resize handles in the front view.
+class HandleDrag : public Input
+{
+protected:
+    void SetUp() override
+    {
+        Input::SetUp();
+        board->createResizePoints();
+        board->showResizePoints(true);
+        render::SelectionManager::instance()->select({-1, board.get(), render::SelectionManager::ST_BOARD}, true);
+        front->update();
+        QObject::connect(front, &OgreView::startResize, [this](Ogre::Vector3 d) { log.push_back("startResize"); dir = d; });
+        QObject::connect(front, &OgreView::resizeSelectedObject, [this](double a) {
+            log.push_back("resize");
+            amount = a;
+        });
+        QObject::connect(front, &OgreView::finishResize, [this] { log.push_back("finishResize"); });
+        QObject::connect(front, &OgreView::startRotate,
+                         [this](Ogre::Vector3, Ogre::Vector3, Ogre::Ray, bool, Ogre::Vector3, Ogre::Vector3,
+                                Ogre::Vector3) { log.push_back("startRotate"); });
+        QObject::connect(front, &OgreView::finishRotate, [this](Ogre::Ray) { log.push_back("finishRotate"); });
+        QObject::connect(front, &OgreView::editResizePoint, [this](Ogre::Vector3, QPoint) { log.push_back("edit"); });
+    }
+
+    void TearDown() override
+    {
+        render::SelectionManager::instance()->deselectAll(true);
+        Input::TearDown();
+    }
+
+    // The widget pixel of the board's resize handle that points along +x.
+    QPoint handle() const
+    {
+        const Ogre::Vector3 world = board->getResizePointPosition(Ogre::Vector3::UNIT_X);
+        const Ogre::Camera* camera = front->getCamera();
+        const Ogre::Vector3 ndc = camera->getProjectionMatrix() * (camera->getViewMatrix() * world);
+        return {static_cast<int>((ndc.x + 1) / 2 * front->width()), static_cast<int>((1 - ndc.y) / 2 * front->height())};
+    }
+
+    std::vector<std::string> log;
+    Ogre::Vector3 dir = Ogre::Vector3::ZERO;
+    double amount = 0;
+};
+
+TEST_F(HandleDrag, AResizeHandleDragEmitsStartStepsAndFinish)
+{
+    const QPoint h = handle();
+    press(front, Qt::LeftButton, h);
+    move(front, h + QPoint(30, 0));
+    release(front, Qt::LeftButton, h + QPoint(30, 0));
+    EXPECT_EQ(log, (std::vector<std::string>{"startResize", "resize", "finishResize"}));
+    EXPECT_EQ(dir, Ogre::Vector3::UNIT_X);
+    EXPECT_GT(amount, 0.001);
+}
+
+TEST_F(HandleDrag, HoldingRTurnsTheGrabIntoARotation)
+{
+    const QPoint h = handle();
+    QTest::keyPress(front, Qt::Key_R);
+    press(front, Qt::LeftButton, h);
+    release(front, Qt::LeftButton, h);
+    QTest::keyRelease(front, Qt::Key_R);
+    EXPECT_EQ(log, (std::vector<std::string>{"startRotate", "finishRotate"}));
+}
+
+TEST_F(HandleDrag, ARightClickOnAResizeHandleOffersItsValueInsteadOfTheMenu)
+{
+    QTest::mouseClick(window(), Qt::RightButton, {}, at(front, handle()));
+    EXPECT_EQ(log, (std::vector<std::string>{"edit"}));
+    EXPECT_EQ(menus, 0);
+    QTest::mouseClick(window(), Qt::RightButton, {}, at(front, {5, front->height() - 5}));
+    EXPECT_EQ(menus, 1);
 }
 
 } // namespace

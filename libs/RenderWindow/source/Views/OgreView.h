@@ -20,6 +20,7 @@
 
 namespace Ogre {
 class Camera;
+class Entity;
 class RenderWindow;
 class SceneManager;
 class Viewport;
@@ -279,6 +280,11 @@ public:
     void redo(const ViewActionData& data);
     void fillViewsMenu(QMenu& menu);
     bool scaleRectShown() const { return mScaleRectShown; }
+    // The world length of a 10-pixel step at the point's depth.
+    double calculateSnapDistance(const Ogre::Vector3& point) const;
+    double snapResizeToClosestObject(const Ogre::Ray& ray, double amount);
+    Ogre::Vector3 snapMoveToClosestCornerPoint(const Ogre::Vector3& point, const Ogre::Vector3& move);
+    void updateMulticolorResizePoints(bool on);
 
 public slots:
     void selectView();
@@ -298,6 +304,17 @@ signals:
     void showSelectDimensioningDialog4View();
     void showSelectDimensioningDialog4Edit();
     void editCornerPos(int index, QPoint globalPos);
+    void startMove();
+    void moveSelectedObject(Ogre::Vector3 move);
+    void finishMove();
+    void startResize(Ogre::Vector3 direction);
+    void resizeSelectedObject(double amount);
+    void finishResize();
+    void startRotate(Ogre::Vector3 origin, Ogre::Vector3 originalAngles, Ogre::Ray ray, bool isPerspective,
+                     Ogre::Vector3 resizeDir, Ogre::Vector3 resizePoint, Ogre::Vector3 rotationAxis);
+    void rotateSelectedObject(Ogre::Ray ray);
+    void finishRotate(Ogre::Ray ray);
+    void showCoordinateSystem(bool on);
     void editResizePoint(Ogre::Vector3 direction, QPoint globalPos);
 
 protected:
@@ -321,6 +338,15 @@ private:
     void pan(const QPoint& p, const QPoint& q);
     void zoomToScaleRect(const QPoint& p);
     void deliverKeyZoom(int delta);
+    const Ogre::Entity* handleUnder(const Ogre::Ray& ray, Object* object) const;
+    void resetDrag();
+    // True when the press grabbed a handle of a selected object.
+    bool startHandleDrag(const Ogre::Ray& ray, Qt::KeyboardModifiers modifiers);
+    void continueHandleDrag(const QPoint& p, Qt::KeyboardModifiers modifiers);
+    void finishHandleDrag(const QPoint& p);
+    bool isDragging() const;
+    // Which corner or resize handle a right click hit, for the menu to offer typing it in.
+    void findHandleForMenu(const QPoint& p);
     void applyCameraRecord(const ViewActionData& data, bool after);
     void replayViewType(int type);
     // The render project when it is the target, else null.
@@ -337,6 +363,12 @@ private:
     int mCornerIndex = -1;
     bool mResizeFlag = false;
     Ogre::Vector3 mResizeDir = Ogre::Vector3::ZERO;
+    Object* mDragObject = nullptr;
+    bool mResizing = false;
+    bool mMovingCorner = false;
+    bool mRotating = false;
+    bool mMoveSnapped = false;
+    bool mResizeSnapped = false;
     static qint64 msLastZoomTime;
     // ---- end of input, view undo and context menu -----------------------------------------
 };

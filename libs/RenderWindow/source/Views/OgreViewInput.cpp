@@ -109,9 +109,11 @@ void OgreView::mousePressEvent(QMouseEvent* event)
             return;
         } else if (mSelectionEnabled && msOpenedDimeModes == 0 && msShapeModes == 0 && mLayout &&
                    !mLayout->isPreview()) {
+            const Ogre::Ray ray = rayAt(p.x(), p.y());
+            if (startHandleDrag(ray, event->modifiers()))
+                return;
             SelectionManager* selection = SelectionManager::instance();
-            if (selection && selection->process(rayAt(p.x(), p.y()), mViewMode, mTarget,
-                                                event->modifiers() & Qt::ShiftModifier))
+            if (selection && selection->process(ray, mViewMode, mTarget, event->modifiers() & Qt::ShiftModifier))
                 requestUpdate();
         }
     }
@@ -152,6 +154,8 @@ void OgreView::mouseMoveEvent(QMouseEvent* event)
     if (mCamera && mCurrentCamera && !mScaleRectShown) {
         if (event->buttons() & Qt::RightButton)
             pan(p, q);
+        else if ((event->buttons() & Qt::LeftButton) && isDragging())
+            continueHandleDrag(p, event->modifiers());
         else if ((event->buttons() & Qt::LeftButton) && mViewType == VT_PERSPECTIVE)
             orbit(p, q);
     }
@@ -201,11 +205,13 @@ void OgreView::mouseReleaseEvent(QMouseEvent* event)
     if (event->button() == Qt::LeftButton) {
         if (mScaleRectShown && mCurrentCamera)
             zoomToScaleRect(p);
+        else
+            finishHandleDrag(p);
         return;
     }
     if (event->button() != Qt::RightButton)
         return;
-    mCornerIndex = -1;
+    findHandleForMenu(mMousePos);
     sendContextMenu(p);
 }
 
@@ -276,16 +282,22 @@ void OgreView::keyPressEvent(QKeyEvent* event)
             requestUpdate();
         }
     }
-    if (event->key() == Qt::Key_R && !event->isAutoRepeat())
+    if (event->key() == Qt::Key_R && !event->isAutoRepeat()) {
         mRHeld = true;
+        updateMulticolorResizePoints(true);
+        emit showCoordinateSystem(true);
+    }
 }
 
 void OgreView::keyReleaseEvent(QKeyEvent* event)
 {
     if (isUnmodifiedKey(event, Qt::Key_Z))
         deliverKeyZoom(-100);
-    if (event->key() == Qt::Key_R && !event->isAutoRepeat())
+    if (event->key() == Qt::Key_R && !event->isAutoRepeat()) {
         mRHeld = false;
+        updateMulticolorResizePoints(false);
+        emit showCoordinateSystem(false);
+    }
 }
 
 } // namespace render
