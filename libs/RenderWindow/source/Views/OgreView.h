@@ -2,6 +2,7 @@
 
 #include "Engine/OgreEngine.h"
 #include "View.h"
+#include "Views/AutoFitAdjustActionData.h"
 #include "Views/ViewActionData.h"
 #include "Views/ViewCamera.h"
 
@@ -278,6 +279,10 @@ public:
     void zoom(float factor, float x, float y);
     void undo(const ViewActionData& data);
     void redo(const ViewActionData& data);
+    void undo(const AutoFitAdjustActionData& data);
+    void redo(const AutoFitAdjustActionData& data);
+    // key: a Qt key code (0 for a mouse press); buttons: the pressed buttons (0 for a key).
+    void processAutofitAdjust(int key, int buttons);
     void fillViewsMenu(QMenu& menu);
     bool scaleRectShown() const { return mScaleRectShown; }
     // The world length of a 10-pixel step at the point's depth.
@@ -315,6 +320,8 @@ signals:
     void rotateSelectedObject(Ogre::Ray ray);
     void finishRotate(Ogre::Ray ray);
     void showCoordinateSystem(bool on);
+    void autofitExecuted(render::AutoFitAdjustActionData data);
+    void autoadjustExecuted(render::AutoFitAdjustActionData data);
     void editResizePoint(Ogre::Vector3 direction, QPoint globalPos);
 
 protected:
@@ -347,6 +354,9 @@ private:
     bool isDragging() const;
     // Which corner or resize handle a right click hit, for the menu to offer typing it in.
     void findHandleForMenu(const QPoint& p);
+    void confirmBoundary();
+    void confirmEdges();
+    void runAutofitAdjust();
     void applyCameraRecord(const ViewActionData& data, bool after);
     void replayViewType(int type);
     // The render project when it is the target, else null.

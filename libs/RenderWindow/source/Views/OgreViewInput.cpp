@@ -116,6 +116,9 @@ void OgreView::mousePressEvent(QMouseEvent* event)
             if (selection && selection->process(ray, mViewMode, mTarget, event->modifiers() & Qt::ShiftModifier))
                 requestUpdate();
         }
+    } else if (event->button() == Qt::RightButton &&
+               (mViewMode == VM_ASSEMBLY_AUTOFIT || mViewMode == VM_ASSEMBLY_AUTOADJUST)) {
+        processAutofitAdjust(0, static_cast<int>(event->buttons()));
     }
 }
 
@@ -273,6 +276,8 @@ void OgreView::deliverKeyZoom(int delta)
 
 void OgreView::keyPressEvent(QKeyEvent* event)
 {
+    if (mViewMode == VM_ASSEMBLY_AUTOFIT || mViewMode == VM_ASSEMBLY_AUTOADJUST)
+        processAutofitAdjust(event->key(), 0);
     if (isUnmodifiedKey(event, Qt::Key_Z))
         deliverKeyZoom(100);
     else if (event->key() == Qt::Key_Escape) {
