@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QTimer>
 
+#include <limits>
 #include <vector>
 
 namespace {
@@ -139,6 +140,13 @@ TEST_F(AutoFit, UndoAndRedoReplayAFit)
     front->undo(record);
     EXPECT_EQ(outlineOf(*board), original);
     front->redo(record);
+    EXPECT_EQ(outlineOf(*board), fitted);
+
+    // A board that is gone by now ends the redo; the board re-fitted before it stays.
+    AutoFitAdjustActionData withGone = record;
+    withGone.boards[std::numeric_limits<int>::max()] = record.boards.begin()->second;
+    front->undo(record);
+    front->redo(withGone);
     EXPECT_EQ(outlineOf(*board), fitted);
 }
 
