@@ -341,11 +341,14 @@ private:
     bool inTitleArea(const QPoint& p) const;
     void sendContextMenu(const QPoint& p);
     ViewCamera::State settledState();
+    // A record of the kind with the state before filled in.
+    ViewActionData startRecord(ViewActionData::Kind kind);
     void orbit(const QPoint& p, const QPoint& q);
     void pan(const QPoint& p, const QPoint& q);
     void zoomToScaleRect(const QPoint& p);
     void deliverKeyZoom(int delta);
-    const Ogre::Entity* handleUnder(const Ogre::Ray& ray, Object* object) const;
+    // Each selected object showing handles, with the handle the ray meets.
+    std::vector<std::pair<Object*, const Ogre::Entity*>> handlesUnder(const Ogre::Ray& ray) const;
     void resetDrag();
     // True when the press grabbed a handle of a selected object.
     bool startHandleDrag(const Ogre::Ray& ray, Qt::KeyboardModifiers modifiers);

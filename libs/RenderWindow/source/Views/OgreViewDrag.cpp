@@ -45,11 +45,20 @@ Ogre::Quaternion objectRotation(const Object* object)
 
 } // namespace
 
-const Ogre::Entity* OgreView::handleUnder(const Ogre::Ray& ray, Object* object) const
+std::vector<std::pair<Object*, const Ogre::Entity*>> OgreView::handlesUnder(const Ogre::Ray& ray) const
 {
-    object->updateScales(getViewport());
+    std::vector<std::pair<Object*, const Ogre::Entity*>> found;
     OgreEngine* engine = OgreEngine::instance();
-    return engine ? engine->intersectSceneRay(ray, kHandleMask, nullptr, nullptr, nullptr, nullptr) : nullptr;
+    if (!engine)
+        return found;
+    for (Object* object : selectedObjects()) {
+        if (!showsHandles(object))
+            continue;
+        object->updateScales(getViewport());
+        if (const Ogre::Entity* handle = engine->intersectSceneRay(ray, kHandleMask, nullptr, nullptr, nullptr, nullptr))
+            found.emplace_back(object, handle);
+    }
+    return found;
 }
 
 void OgreView::resetDrag()
@@ -62,12 +71,7 @@ void OgreView::resetDrag()
 bool OgreView::startHandleDrag(const Ogre::Ray& ray, Qt::KeyboardModifiers modifiers)
 {
     resetDrag();
-    for (Object* object : selectedObjects()) {
-        if (!showsHandles(object))
-            continue;
-        const Ogre::Entity* handle = handleUnder(ray, object);
-        if (!handle)
-            continue;
+    for (const auto& [object, handle] : handlesUnder(ray)) {
         if (modifiers & Qt::ShiftModifier) {
             mCornerIndex = object->findCornerPoint(handle);
             if (mCornerIndex >= 0) {
@@ -166,12 +170,7 @@ void OgreView::findHandleForMenu(const QPoint& p)
 {
     mCornerIndex = -1;
     const Ogre::Ray ray = rayAt(p.x(), p.y());
-    for (Object* object : selectedObjects()) {
-        if (!showsHandles(object))
-            continue;
-        const Ogre::Entity* handle = handleUnder(ray, object);
-        if (!handle)
-            continue;
+    for (const auto& [object, handle] : handlesUnder(ray)) {
         mCornerIndex = object->findCornerPoint(handle);
         mResizeFlag = object->findResizeDirection(handle, mResizeDir);
         if (mCornerIndex >= 0 || mResizeFlag)

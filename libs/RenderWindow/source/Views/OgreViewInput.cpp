@@ -66,6 +66,15 @@ ViewCamera::State OgreView::settledState()
     return mCurrentCamera->state();
 }
 
+ViewActionData OgreView::startRecord(ViewActionData::Kind kind)
+{
+    ViewActionData record;
+    record.kind = kind;
+    record.viewNumber = mViewNumber;
+    record.before = settledState();
+    return record;
+}
+
 QPoint OgreView::renderPosition(const QPointF& local) const
 {
     const std::pair<double, double> scale = getViewportScale();
@@ -124,10 +133,7 @@ void OgreView::mousePressEvent(QMouseEvent* event)
 
 void OgreView::orbit(const QPoint& p, const QPoint& q)
 {
-    ViewActionData record;
-    record.kind = ViewActionData::Orbit;
-    record.viewNumber = mViewNumber;
-    record.before = settledState();
+    ViewActionData record = startRecord(ViewActionData::Orbit);
     const float factor = settings().rotationSpeed;
     mCurrentCamera->rotate(-(p.x() - q.x()) * factor, -(p.y() - q.y()) * factor, 0.0f);
     record.after = settledState();
@@ -136,10 +142,7 @@ void OgreView::orbit(const QPoint& p, const QPoint& q)
 
 void OgreView::pan(const QPoint& p, const QPoint& q)
 {
-    ViewActionData record;
-    record.kind = ViewActionData::Pan;
-    record.viewNumber = mViewNumber;
-    record.before = settledState();
+    ViewActionData record = startRecord(ViewActionData::Pan);
     const float factor = settings().panSpeed;
     const float f = mCurrentCamera->getFocalLength() * 1.2f;
     const float a = mCamera->getAspectRatio();
@@ -248,10 +251,7 @@ void OgreView::zoom(float factor, float x, float y)
     const std::pair<double, double> scale = getViewportScale();
     msLastZoomTime = now;
     const Ogre::Ray ray = rayAt(static_cast<int>(x * scale.first), static_cast<int>(y * scale.second));
-    ViewActionData record;
-    record.kind = ViewActionData::Zoom;
-    record.viewNumber = mViewNumber;
-    record.before = settledState();
+    ViewActionData record = startRecord(ViewActionData::Zoom);
     float limit = kZoomLimitWithoutTarget;
     if (mTarget) {
         const Ogre::Vector3 size = mTarget->getDimensions();
