@@ -5,6 +5,8 @@
 #include <OgreCamera.h>
 
 #include <QAction>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTimer>
@@ -350,6 +352,27 @@ TEST_F(HandleDrag, ARightClickOnAResizeHandleOffersItsValueInsteadOfTheMenu)
     EXPECT_EQ(menus, 0);
     QTest::mouseClick(window(), Qt::RightButton, {}, at(front, {5, front->height() - 5}));
     EXPECT_EQ(menus, 1);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Input, ADropFromAnotherProgramIsRefused)
+{
+    int results = 0;
+    QObject::connect(front, &OgreView::dragRayResult, [&](std::vector<render::Object*>, QString) { ++results; });
+    QMimeData data;
+    data.setData("text/command", QByteArray("Assembly\0trailing", 17));
+    data.setProperty("data", QVariant::fromValue<qulonglong>(0xdeadbeef));
+    const QPoint p(60, 60);
+    QDragEnterEvent enter(p, Qt::CopyAction, &data, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(front, &enter);
+    EXPECT_FALSE(enter.isAccepted());
+    QDropEvent drop(p, Qt::CopyAction, &data, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(front, &drop);
+    EXPECT_FALSE(drop.isAccepted());
+    EXPECT_EQ(results, 0);
 }
 
 } // namespace

@@ -305,6 +305,8 @@ signals:
     void viewContextMenuCall(render::OgreView* view, QMenu* menu);
     void photorealisticRenderSignal(render::OgreView* view);
     void hierarchyPickerResult(std::vector<render::Object*> objects);
+    // The dragged entity stays with the drag's source inside this program; kind names it.
+    void dragRayResult(std::vector<render::Object*> objects, QString kind);
     void showNewDimensioning();
     void showSelectDimensioningDialog4View();
     void showSelectDimensioningDialog4Edit();
@@ -333,6 +335,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     // The event's position in render-window pixels.
