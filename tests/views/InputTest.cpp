@@ -376,3 +376,18 @@ TEST_F(Input, ADropFromAnotherProgramIsRefused)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Input, ADoubleClickListsEveryObjectUnderThePointer)
+{
+    std::vector<render::Object*> picked;
+    QObject::connect(front, &OgreView::hierarchyPickerResult, [&](std::vector<render::Object*> o) { picked = o; });
+    QTest::mouseDClick(window(), Qt::LeftButton, {}, at(front, front->rect().center()));
+    EXPECT_NE(std::find(picked.begin(), picked.end(), board.get()), picked.end());
+    picked.clear();
+    QTest::mouseDClick(window(), Qt::LeftButton, {}, at(front, {2, 2}));
+    EXPECT_TRUE(picked.empty());
+}
+
+} // namespace
