@@ -2,13 +2,16 @@
 
 #include "Engine/OgreEngine.h"
 #include "View.h"
+#include "Views/AutoFitAdjustActionData.h"
 #include "Views/ViewActionData.h"
 #include "Views/ViewCamera.h"
 
 #include <OgreAxisAlignedBox.h>
 #include <OgreQuaternion.h>
+#include <OgreRay.h>
 #include <OgreRenderTargetListener.h>
 
+#include <QPoint>
 #include <QRectF>
 
 #include <map>
@@ -18,10 +21,13 @@
 
 namespace Ogre {
 class Camera;
+class Entity;
 class RenderWindow;
 class SceneManager;
 class Viewport;
 } // namespace Ogre
+
+class QMenu;
 
 namespace render {
 
@@ -275,6 +281,121 @@ private:
     static int msNextGeneratedNameExt;
     static int msOpenedDimeModes;
     static int msShapeModes;
+    // ---- Input, view undo and context menu -------------------------------------------------
+public:
+    // factor < 1 zooms in at the render-window point; zooms closer than 50 ms apart are dropped.
+    void zoom(float factor, float x, float y);
+    void undo(const ViewActionData& data);
+    void redo(const ViewActionData& data);
+    void undo(const AutoFitAdjustActionData& data);
+    void redo(const AutoFitAdjustActionData& data);
+    // key: a Qt key code (0 for a mouse press); buttons: the pressed buttons (0 for a key).
+    void processAutofitAdjust(int key, int buttons);
+    void fillViewsMenu(QMenu& menu);
+    bool scaleRectShown() const { return mScaleRectShown; }
+    // The world length of a 10-pixel step at the point's depth.
+    double calculateSnapDistance(const Ogre::Vector3& point) const;
+    double snapResizeToClosestObject(const Ogre::Ray& ray, double amount);
+    Ogre::Vector3 snapMoveToClosestCornerPoint(const Ogre::Vector3& point, const Ogre::Vector3& move);
+    void updateMulticolorResizePoints(bool on);
+
+public slots:
+    void selectView();
+    void configure();
+    void toggleShowBox();
+    void toggleRender() { emit photorealisticRenderSignal(this); }
+    void toggleWallsVisibility();
+    void toggleWallsTransparency();
+    void toggleAutoHideWalls();
+    void toggleFloorVisibility();
+
+signals:
+    void viewContextMenuCall(render::OgreView* view, QMenu* menu);
+    void photorealisticRenderSignal(render::OgreView* view);
+    void hierarchyPickerResult(std::vector<render::Object*> objects);
+    // The dragged entity stays with the drag's source inside this program; kind names it.
+    void dragRayResult(std::vector<render::Object*> objects, QString kind);
+    void showNewDimensioning();
+    void showSelectDimensioningDialog4View();
+    void showSelectDimensioningDialog4Edit();
+    void editCornerPos(int index, QPoint globalPos);
+    void startMove();
+    void moveSelectedObject(Ogre::Vector3 move);
+    void finishMove();
+    void startResize(Ogre::Vector3 direction);
+    void resizeSelectedObject(double amount);
+    void finishResize();
+    void startRotate(Ogre::Vector3 origin, Ogre::Vector3 originalAngles, Ogre::Ray ray, bool isPerspective,
+                     Ogre::Vector3 resizeDir, Ogre::Vector3 resizePoint, Ogre::Vector3 rotationAxis);
+    void rotateSelectedObject(Ogre::Ray ray);
+    void finishRotate(Ogre::Ray ray);
+    void showCoordinateSystem(bool on);
+    void autofitExecuted(render::AutoFitAdjustActionData data);
+    void autoadjustExecuted(render::AutoFitAdjustActionData data);
+    void editResizePoint(Ogre::Vector3 direction, QPoint globalPos);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    // The event's position in render-window pixels.
+    QPoint renderPosition(const QPointF& local) const;
+    Ogre::Ray rayAt(int x, int y) const;
+    bool inTitleArea(const QPoint& p) const;
+    void sendContextMenu(const QPoint& p);
+    ViewCamera::State settledState();
+    // A record of the kind with the state before filled in.
+    ViewActionData startRecord(ViewActionData::Kind kind);
+    void orbit(const QPoint& p, const QPoint& q);
+    void pan(const QPoint& p, const QPoint& q);
+    void zoomToScaleRect(const QPoint& p);
+    void deliverKeyZoom(int delta);
+    // Each selected object showing handles, with the handle the ray meets.
+    std::vector<std::pair<Object*, const Ogre::Entity*>> handlesUnder(const Ogre::Ray& ray) const;
+    void resetDrag();
+    // True when the press grabbed a handle of a selected object.
+    bool startHandleDrag(const Ogre::Ray& ray, Qt::KeyboardModifiers modifiers);
+    void continueHandleDrag(const QPoint& p, Qt::KeyboardModifiers modifiers);
+    void finishHandleDrag(const QPoint& p);
+    bool isDragging() const;
+    // Which corner or resize handle a right click hit, for the menu to offer typing it in.
+    void findHandleForMenu(const QPoint& p);
+    void confirmBoundary();
+    void confirmEdges();
+    void runAutofitAdjust();
+    void applyCameraRecord(const ViewActionData& data, bool after);
+    void replayViewType(int type);
+    // The render project when it is the target, else null.
+    Project* targetProject() const;
+    void addEntry(QMenu& menu, const QString& text, void (OgreView::*slot)(), bool checkable, bool checked);
+    void addShopDrawingMenu(QMenu& menu);
+
+    QPoint mMousePos;
+    QPoint mPrevMousePos;
+    QPoint mPressPos;
+    QPoint mCaptureMousePos;
+    bool mGestureInProgress = false;
+    bool mRHeld = false;
+    int mCornerIndex = -1;
+    bool mResizeFlag = false;
+    Ogre::Vector3 mResizeDir = Ogre::Vector3::ZERO;
+    Object* mDragObject = nullptr;
+    bool mResizing = false;
+    bool mMovingCorner = false;
+    bool mRotating = false;
+    bool mMoveSnapped = false;
+    bool mResizeSnapped = false;
+    static qint64 msLastZoomTime;
+    // ---- end of input, view undo and context menu -----------------------------------------
 };
 
 } // namespace render

@@ -1,0 +1,258 @@
+// Dragging the handles of selected objects: corner moves, resizes and rotations, with the
+// snapping that Shift and Control ask for.
+#include "Views/OgreView.h"
+
+#include "Object.h"
+#include "SelectionManager.h"
+
+#include <OgreCamera.h>
+#include <OgreMatrix3.h>
+#include <OgreViewport.h>
+
+#include <deque>
+
+namespace render {
+
+namespace {
+
+constexpr int kHandleMask = 1024;
+constexpr int kSnapTargetMask = 2 | 4 | 8 | 16 | 32;
+constexpr double kDragThreshold = 0.001;
+
+bool showsHandles(const Object* object)
+{
+    return object && (object->cornerPointsVisible() || object->resizePointsVisible());
+}
+
+std::vector<Object*> selectedObjects()
+{
+    std::vector<Object*> objects;
+    if (const SelectionManager* selection = SelectionManager::instance())
+        for (const SelectionManager::Selection& entry : selection->getSelections(selection->selectionBuffer()))
+            if (entry.object)
+                objects.push_back(entry.object);
+    return objects;
+}
+
+// The object's frame: angles about Y, X and Z applied in that order.
+Ogre::Quaternion objectRotation(const Object* object)
+{
+    const Ogre::Vector3 a = object->getOrientation();
+    Ogre::Matrix3 m;
+    m.FromEulerAnglesYXZ(Ogre::Radian(a.x), Ogre::Radian(a.y), Ogre::Radian(a.z));
+    return Ogre::Quaternion(m);
+}
+
+} // namespace
+
+std::vector<std::pair<Object*, const Ogre::Entity*>> OgreView::handlesUnder(const Ogre::Ray& ray) const
+{
+    std::vector<std::pair<Object*, const Ogre::Entity*>> found;
+    OgreEngine* engine = OgreEngine::instance();
+    if (!engine)
+        return found;
+    for (Object* object : selectedObjects()) {
+        if (!showsHandles(object))
+            continue;
+        object->updateScales(getViewport());
+        if (const Ogre::Entity* handle = engine->intersectSceneRay(ray, kHandleMask, nullptr, nullptr, nullptr, nullptr))
+            found.emplace_back(object, handle);
+    }
+    return found;
+}
+
+void OgreView::resetDrag()
+{
+    mDragObject = nullptr;
+    mResizing = mMovingCorner = mRotating = false;
+    mCornerIndex = -1;
+}
+
+bool OgreView::startHandleDrag(const Ogre::Ray& ray, Qt::KeyboardModifiers modifiers)
+{
+    resetDrag();
+    for (const auto& [object, handle] : handlesUnder(ray)) {
+        if (modifiers & Qt::ShiftModifier) {
+            mCornerIndex = object->findCornerPoint(handle);
+            if (mCornerIndex >= 0) {
+                mDragObject = object;
+                mMovingCorner = true;
+                emit startMove();
+                return true;
+            }
+        }
+        if (!object->findResizeDirection(handle, mResizeDir))
+            continue;
+        mDragObject = object;
+        if (!mRHeld) {
+            mResizing = true;
+            emit startResize(mResizeDir);
+            return true;
+        }
+        mRotating = true;
+        const Ogre::Vector3 angles = object->getOrientation();
+        const Ogre::Vector3 point = object->getResizePointPosition(mResizeDir);
+        const Ogre::Vector3 axis = (object->getResizePointPosition(-mResizeDir) - point).normalisedCopy();
+        emit startRotate(object->getPosition(),
+                         Ogre::Vector3(Ogre::Radian(angles.z).valueDegrees(), -Ogre::Radian(angles.y).valueDegrees(),
+                                       -Ogre::Radian(angles.x).valueDegrees()),
+                         ray, mViewType == VT_PERSPECTIVE, mResizeDir, point, axis);
+        return true;
+    }
+    return false;
+}
+
+void OgreView::continueHandleDrag(const QPoint& p, Qt::KeyboardModifiers modifiers)
+{
+    const Ogre::Ray ray = rayAt(p.x(), p.y());
+    if (mRotating) {
+        emit rotateSelectedObject(ray);
+        return;
+    }
+    const Ogre::Vector3 grabbed = mMovingCorner ? mDragObject->getCornerPointPosition(mCornerIndex)
+                                                : mDragObject->getResizePointPosition(mResizeDir);
+    const Ogre::Vector3 closest =
+        ray.getOrigin() + ray.getDirection() * (grabbed - ray.getOrigin()).dotProduct(ray.getDirection());
+    Ogre::Vector3 move = closest - grabbed;
+    if (mMovingCorner) {
+        if (modifiers & Qt::ControlModifier)
+            move = snapMoveToClosestCornerPoint(grabbed, move);
+        else
+            mMoveSnapped = false;
+        if (move.length() > kDragThreshold)
+            emit moveSelectedObject(move);
+        return;
+    }
+    Ogre::Vector3 axis = objectRotation(mDragObject) * mResizeDir;
+    if (axis.length() > 0)
+        axis.normalise();
+    double amount = move.dotProduct(axis);
+    if (modifiers & Qt::ShiftModifier)
+        amount = snapResizeToClosestObject(Ogre::Ray(grabbed, axis), amount);
+    else
+        mResizeSnapped = false;
+    if (std::abs(amount) > kDragThreshold)
+        emit resizeSelectedObject(amount);
+}
+
+void OgreView::finishHandleDrag(const QPoint& p)
+{
+    if (mResizing) {
+        resetDrag();
+        mResizeSnapped = false;
+        emit finishResize();
+    } else if (mMovingCorner) {
+        resetDrag();
+        mMoveSnapped = false;
+        emit finishMove();
+    } else if (mRotating) {
+        resetDrag();
+        const Ogre::Ray ray = rayAt(p.x(), p.y());
+        const bool held = mRHeld;
+        if (held) {
+            updateMulticolorResizePoints(false);
+            emit showCoordinateSystem(false);
+        }
+        emit finishRotate(ray);
+        if (mRHeld && held) {
+            updateMulticolorResizePoints(true);
+            emit showCoordinateSystem(true);
+        }
+    }
+}
+
+bool OgreView::isDragging() const
+{
+    return mResizing || mMovingCorner || mRotating;
+}
+
+void OgreView::findHandleForMenu(const QPoint& p)
+{
+    mCornerIndex = -1;
+    const Ogre::Ray ray = rayAt(p.x(), p.y());
+    for (const auto& [object, handle] : handlesUnder(ray)) {
+        mCornerIndex = object->findCornerPoint(handle);
+        mResizeFlag = object->findResizeDirection(handle, mResizeDir);
+        if (mCornerIndex >= 0 || mResizeFlag)
+            return;
+    }
+}
+
+void OgreView::updateMulticolorResizePoints(bool on)
+{
+    const std::vector<Object*> objects = selectedObjects();
+    for (Object* object : objects)
+        if (object->resizePointsVisible())
+            object->setMulticolorResizePoints(on);
+    if (!objects.empty())
+        requestUpdate();
+}
+
+double OgreView::calculateSnapDistance(const Ogre::Vector3& point) const
+{
+    const Ogre::Viewport* viewport = getViewport();
+    if (!mCamera || !viewport || viewport->getActualWidth() <= 0)
+        return 0.0;
+    const Ogre::Matrix4 toScreen = mCamera->getProjectionMatrix() * mCamera->getViewMatrix();
+    Ogre::Vector3 screen = toScreen * point;
+    screen.x += 20.0f / viewport->getActualWidth();
+    return (toScreen.inverse() * screen).distance(point);
+}
+
+double OgreView::snapResizeToClosestObject(const Ogre::Ray& ray, double amount)
+{
+    const double d = calculateSnapDistance(ray.getOrigin());
+    if (mResizeSnapped) {
+        if (d > std::abs(amount))
+            return 0.0;
+        mResizeSnapped = false;
+        return amount;
+    }
+    OgreEngine* engine = OgreEngine::instance();
+    Ogre::Vector3 hit;
+    if (!engine || !engine->intersectSceneRay(ray, kSnapTargetMask, &hit, nullptr, nullptr, nullptr))
+        return amount;
+    const double distance = hit.distance(ray.getOrigin());
+    if (distance > d)
+        return amount;
+    mResizeSnapped = true;
+    return distance;
+}
+
+Ogre::Vector3 OgreView::snapMoveToClosestCornerPoint(const Ogre::Vector3& point, const Ogre::Vector3& move)
+{
+    double best = calculateSnapDistance(point);
+    if (mMoveSnapped) {
+        if (2.0 * best > move.length())
+            return Ogre::Vector3::ZERO;
+        mMoveSnapped = false;
+        return move;
+    }
+    Ogre::Vector3 answer = move;
+    std::deque<Object*> queue;
+    if (mTarget)
+        queue.push_back(mTarget);
+    while (!queue.empty()) {
+        Object* object = queue.front();
+        queue.pop_front();
+        if (object == mDragObject)
+            continue;
+        for (Object* child : object->getChildren())
+            queue.push_back(child);
+        if (object == mTarget)
+            continue;
+        object->createCornerPoints();
+        for (size_t i = 0; i < object->cornerPointCount(); ++i) {
+            const Ogre::Vector3 corner = object->getCornerPointPosition(static_cast<int>(i));
+            const double distance = corner.distance(point);
+            if (distance <= best) {
+                best = distance;
+                answer = corner - point;
+                mMoveSnapped = true;
+            }
+        }
+    }
+    return answer;
+}
+
+} // namespace render

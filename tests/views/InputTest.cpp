@@ -1,0 +1,393 @@
+#include "ViewFixture.h"
+
+#include "SelectionManager.h"
+
+#include <OgreCamera.h>
+
+#include <QAction>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QTimer>
+#include <QWheelEvent>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using render::OgreView;
+using render::View;
+using render::ViewActionData;
+using render::ViewCamera;
+
+void expectSameState(const ViewCamera::State& a, const ViewCamera::State& b)
+{
+    EXPECT_TRUE(a.position.positionEquals(b.position, 1e-3f)) << a.position << " vs " << b.position;
+    EXPECT_TRUE(a.orientation.positionEquals(b.orientation, 1e-4f)) << a.orientation << " vs " << b.orientation;
+    EXPECT_NEAR(a.focalLength, b.focalLength, 1e-3f);
+}
+
+bool sameState(const ViewCamera::State& a, const ViewCamera::State& b)
+{
+    return a.position.positionEquals(b.position, 1e-4f) && a.orientation.positionEquals(b.orientation, 1e-6f) &&
+           std::abs(a.focalLength - b.focalLength) < 1e-4f;
+}
+
+// The entries of a menu as "text" or "Submenu>text", separators left out.
+std::vector<std::string> entries(const QMenu& menu, const std::string& prefix = {})
+{
+    std::vector<std::string> list;
+    for (QAction* action : menu.actions()) {
+        if (action->isSeparator())
+            continue;
+        if (action->menu()) {
+            const std::vector<std::string> sub = entries(*action->menu(), prefix + action->text().toStdString() + ">");
+            list.insert(list.end(), sub.begin(), sub.end());
+        } else {
+            list.push_back(prefix + action->text().toStdString());
+        }
+    }
+    return list;
+}
+
+bool contains(const std::vector<std::string>& list, const std::string& entry)
+{
+    return std::find(list.begin(), list.end(), entry) != list.end();
+}
+
+class Input : public ViewTest
+{
+protected:
+    void SetUp() override
+    {
+        ViewTest::SetUp();
+        qRegisterMetaType<ViewActionData>();
+        showLayout(false, 800, 600);
+        layout->setViewMode(assembly.get());
+        front = view(1);
+        perspective = view(3);
+        for (int i = 0; i < 4; ++i)
+            QObject::connect(view(i), &OgreView::viewContextMenuCall, [this](OgreView*, QMenu* menu) {
+                ++menus;
+                lastMenu = entries(*menu);
+                QTimer::singleShot(0, menu, &QMenu::close);
+            });
+        // The zoom throttle is process-wide: let a zoom of an earlier test age out.
+        QTest::qWait(60);
+    }
+
+    // Mouse events through the window system's path, so that held buttons carry into moves.
+    QWindow* window() const { return layout->windowHandle(); }
+    QPoint at(OgreView* view, QPoint p) const { return view->mapTo(layout.get(), p); }
+    void press(OgreView* v, Qt::MouseButton b, QPoint p, Qt::KeyboardModifiers m = {})
+    {
+        QTest::mousePress(window(), b, m, at(v, p));
+    }
+    void move(OgreView* v, QPoint p) { QTest::mouseMove(window(), at(v, p)); }
+    void release(OgreView* v, Qt::MouseButton b, QPoint p) { QTest::mouseRelease(window(), b, {}, at(v, p)); }
+    static void wheel(OgreView* v, int delta)
+    {
+        const QPointF p(v->width() / 2.0, v->height() / 2.0);
+        QWheelEvent event(p, v->mapToGlobal(p.toPoint()), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(v, &event);
+    }
+
+    OgreView* front = nullptr;
+    OgreView* perspective = nullptr;
+    int menus = 0;
+    std::vector<std::string> lastMenu;
+};
+
+TEST_F(Input, DragsAndWheelReportTheirCameraMoveWithTheStatesBeforeAndAfter)
+{
+    QSignalSpy changes(perspective, &OgreView::viewChanged);
+    const ViewCamera::State start = perspective->getViewCamera()->state();
+
+    press(perspective, Qt::LeftButton, {100, 100});
+    move(perspective, {140, 120});
+    release(perspective, Qt::LeftButton, {140, 120});
+    ASSERT_EQ(changes.count(), 1);
+    const auto orbit = changes.takeFirst().at(0).value<ViewActionData>();
+    EXPECT_EQ(orbit.kind, ViewActionData::Orbit);
+    expectSameState(orbit.before, start);
+    expectSameState(orbit.after, perspective->getViewCamera()->state());
+    EXPECT_FALSE(sameState(orbit.before, orbit.after));
+
+    press(perspective, Qt::RightButton, {100, 100});
+    move(perspective, {130, 90});
+    release(perspective, Qt::RightButton, {130, 90});
+    ASSERT_EQ(changes.count(), 1);
+    const auto pan = changes.takeFirst().at(0).value<ViewActionData>();
+    EXPECT_EQ(pan.kind, ViewActionData::Pan);
+    expectSameState(pan.before, orbit.after);
+    EXPECT_FALSE(sameState(pan.before, pan.after));
+    EXPECT_EQ(menus, 0) << "a right drag opens no menu";
+
+    wheel(perspective, 120);
+    ASSERT_EQ(changes.count(), 1);
+    const auto zoom = changes.takeFirst().at(0).value<ViewActionData>();
+    EXPECT_EQ(zoom.kind, ViewActionData::Zoom);
+    expectSameState(zoom.before, pan.after);
+    EXPECT_LT(zoom.after.position.distance(perspective->getViewCamera()->getTarget()),
+              zoom.before.position.distance(perspective->getViewCamera()->getTarget()));
+}
+
+TEST_F(Input, OrthographicViewsPanButDoNotOrbit)
+{
+    QSignalSpy changes(front, &OgreView::viewChanged);
+    press(front, Qt::LeftButton, {50, 50});
+    move(front, {90, 80});
+    release(front, Qt::LeftButton, {90, 80});
+    EXPECT_EQ(changes.count(), 0);
+    press(front, Qt::RightButton, {50, 50});
+    move(front, {90, 80});
+    release(front, Qt::RightButton, {90, 80});
+    ASSERT_EQ(changes.count(), 1);
+    EXPECT_EQ(changes.at(0).at(0).value<ViewActionData>().kind, ViewActionData::Pan);
+}
+
+TEST_F(Input, WheelEventsCloserThanFiftyMillisecondsZoomOnce)
+{
+    QSignalSpy changes(front, &OgreView::viewChanged);
+    wheel(front, 120);
+    QTest::qWait(20);
+    wheel(front, 120);
+    EXPECT_EQ(changes.count(), 1);
+    QTest::qWait(60);
+    wheel(front, -120);
+    EXPECT_EQ(changes.count(), 2);
+}
+
+TEST_F(Input, PressingAndReleasingZReturnsTheFraming)
+{
+    // At the centre, so that each zoom-out step undoes a zoom-in step exactly.
+    QCursor::setPos(front->mapToGlobal(front->rect().center()));
+    QCoreApplication::processEvents();
+    QSignalSpy changes(front, &OgreView::viewChanged);
+    const ViewCamera::State start = front->getViewCamera()->state();
+    QTest::keyPress(front, Qt::Key_Z);
+    EXPECT_EQ(changes.count(), 4) << "key steps are not throttled";
+    EXPECT_LT(front->getViewCamera()->getFocalLength(), start.focalLength);
+    QTest::keyRelease(front, Qt::Key_Z);
+    EXPECT_EQ(changes.count(), 8);
+    const ViewCamera::State end = front->getViewCamera()->state();
+    EXPECT_NEAR(end.focalLength, start.focalLength, 1e-3f);
+    // The pointer sits on a whole pixel, up to half a pixel off the centre.
+    EXPECT_LT(end.position.distance(start.position), 0.1f);
+}
+
+TEST_F(Input, ControlDragFitsTheCameraToTheRectangleAndEscapeDropsIt)
+{
+    const float before = front->getViewCamera()->getFocalLength();
+    press(front, Qt::LeftButton, {150, 120}, Qt::ControlModifier);
+    EXPECT_TRUE(front->scaleRectShown());
+    QTest::keyClick(front, Qt::Key_Escape);
+    EXPECT_FALSE(front->scaleRectShown());
+    release(front, Qt::LeftButton, {200, 160});
+    EXPECT_FLOAT_EQ(front->getViewCamera()->getFocalLength(), before);
+
+    press(front, Qt::LeftButton, {150, 120}, Qt::ControlModifier);
+    move(front, {200, 160});
+    release(front, Qt::LeftButton, {200, 160});
+    EXPECT_FALSE(front->scaleRectShown());
+    EXPECT_LT(front->getViewCamera()->getFocalLength(), before) << "a small rectangle zooms in";
+}
+
+TEST_F(Input, UndoAndRedoPutTheCameraBackAndAViewTypeRecordSwitchesTheTypeFirst)
+{
+    QSignalSpy changes(perspective, &OgreView::viewChanged);
+    press(perspective, Qt::LeftButton, {100, 100});
+    move(perspective, {160, 130});
+    release(perspective, Qt::LeftButton, {160, 130});
+    ASSERT_EQ(changes.count(), 1);
+    const auto orbit = changes.takeFirst().at(0).value<ViewActionData>();
+    perspective->undo(orbit);
+    expectSameState(perspective->getViewCamera()->state(), orbit.before);
+    perspective->redo(orbit);
+    expectSameState(perspective->getViewCamera()->state(), orbit.after);
+
+    perspective->setView(View::VT_TOP, true);
+    ASSERT_FALSE(changes.isEmpty());
+    const auto typeChange = changes.takeLast().at(0).value<ViewActionData>();
+    ASSERT_EQ(typeChange.kind, ViewActionData::ViewTypeChange);
+    changes.clear();
+    perspective->undo(typeChange);
+    EXPECT_EQ(perspective->viewType(), View::VT_PERSPECTIVE);
+    expectSameState(perspective->getViewCamera()->state(), typeChange.before);
+    perspective->redo(typeChange);
+    EXPECT_EQ(perspective->viewType(), View::VT_TOP);
+    expectSameState(perspective->getViewCamera()->state(), typeChange.after);
+    EXPECT_EQ(changes.count(), 0) << "replaying announces nothing";
+}
+
+TEST_F(Input, ARightClickOnOneSpotOpensTheMenuOfTheViewType)
+{
+    struct Case
+    {
+        bool perspectiveView;
+        std::vector<std::string> present;
+        std::vector<std::string> absent;
+    };
+    const Case cases[] = {
+        {true, {"Views>Perspective", "Maximize", "Render", "Scale to Fit", "Scale to Area", "Show Unit Box", "Explode",
+                "Wireframe", "Show Title", "Show Hints"},
+         {"Show Grid", "Show Dim Lines", "Shop Drawing>New Drawing"}},
+        {false, {"Views>Front", "Show Grid", "Show Dim Lines", "Shop Drawing>New Drawing", "Shop Drawing>Edit Drawing"},
+         {"Render"}},
+    };
+    for (const Case& c : cases) {
+        OgreView* v = c.perspectiveView ? perspective : front;
+        menus = 0;
+        QTest::mouseClick(window(), Qt::RightButton, {}, at(v, {60, 60}));
+        ASSERT_EQ(menus, 1) << c.perspectiveView;
+        for (const std::string& entry : c.present)
+            EXPECT_TRUE(contains(lastMenu, entry)) << entry;
+        for (const std::string& entry : c.absent)
+            EXPECT_FALSE(contains(lastMenu, entry)) << entry;
+    }
+    layout->enterExplodeMode(true);
+    QTest::mouseClick(window(), Qt::RightButton, {}, at(front, {60, 60}));
+    EXPECT_FALSE(contains(lastMenu, "Shop Drawing>New Drawing")) << "no shop drawing while exploded";
+}
+
+TEST_F(Input, ContextMenusFromTheWindowSystemAreIgnored)
+{
+    QContextMenuEvent event(QContextMenuEvent::Mouse, {60, 60});
+    QSpontaneKeyEvent::setSpontaneous(&event);
+    QApplication::sendEvent(front, &event);
+    EXPECT_EQ(menus, 0);
+}
+
+TEST_F(Input, WallTogglesShowTheWallsTheyNeed)
+{
+    layout->setViewMode(project.get());
+    ASSERT_FALSE(project->isWallsVisible());
+    perspective->toggleWallsTransparency();
+    EXPECT_TRUE(project->isWallsVisible());
+    EXPECT_TRUE(project->isWallsTransparent());
+    perspective->toggleAutoHideWalls();
+    EXPECT_TRUE(project->isAutoHideWalls());
+    EXPECT_FALSE(project->isWallsTransparent());
+    perspective->toggleWallsVisibility();
+    EXPECT_FALSE(project->isWallsVisible());
+    EXPECT_FALSE(project->isAutoHideWalls());
+}
+
+} // namespace
+
+namespace {
+
+// A selected board showing its resize handles in the front view.
+class HandleDrag : public Input
+{
+protected:
+    void SetUp() override
+    {
+        Input::SetUp();
+        board->createResizePoints();
+        board->showResizePoints(true);
+        render::SelectionManager::instance()->select({-1, board.get(), render::SelectionManager::ST_BOARD}, true);
+        front->update();
+        QObject::connect(front, &OgreView::startResize, [this](Ogre::Vector3 d) { log.push_back("startResize"); dir = d; });
+        QObject::connect(front, &OgreView::resizeSelectedObject, [this](double a) {
+            log.push_back("resize");
+            amount = a;
+        });
+        QObject::connect(front, &OgreView::finishResize, [this] { log.push_back("finishResize"); });
+        QObject::connect(front, &OgreView::startRotate,
+                         [this](Ogre::Vector3, Ogre::Vector3, Ogre::Ray, bool, Ogre::Vector3, Ogre::Vector3,
+                                Ogre::Vector3) { log.push_back("startRotate"); });
+        QObject::connect(front, &OgreView::finishRotate, [this](Ogre::Ray) { log.push_back("finishRotate"); });
+        QObject::connect(front, &OgreView::editResizePoint, [this](Ogre::Vector3, QPoint) { log.push_back("edit"); });
+    }
+
+    void TearDown() override
+    {
+        render::SelectionManager::instance()->deselectAll(true);
+        Input::TearDown();
+    }
+
+    // The widget pixel of the board's resize handle that points along +x.
+    QPoint handle() const
+    {
+        const Ogre::Vector3 world = board->getResizePointPosition(Ogre::Vector3::UNIT_X);
+        const Ogre::Camera* camera = front->getCamera();
+        const Ogre::Vector3 ndc = camera->getProjectionMatrix() * (camera->getViewMatrix() * world);
+        return {static_cast<int>((ndc.x + 1) / 2 * front->width()), static_cast<int>((1 - ndc.y) / 2 * front->height())};
+    }
+
+    std::vector<std::string> log;
+    Ogre::Vector3 dir = Ogre::Vector3::ZERO;
+    double amount = 0;
+};
+
+TEST_F(HandleDrag, AResizeHandleDragEmitsStartStepsAndFinish)
+{
+    const QPoint h = handle();
+    press(front, Qt::LeftButton, h);
+    move(front, h + QPoint(30, 0));
+    release(front, Qt::LeftButton, h + QPoint(30, 0));
+    EXPECT_EQ(log, (std::vector<std::string>{"startResize", "resize", "finishResize"}));
+    EXPECT_EQ(dir, Ogre::Vector3::UNIT_X);
+    EXPECT_GT(amount, 0.001);
+}
+
+TEST_F(HandleDrag, HoldingRTurnsTheGrabIntoARotation)
+{
+    const QPoint h = handle();
+    QTest::keyPress(front, Qt::Key_R);
+    press(front, Qt::LeftButton, h);
+    release(front, Qt::LeftButton, h);
+    QTest::keyRelease(front, Qt::Key_R);
+    EXPECT_EQ(log, (std::vector<std::string>{"startRotate", "finishRotate"}));
+}
+
+TEST_F(HandleDrag, ARightClickOnAResizeHandleOffersItsValueInsteadOfTheMenu)
+{
+    QTest::mouseClick(window(), Qt::RightButton, {}, at(front, handle()));
+    EXPECT_EQ(log, (std::vector<std::string>{"edit"}));
+    EXPECT_EQ(menus, 0);
+    QTest::mouseClick(window(), Qt::RightButton, {}, at(front, {5, front->height() - 5}));
+    EXPECT_EQ(menus, 1);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Input, ADropFromAnotherProgramIsRefused)
+{
+    int results = 0;
+    QObject::connect(front, &OgreView::dragRayResult, [&](std::vector<render::Object*>, QString) { ++results; });
+    QMimeData data;
+    data.setData("text/command", QByteArray("Assembly\0trailing", 17));
+    data.setProperty("data", QVariant::fromValue<qulonglong>(0xdeadbeef));
+    const QPoint p(60, 60);
+    QDragEnterEvent enter(p, Qt::CopyAction, &data, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(front, &enter);
+    EXPECT_FALSE(enter.isAccepted());
+    QDropEvent drop(p, Qt::CopyAction, &data, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(front, &drop);
+    EXPECT_FALSE(drop.isAccepted());
+    EXPECT_EQ(results, 0);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Input, ADoubleClickListsEveryObjectUnderThePointer)
+{
+    std::vector<render::Object*> picked;
+    QObject::connect(front, &OgreView::hierarchyPickerResult, [&](std::vector<render::Object*> o) { picked = o; });
+    QTest::mouseDClick(window(), Qt::LeftButton, {}, at(front, front->rect().center()));
+    EXPECT_NE(std::find(picked.begin(), picked.end(), board.get()), picked.end());
+    picked.clear();
+    QTest::mouseDClick(window(), Qt::LeftButton, {}, at(front, {2, 2}));
+    EXPECT_TRUE(picked.empty());
+}
+
+} // namespace
