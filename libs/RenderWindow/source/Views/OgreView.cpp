@@ -5,6 +5,7 @@
 #include "Views/IContourEditor.h"
 #include "Views/IDimensioningCoordinator.h"
 #include "Views/ISlantingEditor.h"
+#include "Views/MagnifyingGlass.h"
 #include "Views/IViewTools.h"
 #include "Views/ModelViewCamera.h"
 #include "Views/PlainViewCamera.h"
@@ -75,6 +76,7 @@ OgreView::OgreView(QWidget* parent, ViewLayout* layout, ViewType type, Ogre::Sce
 
 OgreView::~OgreView()
 {
+    MagnifyingGlass::instance().forgetView(this);
     if (mRenderWindow) {
         mModelViewCamera.reset();
         mPlainCamera.reset();
@@ -117,14 +119,18 @@ void OgreView::initialize()
 void OgreView::initializeOverlay()
 {
     IViewTools* tools = ViewServices::tools();
-    if (!mRenderWindow || !tools || mTitle)
+    if (!mRenderWindow || mTitle)
         return;
-    mTitle = tools->createViewTitle(this);
-    if (!mTitle)
-        return;
-    mRenderWindow->addListener(mTitle.get());
-    if (mDimensioning)
-        mDimensioning->setOgreViewTitle(mTitle.get());
+    if (tools)
+        mTitle = tools->createViewTitle(this);
+    if (mTitle) {
+        mRenderWindow->addListener(mTitle.get());
+        if (mDimensioning)
+            mDimensioning->setOgreViewTitle(mTitle.get());
+    }
+    // Once per window, after the title, so that the magnifier draws over it.
+    mRenderWindow->removeListener(&MagnifyingGlass::instance());
+    mRenderWindow->addListener(&MagnifyingGlass::instance());
 }
 
 void OgreView::setTitleArea(int width, int height)
