@@ -268,7 +268,7 @@ private:
     static int msOpenedDimeModes;
     static int msShapeModes;
 
-    // --- Hint tracker beside the pointer (drawn by the overlay layer) ---
+    // --- Hint tracker beside the pointer and the magnifying glass ---
 public:
     bool getShowTracker() const;
     void updateTracker(std::vector<std::string>& labels, std::vector<std::string>& values);
@@ -281,13 +281,11 @@ public:
 private:
     bool mTrackerSuppressed = false;
     std::pair<int, int> mTrackerMouse{0, 0};
-    // --- end of the hint tracker ---
 
-    // --- Magnifying glass ---
 public:
     // The overlay that draws the title and dimension lines; none without the view tools.
     Ogre::RenderTargetListener* titleOverlay() const { return mTitle.get(); }
-    // --- end of the magnifying glass ---
+    // --- end of the hint tracker and the magnifying glass ---
 };
 
 } // namespace render
