@@ -8,6 +8,7 @@
 #include "Views/OgreViewHelpers.h"
 
 #include <OgreCamera.h>
+#include <OgreMath.h>
 #include <OgreSceneNode.h>
 #include <OgreViewport.h>
 
@@ -20,7 +21,7 @@ namespace render {
 
 namespace {
 
-const float kBoxMargin = 0.001f;
+const Ogre::Vector3 kBoxMargin(0.001f, 0.001f, 0.001f);
 const float kSegmentHoverPixels = 4.0f;
 const float kHandleHoverPixels = 10.0f;
 
@@ -117,7 +118,7 @@ void MeasurementTape::Impl::updateCache(OgreView* v, const Ogre::Vector2* at)
                                                           : Ogre::Quaternion::IDENTITY;
         const Ogre::Vector3 position = node->_getDerivedPosition();
         targetTransform.makeTransform(position, Ogre::Vector3::UNIT_SCALE, boardMode ? parent : full);
-        targetBox.merge(Ogre::Vector3(-kBoxMargin));
+        targetBox.merge(-kBoxMargin);
         targetBox.merge(target->getDimensions() + kBoxMargin);
         if (boardMode) {
             for (size_t i = 0; i < board->cornerPointCount(); ++i) {
