@@ -6,6 +6,7 @@
 #include "Views/IDimensioningCoordinator.h"
 #include "Views/ISlantingEditor.h"
 #include "Views/MagnifyingGlass.h"
+#include "Views/MeasurementTape.h"
 #include "Views/IViewTools.h"
 #include "Views/ModelViewCamera.h"
 #include "Views/PlainViewCamera.h"
@@ -174,6 +175,8 @@ void OgreView::renderFrame()
 {
     Ogre::Root& root = Ogre::Root::getSingleton();
     root._fireFrameStarted();
+    // The tape's lines share one overlay: rebuilt for this view before its title draws.
+    MeasurementTape::instance()->update(this, mTapeMeasureMode);
     mRenderWindow->update();
     root._fireFrameRenderingQueued();
     root._fireFrameEnded();
