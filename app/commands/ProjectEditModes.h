@@ -3,7 +3,7 @@
 class CProject;
 
 // The editing modes of a project (slanting edit, surface edit, shrink/stretch with batch
-// move). They are view state, never stored; held here, per project, until the project
+// move, tape measure). They are view state, never stored; held here, per project, until the project
 // carries them itself. The controller forgets them whenever it replaces the model.
 class ProjectEditModes
 {
@@ -14,6 +14,7 @@ public:
         bool slantingEditMode = false;
         bool shrinkStretchMode = false;
         bool shrinkStretchBatchMove = false;
+        bool tapeMeasureMode = false;
     };
 
     // The project's flags; all off for a project not seen before.

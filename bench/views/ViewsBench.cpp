@@ -1,10 +1,11 @@
 // The views on GL3+ under Xvfb: a frame of a 1,000-board project in a perspective view against
-// the same meshes drawn through a bare window and camera, and the window renders per render
-// tick with four views of which one is marked.
+// the same meshes drawn through a bare window and camera, the window renders per render
+// tick with four views of which one is marked, and a pointer move of the tape measure.
 #include "Assembly.h"
 #include "Board.h"
 #include "Engine/EngineSession.h"
 #include "Project.h"
+#include "Views/MeasurementTape.h"
 #include "Views/OgreView.h"
 #include "Views/ViewLayout.h"
 
@@ -192,6 +193,25 @@ void BM_FourViewsOneMarked(benchmark::State& state)
     state.counters["renders_per_tick"] = static_cast<double>(frames) / ticks;
 }
 BENCHMARK(BM_FourViewsOneMarked)->Iterations(60)->Unit(benchmark::kMillisecond);
+
+// A pointer move in the Front view with the draw key held and a segment open: picking, the
+// handles of every board under measurement and the open end.
+void BM_TapeMeasureDrawMove(benchmark::State& state)
+{
+    auto* view = static_cast<render::OgreView*>(scene().layout()->views()[1]);
+    render::MeasurementTape* tape = render::MeasurementTape::instance();
+    const Ogre::Vector2 centre(view->width() * 0.5f, view->height() * 0.5f);
+    tape->setDrawMode(true, view);
+    tape->mousePress(view, centre);
+    int step = 0;
+    for (auto _ : state) {
+        const float offset = static_cast<float>(step++ % 20);
+        benchmark::DoNotOptimize(tape->mouseMove(view, centre + Ogre::Vector2(offset, offset * 0.5f)));
+    }
+    tape->setDrawMode(false, view);
+    tape->clear();
+}
+BENCHMARK(BM_TapeMeasureDrawMove)->Repetitions(3)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -26,6 +26,7 @@
 #include "commands/CSwitchOnOffEditSlantingCommand.h"
 #include "commands/CSwitchOnOffEditSurfaceCommand.h"
 #include "commands/CSwitchOnOffShrinkStretchCommand.h"
+#include "commands/CSwitchOnOffTapeMeasureCommand.h"
 #include "commands/CToggleExplodeModeCommand.h"
 #include "commands/CUpdateGraphicalOptionsCommand.h"
 #include "commands/CUpdateProjectInfoCommand.h"
@@ -83,6 +84,9 @@ const bool registered = addCommandRows({
         {"shrink and stretch",
          [](ControllerFixture&, IModel&, CBoard&) { return CSwitchOnOffShrinkStretchCommand::create(true, true); },
          "32 ", "32 "},
+        {"tape measure",
+         [](ControllerFixture&, IModel&, CBoard&) { return CSwitchOnOffTapeMeasureCommand::create(true); }, "24 ",
+         "24 "},
         {"dimension mode",
          [](ControllerFixture&, IModel&, CBoard&) {
              auto* command = new CInsertDimModeCommand;

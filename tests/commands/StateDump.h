@@ -33,7 +33,7 @@ public:
             return out.str() + "no project\n";
         const ProjectEditModes::Flags& modes = ProjectEditModes::of(*project);
         out << "modes surface " << modes.surfaceEditMode << " slanting " << modes.slantingEditMode << " shrink "
-            << modes.shrinkStretchMode << " batch " << modes.shrinkStretchBatchMove << "\n";
+            << modes.shrinkStretchMode << " batch " << modes.shrinkStretchBatchMove << " tape " << modes.tapeMeasureMode << "\n";
         currents(*project, out);
         project->forEachChild([&out](IEntity& entity) {
             currents(entity, out);

@@ -6,8 +6,10 @@
 #include "commands/CInsertDimModeCommand.h"
 #include "commands/CNestedCommands.h"
 #include "commands/CSelectItemsCommand.h"
+#include "commands/CSwitchOnOffTapeMeasureCommand.h"
 #include "commands/CToggleExplodeModeCommand.h"
 #include "commands/DimLineActionDetails.h"
+#include "commands/ProjectEditModes.h"
 
 namespace {
 
@@ -161,6 +163,28 @@ TEST_F(ControllerFixture, ExplodeWithoutACurrentAssemblyOnlyAnnounces)
     command.Undo(model());
     EXPECT_EQ(status, (std::vector<QString>{"Explode mode ON", "Ready"}));
     EXPECT_FALSE(assembly->getExplodeMode());
+}
+
+TEST_F(ControllerFixture, TheTapeSwitchStoresItsValueInTheProjectAndTwoRunsRestoreTheFlag)
+{
+    bool& shown = ProjectEditModes::of(*project).tapeMeasureMode;
+    CSwitchOnOffTapeMeasureCommand command(true);
+
+    EXPECT_EQ(summary(command.Do(model())), "24 ");
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(summary(command.Undo(model())), "24 ");
+    EXPECT_FALSE(shown);
+    command.Do(model());
+    EXPECT_TRUE(shown);
+}
+
+TEST_F(ControllerFixture, WithoutAModelTheTapeSwitchFlipsItsOwnValue)
+{
+    CSwitchOnOffTapeMeasureCommand command(true);
+    EXPECT_EQ(summary(command.Do(nullptr)), "24 ");
+    ProjectEditModes::of(*project).tapeMeasureMode = true;
+    command.Do(model());
+    EXPECT_FALSE(ProjectEditModes::of(*project).tapeMeasureMode);
 }
 
 TEST_F(ControllerFixture, OpeningADrawingInAViewSwapsWithWhatWasOpen)

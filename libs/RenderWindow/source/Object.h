@@ -153,6 +153,7 @@ public:
     bool findAndSetHoveredResizePoint(const Ogre::Entity* entity);
     int hoveredResizePoint() const { return mHoveredResizePoint; }
     void setHoveredCornerPoint(int index) { mHoveredCornerPoint = index; }
+    int hoveredCornerPoint() const { return mHoveredCornerPoint; }
     bool originPointVisible() const { return mOriginPointVisible; }
     bool coordinateSystemVisible() const { return mCoordinateSystemVisible; }
     bool cornerPointsVisible() const { return mCornerPointsVisible; }

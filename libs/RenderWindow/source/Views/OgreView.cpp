@@ -5,6 +5,8 @@
 #include "Views/IContourEditor.h"
 #include "Views/IDimensioningCoordinator.h"
 #include "Views/ISlantingEditor.h"
+#include "Views/MagnifyingGlass.h"
+#include "Views/MeasurementTape.h"
 #include "Views/IViewTools.h"
 #include "Views/ModelViewCamera.h"
 #include "Views/PlainViewCamera.h"
@@ -75,6 +77,7 @@ OgreView::OgreView(QWidget* parent, ViewLayout* layout, ViewType type, Ogre::Sce
 
 OgreView::~OgreView()
 {
+    MagnifyingGlass::instance().forgetView(this);
     if (mRenderWindow) {
         mModelViewCamera.reset();
         mPlainCamera.reset();
@@ -117,14 +120,18 @@ void OgreView::initialize()
 void OgreView::initializeOverlay()
 {
     IViewTools* tools = ViewServices::tools();
-    if (!mRenderWindow || !tools || mTitle)
+    if (!mRenderWindow || mTitle)
         return;
-    mTitle = tools->createViewTitle(this);
-    if (!mTitle)
-        return;
-    mRenderWindow->addListener(mTitle.get());
-    if (mDimensioning)
-        mDimensioning->setOgreViewTitle(mTitle.get());
+    if (tools)
+        mTitle = tools->createViewTitle(this);
+    if (mTitle) {
+        mRenderWindow->addListener(mTitle.get());
+        if (mDimensioning)
+            mDimensioning->setOgreViewTitle(mTitle.get());
+    }
+    // Once per window, after the title, so that the magnifier draws over it.
+    mRenderWindow->removeListener(&MagnifyingGlass::instance());
+    mRenderWindow->addListener(&MagnifyingGlass::instance());
 }
 
 void OgreView::setTitleArea(int width, int height)
@@ -168,6 +175,8 @@ void OgreView::renderFrame()
 {
     Ogre::Root& root = Ogre::Root::getSingleton();
     root._fireFrameStarted();
+    // The tape's lines share one overlay: rebuilt for this view before its title draws.
+    MeasurementTape::instance()->update(this, mTapeMeasureMode);
     mRenderWindow->update();
     root._fireFrameRenderingQueued();
     root._fireFrameEnded();

@@ -396,6 +396,25 @@ private:
     bool mResizeSnapped = false;
     static qint64 msLastZoomTime;
     // ---- end of input, view undo and context menu -----------------------------------------
+
+    // --- Hint tracker beside the pointer and the magnifying glass ---
+public:
+    bool getShowTracker() const;
+    void updateTracker(std::vector<std::string>& labels, std::vector<std::string>& values);
+    static std::string toString(float value);
+    void suppressTracker(bool on) { mTrackerSuppressed = on; }
+    // Render-window pixels, from the top left.
+    void setTrackerMousePosition(int x, int y) { mTrackerMouse = {x, y}; }
+    void getTrackerMousePosition(int& x, int& y) const;
+
+private:
+    bool mTrackerSuppressed = false;
+    std::pair<int, int> mTrackerMouse{0, 0};
+
+public:
+    // The overlay that draws the title and dimension lines; none without the view tools.
+    Ogre::RenderTargetListener* titleOverlay() const { return mTitle.get(); }
+    // --- end of the hint tracker and the magnifying glass ---
 };
 
 } // namespace render

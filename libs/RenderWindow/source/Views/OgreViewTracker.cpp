@@ -1,0 +1,56 @@
+#include "Views/OgreView.h"
+
+#include "Board.h"
+#include "SettingsManager.h"
+#include "Views/ViewHintTracker.h"
+#include "Views/ViewLayout.h"
+
+#include <OgreCamera.h>
+#include <OgreRay.h>
+#include <OgreViewport.h>
+
+namespace render {
+
+bool OgreView::getShowTracker() const
+{
+    if (mTrackerSuppressed || !isCurrent())
+        return false;
+    return ViewHintTracker::shownFor(viewType(), viewMode());
+}
+
+void OgreView::getTrackerMousePosition(int& x, int& y) const
+{
+    x = mTrackerMouse.first;
+    y = mTrackerMouse.second;
+}
+
+void OgreView::updateTracker(std::vector<std::string>& labels, std::vector<std::string>& values)
+{
+    ViewHintTracker::Input input;
+    input.viewType = viewType();
+    input.viewMode = viewMode();
+    input.autoFitStep = viewLayout() ? viewLayout()->autoFitStep() : 0;
+    if (const Board* board = dynamic_cast<const Board*>(mTarget)) {
+        input.boardOrientation = board->getBoardOrientation();
+        input.boardSecondDimension = board->getDimensions().y;
+    }
+    Ogre::Viewport* viewport = getViewport();
+    input.hasCamera = mCamera && viewport && viewport->getActualWidth() > 0 && viewport->getActualHeight() > 0;
+    if (input.hasCamera) {
+        const Ogre::Ray ray = mCamera->getCameraToViewportRay(
+                float(mTrackerMouse.first) / float(viewport->getActualWidth()),
+                float(mTrackerMouse.second) / float(viewport->getActualHeight()));
+        input.pointer = SettingsManager::instance().toSnapped(ray.getOrigin(), mGridStep);
+    }
+    ViewHintTracker::Rows rows;
+    ViewHintTracker::append(input, rows);
+    labels = std::move(rows.labels);
+    values = std::move(rows.values);
+}
+
+std::string OgreView::toString(float value)
+{
+    return ViewHintTracker::toString(value);
+}
+
+} // namespace render
