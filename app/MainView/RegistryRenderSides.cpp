@@ -3,9 +3,15 @@
 #include "Model/CBoard.h"
 #include "Model/ItemRenderSide.h"
 
-RegistryRenderSides::RegistryRenderSides(GraphicsHolder& registry) : m_boards(registry), m_items(registry)
+RegistryRenderSides::RegistryRenderSides(GraphicsHolder& registry)
+    : RegistryRenderSides(registry, std::make_unique<BoardRegistryRenderSide>(registry))
 {
-    CBoard::setRenderSide(&m_boards);
+}
+
+RegistryRenderSides::RegistryRenderSides(GraphicsHolder& registry, std::unique_ptr<BoardRegistryRenderSide> boards)
+    : m_boards(std::move(boards)), m_items(registry)
+{
+    CBoard::setRenderSide(m_boards.get());
     ItemRenderSide::install(&m_items);
 }
 

@@ -4,6 +4,7 @@
 #include "Model/CBoard.h"
 #include "Model/CNonslantedControlPoint.h"
 #include "Model/CSlantingData.h"
+#include "Model/SlantedRenderBoard.h"
 
 #include "Assembly.h"
 #include "Board.h"
@@ -56,6 +57,14 @@ void takeSlantedPoint(CControlPoint& point, const render::ContourPoint& slanted)
 
 } // namespace
 
+void slantRenderBoard(const CSlantingData& slanting, render::Board& board)
+{
+    fillOutline(board.outline(), slanting);
+    board.slant(slanting.sideIndex(), slanting.arc(), !slanting.edgesNotTrimmed(), slanting.oppositeTrim(),
+                static_cast<float>(slanting.getVerticalOffset()), static_cast<float>(slanting.getHorizontalOffset()),
+                0.0f);
+}
+
 bool CBoard::recalculateSlantingData()
 {
     if (!m_slantingData)
@@ -69,10 +78,7 @@ bool CBoard::recalculateSlantingData()
     board.set(Ogre::Vector3(static_cast<float>(d.y), static_cast<float>(d.z), static_cast<float>(d.x)),
               orientationOf(m_thicknessDirection), true);
     board.setPosition(static_cast<float>(c.y), static_cast<float>(c.z), static_cast<float>(c.x));
-    fillOutline(board.outline(), slanting);
-    board.slant(slanting.sideIndex(), slanting.arc(), !slanting.edgesNotTrimmed(), slanting.oppositeTrim(),
-                static_cast<float>(slanting.getVerticalOffset()), static_cast<float>(slanting.getHorizontalOffset()),
-                0.0f);
+    slantRenderBoard(slanting, board);
 
     const auto& slanted = board.outline().controlPoints;
     const int count = controlPoints().size();

@@ -8,7 +8,9 @@
 #include "Model/CHole.h"
 #include "Model/CMaterial.h"
 #include "Model/CModelVerificationRoutines.h"
+#include "Model/CSlantingData.h"
 #include "Model/CSurface.h"
+#include "Model/SlantedRenderBoard.h"
 #include "Model/IModel.h"
 #include "Model/ITextureImage.h"
 #include "Scene/ScenePlacement.h"
@@ -265,6 +267,8 @@ void UpdateViewBoard(CBoard* board, render::Board* viewBoard, GraphicsHolder* ho
     holder->clear_attributes(viewBoard);
     placeBoard(board, viewBoard);
     orientBoard(board, viewBoard, holder);
+    if (board->isSlanted())
+        slantRenderBoard(*board->getSlantingData(), *viewBoard);
     copyOutline(*board, *viewBoard);
     applyMaterial(board, viewBoard, holder, messages);
     for (int n = 0; n < board->surfaces().size(); ++n) {
@@ -280,10 +284,14 @@ void UpdateViewBoard(CBoard* board, render::Board* viewBoard, GraphicsHolder* ho
 
 bool refreshViewBoard(const CBoard& board, QStringList& messages)
 {
+    return refreshViewBoard(board, messages, GraphicsHolder::m_instance);
+}
+
+bool refreshViewBoard(const CBoard& board, QStringList& messages, GraphicsHolder& holder)
+{
     ItemIdentifier id;
     if (!board.getIdentifier(&id))
         return false;
-    GraphicsHolder& holder = GraphicsHolder::m_instance;
     render::Board* viewBoard = holder.getItem<render::Board>(id);
     if (!viewBoard)
         return false;

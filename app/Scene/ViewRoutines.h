@@ -84,8 +84,10 @@ void deleteBoard(render::Board* board, ItemIdentifier& id, GraphicsHolder* holde
 // Copies the model board into its render board (size, slant, outline, materials, holes with
 // their profiles, edge profiles, joinery, banding, colour override) and updates it.
 void UpdateViewBoard(CBoard* board, render::Board* viewBoard, GraphicsHolder* holder, QStringList* messages);
-// UpdateViewBoard of the board's render object in the main registry; false when it has none.
+// UpdateViewBoard of the board's render object in the registry (the main one unless given);
+// false when it has none.
 bool refreshViewBoard(const CBoard& board, QStringList& messages);
+bool refreshViewBoard(const CBoard& board, QStringList& messages, GraphicsHolder& holder);
 // The engine material of a model material with the texture's scale and rotation on a board of
 // that thickness and grain; empty when the material is unknown or its texture cannot be made.
 std::string getOgreMaterialName(int materialId, eDimensionNames thickness, eDimensionNames grain,

@@ -79,4 +79,43 @@ TEST_F(Picking, DistanceToARayCountsPointsBehindItsOrigin)
     EXPECT_EQ(closest, Ogre::Vector3(0, 0, -5));
 }
 
+TEST_F(Picking, ASlantedBoardSnapsToTheCornersOfItsBox)
+{
+    scene->nearBoard->slant(0, false, false, false, 30.0f, 0.0f, 0.0f);
+    scene->nearBoard->update(render::Object::AllPending);
+    scene->refresh();
+    std::vector<Ogre::Vector3> world;
+    for (const auto& entry : engine->mSceneManager->getMovableObjects("Entity")) {
+        auto* entity = static_cast<Ogre::Entity*>(entry.second);
+        if (render::Object::fromEntity(entity) != scene->nearBoard.get())
+            continue;
+        const Ogre::SceneNode* node = entity->getParentSceneNode();
+        std::vector<Ogre::Vector3> vertices;
+        std::vector<unsigned long> indices;
+        engine->getMeshInformation(entity->getMesh(), node->_getDerivedPosition(), node->_getDerivedOrientation(),
+                                   node->_getDerivedScale(), vertices, indices);
+        world.insert(world.end(), vertices.begin(), vertices.end());
+    }
+    ASSERT_FALSE(world.empty());
+    Ogre::AxisAlignedBox box;
+    for (const Ogre::Vector3& v : world)
+        box.merge(v);
+    // A slanting ray through the box corner that no mesh vertex of either board comes near.
+    const Ogre::Vector3 corner = box.getMaximum();
+    const Ogre::Vector3 direction = Ogre::Vector3(1, -1, 1).normalisedCopy();
+    const Ogre::Ray ray(corner - direction * 1000, direction);
+    Ogre::Vector3 closest;
+    float nearestVertex = -1;
+    for (const Ogre::Vector3& v : world) {
+        const float d = engine->getDistanceToRay(ray, v, closest);
+        nearestVertex = nearestVertex < 0 ? d : std::min(nearestVertex, d);
+    }
+    ASSERT_GT(nearestVertex, 1.0f) << "the fixture's corner must not be a mesh vertex";
+    Ogre::Vector3 point(7, 7, 7);
+    const Ogre::Entity* found = engine->findVertexNearRay(ray, render::OgreEngine::OT_BOARD, point, 0.5f);
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(render::Object::fromEntity(found), scene->nearBoard.get());
+    EXPECT_LT(point.distance(corner), 1e-2f);
+}
+
 } // namespace

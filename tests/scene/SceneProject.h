@@ -14,7 +14,9 @@
 #include "Model/CJoinery.h"
 #include "Model/CMaterial.h"
 #include "Model/CModel.h"
+#include "Model/CNonslantedControlPoint.h"
 #include "Model/CProject.h"
+#include "Model/CSlantingData.h"
 #include "Model/CSurface.h"
 #include "Model/CTextureImage.h"
 #include "Model/HoleType.h"
@@ -157,6 +159,26 @@ public:
         return made;
     }
 
+    // A top tilted by 40 on its first side: its outline is the slanted one, its pre-slant
+    // rectangle kept in the slanting data.
+    static CBoard* slantedBoard()
+    {
+        CBoard* made = board("Slanted top", {18, 400, 300});
+        auto* slant = new CSlantingData;
+        slant->setHeight(18);
+        slant->setWidth(400);
+        slant->setDepth(300);
+        slant->setVerticalOffset(40);
+        for (int i = 0; i < made->edgeOrderCount(); ++i) {
+            const CControlPoint* at = made->getContourPointByIndex(i);
+            slant->insertNonslantedControlPoint(
+                new CNonslantedControlPoint(i, new CControlPoint(at->getLocationX(), at->getLocationY())));
+        }
+        made->setSlantingData(slant);
+        made->recalculateSlantingData();
+        return made;
+    }
+
     void buildProject()
     {
         project = new CProject;
@@ -195,6 +217,8 @@ public:
         side = board("Side", {800, 18, 500}, eWidth);
         side->setColor(QColor(0, 0, 255));
         sideId = assembly->insertBoard(side, -1);
+        slanted = slantedBoard();
+        slantedId = assembly->insertBoard(slanted, -1);
 
         auto* door = new CDoor;
         door->setDimensions({700, 500, 18});
@@ -248,6 +272,8 @@ public:
     std::unique_ptr<render::Project> viewProject;
     CBoard* shelf = nullptr;
     CBoard* side = nullptr;
+    CBoard* slanted = nullptr;
+    int slantedId = -1;
     int assemblyId = -1, shelfId = -1, sideId = -1, doorId = -1, doorBoardId = -1;
     int doorHardwareId = -1, drawerId = -1, drawerBoardId = -1, hardwareId = -1, railBoardId = -1;
 };

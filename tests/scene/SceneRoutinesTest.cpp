@@ -1,6 +1,10 @@
 #include "EngineFixtures.h"
 #include "SceneProject.h"
 
+#include "MainView/RegistryRenderSides.h"
+#include "Scene/SceneBoardRenderSide.h"
+#include "commands/RefreshBoardMaterialDelegate.h"
+
 #include <OgreMath.h>
 
 #include <QObject>
@@ -158,10 +162,10 @@ TEST_F(SceneRoutines, TheMainRegistryCountsBoardsThroughInsertsAndDeletes)
     const ItemIdentifier cabinet(assemblyId, eAssemblyItem);
     ViewRoutines::insertAssembly(cabinetModel(), cabinet, viewProject.get(), &main,
                                  true, nullptr);
-    EXPECT_EQ(count - start, 6);
+    EXPECT_EQ(count - start, 7);
     ItemIdentifier shelfItem(assemblyId, shelfId, eBoardInAssembly);
     ViewRoutines::deleteBoard(main.getItem<render::Board>(shelfItem), shelfItem, &main);
-    EXPECT_EQ(count - start, 5);
+    EXPECT_EQ(count - start, 6);
     ItemIdentifier copy(cabinet);
     ViewRoutines::deleteAssembly(main.getItem<render::Assembly>(cabinet), copy, &main);
     EXPECT_EQ(count - start, 0);
@@ -254,6 +258,48 @@ TEST_F(SceneRoutines, TheMainRegistryRefreshesAShownBoard)
     ItemIdentifier copy(cabinet);
     ViewRoutines::deleteAssembly(main.getItem<render::Assembly>(cabinet), copy, &main);
     main.clear();
+}
+
+TEST_F(SceneRoutines, AMaterialChangeThroughTheRenderSideRefreshesTheRegisteredBoard)
+{
+    RegistryRenderSides seams(holder, std::make_unique<SceneBoardRenderSide>(holder));
+    insertAll();
+    auto* viewShelf = holder.getItem<render::Board>(ItemIdentifier(assemblyId, shelfId, eBoardInAssembly));
+    shelf->setTextureId(kObjects);
+    shelf->setDimensions({18, 100, 250});
+    ASSERT_FLOAT_EQ(viewShelf->getDimensions().y, 100);
+    RefreshBoardMaterialDelegate refresh;
+    refresh.setUpdatedMaterials({kObjects});
+    refresh(*shelf);
+    EXPECT_FLOAT_EQ(viewShelf->getDimensions().y, 250) << "the whole model board is copied, not only repainted";
+    EXPECT_FLOAT_EQ(viewShelf->getDimensions().z, 18);
+}
+
+TEST_F(SceneRoutines, ASlantedBoardShowsItsSlantedOutlineAndSlant)
+{
+    ASSERT_TRUE(slanted->isSlanted());
+    insertAll();
+    auto* view = holder.getItem<render::Board>(ItemIdentifier(assemblyId, slantedId, eBoardInAssembly));
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(view->isSlanted(false));
+    EXPECT_FLOAT_EQ(view->slantParameters().vertical, 40);
+    const auto& outline = view->outline().controlPoints;
+    ASSERT_EQ(static_cast<int>(outline.size()), slanted->edgeOrderCount());
+    bool tilted = false;
+    int id = -1;
+    for (int i = 0; i < slanted->edgeOrderCount(); ++i) {
+        const CControlPoint* model = slanted->getContourPointByIndex(i);
+        const CControlPoint* flat = slanted->getSlantingData()->getNonslantedControlPointByNumber(i, id)->controlPoint();
+        EXPECT_NEAR(outline[i]->location.x, model->getLocationX(), 1e-3) << i;
+        EXPECT_NEAR(outline[i]->location.y, model->getLocationY(), 1e-3) << i;
+        tilted = tilted || std::fabs(model->getLocationX() - flat->getLocationX()) > 1
+                 || std::fabs(model->getLocationY() - flat->getLocationY()) > 1;
+    }
+    EXPECT_TRUE(tilted) << "the fixture's outline must differ from its pre-slant rectangle";
+    const std::vector<Ogre::Vector3> before = positions(*view);
+    QStringList again;
+    ViewRoutines::UpdateViewBoard(slanted, view, &holder, &again);
+    EXPECT_EQ(positions(*view), before) << "a second update slants the same way once";
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // Ray picking: box hits from the shared ray query, refined by exact triangle tests in world space.
 #include "Engine/OgreEngine.h"
 
+#include "Board.h"
 #include "Object.h"
 
 #include <OgreEntity.h>
@@ -232,6 +233,23 @@ std::vector<Object*> OgreEngine::getAllintersectedObjects(const Ogre::Ray& ray, 
     return objects;
 }
 
+namespace {
+
+// The eight corners of the vertices' box, x slowest, z fastest, from the minimum.
+template <class Measure>
+void measureBoxCorners(const std::vector<Ogre::Vector3>& vertices, const Measure& measure)
+{
+    Ogre::AxisAlignedBox box;
+    for (const Ogre::Vector3& v : vertices)
+        box.merge(v);
+    const Ogre::Vector3& low = box.getMinimum();
+    const Ogre::Vector3& high = box.getMaximum();
+    for (int corner = 0; corner < 8; ++corner)
+        measure(Ogre::Vector3(corner & 4 ? high.x : low.x, corner & 2 ? high.y : low.y, corner & 1 ? high.z : low.z));
+}
+
+} // namespace
+
 Ogre::Entity* OgreEngine::findVertexNearRay(const Ogre::Ray& ray, int typeMask, Ogre::Vector3& point,
                                             float maxDistance)
 {
@@ -261,6 +279,10 @@ Ogre::Entity* OgreEngine::findVertexNearRay(const Ogre::Ray& ray, int typeMask, 
             if (number < vertices.size())
                 measure(vertices[number], entity);
         }
+        // A slanted board's box corners are snap points too, though its mesh has none there.
+        const auto* board = dynamic_cast<const Board*>(object);
+        if (board && board->isSlanted(false) && !vertices.empty())
+            measureBoxCorners(vertices, [&](const Ogre::Vector3& corner) { measure(corner, entity); });
     }
     if (found)
         point = recorded;
