@@ -41,7 +41,8 @@ endfunction()
 
 # pv_test_area(<name> [LIBS <lib>...] [QT] [GL])
 # One test executable per area folder under tests/, built from every .cpp in it.
-# QT gives it a QApplication on the offscreen platform; GL runs it on xcb under Xvfb.
+# QT gives it a QApplication on the offscreen platform; GL runs each test on xcb on an Xvfb
+# server of its own.
 function(pv_test_area name)
   cmake_parse_arguments(T "QT;GL" "" "LIBS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
@@ -58,6 +59,7 @@ function(pv_test_area name)
   if(T_GL)
     set(platform xcb)
     set(labels gl)
+    set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR ${CMAKE_SOURCE_DIR}/tests/support/own-display)
   else()
     set(platform offscreen)
     set(labels ${name})

@@ -33,9 +33,23 @@ protected:
             counters[i] = std::make_unique<FrameCounter>();
             view(i)->getRenderWindow()->addListener(counters[i].get());
         }
-        runTimers(100);
+        settle();
         for (auto& counter : counters)
             counter->frames = 0;
+    }
+
+    // Lets the marks of showing and exposing the windows be drawn; a loaded machine delivers
+    // the window system's events late.
+    void settle()
+    {
+        for (int round = 0; round < 40; ++round) {
+            runTimers(100);
+            bool marked = false;
+            for (int i = 0; i < 4; ++i)
+                marked = marked || view(i)->needsRedraw();
+            if (!marked)
+                return;
+        }
     }
 
     void TearDown() override
