@@ -8,12 +8,10 @@
 #include <OgreSceneManager.h>
 #include <OgreSceneNode.h>
 
-#include <QApplication>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
-#include <clocale>
 #include <memory>
 #include <vector>
 
@@ -109,14 +107,3 @@ void explodeThreeHundredBoards(benchmark::State& state)
 BENCHMARK(explodeThreeHundredBoards)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    std::setlocale(LC_NUMERIC, "C");
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

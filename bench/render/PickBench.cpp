@@ -10,12 +10,10 @@
 #include <OgreSceneManager.h>
 #include <OgreSceneNode.h>
 
-#include <QApplication>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
-#include <clocale>
 #include <memory>
 #include <vector>
 
@@ -62,14 +60,3 @@ void pickInFiveHundredBoards(benchmark::State& state)
 BENCHMARK(pickInFiveHundredBoards)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "xcb");
-    QApplication app(argc, argv);
-    std::setlocale(LC_NUMERIC, "C");
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

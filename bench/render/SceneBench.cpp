@@ -17,12 +17,10 @@
 #include "Engine/EngineSetup.h"
 #include "Project.h"
 
-#include <QApplication>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
-#include <clocale>
 #include <memory>
 
 namespace {
@@ -86,14 +84,3 @@ void insertThousandBoardAssembly(benchmark::State& state)
 BENCHMARK(insertThousandBoardAssembly)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    std::setlocale(LC_NUMERIC, "C");
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
