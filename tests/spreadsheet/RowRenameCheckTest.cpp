@@ -1,3 +1,4 @@
+#include "RecordingSheetView.h"
 #include "SheetFixture.h"
 
 #include "Widgets/Spreadsheet/ISHView.h"
@@ -33,50 +34,9 @@ TEST_F(SheetFixture, ARowsRenameCheckUsesTheRowsNameAndItem)
     EXPECT_EQ(CMakeUniqueNameCommand::create(boardRow(7, "Missing", 18)), nullptr) << "no such board";
 }
 
-// The one operation of the view interface with a body.
-class NoView : public ISHView
-{
-public:
-    SHEditDelegate* getEditDelegate() const override { return nullptr; }
-    void setOriginChechboxesEnabled(bool) override {}
-    void closeEditor() override {}
-    void itemDeleteAction() override {}
-    void itemCloneAction() override {}
-    void itemCloneAndSpaceAction() override {}
-    void itemCloneAndMirrorAction() override {}
-    void itemAssemblyMergeAction() override {}
-    void itemRotateAction(eRotationAngles) override {}
-    void itemOrientationAction(eDimensionNames) override {}
-    void itemShrinkStretchAssemblyAction() override {}
-    void itemHideAction() override {}
-    void itemShowOriginAction() override {}
-    void itemUnHideAction() override {}
-    void colorBoardAction(const QColor&) override {}
-    void contextDynamicTextureAction() override {}
-    void insertItem(QAction*) override {}
-    void showHideRows() override {}
-    void filterSingleItem(ISHItem*, bool) override {}
-    int selectedItemsCount() const override { return 0; }
-    int selectedBoardsCount() const override { return 0; }
-    int selectedHiddenBoardsCount() const override { return 0; }
-    int selectedHiddenItemsCount() const override { return 0; }
-    int assembliesSelected() const override { return 0; }
-    int assembliesOriginShownSelected() const override { return 0; }
-    void updateViewPort() override {}
-    void deselectAllItems() override {}
-    void updateViewSelectionSilently(QList<ItemIdentifier>) override {}
-    void connectToParent(SpreadsheetForm*) override {}
-    void setConnectionWithModelActive(bool) override {}
-    void setSilent(bool) override {}
-    bool isSilent() const override { return false; }
-    void setCurrent(const QModelIndex&) override {}
-    ISHItem* getCurrent() const override { return nullptr; }
-    void resizeHeaderToContent() override {}
-};
-
 TEST(SpreadsheetViewInterface, SelectedRowsAreTranslucentGrey)
 {
-    EXPECT_EQ(NoView().selectedRowColor(), QColor(170, 170, 170, 100));
+    EXPECT_EQ(RecordingSheetView().selectedRowColor(), QColor(170, 170, 170, 100));
 }
 
 } // namespace
