@@ -9,6 +9,7 @@
 #include "SettingsManager.h"
 
 #include <OgreConfigFile.h>
+#include <OgreWorkQueue.h>
 #include <OgreDefaultHardwareBufferManager.h>
 #include <OgreException.h>
 #include <OgreMaterialManager.h>
@@ -54,7 +55,12 @@ std::string withSeparator(const QString& folder)
 std::unique_ptr<Ogre::Root> makeRoot(const std::string& logPath)
 {
     // No plug-in file: every plug-in is loaded by name from the plug-in folder.
-    return std::make_unique<Ogre::Root>("", kConfigFileName, logPath);
+    auto root = std::make_unique<Ogre::Root>("", kConfigFileName, logPath);
+    // Nothing is loaded in the background; without worker threads a root whose render window
+    // failed can always be destroyed (the queue's shutdown could wait forever on an idle worker).
+    if (auto* queue = dynamic_cast<Ogre::DefaultWorkQueueBase*>(root->getWorkQueue()))
+        queue->setWorkerThreadCount(0);
+    return root;
 }
 
 // Opens and closes a tiny window far off the screen: the render system works only if it can.
