@@ -139,6 +139,8 @@ int StartupStages::initDatabase()
                                     .arg(ApplicationSettings::applicationName()));
         return exitcode::kNoDatabase;
     }
+    if (!refuseDamagedDatabase(path))
+        return exitcode::kNoDatabase;
     installTexturePolicy();
     static MessageBoxDatabaseErrorPresenter presenter(*m_services.databasePrompt);
     static DatabaseMigrationAssetPolicy migrationPolicy(resourcesDirectory());
@@ -149,6 +151,24 @@ int StartupStages::initDatabase()
     m_context = std::make_unique<DalContext>(*m_database);
     CDatabaseServiceManager::init(m_context.get());
     return kContinue;
+}
+
+// Checked before anything else touches the file: no backup, upgrade or session writes to a
+// damaged database, and the user can still save its bytes or restore a backup by hand.
+bool StartupStages::refuseDamagedDatabase(const QString& path)
+{
+    const QString damage = m_database->damage();
+    if (damage.isEmpty())
+        return true;
+    m_database->disconnect();
+    qCritical().noquote() << "The database is damaged:" << path << damage;
+    m_services.prompt->warn(QStringLiteral("Damaged database"),
+                            QStringLiteral("Cannot start Plankvane 3D because its database cannot be read:\r\n%1\r\n(%2)\r\n"
+                                           "The file was left as it is. Restore a backup from %3, or move the file "
+                                           "away to start with a new database.")
+                                .arg(QDir::toNativeSeparators(path), damage,
+                                     QDir::toNativeSeparators(Config::instance()->m_dbBackupsFolder)));
+    return false;
 }
 
 void StartupStages::checkBackups()

@@ -47,6 +47,7 @@ public:
 
 private:
     bool provideDatabaseFile(const QString& path);
+    bool refuseDamagedDatabase(const QString& path);
     int engineFailed(const QString& message);
     // The tables and columns every opened database must have: those of the prepared one.
     const SchemaCheck& preparedSchema() const;

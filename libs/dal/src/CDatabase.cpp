@@ -228,6 +228,17 @@ bool CDatabase::upgradeSchema(DatabaseVersion from, DatabaseVersion to)
     return false;
 }
 
+QString CDatabase::damage()
+{
+    if (!connect())
+        return tr("The file cannot be opened.");
+    QSqlQuery check = createQuery();
+    if (!check.exec(QStringLiteral("PRAGMA quick_check(1)")))
+        return check.lastError().databaseText();
+    const QString answer = check.next() ? check.value(0).toString() : tr("The file could not be checked.");
+    return answer == QLatin1String("ok") ? QString() : answer;
+}
+
 bool isV4(int storedVersion)
 {
     return storedVersion >= 2600;

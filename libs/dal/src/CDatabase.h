@@ -50,6 +50,9 @@ public:
     QSqlDatabase getDatabase() const;
     int getDatabaseVersion(bool connectFirst);
     bool vacuum();
+    // What makes the file unusable (not a database, pages missing or damaged); empty when it is
+    // intact. Reads only, so a damaged file stays exactly as it was.
+    QString damage();
 
     const QString& connectionName() const { return m_connectionName; }
     const QString& path() const { return m_path; }

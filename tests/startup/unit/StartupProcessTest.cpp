@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace
 {
 constexpr int kTimeoutMs = 60000;
@@ -156,6 +158,53 @@ TEST_F(StartUp, FailingMigrationShowsTheCriticalBoxAndEndsWithThree)
     EXPECT_TRUE(shown.front().endsWith(QStringLiteral("Your existing database version is 0\t")));
     EXPECT_TRUE(appLog().contains(QStringLiteral("Unable to load database(migration failed)")));
 }
+
+// A damaged database ends the start before any backup, upgrade or write, with one box naming it.
+struct Damage
+{
+    const char* name;
+    std::function<void(QFile&)> apply;
+};
+
+class DamagedDatabase : public StartUp, public ::testing::WithParamInterface<Damage>
+{
+};
+
+TEST_P(DamagedDatabase, EndsWithTwoAndLeavesTheFileAndTheBackupsAsTheyWere)
+{
+    ASSERT_EQ(run({QStringLiteral("0")}, QStringLiteral("works")), 0) << output.toStdString();
+    const QString database = dataFolder() + QStringLiteral("/woodworking.local.db3");
+    QDir backups(dataFolder() + QStringLiteral("/DBBackups"));
+    const QStringList backupsBefore = backups.entryList(QDir::Files);
+    QFile file(database);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    GetParam().apply(file);
+    file.close();
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray damaged = file.readAll();
+    file.close();
+    QFile::remove(home.filePath(QStringLiteral("boxes.txt")));
+
+    EXPECT_EQ(run(), 2) << output.toStdString();
+    const QStringList shown = boxes();
+    ASSERT_EQ(shown.size(), 1) << shown.join('\n').toStdString();
+    EXPECT_TRUE(shown.front().startsWith(QStringLiteral("warn\tDamaged database\tCannot start Plankvane 3D because "
+                                                        "its database cannot be read:")))
+        << shown.front().toStdString();
+    EXPECT_TRUE(shown.front().contains(QStringLiteral("The file was left as it is.")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), damaged);
+    EXPECT_EQ(backups.entryList(QDir::Files), backupsBefore) << "no backup of a damaged file";
+    EXPECT_TRUE(appLog().contains(QStringLiteral("The database is damaged:")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, DamagedDatabase,
+    ::testing::Values(Damage{"Truncated", [](QFile& file) { file.resize(file.size() / 3); }},
+                      Damage{"Overwritten", [](QFile& file) {
+                                 file.write(QByteArray(4096, 'x'));
+                             }}),
+    [](const ::testing::TestParamInfo<Damage>& info) { return std::string(info.param.name); });
 
 TEST_F(StartUp, NewerDatabaseIsKeptWithOneNoticeAndStartUpGoesOn)
 {
