@@ -122,6 +122,8 @@ int ApplicationInitializer::run(int& argc, char** argv, const StartupServices& s
         result = runStages(stages, controller);
         if (result == StartupStages::kContinue)
             result = application.exec();
+        else
+            application.settings().setSaveOnExit(false);  // the files stay as the failed start found them
         stages.stopRenderingEngine();
     }
     CDatabaseServiceManager::init(nullptr);

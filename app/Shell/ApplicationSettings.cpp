@@ -61,7 +61,8 @@ ApplicationSettings::ApplicationSettings(QObject* parent)
 
 ApplicationSettings::~ApplicationSettings()
 {
-    save();
+    if (m_saveOnExit)
+        save();
     if (g_instance == this)
         g_instance = nullptr;
 }

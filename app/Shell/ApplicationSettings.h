@@ -39,6 +39,8 @@ public:
     void load();
     // False when a configuration file could not be written; the settings store is written anyway.
     bool save();
+    // Whether the destructor saves; a start that ended before the main window changed nothing.
+    void setSaveOnExit(bool save) { m_saveOnExit = save; }
     Config* config() const;
     // Owned, built and destroyed with these settings.
     OptimizerSettingsManager* optimizerSettingsManager() const;
@@ -98,6 +100,7 @@ signals:
 private:
     std::unique_ptr<OptimizerSettingsManager> m_optimizerSettingsManager;
     bool m_enable3DAreaGestures = false;
+    bool m_saveOnExit = true;
     int m_autoUpdateInterval = 1;
     QString m_databasePath;
 };

@@ -3,6 +3,7 @@
 #include "Shell/ApplicationSettings.h"
 
 #include <QDebug>
+#include <QDir>
 #include <QTimer>
 
 #include <unistd.h>
@@ -52,8 +53,12 @@ SingleInstanceGuard::~SingleInstanceGuard() = default;
 
 QString SingleInstanceGuard::applicationKey()
 {
-    // Per user, so that two users of one machine each run their own instance.
-    return QStringLiteral("%1 shared memory key %2").arg(ApplicationSettings::applicationName()).arg(getuid());
+    // Per user and home folder: one instance per database and settings, so two users of one
+    // machine, or one user with a second home, each run their own.
+    return QStringLiteral("%1 shared memory key %2 %3")
+        .arg(ApplicationSettings::applicationName())
+        .arg(getuid())
+        .arg(QDir::homePath());
 }
 
 bool SingleInstanceGuard::createSegment()

@@ -1,0 +1,264 @@
+// A user's first session with the real program, driven from outside with xdotool and read
+// back from the database file: start, a customer and a project made through the dialogs,
+// save, quit, a second start that opens it again; a kill during a save; damaged files.
+
+#include "ProgramDriver.h"
+#include "ProjectFixture.h"
+#include "StoredProjects.h"
+
+#include "Model/CAssembly.h"
+#include "Model/CBoard.h"
+#include "Model/CProject.h"
+
+#include <QCryptographicHash>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QRegularExpression>
+#include <QThread>
+
+#include <csignal>
+#include <functional>
+#include <iostream>
+#include <map>
+
+namespace
+{
+using namespace program_test;
+
+const QString kNewProjectDialog = QStringLiteral("^Add New Project$");
+const QString kCustomerDialog = QStringLiteral("^Customer Information$");
+const QString kOpenProjectDialog = QStringLiteral("^Choose a Project$");
+const QString kProgramBox = QStringLiteral("^Plankvane 3D$");
+
+// Places in the dialogs as they are laid out on this platform's style and fonts.
+struct Place
+{
+    int x;
+    int y;
+};
+constexpr Place kNewCustomerButton{277, 257};
+constexpr Place kProjectName{174, 98};
+constexpr Place kProjectHeight{69, 172};
+constexpr Place kProjectWidth{174, 172};
+constexpr Place kProjectDepth{279, 172};
+constexpr Place kCreateProject{275, 534};
+constexpr Place kCustomerName{202, 98};
+constexpr Place kCreateCustomer{331, 543};
+constexpr Place kFirstProjectRow{223, 192};
+
+class FirstCabinet : public Program
+{
+protected:
+    QString titledWith(const QString& projectName)
+    {
+        return waitForWindow(kMainWindow + QStringLiteral(".* - ") + QRegularExpression::escape(projectName)
+                             + QStringLiteral("$"));
+    }
+
+    // The start screen's first button has the focus: Space opens the new-project dialog.
+    void createProject(const QString& window, const QString& customer, const QString& name)
+    {
+        const QString dialog = openWithKeys(window, {QStringLiteral("space")}, kNewProjectDialog);
+        ASSERT_FALSE(dialog.isEmpty()) << describeWindows();
+        const QString customerDialog = openWithClick(dialog, kNewCustomerButton.x, kNewCustomerButton.y, kCustomerDialog);
+        ASSERT_FALSE(customerDialog.isEmpty()) << describeWindows();
+        typeInto(customerDialog, kCustomerName.x, kCustomerName.y, customer);
+        click(customerDialog, kCreateCustomer.x, kCreateCustomer.y);
+        ASSERT_TRUE(waitUntilGone(customerDialog)) << describeWindows();
+        typeInto(dialog, kProjectName.x, kProjectName.y, name);
+        typeInto(dialog, kProjectHeight.x, kProjectHeight.y, QStringLiteral("30"));
+        typeInto(dialog, kProjectWidth.x, kProjectWidth.y, QStringLiteral("24"));
+        typeInto(dialog, kProjectDepth.x, kProjectDepth.y, QStringLiteral("12"));
+        click(dialog, kCreateProject.x, kCreateProject.y);
+        ASSERT_TRUE(waitUntilGone(dialog)) << describeWindows();
+    }
+
+    // The start screen's second button opens the project dialog; a double click opens its row.
+    void openFirstProject(const QString& window)
+    {
+        pressKeysIn(window, {QStringLiteral("Tab")});
+        const QString dialog = openWithKeys(window, {QStringLiteral("space")}, kOpenProjectDialog);
+        ASSERT_FALSE(dialog.isEmpty()) << describeWindows();
+        click(dialog, kFirstProjectRow.x, kFirstProjectRow.y, 2);
+        ASSERT_TRUE(waitUntilGone(dialog)) << describeWindows();
+    }
+
+    // Ctrl+S until the program's box says the project was saved, which it answers with Return.
+    void save(const QString& window)
+    {
+        const QString box = openWithKeys(window, {QStringLiteral("ctrl+s")}, kProgramBox);
+        ASSERT_FALSE(box.isEmpty()) << describeWindows();
+        pressReturnIn(box);
+    }
+
+    // Answers every box the program shows within the wait with Return.
+    void answerBoxes(int waitMs)
+    {
+        for (QString box = waitForWindow(kProgramBox, waitMs); !box.isEmpty(); box = waitForWindow(kProgramBox, waitMs))
+            pressReturnIn(box);
+    }
+};
+
+TEST_F(FirstCabinet, StartCreateSaveQuitAndOpenAgainKeepTheProjectAndItsTime)
+{
+    QElapsedTimer started;
+    started.start();
+    QProcess& first = start();
+    const QString window = waitForWindow(kMainWindow);
+    ASSERT_FALSE(window.isEmpty()) << consoleOf(first);
+    std::cout << "[ figure ] process start to the start screen: " << started.elapsed() << " ms" << std::endl;
+    ASSERT_TRUE(QFile::exists(databasePath())) << "the prepared database is installed on the first start";
+
+    createProject(window, QStringLiteral("Anna Joiner"), QStringLiteral("First Cabinet"));
+    ASSERT_FALSE(titledWith(QStringLiteral("First Cabinet")).isEmpty()) << describeWindows();
+    // A new project asks for its first assembly.
+    answerBoxes(3000);
+    save(window);
+    ASSERT_EQ(closeAndConfirm(first, window), 0) << consoleOf(first);
+
+    std::string beforeQuit;
+    int secondsBefore = 0;
+    {
+        StoredProjects stored(databasePath());
+        EXPECT_EQ(stored.integrity(), QStringLiteral("ok"));
+        EXPECT_EQ(stored.customerOf(QStringLiteral("First Cabinet")), QStringLiteral("Anna Joiner"));
+        const int id = stored.projectId(QStringLiteral("First Cabinet"));
+        ASSERT_GT(id, 0);
+        beforeQuit = stored.dump(id);
+        secondsBefore = stored.secondsSpent(QStringLiteral("First Cabinet"));
+    }
+    EXPECT_GT(secondsBefore, 0) << "the time spent on the project is stored";
+    EXPECT_NE(beforeQuit.find("name='First Cabinet'"), std::string::npos) << beforeQuit;
+
+    QProcess& second = start();
+    const QString again = waitForWindow(kMainWindow);
+    ASSERT_FALSE(again.isEmpty()) << consoleOf(second);
+    openFirstProject(again);
+    ASSERT_FALSE(titledWith(QStringLiteral("First Cabinet")).isEmpty()) << describeWindows();
+    save(again);
+    ASSERT_EQ(closeAndConfirm(second, again), 0) << consoleOf(second);
+
+    StoredProjects stored(databasePath());
+    EXPECT_EQ(stored.dump(stored.projectId(QStringLiteral("First Cabinet"))), beforeQuit)
+        << "the reopened project saved again is the project saved before quitting";
+    EXPECT_GE(stored.secondsSpent(QStringLiteral("First Cabinet")), secondsBefore);
+}
+
+// A thousand boards take long enough to save that a kill falls inside the save at some of
+// these delays; SQLite's transaction must leave the file whole and the project as it was.
+TEST_F(FirstCabinet, AKillDuringASaveLeavesTheFileWholeAndTheProjectAsItWas)
+{
+    ASSERT_TRUE(StoredProjects::installPrepared(databasePath()));
+    std::string saved;
+    {
+        CProject project;
+        project.setName("Thousand Boards");
+        project.setProjectDimension({3000.0, 6000.0, 1000.0});
+        for (int a = 0; a < 10; ++a) {
+            CAssembly* assembly = persistence_test::addAssembly(project, "Cabinet " + std::to_string(a));
+            for (int b = 0; b < 100; ++b)
+                persistence_test::addBoard(*assembly, "Board " + std::to_string(b))->setDimensions({700.0, 500.0, 18.0});
+        }
+        StoredProjects stored(databasePath());
+        const int id = stored.save(QStringLiteral("Kill Test"), project);
+        ASSERT_GT(id, 0);
+        saved = stored.dump(id);
+    }
+    ASSERT_NE(saved.find("name='Board 99'"), std::string::npos) << saved.substr(0, 2000);
+
+    {
+        QProcess& program = start();
+        const QString window = waitForWindow(kMainWindow);
+        ASSERT_FALSE(window.isEmpty()) << consoleOf(program);
+        openFirstProject(window);
+        ASSERT_FALSE(titledWith(QStringLiteral("Thousand Boards")).isEmpty()) << describeWindows();
+        QElapsedTimer saving;
+        saving.start();
+        save(window);
+        std::cout << "[ figure ] Ctrl+S to the saved box for 1,000 boards: " << saving.elapsed() << " ms" << std::endl;
+        ::kill(static_cast<pid_t>(program.processId()), SIGKILL);
+        program.waitForFinished();
+    }
+    for (const int delayMs : {0, 20, 60, 150, 300, 600}) {
+        SCOPED_TRACE(delayMs);
+        QProcess& program = start();
+        const QString window = waitForWindow(kMainWindow);
+        ASSERT_FALSE(window.isEmpty()) << consoleOf(program);
+        openFirstProject(window);
+        ASSERT_FALSE(titledWith(QStringLiteral("Thousand Boards")).isEmpty()) << describeWindows();
+        pressKeysIn(window, {QStringLiteral("ctrl+s")});
+        QThread::msleep(static_cast<unsigned long>(delayMs));
+        ::kill(static_cast<pid_t>(program.processId()), SIGKILL);
+        program.waitForFinished();
+
+        StoredProjects stored(databasePath());
+        EXPECT_EQ(stored.integrity(), QStringLiteral("ok"));
+        EXPECT_EQ(stored.dump(stored.projectId(QStringLiteral("Thousand Boards"))), saved);
+    }
+}
+
+// Each file of the home folder by its path and the hash of its bytes; the logs are left out,
+// since every start writes them.
+std::map<std::string, std::string> filesOf(const QString& folder)
+{
+    std::map<std::string, std::string> files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        if (path.contains(QStringLiteral("/logs/")) || path.contains(QStringLiteral("/console-")))
+            continue;
+        QFile file(path);
+        file.open(QIODevice::ReadOnly);
+        files[path.mid(folder.size()).toStdString()] =
+            QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha1).toHex().toStdString();
+    }
+    return files;
+}
+
+struct Damage
+{
+    const char* name;
+    std::function<void(QFile&)> apply;
+};
+
+class DamagedDatabaseAtStart : public FirstCabinet, public ::testing::WithParamInterface<Damage>
+{
+};
+
+TEST_P(DamagedDatabaseAtStart, GivesAClearMessageAndANonZeroExitAndChangesNothing)
+{
+    // A home as two starts leave it: the second one stores the database's path in the settings.
+    for (int run = 0; run < 2; ++run) {
+        QProcess& earlier = start();
+        const QString window = waitForWindow(kMainWindow);
+        ASSERT_FALSE(window.isEmpty()) << consoleOf(earlier);
+        ASSERT_EQ(closeAndConfirm(earlier, window), 0);
+    }
+    {
+        QFile database(databasePath());
+        ASSERT_TRUE(database.open(QIODevice::ReadWrite));
+        GetParam().apply(database);
+    }
+    const std::map<std::string, std::string> before = filesOf(home.path());
+
+    QProcess& damaged = start();
+    const QString box = waitForWindow(QStringLiteral("^Damaged database$"));
+    ASSERT_FALSE(box.isEmpty()) << describeWindows() << consoleOf(damaged);
+    EXPECT_TRUE(visibleWindows(kMainWindow).isEmpty()) << "no main window on a damaged database";
+    pressReturnIn(box);
+    ASSERT_TRUE(damaged.waitForFinished(kWaitMs));
+    EXPECT_EQ(damaged.exitCode(), 2);
+    const std::map<std::string, std::string> after = filesOf(home.path());
+    for (const auto& [path, hash] : after)
+        EXPECT_EQ(before.count(path) ? before.at(path) : std::string("absent"), hash) << path << " changed";
+    for (const auto& [path, hash] : before)
+        EXPECT_EQ(after.count(path), 1u) << path << " went";
+    EXPECT_TRUE(appLog().contains(QStringLiteral("The database is damaged:")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, DamagedDatabaseAtStart,
+                         ::testing::Values(Damage{"Truncated", [](QFile& file) { file.resize(file.size() / 3); }},
+                                           Damage{"Unreadable", [](QFile& file) { file.write(QByteArray(4096, '\xff')); }}),
+                         [](const ::testing::TestParamInfo<Damage>& info) { return std::string(info.param.name); });
+} // namespace
