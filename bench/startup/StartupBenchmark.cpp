@@ -14,22 +14,28 @@
 
 namespace
 {
+// A process of the home folder on the platform, its output dropped.
+void prepare(QProcess& process, const QString& home, const QString& platform, QProcessEnvironment environment)
+{
+    environment.insert(QStringLiteral("HOME"), home);
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/data"));
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/config"));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
+    process.setProcessEnvironment(environment);
+    process.setStandardOutputFile(QProcess::nullDevice());
+    process.setStandardErrorFile(QProcess::nullDevice());
+}
+
 // Seconds from the start of the process to its end; negative when it failed.
 double startOnce(const QString& home)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("HOME"), home);
-    environment.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/data"));
-    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/config"));
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     environment.insert(QStringLiteral("PV_TRANSCRIPT"), home + QStringLiteral("/boxes.txt"));
     environment.insert(QStringLiteral("PV_ANSWERS"), QStringLiteral("0"));
     environment.insert(QStringLiteral("PV_ENGINE"), QStringLiteral("works"));
     environment.insert(QStringLiteral("PV_INSTANCE_KEY"), QUuid::createUuid().toString());
     QProcess process;
-    process.setProcessEnvironment(environment);
-    process.setStandardOutputFile(QProcess::nullDevice());
-    process.setStandardErrorFile(QProcess::nullDevice());
+    prepare(process, home, QStringLiteral("offscreen"), environment);
     QElapsedTimer timer;
     timer.start();
     process.start(QStringLiteral(PV_STARTUP_HARNESS), QStringList());
@@ -50,15 +56,8 @@ bool startScreenVisible()
 // Seconds from the program's process start to its visible start screen; negative when it never came.
 double showStartScreen(const QString& home)
 {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("HOME"), home);
-    environment.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/data"));
-    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/config"));
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     QProcess process;
-    process.setProcessEnvironment(environment);
-    process.setStandardOutputFile(QProcess::nullDevice());
-    process.setStandardErrorFile(QProcess::nullDevice());
+    prepare(process, home, QStringLiteral("xcb"), QProcessEnvironment::systemEnvironment());
     QElapsedTimer timer;
     timer.start();
     process.start(QStringLiteral(PV_PROGRAM), QStringList());
