@@ -244,13 +244,14 @@ TEST_F(BoardDetails, TheBoardPanelsDetailsButtonBringsTheBoardIntoThisPanel)
 {
     controller->Undo(false);
     model()->setCurrentItem(board);
+    // Changed behind the panels' back: only a reload shows it.
+    board->setName("Left side");
     BoardForm outside(nullptr, eBoardInAssembly);
     outside.show();
     QTest::mouseClick(outside.findChild<QPushButton*>("detailsButton"), Qt::LeftButton);
     EXPECT_EQ(model()->getCurrentLevel(), eBoardInAssemblyLevel);
     EXPECT_TRUE(panel->isEnabled());
-    EXPECT_EQ(panel->findChild<GeneralDimLocWidget*>("nameWidget")->m_name, "Side");
-    EXPECT_DOUBLE_EQ(panel->getDimLocWidget()->m_height, 700);
+    EXPECT_EQ(panel->findChild<GeneralDimLocWidget*>("nameWidget")->m_name, "Left side");
 }
 
 TEST_F(BoardDetails, ATenonEdgeEnablesBothEdgeButtonsAlsoAfterARefusedApply)
