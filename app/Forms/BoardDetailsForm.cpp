@@ -1,0 +1,740 @@
+#include "Forms/BoardDetailsForm.h"
+
+#include "Forms/BoardPanelSupport.h"
+#include "Forms/GeneralDimLocWidget.h"
+#include "ui/dockable-tool-panel/ItemPanelSupport.h"
+#include "ui/misc/NotInThisVersion.h"
+#include "ui/widgets/GrainDirectionWidget.h"
+#include "ui/widgets/MaterialWidget.h"
+#include "ui/widgets/OrientationWidget2.h"
+
+#include "commands/CController.h"
+#include "commands/CNestedCommands.h"
+#include "commands/CUpdateBoardCommand.h"
+#include "commands/CUpdateBoardDetailsCommand.h"
+#include "commands/DimLineActionDetails.h"
+#include "commands/ProjectEditModes.h"
+
+#include "Model/Board2DDimensionBasedOn3D.h"
+#include "Model/CAssembly.h"
+#include "Model/CBoard.h"
+#include "Model/CEdge.h"
+#include "Model/CProject.h"
+#include "Model/CResizeSlantedBoardHelper.h"
+#include "Model/DimensionDrawingLookups.h"
+#include "Model/IModel.h"
+#include "Model/eHierarchyLevelType.h"
+
+#include "FoldoutWidget.h"
+#include "SelectionManager.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr int kViewCount = 10;
+
+const char* const kJoineryButton = "joineryButton";
+const char* const kHolesButton = "holesButton";
+const char* const kHolesSheetButton = "holesSpreadsheetButton";
+const char* const kContourEdgeButton = "contourEdgeButton";
+const char* const kShapeButton = "shapeButton";
+
+QFrame* line(QWidget* parent, const char* objectName)
+{
+    auto* frame = new QFrame(parent);
+    frame->setObjectName(objectName);
+    frame->setFrameShape(QFrame::HLine);
+    frame->setFrameShadow(QFrame::Sunken);
+    return frame;
+}
+
+// A titled foldout section of the panel; returns its page.
+QWidget* foldout(QVBoxLayout* panelLayout, const char* objectName, const char* pageName, const QString& title,
+                 bool open)
+{
+    auto* foldout = new FoldoutWidget(panelLayout->parentWidget());
+    foldout->setObjectName(objectName);
+    foldout->setTitle(title);
+    auto* page = new QWidget(foldout);
+    page->setObjectName(pageName);
+    foldout->addPage(page);
+    foldout->setOpenState(open);
+    panelLayout->addWidget(foldout);
+    return page;
+}
+
+QPushButton* addButton(QWidget* page, const char* objectName, const QString& text)
+{
+    auto* button = new QPushButton(text, page);
+    button->setObjectName(objectName);
+    button->setAccessibleName("tertiaryButton");
+    return button;
+}
+
+const ProjectEditModes::Flags* editModes(IModel* model)
+{
+    const CProject* project = model->getCurrentProject();
+    return project ? &ProjectEditModes::of(*project) : nullptr;
+}
+
+bool surfaceEditing(IModel* model)
+{
+    const ProjectEditModes::Flags* modes = editModes(model);
+    return modes && modes->surfaceEditMode;
+}
+
+bool slantEditing(IModel* model)
+{
+    const ProjectEditModes::Flags* modes = editModes(model);
+    return modes && modes->slantingEditMode;
+}
+
+IModel* currentModel()
+{
+    return GET_CONTROLLER()->accessModel();
+}
+
+bool hasCurrentSurface(const CBoard& board)
+{
+    int id = -1;
+    return board.getCurrentSurface(id) != nullptr;
+}
+
+bool anyDrawingOpen(const CDimensionDrawingMixinCollection& drawings)
+{
+    return std::any_of(drawings.openDrawingPerView.begin(), drawings.openDrawingPerView.end(),
+                       [](int id) { return id != -1; });
+}
+
+// The view shows no open drawing of the current container's collection; a view number
+// outside the views counts as showing one.
+bool isDimensionEntered(IModel* model, int view)
+{
+    const CDimensionDrawingMixinCollection* drawings = getDrawingCollection(model);
+    if (!drawings || view < 0 || view >= kViewCount)
+        return false;
+    const int open = drawings->openDrawingPerView[static_cast<std::size_t>(view)];
+    return open == -1 || !drawings->getDimensionDrawingByID(open);
+}
+
+double distance(const CControlPoint* start, const CControlPoint* end)
+{
+    if (!start || !end)
+        return 0.0;
+    return std::hypot(start->getLocationX() - end->getLocationX(), start->getLocationY() - end->getLocationY());
+}
+
+void copyContouring(const CContouring& from, CContouring& to)
+{
+    to.setContouringMachine(from.getContouringMachine());
+    to.setContouringType(from.getContouringType());
+    to.setDimension(from.getDimension());
+    to.setTotal(from.getTotal());
+    to.setOffset(from.getOffset());
+    to.setLenght(from.getLenght());
+    to.setIsFlippedX(from.getIsFlippedX());
+    to.setIsFlippedY(from.getIsFlippedY());
+    to.setNotes(from.getNotes());
+}
+
+void copyJoinery(const CJoinery& from, CJoinery& to)
+{
+    to.setContouringMachine(from.getContouringMachine());
+    to.setJoineryType(from.getJoineryType());
+    to.setDimension(from.getDimension());
+    to.setTotal(from.getTotal());
+    to.setOffset(from.getOffset());
+    to.setLenght(from.getLenght());
+    to.setVOffset(from.getVOffset());
+    to.setHeigth(from.getHeigth());
+    to.setIsHCentered(from.getIsHCentered());
+    to.setIsVCentered(from.getIsVCentered());
+    to.setNotes(from.getNotes());
+}
+
+void copyEdging(const CEdging& from, CEdging& to)
+{
+    to.setId(from.getId());
+    to.setMaterialId(from.getMaterialId());
+    to.setShortensBy(from.getShortensBy());
+}
+
+template <class Record>
+std::unique_ptr<Record> copyOf(const Record* record)
+{
+    return record ? std::make_unique<Record>(*record) : nullptr;
+}
+
+} // namespace
+
+BoardDetailsForm::BoardDetailsForm(eElementChangeSource boardType, QWidget* parent)
+    : AbstractDockablePanelForm(parent), m_boardType(boardType)
+{
+    setupUi();
+    ItemPanelSupport::replaceActionsLayout(m_actionsPage);
+    m_nameWidget->setupSections(GeneralDimLocWidget::kNameSection);
+    m_nameWidget->setTargetItem(tr("Board"));
+    m_sizeWidget->setupSections(GeneralDimLocWidget::kLocationAndSizeSection);
+    m_sizeWidget->setStepButtonsVisibility(false);
+    m_notesWidget->setupSections(GeneralDimLocWidget::kNotesSection);
+    setDefaults();
+    updateTitle();
+
+    for (GeneralDimLocWidget* widget : {m_sizeWidget, m_nameWidget, m_notesWidget})
+        connect(widget, &GeneralDimLocWidget::Verified, this, &BoardDetailsForm::onDimLocWidgetVerified);
+    connect(m_sizeWidget, &GeneralDimLocWidget::sizeChanged, this,
+            &BoardDetailsForm::warningBoardWithAttributesChanges);
+    connect(button(kJoineryButton), &QPushButton::clicked, this, &BoardDetailsForm::onJoinery);
+    connect(button(kContourEdgeButton), &QPushButton::clicked, this, &BoardDetailsForm::onContourEdge);
+    connect(button(kHolesButton), &QPushButton::clicked, this, &BoardDetailsForm::setupHoles);
+    connect(button(kHolesSheetButton), &QPushButton::clicked, this, &BoardDetailsForm::showHolesSpreadsheet);
+    connect(button(kShapeButton), &QPushButton::clicked, this, &BoardDetailsForm::setupShape);
+
+    Update({CActionInfo(eAllItems, nullptr)});
+
+    m_orientationWidget->setDimensionsSectionVisible(false);
+    connect(m_orientationWidget, &BoardWidgets::OrientationWidget2::thicknessDirectionChanged, this,
+            &BoardDetailsForm::onThicknessChanged);
+    connect(m_materialWidget, &BoardWidgets::MaterialWidget::materialChanged, this, &CAbstractForm::VerifyAndApply);
+    connect(m_grainWidget, &BoardWidgets::GrainDirectionWidget::grainDirectionChanged, this,
+            &CAbstractForm::VerifyAndApply);
+    connect(button("viewAllMaterialsButton"), &QPushButton::clicked, m_materialWidget,
+            &BoardWidgets::MaterialWidget::onViewAllMaterialsClicked);
+    eraseAllMessages();
+}
+
+BoardDetailsForm::~BoardDetailsForm() = default;
+
+void BoardDetailsForm::setupUi()
+{
+    setObjectName("BoardDetailsForm");
+    resize(354, 466);
+    auto* layout = new QVBoxLayout(this);
+    layout->setObjectName("verticalLayout_2");
+    layout->setContentsMargins(15, 15, 15, 15);
+
+    auto* nameLabel = new QLabel(tr("Board Name"), this);
+    nameLabel->setObjectName("boardNameSectionLabel");
+    nameLabel->setAccessibleName("formNameLabel");
+    layout->addWidget(nameLabel);
+    m_nameWidget = new GeneralDimLocWidget(this);
+    m_nameWidget->setObjectName("nameWidget");
+    layout->addWidget(m_nameWidget);
+
+    QWidget* orientationPage =
+        foldout(layout, "orientationFoldoutWidget", "orientationContentWidget", tr("Orientation"), false);
+    auto* orientationLayout = new QVBoxLayout(orientationPage);
+    orientationLayout->setObjectName("verticalLayout_3");
+    m_orientationWidget = new BoardWidgets::OrientationWidget2(orientationPage);
+    m_orientationWidget->setObjectName("orientationWidget");
+    orientationLayout->addWidget(m_orientationWidget);
+    m_grainWidget = new BoardWidgets::GrainDirectionWidget(orientationPage);
+    m_grainWidget->setObjectName("grainDirectionWidget");
+    m_grainWidget->setMinimumHeight(50);
+    orientationLayout->addWidget(m_grainWidget);
+    layout->addWidget(line(this, "line"));
+
+    QWidget* sizePage =
+        foldout(layout, "dimensionsFoldoutWidget", "dimensionsContentWidget", tr("Size & Location"), true);
+    auto* sizeLayout = new QVBoxLayout(sizePage);
+    sizeLayout->setObjectName("verticalLayout_5");
+    m_sizeWidget = new GeneralDimLocWidget(sizePage);
+    m_sizeWidget->setObjectName("sizeAndLocationWidget");
+    m_sizeWidget->setMaximumHeight(411);
+    sizeLayout->addWidget(m_sizeWidget);
+    layout->addWidget(line(this, "line_2"));
+
+    QWidget* materialPage =
+        foldout(layout, "MaterialFoldoutWidget", "materialContentWidget", tr("Material"), false);
+    auto* materialLayout = new QVBoxLayout(materialPage);
+    materialLayout->setObjectName("verticalLayout_9");
+    materialLayout->setSpacing(1);
+    m_materialWidget = new BoardWidgets::MaterialWidget(materialPage);
+    m_materialWidget->setObjectName("materialWidget");
+    m_materialWidget->setMinimumHeight(50);
+    materialLayout->addWidget(m_materialWidget);
+    auto* materialRow = new QHBoxLayout;
+    materialRow->setObjectName("horizontalLayout_3");
+    materialRow->addStretch();
+    QPushButton* viewAll = addButton(materialPage, "viewAllMaterialsButton", tr("Select material"));
+    viewAll->setAccessibleName("linkLikeButton");
+    materialRow->addWidget(viewAll);
+    materialLayout->addLayout(materialRow);
+    layout->addWidget(line(this, "line_3"));
+
+    m_actionsPage = foldout(layout, "actionsFoldoutWidget", "actionsContentWidget", tr("Actions"), true);
+    auto* actionsLayout = new QVBoxLayout(m_actionsPage);
+    actionsLayout->setObjectName("verticalLayout");
+    actionsLayout->setSpacing(1);
+    const std::pair<const char*, QString> actions[] = {{kJoineryButton, tr("Joinery")},
+                                                       {kHolesButton, tr("Holes/Dado")},
+                                                       {kHolesSheetButton, tr("Edit Holes")},
+                                                       {kContourEdgeButton, tr("Contour Edge")},
+                                                       {kShapeButton, tr("Shape")}};
+    for (const auto& action : actions)
+        actionsLayout->addWidget(addButton(m_actionsPage, action.first, action.second));
+    layout->addWidget(line(this, "line_4"));
+
+    QWidget* notesPage = foldout(layout, "notesFoldoutWidget", "notesContentWidget", tr("Notes"), false);
+    auto* notesLayout = new QVBoxLayout(notesPage);
+    notesLayout->setObjectName("verticalLayout_8");
+    m_notesWidget = new GeneralDimLocWidget(notesPage);
+    m_notesWidget->setObjectName("notesWidget");
+    m_notesWidget->setMinimumHeight(40);
+    notesLayout->addWidget(m_notesWidget);
+    layout->addStretch();
+}
+
+QPushButton* BoardDetailsForm::button(const char* objectName) const
+{
+    return findChild<QPushButton*>(objectName);
+}
+
+void BoardDetailsForm::setBoardType(eElementChangeSource boardType)
+{
+    m_boardType = boardType;
+    updateTitle();
+}
+
+void BoardDetailsForm::updateTitle()
+{
+    QString title = tr("Board Details");
+    switch (m_boardType) {
+    case eBoardInAssembly: title = tr("Assembly Board Details"); break;
+    case eBoardInDoor: title = tr("Door Board Details"); break;
+    case eBoardInDrawer: title = tr("Drawer Board Details"); break;
+    case eBoardInHardware:
+    case eBoardInHardwareInDoor:
+    case eBoardInHardwareInDrawer: title = tr("Hardware Item Details"); break;
+    default: break;
+    }
+    setWindowTitle(title);
+    emit windowTitleUpdated(title);
+}
+
+void BoardDetailsForm::setDefaults()
+{
+    m_sizeWidget->SetDefault();
+}
+
+GeneralDimLocWidget* BoardDetailsForm::getDimLocWidget() const
+{
+    return m_sizeWidget;
+}
+
+QString BoardDetailsForm::getMessageGroup() const
+{
+    return QStringLiteral("BoardDetailsForm");
+}
+
+eDimensionNames BoardDetailsForm::getThicknessDirection() const
+{
+    return m_orientationWidget->thicknessDirection();
+}
+
+eDimensionNames BoardDetailsForm::getGrainDirection() const
+{
+    return static_cast<eDimensionNames>(m_grainWidget->grainDirection());
+}
+
+void BoardDetailsForm::setThicknessDirection(eDimensionNames direction)
+{
+    m_orientationWidget->setThicknessDirection(direction);
+    m_sizeWidget->setOrientationLabels(direction);
+}
+
+void BoardDetailsForm::setGrainDirection(eDimensionNames direction)
+{
+    m_grainWidget->setGrainDirection(direction);
+}
+
+CJoinery* BoardDetailsForm::getJoinery(bool release)
+{
+    return release ? m_joinery.release() : m_joinery.get();
+}
+
+void BoardDetailsForm::setJoinery(CJoinery* joinery)
+{
+    m_joinery.reset(joinery);
+}
+
+ContouringHandler& BoardDetailsForm::getContouringHandler()
+{
+    return m_handler;
+}
+
+const ContouringHandler& BoardDetailsForm::getContouringHandler() const
+{
+    return m_handler;
+}
+
+CBoard* BoardDetailsForm::currentBoard(ItemIdentifier* identifier) const
+{
+    IModel* model = currentModel();
+    auto* board = dynamic_cast<CBoard*>(model->getCurrentItem());
+    if (!board && isBoardLevel(model->getCurrentLevel()))
+        board = model->getCurrentBoard();
+    if (board && identifier)
+        board->getIdentifier(identifier);
+    return board;
+}
+
+CEdge* BoardDetailsForm::currentEdge(const CBoard& board, int* edgeId) const
+{
+    int id = -1;
+    CEdge* edge = board.getCurrentEdge(id);
+    if (edgeId)
+        *edgeId = id;
+    return edge;
+}
+
+bool BoardDetailsForm::FilterUpdateSources(eElementChangeSource source) const
+{
+    switch (source) {
+    case eHierarchyLevel:
+    case eBoardInAssembly:
+    case eBoardInDoor:
+    case eBoardInDrawer:
+    case eBoardInHardware:
+    case eBoardInHardwareInDoor:
+    case eBoardInHardwareInDrawer:
+    case eEdge:
+    case eSurface:
+    case eSurfaceEditMode:
+    case eHoleInEdge:
+    case eHoleInSurface:
+    case eDimensionMode: return true;
+    default: return false;
+    }
+}
+
+bool BoardDetailsForm::isLeaveAllowed(eElementChangeSource source, ActionDetails*)
+{
+    return source != eEdge && source != eSurface;
+}
+
+void BoardDetailsForm::RealUpdate(IModel* model, eElementChangeSource source, ActionDetails* details)
+{
+    switch (source) {
+    case eHierarchyLevel: onLevelChanged(model); return;
+    case eSurfaceEditMode: onSurfaceEditChanged(); return;
+    case eDimensionMode: onDimensionModeChanged(model, details); return;
+    default: load(model);
+    }
+}
+
+void BoardDetailsForm::onLevelChanged(IModel* model)
+{
+    CBoard* board = model->getCurrentBoard();
+    if (auto* assembly = board ? dynamic_cast<CAssembly*>(board->getParent()) : nullptr)
+        assembly->temporarilyHideOrigin(model->getCurrentLevel() == eBoardInAssemblyLevel);
+}
+
+void BoardDetailsForm::onSurfaceEditChanged()
+{
+    const bool surfaceEdit = surfaceEditing(currentModel());
+    QPushButton* shape = button(kShapeButton);
+    if (!surfaceEdit)
+        shape->setText(tr("Shape"));
+    shape->setVisible(!surfaceEdit);
+    setEditorsEnabled(!surfaceEdit);
+    button(kHolesButton)->setEnabled(false);
+    shape->setEnabled(true);
+}
+
+void BoardDetailsForm::onDimensionModeChanged(IModel* model, ActionDetails* details)
+{
+    auto* dimension = dynamic_cast<DimLineActionDetails*>(details);
+    if (!dimension || dimension->actionType != ActionDetails::eUpdateAction)
+        return;
+    CBoard* board = currentBoard();
+    if (!board || anyDrawingOpen(*board)) {
+        setEnabled(false);
+        return;
+    }
+    setEnabled(isDimensionEntered(model, dimension->viewNumber));
+}
+
+void BoardDetailsForm::setEditorsEnabled(bool enabled)
+{
+    for (QWidget* editor : {static_cast<QWidget*>(m_nameWidget), static_cast<QWidget*>(m_orientationWidget),
+                            static_cast<QWidget*>(m_sizeWidget), static_cast<QWidget*>(m_grainWidget),
+                            static_cast<QWidget*>(m_notesWidget)})
+        editor->setEnabled(enabled);
+}
+
+void BoardDetailsForm::load(IModel* model)
+{
+    CBoard* board = currentBoard();
+    if (!board) {
+        clearEdgeRecords();
+        applySurfaceEditRule(false);
+        return;
+    }
+    m_nameWidget->m_name = QString::fromStdString(board->getName());
+    m_nameWidget->UpdateUI();
+    m_notesWidget->m_notes = QString::fromStdString(board->getBoardNotes());
+    m_notesWidget->UpdateUI();
+    BoardPanelSupport::loadBox(*m_sizeWidget, *board);
+    BoardPanelSupport::loadContainer(*m_sizeWidget, *board, m_boardType);
+    showSlantedSize();
+    m_handler.setV(Board2DDimensionBasedOn3D::findThickness(board->getBoardThicknessDirection(),
+                                                           board->getDimensions()));
+    m_plainBoard = BoardPanelSupport::isPlainBoard(*board);
+    m_sizeWidget->setThicknessDir(board->getBoardThicknessDirection());
+    m_sizeWidget->setImperial(model->getCurrentUnits() == eUnits::eImperial);
+    m_sizeWidget->m_modeSettled = board->isFractionConverted();
+    loadEdgeRecords(*board);
+    enableForBoard(*board);
+    applySurfaceEditRule(true);
+}
+
+void BoardDetailsForm::loadEdgeRecords(CBoard& board)
+{
+    int edgeId = -1;
+    CEdge* edge = currentEdge(board, &edgeId);
+    if (!edge) {
+        // Records of an edge that is no longer current (perhaps of another board) must never
+        // reach the next apply.
+        clearEdgeRecords();
+        setAttributeAvailability(nullptr, nullptr, false, false);
+        return;
+    }
+    m_handler.setBoardLength(distance(edge->startPoint(), edge->endPoint()));
+    m_handler.contouring = copyOf(edge->getContouring(false));
+    m_joinery = copyOf(edge->getJoinery(false));
+    m_handler.edging = copyOf(edge->getEdging(false));
+    setAttributeAvailability(m_joinery.get(), m_handler.contouring.get(), edge->hasHoles(),
+                             edge->hasDadoInSurfaceIntersected());
+    m_handler.clearSelectedEdgeIds();
+    m_handler.addSelectedEdge(edgeId);
+}
+
+void BoardDetailsForm::clearEdgeRecords()
+{
+    m_handler.contouring.reset();
+    m_handler.edging.reset();
+    m_joinery.reset();
+    m_handler.clearSelectedEdgeIds();
+}
+
+void BoardDetailsForm::enableForBoard(CBoard& board)
+{
+    IModel* model = currentModel();
+    m_sizeWidget->UpdateUI();
+    m_sizeWidget->setOrientationLabels(board.getBoardThicknessDirection());
+    setEnabled(true);
+    setEditorsEnabled(true);
+    m_materialWidget->setMaterialSelected(board.getTextureId(), true, false);
+    setThicknessDirection(board.getBoardThicknessDirection());
+    setGrainDirection(board.getBoardGrainDirection());
+    const bool slantEdit = slantEditing(model);
+    const bool edgeActions = currentEdge(board) && !slantEdit && !board.isSlanted();
+    button(kJoineryButton)->setEnabled(edgeActions);
+    button(kContourEdgeButton)->setEnabled(edgeActions);
+    button(kShapeButton)->setEnabled(isShapingAvailable(model, &board));
+    updateHoleGroupAvailability(board);
+    if (slantEdit)
+        setEditorsEnabled(false);
+    m_sizeWidget->SetAllGreen();
+}
+
+void BoardDetailsForm::applySurfaceEditRule(bool haveBoard)
+{
+    const bool surfaceEdit = surfaceEditing(currentModel());
+    if (haveBoard && !surfaceEdit)
+        return;
+    setEnabled(surfaceEdit);
+    setEditorsEnabled(false);
+}
+
+void BoardDetailsForm::setAttributeAvailability(const CJoinery* joinery, const CContouring*, bool edgeHasHoles,
+                                                bool dadoCrosses)
+{
+    const bool hasJoinery = joinery && joinery->getJoineryType() != eJoineryNone;
+    bool joineryEnabled = hasJoinery || (!edgeHasHoles && !dadoCrosses);
+    bool contourEnabled = !hasJoinery && !edgeHasHoles && !dadoCrosses;
+    if (surfaceEditing(currentModel()))
+        joineryEnabled = contourEnabled = false;
+    button(kJoineryButton)->setEnabled(joineryEnabled);
+    button(kContourEdgeButton)->setEnabled(contourEnabled);
+}
+
+void BoardDetailsForm::updateHoleGroupAvailability(CBoard& board)
+{
+    IModel* model = currentModel();
+    bool enabled = !board.isSlanted() && !slantEditing(model) && !surfaceEditing(model);
+    if (enabled && !hasCurrentSurface(board)) {
+        const CEdge* edge = currentEdge(board);
+        enabled = edge && !edge->hasContouring() && !edge->hasJoinery() && !edge->isCurved();
+    }
+    button(kHolesButton)->setEnabled(enabled);
+}
+
+bool BoardDetailsForm::isShapingAvailable(IModel* model, CBoard* board)
+{
+    if (!board || !model)
+        return false;
+    switch (model->getCurrentLevel()) {
+    case eBoardInAssemblyLevel:
+    case eBoardInDoorLevel:
+    case eBoardInDrawerLevel:
+    case eHardwareInDrawerLevel:
+    case eBoardInHardwareLevel: break;
+    default: return false;
+    }
+    if (!surfaceEditing(model) && !hasCurrentSurface(*board))
+        return false;
+    if (board->isSlanted() || slantEditing(model))
+        return false;
+    return !board->hasHoles();
+}
+
+void BoardDetailsForm::showSlantedSize()
+{
+    CBoard* board = currentBoard();
+    if (!board || !board->isSlanted()) {
+        m_sizeWidget->ShowSlantedBoardSize(false, 0, 0);
+        return;
+    }
+    const std::pair<double, double> sheet = Board2DDimensionBasedOn3D::find2DDimOn3DDimAndGrainDir(
+        board->getBoardThicknessDirection(), board->getBoardGrainDirection(),
+        board->getDimensionsIncludingTrimmedEdges());
+    m_sizeWidget->ShowSlantedBoardSize(true, sheet.first, sheet.second);
+}
+
+bool BoardDetailsForm::RealVerify()
+{
+    CBoard* board = currentBoard();
+    if (!board)
+        return false;
+    std::string message;
+    if (CResizeSlantedBoardHelper::verifyDim(
+            board, {m_sizeWidget->m_height, m_sizeWidget->m_width, m_sizeWidget->m_depth}, &message))
+        return true;
+    BoardPanelSupport::loadBox(*m_sizeWidget, *board);
+    CController::getController()->prompt().warn(tr("Warning"), QString::fromStdString(message));
+    m_sizeWidget->UpdateUI();
+    NotifyVerified();
+    return false;
+}
+
+ICommand* BoardDetailsForm::RealApply()
+{
+    ItemIdentifier identifier;
+    CBoard* board = currentBoard(&identifier);
+    if (!board)
+        return nullptr;
+    auto* update = new CUpdateBoardCommand(board);
+    // No material chosen keeps the board's own.
+    const int materialId = m_materialWidget->materialId();
+    if (materialId >= 0)
+        update->textureId = materialId;
+    update->thicknessDirection = m_orientationWidget->thicknessDirection();
+    update->grainDirection = getGrainDirection();
+
+    auto* nested = new CNestedCommands;
+    nested->pushCommand(update);
+    nested->pushCommand(buildDetailsCommand(*board, identifier));
+    nested->setAutoResizeMarker(m_joinery ? 1 : 0);
+
+    const CEdge* edge = currentEdge(*board);
+    setAttributeAvailability(m_joinery.get(), m_handler.contouring.get(), edge && edge->hasHoles(), false);
+    m_plainBoard = BoardPanelSupport::isPlainBoard(*board);
+    m_sizeWidget->setThicknessDir(board->getBoardThicknessDirection());
+    return nested;
+}
+
+ICommand* BoardDetailsForm::buildDetailsCommand(CBoard& board, const ItemIdentifier& identifier)
+{
+    auto* details = new CUpdateBoardDetailsCommand;
+    details->m_identifier = identifier;
+    details->m_name = m_nameWidget->m_name.toStdString();
+    details->m_notes = m_notesWidget->m_notes.toStdString();
+    if (const std::optional<CCL::BoundingBox> local = BoardPanelSupport::localBox(*m_sizeWidget, board)) {
+        details->m_coordinates = local->position;
+        details->m_dimensions = local->size;
+    }
+    if (m_handler.contouring)
+        copyContouring(*m_handler.contouring, details->m_contouring);
+    if (m_joinery)
+        copyJoinery(*m_joinery, details->m_joinery);
+    if (m_handler.edging)
+        copyEdging(*m_handler.edging, details->m_edging);
+    for (int edgeId : m_handler.getSelectedEdgeIds())
+        details->addEdgeId(edgeId);
+    m_sizeWidget->m_modeSettled = true;
+    details->m_fractionConverted = true;
+    details->m_fractional = m_sizeWidget->m_imperial;
+    return details;
+}
+
+void BoardDetailsForm::EnterNotVierifiedState(std::list<std::string>& messages)
+{
+    setAttributeAvailability(nullptr, nullptr, false, false);
+    ItemPanelSupport::writeErrorLines(*this, messages);
+    m_handler.verified = false;
+}
+
+void BoardDetailsForm::LeaveNotVierifiedState()
+{
+    eraseAllMessages();
+    m_handler.verified = true;
+}
+
+void BoardDetailsForm::onBlinking(QColor* p_pColor)
+{
+    ItemPanelSupport::paintTexts(m_sizeWidget, *p_pColor);
+}
+
+void BoardDetailsForm::warningBoardWithAttributesChanges()
+{
+    if (m_plainBoard)
+        return;
+    CController::getController()->prompt().inform(
+        tr("Warning"), tr("Warning: This board has attributes and changing its size may have unexpected results."));
+}
+
+void BoardDetailsForm::onDimLocWidgetVerified()
+{
+    VerifyAndApply();
+    CBoard* board = currentBoard();
+    if (board && board->isSlanted())
+        showSlantedSize();
+}
+
+void BoardDetailsForm::onThicknessChanged()
+{
+    ItemIdentifier identifier;
+    if (currentBoard(&identifier))
+        GET_CONTROLLER()->orientationChangeCommand({identifier}, m_orientationWidget->thicknessDirection());
+}
+
+void BoardDetailsForm::onJoinery()
+{
+    emit setupJoinery();
+}
+
+void BoardDetailsForm::onContourEdge()
+{
+    emit setupContour();
+}
+
+void BoardDetailsForm::onShapeSpreadsheet()
+{
+    informNotInThisVersion(CController::getController()->prompt(), tr("The shape control points sheet"));
+}
+
+void BoardDetailsForm::deselectAllHoles()
+{
+    if (render::SelectionManager* selection = render::SelectionManager::instance())
+        selection->emitEmptySelectionChangedSignal();
+}

@@ -1,0 +1,116 @@
+#pragma once
+
+#include "Forms/ContouringHandler.h"
+#include "ui/dockable-tool-panel/AbstractDockablePanelForm.h"
+
+#include "Model/CJoinery.h"
+#include "Model/ItemIdentifier.h"
+#include "Model/eDimensionNames.h"
+
+#include <memory>
+
+class CBoard;
+class CEdge;
+class GeneralDimLocWidget;
+class QPushButton;
+namespace BoardWidgets {
+class GrainDirectionWidget;
+class MaterialWidget;
+class OrientationWidget2;
+} // namespace BoardWidgets
+
+// The dock panel shown while the user is inside a board: the board's name, directions, size,
+// material and notes, and the current edge's joinery, profile and band edging, which an
+// apply writes back to the listed edges together with the board's values as one undo step.
+// Its action buttons ask the dock panel controller for the joinery, contouring, holes and
+// shape setups, which hand their results back through setJoinery, the contouring handler and
+// VerifyAndApply.
+class BoardDetailsForm : public AbstractDockablePanelForm
+{
+    Q_OBJECT
+public:
+    explicit BoardDetailsForm(eElementChangeSource boardType = eBoardInAssembly, QWidget* parent = nullptr);
+    ~BoardDetailsForm() override;
+
+    void setBoardType(eElementChangeSource boardType);
+    GeneralDimLocWidget* getDimLocWidget() const override;
+    QString getMessageGroup() const override;
+
+    eDimensionNames getThicknessDirection() const;
+    eDimensionNames getGrainDirection() const;
+    void setThicknessDirection(eDimensionNames direction);
+    void setGrainDirection(eDimensionNames direction);
+
+    // With release the caller takes the joinery over and the panel holds none afterwards.
+    CJoinery* getJoinery(bool release);
+    // Takes the joinery over (null for none); the one held before is destroyed.
+    void setJoinery(CJoinery* joinery);
+
+    ContouringHandler& getContouringHandler();
+    const ContouringHandler& getContouringHandler() const;
+
+    // Whether shape editing may start for the board at the model's current level.
+    static bool isShapingAvailable(IModel* model, CBoard* board);
+
+signals:
+    void updateBoard();
+    void setupJoinery();
+    void setupContour();
+    void setupHoles();
+    void showHolesSpreadsheet();
+    void setupShape();
+
+public slots:
+    void deselectAllHoles();
+    void setDefaults() override;
+    void onJoinery();
+    void onContourEdge();
+    void onShapeSpreadsheet();
+    void warningBoardWithAttributesChanges();
+    void onDimLocWidgetVerified();
+    void onBlinking(QColor* p_pColor) override;
+
+protected:
+    ICommand* RealApply() override;
+    void RealUpdate(IModel* model, eElementChangeSource source, ActionDetails* details) override;
+    bool RealVerify() override;
+    bool FilterUpdateSources(eElementChangeSource source) const override;
+    void EnterNotVierifiedState(std::list<std::string>& messages) override;
+    void LeaveNotVierifiedState() override;
+    bool isLeaveAllowed(eElementChangeSource source, ActionDetails* details) override;
+
+private:
+    void setupUi();
+    void updateTitle();
+    void onLevelChanged(IModel* model);
+    void onSurfaceEditChanged();
+    void onDimensionModeChanged(IModel* model, ActionDetails* details);
+    void load(IModel* model);
+    void loadEdgeRecords(CBoard& board);
+    void clearEdgeRecords();
+    void enableForBoard(CBoard& board);
+    void applySurfaceEditRule(bool haveBoard);
+    void setEditorsEnabled(bool enabled);
+    void setAttributeAvailability(const CJoinery* joinery, const CContouring* contouring, bool edgeHasHoles,
+                                  bool dadoCrosses);
+    void updateHoleGroupAvailability(CBoard& board);
+    void showSlantedSize();
+    void onThicknessChanged();
+    ICommand* buildDetailsCommand(CBoard& board, const ItemIdentifier& identifier);
+    CBoard* currentBoard(ItemIdentifier* identifier = nullptr) const;
+    CEdge* currentEdge(const CBoard& board, int* edgeId = nullptr) const;
+    QPushButton* button(const char* objectName) const;
+
+    eElementChangeSource m_boardType;
+    std::unique_ptr<CJoinery> m_joinery;
+    bool m_plainBoard = true;
+    ContouringHandler m_handler;
+
+    GeneralDimLocWidget* m_nameWidget = nullptr;
+    GeneralDimLocWidget* m_sizeWidget = nullptr;
+    GeneralDimLocWidget* m_notesWidget = nullptr;
+    BoardWidgets::OrientationWidget2* m_orientationWidget = nullptr;
+    BoardWidgets::GrainDirectionWidget* m_grainWidget = nullptr;
+    BoardWidgets::MaterialWidget* m_materialWidget = nullptr;
+    QWidget* m_actionsPage = nullptr;
+};

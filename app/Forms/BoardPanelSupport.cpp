@@ -1,0 +1,62 @@
+#include "Forms/BoardPanelSupport.h"
+
+#include "Forms/GeneralDimLocWidget.h"
+#include "Shell/ApplicationSettings.h"
+#include "Utils/CoordinatesConversionUtils.h"
+
+#include "Model/CBoard.h"
+#include "Model/ItemIdentifier.h"
+
+bool BoardPanelSupport::projectRelative()
+{
+    ApplicationSettings* settings = ApplicationSettings::instance();
+    return settings && settings->projectRelativeOrientation();
+}
+
+void BoardPanelSupport::loadBox(GeneralDimLocWidget& widget, const CBoard& board)
+{
+    const std::optional<CCL::BoundingBox> box = projectRelative()
+                                                    ? CCL::findViewSpaceBoundingBox(&board, CCL::ClampAngleConverter())
+                                                    : CCL::getBoundingBox(&board);
+    if (!box)
+        return;
+    widget.m_bottom = box->position.x;
+    widget.m_left = box->position.y;
+    widget.m_front = box->position.z;
+    widget.m_height = box->size.x;
+    widget.m_width = box->size.y;
+    widget.m_depth = box->size.z;
+}
+
+void BoardPanelSupport::loadContainer(GeneralDimLocWidget& widget, const CBoard& board,
+                                      eElementChangeSource boardType)
+{
+    board.getParentAbsoluteCoords(widget.m_originHeight, widget.m_originWidth, widget.m_originDepth);
+    int type = board.getType();
+    if (type == eInvalidItem)
+        type = boardType;
+    const IEntity* parent = board.getParent();
+    if (parent && ItemIdentifier::isBoardType(type)) {
+        const geometry::Vec3& size = parent->getDimensions();
+        widget.m_containerHeight = size.x;
+        widget.m_containerWidth = size.y;
+        widget.m_containerDepth = size.z;
+    } else {
+        widget.m_containerHeight = widget.m_containerWidth = widget.m_containerDepth = 0;
+    }
+}
+
+std::optional<CCL::BoundingBox> BoardPanelSupport::localBox(const GeneralDimLocWidget& widget, const CBoard& board)
+{
+    const CCL::BoundingBox shown{{widget.m_bottom, widget.m_left, widget.m_front},
+                                 {widget.m_height, widget.m_width, widget.m_depth}};
+    if (!projectRelative())
+        return shown;
+    return CCL::findLocalRegion(&board, shown, CCL::ClampAngleConverter());
+}
+
+bool BoardPanelSupport::isPlainBoard(const CBoard& board)
+{
+    return !board.hasContouring() && !board.hasHoles() && !board.hasJoinery() && !board.isShaped() &&
+           !board.isSlanted();
+}

@@ -1,0 +1,5 @@
+#include "Forms/ContouringVerifier.h"
+
+ContouringVerifier::ContouringVerifier() = default;
+
+ContouringVerifier::~ContouringVerifier() = default;

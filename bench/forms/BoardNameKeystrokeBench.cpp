@@ -1,0 +1,96 @@
+// One keystroke in the name of a board of a 2,000-board project loaded from its database, in
+// the board details panel: the typed name applied as a command (verified against its 1,999
+// siblings) and the panel reloaded, as the next change broadcast does.
+
+#include "ProjectDatabase.h"
+
+#include "Forms/BoardDetailsForm.h"
+#include "Forms/GeneralDimLocWidget.h"
+#include "Model/CAssembly.h"
+#include "Model/CBoard.h"
+#include "Model/CModel.h"
+#include "Model/CProject.h"
+#include "Shell/Config.h"
+#include "commands/CChangeCurrentLevelCommand.h"
+#include "commands/CController.h"
+#include "commands/CNestedCommands.h"
+#include "commands/IUserPrompt.h"
+
+#include <QLineEdit>
+#include <QTest>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+
+namespace
+{
+constexpr int kBoards = 2000;
+
+class SilentPrompt : public IUserPrompt
+{
+public:
+    int ask(const QString&, const QString&, const QStringList&, int, int escapeButton) override { return escapeButton; }
+    void warn(const QString&, const QString&) override {}
+    void inform(const QString&, const QString&) override {}
+};
+
+void loadBoards(CController& controller)
+{
+    auto* project = new CProject;
+    project->setName("Large");
+    project->setProjectDimension({100000, 100000, 100000});
+    auto* assembly = new CAssembly;
+    assembly->setName("Carcass");
+    assembly->setDimensions({5000, 5000, 5000});
+    project->insertAssembly(assembly, -1);
+    for (int b = 0; b < kBoards; ++b) {
+        auto* board = new CBoard;
+        board->setName("Board " + std::to_string(b));
+        board->setDimensions({500, 18, 400});
+        assembly->insertBoard(board, -1);
+    }
+    controller.newModel();
+    static_cast<CModel*>(controller.accessModel())->setCurrentProject(project);
+    controller.saveModel();
+    controller.loadModel(0, controller.accessModel()->getCurrentProject()->getId());
+}
+
+void BoardNameKeystrokeInTheDetailsPanel(benchmark::State& state)
+{
+    if (!Config::m_Instance)
+        Config::m_Instance = new Config;
+    Config::m_Instance->m_containerAutoResize = false;
+    ProjectDatabase database;
+    CController* controller = CController::getController();
+    controller->setVerifier(nullptr);
+    controller->setPrompt(std::make_unique<SilentPrompt>());
+    loadBoards(*controller);
+    const ItemIdentifier first(0, 0, eBoardInAssembly);
+    if (!controller->executeCommand(CChangeCurrentLevelCommand::create(eBoardInAssemblyLevel, first, true), nullptr)) {
+        state.SkipWithError("the board could not be entered");
+        return;
+    }
+    BoardDetailsForm panel(eBoardInAssembly);
+    panel.show();
+    auto* name = panel.findChild<GeneralDimLocWidget*>("nameWidget")->findChild<QLineEdit*>("nameLineEdit");
+    name->setFocus();
+    name->end(false);
+    bool add = true;
+    const int before = controller->commandCounter();
+    for (auto _ : state) {
+        if (add)
+            QTest::keyClick(name, Qt::Key_X);
+        else
+            QTest::keyClick(name, Qt::Key_Backspace);
+        add = !add;
+        panel.Revert();
+    }
+    if (controller->commandCounter() - before != static_cast<int>(state.iterations()))
+        state.SkipWithError("a keystroke was not applied as one command");
+    state.counters["boards"] = kBoards;
+    controller->newModel();
+}
+BENCHMARK(BoardNameKeystrokeInTheDetailsPanel)->Unit(benchmark::kMillisecond);
+}
