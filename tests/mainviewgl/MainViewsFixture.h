@@ -23,11 +23,7 @@
 class WarningRecorder
 {
 public:
-    WarningRecorder()
-        : mPrevious(qInstallMessageHandler(&WarningRecorder::handle))
-    {
-        current() = this;
-    }
+    WarningRecorder() : mPrevious(qInstallMessageHandler(&WarningRecorder::handle)) { current() = this; }
     ~WarningRecorder()
     {
         qInstallMessageHandler(mPrevious);

@@ -147,8 +147,8 @@ TEST_F(ViewCell, TheWindowsDialogOffersUpToTheMaximumWithTheCurrentCountChecked)
 TEST_F(ViewCell, DismissingTheWindowsDialogChoosesNoCount)
 {
     QSignalSpy chosen(main(), &OgreViewLayout::windowsCountSelected);
-    clickAndHandlePopup<RenderWindowsDialog>(cell(1)->countButton(),
-                                             [](RenderWindowsDialog& dialog) { QTest::keyClick(&dialog, Qt::Key_Escape); });
+    clickAndHandlePopup<RenderWindowsDialog>(
+        cell(1)->countButton(), [](RenderWindowsDialog& dialog) { QTest::keyClick(&dialog, Qt::Key_Escape); });
     EXPECT_EQ(chosen.count(), 0);
 }
 
@@ -230,8 +230,8 @@ TEST_F(ViewCell, AWheelZoomTurnsTheZoomButtonIntoCustomScaleAndForgetsThePreset)
     OgreView* view = cell(1)->view();
     QTest::qWait(60); // zooms closer together than 50 ms are dropped
     const QPointF centre(view->width() / 2.0, view->height() / 2.0);
-    QWheelEvent wheel(centre, QPointF(view->mapToGlobal(centre.toPoint())), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
-                      Qt::NoScrollPhase, false);
+    QWheelEvent wheel(centre, QPointF(view->mapToGlobal(centre.toPoint())), QPoint(), QPoint(0, 120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
     QCoreApplication::sendEvent(view, &wheel);
     EXPECT_EQ(cell(1)->zoomButton()->text(), QStringLiteral("Custom scale"));
     EXPECT_EQ(cell(1)->selectedZoom(), 0);
