@@ -73,7 +73,8 @@ void OgreView::pinchTriggered(QPinchGesture* gesture)
         mLastPinchCentre = gesture->startCenterPoint();
     }
     const QPinchGesture::ChangeFlags changes = gesture->changeFlags();
-    if (changes & QPinchGesture::ScaleFactorChanged) {
+    // The recognizer flags the scale on every step; only a changed spread of the fingers zooms.
+    if ((changes & QPinchGesture::ScaleFactorChanged) && gesture->scaleFactor() != gesture->lastScaleFactor()) {
         // The gesture's points are on the screen; the zoom takes the view's own.
         const QPointF at = mapFromGlobal(gesture->startCenterPoint().toPoint());
         zoom(gesture->scaleFactor() < 1.0 ? 1.25f : 0.8f, static_cast<float>(at.x()), static_cast<float>(at.y()));
