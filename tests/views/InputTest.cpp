@@ -87,6 +87,13 @@ protected:
         QTest::mousePress(window(), b, m, at(v, p));
     }
     void move(OgreView* v, QPoint p) { QTest::mouseMove(window(), at(v, p)); }
+    // The widget pixel of a scene point in the view.
+    static QPoint pixelOf(const OgreView* v, const Ogre::Vector3& world)
+    {
+        const Ogre::Camera* camera = v->getCamera();
+        const Ogre::Vector3 ndc = camera->getProjectionMatrix() * (camera->getViewMatrix() * world);
+        return {static_cast<int>((ndc.x + 1) / 2 * v->width()), static_cast<int>((1 - ndc.y) / 2 * v->height())};
+    }
     // A move without buttons: the window system hands it to the view's own native window.
     static void hover(OgreView* v, QPoint p) { QTest::mouseMove(v->windowHandle(), p); }
     void release(OgreView* v, Qt::MouseButton b, QPoint p) { QTest::mouseRelease(window(), b, {}, at(v, p)); }
@@ -314,13 +321,7 @@ protected:
     }
 
     // The widget pixel of the board's resize handle that points along +x.
-    QPoint handle() const
-    {
-        const Ogre::Vector3 world = board->getResizePointPosition(Ogre::Vector3::UNIT_X);
-        const Ogre::Camera* camera = front->getCamera();
-        const Ogre::Vector3 ndc = camera->getProjectionMatrix() * (camera->getViewMatrix() * world);
-        return {static_cast<int>((ndc.x + 1) / 2 * front->width()), static_cast<int>((1 - ndc.y) / 2 * front->height())};
-    }
+    QPoint handle() const { return pixelOf(front, board->getResizePointPosition(Ogre::Vector3::UNIT_X)); }
 
     std::vector<std::string> log;
     Ogre::Vector3 dir = Ogre::Vector3::ZERO;
@@ -432,13 +433,6 @@ protected:
         render::SelectionManager::instance()->deselectAll(true);
         Input::TearDown();
     }
-
-    QPoint pixel(const Ogre::Vector3& world) const
-    {
-        const Ogre::Camera* camera = front->getCamera();
-        const Ogre::Vector3 ndc = camera->getProjectionMatrix() * (camera->getViewMatrix() * world);
-        return {static_cast<int>((ndc.x + 1) / 2 * front->width()), static_cast<int>((1 - ndc.y) / 2 * front->height())};
-    }
 };
 
 TEST_F(PlaneDrag, DraggingAStretchPlaneHandleResizesThePlaneSilentlyAtBothEnds)
@@ -454,7 +448,7 @@ TEST_F(PlaneDrag, DraggingAStretchPlaneHandleResizesThePlaneSilentlyAtBothEnds)
     });
     QObject::connect(front, &OgreView::startResize, [&](Ogre::Vector3) { log.push_back("startResize"); });
     QObject::connect(front, &OgreView::finishResize, [&] { log.push_back("finishResize"); });
-    const QPoint h = pixel(assembly->getPlaneResizePointPosition(Ogre::Vector3::UNIT_X));
+    const QPoint h = pixelOf(front, assembly->getPlaneResizePointPosition(Ogre::Vector3::UNIT_X));
     press(front, Qt::LeftButton, h);
     move(front, h);
     EXPECT_TRUE(log.empty()) << "no step without a move";

@@ -418,8 +418,8 @@ void OgreView::keyPressEvent(QKeyEvent* event)
 void OgreView::keyReleaseEvent(QKeyEvent* event)
 {
     const int key = event->key();
-    if (mViewType == VT_PERSPECTIVE && mFlyMode)
-        setFlyKey(key, false);
+    // Also after fly mode or the view type changed, so that no flight is left half open.
+    setFlyKey(key, false);
     if (isUnmodifiedKey(event, Qt::Key_Z))
         deliverKeyZoom(-100);
     if (mDimensioningMode && mDimensioning && mDimensioning->notifyKeyRelease(key))
