@@ -1,6 +1,7 @@
 // The views on GL3+ under Xvfb: a frame of a 1,000-board project in a perspective view against
 // the same meshes drawn through a bare window and camera, the window renders per render
-// tick with four views of which one is marked, and a pointer move of the tape measure.
+// tick with four views of which one is marked, and a pointer move of the tape measure, on
+// its own and as the view handles it.
 #include "Assembly.h"
 #include "Board.h"
 #include "Engine/EngineSession.h"
@@ -19,6 +20,8 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -212,6 +215,28 @@ void BM_TapeMeasureDrawMove(benchmark::State& state)
     tape->clear();
 }
 BENCHMARK(BM_TapeMeasureDrawMove)->Repetitions(3)->Unit(benchmark::kMillisecond);
+
+// The same move as the view handles it: the tape's step and the hover test of the handles.
+void BM_TapeMeasureDrawMoveThroughView(benchmark::State& state)
+{
+    auto* view = static_cast<render::OgreView*>(scene().layout()->views()[1]);
+    const QPointF centre(view->width() * 0.5, view->height() * 0.5);
+    QKeyEvent drawKey(QEvent::KeyPress, Qt::Key_T, Qt::NoModifier);
+    QApplication::sendEvent(view, &drawKey);
+    QTest::mouseClick(view, Qt::LeftButton, {}, centre.toPoint());
+    int step = 0;
+    for (auto _ : state) {
+        const double offset = step++ % 20;
+        const QPointF at = centre + QPointF(offset, offset * 0.5);
+        QMouseEvent move(QEvent::MouseMove, at, view->mapToGlobal(at.toPoint()), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(view, &move);
+    }
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_T, Qt::NoModifier);
+    QApplication::sendEvent(view, &release);
+    render::MeasurementTape::instance()->clear();
+}
+BENCHMARK(BM_TapeMeasureDrawMoveThroughView)->Repetitions(3)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -90,20 +90,45 @@ TEST_F(AutoFit, EachStepRefusesWhatItCannotUseAndKeepsItsStep)
     EXPECT_EQ(front->viewMode(), render::View::VM_ASSEMBLY);
 }
 
-// The first (wall edge, board edge) pair that fits and moves the edge; the board is left as it was.
-std::pair<int, int> firstFit(render::Board& board, const render::Board& wall)
+// Whether the step changes the board's edge onto the wall's edge plane; the board is left as it was.
+using Step = bool (*)(render::Board&, int edge, const Ogre::Plane&);
+
+bool fitStep(render::Board& board, int edge, const Ogre::Plane& plane)
+{
+    return board.edgeFitTo(edge, {plane});
+}
+
+bool adjustStep(render::Board& board, int edge, const Ogre::Plane& plane)
+{
+    return board.autoAdjust({edge}, plane);
+}
+
+bool changes(render::Board& board, const render::Board& wall, int w, int e, Step step,
+             std::vector<Ogre::Vector2>* result = nullptr)
+{
+    render::OuterContour saved = board.outline();
+    const std::vector<Ogre::Vector2> before = outlineOf(board);
+    const bool changed = step(board, e, wall.getEdgePlane(w, true)) && outlineOf(board) != before;
+    if (result)
+        *result = outlineOf(board);
+    board.restoreContour(saved);
+    board.update(render::Object::AllPending);
+    return changed;
+}
+
+// The first (wall edge, board edge) pair whose step moves the edge, or whose step fails.
+std::pair<int, int> firstPair(render::Board& board, const render::Board& wall, Step step, bool succeeding)
 {
     for (int w = 0; w < 4; ++w)
-        for (int e = 0; e < 4; ++e) {
-            render::OuterContour saved = board.outline();
-            const std::vector<Ogre::Vector2> before = outlineOf(board);
-            const bool fits = board.edgeFitTo(e, {wall.getEdgePlane(w, true)}) && outlineOf(board) != before;
-            board.restoreContour(saved);
-            board.update(render::Object::AllPending);
-            if (fits)
+        for (int e = 0; e < 4; ++e)
+            if (changes(board, wall, w, e, step) == succeeding)
                 return {w, e};
-        }
     return {-1, -1};
+}
+
+std::pair<int, int> firstFit(render::Board& board, const render::Board& wall)
+{
+    return firstPair(board, wall, fitStep, true);
 }
 
 // The wall stands beyond the board's end: the edge facing it fits, an edge along it cannot.
@@ -148,6 +173,61 @@ TEST_F(AutoFit, UndoAndRedoReplayAFit)
     front->undo(record);
     front->redo(withGone);
     EXPECT_EQ(outlineOf(*board), fitted);
+}
+
+class AutoAdjust : public AutoFit
+{
+protected:
+    void SetUp() override
+    {
+        AutoFit::SetUp();
+        layout->enterAutoFitMode(false);
+        layout->enterAutoAdjustMode(true);
+        QObject::connect(front, &OgreView::autoadjustExecuted,
+                         [this](AutoFitAdjustActionData d) { records.push_back(d); });
+    }
+
+    void run(int wallEdge, int secondWallEdge, int boardEdge)
+    {
+        pick(1, wall.get(), SelectionManager::ST_EDGE, wallEdge);
+        pick(1, wall.get(), SelectionManager::ST_EDGE, secondWallEdge);
+        QTest::keyClick(front, Qt::Key_Return);
+        ASSERT_EQ(layout->autoFitStep(), 1) << lastWarning();
+        pick(0, board.get(), SelectionManager::ST_EDGE, boardEdge);
+        QTest::keyClick(front, Qt::Key_Return);
+    }
+};
+
+TEST_F(AutoAdjust, AdjustsToTheFirstBoundaryPlaneOnlyAndReplaysItsRecord)
+{
+    ASSERT_EQ(front->viewMode(), render::View::VM_ASSEMBLY_AUTOADJUST);
+    const auto [w, e] = firstPair(*board, *wall, adjustStep, true);
+    ASSERT_GE(w, 0);
+    std::vector<Ogre::Vector2> expected;
+    ASSERT_TRUE(changes(*board, *wall, w, e, adjustStep, &expected));
+    run(w, (w + 1) % 4, e);
+    ASSERT_EQ(records.size(), 1u) << lastWarning();
+    const AutoFitAdjustActionData& record = records.front();
+    EXPECT_EQ(record.kind, AutoFitAdjustActionData::AutoAdjust);
+    EXPECT_EQ(record.planes.size(), 2u);
+    EXPECT_EQ(outlineOf(*board), expected) << "the second boundary plays no part";
+    EXPECT_EQ(front->viewMode(), render::View::VM_ASSEMBLY);
+
+    front->undo(record);
+    EXPECT_EQ(outlineOf(*board), original);
+    front->redo(record);
+    EXPECT_EQ(outlineOf(*board), expected);
+}
+
+TEST_F(AutoAdjust, AnEdgeThatCannotBeAdjustedLeavesTheBoardAsItWas)
+{
+    const auto [w, e] = firstPair(*board, *wall, adjustStep, false);
+    ASSERT_GE(w, 0);
+    run(w, w, e);
+    EXPECT_TRUE(records.empty());
+    EXPECT_EQ(lastWarning().rfind("Unable to autoadjust.", 0), 0u) << lastWarning();
+    EXPECT_EQ(outlineOf(*board), original);
+    EXPECT_EQ(front->viewMode(), render::View::VM_ASSEMBLY) << "the tool ends either way";
 }
 
 } // namespace

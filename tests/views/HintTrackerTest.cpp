@@ -155,7 +155,13 @@ TEST_F(HintTracker, TheTopViewReadsTheSceneCoordinatesUnderThePointer)
     const Ogre::Vector3 ndc = camera->getProjectionMatrix() * camera->getViewMatrix() * target;
     const int x = int(std::lround((ndc.x + 1) * 0.5 * viewport->getActualWidth()));
     const int y = int(std::lround((1 - ndc.y) * 0.5 * viewport->getActualHeight()));
-    top->setTrackerMousePosition(x, y);
+    const auto scale = top->getViewportScale();
+    enter(top);
+    QTest::mouseMove(top->windowHandle(), QPoint(int(x / scale.first), int(y / scale.second)));
+    int mx = -1;
+    int my = -1;
+    top->getMousePosition(mx, my);
+    ASSERT_EQ(QPoint(mx, my), QPoint(x, y)) << "the current orthographic view follows the pointer";
 
     std::vector<std::string> labels{"stale"};
     std::vector<std::string> values{"stale"};
@@ -165,6 +171,21 @@ TEST_F(HintTracker, TheTopViewReadsTheSceneCoordinatesUnderThePointer)
     const float pixel = 2.0f / float(viewport->getActualWidth()) / camera->getProjectionMatrix()[0][0];
     EXPECT_NEAR(std::stof(values[0]), target.x, pixel + 0.005f);
     EXPECT_NEAR(std::stof(values[1]), target.z, pixel + 0.005f);
+}
+
+TEST_F(HintTracker, APerspectiveViewKeepsItsPointerPositionOutsideTheFittingTools)
+{
+    enter(perspective);
+    int x0 = 0;
+    int y0 = 0;
+    perspective->getMousePosition(x0, y0);
+    QTest::mouseMove(perspective->windowHandle(), {x0 + 30, y0 + 20});
+    int x = 0;
+    int y = 0;
+    perspective->getMousePosition(x, y);
+    EXPECT_EQ(QPoint(x, y), QPoint(x0, y0));
+    perspective->getPrevMousePosition(x, y);
+    EXPECT_NE(QPoint(x, y), QPoint(x0, y0)) << "the previous position always follows";
 }
 
 } // namespace

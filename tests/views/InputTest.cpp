@@ -5,6 +5,7 @@
 #include <OgreCamera.h>
 
 #include <QAction>
+#include <QDrag>
 #include <QDropEvent>
 #include <QMimeData>
 #include <QMenu>
@@ -86,6 +87,15 @@ protected:
         QTest::mousePress(window(), b, m, at(v, p));
     }
     void move(OgreView* v, QPoint p) { QTest::mouseMove(window(), at(v, p)); }
+    // The widget pixel of a scene point in the view.
+    static QPoint pixelOf(const OgreView* v, const Ogre::Vector3& world)
+    {
+        const Ogre::Camera* camera = v->getCamera();
+        const Ogre::Vector3 ndc = camera->getProjectionMatrix() * (camera->getViewMatrix() * world);
+        return {static_cast<int>((ndc.x + 1) / 2 * v->width()), static_cast<int>((1 - ndc.y) / 2 * v->height())};
+    }
+    // A move without buttons: the window system hands it to the view's own native window.
+    static void hover(OgreView* v, QPoint p) { QTest::mouseMove(v->windowHandle(), p); }
     void release(OgreView* v, Qt::MouseButton b, QPoint p) { QTest::mouseRelease(window(), b, {}, at(v, p)); }
     static void wheel(OgreView* v, int delta)
     {
@@ -311,13 +321,7 @@ protected:
     }
 
     // The widget pixel of the board's resize handle that points along +x.
-    QPoint handle() const
-    {
-        const Ogre::Vector3 world = board->getResizePointPosition(Ogre::Vector3::UNIT_X);
-        const Ogre::Camera* camera = front->getCamera();
-        const Ogre::Vector3 ndc = camera->getProjectionMatrix() * (camera->getViewMatrix() * world);
-        return {static_cast<int>((ndc.x + 1) / 2 * front->width()), static_cast<int>((1 - ndc.y) / 2 * front->height())};
-    }
+    QPoint handle() const { return pixelOf(front, board->getResizePointPosition(Ogre::Vector3::UNIT_X)); }
 
     std::vector<std::string> log;
     Ogre::Vector3 dir = Ogre::Vector3::ZERO;
@@ -388,6 +392,168 @@ TEST_F(Input, ADoubleClickListsEveryObjectUnderThePointer)
     picked.clear();
     QTest::mouseDClick(window(), Qt::LeftButton, {}, at(front, {2, 2}));
     EXPECT_TRUE(picked.empty());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(HandleDrag, ThePointerOverAHandleMarksItHoveredUntilItLeaves)
+{
+    const QPoint h = handle();
+    hover(front, h);
+    ASSERT_GE(board->hoveredResizePoint(), 0);
+    EXPECT_EQ(board->getResizePointPosition(board->hoveredResizePoint()),
+              board->getResizePointPosition(Ogre::Vector3::UNIT_X));
+    hover(front, {5, front->height() - 5});
+    EXPECT_EQ(board->hoveredResizePoint(), -1);
+    EXPECT_FALSE(front->updateHoveredPoint(h.x(), h.y(), nullptr, true));
+    board->showResizePoints(false);
+    EXPECT_FALSE(front->updateHoveredPoint(h.x(), h.y(), board.get(), true)) << "hidden handles are not hovered";
+}
+
+// A selected assembly whose stretch plane, smaller than its box, shows its handles.
+class PlaneDrag : public Input
+{
+protected:
+    void SetUp() override
+    {
+        Input::SetUp();
+        assembly->setStretchPlanePosition({10, 10, 10});
+        assembly->setStretchPlaneDimensions({50, 40, 30});
+        assembly->update(render::Object::AllPending);
+        assembly->createPlaneResizePoints();
+        assembly->updatePlaneResizePoints();
+        render::SelectionManager::instance()->select({-1, assembly.get(), render::SelectionManager::ST_ASSEMBLY}, true);
+        front->update();
+    }
+
+    void TearDown() override
+    {
+        render::SelectionManager::instance()->deselectAll(true);
+        Input::TearDown();
+    }
+};
+
+TEST_F(PlaneDrag, DraggingAStretchPlaneHandleResizesThePlaneSilentlyAtBothEnds)
+{
+    ASSERT_TRUE(assembly->getPlaneResizePointsVisible());
+    std::vector<std::string> log;
+    Ogre::Vector3 direction = Ogre::Vector3::ZERO;
+    double amount = 0;
+    QObject::connect(front, &OgreView::resizeSelectedObjectPlane, [&](Ogre::Vector3 d, double a) {
+        log.push_back("plane");
+        direction = d;
+        amount = a;
+    });
+    QObject::connect(front, &OgreView::startResize, [&](Ogre::Vector3) { log.push_back("startResize"); });
+    QObject::connect(front, &OgreView::finishResize, [&] { log.push_back("finishResize"); });
+    const QPoint h = pixelOf(front, assembly->getPlaneResizePointPosition(Ogre::Vector3::UNIT_X));
+    press(front, Qt::LeftButton, h);
+    move(front, h);
+    EXPECT_TRUE(log.empty()) << "no step without a move";
+    move(front, h + QPoint(25, 0));
+    release(front, Qt::LeftButton, h + QPoint(25, 0));
+    EXPECT_EQ(log, std::vector<std::string>{"plane"});
+    EXPECT_EQ(direction, Ogre::Vector3::UNIT_X);
+    EXPECT_GT(amount, 0.001);
+}
+
+TEST_F(Input, FlyKeysMoveThePerspectiveCameraAndTheFlightIsOneUndoStep)
+{
+    QSignalSpy changes(perspective, &OgreView::viewChanged);
+    const ViewCamera::State start = perspective->getViewCamera()->state();
+    QTest::keyPress(perspective, Qt::Key_W);
+    EXPECT_FALSE(perspective->isFlyKeyHeld(Qt::Key_W)) << "without fly mode the keys are not flight keys";
+    QTest::keyRelease(perspective, Qt::Key_W);
+
+    perspective->enableFlyMode(true);
+    QTest::keyPress(perspective, Qt::Key_W);
+    QTest::keyPress(perspective, Qt::Key_D);
+    EXPECT_TRUE(perspective->isFlyKeyHeld(Qt::Key_W));
+    QTest::qWait(150);
+    QTest::keyRelease(perspective, Qt::Key_W);
+    EXPECT_EQ(changes.count(), 0) << "the flight goes on while a key is held";
+    QTest::keyRelease(perspective, Qt::Key_D);
+    ASSERT_EQ(changes.count(), 1);
+    const auto flight = changes.takeFirst().at(0).value<ViewActionData>();
+    expectSameState(flight.before, start);
+    EXPECT_FALSE(sameState(flight.before, flight.after));
+    QTest::qWait(60);
+    expectSameState(perspective->getViewCamera()->state(), flight.after);
+    perspective->undo(flight);
+    expectSameState(perspective->getViewCamera()->state(), start);
+    perspective->enableFlyMode(false);
+}
+
+// Two fingers down at a and b, moved in five steps by da and db, and lifted.
+void twoFingerStroke(QWidget* w, QTouchDevice* device, QPoint a, QPoint b, QPoint da, QPoint db)
+{
+    QTest::touchEvent(w, device).press(0, a, w).press(1, b, w);
+    for (int i = 1; i <= 5; ++i)
+        QTest::touchEvent(w, device).move(0, a + da * i / 5, w).move(1, b + db * i / 5, w);
+    QTest::touchEvent(w, device).release(0, a + da, w).release(1, b + db, w);
+}
+
+TEST_F(Input, TwoFingerTouchPansAndPinchesZoom)
+{
+    perspective->enableGestures(true);
+    QTouchDevice* device = QTest::createTouchDevice();
+    QSignalSpy changes(perspective, &OgreView::viewChanged);
+    twoFingerStroke(perspective, device, {150, 150}, {250, 150}, {0, 40}, {0, 40});
+    ASSERT_GT(changes.count(), 0);
+    for (const QList<QVariant>& change : changes)
+        EXPECT_EQ(change.at(0).value<ViewActionData>().kind, ViewActionData::Pan);
+    changes.clear();
+
+    QTest::qWait(60);
+    const float before = perspective->getViewCamera()->getFocalLength();
+    twoFingerStroke(perspective, device, {150, 150}, {250, 150}, {-60, 0}, {60, 0});
+    bool zoomed = false;
+    for (const QList<QVariant>& change : changes)
+        zoomed = zoomed || change.at(0).value<ViewActionData>().kind == ViewActionData::Zoom;
+    EXPECT_TRUE(zoomed);
+    EXPECT_LT(perspective->getViewCamera()->getFocalLength(), before) << "spreading the fingers zooms in";
+    perspective->enableGestures(false);
+}
+
+TEST_F(Input, ADropFromInsideTheProgramHandsOverTheObjectsUnderThePoint)
+{
+    std::vector<render::Object*> objects;
+    QString kind;
+    int results = 0;
+    QObject::connect(front, &OgreView::dragRayResult, [&](std::vector<render::Object*> o, QString k) {
+        ++results;
+        objects = o;
+        kind = k;
+    });
+    QWidget source;
+    auto* drag = new QDrag(&source);
+    auto* data = new QMimeData;
+    data->setData("text/command", QByteArray("SideBoard\0", 10));
+    drag->setMimeData(data);
+    bool enterAccepted = false;
+    bool dropAccepted = false;
+    QObject* dropSource = nullptr;
+    // While the drag runs, the view gets its events as the window system would hand them on.
+    QTimer::singleShot(50, [&] {
+        const QPoint p = front->rect().center();
+        QDragEnterEvent enter(p, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(front, &enter);
+        enterAccepted = enter.isAccepted();
+        QDropEvent drop(p, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+        dropSource = drop.source();
+        QApplication::sendEvent(front, &drop);
+        dropAccepted = drop.isAccepted();
+        QDrag::cancel();
+    });
+    drag->exec(Qt::CopyAction);
+    EXPECT_EQ(dropSource, &source);
+    EXPECT_TRUE(enterAccepted);
+    EXPECT_TRUE(dropAccepted);
+    ASSERT_EQ(results, 1);
+    EXPECT_EQ(kind, "SideBoard");
+    EXPECT_NE(std::find(objects.begin(), objects.end(), board.get()), objects.end());
 }
 
 } // namespace

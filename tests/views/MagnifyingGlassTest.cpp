@@ -99,4 +99,20 @@ TEST_F(Magnifier, TheFramedRectangleShowsAroundThePointerOnlyInItsViewAndNeverIn
     EXPECT_NEAR(qRed(picture.pixel(2, 2)), qRed(shown.pixel(2, 2)), 9);
 }
 
+TEST_F(Magnifier, TheMKeySwitchesItAndThePointerOverAViewFeedsIt)
+{
+    glass.forgetView(top);
+    glass.forgetView(front);
+    QTest::keyClick(front, Qt::Key_M);
+    ASSERT_TRUE(glass.isActive());
+    QTest::mouseMove(front->windowHandle(), {60, 50});
+    ASSERT_NE(glass.renderTarget(), nullptr) << "the view's pointer move made the texture";
+    EXPECT_EQ(glass.renderTarget()->getWidth(), front->getRenderWindow()->getWidth());
+    QTest::keyClick(front, Qt::Key_M, Qt::ControlModifier);
+    EXPECT_TRUE(glass.isActive()) << "only M alone switches it";
+    QTest::keyClick(front, Qt::Key_M);
+    EXPECT_FALSE(glass.isActive());
+    EXPECT_EQ(glass.renderTarget(), nullptr);
+}
+
 } // namespace

@@ -210,4 +210,37 @@ TEST_F(Tape, DrawModeShowsTheTargetsHandlesAndRestoresThem)
     EXPECT_FALSE(board->cornerPointsVisible());
 }
 
+// Through the view: T held, clicks and a move of the pointer in the Front view.
+TEST_F(Tape, HoldingTInAViewDrawsWithItsClicksAndReleasingItRestoresTheHandles)
+{
+    QWindow* window = front->windowHandle();
+    const auto widgetPoint = [&](const Ogre::Vector3& p) {
+        const Ogre::Vector2 device = pixelOf(front, p);
+        const auto scale = front->getViewportScale();
+        return QPoint(int(device.x / scale.first), int(device.y / scale.second));
+    };
+    const QPoint from = widgetPoint(onBoard(0.2f, 0.5f));
+    const QPoint to = widgetPoint(onBoard(0.8f, 0.5f));
+
+    QTest::keyPress(front, Qt::Key_T);
+    EXPECT_TRUE(board->cornerPointsVisible()) << "the draw key shows the target's handles";
+    QTest::mouseClick(window, Qt::LeftButton, {}, from);
+    QTest::mouseMove(window, to);
+    QTest::mouseClick(window, Qt::LeftButton, {}, to);
+    QTest::keyRelease(front, Qt::Key_T);
+    EXPECT_FALSE(board->cornerPointsVisible());
+
+    front->update();
+    ASSERT_EQ(overlay.lines.size(), 1u) << "the view draws the tape before its overlay";
+    EXPECT_NEAR(std::stof(overlay.lines[0].label), 0.6f * board->getDimensions().x, 0.5f);
+
+    front->enterTapeMeasureMode(false);
+    const Ogre::Vector2 middle = (pixelOf(front, onBoard(0.2f, 0.5f)) + pixelOf(front, onBoard(0.8f, 0.5f))) * 0.5f;
+    QTest::mouseMove(window, QPoint(int(middle.x), int(middle.y)));
+    QTest::mouseClick(window, Qt::LeftButton, {}, QPoint(int(middle.x), int(middle.y)));
+    front->enterTapeMeasureMode(true);
+    front->update();
+    EXPECT_EQ(overlay.lines.size(), 1u) << "a view outside tape-measure mode feeds the tape nothing";
+}
+
 } // namespace

@@ -1,12 +1,18 @@
 #pragma once
 
+#include "SlantingActionData.h"
+
+#include <OgreRay.h>
 #include <OgreVector.h>
+
+#include <functional>
 
 class QWidget;
 
 namespace Ogre {
 class Camera;
-}
+class Viewport;
+} // namespace Ogre
 
 namespace render {
 
@@ -22,6 +28,10 @@ public:
     virtual void setCamera(Ogre::Camera* camera) = 0;
     virtual QWidget* getSlantingWidget() const = 0;
     virtual void update(bool force, const Ogre::Vector3* point) = 0;
+    // Picks a control point under the ray; true when the captured edge changed.
+    virtual bool mousePress(const Ogre::Ray& ray, Ogre::Viewport* viewport) = 0;
+    // Where each verified slant goes (the layout relays it); replaces the one before.
+    virtual void setSlantingChangedListener(std::function<void(const SlantingActionData&)> listener) = 0;
 };
 
 } // namespace render

@@ -72,6 +72,9 @@ OgreView::OgreView(QWidget* parent, ViewLayout* layout, ViewType type, Ogre::Sce
     if (mModelViewCamera)
         setView(type, true);
     setAcceptDrops(true);
+    connect(this, &OgreView::showNewDimensioning, this, &OgreView::onEnterDimensioningMode);
+    connect(this, &OgreView::showSelectDimensioningDialog4View, this, &OgreView::onShowSelectDimensioningDialog4Show);
+    connect(this, &OgreView::showSelectDimensioningDialog4Edit, this, &OgreView::onShowSelectDimensioningDialog4Edit);
     startTimer(kRenderIntervalMs, Qt::CoarseTimer);
 }
 
@@ -223,6 +226,7 @@ void OgreView::resize(int width, int height, bool force)
 
 void OgreView::timerEvent(QTimerEvent*)
 {
+    flyStep();
     if (isVisible() && mRedraw)
         update();
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "BoardActionData.h"
 #include "Engine/OgreEngine.h"
+#include "SlantingActionData.h"
 #include "View.h"
 #include "Views/AutoFitAdjustActionData.h"
 #include "Views/ViewActionData.h"
@@ -14,6 +16,7 @@
 #include <QPoint>
 #include <QRectF>
 
+#include <array>
 #include <map>
 #include <memory>
 #include <string>
@@ -27,7 +30,10 @@ class SceneManager;
 class Viewport;
 } // namespace Ogre
 
+class QGestureEvent;
 class QMenu;
+class QPanGesture;
+class QPinchGesture;
 
 namespace render {
 
@@ -298,6 +304,19 @@ public:
     double snapResizeToClosestObject(const Ogre::Ray& ray, double amount);
     Ogre::Vector3 snapMoveToClosestCornerPoint(const Ogre::Vector3& point, const Ogre::Vector3& move);
     void updateMulticolorResizePoints(bool on);
+    // Marks the handle of the object under the render-window point as hovered; true when it
+    // has one there. With requireHandles an object showing no handles never has one.
+    bool updateHoveredPoint(int x, int y, Object* object, bool requireHandles);
+    // Render-window pixels; the current position follows the pointer only while the tracker
+    // or the scale rectangle needs it.
+    void getMousePosition(int& x, int& y) const;
+    void getPrevMousePosition(int& x, int& y) const;
+    // The first corner of the scale rectangle.
+    void getCaptureMousePosition(int& x, int& y) const;
+    bool getShowScaleToAreaRect() const { return mScaleRectShown; }
+    // W, A, S or D held in fly mode.
+    bool isFlyKeyHeld(int key) const;
+    int rotationAngle() const { return mRotationAngle; }
 
 public slots:
     void selectView();
@@ -308,6 +327,30 @@ public slots:
     void toggleWallsTransparency();
     void toggleAutoHideWalls();
     void toggleFloorVisibility();
+    // Outline editing, each passed to the contour editor; nothing without one.
+    void deleteSelectedEdge();
+    void deleteSelectedPoint();
+    void addPoint();
+    void addCurvePoint();
+    void selectedPointToCurve();
+    void selectedEdgeToCurve();
+    void selectedEdgeToSegment();
+    void selectedPointToFillet();
+    void convertToInscribedCircle();
+    void convertToInscribedOval();
+    void manualChangeOfContour(int index, int param, double value);
+    void manualChangeOfSelection(int index, int column);
+    void showPointMenu(const QPoint& globalPos);
+    void showEdgeMenu(const QPoint& globalPos);
+    // Relays of the editors and the dimensioning entries to the owner.
+    void slot_movePointManuallyFails(int index, int param, double value);
+    void onContourChanged(std::vector<render::BoardActionData> listData);
+    void onExitShape() { emit exitShape(); }
+    void onPrintView() { emit printView(mViewNumber); }
+    void onRotationAngleChanged(int angle) { mRotationAngle = angle; }
+    void onEnterDimensioningMode();
+    void onShowSelectDimensioningDialog4Show();
+    void onShowSelectDimensioningDialog4Edit();
 
 signals:
     void viewContextMenuCall(render::OgreView* view, QMenu* menu);
@@ -333,8 +376,18 @@ signals:
     void autofitExecuted(render::AutoFitAdjustActionData data);
     void autoadjustExecuted(render::AutoFitAdjustActionData data);
     void editResizePoint(Ogre::Vector3 direction, QPoint globalPos);
+    void resizeSelectedObjectPlane(Ogre::Vector3 direction, double amount);
+    void movePointManuallyFails(int index, int param, double value);
+    void showNewDimensioningDialogOgre(int viewNumber);
+    void showSelectDimensioningDialogOgre(int viewNumber, bool showOnly);
+    void printView(int viewNumber);
+    void exitShape();
+    // Declared for the owner's connections; the view itself does not emit them.
+    void showDimLinesChanged(bool value);
+    void enterDimensionMode(int viewNumber);
 
 protected:
+    bool event(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -345,6 +398,9 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    void gestureEvent(QGestureEvent* event);
+    void panTriggered(QPanGesture* gesture);
+    void pinchTriggered(QPinchGesture* gesture);
 
 private:
     // The event's position in render-window pixels.
@@ -357,6 +413,20 @@ private:
     ViewActionData startRecord(ViewActionData::Kind kind);
     void orbit(const QPoint& p, const QPoint& q);
     void pan(const QPoint& p, const QPoint& q);
+    // Moves the camera in its own frame by a pointer step of (dx, dy) and records it as a pan.
+    void panBy(float dx, float dy);
+    // Tool feedback of a pointer move: editors, hovered handles, tape and magnifier.
+    void feedToolsOnMove(const QPoint& p);
+    void hoverHandles(const QPoint& p);
+    // The contour editor's answer to a double click or right press: redraw or one of its menus.
+    void handleContourDbClick(const QPoint& p, const QPoint& globalPos);
+    // Surface editing in the Top or Bottom view, where the pointer belongs to the contour editor.
+    bool inContourEditing() const;
+    // A left press goes to the editor or coordinator of the view's tool mode; false when the
+    // view is in none of those.
+    bool pressInToolMode(const QPoint& p);
+    void setFlyKey(int key, bool held);
+    void flyStep();
     void zoomToScaleRect(const QPoint& p);
     void deliverKeyZoom(int delta);
     // Each selected object showing handles, with the handle the ray meets.
@@ -365,6 +435,8 @@ private:
     // True when the press grabbed a handle of a selected object.
     bool startHandleDrag(const Ogre::Ray& ray, Qt::KeyboardModifiers modifiers);
     void continueHandleDrag(const QPoint& p, Qt::KeyboardModifiers modifiers);
+    // The handle point the drag holds, its handles created first.
+    Ogre::Vector3 grabbedPoint() const;
     void finishHandleDrag(const QPoint& p);
     bool isDragging() const;
     // Which corner or resize handle a right click hit, for the menu to offer typing it in.
@@ -394,6 +466,13 @@ private:
     bool mRotating = false;
     bool mMoveSnapped = false;
     bool mResizeSnapped = false;
+    bool mPlaneResizing = false;
+    Ogre::Vector3 mPlaneDir = Ogre::Vector3::ZERO;
+    int mRotationAngle = 0;
+    QPointF mLastPinchCentre;
+    // W, A, S, D held in fly mode, and the camera before the flight for its undo record.
+    std::array<bool, 4> mFlyKeys{};
+    ViewCamera::State mFlyStart;
     static qint64 msLastZoomTime;
     // ---- end of input, view undo and context menu -----------------------------------------
 
@@ -403,13 +482,13 @@ public:
     void updateTracker(std::vector<std::string>& labels, std::vector<std::string>& values);
     static std::string toString(float value);
     void suppressTracker(bool on) { mTrackerSuppressed = on; }
-    // Render-window pixels, from the top left.
-    void setTrackerMousePosition(int x, int y) { mTrackerMouse = {x, y}; }
-    void getTrackerMousePosition(int& x, int& y) const;
+    bool trackerSuppressed() const { return mTrackerSuppressed; }
+    // Render-window pixels, from the top left: the view's current pointer position.
+    void setTrackerMousePosition(int x, int y) { mMousePos = QPoint(x, y); }
+    void getTrackerMousePosition(int& x, int& y) const { getMousePosition(x, y); }
 
 private:
     bool mTrackerSuppressed = false;
-    std::pair<int, int> mTrackerMouse{0, 0};
 
 public:
     // The overlay that draws the title and dimension lines; none without the view tools.

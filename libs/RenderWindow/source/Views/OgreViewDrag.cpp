@@ -1,9 +1,11 @@
-// Dragging the handles of selected objects: corner moves, resizes and rotations, with the
-// snapping that Shift and Control ask for.
+// Dragging the handles of selected objects: corner moves, resizes, stretch-plane resizes and
+// rotations, with the snapping that Shift and Control ask for; and the hovered handle.
 #include "Views/OgreView.h"
 
+#include "Assembly.h"
 #include "Object.h"
 #include "SelectionManager.h"
+#include "Views/MeasurementTape.h"
 
 #include <OgreCamera.h>
 #include <OgreMatrix3.h>
@@ -22,6 +24,12 @@ constexpr double kDragThreshold = 0.001;
 bool showsHandles(const Object* object)
 {
     return object && (object->cornerPointsVisible() || object->resizePointsVisible());
+}
+
+Assembly* withPlaneHandles(Object* object)
+{
+    auto* assembly = qobject_cast<Assembly*>(object);
+    return assembly && assembly->getPlaneResizePointsVisible() ? assembly : nullptr;
 }
 
 std::vector<Object*> selectedObjects()
@@ -52,7 +60,7 @@ std::vector<std::pair<Object*, const Ogre::Entity*>> OgreView::handlesUnder(cons
     if (!engine)
         return found;
     for (Object* object : selectedObjects()) {
-        if (!showsHandles(object))
+        if (!showsHandles(object) && !withPlaneHandles(object))
             continue;
         object->updateScales(getViewport());
         if (const Ogre::Entity* handle = engine->intersectSceneRay(ray, kHandleMask, nullptr, nullptr, nullptr, nullptr))
@@ -64,7 +72,7 @@ std::vector<std::pair<Object*, const Ogre::Entity*>> OgreView::handlesUnder(cons
 void OgreView::resetDrag()
 {
     mDragObject = nullptr;
-    mResizing = mMovingCorner = mRotating = false;
+    mResizing = mMovingCorner = mRotating = mPlaneResizing = false;
     mCornerIndex = -1;
 }
 
@@ -81,8 +89,15 @@ bool OgreView::startHandleDrag(const Ogre::Ray& ray, Qt::KeyboardModifiers modif
                 return true;
             }
         }
-        if (!object->findResizeDirection(handle, mResizeDir))
+        if (!object->findResizeDirection(handle, mResizeDir)) {
+            Assembly* assembly = withPlaneHandles(object);
+            if (assembly && assembly->findPlaneResizeDirection(handle, mPlaneDir)) {
+                mDragObject = object;
+                mPlaneResizing = true;
+                return true;
+            }
             continue;
+        }
         mDragObject = object;
         if (!mRHeld) {
             mResizing = true;
@@ -109,8 +124,7 @@ void OgreView::continueHandleDrag(const QPoint& p, Qt::KeyboardModifiers modifie
         emit rotateSelectedObject(ray);
         return;
     }
-    const Ogre::Vector3 grabbed = mMovingCorner ? mDragObject->getCornerPointPosition(mCornerIndex)
-                                                : mDragObject->getResizePointPosition(mResizeDir);
+    const Ogre::Vector3 grabbed = grabbedPoint();
     const Ogre::Vector3 closest =
         ray.getOrigin() + ray.getDirection() * (grabbed - ray.getOrigin()).dotProduct(ray.getDirection());
     Ogre::Vector3 move = closest - grabbed;
@@ -123,7 +137,7 @@ void OgreView::continueHandleDrag(const QPoint& p, Qt::KeyboardModifiers modifie
             emit moveSelectedObject(move);
         return;
     }
-    Ogre::Vector3 axis = objectRotation(mDragObject) * mResizeDir;
+    Ogre::Vector3 axis = objectRotation(mDragObject) * (mPlaneResizing ? mPlaneDir : mResizeDir);
     if (axis.length() > 0)
         axis.normalise();
     double amount = move.dotProduct(axis);
@@ -131,13 +145,34 @@ void OgreView::continueHandleDrag(const QPoint& p, Qt::KeyboardModifiers modifie
         amount = snapResizeToClosestObject(Ogre::Ray(grabbed, axis), amount);
     else
         mResizeSnapped = false;
-    if (std::abs(amount) > kDragThreshold)
+    if (std::abs(amount) <= kDragThreshold)
+        return;
+    if (mPlaneResizing)
+        emit resizeSelectedObjectPlane(mPlaneDir, amount);
+    else
         emit resizeSelectedObject(amount);
+}
+
+Ogre::Vector3 OgreView::grabbedPoint() const
+{
+    if (mMovingCorner) {
+        mDragObject->createCornerPoints();
+        return mDragObject->getCornerPointPosition(mCornerIndex);
+    }
+    if (mPlaneResizing) {
+        auto* assembly = static_cast<Assembly*>(mDragObject);
+        assembly->createPlaneResizePoints();
+        return assembly->getPlaneResizePointPosition(mPlaneDir);
+    }
+    mDragObject->createResizePoints();
+    return mDragObject->getResizePointPosition(mResizeDir);
 }
 
 void OgreView::finishHandleDrag(const QPoint& p)
 {
-    if (mResizing) {
+    if (mPlaneResizing) {
+        resetDrag();
+    } else if (mResizing) {
         resetDrag();
         mResizeSnapped = false;
         emit finishResize();
@@ -163,7 +198,34 @@ void OgreView::finishHandleDrag(const QPoint& p)
 
 bool OgreView::isDragging() const
 {
-    return mResizing || mMovingCorner || mRotating;
+    return mResizing || mMovingCorner || mRotating || mPlaneResizing;
+}
+
+bool OgreView::updateHoveredPoint(int x, int y, Object* object, bool requireHandles)
+{
+    OgreEngine* engine = OgreEngine::instance();
+    if (!object || !engine || (requireHandles && !showsHandles(object)))
+        return false;
+    object->updateScales(getViewport());
+    const Ogre::Entity* handle =
+        engine->intersectSceneRay(rayAt(x, y), kHandleMask, nullptr, nullptr, nullptr, nullptr);
+    mCornerIndex = handle ? object->findCornerPoint(handle) : -1;
+    object->setHoveredCornerPoint(mCornerIndex);
+    bool found = object->findAndSetHoveredResizePoint(handle);
+    if (auto* assembly = qobject_cast<Assembly*>(object))
+        found = assembly->findAndSetHoveredPlaneResizePoint(handle) || found;
+    return mCornerIndex >= 0 || found;
+}
+
+void OgreView::hoverHandles(const QPoint& p)
+{
+    mCornerIndex = -1;
+    for (Object* object : selectedObjects())
+        if (updateHoveredPoint(p.x(), p.y(), object, true))
+            return;
+    for (Object* object : MeasurementTape::instance()->getHighlightedObjects())
+        if (updateHoveredPoint(p.x(), p.y(), object, false))
+            return;
 }
 
 void OgreView::findHandleForMenu(const QPoint& p)

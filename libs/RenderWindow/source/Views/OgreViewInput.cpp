@@ -1,10 +1,15 @@
-// The view's mouse, wheel and key input: orbit, pan, zoom, the scale rectangle and the
-// right click that opens the context menu.
+// The view's mouse, wheel and key input: orbit, pan, zoom, the scale rectangle, the right
+// click that opens the context menu, and the feed of the editors and tools of its modes.
 #include "Views/OgreView.h"
 
 #include "Object.h"
 #include "SelectionManager.h"
 #include "SettingsManager.h"
+#include "Views/IContourEditor.h"
+#include "Views/IDimensioningCoordinator.h"
+#include "Views/ISlantingEditor.h"
+#include "Views/MagnifyingGlass.h"
+#include "Views/MeasurementTape.h"
 #include "Views/ViewLayout.h"
 
 #include <OgreCamera.h>
@@ -48,6 +53,11 @@ const SettingsManager& settings()
 bool isControlOnly(Qt::KeyboardModifiers modifiers)
 {
     return (modifiers & ~Qt::KeypadModifier) == Qt::ControlModifier;
+}
+
+Ogre::Vector2 toVector(const QPoint& p)
+{
+    return {static_cast<float>(p.x()), static_cast<float>(p.y())};
 }
 
 bool isUnmodifiedKey(const QKeyEvent* event, int key)
@@ -102,6 +112,57 @@ void OgreView::sendContextMenu(const QPoint& p)
     contextMenuEvent(&menuEvent);
 }
 
+bool OgreView::inContourEditing() const
+{
+    return mViewMode == VM_BOARD_SURFACE && (mViewType == VT_TOP || mViewType == VT_BOTTOM);
+}
+
+bool OgreView::pressInToolMode(const QPoint& p)
+{
+    const Ogre::Ray ray = rayAt(p.x(), p.y());
+    bool redraw = false;
+    if (inContourEditing()) {
+        if (mContourEditor) {
+            mContourEditor->setCamera(mCamera);
+            redraw = mContourEditor->mousePress(ray.getOrigin(), ray.getDirection());
+        }
+    } else if (mSlantMode) {
+        if (mSlantingEditor) {
+            mSlantingEditor->setCamera(mCamera);
+            redraw = mSlantingEditor->mousePress(ray, getViewport());
+        }
+    } else if (mDimensioningMode) {
+        const Ogre::Viewport* viewport = getViewport();
+        if (mDimensioning && viewport)
+            redraw = mDimensioning->notifyMouseClick(
+                ray, Ogre::Vector2(static_cast<float>(p.x()) / std::max(1, viewport->getActualWidth()),
+                                   static_cast<float>(p.y()) / std::max(1, viewport->getActualHeight())));
+    } else {
+        return false;
+    }
+    if (redraw)
+        requestUpdate();
+    return true;
+}
+
+void OgreView::handleContourDbClick(const QPoint& p, const QPoint& globalPos)
+{
+    mContourEditor->setCamera(mCamera);
+    switch (mContourEditor->mouseDbClick(rayAt(p.x(), p.y()).getOrigin())) {
+    case 1:
+        requestUpdate();
+        break;
+    case 2:
+        showEdgeMenu(globalPos);
+        break;
+    case 3:
+        showPointMenu(globalPos);
+        break;
+    default:
+        break;
+    }
+}
+
 void OgreView::mousePressEvent(QMouseEvent* event)
 {
     if (mGestureInProgress)
@@ -109,6 +170,10 @@ void OgreView::mousePressEvent(QMouseEvent* event)
     const QPoint p = renderPosition(event->localPos());
     mMousePos = mPrevMousePos = mPressPos = p;
     if (event->button() == Qt::LeftButton) {
+        if (mTapeMeasureMode && MeasurementTape::instance()->mousePress(this, toVector(p))) {
+            requestUpdate();
+            return;
+        }
         if (inTitleArea(p))
             sendContextMenu(p);
         else if (isControlOnly(event->modifiers()) || mScaleToAreaArmed) {
@@ -116,8 +181,8 @@ void OgreView::mousePressEvent(QMouseEvent* event)
             mScaleToAreaArmed = false;
             mCaptureMousePos = p;
             return;
-        } else if (mSelectionEnabled && msOpenedDimeModes == 0 && msShapeModes == 0 && mLayout &&
-                   !mLayout->isPreview()) {
+        } else if (mSelectionEnabled && !pressInToolMode(p) && msOpenedDimeModes == 0 && msShapeModes == 0 &&
+                   mLayout && !mLayout->isPreview()) {
             const Ogre::Ray ray = rayAt(p.x(), p.y());
             if (startHandleDrag(ray, event->modifiers()))
                 return;
@@ -125,9 +190,11 @@ void OgreView::mousePressEvent(QMouseEvent* event)
             if (selection && selection->process(ray, mViewMode, mTarget, event->modifiers() & Qt::ShiftModifier))
                 requestUpdate();
         }
-    } else if (event->button() == Qt::RightButton &&
-               (mViewMode == VM_ASSEMBLY_AUTOFIT || mViewMode == VM_ASSEMBLY_AUTOADJUST)) {
-        processAutofitAdjust(0, static_cast<int>(event->buttons()));
+    } else if (event->button() == Qt::RightButton) {
+        if (mViewMode == VM_ASSEMBLY_AUTOFIT || mViewMode == VM_ASSEMBLY_AUTOADJUST)
+            processAutofitAdjust(0, static_cast<int>(event->buttons()));
+        else if (inContourEditing() && mContourEditor && !mContourEditor->needMouseMove())
+            handleContourDbClick(p, event->globalPos());
     }
 }
 
@@ -140,15 +207,20 @@ void OgreView::orbit(const QPoint& p, const QPoint& q)
     emit viewChanged(record);
 }
 
-void OgreView::pan(const QPoint& p, const QPoint& q)
+void OgreView::panBy(float dx, float dy)
 {
     ViewActionData record = startRecord(ViewActionData::Pan);
     const float factor = settings().panSpeed;
     const float f = mCurrentCamera->getFocalLength() * 1.2f;
     const float a = mCamera->getAspectRatio();
-    mCurrentCamera->moveRelative(Ogre::Vector3((q.x() - p.x()) * factor * a * f, (p.y() - q.y()) * factor * f, 0.0f));
+    mCurrentCamera->moveRelative(Ogre::Vector3(dx * factor * a * f, dy * factor * f, 0.0f));
     record.after = settledState();
     emit viewChanged(record);
+}
+
+void OgreView::pan(const QPoint& p, const QPoint& q)
+{
+    panBy(static_cast<float>(q.x() - p.x()), static_cast<float>(p.y() - q.y()));
 }
 
 void OgreView::mouseMoveEvent(QMouseEvent* event)
@@ -158,23 +230,43 @@ void OgreView::mouseMoveEvent(QMouseEvent* event)
     const QPoint p = renderPosition(event->localPos());
     const QPoint q = mPrevMousePos;
     if (mCamera && mCurrentCamera && !mScaleRectShown) {
-        if (event->buttons() & Qt::RightButton)
-            pan(p, q);
-        else if ((event->buttons() & Qt::LeftButton) && isDragging())
+        if ((event->buttons() & Qt::LeftButton) && isDragging())
             continueHandleDrag(p, event->modifiers());
         else if ((event->buttons() & Qt::LeftButton) && mViewType == VT_PERSPECTIVE)
             orbit(p, q);
+        if (event->buttons() & Qt::RightButton)
+            pan(p, q);
     }
-    const bool tracked = msCurrentView == this && ((mViewType >= VT_BACK && mViewType <= VT_RIGHT) ||
-                                                   mViewMode == VM_ASSEMBLY_AUTOFIT ||
-                                                   mViewMode == VM_ASSEMBLY_AUTOADJUST);
+    feedToolsOnMove(p);
+}
+
+void OgreView::feedToolsOnMove(const QPoint& p)
+{
+    if (inContourEditing() && mContourEditor && mContourEditor->needMouseMove()) {
+        const Ogre::Vector3 origin = rayAt(p.x(), p.y()).getOrigin();
+        if (mContourEditor->mouseMove(origin, settings().toSnapped(origin, mGridStep), mGridStep))
+            requestUpdate();
+    } else if (mDimensioningMode && mDimensioning && mDimensioning->notifyMouseMove(rayAt(p.x(), p.y()))) {
+        requestUpdate();
+    }
+    const bool tracked = !mTrackerSuppressed && msCurrentView == this &&
+                         ((mViewType >= VT_BACK && mViewType <= VT_RIGHT) || mViewMode == VM_ASSEMBLY_AUTOFIT ||
+                          mViewMode == VM_ASSEMBLY_AUTOADJUST);
     if (tracked || mScaleRectShown) {
         mMousePos = p;
         requestUpdate();
     }
     if (inTitleArea(p))
         requestUpdate();
+    if (!isDragging()) {
+        hoverHandles(p);
+        requestUpdate();
+    }
+    if (mTapeMeasureMode && MeasurementTape::instance()->mouseMove(this, toVector(p)))
+        requestUpdate();
     mPrevMousePos = p;
+    if (MagnifyingGlass::instance().mouseMove(this, p.x(), p.y()))
+        requestUpdate();
 }
 
 void OgreView::zoomToScaleRect(const QPoint& p)
@@ -209,10 +301,19 @@ void OgreView::mouseReleaseEvent(QMouseEvent* event)
         return;
     const QPoint p = renderPosition(event->localPos());
     if (event->button() == Qt::LeftButton) {
-        if (mScaleRectShown && mCurrentCamera)
+        if (mTapeMeasureMode && MeasurementTape::instance()->mouseRelease(this, toVector(p)))
+            requestUpdate();
+        else if (mScaleRectShown && mCurrentCamera)
             zoomToScaleRect(p);
-        else
+        else if (mViewMode == VM_BOARD_SURFACE) {
+            if (mContourEditor)
+                mContourEditor->mouseRelease();
+        } else if (mDimensioningMode) {
+            if (mDimensioning && mDimensioning->notifyMouseRelease())
+                requestUpdate();
+        } else {
             finishHandleDrag(p);
+        }
         return;
     }
     if (event->button() != Qt::RightButton)
@@ -225,8 +326,14 @@ void OgreView::mouseDoubleClickEvent(QMouseEvent* event)
 {
     const QPoint p = renderPosition(event->localPos());
     mMousePos = p;
-    if (event->button() != Qt::LeftButton || mSlantMode || mShrinkStretchMode || mChangeMaterialsMode ||
-        mDimensioningMode)
+    if (event->button() != Qt::LeftButton)
+        return;
+    if (inContourEditing()) {
+        if (mContourEditor)
+            handleContourDbClick(p, event->globalPos());
+        return;
+    }
+    if (mSlantMode || mShrinkStretchMode || mChangeMaterialsMode || mDimensioningMode)
         return;
     if (SelectionManager* selection = SelectionManager::instance())
         emit hierarchyPickerResult(selection->getAllHitObjects(rayAt(p.x(), p.y()), mViewMode, mTarget));
@@ -276,33 +383,75 @@ void OgreView::deliverKeyZoom(int delta)
 
 void OgreView::keyPressEvent(QKeyEvent* event)
 {
+    const int key = event->key();
     if (mViewMode == VM_ASSEMBLY_AUTOFIT || mViewMode == VM_ASSEMBLY_AUTOADJUST)
-        processAutofitAdjust(event->key(), 0);
+        processAutofitAdjust(key, 0);
+    if (mViewType == VT_PERSPECTIVE && mFlyMode)
+        setFlyKey(key, true);
     if (isUnmodifiedKey(event, Qt::Key_Z))
         deliverKeyZoom(100);
-    else if (event->key() == Qt::Key_Escape) {
+    else if (key == Qt::Key_Escape) {
         mScaleToAreaArmed = false;
         if (mScaleRectShown) {
             mScaleRectShown = false;
             requestUpdate();
         }
     }
-    if (event->key() == Qt::Key_R && !event->isAutoRepeat()) {
+    if (mDimensioningMode && mDimensioning && mDimensioning->notifyKeyPress(key))
+        requestUpdate();
+    if (event->isAutoRepeat())
+        return;
+    if (key == Qt::Key_R) {
         mRHeld = true;
         updateMulticolorResizePoints(true);
         emit showCoordinateSystem(true);
+    } else if (key == Qt::Key_T) {
+        MeasurementTape::instance()->setDrawMode(true, this);
+        requestUpdate();
+    } else if (isUnmodifiedKey(event, Qt::Key_M)) {
+        MagnifyingGlass& glass = MagnifyingGlass::instance();
+        if (glass.setActive(!glass.isActive()))
+            requestUpdate();
     }
 }
 
 void OgreView::keyReleaseEvent(QKeyEvent* event)
 {
+    const int key = event->key();
+    // Also after fly mode or the view type changed, so that no flight is left half open.
+    setFlyKey(key, false);
     if (isUnmodifiedKey(event, Qt::Key_Z))
         deliverKeyZoom(-100);
-    if (event->key() == Qt::Key_R && !event->isAutoRepeat()) {
+    if (mDimensioningMode && mDimensioning && mDimensioning->notifyKeyRelease(key))
+        requestUpdate();
+    if (event->isAutoRepeat())
+        return;
+    if (key == Qt::Key_T) {
+        MeasurementTape::instance()->setDrawMode(false, this);
+        requestUpdate();
+    } else if (key == Qt::Key_R) {
         mRHeld = false;
         updateMulticolorResizePoints(false);
         emit showCoordinateSystem(false);
     }
+}
+
+void OgreView::getMousePosition(int& x, int& y) const
+{
+    x = mMousePos.x();
+    y = mMousePos.y();
+}
+
+void OgreView::getPrevMousePosition(int& x, int& y) const
+{
+    x = mPrevMousePos.x();
+    y = mPrevMousePos.y();
+}
+
+void OgreView::getCaptureMousePosition(int& x, int& y) const
+{
+    x = mCaptureMousePos.x();
+    y = mCaptureMousePos.y();
 }
 
 } // namespace render

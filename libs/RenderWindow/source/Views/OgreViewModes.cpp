@@ -298,8 +298,12 @@ void OgreView::enterSurfaceEditMode(bool on)
         moveNeighboursAside(board);
         if (IViewTools* tools = ViewServices::tools()) {
             mContourEditor = tools->createContourEditor(board);
-            if (mContourEditor)
+            if (mContourEditor) {
                 mContourEditor->setOwnerView(this);
+                mContourEditor->setListeners(
+                    {[this](const std::vector<BoardActionData>& edits) { onContourChanged(edits); },
+                     [this](int index, int param, double value) { slot_movePointManuallyFails(index, param, value); }});
+            }
         }
         saveCurrentSettings();
         maximizeInLayout(true);
@@ -318,8 +322,10 @@ void OgreView::enterSurfaceEditMode(bool on)
             board->getSceneNode()->scale(-1, 1, 1);
         mCurrentCamera->apply();
         mCurrentCamera->setTarget(board, true);
-        if (mContourEditor)
+        if (mContourEditor) {
+            mContourEditor->setListeners({});
             ViewServices::tools()->deleteContourEditor(board);
+        }
         mContourEditor = nullptr;
         if (mRestoreOnShapeExit) {
             restoreFromSavedSettings();

@@ -2,6 +2,7 @@
 
 #include "Board.h"
 #include "SettingsManager.h"
+#include "Views/IContourEditor.h"
 #include "Views/ViewHintTracker.h"
 #include "Views/ViewLayout.h"
 
@@ -18,15 +19,15 @@ bool OgreView::getShowTracker() const
     return ViewHintTracker::shownFor(viewType(), viewMode());
 }
 
-void OgreView::getTrackerMousePosition(int& x, int& y) const
-{
-    x = mTrackerMouse.first;
-    y = mTrackerMouse.second;
-}
-
 void OgreView::updateTracker(std::vector<std::string>& labels, std::vector<std::string>& values)
 {
+    ViewHintTracker::Rows rows;
     ViewHintTracker::Input input;
+    if (mContourEditor) {
+        Ogre::Vector2 point = Ogre::Vector2::ZERO;
+        input.hasEditorPoint = mContourEditor->appendTracker(rows.labels, rows.values, point);
+        input.editorPoint = point;
+    }
     input.viewType = viewType();
     input.viewMode = viewMode();
     input.autoFitStep = viewLayout() ? viewLayout()->autoFitStep() : 0;
@@ -38,11 +39,10 @@ void OgreView::updateTracker(std::vector<std::string>& labels, std::vector<std::
     input.hasCamera = mCamera && viewport && viewport->getActualWidth() > 0 && viewport->getActualHeight() > 0;
     if (input.hasCamera) {
         const Ogre::Ray ray = mCamera->getCameraToViewportRay(
-                float(mTrackerMouse.first) / float(viewport->getActualWidth()),
-                float(mTrackerMouse.second) / float(viewport->getActualHeight()));
+                float(mMousePos.x()) / float(viewport->getActualWidth()),
+                float(mMousePos.y()) / float(viewport->getActualHeight()));
         input.pointer = SettingsManager::instance().toSnapped(ray.getOrigin(), mGridStep);
     }
-    ViewHintTracker::Rows rows;
     ViewHintTracker::append(input, rows);
     labels = std::move(rows.labels);
     values = std::move(rows.values);

@@ -213,7 +213,20 @@ void ViewLayout::enterSlantEditMode(bool on, Board* board)
             mSavedSelectionFilter.reset();
         }
     }
+    if (!on)
+        if (ISlantingEditor* editor = getCurrentSlantingEditor())
+            editor->setSlantingChangedListener(nullptr);
     forEachView([on, board](View* view) { view->enterSlantEditMode(on, board); });
+    if (on)
+        if (ISlantingEditor* editor = getCurrentSlantingEditor())
+            editor->setSlantingChangedListener([this](const SlantingActionData& data) { emit slantingChanged(data); });
+}
+
+void ViewLayout::onUndoContourChanged(std::vector<BoardActionData> listData, std::string error)
+{
+    OgreView* first = firstOgreView();
+    if (IContourEditor* editor = first ? first->contourEditor() : nullptr)
+        editor->undoShapeChanges(listData, error);
 }
 
 OgreView* ViewLayout::firstViewOnTheProject() const

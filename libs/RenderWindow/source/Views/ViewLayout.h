@@ -1,10 +1,13 @@
 #pragma once
 
+#include "BoardActionData.h"
+#include "SlantingActionData.h"
 #include "View.h"
 
 #include <QWidget>
 
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace render {
@@ -71,6 +74,15 @@ public:
     const std::vector<View*>& views() const { return mViews; }
     int viewCount() const { return mViewCount; }
     Project* project() const { return mProject; }
+
+public slots:
+    // A shape command the model refused: the first view's contour editor takes the edits back.
+    void onUndoContourChanged(std::vector<render::BoardActionData> listData, std::string error);
+
+signals:
+    // The first view's outline edits and slant steps, for the commands of the main view form.
+    void contourChanged(std::vector<render::BoardActionData> listData);
+    void slantingChanged(render::SlantingActionData data);
 
 protected:
     void addView(View* view) { mViews.push_back(view); }
