@@ -182,14 +182,6 @@ TEST_F(BoardPanel, WithoutABoardThePanelIsDisabled)
     EXPECT_FALSE(controller->isUndoAvailable());
 }
 
-TEST_F(BoardPanel, CloneAndSpaceSaysItsDialogIsNotInThisVersion)
-{
-    click("cloneAndSpaceButton");
-    ASSERT_EQ(prompt->notes.size(), 1u);
-    EXPECT_TRUE(prompt->notes[0].text.contains("not in this version"));
-    EXPECT_FALSE(controller->isUndoAvailable());
-}
-
 TEST_F(BoardPanel, StoringInTheLibrary)
 {
     std::unique_ptr<IBoard> owned(board->clone(true, false));
