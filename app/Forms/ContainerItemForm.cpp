@@ -389,7 +389,12 @@ void ContainerItemForm::ItemDeleteAction()
     ItemIdentifier identifier;
     if (!mayDelete() || !currentItem(&identifier))
         return;
-    execute(atContainerLevel(CDeleteObjectCommand::create(identifier), identifier));
+    // Behind a level change the plain delete: the change comes first and its undo last.
+    const eHierarchyLevelType level = ItemIdentifier::getHierarchLevelFromId(identifier);
+    if (level == GET_CONTROLLER()->accessModel()->getCurrentLevel())
+        execute(CDeleteObjectCommand::create(identifier));
+    else
+        execute(atContainerLevel(new CDeleteObjectCommand(identifier), identifier));
 }
 
 void ContainerItemForm::onDelete()

@@ -186,7 +186,7 @@ TEST_F(CloneAndSpaceRuns, ContainersGoToTheirContainersLevelFirstBoardsNever)
         IEntity* item = find(c.item);
         selectAt(item, c.from);
         const int steps = controller->commandCounter();
-        geometry::Vec3 direction{1, 0, 0};
+        geometry::Vec3 direction{0, 1, 0};
         geometry::Vec3 end;
         std::list<std::string> messages;
         bool done = false;
@@ -231,6 +231,7 @@ TEST_F(CloneAndSpaceRuns, TheBoardPanelsCloneAndSpaceOpensTheDialogForItsBoard)
 {
     selectAt(find("Side"), eAssemblyLevel);
     BoardForm panel(nullptr, eBoardInAssembly);
+    panel.show();
     QString shownName;
     onNextDialog([&shownName](CloneDialog& dialog) {
         shownName = dialog.findChild<QLineEdit*>("lineEditName")->text();

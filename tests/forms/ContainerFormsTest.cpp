@@ -166,7 +166,8 @@ TEST_P(Panels, AnEditIsOneUndoStepThatShowsTheItemAndKeepsWhatThePanelDoesNotSho
     RecordingRenderSide views;
     ItemRenderSide::setHidden(*item, true);
     ItemRenderSide::setOriginVisible(*item, true);
-    rotation(*item).setRotAngleY(180.0);
+    // A full turn leaves the box where it is.
+    rotation(*item).setRotAngleY(360.0);
     if (auto* drawer = dynamic_cast<CDrawer*>(item)) {
         drawer->setDirection(2);
         drawer->setPivotCoordinates({1, 2, 3});
@@ -184,7 +185,7 @@ TEST_P(Panels, AnEditIsOneUndoStepThatShowsTheItemAndKeepsWhatThePanelDoesNotSho
     EXPECT_EQ(controller->commandCounter(), steps + 1);
     EXPECT_FALSE(ItemRenderSide::isHidden(*item)) << "an apply from the panel shows the item";
     EXPECT_TRUE(ItemRenderSide::isOriginVisible(*item));
-    EXPECT_EQ(rotation(*item).getRotAngleY(), 180.0);
+    EXPECT_EQ(rotation(*item).getRotAngleY(), 360.0);
     if (auto* drawer = dynamic_cast<CDrawer*>(item)) {
         EXPECT_EQ(drawer->getDirection(), 2);
         EXPECT_EQ(drawer->getPivotCoordinates(), (geometry::Vec3{1, 2, 3}));
