@@ -4,6 +4,7 @@
 
 #include "ContainerProjectFixture.h"
 
+#include "Forms/AddToLibrarySupport.h"
 #include "Forms/AssemblyForm.h"
 #include "Forms/DoorForm.h"
 #include "Forms/DrawerForm.h"
@@ -62,6 +63,8 @@ struct PanelRow
     // Where clone and delete go first, and a level from which they must go there.
     eHierarchyLevelType containerLevel;
     eHierarchyLevelType otherLevel;
+    // The message after a store, with %1 for the stored name.
+    const char* libraryMessage;
 };
 
 template <class Form>
@@ -76,15 +79,34 @@ std::function<std::unique_ptr<ContainerItemForm>()> hardwareMaker(eElementChange
 }
 
 const PanelRow kRows[] = {
-    {"Assembly", maker<AssemblyForm>(), "Base", "Assembly", "Twin", eProjectLevel, eAssemblyLevel},
-    {"Door", maker<DoorForm>(), "Front", "Door", "Side", eAssemblyLevel, eProjectLevel},
-    {"Drawer", maker<DrawerForm>(), "Box", "Drawer", "Side", eAssemblyLevel, eProjectLevel},
+    {"Assembly", maker<AssemblyForm>(), "Base", "Assembly", "Twin", eProjectLevel, eAssemblyLevel,
+     "This Assembly is successfully saved to Library and has a name %1"},
+    {"Door", maker<DoorForm>(), "Front", "Door", "Side", eAssemblyLevel, eProjectLevel,
+     "This Door is successfully saved to Library under name %1"},
+    {"Drawer", maker<DrawerForm>(), "Box", "Drawer", "Side", eAssemblyLevel, eProjectLevel,
+     "This Drawer is successfully saved to Libraryunder name '%1'"},
     {"HardwareInAssembly", hardwareMaker(eHardwareInAssembly), "Handle", "Hardware", "Side", eAssemblyLevel,
-     eProjectLevel},
+     eProjectLevel, "This Hardware is successfully saved to Library under name '%1'"},
     {"HardwareInDoor", hardwareMaker(eHardwareInDoor), "Hinge", "Door Hardware", "Panel", eDoorLevel,
-     eAssemblyLevel},
+     eAssemblyLevel, "This Hardware is successfully saved to Library under name '%1'"},
     {"HardwareInDrawer", hardwareMaker(eHardwareInDrawer), "Runner", "Drawer Hardware", "Liner", eDrawerLevel,
-     eAssemblyLevel},
+     eAssemblyLevel, "This Hardware is successfully saved to Library under name '%1'"},
+};
+
+// The add-to-library dialog as a script: its answer, and the name it shows is kept with " kept".
+class ScriptedLibraryDialog : public IAddToLibraryDialog
+{
+public:
+    ScriptedLibraryDialog(int answer, QString& shownName) : m_answer(answer), m_shownName(shownName) {}
+    void setItem(IEntity* item) override { m_shownName = QString::fromStdString(item->getName()); }
+    int exec() override { return m_answer; }
+    QString getName() const override { return m_shownName + " kept"; }
+    QString getNotes() const override { return "for later"; }
+    QPixmap getPreview() const override { return QPixmap(); }
+
+private:
+    int m_answer;
+    QString& m_shownName;
 };
 
 class Panels : public ContainerProjectFixture, public ::testing::WithParamInterface<PanelRow>
@@ -104,6 +126,7 @@ protected:
     void TearDown() override
     {
         panel.reset();
+        AddToLibrarySupport::setDialogFactory(nullptr);
         ContainerProjectFixture::TearDown();
     }
 
@@ -356,6 +379,27 @@ TEST_P(Panels, WithABoardCurrentTheItemPanelsAreDisabledAndDoNothing)
     panel->onClone();
     panel->onCloneAndMirror();
     EXPECT_EQ(controller->commandCounter(), steps);
+}
+
+TEST_P(Panels, AddToLibraryStoresACopyUnderItsNewNameAndLeavesTheProjectAlone)
+{
+    QString shown;
+    int changes = 0;
+    connections.push_back(QObject::connect(controller, &IController::standartsChangedSignal, [&changes] { ++changes; }));
+    const std::string before = dump();
+    AddToLibrarySupport::setDialogFactory(
+        [&shown](QWidget*) { return std::make_unique<ScriptedLibraryDialog>(0, shown); });
+    click("addToLibraryButton");
+    EXPECT_EQ(changes, 0) << "a cancelled dialog stored the item";
+
+    AddToLibrarySupport::setDialogFactory(
+        [&shown](QWidget*) { return std::make_unique<ScriptedLibraryDialog>(1, shown); });
+    click("addToLibraryButton");
+    EXPECT_EQ(changes, 1);
+    ASSERT_EQ(prompt->notes.size(), 1u);
+    EXPECT_EQ(prompt->notes[0].title, "Plankvane message");
+    EXPECT_EQ(prompt->notes[0].text, QString(GetParam().libraryMessage).arg(shown + " kept"));
+    EXPECT_TRUE(sameState(dump(), before));
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, Panels, ::testing::ValuesIn(kRows), rowName);
