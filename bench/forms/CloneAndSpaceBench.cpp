@@ -62,6 +62,10 @@ void CloneAndSpaceOfAnAssembly(benchmark::State& state)
             break;
         }
         state.PauseTiming();
+        if (controller.accessModel()->getCurrentProject()->getAssembliesCount() != kCopies + 1) {
+            state.SkipWithError("the copies are missing");
+            break;
+        }
         controller.Undo(false);
         state.ResumeTiming();
     }
