@@ -3,6 +3,7 @@
 // rename question, actions behind a level change, titles, frames and the enabling rules.
 
 #include "ContainerProjectFixture.h"
+#include "ScriptedLibraryDialog.h"
 
 #include "Forms/AddToLibrarySupport.h"
 #include "Forms/AssemblyForm.h"
@@ -91,22 +92,6 @@ const PanelRow kRows[] = {
      eAssemblyLevel, "This Hardware is successfully saved to Library under name '%1'"},
     {"HardwareInDrawer", hardwareMaker(eHardwareInDrawer), "Runner", "Drawer Hardware", "Liner", eDrawerLevel,
      eAssemblyLevel, "This Hardware is successfully saved to Library under name '%1'"},
-};
-
-// The add-to-library dialog as a script: its answer, and the name it shows is kept with " kept".
-class ScriptedLibraryDialog : public IAddToLibraryDialog
-{
-public:
-    ScriptedLibraryDialog(int answer, QString& shownName) : m_answer(answer), m_shownName(shownName) {}
-    void setItem(IEntity* item) override { m_shownName = QString::fromStdString(item->getName()); }
-    int exec() override { return m_answer; }
-    QString getName() const override { return m_shownName + " kept"; }
-    QString getNotes() const override { return "for later"; }
-    QPixmap getPreview() const override { return QPixmap(); }
-
-private:
-    int m_answer;
-    QString& m_shownName;
 };
 
 class Panels : public ContainerProjectFixture, public ::testing::WithParamInterface<PanelRow>

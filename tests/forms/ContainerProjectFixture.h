@@ -1,48 +1,32 @@
 #pragma once
 
-// The controller on a project read back from a real database file: "Saved" (metric,
-// 2400 x 3000 x 2000) with the assembly "Base" 720 x 600 x 560 at (10, 20, 30) holding the board
-// "Side", the door "Front" (with the hardware "Hinge" and the board "Panel"), the drawer "Box"
-// (with the hardware "Runner" and the board "Liner") and the hardware "Handle"; beside it the
-// assembly "Twin", 300 wide.
+// The loaded project of LoadedProjectFixture whose "Base" also holds the door "Front" (with the
+// hardware "Hinge" and the board "Panel"), the drawer "Box" (with the hardware "Runner" and the
+// board "Liner") and the hardware "Handle"; beside it the assembly "Twin", 300 wide.
 
-#include "../commands/SavedProjectFixture.h"
+#include "LoadedProjectFixture.h"
 
-#include "Model/CBoard.h"
 #include "Model/CDoor.h"
 #include "Model/CDrawer.h"
 #include "Model/CHardware.h"
 
 #include <string>
 
-class ContainerProjectFixture : public SavedProjectFixture
+class ContainerProjectFixture : public LoadedProjectFixture
 {
 protected:
-    void SetUp() override
+    void addItems() override
     {
-        SavedProjectFixture::SetUp();
-        saved->setUnits(eUnits::eMetric);
-        base->setDimensions({720, 600, 560});
-        base->setCoordinates({10, 20, 30});
-        base->insertBoard(board("Side", {700, 18, 540}, {}), -1);
         auto* door = place(new CDoor, "Front", {700, 580, 18}, {0, 0, 0});
         door->insertHardware(place(new CHardware, "Hinge", {50, 20, 10}, {100, 10, 0}), -1);
-        door->insertBoard(board("Panel", {600, 500, 18}, {}), -1);
+        door->insertBoard(board("Panel", {600, 500, 18}), -1);
         base->insertDoor(door, -1);
         auto* drawer = place(new CDrawer, "Box", {150, 560, 500}, {100, 10, 20});
         drawer->insertHardware(place(new CHardware, "Runner", {20, 20, 400}, {0, 0, 0}), -1);
-        drawer->insertBoard(board("Liner", {18, 500, 400}, {}), -1);
+        drawer->insertBoard(board("Liner", {18, 500, 400}), -1);
         base->insertDrawer(drawer, -1);
         base->insertHardware(place(new CHardware, "Handle", {20, 100, 20}, {300, 250, 0}), -1);
-        auto* twin = place(new CAssembly, "Twin", {100, 300, 100}, {0, 1000, 0});
-        saved->insertAssembly(twin, -1);
-        model()->setCurrentProject(saved);
-        ASSERT_TRUE(controller->saveModel());
-        controller->loadModel(0, saved->getId());
-        // What was built above belonged to the model that the load replaced.
-        saved = nullptr;
-        base = nullptr;
-        ASSERT_NE(find("Base"), nullptr);
+        saved->insertAssembly(place(new CAssembly, "Twin", {100, 300, 100}, {0, 1000, 0}), -1);
     }
 
     // The first item of that name, depth first from the project.
@@ -74,8 +58,8 @@ private:
         return item;
     }
 
-    static CBoard* board(const std::string& name, geometry::Vec3 size, geometry::Vec3 at)
+    static CBoard* board(const std::string& name, geometry::Vec3 size)
     {
-        return place(new CBoard, name, size, at);
+        return place(new CBoard, name, size, {});
     }
 };
