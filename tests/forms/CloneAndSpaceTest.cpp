@@ -201,6 +201,10 @@ TEST_F(CloneAndSpaceRuns, ContainersGoToTheirContainersLevelFirstBoardsNever)
                                                 &messages);
         ASSERT_TRUE(done) << c.item << ": " << (messages.empty() ? "" : messages.front());
         EXPECT_EQ(model()->getCurrentLevel(), c.after) << c.item;
+        // The container is the item's own, not the current assembly.
+        ItemIdentifier container = identifierOf(*item);
+        container.convert2ParentIdent();
+        EXPECT_EQ(model()->getCurrentContainer(), container) << c.item;
         EXPECT_EQ(controller->commandCounter(), steps + 1) << c.item;
         controller->Undo(false);
         EXPECT_EQ(model()->getCurrentLevel(), c.from) << c.item;
