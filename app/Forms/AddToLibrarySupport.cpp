@@ -4,7 +4,12 @@
 #include "commands/CController.h"
 #include "ui/misc/NotInThisVersion.h"
 
+#include "Model/EntityGraphOperations.h"
+#include "Model/IAssembly.h"
 #include "Model/IBoard.h"
+#include "Model/IDoor.h"
+#include "Model/IDrawer.h"
+#include "Model/IHardware.h"
 
 #include <QCoreApplication>
 
@@ -22,6 +27,49 @@ QString tr(const char* text)
     return QCoreApplication::translate("AddToLibrarySupport", text);
 }
 
+// Assemblies get their unique library name while they are stored.
+void proposeUniqueName(IAssembly&) {}
+
+template <class Item>
+void proposeUniqueName(Item& copy)
+{
+    persistence::makeUniqueStandardName(copy);
+}
+
+// The steps of every kind; setNotes is the kind's own notes setter and message its success text.
+template <class Item>
+bool store(QWidget* parent, Item& copy, void (Item::*setNotes)(const std::string&), const char* message)
+{
+    IUserPrompt& prompt = CController::getController()->prompt();
+    if (!dialogFactory()) {
+        informNotInThisVersion(prompt, tr("The add-to-library dialog"));
+        return false;
+    }
+    proposeUniqueName(copy);
+    std::unique_ptr<IAddToLibraryDialog> dialog = dialogFactory()(parent);
+    dialog->setItem(&copy);
+    if (dialog->exec() != 1)
+        return false;
+    copy.setName(dialog->getName().toStdString());
+    (copy.*setNotes)(dialog->getNotes().toStdString());
+    copy.setPreviewImage(dialog->getPreview());
+    if (!persistence::makeStandard(copy, false)) {
+        prompt.warn(tr("Plankvane message"), tr("The item could not be saved to the library."));
+        return false;
+    }
+    prompt.inform(tr("Plankvane message"), tr(message).arg(QString::fromStdString(copy.getName())));
+    CController::getController()->emitStandartsChangedSignal();
+    return true;
+}
+
+template <class Item>
+bool storeOwned(QWidget* parent, IEntity* copy, bool (*storeItem)(QWidget*, Item&))
+{
+    std::unique_ptr<IEntity> owned(copy);
+    auto* item = dynamic_cast<Item*>(copy);
+    return item && storeItem(parent, *item);
+}
+
 } // namespace
 
 void setDialogFactory(DialogFactory factory)
@@ -31,27 +79,52 @@ void setDialogFactory(DialogFactory factory)
 
 bool storeBoard(QWidget* parent, IBoard& copy)
 {
-    IUserPrompt& prompt = CController::getController()->prompt();
-    if (!dialogFactory()) {
-        informNotInThisVersion(prompt, tr("The add-to-library dialog"));
-        return false;
-    }
-    persistence::makeUniqueStandardName(copy);
-    std::unique_ptr<IAddToLibraryDialog> dialog = dialogFactory()(parent);
-    dialog->setItem(&copy);
-    if (dialog->exec() != 1)
-        return false;
-    copy.setName(dialog->getName().toStdString());
-    copy.setBoardNotes(dialog->getNotes().toStdString());
-    copy.setPreviewImage(dialog->getPreview());
-    if (!persistence::makeStandard(copy, false)) {
-        prompt.warn(tr("Plankvane message"), tr("The item could not be saved to the library."));
-        return false;
-    }
-    prompt.inform(tr("Plankvane message"), tr("This Board is successfully saved to Library and has a name %1")
-                                               .arg(QString::fromStdString(copy.getName())));
-    CController::getController()->emitStandartsChangedSignal();
-    return true;
+    return store(parent, copy, &IBoard::setBoardNotes,
+                 QT_TRANSLATE_NOOP("AddToLibrarySupport", "This Board is successfully saved to Library and has a name %1"));
+}
+
+bool storeAssembly(QWidget* parent, IAssembly& copy)
+{
+    return store(parent, copy, &IAssembly::setAssemblyNotes,
+                 QT_TRANSLATE_NOOP("AddToLibrarySupport",
+                                   "This Assembly is successfully saved to Library and has a name %1"));
+}
+
+bool storeDoor(QWidget* parent, IDoor& copy)
+{
+    return store(parent, copy, &IDoor::setDoorNotes,
+                 QT_TRANSLATE_NOOP("AddToLibrarySupport", "This Door is successfully saved to Library under name %1"));
+}
+
+bool storeDrawer(QWidget* parent, IDrawer& copy)
+{
+    return store(parent, copy, &IDrawer::setDrawerNotes,
+                 QT_TRANSLATE_NOOP("AddToLibrarySupport",
+                                   "This Drawer is successfully saved to Libraryunder name '%1'"));
+}
+
+bool storeHardware(QWidget* parent, IHardware& copy)
+{
+    return store(parent, copy, &IHardware::setHardwareNotes,
+                 QT_TRANSLATE_NOOP("AddToLibrarySupport",
+                                   "This Hardware is successfully saved to Library under name '%1'"));
+}
+
+bool storeCopyOf(QWidget* parent, const IEntity& item)
+{
+    IEntity* copy = EntityGraphOperations::clone(item, true, false);
+    if (dynamic_cast<IAssembly*>(copy))
+        return storeOwned<IAssembly>(parent, copy, &storeAssembly);
+    if (dynamic_cast<IBoard*>(copy))
+        return storeOwned<IBoard>(parent, copy, &storeBoard);
+    if (dynamic_cast<IDoor*>(copy))
+        return storeOwned<IDoor>(parent, copy, &storeDoor);
+    if (dynamic_cast<IDrawer*>(copy))
+        return storeOwned<IDrawer>(parent, copy, &storeDrawer);
+    if (dynamic_cast<IHardware*>(copy))
+        return storeOwned<IHardware>(parent, copy, &storeHardware);
+    delete copy;
+    return false;
 }
 
 } // namespace AddToLibrarySupport

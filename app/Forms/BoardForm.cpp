@@ -1,12 +1,12 @@
 #include "Forms/BoardForm.h"
 
 #include "Forms/AddToLibrarySupport.h"
+#include "Forms/CloneAndSpace.h"
 #include "Forms/GeneralDimLocWidget.h"
 #include "MainView/GraphicsHolder.h"
 #include "Shell/ApplicationSettings.h"
 #include "Utils/CoordinatesConversionUtils.h"
 #include "ui/dockable-tool-panel/ItemPanelSupport.h"
-#include "ui/misc/NotInThisVersion.h"
 #include "ui/widgets/GrainDirectionWidget.h"
 #include "ui/widgets/MaterialWidget.h"
 #include "ui/widgets/OrientationWidget2.h"
@@ -550,8 +550,9 @@ void BoardForm::onClone()
 
 void BoardForm::onCloneAndSpace()
 {
-    if (currentBoard())
-        informNotInThisVersion(CController::getController()->prompt(), tr("The clone-and-space dialog"));
+    ItemIdentifier identifier;
+    if (CBoard* board = currentBoard(&identifier))
+        CloneAndSpace::runDialog(this, *board, identifier);
 }
 
 void BoardForm::onCloneAndMirror()

@@ -36,3 +36,12 @@ CDimensionDrawingMixinCollection* getDrawingCollection(IModel* model, ItemIdenti
         return nullptr;
     return dynamic_cast<CDimensionDrawingMixinCollection*>(model->getEntityFromId(*identifier));
 }
+
+bool IsDimensionEntered(IModel* model, int view)
+{
+    const CDimensionDrawingMixinCollection* drawings = getDrawingCollection(model);
+    if (!drawings || view < 0 || view >= static_cast<int>(drawings->openDrawingPerView.size()))
+        return false;
+    const int open = drawings->openDrawingPerView[view];
+    return open == -1 || !drawings->getDimensionDrawingByID(open);
+}

@@ -11,3 +11,7 @@ IEntity* getDrawingEntity(IModel* model);
 CDimensionDrawingMixinCollection* getDrawingCollection(IModel* model);
 // The drawings of the entity the identifier names; null when it names none or holds none.
 CDimensionDrawingMixinCollection* getDrawingCollection(IModel* model, ItemIdentifier* identifier);
+// True when the view (0 to 9) shows no open dimension drawing: the current container keeps
+// drawings and the view's open drawing id is -1 or names none of them. Other view numbers
+// count as open.
+bool IsDimensionEntered(IModel* model, int view);

@@ -79,6 +79,8 @@ public:
 public slots:
     bool saveModel() override;
     void setProjectRelatedCoords(bool relative);
+    // Positions shown relative to the project (true) or to the item's container.
+    bool projectRelatedCoords() const { return m_projectRelative; }
     void Redo() override;
     void Undo(bool disableRedo) override;
     void DeleteSelectedCommand() override;

@@ -2,6 +2,7 @@
 // keeping what the panel does not show, the rename question, the actions and add to library.
 
 #include "LoadedProjectFixture.h"
+#include "ScriptedLibraryDialog.h"
 
 #include "Forms/AddToLibrarySupport.h"
 #include "Forms/BoardForm.h"
@@ -17,21 +18,6 @@
 #include <memory>
 
 namespace {
-
-class ScriptedLibraryDialog : public IAddToLibraryDialog
-{
-public:
-    ScriptedLibraryDialog(int answer, QString& shownName) : m_answer(answer), m_shownName(shownName) {}
-    void setItem(IEntity* item) override { m_shownName = QString::fromStdString(item->getName()); }
-    int exec() override { return m_answer; }
-    QString getName() const override { return m_shownName + " kept"; }
-    QString getNotes() const override { return "for later"; }
-    QPixmap getPreview() const override { return QPixmap(); }
-
-private:
-    int m_answer;
-    QString& m_shownName;
-};
 
 class BoardPanel : public LoadedProjectFixture
 {
@@ -179,14 +165,6 @@ TEST_F(BoardPanel, WithoutABoardThePanelIsDisabled)
     panel->Update({CActionInfo(eAllItems)});
     EXPECT_FALSE(panel->isEnabled());
     click("cloneAndMirrorButton");
-    EXPECT_FALSE(controller->isUndoAvailable());
-}
-
-TEST_F(BoardPanel, CloneAndSpaceSaysItsDialogIsNotInThisVersion)
-{
-    click("cloneAndSpaceButton");
-    ASSERT_EQ(prompt->notes.size(), 1u);
-    EXPECT_TRUE(prompt->notes[0].text.contains("not in this version"));
     EXPECT_FALSE(controller->isUndoAvailable());
 }
 

@@ -21,6 +21,7 @@ protected:
         side->setName("Side");
         side->setDimensions({700, 18, 540});
         base->insertBoard(side, -1);
+        addItems();
         model()->setCurrentProject(saved);
         ASSERT_TRUE(controller->saveModel());
         controller->loadModel(0, saved->getId());
@@ -29,6 +30,9 @@ protected:
         base = nullptr;
         ASSERT_NE(loadedBase(), nullptr);
     }
+
+    // More items for the project before it is saved; saved and base are still the built ones.
+    virtual void addItems() {}
 
     CAssembly* loadedBase() const
     {
