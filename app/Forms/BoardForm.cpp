@@ -32,6 +32,7 @@
 #include "Model/IModel.h"
 
 #include "Board.h"
+#include "FoldoutWidget.h"
 #include "SelectionManager.h"
 
 #include <QDebug>
@@ -63,17 +64,17 @@ QFrame* line(QWidget* parent, const char* objectName)
     return frame;
 }
 
-// A titled section of the panel; returns its page.
-QWidget* foldout(QVBoxLayout* panelLayout, const char* objectName, const char* pageName, const QString& title)
+// A folding section of the panel; returns its page.
+QWidget* foldout(QVBoxLayout* panelLayout, const char* objectName, const char* pageName, const QString& title,
+                 bool open)
 {
-    auto* foldout = new QWidget(panelLayout->parentWidget());
+    auto* foldout = new FoldoutWidget(panelLayout->parentWidget());
     foldout->setObjectName(objectName);
-    auto* layout = new QVBoxLayout(foldout);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(new QLabel(title, foldout));
+    foldout->setTitle(title);
     auto* page = new QWidget(foldout);
     page->setObjectName(pageName);
-    layout->addWidget(page);
+    foldout->addPage(page);
+    foldout->setOpenState(open);
     panelLayout->addWidget(foldout);
     return page;
 }
@@ -152,7 +153,7 @@ void BoardForm::setupUi()
     layout->addWidget(m_nameWidget);
 
     QWidget* orientationPage = foldout(layout, "orientationFoldoutWidget", "orientationContentWidget",
-                                       tr("Orientation"));
+                                       tr("Orientation"), false);
     auto* orientationLayout = new QVBoxLayout(orientationPage);
     orientationLayout->setObjectName("verticalLayout_6");
     orientationLayout->setSpacing(6);
@@ -166,7 +167,7 @@ void BoardForm::setupUi()
     orientationLayout->addWidget(m_grainWidget);
     layout->addWidget(line(this, "line"));
 
-    QWidget* sizePage = foldout(layout, "dimensionsFoldoutWidget", "dimensionsContentWidget", tr("Size & Location"));
+    QWidget* sizePage = foldout(layout, "dimensionsFoldoutWidget", "dimensionsContentWidget", tr("Size & Location"), true);
     auto* sizeLayout = new QVBoxLayout(sizePage);
     sizeLayout->setObjectName("verticalLayout_2");
     sizeLayout->setContentsMargins(0, 0, 0, 0);
@@ -175,7 +176,7 @@ void BoardForm::setupUi()
     sizeLayout->addWidget(m_sizeWidget);
     layout->addWidget(line(this, "line_2"));
 
-    QWidget* materialPage = foldout(layout, "materialFoldoutWidget", "materialContentWidget", tr("Material"));
+    QWidget* materialPage = foldout(layout, "materialFoldoutWidget", "materialContentWidget", tr("Material"), false);
     auto* materialLayout = new QVBoxLayout(materialPage);
     materialLayout->setObjectName("verticalLayout_9");
     materialLayout->setSpacing(1);
@@ -193,7 +194,7 @@ void BoardForm::setupUi()
     materialLayout->addLayout(materialRow);
     layout->addWidget(line(this, "line_3"));
 
-    m_actionsPage = foldout(layout, "actionsFoldoutWidget", "actionsContentWidget", tr("Actions"));
+    m_actionsPage = foldout(layout, "actionsFoldoutWidget", "actionsContentWidget", tr("Actions"), true);
     auto* actionsLayout = new QVBoxLayout(m_actionsPage);
     actionsLayout->setObjectName("verticalLayout");
     actionsLayout->setSpacing(1);
@@ -206,7 +207,7 @@ void BoardForm::setupUi()
         actionsLayout->addWidget(addButton(m_actionsPage, action.first, action.second));
     layout->addWidget(line(this, "line_4"));
 
-    QWidget* notesPage = foldout(layout, "notesFoldoutWidget", "notesContentWidget", tr("Notes"));
+    QWidget* notesPage = foldout(layout, "notesFoldoutWidget", "notesContentWidget", tr("Notes"), false);
     auto* notesLayout = new QVBoxLayout(notesPage);
     notesLayout->setObjectName("verticalLayout_3");
     m_notesWidget = new GeneralDimLocWidget(notesPage);

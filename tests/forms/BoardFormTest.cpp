@@ -3,6 +3,7 @@
 
 #include "LoadedProjectFixture.h"
 
+#include "FoldoutWidget.h"
 #include "Forms/AddToLibrarySupport.h"
 #include "Forms/BoardForm.h"
 #include "Forms/GeneralDimLocWidget.h"
@@ -11,6 +12,7 @@
 
 #include "commands/ProjectEditModes.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
@@ -102,6 +104,33 @@ TEST_F(BoardPanel, TitleFollowsTheBoardType)
         panel->setBoardType(type);
         EXPECT_EQ(panel->windowTitle().toStdString(), title) << type;
     }
+}
+
+TEST_F(BoardPanel, SectionsFoldWithTheirTitlesAndStartOpenOrClosed)
+{
+    const struct
+    {
+        const char* name;
+        const char* title;
+        bool open;
+        const char* content;
+    } sections[] = {{"orientationFoldoutWidget", "Orientation", false, "orientationWidget"},
+                    {"dimensionsFoldoutWidget", "Size & Location", true, "sizeAndLocationWidget"},
+                    {"materialFoldoutWidget", "Material", false, "materialWidget"},
+                    {"actionsFoldoutWidget", "Actions", true, "deleteButton"},
+                    {"notesFoldoutWidget", "Notes", false, "notesWidget"}};
+    for (const auto& section : sections) {
+        auto* foldout = panel->findChild<FoldoutWidget*>(section.name);
+        ASSERT_NE(foldout, nullptr) << section.name;
+        EXPECT_EQ(foldout->getTitle().toStdString(), section.title);
+        EXPECT_EQ(foldout->isOpen(), section.open) << section.name;
+        auto* content = foldout->findChild<QWidget*>(section.content);
+        ASSERT_NE(content, nullptr) << section.content;
+        EXPECT_EQ(content->isVisible(), section.open) << section.content;
+    }
+    auto* notes = panel->findChild<FoldoutWidget*>("notesFoldoutWidget");
+    QTest::mouseClick(notes->findChild<QLabel*>(), Qt::LeftButton);
+    EXPECT_TRUE(notes->findChild<QWidget*>("notesWidget")->isVisible());
 }
 
 TEST_F(BoardPanel, NameOfAnotherBoardAsksToRenameNoAppliesNothingYesAppliesTheUniqueName)
