@@ -20,6 +20,7 @@
 #include "commands/CNestedCommands.h"
 #include "commands/CSelectItemsCommand.h"
 #include "commands/CUpdateBoardCommand.h"
+#include "commands/DimLineActionDetails.h"
 #include "commands/ProjectEditModes.h"
 #include "commands/VerificationMessageBox.h"
 
@@ -29,6 +30,7 @@
 #include "Model/CJoinery.h"
 #include "Model/CProject.h"
 #include "Model/CResizeSlantedBoardHelper.h"
+#include "Model/DimensionDrawingLookups.h"
 #include "Model/IModel.h"
 
 #include "Board.h"
@@ -42,6 +44,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -88,6 +91,24 @@ int joineryAxis(int thickness, int quadrant)
     if (thickness == 1)
         return even ? 2 : 0;
     return even ? 0 : 1;
+}
+
+bool hasOpenDrawing(const CDimensionDrawingMixinCollection& drawings)
+{
+    return std::any_of(drawings.openDrawingPerView.begin(), drawings.openDrawingPerView.end(),
+                       [](int drawing) { return drawing != -1; });
+}
+
+// True while the view shows no drawing of the current level's container: false without such
+// a container or for a view number outside the layout.
+bool isDimensionEntered(IModel* model, int view)
+{
+    const CDimensionDrawingMixinCollection* drawings = getDrawingCollection(model);
+    if (!drawings)
+        return false;
+    if (view < 0 || view >= static_cast<int>(drawings->openDrawingPerView.size()))
+        return false;
+    return !drawings->getDimensionDrawingByID(drawings->openDrawingPerView[static_cast<size_t>(view)]);
 }
 
 double& component(geometry::Vec3& vector, int axis)
@@ -308,7 +329,7 @@ bool BoardForm::FilterUpdateSources(eElementChangeSource source) const
            source == eSlantingEditMode || source == eBoardSlant || source == eDimensionMode;
 }
 
-void BoardForm::RealUpdate(IModel* model, eElementChangeSource source, ActionDetails*)
+void BoardForm::RealUpdate(IModel* model, eElementChangeSource source, ActionDetails* details)
 {
     if (source == eExplodeMode) {
         setEditable(model);
@@ -321,12 +342,27 @@ void BoardForm::RealUpdate(IModel* model, eElementChangeSource source, ActionDet
             findChild<QPushButton*>(name)->setEnabled(enabled);
         return;
     }
-    // The dimension drawings' own panels take over while a drawing is edited.
-    if (source == eDimensionMode)
+    if (source == eDimensionMode) {
+        onDimensionModeRecord(model, details);
         return;
+    }
     if (source == eProjectItem)
         setDefaults();
     load(model);
+}
+
+// The panel is greyed while a view shows a dimension drawing open for editing.
+void BoardForm::onDimensionModeRecord(IModel* model, ActionDetails* details)
+{
+    CAssembly* assembly = model->getCurrentAssembly();
+    if (!assembly || hasOpenDrawing(*assembly)) {
+        if (details && details->actionType == ActionDetails::eUpdateAction)
+            setEnabled(false);
+        return;
+    }
+    const auto* dimension = dynamic_cast<const DimLineActionDetails*>(details);
+    if (dimension && dimension->actionType == ActionDetails::eUpdateAction)
+        setEnabled(isDimensionEntered(model, dimension->viewNumber));
 }
 
 void BoardForm::setEditable(IModel* model)

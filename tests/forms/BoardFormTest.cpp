@@ -10,6 +10,10 @@
 #include "Shell/ApplicationSettings.h"
 #include "Widgets/CalculatorSpinBox.h"
 
+#include "Model/CAssembly.h"
+#include "Model/CDimensionDrawing.h"
+#include "commands/CActionInfo.h"
+#include "commands/DimLineActionDetails.h"
 #include "commands/ProjectEditModes.h"
 
 #include <QLabel>
@@ -131,6 +135,35 @@ TEST_F(BoardPanel, SectionsFoldWithTheirTitlesAndStartOpenOrClosed)
     auto* notes = panel->findChild<FoldoutWidget*>("notesFoldoutWidget");
     QTest::mouseClick(notes->findChild<QLabel*>(), Qt::LeftButton);
     EXPECT_TRUE(notes->findChild<QWidget*>("notesWidget")->isVisible());
+}
+
+TEST_F(BoardPanel, DimensionModeRecordsGreyThePanelWhileADrawingIsOpen)
+{
+    const auto record = [](int view, ActionDetails::eActionType action) {
+        auto details = std::make_shared<DimLineActionDetails>(eDimensionMode, action);
+        details->viewNumber = view;
+        return CActionInfo(eDimensionMode, details);
+    };
+    model()->setCurrentLevel(eAssemblyLevel);
+    CAssembly* assembly = loadedBase();
+    const int drawing = assembly->insertDimensionDrawing(new CDimensionDrawing, -1);
+
+    assembly->openDrawingPerView[2] = drawing;
+    panel->Update({record(2, ActionDetails::eSelectionAction)});
+    EXPECT_TRUE(panel->isEnabled()) << "a record other than an update changed the panel";
+    panel->Update({record(2, ActionDetails::eUpdateAction)});
+    EXPECT_FALSE(panel->isEnabled());
+
+    assembly->openDrawingPerView[2] = -1;
+    panel->Update({record(2, ActionDetails::eUpdateAction)});
+    EXPECT_TRUE(panel->isEnabled());
+    // A view number outside the layout counts as a view with a drawing open.
+    panel->Update({record(10, ActionDetails::eUpdateAction)});
+    EXPECT_FALSE(panel->isEnabled());
+
+    model()->getCurrentProject()->assemblies().setCurrentId(-1);
+    panel->Update({record(2, ActionDetails::eUpdateAction)});
+    EXPECT_FALSE(panel->isEnabled());
 }
 
 TEST_F(BoardPanel, NameOfAnotherBoardAsksToRenameNoAppliesNothingYesAppliesTheUniqueName)
