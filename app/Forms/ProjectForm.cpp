@@ -1,6 +1,6 @@
 #include "Forms/ProjectForm.h"
 
-#include "FoldoutWidget.h"
+#include "Forms/PanelSections.h"
 #include "Forms/ProjectPreviewImageWidget.h"
 #include "Onboarding/CCustomerComboBox.h"
 #include "Onboarding/Validator.h"
@@ -23,7 +23,6 @@
 #include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QDateEdit>
-#include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -36,30 +35,6 @@ namespace {
 IProject* currentProject()
 {
     return CController::getController()->accessModel()->getCurrentProject();
-}
-
-QFrame* line(QWidget* parent, const char* objectName)
-{
-    auto* frame = new QFrame(parent);
-    frame->setObjectName(objectName);
-    frame->setFrameShape(QFrame::HLine);
-    frame->setFrameShadow(QFrame::Sunken);
-    return frame;
-}
-
-// A closed folding section of the panel; returns its page.
-QWidget* foldout(QVBoxLayout* panelLayout, const char* objectName, const char* pageName, const QString& title)
-{
-    auto* foldout = new FoldoutWidget(panelLayout->parentWidget());
-    foldout->setObjectName(objectName);
-    foldout->setTitle(title);
-    foldout->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
-    auto* page = new QWidget(foldout);
-    page->setObjectName(pageName);
-    foldout->addPage(page);
-    foldout->setOpenState(false);
-    panelLayout->addWidget(foldout);
-    return page;
 }
 
 QLabel* tagLabel(QWidget* parent, const char* objectName, const QString& text)
@@ -143,7 +118,8 @@ void ProjectForm::setupUi()
     m_nameEdit->setPlaceholderText(tr("Project Name"));
     layout->addWidget(m_nameEdit);
 
-    QWidget* sizePage = foldout(layout, "dimensionsFoldoutWidget", "dimensionsContentWidget", tr("Dimensions"));
+    QWidget* sizePage =
+        PanelSections::foldout(layout, "dimensionsFoldoutWidget", "dimensionsContentWidget", tr("Dimensions"), false);
     auto* sizeLayout = new QVBoxLayout(sizePage);
     sizeLayout->setObjectName("verticalLayout_5");
     sizeLayout->setContentsMargins(0, 0, 0, 0);
@@ -162,9 +138,9 @@ void ProjectForm::setupUi()
     m_unitsSwitch = new SwitchWidget(sizePage);
     m_unitsSwitch->setObjectName("unitSystemSwitcher");
     sizeLayout->addWidget(m_unitsSwitch);
-    layout->addWidget(line(this, "line"));
+    layout->addWidget(PanelSections::line(this, "line"));
 
-    QWidget* datesPage = foldout(layout, "datesFoldoutWidget", "datesContentWidget", tr("Dates"));
+    QWidget* datesPage = PanelSections::foldout(layout, "datesFoldoutWidget", "datesContentWidget", tr("Dates"), false);
     auto* dates = new QGridLayout(datesPage);
     dates->setObjectName("gridLayout_4");
     dates->setContentsMargins(0, 0, 0, 0);
@@ -177,10 +153,10 @@ void ProjectForm::setupUi()
     dates->addWidget(m_dueDate, 1, 0);
     dates->addWidget(m_startDate, 1, 1);
     dates->addWidget(m_deliveryDate, 3, 0);
-    layout->addWidget(line(this, "line_2"));
+    layout->addWidget(PanelSections::line(this, "line_2"));
 
-    QWidget* previewPage =
-        foldout(layout, "previewImageFoldoutWidget", "previewImageContentWidget", tr("Preview Image"));
+    QWidget* previewPage = PanelSections::foldout(layout, "previewImageFoldoutWidget", "previewImageContentWidget",
+                                                  tr("Preview Image"), false);
     auto* previewLayout = new QVBoxLayout(previewPage);
     previewLayout->setObjectName("verticalLayout_6");
     previewLayout->setContentsMargins(0, 0, 0, 0);
@@ -188,9 +164,10 @@ void ProjectForm::setupUi()
     m_preview->setObjectName("projectPreviewImageWidget");
     m_preview->setMinimumSize(120, 120);
     previewLayout->addWidget(m_preview);
-    layout->addWidget(line(this, "line_3"));
+    layout->addWidget(PanelSections::line(this, "line_3"));
 
-    QWidget* customerPage = foldout(layout, "customerFoldoutWidget", "customerContentWidget", tr("Customer"));
+    QWidget* customerPage =
+        PanelSections::foldout(layout, "customerFoldoutWidget", "customerContentWidget", tr("Customer"), false);
     auto* customerLayout = new QVBoxLayout(customerPage);
     customerLayout->setObjectName("verticalLayout_7");
     customerLayout->setContentsMargins(0, 0, 0, 0);
@@ -198,9 +175,9 @@ void ProjectForm::setupUi()
     m_customers->setObjectName("customerListComboBox");
     m_customers->setAccessibleName("styledCombo");
     customerLayout->addWidget(m_customers);
-    layout->addWidget(line(this, "line_4"));
+    layout->addWidget(PanelSections::line(this, "line_4"));
 
-    QWidget* notesPage = foldout(layout, "notesFoldoutWidget", "notesContentWidget", tr("Notes"));
+    QWidget* notesPage = PanelSections::foldout(layout, "notesFoldoutWidget", "notesContentWidget", tr("Notes"), false);
     auto* notesLayout = new QHBoxLayout(notesPage);
     notesLayout->setObjectName("horizontalLayout_8");
     notesLayout->setContentsMargins(0, 0, 0, 0);
@@ -215,8 +192,7 @@ void ProjectForm::setupUi()
 void ProjectForm::connectEditors()
 {
     connect(m_nameEdit, &QLineEdit::textEdited, this, &ProjectForm::onProjectNameEdited);
-    connect(m_heightBox, qOverload<double>(&QDoubleSpinBox::valueChanged), this,
-            &ProjectForm::onProjectHeightChanged);
+    connect(m_heightBox, qOverload<double>(&QDoubleSpinBox::valueChanged), this, &ProjectForm::onProjectHeightChanged);
     connect(m_widthBox, qOverload<double>(&QDoubleSpinBox::valueChanged), this, &ProjectForm::onProjectWidthChanged);
     connect(m_depthBox, qOverload<double>(&QDoubleSpinBox::valueChanged), this, &ProjectForm::onProjectDepthChanged);
     connect(m_dueDate, &QDateEdit::dateChanged, this, &ProjectForm::onDueDateChanged);
@@ -278,8 +254,8 @@ void ProjectForm::Update(const std::vector<CActionInfo>& records)
 {
     for (const CActionInfo& record : records) {
         const ActionDetails* details = record.getDetails();
-        if (!m_ownApply && record.getChangeSource() == eProjectItem && details &&
-            details->actionType == ActionDetails::eUpdateAction)
+        if (!m_ownApply && record.getChangeSource() == eProjectItem && details
+            && details->actionType == ActionDetails::eUpdateAction)
             fillProjectData();
     }
     AbstractDockablePanelForm::Update(records);
@@ -354,10 +330,9 @@ bool ProjectForm::isProjectNameValid(const QString& name, const ICustomerInfo* c
     message.clear();
     IProject* project = currentProject();
     std::vector<QString> messages;
-    const bool valid = Validator::isProjectNameValid(customer ? customer->getId() : 0,
-                                                     customer ? customer->getName() : std::string(),
-                                                     tr("Project Name"), project ? project->getId() : -1, name,
-                                                     messages);
+    const bool valid =
+        Validator::isProjectNameValid(customer ? customer->getId() : 0, customer ? customer->getName() : std::string(),
+                                      tr("Project Name"), project ? project->getId() : -1, name, messages);
     QStringList lines;
     for (const QString& text : messages)
         lines << QStringLiteral("-- %1").arg(text);
@@ -474,7 +449,7 @@ void ProjectForm::onProjectNameEdited(const QString& name)
         updateProjectInformation();
 }
 
-void ProjectForm::onSizeChanged(FractionSpinBox* box, double value, bool valid, double current)
+void ProjectForm::onSizeChanged(FractionSpinBox* box, bool valid, double current)
 {
     if (isManuallyUpdated())
         return;
@@ -489,17 +464,17 @@ void ProjectForm::onSizeChanged(FractionSpinBox* box, double value, bool valid, 
 
 void ProjectForm::onProjectWidthChanged(double value)
 {
-    onSizeChanged(m_widthBox, value, isProjectWidthValid(value), getCurrentProjectWidth());
+    onSizeChanged(m_widthBox, isProjectWidthValid(value), getCurrentProjectWidth());
 }
 
 void ProjectForm::onProjectHeightChanged(double value)
 {
-    onSizeChanged(m_heightBox, value, isProjectHeightValid(value), getCurrentProjectHeight());
+    onSizeChanged(m_heightBox, isProjectHeightValid(value), getCurrentProjectHeight());
 }
 
 void ProjectForm::onProjectDepthChanged(double value)
 {
-    onSizeChanged(m_depthBox, value, isProjectDepthValid(value), getCurrentProjectDepth());
+    onSizeChanged(m_depthBox, isProjectDepthValid(value), getCurrentProjectDepth());
 }
 
 void ProjectForm::onSetImperialSystemOfUnits()

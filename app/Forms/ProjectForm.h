@@ -81,7 +81,7 @@ private:
     void setupUi();
     void connectEditors();
     // A size handler: applies a positive value, else puts the project's value back.
-    void onSizeChanged(FractionSpinBox* box, double value, bool valid, double current);
+    void onSizeChanged(FractionSpinBox* box, bool valid, double current);
 
     bool m_manualUpdate = false;
     bool m_ownApply = false;
