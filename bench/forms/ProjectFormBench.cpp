@@ -40,7 +40,6 @@ void ProjectNameKeystroke(benchmark::State& state)
     LargeProject::load(*controller, customer);
     {
         ProjectForm panel;
-        QObject::connect(controller, &IController::ModelChanged, &panel, &ProjectForm::Update);
         panel.show();
         int commands = 0;
         QObject::connect(controller, &IController::ModelChanged, &panel, [&commands] { ++commands; });

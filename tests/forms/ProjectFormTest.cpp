@@ -40,8 +40,6 @@ protected:
     void makePanel()
     {
         panel = std::make_unique<ProjectForm>();
-        connections.push_back(QObject::connect(controller, &IController::ModelChanged, panel.get(),
-                                               &ProjectForm::Update));
         panel->show();
         start = controller->commandCounter();
     }
