@@ -3,6 +3,7 @@
 #include "Forms/AddToLibrarySupport.h"
 #include "Forms/CloneAndSpace.h"
 #include "Forms/GeneralDimLocWidget.h"
+#include "Forms/PanelSections.h"
 #include "MainView/GraphicsHolder.h"
 #include "Shell/ApplicationSettings.h"
 #include "Utils/CoordinatesConversionUtils.h"
@@ -20,6 +21,7 @@
 #include "commands/CNestedCommands.h"
 #include "commands/CSelectItemsCommand.h"
 #include "commands/CUpdateBoardCommand.h"
+#include "commands/DimLineActionDetails.h"
 #include "commands/ProjectEditModes.h"
 #include "commands/VerificationMessageBox.h"
 
@@ -29,18 +31,19 @@
 #include "Model/CJoinery.h"
 #include "Model/CProject.h"
 #include "Model/CResizeSlantedBoardHelper.h"
+#include "Model/DimensionDrawingLookups.h"
 #include "Model/IModel.h"
 
 #include "Board.h"
 #include "SelectionManager.h"
 
 #include <QDebug>
-#include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -54,30 +57,6 @@ bool projectRelative()
     return settings && settings->projectRelativeOrientation();
 }
 
-QFrame* line(QWidget* parent, const char* objectName)
-{
-    auto* frame = new QFrame(parent);
-    frame->setObjectName(objectName);
-    frame->setFrameShape(QFrame::HLine);
-    frame->setFrameShadow(QFrame::Sunken);
-    return frame;
-}
-
-// A titled section of the panel; returns its page.
-QWidget* foldout(QVBoxLayout* panelLayout, const char* objectName, const char* pageName, const QString& title)
-{
-    auto* foldout = new QWidget(panelLayout->parentWidget());
-    foldout->setObjectName(objectName);
-    auto* layout = new QVBoxLayout(foldout);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(new QLabel(title, foldout));
-    auto* page = new QWidget(foldout);
-    page->setObjectName(pageName);
-    layout->addWidget(page);
-    panelLayout->addWidget(foldout);
-    return page;
-}
-
 // The axis of the board that a joinery on an edge of that quadrant widens or shifts.
 int joineryAxis(int thickness, int quadrant)
 {
@@ -87,6 +66,24 @@ int joineryAxis(int thickness, int quadrant)
     if (thickness == 1)
         return even ? 2 : 0;
     return even ? 0 : 1;
+}
+
+bool hasOpenDrawing(const CDimensionDrawingMixinCollection& drawings)
+{
+    return std::any_of(drawings.openDrawingPerView.begin(), drawings.openDrawingPerView.end(),
+                       [](int drawing) { return drawing != -1; });
+}
+
+// True while the view shows no drawing of the current level's container: false without such
+// a container or for a view number outside the layout.
+bool isDimensionEntered(IModel* model, int view)
+{
+    const CDimensionDrawingMixinCollection* drawings = getDrawingCollection(model);
+    if (!drawings)
+        return false;
+    if (view < 0 || view >= static_cast<int>(drawings->openDrawingPerView.size()))
+        return false;
+    return !drawings->getDimensionDrawingByID(drawings->openDrawingPerView[static_cast<size_t>(view)]);
 }
 
 double& component(geometry::Vec3& vector, int axis)
@@ -114,10 +111,8 @@ BoardForm::BoardForm(QWidget* parent, eElementChangeSource boardType)
     connect(findChild<QPushButton*>("addToLibraryButton"), &QPushButton::clicked, this, &BoardForm::onAddToLibrary);
     connect(m_sizeWidget, &GeneralDimLocWidget::sizeChanged, this, &BoardForm::warningBoardWithAttributesChanges);
     connect(findChild<QPushButton*>("cloneButton"), &QPushButton::clicked, this, &BoardForm::onClone);
-    connect(findChild<QPushButton*>("cloneAndSpaceButton"), &QPushButton::clicked, this,
-            &BoardForm::onCloneAndSpace);
-    connect(findChild<QPushButton*>("cloneAndMirrorButton"), &QPushButton::clicked, this,
-            &BoardForm::onCloneAndMirror);
+    connect(findChild<QPushButton*>("cloneAndSpaceButton"), &QPushButton::clicked, this, &BoardForm::onCloneAndSpace);
+    connect(findChild<QPushButton*>("cloneAndMirrorButton"), &QPushButton::clicked, this, &BoardForm::onCloneAndMirror);
     connect(findChild<QPushButton*>("deleteButton"), &QPushButton::clicked, this, &BoardForm::onDelete);
     connect(findChild<QPushButton*>("detailsButton"), &QPushButton::clicked, this, &BoardForm::onShowBoardDetails);
     connect(m_notesWidget, &GeneralDimLocWidget::Verified, this, &CAbstractForm::VerifyAndApply);
@@ -151,8 +146,8 @@ void BoardForm::setupUi()
     m_nameWidget->setObjectName("nameWidget");
     layout->addWidget(m_nameWidget);
 
-    QWidget* orientationPage = foldout(layout, "orientationFoldoutWidget", "orientationContentWidget",
-                                       tr("Orientation"));
+    QWidget* orientationPage = PanelSections::foldout(layout, "orientationFoldoutWidget", "orientationContentWidget",
+                                                      tr("Orientation"), false);
     auto* orientationLayout = new QVBoxLayout(orientationPage);
     orientationLayout->setObjectName("verticalLayout_6");
     orientationLayout->setSpacing(6);
@@ -164,18 +159,20 @@ void BoardForm::setupUi()
     m_grainWidget->setObjectName("grainDirectionWidget");
     m_grainWidget->setMinimumHeight(50);
     orientationLayout->addWidget(m_grainWidget);
-    layout->addWidget(line(this, "line"));
+    layout->addWidget(PanelSections::line(this, "line"));
 
-    QWidget* sizePage = foldout(layout, "dimensionsFoldoutWidget", "dimensionsContentWidget", tr("Size & Location"));
+    QWidget* sizePage = PanelSections::foldout(layout, "dimensionsFoldoutWidget", "dimensionsContentWidget",
+                                               tr("Size & Location"), true);
     auto* sizeLayout = new QVBoxLayout(sizePage);
     sizeLayout->setObjectName("verticalLayout_2");
     sizeLayout->setContentsMargins(0, 0, 0, 0);
     m_sizeWidget = new GeneralDimLocWidget(sizePage);
     m_sizeWidget->setObjectName("sizeAndLocationWidget");
     sizeLayout->addWidget(m_sizeWidget);
-    layout->addWidget(line(this, "line_2"));
+    layout->addWidget(PanelSections::line(this, "line_2"));
 
-    QWidget* materialPage = foldout(layout, "materialFoldoutWidget", "materialContentWidget", tr("Material"));
+    QWidget* materialPage =
+        PanelSections::foldout(layout, "materialFoldoutWidget", "materialContentWidget", tr("Material"), false);
     auto* materialLayout = new QVBoxLayout(materialPage);
     materialLayout->setObjectName("verticalLayout_9");
     materialLayout->setSpacing(1);
@@ -191,22 +188,25 @@ void BoardForm::setupUi()
     viewAll->setAccessibleName("linkLikeButton");
     materialRow->addWidget(viewAll);
     materialLayout->addLayout(materialRow);
-    layout->addWidget(line(this, "line_3"));
+    layout->addWidget(PanelSections::line(this, "line_3"));
 
-    m_actionsPage = foldout(layout, "actionsFoldoutWidget", "actionsContentWidget", tr("Actions"));
+    m_actionsPage = PanelSections::foldout(layout, "actionsFoldoutWidget", "actionsContentWidget", tr("Actions"), true);
     auto* actionsLayout = new QVBoxLayout(m_actionsPage);
     actionsLayout->setObjectName("verticalLayout");
     actionsLayout->setSpacing(1);
-    const std::pair<const char*, QString> actions[] = {
-        {"detailsButton", tr("Details")},           {"resizeButton", tr("Resize")},
-        {"addSpaceButton", tr("Add Space")},        {"addToLibraryButton", tr("Add to Library")},
-        {"deleteButton", tr("Delete")},             {"cloneButton", tr("Clone")},
-        {"cloneAndSpaceButton", tr("Clone && Space")}, {"cloneAndMirrorButton", tr("Clone && Mirror")}};
+    const std::pair<const char*, QString> actions[] = {{"detailsButton", tr("Details")},
+                                                       {"resizeButton", tr("Resize")},
+                                                       {"addSpaceButton", tr("Add Space")},
+                                                       {"addToLibraryButton", tr("Add to Library")},
+                                                       {"deleteButton", tr("Delete")},
+                                                       {"cloneButton", tr("Clone")},
+                                                       {"cloneAndSpaceButton", tr("Clone && Space")},
+                                                       {"cloneAndMirrorButton", tr("Clone && Mirror")}};
     for (const auto& action : actions)
         actionsLayout->addWidget(addButton(m_actionsPage, action.first, action.second));
-    layout->addWidget(line(this, "line_4"));
+    layout->addWidget(PanelSections::line(this, "line_4"));
 
-    QWidget* notesPage = foldout(layout, "notesFoldoutWidget", "notesContentWidget", tr("Notes"));
+    QWidget* notesPage = PanelSections::foldout(layout, "notesFoldoutWidget", "notesContentWidget", tr("Notes"), false);
     auto* notesLayout = new QVBoxLayout(notesPage);
     notesLayout->setObjectName("verticalLayout_3");
     m_notesWidget = new GeneralDimLocWidget(notesPage);
@@ -233,8 +233,8 @@ void BoardForm::setBoardType(eElementChangeSource boardType)
 void BoardForm::updateTitle()
 {
     QString title = tr("Board");
-    if (m_boardType == eBoardInHardware || m_boardType == eBoardInHardwareInDoor ||
-        m_boardType == eBoardInHardwareInDrawer)
+    if (m_boardType == eBoardInHardware || m_boardType == eBoardInHardwareInDoor
+        || m_boardType == eBoardInHardwareInDrawer)
         title = tr("Hardware Item");
     else if (m_boardType == eBoardInDrawer)
         title = tr("Drawer Board");
@@ -303,11 +303,11 @@ bool BoardForm::slantEditMode() const
 
 bool BoardForm::FilterUpdateSources(eElementChangeSource source) const
 {
-    return source == m_boardType || source == eProjectItem || source == eExplodeMode ||
-           source == eSlantingEditMode || source == eBoardSlant || source == eDimensionMode;
+    return source == m_boardType || source == eProjectItem || source == eExplodeMode || source == eSlantingEditMode
+           || source == eBoardSlant || source == eDimensionMode;
 }
 
-void BoardForm::RealUpdate(IModel* model, eElementChangeSource source, ActionDetails*)
+void BoardForm::RealUpdate(IModel* model, eElementChangeSource source, ActionDetails* details)
 {
     if (source == eExplodeMode) {
         setEditable(model);
@@ -320,12 +320,27 @@ void BoardForm::RealUpdate(IModel* model, eElementChangeSource source, ActionDet
             findChild<QPushButton*>(name)->setEnabled(enabled);
         return;
     }
-    // The dimension drawings' own panels take over while a drawing is edited.
-    if (source == eDimensionMode)
+    if (source == eDimensionMode) {
+        onDimensionModeRecord(model, details);
         return;
+    }
     if (source == eProjectItem)
         setDefaults();
     load(model);
+}
+
+// The panel is greyed while a view shows a dimension drawing open for editing.
+void BoardForm::onDimensionModeRecord(IModel* model, ActionDetails* details)
+{
+    CAssembly* assembly = model->getCurrentAssembly();
+    if (!assembly || hasOpenDrawing(*assembly)) {
+        if (details && details->actionType == ActionDetails::eUpdateAction)
+            setEnabled(false);
+        return;
+    }
+    const auto* dimension = dynamic_cast<const DimLineActionDetails*>(details);
+    if (dimension && dimension->actionType == ActionDetails::eUpdateAction)
+        setEnabled(isDimensionEntered(model, dimension->viewNumber));
 }
 
 void BoardForm::setEditable(IModel* model)
@@ -353,8 +368,8 @@ void BoardForm::load(IModel* model)
     m_materialWidget->setMaterialSelected(board->getTextureId(), true, false);
     loadBox(*board);
     loadJoineryShift(*board);
-    m_plainBoard = !board->hasContouring() && !board->hasHoles() && !board->hasJoinery() && !board->isShaped() &&
-                   !board->isSlanted();
+    m_plainBoard = !board->hasContouring() && !board->hasHoles() && !board->hasJoinery() && !board->isShaped()
+                   && !board->isSlanted();
     m_sizeWidget->setThicknessDir(board->getBoardThicknessDirection());
     const CProject* project = model->getCurrentProject();
     m_sizeWidget->setImperial(project && project->getUnits() == eUnits::eImperial);
@@ -479,9 +494,9 @@ ICommand* BoardForm::RealApply()
 
     const CCL::BoundingBox shown{{m_sizeWidget->m_bottom, m_sizeWidget->m_left, m_sizeWidget->m_front},
                                  {m_sizeWidget->m_height, m_sizeWidget->m_width, m_sizeWidget->m_depth}};
-    const std::optional<CCL::BoundingBox> local =
-        projectRelative() ? CCL::findLocalRegion(board, shown, CCL::ClampAngleConverter())
-                          : std::optional<CCL::BoundingBox>(shown);
+    const std::optional<CCL::BoundingBox> local = projectRelative()
+                                                      ? CCL::findLocalRegion(board, shown, CCL::ClampAngleConverter())
+                                                      : std::optional<CCL::BoundingBox>(shown);
     if (local) {
         command->coordinates = local->position;
         command->dimensions = local->size;
@@ -585,8 +600,8 @@ void BoardForm::onShowBoardDetails()
         return;
     auto* command = new CNestedCommands;
     command->pushCommand(CSelectItemsCommand::create(identifier, false));
-    command->pushCommand(CChangeCurrentLevelCommand::create(
-        ItemIdentifier::getHierarchLevelFromContainerId(identifier), identifier, true));
+    command->pushCommand(CChangeCurrentLevelCommand::create(ItemIdentifier::getHierarchLevelFromContainerId(identifier),
+                                                            identifier, true));
     GET_CONTROLLER()->executeCommand(command, nullptr);
 }
 

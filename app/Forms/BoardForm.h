@@ -62,6 +62,7 @@ private:
     void loadBox(CBoard& board);
     void loadJoineryShift(CBoard& board);
     void setEditable(IModel* model);
+    void onDimensionModeRecord(IModel* model, ActionDetails* details);
     void onThicknessChanged();
     // Runs a command of the board's actions; refusals are shown over the panel.
     bool execute(ICommand* command);

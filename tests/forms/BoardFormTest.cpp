@@ -4,15 +4,24 @@
 #include "LoadedProjectFixture.h"
 #include "ScriptedLibraryDialog.h"
 
+#include "FoldoutWidget.h"
 #include "Forms/AddToLibrarySupport.h"
 #include "Forms/BoardForm.h"
 #include "Forms/GeneralDimLocWidget.h"
+#include "Shell/ApplicationSettings.h"
 #include "Widgets/CalculatorSpinBox.h"
 
+#include "Model/CAssembly.h"
+#include "Model/CDimensionDrawing.h"
+#include "commands/CActionInfo.h"
+#include "commands/DimLineActionDetails.h"
 #include "commands/ProjectEditModes.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -85,6 +94,62 @@ TEST_F(BoardPanel, TitleFollowsTheBoardType)
         panel->setBoardType(type);
         EXPECT_EQ(panel->windowTitle().toStdString(), title) << type;
     }
+}
+
+TEST_F(BoardPanel, SectionsFoldWithTheirTitlesAndStartOpenOrClosed)
+{
+    const struct
+    {
+        const char* name;
+        const char* title;
+        bool open;
+        const char* content;
+    } sections[] = {{"orientationFoldoutWidget", "Orientation", false, "orientationWidget"},
+                    {"dimensionsFoldoutWidget", "Size & Location", true, "sizeAndLocationWidget"},
+                    {"materialFoldoutWidget", "Material", false, "materialWidget"},
+                    {"actionsFoldoutWidget", "Actions", true, "deleteButton"},
+                    {"notesFoldoutWidget", "Notes", false, "notesWidget"}};
+    for (const auto& section : sections) {
+        auto* foldout = panel->findChild<FoldoutWidget*>(section.name);
+        ASSERT_NE(foldout, nullptr) << section.name;
+        EXPECT_EQ(foldout->getTitle().toStdString(), section.title);
+        EXPECT_EQ(foldout->isOpen(), section.open) << section.name;
+        auto* content = foldout->findChild<QWidget*>(section.content);
+        ASSERT_NE(content, nullptr) << section.content;
+        EXPECT_EQ(content->isVisible(), section.open) << section.content;
+    }
+    auto* notes = panel->findChild<FoldoutWidget*>("notesFoldoutWidget");
+    QTest::mouseClick(notes->findChild<QLabel*>(), Qt::LeftButton);
+    EXPECT_TRUE(notes->findChild<QWidget*>("notesWidget")->isVisible());
+}
+
+TEST_F(BoardPanel, DimensionModeRecordsGreyThePanelWhileADrawingIsOpen)
+{
+    const auto record = [](int view, ActionDetails::eActionType action) {
+        auto details = std::make_shared<DimLineActionDetails>(eDimensionMode, action);
+        details->viewNumber = view;
+        return CActionInfo(eDimensionMode, details);
+    };
+    model()->setCurrentLevel(eAssemblyLevel);
+    CAssembly* assembly = loadedBase();
+    const int drawing = assembly->insertDimensionDrawing(new CDimensionDrawing, -1);
+
+    assembly->openDrawingPerView[2] = drawing;
+    panel->Update({record(2, ActionDetails::eSelectionAction)});
+    EXPECT_TRUE(panel->isEnabled()) << "a record other than an update changed the panel";
+    panel->Update({record(2, ActionDetails::eUpdateAction)});
+    EXPECT_FALSE(panel->isEnabled());
+
+    assembly->openDrawingPerView[2] = -1;
+    panel->Update({record(2, ActionDetails::eUpdateAction)});
+    EXPECT_TRUE(panel->isEnabled());
+    // A view number outside the layout counts as a view with a drawing open.
+    panel->Update({record(10, ActionDetails::eUpdateAction)});
+    EXPECT_FALSE(panel->isEnabled());
+
+    model()->getCurrentProject()->assemblies().setCurrentId(-1);
+    panel->Update({record(2, ActionDetails::eUpdateAction)});
+    EXPECT_FALSE(panel->isEnabled());
 }
 
 TEST_F(BoardPanel, NameOfAnotherBoardAsksToRenameNoAppliesNothingYesAppliesTheUniqueName)
@@ -194,3 +259,90 @@ TEST_F(BoardPanel, StoringInTheLibrary)
     EXPECT_EQ(prompt->notes[0].text,
               QString("This Board is successfully saved to Library and has a name %1").arg(shown + " kept"));
 }
+
+namespace {
+
+// A size typed into its field, then made to hold by recalculating the row's high position
+// (a typed size alone leaves its row disagreeing, and the widget applies only agreeing rows).
+struct SizeRow
+{
+    const char* field;
+    const char* recalculate;
+    int axis;
+    bool projectRelative;
+};
+
+class BoardPanelSize : public BoardPanel, public ::testing::WithParamInterface<SizeRow>
+{
+protected:
+    void SetUp() override
+    {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder.path());
+        if (GetParam().projectRelative) {
+            settings = std::make_unique<ApplicationSettings>();
+            settings->setProjectRelativeOrientation(true);
+        }
+        BoardPanel::SetUp();
+    }
+
+    void TearDown() override
+    {
+        BoardPanel::TearDown();
+        settings.reset();
+    }
+
+    QTemporaryDir settingsFolder;
+    std::unique_ptr<ApplicationSettings> settings;
+};
+
+double axisOf(const geometry::Vec3& v, int axis)
+{
+    return axis == 0 ? v.x : axis == 1 ? v.y : v.z;
+}
+
+} // namespace
+
+TEST_P(BoardPanelSize, TypedSizeReachesTheBoardAsOneUndoStepKeepingTheRest)
+{
+    const SizeRow& row = GetParam();
+    board = currentBoard();
+    board->setRotAngleZ(0);
+    const geometry::Vec3 before = board->getDimensions();
+    const geometry::Vec3 where = board->getCoordinates();
+    typeInto(sizeField(row.field), "12");
+    // The row no longer agrees: nothing is applied until its high position is recalculated.
+    auto* recalculate = panel->getDimLocWidget()->findChild<QPushButton*>(row.recalculate);
+    EXPECT_EQ(recalculate->styleSheet(), "background: green; color: white;");
+    EXPECT_EQ(currentBoard()->getDimensions(), before);
+    EXPECT_FALSE(controller->isUndoAvailable());
+    QTest::mouseClick(recalculate, Qt::LeftButton);
+
+    board = currentBoard();
+    ASSERT_NE(board, nullptr);
+    EXPECT_DOUBLE_EQ(axisOf(board->getDimensions(), row.axis), 12);
+    for (int other = 0; other < 3; ++other) {
+        if (other != row.axis)
+            EXPECT_DOUBLE_EQ(axisOf(board->getDimensions(), other), axisOf(before, other));
+        EXPECT_DOUBLE_EQ(axisOf(board->getCoordinates(), other), axisOf(where, other));
+    }
+    EXPECT_TRUE(board->getCost());
+    EXPECT_TRUE(board->getDisplay());
+    EXPECT_EQ(board->getAuxiliaryData("maker").toInt(), 7);
+    EXPECT_EQ(sizeField(row.field)->value(), 12);
+
+    controller->Undo(false);
+    EXPECT_FALSE(controller->isUndoAvailable());
+    EXPECT_EQ(currentBoard()->getDimensions(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fields, BoardPanelSize,
+                         ::testing::Values(SizeRow{"doubleSpinBoxHeight", "pushButtonTop", 0, false},
+                                           SizeRow{"doubleSpinBoxWidth", "pushButtonRight", 1, false},
+                                           SizeRow{"doubleSpinBoxDepth", "pushButtonBack", 2, false},
+                                           SizeRow{"doubleSpinBoxHeight", "pushButtonTop", 0, true},
+                                           SizeRow{"doubleSpinBoxWidth", "pushButtonRight", 1, true},
+                                           SizeRow{"doubleSpinBoxDepth", "pushButtonBack", 2, true}),
+                         [](const auto& info) {
+                             return std::string(info.param.field).substr(13) +
+                                    (info.param.projectRelative ? "ProjectRelative" : "OwnFrame");
+                         });

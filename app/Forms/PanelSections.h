@@ -1,0 +1,17 @@
+#pragma once
+
+class QFrame;
+class QString;
+class QVBoxLayout;
+class QWidget;
+
+// The building blocks of the panels' layouts.
+namespace PanelSections {
+
+// A sunken horizontal line between two sections.
+QFrame* line(QWidget* parent, const char* objectName);
+// A folding section added to the panel's layout, starting open or closed; returns its page.
+QWidget* foldout(QVBoxLayout* panelLayout, const char* objectName, const char* pageName, const QString& title,
+                 bool open);
+
+} // namespace PanelSections

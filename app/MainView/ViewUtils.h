@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QPixmap>
+#include <QSize>
+
+class IEntity;
+namespace render {
+class Object;
+class ViewLayout;
+} // namespace render
+
+// Pictures of one item rendered off screen through a layout's views.
+namespace ViewUtils {
+
+// The object alone at that size over white, through the layout's picture view (its Image view,
+// else its first perspective view), with the grid and title off and hints and dimension lines
+// on; the view's target and camera type are put back afterwards. Null for a null object or a
+// layout without views.
+QPixmap getScreenshot(render::Object* object, render::ViewLayout* layout, const QSize& size);
+// The same for a model entity, through its render object in the main registry; null when it
+// has none.
+QPixmap getScreenshot(IEntity* entity, render::ViewLayout* layout, const QSize& size);
+
+} // namespace ViewUtils

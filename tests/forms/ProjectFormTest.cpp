@@ -1,0 +1,199 @@
+// The project panel on a project read back from the application database: each accepted edit
+// applied at once as one undo step, refusals kept out of the project, reloads only for
+// updates made elsewhere.
+
+#include "ProjectPanelFixture.h"
+
+#include "Forms/ProjectForm.h"
+#include "Forms/ProjectPreviewImageWidget.h"
+#include "Onboarding/CCustomerComboBox.h"
+#include "Utils/DALUtils.h"
+#include "Widgets/FractionSpinBox.h"
+#include "commands/CUpdateProjectInfoCommand.h"
+#include "ui/widgets/SwitchWidget.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+class ProjectPanel : public ProjectPanelFixture
+{
+protected:
+    void SetUp() override
+    {
+        ProjectPanelFixture::SetUp();
+        makePanel();
+    }
+
+    void TearDown() override
+    {
+        panel.reset();
+        ProjectPanelFixture::TearDown();
+    }
+
+    void makePanel()
+    {
+        panel = std::make_unique<ProjectForm>();
+        panel->show();
+        start = controller->commandCounter();
+    }
+
+    template <class T>
+    T* child(const char* name) const
+    {
+        auto* widget = panel->findChild<T*>(name);
+        EXPECT_NE(widget, nullptr) << name;
+        return widget;
+    }
+
+    int steps() const { return controller->commandCounter() - start; }
+
+    QLineEdit* nameEdit() const { return child<QLineEdit>("projectNameEdit"); }
+
+    std::unique_ptr<ProjectForm> panel;
+    int start = 0;
+};
+
+} // namespace
+
+TEST_F(ProjectPanel, ShowsTheProjectAndItsCustomer)
+{
+    EXPECT_TRUE(prompt->notes.empty()) << "building the panel over an open project applied an edit";
+    EXPECT_FALSE(controller->isUndoAvailable());
+    EXPECT_EQ(nameEdit()->text(), "Hall");
+    EXPECT_EQ(child<FractionSpinBox>("projectWidthSpinBox")->value(), 3000);
+    EXPECT_EQ(child<CCustomerComboBox>("customerListComboBox")->getCurrentCustomerInfoId(), smith);
+    auto* units = child<SwitchWidget>("unitSystemSwitcher");
+    EXPECT_FALSE(units->leftChecked()) << "a metric project shows Imperial";
+    EXPECT_FALSE(units->isEnabled());
+    QTest::mouseClick(units, Qt::LeftButton);
+    EXPECT_FALSE(units->leftChecked());
+    EXPECT_EQ(steps(), 0);
+}
+
+TEST_F(ProjectPanel, ANameOfAnotherProjectOfTheCustomerAppliesNothingTheNextValidKeyDoes)
+{
+    nameEdit()->clear();
+    QTest::keyClicks(nameEdit(), "Kitchen");
+    EXPECT_EQ(current()->getName(), "Kitche");
+    EXPECT_EQ(steps(), 6) << "one command per valid keystroke";
+    EXPECT_EQ(nameEdit()->text(), "Kitchen") << "the refused name left the field";
+    EXPECT_TRUE(prompt->notes.empty());
+    EXPECT_TRUE(prompt->warnings.empty());
+
+    QTest::keyClicks(nameEdit(), "s");
+    EXPECT_EQ(current()->getName(), "Kitchens");
+    controller->Undo(false);
+    EXPECT_EQ(current()->getName(), "Kitche");
+}
+
+TEST_F(ProjectPanel, WithoutASavedCustomerNamesNeverApplyOtherFieldsDo)
+{
+    panel.reset();
+    openProject(0);
+    makePanel();
+    child<CCustomerComboBox>("customerListComboBox")->clear();
+    QTest::keyClicks(nameEdit(), "Porch");
+    EXPECT_EQ(current()->getName(), "Hall");
+    EXPECT_EQ(steps(), 0);
+
+    QTest::keyClicks(child<QPlainTextEdit>("notesTextEdit"), "ok");
+    EXPECT_EQ(current()->getProjectNotes(), "ok");
+    EXPECT_EQ(steps(), 2);
+}
+
+TEST_F(ProjectPanel, AWidthOfZeroComesBackWithoutACommand)
+{
+    auto* width = child<FractionSpinBox>("projectWidthSpinBox");
+    width->setFocus();
+    width->selectAll();
+    QTest::keyClicks(width, "0");
+    QTest::keyClick(width, Qt::Key_Return);
+    EXPECT_EQ(width->value(), 3000);
+    EXPECT_EQ(current()->getProjectDimension().y, 3000);
+    EXPECT_EQ(steps(), 0);
+    EXPECT_TRUE(prompt->notes.empty());
+}
+
+TEST_F(ProjectPanel, ARefusedSizeShowsTheControllersMessagesAndChangesNothing)
+{
+    auto* height = child<FractionSpinBox>("projectHeightSpinBox");
+    height->setValue(100);
+    EXPECT_EQ(current()->getProjectDimension().x, 2400);
+    EXPECT_EQ(steps(), 0);
+    ASSERT_EQ(prompt->notes.size(), 1u);
+    EXPECT_TRUE(prompt->notes[0].text.contains("Project \"Hall\" dimensions can't be less than its contents."))
+        << prompt->notes[0].text.toStdString();
+    EXPECT_EQ(height->value(), 100) << "the panel keeps the user's value until the next reload";
+}
+
+TEST_F(ProjectPanel, AnOwnApplyDoesNotReloadAnUpdateFromElsewhereDoes)
+{
+    nameEdit()->clear();
+    QTest::keyClicks(nameEdit(), "Kitchen");
+    QTest::keyClicks(child<QPlainTextEdit>("notesTextEdit"), "n");
+    EXPECT_EQ(current()->getProjectNotes(), "n");
+    EXPECT_EQ(nameEdit()->text(), "Kitchen") << "the panel reloaded for its own command";
+
+    auto* elsewhere = new CUpdateProjectInfoCommand(current());
+    elsewhere->name = "Garage";
+    ASSERT_TRUE(controller->executeCommand(elsewhere, nullptr));
+    EXPECT_EQ(nameEdit()->text(), "Garage");
+}
+
+TEST_F(ProjectPanel, AGeneratedPictureIsTwoUndoStepsALoadedOneOne)
+{
+    QPixmap generated(200, 50);
+    generated.fill(Qt::blue);
+    QSignalSpy asked(panel.get(), &ProjectForm::makeProjectPreviewSnapshot);
+    auto* preview = child<ProjectPreviewImageWidget>("projectPreviewImageWidget");
+    emit preview->generatePreview();
+    EXPECT_EQ(asked.count(), 1);
+    preview->enableAutoGenerateOnSave(false);
+    start = controller->commandCounter();
+    panel->onPreviewImageGenerated(generated);
+    EXPECT_EQ(steps(), 2);
+    EXPECT_EQ(current()->getPreviewImage().size(), QSize(100, 25));
+    EXPECT_EQ(DALUtils::isAutoGeneratePreviewOnSaveEnabled(current()), std::optional<bool>(true));
+
+    QTemporaryDir folder;
+    QPixmap file(80, 60);
+    file.fill(Qt::red);
+    filePrompt->file = folder.filePath("picture.png");
+    ASSERT_TRUE(file.save(filePrompt->file));
+    start = controller->commandCounter();
+    QMetaObject::invokeMethod(preview, "onLoad");
+    EXPECT_EQ(steps(), 1);
+    EXPECT_EQ(current()->getPreviewImage().size(), QSize(80, 60));
+    controller->Undo(false);
+    EXPECT_EQ(current()->getPreviewImage().size(), QSize(100, 25));
+}
+
+TEST_F(ProjectPanel, DefaultsEmptyTheEditorsAndTheCustomerListUntilTheNextLoad)
+{
+    panel->setDefaults();
+    EXPECT_TRUE(nameEdit()->text().isEmpty());
+    EXPECT_EQ(child<CCustomerComboBox>("customerListComboBox")->count(), 0);
+    EXPECT_FALSE(child<ProjectPreviewImageWidget>("projectPreviewImageWidget")->hasPreviewImage());
+    EXPECT_EQ(steps(), 0);
+    panel->fillProjectData();
+    EXPECT_EQ(child<CCustomerComboBox>("customerListComboBox")->getCurrentCustomerInfoId(), smith);
+}
+
+TEST_F(ProjectPanel, LoadingTheCustomersLeavesTheConnectionAsItFoundIt)
+{
+    CDatabase& database = application.database();
+    database.connect();
+    panel->loadCustomers(-1);
+    EXPECT_TRUE(database.isConnected());
+    database.disconnect();
+    panel->loadCustomers(-1);
+    EXPECT_FALSE(database.isConnected());
+    EXPECT_EQ(child<CCustomerComboBox>("customerListComboBox")->getCurrentCustomerInfoId(), smith);
+}
