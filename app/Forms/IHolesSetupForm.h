@@ -27,7 +27,7 @@ public:
     virtual ~IHolesSetupForm() = default;
     virtual void init(const Parameters& parameters) = 0;
     virtual Parameters getParameters() const = 0;
-    // A contouring made for the hole being edited; the form keeps a copy, which its save
-    // carries in its hole command.
+    // A contouring made for the hole being edited, handed over by the dock itself; the form
+    // keeps a copy, which its save carries in its hole command.
     virtual void onHoleContouringCreated(const CContouring* contouring) = 0;
 };

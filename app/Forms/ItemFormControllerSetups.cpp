@@ -398,6 +398,8 @@ void ItemFormController::endHoleContouring(bool accepted)
             return;
         }
         // The holes form keeps a copy; its save writes it with the hole.
+        if (auto* holes = setupInterface<IHolesSetupForm>(getForm(eHolesForm)))
+            holes->onHoleContouringCreated(generated.second.get());
         emit holeContouringCreated(generated.second.get());
     }
     m_window->exitPreviewMode();
