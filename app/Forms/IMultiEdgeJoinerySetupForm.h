@@ -1,28 +1,20 @@
 #pragma once
 
 #include "Forms/ICancellableSetupForm.h"
-#include "Forms/MultiEdgeSlotData.h"
+#include "Forms/MultiEdgeSetupParameters.h"
 
 #include <QString>
 
 #include <memory>
 #include <utility>
-#include <vector>
 
 class CJoinery;
-class PreviewLayout;
 
 // What the dock asks of the joinery setup form of several edges.
 class IMultiEdgeJoinerySetupForm : public ICancellableSetupForm
 {
 public:
-    struct Parameters
-    {
-        double thickness = 0.0;
-        bool fractional = false;
-        std::vector<MultiEdgeSlotData> edgeSlots;
-        PreviewLayout* previewLayout = nullptr;
-    };
+    using Parameters = MultiEdgeSetupParameters;
 
     virtual void init(const Parameters& parameters) = 0;
     virtual Parameters getParameters() const = 0;
