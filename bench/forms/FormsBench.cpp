@@ -86,7 +86,7 @@ struct Scene
         controller->emitModelChanged({CActionInfo(eBoardInAssembly, details)});
     }
 
-    void edit(int round)
+    bool edit(int round)
     {
         int edgeId = -1;
         board->getEdgeByIndex(round % kEdges, edgeId);
@@ -94,9 +94,10 @@ struct Scene
         command->m_identifier = identifier;
         command->m_name = board->getName();
         command->m_notes = round % 2 ? "odd" : "even";
-        command->m_contouring.setOffset(round % 7);
+        command->m_joinery.setNotes(round % 3 ? "glued" : "dry");
         std::list<std::string> messages;
-        controller->executeCommand(command, &messages);
+        const bool ok = controller->executeCommand(command, &messages);
+        return ok;
     }
 
     CController* controller = nullptr;
@@ -110,8 +111,10 @@ void EditWithoutDock(benchmark::State& state)
 {
     Scene scene;
     int round = 0;
+    int applied = 0;
     for (auto _ : state)
-        scene.edit(round++);
+        applied += scene.edit(round++) ? 1 : 0;
+    state.counters["applied"] = benchmark::Counter(applied, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(EditWithoutDock)->Unit(benchmark::kMillisecond);
 
@@ -120,8 +123,10 @@ void EditToReloadedPanel(benchmark::State& state)
     Scene scene;
     scene.openDock();
     int round = 0;
+    int applied = 0;
     for (auto _ : state)
-        scene.edit(round++);
+        applied += scene.edit(round++) ? 1 : 0;
+    state.counters["applied"] = benchmark::Counter(applied, benchmark::Counter::kAvgIterations);
     state.counters["edges"] = kEdges;
     state.counters["holes"] = kHoles;
 }
