@@ -1,6 +1,7 @@
 #include "Workspace/PV_V21.h"
 
 #include "Workspace/AppToolBarController.h"
+#include "Workspace/IItemFormPanels.h"
 #include "Workspace/LayoutManager.h"
 #include "Workspace/NavigationWidgetController.h"
 #include "Workspace/WorkspaceResources.h"
@@ -56,6 +57,7 @@ PV_V21::PV_V21(ActionFactory& actions, QWidget* parent, Qt::WindowFlags flags)
     navigationController->init(this, Qt::RightDockWidgetArea);
     navigationController->showNavigator(true);
     setupCentralWidget();
+    setupForms();
     setupToolbar();
     setupMenubar();
 
@@ -120,6 +122,8 @@ void PV_V21::connectController()
             [this](const std::vector<CActionInfo>& records) {
                 onAssemblyBoardInsertionAvailable(records);
                 checkMenuAvailablility(records);
+                if (itemFormPanels)
+                    itemFormPanels->setCurrentLevel(records);
             },
             Qt::DirectConnection);
     if (auto* concrete = qobject_cast<CController*>(controller)) {

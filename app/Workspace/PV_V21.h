@@ -18,6 +18,7 @@
 
 class ActionDetails;
 class IItemFormPanels;
+class ItemFormController;
 class ISHView;
 namespace render
 {
@@ -47,6 +48,8 @@ public:
     void setRootMenuEnabled(QMenu* menu, bool enabled);
     NavigationWidgetController* navigator() const { return navigationController; }
     const Ui_PV_V21Class& form() const { return ui; }
+    // The property-panel dock's controller; made with the window.
+    ItemFormController* itemFormController() const { return itemForms; }
 
 signals:
     void settingsChanged();
@@ -197,6 +200,7 @@ public:
 
 private:
     void setupCentralWidget();
+    void setupForms();
     void setupToolbar();
     void setupMenubar();
     void bindAddObjectActions();
@@ -237,4 +241,5 @@ private:
     std::shared_ptr<ActionDetails> customerInfoDetails;
     std::map<eSpreadsheetType, ISHView*> spreadsheetViews;
     IItemFormPanels* itemFormPanels = nullptr;
+    ItemFormController* itemForms = nullptr;
 };

@@ -8,26 +8,6 @@ void PV_V21::onProjectExportImport()
     notInThisVersion(tr("Importing and exporting projects"));
 }
 
-void PV_V21::AddAssembly()
-{
-    notInThisVersion(tr("Adding an assembly"));
-}
-
-void PV_V21::AddDoor()
-{
-    notInThisVersion(tr("Adding a door"));
-}
-
-void PV_V21::AddDrawer()
-{
-    notInThisVersion(tr("Adding a drawer"));
-}
-
-void PV_V21::AddLevelDependentHardware()
-{
-    notInThisVersion(tr("Adding hardware"));
-}
-
 void PV_V21::onAddAssemblyFromLibrary()
 {
     notInThisVersion(tr("Adding an assembly from the library"));
@@ -56,11 +36,6 @@ void PV_V21::onInsert_Standard_Drawer()
 void PV_V21::onInsert_Standard_Hardware()
 {
     notInThisVersion(tr("The library"));
-}
-
-void PV_V21::ShowItemForm()
-{
-    notInThisVersion(tr("The property panels"));
 }
 
 void PV_V21::ShowFullSpreadsheet()

@@ -6,6 +6,7 @@
 #include "../support/SpinBoxTyping.h"
 
 #include "CDatabaseBackuper.h"
+#include "Forms/InsertObjectDialog.h"
 #include "Shell/ApplicationSettings.h"
 #include "Shell/ShellResources.h"
 #include "Widgets/FractionSpinBox.h"
@@ -18,6 +19,8 @@
 #include "ui/widgets/StyledTableView.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QTimer>
 #include <QLineEdit>
 
 #include <gtest/gtest.h>
@@ -68,6 +71,22 @@ protected:
         });
     }
 
+    // A new project asks for its first assembly in the insert dialog; the test cancels it.
+    static void whenInsertDialogOpensCancelIt()
+    {
+        auto* poll = new QTimer;
+        poll->setInterval(10);
+        QObject::connect(poll, &QTimer::timeout, [poll] {
+            auto* dialog = qobject_cast<InsertObjectDialog*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            poll->stop();
+            poll->deleteLater();
+            dialog->reject();
+        });
+        poll->start();
+    }
+
     std::unique_ptr<ApplicationSettings> settings;
     ActionFactory actions;
     std::unique_ptr<MainWindowController> windowController;
@@ -84,6 +103,7 @@ TEST_F(StartScreen, IsScreenZeroWhenTheProgramStarts)
 TEST_F(StartScreen, ANewProjectOpensInTheWorkspaceAsNew)
 {
     whenNewProjectAsks("Garage", "createButton");
+    whenInsertDialogOpensCancelIt();
     press("startNewProjectButton");
 
     ASSERT_EQ(requests.size(), 1u);

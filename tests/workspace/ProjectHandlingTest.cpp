@@ -154,14 +154,15 @@ TEST_F(ProjectHandling, ANewProjectIsCreatedAndLoaded)
 {
     prompt->answers = {0};
     whenNewProjectAsks(QStringLiteral("Pantry"));
+    whenInsertDialogOpens("insertButton");
     ui().actionNewProject->trigger();
     ASSERT_NE(project(), nullptr);
     EXPECT_EQ(project()->getName(), "Pantry");
     EXPECT_EQ(Config::instance()->m_lastOpenedProjectId, project()->getId());
     EXPECT_EQ(questionTexts(), QStringList{kClosingQuestion});
     EXPECT_TRUE(ui().miFileSaveProject->isEnabled());
-    // The first assembly is asked for next; its dialog comes with the object forms.
-    EXPECT_EQ(notesAbout("Adding an assembly"), 1);
+    // The first assembly is asked for next.
+    EXPECT_EQ(project()->getAssembliesCount(), 1);
 }
 
 TEST_F(ProjectHandling, NoToTheClosingQuestionKeepsTheOpenProject)

@@ -6,6 +6,7 @@
 #include "../commands/ScriptedPrompt.h"
 #include "../model/ProjectFixture.h"
 
+#include "Forms/InsertObjectDialog.h"
 #include "Model/CModel.h"
 #include "Shell/ApplicationSettings.h"
 #include "Shell/Config.h"
@@ -16,6 +17,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
@@ -83,6 +85,27 @@ protected:
     static void whenModal(std::function<void()> step)
     {
         QTimer::singleShot(0, qApp, std::move(step));
+    }
+
+    // Clicks the button of the insert dialog once it runs modally, however late it opens; a
+    // disabled button closes the dialog instead, so that the test fails rather than hangs.
+    static void whenInsertDialogOpens(const char* button)
+    {
+        auto* poll = new QTimer(qApp);
+        poll->setInterval(10);
+        QObject::connect(poll, &QTimer::timeout, qApp, [poll, button] {
+            auto* dialog = qobject_cast<InsertObjectDialog*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            poll->stop();
+            poll->deleteLater();
+            auto* target = dialog->findChild<QPushButton*>(button);
+            if (target && target->isEnabled())
+                QTest::mouseClick(target, Qt::LeftButton);
+            if (dialog->isVisible())
+                dialog->reject();
+        });
+        poll->start();
     }
 
     bool autoSaveAtStart = false;

@@ -1,0 +1,638 @@
+// The start and end of the tool setups of the dock: joinery, contouring, holes, shape,
+// rotation and resizing. A setup shows its form in place of the current panel, which stays
+// current; its end turns the form's result into commands and brings the panel back.
+
+#include "Forms/IBoardDetailsHandover.h"
+#include "Forms/IContouringSetupForm.h"
+#include "Forms/IHolesSetupForm.h"
+#include "Forms/IJoinerySetupForm.h"
+#include "Forms/IMultiEdgeContouringSetupForm.h"
+#include "Forms/IMultiEdgeJoinerySetupForm.h"
+#include "Forms/IResizeSetupForm.h"
+#include "Forms/IRotationSetupForm.h"
+#include "Forms/IShapeSetupForm.h"
+#include "Forms/ItemFormController.h"
+
+#include "commands/CController.h"
+#include "commands/CNestedCommands.h"
+#include "commands/CSwitchOnOffEditSurfaceCommand.h"
+#include "commands/CUpdateBoardDetailsCommand.h"
+#include "commands/ProjectEditModes.h"
+#include "ui/dockable-tool-panel/AbstractDockablePanelForm.h"
+#include "ui/docks/DockWidget.h"
+#include "ui/misc/NotInThisVersion.h"
+
+#include "Model/CBoard.h"
+#include "Model/CEdge.h"
+#include "Model/CHole.h"
+#include "Model/CProject.h"
+#include "Model/EntityGraphOperations.h"
+#include "Model/IModel.h"
+
+#include <QStringList>
+
+#include <algorithm>
+
+namespace {
+constexpr int kRoundHole = 1;
+
+double thicknessOf(const CBoard& board)
+{
+    const geometry::Vec3 size = board.getDimensions();
+    switch (board.getBoardThicknessDirection()) {
+    case eHeight: return size.x;
+    case eWidth: return size.y;
+    default: return size.z;
+    }
+}
+
+// The board's extent across the edge in the board's plane; -1 for an unknown thickness axis.
+double depthAt(const CBoard& board, const CEdge& edge)
+{
+    const geometry::Vec3 size = board.getDimensions();
+    const bool odd = edge.getDirectionQuadrant() % 2 != 0;
+    switch (board.getBoardThicknessDirection()) {
+    case eHeight: return odd ? size.y : size.z;
+    case eWidth: return odd ? size.x : size.z;
+    case eDepth: return odd ? size.y : size.x;
+    default: return -1.0;
+    }
+}
+
+// The extent (X, Y) of the face a hole is drilled into.
+std::pair<double, double> faceExtent(const CBoard& board, const IEntity& face, bool inEdge)
+{
+    if (inEdge)
+        return {thicknessOf(board), static_cast<const CEdge&>(face).getLength()};
+    const geometry::Vec3 size = board.getDimensions();
+    switch (board.getBoardThicknessDirection()) {
+    case eDepth: return {size.x, size.y};
+    case eWidth: return {size.z, size.x};
+    default: return {size.z, size.y};
+    }
+}
+
+// The smallest gap between the hole and the sides of its face.
+double clearanceOf(const CHole& hole, std::pair<double, double> extent)
+{
+    const geometry::Vec3 position = hole.getCoordinates();
+    double width = hole.getDimensions().x;
+    double height = hole.getDimensions().y;
+    double left = position.x;
+    double bottom = position.y;
+    if (hole.getHoleType() == kRoundHole) {
+        width = height = hole.getDiameter();
+        left -= hole.getDiameter() / 2;
+        bottom -= hole.getDiameter() / 2;
+    }
+    return std::min({left, extent.first - (width + left), bottom, extent.second - (height + bottom)});
+}
+
+QString joined(const std::list<std::string>& messages, const QString& separator)
+{
+    QStringList lines;
+    for (const std::string& message : messages)
+        lines << QString::fromStdString(message);
+    return lines.join(separator);
+}
+
+// A board details update of one edge of the board, with the board's own values.
+CUpdateBoardDetailsCommand* edgeUpdate(CBoard& board, int edgeIndex)
+{
+    int edgeId = -1;
+    if (!board.getEdgeByIndex(edgeIndex, edgeId))
+        edgeId = -1;
+    auto* command = new CUpdateBoardDetailsCommand(false, edgeId);
+    board.getIdentifier(&command->m_identifier);
+    command->m_name = board.getName();
+    command->m_notes = board.getBoardNotes();
+    command->m_fractional = board.isFractional();
+    return command;
+}
+
+template <class T>
+T* setupInterface(AbstractDockablePanelForm* form)
+{
+    return dynamic_cast<T*>(form);
+}
+} // namespace
+
+IUserPrompt& ItemFormController::prompt() const
+{
+    return CController::getController()->prompt();
+}
+
+bool ItemFormController::fractional() const
+{
+    const CProject* project = model() ? model()->getCurrentProject() : nullptr;
+    return project && project->getUnits() == eUnits::eImperial;
+}
+
+AbstractDockablePanelForm* ItemFormController::setupFormOrTell(FormType type, const QString& tool)
+{
+    AbstractDockablePanelForm* form = getForm(type);
+    if (!form)
+        informNotInThisVersion(prompt(), tool);
+    return form;
+}
+
+bool ItemFormController::isShown(FormType type) const
+{
+    const AbstractDockablePanelForm* form = getForm(type);
+    return form && !form->isHidden();
+}
+
+void ItemFormController::showSetup(AbstractDockablePanelForm* setupForm)
+{
+    switchForm(m_currentForm, setupForm, true, true);
+}
+
+void ItemFormController::leaveSetup(FormType type)
+{
+    switchForm(getForm(type), m_currentForm, true, true);
+}
+
+void ItemFormController::leavePreviewSetup(FormType type)
+{
+    m_window->exitPreviewMode();
+    leaveSetup(type);
+}
+
+std::vector<MultiEdgeSlotData> ItemFormController::slotRecords(const CBoard& board,
+                                                              const std::vector<int>& edges) const
+{
+    std::vector<int> indices = edges;
+    std::sort(indices.begin(), indices.end());
+    std::vector<MultiEdgeSlotData> edgeSlots;
+    for (int index : indices) {
+        const CEdge* edge = board.getEdgeByIndex(index);
+        if (!edge)
+            continue;
+        MultiEdgeSlotData slot;
+        slot.edgeIndex = index;
+        slot.edgeLength = edge->getLength();
+        slot.availableDepth = depthAt(board, *edge);
+        slot.edgeName = edge->getName().empty() ? tr("Edge %1").arg(index) : QString::fromStdString(edge->getName());
+        edgeSlots.push_back(slot);
+    }
+    return edgeSlots;
+}
+
+// Joinery.
+
+void ItemFormController::startJoinerySetup()
+{
+    CBoard* board = model() ? model()->getCurrentBoard() : nullptr;
+    if (!board)
+        return;
+    const std::vector<int> edges = m_window->selectedEdgeIndices();
+    if (edges.empty())
+        return;
+    if (edges.size() == 1) {
+        CEdge* edge = board->getEdgeByIndex(edges.front());
+        auto* form = edge ? setupInterface<IJoinerySetupForm>(setupFormOrTell(eJoineryForm, tr("The joinery tool")))
+                          : nullptr;
+        if (!form)
+            return;
+        form->init({edge->getLength(), thicknessOf(*board), depthAt(*board, *edge), fractional(), edges.front(),
+                    m_window->getPreviewLayout(), edge->getJoinery(false)});
+        m_window->enterPreviewMode();
+        showSetup(getForm(eJoineryForm));
+        return;
+    }
+    auto* form = setupInterface<IMultiEdgeJoinerySetupForm>(setupFormOrTell(eMultiEdgeJoineryForm, tr("The joinery tool")));
+    if (!form)
+        return;
+    form->init({thicknessOf(*board), fractional(), slotRecords(*board, edges), m_window->getPreviewLayout()});
+    m_window->enterPreviewMode();
+    showSetup(getForm(eMultiEdgeJoineryForm));
+}
+
+void ItemFormController::endJoinerySetup(bool accepted)
+{
+    if (!m_currentForm || m_currentForm != getForm(eBoardDetailsForm))
+        return;
+    if (isShown(eJoineryForm))
+        endOneEdgeJoinery(accepted);
+    else if (isShown(eMultiEdgeJoineryForm))
+        endMultiEdgeJoinery(accepted);
+}
+
+void ItemFormController::endOneEdgeJoinery(bool accepted)
+{
+    auto* panel = dynamic_cast<IBoardDetailsHandover*>(m_currentForm.data());
+    auto* form = setupInterface<IJoinerySetupForm>(getForm(eJoineryForm));
+    if (!accepted || !panel || !form) {
+        m_currentForm->NotifyVerified();
+        leavePreviewSetup(eJoineryForm);
+        return;
+    }
+    QString error;
+    auto generated = form->generateJoinery(error);
+    if (!generated.first) {
+        prompt().warn(tr("Failure"), error);
+        return;
+    }
+    std::unique_ptr<CJoinery> old = panel->takeJoinery();
+    panel->putJoinery(std::move(generated.second));
+    m_currentForm->VerifyAndApply();
+    const bool applied = panel->isHandlerVerified();
+    if (!applied)
+        panel->putJoinery(std::move(old));
+    panel->resetHandler();
+    if (!applied)
+        prompt().warn(tr("Failure"),
+                      tr("Unable to add joinery. Please check error message at the bottom of the right panel"));
+    leavePreviewSetup(eJoineryForm);
+}
+
+void ItemFormController::endMultiEdgeJoinery(bool accepted)
+{
+    auto* form = setupInterface<IMultiEdgeJoinerySetupForm>(getForm(eMultiEdgeJoineryForm));
+    CBoard* board = model()->getCurrentBoard();
+    if (!accepted || !form) {
+        leavePreviewSetup(eMultiEdgeJoineryForm);
+        return;
+    }
+    if (!board)
+        return;
+    auto nested = std::make_unique<CNestedCommands>();
+    QStringList errors;
+    for (const MultiEdgeSlotData& slot : form->getParameters().edgeSlots) {
+        QString error;
+        auto generated = form->generateJoinery(slot.edgeIndex, error);
+        if (!generated.first) {
+            errors << QStringLiteral("%1: %2").arg(slot.edgeName, error);
+            continue;
+        }
+        const CEdge* edge = board->getEdgeByIndex(slot.edgeIndex);
+        if (!generated.second && !(edge && edge->hasJoinery()))
+            continue;
+        CUpdateBoardDetailsCommand* command = edgeUpdate(*board, slot.edgeIndex);
+        if (generated.second)
+            command->m_joinery = *generated.second;
+        nested->pushCommand(command);
+    }
+    if (!errors.isEmpty()) {
+        prompt().warn(tr("Warning"), errors.join(QLatin1Char('\n')));
+        return;
+    }
+    if (nested->children().empty()) {
+        leavePreviewSetup(eMultiEdgeJoineryForm);
+        return;
+    }
+    executeMultiEdgeCommand(nested.release(), eMultiEdgeJoineryForm);
+}
+
+void ItemFormController::executeMultiEdgeCommand(ICommand* command, FormType type)
+{
+    std::list<std::string> messages;
+    if (GET_CONTROLLER()->executeCommand(command, &messages))
+        leavePreviewSetup(type);
+    else
+        prompt().warn(tr("Warning"), joined(messages, QStringLiteral(" ")));
+}
+
+// Contouring.
+
+void ItemFormController::startEdgeContouringSetup()
+{
+    CBoard* board = model() ? model()->getCurrentBoard() : nullptr;
+    if (!board)
+        return;
+    if (board->isSlanted()) {
+        prompt().warn(tr("Contouring"), tr("Can't apply contouring for the selected edge because the board is slanted."));
+        return;
+    }
+    const std::vector<int> edges = m_window->selectedEdgeIndices();
+    if (edges.empty())
+        return;
+    if (edges.size() == 1) {
+        CEdge* edge = board->getEdgeByIndex(edges.front());
+        if (!edge)
+            return;
+        if (edge->hasHoles()) {
+            prompt().warn(tr("Contouring"), tr("Can't apply contouring for the selected edge because it has holes."));
+            return;
+        }
+        auto* form = setupInterface<IContouringSetupForm>(setupFormOrTell(eContouringForm, tr("The contouring tool")));
+        if (!form)
+            return;
+        IContouringSetupForm::Parameters parameters;
+        parameters.kind = IContouringSetupForm::EdgeKind;
+        parameters.length = edge->getLength();
+        parameters.thickness = thicknessOf(*board);
+        parameters.depth = depthAt(*board, *edge);
+        parameters.fractional = fractional();
+        parameters.edgeIndex = edges.front();
+        parameters.previewLayout = m_window->getPreviewLayout();
+        parameters.contouring = edge->getContouring(false);
+        parameters.edging = edge->getEdging(false);
+        form->init(parameters);
+        m_window->enterPreviewMode();
+        showSetup(getForm(eContouringForm));
+        return;
+    }
+    auto* form = setupInterface<IMultiEdgeContouringSetupForm>(
+        setupFormOrTell(eMultiEdgeContouringForm, tr("The contouring tool")));
+    if (!form)
+        return;
+    form->init({thicknessOf(*board), fractional(), slotRecords(*board, edges), m_window->getPreviewLayout()});
+    m_window->enterPreviewMode();
+    showSetup(getForm(eMultiEdgeContouringForm));
+}
+
+void ItemFormController::startHoleContouringSetup(const AttributeIdentifier& holeID, bool holeIsInEdge)
+{
+    auto* form = setupInterface<IContouringSetupForm>(setupFormOrTell(eContouringForm, tr("The contouring tool")));
+    if (!form || !model())
+        return;
+    auto* hole = dynamic_cast<CHole*>(model()->getEntityFromId(holeID));
+    auto* board = dynamic_cast<CBoard*>(model()->getEntityFromId(ItemIdentifier(holeID)));
+    IEntity* face = model()->getEntityFromId(FaceIdentifier(holeID));
+    if (!hole || !board || !face)
+        return;
+    IContouringSetupForm::Parameters parameters;
+    parameters.kind = IContouringSetupForm::HoleKind;
+    parameters.length = 1.0;
+    parameters.thickness = hole->getDepthVal();
+    parameters.depth = clearanceOf(*hole, faceExtent(*board, *face, holeIsInEdge));
+    parameters.fractional = fractional();
+    parameters.holeInfo = {holeID, holeIsInEdge};
+    parameters.previewLayout = m_window->getPreviewLayout();
+    parameters.contouring = hole->contouring();
+    form->init(parameters);
+    m_window->enterPreviewMode();
+    switchForm(getForm(eHolesForm), getForm(eContouringForm), true, true);
+}
+
+void ItemFormController::endContouringSetup(bool accepted)
+{
+    if (!m_currentForm || m_currentForm != getForm(eBoardDetailsForm))
+        return;
+    if (isShown(eContouringForm))
+        endOneFormContouring(accepted);
+    else if (isShown(eMultiEdgeContouringForm))
+        endMultiEdgeContouring(accepted);
+}
+
+void ItemFormController::endOneFormContouring(bool accepted)
+{
+    auto* form = setupInterface<IContouringSetupForm>(getForm(eContouringForm));
+    if (form && form->getParameters().kind == IContouringSetupForm::HoleKind)
+        endHoleContouring(accepted);
+    else
+        endEdgeContouring(accepted);
+}
+
+void ItemFormController::endHoleContouring(bool accepted)
+{
+    auto* form = setupInterface<IContouringSetupForm>(getForm(eContouringForm));
+    const IContouringSetupForm::Parameters parameters = form->getParameters();
+    // A hole deleted while the setup ran ends it as a cancel.
+    const bool holeExists = dynamic_cast<CHole*>(model()->getEntityFromId(parameters.holeInfo.hole)) != nullptr;
+    if (accepted && holeExists) {
+        auto generated = form->generateContouring();
+        if (!generated.first) {
+            prompt().warn(tr("Failure"), tr("Please check contouring values."));
+            return;
+        }
+        // The holes form keeps a copy; its save writes it with the hole.
+        if (auto* holes = setupInterface<IHolesSetupForm>(getForm(eHolesForm)))
+            holes->onHoleContouringCreated(generated.second.get());
+        emit holeContouringCreated(generated.second.get());
+    }
+    m_window->exitPreviewMode();
+    switchForm(getForm(eContouringForm), getForm(eHolesForm), true, true);
+}
+
+void ItemFormController::endEdgeContouring(bool accepted)
+{
+    auto* panel = dynamic_cast<IBoardDetailsHandover*>(m_currentForm.data());
+    auto* form = setupInterface<IContouringSetupForm>(getForm(eContouringForm));
+    if (!accepted || !panel || !form) {
+        m_currentForm->NotifyVerified();
+        leavePreviewSetup(eContouringForm);
+        return;
+    }
+    // Both records are made first, so that either both reach the edge in one apply or neither.
+    auto contouring = form->generateContouring();
+    auto edging = form->generateEdging();
+    if (!contouring.first || !edging.first) {
+        prompt().warn(tr("Failure"), tr("Please check contouring values."));
+        return;
+    }
+    std::unique_ptr<CContouring> oldContouring = panel->takeContouring();
+    std::unique_ptr<CEdging> oldEdging = panel->takeEdging();
+    panel->putContouring(std::move(contouring.second));
+    panel->putEdging(std::move(edging.second));
+    m_currentForm->VerifyAndApply();
+    const bool applied = panel->isHandlerVerified();
+    if (!applied) {
+        panel->putContouring(std::move(oldContouring));
+        panel->putEdging(std::move(oldEdging));
+    }
+    panel->resetHandler();
+    if (!applied) {
+        prompt().warn(tr("Failure"), tr("Please check contouring values."));
+        return;
+    }
+    leavePreviewSetup(eContouringForm);
+}
+
+void ItemFormController::endMultiEdgeContouring(bool accepted)
+{
+    auto* form = setupInterface<IMultiEdgeContouringSetupForm>(getForm(eMultiEdgeContouringForm));
+    CBoard* board = model()->getCurrentBoard();
+    if (!accepted || !form) {
+        leavePreviewSetup(eMultiEdgeContouringForm);
+        return;
+    }
+    if (!board)
+        return;
+    auto* nested = new CNestedCommands;
+    for (const MultiEdgeSlotData& slot : form->getParameters().edgeSlots) {
+        CUpdateBoardDetailsCommand* command = edgeUpdate(*board, slot.edgeIndex);
+        auto contouring = form->generateContouring(slot.edgeIndex);
+        if (contouring.second)
+            command->m_contouring = *contouring.second;
+        auto edging = form->generateEdging(slot.edgeIndex);
+        if (edging.second)
+            command->m_edging = *edging.second;
+        nested->pushCommand(command);
+    }
+    executeMultiEdgeCommand(nested, eMultiEdgeContouringForm);
+}
+
+// Holes.
+
+void ItemFormController::startHolesSetup()
+{
+    startHolesSetup(AttributeIdentifier());
+}
+
+void ItemFormController::startHolesSetup(const AttributeIdentifier& holeID)
+{
+    IModel* current = model();
+    if (!current)
+        return;
+    const bool existing = holeID.type != eInvalidItem;
+    CBoard* board = existing ? dynamic_cast<CBoard*>(current->getEntityFromId(ItemIdentifier(holeID)))
+                             : current->getCurrentBoard();
+    IEntity* face = nullptr;
+    if (board)
+        face = existing ? current->getEntityFromId(FaceIdentifier(holeID)) : board->getCurrentFaceType();
+    if (!board || !face)
+        return;
+    FaceIdentifier faceID;
+    if (!EntityGraphOperations::buildIdentifier(*face, faceID))
+        return;
+    const bool inEdge = face->getType() == eEdge;
+    const int faceIndex = inEdge ? board->getEdgeIndex(static_cast<CEdge*>(face))
+                                 : (faceID.ids.empty() ? -1 : faceID.ids.back());
+    if (faceIndex == -1)
+        return;
+    auto* form = setupInterface<IHolesSetupForm>(setupFormOrTell(eHolesForm, tr("The holes tool")));
+    if (!form)
+        return;
+    CHole* hole = existing ? dynamic_cast<CHole*>(current->getEntityFromId(holeID)) : nullptr;
+    form->init({fractional(), inEdge, faceIndex, faceID, m_window->getHolePreview(), hole, holeID});
+    m_window->enterHolePreviewMode();
+    showSetup(getForm(eHolesForm));
+    emit holeSetupToggled(true);
+}
+
+void ItemFormController::endHolesSetup()
+{
+    auto* form = setupInterface<IHolesSetupForm>(getForm(eHolesForm));
+    if (!form || !isShown(eHolesForm))
+        return;
+    m_window->exitHolePreviewMode();
+    leaveSetup(eHolesForm);
+    if (form->getParameters().holeIdentifier.type != eInvalidItem)
+        emit holeEditingFinished();
+    emit holeSetupToggled(false);
+}
+
+// Shape.
+
+void ItemFormController::startShapeSetup()
+{
+    CBoard* board = model() ? model()->getCurrentBoard() : nullptr;
+    if (!board)
+        return;
+    if (board->isSlanted()) {
+        prompt().inform(tr("Warning"), tr("Can't enter shape mode because the board is slanted."));
+        return;
+    }
+    auto* form = setupInterface<IShapeSetupForm>(getForm(eShapeForm));
+    OgreContourEditor* editor = m_window->getTopLeftContourEditor();
+    if (!form || !editor) {
+        informNotInThisVersion(prompt(), tr("The shape tool"));
+        return;
+    }
+    ICommand* on = CSwitchOnOffEditSurfaceCommand::create(true);
+    on->setUndoable(false);
+    on->setRedoable(false);
+    std::list<std::string> messages;
+    GET_CONTROLLER()->executeCommand(on, &messages);
+    form->init({fractional(), editor});
+    showSetup(getForm(eShapeForm));
+    emit shapeSetupToggled(true);
+}
+
+void ItemFormController::endShapeSetup()
+{
+    auto* form = setupInterface<IShapeSetupForm>(getForm(eShapeForm));
+    if (!form || !isShown(eShapeForm))
+        return;
+    if (CBoard* board = model()->getCurrentBoard()) {
+        board->edges().setCurrentId(-1);
+        board->surfaces().setCurrentId(-1);
+    }
+    // Joining no command would still add an (empty) undo step.
+    const int executed = form->getExecutedCommandCount();
+    if (executed != IShapeSetupForm::kNone && executed > 0)
+        CController::getController()->joinLastNCommands(executed);
+    const CProject* project = model()->getCurrentProject();
+    if (project && ProjectEditModes::of(*project).surfaceEditMode) {
+        ICommand* off = CSwitchOnOffEditSurfaceCommand::create(false);
+        off->setUndoable(false);
+        off->setRedoable(false);
+        std::list<std::string> messages;
+        GET_CONTROLLER()->executeCommand(off, &messages);
+    }
+    leaveSetup(eShapeForm);
+    emit shapeSetupToggled(false);
+}
+
+// Rotation.
+
+void ItemFormController::startRotationSetup(int cornerID)
+{
+    auto* form = setupInterface<IRotationSetupForm>(setupFormOrTell(eRotationForm, tr("The rotation tool")));
+    if (!form)
+        return;
+    m_window->setSelectionEnabled(false);
+    if (m_dock) {
+        disconnect(m_titleLink);
+        m_titleLink = connect(getForm(eRotationForm), &QWidget::windowTitleChanged, m_dock.data(),
+                              &QWidget::setWindowTitle);
+    }
+    form->setPivotCorner(cornerID);
+    showSetup(getForm(eRotationForm));
+}
+
+void ItemFormController::endRotationSetup()
+{
+    if (!isShown(eRotationForm))
+        return;
+    m_window->setSelectionEnabled(true);
+    disconnect(m_titleLink);
+    leaveSetup(eRotationForm);
+}
+
+// Resizing and adding space.
+
+void ItemFormController::startResizingSetup()
+{
+    startResizeForm(IResizeSetupForm::Resize);
+}
+
+void ItemFormController::startAddingSpaceSetup()
+{
+    startResizeForm(IResizeSetupForm::AddSpace);
+}
+
+void ItemFormController::startResizeForm(int mode)
+{
+    auto* form = setupInterface<IResizeSetupForm>(setupFormOrTell(eResizeForm, tr("The resize tool")));
+    CProject* project = model() ? model()->getCurrentProject() : nullptr;
+    if (!form || !project)
+        return;
+    IResizeSetupForm::Parameters parameters;
+    parameters.mode = static_cast<IResizeSetupForm::Mode>(mode);
+    parameters.fractional = fractional();
+    const geometry::Vec3 size = project->getProjectDimension();
+    parameters.dimensions[0] = size.y;
+    parameters.dimensions[1] = size.x;
+    parameters.dimensions[2] = size.z;
+    int id = -1;
+    parameters.assembly = project->getCurrentAssembly(id);
+    if (mode == IResizeSetupForm::Resize)
+        m_window->toggleShrinkStretch(true);
+    else
+        m_window->toggleShrinkStretchAndBatchMove();
+    form->init(parameters);
+    m_window->setSelectionEnabled(false);
+    showSetup(getForm(eResizeForm));
+}
+
+void ItemFormController::endResizingSetup()
+{
+    if (!isShown(eResizeForm))
+        return;
+    m_window->setSelectionEnabled(true);
+    m_window->toggleShrinkStretch(false);
+    leaveSetup(eResizeForm);
+}

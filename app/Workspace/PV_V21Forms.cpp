@@ -1,0 +1,49 @@
+// The workspace window's property-panel dock and its insert dialogs.
+
+#include "Workspace/PV_V21.h"
+
+#include "Forms/InsertObjectDialog.h"
+#include "Forms/ItemFormController.h"
+
+void PV_V21::setupForms()
+{
+    itemForms = new ItemFormController(this);
+    itemForms->init(this, Qt::RightDockWidgetArea, nullptr);
+    itemFormPanels = itemForms;
+}
+
+void PV_V21::ShowItemForm()
+{
+    if (itemForms)
+        itemForms->showDockWidget();
+}
+
+namespace
+{
+void runInsertDialog(InsertObjectDialog::ObjectType type, QWidget* window)
+{
+    InsertObjectDialog dialog(type, window);
+    if (dialog.validateState(window))
+        dialog.exec();
+}
+}
+
+void PV_V21::AddAssembly()
+{
+    runInsertDialog(InsertObjectDialog::Assembly, this);
+}
+
+void PV_V21::AddDoor()
+{
+    runInsertDialog(InsertObjectDialog::Door, this);
+}
+
+void PV_V21::AddDrawer()
+{
+    runInsertDialog(InsertObjectDialog::Drawer, this);
+}
+
+void PV_V21::AddLevelDependentHardware()
+{
+    runInsertDialog(InsertObjectDialog::Hardware, this);
+}

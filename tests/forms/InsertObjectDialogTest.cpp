@@ -1,0 +1,216 @@
+// The insert-object dialog over a loaded project, driven by clicks and keys: its targets and
+// their preselection, the default sizes, Insert's enabling, and the two commands of an insert.
+
+#include "ShopProjectFixture.h"
+
+#include "Forms/GeneralDimLocWidget.h"
+#include "Forms/InsertObjectDialog.h"
+
+#include "Model/CHardware.h"
+#include "Model/EntityGraphOperations.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+class InsertDialog : public ShopProjectFixture
+{
+protected:
+    std::unique_ptr<InsertObjectDialog> open(InsertObjectDialog::ObjectType type)
+    {
+        auto dialog = std::make_unique<InsertObjectDialog>(type, nullptr);
+        dialog->show();
+        return dialog;
+    }
+
+    static QStringList targets(const InsertObjectDialog& dialog)
+    {
+        QStringList labels;
+        for (int i = 0; i < dialog.form().targetContainerComboBox->count(); ++i)
+            labels << dialog.form().targetContainerComboBox->itemText(i);
+        return labels;
+    }
+
+    CDoor* left() const
+    {
+        int id = -1;
+        return assemblyAt(0)->getDoorByNumber(0, id);
+    }
+};
+
+TEST_F(InsertDialog, HardwareTargetsAreTheContainersDepthFirstWithTheirAssembly)
+{
+    load();
+    auto dialog = open(InsertObjectDialog::Hardware);
+    EXPECT_EQ(targets(*dialog), (QStringList{"Base", "Base / Left", "Base / Top"}));
+}
+
+TEST_F(InsertDialog, HardwareInTheDoorIsInsertedThenTheUserIsTakenToIt)
+{
+    load();
+    recordBroadcasts();
+    auto dialog = open(InsertObjectDialog::Hardware);
+    dialog->form().targetContainerComboBox->setCurrentIndex(1);
+    QTest::mouseClick(dialog->form().insertButton, Qt::LeftButton);
+    EXPECT_EQ(dialog->result(), QDialog::Accepted);
+    int id = -1;
+    CHardware* hinge = left()->getHardwareByNumber(0, id);
+    ASSERT_NE(hinge, nullptr);
+    EXPECT_EQ(hinge->getType(), eHardwareInDoor);
+    EXPECT_EQ(model()->getCurrentLevel(), eHardwareInDoorLevel);
+    EXPECT_EQ(model()->getCurrentSelection(), std::vector<ItemIdentifier>{identifierOf(*hinge)});
+    // The insert first, then the move to the new item as a step of its own.
+    ASSERT_EQ(broadcasts.size(), 2u);
+    EXPECT_NE(broadcasts[0].find("12:0"), std::string::npos) << broadcasts[0];
+    EXPECT_NE(broadcasts[1].find("1"), std::string::npos) << broadcasts[1];
+}
+
+TEST_F(InsertDialog, AnAssemblyGoesIntoTheProjectAtHalfItsSize)
+{
+    load();
+    auto dialog = open(InsertObjectDialog::Assembly);
+    EXPECT_FALSE(dialog->form().targetContainerSelectionWidget->isVisible());
+    EXPECT_TRUE(dialog->validateState(nullptr));
+    const GeneralDimLocWidget* sizes = dialog->form().sizeAndLocationWidget;
+    EXPECT_DOUBLE_EQ(sizes->m_height, 1200);
+    EXPECT_DOUBLE_EQ(sizes->m_width, 1500);
+    EXPECT_DOUBLE_EQ(sizes->m_depth, 1000);
+    QTest::mouseClick(dialog->form().insertButton, Qt::LeftButton);
+    EXPECT_EQ(model()->getCurrentProject()->getAssembliesCount(), 2);
+    EXPECT_EQ(model()->getCurrentLevel(), eProjectLevel);
+    EXPECT_EQ(model()->getCurrentSelection(), std::vector<ItemIdentifier>{identifierOf(*assemblyAt(1))});
+}
+
+struct PreselectRow
+{
+    const char* name;
+    // Which of Base (0), Left (1), Top (2) are selected, in order; the current container.
+    std::vector<int> selected;
+    int container;
+    int expected;
+};
+
+const PreselectRow kPreselectRows[] = {
+        {"FirstListedSelectedItem", {2, 1}, 0, 2},
+        {"ContainerWhenItIsAListedAssembly", {}, 0, 0},
+        {"NearestAssemblyAboveTheContainer", {}, 1, 0},
+        {"FirstEntryWhenNothingResolves", {}, -1, 0},
+};
+
+class Preselection : public InsertDialog, public ::testing::WithParamInterface<PreselectRow>
+{
+};
+
+TEST_P(Preselection, PicksTheTargetFromTheSelectionOrTheContainer)
+{
+    const PreselectRow& row = GetParam();
+    load();
+    int id = -1;
+    const std::vector<ItemIdentifier> items{identifierOf(*assemblyAt(0)), identifierOf(*left()),
+                                            identifierOf(*assemblyAt(0)->getDrawerByNumber(0, id))};
+    std::vector<ItemIdentifier> selection;
+    for (int index : row.selected)
+        selection.push_back(items[index]);
+    model()->setCurrentSelection(selection);
+    model()->setCurrentContainer(row.container < 0 ? ItemIdentifier() : items[row.container]);
+    auto dialog = open(InsertObjectDialog::Hardware);
+    EXPECT_EQ(dialog->form().targetContainerComboBox->currentIndex(), row.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Preselection, ::testing::ValuesIn(kPreselectRows),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(InsertDialog, ANewTargetResetsTheSizesToHalfOfIt)
+{
+    load();
+    auto dialog = open(InsertObjectDialog::Hardware);
+    GeneralDimLocWidget* sizes = dialog->form().sizeAndLocationWidget;
+    sizes->m_height = 5;
+    sizes->m_bottom = 7;
+    dialog->form().targetContainerComboBox->setCurrentIndex(1);
+    EXPECT_DOUBLE_EQ(sizes->m_height, 350);
+    EXPECT_DOUBLE_EQ(sizes->m_width, 150);
+    EXPECT_DOUBLE_EQ(sizes->m_depth, 10);
+    EXPECT_DOUBLE_EQ(sizes->m_bottom, 0);
+}
+
+TEST_F(InsertDialog, AnEmptyNameDisablesInsert)
+{
+    load();
+    auto dialog = open(InsertObjectDialog::Door);
+    QLineEdit* name = dialog->form().objectNameLineEdit;
+    EXPECT_TRUE(dialog->form().insertButton->isEnabled());
+    name->setFocus();
+    name->selectAll();
+    QTest::keyClick(name, Qt::Key_Delete);
+    EXPECT_FALSE(dialog->form().insertButton->isEnabled());
+    QTest::keyClicks(name, "L");
+    EXPECT_TRUE(dialog->form().insertButton->isEnabled());
+}
+
+TEST_F(InsertDialog, CaptionsAndTitleCarryTheTypeWord)
+{
+    load();
+    auto dialog = open(InsertObjectDialog::Door);
+    EXPECT_EQ(dialog->form().objectNameLabel->text(), QStringLiteral("Door name"));
+    EXPECT_EQ(dialog->form().insertButton->text(), QStringLiteral("Insert Door"));
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Enter Door Information"));
+    EXPECT_EQ(dialog->form().objectNameLineEdit->text(), QStringLiteral("Door"));
+}
+
+TEST_F(InsertDialog, AnImperialProjectShowsFractions)
+{
+    load([](CProject& project) { project.setUnits(eUnits::eImperial); });
+    auto dialog = open(InsertObjectDialog::Door);
+    EXPECT_TRUE(dialog->form().sizeAndLocationWidget->m_imperial);
+}
+
+TEST_F(InsertDialog, WithoutAnAssemblyTheWarningIsShownInstead)
+{
+    load([](CProject& project) {
+        int id = -1;
+        project.getAssemblyByNumber(0, id);
+        project.assemblies().deleteElem(id);
+    });
+    auto dialog = std::make_unique<InsertObjectDialog>(InsertObjectDialog::Drawer, nullptr);
+    EXPECT_FALSE(dialog->validateState(nullptr));
+    ASSERT_EQ(prompt->warnings.size(), 1u);
+    EXPECT_EQ(prompt->warnings[0].text, QStringLiteral("There is no appropriate container to insert a new object."));
+    EXPECT_FALSE(dialog->form().insertButton->isEnabled());
+}
+
+TEST_F(InsertDialog, ARefusedInsertKeepsTheDialogOpenAndInsertsNothing)
+{
+    load();
+    controller->setVerifier([](IEntity*, IEntity*, ICommand*, eElementChangeSource, std::list<std::string>& messages,
+                               geometry::Vec3*) {
+        messages.push_back("Drawer does not fit");
+        return false;
+    });
+    auto dialog = open(InsertObjectDialog::Drawer);
+    QTest::mouseClick(dialog->form().insertButton, Qt::LeftButton);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(static_cast<int>(assemblyAt(0)->drawers().size()), 1);
+    ASSERT_EQ(prompt->notes.size(), 1u);
+    EXPECT_TRUE(prompt->notes[0].text.contains(QStringLiteral("Drawer does not fit")));
+}
+
+TEST_F(InsertDialog, ASecondInsertNeverDuplicatesTheItem)
+{
+    load();
+    auto dialog = open(InsertObjectDialog::Drawer);
+    QTest::mouseClick(dialog->form().insertButton, Qt::LeftButton);
+    dialog->onInsert();
+    EXPECT_EQ(static_cast<int>(assemblyAt(0)->drawers().size()), 2);
+    EXPECT_FALSE(dialog->form().insertButton->isEnabled());
+}
+
+} // namespace
