@@ -46,6 +46,8 @@ constexpr Place kCreateProject{275, 534};
 constexpr Place kCustomerName{202, 98};
 constexpr Place kCreateCustomer{331, 543};
 constexpr Place kFirstProjectRow{223, 192};
+constexpr Place kInsertAssembly{334, 440};
+const QString kAssemblyDialog = QStringLiteral("^Enter Assembly Information$");
 
 class FirstCabinet : public Program
 {
@@ -91,13 +93,6 @@ protected:
         ASSERT_FALSE(box.isEmpty()) << describeWindows();
         pressReturnIn(box);
     }
-
-    // Answers every box the program shows within the wait with Return.
-    void answerBoxes(int waitMs)
-    {
-        for (QString box = waitForWindow(kProgramBox, waitMs); !box.isEmpty(); box = waitForWindow(kProgramBox, waitMs))
-            pressReturnIn(box);
-    }
 };
 
 TEST_F(FirstCabinet, StartCreateSaveQuitAndOpenAgainKeepTheProjectAndItsTime)
@@ -112,8 +107,11 @@ TEST_F(FirstCabinet, StartCreateSaveQuitAndOpenAgainKeepTheProjectAndItsTime)
 
     createProject(window, QStringLiteral("Anna Joiner"), QStringLiteral("First Cabinet"));
     ASSERT_FALSE(titledWith(QStringLiteral("First Cabinet")).isEmpty()) << describeWindows();
-    // A new project asks for its first assembly.
-    answerBoxes(3000);
+    // A new project asks for its first assembly: the proposed one is inserted.
+    const QString assembly = waitForWindow(kAssemblyDialog);
+    ASSERT_FALSE(assembly.isEmpty()) << describeWindows();
+    click(assembly, kInsertAssembly.x, kInsertAssembly.y);
+    ASSERT_TRUE(waitUntilGone(assembly)) << describeWindows();
     save(window);
     ASSERT_EQ(closeAndConfirm(first, window), 0) << consoleOf(first);
 
@@ -130,6 +128,7 @@ TEST_F(FirstCabinet, StartCreateSaveQuitAndOpenAgainKeepTheProjectAndItsTime)
     }
     EXPECT_GT(secondsBefore, 0) << "the time spent on the project is stored";
     EXPECT_NE(beforeQuit.find("name='First Cabinet'"), std::string::npos) << beforeQuit;
+    EXPECT_NE(beforeQuit.find("name='Assembly'"), std::string::npos) << beforeQuit;
 
     QProcess& second = start();
     const QString again = waitForWindow(kMainWindow);
