@@ -376,6 +376,47 @@ const ContouringHandler& BoardDetailsForm::getContouringHandler() const
     return m_handler;
 }
 
+std::unique_ptr<CJoinery> BoardDetailsForm::takeJoinery()
+{
+    return std::move(m_joinery);
+}
+
+void BoardDetailsForm::putJoinery(std::unique_ptr<CJoinery> joinery)
+{
+    m_joinery = std::move(joinery);
+}
+
+std::unique_ptr<CContouring> BoardDetailsForm::takeContouring()
+{
+    return std::move(m_handler.contouring);
+}
+
+void BoardDetailsForm::putContouring(std::unique_ptr<CContouring> contouring)
+{
+    m_handler.contouring = std::move(contouring);
+}
+
+std::unique_ptr<CEdging> BoardDetailsForm::takeEdging()
+{
+    return std::move(m_handler.edging);
+}
+
+void BoardDetailsForm::putEdging(std::unique_ptr<CEdging> edging)
+{
+    m_handler.edging = std::move(edging);
+}
+
+bool BoardDetailsForm::isHandlerVerified() const
+{
+    return m_handler.verified;
+}
+
+void BoardDetailsForm::resetHandler()
+{
+    m_handler.verified = true;
+    m_handler.messages.clear();
+}
+
 CBoard* BoardDetailsForm::currentBoard(ItemIdentifier* identifier) const
 {
     IModel* model = currentModel();

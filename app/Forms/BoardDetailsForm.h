@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Forms/ContouringHandler.h"
+#include "Forms/IBoardDetailsHandover.h"
 #include "ui/dockable-tool-panel/AbstractDockablePanelForm.h"
 
 #include "Model/CJoinery.h"
@@ -25,7 +26,7 @@ class OrientationWidget2;
 // Its action buttons ask the dock panel controller for the joinery, contouring, holes and
 // shape setups, which hand their results back through setJoinery, the contouring handler and
 // VerifyAndApply.
-class BoardDetailsForm : public AbstractDockablePanelForm
+class BoardDetailsForm : public AbstractDockablePanelForm, public IBoardDetailsHandover
 {
     Q_OBJECT
 public:
@@ -48,6 +49,15 @@ public:
 
     ContouringHandler& getContouringHandler();
     const ContouringHandler& getContouringHandler() const;
+
+    std::unique_ptr<CJoinery> takeJoinery() override;
+    void putJoinery(std::unique_ptr<CJoinery> joinery) override;
+    std::unique_ptr<CContouring> takeContouring() override;
+    void putContouring(std::unique_ptr<CContouring> contouring) override;
+    std::unique_ptr<CEdging> takeEdging() override;
+    void putEdging(std::unique_ptr<CEdging> edging) override;
+    bool isHandlerVerified() const override;
+    void resetHandler() override;
 
     // Whether shape editing may start for the board at the model's current level.
     static bool isShapingAvailable(IModel* model, CBoard* board);

@@ -1,15 +1,68 @@
 #include "Forms/DockFormFactory.h"
 
+#include "Forms/AssemblyForm.h"
+#include "Forms/BoardDetailsForm.h"
 #include "Forms/BoardForm.h"
+#include "Forms/DoorForm.h"
+#include "Forms/DrawerForm.h"
+#include "Forms/HardwareForm.h"
 #include "Forms/ItemFormController.h"
+#include "Forms/ProjectForm.h"
+
+namespace
+{
+template <class Form>
+DockFormFactory::Maker plain()
+{
+    return [](ContainerPreviewManager*) { return new Form(nullptr); };
+}
+
+void connectProject(AbstractDockablePanelForm& form, ItemFormController& controller)
+{
+    QObject::connect(&static_cast<ProjectForm&>(form), &ProjectForm::makeProjectPreviewSnapshot, &controller,
+                     &ItemFormController::onGenerateProjectPreviewRequested);
+}
+
+void connectAssembly(AbstractDockablePanelForm& form, ItemFormController& controller)
+{
+    auto& assembly = static_cast<AssemblyForm&>(form);
+    QObject::connect(&assembly, &AssemblyForm::setupResizing, &controller, &ItemFormController::startResizingSetup);
+    QObject::connect(&assembly, &AssemblyForm::setupAddingSpace, &controller,
+                     &ItemFormController::startAddingSpaceSetup);
+}
+
+void connectBoardDetails(AbstractDockablePanelForm& form, ItemFormController& controller)
+{
+    auto& details = static_cast<BoardDetailsForm&>(form);
+    QObject::connect(&details, &BoardDetailsForm::setupJoinery, &controller, &ItemFormController::startJoinerySetup);
+    QObject::connect(&details, &BoardDetailsForm::setupContour, &controller,
+                     &ItemFormController::startEdgeContouringSetup);
+    QObject::connect(&details, &BoardDetailsForm::setupHoles, &controller,
+                     qOverload<>(&ItemFormController::startHolesSetup));
+    QObject::connect(&details, &BoardDetailsForm::setupShape, &controller, &ItemFormController::startShapeSetup);
+}
+} // namespace
 
 DockFormFactory DockFormFactory::standard()
 {
     DockFormFactory factory;
+    factory.set(ItemFormController::eProjectForm, {plain<ProjectForm>(), connectProject, nullptr});
+    factory.set(ItemFormController::eAssemblyForm, {plain<AssemblyForm>(), connectAssembly, nullptr});
+    factory.set(ItemFormController::eDoorForm, {plain<DoorForm>(), nullptr, nullptr});
+    factory.set(ItemFormController::eDrawerForm, {plain<DrawerForm>(), nullptr, nullptr});
+    factory.set(ItemFormController::eHardwareForm,
+                {plain<HardwareForm>(), nullptr, [](AbstractDockablePanelForm& form, eElementChangeSource kind) {
+                     static_cast<HardwareForm&>(form).setHardwareType(kind);
+                 }});
     factory.set(ItemFormController::eBoardForm,
                 {[](ContainerPreviewManager*) { return new BoardForm(nullptr, eBoardInAssembly); }, nullptr,
                  [](AbstractDockablePanelForm& form, eElementChangeSource kind) {
                      static_cast<BoardForm&>(form).setBoardType(kind);
+                 }});
+    factory.set(ItemFormController::eBoardDetailsForm,
+                {[](ContainerPreviewManager*) { return new BoardDetailsForm(eBoardInAssembly, nullptr); },
+                 connectBoardDetails, [](AbstractDockablePanelForm& form, eElementChangeSource kind) {
+                     static_cast<BoardDetailsForm&>(form).setBoardType(kind);
                  }});
     return factory;
 }

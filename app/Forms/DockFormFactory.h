@@ -27,7 +27,7 @@ public:
         KindSetter setKind;
     };
 
-    // The forms this version has: the board panel.
+    // The panels this version has: project, assembly, door, drawer, hardware, board and board details.
     static DockFormFactory standard();
 
     void set(int formType, Entry entry);

@@ -3,10 +3,13 @@
 
 #include "WorkspaceFixture.h"
 
+#include "Forms/AssemblyForm.h"
 #include "Forms/BoardForm.h"
 #include "Forms/GeneralDimLocWidget.h"
 #include "Forms/ItemFormController.h"
+#include "Forms/ProjectForm.h"
 #include "Widgets/CalculatorSpinBox.h"
+#include "commands/CNestedCommands.h"
 #include "commands/CSelectItemsCommand.h"
 #include "ui/docks/DockWidget.h"
 
@@ -110,6 +113,25 @@ TEST_F(PropertyDock, InsertAssemblyFromTheMenuAddsItSelected)
     CAssembly* added = assembly(assemblies);
     EXPECT_EQ(added->getName(), "Assembly");
     EXPECT_EQ(model()->getCurrentSelection(), std::vector<ItemIdentifier>{identifierOf(*added)});
+}
+
+// The program's own panels stand in the dock: a selected assembly shows the assembly panel with
+// its name, and going back to the project shows the project panel.
+TEST_F(PropertyDock, TheAssemblyAndProjectPanelsAreTheProgramsOwn)
+{
+    openFixtureProject();
+    showWindow();
+    CAssembly* cabinet = assembly(0);
+    ASSERT_TRUE(controller->executeCommand(CSelectItemsCommand::create(identifierOf(*cabinet), false), nullptr));
+    auto* panel = dynamic_cast<AssemblyForm*>(window->itemFormController()->currentForm());
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->isVisible());
+    auto* name = panel->findChild<QLineEdit*>(QStringLiteral("nameLineEdit"));
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->text().toStdString(), cabinet->getName());
+
+    ASSERT_TRUE(controller->executeCommand(CSelectItemsCommand::create(std::vector<ItemIdentifier>{}, false), nullptr));
+    EXPECT_NE(dynamic_cast<ProjectForm*>(window->itemFormController()->currentForm()), nullptr);
 }
 
 } // namespace
