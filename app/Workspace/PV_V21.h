@@ -24,7 +24,9 @@ namespace render
 class View;
 }
 class ActionFactory;
+class MainViewProject;
 class NavigationWidgetController;
+class PreviewLayout;
 class QMenu;
 class QShortcut;
 class QTimer;
@@ -47,6 +49,16 @@ public:
     void setRootMenuEnabled(QMenu* menu, bool enabled);
     NavigationWidgetController* navigator() const { return navigationController; }
     const Ui_PV_V21Class& form() const { return ui; }
+    // The central widget with the 3D views.
+    MainViewProject* mainViewProject() const { return m_mainViewProject; }
+    PreviewLayout* getPreviewLayout() const;
+
+    // An item or hole preview over the 3D views; leaving it gives the views the focus back.
+    void enterPreviewMode();
+    void exitPreviewMode();
+    void enterHolePreviewMode();
+    void exitHolePreviewMode();
+    void onPreviewLayoutClosed();
 
 signals:
     void settingsChanged();
@@ -197,6 +209,7 @@ public:
 
 private:
     void setupCentralWidget();
+    MainViewProject* m_mainViewProject = nullptr;
     void setupToolbar();
     void setupMenubar();
     void bindAddObjectActions();
