@@ -1,0 +1,8 @@
+#include "MainView/MainViewResources.h"
+
+#include <QtGlobal>
+
+void initMainViewResources()
+{
+    Q_INIT_RESOURCE(mainview);
+}
