@@ -11,6 +11,7 @@
 #include "Model/CProject.h"
 #include "Model/IModel.h"
 #include "Model/IWall.h"
+#include "Model/EntityGraphOperations.h"
 #include "Scene/ViewRoutines.h"
 #include "commands/ActionDetails.h"
 #include "commands/BoardActionDataDoUndo.h"
@@ -18,6 +19,7 @@
 #include "commands/ProjectEditModes.h"
 #include "commands/SlantingActionDataDoUndo.h"
 
+#include "Assembly.h"
 #include "Board.h"
 #include "Project.h"
 #include "View.h"
@@ -114,7 +116,7 @@ eElementChangeSource boardTypeOfLevel(IModel* model)
     case eBoardInHardwareInDrawerLevel: {
         CBoard* board = model->getCurrentBoard();
         ItemIdentifier id;
-        return board && board->getIdentifier(&id) ? id.getType() : eInvalidItem;
+        return board && board->getIdentifier(&id) ? static_cast<eElementChangeSource>(id.type) : eInvalidItem;
     }
     default: return eInvalidItem;
     }
@@ -298,6 +300,8 @@ void OgreForm::onInitialLoad(IModel* model)
     CProject* project = model->getCurrentProject();
     if (!project)
         return;
+    // The load announces no project record of its own: the room comes with the load.
+    processUpdateProject(model);
     pauseRendering(true);
     // Step 9 of the load: dimension lines read as fractions in imperial projects.
     for (int cell = 1; cell <= m_layout->viewCount(); ++cell) {

@@ -118,7 +118,9 @@ void OgreForm::addRemovedFaceCommand(const Sel::ActionData& change, CNestedComma
 void OgreForm::addPickedCommand(const Sel::ActionData& change, CNestedCommands& nested)
 {
     Sel* manager = Sel::instance();
-    if (!manager || !manager->getLastSelection().object)
+    // A miss leaves the manager's last pick as it was: only a change that added something
+    // was a pick.
+    if (!manager || !manager->getLastSelection().object || !firstList(change.selected))
         return;
     const Sel::Selection& last = manager->getLastSelection();
     if (isItemSelection(last.type)) {
@@ -223,8 +225,8 @@ void OgreForm::HoleSelectionChanged(const AttributeIdentifier& hole)
             perspective->rotateTo(-board->getSurfacePlane(surface, true).normal);
         }
         render::Hole* shown = m_registry->getAttribute(hole);
-        const bool boardMode = perspective->getViewType() == render::View::VT_PERSPECTIVE &&
-                               perspective->getViewMode() == render::View::VM_BOARD;
+        const bool boardMode = perspective->viewType() == render::View::VT_PERSPECTIVE &&
+                               perspective->viewMode() == render::View::VM_BOARD;
         if (boardMode && !board->isHidden() && model && model->getEntityFromId(hole) && shown) {
             board->showHoleContourEx(false, {shown->mId});
             board->showHoleContourEx(true, {shown->mId});

@@ -52,8 +52,8 @@ bool atLevel(IModel* model, std::initializer_list<eHierarchyLevelType> levels)
 }
 
 // Sets what a transform step may have moved; true when the position or orientation changed.
-template <class M>
-bool place(M* entity, render::Object* object)
+template <class M, class R>
+bool place(M* entity, R* object)
 {
     const Ogre::Vector3 position = object->getPosition();
     const Ogre::Vector3 orientation = object->getOrientation();
@@ -155,9 +155,9 @@ void OgreForm::processUpdateAssembly(IModel* model, ActionDetails* details)
 {
     CProject* project = model->getCurrentProject();
     const ItemIdentifier* record = details->getIdentifier();
-    if (!project || !record || record->getIds().empty())
+    if (!project || !record || record->ids.empty())
         return;
-    const int assemblyId = record->getIds().back();
+    const int assemblyId = record->ids.back();
     ItemIdentifier id(assemblyId, eAssemblyItem);
     CAssembly* assembly = project->getAssemblyByID(assemblyId);
     auto* view = m_registry->getItem<render::Assembly>(id);
@@ -347,11 +347,11 @@ void OgreForm::processUpdateFace(IModel* model, ActionDetails* details, int sele
     int index = -1;
     if (!face || !m_registry->getFaceIndex(*face, index))
         return;
-    auto* board = m_registry->getItem<render::Board>(ItemIdentifier(*face));
+    auto* board = m_registry->getItem<render::Board>(face->parentItemIdentifier());
     if (!board || !board->getEdge(index))
         return;
     clearSelection();
-    if (render::Object* current = getCurrentViewObject(model, face->getType())) {
+    if (render::Object* current = getCurrentViewObject(model, static_cast<eElementChangeSource>(face->type))) {
         if (Sel* manager = selection())
             manager->select({index, current, selectionType}, true);
     }
