@@ -110,8 +110,12 @@ private:
     void processUpdateHardware(IModel* model, ItemIdentifier id, ActionDetails* details);
     void processUpdateDoor(IModel* model, ActionDetails* details);
     void processUpdateDrawer(IModel* model, ActionDetails* details);
+    // Doors and drawers alike: both are render assemblies in an assembly.
+    template <class Front>
+    void processUpdateFront(IModel* model, ActionDetails* details, int selectionType);
     void processUpdateFace(IModel* model, ActionDetails* details, int selectionType);
-    void deleteViewObject(render::Object* object, int selectionType);
+    // Out of every selection list and every view; an assembly takes the objects below it along.
+    void deleteViewObject(render::Object* object, int selectionType, bool withChildren);
     void selectOnly(render::Object* object, int selectionType, int index = -1);
     void selectIfAtLevel(IModel* model, render::Object* object, int selectionType,
                          std::initializer_list<eHierarchyLevelType> levels);
@@ -140,6 +144,9 @@ private:
     void processUpdateHoleInEdge2(IModel* model, const AttributeIdentifier& hole, int action, bool refresh);
     void processUpdateHoleInSurface2(IModel* model, const AttributeIdentifier& hole, int action, int surface,
                                      bool refresh);
+    // edge: the edge that holds the hole, or the scene routines' surface mark.
+    void applyHoleRecord(IModel* model, render::Board* board, const AttributeIdentifier& hole, int action, int edge,
+                         bool flip, bool refresh);
     void afterHoleChange(IModel* model, render::Board* board, const AttributeIdentifier& hole, int action,
                          bool refresh, int showOutline);
 

@@ -63,74 +63,51 @@ void OgreForm::processUpdateHoleInEdge2(IModel* model, const AttributeIdentifier
     int edge = -1;
     if (!board || !m_registry->getFaceIndex(FaceIdentifier(hole), edge) || !board->getEdge(edge))
         return;
-    auto* entity = dynamic_cast<CHole*>(model->getEntityFromId(hole));
-    render::Hole* shown = m_registry->getAttribute(hole);
-    Outline outline = kLeaveOutline;
-    if (insertion(action)) {
-        if (!entity) {
-            qDebug() << "NULL edge hole!";
-            return;
-        }
-        if (render::Hole* added = ViewRoutines::addViewHole(board, *entity, edge, false))
-            m_registry->insertAttribute(hole, added);
-        if (!entity->positionValid)
-            outline = kShowOutline;
-    } else if (action == ActionDetails::eDeleteAction) {
-        if (!shown)
-            return;
-        board->removeEdgeHole(edge, shown->mId);
-        m_registry->deleteAttribute(hole);
-        outline = kHideOutline;
-    } else if (action == ActionDetails::eUpdateAction) {
-        if (!shown)
-            return;
-        if (!entity) {
-            qDebug() << "NULL edge hole!";
-            return;
-        }
-        ViewRoutines::updateViewHole(board, *shown, *entity, edge, false);
-        outline = entity->positionValid ? kHideOutline : kShowOutline;
-    } else if (action == ActionDetails::eSelectionAction) {
-        setCurrentAttribute(&hole);
-        outline = kShowOutline;
-    }
-    afterHoleChange(model, board, hole, action, refresh, outline);
+    applyHoleRecord(model, board, hole, action, edge, false, refresh);
 }
 
 void OgreForm::processUpdateHoleInSurface2(IModel* model, const AttributeIdentifier& hole, int action, int surface,
                                            bool refresh)
 {
-    render::Board* board = m_registry->getItem<render::Board>(boardOf(hole));
-    if (!board)
-        return;
     // The profile follows the face the hole is drilled from: surface 0 flips it.
-    const bool flip = surface == 0;
+    if (render::Board* board = m_registry->getItem<render::Board>(boardOf(hole)))
+        applyHoleRecord(model, board, hole, action, ViewRoutines::kSurfaceHoleEdge, surface == 0, refresh);
+}
+
+void OgreForm::applyHoleRecord(IModel* model, render::Board* board, const AttributeIdentifier& hole, int action,
+                               int edge, bool flip, bool refresh)
+{
+    const bool inEdge = edge > ViewRoutines::kSurfaceHoleEdge;
+    const char* const missing = inEdge ? "NULL edge hole!" : "NULL surface hole!";
     auto* entity = dynamic_cast<CHole*>(model->getEntityFromId(hole));
     render::Hole* shown = m_registry->getAttribute(hole);
     Outline outline = kLeaveOutline;
     if (insertion(action)) {
         if (!entity) {
-            qDebug() << "NULL surface hole!";
+            qDebug() << missing;
             return;
         }
-        if (render::Hole* added = ViewRoutines::addViewHole(board, *entity, ViewRoutines::kSurfaceHoleEdge, flip))
+        if (render::Hole* added = ViewRoutines::addViewHole(board, *entity, edge, flip))
             m_registry->insertAttribute(hole, added);
         if (!entity->positionValid)
             outline = kShowOutline;
     } else if (action == ActionDetails::eDeleteAction) {
         if (!shown)
             return;
-        board->removeHole(shown->mId);
+        if (inEdge)
+            board->removeEdgeHole(edge, shown->mId);
+        else
+            board->removeHole(shown->mId);
         m_registry->deleteAttribute(hole);
         outline = kHideOutline;
     } else if (action == ActionDetails::eUpdateAction) {
         if (!shown)
             return;
         if (!entity) {
-            qDebug() << "NULL surface hole!";
+            qDebug() << missing;
             return;
         }
-        ViewRoutines::updateViewHole(board, *shown, *entity, ViewRoutines::kSurfaceHoleEdge, flip);
+        ViewRoutines::updateViewHole(board, *shown, *entity, edge, flip);
         outline = entity->positionValid ? kHideOutline : kShowOutline;
     } else if (action == ActionDetails::eSelectionAction) {
         setCurrentAttribute(&hole);

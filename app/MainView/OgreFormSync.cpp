@@ -25,6 +25,8 @@
 
 #include <OgreMath.h>
 
+#include <type_traits>
+
 namespace {
 
 using Sel = render::SelectionManager;
@@ -121,17 +123,19 @@ void OgreForm::processItem(IModel* model, eElementChangeSource source, ActionDet
     pauseRendering(false);
 }
 
-void OgreForm::deleteViewObject(render::Object* object, int selectionType)
+void OgreForm::deleteViewObject(render::Object* object, int selectionType, bool withChildren)
 {
-    if (Sel* manager = selection()) {
+    Sel* manager = selection();
+    if (manager)
         manager->select({-1, object, selectionType}, false);
-        std::vector<render::Object*> below;
-        object->collectChildren(below, true);
-        manager->removeFromSelectionList(object);
-        for (render::Object* child : below)
-            manager->removeFromSelectionList(child);
+    std::vector<render::Object*> going{object};
+    if (withChildren)
+        object->collectChildren(going, true);
+    for (render::Object* each : going) {
+        if (manager)
+            manager->removeFromSelectionList(each);
+        m_layout->onViewObjectDelete(each);
     }
-    m_layout->onViewObjectDelete(object);
 }
 
 void OgreForm::selectOnly(render::Object* object, int selectionType, int index)
@@ -164,7 +168,7 @@ void OgreForm::processUpdateAssembly(IModel* model, ActionDetails* details)
     switch (details->getDoUndoActionType()) {
     case ActionDetails::eDeleteAction:
         if (view) {
-            deleteViewObject(view, Sel::ST_ASSEMBLY);
+            deleteViewObject(view, Sel::ST_ASSEMBLY, true);
             m_layout->onViewObjectDelete(view);
             ViewRoutines::deleteAssembly(view, id, m_registry);
         }
@@ -198,7 +202,7 @@ void OgreForm::processUpdateBoard(IModel* model, ItemIdentifier id, ActionDetail
     switch (details->getDoUndoActionType()) {
     case ActionDetails::eDeleteAction:
         if (view) {
-            deleteViewObject(view, Sel::ST_BOARD);
+            deleteViewObject(view, Sel::ST_BOARD, false);
             ViewRoutines::deleteBoard(view, id, m_registry);
         }
         requestRepaint();
@@ -239,7 +243,7 @@ void OgreForm::processUpdateHardware(IModel* model, ItemIdentifier id, ActionDet
     switch (details->getDoUndoActionType()) {
     case ActionDetails::eDeleteAction:
         if (view) {
-            deleteViewObject(view, Sel::ST_HARDWARE);
+            deleteViewObject(view, Sel::ST_HARDWARE, false);
             ViewRoutines::deleteHardware(view, id, m_registry);
         }
         requestRepaint();
@@ -268,34 +272,45 @@ void OgreForm::processUpdateHardware(IModel* model, ItemIdentifier id, ActionDet
     }
 }
 
-void OgreForm::processUpdateDoor(IModel* model, ActionDetails* details)
+template <class Front>
+void OgreForm::processUpdateFront(IModel* model, ActionDetails* details, int selectionType)
 {
+    const bool isDoor = selectionType == Sel::ST_DOOR;
     const ItemIdentifier id = details->getIdentifier() ? *details->getIdentifier() : ItemIdentifier();
-    auto* door = dynamic_cast<CDoor*>(model->getEntityFromId(id));
+    auto* front = dynamic_cast<Front*>(model->getEntityFromId(id));
     auto* view = m_registry->getItem<render::Assembly>(id);
     ItemIdentifier key(id);
     switch (details->getDoUndoActionType()) {
     case ActionDetails::eDeleteAction:
         if (view) {
-            deleteViewObject(view, Sel::ST_DOOR);
-            ViewRoutines::deleteDoor(view, key, m_registry);
+            deleteViewObject(view, selectionType, false);
+            if (isDoor)
+                ViewRoutines::deleteDoor(view, key, m_registry);
+            else
+                ViewRoutines::deleteDrawer(view, key, m_registry);
         }
         requestRepaint();
         break;
     case ActionDetails::eUpdateAction:
-        if (details->geometryChanged && door) {
-            updateDoor(door, id, true);
+        if (details->geometryChanged && front) {
+            if constexpr (std::is_same_v<Front, CDoor>)
+                updateDoor(front, id, true);
+            else
+                updateDrawer(front, id, true);
             requestRepaint();
         }
         break;
-    case ActionDetails::eSelectionAction: selectIfAtLevel(model, view, Sel::ST_DOOR, {eAssemblyLevel}); break;
+    case ActionDetails::eSelectionAction: selectIfAtLevel(model, view, selectionType, {eAssemblyLevel}); break;
     case ActionDetails::eInsertAction:
     case ActionDetails::eCloneAction:
-        if (!door)
+        if (!front)
             break;
-        view = ViewRoutines::insertDoor(door, id, m_registry, true, nullptr);
+        if constexpr (std::is_same_v<Front, CDoor>)
+            view = ViewRoutines::insertDoor(front, id, m_registry, true, nullptr);
+        else
+            view = ViewRoutines::insertDrawer(front, id, m_registry, true, nullptr);
         if (view && levelOf(model) == eAssemblyLevel)
-            selectOnly(view, Sel::ST_DOOR);
+            selectOnly(view, selectionType);
         m_layout->reloadExplodeMode();
         requestRepaint();
         break;
@@ -303,39 +318,14 @@ void OgreForm::processUpdateDoor(IModel* model, ActionDetails* details)
     }
 }
 
+void OgreForm::processUpdateDoor(IModel* model, ActionDetails* details)
+{
+    processUpdateFront<CDoor>(model, details, Sel::ST_DOOR);
+}
+
 void OgreForm::processUpdateDrawer(IModel* model, ActionDetails* details)
 {
-    const ItemIdentifier id = details->getIdentifier() ? *details->getIdentifier() : ItemIdentifier();
-    auto* drawer = dynamic_cast<CDrawer*>(model->getEntityFromId(id));
-    auto* view = m_registry->getItem<render::Assembly>(id);
-    ItemIdentifier key(id);
-    switch (details->getDoUndoActionType()) {
-    case ActionDetails::eDeleteAction:
-        if (view) {
-            deleteViewObject(view, Sel::ST_DRAWER);
-            ViewRoutines::deleteDrawer(view, key, m_registry);
-        }
-        requestRepaint();
-        break;
-    case ActionDetails::eUpdateAction:
-        if (details->geometryChanged && drawer) {
-            updateDrawer(drawer, id, true);
-            requestRepaint();
-        }
-        break;
-    case ActionDetails::eSelectionAction: selectIfAtLevel(model, view, Sel::ST_DRAWER, {eAssemblyLevel}); break;
-    case ActionDetails::eInsertAction:
-    case ActionDetails::eCloneAction:
-        if (!drawer)
-            break;
-        view = ViewRoutines::insertDrawer(drawer, id, m_registry, true, nullptr);
-        if (view && levelOf(model) == eAssemblyLevel)
-            selectOnly(view, Sel::ST_DRAWER);
-        m_layout->reloadExplodeMode();
-        requestRepaint();
-        break;
-    default: break;
-    }
+    processUpdateFront<CDrawer>(model, details, Sel::ST_DRAWER);
 }
 
 void OgreForm::processUpdateFace(IModel* model, ActionDetails* details, int selectionType)
