@@ -4,7 +4,7 @@
 
 namespace render {
 class IDimensioningCoordinator;
-}
+} // namespace render
 
 // The dimension tool bar of one view cell as the main views use it: left of the view, hidden
 // until a dimension drawing is opened in that view. The dimensioning tool supplies it through

@@ -31,9 +31,7 @@ std::time_t systemTime()
 
 } // namespace
 
-OgreViewLayout::OgreViewLayout(QWidget* parent, bool main)
-    : render::ViewLayout(parent, false)
-    , m_clock(systemTime)
+OgreViewLayout::OgreViewLayout(QWidget* parent, bool main) : render::ViewLayout(parent, false), m_clock(systemTime)
 {
     initialize();
     if (main)
@@ -151,14 +149,13 @@ render::OgreView* OgreViewLayout::getTopLeftView() const
 
 RenderViewWidget* OgreViewLayout::getBottomRightView() const
 {
-    auto* grid = qobject_cast<QGridLayout*>(m_grid);
-    if (!grid || !layout()) {
+    if (!m_grid) {
         qWarning() << "OgreViewLayout is not a grid!";
         return nullptr;
     }
-    const int row = grid->rowCount() - 1;
-    const int column = grid->columnCount() - 1;
-    QLayoutItem* item = grid->itemAtPosition(row, column);
+    const int row = m_grid->rowCount() - 1;
+    const int column = m_grid->columnCount() - 1;
+    QLayoutItem* item = m_grid->itemAtPosition(row, column);
     if (!item) {
         qWarning() << "no item at" << row << column;
         return nullptr;
@@ -265,9 +262,7 @@ void OgreViewLayout::repaint(bool unused)
             _repaint(unused);
         }
         break;
-    default:
-        _repaint(unused);
-        break;
+    default: _repaint(unused); break;
     }
 }
 

@@ -37,7 +37,13 @@ public:
     };
 
     // States of the repaint throttle; the main view form sets ModelCleared and LoadFinished.
-    enum RepaintState { ModelCleared = 0, LoadFinished = 1, Loading = 2, Free = 3 };
+    enum RepaintState
+    {
+        ModelCleared = 0,
+        LoadFinished = 1,
+        Loading = 2,
+        Free = 3
+    };
 
     static constexpr int kCellCount = 8;
     // Whole seconds between throttled repaints while a project loads.

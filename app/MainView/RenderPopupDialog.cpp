@@ -4,8 +4,7 @@
 #include <QButtonGroup>
 
 RenderPopupDialog::RenderPopupDialog(const QString& title, QWidget* parent)
-    : BaseDialog(QString::fromLatin1(kHelpTopic), parent, Qt::Popup)
-    , m_group(new QButtonGroup(this))
+    : BaseDialog(QString::fromLatin1(kHelpTopic), parent, Qt::Popup), m_group(new QButtonGroup(this))
 {
     setWindowTitle(title);
     m_group->setExclusive(true);

@@ -28,10 +28,16 @@
 namespace {
 
 constexpr int kIconSize = 9;
-// The zoom presets below 100% zoom out from the fitted camera by these factors.
-constexpr float kZoom75 = 1.3333334f;
-constexpr float kZoom50 = 2.0f;
-constexpr float kZoom25 = 4.0f;
+// The presets that fit the view's target, those below 100% then zooming out by their factor.
+struct FitPreset
+{
+    int zoom;
+    float factor;
+};
+constexpr FitPreset kFitPresets[] = {
+    {RenderZoomDialog::Zoom100, 1.0f}, {RenderZoomDialog::Zoom75, 1.3333334f}, {RenderZoomDialog::Zoom50, 2.0f},
+    {RenderZoomDialog::Zoom25, 4.0f},  {RenderZoomDialog::ScaleToFit, 1.0f},
+};
 constexpr float kZoomLimit = 10000.0f;
 const char* const kHoverBorderColor = "#8AA4D6";
 
@@ -45,9 +51,7 @@ QString toolButtonStyle(const QString& textColor)
 
 } // namespace
 
-RenderViewWidget::RenderViewWidget(int cell, render::ViewLayout* layout)
-    : QFrame(layout)
-    , m_layout(layout)
+RenderViewWidget::RenderViewWidget(int cell, render::ViewLayout* layout) : QFrame(layout), m_layout(layout)
 {
     initMainViewResources();
     buildView(cell);
@@ -92,7 +96,7 @@ void RenderViewWidget::buildLayout()
     buttons->setContentsMargins(10, 2, 10, 2);
     m_countButton = createToolButton(tr("1 View"));
     m_viewButton = createToolButton(QString::fromStdString(m_view->getViewName()));
-    m_zoomButton = createToolButton(tr("100%"));
+    m_zoomButton = createToolButton(RenderZoomDialog::zoomText(RenderZoomDialog::Zoom100));
     buttons->addWidget(m_countButton);
     buttons->addWidget(m_viewButton);
     buttons->addWidget(m_zoomButton);
@@ -217,41 +221,26 @@ void RenderViewWidget::onZoomClicked()
 
 void RenderViewWidget::applyZoom(int zoom)
 {
-    switch (zoom) {
-    case 0:
+    if (zoom == 0)
         return;
-    case RenderZoomDialog::Zoom100:
-        m_view->fitToObject();
-        m_zoomButton->setText(tr("100%"));
-        return;
-    case RenderZoomDialog::Zoom75:
-        zoomFromFit(kZoom75);
-        m_zoomButton->setText(tr("75%"));
-        return;
-    case RenderZoomDialog::Zoom50:
-        zoomFromFit(kZoom50);
-        m_zoomButton->setText(tr("50%"));
-        return;
-    case RenderZoomDialog::Zoom25:
-        zoomFromFit(kZoom25);
-        m_zoomButton->setText(tr("25%"));
-        return;
-    case RenderZoomDialog::ScaleToFit:
-        m_view->fitToObject();
-        m_zoomButton->setText(tr("Scale to fit"));
-        return;
-    case RenderZoomDialog::FitToArea:
+    if (zoom == RenderZoomDialog::FitToArea) {
         m_view->toggleFitToArea();
-        m_zoomButton->setText(tr("Fit to area"));
-        return;
-    default:
-        qWarning() << "unknown zoom:" << zoom;
+    } else {
+        const auto preset = std::find_if(std::begin(kFitPresets), std::end(kFitPresets),
+                                         [zoom](const FitPreset& p) { return p.zoom == zoom; });
+        if (preset == std::end(kFitPresets)) {
+            qWarning() << "unknown zoom:" << zoom;
+            return;
+        }
+        m_view->fitToObject();
+        if (preset->factor != 1.0f)
+            zoomFromFit(preset->factor);
     }
+    m_zoomButton->setText(RenderZoomDialog::zoomText(zoom));
 }
 
 void RenderViewWidget::zoomFromFit(float factor)
 {
-    m_view->fitToObject();
     render::ViewCamera* camera = m_view->getViewCamera();
     if (!camera || !m_view->getCamera())
         return;

@@ -14,9 +14,12 @@ struct ViewButton
 };
 
 constexpr ViewButton kButtons[] = {
-    {"btnPerspective", render::View::VT_PERSPECTIVE}, {"btnBack", render::View::VT_BACK},
-    {"btnFront", render::View::VT_FRONT},             {"btnTop", render::View::VT_TOP},
-    {"btnBottom", render::View::VT_BOTTOM},           {"btnLeft", render::View::VT_LEFT},
+    {"btnPerspective", render::View::VT_PERSPECTIVE},
+    {"btnBack", render::View::VT_BACK},
+    {"btnFront", render::View::VT_FRONT},
+    {"btnTop", render::View::VT_TOP},
+    {"btnBottom", render::View::VT_BOTTOM},
+    {"btnLeft", render::View::VT_LEFT},
     {"btnRight", render::View::VT_RIGHT},
 };
 

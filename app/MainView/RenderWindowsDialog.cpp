@@ -29,7 +29,9 @@ RenderWindowsDialog::RenderWindowsDialog(int current, int maximum, QWidget* pare
         button->setCheckable(true);
         button->setIcon(QIcon(QStringLiteral(":/icons/render-windows-dialog/%1window").arg(count)));
         button->setIconSize(QSize(kIconSize, kIconSize));
-        button->setVisible(count <= maximum);
+        // Only hidden, never shown here: showing would polish it before the content's style is set.
+        if (count > maximum)
+            button->hide();
         button->installEventFilter(this);
         row->addWidget(button);
         addButton(button, count);

@@ -24,13 +24,21 @@ constexpr ZoomButton kButtons[] = {
 
 } // namespace
 
-RenderZoomDialog::RenderZoomDialog(int current, QWidget* parent)
-    : RenderPopupDialog(tr("Zoom"), parent)
+QString RenderZoomDialog::zoomText(int zoom)
+{
+    for (const ZoomButton& entry : kButtons) {
+        if (entry.zoom == zoom)
+            return tr(entry.text);
+    }
+    return QString();
+}
+
+RenderZoomDialog::RenderZoomDialog(int current, QWidget* parent) : RenderPopupDialog(tr("Zoom"), parent)
 {
     auto* content = new QWidget;
     auto* column = new QVBoxLayout(content);
     for (const ZoomButton& entry : kButtons) {
-        auto* button = new QRadioButton(tr(entry.text), content);
+        auto* button = new QRadioButton(zoomText(entry.zoom), content);
         button->setObjectName(QString::fromLatin1(entry.objectName));
         column->addWidget(button);
         addButton(button, entry.zoom);
