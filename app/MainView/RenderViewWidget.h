@@ -46,7 +46,6 @@ public:
     QPushButton* zoomButton() const { return m_zoomButton; }
     QPushButton* helpButton() const { return m_helpButton; }
     int selectedZoom() const { return m_selectedZoom; }
-    int maxViewsCount() const { return m_maxViews; }
 
     void setViewCount(int count);
     void setMaxViewsCount(int count) { m_maxViews = count; }

@@ -2,6 +2,7 @@
 
 #include "Help/HelpWidget.h"
 #include "UrlCatcher.h"
+#include "commands/CController.h"
 
 #include <QSignalSpy>
 
@@ -204,6 +205,24 @@ TEST_F(MainViews, ZoomToFitFramesTheTargetOfEveryShownView)
     top->getViewCamera()->setFocalLength(fitted * 5);
     main()->zoomToFit();
     EXPECT_FLOAT_EQ(top->getViewCamera()->getFocalLength(), fitted);
+}
+
+TEST_F(MainViews, TheExplodeSwitchRunsItsCommandThroughTheControllerUnderAWaitCursor)
+{
+    CController* controller = CController::getController();
+    std::vector<eElementChangeSource> sources;
+    QObject context;
+    QObject::connect(controller, &IController::ModelChanged, &context, [&](const std::vector<CActionInfo>& records) {
+        for (const CActionInfo& record : records)
+            sources.push_back(record.getChangeSource());
+    });
+    QSignalSpy messages(controller, &CController::broadcastInfoMessage);
+    main()->onExplodeModeToggled(true);
+    EXPECT_EQ(sources, std::vector<eElementChangeSource>{eExplodeMode});
+    ASSERT_EQ(messages.count(), 1);
+    EXPECT_EQ(messages.front().front().toString(), QStringLiteral("Explode mode ON"));
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the wait cursor is taken back";
+    controller->newModel();
 }
 
 TEST_F(MainViews, ACountChosenInCellOneIsAnnouncedByTheLayout)
