@@ -28,9 +28,11 @@ OgreForm::OgreForm(QWidget* parent, bool main)
 OgreForm::~OgreForm()
 {
     m_currentAttribute.reset();
+    // The render objects below the project go first, while the engine still runs; none may
+    // be left with the project gone as its parent.
+    m_registry->clear();
     m_ownRegistry.reset();
     m_surfaceEditCopy.reset();
-    // The render project goes after the objects the registry destroyed below it.
     m_project.reset();
 }
 

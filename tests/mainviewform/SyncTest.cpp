@@ -74,6 +74,18 @@ TEST_F(Sync, UndoingABoardInsertRemovesItsRenderBoardAndLowersTheBoardCount)
     EXPECT_EQ(counts.last().at(0).toInt(), afterInsert - 1);
 }
 
+TEST_F(Sync, TheFormTakesTheShownRenderObjectsAlongWhenItGoes)
+{
+    load();
+    QSignalSpy counts(controller, &IController::boardCountChanged);
+    ASSERT_NE(registry().getItem<render::Board>(blockIdentifier()), nullptr);
+    form.reset();
+    EXPECT_EQ(registry().getItem<render::Board>(blockIdentifier()), nullptr);
+    EXPECT_EQ(registry().getItem<render::Assembly>(cabinet()), nullptr);
+    ASSERT_FALSE(counts.isEmpty());
+    EXPECT_EQ(counts.last().at(0).toInt(), 0);
+}
+
 TEST_F(Sync, AnUpdateWithoutTheGeometryFlagLeavesTheRenderBoardAsItWas)
 {
     load();
