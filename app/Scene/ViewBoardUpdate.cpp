@@ -199,14 +199,7 @@ void addSurfaceHoles(const CSurface& surface, render::Board* viewBoard, Graphics
             qWarning() << "NULL surface hole!";
             continue;
         }
-        const HoleViewData data = HoleUtils::getHoleData(*hole, false);
-        const int holeId =
-            data.round ? viewBoard->addHole(data.position, static_cast<float>(data.diameter),
-                                            static_cast<float>(data.depth), data.positionValid)
-                       : viewBoard->addHole(data.orientation, data.position, data.size, data.angle, false,
-                                            data.positionValid, data.oval);
-        UpdateHoleContouring(viewBoard, hole->contouring(), holeId, data.round, flip, kSurfaceHoleEdge);
-        registerHole(*hole, viewBoard->getHole(holeId), holder);
+        registerHole(*hole, addViewHole(viewBoard, *hole, kSurfaceHoleEdge, flip), holder);
     }
 }
 
@@ -219,16 +212,7 @@ void addEdgeHoles(const CEdge& edge, int edgeIndex, render::Board* viewBoard, Gr
             qWarning() << "NULL edge hole!";
             continue;
         }
-        const HoleViewData data = HoleUtils::getHoleData(*hole, true);
-        const Ogre::Vector2 position(data.position.x, data.position.y);
-        const int holeId =
-            data.round ? viewBoard->addEdgeHole(edgeIndex, position, static_cast<float>(data.diameter),
-                                                static_cast<float>(data.depth), data.positionValid)
-                       : viewBoard->addEdgeHole(edgeIndex, 1, data.edgeQuadrant, position, data.size,
-                                                data.positionValid, data.oval);
-        if (hole->contouring())
-            UpdateHoleContouring(viewBoard, hole->contouring(), holeId, data.round, false, edgeIndex);
-        registerHole(*hole, viewBoard->getEdgeHole(edgeIndex, holeId), holder);
+        registerHole(*hole, addViewHole(viewBoard, *hole, edgeIndex, false), holder);
     }
 }
 
@@ -260,6 +244,52 @@ double straightLength(const CEdge& edge)
 }
 
 } // namespace
+
+render::Hole* addViewHole(render::Board* board, const CHole& hole, int edgeIndex, bool flip)
+{
+    const bool inEdge = edgeIndex > kSurfaceHoleEdge;
+    const HoleViewData data = HoleUtils::getHoleData(hole, inEdge);
+    const auto diameter = static_cast<float>(data.diameter);
+    const auto depth = static_cast<float>(data.depth);
+    if (inEdge) {
+        const Ogre::Vector2 position(data.position.x, data.position.y);
+        const int id = data.round ? board->addEdgeHole(edgeIndex, position, diameter, depth, data.positionValid)
+                                  : board->addEdgeHole(edgeIndex, 1, data.edgeQuadrant, position, data.size,
+                                                       data.positionValid, data.oval);
+        if (hole.contouring())
+            UpdateHoleContouring(board, hole.contouring(), id, data.round, false, edgeIndex);
+        return board->getEdgeHole(edgeIndex, id);
+    }
+    const int id = data.round ? board->addHole(data.position, diameter, depth, data.positionValid)
+                              : board->addHole(data.orientation, data.position, data.size, data.angle, false,
+                                               data.positionValid, data.oval);
+    UpdateHoleContouring(board, hole.contouring(), id, data.round, flip, kSurfaceHoleEdge);
+    return board->getHole(id);
+}
+
+void updateViewHole(render::Board* board, const render::Hole& viewHole, const CHole& hole, int edgeIndex, bool flip)
+{
+    const bool inEdge = edgeIndex > kSurfaceHoleEdge;
+    const HoleViewData data = HoleUtils::getHoleData(hole, inEdge);
+    const auto diameter = static_cast<float>(data.diameter);
+    const auto depth = static_cast<float>(data.depth);
+    const int id = viewHole.mId;
+    if (inEdge) {
+        const Ogre::Vector2 position(data.position.x, data.position.y);
+        if (data.round)
+            board->updateEdgeHole(edgeIndex, id, position, diameter, depth, data.positionValid);
+        else
+            board->updateEdgeHole(edgeIndex, id, 1, data.edgeQuadrant, position, data.size, data.positionValid,
+                                  data.oval);
+    } else if (data.round) {
+        board->updateHole(id, data.position, diameter, depth, data.positionValid);
+    } else {
+        board->updateHole(id, data.orientation, data.position, data.size, data.angle, false, data.positionValid,
+                          data.oval);
+    }
+    // Without a contouring the wall profile is cleared, on edges as on surfaces.
+    UpdateHoleContouring(board, hole.contouring(), id, data.round, inEdge ? false : flip, inEdge ? edgeIndex : kSurfaceHoleEdge);
+}
 
 void UpdateViewBoard(CBoard* board, render::Board* viewBoard, GraphicsHolder* holder, QStringList* messages)
 {

@@ -20,6 +20,7 @@ class CDoor;
 class CDrawer;
 class CEdging;
 class CHardware;
+class CHole;
 class CJoinery;
 class CProject;
 class GraphicsHolder;
@@ -28,6 +29,7 @@ namespace render {
 class Assembly;
 class Board;
 class Hardware;
+class Hole;
 class Object;
 class Project;
 } // namespace render
@@ -94,6 +96,12 @@ std::string getOgreMaterialName(int materialId, eDimensionNames thickness, eDime
                                 Ogre::Vector2& scale, double& rotation);
 void createStandardMaterial();
 // edgeIndex is the edge that holds the hole, or kSurfaceHoleEdge; flip inverts the X flip.
+// The render hole of a model hole on the edge with that index (kSurfaceHoleEdge: on a surface),
+// with its wall profile; not registered. flip as for UpdateHoleContouring.
+render::Hole* addViewHole(render::Board* board, const CHole& hole, int edgeIndex, bool flip);
+// The render hole moved and resized to the model hole; a hole without contouring loses its
+// wall profile.
+void updateViewHole(render::Board* board, const render::Hole& viewHole, const CHole& hole, int edgeIndex, bool flip);
 void UpdateHoleContouring(render::Board* board, CContouring* contouring, int holeId, bool rounded, bool flip,
                           int edgeIndex);
 void UpdateContouring(FaceIdentifier& face, render::Board* board, CContouring* contouring, CJoinery* joinery,

@@ -260,6 +260,8 @@ void StartupStages::stopRenderingEngine()
 {
     if (!m_engine)
         return;
+    if (MainWindowController* windows = m_application.mainWindowController())
+        windows->destroyMainWindow();
     IRenderEngine::setRunning(nullptr);
     m_engine->stop();
     m_engine.reset();

@@ -3,6 +3,10 @@
 #include "Workspace/AppToolBarController.h"
 #include "Workspace/IItemFormPanels.h"
 #include "Workspace/LayoutManager.h"
+#include "MainView/MainViewProject.h"
+#include "MainView/OgreForm.h"
+#include "Scene/PreviewLayout.h"
+#include "Engine/OgreEngine.h"
 #include "Workspace/NavigationWidgetController.h"
 #include "Workspace/WorkspaceResources.h"
 
@@ -134,14 +138,68 @@ void PV_V21::connectController()
 
 void PV_V21::setupCentralWidget()
 {
-    // The main view form with its 3D views takes this place when it is built.
-    auto* page = new QWidget(this);
-    page->setObjectName(QStringLiteral("viewsPlaceholder"));
-    auto* layout = new QVBoxLayout(page);
-    auto* text = new QLabel(tr("The 3D views are not in this version of Plankvane 3D."), page);
-    text->setAlignment(Qt::AlignCenter);
-    layout->addWidget(text);
-    setCentralWidget(page);
+    // The views draw through the 3D engine; a window built without it (tests of the menus)
+    // says so in their place.
+    if (!render::OgreEngine::instance()) {
+        auto* page = new QWidget(this);
+        page->setObjectName(QStringLiteral("viewsPlaceholder"));
+        auto* layout = new QVBoxLayout(page);
+        auto* text = new QLabel(tr("The 3D views need the 3D engine, which is not running."), page);
+        text->setAlignment(Qt::AlignCenter);
+        layout->addWidget(text);
+        setCentralWidget(page);
+        return;
+    }
+    m_mainViewProject = new MainViewProject(this);
+    setCentralWidget(m_mainViewProject);
+    PreviewLayout::setClosedHook([](PreviewLayout*) {
+        if (PV_V21* window = PV_V21::getSingleton())
+            window->onPreviewLayoutClosed();
+    });
+}
+
+PreviewLayout* PV_V21::getPreviewLayout() const
+{
+    return m_mainViewProject ? m_mainViewProject->getPreviewLayout() : nullptr;
+}
+
+void PV_V21::enterPreviewMode()
+{
+    if (m_mainViewProject)
+        m_mainViewProject->pushDisplayMode(MainViewProject::ItemPreview);
+}
+
+void PV_V21::exitPreviewMode()
+{
+    if (!m_mainViewProject)
+        return;
+    m_mainViewProject->popDisplayMode(MainViewProject::ItemPreview);
+    onPreviewLayoutClosed();
+}
+
+void PV_V21::enterHolePreviewMode()
+{
+    if (m_mainViewProject)
+        m_mainViewProject->pushDisplayMode(MainViewProject::HolePreview);
+}
+
+void PV_V21::exitHolePreviewMode()
+{
+    if (!m_mainViewProject)
+        return;
+    m_mainViewProject->popDisplayMode(MainViewProject::HolePreview);
+    onPreviewLayoutClosed();
+}
+
+void PV_V21::onPreviewLayoutClosed()
+{
+    if (!m_mainViewProject)
+        return;
+    OgreForm* views = m_mainViewProject->mainViewForm();
+    views->clearFocus();
+    views->setFocus(Qt::OtherFocusReason);
+    if (PreviewLayout* preview = m_mainViewProject->getPreviewLayout())
+        preview->clearPreview();
 }
 
 void PV_V21::setupToolbar()

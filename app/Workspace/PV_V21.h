@@ -25,7 +25,9 @@ namespace render
 class View;
 }
 class ActionFactory;
+class MainViewProject;
 class NavigationWidgetController;
+class PreviewLayout;
 class QMenu;
 class QShortcut;
 class QTimer;
@@ -50,6 +52,16 @@ public:
     const Ui_PV_V21Class& form() const { return ui; }
     // The property-panel dock's controller; made with the window.
     ItemFormController* itemFormController() const { return itemForms; }
+    // The central widget with the 3D views.
+    MainViewProject* mainViewProject() const { return m_mainViewProject; }
+    PreviewLayout* getPreviewLayout() const;
+
+    // An item or hole preview over the 3D views; leaving it gives the views the focus back.
+    void enterPreviewMode();
+    void exitPreviewMode();
+    void enterHolePreviewMode();
+    void exitHolePreviewMode();
+    void onPreviewLayoutClosed();
 
 signals:
     void settingsChanged();
@@ -201,6 +213,7 @@ public:
 private:
     void setupCentralWidget();
     void setupForms();
+    MainViewProject* m_mainViewProject = nullptr;
     void setupToolbar();
     void setupMenubar();
     void bindAddObjectActions();

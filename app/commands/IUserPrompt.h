@@ -24,6 +24,15 @@ public:
     // proposed path) and a filter; empty when the user cancels. Prompts without dialogs cancel.
     virtual QString openFileName(const QString&, const QString&, const QString&) { return QString(); }
     virtual QString saveFileName(const QString&, const QString&, const QString&) { return QString(); }
+    // One entry of a list chosen in a box with "Ok" and "Cancel": its index, or -1 when the box
+    // is cancelled or closed. fitRows makes the list tall enough for every entry (at most 500
+    // pixels). Prompts without dialogs cancel.
+    virtual int choose(const QString&, const QString&, const QStringList&, bool) { return -1; }
+    // A warning over a list of lines.
+    virtual void warnList(const QString& title, const QString& text, const QStringList& lines)
+    {
+        warn(title, text + QLatin1Char('\n') + lines.join(QLatin1Char('\n')));
+    }
     // The database layer's questions (the backup list) in the same manner; null when there are none.
     virtual IDatabasePrompt* databasePrompt() { return nullptr; }
 };

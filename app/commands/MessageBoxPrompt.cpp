@@ -2,8 +2,13 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QGridLayout>
+#include <QListView>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStringListModel>
+
+#include <algorithm>
 
 #include <vector>
 
@@ -66,4 +71,52 @@ QString MessageBoxPrompt::openFileName(const QString& caption, const QString& fo
 QString MessageBoxPrompt::saveFileName(const QString& caption, const QString& proposed, const QString& filter)
 {
     return QFileDialog::getSaveFileName(QApplication::activeWindow(), caption, proposed, filter);
+}
+
+namespace
+{
+// A list of the entries below the box's text, across all its columns; whole rows, one at a
+// time, never edited; the first row current.
+QListView* addList(QMessageBox& box, const QStringList& entries, bool fitRows)
+{
+    auto* list = new QListView(&box);
+    list->setModel(new QStringListModel(entries, list));
+    list->setSelectionBehavior(QAbstractItemView::SelectRows);
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    list->setCurrentIndex(list->model()->index(0, 0));
+    if (fitRows) {
+        constexpr int kTallest = 500;
+        int height = list->fontMetrics().height();
+        for (int row = 0; row < entries.size() && height < kTallest; ++row)
+            height += list->sizeHintForRow(row);
+        list->setMinimumHeight(std::min(height, kTallest));
+    }
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->addWidget(list, grid->rowCount(), 0, 1, grid->columnCount());
+    return list;
+}
+}
+
+int MessageBoxPrompt::choose(const QString& title, const QString& text, const QStringList& entries, bool fitRows)
+{
+    QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::NoButton, nullptr);
+    box.setTextFormat(Qt::PlainText);
+    QPushButton* ok = box.addButton(QObject::tr("Ok"), QMessageBox::ActionRole);
+    QPushButton* cancel = box.addButton(QObject::tr("Cancel"), QMessageBox::ActionRole);
+    box.setDefaultButton(ok);
+    box.setEscapeButton(cancel);
+    QListView* list = addList(box, entries, fitRows);
+    QObject::connect(list, &QListView::doubleClicked, ok, &QPushButton::click);
+    box.exec();
+    const QModelIndex chosen = list->currentIndex();
+    return box.clickedButton() == ok && chosen.isValid() ? chosen.row() : -1;
+}
+
+void MessageBoxPrompt::warnList(const QString& title, const QString& text, const QStringList& lines)
+{
+    QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok, QApplication::activeWindow());
+    box.setTextFormat(Qt::PlainText);
+    addList(box, lines, true);
+    box.exec();
 }

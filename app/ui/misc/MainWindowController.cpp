@@ -47,7 +47,13 @@ MainWindowController::MainWindowController(IUserPrompt& prompt, ActionFactory& a
 // outlive this object: they go first.
 MainWindowController::~MainWindowController()
 {
+    destroyMainWindow();
+}
+
+void MainWindowController::destroyMainWindow()
+{
     delete m_mainWindow;
+    m_mainWindow = nullptr;
 }
 
 QString MainWindowController::baseTitle() const
@@ -61,7 +67,8 @@ void MainWindowController::init(IRenderEngine* engine)
     m_mainWindow = new MainWindow;
     m_mainWindow->hide();
     m_mainWindow->setWindowTitle(baseTitle());
-    connect(GET_CONTROLLER(), &IController::ModelChanged, this, [this] { updateTitle(); });
+    // The window's context ends the connection with the window.
+    connect(GET_CONTROLLER(), &IController::ModelChanged, m_mainWindow, [this] { updateTitle(); });
     connect(m_mainWindow, &MainWindow::askQuit, this, &MainWindowController::onQuitRequest);
     initWorkspaceScreen();
     initOnBoardingScreen();

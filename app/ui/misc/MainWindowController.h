@@ -32,6 +32,8 @@ public:
     void init(IRenderEngine* engine = nullptr);
     void runApplicationUi();
     MainWindow* mainWindow() const { return m_mainWindow; }
+    // The window goes before the 3D engine stops: its views draw through the engine.
+    void destroyMainWindow();
     void showScreen(ApplicationScreens screen);
     QString baseTitle() const;
 

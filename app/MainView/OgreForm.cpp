@@ -1,0 +1,117 @@
+#include "MainView/OgreForm.h"
+
+#include "MainView/GraphicsHolder.h"
+#include "MainView/IDimensioningToolbar.h"
+#include "MainView/OgreViewLayout.h"
+#include "Model/CBoard.h"
+#include "commands/CController.h"
+
+#include "Project.h"
+#include "Views/OgreView.h"
+
+#include <QVBoxLayout>
+
+OgreForm::OgreForm(QWidget* parent, bool main)
+    : CAbstractForm(parent)
+    , m_registry(&GraphicsHolder::m_instance)
+{
+    auto* box = new QVBoxLayout;
+    m_layout = new OgreViewLayout(this, main);
+    m_layout->setObjectName(QStringLiteral("OgreMainViewLayout"));
+    box->addWidget(m_layout);
+    box->setContentsMargins(0, 0, 0, 0);
+    setLayout(box);
+    m_project = std::make_unique<render::Project>();
+    connectViews();
+}
+
+OgreForm::~OgreForm()
+{
+    m_currentAttribute.reset();
+    // The render objects below the project go first, while the engine still runs; none may
+    // be left with the project gone as its parent.
+    m_registry->clear();
+    m_ownRegistry.reset();
+    m_surfaceEditCopy.reset();
+    m_project.reset();
+}
+
+void OgreForm::connectViews()
+{
+    for (int cell = 1; cell <= OgreViewLayout::kCellCount; ++cell) {
+        render::OgreView* view = m_layout->getOgreView(cell);
+        if (!view)
+            continue;
+        // The view's drop carries no entity: drags from this program's library bring theirs later.
+        connect(view, &render::OgreView::dragRayResult, this,
+                [this](std::vector<render::Object*> hits, QString kind) { onDragResult(hits, kind, nullptr); });
+        connect(view, &render::OgreView::hierarchyPickerResult, this, &OgreForm::onHierarchyPickerResult);
+        if (IDimensioningToolbar* toolbar = m_layout->getDimToolbar(cell))
+            connect(toolbar, &IDimensioningToolbar::notifyWireframeToggled, this, &OgreForm::onWireframeToggled);
+    }
+    if (render::SelectionManager* selection = render::SelectionManager::instance())
+        connect(selection, qOverload<const render::SelectionManager::ActionData&>(
+                               &render::SelectionManager::selectionChanged),
+                this, &OgreForm::onSelectionChanged);
+    connect(m_layout, &OgreViewLayout::windowsCountSelected, this, &OgreForm::setViewNum);
+    if (auto* controller = qobject_cast<CController*>(GET_CONTROLLER()))
+        connect(controller, &CController::relativeToProjectChanged, this, &OgreForm::onAbsoluteCoordSysChanged);
+}
+
+void OgreForm::setOwnRegistry(std::unique_ptr<GraphicsHolder> registry)
+{
+    m_ownRegistry = std::move(registry);
+    m_registry = m_ownRegistry ? m_ownRegistry.get() : &GraphicsHolder::m_instance;
+}
+
+void OgreForm::Update(const std::vector<CActionInfo>& records)
+{
+    CAbstractForm::Update(records);
+    if (!m_repaintPending)
+        return;
+    m_layout->repaint(true);
+    m_repaintPending = false;
+}
+
+void OgreForm::pauseRendering(bool pause)
+{
+    m_layout->pauseRendering(pause);
+}
+
+void OgreForm::setViewNum(int views)
+{
+    m_layout->setViewNum(views);
+    UpdateSelectionType(controllerModel());
+}
+
+void OgreForm::onAbsoluteCoordSysChanged(bool on)
+{
+    m_layout->onAbsoluteCoordSysChangedToggled(on);
+    if (!m_repaintPending)
+        m_layout->repaint(true);
+}
+
+void OgreForm::onWireframeToggled(int viewNumber)
+{
+    render::OgreView* view = m_layout->getViewBySelfNumber(viewNumber, false, true);
+    if (!view)
+        return;
+    view->showWireframe(!view->wireframe());
+    if (viewNumber >= 1 && viewNumber <= OgreViewLayout::kCellCount) {
+        if (IDimensioningToolbar* toolbar = m_layout->getDimToolbar(viewNumber))
+            toolbar->setWireframeChecked(view->wireframe());
+    }
+}
+
+void OgreForm::setSelectionEnabled(bool on)
+{
+    for (int cell = 1; cell <= OgreViewLayout::kCellCount; ++cell) {
+        if (render::OgreView* view = m_layout->getOgreView(cell))
+            view->setSelectionEnabled(on);
+    }
+}
+
+void OgreForm::setCurrentAttribute(const AttributeIdentifier* attribute)
+{
+    m_currentAttribute = attribute ? std::make_unique<AttributeIdentifier>(*attribute) : nullptr;
+}

@@ -1,0 +1,172 @@
+#pragma once
+
+#include "Forms/CAbstractForm.h"
+#include "Model/AttributeIdentifier.h"
+#include "Model/ItemIdentifier.h"
+#include "Model/eElementChangeSource.h"
+#include "Model/eHierarchyLevelType.h"
+
+#include "BoardActionData.h"
+#include "SelectionManager.h"
+#include "SlantingActionData.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <vector>
+
+class CAssembly;
+class CBoard;
+class CDoor;
+class CDrawer;
+class CHardware;
+class GraphicsHolder;
+class IEntity;
+class IModel;
+class OgreViewLayout;
+
+namespace render {
+class Board;
+class Object;
+class Project;
+} // namespace render
+
+// The form that carries the 3D views of the workspace: every change record of the controller
+// becomes an update of the render tree (through the scene routines and the registry), and
+// picks, drops and editor results of the views become commands. The main form works on the
+// main registry; a preview form may be given a registry of its own, which it then owns.
+// GUI thread only; every handler runs inside the signal that triggers it.
+class OgreForm : public CAbstractForm
+{
+    Q_OBJECT
+
+public:
+    OgreForm(QWidget* parent, bool main);
+    ~OgreForm() override;
+
+    OgreViewLayout* layout() const { return m_layout; }
+    render::Project* renderProject() const { return m_project.get(); }
+    GraphicsHolder& registry() const { return *m_registry; }
+    // The form takes the registry and destroys it with itself.
+    void setOwnRegistry(std::unique_ptr<GraphicsHolder> registry);
+
+    void setViewNum(int views);
+    void setSelectionEnabled(bool on);
+    // Keeps a copy; null forgets the held attribute.
+    void setCurrentAttribute(const AttributeIdentifier* attribute);
+    const AttributeIdentifier* currentAttribute() const { return m_currentAttribute.get(); }
+    const CBoard* surfaceEditCopy() const { return m_surfaceEditCopy.get(); }
+    // Set while a drag applies model changes silently; the updates then leave the selection.
+    void setSilentUpdate(bool on) { m_silentUpdate = on; }
+
+    // The render object the current chain of the model names for an item type, in the main
+    // registry; null when a link is missing or nothing is registered.
+    static render::Object* getCurrentViewObject(IModel* model, eElementChangeSource type);
+    render::Board* getCurrentViewBoard(IModel* model) const;
+    // The item type of a render object from its kind and its containers' kinds; -1 when none.
+    static int getElementTypeFromViewObject(const render::Object* object);
+
+    void updateAssembly(CAssembly* assembly, const ItemIdentifier& id, bool recursive);
+    void updateDoor(CDoor* door, const ItemIdentifier& id, bool recursive);
+    void updateDrawer(CDrawer* drawer, const ItemIdentifier& id, bool recursive);
+    void updateHardware(CHardware* hardware, const ItemIdentifier& id, bool recursive);
+    void updateBoard(CBoard* board, const ItemIdentifier& id, bool recursive);
+
+public slots:
+    void Update(const std::vector<CActionInfo>& records) override;
+    void onAbsoluteCoordSysChanged(bool on);
+    void onWireframeToggled(int viewNumber);
+    void onSelectionChanged(const render::SelectionManager::ActionData& change);
+    // entity: the dragged entity, or null; the drop leaves its coordinates at the origin.
+    void onDragResult(std::vector<render::Object*> hits, const QString& kind, IEntity* entity);
+    void onHierarchyPickerResult(std::vector<render::Object*> objects);
+    void onShapeChanged(const std::vector<render::BoardActionData>& edits);
+    void onSlantingChanged(const render::SlantingActionData& step);
+    void HideHoleSelection();
+
+signals:
+    void undoShapeChanged(std::vector<render::BoardActionData> edits, std::string error);
+    void rotationAngleChanged(int angle);
+    void rotateAroundCornerRequest(int corner);
+
+protected:
+    ICommand* RealApply() override { return nullptr; }
+    void RealUpdate(IModel* model, eElementChangeSource source, ActionDetails* details) override;
+    bool RealVerify() override { return true; }
+    bool FilterUpdateSources(eElementChangeSource) const override { return true; }
+
+private:
+    void connectViews();
+    void requestRepaint() { m_repaintPending = true; }
+    void pauseRendering(bool pause);
+    bool anyDimensionDrawingOpen() const;
+
+    // Change records (OgreFormSync.cpp).
+    void processItem(IModel* model, eElementChangeSource source, ActionDetails* details);
+    void processUpdateProject(IModel* model);
+    void processUpdateAssembly(IModel* model, ActionDetails* details);
+    void processUpdateBoard(IModel* model, ItemIdentifier id, ActionDetails* details);
+    void processUpdateHardware(IModel* model, ItemIdentifier id, ActionDetails* details);
+    void processUpdateDoor(IModel* model, ActionDetails* details);
+    void processUpdateDrawer(IModel* model, ActionDetails* details);
+    // Doors and drawers alike: both are render assemblies in an assembly.
+    template <class Front>
+    void processUpdateFront(IModel* model, ActionDetails* details, int selectionType);
+    void processUpdateFace(IModel* model, ActionDetails* details, int selectionType);
+    // Out of every selection list and every view; an assembly takes the objects below it along.
+    void deleteViewObject(render::Object* object, int selectionType, bool withChildren);
+    void selectOnly(render::Object* object, int selectionType, int index = -1);
+    void selectIfAtLevel(IModel* model, render::Object* object, int selectionType,
+                         std::initializer_list<eHierarchyLevelType> levels);
+    void reselectShown(IModel* model, render::Object* object, int selectionType);
+    template <class Container>
+    void updateBoardsOf(const Container& container);
+    template <class Container>
+    void updateHardwareOf(const Container& container);
+    void updateContents(const CAssembly& assembly);
+    static IModel* controllerModel();
+
+    // Tool modes, shapes and the whole tree (OgreFormModes.cpp).
+    void processModeRecord(IModel* model, eElementChangeSource source, ActionDetails* details);
+    void processSurfaceEditMode(IModel* model);
+    void processBoardShape(IModel* model, ActionDetails* details);
+    void processBoardSlant(IModel* model, ActionDetails* details);
+    void reregisterEdges(IModel* model);
+    void onInitialLoad(IModel* model);
+    void Clear();
+    void addWalls(IModel* model);
+    void updateCurrentViewObject(IModel* model);
+    void setTapeMeasureObjectType(IModel* model);
+
+    // Holes (OgreFormHoles.cpp).
+    void processHoleRecord(IModel* model, eElementChangeSource source, ActionDetails* details);
+    void processUpdateHoleInEdge2(IModel* model, const AttributeIdentifier& hole, int action, bool refresh);
+    void processUpdateHoleInSurface2(IModel* model, const AttributeIdentifier& hole, int action, int surface,
+                                     bool refresh);
+    // edge: the edge that holds the hole, or the scene routines' surface mark.
+    void applyHoleRecord(IModel* model, render::Board* board, const AttributeIdentifier& hole, int action, int edge,
+                         bool flip, bool refresh);
+    void afterHoleChange(IModel* model, render::Board* board, const AttributeIdentifier& hole, int action,
+                         bool refresh, int showOutline);
+
+    // Selection (OgreFormSelection.cpp).
+    void UpdateSelectionType(IModel* model);
+    void HoleSelectionChanged(const AttributeIdentifier& hole);
+    void addRemovedFaceCommand(const render::SelectionManager::ActionData& change, class CNestedCommands& nested);
+    void addPickedCommand(const render::SelectionManager::ActionData& change, class CNestedCommands& nested);
+
+    // Drops and pickers (OgreFormDrop.cpp).
+    void dropAssembly(IModel* model, const std::string& name, IEntity* entity);
+    void insertIntoContainer(const QString& kind, const std::string& name, IEntity* entity,
+                             const ItemIdentifier& container);
+
+    std::unique_ptr<render::Project> m_project;
+    OgreViewLayout* m_layout = nullptr;
+    std::unique_ptr<AttributeIdentifier> m_currentAttribute;
+    std::unique_ptr<CBoard> m_surfaceEditCopy;
+    GraphicsHolder* m_registry;
+    std::unique_ptr<GraphicsHolder> m_ownRegistry;
+    bool m_silentUpdate = false;
+    bool m_repaintPending = false;
+};

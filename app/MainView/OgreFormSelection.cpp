@@ -1,0 +1,251 @@
+// Picks in the views become selection commands; each level decides what a pick may reach.
+#include "MainView/OgreForm.h"
+
+#include "MainView/GraphicsHolder.h"
+#include "MainView/OgreViewLayout.h"
+#include "Model/CAssembly.h"
+#include "Model/CBoard.h"
+#include "Model/CEdge.h"
+#include "Model/CHole.h"
+#include "Model/IModel.h"
+#include "commands/CChangeCurrentFace.h"
+#include "commands/CController.h"
+#include "commands/CNestedCommands.h"
+#include "commands/CSelectItemsCommand.h"
+
+#include "Assembly.h"
+#include "Board.h"
+#include "Project.h"
+#include "Views/OgreView.h"
+
+#include <QLoggingCategory>
+
+#include <exception>
+
+namespace {
+
+using Sel = render::SelectionManager;
+using Kind = render::OgreEngine::ObjectType;
+
+
+struct LevelSelection
+{
+    int mask;
+    render::View::ViewMode mode;
+    eElementChangeSource target;
+};
+
+// What a pick may reach at each level and what the views centre on.
+bool levelSelection(eHierarchyLevelType level, LevelSelection& out)
+{
+    using V = render::View;
+    switch (level) {
+    case eProjectLevel: out = {Sel::ST_ASSEMBLY, V::VM_PROJECT, eProjectItem}; return true;
+    case eAssemblyLevel: out = {60, V::VM_ASSEMBLY, eAssemblyItem}; return true;
+    case eBoardInAssemblyLevel: out = {192, V::VM_BOARD, eBoardInAssembly}; return true;
+    case eDoorLevel: out = {48, V::VM_ASSEMBLY, eDoorInAssembly}; return true;
+    case eDrawerLevel: out = {48, V::VM_ASSEMBLY, eDrawerInAssembly}; return true;
+    case eHardwareInAssemblyLevel: out = {Sel::ST_BOARD, V::VM_ASSEMBLY, eHardwareInAssembly}; return true;
+    case eBoardInDoorLevel: out = {192, V::VM_BOARD, eBoardInDoor}; return true;
+    case eHardwareInDoorLevel: out = {Sel::ST_BOARD, V::VM_ASSEMBLY, eHardwareInDoor}; return true;
+    case eBoardInHardwareInDoorLevel: out = {192, V::VM_BOARD, eBoardInHardwareInDoor}; return true;
+    case eBoardInDrawerLevel: out = {192, V::VM_BOARD, eBoardInDrawer}; return true;
+    case eHardwareInDrawerLevel: out = {Sel::ST_BOARD, V::VM_ASSEMBLY, eHardwareInDrawer}; return true;
+    case eBoardInHardwareInDrawerLevel: out = {192, V::VM_BOARD, eBoardInHardwareInDrawer}; return true;
+    case eBoardInHardwareLevel: out = {192, V::VM_BOARD, eBoardInHardware}; return true;
+    default: return false;
+    }
+}
+
+int faceTypeOf(int selectionType)
+{
+    return selectionType == Sel::ST_EDGE ? eEdge : eSurface;
+}
+
+bool isItemSelection(int type)
+{
+    return type == Sel::ST_ASSEMBLY || type == Sel::ST_DOOR || type == Sel::ST_DRAWER || type == Sel::ST_HARDWARE ||
+           type == Sel::ST_BOARD;
+}
+
+// The first non-empty list of a part of a change, lowest buffer first.
+const Sel::SelectionList* firstList(const Sel::BufferMap& buffers)
+{
+    for (const auto& entry : buffers) {
+        if (!entry.second.empty())
+            return &entry.second;
+    }
+    return nullptr;
+}
+
+bool addsNothing(const Sel::ActionData& change)
+{
+    return change.selected.empty() || change.selected.begin()->second.empty();
+}
+
+} // namespace
+
+void OgreForm::onSelectionChanged(const Sel::ActionData& change)
+{
+    HideHoleSelection();
+    auto nested = std::make_unique<CNestedCommands>();
+    addRemovedFaceCommand(change, *nested);
+    addPickedCommand(change, *nested);
+    if (nested->children().empty())
+        return;
+    std::list<std::string> messages;
+    executeOwnCommand(nested.release(), messages);
+}
+
+void OgreForm::addRemovedFaceCommand(const Sel::ActionData& change, CNestedCommands& nested)
+{
+    const Sel::SelectionList* removed = firstList(change.deselected);
+    if (!removed)
+        return;
+    const Sel::Selection& entry = removed->front();
+    if (entry.type == Sel::ST_EDGE || entry.type == Sel::ST_SURFACE) {
+        FaceIdentifier face;
+        if (!m_registry->getFace(entry.object, entry.index, faceTypeOf(entry.type), face))
+            return;
+        face.ids.back() = -1;
+        nested.pushCommand(CChangeCurrentFace::create(face));
+    } else if (addsNothing(change)) {
+        // Not in the group: the model's selection empties at once.
+        GET_CONTROLLER()->executeCommand(CSelectItemsCommand::create(std::vector<ItemIdentifier>(), false), nullptr);
+    }
+}
+
+void OgreForm::addPickedCommand(const Sel::ActionData& change, CNestedCommands& nested)
+{
+    Sel* manager = Sel::instance();
+    // A miss leaves the manager's last pick as it was: only a change that added something
+    // was a pick.
+    if (!manager || !manager->getLastSelection().object || !firstList(change.selected))
+        return;
+    const Sel::Selection& last = manager->getLastSelection();
+    if (isItemSelection(last.type)) {
+        ItemIdentifier id;
+        if (m_registry->getItem(last.object, id))
+            nested.pushCommand(CSelectItemsCommand::create(id, change.additive));
+        return;
+    }
+    if (last.type != Sel::ST_EDGE && last.type != Sel::ST_SURFACE)
+        return;
+    const Sel::SelectionList& first = manager->getSelections(0);
+    IModel* model = controllerModel();
+    const int type = getElementTypeFromViewObject(last.object);
+    render::Object* current = model ? getCurrentViewObject(model, static_cast<eElementChangeSource>(type)) : nullptr;
+    FaceIdentifier face;
+    if (current && !first.empty() && m_registry->getFace(current, first.front().index, faceTypeOf(last.type), face))
+        nested.pushCommand(CChangeCurrentFace::create(face));
+}
+
+void OgreForm::UpdateSelectionType(IModel* model)
+{
+    if (!model || m_layout->repaintState() != OgreViewLayout::Free)
+        return;
+    pauseRendering(true);
+    HideHoleSelection();
+    LevelSelection chosen{};
+    if (!levelSelection(model->getCurrentLevel(), chosen)) {
+        pauseRendering(false);
+        return;
+    }
+    if (Sel* manager = Sel::instance())
+        manager->setSelectionFilter(chosen.mask);
+    render::Object* target = chosen.target == eProjectItem ? m_project.get() : getCurrentViewObject(model, chosen.target);
+    if (chosen.mode == render::View::VM_PROJECT)
+        m_layout->setViewMode(m_project.get());
+    else if (chosen.mode == render::View::VM_BOARD)
+        m_layout->setViewMode(dynamic_cast<render::Board*>(target));
+    else
+        m_layout->setViewMode(dynamic_cast<render::Assembly*>(target));
+    pauseRendering(false);
+    if (Sel* manager = Sel::instance())
+        manager->deselectAll(true);
+    requestRepaint();
+    CAssembly* assembly = model->getCurrentAssembly();
+    if (model->getCurrentLevel() == eAssemblyLevel && assembly && assembly->getExplodeMode()) {
+        m_layout->enterExplodeMode(false);
+        m_layout->enterExplodeMode(true);
+    }
+}
+
+int OgreForm::getElementTypeFromViewObject(const render::Object* object)
+{
+    const render::Object* parent = object ? object->getParent() : nullptr;
+    if (!parent)
+        return -1;
+    const int kind = object->getType();
+    const int parentKind = parent->getType();
+    const auto byContainer = [](int container, int inAssembly, int inDoor, int inDrawer) {
+        switch (container) {
+        case Kind::OT_ASSEMBLY: return inAssembly;
+        case Kind::OT_DOOR: return inDoor;
+        case Kind::OT_DRAWER: return inDrawer;
+        default: return -1;
+        }
+    };
+    switch (kind) {
+    case Kind::OT_ASSEMBLY: return eAssemblyItem;
+    case Kind::OT_DOOR: return eDoorInAssembly;
+    case Kind::OT_DRAWER: return eDrawerInAssembly;
+    case Kind::OT_HARDWARE: return byContainer(parentKind, eHardwareInAssembly, eHardwareInDoor, eHardwareInDrawer);
+    case Kind::OT_BOARD:
+        if (parentKind == Kind::OT_HARDWARE) {
+            const render::Object* holder = parent->getParent();
+            return holder ? byContainer(holder->getType(), eBoardInHardware, eBoardInHardwareInDoor,
+                                        eBoardInHardwareInDrawer)
+                          : -1;
+        }
+        return byContainer(parentKind, eBoardInAssembly, eBoardInDoor, eBoardInDrawer);
+    default: return -1;
+    }
+}
+
+void OgreForm::HoleSelectionChanged(const AttributeIdentifier& hole)
+{
+    render::OgreView* perspective = m_layout->getLastPerspective(true);
+    if (!perspective)
+        return;
+    try {
+        const ItemIdentifier boardId = FaceIdentifier(hole).parentItemIdentifier();
+        render::Board* board = m_registry->getItem<render::Board>(boardId);
+        if (!board)
+            return;
+        IModel* model = controllerModel();
+        if (hole.faceType == eEdge) {
+            auto* entity = model ? dynamic_cast<CBoard*>(model->getEntityFromId(boardId)) : nullptr;
+            auto* edge = model ? dynamic_cast<CEdge*>(model->getEntityFromId(FaceIdentifier(hole))) : nullptr;
+            if (entity && edge)
+                perspective->rotateTo(board->getEdgePlane(entity->getEdgeIndex(edge), true).normal);
+        } else {
+            const auto at = static_cast<std::size_t>(hole.itemCount);
+            const int surface = at < hole.ids.size() ? hole.ids[at] : 0;
+            perspective->rotateTo(-board->getSurfacePlane(surface, true).normal);
+        }
+        render::Hole* shown = m_registry->getAttribute(hole);
+        const bool boardMode = perspective->viewType() == render::View::VT_PERSPECTIVE &&
+                               perspective->viewMode() == render::View::VM_BOARD;
+        if (boardMode && !board->isHidden() && model && model->getEntityFromId(hole) && shown) {
+            board->showHoleContourEx(false, {shown->mId});
+            board->showHoleContourEx(true, {shown->mId});
+        }
+    } catch (const std::exception& error) {
+        qCritical() << "Exception in [OgreForm::HoleSelectionChanged]:" << error.what();
+    }
+}
+
+void OgreForm::HideHoleSelection()
+{
+    if (!m_currentAttribute || !m_layout->getLastPerspective(true))
+        return;
+    try {
+        const ItemIdentifier boardId = FaceIdentifier(*m_currentAttribute).parentItemIdentifier();
+        if (render::Board* board = m_registry->getItem<render::Board>(boardId))
+            board->showHoleContourEx(false, {});
+    } catch (const std::exception&) {
+        // Hiding an outline is best effort: the attribute goes anyway.
+    }
+    m_currentAttribute.reset();
+}
