@@ -156,8 +156,11 @@ TEST_F(FirstCabinet, AKillDuringASaveLeavesTheFileWholeAndTheProjectAsItWas)
         project.setProjectDimension({3000.0, 6000.0, 1000.0});
         for (int a = 0; a < 10; ++a) {
             CAssembly* assembly = persistence_test::addAssembly(project, "Cabinet " + std::to_string(a));
-            for (int b = 0; b < 100; ++b)
-                persistence_test::addBoard(*assembly, "Board " + std::to_string(b))->setDimensions({700.0, 500.0, 18.0});
+            for (int b = 0; b < 100; ++b) {
+                CBoard* board = persistence_test::addBoard(*assembly, "Board " + std::to_string(b));
+                board->setDimensions({700.0, 500.0, 18.0});
+                board->setTextureId(1);  // the first stock material
+            }
         }
         StoredProjects stored(databasePath());
         const int id = stored.save(QStringLiteral("Kill Test"), project);
