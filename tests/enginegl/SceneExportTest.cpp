@@ -49,6 +49,8 @@ public:
 
     ~ReadBackMesh()
     {
+        // The import builds the edge list the file holds; a manual mesh never unloads it.
+        mMesh->freeEdgeList();
         while (mMesh->getNumSubMeshes() > 0)
             mMesh->destroySubMesh(0);
         Ogre::MeshManager::getSingleton().remove(mMesh);
