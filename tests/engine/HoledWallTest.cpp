@@ -142,13 +142,14 @@ TEST_F(HoledWall, AHoleThroughTheOutlineSplitsTheWallAndANotchStepsIt)
     }
 }
 
-TEST_F(HoledWall, OverlappingGroovesAreMergedForTheBuildAndHideTheirInnerWalls)
+TEST_F(HoledWall, TouchingGroovesAreMergedForTheBuildAndHideTheirInnerWalls)
 {
     flatBoard();
     const int a = board->addEdgeHole(0, 1, 0, Ogre::Vector2(30, 5), Ogre::Vector3(20, 6, 8), true, false);
     build();
     const std::uint64_t apart = edge(0).vertexCount;
-    const int b = board->addEdgeHole(0, 1, 0, Ogre::Vector2(40, 8), Ogre::Vector3(20, 6, 8), true, false);
+    // Starts where the first ends, half across it: the two meet in a T.
+    const int b = board->addEdgeHole(0, 1, 0, Ogre::Vector2(50, 8), Ogre::Vector3(20, 6, 8), true, false);
     build();
     EXPECT_FALSE(refusedBuild());
     const render::CombinedContour& wall = wallOf(0);
@@ -170,15 +171,21 @@ TEST_F(HoledWall, OverlappingGroovesAreMergedForTheBuildAndHideTheirInnerWalls)
     EXPECT_EQ(edge(0).vertexCount, merged) << "every build merges the grooves afresh";
 }
 
-TEST_F(HoledWall, AnInvalidHoleIsNotCutOut)
+TEST_F(HoledWall, OfTwoOverlappingGroovesOnlyTheFirstIsCutOutAndNeitherIsMerged)
 {
     flatBoard();
-    board->addEdgeHole(0, Ogre::Vector2(50, 10), 8, 12, false);
+    const int a = board->addEdgeHole(0, 1, 0, Ogre::Vector2(30, 5), Ogre::Vector3(20, 6, 8), true, false);
     build();
+    const std::uint64_t alone = edge(0).vertexCount;
+    // Given as valid, but its corner lies inside the first groove.
+    const int b = board->addEdgeHole(0, 1, 0, Ogre::Vector2(40, 8), Ogre::Vector3(20, 6, 8), true, false);
+    build();
+    EXPECT_TRUE(board->getEdgeHole(0, a)->mValid);
+    EXPECT_FALSE(board->getEdgeHole(0, b)->mValid);
     ASSERT_EQ(wallOf(0).pieces.size(), 1u);
-    EXPECT_TRUE(wallOf(0).pieces[0].holes.empty());
-    EXPECT_EQ(edge(0).vertexCount, 4u);
-    EXPECT_EQ(edge(0).indexCount, 6u);
+    EXPECT_EQ(wallOf(0).pieces[0].holes.size(), 1u);
+    EXPECT_EQ(board->getEdgeHole(0, a)->getPoints().size(), 4u) << "the undrawn groove reshapes nothing";
+    EXPECT_EQ(edge(0).vertexCount, alone);
 }
 
 } // namespace

@@ -9,8 +9,12 @@
 #include "Project.h"
 #include "RoundHole.h"
 
+#include <OgreSubMesh.h>
+
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -195,5 +199,134 @@ TEST_F(BoardHoleValidity, AProfileUnderABlindHoleTakesItOffTheFacesAndTheBoardSt
         << message;
     EXPECT_EQ(boardState(*board), before);
 }
+
+// Legal holes: every rebuild decides which holes are drawn, whatever flags they were given.
+struct LegalRow
+{
+    const char* name;
+    // Adds the holes; answers (edge or -1, id) of each in the order the flags are expected.
+    std::function<std::vector<std::pair<int, int>>(Board&)> add;
+    std::vector<bool> legal;
+};
+
+class LegalHoles : public BoardHoleValidity, public ::testing::WithParamInterface<LegalRow>
+{
+};
+
+TEST_P(LegalHoles, AreDecidedByTheRebuild)
+{
+    const LegalRow& row = GetParam();
+    const std::vector<std::pair<int, int>> holes = row.add(*board);
+    board->update(Object::AllPending);
+    std::vector<bool> legal;
+    for (const auto& [edge, id] : holes)
+        legal.push_back(edge < 0 ? board->getHole(id)->mValid : board->getEdgeHole(edge, id)->mValid);
+    EXPECT_EQ(legal, row.legal);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Holes, LegalHoles,
+    ::testing::Values(
+        LegalRow{"ASurfaceHoleGivenAsInvalid",
+                 [](Board& b) {
+                     return std::vector<std::pair<int, int>>{{-1, b.addHole(Ogre::Vector3(30, 25, 0), 10, 8, false)}};
+                 },
+                 {true}},
+        LegalRow{"OfTwoOverlappingSurfaceHolesTheLaterLoses",
+                 [](Board& b) {
+                     const int first = b.addHole(Ogre::Vector3(30, 25, 0), 10, 8, true);
+                     return std::vector<std::pair<int, int>>{{-1, first},
+                                                             {-1, b.addHole(Ogre::Vector3(35, 25, 0), 10, 8, true)}};
+                 },
+                 {true, false}},
+        LegalRow{"TouchingPocketsBothStand",
+                 [](Board& b) {
+                     const int first = b.addHole(1, Ogre::Vector3(10, 10, 0), Ogre::Vector3(10, 10, 5), 0, false, true, false);
+                     const int second =
+                         b.addHole(1, Ogre::Vector3(20, 10, 0), Ogre::Vector3(10, 10, 5), 0, false, false, false);
+                     return std::vector<std::pair<int, int>>{{-1, first}, {-1, second}};
+                 },
+                 {true, true}},
+        LegalRow{"AHoleWiderThanTheBoard",
+                 [](Board& b) {
+                     return std::vector<std::pair<int, int>>{{-1, b.addHole(Ogre::Vector3(50, 25, 0), 200, 8, true)}};
+                 },
+                 {false}},
+        LegalRow{"AnEdgeHoleGivenAsInvalid",
+                 [](Board& b) {
+                     return std::vector<std::pair<int, int>>{{0, b.addEdgeHole(0, Ogre::Vector2(50, 10), 8, 10, false)}};
+                 },
+                 {true}},
+        LegalRow{"AnEdgeHoleReachingRoundTheCorner",
+                 [](Board& b) {
+                     return std::vector<std::pair<int, int>>{{0, b.addEdgeHole(0, Ogre::Vector2(2, 10), 8, 10, true)}};
+                 },
+                 {false}},
+        LegalRow{"OfTwoOverlappingEdgeHolesTheLaterLoses",
+                 [](Board& b) {
+                     const int first = b.addEdgeHole(0, Ogre::Vector2(50, 10), 8, 10, true);
+                     return std::vector<std::pair<int, int>>{
+                         {0, first}, {0, b.addEdgeHole(0, Ogre::Vector2(53, 10), 8, 10, true)}};
+                 },
+                 {true, false}},
+        LegalRow{"TheHolesOfACurvedEdge",
+                 [](Board& b) {
+                     const int id = b.addEdgeHole(1, Ogre::Vector2(25, 10), 6, 10, true);
+                     b.edgeToCurve(1);
+                     return std::vector<std::pair<int, int>>{{1, id}};
+                 },
+                 {false}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(BoardHoleValidity, AnIllegalHoleIsLeftOutOfTheDetailedMesh)
+{
+    board->addHole(Ogre::Vector3(30, 25, 0), 10, 8, true);
+    board->update(Object::AllPending);
+    const std::size_t oneHole = board->mesh(Board::DetailedMesh)->getSubMesh(0)->vertexData->vertexCount;
+    const int overlapping = board->addHole(Ogre::Vector3(35, 25, 0), 10, 8, true);
+    board->update(Object::AllPending);
+    EXPECT_FALSE(board->getHole(overlapping)->mValid);
+    EXPECT_EQ(board->mesh(Board::DetailedMesh)->getSubMesh(0)->vertexData->vertexCount, oneHole);
+}
+
+// A turned board is built mirrored in height, holes and profiles alike, so a hole keeps its
+// answer whichever way the board is turned.
+struct TurnedRow
+{
+    const char* name;
+    Board::BoardOrientation orientation;
+};
+
+class TurnedBoard : public BoardHoleValidity, public ::testing::WithParamInterface<TurnedRow>
+{
+};
+
+TEST_P(TurnedBoard, AnswersForABlindHoleByARabbetAsAFlatOneDoes)
+{
+    const Board::BoardOrientation turn = GetParam().orientation;
+    // 100 wide, 50 long and 20 thick whichever way it is turned.
+    const Ogre::Vector3 size = turn == Board::ThicknessAlongZ   ? Ogre::Vector3(100, 50, kThickness)
+                               : turn == Board::ThicknessAlongX ? Ogre::Vector3(kThickness, 50, 100)
+                                                                : Ogre::Vector3(100, kThickness, 50);
+    board->set(size, turn, true);
+    ASSERT_EQ(board->boardDimensions(), Ogre::Vector3(100, kThickness, 50));
+    // A rabbet 10 into the board and 12 deep along edge 0.
+    float width = 10;
+    float depths[2] = {12, 0};
+    board->setEdge(0, render::Edge::eStep, &width, 1, depths, 2, nullptr, 0, false, false);
+    board->update(Object::AllPending);
+    // Blind holes 4 deep, 3 from edge 0, drilled from either face: the one from face 0 stands
+    // where the rabbet narrows the outline, the other meets the rabbet's walls.
+    std::unique_ptr<RoundHole> fromBottom = drill(50, 3, 4, 4);
+    std::unique_ptr<RoundHole> fromTop = std::make_unique<RoundHole>(Ogre::Vector3(50, kThickness - 4, 3), 4, 4);
+    EXPECT_EQ(check(fromBottom.get(), -1), "Hole is outside board.");
+    EXPECT_EQ(check(fromTop.get(), -1), "Hole intersects an edge or hole on edge.");
+}
+
+INSTANTIATE_TEST_SUITE_P(Orientations, TurnedBoard,
+                         ::testing::Values(TurnedRow{"Flat", Board::ThicknessAlongZ},
+                                           TurnedRow{"ThicknessAlongX", Board::ThicknessAlongX},
+                                           TurnedRow{"ThicknessAlongY", Board::ThicknessAlongY}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

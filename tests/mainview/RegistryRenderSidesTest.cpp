@@ -189,8 +189,58 @@ TEST_F(RegistryRenderSidesTest, TheCurrentEdgesRoundOverIsTriedOnTheShownBoardsH
     side->edges().setCurrentId(edgeId);
     EXPECT_FALSE(CBoard::renderSide()->verifyOutline(*side, messages));
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages.front().rfind("Some surface holes will", 0), 0u) << messages.front();
+    EXPECT_EQ(messages.front(), "Some surface holes will not be on the surface anymore after contouring/joinery.");
     EXPECT_EQ(renderSide->outline().edges[current].mType, render::Edge::eNoProfile) << "the board is left as it was";
     EXPECT_EQ(renderSide->getHolesCount(), 1);
     edge->setContouring(nullptr);
 }
+
+namespace {
+
+// A round-over on the current edge with a hole far from it, on a board turned either way.
+struct ClearHoleRow
+{
+    const char* name;
+    render::Board::BoardOrientation orientation;
+    float depth; // 0: through the board
+};
+
+class RoundOverClearOfAHole : public RegistryRenderSidesTest, public ::testing::WithParamInterface<ClearHoleRow>
+{
+};
+
+} // namespace
+
+TEST_P(RoundOverClearOfAHole, IsAccepted)
+{
+    const ClearHoleRow& row = GetParam();
+    session.engine()->createMaterial("Oak", render::Material::MT_DEFAULT, Ogre::ColourValue(0.6f, 0.4f, 0.2f), 0);
+    const bool flat = row.orientation == render::Board::ThicknessAlongZ;
+    renderSide->set(flat ? Ogre::Vector3(560, 720, 18) : Ogre::Vector3(18, 560, 720), row.orientation, true);
+    ASSERT_FLOAT_EQ(renderSide->thickness(), 18);
+    renderSide->setMaterial("Oak", {1, 1}, 0, Ogre::Vector2::ZERO);
+    renderSide->update(render::Object::AllPending);
+    int edgeId = -1;
+    CEdge* edge = side->getEdgeByIndex(1, edgeId);
+    ASSERT_NE(edge, nullptr);
+    edge->setContouring(roundOver());
+    const auto& corners = renderSide->outline().controlPoints;
+    // A quarter across and half along: off the face's diagonals, so no side of a face triangle
+    // runs through the hole.
+    const Ogre::Vector2 at = corners[0]->location * 0.75f + corners[2]->location * 0.25f;
+    const Ogre::Vector2 along = corners[0]->location * 0.5f + corners[2]->location * 0.5f;
+    const float depth = row.depth > 0 ? row.depth : renderSide->thickness();
+    renderSide->addHole(Ogre::Vector3(at.x, along.y, 0), 8, depth, true);
+    side->edges().setCurrentId(edgeId);
+    std::list<std::string> messages;
+    EXPECT_TRUE(CBoard::renderSide()->verifyOutline(*side, messages)) << (messages.empty() ? "" : messages.front());
+    EXPECT_TRUE(messages.empty());
+    edge->setContouring(nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Holes, RoundOverClearOfAHole,
+                         ::testing::Values(ClearHoleRow{"ThroughFlat", render::Board::ThicknessAlongZ, 0},
+                                           ClearHoleRow{"BlindFlat", render::Board::ThicknessAlongZ, 6},
+                                           ClearHoleRow{"ThroughTurned", render::Board::ThicknessAlongX, 0},
+                                           ClearHoleRow{"BlindTurned", render::Board::ThicknessAlongX, 6}),
+                         [](const auto& info) { return std::string(info.param.name); });

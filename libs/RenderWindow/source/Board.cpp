@@ -753,8 +753,10 @@ void Board::updateMesh(int slot)
     mOutline.ignoreEdges(!detailed);
     mOutline.tesselate();
     HoleClassification holes;
-    if (detailed)
+    if (detailed) {
+        updateHolesVisibility();
         holes = classifyHoles();
+    }
     Ogre::SceneNode* parent = getParentSceneNode();
     const auto s = static_cast<std::size_t>(slot);
     initMesh(mSceneNode, mEntities[s], mMeshes[s], parent, slot, Ogre::RenderOperation::OT_TRIANGLE_LIST);

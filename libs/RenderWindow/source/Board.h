@@ -189,6 +189,10 @@ public:
     // tests; the edge index is -1 for a surface hole.
     bool isHolePositionValid(Hole* hole, Hole* excluded, int edge, std::string* message);
     bool areHolePositionsValid(std::string* message);
+    // Sets every hole's valid flag: inside the outline or on a straight edge, clear of the
+    // other edges and of each other (of two that overlap, the later in the board's order
+    // loses). Run by every detailed rebuild; the flags given with the holes are replaced.
+    void updateHolesVisibility();
     // The parts of the detailed mesh whose names begin with the prefix; null when none.
     CombinedShape* buildShape(const std::string& namePrefix) const;
     bool isEdgeContourIntersectsSurfaceHole(int edge, int type, float* a, int na, float* b, int nb, float* c,

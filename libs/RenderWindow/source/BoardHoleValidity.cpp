@@ -125,6 +125,20 @@ std::unique_ptr<Hole> outlineTestBox(Hole* hole)
     }
 }
 
+// The named parts of the board's detailed mesh in the frame its holes are given in: a turned
+// board is built mirrored in height, its holes' depths are not.
+std::unique_ptr<CombinedShape> meshPartsInHoleFrame(const Board& board, const std::string& prefix)
+{
+    std::unique_ptr<CombinedShape> parts(board.buildShape(prefix));
+    if (parts && board.getBoardOrientation() != Board::ThicknessAlongZ) {
+        Ogre::Matrix4 mirror = Ogre::Matrix4::IDENTITY;
+        mirror[1][1] = -1.0f;
+        mirror[1][3] = board.thickness();
+        parts->transform(mirror);
+    }
+    return parts;
+}
+
 // An edge profile as the profile checks save and put back.
 struct SavedProfile
 {
@@ -179,7 +193,7 @@ bool Board::isHolePositionValid(Hole* hole, Hole* excluded, int edge, std::strin
     }
 
     if (!onEdge) {
-        std::unique_ptr<CombinedShape> edgeParts(buildShape(kEdgePart));
+        std::unique_ptr<CombinedShape> edgeParts = meshPartsInHoleFrame(*this, kEdgePart);
         if (edgeParts) {
             for (const auto& part : edgeParts->mShapesByName) {
                 if (part.second->intersects(shape.get(), kNoTolerance))
@@ -257,6 +271,99 @@ bool Board::areHolePositionsValid(std::string* message)
     return true;
 }
 
+namespace {
+
+// A hole still in the running for this rebuild, with its shape in the board's frame; edge
+// holes keep their edge and its rectangle, surface holes have edge -1 and no rectangle.
+struct RegisteredHole
+{
+    ShapePtr shape;
+    Hole* hole;
+    int edge;
+    const MeshShape* rectangle;
+};
+
+// The hole is tessellated already.
+void registerShape(Hole& hole, bool faceFrame, int edge, const EdgePlacement* place, const MeshShape* rectangle,
+                   std::vector<RegisteredHole>& registry)
+{
+    ShapePtr shape(hole.buildShape(faceFrame));
+    hole.mValid = shape != nullptr;
+    if (!shape)
+        return;
+    if (place)
+        shape->transform(place->position, place->rotation);
+    registry.push_back({std::move(shape), &hole, edge, rectangle});
+}
+
+// An edge hole reaching over a corner meets the neighbouring edge's rectangle.
+void refuseHolesOverOtherEdges(std::vector<RegisteredHole>& registry, const std::vector<ShapePtr>& rectangles)
+{
+    for (RegisteredHole& entry : registry) {
+        if (!entry.rectangle)
+            continue;
+        for (const ShapePtr& rectangle : rectangles) {
+            if (entry.hole->mValid && rectangle && rectangle.get() != entry.rectangle
+                && meetEitherWay(*rectangle, *entry.shape))
+                entry.hole->mValid = false;
+        }
+    }
+}
+
+void refuseOverlappingHoles(std::vector<RegisteredHole>& registry)
+{
+    for (std::size_t a = 0; a < registry.size(); ++a) {
+        const RegisteredHole& first = registry[a];
+        for (std::size_t b = a + 1; first.hole->mValid && b < registry.size(); ++b) {
+            RegisteredHole& second = registry[b];
+            if (!second.hole->mValid || !meetEitherWay(*first.shape, *second.shape))
+                continue;
+            if (first.edge != second.edge || !touchingNonRound(first.hole, second.hole))
+                second.hole->mValid = false;
+        }
+    }
+}
+
+} // namespace
+
+void Board::updateHolesVisibility()
+{
+    std::vector<RegisteredHole> registry;
+    // The outline's box spans the thickness, so that any hole's depth range meets it.
+    const bool savedFullThickness = mOutline.boundFullThickness;
+    mOutline.boundFullThickness = true;
+    for (const HoleMap::value_type& entry : mHoles) {
+        Hole& hole = *entry.second;
+        hole.dirty = 1;
+        hole.tesselate();
+        if (hole.contains(&mOutline, false) >= 0)
+            hole.mValid = false;
+        else
+            registerShape(hole, true, -1, nullptr, nullptr, registry);
+    }
+    mOutline.boundFullThickness = savedFullThickness;
+    std::vector<ShapePtr> rectangles;
+    const int edgeCount = static_cast<int>(std::min(mOutline.controlPoints.size(), mOutline.edges.size()));
+    for (int i = 0; i < edgeCount; ++i) {
+        const auto& holes = mOutline.edges[static_cast<std::size_t>(i)].mHoles;
+        if (!isStraight(mOutline, i)) {
+            for (const auto& entry : holes)
+                entry.second->mValid = false;
+            continue;
+        }
+        const EdgePlacement place = placementOf(mOutline, i);
+        rectangles.emplace_back(buildEdgeShape(place.length, thickness()));
+        rectangles.back()->transform(place.position, place.rotation);
+        for (const auto& entry : holes) {
+            entry.second->dirty = 1;
+            entry.second->tesselate();
+            registerShape(*entry.second, false, i, &place, rectangles.back().get(), registry);
+        }
+    }
+    refuseHolesOverOtherEdges(registry, rectangles);
+    refuseOverlappingHoles(registry);
+}
+
 bool Board::isEdgeContourIntersectsSurfaceHole(int edge, int type, float* a, int na, float* b, int nb, float* c,
                                                int nc, bool flip1, bool flip2, std::string* message)
 {
@@ -276,13 +383,12 @@ bool Board::isEdgeContourIntersectsSurfaceHole(int edge, int type, float* a, int
     update(Geometry);
 
     bool found = false;
-    std::unique_ptr<CombinedShape> boardShape(buildShape());
+    std::unique_ptr<CombinedShape> boardShape = meshPartsInHoleFrame(*this, std::string());
     if (boardShape) {
         Shape* top = boardShape->getShapeByName("Surface1");
         Shape* bottom = boardShape->getShapeByName("Surface0");
         for (const ShapePtr& hole : holeShapes) {
-            const bool onFace = (top && top->intersects(hole.get(), kShapeTolerance))
-                                || (bottom && bottom->intersects(hole.get(), kShapeTolerance));
+            const bool onFace = (top && meetEitherWay(*top, *hole)) || (bottom && meetEitherWay(*bottom, *hole));
             if (!onFace) {
                 found = !fail(message, "Some surface holes will not be on the surface anymore after contouring/joinery.");
                 break;

@@ -39,17 +39,17 @@ Contour::ContourList cutHoles(const Edge& edge)
     return list;
 }
 
-// Overlapping rectangular holes of one edge are drawn as one outline for this build; a hole
-// joins at most one partner.
+// Touching rectangular holes of one edge are drawn as one outline for this build; a hole
+// joins at most one partner. Holes that are not drawn reshape nothing.
 void mergeTouchingHoles(const Edge& edge, std::vector<std::unique_ptr<MergedHole>>& merged)
 {
     for (const auto& first : edge.mHoles) {
         auto* h = dynamic_cast<NonRoundHole*>(first.second.get());
-        if (!h || h->mNoMerge)
+        if (!h || h->mNoMerge || !h->mValid)
             continue;
         for (const auto& second : edge.mHoles) {
             auto* g = dynamic_cast<NonRoundHole*>(second.second.get());
-            if (!g || g == h || g->mNoMerge || h->mMergedHole || g->mMergedHole || !h->intersects(g))
+            if (!g || g == h || g->mNoMerge || !g->mValid || h->mMergedHole || g->mMergedHole || !h->intersects(g))
                 continue;
             auto group = std::make_unique<MergedHole>();
             if (group->addHole(h) && group->addHole(g))
