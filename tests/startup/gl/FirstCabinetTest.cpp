@@ -47,6 +47,19 @@ constexpr Place kCustomerName{202, 98};
 constexpr Place kCreateCustomer{331, 543};
 constexpr Place kFirstProjectRow{223, 192};
 constexpr Place kInsertAssembly{334, 440};
+// In the main window made 1600 x 1000 (a window manager would maximise it).
+constexpr Place kInsertMenu{146, 16};
+constexpr Place kInsertNew{170, 40};
+constexpr Place kInsertNewSubmenu{240, 40};
+constexpr Place kInsertNewBoard{295, 65};
+constexpr Place kFirstNavigatorChild{1347, 83};
+// The new-board dialog.
+constexpr Place kBoardName{194, 98};
+constexpr Place kBoardWidth{472, 297};
+constexpr Place kBoardHeight{644, 297};
+constexpr Place kBoardDepth{816, 297};
+constexpr Place kAddBoard{825, 583};
+const QString kBoardDialog = QStringLiteral("^Enter board information$");
 const QString kAssemblyDialog = QStringLiteral("^Enter Assembly Information$");
 
 class FirstCabinet : public Program
@@ -86,6 +99,37 @@ protected:
         ASSERT_TRUE(waitUntilGone(dialog)) << describeWindows();
     }
 
+    // The proposed first assembly of a new project, inserted.
+    void insertProposedAssembly()
+    {
+        const QString assembly = waitForWindow(kAssemblyDialog);
+        ASSERT_FALSE(assembly.isEmpty()) << describeWindows();
+        click(assembly, kInsertAssembly.x, kInsertAssembly.y);
+        ASSERT_TRUE(waitUntilGone(assembly)) << describeWindows();
+    }
+
+    // Into the assembly by a double click on its row, then Insert > New > Board.
+    void insertBoard(const QString& window, const QString& name, const QStringList& sizes)
+    {
+        click(window, kFirstNavigatorChild.x, kFirstNavigatorChild.y, 2);
+        QString dialog;
+        for (int attempt = 0; attempt < 5 && dialog.isEmpty(); ++attempt) {
+            click(window, kInsertMenu.x, kInsertMenu.y);
+            hover(window, kInsertNew.x, kInsertNew.y);
+            hover(window, kInsertNewSubmenu.x, kInsertNewSubmenu.y);
+            click(window, kInsertNewBoard.x, kInsertNewBoard.y);
+            dialog = waitForWindow(kBoardDialog, 3000);
+        }
+        ASSERT_FALSE(dialog.isEmpty()) << describeWindows();
+        typeInto(dialog, kBoardName.x, kBoardName.y, name);
+        typeInto(dialog, kBoardWidth.x, kBoardWidth.y, sizes.at(0));
+        typeInto(dialog, kBoardHeight.x, kBoardHeight.y, sizes.at(1));
+        typeInto(dialog, kBoardDepth.x, kBoardDepth.y, sizes.at(2));
+        pressKeysIn(dialog, {QStringLiteral("Tab")});
+        click(dialog, kAddBoard.x, kAddBoard.y);
+        ASSERT_TRUE(waitUntilGone(dialog)) << describeWindows();
+    }
+
     // Ctrl+S until the program's box says the project was saved, which it answers with Return.
     void save(const QString& window)
     {
@@ -108,10 +152,7 @@ TEST_F(FirstCabinet, StartCreateSaveQuitAndOpenAgainKeepTheProjectAndItsTime)
     createProject(window, QStringLiteral("Anna Joiner"), QStringLiteral("First Cabinet"));
     ASSERT_FALSE(titledWith(QStringLiteral("First Cabinet")).isEmpty()) << describeWindows();
     // A new project asks for its first assembly: the proposed one is inserted.
-    const QString assembly = waitForWindow(kAssemblyDialog);
-    ASSERT_FALSE(assembly.isEmpty()) << describeWindows();
-    click(assembly, kInsertAssembly.x, kInsertAssembly.y);
-    ASSERT_TRUE(waitUntilGone(assembly)) << describeWindows();
+    insertProposedAssembly();
     save(window);
     ASSERT_EQ(closeAndConfirm(first, window), 0) << consoleOf(first);
 
@@ -142,6 +183,38 @@ TEST_F(FirstCabinet, StartCreateSaveQuitAndOpenAgainKeepTheProjectAndItsTime)
     EXPECT_EQ(stored.dump(stored.projectId(QStringLiteral("First Cabinet"))), beforeQuit)
         << "the reopened project saved again is the project saved before quitting";
     EXPECT_GE(stored.secondsSpent(QStringLiteral("First Cabinet")), secondsBefore);
+}
+
+// A board inserted from the Insert menu into the first assembly; undo takes it out, each step
+// read back from the saved file.
+TEST_F(FirstCabinet, ABoardInsertedFromTheMenuIsSavedAndGoesWithUndo)
+{
+    QProcess& program = start();
+    const QString window = waitForWindow(kMainWindow);
+    ASSERT_FALSE(window.isEmpty()) << consoleOf(program);
+    createProject(window, QStringLiteral("Anna Joiner"), QStringLiteral("Side Board"));
+    insertProposedAssembly();
+    QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("windowsize"), window, QStringLiteral("1600"),
+                                                 QStringLiteral("1000")});
+    QThread::msleep(1000);
+    insertBoard(window, QStringLiteral("Left Side"), {QStringLiteral("0.75"), QStringLiteral("15"), QStringLiteral("6")});
+    const QString shot = qEnvironmentVariable("PV_WORKSPACE_SHOT");
+    if (!shot.isEmpty())
+        QProcess::execute(QStringLiteral("import"), {QStringLiteral("-window"), window, shot});
+
+    const auto stored = [this] {
+        StoredProjects projects(databasePath());
+        return projects.dump(projects.projectId(QStringLiteral("Side Board")));
+    };
+    save(window);
+    const std::string withBoard = stored();
+    EXPECT_NE(withBoard.find("name='Left Side'"), std::string::npos) << withBoard;
+
+    // The insert is two steps: the board, then its selection inside the assembly.
+    pressKeysIn(window, {QStringLiteral("ctrl+z"), QStringLiteral("ctrl+z")});
+    save(window);
+    EXPECT_EQ(stored().find("name='Left Side'"), std::string::npos) << "undo takes the board out";
+    EXPECT_EQ(closeAndConfirm(program, window), 0) << consoleOf(program);
 }
 
 // A thousand boards take long enough to save that a kill falls inside the save at some of

@@ -120,11 +120,18 @@ QString openWithClick(const QString& window, int x, int y, const QString& dialog
     return QString();
 }
 
+void hover(const QString& window, int x, int y)
+{
+    xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), window, QString::number(x), QString::number(y)});
+    QThread::msleep(500);
+}
+
 void click(const QString& window, int x, int y, int count)
 {
     xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), window, QString::number(x), QString::number(y)});
     QThread::msleep(150);
-    xdotool({QStringLiteral("click"), QStringLiteral("--repeat"), QString::number(count), QStringLiteral("1")});
+    xdotool({QStringLiteral("click"), QStringLiteral("--repeat"), QString::number(count), QStringLiteral("--delay"),
+             QStringLiteral("80"), QStringLiteral("1")});
     QThread::msleep(300);
 }
 

@@ -38,6 +38,7 @@ QString openWithKeys(const QString& window, const QStringList& keys, const QStri
 // Clicks at (x, y) of the window until the dialog of that title shows; empty when it never came.
 QString openWithClick(const QString& window, int x, int y, const QString& dialogTitle);
 void click(const QString& window, int x, int y, int count = 1);
+void hover(const QString& window, int x, int y);
 // Replaces the text of the field at (x, y) of the window by the typed text.
 void typeInto(const QString& window, int x, int y, const QString& text);
 // Escape in the dialog until it goes; true when it went.
