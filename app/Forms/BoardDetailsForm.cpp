@@ -2,6 +2,7 @@
 
 #include "Forms/BoardPanelSupport.h"
 #include "Forms/GeneralDimLocWidget.h"
+#include "Forms/PanelSections.h"
 #include "ui/dockable-tool-panel/ItemPanelSupport.h"
 #include "ui/misc/NotInThisVersion.h"
 #include "ui/widgets/GrainDirectionWidget.h"
@@ -25,10 +26,8 @@
 #include "Model/IModel.h"
 #include "Model/eHierarchyLevelType.h"
 
-#include "FoldoutWidget.h"
 #include "SelectionManager.h"
 
-#include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -39,45 +38,11 @@
 
 namespace {
 
-constexpr int kViewCount = 10;
-
 const char* const kJoineryButton = "joineryButton";
 const char* const kHolesButton = "holesButton";
 const char* const kHolesSheetButton = "holesSpreadsheetButton";
 const char* const kContourEdgeButton = "contourEdgeButton";
 const char* const kShapeButton = "shapeButton";
-
-QFrame* line(QWidget* parent, const char* objectName)
-{
-    auto* frame = new QFrame(parent);
-    frame->setObjectName(objectName);
-    frame->setFrameShape(QFrame::HLine);
-    frame->setFrameShadow(QFrame::Sunken);
-    return frame;
-}
-
-// A titled foldout section of the panel; returns its page.
-QWidget* foldout(QVBoxLayout* panelLayout, const char* objectName, const char* pageName, const QString& title,
-                 bool open)
-{
-    auto* foldout = new FoldoutWidget(panelLayout->parentWidget());
-    foldout->setObjectName(objectName);
-    foldout->setTitle(title);
-    auto* page = new QWidget(foldout);
-    page->setObjectName(pageName);
-    foldout->addPage(page);
-    foldout->setOpenState(open);
-    panelLayout->addWidget(foldout);
-    return page;
-}
-
-QPushButton* addButton(QWidget* page, const char* objectName, const QString& text)
-{
-    auto* button = new QPushButton(text, page);
-    button->setObjectName(objectName);
-    button->setAccessibleName("tertiaryButton");
-    return button;
-}
 
 const ProjectEditModes::Flags* editModes(IModel* model)
 {
@@ -112,17 +77,6 @@ bool anyDrawingOpen(const CDimensionDrawingMixinCollection& drawings)
 {
     return std::any_of(drawings.openDrawingPerView.begin(), drawings.openDrawingPerView.end(),
                        [](int id) { return id != -1; });
-}
-
-// The view shows no open drawing of the current container's collection; a view number
-// outside the views counts as showing one.
-bool isDimensionEntered(IModel* model, int view)
-{
-    const CDimensionDrawingMixinCollection* drawings = getDrawingCollection(model);
-    if (!drawings || view < 0 || view >= kViewCount)
-        return false;
-    const int open = drawings->openDrawingPerView[static_cast<std::size_t>(view)];
-    return open == -1 || !drawings->getDimensionDrawingByID(open);
 }
 
 double distance(const CControlPoint* start, const CControlPoint* end)
@@ -229,8 +183,8 @@ void BoardDetailsForm::setupUi()
     m_nameWidget->setObjectName("nameWidget");
     layout->addWidget(m_nameWidget);
 
-    QWidget* orientationPage =
-        foldout(layout, "orientationFoldoutWidget", "orientationContentWidget", tr("Orientation"), false);
+    QWidget* orientationPage = PanelSections::foldout(layout, "orientationFoldoutWidget", "orientationContentWidget",
+                                                      tr("Orientation"), false);
     auto* orientationLayout = new QVBoxLayout(orientationPage);
     orientationLayout->setObjectName("verticalLayout_3");
     m_orientationWidget = new BoardWidgets::OrientationWidget2(orientationPage);
@@ -240,20 +194,20 @@ void BoardDetailsForm::setupUi()
     m_grainWidget->setObjectName("grainDirectionWidget");
     m_grainWidget->setMinimumHeight(50);
     orientationLayout->addWidget(m_grainWidget);
-    layout->addWidget(line(this, "line"));
+    layout->addWidget(PanelSections::line(this, "line"));
 
-    QWidget* sizePage =
-        foldout(layout, "dimensionsFoldoutWidget", "dimensionsContentWidget", tr("Size & Location"), true);
+    QWidget* sizePage = PanelSections::foldout(layout, "dimensionsFoldoutWidget", "dimensionsContentWidget",
+                                               tr("Size & Location"), true);
     auto* sizeLayout = new QVBoxLayout(sizePage);
     sizeLayout->setObjectName("verticalLayout_5");
     m_sizeWidget = new GeneralDimLocWidget(sizePage);
     m_sizeWidget->setObjectName("sizeAndLocationWidget");
     m_sizeWidget->setMaximumHeight(411);
     sizeLayout->addWidget(m_sizeWidget);
-    layout->addWidget(line(this, "line_2"));
+    layout->addWidget(PanelSections::line(this, "line_2"));
 
     QWidget* materialPage =
-        foldout(layout, "MaterialFoldoutWidget", "materialContentWidget", tr("Material"), false);
+        PanelSections::foldout(layout, "MaterialFoldoutWidget", "materialContentWidget", tr("Material"), false);
     auto* materialLayout = new QVBoxLayout(materialPage);
     materialLayout->setObjectName("verticalLayout_9");
     materialLayout->setSpacing(1);
@@ -264,13 +218,13 @@ void BoardDetailsForm::setupUi()
     auto* materialRow = new QHBoxLayout;
     materialRow->setObjectName("horizontalLayout_3");
     materialRow->addStretch();
-    QPushButton* viewAll = addButton(materialPage, "viewAllMaterialsButton", tr("Select material"));
+    QPushButton* viewAll = PanelSections::tertiaryButton(materialPage, "viewAllMaterialsButton", tr("Select material"));
     viewAll->setAccessibleName("linkLikeButton");
     materialRow->addWidget(viewAll);
     materialLayout->addLayout(materialRow);
-    layout->addWidget(line(this, "line_3"));
+    layout->addWidget(PanelSections::line(this, "line_3"));
 
-    m_actionsPage = foldout(layout, "actionsFoldoutWidget", "actionsContentWidget", tr("Actions"), true);
+    m_actionsPage = PanelSections::foldout(layout, "actionsFoldoutWidget", "actionsContentWidget", tr("Actions"), true);
     auto* actionsLayout = new QVBoxLayout(m_actionsPage);
     actionsLayout->setObjectName("verticalLayout");
     actionsLayout->setSpacing(1);
@@ -280,10 +234,10 @@ void BoardDetailsForm::setupUi()
                                                        {kContourEdgeButton, tr("Contour Edge")},
                                                        {kShapeButton, tr("Shape")}};
     for (const auto& action : actions)
-        actionsLayout->addWidget(addButton(m_actionsPage, action.first, action.second));
-    layout->addWidget(line(this, "line_4"));
+        actionsLayout->addWidget(PanelSections::tertiaryButton(m_actionsPage, action.first, action.second));
+    layout->addWidget(PanelSections::line(this, "line_4"));
 
-    QWidget* notesPage = foldout(layout, "notesFoldoutWidget", "notesContentWidget", tr("Notes"), false);
+    QWidget* notesPage = PanelSections::foldout(layout, "notesFoldoutWidget", "notesContentWidget", tr("Notes"), false);
     auto* notesLayout = new QVBoxLayout(notesPage);
     notesLayout->setObjectName("verticalLayout_8");
     m_notesWidget = new GeneralDimLocWidget(notesPage);
@@ -460,7 +414,7 @@ void BoardDetailsForm::onDimensionModeChanged(IModel* model, ActionDetails* deta
         setEnabled(false);
         return;
     }
-    setEnabled(isDimensionEntered(model, dimension->viewNumber));
+    setEnabled(IsDimensionEntered(model, dimension->viewNumber));
 }
 
 void BoardDetailsForm::setEditorsEnabled(bool enabled)
@@ -697,10 +651,8 @@ void BoardDetailsForm::onBlinking(QColor* p_pColor)
 
 void BoardDetailsForm::warningBoardWithAttributesChanges()
 {
-    if (m_plainBoard)
-        return;
-    CController::getController()->prompt().inform(
-        tr("Warning"), tr("Warning: This board has attributes and changing its size may have unexpected results."));
+    if (!m_plainBoard)
+        BoardPanelSupport::warnOfAttributes();
 }
 
 void BoardDetailsForm::onDimLocWidgetVerified()

@@ -1,12 +1,11 @@
 #include "Forms/BoardForm.h"
 
 #include "Forms/AddToLibrarySupport.h"
+#include "Forms/BoardPanelSupport.h"
 #include "Forms/CloneAndSpace.h"
 #include "Forms/GeneralDimLocWidget.h"
 #include "Forms/PanelSections.h"
 #include "MainView/GraphicsHolder.h"
-#include "Shell/ApplicationSettings.h"
-#include "Utils/CoordinatesConversionUtils.h"
 #include "ui/dockable-tool-panel/ItemPanelSupport.h"
 #include "ui/widgets/GrainDirectionWidget.h"
 #include "ui/widgets/MaterialWidget.h"
@@ -51,12 +50,6 @@ namespace {
 const int kTenon = 3;
 const int kTongueAndGroove = 4;
 
-bool projectRelative()
-{
-    ApplicationSettings* settings = ApplicationSettings::instance();
-    return settings && settings->projectRelativeOrientation();
-}
-
 // The axis of the board that a joinery on an edge of that quadrant widens or shifts.
 int joineryAxis(int thickness, int quadrant)
 {
@@ -72,18 +65,6 @@ bool hasOpenDrawing(const CDimensionDrawingMixinCollection& drawings)
 {
     return std::any_of(drawings.openDrawingPerView.begin(), drawings.openDrawingPerView.end(),
                        [](int drawing) { return drawing != -1; });
-}
-
-// True while the view shows no drawing of the current level's container: false without such
-// a container or for a view number outside the layout.
-bool isDimensionEntered(IModel* model, int view)
-{
-    const CDimensionDrawingMixinCollection* drawings = getDrawingCollection(model);
-    if (!drawings)
-        return false;
-    if (view < 0 || view >= static_cast<int>(drawings->openDrawingPerView.size()))
-        return false;
-    return !drawings->getDimensionDrawingByID(drawings->openDrawingPerView[static_cast<size_t>(view)]);
 }
 
 double& component(geometry::Vec3& vector, int axis)
@@ -184,7 +165,7 @@ void BoardForm::setupUi()
     auto* materialRow = new QHBoxLayout;
     materialRow->setObjectName("horizontalLayout_3");
     materialRow->addStretch();
-    QPushButton* viewAll = addButton(materialPage, "viewAllMaterialsButton", tr("Select material"));
+    QPushButton* viewAll = PanelSections::tertiaryButton(materialPage, "viewAllMaterialsButton", tr("Select material"));
     viewAll->setAccessibleName("linkLikeButton");
     materialRow->addWidget(viewAll);
     materialLayout->addLayout(materialRow);
@@ -203,7 +184,7 @@ void BoardForm::setupUi()
                                                        {"cloneAndSpaceButton", tr("Clone && Space")},
                                                        {"cloneAndMirrorButton", tr("Clone && Mirror")}};
     for (const auto& action : actions)
-        actionsLayout->addWidget(addButton(m_actionsPage, action.first, action.second));
+        actionsLayout->addWidget(PanelSections::tertiaryButton(m_actionsPage, action.first, action.second));
     layout->addWidget(PanelSections::line(this, "line_4"));
 
     QWidget* notesPage = PanelSections::foldout(layout, "notesFoldoutWidget", "notesContentWidget", tr("Notes"), false);
@@ -214,14 +195,6 @@ void BoardForm::setupUi()
     m_notesWidget->setMinimumHeight(40);
     notesLayout->addWidget(m_notesWidget);
     layout->addStretch();
-}
-
-QPushButton* BoardForm::addButton(QWidget* page, const char* objectName, const QString& text)
-{
-    auto* button = new QPushButton(text, page);
-    button->setObjectName(objectName);
-    button->setAccessibleName("tertiaryButton");
-    return button;
 }
 
 void BoardForm::setBoardType(eElementChangeSource boardType)
@@ -340,7 +313,7 @@ void BoardForm::onDimensionModeRecord(IModel* model, ActionDetails* details)
     }
     const auto* dimension = dynamic_cast<const DimLineActionDetails*>(details);
     if (dimension && dimension->actionType == ActionDetails::eUpdateAction)
-        setEnabled(isDimensionEntered(model, dimension->viewNumber));
+        setEnabled(IsDimensionEntered(model, dimension->viewNumber));
 }
 
 void BoardForm::setEditable(IModel* model)
@@ -366,10 +339,10 @@ void BoardForm::load(IModel* model)
     m_notesWidget->m_notes = QString::fromStdString(board->getBoardNotes());
     m_notesWidget->UpdateUI();
     m_materialWidget->setMaterialSelected(board->getTextureId(), true, false);
-    loadBox(*board);
+    BoardPanelSupport::loadBox(*m_sizeWidget, *board);
+    BoardPanelSupport::loadContainer(*m_sizeWidget, *board, m_boardType);
     loadJoineryShift(*board);
-    m_plainBoard = !board->hasContouring() && !board->hasHoles() && !board->hasJoinery() && !board->isShaped()
-                   && !board->isSlanted();
+    m_plainBoard = BoardPanelSupport::isPlainBoard(*board);
     m_sizeWidget->setThicknessDir(board->getBoardThicknessDirection());
     const CProject* project = model->getCurrentProject();
     m_sizeWidget->setImperial(project && project->getUnits() == eUnits::eImperial);
@@ -383,35 +356,6 @@ void BoardForm::load(IModel* model)
     findChild<QPushButton*>("resizeButton")->setEnabled(false);
     if (board->isHidden())
         setEnabled(false);
-}
-
-void BoardForm::loadBox(CBoard& board)
-{
-    const std::optional<CCL::BoundingBox> box = projectRelative()
-                                                    ? CCL::findViewSpaceBoundingBox(&board, CCL::ClampAngleConverter())
-                                                    : CCL::getBoundingBox(&board);
-    if (box) {
-        m_sizeWidget->m_bottom = box->position.x;
-        m_sizeWidget->m_left = box->position.y;
-        m_sizeWidget->m_front = box->position.z;
-        m_sizeWidget->m_height = box->size.x;
-        m_sizeWidget->m_width = box->size.y;
-        m_sizeWidget->m_depth = box->size.z;
-    }
-    board.getParentAbsoluteCoords(m_sizeWidget->m_originHeight, m_sizeWidget->m_originWidth,
-                                  m_sizeWidget->m_originDepth);
-    int type = board.getType();
-    if (type == -1)
-        type = m_boardType;
-    const IEntity* parent = board.getParent();
-    if (parent && ItemIdentifier::isBoardType(type)) {
-        const geometry::Vec3& size = parent->getDimensions();
-        m_sizeWidget->m_containerHeight = size.x;
-        m_sizeWidget->m_containerWidth = size.y;
-        m_sizeWidget->m_containerDepth = size.z;
-    } else {
-        m_sizeWidget->m_containerHeight = m_sizeWidget->m_containerWidth = m_sizeWidget->m_containerDepth = 0;
-    }
 }
 
 void BoardForm::loadJoineryShift(CBoard& board)
@@ -492,12 +436,7 @@ ICommand* BoardForm::RealApply()
     command->dynamicTexture = board->hasDynamicTexture();
     command->auxiliaryData = board->getAuxiliaryData();
 
-    const CCL::BoundingBox shown{{m_sizeWidget->m_bottom, m_sizeWidget->m_left, m_sizeWidget->m_front},
-                                 {m_sizeWidget->m_height, m_sizeWidget->m_width, m_sizeWidget->m_depth}};
-    const std::optional<CCL::BoundingBox> local = projectRelative()
-                                                      ? CCL::findLocalRegion(board, shown, CCL::ClampAngleConverter())
-                                                      : std::optional<CCL::BoundingBox>(shown);
-    if (local) {
+    if (const std::optional<CCL::BoundingBox> local = BoardPanelSupport::localBox(*m_sizeWidget, *board)) {
         command->coordinates = local->position;
         command->dimensions = local->size;
     }
@@ -529,10 +468,8 @@ void BoardForm::onBlinking(QColor* p_pColor)
 
 void BoardForm::warningBoardWithAttributesChanges()
 {
-    if (m_plainBoard)
-        return;
-    CController::getController()->prompt().inform(
-        tr("Warning"), tr("Warning: This board has attributes and changing its size may have unexpected results."));
+    if (!m_plainBoard)
+        BoardPanelSupport::warnOfAttributes();
 }
 
 void BoardForm::onDimLocWidgetVerified()

@@ -7,7 +7,6 @@
 
 class CBoard;
 class GeneralDimLocWidget;
-class QPushButton;
 namespace BoardWidgets {
 class GrainDirectionWidget;
 class MaterialWidget;
@@ -56,10 +55,8 @@ protected:
 
 private:
     void setupUi();
-    QPushButton* addButton(QWidget* page, const char* objectName, const QString& text);
     void updateTitle();
     void load(IModel* model);
-    void loadBox(CBoard& board);
     void loadJoineryShift(CBoard& board);
     void setEditable(IModel* model);
     void onDimensionModeRecord(IModel* model, ActionDetails* details);

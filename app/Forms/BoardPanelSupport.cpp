@@ -4,8 +4,12 @@
 #include "Shell/ApplicationSettings.h"
 #include "Utils/CoordinatesConversionUtils.h"
 
+#include "commands/CController.h"
+
 #include "Model/CBoard.h"
 #include "Model/ItemIdentifier.h"
+
+#include <QCoreApplication>
 
 bool BoardPanelSupport::projectRelative()
 {
@@ -13,11 +17,11 @@ bool BoardPanelSupport::projectRelative()
     return settings && settings->projectRelativeOrientation();
 }
 
-void BoardPanelSupport::loadBox(GeneralDimLocWidget& widget, const CBoard& board)
+void BoardPanelSupport::loadBox(GeneralDimLocWidget& widget, const IEntity& item)
 {
     const std::optional<CCL::BoundingBox> box = projectRelative()
-                                                    ? CCL::findViewSpaceBoundingBox(&board, CCL::ClampAngleConverter())
-                                                    : CCL::getBoundingBox(&board);
+                                                    ? CCL::findViewSpaceBoundingBox(&item, CCL::ClampAngleConverter())
+                                                    : CCL::getBoundingBox(&item);
     if (!box)
         return;
     widget.m_bottom = box->position.x;
@@ -46,17 +50,26 @@ void BoardPanelSupport::loadContainer(GeneralDimLocWidget& widget, const CBoard&
     }
 }
 
-std::optional<CCL::BoundingBox> BoardPanelSupport::localBox(const GeneralDimLocWidget& widget, const CBoard& board)
+std::optional<CCL::BoundingBox> BoardPanelSupport::localBox(const GeneralDimLocWidget& widget, const IEntity& item)
 {
     const CCL::BoundingBox shown{{widget.m_bottom, widget.m_left, widget.m_front},
                                  {widget.m_height, widget.m_width, widget.m_depth}};
     if (!projectRelative())
         return shown;
-    return CCL::findLocalRegion(&board, shown, CCL::ClampAngleConverter());
+    return CCL::findLocalRegion(&item, shown, CCL::ClampAngleConverter());
 }
 
 bool BoardPanelSupport::isPlainBoard(const CBoard& board)
 {
     return !board.hasContouring() && !board.hasHoles() && !board.hasJoinery() && !board.isShaped() &&
            !board.isSlanted();
+}
+
+void BoardPanelSupport::warnOfAttributes()
+{
+    CController::getController()->prompt().inform(
+        QCoreApplication::translate("BoardPanelSupport", "Warning"),
+        QCoreApplication::translate(
+            "BoardPanelSupport",
+            "Warning: This board has attributes and changing its size may have unexpected results."));
 }
