@@ -37,7 +37,7 @@ void ProjectNameKeystroke(benchmark::State& state)
     CController* controller = CController::getController();
     controller->setVerifier(nullptr);
     controller->setPrompt(std::make_unique<LargeProject::SilentPrompt>());
-    LargeProject::load(*controller, customer);
+    LargeProject::load(*controller, LargeProject::kAssemblies, LargeProject::kBoardsPerAssembly, customer);
     {
         ProjectForm panel;
         panel.show();
