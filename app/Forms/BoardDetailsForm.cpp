@@ -129,8 +129,7 @@ std::unique_ptr<Record> copyOf(const Record* record)
 
 } // namespace
 
-BoardDetailsForm::BoardDetailsForm(eElementChangeSource boardType, QWidget* parent)
-    : AbstractDockablePanelForm(parent), m_boardType(boardType)
+BoardDetailsForm::BoardDetailsForm(eElementChangeSource boardType, QWidget* parent) : BoardPanelForm(parent, boardType)
 {
     setupUi();
     ItemPanelSupport::replaceActionsLayout(m_actionsPage);
@@ -279,35 +278,9 @@ void BoardDetailsForm::setDefaults()
     m_sizeWidget->SetDefault();
 }
 
-GeneralDimLocWidget* BoardDetailsForm::getDimLocWidget() const
-{
-    return m_sizeWidget;
-}
-
 QString BoardDetailsForm::getMessageGroup() const
 {
     return QStringLiteral("BoardDetailsForm");
-}
-
-eDimensionNames BoardDetailsForm::getThicknessDirection() const
-{
-    return m_orientationWidget->thicknessDirection();
-}
-
-eDimensionNames BoardDetailsForm::getGrainDirection() const
-{
-    return static_cast<eDimensionNames>(m_grainWidget->grainDirection());
-}
-
-void BoardDetailsForm::setThicknessDirection(eDimensionNames direction)
-{
-    m_orientationWidget->setThicknessDirection(direction);
-    m_sizeWidget->setOrientationLabels(direction);
-}
-
-void BoardDetailsForm::setGrainDirection(eDimensionNames direction)
-{
-    m_grainWidget->setGrainDirection(direction);
 }
 
 CJoinery* BoardDetailsForm::getJoinery(bool release)
@@ -644,30 +617,12 @@ void BoardDetailsForm::LeaveNotVierifiedState()
     m_handler.verified = true;
 }
 
-void BoardDetailsForm::onBlinking(QColor* p_pColor)
-{
-    ItemPanelSupport::paintTexts(m_sizeWidget, *p_pColor);
-}
-
-void BoardDetailsForm::warningBoardWithAttributesChanges()
-{
-    if (!m_plainBoard)
-        BoardPanelSupport::warnOfAttributes();
-}
-
 void BoardDetailsForm::onDimLocWidgetVerified()
 {
     VerifyAndApply();
     CBoard* board = currentBoard();
     if (board && board->isSlanted())
         showSlantedSize();
-}
-
-void BoardDetailsForm::onThicknessChanged()
-{
-    ItemIdentifier identifier;
-    if (currentBoard(&identifier))
-        GET_CONTROLLER()->orientationChangeCommand({identifier}, m_orientationWidget->thicknessDirection());
 }
 
 void BoardDetailsForm::onJoinery()

@@ -74,8 +74,7 @@ double& component(geometry::Vec3& vector, int axis)
 
 } // namespace
 
-BoardForm::BoardForm(QWidget* parent, eElementChangeSource boardType)
-    : AbstractDockablePanelForm(parent), m_boardType(boardType)
+BoardForm::BoardForm(QWidget* parent, eElementChangeSource boardType) : BoardPanelForm(parent, boardType)
 {
     setupUi();
     ItemPanelSupport::replaceActionsLayout(m_actionsPage);
@@ -224,35 +223,9 @@ void BoardForm::setDefaults()
     m_notesWidget->SetDefault();
 }
 
-GeneralDimLocWidget* BoardForm::getDimLocWidget() const
-{
-    return m_sizeWidget;
-}
-
 QString BoardForm::getMessageGroup() const
 {
     return QStringLiteral("BoardForm");
-}
-
-eDimensionNames BoardForm::getThicknessDirection() const
-{
-    return m_orientationWidget->thicknessDirection();
-}
-
-eDimensionNames BoardForm::getGrainDirection() const
-{
-    return static_cast<eDimensionNames>(m_grainWidget->grainDirection());
-}
-
-void BoardForm::setThicknessDirection(eDimensionNames direction)
-{
-    m_orientationWidget->setThicknessDirection(direction);
-    m_sizeWidget->setOrientationLabels(direction);
-}
-
-void BoardForm::setGrainDirection(eDimensionNames direction)
-{
-    m_grainWidget->setGrainDirection(direction);
 }
 
 int BoardForm::getTextureID() const
@@ -461,27 +434,9 @@ void BoardForm::LeaveNotVierifiedState()
     eraseAllMessages();
 }
 
-void BoardForm::onBlinking(QColor* p_pColor)
-{
-    ItemPanelSupport::paintTexts(m_sizeWidget, *p_pColor);
-}
-
-void BoardForm::warningBoardWithAttributesChanges()
-{
-    if (!m_plainBoard)
-        BoardPanelSupport::warnOfAttributes();
-}
-
 void BoardForm::onDimLocWidgetVerified()
 {
     VerifyAndApply();
-}
-
-void BoardForm::onThicknessChanged()
-{
-    ItemIdentifier identifier;
-    if (currentBoard(&identifier))
-        GET_CONTROLLER()->orientationChangeCommand({identifier}, m_orientationWidget->thicknessDirection());
 }
 
 bool BoardForm::execute(ICommand* command)
