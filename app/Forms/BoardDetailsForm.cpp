@@ -28,8 +28,7 @@
 
 #include "SelectionManager.h"
 
-#include <QHBoxLayout>
-#include <QLabel>
+#include <QFrame>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -132,19 +131,12 @@ std::unique_ptr<Record> copyOf(const Record* record)
 BoardDetailsForm::BoardDetailsForm(eElementChangeSource boardType, QWidget* parent) : BoardPanelForm(parent, boardType)
 {
     setupUi();
-    ItemPanelSupport::replaceActionsLayout(m_actionsPage);
-    m_nameWidget->setupSections(GeneralDimLocWidget::kNameSection);
-    m_nameWidget->setTargetItem(tr("Board"));
-    m_sizeWidget->setupSections(GeneralDimLocWidget::kLocationAndSizeSection);
-    m_sizeWidget->setStepButtonsVisibility(false);
-    m_notesWidget->setupSections(GeneralDimLocWidget::kNotesSection);
+    setupEditors();
     setDefaults();
     updateTitle();
 
     for (GeneralDimLocWidget* widget : {m_sizeWidget, m_nameWidget, m_notesWidget})
         connect(widget, &GeneralDimLocWidget::Verified, this, &BoardDetailsForm::onDimLocWidgetVerified);
-    connect(m_sizeWidget, &GeneralDimLocWidget::sizeChanged, this,
-            &BoardDetailsForm::warningBoardWithAttributesChanges);
     connect(button(kJoineryButton), &QPushButton::clicked, this, &BoardDetailsForm::onJoinery);
     connect(button(kContourEdgeButton), &QPushButton::clicked, this, &BoardDetailsForm::onContourEdge);
     connect(button(kHolesButton), &QPushButton::clicked, this, &BoardDetailsForm::setupHoles);
@@ -152,15 +144,7 @@ BoardDetailsForm::BoardDetailsForm(eElementChangeSource boardType, QWidget* pare
     connect(button(kShapeButton), &QPushButton::clicked, this, &BoardDetailsForm::setupShape);
 
     Update({CActionInfo(eAllItems, nullptr)});
-
-    m_orientationWidget->setDimensionsSectionVisible(false);
-    connect(m_orientationWidget, &BoardWidgets::OrientationWidget2::thicknessDirectionChanged, this,
-            &BoardDetailsForm::onThicknessChanged);
-    connect(m_materialWidget, &BoardWidgets::MaterialWidget::materialChanged, this, &CAbstractForm::VerifyAndApply);
-    connect(m_grainWidget, &BoardWidgets::GrainDirectionWidget::grainDirectionChanged, this,
-            &CAbstractForm::VerifyAndApply);
-    connect(button("viewAllMaterialsButton"), &QPushButton::clicked, m_materialWidget,
-            &BoardWidgets::MaterialWidget::onViewAllMaterialsClicked);
+    connectEditors();
     eraseAllMessages();
 }
 
@@ -174,75 +158,21 @@ void BoardDetailsForm::setupUi()
     layout->setObjectName("verticalLayout_2");
     layout->setContentsMargins(15, 15, 15, 15);
 
-    auto* nameLabel = new QLabel(tr("Board Name"), this);
-    nameLabel->setObjectName("boardNameSectionLabel");
-    nameLabel->setAccessibleName("formNameLabel");
-    layout->addWidget(nameLabel);
-    m_nameWidget = new GeneralDimLocWidget(this);
-    m_nameWidget->setObjectName("nameWidget");
-    layout->addWidget(m_nameWidget);
-
-    QWidget* orientationPage = PanelSections::foldout(layout, "orientationFoldoutWidget", "orientationContentWidget",
-                                                      tr("Orientation"), false);
-    auto* orientationLayout = new QVBoxLayout(orientationPage);
-    orientationLayout->setObjectName("verticalLayout_3");
-    m_orientationWidget = new BoardWidgets::OrientationWidget2(orientationPage);
-    m_orientationWidget->setObjectName("orientationWidget");
-    orientationLayout->addWidget(m_orientationWidget);
-    m_grainWidget = new BoardWidgets::GrainDirectionWidget(orientationPage);
-    m_grainWidget->setObjectName("grainDirectionWidget");
-    m_grainWidget->setMinimumHeight(50);
-    orientationLayout->addWidget(m_grainWidget);
+    addNameSection(layout, "boardNameSectionLabel");
+    addOrientationSection(layout, "verticalLayout_3");
     layout->addWidget(PanelSections::line(this, "line"));
-
-    QWidget* sizePage = PanelSections::foldout(layout, "dimensionsFoldoutWidget", "dimensionsContentWidget",
-                                               tr("Size & Location"), true);
-    auto* sizeLayout = new QVBoxLayout(sizePage);
-    sizeLayout->setObjectName("verticalLayout_5");
-    m_sizeWidget = new GeneralDimLocWidget(sizePage);
-    m_sizeWidget->setObjectName("sizeAndLocationWidget");
+    addSizeSection(layout, "verticalLayout_5");
     m_sizeWidget->setMaximumHeight(411);
-    sizeLayout->addWidget(m_sizeWidget);
     layout->addWidget(PanelSections::line(this, "line_2"));
-
-    QWidget* materialPage =
-        PanelSections::foldout(layout, "MaterialFoldoutWidget", "materialContentWidget", tr("Material"), false);
-    auto* materialLayout = new QVBoxLayout(materialPage);
-    materialLayout->setObjectName("verticalLayout_9");
-    materialLayout->setSpacing(1);
-    m_materialWidget = new BoardWidgets::MaterialWidget(materialPage);
-    m_materialWidget->setObjectName("materialWidget");
-    m_materialWidget->setMinimumHeight(50);
-    materialLayout->addWidget(m_materialWidget);
-    auto* materialRow = new QHBoxLayout;
-    materialRow->setObjectName("horizontalLayout_3");
-    materialRow->addStretch();
-    QPushButton* viewAll = PanelSections::tertiaryButton(materialPage, "viewAllMaterialsButton", tr("Select material"));
-    viewAll->setAccessibleName("linkLikeButton");
-    materialRow->addWidget(viewAll);
-    materialLayout->addLayout(materialRow);
+    addMaterialSection(layout, "MaterialFoldoutWidget");
     layout->addWidget(PanelSections::line(this, "line_3"));
-
-    m_actionsPage = PanelSections::foldout(layout, "actionsFoldoutWidget", "actionsContentWidget", tr("Actions"), true);
-    auto* actionsLayout = new QVBoxLayout(m_actionsPage);
-    actionsLayout->setObjectName("verticalLayout");
-    actionsLayout->setSpacing(1);
-    const std::pair<const char*, QString> actions[] = {{kJoineryButton, tr("Joinery")},
-                                                       {kHolesButton, tr("Holes/Dado")},
-                                                       {kHolesSheetButton, tr("Edit Holes")},
-                                                       {kContourEdgeButton, tr("Contour Edge")},
-                                                       {kShapeButton, tr("Shape")}};
-    for (const auto& action : actions)
-        actionsLayout->addWidget(PanelSections::tertiaryButton(m_actionsPage, action.first, action.second));
+    addActionsSection(layout, {{kJoineryButton, tr("Joinery")},
+                               {kHolesButton, tr("Holes/Dado")},
+                               {kHolesSheetButton, tr("Edit Holes")},
+                               {kContourEdgeButton, tr("Contour Edge")},
+                               {kShapeButton, tr("Shape")}});
     layout->addWidget(PanelSections::line(this, "line_4"));
-
-    QWidget* notesPage = PanelSections::foldout(layout, "notesFoldoutWidget", "notesContentWidget", tr("Notes"), false);
-    auto* notesLayout = new QVBoxLayout(notesPage);
-    notesLayout->setObjectName("verticalLayout_8");
-    m_notesWidget = new GeneralDimLocWidget(notesPage);
-    m_notesWidget->setObjectName("notesWidget");
-    m_notesWidget->setMinimumHeight(40);
-    notesLayout->addWidget(m_notesWidget);
+    addNotesSection(layout, "verticalLayout_8");
     layout->addStretch();
 }
 

@@ -7,7 +7,6 @@
 #include "Forms/PanelSections.h"
 #include "MainView/GraphicsHolder.h"
 #include "ui/dockable-tool-panel/ItemPanelSupport.h"
-#include "ui/widgets/GrainDirectionWidget.h"
 #include "ui/widgets/MaterialWidget.h"
 #include "ui/widgets/OrientationWidget2.h"
 
@@ -37,8 +36,7 @@
 #include "SelectionManager.h"
 
 #include <QDebug>
-#include <QHBoxLayout>
-#include <QLabel>
+#include <QFrame>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -77,19 +75,13 @@ double& component(geometry::Vec3& vector, int axis)
 BoardForm::BoardForm(QWidget* parent, eElementChangeSource boardType) : BoardPanelForm(parent, boardType)
 {
     setupUi();
-    ItemPanelSupport::replaceActionsLayout(m_actionsPage);
-    m_nameWidget->setupSections(GeneralDimLocWidget::kNameSection);
-    m_nameWidget->setTargetItem(tr("Board"));
-    m_sizeWidget->setupSections(GeneralDimLocWidget::kLocationAndSizeSection);
-    m_sizeWidget->setStepButtonsVisibility(false);
-    m_notesWidget->setupSections(GeneralDimLocWidget::kNotesSection);
+    setupEditors();
     setDefaults();
     updateTitle();
 
     connect(m_sizeWidget, &GeneralDimLocWidget::Verified, this, &BoardForm::onDimLocWidgetVerified);
     connect(m_nameWidget, &GeneralDimLocWidget::Verified, this, &BoardForm::onDimLocWidgetVerified);
     connect(findChild<QPushButton*>("addToLibraryButton"), &QPushButton::clicked, this, &BoardForm::onAddToLibrary);
-    connect(m_sizeWidget, &GeneralDimLocWidget::sizeChanged, this, &BoardForm::warningBoardWithAttributesChanges);
     connect(findChild<QPushButton*>("cloneButton"), &QPushButton::clicked, this, &BoardForm::onClone);
     connect(findChild<QPushButton*>("cloneAndSpaceButton"), &QPushButton::clicked, this, &BoardForm::onCloneAndSpace);
     connect(findChild<QPushButton*>("cloneAndMirrorButton"), &QPushButton::clicked, this, &BoardForm::onCloneAndMirror);
@@ -98,15 +90,7 @@ BoardForm::BoardForm(QWidget* parent, eElementChangeSource boardType) : BoardPan
     connect(m_notesWidget, &GeneralDimLocWidget::Verified, this, &CAbstractForm::VerifyAndApply);
 
     Update({CActionInfo(eAllItems, nullptr)});
-
-    connect(findChild<QPushButton*>("viewAllMaterialsButton"), &QPushButton::clicked, m_materialWidget,
-            &BoardWidgets::MaterialWidget::onViewAllMaterialsClicked);
-    m_orientationWidget->setDimensionsSectionVisible(false);
-    connect(m_orientationWidget, &BoardWidgets::OrientationWidget2::thicknessDirectionChanged, this,
-            &BoardForm::onThicknessChanged);
-    connect(m_materialWidget, &BoardWidgets::MaterialWidget::materialChanged, this, &CAbstractForm::VerifyAndApply);
-    connect(m_grainWidget, &BoardWidgets::GrainDirectionWidget::grainDirectionChanged, this,
-            &CAbstractForm::VerifyAndApply);
+    connectEditors();
 }
 
 void BoardForm::setupUi()
@@ -118,81 +102,25 @@ void BoardForm::setupUi()
     layout->setSpacing(6);
     layout->setContentsMargins(15, 15, 15, 15);
 
-    auto* nameLabel = new QLabel(tr("Board Name"), this);
-    nameLabel->setObjectName("nameSectionLabel");
-    nameLabel->setAccessibleName("formNameLabel");
-    layout->addWidget(nameLabel);
-    m_nameWidget = new GeneralDimLocWidget(this);
-    m_nameWidget->setObjectName("nameWidget");
-    layout->addWidget(m_nameWidget);
-
-    QWidget* orientationPage = PanelSections::foldout(layout, "orientationFoldoutWidget", "orientationContentWidget",
-                                                      tr("Orientation"), false);
-    auto* orientationLayout = new QVBoxLayout(orientationPage);
-    orientationLayout->setObjectName("verticalLayout_6");
+    addNameSection(layout, "nameSectionLabel");
+    QVBoxLayout* orientationLayout = addOrientationSection(layout, "verticalLayout_6");
     orientationLayout->setSpacing(6);
     orientationLayout->setContentsMargins(6, 6, 6, 6);
-    m_orientationWidget = new BoardWidgets::OrientationWidget2(orientationPage);
-    m_orientationWidget->setObjectName("orientationWidget");
-    orientationLayout->addWidget(m_orientationWidget);
-    m_grainWidget = new BoardWidgets::GrainDirectionWidget(orientationPage);
-    m_grainWidget->setObjectName("grainDirectionWidget");
-    m_grainWidget->setMinimumHeight(50);
-    orientationLayout->addWidget(m_grainWidget);
     layout->addWidget(PanelSections::line(this, "line"));
-
-    QWidget* sizePage = PanelSections::foldout(layout, "dimensionsFoldoutWidget", "dimensionsContentWidget",
-                                               tr("Size & Location"), true);
-    auto* sizeLayout = new QVBoxLayout(sizePage);
-    sizeLayout->setObjectName("verticalLayout_2");
-    sizeLayout->setContentsMargins(0, 0, 0, 0);
-    m_sizeWidget = new GeneralDimLocWidget(sizePage);
-    m_sizeWidget->setObjectName("sizeAndLocationWidget");
-    sizeLayout->addWidget(m_sizeWidget);
+    addSizeSection(layout, "verticalLayout_2")->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(PanelSections::line(this, "line_2"));
-
-    QWidget* materialPage =
-        PanelSections::foldout(layout, "materialFoldoutWidget", "materialContentWidget", tr("Material"), false);
-    auto* materialLayout = new QVBoxLayout(materialPage);
-    materialLayout->setObjectName("verticalLayout_9");
-    materialLayout->setSpacing(1);
-    materialLayout->setContentsMargins(0, 0, 0, 0);
-    m_materialWidget = new BoardWidgets::MaterialWidget(materialPage);
-    m_materialWidget->setObjectName("materialWidget");
-    m_materialWidget->setMinimumHeight(50);
-    materialLayout->addWidget(m_materialWidget);
-    auto* materialRow = new QHBoxLayout;
-    materialRow->setObjectName("horizontalLayout_3");
-    materialRow->addStretch();
-    QPushButton* viewAll = PanelSections::tertiaryButton(materialPage, "viewAllMaterialsButton", tr("Select material"));
-    viewAll->setAccessibleName("linkLikeButton");
-    materialRow->addWidget(viewAll);
-    materialLayout->addLayout(materialRow);
+    addMaterialSection(layout, "materialFoldoutWidget")->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(PanelSections::line(this, "line_3"));
-
-    m_actionsPage = PanelSections::foldout(layout, "actionsFoldoutWidget", "actionsContentWidget", tr("Actions"), true);
-    auto* actionsLayout = new QVBoxLayout(m_actionsPage);
-    actionsLayout->setObjectName("verticalLayout");
-    actionsLayout->setSpacing(1);
-    const std::pair<const char*, QString> actions[] = {{"detailsButton", tr("Details")},
-                                                       {"resizeButton", tr("Resize")},
-                                                       {"addSpaceButton", tr("Add Space")},
-                                                       {"addToLibraryButton", tr("Add to Library")},
-                                                       {"deleteButton", tr("Delete")},
-                                                       {"cloneButton", tr("Clone")},
-                                                       {"cloneAndSpaceButton", tr("Clone && Space")},
-                                                       {"cloneAndMirrorButton", tr("Clone && Mirror")}};
-    for (const auto& action : actions)
-        actionsLayout->addWidget(PanelSections::tertiaryButton(m_actionsPage, action.first, action.second));
+    addActionsSection(layout, {{"detailsButton", tr("Details")},
+                               {"resizeButton", tr("Resize")},
+                               {"addSpaceButton", tr("Add Space")},
+                               {"addToLibraryButton", tr("Add to Library")},
+                               {"deleteButton", tr("Delete")},
+                               {"cloneButton", tr("Clone")},
+                               {"cloneAndSpaceButton", tr("Clone && Space")},
+                               {"cloneAndMirrorButton", tr("Clone && Mirror")}});
     layout->addWidget(PanelSections::line(this, "line_4"));
-
-    QWidget* notesPage = PanelSections::foldout(layout, "notesFoldoutWidget", "notesContentWidget", tr("Notes"), false);
-    auto* notesLayout = new QVBoxLayout(notesPage);
-    notesLayout->setObjectName("verticalLayout_3");
-    m_notesWidget = new GeneralDimLocWidget(notesPage);
-    m_notesWidget->setObjectName("notesWidget");
-    m_notesWidget->setMinimumHeight(40);
-    notesLayout->addWidget(m_notesWidget);
+    addNotesSection(layout, "verticalLayout_3");
     layout->addStretch();
 }
 

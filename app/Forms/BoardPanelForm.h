@@ -5,8 +5,14 @@
 #include "Model/ItemIdentifier.h"
 #include "Model/eDimensionNames.h"
 
+#include <QString>
+
+#include <initializer_list>
+#include <utility>
+
 class CBoard;
 class GeneralDimLocWidget;
+class QVBoxLayout;
 namespace BoardWidgets {
 class GrainDirectionWidget;
 class MaterialWidget;
@@ -36,6 +42,19 @@ protected:
     // The board the panel edits, with its identifier when asked; null when there is none.
     virtual CBoard* currentBoard(ItemIdentifier* identifier = nullptr) const = 0;
     void onThicknessChanged();
+
+    // The sections in the panels' order, each added to the panel's layout; those returning a
+    // layout hand back the section's own, named by the caller, for its spacing and margins.
+    void addNameSection(QVBoxLayout* layout, const char* labelName);
+    QVBoxLayout* addOrientationSection(QVBoxLayout* layout, const char* sectionLayoutName);
+    QVBoxLayout* addSizeSection(QVBoxLayout* layout, const char* sectionLayoutName);
+    QVBoxLayout* addMaterialSection(QVBoxLayout* layout, const char* foldoutName);
+    void addActionsSection(QVBoxLayout* layout, std::initializer_list<std::pair<const char*, QString>> actions);
+    void addNotesSection(QVBoxLayout* layout, const char* sectionLayoutName);
+    // Once the sections are built: the editors' sections and the size warning.
+    void setupEditors();
+    // After the first load: every change of direction or material applied.
+    void connectEditors();
 
     eElementChangeSource m_boardType;
     bool m_plainBoard = true;
