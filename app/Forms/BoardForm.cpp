@@ -15,7 +15,6 @@
 #include "commands/CCloneObjectCommand.h"
 #include "commands/CController.h"
 #include "commands/CDeleteObjectCommand.h"
-#include "commands/CMakeUniqueNameCommand.h"
 #include "commands/CNestedCommands.h"
 #include "commands/CSelectItemsCommand.h"
 #include "commands/CUpdateBoardCommand.h"
@@ -306,14 +305,7 @@ bool BoardForm::RealVerify()
         NotifyVerified();
         return false;
     }
-    std::unique_ptr<helpers::CMakeUniqueNameCommand> unique(
-        helpers::CMakeUniqueNameCommand::create(m_nameWidget->m_name.toStdString(), identifier));
-    unique->Do(GET_CONTROLLER()->accessModel());
-    if (!unique->isAccepted())
-        return false;
-    m_nameWidget->m_name = QString::fromStdString(unique->getResultName());
-    m_nameWidget->UpdateUI();
-    return true;
+    return BoardPanelSupport::takeUniqueName(*m_nameWidget, identifier);
 }
 
 ICommand* BoardForm::RealApply()

@@ -5,11 +5,14 @@
 #include "Utils/CoordinatesConversionUtils.h"
 
 #include "commands/CController.h"
+#include "commands/CMakeUniqueNameCommand.h"
 
 #include "Model/CBoard.h"
 #include "Model/ItemIdentifier.h"
 
 #include <QCoreApplication>
+
+#include <memory>
 
 bool BoardPanelSupport::projectRelative()
 {
@@ -57,6 +60,20 @@ std::optional<CCL::BoundingBox> BoardPanelSupport::localBox(const GeneralDimLocW
     if (!projectRelative())
         return shown;
     return CCL::findLocalRegion(&item, shown, CCL::ClampAngleConverter());
+}
+
+bool BoardPanelSupport::takeUniqueName(GeneralDimLocWidget& nameWidget, const ItemIdentifier& identifier)
+{
+    std::unique_ptr<helpers::CMakeUniqueNameCommand> unique(
+        helpers::CMakeUniqueNameCommand::create(nameWidget.m_name.toStdString(), identifier));
+    if (!unique)
+        return false;
+    unique->Do(GET_CONTROLLER()->accessModel());
+    if (!unique->isAccepted())
+        return false;
+    nameWidget.m_name = QString::fromStdString(unique->getResultName());
+    nameWidget.UpdateUI();
+    return true;
 }
 
 bool BoardPanelSupport::isPlainBoard(const CBoard& board)

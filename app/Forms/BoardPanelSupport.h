@@ -9,9 +9,10 @@
 class CBoard;
 class GeneralDimLocWidget;
 class IEntity;
+class ItemIdentifier;
 
-// What the board and container panels share in showing an item's box and writing it back,
-// and the board panels' warning for boards with attributes.
+// What the board and container panels share in showing an item's box and name and writing
+// them back, and the board panels' warning for boards with attributes.
 namespace BoardPanelSupport {
 // The box is shown in the container's frame, the item's turns applied, when the setting is on.
 bool projectRelative();
@@ -23,6 +24,9 @@ void loadBox(GeneralDimLocWidget& widget, const IEntity& item);
 void loadContainer(GeneralDimLocWidget& widget, const CBoard& board, eElementChangeSource boardType);
 // The widget's box in the item's own frame; none when the frame lookup gives none.
 std::optional<CCL::BoundingBox> localBox(const GeneralDimLocWidget& widget, const IEntity& item);
+// The typed name made unique among the item's siblings and shown again; false when the item
+// takes no name check or the name is refused.
+bool takeUniqueName(GeneralDimLocWidget& nameWidget, const ItemIdentifier& identifier);
 // No profile, holes, joinery, shape or slant: a size change needs no warning.
 bool isPlainBoard(const CBoard& board);
 // Tells the user that resizing a board with attributes may have unexpected results.

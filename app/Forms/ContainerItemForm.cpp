@@ -11,7 +11,6 @@
 #include "commands/CCloneAndMirrorObjectCommand.h"
 #include "commands/CCloneObjectCommand.h"
 #include "commands/CDeleteObjectCommand.h"
-#include "commands/CMakeUniqueNameCommand.h"
 #include "commands/CNestedCommands.h"
 #include "commands/ContainerUpdateValues.h"
 #include "commands/DimLineActionDetails.h"
@@ -240,16 +239,7 @@ bool ContainerItemForm::RealVerify()
     ItemIdentifier identifier;
     if (!currentItem(&identifier))
         return false;
-    std::unique_ptr<helpers::CMakeUniqueNameCommand> unique(
-        helpers::CMakeUniqueNameCommand::create(m_nameWidget->m_name.toStdString(), identifier));
-    if (!unique)
-        return false;
-    unique->Do(GET_CONTROLLER()->accessModel());
-    if (!unique->isAccepted())
-        return false;
-    m_nameWidget->m_name = QString::fromStdString(unique->getResultName());
-    m_nameWidget->UpdateUI();
-    return true;
+    return BoardPanelSupport::takeUniqueName(*m_nameWidget, identifier);
 }
 
 ICommand* ContainerItemForm::RealApply()

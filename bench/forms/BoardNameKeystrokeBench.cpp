@@ -2,6 +2,7 @@
 // the board details panel: the typed name applied as a command (verified against its 1,999
 // siblings) and the panel reloaded, as the next change broadcast does.
 
+#include "AlternatingKeystroke.h"
 #include "LargeProject.h"
 #include "ProjectDatabase.h"
 
@@ -43,14 +44,10 @@ void BoardNameKeystrokeInTheDetailsPanel(benchmark::State& state)
     auto* name = panel.findChild<GeneralDimLocWidget*>("nameWidget")->findChild<QLineEdit*>("nameLineEdit");
     name->setFocus();
     name->end(false);
-    bool add = true;
     const int before = controller->commandCounter();
+    AlternatingKeystroke keystroke(name);
     for (auto _ : state) {
-        if (add)
-            QTest::keyClick(name, Qt::Key_X);
-        else
-            QTest::keyClick(name, Qt::Key_Backspace);
-        add = !add;
+        keystroke.press();
         panel.Revert();
     }
     if (controller->commandCounter() - before != static_cast<int>(state.iterations()))
