@@ -294,12 +294,7 @@ bool BoardForm::RealVerify()
         geometry::Vec3 origin;
         geometry::Vec3 size;
         board->getActualAABB(origin, size);
-        m_sizeWidget->m_bottom = origin.x;
-        m_sizeWidget->m_left = origin.y;
-        m_sizeWidget->m_front = origin.z;
-        m_sizeWidget->m_height = size.x;
-        m_sizeWidget->m_width = size.y;
-        m_sizeWidget->m_depth = size.z;
+        BoardPanelSupport::showBox(*m_sizeWidget, {origin, size});
         CController::getController()->prompt().warn(tr("Warning"), QString::fromStdString(message));
         m_sizeWidget->UpdateUI();
         NotifyVerified();

@@ -20,37 +20,46 @@ bool BoardPanelSupport::projectRelative()
     return settings && settings->projectRelativeOrientation();
 }
 
+void BoardPanelSupport::showBox(GeneralDimLocWidget& widget, const CCL::BoundingBox& box)
+{
+    widget.m_bottom = box.position.x;
+    widget.m_left = box.position.y;
+    widget.m_front = box.position.z;
+    widget.m_height = box.size.x;
+    widget.m_width = box.size.y;
+    widget.m_depth = box.size.z;
+}
+
+void BoardPanelSupport::showFrame(GeneralDimLocWidget& widget, const geometry::Vec3& origin,
+                                  const geometry::Vec3& containerSize)
+{
+    widget.m_originHeight = origin.x;
+    widget.m_originWidth = origin.y;
+    widget.m_originDepth = origin.z;
+    widget.m_containerHeight = containerSize.x;
+    widget.m_containerWidth = containerSize.y;
+    widget.m_containerDepth = containerSize.z;
+}
+
 void BoardPanelSupport::loadBox(GeneralDimLocWidget& widget, const IEntity& item)
 {
     const std::optional<CCL::BoundingBox> box = projectRelative()
                                                     ? CCL::findViewSpaceBoundingBox(&item, CCL::ClampAngleConverter())
                                                     : CCL::getBoundingBox(&item);
-    if (!box)
-        return;
-    widget.m_bottom = box->position.x;
-    widget.m_left = box->position.y;
-    widget.m_front = box->position.z;
-    widget.m_height = box->size.x;
-    widget.m_width = box->size.y;
-    widget.m_depth = box->size.z;
+    if (box)
+        showBox(widget, *box);
 }
 
 void BoardPanelSupport::loadContainer(GeneralDimLocWidget& widget, const CBoard& board,
                                       eElementChangeSource boardType)
 {
-    board.getParentAbsoluteCoords(widget.m_originHeight, widget.m_originWidth, widget.m_originDepth);
+    geometry::Vec3 origin;
+    board.getParentAbsoluteCoords(origin.x, origin.y, origin.z);
     int type = board.getType();
     if (type == eInvalidItem)
         type = boardType;
     const IEntity* parent = board.getParent();
-    if (parent && ItemIdentifier::isBoardType(type)) {
-        const geometry::Vec3& size = parent->getDimensions();
-        widget.m_containerHeight = size.x;
-        widget.m_containerWidth = size.y;
-        widget.m_containerDepth = size.z;
-    } else {
-        widget.m_containerHeight = widget.m_containerWidth = widget.m_containerDepth = 0;
-    }
+    showFrame(widget, origin, parent && ItemIdentifier::isBoardType(type) ? parent->getDimensions() : geometry::Vec3{});
 }
 
 std::optional<CCL::BoundingBox> BoardPanelSupport::localBox(const GeneralDimLocWidget& widget, const IEntity& item)

@@ -16,6 +16,10 @@ class ItemIdentifier;
 namespace BoardPanelSupport {
 // The box is shown in the container's frame, the item's turns applied, when the setting is on.
 bool projectRelative();
+// The box into the widget's position and size.
+void showBox(GeneralDimLocWidget& widget, const CCL::BoundingBox& box);
+// The container's absolute position and size into the widget's frame.
+void showFrame(GeneralDimLocWidget& widget, const geometry::Vec3& origin, const geometry::Vec3& containerSize);
 // The item's box into the widget's position and size; kept as it was when the frame lookup
 // gives none.
 void loadBox(GeneralDimLocWidget& widget, const IEntity& item);

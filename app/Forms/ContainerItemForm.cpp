@@ -226,12 +226,7 @@ void ContainerItemForm::loadFrame(const std::string& notes, bool imperial, bool 
     m_notesWidget->m_notes = QString::fromStdString(notes);
     m_sizeWidget->setImperial(imperial);
     m_sizeWidget->m_modeSettled = settled;
-    m_sizeWidget->m_originHeight = origin.x;
-    m_sizeWidget->m_originWidth = origin.y;
-    m_sizeWidget->m_originDepth = origin.z;
-    m_sizeWidget->m_containerHeight = containerSize.x;
-    m_sizeWidget->m_containerWidth = containerSize.y;
-    m_sizeWidget->m_containerDepth = containerSize.z;
+    BoardPanelSupport::showFrame(*m_sizeWidget, origin, containerSize);
 }
 
 bool ContainerItemForm::RealVerify()
