@@ -2,6 +2,7 @@
 
 #include "Forms/BoardPanelSupport.h"
 #include "Forms/GeneralDimLocWidget.h"
+#include "Forms/PanelSections.h"
 #include "ui/dockable-tool-panel/ItemPanelSupport.h"
 #include "ui/misc/NotInThisVersion.h"
 #include "ui/widgets/GrainDirectionWidget.h"
@@ -25,12 +26,9 @@
 #include "Model/IModel.h"
 #include "Model/eHierarchyLevelType.h"
 
-#include "FoldoutWidget.h"
 #include "SelectionManager.h"
 
 #include <QFrame>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -39,45 +37,11 @@
 
 namespace {
 
-constexpr int kViewCount = 10;
-
 const char* const kJoineryButton = "joineryButton";
 const char* const kHolesButton = "holesButton";
 const char* const kHolesSheetButton = "holesSpreadsheetButton";
 const char* const kContourEdgeButton = "contourEdgeButton";
 const char* const kShapeButton = "shapeButton";
-
-QFrame* line(QWidget* parent, const char* objectName)
-{
-    auto* frame = new QFrame(parent);
-    frame->setObjectName(objectName);
-    frame->setFrameShape(QFrame::HLine);
-    frame->setFrameShadow(QFrame::Sunken);
-    return frame;
-}
-
-// A titled foldout section of the panel; returns its page.
-QWidget* foldout(QVBoxLayout* panelLayout, const char* objectName, const char* pageName, const QString& title,
-                 bool open)
-{
-    auto* foldout = new FoldoutWidget(panelLayout->parentWidget());
-    foldout->setObjectName(objectName);
-    foldout->setTitle(title);
-    auto* page = new QWidget(foldout);
-    page->setObjectName(pageName);
-    foldout->addPage(page);
-    foldout->setOpenState(open);
-    panelLayout->addWidget(foldout);
-    return page;
-}
-
-QPushButton* addButton(QWidget* page, const char* objectName, const QString& text)
-{
-    auto* button = new QPushButton(text, page);
-    button->setObjectName(objectName);
-    button->setAccessibleName("tertiaryButton");
-    return button;
-}
 
 const ProjectEditModes::Flags* editModes(IModel* model)
 {
@@ -112,17 +76,6 @@ bool anyDrawingOpen(const CDimensionDrawingMixinCollection& drawings)
 {
     return std::any_of(drawings.openDrawingPerView.begin(), drawings.openDrawingPerView.end(),
                        [](int id) { return id != -1; });
-}
-
-// The view shows no open drawing of the current container's collection; a view number
-// outside the views counts as showing one.
-bool isDimensionEntered(IModel* model, int view)
-{
-    const CDimensionDrawingMixinCollection* drawings = getDrawingCollection(model);
-    if (!drawings || view < 0 || view >= kViewCount)
-        return false;
-    const int open = drawings->openDrawingPerView[static_cast<std::size_t>(view)];
-    return open == -1 || !drawings->getDimensionDrawingByID(open);
 }
 
 double distance(const CControlPoint* start, const CControlPoint* end)
@@ -175,23 +128,15 @@ std::unique_ptr<Record> copyOf(const Record* record)
 
 } // namespace
 
-BoardDetailsForm::BoardDetailsForm(eElementChangeSource boardType, QWidget* parent)
-    : AbstractDockablePanelForm(parent), m_boardType(boardType)
+BoardDetailsForm::BoardDetailsForm(eElementChangeSource boardType, QWidget* parent) : BoardPanelForm(parent, boardType)
 {
     setupUi();
-    ItemPanelSupport::replaceActionsLayout(m_actionsPage);
-    m_nameWidget->setupSections(GeneralDimLocWidget::kNameSection);
-    m_nameWidget->setTargetItem(tr("Board"));
-    m_sizeWidget->setupSections(GeneralDimLocWidget::kLocationAndSizeSection);
-    m_sizeWidget->setStepButtonsVisibility(false);
-    m_notesWidget->setupSections(GeneralDimLocWidget::kNotesSection);
+    setupEditors();
     setDefaults();
     updateTitle();
 
     for (GeneralDimLocWidget* widget : {m_sizeWidget, m_nameWidget, m_notesWidget})
         connect(widget, &GeneralDimLocWidget::Verified, this, &BoardDetailsForm::onDimLocWidgetVerified);
-    connect(m_sizeWidget, &GeneralDimLocWidget::sizeChanged, this,
-            &BoardDetailsForm::warningBoardWithAttributesChanges);
     connect(button(kJoineryButton), &QPushButton::clicked, this, &BoardDetailsForm::onJoinery);
     connect(button(kContourEdgeButton), &QPushButton::clicked, this, &BoardDetailsForm::onContourEdge);
     connect(button(kHolesButton), &QPushButton::clicked, this, &BoardDetailsForm::setupHoles);
@@ -199,15 +144,7 @@ BoardDetailsForm::BoardDetailsForm(eElementChangeSource boardType, QWidget* pare
     connect(button(kShapeButton), &QPushButton::clicked, this, &BoardDetailsForm::setupShape);
 
     Update({CActionInfo(eAllItems, nullptr)});
-
-    m_orientationWidget->setDimensionsSectionVisible(false);
-    connect(m_orientationWidget, &BoardWidgets::OrientationWidget2::thicknessDirectionChanged, this,
-            &BoardDetailsForm::onThicknessChanged);
-    connect(m_materialWidget, &BoardWidgets::MaterialWidget::materialChanged, this, &CAbstractForm::VerifyAndApply);
-    connect(m_grainWidget, &BoardWidgets::GrainDirectionWidget::grainDirectionChanged, this,
-            &CAbstractForm::VerifyAndApply);
-    connect(button("viewAllMaterialsButton"), &QPushButton::clicked, m_materialWidget,
-            &BoardWidgets::MaterialWidget::onViewAllMaterialsClicked);
+    connectEditors();
     eraseAllMessages();
 }
 
@@ -221,75 +158,21 @@ void BoardDetailsForm::setupUi()
     layout->setObjectName("verticalLayout_2");
     layout->setContentsMargins(15, 15, 15, 15);
 
-    auto* nameLabel = new QLabel(tr("Board Name"), this);
-    nameLabel->setObjectName("boardNameSectionLabel");
-    nameLabel->setAccessibleName("formNameLabel");
-    layout->addWidget(nameLabel);
-    m_nameWidget = new GeneralDimLocWidget(this);
-    m_nameWidget->setObjectName("nameWidget");
-    layout->addWidget(m_nameWidget);
-
-    QWidget* orientationPage =
-        foldout(layout, "orientationFoldoutWidget", "orientationContentWidget", tr("Orientation"), false);
-    auto* orientationLayout = new QVBoxLayout(orientationPage);
-    orientationLayout->setObjectName("verticalLayout_3");
-    m_orientationWidget = new BoardWidgets::OrientationWidget2(orientationPage);
-    m_orientationWidget->setObjectName("orientationWidget");
-    orientationLayout->addWidget(m_orientationWidget);
-    m_grainWidget = new BoardWidgets::GrainDirectionWidget(orientationPage);
-    m_grainWidget->setObjectName("grainDirectionWidget");
-    m_grainWidget->setMinimumHeight(50);
-    orientationLayout->addWidget(m_grainWidget);
-    layout->addWidget(line(this, "line"));
-
-    QWidget* sizePage =
-        foldout(layout, "dimensionsFoldoutWidget", "dimensionsContentWidget", tr("Size & Location"), true);
-    auto* sizeLayout = new QVBoxLayout(sizePage);
-    sizeLayout->setObjectName("verticalLayout_5");
-    m_sizeWidget = new GeneralDimLocWidget(sizePage);
-    m_sizeWidget->setObjectName("sizeAndLocationWidget");
+    addNameSection(layout, "boardNameSectionLabel");
+    addOrientationSection(layout, "verticalLayout_3");
+    layout->addWidget(PanelSections::line(this, "line"));
+    addSizeSection(layout, "verticalLayout_5");
     m_sizeWidget->setMaximumHeight(411);
-    sizeLayout->addWidget(m_sizeWidget);
-    layout->addWidget(line(this, "line_2"));
-
-    QWidget* materialPage =
-        foldout(layout, "MaterialFoldoutWidget", "materialContentWidget", tr("Material"), false);
-    auto* materialLayout = new QVBoxLayout(materialPage);
-    materialLayout->setObjectName("verticalLayout_9");
-    materialLayout->setSpacing(1);
-    m_materialWidget = new BoardWidgets::MaterialWidget(materialPage);
-    m_materialWidget->setObjectName("materialWidget");
-    m_materialWidget->setMinimumHeight(50);
-    materialLayout->addWidget(m_materialWidget);
-    auto* materialRow = new QHBoxLayout;
-    materialRow->setObjectName("horizontalLayout_3");
-    materialRow->addStretch();
-    QPushButton* viewAll = addButton(materialPage, "viewAllMaterialsButton", tr("Select material"));
-    viewAll->setAccessibleName("linkLikeButton");
-    materialRow->addWidget(viewAll);
-    materialLayout->addLayout(materialRow);
-    layout->addWidget(line(this, "line_3"));
-
-    m_actionsPage = foldout(layout, "actionsFoldoutWidget", "actionsContentWidget", tr("Actions"), true);
-    auto* actionsLayout = new QVBoxLayout(m_actionsPage);
-    actionsLayout->setObjectName("verticalLayout");
-    actionsLayout->setSpacing(1);
-    const std::pair<const char*, QString> actions[] = {{kJoineryButton, tr("Joinery")},
-                                                       {kHolesButton, tr("Holes/Dado")},
-                                                       {kHolesSheetButton, tr("Edit Holes")},
-                                                       {kContourEdgeButton, tr("Contour Edge")},
-                                                       {kShapeButton, tr("Shape")}};
-    for (const auto& action : actions)
-        actionsLayout->addWidget(addButton(m_actionsPage, action.first, action.second));
-    layout->addWidget(line(this, "line_4"));
-
-    QWidget* notesPage = foldout(layout, "notesFoldoutWidget", "notesContentWidget", tr("Notes"), false);
-    auto* notesLayout = new QVBoxLayout(notesPage);
-    notesLayout->setObjectName("verticalLayout_8");
-    m_notesWidget = new GeneralDimLocWidget(notesPage);
-    m_notesWidget->setObjectName("notesWidget");
-    m_notesWidget->setMinimumHeight(40);
-    notesLayout->addWidget(m_notesWidget);
+    layout->addWidget(PanelSections::line(this, "line_2"));
+    addMaterialSection(layout, "MaterialFoldoutWidget");
+    layout->addWidget(PanelSections::line(this, "line_3"));
+    addActionsSection(layout, {{kJoineryButton, tr("Joinery")},
+                               {kHolesButton, tr("Holes/Dado")},
+                               {kHolesSheetButton, tr("Edit Holes")},
+                               {kContourEdgeButton, tr("Contour Edge")},
+                               {kShapeButton, tr("Shape")}});
+    layout->addWidget(PanelSections::line(this, "line_4"));
+    addNotesSection(layout, "verticalLayout_8");
     layout->addStretch();
 }
 
@@ -325,35 +208,9 @@ void BoardDetailsForm::setDefaults()
     m_sizeWidget->SetDefault();
 }
 
-GeneralDimLocWidget* BoardDetailsForm::getDimLocWidget() const
-{
-    return m_sizeWidget;
-}
-
 QString BoardDetailsForm::getMessageGroup() const
 {
     return QStringLiteral("BoardDetailsForm");
-}
-
-eDimensionNames BoardDetailsForm::getThicknessDirection() const
-{
-    return m_orientationWidget->thicknessDirection();
-}
-
-eDimensionNames BoardDetailsForm::getGrainDirection() const
-{
-    return static_cast<eDimensionNames>(m_grainWidget->grainDirection());
-}
-
-void BoardDetailsForm::setThicknessDirection(eDimensionNames direction)
-{
-    m_orientationWidget->setThicknessDirection(direction);
-    m_sizeWidget->setOrientationLabels(direction);
-}
-
-void BoardDetailsForm::setGrainDirection(eDimensionNames direction)
-{
-    m_grainWidget->setGrainDirection(direction);
 }
 
 CJoinery* BoardDetailsForm::getJoinery(bool release)
@@ -501,7 +358,7 @@ void BoardDetailsForm::onDimensionModeChanged(IModel* model, ActionDetails* deta
         setEnabled(false);
         return;
     }
-    setEnabled(isDimensionEntered(model, dimension->viewNumber));
+    setEnabled(IsDimensionEntered(model, dimension->viewNumber));
 }
 
 void BoardDetailsForm::setEditorsEnabled(bool enabled)
@@ -731,32 +588,12 @@ void BoardDetailsForm::LeaveNotVierifiedState()
     m_handler.verified = true;
 }
 
-void BoardDetailsForm::onBlinking(QColor* p_pColor)
-{
-    ItemPanelSupport::paintTexts(m_sizeWidget, *p_pColor);
-}
-
-void BoardDetailsForm::warningBoardWithAttributesChanges()
-{
-    if (m_plainBoard)
-        return;
-    CController::getController()->prompt().inform(
-        tr("Warning"), tr("Warning: This board has attributes and changing its size may have unexpected results."));
-}
-
 void BoardDetailsForm::onDimLocWidgetVerified()
 {
     VerifyAndApply();
     CBoard* board = currentBoard();
     if (board && board->isSlanted())
         showSlantedSize();
-}
-
-void BoardDetailsForm::onThicknessChanged()
-{
-    ItemIdentifier identifier;
-    if (currentBoard(&identifier))
-        GET_CONTROLLER()->orientationChangeCommand({identifier}, m_orientationWidget->thicknessDirection());
 }
 
 void BoardDetailsForm::onJoinery()

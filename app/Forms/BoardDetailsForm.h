@@ -1,24 +1,16 @@
 #pragma once
 
+#include "Forms/BoardPanelForm.h"
 #include "Forms/ContouringHandler.h"
 #include "Forms/IBoardDetailsHandover.h"
-#include "ui/dockable-tool-panel/AbstractDockablePanelForm.h"
 
 #include "Model/CJoinery.h"
-#include "Model/ItemIdentifier.h"
-#include "Model/eDimensionNames.h"
 
 #include <memory>
 
 class CBoard;
 class CEdge;
-class GeneralDimLocWidget;
 class QPushButton;
-namespace BoardWidgets {
-class GrainDirectionWidget;
-class MaterialWidget;
-class OrientationWidget2;
-} // namespace BoardWidgets
 
 // The dock panel shown while the user is inside a board: the board's name, directions, size,
 // material and notes, and the current edge's joinery, profile and band edging, which an
@@ -26,7 +18,7 @@ class OrientationWidget2;
 // Its action buttons ask the dock panel controller for the joinery, contouring, holes and
 // shape setups, which hand their results back through setJoinery, the contouring handler and
 // VerifyAndApply.
-class BoardDetailsForm : public AbstractDockablePanelForm, public IBoardDetailsHandover
+class BoardDetailsForm : public BoardPanelForm, public IBoardDetailsHandover
 {
     Q_OBJECT
 public:
@@ -34,13 +26,7 @@ public:
     ~BoardDetailsForm() override;
 
     void setBoardType(eElementChangeSource boardType);
-    GeneralDimLocWidget* getDimLocWidget() const override;
     QString getMessageGroup() const override;
-
-    eDimensionNames getThicknessDirection() const;
-    eDimensionNames getGrainDirection() const;
-    void setThicknessDirection(eDimensionNames direction);
-    void setGrainDirection(eDimensionNames direction);
 
     // With release the caller takes the joinery over and the panel holds none afterwards.
     CJoinery* getJoinery(bool release);
@@ -76,9 +62,7 @@ public slots:
     void onJoinery();
     void onContourEdge();
     void onShapeSpreadsheet();
-    void warningBoardWithAttributesChanges();
     void onDimLocWidgetVerified();
-    void onBlinking(QColor* p_pColor) override;
 
 protected:
     ICommand* RealApply() override;
@@ -105,22 +89,11 @@ private:
                                   bool dadoCrosses);
     void updateHoleGroupAvailability(CBoard& board);
     void showSlantedSize();
-    void onThicknessChanged();
     ICommand* buildDetailsCommand(CBoard& board, const ItemIdentifier& identifier);
-    CBoard* currentBoard(ItemIdentifier* identifier = nullptr) const;
+    CBoard* currentBoard(ItemIdentifier* identifier = nullptr) const override;
     CEdge* currentEdge(const CBoard& board, int* edgeId = nullptr) const;
     QPushButton* button(const char* objectName) const;
 
-    eElementChangeSource m_boardType;
     std::unique_ptr<CJoinery> m_joinery;
-    bool m_plainBoard = true;
     ContouringHandler m_handler;
-
-    GeneralDimLocWidget* m_nameWidget = nullptr;
-    GeneralDimLocWidget* m_sizeWidget = nullptr;
-    GeneralDimLocWidget* m_notesWidget = nullptr;
-    BoardWidgets::OrientationWidget2* m_orientationWidget = nullptr;
-    BoardWidgets::GrainDirectionWidget* m_grainWidget = nullptr;
-    BoardWidgets::MaterialWidget* m_materialWidget = nullptr;
-    QWidget* m_actionsPage = nullptr;
 };

@@ -1,14 +1,12 @@
 #include "Forms/BoardForm.h"
 
 #include "Forms/AddToLibrarySupport.h"
+#include "Forms/BoardPanelSupport.h"
 #include "Forms/CloneAndSpace.h"
 #include "Forms/GeneralDimLocWidget.h"
 #include "Forms/PanelSections.h"
 #include "MainView/GraphicsHolder.h"
-#include "Shell/ApplicationSettings.h"
-#include "Utils/CoordinatesConversionUtils.h"
 #include "ui/dockable-tool-panel/ItemPanelSupport.h"
-#include "ui/widgets/GrainDirectionWidget.h"
 #include "ui/widgets/MaterialWidget.h"
 #include "ui/widgets/OrientationWidget2.h"
 
@@ -17,7 +15,6 @@
 #include "commands/CCloneObjectCommand.h"
 #include "commands/CController.h"
 #include "commands/CDeleteObjectCommand.h"
-#include "commands/CMakeUniqueNameCommand.h"
 #include "commands/CNestedCommands.h"
 #include "commands/CSelectItemsCommand.h"
 #include "commands/CUpdateBoardCommand.h"
@@ -38,8 +35,7 @@
 #include "SelectionManager.h"
 
 #include <QDebug>
-#include <QHBoxLayout>
-#include <QLabel>
+#include <QFrame>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -50,12 +46,6 @@ namespace {
 
 const int kTenon = 3;
 const int kTongueAndGroove = 4;
-
-bool projectRelative()
-{
-    ApplicationSettings* settings = ApplicationSettings::instance();
-    return settings && settings->projectRelativeOrientation();
-}
 
 // The axis of the board that a joinery on an edge of that quadrant widens or shifts.
 int joineryAxis(int thickness, int quadrant)
@@ -74,18 +64,6 @@ bool hasOpenDrawing(const CDimensionDrawingMixinCollection& drawings)
                        [](int drawing) { return drawing != -1; });
 }
 
-// True while the view shows no drawing of the current level's container: false without such
-// a container or for a view number outside the layout.
-bool isDimensionEntered(IModel* model, int view)
-{
-    const CDimensionDrawingMixinCollection* drawings = getDrawingCollection(model);
-    if (!drawings)
-        return false;
-    if (view < 0 || view >= static_cast<int>(drawings->openDrawingPerView.size()))
-        return false;
-    return !drawings->getDimensionDrawingByID(drawings->openDrawingPerView[static_cast<size_t>(view)]);
-}
-
 double& component(geometry::Vec3& vector, int axis)
 {
     return axis == 0 ? vector.x : axis == 1 ? vector.y : vector.z;
@@ -93,23 +71,16 @@ double& component(geometry::Vec3& vector, int axis)
 
 } // namespace
 
-BoardForm::BoardForm(QWidget* parent, eElementChangeSource boardType)
-    : AbstractDockablePanelForm(parent), m_boardType(boardType)
+BoardForm::BoardForm(QWidget* parent, eElementChangeSource boardType) : BoardPanelForm(parent, boardType)
 {
     setupUi();
-    ItemPanelSupport::replaceActionsLayout(m_actionsPage);
-    m_nameWidget->setupSections(GeneralDimLocWidget::kNameSection);
-    m_nameWidget->setTargetItem(tr("Board"));
-    m_sizeWidget->setupSections(GeneralDimLocWidget::kLocationAndSizeSection);
-    m_sizeWidget->setStepButtonsVisibility(false);
-    m_notesWidget->setupSections(GeneralDimLocWidget::kNotesSection);
+    setupEditors();
     setDefaults();
     updateTitle();
 
     connect(m_sizeWidget, &GeneralDimLocWidget::Verified, this, &BoardForm::onDimLocWidgetVerified);
     connect(m_nameWidget, &GeneralDimLocWidget::Verified, this, &BoardForm::onDimLocWidgetVerified);
     connect(findChild<QPushButton*>("addToLibraryButton"), &QPushButton::clicked, this, &BoardForm::onAddToLibrary);
-    connect(m_sizeWidget, &GeneralDimLocWidget::sizeChanged, this, &BoardForm::warningBoardWithAttributesChanges);
     connect(findChild<QPushButton*>("cloneButton"), &QPushButton::clicked, this, &BoardForm::onClone);
     connect(findChild<QPushButton*>("cloneAndSpaceButton"), &QPushButton::clicked, this, &BoardForm::onCloneAndSpace);
     connect(findChild<QPushButton*>("cloneAndMirrorButton"), &QPushButton::clicked, this, &BoardForm::onCloneAndMirror);
@@ -118,15 +89,7 @@ BoardForm::BoardForm(QWidget* parent, eElementChangeSource boardType)
     connect(m_notesWidget, &GeneralDimLocWidget::Verified, this, &CAbstractForm::VerifyAndApply);
 
     Update({CActionInfo(eAllItems, nullptr)});
-
-    connect(findChild<QPushButton*>("viewAllMaterialsButton"), &QPushButton::clicked, m_materialWidget,
-            &BoardWidgets::MaterialWidget::onViewAllMaterialsClicked);
-    m_orientationWidget->setDimensionsSectionVisible(false);
-    connect(m_orientationWidget, &BoardWidgets::OrientationWidget2::thicknessDirectionChanged, this,
-            &BoardForm::onThicknessChanged);
-    connect(m_materialWidget, &BoardWidgets::MaterialWidget::materialChanged, this, &CAbstractForm::VerifyAndApply);
-    connect(m_grainWidget, &BoardWidgets::GrainDirectionWidget::grainDirectionChanged, this,
-            &CAbstractForm::VerifyAndApply);
+    connectEditors();
 }
 
 void BoardForm::setupUi()
@@ -138,90 +101,26 @@ void BoardForm::setupUi()
     layout->setSpacing(6);
     layout->setContentsMargins(15, 15, 15, 15);
 
-    auto* nameLabel = new QLabel(tr("Board Name"), this);
-    nameLabel->setObjectName("nameSectionLabel");
-    nameLabel->setAccessibleName("formNameLabel");
-    layout->addWidget(nameLabel);
-    m_nameWidget = new GeneralDimLocWidget(this);
-    m_nameWidget->setObjectName("nameWidget");
-    layout->addWidget(m_nameWidget);
-
-    QWidget* orientationPage = PanelSections::foldout(layout, "orientationFoldoutWidget", "orientationContentWidget",
-                                                      tr("Orientation"), false);
-    auto* orientationLayout = new QVBoxLayout(orientationPage);
-    orientationLayout->setObjectName("verticalLayout_6");
+    addNameSection(layout, "nameSectionLabel");
+    QVBoxLayout* orientationLayout = addOrientationSection(layout, "verticalLayout_6");
     orientationLayout->setSpacing(6);
     orientationLayout->setContentsMargins(6, 6, 6, 6);
-    m_orientationWidget = new BoardWidgets::OrientationWidget2(orientationPage);
-    m_orientationWidget->setObjectName("orientationWidget");
-    orientationLayout->addWidget(m_orientationWidget);
-    m_grainWidget = new BoardWidgets::GrainDirectionWidget(orientationPage);
-    m_grainWidget->setObjectName("grainDirectionWidget");
-    m_grainWidget->setMinimumHeight(50);
-    orientationLayout->addWidget(m_grainWidget);
     layout->addWidget(PanelSections::line(this, "line"));
-
-    QWidget* sizePage = PanelSections::foldout(layout, "dimensionsFoldoutWidget", "dimensionsContentWidget",
-                                               tr("Size & Location"), true);
-    auto* sizeLayout = new QVBoxLayout(sizePage);
-    sizeLayout->setObjectName("verticalLayout_2");
-    sizeLayout->setContentsMargins(0, 0, 0, 0);
-    m_sizeWidget = new GeneralDimLocWidget(sizePage);
-    m_sizeWidget->setObjectName("sizeAndLocationWidget");
-    sizeLayout->addWidget(m_sizeWidget);
+    addSizeSection(layout, "verticalLayout_2")->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(PanelSections::line(this, "line_2"));
-
-    QWidget* materialPage =
-        PanelSections::foldout(layout, "materialFoldoutWidget", "materialContentWidget", tr("Material"), false);
-    auto* materialLayout = new QVBoxLayout(materialPage);
-    materialLayout->setObjectName("verticalLayout_9");
-    materialLayout->setSpacing(1);
-    materialLayout->setContentsMargins(0, 0, 0, 0);
-    m_materialWidget = new BoardWidgets::MaterialWidget(materialPage);
-    m_materialWidget->setObjectName("materialWidget");
-    m_materialWidget->setMinimumHeight(50);
-    materialLayout->addWidget(m_materialWidget);
-    auto* materialRow = new QHBoxLayout;
-    materialRow->setObjectName("horizontalLayout_3");
-    materialRow->addStretch();
-    QPushButton* viewAll = addButton(materialPage, "viewAllMaterialsButton", tr("Select material"));
-    viewAll->setAccessibleName("linkLikeButton");
-    materialRow->addWidget(viewAll);
-    materialLayout->addLayout(materialRow);
+    addMaterialSection(layout, "materialFoldoutWidget")->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(PanelSections::line(this, "line_3"));
-
-    m_actionsPage = PanelSections::foldout(layout, "actionsFoldoutWidget", "actionsContentWidget", tr("Actions"), true);
-    auto* actionsLayout = new QVBoxLayout(m_actionsPage);
-    actionsLayout->setObjectName("verticalLayout");
-    actionsLayout->setSpacing(1);
-    const std::pair<const char*, QString> actions[] = {{"detailsButton", tr("Details")},
-                                                       {"resizeButton", tr("Resize")},
-                                                       {"addSpaceButton", tr("Add Space")},
-                                                       {"addToLibraryButton", tr("Add to Library")},
-                                                       {"deleteButton", tr("Delete")},
-                                                       {"cloneButton", tr("Clone")},
-                                                       {"cloneAndSpaceButton", tr("Clone && Space")},
-                                                       {"cloneAndMirrorButton", tr("Clone && Mirror")}};
-    for (const auto& action : actions)
-        actionsLayout->addWidget(addButton(m_actionsPage, action.first, action.second));
+    addActionsSection(layout, {{"detailsButton", tr("Details")},
+                               {"resizeButton", tr("Resize")},
+                               {"addSpaceButton", tr("Add Space")},
+                               {"addToLibraryButton", tr("Add to Library")},
+                               {"deleteButton", tr("Delete")},
+                               {"cloneButton", tr("Clone")},
+                               {"cloneAndSpaceButton", tr("Clone && Space")},
+                               {"cloneAndMirrorButton", tr("Clone && Mirror")}});
     layout->addWidget(PanelSections::line(this, "line_4"));
-
-    QWidget* notesPage = PanelSections::foldout(layout, "notesFoldoutWidget", "notesContentWidget", tr("Notes"), false);
-    auto* notesLayout = new QVBoxLayout(notesPage);
-    notesLayout->setObjectName("verticalLayout_3");
-    m_notesWidget = new GeneralDimLocWidget(notesPage);
-    m_notesWidget->setObjectName("notesWidget");
-    m_notesWidget->setMinimumHeight(40);
-    notesLayout->addWidget(m_notesWidget);
+    addNotesSection(layout, "verticalLayout_3");
     layout->addStretch();
-}
-
-QPushButton* BoardForm::addButton(QWidget* page, const char* objectName, const QString& text)
-{
-    auto* button = new QPushButton(text, page);
-    button->setObjectName(objectName);
-    button->setAccessibleName("tertiaryButton");
-    return button;
 }
 
 void BoardForm::setBoardType(eElementChangeSource boardType)
@@ -251,35 +150,9 @@ void BoardForm::setDefaults()
     m_notesWidget->SetDefault();
 }
 
-GeneralDimLocWidget* BoardForm::getDimLocWidget() const
-{
-    return m_sizeWidget;
-}
-
 QString BoardForm::getMessageGroup() const
 {
     return QStringLiteral("BoardForm");
-}
-
-eDimensionNames BoardForm::getThicknessDirection() const
-{
-    return m_orientationWidget->thicknessDirection();
-}
-
-eDimensionNames BoardForm::getGrainDirection() const
-{
-    return static_cast<eDimensionNames>(m_grainWidget->grainDirection());
-}
-
-void BoardForm::setThicknessDirection(eDimensionNames direction)
-{
-    m_orientationWidget->setThicknessDirection(direction);
-    m_sizeWidget->setOrientationLabels(direction);
-}
-
-void BoardForm::setGrainDirection(eDimensionNames direction)
-{
-    m_grainWidget->setGrainDirection(direction);
 }
 
 int BoardForm::getTextureID() const
@@ -340,7 +213,7 @@ void BoardForm::onDimensionModeRecord(IModel* model, ActionDetails* details)
     }
     const auto* dimension = dynamic_cast<const DimLineActionDetails*>(details);
     if (dimension && dimension->actionType == ActionDetails::eUpdateAction)
-        setEnabled(isDimensionEntered(model, dimension->viewNumber));
+        setEnabled(IsDimensionEntered(model, dimension->viewNumber));
 }
 
 void BoardForm::setEditable(IModel* model)
@@ -366,10 +239,10 @@ void BoardForm::load(IModel* model)
     m_notesWidget->m_notes = QString::fromStdString(board->getBoardNotes());
     m_notesWidget->UpdateUI();
     m_materialWidget->setMaterialSelected(board->getTextureId(), true, false);
-    loadBox(*board);
+    BoardPanelSupport::loadBox(*m_sizeWidget, *board);
+    BoardPanelSupport::loadContainer(*m_sizeWidget, *board, m_boardType);
     loadJoineryShift(*board);
-    m_plainBoard = !board->hasContouring() && !board->hasHoles() && !board->hasJoinery() && !board->isShaped()
-                   && !board->isSlanted();
+    m_plainBoard = BoardPanelSupport::isPlainBoard(*board);
     m_sizeWidget->setThicknessDir(board->getBoardThicknessDirection());
     const CProject* project = model->getCurrentProject();
     m_sizeWidget->setImperial(project && project->getUnits() == eUnits::eImperial);
@@ -383,35 +256,6 @@ void BoardForm::load(IModel* model)
     findChild<QPushButton*>("resizeButton")->setEnabled(false);
     if (board->isHidden())
         setEnabled(false);
-}
-
-void BoardForm::loadBox(CBoard& board)
-{
-    const std::optional<CCL::BoundingBox> box = projectRelative()
-                                                    ? CCL::findViewSpaceBoundingBox(&board, CCL::ClampAngleConverter())
-                                                    : CCL::getBoundingBox(&board);
-    if (box) {
-        m_sizeWidget->m_bottom = box->position.x;
-        m_sizeWidget->m_left = box->position.y;
-        m_sizeWidget->m_front = box->position.z;
-        m_sizeWidget->m_height = box->size.x;
-        m_sizeWidget->m_width = box->size.y;
-        m_sizeWidget->m_depth = box->size.z;
-    }
-    board.getParentAbsoluteCoords(m_sizeWidget->m_originHeight, m_sizeWidget->m_originWidth,
-                                  m_sizeWidget->m_originDepth);
-    int type = board.getType();
-    if (type == -1)
-        type = m_boardType;
-    const IEntity* parent = board.getParent();
-    if (parent && ItemIdentifier::isBoardType(type)) {
-        const geometry::Vec3& size = parent->getDimensions();
-        m_sizeWidget->m_containerHeight = size.x;
-        m_sizeWidget->m_containerWidth = size.y;
-        m_sizeWidget->m_containerDepth = size.z;
-    } else {
-        m_sizeWidget->m_containerHeight = m_sizeWidget->m_containerWidth = m_sizeWidget->m_containerDepth = 0;
-    }
 }
 
 void BoardForm::loadJoineryShift(CBoard& board)
@@ -450,25 +294,13 @@ bool BoardForm::RealVerify()
         geometry::Vec3 origin;
         geometry::Vec3 size;
         board->getActualAABB(origin, size);
-        m_sizeWidget->m_bottom = origin.x;
-        m_sizeWidget->m_left = origin.y;
-        m_sizeWidget->m_front = origin.z;
-        m_sizeWidget->m_height = size.x;
-        m_sizeWidget->m_width = size.y;
-        m_sizeWidget->m_depth = size.z;
+        BoardPanelSupport::showBox(*m_sizeWidget, {origin, size});
         CController::getController()->prompt().warn(tr("Warning"), QString::fromStdString(message));
         m_sizeWidget->UpdateUI();
         NotifyVerified();
         return false;
     }
-    std::unique_ptr<helpers::CMakeUniqueNameCommand> unique(
-        helpers::CMakeUniqueNameCommand::create(m_nameWidget->m_name.toStdString(), identifier));
-    unique->Do(GET_CONTROLLER()->accessModel());
-    if (!unique->isAccepted())
-        return false;
-    m_nameWidget->m_name = QString::fromStdString(unique->getResultName());
-    m_nameWidget->UpdateUI();
-    return true;
+    return BoardPanelSupport::takeUniqueName(*m_nameWidget, identifier);
 }
 
 ICommand* BoardForm::RealApply()
@@ -492,12 +324,7 @@ ICommand* BoardForm::RealApply()
     command->dynamicTexture = board->hasDynamicTexture();
     command->auxiliaryData = board->getAuxiliaryData();
 
-    const CCL::BoundingBox shown{{m_sizeWidget->m_bottom, m_sizeWidget->m_left, m_sizeWidget->m_front},
-                                 {m_sizeWidget->m_height, m_sizeWidget->m_width, m_sizeWidget->m_depth}};
-    const std::optional<CCL::BoundingBox> local = projectRelative()
-                                                      ? CCL::findLocalRegion(board, shown, CCL::ClampAngleConverter())
-                                                      : std::optional<CCL::BoundingBox>(shown);
-    if (local) {
+    if (const std::optional<CCL::BoundingBox> local = BoardPanelSupport::localBox(*m_sizeWidget, *board)) {
         command->coordinates = local->position;
         command->dimensions = local->size;
     }
@@ -522,29 +349,9 @@ void BoardForm::LeaveNotVierifiedState()
     eraseAllMessages();
 }
 
-void BoardForm::onBlinking(QColor* p_pColor)
-{
-    ItemPanelSupport::paintTexts(m_sizeWidget, *p_pColor);
-}
-
-void BoardForm::warningBoardWithAttributesChanges()
-{
-    if (m_plainBoard)
-        return;
-    CController::getController()->prompt().inform(
-        tr("Warning"), tr("Warning: This board has attributes and changing its size may have unexpected results."));
-}
-
 void BoardForm::onDimLocWidgetVerified()
 {
     VerifyAndApply();
-}
-
-void BoardForm::onThicknessChanged()
-{
-    ItemIdentifier identifier;
-    if (currentBoard(&identifier))
-        GET_CONTROLLER()->orientationChangeCommand({identifier}, m_orientationWidget->thicknessDirection());
 }
 
 bool BoardForm::execute(ICommand* command)

@@ -1,23 +1,13 @@
 #pragma once
 
-#include "ui/dockable-tool-panel/AbstractDockablePanelForm.h"
-
-#include "Model/ItemIdentifier.h"
-#include "Model/eDimensionNames.h"
+#include "Forms/BoardPanelForm.h"
 
 class CBoard;
-class GeneralDimLocWidget;
-class QPushButton;
-namespace BoardWidgets {
-class GrainDirectionWidget;
-class MaterialWidget;
-class OrientationWidget2;
-} // namespace BoardWidgets
 
 // The dock panel of one board seen from outside (in an assembly, a door, a drawer or a
 // hardware item): name, directions, size and location, material and notes, each edit one
 // board update; and the board's actions.
-class BoardForm : public AbstractDockablePanelForm
+class BoardForm : public BoardPanelForm
 {
     Q_OBJECT
 public:
@@ -25,18 +15,12 @@ public:
 
     void setBoardType(eElementChangeSource boardType);
     void ItemDeleteAction() override;
-    GeneralDimLocWidget* getDimLocWidget() const override;
     QString getMessageGroup() const override;
 
-    eDimensionNames getThicknessDirection() const;
-    eDimensionNames getGrainDirection() const;
-    void setThicknessDirection(eDimensionNames direction);
-    void setGrainDirection(eDimensionNames direction);
     int getTextureID() const;
 
 public slots:
     void setDefaults() override;
-    void warningBoardWithAttributesChanges();
     void onDimLocWidgetVerified();
     void onAddToLibrary();
     void onDelete();
@@ -44,7 +28,6 @@ public slots:
     void onCloneAndSpace();
     void onCloneAndMirror();
     void onShowBoardDetails();
-    void onBlinking(QColor* p_pColor) override;
 
 protected:
     ICommand* RealApply() override;
@@ -56,27 +39,13 @@ protected:
 
 private:
     void setupUi();
-    QPushButton* addButton(QWidget* page, const char* objectName, const QString& text);
     void updateTitle();
     void load(IModel* model);
-    void loadBox(CBoard& board);
     void loadJoineryShift(CBoard& board);
     void setEditable(IModel* model);
     void onDimensionModeRecord(IModel* model, ActionDetails* details);
-    void onThicknessChanged();
     // Runs a command of the board's actions; refusals are shown over the panel.
     bool execute(ICommand* command);
-    CBoard* currentBoard(ItemIdentifier* identifier = nullptr) const;
+    CBoard* currentBoard(ItemIdentifier* identifier = nullptr) const override;
     bool slantEditMode() const;
-
-    eElementChangeSource m_boardType;
-    bool m_plainBoard = true;
-
-    GeneralDimLocWidget* m_nameWidget = nullptr;
-    GeneralDimLocWidget* m_sizeWidget = nullptr;
-    GeneralDimLocWidget* m_notesWidget = nullptr;
-    BoardWidgets::OrientationWidget2* m_orientationWidget = nullptr;
-    BoardWidgets::GrainDirectionWidget* m_grainWidget = nullptr;
-    BoardWidgets::MaterialWidget* m_materialWidget = nullptr;
-    QWidget* m_actionsPage = nullptr;
 };

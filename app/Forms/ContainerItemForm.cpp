@@ -1,17 +1,16 @@
 #include "Forms/ContainerItemForm.h"
 
 #include "Forms/AddToLibrarySupport.h"
+#include "Forms/BoardPanelSupport.h"
 #include "Forms/CloneAndSpace.h"
 #include "Forms/GeneralDimLocWidget.h"
-#include "Shell/ApplicationSettings.h"
-#include "Utils/CoordinatesConversionUtils.h"
+#include "Forms/PanelSections.h"
 #include "ui/dockable-tool-panel/ItemPanelSupport.h"
 
 #include "commands/CChangeCurrentLevelCommand.h"
 #include "commands/CCloneAndMirrorObjectCommand.h"
 #include "commands/CCloneObjectCommand.h"
 #include "commands/CDeleteObjectCommand.h"
-#include "commands/CMakeUniqueNameCommand.h"
 #include "commands/CNestedCommands.h"
 #include "commands/ContainerUpdateValues.h"
 #include "commands/DimLineActionDetails.h"
@@ -23,10 +22,7 @@
 #include "Model/DimensionDrawingLookups.h"
 #include "Model/IModel.h"
 
-#include "FoldoutWidget.h"
-
 #include <QCoreApplication>
-#include <QFrame>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -50,21 +46,6 @@ const std::pair<const char*, const char*> kActions[] = {
     {"cloneAndSpaceButton", QT_TRANSLATE_NOOP("ContainerItemForm", "Clone && Space")},
     {"cloneAndMirrorButton", QT_TRANSLATE_NOOP("ContainerItemForm", "Clone && Mirror")},
 };
-
-bool projectRelative()
-{
-    ApplicationSettings* settings = ApplicationSettings::instance();
-    return settings && settings->projectRelativeOrientation();
-}
-
-QFrame* line(QWidget* parent, const char* objectName)
-{
-    auto* frame = new QFrame(parent);
-    frame->setObjectName(QString::fromLatin1(objectName));
-    frame->setFrameShape(QFrame::HLine);
-    frame->setFrameShadow(QFrame::Sunken);
-    return frame;
-}
 
 bool drawingOpenIn(const CDimensionDrawingMixinCollection& drawings)
 {
@@ -124,8 +105,8 @@ void ContainerItemForm::setupUi()
     m_nameWidget->setObjectName(QStringLiteral("nameWidget"));
     layout->addWidget(m_nameWidget);
 
-    QWidget* sizePage = addFoldout(layout, "dimensionsFoldoutWidget", "dimensionsContentWidget",
-                                   QT_TRANSLATE_NOOP("ContainerItemForm", "Size & Location"), true);
+    QWidget* sizePage = PanelSections::foldout(layout, "dimensionsFoldoutWidget", "dimensionsContentWidget",
+                                               tr("Size & Location"), true);
     auto* sizeLayout = new QVBoxLayout(sizePage);
     sizeLayout->setObjectName(QStringLiteral("verticalLayout_2"));
     sizeLayout->setContentsMargins(m_kind.sizePageMargins);
@@ -134,24 +115,18 @@ void ContainerItemForm::setupUi()
     m_sizeWidget->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::MinimumExpanding);
     m_sizeWidget->setMaximumHeight(kSizeWidgetMaximumHeight);
     sizeLayout->addWidget(m_sizeWidget);
-    layout->addWidget(line(this, "line"));
+    layout->addWidget(PanelSections::line(this, "line"));
 
-    m_actionsPage = addFoldout(layout, "actionsFoldoutWidget", "actionsContentWidget",
-                               QT_TRANSLATE_NOOP("ContainerItemForm", "Actions"), true);
+    m_actionsPage = PanelSections::foldout(layout, "actionsFoldoutWidget", "actionsContentWidget", tr("Actions"), true);
     auto* actionsLayout = new QVBoxLayout(m_actionsPage);
     actionsLayout->setObjectName(QStringLiteral("verticalLayout"));
     actionsLayout->setSpacing(1);
     actionsLayout->setContentsMargins(0, 0, 0, 0);
-    for (const auto& [objectName, text] : kActions) {
-        auto* button = new QPushButton(QCoreApplication::translate("ContainerItemForm", text), m_actionsPage);
-        button->setObjectName(QString::fromLatin1(objectName));
-        button->setAccessibleName(QStringLiteral("tertiaryButton"));
-        actionsLayout->addWidget(button);
-    }
-    layout->addWidget(line(this, "line_2"));
+    for (const auto& [objectName, text] : kActions)
+        actionsLayout->addWidget(PanelSections::tertiaryButton(m_actionsPage, objectName, tr(text)));
+    layout->addWidget(PanelSections::line(this, "line_2"));
 
-    QWidget* notesPage = addFoldout(layout, "notesFoldoutWidget", "notesContentWidget",
-                                    QT_TRANSLATE_NOOP("ContainerItemForm", "Notes"), false);
+    QWidget* notesPage = PanelSections::foldout(layout, "notesFoldoutWidget", "notesContentWidget", tr("Notes"), false);
     auto* notesLayout = new QVBoxLayout(notesPage);
     notesLayout->setObjectName(QStringLiteral("verticalLayout_3"));
     notesLayout->setContentsMargins(m_kind.notesPageMargins);
@@ -161,21 +136,6 @@ void ContainerItemForm::setupUi()
     notesLayout->addWidget(m_notesWidget);
     layout->addSpacerItem(new QSpacerItem(m_kind.endSpacer.width(), m_kind.endSpacer.height(), QSizePolicy::Minimum,
                                           QSizePolicy::Expanding));
-}
-
-QWidget* ContainerItemForm::addFoldout(QVBoxLayout* layout, const char* objectName, const char* pageName,
-                                       const char* title, bool open)
-{
-    auto* foldout = new FoldoutWidget(this);
-    foldout->setObjectName(QString::fromLatin1(objectName));
-    foldout->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
-    auto* page = new QWidget(foldout);
-    page->setObjectName(QString::fromLatin1(pageName));
-    foldout->addPage(page);
-    foldout->setTitle(QCoreApplication::translate("ContainerItemForm", title));
-    foldout->setOpenState(open);
-    layout->addWidget(foldout);
-    return page;
 }
 
 QPushButton* ContainerItemForm::actionButton(const char* objectName) const
@@ -249,7 +209,7 @@ void ContainerItemForm::load(IModel& model)
     setEditable(true);
     m_nameWidget->m_name = QString::fromStdString(item->getName());
     loadItem(*item, model);
-    loadBox(*item);
+    BoardPanelSupport::loadBox(*m_sizeWidget, *item);
     m_sizeWidget->UpdateUI();
     m_nameWidget->UpdateUI();
     m_notesWidget->UpdateUI();
@@ -266,27 +226,7 @@ void ContainerItemForm::loadFrame(const std::string& notes, bool imperial, bool 
     m_notesWidget->m_notes = QString::fromStdString(notes);
     m_sizeWidget->setImperial(imperial);
     m_sizeWidget->m_modeSettled = settled;
-    m_sizeWidget->m_originHeight = origin.x;
-    m_sizeWidget->m_originWidth = origin.y;
-    m_sizeWidget->m_originDepth = origin.z;
-    m_sizeWidget->m_containerHeight = containerSize.x;
-    m_sizeWidget->m_containerWidth = containerSize.y;
-    m_sizeWidget->m_containerDepth = containerSize.z;
-}
-
-void ContainerItemForm::loadBox(IEntity& item)
-{
-    const std::optional<CCL::BoundingBox> box = projectRelative()
-                                                    ? CCL::findViewSpaceBoundingBox(&item, CCL::ClampAngleConverter())
-                                                    : CCL::getBoundingBox(&item);
-    if (!box)
-        return;
-    m_sizeWidget->m_bottom = box->position.x;
-    m_sizeWidget->m_left = box->position.y;
-    m_sizeWidget->m_front = box->position.z;
-    m_sizeWidget->m_height = box->size.x;
-    m_sizeWidget->m_width = box->size.y;
-    m_sizeWidget->m_depth = box->size.z;
+    BoardPanelSupport::showFrame(*m_sizeWidget, origin, containerSize);
 }
 
 bool ContainerItemForm::RealVerify()
@@ -294,16 +234,7 @@ bool ContainerItemForm::RealVerify()
     ItemIdentifier identifier;
     if (!currentItem(&identifier))
         return false;
-    std::unique_ptr<helpers::CMakeUniqueNameCommand> unique(
-        helpers::CMakeUniqueNameCommand::create(m_nameWidget->m_name.toStdString(), identifier));
-    if (!unique)
-        return false;
-    unique->Do(GET_CONTROLLER()->accessModel());
-    if (!unique->isAccepted())
-        return false;
-    m_nameWidget->m_name = QString::fromStdString(unique->getResultName());
-    m_nameWidget->UpdateUI();
-    return true;
+    return BoardPanelSupport::takeUniqueName(*m_nameWidget, identifier);
 }
 
 ICommand* ContainerItemForm::RealApply()
@@ -315,11 +246,7 @@ ICommand* ContainerItemForm::RealApply()
     ContainerUpdateValues& values = *update.values;
     values.name = m_nameWidget->m_name.toStdString();
     values.notes = m_notesWidget->m_notes.toStdString();
-    const CCL::BoundingBox shown{{m_sizeWidget->m_bottom, m_sizeWidget->m_left, m_sizeWidget->m_front},
-                                 {m_sizeWidget->m_height, m_sizeWidget->m_width, m_sizeWidget->m_depth}};
-    const std::optional<CCL::BoundingBox> local =
-        projectRelative() ? CCL::findLocalRegion(item, shown, CCL::ClampAngleConverter())
-                          : std::optional<CCL::BoundingBox>(shown);
+    const std::optional<CCL::BoundingBox> local = BoardPanelSupport::localBox(*m_sizeWidget, *item);
     values.coordinates = local ? local->position : geometry::Vec3{};
     values.dimensions = local ? local->size : geometry::Vec3{};
     values.fractional = m_sizeWidget->m_imperial;

@@ -113,11 +113,8 @@ protected:
 
 private:
     void setupUi();
-    QWidget* addFoldout(QVBoxLayout* layout, const char* objectName, const char* pageName, const char* title,
-                        bool open);
     void setEditable(bool editable);
     void load(IModel& model);
-    void loadBox(IEntity& item);
     void updateForDimensionMode(IModel& model, ActionDetails* details);
     // The command alone at the container's level, else behind the change to it (one undo step).
     ICommand* atContainerLevel(ICommand* command, const ItemIdentifier& identifier) const;

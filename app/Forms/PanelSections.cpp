@@ -3,6 +3,7 @@
 #include "FoldoutWidget.h"
 
 #include <QFrame>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace PanelSections {
@@ -29,6 +30,14 @@ QWidget* foldout(QVBoxLayout* panelLayout, const char* objectName, const char* p
     foldout->setOpenState(open);
     panelLayout->addWidget(foldout);
     return page;
+}
+
+QPushButton* tertiaryButton(QWidget* page, const char* objectName, const QString& text)
+{
+    auto* button = new QPushButton(text, page);
+    button->setObjectName(objectName);
+    button->setAccessibleName("tertiaryButton");
+    return button;
 }
 
 } // namespace PanelSections

@@ -1,6 +1,7 @@
 #pragma once
 
 class QFrame;
+class QPushButton;
 class QString;
 class QVBoxLayout;
 class QWidget;
@@ -13,5 +14,7 @@ QFrame* line(QWidget* parent, const char* objectName);
 // A folding section added to the panel's layout, starting open or closed; returns its page.
 QWidget* foldout(QVBoxLayout* panelLayout, const char* objectName, const char* pageName, const QString& title,
                  bool open);
+// A push button styled as one of a section's plain text actions.
+QPushButton* tertiaryButton(QWidget* page, const char* objectName, const QString& text);
 
 } // namespace PanelSections

@@ -1,6 +1,7 @@
 // One keystroke in the name field of the board panel in a project of 2,000 boards read back
 // from its database: the board update it applies, the change broadcast and the panel's reload.
 
+#include "AlternatingKeystroke.h"
 #include "LargeProject.h"
 #include "ProjectDatabase.h"
 
@@ -42,14 +43,9 @@ void BoardNameKeystroke(benchmark::State& state)
         name->setCursorPosition(name->text().size());
         int broadcasts = 0;
         QObject::connect(controller, &IController::ModelChanged, &panel, [&broadcasts] { ++broadcasts; });
-        bool add = true;
+        AlternatingKeystroke keystroke(name);
         for (auto _ : state) {
-            // Typing and deleting in turn keeps the name's length.
-            if (add)
-                QTest::keyClick(name, Qt::Key_X);
-            else
-                QTest::keyClick(name, Qt::Key_Backspace);
-            add = !add;
+            keystroke.press();
             panel.Update({CActionInfo(eBoardInAssembly)});
         }
         // One board update per keystroke, or the figure means nothing.

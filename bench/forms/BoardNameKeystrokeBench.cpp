@@ -2,19 +2,16 @@
 // the board details panel: the typed name applied as a command (verified against its 1,999
 // siblings) and the panel reloaded, as the next change broadcast does.
 
+#include "AlternatingKeystroke.h"
+#include "LargeProject.h"
 #include "ProjectDatabase.h"
 
 #include "Forms/BoardDetailsForm.h"
 #include "Forms/GeneralDimLocWidget.h"
-#include "Model/CAssembly.h"
-#include "Model/CBoard.h"
-#include "Model/CModel.h"
-#include "Model/CProject.h"
 #include "Shell/Config.h"
 #include "commands/CChangeCurrentLevelCommand.h"
 #include "commands/CController.h"
 #include "commands/CNestedCommands.h"
-#include "commands/IUserPrompt.h"
 
 #include <QLineEdit>
 #include <QTest>
@@ -22,40 +19,10 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
-#include <string>
 
 namespace
 {
 constexpr int kBoards = 2000;
-
-class SilentPrompt : public IUserPrompt
-{
-public:
-    int ask(const QString&, const QString&, const QStringList&, int, int escapeButton) override { return escapeButton; }
-    void warn(const QString&, const QString&) override {}
-    void inform(const QString&, const QString&) override {}
-};
-
-void loadBoards(CController& controller)
-{
-    auto* project = new CProject;
-    project->setName("Large");
-    project->setProjectDimension({100000, 100000, 100000});
-    auto* assembly = new CAssembly;
-    assembly->setName("Carcass");
-    assembly->setDimensions({5000, 5000, 5000});
-    project->insertAssembly(assembly, -1);
-    for (int b = 0; b < kBoards; ++b) {
-        auto* board = new CBoard;
-        board->setName("Board " + std::to_string(b));
-        board->setDimensions({500, 18, 400});
-        assembly->insertBoard(board, -1);
-    }
-    controller.newModel();
-    static_cast<CModel*>(controller.accessModel())->setCurrentProject(project);
-    controller.saveModel();
-    controller.loadModel(0, controller.accessModel()->getCurrentProject()->getId());
-}
 
 void BoardNameKeystrokeInTheDetailsPanel(benchmark::State& state)
 {
@@ -65,8 +32,8 @@ void BoardNameKeystrokeInTheDetailsPanel(benchmark::State& state)
     ProjectDatabase database;
     CController* controller = CController::getController();
     controller->setVerifier(nullptr);
-    controller->setPrompt(std::make_unique<SilentPrompt>());
-    loadBoards(*controller);
+    controller->setPrompt(std::make_unique<LargeProject::SilentPrompt>());
+    LargeProject::load(*controller, 1, kBoards);
     const ItemIdentifier first(0, 0, eBoardInAssembly);
     if (!controller->executeCommand(CChangeCurrentLevelCommand::create(eBoardInAssemblyLevel, first, true), nullptr)) {
         state.SkipWithError("the board could not be entered");
@@ -77,14 +44,10 @@ void BoardNameKeystrokeInTheDetailsPanel(benchmark::State& state)
     auto* name = panel.findChild<GeneralDimLocWidget*>("nameWidget")->findChild<QLineEdit*>("nameLineEdit");
     name->setFocus();
     name->end(false);
-    bool add = true;
     const int before = controller->commandCounter();
+    AlternatingKeystroke keystroke(name);
     for (auto _ : state) {
-        if (add)
-            QTest::keyClick(name, Qt::Key_X);
-        else
-            QTest::keyClick(name, Qt::Key_Backspace);
-        add = !add;
+        keystroke.press();
         panel.Revert();
     }
     if (controller->commandCounter() - before != static_cast<int>(state.iterations()))

@@ -3,6 +3,7 @@
 // projects and the project update it applies.
 
 #include "../../tests/projects/ApplicationDatabase.h"
+#include "AlternatingKeystroke.h"
 #include "LargeProject.h"
 
 #include "Forms/ProjectForm.h"
@@ -37,7 +38,7 @@ void ProjectNameKeystroke(benchmark::State& state)
     CController* controller = CController::getController();
     controller->setVerifier(nullptr);
     controller->setPrompt(std::make_unique<LargeProject::SilentPrompt>());
-    LargeProject::load(*controller, customer);
+    LargeProject::load(*controller, LargeProject::kAssemblies, LargeProject::kBoardsPerAssembly, customer);
     {
         ProjectForm panel;
         panel.show();
@@ -45,12 +46,9 @@ void ProjectNameKeystroke(benchmark::State& state)
         QObject::connect(controller, &IController::ModelChanged, &panel, [&commands] { ++commands; });
         auto* name = panel.findChild<QLineEdit*>("projectNameEdit");
         name->setCursorPosition(name->text().size());
-        bool add = true;
-        for (auto _ : state) {
-            // Typing and deleting in turn keeps the name's length.
-            QTest::keyClick(name, add ? Qt::Key_X : Qt::Key_Backspace);
-            add = !add;
-        }
+        AlternatingKeystroke keystroke(name);
+        for (auto _ : state)
+            keystroke.press();
         // One project update per keystroke, or the figure means nothing.
         state.counters["commands per keystroke"] =
             static_cast<double>(commands) / static_cast<double>(state.iterations());

@@ -2,19 +2,15 @@
 // and without the project navigator and the breadcrumb bar listening, so that the difference is
 // their handling of the 200 clone records (and of the undo that follows each run).
 
+#include "LargeProject.h"
 #include "ProjectDatabase.h"
 
-#include "Model/CAssembly.h"
-#include "Model/CBoard.h"
-#include "Model/CModel.h"
-#include "Model/CProject.h"
 #include "Workspace/BreadcrumbsController.h"
 #include "Workspace/BreadcrumbsWidget.h"
 #include "Workspace/NavigationWidgetController.h"
 #include "commands/CCloneObjectCommand.h"
 #include "commands/CController.h"
 #include "commands/CNestedCommands.h"
-#include "commands/IUserPrompt.h"
 #include "Shell/Config.h"
 #include "ui/actions/ActionFactory.h"
 
@@ -32,38 +28,6 @@ constexpr int kAssemblies = 20;
 constexpr int kBoardsPerAssembly = 99;
 constexpr int kClones = 200;
 
-class SilentPrompt : public IUserPrompt
-{
-public:
-    int ask(const QString&, const QString&, const QStringList&, int, int escapeButton) override { return escapeButton; }
-    void warn(const QString&, const QString&) override {}
-    void inform(const QString&, const QString&) override {}
-};
-
-// 20 assemblies of 99 boards: 2,000 items below the project.
-void loadLargeProject(CController& controller)
-{
-    auto* project = new CProject;
-    project->setName("Large");
-    project->setProjectDimension({100000, 100000, 100000});
-    for (int a = 0; a < kAssemblies; ++a) {
-        auto* assembly = new CAssembly;
-        assembly->setName("Assembly " + std::to_string(a));
-        assembly->setDimensions({5000, 5000, 5000});
-        project->insertAssembly(assembly, -1);
-        for (int b = 0; b < kBoardsPerAssembly; ++b) {
-            auto* board = new CBoard;
-            board->setName("Board " + std::to_string(b));
-            board->setDimensions({500, 18, 400});
-            assembly->insertBoard(board, -1);
-        }
-    }
-    controller.newModel();
-    static_cast<CModel*>(controller.accessModel())->setCurrentProject(project);
-    controller.saveModel();
-    controller.loadModel(0, controller.accessModel()->getCurrentProject()->getId());
-}
-
 ICommand* cloneBoards()
 {
     auto* nested = new CNestedCommands;
@@ -78,7 +42,7 @@ void cloneAndUndo(benchmark::State& state, bool observed)
     ProjectDatabase database;
     CController* controller = CController::getController();
     controller->setVerifier(nullptr);
-    controller->setPrompt(std::make_unique<SilentPrompt>());
+    controller->setPrompt(std::make_unique<LargeProject::SilentPrompt>());
     ActionFactory actions;
     QMainWindow window;
     std::unique_ptr<NavigationWidgetController> navigator;
@@ -92,7 +56,8 @@ void cloneAndUndo(benchmark::State& state, bool observed)
         window.setCentralWidget(bar.release());
         window.show();
     }
-    loadLargeProject(*controller);
+    // 20 assemblies of 99 boards: 2,000 items below the project.
+    LargeProject::load(*controller, kAssemblies, kBoardsPerAssembly);
     for (auto _ : state) {
         if (!controller->executeCommand(cloneBoards(), nullptr))
             state.SkipWithError("the clone failed");
