@@ -3,6 +3,7 @@
 #include "SelectionManager.h"
 
 #include <OgreCamera.h>
+#include <OgreSceneNode.h>
 
 #include <QAction>
 #include <QDrag>
@@ -327,6 +328,21 @@ protected:
     Ogre::Vector3 dir = Ogre::Vector3::ZERO;
     double amount = 0;
 };
+
+// The view sizes the shown handles to the screen as it draws, so that they cover the same few
+// pixels whatever the size of the project; unscaled they are spheres of radius 3 in model units.
+TEST_F(HandleDrag, TheViewScalesTheShownHandlesToTheScreenAsItDraws)
+{
+    const std::vector<Ogre::SceneNode*>& handles = board->resizePointNodes();
+    ASSERT_FALSE(handles.empty());
+    for (Ogre::SceneNode* handle : handles)
+        handle->setScale(1, 1, 1);
+    front->update();
+    const float drawn = handles.front()->getScale().x;
+    EXPECT_NE(drawn, 1.0f);
+    board->updateScales(front->getViewport());
+    EXPECT_FLOAT_EQ(handles.front()->getScale().x, drawn) << "the scale the view's own frame gave";
+}
 
 TEST_F(HandleDrag, AResizeHandleDragEmitsStartStepsAndFinish)
 {

@@ -180,7 +180,14 @@ void OgreView::renderFrame()
     root._fireFrameStarted();
     // The tape's lines share one overlay: rebuilt for this view before its title draws.
     MeasurementTape::instance()->update(this, mTapeMeasureMode);
+    // The title overlay shows and hides the view-dependent details around each frame; without
+    // it the view does so itself, or the handles would keep their model-unit size.
+    const bool ownDetails = !mTitle;
+    if (ownDetails)
+        showViewDependentStuff(true);
     mRenderWindow->update();
+    if (ownDetails)
+        showViewDependentStuff(false);
     root._fireFrameRenderingQueued();
     root._fireFrameEnded();
 }
