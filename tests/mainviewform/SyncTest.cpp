@@ -5,6 +5,7 @@
 #include "commands/BoardActionDataDoUndo.h"
 #include "commands/CInsertObjectCommand.h"
 #include "commands/CNestedCommands.h"
+#include "commands/CSelectItemsCommand.h"
 
 #include "RoundHole.h"
 
@@ -72,6 +73,26 @@ TEST_F(Sync, UndoingABoardInsertRemovesItsRenderBoardAndLowersTheBoardCount)
     EXPECT_EQ(registry().getItem<render::Board>(shelf), nullptr);
     ASSERT_EQ(counts.count(), 2);
     EXPECT_EQ(counts.last().at(0).toInt(), afterInsert - 1);
+}
+
+// Undoing a selected board's insert takes the board out of the views' selection; the form must
+// not turn that into a command of its own, which would cut off the redo.
+TEST_F(Sync, UndoingASelectedBoardsInsertKeepsTheRedo)
+{
+    load();
+    ASSERT_TRUE(controller->executeCommand(
+        CInsertObjectCommand::create(eBoardInAssembly, "Shelf", nullptr, cabinet()), nullptr));
+    int shelfId = -1;
+    ASSERT_NE(project->getAssemblyByID(cabinetId)->getCurrentBoard(shelfId), nullptr);
+    const ItemIdentifier shelf(cabinetId, shelfId, eBoardInAssembly);
+    ASSERT_TRUE(controller->executeCommand(CSelectItemsCommand::create(shelf, false), nullptr));
+
+    controller->Undo(false);
+    controller->Undo(false);
+    ASSERT_EQ(registry().getItem<render::Board>(shelf), nullptr);
+    EXPECT_TRUE(controller->isRedoAvailable());
+    controller->Redo();
+    EXPECT_NE(registry().getItem<render::Board>(shelf), nullptr) << "redo brings the board back";
 }
 
 TEST_F(Sync, TheFormTakesTheShownRenderObjectsAlongWhenItGoes)
