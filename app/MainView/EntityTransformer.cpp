@@ -116,12 +116,18 @@ public:
         m_totalMoveVector = Ogre::Vector3::ZERO;
     }
 
-    void setChildrenHidden(bool hidden)
+    void hideChildren()
     {
         if (m_entity && m_hideEntityChildren)
-            m_entity->forEachChild(HideChildrenBoardsDelegate(hidden, m_hiddenBoards));
-        if (!hidden)
-            m_hiddenBoards.clear();
+            m_entity->forEachChild(HideChildrenBoardsDelegate(true, m_hiddenBoards));
+    }
+
+    // Also when the hiding was switched off during the transform.
+    void showHiddenChildren()
+    {
+        if (m_entity && !m_hiddenBoards.empty())
+            m_entity->forEachChild(HideChildrenBoardsDelegate(false, m_hiddenBoards));
+        m_hiddenBoards.clear();
     }
 
     // Adjusts a growth of the entity so that it stays inside its parent; false refuses it.
@@ -202,15 +208,15 @@ void EntityTransformer::startTransform(IEntity* entity)
     if (!entity)
         return;
     // A transform left open shows its boards again before the next one starts.
-    m_impl->setChildrenHidden(false);
+    m_impl->showHiddenChildren();
     m_impl->m_entity = entity;
     m_impl->resetTotals();
-    m_impl->setChildrenHidden(true);
+    m_impl->hideChildren();
 }
 
 void EntityTransformer::finishTransform()
 {
-    m_impl->setChildrenHidden(false);
+    m_impl->showHiddenChildren();
     m_impl->m_entity = nullptr;
     m_impl->resetTotals();
 }

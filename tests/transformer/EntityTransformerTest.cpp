@@ -341,7 +341,12 @@ TEST(EntityTransformer, FinishingShowsOnlyTheBoardsTheTransformHid)
     transformer.finishTransform();
     EXPECT_EQ(side.hidden, std::set<const CBoard*>{back});
 
+    // Switching the hiding off during a transform still shows what it hid.
+    transformer.startTransform(room.assembly);
     transformer.setHideEntityChildren(false);
+    transformer.finishTransform();
+    EXPECT_EQ(side.hidden, std::set<const CBoard*>{back});
+
     transformer.startTransform(room.assembly);
     EXPECT_EQ(side.hidden, std::set<const CBoard*>{back});
     transformer.finishTransform();
