@@ -19,6 +19,7 @@
 #include <QDebug>
 #include <QHeaderView>
 #include <QMainWindow>
+#include <QSignalBlocker>
 
 namespace
 {
@@ -135,9 +136,14 @@ void NavigationWidgetController::onModelUpdated(const std::vector<CActionInfo>& 
 {
     QItemSelection pending;
     bool replace = false;
-    for (const CActionInfo& record : records)
-        if (filterUpdateSources(record.getChangeSource()))
-            applyRecord(record, pending, replace);
+    {
+        // Rows the records remove or rebuild move Qt's selection of the tree: that is no pick of
+        // the user, and a selection command made from it would cut off the redo.
+        const QSignalBlocker quiet(m_view->selectionModel());
+        for (const CActionInfo& record : records)
+            if (filterUpdateSources(record.getChangeSource()))
+                applyRecord(record, pending, replace);
+    }
     applySelection(pending, replace);
 }
 

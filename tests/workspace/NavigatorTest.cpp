@@ -95,6 +95,24 @@ TEST_F(Navigator, AnInsertSelectsOnlyItsRowAndUndoRemovesIt)
     EXPECT_EQ(childTexts(row(kBase)), QStringList({"Side", "Top", "Front"}));
 }
 
+// The undo removes the selected row, which moves Qt's selection of the tree; that is no choice
+// of the user, and a selection command made from it would cut off the redo.
+TEST_F(Navigator, UndoingAnInsertWhoseRowIsSelectedKeepsTheRedo)
+{
+    ASSERT_TRUE(execute(CInsertObjectCommand::create(eBoardInAssembly, "Shelf 2", nullptr, kBase)));
+    {
+        // Its assembly's row selected too, as after the user's own picks.
+        const QSignalBlocker quiet(view()->selectionModel());
+        view()->selectionModel()->select(row(kBase), QItemSelectionModel::Select);
+    }
+    ASSERT_EQ(selectedTexts(), QStringList({"Base", "Shelf 2"}));
+
+    controller->Undo(false);
+    EXPECT_TRUE(controller->isRedoAvailable());
+    controller->Redo();
+    EXPECT_EQ(childTexts(row(kBase)).last(), QStringLiteral("Shelf 2"));
+}
+
 TEST_F(Navigator, UndoingADeleteRestoresTheSubtreeUnderItsParent)
 {
     ASSERT_TRUE(execute(CDeleteObjectCommand::create(kFront)));

@@ -185,9 +185,9 @@ TEST_F(FirstCabinet, StartCreateSaveQuitAndOpenAgainKeepTheProjectAndItsTime)
     EXPECT_GE(stored.secondsSpent(QStringLiteral("First Cabinet")), secondsBefore);
 }
 
-// A board inserted from the Insert menu into the first assembly; undo takes it out, each step
-// read back from the saved file.
-TEST_F(FirstCabinet, ABoardInsertedFromTheMenuIsSavedAndGoesWithUndo)
+// A board inserted from the Insert menu into the first assembly; undo takes it out and redo
+// brings it back, each step read back from the saved file.
+TEST_F(FirstCabinet, ABoardInsertedFromTheMenuGoesWithUndoAndComesBackWithRedo)
 {
     QProcess& program = start();
     const QString window = waitForWindow(kMainWindow);
@@ -214,6 +214,10 @@ TEST_F(FirstCabinet, ABoardInsertedFromTheMenuIsSavedAndGoesWithUndo)
     pressKeysIn(window, {QStringLiteral("ctrl+z"), QStringLiteral("ctrl+z")});
     save(window);
     EXPECT_EQ(stored().find("name='Left Side'"), std::string::npos) << "undo takes the board out";
+
+    pressKeysIn(window, {QStringLiteral("ctrl+shift+z")});
+    save(window);
+    EXPECT_NE(stored().find("name='Left Side'"), std::string::npos) << "redo brings it back";
     EXPECT_EQ(closeAndConfirm(program, window), 0) << consoleOf(program);
 }
 
