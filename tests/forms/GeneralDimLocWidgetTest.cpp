@@ -3,8 +3,12 @@
 
 #include "DimLocFixture.h"
 
+#include "Utils/ResourceLoader.h"
+
 #include <QFocusEvent>
 #include <QGroupBox>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
 
 namespace {
 const char* const kValid = "color: green";
@@ -219,4 +223,29 @@ TEST_F(Widget, ResetZeroesTheFieldsAndTheNextValidEditReportsTheSizeChange)
     typeInto(field("doubleSpinBoxBottom"), "20");
     QTest::mouseClick(button("pushButtonTop"), Qt::LeftButton);
     EXPECT_EQ(announced(), (std::vector<std::string>{"Verified", "sizeChanged"}));
+}
+
+// Under the panels' style sheet every section keeps a line for its title: no title is drawn
+// over the first row of its section.
+TEST_F(Widget, UnderThePanelStyleNoSectionTitleCoversItsContents)
+{
+    utilities::ResourceLoader::loadAndApplyStylesheets(widget.get(), {QStringLiteral(":/styles/right-panels")});
+    widget->resize(320, 600);
+    widget->show();
+    QApplication::processEvents();
+    for (QGroupBox* section : widget->findChildren<QGroupBox*>()) {
+        if (!section->isVisible() || section->title().isEmpty())
+            continue;
+        QStyleOptionGroupBox option;
+        option.initFrom(section);
+        option.text = section->title();
+        option.subControls = QStyle::SC_GroupBoxLabel;
+        const QRect title = section->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel,
+                                                             section);
+        for (QWidget* child : section->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (child->isVisible())
+                EXPECT_GE(child->geometry().top(), title.bottom())
+                    << section->objectName().toStdString() << " / " << child->objectName().toStdString();
+        }
+    }
 }
