@@ -138,6 +138,10 @@ void MainWindowController::followScreenChanges(IRenderEngine* engine)
 
 void MainWindowController::runApplicationUi()
 {
+    // The screen's working area first: where no window manager maximises, the window still
+    // starts as large as the screen allows instead of at its smallest layout.
+    if (const QScreen* screen = m_mainWindow->screen())
+        m_mainWindow->setGeometry(screen->availableGeometry());
     m_mainWindow->showMaximized();
     showScreen(StartScreen);
     if (Config::instance()->m_showConfigurationAtStartup)

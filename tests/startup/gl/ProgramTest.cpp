@@ -16,6 +16,12 @@ TEST_F(Program, ShowsTheMainWindowAndEndsWithZeroAfterYes)
     QProcess& program = start();
     const QString window = waitForWindow(kMainWindow);
     ASSERT_FALSE(window.isEmpty()) << consoleOf(program);
+    // No window manager maximises here: the window itself starts as large as the screen.
+    QProcess geometry;
+    geometry.start(QStringLiteral("xdotool"), {QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), window});
+    geometry.waitForFinished();
+    const QString shell = QString::fromUtf8(geometry.readAllStandardOutput());
+    EXPECT_TRUE(shell.contains(QStringLiteral("WIDTH=1920"))) << shell.toStdString();
     EXPECT_TRUE(appLog().contains(QStringLiteral(">>>>>>>>> Plankvane3D is initializing... <<<<<<<<<")))
         << "the log is on disk while the program runs";
     EXPECT_EQ(closeAndConfirm(program, window), 0) << describeWindows() << consoleOf(program);
