@@ -2,13 +2,10 @@
 // 2,000 x 1,500 report picture of the project's assembly against the same scene drawn once
 // into a bare render texture of that size and read back, and the three scene files with
 // their sizes.
-#include "Assembly.h"
-#include "Board.h"
-#include "Engine/EngineSession.h"
+#include "PanelRowsScene.h"
+
 #include "Engine/SceneExport.h"
-#include "Project.h"
 #include "Views/OgreView.h"
-#include "Views/ViewLayout.h"
 
 #include <OgreHardwarePixelBuffer.h>
 #include <OgreRenderTexture.h>
@@ -22,7 +19,6 @@
 #include <QFileInfo>
 #include <QPixmap>
 #include <QTemporaryDir>
-#include <QTest>
 
 #include <benchmark/benchmark.h>
 
@@ -31,67 +27,31 @@
 
 namespace {
 
-using render::Object;
-
 constexpr int kBoards = 500;
 constexpr int kColumns = 25;
 
-// The engine, 500 cabinet panels in rows, and a four-view layout looking at them.
+// 500 oak panels in rows, each with its display name, and a four-view layout looking at them.
 class Project500
 {
 public:
     Project500()
     {
-        mSession.start(mDir.path() + "/ogre.log");
-        engine()->createScene(engine()->mSceneManager);
-        engine()->createMaterial("Oak", render::Material::MT_DEFAULT, Ogre::ColourValue(0.6f, 0.4f, 0.2f), 0);
-        mProject = std::make_unique<render::Project>();
-        mAssembly = std::make_unique<render::Assembly>(mProject.get());
-        mAssembly->set({kColumns * 620.0f, 600.0f, (kBoards / kColumns) * 40.0f});
-        mAssembly->update(Object::AllPending);
-        for (int i = 0; i < kBoards; ++i) {
-            auto board = std::make_unique<render::Board>(mAssembly.get());
-            board->set({600, 560, 18});
-            board->setMaterial("Oak", {1, 1}, 0, Ogre::Vector2::ZERO);
-            board->setPosition(static_cast<float>(i % kColumns) * 620.0f, 0, static_cast<float>(i / kColumns) * 40.0f);
-            board->update(Object::AllPending);
-            mNames[board->getId()] = "Panel " + std::to_string(i);
-            mBoards.push_back(std::move(board));
-        }
-        mLayout = std::make_unique<render::ViewLayout>(nullptr, false);
-        mLayout->initialize();
-        mLayout->resize(800, 600);
-        mLayout->show();
-        if (!QTest::qWaitForWindowExposed(mLayout.get()))
-            qFatal("the views never showed");
-        mLayout->setViewMode(mAssembly.get());
-        // The first frames build the shaders of every material.
-        for (int frame = 0; frame < 2; ++frame)
-            mLayout->updateAllViews();
+        mScene.engine()->createMaterial("Oak", render::Material::MT_DEFAULT, Ogre::ColourValue(0.6f, 0.4f, 0.2f), 0);
+        mScene.addPanels(kBoards, kColumns, [this](render::Board& board, int index) {
+            board.setMaterial("Oak", {1, 1}, 0, Ogre::Vector2::ZERO);
+            mNames[board.getId()] = "Panel " + std::to_string(index);
+        });
+        mScene.layout(800, 600);
     }
 
-    ~Project500()
-    {
-        mLayout.reset();
-        mBoards.clear();
-        mAssembly.reset();
-        mProject.reset();
-        mSession.stop();
-    }
-
-    render::OgreEngine* engine() const { return mSession.engine(); }
-    render::Assembly* assembly() const { return mAssembly.get(); }
-    render::OgreView* view() const { return static_cast<render::OgreView*>(mLayout->views()[3]); }
+    render::OgreEngine* engine() const { return mScene.engine(); }
+    render::Assembly* assembly() const { return mScene.assembly(); }
+    render::OgreView* view() { return static_cast<render::OgreView*>(mScene.layout(800, 600)->views()[3]); }
     const render::SceneExport::Names& names() const { return mNames; }
 
 private:
-    QTemporaryDir mDir;
-    render::EngineSession mSession;
-    std::unique_ptr<render::Project> mProject;
-    std::unique_ptr<render::Assembly> mAssembly;
-    std::vector<std::unique_ptr<render::Board>> mBoards;
+    PanelRowsScene mScene;
     render::SceneExport::Names mNames;
-    std::unique_ptr<render::ViewLayout> mLayout;
 };
 
 void BM_ReportPicture2000x1500(benchmark::State& state)

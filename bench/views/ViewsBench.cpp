@@ -2,10 +2,8 @@
 // the same meshes drawn through a bare window and camera, the window renders per render
 // tick with four views of which one is marked, and a pointer move of the tape measure, on
 // its own and as the view handles it.
-#include "Assembly.h"
-#include "Board.h"
-#include "Engine/EngineSession.h"
-#include "Project.h"
+#include "PanelRowsScene.h"
+
 #include "Views/MeasurementTape.h"
 #include "Views/OgreView.h"
 #include "Views/ViewLayout.h"
@@ -22,7 +20,6 @@
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <benchmark/benchmark.h>
@@ -36,8 +33,6 @@
 
 namespace {
 
-using render::Object;
-
 constexpr int kBoards = 1000;
 constexpr int kColumns = 40;
 constexpr int kViewSize = 300;
@@ -49,64 +44,22 @@ public:
     int frames = 0;
 };
 
-// The engine, a project of 1,000 boards in rows of cabinets' panels, and a layout.
+// 1,000 panels in rows and a layout of four views looking at them.
 class Scene
 {
 public:
     Scene()
     {
-        mSession.start(mDir.path() + "/ogre.log");
-        engine()->createScene(engine()->mSceneManager);
-        mProject = std::make_unique<render::Project>();
-        mAssembly = std::make_unique<render::Assembly>(mProject.get());
-        mAssembly->set({kColumns * 620.0f, 600.0f, (kBoards / kColumns) * 40.0f});
-        mAssembly->update(Object::AllPending);
-        for (int i = 0; i < kBoards; ++i) {
-            auto board = std::make_unique<render::Board>(mAssembly.get());
-            board->set({600, 560, 18});
-            board->setPosition(static_cast<float>(i % kColumns) * 620.0f, 0, static_cast<float>(i / kColumns) * 40.0f);
-            board->setTemporaryColorMaterial(QColor(200, 120, 60));
-            board->update(Object::AllPending);
-            mBoards.push_back(std::move(board));
-        }
+        mScene.addPanels(kBoards, kColumns,
+                         [](render::Board& board, int) { board.setTemporaryColorMaterial(QColor(200, 120, 60)); });
     }
 
-    ~Scene()
-    {
-        mLayout.reset();
-        mBoards.clear();
-        mAssembly.reset();
-        mProject.reset();
-        mSession.stop();
-    }
-
-    render::OgreEngine* engine() const { return mSession.engine(); }
-    render::Assembly* assembly() const { return mAssembly.get(); }
-
-    render::ViewLayout* layout()
-    {
-        if (!mLayout) {
-            mLayout = std::make_unique<render::ViewLayout>(nullptr, false);
-            mLayout->initialize();
-            mLayout->resize(2 * kViewSize, 2 * kViewSize);
-            mLayout->show();
-            if (!QTest::qWaitForWindowExposed(mLayout.get()))
-                qFatal("the views never showed");
-            mLayout->setViewMode(mAssembly.get());
-            // The first frames build the shaders of every material.
-            for (int frame = 0; frame < 2; ++frame)
-                mLayout->updateAllViews();
-        }
-        return mLayout.get();
-    }
+    render::OgreEngine* engine() const { return mScene.engine(); }
+    render::Assembly* assembly() const { return mScene.assembly(); }
+    render::ViewLayout* layout() { return mScene.layout(2 * kViewSize, 2 * kViewSize); }
 
 private:
-    QTemporaryDir mDir;
-    render::EngineSession mSession;
-    std::unique_ptr<render::Project> mProject;
-    std::unique_ptr<render::Assembly> mAssembly;
-    std::vector<std::unique_ptr<render::Board>> mBoards;
-    std::unique_ptr<render::ViewLayout> mLayout;
+    PanelRowsScene mScene;
 };
 
 // Ends before the application object does.
