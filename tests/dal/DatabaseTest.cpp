@@ -142,6 +142,8 @@ TEST_F(DatabaseTest, AFreshInstallHoldsTheStockMaterialsOnceAndThePreparedFileSt
                   .toInt(),
               5)
         << "every stock material has its own colour and a stock size";
+    EXPECT_EQ(queryValue(target, "SELECT count(*) FROM material WHERE material_texture_opacity = 0").toInt(), 5)
+        << "the opacity column holds the transparency: stock materials draw opaque";
     EXPECT_EQ(queryValue(prepared, "SELECT count(*) FROM material").toInt(), 0);
     EXPECT_FALSE(QFile::exists(target + ".seeding"));
 

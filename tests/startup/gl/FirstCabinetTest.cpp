@@ -2,6 +2,7 @@
 // back from the database file: start, a customer and a project made through the dialogs,
 // save, quit, a second start that opens it again; a kill during a save; damaged files.
 
+#include "BoxProjection.h"
 #include "ProgramDriver.h"
 #include "ProjectFixture.h"
 #include "StoredProjects.h"
@@ -21,6 +22,7 @@
 #include <functional>
 #include <iostream>
 #include <map>
+#include <optional>
 
 namespace
 {
@@ -53,11 +55,25 @@ constexpr Place kInsertNew{170, 40};
 constexpr Place kInsertNewSubmenu{240, 40};
 constexpr Place kInsertNewBoard{295, 65};
 constexpr Place kFirstNavigatorChild{1347, 83};
+// Right of the names in the navigator's rows, where only the row's own colour shows.
+constexpr int kNavigatorRowsX = 1560;
+constexpr int kNavigatorFirstRowY = 66;
+constexpr int kNavigatorRowHeight = 17;
+// The board panel's name, and the middle field of its second size row (the width of a flat
+// board).
+constexpr Place kPanelName{1439, 659};
+constexpr Place kPanelWidth{1439, 935};
+// The button that recalculates the right end from the others.
+constexpr Place kPanelRightButton{1531, 906};
+// The perspective view, inside the bar of levels above it and the bar of switches below.
+const QRect kViewArea(170, 90, 1100, 850);
 // The new-board dialog.
 constexpr Place kBoardName{194, 98};
 constexpr Place kBoardWidth{472, 297};
 constexpr Place kBoardHeight{644, 297};
 constexpr Place kBoardDepth{816, 297};
+constexpr Place kBoardFromLeft{472, 545};
+constexpr Place kBoardFromBottom{644, 545};
 constexpr Place kAddBoard{825, 583};
 const QString kBoardDialog = QStringLiteral("^Enter board information$");
 const QString kAssemblyDialog = QStringLiteral("^Enter Assembly Information$");
@@ -108,8 +124,10 @@ protected:
         ASSERT_TRUE(waitUntilGone(assembly)) << describeWindows();
     }
 
-    // Into the assembly by a double click on its row, then Insert > New > Board.
-    void insertBoard(const QString& window, const QString& name, const QStringList& sizes)
+    // Into the assembly by a double click on its row, then Insert > New > Board; sizes are width,
+    // height and depth, the place is the distance from the left and from the bottom.
+    void insertBoard(const QString& window, const QString& name, const QStringList& sizes,
+                     const QStringList& place = {QStringLiteral("0"), QStringLiteral("0")})
     {
         click(window, kFirstNavigatorChild.x, kFirstNavigatorChild.y, 2);
         QString dialog;
@@ -125,10 +143,25 @@ protected:
         typeInto(dialog, kBoardWidth.x, kBoardWidth.y, sizes.at(0));
         typeInto(dialog, kBoardHeight.x, kBoardHeight.y, sizes.at(1));
         typeInto(dialog, kBoardDepth.x, kBoardDepth.y, sizes.at(2));
+        typeInto(dialog, kBoardFromLeft.x, kBoardFromLeft.y, place.at(0));
+        typeInto(dialog, kBoardFromBottom.x, kBoardFromBottom.y, place.at(1));
         pressKeysIn(dialog, {QStringLiteral("Tab")});
         click(dialog, kAddBoard.x, kAddBoard.y);
         ASSERT_TRUE(waitUntilGone(dialog)) << describeWindows();
     }
+
+    // The view's picture once it has settled after the last change.
+    QImage settledPicture(const QString& window)
+    {
+        QThread::msleep(1500);
+        const QImage picture = pictureOf(window);
+        const QString folder = qEnvironmentVariable("PV_TEST_PICTURES");
+        if (!folder.isEmpty())
+            picture.save(QStringLiteral("%1/%2.png").arg(folder).arg(++m_pictures));
+        return picture;
+    }
+
+    int m_pictures = 0;
 
     // Ctrl+S until the program's box says the project was saved, which it answers with Return.
     void save(const QString& window)
@@ -185,9 +218,11 @@ TEST_F(FirstCabinet, StartCreateSaveQuitAndOpenAgainKeepTheProjectAndItsTime)
     EXPECT_GE(stored.secondsSpent(QStringLiteral("First Cabinet")), secondsBefore);
 }
 
-// A board inserted from the Insert menu into the first assembly; undo takes it out and redo
-// brings it back, each step read back from the saved file.
-TEST_F(FirstCabinet, ABoardInsertedFromTheMenuGoesWithUndoAndComesBackWithRedo)
+// The first cabinet's carcass: two sides and a shelf from the Insert menu. The view shows
+// them where they stand; a click in the view selects the shelf, its width is typed in the
+// board panel, undone with the click, and the click redone; each step seen in the view and
+// the navigator, and the end read back from the saved file.
+TEST_F(FirstCabinet, ThreeBoardsAreSeenPickedEditedUndoneAndRedone)
 {
     QProcess& program = start();
     const QString window = waitForWindow(kMainWindow);
@@ -197,27 +232,100 @@ TEST_F(FirstCabinet, ABoardInsertedFromTheMenuGoesWithUndoAndComesBackWithRedo)
     QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("windowsize"), window, QStringLiteral("1600"),
                                                  QStringLiteral("1000")});
     QThread::msleep(1000);
+    // The proposed assembly: 12 wide, 15 high, 6 deep.
+    const BoxSize assembly{12, 6, 15};
     insertBoard(window, QStringLiteral("Left Side"), {QStringLiteral("0.75"), QStringLiteral("15"), QStringLiteral("6")});
+    insertBoard(window, QStringLiteral("Right Side"), {QStringLiteral("0.75"), QStringLiteral("15"), QStringLiteral("6")},
+                {QStringLiteral("11.25"), QStringLiteral("0")});
+    insertBoard(window, QStringLiteral("Shelf"), {QStringLiteral("10.5"), QStringLiteral("0.75"), QStringLiteral("6")},
+                {QStringLiteral("0.75"), QStringLiteral("7")});
     const QString shot = qEnvironmentVariable("PV_WORKSPACE_SHOT");
     if (!shot.isEmpty())
         QProcess::execute(QStringLiteral("import"), {QStringLiteral("-window"), window, shot});
 
-    const auto stored = [this] {
-        StoredProjects projects(databasePath());
-        return projects.dump(projects.projectId(QStringLiteral("Side Board")));
+    // The assembly's level shows its boards with nothing selected.
+    click(window, kFirstNavigatorChild.x, kFirstNavigatorChild.y, 2);
+    QImage picture = settledPicture(window);
+    std::string reason;
+    const std::optional<BoxProjection> view = BoxProjection::find(picture, kViewArea, assembly, reason);
+    ASSERT_TRUE(view) << reason;
+    const QRgb background = picture.pixel(kViewArea.topLeft() + QPoint(4, 4));
+    const QRgb birch = qRgb(0xd8, 0xb9, 0x8a);
+    // Boards' centres: left, front and bottom of each plus half its size.
+    struct Centre
+    {
+        const char* board;
+        double x, depth, z;
     };
-    save(window);
-    const std::string withBoard = stored();
-    EXPECT_NE(withBoard.find("name='Left Side'"), std::string::npos) << withBoard;
+    const Centre centres[] = {{"Left Side", 0.375, 3, 7.5}, {"Right Side", 11.625, 3, 7.5}, {"Shelf", 6, 3, 7.375}};
+    // Lit faces keep the material's hue: within 0.06 of its shares of red, green and blue (the
+    // light greys it by about 0.04, the background is 0.11 away),
+    // on most of the 5 x 5 pixels about the point (an edge line may cross it).
+    const auto hueAt = [](const QImage& image, QPoint at, QRgb colour) {
+        int matching = 0;
+        for (int dy = -2; dy <= 2; ++dy)
+            for (int dx = -2; dx <= 2; ++dx)
+                matching += hueDistance(image.pixel(at + QPoint(dx, dy)), colour) < 0.06 ? 1 : 0;
+        return matching >= 13;
+    };
+    for (const Centre& centre : centres) {
+        const QPoint at = view->project(centre.x, centre.depth, centre.z);
+        EXPECT_TRUE(hueAt(picture, at, birch))
+            << centre.board << " at " << at.x() << "," << at.y() << " shows " << std::hex << picture.pixel(at);
+    }
+    const auto rowColour = [](const QImage& image, int row) {
+        return image.pixel(kNavigatorRowsX, kNavigatorFirstRowY + row * kNavigatorRowHeight);
+    };
+    const int assemblyRow = 1, shelfRow = 4;
+    const QRgb unselectedRow = rowColour(picture, shelfRow);
+    EXPECT_NE(rowColour(picture, assemblyRow), unselectedRow) << "the assembly's row is the current one";
 
-    // The insert is two steps: the board, then its selection inside the assembly.
-    pressKeysIn(window, {QStringLiteral("ctrl+z"), QStringLiteral("ctrl+z")});
-    save(window);
-    EXPECT_EQ(stored().find("name='Left Side'"), std::string::npos) << "undo takes the board out";
+    // A click on the shelf in the view selects it: its row, its panel, its colour.
+    const QPoint shelf = view->project(6, 0, 7.375);
+    click(window, shelf.x(), shelf.y());
+    picture = settledPicture(window);
+    const QRgb selectedRow = rowColour(picture, shelfRow);
+    EXPECT_NE(selectedRow, unselectedRow) << "the shelf's row is highlighted";
+    EXPECT_FALSE(hueAt(picture, shelf, birch)) << "a selected board shows the selection's colour";
+    EXPECT_EQ(copiedFrom(window, kPanelName.x, kPanelName.y), QStringLiteral("Shelf"));
+    EXPECT_EQ(copiedFrom(window, kPanelWidth.x, kPanelWidth.y), QStringLiteral("10 1/2"));
 
+    // The width typed in the panel, keeping the left end: the shelf's right end, at 10, goes.
+    const QPoint nearRightEnd = view->project(10, 0, 7.375);
+    const auto isBackground = [&](const QImage& image, QPoint at) {
+        return hueDistance(image.pixel(at), background) < 0.01 && std::abs(qGray(image.pixel(at)) - qGray(background)) < 8;
+    };
+    EXPECT_FALSE(isBackground(picture, nearRightEnd));
+    typeInto(window, kPanelWidth.x, kPanelWidth.y, QStringLiteral("8"));
+    pressKeysIn(window, {QStringLiteral("Return")});
+    click(window, kPanelRightButton.x, kPanelRightButton.y);
+    picture = settledPicture(window);
+    EXPECT_TRUE(isBackground(picture, nearRightEnd)) << "the view follows the width: " << std::hex
+                                                     << picture.pixel(nearRightEnd);
+    EXPECT_FALSE(isBackground(picture, shelf));
+
+    // Undo the width, undo the click: the shelf is whole again and no longer selected.
+    pressKeysIn(window, {QStringLiteral("ctrl+z")});
+    picture = settledPicture(window);
+    EXPECT_FALSE(isBackground(picture, nearRightEnd)) << "undo gives the shelf its width back";
+    EXPECT_EQ(rowColour(picture, shelfRow), selectedRow) << "the shelf is still selected";
+    pressKeysIn(window, {QStringLiteral("ctrl+z")});
+    picture = settledPicture(window);
+    EXPECT_EQ(rowColour(picture, shelfRow), unselectedRow) << "the second undo takes back the click";
+    EXPECT_TRUE(hueAt(picture, shelf, birch)) << "the shelf shows its material again";
+
+    // Redo the click: selected again, at its whole width.
     pressKeysIn(window, {QStringLiteral("ctrl+shift+z")});
+    picture = settledPicture(window);
+    EXPECT_EQ(rowColour(picture, shelfRow), selectedRow) << "redo selects the shelf again";
+    EXPECT_FALSE(hueAt(picture, shelf, birch));
+    EXPECT_FALSE(isBackground(picture, nearRightEnd));
+
     save(window);
-    EXPECT_NE(stored().find("name='Left Side'"), std::string::npos) << "redo brings it back";
+    StoredProjects projects(databasePath());
+    const std::string stored = projects.dump(projects.projectId(QStringLiteral("Side Board")));
+    for (const Centre& centre : centres)
+        EXPECT_NE(stored.find("name='" + std::string(centre.board) + "'"), std::string::npos) << stored;
     EXPECT_EQ(closeAndConfirm(program, window), 0) << consoleOf(program);
 }
 

@@ -150,6 +150,26 @@ bool dismiss(const QString& dialog)
     return !visibleWindows(QStringLiteral(".")).contains(dialog);
 }
 
+QImage pictureOf(const QString& window)
+{
+    QProcess import;
+    import.start(QStringLiteral("import"), {QStringLiteral("-window"), window, QStringLiteral("png:-")});
+    import.waitForFinished(kWaitMs);
+    return QImage::fromData(import.readAllStandardOutput(), "PNG").convertToFormat(QImage::Format_RGB32);
+}
+
+QString copiedFrom(const QString& window, int x, int y)
+{
+    click(window, x, y);
+    xdotool({QStringLiteral("key"), QStringLiteral("ctrl+a")});
+    xdotool({QStringLiteral("key"), QStringLiteral("ctrl+c")});
+    QThread::msleep(200);
+    QProcess clipboard;
+    clipboard.start(QStringLiteral("xclip"), {QStringLiteral("-o"), QStringLiteral("-selection"), QStringLiteral("clipboard")});
+    clipboard.waitForFinished(kWaitMs);
+    return QString::fromUtf8(clipboard.readAllStandardOutput());
+}
+
 void askToClose(const QString& window)
 {
     xcb_connection_t* connection = xcb_connect(nullptr, nullptr);

@@ -3,6 +3,7 @@
 // The built program on a real X display with a temporary home: its windows are found by title
 // with xdotool, driven with xdotool's keys and clicks, and closed the way a window manager asks.
 
+#include <QImage>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -43,6 +44,10 @@ void hover(const QString& window, int x, int y);
 void typeInto(const QString& window, int x, int y, const QString& text);
 // Escape in the dialog until it goes; true when it went.
 bool dismiss(const QString& dialog);
+// The window as the screen shows it; a null picture when it could not be taken.
+QImage pictureOf(const QString& window);
+// The text of the field at (x, y) of the window, copied as a user copies it.
+QString copiedFrom(const QString& window, int x, int y);
 // What a window manager sends when the user closes a window.
 void askToClose(const QString& window);
 
