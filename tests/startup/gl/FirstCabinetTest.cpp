@@ -3,13 +3,8 @@
 // save, quit, a second start that opens it again; a kill during a save; damaged files.
 
 #include "BoxProjection.h"
-#include "ProgramDriver.h"
-#include "ProjectFixture.h"
+#include "ProgramFixture.h"
 #include "StoredProjects.h"
-
-#include "Model/CAssembly.h"
-#include "Model/CBoard.h"
-#include "Model/CProject.h"
 
 #include <QCryptographicHash>
 #include <QDirIterator>
@@ -30,7 +25,6 @@ using namespace program_test;
 
 const QString kNewProjectDialog = QStringLiteral("^Add New Project$");
 const QString kCustomerDialog = QStringLiteral("^Customer Information$");
-const QString kOpenProjectDialog = QStringLiteral("^Choose a Project$");
 const QString kProgramBox = QStringLiteral("^Plankvane 3D$");
 
 // Places in the dialogs as they are laid out on this platform's style and fonts.
@@ -47,7 +41,6 @@ constexpr Place kProjectDepth{279, 172};
 constexpr Place kCreateProject{275, 534};
 constexpr Place kCustomerName{202, 98};
 constexpr Place kCreateCustomer{331, 543};
-constexpr Place kFirstProjectRow{223, 192};
 constexpr Place kInsertAssembly{334, 440};
 // In the main window made 1600 x 1000 (a window manager would maximise it).
 constexpr Place kInsertMenu{146, 16};
@@ -105,14 +98,9 @@ protected:
         ASSERT_TRUE(waitUntilGone(dialog)) << describeWindows();
     }
 
-    // The start screen's second button opens the project dialog; a double click opens its row.
     void openFirstProject(const QString& window)
     {
-        pressKeysIn(window, {QStringLiteral("Tab")});
-        const QString dialog = openWithKeys(window, {QStringLiteral("space")}, kOpenProjectDialog);
-        ASSERT_FALSE(dialog.isEmpty()) << describeWindows();
-        click(dialog, kFirstProjectRow.x, kFirstProjectRow.y, 2);
-        ASSERT_TRUE(waitUntilGone(dialog)) << describeWindows();
+        ASSERT_TRUE(program_test::openFirstProject(window)) << describeWindows();
     }
 
     // The proposed first assembly of a new project, inserted.
@@ -336,19 +324,8 @@ TEST_F(FirstCabinet, AKillDuringASaveLeavesTheFileWholeAndTheProjectAsItWas)
     ASSERT_TRUE(StoredProjects::installPrepared(databasePath()));
     std::string saved;
     {
-        CProject project;
-        project.setName("Thousand Boards");
-        project.setProjectDimension({3000.0, 6000.0, 1000.0});
-        for (int a = 0; a < 10; ++a) {
-            CAssembly* assembly = persistence_test::addAssembly(project, "Cabinet " + std::to_string(a));
-            for (int b = 0; b < 100; ++b) {
-                CBoard* board = persistence_test::addBoard(*assembly, "Board " + std::to_string(b));
-                board->setDimensions({700.0, 500.0, 18.0});
-                board->setTextureId(1);  // the first stock material
-            }
-        }
         StoredProjects stored(databasePath());
-        const int id = stored.save(QStringLiteral("Kill Test"), project);
+        const int id = stored.saveThousandBoards(QStringLiteral("Kill Test"), "Thousand Boards");
         ASSERT_GT(id, 0);
         saved = stored.dump(id);
     }

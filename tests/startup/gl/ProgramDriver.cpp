@@ -1,7 +1,6 @@
 #include "ProgramDriver.h"
 
 #include <QFile>
-#include <QProcessEnvironment>
 #include <QThread>
 #include <QVariant>
 
@@ -26,11 +25,30 @@ xcb_atom_t atom(xcb_connection_t* connection, const char* name)
 {
     xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
         connection, xcb_intern_atom(connection, 0, static_cast<uint16_t>(strlen(name)), name), nullptr);
-    const xcb_atom_t value = reply ? reply->atom : XCB_ATOM_NONE;
+    const xcb_atom_t value = reply ? reply->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
     free(reply);
     return value;
 }
 } // namespace
+
+QString dataFolderIn(const QString& home)
+{
+    return home + QStringLiteral("/data/Plankvane Inc./Plankvane 3D v5");
+}
+
+QString databaseIn(const QString& home)
+{
+    return dataFolderIn(home) + QStringLiteral("/woodworking.local.db3");
+}
+
+QProcessEnvironment environmentFor(const QString& home)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("HOME"), home);
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/data"));
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/config"));
+    return environment;
+}
 
 QStringList visibleWindows(const QString& titlePattern)
 {
@@ -170,6 +188,23 @@ QString copiedFrom(const QString& window, int x, int y)
     return QString::fromUtf8(clipboard.readAllStandardOutput());
 }
 
+// The start screen's second button opens the project dialog.
+QString openProjectDialog(const QString& startScreen)
+{
+    pressKeysIn(startScreen, {QStringLiteral("Tab")});
+    return openWithKeys(startScreen, {QStringLiteral("space")}, QStringLiteral("^Choose a Project$"));
+}
+
+// A double click opens the row's project.
+bool openFirstProject(const QString& startScreen)
+{
+    const QString dialog = openProjectDialog(startScreen);
+    if (dialog.isEmpty())
+        return false;
+    click(dialog, kFirstProjectRowX, kFirstProjectRowY, 2);
+    return waitUntilGone(dialog);
+}
+
 void askToClose(const QString& window)
 {
     xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
@@ -187,81 +222,4 @@ void askToClose(const QString& window)
     xcb_disconnect(connection);
 }
 
-void Program::SetUp()
-{
-    // Fails rather than skips: a run without a display proves nothing of the program.
-    ASSERT_FALSE(qEnvironmentVariableIsEmpty("DISPLAY")) << "needs an X display (run under xvfb-run)";
-}
-
-void Program::TearDown()
-{
-    for (auto& process : processes) {
-        if (process->state() != QProcess::NotRunning) {
-            process->kill();
-            process->waitForFinished();
-        }
-    }
-}
-
-QProcess& Program::start(const QStringList& arguments)
-{
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("HOME"), home.path());
-    environment.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
-    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
-    processes.push_back(std::make_unique<QProcess>());
-    QProcess& process = *processes.back();
-    process.setProcessEnvironment(environment);
-    // Into a file: the engine's log lines would fill a pipe that no one reads while the test
-    // waits, and the program would block on its next line.
-    const QString console = home.filePath(QStringLiteral("console-%1.txt").arg(processes.size()));
-    process.setProperty("console", console);
-    process.setProcessChannelMode(QProcess::MergedChannels);
-    process.setStandardOutputFile(console);
-    process.start(QStringLiteral(PV_PROGRAM), arguments);
-    process.waitForStarted();
-    return process;
-}
-
-std::string Program::consoleOf(const QProcess& process)
-{
-    QFile file(process.property("console").toString());
-    return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : std::string();
-}
-
-QString Program::dataFolder() const
-{
-    return home.filePath(QStringLiteral("data/Plankvane Inc./Plankvane 3D v5"));
-}
-
-QString Program::databasePath() const
-{
-    return dataFolder() + QStringLiteral("/woodworking.local.db3");
-}
-
-QString Program::logFile(const QString& name) const
-{
-    QFile file(dataFolder() + QStringLiteral("/logs/") + name);
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-}
-
-int Program::closeAndConfirm(QProcess& process, const QString& window)
-{
-    // A request that reaches the window in its first moments may go unanswered: ask again, as a
-    // user clicks again.
-    QString box;
-    for (int attempt = 0; attempt < 10 && box.isEmpty(); ++attempt) {
-        askToClose(window);
-        box = waitForWindow(kQuitBox, 1000);
-    }
-    if (box.isEmpty()) {
-        ADD_FAILURE() << "no quit question; windows: " << describeWindows();
-        return -1;
-    }
-    pressReturnIn(box);
-    if (process.waitForFinished(kWaitMs))
-        return process.exitCode();
-    ADD_FAILURE() << "still running after Yes; windows: " << describeWindows();
-    return -1;
-}
 } // namespace program_test

@@ -5,15 +5,11 @@
 
 #include <QImage>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
-#include <QTemporaryDir>
 
-#include <gtest/gtest.h>
-
-#include <memory>
 #include <string>
-#include <vector>
 
 namespace program_test
 {
@@ -21,6 +17,12 @@ constexpr int kWaitMs = 30000;
 extern const QString kMainWindow;
 extern const QString kQuitBox;
 extern const QString kInformationBox;
+
+// The program's data folder and database file in a home folder, and the environment that makes
+// the program use that home.
+QString dataFolderIn(const QString& home);
+QString databaseIn(const QString& home);
+QProcessEnvironment environmentFor(const QString& home);
 
 QStringList visibleWindows(const QString& titlePattern);
 // The first visible window of that title, waiting for it; empty when none came.
@@ -48,26 +50,15 @@ bool dismiss(const QString& dialog);
 QImage pictureOf(const QString& window);
 // The text of the field at (x, y) of the window, copied as a user copies it.
 QString copiedFrom(const QString& window, int x, int y);
+// From the start screen, the open-project dialog; empty when it did not come.
+QString openProjectDialog(const QString& startScreen);
+// The first row of that dialog's list, as it is laid out on this platform's style and fonts.
+constexpr int kFirstProjectRowX = 223;
+constexpr int kFirstProjectRowY = 192;
+// From the start screen, the first project of the open-project dialog; false when the dialog
+// did not come or did not go.
+bool openFirstProject(const QString& startScreen);
 // What a window manager sends when the user closes a window.
 void askToClose(const QString& window);
 
-// A test's own home folder and the program processes it started in it.
-class Program : public ::testing::Test
-{
-protected:
-    void SetUp() override;
-    void TearDown() override;
-
-    QProcess& start(const QStringList& arguments = {});
-    static std::string consoleOf(const QProcess& process);
-    QString dataFolder() const;
-    QString databasePath() const;
-    QString appLog() const { return logFile(QStringLiteral("app.log")); }
-    QString logFile(const QString& name) const;
-    // Closes the main window and answers Yes; the exit code, or -1 when the program did not end.
-    int closeAndConfirm(QProcess& process, const QString& window);
-
-    QTemporaryDir home;
-    std::vector<std::unique_ptr<QProcess>> processes;
-};
 } // namespace program_test

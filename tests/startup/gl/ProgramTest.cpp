@@ -1,7 +1,7 @@
 // The built program on a real X display: its main window, its start screen, the hand-over of
 // later starts and a start after a killed one.
 
-#include "ProgramDriver.h"
+#include "ProgramFixture.h"
 
 #include <QThread>
 

@@ -3,6 +3,8 @@
 #include "ProjectFixture.h"
 
 #include "CDatabaseServiceManager.h"
+#include "Model/CAssembly.h"
+#include "Model/CBoard.h"
 #include "Model/CCustomerInfo.h"
 #include "Model/CModel.h"
 #include "Model/CProject.h"
@@ -111,5 +113,21 @@ int StoredProjects::save(const QString& customerName, CProject& project)
     saved = saved && persistence.saveModel(*m_database, customer, project);
     m_database->disconnect();
     return saved ? project.getId() : 0;
+}
+
+int StoredProjects::saveThousandBoards(const QString& customerName, const std::string& projectName)
+{
+    CProject project;
+    project.setName(projectName);
+    project.setProjectDimension({3000.0, 6000.0, 1000.0});
+    for (int a = 0; a < 10; ++a) {
+        CAssembly* assembly = persistence_test::addAssembly(project, "Cabinet " + std::to_string(a));
+        for (int b = 0; b < 100; ++b) {
+            CBoard* board = persistence_test::addBoard(*assembly, "Board " + std::to_string(b));
+            board->setDimensions({700.0, 500.0, 18.0});
+            board->setTextureId(1);
+        }
+    }
+    return save(customerName, project);
 }
 } // namespace program_test

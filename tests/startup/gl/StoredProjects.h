@@ -37,6 +37,10 @@ public:
     // Saves a project for a new customer of that name; its id, or 0.
     int save(const QString& customerName, CProject& project);
 
+    // Ten assemblies of a hundred boards of the first stock material, saved for a new customer;
+    // the project's id, or 0.
+    int saveThousandBoards(const QString& customerName, const std::string& projectName);
+
 private:
     QString value(const QString& sql, const QString& argument);
 
