@@ -4,8 +4,10 @@
 
 #include "../commands/SavedProjectFixture.h"
 
+#include "MainView/CollectDirectChildrenDelegate.h"
 #include "MainView/EntityTransformer.h"
 #include "MainView/Interval.h"
+#include "MainView/ResizeChildrenDelegate.h"
 
 #include "Model/CAssembly.h"
 #include "Model/CBoard.h"
@@ -342,6 +344,23 @@ TEST_F(CommandOrder, UnverifiedTheChildrenThatDoNotFitKeepTheirPlace)
     ASSERT_NE(high, nullptr);
     EXPECT_EQ(high->coordinates, (Vec3{250, 0, 0}));
     EXPECT_EQ(high->dimensions, (Vec3{250, 18, 400}));
+}
+
+TEST_F(CommandOrder, DelegatesWithoutAParentAreRefused)
+{
+    fill({{Kind::Board, "Side", 0, 500}});
+    const double steps[3] = {1, 1, 1};
+    CNestedCommands commands;
+    ResizeChildrenDelegate resize(&commands, nullptr, eHeight, 100, true, steps, true);
+    CollectDirectChildrenDelegate collect(nullptr);
+    // The project has no parent either: it must not pass for a direct child of nothing.
+    for (IEntity* entity : {static_cast<IEntity*>(model()->getCurrentProject()), static_cast<IEntity*>(base)}) {
+        resize(*entity);
+        collect(*entity);
+    }
+    EXPECT_TRUE(resize.isFailed());
+    EXPECT_TRUE(commands.children().empty());
+    EXPECT_TRUE(collect.children().empty());
 }
 
 // ---- One undoable step on a stored project ---------------------------------------------------
