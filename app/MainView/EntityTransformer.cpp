@@ -1,6 +1,7 @@
 #include "MainView/EntityTransformer.h"
 
 #include "MainView/HideChildrenBoardsDelegate.h"
+#include "MainView/ResizeChildrenDelegate.h"
 #include "MainView/RotationCommands.h"
 
 #include "Model/CAssembly.h"
@@ -240,9 +241,19 @@ bool EntityTransformer::processResize(CNestedCommands* commands, double amount, 
         commands = own.get();
     }
     double shift = m_impl->m_isPositiveDirection ? 0.0 : -amount;
-    if (amount > 0 && verify && !m_impl->verifyParentBoundaries(shift, amount))
+    if (amount > 0) {
+        if (verify && !m_impl->verifyParentBoundaries(shift, amount))
+            return false;
+        resizeOrShiftEntity(m_impl->m_entity, commands, m_impl->m_resizeDimension, shift, amount, true);
+    }
+    // The content follows; a growing entity's command comes before its content's, a shrinking one's after.
+    ResizeChildrenDelegate children(commands, m_impl->m_entity, m_impl->m_resizeDimension, amount, verify,
+                                    m_impl->m_dimensionSteps, m_impl->m_isStepTransform);
+    m_impl->m_entity->forEachChild(children);
+    if (children.isFailed())
         return false;
-    resizeOrShiftEntity(m_impl->m_entity, commands, m_impl->m_resizeDimension, shift, amount, true);
+    if (amount < 0)
+        resizeOrShiftEntity(m_impl->m_entity, commands, m_impl->m_resizeDimension, shift, amount, true);
     m_impl->m_totalResizeAmount += amount;
     return true;
 }

@@ -344,14 +344,11 @@ void fromWorldCoordAndDims(const CHole* hole, geometry::Vec3& position, geometry
     }
 }
 
-Ogre::AxisAlignedBox getEntityBBoxRelativeToParent(const CBoard* board)
+Ogre::AxisAlignedBox getEntityBBoxRelativeToParent(const IEntity* entity)
 {
-    if (!board)
+    if (!entity)
         return makeBox({}, {});
-    geometry::Vec3 origin;
-    geometry::Vec3 size;
-    board->getAABB(origin, size);
-    return makeBox(origin, size);
+    return makeBox(entity->getCoordinates(), entity->getDimensions());
 }
 
 Ogre::AxisAlignedBox getEntityTotalBBox(const CEdge* edge)

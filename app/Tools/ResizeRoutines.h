@@ -59,8 +59,9 @@ void toWorldCoordAndDims(const CHole* hole, geometry::Vec3& position, geometry::
 // without the hole, its board or (in an edge) its edge.
 void fromWorldCoordAndDims(const CHole* hole, geometry::Vec3& position, geometry::Vec3& size);
 
-// The board's unturned box in its parent's frame.
-Ogre::AxisAlignedBox getEntityBBoxRelativeToParent(const CBoard* board);
+// The entity's unturned box in its parent's frame, from its coordinates to coordinates plus
+// dimensions; a null entity gives the box from zero to zero.
+Ogre::AxisAlignedBox getEntityBBoxRelativeToParent(const IEntity* entity);
 // The whole edge in the assembly frame.
 Ogre::AxisAlignedBox getEntityTotalBBox(const CEdge* edge);
 // The box that holds the turned board, in the assembly frame.
