@@ -128,7 +128,8 @@ void ExportUtils::exportPdf()
         return;
     render::OgreView* view = sceneView();
     if (!view) {
-        Ogre::LogManager::getSingleton().logMessage("ERROR exporting PDF: no available view!", Ogre::LML_CRITICAL);
+        if (Ogre::LogManager* log = Ogre::LogManager::getSingletonPtr())
+            log->logMessage("ERROR exporting PDF: no available view!", Ogre::LML_CRITICAL);
         return;
     }
     const QString file = askFile(*project);

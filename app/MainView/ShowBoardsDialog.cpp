@@ -94,7 +94,7 @@ void ShowBoardsDialog::fillTable()
         hidden->setFlags((hidden->flags() & ~Qt::ItemIsEditable) | Qt::ItemIsUserCheckable);
         table->setItem(row, kHiddenColumn, hidden);
         setChecked(row, m_hiddenBoards[static_cast<std::size_t>(row)]->isHidden());
-        table->setCurrentCell(table->currentRow(), kHiddenColumn);
+        table->setCurrentCell(row, kHiddenColumn);
     }
 }
 

@@ -136,3 +136,24 @@ TEST_F(ExportLaunchTest, WithoutHiddenBoardsTheExportGoesStraightToTheFileDialog
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ExportLaunchTest, RefusedCommandLeavesTheBoardHiddenAndItsBoxChecked)
+{
+    // A board that no longer fits its cabinet: every update of it is refused.
+    side->setDimensions({700, 18, 500});
+    hide({side});
+    ShowBoardsDialog dialog(central.get());
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    const int before = controller->commandCounter();
+
+    toggleRow(dialog, 0);
+
+    EXPECT_TRUE(side->isHidden());
+    EXPECT_EQ(dialog.form().tbl_hiddenBoards->item(0, 1)->checkState(), Qt::Checked);
+    EXPECT_EQ(controller->commandCounter(), before);
+}
+
+} // namespace
