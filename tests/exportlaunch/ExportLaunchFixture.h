@@ -181,6 +181,15 @@ protected:
         timer->start();
     }
 
+    // The dialog shown without running it, so that its boxes can be turned one at a time.
+    std::unique_ptr<ShowBoardsDialog> openDialog() const
+    {
+        auto dialog = std::make_unique<ShowBoardsDialog>(central.get());
+        dialog->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+        return dialog;
+    }
+
     // Turns the box of a row with the space key, as a user does.
     static void toggleRow(ShowBoardsDialog& dialog, int row)
     {

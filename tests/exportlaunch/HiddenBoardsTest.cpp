@@ -105,9 +105,8 @@ TEST_F(ExportLaunchTest, CancelAfterUncheckingKeepsTheBoardShownAndEndsTheExport
 TEST_F(ExportLaunchTest, CheckingABoxAgainHidesTheBoardAgainAsItsOwnCommand)
 {
     hide({side});
-    ShowBoardsDialog dialog(central.get());
-    dialog.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    const std::unique_ptr<ShowBoardsDialog> shown = openDialog();
+    ShowBoardsDialog& dialog = *shown;
     const int before = controller->commandCounter();
 
     toggleRow(dialog, 0);
@@ -118,6 +117,22 @@ TEST_F(ExportLaunchTest, CheckingABoxAgainHidesTheBoardAgainAsItsOwnCommand)
     EXPECT_TRUE(side->isHidden());
     EXPECT_EQ(dialog.form().tbl_hiddenBoards->item(0, 1)->checkState(), Qt::Checked);
     EXPECT_EQ(controller->commandCounter() - before, 2);
+}
+
+TEST_F(ExportLaunchTest, RefusedCommandLeavesTheBoardHiddenAndItsBoxChecked)
+{
+    // A board that no longer fits its cabinet: every update of it is refused.
+    side->setDimensions({700, 18, 500});
+    hide({side});
+    const std::unique_ptr<ShowBoardsDialog> shown = openDialog();
+    ShowBoardsDialog& dialog = *shown;
+    const int before = controller->commandCounter();
+
+    toggleRow(dialog, 0);
+
+    EXPECT_TRUE(side->isHidden());
+    EXPECT_EQ(dialog.form().tbl_hiddenBoards->item(0, 1)->checkState(), Qt::Checked);
+    EXPECT_EQ(controller->commandCounter(), before);
 }
 
 TEST_F(ExportLaunchTest, WithoutHiddenBoardsTheExportGoesStraightToTheFileDialog)
@@ -133,27 +148,6 @@ TEST_F(ExportLaunchTest, WithoutHiddenBoardsTheExportGoesStraightToTheFileDialog
     EXPECT_EQ(prompt->fileQuestions[0].proposed, ExportUtils::defaultFile("Kitchen"));
     EXPECT_EQ(prompt->fileQuestions[0].filter, "Adobe PDF (*.pdf)");
     EXPECT_TRUE(prompt->messages.isEmpty());
-}
-
-} // namespace
-
-namespace {
-
-TEST_F(ExportLaunchTest, RefusedCommandLeavesTheBoardHiddenAndItsBoxChecked)
-{
-    // A board that no longer fits its cabinet: every update of it is refused.
-    side->setDimensions({700, 18, 500});
-    hide({side});
-    ShowBoardsDialog dialog(central.get());
-    dialog.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
-    const int before = controller->commandCounter();
-
-    toggleRow(dialog, 0);
-
-    EXPECT_TRUE(side->isHidden());
-    EXPECT_EQ(dialog.form().tbl_hiddenBoards->item(0, 1)->checkState(), Qt::Checked);
-    EXPECT_EQ(controller->commandCounter(), before);
 }
 
 } // namespace
