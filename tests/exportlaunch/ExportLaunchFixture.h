@@ -91,6 +91,7 @@ protected:
     void TearDown() override
     {
         controller->newModel();
+        dialogWatch.reset();
         central.reset();
         GraphicsHolder::m_instance.clear();
         controller->setPrompt(std::make_unique<ExportPrompt>());
@@ -167,18 +168,17 @@ protected:
     // Runs the steps on the hidden-boards dialog as soon as it is shown modally; counts it.
     void onDialog(std::function<void(ShowBoardsDialog&)> steps)
     {
-        auto* timer = new QTimer(central.get());
-        timer->setInterval(10);
-        QObject::connect(timer, &QTimer::timeout, [this, timer, steps] {
+        dialogWatch = std::make_unique<QTimer>();
+        dialogWatch->setInterval(10);
+        QObject::connect(dialogWatch.get(), &QTimer::timeout, [this, steps] {
             auto* dialog = qobject_cast<ShowBoardsDialog*>(QApplication::activeModalWidget());
             if (!dialog)
                 return;
-            timer->stop();
-            timer->deleteLater();
+            dialogWatch->stop();
             ++dialogsShown;
             steps(*dialog);
         });
-        timer->start();
+        dialogWatch->start();
     }
 
     // The dialog shown without running it, so that its boxes can be turned one at a time.
@@ -223,5 +223,6 @@ protected:
     CBoard* panel = nullptr;
     CBoard* front = nullptr;
     CBoard* top = nullptr;
+    std::unique_ptr<QTimer> dialogWatch;
     int dialogsShown = 0;
 };
