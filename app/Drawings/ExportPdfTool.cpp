@@ -14,6 +14,7 @@
 #include <OgreMeshManager.h>
 #include <OgreMeshSerializer.h>
 #include <OgreResourceGroupManager.h>
+#include <OgreVertexIndexData.h>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -85,9 +86,11 @@ int readInt(const std::string& text)
     return ok ? value : 0;
 }
 
-// A mesh made by hand is never loaded, so unloading it frees nothing: its geometry goes here.
+// A mesh made by hand is never loaded, so unloading it frees nothing: its geometry and the
+// edge list the import read go here.
 void releaseGeometry(Ogre::Mesh& mesh)
 {
+    mesh.freeEdgeList();
     while (mesh.getNumSubMeshes() > 0)
         mesh.destroySubMesh(0);
     delete mesh.sharedVertexData;

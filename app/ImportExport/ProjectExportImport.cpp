@@ -12,6 +12,7 @@
 #include "Model/CProject.h"
 #include "Persistence/CustomerProjectRecords.h"
 #include "Persistence/MaterialPersistence.h"
+#include "Utils/FileNameUtils.h"
 #include "commands/IUserPrompt.h"
 
 #include <QDebug>
@@ -20,7 +21,6 @@
 #include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QStandardPaths>
 
 #include <map>
 #include <memory>
@@ -314,28 +314,12 @@ namespace {
 const char* const kFilter = "DB3 files (*.db3)";
 const char* const kExtension = ".db3";
 
-QString startFolder()
-{
-    const QStringList documents = QStandardPaths::standardLocations(QStandardPaths::DocumentsLocation);
-    return documents.isEmpty() ? QDir::currentPath() : documents.first();
-}
-
-// A project name proposed as a file name keeps to the folder it is proposed in.
-QString proposedFileName(const std::string& projectName)
-{
-    QString name = QString::fromStdString(projectName);
-    name.replace('/', '_').replace('\\', '_');
-    while (name.startsWith('.'))
-        name.remove(0, 1);
-    return name.isEmpty() ? QStringLiteral("project") : name;
-}
-
 } // namespace
 
 bool ProjectExportImport::importProject(int customerId, int& projectId, QWidget*, IUserPrompt& prompt)
 {
     const QString title = tr("Import Project");
-    const QString path = prompt.openFileName(title, startFolder(), tr(kFilter));
+    const QString path = prompt.openFileName(title, FileNameUtils::documentsFolder(), tr(kFilter));
     if (path.isEmpty() || !QFileInfo(path).isFile())
         return false;
     CDatabase* application = CDatabase::local();
@@ -382,7 +366,8 @@ bool ProjectExportImport::exportProject(int projectId, QWidget*, IUserPrompt& pr
     }
     const QString title = tr("Export Project");
     const QString proposed =
-        QDir::toNativeSeparators(QString("%1/%2.db3").arg(startFolder(), proposedFileName(project.getName())));
+        QDir::toNativeSeparators(QString("%1/%2.db3").arg(FileNameUtils::documentsFolder(),
+                                                          FileNameUtils::proposedFileName(project.getName())));
     QString path = prompt.saveFileName(title, proposed, tr(kFilter));
     if (path.isEmpty())
         return false;

@@ -3,6 +3,7 @@
 #include "Workspace/AppToolBarController.h"
 #include "Workspace/IItemFormPanels.h"
 #include "Workspace/LayoutManager.h"
+#include "MainView/ExportUtils.h"
 #include "MainView/MainViewProject.h"
 #include "MainView/OgreForm.h"
 #include "Scene/PreviewLayout.h"
@@ -64,6 +65,7 @@ PV_V21::PV_V21(ActionFactory& actions, QWidget* parent, Qt::WindowFlags flags)
     setupForms();
     setupToolbar();
     setupMenubar();
+    exportUtils = std::make_unique<ExportUtils>(this);
 
     autoSaveTimer = new QTimer(this);
     autoSaveTimer->setObjectName(QStringLiteral("autoSaveTimer"));

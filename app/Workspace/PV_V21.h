@@ -17,6 +17,7 @@
 #include <vector>
 
 class ActionDetails;
+class ExportUtils;
 class IItemFormPanels;
 class ItemFormController;
 class ISHView;
@@ -255,4 +256,6 @@ private:
     std::map<eSpreadsheetType, ISHView*> spreadsheetViews;
     IItemFormPanels* itemFormPanels = nullptr;
     ItemFormController* itemForms = nullptr;
+    // The 3D PDF export behind the export actions.
+    std::unique_ptr<ExportUtils> exportUtils;
 };

@@ -3,6 +3,8 @@
 
 #include "Workspace/PV_V21.h"
 
+#include "MainView/ExportUtils.h"
+
 void PV_V21::onProjectExportImport()
 {
     notInThisVersion(tr("Importing and exporting projects"));
@@ -160,7 +162,7 @@ void PV_V21::onDrawingsReportTrigger()
 
 void PV_V21::exportPdf()
 {
-    notInThisVersion(tr("The PDF export"));
+    exportUtils->exportPdf();
 }
 
 void PV_V21::onNewShopDrawing()
