@@ -4,6 +4,9 @@
 #include "MainView/RegistryRenderSides.h"
 #include "Model/EntityGraphOperations.h"
 
+#include <OgreCamera.h>
+
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -262,6 +265,41 @@ TEST_F(Drag, ContainersGoToTheShrinkStretchToolAndBoardsToTheTransformer)
     EXPECT_DOUBLE_EQ(width(block), 410);
     EXPECT_EQ(undoSteps(), 1);
     form->setShrinkStretchManager(nullptr);
+}
+
+// The whole path from the pointer: a press on the selected board's +x handle, three moves and
+// the release.
+TEST_F(Drag, AHandleDraggedWithTheMouseResizesTheBoardByWholeStepsInOneUndoStep)
+{
+    model()->setCurrentItem(block);
+    form->transformer().setStep(10);
+    render::OgreView* view = perspective();
+    render::Board* shown = shownBlock();
+    render::SelectionManager::instance()->select({-1, shown, render::SelectionManager::ST_BOARD}, true);
+    view->update();
+    const Ogre::Camera* camera = view->getCamera();
+    const auto pixelOf = [&](const Ogre::Vector3& world) {
+        const Ogre::Vector3 ndc = camera->getProjectionMatrix() * (camera->getViewMatrix() * world);
+        return view->mapTo(form.get(), QPoint(static_cast<int>((ndc.x + 1) / 2 * view->width()),
+                                              static_cast<int>((1 - ndc.y) / 2 * view->height())));
+    };
+    const QPoint handle = pixelOf(shown->getResizePointPosition(Ogre::Vector3::UNIT_X));
+    const QPoint beyond = pixelOf(shown->getResizePointPosition(Ogre::Vector3::UNIT_X) + Ogre::Vector3(60, 0, 0));
+    QWindow* window = form->windowHandle();
+
+    QTest::mousePress(window, Qt::LeftButton, {}, handle);
+    for (int i = 1; i <= 3; ++i)
+        QTest::mouseMove(window, handle + (beyond - handle) * i / 3);
+    EXPECT_GT(width(block), 400) << "the board follows the pointer";
+    QTest::mouseRelease(window, Qt::LeftButton, {}, beyond);
+
+    EXPECT_EQ(undoSteps(), 1);
+    const double grown = width(block) - 400;
+    EXPECT_GT(grown, 0);
+    EXPECT_DOUBLE_EQ(std::fmod(grown, 10), 0) << grown;
+    controller->Undo(false);
+    EXPECT_DOUBLE_EQ(width(block), 400);
+    render::SelectionManager::instance()->deselectAll(true);
 }
 
 } // namespace
