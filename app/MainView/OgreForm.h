@@ -23,6 +23,7 @@
 #include <vector>
 
 class CAssembly;
+class ContainerPreviewManager;
 class CBoard;
 class CDoor;
 class CDrawer;
@@ -68,6 +69,9 @@ public:
     const CBoard* surfaceEditCopy() const { return m_surfaceEditCopy.get(); }
     // Set while a drag applies model changes silently; the updates then leave the selection.
     void setSilentUpdate(bool on) { m_silentUpdate = on; }
+    // The main window's container ghost (not owned); every use is skipped while it is null.
+    void setContainerPreviewManager(ContainerPreviewManager* preview) { m_containerPreview = preview; }
+    ContainerPreviewManager* containerPreviewManager() const { return m_containerPreview; }
 
     // The render object the current chain of the model names for an item type, in the main
     // registry; null when a link is missing or nothing is registered.
@@ -226,4 +230,5 @@ private:
     std::unique_ptr<GraphicsHolder> m_ownRegistry;
     bool m_silentUpdate = false;
     bool m_repaintPending = false;
+    ContainerPreviewManager* m_containerPreview = nullptr;
 };
