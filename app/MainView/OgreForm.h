@@ -131,6 +131,9 @@ public slots:
 private:
     void connectDragSignals(render::OgreView* view);
     IEntity* resizedEntity() const;
+    // The transparent copy of the entity's box as it was, while a resize runs.
+    void showResizeGhost(IEntity* entity);
+    void clearResizeGhost();
     // Tells the user, once per drag, when there is no shrink/stretch tool to resize the entity.
     void refuseContainerResize(const IEntity* entity);
     void takeSliderSteps();

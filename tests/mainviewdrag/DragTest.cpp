@@ -1,5 +1,6 @@
 #include "FormFixture.h"
 
+#include "MainView/ContainerPreviewManager.h"
 #include "MainView/IShrinkStretchManager.h"
 #include "MainView/RegistryRenderSides.h"
 #include "Model/EntityGraphOperations.h"
@@ -28,6 +29,10 @@ protected:
     // Model vectors are (height, width, depth).
     static double width(const IEntity* entity) { return entity->getDimensions().y; }
     render::Board* shownBlock() const { return registry().getItem<render::Board>(blockIdentifier()); }
+    render::Assembly* ghost() const
+    {
+        return registry().getItem<render::Assembly>(ContainerPreviewManager::ghostIdentifier());
+    }
 
     int announced = 0;
     int commandsBefore = 0;
@@ -93,6 +98,24 @@ TEST_P(BoardResize, StepsChangeTheModelSilentlyAndTheFinishLeavesOneUndoStep)
 
 INSTANTIATE_TEST_SUITE_P(Drags, BoardResize, ::testing::ValuesIn(resizeRows()),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Drag, WhileABoardIsResizedAGhostKeepsItsBoxAsItWas)
+{
+    ContainerPreviewManager preview;
+    form->setContainerPreviewManager(&preview);
+    model()->setCurrentItem(block);
+    render::OgreView* view = perspective();
+
+    emit view->startResize(Ogre::Vector3::UNIT_X);
+    emit view->resizeSelectedObject(20);
+    ASSERT_NE(ghost(), nullptr);
+    // Render axes: width, depth, height.
+    EXPECT_EQ(ghost()->getDimensions(), Ogre::Vector3(400, 300, 300));
+    EXPECT_FLOAT_EQ(shownBlock()->getDimensions().x, 420);
+    emit view->finishResize();
+    EXPECT_EQ(ghost(), nullptr);
+    form->setContainerPreviewManager(nullptr);
+}
 
 // The block reaches out of its cabinet at the back: every width step is inside the cabinet's
 // width, but the controller refuses the finished board.
@@ -243,12 +266,16 @@ TEST_F(Drag, ContainersGoToTheShrinkStretchToolAndBoardsToTheTransformer)
     RecordingShrinkStretch tool;
     tool.entity = project->getAssemblyByID(cabinetId);
     form->setShrinkStretchManager(&tool);
+    ContainerPreviewManager preview;
+    form->setContainerPreviewManager(&preview);
     render::OgreView* view = perspective();
 
     emit view->startResize(Ogre::Vector3::UNIT_Y);
     emit view->resizeSelectedObject(12.5);
+    EXPECT_NE(ghost(), nullptr) << "the cabinet's ghost";
     tool.accept = false;
     emit view->resizeSelectedObject(7);
+    EXPECT_EQ(ghost(), nullptr) << "a refused step takes the ghost away";
     emit view->finishResize();
     emit view->resizeSelectedObjectPlane(Ogre::Vector3(0, 300, 0), 4);
     EXPECT_EQ(tool.toggled, std::vector<Ogre::Vector3>{Ogre::Vector3::UNIT_Y});
@@ -265,6 +292,7 @@ TEST_F(Drag, ContainersGoToTheShrinkStretchToolAndBoardsToTheTransformer)
     EXPECT_DOUBLE_EQ(width(block), 410);
     EXPECT_EQ(undoSteps(), 1);
     form->setShrinkStretchManager(nullptr);
+    form->setContainerPreviewManager(nullptr);
 }
 
 // The whole path from the pointer: a press on the selected board's +x handle, three moves and
