@@ -5,6 +5,7 @@
 #include "commands/CActionInfo.h"
 #include "commands/Utility.h"
 
+#include "Model/eDimensionNames.h"
 #include "Model/eHierarchyLevelType.h"
 #include "Widgets/Spreadsheet/eSpreadsheetType.h"
 
@@ -26,6 +27,7 @@ namespace render
 class View;
 }
 class ActionFactory;
+class ContainerPreviewManager;
 class MainViewProject;
 class NavigationWidgetController;
 class PreviewLayout;
@@ -53,9 +55,14 @@ public:
     const Ui_PV_V21Class& form() const { return ui; }
     // The property-panel dock's controller; made with the window.
     ItemFormController* itemFormController() const { return itemForms; }
+    // The slider step of the current item panel's dimensions widget for that dimension; 0
+    // without a panel or widget.
+    float getCurrentFormSliderStepValue(eDimensionNames dimension) const;
     // The central widget with the 3D views.
     MainViewProject* mainViewProject() const { return m_mainViewProject; }
     PreviewLayout* getPreviewLayout() const;
+    // The one container ghost of the main views, lent to the main view form and the dock.
+    ContainerPreviewManager* containerPreviewManager() const { return m_containerPreviewManager.get(); }
 
     // An item or hole preview over the 3D views; leaving it gives the views the focus back.
     void enterPreviewMode();
@@ -258,4 +265,5 @@ private:
     ItemFormController* itemForms = nullptr;
     // The 3D PDF export behind the export actions.
     std::unique_ptr<ExportUtils> exportUtils;
+    std::unique_ptr<ContainerPreviewManager> m_containerPreviewManager;
 };

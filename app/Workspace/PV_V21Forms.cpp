@@ -8,7 +8,7 @@
 void PV_V21::setupForms()
 {
     itemForms = new ItemFormController(this);
-    itemForms->init(this, Qt::RightDockWidgetArea, nullptr);
+    itemForms->init(this, Qt::RightDockWidgetArea, m_containerPreviewManager.get());
     itemFormPanels = itemForms;
 }
 
@@ -46,4 +46,9 @@ void PV_V21::AddDrawer()
 void PV_V21::AddLevelDependentHardware()
 {
     runInsertDialog(InsertObjectDialog::Hardware, this);
+}
+
+float PV_V21::getCurrentFormSliderStepValue(eDimensionNames dimension) const
+{
+    return itemForms ? static_cast<float>(itemForms->getCurrentFormSliderStepValue(dimension)) : 0.0f;
 }
