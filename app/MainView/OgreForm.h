@@ -10,6 +10,7 @@
 #include "SelectionManager.h"
 #include "SlantingActionData.h"
 
+#include <QPoint>
 #include <QString>
 #include <QStringList>
 
@@ -21,6 +22,8 @@ class CBoard;
 class CDoor;
 class CDrawer;
 class CHardware;
+class EditCornerDialog;
+class EditResizeDialog;
 class GraphicsHolder;
 class IEntity;
 class IModel;
@@ -84,6 +87,9 @@ public slots:
     void onShapeChanged(const std::vector<render::BoardActionData>& edits);
     void onSlantingChanged(const render::SlantingActionData& step);
     void HideHoleSelection();
+    // Typed values at a handle of the views (OgreFormPopups.cpp); the point is where the
+    // pointer was, in screen coordinates.
+    void onEditCornerPos(int corner, const QPoint& screenPosition);
 
 signals:
     void undoShapeChanged(std::vector<render::BoardActionData> edits, std::string error);
@@ -161,6 +167,9 @@ private:
     void insertIntoContainer(const QString& kind, const std::string& name, IEntity* entity,
                              const ItemIdentifier& container);
 
+    // Typed-value popups (OgreFormPopups.cpp).
+    void connectEditPopups();
+
     std::unique_ptr<render::Project> m_project;
     OgreViewLayout* m_layout = nullptr;
     std::unique_ptr<AttributeIdentifier> m_currentAttribute;
@@ -169,4 +178,6 @@ private:
     std::unique_ptr<GraphicsHolder> m_ownRegistry;
     bool m_silentUpdate = false;
     bool m_repaintPending = false;
+    // Shown in frames that are children of the form; a new corner popup replaces the last.
+    EditCornerDialog* m_cornerPopup = nullptr;
 };
