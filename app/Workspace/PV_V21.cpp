@@ -152,6 +152,7 @@ void PV_V21::setupCentralWidget()
     }
     m_mainViewProject = new MainViewProject(this);
     setCentralWidget(m_mainViewProject);
+    connect(m_mainViewProject, &MainViewProject::rotateAroundCornerRequest, this, &PV_V21::onRotateAroundCorner);
     PreviewLayout::setClosedHook([](PreviewLayout*) {
         if (PV_V21* window = PV_V21::getSingleton())
             window->onPreviewLayoutClosed();
