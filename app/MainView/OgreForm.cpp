@@ -47,6 +47,7 @@ void OgreForm::connectViews()
         connect(view, &render::OgreView::dragRayResult, this,
                 [this](std::vector<render::Object*> hits, QString kind) { onDragResult(hits, kind, nullptr); });
         connect(view, &render::OgreView::hierarchyPickerResult, this, &OgreForm::onHierarchyPickerResult);
+        connectDragSignals(view);
         if (IDimensioningToolbar* toolbar = m_layout->getDimToolbar(cell))
             connect(toolbar, &IDimensioningToolbar::notifyWireframeToggled, this, &OgreForm::onWireframeToggled);
     }

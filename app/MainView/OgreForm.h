@@ -6,14 +6,20 @@
 #include "Model/eElementChangeSource.h"
 #include "Model/eHierarchyLevelType.h"
 
+#include "MainView/EntityTransformer.h"
+
 #include "BoardActionData.h"
 #include "SelectionManager.h"
 #include "SlantingActionData.h"
+
+#include <OgreRay.h>
+#include <OgreVector.h>
 
 #include <QPoint>
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -22,16 +28,19 @@ class CBoard;
 class CDoor;
 class CDrawer;
 class CHardware;
+class CNestedCommands;
 class EditCornerDialog;
 class EditResizeDialog;
 class GraphicsHolder;
 class IEntity;
 class IModel;
+class IShrinkStretchManager;
 class OgreViewLayout;
 
 namespace render {
 class Board;
 class Object;
+class OgreView;
 class Project;
 } // namespace render
 
@@ -90,6 +99,54 @@ public slots:
     // Typed values at a handle of the views (OgreFormPopups.cpp); the point is where the
     // pointer was, in screen coordinates.
     void onEditCornerPos(int corner, const QPoint& screenPosition);
+
+    // --- Drag protocol (OgreFormDrag.cpp) ---
+public:
+    // Not owned; without one, containers are not resized by their handles.
+    void setShrinkStretchManager(IShrinkStretchManager* manager) { m_shrinkStretch = manager; }
+    // The one transformer of the form's drags; the resize popup works on it too.
+    EntityTransformer& transformer() { return m_transformer; }
+    void setHideObjectsOnResize(bool hide);
+    bool getHideObjectsOnResize() const;
+    // Runs each direct child's Do on the controller's model, first to last, and drops the
+    // records: no undo entry, no verification, no notification. The group stays the caller's.
+    void executeSilently(const CNestedCommands& commands) const;
+    // Redraws the entity's render object after a silent change; a board never with children.
+    void updateEntity(IEntity* entity, bool withChildren);
+
+public slots:
+    // Each drag step changes the model silently; the finish puts the model back and runs the
+    // total once through the controller, so a drag is one undo step.
+    void onStartResize(const Ogre::Vector3& direction);
+    void onResizeSelectedObject(double amount);
+    void onFinishResize();
+    void onStartMove();
+    void onMoveSelectedObject(const Ogre::Vector3& move);
+    void onFinishMove();
+    void onStartRotate(const Ogre::Vector3& centre, const Ogre::Vector3& startAngles, const Ogre::Ray& ray,
+                       bool useGivenAxis, const Ogre::Vector3& axisDirection, const Ogre::Vector3& handlePoint,
+                       const Ogre::Vector3& planeNormal);
+    void onRotateSelectedObject(const Ogre::Ray& ray);
+    void onFinishRotate(const Ogre::Ray& ray);
+    void onResizeSelectedObjectPlane(const Ogre::Vector3& position, double amount);
+
+private:
+    void connectDragSignals(render::OgreView* view);
+    IEntity* resizedEntity() const;
+    // Tells the user, once per drag, when there is no shrink/stretch tool to resize the entity.
+    void refuseContainerResize(const IEntity* entity);
+    void takeSliderSteps();
+    // Puts the model back where the drag began and runs its total once through the controller.
+    // addTotal adds the drag's total, as it stood at the finish, times the sign (1 or -1) to the
+    // group, unverified.
+    void finishDrag(const std::function<bool(CNestedCommands*, double)>& addTotal);
+    void repaintUnlessPending();
+
+    EntityTransformer m_transformer;
+    IShrinkStretchManager* m_shrinkStretch = nullptr;
+    // The user hears once per drag that containers are not resized by their handles.
+    bool m_toldNoContainerResize = false;
+    // --- end of drag protocol ---
 
 signals:
     void undoShapeChanged(std::vector<render::BoardActionData> edits, std::string error);

@@ -5,6 +5,7 @@
 #include "commands/CActionInfo.h"
 #include "commands/Utility.h"
 
+#include "Model/eDimensionNames.h"
 #include "Model/eHierarchyLevelType.h"
 #include "Widgets/Spreadsheet/eSpreadsheetType.h"
 
@@ -52,6 +53,9 @@ public:
     const Ui_PV_V21Class& form() const { return ui; }
     // The property-panel dock's controller; made with the window.
     ItemFormController* itemFormController() const { return itemForms; }
+    // The slider step of the current item panel's dimensions widget for that dimension; 0
+    // without a panel or widget.
+    float getCurrentFormSliderStepValue(eDimensionNames dimension) const;
     // The central widget with the 3D views.
     MainViewProject* mainViewProject() const { return m_mainViewProject; }
     PreviewLayout* getPreviewLayout() const;

@@ -47,3 +47,8 @@ void PV_V21::AddLevelDependentHardware()
 {
     runInsertDialog(InsertObjectDialog::Hardware, this);
 }
+
+float PV_V21::getCurrentFormSliderStepValue(eDimensionNames dimension) const
+{
+    return itemForms ? static_cast<float>(itemForms->getCurrentFormSliderStepValue(dimension)) : 0.0f;
+}

@@ -317,6 +317,9 @@ public:
     // W, A, S or D held in fly mode.
     bool isFlyKeyHeld(int key) const;
     int rotationAngle() const { return mRotationAngle; }
+    // Leave the handle drag of that kind: the drag's further steps and its finish are not sent.
+    void exitResizeMode();
+    void exitRotateMode();
 
 public slots:
     void selectView();

@@ -196,6 +196,26 @@ void OgreView::finishHandleDrag(const QPoint& p)
     }
 }
 
+void OgreView::exitResizeMode()
+{
+    if (!mResizing)
+        return;
+    resetDrag();
+    mResizeSnapped = false;
+}
+
+// Also leaves the rotation handles that R shows, so that the next drag resizes again.
+void OgreView::exitRotateMode()
+{
+    if (mRotating)
+        resetDrag();
+    if (!mRHeld)
+        return;
+    mRHeld = false;
+    updateMulticolorResizePoints(false);
+    emit showCoordinateSystem(false);
+}
+
 bool OgreView::isDragging() const
 {
     return mResizing || mMovingCorner || mRotating || mPlaneResizing;

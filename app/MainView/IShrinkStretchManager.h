@@ -1,0 +1,27 @@
+#pragma once
+
+#include <OgreVector.h>
+
+class IEntity;
+
+// What the main view form asks of the shrink/stretch tool while a handle drag resizes a
+// container. The tool supplies it from outside; without one, containers are not resized by
+// their handles.
+class IShrinkStretchManager
+{
+public:
+    virtual ~IShrinkStretchManager() = default;
+
+    // The model entity of the tool's current item, or null.
+    virtual IEntity* getEntity() const = 0;
+    // Records the grabbed handle (a unit view vector) and detects the current entity.
+    virtual void toggleResizePoint(const Ogre::Vector3& direction) = 0;
+    // Stretches (positive) or shrinks the current container as a command of its own; false
+    // when refused.
+    virtual bool resizeEntity(float amount) = 0;
+    virtual void resizePlane(const Ogre::Vector3& position, float amount) = 0;
+
+    // True for no entity and for every entity that is not a board: those go to the tool,
+    // boards to the entity transformer.
+    static bool isSupported(const IEntity* entity);
+};
