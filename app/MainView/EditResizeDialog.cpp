@@ -1,7 +1,7 @@
 #include "MainView/EditResizeDialog.h"
 
 #include "MainView/EntityTransformer.h"
-#include "Model/CBoard.h"
+#include "MainView/IShrinkStretchManager.h"
 #include "Widgets/FractionSpinBox.h"
 #include "commands/CNestedCommands.h"
 #include "ui/dialogs/BaseDialog.h"
@@ -20,12 +20,6 @@ constexpr double kSizeTolerance = 0.001;
 constexpr double kSmallestCosine = 1e-6;
 constexpr double kImperialStep = 0.015625;
 constexpr double kMetricStep = 0.001;
-
-// Only boards go through the transformer; every other item (and none) is a container resize.
-bool isContainerResize(const IEntity* entity)
-{
-    return !dynamic_cast<const CBoard*>(entity);
-}
 
 struct DirectionTexts
 {
@@ -103,7 +97,7 @@ void EditResizeDialog::onOk()
 {
     m_ui.frSpBxResizePos->clearFocus();
     m_ui.frSpBxResizeDim->clearFocus();
-    if (isContainerResize(m_transformer->getEntity()))
+    if (IShrinkStretchManager::isSupported(m_transformer->getEntity()))
         emit shrinkStretchResizeRequested(static_cast<float>(m_ui.frSpBxResizeDim->value() - m_startSize));
     else
         VerifyAndApply();

@@ -98,6 +98,7 @@ public slots:
     void HideHoleSelection();
     // Typed values at a handle of the views (OgreFormPopups.cpp); the point is where the
     // pointer was, in screen coordinates.
+    void onEditResizePoint(const Ogre::Vector3& direction, const QPoint& screenPosition);
     void onEditCornerPos(int corner, const QPoint& screenPosition);
 
     // --- Drag protocol (OgreFormDrag.cpp) ---
@@ -235,6 +236,8 @@ private:
     std::unique_ptr<GraphicsHolder> m_ownRegistry;
     bool m_silentUpdate = false;
     bool m_repaintPending = false;
-    // Shown in frames that are children of the form; a new corner popup replaces the last.
+    // Shown in frames that are children of the form: the resize popup is made once and kept,
+    // a new corner popup replaces the last.
+    EditResizeDialog* m_resizePopup = nullptr;
     EditCornerDialog* m_cornerPopup = nullptr;
 };

@@ -1,8 +1,12 @@
-// The popups for typed values at the handles of the views: a corner's position.
+// The popups for typed values at the handles of the views: a resize handle's size and face
+// position, a corner's position.
 #include "MainView/OgreForm.h"
 
 #include "MainView/EditCornerDialog.h"
+#include "MainView/EditResizeDialog.h"
+#include "MainView/IShrinkStretchManager.h"
 #include "MainView/OgreViewLayout.h"
+#include "Model/IModel.h"
 #include "ui/dialogs/BaseDialog.h"
 
 #include "Views/OgreView.h"
@@ -17,9 +21,33 @@ const QPoint kPopupOffset(20, 15);
 void OgreForm::connectEditPopups()
 {
     for (int cell = 1; cell <= OgreViewLayout::kCellCount; ++cell) {
-        if (render::OgreView* view = m_layout->getOgreView(cell))
-            connect(view, &render::OgreView::editCornerPos, this, &OgreForm::onEditCornerPos);
+        render::OgreView* view = m_layout->getOgreView(cell);
+        if (!view)
+            continue;
+        connect(view, &render::OgreView::editResizePoint, this, &OgreForm::onEditResizePoint);
+        connect(view, &render::OgreView::editCornerPos, this, &OgreForm::onEditCornerPos);
     }
+}
+
+void OgreForm::onEditResizePoint(const Ogre::Vector3& direction, const QPoint& screenPosition)
+{
+    IModel* model = controllerModel();
+    IEntity* item = model ? model->getCurrentItem() : nullptr;
+    if (!item)
+        return;
+    if (!m_resizePopup) {
+        m_resizePopup = new EditResizeDialog(&m_transformer, this);
+        // One request is one step of a container drag and its end.
+        connect(m_resizePopup, &EditResizeDialog::shrinkStretchResizeRequested, this,
+                &OgreForm::onResizeSelectedObject);
+        connect(m_resizePopup, &EditResizeDialog::shrinkStretchResizeRequested, this, &OgreForm::onFinishResize);
+    }
+    m_resizePopup->setResizeDirection(direction);
+    m_resizePopup->setResizeEntity(item);
+    // A board's transform is the popup's own.
+    if (IShrinkStretchManager::isSupported(item))
+        onStartResize(direction);
+    m_resizePopup->showAt(screenPosition + kPopupOffset);
 }
 
 void OgreForm::onEditCornerPos(int corner, const QPoint& screenPosition)
