@@ -2,6 +2,7 @@
 
 #include "commands/CController.h"
 
+#include "Assembly.h"
 #include "Engine/OgreEngine.h"
 #include "Object.h"
 
@@ -12,7 +13,9 @@ GraphicsHolder GraphicsHolder::m_instance;
 
 void GraphicsHolder::countBoard(const render::Object* object, int delta) const
 {
-    if (isMain() && object && object->getType() == render::OgreEngine::OT_BOARD)
+    // A board's ghost takes the board's kind but is no board of the project.
+    const auto* ghost = dynamic_cast<const render::Assembly*>(object);
+    if (isMain() && object && object->getType() == render::OgreEngine::OT_BOARD && !(ghost && ghost->isContainerPreview()))
         CController::getController()->changeBoardCount(delta);
 }
 

@@ -24,6 +24,7 @@
 #include <vector>
 
 class CAssembly;
+class ContainerPreviewManager;
 class CBoard;
 class CDoor;
 class CDrawer;
@@ -71,6 +72,9 @@ public:
     const CBoard* surfaceEditCopy() const { return m_surfaceEditCopy.get(); }
     // Set while a drag applies model changes silently; the updates then leave the selection.
     void setSilentUpdate(bool on) { m_silentUpdate = on; }
+    // The main window's container ghost (not owned); every use is skipped while it is null.
+    void setContainerPreviewManager(ContainerPreviewManager* preview) { m_containerPreview = preview; }
+    ContainerPreviewManager* containerPreviewManager() const { return m_containerPreview; }
 
     // The render object the current chain of the model names for an item type, in the main
     // registry; null when a link is missing or nothing is registered.
@@ -134,6 +138,9 @@ public slots:
 private:
     void connectDragSignals(render::OgreView* view);
     IEntity* resizedEntity() const;
+    // The transparent copy of the entity's box as it was, while a resize runs.
+    void showResizeGhost(IEntity* entity);
+    void clearResizeGhost();
     // Tells the user, once per drag, when there is no shrink/stretch tool to resize the entity.
     void refuseContainerResize(const IEntity* entity);
     void takeSliderSteps();
@@ -236,6 +243,7 @@ private:
     std::unique_ptr<GraphicsHolder> m_ownRegistry;
     bool m_silentUpdate = false;
     bool m_repaintPending = false;
+    ContainerPreviewManager* m_containerPreview = nullptr;
     // Shown in frames that are children of the form: the resize popup is made once and kept,
     // a new corner popup replaces the last.
     EditResizeDialog* m_resizePopup = nullptr;

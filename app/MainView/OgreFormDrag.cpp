@@ -4,6 +4,8 @@
 // Containers are resized by the shrink/stretch tool instead, step by step.
 #include "MainView/OgreForm.h"
 
+#include "MainView/ContainerPreviewManager.h"
+#include "MainView/GraphicsHolder.h"
 #include "MainView/IShrinkStretchManager.h"
 #include "MainView/OgreViewLayout.h"
 #include "Model/CAssembly.h"
@@ -19,6 +21,8 @@
 #include "commands/VerificationMessageBox.h"
 #include "ui/misc/NotInThisVersion.h"
 
+#include "Assembly.h"
+#include "Board.h"
 #include "Views/OgreView.h"
 
 #include <list>
@@ -100,7 +104,9 @@ void OgreForm::onStartResize(const Ogre::Vector3& direction)
         if (auto* view = qobject_cast<render::OgreView*>(sender()))
             view->exitResizeMode();
         refuseContainerResize(entity);
+        return;
     }
+    showResizeGhost(entity);
 }
 
 void OgreForm::onResizeSelectedObject(double amount)
@@ -118,6 +124,7 @@ void OgreForm::onResizeSelectedObject(double amount)
         if (auto* view = qobject_cast<render::OgreView*>(sender()))
             view->exitResizeMode();
         refuseContainerResize(entity);
+        clearResizeGhost();
         requestRepaint();
     }
     pauseRendering(false);
@@ -131,6 +138,7 @@ void OgreForm::onFinishResize()
         finishDrag([this, total = m_transformer.getTotalResizeAmount()](CNestedCommands* commands, double sign) {
             return m_transformer.processResize(commands, sign * total, false);
         });
+    clearResizeGhost();
     m_layout->repaint(true);
     m_repaintPending = false;
     m_toldNoContainerResize = false;
@@ -140,6 +148,29 @@ void OgreForm::onResizeSelectedObjectPlane(const Ogre::Vector3& position, double
 {
     if (m_shrinkStretch)
         m_shrinkStretch->resizePlane(position, static_cast<float>(amount));
+}
+
+void OgreForm::showResizeGhost(IEntity* entity)
+{
+    ItemIdentifier id;
+    if (!m_containerPreview || !entity || !EntityGraphOperations::buildIdentifier(*entity, id))
+        return;
+    render::Object* shown = m_registry->getItem<render::Assembly>(id);
+    if (!shown)
+        shown = m_registry->getItem<render::Board>(id);
+    if (!shown)
+        return;
+    m_containerPreview->setObject(shown, id);
+    // Whole degrees, cut toward zero.
+    m_containerPreview->updateAngles(static_cast<int>(EntityGraphOperations::rotationAngleX(*entity)),
+                                     static_cast<int>(EntityGraphOperations::rotationAngleY(*entity)),
+                                     static_cast<int>(EntityGraphOperations::rotationAngleZ(*entity)));
+}
+
+void OgreForm::clearResizeGhost()
+{
+    if (m_containerPreview)
+        m_containerPreview->clear();
 }
 
 void OgreForm::refuseContainerResize(const IEntity* entity)

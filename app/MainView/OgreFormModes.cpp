@@ -1,6 +1,7 @@
 // Tool-mode, shape, slant, load and reset records, and the render objects of the current level.
 #include "MainView/OgreForm.h"
 
+#include "MainView/ContainerPreviewManager.h"
 #include "MainView/GraphicsHolder.h"
 #include "MainView/OgreViewLayout.h"
 #include "Model/CAssembly.h"
@@ -146,6 +147,9 @@ void OgreForm::processModeRecord(IModel* model, eElementChangeSource source, Act
         break;
     case eModelReset:
         QApplication::setOverrideCursor(Qt::WaitCursor);
+        // The ghost goes first: it may hang in a container that Clear destroys.
+        if (m_containerPreview)
+            m_containerPreview->clear();
         Clear();
         m_layout->setRepaintState(0);
         m_layout->showDimLinesInAllViews(false);

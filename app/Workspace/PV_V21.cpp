@@ -3,6 +3,7 @@
 #include "Workspace/AppToolBarController.h"
 #include "Workspace/IItemFormPanels.h"
 #include "Workspace/LayoutManager.h"
+#include "MainView/ContainerPreviewManager.h"
 #include "MainView/MainViewProject.h"
 #include "MainView/OgreForm.h"
 #include "Scene/PreviewLayout.h"
@@ -47,6 +48,7 @@ PV_V21::PV_V21(ActionFactory& actions, QWidget* parent, Qt::WindowFlags flags)
     , m_actions(actions)
     , navigationController(new NavigationWidgetController(actions))
     , customerInfoDetails(std::make_shared<ActionDetails>())
+    , m_containerPreviewManager(std::make_unique<ContainerPreviewManager>())
 {
     initWorkspaceResources();
     InsertUtilities::setNewBoardDialogFactory(
@@ -152,6 +154,7 @@ void PV_V21::setupCentralWidget()
     }
     m_mainViewProject = new MainViewProject(this);
     setCentralWidget(m_mainViewProject);
+    m_mainViewProject->mainViewForm()->setContainerPreviewManager(m_containerPreviewManager.get());
     connect(m_mainViewProject, &MainViewProject::rotateAroundCornerRequest, this, &PV_V21::onRotateAroundCorner);
     PreviewLayout::setClosedHook([](PreviewLayout*) {
         if (PV_V21* window = PV_V21::getSingleton())

@@ -26,6 +26,7 @@ namespace render
 class View;
 }
 class ActionFactory;
+class ContainerPreviewManager;
 class MainViewProject;
 class NavigationWidgetController;
 class PreviewLayout;
@@ -59,6 +60,8 @@ public:
     // The central widget with the 3D views.
     MainViewProject* mainViewProject() const { return m_mainViewProject; }
     PreviewLayout* getPreviewLayout() const;
+    // The one container ghost of the main views, lent to the main view form and the dock.
+    ContainerPreviewManager* containerPreviewManager() const { return m_containerPreviewManager.get(); }
 
     // An item or hole preview over the 3D views; leaving it gives the views the focus back.
     void enterPreviewMode();
@@ -259,4 +262,5 @@ private:
     std::map<eSpreadsheetType, ISHView*> spreadsheetViews;
     IItemFormPanels* itemFormPanels = nullptr;
     ItemFormController* itemForms = nullptr;
+    std::unique_ptr<ContainerPreviewManager> m_containerPreviewManager;
 };

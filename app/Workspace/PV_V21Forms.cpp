@@ -8,7 +8,7 @@
 void PV_V21::setupForms()
 {
     itemForms = new ItemFormController(this);
-    itemForms->init(this, Qt::RightDockWidgetArea, nullptr);
+    itemForms->init(this, Qt::RightDockWidgetArea, m_containerPreviewManager.get());
     itemFormPanels = itemForms;
 }
 

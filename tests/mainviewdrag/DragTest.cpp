@@ -1,9 +1,13 @@
 #include "FormFixture.h"
 
+#include "MainView/ContainerPreviewManager.h"
 #include "MainView/IShrinkStretchManager.h"
 #include "MainView/RegistryRenderSides.h"
 #include "Model/EntityGraphOperations.h"
 
+#include <OgreCamera.h>
+
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -25,6 +29,10 @@ protected:
     // Model vectors are (height, width, depth).
     static double width(const IEntity* entity) { return entity->getDimensions().y; }
     render::Board* shownBlock() const { return registry().getItem<render::Board>(blockIdentifier()); }
+    render::Assembly* ghost() const
+    {
+        return registry().getItem<render::Assembly>(ContainerPreviewManager::ghostIdentifier());
+    }
 
     int announced = 0;
     int commandsBefore = 0;
@@ -90,6 +98,24 @@ TEST_P(BoardResize, StepsChangeTheModelSilentlyAndTheFinishLeavesOneUndoStep)
 
 INSTANTIATE_TEST_SUITE_P(Drags, BoardResize, ::testing::ValuesIn(resizeRows()),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Drag, WhileABoardIsResizedAGhostKeepsItsBoxAsItWas)
+{
+    ContainerPreviewManager preview;
+    form->setContainerPreviewManager(&preview);
+    model()->setCurrentItem(block);
+    render::OgreView* view = perspective();
+
+    emit view->startResize(Ogre::Vector3::UNIT_X);
+    emit view->resizeSelectedObject(20);
+    ASSERT_NE(ghost(), nullptr);
+    // Render axes: width, depth, height.
+    EXPECT_EQ(ghost()->getDimensions(), Ogre::Vector3(400, 300, 300));
+    EXPECT_FLOAT_EQ(shownBlock()->getDimensions().x, 420);
+    emit view->finishResize();
+    EXPECT_EQ(ghost(), nullptr);
+    form->setContainerPreviewManager(nullptr);
+}
 
 // The block reaches out of its cabinet at the back: every width step is inside the cabinet's
 // width, but the controller refuses the finished board.
@@ -240,12 +266,16 @@ TEST_F(Drag, ContainersGoToTheShrinkStretchToolAndBoardsToTheTransformer)
     RecordingShrinkStretch tool;
     tool.entity = project->getAssemblyByID(cabinetId);
     form->setShrinkStretchManager(&tool);
+    ContainerPreviewManager preview;
+    form->setContainerPreviewManager(&preview);
     render::OgreView* view = perspective();
 
     emit view->startResize(Ogre::Vector3::UNIT_Y);
     emit view->resizeSelectedObject(12.5);
+    EXPECT_NE(ghost(), nullptr) << "the cabinet's ghost";
     tool.accept = false;
     emit view->resizeSelectedObject(7);
+    EXPECT_EQ(ghost(), nullptr) << "a refused step takes the ghost away";
     emit view->finishResize();
     emit view->resizeSelectedObjectPlane(Ogre::Vector3(0, 300, 0), 4);
     EXPECT_EQ(tool.toggled, std::vector<Ogre::Vector3>{Ogre::Vector3::UNIT_Y});
@@ -262,6 +292,42 @@ TEST_F(Drag, ContainersGoToTheShrinkStretchToolAndBoardsToTheTransformer)
     EXPECT_DOUBLE_EQ(width(block), 410);
     EXPECT_EQ(undoSteps(), 1);
     form->setShrinkStretchManager(nullptr);
+    form->setContainerPreviewManager(nullptr);
+}
+
+// The whole path from the pointer: a press on the selected board's +x handle, three moves and
+// the release.
+TEST_F(Drag, AHandleDraggedWithTheMouseResizesTheBoardByWholeStepsInOneUndoStep)
+{
+    model()->setCurrentItem(block);
+    form->transformer().setStep(10);
+    render::OgreView* view = perspective();
+    render::Board* shown = shownBlock();
+    render::SelectionManager::instance()->select({-1, shown, render::SelectionManager::ST_BOARD}, true);
+    view->update();
+    const Ogre::Camera* camera = view->getCamera();
+    const auto pixelOf = [&](const Ogre::Vector3& world) {
+        const Ogre::Vector3 ndc = camera->getProjectionMatrix() * (camera->getViewMatrix() * world);
+        return view->mapTo(form.get(), QPoint(static_cast<int>((ndc.x + 1) / 2 * view->width()),
+                                              static_cast<int>((1 - ndc.y) / 2 * view->height())));
+    };
+    const QPoint handle = pixelOf(shown->getResizePointPosition(Ogre::Vector3::UNIT_X));
+    const QPoint beyond = pixelOf(shown->getResizePointPosition(Ogre::Vector3::UNIT_X) + Ogre::Vector3(60, 0, 0));
+    QWindow* window = form->windowHandle();
+
+    QTest::mousePress(window, Qt::LeftButton, {}, handle);
+    for (int i = 1; i <= 3; ++i)
+        QTest::mouseMove(window, handle + (beyond - handle) * i / 3);
+    EXPECT_GT(width(block), 400) << "the board follows the pointer";
+    QTest::mouseRelease(window, Qt::LeftButton, {}, beyond);
+
+    EXPECT_EQ(undoSteps(), 1);
+    const double grown = width(block) - 400;
+    EXPECT_GT(grown, 0);
+    EXPECT_DOUBLE_EQ(std::fmod(grown, 10), 0) << grown;
+    controller->Undo(false);
+    EXPECT_DOUBLE_EQ(width(block), 400);
+    render::SelectionManager::instance()->deselectAll(true);
 }
 
 } // namespace

@@ -76,6 +76,11 @@ Object::~Object()
         selection->removeFromSelectionList(this);
     if (mParent)
         mParent->detach(this);
+    // Children outliving their container (a ghost in it) must not reach back into it.
+    for (Object* child : mChildren) {
+        if (child)
+            child->mParent = nullptr;
+    }
     if (OgreEngine* engine = OgreEngine::instance())
         engine->detachObject(this);
     destroyHandles();

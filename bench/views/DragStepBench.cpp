@@ -1,0 +1,148 @@
+// One step of a handle drag in the main view form on GL3+ under Xvfb: a shelf of a 200-board
+// cabinet resized by 10 silently and redrawn in one frame of the perspective view (goal: under
+// 16 ms). The frame alone and the silent step alone are measured beside it.
+#include "Engine/EngineSession.h"
+#include "MainView/GraphicsHolder.h"
+#include "MainView/OgreForm.h"
+#include "MainView/OgreViewLayout.h"
+#include "Model/CAssembly.h"
+#include "Model/CBoard.h"
+#include "Model/CModel.h"
+#include "Model/CProject.h"
+#include "commands/CActionInfo.h"
+#include "commands/CController.h"
+#include "commands/IUserPrompt.h"
+#include "Views/OgreView.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+constexpr int kBoards = 200;
+constexpr double kStep = 10;
+
+class SilentPrompt : public IUserPrompt
+{
+public:
+    int ask(const QString&, const QString&, const QStringList&, int, int escape) override { return escape; }
+    void warn(const QString&, const QString&) override {}
+    void inform(const QString&, const QString&) override {}
+};
+
+// One tall cabinet of shelves 500 wide in its 600: every shelf has room to grow along x.
+CProject* twoHundredShelfProject(CBoard*& dragged)
+{
+    auto* project = new CProject;
+    project->setProjectDimension({4000, 3000, 3000});
+    auto* cabinet = new CAssembly;
+    cabinet->setName("Cabinet");
+    cabinet->setDimensions({kBoards * 20.0, 600, 500});
+    project->insertAssembly(cabinet, -1);
+    for (int b = 0; b < kBoards; ++b) {
+        auto* shelf = new CBoard;
+        shelf->setName("Shelf " + std::to_string(b));
+        shelf->setAABB(geometry::Vec3{b * 20.0, 0, 0}, geometry::Vec3{18, 500, 500}, eHeight, 0, nullptr, nullptr);
+        cabinet->insertBoard(shelf, -1);
+        if (b == kBoards / 2)
+            dragged = shelf;
+    }
+    return project;
+}
+
+// The form showing the cabinet, with the middle shelf current and its resize drag started.
+class DragScene
+{
+public:
+    DragScene()
+    {
+        mSession.start(mDir.path() + "/ogre.log");
+        mController->setPrompt(std::make_unique<SilentPrompt>());
+        mController->newModel();
+        mForm = std::make_unique<OgreForm>(nullptr, true);
+        mForm->resize(800, 600);
+        mForm->setViewNum(1);
+        mForm->show();
+        QTest::qWaitForWindowExposed(mForm.get());
+        auto* model = static_cast<CModel*>(mController->accessModel());
+        model->setCurrentProject(twoHundredShelfProject(mShelf));
+        mController->emitModelChanged({CActionInfo(eModelReset)});
+        mController->emitModelChanged({CActionInfo(eModelLoaded), CActionInfo(eAllItems), CActionInfo(eHierarchyLevel)});
+        mController->emitModelChanged({CActionInfo(eHierarchyLevel)});
+        model->setCurrentItem(mShelf);
+        mForm->transformer().setStep(kStep);
+        // The first frames build the shaders of every material.
+        for (int frame = 0; frame < 2; ++frame)
+            view()->update();
+        emit view()->startResize(Ogre::Vector3::UNIT_X);
+    }
+
+    ~DragScene()
+    {
+        emit view()->finishResize();
+        mController->newModel();
+        mForm.reset();
+        GraphicsHolder::m_instance.clear();
+        mSession.stop();
+    }
+
+    render::OgreView* view() const { return mForm->layout()->getOgreView(1); }
+
+    // Out and back, so that the shelf never meets its cabinet's side.
+    void step()
+    {
+        const double before = mShelf->getDimensions().y;
+        emit view()->resizeSelectedObject(mGrow ? kStep : -kStep);
+        mGrow = !mGrow;
+        mFollowed = mFollowed && mShelf->getDimensions().y != before;
+    }
+
+    // Whether every step so far changed the shelf.
+    bool followed() const { return mFollowed; }
+
+private:
+    QTemporaryDir mDir;
+    render::EngineSession mSession;
+    CController* mController = CController::getController();
+    std::unique_ptr<OgreForm> mForm;
+    CBoard* mShelf = nullptr;
+    bool mGrow = true;
+    bool mFollowed = true;
+};
+
+void BM_FrameOnly(benchmark::State& state)
+{
+    DragScene scene;
+    for (auto _ : state)
+        scene.view()->update();
+}
+BENCHMARK(BM_FrameOnly)->Unit(benchmark::kMillisecond);
+
+void BM_SilentStep(benchmark::State& state)
+{
+    DragScene scene;
+    for (auto _ : state)
+        scene.step();
+    if (!scene.followed())
+        state.SkipWithError("the shelf did not follow the steps");
+}
+BENCHMARK(BM_SilentStep)->Unit(benchmark::kMillisecond);
+
+void BM_SilentStepAndFrame(benchmark::State& state)
+{
+    DragScene scene;
+    for (auto _ : state) {
+        scene.step();
+        scene.view()->update();
+    }
+    if (!scene.followed())
+        state.SkipWithError("the shelf did not follow the steps");
+}
+BENCHMARK(BM_SilentStepAndFrame)->Unit(benchmark::kMillisecond);
+
+} // namespace
