@@ -41,6 +41,11 @@ void OgreForm::onEditResizePoint(const Ogre::Vector3& direction, const QPoint& s
         connect(m_resizePopup, &EditResizeDialog::shrinkStretchResizeRequested, this,
                 &OgreForm::onResizeSelectedObject);
         connect(m_resizePopup, &EditResizeDialog::shrinkStretchResizeRequested, this, &OgreForm::onFinishResize);
+        // A container's resize started with the popup; closing it ends that resize and its ghost.
+        connect(m_resizePopup->frame(), &QDialog::rejected, this, [this] {
+            if (IShrinkStretchManager::isSupported(resizedEntity()))
+                onFinishResize();
+        });
     }
     m_resizePopup->setResizeDirection(direction);
     m_resizePopup->setResizeEntity(item);

@@ -5,6 +5,7 @@
 #include "FormFixture.h"
 #include "SpinBoxTyping.h"
 
+#include "MainView/ContainerPreviewManager.h"
 #include "MainView/EditResizeDialog.h"
 #include "MainView/IShrinkStretchManager.h"
 #include "MainView/RegistryRenderSides.h"
@@ -48,6 +49,10 @@ protected:
     FractionSpinBox& box(const char* name) const { return *popup()->findChild<FractionSpinBox*>(name); }
     void apply() const { QTest::mouseClick(popup()->findChild<QPushButton*>("btnOk"), Qt::LeftButton); }
     render::Board* shownBlock() const { return registry().getItem<render::Board>(blockIdentifier()); }
+    render::Assembly* ghost() const
+    {
+        return registry().getItem<render::Assembly>(ContainerPreviewManager::ghostIdentifier());
+    }
 };
 
 TEST_F(TypedResize, ABoardTakesTheTypedSizeAsOneUndoStepAndIsRedrawn)
@@ -107,15 +112,26 @@ TEST_F(TypedResize, AContainerSizeIsOneShrinkStretchStepAndLeavesNoBoardHidden)
     form->setShrinkStretchManager(nullptr);
 }
 
-TEST_F(TypedResize, ClosingTheContainerPopupShowsItsBoardsAgain)
+TEST_F(TypedResize, ClosingTheContainerPopupShowsItsBoardsAgainAndTakesItsGhostAway)
 {
+    AcceptingShrinkStretch tool;
+    tool.entity = project->getAssemblyByID(cabinetId);
+    form->setShrinkStretchManager(&tool);
+    ContainerPreviewManager preview;
+    form->setContainerPreviewManager(&preview);
     form->setHideObjectsOnResize(true);
     const RegistryRenderSides sides(registry());
     model()->setCurrentItemIdentifier(cabinet());
+
     form->onEditResizePoint(Ogre::Vector3::UNIT_Y, QPoint(300, 200));
     ASSERT_TRUE(block->isHidden());
+    ASSERT_NE(ghost(), nullptr);
     popup()->frame()->close();
     EXPECT_FALSE(block->isHidden());
+    EXPECT_EQ(ghost(), nullptr);
+    EXPECT_TRUE(tool.resized.empty());
+    form->setContainerPreviewManager(nullptr);
+    form->setShrinkStretchManager(nullptr);
 }
 
 TEST_F(TypedResize, WithoutACurrentItemNoPopupIsMade)
