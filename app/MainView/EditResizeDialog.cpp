@@ -28,18 +28,19 @@ struct DirectionTexts
     const char* size;
 };
 
+// Literal vectors: Ogre's unit constants may not be built yet while this table is.
 const DirectionTexts kDirectionTexts[] = {
-        {Ogre::Vector3::NEGATIVE_UNIT_X, QT_TRANSLATE_NOOP("EditResizeDialog", "Left"),
+        {Ogre::Vector3(-1, 0, 0), QT_TRANSLATE_NOOP("EditResizeDialog", "Left"),
          QT_TRANSLATE_NOOP("EditResizeDialog", "Width")},
-        {Ogre::Vector3::UNIT_X, QT_TRANSLATE_NOOP("EditResizeDialog", "Right"),
+        {Ogre::Vector3(1, 0, 0), QT_TRANSLATE_NOOP("EditResizeDialog", "Right"),
          QT_TRANSLATE_NOOP("EditResizeDialog", "Width")},
-        {Ogre::Vector3::NEGATIVE_UNIT_Y, QT_TRANSLATE_NOOP("EditResizeDialog", "Bottom"),
+        {Ogre::Vector3(0, -1, 0), QT_TRANSLATE_NOOP("EditResizeDialog", "Bottom"),
          QT_TRANSLATE_NOOP("EditResizeDialog", "Height")},
-        {Ogre::Vector3::UNIT_Y, QT_TRANSLATE_NOOP("EditResizeDialog", "Top"),
+        {Ogre::Vector3(0, 1, 0), QT_TRANSLATE_NOOP("EditResizeDialog", "Top"),
          QT_TRANSLATE_NOOP("EditResizeDialog", "Height")},
-        {Ogre::Vector3::NEGATIVE_UNIT_Z, QT_TRANSLATE_NOOP("EditResizeDialog", "Front"),
+        {Ogre::Vector3(0, 0, -1), QT_TRANSLATE_NOOP("EditResizeDialog", "Front"),
          QT_TRANSLATE_NOOP("EditResizeDialog", "Depth")},
-        {Ogre::Vector3::UNIT_Z, QT_TRANSLATE_NOOP("EditResizeDialog", "Back"),
+        {Ogre::Vector3(0, 0, 1), QT_TRANSLATE_NOOP("EditResizeDialog", "Back"),
          QT_TRANSLATE_NOOP("EditResizeDialog", "Depth")},
 };
 
