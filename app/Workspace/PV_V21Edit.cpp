@@ -4,6 +4,7 @@
 #include "Workspace/PV_V21.h"
 
 #include "Forms/ItemFormController.h"
+
 #include "Workspace/IItemFormPanels.h"
 #include "Workspace/WorkspaceConditions.h"
 

@@ -5,7 +5,9 @@
 #include "ShopProject.h"
 #include "WorkspaceFixture.h"
 
+#include "Forms/ItemFormController.h"
 #include "MainView/MainViewProject.h"
+#include "ui/dockable-tool-panel/AbstractDockablePanelForm.h"
 #include "MainView/OgreForm.h"
 
 namespace {
@@ -37,6 +39,11 @@ protected:
         controller->accessModel()->setCurrentItemIdentifier(item);
     }
 
+    AbstractDockablePanelForm* rotationPanel() const
+    {
+        return window->itemFormController()->getForm(ItemFormController::eRotationForm);
+    }
+
     void requestFromTheForm(int corner) { emit central->mainViewForm()->rotateAroundCornerRequest(corner); }
 
     TemporarySettingsStore store;
@@ -50,8 +57,11 @@ TEST_F(WindowWithViews, AnAssemblyCornerOpensTheRotationSetup)
     select(eProjectLevel, shop::kWall);
     requestFromTheForm(3);
     EXPECT_TRUE(prompt->warnings.empty());
-    // The dock has no rotation panel in this version and says so.
-    EXPECT_EQ(notesAbout("The rotation tool"), 1);
+    // The dock shows its rotation panel, or says that this version has none.
+    if (AbstractDockablePanelForm* panel = rotationPanel())
+        EXPECT_TRUE(panel->isVisibleTo(window.get()));
+    else
+        EXPECT_EQ(notesAbout("The rotation tool"), 1);
 }
 
 TEST_F(WindowWithViews, ACornerAtABoardLevelIsRefused)
@@ -61,6 +71,8 @@ TEST_F(WindowWithViews, ACornerAtABoardLevelIsRefused)
     ASSERT_EQ(prompt->warnings.size(), 1u);
     EXPECT_EQ(prompt->warnings.front().text, "No rotation available on board level.");
     EXPECT_EQ(notesAbout("The rotation tool"), 0);
+    if (AbstractDockablePanelForm* panel = rotationPanel())
+        EXPECT_FALSE(panel->isVisibleTo(window.get()));
 }
 
 } // namespace
