@@ -137,7 +137,9 @@ public slots:
 
 private:
     void connectDragSignals(render::OgreView* view);
+    // The shrink/stretch tool's entity, or the current item while there is no tool.
     IEntity* resizedEntity() const;
+    static IEntity* currentItem();
     // The transparent copy of the entity's box as it was, while a resize runs.
     void showResizeGhost(IEntity* entity);
     void clearResizeGhost();

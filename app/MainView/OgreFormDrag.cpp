@@ -84,8 +84,11 @@ void OgreForm::updateEntity(IEntity* entity, bool withChildren)
 
 IEntity* OgreForm::resizedEntity() const
 {
-    if (m_shrinkStretch)
-        return m_shrinkStretch->getEntity();
+    return m_shrinkStretch ? m_shrinkStretch->getEntity() : currentItem();
+}
+
+IEntity* OgreForm::currentItem()
+{
     IModel* model = controllerModel();
     return model ? model->getCurrentItem() : nullptr;
 }
@@ -195,8 +198,7 @@ void OgreForm::takeSliderSteps()
 
 void OgreForm::onStartMove()
 {
-    IModel* model = controllerModel();
-    IEntity* item = model ? model->getCurrentItem() : nullptr;
+    IEntity* item = currentItem();
     if (!item)
         return;
     m_transformer.startTransform(item);
@@ -261,8 +263,7 @@ void OgreForm::onStartRotate(const Ogre::Vector3& centre, const Ogre::Vector3& s
                              bool useGivenAxis, const Ogre::Vector3& axisDirection, const Ogre::Vector3& handlePoint,
                              const Ogre::Vector3& planeNormal)
 {
-    IModel* model = controllerModel();
-    IEntity* item = model ? model->getCurrentItem() : nullptr;
+    IEntity* item = currentItem();
     if (!item)
         return;
     m_transformer.startTransform(item);

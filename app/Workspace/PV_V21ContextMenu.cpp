@@ -6,6 +6,8 @@
 
 #include "Workspace/WorkspaceConditions.h"
 
+#include "MainView/MainViewProject.h"
+#include "MainView/OgreForm.h"
 #include "Model/CAssembly.h"
 #include "Model/CBoard.h"
 #include "Model/CProject.h"
@@ -209,6 +211,10 @@ void PV_V21::addShowEntries(QMenu* menu, ISHView* view)
     // Hiding children while a container is resized is a setting of the 3D form.
     QAction* hiding = resize->addAction(tr("Show/Hide object resizing"));
     hiding->setCheckable(true);
+    if (OgreForm* views = m_mainViewProject ? m_mainViewProject->mainViewForm() : nullptr) {
+        hiding->setChecked(views->getHideObjectsOnResize());
+        connect(hiding, &QAction::toggled, views, &OgreForm::setHideObjectsOnResize);
+    }
     if (countsOf(view).assemblies != 0)
         menu->addAction(tr("Merge Assembly with another"), this, [view] { view->itemAssemblyMergeAction(); });
 }

@@ -1,6 +1,8 @@
 // One step of a handle drag in the main view form on GL3+ under Xvfb: a shelf of a 200-board
 // cabinet resized by 10 silently and redrawn in one frame of the perspective view (goal: under
 // 16 ms). The frame alone and the silent step alone are measured beside it.
+#include "LargeProject.h"
+
 #include "Engine/EngineSession.h"
 #include "MainView/GraphicsHolder.h"
 #include "MainView/OgreForm.h"
@@ -11,7 +13,6 @@
 #include "Model/CProject.h"
 #include "commands/CActionInfo.h"
 #include "commands/CController.h"
-#include "commands/IUserPrompt.h"
 #include "Views/OgreView.h"
 
 #include <QApplication>
@@ -26,14 +27,6 @@ namespace {
 
 constexpr int kBoards = 200;
 constexpr double kStep = 10;
-
-class SilentPrompt : public IUserPrompt
-{
-public:
-    int ask(const QString&, const QString&, const QStringList&, int, int escape) override { return escape; }
-    void warn(const QString&, const QString&) override {}
-    void inform(const QString&, const QString&) override {}
-};
 
 // One tall cabinet of shelves 500 wide in its 600: every shelf has room to grow along x.
 CProject* twoHundredShelfProject(CBoard*& dragged)
@@ -62,7 +55,7 @@ public:
     DragScene()
     {
         mSession.start(mDir.path() + "/ogre.log");
-        mController->setPrompt(std::make_unique<SilentPrompt>());
+        mController->setPrompt(std::make_unique<LargeProject::SilentPrompt>());
         mController->newModel();
         mForm = std::make_unique<OgreForm>(nullptr, true);
         mForm->resize(800, 600);

@@ -13,7 +13,8 @@
 
 namespace {
 
-// Drags as the views send them: each test emits the view's own signals into the form.
+// Drags as the views send them: the tests emit the view's own signals into the form, and one
+// drags a handle with the mouse.
 class Drag : public FormTest
 {
 protected:
@@ -214,6 +215,18 @@ TEST_F(Rotate, ARotationDragIsOneUndoStepAndTheViewsShowTheAngle)
     EXPECT_TRUE(prompt->warnings.isEmpty());
     controller->Undo(false);
     EXPECT_DOUBLE_EQ(EntityGraphOperations::rotationAngleZ(*second), 0);
+}
+
+// A quarter turn the other way swings the assembly out of the room at the back.
+TEST_F(Rotate, ARefusedRotationShowsItsMessagesOnceAndKeepsTheStartAngles)
+{
+    emit perspective()->rotateSelectedObject(downAt(0, -100));
+    ASSERT_DOUBLE_EQ(EntityGraphOperations::rotationAngleZ(*second), 270);
+    emit perspective()->finishRotate(downAt(0, -100));
+    EXPECT_EQ(undoSteps(), 0);
+    EXPECT_DOUBLE_EQ(EntityGraphOperations::rotationAngleZ(*second), 0);
+    ASSERT_EQ(prompt->warnings.size(), 1);
+    EXPECT_TRUE(prompt->warnings.front().startsWith("Information: The following errors occurred:"));
 }
 
 TEST_F(Rotate, ARotationEndingParallelToItsPlaneKeepsTheStartAngles)
