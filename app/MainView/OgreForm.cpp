@@ -23,6 +23,7 @@ OgreForm::OgreForm(QWidget* parent, bool main)
     setLayout(box);
     m_project = std::make_unique<render::Project>();
     connectViews();
+    connectEditPopups();
 }
 
 OgreForm::~OgreForm()

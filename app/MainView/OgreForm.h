@@ -15,6 +15,7 @@
 #include <OgreRay.h>
 #include <OgreVector.h>
 
+#include <QPoint>
 #include <QString>
 #include <QStringList>
 
@@ -29,6 +30,8 @@ class CDoor;
 class CDrawer;
 class CHardware;
 class CNestedCommands;
+class EditCornerDialog;
+class EditResizeDialog;
 class GraphicsHolder;
 class IEntity;
 class IModel;
@@ -97,6 +100,10 @@ public slots:
     void onShapeChanged(const std::vector<render::BoardActionData>& edits);
     void onSlantingChanged(const render::SlantingActionData& step);
     void HideHoleSelection();
+    // Typed values at a handle of the views (OgreFormPopups.cpp); the point is where the
+    // pointer was, in screen coordinates.
+    void onEditResizePoint(const Ogre::Vector3& direction, const QPoint& screenPosition);
+    void onEditCornerPos(int corner, const QPoint& screenPosition);
 
     // --- Drag protocol (OgreFormDrag.cpp) ---
 public:
@@ -227,6 +234,9 @@ private:
     void insertIntoContainer(const QString& kind, const std::string& name, IEntity* entity,
                              const ItemIdentifier& container);
 
+    // Typed-value popups (OgreFormPopups.cpp).
+    void connectEditPopups();
+
     std::unique_ptr<render::Project> m_project;
     OgreViewLayout* m_layout = nullptr;
     std::unique_ptr<AttributeIdentifier> m_currentAttribute;
@@ -236,4 +246,8 @@ private:
     bool m_silentUpdate = false;
     bool m_repaintPending = false;
     ContainerPreviewManager* m_containerPreview = nullptr;
+    // Shown in frames that are children of the form: the resize popup is made once and kept,
+    // a new corner popup replaces the last.
+    EditResizeDialog* m_resizePopup = nullptr;
+    EditCornerDialog* m_cornerPopup = nullptr;
 };

@@ -157,6 +157,7 @@ void PV_V21::setupCentralWidget()
     m_mainViewProject = new MainViewProject(this);
     setCentralWidget(m_mainViewProject);
     m_mainViewProject->mainViewForm()->setContainerPreviewManager(m_containerPreviewManager.get());
+    connect(m_mainViewProject, &MainViewProject::rotateAroundCornerRequest, this, &PV_V21::onRotateAroundCorner);
     PreviewLayout::setClosedHook([](PreviewLayout*) {
         if (PV_V21* window = PV_V21::getSingleton())
             window->onPreviewLayoutClosed();

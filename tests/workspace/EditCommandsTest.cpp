@@ -102,10 +102,10 @@ TEST_P(Rotation, IsRefusedWithoutAnItemToTurn)
         EXPECT_EQ(warningTexts(), QStringList{QString::fromLatin1(row.warning)});
         ASSERT_EQ(prompt->warnings.size(), 1u);
         EXPECT_EQ(prompt->warnings.front().title, "Plankvane3D");
-        EXPECT_EQ(notesAbout("The rotation panel"), 0);
+        EXPECT_EQ(notesAbout("The rotation tool"), 0);
     } else {
         EXPECT_TRUE(prompt->warnings.empty());
-        EXPECT_EQ(notesAbout("The rotation panel"), 1);
+        EXPECT_EQ(notesAbout("The rotation tool"), 1);
     }
 }
 

@@ -379,7 +379,8 @@ void BaseDialog::changeEvent(QEvent* event)
         auto* tint = new QGraphicsColorizeEffect(this);
         tint->setColor(Qt::gray);
         contentWidget()->setGraphicsEffect(tint);
-        auto* animation = new QPropertyAnimation(tint, "strength");
+        // Owned by the tint, so a dialog gone before the tint settles takes its animation along.
+        auto* animation = new QPropertyAnimation(tint, "strength", tint);
         animation->setDuration(kEnabledTintMs);
         animation->setStartValue(isEnabled() ? 0.0 : 1.0);
         animation->setEndValue(isEnabled() ? 1.0 : 0.0);
