@@ -3,6 +3,8 @@
 
 #include "Workspace/PV_V21.h"
 
+#include "Forms/ItemFormController.h"
+
 #include "Workspace/IItemFormPanels.h"
 #include "Workspace/WorkspaceConditions.h"
 
@@ -92,7 +94,7 @@ void PV_V21::onRotate()
     onRotateAroundCorner(-1);
 }
 
-void PV_V21::onRotateAroundCorner(int)
+void PV_V21::onRotateAroundCorner(int corner)
 {
     IModel* current = model();
     const eHierarchyLevelType level = current->getCurrentLevel();
@@ -106,7 +108,8 @@ void PV_V21::onRotateAroundCorner(int)
         warnWindow(tr("Plankvane3D"), tr("Select an object to rotate."));
         return;
     }
-    notInThisVersion(tr("The rotation panel"));
+    if (itemForms)
+        itemForms->startRotationSetup(corner);
 }
 
 void PV_V21::onDeleteCurrentSelectedItems()
