@@ -4,7 +4,9 @@
 #include "GhostFixture.h"
 #include "SpinBoxTyping.h"
 
+#include "Forms/ItemFormController.h"
 #include "Forms/RotationWidget.h"
+#include "ui/docks/DockWidget.h"
 #include "MainView/RotationCommands.h"
 #include "commands/CDeleteObjectCommand.h"
 #include "commands/CInsertObjectCommand.h"
@@ -12,6 +14,7 @@
 #include "commands/ProjectEditModes.h"
 #include "ui/widgets/RotationAnglesSlider.h"
 
+#include <QMainWindow>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSpinBox>
@@ -314,6 +317,44 @@ TEST_F(Rotation, WithoutACurrentItemThePanelIsTitledRotationAndDisabled)
     open(nullptr, eAssemblyLevel);
     EXPECT_EQ(panel->windowTitle(), "Rotation");
     EXPECT_FALSE(panel->isEnabled());
+}
+
+} // namespace
+
+namespace {
+
+// The dock runs the panel as its rotation setup, with the window's ghost.
+class RotationSetup : public Rotation
+{
+};
+
+TEST_F(RotationSetup, TheDockOpensThePanelAtTheCornerAndDoneClosesIt)
+{
+    load();
+    QMainWindow window;
+    ItemFormController dock;
+    dock.init(&window, Qt::RightDockWidgetArea, &preview);
+    window.resize(1200, 800);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    model()->setCurrentLevel(eAssemblyLevel);
+    model()->setCurrentItem(block);
+    const Ogre::Vector3 corner = RotationUtils::findCornerCoordinates(block, Corner::NEAR_LEFT_BOTTOM);
+
+    dock.startRotationSetup(Corner::NEAR_LEFT_BOTTOM);
+    auto* rotation = dock.getCastedForm<RotationWidget>(ItemFormController::eRotationForm);
+    ASSERT_NE(rotation, nullptr);
+    ASSERT_TRUE(rotation->isVisible());
+    EXPECT_EQ(dock.dockWidget()->windowTitle(), "Rotation > Block");
+    ASSERT_NE(ghost(), nullptr);
+    EXPECT_TRUE(ghost()->isVisible());
+
+    typeInto(*rotation->findChild<QSpinBox*>(QStringLiteral("rotationAngleZSpinBox")), QStringLiteral("90"));
+    QTest::mouseClick(rotation->findChild<QPushButton*>(QStringLiteral("doneButton")), Qt::LeftButton);
+    EXPECT_DOUBLE_EQ(EntityGraphOperations::rotationAngleZ(*block), 90);
+    expectSame(RotationUtils::findCornerCoordinates(block, Corner::NEAR_LEFT_BOTTOM), corner, "corner", 0.01f);
+    EXPECT_FALSE(rotation->isVisible()) << "Done ends the setup";
+    EXPECT_FALSE(ghost()->isVisible());
 }
 
 } // namespace
