@@ -108,7 +108,11 @@ QString RotationWidget::getMessageGroup() const
 
 void RotationWidget::setPivotCorner(int corner)
 {
-    m_pivotCorner = static_cast<Ogre::AxisAlignedBox::CornerEnum>(std::max(corner, 0));
+    // No corner (-1), or one the box does not have, is the origin corner: a turn about a
+    // missing corner would place the item nowhere.
+    using Box = Ogre::AxisAlignedBox;
+    const bool known = corner >= Box::FAR_LEFT_BOTTOM && corner <= Box::NEAR_RIGHT_BOTTOM;
+    m_pivotCorner = known ? static_cast<Box::CornerEnum>(corner) : Box::FAR_LEFT_BOTTOM;
     if (m_preview)
         m_preview->setPivotCorner(m_pivotCorner, true);
 }

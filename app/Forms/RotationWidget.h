@@ -25,7 +25,7 @@ public:
     RotationWidget(QWidget* parent, ContainerPreviewManager* preview);
     ~RotationWidget() override;
 
-    // -1 stands for the origin corner.
+    // -1, or any value that names no corner, stands for the origin corner.
     void setPivotCorner(int corner) override;
     QString getMessageGroup() const override;
 

@@ -164,7 +164,9 @@ TEST_F(Rotation, DoneTurnsAboutTheCornerAndCloses)
     {
         int corner;
         Corner kept;
-    } rows[] = {{-1, Corner::FAR_LEFT_BOTTOM}, {Corner::NEAR_LEFT_BOTTOM, Corner::NEAR_LEFT_BOTTOM},
+    } rows[] = {{-1, Corner::FAR_LEFT_BOTTOM},
+                {8, Corner::FAR_LEFT_BOTTOM},
+                {Corner::NEAR_LEFT_BOTTOM, Corner::NEAR_LEFT_BOTTOM},
                 {Corner::FAR_RIGHT_TOP, Corner::FAR_RIGHT_TOP}};
     load();
     for (const auto& row : rows) {
