@@ -26,6 +26,7 @@
 #include <QSpinBox>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace {
@@ -94,10 +95,9 @@ void RotationWidget::setupUserInterface()
     connect(m_ui.rotateXButton, &QPushButton::clicked, this, &RotationWidget::onRotateXClicked);
     connect(m_ui.rotateYButton, &QPushButton::clicked, this, &RotationWidget::onRotateYClicked);
     connect(m_ui.rotateZButton, &QPushButton::clicked, this, &RotationWidget::onRotateZClicked);
-    for (QSpinBox* spinBox : {m_ui.rotationAngleXSpinBox, m_ui.rotationAngleYSpinBox, m_ui.rotationAngleZSpinBox})
+    for (QSpinBox* spinBox : spinBoxes())
         connect(spinBox, qOverload<int>(&QSpinBox::valueChanged), this, &RotationWidget::onRotationValueChanged);
-    for (RotationAnglesSlider* slider : {m_ui.rotationAngleAroundXAxisSlider, m_ui.rotationAngleAroundYAxisSlider,
-                                         m_ui.rotationAngleAroundZAxisSlider})
+    for (QSlider* slider : sliders())
         connect(slider, &QSlider::valueChanged, this, &RotationWidget::onRotationValueChanged);
 }
 
@@ -157,39 +157,44 @@ void RotationWidget::updateUserInterface()
     setWindowTitle(item ? tr("Rotation > ") + QString::fromStdString(item->getName()) : tr("Rotation"));
 }
 
+std::array<QSpinBox*, 3> RotationWidget::spinBoxes() const
+{
+    return {m_ui.rotationAngleXSpinBox, m_ui.rotationAngleYSpinBox, m_ui.rotationAngleZSpinBox};
+}
+
+std::array<QSlider*, 3> RotationWidget::sliders() const
+{
+    return {m_ui.rotationAngleAroundXAxisSlider, m_ui.rotationAngleAroundYAxisSlider,
+            m_ui.rotationAngleAroundZAxisSlider};
+}
+
 void RotationWidget::showAngles(const IEntity& entity)
 {
-    const int angles[] = {static_cast<int>(std::trunc(EntityGraphOperations::rotationAngleX(entity))),
-                          static_cast<int>(std::trunc(EntityGraphOperations::rotationAngleY(entity))),
-                          static_cast<int>(std::trunc(EntityGraphOperations::rotationAngleZ(entity)))};
-    QSpinBox* const spinBoxes[] = {m_ui.rotationAngleXSpinBox, m_ui.rotationAngleYSpinBox, m_ui.rotationAngleZSpinBox};
-    QSlider* const sliders[] = {m_ui.rotationAngleAroundXAxisSlider, m_ui.rotationAngleAroundYAxisSlider,
-                                m_ui.rotationAngleAroundZAxisSlider};
+    const double angles[] = {EntityGraphOperations::rotationAngleX(entity),
+                             EntityGraphOperations::rotationAngleY(entity),
+                             EntityGraphOperations::rotationAngleZ(entity)};
     for (int axis = 0; axis < 3; ++axis) {
-        const QSignalBlocker spinBoxBlocker(spinBoxes[axis]);
-        const QSignalBlocker sliderBlocker(sliders[axis]);
-        spinBoxes[axis]->setValue(angles[axis]);
-        sliders[axis]->setValue(angles[axis]);
+        const int whole = static_cast<int>(std::trunc(angles[axis]));
+        const QSignalBlocker spinBoxBlocker(spinBoxes()[axis]);
+        const QSignalBlocker sliderBlocker(sliders()[axis]);
+        spinBoxes()[axis]->setValue(whole);
+        sliders()[axis]->setValue(whole);
     }
 }
 
 void RotationWidget::onRotationValueChanged(int value)
 {
-    QSpinBox* const spinBoxes[] = {m_ui.rotationAngleXSpinBox, m_ui.rotationAngleYSpinBox, m_ui.rotationAngleZSpinBox};
-    QSlider* const sliders[] = {m_ui.rotationAngleAroundXAxisSlider, m_ui.rotationAngleAroundYAxisSlider,
-                                m_ui.rotationAngleAroundZAxisSlider};
-    QObject* from = sender();
+    const QObject* from = sender();
     for (int axis = 0; axis < 3; ++axis) {
-        QWidget* other = from == sliders[axis] ? static_cast<QWidget*>(spinBoxes[axis])
-                       : from == spinBoxes[axis] ? static_cast<QWidget*>(sliders[axis])
-                                                 : nullptr;
-        if (!other)
+        if (from == sliders()[axis]) {
+            const QSignalBlocker blocker(spinBoxes()[axis]);
+            spinBoxes()[axis]->setValue(value);
+        } else if (from == spinBoxes()[axis]) {
+            const QSignalBlocker blocker(sliders()[axis]);
+            sliders()[axis]->setValue(value);
+        } else {
             continue;
-        const QSignalBlocker blocker(other);
-        if (other == spinBoxes[axis])
-            spinBoxes[axis]->setValue(value);
-        else
-            sliders[axis]->setValue(value);
+        }
         updatePreview();
         return;
     }
