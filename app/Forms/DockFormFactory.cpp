@@ -8,6 +8,7 @@
 #include "Forms/HardwareForm.h"
 #include "Forms/ItemFormController.h"
 #include "Forms/ProjectForm.h"
+#include "Forms/RotationWidget.h"
 
 namespace
 {
@@ -41,6 +42,11 @@ void connectBoardDetails(AbstractDockablePanelForm& form, ItemFormController& co
                      qOverload<>(&ItemFormController::startHolesSetup));
     QObject::connect(&details, &BoardDetailsForm::setupShape, &controller, &ItemFormController::startShapeSetup);
 }
+void connectRotation(AbstractDockablePanelForm& form, ItemFormController& controller)
+{
+    QObject::connect(&static_cast<RotationWidget&>(form), &RotationWidget::closeRequested, &controller,
+                     &ItemFormController::endRotationSetup);
+}
 } // namespace
 
 DockFormFactory DockFormFactory::standard()
@@ -64,6 +70,9 @@ DockFormFactory DockFormFactory::standard()
                  connectBoardDetails, [](AbstractDockablePanelForm& form, eElementChangeSource kind) {
                      static_cast<BoardDetailsForm&>(form).setBoardType(kind);
                  }});
+    factory.set(ItemFormController::eRotationForm,
+                {[](ContainerPreviewManager* preview) { return new RotationWidget(nullptr, preview); },
+                 connectRotation, nullptr});
     return factory;
 }
 

@@ -27,7 +27,8 @@ public:
         KindSetter setKind;
     };
 
-    // The panels this version has: project, assembly, door, drawer, hardware, board and board details.
+    // The panels this version has: project, assembly, door, drawer, hardware, board and board
+    // details, and the rotation panel.
     static DockFormFactory standard();
 
     void set(int formType, Entry entry);

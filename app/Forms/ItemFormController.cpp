@@ -66,7 +66,14 @@ ItemFormController::ItemFormController(QObject* parent)
     m_forms.reserve(kFormBuckets);
 }
 
-ItemFormController::~ItemFormController() = default;
+ItemFormController::~ItemFormController()
+{
+    // The forms off the dock's pages have no parent: they live as long as the controller.
+    for (const QPointer<AbstractDockablePanelForm>& form : qAsConst(m_forms)) {
+        if (form && !form->parent())
+            delete form.data();
+    }
+}
 
 void ItemFormController::setFormFactory(DockFormFactory factory)
 {

@@ -1,5 +1,6 @@
 #include "Workspace/PV_V21.h"
 
+#include "Forms/ItemFormController.h"
 #include "Workspace/AppToolBarController.h"
 #include "Workspace/IItemFormPanels.h"
 #include "Workspace/LayoutManager.h"
@@ -93,6 +94,11 @@ PV_V21::~PV_V21()
 {
     customerInfoDetails.reset();
     delete navigationController;
+    // The rotation panel shows the container ghost, which goes with the members: it must be
+    // off the dock before the window hides its children.
+    if (itemForms)
+        itemForms->endRotationSetup();
+    // The dock's forms hold the container ghost, which goes with the members.
     if (g_pMainWindoSharedInstance == this)
         g_pMainWindoSharedInstance = nullptr;
 }

@@ -4,12 +4,18 @@
 
 #include "Forms/InsertObjectDialog.h"
 #include "Forms/ItemFormController.h"
+#include "Forms/RotationWidget.h"
 
 void PV_V21::setupForms()
 {
     itemForms = new ItemFormController(this);
     itemForms->init(this, Qt::RightDockWidgetArea, m_containerPreviewManager.get());
     itemFormPanels = itemForms;
+    if (auto* rotation = itemForms->getCastedForm<RotationWidget>(ItemFormController::eRotationForm)) {
+        connect(rotation, &RotationWidget::rotation90Requested, this, &PV_V21::onContextRotateAction_90);
+        connect(rotation, &RotationWidget::rotation180Requested, this, &PV_V21::onContextRotateAction_180);
+        connect(rotation, &RotationWidget::rotation270Requested, this, &PV_V21::onContextRotateAction_270);
+    }
 }
 
 void PV_V21::ShowItemForm()

@@ -6,4 +6,5 @@ void initUiResources()
 {
     Q_INIT_RESOURCE(plankvane);
     Q_INIT_RESOURCE(onboarding);
+    Q_INIT_RESOURCE(rotationwidget);
 }

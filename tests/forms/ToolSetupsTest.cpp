@@ -723,7 +723,6 @@ const StartRow kStartRows[] = {
          {}},
         {"Holes", [](ItemFormController& c, const AttributeIdentifier& hole) { c.startHolesSetup(hole); }, {}},
         {"Shape", [](ItemFormController& c, const AttributeIdentifier&) { c.startShapeSetup(); }, {}},
-        {"Rotation", [](ItemFormController& c, const AttributeIdentifier&) { c.startRotationSetup(2); }, {}},
         {"Resize", [](ItemFormController& c, const AttributeIdentifier&) { c.startResizingSetup(); }, {}},
         {"AddSpace", [](ItemFormController& c, const AttributeIdentifier&) { c.startAddingSpaceSetup(); }, {}},
 };

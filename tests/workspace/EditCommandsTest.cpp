@@ -11,6 +11,8 @@
 #include "commands/InsertUtilities.h"
 #include "commands/ProjectEditModes.h"
 #include "Workspace/IItemFormPanels.h"
+#include "Forms/ItemFormController.h"
+#include "ui/dockable-tool-panel/AbstractDockablePanelForm.h"
 #include "ui/actions/AlignType.h"
 
 #include <QStatusBar>
@@ -98,14 +100,16 @@ TEST_P(Rotation, IsRefusedWithoutAnItemToTurn)
     openShop();
     select(row.level, row.item);
     named("kRotateAction")->trigger();
+    AbstractDockablePanelForm* panel = window->itemFormController()->getForm(ItemFormController::eRotationForm);
+    ASSERT_NE(panel, nullptr);
     if (*row.warning) {
         EXPECT_EQ(warningTexts(), QStringList{QString::fromLatin1(row.warning)});
         ASSERT_EQ(prompt->warnings.size(), 1u);
         EXPECT_EQ(prompt->warnings.front().title, "Plankvane3D");
-        EXPECT_EQ(notesAbout("The rotation tool"), 0);
+        EXPECT_FALSE(panel->isVisibleTo(window.get()));
     } else {
         EXPECT_TRUE(prompt->warnings.empty());
-        EXPECT_EQ(notesAbout("The rotation tool"), 1);
+        EXPECT_TRUE(panel->isVisibleTo(window.get())) << "the rotation panel is on the dock";
     }
 }
 
