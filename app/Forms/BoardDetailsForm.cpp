@@ -72,12 +72,6 @@ bool hasCurrentSurface(const CBoard& board)
     return board.getCurrentSurface(id) != nullptr;
 }
 
-bool anyDrawingOpen(const CDimensionDrawingMixinCollection& drawings)
-{
-    return std::any_of(drawings.openDrawingPerView.begin(), drawings.openDrawingPerView.end(),
-                       [](int id) { return id != -1; });
-}
-
 double distance(const CControlPoint* start, const CControlPoint* end)
 {
     if (!start || !end)
@@ -354,7 +348,7 @@ void BoardDetailsForm::onDimensionModeChanged(IModel* model, ActionDetails* deta
     if (!dimension || dimension->actionType != ActionDetails::eUpdateAction)
         return;
     CBoard* board = currentBoard();
-    if (!board || anyDrawingOpen(*board)) {
+    if (!board || board->hasOpenDrawing()) {
         setEnabled(false);
         return;
     }

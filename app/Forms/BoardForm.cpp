@@ -58,12 +58,6 @@ int joineryAxis(int thickness, int quadrant)
     return even ? 0 : 1;
 }
 
-bool hasOpenDrawing(const CDimensionDrawingMixinCollection& drawings)
-{
-    return std::any_of(drawings.openDrawingPerView.begin(), drawings.openDrawingPerView.end(),
-                       [](int drawing) { return drawing != -1; });
-}
-
 double& component(geometry::Vec3& vector, int axis)
 {
     return axis == 0 ? vector.x : axis == 1 ? vector.y : vector.z;
@@ -206,7 +200,7 @@ void BoardForm::RealUpdate(IModel* model, eElementChangeSource source, ActionDet
 void BoardForm::onDimensionModeRecord(IModel* model, ActionDetails* details)
 {
     CAssembly* assembly = model->getCurrentAssembly();
-    if (!assembly || hasOpenDrawing(*assembly)) {
+    if (!assembly || assembly->hasOpenDrawing()) {
         if (details && details->actionType == ActionDetails::eUpdateAction)
             setEnabled(false);
         return;

@@ -40,8 +40,7 @@ IModel* currentModel()
 bool noDrawingOpen(IModel* model)
 {
     const CDimensionDrawingMixinCollection* drawings = getDrawingCollection(model);
-    return !drawings || std::all_of(drawings->openDrawingPerView.begin(), drawings->openDrawingPerView.end(),
-                                    [](int drawing) { return drawing == -1; });
+    return !drawings || !drawings->hasOpenDrawing();
 }
 
 // Items turn inside their container; the container of the level itself cannot turn.

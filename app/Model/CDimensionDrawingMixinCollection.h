@@ -4,6 +4,7 @@
 #include "Model/IDimensionDrawing.h"
 #include "Model/SelectableEntityCollection.h"
 
+#include <algorithm>
 #include <vector>
 
 // The dimension drawings of a container, and per 3D view (by view number) the drawing open
@@ -27,6 +28,12 @@ public:
 
     SelectableEntityCollection<IDimensionDrawing>& dimensionDrawings() { return m_drawings; }
     const SelectableEntityCollection<IDimensionDrawing>& dimensionDrawings() const { return m_drawings; }
+
+    // Whether any view has one of these drawings open.
+    bool hasOpenDrawing() const
+    {
+        return std::any_of(openDrawingPerView.begin(), openDrawingPerView.end(), [](int id) { return id != -1; });
+    }
 
     std::vector<int> openDrawingPerView = std::vector<int>(10, -1);
     std::vector<int> readOnlyPerView = std::vector<int>(10, 0);

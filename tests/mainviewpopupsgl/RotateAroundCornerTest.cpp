@@ -57,11 +57,9 @@ TEST_F(WindowWithViews, AnAssemblyCornerOpensTheRotationSetup)
     select(eProjectLevel, shop::kWall);
     requestFromTheForm(3);
     EXPECT_TRUE(prompt->warnings.empty());
-    // The dock shows its rotation panel, or says that this version has none.
-    if (AbstractDockablePanelForm* panel = rotationPanel())
-        EXPECT_TRUE(panel->isVisibleTo(window.get()));
-    else
-        EXPECT_EQ(notesAbout("The rotation tool"), 1);
+    AbstractDockablePanelForm* panel = rotationPanel();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->isVisibleTo(window.get())) << "the dock shows its rotation panel";
 }
 
 TEST_F(WindowWithViews, ACornerAtABoardLevelIsRefused)
@@ -70,9 +68,8 @@ TEST_F(WindowWithViews, ACornerAtABoardLevelIsRefused)
     requestFromTheForm(3);
     ASSERT_EQ(prompt->warnings.size(), 1u);
     EXPECT_EQ(prompt->warnings.front().text, "No rotation available on board level.");
-    EXPECT_EQ(notesAbout("The rotation tool"), 0);
-    if (AbstractDockablePanelForm* panel = rotationPanel())
-        EXPECT_FALSE(panel->isVisibleTo(window.get()));
+    AbstractDockablePanelForm* panel = rotationPanel();
+    EXPECT_TRUE(panel == nullptr || !panel->isVisibleTo(window.get()));
 }
 
 } // namespace
