@@ -1,6 +1,7 @@
 #include "MainView/DimensionPreviewRenderer.h"
 
 #include "MainView/OgreViewLayout.h"
+#include "MainView/ViewUtils.h"
 #include "Model/CDimensionDrawing.h"
 #include "Model/CDimensionDrawingMixinCollection.h"
 #include "Model/DimensionDrawingLookups.h"
@@ -8,9 +9,6 @@
 #include "commands/CController.h"
 #include "commands/CInsertDimModeCommand.h"
 
-#include "Assembly.h"
-#include "Board.h"
-#include "Project.h"
 #include "Views/OgreView.h"
 
 #include <QPixmap>
@@ -24,15 +22,10 @@ constexpr float kBackgroundRed = 0.8f;
 constexpr float kBackgroundGreen = 0.8f;
 constexpr float kBackgroundBlue = 1.0f;
 
+// Without a target of a kind it takes, the view shows nothing.
 void showTarget(render::OgreView& view, render::Object* target)
 {
-    if (auto* project = dynamic_cast<render::Project*>(target))
-        view.setViewMode(project);
-    else if (auto* board = dynamic_cast<render::Board*>(target))
-        view.setViewMode(board);
-    else if (auto* assembly = dynamic_cast<render::Assembly*>(target))
-        view.setViewMode(assembly);
-    else
+    if (!ViewUtils::target(view, target))
         view.resetViewMode();
 }
 

@@ -139,27 +139,15 @@ int parentTypeOfOwner(int itemType)
 // Item records whose render side changed, and the slant records: the previews may show them.
 bool refreshesDimDrawings(const CActionInfo& record)
 {
-    switch (record.getChangeSource()) {
-    case eSlantingEditMode:
-    case eBoardSlant: return true;
-    case eAssemblyItem:
-    case eBoardInAssembly:
-    case eBoardInDoor:
-    case eBoardInDrawer:
-    case eBoardInHardware:
-    case eBoardInHardwareInDoor:
-    case eBoardInHardwareInDrawer:
-    case eHardwareInAssembly:
-    case eHardwareInDoor:
-    case eHardwareInDrawer:
-    case eDoorInAssembly:
-    case eDrawerInAssembly: {
-        const ActionDetails* details = record.getDetails();
-        const int action = details ? details->getDoUndoActionType() : ActionDetails::eNoAction;
-        return action == ActionDetails::eDeleteAction || action == ActionDetails::eUpdateAction;
-    }
-    default: return false;
-    }
+    const eElementChangeSource source = record.getChangeSource();
+    if (source == eSlantingEditMode || source == eBoardSlant)
+        return true;
+    // Assemblies and everything they hold: boards, hardware, doors and drawers.
+    if (source < eAssemblyItem || source > eBoardInHardwareInDrawer)
+        return false;
+    const ActionDetails* details = record.getDetails();
+    const int action = details ? details->getDoUndoActionType() : ActionDetails::eNoAction;
+    return action == ActionDetails::eDeleteAction || action == ActionDetails::eUpdateAction;
 }
 
 // Sets the drawing's flag for the render and puts it back afterwards.
