@@ -220,8 +220,8 @@ private:
     bool executeDimCommand(ICommand* command);
     int& baselineOf(int view);
 
-    // Per view number: the controller's command count when the view's drawing was opened,
-    // created or last saved.
+    // Per view number (as many as the drawings' per-view lists hold): the controller's command
+    // count when the view's drawing was opened, created or last saved.
     std::array<int, 10> m_dimBaselines{};
     bool m_countOnOpen = true;
     int m_openDimensionModes = 0;
