@@ -2,6 +2,8 @@
 // drawings, and every preview drawn again (goal: under 500 ms), against the baseline of 20 plain
 // pictures of the same target at the same size through the same view, framed the same way
 // once. The argument is the number of boards.
+#include "LargeProject.h"
+
 #include "Engine/EngineSession.h"
 #include "MainView/GraphicsHolder.h"
 #include "MainView/OgreForm.h"
@@ -14,7 +16,6 @@
 #include "commands/ActionDetails.h"
 #include "commands/CActionInfo.h"
 #include "commands/CController.h"
-#include "commands/IUserPrompt.h"
 #include "Project.h"
 #include "Views/OgreView.h"
 
@@ -32,15 +33,6 @@ namespace {
 constexpr int kBoardsPerAssembly = 25;
 constexpr int kDrawings = 20;
 constexpr int kPreviewSide = 100;
-
-class SilentPrompt : public IUserPrompt
-{
-public:
-    int ask(const QString&, const QString&, const QStringList&, int, int escape) override { return escape; }
-    void warn(const QString&, const QString&) override {}
-    void inform(const QString&, const QString&) override {}
-    void warnList(const QString&, const QString&, const QStringList&) override {}
-};
 
 CProject* projectWithDrawings(int boards)
 {
@@ -80,7 +72,7 @@ void withLoadedForm(benchmark::State& state, Run run)
         return;
     }
     CController* controller = CController::getController();
-    controller->setPrompt(std::make_unique<SilentPrompt>());
+    controller->setPrompt(std::make_unique<LargeProject::SilentPrompt>());
     {
         OgreForm form(nullptr, true);
         form.resize(800, 600);
