@@ -78,7 +78,10 @@ void withLoadedForm(benchmark::State& state, Run run)
         form.resize(800, 600);
         form.setViewNum(1);
         form.show();
-        QTest::qWaitForWindowExposed(&form);
+        if (!QTest::qWaitForWindowExposed(&form)) {
+            state.SkipWithError("the form was not shown");
+            return;
+        }
         controller->newModel();
         static_cast<CModel*>(controller->accessModel())
             ->setCurrentProject(projectWithDrawings(static_cast<int>(state.range(0))));
