@@ -1,15 +1,19 @@
 #include "MainView/OgreForm.h"
 
+#include "MainView/DimensionPreviewRenderer.h"
 #include "MainView/GraphicsHolder.h"
 #include "MainView/IDimensioningToolbar.h"
 #include "MainView/OgreViewLayout.h"
 #include "Model/CBoard.h"
+#include "Model/CDimensionDrawing.h"
 #include "commands/CController.h"
 
 #include "Project.h"
 #include "Views/OgreView.h"
 
 #include <QVBoxLayout>
+
+#include <utility>
 
 OgreForm::OgreForm(QWidget* parent, bool main)
     : CAbstractForm(parent)
@@ -24,10 +28,16 @@ OgreForm::OgreForm(QWidget* parent, bool main)
     m_project = std::make_unique<render::Project>();
     connectViews();
     connectEditPopups();
+    if (main) {
+        m_previewRenderer = std::make_unique<DimensionPreviewRenderer>(*m_layout);
+        CDimensionDrawing::setPreviewRenderer(m_previewRenderer.get());
+    }
 }
 
 OgreForm::~OgreForm()
 {
+    if (m_previewRenderer)
+        CDimensionDrawing::setPreviewRenderer(nullptr);
     m_currentAttribute.reset();
     // The render objects below the project go first, while the engine still runs; none may
     // be left with the project gone as its parent.
@@ -50,6 +60,7 @@ void OgreForm::connectViews()
         connectDragSignals(view);
         if (IDimensioningToolbar* toolbar = m_layout->getDimToolbar(cell))
             connect(toolbar, &IDimensioningToolbar::notifyWireframeToggled, this, &OgreForm::onWireframeToggled);
+        connectDimensionSignals(cell);
     }
     if (render::SelectionManager* selection = render::SelectionManager::instance())
         connect(selection, qOverload<const render::SelectionManager::ActionData&>(
@@ -68,7 +79,11 @@ void OgreForm::setOwnRegistry(std::unique_ptr<GraphicsHolder> registry)
 
 void OgreForm::Update(const std::vector<CActionInfo>& records)
 {
+    noteDimDrawingsRefresh(records);
     CAbstractForm::Update(records);
+    // Once per batch of records: a batch may hold a record for every item it changed.
+    if (std::exchange(m_dimDrawingsRefreshPending, false))
+        updateAllDimDrawings();
     if (!m_repaintPending)
         return;
     m_layout->repaint(true);

@@ -11,6 +11,8 @@
 #include "BoardActionData.h"
 #include "SelectionManager.h"
 #include "SlantingActionData.h"
+#include "Views/DimensionItem.h"
+#include "Views/ViewActionData.h"
 
 #include <OgreRay.h>
 #include <OgreVector.h>
@@ -19,13 +21,19 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 class CAssembly;
 class ContainerPreviewManager;
 class CBoard;
+class CDimensionDrawing;
+class DimLineActionDetails;
+class DimensionPreviewRenderer;
+class ICommand;
 class CDoor;
 class CDrawer;
 class CHardware;
@@ -236,6 +244,66 @@ private:
 
     // Typed-value popups (OgreFormPopups.cpp).
     void connectEditPopups();
+    // ---- Dimension drawings (OgreFormDimensions.cpp) ----
+public slots:
+    void onInsertDimDrawing(int view);
+    void onSelectDimDrawing(int view, bool readOnly);
+    // Also called by the main window's drawing list.
+    void onOpenDimMode(int view, int drawingId, bool readOnly);
+    void onViewChanged(render::ViewActionData data);
+    void onCloseDimMode(int view);
+    // The arguments are not used.
+    void onPrintDim(int viewType, int view);
+    void onInsertDimLine(int view, const render::DimensionItem& item);
+    void onDeleteDimLine(int view, int lineId);
+    void onUpdateDimLine(int view, int lineId, double distance, render::DimensionItem::LineOrientation orientation);
+    void onNotifySaveDimension(int view, bool saveAs);
+
+public:
+    // The previews of every drawing of the current container drawn again, out of the history.
+    void updateAllDimDrawings();
+    void setAutoUpdateAllDimDrawings(bool on);
+    bool autoUpdateAllDimDrawings() const { return m_autoUpdateAllDimDrawings; }
+    // Views in dimension mode, by the form's count of the mode records.
+    int openDimensionModes() const { return m_openDimensionModes; }
+    // The number of hidden boards in the container whose drawings the current level shows,
+    // and their names (or their count from four on) in text.
+    static int GetHiddenBoards(QString& text);
+    // The name of the current container; empty without one.
+    static std::string getDefaultDimensionName(IModel* model);
+
+private:
+    void connectDimensionSignals(int cell);
+    // Records of the dimension commands.
+    void processDimensionRecord(IModel* model, eElementChangeSource source, ActionDetails* details);
+    void noteDimDrawingsRefresh(const std::vector<CActionInfo>& records);
+    void updateOpenCloseDimMode(DimLineActionDetails* details);
+    void updateInsertDimLine(DimLineActionDetails* details);
+    // drawing may be null (looked up by id); a negative view means the drawing's own view.
+    void updateInsertDimLine(int lineId, int drawingId, int view, CDimensionDrawing* drawing);
+    void updateDeleteDimLine(DimLineActionDetails* details);
+    void updateUpdateDimLine(DimLineActionDetails* details);
+    // The renaming command for the entered name; null when the naming dialog is cancelled.
+    ICommand* nameDimDrawing(int drawingId, int viewType, int view, const std::string& defaultName);
+    // Discards everything done in the view since its baseline and closes its mode.
+    void undoDimChanges(int view, bool unused);
+    // True, after telling the user, when the view's cell has no dimensioning tool.
+    bool dimensioningToolMissing(int view);
+    bool resolveNewEnd(const render::DimensionItem::End& end, std::unique_ptr<ItemIdentifier>& identifier) const;
+    bool resolveStoredEnd(const ItemIdentifier& point, render::DimensionItem::End& end) const;
+    void saveNamedAs(int view, CDimensionDrawing& drawing);
+    bool executeDimCommand(ICommand* command);
+    int& baselineOf(int view);
+
+    // Per view number (as many as the drawings' per-view lists hold): the controller's command
+    // count when the view's drawing was opened, created or last saved.
+    std::array<int, 10> m_dimBaselines{};
+    bool m_countOnOpen = true;
+    int m_openDimensionModes = 0;
+    bool m_autoUpdateAllDimDrawings = true;
+    bool m_dimDrawingsRefreshPending = false;
+    std::unique_ptr<DimensionPreviewRenderer> m_previewRenderer;
+    // ---- end of dimension drawings ----
 
     std::unique_ptr<render::Project> m_project;
     OgreViewLayout* m_layout = nullptr;

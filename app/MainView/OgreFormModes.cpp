@@ -175,6 +175,8 @@ void OgreForm::processModeRecord(IModel* model, eElementChangeSource source, Act
         clearSelection();
         requestRepaint();
         break;
+    case eDimensionMode:
+    case eDimensionLine: processDimensionRecord(model, source, details); break;
     default: break;
     }
 }

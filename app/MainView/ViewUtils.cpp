@@ -30,7 +30,8 @@ render::OgreView* sourceView(const render::ViewLayout& layout)
     return layout.views().empty() ? nullptr : dynamic_cast<render::OgreView*>(layout.views().front());
 }
 
-// Targets the view at a project, an assembly or a board; false for any other kind.
+} // namespace
+
 bool target(render::OgreView& view, render::Object* object)
 {
     if (auto* project = qobject_cast<render::Project*>(object))
@@ -43,8 +44,6 @@ bool target(render::OgreView& view, render::Object* object)
         return false;
     return true;
 }
-
-} // namespace
 
 QPixmap getScreenshot(render::Object* object, render::ViewLayout* layout, const QSize& size)
 {

@@ -6,11 +6,15 @@
 class IEntity;
 namespace render {
 class Object;
+class OgreView;
 class ViewLayout;
 } // namespace render
 
 // Pictures of one item rendered off screen through a layout's views.
 namespace ViewUtils {
+
+// Targets the view at a project, an assembly or a board; false for any other kind.
+bool target(render::OgreView& view, render::Object* object);
 
 // The object alone at that size over white, through the layout's picture view (its Image view,
 // else its first perspective view), with the grid and title off and hints and dimension lines

@@ -1,4 +1,5 @@
 #include "Model/CDimensionDrawing.h"
+#include "Model/IDimensionPreviewRenderer.h"
 #include "Model/TransferTraversal.h"
 
 #include "Model/EntityTreeVisitor.h"
@@ -62,6 +63,37 @@ void CDimensionDrawing::setItemIdentifier(const ItemIdentifier& owner)
 const ItemIdentifier& CDimensionDrawing::itemIdentifier() const { return m_owner; }
 bool CDimensionDrawing::isSilentUpdate() const { return m_silentUpdate; }
 void CDimensionDrawing::setSilentUpdate(bool silent) { m_silentUpdate = silent; }
+
+IDimensionPreviewRenderer* CDimensionDrawing::s_previewRenderer = nullptr;
+
+void CDimensionDrawing::setPreviewRenderer(IDimensionPreviewRenderer* renderer)
+{
+    s_previewRenderer = renderer;
+}
+
+QPixmap CDimensionDrawing::getPreviewImage(int width, int height)
+{
+    if (m_previewImage.isNull() || m_previewImage.width() != width || m_previewImage.height() != height)
+        generatePreviewImage(width, height);
+    return m_previewImage;
+}
+
+void CDimensionDrawing::updatePreviewImage()
+{
+    // The size a preview gets when the drawing has none yet.
+    constexpr int kDefaultPreviewSide = 100;
+    if (m_previewImage.isNull())
+        generatePreviewImage(kDefaultPreviewSide, kDefaultPreviewSide);
+    else
+        generatePreviewImage(m_previewImage.width(), m_previewImage.height());
+}
+
+void CDimensionDrawing::generatePreviewImage(int width, int height)
+{
+    QPixmap picture;
+    if (s_previewRenderer && s_previewRenderer->renderPreview(*this, width, height, picture))
+        m_previewImage = picture;
+}
 
 IDimensionDrawing* CDimensionDrawing::clone(bool deep, bool keepIds) const
 {

@@ -5,6 +5,8 @@
 #include "Model/IDimensionDrawing.h"
 #include "Model/IEntityCloner.h"
 
+class IDimensionPreviewRenderer;
+
 // A dimension drawing with its lines. It keeps its name in a field of its own; an unnamed
 // drawing is never stored.
 class CDimensionDrawing : public IDimensionDrawing, public IEntityCloner, public CDimensionLineMixinCollection, public IEntityTraversal
@@ -47,6 +49,16 @@ public:
     bool isSilentUpdate() const;
     void setSilentUpdate(bool silent);
 
+    // The preview at that size, drawn first when there is none or it has another size.
+    QPixmap getPreviewImage(int width, int height);
+    // Draws the preview again at its own size, at 100 x 100 when there is none.
+    void updatePreviewImage();
+    // Draws the preview through the installed renderer; without one, or when it cannot draw,
+    // the preview stays as it was.
+    void generatePreviewImage(int width, int height);
+    // Not owned; null uninstalls.
+    static void setPreviewRenderer(IDimensionPreviewRenderer* renderer);
+
     IDimensionDrawing* clone(bool deep, bool keepIds) const override;
     IEntity* cloneEntity(bool deep, bool keepIds) const override;
 
@@ -59,4 +71,6 @@ private:
     bool m_silentUpdate = false;
     QRectF m_printRect;
     bool m_wireframe = false;
+
+    static IDimensionPreviewRenderer* s_previewRenderer;
 };

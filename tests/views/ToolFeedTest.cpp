@@ -1,6 +1,7 @@
 #include "ViewFixture.h"
 
 #include "Views/IContourEditor.h"
+#include "Views/DimensioningNotifier.h"
 #include "Views/IDimensioningCoordinator.h"
 #include "Views/ISlantingEditor.h"
 #include "Views/IViewTools.h"
@@ -189,9 +190,23 @@ public:
         return false;
     }
 
+    void enableDimensioningMode(bool) override {}
+    void setReadOnlyMode(bool) override {}
+    bool isReadOnlyMode() const override { return false; }
+    void setParentObjectType(int) override {}
+    int getParentObjectType() const override { return 0; }
+    void insertDimension(int, const render::DimensionItem&, int, int, double, render::DimensionItem::LineOrientation,
+                         bool) override
+    {
+    }
+    void deleteDimension(int) override {}
+    void updateDimension(int, double, render::DimensionItem::LineOrientation) override {}
+    render::DimensioningNotifier& notifier() override { return notifications; }
+
     std::vector<std::string> calls;
     Ogre::Vector2 screen = Ogre::Vector2::ZERO;
     bool answer = false;
+    render::DimensioningNotifier notifications;
 };
 
 // One outline editor and one slanting editor for the board, a coordinator per view.

@@ -4,12 +4,16 @@
 #include <OgreRay.h>
 #include <OgreVector.h>
 
+#include "Views/DimensionItem.h"
+
 namespace Ogre {
 class Camera;
 class RenderTargetListener;
 } // namespace Ogre
 
 namespace render {
+
+class DimensioningNotifier;
 
 // The per-view dimension tool as the view uses it.
 class IDimensioningCoordinator
@@ -32,6 +36,21 @@ public:
     virtual bool notifyMouseRelease() = 0;
     virtual bool notifyKeyPress(int key) = 0;
     virtual bool notifyKeyRelease(int key) = 0;
+
+    // The lines of the drawing open in the view, as the main view form hands them over.
+    // Switched off, the tool drops every line it holds.
+    virtual void enableDimensioningMode(bool on) = 0;
+    virtual void setReadOnlyMode(bool on) = 0;
+    virtual bool isReadOnlyMode() const = 0;
+    // An OgreEngine::ObjectType: the kind of the container the drawing belongs to.
+    virtual void setParentObjectType(int type) = 0;
+    virtual int getParentObjectType() const = 0;
+    virtual void insertDimension(int lineId, const DimensionItem& item, int startVertex, int endVertex, double offset,
+                                 DimensionItem::LineOrientation orientation, bool parentIsBoard) = 0;
+    virtual void deleteDimension(int lineId) = 0;
+    virtual void updateDimension(int lineId, double offset, DimensionItem::LineOrientation orientation) = 0;
+    // The tool's signals; owned by the tool.
+    virtual DimensioningNotifier& notifier() = 0;
 };
 
 } // namespace render

@@ -1,0 +1,141 @@
+// Dimension drawing previews on GL3+ under Xvfb: one change to a board of a project with 20
+// drawings, and every preview drawn again (goal: under 500 ms), against the baseline of 20 plain
+// pictures of the same target at the same size through the same view, framed the same way
+// once. The argument is the number of boards.
+#include "LargeProject.h"
+
+#include "Engine/EngineSession.h"
+#include "MainView/GraphicsHolder.h"
+#include "MainView/OgreForm.h"
+#include "MainView/OgreViewLayout.h"
+#include "Model/CAssembly.h"
+#include "Model/CBoard.h"
+#include "Model/CDimensionDrawing.h"
+#include "Model/CModel.h"
+#include "Model/CProject.h"
+#include "commands/ActionDetails.h"
+#include "commands/CActionInfo.h"
+#include "commands/CController.h"
+#include "Project.h"
+#include "Views/OgreView.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+constexpr int kBoardsPerAssembly = 25;
+constexpr int kDrawings = 20;
+constexpr int kPreviewSide = 100;
+
+CProject* projectWithDrawings(int boards)
+{
+    auto* project = new CProject;
+    project->setProjectDimension({2400, 8000, 3000});
+    for (int a = 0; a * kBoardsPerAssembly < boards; ++a) {
+        auto* cabinet = new CAssembly;
+        cabinet->setName("Cabinet " + std::to_string(a));
+        cabinet->setCoordinates({0, a * 700.0, 0});
+        cabinet->setDimensions({2000, 600, 500});
+        project->insertAssembly(cabinet, -1);
+        for (int b = 0; b < kBoardsPerAssembly && a * kBoardsPerAssembly + b < boards; ++b) {
+            auto* shelf = new CBoard;
+            shelf->setName("Shelf " + std::to_string(b));
+            shelf->setAABB(geometry::Vec3{b * 80.0, 0, 0}, geometry::Vec3{18, 600, 500}, eHeight, 0, nullptr, nullptr);
+            cabinet->insertBoard(shelf, -1);
+        }
+    }
+    for (int d = 0; d < kDrawings; ++d) {
+        auto* drawing = new CDimensionDrawing;
+        drawing->setName("Drawing " + std::to_string(d));
+        drawing->setViewNumber(1);
+        drawing->setViewType(1);
+        project->insertDimensionDrawing(drawing, -1);
+    }
+    return project;
+}
+
+// The form on a loaded project; run gets the form and the controller.
+template <class Run>
+void withLoadedForm(benchmark::State& state, Run run)
+{
+    QTemporaryDir dir;
+    render::EngineSession session;
+    if (!session.start(dir.path() + "/ogre.log")) {
+        state.SkipWithError("the 3D engine did not start");
+        return;
+    }
+    CController* controller = CController::getController();
+    controller->setPrompt(std::make_unique<LargeProject::SilentPrompt>());
+    {
+        OgreForm form(nullptr, true);
+        form.resize(800, 600);
+        form.setViewNum(1);
+        form.show();
+        if (!QTest::qWaitForWindowExposed(&form)) {
+            state.SkipWithError("the form was not shown");
+            return;
+        }
+        controller->newModel();
+        static_cast<CModel*>(controller->accessModel())
+            ->setCurrentProject(projectWithDrawings(static_cast<int>(state.range(0))));
+        controller->emitModelChanged({CActionInfo(eModelReset)});
+        controller->emitModelChanged({CActionInfo(eModelLoaded), CActionInfo(eAllItems), CActionInfo(eHierarchyLevel)});
+        controller->emitModelChanged({CActionInfo(eHierarchyLevel)});
+        QApplication::processEvents();
+        run(form, *controller);
+        controller->newModel();
+    }
+    GraphicsHolder::m_instance.clear();
+    session.stop();
+}
+
+void BM_TwentyPreviewsAfterOneChange(benchmark::State& state)
+{
+    withLoadedForm(state, [&state](OgreForm&, CController& controller) {
+        auto change = std::make_shared<ActionDetails>();
+        change->setIdentifier(ItemIdentifier(0, 0, eBoardInAssembly));
+        change->actionType = ActionDetails::eUpdateAction;
+        for (auto _ : state) {
+            QElapsedTimer clock;
+            clock.start();
+            controller.emitModelChanged({CActionInfo(eBoardInAssembly, change)});
+            state.SetIterationTime(static_cast<double>(clock.nsecsElapsed()) / 1e9);
+        }
+        int id = -1;
+        const auto* drawing = static_cast<const CDimensionDrawing*>(
+            controller.accessModel()->getCurrentProject()->getDimensionDrawingByNumber(kDrawings - 1, id));
+        if (!drawing || drawing->getPreviewImage().isNull())
+            state.SkipWithError("the previews were not drawn");
+    });
+}
+BENCHMARK(BM_TwentyPreviewsAfterOneChange)->Arg(10)->Arg(200)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+
+void BM_TwentyPlainPictures(benchmark::State& state)
+{
+    withLoadedForm(state, [&state](OgreForm& form, CController&) {
+        render::OgreView* image = form.layout()->getOgreView(OgreViewLayout::kCellCount);
+        render::Object* target = form.layout()->getOgreView(1)->getViewTarget();
+        image->setView(render::View::VT_PERSPECTIVE, true);
+        image->setViewMode(dynamic_cast<render::Project*>(target));
+        image->resize(kPreviewSide, kPreviewSide, true);
+        for (auto _ : state) {
+            QElapsedTimer clock;
+            clock.start();
+            for (int n = 0; n < kDrawings; ++n) {
+                QPixmap picture;
+                image->render(picture, target, 0.8f, 0.8f, 1.0f, kPreviewSide, kPreviewSide, false, true);
+            }
+            state.SetIterationTime(static_cast<double>(clock.nsecsElapsed()) / 1e9);
+        }
+    });
+}
+BENCHMARK(BM_TwentyPlainPictures)->Arg(10)->Arg(200)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -1,0 +1,455 @@
+// Dimension drawings in the main views: new drawings and their lines, close without saving,
+// save, save as, the view-type switch, two views apart, the hidden-boards texts and the
+// drawing previews.
+
+#include "DrawingsFixture.h"
+
+#include "Model/CDimensionLine.h"
+#include "commands/ActionDetails.h"
+#include "commands/CInsertObjectCommand.h"
+#include "commands/CNestedCommands.h"
+
+#include <QSignalSpy>
+
+namespace {
+
+using render::DimensionItem;
+
+class Drawings : public DrawingsTest
+{
+};
+
+TEST_F(Drawings, ANewDrawingWithTwoLinesClosedUnsavedLeavesNothingInOneUndoStep)
+{
+    const int before = controller->commandCounter();
+    form->onInsertDimDrawing(1);
+    ASSERT_EQ(drawings().dimensionDrawings().size(), 1);
+    const int id = openIn(1);
+    ASSERT_NE(drawing(id), nullptr);
+    EXPECT_TRUE(perspective()->isDimensioningMode());
+    EXPECT_TRUE(toolbar(1).isVisibleTo(form.get()));
+    EXPECT_FALSE(IsDimensionEntered(model(), 1));
+    EXPECT_EQ(tool(1).parentType, render::OgreEngine::OT_PROJECT);
+
+    drawLine(1, 20);
+    drawLine(1, 30);
+    EXPECT_EQ(linesOf(id), 2);
+    EXPECT_EQ(tool(1).lines.size(), 2u);
+
+    toolbar(1).close();
+    EXPECT_EQ(drawings().dimensionDrawings().size(), 0);
+    EXPECT_EQ(openIn(1), -1);
+    EXPECT_FALSE(perspective()->isDimensioningMode());
+    EXPECT_FALSE(toolbar(1).isVisibleTo(form.get()));
+    EXPECT_TRUE(tool(1).lines.empty());
+    EXPECT_TRUE(IsDimensionEntered(model(), 1));
+    EXPECT_EQ(form->openDimensionModes(), 0);
+
+    // The four commands and the one that took them back: undoing that one brings all back.
+    EXPECT_EQ(controller->commandCounter(), before + 5);
+    controller->Undo(false);
+    ASSERT_EQ(drawings().dimensionDrawings().size(), 1);
+    EXPECT_EQ(linesOf(openIn(1)), 2);
+}
+
+TEST_F(Drawings, ClosingAfterASaveUndoesOnlyTheLaterLineAndLeavesTheMode)
+{
+    const int id = storedDrawing("Front", 1);
+    form->onOpenDimMode(1, id, false);
+    ASSERT_EQ(openIn(1), id);
+    drawLine(1, 20);
+    emit tool(1).notifications.notifySaveDimension(1, false);
+    drawLine(1, 40);
+    ASSERT_EQ(linesOf(id), 2);
+
+    toolbar(1).close();
+    ASSERT_EQ(linesOf(id), 1);
+    int lineId = -1;
+    EXPECT_DOUBLE_EQ(drawing(id)->getDimensionLineByNumber(0, lineId)->getCarryOver(), 20);
+    EXPECT_EQ(drawing(id)->getName(), "Front");
+    EXPECT_EQ(openIn(1), -1);
+    EXPECT_FALSE(perspective()->isDimensioningMode());
+    // Saving a named drawing asks for nothing.
+    EXPECT_TRUE(dialogs.requests.empty());
+}
+
+TEST_F(Drawings, ClosingOneViewLeavesTheOtherViewsDrawingAndMode)
+{
+    form->setViewNum(2);
+    form->onInsertDimDrawing(1);
+    form->onInsertDimDrawing(4);
+    const int first = openIn(1);
+    const int second = openIn(4);
+    drawLine(1);
+    drawLine(4, 10);
+    drawLine(4, 50);
+    ASSERT_EQ(form->openDimensionModes(), 2);
+
+    toolbar(1).close();
+    EXPECT_EQ(drawing(first), nullptr);
+    ASSERT_NE(drawing(second), nullptr);
+    EXPECT_EQ(openIn(4), second);
+    EXPECT_EQ(linesOf(second), 2);
+    EXPECT_EQ(tool(4).lines.size(), 2u);
+    EXPECT_TRUE(form->layout()->getOgreView(4)->isDimensioningMode());
+    EXPECT_TRUE(toolbar(4).isVisibleTo(form.get()));
+    EXPECT_TRUE(form->layout()->isShopDrawingMode());
+    EXPECT_EQ(form->openDimensionModes(), 1);
+}
+
+TEST_F(Drawings, NoToRealyQuitAsksForTheNameAgainAndTheNameIsOneUndoStep)
+{
+    form->onInsertDimDrawing(1);
+    const int id = openIn(1);
+    drawLine(1);
+    dialogs.names = {std::nullopt, QString::fromUtf8("Front \xC3\xA9l\xC3\xA9vation")};
+    questions->answers = {1};
+    const int before = controller->commandCounter();
+    emit tool(1).notifications.notifySaveDimension(1, false);
+
+    ASSERT_EQ(questions->questions.size(), 1);
+    EXPECT_EQ(questions->questions[0], "Dimensions saving information: The dimensions has not been saved.\n"
+                                       "Realy quit? [Yes/No default 1]");
+    ASSERT_EQ(dialogs.requests.size(), 2u);
+    EXPECT_EQ(dialogs.requests[0].baseName, "");
+    EXPECT_EQ(dialogs.requests[0].button, "Save");
+    EXPECT_EQ(drawing(id)->getName(), "Front \xC3\xA9l\xC3\xA9vation");
+    EXPECT_EQ(controller->commandCounter(), before + 1);
+    EXPECT_FALSE(drawing(id)->getPreviewImage().isNull());
+
+    // The save moved the baseline: closing keeps the drawing and its line.
+    toolbar(1).close();
+    ASSERT_NE(drawing(id), nullptr);
+    EXPECT_EQ(linesOf(id), 1);
+}
+
+TEST_F(Drawings, YesToRealyQuitLeavesTheDrawingUnnamedAndItsBaselineWhereItWas)
+{
+    form->onInsertDimDrawing(1);
+    const int id = openIn(1);
+    drawLine(1);
+    questions->answers = {0};
+    const int before = controller->commandCounter();
+    emit tool(1).notifications.notifySaveDimension(1, false);
+
+    EXPECT_EQ(questions->questions.size(), 1);
+    EXPECT_EQ(dialogs.requests.size(), 1u);
+    EXPECT_EQ(drawing(id)->getName(), "");
+    EXPECT_EQ(controller->commandCounter(), before);
+
+    toolbar(1).close();
+    EXPECT_EQ(drawings().dimensionDrawings().size(), 0);
+}
+
+TEST_F(Drawings, SaveAsReturnsTheOriginalToItsSavedStateAndOpensTheCopyWithEveryLine)
+{
+    const int id = storedDrawing("Front", 1);
+    form->onOpenDimMode(1, id, false);
+    drawLine(1, 20);
+    emit tool(1).notifications.notifySaveDimension(1, false);
+    drawLine(1, 40);
+    dialogs.names = {QString("Front copy")};
+    emit tool(1).notifications.notifySaveDimension(1, true);
+
+    ASSERT_EQ(dialogs.requests.size(), 1u);
+    EXPECT_EQ(dialogs.requests[0].button, "Save As");
+    EXPECT_EQ(linesOf(id), 1);
+    const int copy = openIn(1);
+    ASSERT_NE(copy, id);
+    ASSERT_NE(drawing(copy), nullptr);
+    EXPECT_EQ(drawing(copy)->getName(), "Front copy");
+    EXPECT_EQ(linesOf(copy), 2);
+    EXPECT_EQ(tool(1).lines.size(), 2u);
+    EXPECT_TRUE(perspective()->isDimensioningMode());
+    EXPECT_FALSE(drawing(copy)->getPreviewImage().isNull());
+
+    // The copy counts as saved: closing keeps it whole.
+    toolbar(1).close();
+    EXPECT_EQ(linesOf(copy), 2);
+    EXPECT_EQ(openIn(1), -1);
+}
+
+struct SwitchRow
+{
+    const char* name;
+    int answer;
+    bool keepsType;
+};
+
+class ViewTypeSwitch : public DrawingsTest, public ::testing::WithParamInterface<SwitchRow>
+{
+};
+
+TEST_P(ViewTypeSwitch, FollowsTheAnswerToTheSaveQuestion)
+{
+    form->onInsertDimDrawing(1);
+    const int id = openIn(1);
+    drawLine(1);
+    toolbar(1).saveAnswer = GetParam().answer;
+    perspective()->setView(render::View::VT_TOP, true);
+
+    if (GetParam().keepsType) {
+        EXPECT_EQ(perspective()->viewType(), render::View::VT_PERSPECTIVE);
+        EXPECT_EQ(openIn(1), id);
+        EXPECT_EQ(linesOf(id), 1);
+        EXPECT_EQ(tool(1).lines.size(), 1u);
+    } else {
+        // The unsaved drawing went; a new one of the view's new type is open.
+        EXPECT_EQ(perspective()->viewType(), render::View::VT_TOP);
+        EXPECT_EQ(drawing(id), nullptr);
+        ASSERT_NE(drawing(openIn(1)), nullptr);
+        EXPECT_EQ(drawing(openIn(1))->getViewType(), render::View::VT_TOP);
+        EXPECT_EQ(linesOf(openIn(1)), 0);
+    }
+    EXPECT_TRUE(perspective()->isDimensioningMode());
+    EXPECT_EQ(form->openDimensionModes(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, ViewTypeSwitch,
+                         ::testing::Values(SwitchRow{"Cancel", QMessageBox::Cancel, true},
+                                           SwitchRow{"No", QMessageBox::No, false}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+TEST_F(Drawings, AReadOnlyOpenPutsTheToolBarInShowModeAndAnEmptyListOpensNothing)
+{
+    form->onSelectDimDrawing(1, true);
+    EXPECT_EQ(questions->shown, QStringList{"Dimension drawings: List of drawings is empty"});
+    EXPECT_EQ(openIn(1), -1);
+
+    const int id = storedDrawing("Front", 1);
+    dialogs.listed = 1;
+    dialogs.chosen = id;
+    form->onSelectDimDrawing(1, true);
+    EXPECT_EQ(openIn(1), id);
+    EXPECT_TRUE(toolbar(1).showMode);
+    EXPECT_TRUE(tool(1).readOnly);
+}
+
+TEST_F(Drawings, StoredLinesReachTheToolWithTheirEndsWhenTheDrawingOpens)
+{
+    const int id = storedDrawing("Front", 1);
+    auto* line = new CDimensionLine;
+    FaceIdentifier edge;
+    ASSERT_TRUE(registry().getFace(registry().getItem<render::Object>(blockIdentifier()), 1, eEdge, edge));
+    line->setStartPoint(edge, 3);
+    line->setEndPoint(cabinet(), 6);
+    line->setCarryOver(15);
+    line->setPreferredOrientation(2);
+    const int lineId = drawing(id)->insertDimensionLine(line, -1);
+    // A line whose end names nothing shown stays out of the tool.
+    auto* gone = new CDimensionLine;
+    gone->setStartPoint(ItemIdentifier(cabinetId, 999, eBoardInAssembly), 0);
+    gone->setEndPoint(cabinet(), 0);
+    drawing(id)->insertDimensionLine(gone, -1);
+
+    form->onOpenDimMode(1, id, false);
+    ASSERT_EQ(tool(1).lines.size(), 1u);
+    const FakeDimensioning::Line& shown = tool(1).lines.at(lineId);
+    EXPECT_EQ(shown.item.ends[0].kind, DimensionItem::EK_EDGE);
+    EXPECT_EQ(shown.item.ends[0].edgeIndex, 1);
+    EXPECT_EQ(shown.item.ends[0].object, registry().getItem<render::Object>(blockIdentifier()));
+    EXPECT_EQ(shown.item.ends[1].kind, DimensionItem::EK_VERTEX);
+    EXPECT_EQ(shown.startVertex, 3);
+    EXPECT_EQ(shown.endVertex, 6);
+    EXPECT_DOUBLE_EQ(shown.offset, 15);
+    EXPECT_EQ(shown.orientation, DimensionItem::LO_VERTICAL);
+    EXPECT_FALSE(shown.parentIsBoard);
+}
+
+TEST_F(Drawings, MovingAndDeletingALineReachTheToolAndUndoBringsItBack)
+{
+    form->onInsertDimDrawing(1);
+    const int id = openIn(1);
+    drawLine(1, 20);
+    const int lineId = tool(1).lines.begin()->first;
+
+    emit tool(1).notifications.notifyUpdateDimension(1, lineId, 75.0, DimensionItem::LO_HORIZONTAL);
+    EXPECT_DOUBLE_EQ(drawing(id)->getDimensionLineByID(lineId)->getCarryOver(), 75);
+    EXPECT_EQ(drawing(id)->getDimensionLineByID(lineId)->getPreferredOrientation(), 1);
+    EXPECT_DOUBLE_EQ(tool(1).lines.at(lineId).offset, 75);
+    EXPECT_EQ(tool(1).lines.at(lineId).orientation, DimensionItem::LO_HORIZONTAL);
+
+    emit tool(1).notifications.notifyDeleteDimLine(1, lineId);
+    EXPECT_EQ(linesOf(id), 0);
+    EXPECT_TRUE(tool(1).lines.empty());
+    controller->Undo(false);
+    EXPECT_EQ(linesOf(id), 1);
+    EXPECT_EQ(tool(1).lines.count(lineId), 1u);
+}
+
+struct OrientationRow
+{
+    const char* name;
+    DimensionItem::LineOrientation drawn;
+    int stored;
+    DimensionItem::LineOrientation shown;
+};
+
+class LineOrientation : public DrawingsTest, public ::testing::WithParamInterface<OrientationRow>
+{
+};
+
+TEST_P(LineOrientation, IsStoredAndReadBack)
+{
+    form->onInsertDimDrawing(1);
+    const int id = openIn(1);
+    DimensionItem item = cabinetToBlock();
+    item.orientation = GetParam().drawn;
+    emit tool(1).notifications.notifyInsertDimension(1, item);
+    int lineId = -1;
+    const CDimensionLine* line = drawing(id)->getDimensionLineByNumber(0, lineId);
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->getPreferredOrientation(), GetParam().stored);
+    EXPECT_EQ(tool(1).lines.at(lineId).orientation, GetParam().shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Orientations, LineOrientation,
+    ::testing::Values(OrientationRow{"Horizontal", DimensionItem::LO_HORIZONTAL, 1, DimensionItem::LO_HORIZONTAL},
+                      OrientationRow{"Vertical", DimensionItem::LO_VERTICAL, 2, DimensionItem::LO_VERTICAL},
+                      OrientationRow{"Aligned", DimensionItem::LO_ALIGNED, 0, DimensionItem::LO_ALIGNED}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+struct EndRow
+{
+    const char* name;
+    int kind;
+    bool withObject;
+    int edgeIndex;
+};
+
+class UnresolvedEnd : public DrawingsTest, public ::testing::WithParamInterface<EndRow>
+{
+};
+
+TEST_P(UnresolvedEnd, StoresNoLine)
+{
+    form->onInsertDimDrawing(1);
+    const int before = controller->commandCounter();
+    DimensionItem item = cabinetToBlock();
+    render::DimensionItem::End& end = item.ends[1];
+    end.kind = GetParam().kind;
+    end.hole = nullptr;
+    end.edgeIndex = GetParam().edgeIndex;
+    auto unknown = std::make_unique<render::Assembly>(form->renderProject());
+    if (!GetParam().withObject)
+        end.object = unknown.get();
+    emit tool(1).notifications.notifyInsertDimension(1, item);
+    EXPECT_EQ(linesOf(openIn(1)), 0);
+    EXPECT_EQ(controller->commandCounter(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, UnresolvedEnd,
+                         ::testing::Values(EndRow{"RoundHoleWithoutHole", DimensionItem::EK_ROUND_HOLE, true, -1},
+                                           EndRow{"NonRoundHoleWithoutHole", DimensionItem::EK_NON_ROUND_HOLE, true, -1},
+                                           EndRow{"NegativeEdge", DimensionItem::EK_EDGE, true, -1},
+                                           EndRow{"UnregisteredObject", DimensionItem::EK_VERTEX, false, -1}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+struct HiddenRow
+{
+    const char* name;
+    int hidden;
+    const char* text;
+};
+
+class HiddenBoards : public DrawingsTest, public ::testing::WithParamInterface<HiddenRow>
+{
+};
+
+TEST_P(HiddenBoards, AreNamedUpToThreeAndCountedFromFourAndWarnedOfOnOpen)
+{
+    CAssembly* second = project->getAssemblyByID(secondId);
+    const char* names[] = {"Left", "Right", "Shelf", "Back"};
+    for (int i = 0; i < GetParam().hidden; ++i)
+        ASSERT_TRUE(controller->executeCommand(
+            CInsertObjectCommand::create(eBoardInAssembly, names[i], nullptr, ItemIdentifier(secondId, eAssemblyItem)),
+            nullptr));
+    int id = -1;
+    for (int n = 0; second->getBoardByNumber(n, id); ++n)
+        second->getBoardByNumber(n, id)->setHidden(true);
+    // A board that is shown is not named.
+    ASSERT_FALSE(block->isHidden());
+
+    QString text;
+    EXPECT_EQ(OgreForm::GetHiddenBoards(text), GetParam().hidden);
+    EXPECT_EQ(text, GetParam().text);
+
+    form->onOpenDimMode(1, storedDrawing("Front", 1), false);
+    EXPECT_EQ(questions->shown, QStringList{QString("Hidden Boards: You have hidden boards(") + GetParam().text +
+                                            "), please print your drawing before exiting"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, HiddenBoards,
+                         ::testing::Values(HiddenRow{"Three", 3, "Hidden: Left, Right, Shelf"},
+                                           HiddenRow{"Four", 4, "Hidden: 4 boards"}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+TEST_F(Drawings, APreviewRendersAtOneHundredSquareAndLeavesNoUndoStep)
+{
+    const int id = storedDrawing("Front", 1);
+    const int before = controller->commandCounter();
+    drawing(id)->updatePreviewImage();
+    const QPixmap preview = drawing(id)->getPreviewImage();
+    ASSERT_FALSE(preview.isNull());
+    EXPECT_EQ(preview.size(), QSize(100, 100));
+    EXPECT_EQ(controller->commandCounter(), before);
+    EXPECT_FALSE(controller->isUndoAvailable());
+    EXPECT_FALSE(controller->isRedoAvailable());
+    // The copy it was drawn with has gone, and no view is left in dimension mode.
+    EXPECT_EQ(drawings().dimensionDrawings().size(), 1);
+    EXPECT_EQ(form->openDimensionModes(), 0);
+    EXPECT_EQ(form->layout()->getOgreView(OgreViewLayout::kCellCount)->viewType(), render::View::VT_IMAGE);
+}
+
+TEST_F(Drawings, ABatchOfItemChangesRefreshesEachPreviewOnceOutOfTheHistory)
+{
+    const int id = storedDrawing("Front", 1);
+    render::OgreView* image = form->layout()->getOgreView(OgreViewLayout::kCellCount);
+    int typeSwitches = 0;
+    QObject::connect(image, &render::OgreView::viewChanged, image, [&typeSwitches](render::ViewActionData data) {
+        typeSwitches += data.kind == render::ViewActionData::ViewTypeChange ? 1 : 0;
+    });
+    auto update = std::make_shared<ActionDetails>();
+    update->setIdentifier(blockIdentifier());
+    update->actionType = ActionDetails::eUpdateAction;
+    controller->emitModelChanged({CActionInfo(eBoardInAssembly, update), CActionInfo(eBoardInAssembly, update)});
+
+    // Each render turns the image view to the drawing's type and back.
+    EXPECT_EQ(typeSwitches, 2);
+    EXPECT_EQ(drawing(id)->getPreviewImage().size(), QSize(100, 100));
+    EXPECT_FALSE(drawing(id)->isSilentUpdate());
+    EXPECT_FALSE(controller->isUndoAvailable());
+
+    form->setAutoUpdateAllDimDrawings(false);
+    controller->emitModelChanged({CActionInfo(eBoardInAssembly, update)});
+    EXPECT_EQ(typeSwitches, 2);
+    form->setAutoUpdateAllDimDrawings(true);
+    EXPECT_EQ(typeSwitches, 4);
+}
+
+TEST_F(Drawings, ShopDrawingsRunFromTheToolBar)
+{
+    emit toolbar(1).notifyPrintDim(render::View::VT_FRONT, 1);
+    EXPECT_EQ(dialogs.shopDrawings, 1);
+}
+
+class NoDimensioningTool : public FormTest
+{
+};
+
+TEST_F(NoDimensioningTool, ANewDrawingIsRefusedWithANote)
+{
+    load();
+    auto scripted = std::make_unique<DrawingPrompt>();
+    DrawingPrompt* shown = scripted.get();
+    controller->setPrompt(std::move(scripted));
+    const int before = controller->commandCounter();
+    form->onInsertDimDrawing(1);
+    EXPECT_EQ(shown->shown,
+              QStringList{"Plankvane 3D: The dimensioning tool is not in this version of Plankvane 3D."});
+    EXPECT_EQ(project->dimensionDrawings().size(), 0);
+    EXPECT_EQ(controller->commandCounter(), before);
+}
+
+} // namespace
