@@ -1,27 +1,14 @@
 // One step of a handle drag in the main view form on GL3+ under Xvfb: a shelf of a 200-board
 // cabinet resized by 10 silently and redrawn in one frame of the perspective view (goal: under
 // 16 ms). The frame alone and the silent step alone are measured beside it.
-#include "LargeProject.h"
+#include "FormBenchScene.h"
 
-#include "Engine/EngineSession.h"
-#include "MainView/GraphicsHolder.h"
-#include "MainView/OgreForm.h"
 #include "MainView/OgreViewLayout.h"
 #include "Model/CAssembly.h"
 #include "Model/CBoard.h"
-#include "Model/CModel.h"
-#include "Model/CProject.h"
-#include "commands/CActionInfo.h"
-#include "commands/CController.h"
 #include "Views/OgreView.h"
 
-#include <QApplication>
-#include <QTemporaryDir>
-#include <QTest>
-
 #include <benchmark/benchmark.h>
-
-#include <memory>
 
 namespace {
 
@@ -54,21 +41,11 @@ class DragScene
 public:
     DragScene()
     {
-        mSession.start(mDir.path() + "/ogre.log");
-        mController->setPrompt(std::make_unique<LargeProject::SilentPrompt>());
-        mController->newModel();
-        mForm = std::make_unique<OgreForm>(nullptr, true);
-        mForm->resize(800, 600);
-        mForm->setViewNum(1);
-        mForm->show();
-        QTest::qWaitForWindowExposed(mForm.get());
-        auto* model = static_cast<CModel*>(mController->accessModel());
-        model->setCurrentProject(twoHundredShelfProject(mShelf));
-        mController->emitModelChanged({CActionInfo(eModelReset)});
-        mController->emitModelChanged({CActionInfo(eModelLoaded), CActionInfo(eAllItems), CActionInfo(eHierarchyLevel)});
-        mController->emitModelChanged({CActionInfo(eHierarchyLevel)});
-        model->setCurrentItem(mShelf);
-        mForm->transformer().setStep(kStep);
+        if (!mScene.ready())
+            return;
+        mScene.load(twoHundredShelfProject(mShelf));
+        mScene.model().setCurrentItem(mShelf);
+        mScene.form().transformer().setStep(kStep);
         // The first frames build the shaders of every material.
         for (int frame = 0; frame < 2; ++frame)
             view()->update();
@@ -77,14 +54,12 @@ public:
 
     ~DragScene()
     {
-        emit view()->finishResize();
-        mController->newModel();
-        mForm.reset();
-        GraphicsHolder::m_instance.clear();
-        mSession.stop();
+        if (mScene.ready())
+            emit view()->finishResize();
     }
 
-    render::OgreView* view() const { return mForm->layout()->getOgreView(1); }
+    bool ready() const { return mScene.ready(); }
+    render::OgreView* view() const { return mScene.form().layout()->getOgreView(1); }
 
     // Out and back, so that the shelf never meets its cabinet's side.
     void step()
@@ -99,10 +74,7 @@ public:
     bool followed() const { return mFollowed; }
 
 private:
-    QTemporaryDir mDir;
-    render::EngineSession mSession;
-    CController* mController = CController::getController();
-    std::unique_ptr<OgreForm> mForm;
+    FormBenchScene mScene;
     CBoard* mShelf = nullptr;
     bool mGrow = true;
     bool mFollowed = true;
@@ -111,6 +83,10 @@ private:
 void BM_FrameOnly(benchmark::State& state)
 {
     DragScene scene;
+    if (!scene.ready()) {
+        state.SkipWithError("the 3D engine did not start");
+        return;
+    }
     for (auto _ : state)
         scene.view()->update();
 }
@@ -119,6 +95,10 @@ BENCHMARK(BM_FrameOnly)->Unit(benchmark::kMillisecond);
 void BM_SilentStep(benchmark::State& state)
 {
     DragScene scene;
+    if (!scene.ready()) {
+        state.SkipWithError("the 3D engine did not start");
+        return;
+    }
     for (auto _ : state)
         scene.step();
     if (!scene.followed())
@@ -129,6 +109,10 @@ BENCHMARK(BM_SilentStep)->Unit(benchmark::kMillisecond);
 void BM_SilentStepAndFrame(benchmark::State& state)
 {
     DragScene scene;
+    if (!scene.ready()) {
+        state.SkipWithError("the 3D engine did not start");
+        return;
+    }
     for (auto _ : state) {
         scene.step();
         scene.view()->update();

@@ -2,27 +2,18 @@
 // drawings, and every preview drawn again (goal: under 500 ms), against the baseline of 20 plain
 // pictures of the same target at the same size through the same view, framed the same way
 // once. The argument is the number of boards.
-#include "LargeProject.h"
+#include "FormBenchScene.h"
 
-#include "Engine/EngineSession.h"
-#include "MainView/GraphicsHolder.h"
-#include "MainView/OgreForm.h"
 #include "MainView/OgreViewLayout.h"
 #include "Model/CAssembly.h"
 #include "Model/CBoard.h"
 #include "Model/CDimensionDrawing.h"
-#include "Model/CModel.h"
 #include "Model/CProject.h"
 #include "commands/ActionDetails.h"
-#include "commands/CActionInfo.h"
-#include "commands/CController.h"
 #include "Project.h"
 #include "Views/OgreView.h"
 
-#include <QApplication>
 #include <QElapsedTimer>
-#include <QTemporaryDir>
-#include <QTest>
 
 #include <benchmark/benchmark.h>
 
@@ -65,35 +56,13 @@ CProject* projectWithDrawings(int boards)
 template <class Run>
 void withLoadedForm(benchmark::State& state, Run run)
 {
-    QTemporaryDir dir;
-    render::EngineSession session;
-    if (!session.start(dir.path() + "/ogre.log")) {
-        state.SkipWithError("the 3D engine did not start");
+    FormBenchScene scene;
+    if (!scene.ready()) {
+        state.SkipWithError("the 3D engine did not start or the form was not shown");
         return;
     }
-    CController* controller = CController::getController();
-    controller->setPrompt(std::make_unique<LargeProject::SilentPrompt>());
-    {
-        OgreForm form(nullptr, true);
-        form.resize(800, 600);
-        form.setViewNum(1);
-        form.show();
-        if (!QTest::qWaitForWindowExposed(&form)) {
-            state.SkipWithError("the form was not shown");
-            return;
-        }
-        controller->newModel();
-        static_cast<CModel*>(controller->accessModel())
-            ->setCurrentProject(projectWithDrawings(static_cast<int>(state.range(0))));
-        controller->emitModelChanged({CActionInfo(eModelReset)});
-        controller->emitModelChanged({CActionInfo(eModelLoaded), CActionInfo(eAllItems), CActionInfo(eHierarchyLevel)});
-        controller->emitModelChanged({CActionInfo(eHierarchyLevel)});
-        QApplication::processEvents();
-        run(form, *controller);
-        controller->newModel();
-    }
-    GraphicsHolder::m_instance.clear();
-    session.stop();
+    scene.load(projectWithDrawings(static_cast<int>(state.range(0))));
+    run(scene.form(), scene.controller());
 }
 
 void BM_TwentyPreviewsAfterOneChange(benchmark::State& state)
