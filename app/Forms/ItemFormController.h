@@ -23,6 +23,7 @@
 
 class AbstractDockablePanelForm;
 class CBoard;
+class IBoardDetailsHandover;
 class CContouring;
 class ContainerPreviewManager;
 class DockWidget;
@@ -172,6 +173,14 @@ private:
     void leaveSetup(FormType type);
     void leavePreviewSetup(FormType type);
     std::vector<MultiEdgeSlotData> slotRecords(const CBoard& board, const std::vector<int>& edges) const;
+    // The setup form of an accepted one-edge end and the details panel it hands its records to;
+    // null after a cancel or without either (the panel is told and the setup left).
+    template <class Form>
+    Form* acceptedOneEdgeSetup(FormType type, bool accepted, IBoardDetailsHandover*& panel);
+    // The setup form of an accepted multi-edge end and the current board; null when the end
+    // changes nothing (a cancel or a missing form leaves the setup, a missing board keeps it).
+    template <class Form>
+    Form* acceptedMultiEdgeSetup(FormType type, bool accepted, CBoard*& board);
     void endOneEdgeJoinery(bool accepted);
     void endMultiEdgeJoinery(bool accepted);
     void endOneFormContouring(bool accepted);

@@ -208,6 +208,30 @@ void ItemFormController::startJoinerySetup()
     showSetup(getForm(eMultiEdgeJoineryForm));
 }
 
+template <class Form>
+Form* ItemFormController::acceptedOneEdgeSetup(FormType type, bool accepted, IBoardDetailsHandover*& panel)
+{
+    panel = dynamic_cast<IBoardDetailsHandover*>(m_currentForm.data());
+    auto* form = setupInterface<Form>(getForm(type));
+    if (accepted && panel && form)
+        return form;
+    m_currentForm->NotifyVerified();
+    leavePreviewSetup(type);
+    return nullptr;
+}
+
+template <class Form>
+Form* ItemFormController::acceptedMultiEdgeSetup(FormType type, bool accepted, CBoard*& board)
+{
+    auto* form = setupInterface<Form>(getForm(type));
+    board = model()->getCurrentBoard();
+    if (!accepted || !form) {
+        leavePreviewSetup(type);
+        return nullptr;
+    }
+    return board ? form : nullptr;
+}
+
 void ItemFormController::endJoinerySetup(bool accepted)
 {
     if (!m_currentForm || m_currentForm != getForm(eBoardDetailsForm))
@@ -220,13 +244,10 @@ void ItemFormController::endJoinerySetup(bool accepted)
 
 void ItemFormController::endOneEdgeJoinery(bool accepted)
 {
-    auto* panel = dynamic_cast<IBoardDetailsHandover*>(m_currentForm.data());
-    auto* form = setupInterface<IJoinerySetupForm>(getForm(eJoineryForm));
-    if (!accepted || !panel || !form) {
-        m_currentForm->NotifyVerified();
-        leavePreviewSetup(eJoineryForm);
+    IBoardDetailsHandover* panel = nullptr;
+    auto* form = acceptedOneEdgeSetup<IJoinerySetupForm>(eJoineryForm, accepted, panel);
+    if (!form)
         return;
-    }
     QString error;
     auto generated = form->generateJoinery(error);
     if (!generated.first) {
@@ -248,13 +269,9 @@ void ItemFormController::endOneEdgeJoinery(bool accepted)
 
 void ItemFormController::endMultiEdgeJoinery(bool accepted)
 {
-    auto* form = setupInterface<IMultiEdgeJoinerySetupForm>(getForm(eMultiEdgeJoineryForm));
-    CBoard* board = model()->getCurrentBoard();
-    if (!accepted || !form) {
-        leavePreviewSetup(eMultiEdgeJoineryForm);
-        return;
-    }
-    if (!board)
+    CBoard* board = nullptr;
+    auto* form = acceptedMultiEdgeSetup<IMultiEdgeJoinerySetupForm>(eMultiEdgeJoineryForm, accepted, board);
+    if (!form)
         return;
     auto nested = std::make_unique<CNestedCommands>();
     QStringList errors;
@@ -408,13 +425,10 @@ void ItemFormController::endHoleContouring(bool accepted)
 
 void ItemFormController::endEdgeContouring(bool accepted)
 {
-    auto* panel = dynamic_cast<IBoardDetailsHandover*>(m_currentForm.data());
-    auto* form = setupInterface<IContouringSetupForm>(getForm(eContouringForm));
-    if (!accepted || !panel || !form) {
-        m_currentForm->NotifyVerified();
-        leavePreviewSetup(eContouringForm);
+    IBoardDetailsHandover* panel = nullptr;
+    auto* form = acceptedOneEdgeSetup<IContouringSetupForm>(eContouringForm, accepted, panel);
+    if (!form)
         return;
-    }
     // Both records are made first, so that either both reach the edge in one apply or neither.
     auto contouring = form->generateContouring();
     auto edging = form->generateEdging();
@@ -442,13 +456,9 @@ void ItemFormController::endEdgeContouring(bool accepted)
 
 void ItemFormController::endMultiEdgeContouring(bool accepted)
 {
-    auto* form = setupInterface<IMultiEdgeContouringSetupForm>(getForm(eMultiEdgeContouringForm));
-    CBoard* board = model()->getCurrentBoard();
-    if (!accepted || !form) {
-        leavePreviewSetup(eMultiEdgeContouringForm);
-        return;
-    }
-    if (!board)
+    CBoard* board = nullptr;
+    auto* form = acceptedMultiEdgeSetup<IMultiEdgeContouringSetupForm>(eMultiEdgeContouringForm, accepted, board);
+    if (!form)
         return;
     auto* nested = new CNestedCommands;
     for (const MultiEdgeSlotData& slot : form->getParameters().edgeSlots) {

@@ -82,8 +82,9 @@ TEST_P(PanelChoice, ShowsThePanelOfTheBroadcast)
 
     const int expected = row.expected == kUnchanged ? ItemFormController::eDoorForm : row.expected;
     EXPECT_EQ(currentType(), expected);
-    if (row.expectedKind != kNoKind && expected != ItemFormController::eBoardForm)
+    if (row.expectedKind != kNoKind && expected != ItemFormController::eBoardForm) {
         EXPECT_EQ(panel(static_cast<ItemFormController::FormType>(expected))->kind, row.expectedKind);
+    }
     // The panel shown is on the page the dock shows.
     EXPECT_TRUE(dock->currentForm()->isVisible());
 }
