@@ -47,12 +47,6 @@ const std::pair<const char*, const char*> kActions[] = {
     {"cloneAndMirrorButton", QT_TRANSLATE_NOOP("ContainerItemForm", "Clone && Mirror")},
 };
 
-bool drawingOpenIn(const CDimensionDrawingMixinCollection& drawings)
-{
-    const std::vector<int>& open = drawings.openDrawingPerView;
-    return std::any_of(open.begin(), open.end(), [](int id) { return id != -1; });
-}
-
 } // namespace
 
 ContainerItemForm::ContainerItemForm(const Kind& kind, QWidget* parent)
@@ -190,7 +184,7 @@ void ContainerItemForm::updateForDimensionMode(IModel& model, ActionDetails* det
     const CDimensionDrawingMixinCollection* drawings =
         m_kind.projectDrawings ? static_cast<CDimensionDrawingMixinCollection*>(model.getCurrentProject())
                                : static_cast<CDimensionDrawingMixinCollection*>(model.getCurrentAssembly());
-    if (!drawings || drawingOpenIn(*drawings)) {
+    if (!drawings || drawings->hasOpenDrawing()) {
         setEnabled(false);
         return;
     }

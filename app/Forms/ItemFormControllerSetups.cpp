@@ -22,6 +22,7 @@
 #include "ui/docks/DockWidget.h"
 #include "ui/misc/NotInThisVersion.h"
 
+#include "Model/Board2DDimensionBasedOn3D.h"
 #include "Model/CBoard.h"
 #include "Model/CEdge.h"
 #include "Model/CHole.h"
@@ -38,12 +39,7 @@ constexpr int kRoundHole = 1;
 
 double thicknessOf(const CBoard& board)
 {
-    const geometry::Vec3 size = board.getDimensions();
-    switch (board.getBoardThicknessDirection()) {
-    case eHeight: return size.x;
-    case eWidth: return size.y;
-    default: return size.z;
-    }
+    return Board2DDimensionBasedOn3D::findThickness(board.getBoardThicknessDirection(), board.getDimensions());
 }
 
 // The board's extent across the edge in the board's plane; -1 for an unknown thickness axis.
@@ -110,11 +106,6 @@ CUpdateBoardDetailsCommand* edgeUpdate(CBoard& board, int edgeIndex)
     return command;
 }
 
-template <class T>
-T* setupInterface(AbstractDockablePanelForm* form)
-{
-    return dynamic_cast<T*>(form);
-}
 } // namespace
 
 IUserPrompt& ItemFormController::prompt() const
@@ -190,7 +181,7 @@ void ItemFormController::startJoinerySetup()
         return;
     if (edges.size() == 1) {
         CEdge* edge = board->getEdgeByIndex(edges.front());
-        auto* form = edge ? setupInterface<IJoinerySetupForm>(setupFormOrTell(eJoineryForm, tr("The joinery tool")))
+        auto* form = edge ? dynamic_cast<IJoinerySetupForm*>(setupFormOrTell(eJoineryForm, tr("The joinery tool")))
                           : nullptr;
         if (!form)
             return;
@@ -200,7 +191,7 @@ void ItemFormController::startJoinerySetup()
         showSetup(getForm(eJoineryForm));
         return;
     }
-    auto* form = setupInterface<IMultiEdgeJoinerySetupForm>(setupFormOrTell(eMultiEdgeJoineryForm, tr("The joinery tool")));
+    auto* form = dynamic_cast<IMultiEdgeJoinerySetupForm*>(setupFormOrTell(eMultiEdgeJoineryForm, tr("The joinery tool")));
     if (!form)
         return;
     form->init({thicknessOf(*board), fractional(), slotRecords(*board, edges), m_window->getPreviewLayout()});
@@ -212,7 +203,7 @@ template <class Form>
 Form* ItemFormController::acceptedOneEdgeSetup(FormType type, bool accepted, IBoardDetailsHandover*& panel)
 {
     panel = dynamic_cast<IBoardDetailsHandover*>(m_currentForm.data());
-    auto* form = setupInterface<Form>(getForm(type));
+    auto* form = getCastedForm<Form>(type);
     if (accepted && panel && form)
         return form;
     m_currentForm->NotifyVerified();
@@ -223,7 +214,7 @@ Form* ItemFormController::acceptedOneEdgeSetup(FormType type, bool accepted, IBo
 template <class Form>
 Form* ItemFormController::acceptedMultiEdgeSetup(FormType type, bool accepted, CBoard*& board)
 {
-    auto* form = setupInterface<Form>(getForm(type));
+    auto* form = getCastedForm<Form>(type);
     board = model()->getCurrentBoard();
     if (!accepted || !form) {
         leavePreviewSetup(type);
@@ -332,7 +323,7 @@ void ItemFormController::startEdgeContouringSetup()
             prompt().warn(tr("Contouring"), tr("Can't apply contouring for the selected edge because it has holes."));
             return;
         }
-        auto* form = setupInterface<IContouringSetupForm>(setupFormOrTell(eContouringForm, tr("The contouring tool")));
+        auto* form = dynamic_cast<IContouringSetupForm*>(setupFormOrTell(eContouringForm, tr("The contouring tool")));
         if (!form)
             return;
         IContouringSetupForm::Parameters parameters;
@@ -350,8 +341,7 @@ void ItemFormController::startEdgeContouringSetup()
         showSetup(getForm(eContouringForm));
         return;
     }
-    auto* form = setupInterface<IMultiEdgeContouringSetupForm>(
-        setupFormOrTell(eMultiEdgeContouringForm, tr("The contouring tool")));
+    auto* form = dynamic_cast<IMultiEdgeContouringSetupForm*>(setupFormOrTell(eMultiEdgeContouringForm, tr("The contouring tool")));
     if (!form)
         return;
     form->init({thicknessOf(*board), fractional(), slotRecords(*board, edges), m_window->getPreviewLayout()});
@@ -361,7 +351,7 @@ void ItemFormController::startEdgeContouringSetup()
 
 void ItemFormController::startHoleContouringSetup(const AttributeIdentifier& holeID, bool holeIsInEdge)
 {
-    auto* form = setupInterface<IContouringSetupForm>(setupFormOrTell(eContouringForm, tr("The contouring tool")));
+    auto* form = dynamic_cast<IContouringSetupForm*>(setupFormOrTell(eContouringForm, tr("The contouring tool")));
     if (!form || !model())
         return;
     auto* hole = dynamic_cast<CHole*>(model()->getEntityFromId(holeID));
@@ -395,7 +385,7 @@ void ItemFormController::endContouringSetup(bool accepted)
 
 void ItemFormController::endOneFormContouring(bool accepted)
 {
-    auto* form = setupInterface<IContouringSetupForm>(getForm(eContouringForm));
+    auto* form = getCastedForm<IContouringSetupForm>(eContouringForm);
     if (form && form->getParameters().kind == IContouringSetupForm::HoleKind)
         endHoleContouring(accepted);
     else
@@ -404,7 +394,7 @@ void ItemFormController::endOneFormContouring(bool accepted)
 
 void ItemFormController::endHoleContouring(bool accepted)
 {
-    auto* form = setupInterface<IContouringSetupForm>(getForm(eContouringForm));
+    auto* form = getCastedForm<IContouringSetupForm>(eContouringForm);
     const IContouringSetupForm::Parameters parameters = form->getParameters();
     // A hole deleted while the setup ran ends it as a cancel.
     const bool holeExists = dynamic_cast<CHole*>(model()->getEntityFromId(parameters.holeInfo.hole)) != nullptr;
@@ -415,7 +405,7 @@ void ItemFormController::endHoleContouring(bool accepted)
             return;
         }
         // The holes form keeps a copy; its save writes it with the hole.
-        if (auto* holes = setupInterface<IHolesSetupForm>(getForm(eHolesForm)))
+        if (auto* holes = getCastedForm<IHolesSetupForm>(eHolesForm))
             holes->onHoleContouringCreated(generated.second.get());
         emit holeContouringCreated(generated.second.get());
     }
@@ -502,7 +492,7 @@ void ItemFormController::startHolesSetup(const AttributeIdentifier& holeID)
                                  : (faceID.ids.empty() ? -1 : faceID.ids.back());
     if (faceIndex == -1)
         return;
-    auto* form = setupInterface<IHolesSetupForm>(setupFormOrTell(eHolesForm, tr("The holes tool")));
+    auto* form = dynamic_cast<IHolesSetupForm*>(setupFormOrTell(eHolesForm, tr("The holes tool")));
     if (!form)
         return;
     CHole* hole = existing ? dynamic_cast<CHole*>(current->getEntityFromId(holeID)) : nullptr;
@@ -514,7 +504,7 @@ void ItemFormController::startHolesSetup(const AttributeIdentifier& holeID)
 
 void ItemFormController::endHolesSetup()
 {
-    auto* form = setupInterface<IHolesSetupForm>(getForm(eHolesForm));
+    auto* form = getCastedForm<IHolesSetupForm>(eHolesForm);
     if (!form || !isShown(eHolesForm))
         return;
     m_window->exitHolePreviewMode();
@@ -535,7 +525,7 @@ void ItemFormController::startShapeSetup()
         prompt().inform(tr("Warning"), tr("Can't enter shape mode because the board is slanted."));
         return;
     }
-    auto* form = setupInterface<IShapeSetupForm>(getForm(eShapeForm));
+    auto* form = getCastedForm<IShapeSetupForm>(eShapeForm);
     OgreContourEditor* editor = m_window->getTopLeftContourEditor();
     if (!form || !editor) {
         informNotInThisVersion(prompt(), tr("The shape tool"));
@@ -553,7 +543,7 @@ void ItemFormController::startShapeSetup()
 
 void ItemFormController::endShapeSetup()
 {
-    auto* form = setupInterface<IShapeSetupForm>(getForm(eShapeForm));
+    auto* form = getCastedForm<IShapeSetupForm>(eShapeForm);
     if (!form || !isShown(eShapeForm))
         return;
     if (CBoard* board = model()->getCurrentBoard()) {
@@ -580,7 +570,7 @@ void ItemFormController::endShapeSetup()
 
 void ItemFormController::startRotationSetup(int cornerID)
 {
-    auto* form = setupInterface<IRotationSetupForm>(setupFormOrTell(eRotationForm, tr("The rotation tool")));
+    auto* form = dynamic_cast<IRotationSetupForm*>(setupFormOrTell(eRotationForm, tr("The rotation tool")));
     if (!form)
         return;
     m_window->setSelectionEnabled(false);
@@ -616,7 +606,7 @@ void ItemFormController::startAddingSpaceSetup()
 
 void ItemFormController::startResizeForm(int mode)
 {
-    auto* form = setupInterface<IResizeSetupForm>(setupFormOrTell(eResizeForm, tr("The resize tool")));
+    auto* form = dynamic_cast<IResizeSetupForm*>(setupFormOrTell(eResizeForm, tr("The resize tool")));
     CProject* project = model() ? model()->getCurrentProject() : nullptr;
     if (!form || !project)
         return;

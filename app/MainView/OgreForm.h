@@ -79,10 +79,8 @@ public:
     const AttributeIdentifier* currentAttribute() const { return m_currentAttribute.get(); }
     const CBoard* surfaceEditCopy() const { return m_surfaceEditCopy.get(); }
     // Set while a drag applies model changes silently; the updates then leave the selection.
-    void setSilentUpdate(bool on) { m_silentUpdate = on; }
     // The main window's container ghost (not owned); every use is skipped while it is null.
     void setContainerPreviewManager(ContainerPreviewManager* preview) { m_containerPreview = preview; }
-    ContainerPreviewManager* containerPreviewManager() const { return m_containerPreview; }
 
     // The render object the current chain of the model names for an item type, in the main
     // registry; null when a link is missing or nothing is registered.
@@ -207,6 +205,7 @@ private:
     void updateHardwareOf(const Container& container);
     void updateContents(const CAssembly& assembly);
     static IModel* controllerModel();
+    static void clearSelection();
 
     // Tool modes, shapes and the whole tree (OgreFormModes.cpp).
     void processModeRecord(IModel* model, eElementChangeSource source, ActionDetails* details);
@@ -263,7 +262,6 @@ public:
     // The previews of every drawing of the current container drawn again, out of the history.
     void updateAllDimDrawings();
     void setAutoUpdateAllDimDrawings(bool on);
-    bool autoUpdateAllDimDrawings() const { return m_autoUpdateAllDimDrawings; }
     // Views in dimension mode, by the form's count of the mode records.
     int openDimensionModes() const { return m_openDimensionModes; }
     // The number of hidden boards in the container whose drawings the current level shows,

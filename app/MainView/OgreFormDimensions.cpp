@@ -479,9 +479,7 @@ void OgreForm::processDimensionRecord(IModel* model, eElementChangeSource source
         return;
     }
     const CDimensionDrawingMixinCollection* drawings = getDrawingCollection(model);
-    if (source != eDimensionLine || !drawings ||
-        std::none_of(drawings->openDrawingPerView.begin(), drawings->openDrawingPerView.end(),
-                     [](int id) { return id != -1; }))
+    if (source != eDimensionLine || !drawings || !drawings->hasOpenDrawing())
         return;
     switch (dimension->getDoUndoActionType()) {
     case ActionDetails::eInsertAction: updateInsertDimLine(dimension); break;

@@ -38,12 +38,6 @@ namespace {
 
 using Sel = render::SelectionManager;
 
-void clearSelection()
-{
-    if (Sel* manager = Sel::instance())
-        manager->deselectAll(true);
-}
-
 ProjectEditModes::Flags modesOf(IModel* model)
 {
     CProject* project = model->getCurrentProject();

@@ -36,12 +36,6 @@ render::SelectionManager* selection()
     return render::SelectionManager::instance();
 }
 
-void clearSelection()
-{
-    if (Sel* manager = selection())
-        manager->deselectAll(true);
-}
-
 eHierarchyLevelType levelOf(IModel* model)
 {
     return model->getCurrentLevel();
@@ -60,15 +54,12 @@ bool place(M* entity, R* object)
     const Ogre::Vector3 position = object->getPosition();
     const Ogre::Vector3 orientation = object->getOrientation();
     ViewRoutines::UpdateViewObjectsDim(entity, object);
-    const float toRadians = Ogre::Math::fDeg2Rad;
-    object->setOrientation(-static_cast<float>(EntityGraphOperations::rotationAngleZ(*entity)) * toRadians,
-                           -static_cast<float>(EntityGraphOperations::rotationAngleY(*entity)) * toRadians,
-                           static_cast<float>(EntityGraphOperations::rotationAngleX(*entity)) * toRadians);
+    ScenePlacement::applyOrientation(*entity, *object);
     return object->getPosition() != position || object->getOrientation() != orientation;
 }
 
 // Only the geometry and the rest, when the transform stayed.
-constexpr int kAllButTransform = 0xfffd;
+constexpr int kAllButTransform = render::Object::AllPending & ~render::Object::Transform;
 
 } // namespace
 
@@ -169,7 +160,6 @@ void OgreForm::processUpdateAssembly(IModel* model, ActionDetails* details)
     case ActionDetails::eDeleteAction:
         if (view) {
             deleteViewObject(view, Sel::ST_ASSEMBLY, true);
-            m_layout->onViewObjectDelete(view);
             ViewRoutines::deleteAssembly(view, id, m_registry);
         }
         requestRepaint();
@@ -410,6 +400,12 @@ IModel* OgreForm::controllerModel()
     return controller ? controller->accessModel() : nullptr;
 }
 
+void OgreForm::clearSelection()
+{
+    if (Sel* manager = selection())
+        manager->deselectAll(true);
+}
+
 void OgreForm::updateAssembly(CAssembly* assembly, const ItemIdentifier& id, bool recursive)
 {
     if (auto* view = m_registry->getItem<render::Assembly>(id)) {
@@ -466,7 +462,7 @@ void OgreForm::updateBoard(CBoard* board, const ItemIdentifier& id, bool)
     if (!board || !view)
         return;
     ViewRoutines::UpdateViewBoard(board, view, m_registry, nullptr);
-    m_layout->repaint(true);
+    requestRepaint();
     IModel* model = controllerModel();
     CProject* project = model ? model->getCurrentProject() : nullptr;
     if (m_silentUpdate || view->isHidden() || !model || isBoardLevel(levelOf(model)))

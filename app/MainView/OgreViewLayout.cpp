@@ -47,8 +47,8 @@ OgreViewLayout::~OgreViewLayout()
 
 void OgreViewLayout::initialize()
 {
-    m_breadcrumbs = new BreadcrumbsController(this);
-    m_breadcrumbWidget = m_breadcrumbs->createBreadcrumbWidget();
+    auto* breadcrumbs = new BreadcrumbsController(this);
+    m_breadcrumbWidget = breadcrumbs->createBreadcrumbWidget();
     m_breadcrumbWidget->setParent(this);
     if (render::OgreEngine* engine = render::OgreEngine::instance()) {
         engine->createScene(engine->mSceneManager);

@@ -79,7 +79,6 @@ public:
     render::IDimensioningCoordinator* getDimCoordinator(int cell) const;
     RenderViewWidget* getCell(int cell) const;
     const std::vector<LayoutItem>& layoutSet(int count) const;
-    BreadcrumbsController* breadcrumbsController() const { return m_breadcrumbs; }
 
     void zoomToFit();
     void reloadExplodeMode();
@@ -121,7 +120,6 @@ private:
     std::time_t m_lastThrottledRepaint = 0;
     std::vector<IDimensioningToolbar*> m_dimToolbars;
     std::vector<render::IDimensioningCoordinator*> m_dimCoordinators;
-    BreadcrumbsController* m_breadcrumbs = nullptr;
     QWidget* m_breadcrumbWidget = nullptr;
     QGridLayout* m_grid = nullptr;
     Clock m_clock;

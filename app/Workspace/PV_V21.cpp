@@ -98,7 +98,6 @@ PV_V21::~PV_V21()
     // off the dock before the window hides its children.
     if (itemForms)
         itemForms->endRotationSetup();
-    // The dock's forms hold the container ghost, which goes with the members.
     if (g_pMainWindoSharedInstance == this)
         g_pMainWindoSharedInstance = nullptr;
 }

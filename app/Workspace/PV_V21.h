@@ -58,11 +58,7 @@ public:
     // The slider step of the current item panel's dimensions widget for that dimension; 0
     // without a panel or widget.
     float getCurrentFormSliderStepValue(eDimensionNames dimension) const;
-    // The central widget with the 3D views.
-    MainViewProject* mainViewProject() const { return m_mainViewProject; }
     PreviewLayout* getPreviewLayout() const;
-    // The one container ghost of the main views, lent to the main view form and the dock.
-    ContainerPreviewManager* containerPreviewManager() const { return m_containerPreviewManager.get(); }
 
     // An item or hole preview over the 3D views; leaving it gives the views the focus back.
     void enterPreviewMode();

@@ -23,12 +23,9 @@
 
 namespace
 {
-// A process of the home folder on the platform, its output dropped.
-void prepare(QProcess& process, const QString& home, const QString& platform, QProcessEnvironment environment)
+// A process on the platform with the environment (of a home folder), its output dropped.
+void prepare(QProcess& process, const QString& platform, QProcessEnvironment environment)
 {
-    environment.insert(QStringLiteral("HOME"), home);
-    environment.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/data"));
-    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/config"));
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
     process.setProcessEnvironment(environment);
     process.setStandardOutputFile(QProcess::nullDevice());
@@ -44,7 +41,7 @@ double startOnce(const QString& home)
     environment.insert(QStringLiteral("PV_ENGINE"), QStringLiteral("works"));
     environment.insert(QStringLiteral("PV_INSTANCE_KEY"), QUuid::createUuid().toString());
     QProcess process;
-    prepare(process, home, QStringLiteral("offscreen"), environment);
+    prepare(process, QStringLiteral("offscreen"), environment);
     QElapsedTimer timer;
     timer.start();
     process.start(QStringLiteral(PV_STARTUP_HARNESS), QStringList());
@@ -53,26 +50,17 @@ double startOnce(const QString& home)
     return static_cast<double>(timer.nsecsElapsed()) / 1e9;
 }
 
-bool startScreenVisible()
-{
-    QProcess search;
-    search.start(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                            QStringLiteral("--name"), QStringLiteral("^Plankvane 3D v5\\.1 v")});
-    search.waitForFinished();
-    return !search.readAllStandardOutput().trimmed().isEmpty();
-}
-
 // Seconds from the program's process start to its visible start screen; negative when it never came.
 double showStartScreen(const QString& home)
 {
     QProcess process;
-    prepare(process, home, QStringLiteral("xcb"), QProcessEnvironment::systemEnvironment());
+    prepare(process, QStringLiteral("xcb"), program_test::environmentFor(home));
     QElapsedTimer timer;
     timer.start();
     process.start(QStringLiteral(PV_PROGRAM), QStringList());
     double seconds = -1;
     while (timer.elapsed() < 30000 && process.state() != QProcess::NotRunning) {
-        if (startScreenVisible()) {
+        if (!program_test::visibleWindows(program_test::kMainWindow).isEmpty()) {
             seconds = static_cast<double>(timer.nsecsElapsed()) / 1e9;
             break;
         }
@@ -119,7 +107,7 @@ bool showsScene(xcb_connection_t* connection, xcb_window_t window)
 double openToFirstFrame(const QString& home)
 {
     QProcess process;
-    prepare(process, home, QStringLiteral("xcb"), program_test::environmentFor(home));
+    prepare(process, QStringLiteral("xcb"), program_test::environmentFor(home));
     process.start(QStringLiteral(PV_PROGRAM), QStringList());
     const QString startScreen = program_test::waitForWindow(program_test::kMainWindow);
     const QString dialog = startScreen.isEmpty() ? QString() : program_test::openProjectDialog(startScreen);

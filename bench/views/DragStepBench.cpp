@@ -1,6 +1,7 @@
 // One step of a handle drag in the main view form on GL3+ under Xvfb: a shelf of a 200-board
 // cabinet resized by 10 silently and redrawn in one frame of the perspective view (goal: under
 // 16 ms). The frame alone and the silent step alone are measured beside it.
+#include "BoxBoard.h"
 #include "FormBenchScene.h"
 
 #include "MainView/OgreViewLayout.h"
@@ -25,9 +26,7 @@ CProject* twoHundredShelfProject(CBoard*& dragged)
     cabinet->setDimensions({kBoards * 20.0, 600, 500});
     project->insertAssembly(cabinet, -1);
     for (int b = 0; b < kBoards; ++b) {
-        auto* shelf = new CBoard;
-        shelf->setName("Shelf " + std::to_string(b));
-        shelf->setAABB(geometry::Vec3{b * 20.0, 0, 0}, geometry::Vec3{18, 500, 500}, eHeight, 0, nullptr, nullptr);
+        auto* shelf = boxBoard("Shelf " + std::to_string(b), geometry::Vec3{18, 500, 500}, geometry::Vec3{b * 20.0, 0, 0});
         cabinet->insertBoard(shelf, -1);
         if (b == kBoards / 2)
             dragged = shelf;

@@ -2,6 +2,7 @@
 // drawings, and every preview drawn again (goal: under 500 ms), against the baseline of 20 plain
 // pictures of the same target at the same size through the same view, framed the same way
 // once. The argument is the number of boards.
+#include "BoxBoard.h"
 #include "FormBenchScene.h"
 
 #include "MainView/OgreViewLayout.h"
@@ -36,9 +37,7 @@ CProject* projectWithDrawings(int boards)
         cabinet->setDimensions({2000, 600, 500});
         project->insertAssembly(cabinet, -1);
         for (int b = 0; b < kBoardsPerAssembly && a * kBoardsPerAssembly + b < boards; ++b) {
-            auto* shelf = new CBoard;
-            shelf->setName("Shelf " + std::to_string(b));
-            shelf->setAABB(geometry::Vec3{b * 80.0, 0, 0}, geometry::Vec3{18, 600, 500}, eHeight, 0, nullptr, nullptr);
+            auto* shelf = boxBoard("Shelf " + std::to_string(b), geometry::Vec3{18, 600, 500}, geometry::Vec3{b * 80.0, 0, 0});
             cabinet->insertBoard(shelf, -1);
         }
     }

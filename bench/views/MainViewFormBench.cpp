@@ -1,5 +1,6 @@
 // The main view form on GL3+ under Xvfb: a 1,000-board project from the model-loaded record to
 // the first frame of its perspective view (goal: under 3 s).
+#include "BoxBoard.h"
 #include "FormBenchScene.h"
 
 #include "MainView/OgreViewLayout.h"
@@ -41,9 +42,7 @@ CProject* thousandBoardProject()
         cabinet->setDimensions({2000, 600, 500});
         project->insertAssembly(cabinet, -1);
         for (int b = 0; b < kBoardsPerAssembly; ++b) {
-            auto* shelf = new CBoard;
-            shelf->setName("Shelf " + std::to_string(b));
-            shelf->setAABB(geometry::Vec3{b * 80.0, 0, 0}, geometry::Vec3{18, 600, 500}, eHeight, 0, nullptr, nullptr);
+            auto* shelf = boxBoard("Shelf " + std::to_string(b), geometry::Vec3{18, 600, 500}, geometry::Vec3{b * 80.0, 0, 0});
             cabinet->insertBoard(shelf, -1);
         }
     }

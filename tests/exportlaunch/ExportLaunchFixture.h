@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BoxBoard.h"
 #include "EngineFixtures.h"
 
 #include "MainView/ExportUtils.h"
@@ -100,14 +101,6 @@ protected:
 
     CModel* model() const { return static_cast<CModel*>(controller->accessModel()); }
 
-    static CBoard* board(const char* name, const geometry::Vec3& size, const geometry::Vec3& at = {0, 0, 0})
-    {
-        auto* made = new CBoard;
-        made->setName(name);
-        made->setAABB(at, size, eHeight, 0, nullptr, nullptr);
-        return made;
-    }
-
     void buildProject()
     {
         project = new CProject;
@@ -117,36 +110,36 @@ protected:
         cabinet->setName("Cabinet");
         cabinet->setDimensions({600, 600, 500});
         project->insertAssembly(cabinet, -1);
-        side = board("Side", {600, 18, 500});
+        side = boxBoard("Side", {600, 18, 500});
         cabinet->insertBoard(side, -1);
-        back = board("Back", {600, 600, 6}, {0, 0, 494});
+        back = boxBoard("Back", {600, 600, 6}, {0, 0, 494});
         cabinet->insertBoard(back, -1);
-        shelf = board("Shelf", {18, 564, 480}, {300, 18, 0});
+        shelf = boxBoard("Shelf", {18, 564, 480}, {300, 18, 0});
         cabinet->insertBoard(shelf, -1);
         auto* rail = new CHardware;
         rail->setName("Rail");
         rail->setDimensions({50, 500, 50});
         cabinet->insertHardware(rail, -1);
-        bar = board("Bar", {20, 500, 20});
+        bar = boxBoard("Bar", {20, 500, 20});
         rail->insertBoard(bar, -1);
         auto* door = new CDoor;
         door->setName("Door");
         door->setDimensions({600, 450, 18});
         cabinet->insertDoor(door, -1);
-        panel = board("Panel", {600, 450, 18});
+        panel = boxBoard("Panel", {600, 450, 18});
         door->insertBoard(panel, -1);
         auto* drawer = new CDrawer;
         drawer->setName("Drawer");
         drawer->setDimensions({150, 500, 450});
         cabinet->insertDrawer(drawer, -1);
-        front = board("Front", {150, 500, 18});
+        front = boxBoard("Front", {150, 500, 18});
         drawer->insertBoard(front, -1);
         auto* second = new CAssembly;
         second->setName("Second");
         second->setDimensions({300, 300, 300});
         second->setCoordinates({0, 1000, 0});
         project->insertAssembly(second, -1);
-        top = board("Top", {18, 300, 300});
+        top = boxBoard("Top", {18, 300, 300});
         second->insertBoard(top, -1);
         model()->setCurrentProject(project);
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BoxBoard.h"
 #include "EngineFixtures.h"
 
 #include "MainView/GraphicsHolder.h"
@@ -122,14 +123,6 @@ protected:
 
     CModel* model() const { return static_cast<CModel*>(controller->accessModel()); }
 
-    static CBoard* board(const char* name, const geometry::Vec3& size, const geometry::Vec3& at = {0, 0, 0})
-    {
-        auto* made = new CBoard;
-        made->setName(name);
-        made->setAABB(at, size, eHeight, 0, nullptr, nullptr);
-        return made;
-    }
-
     void buildProject()
     {
         project = new CProject;
@@ -138,13 +131,13 @@ protected:
         cabinet->setName("Cabinet");
         cabinet->setDimensions({600, 600, 500});
         cabinetId = project->insertAssembly(cabinet, -1);
-        block = board("Block", {300, 400, 300}, {100, 100, 100});
+        block = boxBoard("Block", {300, 400, 300}, {100, 100, 100});
         blockId = cabinet->insertBoard(block, -1);
         auto* door = new CDoor;
         door->setName("Door");
         door->setDimensions({600, 450, 18});
         doorId = cabinet->insertDoor(door, -1);
-        door->insertBoard(board("Panel", {600, 450, 18}), -1);
+        door->insertBoard(boxBoard("Panel", {600, 450, 18}), -1);
         auto* drawer = new CDrawer;
         drawer->setName("Drawer");
         drawer->setDimensions({150, 500, 450});

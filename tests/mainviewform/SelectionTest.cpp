@@ -18,8 +18,8 @@ protected:
         FormTest::SetUp();
         buildProject();
         CAssembly* second = project->getAssemblyByID(secondId);
-        leftId = second->insertBoard(board("Left", {300, 150, 300}, {0, 0, 0}), -1);
-        rightId = second->insertBoard(board("Right", {300, 150, 300}, {0, 150, 0}), -1);
+        leftId = second->insertBoard(boxBoard("Left", {300, 150, 300}, {0, 0, 0}), -1);
+        rightId = second->insertBoard(boxBoard("Right", {300, 150, 300}, {0, 150, 0}), -1);
         load();
     }
 

@@ -163,7 +163,7 @@ TEST_F(Sync, LoadProblemsShowOneListAfterEveryAssemblyIsIn)
     constexpr int kUnknownMaterial = 99;
     block->setTextureId(kUnknownMaterial);
     int id = -1;
-    CBoard* lid = board("Lid", {18, 300, 300});
+    CBoard* lid = boxBoard("Lid", {18, 300, 300});
     lid->setTextureId(kUnknownMaterial);
     project->getAssemblyByID(secondId)->insertBoard(lid, -1);
     prompt->shownAssemblies = [this] {
