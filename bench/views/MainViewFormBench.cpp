@@ -2,6 +2,7 @@
 // the first frame of its perspective view (goal: under 3 s).
 #include "BoxBoard.h"
 #include "FormBenchScene.h"
+#include "FrameCounter.h"
 
 #include "MainView/OgreViewLayout.h"
 #include "Model/CAssembly.h"
@@ -9,7 +10,6 @@
 #include "Model/CProject.h"
 #include "Views/OgreView.h"
 
-#include <OgreRenderTargetListener.h>
 #include <OgreRenderWindow.h>
 
 #include <QApplication>
@@ -22,13 +22,6 @@ namespace {
 constexpr int kAssemblies = 40;
 constexpr int kBoardsPerAssembly = 25;
 constexpr qint64 kWaitLimitMs = 60000;
-
-class FrameCounter : public Ogre::RenderTargetListener
-{
-public:
-    void preRenderTargetUpdate(const Ogre::RenderTargetEvent&) override { ++frames; }
-    int frames = 0;
-};
 
 // Forty cabinets of twenty-five shelves each.
 CProject* thousandBoardProject()

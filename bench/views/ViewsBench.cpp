@@ -2,6 +2,7 @@
 // the same meshes drawn through a bare window and camera, the window renders per render
 // tick with four views of which one is marked, and a pointer move of the tape measure, on
 // its own and as the view handles it.
+#include "FrameCounter.h"
 #include "PanelRowsScene.h"
 
 #include "Views/MeasurementTape.h"
@@ -9,7 +10,6 @@
 #include "Views/ViewLayout.h"
 
 #include <OgreCamera.h>
-#include <OgreRenderTargetListener.h>
 #include <OgreRenderWindow.h>
 #include <OgreRoot.h>
 #include <OgreSceneManager.h>
@@ -36,13 +36,6 @@ namespace {
 constexpr int kBoards = 1000;
 constexpr int kColumns = 40;
 constexpr int kViewSize = 300;
-
-class FrameCounter : public Ogre::RenderTargetListener
-{
-public:
-    void preRenderTargetUpdate(const Ogre::RenderTargetEvent&) override { ++frames; }
-    int frames = 0;
-};
 
 // 1,000 panels in rows and a layout of four views looking at them.
 class Scene
