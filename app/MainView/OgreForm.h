@@ -216,7 +216,6 @@ private:
     void onInitialLoad(IModel* model);
     void Clear();
     void addWalls(IModel* model);
-    void updateCurrentViewObject(IModel* model);
     void setTapeMeasureObjectType(IModel* model);
 
     // Holes (OgreFormHoles.cpp).
@@ -231,6 +230,9 @@ private:
                          bool refresh, int showOutline);
 
     // Selection (OgreFormSelection.cpp).
+    void updateCurrentViewObject(IModel* model);
+    // Centres the views on the current level's item; false for a level without one.
+    bool showLevelInViews(IModel* model);
     void UpdateSelectionType(IModel* model);
     void HoleSelectionChanged(const AttributeIdentifier& hole);
     void addRemovedFaceCommand(const render::SelectionManager::ActionData& change, class CNestedCommands& nested);

@@ -358,30 +358,3 @@ render::Board* OgreForm::getCurrentViewBoard(IModel* model) const
         return nullptr;
     return GraphicsHolder::m_instance.getItem<render::Board>(id);
 }
-
-void OgreForm::updateCurrentViewObject(IModel* model)
-{
-    const auto assemblyOf = [model](eElementChangeSource type) {
-        return dynamic_cast<render::Assembly*>(getCurrentViewObject(model, type));
-    };
-    const auto boardOf = [model](eElementChangeSource type) {
-        return dynamic_cast<render::Board*>(getCurrentViewObject(model, type));
-    };
-    switch (model->getCurrentLevel()) {
-    case eProjectLevel: m_layout->setViewMode(m_project.get()); break;
-    case eAssemblyLevel: m_layout->setViewMode(assemblyOf(eAssemblyItem)); break;
-    case eDoorLevel: m_layout->setViewMode(assemblyOf(eDoorInAssembly)); break;
-    case eDrawerLevel: m_layout->setViewMode(assemblyOf(eDrawerInAssembly)); break;
-    case eHardwareInAssemblyLevel: m_layout->setViewMode(assemblyOf(eHardwareInAssembly)); break;
-    case eHardwareInDoorLevel: m_layout->setViewMode(assemblyOf(eHardwareInDoor)); break;
-    case eHardwareInDrawerLevel: m_layout->setViewMode(assemblyOf(eHardwareInDrawer)); break;
-    case eBoardInAssemblyLevel: m_layout->setViewMode(boardOf(eBoardInAssembly)); break;
-    case eBoardInDoorLevel: m_layout->setViewMode(boardOf(eBoardInDoor)); break;
-    case eBoardInHardwareInDoorLevel: m_layout->setViewMode(boardOf(eBoardInHardwareInDoor)); break;
-    case eBoardInDrawerLevel: m_layout->setViewMode(boardOf(eBoardInDrawer)); break;
-    case eBoardInHardwareInDrawerLevel: m_layout->setViewMode(boardOf(eBoardInHardwareInDrawer)); break;
-    case eBoardInHardwareLevel: m_layout->setViewMode(boardOf(eBoardInHardware)); break;
-    default: return;
-    }
-    requestRepaint();
-}

@@ -153,13 +153,7 @@ void OgreForm::UpdateSelectionType(IModel* model)
     }
     if (Sel* manager = Sel::instance())
         manager->setSelectionFilter(chosen.mask);
-    render::Object* target = chosen.target == eProjectItem ? m_project.get() : getCurrentViewObject(model, chosen.target);
-    if (chosen.mode == render::View::VM_PROJECT)
-        m_layout->setViewMode(m_project.get());
-    else if (chosen.mode == render::View::VM_BOARD)
-        m_layout->setViewMode(dynamic_cast<render::Board*>(target));
-    else
-        m_layout->setViewMode(dynamic_cast<render::Assembly*>(target));
+    showLevelInViews(model);
     pauseRendering(false);
     if (Sel* manager = Sel::instance())
         manager->deselectAll(true);
@@ -169,6 +163,29 @@ void OgreForm::UpdateSelectionType(IModel* model)
         m_layout->enterExplodeMode(false);
         m_layout->enterExplodeMode(true);
     }
+}
+
+void OgreForm::updateCurrentViewObject(IModel* model)
+{
+    if (showLevelInViews(model))
+        requestRepaint();
+}
+
+bool OgreForm::showLevelInViews(IModel* model)
+{
+    LevelSelection chosen{};
+    if (!levelSelection(model->getCurrentLevel(), chosen))
+        return false;
+    if (chosen.mode == render::View::VM_PROJECT) {
+        m_layout->setViewMode(m_project.get());
+        return true;
+    }
+    render::Object* target = getCurrentViewObject(model, chosen.target);
+    if (chosen.mode == render::View::VM_BOARD)
+        m_layout->setViewMode(dynamic_cast<render::Board*>(target));
+    else
+        m_layout->setViewMode(dynamic_cast<render::Assembly*>(target));
+    return true;
 }
 
 int OgreForm::getElementTypeFromViewObject(const render::Object* object)
