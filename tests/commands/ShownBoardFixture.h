@@ -8,7 +8,7 @@
 #include "commands/ProjectEditModes.h"
 
 #include "Model/CBoard.h"
-#include "Model/IBoardRenderSide.h"
+#include "NullBoardRenderSide.h"
 
 #include "Assembly.h"
 #include "Board.h"
@@ -32,18 +32,10 @@ protected:
         using Board::pendingUpdates;
     };
 
-    struct RenderSide : IBoardRenderSide
+    struct RenderSide : NullBoardRenderSide
     {
         bool isShown(const CBoard& board) const override { return &board == shown; }
         render::Board* viewBoard(const CBoard& board) const override { return &board == shown ? view : nullptr; }
-        bool isHidden(const CBoard&) const override { return false; }
-        void setHidden(const CBoard&, bool) override {}
-        void setTemporaryColorMaterial(const CBoard&, const QColor&) override {}
-        void resetTemporaryColorMaterial(const CBoard&) override {}
-        bool hasColorMaterial(const CBoard&) const override { return false; }
-        bool boardSpaceSlantedCorners(const CBoard&, FaceCorners&) const override { return false; }
-        void updateViewBoard(const CBoard&, QStringList&) override {}
-        bool verifyOutline(CBoard&, std::list<std::string>&) override { return true; }
 
         const CBoard* shown = nullptr;
         render::Board* view = nullptr;

@@ -16,7 +16,7 @@
 #include "Model/CMaterial.h"
 #include "Model/CModel.h"
 #include "Model/CTextureImage.h"
-#include "Model/IBoardRenderSide.h"
+#include "NullBoardRenderSide.h"
 
 #include <list>
 #include <string>
@@ -24,20 +24,12 @@
 namespace
 {
 // Records which boards were redrawn; every board counts as shown but the one hidden.
-struct RecordingRenderSide : IBoardRenderSide
+struct RecordingRenderSide : NullBoardRenderSide
 {
     RecordingRenderSide() { CBoard::setRenderSide(this); }
     ~RecordingRenderSide() override { CBoard::setRenderSide(nullptr); }
     bool isShown(const CBoard& board) const override { return &board != notShown; }
-    render::Board* viewBoard(const CBoard&) const override { return nullptr; }
-    bool isHidden(const CBoard&) const override { return false; }
-    void setHidden(const CBoard&, bool) override {}
-    void setTemporaryColorMaterial(const CBoard&, const QColor&) override {}
-    void resetTemporaryColorMaterial(const CBoard&) override {}
-    bool hasColorMaterial(const CBoard&) const override { return false; }
-    bool boardSpaceSlantedCorners(const CBoard&, FaceCorners&) const override { return false; }
     void updateViewBoard(const CBoard& board, QStringList&) override { redrawn.push_back(board.getName()); }
-    bool verifyOutline(CBoard&, std::list<std::string>&) override { return true; }
 
     const CBoard* notShown = nullptr;
     std::vector<std::string> redrawn;

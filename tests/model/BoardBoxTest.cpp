@@ -4,7 +4,7 @@
 #include "Model/BoardPlaneAxes.h"
 #include "Model/CMaterial.h"
 #include "Model/HoleType.h"
-#include "Model/IBoardRenderSide.h"
+#include "NullBoardRenderSide.h"
 #include "Model/IModelEnvironment.h"
 #include "Model/ModelEnvironment.h"
 
@@ -64,12 +64,10 @@ struct Environment : IModelEnvironment
 };
 
 // A render side where every board is shown with the corners its slanting data gives.
-struct FakeRenderSide : IBoardRenderSide
+struct FakeRenderSide : NullBoardRenderSide
 {
     FakeRenderSide() { CBoard::setRenderSide(this); }
     ~FakeRenderSide() override { CBoard::setRenderSide(nullptr); }
-    bool isShown(const CBoard&) const override { return true; }
-    render::Board* viewBoard(const CBoard&) const override { return nullptr; }
     bool isHidden(const CBoard&) const override { return hidden; }
     void setHidden(const CBoard&, bool h) override { hidden = h; }
     void setTemporaryColorMaterial(const CBoard&, const QColor& c) override { colour = c; }
@@ -92,8 +90,6 @@ struct FakeRenderSide : IBoardRenderSide
         }
         return true;
     }
-    void updateViewBoard(const CBoard&, QStringList&) override {}
-    bool verifyOutline(CBoard&, std::list<std::string>&) override { return true; }
 
     bool hidden = false;
     QColor colour;

@@ -7,7 +7,7 @@
 #include "Model/CAssembly.h"
 #include "Model/CBoard.h"
 #include "Model/CProject.h"
-#include "Model/IBoardRenderSide.h"
+#include "NullBoardRenderSide.h"
 
 #include "commands/CNestedCommands.h"
 #include "commands/CUpdateBoardCommand.h"
@@ -301,10 +301,8 @@ TEST(EntityTransformer, ReadingsOfTheResizeFace)
 }
 
 // Boards hidden through the render side, by pointer.
-struct HidingSide : IBoardRenderSide
+struct HidingSide : NullBoardRenderSide
 {
-    bool isShown(const CBoard&) const override { return true; }
-    render::Board* viewBoard(const CBoard&) const override { return nullptr; }
     bool isHidden(const CBoard& board) const override { return hidden.count(&board) > 0; }
     void setHidden(const CBoard& board, bool hide) override
     {
@@ -313,12 +311,6 @@ struct HidingSide : IBoardRenderSide
         else
             hidden.erase(&board);
     }
-    void setTemporaryColorMaterial(const CBoard&, const QColor&) override {}
-    void resetTemporaryColorMaterial(const CBoard&) override {}
-    bool hasColorMaterial(const CBoard&) const override { return false; }
-    bool boardSpaceSlantedCorners(const CBoard&, FaceCorners&) const override { return false; }
-    void updateViewBoard(const CBoard&, QStringList&) override {}
-    bool verifyOutline(CBoard&, std::list<std::string>&) override { return true; }
 
     std::set<const CBoard*> hidden;
 };
