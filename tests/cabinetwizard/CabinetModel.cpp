@@ -6,6 +6,7 @@ QByteArray cabinetTemplate()
 {
     return "<cabinet><property name=\"width\">600</property>"
            "<property name=\"doorWidth\" group=\"Cabinet;Doors\">596</property>"
+           "<property name=\"panelLeft\" group=\"Doors\">0</property>"
            "<selection_list name=\"finish\"><item id=\"oil\" value=\"'oil'\"/><item id=\"wax\" value=\"'wax'\"/>"
            "</selection_list></cabinet>";
 }
@@ -15,6 +16,7 @@ QByteArray cabinetTransform()
     return R"(<xsl:stylesheet version="1.0" xmlns:xsl="http://www.w3.org/1999/XSL/Transform">
 <xsl:param name="width" select="600"/>
 <xsl:param name="doorWidth" select="596"/>
+<xsl:param name="panelLeft" select="0"/>
 <xsl:param name="finish" select="'none'"/>
 <xsl:template match="/">
 <assembly name="cab" readable_name="Cabinet">
@@ -25,7 +27,7 @@ QByteArray cabinetTransform()
   <door name="door" readable_name="Front door">
     <dim><width><xsl:value-of select="$doorWidth"/></width><height>700</height><depth>18</depth></dim>
     <board name="panel" readable_name="Panel"><dim><width>596</width><height>700</height><depth>18</depth></dim>
-      <orientation>f</orientation></board>
+      <loc><left><xsl:value-of select="$panelLeft"/></left></loc><orientation>f</orientation></board>
   </door>
 </assembly>
 </xsl:template>

@@ -6,6 +6,8 @@
 #include "CabinetWizard/XSL Utils/CWAProducer.h"
 
 #include "Model/CAssembly.h"
+#include "Model/CBoard.h"
+#include "NullBoardRenderSide.h"
 
 #include <QSignalSpy>
 
@@ -133,16 +135,56 @@ TEST_F(ProducerRun, ExportNamesByReadableNamesAndLeavesOutHiddenBoards)
     EXPECT_TRUE(m_prompt.notes.empty());
 }
 
-TEST_F(ProducerRun, ExportRefusesADoorSmallerThanItsBoards)
+// A render side that refuses the outline of one board and says nothing about it.
+struct SilentlyRefusingSide : NullBoardRenderSide
 {
+    bool verifyOutline(CBoard& board, std::list<std::string>&) override { return board.getName() != "Shelf"; }
+};
+
+struct RefusedExport
+{
+    const char* name;
+    const char* parameter;
+    const char* value;
+    bool silentBoardCheck;
+    const char* message;
+};
+
+class ExportRefusal : public ProducerRun, public ::testing::WithParamInterface<RefusedExport>
+{
+};
+
+TEST_P(ExportRefusal, GivesNothingToInsertAndSaysWhy)
+{
+    SilentlyRefusingSide side;
+    IBoardRenderSide* before = CBoard::renderSide();
+    if (GetParam().silentBoardCheck)
+        CBoard::setRenderSide(&side);
     build();
-    parameter("doorWidth")->setValue(QString("500"));
-    settle();
-    EXPECT_FALSE(m_producer->exportCabinet());
+    if (GetParam().parameter) {
+        parameter(GetParam().parameter)->setValue(QString(GetParam().value));
+        settle();
+    }
+    const std::shared_ptr<CAssembly> preview = m_producer->currentModel();
+    const std::shared_ptr<CAssembly> exported = m_producer->exportCabinet();
+    CBoard::setRenderSide(before);
+    EXPECT_FALSE(exported);
+    EXPECT_EQ(m_producer->currentModel(), preview) << "the preview is not the refused cabinet";
     ASSERT_EQ(m_prompt.notes.size(), 1u);
     EXPECT_EQ(m_prompt.notes.front().title, "Error");
-    EXPECT_EQ(m_prompt.notes.front().text, "Door \"Front door\" dimensions can't be less than its contents.");
+    EXPECT_EQ(m_prompt.notes.front().text, GetParam().message);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cabinets, ExportRefusal,
+    ::testing::Values(
+        RefusedExport{"DoorNarrowerThanItsPanel", "doorWidth", "500", false,
+                      "Door \"Front door\" dimensions can't be less than its contents."},
+        RefusedExport{"PanelMovedOutOfItsDoor", "panelLeft", "100", false,
+                      "Door \"Front door\" dimensions can't be less than its contents."},
+        RefusedExport{"BoardRefusedWithoutAMessage", nullptr, nullptr, true,
+                      "Board \"Shelf\" failed its verification."}),
+    [](const ::testing::TestParamInfo<RefusedExport>& info) { return std::string(info.param.name); });
 
 TEST_F(ProducerRun, ExportBeforeAnyRunGivesNothingAndAsksNothing)
 {

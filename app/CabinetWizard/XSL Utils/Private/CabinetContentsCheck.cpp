@@ -5,52 +5,30 @@
 #include "Model/CDoor.h"
 #include "Model/CDrawer.h"
 #include "Model/CHardware.h"
-#include "Model/IVerifiable.h"
+#include "Model/CModelVerificationRoutines.h"
 
 #include <QCoreApplication>
 
-#include <algorithm>
 #include <list>
 #include <string>
 
 namespace CabinetBuilder::Private {
 namespace {
 
-// Containment bound of the content checks.
-constexpr double kContainmentTolerance = 0.001;
-
 QString boardFailure(CAssembly& assembly)
 {
     int id = -1;
     for (int n = 0; CBoard* board = assembly.getBoardByNumber(n, id); ++n) {
-        // Boards verify themselves once their kind implements it.
-        auto* verifiable = dynamic_cast<IVerifiable*>(board);
         std::list<std::string> messages;
-        if (verifiable && !verifiable->Verify(&assembly, nullptr, eBoardInAssembly, messages, nullptr))
-            return messages.empty() ? QString() : QString::fromStdString(messages.front());
+        if (board->Verify(&assembly, nullptr, eBoardInAssembly, messages, nullptr))
+            continue;
+        // A check that refuses without saying why is still a refusal.
+        if (messages.empty())
+            return QCoreApplication::translate("CabinetContentsCheck", "Board \"%1\" failed its verification.")
+                .arg(QString::fromStdString(board->getName()));
+        return QString::fromStdString(messages.front());
     }
     return QString();
-}
-
-// The largest corner of the item's boards within its dimensions; only after a size change.
-template <class TItem>
-bool boardsFit(const TItem& item)
-{
-    if (!item.isDimensionsChanged())
-        return true;
-    geometry::Vec3 largest{0.0, 0.0, 0.0};
-    int id = -1;
-    bool any = false;
-    for (int n = 0; CBoard* board = item.getBoardByNumber(n, id); ++n) {
-        const geometry::Vec3 end = board->getCoordinates() + board->getDimensions();
-        largest = any ? geometry::Vec3{std::max(largest.x, end.x), std::max(largest.y, end.y),
-                                       std::max(largest.z, end.z)}
-                      : end;
-        any = true;
-    }
-    const geometry::Vec3 room = item.getDimensions();
-    return !any || (largest.x <= room.x + kContainmentTolerance && largest.y <= room.y + kContainmentTolerance &&
-                    largest.z <= room.z + kContainmentTolerance);
 }
 
 QString contentsMessage(const char* word, const std::string& name)
@@ -58,12 +36,12 @@ QString contentsMessage(const char* word, const std::string& name)
     return QString("%1 \"%2\" dimensions can't be less than its contents.").arg(word, QString::fromStdString(name));
 }
 
-template <class TItem, class TNext>
-QString frontFailure(TNext next, const char* word)
+template <class TItem, class TNext, class TCheck>
+QString itemFailure(TNext next, TCheck fits, const char* word)
 {
     int id = -1;
     for (int n = 0; TItem* item = next(n, id); ++n)
-        if (!boardsFit(*item))
+        if (!fits(item))
             return contentsMessage(word, item->getName());
     return QString();
 }
@@ -74,12 +52,14 @@ QString CabinetContentsCheck::firstFailure(CAssembly& assembly)
 {
     QString failure = boardFailure(assembly);
     if (failure.isEmpty())
-        failure = frontFailure<CDoor>([&](int n, int& id) { return assembly.getDoorByNumber(n, id); }, "Door");
+        failure = itemFailure<CDoor>([&](int n, int& id) { return assembly.getDoorByNumber(n, id); },
+                                     &CModelVerificationRoutines::verifyDoorBoundaries, "Door");
     if (failure.isEmpty())
-        failure = frontFailure<CDrawer>([&](int n, int& id) { return assembly.getDrawerByNumber(n, id); }, "Drawer");
+        failure = itemFailure<CDrawer>([&](int n, int& id) { return assembly.getDrawerByNumber(n, id); },
+                                       &CModelVerificationRoutines::verifyDrawerBoundaries, "Drawer");
     if (failure.isEmpty())
-        failure =
-            frontFailure<CHardware>([&](int n, int& id) { return assembly.getHardwareByNumber(n, id); }, "Hardwer");
+        failure = itemFailure<CHardware>([&](int n, int& id) { return assembly.getHardwareByNumber(n, id); },
+                                         &CModelVerificationRoutines::verifyHardwareBoundaries, "Hardwer");
     return failure;
 }
 

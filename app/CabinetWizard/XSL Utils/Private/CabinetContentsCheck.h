@@ -6,9 +6,10 @@ class CAssembly;
 
 namespace CabinetBuilder::Private {
 
-// The checks a finished cabinet passes before it goes into a project: its boards within the
-// assembly, then its doors, drawers and hardware around their boards. The first failure's
-// user message, or an empty text.
+// The checks a finished cabinet passes before it goes into a project: each board's own
+// verification in the assembly, then the model's boundary checks of its doors, drawers and
+// hardware. The first failure's user message (a board refused without one is named), or an
+// empty text.
 class CabinetContentsCheck
 {
 public:
