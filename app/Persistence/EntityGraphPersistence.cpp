@@ -4,6 +4,7 @@
 #include "Model/CProject.h"
 #include "ImportExport/ProjectTransferHelper.h"
 #include "Model/EntityGraphOperations.h"
+#include "Persistence/DeletedProjectReferences.h"
 #include "Persistence/EntityTreePersistence.h"
 
 namespace EntityGraphPersistence {
@@ -30,7 +31,9 @@ bool saveProject(IDatabase& database, CProject& project, int customerId, Persist
 
 bool deleteProject(IDatabase& database, IProject& project, PersistenceJournal& journal)
 {
-    return EntityTreePersistence::deleteWithChildren(project, database, journal);
+    const DeletedProjectReferences::Containers named = DeletedProjectReferences::namedBy(project);
+    return EntityTreePersistence::deleteWithChildren(project, database, journal)
+        && DeletedProjectReferences::clear(database, named);
 }
 
 void prepareProjectTransfer(CProject& project, ProjectTransferHelper& helper, bool flag)

@@ -9,6 +9,8 @@
 #include "Persistence/StandardChildren.h"
 #include "Persistence/StandardLibrary.h"
 
+#include <QStringList>
+
 #include <gtest/gtest.h>
 
 using namespace persistence_test;
@@ -97,6 +99,121 @@ TEST_F(LibraryTest, DeletingAProjectWarnsAboutAndKeepsItsLibraryObjects)
         EXPECT_EQ(count(table), 0) << table;
     EXPECT_EQ(stored("SELECT door_id FROM door").toInt(), libraryDoor);
     EXPECT_EQ(count("customer_info"), 1);
+}
+
+// Rows that name the deleted project without being part of its tree: a library assembly of
+// the project, a library door below its assembly, a drawing of an assembly that is gone, and
+// a library assembly's drawing whose path happens to start with the project's id.
+class DeletedProjectTest : public LibraryTest
+{
+protected:
+    void addStrayRows()
+    {
+        projectId = fixture.project->getId();
+        libraryDoorBelowAssembly();
+        execute(QString("INSERT INTO assembly (assembly_assembly_name, assembly_standard, project_id) "
+                        "VALUES ('Lib', 1, %1)")
+                    .arg(projectId));
+        drawing("Stray", eAssemblyItem, {projectId, 9999});
+        drawing("Library drawing", eAssemblyItem, {projectId});
+    }
+
+    void drawing(const char* name, int source, const std::vector<int>& path)
+    {
+        QStringList columns, values;
+        for (std::size_t i = 0; i < path.size(); ++i) {
+            columns << QString("dimension_drawing_common_%1").arg(i);
+            values << QString::number(path[i]);
+        }
+        execute(QString("INSERT INTO dimension_drawing (dimension_drawing_name, dimension_drawing_change_source, %1) "
+                        "VALUES ('%2', %3, %4)")
+                    .arg(columns.join(", "), name)
+                    .arg(source)
+                    .arg(values.join(", ")));
+        execute(QString("INSERT INTO dimension_line (dimension_drawing_id) SELECT MAX(dimension_drawing_id) "
+                        "FROM dimension_drawing"));
+    }
+
+    int drawingsNamed(const char* name) const
+    {
+        return stored(QString("SELECT COUNT(*) FROM dimension_drawing WHERE dimension_drawing_name = '%1'").arg(name))
+            .toInt();
+    }
+
+    // What a project with that id finds of library objects below it when it is deleted.
+    std::vector<std::string> libraryObjectsOf(int id)
+    {
+        RecordingPresenter presenter;
+        connected([&] { return ModelPersistence(*m_context, &presenter).deleteProject(*m_database, id, true); });
+        std::vector<std::string> names = presenter.assemblies;
+        names.insert(names.end(), presenter.doors.begin(), presenter.doors.end());
+        return names;
+    }
+
+    // The library objects are kept, named by nothing, and the project's own drawings are gone.
+    void expectNothingNamesTheOldProject()
+    {
+        EXPECT_EQ(stored("SELECT project_id IS NULL FROM assembly WHERE assembly_assembly_name = 'Lib'").toInt(), 1);
+        EXPECT_EQ(stored("SELECT assembly_id IS NULL FROM door WHERE door_door_name = 'Shaker'").toInt(), 1);
+        EXPECT_EQ(drawingsNamed("Stray"), 0);
+        EXPECT_EQ(drawingsNamed("Library drawing"), 1) << "a library drawing is no drawing of the project";
+        EXPECT_EQ(stored("SELECT COUNT(*) FROM dimension_line WHERE dimension_drawing_id NOT IN "
+                         "(SELECT dimension_drawing_id FROM dimension_drawing)")
+                      .toInt(),
+                  0)
+            << "no line of a deleted drawing";
+    }
+
+    int projectId = 0;
+};
+
+TEST_F(DeletedProjectTest, ANewProjectWithTheDeletedProjectsIdHasNoneOfItsRows)
+{
+    savedFixture();
+    addStrayRows();
+    ASSERT_TRUE(connected(
+        [&] { return ModelPersistence(*m_context, nullptr).deleteProject(*m_database, projectId, false); }));
+
+    CProject next;
+    next.setName("Next");
+    next.setCustomerInfoId(fixture.customer->getId());
+    addAssembly(next, "Carcass");
+    ASSERT_TRUE(connected(
+        [&] { return ModelPersistence(*m_context, nullptr).saveModel(*m_database, *fixture.customer, next); }));
+    ASSERT_EQ(next.getId(), projectId) << "SQLite gives the deleted id to the next project";
+
+    expectNothingNamesTheOldProject();
+    EXPECT_EQ(stored(QString("SELECT COUNT(*) FROM assembly WHERE project_id = %1").arg(projectId)).toInt(), 1);
+    CModel model;
+    model.load(0, projectId);
+    ASSERT_NE(model.getCurrentProject(), nullptr);
+    EXPECT_EQ(model.getCurrentProject()->assemblies().size(), 1);
+    EXPECT_EQ(model.getCurrentProject()->dimensionDrawings().size(), 0);
+    EXPECT_TRUE(libraryObjectsOf(projectId).empty());
+}
+
+TEST_F(DeletedProjectTest, ACopySavedOverTheProjectKeepsNoneOfItsOldRows)
+{
+    savedFixture();
+    addStrayRows();
+    std::unique_ptr<CProject> copy(dynamic_cast<CProject*>(fixture.project->clone(true, false)));
+    ASSERT_TRUE(copy);
+    copy->setName("Kitchen");
+
+    ASSERT_TRUE(connected([&] {
+        return ModelPersistence(*m_context, nullptr)
+            .replaceWithCopy(*m_database, *copy, fixture.customer->getId(), projectId, false);
+    }));
+
+    ASSERT_EQ(copy->getId(), projectId) << "the copy takes the overwritten project's id";
+    expectNothingNamesTheOldProject();
+    EXPECT_EQ(count("project"), 1);
+    CModel model;
+    model.load(0, copy->getId());
+    ASSERT_NE(model.getCurrentProject(), nullptr);
+    EXPECT_EQ(model.getCurrentProject()->assemblies().size(), fixture.project->assemblies().size());
+    EXPECT_EQ(model.getCurrentProject()->dimensionDrawings().size(), fixture.project->dimensionDrawings().size());
+    EXPECT_TRUE(libraryObjectsOf(copy->getId()).empty());
 }
 
 TEST_F(LibraryTest, DeletingAProjectWithoutWarningNeverAsks)
