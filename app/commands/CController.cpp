@@ -300,9 +300,13 @@ void CController::undoTemporaryCommand()
 {
     if (m_temporaryCommands.empty())
         return;
-    std::unique_ptr<ICommand> command = std::move(m_temporaryCommands.back());
+    std::vector<CActionInfo> records;
+    // A throwing undo is put back and reported; the command stays applied and kept.
+    if (!replay(*m_temporaryCommands.back(), &ICommand::Undo, &ICommand::Do, records))
+        return;
+    const std::unique_ptr<ICommand> command = std::move(m_temporaryCommands.back());
     m_temporaryCommands.pop_back();
-    announce(command->Undo(m_model.get()));
+    announce(records);
 }
 
 bool CController::isUndoAvailable() const

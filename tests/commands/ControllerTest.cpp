@@ -330,6 +330,30 @@ TEST_F(ControllerFixture, TemporaryCommandsKeepTheRedoTail)
     EXPECT_EQ(side->getName(), "Side-a-b");
 }
 
+TEST_F(ControllerFixture, ATemporaryCommandWhoseUndoThrowsLeavesHistoryAndModelAndSaysWhy)
+{
+    ASSERT_TRUE(controller->executeCommand(new AppendNameCommand(kSide, "-a"), nullptr));
+    auto* print = new AppendNameCommand(kBottom, "-print");
+    print->throwInUndo = true;
+    ASSERT_TRUE(controller->executeTemporaryCommand(print, nullptr));
+    const std::string printed = dump();
+    const int currentId = controller->getCurrentCommandId();
+    const int counter = controller->commandCounter();
+
+    controller->undoTemporaryCommand();
+
+    EXPECT_TRUE(sameState(dump(), printed)) << "the failed undo is put back";
+    EXPECT_EQ(controller->getCurrentCommandId(), currentId);
+    EXPECT_EQ(controller->commandCounter(), counter);
+    EXPECT_FALSE(controller->isRedoAvailable());
+    ASSERT_EQ(prompt->notes.size(), 1u);
+    EXPECT_NE(prompt->notes.front().text.indexOf("probe undo failed half-way"), -1)
+        << prompt->notes.front().text.toStdString();
+    controller->Undo(false);
+    EXPECT_EQ(side->getName(), "Side") << "the history's own step still undoes";
+    EXPECT_FALSE(controller->isUndoAvailable()) << "the history holds that one step only";
+}
+
 TEST_F(ControllerFixture, JoiningChecksItsLengthAndAppendsOneEntry)
 {
     ASSERT_TRUE(controller->executeCommand(new AppendNameCommand(kSide, "-a"), nullptr));
