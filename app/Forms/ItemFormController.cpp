@@ -5,6 +5,7 @@
 #include "Utils/ResourceLoader.h"
 #include "commands/ActionDetails.h"
 #include "commands/IController.h"
+#include "commands/IUserPrompt.h"
 #include "ui/dockable-tool-panel/AbstractDockablePanelForm.h"
 #include "ui/dockable-tool-panel/MessageListWidget.h"
 #include "ui/docks/DockWidget.h"
@@ -358,7 +359,13 @@ void ItemFormController::onGenerateProjectPreviewRequested()
 {
     IModel* current = model();
     CProject* project = current ? current->getCurrentProject() : nullptr;
-    emit projectPreviewImageGenerated(m_window->projectScreenshot(project, QSize(512, 512)));
+    const QPixmap picture = m_window->projectScreenshot(project, QSize(512, 512));
+    // A picture that could not be made must not replace the stored preview.
+    if (picture.isNull()) {
+        prompt().inform(tr("Preview Image"), tr("No picture of the project could be made; the preview is unchanged."));
+        return;
+    }
+    emit projectPreviewImageGenerated(picture);
 }
 
 void ItemFormController::setCurrentLevel(const std::vector<CActionInfo>& infoVec)
