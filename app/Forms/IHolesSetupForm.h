@@ -5,7 +5,9 @@
 
 class CContouring;
 class CHole;
+namespace Widgets {
 class HolePreview;
+}
 
 // What the dock asks of the holes setup form of one board face.
 class IHolesSetupForm
@@ -17,7 +19,7 @@ public:
         bool inEdge = false;
         int faceIndex = -1;
         FaceIdentifier face;
-        HolePreview* holePreview = nullptr;
+        Widgets::HolePreview* holePreview = nullptr;
         // The hole being edited, owned by the model; null for a new hole.
         CHole* hole = nullptr;
         // Names nothing (type -1) for a new hole.

@@ -5,15 +5,17 @@
 
 #include <vector>
 
+namespace Widgets {
 class HolePreview;
+}
 class IEntity;
 class OgreContourEditor;
 class PreviewLayout;
 
 // What the tool setups of the dock use of the main window and its 3D views. This base stands
 // for a window without 3D views: no previews and no contour editor, modes that do nothing,
-// and the board edges selected in the engine's selection manager. The main view form
-// overrides what it brings.
+// and the board edges selected in the engine's selection manager. The workspace installs
+// the window's own services once its 3D views exist.
 class ToolSetupWindow
 {
 public:
@@ -22,7 +24,7 @@ public:
     virtual PreviewLayout* getPreviewLayout() const { return nullptr; }
     virtual void enterPreviewMode() {}
     virtual void exitPreviewMode() {}
-    virtual HolePreview* getHolePreview() const { return nullptr; }
+    virtual Widgets::HolePreview* getHolePreview() const { return nullptr; }
     virtual void enterHolePreviewMode() {}
     virtual void exitHolePreviewMode() {}
     virtual void setSelectionEnabled(bool) {}

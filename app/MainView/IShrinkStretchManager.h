@@ -20,6 +20,10 @@ public:
     // when refused.
     virtual bool resizeEntity(float amount) = 0;
     virtual void resizePlane(const Ogre::Vector3& position, float amount) = 0;
+    // The tool on or off, as the resize setup starts and ends it; and the tool with batch
+    // moving switched over, for the setup that adds space.
+    virtual void toggleShrinkStretch(bool on) = 0;
+    virtual void toggleShrinkStretchAndBatchMove() = 0;
 
     // True for no entity and for every entity that is not a board: those go to the tool,
     // boards to the entity transformer.

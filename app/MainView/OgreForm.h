@@ -115,6 +115,7 @@ public slots:
 public:
     // Not owned; without one, containers are not resized by their handles.
     void setShrinkStretchManager(IShrinkStretchManager* manager) { m_shrinkStretch = manager; }
+    IShrinkStretchManager* shrinkStretchManager() const { return m_shrinkStretch; }
     // The one transformer of the form's drags; the resize popup works on it too.
     EntityTransformer& transformer() { return m_transformer; }
     void setHideObjectsOnResize(bool hide);

@@ -15,12 +15,14 @@
 
 #include "Model/CProject.h"
 #include "Model/IModel.h"
+#include "SelectionManager.h"
 #include "SettingsManager.h"
 #include "Shell/Config.h"
 #include "Shell/TimeManager.h"
 #include "commands/ActionDetails.h"
 #include "commands/CController.h"
 #include "commands/InsertUtilities.h"
+#include "commands/ProjectEditModes.h"
 #include "ui/actions/ActionFactory.h"
 #include "ui/actions/ActionType.h"
 #include "ui/misc/NotInThisVersion.h"
@@ -266,13 +268,16 @@ void PV_V21::bindMeasurementActions()
         void (PV_V21::*handler)(bool);
         bool checked;
     };
-    // The project keeps no tape-measure flag yet, which reads as the state without a project;
-    // the 3D selection's display flags start off until the views are built.
+    // Without the 3D engine there is no selection, and nothing shows handles.
+    const render::SelectionManager* selection = render::SelectionManager::instance();
+    const CProject* project = GET_CONTROLLER()->accessModel()->getCurrentProject();
     const Binding bindings[] = {
-        {ActionType::kShowResizePoints, &PV_V21::onShowResizePointsAction, false},
-        {ActionType::kShowCornerPoints, &PV_V21::onShowCornerPointsAction, false},
-        {ActionType::kShowPointOfOrigin, &PV_V21::onShowCoordinateSystemAction, false},
-        {ActionType::kShowMeasurementTape, &PV_V21::onTapeMeasureToggled, true},
+        {ActionType::kShowResizePoints, &PV_V21::onShowResizePointsAction, selection && selection->getShowResizePoints()},
+        {ActionType::kShowCornerPoints, &PV_V21::onShowCornerPointsAction, selection && selection->getShowCornerPoints()},
+        {ActionType::kShowPointOfOrigin, &PV_V21::onShowCoordinateSystemAction,
+         selection && selection->getShowCoordinateSystem()},
+        {ActionType::kShowMeasurementTape, &PV_V21::onTapeMeasureToggled,
+         !project || ProjectEditModes::of(*project).tapeMeasureMode},
         {ActionType::kSwitchDistancesRelativesToProject, &PV_V21::onRelativeToProjectCoordsChanged, false},
     };
     for (const Binding& binding : bindings) {

@@ -11,6 +11,7 @@
 
 #include <QColor>
 #include <QMainWindow>
+#include <QPixmap>
 #include <QVariant>
 
 #include <map>
@@ -18,6 +19,8 @@
 #include <vector>
 
 class ActionDetails;
+class IEntity;
+class IProject;
 class ExportUtils;
 class IItemFormPanels;
 class ItemFormController;
@@ -233,6 +236,15 @@ private:
     // Forwards the item to the named action as signal to signal.
     void forward(QAction* item, const char* name);
     void notInThisVersion(const QString& what);
+    // The named action checked to the switch and the views repainted.
+    void applyDisplaySwitch(const char* actionName, bool on);
+    // The hole and shape actions follow the dock's setups.
+    void connectSetupToggles();
+    // A picture of the project in the main views for its preview; null without views.
+    QPixmap projectPicture(IEntity* project) const;
+    // Stores a fresh preview of the project, outside the history; a picture that could not be
+    // made leaves the stored one.
+    void updateProjectPreviewImage(IProject* project) const;
     void runLayoutEntry(const QString& name);
     // Saves the open project before it is left or replaced; when that fails the user chooses
     // whether to go on and lose the unsaved changes. True to go on.

@@ -2,6 +2,8 @@
 
 #include "Workspace/PV_V21.h"
 
+#include "Workspace/WorkspaceToolSetupWindow.h"
+
 #include "Forms/InsertObjectDialog.h"
 #include "Forms/ItemFormController.h"
 #include "Forms/RotationWidget.h"
@@ -9,8 +11,11 @@
 void PV_V21::setupForms()
 {
     itemForms = new ItemFormController(this);
+    if (m_mainViewProject)
+        itemForms->setToolSetupWindow(std::make_unique<WorkspaceToolSetupWindow>(*this, *m_mainViewProject));
     itemForms->init(this, Qt::RightDockWidgetArea, m_containerPreviewManager.get());
     itemFormPanels = itemForms;
+    connectSetupToggles();
     if (auto* rotation = itemForms->getCastedForm<RotationWidget>(ItemFormController::eRotationForm)) {
         connect(rotation, &RotationWidget::rotation90Requested, this, &PV_V21::onContextRotateAction_90);
         connect(rotation, &RotationWidget::rotation180Requested, this, &PV_V21::onContextRotateAction_180);

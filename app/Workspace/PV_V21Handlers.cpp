@@ -5,11 +5,6 @@
 
 #include "MainView/ExportUtils.h"
 
-void PV_V21::onProjectExportImport()
-{
-    notInThisVersion(tr("Importing and exporting projects"));
-}
-
 void PV_V21::onAddAssemblyFromLibrary()
 {
     notInThisVersion(tr("Adding an assembly from the library"));
@@ -60,16 +55,6 @@ void PV_V21::onShowHolesSpreadsheet()
     notInThisVersion(tr("The hole spreadsheet"));
 }
 
-void PV_V21::onMenuItemViewAddHoleTriggered(bool)
-{
-    notInThisVersion(tr("The holes panel"));
-}
-
-void PV_V21::onShapeTriggered(bool)
-{
-    notInThisVersion(tr("The shape editor"));
-}
-
 void PV_V21::onActionJoinery()
 {
     notInThisVersion(tr("The joinery panel"));
@@ -78,26 +63,6 @@ void PV_V21::onActionJoinery()
 void PV_V21::onActionContouring()
 {
     notInThisVersion(tr("The contouring panel"));
-}
-
-void PV_V21::onShowResizePointsAction(bool)
-{
-    notInThisVersion(tr("Showing resize points"));
-}
-
-void PV_V21::onShowCornerPointsAction(bool)
-{
-    notInThisVersion(tr("Showing corner points"));
-}
-
-void PV_V21::onShowCoordinateSystemAction(bool)
-{
-    notInThisVersion(tr("Showing the point of origin"));
-}
-
-void PV_V21::onTapeMeasureToggled(bool)
-{
-    notInThisVersion(tr("The measuring tape"));
 }
 
 void PV_V21::onView_Databases_Standards_Assemblies()

@@ -6,11 +6,17 @@
 #include "Workspace/CollectEntityNamesDelegate.h"
 #include "Workspace/LayoutManager.h"
 
+#include "MainView/MainViewProject.h"
+#include "MainView/OgreForm.h"
+#include "MainView/OgreViewLayout.h"
+#include "MainView/ViewUtils.h"
+
 #include "CDatabase.h"
 #include "CDatabaseServiceManager.h"
 #include "Model/CAssembly.h"
 #include "Model/CModel.h"
 #include "Model/CProject.h"
+#include "ImportExport/ProjectExportImport.h"
 #include "Onboarding/CCustomerInfoDialog.h"
 #include "Onboarding/SaveAsDialog.h"
 #include "Onboarding/WarnedPersistence.h"
@@ -18,18 +24,22 @@
 #include "Persistence/ModelPersistence.h"
 #include "Shell/Config.h"
 #include "Shell/TimeManager.h"
+#include "Utils/DALUtils.h"
 #include "commands/ActionDetails.h"
 #include "commands/CChangeCurrentLevelCommand.h"
 #include "commands/CController.h"
 #include "commands/CNestedCommands.h"
 #include "commands/CSwitchOnOffEditSlantingCommand.h"
 #include "commands/CSwitchOnOffEditSurfaceCommand.h"
+#include "commands/CUpdateProjectInfoCommand.h"
+#include "commands/VerificationMessageBox.h"
 #include "commands/NameGenerator.h"
 #include "commands/ProjectEditModes.h"
 #include "ui/onboarding/CustomerInformationDialog.h"
 #include "ui/onboarding/OpenProjectDialog.h"
 #include "ui/onboarding/ProjectInformationDialog.h"
 
+#include <QAction>
 #include <QDate>
 #include <QDateTime>
 
@@ -148,9 +158,35 @@ void PV_V21::onRestoreBackup()
     dialog.onRestoreBackupClick();
 }
 
+QPixmap PV_V21::projectPicture(IEntity* project) const
+{
+    if (!m_mainViewProject || !project)
+        return QPixmap();
+    return ViewUtils::getScreenshot(project, m_mainViewProject->mainViewForm()->layout(), QSize(512, 512));
+}
+
+void PV_V21::updateProjectPreviewImage(IProject* project) const
+{
+    const QPixmap picture = projectPicture(project);
+    if (picture.isNull())
+        return;
+    auto* command = new CUpdateProjectInfoCommand(project);
+    command->previewImage = DALUtils::preparePreviewImage(picture);
+    command->setUndoable(false);
+    command->setRedoable(false);
+    std::list<std::string> messages;
+    if (!GET_CONTROLLER()->executeCommand(command, &messages))
+        VerificationMessageBox::show(CController::getController()->prompt(), messages);
+}
+
 void PV_V21::onSaveModel()
 {
     auto* current = static_cast<CModel*>(model());
+    CProject* project = current->getCurrentProject();
+    if (project && DALUtils::shouldAutoGeneratePreviewOnSave(project)) {
+        DALUtils::enableAutoGeneratePreviewOnSave(project, true);
+        updateProjectPreviewImage(project);
+    }
     if (!GET_CONTROLLER()->saveModel()) {
         warnWindow(tr("Plankvane 3D"), tr("Error while saving project"));
         return;
@@ -183,6 +219,12 @@ void PV_V21::onSaveModelAs()
         return;
     copy->setCustomerInfoId(dialog.getCustomerId());
     copy->setName(name.toStdString());
+    if (DALUtils::shouldAutoGeneratePreviewOnSave(copy.get())) {
+        DALUtils::enableAutoGeneratePreviewOnSave(copy.get(), true);
+        const QPixmap picture = projectPicture(project);
+        if (!picture.isNull())
+            copy->setPreviewImage(DALUtils::preparePreviewImage(picture));
+    }
     bringDatesForward(*copy);
     if (!writeCopy(*copy, overwrittenId, overwrittenId != project->getId())) {
         warnWindow(tr("Plankvane 3D"), tr("Error while saving project"));
@@ -190,6 +232,22 @@ void PV_V21::onSaveModelAs()
     }
     GET_CONTROLLER()->loadModel(0, copy->getId());
     setInitialHierarchicalLevel();
+}
+
+void PV_V21::onProjectExportImport()
+{
+    CProject* project = model()->getCurrentProject();
+    if (!project)
+        return;
+    IUserPrompt& prompt = CController::getController()->prompt();
+    if (sender() == named("kExportProjectAction")) {
+        ProjectExportImport::exportProject(project->getId(), this, prompt);
+        return;
+    }
+    int imported = -1;
+    if (sender() == named("kImportProjectAction")
+        && ProjectExportImport::importProject(project->getCustomerInfoId(), imported, this, prompt))
+        loadProjectById(imported, false);
 }
 
 void PV_V21::onSetupProjectInfo()

@@ -250,6 +250,8 @@ public:
         return accept;
     }
     void resizePlane(const Ogre::Vector3& position, float amount) override { planes.emplace_back(position, amount); }
+    void toggleShrinkStretch(bool) override {}
+    void toggleShrinkStretchAndBatchMove() override {}
 
     IEntity* entity = nullptr;
     bool accept = true;

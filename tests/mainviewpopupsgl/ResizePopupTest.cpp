@@ -30,6 +30,8 @@ public:
         return true;
     }
     void resizePlane(const Ogre::Vector3&, float) override {}
+    void toggleShrinkStretch(bool) override {}
+    void toggleShrinkStretchAndBatchMove() override {}
 
     IEntity* entity = nullptr;
     std::vector<Ogre::Vector3> toggled;

@@ -7,14 +7,19 @@
 #include "../projects/ApplicationDatabase.h"
 #include "../support/SpinBoxTyping.h"
 
+#include "../model/ModelDump.h"
+
 #include "Model/ModelStore.h"
 #include "Persistence/DatabaseModelStore.h"
 #include "Persistence/EntityTreePersistence.h"
 #include "Widgets/FractionSpinBox.h"
 #include "Shell/TimeManager.h"
+#include "Utils/DALUtils.h"
 #include "commands/NameGenerator.h"
 
+#include <QFile>
 #include <QLineEdit>
+#include <QTemporaryDir>
 #include <QPushButton>
 
 namespace
@@ -288,6 +293,57 @@ TEST_F(ProjectHandling, AFailedSaveAsKeepsBothProjectsAsTheyWere)
     EXPECT_EQ(application.count("project"), 1);
     EXPECT_EQ(application.count("board"), 4);
     EXPECT_EQ(project()->getId(), original);
+}
+
+// Answers every file dialog with one exchange file.
+class ExchangeFilePrompt : public ScriptedPrompt
+{
+public:
+    QString openFileName(const QString&, const QString&, const QString&) override { return file; }
+    QString saveFileName(const QString&, const QString&, const QString&) override { return file; }
+    QString file;
+};
+
+// The project's tree as the database holds it, database ids left out.
+std::string storedTree(int id)
+{
+    CModel stored;
+    stored.load(0, id);
+    return stored.getCurrentProject() ? ModelDump::of(*stored.getCurrentProject()) : std::string();
+}
+
+TEST_F(ProjectHandling, FileExportWritesAFileThatFileImportReadsIntoAnEqualProject)
+{
+    QTemporaryDir folder;
+    auto* files = new ExchangeFilePrompt;
+    files->file = folder.filePath(QStringLiteral("Shop.db3"));
+    controller->setPrompt(std::unique_ptr<IUserPrompt>(files));
+    prompt = files;
+    const int original = openShop();
+    const std::string exported = storedTree(original);
+    ASSERT_NE(exported.find("\"Panel\""), std::string::npos) << exported;
+
+    ui().miFileExportProject->trigger();
+    ASSERT_TRUE(QFile::exists(files->file)) << "the exchange file is written";
+    prompt->answers = {0};
+    ui().miFileImportProject->trigger();
+
+    ASSERT_NE(project(), nullptr);
+    EXPECT_NE(project()->getId(), original) << "the imported project is a new one, and open";
+    EXPECT_EQ(application.count("project"), 2);
+    EXPECT_EQ(storedTree(project()->getId()), exported);
+}
+
+TEST_F(ProjectHandling, SaveWithThePreviewSettingOnButNoPictureStillSaves)
+{
+    const int id = openShop();
+    ASSERT_TRUE(DALUtils::shouldAutoGeneratePreviewOnSave(project())) << "a project without preview is advised to";
+    named("kSaveProjectAction")->trigger();
+    ASSERT_EQ(prompt->notes.size(), 1u);
+    EXPECT_EQ(prompt->notes.front().text, "Project successfully saved");
+    const auto stored = application.storedProject(id);
+    EXPECT_TRUE(stored->getPreviewImage().isNull()) << "no views, no picture: nothing stored in its place";
+    EXPECT_EQ(DALUtils::isAutoGeneratePreviewOnSaveEnabled(stored.get()), std::optional<bool>(true));
 }
 
 TEST_F(ProjectHandling, ACloseWhoseSaveFailsAsksAndNoKeepsTheProject)

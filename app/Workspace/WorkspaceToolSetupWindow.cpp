@@ -1,0 +1,91 @@
+#include "Workspace/WorkspaceToolSetupWindow.h"
+
+#include "Workspace/PV_V21.h"
+
+#include "MainView/IShrinkStretchManager.h"
+#include "MainView/MainViewProject.h"
+#include "MainView/OgreForm.h"
+#include "MainView/OgreViewLayout.h"
+#include "MainView/ViewUtils.h"
+#include "commands/CController.h"
+#include "ui/misc/NotInThisVersion.h"
+
+#include <QCoreApplication>
+
+WorkspaceToolSetupWindow::WorkspaceToolSetupWindow(PV_V21& window, MainViewProject& views)
+    : m_window(window)
+    , m_views(&views)
+{
+}
+
+PreviewLayout* WorkspaceToolSetupWindow::getPreviewLayout() const
+{
+    return m_views ? m_views->getPreviewLayout() : nullptr;
+}
+
+void WorkspaceToolSetupWindow::enterPreviewMode()
+{
+    m_window.enterPreviewMode();
+}
+
+void WorkspaceToolSetupWindow::exitPreviewMode()
+{
+    m_window.exitPreviewMode();
+}
+
+Widgets::HolePreview* WorkspaceToolSetupWindow::getHolePreview() const
+{
+    return m_views ? m_views->getHolePreview() : nullptr;
+}
+
+void WorkspaceToolSetupWindow::enterHolePreviewMode()
+{
+    m_window.enterHolePreviewMode();
+}
+
+void WorkspaceToolSetupWindow::exitHolePreviewMode()
+{
+    m_window.exitHolePreviewMode();
+}
+
+void WorkspaceToolSetupWindow::setSelectionEnabled(bool on)
+{
+    if (m_views)
+        m_views->setSelectionEnabled(on);
+}
+
+OgreContourEditor* WorkspaceToolSetupWindow::getTopLeftContourEditor() const
+{
+    return nullptr;
+}
+
+void WorkspaceToolSetupWindow::toggleShrinkStretch(bool on)
+{
+    IShrinkStretchManager* tool = m_views ? m_views->mainViewForm()->shrinkStretchManager() : nullptr;
+    if (tool)
+        tool->toggleShrinkStretch(on);
+    else if (on)
+        tellNoShrinkStretch();
+}
+
+void WorkspaceToolSetupWindow::toggleShrinkStretchAndBatchMove()
+{
+    IShrinkStretchManager* tool = m_views ? m_views->mainViewForm()->shrinkStretchManager() : nullptr;
+    if (tool)
+        tool->toggleShrinkStretchAndBatchMove();
+    else
+        tellNoShrinkStretch();
+}
+
+QPixmap WorkspaceToolSetupWindow::projectScreenshot(IEntity* project, const QSize& size) const
+{
+    if (!m_views || !project)
+        return QPixmap();
+    return ViewUtils::getScreenshot(project, m_views->mainViewForm()->layout(), size);
+}
+
+void WorkspaceToolSetupWindow::tellNoShrinkStretch() const
+{
+    informNotInThisVersion(CController::getController()->prompt(),
+                           QCoreApplication::translate("WorkspaceToolSetupWindow", "The shrink/stretch tool"));
+}
