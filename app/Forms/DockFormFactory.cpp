@@ -20,8 +20,11 @@ DockFormFactory::Maker plain()
 
 void connectProject(AbstractDockablePanelForm& form, ItemFormController& controller)
 {
-    QObject::connect(&static_cast<ProjectForm&>(form), &ProjectForm::makeProjectPreviewSnapshot, &controller,
+    auto& project = static_cast<ProjectForm&>(form);
+    QObject::connect(&project, &ProjectForm::makeProjectPreviewSnapshot, &controller,
                      &ItemFormController::onGenerateProjectPreviewRequested);
+    QObject::connect(&controller, &ItemFormController::projectPreviewImageGenerated, &project,
+                     &ProjectForm::onPreviewImageGenerated);
 }
 
 void connectAssembly(AbstractDockablePanelForm& form, ItemFormController& controller)
