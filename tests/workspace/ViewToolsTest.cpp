@@ -1,6 +1,6 @@
 // The workspace window's view tools without the 3D engine: the menus reach the dock's shape
-// and hole setups, and the project panel's Generate, with no views to make a picture, keeps
-// the stored preview and says so.
+// and hole setups, the tape measure runs its switch command, and the project panel's
+// Generate, with no views to make a picture, keeps the stored preview and says so.
 
 #include "WorkspaceFixture.h"
 
@@ -9,6 +9,8 @@
 #include "Forms/ProjectPreviewImageWidget.h"
 #include "commands/CNestedCommands.h"
 #include "commands/CSelectItemsCommand.h"
+#include "commands/ProjectEditModes.h"
+#include "ui/actions/ActionType.h"
 
 #include "Model/CAssembly.h"
 #include "Model/CBoard.h"
@@ -109,6 +111,24 @@ TEST_F(ViewTools, GenerateWithoutViewsKeepsTheStoredPreviewAndSaysSo)
     EXPECT_EQ(controller->commandCounter(), steps) << "nothing was stored";
     ASSERT_EQ(prompt->notes.size(), 1u);
     EXPECT_EQ(prompt->notes.front().text, "No picture of the project could be made; the preview is unchanged.");
+}
+
+TEST_F(ViewTools, TheMeasuringTapeSwitchesThroughItsUndoableCommand)
+{
+    openFixtureProject();
+    showWindow();
+    QAction* tape = named(ActionType::kShowMeasurementTape);
+    tape->setChecked(false);
+    const int steps = controller->commandCounter();
+
+    tape->trigger();
+
+    EXPECT_TRUE(tape->isChecked());
+    EXPECT_TRUE(ProjectEditModes::of(*project()).tapeMeasureMode);
+    EXPECT_EQ(controller->commandCounter(), steps + 1);
+    EXPECT_EQ(notesAbout("The measuring tape"), 0);
+    controller->Undo();
+    EXPECT_FALSE(ProjectEditModes::of(*project()).tapeMeasureMode);
 }
 
 struct SetupAction
