@@ -7,7 +7,7 @@ class CContouring;
 class CHole;
 namespace Widgets {
 class HolePreview;
-}
+} // namespace Widgets
 
 // What the dock asks of the holes setup form of one board face.
 class IHolesSetupForm

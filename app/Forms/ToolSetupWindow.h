@@ -7,7 +7,7 @@
 
 namespace Widgets {
 class HolePreview;
-}
+} // namespace Widgets
 class IEntity;
 class OgreContourEditor;
 class PreviewLayout;

@@ -6,6 +6,7 @@
 #include "Model/CHardware.h"
 #include "Model/CProject.h"
 #include "Model/eElementChangeSource.h"
+#include "Repositories/DimensionDrawingRepository.h"
 
 #include <QSqlError>
 #include <QStringList>
@@ -92,17 +93,16 @@ int projectPathLength(int changeSource)
     }
 }
 
-constexpr int kOwnerColumns = 5;
-
 QString projectDrawingsCondition()
 {
     QStringList kinds;
     for (int source = eProjectItem; source <= eBoardInHardwareInDrawer; ++source) {
         const int length = projectPathLength(source);
-        QString kind = QString("(\"dimension_drawing_change_source\" = %1 AND \"dimension_drawing_common_%2\" IS NOT NULL")
+        QString kind = QString("(\"dimension_drawing_change_source\" = %1"
+                               " AND \"dimension_drawing_common_%2\" IS NOT NULL")
                            .arg(source)
                            .arg(length - 1);
-        if (length < kOwnerColumns)
+        if (length < static_cast<int>(dal::DimensionDrawingRepository::kMaxOwnerNumbers))
             kind += QString(" AND \"dimension_drawing_common_%1\" IS NULL").arg(length);
         kinds << kind + ")";
     }

@@ -272,8 +272,10 @@ void PV_V21::bindMeasurementActions()
     const render::SelectionManager* selection = render::SelectionManager::instance();
     const CProject* project = GET_CONTROLLER()->accessModel()->getCurrentProject();
     const Binding bindings[] = {
-        {ActionType::kShowResizePoints, &PV_V21::onShowResizePointsAction, selection && selection->getShowResizePoints()},
-        {ActionType::kShowCornerPoints, &PV_V21::onShowCornerPointsAction, selection && selection->getShowCornerPoints()},
+        {ActionType::kShowResizePoints, &PV_V21::onShowResizePointsAction,
+         selection && selection->getShowResizePoints()},
+        {ActionType::kShowCornerPoints, &PV_V21::onShowCornerPointsAction,
+         selection && selection->getShowCornerPoints()},
         {ActionType::kShowPointOfOrigin, &PV_V21::onShowCoordinateSystemAction,
          selection && selection->getShowCoordinateSystem()},
         {ActionType::kShowMeasurementTape, &PV_V21::onTapeMeasureToggled,

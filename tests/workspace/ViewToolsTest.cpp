@@ -158,9 +158,10 @@ TEST_P(SetupFromTheMenu, ReachesTheDocksSetup)
     EXPECT_FALSE(action->isChecked());
 }
 
-INSTANTIATE_TEST_SUITE_P(Tools, SetupFromTheMenu,
-                         ::testing::Values(SetupAction{"Shape", &Ui_PV_V21Class::miViewAttributesShape, "The shape tool"},
-                                           SetupAction{"AddHole", &Ui_PV_V21Class::miViewAddHole, "The holes tool"}),
-                         [](const ::testing::TestParamInfo<SetupAction>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Tools, SetupFromTheMenu,
+    ::testing::Values(SetupAction{"Shape", &Ui_PV_V21Class::miViewAttributesShape, "The shape tool"},
+                      SetupAction{"AddHole", &Ui_PV_V21Class::miViewAddHole, "The holes tool"}),
+    [](const ::testing::TestParamInfo<SetupAction>& info) { return std::string(info.param.name); });
 
 } // namespace
