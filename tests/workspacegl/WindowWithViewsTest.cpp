@@ -1,5 +1,5 @@
 // The workspace window with its 3D views, on a real application database: the project panel's
-// Generate and the auto-preview of Save store a picture of the project, the display switches
+// Generate and the auto-preview of Save and Save As store a picture of the project, the display switches
 // change what the views draw, and a rotation setup holds selection in the views off.
 
 #include "EngineFixtures.h"
@@ -30,6 +30,7 @@
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
 #include <QImage>
+#include <QLineEdit>
 
 #include <set>
 
@@ -212,6 +213,29 @@ TEST_F(WindowWithViews, SaveMakesAFreshPreviewWhenTheProjectAsksForIt)
     ASSERT_FALSE(stored.isNull()) << "a project without preview gets one on save";
     EXPECT_GT(coloursOf(stored), 8);
     EXPECT_FALSE(controller->isUndoAvailable()) << "the preview is no step of the history";
+}
+
+TEST_F(WindowWithViews, SaveAsGivesTheCopyAPreviewWhenTheProjectAsksForIt)
+{
+    const int original = openShop();
+    whenModal([] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        ASSERT_NE(dialog, nullptr);
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("nameLineEdit"));
+        ASSERT_NE(name, nullptr);
+        name->selectAll();
+        QTest::keyClick(name, Qt::Key_Backspace);
+        QTest::keyClicks(name, QStringLiteral("Shop copy"));
+        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("btnOk")), Qt::LeftButton);
+    });
+    named("kSaveAsProjectAction")->trigger();
+
+    ASSERT_NE(project(), nullptr);
+    ASSERT_NE(project()->getId(), original);
+    const QImage copy = application.storedProject(project()->getId())->getPreviewImage().toImage();
+    ASSERT_FALSE(copy.isNull()) << "the copy is stored with a picture of the project";
+    EXPECT_GT(coloursOf(copy), 8);
+    EXPECT_TRUE(application.storedProject(original)->getPreviewImage().isNull()) << "the original is left as saved";
 }
 
 struct DisplaySwitch
