@@ -535,3 +535,78 @@ TEST_F(NewBoard, TheStockMaterialsOfAFirstStartAreListedAndTakeAMetricSide)
     CDatabaseServiceManager::init(fixtureContext);
     firstStart->disconnect();
 }
+
+namespace {
+// A width typed into the dialog and left by clicking Add Board.
+struct TypedWidth
+{
+    const char* name;
+    const char* text;
+    QString note;
+    double widthAfter;
+};
+
+class NewBoardTypedWidth : public NewBoard, public ::testing::WithParamInterface<TypedWidth>
+{
+};
+
+QString notALength(const char* text)
+{
+    return FractionSpinBox::notALengthMessage(QString::fromUtf8(text));
+}
+
+const double kDefaultWidth = 25.4;
+} // namespace
+
+TEST_P(NewBoardTypedWidth, AddBoardSaysWhyAndAddsNothing)
+{
+    const TypedWidth& typed = GetParam();
+    storeRecent({addMaterial("Ply", 18, 1220, 2440)});
+    open();
+    QApplication::setActiveWindow(dialog.get());
+    type(child<QLineEdit>("boardNameLineEdit"), QStringLiteral("Shelf"));
+    auto* width = child<CalculatorSpinBox>("widthSpinBox");
+    ASSERT_DOUBLE_EQ(dialog->boardDim().y, kDefaultWidth);
+    width->setFocus();
+    width->selectAll();
+    QTest::keyClick(width, Qt::Key_Delete);
+    QTest::keyClicks(width, QString::fromUtf8(typed.text));
+    prompt->notes.clear();
+    clickAdd();
+    EXPECT_EQ(notes(), QStringList{typed.note});
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_NE(dialog->result(), QDialog::Accepted);
+    EXPECT_DOUBLE_EQ(dialog->boardDim().y, typed.widthAfter);
+    EXPECT_DOUBLE_EQ(width->value(), typed.widthAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, NewBoardTypedWidth,
+    ::testing::Values(TypedWidth{"Exponent", "1e308", notALength("1e308"), kDefaultWidth},
+                      TypedWidth{"EightNines", "99999999", QStringLiteral("Board does not fit into selected material"),
+                                 99999999},
+                      TypedWidth{"Letters", "abc", notALength("abc"), kDefaultWidth},
+                      TypedWidth{"Negative", "-5", FractionSpinBox::negativeMessage(), kDefaultWidth},
+                      TypedWidth{"Empty", "", FractionSpinBox::emptyMessage(), kDefaultWidth},
+                      TypedWidth{"DivisionByZero", "1/0", FractionSpinBox::divisionByZeroMessage("1/0"),
+                                 kDefaultWidth}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(NewBoard, ARefusedWidthAddsNoBoardThroughTheWorkflow)
+{
+    storeRecent({addMaterial("Ply", 18, 1220, 2440)});
+    InsertUtilities::setNewBoardDialogFactory([](QWidget* parent) { return std::make_unique<NewBoardDialog>(parent); });
+    QStringList seen;
+    QTimer::singleShot(0, [this, &seen] {
+        QWidget* shown = QApplication::activeModalWidget();
+        ASSERT_NE(shown, nullptr);
+        type(child<QLineEdit>(shown, "boardNameLineEdit"), QStringLiteral("Shelf"));
+        type(child<CalculatorSpinBox>(shown, "widthSpinBox"), QStringLiteral("abc"));
+        QTest::mouseClick(child<QPushButton>(shown, "addButton"), Qt::LeftButton);
+        seen = notes();
+        QTest::mouseClick(child<QPushButton>(shown, "cancelButton"), Qt::LeftButton);
+    });
+    InsertUtilities::addBoard(nullptr, nullptr);
+    EXPECT_EQ(seen, QStringList{notALength("abc")});
+    EXPECT_EQ(int(loadedBase()->boards().size()), 1);
+}

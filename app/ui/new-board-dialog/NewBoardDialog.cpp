@@ -435,6 +435,12 @@ void NewBoardDialog::verifyBoardSettings()
 
 void NewBoardDialog::onAddBoardClicked()
 {
+    // A size typed but refused would otherwise leave the earlier size to be added unseen.
+    const QString refused = m_orientationWidget->refusal();
+    if (!refused.isEmpty()) {
+        inform(refused);
+        return;
+    }
     const std::unique_ptr<CMaterial> material = loadMaterial(materialId());
     if (!material) {
         inform(tr("The selected material cannot be found."));
