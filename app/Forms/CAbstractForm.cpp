@@ -85,13 +85,31 @@ void CAbstractForm::VerifyAndApply()
     std::list<std::string> messages;
     if (!command->isValid()) {
         delete command;
+        reloadFromModel();
         enterNotVerified(messages);
         return;
     }
-    if (executeOwnCommand(command, messages))
+    if (executeOwnCommand(command, messages)) {
         leaveNotVerified();
-    else
-        enterNotVerified(messages);
+        return;
+    }
+    reloadFromModel();
+    enterNotVerified(messages);
+}
+
+bool CAbstractForm::reloadsAfterRefusal() const
+{
+    return false;
+}
+
+void CAbstractForm::reloadFromModel()
+{
+    // The refused values are not the model's: the form never shows them as if applied.
+    if (!reloadsAfterRefusal())
+        return;
+    m_updating = true;
+    RealUpdate(GET_CONTROLLER()->accessModel(), eAllItems, nullptr);
+    m_updating = false;
 }
 
 bool CAbstractForm::executeOwnCommand(ICommand* command, std::list<std::string>& messages)
