@@ -85,6 +85,15 @@ double elapsedMs(const QElapsedTimer& clock)
     return static_cast<double>(clock.nsecsElapsed()) / 1e6;
 }
 
+// The draw calls of the last frame of each window, together.
+double drawCalls(const std::vector<render::OgreView*>& views)
+{
+    double calls = 0;
+    for (render::OgreView* view : views)
+        calls += static_cast<double>(view->getRenderWindow()->getStatistics().batchCount);
+    return calls;
+}
+
 // One frame of each view, then one frame of the bare boxes in each view's window; the
 // benchmark's time is the views', the bare frames and the ratio are counters. `step` runs
 // before each pair of frames and is timed with the views' frame.
@@ -99,6 +108,8 @@ void againstBareBoxes(benchmark::State& state, const std::vector<render::OgreVie
     }
     double viewMs = 0;
     double bareMs = 0;
+    double batches = 0;
+    double bareBatches = 0;
     for (auto _ : state) {
         QElapsedTimer clock;
         clock.start();
@@ -110,14 +121,18 @@ void againstBareBoxes(benchmark::State& state, const std::vector<render::OgreVie
         const double frame = elapsedMs(clock);
         viewMs += frame;
         state.SetIterationTime(frame / 1e3);
+        batches = drawCalls(views);
         clock.restart();
         for (render::OgreView* view : views)
             bare.drawIn(*view);
         bareMs += elapsedMs(clock);
+        bareBatches = drawCalls(views);
     }
     const auto frames = static_cast<double>(state.iterations());
     state.counters["bare_ms"] = bareMs / frames;
     state.counters["ratio"] = bareMs > 0 ? viewMs / bareMs : 0;
+    state.counters["batches"] = batches;
+    state.counters["bare_batches"] = bareBatches;
 }
 
 void BM_PerspectiveAgainstBare(benchmark::State& state)
