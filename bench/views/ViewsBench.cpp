@@ -1,20 +1,18 @@
-// The views on GL3+ under Xvfb: a frame of a 1,000-board project in a perspective view against
-// the same meshes drawn through a bare window and camera, the window renders per render
-// tick with four views of which one is marked, and a pointer move of the tape measure, on
-// its own and as the view handles it.
+// The views on GL3+ under Xvfb, a 1,000-board project against the same boards as bare engine
+// boxes in the same windows (the ratio is the figure): a perspective frame, a frame of all four
+// views, a frame with a board selected and its handles shown, and a resize drag step. Then the
+// window renders per render tick with four views of which one is marked, and a pointer move of
+// the tape measure, on its own and as the view handles it.
+#include "BareBoxScene.h"
 #include "FrameCounter.h"
 #include "PanelRowsScene.h"
 
+#include "SelectionManager.h"
 #include "Views/MeasurementTape.h"
 #include "Views/OgreView.h"
 #include "Views/ViewLayout.h"
 
-#include <OgreCamera.h>
 #include <OgreRenderWindow.h>
-#include <OgreRoot.h>
-#include <OgreSceneManager.h>
-#include <OgreViewport.h>
-#include <RTShaderSystem/OgreShaderGenerator.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -28,14 +26,12 @@
 #include <memory>
 #include <vector>
 
-// Ogre 1.12 places a camera that hangs on no node through the camera's own position.
-#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
-
 namespace {
 
 constexpr int kBoards = 1000;
 constexpr int kColumns = 40;
 constexpr int kViewSize = 300;
+const QColor kBoardColour(200, 120, 60);
 
 // 1,000 panels in rows and a layout of four views looking at them.
 class Scene
@@ -44,7 +40,7 @@ public:
     Scene()
     {
         mScene.addPanels(kBoards, kColumns,
-                         [](render::Board& board, int) { board.setTemporaryColorMaterial(QColor(200, 120, 60)); });
+                         [](render::Board& board, int) { board.setTemporaryColorMaterial(kBoardColour); });
     }
 
     render::OgreEngine* engine() const { return mScene.engine(); }
@@ -70,48 +66,136 @@ render::OgreView* perspectiveView()
     return static_cast<render::OgreView*>(scene().layout()->views()[3]);
 }
 
-void BM_PerspectiveViewFrame(benchmark::State& state)
+std::vector<render::OgreView*> allViews()
 {
-    render::OgreView* view = perspectiveView();
-    for (auto _ : state) {
+    std::vector<render::OgreView*> views;
+    for (render::View* each : scene().layout()->views())
+        views.push_back(static_cast<render::OgreView*>(each));
+    return views;
+}
+
+render::Board* middleBoard()
+{
+    const auto& boards = scene().assembly()->getChildren();
+    return qobject_cast<render::Board*>(boards[boards.size() / 2 + kColumns / 2]);
+}
+
+double elapsedMs(const QElapsedTimer& clock)
+{
+    return static_cast<double>(clock.nsecsElapsed()) / 1e6;
+}
+
+// The draw calls of the last frame of each window, together.
+double drawCalls(const std::vector<render::OgreView*>& views)
+{
+    double calls = 0;
+    for (render::OgreView* view : views)
+        calls += static_cast<double>(view->getRenderWindow()->getStatistics().batchCount);
+    return calls;
+}
+
+// One frame of each view, then one frame of the bare boxes in each view's window; the
+// benchmark's time is the views', the bare frames and the ratio are counters. `step` runs
+// before each pair of frames and is timed with the views' frame.
+template <class Step>
+void againstBareBoxes(benchmark::State& state, const std::vector<render::OgreView*>& views, Step step)
+{
+    BareBoxScene bare(*scene().engine(), *scene().assembly(), kBoardColour);
+    for (render::OgreView* view : views) {
         view->requestUpdate();
         view->update();
+        bare.drawIn(*view);
     }
+    double viewMs = 0;
+    double bareMs = 0;
+    double batches = 0;
+    double bareBatches = 0;
+    for (auto _ : state) {
+        QElapsedTimer clock;
+        clock.start();
+        step(bare);
+        for (render::OgreView* view : views) {
+            view->requestUpdate();
+            view->update();
+        }
+        const double frame = elapsedMs(clock);
+        viewMs += frame;
+        state.SetIterationTime(frame / 1e3);
+        batches = drawCalls(views);
+        clock.restart();
+        for (render::OgreView* view : views)
+            bare.drawIn(*view);
+        bareMs += elapsedMs(clock);
+        bareBatches = drawCalls(views);
+    }
+    const auto frames = static_cast<double>(state.iterations());
+    state.counters["bare_ms"] = bareMs / frames;
+    state.counters["ratio"] = bareMs > 0 ? viewMs / bareMs : 0;
+    state.counters["batches"] = batches;
+    state.counters["bare_batches"] = bareBatches;
 }
-BENCHMARK(BM_PerspectiveViewFrame)->Repetitions(3)->Unit(benchmark::kMillisecond);
 
-// The same meshes, seen from the same place through a window and camera of their own.
-void BM_BareSceneFrame(benchmark::State& state)
+void BM_PerspectiveAgainstBare(benchmark::State& state)
 {
-    render::OgreView* view = perspectiveView();
-    QWidget widget;
-    widget.resize(view->width(), view->height());
-    widget.show();
-    if (!QTest::qWaitForWindowExposed(&widget))
-        qFatal("the bare window never showed");
-    Ogre::RenderWindow* window = scene().engine()->createRenderWindow("BareWindow", &widget);
-    window->setAutoUpdated(false);
-    Ogre::SceneManager* sceneManager = scene().engine()->mSceneManager;
-    Ogre::Camera* camera = sceneManager->createCamera("BareCamera");
-    const Ogre::Camera* source = view->getCamera();
-    camera->setPosition(source->getDerivedPosition());
-    camera->setOrientation(source->getDerivedOrientation());
-    camera->setNearClipDistance(source->getNearClipDistance());
-    camera->setFarClipDistance(source->getFarClipDistance());
-    camera->setAspectRatio(source->getAspectRatio());
-    if (source->isReflected())
-        camera->enableReflection(source->getReflectionPlane());
-    Ogre::Viewport* viewport = window->addViewport(camera);
-    viewport->setMaterialScheme(Ogre::RTShader::ShaderGenerator::DEFAULT_SCHEME_NAME);
-    viewport->setBackgroundColour(view->getViewport()->getBackgroundColour());
-    window->update();
-    for (auto _ : state)
-        window->update();
-    window->removeAllViewports();
-    sceneManager->destroyCamera(camera);
-    Ogre::Root::getSingleton().getRenderSystem()->destroyRenderWindow("BareWindow");
+    againstBareBoxes(state, {perspectiveView()}, [](BareBoxScene&) {});
 }
-BENCHMARK(BM_BareSceneFrame)->Repetitions(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PerspectiveAgainstBare)->UseManualTime()->MinTime(1.0)->Repetitions(3)->Unit(benchmark::kMillisecond);
+
+void BM_FourViewsAgainstBare(benchmark::State& state)
+{
+    againstBareBoxes(state, allViews(), [](BareBoxScene&) {});
+}
+BENCHMARK(BM_FourViewsAgainstBare)->UseManualTime()->MinTime(1.0)->Repetitions(3)->Unit(benchmark::kMillisecond);
+
+// The selection shows the board's corner and resize handles in every view.
+class SelectedBoard
+{
+public:
+    SelectedBoard()
+        : mSelection{-1, middleBoard(), render::SelectionManager::ST_BOARD}
+    {
+        render::SelectionManager::instance()->select(mSelection, true);
+    }
+    ~SelectedBoard() { render::SelectionManager::instance()->select(mSelection, false); }
+    SelectedBoard(const SelectedBoard&) = delete;
+    SelectedBoard& operator=(const SelectedBoard&) = delete;
+
+    render::Board* board() const { return static_cast<render::Board*>(mSelection.object); }
+
+private:
+    render::SelectionManager::Selection mSelection;
+};
+
+void BM_SelectedBoardAgainstBare(benchmark::State& state)
+{
+    SelectedBoard selected;
+    if (!selected.board()->resizePointsVisible())
+        state.SkipWithError("the selection shows no handles");
+    againstBareBoxes(state, {perspectiveView()}, [](BareBoxScene&) {});
+}
+BENCHMARK(BM_SelectedBoardAgainstBare)->UseManualTime()->MinTime(1.0)->Repetitions(3)->Unit(benchmark::kMillisecond);
+
+// A resize drag step of the selected board: 10 longer and back, its handles placed again; the
+// bare box follows the board.
+void BM_ResizeStepAgainstBare(benchmark::State& state)
+{
+    SelectedBoard selected;
+    render::Board* board = selected.board();
+    const Ogre::Vector3 size = board->getDimensions();
+    bool grow = true;
+    againstBareBoxes(state, {perspectiveView()}, [&](BareBoxScene& bare) {
+        board->set(size + Ogre::Vector3(grow ? 10.0f : 0.0f, 0, 0));
+        grow = !grow;
+        board->update(render::Object::AllPending);
+        board->showResizePoints(true);
+        board->showCornerPoints(true);
+        board->updateScales(perspectiveView()->getViewport());
+        bare.follow(*board);
+    });
+    board->set(size);
+    board->update(render::Object::AllPending);
+}
+BENCHMARK(BM_ResizeStepAgainstBare)->UseManualTime()->MinTime(1.0)->Repetitions(3)->Unit(benchmark::kMillisecond);
 
 // Four views, one of them marked once per tick: the window renders during the ticks.
 void BM_FourViewsOneMarked(benchmark::State& state)

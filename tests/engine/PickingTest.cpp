@@ -87,7 +87,8 @@ TEST_F(Picking, ASlantedBoardSnapsToTheCornersOfItsBox)
     std::vector<Ogre::Vector3> world;
     for (const auto& entry : engine->mSceneManager->getMovableObjects("Entity")) {
         auto* entity = static_cast<Ogre::Entity*>(entry.second);
-        if (render::Object::fromEntity(entity) != scene->nearBoard.get())
+        // A hidden wireframe hangs on no node; it repeats the board's vertices anyway.
+        if (render::Object::fromEntity(entity) != scene->nearBoard.get() || !entity->isInScene())
             continue;
         const Ogre::SceneNode* node = entity->getParentSceneNode();
         std::vector<Ogre::Vector3> vertices;

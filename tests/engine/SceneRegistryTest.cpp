@@ -35,7 +35,7 @@ TEST_F(EngineScene, CreatesTheTwoDirectionalLights)
     main->getParentSceneNode()->_update(true, false);
     counter->getParentSceneNode()->_update(true, false);
     EXPECT_EQ(main->getType(), Ogre::Light::LT_DIRECTIONAL);
-    EXPECT_EQ(main->getDiffuseColour(), Ogre::ColourValue(200, 200, 200, 1));
+    EXPECT_EQ(main->getDiffuseColour(), Ogre::ColourValue(200 / 255.0f, 200 / 255.0f, 200 / 255.0f, 1));
     EXPECT_EQ(main->getSpecularColour(), Ogre::ColourValue(1, 1, 1, 1));
     expectDirection(main, Ogre::Vector3(0.65f, -0.75f, -0.5f));
     EXPECT_EQ(counter->getType(), Ogre::Light::LT_DIRECTIONAL);

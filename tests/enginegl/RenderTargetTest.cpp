@@ -71,7 +71,8 @@ TEST_F(RenderTarget, DrawsAMaterialThroughGeneratedShaders)
     engine->createMaterial("Red", Material::MT_DEFAULT, Ogre::ColourValue(1, 0, 0, 1), 0);
     const QImage image = renderSquare("Red");
     const QColor middle = image.pixelColor(kSize / 2, kSize / 2);
-    EXPECT_GT(middle.red(), 200);
+    // Lit by the engine's default main light (#c8c8c8) and the ambient light: plainly red.
+    EXPECT_GT(middle.red(), 140);
     EXPECT_LT(middle.green(), 40);
     EXPECT_LT(middle.blue(), 40);
     EXPECT_EQ(image.pixelColor(1, 1), QColor(0, 0, 255));

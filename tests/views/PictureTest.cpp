@@ -36,6 +36,18 @@ bool anyRed(const QImage& image)
     return false;
 }
 
+// The off-screen textures pictures were drawn into that the engine still holds.
+int pictureTextures()
+{
+    int count = 0;
+    auto resources = Ogre::TextureManager::getSingleton().getResourceIterator();
+    while (resources.hasMoreElements()) {
+        if (resources.getNext()->getName().rfind("RttTex", 0) == 0)
+            ++count;
+    }
+    return count;
+}
+
 // Throws from inside every render of the scene, with a message of the test's choosing.
 class ThrowingListener : public Ogre::SceneManager::Listener
 {
@@ -119,7 +131,7 @@ TEST_F(Picture, ReportPictureHasTheAskedSizeBackgroundAndObject)
     EXPECT_TRUE(selection.selected);
     EXPECT_TRUE(assembly->originPointVisible());
     EXPECT_FALSE(perspective->wireframe());
-    EXPECT_FALSE(Ogre::TextureManager::getSingleton().resourceExists("RttTex"));
+    EXPECT_EQ(pictureTextures(), 1);
 }
 
 TEST_F(Picture, BothObjectPicturesPutTheEnginesSelectionBackSilently)

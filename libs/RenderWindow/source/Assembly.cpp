@@ -220,17 +220,15 @@ void Assembly::createPlaneResizePoints()
         const std::string index = std::to_string(i) + "_" + id;
         addSphereHandle("PlaneResizePointSphere_" + index, "PlaneResizePoint_" + index, kPlaneHandleColour,
                         getPlaneResizePointsVisible(), mPlaneResizePoints, mPlaneResizePointNodes);
-        mPlaneResizePointNodes.back()->setVisible(mResizePointsVisible, true);
+        showHandle(mPlaneResizePointNodes.back(), mPlaneResizePoints.back()->getEntity(), mResizePointsVisible);
     }
 }
 
 void Assembly::updatePlaneResizePoints()
 {
     const bool visible = getPlaneResizePointsVisible();
-    for (size_t i = 0; i < mPlaneResizePoints.size(); ++i) {
-        mPlaneResizePointNodes[i]->setVisible(visible);
-        mPlaneResizePoints[i]->getEntity()->setVisible(visible);
-    }
+    for (size_t i = 0; i < mPlaneResizePoints.size(); ++i)
+        showHandle(mPlaneResizePointNodes[i], mPlaneResizePoints[i]->getEntity(), visible);
     if (!visible || mPlaneResizePointNodes.size() != kPlaneHandles)
         return;
     Ogre::AxisAlignedBox box;
@@ -263,7 +261,7 @@ Ogre::Vector3 Assembly::getPlaneResizePointPosition(const Ogre::Vector3& directi
 {
     for (size_t i = 0; i < mPlaneResizePointNodes.size(); ++i) {
         if (directionVector(static_cast<int>(i)) == direction)
-            return mPlaneResizePointNodes[i]->_getDerivedPosition();
+            return handlePosition(mPlaneResizePointNodes[i]);
     }
     return Ogre::Vector3::ZERO;
 }

@@ -430,8 +430,18 @@ bool Board::valid() const
 
 void Board::setEntityVisible(int slot, bool visible)
 {
-    if (Ogre::Entity* e = mEntities[static_cast<std::size_t>(slot)])
-        e->setVisible(visible);
+    Ogre::Entity* e = mEntities[static_cast<std::size_t>(slot)];
+    if (!e)
+        return;
+    e->setVisible(visible);
+    // The wireframe, shown in few views, leaves the node while hidden so that frames do not
+    // walk it; the board meshes stay, their boxes answer for the board.
+    if (slot != WireframeMesh || !mSceneNode)
+        return;
+    if (visible && !e->isAttached())
+        mSceneNode->attachObject(e);
+    else if (!visible && e->getParentSceneNode() == mSceneNode)
+        mSceneNode->detachObject(e);
 }
 
 bool Board::refusesShow() const
@@ -764,7 +774,7 @@ void Board::updateMesh(int slot)
     if (detailed) {
         initMesh(mSceneNode, mEntities[WireframeMesh], mMeshes[WireframeMesh], parent, WireframeMesh,
                  Ogre::RenderOperation::OT_LINE_LIST);
-        mEntities[WireframeMesh]->setVisible(false);
+        setEntityVisible(WireframeMesh, false);
         wireframe = mMeshes[WireframeMesh];
     }
     Ogre::AxisAlignedBox box;
@@ -785,7 +795,7 @@ void Board::updateMesh(int slot)
     if (detailed) {
         mMeshes[WireframeMesh]->_setBounds(box, true);
         mEntities[WireframeMesh]->_initialise(true);
-        mEntities[WireframeMesh]->setVisible(false);
+        setEntityVisible(WireframeMesh, false);
         createHolesContourMesh(flipped(), {});
     }
 }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <vector>
 
 namespace render {
 
@@ -43,6 +44,37 @@ void MeshShape::buildEdgeList()
     mEdgeListCount = static_cast<std::uint32_t>(std::unique(begin, begin + mEdgeListCount) - begin);
 }
 
+namespace {
+
+// Boxes a little wider than the points, so that rounding at a crossing cannot hide it.
+constexpr double kBoxMargin = 1e-3;
+
+struct Box3
+{
+    geometry::Vec3 low;
+    geometry::Vec3 high;
+
+    void take(const geometry::Vec3& p)
+    {
+        low = {std::min(low.x, p.x), std::min(low.y, p.y), std::min(low.z, p.z)};
+        high = {std::max(high.x, p.x), std::max(high.y, p.y), std::max(high.z, p.z)};
+    }
+    bool apartFrom(const Box3& o) const
+    {
+        return low.x > o.high.x + kBoxMargin || o.low.x > high.x + kBoxMargin || low.y > o.high.y + kBoxMargin
+               || o.low.y > high.y + kBoxMargin || low.z > o.high.z + kBoxMargin || o.low.z > high.z + kBoxMargin;
+    }
+};
+
+Box3 boxOf(const geometry::Vec3& a, const geometry::Vec3& b)
+{
+    Box3 box{a, a};
+    box.take(b);
+    return box;
+}
+
+} // namespace
+
 bool MeshShape::intersects(const Shape* other, float tolerance) const
 {
     if (!other || other->getType() != 3)
@@ -56,14 +88,40 @@ bool MeshShape::intersects(const Shape* other, float tolerance) const
         return false;
     if (mesh->mIndicesCount < 3)
         return false;
-    for (std::uint32_t k = 0; k + 2 < mesh->mIndicesCount; k += 3) {
+    // Without tolerance a crossing lies on the side itself, so a side whose box misses a
+    // triangle's cannot cross it; with one the crossing may lie beyond the side's ends.
+    const bool byBoxes = tolerance <= 0.0f;
+    const Box3 myBox = boxOf(toVec3(mine.getMinimum()), toVec3(mine.getMaximum()));
+    const Box3 theirBox = boxOf(toVec3(theirs.getMinimum()), toVec3(theirs.getMaximum()));
+    const bool finite = !mine.isInfinite() && !theirs.isInfinite();
+    struct Side
+    {
+        geometry::Vec3 s0;
+        geometry::Vec3 s1;
+        Box3 box;
+    };
+    std::vector<Side> sides;
+    sides.reserve(mEdgeListCount);
+    for (std::uint32_t e = 0; e < mEdgeListCount; ++e) {
+        const geometry::Vec3 s0 = toVec3(mVertices[mEdgeList[e].first]);
+        const geometry::Vec3 s1 = toVec3(mVertices[mEdgeList[e].second]);
+        const Box3 box = boxOf(s0, s1);
+        if (!byBoxes || !finite || !box.apartFrom(theirBox))
+            sides.push_back({s0, s1, box});
+    }
+    for (std::uint32_t k = 0; !sides.empty() && k + 2 < mesh->mIndicesCount; k += 3) {
         const geometry::Vec3 a = toVec3(mesh->mVertices[mesh->mIndices[k]]);
         const geometry::Vec3 b = toVec3(mesh->mVertices[mesh->mIndices[k + 1]]);
         const geometry::Vec3 c = toVec3(mesh->mVertices[mesh->mIndices[k + 2]]);
-        for (std::uint32_t e = 0; e < mEdgeListCount; ++e) {
-            const geometry::Vec3 s0 = toVec3(mVertices[mEdgeList[e].first]);
-            const geometry::Vec3 s1 = toVec3(mVertices[mEdgeList[e].second]);
-            if (geometry::intersectSegmentTriangle(s0, s1, a, b, c, tolerance))
+        Box3 triangle = boxOf(a, b);
+        triangle.take(c);
+        if (byBoxes && finite && triangle.apartFrom(myBox))
+            continue;
+        const geometry::Vec3 n = geometry::normalized(geometry::cross(b - a, c - a));
+        for (const Side& side : sides) {
+            if (byBoxes && side.box.apartFrom(triangle))
+                continue;
+            if (geometry::intersectSegmentTriangle(side.s0, side.s1, a, b, c, n, tolerance))
                 return true;
         }
     }

@@ -210,8 +210,13 @@ protected:
     // position, for handles of a constant size on screen; 1 where the projection fails.
     static float screenConstantLength(const Ogre::Vector3& position, const Ogre::Matrix4& viewProjection,
                                       const Ogre::Matrix4& inverse, float width);
+    // Shows or hides a handle of this object; a hidden one also leaves the scene graph (the
+    // object keeps it), so that no frame walks it, and a shown one hangs below the node again.
+    void showHandle(Ogre::SceneNode* node, Ogre::Entity* entity, bool visible);
+    // Where a handle's node stands in the world, also while it hangs outside the graph.
+    Ogre::Vector3 handlePosition(const Ogre::SceneNode* node) const;
     // Sphere handles of that constant size; the hovered one twice as large.
-    static void scaleHandles(const std::vector<Ogre::SceneNode*>& nodes, int hovered,
+    void scaleHandles(const std::vector<Ogre::SceneNode*>& nodes, int hovered,
                              const Ogre::Matrix4& viewProjection, const Ogre::Matrix4& inverse, float width);
     // A sphere handle (radius 3, 6 rings, 12 segments) and its node at the origin below the
     // object's node, drawn on top; its entity's visibility as given.

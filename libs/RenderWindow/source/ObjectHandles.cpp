@@ -55,35 +55,33 @@ int indexOf(const std::vector<Handle*>& handles, const Ogre::Entity* entity)
     return -1;
 }
 
-// An arrow handle (pointing along +Y) on a node turned from +Y to the axis.
+// An arrow handle (pointing along +Y) on a node turned from +Y to the axis, not yet shown.
 template <class Arrow>
 void addArrowHandle(Ogre::SceneNode* parent, const std::string& name, const std::string& nodeName,
-                    const Ogre::ColourValue& colour, const Ogre::Vector3& axis, bool visible,
-                    std::vector<Arrow*>& arrows, std::vector<Ogre::SceneNode*>& nodes)
+                    const Ogre::ColourValue& colour, const Ogre::Vector3& axis, std::vector<Arrow*>& arrows,
+                    std::vector<Ogre::SceneNode*>& nodes)
 {
     auto* arrow = new Arrow(name, colour, Ogre::Vector3::UNIT_Y);
     Ogre::SceneNode* node =
         parent->createChildSceneNode(nodeName, Ogre::Vector3::ZERO, Ogre::Vector3::UNIT_Y.getRotationTo(axis));
-    arrow->getEntity()->setVisible(visible);
     node->attachObject(arrow->getEntity());
     HandleEntity::putOnTop(arrow->getEntity());
-    node->setVisible(visible, true);
     arrows.push_back(arrow);
     nodes.push_back(node);
 }
 
-void setVisible(Ogre::SceneNode* node, Ogre::Entity* entity, bool visible)
+} // namespace
+
+void Object::showHandle(Ogre::SceneNode* node, Ogre::Entity* entity, bool visible)
 {
     entity->setVisible(visible);
     node->setVisible(visible, true);
+    Ogre::Node* parent = node->getParent();
+    if (visible && !parent && mSceneNode)
+        mSceneNode->addChild(node);
+    else if (!visible && parent)
+        parent->removeChild(node);
 }
-
-Ogre::Vector3 worldPosition(const Ogre::SceneNode* node)
-{
-    return node->_getDerivedPosition();
-}
-
-} // namespace
 
 Ogre::Vector3 Object::directionVector(int direction)
 {
@@ -97,9 +95,9 @@ void Object::addSphereHandle(const std::string& sphereName, const std::string& n
     auto* sphere = new MeshSphere(kHandleRadius, sphereName, colour, kHandleRings, kHandleSegments);
     Ogre::SceneNode* node =
         mSceneNode->createChildSceneNode(nodeName, Ogre::Vector3::ZERO, Ogre::Quaternion::IDENTITY);
-    sphere->getEntity()->setVisible(visible);
     node->attachObject(sphere->getEntity());
     HandleEntity::putOnTop(sphere->getEntity());
+    showHandle(node, sphere->getEntity(), visible);
     spheres.push_back(sphere);
     nodes.push_back(node);
 }
@@ -115,14 +113,13 @@ void Object::createOriginPoint()
                     spheres, nodes);
     mOriginPoint = spheres.front();
     mOriginPointNode = nodes.front();
-    mOriginPointNode->setVisible(mOriginPointVisible, true);
 }
 
 void Object::setOriginPointVisible(bool visible)
 {
     mOriginPointVisible = visible;
     if (mOriginPoint)
-        setVisible(mOriginPointNode, mOriginPoint->getEntity(), visible);
+        showHandle(mOriginPointNode, mOriginPoint->getEntity(), visible);
     markDirty(Geometry);
 }
 
@@ -136,16 +133,18 @@ void Object::createCoordinateSystemArrows()
     const std::array<const char*, 3> nodes{"CoordinateSystemXNode_", "CoordinateSystemYNode_",
                                            "CoordinateSystemZNode_"};
     // Arrow entity names carry the id too: every object has its own three.
-    for (size_t i = 0; i < 3; ++i)
+    for (size_t i = 0; i < 3; ++i) {
         addArrowHandle(mSceneNode, names[i] + ("_" + id), nodes[i] + id, kAxisColours[i], kAxes[i],
-                       mCoordinateSystemVisible, mCoordinateArrows, mCoordinateArrowNodes);
+                       mCoordinateArrows, mCoordinateArrowNodes);
+        showHandle(mCoordinateArrowNodes.back(), mCoordinateArrows.back()->getEntity(), mCoordinateSystemVisible);
+    }
 }
 
 void Object::setCoordinateSystemVisible(bool visible)
 {
     mCoordinateSystemVisible = visible;
     for (size_t i = 0; i < mCoordinateArrows.size(); ++i) {
-        setVisible(mCoordinateArrowNodes[i], mCoordinateArrows[i]->getEntity(), visible);
+        showHandle(mCoordinateArrowNodes[i], mCoordinateArrows[i]->getEntity(), visible);
         mCoordinateArrowNodes[i]->setScale(1, mDimensions[i] / MeshArrow::getMeshHeigth(), 1);
     }
     markDirty(Geometry);
@@ -173,7 +172,7 @@ void Object::showCornerPoints(bool on)
 {
     mCornerPointsVisible = on;
     for (size_t k = 0; k < mCornerPointNodes.size(); ++k) {
-        setVisible(mCornerPointNodes[k], mCornerPoints[k]->getEntity(), on);
+        showHandle(mCornerPointNodes[k], mCornerPoints[k]->getEntity(), on);
         if (k < kCorners)
             mCornerPointNodes[k]->setPosition(corner(k, mDimensions));
         mCornerPointNodes[k]->needUpdate();
@@ -184,13 +183,13 @@ void Object::showCornerPoint(int index, bool on)
 {
     if (!inRange(mCornerPoints, index))
         return;
-    setVisible(mCornerPointNodes[index], mCornerPoints[index]->getEntity(), on);
+    showHandle(mCornerPointNodes[index], mCornerPoints[index]->getEntity(), on);
     mCornerPointsVisible = true;
 }
 
 Ogre::Vector3 Object::getCornerPointPosition(int index) const
 {
-    return inRange(mCornerPointNodes, index) ? worldPosition(mCornerPointNodes[index]) : Ogre::Vector3::ZERO;
+    return inRange(mCornerPointNodes, index) ? handlePosition(mCornerPointNodes[index]) : Ogre::Vector3::ZERO;
 }
 
 int Object::findCornerPoint(const Ogre::Entity* entity) const
@@ -225,9 +224,11 @@ void Object::createResizePoints()
         const std::array<const char*, 3> names{"RotatedXArrow", "RotatedYArrow", "RotatedZArrow"};
         const std::array<const char*, 3> nodes{"RotatedXNode_", "RotatedYNode_", "RotatedSystemZNode_"};
         const bool visible = mResizePointsVisible && mMulticolorResizePoints;
-        for (size_t i = 0; i < 3; ++i)
-            addArrowHandle(mSceneNode, names[i] + ("_" + id), nodes[i] + id, kAxisColours[i], kAxes[i], visible,
+        for (size_t i = 0; i < 3; ++i) {
+            addArrowHandle(mSceneNode, names[i] + ("_" + id), nodes[i] + id, kAxisColours[i], kAxes[i],
                            mRotationArrows, mRotationArrowNodes);
+            showHandle(mRotationArrowNodes.back(), mRotationArrows.back()->getEntity(), visible);
+        }
     }
     if (reapplyMulticolour)
         setMulticolorResizePoints(true);
@@ -244,7 +245,7 @@ void Object::showResizePoints(bool on)
     const Ogre::Vector3 M = box.getMaximum();
     const Ogre::Vector3 c = box.getCenter();
     for (size_t i = 0; i < mResizePoints.size(); ++i)
-        setVisible(mResizePointNodes[i], mResizePoints[i]->getEntity(), on);
+        showHandle(mResizePointNodes[i], mResizePoints[i]->getEntity(), on);
     if (on) {
         if (mResizePointNodes.size() != kResizePoints || mRotationArrowNodes.size() != 3)
             return;
@@ -268,7 +269,7 @@ void Object::showResizePoint(int index, bool on)
 {
     if (!inRange(mResizePoints, index))
         return;
-    setVisible(mResizePointNodes[index], mResizePoints[index]->getEntity(), on);
+    showHandle(mResizePointNodes[index], mResizePoints[index]->getEntity(), on);
     mResizePointsVisible = true;
 }
 
@@ -289,7 +290,7 @@ void Object::setMulticolorResizePoints(bool on)
     for (int d = 0; d < kResizePoints; ++d)
         setMulticolorResizePoint(on, static_cast<ResizeDirection>(d));
     for (size_t i = 0; i < mRotationArrows.size(); ++i)
-        setVisible(mRotationArrowNodes[i], mRotationArrows[i]->getEntity(), on);
+        showHandle(mRotationArrowNodes[i], mRotationArrows[i]->getEntity(), on);
 }
 
 bool Object::findResizeDirection(const Ogre::Entity* entity, Ogre::Vector3& direction) const
@@ -313,7 +314,7 @@ Ogre::Vector3 Object::getResizePointPosition(const Ogre::Vector3& direction) con
 
 Ogre::Vector3 Object::getResizePointPosition(int index) const
 {
-    return inRange(mResizePointNodes, index) ? worldPosition(mResizePointNodes[index]) : Ogre::Vector3::ZERO;
+    return inRange(mResizePointNodes, index) ? handlePosition(mResizePointNodes[index]) : Ogre::Vector3::ZERO;
 }
 
 bool Object::findAndSetHoveredResizePoint(const Ogre::Entity* entity)
@@ -337,11 +338,18 @@ float Object::screenConstantLength(const Ogre::Vector3& position, const Ogre::Ma
     return position.distance(Ogre::Vector3(back.x, back.y, back.z));
 }
 
+Ogre::Vector3 Object::handlePosition(const Ogre::SceneNode* node) const
+{
+    if (node->getParent() || !mSceneNode)
+        return node->_getDerivedPosition();
+    return mSceneNode->_getFullTransform() * node->getPosition();
+}
+
 void Object::scaleHandles(const std::vector<Ogre::SceneNode*>& nodes, int hovered,
                           const Ogre::Matrix4& viewProjection, const Ogre::Matrix4& inverse, float width)
 {
     for (size_t i = 0; i < nodes.size(); ++i) {
-        const double l = screenConstantLength(nodes[i]->_getDerivedPosition(), viewProjection, inverse, width);
+        const double l = screenConstantLength(handlePosition(nodes[i]), viewProjection, inverse, width);
         const auto s = static_cast<float>(2.0 * l / 9.0 * (static_cast<int>(i) == hovered ? 2.0 : 1.0));
         nodes[i]->setScale(s, s, s);
     }

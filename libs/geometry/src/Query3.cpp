@@ -74,7 +74,12 @@ int intersectRayRegion(const Vec3& origin, const Vec3& dir, const std::vector<Ve
 bool intersectSegmentTriangle(const Vec3& s0, const Vec3& s1, const Vec3& a, const Vec3& b, const Vec3& c,
                               double tolerance)
 {
-    const Vec3 n = normalized(cross(b - a, c - a));
+    return intersectSegmentTriangle(s0, s1, a, b, c, normalized(cross(b - a, c - a)), tolerance);
+}
+
+bool intersectSegmentTriangle(const Vec3& s0, const Vec3& s1, const Vec3& a, const Vec3& b, const Vec3& c,
+                              const Vec3& n, double tolerance)
+{
     const double d0 = dot(n, s0 - a);
     const double d1 = dot(n, s1 - a);
     if (d0 * d1 >= tolerance)

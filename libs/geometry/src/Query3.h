@@ -25,5 +25,9 @@ int intersectRayRegion(const Vec3& origin, const Vec3& dir, const std::vector<Ve
 // distances' product below tolerance, their difference above it) and the crossing inside.
 bool intersectSegmentTriangle(const Vec3& s0, const Vec3& s1, const Vec3& a, const Vec3& b, const Vec3& c,
                               double tolerance);
+// The same with the triangle's unit normal, normalized(cross(b - a, c - a)), worked out once
+// for the many segments tested against one triangle.
+bool intersectSegmentTriangle(const Vec3& s0, const Vec3& s1, const Vec3& a, const Vec3& b, const Vec3& c,
+                              const Vec3& unitNormal, double tolerance);
 
 } // namespace geometry

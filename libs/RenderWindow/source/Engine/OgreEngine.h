@@ -147,6 +147,7 @@ public:
     void attachObject(Object* object);
     void detachObject(Object* object);
     Object* getObject(int id) const;
+    const std::map<int, Object*>& objects() const { return mObjectMap; }
 
     // Picking through the one shared ray query (not re-entrant). The exact form tests the
     // triangles of the entities whose boxes the ray crosses, nearest box first, and stops at the
@@ -229,7 +230,8 @@ private:
     std::vector<std::unique_ptr<Material>> mReplacedMaterials;
     std::map<std::string, TextureLocation> mPendingTextures;
     std::map<std::string, TextureLocation> mTextures;
-    Ogre::ColourValue mMainLightColour{200, 200, 200, 1};
+    // The configured light colour's default, #c8c8c8, until the program gives its own.
+    Ogre::ColourValue mMainLightColour{200 / 255.0f, 200 / 255.0f, 200 / 255.0f, 1};
     Ogre::RTShader::ShaderGenerator* mShaderGenerator = nullptr;
     std::unique_ptr<SGTechniqueResolverListener> mTechniqueResolver;
     std::unique_ptr<Ogre::OverlaySystem> mOverlaySystem;

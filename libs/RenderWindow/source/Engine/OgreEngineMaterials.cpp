@@ -36,6 +36,27 @@ bool isStandard(const std::string& name)
     return false;
 }
 
+// Sampling costs what the unit needs: a picture is filtered anisotropically, a unit without
+// one (it only combines colours) reads its stand-in texture unfiltered. Headless engines have
+// no samplers to set.
+Ogre::TextureUnitState* addPictureUnit(Ogre::Pass* pass, const std::string& textureName)
+{
+    Ogre::TextureUnitState* unit = pass->createTextureUnitState(textureName, 0);
+    if (Ogre::TextureManager::getSingletonPtr()) {
+        unit->setTextureFiltering(Ogre::TFO_ANISOTROPIC);
+        unit->setTextureAnisotropy(kAnisotropy);
+    }
+    return unit;
+}
+
+Ogre::TextureUnitState* addPlainUnit(Ogre::Pass* pass)
+{
+    Ogre::TextureUnitState* unit = pass->createTextureUnitState();
+    if (Ogre::TextureManager::getSingletonPtr())
+        unit->setTextureFiltering(Ogre::TFO_NONE);
+    return unit;
+}
+
 // Colour from the diffuse (vertex) colour, alpha from the texture.
 void takeVertexColour(Ogre::TextureUnitState* unit)
 {
@@ -47,8 +68,8 @@ Ogre::TextureUnitState* addColourUnit(Ogre::Pass* pass, const Ogre::ColourValue&
                                       const std::string& textureName)
 {
     if (!textureName.empty())
-        return pass->createTextureUnitState(textureName, 0);
-    Ogre::TextureUnitState* unit = pass->createTextureUnitState();
+        return addPictureUnit(pass, textureName);
+    Ogre::TextureUnitState* unit = addPlainUnit(pass);
     unit->setColourOperationEx(Ogre::LBX_BLEND_MANUAL, Ogre::LBS_MANUAL, Ogre::LBS_CURRENT, colour,
                                Ogre::ColourValue::White, 1 - colour.a);
     unit->setAlphaOperation(Ogre::LBX_SOURCE1, Ogre::LBS_MANUAL, Ogre::LBS_CURRENT, colour.a);
@@ -180,8 +201,7 @@ void OgreEngine::addVertexColourPass(Ogre::Technique* technique, const std::stri
     pass->setSceneBlending(Ogre::SBT_MODULATE);
     pass->setVertexColourTracking(Ogre::TVC_DIFFUSE);
     pass->setLightingEnabled(false);
-    Ogre::TextureUnitState* unit = textureName.empty() ? pass->createTextureUnitState()
-                                                       : pass->createTextureUnitState(textureName, 0);
+    Ogre::TextureUnitState* unit = textureName.empty() ? addPlainUnit(pass) : addPictureUnit(pass, textureName);
     takeVertexColour(unit);
 }
 
@@ -210,7 +230,7 @@ void OgreEngine::updateMaterial(Material* material)
     pass->setSpecular(material->mirrorColour * material->specularReflect);
     pass->setShininess(material->getBaseType() != Material::BT_DIFFUSE ? material->exponent : 100.0f);
     if (!reference.empty())
-        pass->createTextureUnitState(reference, 0);
+        addPictureUnit(pass, reference);
     addVertexColourPass(technique, {});
 }
 
@@ -243,7 +263,7 @@ void OgreEngine::createTransparentMaterial(const std::string& name, const Ogre::
 void OgreEngine::setPassConstantColour(Ogre::Pass* pass, const Ogre::ColourValue& colour)
 {
     pass->setVertexColourTracking(Ogre::TVC_DIFFUSE);
-    Ogre::TextureUnitState* unit = pass->createTextureUnitState();
+    Ogre::TextureUnitState* unit = addPlainUnit(pass);
     unit->setColourOperationEx(Ogre::LBX_SOURCE1, Ogre::LBS_MANUAL, Ogre::LBS_CURRENT, colour);
 }
 
@@ -274,10 +294,9 @@ void OgreEngine::createMaterials()
     createConstantColourMaterial("PreviewContainerContourMaterial", Ogre::ColourValue(0, 0, 1, 1));
 
     // Texture defaults need the render system's texture manager; headless engines have none.
-    if (Ogre::TextureManager::getSingletonPtr()) {
-        Ogre::MaterialManager::getSingleton().setDefaultTextureFiltering(Ogre::TFO_ANISOTROPIC);
-        Ogre::MaterialManager::getSingleton().setDefaultAnisotropy(kAnisotropy);
-    }
+    // Anisotropy is given to the picture units alone: on software GL it costs seconds a frame.
+    if (Ogre::TextureManager::getSingletonPtr())
+        Ogre::MaterialManager::getSingleton().setDefaultTextureFiltering(Ogre::TFO_TRILINEAR);
 
     createMaterial("Default", Material::MT_DEFAULT);
     createMaterial("Glass", Material::MT_GLASS);

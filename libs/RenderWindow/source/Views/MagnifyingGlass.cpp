@@ -19,7 +19,8 @@ namespace render {
 
 namespace {
 
-const char* const kFrameMaterial = "BaseWhite";
+// Unlit, so that the border is white whatever the scene's lights.
+const char* const kFrameMaterial = "BaseWhiteNoLighting";
 const Ogre::uint8 kFrameQueue = 101;
 const Ogre::uint8 kImageQueue = 102;
 // Half the shown area and half the drawn rectangle, in view pixels: 100 x 70 shown at 200 x 140.

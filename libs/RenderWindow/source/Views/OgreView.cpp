@@ -7,6 +7,7 @@
 #include "Views/ISlantingEditor.h"
 #include "Views/MagnifyingGlass.h"
 #include "Views/MeasurementTape.h"
+#include "Views/PictureTarget.h"
 #include "Views/IViewTools.h"
 #include "Views/ModelViewCamera.h"
 #include "Views/PlainViewCamera.h"

@@ -41,6 +41,7 @@ class IContourEditor;
 class IDimensioningCoordinator;
 class ISlantingEditor;
 class ModelViewCamera;
+class PictureTarget;
 class PlainViewCamera;
 
 // One view of a 3D scene: a widget with its own render window, one engine camera driven by
@@ -240,6 +241,8 @@ private:
     // The type whose name the view shows: in a board's surface, the one facing that board.
     ViewType titleType() const;
     void updateVisibleScales(Ogre::Viewport* viewport);
+    // The one off-screen texture of this view's pictures, at that size.
+    PictureTarget& pictureTarget(unsigned width, unsigned height);
 
     Ogre::SceneManager* mSceneManager = nullptr;
     std::unique_ptr<ModelViewCamera> mModelViewCamera;
@@ -251,6 +254,7 @@ private:
     ISlantingEditor* mSlantingEditor = nullptr;
     std::unique_ptr<IDimensioningCoordinator> mDimensioning;
     std::unique_ptr<Ogre::RenderTargetListener> mTitle;
+    std::unique_ptr<PictureTarget> mPictureTarget;
     float mGridStep = 1.0f;
     std::pair<int, int> mTitleArea{0, 0};
     bool mShowTitle = true;

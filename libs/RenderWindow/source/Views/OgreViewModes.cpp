@@ -22,7 +22,6 @@
 
 #include <QDebug>
 
-#include <set>
 
 namespace render {
 
@@ -521,13 +520,13 @@ const View::NeighborNames& OgreView::getViewNeighborsNames() const
     return View::getViewNeighborsNames(titleType());
 }
 
+// Runs every frame: a walk over the render objects, not over their many entities.
 void OgreView::updateVisibleScales(Ogre::Viewport* viewport)
 {
-    std::set<Object*> done;
-    for (const auto& entry : mSceneManager->getMovableObjects(Ogre::EntityFactory::FACTORY_TYPE_NAME)) {
-        const auto* entity = static_cast<const Ogre::Entity*>(entry.second);
-        Object* object = entity->isVisible() ? Object::fromEntity(entity) : nullptr;
-        if (object && isDetailKind(object->getType()) && done.insert(object).second)
+    for (const auto& entry : OgreEngine::instance()->objects()) {
+        Object* object = entry.second;
+        const Ogre::Entity* entity = object->getEntity();
+        if (entity && entity->_getManager() == mSceneManager && isDetailKind(object->getType()) && object->isVisible())
             object->updateScales(viewport);
     }
 }

@@ -5,6 +5,7 @@
 #include "Views/IDimensioningCoordinator.h"
 #include "Views/IViewSelection.h"
 #include "Views/ModelViewCamera.h"
+#include "Views/PictureTarget.h"
 #include "Views/PlainViewCamera.h"
 #include "Views/ViewLayout.h"
 #include "Views/ViewServices.h"
@@ -12,16 +13,10 @@
 #include <OgreCamera.h>
 #include <OgreEntity.h>
 #include <OgreException.h>
-#include <OgreHardwarePixelBuffer.h>
-#include <OgreRenderTexture.h>
 #include <OgreRenderWindow.h>
 #include <OgreSceneManager.h>
-#include <OgreTextureManager.h>
 #include <OgreViewport.h>
-#include <RTShaderSystem/OgreShaderGenerator.h>
 
-#include <QBuffer>
-#include <QImage>
 #include <QPixmap>
 
 #include <vector>
@@ -30,7 +25,6 @@ namespace render {
 
 namespace {
 
-const char* const kTextureName = "RttTex";
 const char* const kTempCameraName = "TempView";
 const Ogre::ColourValue kPictureBackground(0.8f, 0.8f, 1.0f, 1.0f);
 
@@ -49,58 +43,6 @@ void updateRenderTargetGuarded(Ogre::RenderTarget* target, const char* what)
         pictureFailures().report(error, QString::fromLatin1(what));
     }
 }
-
-// The temporary texture a picture is drawn into; removed again when the picture is read.
-class PictureTexture
-{
-public:
-    PictureTexture(unsigned width, unsigned height)
-    {
-        mTexture = Ogre::TextureManager::getSingleton().createManual(
-            kTextureName, Ogre::ResourceGroupManager::DEFAULT_RESOURCE_GROUP_NAME, Ogre::TEX_TYPE_2D,
-            std::max(1u, width), std::max(1u, height), 1, 0, Ogre::PF_A1R5G5B5, Ogre::TU_RENDERTARGET, nullptr,
-            false, 0);
-        mTarget = mTexture->getBuffer(0, 0)->getRenderTarget();
-        mTarget->setAutoUpdated(false);
-    }
-    ~PictureTexture() { Ogre::TextureManager::getSingleton().remove(mTexture); }
-    PictureTexture(const PictureTexture&) = delete;
-    PictureTexture& operator=(const PictureTexture&) = delete;
-
-    Ogre::RenderTarget* target() const { return mTarget; }
-
-    Ogre::Viewport* addViewport(Ogre::Camera* camera, const Ogre::ColourValue& background) const
-    {
-        Ogre::Viewport* viewport = mTarget->addViewport(camera, 0, 0, 0, 1, 1);
-        viewport->setBackgroundColour(background);
-        viewport->setClearEveryFrame(true);
-        viewport->setOverlaysEnabled(false);
-        // GL3+ draws only through the generated shaders.
-        viewport->setMaterialScheme(Ogre::RTShader::ShaderGenerator::DEFAULT_SCHEME_NAME);
-        return viewport;
-    }
-
-    // The drawn pixels, scaled to the size asked, through PNG into the pixmap.
-    void readInto(QPixmap& pixmap, int width, int height) const
-    {
-        const unsigned w = mTarget->getWidth();
-        const unsigned h = mTarget->getHeight();
-        QImage image(static_cast<int>(w), static_cast<int>(h), QImage::Format_RGBA8888);
-        const Ogre::PixelBox pixels(w, h, 1, Ogre::PF_BYTE_RGBA, image.bits());
-        mTarget->copyContentsToMemory(Ogre::Box(0, 0, w, h), pixels, Ogre::RenderTarget::FB_AUTO);
-        if (image.width() != width || image.height() != height)
-            image = image.scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        QByteArray png;
-        QBuffer buffer(&png);
-        buffer.open(QIODevice::WriteOnly);
-        image.save(&buffer, "png");
-        pixmap.loadFromData(png, "png");
-    }
-
-private:
-    Ogre::TexturePtr mTexture;
-    Ogre::RenderTarget* mTarget = nullptr;
-};
 
 // Puts the selection aside for one picture and back afterwards, silently.
 class SelectionHold
@@ -152,10 +94,19 @@ void OgreView::render(QPixmap& pixmap)
 {
     if (!mRenderWindow)
         return;
-    PictureTexture texture(mRenderWindow->getWidth(), mRenderWindow->getHeight());
+    PictureTarget& texture = pictureTarget(mRenderWindow->getWidth(), mRenderWindow->getHeight());
     texture.addViewport(mCamera, kPictureBackground);
     updateRenderTargetGuarded(texture.target(), "OgreView::render() view snapshot");
     texture.readInto(pixmap, static_cast<int>(mRenderWindow->getWidth()), static_cast<int>(mRenderWindow->getHeight()));
+    texture.removeViewports();
+}
+
+PictureTarget& OgreView::pictureTarget(unsigned width, unsigned height)
+{
+    if (!mPictureTarget)
+        mPictureTarget = std::make_unique<PictureTarget>("RttTex_" + mRenderWindow->getName());
+    mPictureTarget->prepare(width, height);
+    return *mPictureTarget;
 }
 
 void OgreView::render(QPixmap& pixmap, Object* object)
@@ -170,7 +121,7 @@ void OgreView::render(QPixmap& pixmap, Object* object)
     else
         controller = std::make_unique<PlainViewCamera>(*mPlainCamera);
     {
-        PictureTexture texture(static_cast<unsigned>(width), static_cast<unsigned>(height));
+        PictureTarget& texture = pictureTarget(static_cast<unsigned>(width), static_cast<unsigned>(height));
         Ogre::Camera* camera = mSceneManager->createCamera(kTempCameraName);
         mSceneManager->getRootSceneNode()->attachObject(camera);
         camera->setNearClipDistance(mCamera->getNearClipDistance());
@@ -198,7 +149,7 @@ void OgreView::render(QPixmap& pixmap, Object* object)
         if (mTarget)
             mTarget->show(true, true);
         texture.readInto(pixmap, width, height);
-        texture.target()->removeAllViewports();
+        texture.removeViewports();
         mSceneManager->destroyCamera(camera);
     }
 }
@@ -208,7 +159,7 @@ void OgreView::render(QPixmap& pixmap, Object* object, float red, float green, f
 {
     if ((mLayout && mLayout->isPreview()) || !mRenderWindow || !object || width <= 0 || height <= 0)
         return;
-    PictureTexture texture(static_cast<unsigned>(width), static_cast<unsigned>(height));
+    PictureTarget& texture = pictureTarget(static_cast<unsigned>(width), static_cast<unsigned>(height));
     const bool previousWireframe = mWireframe;
     mWireframe = wireframe;
     texture.addViewport(mCurrentCamera->camera(), Ogre::ColourValue(red, green, blue, 1.0f));
@@ -225,7 +176,8 @@ void OgreView::render(QPixmap& pixmap, Object* object, float red, float green, f
             assembly->setOriginPointVisible(false);
         previousName = name;
     }
-    update();
+    // The picture alone is drawn, not the view's own window.
+    mCurrentCamera->update();
     hideAll();
     object->show(true, true);
     object->showChildrenWireframe(wireframe);
@@ -242,6 +194,7 @@ void OgreView::render(QPixmap& pixmap, Object* object, float red, float green, f
     hideAll();
     object->show(true, true);
     texture.readInto(pixmap, width, height);
+    texture.removeViewports();
 
     mWireframe = previousWireframe;
     object->show(false, true);

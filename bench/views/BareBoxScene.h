@@ -1,0 +1,140 @@
+#pragma once
+
+// The baseline of the view benchmarks: the boards of an assembly as plain engine entities, one
+// box each of the board's size and place, in a scene manager of their own with the engine's
+// two lights, drawn with a lit colour pass and the vertex-colour pass the boards draw with.
+// It is drawn through a view's own window and viewport, its camera a copy of the view's.
+#include "Assembly.h"
+#include "Board.h"
+#include "Engine/OgreEngine.h"
+#include "Views/OgreView.h"
+
+#include <OgreCamera.h>
+#include <OgreEntity.h>
+#include <OgreMaterialManager.h>
+#include <OgrePass.h>
+#include <OgreRenderWindow.h>
+#include <OgreRoot.h>
+#include <OgreSceneManager.h>
+#include <OgreSceneNode.h>
+#include <OgreTechnique.h>
+#include <OgreViewport.h>
+#include <RTShaderSystem/OgreShaderGenerator.h>
+
+#include <QColor>
+
+#include <map>
+#include <string>
+
+// Ogre 1.12 places a camera that hangs on no node through the camera's own position.
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+
+class BareBoxScene
+{
+public:
+    BareBoxScene(render::OgreEngine& engine, const render::Assembly& assembly, const QColor& colour)
+        : mEngine(engine)
+    {
+        mScene = engine.mRoot->createSceneManager(Ogre::DefaultSceneManagerFactory::FACTORY_TYPE_NAME, "BareBoxScene");
+        Ogre::RTShader::ShaderGenerator::getSingleton().addSceneManager(mScene);
+        engine.createScene(mScene);
+        createMaterial(colour);
+        for (render::Object* child : assembly.getChildren()) {
+            if (auto* board = qobject_cast<render::Board*>(child))
+                mBoxes[board] = addBox(board->getWorldBoundingBox());
+        }
+    }
+
+    ~BareBoxScene()
+    {
+        mEngine.destroySceneManager(mScene);
+        Ogre::MaterialManager::getSingleton().remove(kMaterial, Ogre::RGN_DEFAULT);
+    }
+
+    BareBoxScene(const BareBoxScene&) = delete;
+    BareBoxScene& operator=(const BareBoxScene&) = delete;
+
+    // The box of a board placed again from the board's box in the world.
+    void follow(const render::Board& board)
+    {
+        const auto found = mBoxes.find(&board);
+        if (found != mBoxes.end())
+            place(found->second, board.getWorldBoundingBox());
+    }
+
+    // One frame of the boxes in the view's window, seen as the view sees its scene.
+    void drawIn(render::OgreView& view)
+    {
+        Ogre::Viewport* viewport = view.getViewport();
+        Ogre::Camera* own = viewport->getCamera();
+        Ogre::Camera* camera = cameraFor(view);
+        copyCamera(*own, *camera);
+        viewport->setCamera(camera);
+        view.getRenderWindow()->update();
+        viewport->setCamera(own);
+    }
+
+private:
+    static constexpr const char* kMaterial = "BareBoxMaterial";
+    static constexpr float kCubeSide = 100.0f; // the engine's prefab cube
+
+    void createMaterial(const QColor& colour)
+    {
+        Ogre::MaterialPtr material = Ogre::MaterialManager::getSingleton().create(kMaterial, Ogre::RGN_DEFAULT);
+        Ogre::Pass* lit = material->getTechnique(0)->getPass(0);
+        const Ogre::ColourValue diffuse(static_cast<float>(colour.redF()), static_cast<float>(colour.greenF()),
+                                        static_cast<float>(colour.blueF()), 1.0f);
+        lit->setAmbient(diffuse);
+        lit->setDiffuse(diffuse);
+        Ogre::Pass* vertexColour = material->getTechnique(0)->createPass();
+        vertexColour->setSceneBlending(Ogre::SBT_MODULATE);
+        vertexColour->setVertexColourTracking(Ogre::TVC_DIFFUSE);
+        vertexColour->setLightingEnabled(false);
+        material->load();
+    }
+
+    Ogre::SceneNode* addBox(const Ogre::AxisAlignedBox& box)
+    {
+        Ogre::Entity* entity = mScene->createEntity(Ogre::SceneManager::PT_CUBE);
+        entity->setMaterialName(kMaterial);
+        Ogre::SceneNode* node = mScene->getRootSceneNode()->createChildSceneNode();
+        node->attachObject(entity);
+        place(node, box);
+        return node;
+    }
+
+    static void place(Ogre::SceneNode* node, const Ogre::AxisAlignedBox& box)
+    {
+        node->setPosition(box.getCenter());
+        node->setScale(box.getSize() / kCubeSide);
+    }
+
+    Ogre::Camera* cameraFor(const render::OgreView& view)
+    {
+        Ogre::Camera*& camera = mCameras[&view];
+        if (!camera)
+            camera = mScene->createCamera("BareCamera" + std::to_string(mCameras.size()));
+        return camera;
+    }
+
+    static void copyCamera(const Ogre::Camera& source, Ogre::Camera& camera)
+    {
+        camera.setProjectionType(source.getProjectionType());
+        camera.setFOVy(source.getFOVy());
+        camera.setOrthoWindow(source.getOrthoWindowWidth(), source.getOrthoWindowHeight());
+        camera.setNearClipDistance(source.getNearClipDistance());
+        camera.setFarClipDistance(source.getFarClipDistance());
+        camera.setAspectRatio(source.getAspectRatio());
+        camera.setPosition(source.getDerivedPosition());
+        camera.setOrientation(source.getDerivedOrientation());
+        if (source.isReflected())
+            camera.enableReflection(source.getReflectionPlane());
+        else
+            camera.disableReflection();
+    }
+
+    render::OgreEngine& mEngine;
+    Ogre::SceneManager* mScene = nullptr;
+    std::map<const render::Board*, Ogre::SceneNode*> mBoxes;
+    std::map<const render::OgreView*, Ogre::Camera*> mCameras;
+};
