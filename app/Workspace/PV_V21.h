@@ -18,6 +18,7 @@
 #include <vector>
 
 class ActionDetails;
+class CAssembly;
 class ExportUtils;
 class IItemFormPanels;
 class ItemFormController;
@@ -29,6 +30,7 @@ class View;
 class ActionFactory;
 class ContainerPreviewManager;
 class MainViewProject;
+class OgreViewLayout;
 class NavigationWidgetController;
 class PreviewLayout;
 class QMenu;
@@ -239,6 +241,13 @@ private:
     bool saveBeforeLeaving();
     // Switches off the surface and slanting edit modes of the open project through commands.
     void leaveEditModes();
+    // The central views and the preview drop their targets and camera memory before the model
+    // that their render objects belong to is replaced.
+    void resetViews();
+    // The views show the render project that holds the assembly's render object, when it has one.
+    void showRenderProjectOf(const CAssembly& assembly);
+    // After Yes to the render-source question: one view, perspective.
+    void showPerspectiveSource(OgreViewLayout& layout);
     void applyModelLoaded();
     void applyEditModeRecord();
     void setAddObjectActionsEnabled(bool enabled, bool withAssembly);
