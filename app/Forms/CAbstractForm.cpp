@@ -85,13 +85,24 @@ void CAbstractForm::VerifyAndApply()
     std::list<std::string> messages;
     if (!command->isValid()) {
         delete command;
+        reloadFromModel();
         enterNotVerified(messages);
         return;
     }
-    if (executeOwnCommand(command, messages))
+    if (executeOwnCommand(command, messages)) {
         leaveNotVerified();
-    else
-        enterNotVerified(messages);
+        return;
+    }
+    // The refused values are not the model's: the form never shows them as if applied.
+    reloadFromModel();
+    enterNotVerified(messages);
+}
+
+void CAbstractForm::reloadFromModel()
+{
+    m_updating = true;
+    RealUpdate(GET_CONTROLLER()->accessModel(), eAllItems, nullptr);
+    m_updating = false;
 }
 
 bool CAbstractForm::executeOwnCommand(ICommand* command, std::list<std::string>& messages)

@@ -81,6 +81,9 @@ protected:
 private:
     void enterNotVerified(std::list<std::string>& messages);
     void leaveNotVerified();
+    // The form shows the model's values again, as a change of source 0 would load them; the
+    // not-verified state is left as it is.
+    void reloadFromModel();
 
     bool m_updating = false;
     // Consumed by the first Update after the form's own command, normally its broadcast.

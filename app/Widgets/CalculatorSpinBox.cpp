@@ -71,28 +71,20 @@ CalculatorSpinBox::CalculatorSpinBox(QWidget* parent)
     setImperial(false);
 }
 
-QValidator::State CalculatorSpinBox::validate(QString& text, int&) const
+QString CalculatorSpinBox::refusalFor(const QString& text) const
 {
-    if (text.isEmpty())
-        return QValidator::Acceptable;
+    if (text.trimmed().isEmpty())
+        return emptyMessage();
+    // A leading minus leaves the first operand empty; in a field of positive lengths the
+    // reason is the sign.
+    if (text.trimmed().startsWith(QLatin1Char('-')) && minimum() >= 0)
+        return negativeMessage();
     const QRegExp& operatorPattern = isImperial() ? kImperialOperatorPattern : kMetricOperatorPattern;
-    QValidator::State state = QValidator::Acceptable;
-    for (const QString& part : text.split(operatorPattern)) {
-        if (part.isEmpty())
-            return QValidator::Intermediate;
-        const QValidator::State partState = ValidationUtils::validateFraction(part);
-        if (partState == QValidator::Invalid)
-            return QValidator::Invalid;
-        if (partState == QValidator::Intermediate)
-            state = QValidator::Intermediate;
-    }
-    if (state != QValidator::Acceptable)
-        return state;
-    // A division by zero is no value to commit: the field keeps its value until it is mended.
+    for (const QString& part : text.split(operatorPattern))
+        if (part.isEmpty() || ValidationUtils::validateFraction(part) != QValidator::Acceptable)
+            return notALengthMessage(text);
     const std::optional<double> result = evaluate(text);
-    if (!result)
-        return QValidator::Intermediate;
-    return std::isfinite(*result) ? QValidator::Acceptable : refuseNonFinite();
+    return result ? refusalOfValue(*result) : divisionByZeroMessage(text);
 }
 
 double CalculatorSpinBox::valueFromText(const QString& text) const

@@ -11,7 +11,7 @@ class CalculatorSpinBox : public FractionSpinBox
 public:
     explicit CalculatorSpinBox(QWidget* parent = nullptr);
 
-    QValidator::State validate(QString& text, int& pos) const override;
+    QString refusalFor(const QString& text) const override;
     double valueFromText(const QString& text) const override;
 
 private:

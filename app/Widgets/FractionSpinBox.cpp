@@ -4,6 +4,7 @@
 #include "Utils/Fraction.h"
 
 #include <QLineEdit>
+#include <QTextDocument>
 #include <QToolTip>
 #include <QWheelEvent>
 
@@ -17,6 +18,7 @@ const int kStaticDecimals = 6;
 // Longer than the text of any value the field shows (the largest double written out in full
 // is 309 digits, with a sign), far shorter than what would make reading slow.
 const int kMaxTextLength = 320;
+const char* const kRefusedLook = "color: red";
 }
 
 FractionSpinBox::FractionSpinBox(QWidget* parent)
@@ -30,6 +32,7 @@ FractionSpinBox::FractionSpinBox(QWidget* parent)
     lineEdit()->setMaxLength(kMaxTextLength);
     connect(this, static_cast<void (QDoubleSpinBox::*)(const QString&)>(&QDoubleSpinBox::textChanged), this,
         &FractionSpinBox::onTextChanged);
+    connect(lineEdit(), &QLineEdit::textEdited, this, &FractionSpinBox::clearRefusal);
 }
 
 void FractionSpinBox::setImperial(bool imperial)
@@ -49,6 +52,8 @@ void FractionSpinBox::setValue(double value)
         qWarning("A length field kept its value instead of taking %g", value);
         return;
     }
+    if (value != QDoubleSpinBox::value())
+        clearRefusal();
     QDoubleSpinBox::setValue(value);
 }
 
@@ -57,12 +62,55 @@ double FractionSpinBox::value() const
     return QDoubleSpinBox::value();
 }
 
-QValidator::State FractionSpinBox::validate(QString& text, int& pos) const
+QValidator::State FractionSpinBox::validate(QString& text, int&) const
 {
-    const QValidator::State state = s_validate(text, pos);
-    if (state == QValidator::Acceptable && !std::isfinite(s_valueFromText(text, m_imperial)))
-        return refuseNonFinite();
-    return state;
+    return refusalFor(text).isEmpty() ? QValidator::Acceptable : QValidator::Intermediate;
+}
+
+// Qt calls this when a text that is not Acceptable is committed; the text is left as it is,
+// so Qt shows the field's value again.
+void FractionSpinBox::fixup(QString& text) const
+{
+    m_refusal = refusalFor(text);
+    if (m_refusal.isEmpty())
+        return;
+    QLineEdit* edit = lineEdit();
+    edit->setStyleSheet(QString::fromLatin1(kRefusedLook));
+    // The typed text is never read as rich text.
+    const QString tip = Qt::convertFromPlainText(m_refusal);
+    edit->setToolTip(tip);
+    QToolTip::showText(edit->mapToGlobal(QPoint(0, edit->height())), tip, edit);
+}
+
+void FractionSpinBox::clearRefusal()
+{
+    if (m_refusal.isEmpty())
+        return;
+    m_refusal.clear();
+    lineEdit()->setStyleSheet(QString());
+    lineEdit()->setToolTip(QString());
+}
+
+QString FractionSpinBox::refusalFor(const QString& text) const
+{
+    if (text.trimmed().isEmpty())
+        return emptyMessage();
+    QString entry = text;
+    int pos = 0;
+    if (s_validate(entry, pos) != QValidator::Acceptable)
+        return notALengthMessage(text);
+    return refusalOfValue(s_valueFromText(text, m_imperial));
+}
+
+QString FractionSpinBox::refusalOfValue(double value) const
+{
+    if (!std::isfinite(value))
+        return nonFiniteMessage();
+    if (value < minimum())
+        return minimum() == 0 ? negativeMessage() : tr("The length must be at least %1.").arg(textFromValue(minimum()));
+    if (value > maximum())
+        return tr("The length must be at most %1.").arg(textFromValue(maximum()));
+    return {};
 }
 
 double FractionSpinBox::valueFromText(const QString& text) const
@@ -71,15 +119,29 @@ double FractionSpinBox::valueFromText(const QString& text) const
     return std::isfinite(read) ? read : value();
 }
 
-QValidator::State FractionSpinBox::refuseNonFinite() const
+QString FractionSpinBox::emptyMessage()
 {
-    QToolTip::showText(mapToGlobal(QPoint(0, height())), nonFiniteMessage());
-    return QValidator::Invalid;
+    return tr("The field needs a length.");
+}
+
+QString FractionSpinBox::notALengthMessage(const QString& text)
+{
+    return tr("\"%1\" is not a length.").arg(text.trimmed());
+}
+
+QString FractionSpinBox::negativeMessage()
+{
+    return tr("A length here cannot be negative.");
 }
 
 QString FractionSpinBox::nonFiniteMessage()
 {
     return tr("This value is too large to be a length.");
+}
+
+QString FractionSpinBox::divisionByZeroMessage(const QString& text)
+{
+    return tr("\"%1\" divides by zero.").arg(text.trimmed());
 }
 
 QString FractionSpinBox::textFromValue(double value) const

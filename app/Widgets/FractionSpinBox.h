@@ -16,8 +16,16 @@ public:
     void setValue(double value);
     double value() const;
 
-    // A text whose value is too large for a double is Invalid, with a message at the field.
+    // Nothing typed is ever cut away: a text that is no length this field can hold stays
+    // Intermediate while it is typed and is refused when the edit is committed (Return,
+    // leaving the field). The field then shows its value again, red, with the reason as its
+    // tool tip; `refusal` gives the reason until the user edits the text again or the field is
+    // given another value.
     QValidator::State validate(QString& text, int& pos) const override;
+    void fixup(QString& text) const override;
+    QString refusal() const { return m_refusal; }
+    // Why the text is no length this field can hold; empty when it is one.
+    virtual QString refusalFor(const QString& text) const;
     double valueFromText(const QString& text) const override;
     QString textFromValue(double value) const override;
 
@@ -36,8 +44,12 @@ public:
     static QString s_textFromDecValue(double value, int decimals);
     static QString s_DecimalToImperialFraction(double value);
 
-    // The message shown at the field when a text's value is too large for a double.
+    // The reasons a text is refused.
+    static QString emptyMessage();
+    static QString notALengthMessage(const QString& text);
+    static QString negativeMessage();
     static QString nonFiniteMessage();
+    static QString divisionByZeroMessage(const QString& text);
 
 public slots:
     void setImperial(bool imperial);
@@ -51,9 +63,13 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
 
     bool isImperial() const { return m_imperial; }
-    // Tells the user why the text was refused; Invalid.
-    QValidator::State refuseNonFinite() const;
+    // Why a value read from a text does not fit the field; empty when it does.
+    QString refusalOfValue(double value) const;
 
 private:
+    void clearRefusal();
+
     bool m_imperial = false;
+    // Set while committing, which Qt does through the const fixup.
+    mutable QString m_refusal;
 };

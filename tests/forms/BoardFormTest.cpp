@@ -16,6 +16,7 @@
 #include "commands/CActionInfo.h"
 #include "commands/DimLineActionDetails.h"
 #include "commands/ProjectEditModes.h"
+#include "ui/dockable-tool-panel/Messaging.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -25,6 +26,7 @@
 #include <QTest>
 
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -346,3 +348,85 @@ INSTANTIATE_TEST_SUITE_P(Fields, BoardPanelSize,
                              return std::string(info.param.field).substr(13) +
                                     (info.param.projectRelative ? "ProjectRelative" : "OwnFrame");
                          });
+
+namespace {
+
+// A text typed into the board's width in an inches project, then the Right field recalculated
+// so that the row agrees and the panel applies it.
+struct WidthEntry
+{
+    const char* name;
+    const char* text;
+    std::optional<double> applied; // the board's new width; empty when nothing is applied
+    QString refusalAtField;        // empty when the field takes the text
+};
+
+class BoardPanelWidthEntry : public BoardPanel, public ::testing::WithParamInterface<WidthEntry>
+{
+protected:
+    void SetUp() override
+    {
+        BoardPanel::SetUp();
+        model()->getCurrentProject()->setUnits(eUnits::eImperial);
+        panel->Revert();
+        QObject::connect(panel.get(), &AbstractDockablePanelForm::writeMessageSignal, panel.get(),
+                         [this](Messaging::MessageType type, const QString&, const QString& text) {
+                             if (type == Messaging::Error)
+                                 errorLines.push_back(text);
+                         });
+    }
+
+    QStringList errorLines;
+};
+
+QString notALength(const char* text)
+{
+    return FractionSpinBox::notALengthMessage(QString::fromUtf8(text));
+}
+
+} // namespace
+
+TEST_P(BoardPanelWidthEntry, ALengthIsAppliedAnythingElseLeavesTheModelsValueShown)
+{
+    const WidthEntry& entry = GetParam();
+    const geometry::Vec3 before = currentBoard()->getDimensions();
+    CalculatorSpinBox* width = sizeField("doubleSpinBoxWidth");
+    width->setFocus();
+    width->selectAll();
+    QTest::keyClick(width, Qt::Key_Delete);
+    QTest::keyClicks(width, QString::fromUtf8(entry.text));
+    QTest::keyClick(width, Qt::Key_Return);
+    EXPECT_EQ(width->refusal(), entry.refusalAtField);
+    QTest::mouseClick(panel->getDimLocWidget()->findChild<QPushButton*>("pushButtonRight"), Qt::LeftButton);
+
+    const double widthNow = currentBoard()->getDimensions().y;
+    if (entry.applied) {
+        EXPECT_DOUBLE_EQ(widthNow, *entry.applied);
+        EXPECT_TRUE(errorLines.isEmpty()) << errorLines.join('\n').toStdString();
+        EXPECT_DOUBLE_EQ(width->value(), *entry.applied);
+        return;
+    }
+    EXPECT_EQ(currentBoard()->getDimensions(), before);
+    EXPECT_FALSE(controller->isUndoAvailable());
+    // Every field shows the board as the model has it.
+    EXPECT_EQ(width->text(), "18");
+    EXPECT_EQ(sizeField("doubleSpinBoxRight")->value(), sizeField("doubleSpinBoxLeft")->value() + 18);
+    // The reason is shown where the text was refused, or in the panel's messages when the
+    // field took it and the model did not.
+    if (entry.refusalAtField.isEmpty())
+        EXPECT_FALSE(errorLines.isEmpty());
+    else
+        EXPECT_TRUE(errorLines.isEmpty()) << errorLines.join('\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, BoardPanelWidthEntry,
+    ::testing::Values(WidthEntry{"Whole", "19", 19, {}}, WidthEntry{"Fraction", "3/4", 0.75, {}},
+                      WidthEntry{"MixedNumber", "1 1/2", 1.5, {}},
+                      WidthEntry{"Exponent", "1e308", std::nullopt, notALength("1e308")},
+                      WidthEntry{"WiderThanItsAssembly", "99999999", std::nullopt, {}},
+                      WidthEntry{"Letters", "abc", std::nullopt, notALength("abc")},
+                      WidthEntry{"Negative", "-5", std::nullopt, FractionSpinBox::negativeMessage()},
+                      WidthEntry{"Empty", "", std::nullopt, FractionSpinBox::emptyMessage()},
+                      WidthEntry{"ZeroDenominator", "1/0", std::nullopt, notALength("1/0")}),
+    [](const auto& info) { return std::string(info.param.name); });

@@ -124,7 +124,7 @@ TEST_F(FormCycle, AcceptedEditIsOneUndoStepAndSkipsOnlyItsOwnBroadcast)
     EXPECT_EQ(field("doubleSpinBoxBottom")->value(), 10);
 }
 
-TEST_F(FormCycle, RefusedEditShowsTheMessagesAndBlinksUntilTheNextBroadcastReloads)
+TEST_F(FormCycle, RefusedEditShowsTheModelsValuesAndTheMessagesAndBlinksUntilTheNextBroadcast)
 {
     refuseEveryUpdate();
     QElapsedTimer clock;
@@ -132,6 +132,10 @@ TEST_F(FormCycle, RefusedEditShowsTheMessagesAndBlinksUntilTheNextBroadcastReloa
     moveBottomTo50();
     EXPECT_EQ(loadedBase()->getCoordinates().x, 10) << "a refused command was left applied";
     EXPECT_EQ(errorLines(strip), (std::vector<std::string>{std::string("AssemblyTestPanel: ") + kRefusal}));
+    ASSERT_EQ(panel->reloads.size(), 1u) << "the refused values stayed in the panel";
+    EXPECT_EQ(panel->reloads[0].source, eAllItems);
+    EXPECT_EQ(field("doubleSpinBoxBottom")->value(), 10);
+    EXPECT_EQ(field("doubleSpinBoxTop")->value(), 730);
 
     QTest::qWait(300);
     if (clock.elapsed() < 450) {
@@ -144,7 +148,7 @@ TEST_F(FormCycle, RefusedEditShowsTheMessagesAndBlinksUntilTheNextBroadcastReloa
 
     controller->setVerifier(nullptr);
     controller->emitModelChanged({CActionInfo(eAssemblyItem)});
-    EXPECT_EQ(panel->reloads.size(), 1u) << "the broadcast after a refusal did not reload the panel";
+    EXPECT_EQ(panel->reloads.size(), 2u) << "the broadcast after a refusal did not reload the panel";
     EXPECT_TRUE(errorLines(strip).empty());
     EXPECT_EQ(panel->blinkColours.back(), QColor(Qt::black));
     EXPECT_EQ(sizeWidgetText(), QColor(Qt::black));
@@ -201,6 +205,7 @@ TEST_F(FormCycle, RevertReloadsTheCurrentItemThroughTheFilter)
     refuseEveryUpdate();
     moveBottomTo50();
     ASSERT_FALSE(errorLines(strip).empty());
+    panel->reloads.clear();
 
     panel->Revert();
     ASSERT_EQ(panel->reloads.size(), 1u);

@@ -32,7 +32,8 @@ protected:
         sandbox.reset();
     }
 
-    // Grain: 0 none, 1 width, 2 length. The model reads the materials again.
+    // Grain: 0 none, 1 width, 2 length; sizes in the loaded project's units. The model reads
+    // the materials again.
     int addMaterial(const std::string& name, double thickness = 0.75, double width = 48, double length = 96,
                     int grain = 0, int type = 1)
     {
@@ -43,6 +44,7 @@ protected:
         material.setLength(length);
         material.setGrainDirection(grain);
         material.setTextureType(type);
+        material.setUnits(model()->getCurrentUnits());
         EXPECT_TRUE(persistence::insertMaterial(material));
         model()->loadTextures();
         return material.getId();

@@ -101,6 +101,16 @@ protected:
         return identifier;
     }
 
+    void setMaterialUnits(int materialId, eUnits units)
+    {
+        bool found = false;
+        std::unique_ptr<CMaterial> material = persistence::loadMaterialById(materialId, found);
+        ASSERT_TRUE(found && material);
+        material->setUnits(units);
+        ASSERT_TRUE(persistence::updateMaterial(*material));
+        model()->loadTextures();
+    }
+
     std::unique_ptr<NewBoardDialog> dialog;
 };
 
@@ -122,6 +132,14 @@ CMaterial stock(double thickness, double width, double length, int grain)
     material.setWidth(width);
     material.setLength(length);
     material.setGrainDirection(grain);
+    return material;
+}
+
+// Copies of a material leave its units behind: the test keeps each one where it is made.
+std::unique_ptr<CMaterial> inUnits(const CMaterial& sizes, eUnits units)
+{
+    auto material = std::make_unique<CMaterial>(sizes);
+    material->setUnits(units);
     return material;
 }
 } // namespace
@@ -167,23 +185,81 @@ TEST(NewBoardFit, TheBoardMustBeNoThickerAndNoLargerThanTheStock)
         {"exactly the stock", {0.75, 48, 96}, eHeight, eDepth, stock(0.75, 48, 96, 2), true},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(NewBoardDialog::fitsMaterial(c.size, c.thickness, c.grain, c.material), c.fits) << c.what;
+        EXPECT_EQ(NewBoardDialog::fitsMaterial(c.size, c.thickness, c.grain, c.material, eUnits::eImperial), c.fits)
+            << c.what;
 }
 
-TEST_F(NewBoard, TheRecentMaterialGivesTheDefaultSizeAndDirections)
+// Board sizes in one unit system against stock kept in the other: 48 x 96 x 3/4 in is
+// 1219.2 x 2438.4 x 19.05 mm.
+TEST(NewBoardFit, StockInTheOtherUnitsIsConvertedBeforeTheComparison)
 {
-    const int ply = addMaterial("Ply", 0.75, 48, 96);
-    storeRecent({ply});
-    open();
-    EXPECT_EQ(dialog->materialId(), ply);
-    EXPECT_EQ(dialog->boardDim().x, 0.75);
-    EXPECT_EQ(dialog->boardDim().y, 1);
-    EXPECT_EQ(dialog->boardDim().z, 1);
-    EXPECT_EQ(dialog->boardThicknessDirection(), eHeight);
-    EXPECT_EQ(dialog->boardGrainDirection(), eDepth);
-    EXPECT_TRUE(child<QPushButton>("addButton")->isEnabled());
-    EXPECT_FALSE(child<QWidget>("grainDirectionWidget")->isVisible());
-    EXPECT_TRUE(child<QWidget>("locationFrame")->isVisible());
+    struct Case
+    {
+        const char* what;
+        geometry::Vec3 size;
+        eUnits sizeUnits;
+        eDimensionNames thickness;
+        eDimensionNames grain;
+        const CMaterial* material;
+        bool fits;
+    };
+    const auto inchPly = inUnits(stock(0.75, 48, 96, 0), eUnits::eImperial);
+    const auto inchPlyAlongLength = inUnits(stock(0.75, 48, 96, 2), eUnits::eImperial);
+    const auto metricBoard = inUnits(stock(18, 1220, 2440, 0), eUnits::eMetric);
+    const Case cases[] = {
+        {"a 19 mm side of 720 x 560 from inch plywood", {720, 19, 560}, eUnits::eMetric, eWidth, eHeight,
+         inchPly.get(), true},
+        {"20 mm is thicker than 3/4 in", {720, 20, 560}, eUnits::eMetric, eWidth, eHeight, inchPly.get(), false},
+        {"exactly the converted stock", {19.05, 1219.2, 2438.4}, eUnits::eMetric, eHeight, eDepth,
+         inchPlyAlongLength.get(), true},
+        {"2440 mm is longer than 96 in", {19, 1000, 2440}, eUnits::eMetric, eHeight, eDepth,
+         inchPlyAlongLength.get(), false},
+        {"3/4 in is thicker than 18 mm", {0.75, 40, 90}, eUnits::eImperial, eHeight, eDepth, metricBoard.get(), false},
+        {"a 5/8 in shelf from 18 mm board", {0.625, 40, 90}, eUnits::eImperial, eHeight, eDepth, metricBoard.get(),
+         true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(NewBoardDialog::fitsMaterial(c.size, c.thickness, c.grain, *c.material, c.sizeUnits), c.fits)
+            << c.what;
+}
+
+// Thickness from the material, width and depth one inch, all in the project's units.
+TEST_F(NewBoard, TheRecentMaterialGivesTheDefaultSizeInTheProjectsUnitsAndDirections)
+{
+    struct Case
+    {
+        eUnits project;
+        eUnits material;
+        double thickness;
+        double side;
+        const char* thicknessText;
+        const char* sideText;
+    };
+    const Case cases[] = {
+        {eUnits::eImperial, eUnits::eImperial, 0.75, 1, "3/4", "1"},
+        {eUnits::eMetric, eUnits::eImperial, 19.05, 25.4, "19.05", "25.4"},
+        {eUnits::eMetric, eUnits::eMetric, 0.75, 25.4, "0.75", "25.4"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.thicknessText);
+        model()->getCurrentProject()->setUnits(c.project);
+        const int ply = addMaterial("Ply", 0.75, 48, 96);
+        setMaterialUnits(ply, c.material);
+        storeRecent({ply});
+        open();
+        EXPECT_EQ(dialog->materialId(), ply);
+        EXPECT_DOUBLE_EQ(dialog->boardDim().x, c.thickness);
+        EXPECT_DOUBLE_EQ(dialog->boardDim().y, c.side);
+        EXPECT_DOUBLE_EQ(dialog->boardDim().z, c.side);
+        EXPECT_EQ(child<CalculatorSpinBox>("heightSpinBox")->text(), c.thicknessText);
+        EXPECT_EQ(child<CalculatorSpinBox>("widthSpinBox")->text(), c.sideText);
+        EXPECT_EQ(child<CalculatorSpinBox>("depthSpinBox")->text(), c.sideText);
+        EXPECT_EQ(dialog->boardThicknessDirection(), eHeight);
+        EXPECT_EQ(dialog->boardGrainDirection(), eDepth);
+        EXPECT_TRUE(child<QPushButton>("addButton")->isEnabled());
+        EXPECT_FALSE(child<QWidget>("grainDirectionWidget")->isVisible());
+        EXPECT_TRUE(child<QWidget>("locationFrame")->isVisible());
+    }
 }
 
 TEST_F(NewBoard, WithoutAMaterialAddBoardWaitsForOne)
@@ -411,7 +487,7 @@ TEST_F(NewBoard, CancelAddsNothing)
     EXPECT_EQ(int(loadedBase()->boards().size()), 1);
 }
 
-TEST_F(NewBoard, TheStockMaterialsOfAFirstStartAreListedAndAddABoard)
+TEST_F(NewBoard, TheStockMaterialsOfAFirstStartAreListedAndTakeAMetricSide)
 {
     // The database file and recent list a first start makes, in place of the fixture's.
     const QString share = QCoreApplication::applicationDirPath() + "/../share/plankvane";
@@ -436,17 +512,101 @@ TEST_F(NewBoard, TheStockMaterialsOfAFirstStartAreListedAndAddABoard)
                 rows.push_back(row->findChild<QLabel*>(QStringLiteral("titleLabel"))->text().toStdString()
                                + (row->selectButton()->isChecked() ? "*" : ""));
     EXPECT_EQ(rows, (std::vector<std::string>{"Birch Plywood 3/4 in*", "Red Oak 4/4", "Hardboard 1/4 in", "MDF 3/4 in"}));
-    EXPECT_EQ(dialog->boardDim().x, 0.75);
+    // The stock is kept in inches; the project is metric.
+    for (auto* row : list->findChildren<BoardWidgets::Private::RecentMaterialWidget*>())
+        if (row->materialId() == list->materialIds().front())
+            EXPECT_EQ(row->findChild<QLabel*>(QStringLiteral("subTitleLabel"))->text(),
+                      QStringLiteral("Stock size: W1219.2 x L2438.4 x T19.05"));
+    EXPECT_DOUBLE_EQ(dialog->boardDim().x, 19.05);
     EXPECT_TRUE(child<QPushButton>("addButton")->isEnabled());
 
-    type(child<QLineEdit>("boardNameLineEdit"), QStringLiteral("Shelf"));
-    type(child<CalculatorSpinBox>("widthSpinBox"), QStringLiteral("20"));
-    type(child<CalculatorSpinBox>("depthSpinBox"), QStringLiteral("30"));
+    // A cabinet side, 19 mm thick.
+    type(child<QLineEdit>("boardNameLineEdit"), QStringLiteral("Side"));
+    type(child<CalculatorSpinBox>("widthSpinBox"), QStringLiteral("19"));
+    type(child<CalculatorSpinBox>("heightSpinBox"), QStringLiteral("720"));
+    type(child<CalculatorSpinBox>("depthSpinBox"), QStringLiteral("560"));
+    EXPECT_EQ(dialog->boardThicknessDirection(), eWidth);
     clickAdd();
     EXPECT_TRUE(prompt->notes.empty()) << notes().join('\n').toStdString();
     EXPECT_EQ(dialog->result(), QDialog::Accepted);
+    EXPECT_EQ(dialog->boardDim(), (geometry::Vec3{720, 19, 560}));
 
     dialog.reset();
     CDatabaseServiceManager::init(fixtureContext);
     firstStart->disconnect();
+}
+
+namespace {
+// A width typed into the dialog and left by clicking Add Board.
+struct TypedWidth
+{
+    const char* name;
+    const char* text;
+    QString note;
+    double widthAfter;
+};
+
+class NewBoardTypedWidth : public NewBoard, public ::testing::WithParamInterface<TypedWidth>
+{
+};
+
+QString notALength(const char* text)
+{
+    return FractionSpinBox::notALengthMessage(QString::fromUtf8(text));
+}
+
+const double kDefaultWidth = 25.4;
+} // namespace
+
+TEST_P(NewBoardTypedWidth, AddBoardSaysWhyAndAddsNothing)
+{
+    const TypedWidth& typed = GetParam();
+    storeRecent({addMaterial("Ply", 18, 1220, 2440)});
+    open();
+    QApplication::setActiveWindow(dialog.get());
+    type(child<QLineEdit>("boardNameLineEdit"), QStringLiteral("Shelf"));
+    auto* width = child<CalculatorSpinBox>("widthSpinBox");
+    ASSERT_DOUBLE_EQ(dialog->boardDim().y, kDefaultWidth);
+    width->setFocus();
+    width->selectAll();
+    QTest::keyClick(width, Qt::Key_Delete);
+    QTest::keyClicks(width, QString::fromUtf8(typed.text));
+    prompt->notes.clear();
+    clickAdd();
+    EXPECT_EQ(notes(), QStringList{typed.note});
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_NE(dialog->result(), QDialog::Accepted);
+    EXPECT_DOUBLE_EQ(dialog->boardDim().y, typed.widthAfter);
+    EXPECT_DOUBLE_EQ(width->value(), typed.widthAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, NewBoardTypedWidth,
+    ::testing::Values(TypedWidth{"Exponent", "1e308", notALength("1e308"), kDefaultWidth},
+                      TypedWidth{"EightNines", "99999999", QStringLiteral("Board does not fit into selected material"),
+                                 99999999},
+                      TypedWidth{"Letters", "abc", notALength("abc"), kDefaultWidth},
+                      TypedWidth{"Negative", "-5", FractionSpinBox::negativeMessage(), kDefaultWidth},
+                      TypedWidth{"Empty", "", FractionSpinBox::emptyMessage(), kDefaultWidth},
+                      TypedWidth{"DivisionByZero", "1/0", FractionSpinBox::divisionByZeroMessage("1/0"),
+                                 kDefaultWidth}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(NewBoard, ARefusedWidthAddsNoBoardThroughTheWorkflow)
+{
+    storeRecent({addMaterial("Ply", 18, 1220, 2440)});
+    InsertUtilities::setNewBoardDialogFactory([](QWidget* parent) { return std::make_unique<NewBoardDialog>(parent); });
+    QStringList seen;
+    QTimer::singleShot(0, [this, &seen] {
+        QWidget* shown = QApplication::activeModalWidget();
+        ASSERT_NE(shown, nullptr);
+        type(child<QLineEdit>(shown, "boardNameLineEdit"), QStringLiteral("Shelf"));
+        type(child<CalculatorSpinBox>(shown, "widthSpinBox"), QStringLiteral("abc"));
+        QTest::mouseClick(child<QPushButton>(shown, "addButton"), Qt::LeftButton);
+        seen = notes();
+        QTest::mouseClick(child<QPushButton>(shown, "cancelButton"), Qt::LeftButton);
+    });
+    InsertUtilities::addBoard(nullptr, nullptr);
+    EXPECT_EQ(seen, QStringList{notALength("abc")});
+    EXPECT_EQ(int(loadedBase()->boards().size()), 1);
 }

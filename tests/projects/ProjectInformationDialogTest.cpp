@@ -295,3 +295,54 @@ TEST_F(ProjectDialog, AFailedWriteOfAStoredProjectIsToldAndKeepsTheDialogOpen)
     EXPECT_EQ(application.storedProject(kitchen)->getName(), "Kitchen");
 }
 }
+
+namespace
+{
+// A size typed in the units the switch shows; the largest a project may have is 100 m.
+struct SizeBound
+{
+    const char* name;
+    bool metric;
+    const char* width;
+    bool accepted;
+};
+
+class ProjectSizeBound : public ProjectDialog, public ::testing::WithParamInterface<SizeBound>
+{
+};
+}
+
+TEST_P(ProjectSizeBound, SizesUpTo100MetresAreAccepted)
+{
+    const SizeBound& c = GetParam();
+    ProjectInformationDialog dialog(ProjectInformationDialog::AddMode, nullptr);
+    dialog.show();
+    typeName(dialog, QStringLiteral("Pantry"));
+    if (c.metric)
+        QTest::mouseClick(dialog.findChild<Switcher*>(), Qt::LeftButton);
+    typeSizes(dialog, "2400", c.width, "600");
+    EXPECT_EQ(box(dialog, "projectWidthSpinBox")->value(), QString(c.width).toDouble()) << "the typed width changed";
+    EXPECT_EQ(child(dialog, "createButton")->isEnabled(), c.accepted);
+    EXPECT_EQ(infoMessage(dialog), c.accepted ? QString() : QStringLiteral("Project Width should be at most 100 m."));
+}
+
+INSTANTIATE_TEST_SUITE_P(Widths, ProjectSizeBound,
+    ::testing::Values(SizeBound{"HundredMetres", true, "100000", true},
+        SizeBound{"JustBeyondInMillimetres", true, "100001", false},
+        SizeBound{"FourKilometres", true, "4194406", false}, SizeBound{"Inches3937", false, "3937", true},
+        SizeBound{"Inches3938", false, "3938", false}, SizeBound{"FourMillionInches", false, "4194406", false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ProjectDialog, SwitchingUnitsChecksTheBoundAgain)
+{
+    ProjectInformationDialog dialog(ProjectInformationDialog::AddMode, nullptr);
+    dialog.show();
+    typeName(dialog, QStringLiteral("Pantry"));
+    QTest::mouseClick(dialog.findChild<Switcher*>(), Qt::LeftButton);
+    typeSizes(dialog, "2400", "5000", "600");
+    EXPECT_TRUE(child(dialog, "createButton")->isEnabled()) << "5 m in millimetres";
+    QTest::mouseClick(dialog.findChild<Switcher*>(), Qt::LeftButton);
+    ASSERT_TRUE(dialog.getProjectMeasurementUnits());
+    EXPECT_FALSE(child(dialog, "createButton")->isEnabled()) << "5000 in is 127 m";
+    EXPECT_EQ(infoMessage(dialog), "Project Width should be at most 100 m.");
+}

@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-
 #include <limits>
+#include <optional>
 
 namespace
 {
@@ -15,15 +15,14 @@ struct ExpressionCase
 {
     const char* text;
     bool imperial;
-    QValidator::State state;
-    double value; // read only when the text is Acceptable
+    std::optional<double> value; // empty: the text cannot be committed
 };
 
 class Expression : public ::testing::TestWithParam<ExpressionCase>
 {
 };
 
-TEST_P(Expression, ValidatesAndEvaluates)
+TEST_P(Expression, EvaluatesOrCannotBeCommitted)
 {
     const ExpressionCase& c = GetParam();
     CalculatorSpinBox box;
@@ -31,36 +30,34 @@ TEST_P(Expression, ValidatesAndEvaluates)
     box.setValue(42);
     QString text = QString::fromUtf8(c.text);
     int pos = 0;
-    EXPECT_EQ(box.validate(text, pos), c.state);
-    if (c.state == QValidator::Acceptable) {
-        EXPECT_DOUBLE_EQ(box.valueFromText(text), c.value);
+    EXPECT_EQ(box.validate(text, pos), c.value ? QValidator::Acceptable : QValidator::Intermediate);
+    EXPECT_EQ(box.refusalFor(text).isEmpty(), c.value.has_value()) << box.refusalFor(text).toStdString();
+    if (c.value) {
+        EXPECT_DOUBLE_EQ(box.valueFromText(text), *c.value);
     }
 }
 
-constexpr auto Acceptable = QValidator::Acceptable;
-constexpr auto Intermediate = QValidator::Intermediate;
-constexpr auto Invalid = QValidator::Invalid;
+constexpr std::nullopt_t refused = std::nullopt;
 
 INSTANTIATE_TEST_SUITE_P(Metric, Expression,
-    ::testing::Values(ExpressionCase{"2+3*4", false, Acceptable, 14}, ExpressionCase{"8/2/2", false, Acceptable, 2},
-        ExpressionCase{"2-3+4", false, Acceptable, 3}, ExpressionCase{"10*0.5", false, Acceptable, 5},
-        ExpressionCase{"24/3", false, Acceptable, 8}, ExpressionCase{"1 1/2", false, Acceptable, 0.5},
-        ExpressionCase{"12 + 3 1/2", false, Acceptable, 13.5}, ExpressionCase{"", false, Acceptable, 42},
-        ExpressionCase{"-5", false, Intermediate, 0}, ExpressionCase{"2*-3", false, Intermediate, 0},
-        ExpressionCase{"5+", false, Intermediate, 0}, ExpressionCase{"1.5.2+1", false, Invalid, 0},
-        ExpressionCase{"2'", false, Invalid, 0}));
+    ::testing::Values(ExpressionCase{"2+3*4", false, 14}, ExpressionCase{"8/2/2", false, 2},
+        ExpressionCase{"2-3+4", false, 3}, ExpressionCase{"10*0.5", false, 5}, ExpressionCase{"24/3", false, 8},
+        ExpressionCase{"1 1/2", false, 0.5}, ExpressionCase{"12 + 3 1/2", false, 13.5},
+        ExpressionCase{"", false, refused}, ExpressionCase{"-5", false, refused},
+        ExpressionCase{"2*-3", false, refused}, ExpressionCase{"5+", false, refused},
+        ExpressionCase{"1.5.2+1", false, refused}, ExpressionCase{"2'", false, refused}));
 
 INSTANTIATE_TEST_SUITE_P(Imperial, Expression,
-    ::testing::Values(ExpressionCase{"1 1/2 + 3/4", true, Acceptable, 2.25},
-        ExpressionCase{"1/2*4", true, Acceptable, 2}, ExpressionCase{"12 + 3 1/2", true, Acceptable, 15.5},
-        ExpressionCase{"24/3", true, Intermediate, 0}, ExpressionCase{"1/3", true, Intermediate, 0},
-        ExpressionCase{"1/5", true, Invalid, 0}, ExpressionCase{"2'", true, Invalid, 0}));
+    ::testing::Values(ExpressionCase{"1 1/2 + 3/4", true, 2.25}, ExpressionCase{"1/2*4", true, 2},
+        ExpressionCase{"12 + 3 1/2", true, 15.5}, ExpressionCase{"24/3", true, refused},
+        ExpressionCase{"1/3", true, refused}, ExpressionCase{"1/5", true, refused},
+        ExpressionCase{"2'", true, refused}));
 
 // A zero divisor leaves the entry unfinished instead of producing a huge value.
 INSTANTIATE_TEST_SUITE_P(DivisionByZero, Expression,
-    ::testing::Values(ExpressionCase{"5/0", false, Intermediate, 0}, ExpressionCase{"0/0", false, Intermediate, 0},
-        ExpressionCase{"2+6/0.0*3", false, Intermediate, 0}, ExpressionCase{"5/0.5", false, Acceptable, 10},
-        ExpressionCase{"0/5", false, Acceptable, 0}));
+    ::testing::Values(ExpressionCase{"5/0", false, refused}, ExpressionCase{"0/0", false, refused},
+        ExpressionCase{"2+6/0.0*3", false, refused}, ExpressionCase{"5/0.5", false, 10},
+        ExpressionCase{"0/5", false, 0}));
 
 TEST(CalculatorSpinBoxWidget, CommittedExpressionShowsItsValue)
 {
@@ -79,6 +76,7 @@ TEST(CalculatorSpinBoxWidget, UnfinishedOrEmptyEntryKeepsTheValue)
         commit(box, keys);
         EXPECT_DOUBLE_EQ(box.value(), 6) << keys;
         EXPECT_EQ(shownText(box), "6") << keys;
+        EXPECT_FALSE(box.refusal().isEmpty()) << keys;
     }
 }
 
@@ -87,7 +85,9 @@ TEST(CalculatorSpinBoxWidget, StartsMetricAndRefusesWrongOperands)
     CalculatorSpinBox box;
     commit(box, "24/3");
     EXPECT_DOUBLE_EQ(box.value(), 8);
-    EXPECT_EQ(typeInto(box, "2+1,5"), "2+15");
+    commit(box, "2+1,5");
+    EXPECT_DOUBLE_EQ(box.value(), 8);
+    EXPECT_EQ(box.refusal(), FractionSpinBox::notALengthMessage("2+1,5"));
 }
 
 // Operands or results too large for a double are refused, not bounded to the largest one.
@@ -107,7 +107,7 @@ class TooLargeExpression : public ::testing::TestWithParam<NonFiniteExpression>
 {
 };
 
-TEST_P(TooLargeExpression, IsInvalidWithAMessageAndCommitsNothing)
+TEST_P(TooLargeExpression, IsRefusedWithAMessageAndCommitsNothing)
 {
     const NonFiniteExpression& c = GetParam();
     CalculatorSpinBox box;
@@ -115,9 +115,8 @@ TEST_P(TooLargeExpression, IsInvalidWithAMessageAndCommitsNothing)
     box.setValue(42);
     QString text = c.text;
     int pos = 0;
-    QToolTip::hideText();
-    EXPECT_EQ(box.validate(text, pos), Invalid);
-    EXPECT_EQ(QToolTip::text(), FractionSpinBox::nonFiniteMessage());
+    EXPECT_EQ(box.validate(text, pos), QValidator::Intermediate);
+    EXPECT_EQ(box.refusalFor(text), FractionSpinBox::nonFiniteMessage());
     EXPECT_EQ(box.valueFromText(text), 42);
 }
 
@@ -131,14 +130,14 @@ INSTANTIATE_TEST_SUITE_P(Calculator, TooLargeExpression,
         NonFiniteExpression{"ImperialWholePartTooLarge", nines(309) + " 1/2", true}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(CalculatorSpinBoxTyping, TheKeystrokeThatOverflowsIsRefusedAndTheRestCommits)
+TEST(CalculatorSpinBoxTyping, AnOverflowingProductIsKeptWholeAndRefusedOnCommit)
 {
     CalculatorSpinBox box;
-    const QString typed = typeInto(box, nines(155) + "*" + nines(155));
-    EXPECT_LT(typed.size(), 311);
-    EXPECT_TRUE(typed.startsWith(nines(155) + "*"));
+    box.setValue(5);
+    const QString product = nines(155) + "*" + nines(155);
+    EXPECT_EQ(typeInto(box, product), product);
     QTest::keyClick(&box, Qt::Key_Return);
-    EXPECT_TRUE(std::isfinite(box.value()));
-    EXPECT_DOUBLE_EQ(box.value(), nines(155).toDouble() * typed.mid(156).toDouble());
+    EXPECT_EQ(box.refusal(), FractionSpinBox::nonFiniteMessage());
+    EXPECT_DOUBLE_EQ(box.value(), 5);
 }
 }

@@ -80,8 +80,8 @@ TEST(FractionSpinBoxText, DecimalsLoseTrailingZeros)
         EXPECT_EQ(FractionSpinBox::s_textFromDecValue(c.value, 6).toStdString(), c.text) << c.value;
 }
 
-// A number too large for a double reads as infinity; the field refuses the keystroke that
-// makes it so, tells why, and commits what the text held before.
+// A number too large for a double reads as infinity; the field keeps the whole text while it
+// is typed, refuses it when committed, tells why, and keeps its value.
 TEST(FractionSpinBoxText, NumberTooLargeForADoubleIsRefusedWithAMessage)
 {
     const QString tooLarge(309, QLatin1Char('9'));
@@ -90,11 +90,12 @@ TEST(FractionSpinBoxText, NumberTooLargeForADoubleIsRefusedWithAMessage)
         SCOPED_TRACE(imperial ? "imperial" : "metric");
         FractionSpinBox box;
         box.setImperial(imperial);
-        QToolTip::hideText();
-        EXPECT_EQ(typeInto(box, tooLarge), tooLarge.left(308));
-        EXPECT_EQ(QToolTip::text(), FractionSpinBox::nonFiniteMessage());
+        box.setValue(3);
+        EXPECT_EQ(typeInto(box, tooLarge), tooLarge);
         QTest::keyClick(&box, Qt::Key_Return);
-        EXPECT_DOUBLE_EQ(box.value(), QString(308, QLatin1Char('9')).toDouble());
+        EXPECT_EQ(box.refusal(), FractionSpinBox::nonFiniteMessage());
+        EXPECT_DOUBLE_EQ(box.value(), 3);
+        EXPECT_EQ(shownText(box), "3");
     }
 }
 
@@ -171,13 +172,6 @@ TEST_F(FractionSpinBoxWidget, ImperialEntryCommitsItsValueAndShowsTheFraction)
     }
 }
 
-TEST_F(FractionSpinBoxWidget, RefusesKeystrokesThatMakeTheTextInvalid)
-{
-    EXPECT_EQ(typeInto(box, "1/5"), "1/");
-    EXPECT_EQ(typeInto(box, "1,5"), "15");
-    EXPECT_EQ(typeInto(box, "1 1/128"), "1 1/1");
-}
-
 TEST_F(FractionSpinBoxWidget, MetricEntryReadsTheLeadingNumber)
 {
     const struct {
@@ -198,6 +192,7 @@ TEST_F(FractionSpinBoxWidget, LoneMinusRestoresThePreviousValue)
     commit(box, "-");
     EXPECT_DOUBLE_EQ(box.value(), 7);
     EXPECT_EQ(shownText(box), "7");
+    EXPECT_EQ(box.refusal(), FractionSpinBox::notALengthMessage("-"));
 }
 
 TEST_F(FractionSpinBoxWidget, DisplayFollowsTheModeOnTheNextRedraw)

@@ -4,6 +4,7 @@
 #include "Model/CProject.h"
 #include "Model/ContainerTransforms.h"
 #include "Model/EntityGraphOperations.h"
+#include "Model/LengthUnits.h"
 #include "Model/IModel.h"
 #include "Persistence/MaterialPersistence.h"
 #include "commands/CController.h"
@@ -37,6 +38,21 @@ using ContainerTransforms::component;
 // Material grain directions.
 const int kMaterialGrainNone = 0;
 const int kMaterialGrainWidth = 1;
+// The default width and depth of a new board: an inch, in the project's units.
+const double kDefaultSideInches = 1.0;
+// A board within this of its converted stock fits: the boxes keep six decimals, and a stock
+// size converted between inches and millimetres lands a little beside the value typed for it.
+const double kFitSlack = 1e-6;
+
+eUnits projectUnits()
+{
+    return GET_CONTROLLER()->accessModel()->getCurrentUnits();
+}
+
+double inProject(double value, eUnits from)
+{
+    return LengthUnits::convert(value, from, projectUnits());
+}
 
 std::unique_ptr<CMaterial> loadMaterial(int materialId)
 {
@@ -318,15 +334,17 @@ NewBoardDialog::Directions NewBoardDialog::deduceThicknessAndGrainDirectionsFrom
 }
 
 bool NewBoardDialog::fitsMaterial(const geometry::Vec3& size, eDimensionNames thickness, eDimensionNames grain,
-                                  const IMaterial& material)
+                                  const IMaterial& material, eUnits sizeUnits)
 {
+    const auto stock = [&](double length) { return LengthUnits::convert(length, material.units(), sizeUnits); };
+    const double stockThickness = stock(material.thickness());
     if (std::fabs(material.thickness()) > DBL_EPSILON && thickness >= eHeight && thickness <= eDepth
-        && component(size, int(thickness)) > material.thickness())
+        && component(size, int(thickness)) > stockThickness + kFitSlack)
         return false;
     const auto [along, across] = alongAndAcrossGrain(size, thickness, grain);
     const bool materialGrainWidth = material.grainDirection() == kMaterialGrainWidth;
-    const double stockAlong = materialGrainWidth ? material.width() : material.length();
-    const double stockAcross = materialGrainWidth ? material.length() : material.width();
+    const double stockAlong = stock(materialGrainWidth ? material.width() : material.length()) + kFitSlack;
+    const double stockAcross = stock(materialGrainWidth ? material.length() : material.width()) + kFitSlack;
     const bool fitsAlong = along <= stockAlong && across <= stockAcross;
     if (grain != eNoDimension && material.grainDirection() != kMaterialGrainNone)
         return fitsAlong;
@@ -392,8 +410,10 @@ void NewBoardDialog::selectDefaultTarget()
 void NewBoardDialog::setDefaultDimensions()
 {
     const std::unique_ptr<CMaterial> material = loadMaterial(materialId());
-    if (material)
-        m_orientationWidget->setDimensions({material->thickness(), 1, 1});
+    if (!material)
+        return;
+    const double side = inProject(kDefaultSideInches, eUnits::eImperial);
+    m_orientationWidget->setDimensions({inProject(material->thickness(), material->units()), side, side});
 }
 
 void NewBoardDialog::setDirections(const Directions& directions)
@@ -415,6 +435,12 @@ void NewBoardDialog::verifyBoardSettings()
 
 void NewBoardDialog::onAddBoardClicked()
 {
+    // A size typed but refused would otherwise leave the earlier size to be added unseen.
+    const QString refused = m_orientationWidget->refusal();
+    if (!refused.isEmpty()) {
+        inform(refused);
+        return;
+    }
     const std::unique_ptr<CMaterial> material = loadMaterial(materialId());
     if (!material) {
         inform(tr("The selected material cannot be found."));
@@ -425,7 +451,7 @@ void NewBoardDialog::onAddBoardClicked()
         inform(tr("All board dimensions should be greater than zero."));
         return;
     }
-    if (!fitsMaterial(size, boardThicknessDirection(), boardGrainDirection(), *material)) {
+    if (!fitsMaterial(size, boardThicknessDirection(), boardGrainDirection(), *material, projectUnits())) {
         inform(tr("Board does not fit into selected material"));
         return;
     }
@@ -447,7 +473,8 @@ void NewBoardDialog::onMaterialChanged()
 {
     if (const std::unique_ptr<CMaterial> material = loadMaterial(materialId())) {
         const geometry::Vec3& size = boardDim();
-        m_orientationWidget->setDimensions({material->thickness(), component(size, 1), component(size, 2)});
+        m_orientationWidget->setDimensions(
+            {inProject(material->thickness(), material->units()), component(size, 1), component(size, 2)});
     }
     setDirections(deduceThicknessAndGrainDirectionsFromMaterial());
     // A material chosen after opening must be able to enable Add Board.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Model/eUnits.h"
 #include "commands/INewBoardDialog.h"
 #include "ui/dialogs/BaseDialog.h"
 
@@ -63,9 +64,10 @@ public:
     static Directions deduceThicknessAndGrainDirections(const geometry::Vec3& sizes);
     Directions deduceThicknessAndGrainDirectionsFromMaterial() const;
     Directions deduceThicknessAndGrainDirectionsFromData() const;
-    // Whether a board of that size and directions can be cut from the material's stock.
+    // Whether a board of that size (in sizeUnits) and directions can be cut from the material's
+    // stock (in the material's own units).
     static bool fitsMaterial(const geometry::Vec3& size, eDimensionNames thickness, eDimensionNames grain,
-                             const IMaterial& material);
+                             const IMaterial& material, eUnits sizeUnits);
 
 signals:
     void boardNameChanged();

@@ -9,6 +9,7 @@
 #include "Model/CProject.h"
 #include "Model/EntityGraphOperations.h"
 #include "Model/IModel.h"
+#include "Model/LengthUnits.h"
 #include "Model/IVerifiable.h"
 #include "Onboarding/Validator.h"
 #include "Persistence/EntityTreePersistence.h"
@@ -30,6 +31,8 @@ namespace
 constexpr double kThousandths = 1000.0;
 // What the boxes' three-decimal display leaves of a value already on a thousandth.
 constexpr double kOnThousandth = 1e-6;
+// A project is a room or a workshop's piece; a size beyond 100 m is a slip of the keyboard.
+constexpr double kLargestSizeMillimetres = 100000.0;
 
 // Up to the next thousandth; a value on a thousandth stays (2.007 is not 2.008).
 double roundUpToThousandth(double value)
@@ -251,15 +254,22 @@ bool ProjectInformationDialog::isProjectTemplateValid() const
 bool ProjectInformationDialog::isProjectTemplateValid(std::vector<QString>& messages) const
 {
     bool sizesValid = true;
-    const auto requirePositive = [&](double value, const QString& message) {
-        if (!(value > 0.0)) {
-            messages.push_back(message);
-            sizesValid = false;
-        }
+    const eUnits units = getProjectMeasurementUnits() ? eUnits::eImperial : eUnits::eMetric;
+    const auto requireSize = [&](double value, const QString& positive, const QString& bounded) {
+        if (!(value > 0.0))
+            messages.push_back(positive);
+        else if (LengthUnits::convert(value, units, eUnits::eMetric) > kLargestSizeMillimetres)
+            messages.push_back(bounded);
+        else
+            return;
+        sizesValid = false;
     };
-    requirePositive(getProjectWidth(), tr("Project Width should have a positive value."));
-    requirePositive(getProjectHeight(), tr("Project Height should have a positive value."));
-    requirePositive(getProjectDepth(), tr("Project Depth should have a positive value."));
+    requireSize(getProjectWidth(), tr("Project Width should have a positive value."),
+                tr("Project Width should be at most 100 m."));
+    requireSize(getProjectHeight(), tr("Project Height should have a positive value."),
+                tr("Project Height should be at most 100 m."));
+    requireSize(getProjectDepth(), tr("Project Depth should have a positive value."),
+                tr("Project Depth should be at most 100 m."));
     const ICustomerInfo* customer = getProjectCustomerInfo();
     if (!customer || customer->getId() == 0) {
         messages.push_back(tr("Invalid project customer."));
@@ -315,6 +325,8 @@ void ProjectInformationDialog::setImperialDisplay(bool imperial)
         box->setImperial(imperial);
         box->setValue(box->value());
     }
+    // The largest size a project may have depends on the units.
+    validate();
 }
 
 void ProjectInformationDialog::onSetImperialSystemOfUnits()

@@ -1,12 +1,10 @@
 #include "ui/onboarding/SortFilterProxyModel.h"
 
-#include "Model/eUnits.h"
+#include "Model/LengthUnits.h"
 #include "ui/onboarding/ProjectsModel.h"
 
 namespace
 {
-constexpr double kMillimetresPerInch = 25.4;
-
 bool isDimension(int column)
 {
     return column == ProjectsModelColumns::Height || column == ProjectsModelColumns::Width
@@ -30,7 +28,7 @@ double SortFilterProxyModel::getDimensionValue(const QModelIndex& index)
 {
     const int units = index.siblingAtColumn(ProjectsModelColumns::Units).data(Qt::EditRole).toInt();
     const double value = index.data(Qt::EditRole).toDouble();
-    return units == eUnits::eImperial ? value * kMillimetresPerInch : value;
+    return LengthUnits::convert(value, units, eUnits::eMetric);
 }
 
 bool SortFilterProxyModel::lessThan(const QModelIndex& left, const QModelIndex& right) const

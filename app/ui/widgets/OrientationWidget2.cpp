@@ -291,6 +291,15 @@ bool OrientationWidget2::setGrainDirection(eDimensionNames direction)
     return true;
 }
 
+QString OrientationWidget2::refusal() const
+{
+    for (const auto* boxes : {&m_sizeBoxes, &m_locationBoxes})
+        for (const FractionSpinBox* box : *boxes)
+            if (!box->refusal().isEmpty())
+                return box->refusal();
+    return {};
+}
+
 void OrientationWidget2::setGrainDirectionVisible(bool visible)
 {
     for (QWidget* each : m_grainCells)

@@ -35,6 +35,9 @@ public:
     eDimensionNames grainDirection() const { return m_grainDirection; }
     const geometry::Vec3& dimensions() const { return m_dimensions; }
     const geometry::Vec3& location() const { return m_location; }
+    // Why the text last committed into a size or location box was refused; empty when every
+    // box holds what was typed into it.
+    QString refusal() const;
 
 signals:
     void thicknessDirectionChanged();

@@ -4,6 +4,7 @@
 #include "Materials/QComboBoxUtility.h"
 #include "Model/CMaterial.h"
 #include "Model/IModel.h"
+#include "Model/LengthUnits.h"
 #include "Utilities/Utilities.h"
 #include "Utils/ResourceLoader.h"
 #include "commands/ActionDetails.h"
@@ -30,12 +31,16 @@ QString typeTitle(int type)
     return type >= 0 && type <= lastNamedType ? QComboBoxUtility::getMaterialTypeName(type) : QString();
 }
 
+// In the project's units, whatever units the material keeps.
 QString stockSize(const IMaterial& material)
 {
-    const bool imperial = GET_CONTROLLER()->accessModel()->getCurrentUnits() == eUnits::eImperial;
+    const eUnits units = GET_CONTROLLER()->accessModel()->getCurrentUnits();
+    const auto text = [&](double length) {
+        return Utilities::convertUnits(LengthUnits::convert(length, material.units(), units),
+                                       units == eUnits::eImperial);
+    };
     return RecentMaterialListWidget::tr("Stock size: W%1 x L%2 x T%3")
-        .arg(Utilities::convertUnits(material.width(), imperial), Utilities::convertUnits(material.length(), imperial),
-             Utilities::convertUnits(material.thickness(), imperial));
+        .arg(text(material.width()), text(material.length()), text(material.thickness()));
 }
 
 QPixmap thumbnail(const IMaterial& material)
