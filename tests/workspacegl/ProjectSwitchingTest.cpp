@@ -284,6 +284,8 @@ TEST_F(WorkspaceWithViews, ProjectsReplacedTenTimesInEveryOrderAreEachEditedAndS
         }
         ASSERT_NE(project(), nullptr);
         ASSERT_EQ(project()->getName(), next.toStdString());
+        ASSERT_NE(views().getLastPerspective(true), nullptr);
+        EXPECT_NE(views().getLastPerspective(true)->getViewTarget(), nullptr) << "the views show the loaded project";
         expectViewsOnTheOpenProject();
 
         insertDoor();
