@@ -241,8 +241,8 @@ private:
     bool saveBeforeLeaving();
     // Switches off the surface and slanting edit modes of the open project through commands.
     void leaveEditModes();
-    // The central views and the preview drop their targets and camera memory before the model
-    // that their render objects belong to is replaced.
+    // The central views and the preview drop their targets, camera memory and previewed item
+    // before the model that their render objects belong to is replaced.
     void resetViews();
     // The views show the render project that holds the assembly's render object, when it has one.
     void showRenderProjectOf(const CAssembly& assembly);

@@ -135,8 +135,11 @@ void PV_V21::resetViews()
         return;
     if (OgreForm* views = m_mainViewProject->mainViewForm())
         views->layout()->resetViewMode();
-    if (PreviewLayout* preview = m_mainViewProject->getPreviewLayout())
+    if (PreviewLayout* preview = m_mainViewProject->getPreviewLayout()) {
         preview->resetViewMode();
+        // The item previewed belongs to the project that goes.
+        preview->clearPreview();
+    }
 }
 
 void PV_V21::onNewProject()

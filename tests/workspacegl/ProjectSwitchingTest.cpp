@@ -16,6 +16,7 @@
 #include "Model/ModelStore.h"
 #include "Persistence/DatabaseModelStore.h"
 #include "Persistence/EntityTreePersistence.h"
+#include "Scene/PreviewLayout.h"
 #include "SchemaCheck.h"
 #include "Widgets/FractionSpinBox.h"
 #include "commands/CChangeCurrentLevelCommand.h"
@@ -324,6 +325,24 @@ TEST_F(AssemblyInTheViews, AfterInsertDoorTheViewShowsTheLevelsBoards)
     EXPECT_EQ(view->getViewTarget(), GraphicsHolder::m_instance.getItem<render::Assembly>(shop::kBase))
         << "the view stays on the assembly";
     EXPECT_GT(coveredShare(perspective()), before * 0.8) << "the boards stay drawn with the new door";
+}
+
+TEST_F(AssemblyInTheViews, AnItemPreviewGoesWithItsProject)
+{
+    int id = -1;
+    CBoard* side = project()->getAssemblyByNumber(0, id)->getBoardByNumber(0, id);
+    ASSERT_NE(side, nullptr);
+    window->enterPreviewMode();
+    PreviewLayout* preview = window->getPreviewLayout();
+    ASSERT_NE(preview, nullptr);
+    preview->setPreview(side);
+    ASSERT_NE(preview->getPreviewObject(), nullptr);
+
+    window->loadProjectById(storeShop("Other Shop"), false);
+    EXPECT_EQ(preview->getPreviewObject(), nullptr);
+    ASSERT_NE(preview->getPerspectiveView(), nullptr);
+    EXPECT_EQ(preview->getPerspectiveView()->getViewTarget(), nullptr);
+    window->exitPreviewMode();
 }
 
 struct PhotoRow
