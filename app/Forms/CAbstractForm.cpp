@@ -93,13 +93,20 @@ void CAbstractForm::VerifyAndApply()
         leaveNotVerified();
         return;
     }
-    // The refused values are not the model's: the form never shows them as if applied.
     reloadFromModel();
     enterNotVerified(messages);
 }
 
+bool CAbstractForm::reloadsAfterRefusal() const
+{
+    return false;
+}
+
 void CAbstractForm::reloadFromModel()
 {
+    // The refused values are not the model's: the form never shows them as if applied.
+    if (!reloadsAfterRefusal())
+        return;
     m_updating = true;
     RealUpdate(GET_CONTROLLER()->accessModel(), eAllItems, nullptr);
     m_updating = false;

@@ -77,12 +77,15 @@ protected:
     // controller owns the command. True when it was applied.
     bool executeOwnCommand(ICommand* command, std::list<std::string>& messages);
     bool isUpdating() const { return m_updating; }
+    // Whether the form shows the model's values again when its edit is refused; the popups of
+    // the 3D view stay as the user left them.
+    virtual bool reloadsAfterRefusal() const;
 
 private:
     void enterNotVerified(std::list<std::string>& messages);
     void leaveNotVerified();
-    // The form shows the model's values again, as a change of source 0 would load them; the
-    // not-verified state is left as it is.
+    // After a refusal, in forms that reload then: the model's values again, loaded as a change
+    // of source 0 loads them; the not-verified state is left as it is.
     void reloadFromModel();
 
     bool m_updating = false;

@@ -19,6 +19,14 @@ const int kStaticDecimals = 6;
 // is 309 digits, with a sign), far shorter than what would make reading slow.
 const int kMaxTextLength = 320;
 const char* const kRefusedLook = "color: red";
+// A refused text is quoted in its message up to this many characters.
+const int kQuotedLength = 40;
+
+QString quoted(const QString& text)
+{
+    const QString trimmed = text.trimmed();
+    return trimmed.size() <= kQuotedLength ? trimmed : trimmed.left(kQuotedLength - 1) + QChar(0x2026);
+}
 }
 
 FractionSpinBox::FractionSpinBox(QWidget* parent)
@@ -126,7 +134,7 @@ QString FractionSpinBox::emptyMessage()
 
 QString FractionSpinBox::notALengthMessage(const QString& text)
 {
-    return tr("\"%1\" is not a length.").arg(text.trimmed());
+    return tr("\"%1\" is not a length.").arg(quoted(text));
 }
 
 QString FractionSpinBox::negativeMessage()
@@ -141,7 +149,7 @@ QString FractionSpinBox::nonFiniteMessage()
 
 QString FractionSpinBox::divisionByZeroMessage(const QString& text)
 {
-    return tr("\"%1\" divides by zero.").arg(text.trimmed());
+    return tr("\"%1\" divides by zero.").arg(quoted(text));
 }
 
 QString FractionSpinBox::textFromValue(double value) const

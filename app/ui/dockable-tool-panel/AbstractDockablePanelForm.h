@@ -24,6 +24,10 @@ public:
     void eraseMessage(const QString& messageText) const;
     void eraseAllMessages() const;
 
+protected:
+    // A panel's fields show the model's values after a refused edit.
+    bool reloadsAfterRefusal() const override { return true; }
+
 signals:
     void writeMessageSignal(Messaging::MessageType messageType, QString messageGroup, QString messageText) const;
     void eraseMessageSignal(QString messageGroup, QString messageText) const;
