@@ -58,19 +58,21 @@ struct InsertRow
     eHierarchyLevelType levelAfter;
 };
 
-// What the insert makes and where the user goes after it; none for a container it cannot fill.
+// What the insert makes and the level the user is at after it; none for a container it cannot
+// fill. A new door, drawer or hardware item is empty: its own level would show a bare box, so the
+// user stays where the container shows with everything in it, the new item selected.
 std::optional<InsertRow> insertRowFor(InsertObjectDialog::ObjectType type, eHierarchyLevelType containerLevel)
 {
     switch (type) {
     case InsertObjectDialog::Assembly: return InsertRow{eAssemblyItem, eProjectLevel};
-    case InsertObjectDialog::Door: return InsertRow{eDoorInAssembly, eDoorLevel};
-    case InsertObjectDialog::Drawer: return InsertRow{eDrawerInAssembly, eDrawerLevel};
+    case InsertObjectDialog::Door: return InsertRow{eDoorInAssembly, eAssemblyLevel};
+    case InsertObjectDialog::Drawer: return InsertRow{eDrawerInAssembly, eAssemblyLevel};
     case InsertObjectDialog::Hardware: break;
     }
     switch (containerLevel) {
-    case eAssemblyLevel: return InsertRow{eHardwareInAssembly, eHardwareInAssemblyLevel};
-    case eDoorLevel: return InsertRow{eHardwareInDoor, eHardwareInDoorLevel};
-    case eDrawerLevel: return InsertRow{eHardwareInDrawer, eHardwareInDrawerLevel};
+    case eAssemblyLevel: return InsertRow{eHardwareInAssembly, eAssemblyLevel};
+    case eDoorLevel: return InsertRow{eHardwareInDoor, eDoorLevel};
+    case eDrawerLevel: return InsertRow{eHardwareInDrawer, eDrawerLevel};
     default: return std::nullopt;
     }
 }
@@ -268,7 +270,9 @@ bool InsertObjectDialog::insertObject()
     m_inserted = true;
     const ItemIdentifier newItem = step->getNewItemIdentifier();
     auto* follow = new CNestedCommands;
-    follow->pushCommand(CChangeCurrentLevelCommand::create(row->levelAfter, newItem, true));
+    // A level is entered through the item it edits: the new assembly, else the container.
+    const ItemIdentifier levelItem = m_type == Assembly ? newItem : target;
+    follow->pushCommand(CChangeCurrentLevelCommand::create(row->levelAfter, levelItem, true));
     follow->pushCommand(CSelectItemsCommand::create(newItem, false));
     std::list<std::string> followMessages;
     if (!GET_CONTROLLER()->executeCommand(follow, &followMessages))

@@ -10,6 +10,7 @@
 #include "MainView/OgreForm.h"
 #include "Scene/PreviewLayout.h"
 #include "Engine/OgreEngine.h"
+#include "Views/OgreView.h"
 #include "Workspace/NavigationWidgetController.h"
 #include "Workspace/WorkspaceResources.h"
 
@@ -165,6 +166,7 @@ void PV_V21::setupCentralWidget()
     setCentralWidget(m_mainViewProject);
     m_mainViewProject->mainViewForm()->setContainerPreviewManager(m_containerPreviewManager.get());
     connect(m_mainViewProject, &MainViewProject::rotateAroundCornerRequest, this, &PV_V21::onRotateAroundCorner);
+    connect(m_mainViewProject, &MainViewProject::showPhotoRender, this, [this] { showPhotoRender(); });
     PreviewLayout::setClosedHook([](PreviewLayout*) {
         if (PV_V21* window = PV_V21::getSingleton())
             window->onPreviewLayoutClosed();

@@ -19,6 +19,7 @@
 #include <vector>
 
 class ActionDetails;
+class CAssembly;
 class IEntity;
 class IProject;
 class ExportUtils;
@@ -32,6 +33,7 @@ class View;
 class ActionFactory;
 class ContainerPreviewManager;
 class MainViewProject;
+class OgreViewLayout;
 class NavigationWidgetController;
 class PreviewLayout;
 class QMenu;
@@ -251,6 +253,13 @@ private:
     bool saveBeforeLeaving();
     // Switches off the surface and slanting edit modes of the open project through commands.
     void leaveEditModes();
+    // The central views and the preview drop their targets, camera memory and previewed item
+    // before the model that their render objects belong to is replaced.
+    void resetViews();
+    // The views show the render project that holds the assembly's render object, when it has one.
+    void showRenderProjectOf(const CAssembly& assembly);
+    // After Yes to the render-source question: one view, perspective.
+    void showPerspectiveSource(OgreViewLayout& layout);
     void applyModelLoaded();
     void applyEditModeRecord();
     void setAddObjectActionsEnabled(bool enabled, bool withAssembly);

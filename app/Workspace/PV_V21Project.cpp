@@ -6,10 +6,13 @@
 #include "Workspace/CollectEntityNamesDelegate.h"
 #include "Workspace/LayoutManager.h"
 
+#include "Forms/ItemFormController.h"
+#include "MainView/GraphicsHolder.h"
 #include "MainView/MainViewProject.h"
 #include "MainView/OgreForm.h"
 #include "MainView/OgreViewLayout.h"
 #include "MainView/ViewUtils.h"
+#include "Scene/PreviewLayout.h"
 
 #include "CDatabase.h"
 #include "CDatabaseServiceManager.h"
@@ -38,6 +41,9 @@
 #include "ui/onboarding/CustomerInformationDialog.h"
 #include "ui/onboarding/OpenProjectDialog.h"
 #include "ui/onboarding/ProjectInformationDialog.h"
+
+#include "Assembly.h"
+#include "Project.h"
 
 #include <QAction>
 #include <QDate>
@@ -127,6 +133,19 @@ void PV_V21::leaveEditModes()
         controller->executeCommand(CSwitchOnOffEditSurfaceCommand::create(false), nullptr);
     if (ProjectEditModes::of(*project).slantingEditMode)
         controller->executeCommand(CSwitchOnOffEditSlantingCommand::create(false), nullptr);
+}
+
+void PV_V21::resetViews()
+{
+    if (!m_mainViewProject)
+        return;
+    if (OgreForm* views = m_mainViewProject->mainViewForm())
+        views->layout()->resetViewMode();
+    if (PreviewLayout* preview = m_mainViewProject->getPreviewLayout()) {
+        preview->resetViewMode();
+        // The item previewed belongs to the project that goes.
+        preview->clearPreview();
+    }
 }
 
 void PV_V21::onNewProject()
@@ -230,6 +249,10 @@ void PV_V21::onSaveModelAs()
         warnWindow(tr("Plankvane 3D"), tr("Error while saving project"));
         return;
     }
+    // Only once the copy is stored: a failed copy leaves the views on the open project.
+    resetViews();
+    if (itemForms)
+        itemForms->setCurrentFormDefaults();
     GET_CONTROLLER()->loadModel(0, copy->getId());
     setInitialHierarchicalLevel();
 }
@@ -283,6 +306,9 @@ void PV_V21::closeProject()
     if (!saveBeforeLeaving())
         return;
     leaveEditModes();
+    resetViews();
+    if (itemForms)
+        itemForms->setAllFormDefaults();
     IController* controller = GET_CONTROLLER();
     controller->newModel();
     GET_TIME_MANAGER()->resetTimer();
@@ -296,6 +322,9 @@ void PV_V21::loadProjectById(int projectId, bool newProject)
     Config::instance()->m_lastOpenedProjectId = projectId;
     IController* controller = GET_CONTROLLER();
     controller->emitModelChanged({CActionInfo(eHierarchyLevel)});
+    resetViews();
+    if (itemForms)
+        itemForms->setAllFormDefaults();
     controller->loadModel(0, projectId);
     setInitialHierarchicalLevel();
 
@@ -312,6 +341,14 @@ void PV_V21::loadProjectById(int projectId, bool newProject)
         AddAssembly();
 }
 
+void PV_V21::showRenderProjectOf(const CAssembly& assembly)
+{
+    OgreForm* views = m_mainViewProject ? m_mainViewProject->mainViewForm() : nullptr;
+    auto* shown = GraphicsHolder::m_instance.getItem<render::Assembly>(ItemIdentifier(assembly.modelId(), eAssemblyItem));
+    if (views && shown)
+        views->layout()->setViewMode(dynamic_cast<render::Project*>(shown->getParent()));
+}
+
 void PV_V21::setInitialHierarchicalLevel()
 {
     IModel* current = model();
@@ -320,8 +357,12 @@ void PV_V21::setInitialHierarchicalLevel()
         return;
     int id = -1;
     CAssembly* assembly = project->getCurrentAssembly(id);
-    if (current->getCurrentLevel() == eAssemblyLevel || !assembly || project->assemblies().size() != 1)
+    if (!assembly)
         return;
+    if (current->getCurrentLevel() == eAssemblyLevel || project->assemblies().size() != 1) {
+        showRenderProjectOf(*assembly);
+        return;
+    }
     // The start level is no edit of the user's: it is applied without entering the history.
     std::unique_ptr<CNestedCommands> change(
         CChangeCurrentLevelCommand::create(eAssemblyLevel, ItemIdentifier(assembly->modelId(), eAssemblyItem), true));

@@ -9,12 +9,17 @@
 #include "Workspace/RenderSourceQuestion.h"
 #include "Workspace/WorkspaceReports.h"
 
+#include "MainView/MainViewProject.h"
+#include "MainView/OgreForm.h"
+#include "MainView/OgreViewLayout.h"
 #include "Shell/ApplicationSettings.h"
 #include "commands/CController.h"
 #include "ui/dialogs/SettingsDialog.h"
 #include "ui/general-information-dialog/GeneralInformationDialog.h"
 #include "ui/misc/NotInThisVersion.h"
 #include "updater/SoftwareUpdater.h"
+
+#include "Views/OgreView.h"
 
 namespace
 {
@@ -55,9 +60,23 @@ void PV_V21::onSettings()
 
 void PV_V21::showPhotoRender()
 {
+    OgreViewLayout* layout = m_mainViewProject ? m_mainViewProject->mainViewForm()->layout() : nullptr;
     // Without 3D views there is never a perspective view to render from.
-    if (askToSwitchToPerspective(prompt()))
-        notInThisVersion(tr("The photo render"));
+    if (!layout || !layout->getLastPerspective(false)) {
+        if (!askToSwitchToPerspective(prompt()))
+            return;
+        if (layout)
+            showPerspectiveSource(*layout);
+    }
+    notInThisVersion(tr("The photo render"));
+}
+
+void PV_V21::showPerspectiveSource(OgreViewLayout& layout)
+{
+    render::OgreView* source = layout.getView(render::View::VT_PERSPECTIVE, true, true);
+    m_mainViewProject->mainViewForm()->setViewNum(1);
+    if (source && source->viewType() != render::View::VT_PERSPECTIVE)
+        source->setView(render::View::VT_PERSPECTIVE, true);
 }
 
 void PV_V21::onPartsListReportTrigger()

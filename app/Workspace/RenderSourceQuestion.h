@@ -2,6 +2,6 @@
 
 class IUserPrompt;
 
-// Asks whether to switch to a perspective view when the layout has none to render from;
+// The question asked when the layout shows no perspective view to render from;
 // true for Yes.
 bool askToSwitchToPerspective(IUserPrompt& prompt);

@@ -53,7 +53,7 @@ TEST_F(InsertDialog, HardwareTargetsAreTheContainersDepthFirstWithTheirAssembly)
     EXPECT_EQ(targets(*dialog), (QStringList{"Base", "Base / Left", "Base / Top"}));
 }
 
-TEST_F(InsertDialog, HardwareInTheDoorIsInsertedThenTheUserIsTakenToIt)
+TEST_F(InsertDialog, HardwareInTheDoorIsInsertedAndSelectedAtTheDoorsLevel)
 {
     load();
     recordBroadcasts();
@@ -65,9 +65,11 @@ TEST_F(InsertDialog, HardwareInTheDoorIsInsertedThenTheUserIsTakenToIt)
     CHardware* hinge = left()->getHardwareByNumber(0, id);
     ASSERT_NE(hinge, nullptr);
     EXPECT_EQ(hinge->getType(), eHardwareInDoor);
-    EXPECT_EQ(model()->getCurrentLevel(), eHardwareInDoorLevel);
+    // The empty new item is seen where its container shows, with everything around it.
+    EXPECT_EQ(model()->getCurrentLevel(), eDoorLevel);
+    EXPECT_EQ(model()->getCurrentDoor(), left());
     EXPECT_EQ(model()->getCurrentSelection(), std::vector<ItemIdentifier>{identifierOf(*hinge)});
-    // The insert first, then the move to the new item as a step of its own.
+    // The insert first, then the move to its level as a step of its own.
     ASSERT_EQ(broadcasts.size(), 2u);
     EXPECT_NE(broadcasts[0].find("12:0"), std::string::npos) << broadcasts[0];
     EXPECT_NE(broadcasts[1].find("1"), std::string::npos) << broadcasts[1];

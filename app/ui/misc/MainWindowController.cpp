@@ -88,6 +88,7 @@ void MainWindowController::updateTitle()
 void MainWindowController::initWorkspaceScreen()
 {
     auto* workspace = new PV_V21(m_actions);
+    connect(workspace, &PV_V21::askQuit, this, &MainWindowController::onQuitRequest);
     connect(this, &MainWindowController::openProjectRequest, workspace, &PV_V21::loadProjectById);
     connect(workspace, &PV_V21::openProjectRequest, this, [this] { showScreen(StartScreen); });
     m_mainWindow->addApplicationScreen(WorkspaceScreen, workspace);

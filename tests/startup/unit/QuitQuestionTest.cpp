@@ -21,8 +21,11 @@
 #include "ui/misc/MainWindow.h"
 #include "ui/misc/MainWindowController.h"
 #include "ui/onboarding/Onboarding.h"
+#include "Workspace/PV_V21.h"
 
 #include <QAction>
+#include <QMenu>
+#include <QTest>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -219,6 +222,32 @@ TEST_F(ControllerOverDatabase, ClosingTheWindowAsksAndCancelKeepsItOpen)
     ASSERT_EQ(prompt.questions.size(), 1u);
     EXPECT_EQ(prompt.questions.front().text, kQuestion);
     EXPECT_TRUE(window->isVisible());
+    window->hide();
+}
+
+// The workspace's File > Exit asks what closing the window asks; Cancel keeps the program.
+TEST_F(ControllerOverDatabase, FileExitAsksWhatClosingTheWindowAsks)
+{
+    windowController->runApplicationUi();
+    MainWindow* window = windowController->mainWindow();
+    window->showApplicationScreen(MainWindowController::WorkspaceScreen);
+    auto* workspace = qobject_cast<PV_V21*>(window->applicationScreenAtIndex(MainWindowController::WorkspaceScreen));
+    ASSERT_NE(workspace, nullptr);
+    openProject("Kitchen");
+    changeProject();
+
+    prompt.answers = {1, 1};
+    window->close();
+    QMenu* file = workspace->form().miFile;
+    file->popup(QPoint(0, 0));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(file));
+    QTest::mouseClick(file, Qt::LeftButton, {}, file->actionGeometry(workspace->form().miFileExit).center());
+
+    ASSERT_EQ(prompt.questions.size(), 2u) << "the close button and the menu item each ask once";
+    EXPECT_EQ(prompt.questions[1].title, prompt.questions[0].title);
+    EXPECT_EQ(prompt.questions[1].text, kQuestion + kSaveLines);
+    EXPECT_EQ(prompt.questions[1].buttons, prompt.questions[0].buttons);
+    EXPECT_TRUE(window->isVisible()) << "Cancel keeps the program";
     window->hide();
 }
 

@@ -1,0 +1,261 @@
+// A user's second hour with the real program, driven from outside with xdotool and read back
+// from the database file: a metric project with a real-sized side, a second project made from
+// the workspace, a third opened, the first again after closing, each edited and saved; the
+// program ends by File > Exit.
+
+#include "ProgramFixture.h"
+#include "StoredProjects.h"
+
+#include "Model/CAssembly.h"
+#include "Model/CProject.h"
+
+#include <QRegularExpression>
+#include <QThread>
+
+namespace
+{
+using namespace program_test;
+
+const QString kNewProjectDialog = QStringLiteral("^Add New Project$");
+const QString kCustomerDialog = QStringLiteral("^Customer Information$");
+const QString kOpenProjectDialog = QStringLiteral("^Choose a Project$");
+const QString kClosingQuestion = QStringLiteral("^Project closing confirmation$");
+const QString kAssemblyDialog = QStringLiteral("^Enter Assembly Information$");
+const QString kBoardDialog = QStringLiteral("^Enter board information$");
+const QString kGrowthQuestion = QStringLiteral("^Container auto-resize$");
+const QString kProgramBox = QStringLiteral("^Plankvane 3D$");
+
+// Places in the dialogs as they are laid out on this platform's style and fonts.
+struct Place
+{
+    int x;
+    int y;
+};
+constexpr Place kUnitSwitch{180, 212};
+constexpr Place kNewCustomerButton{277, 257};
+constexpr Place kProjectName{174, 98};
+constexpr Place kProjectHeight{69, 172};
+constexpr Place kProjectWidth{174, 172};
+constexpr Place kProjectDepth{279, 172};
+constexpr Place kCreateProject{275, 534};
+constexpr Place kCustomerName{202, 98};
+constexpr Place kCreateCustomer{331, 543};
+constexpr Place kInsertAssembly{334, 440};
+constexpr Place kSearchProjects{1000, 82};
+// In the main window made 1600 x 1000 (a window manager would maximise it).
+constexpr Place kFileMenu{22, 16};
+constexpr Place kInsertMenu{146, 16};
+constexpr Place kInsertNew{170, 40};
+constexpr Place kInsertNewSubmenu{240, 40};
+constexpr Place kInsertNewBoard{295, 65};
+constexpr Place kFirstNavigatorChild{1347, 83};
+// The new-board dialog.
+constexpr Place kBoardName{194, 98};
+constexpr Place kBoardWidth{472, 297};
+constexpr Place kBoardHeight{644, 297};
+constexpr Place kBoardDepth{816, 297};
+constexpr Place kBoardFromLeft{472, 545};
+constexpr Place kBoardFromBottom{644, 545};
+constexpr Place kAddBoard{825, 583};
+// Close project is the sixth item of the File menu that the keys reach, Exit the last.
+const QStringList kCloseProjectKeys{QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Down"),
+                                    QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Down"),
+                                    QStringLiteral("Return")};
+const QStringList kExitKeys{QStringLiteral("Up"), QStringLiteral("Return")};
+
+enum class Units
+{
+    Imperial,
+    Metric
+};
+
+class SecondProject : public Program
+{
+protected:
+    QString titledWith(const QString& projectName)
+    {
+        return waitForWindow(kMainWindow + QStringLiteral(".* - ") + QRegularExpression::escape(projectName)
+                             + QStringLiteral("$"));
+    }
+
+    // A new customer from the dialog's "+ New Customer", then the project's name and room.
+    void fillNewProject(const QString& dialog, Units units, const QString& customer, const QString& name)
+    {
+        if (units == Units::Metric)
+            click(dialog, kUnitSwitch.x, kUnitSwitch.y);
+        const QString customerDialog = openWithClick(dialog, kNewCustomerButton.x, kNewCustomerButton.y, kCustomerDialog);
+        ASSERT_FALSE(customerDialog.isEmpty()) << describeWindows();
+        typeInto(customerDialog, kCustomerName.x, kCustomerName.y, customer);
+        click(customerDialog, kCreateCustomer.x, kCreateCustomer.y);
+        ASSERT_TRUE(waitUntilGone(customerDialog)) << describeWindows();
+        typeInto(dialog, kProjectName.x, kProjectName.y, name);
+        typeInto(dialog, kProjectHeight.x, kProjectHeight.y, QStringLiteral("2400"));
+        typeInto(dialog, kProjectWidth.x, kProjectWidth.y, QStringLiteral("3000"));
+        typeInto(dialog, kProjectDepth.x, kProjectDepth.y, QStringLiteral("3000"));
+        click(dialog, kCreateProject.x, kCreateProject.y);
+        ASSERT_TRUE(waitUntilGone(dialog)) << describeWindows();
+    }
+
+    // Yes in a box whose default is No: the focus goes back to Yes first.
+    void answerYes(const QString& title)
+    {
+        const QString box = waitForWindow(title);
+        ASSERT_FALSE(box.isEmpty()) << describeWindows();
+        for (int attempt = 0; attempt < 5 && visibleWindows(QStringLiteral(".")).contains(box); ++attempt)
+            pressKeysIn(box, {QStringLiteral("shift+Tab"), QStringLiteral("space")});
+        ASSERT_TRUE(waitUntilGone(box)) << describeWindows();
+    }
+
+    // The proposed first assembly of a new project, inserted.
+    void insertProposedAssembly()
+    {
+        const QString assembly = waitForWindow(kAssemblyDialog);
+        ASSERT_FALSE(assembly.isEmpty()) << describeWindows();
+        click(assembly, kInsertAssembly.x, kInsertAssembly.y);
+        ASSERT_TRUE(waitUntilGone(assembly)) << describeWindows();
+    }
+
+    // Into the assembly by a double click on its row, then Insert > New > Board with the width,
+    // height and depth at the assembly's left bottom corner; a container too small grows, as
+    // the question proposes.
+    void insertBoard(const QString& window, const QString& name, const QStringList& sizes)
+    {
+        click(window, kFirstNavigatorChild.x, kFirstNavigatorChild.y, 2);
+        QString dialog;
+        for (int attempt = 0; attempt < 5 && dialog.isEmpty(); ++attempt) {
+            click(window, kInsertMenu.x, kInsertMenu.y);
+            hover(window, kInsertNew.x, kInsertNew.y);
+            hover(window, kInsertNewSubmenu.x, kInsertNewSubmenu.y);
+            click(window, kInsertNewBoard.x, kInsertNewBoard.y);
+            dialog = waitForWindow(kBoardDialog, 3000);
+        }
+        ASSERT_FALSE(dialog.isEmpty()) << describeWindows();
+        typeInto(dialog, kBoardName.x, kBoardName.y, name);
+        typeInto(dialog, kBoardWidth.x, kBoardWidth.y, sizes.at(0));
+        typeInto(dialog, kBoardHeight.x, kBoardHeight.y, sizes.at(1));
+        typeInto(dialog, kBoardDepth.x, kBoardDepth.y, sizes.at(2));
+        typeInto(dialog, kBoardFromLeft.x, kBoardFromLeft.y, QStringLiteral("0"));
+        typeInto(dialog, kBoardFromBottom.x, kBoardFromBottom.y, QStringLiteral("0"));
+        pressKeysIn(dialog, {QStringLiteral("Tab")});
+        click(dialog, kAddBoard.x, kAddBoard.y);
+        ASSERT_TRUE(waitUntilGone(dialog)) << "the board is taken; windows: " << describeWindows();
+        const QString growth = waitForWindow(kGrowthQuestion, 3000);
+        if (!growth.isEmpty())
+            pressReturnIn(growth);
+    }
+
+    // Ctrl+S until the program's box says the project was saved, which it answers with Return.
+    void save(const QString& window)
+    {
+        const QString box = openWithKeys(window, {QStringLiteral("ctrl+s")}, kProgramBox);
+        ASSERT_FALSE(box.isEmpty()) << describeWindows();
+        pressReturnIn(box);
+    }
+
+    // The open-project dialog, filtered to the project's name, opens its row by a double click.
+    void chooseProject(const QString& dialog, const QString& name)
+    {
+        ASSERT_FALSE(dialog.isEmpty()) << describeWindows();
+        typeInto(dialog, kSearchProjects.x, kSearchProjects.y, name);
+        QThread::msleep(500);
+        click(dialog, kFirstProjectRowX, kFirstProjectRowY, 2);
+        ASSERT_TRUE(waitUntilGone(dialog)) << describeWindows();
+    }
+
+    void fileMenu(const QString& window, const QStringList& keys)
+    {
+        click(window, kFileMenu.x, kFileMenu.y);
+        pressKeysIn(window, keys);
+    }
+
+    void expectRunning(QProcess& program)
+    {
+        EXPECT_EQ(program.state(), QProcess::Running) << consoleOf(program);
+    }
+};
+
+TEST_F(SecondProject, AMetricProjectASecondAThirdAndTheFirstAgainAreEachEditedAndSavedAndExitEnds)
+{
+    // A project made earlier, to be opened.
+    ASSERT_TRUE(StoredProjects::installPrepared(databasePath()));
+    {
+        StoredProjects stored(databasePath());
+        CProject earlier;
+        earlier.setName("Garage Shelves");
+        earlier.setUnits(eUnits::eMetric);
+        earlier.setProjectDimension({2400, 3000, 3000});
+        auto* shelves = new CAssembly;
+        shelves->setName("Shelves");
+        shelves->setDimensions({720, 600, 560});
+        earlier.insertAssembly(shelves, -1);
+        ASSERT_GT(stored.save(QStringLiteral("Olga Older"), earlier), 0);
+    }
+
+    QProcess& program = start();
+    const QString window = waitForWindow(kMainWindow);
+    ASSERT_FALSE(window.isEmpty()) << consoleOf(program);
+
+    // The first: metric, from the start screen, whose first button has the focus.
+    const QString first = openWithKeys(window, {QStringLiteral("space")}, kNewProjectDialog);
+    ASSERT_FALSE(first.isEmpty()) << describeWindows();
+    fillNewProject(first, Units::Metric, QStringLiteral("Mia Metric"), QStringLiteral("Metric Kitchen"));
+    insertProposedAssembly();
+    ASSERT_FALSE(titledWith(QStringLiteral("Metric Kitchen")).isEmpty()) << describeWindows();
+    QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("windowsize"), window, QStringLiteral("1600"),
+                                                 QStringLiteral("1000")});
+    QThread::msleep(1000);
+    insertBoard(window, QStringLiteral("Left Side"), {QStringLiteral("19"), QStringLiteral("720"), QStringLiteral("560")});
+    save(window);
+
+    // A second, from the workspace with the first open: Yes to closing it.
+    const QString second = openWithKeys(window, {QStringLiteral("ctrl+n")}, kNewProjectDialog);
+    ASSERT_FALSE(second.isEmpty()) << describeWindows();
+    fillNewProject(second, Units::Imperial, QStringLiteral("Ivan Inch"), QStringLiteral("Second Project"));
+    answerYes(kClosingQuestion);
+    insertProposedAssembly();
+    ASSERT_FALSE(titledWith(QStringLiteral("Second Project")).isEmpty()) << describeWindows() << consoleOf(program);
+    insertBoard(window, QStringLiteral("Back"), {QStringLiteral("12"), QStringLiteral("15"), QStringLiteral("0.25")});
+    save(window);
+
+    // The third, opened with the second open.
+    chooseProject(openWithKeys(window, {QStringLiteral("ctrl+o")}, kOpenProjectDialog), QStringLiteral("Garage"));
+    ASSERT_FALSE(titledWith(QStringLiteral("Garage Shelves")).isEmpty()) << describeWindows() << consoleOf(program);
+    insertBoard(window, QStringLiteral("Shelf"), {QStringLiteral("600"), QStringLiteral("19"), QStringLiteral("560")});
+    save(window);
+
+    // The first again: closed from the File menu, opened from the start screen.
+    fileMenu(window, kCloseProjectKeys);
+    answerYes(kClosingQuestion);
+    ASSERT_FALSE(waitForWindow(kMainWindow + QStringLiteral("[^-]*$")).isEmpty()) << describeWindows();
+    chooseProject(openProjectDialog(window), QStringLiteral("Metric"));
+    ASSERT_FALSE(titledWith(QStringLiteral("Metric Kitchen")).isEmpty()) << describeWindows() << consoleOf(program);
+    insertBoard(window, QStringLiteral("Right Side"), {QStringLiteral("19"), QStringLiteral("720"), QStringLiteral("560")});
+    save(window);
+    expectRunning(program);
+
+    // File > Exit asks as the close button does; Return takes its first answer.
+    fileMenu(window, kExitKeys);
+    const QString quit = waitForWindow(kQuitBox);
+    ASSERT_FALSE(quit.isEmpty()) << "File > Exit asks; windows: " << describeWindows();
+    pressReturnIn(quit);
+    ASSERT_TRUE(program.waitForFinished(kWaitMs)) << describeWindows();
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.exitCode(), 0) << consoleOf(program);
+
+    StoredProjects stored(databasePath());
+    EXPECT_EQ(stored.integrity(), QStringLiteral("ok"));
+    const struct
+    {
+        const char* project;
+        std::vector<const char*> boards;
+    } expected[] = {{"Metric Kitchen", {"Left Side", "Right Side"}}, {"Second Project", {"Back"}},
+                    {"Garage Shelves", {"Shelf"}}};
+    for (const auto& each : expected) {
+        const std::string dump = stored.dump(stored.projectId(QString::fromLatin1(each.project)));
+        for (const char* board : each.boards)
+            EXPECT_NE(dump.find("name='" + std::string(board) + "'"), std::string::npos)
+                << each.project << " keeps " << board << ": " << dump;
+    }
+}
+
+} // namespace
