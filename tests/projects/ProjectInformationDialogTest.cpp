@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QScreen>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -229,6 +230,30 @@ TEST_F(ProjectDialog, ChoosingAnotherCustomerChecksTheNameAgainstThatCustomer)
     chooseInPopup(*combo, QStringLiteral("Smith"));
     EXPECT_FALSE(child(dialog, "createButton")->isEnabled());
     EXPECT_EQ(infoMessage(dialog), "Customer 'Smith' already contains a project with name 'Kitchen'.");
+}
+
+TEST_F(ProjectDialog, TheCustomerListOpensUnderItsBox)
+{
+    application.addCustomer("Jones");
+    ProjectInformationDialog dialog(ProjectInformationDialog::AddMode, nullptr);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    // Placed by the program itself, centred on the screen, so that it knows where the box is.
+    const QRect screen = dialog.screen()->availableGeometry();
+    EXPECT_LE((dialog.geometry().center() - screen.center()).manhattanLength(), 2)
+        << "the dialog is at " << dialog.pos().x() << ", " << dialog.pos().y();
+    auto* combo = child<QComboBox>(dialog, "customerListComboBox");
+    QTest::mouseClick(combo, Qt::LeftButton);
+    QWidget* popup = combo->view()->window();
+    ASSERT_TRUE(popup->isVisible());
+
+    const QRect box(combo->mapToGlobal(QPoint(0, 0)), combo->size());
+    const QRect list = popup->frameGeometry();
+    EXPECT_EQ(list.left(), box.left()) << "the list opens at x " << list.left() << ", its box at " << box.left();
+    EXPECT_GE(list.width(), box.width());
+    EXPECT_TRUE(list.intersects(box.adjusted(0, 0, 0, box.height())))
+        << "the list is not at its box: " << list.top() << " against " << box.top();
+    combo->hidePopup();
 }
 
 TEST_F(ProjectDialog, EditModeDoesNotCheckAnUnchangedName)
