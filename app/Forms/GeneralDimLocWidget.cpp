@@ -170,6 +170,10 @@ GeneralDimLocWidget::GeneralDimLocWidget(QWidget* parent)
     m_textEdit->installEventFilter(this);
     for (QObject* child : children())
         child->installEventFilter(this);
+    // Installed before the focus tracker, so this filter sees a field's focus change after the
+    // tracker has restyled its button and can give a highlighted button its look back.
+    for (CalculatorSpinBox* field : m_fields)
+        field->installEventFilter(this);
     m_focusTracker->setFocusInStylesheet(QStringLiteral("QPushButton { color: #174aaa; }"));
     m_focusTracker->setFocusOutStylesheet(QStringLiteral("QPushButton { color: #6f6f6f; }"));
     for (int f = 0; f < kFieldCount; ++f)
@@ -442,10 +446,32 @@ void GeneralDimLocWidget::SetLineColor(bool invalid, int row, int kept)
 {
     for (int column = 0; column < kRowCount; ++column) {
         const Field field = fieldAt(row, column);
-        const bool highlighted = invalid && colouringIndex(field) != kept;
-        m_fields[field]->setStyleSheet(QString::fromLatin1(highlighted ? kInvalidField : kValidField));
-        m_buttons[field]->setStyleSheet(highlighted ? QString::fromLatin1(kHighlightedButton) : QString());
+        const bool conflicting = invalid && colouringIndex(field) != kept;
+        m_fields[field]->setStyleSheet(QString::fromLatin1(conflicting ? kInvalidField : kValidField));
+        // Only a button whose recalculation would succeed is offered: one that can only end in
+        // a warning (a position going below 0, a size not positive) would be a dead end.
+        m_highlighted[field] = conflicting && shownRecalculationHolds(field);
+        m_buttons[field]->setStyleSheet(m_highlighted[field] ? QString::fromLatin1(kHighlightedButton) : QString());
     }
+}
+
+QStringList GeneralDimLocWidget::rowProblems() const
+{
+    static const char* const kRules[] = {
+        QT_TRANSLATE_NOOP("GeneralDimLocWidget", "\"Top\" must be \"Bottom\" plus \"Height\"."),
+        QT_TRANSLATE_NOOP("GeneralDimLocWidget", "\"Right\" must be \"Left\" plus \"Width\"."),
+        QT_TRANSLATE_NOOP("GeneralDimLocWidget", "\"Back\" must be \"Front\" plus \"Depth\".")};
+    QStringList problems;
+    for (int row = 0; row < kRowCount; ++row) {
+        if (CheckRowManualInput(row))
+            continue;
+        const Field size = fieldAt(row, 1);
+        if (m_fields[size]->value() > kRowTolerance)
+            problems << tr(kRules[row]);
+        else
+            problems << tr("\"%1\" must be more than 0.").arg(formText(kFieldTexts[size].buttonText));
+    }
+    return problems;
 }
 
 void GeneralDimLocWidget::SetAllGreen()
@@ -546,14 +572,24 @@ void GeneralDimLocWidget::RecalculateWOSignal()
 bool GeneralDimLocWidget::recalculationHolds(Field field) const
 {
     const int row = rowOf(field);
-    const double low = stored(fieldAt(row, 0));
-    const double size = stored(fieldAt(row, 1));
-    const double high = stored(fieldAt(row, 2));
-    switch (field % kRowCount) {
+    return recalculationHolds(field % kRowCount, stored(fieldAt(row, 0)), stored(fieldAt(row, 1)),
+                              stored(fieldAt(row, 2)));
+}
+
+bool GeneralDimLocWidget::recalculationHolds(int column, double low, double size, double high)
+{
+    switch (column) {
     case 0: return size > kPositiveLength && high - size >= 0;
     case 1: return high - low > kPositiveLength;
     default: return size > kPositiveLength;
     }
+}
+
+bool GeneralDimLocWidget::shownRecalculationHolds(Field field) const
+{
+    const int row = rowOf(field);
+    const auto shown = [&](int column) { return m_fields[fieldAt(row, column)]->value() - shownOrigin(row); };
+    return recalculationHolds(field % kRowCount, shown(0), shown(1), shown(2));
 }
 
 double GeneralDimLocWidget::recalculatedValue(Field field) const
@@ -745,6 +781,8 @@ void GeneralDimLocWidget::NotesChanged()
 
 bool GeneralDimLocWidget::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)
+        keepHighlight(watched);
     if (watched == m_nameLineEdit && event->type() == QEvent::FocusOut && isEnabled()
         && m_nameLineEdit->text().isEmpty()) {
         CController::getController()->prompt().inform(tr("Name Error"),
@@ -765,6 +803,13 @@ bool GeneralDimLocWidget::eventFilter(QObject* watched, QEvent* event)
         }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void GeneralDimLocWidget::keepHighlight(QObject* field)
+{
+    for (int f = 0; f < kFieldCount; ++f)
+        if (m_fields[f] == field && m_highlighted[f])
+            m_buttons[f]->setStyleSheet(QString::fromLatin1(kHighlightedButton));
 }
 
 void GeneralDimLocWidget::focusInEvent(QFocusEvent*)
@@ -798,9 +843,11 @@ void GeneralDimLocWidget::setupSections(int sections)
 
 void GeneralDimLocWidget::setTargetItem(const QString& item)
 {
-    const QString title = QStringLiteral("%1 Name").arg(item);
-    m_nameLineEdit->setPlaceholderText(title);
-    m_nameGroupBox->setTitle(title);
+    m_nameLineEdit->setPlaceholderText(QStringLiteral("%1 Name").arg(item));
+    // The panel heads the name with its own "<item> Name" label; a section title would repeat
+    // it, and without one the section keeps no line for it.
+    m_nameGroupBox->setTitle(QString());
+    m_nameGroupBox->setStyleSheet(QStringLiteral("QGroupBox { margin-top: 0; }"));
 }
 
 void GeneralDimLocWidget::setKeyboardTracking(bool tracking)
@@ -936,8 +983,11 @@ void GeneralDimLocWidget::UpdateSlider()
         const QSignalBlocker h(m_sliders[eHeight]), w(m_sliders[eWidth]), d(m_sliders[eDepth]);
         m_sliderTargets[row] = field;
         applySliderRange(row);
+        // A row that does not agree keeps every button: the one of the field just entered
+        // (by Tab after a typed size, say) may be the only way to mend the row.
+        const bool rowHolds = CheckRowManualInput(row);
         for (int column = 0; column < kRowCount; ++column)
-            m_buttons[fieldAt(row, column)]->setEnabled(fieldAt(row, column) != field);
+            m_buttons[fieldAt(row, column)]->setEnabled(!rowHolds || fieldAt(row, column) != field);
         return;
     }
 }

@@ -5,6 +5,7 @@
 #include "Vec3.h"
 
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <array>
@@ -68,7 +69,8 @@ public:
 
     // Shows the sections whose bits are set, hides the others.
     void setupSections(int sections);
-    // "<item> Name" becomes the name's placeholder and section title.
+    // "<item> Name" becomes the name's placeholder; the section drops its own title, since the
+    // panel heads it with that text.
     void setTargetItem(const QString& item);
     void setKeyboardTracking(bool tracking);
     void setImperial(bool imperial);
@@ -80,6 +82,8 @@ public:
     void SetAllGreen();
     // Whether every row agrees; with store the fields are stored into the record first.
     bool IsVerified(bool store);
+    // One line for each row that does not agree, saying what it needs; empty when all agree.
+    QStringList rowProblems() const;
     // The button of the thickness axis reads "Thickness"; 3 leaves the three names.
     void setOrientationLabels(eDimensionNames thickness);
     void setThicknessDir(eDimensionNames thickness);
@@ -197,6 +201,12 @@ private:
     void RecalculateWOSignal();
     void recalculateField(Field field);
     bool recalculationHolds(Field field) const;
+    // The recalculation's condition for the row's column 0 (low), 1 (size) or 2 (high).
+    static bool recalculationHolds(int column, double low, double size, double high);
+    // The condition on the values the fields show, as they would be stored.
+    bool shownRecalculationHolds(Field field) const;
+    // A field's focus change restyles its button; a highlighted one stays highlighted.
+    void keepHighlight(QObject* field);
     double recalculatedValue(Field field) const;
     void Convert2FractionIfNeed(bool hint);
     bool rowShowsFractions(Field except) const;
@@ -210,6 +220,8 @@ private:
 
     std::array<CalculatorSpinBox*, kFieldCount> m_fields{};
     std::array<QPushButton*, kFieldCount> m_buttons{};
+    // The buttons the row colouring offers for a recalculation.
+    std::array<bool, kFieldCount> m_highlighted{};
     std::array<Slider*, kRowCount> m_sliders{};
     std::array<QPushButton*, kRowCount> m_stepButtons{};
     QGroupBox* m_nameGroupBox = nullptr;

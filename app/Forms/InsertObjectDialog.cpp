@@ -230,9 +230,26 @@ void InsertObjectDialog::updateDefaultDimensions()
 
 void InsertObjectDialog::verifyData()
 {
-    m_form.insertButton->setEnabled(!m_inserted && !m_form.objectNameLineEdit->text().isEmpty()
-                                    && m_form.sizeAndLocationWidget->IsVerified(false)
-                                    && isValidTarget(getTargetContainerID()));
+    const QStringList problems = insertProblems();
+    m_form.insertButton->setEnabled(!m_inserted && problems.isEmpty());
+    // A disabled Insert says why: in the title bar's warning and on the button itself.
+    const QString reasons = problems.join(QLatin1Char('\n'));
+    m_form.insertButton->setToolTip(reasons);
+    if (problems.isEmpty())
+        setInfoMessage(static_cast<QStyle::StandardPixmap>(-1), QString());
+    else
+        setInfoMessage(QStyle::SP_MessageBoxWarning, reasons);
+}
+
+QStringList InsertObjectDialog::insertProblems() const
+{
+    QStringList problems;
+    if (m_form.objectNameLineEdit->text().isEmpty())
+        problems << tr("Enter a name.");
+    if (!isValidTarget(getTargetContainerID()))
+        problems << tr("There is no appropriate container to insert a new object.");
+    problems << m_form.sizeAndLocationWidget->rowProblems();
+    return problems;
 }
 
 bool InsertObjectDialog::validateState(QWidget*) const

@@ -43,6 +43,8 @@ private:
     void setUpUserInterface();
     void setDefaultName();
     void verifyData();
+    // What keeps Insert disabled, one line each: the name, the target, the size rows.
+    QStringList insertProblems() const;
     bool insertObject();
     void updateDefaultDimensions();
     void updateCaptions();

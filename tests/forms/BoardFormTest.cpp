@@ -2,6 +2,7 @@
 // keeping what the panel does not show, the rename question, the actions and add to library.
 
 #include "LoadedProjectFixture.h"
+#include "PanelCaptions.h"
 #include "ScriptedLibraryDialog.h"
 
 #include "FoldoutWidget.h"
@@ -96,6 +97,14 @@ TEST_F(BoardPanel, TitleFollowsTheBoardType)
         panel->setBoardType(type);
         EXPECT_EQ(panel->windowTitle().toStdString(), title) << type;
     }
+}
+
+TEST_F(BoardPanel, TheNameIsHeadedOnce)
+{
+    const QStringList captions = visibleCaptions(*panel);
+    ASSERT_FALSE(captions.isEmpty());
+    EXPECT_EQ(captions.front(), "Board Name");
+    EXPECT_EQ(captions.count("Board Name"), 1) << captions.join(" | ").toStdString();
 }
 
 TEST_F(BoardPanel, SectionsFoldWithTheirTitlesAndStartOpenOrClosed)

@@ -3,6 +3,7 @@
 // rename question, actions behind a level change, titles, frames and the enabling rules.
 
 #include "ContainerProjectFixture.h"
+#include "PanelCaptions.h"
 #include "ScriptedLibraryDialog.h"
 
 #include "Forms/AddToLibrarySupport.h"
@@ -278,6 +279,15 @@ TEST_P(Panels, TitleAndContainerSizeFollowTheKind)
     EXPECT_EQ((geometry::Vec3{size->m_containerHeight, size->m_containerWidth, size->m_containerDepth}), expected);
     EXPECT_EQ(size->m_height, item->getDimensions().x);
     EXPECT_EQ(panel->findChild<QLineEdit*>("nameLineEdit")->text().toStdString(), GetParam().item);
+}
+
+TEST_P(Panels, TheNameIsHeadedOnce)
+{
+    const QStringList captions = visibleCaptions(*panel);
+    ASSERT_FALSE(captions.isEmpty());
+    EXPECT_TRUE(captions.front().endsWith(" Name")) << captions.front().toStdString();
+    EXPECT_EQ(captions.count(captions.front()), 1) << captions.join(" | ").toStdString();
+    EXPECT_EQ(panel->findChild<QLineEdit*>("nameLineEdit")->placeholderText(), captions.front());
 }
 
 TEST_P(Panels, DimensionModeEnablesThePanelOnlyWhileTheViewHasNoOpenDrawing)

@@ -215,4 +215,107 @@ TEST_F(InsertDialog, ASecondInsertNeverDuplicatesTheItem)
     EXPECT_FALSE(dialog->form().insertButton->isEnabled());
 }
 
+namespace {
+const char* const kOffered = "background: green; color: white;";
+
+QWidget* sizeControl(const InsertObjectDialog& dialog, const char* name)
+{
+    return dialog.form().sizeAndLocationWidget->findChild<QWidget*>(QLatin1String(name));
+}
+
+// The title bar's warning: what keeps Insert disabled.
+QString insertReasons(const InsertObjectDialog& dialog)
+{
+    return dialog.findChild<QLabel*>(QStringLiteral("baseDialogInfoLabel"))->toolTip();
+}
+
+// Types a width in place of the default half (Left 0, Right 1500) and leaves the field with Tab,
+// as a user goes on through the form.
+void typeWidthAndTab(const InsertObjectDialog& dialog, const QString& width)
+{
+    QWidget* field = sizeControl(dialog, "doubleSpinBoxWidth");
+    field->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(field, width);
+    QTest::keyClick(field, Qt::Key_Tab);
+}
+} // namespace
+
+TEST_F(InsertDialog, AfterATypedWidthAndTabTheFarEndButtonMendsTheRow)
+{
+    load();
+    auto dialog = open(InsertObjectDialog::Assembly);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+    typeWidthAndTab(*dialog, QStringLiteral("2000"));
+
+    QWidget* right = sizeControl(*dialog, "doubleSpinBoxRight");
+    EXPECT_TRUE(right->hasFocus()) << "Tab goes on to the far end of the row";
+    auto* rightButton = static_cast<QPushButton*>(sizeControl(*dialog, "pushButtonRight"));
+    auto* leftButton = static_cast<QPushButton*>(sizeControl(*dialog, "pushButtonLeft"));
+    EXPECT_TRUE(rightButton->isEnabled());
+    EXPECT_EQ(rightButton->styleSheet(), kOffered) << "the button that mends the row is offered";
+    // Left would become 1500 - 2000: not offered.
+    EXPECT_NE(leftButton->styleSheet(), kOffered);
+
+    QPushButton* insert = dialog->form().insertButton;
+    EXPECT_FALSE(insert->isEnabled());
+    EXPECT_EQ(insertReasons(*dialog), "\"Right\" must be \"Left\" plus \"Width\".");
+    EXPECT_EQ(insert->toolTip(), insertReasons(*dialog));
+
+    QTest::mouseClick(rightButton, Qt::LeftButton);
+    EXPECT_TRUE(prompt->warnings.empty());
+    EXPECT_TRUE(insert->isEnabled());
+    EXPECT_TRUE(insertReasons(*dialog).isEmpty());
+    QTest::mouseClick(insert, Qt::LeftButton);
+    ASSERT_EQ(model()->getCurrentProject()->getAssembliesCount(), 2);
+    EXPECT_DOUBLE_EQ(assemblyAt(1)->getDimensions().y, 2000);
+    EXPECT_DOUBLE_EQ(assemblyAt(1)->getCoordinates().y, 0);
+}
+
+struct RefusalRow
+{
+    const char* name;
+    const char* field;
+    const char* typed;
+    const char* reason;
+};
+
+const RefusalRow kRefusalRows[] = {
+    {"ZeroHeight", "doubleSpinBoxHeight", "0", "\"Height\" must be more than 0."},
+    {"TopOutOfLine", "doubleSpinBoxTop", "700", "\"Top\" must be \"Bottom\" plus \"Height\"."},
+    {"BackOutOfLine", "doubleSpinBoxBack", "3000", "\"Back\" must be \"Front\" plus \"Depth\"."},
+};
+
+class InsertRefusal : public InsertDialog, public ::testing::WithParamInterface<RefusalRow>
+{
+};
+
+TEST_P(InsertRefusal, ADisabledInsertSaysWhy)
+{
+    const RefusalRow& row = GetParam();
+    load();
+    auto dialog = open(InsertObjectDialog::Assembly);
+    QWidget* field = sizeControl(*dialog, row.field);
+    field->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(field, QString::fromLatin1(row.typed));
+    EXPECT_FALSE(dialog->form().insertButton->isEnabled());
+    EXPECT_EQ(insertReasons(*dialog), QString::fromLatin1(row.reason));
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, InsertRefusal, ::testing::ValuesIn(kRefusalRows),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(InsertDialog, AnEmptyNameIsNamedAsTheReason)
+{
+    load();
+    auto dialog = open(InsertObjectDialog::Door);
+    QLineEdit* name = dialog->form().objectNameLineEdit;
+    name->setFocus();
+    name->selectAll();
+    QTest::keyClick(name, Qt::Key_Delete);
+    EXPECT_EQ(insertReasons(*dialog), "Enter a name.");
+    EXPECT_EQ(dialog->form().insertButton->toolTip(), "Enter a name.");
+}
+
 } // namespace

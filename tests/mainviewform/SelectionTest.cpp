@@ -3,6 +3,7 @@
 #include "Model/CSurface.h"
 #include "commands/CChangeCurrentLevelCommand.h"
 #include "commands/CNestedCommands.h"
+#include "commands/CSelectItemsCommand.h"
 
 #include <QWindow>
 
@@ -60,6 +61,26 @@ TEST_F(Selection, APickSelectsThroughOneCommandAndEmptySpaceEmptiesTheSelection)
 
     click(at(0.02, 0.98));
     EXPECT_TRUE(model()->getCurrentSelection().empty());
+}
+
+// What the user works on is part of the history: a pick is one undo step of its own, and the
+// step before it is undone by the next press.
+TEST_F(Selection, APickIsOneUndoStepThatBringsBackTheEarlierSelection)
+{
+    goTo(eAssemblyLevel, ItemIdentifier(secondId, eAssemblyItem));
+    click(at(0.5, 0.5));
+    const std::vector<ItemIdentifier> first = model()->getCurrentSelection();
+    ASSERT_EQ(first.size(), 1u);
+    const ItemIdentifier other = first[0] == left() ? right() : left();
+    ASSERT_TRUE(controller->executeCommand(CSelectItemsCommand::create(other, false), nullptr));
+    const int before = controller->commandCounter();
+
+    click(at(0.5, 0.5));
+    ASSERT_EQ(controller->commandCounter(), before + 1);
+    controller->Undo();
+    EXPECT_EQ(model()->getCurrentSelection(), std::vector<ItemIdentifier>{other});
+    EXPECT_EQ(controller->commandCounter(), before);
+    EXPECT_EQ(model()->getCurrentLevel(), eAssemblyLevel);
 }
 
 TEST_F(Selection, ShiftAddsTheSecondBoardToTheSelection)

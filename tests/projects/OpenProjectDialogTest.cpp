@@ -9,7 +9,10 @@
 #include "ui/onboarding/ProjectsModel.h"
 #include "ui/widgets/SearchBox.h"
 #include "ui/widgets/StyledTableView.h"
+#include "Model/CProject.h"
+#include "Utils/ResourceLoader.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -17,6 +20,9 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
 
 namespace
 {
@@ -310,4 +316,70 @@ TEST_F(OpenProject, ARestoredBackupReloadsTheTable)
     EXPECT_TRUE(prompt->questions.empty()) << "no project is open";
     EXPECT_EQ(names(), QStringList({"Anteroom", "attic", "Bath", "Kitchen", "Skiing lodge"}));
 }
+}
+namespace
+{
+// WCAG's contrast ratio of two colours, from their relative luminance.
+double contrast(const QColor& a, const QColor& b)
+{
+    const auto luminance = [](const QColor& c) {
+        const auto linear = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+    };
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The darkest pixel inside the cell: the full colour of its text when the strokes are solid.
+QColor darkestIn(const QImage& picture, const QRect& cell)
+{
+    QColor darkest(Qt::white);
+    for (int y = cell.top(); y <= cell.bottom(); ++y)
+        for (int x = cell.left(); x <= cell.right(); ++x)
+            if (qGray(picture.pixel(x, y)) < qGray(darkest.rgb()))
+                darkest = QColor(picture.pixel(x, y));
+    return darkest;
+}
+
+// The program's own style sheet over the whole application, as the start-up sets it.
+class ProgramStyle
+{
+public:
+    ProgramStyle() { qApp->setStyleSheet(utilities::ResourceLoader::loadAsString(QStringLiteral(":/styles/common"))); }
+    ~ProgramStyle() { qApp->setStyleSheet(QString()); }
+};
+} // namespace
+
+TEST_F(OpenProject, EveryTextOfTheListReadsAtLeastAtFourAndAHalfToOne)
+{
+    CProject pantry;
+    pantry.setName("Pantry");
+    pantry.setCustomerInfoId(smith);
+    pantry.setProjectDimension({720, 600, 560});
+    pantry.setProjectNotes("oak");
+    pantry.setStartDate(QDate(2026, 3, 4));
+    application.addProject(pantry);
+    const ProgramStyle style;
+    shown();
+    QApplication::processEvents();
+    StyledTableView& list = table();
+    const QImage picture = list.viewport()->grab().toImage();
+    const int row = rowOf("Pantry");
+    const QColor card(Qt::white);
+    const QColor text = list.palette().color(QPalette::Text);
+    EXPECT_GE(contrast(text, card), 4.5) << text.name().toStdString();
+    for (int column : {column::Name, column::Height, column::Width, column::Depth, column::Notes, column::Units,
+                       column::Created, column::LastActivity}) {
+        const QModelIndex cell = list.model()->index(row, column);
+        if (cell.data(Qt::DisplayRole).toString().isEmpty())
+            continue;
+        const QVariant foreground = cell.data(Qt::ForegroundRole);
+        if (foreground.isValid())
+            EXPECT_GE(contrast(foreground.value<QBrush>().color(), card), 4.5) << "column " << column;
+        const QColor drawn = darkestIn(picture, list.visualRect(cell));
+        EXPECT_GE(contrast(drawn, card), 4.5)
+            << "column " << column << " '" << cell.data().toString().toStdString() << "' drawn at best in "
+            << drawn.name().toStdString();
+    }
 }

@@ -6,14 +6,16 @@
 #include "Persistence/EntityTreePersistence.h"
 #include "Utils/DALUtils.h"
 #include "Widgets/FractionSpinBox.h"
+#include "ui/onboarding/CustomerInformationDialog.h"
 #include "ui/onboarding/ProjectInformationDialog.h"
 #include "ui/widgets/Switcher.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QScreen>
 #include <QTest>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -41,6 +43,32 @@ void typeSizes(const QWidget& dialog, const QString& height, const QString& widt
     typeInto(*box(dialog, "projectHeightSpinBox"), height);
     typeInto(*box(dialog, "projectWidthSpinBox"), width);
     typeInto(*box(dialog, "projectDepthSpinBox"), depth);
+}
+
+// "+ New Customer", then the customer dialog it opens, driven by keys and clicks.
+void addCustomerThroughItsDialog(const QWidget& dialog, const QString& name)
+{
+    QTest::mouseClick(child(dialog, "newCustomerButton"), Qt::LeftButton);
+    auto* customerDialog = dialog.findChild<CustomerInformationDialog*>();
+    ASSERT_NE(customerDialog, nullptr);
+    ASSERT_TRUE(customerDialog->isVisible());
+    QTest::keyClicks(child<QLineEdit>(*customerDialog, "customerNameEdit"), name);
+    QTest::mouseClick(child(*customerDialog, "createButton"), Qt::LeftButton);
+}
+
+// Opens the drop-down with a click, walks to the entry with the arrow keys, takes it with Return.
+void chooseInPopup(QComboBox& combo, const QString& text)
+{
+    QTest::mouseClick(&combo, Qt::LeftButton);
+    QAbstractItemView* list = combo.view();
+    ASSERT_TRUE(list->isVisible());
+    const int wanted = combo.findText(text);
+    ASSERT_GE(wanted, 0);
+    const int current = list->currentIndex().row();
+    const Qt::Key step = wanted > current ? Qt::Key_Down : Qt::Key_Up;
+    for (int row = current; row != wanted; row += wanted > current ? 1 : -1)
+        QTest::keyClick(list, step);
+    QTest::keyClick(list, Qt::Key_Return);
 }
 
 class ProjectDialog : public OnboardingFixture
@@ -154,18 +182,78 @@ TEST_F(ProjectDialog, NewCustomerIsAddedAndSelected)
 {
     ProjectInformationDialog dialog(ProjectInformationDialog::AddMode, nullptr);
     dialog.show();
-    QTimer::singleShot(0, qApp, [] {
-        QWidget* customerDialog = QApplication::activeModalWidget();
-        ASSERT_NE(customerDialog, nullptr);
-        QTest::keyClicks(child<QLineEdit>(*customerDialog, "customerNameEdit"), QStringLiteral("Miller"));
-        QTest::mouseClick(child(*customerDialog, "createButton"), Qt::LeftButton);
-    });
-    QTest::mouseClick(child(dialog, "newCustomerButton"), Qt::LeftButton);
+    addCustomerThroughItsDialog(dialog, QStringLiteral("Miller"));
 
     auto* combo = child<QComboBox>(dialog, "customerListComboBox");
     EXPECT_EQ(combo->count(), 2);
     EXPECT_EQ(combo->currentText(), "Miller");
     EXPECT_NE(dialog.getProjectCustomerInfo(), nullptr);
+}
+
+// The first start: no customer yet, so the form is refused for its customer until one is made.
+TEST_F(OnboardingFixture, ANewCustomerMadeFromTheDialogLetsCreateGoAtOnce)
+{
+    ProjectInformationDialog dialog(ProjectInformationDialog::AddMode, nullptr);
+    dialog.show();
+    typeName(dialog, QStringLiteral("Pantry"));
+    typeSizes(dialog, "30", "24", "12");
+    EXPECT_FALSE(child(dialog, "createButton")->isEnabled());
+    EXPECT_EQ(infoMessage(dialog), "Invalid project customer.");
+
+    addCustomerThroughItsDialog(dialog, QStringLiteral("Miller"));
+    EXPECT_TRUE(child(dialog, "createButton")->isEnabled());
+    EXPECT_TRUE(infoMessage(dialog).isEmpty());
+
+    QTest::mouseClick(child(dialog, "createButton"), Qt::LeftButton);
+    ASSERT_TRUE(dialog.isProjectCreated());
+    const auto stored = application.storedProject(dialog.getCreatedProjectID());
+    ASSERT_NE(stored, nullptr);
+    EXPECT_EQ(stored->getName(), "Pantry");
+}
+
+TEST_F(ProjectDialog, ChoosingAnotherCustomerChecksTheNameAgainstThatCustomer)
+{
+    application.addCustomer("Jones");
+    ProjectInformationDialog dialog(ProjectInformationDialog::AddMode, nullptr);
+    dialog.show();
+    auto* combo = child<QComboBox>(dialog, "customerListComboBox");
+    combo->setCurrentIndex(combo->findText("Smith"));
+    typeName(dialog, QStringLiteral("Kitchen"));
+    typeSizes(dialog, "30", "24", "12");
+    EXPECT_FALSE(child(dialog, "createButton")->isEnabled());
+
+    chooseInPopup(*combo, QStringLiteral("Jones"));
+    EXPECT_EQ(combo->currentText(), "Jones");
+    EXPECT_TRUE(child(dialog, "createButton")->isEnabled());
+    EXPECT_TRUE(infoMessage(dialog).isEmpty());
+
+    chooseInPopup(*combo, QStringLiteral("Smith"));
+    EXPECT_FALSE(child(dialog, "createButton")->isEnabled());
+    EXPECT_EQ(infoMessage(dialog), "Customer 'Smith' already contains a project with name 'Kitchen'.");
+}
+
+TEST_F(ProjectDialog, TheCustomerListOpensUnderItsBox)
+{
+    application.addCustomer("Jones");
+    ProjectInformationDialog dialog(ProjectInformationDialog::AddMode, nullptr);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    // Placed by the program itself, centred on the screen, so that it knows where the box is.
+    const QRect screen = dialog.screen()->availableGeometry();
+    EXPECT_LE((dialog.geometry().center() - screen.center()).manhattanLength(), 2)
+        << "the dialog is at " << dialog.pos().x() << ", " << dialog.pos().y();
+    auto* combo = child<QComboBox>(dialog, "customerListComboBox");
+    QTest::mouseClick(combo, Qt::LeftButton);
+    QWidget* popup = combo->view()->window();
+    ASSERT_TRUE(popup->isVisible());
+
+    const QRect box(combo->mapToGlobal(QPoint(0, 0)), combo->size());
+    const QRect list = popup->frameGeometry();
+    EXPECT_EQ(list.left(), box.left()) << "the list opens at x " << list.left() << ", its box at " << box.left();
+    EXPECT_GE(list.width(), box.width());
+    EXPECT_TRUE(list.intersects(box.adjusted(0, 0, 0, box.height())))
+        << "the list is not at its box: " << list.top() << " against " << box.top();
+    combo->hidePopup();
 }
 
 TEST_F(ProjectDialog, EditModeDoesNotCheckAnUnchangedName)

@@ -106,6 +106,30 @@ TEST(BaseDialog, ReturnInALineEditDoesNotCloseIt)
     EXPECT_EQ(dialog.result(), 0);
 }
 
+// A dialog given no place takes the centre of its screen itself; one its caller placed, and one
+// shown again after the user moved it, stays where it was put.
+TEST(BaseDialog, ShownWithoutAPlaceItTakesTheCentreOfItsScreenAndKeepsAGivenPlace)
+{
+    BaseDialog free{QString()};
+    free.resize(300, 200);
+    free.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&free));
+    const QRect screen = free.screen()->availableGeometry();
+    EXPECT_LE((free.geometry().center() - screen.center()).manhattanLength(), 1);
+
+    free.move(free.pos() + QPoint(25, 15));
+    const QPoint moved = free.pos();
+    free.hide();
+    free.show();
+    EXPECT_EQ(free.pos(), moved);
+
+    BaseDialog placed{QString()};
+    placed.setGeometry(40, 30, 300, 200);
+    placed.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&placed));
+    EXPECT_EQ(placed.pos(), QPoint(40, 30));
+}
+
 TEST(BaseDialog, ATitleBarDragMovesTheDialog)
 {
     BaseDialog dialog{QString()};

@@ -24,6 +24,7 @@
 #include <QSizeGrip>
 #include <QToolTip>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace
 {
@@ -351,6 +352,8 @@ bool BaseDialog::showInfoToolTip(QEvent* event)
 bool BaseDialog::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
+    if (watched == windowHandle() && type == QEvent::Expose && windowHandle()->isExposed())
+        keepPlace();
     if (watched == m_container && type == QEvent::Paint && m_borderRadius > 0)
         utilities::Effects::dropShadow(m_container, utilities::Effects::kBorderWidth,
                                        utilities::Effects::kBorderColor, Qt::white, m_borderRadius, Qt::transparent);
@@ -370,7 +373,34 @@ bool BaseDialog::eventFilter(QObject* watched, QEvent* event)
 
 void BaseDialog::showEvent(QShowEvent* event)
 {
+    const bool placedByCaller = testAttribute(Qt::WA_Moved);
     QDialog::showEvent(event);
+    // A place of its own, which the window manager keeps, rather than one the manager picks.
+    if (!event->spontaneous() && !placedByCaller)
+        move(findCenterOnParentScreenGeometry().topLeft());
+}
+
+bool BaseDialog::event(QEvent* event)
+{
+    const bool shown = event->type() == QEvent::Show && !event->spontaneous();
+    const bool handled = CHelpDialog::event(event);
+    // Whoever placed the dialog (a subclass's showEvent too) has placed it by now. When a window
+    // manager frames the window, the toolkit may take the frame's inner offset for the window's
+    // place, and every pop-up of the dialog (a combo's list) would open there: the place is
+    // given again once the window is on screen.
+    if (shown && windowHandle()) {
+        m_placeToKeep = pos();
+        windowHandle()->installEventFilter(this);
+    }
+    return handled;
+}
+
+void BaseDialog::keepPlace()
+{
+    windowHandle()->removeEventFilter(this);
+    if (m_placeToKeep && pos() != *m_placeToKeep)
+        move(*m_placeToKeep);
+    m_placeToKeep.reset();
 }
 
 void BaseDialog::changeEvent(QEvent* event)

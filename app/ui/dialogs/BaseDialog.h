@@ -69,6 +69,7 @@ signals:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    bool event(QEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private slots:
@@ -79,10 +80,13 @@ private:
     bool showInfoToolTip(QEvent* event);
     int screenNumber() const;
     QRect availableScreenArea() const;
+    // Gives the dialog the place it was shown at again, once it is on screen.
+    void keepPlace();
 
     QPoint m_dragOrigin;
     QWidget* m_container = nullptr;
     int m_borderRadius;
     Ui::BaseDialog* m_ui;
     QRect m_normalGeometry;
+    std::optional<QPoint> m_placeToKeep;
 };

@@ -23,6 +23,7 @@
 #include "ui/onboarding/CustomerInformationDialog.h"
 
 #include <QDebug>
+#include <QSignalBlocker>
 
 #include <cmath>
 
@@ -117,6 +118,9 @@ void ProjectInformationDialog::setupUI()
     connect(m_ui->unitSystemSwitcher, &SwitchWidget::activatedRight, this,
             &ProjectInformationDialog::onSetMetricSystemOfUnits);
     m_ui->unitSystemSwitcher->activateLeft(false);
+    // The customer decides whether the name is free, so a new choice is checked at once.
+    connect(m_ui->customerListComboBox, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            &ProjectInformationDialog::validate);
     switch (m_mode) {
     case AddMode:
         setupProjectAddingUI();
@@ -190,8 +194,12 @@ void ProjectInformationDialog::loadCustomers()
     CDatabase* database = CDatabase::local();
     if (!database || !database->connect())
         return;
-    m_ui->customerListComboBox->clear();
-    m_ui->customerListComboBox->populate(database, m_project ? m_project->getCustomerInfoId() : 0);
+    {
+        // No check while the list is half filled and the connection is held; callers check after.
+        const QSignalBlocker quiet(m_ui->customerListComboBox);
+        m_ui->customerListComboBox->clear();
+        m_ui->customerListComboBox->populate(database, m_project ? m_project->getCustomerInfoId() : 0);
+    }
     database->disconnect();
 }
 
@@ -341,13 +349,20 @@ void ProjectInformationDialog::onSetMetricSystemOfUnits()
 
 void ProjectInformationDialog::onAddNewCustomer()
 {
-    CustomerInformationDialog dialog(0, this);
-    if (dialog.exec() != QDialog::Accepted)
-        return;
+    // Modal to this dialog without a nested event loop; it goes when it closes.
+    auto* dialog = new CustomerInformationDialog(0, this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &QDialog::accepted, this, [this, dialog] { selectNewCustomer(dialog->getCustomerName()); });
+    dialog->open();
+}
+
+void ProjectInformationDialog::selectNewCustomer(const QString& name)
+{
     loadCustomers();
-    const int found = m_ui->customerListComboBox->findText(dialog.getCustomerName(), Qt::MatchExactly | Qt::MatchCaseSensitive);
+    const int found = m_ui->customerListComboBox->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (found >= 0)
         m_ui->customerListComboBox->setCurrentIndex(found);
+    validate();
 }
 
 void ProjectInformationDialog::onCreate()

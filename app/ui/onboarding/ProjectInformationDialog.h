@@ -68,6 +68,8 @@ private:
     void setupProjectInformationEditingUI();
     void fillProjectData();
     void loadCustomers();
+    // After the customer dialog created one: list it and make it current.
+    void selectNewCustomer(const QString& name);
     bool isProjectTemplateValid(std::vector<QString>& messages) const;
     void setAcceptanceAvailability(bool valid, const std::vector<QString>& messages);
     void validate();

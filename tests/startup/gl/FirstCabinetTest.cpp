@@ -54,10 +54,10 @@ constexpr int kNavigatorFirstRowY = 66;
 constexpr int kNavigatorRowHeight = 17;
 // The board panel's name, and the middle field of its second size row (the width of a flat
 // board).
-constexpr Place kPanelName{1439, 659};
-constexpr Place kPanelWidth{1439, 935};
+constexpr Place kPanelName{1439, 632};
+constexpr Place kPanelWidth{1439, 908};
 // The button that recalculates the right end from the others.
-constexpr Place kPanelRightButton{1531, 906};
+constexpr Place kPanelRightButton{1531, 879};
 // The perspective view, inside the bar of levels above it and the bar of switches below.
 const QRect kViewArea(170, 90, 1100, 850);
 // The new-board dialog.
