@@ -114,8 +114,7 @@ TEST_F(ObjectHandles, ResizePointsSitOnTheBoxFacesWithRotationArrowsBesideThePos
         expectNear(assembly->getResizePointPosition(i), places[i]);
     expectNear(assembly->getResizePointPosition(Ogre::Vector3::NEGATIVE_UNIT_Y), places[2]);
     for (int axis = 0; axis < 3; ++axis)
-        expectNear(assembly->rotationArrows()[axis]->getEntity()->getParentSceneNode()->_getDerivedPosition(),
-                   places[2 * axis + 1]);
+        expectNear(assembly->rotationArrowNodes()[axis]->_getDerivedPosition(), places[2 * axis + 1]);
     // Rotation arrows show only in multicolour mode.
     EXPECT_FALSE(assembly->rotationArrows()[0]->getEntity()->isVisible());
 }

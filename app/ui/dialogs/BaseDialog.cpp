@@ -376,13 +376,15 @@ void BaseDialog::showEvent(QShowEvent* event)
     const bool placedByCaller = testAttribute(Qt::WA_Moved);
     QDialog::showEvent(event);
     // A place of its own, which the window manager keeps, rather than one the manager picks.
-    if (!event->spontaneous() && !placedByCaller)
+    if (!event->spontaneous() && !placedByCaller && windowType() != Qt::Popup)
         move(findCenterOnParentScreenGeometry().topLeft());
 }
 
 bool BaseDialog::event(QEvent* event)
 {
-    const bool shown = event->type() == QEvent::Show && !event->spontaneous();
+    // A pop-up is placed by its caller, often after it was first shown, and no window manager
+    // frames it: it keeps whatever place it is given.
+    const bool shown = event->type() == QEvent::Show && !event->spontaneous() && windowType() != Qt::Popup;
     const bool handled = CHelpDialog::event(event);
     // Whoever placed the dialog (a subclass's showEvent too) has placed it by now. When a window
     // manager frames the window, the toolkit may take the frame's inner offset for the window's

@@ -165,6 +165,7 @@ public:
     const std::vector<MeshSphere*>& resizePoints() const { return mResizePoints; }
     const std::vector<MeshRotatedArrow*>& rotationArrows() const { return mRotationArrows; }
     const std::vector<Ogre::SceneNode*>& resizePointNodes() const { return mResizePointNodes; }
+    const std::vector<Ogre::SceneNode*>& rotationArrowNodes() const { return mRotationArrowNodes; }
 
     // Mesh helpers. Every mesh is named getName(), "_", the id, "_" and the suffix, lives in a
     // resource group named getName(), has one entity of that name in the main scene that
@@ -210,10 +211,10 @@ protected:
     // position, for handles of a constant size on screen; 1 where the projection fails.
     static float screenConstantLength(const Ogre::Vector3& position, const Ogre::Matrix4& viewProjection,
                                       const Ogre::Matrix4& inverse, float width);
-    // Shows or hides a handle of this object; a hidden one also leaves the scene graph (the
-    // object keeps it), so that no frame walks it, and a shown one hangs below the node again.
+    // Shows or hides a handle of this object; a hidden handle's entity also leaves its node (the
+    // object keeps it), so that no frame visits it, and a shown one is attached again.
     void showHandle(Ogre::SceneNode* node, Ogre::Entity* entity, bool visible);
-    // Where a handle's node stands in the world, also while it hangs outside the graph.
+    // Where a handle's node stands in the world, shown or hidden.
     Ogre::Vector3 handlePosition(const Ogre::SceneNode* node) const;
     // Sphere handles of that constant size; the hovered one twice as large.
     void scaleHandles(const std::vector<Ogre::SceneNode*>& nodes, int hovered,

@@ -74,13 +74,14 @@ void addArrowHandle(Ogre::SceneNode* parent, const std::string& name, const std:
 
 void Object::showHandle(Ogre::SceneNode* node, Ogre::Entity* entity, bool visible)
 {
+    // The entity leaves its node rather than the node its parent: the frame visits no hidden
+    // handle, and the nodes keep their order, which decides what is drawn on top.
     entity->setVisible(visible);
     node->setVisible(visible, true);
-    Ogre::Node* parent = node->getParent();
-    if (visible && !parent && mSceneNode)
-        mSceneNode->addChild(node);
-    else if (!visible && parent)
-        parent->removeChild(node);
+    if (visible && !entity->isAttached())
+        node->attachObject(entity);
+    else if (!visible && entity->isAttached())
+        node->detachObject(entity);
 }
 
 Ogre::Vector3 Object::directionVector(int direction)
@@ -340,9 +341,7 @@ float Object::screenConstantLength(const Ogre::Vector3& position, const Ogre::Ma
 
 Ogre::Vector3 Object::handlePosition(const Ogre::SceneNode* node) const
 {
-    if (node->getParent() || !mSceneNode)
-        return node->_getDerivedPosition();
-    return mSceneNode->_getFullTransform() * node->getPosition();
+    return node->_getDerivedPosition();
 }
 
 void Object::scaleHandles(const std::vector<Ogre::SceneNode*>& nodes, int hovered,
