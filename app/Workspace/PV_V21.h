@@ -7,7 +7,7 @@
 
 #include "Model/eDimensionNames.h"
 #include "Model/eHierarchyLevelType.h"
-#include "Widgets/Spreadsheet/eSpreadsheetType.h"
+#include "Model/eSpreadsheetType.h"
 
 #include <QColor>
 #include <QMainWindow>
