@@ -21,7 +21,7 @@
 #include "Shell/SingleApplication.h"
 #include "Shell/StartupBackupsHost.h"
 #include "Shell/StartupServices.h"
-#include "Shell/TextureImagePolicy.h"
+#include "Materials/TextureImagePolicy.h"
 #include "Utils/ResourceLoader.h"
 #include "commands/IUserPrompt.h"
 #include "ui/misc/MainWindowController.h"
