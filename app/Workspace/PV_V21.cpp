@@ -2,7 +2,7 @@
 
 #include "Forms/ItemFormController.h"
 #include "Workspace/AppToolBarController.h"
-#include "Workspace/IItemFormPanels.h"
+#include "Forms/IItemFormPanels.h"
 #include "Workspace/LayoutManager.h"
 #include "MainView/ExportUtils.h"
 #include "MainView/ContainerPreviewManager.h"
