@@ -7,7 +7,7 @@
 #include "Workspace/LayoutManager.h"
 
 #include "Forms/ItemFormController.h"
-#include "MainView/GraphicsHolder.h"
+#include "Scene/GraphicsHolder.h"
 #include "MainView/MainViewProject.h"
 #include "MainView/OgreForm.h"
 #include "MainView/OgreViewLayout.h"
@@ -27,7 +27,7 @@
 #include "Persistence/ModelPersistence.h"
 #include "Shell/Config.h"
 #include "Shell/TimeManager.h"
-#include "Utils/DALUtils.h"
+#include "Model/DALUtils.h"
 #include "commands/ActionDetails.h"
 #include "commands/CChangeCurrentLevelCommand.h"
 #include "commands/CController.h"

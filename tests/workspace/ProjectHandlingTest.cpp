@@ -14,7 +14,7 @@
 #include "Persistence/EntityTreePersistence.h"
 #include "Widgets/FractionSpinBox.h"
 #include "Shell/TimeManager.h"
-#include "Utils/DALUtils.h"
+#include "Model/DALUtils.h"
 #include "commands/NameGenerator.h"
 
 #include <QFile>

@@ -9,7 +9,7 @@
 #include "EngineFixtures.h"
 #include "SpinBoxTyping.h"
 
-#include "MainView/GraphicsHolder.h"
+#include "Scene/GraphicsHolder.h"
 #include "MainView/MainViewProject.h"
 #include "MainView/OgreForm.h"
 #include "MainView/OgreViewLayout.h"
