@@ -15,11 +15,11 @@ constexpr long kMaxReservedBoards = 1L << 16;
 // The work of a full search: a base and a share per board, in packing steps.
 constexpr double kBaseSteps = 3.0e5;
 constexpr double kStepsPerBoard = 1.0e5;
-// A step takes well under 20 ns on a current processor in an optimised build; the cap allows
-// 300 ns, so that a build with sanitizers on a machine with every core busy still ends on
-// its steps.
-constexpr double kCapBaseSeconds = 0.5;
-constexpr double kCapSecondsPerStep = 3.0e-7;
+// A step takes 10 to 60 ns in an optimised build, by job (a wardrobe's are the dearest); the
+// cap allows a microsecond, so that a build with sanitizers on a machine with every core busy
+// still ends on its steps.
+constexpr double kCapBaseSeconds = 1.0;
+constexpr double kCapSecondsPerStep = 1.0e-6;
 
 long clampLength(long value)
 {
