@@ -1,6 +1,6 @@
 #include "Launcher.h"
 
-#include "Shell/ApplicationInitializer.h"
+#include "Shell/Startup/ApplicationInitializer.h"
 
 int main(int argc, char** argv)
 {

@@ -5,7 +5,7 @@
 #include "Forms/CloneAndSpace.h"
 #include "Forms/GeneralDimLocWidget.h"
 #include "Forms/PanelSections.h"
-#include "MainView/GraphicsHolder.h"
+#include "Scene/GraphicsHolder.h"
 #include "ui/dockable-tool-panel/ItemPanelSupport.h"
 #include "ui/widgets/MaterialWidget.h"
 #include "ui/widgets/OrientationWidget2.h"

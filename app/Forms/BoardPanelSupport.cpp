@@ -2,7 +2,7 @@
 
 #include "Forms/GeneralDimLocWidget.h"
 #include "Shell/ApplicationSettings.h"
-#include "Utils/CoordinatesConversionUtils.h"
+#include "Model/CoordinatesConversionUtils.h"
 
 #include "commands/CController.h"
 #include "commands/CMakeUniqueNameCommand.h"

@@ -2,7 +2,7 @@
 
 #include "Forms/DockFormFactory.h"
 #include "Forms/ToolSetupWindow.h"
-#include "Workspace/IItemFormPanels.h"
+#include "Forms/IItemFormPanels.h"
 
 #include "commands/CActionInfo.h"
 #include "ui/dockable-tool-panel/Messaging.h"

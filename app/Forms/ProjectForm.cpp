@@ -4,7 +4,7 @@
 #include "Forms/ProjectPreviewImageWidget.h"
 #include "Onboarding/CCustomerComboBox.h"
 #include "Onboarding/Validator.h"
-#include "Utils/DALUtils.h"
+#include "Model/DALUtils.h"
 #include "Utils/ResourceLoader.h"
 #include "Widgets/FractionSpinBox.h"
 #include "ui/widgets/SwitchWidget.h"

@@ -2,7 +2,7 @@
 
 #include "Forms/RotationCommandPredicate.h"
 #include "MainView/ContainerPreviewManager.h"
-#include "MainView/GraphicsHolder.h"
+#include "Scene/GraphicsHolder.h"
 #include "MainView/OgreViewLayout.h"
 #include "MainView/RotationCommands.h"
 #include "Utils/ResourceLoader.h"

@@ -5,7 +5,7 @@
 #include "DatabaseVersion.h"
 #include "ImportExport/ExchangeFileCopy.h"
 #include "ImportExport/ExchangeFileTarget.h"
-#include "ImportExport/ProjectTransferHelper.h"
+#include "Model/ProjectTransferHelper.h"
 #include "ImportExport/StandardEntities.h"
 #include "Model/CCustomerInfo.h"
 #include "Model/CModel.h"

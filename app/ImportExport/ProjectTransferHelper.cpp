@@ -1,4 +1,4 @@
-#include "ImportExport/ProjectTransferHelper.h"
+#include "Model/ProjectTransferHelper.h"
 
 #include "CDatabase.h"
 #include "CDatabaseServiceManager.h"

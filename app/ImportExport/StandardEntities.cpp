@@ -1,7 +1,7 @@
 #include "ImportExport/StandardEntities.h"
 
 #include "CDatabase.h"
-#include "ImportExport/ProjectTransferHelper.h"
+#include "Model/ProjectTransferHelper.h"
 #include "Model/EntityGraphOperations.h"
 #include "Persistence/EntityTreePersistence.h"
 #include "Persistence/StandardLibrary.h"

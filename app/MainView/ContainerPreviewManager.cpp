@@ -1,6 +1,6 @@
 #include "MainView/ContainerPreviewManager.h"
 
-#include "MainView/GraphicsHolder.h"
+#include "Scene/GraphicsHolder.h"
 #include "MainView/OgreViewLayout.h"
 #include "MainView/RotationCommands.h"
 #include "Scene/ScenePlacement.h"

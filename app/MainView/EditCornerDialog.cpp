@@ -1,7 +1,7 @@
 #include "MainView/EditCornerDialog.h"
 
 #include "MainView/EntityTransformer.h"
-#include "MainView/GraphicsHolder.h"
+#include "Scene/GraphicsHolder.h"
 #include "Model/EntityGraphOperations.h"
 #include "Model/IEntity.h"
 #include "Model/IModel.h"

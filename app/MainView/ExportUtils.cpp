@@ -2,7 +2,7 @@
 
 #include "Drawings/ExportPdfTool.h"
 #include "Drawings/IDTFSerializer.h"
-#include "MainView/GraphicsHolder.h"
+#include "Scene/GraphicsHolder.h"
 #include "MainView/OgreViewLayout.h"
 #include "MainView/ShowBoardsDialog.h"
 #include "Model/CAssembly.h"

@@ -1,6 +1,6 @@
 #include "MainView/ItemRegistryRenderSide.h"
 
-#include "MainView/GraphicsHolder.h"
+#include "Scene/GraphicsHolder.h"
 
 #include "Object.h"
 

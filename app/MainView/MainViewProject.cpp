@@ -1,6 +1,6 @@
 #include "MainView/MainViewProject.h"
 
-#include "MainView/GraphicsHolder.h"
+#include "Scene/GraphicsHolder.h"
 #include "MainView/OgreForm.h"
 #include "MainView/OgreViewLayout.h"
 #include "MainView/RegistryHoleViewSide.h"

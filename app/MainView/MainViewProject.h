@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Forms/CAbstractForm.h"
+#include "ui/dockable-tool-panel/CAbstractForm.h"
 #include "MainView/Ui_MainViewProjectClass.h"
-#include "Workspace/IMainViewProject.h"
+#include "MainView/IMainViewProject.h"
 
 #include <QHash>
 

@@ -1,7 +1,7 @@
 #include "MainView/OgreForm.h"
 
 #include "MainView/DimensionPreviewRenderer.h"
-#include "MainView/GraphicsHolder.h"
+#include "Scene/GraphicsHolder.h"
 #include "MainView/IDimensioningToolbar.h"
 #include "MainView/OgreViewLayout.h"
 #include "Model/CBoard.h"

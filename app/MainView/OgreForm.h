@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Forms/CAbstractForm.h"
+#include "ui/dockable-tool-panel/CAbstractForm.h"
 #include "Model/AttributeIdentifier.h"
 #include "Model/ItemIdentifier.h"
 #include "Model/eElementChangeSource.h"

@@ -7,7 +7,7 @@
 #include "MainView/DimFilterPredicate.h"
 #include "MainView/DimensionDialogs.h"
 #include "MainView/DimensionPreviewRenderer.h"
-#include "MainView/GraphicsHolder.h"
+#include "Scene/GraphicsHolder.h"
 #include "MainView/IDimensionDialogs.h"
 #include "MainView/IDimensioningToolbar.h"
 #include "MainView/OgreViewLayout.h"

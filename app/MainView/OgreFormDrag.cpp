@@ -5,7 +5,7 @@
 #include "MainView/OgreForm.h"
 
 #include "MainView/ContainerPreviewManager.h"
-#include "MainView/GraphicsHolder.h"
+#include "Scene/GraphicsHolder.h"
 #include "MainView/IShrinkStretchManager.h"
 #include "MainView/OgreViewLayout.h"
 #include "Model/CAssembly.h"
@@ -15,10 +15,10 @@
 #include "Model/CHardware.h"
 #include "Model/EntityGraphOperations.h"
 #include "Model/IModel.h"
-#include "Workspace/PV_V21.h"
 #include "commands/CController.h"
 #include "commands/CNestedCommands.h"
 #include "commands/VerificationMessageBox.h"
+#include "ui/misc/IWorkspaceWindow.h"
 #include "ui/misc/NotInThisVersion.h"
 
 #include "Assembly.h"
@@ -186,7 +186,7 @@ void OgreForm::refuseContainerResize(const IEntity* entity)
 
 void OgreForm::takeSliderSteps()
 {
-    const PV_V21* window = PV_V21::getSingleton();
+    const IWorkspaceWindow* window = IWorkspaceWindow::installed();
     if (!window || !m_transformer.getIsStepTransform())
         return;
     m_transformer.setStep(window->getCurrentFormSliderStepValue(m_transformer.getResizeDimension()));

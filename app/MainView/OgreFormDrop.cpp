@@ -1,7 +1,7 @@
 // Drops, double clicks and the outline and slanting editors' results become commands.
 #include "MainView/OgreForm.h"
 
-#include "MainView/GraphicsHolder.h"
+#include "Scene/GraphicsHolder.h"
 #include "MainView/OgreViewLayout.h"
 #include "Model/CAssembly.h"
 #include "Model/CBoard.h"

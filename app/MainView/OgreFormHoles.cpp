@@ -2,7 +2,7 @@
 // of the hole last touched.
 #include "MainView/OgreForm.h"
 
-#include "MainView/GraphicsHolder.h"
+#include "Scene/GraphicsHolder.h"
 #include "MainView/OgreViewLayout.h"
 #include "Model/CHole.h"
 #include "Model/IModel.h"

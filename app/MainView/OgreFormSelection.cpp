@@ -1,7 +1,7 @@
 // Picks in the views become selection commands; each level decides what a pick may reach.
 #include "MainView/OgreForm.h"
 
-#include "MainView/GraphicsHolder.h"
+#include "Scene/GraphicsHolder.h"
 #include "MainView/OgreViewLayout.h"
 #include "Model/CAssembly.h"
 #include "Model/CBoard.h"

@@ -2,7 +2,7 @@
 // records and the drags share.
 #include "MainView/OgreForm.h"
 
-#include "MainView/GraphicsHolder.h"
+#include "Scene/GraphicsHolder.h"
 #include "MainView/OgreViewLayout.h"
 #include "Model/CAssembly.h"
 #include "Model/CBoard.h"

@@ -5,8 +5,8 @@
 #include "Engine/OgreEngine.h"
 #include "Shell/Config.h"
 #include "Views/OgreView.h"
-#include "Workspace/BreadcrumbsController.h"
-#include "Workspace/BreadcrumbsWidget.h"
+#include "ui/breadcrumbs/BreadcrumbsController.h"
+#include "ui/breadcrumbs/BreadcrumbsWidget.h"
 #include "commands/CToggleExplodeModeCommand.h"
 #include "commands/IController.h"
 

@@ -1,6 +1,6 @@
 #include "MainView/RegistryHoleViewSide.h"
 
-#include "MainView/GraphicsHolder.h"
+#include "Scene/GraphicsHolder.h"
 #include "Model/CBoard.h"
 
 #include "Board.h"

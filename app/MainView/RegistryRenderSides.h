@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MainView/BoardRegistryRenderSide.h"
+#include "Scene/BoardRegistryRenderSide.h"
 #include "MainView/ItemRegistryRenderSide.h"
 
 #include <memory>

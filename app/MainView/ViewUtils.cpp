@@ -1,6 +1,6 @@
 #include "MainView/ViewUtils.h"
 
-#include "MainView/GraphicsHolder.h"
+#include "Scene/GraphicsHolder.h"
 #include "Model/IEntity.h"
 #include "Model/IEntityIdentity.h"
 #include "Model/ItemIdentifier.h"

@@ -7,7 +7,7 @@
 #include "Model/ModelLoadResult.h"
 #include "Model/eHierarchyLevelType.h"
 #include "Model/eUnits.h"
-#include "Widgets/Spreadsheet/SHFilter.h"
+#include "Model/SHFilter.h"
 
 #include <QObject>
 

@@ -21,6 +21,11 @@ const IMaterial* ModelEnvironment::getTexture(int materialId)
     return s_environment ? s_environment->getTexture(materialId) : nullptr;
 }
 
+const EntityCollection<IMaterial>* ModelEnvironment::materials()
+{
+    return s_environment ? s_environment->materials() : nullptr;
+}
+
 void ModelEnvironment::startWorkTime(const QDateTime& timeSpent)
 {
     if (s_environment)

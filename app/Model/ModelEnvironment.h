@@ -10,6 +10,7 @@ public:
     static void install(IModelEnvironment* environment);
     static int currentUnits();
     static const IMaterial* getTexture(int materialId);
+    static const EntityCollection<IMaterial>* materials();
     static void startWorkTime(const QDateTime& timeSpent);
     // None while no tracker runs.
     static std::optional<QDateTime> workTime();

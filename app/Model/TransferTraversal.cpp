@@ -1,6 +1,6 @@
 #include "Model/TransferTraversal.h"
 
-#include "ImportExport/ProjectTransferHelper.h"
+#include "Model/ProjectTransferHelper.h"
 
 namespace TransferTraversal {
 namespace {

@@ -4,9 +4,9 @@
 #include "CDatabaseBackuper.h"
 #include "IDatabaseLocations.h"
 #include "Model/IModel.h"
-#include "Workspace/PV_V21.h"
 #include "commands/CController.h"
 #include "commands/IUserPrompt.h"
+#include "ui/misc/IWorkspaceWindow.h"
 
 namespace
 {
@@ -28,7 +28,7 @@ bool DatabaseBackupRestore::closeOpenProject()
                                   {tr("Yes"), tr("No")}, kNo, kNo);
     if (answer != kYes)
         return false;
-    if (PV_V21* workspace = PV_V21::getSingleton())
+    if (IWorkspaceWindow* workspace = IWorkspaceWindow::installed())
         workspace->closeProject();
     // The workspace keeps the project when its save failed and the user chose not to lose it.
     return !projectOpen();

@@ -2,7 +2,7 @@
 
 #include "Model/CCustomerInfo.h"
 #include "Model/CProject.h"
-#include "ImportExport/ProjectTransferHelper.h"
+#include "Model/ProjectTransferHelper.h"
 #include "Model/EntityGraphOperations.h"
 #include "Persistence/EntityTreePersistence.h"
 

@@ -2,7 +2,7 @@
 #include "Persistence/Mappers/RecordMappers.h"
 
 #include "DalContext.h"
-#include "ImportExport/ProjectTransferHelper.h"
+#include "Model/ProjectTransferHelper.h"
 #include "Model/CCustomerInfo.h"
 #include "Model/CProject.h"
 #include "Model/CWall.h"

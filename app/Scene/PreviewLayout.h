@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MainView/GraphicsHolder.h"
+#include "Scene/GraphicsHolder.h"
 #include "Model/ItemIdentifier.h"
 #include "View.h"
 #include "Views/ViewLayout.h"

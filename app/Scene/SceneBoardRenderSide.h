@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MainView/BoardRegistryRenderSide.h"
+#include "Scene/BoardRegistryRenderSide.h"
 
 // The board seam of the main views: a refresh copies the whole model board into its
 // registered render board, which the registry side alone cannot do below the scene routines.

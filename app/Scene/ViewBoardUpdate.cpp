@@ -1,7 +1,7 @@
 // Copying a model board into its render board: size, outline, materials, holes, edge treatments.
 #include "Scene/ViewRoutines.h"
 
-#include "MainView/GraphicsHolder.h"
+#include "Scene/GraphicsHolder.h"
 #include "Model/Board2DDimensionBasedOn3D.h"
 #include "Model/CBoard.h"
 #include "Model/CEdge.h"

@@ -1,7 +1,7 @@
 // Building and removing the render objects of model entities, with their registration.
 #include "Scene/ViewRoutines.h"
 
-#include "MainView/GraphicsHolder.h"
+#include "Scene/GraphicsHolder.h"
 #include "Model/CAssembly.h"
 #include "Model/CBoard.h"
 #include "Model/CDoor.h"

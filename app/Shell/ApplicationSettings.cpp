@@ -1,7 +1,7 @@
 #include "Shell/ApplicationSettings.h"
 
 #include "Shell/Config.h"
-#include "optimizer/OptimizerSettingsManager.h"
+#include "Shell/OptimizerSettingsManager.h"
 #include "SettingsManager.h"
 
 #include <QDebug>

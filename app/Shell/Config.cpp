@@ -1,7 +1,8 @@
 #include "Shell/Config.h"
 
-#include "Model/IModel.h"
-#include "commands/IController.h"
+#include "Model/EntityCollection.h"
+#include "Model/IMaterial.h"
+#include "Model/ModelEnvironment.h"
 #include "Utils/BoundedXmlReader.h"
 #include "Utils/XmlDocumentFile.h"
 #include "Utils/macOSHelpers.h"
@@ -624,13 +625,11 @@ bool Config::FindSizesDuplicates(QList<HeightWidth>& duplicates, int units) cons
 std::map<int, HeightWidth> Config::SizesTable() const
 {
     std::map<int, HeightWidth> table;
-    IController* controller = GET_CONTROLLER();
-    IModel* model = controller ? controller->accessModel() : nullptr;
-    if (!model)
+    const EntityCollection<IMaterial>* materials = ModelEnvironment::materials();
+    if (!materials)
         return table;
-    const EntityCollection<IMaterial>& materials = model->getTextures();
     int key = -1;
-    for (int n = 0; const IMaterial* material = materials.getElemByNumber(n, key); ++n) {
+    for (int n = 0; const IMaterial* material = materials->getElemByNumber(n, key); ++n) {
         HeightWidth& size = table[key];
         size.materialId = material->getId();
         size.width = material->width();

@@ -1,6 +1,6 @@
 #include "Workspace/LayoutManager.h"
 
-#include "Workspace/IMainViewProject.h"
+#include "MainView/IMainViewProject.h"
 #include "Workspace/WorkspaceResources.h"
 
 #include "Materials/MaterialSizeVisibilityFilter.h"

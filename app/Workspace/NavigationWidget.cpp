@@ -1,6 +1,6 @@
 #include "Workspace/NavigationWidget.h"
 
-#include "Workspace/NavigationModel.h"
+#include "ui/navigation-widget/NavigationModel.h"
 
 NavigationWidget::NavigationWidget(NavigationModel* model, QWidget* parent)
     : QTreeView(parent)

@@ -1,6 +1,6 @@
 #include "Workspace/NavigationWidgetController.h"
 
-#include "Workspace/NavigationModel.h"
+#include "ui/navigation-widget/NavigationModel.h"
 #include "Workspace/NavigationWidget.h"
 
 #include "Model/CProject.h"

@@ -2,7 +2,7 @@
 
 #include "Forms/ItemFormController.h"
 #include "Workspace/AppToolBarController.h"
-#include "Workspace/IItemFormPanels.h"
+#include "Forms/IItemFormPanels.h"
 #include "Workspace/LayoutManager.h"
 #include "MainView/ExportUtils.h"
 #include "MainView/ContainerPreviewManager.h"
@@ -87,6 +87,7 @@ PV_V21::PV_V21(ActionFactory& actions, QWidget* parent, Qt::WindowFlags flags)
         settings->zoomSteps = Config::instance()->m_zoomAmount;
 
     g_pMainWindoSharedInstance = this;
+    IWorkspaceWindow::install(this);
     appendReports();
 }
 
@@ -100,6 +101,8 @@ PV_V21::~PV_V21()
         itemForms->endRotationSetup();
     if (g_pMainWindoSharedInstance == this)
         g_pMainWindoSharedInstance = nullptr;
+    if (IWorkspaceWindow::installed() == this)
+        IWorkspaceWindow::install(nullptr);
 }
 
 PV_V21* PV_V21::getSingleton()

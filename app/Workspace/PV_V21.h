@@ -4,10 +4,11 @@
 
 #include "commands/CActionInfo.h"
 #include "commands/Utility.h"
+#include "ui/misc/IWorkspaceWindow.h"
 
 #include "Model/eDimensionNames.h"
 #include "Model/eHierarchyLevelType.h"
-#include "Widgets/Spreadsheet/eSpreadsheetType.h"
+#include "Model/eSpreadsheetType.h"
 
 #include <QColor>
 #include <QMainWindow>
@@ -37,7 +38,7 @@ class QTimer;
 
 // The workspace window: the screen in which one project is edited. It builds its menus, tool
 // bar, navigator and autosave, and binds every menu item and named action to one handler.
-class PV_V21 : public QMainWindow
+class PV_V21 : public QMainWindow, public IWorkspaceWindow
 {
     Q_OBJECT
 public:
@@ -57,7 +58,7 @@ public:
     ItemFormController* itemFormController() const { return itemForms; }
     // The slider step of the current item panel's dimensions widget for that dimension; 0
     // without a panel or widget.
-    float getCurrentFormSliderStepValue(eDimensionNames dimension) const;
+    float getCurrentFormSliderStepValue(eDimensionNames dimension) const override;
     PreviewLayout* getPreviewLayout() const;
 
     // An item or hole preview over the 3D views; leaving it gives the views the focus back.
@@ -89,7 +90,7 @@ public slots:
     void onProjectExportImport();
     void onSetupProjectInfo();
     void onCloseProject();
-    void closeProject();
+    void closeProject() override;
     void onRestoreBackup();
     void onSetupCustomerInfo();
     void onSetConfiguration(bool checked);

@@ -5,7 +5,7 @@
 
 #include "Forms/ItemFormController.h"
 
-#include "Workspace/IItemFormPanels.h"
+#include "Forms/IItemFormPanels.h"
 #include "Workspace/WorkspaceConditions.h"
 
 #include "Model/CAssembly.h"

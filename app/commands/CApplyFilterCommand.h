@@ -2,7 +2,7 @@
 
 #include "commands/CActionInfo.h"
 #include "commands/ICommand.h"
-#include "Widgets/Spreadsheet/SHFilter.h"
+#include "Model/SHFilter.h"
 
 #include <QStringList>
 

@@ -128,6 +128,11 @@ const IMaterial* CController::getTexture(int materialId) const
     return m_model->getTexture(materialId);
 }
 
+const EntityCollection<IMaterial>* CController::materials() const
+{
+    return m_model ? &m_model->getTextures() : nullptr;
+}
+
 void CController::startWorkTime(const QDateTime& timeSpent)
 {
     GET_TIME_MANAGER()->startTimer(timeSpent);

@@ -103,6 +103,7 @@ private:
 
     int currentUnits() const override;
     const IMaterial* getTexture(int materialId) const override;
+    const EntityCollection<IMaterial>* materials() const override;
     void startWorkTime(const QDateTime& timeSpent) override;
     std::optional<QDateTime> workTime() const override;
     int currentLevel() const override;

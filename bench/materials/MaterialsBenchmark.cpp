@@ -9,7 +9,7 @@
 #include "Model/CTextureImage.h"
 #include "Persistence/MaterialPersistence.h"
 #include "Shell/Config.h"
-#include "Shell/TextureImagePolicy.h"
+#include "Materials/TextureImagePolicy.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,6 +1,6 @@
 // Building the render tree of a 1,000-board project (four edges, two of them profiled, three
 // holes per board) with insertAssembly, headless.
-#include "MainView/GraphicsHolder.h"
+#include "Scene/GraphicsHolder.h"
 #include "Model/CAssembly.h"
 #include "Model/CBoard.h"
 #include "Model/CContouring.h"

@@ -6,7 +6,7 @@
 #include "LargeProject.h"
 
 #include "Engine/EngineSession.h"
-#include "MainView/GraphicsHolder.h"
+#include "Scene/GraphicsHolder.h"
 #include "MainView/OgreForm.h"
 #include "Model/CModel.h"
 #include "Model/CProject.h"

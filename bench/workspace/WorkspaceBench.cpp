@@ -5,8 +5,8 @@
 #include "LargeProject.h"
 #include "ProjectDatabase.h"
 
-#include "Workspace/BreadcrumbsController.h"
-#include "Workspace/BreadcrumbsWidget.h"
+#include "ui/breadcrumbs/BreadcrumbsController.h"
+#include "ui/breadcrumbs/BreadcrumbsWidget.h"
 #include "Workspace/NavigationWidgetController.h"
 #include "commands/CCloneObjectCommand.h"
 #include "commands/CController.h"

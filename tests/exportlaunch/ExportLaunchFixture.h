@@ -4,7 +4,7 @@
 #include "EngineFixtures.h"
 
 #include "MainView/ExportUtils.h"
-#include "MainView/GraphicsHolder.h"
+#include "Scene/GraphicsHolder.h"
 #include "MainView/MainViewProject.h"
 #include "MainView/OgreForm.h"
 #include "MainView/OgreViewLayout.h"

@@ -7,7 +7,7 @@
 #include "Forms/ProjectForm.h"
 #include "Forms/ProjectPreviewImageWidget.h"
 #include "Onboarding/CCustomerComboBox.h"
-#include "Utils/DALUtils.h"
+#include "Model/DALUtils.h"
 #include "Widgets/FractionSpinBox.h"
 #include "commands/CUpdateProjectInfoCommand.h"
 #include "ui/widgets/SwitchWidget.h"

@@ -4,7 +4,7 @@
 #include "ProjectPanelFixture.h"
 
 #include "Forms/ProjectPreviewImageWidget.h"
-#include "Utils/DALUtils.h"
+#include "Model/DALUtils.h"
 
 #include <QAction>
 #include <QApplication>

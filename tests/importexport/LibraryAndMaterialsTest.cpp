@@ -2,7 +2,7 @@
 #include "ProjectFixture.h"
 
 #include "ImportExport/ProjectExportImport.h"
-#include "ImportExport/ProjectTransferHelper.h"
+#include "Model/ProjectTransferHelper.h"
 #include "ImportExport/StandardNames.h"
 #include "Model/CAssembly.h"
 #include "Model/CBoard.h"

@@ -1,7 +1,7 @@
 #include "EngineFixtures.h"
 #include "../engine/RenderObjectProbe.h"
 
-#include "MainView/GraphicsHolder.h"
+#include "Scene/GraphicsHolder.h"
 #include "commands/CController.h"
 
 #include "Assembly.h"

@@ -5,7 +5,7 @@
 #include "EngineFixtures.h"
 #include "../commands/ControllerFixture.h"
 
-#include "MainView/GraphicsHolder.h"
+#include "Scene/GraphicsHolder.h"
 #include "MainView/RegistryRenderSides.h"
 #include "commands/CUpdateAssemblyCommand.h"
 #include "commands/CUpdateBoardCommand.h"

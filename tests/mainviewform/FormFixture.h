@@ -3,7 +3,7 @@
 #include "BoxBoard.h"
 #include "EngineFixtures.h"
 
-#include "MainView/GraphicsHolder.h"
+#include "Scene/GraphicsHolder.h"
 #include "MainView/OgreForm.h"
 #include "MainView/OgreViewLayout.h"
 #include "Model/CAssembly.h"

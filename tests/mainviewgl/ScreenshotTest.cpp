@@ -2,7 +2,7 @@
 
 #include "../views/ViewFixture.h"
 
-#include "MainView/GraphicsHolder.h"
+#include "Scene/GraphicsHolder.h"
 #include "MainView/ViewUtils.h"
 #include "Model/CAssembly.h"
 #include "Model/CBoard.h"

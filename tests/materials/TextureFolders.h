@@ -7,7 +7,7 @@
 
 #include "Model/CTextureImage.h"
 #include "Shell/Config.h"
-#include "Shell/TextureImagePolicy.h"
+#include "Materials/TextureImagePolicy.h"
 
 #include <QColor>
 #include <QDir>

@@ -1,5 +1,5 @@
 #include "Shell/Config.h"
-#include "optimizer/OptimizerSettingsManager.h"
+#include "Shell/OptimizerSettingsManager.h"
 
 #include <QDir>
 #include <QDomDocument>

@@ -1,5 +1,5 @@
 #include "Model/CProject.h"
-#include "Utils/DALUtils.h"
+#include "Model/DALUtils.h"
 
 #include <gtest/gtest.h>
 

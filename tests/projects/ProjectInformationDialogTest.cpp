@@ -4,7 +4,7 @@
 #include "Model/CAssembly.h"
 #include "Model/CBoard.h"
 #include "Persistence/EntityTreePersistence.h"
-#include "Utils/DALUtils.h"
+#include "Model/DALUtils.h"
 #include "Widgets/FractionSpinBox.h"
 #include "ui/onboarding/ProjectInformationDialog.h"
 #include "ui/widgets/Switcher.h"

@@ -13,7 +13,7 @@
 #include "Workspace/PV_V21.h"
 #include "ui/actions/ActionFactory.h"
 #include "ui/misc/MainWindow.h"
-#include "ui/misc/MainWindowController.h"
+#include "Shell/Startup/MainWindowController.h"
 #include "ui/onboarding/Onboarding.h"
 #include "ui/onboarding/ProjectsModel.h"
 #include "ui/widgets/StyledTableView.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MainView/GraphicsHolder.h"
+#include "Scene/GraphicsHolder.h"
 #include "Model/Board2DDimensionBasedOn3D.h"
 #include "Model/CAssembly.h"
 #include "Model/CBoard.h"

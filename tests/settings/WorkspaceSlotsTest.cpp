@@ -12,7 +12,7 @@
 #include "ui/dialogs/SettingsDialog.h"
 #include "ui/general-information-dialog/GeneralInformationDialog.h"
 #include "ui/misc/MainWindow.h"
-#include "ui/misc/MainWindowController.h"
+#include "Shell/Startup/MainWindowController.h"
 
 #include <QCheckBox>
 #include <QPushButton>

@@ -2,7 +2,7 @@
 
 #include "Shell/ApplicationSettings.h"
 #include "Shell/Config.h"
-#include "optimizer/OptimizerSettingsManager.h"
+#include "Shell/OptimizerSettingsManager.h"
 
 #include <QDir>
 #include <QFile>

@@ -5,7 +5,7 @@
 
 #include "../commands/ControllerFixture.h"
 
-#include "Widgets/Spreadsheet/SHFilter.h"
+#include "Model/SHFilter.h"
 #include "Widgets/Spreadsheet/SHItem.h"
 #include "Widgets/Spreadsheet/SHModel.h"
 #include "Widgets/Spreadsheet/SHNotes.h"

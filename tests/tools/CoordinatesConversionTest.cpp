@@ -1,6 +1,6 @@
 // Items shown in the project's axes and typed values taken back, through turned frames.
 
-#include "Utils/CoordinatesConversionUtils.h"
+#include "Model/CoordinatesConversionUtils.h"
 #include "Utils/CoordinatesConverter.h"
 
 #include "../model/ProjectFixture.h"

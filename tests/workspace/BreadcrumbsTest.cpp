@@ -8,9 +8,9 @@
 #include "../commands/ScriptedPrompt.h"
 
 #include "Shell/Config.h"
-#include "Workspace/Breadcrumb.h"
-#include "Workspace/BreadcrumbsController.h"
-#include "Workspace/BreadcrumbsWidget.h"
+#include "ui/breadcrumbs/Breadcrumb.h"
+#include "ui/breadcrumbs/BreadcrumbsController.h"
+#include "ui/breadcrumbs/BreadcrumbsWidget.h"
 #include "commands/CNestedCommands.h"
 #include "commands/CSelectItemsCommand.h"
 

@@ -10,7 +10,7 @@
 #include "Model/DimensionDrawingLookups.h"
 #include "commands/InsertUtilities.h"
 #include "commands/ProjectEditModes.h"
-#include "Workspace/IItemFormPanels.h"
+#include "Forms/IItemFormPanels.h"
 #include "Forms/ItemFormController.h"
 #include "ui/dockable-tool-panel/AbstractDockablePanelForm.h"
 #include "ui/actions/AlignType.h"

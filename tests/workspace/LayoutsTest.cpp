@@ -4,7 +4,7 @@
 #include "WorkspaceEnvironment.h"
 #include "WorkspaceFixture.h"
 
-#include "Workspace/IMainViewProject.h"
+#include "MainView/IMainViewProject.h"
 #include "Workspace/LayoutManager.h"
 
 #include <QDialogButtonBox>

@@ -7,7 +7,7 @@
 
 #include "../commands/ProbeCommands.h"
 
-#include "Workspace/NavigationModel.h"
+#include "ui/navigation-widget/NavigationModel.h"
 #include "Workspace/NavigationWidget.h"
 #include "Workspace/NavigationWidgetController.h"
 #include "commands/CDeleteObjectCommand.h"

@@ -1,4 +1,4 @@
-#include "Widgets/Spreadsheet/SHFilter.h"
+#include "Model/SHFilter.h"
 
 #include "Widgets/Spreadsheet/SHItem.h"
 #include "Widgets/Spreadsheet/SHNotes.h"

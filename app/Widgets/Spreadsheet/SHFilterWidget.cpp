@@ -2,7 +2,7 @@
 
 #include "ui_SHFilterWidget.h"
 
-#include "Widgets/Spreadsheet/SHFilter.h"
+#include "Model/SHFilter.h"
 #include "Widgets/Spreadsheet/SHModel.h"
 #include "commands/CApplyFilterCommand.h"
 #include "commands/IController.h"

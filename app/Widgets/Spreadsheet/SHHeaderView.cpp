@@ -2,7 +2,7 @@
 
 #include "Model/CProject.h"
 #include "Widgets/FractionSpinBox.h"
-#include "Widgets/Spreadsheet/SHFilter.h"
+#include "Model/SHFilter.h"
 #include "Widgets/Spreadsheet/SHFilterWidget.h"
 #include "Widgets/Spreadsheet/SHModel.h"
 #include "Widgets/Spreadsheet/SpreadsheetRoles.h"

@@ -1,7 +1,7 @@
 #include "Widgets/Spreadsheet/SHModel.h"
 
 #include "Model/IModel.h"
-#include "Widgets/Spreadsheet/SHFilter.h"
+#include "Model/SHFilter.h"
 #include "Widgets/Spreadsheet/SHItem.h"
 #include "commands/IController.h"
 

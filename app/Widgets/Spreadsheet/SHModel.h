@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Model/ItemIdentifier.h"
-#include "Widgets/Spreadsheet/eSpreadsheetType.h"
+#include "Model/eSpreadsheetType.h"
 
 #include <QStandardItemModel>
 #include <QStringList>

@@ -13,7 +13,7 @@
 #include "Onboarding/Validator.h"
 #include "Persistence/EntityTreePersistence.h"
 #include "Persistence/StandardLibrary.h"
-#include "Utils/DALUtils.h"
+#include "Model/DALUtils.h"
 #include "commands/CChangeCurrentLevelCommand.h"
 #include "commands/CController.h"
 #include "commands/CNestedCommands.h"

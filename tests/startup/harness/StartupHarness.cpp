@@ -5,10 +5,10 @@
 
 #include "TranscriptPrompt.h"
 
-#include "Shell/ApplicationInitializer.h"
+#include "Shell/Startup/ApplicationInitializer.h"
 #include "Shell/IRenderEngine.h"
-#include "Shell/SingleApplication.h"
-#include "Shell/StartupServices.h"
+#include "Shell/Startup/SingleApplication.h"
+#include "Shell/Startup/StartupServices.h"
 #include "ui/misc/MainWindow.h"
 
 #include <QTimer>

@@ -19,7 +19,7 @@
 #include "commands/CController.h"
 #include "ui/actions/ActionFactory.h"
 #include "ui/misc/MainWindow.h"
-#include "ui/misc/MainWindowController.h"
+#include "Shell/Startup/MainWindowController.h"
 #include "ui/onboarding/Onboarding.h"
 
 #include <QAction>

@@ -1,4 +1,4 @@
-#include "Shell/OgreRenderEngine.h"
+#include "Shell/Startup/OgreRenderEngine.h"
 
 #include "Shell/ApplicationSettings.h"
 #include "Tools/HoleUtils.h"

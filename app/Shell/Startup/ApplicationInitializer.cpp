@@ -1,4 +1,4 @@
-#include "Shell/ApplicationInitializer.h"
+#include "Shell/Startup/ApplicationInitializer.h"
 
 #include "CDatabase.h"
 #include "CDatabaseServiceManager.h"
@@ -7,15 +7,15 @@
 #include "Shell/ApplicationSettings.h"
 #include "Shell/ExitCodes.h"
 #include "Shell/IRenderEngine.h"
-#include "Shell/RenderEngineFactory.h"
+#include "Shell/Startup/RenderEngineFactory.h"
 #include "Shell/ShellResources.h"
-#include "Shell/SingleApplication.h"
+#include "Shell/Startup/SingleApplication.h"
 #include "Shell/SingleInstanceGuard.h"
-#include "Shell/StartupServices.h"
-#include "Shell/StartupStages.h"
+#include "Shell/Startup/StartupServices.h"
+#include "Shell/Startup/StartupStages.h"
 #include "Utils/NumericLocale.h"
 #include "commands/MessageBoxPrompt.h"
-#include "ui/misc/MainWindowController.h"
+#include "Shell/Startup/MainWindowController.h"
 
 #include <functional>
 #include <memory>

@@ -1,6 +1,6 @@
-#include "Workspace/BreadcrumbsWidget.h"
+#include "ui/breadcrumbs/BreadcrumbsWidget.h"
 
-#include "Workspace/Breadcrumb.h"
+#include "ui/breadcrumbs/Breadcrumb.h"
 
 #include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>

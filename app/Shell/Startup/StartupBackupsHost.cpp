@@ -1,4 +1,4 @@
-#include "Shell/StartupBackupsHost.h"
+#include "Shell/Startup/StartupBackupsHost.h"
 
 #include "ImportExport/ProjectExportImport.h"
 #include "Materials/MaterialUtils.h"

@@ -1,4 +1,4 @@
-#include "Forms/CAbstractForm.h"
+#include "ui/dockable-tool-panel/CAbstractForm.h"
 
 #include "commands/ActionDetails.h"
 #include "commands/ICommand.h"

@@ -1,4 +1,4 @@
-#include "optimizer/OptimizerSettingsManager.h"
+#include "Shell/OptimizerSettingsManager.h"
 
 #include "Shell/Config.h"
 #include "Utils/BoundedXmlReader.h"

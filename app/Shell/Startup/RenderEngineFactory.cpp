@@ -1,6 +1,6 @@
-#include "Shell/RenderEngineFactory.h"
+#include "Shell/Startup/RenderEngineFactory.h"
 
-#include "Shell/OgreRenderEngine.h"
+#include "Shell/Startup/OgreRenderEngine.h"
 
 std::unique_ptr<IRenderEngine> createRenderEngine()
 {

@@ -1,4 +1,4 @@
-#include "Workspace/Breadcrumb.h"
+#include "ui/breadcrumbs/Breadcrumb.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,7 +1,7 @@
-#include "Workspace/BreadcrumbsController.h"
+#include "ui/breadcrumbs/BreadcrumbsController.h"
 
-#include "Workspace/BreadcrumbsWidget.h"
-#include "Workspace/NavigationModel.h"
+#include "ui/breadcrumbs/BreadcrumbsWidget.h"
+#include "ui/navigation-widget/NavigationModel.h"
 
 #include "Model/CProject.h"
 #include "Model/EntityGraphOperations.h"

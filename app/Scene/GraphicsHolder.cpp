@@ -1,4 +1,4 @@
-#include "MainView/GraphicsHolder.h"
+#include "Scene/GraphicsHolder.h"
 
 #include "commands/CController.h"
 

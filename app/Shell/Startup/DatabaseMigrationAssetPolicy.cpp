@@ -1,4 +1,4 @@
-#include "Shell/DatabaseMigrationAssetPolicy.h"
+#include "Shell/Startup/DatabaseMigrationAssetPolicy.h"
 
 #include "Materials/MaterialUtils.h"
 #include "Persistence/Mappers/PixmapBlobCodec.h"

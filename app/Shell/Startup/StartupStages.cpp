@@ -1,4 +1,4 @@
-#include "Shell/StartupStages.h"
+#include "Shell/Startup/StartupStages.h"
 
 #include "BackupsFoundDialog.h"
 #include "CDatabase.h"
@@ -13,18 +13,18 @@
 #include "SchemaCheck.h"
 #include "Shell/ApplicationSettings.h"
 #include "Shell/Config.h"
-#include "Shell/DatabaseMigrationAssetPolicy.h"
+#include "Shell/Startup/DatabaseMigrationAssetPolicy.h"
 #include "Shell/ExitCodes.h"
 #include "Shell/IRenderEngine.h"
 #include "Shell/MessageBoxDatabaseErrorPresenter.h"
 #include "Shell/SettingsDatabaseLocations.h"
-#include "Shell/SingleApplication.h"
-#include "Shell/StartupBackupsHost.h"
-#include "Shell/StartupServices.h"
-#include "Shell/TextureImagePolicy.h"
+#include "Shell/Startup/SingleApplication.h"
+#include "Shell/Startup/StartupBackupsHost.h"
+#include "Shell/Startup/StartupServices.h"
+#include "Materials/TextureImagePolicy.h"
 #include "Utils/ResourceLoader.h"
 #include "commands/IUserPrompt.h"
-#include "ui/misc/MainWindowController.h"
+#include "Shell/Startup/MainWindowController.h"
 
 #include <QDebug>
 #include <QDir>

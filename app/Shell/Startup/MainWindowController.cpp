@@ -1,9 +1,9 @@
-#include "ui/misc/MainWindowController.h"
+#include "Shell/Startup/MainWindowController.h"
 
 #include "Shell/ApplicationSettings.h"
 #include "Shell/Config.h"
 #include "Shell/IRenderEngine.h"
-#include "Shell/SingleApplication.h"
+#include "Shell/Startup/SingleApplication.h"
 #include "commands/IController.h"
 #include "commands/IUserPrompt.h"
 #include "Model/CProject.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "optimizer/OptimizerSettingElement.h"
+#include "Shell/OptimizerSettingElement.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Widgets/Spreadsheet/eSpreadsheetType.h"
+#include "Model/eSpreadsheetType.h"
 
 #include <QPersistentModelIndex>
 #include <QStringList>

@@ -17,8 +17,8 @@ class StandardNames;
 // a free project name for the target customer, and the copy of every material the tree uses.
 // Built after the source tree is loaded, handed to the tree's traversal, dropped once the tree
 // is saved. The name sets are read once, at construction; names handed out are not added.
-// The operations the traversal and the persistence layer call are virtual (or inline), so the
-// model and the persistence layer reach them without linking this module.
+// Declared with the model and implemented by the import/export module: what the traversal and
+// the persistence layer call is virtual (or inline), so they need not link that module.
 class ProjectTransferHelper
 {
 public:

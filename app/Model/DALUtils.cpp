@@ -1,4 +1,4 @@
-#include "Utils/DALUtils.h"
+#include "Model/DALUtils.h"
 
 #include "Model/IProject.h"
 

@@ -1,4 +1,4 @@
-#include "Shell/TextureImagePolicy.h"
+#include "Materials/TextureImagePolicy.h"
 
 #include "Materials/MaterialUtils.h"
 #include "Shell/Config.h"

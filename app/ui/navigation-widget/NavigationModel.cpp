@@ -1,4 +1,4 @@
-#include "Workspace/NavigationModel.h"
+#include "ui/navigation-widget/NavigationModel.h"
 
 #include "Model/CProject.h"
 #include "Model/EntityGraphOperations.h"

@@ -1,6 +1,6 @@
-#include "MainView/BoardRegistryRenderSide.h"
+#include "Scene/BoardRegistryRenderSide.h"
 
-#include "MainView/GraphicsHolder.h"
+#include "Scene/GraphicsHolder.h"
 
 #include "Model/Board2DDimensionBasedOn3D.h"
 #include "Model/CBoard.h"

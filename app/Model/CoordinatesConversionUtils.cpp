@@ -1,4 +1,4 @@
-#include "Utils/CoordinatesConversionUtils.h"
+#include "Model/CoordinatesConversionUtils.h"
 
 #include "Utils/CoordinatesConverter.h"
 

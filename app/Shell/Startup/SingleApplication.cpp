@@ -1,10 +1,10 @@
-#include "Shell/SingleApplication.h"
+#include "Shell/Startup/SingleApplication.h"
 
 #include "Shell/Config.h"
 #include "Shell/LogSetup.h"
 #include "Shell/SingleInstanceGuard.h"
 #include "ui/actions/ActionFactory.h"
-#include "ui/misc/MainWindowController.h"
+#include "Shell/Startup/MainWindowController.h"
 #include "updater/SoftwareUpdater.h"
 
 SingleApplication::SingleApplication(int& argc, char** argv, IUserPrompt& prompt, const QString& instanceKey)
