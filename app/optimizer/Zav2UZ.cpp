@@ -15,11 +15,11 @@ constexpr long kMaxReservedBoards = 1L << 16;
 // The work of a full search: a base and a share per board, in packing steps.
 constexpr double kBaseSteps = 3.0e5;
 constexpr double kStepsPerBoard = 1.0e5;
-// A step takes 10 to 60 ns in an optimised build, by job (a wardrobe's are the dearest); the
-// cap allows a microsecond, so that a build with sanitizers on a machine with every core busy
-// still ends on its steps.
+// A step takes 10 to 60 ns in an optimised build, by job (a wardrobe's are the dearest), and
+// up to half a microsecond with sanitizers on a machine whose every core is busy twice over;
+// the cap allows 10 microseconds. A user ends a search that runs away with Cancel.
 constexpr double kCapBaseSeconds = 1.0;
-constexpr double kCapSecondsPerStep = 1.0e-6;
+constexpr double kCapSecondsPerStep = 1.0e-5;
 
 long clampLength(long value)
 {
