@@ -342,7 +342,9 @@ void ItemFormController::maybeCancelForms(int source, bool force)
 
 bool ItemFormController::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_dock && event->type() == QEvent::Close) {
+    // The type first: the dock also sends events while it is destroyed, when it is only a QWidget
+    // and no longer a DockWidget to compare with.
+    if (event->type() == QEvent::Close && watched == m_dock) {
         maybeCancelForms(-1, true);
         if (m_currentForm)
             m_currentForm->Revert();

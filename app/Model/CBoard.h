@@ -106,7 +106,8 @@ public:
     // a render board of its own. False, logged and nothing changed when the slanted outline
     // has another number of points than the board.
     bool recalculateSlantingData();
-    // A loaded slanted board takes its own box from its pre-slant outline.
+    // A loaded slanted board takes its own box from its pre-slant outline; stored values that
+    // the rebuild agrees with (within its single precision) are kept as they are.
     void restoreSlantAfterLoad();
     // Turns the box shown for a slanted board (as its panel edits it) into the board's own
     // coordinates and dimensions. The output may be the input. For a vertical slant with

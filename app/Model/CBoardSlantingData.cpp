@@ -1,5 +1,6 @@
 // The slanted outline and box of a board, recomputed from its pre-slant outline on a
-// short-lived render board that no view shows, and a slanted board brought back on load.
+// short-lived render board that no view shows, and a slanted board brought back on load
+// without moving what was stored.
 
 #include "Model/CBoard.h"
 #include "Model/CNonslantedControlPoint.h"
@@ -11,6 +12,10 @@
 #include "Project.h"
 
 #include <QDebug>
+
+#include <cmath>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -52,6 +57,53 @@ void takeSlantedPoint(CControlPoint& point, const render::ContourPoint& slanted)
     if (slanted.leavesCurved()) {
         point.setTangent2X(slanted.tangent2.x);
         point.setTangent2Y(slanted.tangent2.y);
+    }
+}
+
+// The render board computes in single precision: rebuilt from the same pre-slant outline, a
+// value comes back a few ten-thousandths off. Within this the stored value stands, so that
+// opening a project leaves it as it was saved.
+double agreeing(double stored, double rebuilt)
+{
+    const double tolerance = 1e-3 + 1e-6 * std::fabs(stored);
+    return std::fabs(stored - rebuilt) <= tolerance ? stored : rebuilt;
+}
+
+geometry::Vec3 agreeing(const geometry::Vec3& stored, const geometry::Vec3& rebuilt)
+{
+    return {agreeing(stored.x, rebuilt.x), agreeing(stored.y, rebuilt.y), agreeing(stored.z, rebuilt.z)};
+}
+
+// A rebuilt point of the same kind keeps its stored location and tangents where they agree.
+void keepAgreeing(CControlPoint& point, const CControlPoint& stored)
+{
+    if (point.getIsPrevSpline() != stored.getIsPrevSpline() || point.getIsSpline() != stored.getIsSpline())
+        return;
+    point.setLocationX(agreeing(stored.getLocationX(), point.getLocationX()));
+    point.setLocationY(agreeing(stored.getLocationY(), point.getLocationY()));
+    point.setTangent1X(agreeing(stored.getTangent1X(), point.getTangent1X()));
+    point.setTangent1Y(agreeing(stored.getTangent1Y(), point.getTangent1Y()));
+    point.setTangent2X(agreeing(stored.getTangent2X(), point.getTangent2X()));
+    point.setTangent2Y(agreeing(stored.getTangent2Y(), point.getTangent2Y()));
+}
+
+using Outline = std::vector<std::pair<int, CControlPoint>>;
+
+Outline outlineOf(CBoard& board)
+{
+    Outline outline;
+    for (int i = 0; i < board.controlPoints().size(); ++i) {
+        if (const CControlPoint* point = board.getContourPointByIndex(i))
+            outline.emplace_back(i, *point);
+    }
+    return outline;
+}
+
+void keepAgreeing(CBoard& board, const Outline& stored)
+{
+    for (const auto& [index, point] : stored) {
+        if (CControlPoint* rebuilt = board.getContourPointByIndex(index))
+            keepAgreeing(*rebuilt, point);
     }
 }
 
@@ -106,20 +158,24 @@ void CBoard::restoreSlantAfterLoad()
     CSlantingData& slanting = *m_slantingData;
     const geometry::Vec3 boxMin = slanting.getBBoxMin();
     const geometry::Vec3 boxMax = slanting.getBBoxMax();
+    const geometry::Vec3 storedCoordinates = getCoordinates();
+    const geometry::Vec3 storedDimensions = getDimensions();
+    const Outline storedOutline = outlineOf(*this);
     const double vertical = slanting.getVerticalOffset();
     const double horizontal = slanting.getHorizontalOffset();
     slanting.setVerticalOffset(0.0);
     slanting.setHorizontalOffset(0.0);
     const bool recalculated = recalculateSlantingData();
-    slanting.setVerticalOffset(static_cast<float>(vertical));
-    slanting.setHorizontalOffset(static_cast<float>(horizontal));
+    slanting.setVerticalOffset(vertical);
+    slanting.setHorizontalOffset(horizontal);
     if (!recalculated)
         return;
     geometry::Vec3 origin, size;
     slanting.getAABB(origin, size);
-    setCoordinates(origin);
-    setDimensions(size);
+    setCoordinates(agreeing(storedCoordinates, origin));
+    setDimensions(agreeing(storedDimensions, size));
     recalculateSlantingData();
+    keepAgreeing(*this, storedOutline);
     slanting.setBBoxMin(boxMin);
     slanting.setBBoxMax(boxMax);
 }

@@ -430,6 +430,7 @@ bool CModel::load_from_db(CDatabase* database, int customerId, int projectId, bo
 
 bool CModel::save()
 {
+    m_saveMessages.clear();
     IModelStore* store = ModelStore::current();
     if (!m_project || !store)
         return false;

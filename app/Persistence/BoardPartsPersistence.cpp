@@ -11,6 +11,7 @@
 #include "Persistence/TreeWalks.h"
 
 #include <memory>
+#include <optional>
 
 namespace persistence::kinds {
 namespace {
@@ -54,6 +55,16 @@ bool removeOwned(Record* record, TreeSession& session, Drop drop)
         return false;
     session.journal.onCommit(drop);
     return true;
+}
+
+// The contouring the hole's stored row names, 0 for a hole not stored yet.
+int storedContouringOf(const CHole& hole, TreeSession& session)
+{
+    if (!hole.getId())
+        return 0;
+    if (const std::optional<int> read = session.rows.storedContouringOfHole(hole.getId()))
+        return *read;
+    return tree::storedKey(session, "hole", "hole_id", "contouring_id", hole.getId());
 }
 
 } // namespace
@@ -156,8 +167,7 @@ bool remove(CSurface& surface, TreeSession& session)
 
 bool save(CHole& hole, TreeSession& session, int parentId, eTable parentTable)
 {
-    const int storedContouring =
-        hole.getId() ? tree::storedKey(session, "hole", "hole_id", "contouring_id", hole.getId()) : 0;
+    const int storedContouring = storedContouringOf(hole, session);
     CContouring* contouring = hole.contouring();
     // A contouring brought back by undo may name a row an earlier save removed: store it anew.
     if (contouring && contouring->getId() && contouring->getId() != storedContouring

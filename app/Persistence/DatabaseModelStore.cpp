@@ -128,15 +128,26 @@ ModelLoadResult DatabaseModelStore::read(IDatabase& database, const Target& targ
     });
 }
 
+// A file the load would refuse is refused for a save too, with the same message.
 bool DatabaseModelStore::saveProject(CCustomerInfo& customer, CProject& project, std::vector<std::string>& messages)
 {
+    messages.clear();
     DalContext* dal = CDatabaseServiceManager::context();
-    if (!dal)
+    if (!dal) {
+        messages.push_back(noDatabase().message);
         return false;
+    }
     IDatabase& database = dal->database();
     const ConnectionForCall connection(database);
-    if (!connection.connected())
+    if (!connection.connected()) {
+        messages.push_back(tr("The database cannot be opened.").toStdString());
         return false;
+    }
+    const QString problem = m_schema.problemIn(database);
+    if (!problem.isEmpty()) {
+        messages.push_back(problem.toStdString());
+        return false;
+    }
     ModelPersistence persistence(*dal, nullptr);
     const bool saved = persistence.saveModel(database, customer, project);
     messages = persistence.messages();

@@ -293,4 +293,21 @@ bool StoredRows::controlPoint(int id, dal::ControlPointRow& row)
                    [&](auto& rows) { readOne(m_dal.controlPoints(), m_database, id, rows); });
 }
 
+bool StoredRows::readHoleContourings(int projectId)
+{
+    std::vector<dal::HoleRow> rows;
+    const bool read = m_dal.holes().readWhere(m_database, kHoleCondition, projectValues(kHoleCondition, projectId), rows);
+    for (const dal::HoleRow& row : rows)
+        m_holeContourings[row.id] = row.contouringId;
+    return read;
+}
+
+std::optional<int> StoredRows::storedContouringOfHole(int holeId) const
+{
+    const auto found = m_holeContourings.find(holeId);
+    if (found == m_holeContourings.end())
+        return std::nullopt;
+    return found->second;
+}
+
 } // namespace persistence

@@ -21,6 +21,7 @@
 #include "Repositories/WallRow.h"
 
 #include <map>
+#include <optional>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -106,6 +107,11 @@ public:
     bool edging(int id, dal::EdgingRow& row);
     bool controlPoint(int id, dal::ControlPointRow& row);
 
+    // For a save: the contouring every stored hole of the project names, read with one
+    // statement. A hole the read did not cover (of another tree, or before it) asks alone.
+    bool readHoleContourings(int projectId);
+    std::optional<int> storedContouringOfHole(int holeId) const;
+
 private:
     using OwnerKey = std::pair<int, std::vector<int>>;
 
@@ -133,6 +139,7 @@ private:
     RowGroups<dal::ContouringRow> m_contourings;
     RowGroups<dal::JoineryRow> m_joineries;
     RowGroups<dal::EdgingRow> m_edgings;
+    std::map<int, int> m_holeContourings;
 };
 
 } // namespace persistence

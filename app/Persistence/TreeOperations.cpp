@@ -240,7 +240,7 @@ bool removeById(int id, IEntity& owner, TreeSession& session)
 // One foreign key of a stored row; the table and columns are fixed names, never a caller's.
 int storedKey(TreeSession& session, const char* table, const char* keyColumn, const char* column, int id)
 {
-    // Every saved hole asks this: the statement is prepared once per connection.
+    // Asked for each row a removal stands in for: the statement is prepared once per connection.
     const QString sql = QString("SELECT \"%1\" FROM \"%2\" WHERE \"%3\" = ?").arg(column, table, keyColumn);
     QSqlQuery query = session.database.preparedQuery(sql);
     query.bindValue(0, id);

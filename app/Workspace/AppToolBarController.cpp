@@ -61,10 +61,10 @@ const std::vector<ButtonRow>& buttonRows()
 const ButtonRow kPreferencesRow{"preferencesToolButton", QT_TRANSLATE_NOOP("AppToolBarController", "Preferences"),
                                 {"kSetupAction"}, false};
 
-// The menus have no parent: they live as long as the process.
-QMenu* createMenu(ActionFactory& factory, const std::vector<const char*>& names, const QString& title)
+// The tool bar owns the menus of its buttons: they go with its window.
+QMenu* createMenu(QWidget* bar, ActionFactory& factory, const std::vector<const char*>& names, const QString& title)
 {
-    auto* menu = new QMenu(title);
+    auto* menu = new QMenu(title, bar);
     for (const char* name : names)
         menu->addAction(factory.get(QString::fromLatin1(name)));
     return menu;
@@ -75,7 +75,7 @@ void addRow(AppToolBar* bar, ActionFactory& factory, const ButtonRow& row)
     const QString text = AppToolBarController::tr(row.text);
     const QString name = QString::fromLatin1(row.objectName);
     if (row.menu)
-        bar->addButton(text, text, name, createMenu(factory, row.actions, QString()));
+        bar->addButton(text, text, name, createMenu(bar, factory, row.actions, QString()));
     else
         bar->addButton(text, text, name, factory.get(QString::fromLatin1(row.actions.front())));
 }

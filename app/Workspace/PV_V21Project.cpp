@@ -207,7 +207,10 @@ void PV_V21::onSaveModel()
         updateProjectPreviewImage(project);
     }
     if (!GET_CONTROLLER()->saveModel()) {
-        warnWindow(tr("Plankvane 3D"), tr("Error while saving project"));
+        QString text = tr("Error while saving project");
+        for (const std::string& message : current->getSaveMessages())
+            text += QLatin1Char('\n') + QString::fromStdString(message);
+        warnWindow(tr("Plankvane 3D"), text);
         return;
     }
     QString text = tr("Project successfully saved");

@@ -12,11 +12,14 @@ namespace {
 // of a few lengths and the area of a sheet stay exact in 64 bits.
 constexpr long kMaxLength = 2147483647L;
 constexpr long kMaxReservedBoards = 1L << 16;
-constexpr double kMaxSeconds = 4.0;
-// The work of a full search: a base and a share per board, in packing steps, chosen so that a
-// search ends well within its time cap on a busy machine (200 boards: about 0.3 of 0.5 s).
+// The work of a full search: a base and a share per board, in packing steps.
 constexpr double kBaseSteps = 3.0e5;
 constexpr double kStepsPerBoard = 1.0e5;
+// A step takes 10 to 60 ns in an optimised build, by job (a wardrobe's are the dearest), and
+// up to half a microsecond with sanitizers on a machine whose every core is busy twice over;
+// the cap allows 10 microseconds. A user ends a search that runs away with Cancel.
+constexpr double kCapBaseSeconds = 1.0;
+constexpr double kCapSecondsPerStep = 1.0e-5;
 
 long clampLength(long value)
 {
@@ -75,8 +78,8 @@ long Zav2UZ::StartGuillotine()
 {
     cut::CutSolver solver(m_problem);
     cut::SolveOptions options;
-    options.seconds = timeCap(m_problem.items.size());
     options.steps = stepBudget(m_problem.items.size());
+    options.seconds = timeCap(options.steps);
     if (m_level == 0)
         options.maxPasses = 1;
     m_solution = solver.solve(options);
@@ -85,10 +88,9 @@ long Zav2UZ::StartGuillotine()
     return 0;
 }
 
-double Zav2UZ::timeCap(std::size_t boards) const
+double Zav2UZ::timeCap(std::uint64_t steps)
 {
-    const double full = std::min(kMaxSeconds, 0.1 + 0.002 * static_cast<double>(boards));
-    return full * static_cast<double>(m_level) / 100.0;
+    return kCapBaseSeconds + kCapSecondsPerStep * static_cast<double>(steps);
 }
 
 std::uint64_t Zav2UZ::stepBudget(std::size_t boards) const

@@ -41,10 +41,13 @@ public:
                                           long* y2, long* unused1, long* unused2) override;
     long getUsedMaterialSheetId(long sheet, long* id, long* stockIndex) override;
 
+    // The safety cap on the time of a search with this budget of steps: far above what the
+    // steps take, so that the budget alone ends a search and a layout never depends on the
+    // machine's speed or load.
+    static double timeCap(std::uint64_t steps);
+
 private:
-    // The safety cap on the search time and the work of the search, for n boards at the
-    // current level.
-    double timeCap(std::size_t boards) const;
+    // The work of the search for n boards at the current level.
     std::uint64_t stepBudget(std::size_t boards) const;
     void report(const cut::CutSolver& solver, const cut::SolveOptions& options) const;
     const cut::CutSheet* usedSheet(long sheet) const;

@@ -10,6 +10,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <iostream>
 
 namespace {
@@ -108,12 +109,17 @@ void jobClass(benchmark::State& state)
 }
 BENCHMARK(jobClass)->DenseRange(0, 9)->Iterations(1)->Unit(benchmark::kMillisecond);
 
+// cap_margin: how many times the time the search took fits into its safety cap; the cap must
+// stay far above it (at least 10), or the clock and not the steps would end searches.
 void realisticJob(benchmark::State& state, const CuttingJob& job)
 {
     ReadBack result;
+    double seconds = 0.0;
     for (auto _ : state) {
         Zav2UZ engine;
+        const auto start = std::chrono::steady_clock::now();
         result = ReadBack::run(engine, job);
+        seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
     if (!sound(state, job, result))
         return;
@@ -121,6 +127,7 @@ void realisticJob(benchmark::State& state, const CuttingJob& job)
     state.counters["sheets"] = static_cast<double>(result.sheets.size());
     state.counters["bound"] = static_cast<double>(JobProblem::bound(job));
     state.counters["waste_pct"] = result.wastePercent();
+    state.counters["cap_margin"] = Zav2UZ::timeCap(static_cast<std::uint64_t>(g_steps)) / seconds;
     countEngineWork(state);
 }
 // Millimetres times 10000, the scale the layout widget picks for 2800 mm sheets.

@@ -10,11 +10,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <sstream>
 #include <string>
 
 namespace {
 
 constexpr int kEdgesNotTrimmed = 0x100;
+constexpr int kOppositeTrim = 0x200;
 constexpr int kArc = 0x400;
 
 struct SlantRow
@@ -103,11 +105,52 @@ TEST_P(SlantRecalculation, PutsTheSlantedBoxOnATenThousandthGrid)
     EXPECT_GE(s.getBBoxMax().x - s.getBBoxMin().x, 18.0 - 1e-3);
 }
 
+// Every number a save writes for the board, to full precision.
+std::string storedNumbers(const SlantedShelf& shelf)
+{
+    std::ostringstream text;
+    text.precision(17);
+    const auto put = [&text](const geometry::Vec3& v) { text << v.x << ' ' << v.y << ' ' << v.z << ' '; };
+    put(shelf.board->getCoordinates());
+    put(shelf.board->getDimensions());
+    const CSlantingData& s = *shelf.board->getSlantingData();
+    put(s.getBBoxMin());
+    put(s.getBBoxMax());
+    text << s.getVerticalOffset() << ' ' << s.getHorizontalOffset() << '\n';
+    for (int i = 0; i < shelf.board->controlPoints().size(); ++i) {
+        const CControlPoint* p = shelf.board->getContourPointByIndex(i);
+        text << p->getLocationX() << ' ' << p->getLocationY() << ' ' << p->getTangent1X() << ' ' << p->getTangent1Y()
+             << ' ' << p->getTangent2X() << ' ' << p->getTangent2Y() << ' ' << p->getIsPrevSpline()
+             << p->getIsSpline() << '\n';
+    }
+    return text.str();
+}
+
+// The board as the slant leaves it for a save: its place and size as before, the slanted
+// outline and box.
+void asSavedAfterTheSlant(SlantedShelf& shelf)
+{
+    ASSERT_TRUE(shelf.board->recalculateSlantingData());
+}
+
+TEST_P(SlantRecalculation, OpeningTenTimesLeavesEveryStoredNumberAsItWas)
+{
+    SlantedShelf shelf(GetParam());
+    asSavedAfterTheSlant(shelf);
+    const std::string saved = storedNumbers(shelf);
+    for (int open = 1; open <= 10; ++open) {
+        shelf.board->restoreSlantAfterLoad();
+        ASSERT_EQ(storedNumbers(shelf), saved) << "open " << open;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Slants, SlantRecalculation,
                          testing::Values(SlantRow{"side0Trimmed", 0, 3.3, 1.7},
                                          SlantRow{"side1NotTrimmed", 1 | kEdgesNotTrimmed, 3.3, 0.0},
                                          SlantRow{"side2Arc", 2 | kArc, -2.25, 0.0},
-                                         SlantRow{"side3Horizontal", 3, 0.0, 4.35}),
+                                         SlantRow{"side3Horizontal", 3, 0.0, 4.35},
+                                         SlantRow{"side0OppositeTrim", 0 | kOppositeTrim, -3.3, 2.2},
+                                         SlantRow{"side1ArcBothOffsets", 1 | kArc, 7.1, 1.3}),
                          [](const testing::TestParamInfo<SlantRow>& info) { return info.param.name; });
 
 TEST(SlantRecalculation, AnOutlineOfAnotherPointCountChangesNothing)
@@ -142,6 +185,19 @@ TEST(SlantRecalculation, ALoadedSlantedBoardKeepsItsPlaceOutlineAndBox)
     EXPECT_EQ(shelf.box(), box);
     EXPECT_EQ(shelf.board->getCoordinates(), at);
     EXPECT_EQ(shelf.board->getDimensions(), size);
+}
+
+TEST(SlantRecalculation, AStoredOutlineThePreSlantOutlineDoesNotGiveIsRebuiltOnLoad)
+{
+    SlantedShelf shelf({"side1", 1, 3.0, 2.0});
+    asSavedAfterTheSlant(shelf);
+    const std::string saved = storedNumbers(shelf);
+    CControlPoint* moved = shelf.board->getContourPointByIndex(1);
+    moved->setLocationX(moved->getLocationX() + 0.5);
+
+    shelf.board->restoreSlantAfterLoad();
+
+    EXPECT_EQ(storedNumbers(shelf), saved);
 }
 
 TEST(SlantRecalculation, TwoMirrorsAndFourTurnsGiveTheSameSlantedBoard)

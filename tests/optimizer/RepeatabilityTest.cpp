@@ -3,8 +3,11 @@
 
 #include "optimizer/Zav2UZ.h"
 
+#include <QString>
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <thread>
 
@@ -47,8 +50,19 @@ TEST(Repeatability, TheSameJobGivesTheSameLayout)
     }
 }
 
+// The engine warns when the clock, not the steps, ended a search.
+int g_clockStops = 0;
+void countClockStops(QtMsgType, const QMessageLogContext&, const QString& text)
+{
+    if (text.contains(QStringLiteral("time cap")))
+        ++g_clockStops;
+}
+
+// Every core busy with a spinning thread: the steps still end every search.
 TEST(Repeatability, ABusyMachineGivesTheSameLayout)
 {
+    g_clockStops = 0;
+    const QtMessageHandler previous = qInstallMessageHandler(countClockStops);
     Zav2UZ engine;
     std::vector<ReadBack> quiet;
     for (const CuttingJob& job : jobs())
@@ -56,7 +70,7 @@ TEST(Repeatability, ABusyMachineGivesTheSameLayout)
 
     std::atomic<bool> stop{false};
     std::vector<std::thread> load;
-    for (int i = 0; i < 3; ++i)
+    for (unsigned i = 0; i < std::max(1u, std::thread::hardware_concurrency()); ++i)
         load.emplace_back([&stop] {
             volatile unsigned long spin = 0;
             while (!stop.load(std::memory_order_relaxed))
@@ -68,6 +82,8 @@ TEST(Repeatability, ABusyMachineGivesTheSameLayout)
     stop = true;
     for (std::thread& t : load)
         t.join();
+    qInstallMessageHandler(previous);
+    EXPECT_EQ(g_clockStops, 0);
     for (std::size_t i = 0; i < busy.size(); ++i)
         expectSameLayout(quiet[i], busy[i], "under load");
 }

@@ -88,6 +88,26 @@ TEST_P(DamagedFile, LoadTellsWhatItFound)
     EXPECT_EQ(result.loaded(), !model.getCurrentProject()->assemblies().toStdVector().empty());
 }
 
+// A save into the damaged file refuses what the load refuses, with the load's message; a file
+// the load takes is saved into.
+TEST_P(DamagedFile, SaveTellsWhatTheLoadTells)
+{
+    ProjectFixture fixture;
+    CModel saved;
+    saved.setCurrentProject(fixture.project.release());
+    ASSERT_TRUE(saved.save());
+    m_database->disconnect();
+    GetParam().apply(m_path, [this](const QString& statement) { return execute(statement); });
+    const ModelLoadResult load = CModel().load(0, saved.getCurrentProject()->getId());
+
+    const bool stored = saved.save();
+
+    EXPECT_EQ(stored, load.outcome != ModelLoadResult::eUnreadable);
+    if (!stored) {
+        EXPECT_EQ(saved.getSaveMessages(), std::vector<std::string>{load.message});
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Files, DamagedFile, ::testing::ValuesIn(damages()),
                          [](const auto& info) { return std::string(info.param.name); });
 

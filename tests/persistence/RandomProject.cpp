@@ -1,6 +1,7 @@
 #include "RandomProject.h"
 
 #include "Model/AttributeIdentifier.h"
+#include "Model/BoardPlaneAxes.h"
 #include "Model/CAssembly.h"
 #include "Model/CBoard.h"
 #include "Model/CDimensionDrawing.h"
@@ -8,6 +9,8 @@
 #include "Model/CDoor.h"
 #include "Model/CDrawer.h"
 #include "Model/CHardware.h"
+#include "Model/CNonslantedControlPoint.h"
+#include "Model/CSlantingData.h"
 #include "Model/EntityGraphOperations.h"
 #include "Model/FaceIdentifier.h"
 
@@ -18,6 +21,10 @@ namespace {
 
 // A line end may name at most five ids.
 constexpr std::size_t kMostEndIds = 5;
+// The flags packed beside the slanted side.
+constexpr int kEdgesNotTrimmed = 0x100;
+constexpr int kOppositeTrim = 0x200;
+constexpr int kArc = 0x400;
 
 template <class Interface>
 std::vector<Interface*> live(const EntityCollection<Interface>& collection)
@@ -35,8 +42,9 @@ std::vector<CEdge*> edgesOf(const CBoard& board)
 
 } // namespace
 
-RandomProject::RandomProject(unsigned seed)
+RandomProject::RandomProject(unsigned seed, bool slants)
     : m_random(seed)
+    , m_slants(slants)
 {
 }
 
@@ -106,8 +114,10 @@ CBoard* RandomProject::newBoard()
     board->setDimensions({std::fabs(number()) + 1.0, std::fabs(number()) + 1.0, 18.0 + number() / 1000.0});
     board->setMilledThickness(number());
     board->setBoardNotes(name("board notes"));
-    if (chance(0.5))
+    if (m_slants ? chance(0.2) : chance(0.5))
         shape(*board);
+    else if (m_slants)
+        slant(*board);
     decorate(*board);
     return board;
 }
@@ -137,6 +147,46 @@ void RandomProject::shape(CBoard& board)
         edge->setEndPoint(points[static_cast<std::size_t>((i + 1) % corners)]);
         board.insertEdge(edge);
     }
+}
+
+// The slant as the slant command leaves it: the settings and sizes, the outline before the slant
+// as its pre-slant points, and the slanted outline and box the model computes. The editor hands
+// over single-precision offsets.
+void RandomProject::slant(CBoard& board)
+{
+    static const eDimensionNames kThicknessAxes[] = {eHeight, eWidth, eDepth};
+    const int axis = pick(0, 2);
+    geometry::Vec3 size{50.0 + std::fabs(number()), 50.0 + std::fabs(number()), 50.0 + std::fabs(number())};
+    (axis == 0 ? size.x : axis == 1 ? size.y : size.z) = 18.0 + number() / 1000.0;
+    board.setBoardThicknessDirection(kThicknessAxes[axis]);
+    board.setDimensions(size);
+    const BoardPlaneAxes plane = BoardPlaneAxes::of(kThicknessAxes[axis]);
+    const double a = BoardPlaneAxes::at(size, plane.x);
+    const double c = BoardPlaneAxes::at(size, plane.y);
+    const double corners[4][2] = {{0, 0}, {a, 0}, {a, c}, {0, c}};
+    for (int i = 0; i < 4; ++i) {
+        CControlPoint* p = board.getContourPointByIndex(i);
+        p->setLocationX(corners[i][0]);
+        p->setLocationY(corners[i][1]);
+    }
+
+    auto* slanting = new CSlantingData();
+    slanting->setIndexSide(pick(0, 3) | (chance(0.5) ? kEdgesNotTrimmed : 0) | (chance(0.3) ? kOppositeTrim : 0)
+                           | (chance(0.3) ? kArc : 0));
+    const bool vertical = chance(0.7);
+    const auto offset = [this] { return static_cast<double>(static_cast<float>(number() / 50.0)); };
+    slanting->setVerticalOffset(vertical ? offset() : 0.0);
+    slanting->setHorizontalOffset(!vertical || chance(0.5) ? offset() : 0.0);
+    slanting->setHeight(size.x);
+    slanting->setWidth(size.y);
+    slanting->setDepth(size.z);
+    for (int i = 0; i < board.controlPoints().size(); ++i) {
+        const CControlPoint* p = board.getContourPointByIndex(i);
+        slanting->insertNonslantedControlPoint(
+            new CNonslantedControlPoint(i, new CControlPoint(p->getLocationX(), p->getLocationY())));
+    }
+    board.setSlantingData(slanting);
+    board.recalculateSlantingData();
 }
 
 void RandomProject::decorate(CBoard& board)

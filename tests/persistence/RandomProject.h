@@ -19,7 +19,9 @@ namespace persistence_test {
 class RandomProject
 {
 public:
-    explicit RandomProject(unsigned seed);
+    // With slants, most boards are rectangles slanted as the program slants them: every
+    // side, arcs, untrimmed edges and opposite trims, vertical and horizontal offsets.
+    explicit RandomProject(unsigned seed, bool slants = false);
 
     std::unique_ptr<CProject> build();
     // Deletes, inserts and renames a few entities of the (loaded) project, lines included.
@@ -29,6 +31,7 @@ private:
     void fillAssembly(CAssembly& assembly);
     CBoard* newBoard();
     void shape(CBoard& board);
+    void slant(CBoard& board);
     void decorate(CBoard& board);
     void addDrawings(CProject& project);
     void addLine(CProject& project, IEntity& owner);
@@ -40,6 +43,7 @@ private:
     std::string name(const char* kind);
 
     std::mt19937 m_random;
+    bool m_slants;
     int m_names = 0;
 };
 

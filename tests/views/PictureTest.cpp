@@ -2,14 +2,19 @@
 
 #include "SelectionManager.h"
 
+#include <OgreCamera.h>
 #include <OgreException.h>
 #include <OgreSceneManager.h>
 #include <OgreTextureManager.h>
+#include <OgreViewport.h>
 
 #include <QPixmap>
 #include <QSignalSpy>
 
 #include <cstdlib>
+#include <functional>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -151,6 +156,31 @@ TEST_F(Picture, BothObjectPicturesPutTheEnginesSelectionBackSilently)
     EXPECT_EQ(manager->getSelections(0), render::SelectionManager::SelectionList{whole});
     EXPECT_TRUE(manager->getSelections(1).empty());
     EXPECT_EQ(manager->getSelections(2), render::SelectionManager::SelectionList{edge});
+}
+
+// A picture's texture goes when the picture is read; the view is framed through its own window
+// afterwards, never through the texture's viewport.
+TEST_F(Picture, TheViewFramesThroughItsWindowAfterEveryKindOfPicture)
+{
+    const std::vector<std::pair<const char*, std::function<void(QPixmap&)>>> pictures = {
+        {"snapshot", [this](QPixmap& p) { perspective->render(p); }},
+        {"object preview", [this](QPixmap& p) { perspective->render(p, board.get()); }},
+        {"report picture", [this](QPixmap& p) { perspective->render(p, board.get(), 1, 1, 1, 320, 200, false, false); }},
+    };
+    Ogre::Viewport* window = perspective->getViewport();
+    ASSERT_NE(window, nullptr);
+    for (const auto& [name, draw] : pictures) {
+        SCOPED_TRACE(name);
+        QPixmap pixmap;
+        draw(pixmap);
+        ASSERT_FALSE(pixmap.isNull());
+        EXPECT_EQ(perspective->getCamera()->getViewport(), window);
+        perspective->fitToObject();
+        perspective->zoomToRect(QRectF(100, 100, 200, 150));
+        perspective->fitToObject();
+        const QImage framed = grab(perspective);
+        EXPECT_TRUE(anyRed(framed));
+    }
 }
 
 TEST_F(Picture, EngineFailuresAreLoggedOncePerTextAndThePictureStillComes)

@@ -210,6 +210,16 @@ TEST_F(ProjectHandling, SaveReportsSuccessAndFailure)
     EXPECT_EQ(prompt->notes.size(), 1u);
 }
 
+TEST_F(ProjectHandling, ASaveIntoADamagedFileSaysWhatIsWrongWithIt)
+{
+    openShop();
+    ASSERT_TRUE(application.run("DROP TABLE hole"));
+    named("kSaveProjectAction")->trigger();
+    ASSERT_EQ(prompt->warnings.size(), 1u);
+    EXPECT_EQ(prompt->warnings.front().text, "Error while saving project\nThe database lacks the table 'hole'.");
+    EXPECT_TRUE(prompt->notes.empty());
+}
+
 TEST_F(ProjectHandling, SaveAsOverTheCurrentProjectReplacesItByTheCopy)
 {
     std::unique_ptr<CProject> shop(shop::build());

@@ -14,6 +14,7 @@
 #include "ui/widgets/ToolbarButton.h"
 
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 
 namespace
@@ -103,6 +104,20 @@ TEST_F(ToolBar, MeasureMenuShowsFiveCheckableEntriesFollowingTheirActions)
     // Without a project the measuring tape starts shown.
     EXPECT_TRUE(named(ActionType::kShowMeasurementTape)->isChecked());
     EXPECT_FALSE(named(ActionType::kSwitchDistancesRelativesToProject)->isChecked());
+}
+
+TEST_F(ToolBar, TheMenusOfItsButtonsGoWithTheToolBar)
+{
+    auto* bar = window->findChild<AppToolBar*>(QStringLiteral("AppToolBar"));
+    QList<QPointer<QMenu>> menus;
+    for (const char* name : {"addObjectToolButton", "measureToolButton", "cloneToolButton"}) {
+        QMenu* menu = bar->findChild<QPushButton*>(QString::fromLatin1(name))->menu();
+        ASSERT_TRUE(menu) << name;
+        menus << menu;
+    }
+    delete bar;
+    for (const QPointer<QMenu>& menu : menus)
+        EXPECT_TRUE(menu.isNull());
 }
 
 TEST_F(ToolBar, ClosingTheNavigatorUnchecksShowWorkLevelAndCheckingShowsItAgain)

@@ -44,6 +44,38 @@ void updateRenderTargetGuarded(Ogre::RenderTarget* target, const char* what)
     }
 }
 
+// The camera a picture is drawn with, never the view's own: a camera keeps the last viewport
+// it drew, and the picture's viewport goes with its texture while the view's camera is framed
+// through its window's viewport afterwards.
+class PictureCamera
+{
+public:
+    explicit PictureCamera(Ogre::SceneManager* scene)
+        : mScene(scene)
+        , mCamera(scene->createCamera(kTempCameraName))
+    {
+    }
+    ~PictureCamera() { mScene->destroyCamera(mCamera); }
+    PictureCamera(const PictureCamera&) = delete;
+    PictureCamera& operator=(const PictureCamera&) = delete;
+
+    Ogre::Camera* get() const { return mCamera; }
+
+    // Where the view's camera stands and how it projects.
+    void takeViewOf(const Ogre::Camera& view) const
+    {
+        mCamera->synchroniseBaseSettingsWith(&view);
+        mCamera->setOrthoWindowHeight(view.getOrthoWindowHeight());
+        mCamera->setAspectRatio(view.getAspectRatio());
+        if (view.isReflected())
+            mCamera->enableReflection(view.getReflectionPlane());
+    }
+
+private:
+    Ogre::SceneManager* mScene;
+    Ogre::Camera* mCamera;
+};
+
 // Puts the selection aside for one picture and back afterwards, silently.
 class SelectionHold
 {
@@ -94,8 +126,10 @@ void OgreView::render(QPixmap& pixmap)
 {
     if (!mRenderWindow)
         return;
+    const PictureCamera camera(mSceneManager);
+    camera.takeViewOf(*mCamera);
     PictureTarget& texture = pictureTarget(mRenderWindow->getWidth(), mRenderWindow->getHeight());
-    texture.addViewport(mCamera, kPictureBackground);
+    texture.addViewport(camera.get(), kPictureBackground);
     updateRenderTargetGuarded(texture.target(), "OgreView::render() view snapshot");
     texture.readInto(pixmap, static_cast<int>(mRenderWindow->getWidth()), static_cast<int>(mRenderWindow->getHeight()));
     texture.removeViewports();
@@ -122,7 +156,8 @@ void OgreView::render(QPixmap& pixmap, Object* object)
         controller = std::make_unique<PlainViewCamera>(*mPlainCamera);
     {
         PictureTarget& texture = pictureTarget(static_cast<unsigned>(width), static_cast<unsigned>(height));
-        Ogre::Camera* camera = mSceneManager->createCamera(kTempCameraName);
+        const PictureCamera picture(mSceneManager);
+        Ogre::Camera* camera = picture.get();
         mSceneManager->getRootSceneNode()->attachObject(camera);
         camera->setNearClipDistance(mCamera->getNearClipDistance());
         camera->setFarClipDistance(mCamera->getFarClipDistance());
@@ -150,7 +185,6 @@ void OgreView::render(QPixmap& pixmap, Object* object)
             mTarget->show(true, true);
         texture.readInto(pixmap, width, height);
         texture.removeViewports();
-        mSceneManager->destroyCamera(camera);
     }
 }
 
@@ -160,9 +194,10 @@ void OgreView::render(QPixmap& pixmap, Object* object, float red, float green, f
     if ((mLayout && mLayout->isPreview()) || !mRenderWindow || !object || width <= 0 || height <= 0)
         return;
     PictureTarget& texture = pictureTarget(static_cast<unsigned>(width), static_cast<unsigned>(height));
+    const PictureCamera camera(mSceneManager);
     const bool previousWireframe = mWireframe;
     mWireframe = wireframe;
-    texture.addViewport(mCurrentCamera->camera(), Ogre::ColourValue(red, green, blue, 1.0f));
+    texture.addViewport(camera.get(), Ogre::ColourValue(red, green, blue, 1.0f));
     SelectionHold selection;
 
     // Origin points stay off for an assembly met twice in a row (its second entity).
@@ -190,6 +225,7 @@ void OgreView::render(QPixmap& pixmap, Object* object, float red, float green, f
         if (Ogre::RenderTargetListener* title = mDimensioning->getOgreViewTitle())
             title->preRenderTargetUpdate(Ogre::RenderTargetEvent{texture.target()});
     }
+    camera.takeViewOf(*mCurrentCamera->camera());
     updateRenderTargetGuarded(texture.target(), "OgreView::render() dimension preview");
     hideAll();
     object->show(true, true);
