@@ -6,8 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-
 namespace {
 
 void expectSound(const CuttingJob& job, const ReadBack& result)
@@ -44,22 +42,15 @@ TEST(EngineQuality, KitchenNeedsNoMoreSheetsThanItsArea)
     EXPECT_EQ(result.sheets.size(), 5u);
 }
 
-TEST(EngineQuality, AnswersWithinTheWaitOfTheUserInterface)
+// How long these take is measured by optimizer_bench's answerWithinTheWait.
+TEST(EngineQuality, TheJobsOfTheUserInterfacesWaitAreCutWhole)
 {
-    struct Case
-    {
-        int parts;
-        double seconds;
-    };
-    for (const Case c : {Case{200, 1.0}, Case{1000, 10.0}}) {
-        const CuttingJob job = JobGenerator::parts(c.parts, 10000, 3);
+    for (const int parts : {200, 1000}) {
+        const CuttingJob job = JobGenerator::parts(parts, 10000, 3);
         Zav2UZ engine;
-        const auto start = std::chrono::steady_clock::now();
         const ReadBack result = ReadBack::run(engine, job);
-        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
         expectSound(job, result);
-        EXPECT_LT(took.count(), c.seconds) << c.parts << " parts";
-        EXPECT_EQ(result.placedCount(), c.parts);
+        EXPECT_EQ(result.placedCount(), parts);
     }
 }
 
