@@ -397,13 +397,15 @@ TEST_F(SceneRoutines, ASurfaceHolesProfileFlipFollowsItsSurfacesModelId)
 TEST_F(SceneRoutines, AHoleThatIsNoModelHoleIsSkippedWithAWarningAndTheRestIsShown)
 {
     int id = -1;
-    shelf->getSurfaceByNumber(0, id)->getHoles().insert(std::make_unique<ForeignHole>(), -1);
+    CSurface* surface = shelf->getSurfaceByNumber(0, id);
+    surface->getHoles().insert(std::make_unique<ForeignHole>(), -1);
+    surface->insertHole(hole(eRoundHole, {9, 70, 30}), -1);
     WarningLog log;
     insertAll();
     EXPECT_EQ(log.lines, QStringList{QStringLiteral("NULL surface hole!")});
     auto* viewShelf = holder.getItem<render::Board>(ItemIdentifier(assemblyId, shelfId, eBoardInAssembly));
     ASSERT_NE(viewShelf, nullptr);
-    EXPECT_EQ(viewShelf->getHolesCount(), 2u) << "both model holes of the surfaces are shown";
+    EXPECT_EQ(viewShelf->getHolesCount(), 3u) << "the model holes of the surfaces, also the one after it, are shown";
     EXPECT_EQ(viewShelf->getEdge(0)->mHoles.size(), 1u) << "the edge's hole is shown";
     EXPECT_FLOAT_EQ(viewShelf->getEdge(1)->mProfileStart, 30.0f) << "the edges' treatments are applied";
     EXPECT_NE(viewShelf->getEdge(3)->mType, render::Edge::eNoProfile);
