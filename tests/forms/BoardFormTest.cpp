@@ -13,6 +13,9 @@
 
 #include "Model/CAssembly.h"
 #include "Model/CDimensionDrawing.h"
+#include "Model/CHole.h"
+#include "Model/CSurface.h"
+#include "Model/HoleType.h"
 #include "commands/CActionInfo.h"
 #include "commands/DimLineActionDetails.h"
 #include "commands/ProjectEditModes.h"
@@ -24,6 +27,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -346,3 +350,53 @@ INSTANTIATE_TEST_SUITE_P(Fields, BoardPanelSize,
                              return std::string(info.param.field).substr(13) +
                                     (info.param.projectRelative ? "ProjectRelative" : "OwnFrame");
                          });
+
+namespace {
+
+class BoardPanelEdit : public BoardPanel
+{
+protected:
+    void typeHeight(const char* value)
+    {
+        typeInto(sizeField("doubleSpinBoxHeight"), value);
+        QTest::mouseClick(panel->getDimLocWidget()->findChild<QPushButton*>("pushButtonTop"), Qt::LeftButton);
+    }
+
+    std::size_t attributeWarnings() const
+    {
+        return static_cast<std::size_t>(std::count_if(prompt->notes.begin(), prompt->notes.end(), [](const auto& note) {
+            return note.text == "Warning: This board has attributes and changing its size may have unexpected results.";
+        }));
+    }
+};
+
+TEST_F(BoardPanelEdit, ASizeEditKeepsTheBoardsColourAndDynamicTexture)
+{
+    board->setColor(QColor(10, 20, 30));
+    board->setDynamicTexture(true);
+    controller->emitModelChanged({CActionInfo(eBoardInAssembly)});
+    const geometry::Vec3 before = board->getDimensions();
+    typeHeight("12");
+
+    CBoard* edited = currentBoard();
+    ASSERT_NE(edited, nullptr);
+    ASSERT_NE(edited->getDimensions(), before) << "the edit was applied";
+    EXPECT_EQ(edited->getColor(), QColor(10, 20, 30));
+    EXPECT_TRUE(edited->hasDynamicTexture());
+}
+
+// A size change of a board with attributes warns that the result may surprise.
+TEST_F(BoardPanelEdit, ASizeChangeOfABoardWithAHoleWarnsOfItsAttributes)
+{
+    int id = -1;
+    auto* hole = new CHole;
+    hole->setHoleType(eRoundHole);
+    hole->setDiameter(8);
+    hole->setDepthVal(5);
+    currentBoard()->getSurfaceByNumber(0, id)->insertHole(hole, -1);
+    controller->emitModelChanged({CActionInfo(eBoardInAssembly)});
+    typeHeight("14");
+    EXPECT_EQ(attributeWarnings(), 1u);
+}
+
+} // namespace

@@ -483,7 +483,10 @@ TEST_F(FirstCabinet, AKillDuringASaveLeavesTheOldOrTheNewProjectWholeNeverAMix)
         bool afterTheJournal;
         unsigned long delayMs;
     };
-    const Moment moments[] = {{false, 0}, {true, 0}, {true, 5}, {true, 20}, {true, 60}, {false, 40}, {false, 2000}};
+    const unsigned long quarter = static_cast<unsigned long>(saveMs / 4);
+    const Moment moments[] = {{false, 0},           {true, 0},           {true, 5},
+                              {true, 20},           {true, 60},          {false, quarter},
+                              {false, 2 * quarter}, {false, 3 * quarter}, {false, 2000 + 4 * quarter}};
     int killedWhileWriting = 0;
     for (const Moment& moment : moments) {
         SCOPED_TRACE(std::string(moment.afterTheJournal ? "after the journal " : "after Ctrl+S ")
