@@ -385,9 +385,21 @@ TEST_F(BoardPanelEdit, ASizeEditKeepsTheBoardsColourAndDynamicTexture)
     EXPECT_TRUE(edited->hasDynamicTexture());
 }
 
-// A size change of a board with attributes warns that the result may surprise.
+// A size change of a board with attributes warns that the result may surprise; a plain board's
+// does not.
 TEST_F(BoardPanelEdit, ASizeChangeOfABoardWithAHoleWarnsOfItsAttributes)
 {
+    // Made as the dialogs make a board: its outline is its size's rectangle.
+    auto* plain = new CBoard;
+    plain->setName("Plain");
+    plain->setAABB(geometry::Vec3{0, 0, 0}, {18, 400, 300}, eHeight, 0, nullptr, nullptr);
+    loadedBase()->insertBoard(plain, -1);
+    ASSERT_FALSE(plain->isShaped());
+    model()->setCurrentItem(plain);
+    controller->emitModelChanged({CActionInfo(eBoardInAssembly)});
+    typeHeight("20");
+    EXPECT_EQ(attributeWarnings(), 0u) << "a plain board";
+
     int id = -1;
     auto* hole = new CHole;
     hole->setHoleType(eRoundHole);
@@ -395,7 +407,7 @@ TEST_F(BoardPanelEdit, ASizeChangeOfABoardWithAHoleWarnsOfItsAttributes)
     hole->setDepthVal(5);
     currentBoard()->getSurfaceByNumber(0, id)->insertHole(hole, -1);
     controller->emitModelChanged({CActionInfo(eBoardInAssembly)});
-    typeHeight("14");
+    typeHeight("22");
     EXPECT_EQ(attributeWarnings(), 1u);
 }
 
