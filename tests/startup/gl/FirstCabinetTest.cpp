@@ -75,6 +75,7 @@ constexpr Place kBoardFromBottom{644, 545};
 constexpr Place kAddBoard{825, 583};
 const QString kBoardDialog = QStringLiteral("^Enter board information$");
 const QString kAssemblyDialog = QStringLiteral("^Enter Assembly Information$");
+const QStringList kThreeBoards = {QStringLiteral("Left Side"), QStringLiteral("Right Side"), QStringLiteral("Shelf")};
 
 // A board as the board panel shows it.
 struct PanelBoard
@@ -190,14 +191,12 @@ protected:
 
     static int navigatorRowY(int row) { return kNavigatorFirstRowY + row * kNavigatorRowHeight; }
 
-    // Into the first assembly, then each of its first boards picked in the navigator and read
-    // from the board panel.
-    std::vector<PanelBoard> boardsInPanel(const QString& window, int count)
+    // Into the first assembly, then its first boards, of those names, picked in the navigator
+    // and read from the board panel.
+    std::vector<PanelBoard> boardsInPanel(const QString& window, const QStringList& names)
     {
-        click(window, kFirstNavigatorChild.x, kFirstNavigatorChild.y, 2);
-        // A reopened project shows its assembly's row folded: Right unfolds it.
-        pressKeysIn(window, {QStringLiteral("Right")});
-        settledPicture(window);
+        openFirstAssembly(window, [&names](const QString& name) { return names.contains(name); });
+        const int count = static_cast<int>(names.size());
         std::vector<PanelBoard> boards;
         for (int row = 2; row < 2 + count; ++row) {
             click(window, kFirstNavigatorChild.x, navigatorRowY(row));
@@ -207,6 +206,28 @@ protected:
                               copiedFrom(window, kPanelWidth.x, kPanelWidth.y)});
         }
         return boards;
+    }
+
+    // The name in the board panel once the navigator's row is picked.
+    QString nameAtRow(const QString& window, int row)
+    {
+        click(window, kFirstNavigatorChild.x, navigatorRowY(row));
+        QThread::msleep(700);
+        return copiedFrom(window, kPanelName.x, kPanelName.y);
+    }
+
+    // Into the first assembly by a double click on its row, its rows unfolded: a row that a
+    // reopened project shows folded (or that a double click on a busy machine leaves folded)
+    // is unfolded with Right, until the row below it shows a board.
+    void openFirstAssembly(const QString& window, const std::function<bool(const QString&)>& isBoard)
+    {
+        click(window, kFirstNavigatorChild.x, kFirstNavigatorChild.y, 2);
+        QThread::msleep(1000);
+        for (int attempt = 0; attempt < 5 && !isBoard(nameAtRow(window, 2)); ++attempt) {
+            click(window, kFirstNavigatorChild.x, kFirstNavigatorChild.y);
+            pressKeysIn(window, {QStringLiteral("Right")});
+            QThread::msleep(700);
+        }
     }
 
     // The thousand-board project opened, the first board of its first cabinet renamed in the
@@ -221,10 +242,9 @@ protected:
             return QString();
         }
         makeRoomy(window);
-        click(window, kFirstNavigatorChild.x, kFirstNavigatorChild.y, 2);
-        QThread::msleep(1000);
-        click(window, kFirstNavigatorChild.x, navigatorRowY(2));
-        QThread::msleep(700);
+        openFirstAssembly(window, [](const QString& name) { return name.startsWith(QStringLiteral("Board ")); });
+        const QString picked = nameAtRow(window, 2);
+        EXPECT_TRUE(picked.startsWith(QStringLiteral("Board "))) << "not a board: " << picked.toStdString();
         typeInto(window, kPanelName.x, kPanelName.y, QStringLiteral("Renamed Board"));
         pressKeysIn(window, {QStringLiteral("Return")});
         insertBoard(window, QStringLiteral("New Board"), {QStringLiteral("10"), QStringLiteral("10"), QStringLiteral("0.75")});
@@ -269,7 +289,7 @@ TEST_F(FirstCabinet, StartCreateSaveQuitAndOpenAgainKeepTheProjectItsBoardsAndIt
     insertProposedAssembly();
     makeRoomy(window);
     insertThreeBoards(window);
-    const std::vector<PanelBoard> shown = boardsInPanel(window, 3);
+    const std::vector<PanelBoard> shown = boardsInPanel(window, kThreeBoards);
     const std::vector<PanelBoard> expected = {{QStringLiteral("Left Side"), QStringLiteral("15"), QStringLiteral("3/4")},
                                               {QStringLiteral("Right Side"), QStringLiteral("15"), QStringLiteral("3/4")},
                                               {QStringLiteral("Shelf"), QStringLiteral("3/4"), QStringLiteral("10 1/2")}};
@@ -316,7 +336,7 @@ TEST_F(FirstCabinet, StartCreateSaveQuitAndOpenAgainKeepTheProjectItsBoardsAndIt
     openFirstProject(again);
     ASSERT_FALSE(titledWith(QStringLiteral("First Cabinet")).isEmpty()) << describeWindows();
     makeRoomy(again);
-    EXPECT_EQ(boardsInPanel(again, 3), expected) << "the reopened project shows its boards";
+    EXPECT_EQ(boardsInPanel(again, kThreeBoards), expected) << "the reopened project shows its boards";
     save(again);
     ASSERT_EQ(closeAndConfirm(second, again), 0) << consoleOf(second);
 
