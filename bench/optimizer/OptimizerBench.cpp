@@ -140,6 +140,31 @@ BENCHMARK_CAPTURE(realisticJob, parts200, JobGenerator::parts(200, 10000, 7))
 BENCHMARK_CAPTURE(realisticJob, parts1000, JobGenerator::parts(1000, 10000, 11))
     ->Iterations(1)->Unit(benchmark::kMillisecond);
 
+// The user interface waits for the answer: 200 parts within 1 s, 1,000 within 10 s. The jobs are
+// those whose answers the engine's tests check.
+void answerWithinTheWait(benchmark::State& state)
+{
+    const int parts = static_cast<int>(state.range(0));
+    const double goalSeconds = parts <= 200 ? 1.0 : 10.0;
+    const CuttingJob job = JobGenerator::parts(parts, 10000, 3);
+    ReadBack result;
+    double seconds = 0;
+    for (auto _ : state) {
+        Zav2UZ engine;
+        const auto start = std::chrono::steady_clock::now();
+        result = ReadBack::run(engine, job);
+        seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+    if (!sound(state, job, result))
+        return;
+    state.counters["seconds"] = seconds;
+    state.counters["goal_s"] = goalSeconds;
+    state.counters["within_goal"] = seconds < goalSeconds ? 1 : 0;
+    state.counters["placed"] = static_cast<double>(result.placedCount());
+    countEngineWork(state);
+}
+BENCHMARK(answerWithinTheWait)->Arg(200)->Arg(1000)->Iterations(1)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char** argv)

@@ -1,22 +1,26 @@
 // Renders the benchmark room (20 boxes on a floor, one area light, diffuse and mirror boxes) with
 // our ray tracer, or writes the same room as a POV-Ray scene, so that run.sh can time both and
-// compare their noise.
+// compare their noise; or times how long a render takes to return once another thread aborts it.
 //
 //   raytracer_bench render <threads> <AA samples> <light samples> <out.png>   prints the seconds
 //   raytracer_bench pov <area light grid> <out.pov>
+//   raytracer_bench abort <threads>   prints the seconds from the abort to the render's return
 
 #include "ColorOutput.h"
 #include "Interface.h"
+#include "ProgressBar.h"
 
 #include <QImage>
 #include <QString>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -88,9 +92,8 @@ raytracer::Material* material(raytracer::Interface& yi, bool mirror)
     return yi.createMaterial(mirror ? "mirror" : "diffuse");
 }
 
-int render(int threads, int samples, int lightSamples, const char* file)
+void buildRoom(raytracer::Interface& yi, int threads, int samples, int lightSamples)
 {
-    raytracer::Interface yi;
     yi.paramsClearAll();
     yi.paramsSetPoint("from", kEye[0], kEye[1], kEye[2]);
     yi.paramsSetPoint("to", kTarget[0], kTarget[1], kTarget[2]);
@@ -139,12 +142,54 @@ int render(int threads, int samples, int lightSamples, const char* file)
     yi.paramsSetInt("height", kHeight);
     yi.paramsSetInt("threads", threads);
     yi.paramsSetFloat("gamma", 1.0);
+}
+
+int render(int threads, int samples, int lightSamples, const char* file)
+{
+    raytracer::Interface yi;
+    buildRoom(yi, threads, samples, lightSamples);
     PngOutput out;
     const auto start = std::chrono::steady_clock::now();
     yi.render(out);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::printf("%.3f\n", seconds);
     return out.image.save(QString::fromLocal8Bit(file)) ? 0 : 1;
+}
+
+// Counts the finished tiles, so that the abort comes once the render is under way.
+class TileCounter : public raytracer::ProgressBar
+{
+public:
+    explicit TileCounter(std::atomic<int>& tiles) : m_tiles(tiles) {}
+    void init(int) override {}
+    void update(int steps) override { m_tiles += steps; }
+    void done() override {}
+
+private:
+    std::atomic<int>& m_tiles;
+};
+
+// The goal: back within half a second of the abort, on a render of many samples.
+int abortLatency(int threads)
+{
+    raytracer::Interface yi;
+    buildRoom(yi, threads, 64, 64);
+    PngOutput out;
+    std::atomic<int> tiles{0};
+    std::chrono::steady_clock::time_point abortedAt;
+    std::thread canceller([&] {
+        while (tiles.load() == 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        abortedAt = std::chrono::steady_clock::now();
+        yi.abort();
+    });
+    const bool finished = yi.render(out, new TileCounter(tiles));
+    const auto returnedAt = std::chrono::steady_clock::now();
+    canceller.join();
+    const double seconds = std::chrono::duration<double>(returnedAt - abortedAt).count();
+    std::printf("%.3f s from the abort to the return (goal < 0.5 s)%s\n", seconds,
+                finished ? ", but the render finished" : "");
+    return finished || seconds >= 0.5 ? 1 : 0;
 }
 
 // POV-Ray is left-handed: z is mirrored so that both show the same picture.
@@ -189,7 +234,10 @@ int main(int argc, char** argv)
         return render(std::atoi(argv[2]), std::atoi(argv[3]), std::atoi(argv[4]), argv[5]);
     if (mode == "pov" && argc == 4)
         return writePov(std::atoi(argv[2]), argv[3]);
+    if (mode == "abort" && argc == 3)
+        return abortLatency(std::atoi(argv[2]));
     std::fprintf(stderr, "usage: raytracer_bench render <threads> <samples> <light samples> <out.png>\n"
-                         "       raytracer_bench pov <area light grid> <out.pov>\n");
+                         "       raytracer_bench pov <area light grid> <out.pov>\n"
+                         "       raytracer_bench abort <threads>\n");
     return 2;
 }

@@ -189,3 +189,40 @@ TEST(OutlineTessellation, ProfiledCurveStaysInsideTheBoard)
     for (std::uint64_t i = curved.first + 1; i < curved.end; ++i)
         EXPECT_GT(outline.points[i].y, 3.0f) << "moved inward, off the straight chord";
 }
+
+// Two straight neighbours in line, both inset: the moved stretches meet at the joint, with a
+// step between them only where their widths differ.
+struct InLineCase
+{
+    const char* name;
+    float firstWidth;
+    float secondWidth;
+    Points expected;
+};
+
+class InLineProfiles : public ::testing::TestWithParam<InLineCase>
+{
+};
+
+TEST_P(InLineProfiles, MeetWithoutFoldingTheOutline)
+{
+    const InLineCase& c = GetParam();
+    OuterContour outline = outlineOf({{0, 0}, {40, 0}, {100, 0}, {100, 50}, {0, 50}});
+    band(outline, 0, c.firstWidth);
+    band(outline, 1, c.secondWidth);
+    outline.tesselate();
+    EXPECT_TRUE(outline.edges[0].mValid);
+    EXPECT_TRUE(outline.edges[1].mValid);
+    ASSERT_EQ(outline.points.size(), c.expected.size()) << ::testing::PrintToString(outline.points);
+    for (std::size_t i = 0; i < c.expected.size(); ++i)
+        EXPECT_TRUE(near(outline.points[i], c.expected[i])) << i << ": " << ::testing::PrintToString(outline.points);
+    EXPECT_FALSE(outline.hasContourIntersections(true));
+    EXPECT_FALSE(outline.getIndices({}).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Joints, InLineProfiles,
+    ::testing::Values(InLineCase{"SameWidth", 5, 5, {{0, 5}, {40, 5}, {100, 5}, {100, 50}, {0, 50}}},
+                      InLineCase{"WiderSecond", 5, 8, {{0, 5}, {40, 5}, {40, 8}, {100, 8}, {100, 50}, {0, 50}}},
+                      InLineCase{"NarrowerSecond", 8, 5, {{0, 8}, {40, 8}, {40, 5}, {100, 5}, {100, 50}, {0, 50}}}),
+    [](const auto& info) { return std::string(info.param.name); });

@@ -203,6 +203,54 @@ TEST_F(ContainerGrowth, GrowthReachingTheProjectWarnsAndTheEditFails)
     EXPECT_EQ(spreadsheetReloads, 0);
 }
 
+// The same growth with the controller's own model verifier in place of the stand-in.
+class ContainerGrowthOnTheModel : public ControllerFixture
+{
+protected:
+    void SetUp() override
+    {
+        ControllerFixture::SetUp();
+        controller->setVerifier(nullptr);
+        Config::m_Instance->m_containerAutoResize = true;
+    }
+};
+
+TEST_F(ContainerGrowthOnTheModel, TwoItemsOutOnDifferentAxesGrowTheContainerOnBoth)
+{
+    auto* bottom = dynamic_cast<CBoard*>(model()->getEntityFromId(kBottom));
+    ASSERT_TRUE(bottom);
+    auto* longer = new CUpdateBoardCommand(bottom);
+    longer->dimensions = {18, 564, 600};
+
+    ASSERT_TRUE(controller->executeCommand(marked({moveBoard(*side, {0, 700, 0}), longer}), nullptr));
+
+    EXPECT_EQ(ModelDump::vec(assembly->getDimensions()), "(720,718,600)");
+    EXPECT_EQ(ModelDump::vec(assembly->getCoordinates()), "(0,300,100)") << "containers grow, never move";
+}
+
+TEST_F(ContainerGrowthOnTheModel, ABoardInADoorGrowsTheDoorAndTheAssembly)
+{
+    CBoard* panel = door->getBoardByID(0);
+    ASSERT_EQ(model()->getEntityFromId(kPanel), panel);
+
+    ASSERT_TRUE(controller->executeCommand(marked({moveBoard(*panel, {0, 100, 0})}), nullptr));
+
+    EXPECT_EQ(ModelDump::vec(door->getDimensions()), "(700,696,18)");
+    EXPECT_EQ(ModelDump::vec(assembly->getDimensions()), "(720,698,560)") << "the door now ends at 2 + 696";
+    EXPECT_TRUE(prompt->warnings.empty());
+}
+
+TEST_F(ContainerGrowthOnTheModel, AnItemBeforeItsContainersOriginIsRefusedAndNothingGrows)
+{
+    const std::string before = dump();
+    std::list<std::string> messages;
+
+    EXPECT_FALSE(controller->executeCommand(marked({moveBoard(*side, {0, -10, 0})}), &messages));
+
+    EXPECT_FALSE(messages.empty());
+    EXPECT_TRUE(sameState(dump(), before));
+}
+
 TEST_F(ControllerFixture, GrowthUpdatesOuterKindsFirstThenRunsTheCommand)
 {
     int id = -1;

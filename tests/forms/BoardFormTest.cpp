@@ -14,6 +14,9 @@
 
 #include "Model/CAssembly.h"
 #include "Model/CDimensionDrawing.h"
+#include "Model/CHole.h"
+#include "Model/CSurface.h"
+#include "Model/HoleType.h"
 #include "commands/CActionInfo.h"
 #include "commands/DimLineActionDetails.h"
 #include "commands/ProjectEditModes.h"
@@ -26,6 +29,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 
@@ -439,3 +443,65 @@ INSTANTIATE_TEST_SUITE_P(
                       WidthEntry{"Empty", "", std::nullopt, FractionSpinBox::emptyMessage()},
                       WidthEntry{"ZeroDenominator", "1/0", std::nullopt, notALength("1/0")}),
     [](const auto& info) { return std::string(info.param.name); });
+
+namespace {
+
+class BoardPanelEdit : public BoardPanel
+{
+protected:
+    void typeHeight(const char* value)
+    {
+        typeInto(sizeField("doubleSpinBoxHeight"), value);
+        QTest::mouseClick(panel->getDimLocWidget()->findChild<QPushButton*>("pushButtonTop"), Qt::LeftButton);
+    }
+
+    std::size_t attributeWarnings() const
+    {
+        return static_cast<std::size_t>(std::count_if(prompt->notes.begin(), prompt->notes.end(), [](const auto& note) {
+            return note.text == "Warning: This board has attributes and changing its size may have unexpected results.";
+        }));
+    }
+};
+
+TEST_F(BoardPanelEdit, ASizeEditKeepsTheBoardsColourAndDynamicTexture)
+{
+    board->setColor(QColor(10, 20, 30));
+    board->setDynamicTexture(true);
+    controller->emitModelChanged({CActionInfo(eBoardInAssembly)});
+    const geometry::Vec3 before = board->getDimensions();
+    typeHeight("12");
+
+    CBoard* edited = currentBoard();
+    ASSERT_NE(edited, nullptr);
+    ASSERT_NE(edited->getDimensions(), before) << "the edit was applied";
+    EXPECT_EQ(edited->getColor(), QColor(10, 20, 30));
+    EXPECT_TRUE(edited->hasDynamicTexture());
+}
+
+// A size change of a board with attributes warns that the result may surprise; a plain board's
+// does not.
+TEST_F(BoardPanelEdit, ASizeChangeOfABoardWithAHoleWarnsOfItsAttributes)
+{
+    // Made as the dialogs make a board: its outline is its size's rectangle.
+    auto* plain = new CBoard;
+    plain->setName("Plain");
+    plain->setAABB(geometry::Vec3{0, 0, 0}, {18, 400, 300}, eHeight, 0, nullptr, nullptr);
+    loadedBase()->insertBoard(plain, -1);
+    ASSERT_FALSE(plain->isShaped());
+    model()->setCurrentItem(plain);
+    controller->emitModelChanged({CActionInfo(eBoardInAssembly)});
+    typeHeight("20");
+    EXPECT_EQ(attributeWarnings(), 0u) << "a plain board";
+
+    int id = -1;
+    auto* hole = new CHole;
+    hole->setHoleType(eRoundHole);
+    hole->setDiameter(8);
+    hole->setDepthVal(5);
+    currentBoard()->getSurfaceByNumber(0, id)->insertHole(hole, -1);
+    controller->emitModelChanged({CActionInfo(eBoardInAssembly)});
+    typeHeight("22");
+    EXPECT_EQ(attributeWarnings(), 1u);
+}
+
+} // namespace

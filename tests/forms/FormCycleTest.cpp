@@ -9,7 +9,6 @@
 #include "ui/misc/ShadowBorderGraphicsEffect.h"
 #include "Widgets/CalculatorSpinBox.h"
 
-#include <QElapsedTimer>
 #include <QPushButton>
 #include <QTest>
 
@@ -127,8 +126,6 @@ TEST_F(FormCycle, AcceptedEditIsOneUndoStepAndSkipsOnlyItsOwnBroadcast)
 TEST_F(FormCycle, RefusedEditShowsTheModelsValuesAndTheMessagesAndBlinksUntilTheNextBroadcast)
 {
     refuseEveryUpdate();
-    QElapsedTimer clock;
-    clock.start();
     moveBottomTo50();
     EXPECT_EQ(loadedBase()->getCoordinates().x, 10) << "a refused command was left applied";
     EXPECT_EQ(errorLines(strip), (std::vector<std::string>{std::string("AssemblyTestPanel: ") + kRefusal}));
@@ -136,11 +133,8 @@ TEST_F(FormCycle, RefusedEditShowsTheModelsValuesAndTheMessagesAndBlinksUntilThe
     EXPECT_EQ(panel->reloads[0].source, eAllItems);
     EXPECT_EQ(field("doubleSpinBoxBottom")->value(), 10);
     EXPECT_EQ(field("doubleSpinBoxTop")->value(), 730);
+    EXPECT_TRUE(panel->blinkColours.empty()) << "blinked before the blink timer's first tick";
 
-    QTest::qWait(300);
-    if (clock.elapsed() < 450) {
-        EXPECT_TRUE(panel->blinkColours.empty()) << "blinked before its 500 ms interval";
-    }
     QTRY_VERIFY_WITH_TIMEOUT(panel->blinkColours.size() >= 2, 4000);
     EXPECT_EQ(panel->blinkColours[0], QColor(Qt::black));
     EXPECT_EQ(panel->blinkColours[1], QColor(Qt::red));

@@ -5,6 +5,13 @@
 #include "commands/CSwitchOnOffEditSurfaceCommand.h"
 #include "commands/ProjectEditModes.h"
 
+#include <OgreCamera.h>
+
+#include <QApplication>
+#include <QDrag>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QTimer>
 
 namespace {
 
@@ -48,6 +55,49 @@ TEST_F(Drop, ALibraryAssemblyGoesToTheProjectLevelCentredInTheRoomAsAnOrdinaryCo
     EXPECT_DOUBLE_EQ(at.y, 1000);
     EXPECT_DOUBLE_EQ(at.z, 1200);
     EXPECT_NE(shown(ItemIdentifier(id, eAssemblyItem)), nullptr);
+}
+
+// A drag of this program's own kind of item, dropped on the middle of the cabinet in the view:
+// the view's ray meets the door and the cabinet behind it, so the user picks the cabinet, and
+// the board goes into it.
+TEST_F(Drop, ABoardDraggedOntoTheCabinetInTheViewGoesIntoTheContainerPicked)
+{
+    const int boards = cabinetModel()->boards().size();
+    render::OgreView* view = perspective();
+    view->update();
+    const render::Object* shownCabinet = shown(cabinet());
+    ASSERT_NE(shownCabinet, nullptr);
+    const Ogre::Vector3 centre = shownCabinet->getPosition() + shownCabinet->getDimensions() / 2;
+    const Ogre::Camera* camera = view->getCamera();
+    const Ogre::Vector3 ndc = camera->getProjectionMatrix() * (camera->getViewMatrix() * centre);
+    const QPoint target(static_cast<int>((ndc.x + 1) / 2 * view->width()),
+                        static_cast<int>((1 - ndc.y) / 2 * view->height()));
+    ASSERT_TRUE(view->rect().contains(target));
+
+    prompt->answers = {0};
+    QWidget source;
+    auto* drag = new QDrag(&source);
+    auto* data = new QMimeData;
+    data->setData("text/command", QByteArray("Board\0", 6));
+    drag->setMimeData(data);
+    bool dropAccepted = false;
+    // While the drag runs, the view gets its events as the window system would hand them on.
+    QTimer::singleShot(50, [&] {
+        QDragEnterEvent enter(target, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(view, &enter);
+        QDragMoveEvent over(target, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(view, &over);
+        QDropEvent drop(target, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(view, &drop);
+        dropAccepted = drop.isAccepted();
+        QDrag::cancel();
+    });
+    drag->exec(Qt::CopyAction);
+
+    EXPECT_TRUE(dropAccepted);
+    ASSERT_EQ(prompt->choices.size(), 1u);
+    EXPECT_EQ(prompt->choices[0].entries, QStringList({"Cabinet", "Door"}));
+    EXPECT_EQ(cabinetModel()->boards().size(), boards + 1);
 }
 
 TEST_F(Drop, ADoorDroppedOnBoardsOnlyInsertsNothing)

@@ -5,6 +5,12 @@
 #include "commands/CNestedCommands.h"
 #include "commands/CSelectItemsCommand.h"
 
+#include "OuterContour.h"
+
+#include <OgreCamera.h>
+#include <OgreMesh.h>
+#include <OgreSceneNode.h>
+
 #include <QWindow>
 
 namespace {
@@ -122,6 +128,51 @@ TEST_F(Selection, AClickOnTheCurrentBoardMakesItsFaceCurrentInOneCommand)
         leftBoard->edges().getCurrentId() != edgeBefore || leftBoard->surfaces().getCurrentId() != surfaceBefore;
     EXPECT_TRUE(faceChanged);
     (void)id;
+}
+
+// A click on a side of the current board makes that edge current: the render edge's index is
+// the model edge's.
+TEST_F(Selection, AClickOnASideOfTheCurrentBoardMakesThatEdgeCurrentInOneCommand)
+{
+    goTo(eBoardInAssemblyLevel, left());
+    CBoard* leftBoard = project->getAssemblyByID(secondId)->getBoardByID(leftId);
+    render::Board* shownBoard = registry().getItem<render::Board>(left());
+    ASSERT_NE(shownBoard, nullptr);
+    render::OgreView* view = perspective();
+    view->update();
+    const Ogre::Camera* camera = view->getCamera();
+    const Ogre::Matrix4 toWorld = shownBoard->getSceneNode()->_getFullTransform();
+    const Ogre::Vector3 localCentre = shownBoard->mesh(render::Board::DetailedMesh)->getBounds().getCenter();
+    const Ogre::Vector3 centre = toWorld * localCentre;
+    // The outline lies in the board's x and z, its thickness along y: the side facing the camera
+    // most, at its middle.
+    const render::OuterContour& outline = shownBoard->outline();
+    const int edges = static_cast<int>(outline.controlPoints.size());
+    int facing = -1;
+    float best = 0.2f;
+    Ogre::Vector3 side;
+    for (int i = 0; i < edges; ++i) {
+        const Ogre::Vector2 mid = (outline.controlPoints[i]->location + outline.controlPoints[(i + 1) % edges]->location) / 2;
+        const Ogre::Vector3 middle = toWorld * Ogre::Vector3(mid.x, localCentre.y, mid.y);
+        const float toCamera = (middle - centre).normalisedCopy().dotProduct(
+            (camera->getDerivedPosition() - middle).normalisedCopy());
+        if (toCamera > best) {
+            best = toCamera;
+            facing = i;
+            side = middle;
+        }
+    }
+    ASSERT_GE(facing, 0) << "no side faces the camera";
+    const Ogre::Vector3 ndc = camera->getProjectionMatrix() * (camera->getViewMatrix() * side);
+    const QPoint pixel(static_cast<int>((ndc.x + 1) / 2 * view->width()), static_cast<int>((1 - ndc.y) / 2 * view->height()));
+    const int before = controller->commandCounter();
+
+    click(view->mapTo(form.get(), pixel));
+
+    EXPECT_EQ(controller->commandCounter(), before + 1);
+    const CEdge* clicked = leftBoard->getEdgeByIndex(facing);
+    ASSERT_NE(clicked, nullptr);
+    EXPECT_EQ(leftBoard->edges().getCurrentId(), clicked->modelId()) << "edge " << facing;
 }
 
 // A real double click on two boards side by side: the ray meets both, so the user chooses.

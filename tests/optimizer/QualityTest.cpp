@@ -43,8 +43,8 @@ TEST(EngineQuality, KitchenNeedsNoMoreSheetsThanItsArea)
     EXPECT_EQ(result.sheets.size(), 5u);
 }
 
-// How long these take is measured by the benchmark (realisticJob parts200, parts1000).
-TEST(EngineQuality, LargeJobsArePlacedWhole)
+// How long these take is measured by optimizer_bench's answerWithinTheWait.
+TEST(EngineQuality, TheJobsOfTheUserInterfacesWaitAreCutWhole)
 {
     for (const int parts : {200, 1000}) {
         const CuttingJob job = JobGenerator::parts(parts, 10000, 3);

@@ -5,14 +5,76 @@
 #include "Scene/SceneBoardRenderSide.h"
 #include "commands/RefreshBoardMaterialDelegate.h"
 
+#include "RoundHole.h"
+
 #include <OgreMath.h>
 
 #include <QObject>
+#include <QtGlobal>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
+
+// A hole of the collection that is no model hole: the routines find nothing to show for it.
+class ForeignHole : public IHole
+{
+public:
+    int getHoleType() const override { return eRoundHole; }
+    void setHoleType(int) override {}
+    int getEdgeId() const override { return -1; }
+    void setEdgeId(int) override {}
+    std::string getHoleName() const override { return {}; }
+    void setHoleName(const std::string&) override {}
+    double getDiameter() const override { return 8; }
+    void setDiameter(double) override {}
+    int getContouringId() const override { return -1; }
+    void setContouringId(int) override {}
+    int getEdgingId() const override { return -1; }
+    void setEdgingId(int) override {}
+    int getSurfaceId() const override { return -1; }
+    void setSurfaceId(int) override {}
+    int getUnits() const override { return 0; }
+    void setUnits(int) override {}
+    double getDepthVal() const override { return 5; }
+    void setDepthVal(double) override {}
+    double getAngle() const override { return 0; }
+    void setAngle(double) override {}
+    int getOrientation() const override { return 0; }
+    void setOrientation(int) override {}
+    int getSurfaces() const override { return 0; }
+    void setSurfaces(int) override {}
+    std::string getNotes() const override { return {}; }
+    void setNotes(const std::string&) override {}
+    IHole* clone(bool, bool) const override { return new ForeignHole; }
+};
+
+// The warnings written while it lives.
+class WarningLog
+{
+public:
+    WarningLog()
+    {
+        s_lines = &lines;
+        m_previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+            if (type == QtWarningMsg)
+                s_lines->push_back(text);
+        });
+    }
+    ~WarningLog()
+    {
+        qInstallMessageHandler(m_previous);
+        s_lines = nullptr;
+    }
+    QStringList lines;
+
+private:
+    static QStringList* s_lines;
+    QtMessageHandler m_previous;
+};
+QStringList* WarningLog::s_lines = nullptr;
 
 class SceneRoutines : public HeadlessEngineTest, public SceneProject
 {
@@ -300,6 +362,53 @@ TEST_F(SceneRoutines, ASlantedBoardShowsItsSlantedOutlineAndSlant)
     QStringList again;
     ViewRoutines::UpdateViewBoard(slanted, view, &holder, &again);
     EXPECT_EQ(positions(*view), before) << "a second update slants the same way once";
+}
+
+// The surface's own model id decides the flip, not the place of an id in the hole's path: on a
+// door's board the third id of that path is the board's.
+TEST_F(SceneRoutines, ASurfaceHolesProfileFlipFollowsItsSurfacesModelId)
+{
+    CBoard* panel = cabinetModel()->getDoorByID(doorId)->getBoardByID(doorBoardId);
+    std::vector<AttributeIdentifier> holes;
+    for (int n = 0; n < 2; ++n) {
+        int id = -1;
+        CSurface* surface = panel->getSurfaceByNumber(n, id);
+        CHole* made = hole(eRoundHole, {9, 100.0 + 100 * n, 100});
+        auto* roundOver = new CContouring;
+        roundOver->setContouringType(eContouringRoundOver);
+        roundOver->setDimension({0, 3, 3});
+        made->setContouring(roundOver);
+        surface->insertHole(made, -1);
+        AttributeIdentifier attribute;
+        ASSERT_TRUE(made->getIdentifier(&attribute));
+        ASSERT_EQ(surface->modelId(), n);
+        holes.push_back(attribute);
+    }
+    ASSERT_EQ(holes[1].ids[2], 0) << "the path's third id is not the surface's here";
+    insertAll();
+    const auto typeOf = [&](const AttributeIdentifier& attribute) {
+        const auto* shown = dynamic_cast<const render::RoundHole*>(holder.getAttribute(attribute));
+        return shown ? static_cast<int>(shown->getEdge().mType) : -1;
+    };
+    EXPECT_EQ(typeOf(holes[0]), 21) << "the hole of surface 0 has its profile flipped";
+    EXPECT_EQ(typeOf(holes[1]), static_cast<int>(render::Edge::eRoundOver)) << "the hole of surface 1 keeps it";
+}
+
+TEST_F(SceneRoutines, AHoleThatIsNoModelHoleIsSkippedWithAWarningAndTheRestIsShown)
+{
+    int id = -1;
+    CSurface* surface = shelf->getSurfaceByNumber(0, id);
+    surface->getHoles().insert(std::make_unique<ForeignHole>(), -1);
+    surface->insertHole(hole(eRoundHole, {9, 70, 30}), -1);
+    WarningLog log;
+    insertAll();
+    EXPECT_EQ(log.lines, QStringList{QStringLiteral("NULL surface hole!")});
+    auto* viewShelf = holder.getItem<render::Board>(ItemIdentifier(assemblyId, shelfId, eBoardInAssembly));
+    ASSERT_NE(viewShelf, nullptr);
+    EXPECT_EQ(viewShelf->getHolesCount(), 3u) << "the model holes of the surfaces, also the one after it, are shown";
+    EXPECT_EQ(viewShelf->getEdge(0)->mHoles.size(), 1u) << "the edge's hole is shown";
+    EXPECT_FLOAT_EQ(viewShelf->getEdge(1)->mProfileStart, 30.0f) << "the edges' treatments are applied";
+    EXPECT_NE(viewShelf->getEdge(3)->mType, render::Edge::eNoProfile);
 }
 
 } // namespace

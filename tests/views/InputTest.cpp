@@ -14,6 +14,8 @@
 #include <QTimer>
 #include <QWheelEvent>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -355,6 +357,73 @@ TEST_F(HandleDrag, AResizeHandleDragEmitsStartStepsAndFinish)
     EXPECT_GT(amount, 0.001);
 }
 
+// A move with keys held, as the window system reports the modifiers with each move.
+void moveWith(QWindow* window, QPoint p, Qt::KeyboardModifiers modifiers)
+{
+    QTest::mouseEvent(QTest::MouseMove, window, Qt::NoButton, modifiers, p);
+}
+
+// The world length of one pixel along +x at a point of the front view, and the pixel step of
+// +x there.
+struct PixelScale
+{
+    double units;
+    QPointF step;
+};
+
+PixelScale scaleAt(const OgreView* view, const Ogre::Vector3& point, QPoint (*pixelOf)(const OgreView*, const Ogre::Vector3&))
+{
+    const QPoint a = pixelOf(view, point);
+    const QPoint b = pixelOf(view, point + Ogre::Vector3(100, 0, 0));
+    const double pixels = std::hypot(b.x() - a.x(), b.y() - a.y());
+    return {100.0 / pixels, QPointF(b - a) / pixels};
+}
+
+// Shift snaps the dragged face onto another object's face within 10 pixels of it, and holds it
+// there while the pointer stays within them.
+TEST_F(HandleDrag, ShiftSnapsTheResizedFaceToAFaceWithinTenPixelsAndHoldsIt)
+{
+    const Ogre::Vector3 face = board->getResizePointPosition(Ogre::Vector3::UNIT_X);
+    const PixelScale scale = scaleAt(front, face, &Input::pixelOf);
+    const float gap = static_cast<float>(6 * scale.units);
+    render::Board neighbour(assembly.get());
+    neighbour.set({10, 40, 18});
+    neighbour.setPosition(80 + gap, 20, 20);
+    neighbour.update(render::Object::AllPending);
+    front->update();
+    // The form grows the board by each step, so the next step starts from the new face.
+    QObject::connect(front, &OgreView::resizeSelectedObject, [this](double a) {
+        const Ogre::Vector3 size = board->getDimensions();
+        board->set({size.x + static_cast<float>(a), size.y, size.z});
+        board->update(render::Object::AllPending);
+    });
+    const QPoint h = handle();
+    const auto along = [&](double pixels) { return at(front, h + (scale.step * pixels).toPoint()); };
+
+    press(front, Qt::LeftButton, h);
+    moveWith(window(), along(2), Qt::ShiftModifier);
+    ASSERT_EQ(std::count(log.begin(), log.end(), "resize"), 1);
+    EXPECT_NEAR(amount, gap, 1e-3) << "two pixels of pointer move the face onto the neighbour's, six away";
+    moveWith(window(), along(11), Qt::ShiftModifier);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "resize"), 1) << "five pixels past the face it holds";
+    release(front, Qt::LeftButton, along(11));
+}
+
+TEST_F(HandleDrag, WithoutShiftTheFaceFollowsThePointerPastANearFace)
+{
+    const Ogre::Vector3 face = board->getResizePointPosition(Ogre::Vector3::UNIT_X);
+    const PixelScale scale = scaleAt(front, face, &Input::pixelOf);
+    render::Board neighbour(assembly.get());
+    neighbour.set({10, 40, 18});
+    neighbour.setPosition(80 + static_cast<float>(6 * scale.units), 20, 20);
+    neighbour.update(render::Object::AllPending);
+    const QPoint h = handle();
+    press(front, Qt::LeftButton, h);
+    moveWith(window(), at(front, h + (scale.step * 2).toPoint()), Qt::NoModifier);
+    EXPECT_NEAR(amount, 2 * scale.units, scale.units) << "the pointer's two pixels";
+    release(front, Qt::LeftButton, h);
+}
+
 TEST_F(HandleDrag, HoldingRTurnsTheGrabIntoARotation)
 {
     const QPoint h = handle();
@@ -570,6 +639,95 @@ TEST_F(Input, ADropFromInsideTheProgramHandsOverTheObjectsUnderThePoint)
     ASSERT_EQ(results, 1);
     EXPECT_EQ(kind, "SideBoard");
     EXPECT_NE(std::find(objects.begin(), objects.end(), board.get()), objects.end());
+}
+
+} // namespace
+
+namespace {
+
+// A thin selected board (2 along the front view's line of sight) showing its corner handles in
+// the front view: its own front and back corners lie within the snap distance of each other.
+class CornerDrag : public Input
+{
+protected:
+    void SetUp() override
+    {
+        Input::SetUp();
+        board->set({60, 2, 40});
+        board->update(render::Object::AllPending);
+        board->createCornerPoints();
+        board->showCornerPoints(true);
+        render::SelectionManager::instance()->select({-1, board.get(), render::SelectionManager::ST_BOARD}, true);
+        front->update();
+        QObject::connect(front, &OgreView::startMove, [this] { log.push_back("startMove"); });
+        QObject::connect(front, &OgreView::moveSelectedObject, [this](Ogre::Vector3 m) {
+            log.push_back("move");
+            moved = m;
+        });
+        QObject::connect(front, &OgreView::finishMove, [this] { log.push_back("finishMove"); });
+    }
+
+    void TearDown() override
+    {
+        render::SelectionManager::instance()->deselectAll(true);
+        Input::TearDown();
+    }
+
+    // The board's corner at its largest x and y: one of the two at the same pixel.
+    Ogre::Vector3 grabbedCorner() const
+    {
+        for (size_t i = 0; i < board->cornerPointCount(); ++i) {
+            const Ogre::Vector3 p = board->getCornerPointPosition(static_cast<int>(i));
+            if (std::abs(p.x - 80) < 1e-3 && std::abs(p.y - 60) < 1e-3)
+                return p;
+        }
+        ADD_FAILURE() << "no corner at (80, 60)";
+        return Ogre::Vector3::ZERO;
+    }
+
+    std::vector<std::string> log;
+    Ogre::Vector3 moved = Ogre::Vector3::ZERO;
+};
+
+// Shift on a corner moves the object by that corner; Control snaps the corner onto the
+// nearest corner of another object within 10 pixels and holds it there.
+TEST_F(CornerDrag, ControlSnapsTheMovedCornerToANeighboursCornerAndHoldsIt)
+{
+    const Ogre::Vector3 corner = grabbedCorner();
+    const PixelScale scale = scaleAt(front, corner, &Input::pixelOf);
+    const float gap = static_cast<float>(5 * scale.units);
+    render::Board neighbour(assembly.get());
+    // Set in (x, z, y), as the model's sizes map: a corner at the grabbed one's y and z.
+    neighbour.set({10, 2, 10});
+    neighbour.setPosition(80 + gap, 20, 60);
+    neighbour.update(render::Object::AllPending);
+    front->update();
+    const QPoint h = pixelOf(front, corner);
+
+    press(front, Qt::LeftButton, h, Qt::ShiftModifier);
+    ASSERT_EQ(log, (std::vector<std::string>{"startMove"}));
+    moveWith(window(), at(front, h + (scale.step * 1).toPoint()), Qt::ShiftModifier | Qt::ControlModifier);
+    ASSERT_EQ(std::count(log.begin(), log.end(), "move"), 1);
+    EXPECT_NEAR(moved.x, gap, 1e-3) << "onto the neighbour's corner, five pixels away";
+    EXPECT_NEAR(moved.y, 0, 1e-3);
+    EXPECT_NEAR(moved.z, 0, 1e-3);
+    moveWith(window(), at(front, h + (scale.step * 3).toPoint()), Qt::ShiftModifier | Qt::ControlModifier);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "move"), 1) << "held on the neighbour's corner";
+    release(front, Qt::LeftButton, h + (scale.step * 3).toPoint());
+    EXPECT_EQ(log.back(), "finishMove");
+}
+
+TEST_F(CornerDrag, ControlNeverSnapsTheCornerToTheObjectsOwnCorners)
+{
+    const Ogre::Vector3 corner = grabbedCorner();
+    const PixelScale scale = scaleAt(front, corner, &Input::pixelOf);
+    const QPoint h = pixelOf(front, corner);
+    press(front, Qt::LeftButton, h, Qt::ShiftModifier);
+    moveWith(window(), at(front, h + (scale.step * 1).toPoint()), Qt::ShiftModifier | Qt::ControlModifier);
+    ASSERT_EQ(std::count(log.begin(), log.end(), "move"), 1);
+    EXPECT_NEAR(moved.z, 0, 1e-3) << "the board's own corner 2 behind is never a target";
+    EXPECT_NEAR(moved.x, scale.units, scale.units / 2) << "the pointer's one pixel";
+    release(front, Qt::LeftButton, h);
 }
 
 } // namespace

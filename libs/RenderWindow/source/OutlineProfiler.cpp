@@ -304,7 +304,11 @@ bool OutlineProfiler::rebuildStartCorner(int k, const Profile& profile, const Og
     if (!touchesPrevious(k))
         return gapCorner(k, true, unmoved, profile.width);
     if (mSmoothEnd[static_cast<std::size_t>(before)]) {
-        smoothCorner(k, true, profile.width);
+        // Edges are profiled in order: an earlier neighbour has already moved the joint.
+        if (!insetAtJoint(before, false))
+            smoothCorner(k, true, profile.width);
+        else if (before < k)
+            joinInsets(k, true, profile.width, extrusion(mOutline.edges[static_cast<std::size_t>(before)]));
         return true;
     }
     Ogre::Vector2 x;
@@ -321,7 +325,11 @@ bool OutlineProfiler::rebuildEndCorner(int k, const Profile& profile, const Ogre
     if (!touchesNext(k))
         return gapCorner(k, false, unmoved, profile.width);
     if (mSmoothEnd[static_cast<std::size_t>(k)]) {
-        smoothCorner(k, false, profile.width);
+        const int after = next(k);
+        if (!insetAtJoint(after, true))
+            smoothCorner(k, false, profile.width);
+        else if (after < k)
+            joinInsets(k, false, profile.width, extrusion(mOutline.edges[static_cast<std::size_t>(after)]));
         return true;
     }
     Ogre::Vector2 x;
@@ -440,7 +448,8 @@ void OutlineProfiler::smoothCorner(int k, bool atStart, float width)
     const ContourNormal normal = mOutline.normals[moved];
     const Ogre::Vector2 sum = unit(normal.outgoing + normal.incoming);
     const Ogre::Vector2 unmoved = mOutline.points[moved] + sum * width;
-    const Ogre::Vector2 step = quarterTurn(sum);
+    // A negative width steps back out: the wall faces the other way.
+    const Ogre::Vector2 step = width < 0.0f ? -quarterTurn(sum) : quarterTurn(sum);
     if (atStart) {
         // A step wall from the unmoved corner down to the moved one.
         const std::size_t position = moved == 0 ? mOutline.points.size() : moved;
@@ -453,6 +462,26 @@ void OutlineProfiler::smoothCorner(int k, bool atStart, float width)
         mOutline.normals[moved].outgoing = step;
         mOutline.normals[moved + 1] = ContourNormal{normal.outgoing, step};
     }
+}
+
+bool OutlineProfiler::insetAtJoint(int neighbour, bool atItsStart) const
+{
+    const Edge& edge = mOutline.edges[static_cast<std::size_t>(neighbour)];
+    if (edge.mType == Edge::eNoProfile || extrusion(edge) <= 0.0f)
+        return false;
+    if (atItsStart)
+        return edge.mProfileStart < kNear;
+    return edge.mProfileLength < kNear || edge.mProfileStart + edge.mProfileLength >= edge.mLength - kNear;
+}
+
+void OutlineProfiler::joinInsets(int k, bool atStart, float width, float neighbourWidth)
+{
+    const ContourPoint& c = control(k);
+    const std::size_t joint = wrap(atStart ? c.first : c.end);
+    const ContourNormal& normal = mOutline.normals[joint];
+    mOutline.points[joint] += unit(normal.outgoing + normal.incoming) * neighbourWidth;
+    if (std::fabs(width - neighbourWidth) > kNear)
+        smoothCorner(k, atStart, width - neighbourWidth);
 }
 
 bool OutlineProfiler::lineMeetsEdge(int k, bool fromStart, const Ogre::Vector2& a,

@@ -69,6 +69,11 @@ private:
                           const Ogre::Vector2& unmovedStart);
     bool sharpCorner(int k, bool atStart, const Ogre::Vector2& unmoved, Ogre::Vector2& hit);
     void smoothCorner(int k, bool atStart, float width);
+    // A smooth joint whose neighbour is inset up to it as well: the joint is moved by the
+    // neighbour's width and by this edge's, so it goes back by the neighbour's and a step
+    // joins the two insets where they differ.
+    bool insetAtJoint(int neighbour, bool atItsStart) const;
+    void joinInsets(int k, bool atStart, float width, float neighbourWidth);
     bool gapCorner(int k, bool atStart, const Ogre::Vector2& unmoved, float width);
     std::vector<Probe> edgeProbes(int k, bool fromStart) const;
     bool lineMeetsEdge(int k, bool fromStart, const Ogre::Vector2& a, const Ogre::Vector2& b,

@@ -1,6 +1,7 @@
 // A user's first session with the real program, driven from outside with xdotool and read
-// back from the database file: start, a customer and a project made through the dialogs,
-// save, quit, a second start that opens it again; a kill during a save; damaged files.
+// back from the database file: start, a customer and a project with three boards made through
+// the dialogs, save, quit, a second start that opens it again; a kill during a save; damaged
+// files.
 
 #include "BoxProjection.h"
 #include "ProgramFixture.h"
@@ -18,6 +19,9 @@
 #include <iostream>
 #include <map>
 #include <optional>
+#include <ostream>
+#include <sstream>
+#include <vector>
 
 namespace
 {
@@ -52,9 +56,10 @@ constexpr Place kFirstNavigatorChild{1347, 83};
 constexpr int kNavigatorRowsX = 1560;
 constexpr int kNavigatorFirstRowY = 66;
 constexpr int kNavigatorRowHeight = 17;
-// The board panel's name, and the middle field of its second size row (the width of a flat
-// board).
+// The board panel's name, and the middle fields of its first two size rows (the thickness and
+// the width of a flat board).
 constexpr Place kPanelName{1439, 632};
+constexpr Place kPanelThickness{1439, 827};
 constexpr Place kPanelWidth{1439, 908};
 // The button that recalculates the right end from the others.
 constexpr Place kPanelRightButton{1531, 879};
@@ -70,6 +75,33 @@ constexpr Place kBoardFromBottom{644, 545};
 constexpr Place kAddBoard{825, 583};
 const QString kBoardDialog = QStringLiteral("^Enter board information$");
 const QString kAssemblyDialog = QStringLiteral("^Enter Assembly Information$");
+const QStringList kThreeBoards = {QStringLiteral("Left Side"), QStringLiteral("Right Side"), QStringLiteral("Shelf")};
+
+// A board as the board panel shows it.
+struct PanelBoard
+{
+    QString name;
+    QString firstSize;
+    QString secondSize;
+    bool operator==(const PanelBoard& other) const
+    {
+        return name == other.name && firstSize == other.firstSize && secondSize == other.secondSize;
+    }
+};
+
+std::ostream& operator<<(std::ostream& out, const PanelBoard& board)
+{
+    return out << board.name.toStdString() << " " << board.firstSize.toStdString() << " x "
+               << board.secondSize.toStdString();
+}
+
+std::string describe(const StoredProjects::Board& board)
+{
+    std::ostringstream out;
+    out << board.name << " " << board.height << " x " << board.width << " x " << board.depth << " of "
+        << board.material.toStdString();
+    return out.str();
+}
 
 class FirstCabinet : public Program
 {
@@ -138,6 +170,87 @@ protected:
         ASSERT_TRUE(waitUntilGone(dialog)) << describeWindows();
     }
 
+    // Room for the board panel's size rows: a window manager would maximise the window.
+    void makeRoomy(const QString& window)
+    {
+        QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("windowsize"), window, QStringLiteral("1600"),
+                                                     QStringLiteral("1000")});
+        QThread::msleep(1000);
+    }
+
+    // The first cabinet's carcass: two sides and a shelf, into the proposed assembly (12 wide,
+    // 15 high, 6 deep).
+    void insertThreeBoards(const QString& window)
+    {
+        insertBoard(window, QStringLiteral("Left Side"), {QStringLiteral("0.75"), QStringLiteral("15"), QStringLiteral("6")});
+        insertBoard(window, QStringLiteral("Right Side"), {QStringLiteral("0.75"), QStringLiteral("15"), QStringLiteral("6")},
+                    {QStringLiteral("11.25"), QStringLiteral("0")});
+        insertBoard(window, QStringLiteral("Shelf"), {QStringLiteral("10.5"), QStringLiteral("0.75"), QStringLiteral("6")},
+                    {QStringLiteral("0.75"), QStringLiteral("7")});
+    }
+
+    static int navigatorRowY(int row) { return kNavigatorFirstRowY + row * kNavigatorRowHeight; }
+
+    // Into the first assembly, then its first boards, of those names, picked in the navigator
+    // and read from the board panel.
+    std::vector<PanelBoard> boardsInPanel(const QString& window, const QStringList& names)
+    {
+        openFirstAssembly(window, [&names](const QString& name) { return names.contains(name); });
+        const int count = static_cast<int>(names.size());
+        std::vector<PanelBoard> boards;
+        for (int row = 2; row < 2 + count; ++row) {
+            click(window, kFirstNavigatorChild.x, navigatorRowY(row));
+            QThread::msleep(700);
+            boards.push_back({copiedFrom(window, kPanelName.x, kPanelName.y),
+                              copiedFrom(window, kPanelThickness.x, kPanelThickness.y),
+                              copiedFrom(window, kPanelWidth.x, kPanelWidth.y)});
+        }
+        return boards;
+    }
+
+    // The name in the board panel once the navigator's row is picked.
+    QString nameAtRow(const QString& window, int row)
+    {
+        click(window, kFirstNavigatorChild.x, navigatorRowY(row));
+        QThread::msleep(700);
+        return copiedFrom(window, kPanelName.x, kPanelName.y);
+    }
+
+    // Into the first assembly by a double click on its row, its rows unfolded: a row that a
+    // reopened project shows folded (or that a double click on a busy machine leaves folded)
+    // is unfolded with Right, until the row below it shows a board.
+    void openFirstAssembly(const QString& window, const std::function<bool(const QString&)>& isBoard)
+    {
+        click(window, kFirstNavigatorChild.x, kFirstNavigatorChild.y, 2);
+        QThread::msleep(1000);
+        for (int attempt = 0; attempt < 5 && !isBoard(nameAtRow(window, 2)); ++attempt) {
+            click(window, kFirstNavigatorChild.x, kFirstNavigatorChild.y);
+            pressKeysIn(window, {QStringLiteral("Right")});
+            QThread::msleep(700);
+        }
+    }
+
+    // The thousand-board project opened, the first board of its first cabinet renamed in the
+    // board panel and a new board added to that cabinet; the main window, or empty.
+    QString openAndEditThousandBoards(QProcess& program)
+    {
+        const QString window = waitForWindow(kMainWindow);
+        EXPECT_FALSE(window.isEmpty()) << consoleOf(program);
+        if (window.isEmpty() || !program_test::openFirstProject(window)
+            || titledWith(QStringLiteral("Thousand Boards")).isEmpty()) {
+            ADD_FAILURE() << describeWindows();
+            return QString();
+        }
+        makeRoomy(window);
+        openFirstAssembly(window, [](const QString& name) { return name.startsWith(QStringLiteral("Board ")); });
+        const QString picked = nameAtRow(window, 2);
+        EXPECT_TRUE(picked.startsWith(QStringLiteral("Board "))) << "not a board: " << picked.toStdString();
+        typeInto(window, kPanelName.x, kPanelName.y, QStringLiteral("Renamed Board"));
+        pressKeysIn(window, {QStringLiteral("Return")});
+        insertBoard(window, QStringLiteral("New Board"), {QStringLiteral("10"), QStringLiteral("10"), QStringLiteral("0.75")});
+        return window;
+    }
+
     // The view's picture once it has settled after the last change.
     QImage settledPicture(const QString& window)
     {
@@ -160,7 +273,7 @@ protected:
     }
 };
 
-TEST_F(FirstCabinet, StartCreateSaveQuitAndOpenAgainKeepTheProjectAndItsTime)
+TEST_F(FirstCabinet, StartCreateSaveQuitAndOpenAgainKeepTheProjectItsBoardsAndItsTime)
 {
     QElapsedTimer started;
     started.start();
@@ -174,10 +287,18 @@ TEST_F(FirstCabinet, StartCreateSaveQuitAndOpenAgainKeepTheProjectAndItsTime)
     ASSERT_FALSE(titledWith(QStringLiteral("First Cabinet")).isEmpty()) << describeWindows();
     // A new project asks for its first assembly: the proposed one is inserted.
     insertProposedAssembly();
+    makeRoomy(window);
+    insertThreeBoards(window);
+    const std::vector<PanelBoard> shown = boardsInPanel(window, kThreeBoards);
+    const std::vector<PanelBoard> expected = {{QStringLiteral("Left Side"), QStringLiteral("15"), QStringLiteral("3/4")},
+                                              {QStringLiteral("Right Side"), QStringLiteral("15"), QStringLiteral("3/4")},
+                                              {QStringLiteral("Shelf"), QStringLiteral("3/4"), QStringLiteral("10 1/2")}};
+    EXPECT_EQ(shown, expected);
     save(window);
     ASSERT_EQ(closeAndConfirm(first, window), 0) << consoleOf(first);
 
     std::string beforeQuit;
+    std::vector<StoredProjects::Board> storedBoards;
     int secondsBefore = 0;
     {
         StoredProjects stored(databasePath());
@@ -186,23 +307,48 @@ TEST_F(FirstCabinet, StartCreateSaveQuitAndOpenAgainKeepTheProjectAndItsTime)
         const int id = stored.projectId(QStringLiteral("First Cabinet"));
         ASSERT_GT(id, 0);
         beforeQuit = stored.dump(id);
+        storedBoards = stored.boards(id);
         secondsBefore = stored.secondsSpent(QStringLiteral("First Cabinet"));
     }
     EXPECT_GT(secondsBefore, 0) << "the time spent on the project is stored";
     EXPECT_NE(beforeQuit.find("name='First Cabinet'"), std::string::npos) << beforeQuit;
     EXPECT_NE(beforeQuit.find("name='Assembly'"), std::string::npos) << beforeQuit;
+    // Sizes as typed (width, height, depth), stored as height, width and depth.
+    struct StoredSize
+    {
+        const char* name;
+        double height, width, depth;
+    };
+    const StoredSize sizes[] = {{"Left Side", 15, 0.75, 6}, {"Right Side", 15, 0.75, 6}, {"Shelf", 0.75, 10.5, 6}};
+    ASSERT_EQ(storedBoards.size(), 3u) << beforeQuit;
+    for (std::size_t i = 0; i < 3; ++i) {
+        const StoredProjects::Board& board = storedBoards[i];
+        EXPECT_EQ(board.name, sizes[i].name) << describe(board);
+        EXPECT_NEAR(board.height, sizes[i].height, 1e-6) << describe(board);
+        EXPECT_NEAR(board.width, sizes[i].width, 1e-6) << describe(board);
+        EXPECT_NEAR(board.depth, sizes[i].depth, 1e-6) << describe(board);
+        EXPECT_EQ(board.material, QStringLiteral("Birch Plywood 3/4 in")) << describe(board);
+    }
 
     QProcess& second = start();
     const QString again = waitForWindow(kMainWindow);
     ASSERT_FALSE(again.isEmpty()) << consoleOf(second);
     openFirstProject(again);
     ASSERT_FALSE(titledWith(QStringLiteral("First Cabinet")).isEmpty()) << describeWindows();
+    makeRoomy(again);
+    EXPECT_EQ(boardsInPanel(again, kThreeBoards), expected) << "the reopened project shows its boards";
     save(again);
     ASSERT_EQ(closeAndConfirm(second, again), 0) << consoleOf(second);
 
     StoredProjects stored(databasePath());
-    EXPECT_EQ(stored.dump(stored.projectId(QStringLiteral("First Cabinet"))), beforeQuit)
-        << "the reopened project saved again is the project saved before quitting";
+    const int id = stored.projectId(QStringLiteral("First Cabinet"));
+    EXPECT_EQ(stored.dump(id), beforeQuit) << "the reopened project saved again is the project saved before quitting";
+    const std::vector<StoredProjects::Board> savedAgain = stored.boards(id);
+    ASSERT_EQ(savedAgain.size(), storedBoards.size());
+    for (std::size_t i = 0; i < savedAgain.size(); ++i) {
+        EXPECT_EQ(savedAgain[i].name, storedBoards[i].name);
+        EXPECT_EQ(savedAgain[i].material, storedBoards[i].material);
+    }
     EXPECT_GE(stored.secondsSpent(QStringLiteral("First Cabinet")), secondsBefore);
 }
 
@@ -217,16 +363,10 @@ TEST_F(FirstCabinet, ThreeBoardsAreSeenPickedEditedUndoneAndRedone)
     ASSERT_FALSE(window.isEmpty()) << consoleOf(program);
     createProject(window, QStringLiteral("Anna Joiner"), QStringLiteral("Side Board"));
     insertProposedAssembly();
-    QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("windowsize"), window, QStringLiteral("1600"),
-                                                 QStringLiteral("1000")});
-    QThread::msleep(1000);
+    makeRoomy(window);
     // The proposed assembly: 12 wide, 15 high, 6 deep.
     const BoxSize assembly{12, 6, 15};
-    insertBoard(window, QStringLiteral("Left Side"), {QStringLiteral("0.75"), QStringLiteral("15"), QStringLiteral("6")});
-    insertBoard(window, QStringLiteral("Right Side"), {QStringLiteral("0.75"), QStringLiteral("15"), QStringLiteral("6")},
-                {QStringLiteral("11.25"), QStringLiteral("0")});
-    insertBoard(window, QStringLiteral("Shelf"), {QStringLiteral("10.5"), QStringLiteral("0.75"), QStringLiteral("6")},
-                {QStringLiteral("0.75"), QStringLiteral("7")});
+    insertThreeBoards(window);
     const QString shot = qEnvironmentVariable("PV_WORKSPACE_SHOT");
     if (!shot.isEmpty())
         QProcess::execute(QStringLiteral("import"), {QStringLiteral("-window"), window, shot});
@@ -318,48 +458,88 @@ TEST_F(FirstCabinet, ThreeBoardsAreSeenPickedEditedUndoneAndRedone)
 }
 
 // A thousand boards take long enough to save that a kill falls inside the save at some of
-// these delays; SQLite's transaction must leave the file whole and the project as it was.
-TEST_F(FirstCabinet, AKillDuringASaveLeavesTheFileWholeAndTheProjectAsItWas)
+// these moments. The save changes the project (a board renamed, one added); after each kill the
+// file is whole and holds the project either as it was or as saved, never a mix. A kill that
+// lands while the save writes leaves SQLite's journal behind: that save is rolled back.
+TEST_F(FirstCabinet, AKillDuringASaveLeavesTheOldOrTheNewProjectWholeNeverAMix)
 {
     ASSERT_TRUE(StoredProjects::installPrepared(databasePath()));
-    std::string saved;
+    std::string before;
     {
         StoredProjects stored(databasePath());
         const int id = stored.saveThousandBoards(QStringLiteral("Kill Test"), "Thousand Boards");
         ASSERT_GT(id, 0);
-        saved = stored.dump(id);
+        before = stored.dump(id);
     }
-    ASSERT_NE(saved.find("name='Board 99'"), std::string::npos) << saved.substr(0, 2000);
+    ASSERT_NE(before.find("name='Board 99'"), std::string::npos) << before.substr(0, 2000);
+    const QString journal = databasePath() + QStringLiteral("-journal");
+    const QString storedBefore = home.filePath(QStringLiteral("stored-before.sqlite"));
+    ASSERT_TRUE(QFile::copy(databasePath(), storedBefore));
 
+    // The same edits saved to the end: what a finished save leaves, and how long it takes.
+    qint64 saveMs = 0;
+    std::string after;
     {
         QProcess& program = start();
-        const QString window = waitForWindow(kMainWindow);
-        ASSERT_FALSE(window.isEmpty()) << consoleOf(program);
-        openFirstProject(window);
-        ASSERT_FALSE(titledWith(QStringLiteral("Thousand Boards")).isEmpty()) << describeWindows();
+        const QString window = openAndEditThousandBoards(program);
+        ASSERT_FALSE(window.isEmpty());
         QElapsedTimer saving;
         saving.start();
         save(window);
-        std::cout << "[ figure ] Ctrl+S to the saved box for 1,000 boards: " << saving.elapsed() << " ms" << std::endl;
+        saveMs = saving.elapsed();
+        std::cout << "[ figure ] Ctrl+S to the saved box for 1,000 boards: " << saveMs << " ms" << std::endl;
         ::kill(static_cast<pid_t>(program.processId()), SIGKILL);
         program.waitForFinished();
+        StoredProjects stored(databasePath());
+        after = stored.dump(stored.projectId(QStringLiteral("Thousand Boards")));
     }
-    for (const int delayMs : {0, 20, 60, 150, 300, 600}) {
-        SCOPED_TRACE(delayMs);
+    ASSERT_NE(after, before);
+    EXPECT_NE(after.find("name='Renamed Board'"), std::string::npos);
+    EXPECT_NE(after.find("name='New Board'"), std::string::npos);
+
+    // Kills at fixed moments after Ctrl+S, and moments after the journal of the save appeared.
+    struct Moment
+    {
+        bool afterTheJournal;
+        unsigned long delayMs;
+    };
+    const unsigned long quarter = static_cast<unsigned long>(saveMs / 4);
+    const Moment moments[] = {{false, 0},           {true, 0},           {true, 5},
+                              {true, 20},           {true, 60},          {false, quarter},
+                              {false, 2 * quarter}, {false, 3 * quarter}, {false, 2000 + 4 * quarter}};
+    int killedWhileWriting = 0;
+    for (const Moment& moment : moments) {
+        SCOPED_TRACE(std::string(moment.afterTheJournal ? "after the journal " : "after Ctrl+S ")
+                     + std::to_string(moment.delayMs) + " ms");
+        QFile::remove(journal);
+        QFile::remove(databasePath());
+        ASSERT_TRUE(QFile::copy(storedBefore, databasePath()));
         QProcess& program = start();
-        const QString window = waitForWindow(kMainWindow);
-        ASSERT_FALSE(window.isEmpty()) << consoleOf(program);
-        openFirstProject(window);
-        ASSERT_FALSE(titledWith(QStringLiteral("Thousand Boards")).isEmpty()) << describeWindows();
-        pressKeysIn(window, {QStringLiteral("ctrl+s")});
-        QThread::msleep(static_cast<unsigned long>(delayMs));
+        const QString window = openAndEditThousandBoards(program);
+        ASSERT_FALSE(window.isEmpty());
+        pressKeyNow(window, QStringLiteral("ctrl+s"));
+        QElapsedTimer waiting;
+        waiting.start();
+        while (moment.afterTheJournal && !QFile::exists(journal) && waiting.elapsed() < kWaitMs)
+            QThread::usleep(200);
+        QThread::msleep(moment.delayMs);
         ::kill(static_cast<pid_t>(program.processId()), SIGKILL);
         program.waitForFinished();
+        const bool writing = QFile::exists(journal);
 
         StoredProjects stored(databasePath());
         EXPECT_EQ(stored.integrity(), QStringLiteral("ok"));
-        EXPECT_EQ(stored.dump(stored.projectId(QStringLiteral("Thousand Boards"))), saved);
+        const std::string found = stored.dump(stored.projectId(QStringLiteral("Thousand Boards")));
+        EXPECT_TRUE(found == before || found == after) << "neither the project as it was nor as saved";
+        if (writing) {
+            ++killedWhileWriting;
+            EXPECT_EQ(found, before) << "a save cut short is rolled back";
+        }
+        std::cout << "[ figure ] killed " << (moment.afterTheJournal ? "after the journal + " : "after Ctrl+S + ")
+                  << moment.delayMs << " ms: "
+                  << (writing ? "while writing" : found == after ? "after the save" : "before the save") << std::endl;
     }
+    EXPECT_GT(killedWhileWriting, 0) << "no kill landed while the save was writing";
 }
 
 // Each file of the home folder by its path and the hash of its bytes; the logs are left out,

@@ -116,6 +116,13 @@ void pressKeysIn(const QString& window, const QStringList& keys)
     }
 }
 
+void pressKeyNow(const QString& window, const QString& key)
+{
+    xdotool({QStringLiteral("windowfocus"), window});
+    QThread::msleep(300);
+    xdotool({QStringLiteral("key"), key});
+}
+
 QString openWithKeys(const QString& window, const QStringList& keys, const QString& dialogTitle)
 {
     for (int attempt = 0; attempt < 5; ++attempt) {

@@ -36,6 +36,9 @@ std::string describeWindows();
 // Presses Return in the box until it goes, as a user presses again when the first key was lost.
 void pressReturnIn(const QString& window);
 void pressKeysIn(const QString& window, const QStringList& keys);
+// Presses the key in the window and returns as soon as it went, for a test that times what
+// follows it.
+void pressKeyNow(const QString& window, const QString& key);
 // Presses the keys in the window until the dialog of that title shows; empty when it never came.
 QString openWithKeys(const QString& window, const QStringList& keys, const QString& dialogTitle);
 // Clicks at (x, y) of the window until the dialog of that title shows; empty when it never came.

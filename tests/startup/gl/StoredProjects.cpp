@@ -96,6 +96,25 @@ std::string StoredProjects::dump(int projectId)
     return std::regex_replace(full, std::regex(" dates=[^ \n]*"), "");
 }
 
+std::vector<StoredProjects::Board> StoredProjects::boards(int projectId)
+{
+    std::vector<Board> found;
+    CModel model;
+    model.load(0, projectId);
+    CProject* project = model.getCurrentProject();
+    if (!project)
+        return found;
+    for (const auto& a : project->assemblies().liveElements())
+        for (const auto& b : static_cast<CAssembly*>(a.second.get())->boards().liveElements()) {
+            const auto* board = static_cast<const CBoard*>(b.second.get());
+            const geometry::Vec3 size = board->getDimensions();
+            found.push_back({board->getName(), size.x, size.y, size.z,
+                             value(QStringLiteral("SELECT material_name FROM material WHERE material_id = ?"),
+                                   QString::number(board->getTextureId()))});
+        }
+    return found;
+}
+
 QString StoredProjects::integrity()
 {
     return value(QStringLiteral("PRAGMA integrity_check"), QString());

@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 class CProject;
 
@@ -30,6 +31,18 @@ public:
     QString customerOf(const QString& projectName);
     // Seconds spent on the project, as stored.
     int secondsSpent(const QString& projectName);
+    // A board as stored: its name, its size in the model's order (height, width, depth) and the
+    // name of its material.
+    struct Board
+    {
+        std::string name;
+        double height;
+        double width;
+        double depth;
+        QString material;
+    };
+    // The boards of the project's assemblies, assembly by assembly, each in its stored order.
+    std::vector<Board> boards(int projectId);
     // Every stored field of the project's tree, its dates left out (each save moves them).
     std::string dump(int projectId);
     // "ok", or what SQLite found damaged.
