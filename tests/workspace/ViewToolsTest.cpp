@@ -79,18 +79,7 @@ protected:
         ASSERT_NE(preview, nullptr);
         QPushButton* options = optionsButtonOf(*preview);
         ASSERT_NE(options, nullptr);
-        whenModal([entry] {
-            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-            ASSERT_NE(menu, nullptr);
-            for (QAction* action : menu->actions())
-                if (action->text() == entry) {
-                    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
-                    return;
-                }
-            menu->close();
-            FAIL() << "no menu entry " << entry.toStdString();
-        });
-        QTest::mouseClick(options, Qt::LeftButton);
+        clickInPopup(options, entry);
     }
 };
 

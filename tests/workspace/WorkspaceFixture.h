@@ -87,6 +87,23 @@ protected:
         QTimer::singleShot(0, qApp, std::move(step));
     }
 
+    // Clicks the button, then the entry of the menu it opens.
+    static void clickInPopup(QPushButton* button, const QString& entry)
+    {
+        whenModal([entry] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            ASSERT_NE(menu, nullptr);
+            for (QAction* action : menu->actions())
+                if (action->text() == entry) {
+                    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+                    return;
+                }
+            menu->close();
+            FAIL() << "no menu entry " << entry.toStdString();
+        });
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+
     // Clicks the button of the insert dialog once it runs modally, however late it opens; a
     // disabled button closes the dialog instead, so that the test fails rather than hangs.
     static void whenInsertDialogOpens(const char* button)

@@ -145,23 +145,6 @@ protected:
         QCoreApplication::processEvents();
     }
 
-    // Clicks the button, then the entry of the menu it opens.
-    static void clickInPopup(QPushButton* button, const QString& entry)
-    {
-        whenModal([entry] {
-            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-            ASSERT_NE(menu, nullptr);
-            for (QAction* action : menu->actions())
-                if (action->text() == entry) {
-                    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
-                    return;
-                }
-            menu->close();
-            FAIL() << "no menu entry " << entry.toStdString();
-        });
-        QTest::mouseClick(button, Qt::LeftButton);
-    }
-
     // Clicks the options button of the project panel's picture and the menu entry.
     void chooseFromPictureOptions(const QString& entry)
     {

@@ -5,6 +5,7 @@
 
 #include "BoxProjection.h"
 #include "ProgramFixture.h"
+#include "ProgramPlaces.h"
 #include "StoredProjects.h"
 
 #include <QCryptographicHash>
@@ -27,31 +28,7 @@ namespace
 {
 using namespace program_test;
 
-const QString kNewProjectDialog = QStringLiteral("^Add New Project$");
-const QString kCustomerDialog = QStringLiteral("^Customer Information$");
-const QString kProgramBox = QStringLiteral("^Plankvane 3D$");
 
-// Places in the dialogs as they are laid out on this platform's style and fonts.
-struct Place
-{
-    int x;
-    int y;
-};
-constexpr Place kNewCustomerButton{277, 257};
-constexpr Place kProjectName{174, 98};
-constexpr Place kProjectHeight{69, 172};
-constexpr Place kProjectWidth{174, 172};
-constexpr Place kProjectDepth{279, 172};
-constexpr Place kCreateProject{275, 534};
-constexpr Place kCustomerName{202, 98};
-constexpr Place kCreateCustomer{331, 543};
-constexpr Place kInsertAssembly{334, 440};
-// In the main window made 1600 x 1000 (a window manager would maximise it).
-constexpr Place kInsertMenu{146, 16};
-constexpr Place kInsertNew{170, 40};
-constexpr Place kInsertNewSubmenu{240, 40};
-constexpr Place kInsertNewBoard{295, 65};
-constexpr Place kFirstNavigatorChild{1347, 83};
 // Right of the names in the navigator's rows, where only the row's own colour shows.
 constexpr int kNavigatorRowsX = 1560;
 constexpr int kNavigatorFirstRowY = 66;
@@ -65,16 +42,6 @@ constexpr Place kPanelWidth{1439, 908};
 constexpr Place kPanelRightButton{1531, 879};
 // The perspective view, inside the bar of levels above it and the bar of switches below.
 const QRect kViewArea(170, 90, 1100, 850);
-// The new-board dialog.
-constexpr Place kBoardName{194, 98};
-constexpr Place kBoardWidth{472, 297};
-constexpr Place kBoardHeight{644, 297};
-constexpr Place kBoardDepth{816, 297};
-constexpr Place kBoardFromLeft{472, 545};
-constexpr Place kBoardFromBottom{644, 545};
-constexpr Place kAddBoard{825, 583};
-const QString kBoardDialog = QStringLiteral("^Enter board information$");
-const QString kAssemblyDialog = QStringLiteral("^Enter Assembly Information$");
 const QStringList kThreeBoards = {QStringLiteral("Left Side"), QStringLiteral("Right Side"), QStringLiteral("Shelf")};
 
 // A board as the board panel shows it.

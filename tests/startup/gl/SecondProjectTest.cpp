@@ -4,6 +4,7 @@
 // program ends by File > Exit.
 
 #include "ProgramFixture.h"
+#include "ProgramPlaces.h"
 #include "StoredProjects.h"
 
 #include "Model/CAssembly.h"
@@ -16,47 +17,13 @@ namespace
 {
 using namespace program_test;
 
-const QString kNewProjectDialog = QStringLiteral("^Add New Project$");
-const QString kCustomerDialog = QStringLiteral("^Customer Information$");
 const QString kOpenProjectDialog = QStringLiteral("^Choose a Project$");
 const QString kClosingQuestion = QStringLiteral("^Project closing confirmation$");
-const QString kAssemblyDialog = QStringLiteral("^Enter Assembly Information$");
-const QString kBoardDialog = QStringLiteral("^Enter board information$");
 const QString kGrowthQuestion = QStringLiteral("^Container auto-resize$");
-const QString kProgramBox = QStringLiteral("^Plankvane 3D$");
 
-// Places in the dialogs as they are laid out on this platform's style and fonts.
-struct Place
-{
-    int x;
-    int y;
-};
 constexpr Place kUnitSwitch{180, 212};
-constexpr Place kNewCustomerButton{277, 257};
-constexpr Place kProjectName{174, 98};
-constexpr Place kProjectHeight{69, 172};
-constexpr Place kProjectWidth{174, 172};
-constexpr Place kProjectDepth{279, 172};
-constexpr Place kCreateProject{275, 534};
-constexpr Place kCustomerName{202, 98};
-constexpr Place kCreateCustomer{331, 543};
-constexpr Place kInsertAssembly{334, 440};
 constexpr Place kSearchProjects{1000, 82};
-// In the main window made 1600 x 1000 (a window manager would maximise it).
 constexpr Place kFileMenu{22, 16};
-constexpr Place kInsertMenu{146, 16};
-constexpr Place kInsertNew{170, 40};
-constexpr Place kInsertNewSubmenu{240, 40};
-constexpr Place kInsertNewBoard{295, 65};
-constexpr Place kFirstNavigatorChild{1347, 83};
-// The new-board dialog.
-constexpr Place kBoardName{194, 98};
-constexpr Place kBoardWidth{472, 297};
-constexpr Place kBoardHeight{644, 297};
-constexpr Place kBoardDepth{816, 297};
-constexpr Place kBoardFromLeft{472, 545};
-constexpr Place kBoardFromBottom{644, 545};
-constexpr Place kAddBoard{825, 583};
 // Close project is the sixth item of the File menu that the keys reach, Exit the last.
 const QStringList kCloseProjectKeys{QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Down"),
                                     QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Down"),
