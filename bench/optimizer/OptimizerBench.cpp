@@ -109,11 +109,9 @@ void jobClass(benchmark::State& state)
 }
 BENCHMARK(jobClass)->DenseRange(0, 9)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-// cap_margin: how many times the time the search took fits into its safety cap; the cap must
-// stay far above it (at least 10), or the clock and not the steps would end searches.
-void realisticJob(benchmark::State& state, const CuttingJob& job)
+// Runs the job through a fresh engine in the benchmark's loop; the seconds of the last run.
+double timedRun(benchmark::State& state, const CuttingJob& job, ReadBack& result)
 {
-    ReadBack result;
     double seconds = 0.0;
     for (auto _ : state) {
         Zav2UZ engine;
@@ -121,6 +119,15 @@ void realisticJob(benchmark::State& state, const CuttingJob& job)
         result = ReadBack::run(engine, job);
         seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
+    return seconds;
+}
+
+// cap_margin: how many times the time the search took fits into its safety cap; the cap must
+// stay far above it (at least 10), or the clock and not the steps would end searches.
+void realisticJob(benchmark::State& state, const CuttingJob& job)
+{
+    ReadBack result;
+    const double seconds = timedRun(state, job, result);
     if (!sound(state, job, result))
         return;
     state.counters["parts"] = static_cast<double>(job.boards.size());
@@ -148,13 +155,7 @@ void answerWithinTheWait(benchmark::State& state)
     const double goalSeconds = parts <= 200 ? 1.0 : 10.0;
     const CuttingJob job = JobGenerator::parts(parts, 10000, 3);
     ReadBack result;
-    double seconds = 0;
-    for (auto _ : state) {
-        Zav2UZ engine;
-        const auto start = std::chrono::steady_clock::now();
-        result = ReadBack::run(engine, job);
-        seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    }
+    const double seconds = timedRun(state, job, result);
     if (!sound(state, job, result))
         return;
     state.counters["seconds"] = seconds;
