@@ -84,17 +84,7 @@ protected:
     {
         const QString dialog = openWithKeys(window, {QStringLiteral("space")}, kNewProjectDialog);
         ASSERT_FALSE(dialog.isEmpty()) << describeWindows();
-        const QString customerDialog = openWithClick(dialog, kNewCustomerButton.x, kNewCustomerButton.y, kCustomerDialog);
-        ASSERT_FALSE(customerDialog.isEmpty()) << describeWindows();
-        typeInto(customerDialog, kCustomerName.x, kCustomerName.y, customer);
-        click(customerDialog, kCreateCustomer.x, kCreateCustomer.y);
-        ASSERT_TRUE(waitUntilGone(customerDialog)) << describeWindows();
-        typeInto(dialog, kProjectName.x, kProjectName.y, name);
-        typeInto(dialog, kProjectHeight.x, kProjectHeight.y, QStringLiteral("30"));
-        typeInto(dialog, kProjectWidth.x, kProjectWidth.y, QStringLiteral("24"));
-        typeInto(dialog, kProjectDepth.x, kProjectDepth.y, QStringLiteral("12"));
-        click(dialog, kCreateProject.x, kCreateProject.y);
-        ASSERT_TRUE(waitUntilGone(dialog)) << describeWindows();
+        fillNewProject(dialog, customer, name, {QStringLiteral("30"), QStringLiteral("24"), QStringLiteral("12")});
     }
 
     void openFirstProject(const QString& window)

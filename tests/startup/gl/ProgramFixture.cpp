@@ -1,4 +1,5 @@
 #include "ProgramFixture.h"
+#include "ProgramPlaces.h"
 
 #include <QFile>
 #include <QVariant>
@@ -78,4 +79,20 @@ int Program::closeAndConfirm(QProcess& process, const QString& window)
     ADD_FAILURE() << "still running after Yes; windows: " << describeWindows();
     return -1;
 }
+void Program::fillNewProject(const QString& dialog, const QString& customer, const QString& name,
+                             const std::array<QString, 3>& room)
+{
+    const QString customerDialog = openWithClick(dialog, kNewCustomerButton.x, kNewCustomerButton.y, kCustomerDialog);
+    ASSERT_FALSE(customerDialog.isEmpty()) << describeWindows();
+    typeInto(customerDialog, kCustomerName.x, kCustomerName.y, customer);
+    click(customerDialog, kCreateCustomer.x, kCreateCustomer.y);
+    ASSERT_TRUE(waitUntilGone(customerDialog)) << describeWindows();
+    typeInto(dialog, kProjectName.x, kProjectName.y, name);
+    typeInto(dialog, kProjectHeight.x, kProjectHeight.y, room[0]);
+    typeInto(dialog, kProjectWidth.x, kProjectWidth.y, room[1]);
+    typeInto(dialog, kProjectDepth.x, kProjectDepth.y, room[2]);
+    click(dialog, kCreateProject.x, kCreateProject.y);
+    ASSERT_TRUE(waitUntilGone(dialog)) << describeWindows();
+}
+
 } // namespace program_test

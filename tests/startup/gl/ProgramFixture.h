@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -30,6 +31,10 @@ protected:
     QString logFile(const QString& name) const;
     // Closes the main window and answers Yes; the exit code, or -1 when the program did not end.
     int closeAndConfirm(QProcess& process, const QString& window);
+    // In the open new-project dialog: a new customer through "+ New Customer", then the project's
+    // name and room (height, width, depth, as typed), and Create.
+    void fillNewProject(const QString& dialog, const QString& customer, const QString& name,
+                        const std::array<QString, 3>& room);
 
     QTemporaryDir home;
     std::vector<std::unique_ptr<QProcess>> processes;

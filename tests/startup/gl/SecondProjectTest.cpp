@@ -45,22 +45,13 @@ protected:
                              + QStringLiteral("$"));
     }
 
-    // A new customer from the dialog's "+ New Customer", then the project's name and room.
+    // A metric project switches the dialog's units first.
     void fillNewProject(const QString& dialog, Units units, const QString& customer, const QString& name)
     {
         if (units == Units::Metric)
             click(dialog, kUnitSwitch.x, kUnitSwitch.y);
-        const QString customerDialog = openWithClick(dialog, kNewCustomerButton.x, kNewCustomerButton.y, kCustomerDialog);
-        ASSERT_FALSE(customerDialog.isEmpty()) << describeWindows();
-        typeInto(customerDialog, kCustomerName.x, kCustomerName.y, customer);
-        click(customerDialog, kCreateCustomer.x, kCreateCustomer.y);
-        ASSERT_TRUE(waitUntilGone(customerDialog)) << describeWindows();
-        typeInto(dialog, kProjectName.x, kProjectName.y, name);
-        typeInto(dialog, kProjectHeight.x, kProjectHeight.y, QStringLiteral("2400"));
-        typeInto(dialog, kProjectWidth.x, kProjectWidth.y, QStringLiteral("3000"));
-        typeInto(dialog, kProjectDepth.x, kProjectDepth.y, QStringLiteral("3000"));
-        click(dialog, kCreateProject.x, kCreateProject.y);
-        ASSERT_TRUE(waitUntilGone(dialog)) << describeWindows();
+        Program::fillNewProject(dialog, customer, name,
+                                {QStringLiteral("2400"), QStringLiteral("3000"), QStringLiteral("3000")});
     }
 
     // Yes in a box whose default is No: the focus goes back to Yes first.
