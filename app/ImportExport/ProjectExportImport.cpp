@@ -5,7 +5,7 @@
 #include "DatabaseVersion.h"
 #include "ImportExport/ExchangeFileCopy.h"
 #include "ImportExport/ExchangeFileTarget.h"
-#include "Model/ProjectTransferHelper.h"
+#include "ImportExport/DatabaseTransferHelper.h"
 #include "ImportExport/StandardEntities.h"
 #include "Model/CCustomerInfo.h"
 #include "Model/CModel.h"
@@ -157,7 +157,7 @@ bool ProjectExportImport::transferProject(CDatabase* source, CDatabase* target, 
     CModel model;
     if (!model.load_from_db(source, customerId, projectId, true))
         return false;
-    ProjectTransferHelper helper(source, target, customerId, importMode);
+    DatabaseTransferHelper helper(source, target, customerId, importMode);
     const Connected reading(*source);
     const bool saved = reading.open && model.save_to_db(target, &helper, false);
     name = model.getCurrentProject()->getName();

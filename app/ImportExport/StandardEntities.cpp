@@ -1,7 +1,7 @@
 #include "ImportExport/StandardEntities.h"
 
 #include "CDatabase.h"
-#include "Model/ProjectTransferHelper.h"
+#include "ImportExport/DatabaseTransferHelper.h"
 #include "Model/EntityGraphOperations.h"
 #include "Persistence/EntityTreePersistence.h"
 #include "Persistence/StandardLibrary.h"
@@ -49,7 +49,7 @@ bool saveCopy(const IEntity& object, CDatabase& target, ProjectTransferHelper& h
 bool StandardEntities::saveCopies(const std::vector<IEntity*>& objects, CDatabase& source, CDatabase& target,
                                   bool importMode, bool dropMaterials, std::string* failedName)
 {
-    ProjectTransferHelper helper(&source, &target, 0, importMode);
+    DatabaseTransferHelper helper(&source, &target, 0, importMode);
     const bool sourceOpen = source.connect();
     bool saved = sourceOpen && target.connect() && target.beginTransaction();
     for (IEntity* object : objects) {

@@ -14,7 +14,10 @@
 
 #include "Model/CAssembly.h"
 #include "Model/CDimensionDrawing.h"
+#include "Model/CEdge.h"
 #include "Model/CHole.h"
+#include "Model/CJoinery.h"
+#include "Model/CSlantingData.h"
 #include "Model/CSurface.h"
 #include "Model/HoleType.h"
 #include "commands/CActionInfo.h"
@@ -25,6 +28,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSlider>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -84,6 +88,21 @@ protected:
     }
 
     CBoard* currentBoard() const { return dynamic_cast<CBoard*>(model()->getCurrentItem()); }
+
+    // A board made as the dialogs make one (its outline is its size's rectangle), added to the
+    // assembly and shown in the panel.
+    CBoard* addBoard(const char* name, const geometry::Vec3& origin, CSlantingData* slant = nullptr)
+    {
+        auto* added = new CBoard;
+        added->setName(name);
+        added->setAABB(origin, {18, 400, 300}, eHeight, 0, nullptr, nullptr);
+        if (slant)
+            added->setSlantingData(slant);
+        loadedBase()->insertBoard(added, -1);
+        model()->setCurrentItem(added);
+        controller->emitModelChanged({CActionInfo(eBoardInAssembly)});
+        return added;
+    }
 
     CBoard* board = nullptr;
     std::unique_ptr<BoardForm> panel;
@@ -478,18 +497,117 @@ TEST_F(BoardPanelEdit, ASizeEditKeepsTheBoardsColourAndDynamicTexture)
     EXPECT_TRUE(edited->hasDynamicTexture());
 }
 
+// A turned board's panel shows its own sides; a size edit applies the panel's box back, so the
+// other sides, the place and the rotation stay as they were.
+TEST_F(BoardPanelEdit, ATurnedBoardsSizeEditKeepsItsOtherSidesPlaceAndRotation)
+{
+    board = addBoard("Turned", {300, 300, 100});
+    board->setRotAngleZ(90);
+    controller->emitModelChanged({CActionInfo(eBoardInAssembly)});
+    const geometry::Vec3 place = board->getCoordinates();
+    typeInto(sizeField("doubleSpinBoxDepth"), "250");
+    QTest::mouseClick(panel->getDimLocWidget()->findChild<QPushButton*>("pushButtonBack"), Qt::LeftButton);
+
+    CBoard* applied = currentBoard();
+    ASSERT_NE(applied, nullptr);
+    EXPECT_EQ(applied->getDimensions(), (geometry::Vec3{18, 400, 250}));
+    EXPECT_EQ(applied->getCoordinates(), place);
+    EXPECT_DOUBLE_EQ(applied->getRotAngleZ(), 90);
+}
+
+// A slanted board cannot be made narrower than its slant: the size is refused with a warning,
+// the fields go back to the board and nothing reaches the model.
+TEST_F(BoardPanelEdit, ASlantedBoardRefusesASizeShorterThanItsSlant)
+{
+    auto* slant = new CSlantingData;
+    slant->setIndexSide(0x100);
+    slant->setHorizontalOffset(100);
+    slant->setAABB({0, 0, 0}, {18, 400, 300});
+    CBoard* slanted = addBoard("Slanted", {0, 0, 0}, slant);
+    const geometry::Vec3 before = slanted->getDimensions();
+
+    typeInto(sizeField("doubleSpinBoxWidth"), "50");
+    QTest::mouseClick(panel->getDimLocWidget()->findChild<QPushButton*>("pushButtonRight"), Qt::LeftButton);
+
+    EXPECT_EQ(currentBoard()->getDimensions(), before);
+    EXPECT_FALSE(controller->isUndoAvailable());
+    EXPECT_DOUBLE_EQ(sizeField("doubleSpinBoxWidth")->value(), 400);
+    ASSERT_EQ(prompt->warnings.size(), 1u);
+    EXPECT_EQ(prompt->warnings[0].text, "Unable to resize: Invalid board size");
+}
+
+// A tenon or tongue on an edge reaches past the board: the position slider across that edge
+// leaves room for it, at the low end for edges facing right and down, at the high end for the
+// others.
+struct TenonEdge
+{
+    int quadrant;
+    int joineryType;
+    int lowDelta;  // millimetres the low end moves
+    int highDelta; // millimetres the high end moves
+};
+
+// The position sliders move in thousandths of a millimetre.
+constexpr int kStepsPerMillimetre = 1000;
+
+class BoardPanelTenon : public BoardPanel, public ::testing::WithParamInterface<TenonEdge>
+{
+protected:
+    static std::vector<std::pair<int, int>> sliderRanges(QWidget& sizes)
+    {
+        std::vector<std::pair<int, int>> ranges;
+        for (QSlider* slider : sizes.findChildren<QSlider*>())
+            ranges.emplace_back(slider->minimum(), slider->maximum());
+        return ranges;
+    }
+};
+
+TEST_P(BoardPanelTenon, ThePositionSliderLeavesRoomForTheJoineryOnTheEdge)
+{
+    const TenonEdge& c = GetParam();
+    CBoard* plain = addBoard("Rail", {0, 100, 100});
+    const auto without = sliderRanges(*panel->getDimLocWidget());
+
+    CEdge* edge = nullptr;
+    for (const auto& entry : plain->edgeOrder()) {
+        CEdge* candidate = plain->getEdgeByID(entry.first);
+        if (candidate && candidate->getDirectionQuadrant() == c.quadrant)
+            edge = candidate;
+    }
+    ASSERT_NE(edge, nullptr) << "no edge faces quadrant " << c.quadrant;
+    auto* joinery = new CJoinery;
+    joinery->setJoineryType(c.joineryType);
+    joinery->setDimension({10, 6, 20});
+    edge->setJoinery(joinery);
+    controller->emitModelChanged({CActionInfo(eBoardInAssembly)});
+    const auto with = sliderRanges(*panel->getDimLocWidget());
+
+    ASSERT_EQ(with.size(), without.size());
+    int changed = 0;
+    for (std::size_t i = 0; i < with.size(); ++i) {
+        if (with[i] == without[i])
+            continue;
+        ++changed;
+        EXPECT_EQ(with[i].first - without[i].first, c.lowDelta * kStepsPerMillimetre) << "slider " << i;
+        EXPECT_EQ(with[i].second - without[i].second, c.highDelta * kStepsPerMillimetre) << "slider " << i;
+    }
+    EXPECT_EQ(changed, 1) << "exactly the slider across the edge";
+}
+
+INSTANTIATE_TEST_SUITE_P(Edges, BoardPanelTenon,
+                         ::testing::Values(TenonEdge{0, 3, 10, 0}, TenonEdge{1, 3, 0, -10}, TenonEdge{2, 3, 0, -10},
+                                           TenonEdge{3, 3, 10, 0}, TenonEdge{0, 4, 10, 0}, TenonEdge{2, 4, 0, -10}),
+                         [](const auto& info) {
+                             return std::string(info.param.joineryType == 3 ? "Tenon" : "Tongue") + "Quadrant" +
+                                    std::to_string(info.param.quadrant);
+                         });
+
 // A size change of a board with attributes warns that the result may surprise; a plain board's
 // does not.
 TEST_F(BoardPanelEdit, ASizeChangeOfABoardWithAHoleWarnsOfItsAttributes)
 {
-    // Made as the dialogs make a board: its outline is its size's rectangle.
-    auto* plain = new CBoard;
-    plain->setName("Plain");
-    plain->setAABB(geometry::Vec3{0, 0, 0}, {18, 400, 300}, eHeight, 0, nullptr, nullptr);
-    loadedBase()->insertBoard(plain, -1);
+    CBoard* plain = addBoard("Plain", {0, 0, 0});
     ASSERT_FALSE(plain->isShaped());
-    model()->setCurrentItem(plain);
-    controller->emitModelChanged({CActionInfo(eBoardInAssembly)});
     typeHeight("20");
     EXPECT_EQ(attributeWarnings(), 0u) << "a plain board";
 

@@ -2,7 +2,7 @@
 #include "ProjectFixture.h"
 
 #include "ImportExport/ProjectExportImport.h"
-#include "Model/ProjectTransferHelper.h"
+#include "ImportExport/DatabaseTransferHelper.h"
 #include "ImportExport/StandardNames.h"
 #include "Model/CAssembly.h"
 #include "Model/CBoard.h"
@@ -109,7 +109,7 @@ TEST_P(LibraryMarkTest, TraversalRenamesLibraryObjectsAndKeepsTheApplianceBit)
     board->getEdgeByIndex(0)->edging()->setMaterialId(white);
 
     std::unique_ptr<CDatabase> copy(CDatabase::local(m_applicationPath));
-    ProjectTransferHelper helper(copy.get(), &application(), 0, true);
+    DatabaseTransferHelper helper(copy.get(), &application(), 0, true);
     copy->connect();
     application().connect();
     EntityGraphOperations::prepareForTransfer(assembly, helper, true);

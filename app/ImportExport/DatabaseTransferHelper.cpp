@@ -1,4 +1,4 @@
-#include "Model/ProjectTransferHelper.h"
+#include "ImportExport/DatabaseTransferHelper.h"
 
 #include "CDatabase.h"
 #include "CDatabaseServiceManager.h"
@@ -21,13 +21,13 @@ dal::MaterialRepository* materials()
 
 } // namespace
 
-ProjectTransferHelper::ProjectTransferHelper(CDatabase* source, CDatabase* target, int customerId, bool importMode)
+DatabaseTransferHelper::DatabaseTransferHelper(CDatabase* source, CDatabase* target, int customerId, bool importMode)
     : m_standardNames(std::make_unique<StandardNames>())
     , m_source(source)
     , m_target(target)
     , m_importMode(importMode)
 {
-    Q_ASSERT_X(source && target, "ProjectTransferHelper", "both databases are needed");
+    Q_ASSERT_X(source && target, "DatabaseTransferHelper", "both databases are needed");
     const bool wasConnected = target->isConnected();
     target->connect();
     {
@@ -39,50 +39,50 @@ ProjectTransferHelper::ProjectTransferHelper(CDatabase* source, CDatabase* targe
         target->disconnect();
 }
 
-ProjectTransferHelper::~ProjectTransferHelper() = default;
+DatabaseTransferHelper::~DatabaseTransferHelper() = default;
 
-std::string ProjectTransferHelper::getName(const std::string& name, eTable table)
+std::string DatabaseTransferHelper::getName(const std::string& name, eTable table)
 {
     return m_standardNames->generate_name(QString::fromStdString(name), table).toStdString();
 }
 
-std::string ProjectTransferHelper::getProjectName(const std::string& name)
+std::string DatabaseTransferHelper::getProjectName(const std::string& name)
 {
     return m_projectNames->generate_name(QString::fromStdString(name)).toStdString();
 }
 
-int ProjectTransferHelper::getTexture(int sourceMaterialId) const
+int DatabaseTransferHelper::getTexture(int sourceMaterialId) const
 {
     const auto found = m_materials.find(sourceMaterialId);
     return found == m_materials.end() ? -1 : found->second;
 }
 
-void ProjectTransferHelper::add_texture(int sourceMaterialId, int targetMaterialId)
+void DatabaseTransferHelper::add_texture(int sourceMaterialId, int targetMaterialId)
 {
     m_materials[sourceMaterialId] = targetMaterialId;
 }
 
-int ProjectTransferHelper::save_texture(int sourceMaterialId)
+int DatabaseTransferHelper::save_texture(int sourceMaterialId)
 {
     if (sourceMaterialId == 0) {
-        qWarning() << "ProjectTransferHelper::save_texture: textureId is 0";
+        qWarning() << "DatabaseTransferHelper::save_texture: textureId is 0";
         return 0;
     }
-    qInfo() << "ProjectTransferHelper::save_texture, processing texture with ID =" << sourceMaterialId;
+    qInfo() << "DatabaseTransferHelper::save_texture, processing texture with ID =" << sourceMaterialId;
     const int mapped = getTexture(sourceMaterialId);
     if (mapped != -1)
         return mapped;
     const int copied = copyMaterial(sourceMaterialId);
     if (copied > 0) {
         add_texture(sourceMaterialId, copied);
-        qInfo() << "ProjectTransferHelper::save_texture, finished processing texture, NEW ID =" << copied
+        qInfo() << "DatabaseTransferHelper::save_texture, finished processing texture, NEW ID =" << copied
                 << "in target database";
     }
     return copied;
 }
 
 // A reused material is only referred to: its row in the application database is left as it is.
-int ProjectTransferHelper::copyMaterial(int sourceMaterialId)
+int DatabaseTransferHelper::copyMaterial(int sourceMaterialId)
 {
     dal::MaterialRepository* table = materials();
     dal::MaterialRow row;
@@ -118,7 +118,7 @@ int ProjectTransferHelper::copyMaterial(int sourceMaterialId)
             stored = TextureTransfer::exportRecord(*m_target, row.textureImage, row.imageId, error);
     }
     if (stored && !table->insert(*m_target, row))
-        error = QCoreApplication::translate("ProjectTransferHelper", "The material \"%1\" could not be stored.")
+        error = QCoreApplication::translate("DatabaseTransferHelper", "The material \"%1\" could not be stored.")
                     .arg(QString::fromStdString(row.name));
     if (!error.isEmpty()) {
         qWarning() << "\tFailed to copy the material with ID =" << sourceMaterialId << ":" << error;
@@ -128,7 +128,7 @@ int ProjectTransferHelper::copyMaterial(int sourceMaterialId)
     return row.id;
 }
 
-void ProjectTransferHelper::removeWrittenFiles()
+void DatabaseTransferHelper::removeWrittenFiles()
 {
     for (const QString& file : m_writtenFiles)
         QFile::remove(file);
