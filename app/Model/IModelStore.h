@@ -30,6 +30,9 @@ public:
     // The customer and the project's tree in one transaction; the messages say what could not
     // be stored.
     virtual bool saveProject(CCustomerInfo& customer, CProject& project, std::vector<std::string>& messages) = 0;
+    // Why a write into this file is refused, in the words its load would use; empty when the
+    // file can be worked on.
+    virtual std::string problemIn(CDatabase& database) const = 0;
     // The project's tree as new rows of another database, prepared through the helper, in one
     // transaction of that database; the customer is not written.
     virtual bool saveTransferredProject(CDatabase& database, CCustomerInfo& customer, CProject& project,

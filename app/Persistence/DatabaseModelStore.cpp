@@ -154,6 +154,11 @@ bool DatabaseModelStore::saveProject(CCustomerInfo& customer, CProject& project,
     return saved;
 }
 
+std::string DatabaseModelStore::problemIn(CDatabase& database) const
+{
+    return m_schema.problemIn(database).toStdString();
+}
+
 bool DatabaseModelStore::saveTransferredProject(CDatabase& database, CCustomerInfo& customer, CProject& project,
                                                 ProjectTransferHelper& helper, bool flag)
 {

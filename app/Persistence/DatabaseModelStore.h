@@ -20,6 +20,7 @@ public:
                                     CCustomerInfo& customer, CProject& project,
                                     EntityCollection<IMaterial>& materials) override;
     bool saveProject(CCustomerInfo& customer, CProject& project, std::vector<std::string>& messages) override;
+    std::string problemIn(CDatabase& database) const override;
     bool saveTransferredProject(CDatabase& database, CCustomerInfo& customer, CProject& project,
                                 ProjectTransferHelper& helper, bool flag) override;
     bool loadMaterials(EntityCollection<IMaterial>& materials) override;

@@ -166,11 +166,13 @@ bool ModelPersistence::replaceWithCopy(IDatabase& database, CProject& copy, int 
     if (overwrittenProjectId > 0 && !(overwritten = projectToDelete(database, overwrittenProjectId, warn)))
         return false;
     PersistenceJournal journal;
-    return inTransaction(database, journal, [&] {
+    const bool written = inTransaction(database, journal, [&] {
         if (overwritten && !EntityGraphPersistence::deleteProject(database, *overwritten, journal))
             return false;
         return EntityTreePersistence::saveWithChildren(copy, database, customerId, eCustomerInfoTable, journal);
     });
+    m_messages = journal.messages();
+    return written;
 }
 
 bool ModelPersistence::deleteCustomer(IDatabase& database, int customerId)

@@ -5,6 +5,7 @@
 
 #include "Workspace/CollectEntityNamesDelegate.h"
 #include "Workspace/LayoutManager.h"
+#include "Workspace/SaveFailureText.h"
 
 #include "Forms/ItemFormController.h"
 #include "Scene/GraphicsHolder.h"
@@ -28,6 +29,8 @@
 #include "Shell/Config.h"
 #include "Shell/TimeManager.h"
 #include "Model/DALUtils.h"
+#include "Model/IModelStore.h"
+#include "Model/ModelStore.h"
 #include "commands/ActionDetails.h"
 #include "commands/CChangeCurrentLevelCommand.h"
 #include "commands/CController.h"
@@ -97,10 +100,20 @@ void bringDatesForward(CProject& copy)
     copy.setLastActivityTimestamp(QDateTime::currentDateTime());
 }
 
-bool writeCopy(CProject& copy, int overwrittenId, bool warn)
+// A file its load would refuse is refused here too, with the same words.
+bool writeCopy(CProject& copy, int overwrittenId, bool warn, std::vector<std::string>& messages)
 {
     return withWarnedPersistence([&](ModelPersistence& persistence, CDatabase& database) {
-        return persistence.replaceWithCopy(database, copy, copy.getCustomerInfoId(), overwrittenId, warn);
+        IModelStore* store = ModelStore::current();
+        const std::string problem = store ? store->problemIn(database) : std::string();
+        if (!problem.empty()) {
+            messages.push_back(problem);
+            return false;
+        }
+        const bool written =
+            persistence.replaceWithCopy(database, copy, copy.getCustomerInfoId(), overwrittenId, warn);
+        messages = persistence.messages();
+        return written;
     });
 }
 }
@@ -207,10 +220,7 @@ void PV_V21::onSaveModel()
         updateProjectPreviewImage(project);
     }
     if (!GET_CONTROLLER()->saveModel()) {
-        QString text = tr("Error while saving project");
-        for (const std::string& message : current->getSaveMessages())
-            text += QLatin1Char('\n') + QString::fromStdString(message);
-        warnWindow(tr("Plankvane 3D"), text);
+        warnWindow(tr("Plankvane 3D"), saveFailureText(tr("Error while saving project"), current->getSaveMessages()));
         return;
     }
     QString text = tr("Project successfully saved");
@@ -248,8 +258,9 @@ void PV_V21::onSaveModelAs()
             copy->setPreviewImage(DALUtils::preparePreviewImage(picture));
     }
     bringDatesForward(*copy);
-    if (!writeCopy(*copy, overwrittenId, overwrittenId != project->getId())) {
-        warnWindow(tr("Plankvane 3D"), tr("Error while saving project"));
+    std::vector<std::string> messages;
+    if (!writeCopy(*copy, overwrittenId, overwrittenId != project->getId(), messages)) {
+        warnWindow(tr("Plankvane 3D"), saveFailureText(tr("Error while saving project"), messages));
         return;
     }
     // Only once the copy is stored: a failed copy leaves the views on the open project.

@@ -1,4 +1,6 @@
 #include "Workspace/WorkspaceReports.h"
+#include "Workspace/SaveFailureText.h"
+#include "Model/CModel.h"
 
 #include "commands/IController.h"
 #include "commands/IUserPrompt.h"
@@ -44,9 +46,13 @@ bool WorkspaceReports::prepareCutListExport()
         return false;
     if (!m_controller.isModelChanged())
         return true;
-    if (m_controller.saveModel())
-        m_prompt.inform(tr("Plankvane 3D"), tr("Project successfully saved"));
-    else
-        m_prompt.warn(tr("Plankvane 3D"), tr("Error while saving project"));
+    // A failed save stops the export: it would write the stored project, not the one shown.
+    if (!m_controller.saveModel()) {
+        const auto* model = dynamic_cast<const CModel*>(m_controller.accessModel());
+        m_prompt.warn(tr("Plankvane 3D"), saveFailureText(tr("Error while saving project"),
+                                                          model ? model->getSaveMessages() : std::vector<std::string>()));
+        return false;
+    }
+    m_prompt.inform(tr("Plankvane 3D"), tr("Project successfully saved"));
     return true;
 }

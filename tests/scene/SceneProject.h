@@ -100,6 +100,7 @@ public:
             return {};
         }
         bool saveProject(CCustomerInfo&, CProject&, std::vector<std::string>&) override { return false; }
+        std::string problemIn(CDatabase&) const override { return {}; }
         bool saveTransferredProject(CDatabase&, CCustomerInfo&, CProject&, ProjectTransferHelper&, bool) override
         {
             return false;

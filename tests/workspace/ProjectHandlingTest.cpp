@@ -15,6 +15,7 @@
 #include "Widgets/FractionSpinBox.h"
 #include "Shell/TimeManager.h"
 #include "Model/DALUtils.h"
+#include "commands/CUpdateProjectInfoCommand.h"
 #include "commands/NameGenerator.h"
 
 #include <QFile>
@@ -210,15 +211,64 @@ TEST_F(ProjectHandling, SaveReportsSuccessAndFailure)
     EXPECT_EQ(prompt->notes.size(), 1u);
 }
 
-TEST_F(ProjectHandling, ASaveIntoADamagedFileSaysWhatIsWrongWithIt)
+namespace {
+
+// Every way a project is written into the application database: Save, Save As, and the save the
+// cut-list export asks for.
+enum class SaveRoute { Save, SaveAs, CutListExport };
+
+class DamagedFileSave : public ProjectHandling, public ::testing::WithParamInterface<SaveRoute>
+{
+protected:
+    // An edit, so that the export has something to save.
+    void renameProject()
+    {
+        auto* rename = new CUpdateProjectInfoCommand(project());
+        rename->name = "Workshop";
+        ASSERT_TRUE(controller->executeCommand(rename, nullptr));
+    }
+
+    void save(SaveRoute route)
+    {
+        switch (route) {
+        case SaveRoute::Save: named("kSaveProjectAction")->trigger(); break;
+        case SaveRoute::SaveAs:
+            whenSaveAsAsks(QStringLiteral("Kitchen"));
+            named("kSaveAsProjectAction")->trigger();
+            break;
+        case SaveRoute::CutListExport:
+            renameProject();
+            prompt->answers = {0};
+            ui().actionCutList_Export->trigger();
+            break;
+        }
+    }
+};
+
+} // namespace
+
+TEST_P(DamagedFileSave, SaysWhatIsWrongWithTheFileAndGoesNoFurther)
 {
     openShop();
     ASSERT_TRUE(application.run("DROP TABLE hole"));
-    named("kSaveProjectAction")->trigger();
+    save(GetParam());
     ASSERT_EQ(prompt->warnings.size(), 1u);
     EXPECT_EQ(prompt->warnings.front().text, "Error while saving project\nThe database lacks the table 'hole'.");
-    EXPECT_TRUE(prompt->notes.empty());
+    // Neither a success nor the export that would follow it.
+    EXPECT_TRUE(prompt->notes.empty()) << prompt->notes.front().text.toStdString();
+    EXPECT_EQ(application.count("project"), 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(Routes, DamagedFileSave,
+                         ::testing::Values(SaveRoute::Save, SaveRoute::SaveAs, SaveRoute::CutListExport),
+                         [](const auto& info) {
+                             switch (info.param) {
+                             case SaveRoute::Save: return "Save";
+                             case SaveRoute::SaveAs: return "SaveAs";
+                             case SaveRoute::CutListExport: return "CutListExport";
+                             }
+                             return "";
+                         });
 
 TEST_F(ProjectHandling, SaveAsOverTheCurrentProjectReplacesItByTheCopy)
 {
