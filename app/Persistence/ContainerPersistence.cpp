@@ -316,7 +316,7 @@ bool save(CProject& project, TreeSession& session, int, eTable)
         return false;
     if (!tree::storeRow(session.dal.projects(), project, session))
         return false;
-    if (!session.rows.readHoleContourings(project.getId()))
+    if (!session.rows.readStoredRows(project.getId()))
         return false;
     return saveLiveOf(session, project.getId(), eProjectTable, project.assemblies(), project.walls(),
                       project.dimensionDrawings());

@@ -111,7 +111,8 @@ bool StoredRows::readInto(Repository& repository, Groups& groups, const QString&
     return read;
 }
 
-bool StoredRows::readProject(int projectId)
+template <class Visit>
+bool StoredRows::forEachTable(Visit visit)
 {
     const QString ofAssemblies = "assembly_id IN (" + kAssemblies + ")";
     const QString ofSlantings = "slanting_data_id IN (" + kSlantings + ")";
@@ -121,58 +122,79 @@ bool StoredRows::readProject(int projectId)
         + " OR control_point_id IN (SELECT control_point_id FROM nonslanted_control_point WHERE " + ofSlantings + ")";
     const QString contouringCondition = "contouring_id IN (SELECT contouring_id FROM edge WHERE " + kOfBoards
         + ") OR contouring_id IN (SELECT contouring_id FROM hole WHERE " + kHoleCondition + ")";
-    const auto read = [&](auto& repository, auto& groups, const QString& condition, auto keysOf) {
-        return readInto(repository, groups, condition, projectId, keysOf);
-    };
     // Every table is read, also after one whose read failed.
     const bool containers =
-        read(m_dal.assemblies(), m_assemblies, "assembly_standard = 0 AND project_id = ?",
-             [](const dal::AssemblyRow& row, auto add) { add(Key(eProjectTable, row.projectId)); })
-        & read(m_dal.walls(), m_walls, "project_id = ?",
-               [](const dal::WallRow& row, auto add) { add(Key(eProjectTable, row.projectId)); })
-        & read(m_dal.doors(), m_doors, "door_standard = 0 AND " + ofAssemblies,
-               [](const dal::DoorRow& row, auto add) { add(Key(eAssemblyTable, row.assemblyId)); })
-        & read(m_dal.drawers(), m_drawers, "drawer_standard = 0 AND " + ofAssemblies,
-               [](const dal::DrawerRow& row, auto add) { add(Key(eAssemblyTable, row.assemblyId)); })
-        & read(m_dal.hardware(), m_hardware, kHardwareCondition, [](const dal::HardwareRow& row, auto add) {
+        visit(m_dal.assemblies(), m_assemblies, "assembly_standard = 0 AND project_id = ?",
+              [](const dal::AssemblyRow& row, auto add) { add(Key(eProjectTable, row.projectId)); })
+        & visit(m_dal.walls(), m_walls, "project_id = ?",
+                [](const dal::WallRow& row, auto add) { add(Key(eProjectTable, row.projectId)); })
+        & visit(m_dal.doors(), m_doors, "door_standard = 0 AND " + ofAssemblies,
+                [](const dal::DoorRow& row, auto add) { add(Key(eAssemblyTable, row.assemblyId)); })
+        & visit(m_dal.drawers(), m_drawers, "drawer_standard = 0 AND " + ofAssemblies,
+                [](const dal::DrawerRow& row, auto add) { add(Key(eAssemblyTable, row.assemblyId)); })
+        & visit(m_dal.hardware(), m_hardware, kHardwareCondition, [](const dal::HardwareRow& row, auto add) {
               addIfSet(eAssemblyTable, row.assemblyId)(add);
               addIfSet(eDoorTable, row.doorId)(add);
               addIfSet(eDrawerTable, row.drawerId)(add);
           });
     const bool boards =
-        read(m_dal.boards(), m_boards, kBoardCondition, [](const dal::BoardRow& row, auto add) {
+        visit(m_dal.boards(), m_boards, kBoardCondition, [](const dal::BoardRow& row, auto add) {
             addIfSet(eAssemblyTable, row.assemblyId)(add);
             addIfSet(eDoorTable, row.doorId)(add);
             addIfSet(eDrawerTable, row.drawerId)(add);
             addIfSet(eHardwareTable, row.hardwareId)(add);
         })
-        & read(m_dal.slantingData(), m_slantingData, ofSlantings, byId<dal::SlantingDataRow>())
-        & read(m_dal.nonslantedControlPoints(), m_nonslantedPoints, ofSlantings,
-               [](const dal::NonslantedControlPointRow& row, auto add) {
-                   add(Key(eSlantingDataTable, row.slantingDataId));
-               })
-        & read(m_dal.controlPoints(), m_controlPoints, pointCondition,
-               [](const dal::ControlPointRow& row, auto add) { addIfSet(eBoardTable, row.boardId)(add); })
-        & read(m_dal.edges(), m_edges, kOfBoards,
-               [](const dal::EdgeRow& row, auto add) { add(Key(eBoardTable, row.boardId)); })
-        & read(m_dal.surfaces(), m_surfaces, kOfBoards,
-               [](const dal::SurfaceRow& row, auto add) { add(Key(eBoardTable, row.boardId)); });
+        & visit(m_dal.slantingData(), m_slantingData, ofSlantings, byId<dal::SlantingDataRow>())
+        & visit(m_dal.nonslantedControlPoints(), m_nonslantedPoints, ofSlantings,
+                [](const dal::NonslantedControlPointRow& row, auto add) {
+                    add(Key(eSlantingDataTable, row.slantingDataId));
+                })
+        & visit(m_dal.controlPoints(), m_controlPoints, pointCondition,
+                [](const dal::ControlPointRow& row, auto add) { addIfSet(eBoardTable, row.boardId)(add); })
+        & visit(m_dal.edges(), m_edges, kOfBoards,
+                [](const dal::EdgeRow& row, auto add) { add(Key(eBoardTable, row.boardId)); })
+        & visit(m_dal.surfaces(), m_surfaces, kOfBoards,
+                [](const dal::SurfaceRow& row, auto add) { add(Key(eBoardTable, row.boardId)); });
     const bool parts =
-        read(m_dal.holes(), m_holes, kHoleCondition, [](const dal::HoleRow& row, auto add) {
+        visit(m_dal.holes(), m_holes, kHoleCondition, [](const dal::HoleRow& row, auto add) {
             addIfSet(eEdgeTable, row.edgeId)(add);
             addIfSet(eSurfaceTable, row.surfaceId)(add);
         })
-        & read(m_dal.contourings(), m_contourings, contouringCondition, byId<dal::ContouringRow>())
-        & read(m_dal.joineries(), m_joineries, "joinery_id IN (SELECT joinery_id FROM edge WHERE " + kOfBoards + ")",
-               byId<dal::JoineryRow>())
-        & read(m_dal.edgings(), m_edgings, "edging_id IN (SELECT edging_id FROM edge WHERE " + kOfBoards + ")",
-               byId<dal::EdgingRow>())
-        & read(m_dal.dimensionDrawings(), m_drawings, kDrawingCondition,
-               [](const dal::DimensionDrawingRow& row, auto add) { add(OwnerKey(row.changeSource, row.owner)); })
-        & read(m_dal.dimensionLines(), m_lines, ofDrawings, [](const dal::DimensionLineRow& row, auto add) {
+        & visit(m_dal.contourings(), m_contourings, contouringCondition, byId<dal::ContouringRow>())
+        & visit(m_dal.joineries(), m_joineries, "joinery_id IN (SELECT joinery_id FROM edge WHERE " + kOfBoards + ")",
+                byId<dal::JoineryRow>())
+        & visit(m_dal.edgings(), m_edgings, "edging_id IN (SELECT edging_id FROM edge WHERE " + kOfBoards + ")",
+                byId<dal::EdgingRow>())
+        & visit(m_dal.dimensionDrawings(), m_drawings, kDrawingCondition,
+                [](const dal::DimensionDrawingRow& row, auto add) { add(OwnerKey(row.changeSource, row.owner)); })
+        & visit(m_dal.dimensionLines(), m_lines, ofDrawings, [](const dal::DimensionLineRow& row, auto add) {
               add(Key(eDimensionDrawingTable, row.dimensionDrawingId));
           });
     return containers && boards && parts;
+}
+
+bool StoredRows::readProject(int projectId)
+{
+    return forEachTable([&](auto& repository, auto& groups, const QString& condition, auto keysOf) {
+        return readInto(repository, groups, condition, projectId, keysOf);
+    });
+}
+
+bool StoredRows::readStoredRows(int projectId)
+{
+    return forEachTable([&](auto& repository, auto& groups, const QString& condition, auto) {
+        using Row = typename std::decay_t<decltype(groups)>::RowType;
+        if constexpr (!keepsStoredRowsOf<Row>()) {
+            return true;
+        } else {
+            std::vector<Row> rows;
+            const bool read = repository.readWhere(m_database, condition, projectValues(condition, projectId), rows);
+            auto& stored = std::get<ById<Row>>(m_stored);
+            for (Row& row : rows)
+                stored[row.id] = std::move(row);
+            return read;
+        }
+    });
 }
 
 std::vector<dal::AssemblyRow> StoredRows::assembliesOfProject(int projectId)
@@ -293,21 +315,11 @@ bool StoredRows::controlPoint(int id, dal::ControlPointRow& row)
                    [&](auto& rows) { readOne(m_dal.controlPoints(), m_database, id, rows); });
 }
 
-bool StoredRows::readHoleContourings(int projectId)
-{
-    std::vector<dal::HoleRow> rows;
-    const bool read = m_dal.holes().readWhere(m_database, kHoleCondition, projectValues(kHoleCondition, projectId), rows);
-    for (const dal::HoleRow& row : rows)
-        m_holeContourings[row.id] = row.contouringId;
-    return read;
-}
-
 std::optional<int> StoredRows::storedContouringOfHole(int holeId) const
 {
-    const auto found = m_holeContourings.find(holeId);
-    if (found == m_holeContourings.end())
-        return std::nullopt;
-    return found->second;
+    if (const dal::HoleRow* row = storedRow<dal::HoleRow>(holeId))
+        return row->contouringId;
+    return std::nullopt;
 }
 
 } // namespace persistence

@@ -22,6 +22,7 @@
 
 #include <map>
 #include <optional>
+#include <tuple>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -76,6 +77,20 @@ private:
 // objects (standard not 0) are never among a tree's children.
 class StoredRows
 {
+    template <class Row>
+    using ById = std::map<int, Row>;
+    using StoredTables =
+        std::tuple<ById<dal::AssemblyRow>, ById<dal::WallRow>, ById<dal::DoorRow>, ById<dal::DrawerRow>,
+                   ById<dal::HardwareRow>, ById<dal::BoardRow>, ById<dal::SlantingDataRow>,
+                   ById<dal::NonslantedControlPointRow>, ById<dal::ControlPointRow>, ById<dal::EdgeRow>,
+                   ById<dal::SurfaceRow>, ById<dal::HoleRow>, ById<dal::ContouringRow>, ById<dal::JoineryRow>,
+                   ById<dal::EdgingRow>>;
+    template <class Row, class... Rows>
+    static constexpr bool keptIn(std::tuple<ById<Rows>...>*)
+    {
+        return (std::is_same_v<Row, Rows> || ...);
+    }
+
 public:
     StoredRows(IDatabase& database, DalContext& dal);
 
@@ -107,9 +122,25 @@ public:
     bool edging(int id, dal::EdgingRow& row);
     bool controlPoint(int id, dal::ControlPointRow& row);
 
-    // For a save: the contouring every stored hole of the project names, read with one
-    // statement. A hole the read did not cover (of another tree, or before it) asks alone.
-    bool readHoleContourings(int projectId);
+    // For a save: every stored row of the project's tree by its id, read with one statement a
+    // table before anything is written, so that a row saved as it is stored needs no statement.
+    // Dimension drawings and lines are saved through rules of their own and are not kept.
+    bool readStoredRows(int projectId);
+    template <class Row>
+    static constexpr bool keepsStoredRowsOf()
+    {
+        return keptIn<Row>(static_cast<StoredTables*>(nullptr));
+    }
+    // The row as stored when the save began; null for a row the read did not cover (of another
+    // tree, inserted since, or before the read).
+    template <class Row>
+    const Row* storedRow(int id) const
+    {
+        const auto& stored = std::get<ById<Row>>(m_stored);
+        const auto found = stored.find(id);
+        return found == stored.end() ? nullptr : &found->second;
+    }
+    // The contouring the stored hole names.
     std::optional<int> storedContouringOfHole(int holeId) const;
 
 private:
@@ -118,6 +149,10 @@ private:
     // Reads the rows of one table below the project and groups them by the keys each row gives.
     template <class Repository, class Groups, class KeysOf>
     bool readInto(Repository& repository, Groups& groups, const QString& condition, int projectId, KeysOf keysOf);
+    // Calls the visit with each table's repository, its groups, the condition that selects the
+    // project's rows and the keys a row is grouped by; false when a visit was.
+    template <class Visit>
+    bool forEachTable(Visit visit);
 
     IDatabase& m_database;
     DalContext& m_dal;
@@ -139,7 +174,7 @@ private:
     RowGroups<dal::ContouringRow> m_contourings;
     RowGroups<dal::JoineryRow> m_joineries;
     RowGroups<dal::EdgingRow> m_edgings;
-    std::map<int, int> m_holeContourings;
+    StoredTables m_stored;
 };
 
 } // namespace persistence

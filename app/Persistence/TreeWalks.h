@@ -2,6 +2,7 @@
 
 #include "Model/EntityCollection.h"
 #include "Persistence/PersistenceJournal.h"
+#include "Persistence/StoredRows.h"
 #include "Persistence/TreeOperations.h"
 
 #include <memory>
@@ -89,6 +90,13 @@ template <class Repository, class Entity>
 bool storeRow(Repository& repository, Entity& entity, TreeSession& session)
 {
     auto row = toRow(entity);
+    using Row = decltype(row);
+    // A row that would store what is stored already needs no statement.
+    if constexpr (StoredRows::keepsStoredRowsOf<Row>()) {
+        const Row* stored = row.id ? session.rows.storedRow<Row>(row.id) : nullptr;
+        if (stored && repository.unchanged(*stored, row))
+            return true;
+    }
     if (!repository.save(session.database, row))
         return false;
     applyRow(row, entity);

@@ -46,13 +46,13 @@ bool WorkspaceReports::prepareCutListExport()
         return false;
     if (!m_controller.isModelChanged())
         return true;
-    // A failed save stops the export: it would write the stored project, not the one shown.
-    if (!m_controller.saveModel()) {
-        const auto* model = dynamic_cast<const CModel*>(m_controller.accessModel());
-        m_prompt.warn(tr("Plankvane 3D"), saveFailureText(tr("Error while saving project"),
-                                                          model ? model->getSaveMessages() : std::vector<std::string>()));
-        return false;
+    if (m_controller.saveModel()) {
+        m_prompt.inform(tr("Plankvane 3D"), tr("Project successfully saved"));
+        return true;
     }
-    m_prompt.inform(tr("Plankvane 3D"), tr("Project successfully saved"));
+    // The export still runs, on what the database holds; the warning says why the save failed.
+    const auto* model = dynamic_cast<const CModel*>(m_controller.accessModel());
+    m_prompt.warn(tr("Plankvane 3D"), saveFailureText(tr("Error while saving project"),
+                                                      model ? model->getSaveMessages() : std::vector<std::string>()));
     return true;
 }

@@ -4,6 +4,8 @@
 #include "CDatabaseServiceManager.h"
 #include "Model/CDimensionDrawing.h"
 #include "Model/CDimensionLine.h"
+#include "Model/CHole.h"
+#include "Model/CSurface.h"
 #include "Model/CModel.h"
 #include "Model/CSlantingData.h"
 #include "Model/CNonslantedControlPoint.h"
@@ -200,6 +202,45 @@ TEST_F(RoundTripTest, SavingAgainUpdatesInPlace)
     EXPECT_EQ(count("edge"), edges);
     EXPECT_EQ(stored(QString("SELECT board_board_name FROM board WHERE board_id = %1").arg(fixture.board->getId()))
                   .toString(),
+              "Left side");
+}
+
+// A save writes the rows that changed and no others: triggers log every row a save updates.
+TEST_F(RoundTripTest, ASaveAfterALoadUpdatesOnlyTheRowsThatChanged)
+{
+    ProjectFixture fixture;
+    ASSERT_TRUE(saveFixture(fixture));
+    ASSERT_TRUE(execute("CREATE TABLE updated_rows (name TEXT)"));
+    const QStringList tables = {"assembly", "board", "edge", "surface", "hole", "control_point", "contouring"};
+    for (const QString& table : tables)
+        ASSERT_TRUE(execute(QString("CREATE TRIGGER log_%1 AFTER UPDATE ON \"%1\" "
+                                    "BEGIN INSERT INTO updated_rows VALUES ('%1'); END")
+                                .arg(table)));
+    const QString updated = "SELECT group_concat(name, ' ') FROM (SELECT name FROM updated_rows ORDER BY name)";
+
+    CModel model;
+    model.load(0, fixture.project->getId());
+    ASSERT_NE(model.getCurrentProject(), nullptr);
+    ASSERT_TRUE(model.save());
+    EXPECT_EQ(stored(updated).toString(), "") << "nothing changed, nothing is written";
+
+    int id = -1;
+    CBoard* board = model.getCurrentProject()->getAssemblyByNumber(0, id)->getBoardByNumber(0, id);
+    ASSERT_NE(board, nullptr);
+    CHole* hole = nullptr;
+    for (int s = 0; !hole && s < 2; ++s) {
+        CSurface* surface = board->getSurfaceByNumber(s, id);
+        if (surface && surface->getHoles().size() > 0)
+            hole = dynamic_cast<CHole*>(surface->getHoles().toStdVector().front());
+    }
+    ASSERT_NE(hole, nullptr) << "the fixture's board has a surface hole";
+    hole->setHoleName("Hinge cup");
+    board->setName("Left side");
+    ASSERT_TRUE(model.save());
+    EXPECT_EQ(stored(updated).toString(), "board hole");
+    EXPECT_EQ(stored(QString("SELECT hole_hole_name FROM hole WHERE hole_id = %1").arg(hole->getId())).toString(),
+              "Hinge cup");
+    EXPECT_EQ(stored(QString("SELECT board_board_name FROM board WHERE board_id = %1").arg(board->getId())).toString(),
               "Left side");
 }
 

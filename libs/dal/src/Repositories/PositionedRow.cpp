@@ -4,6 +4,8 @@
 
 #include <QSqlQuery>
 
+#include <tuple>
+
 namespace dal
 {
 namespace
@@ -35,6 +37,16 @@ QStringList positionedBodyColumns(const QString& table)
                                "_handle_bottom", "_direction", "_rot_angle", "_standard"})
         columns << table + QString::fromLatin1(suffix).replace('@', table);
     return columns;
+}
+
+bool samePositionedFields(const PositionedRow& a, const PositionedRow& b)
+{
+    const auto fields = [](const PositionedRow& r) {
+        return std::tie(r.id, r.parentId, r.name, r.bottom, r.left, r.back, r.height, r.width, r.depth, r.notes,
+                        r.pivotLeft, r.pivotFront, r.pivotBottom, r.handleLeft, r.handleFront, r.handleBottom,
+                        r.direction, r.rotationX, r.rotationY, r.rotationZ, r.standard, r.previewImage);
+    };
+    return fields(a) == fields(b);
 }
 
 void bindPositionedFields(QSqlQuery& query, const QString& table, const PositionedRow& row, bool withId)

@@ -43,6 +43,8 @@ struct PositionedRow
 int packRotation(int x, int y, int z);
 void unpackRotation(int packed, int& x, int& y, int& z);
 
+// Whether the blocks bind the same values (every field equal).
+bool samePositionedFields(const PositionedRow& a, const PositionedRow& b);
 // Binds the block to the placeholders named after the table (":door_bottom", ...).
 void bindPositionedFields(QSqlQuery& query, const QString& table, const PositionedRow& row, bool withId);
 // The block's columns from the name to the standard flag, in their stored order.

@@ -22,13 +22,15 @@ enum class SharedColumns
     blockPreview, // "<table>_preview_image"
 };
 
-// One column of a table: its name, the value a row binds to it and how it reads the value back.
+// One column of a table: its name, the value a row binds to it, how it reads the value back and
+// whether two rows hold the same field (compared exactly; a column without it always differs).
 template <class Row>
 struct TableColumn
 {
     QString name;
     std::function<QVariant(const Row&)> value;
     std::function<void(const QSqlQuery&, int, Row&)> read;
+    std::function<bool(const Row&, const Row&)> same;
 };
 
 // The column kinds of the row records, each tied to one field of the row.
@@ -38,7 +40,8 @@ template <class Row, class T, class Write, class Read>
 TableColumn<Row> mapped(const char* name, T Row::*field, Write write, Read read)
 {
     return {QString::fromLatin1(name), [field, write](const Row& row) { return QVariant(write(row.*field)); },
-            [field, read](const QSqlQuery& query, int index, Row& row) { row.*field = read(query, index); }};
+            [field, read](const QSqlQuery& query, int index, Row& row) { row.*field = read(query, index); },
+            [field](const Row& a, const Row& b) { return a.*field == b.*field; }};
 }
 
 template <class Row>
@@ -113,7 +116,8 @@ std::vector<TableColumn<Row>> numbered(const char* prefix, std::vector<T> Row::*
                            [field](const QSqlQuery& query, int index, Row& row) {
                                if (!query.isNull(index))
                                    (row.*field).push_back(query.value(index).value<T>());
-                           }});
+                           },
+                           [field](const Row& a, const Row& b) { return a.*field == b.*field; }});
     }
     return columns;
 }

@@ -70,6 +70,23 @@ public:
             query.bindValue(placed.placeholder, placed.column.value(row));
     }
 
+    // Whether the rows bind the same values. Fields are compared exactly, so a row that would
+    // store anything else is never taken for the same.
+    bool same(const Row& a, const Row& b) const
+    {
+        if constexpr (std::is_base_of_v<PositionedRow, Row>) {
+            if (!samePositionedFields(a, b))
+                return false;
+        }
+        if (m_hasKeyColumn && a.id != b.id)
+            return false;
+        for (const Placed& placed : m_columns) {
+            if (!placed.column.same || !placed.column.same(a, b))
+                return false;
+        }
+        return true;
+    }
+
     Row read(const QSqlQuery& query) const
     {
         Row row;

@@ -25,6 +25,9 @@ public:
         return selectWhere(database, m_table.sql(), condition, values, rows, reader());
     }
 
+    // Whether saving the row would store exactly what the stored one holds.
+    bool unchanged(const Row& stored, const Row& row) const { return m_table.same(stored, row); }
+
 protected:
     TableRepository(IDatabase& database, const TableMapping<Row>& table)
         : RowRepository<Row>(database, table.sql(),
