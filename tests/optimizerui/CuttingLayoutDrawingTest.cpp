@@ -300,6 +300,17 @@ TEST_F(LayoutDrawing, WasteAndSheetsWithoutDimensionsGetNoCoordinateLabels)
     EXPECT_TRUE(guideLines().isEmpty());
 }
 
+TEST_F(LayoutDrawing, AClearedDrawingCanTakeBackTheLastSheetsRectangle)
+{
+    load(96, 48, kPlain, {boardPiece({12, 6, 24, 12}, 1)});
+    const QRectF shown = control.scene()->sceneRect();
+    control.clear();
+    EXPECT_TRUE(control.pieces().empty());
+    EXPECT_TRUE(control.scene()->items().isEmpty());
+    control.RestoreRect();
+    EXPECT_EQ(control.scene()->sceneRect(), shown);
+}
+
 class LayoutInteraction : public LayoutDrawing
 {
 protected:

@@ -97,9 +97,11 @@ TEST_F(DXFExport, EachFileHoldsThePiecesAndThenTheirHolesAsClosedOutlinesOnLayer
     const QJsonObject files = readBack({path("cut_sheet1.dxf"), path("cut_sheet2.dxf"), path("cut_sheet3.dxf")});
     ASSERT_EQ(files.size(), 3);
 
+    for (const QJsonValue& file : files) {
+        EXPECT_EQ(file["version"].toString(), "AC1009");
+        EXPECT_EQ(file["errors"].toInt(), 0);
+    }
     const QJsonObject first = files[path("cut_sheet1.dxf")].toObject();
-    EXPECT_EQ(first["version"].toString(), "AC1009");
-    EXPECT_EQ(first["errors"].toInt(), 0);
     const QJsonArray entities = first["entities"].toArray();
     ASSERT_EQ(entities.size(), 6);
     for (const QJsonValue& e : entities) {

@@ -24,12 +24,15 @@ BoardGraphicsItem::BoardGraphicsItem(CuttingLayoutDrawingControl* control, doubl
 
 void BoardGraphicsItem::setName(const QString& name)
 {
-    if (!m_nameLabel)
+    // One font object for all names: each new one is matched against the system's fonts again.
+    static const QFont font(QStringLiteral("Helvetica"), kNamePointSize);
+    if (!m_nameLabel) {
         m_nameLabel = new QGraphicsSimpleTextItem(this);
+        m_nameLabel->setFont(font);
+    }
     m_nameLabel->setText(name);
     setPen(CuttingLayoutDrawingControl::eLabelPen, m_nameLabel);
     m_nameLabel->setZValue(kNameZ);
-    m_nameLabel->setFont(QFont(QStringLiteral("Helvetica"), kNamePointSize));
     const QRectF label = m_nameLabel->boundingRect();
     const QRectF piece = rect();
     m_nameLabel->setPos(piece.topLeft() + QPointF(piece.width() - label.width(), piece.height() - label.height()) / 2.0);

@@ -2,6 +2,7 @@
 
 #include "BoardGraphicsItem.h"
 #include "CuttingLayoutGraphicsView.h"
+#include "GuideLineItem.h"
 
 #include "Model/IMaterial.h"
 #include "Widgets/FractionSpinBox.h"
@@ -10,7 +11,6 @@
 
 #include <QFontMetrics>
 #include <QGraphicsEllipseItem>
-#include <QGraphicsLineItem>
 #include <QGraphicsScene>
 #include <QGraphicsSimpleTextItem>
 #include <QHBoxLayout>
@@ -48,11 +48,15 @@ constexpr double kLongTextGap = 10.0;
 constexpr double kArrowLength = 7.0;
 constexpr double kArrowHalfWidth = 3.0;
 
-QFont labelFont()
+// One font object for all labels: each new one is matched against the system's fonts again.
+const QFont& labelFont()
 {
-    QFont font;
-    font.setPointSize(kLabelPointSize);
-    font.setWeight(0);
+    static const QFont font = [] {
+        QFont f;
+        f.setPointSize(kLabelPointSize);
+        f.setWeight(0);
+        return f;
+    }();
     return font;
 }
 
@@ -75,6 +79,8 @@ CuttingLayoutDrawingControl::CuttingLayoutDrawingControl(QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_view);
     m_scene->setBackgroundBrush(QBrush(kSceneBackground));
+    // Rebuilt at every page turn and asked little in between: an index costs more than it saves.
+    m_scene->setItemIndexMethod(QGraphicsScene::NoIndex);
     m_view->setScene(m_scene);
     m_view->setAlignment(Qt::AlignCenter);
     setGraphicsEffect(new ShadowBorderGraphicsEffect(kShadowWidth, kShadowColor, this));
@@ -111,13 +117,10 @@ void CuttingLayoutDrawingControl::loadSheet(const OptimizationResults& results, 
 void CuttingLayoutDrawingControl::setMaterialSheet(double longSide, double shortSide, const IMaterial* material,
                                                    bool rotateTexture)
 {
-    QPen pen(kPiecePenColor, kPenWidth, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
-    QBrush brush = sheetBrush(material, rotateTexture);
-    if (m_wireFrame) {
-        // White rather than no brush, so that the sheet reads as paper on the grey scene.
-        brush = QBrush(Qt::white);
-        pen.setColor(Qt::black);
-    }
+    const QPen pen(m_wireFrame ? kWireFramePiecePenColor : kPiecePenColor, kPenWidth, Qt::SolidLine, Qt::SquareCap,
+                   Qt::BevelJoin);
+    // Wire-frame draws the sheet white rather than unfilled, so it reads as paper on the grey scene.
+    const QBrush brush = m_wireFrame ? QBrush(Qt::white) : sheetBrush(material, rotateTexture);
     m_scale = kViewBoxFactor * std::min(m_viewBoxWidth / longSide, m_viewBoxHeight / shortSide);
     m_sceneWidth = m_scale * longSide;
     m_sceneHeight = m_scale * shortSide;
@@ -144,13 +147,15 @@ void CuttingLayoutDrawingControl::addSheetDimensions(double longSide, double sho
     for (const auto& line : lines)
         addLine(line[0], line[1], eDimensionArrowPen, m_arrowZ);
 
-    const QFont font = labelFont();
+    const QFont& font = labelFont();
     QGraphicsSimpleTextItem* longText = m_scene->addSimpleText(FractionSpinBox::s_textFromValue(longSide, imperialUnits), font);
     longText->setPen(QPen(kLabelColor));
     longText->setPos(w + kLongTextGap, -(QFontMetrics(font).height() / 2));
     QGraphicsSimpleTextItem* shortText = m_scene->addSimpleText(FractionSpinBox::s_textFromValue(shortSide, imperialUnits), font);
     shortText->setPen(QPen(kLabelColor));
     shortText->setPos(-kLeftLabelGap - shortText->boundingRect().width(), h + kLabelGap);
+    addMarginItem(longText);
+    addMarginItem(shortText);
 }
 
 void CuttingLayoutDrawingControl::addPiece(const COptimizedPiece& piece, bool swap)
@@ -188,17 +193,24 @@ void CuttingLayoutDrawingControl::addPiece(const COptimizedPiece& piece, bool sw
 
 QGraphicsSimpleTextItem* CuttingLayoutDrawingControl::makeLabel(const QString& text, QGraphicsItem* parent) const
 {
-    auto* label = new QGraphicsSimpleTextItem(text, parent);
+    // The font before the text, so the text is laid out once.
+    auto* label = new QGraphicsSimpleTextItem(parent);
     label->setFont(labelFont());
     label->setPen(QPen(kLabelColor));
     label->setZValue(kLabelZ);
+    label->setText(text);
     return label;
 }
 
-// The piece and its labels join the scene only afterwards, so the test sees earlier pieces only.
+// Labels lie beyond the sheet's edges, where only the margin items reach; asking the scene's
+// index instead costs a page turn of a crowded sheet several times over.
 bool CuttingLayoutDrawingControl::collides(const QGraphicsItem* label) const
 {
-    return !m_scene->items(label->mapToScene(label->shape()), Qt::IntersectsItemShape).isEmpty();
+    const QRectF bounds = label->sceneBoundingRect();
+    for (std::size_t i = 0; i < m_marginItems.size(); ++i)
+        if (m_marginBounds[i].intersects(bounds) && label->collidesWithItem(m_marginItems[i]))
+            return true;
+    return false;
 }
 
 void CuttingLayoutDrawingControl::addCoordinateLabels(BoardGraphicsItem* item, const Extent& extent)
@@ -235,12 +247,23 @@ void CuttingLayoutDrawingControl::addCoordinateLabels(BoardGraphicsItem* item, c
     // The sheet's corner already reads 0 through the short side's text.
     if (a->text() == QLatin1String("0"))
         a->setText(QString());
+    // They join the scene with their piece, so later pieces' labels meet them.
+    for (const QGraphicsItem* label : {a, b, c, e})
+        addMarginItem(label);
 }
 
 void CuttingLayoutDrawingControl::addLine(const QPointF& from, const QPointF& to, int penType, double z)
 {
-    QGraphicsLineItem* line = m_scene->addLine(QLineF(from, to), pen(penType));
+    auto* line = new GuideLineItem(QLineF(from, to), pen(penType));
     line->setZValue(z);
+    m_scene->addItem(line);
+    addMarginItem(line);
+}
+
+void CuttingLayoutDrawingControl::addMarginItem(const QGraphicsItem* item)
+{
+    m_marginItems.push_back(item);
+    m_marginBounds.push_back(item->sceneBoundingRect());
 }
 
 void CuttingLayoutDrawingControl::addHoles(BoardGraphicsItem* item, const COptimizedPiece& piece, const QRectF& drawn,
@@ -272,6 +295,8 @@ void CuttingLayoutDrawingControl::clear()
         m_rememberedRect = m_scene->sceneRect();
     m_scene->setSceneRect(QRectF());
     m_pieces.clear();
+    m_marginItems.clear();
+    m_marginBounds.clear();
 }
 
 void CuttingLayoutDrawingControl::RestoreRect() { m_scene->setSceneRect(m_rememberedRect); }

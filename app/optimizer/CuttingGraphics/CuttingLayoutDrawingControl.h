@@ -91,6 +91,7 @@ private:
     bool collides(const QGraphicsItem* label) const;
     void addCoordinateLabels(BoardGraphicsItem* item, const Extent& extent);
     void addLine(const QPointF& from, const QPointF& to, int penType, double z);
+    void addMarginItem(const QGraphicsItem* item);
     void addHoles(BoardGraphicsItem* item, const COptimizedPiece& piece, const QRectF& drawn, bool swap);
     void onSelectionChanged();
 
@@ -101,6 +102,11 @@ private:
     QRectF m_rememberedRect;
     double m_scale = 1.0;
     std::vector<BoardGraphicsItem*> m_pieces;
+    // What the scene holds beyond the sheet's edges (labels, guide and dimension lines, the
+    // sheet's texts), which coordinate labels are checked against; the scene owns them. Their
+    // scene bounds are kept beside them, as they never move.
+    std::vector<const QGraphicsItem*> m_marginItems;
+    std::vector<QRectF> m_marginBounds;
     int m_viewBoxWidth = 580;
     int m_viewBoxHeight = 335;
     bool m_showDimensions = false;
