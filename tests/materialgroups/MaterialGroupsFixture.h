@@ -24,6 +24,9 @@
 #include "commands/CController.h"
 
 #include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
 #include <QTreeWidget>
 #include <QWidget>
 
@@ -129,7 +132,10 @@ protected:
     {
         CBoard* b = fixture::board(name, eDepth, {width, length, thickness});
         b->setTextureId(materialId);
-        (container ? container : assembly)->insertBoard(b, -1);
+        if (container)
+            container->insertBoard(b, -1);
+        else
+            assembly->insertBoard(b, -1);
         return b;
     }
 
@@ -139,6 +145,8 @@ protected:
         host->resize(1200, 600);
         widget = new MaterialOptimizationWidget(host.get());
         widget->resize(1200, 600);
+        host->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(host.get()));
         return widget;
     }
 
