@@ -6,6 +6,7 @@
 
 #include "Model/CDoor.h"
 
+#include <QDialog>
 #include <QSignalSpy>
 
 using namespace OptimizationColumns;
@@ -225,4 +226,30 @@ TEST_F(MaterialGroups, TheDockButtonAsksToUndockWhileDockedAndToDockOtherwise)
     QTest::mouseClick(button, Qt::LeftButton);
     EXPECT_EQ(undock.count(), 1);
     EXPECT_EQ(dock.count(), 1);
+}
+
+TEST_F(MaterialGroups, InADialogOkFollowsWhetherEveryGroupFits)
+{
+    const int ply = material("Ply", 1, 48, 96, 0.75);
+    const int oak = material("Oak", 0, 48, 96, 0.75);
+    board("Long", ply, 100, 20, 0.75);
+    board("Shelf", oak, 40, 20, 0.75);
+    auto* alone = new MaterialOptimizationWidget;
+    QDialog dialog;
+    alone->displayInDialog(dialog);
+    widget = alone;
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    EXPECT_EQ(dialog.size(), QSize(950, 593));
+    QPushButton* ok = nullptr;
+    for (QPushButton* button : dialog.findChildren<QPushButton*>())
+        if (button->text() == "OK")
+            ok = button;
+    ASSERT_NE(ok, nullptr);
+    EXPECT_FALSE(ok->isEnabled());
+    ResolveMaterialsDialog* conflicts = dialog.findChild<ResolveMaterialsDialog*>();
+    ASSERT_NE(conflicts, nullptr);
+    EXPECT_TRUE(conflicts->isVisible());
+    QTest::mouseClick(conflicts->findChild<QPushButton*>("ignoreBtn"), Qt::LeftButton);
+    EXPECT_TRUE(ok->isEnabled());
 }
