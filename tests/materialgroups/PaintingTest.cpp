@@ -29,11 +29,12 @@ struct HeaderOnItsOwn
         header.setDefaultSectionSize(50);
         header.resize(300, header.sizeHint().height());
         header.show();
-        QTest::qWaitForWindowExposed(&header);
+        exposed = QTest::qWaitForWindowExposed(&header);
     }
 
     QStandardItemModel model;
     MaterialsHeaderView header;
+    bool exposed = false;
 };
 
 // One cell of a standard model painted by the delegate into a white picture.
@@ -67,6 +68,7 @@ struct PaintedCell
 TEST(HeaderPainting, WithoutBandsTheHeaderHasItsBaseHeightAndNoAddButton)
 {
     HeaderOnItsOwn own;
+    ASSERT_TRUE(own.exposed);
     QSignalSpy pressed(&own.header, &MaterialsHeaderView::addButtonPressed);
     own.header.grab();
     EXPECT_FALSE(own.header.hasSpannedSections());
@@ -79,6 +81,7 @@ TEST(HeaderPainting, WithoutBandsTheHeaderHasItsBaseHeightAndNoAddButton)
 TEST(HeaderPainting, BandsAreAddedRetitledAndNeverOverlap)
 {
     HeaderOnItsOwn own;
+    ASSERT_TRUE(own.exposed);
     EXPECT_TRUE(own.header.spanSections(1, 2, "Scrap"));
     EXPECT_TRUE(own.header.spanSections(3, 4, "Scrap"));
     EXPECT_TRUE(own.header.spanSections(1, 2, "Offcut"));
@@ -89,6 +92,7 @@ TEST(HeaderPainting, BandsAreAddedRetitledAndNeverOverlap)
 TEST(HeaderPainting, TheBandIsGreyOverItsSectionsWithTheAddIconAtItsRightEnd)
 {
     HeaderOnItsOwn own;
+    ASSERT_TRUE(own.exposed);
     own.header.spanSections(2, 3, "Scrap");
     own.header.resize(300, own.header.sizeHint().height());
     QSignalSpy pressed(&own.header, &MaterialsHeaderView::addButtonPressed);

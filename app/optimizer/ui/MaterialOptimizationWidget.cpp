@@ -126,7 +126,6 @@ MaterialOptimizationWidget::MaterialOptimizationWidget(QWidget* parent)
     : QWidget(parent), m_ui(std::make_unique<Ui_MaterialOptimizationWidgetClass>())
 {
     m_header = new MaterialsHeaderView(this);
-    m_headerView = m_header;
     m_ui->setupUi(this);
     setAccessibleName(QStringLiteral("styledTable"));
     m_sizeMapper = new QSignalMapper(this);
@@ -287,16 +286,10 @@ QList<QTreeWidgetItem*> MaterialOptimizationWidget::groupItems() const
 QTreeWidgetItem* MaterialOptimizationWidget::getMaterialGroupItem(const CMaterial& material, double thickness,
                                                                   bool fractional)
 {
-    const auto category = m_categories.find(material.getTextureType());
-    if (category == m_categories.end())
+    if (m_categories.find(material.getTextureType()) == m_categories.end())
         return nullptr;
-    for (int i = 0; i < category->second->childCount(); ++i) {
-        QTreeWidgetItem* group = category->second->child(i);
-        if (group->data(kName, kValueRole).toInt() == material.getId() &&
-            group->data(kThickness, kValueRole).toDouble() == thickness)
-            return group;
-    }
-    return addMaterialGroup(material, thickness, fractional);
+    QTreeWidgetItem* group = findGroupItem(material.getId(), thickness);
+    return group ? group : addMaterialGroup(material, thickness, fractional);
 }
 
 QTreeWidgetItem* MaterialOptimizationWidget::addMaterialGroup(const CMaterial& material, double thickness,

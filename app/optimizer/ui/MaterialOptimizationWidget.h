@@ -24,7 +24,6 @@ class MaterialsHeaderView;
 class MaterialsItemDelegate;
 class QComboBox;
 class QDialog;
-class QHeaderView;
 class QSignalMapper;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -141,7 +140,6 @@ private:
     QList<CBoard*> m_ignoreList;
     std::unordered_map<int, QTreeWidgetItem*> m_categories;
     QPointer<MaterialsHeaderView> m_header;
-    QHeaderView* m_headerView = nullptr;
     MaterialsItemDelegate* m_delegate = nullptr;
     bool m_docked = true;
     // Read when the tree is built: the stock sizes, the units and each board's sheet sides.
