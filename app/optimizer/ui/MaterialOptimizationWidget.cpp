@@ -116,6 +116,33 @@ void forEachChild(IEntity* container, Child* (Collection::*byNumber)(int, int&) 
         visit(child);
 }
 
+// The first offcut that takes the board is used up and its leftovers join the end of the list;
+// the others stay for later boards. Each board takes at most one piece, so a group's check ends.
+bool takeOffcut(const StockSizeOffer::SheetSize& sheet, StockSizeOffer::Pieces& offcuts)
+{
+    for (int k = 0; k < offcuts.size(); ++k) {
+        StockSizeOffer::Pieces leftovers;
+        if (StockSizeOffer::fits(sheet, offcuts[k].first, offcuts[k].second, &leftovers, nullptr)) {
+            offcuts.removeAt(k);
+            offcuts.append(leftovers);
+            return true;
+        }
+    }
+    return false;
+}
+
+// The stock handed on for a group without stock sizes.
+HeightWidth placeholderStock(int materialId, double thickness)
+{
+    HeightWidth size;
+    size.materialId = materialId;
+    size.thickness = thickness;
+    size.width = 1.0;
+    size.height = 1.0;
+    size.grainDirection = eGrainDirection::eLength;
+    return size;
+}
+
 IModel* model() { return GET_CONTROLLER()->accessModel(); }
 
 bool run(ICommand* command) { return command && GET_CONTROLLER()->executeCommand(command, nullptr); }
@@ -633,12 +660,7 @@ bool MaterialOptimizationWidget::getGroupParams(int index, int& sizeId, std::vec
     sizeId = regular ? sizeIdOf(combo) : extraSize;
     if (regular && (!combo || combo->count() == 0)) {
         sizeId = -1;
-        size = HeightWidth();
-        size.materialId = m_groups[groupIndex].first;
-        size.thickness = m_groups[groupIndex].second;
-        size.width = 1.0;
-        size.height = 1.0;
-        size.grainDirection = eGrainDirection::eLength;
+        size = placeholderStock(m_groups[groupIndex].first, m_groups[groupIndex].second);
     } else if (const HeightWidth* stock = stockOf(sizeId)) {
         size = *stock;
     }
@@ -717,38 +739,13 @@ bool MaterialOptimizationWidget::verifyBoardSizesForGroup(QTreeWidgetItem* group
             clearMarks(item);
             continue;
         }
-        const HeightWidth* stock = groupStock;
-        if (groupStock)
-            if (QComboBox* own = comboOf(item))
-                stock = stockOf(sizeIdOf(own));
-        const StockSizeOffer::SheetSize sheet = sheetSizeOf(board);
-        int flags = 0;
-        bool fits = stock && StockSizeOffer::fits(sheet, QSizeF(stock->width, stock->height), stock->grainDirection,
-                                                  nullptr, &flags);
-        // Each offcut takes at most one board; what is left of it stays for the later boards.
-        for (int k = 0; !fits && k < offcuts.size(); ++k) {
-            Pieces leftovers;
-            if (StockSizeOffer::fits(sheet, offcuts[k].first, offcuts[k].second, &leftovers, nullptr)) {
-                offcuts.removeAt(k);
-                offcuts.append(leftovers);
-                fits = true;
-            }
-        }
-        if (!fits) {
-            QList<int> columns{kName};
-            if (!(flags & StockSizeOffer::kLengthFits) || !(flags & StockSizeOffer::kWidthFits))
-                columns.append(kSize);
-            if (!(flags & StockSizeOffer::kStockTested))
-                columns.append(kThickness);
-            mark(item, columns, Qt::red, redText(), kDoesNotFit);
-            if (misfits)
-                misfits->append(board);
-            verified = false;
-        } else if (stock && std::abs(stock->thickness - thickness) > StockSizeOffer::kTolerance) {
-            mark(item, {kName, kThickness}, Qt::yellow, yellowText(), kThinnerThanStock);
-        } else {
-            clearMarks(item);
-        }
+        const QComboBox* own = comboOf(item);
+        const HeightWidth* stock = groupStock && own ? stockOf(sizeIdOf(own)) : groupStock;
+        if (verifyBoard(item, stock, thickness, offcuts))
+            continue;
+        if (misfits)
+            misfits->append(board);
+        verified = false;
     }
     if (!verified) {
         group->parent()->setExpanded(true);
@@ -756,6 +753,29 @@ bool MaterialOptimizationWidget::verifyBoardSizesForGroup(QTreeWidgetItem* group
     }
     relayout();
     return verified;
+}
+
+bool MaterialOptimizationWidget::verifyBoard(QTreeWidgetItem* item, const HeightWidth* stock, double thickness,
+                                             Pieces& offcuts)
+{
+    const StockSizeOffer::SheetSize sheet = sheetSizeOf(boardOf(item));
+    int flags = 0;
+    const bool onStock = stock && StockSizeOffer::fits(sheet, QSizeF(stock->width, stock->height),
+                                                       stock->grainDirection, nullptr, &flags);
+    if (!onStock && !takeOffcut(sheet, offcuts)) {
+        QList<int> columns{kName};
+        if (!(flags & StockSizeOffer::kLengthFits) || !(flags & StockSizeOffer::kWidthFits))
+            columns.append(kSize);
+        if (!(flags & StockSizeOffer::kStockTested))
+            columns.append(kThickness);
+        mark(item, columns, Qt::red, redText(), kDoesNotFit);
+        return false;
+    }
+    if (stock && std::abs(stock->thickness - thickness) > StockSizeOffer::kTolerance)
+        mark(item, {kName, kThickness}, Qt::yellow, yellowText(), kThinnerThanStock);
+    else
+        clearMarks(item);
+    return true;
 }
 
 void MaterialOptimizationWidget::resolveConflicts()

@@ -117,6 +117,8 @@ private:
     void enableSizeOnBoardItem(QTreeWidgetItem* board, bool popup);
     void refreshMaterialSubgroups(QTreeWidgetItem* group);
     void verifyAndStore(QTreeWidgetItem* group);
+    // Marks one board; false when neither its stock nor an offcut takes it.
+    bool verifyBoard(QTreeWidgetItem* item, const HeightWidth* stock, double thickness, Pieces& offcuts);
     void onCategoryChecked(QTreeWidgetItem* category);
     void onGroupChecked(QTreeWidgetItem* group);
     void askToFixSizes(QTreeWidgetItem* boardItem);
