@@ -1,0 +1,151 @@
+#pragma once
+
+#include "optimizer/ui/StockSizeOffer.h"
+
+#include "Model/eGrainDirection.h"
+#include "Shell/HeightWidth.h"
+
+#include <QHash>
+#include <QList>
+#include <QMultiMap>
+#include <QPair>
+#include <QPointer>
+#include <QSizeF>
+#include <QWidget>
+
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+class CBoard;
+class CMaterial;
+class IEntity;
+class MaterialsHeaderView;
+class MaterialsItemDelegate;
+class QComboBox;
+class QDialog;
+class QSignalMapper;
+class QTreeWidget;
+class QTreeWidgetItem;
+class ResolveMaterialsDialog;
+class Ui_MaterialOptimizationWidgetClass;
+
+// The tree in which the user prepares a cut: every board of the current project grouped by
+// material and thickness under its material type, a stock size offered and proposed per
+// group (or chosen for single boards), offcuts per group, and the boards that do not fit
+// their stock marked. Asked group by group for the parameters of one engine run.
+class MaterialOptimizationWidget : public QWidget
+{
+    Q_OBJECT
+
+public:
+    using Pieces = StockSizeOffer::Pieces;
+
+    explicit MaterialOptimizationWidget(QWidget* parent = nullptr);
+    ~MaterialOptimizationWidget() override;
+
+    // The regular groups and one more for each stock size some boards use instead of their
+    // group's.
+    int getGroupCount() const;
+    // False when the group is not to be optimized (unchecked, or all its boards left out).
+    // A group without stock sizes gets size id -1 and a 1 x 1 placeholder stock.
+    bool getGroupParams(int index, int& sizeId, std::vector<CBoard*>& boards, HeightWidth& size, Pieces& offcuts);
+    bool isOkEnabled() const;
+    void displayInDialog(QDialog& dialog);
+    bool getDocked() const { return m_docked; }
+    void setDocked(bool docked) { m_docked = docked; }
+
+    void addToIgnoreList(CBoard* board);
+    void resolveConflicts();
+    // Marks the group's boards; true when every board fits its stock or an offcut. Boards
+    // that fit nowhere are appended to misfits.
+    bool verifyBoardSizesForGroup(QTreeWidgetItem* group, QList<CBoard*>* misfits = nullptr);
+    // Asks whether to keep the size choices under a name; false when the user cancels. Without
+    // a settings manager there is nothing to keep, so it is true.
+    bool checkSaveSettings(QWidget* parent);
+
+    void setupMaterialSizes(QComboBox* combo, QTreeWidgetItem* item, int materialId, double thickness) const;
+    bool boardFitsMaterial(CBoard* board, const QSizeF& stock, const eGrainDirection& grain, Pieces& leftovers,
+                           int* flags) const;
+    int proposeMatSize(QComboBox* combo, QTreeWidgetItem* group) const;
+
+    int getMaterialGroupIndex(int materialId, double thickness) const;
+    Pieces getScrapSizesForGroup(QTreeWidgetItem* group) const;
+    void setScrapSizesForGroup(QTreeWidgetItem* group, const Pieces& offcuts);
+
+    // Makes the board's container the current level and selects the board, then asks to leave.
+    void openPartInDesign(CBoard* board);
+    // The same without asking to leave.
+    void goToPartInDesign(CBoard* board);
+    // Whether the item is still one of the tree's board or group items.
+    bool holdsItem(QTreeWidgetItem* item) const;
+
+signals:
+    void validSizes(bool isValid);
+    void sizeChanged();
+    void CutRequest();
+    void exitRequest();
+    void materialSetupChanged();
+    void dock();
+    void undock();
+
+public slots:
+    void onItemDoubleClicked(QTreeWidgetItem* item, int column);
+    void onItemClicked(QTreeWidgetItem* item, int column);
+    void onMatSizeChanged(QObject* mapped);
+    void onItemChanged(QTreeWidgetItem* item, int column);
+    void onRefresh(bool tryResolveConflicts = true);
+    void onIgnoreBoard();
+    void onAddScrapSection();
+    void onDockButtonPressed();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    void init(bool tryResolveConflicts);
+    void setupList();
+    void loadFromContainer(IEntity* container);
+    void addBoard(CBoard* board);
+    QTreeWidgetItem* getMaterialGroupItem(const CMaterial& material, double thickness, bool fractional);
+    QTreeWidgetItem* findGroupItem(int materialId, double thickness) const;
+    QTreeWidgetItem* addMaterialGroup(const CMaterial& material, double thickness, bool fractional);
+    void addScrapCells(QTreeWidgetItem* group, int section);
+    void refreshMaterialGroups();
+    void reactToSizeChange(QTreeWidgetItem* item);
+    void enableSizeOnBoardItem(QTreeWidgetItem* board, bool popup);
+    void refreshMaterialSubgroups(QTreeWidgetItem* group);
+    void verifyAndStore(QTreeWidgetItem* group);
+    // Marks one board; false when neither its stock nor an offcut takes it.
+    bool verifyBoard(QTreeWidgetItem* item, const HeightWidth* stock, double thickness, Pieces& offcuts);
+    void onCategoryChecked(QTreeWidgetItem* category);
+    void onGroupChecked(QTreeWidgetItem* group);
+    void askToFixSizes(QTreeWidgetItem* boardItem);
+    void copyMaterialFor(QTreeWidgetItem* boardItem);
+    void relayout();
+
+    QTreeWidget* tree() const;
+    QComboBox* comboOf(QTreeWidgetItem* item) const;
+    int scrapSectionCount() const;
+    bool isGroupItem(const QTreeWidgetItem* item) const;
+    QTreeWidgetItem* groupItemOfIndex(int groupIndex) const;
+    QList<QTreeWidgetItem*> groupItems() const;
+    StockSizeOffer::SheetSize sheetSizeOf(CBoard* board) const;
+    const HeightWidth* stockOf(int sizeId) const;
+
+    std::unique_ptr<Ui_MaterialOptimizationWidgetClass> m_ui;
+    QList<QPair<int, double>> m_groups;
+    QMultiMap<int, int> m_extraSizeGroups;
+    QSignalMapper* m_sizeMapper = nullptr;
+    ResolveMaterialsDialog* m_conflictsDialog = nullptr;
+    QList<CBoard*> m_ignoreList;
+    std::unordered_map<int, QTreeWidgetItem*> m_categories;
+    QPointer<MaterialsHeaderView> m_header;
+    MaterialsItemDelegate* m_delegate = nullptr;
+    bool m_docked = true;
+    // Read when the tree is built: the stock sizes, the units and each board's sheet sides.
+    StockSizeOffer::SizesTable m_sizes;
+    bool m_imperial = false;
+    QHash<const CBoard*, StockSizeOffer::SheetSize> m_sheetSizes;
+};

@@ -1,0 +1,139 @@
+// Boards checked against their group's stock and offcuts: red and yellow outlines on the
+// columns the fit names, tooltips, fix markers and whether the optimizer may run.
+
+#include "MaterialGroupsFixture.h"
+#include "TreeClicks.h"
+
+#include <QPen>
+
+using namespace OptimizationColumns;
+
+namespace {
+
+const QString kHint = "To enable material size list for this board, double click on material size field.";
+const QString kRed = "Parts in red outlines do not fit selected material size\n" + kHint;
+const QString kYellow = "Parts in yellow outlines have smaller thickness than selected material size\n" + kHint;
+
+// The outline colour of each main column: "-" none, "R" red, "Y" yellow.
+QString outlines(const QTreeWidgetItem* item)
+{
+    QString text;
+    for (int column : mainColumns) {
+        const QVariant pen = item->data(column, kOutlineRole);
+        if (!pen.isValid())
+            text += '-';
+        else
+            text += pen.value<QPen>().color() == Qt::red ? 'R' : pen.value<QPen>().color() == Qt::yellow ? 'Y' : '?';
+    }
+    return text;
+}
+
+int marker(const QTreeWidgetItem* item) { return item->data(kFixSizes, kFixMarkerRole).toInt(); }
+bool verified(const QTreeWidgetItem* group) { return group->data(kName, kVerifiedRole).toBool(); }
+
+} // namespace
+
+TEST_F(MaterialGroups, BoardsBeyondTheToleranceAreRedOnTheSizeAndTheOthersKeepTheHint)
+{
+    const int ply = material("Ply", 1, 48, 96, 0.75);
+    board("Fine", ply, 96.0005, 10, 0.75);
+    board("Long", ply, 96.002, 10, 0.75);
+    board("Wide", ply, 40, 48.002, 0.75);
+    build();
+    EXPECT_EQ(outlines(boardItem("Fine")), "---");
+    EXPECT_EQ(marker(boardItem("Fine")), kNoFix);
+    EXPECT_EQ(boardItem("Fine")->toolTip(kName), kHint);
+    for (const char* name : {"Long", "Wide"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(outlines(boardItem(name)), "R-R");
+        EXPECT_EQ(marker(boardItem(name)), kDoesNotFit);
+        EXPECT_EQ(boardItem(name)->toolTip(kName), kRed);
+        EXPECT_EQ(boardItem(name)->toolTip(kSize), kRed);
+    }
+    EXPECT_FALSE(verified(group("Ply")));
+    EXPECT_TRUE(group("Ply")->isExpanded());
+    EXPECT_FALSE(widget->isOkEnabled());
+}
+
+TEST_F(MaterialGroups, ABoardThatFitsOnlyTurnedIsRedUnlessAGrainIsMissing)
+{
+    const int ply = material("Ply", 1, 48, 96, 0.75, 2);
+    const int mdf = material("Mdf", 1, 48, 96, 0.75, 0);
+    board("Cross", ply, 40, 90, 0.75);
+    board("Across", mdf, 40, 90, 0.75);
+    CBoard* plain = board("Plain", ply, 40, 90, 0.75);
+    plain->setBoardGrainDirection(eNoDimension);
+    build();
+    EXPECT_EQ(outlines(boardItem("Cross")), "R-R");
+    EXPECT_EQ(outlines(boardItem("Across")), "---");
+    EXPECT_EQ(outlines(boardItem("Plain")), "---");
+}
+
+TEST_F(MaterialGroups, AThickerStockMakesBoardsYellowAndTheGroupStillVerifies)
+{
+    const int ply = material("Ply", 1, 48, 96, 0.752);
+    board("Shelf", ply, 40, 20, 0.75);
+    build();
+    EXPECT_EQ(outlines(boardItem("Shelf")), "YY-");
+    EXPECT_EQ(marker(boardItem("Shelf")), kThinnerThanStock);
+    EXPECT_EQ(boardItem("Shelf")->toolTip(kName), kYellow);
+    EXPECT_EQ(boardItem("Shelf")->toolTip(kThickness), kYellow);
+    EXPECT_TRUE(verified(group("Ply")));
+    EXPECT_TRUE(widget->isOkEnabled());
+}
+
+TEST_F(MaterialGroups, WithoutAStockSizeABoardIsRedOnEveryMainColumn)
+{
+    const int bare = material("Bare", 1, 48, 96, 0.5);
+    board("Shelf", bare, 40, 20, 0.75);
+    build();
+    EXPECT_EQ(outlines(boardItem("Shelf")), "RRR");
+}
+
+TEST_F(MaterialGroups, EachOffcutTakesOneBoardAndItsLeftoversServeTheNext)
+{
+    const int ply = material("Ply", 1, 10, 10, 0.75);
+    board("First", ply, 40, 20, 0.75);
+    board("Second", ply, 50, 40, 0.75);
+    board("Third", ply, 50, 40, 0.75);
+    build();
+    QTreeWidgetItem* plyGroup = group("Ply");
+    // The offcut takes the first board; the strip 48 x 56 beyond it takes the second; what is
+    // left (28 x 40, 48 x 6 and 8 x 50) is too small for the third.
+    widget->setScrapSizesForGroup(plyGroup, {{QSizeF(48, 96), 2}});
+    EXPECT_EQ(outlines(boardItem("First")), "---");
+    EXPECT_EQ(outlines(boardItem("Second")), "---");
+    EXPECT_EQ(outlines(boardItem("Third")), "R-R");
+    QList<CBoard*> misfits;
+    EXPECT_FALSE(widget->verifyBoardSizesForGroup(plyGroup, &misfits));
+    ASSERT_EQ(misfits.size(), 1);
+    EXPECT_EQ(misfits.front()->getName(), "Third");
+}
+
+TEST_F(MaterialGroups, AnOffcutThatDoesNotTakeOneBoardStaysForTheNext)
+{
+    const int ply = material("Ply", 1, 10, 10, 0.75);
+    board("Big", ply, 200, 20, 0.75);
+    board("Small", ply, 40, 20, 0.75);
+    build();
+    widget->setScrapSizesForGroup(group("Ply"), {{QSizeF(48, 96), 2}});
+    EXPECT_EQ(outlines(boardItem("Big")), "R-R");
+    EXPECT_EQ(outlines(boardItem("Small")), "---");
+}
+
+TEST_F(MaterialGroups, AnUncheckedGroupLosesItsMarksAndVerifies)
+{
+    const int ply = material("Ply", 1, 48, 96, 0.75);
+    board("Long", ply, 100, 10, 0.75);
+    build();
+    QTreeWidgetItem* plyGroup = group("Ply");
+    ASSERT_EQ(outlines(boardItem("Long")), "R-R");
+    ASSERT_FALSE(widget->isOkEnabled());
+    clickCheck(tree(), plyGroup, kOptimize);
+    ASSERT_EQ(plyGroup->checkState(kOptimize), Qt::Unchecked);
+    EXPECT_EQ(outlines(boardItem("Long")), "---");
+    EXPECT_EQ(marker(boardItem("Long")), kNoFix);
+    EXPECT_EQ(boardItem("Long")->toolTip(kName), kHint);
+    EXPECT_TRUE(verified(plyGroup));
+    EXPECT_TRUE(widget->isOkEnabled());
+}
