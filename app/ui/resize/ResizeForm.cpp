@@ -163,6 +163,8 @@ QSize ResizeForm::sizeHint() const
 void ResizeForm::init(const Parameters& parameters)
 {
     m_parameters = parameters;
+    // Held by its identifier only: the assembly may go while the panel is open.
+    m_parameters.assembly = nullptr;
     m_containerId = ItemIdentifier();
     if (parameters.assembly)
         EntityGraphOperations::buildIdentifier(*parameters.assembly, m_containerId);

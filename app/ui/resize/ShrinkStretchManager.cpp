@@ -76,7 +76,6 @@ float onStepGrid(float amount, float step)
 ShrinkStretchManager::ShrinkStretchManager(QWidget* parent)
     : CAbstractForm(parent)
 {
-    hide();
 }
 
 ShrinkStretchManager::~ShrinkStretchManager()
@@ -305,22 +304,6 @@ void ShrinkStretchManager::updatePlanePos(eDimensionNames dimension, double valu
 {
     m_planePosition[dimension] = static_cast<float>(value);
     updatePlane();
-}
-
-void ShrinkStretchManager::updatePlaneDims(eDimensionNames dimension, double value)
-{
-    m_planeSize[dimension] = static_cast<float>(value);
-    updatePlane();
-}
-
-void ShrinkStretchManager::updateAmoutPos(eDimensionNames dimension, double value)
-{
-    m_amountPosition[dimension] = static_cast<float>(value);
-}
-
-void ShrinkStretchManager::updateAmoutDims(eDimensionNames dimension, double value)
-{
-    m_amountSize[dimension] = static_cast<float>(value);
 }
 
 Ogre::Vector3 ShrinkStretchManager::entityPos() const

@@ -57,9 +57,6 @@ public:
 
     void setPlane(const Ogre::Vector3& position, const Ogre::Vector3& size);
     void updatePlanePos(eDimensionNames dimension, double value);
-    void updatePlaneDims(eDimensionNames dimension, double value);
-    void updateAmoutPos(eDimensionNames dimension, double value);
-    void updateAmoutDims(eDimensionNames dimension, double value);
     const Ogre::Vector3& planePos() const { return m_planePosition; }
     const Ogre::Vector3& planeDims() const { return m_planeSize; }
     const Ogre::Vector3& entityDims() const { return m_containerSize; }
