@@ -149,7 +149,10 @@ TEST_P(StretchRoom, SlidesByWholeAmountsUpToTheRoomAfterTheBox)
 {
     placeBox(0, GetParam().room);
     start(IResizeSetupForm::Resize);
+    EXPECT_FALSE(button("actionButton")->isEnabled()) << "Left: no room before the box";
+    EXPECT_FALSE(slider()->isEnabled());
     QTest::mouseClick(button("rightDirectionButton"), Qt::LeftButton);
+    EXPECT_TRUE(button("actionButton")->isEnabled());
     EXPECT_EQ(slider()->maximum(), GetParam().maximum);
     slideTo(Qt::Key_End);
     EXPECT_DOUBLE_EQ(spin("newValueSpinBox")->value(), GetParam().atMaximum);
