@@ -19,7 +19,10 @@ public:
     // Stretches (positive) or shrinks the current container as a command of its own; false
     // when refused.
     virtual bool resizeEntity(float amount) = 0;
-    virtual void resizePlane(const Ogre::Vector3& position, float amount) = 0;
+    // The drag that toggleResizePoint began has ended: its accepted steps become one undo step.
+    virtual void finishResize() = 0;
+    // A drag step on the handle of the stretch plane with that direction (a unit view vector).
+    virtual void resizePlane(const Ogre::Vector3& direction, float amount) = 0;
     // The tool on or off, as the resize setup starts and ends it; and the tool with batch
     // moving switched over, for the setup that adds space.
     virtual void toggleShrinkStretch(bool on) = 0;

@@ -141,6 +141,8 @@ void OgreForm::onFinishResize()
         finishDrag([this, total = m_transformer.getTotalResizeAmount()](CNestedCommands* commands, double sign) {
             return m_transformer.processResize(commands, sign * total, false);
         });
+    else if (m_shrinkStretch)
+        m_shrinkStretch->finishResize();
     clearResizeGhost();
     m_layout->repaint(true);
     m_repaintPending = false;

@@ -13,6 +13,7 @@
 #include "Views/OgreView.h"
 #include "Workspace/NavigationWidgetController.h"
 #include "Workspace/WorkspaceResources.h"
+#include "ui/resize/ShrinkStretchManager.h"
 
 #include "Model/CProject.h"
 #include "Model/IModel.h"
@@ -68,6 +69,7 @@ PV_V21::PV_V21(ActionFactory& actions, QWidget* parent, Qt::WindowFlags flags)
     navigationController->init(this, Qt::RightDockWidgetArea);
     navigationController->showNavigator(true);
     setupCentralWidget();
+    setupShrinkStretchManager();
     setupForms();
     setupToolbar();
     setupMenubar();
@@ -102,6 +104,9 @@ PV_V21::~PV_V21()
     // off the dock before the window hides its children.
     if (itemForms)
         itemForms->endRotationSetup();
+    // The views outlive the tool that their drags reach.
+    if (m_mainViewProject)
+        m_mainViewProject->mainViewForm()->setShrinkStretchManager(nullptr);
     if (g_pMainWindoSharedInstance == this)
         g_pMainWindoSharedInstance = nullptr;
     if (IWorkspaceWindow::installed() == this)

@@ -37,6 +37,7 @@ class MainViewProject;
 class OgreViewLayout;
 class NavigationWidgetController;
 class PreviewLayout;
+class ShrinkStretchManager;
 class QMenu;
 class QShortcut;
 class QTimer;
@@ -223,6 +224,8 @@ public:
 private:
     void setupCentralWidget();
     void setupForms();
+    // The one shrink and stretch tool, handed to the main view form and to the resize panel.
+    void setupShrinkStretchManager();
     MainViewProject* m_mainViewProject = nullptr;
     void setupToolbar();
     void setupMenubar();
@@ -284,4 +287,5 @@ private:
     // The 3D PDF export behind the export actions.
     std::unique_ptr<ExportUtils> exportUtils;
     std::unique_ptr<ContainerPreviewManager> m_containerPreviewManager;
+    std::unique_ptr<ShrinkStretchManager> m_shrinkStretchManager;
 };

@@ -7,10 +7,34 @@
 #include "Forms/InsertObjectDialog.h"
 #include "Forms/ItemFormController.h"
 #include "Forms/RotationWidget.h"
+#include "MainView/MainViewProject.h"
+#include "MainView/OgreForm.h"
+#include "ui/resize/ResizeForm.h"
+#include "ui/resize/ShrinkStretchManager.h"
+
+void PV_V21::setupShrinkStretchManager()
+{
+    m_shrinkStretchManager = std::make_unique<ShrinkStretchManager>();
+    ShrinkStretchManager::install(m_shrinkStretchManager.get());
+    if (!m_mainViewProject)
+        return;
+    OgreForm* views = m_mainViewProject->mainViewForm();
+    m_shrinkStretchManager->setViewForm(views);
+    views->setShrinkStretchManager(m_shrinkStretchManager.get());
+}
 
 void PV_V21::setupForms()
 {
     itemForms = new ItemFormController(this);
+    DockFormFactory forms = DockFormFactory::standard();
+    forms.set(ItemFormController::eResizeForm,
+              {[](ContainerPreviewManager*) { return new ResizeForm(nullptr); },
+               [](AbstractDockablePanelForm& form, ItemFormController& controller) {
+                   QObject::connect(&static_cast<ResizeForm&>(form), &ResizeForm::finished, &controller,
+                                    &ItemFormController::endResizingSetup);
+               },
+               nullptr});
+    itemForms->setFormFactory(std::move(forms));
     if (m_mainViewProject)
         itemForms->setToolSetupWindow(std::make_unique<WorkspaceToolSetupWindow>(*this, *m_mainViewProject));
     itemForms->init(this, Qt::RightDockWidgetArea, m_containerPreviewManager.get());

@@ -249,12 +249,14 @@ public:
         resized.push_back(amount);
         return accept;
     }
+    void finishResize() override { ++finished; }
     void resizePlane(const Ogre::Vector3& position, float amount) override { planes.emplace_back(position, amount); }
     void toggleShrinkStretch(bool) override {}
     void toggleShrinkStretchAndBatchMove() override {}
 
     IEntity* entity = nullptr;
     bool accept = true;
+    int finished = 0;
     std::vector<Ogre::Vector3> toggled;
     std::vector<float> resized;
     std::vector<std::pair<Ogre::Vector3, float>> planes;
@@ -295,6 +297,7 @@ TEST_F(Drag, ContainersGoToTheShrinkStretchToolAndBoardsToTheTransformer)
     emit view->resizeSelectedObjectPlane(Ogre::Vector3(0, 300, 0), 4);
     EXPECT_EQ(tool.toggled, std::vector<Ogre::Vector3>{Ogre::Vector3::UNIT_Y});
     EXPECT_EQ(tool.resized, (std::vector<float>{12.5f, 7.0f}));
+    EXPECT_EQ(tool.finished, 1) << "the tool hears of the drag's end";
     ASSERT_EQ(tool.planes.size(), 1u);
     EXPECT_EQ(tool.planes.front().first, Ogre::Vector3(0, 300, 0));
     EXPECT_TRUE(prompt->warnings.isEmpty()) << "the tool reports its own refusals";
@@ -304,6 +307,7 @@ TEST_F(Drag, ContainersGoToTheShrinkStretchToolAndBoardsToTheTransformer)
     emit view->resizeSelectedObject(10);
     emit view->finishResize();
     EXPECT_EQ(tool.resized.size(), 2u);
+    EXPECT_EQ(tool.finished, 1) << "a board's drag is not the tool's";
     EXPECT_DOUBLE_EQ(width(block), 410);
     EXPECT_EQ(undoSteps(), 1);
     form->setShrinkStretchManager(nullptr);

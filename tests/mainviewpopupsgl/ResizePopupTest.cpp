@@ -29,6 +29,7 @@ public:
         resized.push_back(amount);
         return true;
     }
+    void finishResize() override {}
     void resizePlane(const Ogre::Vector3&, float) override {}
     void toggleShrinkStretch(bool) override {}
     void toggleShrinkStretchAndBatchMove() override {}
