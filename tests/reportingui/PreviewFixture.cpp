@@ -6,6 +6,7 @@
 #include "Model/CCustomerInfo.h"
 #include "Model/CMaterial.h"
 #include "Model/CModel.h"
+#include "Model/ModelEnvironment.h"
 #include "Persistence/ModelPersistence.h"
 #include "PreparedDatabase.h"
 #include "Reporting/reports_base.h"
@@ -84,6 +85,7 @@ void PreviewFixture::SetUp()
     m_controller = CController::getController();
     m_prompt = new PreviewPrompt;
     m_controller->setPrompt(std::unique_ptr<IUserPrompt>(m_prompt));
+    ModelEnvironment::install(this);
     reporting::xml_configuration* store = reporting::xml_configuration::get_instance();
     store->header_texts = QStringList{QString(), QStringLiteral("Header %PAGE%"), QString()};
     store->footer_texts = QStringList{QString(), QStringLiteral("Footer %PAGE%"), QString()};
@@ -93,10 +95,33 @@ void PreviewFixture::SetUp()
 void PreviewFixture::TearDown()
 {
     ModalDialogs::install(nullptr);
+    ModelEnvironment::install(nullptr);
     m_controller->newModel();
     CDatabaseServiceManager::init(nullptr);
     m_context.reset();
     m_database->disconnect();
+}
+
+int PreviewFixture::currentUnits() const
+{
+    const CProject* project = m_controller->accessModel()->getCurrentProject();
+    return project ? int(project->getUnits()) : -1;
+}
+
+const IMaterial* PreviewFixture::getTexture(int materialId) const
+{
+    const EntityCollection<IMaterial>& all = m_controller->accessModel()->getTextures();
+    int key = -1;
+    for (int n = 0; const IMaterial* material = all.getElemByNumber(n, key); ++n) {
+        if (material->getId() == materialId)
+            return material;
+    }
+    return nullptr;
+}
+
+const EntityCollection<IMaterial>* PreviewFixture::materials() const
+{
+    return &m_controller->accessModel()->getTextures();
 }
 
 void PreviewFixture::buildProject(int units, int extraParts)

@@ -6,6 +6,7 @@
 #include "DalContext.h"
 #include "Model/CBoard.h"
 #include "Model/CProject.h"
+#include "Model/IModelEnvironment.h"
 #include "Reporting/ui/ReportVisualizerDialog.h"
 #include "commands/CController.h"
 
@@ -28,13 +29,18 @@ namespace preview_test {
 // the parts "Side, left" (its notes a date, 12/31/2020) and "Shelf 12"", and the material
 // "Birch ply" whose stock size the purchase list buys. Boxes and file names are scripted; every
 // modal dialog runs the test's step instead of waiting.
-class PreviewFixture : public ::testing::Test
+class PreviewFixture : public ::testing::Test, public IModelEnvironment
 {
 protected:
     static void SetUpTestSuite();
     static void TearDownTestSuite();
     void SetUp() override;
     void TearDown() override;
+
+    // The model's units and materials, the material looked up by id as the export does.
+    int currentUnits() const override;
+    const IMaterial* getTexture(int materialId) const override;
+    const EntityCollection<IMaterial>* materials() const override;
 
     // Saves the project anew in these units, with this many further parts.
     void buildProject(int units, int extraParts = 0);
