@@ -284,9 +284,9 @@ void reporting_table_widget::populate(const QTreeView* treeView)
         const auto* row = dynamic_cast<const SHItem*>(item);
         if (!row || has_collapsed_ancestor(*treeView, *sheet, *row))
             continue;
+        populateRow(counter, 0, QString::fromStdString(row->getName()), QFont(), QColor(Qt::black));
         if (row->hasChildren() && !treeView->isExpanded(sheet->indexFromItem(row)))
             collapsed_row_indexes << model()->index(counter, 0);
-        populateRow(counter, 0, QString::fromStdString(row->getName()), QFont(), QColor(Qt::black));
         for (int i = 0; i < SHCell::kCellCount; ++i)
             populateRow(counter, i + 1, row->cells().at(i)->text(), QFont(), QColor(Qt::black));
         populateRow(counter, SHCell::kCellCount + 1, row->notesCell() ? row->notesCell()->text() : QString(),
