@@ -87,6 +87,7 @@ void table_print_view::print(QPrinter* printer, int report_type)
     QRectF body = page_rect;
     addHeaderAndFooter(body, painter, true, true, 1, false);
     const bool fit_texts = report_type >= 0 && !printer->outputFileName().isEmpty();
+    // Measured once: a column fitted to its contents measures all its rows on every ask.
     std::vector<int> heights;
     std::vector<int> widths;
     if (model()) {
@@ -102,25 +103,25 @@ void table_print_view::print(QPrinter* printer, int report_type)
             QRectF page = page_rect;
             addHeaderAndFooter(page, painter, true, true, static_cast<int>(i) + 1, false);
         }
-        print_page(painter, pages[i], body, fit_texts, report_type);
+        print_page(painter, pages[i], body, fit_texts, report_type, heights, widths);
     }
     painter.end();
     m_print_run_shop_information.reset();
 }
 
 void table_print_view::print_page(QPainter& painter, const planned_page& page, const QRectF& body, bool fit_texts,
-                                  int report_type)
+                                  int report_type, const std::vector<int>& heights, const std::vector<int>& widths)
 {
     int top = static_cast<int>(body.top());
     for (int row = page.first_row; row <= page.last_row; ++row) {
-        const int height = page.row_clipped ? static_cast<int>(body.height()) : rowHeight(row);
+        const int height = page.row_clipped ? static_cast<int>(body.height()) : heights[row];
         int left = 0;
         for (int column = page.first_column; column <= page.last_column; ++column) {
             const bool clipped = column == page.first_column && page.first_column_clipped;
-            const int width = clipped ? static_cast<int>(body.width()) : columnWidth(column);
+            const int width = clipped ? static_cast<int>(body.width()) : widths[column];
             draw_printed_cell(painter, model()->index(row, column), QRect(left, top, width, height), fit_texts,
                               report_type);
-            left += columnWidth(column);
+            left += widths[column];
         }
         top += height;
     }
