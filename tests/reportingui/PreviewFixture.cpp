@@ -55,20 +55,13 @@ QString run(const QString& program, const QStringList& arguments)
 
 } // namespace
 
-QTemporaryDir* PreviewFixture::s_home = nullptr;
-
-void PreviewFixture::SetUpTestSuite()
-{
-    // The report settings store reads its file from the data folder of a throwaway home.
-    s_home = new QTemporaryDir();
-    qputenv("XDG_DATA_HOME", s_home->path().toUtf8());
-}
-
-void PreviewFixture::TearDownTestSuite()
-{
-    delete s_home;
-    s_home = nullptr;
-}
+// The report settings store reads its file from the data folder of a throwaway home, set before
+// any test of this program makes the store.
+const bool kThrowawayHome = [] {
+    static QTemporaryDir home;
+    qputenv("XDG_DATA_HOME", home.path().toUtf8());
+    return true;
+}();
 
 void PreviewFixture::SetUp()
 {

@@ -32,8 +32,6 @@ namespace preview_test {
 class PreviewFixture : public ::testing::Test, public IModelEnvironment
 {
 protected:
-    static void SetUpTestSuite();
-    static void TearDownTestSuite();
     void SetUp() override;
     void TearDown() override;
 
@@ -58,7 +56,6 @@ protected:
     QString path(const QString& name) const { return m_dir.filePath(name); }
     bool runSql(const QString& sql);
 
-    static QTemporaryDir* s_home;
     QTemporaryDir m_dir;
     std::unique_ptr<CDatabase> m_database;
     std::unique_ptr<DalContext> m_context;
