@@ -246,6 +246,22 @@ TEST_F(PurchaseListPreview, TheCsvLeavesTheHiddenSizeIdOut)
     EXPECT_EQ(rows[1], (QStringList{"Birch ply", "Yard", "3"}));
 }
 
+TEST_F(PurchaseListPreview, TheComboTakesTheCellsLookOnlyWithColourAndFont)
+{
+    pickInPreview({"Material name", "Supplier", "Total units"}, [](ReportVisualizerDialog& dialog,
+                                                                   StandInStockSizeCombo& combo) {
+        EXPECT_TRUE(combo.styleSheet().isEmpty()) << "the cell has no font of its own";
+        QTableWidgetItem* cell = dialog.table()->item(1, 1);
+        QFont font(QStringLiteral("Serif"), 10);
+        font.setBold(true);
+        cell->setFont(font);
+        cell->setForeground(QBrush(QColor(0x12, 0x34, 0x56)));
+        dialog.view()->itemDelegate()->setEditorData(&combo, cell->tableWidget()->model()->index(1, 1));
+        EXPECT_EQ(combo.styleSheet(), QStringLiteral("color: #123456; font:  bold 10pt Serif;"));
+        EXPECT_EQ(combo.currentText(), QStringLiteral("Yard"));
+    });
+}
+
 TEST(FontStyleSheet, NamesWeightStyleSizeFamilyAndUnderline)
 {
     QFont bold(QStringLiteral("Arial"), 12);
