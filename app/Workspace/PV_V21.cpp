@@ -69,6 +69,7 @@ PV_V21::PV_V21(ActionFactory& actions, QWidget* parent, Qt::WindowFlags flags)
     navigationController->showNavigator(true);
     setupCentralWidget();
     setupForms();
+    setupSpreadsheet();
     setupToolbar();
     setupMenubar();
     exportUtils = std::make_unique<ExportUtils>(this);
