@@ -19,6 +19,7 @@
 #include "Widgets/Spreadsheet/SHNotes.h"
 #include "Widgets/Spreadsheet/SHOrientation.h"
 #include "Widgets/Spreadsheet/SpreadsheetRoles.h"
+#include "Widgets/Spreadsheet/Views/SHTableView.h"
 #include "Widgets/Spreadsheet/Views/SHTreeView.h"
 #include "commands/IController.h"
 
@@ -405,8 +406,11 @@ void SpreadsheetForm::onAbsoluteCoordSysChanged(bool inProjectRelative)
 
 void SpreadsheetForm::widenColumnsFor(const ItemIdentifier& identifier)
 {
-    auto* tree = dynamic_cast<SHTreeView*>(m_view);
-    SHItem* row = tree ? m_model->getItem(identifier) : nullptr;
-    if (row)
+    SHItem* row = m_model->getItem(identifier);
+    if (!row)
+        return;
+    if (auto* tree = dynamic_cast<SHTreeView*>(m_view))
         tree->widenColumnsFor(row->index());
+    else if (auto* table = dynamic_cast<SHTableView*>(m_view))
+        table->widenColumnsFor(row->index());
 }

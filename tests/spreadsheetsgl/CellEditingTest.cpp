@@ -261,3 +261,19 @@ TEST_F(SheetsFixture, ARefusedEditBlinksUntilAnotherRowIsSelected)
     EXPECT_EQ(textOf(tree(), kSide, col::width), "18") << "the model's values return";
     EXPECT_TRUE(rowOf(tree(), kSide)->isRowOk());
 }
+
+TEST_F(SheetsFixture, AnAcceptedGrowthAppliesTheEditAndReloadsTheTree)
+{
+    openShop();
+    click(tree(), kTop, col::width);
+    type("700");
+    press(Qt::Key_Return);
+    prompt->answers = {1};
+    clickHeader(tree(), col::right);
+    ASSERT_EQ(prompt->questions.size(), 1u);
+    EXPECT_EQ(prompt->questions[0].title, "Container auto-resize");
+    EXPECT_DOUBLE_EQ(boardOf(kTop)->getDimensions().y, 700);
+    EXPECT_EQ(textOf(tree(), kTop, col::width), "700");
+    EXPECT_EQ(page(eGeneralSpreadsheet)->notVerifiedRow(), nullptr);
+    EXPECT_GE(textOf(tree(), kBase, col::width).toDouble(), 700) << "the assembly grew and shows it";
+}

@@ -37,12 +37,16 @@ void toggle(ISHItem& item)
 
 } // namespace
 
-SHTableView::SHTableView(SHModel* model, QWidget* parent) : QTableView(parent), m_core(*this)
+SHTableView::SHTableView(SHModel* model, QWidget* parent) : QTableView(parent), m_core(*this, m_headerView)
 {
     setModel(model);
     verticalHeader()->setDefaultSectionSize(kRowHeight);
     m_header = new SHHeaderView(Qt::Horizontal, this, castedModel());
+    m_headerView = m_header;
     setHorizontalHeader(m_header);
+    // Sized to the contents after loads and filtering, and widened for changed rows: measuring
+    // every row at every change of a cell would cost a big table a second per edit.
+    m_header->setSectionResizeMode(QHeaderView::Interactive);
     // Pressing a title selects nothing by itself; a click acts through onSectionClicked.
     disconnect(m_header, &QHeaderView::sectionPressed, this, &QTableView::selectColumn);
     verticalHeader()->hide();
@@ -239,7 +243,9 @@ void SHTableView::filterSingleItem(ISHItem* row, bool)
     const SHFilter* filter = castedModel()->filter();
     if (!filter || !row)
         return;
-    setRowHidden(row->row(), filter->isFiltered(row, castedModel()->spreadsheetType(), SHFilter::eHiddenOrMatched));
+    const bool hidden = filter->isFiltered(row, castedModel()->spreadsheetType(), SHFilter::eHiddenOrMatched);
+    if (isRowHidden(row->row()) != hidden)
+        setRowHidden(row->row(), hidden);
 }
 
 void SHTableView::resizeHeaderToContent()
@@ -251,6 +257,11 @@ void SHTableView::resizeColumnsToContents()
 {
     for (int column = 0; column + 1 < m_header->count(); ++column)
         resizeColumnToContents(column);
+}
+
+void SHTableView::widenColumnsFor(const QModelIndex& row)
+{
+    m_core.widenColumnsFor(row, 0);
 }
 
 void SHTableView::connectToParent(SpreadsheetForm* form)

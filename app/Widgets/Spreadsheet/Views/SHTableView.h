@@ -59,6 +59,8 @@ public:
     ISHItem* currentItem() const;
     // Every column but the last, which stretches.
     void resizeColumnsToContents();
+    // Widens the columns that the row's cells need, never narrowing one.
+    void widenColumnsFor(const QModelIndex& row);
 
 signals:
     void SHdataChanged(ISHItem* topLeft, ISHItem* topRight);
@@ -86,6 +88,7 @@ private:
     void connectCommon(SpreadsheetForm* form);
 
     SHHeaderView* m_header = nullptr;
+    QHeaderView* m_headerView = nullptr;
     SHEditDelegate* m_editDelegate = nullptr;
     SHViewCore m_core;
     bool m_modelConnected = false;

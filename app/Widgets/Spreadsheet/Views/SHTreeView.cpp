@@ -21,12 +21,13 @@ const int kGroupLineColumns[] = {1, 4, 7, 10};
 
 } // namespace
 
-SHTreeView::SHTreeView(SHModel* model, QWidget* parent) : QTreeView(parent), m_core(*this)
+SHTreeView::SHTreeView(SHModel* model, QWidget* parent) : QTreeView(parent), m_core(*this, m_headerView)
 {
     setUniformRowHeights(true);
     setAlternatingRowColors(true);
     setModel(model);
     m_header = new SHHeaderView(Qt::Horizontal, this, castedModel());
+    m_headerView = m_header;
     setHeader(m_header);
     m_header->setHighlightSections(true);
     m_header->setSectionResizeMode(QHeaderView::Interactive);
@@ -241,8 +242,10 @@ void SHTreeView::filterSingleItem(ISHItem* row, bool withRowsBelow)
     if (!filter || !row)
         return;
     const QModelIndex parent = row->parent() ? row->parent()->index() : QModelIndex();
-    setRowHidden(row->row(), parent, filter->isFiltered(row, castedModel()->spreadsheetType(),
-                                                        SHFilter::eHiddenOrMatched));
+    const bool hidden = filter->isFiltered(row, castedModel()->spreadsheetType(), SHFilter::eHiddenOrMatched);
+    // Setting the state lays the whole tree out again: only a change is worth that.
+    if (isRowHidden(row->row(), parent) != hidden)
+        setRowHidden(row->row(), parent, hidden);
     if (withRowsBelow)
         showHideRows();
 }
@@ -267,18 +270,7 @@ void SHTreeView::onResizeToContents()
 
 void SHTreeView::widenColumnsFor(const QModelIndex& row)
 {
-    int depth = 0;
-    for (QModelIndex up = row.parent(); up.isValid(); up = up.parent())
-        ++depth;
-    for (int column = 0; column < m_header->count(); ++column) {
-        if (isColumnHidden(column))
-            continue;
-        int wanted = sizeHintForIndex(row.sibling(row.row(), column)).width();
-        if (column == 0)
-            wanted += indentation() * (depth + (rootIsDecorated() ? 1 : 0));
-        if (wanted > columnWidth(column))
-            setColumnWidth(column, wanted);
-    }
+    m_core.widenColumnsFor(row, indentation());
 }
 
 void SHTreeView::selectionChangedHandler(const QItemSelection& selected, const QItemSelection& deselected)
@@ -348,9 +340,10 @@ void SHTreeView::drawRow(QPainter* painter, const QStyleOptionViewItem& options,
     painter->save();
     QPen pen(QBrush(Qt::gray), 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
     painter->setPen(pen);
+    // Row by row, the lines run down the whole view.
     for (int column : kGroupLineColumns) {
         const int x = m_header->sectionPosition(column) - 1;
-        painter->drawLine(x, 0, x, height());
+        painter->drawLine(x, options.rect.top(), x, options.rect.bottom());
     }
     painter->restore();
 }

@@ -87,6 +87,7 @@ private:
     void connectCommon(SpreadsheetForm* form);
 
     SHHeaderView* m_header = nullptr;
+    QHeaderView* m_headerView = nullptr;
     SHEditDelegate* m_editDelegate = nullptr;
     SHViewCore m_core;
     bool m_modelConnected = false;

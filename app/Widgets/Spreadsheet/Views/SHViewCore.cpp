@@ -37,7 +37,23 @@ bool isOriginType(int type)
 
 } // namespace
 
-SHViewCore::SHViewCore(QAbstractItemView& view) : m_view(view) {}
+SHViewCore::SHViewCore(QAbstractItemView& view, QHeaderView*& header) : m_view(view), m_header(header) {}
+
+void SHViewCore::widenColumnsFor(const QModelIndex& row, int indentationPerLevel)
+{
+    int depth = 1;
+    for (QModelIndex up = row.parent(); up.isValid(); up = up.parent())
+        ++depth;
+    for (int column = 0; column < m_header->count(); ++column) {
+        if (m_header->isSectionHidden(column))
+            continue;
+        int wanted = m_view.sizeHintForIndex(row.sibling(row.row(), column)).width();
+        if (column == 0)
+            wanted += indentationPerLevel * depth;
+        if (wanted > m_header->sectionSize(column))
+            m_header->resizeSection(column, wanted);
+    }
+}
 
 SHModel* SHViewCore::model() const
 {

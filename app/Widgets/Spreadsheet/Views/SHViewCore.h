@@ -3,6 +3,7 @@
 #include "Model/ItemIdentifier.h"
 
 #include <QAbstractItemView>
+#include <QHeaderView>
 #include <QList>
 
 class ISHItem;
@@ -16,7 +17,7 @@ class SHModel;
 class SHViewCore
 {
 public:
-    explicit SHViewCore(QAbstractItemView& view);
+    SHViewCore(QAbstractItemView& view, QHeaderView*& header);
 
     SHModel* model() const;
     ISHItem* itemAt(const QModelIndex& index) const;
@@ -47,6 +48,10 @@ public:
     bool isCurrentAndUnmixed(const QModelIndex& index) const;
     bool isWholeAxisSelected() const;
 
+    // Widens the columns that the row's cells need, never narrowing one; the name column also
+    // gets the indentation of the row's depth.
+    void widenColumnsFor(const QModelIndex& row, int indentationPerLevel);
+
     // The row actions of the context menus come with a later version; until then they say so.
     static void itemActionsLater();
 
@@ -61,4 +66,5 @@ private:
     bool isFilteredOut(ISHItem* item) const;
 
     QAbstractItemView& m_view;
+    QHeaderView*& m_header;
 };
