@@ -510,8 +510,12 @@ void SpreadsheetForm::EnterNotVierifiedState(std::list<std::string>& messages)
 
 void SpreadsheetForm::LeaveNotVierifiedState()
 {
-    if (SHItem* row = std::exchange(m_notVerifiedRow, nullptr))
-        row->setRowOk(true);
+    // The base leaves the state at every record; the panels hear of it only when a row was
+    // refused, or they would lose messages of their own.
+    SHItem* row = std::exchange(m_notVerifiedRow, nullptr);
+    if (!row)
+        return;
+    row->setRowOk(true);
     emit LeftNotVerifiedState();
 }
 

@@ -34,10 +34,10 @@ void SpreadsheetController::initSpreadsheets(QMainWindow* window)
         connect(form, &SpreadsheetForm::LeftNotVerifiedState, this, &SpreadsheetController::leftNotVerifiedState);
         m_forms[type] = form;
         // The dock's title follows the page it shows.
-        connect(form, &CAbstractForm::windowTitleUpdated, form, [this, type](const QString& title) {
-            auto* shown = qobject_cast<SpreadsheetForm*>(m_dock->widget());
+        connect(form, &CAbstractForm::windowTitleUpdated, form, [dock = m_dock, type](const QString& title) {
+            auto* shown = qobject_cast<SpreadsheetForm*>(dock->widget());
             if (shown && shown->spreadsheetType() == type)
-                m_dock->setWindowTitle(title);
+                dock->setWindowTitle(title);
         });
     }
     showSpreadsheet(eGeneralSpreadsheet, true);
