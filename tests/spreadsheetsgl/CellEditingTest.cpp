@@ -23,35 +23,36 @@ bool headerMarked(QAbstractItemView* view, int section)
 TEST_F(SheetsFixture, AWidthMarksItsAxisUntilTheRightHeaderMakesItAddUp)
 {
     openShop();
-    click(tree(), kSide, col::width);
+    click(tree(), kTop, col::width);
     const int before = steps();
-    type("500");
+    type("600");
     press(Qt::Key_Return);
     EXPECT_EQ(steps(), before) << "the axis does not add up: nothing applied";
-    EXPECT_EQ(textOf(tree(), kSide, col::width), "500");
-    EXPECT_FALSE(rowOf(tree(), kSide)->cell(SHCell::eLeftCell)->isValid());
-    EXPECT_FALSE(rowOf(tree(), kSide)->cell(SHCell::eRightCell)->isValid());
-    EXPECT_TRUE(rowOf(tree(), kSide)->cell(SHCell::eWidthCell)->isValid());
-    EXPECT_EQ(cellOf(tree(), kSide, col::right).data(Qt::ForegroundRole).value<QColor>(), QColor(Qt::red));
+    EXPECT_EQ(textOf(tree(), kTop, col::width), "600");
+    EXPECT_FALSE(rowOf(tree(), kTop)->cell(SHCell::eLeftCell)->isValid());
+    EXPECT_FALSE(rowOf(tree(), kTop)->cell(SHCell::eRightCell)->isValid());
+    EXPECT_TRUE(rowOf(tree(), kTop)->cell(SHCell::eWidthCell)->isValid());
+    EXPECT_EQ(cellOf(tree(), kTop, col::right).data(Qt::ForegroundRole).value<QColor>(), QColor(Qt::red));
     EXPECT_TRUE(headerMarked(tree(), col::left));
     EXPECT_TRUE(headerMarked(tree(), col::right));
     EXPECT_FALSE(headerMarked(tree(), col::width));
-    EXPECT_EQ(tree()->currentIndex(), cellOf(tree(), kSide, col::width)) << "Enter keeps the cell current";
+    EXPECT_EQ(tree()->currentIndex(), cellOf(tree(), kTop, col::width)) << "Enter keeps the cell current";
 
     clickHeader(tree(), col::right);
     EXPECT_EQ(steps(), before + 1) << "one command";
-    EXPECT_DOUBLE_EQ(boardOf(kSide)->getDimensions().y, 500);
-    EXPECT_EQ(textOf(tree(), kSide, col::right), "505");
+    EXPECT_DOUBLE_EQ(boardOf(kTop)->getDimensions().y, 600);
+    EXPECT_EQ(textOf(tree(), kTop, col::right), "600");
     EXPECT_FALSE(headerMarked(tree(), col::left));
-    EXPECT_TRUE(rowOf(tree(), kSide)->cell(SHCell::eRightCell)->isValid());
+    EXPECT_TRUE(rowOf(tree(), kTop)->cell(SHCell::eRightCell)->isValid());
+    EXPECT_DOUBLE_EQ(rowOf(tree(), kTop)->getValue(SHCell::eRightCell), 600) << "Right = Left + 600";
 
     controller->Undo(false);
-    EXPECT_DOUBLE_EQ(boardOf(kSide)->getDimensions().y, 18);
-    EXPECT_EQ(textOf(tree(), kSide, col::width), "18");
+    EXPECT_DOUBLE_EQ(boardOf(kTop)->getDimensions().y, 18);
+    EXPECT_EQ(textOf(tree(), kTop, col::width), "18");
     controller->Redo();
     saveAndReopen();
-    EXPECT_DOUBLE_EQ(boardOf(kSide)->getDimensions().y, 500);
-    EXPECT_EQ(textOf(tree(), kSide, col::width), "500");
+    EXPECT_DOUBLE_EQ(boardOf(kTop)->getDimensions().y, 600);
+    EXPECT_EQ(textOf(tree(), kTop, col::width), "600");
 }
 
 TEST_F(SheetsFixture, AWidthHeaderClickWithRightBelowLeftWarnsAndAppliesNothing)
@@ -138,18 +139,17 @@ TEST_P(TypedLengths, AreStoredAndShownInTheProjectsUnits)
 {
     const LengthRow& row = GetParam();
     openShop(row.units);
-    click(tree(), kSide, col::right);
+    click(tree(), kSide, col::width);
     type(row.typed);
     press(Qt::Key_Return);
-    clickHeader(tree(), col::width);
-    EXPECT_NEAR(boardOf(kSide)->getDimensions().y, row.stored - 5, 1e-9);
-    EXPECT_EQ(textOf(tree(), kSide, col::right), row.shown);
+    clickHeader(tree(), col::right);
+    EXPECT_NEAR(boardOf(kSide)->getDimensions().y, row.stored, 1e-9);
+    EXPECT_EQ(textOf(tree(), kSide, col::width), row.shown);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sheets, TypedLengths,
                          ::testing::Values(LengthRow{"ImperialMixedNumber", eUnits::eImperial, "23 1/2", 23.5, "23 1/2"},
-                                           LengthRow{"ImperialFraction", eUnits::eImperial, "5 1/16", 5.0625,
-                                                     "5 1/16"},
+                                           LengthRow{"ImperialFraction", eUnits::eImperial, "1/16", 0.0625, "1/16"},
                                            LengthRow{"MetricSum", eUnits::eMetric, "600-2*18", 564, "564"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
