@@ -24,6 +24,7 @@ public:
     QValidator::State validate(QString& text, int& pos) const override;
     void fixup(QString& text) const override;
     QString refusal() const { return m_refusal; }
+    bool isImperial() const { return m_imperial; }
     // Why the text is no length this field can hold; empty when it is one.
     virtual QString refusalFor(const QString& text) const;
     double valueFromText(const QString& text) const override;
@@ -62,7 +63,6 @@ signals:
 protected:
     void wheelEvent(QWheelEvent* event) override;
 
-    bool isImperial() const { return m_imperial; }
     // Why a value read from a text does not fit the field; empty when it does.
     QString refusalOfValue(double value) const;
 

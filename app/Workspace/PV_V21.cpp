@@ -71,6 +71,7 @@ PV_V21::PV_V21(ActionFactory& actions, QWidget* parent, Qt::WindowFlags flags)
     setupCentralWidget();
     setupShrinkStretchManager();
     setupForms();
+    setupSpreadsheet();
     setupToolbar();
     setupMenubar();
     exportUtils = std::make_unique<ExportUtils>(this);

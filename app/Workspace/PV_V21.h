@@ -15,7 +15,9 @@
 #include <QPixmap>
 #include <QVariant>
 
+#include <list>
 #include <map>
+#include <string>
 #include <memory>
 #include <vector>
 
@@ -27,6 +29,7 @@ class ExportUtils;
 class IItemFormPanels;
 class ItemFormController;
 class ISHView;
+class SpreadsheetController;
 namespace render
 {
 class View;
@@ -133,6 +136,9 @@ public slots:
     void ShowLevelSpreadsheet();
     void onShowBoardDetailsSpreadsheet();
     void onShowHolesSpreadsheet();
+    // The spreadsheet pages' verification messages go to the current property panel.
+    void onSpreadsheetEnteredNotVerifiedState(std::list<std::string>& messages);
+    void onSpreadsheetLeftNotVerifiedState();
 
     // Edit modes and view tools.
     void onMenuItemViewAddHoleTriggered(bool checked);
@@ -214,10 +220,12 @@ public:
     // The model's alignment for the alignment panel's choice carried by "kAlignAction";
     // no alignment for anything else.
     static V4::AlignType alignmentFor(const QVariant& choice);
-    // The item view of a spreadsheet; null (and logged) while there is none.
+    // The item view of a spreadsheet page of the bottom dock; null (and logged) while there is none.
     ISHView* getSHView(eSpreadsheetType type) const;
-    // Until the spreadsheet dock provides them: the item views the window forwards to (not owned).
+    // An item view in place of the dock's page of that type (not owned): the context menu's
+    // tests count and record through it.
     void setSpreadsheetView(eSpreadsheetType type, ISHView* view);
+    SpreadsheetController* spreadsheetController() const { return spreadsheets; }
     // Until the property-panel dock provides it: the panels' controller (not owned).
     void setItemFormPanels(IItemFormPanels* panels);
 
@@ -226,6 +234,7 @@ private:
     void setupForms();
     // The one shrink and stretch tool, handed to the main view form and to the resize panel.
     void setupShrinkStretchManager();
+    void setupSpreadsheet();
     MainViewProject* m_mainViewProject = nullptr;
     void setupToolbar();
     void setupMenubar();
@@ -284,6 +293,7 @@ private:
     std::map<eSpreadsheetType, ISHView*> spreadsheetViews;
     IItemFormPanels* itemFormPanels = nullptr;
     ItemFormController* itemForms = nullptr;
+    SpreadsheetController* spreadsheets = nullptr;
     // The 3D PDF export behind the export actions.
     std::unique_ptr<ExportUtils> exportUtils;
     std::unique_ptr<ContainerPreviewManager> m_containerPreviewManager;

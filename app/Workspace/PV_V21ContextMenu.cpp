@@ -12,11 +12,13 @@
 #include "Model/CBoard.h"
 #include "Model/CProject.h"
 #include "Model/IModel.h"
+#include "Spreadsheets/SpreadsheetForm.h"
 #include "Widgets/Spreadsheet/ISHView.h"
 #include "commands/CController.h"
 #include "commands/ProjectEditModes.h"
 #include "ui/actions/ActionFactory.h"
 #include "ui/actions/ActionType.h"
+#include "ui/spreadsheets/SpreadsheetController.h"
 
 #include <QAction>
 #include <QDebug>
@@ -87,12 +89,15 @@ const QColor kNoColour(0, 0, 0, 0);
 ISHView* PV_V21::getSHView(eSpreadsheetType type) const
 {
     const auto found = spreadsheetViews.find(type);
-    if (found == spreadsheetViews.end() || !found->second) {
+    if (found != spreadsheetViews.end() && found->second)
+        return found->second;
+    auto* page = spreadsheets ? spreadsheets->getSpreadsheetForm<SpreadsheetForm>(type) : nullptr;
+    if (!page) {
         qWarning().noquote() << "ISHView *PV_V21::getSHView(const eSpreadsheetType) const"
                    << "spreadsheet is not initialized!";
         return nullptr;
     }
-    return found->second;
+    return page->view();
 }
 
 void PV_V21::setSpreadsheetView(eSpreadsheetType type, ISHView* view)
@@ -131,8 +136,7 @@ void PV_V21::initViewsContextMenu(render::View*, QMenu* menu)
     if (!containerLevel && current->getCurrentSelection().size() == 1)
         menu->addAction(tr("Copy attributes"), this, &PV_V21::onContextCopyAttributesAction);
     QMenu* insert = insertMenuFor(level, menu);
-    const auto found = spreadsheetViews.find(eGeneralSpreadsheet);
-    ISHView* view = found == spreadsheetViews.end() ? nullptr : found->second;
+    ISHView* view = getSHView(eGeneralSpreadsheet);
     const Counts counts = countsOf(view);
     if (counts.items > 0 && counts.hiddenItems == counts.items) {
         delete insert;
@@ -286,9 +290,7 @@ void PV_V21::onColorBoardDefaultAction()
 
 void PV_V21::setBoardColor(const QColor& color)
 {
-    for (const eSpreadsheetType type : {eGeneralSpreadsheet, eLevelSpreadsheet}) {
-        const auto found = spreadsheetViews.find(type);
-        if (found != spreadsheetViews.end() && found->second)
-            found->second->colorBoardAction(color);
-    }
+    for (const eSpreadsheetType type : {eGeneralSpreadsheet, eLevelSpreadsheet})
+        if (ISHView* view = getSHView(type))
+            view->colorBoardAction(color);
 }

@@ -9,8 +9,10 @@
 #include "Forms/RotationWidget.h"
 #include "MainView/MainViewProject.h"
 #include "MainView/OgreForm.h"
+#include "commands/CController.h"
 #include "ui/resize/ResizeForm.h"
 #include "ui/resize/ShrinkStretchManager.h"
+#include "ui/spreadsheets/SpreadsheetController.h"
 
 void PV_V21::setupShrinkStretchManager()
 {
@@ -45,6 +47,38 @@ void PV_V21::setupForms()
         connect(rotation, &RotationWidget::rotation180Requested, this, &PV_V21::onContextRotateAction_180);
         connect(rotation, &RotationWidget::rotation270Requested, this, &PV_V21::onContextRotateAction_270);
     }
+}
+
+void PV_V21::setupSpreadsheet()
+{
+    spreadsheets = new SpreadsheetController(this);
+    spreadsheets->initSpreadsheets(this);
+    connect(spreadsheets, &SpreadsheetController::enteredNotVerifiedState, this,
+            &PV_V21::onSpreadsheetEnteredNotVerifiedState);
+    connect(spreadsheets, &SpreadsheetController::leftNotVerifiedState, this,
+            &PV_V21::onSpreadsheetLeftNotVerifiedState);
+}
+
+void PV_V21::onSpreadsheetEnteredNotVerifiedState(std::list<std::string>& messages)
+{
+    if (itemForms)
+        itemForms->notifyCurrentFormNotVerified(messages);
+}
+
+void PV_V21::onSpreadsheetLeftNotVerifiedState()
+{
+    if (itemForms)
+        itemForms->notifyCurrentFormVerified();
+}
+
+void PV_V21::ShowFullSpreadsheet()
+{
+    spreadsheets->showSpreadsheet(eGeneralSpreadsheet, true);
+}
+
+void PV_V21::ShowLevelSpreadsheet()
+{
+    spreadsheets->showSpreadsheet(eLevelSpreadsheet, true);
 }
 
 void PV_V21::ShowItemForm()

@@ -35,19 +35,9 @@ void PV_V21::onInsert_Standard_Hardware()
     notInThisVersion(tr("The library"));
 }
 
-void PV_V21::ShowFullSpreadsheet()
-{
-    notInThisVersion(tr("The spreadsheets"));
-}
-
-void PV_V21::ShowLevelSpreadsheet()
-{
-    notInThisVersion(tr("The spreadsheets"));
-}
-
 void PV_V21::onShowBoardDetailsSpreadsheet()
 {
-    notInThisVersion(tr("The spreadsheets"));
+    notInThisVersion(tr("The board details table"));
 }
 
 void PV_V21::onShowHolesSpreadsheet()

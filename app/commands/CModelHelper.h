@@ -9,6 +9,7 @@
 #include "Model/EntityGraphOperations.h"
 
 #include <string>
+#include <vector>
 
 namespace helpers {
 
@@ -106,6 +107,17 @@ public:
     virtual TChild* getObjectByNum(TParent& parent, int position, int& id) const
     {
         return dynamic_cast<TChild*>(children(parent).getElemByNumber(position, id));
+    }
+
+    // The names of the live children but the one of that id, in id order, in one pass (the
+    // walk by number costs a step per position before it).
+    std::vector<std::string> namesBesides(TParent& parent, int ownId) const
+    {
+        std::vector<std::string> names;
+        for (const auto& [id, element] : children(parent).liveElements())
+            if (auto* child = dynamic_cast<TChild*>(element.get()); child && id != ownId)
+                names.push_back(name(*child));
+        return names;
     }
 
 private:

@@ -5,7 +5,9 @@
 #include "Model/IModel.h"
 #include "Model/ItemIdentifier.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 namespace helpers {
 
@@ -15,17 +17,11 @@ template <class Helper>
 std::string GetUniqueObjectName(const std::string& wanted, int ownId, const Helper& helper,
                                 typename Helper::ParentType& parent)
 {
-    const int count = helper.getObjectsNum(parent);
+    const std::vector<std::string> taken = helper.namesBesides(parent, ownId);
     std::string result = wanted;
     int k = 0;
-    for (int position = 0; position < count; ++position) {
-        int id = -1;
-        auto* child = helper.getObjectByNum(parent, position, id);
-        if (child && id != ownId && helper.name(*child) == result) {
-            result = wanted + "_" + std::to_string(++k);
-            position = -1;
-        }
-    }
+    while (std::find(taken.begin(), taken.end(), result) != taken.end())
+        result = wanted + "_" + std::to_string(++k);
     return result;
 }
 

@@ -110,3 +110,14 @@ TEST_F(SheetFixture, FilteredColumnsAreMarkedInTheHeader)
 }
 
 } // namespace
+
+TEST_F(SheetFixture, AFlatTableKeepsRowsAtTheTopEvenWhenTheirContainerHasARow)
+{
+    sheet->insertItem(ItemIdentifier(eProjectItem, {}));
+    SHItem* assembly = sheet->insertItem(ItemIdentifier(0, eAssemblyItem));
+    SHItem* board = sheet->insertItem(ItemIdentifier(0, 0, eBoardInAssembly));
+    EXPECT_EQ(assembly->parent(), nullptr) << "not under the project row";
+    EXPECT_EQ(board->parent(), nullptr) << "not under the assembly row";
+    EXPECT_EQ(sheet->rowCount(), 3);
+    EXPECT_EQ(sheet->getItem(ItemIdentifier(0, eAssemblyItem)), assembly);
+}

@@ -153,7 +153,10 @@ SHItem* SHModel::insertItem(const ItemIdentifier& identifier)
     const int type = identifier.type;
     if (type < eProjectItem || type > eBoardInHardwareInDrawer)
         return nullptr;
-    QStandardItem* parent = type == eProjectItem ? nullptr : getItem(identifier.parentContainerIdentifier());
+    // A table is flat: only the tree nests rows under their container's row.
+    QStandardItem* parent = type == eProjectItem || m_type != eGeneralSpreadsheet
+                                ? nullptr
+                                : getItem(identifier.parentContainerIdentifier());
     if (!parent)
         parent = invisibleRootItem();
     const int modelId = type == eProjectItem || identifier.ids.empty() ? -1 : identifier.ids.back();

@@ -44,8 +44,8 @@ public:
     SHItem* getBoardInHardwareInDoor(const ItemIdentifier& identifier) const;
     SHItem* getBoardInHardwareInDrawer(const ItemIdentifier& identifier) const;
 
-    // Appends the row under its container's row, or at the top when that has no row; null for
-    // item types outside 4 to 16.
+    // Appends the row under its container's row in the tree, at the top in a table or when the
+    // container has no row; null for item types outside 4 to 16.
     SHItem* insertItem(const ItemIdentifier& identifier);
     static ItemIdentifier getItemIdentifier(ISHItem* item);
 

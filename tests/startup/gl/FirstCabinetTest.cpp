@@ -40,8 +40,9 @@ constexpr Place kPanelThickness{1439, 827};
 constexpr Place kPanelWidth{1439, 908};
 // The button that recalculates the right end from the others.
 constexpr Place kPanelRightButton{1531, 879};
-// The perspective view, inside the bar of levels above it and the bar of switches below.
-const QRect kViewArea(170, 90, 1100, 850);
+// The perspective view, inside the bar of levels above it and the bar of switches below, above
+// the spreadsheet dock.
+const QRect kViewArea(170, 90, 1100, 640);
 const QStringList kThreeBoards = {QStringLiteral("Left Side"), QStringLiteral("Right Side"), QStringLiteral("Shelf")};
 
 // A board as the board panel shows it.

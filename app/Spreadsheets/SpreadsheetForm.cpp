@@ -1,0 +1,552 @@
+// The spreadsheet page: construction, change records, loading, selection, the not-verified
+// state and the title.
+
+#include "Spreadsheets/SpreadsheetForm.h"
+
+#include "Model/CAssembly.h"
+#include "Model/CDimensionDrawingMixinCollection.h"
+#include "Model/CDoor.h"
+#include "Model/CDrawer.h"
+#include "Model/CHardware.h"
+#include "Model/CModel.h"
+#include "Model/CProject.h"
+#include "Model/DimensionDrawingLookups.h"
+#include "Widgets/Spreadsheet/ISHView.h"
+#include "Widgets/Spreadsheet/SHItem.h"
+#include "Widgets/Spreadsheet/SHModel.h"
+#include "Widgets/Spreadsheet/Views/SHTableView.h"
+#include "Widgets/Spreadsheet/Views/SHTreeView.h"
+#include "Widgets/Spreadsheet/Views/SHViewsControllerBase.h"
+#include "commands/ActionDetails.h"
+#include "commands/CController.h"
+#include "commands/CNestedCommands.h"
+#include "commands/CSelectItemsCommand.h"
+#include "commands/DimLineActionDetails.h"
+#include "commands/ProjectEditModes.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+namespace {
+
+const eElementChangeSource kUpdateSources[] = {
+    eProjectItem,      eAssemblyItem,      eBoardInAssembly, eHardwareInAssembly,    eBoardInHardware,
+    eDoorInAssembly,   eBoardInDoor,       eHardwareInDoor,  eBoardInHardwareInDoor, eDrawerInAssembly,
+    eBoardInDrawer,    eHardwareInDrawer,  eBoardInHardwareInDrawer, eModelReset,    eModelLoaded,
+    eSpreadsheetFilter, eHierarchyLevel,   eBoardSlant,      eExplodeMode,           eDimensionMode,
+    eDeselectAll,      eShrinkStretchMode, eSurfaceEditMode, eSlantingEditMode,      eSettingsApplied};
+
+QString translated(const char* text)
+{
+    return QCoreApplication::translate("SpreadsheetForm", text);
+}
+
+const std::map<int, QString>& kLevelSpreadsheetTitleMap()
+{
+    static const std::map<int, QString> titles{
+        {static_cast<eHierarchyLevelType>(-1), translated("Top Level Spreadsheet")},
+        {eProjectLevel, translated("Project Spreadsheet")},
+        {eAssemblyLevel, translated("Assembly Spreadsheet")},
+        {eBoardInAssemblyLevel, translated("Assembly Board Details")},
+        {eDoorLevel, translated("Door Spreadsheet")},
+        {eDrawerLevel, translated("Drawer Spreadsheet")},
+        {eHardwareInAssemblyLevel, translated("Hardware Spreadsheet")},
+        {eBoardInDoorLevel, translated("Door Board Details")},
+        {eHardwareInDoorLevel, translated("Door Hardware Details")},
+        {eBoardInDrawerLevel, translated("Drawer Board Details")},
+        {eHardwareInDrawerLevel, translated("Drawer Hardware Details")},
+        // Levels 8 and 11 are boards of hardware too, titled as the board-in-hardware level.
+        {eBoardInHardwareInDoorLevel, translated("Hardware Item Details")},
+        {eBoardInHardwareInDrawerLevel, translated("Hardware Item Details")},
+        {eBoardInHardwareLevel, translated("Hardware Item Details")}};
+    return titles;
+}
+
+const std::map<int, QString>& kObjectSpreadsheetTitleMap()
+{
+    static const std::map<int, QString> titles{{eBoardInAssembly, translated("Assembly's Boards")},
+                                               {eHardwareInAssembly, translated("Assembly's Hardware")},
+                                               {eDoorInAssembly, translated("Assembly's Doors")},
+                                               {eDrawerInAssembly, translated("Assembly's Drawers")}};
+    return titles;
+}
+
+bool isBoardLevel(int level)
+{
+    return level == eBoardInAssemblyLevel || level == eBoardInDoorLevel || level == eBoardInHardwareInDoorLevel ||
+           level == eBoardInDrawerLevel || level == eBoardInHardwareInDrawerLevel || level == eBoardInHardwareLevel;
+}
+
+bool isValidParent(const ItemIdentifier& parent)
+{
+    return parent.type != eInvalidItem && (!parent.ids.empty() || parent.type == eProjectItem);
+}
+
+CModel* controllerModel()
+{
+    return static_cast<CModel*>(GET_CONTROLLER()->accessModel());
+}
+
+} // namespace
+
+SpreadsheetForm::SpreadsheetForm(QWidget* parent, eSpreadsheetType type)
+    : CAbstractForm(parent), m_shownParent(eProjectItem, std::vector<int>{})
+{
+    m_viewsController = new SHViewsControllerBase(this);
+    m_model = new SHModel(this);
+    m_model->setSpreadsheetType(type);
+    if (type == eGeneralSpreadsheet)
+        m_view = new SHTreeView(m_model, this);
+    else
+        m_view = new SHTableView(m_model, this);
+    dynamic_cast<QWidget*>(m_view)->setProperty("accessibleName", QStringLiteral("styledTree"));
+    m_viewsController->setView(m_view);
+    m_view->connectToParent(this);
+    connect(m_viewsController, &SHViewsControllerBase::commitStarted, this, &SpreadsheetForm::beginRowBatch);
+    connect(m_viewsController, &SHViewsControllerBase::commitFinished, this, &SpreadsheetForm::endRowBatch);
+    CController* controller = CController::getController();
+    connect(controller, &CController::relativeToProjectChanged, this, &SpreadsheetForm::onAbsoluteCoordSysChanged);
+    // Containers grew for an edit: the tree shows them anew.
+    if (type == eGeneralSpreadsheet)
+        connect(controller, &CController::containersGrown, this,
+                [this] { reloadItemsFromParent(ItemIdentifier(), eInvalidItem); });
+}
+
+SpreadsheetForm::~SpreadsheetForm() = default;
+
+eSpreadsheetType SpreadsheetForm::spreadsheetType() const
+{
+    return m_model->spreadsheetType();
+}
+
+void SpreadsheetForm::setUpdating(const bool& updating)
+{
+    m_updating = updating;
+}
+
+bool SpreadsheetForm::FilterUpdateSources(eElementChangeSource source) const
+{
+    if (m_updating)
+        return false;
+    return std::find(std::begin(kUpdateSources), std::end(kUpdateSources), source) != std::end(kUpdateSources);
+}
+
+void SpreadsheetForm::clearAll()
+{
+    m_currentRow = nullptr;
+    m_notVerifiedRow = nullptr;
+    m_model->removeRows(0, m_model->rowCount());
+}
+
+void SpreadsheetForm::onInitialLoad()
+{
+    clearAll();
+    CProject* project = controllerModel() ? controllerModel()->getCurrentProject() : nullptr;
+    if (!project)
+        return;
+    m_updating = true;
+    m_view->setConnectionWithModelActive(false);
+    const bool silent = m_view->isSilent();
+    m_view->setSilent(true);
+    if (spreadsheetType() == eGeneralSpreadsheet)
+        insertProject(project);
+    else if (spreadsheetType() == eLevelSpreadsheet)
+        loadChildren(ItemIdentifier(), eInvalidItem);
+    m_view->resizeHeaderToContent();
+    m_updating = false;
+    m_view->setConnectionWithModelActive(true);
+    m_view->setSilent(silent);
+}
+
+void SpreadsheetForm::reloadItemsFromParent(const ItemIdentifier& parent, eElementChangeSource childKind)
+{
+    if (spreadsheetType() == eGeneralSpreadsheet) {
+        onInitialLoad();
+        m_view->showHideRows();
+        return;
+    }
+    clearAll();
+    setCurrentItem(nullptr);
+    m_updating = true;
+    m_view->setConnectionWithModelActive(false);
+    loadChildren(parent, childKind);
+    m_updating = false;
+    m_view->setConnectionWithModelActive(true);
+    m_view->showHideRows();
+}
+
+// A table is flat: the shown parent's direct children sit at the top level.
+void SpreadsheetForm::loadChildren(const ItemIdentifier& parent, eElementChangeSource childKind)
+{
+    CModel* model = controllerModel();
+    CProject* project = model ? model->getCurrentProject() : nullptr;
+    if (!project)
+        return;
+    if (!isValidParent(parent)) {
+        m_shownParent = ItemIdentifier(eProjectItem, std::vector<int>{});
+        insertProject(project);
+        return;
+    }
+    m_shownParent = parent;
+    IEntity* entity = parent.type == eProjectItem ? project : model->getEntityFromId(parent);
+    const auto wants = [childKind](std::initializer_list<eElementChangeSource> kinds) {
+        return childKind == eInvalidItem || std::find(kinds.begin(), kinds.end(), childKind) != kinds.end();
+    };
+    const auto addAll = [this](auto* container, auto byNumber, auto refresh) {
+        int id = -1;
+        for (int n = 0; auto* child = (container->*byNumber)(n, id); ++n) {
+            ItemIdentifier identifier;
+            child->getIdentifier(&identifier);
+            insertItem(identifier);
+            (this->*refresh)(identifier, child);
+        }
+    };
+    if (parent.type == eProjectItem) {
+        addAll(project, &CProject::getAssemblyByNumber, &SpreadsheetForm::updateAssembly);
+    } else if (auto* assembly = dynamic_cast<CAssembly*>(entity); assembly && parent.type == eAssemblyItem) {
+        if (wants({eBoardInAssembly}))
+            addAll(assembly, &CAssembly::getBoardByNumber, &SpreadsheetForm::updateBoard);
+        if (wants({eHardwareInAssembly}))
+            addAll(assembly, &CAssembly::getHardwareByNumber, &SpreadsheetForm::updateHardware);
+        if (wants({eDoorInAssembly}))
+            addAll(assembly, &CAssembly::getDoorByNumber, &SpreadsheetForm::updateDoor);
+        if (wants({eDrawerInAssembly}))
+            addAll(assembly, &CAssembly::getDrawerByNumber, &SpreadsheetForm::updateDrawer);
+    } else if (auto* hardware = dynamic_cast<CHardware*>(entity)) {
+        if (wants({eBoardInHardware, eBoardInHardwareInDoor, eBoardInHardwareInDrawer}))
+            addAll(hardware, &CHardware::getBoardByNumber, &SpreadsheetForm::updateBoard);
+    } else if (auto* door = dynamic_cast<CDoor*>(entity); door && parent.type == eDoorInAssembly) {
+        if (wants({eBoardInDoor}))
+            addAll(door, &CDoor::getBoardByNumber, &SpreadsheetForm::updateBoard);
+        if (wants({eHardwareInDoor}))
+            addAll(door, &CDoor::getHardwareByNumber, &SpreadsheetForm::updateHardware);
+    } else if (auto* drawer = dynamic_cast<CDrawer*>(entity); drawer && parent.type == eDrawerInAssembly) {
+        if (wants({eBoardInDrawer}))
+            addAll(drawer, &CDrawer::getBoardByNumber, &SpreadsheetForm::updateBoard);
+        if (wants({eHardwareInDrawer}))
+            addAll(drawer, &CDrawer::getHardwareByNumber, &SpreadsheetForm::updateHardware);
+    }
+}
+
+bool SpreadsheetForm::isEnabledFor(IModel* model, eElementChangeSource source, ActionDetails* details) const
+{
+    CProject* project = model ? model->getCurrentProject() : nullptr;
+    const ProjectEditModes::Flags modes = project ? ProjectEditModes::of(*project) : ProjectEditModes::Flags();
+    if (source == eSurfaceEditMode)
+        return !modes.surfaceEditMode;
+    if (source == eDimensionMode && details) {
+        const CDimensionDrawingMixinCollection* drawings = getDrawingCollection(model);
+        if (drawings && drawings->hasOpenDrawing())
+            return false;
+        const auto* line = dynamic_cast<const DimLineActionDetails*>(details);
+        return IsDimensionEntered(model, line ? line->viewNumber : -1);
+    }
+    const CAssembly* assembly = model ? model->getCurrentAssembly() : nullptr;
+    return project && !modes.surfaceEditMode && !modes.slantingEditMode && !modes.shrinkStretchMode &&
+           !(assembly && assembly->getExplodeMode());
+}
+
+void SpreadsheetForm::applyModeSources(IModel* model, eElementChangeSource source, ActionDetails* details,
+                                       bool& done)
+{
+    CProject* project = model ? model->getCurrentProject() : nullptr;
+    const ProjectEditModes::Flags modes = project ? ProjectEditModes::of(*project) : ProjectEditModes::Flags();
+    done = true;
+    switch (source) {
+    case eModelReset:
+        clearAll();
+        setCurrentItem(nullptr);
+        return;
+    case eSlantingEditMode: setEnabled(!modes.slantingEditMode); return;
+    case eShrinkStretchMode: setEnabled(!modes.shrinkStretchMode); return;
+    case eDimensionMode:
+        if (details && details->actionType == ActionDetails::eUpdateAction)
+            setEnabled(isEnabledFor(model, source, details));
+        return;
+    case eDeselectAll: m_view->deselectAllItems(); return;
+    case eSettingsApplied: {
+        ItemIdentifier identifier;
+        if (project)
+            project->getIdentifier(&identifier);
+        reloadItemsFromParent(identifier, eInvalidItem);
+        return;
+    }
+    default: done = false; return;
+    }
+}
+
+void SpreadsheetForm::RealUpdate(IModel* model, eElementChangeSource source, ActionDetails* details)
+{
+    bool done = false;
+    applyModeSources(model, source, details, done);
+    if (done)
+        return;
+    setEnabled(isEnabledFor(model, source, details));
+    const bool silent = m_view->isSilent();
+    m_view->setSilent(true);
+    if (details)
+        applyRecord(model, source, *details);
+    m_view->setSilent(silent);
+    switch (source) {
+    case eHierarchyLevel:
+        if (details)
+            applyLevelRecord(model);
+        break;
+    case eSpreadsheetFilter:
+        m_updating = false;
+        m_view->showHideRows();
+        break;
+    case eModelLoaded: onInitialLoad(); break;
+    case eSurfaceEditMode:
+    case eBoardSlant:
+        if (CBoard* board = model ? model->getCurrentBoard() : nullptr) {
+            ItemIdentifier identifier;
+            board->getIdentifier(&identifier);
+            updateBoard(identifier);
+        }
+        break;
+    default: break;
+    }
+}
+
+void SpreadsheetForm::applyRecord(IModel* model, eElementChangeSource source, ActionDetails& details)
+{
+    if (details.actionType == ActionDetails::eSelectionAction) {
+        applySelectionRecord(model, details);
+        return;
+    }
+    if (details.actionType > ActionDetails::eUpdateAction)
+        return;
+    m_updating = true;
+    m_view->setConnectionWithModelActive(false);
+    if (source == eProjectItem)
+        onManipulateProject(details);
+    else if (source >= eAssemblyItem && source <= eBoardInHardwareInDrawer)
+        onInsertDeleteCloneUpdate(source, details);
+    const ItemIdentifier* identifier = details.getIdentifier();
+    if (identifier && details.getDoUndoActionType() != ActionDetails::eDeleteAction)
+        widenColumnsFor(*identifier);
+    if (details.getDoUndoActionType() == ActionDetails::eDeleteAction && spreadsheetType() == eObjectSpreadsheet &&
+        identifier && *identifier == m_shownParent)
+        clearAll();
+    m_updating = false;
+    m_view->setConnectionWithModelActive(true);
+}
+
+void SpreadsheetForm::applySelectionRecord(IModel* model, ActionDetails& details)
+{
+    m_updating = true;
+    const std::vector<ItemIdentifier> selection = model ? model->getCurrentSelection() : std::vector<ItemIdentifier>();
+    const ItemIdentifier* identifier = details.getIdentifier();
+    if (selection.size() >= 2) {
+        m_view->updateViewSelectionSilently(QList<ItemIdentifier>(selection.begin(), selection.end()));
+    } else if (identifier) {
+        selectItem(*identifier);
+        if (spreadsheetType() == eObjectSpreadsheet && identifier->type == eAssemblyItem)
+            reloadItemsFromParent(*identifier, m_childKind);
+    }
+    m_updating = false;
+}
+
+void SpreadsheetForm::applyLevelRecord(IModel* model)
+{
+    giveUpNotVerifiedRow();
+    if (spreadsheetType() == eLevelSpreadsheet) {
+        const bool projectLevel = model && model->getCurrentLevel() == eProjectLevel;
+        reloadItemsFromParent(projectLevel || !model ? ItemIdentifier() : model->getCurrentContainer(), eInvalidItem);
+    }
+    const int level = model ? model->getCurrentLevel() : -1;
+    m_view->setConnectionWithModelActive(false);
+    m_view->setOriginChechboxesEnabled(!isBoardLevel(level));
+    m_view->setConnectionWithModelActive(true);
+}
+
+void SpreadsheetForm::onManipulateProject(ActionDetails& details)
+{
+    const ItemIdentifier* identifier = details.getIdentifier();
+    if (details.actionType != ActionDetails::eUpdateAction || !identifier || !isValidParent(*identifier))
+        return;
+    updateProject(controllerModel()->getCurrentProject());
+}
+
+void SpreadsheetForm::onInsertDeleteCloneUpdate(eElementChangeSource source, ActionDetails& details)
+{
+    const ItemIdentifier* recorded = details.getIdentifier();
+    if (!recorded)
+        return;
+    const ItemIdentifier identifier = *recorded;
+    m_updating = true;
+    CModel* model = controllerModel();
+    switch (details.getDoUndoActionType()) {
+    case ActionDetails::eInsertAction: insertRecordedItem(model, source, identifier); break;
+    case ActionDetails::eDeleteAction: removeItem(identifier); break;
+    default:
+        if (details.actionType == ActionDetails::eUpdateAction)
+            refreshRow(identifier);
+        break;
+    }
+}
+
+void SpreadsheetForm::insertRecordedItem(IModel* model, eElementChangeSource source, const ItemIdentifier& identifier)
+{
+    // A table shows one level: a record for another container's item adds no row.
+    const bool shownLevel = identifier.parentContainerIdentifier() == m_shownParent ||
+                            (m_shownParent.type == eProjectItem && source == eAssemblyItem);
+    if (spreadsheetType() == eLevelSpreadsheet && !shownLevel)
+        return;
+    if (spreadsheetType() == eObjectSpreadsheet &&
+        (m_shownParent.type != eAssemblyItem || !shownLevel || m_model->getItem(identifier)))
+        return;
+    IEntity* entity = model->getEntityFromId(identifier);
+    if (source == eDrawerInAssembly && model->getCurrentAssembly())
+        entity = model->getCurrentDrawer();
+    if (auto* assembly = dynamic_cast<CAssembly*>(entity); assembly && source == eAssemblyItem) {
+        insertAssembly(identifier, assembly);
+        updateAssembly(identifier, assembly);
+    } else if (auto* door = dynamic_cast<CDoor*>(entity); door && source == eDoorInAssembly) {
+        insertDoor(identifier, door);
+        updateDoor(identifier, door);
+    } else if (auto* drawer = dynamic_cast<CDrawer*>(entity); drawer && source == eDrawerInAssembly) {
+        insertDrawer(identifier, drawer);
+        updateDrawer(identifier, drawer);
+    } else if (auto* hardware = dynamic_cast<CHardware*>(entity)) {
+        insertHardware(identifier, hardware);
+        updateHardware(identifier, hardware);
+    } else if (auto* board = dynamic_cast<CBoard*>(entity)) {
+        insertItem(identifier);
+        updateBoard(identifier, board);
+    } else {
+        return;
+    }
+    if (model->getCurrentLevel() == ItemIdentifier::getHierarchLevelFromId(identifier))
+        selectItem(identifier);
+}
+
+void SpreadsheetForm::onMultipleSelect(QList<ItemIdentifier>)
+{
+    if (m_updating || !m_view->getCurrent())
+        return;
+    setCurrentItem(m_view->getCurrent());
+    createSelectionChangedCmd();
+}
+
+std::vector<SHItem*> SpreadsheetForm::currentSelection() const
+{
+    std::vector<SHItem*> rows;
+    std::set<SHItem*> seen;
+    const auto* itemView = dynamic_cast<const QAbstractItemView*>(m_view);
+    for (const QModelIndex& index : itemView->selectionModel()->selectedIndexes()) {
+        ISHItem* item = m_model->itemFromIndex(index);
+        auto* row = item ? dynamic_cast<SHItem*>(item->root()) : nullptr;
+        if (row && seen.insert(row).second)
+            rows.push_back(row);
+    }
+    return rows;
+}
+
+void SpreadsheetForm::createSelectionChangedCmd()
+{
+    std::vector<ItemIdentifier> identifiers;
+    for (SHItem* row : currentSelection())
+        identifiers.push_back(row->identifier());
+    if (identifiers.empty())
+        return;
+    std::list<std::string> messages;
+    m_updating = true;
+    executeOwnCommand(CSelectItemsCommand::create(identifiers, false), messages);
+    m_updating = false;
+}
+
+void SpreadsheetForm::selectItem(const ItemIdentifier& identifier)
+{
+    m_view->deselectAllItems();
+    SHItem* row = m_model->getItem(identifier);
+    setCurrentItem(row);
+    setCurrentViewIdx(row);
+}
+
+void SpreadsheetForm::setCurrentViewIdx(SHItem* row)
+{
+    if (!row)
+        return;
+    const bool silent = m_view->isSilent();
+    m_view->setSilent(true);
+    m_view->setCurrent(row->index());
+    m_view->setSilent(silent);
+}
+
+void SpreadsheetForm::giveUpNotVerifiedRow()
+{
+    SHItem* row = std::exchange(m_notVerifiedRow, nullptr);
+    if (!row)
+        return;
+    row->setRowOk(true);
+    refreshRow(row->identifier());
+}
+
+void SpreadsheetForm::setCurrentItem(ISHItem* item)
+{
+    giveUpNotVerifiedRow();
+    m_currentRow = item ? dynamic_cast<SHItem*>(item->root()) : nullptr;
+}
+
+void SpreadsheetForm::deselectAllInView()
+{
+    m_view->deselectAllItems();
+}
+
+void SpreadsheetForm::EnterNotVierifiedState(std::list<std::string>& messages)
+{
+    m_notVerifiedRow = m_currentRow;
+    // The refused edit stays on its row; the other rows of the step show the model again.
+    for (const PendingRow& pending : m_pendingRows)
+        if (!m_notVerifiedRow || !(pending.identifier == m_notVerifiedRow->identifier()))
+            refreshRow(pending.identifier);
+    emit EnteredNotVerifiedState(messages);
+}
+
+void SpreadsheetForm::LeaveNotVierifiedState()
+{
+    // The base leaves the state at every record; the panels hear of it only when a row was
+    // refused, or they would lose messages of their own.
+    SHItem* row = std::exchange(m_notVerifiedRow, nullptr);
+    if (!row)
+        return;
+    row->setRowOk(true);
+    emit LeftNotVerifiedState();
+}
+
+bool SpreadsheetForm::isLeaveAllowed(eElementChangeSource, ActionDetails*)
+{
+    return m_notVerifiedRow == nullptr;
+}
+
+void SpreadsheetForm::onBlinking(bool on)
+{
+    if (!m_notVerifiedRow)
+        return;
+    m_notVerifiedRow->setRowOk(!on);
+    m_view->showHideRows();
+    m_view->updateViewPort();
+}
+
+void SpreadsheetForm::updateWindowTitle()
+{
+    QString title;
+    const auto titleIn = [](const std::map<int, QString>& titles, int key) {
+        const auto found = titles.find(key);
+        return found == titles.end() ? QString() : found->second;
+    };
+    switch (spreadsheetType()) {
+    case eGeneralSpreadsheet: title = translated("General spreadsheet"); break;
+    case eLevelSpreadsheet:
+        title = titleIn(kLevelSpreadsheetTitleMap(), controllerModel() ? controllerModel()->getCurrentLevel() : -1);
+        break;
+    default: title = titleIn(kObjectSpreadsheetTitleMap(), m_childKind); break;
+    }
+    setWindowTitle(title);
+    emit windowTitleUpdated(title);
+}

@@ -1,0 +1,331 @@
+#include "Widgets/Spreadsheet/Views/SHTableView.h"
+
+#include "Model/IModel.h"
+#include "Model/SHFilter.h"
+#include "Spreadsheets/SpreadsheetForm.h"
+#include "Widgets/Spreadsheet/SHHeaderView.h"
+#include "Widgets/Spreadsheet/SHHidden.h"
+#include "Widgets/Spreadsheet/SHItem.h"
+#include "Widgets/Spreadsheet/SHModel.h"
+#include "Widgets/Spreadsheet/SHShowColor.h"
+#include "Widgets/Spreadsheet/SHShowOrigin.h"
+#include "Widgets/Spreadsheet/Views/SHEditDelegate.h"
+#include "commands/IController.h"
+
+#include <QGuiApplication>
+#include <QPainter>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kRowHeight = 20;
+const char* const kSectionNameColored = "Colored";
+const char* const kSectionNameGrainDir = "Grain Direction";
+
+// Flips a check-box cell that its row has a box for.
+void toggle(ISHItem& item)
+{
+    if (!item.isEnabled() || !item.isCheckable())
+        return;
+    switch (item.shType()) {
+    case 3: static_cast<SHHidden&>(item).toggle(); break;
+    case 4: static_cast<SHShowOrigin&>(item).toggle(); break;
+    case 5: static_cast<SHShowColor&>(item).toggle(); break;
+    default: break;
+    }
+}
+
+} // namespace
+
+SHTableView::SHTableView(SHModel* model, QWidget* parent) : QTableView(parent), m_core(*this, m_headerView)
+{
+    setModel(model);
+    verticalHeader()->setDefaultSectionSize(kRowHeight);
+    m_header = new SHHeaderView(Qt::Horizontal, this, castedModel());
+    m_headerView = m_header;
+    setHorizontalHeader(m_header);
+    // Sized to the contents after loads and filtering, and widened for changed rows: measuring
+    // every row at every change of a cell would cost a big table a second per edit.
+    m_header->setSectionResizeMode(QHeaderView::Interactive);
+    // Pressing a title selects nothing by itself; a click acts through onSectionClicked.
+    disconnect(m_header, &QHeaderView::sectionPressed, this, &QTableView::selectColumn);
+    verticalHeader()->hide();
+    setUpCommon();
+}
+
+SHEditDelegate* SHTableView::getEditDelegate() const
+{
+    return m_editDelegate;
+}
+
+void SHTableView::closeEditor()
+{
+    if (currentIndex().isValid())
+        closePersistentEditor(currentIndex());
+}
+
+void SHTableView::itemDeleteAction() { SHViewCore::itemActionsLater(); }
+void SHTableView::itemCloneAction() { SHViewCore::itemActionsLater(); }
+void SHTableView::itemCloneAndSpaceAction() { SHViewCore::itemActionsLater(); }
+void SHTableView::itemCloneAndMirrorAction() { SHViewCore::itemActionsLater(); }
+void SHTableView::itemAssemblyMergeAction() { SHViewCore::itemActionsLater(); }
+void SHTableView::itemRotateAction(eRotationAngles) { SHViewCore::itemActionsLater(); }
+void SHTableView::itemOrientationAction(eDimensionNames) { SHViewCore::itemActionsLater(); }
+void SHTableView::itemShrinkStretchAssemblyAction() { SHViewCore::itemActionsLater(); }
+void SHTableView::itemHideAction() { SHViewCore::itemActionsLater(); }
+void SHTableView::itemShowOriginAction() { SHViewCore::itemActionsLater(); }
+void SHTableView::itemUnHideAction() { SHViewCore::itemActionsLater(); }
+void SHTableView::colorBoardAction(const QColor&) { SHViewCore::itemActionsLater(); }
+void SHTableView::contextDynamicTextureAction() { SHViewCore::itemActionsLater(); }
+void SHTableView::insertItem(QAction*) { SHViewCore::itemActionsLater(); }
+
+int SHTableView::selectedItemsCount() const
+{
+    return selectionModel()->selectedIndexes().size();
+}
+
+int SHTableView::selectedBoardsCount() const
+{
+    return m_core.selectedBoardsCount();
+}
+
+int SHTableView::selectedHiddenBoardsCount() const
+{
+    return m_core.selectedHiddenBoardsCount();
+}
+
+int SHTableView::selectedHiddenItemsCount() const
+{
+    return m_core.selectedHiddenItemsCount();
+}
+
+int SHTableView::assembliesSelected() const
+{
+    return m_core.assembliesSelected();
+}
+
+int SHTableView::assembliesOriginShownSelected() const
+{
+    return m_core.assembliesOriginShownSelected();
+}
+
+void SHTableView::updateViewPort()
+{
+    viewport()->update();
+}
+
+void SHTableView::deselectAllItems()
+{
+    m_core.deselectAllItems();
+}
+
+void SHTableView::updateViewSelectionSilently(QList<ItemIdentifier> identifiers)
+{
+    m_core.selectSilently(identifiers);
+}
+
+void SHTableView::setConnectionWithModelActive(bool active)
+{
+    if (active == m_modelConnected || !model())
+        return;
+    m_modelConnected = active;
+    if (active)
+        connect(model(), &QAbstractItemModel::dataChanged, this, &SHTableView::HookDataChanged);
+    else
+        disconnect(model(), &QAbstractItemModel::dataChanged, this, &SHTableView::HookDataChanged);
+}
+
+void SHTableView::setSilent(bool silent)
+{
+    blockSignals(silent);
+}
+
+bool SHTableView::isSilent() const
+{
+    return signalsBlocked();
+}
+
+void SHTableView::setCurrent(const QModelIndex& index)
+{
+    setCurrentIndex(index);
+}
+
+ISHItem* SHTableView::getCurrent() const
+{
+    ISHItem* item = currentItem();
+    return item ? item->root() : nullptr;
+}
+
+SHModel* SHTableView::castedModel() const
+{
+    return m_core.model();
+}
+
+ISHItem* SHTableView::currentItem() const
+{
+    return m_core.currentItem();
+}
+
+void SHTableView::HookDataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight)
+{
+    emit SHdataChanged(m_core.itemAt(topLeft), m_core.itemAt(bottomRight));
+}
+
+void SHTableView::onDefaultSort(int column)
+{
+    m_core.defaultSort(column);
+}
+
+void SHTableView::commitData(QWidget* editor)
+{
+    emit requestCommitData(editor);
+}
+
+void SHTableView::stepRow(int step)
+{
+    const QModelIndex next = moveCursor(step < 0 ? MoveUp : MoveDown, Qt::NoModifier);
+    if (next.isValid())
+        setCurrentIndex(next);
+}
+
+void SHTableView::connectCommon(SpreadsheetForm* form)
+{
+    connect(this, &SHTableView::SHdataChanged, form, &SpreadsheetForm::dataChanged);
+    connect(this, &SHTableView::checkCell, form, &SpreadsheetForm::checkCell);
+    connect(this, &SHTableView::multipleSelect, form, &SpreadsheetForm::onMultipleSelect);
+    auto* layout = new QVBoxLayout(form);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(this);
+}
+
+void SHTableView::setUpCommon()
+{
+    m_header->setSectionsMovable(false);
+    m_header->setSectionsClickable(true);
+    m_header->setStretchLastSection(true);
+    m_header->setToolTip(tr("Hold Shift and click on column to sort spreadsheet"));
+    connect(m_header, &QHeaderView::sectionClicked, this, &SHTableView::onSectionClicked);
+    setSelectionMode(ExtendedSelection);
+    setSelectionBehavior(SelectItems);
+    m_editDelegate = new SHEditDelegate(this);
+    setItemDelegate(m_editDelegate);
+    setEditTriggers(DoubleClicked | SelectedClicked | EditKeyPressed | AnyKeyPressed);
+    connect(m_editDelegate, &SHEditDelegate::rowStepRequested, this, &SHTableView::stepRow);
+    setConnectionWithModelActive(true);
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &SHTableView::selectionChangedHandler);
+    for (int column : castedModel()->getColumnIndexesToHide())
+        setColumnHidden(column, true);
+}
+
+void SHTableView::setOriginChechboxesEnabled(bool enabled)
+{
+    SHModel* sheet = castedModel();
+    for (int row = 0; row < sheet->rowCount(); ++row)
+        if (auto* item = dynamic_cast<SHItem*>(sheet->item(row, 0)))
+            item->originCell()->setEnabled(enabled);
+}
+
+void SHTableView::showHideRows()
+{
+    SHModel* sheet = castedModel();
+    const SHFilter* filter = sheet->filter();
+    for (int row = 0; row < sheet->rowCount(); ++row) {
+        auto* item = dynamic_cast<SHItem*>(sheet->item(row, 0));
+        if (!item || !filter)
+            return;
+        setRowHidden(row, filter->isFiltered(item, sheet->spreadsheetType(), SHFilter::eHiddenOrMatched));
+    }
+    QTableView::resizeColumnsToContents();
+}
+
+void SHTableView::filterSingleItem(ISHItem* row, bool)
+{
+    const SHFilter* filter = castedModel()->filter();
+    if (!filter || !row)
+        return;
+    const bool hidden = filter->isFiltered(row, castedModel()->spreadsheetType(), SHFilter::eHiddenOrMatched);
+    if (isRowHidden(row->row()) != hidden)
+        setRowHidden(row->row(), hidden);
+}
+
+void SHTableView::resizeHeaderToContent()
+{
+    resizeColumnsToContents();
+}
+
+void SHTableView::resizeColumnsToContents()
+{
+    for (int column = 0; column + 1 < m_header->count(); ++column)
+        resizeColumnToContents(column);
+}
+
+void SHTableView::widenColumnsFor(const QModelIndex& row)
+{
+    m_core.widenColumnsFor(row, 0);
+}
+
+void SHTableView::connectToParent(SpreadsheetForm* form)
+{
+    connectCommon(form);
+    connect(form, &QWidget::windowTitleChanged, this, &SHTableView::onShowHideHeaderViewSections);
+}
+
+void SHTableView::onShowHideHeaderViewSections()
+{
+    const IModel* model = GET_CONTROLLER()->accessModel();
+    const bool projectLevel = model && model->getCurrentLevel() == eProjectLevel;
+    for (int section = 0; section < m_header->count(); ++section) {
+        const QString title = castedModel()->headerData(section, Qt::Horizontal).toString();
+        if (title == tr(kSectionNameColored) || title == tr(kSectionNameGrainDir))
+            setColumnHidden(section, projectLevel);
+    }
+}
+
+void SHTableView::selectionChangedHandler(const QItemSelection& selected, const QItemSelection& deselected)
+{
+    emit multipleSelect(m_core.followSelection(selected, deselected));
+}
+
+void SHTableView::onSectionClicked(int sectionId)
+{
+    if (QGuiApplication::keyboardModifiers() & Qt::ShiftModifier) {
+        onDefaultSort(sectionId);
+        return;
+    }
+    if (sectionId >= 1 && sectionId <= 9) {
+        emit checkCell(static_cast<SHCell::eCellType>(99 + sectionId));
+        return;
+    }
+    m_core.selectRowsOfContainer(sectionId, false);
+}
+
+bool SHTableView::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)
+{
+    if (!m_core.isCurrentAndUnmixed(index))
+        return false;
+    const QModelIndexList selected = selectedIndexes();
+    ISHItem* last = selected.isEmpty() ? nullptr : m_core.itemAt(selected.last());
+    if (trigger != NoEditTriggers && last) {
+        const int kind = last->shType();
+        if (kind == 3 || kind == 4 || kind == 5) {
+            if (trigger == SelectedClicked)
+                toggle(*last);
+            return false;
+        }
+        if (kind == 6 || kind == 7)
+            return false;
+    }
+    if (m_core.isWholeAxisSelected())
+        return false;
+    return QTableView::edit(index, trigger, event);
+}
+
+void SHTableView::paintEvent(QPaintEvent* event)
+{
+    QTableView::paintEvent(event);
+    QPainter painter(viewport());
+    for (const QModelIndex& selected : selectionModel()->selectedIndexes()) {
+        const QRect cell = visualRect(selected);
+        painter.fillRect(QRect(0, cell.top(), viewport()->width(), cell.height()), selectedRowColor());
+    }
+}
