@@ -279,6 +279,22 @@ TEST_F(Materials, TheOpenProjectsBoardsCountAsUseBeforeItWasSaved)
     EXPECT_EQ(query("select count(*) from material"), "1");
 }
 
+TEST_F(Materials, AFailedSaveOfTheOpenProjectRefusesTheDeletion)
+{
+    storeMaterial("Oak");
+    query("CREATE TRIGGER refuse BEFORE UPDATE ON project BEGIN SELECT RAISE(ABORT, 'refused'); END;");
+    query("CREATE TRIGGER refuseNew BEFORE INSERT ON project BEGIN SELECT RAISE(ABORT, 'refused'); END;");
+    const QString before = materialTables();
+    open();
+    prompt->answers = {0};
+    clickCell("Oak", MaterialsTableColumns::kDelete);
+    ASSERT_EQ(prompt->warnings.size(), 1u);
+    EXPECT_EQ(prompt->warnings.front().text,
+              "The open project could not be saved, so the material \"Oak\" was not deleted.");
+    EXPECT_TRUE(prompt->questions.empty());
+    EXPECT_EQ(materialTables(), before);
+}
+
 TEST_F(Materials, BackupTriggersTheInstalledAction)
 {
     QAction backups;

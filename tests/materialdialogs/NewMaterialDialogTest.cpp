@@ -5,6 +5,10 @@
 #include "DialogDriving.h"
 #include "MaterialDialogsFixture.h"
 
+#include "NullBoardRenderSide.h"
+
+#include "Model/CAssembly.h"
+#include "Model/CBoard.h"
 #include "Widgets/CalculatorSpinBox.h"
 #include "ui/materials/NewMaterialDialog.h"
 #include "ui/materials/Private/MaterialTableModel.h"
@@ -20,6 +24,16 @@
 
 namespace
 {
+// Records the boards redrawn, with the picture their material has then.
+struct RecordingRenderSide : NullBoardRenderSide
+{
+    RecordingRenderSide() { CBoard::setRenderSide(this); }
+    ~RecordingRenderSide() override { CBoard::setRenderSide(nullptr); }
+    void updateViewBoard(const CBoard& board, QStringList&) override;
+
+    std::vector<std::pair<std::string, QColor>> redrawn;
+};
+
 class NewMaterial : public MaterialDialogsFixture
 {
 protected:
@@ -70,6 +84,12 @@ protected:
     std::unique_ptr<NewMaterialDialog> dialog;
 };
 
+void RecordingRenderSide::updateViewBoard(const CBoard& board, QStringList&)
+{
+    const CMaterial* material = CController::getController()->accessModel()->getTexture(board.getTextureId());
+    redrawn.emplace_back(board.getName(), material ? material->getFullImage().pixelColor(0, 0) : QColor());
+}
+
 TEST_F(NewMaterial, TypedAndClickedMaterialIsStoredWithItsPictureInTheUserFolder)
 {
     const int id = addCherryPly();
@@ -90,6 +110,10 @@ TEST_F(NewMaterial, TypedAndClickedMaterialIsStoredWithItsPictureInTheUserFolder
 TEST_F(NewMaterial, EditChangesTheSameRowAndAddsOnePictureRowKeepingTheOld)
 {
     const int id = addCherryPly();
+    int key = -1;
+    CBoard* side = loadedBase()->getBoardByNumber(0, key);
+    side->setTextureId(id);
+    RecordingRenderSide views;
     const QString oldImage = query("select image_id from material");
     EXPECT_EQ(query("select count(*) from material"), "1");
     tableModel.refresh();
@@ -111,6 +135,10 @@ TEST_F(NewMaterial, EditChangesTheSameRowAndAddsOnePictureRowKeepingTheOld)
     EXPECT_EQ(query("select count(*) from images"), "2");
     EXPECT_EQ(query("select count(*) from images where id = " + oldImage), "1") << "the old picture row stays";
     EXPECT_NE(query("select image_id from material"), oldImage);
+    EXPECT_EQ(side->getTextureId(), id) << "the board keeps its material";
+    ASSERT_EQ(views.redrawn.size(), 1u);
+    EXPECT_EQ(views.redrawn.front().first, "Side");
+    EXPECT_EQ(views.redrawn.front().second, QColor(Qt::blue)) << "redrawn with the new picture";
 }
 
 // Each case leaves the material and picture rows exactly as they were.

@@ -11,7 +11,6 @@ class QDoubleSpinBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QRadioButton;
 class QSlider;
 class SwitchWidget;
 class TexturesCombobox;
