@@ -1,8 +1,30 @@
 #include "Model/CTextureImage.h"
 
 #include "Model/ITextureImagePolicy.h"
+#include "Model/TexturePictureFile.h"
+#include "Model/TextureThumbnailCache.h"
 
 #include <QDebug>
+
+namespace
+{
+// A file that is no readable picture, or declares more pixels than are ever decoded, gives none;
+// the one warning of the attempt says why.
+QImage readPicture(const QString& file)
+{
+    const QString refusal = file.isEmpty() ? QString() : TexturePictureFile::refusal(file);
+    const QImage picture = file.isEmpty() || !refusal.isEmpty() ? QImage() : QImage(file);
+    if (picture.isNull())
+        qWarning().noquote() << "Can't find image on path: " + file + (refusal.isEmpty() ? "" : " (" + refusal + ")");
+    return picture;
+}
+
+QImage scaledThumbnail(const QImage& picture)
+{
+    return picture.scaled(CTextureImage::kThumbnailSide, CTextureImage::kThumbnailSide, Qt::KeepAspectRatio,
+                          Qt::FastTransformation);
+}
+}
 
 ITextureImagePolicy* CTextureImage::s_policy = nullptr;
 
@@ -69,9 +91,30 @@ void CTextureImage::init(int id, const QString& path, const QString& hash, bool 
 
 QImage CTextureImage::thumbnail() const
 {
-    if (m_thumbnail.isNull())
+    if (!m_thumbnail.isNull())
+        return m_thumbnail;
+    if (m_image.isNull() && !m_isColor && getId() > 0)
+        loadThumbnailOnly();
+    else
         initImageData();
     return m_thumbnail;
+}
+
+// Lists show thumbnails of many stored pictures: the full picture stays unread until it is
+// asked for, and a file decoded once in the run is not decoded again.
+void CTextureImage::loadThumbnailOnly() const
+{
+    const QString file = realPath();
+    m_thumbnail = TextureThumbnailCache::find(file);
+    if (!m_thumbnail.isNull())
+        return;
+    const QImage picture = readPicture(file);
+    if (picture.isNull())
+        return;
+    m_thumbnail = scaledThumbnail(picture);
+    if (m_hash.isEmpty() && s_policy)
+        m_hash = s_policy->hash(picture);
+    TextureThumbnailCache::store(file, m_thumbnail);
 }
 
 QString CTextureImage::hash() const { return m_hash; }
@@ -99,21 +142,15 @@ ITextureImagePolicy* CTextureImage::policy() { return s_policy; }
 
 void CTextureImage::initImageData() const
 {
-    if (m_image.isNull()) {
-        if (m_isColor) {
-            m_image = QImage(kColorSide, kColorSide, QImage::Format_ARGB32);
-            m_image.fill(QColor(m_hash));
-        } else {
-            const QString file = realPath();
-            if (!file.isEmpty())
-                m_image.load(file);
-        }
+    if (m_image.isNull() && m_isColor) {
+        m_image = QImage(kColorSide, kColorSide, QImage::Format_ARGB32);
+        m_image.fill(QColor(m_hash));
+    } else if (m_image.isNull()) {
+        m_image = readPicture(realPath());
     }
-    if (m_image.isNull()) {
-        qWarning().noquote() << "Can't find image on path: " + realPath();
+    if (m_image.isNull())
         return;
-    }
-    m_thumbnail = m_image.scaled(kThumbnailSide, kThumbnailSide, Qt::KeepAspectRatio, Qt::FastTransformation);
+    m_thumbnail = scaledThumbnail(m_image);
     if (m_hash.isEmpty() && s_policy)
         m_hash = s_policy->hash(m_image);
 }

@@ -46,6 +46,7 @@ public:
 private:
     // Loads the picture when it is null, then the thumbnail and a missing hash.
     void initImageData() const;
+    void loadThumbnailOnly() const;
 
     mutable QImage m_image;
     mutable QImage m_thumbnail;

@@ -223,6 +223,19 @@ QTableWidgetItem* setImageItem(QTableWidget* table, int row, int column, const Q
     return item;
 }
 
+QTableWidgetItem* setHeaderItem(QTableWidget* table, int column, int width, const QString& text)
+{
+    constexpr int kBoldWeight = 75;
+    auto* item = new QTableWidgetItem(text);
+    QFont font = table->font();
+    font.setWeight(kBoldWeight);
+    item->setFont(font);
+    item->setForeground(QColor(Qt::darkBlue));
+    table->setHorizontalHeaderItem(column, item);
+    table->setColumnWidth(column, width);
+    return item;
+}
+
 int getId(QTableWidget* table, int row, int column)
 {
     return getId(table->item(row, column));

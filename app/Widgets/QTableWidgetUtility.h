@@ -56,6 +56,8 @@ QTableWidgetSortableItem* setTextItemReadonly(QTableWidget* table, int row, int 
                                               const QVariant& data, double sortValue);
 QTableWidgetItem* setImageItem(QTableWidget* table, int row, int column, const QPixmap& picture,
                                const QVariant& data);
+// A bold, dark-blue horizontal header item with the text on the column, which gets the width.
+QTableWidgetItem* setHeaderItem(QTableWidget* table, int column, int width, const QString& text);
 // 0 for an empty cell or data that is no number.
 int getId(QTableWidget* table, int row, int column);
 int getId(const QTableWidgetItem* item);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QString>
 #include <QStringList>
 
@@ -26,6 +27,9 @@ public:
     // proposed path) and a filter; empty when the user cancels. Prompts without dialogs cancel.
     virtual QString openFileName(const QString&, const QString&, const QString&) { return QString(); }
     virtual QString saveFileName(const QString&, const QString&, const QString&) { return QString(); }
+    // A colour chosen in a colour dialog starting at initial; an invalid colour when the user
+    // cancels. Prompts without dialogs cancel.
+    virtual QColor chooseColor(const QColor&, const QString&) { return QColor(); }
     // One entry of a list chosen in a box with "Ok" and "Cancel": its index, or -1 when the box
     // is cancelled or closed. fitRows makes the list tall enough for every entry (at most 500
     // pixels). Prompts without dialogs cancel.

@@ -1,6 +1,7 @@
 #include "commands/MessageBoxPrompt.h"
 
 #include <QApplication>
+#include <QColorDialog>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QListView>
@@ -126,4 +127,13 @@ void MessageBoxPrompt::warnList(const QString& title, const QString& text, const
     box.setTextFormat(Qt::PlainText);
     addList(box, lines, true);
     box.exec();
+}
+
+// The program's own dialog, not the platform's, so that it looks and behaves the same everywhere.
+QColor MessageBoxPrompt::chooseColor(const QColor& initial, const QString& title)
+{
+    QColorDialog dialog(initial, QApplication::activeWindow());
+    dialog.setWindowTitle(title);
+    dialog.setOption(QColorDialog::DontUseNativeDialog);
+    return dialog.exec() == QDialog::Accepted ? dialog.selectedColor() : QColor();
 }

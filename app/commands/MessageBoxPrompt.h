@@ -16,6 +16,7 @@ public:
     void informRichText(const QString& title, const QString& html) override;
     QString openFileName(const QString& caption, const QString& folder, const QString& filter) override;
     QString saveFileName(const QString& caption, const QString& proposed, const QString& filter) override;
+    QColor chooseColor(const QColor& initial, const QString& title) override;
     int choose(const QString& title, const QString& text, const QStringList& entries, bool fitRows) override;
     void warnList(const QString& title, const QString& text, const QStringList& lines) override;
     IDatabasePrompt* databasePrompt() override { return &m_databasePrompt; }

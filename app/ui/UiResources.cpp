@@ -5,6 +5,7 @@
 void initUiResources()
 {
     Q_INIT_RESOURCE(plankvane);
+    Q_INIT_RESOURCE(materials);
     Q_INIT_RESOURCE(onboarding);
     Q_INIT_RESOURCE(rotationwidget);
     Q_INIT_RESOURCE(resizeform);

@@ -29,9 +29,32 @@ public:
     }
 
     void warn(const QString& title, const QString& text) override { warnings.push_back({title, text, {}, -1, -1}); }
+
+    // The next scripted file, or a cancel when none is left.
+    QString openFileName(const QString& caption, const QString&, const QString&) override
+    {
+        fileCaptions.push_back(caption);
+        return takeFront(files, QString());
+    }
+
+    // The next scripted colour, or a cancel (an invalid colour) when none is left.
+    QColor chooseColor(const QColor&, const QString&) override { return takeFront(colours, QColor()); }
     void inform(const QString& title, const QString& text) override { notes.push_back({title, text, {}, -1, -1}); }
 
+    template <class Value>
+    static Value takeFront(std::deque<Value>& values, Value none)
+    {
+        if (values.empty())
+            return none;
+        Value front = values.front();
+        values.pop_front();
+        return front;
+    }
+
     std::deque<int> answers;
+    std::deque<QString> files;
+    std::deque<QColor> colours;
+    std::vector<QString> fileCaptions;
     std::vector<Question> questions;
     std::vector<Question> warnings;
     std::vector<Question> notes;

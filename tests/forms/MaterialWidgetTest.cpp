@@ -5,11 +5,15 @@
 
 #include "commands/ActionDetails.h"
 #include "commands/CActionInfo.h"
+#include "../settings/ModalStep.h"
+#include "ui/materials/MaterialsDialog.h"
 #include "ui/widgets/MaterialWidget.h"
 #include "ui/widgets/private/RecentMaterialListWidget.h"
 #include "ui/widgets/private/RecentMaterialWidget.h"
 
 #include <QLabel>
+#include <QPushButton>
+#include <QTableView>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
@@ -162,12 +166,28 @@ TEST_F(Picker, RowsFollowEditsAndDeletionsAndADeletedChoiceLeavesNoMaterial)
     EXPECT_EQ(changes.count(), 0);
 }
 
-TEST_F(Picker, AllMaterialsAreNotInThisVersion)
+TEST_F(Picker, AllMaterialsPickOneOrCancelChangingNothing)
 {
     storeRecent({ids[0]});
     open();
+    QSignalSpy changes(widget.get(), &BoardWidgets::MaterialWidget::materialChanged);
+    auto cancel = whenDialogUp<MaterialsDialog>([](MaterialsDialog& dialog) {
+        QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("cancelButton")), Qt::LeftButton);
+    });
     widget->onViewAllMaterialsClicked();
-    ASSERT_EQ(prompt->notes.size(), 1u);
-    EXPECT_TRUE(prompt->notes.front().text.contains(QStringLiteral("not in this version")));
     EXPECT_EQ(rows(), (std::vector<std::string>{"a*"}));
+    EXPECT_EQ(changes.count(), 0);
+
+    auto pick = whenDialogUp<MaterialsDialog>([this](MaterialsDialog& dialog) {
+        auto* table = dialog.findChild<QTableView*>(QStringLiteral("materialsTable"));
+        for (int row = 0; row < table->model()->rowCount(); ++row)
+            if (table->model()->index(row, 1).data().toString() == "c")
+                table->setCurrentIndex(table->model()->index(row, 2));
+        EXPECT_EQ(dialog.mSelectedMaterialId, ids[2]);
+        QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("applyButton")), Qt::LeftButton);
+    });
+    widget->onViewAllMaterialsClicked();
+    EXPECT_EQ(rows(), (std::vector<std::string>{"c*", "a"}));
+    EXPECT_EQ(storedRecent().front(), ids[2]);
+    EXPECT_EQ(changes.count(), 1) << "one pick, one announcement";
 }

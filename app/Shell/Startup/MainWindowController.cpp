@@ -9,6 +9,7 @@
 #include "Model/CProject.h"
 #include "Model/IModel.h"
 #include "ui/actions/ActionFactory.h"
+#include "ui/materials/MaterialsDialog.h"
 #include "ui/misc/MainWindow.h"
 #include "ui/misc/NotInThisVersion.h"
 #include "ui/misc/PVSplashScreen.h"
@@ -124,6 +125,7 @@ void MainWindowController::connectMaterialActions()
             &MainWindowController::onShowMaterialListDialog);
     connect(m_actions.get(QStringLiteral("kCloseMaterialsDialog")), &QAction::triggered, this,
             &MainWindowController::onCloseMaterialListDialog);
+    MaterialsDialog::setBackupAction(m_actions.get(QStringLiteral("kShowMaterialBackup")));
 }
 
 void MainWindowController::followScreenChanges(IRenderEngine* engine)
@@ -254,12 +256,25 @@ void MainWindowController::onShowMaterialBackup()
     informNotInThisVersion(tr("The material backup dialog"));
 }
 
+template <class Dialog>
+Dialog* MainWindowController::findDialog(const std::function<Dialog*()>& factory)
+{
+    QPointer<QDialog>& registered = m_dialogs[QString::fromLatin1(Dialog::staticMetaObject.className())];
+    if (!registered && factory)
+        registered = factory();
+    return qobject_cast<Dialog*>(registered.data());
+}
+
 void MainWindowController::onShowMaterialListDialog()
 {
-    informNotInThisVersion(tr("The materials dialog"));
+    MaterialsDialog* dialog = findDialog<MaterialsDialog>([this] { return new MaterialsDialog(m_mainWindow); });
+    dialog->refreshData();
+    dialog->setBrowseMode(true);
+    dialog->exec();
 }
 
 void MainWindowController::onCloseMaterialListDialog()
 {
-    // No materials dialog can be open in this version, so there is nothing to close.
+    if (MaterialsDialog* dialog = findDialog<MaterialsDialog>())
+        dialog->close();
 }

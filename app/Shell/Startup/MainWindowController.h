@@ -5,7 +5,11 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+#include <map>
+
 class ActionFactory;
+class QDialog;
 class IRenderEngine;
 class IUserPrompt;
 class MainWindow;
@@ -66,9 +70,14 @@ private:
     void updateTitle();
     bool saveBeforeQuit(const QString& title);
     void informNotInThisVersion(const QString& dialog);
+    // The one dialog of the class, made by the factory when there is none yet (a factory that
+    // makes none leaves the registry as it was).
+    template <class Dialog>
+    Dialog* findDialog(const std::function<Dialog*()>& factory = {});
 
     IUserPrompt& m_prompt;
     ActionFactory& m_actions;
     MainWindow* m_mainWindow = nullptr; // owned
     QPointer<PVSplashScreen> m_splashScreen;
+    std::map<QString, QPointer<QDialog>> m_dialogs;
 };

@@ -1,8 +1,7 @@
 #include "ui/widgets/MaterialWidget.h"
 
 #include "Materials/MaterialUtils.h"
-#include "commands/CController.h"
-#include "commands/IUserPrompt.h"
+#include "ui/materials/MaterialsDialog.h"
 #include "ui/widgets/private/RecentMaterialListWidget.h"
 
 #include <QVBoxLayout>
@@ -44,8 +43,16 @@ void MaterialWidget::setMaterialSelected(int materialId, bool select, bool annou
 
 void MaterialWidget::onViewAllMaterialsClicked()
 {
-    CController::getController()->prompt().inform(
-        tr("Plankvane 3D"), tr("%1 is not in this version of Plankvane 3D.").arg(tr("The materials dialog")));
+    MaterialsDialog dialog(this);
+    dialog.setBrowseMode(false);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    // A pick that checks another row is announced by the row's selection already; a second
+    // announcement would make one pick two steps of the owner's history.
+    const int before = materialId();
+    m_list->addMaterial(dialog.mSelectedMaterialId, true, true);
+    if (materialId() == before)
+        emit materialChanged();
 }
 
 void MaterialWidget::onMaterialSelected(int materialId)

@@ -251,12 +251,13 @@ TEST_F(ControllerOverDatabase, FileExitAsksWhatClosingTheWindowAsks)
     window->hide();
 }
 
+// The materials dialog itself is tested with the material dialogs.
 TEST_F(ControllerOverDatabase, MaterialActionsSayTheirDialogsAreNotInThisVersion)
 {
-    for (const char* name : {"kOpenMaterialsDialog", "kOpenChangeMaterialsDialog", "kShowMaterialBackup"})
+    for (const char* name : {"kOpenChangeMaterialsDialog", "kShowMaterialBackup"})
         actions.get(QString::fromLatin1(name))->trigger();
     actions.get(QStringLiteral("kCloseMaterialsDialog"))->trigger();
-    ASSERT_EQ(prompt.notes.size(), 3u);
+    ASSERT_EQ(prompt.notes.size(), 2u);
     for (const ScriptedPrompt::Question& note : prompt.notes)
         EXPECT_TRUE(note.text.endsWith(QStringLiteral("is not in this version of Plankvane 3D."))) << note.text.toStdString();
     EXPECT_TRUE(prompt.questions.empty());

@@ -1,0 +1,75 @@
+// Picture files that are never decoded (no picture, too many pixels a side), and thumbnails of
+// stored pictures kept for the run so that a list shown again decodes nothing.
+
+#include "TextureFolders.h"
+
+#include "Model/TexturePictureFile.h"
+#include "Model/TextureThumbnailCache.h"
+
+#include <QFile>
+#include <QThread>
+
+namespace
+{
+class PictureFiles : public TextureFolders
+{
+protected:
+    void SetUp() override
+    {
+        TextureFolders::SetUp();
+        TextureThumbnailCache::clear();
+    }
+
+    QString textFile(const QString& name) const
+    {
+        const QString path = QDir(userFolder()).filePath(name);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("not a picture\n");
+        return path;
+    }
+};
+
+TEST_F(PictureFiles, RefusalsSayWhy)
+{
+    EXPECT_TRUE(TexturePictureFile::refusal(picture("fine.png", Qt::red)).isEmpty());
+    EXPECT_EQ(TexturePictureFile::refusal(textFile("oak.png")), "it is not a readable picture");
+    EXPECT_EQ(TexturePictureFile::refusal(picture("wide.png", Qt::red, {20000, 20})),
+              "it declares 20000 x 20 pixels, more than 16384 pixels a side");
+    EXPECT_EQ(TexturePictureFile::refusal(userFile("missing.png")), "the file does not exist");
+}
+
+TEST_F(PictureFiles, ATextureNeverDecodesAPictureOverTheLimit)
+{
+    CTextureImage wide(picture("wide.png", Qt::red, {16385, 2}));
+    EXPECT_TRUE(wide.image(true).isNull());
+    EXPECT_TRUE(wide.thumbnail().isNull());
+    CTextureImage limit(picture("limit.png", Qt::red, {16384, 2}));
+    EXPECT_EQ(limit.image(true).width(), 16384);
+}
+
+TEST_F(PictureFiles, AStoredThumbnailIsDecodedOncePerRunAndTheFullPictureWaits)
+{
+    QImage image(400, 200, QImage::Format_RGB32);
+    image.fill(Qt::blue);
+    ASSERT_TRUE(image.save(userFile("oak.png")));
+    CTextureImage first(3, "oak.png", "7", false, false, QImage());
+    EXPECT_EQ(first.thumbnail().size(), QSize(80, 40));
+    EXPECT_TRUE(first.image(true).isNull()) << "only the thumbnail was asked for";
+
+    // The file changes on disk: a later texture of it sees the new picture, not the kept one.
+    image.fill(Qt::red);
+    QThread::msleep(10);
+    ASSERT_TRUE(image.save(userFile("oak.png"), "PNG", 0));
+    CTextureImage changed(3, "oak.png", "7", false, false, QImage());
+    EXPECT_EQ(changed.thumbnail().pixelColor(0, 0), QColor(Qt::red));
+
+    QFile::remove(userFile("copy.png"));
+    ASSERT_TRUE(QFile::copy(userFile("oak.png"), userFile("copy.png")));
+    CTextureImage read(4, "copy.png", "8", false, false, QImage());
+    ASSERT_FALSE(read.thumbnail().isNull());
+    CTextureImage again(4, "copy.png", "8", false, false, QImage());
+    EXPECT_EQ(again.thumbnail(), read.thumbnail()) << "the kept thumbnail";
+    EXPECT_FALSE(again.image(false).isNull()) << "the full picture is read when asked for";
+}
+}
