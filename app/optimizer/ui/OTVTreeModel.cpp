@@ -186,12 +186,18 @@ Qt::CheckState OTVTreeModel::findCheckState(const OTVTreeItem* item)
 {
     if (item->childCount() == 0)
         return item->getOptimizeState();
+    // A partly checked child leaves its parent partly checked, so that a row shows checked
+    // only when everything below it is.
     int marked = 0;
-    for (int row = 0; row < item->childCount(); ++row)
-        marked += findCheckState(item->child(row)) != Qt::Unchecked ? 1 : 0;
+    bool partly = false;
+    for (int row = 0; row < item->childCount(); ++row) {
+        const Qt::CheckState state = findCheckState(item->child(row));
+        marked += state != Qt::Unchecked ? 1 : 0;
+        partly = partly || state == Qt::PartiallyChecked;
+    }
     if (marked == 0)
         return Qt::Unchecked;
-    return marked == item->childCount() ? Qt::Checked : Qt::PartiallyChecked;
+    return marked == item->childCount() && !partly ? Qt::Checked : Qt::PartiallyChecked;
 }
 
 QVariant OTVTreeModel::data(const QModelIndex& index, int role) const
