@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 namespace {
 
@@ -28,11 +29,6 @@ QRectF fromEngine(const CuttingJobPlacement& placed, double scale)
                   (placed.y2 - placed.y1) / scale);
 }
 
-bool listed(const std::vector<ItemIdentifier>& identifiers, const ItemIdentifier& identifier)
-{
-    return std::find(identifiers.begin(), identifiers.end(), identifier) != identifiers.end();
-}
-
 } // namespace
 
 double CuttingRun::scaleFor(double longest)
@@ -48,8 +44,9 @@ std::vector<CuttingJobGroup> CuttingRun::prepare(const std::vector<OptimizationG
                                                  double trimWidth)
 {
     std::vector<CuttingJobGroup> jobs;
+    const std::set<ItemIdentifier> checkedSet(checked.begin(), checked.end());
     for (const OptimizationGroup& group : groups) {
-        CuttingJobGroup job = prepareGroup(group, checkedOnly, checked, bladeWidth, trimWidth);
+        CuttingJobGroup job = prepareGroup(group, checkedOnly, checkedSet, bladeWidth, trimWidth);
         if (!job.boards.empty())
             jobs.push_back(std::move(job));
     }
@@ -57,7 +54,7 @@ std::vector<CuttingJobGroup> CuttingRun::prepare(const std::vector<OptimizationG
 }
 
 CuttingJobGroup CuttingRun::prepareGroup(const OptimizationGroup& group, bool checkedOnly,
-                                         const std::vector<ItemIdentifier>& checked, double bladeWidth,
+                                         const std::set<ItemIdentifier>& checked, double bladeWidth,
                                          double trimWidth)
 {
     CuttingJobGroup job;
@@ -73,7 +70,7 @@ CuttingJobGroup CuttingRun::prepareGroup(const OptimizationGroup& group, bool ch
     for (CBoard* board : group.boards) {
         CuttingJobBoard entry;
         board->getIdentifier(&entry.identifier);
-        if (checkedOnly && !listed(checked, entry.identifier))
+        if (checkedOnly && !checked.count(entry.identifier))
             continue;
         entry.board = board;
         entry.assembly = dynamic_cast<CAssembly*>(board->getParent());

@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <functional>
+#include <set>
 #include <vector>
 
 class IOptimizer;
@@ -50,7 +51,7 @@ public:
 
 private:
     static CuttingJobGroup prepareGroup(const OptimizationGroup& group, bool checkedOnly,
-                                        const std::vector<ItemIdentifier>& checked, double bladeWidth,
+                                        const std::set<ItemIdentifier>& checked, double bladeWidth,
                                         double trimWidth);
     static void feed(IOptimizer& engine, const CuttingJobGroup& job);
     static CuttingJobSolution read(IOptimizer& engine);

@@ -48,6 +48,7 @@ constexpr int kMaterialNameOffset = 15;
 constexpr int kProgressIntervalMs = 50;
 constexpr int kUnplacedNamesShown = 5;
 constexpr int kTreeColumnWidth = 80;
+constexpr int kSizedRows = 100;
 
 // The material type check boxes' order in the filter.
 enum eTextureTypeFilter
@@ -230,6 +231,8 @@ void CuttingLayoutWidget::setupTreeView()
         view->setModel(m_treeModel);
         view->setItemDelegateForColumn(OTVTreeModel::kSurfaceColumnIndex, new OTVComboBoxDelegate(view));
         view->header()->setStretchLastSection(false);
+        // Sizing to contents measures this many rows, not all of a large job's.
+        view->header()->setResizeContentsPrecision(kSizedRows);
         for (int column = 0; column < OTVTreeModel::kSurfaceColumnIndex; ++column)
             view->header()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
         view->header()->setSectionResizeMode(OTVTreeModel::kSurfaceColumnIndex, QHeaderView::Stretch);
@@ -411,12 +414,16 @@ void CuttingLayoutWidget::apply(const PreparedRun& run, const CuttingSolveTask::
     results.Clear();
     storeWidths(run);
     IModel* model = currentModel();
-    const auto facts = [this](const ItemIdentifier& identifier) {
+    const std::map<ItemIdentifier, const OTVTreeItem*> rows =
+        m_treeModel ? m_treeModel->itemsByIdentifier() : std::map<ItemIdentifier, const OTVTreeItem*>();
+    const auto facts = [&rows](const ItemIdentifier& identifier) {
         CuttingRun::BoardFacts known;
-        const OTVTreeItem* item = m_treeModel ? m_treeModel->itemOf(m_treeModel->matchIdentifier(identifier)) : nullptr;
-        if (item) {
-            known.surfaceIndex = item->getSurfaceIndex();
-            known.partNumber = item->getPartNumber();
+        const auto row = rows.find(identifier);
+        if (row != rows.end()) {
+            known.surfaceIndex = row->second->getSurfaceIndex();
+            known.partNumber = row->second->getPartNumber();
+        } else {
+            qWarning().noquote() << "[Optimizer] Unable to find board with given identifier";
         }
         return known;
     };

@@ -130,9 +130,24 @@ void OTVTreeModel::findOptimizedItems(std::vector<ItemIdentifier>& items) const
 
 void OTVTreeModel::transitState()
 {
+    // A reset, not a change per row: a view sizing its columns to their contents would measure
+    // every row again for each level's change.
     beginResetModel();
     transit(m_root.get());
     endResetModel();
+}
+
+std::map<ItemIdentifier, const OTVTreeItem*> OTVTreeModel::itemsByIdentifier() const
+{
+    std::map<ItemIdentifier, const OTVTreeItem*> items;
+    const std::function<void(const OTVTreeItem*)> walk = [&](const OTVTreeItem* item) {
+        for (int row = 0; row < item->childCount(); ++row) {
+            items.emplace(item->child(row)->getLinkedItemIdentifier(), item->child(row));
+            walk(item->child(row));
+        }
+    };
+    walk(m_root.get());
+    return items;
 }
 
 QModelIndex OTVTreeModel::matchIdentifier(const ItemIdentifier& identifier) const

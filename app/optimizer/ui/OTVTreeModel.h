@@ -6,6 +6,7 @@
 
 #include <QAbstractItemModel>
 
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -50,6 +51,8 @@ public:
     void findOptimizedItems(std::vector<ItemIdentifier>& items) const;
     // After a run: each row's Optimized mark takes its Optimize mark, which is cleared.
     void transitState();
+    // Every row by the identifier it shows; the first row wins.
+    std::map<ItemIdentifier, const OTVTreeItem*> itemsByIdentifier() const;
     // Column 0 of the row showing the identifier (top-level rows included), else invalid.
     QModelIndex matchIdentifier(const ItemIdentifier& identifier) const;
     OTVTreeItem* itemOf(const QModelIndex& index) const;
