@@ -94,6 +94,16 @@ struct Job
         widget->refreshOptimizeTreeView();
         widget->resize(1200, 800);
         widget->show();
+        settle();
+    }
+
+    // The window's first layout and paint belong to its showing, not to a run.
+    static void settle()
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < 100)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     }
     ~Job()
     {
@@ -145,6 +155,7 @@ void BackgroundRun(benchmark::State& state)
         // Unmarked again, so that every run marks all boards.
         job.controller->Undo();
         job.widget->refreshOptimizeTreeView();
+        Job::settle();
         state.ResumeTiming();
     }
     state.counters["longest_gap_ms"] = longestGap;
