@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <stdexcept>
 #include <thread>
 
 // The program's engine, which can be told to hold every solve until it is asked to stop, and
@@ -16,10 +17,13 @@ public:
     std::atomic<bool> block{false};
     std::atomic<int> solves{0};
     std::atomic<bool> waiting{false};
+    // The solve (counted from 1) that throws, as a broken engine would.
+    std::atomic<int> throwingSolve{0};
 
     long StartGuillotine() override
     {
-        ++solves;
+        if (++solves == throwingSolve)
+            throw std::runtime_error("broken engine");
         while (block && !m_stopAsked) {
             waiting = true;
             std::this_thread::sleep_for(std::chrono::milliseconds(1));

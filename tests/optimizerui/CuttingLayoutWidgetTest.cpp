@@ -196,6 +196,32 @@ TEST_F(LayoutWidget, BoardsPlacedNowhereAreNamedUnderTheControls)
     EXPECT_TRUE(marked(boards[1])) << "checked boards are marked, placed or not";
 }
 
+TEST_F(LayoutWidget, AGroupWhoseSolveThrowsEndsTheRunAndKeepsTheGroupsBefore)
+{
+    addBoard("Shelf", 400, 300);
+    materials->add(kPly + 1, 1, eGrainDirection::eNone, "Oak");
+    CBoard* rail = makeBoard("Rail", eDepth, eHeight, {400, 50, 18}, kPly + 1).release();
+    cabinet->insertBoard(rail, -1);
+    makeWidget();
+    HeightWidth oak = stock;
+    oak.materialId = kPly + 1;
+    widget->addOptimizationGroup(2, {rail}, oak, {});
+    widget->addOptimizationGroup(3, {rail}, oak, {});
+    widget->refreshOptimizeTreeView();
+    engine->throwingSolve = 2;
+    QSignalSpy complete(widget.get(), &CuttingLayoutWidget::optimizationComplete);
+
+    widget->startOptimization();
+
+    EXPECT_EQ(engine->solves, 2) << "the group after the failed one is not run";
+    ASSERT_EQ(widget->results.count(), 1);
+    EXPECT_EQ(widget->results.sheetPieces[0].front().board, boards[0]);
+    EXPECT_TRUE(ui().runWarningLabel->isVisible());
+    EXPECT_TRUE(ui().runWarningLabel->text().contains("Oak")) << ui().runWarningLabel->text().toStdString();
+    EXPECT_TRUE(marked(boards[0]));
+    EXPECT_EQ(complete.count(), 1);
+}
+
 TEST_F(LayoutWidget, TheSheetViewFiltersAndPages)
 {
     addThreeSheetsOfBoards();

@@ -36,7 +36,9 @@ protected:
         prompt = new ScriptedPrompt;
         controller->setPrompt(std::unique_ptr<IUserPrompt>(prompt));
         controller->newModel();
-        materials.add(kPly, 1, eGrainDirection::eNone, "Birch ply");
+        // Made once the controller exists, whose construction would install the model's own.
+        materials = std::make_unique<TestMaterials>();
+        materials->add(kPly, 1, eGrainDirection::eNone, "Birch ply");
 
         project = new CProject;
         project->setName("Workshop");
@@ -62,6 +64,7 @@ protected:
     {
         widget.reset();
         controller->newModel();
+        materials.reset();
     }
 
     virtual eUnits units() const { return eUnits::eMetric; }
@@ -114,7 +117,7 @@ protected:
         return mark.isValid() && mark.toBool();
     }
 
-    TestMaterials materials;
+    std::unique_ptr<TestMaterials> materials;
     CController* controller = nullptr;
     ScriptedPrompt* prompt = nullptr;
     CProject* project = nullptr;
