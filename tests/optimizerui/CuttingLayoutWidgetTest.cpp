@@ -98,8 +98,14 @@ TEST_F(LayoutWidget, WithNothingCheckedTheEngineIsNotCalledAndNothingIsMarked)
 {
     addThreeSheetsOfBoards();
     makeWidget();
+    // The cabinet's Optimize box, unchecked from the keyboard.
     const QModelIndex top = tree().index(0, OTVTreeModel::kOptimizeColumnIndex);
-    tree().setData(top, Qt::Unchecked, Qt::CheckStateRole);
+    ui().optimizeTreeView->setFocus();
+    ui().optimizeTreeView->setCurrentIndex(top);
+    QTest::keyClick(ui().optimizeTreeView, Qt::Key_Space);
+    ASSERT_EQ(top.data(Qt::CheckStateRole).toInt(), Qt::Unchecked);
+    EXPECT_EQ(rowOf(boards[3]).sibling(rowOf(boards[3]).row(), 2).data(Qt::CheckStateRole).toInt(), Qt::Unchecked)
+        << "the panel in the door follows";
     EXPECT_FALSE(widget->hasItemsToOptimize());
 
     widget->startOptimization();

@@ -106,11 +106,6 @@ void CuttingSolveTask::cancel()
     m_jobs.clear();
 }
 
-const std::vector<CuttingJobGroup>& CuttingSolveTask::jobs() const
-{
-    return m_jobs;
-}
-
 CuttingSolveTask::Outcome CuttingSolveTask::takeOutcome()
 {
     return std::move(m_outcome);

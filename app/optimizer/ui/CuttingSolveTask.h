@@ -37,7 +37,6 @@ public:
     bool isRunning() const;
     // Stops the engine, waits for the worker and drops what it found; finished is not emitted.
     void cancel();
-    const std::vector<CuttingJobGroup>& jobs() const;
     Outcome takeOutcome();
     // Per mille of the boards: those of solved groups and the running group's share.
     int progress() const;
