@@ -105,6 +105,10 @@ public:
     IProject* clone(bool deep, bool keepIds) const override;
     IEntity* cloneEntity(bool deep, bool keepIds) const override;
 
+    // The optimizer's last blade and trim widths in project units; kept in memory only.
+    double bladeWidth = 0.125;
+    double trimWidth = 0.0;
+
 private:
     // Every board of the project in walk order; stops when the visitor answers false.
     bool forEachBoard(const std::function<bool(CBoard&)>& visit) const;

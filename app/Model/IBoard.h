@@ -19,6 +19,9 @@ struct QStringHasher
 
 using AuxiliaryDataMap = std::unordered_map<QString, QVariant, QStringHasher>;
 
+// Auxiliary data key of the mark a cutting run sets on every board it took (a boolean).
+inline const QString kOptimizedBoardDataKey = QStringLiteral("optimized");
+
 class IBoard : public CEntity, public IClonable<IBoard>
 {
 public:

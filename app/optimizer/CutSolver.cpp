@@ -403,6 +403,11 @@ void CutSolver::boostEmptiestSheet(const CutSolution& solution)
 
 bool CutSolver::shouldStop()
 {
+    if (m_options.onPass)
+        m_options.onPass(steps());
+    // A stop asked for before the first layout still lets one pass place the boards.
+    if (m_haveBest && m_options.stop && m_options.stop->load(std::memory_order_relaxed))
+        return true;
     if (m_passes >= m_options.maxPasses || steps() >= m_options.steps)
         return true;
     if (Clock::now() >= m_deadline) {

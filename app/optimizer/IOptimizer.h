@@ -38,6 +38,13 @@ public:
                                                   long* unused2) = 0;
     virtual long getUsedMaterialSheetId(long sheet, long* id, long* stockIndex) = 0;
 
+    // Any thread: the StartGuillotine of the problem being built or solved ends at its next pass
+    // with the best layout so far and still emits onFinish once; the next problem (announced by
+    // setNumberOfAvailableMaterialSheets) is unaffected.
+    virtual void requestStop() {}
+    // Any thread: the running solve's work done, per mille.
+    virtual int progress() const { return 0; }
+
 signals:
     void onFinish();
     void onProgress();

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
+#include <functional>
 #include <limits>
 
 namespace cut {
@@ -13,6 +15,10 @@ struct SolveOptions
     double seconds = 1.0; // the safety cap: the search stops at the first pass ending after it
     int maxPasses = std::numeric_limits<int>::max();
     unsigned seed = 1;
+    // Set from any thread to end the search at its next pass; the best layout so far stands.
+    const std::atomic<bool>* stop = nullptr;
+    // Called between passes with the steps done so far.
+    std::function<void(std::uint64_t steps)> onPass;
 };
 
 } // namespace cut

@@ -20,6 +20,9 @@ constexpr double kStepsPerBoard = 1.0e5;
 // the cap allows 10 microseconds. A user ends a search that runs away with Cancel.
 constexpr double kCapBaseSeconds = 1.0;
 constexpr double kCapSecondsPerStep = 1.0e-5;
+// onProgress at most this often: a pass of a large job takes a few milliseconds.
+constexpr qint64 kProgressIntervalMs = 50;
+constexpr int kPerMille = 1000;
 
 long clampLength(long value)
 {
@@ -66,6 +69,7 @@ long Zav2UZ::setNumberOfAvailableMaterialSheets(long)
     // announced count needs no storage.
     m_problem = cut::CutProblem();
     m_solution = cut::CutSolution();
+    m_stop = false;
     return 0;
 }
 
@@ -82,10 +86,40 @@ long Zav2UZ::StartGuillotine()
     options.seconds = timeCap(options.steps);
     if (m_level == 0)
         options.maxPasses = 1;
+    options.stop = &m_stop;
+    options.onPass = [this, &options](std::uint64_t steps) { onPass(steps, options); };
+    m_progress = 0;
+    m_lastProgress = 0;
+    m_clock.start();
     m_solution = solver.solve(options);
+    m_progress = kPerMille;
     report(solver, options);
     emit onFinish();
     return 0;
+}
+
+void Zav2UZ::requestStop()
+{
+    m_stop = true;
+}
+
+int Zav2UZ::progress() const
+{
+    return m_progress;
+}
+
+// Progress is the larger of the steps' and the time cap's share, so a search slowed by the
+// machine still moves the bar.
+void Zav2UZ::onPass(std::uint64_t steps, const cut::SolveOptions& options)
+{
+    const qint64 elapsed = m_clock.elapsed();
+    const double bySteps = options.steps ? static_cast<double>(steps) / static_cast<double>(options.steps) : 1.0;
+    const double byTime = options.seconds > 0 ? elapsed / 1000.0 / options.seconds : 1.0;
+    m_progress = static_cast<int>(std::min(1.0, std::max(bySteps, byTime)) * kPerMille);
+    if (elapsed - m_lastProgress < kProgressIntervalMs)
+        return;
+    m_lastProgress = elapsed;
+    emit onProgress();
 }
 
 double Zav2UZ::timeCap(std::uint64_t steps)

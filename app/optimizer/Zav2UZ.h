@@ -4,6 +4,10 @@
 #include "CutSolution.h"
 #include "IOptimizer.h"
 
+#include <QElapsedTimer>
+
+#include <atomic>
+
 namespace cut {
 class CutSolver;
 struct SolveOptions;
@@ -40,6 +44,8 @@ public:
     long getWastePieceInfoInMaterialSheet(long sheet, long piece, long* x1, long* y1, long* x2,
                                           long* y2, long* unused1, long* unused2) override;
     long getUsedMaterialSheetId(long sheet, long* id, long* stockIndex) override;
+    void requestStop() override;
+    int progress() const override;
 
     // The safety cap on the time of a search with this budget of steps: far above what the
     // steps take, so that the budget alone ends a search and a layout never depends on the
@@ -52,8 +58,13 @@ private:
     void report(const cut::CutSolver& solver, const cut::SolveOptions& options) const;
     const cut::CutSheet* usedSheet(long sheet) const;
     const cut::CutStock* stockOf(long id) const;
+    void onPass(std::uint64_t steps, const cut::SolveOptions& options);
 
     cut::CutProblem m_problem;
     cut::CutSolution m_solution;
     long m_level = 100;
+    std::atomic<bool> m_stop{false};
+    std::atomic<int> m_progress{0};
+    QElapsedTimer m_clock;
+    qint64 m_lastProgress = 0;
 };

@@ -1,8 +1,8 @@
-#include "GroupRun.h"
 #include "ResultsFixture.h"
 
 #include "Model/CAssembly.h"
 #include "Model/eGrainDirection.h"
+#include "optimizer/CuttingRun.h"
 #include "optimizer/Zav2UZ.h"
 
 #include <gtest/gtest.h>
@@ -89,8 +89,7 @@ protected:
 
 TEST_F(RunOverBoards, EveryBoardThatFitsIsPlacedOnceWithItsFaceSides)
 {
-    GroupRun run(engine, kBlade, kTrim);
-    const OptimizationResults results = run.run({ply, oak});
+    const OptimizationResults results = CuttingRun::run(engine, {ply, oak}, kBlade, kTrim);
 
     ASSERT_GE(results.count(), 2);
     ASSERT_EQ(results.sheetPieces.size(), static_cast<std::size_t>(results.count()));
@@ -146,8 +145,7 @@ TEST_F(RunOverBoards, EveryBoardThatFitsIsPlacedOnceWithItsFaceSides)
 
 TEST_F(RunOverBoards, MaterialTypeFiltersSplitTheRunByStock)
 {
-    GroupRun run(engine, kBlade, kTrim);
-    const OptimizationResults results = run.run({ply, oak});
+    const OptimizationResults results = CuttingRun::run(engine, {ply, oak}, kBlade, kTrim);
 
     OptimizationResults sheetGoods;
     QList<int> indexes;
@@ -181,8 +179,7 @@ TEST_F(RunOverBoards, PlacedBoardsCarryTheirHolesOnThePiece)
     drill(*side, 1, makeHole(eRectangularHole, {10, 10, 0}, {5, 5, 8}));
     drill(*side, 1, makeHole(eRectangularHole, {100, 50, 0}, {40, 20, 18}));
 
-    GroupRun run(engine, kBlade, kTrim);
-    const OptimizationResults results = run.run({ply});
+    const OptimizationResults results = CuttingRun::run(engine, {ply}, kBlade, kTrim);
 
     const COptimizedPiece* placed = nullptr;
     for (const auto& pieces : results.sheetPieces)

@@ -1,0 +1,663 @@
+#include "CuttingLayoutWidget.h"
+
+#include "OTVComboBoxDelegate.h"
+#include "OTVNodeBuilder.h"
+#include "OTVTreeItem.h"
+#include "OTVTreeModel.h"
+
+#include "commands/CController.h"
+#include "commands/CNestedCommands.h"
+#include "commands/CUpdateBoardCommand.h"
+#include "commands/IUserPrompt.h"
+#include "optimizer/CuttingGraphics/CuttingLayoutDrawingControl.h"
+#include "optimizer/CuttingRun.h"
+#include "optimizer/Zav2UZ.h"
+#include "Model/CBoard.h"
+#include "Model/CProject.h"
+#include "Model/IMaterial.h"
+#include "Model/IModel.h"
+#include "Model/ModelEnvironment.h"
+#include "Model/eUnits.h"
+#include "Widgets/FractionSpinBox.h"
+#include "Widgets/PVDoubleSpinBox.h"
+
+#include "AnchorLine.h"
+#include "TetherLayout.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDebug>
+#include <QHeaderView>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTimer>
+#include <QTreeView>
+
+#include <set>
+
+namespace {
+
+constexpr float kImperialBlades[] = {0.125f, 0.25f, 0.375f, 0.40625f, 0.5f, 0.625f, 0.75f, 0.875f, 1.0f};
+// Millimetres, the project's own unit, shown as they are.
+constexpr float kMetricBlades[] = {2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 14, 16, 18, 20};
+constexpr double kDefaultBlade = 0.125;
+constexpr int kPagerOffset = -15;
+constexpr int kMaterialNameOffset = 15;
+constexpr int kProgressIntervalMs = 50;
+constexpr int kUnplacedNamesShown = 5;
+constexpr int kTreeColumnWidth = 80;
+constexpr int kSizedRows = 100;
+
+// The material type check boxes' order in the filter.
+enum eTextureTypeFilter
+{
+    eSolidLumberType = 0,
+    eSheetGoodsType = 1,
+    eOtherType = 2,
+    eObjectsType = 3
+};
+
+IModel* currentModel()
+{
+    return GET_CONTROLLER()->accessModel();
+}
+
+CProject* currentProject()
+{
+    IModel* model = currentModel();
+    return model ? model->getCurrentProject() : nullptr;
+}
+
+void keepSpaceWhenHidden(QWidget* widget)
+{
+    QSizePolicy policy = widget->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    widget->setSizePolicy(policy);
+}
+
+// The stock's cost for a sheet of the stock's own size; a sheet cut from an offcut costs nothing.
+double sheetCost(const OptimizationResults& sheets, int sheet)
+{
+    const HeightWidth& stock = sheets.sheetGroups[sheet].stockSize;
+    const auto& size = sheets.sheetSizes[sheet];
+    const bool stockSheet = size.first == stock.width && size.second == stock.height;
+    return stockSheet ? stock.costPerUnit : 0.0;
+}
+
+} // namespace
+
+CuttingLayoutWidget::CuttingLayoutWidget(QWidget* parent, EngineFactory factory) : QWidget(parent)
+{
+    m_form.setupUi(this);
+    keepSpaceWhenHidden(this);
+    keepSpaceWhenHidden(m_form.pagerWidget);
+    keepSpaceWhenHidden(m_form.previousButton);
+    keepSpaceWhenHidden(m_form.nextButton);
+
+    if (CProject* project = currentProject()) {
+        m_bladeWidth = project->bladeWidth == 0.0 ? kDefaultBlade : project->bladeWidth;
+        m_trimWidth = project->trimWidth;
+        fillBladeWidths(*project);
+    }
+    m_form.trimWidthSpinBox->setValue(m_trimWidth);
+
+    m_engine = factory ? factory() : std::make_unique<Zav2UZ>();
+    m_task = new CuttingSolveTask(*m_engine, this);
+    connect(m_task, &CuttingSolveTask::finished, this, &CuttingLayoutWidget::onBackgroundFinished);
+    m_progressTimer = new QTimer(this);
+    m_progressTimer->setInterval(kProgressIntervalMs);
+    connect(m_progressTimer, &QTimer::timeout, this, &CuttingLayoutWidget::updateProgress);
+    connectControls();
+
+    CProject* project = currentProject();
+    m_form.drawingLayoutWidget->imperialUnits = project && project->getUnits() == eUnits::eImperial;
+    m_form.materialNameLabel->clear();
+    placeOverlays();
+    setupTreeView();
+    m_form.exportToDXFButton->setEnabled(false);
+    m_form.purchaseListButton->setEnabled(false);
+    m_form.verifyButton->setEnabled(false);
+}
+
+CuttingLayoutWidget::~CuttingLayoutWidget()
+{
+    m_task->cancel();
+}
+
+void CuttingLayoutWidget::fillBladeWidths(const CProject& project)
+{
+    QComboBox* box = m_form.bladeWidthComboBox;
+    const bool imperial = project.getUnits() == eUnits::eImperial;
+    auto add = [&](float value) {
+        const QString label = imperial ? QStringLiteral("%1 %2").arg(FractionSpinBox::s_DecimalToImperialFraction(value), tr("in"))
+                                       : tr("%1 mm").arg(static_cast<double>(value));
+        box->addItem(label, QVariant(value));
+        if (static_cast<double>(value) == m_bladeWidth)
+            box->setCurrentIndex(box->count() - 1);
+    };
+    if (imperial)
+        for (float value : kImperialBlades)
+            add(value);
+    else
+        for (float value : kMetricBlades)
+            add(value);
+}
+
+void CuttingLayoutWidget::connectControls()
+{
+    connect(m_form.nextButton, &QPushButton::clicked, this, &CuttingLayoutWidget::onNext);
+    connect(m_form.previousButton, &QPushButton::clicked, this, &CuttingLayoutWidget::onPrev);
+    for (QCheckBox* box : {m_form.sheetGoodsCheckBox, m_form.solidLumberCheckBox, m_form.objectsCheckBox,
+                           m_form.otherCheckBox})
+        connect(box, &QCheckBox::toggled, this, &CuttingLayoutWidget::applyFilters);
+    connect(m_form.cutLocationCheckBox, &QCheckBox::toggled, this, &CuttingLayoutWidget::applyFiltersWithNoSheetReset);
+    connect(m_form.showHolesCheckBox, &QCheckBox::toggled, this, &CuttingLayoutWidget::applyFiltersWithNoSheetReset);
+    connect(m_form.drawingLayoutWidget, &CuttingLayoutDrawingControl::selectedPieceChanged, this,
+            &CuttingLayoutWidget::onViewPieceSelected);
+    connect(m_form.exportToDXFButton, &QPushButton::clicked, this, &CuttingLayoutWidget::exportToDXF);
+    connect(m_form.materialsButton, &QPushButton::clicked, this, &CuttingLayoutWidget::showMaterials);
+    connect(m_form.purchaseListButton, &QPushButton::clicked, this, &CuttingLayoutWidget::showPurchaseList);
+    connect(m_form.optimizeButton, &QPushButton::clicked, this, &CuttingLayoutWidget::reOptimize);
+    connect(m_form.verifyButton, &QPushButton::clicked, this, &CuttingLayoutWidget::verifyOptimizationResults);
+    connect(m_form.cancelButton, &QPushButton::clicked, this, &CuttingLayoutWidget::cancelOptimization);
+    // A run over a project that is being replaced would apply to boards that are gone.
+    connect(GET_CONTROLLER(), &IController::modelLoadStarted, this, &CuttingLayoutWidget::cancelOptimization);
+    connect(GET_CONTROLLER(), &IController::modelReset, this, &CuttingLayoutWidget::cancelOptimization);
+}
+
+void CuttingLayoutWidget::placeOverlays()
+{
+    TetherLayout* drawing = TetherLayout::get(m_form.drawingLayoutWidget);
+    TetherLayout* pager = TetherLayout::get(m_form.pagerWidget);
+    pager->horizontalCenter()->anchorTo(drawing->horizontalCenter());
+    pager->verticalCenter()->anchorTo(drawing->bottom());
+    pager->verticalCenter()->setOffset(kPagerOffset);
+    TetherLayout* name = TetherLayout::get(m_form.materialNameLabel);
+    name->horizontalCenter()->anchorTo(drawing->horizontalCenter());
+    name->verticalCenter()->anchorTo(drawing->top());
+    name->verticalCenter()->setOffset(kMaterialNameOffset);
+    TetherLayout::get(m_form.progressWidget)->centerIn(drawing);
+}
+
+void CuttingLayoutWidget::addOptimizationGroup(int sizeId, const std::vector<CBoard*>& boards,
+                                               const HeightWidth& stockSize, const QList<QPair<QSizeF, int>>& offcuts)
+{
+    OptimizationGroup group;
+    group.sizeId = sizeId;
+    group.boards = boards;
+    group.stockSize = stockSize;
+    group.offcuts = offcuts;
+    m_groups.push_back(std::move(group));
+}
+
+void CuttingLayoutWidget::clear()
+{
+    m_groups.clear();
+    results.Clear();
+    filteredResults.Clear();
+    loadView(0, false);
+}
+
+bool CuttingLayoutWidget::hasItemsToOptimize() const
+{
+    if (!m_treeModel)
+        return false;
+    std::vector<ItemIdentifier> items;
+    m_treeModel->findItemsToBeOptimized(items);
+    return !items.empty();
+}
+
+void CuttingLayoutWidget::refreshOptimizeTreeView()
+{
+    setupTreeView();
+}
+
+void CuttingLayoutWidget::setupTreeView()
+{
+    CProject* project = currentProject();
+    if (!project)
+        return;
+    std::set<int> materials;
+    for (const OptimizationGroup& group : m_groups)
+        for (const CBoard* board : group.boards)
+            materials.insert(board->getTextureId());
+    const std::vector<OTVTreeModel::NodeData> nodes = OTVNodeBuilder(materials).build(*project);
+
+    QTreeView* view = m_form.optimizeTreeView;
+    if (!m_treeModel) {
+        m_treeModel = new OTVTreeModel(this);
+        view->setModel(m_treeModel);
+        view->setItemDelegateForColumn(OTVTreeModel::kSurfaceColumnIndex, new OTVComboBoxDelegate(view));
+        view->header()->setStretchLastSection(false);
+        // Sizing to contents measures this many rows, not all of a large job's.
+        view->header()->setResizeContentsPrecision(kSizedRows);
+        for (int column = 0; column < OTVTreeModel::kSurfaceColumnIndex; ++column)
+            view->header()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+        view->header()->setSectionResizeMode(OTVTreeModel::kSurfaceColumnIndex, QHeaderView::Stretch);
+        view->setEditTriggers(QAbstractItemView::AllEditTriggers);
+        connect(m_treeModel, &QAbstractItemModel::modelReset, view, &QTreeView::expandAll);
+    } else {
+        m_treeModel->clear();
+    }
+    m_treeModel->setData(nodes);
+    view->expandAll();
+    view->setColumnWidth(OTVTreeModel::kPartNumberColumnIndex, kTreeColumnWidth);
+    view->resizeColumnToContents(OTVTreeModel::kSurfaceColumnIndex);
+    m_form.splitter->setStretchFactor(0, 2);
+    m_form.splitter->setStretchFactor(1, 3);
+    m_form.splitter->setSizes({200, 300});
+    if (!m_selectionConnected) {
+        connect(view->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+                &CuttingLayoutWidget::onTreeViewSelectionChanged);
+        m_selectionConnected = true;
+    }
+}
+
+QList<int> CuttingLayoutWidget::getAllowedTextureTypes() const
+{
+    return m_allowedTextureTypes;
+}
+
+CuttingLayoutDrawingControl* CuttingLayoutWidget::getDrawingControl() const
+{
+    return m_form.drawingLayoutWidget;
+}
+
+void CuttingLayoutWidget::setLayoutWireFrameMode(bool on)
+{
+    m_form.drawingLayoutWidget->setWireFrameMode(on);
+}
+
+void CuttingLayoutWidget::setLayoutShowDimension(bool show)
+{
+    m_form.drawingLayoutWidget->setShowDimLumber(show);
+}
+
+void CuttingLayoutWidget::setMaterialName(const QString& name)
+{
+    m_form.materialNameLabel->setText(name);
+    m_form.materialNameLabel->adjustSize();
+}
+
+bool CuttingLayoutWidget::isOptimizing() const
+{
+    return m_task->isRunning();
+}
+
+int CuttingLayoutWidget::getCurrentSheet() const
+{
+    return m_currentSheet;
+}
+
+double CuttingLayoutWidget::getBladeWidth() const
+{
+    return m_bladeWidth;
+}
+
+double CuttingLayoutWidget::getTrimWidth() const
+{
+    return m_trimWidth;
+}
+
+const std::vector<ItemIdentifier>& CuttingLayoutWidget::getItemsToOptimize() const
+{
+    return m_itemsToOptimize;
+}
+
+OTVTreeModel* CuttingLayoutWidget::getTreeModel() const
+{
+    return m_treeModel;
+}
+
+const CuttingLayoutWidgetForm& CuttingLayoutWidget::form() const
+{
+    return m_form;
+}
+
+// ---- the run
+
+bool CuttingLayoutWidget::refuseWhileRunning()
+{
+    if (!m_task->isRunning())
+        return false;
+    qWarning().noquote() << "Cutting: a run was asked for while one is going on; ignored";
+    return true;
+}
+
+CuttingLayoutWidget::PreparedRun CuttingLayoutWidget::prepare(bool onlyChecked)
+{
+    PreparedRun run;
+    if (onlyChecked && m_treeModel)
+        m_treeModel->findItemsToBeOptimized(run.itemsToOptimize);
+    run.bladeWidth = static_cast<double>(m_form.bladeWidthComboBox->currentData().toFloat());
+    run.trimWidth = m_form.trimWidthSpinBox->value();
+    run.jobs = CuttingRun::prepare(m_groups, onlyChecked, run.itemsToOptimize, run.bladeWidth, run.trimWidth);
+    return run;
+}
+
+void CuttingLayoutWidget::startOptimization(bool onlyChecked)
+{
+    if (refuseWhileRunning())
+        return;
+    const PreparedRun run = prepare(onlyChecked);
+    apply(run, m_task->solveNow(run.jobs));
+}
+
+void CuttingLayoutWidget::startOptimizationInBackground(bool onlyChecked)
+{
+    if (refuseWhileRunning())
+        return;
+    m_running = prepare(onlyChecked);
+    if (m_running.jobs.empty()) {
+        apply(m_running, CuttingSolveTask::Outcome());
+        return;
+    }
+    setRunning(true);
+    m_task->start(m_running.jobs);
+}
+
+void CuttingLayoutWidget::onBackgroundFinished()
+{
+    setRunning(false);
+    apply(m_running, m_task->takeOutcome());
+    m_running = PreparedRun();
+}
+
+void CuttingLayoutWidget::cancelOptimization()
+{
+    if (!m_task->isRunning())
+        return;
+    m_task->cancel();
+    m_running = PreparedRun();
+    setRunning(false);
+    emit optimizationCancelled();
+}
+
+void CuttingLayoutWidget::setRunning(bool running)
+{
+    for (QWidget* control : std::initializer_list<QWidget*>{
+             m_form.optimizeButton, m_form.materialsButton, m_form.bladeWidthComboBox, m_form.trimWidthSpinBox})
+        control->setEnabled(!running);
+    if (running) {
+        m_form.verifyButton->setEnabled(false);
+        m_form.exportToDXFButton->setEnabled(false);
+        m_form.purchaseListButton->setEnabled(false);
+        m_form.progressBar->setValue(0);
+        m_form.progressWidget->show();
+        m_form.progressWidget->raise();
+        m_progressTimer->start();
+    } else {
+        m_progressTimer->stop();
+        m_form.progressWidget->hide();
+        enableResultButtons();
+    }
+}
+
+void CuttingLayoutWidget::updateProgress()
+{
+    m_form.progressBar->setValue(m_task->progress());
+}
+
+void CuttingLayoutWidget::enableResultButtons()
+{
+    const bool any = results.count() > 0;
+    m_form.exportToDXFButton->setEnabled(any);
+    m_form.purchaseListButton->setEnabled(any);
+    m_form.verifyButton->setEnabled(any);
+}
+
+void CuttingLayoutWidget::apply(const PreparedRun& run, const CuttingSolveTask::Outcome& outcome)
+{
+    m_itemsToOptimize = run.itemsToOptimize;
+    results.Clear();
+    storeWidths(run);
+    IModel* model = currentModel();
+    const std::map<ItemIdentifier, const OTVTreeItem*> rows =
+        m_treeModel ? m_treeModel->itemsByIdentifier() : std::map<ItemIdentifier, const OTVTreeItem*>();
+    const auto facts = [&rows](const ItemIdentifier& identifier) {
+        CuttingRun::BoardFacts known;
+        const auto row = rows.find(identifier);
+        if (row != rows.end()) {
+            known.surfaceIndex = row->second->getSurfaceIndex();
+            known.partNumber = row->second->getPartNumber();
+        } else {
+            qWarning().noquote() << "[Optimizer] Unable to find board with given identifier";
+        }
+        return known;
+    };
+    const auto present = [model](const CuttingJobBoard& board) {
+        return model && model->getEntityFromId(board.identifier) == board.board;
+    };
+    for (std::size_t i = 0; i < outcome.solutions.size(); ++i)
+        CuttingRun::apply(run.jobs[i], outcome.solutions[i], results, facts, present);
+    if (!outcome.solutions.empty())
+        markOptimizedBoards();
+    m_currentSheet = 0;
+    applyFiltersWithNoSheetReset();
+    enableResultButtons();
+    showRunWarning(run, outcome);
+    if (!outcome.solutions.empty())
+        emit optimizationComplete();
+}
+
+void CuttingLayoutWidget::storeWidths(const PreparedRun& run)
+{
+    m_bladeWidth = run.bladeWidth;
+    m_trimWidth = run.trimWidth;
+    if (CProject* project = currentProject()) {
+        project->bladeWidth = run.bladeWidth;
+        project->trimWidth = run.trimWidth;
+    }
+}
+
+void CuttingLayoutWidget::markOptimizedBoards()
+{
+    IModel* model = currentModel();
+    if (!m_treeModel || !model)
+        return;
+    m_treeModel->transitState();
+    std::vector<ItemIdentifier> marked;
+    m_treeModel->findOptimizedItems(marked);
+    auto* commands = new CNestedCommands;
+    for (const ItemIdentifier& identifier : marked) {
+        auto* board = dynamic_cast<CBoard*>(model->getEntityFromId(identifier));
+        if (!board)
+            continue;
+        auto* command = new CUpdateBoardCommand(board);
+        command->auxiliaryData[kOptimizedBoardDataKey] = true;
+        command->changeSource = board->getType();
+        commands->pushCommand(command);
+    }
+    if (commands->children().empty()) {
+        delete commands;
+        return;
+    }
+    std::list<std::string> messages;
+    if (!GET_CONTROLLER()->executeCommand(commands, &messages))
+        qWarning().noquote() << "Cutting: the boards could not be marked optimized";
+}
+
+void CuttingLayoutWidget::showRunWarning(const PreparedRun& run, const CuttingSolveTask::Outcome& outcome)
+{
+    QStringList lines;
+    QStringList names;
+    int unplaced = 0;
+    for (std::size_t i = 0; i < outcome.solutions.size(); ++i)
+        for (const CuttingJobBoard& board : run.jobs[i].boards)
+            if (results.boardCount(board.identifier) == 0) {
+                ++unplaced;
+                if (names.size() < kUnplacedNamesShown)
+                    names << board.name;
+            }
+    if (unplaced > 0)
+        lines << tr("%n board(s) placed on no sheet: %1", nullptr, unplaced)
+                     .arg(names.join(QStringLiteral(", ")) + (unplaced > names.size() ? QStringLiteral(", ...") : QString()));
+    if (outcome.failedGroup >= 0) {
+        const OptimizationGroup& group = run.jobs[outcome.failedGroup].group;
+        const IMaterial* material = ModelEnvironment::getTexture(group.stockSize.materialId);
+        const QString name = material ? QString::fromStdString(material->getName()) : QString();
+        lines << tr("The layout of %1 failed; the groups after it were not laid out.").arg(name);
+    }
+    m_form.runWarningLabel->setText(lines.join(QLatin1Char('\n')));
+    m_form.runWarningLabel->setVisible(!lines.isEmpty());
+}
+
+// ---- the view
+
+void CuttingLayoutWidget::applyFilters()
+{
+    m_currentSheet = 0;
+    applyFiltersWithNoSheetReset();
+}
+
+void CuttingLayoutWidget::applyFiltersWithNoSheetReset()
+{
+    m_allowedTextureTypes.clear();
+    if (m_form.solidLumberCheckBox->isChecked())
+        m_allowedTextureTypes << eSolidLumberType;
+    if (m_form.sheetGoodsCheckBox->isChecked())
+        m_allowedTextureTypes << eSheetGoodsType;
+    if (m_form.otherCheckBox->isChecked())
+        m_allowedTextureTypes << eOtherType;
+    if (m_form.objectsCheckBox->isChecked())
+        m_allowedTextureTypes << eObjectsType;
+    results.filter(filteredResults, m_allowedTextureTypes, OptimizationResults::kAllMaterialTypes);
+    loadView(m_currentSheet, false);
+    const double used = filteredResults.count() > 0 ? filteredResults.usedArea / filteredResults.totalArea : 0.0;
+    m_form.utilizedOverallSpinBox->setValue(used);
+    m_form.wasteOverallSpinBox->setValue(filteredResults.count() > 0 ? 1.0 - used : 0.0);
+    double cost = 0.0;
+    for (int sheet = 0; sheet < filteredResults.count(); ++sheet)
+        cost += sheetCost(filteredResults, sheet);
+    m_form.costOverallSpinBox->setValue(cost);
+}
+
+void CuttingLayoutWidget::clearView()
+{
+    m_form.drawingLayoutWidget->clear();
+    m_form.materialNameLabel->clear();
+}
+
+void CuttingLayoutWidget::loadView(int sheet, bool showDimensions)
+{
+    clearView();
+    CuttingLayoutDrawingControl* drawing = m_form.drawingLayoutWidget;
+    if (sheet < 0 || sheet >= filteredResults.count()) {
+        m_form.materialNameLabel->clear();
+        setSheetNumber(-1);
+        m_form.cutLocationCheckBox->setEnabled(false);
+        m_form.showHolesCheckBox->setEnabled(false);
+        m_form.costPerSheetSpinBox->setValue(0.0);
+        drawing->RestoreRect();
+        return;
+    }
+    m_form.cutLocationCheckBox->setEnabled(true);
+    m_form.showHolesCheckBox->setEnabled(true);
+    drawing->setShowDimLumber(showDimensions || m_form.cutLocationCheckBox->isChecked());
+    drawing->setShowHoles(m_form.showHolesCheckBox->isChecked());
+    const IMaterial* material = filteredResults.sheetTexture(sheet);
+    setMaterialName(material ? QString::fromStdString(material->getName()) : QString());
+    drawing->loadSheet(filteredResults, sheet);
+    setSheetNumber(sheet);
+    const double used = filteredResults.usedRatio(sheet);
+    m_form.utilizedPerSheetSpinBox->setValue(used);
+    m_form.wastePerSheetSpinBox->setValue(1.0 - used);
+    m_form.costPerSheetSpinBox->setValue(sheetCost(filteredResults, sheet));
+}
+
+void CuttingLayoutWidget::setSheetNumber(int sheet)
+{
+    const int count = filteredResults.count();
+    if (sheet < 0) {
+        m_form.sheetNumberLabel->setText(tr("No optimization found"));
+        m_form.pagerWidget->setVisible(false);
+        return;
+    }
+    m_form.pagerWidget->setVisible(count >= 2);
+    m_form.sheetNumberLabel->setText(tr("%1/%2").arg(sheet + 1).arg(count));
+    m_form.previousButton->setVisible(sheet != 0);
+    m_form.nextButton->setVisible(sheet != count - 1);
+    m_form.pagerWidget->adjustSize();
+}
+
+void CuttingLayoutWidget::onNext()
+{
+    loadView(++m_currentSheet, false);
+}
+
+void CuttingLayoutWidget::onPrev()
+{
+    loadView(--m_currentSheet, false);
+}
+
+void CuttingLayoutWidget::onExpanding(bool)
+{
+    m_form.drawingLayoutWidget->fitContentToView();
+}
+
+void CuttingLayoutWidget::verifyOptimizationResults()
+{
+    std::vector<ItemIdentifier> toVerify;
+    for (const OptimizationGroup& group : m_groups)
+        for (CBoard* board : group.boards) {
+            ItemIdentifier identifier;
+            board->getIdentifier(&identifier);
+            const bool checked = std::find(m_itemsToOptimize.begin(), m_itemsToOptimize.end(), identifier)
+                                 != m_itemsToOptimize.end();
+            if (checked && std::find(toVerify.begin(), toVerify.end(), identifier) == toVerify.end())
+                toVerify.push_back(identifier);
+        }
+    bool mismatch = results.boardsNumber() != static_cast<int>(toVerify.size());
+    for (const ItemIdentifier& identifier : toVerify) {
+        const QModelIndex row = m_treeModel ? m_treeModel->matchIdentifier(identifier) : QModelIndex();
+        if (!row.isValid()) {
+            qDebug().noquote() << "Error in cutting layout widget: board not found in tree model";
+            continue;
+        }
+        const int pieces = results.boardCount(identifier);
+        const QColor colour = pieces == 1 ? QColor(Qt::transparent) : pieces == 0 ? QColor(Qt::lightGray) : QColor(Qt::red);
+        const QString tip = pieces == 1 ? QString() : pieces == 0 ? tr("Missing") : tr("Duplicated");
+        m_treeModel->setData(row, colour, Qt::BackgroundRole);
+        m_treeModel->setData(row, tip, Qt::ToolTipRole);
+        mismatch = mismatch || pieces != 1;
+    }
+    if (!mismatch)
+        CController::getController()->prompt().inform(tr("Plankvane3D"),
+                                                      tr("No duplicates or missing boards discovered in optimizer results"));
+}
+
+void CuttingLayoutWidget::onTreeViewSelectionChanged(const QItemSelection& selected, const QItemSelection&)
+{
+    for (const QModelIndex& index : selected.indexes()) {
+        const OTVTreeItem* item = m_treeModel ? m_treeModel->itemOf(index) : nullptr;
+        const unsigned number = item ? item->getPartNumber() : 0;
+        if (number == 0)
+            continue;
+        for (int sheet = 0; sheet < filteredResults.count(); ++sheet)
+            for (const COptimizedPiece& piece : filteredResults.sheetPieces[sheet])
+                if (piece.isBoard && piece.partNumber == number) {
+                    m_currentSheet = sheet;
+                    loadView(sheet, false);
+                    m_form.drawingLayoutWidget->selectPiece(number);
+                    return;
+                }
+    }
+}
+
+void CuttingLayoutWidget::onViewPieceSelected(const ItemIdentifier& identifier)
+{
+    if (!m_treeModel)
+        return;
+    QItemSelectionModel* selection = m_form.optimizeTreeView->selectionModel();
+    const QSignalBlocker blocker(selection);
+    const QModelIndex row = m_treeModel->matchIdentifier(identifier);
+    if (!row.isValid())
+        return;
+    m_form.optimizeTreeView->expandAll();
+    const QItemSelection whole(row, row.sibling(row.row(), OTVTreeModel::kSurfaceColumnIndex));
+    selection->select(whole, QItemSelectionModel::ClearAndSelect);
+    m_form.optimizeTreeView->scrollTo(row);
+    m_form.optimizeTreeView->viewport()->update();
+}

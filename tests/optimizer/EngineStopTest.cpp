@@ -1,0 +1,133 @@
+#include "JobGenerator.h"
+#include "ReadBack.h"
+
+#include "optimizer/Zav2UZ.h"
+
+#include <QRegularExpression>
+#include <QString>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <mutex>
+#include <thread>
+
+namespace {
+
+// The steps each solve reports, from any thread.
+std::mutex g_mutex;
+std::vector<long long> g_steps;
+
+void collectSteps(QtMsgType, const QMessageLogContext&, const QString& text)
+{
+    static const QRegularExpression pattern(QStringLiteral("^Cutting: \\d+ boards on \\d+ sheets in (\\d+) steps$"));
+    const QRegularExpressionMatch match = pattern.match(text);
+    if (!match.hasMatch())
+        return;
+    const std::lock_guard<std::mutex> lock(g_mutex);
+    g_steps.push_back(match.captured(1).toLongLong());
+}
+
+struct StepCapture
+{
+    StepCapture() : previous(qInstallMessageHandler(collectSteps)) { g_steps.clear(); }
+    ~StepCapture() { qInstallMessageHandler(previous); }
+    QtMessageHandler previous;
+};
+
+bool sameLayout(const ReadBack& a, const ReadBack& b)
+{
+    if (a.sheets.size() != b.sheets.size())
+        return false;
+    for (std::size_t s = 0; s < a.sheets.size(); ++s) {
+        const auto& x = a.sheets[s];
+        const auto& y = b.sheets[s];
+        if (x.id != y.id || x.boards.size() != y.boards.size())
+            return false;
+        for (std::size_t j = 0; j < x.boards.size(); ++j)
+            if (x.boards[j].id != y.boards[j].id || x.boards[j].rect.x1 != y.boards[j].rect.x1
+                || x.boards[j].rect.y1 != y.boards[j].rect.y1 || x.boards[j].rotated != y.boards[j].rotated)
+                return false;
+    }
+    return true;
+}
+
+// A job whose search uses its whole budget: with an offcut beside the stock there is no
+// lower bound on the sheets to end it early.
+CuttingJob fullSearch(int boards, unsigned seed)
+{
+    CuttingJob job = JobGenerator::parts(boards, 1, seed);
+    job.offcuts.push_back({1200, 600, 0});
+    return job;
+}
+
+// The budget of a full search of 1,000 boards at level 100.
+constexpr long long kBudgetOf1000 = 300000 + 100000LL * 1000;
+
+TEST(EngineStop, AStopFromAnotherThreadEndsTheSolveEarlyWithOneFinishAndAllBoardsPlaced)
+{
+    const StepCapture capture;
+    Zav2UZ engine;
+    int finishes = 0;
+    QObject::connect(&engine, &IOptimizer::onFinish, [&] { ++finishes; });
+    const CuttingJob job = fullSearch(1000, 5);
+
+    ReadBack stopped;
+    std::atomic<bool> done{false};
+    std::thread solver([&] {
+        stopped = ReadBack::run(engine, job);
+        done = true;
+    });
+    while (engine.progress() == 0 && !done)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    const auto askedAt = std::chrono::steady_clock::now();
+    engine.requestStop();
+    solver.join();
+    const auto took = std::chrono::steady_clock::now() - askedAt;
+
+    EXPECT_EQ(finishes, 1);
+    ASSERT_EQ(g_steps.size(), 1u);
+    EXPECT_LT(g_steps.front(), kBudgetOf1000 / 10) << "far fewer steps than the budget";
+    EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(took).count(), 2000);
+    EXPECT_EQ(stopped.placedCount(), 1000) << "the best layout so far holds every board";
+    EXPECT_EQ(engine.progress(), 1000);
+}
+
+TEST(EngineStop, TheProblemAfterAStopIsSolvedAsWithoutOne)
+{
+    const CuttingJob big = fullSearch(300, 7);
+    const CuttingJob kitchen = JobGenerator::kitchen(1);
+    Zav2UZ engine;
+    // A stop asked for between problems (a run cancelled after its last solve) stays behind.
+    std::thread solver([&] { ReadBack::run(engine, big); });
+    while (engine.progress() == 0)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    engine.requestStop();
+    solver.join();
+    engine.requestStop();
+
+    Zav2UZ fresh;
+    const ReadBack expected = ReadBack::run(fresh, kitchen);
+    const ReadBack after = ReadBack::run(engine, kitchen);
+    EXPECT_TRUE(sameLayout(after, expected));
+    EXPECT_GT(after.placedCount(), 0);
+}
+
+TEST(EngineStop, ProgressIsReportedDuringASolveAtMostEveryFiftyMilliseconds)
+{
+    Zav2UZ engine;
+    std::vector<std::chrono::steady_clock::time_point> reports;
+    QObject::connect(&engine, &IOptimizer::onProgress, [&] { reports.push_back(std::chrono::steady_clock::now()); });
+    std::vector<int> values;
+    QObject::connect(&engine, &IOptimizer::onProgress, [&] { values.push_back(engine.progress()); });
+    ReadBack::run(engine, fullSearch(60, 3));
+    ASSERT_GE(reports.size(), 1u) << "a full search of 60 boards takes longer than 50 ms";
+    for (std::size_t i = 1; i < reports.size(); ++i)
+        EXPECT_GE(reports[i] - reports[i - 1], std::chrono::milliseconds(49));
+    EXPECT_TRUE(std::is_sorted(values.begin(), values.end()));
+    EXPECT_GT(values.back(), 0);
+    EXPECT_LE(values.back(), 1000);
+}
+
+} // namespace

@@ -1,0 +1,402 @@
+#include "LayoutProjectFixture.h"
+
+#include "optimizer/CuttingGraphics/BoardGraphicsItem.h"
+#include "optimizer/CuttingGraphics/CuttingLayoutDrawingControl.h"
+#include "optimizer/CuttingGraphics/CuttingLayoutGraphicsView.h"
+#include "optimizer/ui/OTVTreeItem.h"
+#include "optimizer/ui/OTVTreeModel.h"
+
+#include "Widgets/PVDoubleSpinBox.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <QTreeView>
+
+namespace {
+
+class LayoutWidget : public LayoutProject
+{
+protected:
+    const CuttingLayoutWidgetForm& ui() const { return widget->form(); }
+
+    OTVTreeModel& tree() const { return *widget->getTreeModel(); }
+
+    QModelIndex rowOf(const CBoard* board) const { return tree().matchIdentifier(identifierOf(board)); }
+
+    void uncheck(const CBoard* board) { tree().setData(rowOf(board).sibling(rowOf(board).row(), 2), Qt::Unchecked, Qt::CheckStateRole); }
+
+    int sheetOf(const CBoard* board) const
+    {
+        for (int s = 0; s < widget->filteredResults.count(); ++s)
+            for (const COptimizedPiece& piece : widget->filteredResults.sheetPieces[s])
+                if (piece.board == board)
+                    return s;
+        return -1;
+    }
+
+    // The layouts as numbers, to tell whether a run changed them.
+    static std::string layoutOf(const OptimizationResults& results)
+    {
+        std::string text;
+        for (const auto& pieces : results.sheetPieces) {
+            for (const COptimizedPiece& piece : pieces)
+                text += piece.getBoardName() + "@" + std::to_string(piece.rect.x()) + "," + std::to_string(piece.rect.y()) + " ";
+            text += "| ";
+        }
+        return text;
+    }
+
+    static ItemIdentifier identifierOn(const BoardGraphicsItem* item)
+    {
+        return item->data(BoardGraphicsItem::kIdentifierKey).value<ItemIdentifier>();
+    }
+
+    static bool waitFor(const std::function<bool()>& condition)
+    {
+        for (int i = 0; i < 500 && !condition(); ++i)
+            QTest::qWait(10);
+        return condition();
+    }
+};
+
+TEST_F(LayoutWidget, ACompletedRunMarksEveryCheckedBoardAndOneUndoTakesAllMarksBack)
+{
+    addThreeSheetsOfBoards();
+    makeWidget();
+    uncheck(boards[2]);
+    QSignalSpy complete(widget.get(), &CuttingLayoutWidget::optimizationComplete);
+
+    widget->startOptimization();
+
+    EXPECT_EQ(complete.count(), 1);
+    EXPECT_EQ(widget->results.count(), 2);
+    EXPECT_EQ(widget->results.boardsNumber(), 3);
+    EXPECT_TRUE(marked(boards[0]));
+    EXPECT_TRUE(marked(boards[1]));
+    EXPECT_FALSE(marked(boards[2])) << "unchecked in the tree";
+    EXPECT_TRUE(marked(boards[3])) << "the panel in the door";
+    EXPECT_EQ(rowOf(boards[0]).sibling(rowOf(boards[0]).row(), 3).data().toString(), QString(QChar(0x2713)));
+    EXPECT_EQ(rowOf(boards[0]).sibling(rowOf(boards[0]).row(), 2).data(Qt::CheckStateRole).toInt(), Qt::Unchecked);
+    EXPECT_TRUE(ui().verifyButton->isEnabled());
+    EXPECT_TRUE(ui().exportToDXFButton->isEnabled());
+    EXPECT_EQ(widget->getItemsToOptimize().size(), 3u);
+
+    controller->Undo();
+    for (const CBoard* board : boards)
+        EXPECT_FALSE(marked(board)) << board->getName();
+    EXPECT_FALSE(controller->isUndoAvailable()) << "one undo step for the whole run";
+}
+
+TEST_F(LayoutWidget, WithNothingCheckedTheEngineIsNotCalledAndNothingIsMarked)
+{
+    addThreeSheetsOfBoards();
+    makeWidget();
+    // The cabinet's Optimize box, unchecked from the keyboard.
+    const QModelIndex top = tree().index(0, OTVTreeModel::kOptimizeColumnIndex);
+    ui().optimizeTreeView->setFocus();
+    ui().optimizeTreeView->setCurrentIndex(top);
+    QTest::keyClick(ui().optimizeTreeView, Qt::Key_Space);
+    ASSERT_EQ(top.data(Qt::CheckStateRole).toInt(), Qt::Unchecked);
+    EXPECT_EQ(rowOf(boards[3]).sibling(rowOf(boards[3]).row(), 2).data(Qt::CheckStateRole).toInt(), Qt::Unchecked)
+        << "the panel in the door follows";
+    EXPECT_FALSE(widget->hasItemsToOptimize());
+
+    widget->startOptimization();
+
+    EXPECT_EQ(engine->solves, 0);
+    EXPECT_EQ(widget->results.count(), 0);
+    EXPECT_FALSE(ui().verifyButton->isEnabled());
+    EXPECT_FALSE(ui().exportToDXFButton->isEnabled());
+    EXPECT_FALSE(ui().purchaseListButton->isEnabled());
+    EXPECT_FALSE(controller->isUndoAvailable());
+    EXPECT_EQ(ui().sheetNumberLabel->text(), "No optimization found");
+}
+
+TEST_F(LayoutWidget, ABackgroundRunShowsItsBarKeepsTheViewAliveAndCancelLeavesEverything)
+{
+    addThreeSheetsOfBoards();
+    makeWidget();
+    widget->startOptimization();
+    ASSERT_EQ(widget->results.count(), 3);
+    const std::string before = layoutOf(widget->results);
+    const bool undoBefore = controller->isUndoAvailable();
+    // Check the boards again, so that a kept transition would show.
+    tree().setData(tree().index(0, OTVTreeModel::kOptimizeColumnIndex), Qt::Checked, Qt::CheckStateRole);
+    QSignalSpy cancelled(widget.get(), &CuttingLayoutWidget::optimizationCancelled);
+    QSignalSpy complete(widget.get(), &CuttingLayoutWidget::optimizationComplete);
+    int ticks = 0;
+    QTimer ticker;
+    QObject::connect(&ticker, &QTimer::timeout, [&] { ++ticks; });
+    ticker.start(5);
+
+    engine->block = true;
+    engine->solves = 0;
+    widget->startOptimizationInBackground();
+    ASSERT_TRUE(widget->isOptimizing());
+    ASSERT_TRUE(waitFor([&] { return engine->waiting.load(); }));
+    QTest::qWait(120);
+    EXPECT_GE(ticks, 5) << "the interface thread stays free";
+    EXPECT_TRUE(ui().progressWidget->isVisible());
+    EXPECT_EQ(ui().progressBar->value(), 500) << "the engine's half of the only group";
+    EXPECT_FALSE(ui().optimizeButton->isEnabled());
+    EXPECT_FALSE(ui().verifyButton->isEnabled());
+    EXPECT_FALSE(ui().bladeWidthComboBox->isEnabled());
+    EXPECT_EQ(ui().sheetNumberLabel->text(), "1/3");
+    QTest::mouseClick(ui().nextButton, Qt::LeftButton);
+    EXPECT_EQ(ui().sheetNumberLabel->text(), "2/3") << "the pager turns the earlier layouts";
+    widget->startOptimizationInBackground();
+    EXPECT_EQ(engine->solves, 1) << "a start during a run is ignored";
+
+    QTest::mouseClick(ui().cancelButton, Qt::LeftButton);
+
+    EXPECT_FALSE(widget->isOptimizing());
+    EXPECT_EQ(cancelled.count(), 1);
+    EXPECT_EQ(complete.count(), 0);
+    EXPECT_FALSE(ui().progressWidget->isVisible());
+    EXPECT_TRUE(ui().optimizeButton->isEnabled());
+    EXPECT_TRUE(ui().verifyButton->isEnabled());
+    EXPECT_EQ(layoutOf(widget->results), before);
+    EXPECT_EQ(controller->isUndoAvailable(), undoBefore);
+    EXPECT_EQ(tree().index(0, OTVTreeModel::kOptimizeColumnIndex).data(Qt::CheckStateRole).toInt(), Qt::Checked)
+        << "the tree's marks stay";
+    QTest::qWait(50);
+    EXPECT_EQ(complete.count(), 0) << "nothing of the cancelled run arrives later";
+
+    engine->block = false;
+    widget->startOptimizationInBackground();
+    ASSERT_TRUE(waitFor([&] { return !widget->isOptimizing(); }));
+    EXPECT_EQ(complete.count(), 1);
+    EXPECT_EQ(widget->results.count(), 3);
+}
+
+TEST_F(LayoutWidget, AProjectLoadDuringARunDiscardsIt)
+{
+    addThreeSheetsOfBoards();
+    makeWidget();
+    QSignalSpy cancelled(widget.get(), &CuttingLayoutWidget::optimizationCancelled);
+    engine->block = true;
+    widget->startOptimizationInBackground();
+    ASSERT_TRUE(waitFor([&] { return engine->waiting.load(); }));
+    emit controller->modelLoadStarted();
+    EXPECT_FALSE(widget->isOptimizing());
+    EXPECT_EQ(cancelled.count(), 1);
+    EXPECT_EQ(widget->results.count(), 0);
+}
+
+TEST_F(LayoutWidget, BoardsPlacedNowhereAreNamedUnderTheControls)
+{
+    addBoard("Shelf", 400, 300);
+    addBoard("Worktop", 3000, 600);
+    makeWidget();
+    widget->startOptimization();
+    EXPECT_TRUE(ui().runWarningLabel->isVisible());
+    EXPECT_TRUE(ui().runWarningLabel->text().contains("Worktop"));
+    EXPECT_FALSE(ui().runWarningLabel->text().contains("Shelf"));
+    EXPECT_TRUE(marked(boards[1])) << "checked boards are marked, placed or not";
+}
+
+TEST_F(LayoutWidget, AGroupWhoseSolveThrowsEndsTheRunAndKeepsTheGroupsBefore)
+{
+    addBoard("Shelf", 400, 300);
+    materials->add(kPly + 1, 1, eGrainDirection::eNone, "Oak");
+    CBoard* rail = makeBoard("Rail", eDepth, eHeight, {400, 50, 18}, kPly + 1).release();
+    cabinet->insertBoard(rail, -1);
+    makeWidget();
+    HeightWidth oak = stock;
+    oak.materialId = kPly + 1;
+    widget->addOptimizationGroup(2, {rail}, oak, {});
+    widget->addOptimizationGroup(3, {rail}, oak, {});
+    widget->refreshOptimizeTreeView();
+    engine->throwingSolve = 2;
+    QSignalSpy complete(widget.get(), &CuttingLayoutWidget::optimizationComplete);
+
+    widget->startOptimization();
+
+    EXPECT_EQ(engine->solves, 2) << "the group after the failed one is not run";
+    ASSERT_EQ(widget->results.count(), 1);
+    EXPECT_EQ(widget->results.sheetPieces[0].front().board, boards[0]);
+    EXPECT_TRUE(ui().runWarningLabel->isVisible());
+    EXPECT_TRUE(ui().runWarningLabel->text().contains("Oak")) << ui().runWarningLabel->text().toStdString();
+    EXPECT_TRUE(marked(boards[0]));
+    EXPECT_EQ(complete.count(), 1);
+}
+
+TEST_F(LayoutWidget, TheSheetViewFiltersAndPages)
+{
+    addThreeSheetsOfBoards();
+    makeWidget();
+    widget->startOptimization();
+    ASSERT_EQ(widget->filteredResults.count(), 3);
+    EXPECT_EQ(ui().sheetNumberLabel->text(), "1/3");
+    EXPECT_TRUE(ui().pagerWidget->isVisible());
+    EXPECT_FALSE(ui().previousButton->isVisible());
+    EXPECT_TRUE(ui().nextButton->isVisible());
+    EXPECT_EQ(ui().materialNameLabel->text(), "Birch ply");
+    EXPECT_DOUBLE_EQ(ui().costPerSheetSpinBox->value(), 40.0);
+    EXPECT_DOUBLE_EQ(ui().costOverallSpinBox->value(), 120.0);
+    QTest::mouseClick(ui().nextButton, Qt::LeftButton);
+    QTest::mouseClick(ui().nextButton, Qt::LeftButton);
+    EXPECT_EQ(ui().sheetNumberLabel->text(), "3/3");
+    EXPECT_TRUE(ui().previousButton->isVisible());
+    EXPECT_FALSE(ui().nextButton->isVisible());
+    EXPECT_EQ(widget->getCurrentSheet(), 2);
+
+    QTest::mouseClick(ui().sheetGoodsCheckBox, Qt::LeftButton);
+    EXPECT_EQ(ui().sheetNumberLabel->text(), "No optimization found");
+    EXPECT_FALSE(ui().pagerWidget->isVisible());
+    EXPECT_FALSE(ui().cutLocationCheckBox->isEnabled());
+    EXPECT_FALSE(ui().showHolesCheckBox->isEnabled());
+    EXPECT_EQ(ui().utilizedOverallSpinBox->value(), 0.0);
+    EXPECT_EQ(ui().wasteOverallSpinBox->value(), 0.0);
+    EXPECT_EQ(ui().materialNameLabel->text(), "");
+
+    QTest::mouseClick(ui().sheetGoodsCheckBox, Qt::LeftButton);
+    EXPECT_EQ(widget->getCurrentSheet(), 0) << "a filter change starts again at the first sheet";
+    EXPECT_GT(ui().utilizedOverallSpinBox->value(), 0.0);
+}
+
+TEST_F(LayoutWidget, OneSheetHidesThePager)
+{
+    addBoard("Shelf", 400, 300);
+    makeWidget();
+    widget->startOptimization();
+    ASSERT_EQ(widget->filteredResults.count(), 1);
+    EXPECT_EQ(ui().sheetNumberLabel->text(), "1/1");
+    EXPECT_FALSE(ui().pagerWidget->isVisible());
+}
+
+TEST_F(LayoutWidget, TheTreeAndTheDrawingSelectTheSameBoard)
+{
+    addThreeSheetsOfBoards();
+    makeWidget();
+    widget->startOptimization();
+    const int sheet = sheetOf(boards[2]);
+    ASSERT_GE(sheet, 0);
+    const unsigned number = tree().itemOf(rowOf(boards[2]))->getPartNumber();
+
+    ui().optimizeTreeView->selectionModel()->select(rowOf(boards[2]), QItemSelectionModel::ClearAndSelect);
+    EXPECT_EQ(widget->getCurrentSheet(), sheet);
+    bool selected = false;
+    for (BoardGraphicsItem* item : ui().drawingLayoutWidget->pieces())
+        selected = selected || (item->isSelected() && item->data(BoardGraphicsItem::kPartNumberKey).toUInt() == number);
+    EXPECT_TRUE(selected);
+
+    // A container row holds no part number and leaves the sheet.
+    ui().optimizeTreeView->selectionModel()->select(tree().index(0, 0), QItemSelectionModel::ClearAndSelect);
+    EXPECT_EQ(widget->getCurrentSheet(), sheet);
+
+    // A click on a piece selects its row whole, and the tree does not select back.
+    widget->loadView(0, false);
+    const int sheetBefore = widget->getCurrentSheet();
+    BoardGraphicsItem* piece = nullptr;
+    for (BoardGraphicsItem* item : ui().drawingLayoutWidget->pieces())
+        if (ItemIdentifier::isBoardType(identifierOn(item).type))
+            piece = item;
+    ASSERT_NE(piece, nullptr);
+    QWidget* viewport = ui().drawingLayoutWidget->view()->viewport();
+    QTest::mouseClick(viewport, Qt::LeftButton, {},
+                      ui().drawingLayoutWidget->view()->mapFromScene(piece->sceneBoundingRect().center()));
+    const QModelIndexList rows = ui().optimizeTreeView->selectionModel()->selectedIndexes();
+    ASSERT_EQ(rows.size(), OTVTreeModel::kColumnCount);
+    EXPECT_EQ(tree().itemOf(rows.front())->getLinkedItemIdentifier(), identifierOn(piece));
+    EXPECT_EQ(widget->getCurrentSheet(), sheetBefore);
+}
+
+TEST_F(LayoutWidget, VerifyTellsWhenAllIsWellAndMarksMissingAndDuplicatedRows)
+{
+    addThreeSheetsOfBoards();
+    makeWidget();
+    widget->startOptimization();
+    QTest::mouseClick(ui().verifyButton, Qt::LeftButton);
+    ASSERT_EQ(prompt->notes.size(), 1u);
+    EXPECT_EQ(prompt->notes[0].text, "No duplicates or missing boards discovered in optimizer results");
+
+    // The first board placed twice, the second not at all.
+    for (auto& pieces : widget->results.sheetPieces)
+        for (auto it = pieces.begin(); it != pieces.end(); ++it)
+            if (it->board == boards[1]) {
+                pieces.erase(it);
+                break;
+            }
+    widget->results.sheetPieces[0].push_back(widget->results.sheetPieces[sheetOf(boards[0])].front());
+    for (const COptimizedPiece& piece : widget->results.sheetPieces[sheetOf(boards[0])])
+        if (piece.board == boards[0])
+            widget->results.sheetPieces[0].push_back(piece);
+    QTest::mouseClick(ui().verifyButton, Qt::LeftButton);
+    EXPECT_EQ(prompt->notes.size(), 1u) << "no box when something is wrong";
+    EXPECT_EQ(rowOf(boards[0]).data(Qt::BackgroundRole).value<QColor>(), QColor(Qt::red));
+    EXPECT_EQ(rowOf(boards[0]).data(Qt::ToolTipRole).toString(), "Duplicated");
+    EXPECT_EQ(rowOf(boards[1]).data(Qt::BackgroundRole).value<QColor>(), QColor(Qt::lightGray));
+    EXPECT_EQ(rowOf(boards[1]).data(Qt::ToolTipRole).toString(), "Missing");
+    EXPECT_EQ(rowOf(boards[2]).data(Qt::BackgroundRole).value<QColor>(), QColor(Qt::transparent));
+}
+
+TEST_F(LayoutWidget, BackAsTheUpFaceGoesIntoTheNextRunsPieces)
+{
+    addBoard("Shelf", 400, 300);
+    makeWidget();
+    const QModelIndex surface = rowOf(boards[0]).sibling(rowOf(boards[0]).row(), OTVTreeModel::kSurfaceColumnIndex);
+    ASSERT_EQ(surface.data().toString(), "Front");
+    QTreeView* view = ui().optimizeTreeView;
+    view->edit(surface);
+    auto* editor = view->findChild<QComboBox*>();
+    ASSERT_NE(editor, nullptr);
+    editor->setCurrentIndex(1);
+    EXPECT_EQ(surface.data().toString(), "Back");
+    widget->startOptimization();
+    ASSERT_EQ(widget->results.count(), 1);
+    EXPECT_EQ(widget->results.sheetPieces[0].front().surfaceIndex, 1);
+}
+
+// ---- blade and trim widths
+
+TEST_F(LayoutWidget, MetricBladeWidthsAreMillimetresAndANewProjectStartsOnTheFirst)
+{
+    makeWidget();
+    QComboBox* blades = ui().bladeWidthComboBox;
+    ASSERT_EQ(blades->count(), 14);
+    EXPECT_EQ(blades->itemText(0), "2 mm");
+    EXPECT_EQ(blades->itemData(0).toFloat(), 2.0f);
+    EXPECT_EQ(blades->itemText(13), "20 mm");
+    EXPECT_EQ(blades->currentIndex(), 0) << "0.125 is not a metric entry";
+
+    blades->setCurrentIndex(2);
+    ui().trimWidthSpinBox->setValue(10);
+    widget->startOptimization();
+    EXPECT_DOUBLE_EQ(project->bladeWidth, 4.0);
+    EXPECT_DOUBLE_EQ(project->trimWidth, 10.0);
+    makeWidget();
+    EXPECT_EQ(ui().bladeWidthComboBox->currentText(), "4 mm") << "the next widget shows the last run's widths";
+    EXPECT_DOUBLE_EQ(ui().trimWidthSpinBox->value(), 10.0);
+}
+
+class ImperialLayoutWidget : public LayoutWidget
+{
+protected:
+    eUnits units() const override { return eUnits::eImperial; }
+};
+
+TEST_F(ImperialLayoutWidget, BladeWidthsAreFractionsOfAnInchAndAStoredZeroReadsAsAnEighth)
+{
+    project->bladeWidth = 0;
+    makeWidget();
+    QComboBox* blades = ui().bladeWidthComboBox;
+    ASSERT_EQ(blades->count(), 9);
+    EXPECT_EQ(blades->currentIndex(), 0);
+    EXPECT_EQ(blades->itemData(0).toFloat(), 0.125f);
+    EXPECT_EQ(blades->itemData(3).toFloat(), 0.40625f);
+    EXPECT_TRUE(blades->itemText(0).endsWith(" in"));
+    EXPECT_TRUE(blades->itemText(0).contains("1/8")) << blades->itemText(0).toStdString();
+    project->bladeWidth = 0.5;
+    makeWidget();
+    EXPECT_EQ(ui().bladeWidthComboBox->currentIndex(), 4);
+}
+
+} // namespace
