@@ -135,7 +135,12 @@ StockSetupDialog::StockSetupDialog(QWidget* parent)
     adjustSize();
 }
 
-StockSetupDialog::~StockSetupDialog() = default;
+StockSetupDialog::~StockSetupDialog()
+{
+    // A mapper looks each destroyed widget up among all its senders: with thousands of cell
+    // widgets that is quadratic, so the rows are disconnected from the mappers before they go.
+    clearRows();
+}
 
 void StockSetupDialog::connectSignals()
 {
@@ -255,34 +260,42 @@ void StockSetupDialog::insertMaterialDimRow(int row, int materialId, double widt
     std::sort(choices.begin(), choices.end(),
               [](const auto& a, const auto& b) { return a.second.localeAwareCompare(b.second) < 0; });
     QComboBox* material = StockMaterialCell::place(sizes, row, ColMaterial, m_comboMapper, choices);
+    material->blockSignals(true);
     StockMaterialCell::setMaterialId(material, materialId);
 
     const bool imperial = projectUnits() == 1;
     const double lengths[] = {width, length, thickness};
     for (int column : {ColWidth, ColLength, ColThickness}) {
         CalculatorSpinBox* box = QTableWidgetUtility::setCalculatorSpinBoxItem(sizes, row, column, m_spinMapper);
+        box->blockSignals(true);
         box->setMaximum(kMaximumValue);
         box->setImperial(imperial);
         box->setValue(lengths[column - ColWidth]);
         box->setEnabled(newRow);
     }
     QComboBox* grainBox = QTableWidgetUtility::setComboBoxItem(sizes, row, ColGrain, m_comboMapper);
+    grainBox->blockSignals(true);
     QComboBoxUtility::populateGrainDirection(grainBox);
     grainBox->setCurrentIndex(grain);
     grainBox->setEnabled(newRow);
-    QTableWidgetUtility::setLineEditItem(sizes, row, ColSupplier, m_lineEditMapper)->setText(supplier);
+    QLineEdit* supplierEdit = QTableWidgetUtility::setLineEditItem(sizes, row, ColSupplier, m_lineEditMapper);
+    supplierEdit->blockSignals(true);
+    supplierEdit->setText(supplier);
     const float costs[] = {costPerUnit, costPerVolume};
     for (int column : {ColCostPerUnit, ColCostPerVolume}) {
         CalculatorSpinBox* box = QTableWidgetUtility::setCalculatorSpinBoxItem(sizes, row, column, m_spinMapper);
+        box->blockSignals(true);
         box->setMaximum(kMaximumValue);
         box->setImperial(false);
         box->setDecimals(2);
         box->setValue(double(costs[column - ColCostPerUnit]));
     }
     QComboBox* currencyBox = QTableWidgetUtility::setComboBoxItem(sizes, row, ColCurrency, m_comboMapper);
+    currencyBox->blockSignals(true);
     QComboBoxUtility::populatQString(currencyBox);
     currencyBox->setCurrentIndex(currencyBox->findData(currency, Qt::UserRole, Qt::MatchExactly | Qt::MatchCaseSensitive));
     QLineEdit* notesEdit = QTableWidgetUtility::setLineEditItem(sizes, row, ColNotes, m_lineEditMapper);
+    notesEdit->blockSignals(true);
     notesEdit->setText(notes);
     notesEdit->setEnabled(newRow);
 
@@ -296,9 +309,13 @@ void StockSetupDialog::insertMaterialDimRow(int row, int materialId, double widt
     addDelete->setAccessibleName(QStringLiteral("linkLikeButton"));
     QTableWidgetUtility::setTextItemReadonly(sizes, row, ColSizeId, QString(), sizeId, 0);
 
+    // The cells were filled with their signals blocked: each signal reaching a mapper makes it
+    // search all its senders, which with a thousand rows turns quadratic.
     for (int column = 0; column < ColSizeId; ++column) {
-        if (QWidget* widget = sizes->cellWidget(row, column))
+        if (QWidget* widget = sizes->cellWidget(row, column)) {
             widget->installEventFilter(this);
+            widget->blockSignals(false);
+        }
     }
     blockSignals(false);
     m_modified = true;
@@ -333,8 +350,7 @@ void StockSetupDialog::onSwitchMaterialType(int type)
     m_typeFilter = type;
     HeightWidth unsaved;
     const bool keep = getUnsavedSize(unsaved);
-    table()->clearContents();
-    table()->setRowCount(0);
+    clearRows();
     loadFromConfig();
     appendNewSizeRow(keep ? &unsaved : nullptr);
     updateDuplicatesRows();
@@ -623,10 +639,27 @@ void StockSetupDialog::showFilterWidget(const QPoint& position)
     m_filterWidget->show();
 }
 
+void StockSetupDialog::clearRows()
+{
+    QTableWidget* sizes = table();
+    for (int row = 0; row < sizes->rowCount(); ++row) {
+        for (int column = 0; column < ColSizeId; ++column) {
+            if (QWidget* widget = sizes->cellWidget(row, column)) {
+                for (QSignalMapper* mapper :
+                     {m_addDeleteMapper, m_cloneMapper, m_spinMapper, m_comboMapper, m_lineEditMapper}) {
+                    mapper->removeMappings(widget);
+                    QObject::disconnect(widget, nullptr, mapper, nullptr);
+                }
+            }
+        }
+    }
+    sizes->clearContents();
+    sizes->setRowCount(0);
+}
+
 void StockSetupDialog::onFilterApplied()
 {
-    table()->clearContents();
-    table()->setRowCount(0);
+    clearRows();
     loadFromConfig();
     appendNewSizeRow(nullptr);
     updateDuplicatesRows();

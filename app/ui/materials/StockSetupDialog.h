@@ -79,6 +79,7 @@ private:
     void connectSignals();
     void setupTable();
     void loadFromConfig();
+    void clearRows();
     void colourHeaders();
     void appendNewSizeRow(const HeightWidth* values);
     void insertMaterialDimRow(int row, int materialId, double width, double length, double thickness,
