@@ -639,7 +639,8 @@ std::map<int, HeightWidth> Config::SizesTable() const
         size.units = material->units();
         size.costPerUnit = toFloat(material->costPerUnit());
         size.costPerVolume = 0.0f;
-        size.show = false;
+        // Shown, so that the stock-size pickers list them.
+        size.show = true;
     }
     return table;
 }

@@ -11,5 +11,5 @@ QString HeightWidth::uniqueID() const
                        QString::number(grainDirection),
                        supplier,
                        QString::number(units)}
-        .join(QLatin1Char('|'));
+        .join(QLatin1Char('\n'));
 }

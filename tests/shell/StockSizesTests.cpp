@@ -148,6 +148,19 @@ TEST(StockSizes, UniqueIdUsesSixSignificantDigits)
     EXPECT_NE(a.uniqueID(), b.uniqueID());
 }
 
+TEST(StockSizes, UniqueIdJoinsItsFieldsByLineBreaks)
+{
+    HeightWidth size;
+    size.materialId = 4;
+    size.width = 1219.2;
+    size.height = 2440;
+    size.thickness = 18;
+    size.grainDirection = 2;
+    size.supplier = "Acme";
+    size.units = 0;
+    EXPECT_EQ(size.uniqueID(), "4\n1219.2\n2440\n18\n2\nAcme\n0");
+}
+
 TEST(Presets, NamesSplitByKindAndStoredByName)
 {
     Config config;
@@ -307,7 +320,7 @@ TEST(StockSizes, SizesTableHasOneSizeForEachMaterialOfTheModelByItsKey)
     EXPECT_EQ(size.units, kMetric);
     EXPECT_EQ(size.costPerUnit, 12.5f);
     EXPECT_EQ(size.costPerVolume, 0.0f);
-    EXPECT_FALSE(size.show);
+    EXPECT_TRUE(size.show) << "the stock-size pickers list them";
     EXPECT_TRUE(size.supplier.isEmpty() && size.currency.isEmpty() && size.notes.isEmpty());
     EXPECT_EQ(table.at(3).materialId, 103);
     EXPECT_EQ(config.m_sizes.size(), 1u) << "the stored sizes are left alone";
