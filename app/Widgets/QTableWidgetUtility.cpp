@@ -261,15 +261,4 @@ void removeSelectedRows(QTableWidget* table, QMap<int, int>& removed)
     for (int row : rows)
         table->removeRow(row);
 }
-
-void setHeaderItem(QTableWidget* table, int column, int width, const QString& text)
-{
-    auto* item = new QTableWidgetItem(text);
-    QFont font = table->font();
-    font.setWeight(QFont::Bold);
-    item->setFont(font);
-    item->setForeground(QBrush(Qt::darkBlue));
-    table->setHorizontalHeaderItem(column, item);
-    table->setColumnWidth(column, width);
-}
 }

@@ -63,6 +63,4 @@ int getId(QTableWidget* table, int row, int column);
 int getId(const QTableWidgetItem* item);
 // Removes every row holding a selected item, highest first; the ids other than 0 go into removed.
 void removeSelectedRows(QTableWidget* table, QMap<int, int>& removed);
-// A bold, dark-blue horizontal header item with the text on the column, which gets the width.
-void setHeaderItem(QTableWidget* table, int column, int width, const QString& text);
 }
