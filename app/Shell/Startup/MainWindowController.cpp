@@ -1,4 +1,5 @@
 #include "Shell/Startup/MainWindowController.h"
+#include "Shell/Startup/ProgramMaterialDialogs.h"
 
 #include "Shell/ApplicationSettings.h"
 #include "Shell/Config.h"
@@ -126,6 +127,7 @@ void MainWindowController::connectMaterialActions()
     connect(m_actions.get(QStringLiteral("kCloseMaterialsDialog")), &QAction::triggered, this,
             &MainWindowController::onCloseMaterialListDialog);
     MaterialsDialog::setBackupAction(m_actions.get(QStringLiteral("kShowMaterialBackup")));
+    m_materialDialogs = std::make_unique<ProgramMaterialDialogs>();
 }
 
 void MainWindowController::followScreenChanges(IRenderEngine* engine)

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 
 class ActionFactory;
 class QDialog;
@@ -14,6 +15,7 @@ class IRenderEngine;
 class IUserPrompt;
 class MainWindow;
 class PVSplashScreen;
+class ProgramMaterialDialogs;
 
 // The controller of the user interface: the splash screen during start-up, the main window with
 // its application screens, the window title, the quit question and the material actions.
@@ -78,6 +80,8 @@ private:
     IUserPrompt& m_prompt;
     ActionFactory& m_actions;
     MainWindow* m_mainWindow = nullptr; // owned
+    // The material dialogs the optimizer and the purchase list open.
+    std::unique_ptr<ProgramMaterialDialogs> m_materialDialogs;
     QPointer<PVSplashScreen> m_splashScreen;
     std::map<QString, QPointer<QDialog>> m_dialogs;
 };
