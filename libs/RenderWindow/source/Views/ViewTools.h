@@ -23,9 +23,6 @@ public:
     ISlantingEditor* createSlantingEditor(Object* object) override;
     void deleteSlantingEditor(Object* object) override;
 
-    // Deletes every editor still open.
-    void clear() { mContourEditors.clear(); }
-
 private:
     EditorMap<Board, OgreContourEditor> mContourEditors;
 };
