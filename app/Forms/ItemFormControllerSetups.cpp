@@ -540,8 +540,6 @@ void ItemFormController::startShapeSetup()
         prompt().inform(tr("Warning"), tr("The board's outline cannot be edited: no 3D view shows the board."));
         return;
     }
-    connect(editor, &OgreContourEditor::movePointManuallyFails, this, &ItemFormController::movePointManuallyFails,
-            Qt::UniqueConnection);
     form->init({fractional(), editor});
     showSetup(getForm(eShapeForm));
     emit shapeSetupToggled(true);
@@ -570,8 +568,12 @@ void ItemFormController::manualChangeOfContour(int point, int field, double valu
 {
     if (!isShown(eShapeForm))
         return;
-    if (OgreContourEditor* editor = m_window->getTopLeftContourEditor())
-        editor->movePointManually(point, field, value);
+    OgreContourEditor* editor = m_window->getTopLeftContourEditor();
+    if (!editor)
+        return;
+    connect(editor, &OgreContourEditor::movePointManuallyFails, this, &ItemFormController::movePointManuallyFails,
+            Qt::UniqueConnection);
+    editor->movePointManually(point, field, value);
 }
 
 // Through a command that is neither undone nor redone; only a change of the mode runs it.

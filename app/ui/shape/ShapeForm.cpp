@@ -70,7 +70,8 @@ ShapeForm::ShapeForm(QWidget* parent)
     setupUserInterface();
     fillToolMaps();
     for (auto entry = m_toolButtons.cbegin(); entry != m_toolButtons.cend(); ++entry)
-        entry.value()->setToolTip(m_toolDescriptions.value(entry.key()));
+        if (entry.value())
+            entry.value()->setToolTip(m_toolDescriptions.value(entry.key()));
     m_focusTracker.setFocusInStylesheet(QStringLiteral("QLabel { color: #174aaa; } QLabel:disabled { color: #cccccc; }"));
     m_focusTracker.setFocusOutStylesheet(QStringLiteral("QLabel { color: #6f6f6f; } QLabel:disabled { color: #cccccc; }"));
     const std::pair<QWidget*, QWidget*> captions[] = {
