@@ -1,6 +1,7 @@
 // The board outline editor: its verification rules and messages, the fillet and inscribed
 // shapes, the whole-outline check, the revert of refused edits, and the pointer hit tests and
 // drag guides through a camera whose viewport lies on a target of a known size.
+#include "PixelTarget.h"
 #include "ViewFixture.h"
 
 #include "Edge.h"
@@ -10,7 +11,6 @@
 
 #include <OgreCamera.h>
 #include <OgreMeshManager.h>
-#include <OgreRenderTarget.h>
 #include <OgreSceneManager.h>
 #include <OgreSubMesh.h>
 
@@ -23,21 +23,6 @@ namespace {
 using render::BoardActionData;
 using render::ContourPoint;
 using render::Edge;
-
-// A render target of a fixed size that draws nothing: the camera's viewport gets a width in
-// pixels, which the hit tests need.
-class PixelTarget : public Ogre::RenderTarget
-{
-public:
-    PixelTarget(unsigned width, unsigned height)
-    {
-        mWidth = width;
-        mHeight = height;
-        mName = "ContourEditorTestTarget";
-    }
-    void copyContentsToMemory(const Ogre::Box&, const Ogre::PixelBox&, FrameBuffer) override {}
-    bool requiresTextureFlipping() const override { return false; }
-};
 
 const std::vector<Ogre::Vector2> kSquare{{0, 0}, {300, 0}, {300, 200}, {0, 200}};
 const std::vector<Ogre::Vector2> kTriangle{{0, 0}, {300, 0}, {150, 200}};
