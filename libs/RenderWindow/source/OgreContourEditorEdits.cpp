@@ -236,6 +236,8 @@ void OgreContourEditor::selectedPointToFillet()
 
 void OgreContourEditor::modifyCapturedPoint(bool restoreWholePoint)
 {
+    // The point was changed in place by a drag, a panel or a typed value.
+    mBoard->outline().dirty = 1;
     if (mCapturedPoint) {
         render::ContourPoint before = mDragStartPoint;
         if (mSelectedHandle != &mCapturedPoint->location && !restoreWholePoint) {

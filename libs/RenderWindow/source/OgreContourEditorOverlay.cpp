@@ -198,10 +198,11 @@ float OgreContourEditor::handleHalfSize() const
 
 void OgreContourEditor::update()
 {
+    // Shown without its edge profiles while it is edited; an unchanged outline keeps its polygon.
     render::OuterContour& outline = mBoard->outline();
     outline.ignoreEdges(true);
-    outline.dirty = 1;
-    outline.tesselate();
+    if (outline.dirty)
+        outline.tesselate();
     const std::size_t count = outline.getPoints().size();
     if (count == mTessellatedPointCount && handleHalfSize() == mWrittenHalfSize)
         return;
