@@ -220,6 +220,8 @@ TEST_F(Drop, RestoringTheBoardFromTheSurfaceEditCopyIsAnUndoStep)
     EXPECT_EQ(controller->undoCount(), steps + 1);
     controller->Undo(false);
     EXPECT_TRUE(ProjectEditModes::of(*project).surfaceEditMode);
+    controller->Undo(false);
+    EXPECT_FALSE(ProjectEditModes::of(*project).surfaceEditMode);
 }
 
 } // namespace
