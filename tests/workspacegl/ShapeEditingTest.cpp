@@ -220,3 +220,31 @@ TEST_F(ShapeInTheWorkspace, ACornerDraggedAndSavedIsOneStepThatUndoesAndRedoesEx
 }
 
 } // namespace
+
+namespace {
+
+// The shape-points sheet hands a typed coordinate to the dock; during a setup it is an edit of
+// the setup, kept by Save, and one the outline refuses comes back with its old value.
+TEST_F(ShapeInTheWorkspace, ACoordinateTypedDuringTheSetupMovesThePointAndSaveKeepsIt)
+{
+    openSideOfTheShop();
+    clickShape();
+    ItemFormController* dock = window->itemFormController();
+    std::vector<double> handedBack;
+    QObject::connect(dock, &ItemFormController::movePointManuallyFails, window.get(),
+                     [&](int, int, double value) { handedBack.push_back(value); });
+    dock->manualChangeOfContour(1, 1, 450);
+    EXPECT_FLOAT_EQ(renderOutline()[1].location.x, 450);
+    dock->manualChangeOfContour(1, 1, 900);
+    ASSERT_EQ(handedBack.size(), 1u);
+    EXPECT_DOUBLE_EQ(handedBack[0], 450);
+    EXPECT_FLOAT_EQ(renderOutline()[1].location.x, 450);
+    QTest::mouseClick(form->ui().saveButton, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_DOUBLE_EQ(modelOutline()[1][0], 450);
+    // Outside a setup the sheet's values are not the editor's.
+    dock->manualChangeOfContour(1, 1, 300);
+    EXPECT_DOUBLE_EQ(modelOutline()[1][0], 450);
+}
+
+} // namespace
