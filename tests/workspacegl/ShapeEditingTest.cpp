@@ -1,6 +1,7 @@
 // A board's outline edited in the workspace: Shape on the board-details panel, a corner
 // dragged with the mouse in the Top view and a spline point pulled out of an edge, Save as one
-// undo step that undoes and redoes exactly, and Cancel of a second setup as a step of its own.
+// undo step that undoes and redoes exactly and is stored so, and Cancel of a second setup as a
+// step of its own.
 
 #include "EngineFixtures.h"
 #include "ShopProject.h"
@@ -31,6 +32,11 @@
 
 #include <OgreCamera.h>
 #include <OgreViewport.h>
+
+#include <QProcess>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -150,6 +156,30 @@ protected:
         return out;
     }
 
+    static std::vector<std::vector<double>> sorted(std::vector<std::vector<double>> points)
+    {
+        std::sort(points.begin(), points.end());
+        return points;
+    }
+
+    // The board's control_point rows as sqlite3 reads them from the file, rounded to 1/1000.
+    std::vector<std::vector<double>> storedOutline(int boardId)
+    {
+        QProcess sqlite;
+        sqlite.start(QStringLiteral("sqlite3"),
+                     {application.database().path(),
+                      QStringLiteral("SELECT control_point_location_x, control_point_location_y FROM control_point "
+                                     "WHERE board_id = %1;")
+                          .arg(boardId)});
+        sqlite.waitForFinished();
+        std::vector<std::vector<double>> rows;
+        for (const QString& line : QString::fromUtf8(sqlite.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts)) {
+            const QStringList values = line.split('|');
+            rows.push_back({std::round(values[0].toDouble() * 1000) / 1000, std::round(values[1].toDouble() * 1000) / 1000});
+        }
+        return sorted(rows);
+    }
+
     TemporarySettingsStore engineFolder;
     MessageRecord messages;
     render::EngineSession session;
@@ -206,6 +236,13 @@ TEST_F(ShapeInTheWorkspace, ACornerDraggedAndSavedIsOneStepThatUndoesAndRedoesEx
     controller->Redo();
     QCoreApplication::processEvents();
     EXPECT_EQ(modelOutline(), editedModel);
+
+    // Saved, the rows hold the edited outline.
+    ASSERT_TRUE(controller->saveModel());
+    std::vector<std::vector<double>> expected;
+    for (const std::vector<double>& p : editedModel)
+        expected.push_back({std::round(p[0] * 1000) / 1000, std::round(p[1] * 1000) / 1000});
+    EXPECT_EQ(storedOutline(model()->getCurrentBoard()->getId()), sorted(expected));
 
     // A second setup's Cancel goes back to where it started, as a step of its own.
     clickShape();
