@@ -9,6 +9,7 @@
 #include "Forms/ItemFormController.h"
 #include "Forms/ProjectForm.h"
 #include "Forms/RotationWidget.h"
+#include "ui/shape/ShapeForm.h"
 
 namespace
 {
@@ -45,6 +46,11 @@ void connectBoardDetails(AbstractDockablePanelForm& form, ItemFormController& co
                      qOverload<>(&ItemFormController::startHolesSetup));
     QObject::connect(&details, &BoardDetailsForm::setupShape, &controller, &ItemFormController::startShapeSetup);
 }
+void connectShape(AbstractDockablePanelForm& form, ItemFormController& controller)
+{
+    QObject::connect(&static_cast<ShapeForm&>(form), &ShapeForm::finished, &controller,
+                     &ItemFormController::endShapeSetup);
+}
 void connectRotation(AbstractDockablePanelForm& form, ItemFormController& controller)
 {
     QObject::connect(&static_cast<RotationWidget&>(form), &RotationWidget::closeRequested, &controller,
@@ -73,6 +79,7 @@ DockFormFactory DockFormFactory::standard()
                  connectBoardDetails, [](AbstractDockablePanelForm& form, eElementChangeSource kind) {
                      static_cast<BoardDetailsForm&>(form).setBoardType(kind);
                  }});
+    factory.set(ItemFormController::eShapeForm, {plain<ShapeForm>(), connectShape, nullptr});
     factory.set(ItemFormController::eRotationForm,
                 {[](ContainerPreviewManager* preview) { return new RotationWidget(nullptr, preview); },
                  connectRotation, nullptr});

@@ -113,6 +113,8 @@ signals:
     void updateBoard();
     void holeContouringCreated(const CContouring* holeContouring);
     void shapeSetupToggled(bool enabled);
+    // A point typed into the shape-points sheet was undone; value is the coordinate's old one.
+    void movePointManuallyFails(int point, int field, double value);
     void holeSetupToggled(bool enabled);
     void holeEditingFinished();
     void showHolesSpreadsheet();
@@ -128,6 +130,8 @@ public slots:
     void endHolesSetup();
     void startShapeSetup();
     void endShapeSetup();
+    // A coordinate typed into the shape-points sheet: an edit of the running shape setup.
+    void manualChangeOfContour(int point, int field, double value);
     void startRotationSetup(int cornerID = -1);
     void endRotationSetup();
     void startJoinerySetup();
@@ -165,6 +169,7 @@ private:
     IModel* model() const;
     IUserPrompt& prompt() const;
     bool fractional() const;
+    void switchSurfaceEditMode(bool on);
     // The setup form of the type when it exists; else the user is told that the tool is not
     // in this version and null is returned.
     AbstractDockablePanelForm* setupFormOrTell(FormType type, const QString& tool);

@@ -30,6 +30,8 @@
 #include "Model/EntityGraphOperations.h"
 #include "Model/IModel.h"
 
+#include "OgreContourEditor.h"
+
 #include <QStringList>
 
 #include <algorithm>
@@ -526,16 +528,18 @@ void ItemFormController::startShapeSetup()
         return;
     }
     auto* form = getCastedForm<IShapeSetupForm>(eShapeForm);
-    OgreContourEditor* editor = m_window->getTopLeftContourEditor();
-    if (!form || !editor) {
+    if (!form) {
         informNotInThisVersion(prompt(), tr("The shape tool"));
         return;
     }
-    ICommand* on = CSwitchOnOffEditSurfaceCommand::create(true);
-    on->setUndoable(false);
-    on->setRedoable(false);
-    std::list<std::string> messages;
-    GET_CONTROLLER()->executeCommand(on, &messages);
+    switchSurfaceEditMode(true);
+    // The view makes its editor as it enters surface-edit mode.
+    OgreContourEditor* editor = m_window->getTopLeftContourEditor();
+    if (!editor) {
+        switchSurfaceEditMode(false);
+        prompt().inform(tr("Warning"), tr("The board's outline cannot be edited: no 3D view shows the board."));
+        return;
+    }
     form->init({fractional(), editor});
     showSetup(getForm(eShapeForm));
     emit shapeSetupToggled(true);
@@ -554,16 +558,35 @@ void ItemFormController::endShapeSetup()
     const int executed = form->getExecutedCommandCount();
     if (executed != IShapeSetupForm::kNone && executed > 0)
         CController::getController()->joinLastNCommands(executed);
-    const CProject* project = model()->getCurrentProject();
-    if (project && ProjectEditModes::of(*project).surfaceEditMode) {
-        ICommand* off = CSwitchOnOffEditSurfaceCommand::create(false);
-        off->setUndoable(false);
-        off->setRedoable(false);
-        std::list<std::string> messages;
-        GET_CONTROLLER()->executeCommand(off, &messages);
-    }
+    // The dock first: leaving the mode destroys the editor, and the form then reports again.
     leaveSetup(eShapeForm);
+    switchSurfaceEditMode(false);
     emit shapeSetupToggled(false);
+}
+
+void ItemFormController::manualChangeOfContour(int point, int field, double value)
+{
+    if (!isShown(eShapeForm))
+        return;
+    OgreContourEditor* editor = m_window->getTopLeftContourEditor();
+    if (!editor)
+        return;
+    connect(editor, &OgreContourEditor::movePointManuallyFails, this, &ItemFormController::movePointManuallyFails,
+            Qt::UniqueConnection);
+    editor->movePointManually(point, field, value);
+}
+
+// Through a command that is neither undone nor redone; only a change of the mode runs it.
+void ItemFormController::switchSurfaceEditMode(bool on)
+{
+    const CProject* project = model()->getCurrentProject();
+    if (!project || ProjectEditModes::of(*project).surfaceEditMode == on)
+        return;
+    ICommand* command = CSwitchOnOffEditSurfaceCommand::create(on);
+    command->setUndoable(false);
+    command->setRedoable(false);
+    std::list<std::string> messages;
+    GET_CONTROLLER()->executeCommand(command, &messages);
 }
 
 // Rotation.

@@ -67,6 +67,8 @@ void OgreForm::connectViews()
                                &render::SelectionManager::selectionChanged),
                 this, &OgreForm::onSelectionChanged);
     connect(m_layout, &OgreViewLayout::windowsCountSelected, this, &OgreForm::setViewNum);
+    connect(m_layout, &render::ViewLayout::contourChanged, this, &OgreForm::onShapeChanged);
+    connect(this, &OgreForm::undoShapeChanged, m_layout, &render::ViewLayout::onUndoContourChanged);
     if (auto* controller = qobject_cast<CController*>(GET_CONTROLLER()))
         connect(controller, &CController::relativeToProjectChanged, this, &OgreForm::onAbsoluteCoordSysChanged);
 }

@@ -242,9 +242,8 @@ void OgreForm::onShapeChanged(const std::vector<render::BoardActionData>& edits)
     const bool restore = edits.size() == 1 && edits.front().kind == render::BoardActionData::eRestoreBoard &&
                          m_surfaceEditCopy;
     CBoard* saved = restore ? static_cast<CBoard*>(m_surfaceEditCopy->clone(true, false)) : nullptr;
+    // A restore is an ordinary step: the edits before it stay undoable, so it must be too.
     CChangeShapeCommand* command = CChangeShapeCommand::create(controllerModel(), edits, saved);
-    if (restore)
-        command->setUndoable(false);
     std::list<std::string> messages;
     if (!GET_CONTROLLER()->executeCommand(command, &messages))
         emit undoShapeChanged(edits, messages.empty() ? std::string() : messages.front());

@@ -10,6 +10,9 @@
 #include "commands/CController.h"
 #include "ui/misc/NotInThisVersion.h"
 
+#include "OgreContourEditor.h"
+#include "Views/OgreView.h"
+
 #include <QCoreApplication>
 
 WorkspaceToolSetupWindow::WorkspaceToolSetupWindow(PV_V21& window, MainViewProject& views)
@@ -56,7 +59,8 @@ void WorkspaceToolSetupWindow::setSelectionEnabled(bool on)
 
 OgreContourEditor* WorkspaceToolSetupWindow::getTopLeftContourEditor() const
 {
-    return nullptr;
+    render::OgreView* view = m_views ? m_views->mainViewForm()->layout()->firstOgreView() : nullptr;
+    return view ? dynamic_cast<OgreContourEditor*>(view->contourEditor()) : nullptr;
 }
 
 void WorkspaceToolSetupWindow::toggleShrinkStretch(bool on)

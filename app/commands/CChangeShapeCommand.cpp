@@ -27,19 +27,13 @@ void applyInFull(CControlPoint& point, const render::ContourPoint& from)
     point.setIsPrevSpline(from.arrivesCurved());
 }
 
-// Which segments at the point are curves, and the tangents of those; the position stays.
+// Which segments at the point are curves, and both tangents as recorded, so that an undo
+// leaves no tangent of a curve taken back; the position stays.
 void applyCurveState(CControlPoint& point, const render::ContourPoint& from)
 {
     point.setIsSpline(from.leavesCurved());
     point.setIsPrevSpline(from.arrivesCurved());
-    if (point.getIsPrevSpline()) {
-        point.setTangent1X(from.tangent1.x);
-        point.setTangent1Y(from.tangent1.y);
-    }
-    if (point.getIsSpline()) {
-        point.setTangent2X(from.tangent2.x);
-        point.setTangent2Y(from.tangent2.y);
-    }
+    setTangents(point, from);
 }
 
 void applyCurveStates(CBoard& board, const std::map<int, render::ContourPoint>& points, int skipped = -1)

@@ -329,6 +329,11 @@ int CController::commandCounter() const
     return m_history.counter();
 }
 
+int CController::undoCount() const
+{
+    return m_history.size();
+}
+
 bool CController::enterHistoryChange(const char* what)
 {
     if (m_announcing > 0 || !m_mutex.tryLock()) {

@@ -73,6 +73,8 @@ public:
 
     // Remembered by the tools that later pass a difference of it to selectiveUndo.
     int commandCounter() const;
+    // The entries of the undo list: the steps an undo can take back.
+    int undoCount() const;
 
     using IController::Undo;
 

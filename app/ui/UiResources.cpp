@@ -9,4 +9,5 @@ void initUiResources()
     Q_INIT_RESOURCE(onboarding);
     Q_INIT_RESOURCE(rotationwidget);
     Q_INIT_RESOURCE(resizeform);
+    Q_INIT_RESOURCE(shape);
 }

@@ -602,6 +602,21 @@ TEST_F(ShapeSetup, ClosingTheDockCancelsItAndReloadsThePanel)
     EXPECT_GT(details->updates, reloads);
 }
 
+TEST_F(ShapeSetup, WithoutAnEditorTheModeGoesOffAgainAndTheUserIsTold)
+{
+    form = addSetupForm<ShapeStub>(ItemFormController::eShapeForm);
+    enterDetails();
+    win.hasEditor = false;
+    const int steps = controller->undoCount();
+    dock->startShapeSetup();
+    EXPECT_FALSE(shown(ItemFormController::eShapeForm));
+    EXPECT_FALSE(ProjectEditModes::of(*model()->getCurrentProject()).surfaceEditMode);
+    ASSERT_EQ(prompt->notes.size(), 1u);
+    EXPECT_EQ(prompt->notes[0].title, QStringLiteral("Warning"));
+    EXPECT_EQ(controller->undoCount(), steps);
+    EXPECT_TRUE(details->isVisible());
+}
+
 TEST_F(Setups, ASlantedBoardDoesNotEnterTheShapeSetup)
 {
     addSetupForm<ShapeStub>(ItemFormController::eShapeForm);
@@ -722,7 +737,6 @@ const StartRow kStartRows[] = {
          [](ItemFormController& c, const AttributeIdentifier& hole) { c.startHoleContouringSetup(hole, true); },
          {}},
         {"Holes", [](ItemFormController& c, const AttributeIdentifier& hole) { c.startHolesSetup(hole); }, {}},
-        {"Shape", [](ItemFormController& c, const AttributeIdentifier&) { c.startShapeSetup(); }, {}},
         {"Resize", [](ItemFormController& c, const AttributeIdentifier&) { c.startResizingSetup(); }, {}},
         {"AddSpace", [](ItemFormController& c, const AttributeIdentifier&) { c.startAddingSpaceSetup(); }, {}},
 };

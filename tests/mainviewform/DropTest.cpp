@@ -205,16 +205,21 @@ TEST_F(Drop, ARefusedShapeCommandIsHandedBackToTheEditorWithItsMessage)
     EXPECT_EQ(edits, 1u);
 }
 
-TEST_F(Drop, RestoringTheBoardFromTheSurfaceEditCopyLeavesNoUndoStep)
+// The edits before a restore stay undoable, so the restore is a step of its own: undoing it
+// must not leave an earlier edit to be replayed onto the restored outline.
+TEST_F(Drop, RestoringTheBoardFromTheSurfaceEditCopyIsAnUndoStep)
 {
     ASSERT_TRUE(controller->executeCommand(
         CChangeCurrentLevelCommand::create(eBoardInAssemblyLevel, blockIdentifier(), false), nullptr));
     ASSERT_TRUE(controller->executeCommand(CSwitchOnOffEditSurfaceCommand::create(true), nullptr));
     ASSERT_NE(form->surfaceEditCopy(), nullptr);
+    const int steps = controller->undoCount();
     render::BoardActionData restore;
     restore.kind = render::BoardActionData::eRestoreBoard;
     form->onShapeChanged({restore});
-    // The step on top of the history is still the switch into surface edit.
+    EXPECT_EQ(controller->undoCount(), steps + 1);
+    controller->Undo(false);
+    EXPECT_TRUE(ProjectEditModes::of(*project).surfaceEditMode);
     controller->Undo(false);
     EXPECT_FALSE(ProjectEditModes::of(*project).surfaceEditMode);
 }

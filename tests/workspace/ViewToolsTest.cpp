@@ -124,14 +124,16 @@ struct SetupAction
 {
     const char* name;
     QAction* Ui_PV_V21Class::*action;
-    const char* tool;
+    // How the note the user is shown begins.
+    const char* note;
 };
 
 class SetupFromTheMenu : public ViewTools, public ::testing::WithParamInterface<SetupAction>
 {
 };
 
-// Their setup forms come later: the dock's setup says so and the action is left unchecked.
+// The holes form comes later, and without 3D views no outline editor exists for the shape
+// form: the dock's setup says so and the action is left unchecked.
 TEST_P(SetupFromTheMenu, ReachesTheDocksSetup)
 {
     openFixtureProject();
@@ -143,14 +145,18 @@ TEST_P(SetupFromTheMenu, ReachesTheDocksSetup)
     QAction* action = ui().*(GetParam().action);
     ASSERT_TRUE(action->isEnabled());
     action->trigger();
-    EXPECT_EQ(notesAbout(GetParam().tool), 1);
+    int notes = 0;
+    for (const ScriptedPrompt::Question& note : prompt->notes)
+        notes += note.text.startsWith(QString::fromLatin1(GetParam().note)) ? 1 : 0;
+    EXPECT_EQ(notes, 1);
     EXPECT_FALSE(action->isChecked());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Tools, SetupFromTheMenu,
-    ::testing::Values(SetupAction{"Shape", &Ui_PV_V21Class::miViewAttributesShape, "The shape tool"},
-                      SetupAction{"AddHole", &Ui_PV_V21Class::miViewAddHole, "The holes tool"}),
+    ::testing::Values(SetupAction{"Shape", &Ui_PV_V21Class::miViewAttributesShape,
+                                  "The board's outline cannot be edited"},
+                      SetupAction{"AddHole", &Ui_PV_V21Class::miViewAddHole, "The holes tool is not in this version"}),
     [](const ::testing::TestParamInfo<SetupAction>& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -7,6 +7,7 @@
 
 #include "Engine/OgreEngine.h"
 #include "SettingsManager.h"
+#include "Views/ViewServices.h"
 
 #include <OgreColourValue.h>
 
@@ -40,6 +41,9 @@ bool OgreRenderEngine::start(const Options& options, QString& message)
     setMainLightColor(options.lightColor);
     setZoomSteps(options.zoomSteps);
     CBoard::setHoleCheck(checkBoardHoles);
+    // No selection of its own: the views keep the engine's selection manager.
+    m_viewTools = std::make_unique<render::ViewTools>();
+    render::ViewServices::install(nullptr, m_viewTools.get());
     return true;
 }
 
@@ -78,5 +82,7 @@ void OgreRenderEngine::setZoomSteps(int steps)
 void OgreRenderEngine::stop()
 {
     CBoard::setHoleCheck(nullptr);
+    render::ViewServices::install(nullptr, nullptr);
+    m_viewTools.reset();
     m_session.stop();
 }

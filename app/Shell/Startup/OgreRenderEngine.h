@@ -5,9 +5,12 @@
 #include "Shell/StartupMessageSink.h"
 
 #include "Engine/EngineSession.h"
+#include "Views/ViewTools.h"
 
-// The program's 3D engine behind the start-up's seam: the engine itself, then the hidden first
-// window with the run-time shader system.
+#include <memory>
+
+// The program's 3D engine behind the start-up's seam: the engine itself with the views' tools,
+// then the hidden first window with the run-time shader system.
 class OgreRenderEngine : public IRenderEngine
 {
 public:
@@ -26,4 +29,6 @@ private:
     RendererIdSettings m_rendererIds;
     StartupMessageSink::Kept m_kept; // outlives the session's sink
     render::EngineSession m_session;
+    // The views' editors; they go before the engine stops.
+    std::unique_ptr<render::ViewTools> m_viewTools;
 };

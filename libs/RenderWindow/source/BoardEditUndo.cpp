@@ -12,15 +12,15 @@ bool replayable(const BoardActionData& edit)
     return edit.kind >= BoardActionData::eModifyPoint && edit.kind < BoardActionData::eRefused;
 }
 
-// The outline as it was before a whole-outline edit, point i with edge i.
-void rebuildOutline(OuterContour& outline, const BoardActionData& edit)
+// The outline of a whole-outline record's before or after maps, point i with edge i.
+void rebuildOutline(OuterContour& outline, const std::map<int, ContourPoint>& points, const std::map<int, Edge>& edges)
 {
     outline.clean();
-    for (int i = 0; i < static_cast<int>(edit.pointsBefore.size()); ++i) {
-        const auto point = edit.pointsBefore.find(i);
-        const auto edge = edit.edgesBefore.find(i);
-        outline.insertPoint(i, point == edit.pointsBefore.end() ? ContourPoint() : point->second,
-                            edge == edit.edgesBefore.end() ? Edge() : edge->second);
+    for (int i = 0; i < static_cast<int>(points.size()); ++i) {
+        const auto point = points.find(i);
+        const auto edge = edges.find(i);
+        outline.insertPoint(i, point == points.end() ? ContourPoint() : point->second,
+                            edge == edges.end() ? Edge() : edge->second);
     }
 }
 
@@ -35,7 +35,7 @@ void takeBack(OuterContour& outline, const BoardActionData& edit)
     case BoardActionData::eDeletePoint: outline.insertPoint(edit.index, edit.pointBefore, edit.edge); break;
     case BoardActionData::eInscribedOval:
     case BoardActionData::eInscribedCircle:
-    case BoardActionData::eRestoreBoard: rebuildOutline(outline, edit); break;
+    case BoardActionData::eRestoreBoard: rebuildOutline(outline, edit.pointsBefore, edit.edgesBefore); break;
     default: break; // the edge edits come back through the changed points alone
     }
     // Assignment keeps every field of the stored points, sub-edges included.
@@ -62,7 +62,8 @@ void applyAgain(OuterContour& outline, const BoardActionData& edit)
     case BoardActionData::ePointToCurve: outline.pointToCurve(edit.index); break;
     case BoardActionData::eInscribedOval: outline.convertToInscribedOval(false); break;
     case BoardActionData::eInscribedCircle: outline.convertToInscribedOval(true); break;
-    case BoardActionData::eRestoreBoard: outline.restoreContour(); break;
+    // The outline saved at the start of a later shape setup is another one: the record's own.
+    case BoardActionData::eRestoreBoard: rebuildOutline(outline, edit.pointsAfter, edit.edgesAfter); break;
     default: break;
     }
 }

@@ -323,6 +323,11 @@ void OgreEngine::showMessage(const std::string& title, const std::string& text)
     show(LogManager::LT_INFORMATION, title, text);
 }
 
+int OgreEngine::preferredRenderId() const
+{
+    return mSetup.rendererIds ? mSetup.rendererIds->preferredRenderId() : 0;
+}
+
 void OgreEngine::showWarningMessage(const std::string& title, const std::string& text)
 {
     show(LogManager::LT_WARNING, title, text);

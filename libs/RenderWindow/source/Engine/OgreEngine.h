@@ -100,6 +100,8 @@ public:
     double pixelRatio() const { return mPixelRatio; }
     Ogre::SceneManager* getPreviewSceneManager(bool = false) const { return mPreviewSceneManager; }
     bool hasRenderSystem() const;
+    // The renderer the user prefers (IRendererIdStore); 0 without a store.
+    int preferredRenderId() const;
 
     // True when the plug-in loaded; a failure shows "Error loading plugin".
     bool loadPlugin(const std::string& name);

@@ -107,8 +107,11 @@ public:
     IDimensioningCoordinator* dimensioningCoordinator() const { return mDimensioning.get(); }
     IContourEditor* contourEditor() const { return mContourEditor; }
     ISlantingEditor* slantingEditor() const { return mSlantingEditor; }
+    // The grid step is also the spacing of the outline editor's grid.
     float gridStep() const { return mGridStep; }
     void setGridStep(float step) { mGridStep = step; }
+    bool snapToContourGrid() const { return mSnapToContourGrid; }
+    void setSnapToContourGrid(bool on) { mSnapToContourGrid = on; }
     // Read and cleared by the overlay layer before each frame.
     bool takeViewDependentRefresh();
 
@@ -266,6 +269,7 @@ private:
     bool mFractionsForDimLines = false;
     int mDimensionFontSize = 16;
     bool mShowContourEditorGrid = true;
+    bool mSnapToContourGrid = false;
     bool mScaleRectShown = false;
     bool mScaleToAreaArmed = false;
     bool mDimensioningMode = false;

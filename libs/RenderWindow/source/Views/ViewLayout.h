@@ -64,6 +64,8 @@ public:
     QWidget* getToolBar() const;
     bool checkIntersections(int index, const ContourPoint& point) const;
     void updateContourEditor();
+    // The top-left view, the one that edits a board's outline.
+    OgreView* firstOgreView() const;
     void setFractionalInfo(bool on);
 
     bool isPreview() const { return mPreview; }
@@ -88,7 +90,6 @@ protected:
     void addView(View* view) { mViews.push_back(view); }
     void setViewCount(int count) { mViewCount = count; }
     void setProject(Project* project) { mProject = project; }
-    OgreView* firstOgreView() const;
     // The first view when it shows the render project in project mode, else null.
     OgreView* firstViewOnTheProject() const;
 

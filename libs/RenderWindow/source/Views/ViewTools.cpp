@@ -1,0 +1,43 @@
+#include "Views/ViewTools.h"
+
+#include "OgreContourEditor.h"
+#include "Views/IDimensioningCoordinator.h"
+
+#include <OgreRenderTargetListener.h>
+
+namespace render {
+
+ViewTools::ViewTools() = default;
+
+ViewTools::~ViewTools() = default;
+
+std::unique_ptr<IDimensioningCoordinator> ViewTools::createDimensioningCoordinator(OgreView*)
+{
+    return nullptr;
+}
+
+std::unique_ptr<Ogre::RenderTargetListener> ViewTools::createViewTitle(OgreView*)
+{
+    return nullptr;
+}
+
+IContourEditor* ViewTools::createContourEditor(Board* board)
+{
+    return board ? mContourEditors.acquire(board) : nullptr;
+}
+
+void ViewTools::deleteContourEditor(Board* board)
+{
+    mContourEditors.release(board);
+}
+
+ISlantingEditor* ViewTools::createSlantingEditor(Object*)
+{
+    return nullptr;
+}
+
+void ViewTools::deleteSlantingEditor(Object*)
+{
+}
+
+} // namespace render

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "Engine/EditorMap.h"
+#include "Views/IViewTools.h"
+
+class OgreContourEditor;
+
+namespace render {
+
+// The program's view tools: one outline editor per board, shared by the views that edit it.
+// The dimensioning tool, the view overlay and the slanting editor come with later work; their
+// makers give none until then, and the views go without. Editors must go before the engine.
+class ViewTools : public IViewTools
+{
+public:
+    ViewTools();
+    ~ViewTools() override;
+
+    std::unique_ptr<IDimensioningCoordinator> createDimensioningCoordinator(OgreView* view) override;
+    std::unique_ptr<Ogre::RenderTargetListener> createViewTitle(OgreView* view) override;
+    IContourEditor* createContourEditor(Board* board) override;
+    void deleteContourEditor(Board* board) override;
+    ISlantingEditor* createSlantingEditor(Object* object) override;
+    void deleteSlantingEditor(Object* object) override;
+
+private:
+    EditorMap<Board, OgreContourEditor> mContourEditors;
+};
+
+} // namespace render

@@ -1,0 +1,128 @@
+#include "ShapeFixture.h"
+
+#include "ShapeGUI/ShapeToolBar.h"
+#include "Views/OgreView.h"
+#include "Widgets/FractionSpinBoxRW.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTextEdit>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const std::vector<Ogre::Vector2> kSquare{{0, 0}, {300, 0}, {300, 200}, {0, 200}};
+const char* const kCheckable[] = {"mBtnInsertPoint", "mBtnDeletePoint",  "mBtnPointFillet",   "mBtnConverToCurve",
+                                  "mBtnConverToSegment", "mBtnConvertToSpline", "mBtnSelect"};
+
+class ShapeBar : public ShapeEditing
+{
+protected:
+    void open()
+    {
+        edit(kSquare);
+        editor->createShapeToolBar();
+        bar = static_cast<ShapeToolBar*>(editor->getToolBar());
+        ASSERT_NE(bar, nullptr);
+        bar->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(bar));
+    }
+
+    QPushButton* button(const char* name) const { return bar->findChild<QPushButton*>(QString::fromLatin1(name)); }
+
+    int checkedButtons() const
+    {
+        int checked = 0;
+        for (const char* name : kCheckable)
+            checked += button(name)->isChecked() ? 1 : 0;
+        return checked;
+    }
+
+    QString description() const { return bar->findChild<QTextEdit*>()->toPlainText(); }
+
+    ShapeToolBar* bar = nullptr;
+};
+
+TEST_F(ShapeBar, ItIsMadeOnceNamedForTheLeftDockArea)
+{
+    open();
+    editor->createShapeToolBar();
+    EXPECT_EQ(editor->getToolBar(), bar);
+    EXPECT_EQ(bar->objectName(), QStringLiteral("OgreContourEditorShapeToolBar"));
+    EXPECT_EQ(bar->allowedAreas(), Qt::LeftDockWidgetArea);
+    EXPECT_TRUE(button("btnExitShape")->isHidden());
+}
+
+TEST_F(ShapeBar, OneCheckedButtonUnchecksTheOthersAndAgainLeavesNoTool)
+{
+    open();
+    QTest::mouseClick(button("mBtnPointFillet"), Qt::LeftButton);
+    EXPECT_EQ(editor->getShapeAction(), OgreContourEditor::PointFillet);
+    QTest::mouseClick(button("mBtnConvertToSpline"), Qt::LeftButton);
+    EXPECT_EQ(checkedButtons(), 1);
+    EXPECT_TRUE(button("mBtnConvertToSpline")->isChecked());
+    EXPECT_EQ(editor->getShapeAction(), OgreContourEditor::ConvertToSpline);
+    EXPECT_EQ(description(), button("mBtnConvertToSpline")->toolTip());
+    QTest::mouseClick(button("mBtnConvertToSpline"), Qt::LeftButton);
+    EXPECT_EQ(checkedButtons(), 0);
+    EXPECT_EQ(editor->getShapeAction(), OgreContourEditor::NoAction);
+    EXPECT_EQ(description(), QStringLiteral("No tool selected"));
+}
+
+TEST_F(ShapeBar, InCircleInOvalAndCancelLeaveEveryButtonUnchecked)
+{
+    open();
+    for (const char* name : {"mBtnInCircle", "mBtnInOval", "mBtnCancel"}) {
+        QTest::mouseClick(button("mBtnSelect"), Qt::LeftButton);
+        ASSERT_EQ(checkedButtons(), 1);
+        QTest::mouseClick(button(name), Qt::LeftButton);
+        EXPECT_EQ(checkedButtons(), 0) << name;
+        EXPECT_EQ(editor->getShapeAction(), OgreContourEditor::NoAction) << name;
+        EXPECT_EQ(description(), QStringLiteral("No tool selected")) << name;
+    }
+    // Cancel went back to the outline the setup started from.
+    EXPECT_EQ(location(1), Ogre::Vector2(300, 0));
+}
+
+TEST_F(ShapeBar, AHiddenGridDisablesSnappingAndSpacingAndTheButtonReadsShow)
+{
+    open();
+    showLayout(false);
+    editor->setOwnerView(view(0));
+    bar->syncGridOptions();
+    EXPECT_EQ(button("mBtnShowHideGrid")->text(), QStringLiteral("Hide"));
+    QTest::mouseClick(button("mBtnShowHideGrid"), Qt::LeftButton);
+    EXPECT_FALSE(view(0)->contourEditorGridShown());
+    EXPECT_EQ(button("mBtnShowHideGrid")->text(), QStringLiteral("Show"));
+    EXPECT_FALSE(bar->findChild<QCheckBox*>(QStringLiteral("mCheckBoxSnapToGrid"))->isEnabled());
+    EXPECT_FALSE(bar->findChild<QLabel*>(QStringLiteral("mLabelGridSpacing"))->isEnabled());
+    EXPECT_FALSE(bar->findChild<Widgets::FractionSpinBoxRW*>(QStringLiteral("mSpinBoxSpacing"))->isEnabled());
+}
+
+TEST_F(ShapeBar, ADeltaOfOneOneOnThe345EdgeGivesLength1_414At45Degrees)
+{
+    edit({{0, 0}, {3, 4}, {0, 10}});
+    editor->createShapeToolBar();
+    bar = static_cast<ShapeToolBar*>(editor->getToolBar());
+    bar->setFractionalInfo(false);
+    aim(0.05f);
+    press({1.5f, 2}, OgreContourEditor::Select);
+    bar->setLine(editor->getCapturedEdgeIndex());
+    bar->show();
+    auto* deltaX = bar->findChild<Widgets::FractionSpinBoxRW*>(QStringLiteral("mSpinBoxDeltaX"));
+    auto* deltaY = bar->findChild<Widgets::FractionSpinBoxRW*>(QStringLiteral("mSpinBoxDeltaY"));
+    deltaX->setValue(1);
+    deltaY->setValue(1);
+    auto field = [this](const char* name) {
+        return bar->findChild<Widgets::FractionSpinBoxRW*>(QString::fromLatin1(name))->value();
+    };
+    EXPECT_NEAR(field("mSpinBoxSecondX"), 1, 1e-3);
+    EXPECT_NEAR(field("mSpinBoxSecondY"), 1, 1e-3);
+    EXPECT_NEAR(field("mSpinBoxLength"), 1.414, 1e-3);
+    EXPECT_NEAR(field("mSpinBoxAngle"), 45, 1e-3);
+    EXPECT_NEAR(field("mSpinBoxFirstX"), 0, 1e-3);
+}
+
+} // namespace

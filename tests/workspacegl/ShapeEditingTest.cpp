@@ -1,0 +1,287 @@
+// A board's outline edited in the workspace: Shape on the board-details panel, a corner
+// dragged with the mouse in the Top view and a spline point pulled out of an edge, Save as one
+// undo step that undoes and redoes exactly and is stored so, and Cancel of a second setup as a
+// step of its own.
+
+#include "EngineFixtures.h"
+#include "ShopProject.h"
+#include "WorkspaceFixture.h"
+
+#include "../projects/ApplicationDatabase.h"
+
+#include "Forms/ItemFormController.h"
+#include "MainView/MainViewProject.h"
+#include "MainView/OgreForm.h"
+#include "MainView/OgreViewLayout.h"
+#include "Model/CBoard.h"
+#include "Model/CControlPoint.h"
+#include "Model/ModelStore.h"
+#include "Persistence/DatabaseModelStore.h"
+#include "Persistence/EntityTreePersistence.h"
+#include "SchemaCheck.h"
+#include "commands/CChangeCurrentLevelCommand.h"
+#include "commands/CNestedCommands.h"
+#include "commands/ProjectEditModes.h"
+#include "ui/shape/ShapeForm.h"
+
+#include "Board.h"
+#include "OgreContourEditor.h"
+#include "Views/OgreView.h"
+#include "Views/ViewServices.h"
+#include "Views/ViewTools.h"
+
+#include <OgreCamera.h>
+#include <OgreViewport.h>
+
+#include <QProcess>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+QString share()
+{
+    return QCoreApplication::applicationDirPath() + "/../share/plankvane";
+}
+
+const Ogre::Vector2 kOutline(500, 400);
+
+class ShapeInTheWorkspace : public WorkspaceFixture
+{
+protected:
+    void SetUp() override
+    {
+        render::EngineSetup setup;
+        setup.sink = std::make_unique<RecordingLogManager>(messages);
+        ASSERT_TRUE(session.start(engineFolder.path() + "/ogre.log", std::move(setup)));
+        tools = std::make_unique<render::ViewTools>();
+        render::ViewServices::install(nullptr, tools.get());
+        WorkspaceFixture::SetUp();
+        ASSERT_TRUE(application.ready());
+        ModelStore::install(&store);
+        central = window->findChild<MainViewProject*>();
+        ASSERT_NE(central, nullptr);
+    }
+
+    void TearDown() override
+    {
+        WorkspaceFixture::TearDown();
+        ModelStore::install(nullptr);
+        render::ViewServices::install(nullptr, nullptr);
+        tools.reset();
+        session.stop();
+    }
+
+    CModel* model() const { return static_cast<CModel*>(controller->accessModel()); }
+
+    void openSideOfTheShop()
+    {
+        const int customer = application.addCustomer("Smith");
+        std::unique_ptr<CProject> shop(shop::build());
+        // The side's outline as the program makes it for a new board of its size.
+        int id = 0;
+        CBoard* side = shop->getAssemblyByNumber(0, id)->getBoardByNumber(0, id);
+        side->setDimensions({18, 500, 400});
+        for (int i = 0; CControlPoint* p = side->getContourPointByIndex(i); ++i) {
+            p->setLocationX(p->getLocationX() * kOutline.x);
+            p->setLocationY(p->getLocationY() * kOutline.y);
+        }
+        application.database().connect();
+        EntityTreePersistence::saveWithChildren(*shop, application.database(), customer, eCustomerInfoTable);
+        application.database().disconnect();
+        window->resize(1400, 900);
+        showWindow();
+        window->loadProjectById(shop->getId(), false);
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(controller->executeCommand(
+            CChangeCurrentLevelCommand::create(eBoardInAssemblyLevel, shop::kSide, false), nullptr));
+        QCoreApplication::processEvents();
+    }
+
+    void clickShape()
+    {
+        QPushButton* shape = nullptr;
+        for (QPushButton* button : window->findChildren<QPushButton*>(QStringLiteral("shapeButton")))
+            if (button->isVisible())
+                shape = button;
+        ASSERT_NE(shape, nullptr);
+        QTest::mouseClick(shape, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        form = static_cast<ShapeForm*>(window->itemFormController()->getForm(ItemFormController::eShapeForm));
+        ASSERT_TRUE(form->isVisibleTo(window.get()));
+    }
+
+    render::OgreView* editingView() const { return central->mainViewForm()->layout()->firstOgreView(); }
+    OgreContourEditor* editor() const { return dynamic_cast<OgreContourEditor*>(editingView()->contourEditor()); }
+    render::Board* renderBoard() const { return central->mainViewForm()->getCurrentViewBoard(model()); }
+
+    // The widget position of an outline point in the editing Top view.
+    QPoint pixelOf(const Ogre::Vector2& point) const
+    {
+        render::OgreView* view = editingView();
+        Ogre::Camera* camera = view->getCamera();
+        const Ogre::Vector3 ndc = camera->getProjectionMatrix() * (camera->getViewMatrix() *
+                                                                   Ogre::Vector3(point.x, 0, point.y));
+        const Ogre::Viewport* viewport = camera->getViewport();
+        const double ratio = view->devicePixelRatioF();
+        const double x = (ndc.x + 1) / 2 * viewport->getActualWidth() + viewport->getActualLeft();
+        const double y = (1 - ndc.y) / 2 * viewport->getActualHeight() + viewport->getActualTop();
+        return QPoint(static_cast<int>(std::lround(x / ratio)), static_cast<int>(std::lround(y / ratio)));
+    }
+
+    void drag(const Ogre::Vector2& from, const Ogre::Vector2& to)
+    {
+        render::OgreView* view = editingView();
+        QTest::mousePress(view, Qt::LeftButton, Qt::NoModifier, pixelOf(from));
+        for (int step = 1; step <= 4; ++step)
+            QTest::mouseMove(view, pixelOf(from + (to - from) * (static_cast<float>(step) / 4)));
+        QTest::mouseRelease(view, Qt::LeftButton, Qt::NoModifier, pixelOf(to));
+        QCoreApplication::processEvents();
+    }
+
+    std::vector<render::ContourPoint> renderOutline() const
+    {
+        return renderBoard()->outline().getControlPointsCopy();
+    }
+
+    // The model's outline, point by point: location, then each present tangent.
+    std::vector<std::vector<double>> modelOutline() const
+    {
+        std::vector<std::vector<double>> out;
+        CBoard* board = model()->getCurrentBoard();
+        for (int i = 0; CControlPoint* p = board->getContourPointByIndex(i); ++i)
+            out.push_back({p->getLocationX(), p->getLocationY(), p->getTangent1X(), p->getTangent1Y(),
+                           p->getTangent2X(), p->getTangent2Y()});
+        return out;
+    }
+
+    static std::vector<std::vector<double>> sorted(std::vector<std::vector<double>> points)
+    {
+        std::sort(points.begin(), points.end());
+        return points;
+    }
+
+    // The board's control_point rows as sqlite3 reads them from the file, rounded to 1/1000.
+    std::vector<std::vector<double>> storedOutline(int boardId)
+    {
+        QProcess sqlite;
+        sqlite.start(QStringLiteral("sqlite3"),
+                     {application.database().path(),
+                      QStringLiteral("SELECT control_point_location_x, control_point_location_y FROM control_point "
+                                     "WHERE board_id = %1;")
+                          .arg(boardId)});
+        sqlite.waitForFinished();
+        std::vector<std::vector<double>> rows;
+        for (const QString& line : QString::fromUtf8(sqlite.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts)) {
+            const QStringList values = line.split('|');
+            rows.push_back({std::round(values[0].toDouble() * 1000) / 1000, std::round(values[1].toDouble() * 1000) / 1000});
+        }
+        return sorted(rows);
+    }
+
+    TemporarySettingsStore engineFolder;
+    MessageRecord messages;
+    render::EngineSession session;
+    std::unique_ptr<render::ViewTools> tools;
+    ApplicationDatabase application;
+    DatabaseModelStore store{SchemaCheck::ofPreparedDatabase(PreparedDatabase::pathIn(share()))};
+    MainViewProject* central = nullptr;
+    ShapeForm* form = nullptr;
+};
+
+TEST_F(ShapeInTheWorkspace, ACornerDraggedAndSavedIsOneStepThatUndoesAndRedoesExactly)
+{
+    openSideOfTheShop();
+    const int steps = controller->undoCount();
+    clickShape();
+    ASSERT_NE(editor(), nullptr);
+    const std::vector<render::ContourPoint> start = renderOutline();
+    const std::vector<std::vector<double>> startModel = modelOutline();
+    ASSERT_GE(start.size(), 4u);
+    const Ogre::Vector2 corner = start[2].location;
+    drag(corner, corner + Ogre::Vector2(-50, 0));
+    const std::vector<render::ContourPoint> edited = renderOutline();
+    EXPECT_NEAR(edited[2].location.x, corner.x - 50, 1.0f);
+    EXPECT_NEAR(edited[2].location.y, corner.y, 1.0f);
+    // A spline point put on the bottom edge and dragged into the board.
+    QTest::mouseClick(form->ui().convertToSplineActionButton, Qt::LeftButton);
+    drag(Ogre::Vector2(250, 0), Ogre::Vector2(250, 40));
+    EXPECT_EQ(messages.countTitled("Warning"), 0) << (messages.shown.empty() ? "" : messages.shown.back().text);
+    const std::vector<render::ContourPoint> curved = renderOutline();
+    ASSERT_EQ(curved.size(), start.size() + 1);
+    EXPECT_NEAR(curved[1].location.y, 40, 1.0f);
+    EXPECT_TRUE(curved[1].arrivesCurved() && curved[1].leavesCurved());
+    EXPECT_EQ(editor()->getShapeAction(), OgreContourEditor::Select);
+
+    QTest::mouseClick(form->ui().saveButton, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(ProjectEditModes::of(*model()->getCurrentProject()).surfaceEditMode);
+    EXPECT_EQ(controller->undoCount(), steps + 1);
+    const std::vector<std::vector<double>> editedModel = modelOutline();
+    ASSERT_EQ(editedModel.size(), curved.size());
+    for (std::size_t i = 0; i < curved.size(); ++i) {
+        const render::ContourPoint& p = curved[i];
+        EXPECT_NEAR(editedModel[i][0], p.location.x, 1e-3) << i;
+        EXPECT_NEAR(editedModel[i][1], p.location.y, 1e-3) << i;
+        if (p.arrivesCurved())
+            EXPECT_NEAR(editedModel[i][2], p.tangent1.x, 1e-3) << i;
+        if (p.leavesCurved())
+            EXPECT_NEAR(editedModel[i][5], p.tangent2.y, 1e-3) << i;
+    }
+
+    controller->Undo();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(modelOutline(), startModel);
+    controller->Redo();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(modelOutline(), editedModel);
+
+    // Saved, the rows hold the edited outline.
+    ASSERT_TRUE(controller->saveModel());
+    std::vector<std::vector<double>> expected;
+    for (const std::vector<double>& p : editedModel)
+        expected.push_back({std::round(p[0] * 1000) / 1000, std::round(p[1] * 1000) / 1000});
+    EXPECT_EQ(storedOutline(model()->getCurrentBoard()->getId()), sorted(expected));
+
+    // A second setup's Cancel goes back to where it started, as a step of its own.
+    clickShape();
+    const Ogre::Vector2 other = renderOutline()[2].location;
+    drag(other, other + Ogre::Vector2(-30, 0));
+    QTest::mouseClick(form->ui().cancelButton, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(modelOutline(), editedModel);
+    controller->Undo();
+    QCoreApplication::processEvents();
+    EXPECT_NEAR(modelOutline()[2][0], other.x - 30, 1.0);
+}
+
+} // namespace
+
+namespace {
+
+// The shape-points sheet hands a typed coordinate to the dock; during a setup it is an edit of
+// the setup, kept by Save, and one the outline refuses comes back with its old value.
+TEST_F(ShapeInTheWorkspace, ACoordinateTypedDuringTheSetupMovesThePointAndSaveKeepsIt)
+{
+    openSideOfTheShop();
+    clickShape();
+    ItemFormController* dock = window->itemFormController();
+    std::vector<double> handedBack;
+    QObject::connect(dock, &ItemFormController::movePointManuallyFails, window.get(),
+                     [&](int, int, double value) { handedBack.push_back(value); });
+    dock->manualChangeOfContour(1, 1, 450);
+    EXPECT_FLOAT_EQ(renderOutline()[1].location.x, 450);
+    dock->manualChangeOfContour(1, 1, 900);
+    ASSERT_EQ(handedBack.size(), 1u);
+    EXPECT_DOUBLE_EQ(handedBack[0], 450);
+    EXPECT_FLOAT_EQ(renderOutline()[1].location.x, 450);
+    QTest::mouseClick(form->ui().saveButton, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_DOUBLE_EQ(modelOutline()[1][0], 450);
+    // Outside a setup the sheet's values are not the editor's.
+    dock->manualChangeOfContour(1, 1, 300);
+    EXPECT_DOUBLE_EQ(modelOutline()[1][0], 450);
+}
+
+} // namespace
