@@ -7,12 +7,16 @@
 #include "Forms/InsertObjectDialog.h"
 #include "Forms/ItemFormController.h"
 #include "Forms/RotationWidget.h"
+#include "ui/holes/HolesForm.h"
 
 void PV_V21::setupForms()
 {
     itemForms = new ItemFormController(this);
     if (m_mainViewProject)
         itemForms->setToolSetupWindow(std::make_unique<WorkspaceToolSetupWindow>(*this, *m_mainViewProject));
+    DockFormFactory forms = DockFormFactory::standard();
+    HolesForm::addTo(forms);
+    itemForms->setFormFactory(std::move(forms));
     itemForms->init(this, Qt::RightDockWidgetArea, m_containerPreviewManager.get());
     itemFormPanels = itemForms;
     connectSetupToggles();

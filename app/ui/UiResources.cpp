@@ -7,4 +7,5 @@ void initUiResources()
     Q_INIT_RESOURCE(plankvane);
     Q_INIT_RESOURCE(onboarding);
     Q_INIT_RESOURCE(rotationwidget);
+    Q_INIT_RESOURCE(holes);
 }
