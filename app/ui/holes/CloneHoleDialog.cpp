@@ -22,6 +22,7 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -95,6 +96,11 @@ QPushButton* directionButton(const char* objectName, const char* icon, QWidget* 
     return button;
 }
 
+QString translated(const char* text)
+{
+    return QCoreApplication::translate("CloneHoleWidget", text);
+}
+
 double roundedMagnitude(double value)
 {
     const Fraction fraction(value);
@@ -126,6 +132,31 @@ double roundedMagnitude(double value)
 double convertToNextFraction(double value)
 {
     return value < 0 ? -roundedMagnitude(-value) : roundedMagnitude(value);
+}
+
+QString faceBorderFailure(const CBoard& board, const CHole& hole, int surfaceNumber, bool round)
+{
+    const int t = board.getBoardThicknessDirection();
+    const geometry::Vec3 d = board.getDimensions();
+    const double size[3] = {d.x, d.y, d.z};
+    const double faceWidths[3] = {size[1], size[2], size[1]};
+    const double faceHeights[3] = {size[2], size[0], size[0]};
+    const double p = faceWidths[t];
+    const double q = faceHeights[t];
+    double a = 0, b = 0, w = 0, h = 0, depth = 0;
+    HoleUtils::findSurfaceHoleDialogParameters(board, hole, surfaceNumber, a, b, w, h, depth, false);
+    if (round) {
+        const double r = w / 2;
+        return r >= b || r >= a || b + r >= p || a + r >= q ? translated("Round hole touches the board") : QString();
+    }
+    if (depth < size[t])
+        return QString();
+    // Exact zeros: a hole placed on the border, as the conversions snap it.
+    if ((a == 0 && b + w >= p) || (b == 0 && a + h >= q))
+        return translated("Hole simply down-size the board");
+    if ((b == 0 && a != 0 && b + w >= p) || (a == 0 && b != 0 && a + h >= q))
+        return translated("Board is split to two");
+    return QString();
 }
 
 CloneHoleDialog::CloneHoleDialog(const AttributeIdentifier& hole, QWidget* parent)
@@ -542,41 +573,13 @@ bool CloneHoleDialog::validateHolePosition(const geometry::Vec3& coordinates, co
     if (CContouring* contouring = copy->contouring()) {
         std::list<std::string> ignored;
         if (!CModelVerificationRoutines::checkHoleContouring(contouring, depth, ignored)) {
-            messages << tr("Revise Contouring Parameters. Probably hole depth has been changed.");
+            messages << translated("Revise Contouring Parameters. Probably hole depth has been changed.");
             return false;
         }
     }
-    return positionFitsFace(*copy, messages);
-}
-
-// A surface copy may not touch the face's border when round, nor cut the board when it goes
-// through.
-bool CloneHoleDialog::positionFitsFace(const CHole& hole, QStringList& messages) const
-{
     if (m_data.isEdge || !m_data.board)
         return true;
-    const CBoard& board = *m_data.board;
-    const int t = board.getBoardThicknessDirection();
-    const geometry::Vec3 d = board.getDimensions();
-    const double size[3] = {d.x, d.y, d.z};
-    const double widths[3] = {size[1], size[2], size[1]};
-    const double heights[3] = {size[2], size[0], size[0]};
-    const double p = widths[t];
-    const double q = heights[t];
-    const double thickness = size[t];
-    double a = 0, b = 0, w = 0, h = 0, depth = 0;
-    HoleUtils::findSurfaceHoleDialogParameters(board, hole, m_data.index, a, b, w, h, depth, false);
-    QString failure;
-    if (m_data.holeTemplate.type == eRoundHole) {
-        const double r = w / 2;
-        if (r >= b || r >= a || b + r >= p || a + r >= q)
-            failure = tr("Round hole touches the board");
-    } else if (depth >= thickness) {
-        if ((a == 0 && b + w >= p) || (b == 0 && a + h >= q))
-            failure = tr("Hole simply down-size the board");
-        else if ((b == 0 && a != 0 && b + w >= p) || (a == 0 && b != 0 && a + h >= q))
-            failure = tr("Board is split to two");
-    }
+    const QString failure = faceBorderFailure(*m_data.board, *copy, m_data.index, m_data.holeTemplate.type == eRoundHole);
     if (failure.isEmpty())
         return true;
     messages << failure;

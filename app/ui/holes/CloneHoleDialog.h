@@ -39,6 +39,11 @@ class HolePreview;
 // a negative value is rounded as its magnitude.
 double convertToNextFraction(double value);
 
+// Why a surface hole may not stand where it is on the face, beyond the board's own check: a
+// round hole (as the source's type says) touching the face's border, a through hole cutting a
+// strip off the board or splitting it. Empty when it may.
+QString faceBorderFailure(const CBoard& board, const CHole& hole, int surfaceNumber, bool round);
+
 // Makes copies of one hole on the same face or edge, spaced by a fixed gap to the right or
 // upward, or evenly up to a given position of the last copy. Every change re-places and
 // re-checks every copy; "Clone" adds them all in one undo step.
@@ -89,7 +94,6 @@ private:
     void addExistingHolesToPreview();
     void showInformation(const QString& type, const QStringList& messages, bool append);
     void clearAndHideInformationView();
-    bool positionFitsFace(const CHole& hole, QStringList& messages) const;
     double faceAspectRatio() const;
 
     HoleData m_data;
