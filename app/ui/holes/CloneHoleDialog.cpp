@@ -134,6 +134,29 @@ double convertToNextFraction(double value)
     return value < 0 ? -roundedMagnitude(-value) : roundedMagnitude(value);
 }
 
+bool checkHoleOnFace(const CHole& candidate, const CHole* leftOut, int faceIndex, bool round, QStringList& messages)
+{
+    std::string reason;
+    if (!HoleUtils::verifyCandidateHole(candidate, leftOut, &reason)) {
+        messages << QString::fromStdString(reason);
+        return false;
+    }
+    if (CContouring* contouring = candidate.contouring()) {
+        std::list<std::string> ignored;
+        if (!CModelVerificationRoutines::checkHoleContouring(contouring, candidate.getDepthVal(), ignored)) {
+            messages << translated("Revise Contouring Parameters. Probably hole depth has been changed.");
+            return false;
+        }
+    }
+    const IEntity* face = candidate.getParent();
+    const auto* board = face && face->getType() == eSurface ? dynamic_cast<const CBoard*>(face->getParent()) : nullptr;
+    const QString failure = board ? faceBorderFailure(*board, candidate, faceIndex, round) : QString();
+    if (failure.isEmpty())
+        return true;
+    messages << failure;
+    return false;
+}
+
 QString faceBorderFailure(const CBoard& board, const CHole& hole, int surfaceNumber, bool round)
 {
     const int t = board.getBoardThicknessDirection();
@@ -565,25 +588,7 @@ bool CloneHoleDialog::validateHolePosition(const geometry::Vec3& coordinates, co
     copy->setDimensions(dimensions);
     copy->setDepthVal(depth);
     copy->setDiameter(diameter);
-    std::string reason;
-    if (!HoleUtils::verifyCandidateHole(*copy, nullptr, &reason)) {
-        messages << QString::fromStdString(reason);
-        return false;
-    }
-    if (CContouring* contouring = copy->contouring()) {
-        std::list<std::string> ignored;
-        if (!CModelVerificationRoutines::checkHoleContouring(contouring, depth, ignored)) {
-            messages << translated("Revise Contouring Parameters. Probably hole depth has been changed.");
-            return false;
-        }
-    }
-    if (m_data.isEdge || !m_data.board)
-        return true;
-    const QString failure = faceBorderFailure(*m_data.board, *copy, m_data.index, m_data.holeTemplate.type == eRoundHole);
-    if (failure.isEmpty())
-        return true;
-    messages << failure;
-    return false;
+    return checkHoleOnFace(*copy, nullptr, m_data.index, m_data.holeTemplate.type == eRoundHole, messages);
 }
 
 // ---------------------------------------------------------------- information and slots

@@ -44,6 +44,11 @@ double convertToNextFraction(double value);
 // strip off the board or splitting it. Empty when it may.
 QString faceBorderFailure(const CBoard& board, const CHole& hole, int surfaceNumber, bool round);
 
+// The checks of a hole not in the model yet (its parent set to its face): the board's check
+// with leftOut out of the overlap test, its profile against its depth, and on a surface the
+// face's border rules. Adds one message and answers false at the first that fails.
+bool checkHoleOnFace(const CHole& candidate, const CHole* leftOut, int faceIndex, bool round, QStringList& messages);
+
 // Makes copies of one hole on the same face or edge, spaced by a fixed gap to the right or
 // upward, or evenly up to a given position of the last copy. Every change re-places and
 // re-checks every copy; "Clone" adds them all in one undo step.
