@@ -188,8 +188,8 @@ TEST_F(CloneDialog, ALastLocationAtTheSourceStacksEveryCopyOnIt)
     QTest::mouseClick(child<QRadioButton>("equallyDistributedSpacingRadioButton"), Qt::LeftButton);
     type("lastHoleCoordinateLeftSpinBox", "20");
     type("lastHoleCoordinateBottomSpinBox", "10");
-    EXPECT_EQ(information(), (QStringList{"[Errors]: Hole intersects another hole.",
-                                          "[Errors]: Hole intersects another hole."}))
+    EXPECT_EQ(information(),
+              (QStringList{"[Errors]: Hole intersects another hole.", "[Errors]: Hole intersects another hole."}))
         << "step 0: both copies on the source, one line each";
     EXPECT_FALSE(child<QPushButton>("cloneButton")->isEnabled());
 }
@@ -240,11 +240,11 @@ TEST_F(CloneDialog, ARefusedCloneStaysOpenWithTheControllersMessages)
 {
     CHole* hole = addHole(*surface(0), eRectangularHole, {100, 20, 0}, {10, 10, 8}, "Slot");
     open(*hole);
-    controller->setVerifier([](IEntity*, IEntity*, ICommand*, eElementChangeSource, std::list<std::string>& messages,
-                               geometry::Vec3*) {
-        messages.push_back("Refused for the test.");
-        return false;
-    });
+    controller->setVerifier(
+        [](IEntity*, IEntity*, ICommand*, eElementChangeSource, std::list<std::string>& messages, geometry::Vec3*) {
+            messages.push_back("Refused for the test.");
+            return false;
+        });
     QSignalSpy finished(dialog.get(), &QDialog::finished);
     clickClone();
     controller->setVerifier(nullptr);

@@ -123,8 +123,8 @@ TEST_F(HoleSetup, CancelLeavesTheUndoListAsItWas)
     form.reset();
     // The dialog owns the form it frames.
     HoleSetupDialog dialog;
-    auto* edit = new HoleSetupForm(identifierOf<AttributeIdentifier>(*before), false, before, eRoundHole, nullptr,
-                                   false, 5);
+    auto* edit =
+        new HoleSetupForm(identifierOf<AttributeIdentifier>(*before), false, before, eRoundHole, nullptr, false, 5);
     dialog.setForm(edit);
     EXPECT_EQ(dialog.windowTitle(), "Round hole");
     EXPECT_EQ(edit->findChild<QLineEdit*>(QStringLiteral("editHoleName"))->text(), "Cup");

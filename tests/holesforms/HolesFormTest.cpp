@@ -46,9 +46,7 @@ const TemplateRow kTemplates[] = {
      {"Invalid hole type", "Invalid hole dimensions", "Invalid hole coordinates", "Invalid hole name"}},
     {"Valid", HoleTemplateData(eRoundHole, 8, 8, 10, 0, 0, QStringLiteral("Hole 1")), {}},
     {"NoDepth", HoleTemplateData(eRectangularHole, 8, 4, 0, 5, 5, QStringLiteral("Slot")), {"Invalid hole dimensions"}},
-    {"NegativeB",
-     HoleTemplateData(eOvalHole, 8, 4, 2, 0, -0.5, QStringLiteral("Slot")),
-     {"Invalid hole coordinates"}},
+    {"NegativeB", HoleTemplateData(eOvalHole, 8, 4, 2, 0, -0.5, QStringLiteral("Slot")), {"Invalid hole coordinates"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Records, HoleTemplate, ::testing::ValuesIn(kTemplates),
@@ -220,6 +218,30 @@ TEST_F(HolesPanel, SaveInsertsTheHoleInTheHoleFrameAsOneUndoStep)
     controller->Redo();
     ASSERT_EQ(holesOf(*surface(0)).size(), 1u);
     EXPECT_EQ(holesOf(*surface(0))[0]->getCoordinates(), (geometry::Vec3{20, 30, 0}));
+}
+
+TEST_F(HolesPanel, AnEdgeHoleGoesIntoTheEdgeInItsFrame)
+{
+    // Edge 0 runs along the 300 side; across it A counts from the far face of the 18 thickness.
+    CEdge* edge = board->getEdgeByIndex(0);
+    IHolesSetupForm::Parameters parameters;
+    parameters.inEdge = true;
+    parameters.face = identifierOf<FaceIdentifier>(*edge);
+    parameters.faceIndex = 0;
+    parameters.holePreview = &preview;
+    form->init(parameters);
+    clickShape("rectangleShapeButton");
+    type("coordinateASpinBox", "5");
+    type("coordinateBSpinBox", "50");
+    type("heightSpinBox", "6");
+    type("widthSpinBox", "10");
+    type("depthSpinBox", "25");
+    click("saveButton");
+    const std::vector<CHole*> holes = holesOf(*edge);
+    ASSERT_EQ(holes.size(), 1u) << prompt->boxes.join('\n').toStdString();
+    EXPECT_EQ(holes[0]->getCoordinates(), (geometry::Vec3{7, 50, 0}));
+    EXPECT_EQ(holes[0]->getDimensions(), (geometry::Vec3{6, 10, 25})) << "an edge hole keeps its depth";
+    EXPECT_EQ(holes[0]->getEdgeId(), edge->modelId());
 }
 
 TEST_F(HolesPanel, ASurfaceHoleDeeperThanTheBoardIsSavedThrough)

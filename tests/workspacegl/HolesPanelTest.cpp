@@ -42,7 +42,6 @@ QString share()
     return QCoreApplication::applicationDirPath() + "/../share/plankvane";
 }
 
-
 class HolesInTheWorkspace : public WorkspaceFixture
 {
 protected:
@@ -116,8 +115,8 @@ protected:
         ItemIdentifier board;
         ASSERT_TRUE(drilled()->getIdentifier(&board));
         ASSERT_TRUE(controller->executeCommand(CSelectItemsCommand::create({board}, false), nullptr));
-        ASSERT_TRUE(controller->executeCommand(
-            CChangeCurrentLevelCommand::create(eBoardInAssemblyLevel, board, true), nullptr));
+        ASSERT_TRUE(controller->executeCommand(CChangeCurrentLevelCommand::create(eBoardInAssemblyLevel, board, true),
+                                               nullptr));
         FaceIdentifier surface;
         ASSERT_TRUE(EntityGraphOperations::buildIdentifier(*face(), surface));
         ASSERT_TRUE(controller->executeCommand(CChangeCurrentFace::create(surface), nullptr));
@@ -279,7 +278,6 @@ TEST_F(HolesInTheWorkspace, SavedHolesAreStoredWithTheirNamesAndValues)
     }
     QSqlDatabase::removeDatabase(QStringLiteral("holes-reader"));
     EXPECT_EQ(rows, QStringList{"Dowel 20 30 10 40 8"});
-
 
     // Reopened, the board has the hole back.
     window->loadProjectById(projectId, false);

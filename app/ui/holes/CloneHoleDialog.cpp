@@ -395,8 +395,8 @@ QWidget* CloneHoleDialog::buildCloningColumn(QWidget* parent)
     m_fixedSettings = new QWidget(column);
     m_fixedSettings->setObjectName(QStringLiteral("fixedSpacingSettingsWidget"));
     auto* fixed = new QGridLayout(m_fixedSettings);
-    fixed->addWidget(label("cloningDirectionSectionLabel", tr("Clone From"), "elucidativeLabel", m_fixedSettings), 0,
-                     0, 1, 2);
+    fixed->addWidget(label("cloningDirectionSectionLabel", tr("Clone From"), "elucidativeLabel", m_fixedSettings), 0, 0,
+                     1, 2);
     m_toTheRight = directionButton("cloneToTheRightButton", "from-left-direction-icon", m_fixedSettings);
     m_toTheRight->setChecked(true);
     m_toTheTop = directionButton("cloneToTheTopButton", "from-bottom-direction-icon", m_fixedSettings);
@@ -419,9 +419,9 @@ QWidget* CloneHoleDialog::buildCloningColumn(QWidget* parent)
     m_equalSettings = new QWidget(column);
     m_equalSettings->setObjectName(QStringLiteral("equallyDistributedSpacingSettingsWidget"));
     auto* equal = new QGridLayout(m_equalSettings);
-    equal->addWidget(label("equallyDistributedSpaceHintLabel", tr("Location of the last hole"), "elucidativeLabel",
-                           m_equalSettings),
-                     0, 0, 1, 2);
+    equal->addWidget(
+        label("equallyDistributedSpaceHintLabel", tr("Location of the last hole"), "elucidativeLabel", m_equalSettings),
+        0, 0, 1, 2);
     m_lastLeftLabel = label("lastHoleCoordinateLeftLabel", tr("Left"), "gridLabel", m_equalSettings);
     m_lastLeft = lengthBox("lastHoleCoordinateLeftSpinBox", false, m_equalSettings);
     m_lastBottomLabel = label("lastHoleCoordinateBottomLabel", tr("Bottom"), "gridLabel", m_equalSettings);
@@ -446,8 +446,8 @@ void CloneHoleDialog::updateUIFromExistingHole()
     m_pointA->setValue(hole.pointA);
     m_pointB->setValue(hole.pointB);
     const bool round = hole.type == eRoundHole;
-    for (QWidget* widget : {static_cast<QWidget*>(m_diameterLabel), static_cast<QWidget*>(m_diameter),
-                            m_sizePlaceholder})
+    for (QWidget* widget :
+         {static_cast<QWidget*>(m_diameterLabel), static_cast<QWidget*>(m_diameter), m_sizePlaceholder})
         widget->setVisible(round);
     for (QWidget* widget : {static_cast<QWidget*>(m_heightLabel), static_cast<QWidget*>(m_height),
                             static_cast<QWidget*>(m_widthLabel), static_cast<QWidget*>(m_width)})

@@ -31,7 +31,7 @@ class QRadioButton;
 class QSpinBox;
 namespace Widgets {
 class HolePreview;
-}
+} // namespace Widgets
 
 // The next length on the woodworking grid (halves to 64ths) below the value, with the
 // denominator nearest the value's own fraction; whole numbers and values already on the grid

@@ -27,8 +27,8 @@ const CHoleMixinCollection* holesOf(const FaceIdentifier& face)
     return model ? dynamic_cast<const CHoleMixinCollection*>(model->getEntityFromId(face)) : nullptr;
 }
 
-void addHole(Widgets::HolePreview& preview, const CBoard& board, const FaceIdentifier& face, int faceIndex,
-             bool inEdge, const CHole& hole)
+void addHole(Widgets::HolePreview& preview, const CBoard& board, const FaceIdentifier& face, int faceIndex, bool inEdge,
+             const CHole& hole)
 {
     double a = 0, b = 0, w = 0, h = 0, d = 0;
     faceValues(board, face, faceIndex, inEdge, hole, a, b, w, h, d);

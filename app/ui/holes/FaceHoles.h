@@ -6,7 +6,7 @@ class CHole;
 class FaceIdentifier;
 namespace Widgets {
 class HolePreview;
-}
+} // namespace Widgets
 
 // The holes a hole form draws beside the one it edits.
 namespace FaceHoles {

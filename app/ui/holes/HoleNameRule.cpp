@@ -63,7 +63,8 @@ bool check(QLineEdit& field, const CBoard* board, const CHole* edited, bool ask,
     if (proposal == name)
         return true;
     if (ask) {
-        const QString text = tr("Hole with the name \"%1\" already exists.").arg(field.text()) + QLatin1Char('\n')
+        const QString text =
+            tr("Hole with the name \"%1\" already exists.").arg(field.text()) + QLatin1Char('\n')
             + tr("Do you want to set another name or auto-generate unique name?\n(Proposed auto-generated name "
                  "is:\"%1\")")
                   .arg(QString::fromStdString(proposal));

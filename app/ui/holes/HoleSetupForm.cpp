@@ -306,7 +306,8 @@ void HoleSetupForm::on_btnOk()
         return;
     }
     if (!m_edge && m_depth->value() > thickness()) {
-        prompt().warn(tr("Hole depth"), tr("Hole depth is larger than board thickness. Using board thickness instead."));
+        prompt().warn(tr("Hole depth"),
+                      tr("Hole depth is larger than board thickness. Using board thickness instead."));
         const QSignalBlocker blocker(m_depth);
         m_depth->setValue(thickness());
         return;

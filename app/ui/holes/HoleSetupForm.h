@@ -23,7 +23,7 @@ class QLineEdit;
 class QPushButton;
 namespace Widgets {
 class HolePreview;
-}
+} // namespace Widgets
 
 // One form for one hole of a board face: a new hole or an existing one to edit, with its
 // sizes, position, notes and a drawing of the face with its other holes. Every change is
@@ -37,8 +37,8 @@ public:
     // A new hole. The undo count is not used: Cancel never undoes the user's own steps.
     HoleSetupForm(const FaceIdentifier& face, bool edge, HoleType type, QWidget* parent, int cancelUndoCount);
     // An existing hole to edit. Clone mode is not built: the flag is ignored.
-    HoleSetupForm(const AttributeIdentifier& hole, bool edge, CHole* edited, HoleType type, QWidget* parent,
-                  bool clone, int cancelUndoCount);
+    HoleSetupForm(const AttributeIdentifier& hole, bool edge, CHole* edited, HoleType type, QWidget* parent, bool clone,
+                  int cancelUndoCount);
     ~HoleSetupForm() override;
 
     virtual bool isHoleEditor() const { return true; }

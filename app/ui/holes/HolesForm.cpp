@@ -254,18 +254,19 @@ void HolesForm::buildWidgets()
     buttons->addWidget(m_cancel);
     layout->addLayout(buttons);
 
-    QWidget* order[] = {m_name, m_shapeButtons[0], m_shapeButtons[1], m_shapeButtons[2], m_shapeButtons[3],
-                        m_pointA, m_pointB, m_diameter, m_height, m_width, m_depth, m_clone, m_delete,
-                        m_addContour, m_notes, m_save, m_cancel};
+    QWidget* order[] = {m_name,   m_shapeButtons[0], m_shapeButtons[1], m_shapeButtons[2], m_shapeButtons[3],
+                        m_pointA, m_pointB,          m_diameter,        m_height,          m_width,
+                        m_depth,  m_clone,           m_delete,          m_addContour,      m_notes,
+                        m_save,   m_cancel};
     for (std::size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
 
     m_focusTracker = new FocusTrackerEventFilter;
     m_focusTracker->setFocusInStylesheet(QString::fromLatin1(kFocusIn));
     m_focusTracker->setFocusOutStylesheet(QString::fromLatin1(kFocusOut));
-    const std::pair<QWidget*, QWidget*> pairs[] = {{m_diameter, m_diameterLabel}, {m_height, m_heightLabel},
-                                                   {m_width, m_widthLabel},       {m_depth, depthLabel},
-                                                   {m_pointA, aLabel},            {m_pointB, bLabel}};
+    const std::pair<QWidget*, QWidget*> pairs[] = {
+        {m_diameter, m_diameterLabel}, {m_height, m_heightLabel}, {m_width, m_widthLabel},
+        {m_depth, depthLabel},         {m_pointA, aLabel},        {m_pointB, bLabel}};
     for (const auto& pair : pairs)
         m_focusTracker->addEntry(pair.first, pair.second);
     layOutSizeSection(eCircleShape);
@@ -379,9 +380,8 @@ void HolesForm::setHole(const CHole* hole)
 
 void HolesForm::enableUIInteraction(bool enable)
 {
-    QWidget* fields[] = {m_name,   m_shapeButtons[0], m_shapeButtons[1], m_shapeButtons[2], m_shapeButtons[3],
-                         m_pointA, m_pointB,          m_diameter,        m_height,          m_width,
-                         m_depth,  m_notes};
+    QWidget* fields[] = {m_name,   m_shapeButtons[0], m_shapeButtons[1], m_shapeButtons[2], m_shapeButtons[3], m_pointA,
+                         m_pointB, m_diameter,        m_height,          m_width,           m_depth,           m_notes};
     for (QWidget* field : fields)
         field->setEnabled(enable);
     onEnableCloning(enable);
@@ -525,8 +525,8 @@ void HolesForm::setupPreview()
     preview->setHoleType(getCurrentHoleType(), m_parameters.inEdge);
     if (const CHole* hole = editedHole()) {
         double a = 0, b = 0, w = 0, h = 0, d = 0;
-        FaceHoles::faceValues(*shown, m_parameters.face, m_parameters.faceIndex, m_parameters.inEdge, *hole, a, b,
-                              w, h, d);
+        FaceHoles::faceValues(*shown, m_parameters.face, m_parameters.faceIndex, m_parameters.inEdge, *hole, a, b, w, h,
+                              d);
         preview->setHolePositionAndDimensions(a, b, w, h);
     }
     FaceHoles::addOtherHoles(*preview, *shown, m_parameters.face, m_parameters.faceIndex, m_parameters.inEdge,

@@ -24,7 +24,7 @@ class QPushButton;
 class QToolButton;
 namespace geometry {
 struct Vec3;
-}
+} // namespace geometry
 
 // The dock panel that adds one hole to a board face or edge, or edits, clones or deletes an
 // existing one, with the face drawn in the main view's hole preview. Every change of the model
