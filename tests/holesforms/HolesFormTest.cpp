@@ -285,6 +285,17 @@ TEST_F(HolesPanel, AnEditedHoleIsUpdatedInPlace)
     EXPECT_EQ(holesOf(*surface(0))[0]->getCoordinates(), (geometry::Vec3{20, 30, 0}));
 }
 
+TEST_F(HolesPanel, AddContourAsksTheDockForTheHolesProfile)
+{
+    CHole* hole = addHole(*surface(0), eRoundHole, {50, 50, 0}, {10, 10, 8}, "Cup");
+    start(hole);
+    QSignalSpy contouring(form.get(), &HolesForm::setupContouring);
+    click("addContourActionButton");
+    ASSERT_EQ(contouring.count(), 1);
+    EXPECT_TRUE(contouring[0][0].value<AttributeIdentifier>() == identifierOf<AttributeIdentifier>(*hole));
+    EXPECT_FALSE(contouring[0][1].toBool());
+}
+
 TEST_F(HolesPanel, ARoundHoleMadeSquareIsReplacedInOneUndoStep)
 {
     CHole* hole = addHole(*surface(0), eRoundHole, {50, 50, 0}, {10, 10, 8}, "Cup");
