@@ -265,19 +265,13 @@ void findSurfaceHoleDialogParameters(const CBoard& board, const CHole& hole, int
 bool verifyHole(const AttributeIdentifier& identifier, std::string* message)
 {
     const auto* hole = dynamic_cast<const CHole*>(modelEntity(identifier));
-    const CBoard* board = hole ? boardOf(*hole) : nullptr;
-    if (!board)
-        return true;
-    std::unique_ptr<render::Hole> viewHole = checkedViewHole(*hole, parentEdge(*hole));
-    render::Hole* registered = HoleViewSide::current().shownHole(identifier);
-    return checkOnBoard(*board, *hole, *viewHole, hole, registered, message);
+    return !hole || verifyCandidateHole(*hole, hole, message);
 }
 
 bool verifyClonedHole(const AttributeIdentifier& identifier, std::string* message)
 {
     const auto* hole = dynamic_cast<const CHole*>(modelEntity(identifier));
-    const CBoard* board = hole ? boardOf(*hole) : nullptr;
-    if (!board)
+    if (!hole)
         return true;
     std::unique_ptr<CHole> copy(static_cast<CHole*>(hole->clone(true, false)));
     copy->setParent(hole->getParent());
@@ -285,8 +279,20 @@ bool verifyClonedHole(const AttributeIdentifier& identifier, std::string* messag
     const double size = copy->getHoleRounded() ? copy->getDiameter() : copy->getDimensions().y;
     position.y += getHoleContouringOffset(*copy) + size + kCloneGap;
     copy->setCoordinates(position);
-    std::unique_ptr<render::Hole> viewHole = checkedViewHole(*copy, parentEdge(*hole));
-    return checkOnBoard(*board, *hole, *viewHole, nullptr, nullptr, message);
+    return verifyCandidateHole(*copy, nullptr, message);
+}
+
+bool verifyCandidateHole(const CHole& candidate, const CHole* leftOut, std::string* message)
+{
+    const CBoard* board = boardOf(candidate);
+    if (!board)
+        return true;
+    std::unique_ptr<render::Hole> viewHole = checkedViewHole(candidate, parentEdge(candidate));
+    render::Hole* registered = nullptr;
+    AttributeIdentifier leftOutId;
+    if (leftOut && leftOut->getIdentifier(&leftOutId))
+        registered = HoleViewSide::current().shownHole(leftOutId);
+    return checkOnBoard(*board, candidate, *viewHole, leftOut, registered, message);
 }
 
 bool verifyHoles(const CBoard& board, std::string* message)

@@ -67,6 +67,11 @@ void findSurfaceHoleDialogParameters(const CBoard& board, const CHole& hole, int
 bool verifyHole(const AttributeIdentifier& hole, std::string* message);
 // Whether a copy of the hole beside it (along B, past its profile and 0.5 apart) would fit.
 bool verifyClonedHole(const AttributeIdentifier& hole, std::string* message);
+// Whether a hole not in the model yet may stand where it is. Its parent is the face it would
+// stand on (set, but the face does not hold it); leftOut, a hole of the model or null, is the
+// hole it replaces and stays out of the overlap test. Checked on the shown board, else on a
+// scratch copy. True when the face is on no board.
+bool verifyCandidateHole(const CHole& candidate, const CHole* leftOut, std::string* message);
 
 // Every hole of the board against its outline with the edge profiles and against the holes
 // checked before it, surface holes first, on a scratch copy of the board so that the shown scene

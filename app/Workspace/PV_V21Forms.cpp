@@ -10,6 +10,7 @@
 #include "MainView/MainViewProject.h"
 #include "MainView/OgreForm.h"
 #include "commands/CController.h"
+#include "ui/holes/HolesForm.h"
 #include "ui/resize/ResizeForm.h"
 #include "ui/resize/ShrinkStretchManager.h"
 #include "ui/spreadsheets/SpreadsheetController.h"
@@ -36,6 +37,7 @@ void PV_V21::setupForms()
                                     &ItemFormController::endResizingSetup);
                },
                nullptr});
+    HolesForm::addTo(forms);
     itemForms->setFormFactory(std::move(forms));
     if (m_mainViewProject)
         itemForms->setToolSetupWindow(std::make_unique<WorkspaceToolSetupWindow>(*this, *m_mainViewProject));

@@ -84,14 +84,19 @@ CDeleteHoleCommand* CDeleteHoleCommand::create(const AttributeIdentifier& hole)
 bool CDeleteHoleCommand::createAndExecute(const AttributeIdentifier& hole, eElementChangeSource)
 {
     CController* controller = CController::getController();
+    return controller->executeCommand(createWithDimensionLines(hole, *controller->accessModel()), nullptr);
+}
+
+CNestedCommands* CDeleteHoleCommand::createWithDimensionLines(const AttributeIdentifier& hole, IModel& model)
+{
     auto* nested = new CNestedCommands;
     // The lines that measure to the hole go with it, in the same undo step.
-    if (auto* found = dynamic_cast<CHole*>(controller->accessModel()->getEntityFromId(hole))) {
+    if (auto* found = dynamic_cast<CHole*>(model.getEntityFromId(hole))) {
         CollectDeleteDimLineCommands(found, nested);
         // The hole's own identifier: the lookup also accepts one that names the wrong face kind.
         AttributeIdentifier own;
         found->getIdentifier(&own);
         nested->pushCommand(create(own));
     }
-    return controller->executeCommand(nested, nullptr);
+    return nested;
 }

@@ -9,6 +9,8 @@
 
 class AttributeActionDetails;
 class CHole;
+class CNestedCommands;
+class IModel;
 
 // Sets one hole of an edge or surface aside for deletion at the next save; undo puts a copy
 // back under the same model id.
@@ -18,6 +20,9 @@ public:
     // Builds the deletion of the hole and runs it through the controller as one undo step.
     // The change source is not used.
     static bool createAndExecute(const AttributeIdentifier& hole, eElementChangeSource source);
+    // The deletion createAndExecute runs: the dimension lines that measure to the hole, then the
+    // hole, in one nested command that the caller owns; empty when the model has no such hole.
+    static CNestedCommands* createWithDimensionLines(const AttributeIdentifier& hole, IModel& model);
     static CDeleteHoleCommand* create(const AttributeIdentifier& hole);
 
     ~CDeleteHoleCommand() override;

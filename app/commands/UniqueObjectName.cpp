@@ -2,6 +2,9 @@
 
 #include <QString>
 
+#include <algorithm>
+#include <cctype>
+
 namespace helpers {
 
 IEntity* containerOf(IModel& model, const ItemIdentifier& item)
@@ -55,6 +58,33 @@ QString folded(const std::string& name)
 bool namesSimilar(const std::string& first, const std::string& second)
 {
     return folded(first) == folded(second);
+}
+
+std::string proposeUniqueName(const std::string& name, const std::vector<std::string>& taken)
+{
+    const auto isFree = [&taken](const std::string& candidate) {
+        return std::none_of(taken.begin(), taken.end(),
+                            [&candidate](const std::string& other) { return namesSimilar(candidate, other); });
+    };
+    if (isFree(name))
+        return name;
+    std::size_t digitsAt = name.size();
+    while (digitsAt > 0 && std::isdigit(static_cast<unsigned char>(name[digitsAt - 1])))
+        --digitsAt;
+    // Numbered candidates: the base and a space before the number unless the digits follow
+    // something else, which the candidates keep.
+    std::string base = name + " ";
+    unsigned long long number = 2;
+    if (digitsAt < name.size()) {
+        const bool afterSpace = digitsAt > 0 && name[digitsAt - 1] == ' ';
+        base = name.substr(0, afterSpace ? digitsAt - 1 : digitsAt) + (afterSpace ? " " : "");
+        // Too many digits for a number: count on from the largest.
+        const std::string digits = name.substr(digitsAt);
+        number = digits.size() > 18 ? 999999999999999999ULL : std::stoull(digits) + 1;
+    }
+    while (!isFree(base + std::to_string(number)))
+        ++number;
+    return base + std::to_string(number);
 }
 
 } // namespace helpers

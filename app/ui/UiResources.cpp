@@ -10,4 +10,5 @@ void initUiResources()
     Q_INIT_RESOURCE(rotationwidget);
     Q_INIT_RESOURCE(resizeform);
     Q_INIT_RESOURCE(shape);
+    Q_INIT_RESOURCE(holes);
 }

@@ -91,3 +91,42 @@ TEST(UniqueObjectName, SimilarNamesIgnoreCaseSpacesAndTabs)
     for (const Case& c : cases)
         EXPECT_EQ(namesSimilar(c.first, c.second), c.similar) << c.first << " / " << c.second;
 }
+
+namespace {
+
+struct ProposalRow
+{
+    const char* name;
+    std::string wanted;
+    std::vector<std::string> taken;
+    std::string proposal;
+};
+
+class NameProposal : public ::testing::TestWithParam<ProposalRow>
+{
+};
+
+TEST_P(NameProposal, IsTheFirstFreeNumberedName)
+{
+    const ProposalRow& row = GetParam();
+    EXPECT_EQ(helpers::proposeUniqueName(row.wanted, row.taken), row.proposal);
+}
+
+const ProposalRow kProposals[] = {
+    {"AFreeNameStays", "Hole 1", {"Hole 2"}, "Hole 1"},
+    {"NumberAfterASpaceCountsOn", "Hole 1", {"Hole 1"}, "Hole 2"},
+    {"TakenNumbersAreSkipped", "Hole 1", {"Hole 1", "Hole 2"}, "Hole 3"},
+    {"NoDigitsGetsSpaceTwo", "Shelf", {"Shelf"}, "Shelf 2"},
+    {"NoDigitsSkipsTakenNumbers", "Shelf", {"shelf", "Shelf 2"}, "Shelf 3"},
+    {"OnlyDigitsStayDigits", "12", {"12"}, "13"},
+    {"DigitsAfterALetterKeepTheLetter", "Hole3", {"Hole3"}, "Hole4"},
+    {"DigitsAfterADashKeepTheDash", "Hole-3", {"Hole-3"}, "Hole-4"},
+    {"SpacesTabsAndCaseMakeADuplicate", "hole\t 1", {"Hole 1"}, "hole\t 2"},
+    {"CyrillicCaseMakesADuplicate", "Отверстие", {"ОТВЕРСТИЕ"}, "Отверстие 2"},
+    {"ASimilarProposalIsTakenToo", "Hole 1", {"Hole 1", "HOLE2"}, "Hole 3"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Names, NameProposal, ::testing::ValuesIn(kProposals),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace

@@ -11,6 +11,7 @@
 #include "commands/CSelectItemsCommand.h"
 #include "commands/ProjectEditModes.h"
 #include "ui/actions/ActionType.h"
+#include "ui/holes/HolesForm.h"
 
 #include "Model/CAssembly.h"
 #include "Model/CBoard.h"
@@ -155,8 +156,23 @@ TEST_P(SetupFromTheMenu, ReachesTheDocksSetup)
 INSTANTIATE_TEST_SUITE_P(
     Tools, SetupFromTheMenu,
     ::testing::Values(SetupAction{"Shape", &Ui_PV_V21Class::miViewAttributesShape,
-                                  "The board's outline cannot be edited"},
-                      SetupAction{"AddHole", &Ui_PV_V21Class::miViewAddHole, "The holes tool is not in this version"}),
+                                  "The board's outline cannot be edited"}),
     [](const ::testing::TestParamInfo<SetupAction>& info) { return std::string(info.param.name); });
+
+TEST_F(ViewTools, AddHoleShowsTheHolesPanelForTheCurrentFace)
+{
+    openFixtureProject();
+    showWindow();
+    ASSERT_NE(selectBottomWithAPlainEdge(), nullptr);
+    ui().miInsert->popup(QPoint(0, 0));
+    ui().miInsert->close();
+    ASSERT_TRUE(ui().miViewAddHole->isEnabled());
+    ui().miViewAddHole->trigger();
+    EXPECT_EQ(notesAbout("The holes tool"), 0);
+    auto* panel = window->findChild<HolesForm*>();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_TRUE(ui().miViewAddHole->isChecked());
+}
 
 } // namespace

@@ -1,0 +1,291 @@
+// The holes panel reached from the board-details panel's Holes button in the workspace with its
+// 3D views, on a real application database: the panel in the dock and the face in the central
+// hole preview, each save one undo step that the 3D view shows, and the rows stored on save.
+
+#include "EngineFixtures.h"
+#include "ShopProject.h"
+#include "WorkspaceFixture.h"
+#include "SpinBoxTyping.h"
+
+#include "../model/ProjectFixture.h"
+#include "../projects/ApplicationDatabase.h"
+
+#include "Forms/ItemFormController.h"
+#include "MainView/MainViewProject.h"
+#include "Model/CAssembly.h"
+#include "Model/CHoleMixinCollection.h"
+#include "Model/CSurface.h"
+#include "Model/EntityGraphOperations.h"
+#include "Model/ModelStore.h"
+#include "Persistence/DatabaseModelStore.h"
+#include "Persistence/EntityTreePersistence.h"
+#include "SchemaCheck.h"
+#include "Scene/GraphicsHolder.h"
+#include "Widgets/FractionSpinBox.h"
+#include "commands/CChangeCurrentFace.h"
+#include "commands/CChangeCurrentLevelCommand.h"
+#include "commands/CNestedCommands.h"
+#include "commands/CSelectItemsCommand.h"
+#include "ui/holes/CloneHoleDialog.h"
+#include "ui/holes/HolesForm.h"
+
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QToolButton>
+
+namespace {
+
+QString share()
+{
+    return QCoreApplication::applicationDirPath() + "/../share/plankvane";
+}
+
+class HolesInTheWorkspace : public WorkspaceFixture
+{
+protected:
+    void SetUp() override
+    {
+        render::EngineSetup setup;
+        setup.sink = std::make_unique<RecordingLogManager>(messages);
+        ASSERT_TRUE(session.start(engineFolder.path() + "/ogre.log", std::move(setup)));
+        WorkspaceFixture::SetUp();
+        ASSERT_TRUE(application.ready());
+        ModelStore::install(&store);
+        central = window->findChild<MainViewProject*>();
+        ASSERT_NE(central, nullptr);
+        openShop();
+    }
+
+    void TearDown() override
+    {
+        WorkspaceFixture::TearDown();
+        ModelStore::install(nullptr);
+        session.stop();
+    }
+
+    CModel* model() const { return static_cast<CModel*>(controller->accessModel()); }
+    // The shop's board "Drilled" in "Base": 300 high, 400 wide, 18 thick along its depth.
+    CBoard* drilled() const
+    {
+        int id = -1;
+        CAssembly* base = model()->getCurrentProject()->getAssemblyByNumber(0, id);
+        for (int n = 0; base && n < base->boards().size(); ++n) {
+            CBoard* board = base->getBoardByNumber(n, id);
+            if (board && board->getName() == "Drilled")
+                return board;
+        }
+        return nullptr;
+    }
+    CSurface* face() const
+    {
+        int id = -1;
+        return drilled()->getSurfaceByNumber(0, id);
+    }
+
+    void openShop()
+    {
+        const int customer = application.addCustomer("Smith");
+        std::unique_ptr<CProject> shop(shop::build());
+        int id = -1;
+        // The fixture's board with its outline, new to the database.
+        CBoard* board = fixture::board("Drilled", eDepth, {300, 400, 18});
+        board->setId(0);
+        for (int i = 0; i < 4; ++i) {
+            board->getControlPointByNumber(i, id)->setId(0);
+            board->getEdgeByIndex(i)->setId(0);
+        }
+        shop->getAssemblyByNumber(0, id)->insertBoard(board, -1);
+        application.database().connect();
+        EntityTreePersistence::saveWithChildren(*shop, application.database(), customer, eCustomerInfoTable);
+        application.database().disconnect();
+        projectId = shop->getId();
+        window->resize(1400, 900);
+        showWindow();
+        window->loadProjectById(projectId, false);
+        QCoreApplication::processEvents();
+    }
+
+    // Into the board's level with its first surface current, then the Holes button of its
+    // details panel.
+    void startHoles()
+    {
+        ASSERT_NE(drilled(), nullptr);
+        ItemIdentifier board;
+        ASSERT_TRUE(drilled()->getIdentifier(&board));
+        ASSERT_TRUE(controller->executeCommand(CSelectItemsCommand::create({board}, false), nullptr));
+        ASSERT_TRUE(controller->executeCommand(CChangeCurrentLevelCommand::create(eBoardInAssemblyLevel, board, true),
+                                               nullptr));
+        FaceIdentifier surface;
+        ASSERT_TRUE(EntityGraphOperations::buildIdentifier(*face(), surface));
+        ASSERT_TRUE(controller->executeCommand(CChangeCurrentFace::create(surface), nullptr));
+        QCoreApplication::processEvents();
+        auto* holes = window->findChild<QPushButton*>(QStringLiteral("holesButton"));
+        ASSERT_NE(holes, nullptr);
+        ASSERT_TRUE(holes->isVisible() && holes->isEnabled());
+        QTest::mouseClick(holes, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        panel = window->findChild<HolesForm*>();
+        ASSERT_NE(panel, nullptr);
+        ASSERT_TRUE(panel->isVisible());
+    }
+
+    template <class Widget>
+    Widget* child(const char* name) const
+    {
+        return panel->findChild<Widget*>(QString::fromLatin1(name));
+    }
+
+    void type(const char* name, const QString& value) { commit(*child<FractionSpinBox>(name), value); }
+    void click(const char* name) { QTest::mouseClick(child<QAbstractButton>(name), Qt::LeftButton); }
+
+    void typeRectangle(const QString& name, const QString& a, const QString& b)
+    {
+        auto* edit = child<QLineEdit>("holeNameEdit");
+        edit->setFocus();
+        edit->clear();
+        QTest::keyClicks(edit, name);
+        QTest::keyClick(edit, Qt::Key_Return);
+        click("rectangleShapeButton");
+        type("coordinateASpinBox", a);
+        type("coordinateBSpinBox", b);
+        type("heightSpinBox", "10");
+        type("widthSpinBox", "40");
+        type("depthSpinBox", "8");
+    }
+
+    std::vector<CHole*> holes() const
+    {
+        std::vector<CHole*> found;
+        int id = -1;
+        for (int n = 0; n < face()->getHoles().size(); ++n)
+            found.push_back(face()->getHoleByNumber(n, id));
+        return found;
+    }
+
+    bool shownInTheViews(const CHole& hole) const
+    {
+        AttributeIdentifier id;
+        return hole.getIdentifier(&id) && GraphicsHolder::m_instance.getAttribute(id) != nullptr;
+    }
+
+    TemporarySettingsStore engineFolder;
+    MessageRecord messages;
+    render::EngineSession session;
+    ApplicationDatabase application;
+    DatabaseModelStore store{SchemaCheck::ofPreparedDatabase(PreparedDatabase::pathIn(share()))};
+    MainViewProject* central = nullptr;
+    HolesForm* panel = nullptr;
+    int projectId = 0;
+};
+
+TEST_F(HolesInTheWorkspace, TheHolesButtonOpensThePanelWithTheFacePreview)
+{
+    startHoles();
+    EXPECT_EQ(central->getDisplayMode(), MainViewProject::HolePreview);
+    EXPECT_EQ(window->itemFormController()->currentForm() != panel, true) << "the panel is a setup over the details";
+    click("cancelButton");
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_NE(central->getDisplayMode(), MainViewProject::HolePreview);
+}
+
+TEST_F(HolesInTheWorkspace, SaveAddsOneHoleInOneUndoStepThatTheViewsShow)
+{
+    startHoles();
+    typeRectangle("Dowel", "20", "30");
+    click("saveButton");
+    ASSERT_EQ(holes().size(), 1u);
+    EXPECT_EQ(holes()[0]->getCoordinates(), (geometry::Vec3{20, 30, 0}));
+    EXPECT_EQ(holes()[0]->getDimensions(), (geometry::Vec3{10, 40, 8}));
+    EXPECT_TRUE(shownInTheViews(*holes()[0]));
+    EXPECT_FALSE(panel->isVisible());
+
+    named("kUndoAction")->trigger();
+    EXPECT_TRUE(holes().empty());
+    named("kRedoAction")->trigger();
+    ASSERT_EQ(holes().size(), 1u);
+    EXPECT_EQ(holes()[0]->getCoordinates(), (geometry::Vec3{20, 30, 0}));
+    EXPECT_TRUE(shownInTheViews(*holes()[0]));
+}
+
+TEST_F(HolesInTheWorkspace, AnOverlapWarnsWithTheBoardsReason)
+{
+    startHoles();
+    typeRectangle("Dowel", "20", "30");
+    click("saveButton");
+    startHoles();
+    typeRectangle("Second", "25", "40");
+    click("saveButton");
+    ASSERT_FALSE(prompt->warnings.empty());
+    EXPECT_EQ(prompt->warnings.back().title, "Warning");
+    EXPECT_EQ(prompt->warnings.back().text, "Hole intersects another hole.");
+    EXPECT_EQ(holes().size(), 1u);
+    EXPECT_TRUE(panel->isVisible());
+}
+
+TEST_F(HolesInTheWorkspace, CloneWithThreeCopiesIsOneUndoStep)
+{
+    startHoles();
+    typeRectangle("Dowel", "20", "30");
+    click("saveButton");
+    AttributeIdentifier first;
+    ASSERT_TRUE(holes()[0]->getIdentifier(&first));
+    window->itemFormController()->startHolesSetup(first);
+    ASSERT_TRUE(panel->isVisible());
+    whenModal([] {
+        auto* dialog = qobject_cast<CloneHoleDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        dialog->findChild<QSpinBox*>(QStringLiteral("cloneCountSpinBox"))->setValue(3);
+        commit(*dialog->findChild<FractionSpinBox*>(QStringLiteral("fixedSpaceSpinBox")), "5");
+        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("cloneButton")), Qt::LeftButton);
+        if (dialog->isVisible())
+            dialog->reject();
+    });
+    click("cloneActionButton");
+    std::vector<double> alongB;
+    for (const CHole* hole : holes())
+        alongB.push_back(hole->getCoordinates().y);
+    EXPECT_EQ(alongB, (std::vector<double>{30, 75, 120, 165}));
+    named("kUndoAction")->trigger();
+    EXPECT_EQ(holes().size(), 1u);
+}
+
+TEST_F(HolesInTheWorkspace, SavedHolesAreStoredWithTheirNamesAndValues)
+{
+    startHoles();
+    typeRectangle("Dowel", "20", "30");
+    click("saveButton");
+    named("kSaveProjectAction")->trigger();
+
+    QStringList rows;
+    {
+        QSqlDatabase reader = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("holes-reader"));
+        reader.setDatabaseName(application.database().path());
+        ASSERT_TRUE(reader.open());
+        QSqlQuery query(reader);
+        ASSERT_TRUE(query.exec("SELECT hole_hole_name, hole_bottom, hole_left, hole_top, hole_right, hole_depth_val "
+                               "FROM hole"));
+        while (query.next())
+            rows << QStringLiteral("%1 %2 %3 %4 %5 %6")
+                        .arg(query.value(0).toString())
+                        .arg(query.value(1).toDouble())
+                        .arg(query.value(2).toDouble())
+                        .arg(query.value(3).toDouble())
+                        .arg(query.value(4).toDouble())
+                        .arg(query.value(5).toDouble());
+        reader.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("holes-reader"));
+    EXPECT_EQ(rows, QStringList{"Dowel 20 30 10 40 8"});
+
+    // Reopened, the board has the hole back.
+    window->loadProjectById(projectId, false);
+    QCoreApplication::processEvents();
+    ASSERT_NE(drilled(), nullptr);
+    ASSERT_EQ(holes().size(), 1u);
+    EXPECT_EQ(holes()[0]->getHoleName(), "Dowel");
+    EXPECT_EQ(holes()[0]->getCoordinates(), (geometry::Vec3{20, 30, 0}));
+}
+
+} // namespace
