@@ -16,6 +16,7 @@
 #include <QDate>
 #include <QHeaderView>
 #include <QLocale>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPrinter>
 #include <QStyle>
@@ -86,6 +87,7 @@ void table_print_view::print(QPrinter* printer, int report_type)
     QRectF body = page_rect;
     addHeaderAndFooter(body, painter, true, true, 1, false);
     const bool fit_texts = report_type >= 0 && !printer->outputFileName().isEmpty();
+    // Measured once: a column fitted to its contents measures all its rows on every ask.
     std::vector<int> heights;
     std::vector<int> widths;
     if (model()) {
@@ -101,25 +103,25 @@ void table_print_view::print(QPrinter* printer, int report_type)
             QRectF page = page_rect;
             addHeaderAndFooter(page, painter, true, true, static_cast<int>(i) + 1, false);
         }
-        print_page(painter, pages[i], body, fit_texts, report_type);
+        print_page(painter, pages[i], body, fit_texts, report_type, heights, widths);
     }
     painter.end();
     m_print_run_shop_information.reset();
 }
 
 void table_print_view::print_page(QPainter& painter, const planned_page& page, const QRectF& body, bool fit_texts,
-                                  int report_type)
+                                  int report_type, const std::vector<int>& heights, const std::vector<int>& widths)
 {
     int top = static_cast<int>(body.top());
     for (int row = page.first_row; row <= page.last_row; ++row) {
-        const int height = page.row_clipped ? static_cast<int>(body.height()) : rowHeight(row);
+        const int height = page.row_clipped ? static_cast<int>(body.height()) : heights[row];
         int left = 0;
         for (int column = page.first_column; column <= page.last_column; ++column) {
             const bool clipped = column == page.first_column && page.first_column_clipped;
-            const int width = clipped ? static_cast<int>(body.width()) : columnWidth(column);
+            const int width = clipped ? static_cast<int>(body.width()) : widths[column];
             draw_printed_cell(painter, model()->index(row, column), QRect(left, top, width, height), fit_texts,
                               report_type);
-            left += columnWidth(column);
+            left += widths[column];
         }
         top += height;
     }
@@ -323,8 +325,104 @@ QModelIndexList table_print_view::selectedIndexes() const { return QTableView::s
 
 void table_print_view::paintEvent(QPaintEvent* event)
 {
-    QTableView::paintEvent(event);
+    {
+        QPainter painter(viewport());
+        for (const QRect& rect : event->region())
+            paint_table(painter, rect);
+    }
     show_page_rulers2();
+}
+
+void table_print_view::paint_table(QPainter& painter, const QRect& rect)
+{
+    if (!model() || model()->rowCount(rootIndex()) == 0 || model()->columnCount(rootIndex()) == 0)
+        return;
+    const QHeaderView* rows = verticalHeader();
+    const QHeaderView* columns = horizontalHeader();
+    const int first_row = std::max(rows->visualIndexAt(rect.top()), 0);
+    const int last_row = rows->visualIndexAt(rect.bottom()) < 0 ? rows->count() - 1 : rows->visualIndexAt(rect.bottom());
+    const int first_column = std::max(columns->visualIndexAt(rect.left()), 0);
+    const int last_column =
+        columns->visualIndexAt(rect.right()) < 0 ? columns->count() - 1 : columns->visualIndexAt(rect.right());
+    bool alternate = (first_row & 1) != 0;
+    for (int visual_row = first_row; visual_row <= last_row; ++visual_row) {
+        const int row = rows->logicalIndex(visual_row);
+        if (isRowHidden(row))
+            continue;
+        for (int visual_column = first_column; visual_column <= last_column; ++visual_column) {
+            const int column = columns->logicalIndex(visual_column);
+            const QModelIndex index = model()->index(row, column, rootIndex());
+            if (isColumnHidden(column) || !index.isValid())
+                continue;
+            QStyleOptionViewItem option = viewOptions();
+            const int x = columnViewportPosition(column);
+            const int y = rowViewportPosition(row);
+            option.rect = QRect(QPoint(x + 1, y + 1), QPoint(x + columnWidth(column) - 2, y + rowHeight(row) - 2));
+            if (alternatingRowColors() && alternate)
+                option.features |= QStyleOptionViewItem::Alternate;
+            draw_cell(painter, option, index);
+        }
+        alternate = !alternate;
+    }
+    draw_grid(painter, rect, first_row, last_row, first_column, last_column);
+}
+
+void table_print_view::draw_cell(QPainter& painter, const QStyleOptionViewItem& given, const QModelIndex& index)
+{
+    QStyleOptionViewItem option = given;
+    if (selectionModel() && selectionModel()->isSelected(index))
+        option.state |= QStyle::State_Selected;
+    if (option.state & QStyle::State_Enabled) {
+        const bool enabled = (model()->flags(index) & Qt::ItemIsEnabled) != 0;
+        if (!enabled)
+            option.state &= ~QStyle::State_Enabled;
+        option.palette.setCurrentColorGroup(enabled ? QPalette::Normal : QPalette::Disabled);
+    }
+    if (index == currentIndex() && currentIndex().isValid() && (hasFocus() || viewport()->hasFocus()))
+        option.state |= QStyle::State_HasFocus;
+    const bool alternate = (option.features & QStyleOptionViewItem::Alternate) != 0;
+    const QBrush fill = (option.state & QStyle::State_Selected)
+        ? option.palette.brush(QPalette::Highlight)
+        : option.palette.brush(alternate ? QPalette::AlternateBase : QPalette::Base);
+    painter.fillRect(option.rect, fill);
+    paint_index(painter, option, index);
+}
+
+void table_print_view::draw_grid(QPainter& painter, const QRect& rect, int first_row, int last_row, int first_column,
+                                 int last_column)
+{
+    if (!showGrid())
+        return;
+    const QHeaderView* rows = verticalHeader();
+    const QHeaderView* columns = horizontalHeader();
+    while (last_row >= first_row && isRowHidden(rows->logicalIndex(last_row)))
+        --last_row;
+    if (last_row < first_row)
+        return;
+    QStyleOptionViewItem option = viewOptions();
+    const QColor color = static_cast<QRgb>(style()->styleHint(QStyle::SH_Table_GridLineColor, &option, this));
+    const QPen previous = painter.pen();
+    QPen pen(color, 0, gridStyle());
+    painter.setPen(pen);
+    const int table_last_column = columns->logicalIndex(columns->count() - 1);
+    const int table_right = columnViewportPosition(table_last_column) + columnWidth(table_last_column) - 1;
+    const int bottom_row = rows->logicalIndex(last_row);
+    const int table_bottom = rowViewportPosition(bottom_row) + rowHeight(bottom_row) - 1;
+    for (int visual_row = first_row; visual_row <= last_row; ++visual_row) {
+        const int row = rows->logicalIndex(visual_row);
+        if (isRowHidden(row))
+            continue;
+        const int y = rowViewportPosition(row) + rowHeight(row) - 1;
+        painter.drawLine(rect.left(), y, table_right, y);
+    }
+    for (int visual_column = first_column; visual_column <= last_column; ++visual_column) {
+        const int column = columns->logicalIndex(visual_column);
+        if (isColumnHidden(column))
+            continue;
+        const int x = columnViewportPosition(column) + columnWidth(column) - 1;
+        painter.drawLine(x, rect.top(), x, table_bottom);
+    }
+    painter.setPen(previous);
 }
 
 void table_print_view::show_page_rulers2()

@@ -63,9 +63,14 @@ protected:
 
 private:
     void print_page(QPainter& painter, const planned_page& page, const QRectF& body, bool fit_texts,
-                    int report_type);
+                    int report_type, const std::vector<int>& heights, const std::vector<int>& widths);
     void draw_printed_cell(QPainter& painter, const QModelIndex& index, const QRect& cell, bool fit_texts,
                            int report_type);
+    // The on-screen cells of one rectangle with their grid; marked cells get the marker.
+    void paint_table(QPainter& painter, const QRect& rect);
+    void draw_cell(QPainter& painter, const QStyleOptionViewItem& option, const QModelIndex& index);
+    void draw_grid(QPainter& painter, const QRect& rect, int first_row, int last_row, int first_column,
+                   int last_column);
     void paint_index(QPainter& painter, const QStyleOptionViewItem& option, const QModelIndex& index) const;
     void show_page_rulers2();
     QFont measuring_font(int report_type, const QStyleOptionViewItem& option) const;

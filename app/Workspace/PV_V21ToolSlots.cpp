@@ -1,7 +1,8 @@
 // The workspace window's settings, general information, photo render, report, export and help
-// commands. Reports, the optimizer, the render dialog and the exports come with later versions:
-// each command takes its own steps first (the save before a report, the render-source question)
-// and then says that the tool is not in this version.
+// commands. The ready-made reports open the report preview after the save; the parts list and
+// purchase list wizards, the optimizer, the render dialog and the exports come with later
+// versions: each command takes its own steps first (the save before a report, the render-source
+// question) and then says that the tool is not in this version.
 
 #include "Workspace/PV_V21.h"
 
@@ -10,6 +11,11 @@
 #include "Workspace/WorkspaceReports.h"
 
 #include "MainView/MainViewProject.h"
+#include "Reporting/edge_banding_report.h"
+#include "Reporting/parts_list_report.h"
+#include "Reporting/reports_predefined_configurations.h"
+#include "Reporting/ui/ReportVisualizerDialog.h"
+#include "Reporting/ui/report_type.h"
 #include "MainView/OgreForm.h"
 #include "MainView/OgreViewLayout.h"
 #include "Shell/ApplicationSettings.h"
@@ -37,6 +43,20 @@ void runPartsListReport(const QString& report)
 {
     if (reports().saveForReport())
         informNotInThisVersion(prompt(), report);
+}
+
+// A ready-made report runs straight into the preview, after the save it reads.
+void runPredefinedReport(QWidget* parent, int reportType, reporting::reports_base& report,
+                         const reporting::report_configuration& configuration)
+{
+    if (reports().saveForReport())
+        reporting::ReportVisualizerDialog::visualize_data(reportType, &report, parent, configuration);
+}
+
+void runPredefinedPartsList(QWidget* parent, const reporting::report_configuration& configuration)
+{
+    reporting::parts_list_report report;
+    runPredefinedReport(parent, reporting::parts_list_report_type, report, configuration);
 }
 
 HelpMenuLinks helpLinks()
@@ -86,32 +106,34 @@ void PV_V21::onPartsListReportTrigger()
 
 void PV_V21::onEdgeBandingReport()
 {
-    runPartsListReport(tr("The edge banding report"));
+    reporting::edge_banding_report report;
+    runPredefinedReport(this, reporting::edge_banding_report_type, report,
+                        reporting::edge_banding_report_configuration());
 }
 
 void PV_V21::onCutlistReportTrigger()
 {
-    runPartsListReport(tr("The cutlist report"));
+    runPredefinedPartsList(this, reporting::cutlist_report_configuration());
 }
 
 void PV_V21::onLocationReportTrigger()
 {
-    runPartsListReport(tr("The location report"));
+    runPredefinedPartsList(this, reporting::location_report_configuration());
 }
 
 void PV_V21::onHoleLocationReportTrigger()
 {
-    runPartsListReport(tr("The hole location and size report"));
+    runPredefinedPartsList(this, reporting::hole_location_report_configuration());
 }
 
 void PV_V21::onJoineryContourReportTrigger()
 {
-    runPartsListReport(tr("The joinery and contour report"));
+    runPredefinedPartsList(this, reporting::joinery_contour_report_configuration());
 }
 
 void PV_V21::onDuplicatesPartsListReportTrigger()
 {
-    runPartsListReport(tr("The duplicate parts report"));
+    runPredefinedPartsList(this, reporting::duplicates_parts_list_report_configuration());
 }
 
 void PV_V21::onCutListExport()

@@ -20,6 +20,8 @@ public:
     // A warning whose text is rich text (HTML); model text in it is escaped by the caller.
     // Prompts that keep plain text get the text as it is.
     virtual void warnRichText(const QString& title, const QString& html) { warn(title, html); }
+    // An information box whose text is rich text (HTML); model text in it is escaped by the caller.
+    virtual void informRichText(const QString& title, const QString& html) { inform(title, html); }
     // A file to read or to write, chosen in a file dialog with a caption, a start folder (or a
     // proposed path) and a filter; empty when the user cancels. Prompts without dialogs cancel.
     virtual QString openFileName(const QString&, const QString&, const QString&) { return QString(); }

@@ -63,6 +63,13 @@ void MessageBoxPrompt::warnRichText(const QString& title, const QString& html)
     box.exec();
 }
 
+void MessageBoxPrompt::informRichText(const QString& title, const QString& html)
+{
+    QMessageBox box(QMessageBox::Information, title, html, QMessageBox::Ok, nullptr);
+    box.setTextFormat(Qt::RichText);
+    box.exec();
+}
+
 QString MessageBoxPrompt::openFileName(const QString& caption, const QString& folder, const QString& filter)
 {
     return QFileDialog::getOpenFileName(QApplication::activeWindow(), caption, folder, filter);

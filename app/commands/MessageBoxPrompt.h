@@ -13,6 +13,7 @@ public:
     void warn(const QString& title, const QString& text) override;
     void inform(const QString& title, const QString& text) override;
     void warnRichText(const QString& title, const QString& html) override;
+    void informRichText(const QString& title, const QString& html) override;
     QString openFileName(const QString& caption, const QString& folder, const QString& filter) override;
     QString saveFileName(const QString& caption, const QString& proposed, const QString& filter) override;
     int choose(const QString& title, const QString& text, const QStringList& entries, bool fitRows) override;

@@ -7,6 +7,13 @@
 
 #include "Model/CAssembly.h"
 #include "Model/CBoard.h"
+#include "Model/CEdge.h"
+#include "Model/CEdging.h"
+#include "Model/CHole.h"
+#include "Model/CSurface.h"
+#include "Reporting/reporting_table_widget.h"
+#include "Reporting/ui/ReportVisualizerDialog.h"
+#include "ui/dialogs/ModalDialogs.h"
 #include "Model/ModelStore.h"
 #include "Persistence/DatabaseModelStore.h"
 #include "ui/dialogs/SettingsDialog.h"
@@ -135,23 +142,61 @@ struct ReportRow
     const char* name;
     QAction* Ui_PV_V21Class::*action;
     const char* report;
+    // The preview's column labels, for the reports that open it.
+    const char* labels;
 };
 
 class ReportSlots : public WorkspaceSlotsTest, public ::testing::WithParamInterface<ReportRow>
 {
 protected:
+    void TearDown() override
+    {
+        ModalDialogs::install(nullptr);
+        WorkspaceSlotsTest::TearDown();
+    }
+
     void trigger() { (ui().*(GetParam().action))->trigger(); }
     QString report() const { return QString::fromLatin1(GetParam().report); }
+
+    // The board of the saved project gets an edging and a hole, so that every report has rows.
+    void openReportableProject()
+    {
+        ASSERT_TRUE(application.run("INSERT INTO material (material_id, material_name, material_type) "
+                                    "VALUES (901, 'Oak band', 0)"));
+        openSavableProject();
+        auto* board = static_cast<CBoard*>(controller->accessModel()->getEntityFromId(kSide));
+        auto* edging = new CEdging();
+        edging->setMaterialId(901);
+        board->getEdgeByIndex(0)->setEdging(edging);
+        auto* hole = new CHole();
+        hole->setHoleName("Pin");
+        hole->setDiameter(5.0);
+        hole->setDimensions({5.0, 5.0, 12.0});
+        int id = -1;
+        board->getSurfaceByNumber(0, id)->insertHole(hole, -1);
+    }
 };
 
 TEST_P(ReportSlots, SaveTheProjectBeforeTheReport)
 {
-    openSavableProject();
+    openReportableProject();
     ASSERT_EQ(application.count("project"), 0);
+    QStringList previews;
+    ModalDialogs::install([&previews](QDialog& dialog) {
+        if (auto* preview = qobject_cast<reporting::ReportVisualizerDialog*>(&dialog))
+            previews << dialog.windowTitle() + ": " + preview->table()->get_row(0, 0);
+        return int(QDialog::Rejected);
+    });
     trigger();
     EXPECT_EQ(application.count("project"), 1);
     EXPECT_TRUE(prompt->warnings.empty());
-    EXPECT_EQ(notesAbout(report()), 1);
+    if (!GetParam().labels) {
+        EXPECT_EQ(notesAbout(report()), 1);
+        return;
+    }
+    EXPECT_TRUE(prompt->notes.empty()) << prompt->notes.front().title.toStdString() << ": "
+                                       << prompt->notes.front().text.toStdString();
+    EXPECT_EQ(previews, QStringList{QStringLiteral("Report Preview: ") + QString::fromLatin1(GetParam().labels)});
 }
 
 TEST_P(ReportSlots, StopAfterAFailedSave)
@@ -167,16 +212,23 @@ TEST_P(ReportSlots, StopAfterAFailedSave)
 
 INSTANTIATE_TEST_SUITE_P(
     Reports, ReportSlots,
-    ::testing::Values(ReportRow{"PartsList", &Ui_PV_V21Class::actionPartsListReport, "The parts list report"},
-                      ReportRow{"EdgeBanding", &Ui_PV_V21Class::actionEdgeBandingReport, "The edge banding report"},
-                      ReportRow{"Cutlist", &Ui_PV_V21Class::actionCutlistReport, "The cutlist report"},
-                      ReportRow{"Location", &Ui_PV_V21Class::actionLocationReport, "The location report"},
-                      ReportRow{"HoleLocation", &Ui_PV_V21Class::actionHoleLocationReport,
-                                "The hole location and size report"},
-                      ReportRow{"JoineryContour", &Ui_PV_V21Class::actionJoineryContourReport,
-                                "The joinery and contour report"},
-                      ReportRow{"Duplicates", &Ui_PV_V21Class::actionDuplicatesPartsListReport,
-                                "The duplicate parts report"}),
+    ::testing::Values(
+        ReportRow{"PartsList", &Ui_PV_V21Class::actionPartsListReport, "The parts list report", nullptr},
+        ReportRow{"EdgeBanding", &Ui_PV_V21Class::actionEdgeBandingReport, "",
+                  "Material Name,Band Thickness,Band Height,Band Length"},
+        ReportRow{"Cutlist", &Ui_PV_V21Class::actionCutlistReport, "",
+                  "Assembly,Sub-assembly,Part Name,Cut Thickness,Cut Width,Cut Length,Material Type,Material "
+                  "Name,Notes"},
+        ReportRow{"Location", &Ui_PV_V21Class::actionLocationReport, "",
+                  "Assembly,Sub-assembly,Sub-detail,Part Name,Bottom,Left,Front,Part Width,Part Length,Part "
+                  "Thickness,Grain,Orientation,Notes"},
+        ReportRow{"HoleLocation", &Ui_PV_V21Class::actionHoleLocationReport, "",
+                  "Assembly,Sub-assembly,Sub-detail,Part Name,Hole Name,Hole Depth,Hole Height,Hole Width,Hole "
+                  "Diameter,Hole A,Hole B"},
+        ReportRow{"JoineryContour", &Ui_PV_V21Class::actionJoineryContourReport, "",
+                  "#,Assembly,Sub-assembly,Part Name,Sub-detail,Edge 1,Edge 2,Edge 3,Edge 4,Surface A,Surface B"},
+        ReportRow{"Duplicates", &Ui_PV_V21Class::actionDuplicatesPartsListReport, "",
+                  "Material Type,Material Name,Cut Thickness,Cut Width,Cut Length,Part Count"}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(WorkspaceSlotsTest, CutListExportAnsweredNoDoesNothing)

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QList>
+#include <QModelIndex>
+#include <QTableWidget>
+
+class QStandardItem;
+class QTreeView;
+class QTreeWidgetItem;
+
+namespace reporting {
+
+// The content of one report while it is previewed: row 0 holds the column labels, the data rows
+// follow. Filled from a query, a spreadsheet view or the rows left visible in the hierarchical
+// view; its rows become the lines of the CSV and cut-list files.
+class reporting_table_widget : public QTableWidget
+{
+public:
+    explicit reporting_table_widget(QWidget* parent = nullptr);
+
+    void set_columns_count(int count);
+    // Drops every data row: labels are always written before the data.
+    void set_column_label(int column, const QString& text);
+    void set_column_labels(const QStringList& texts);
+    // Grows the table to the row when needed, never shrinks it.
+    void set_cell_value(int row, int column, const QString& text, bool editable);
+
+    // The row as one comma-separated line without line end, leaving the last dropLast columns
+    // out; empty when dropLast is not below the column count.
+    QString get_row(int row, int dropLast) const;
+    // Digits, "/" and spaces only, with at least one "/".
+    static bool isImperialValue(const QString& text);
+    // A text a spreadsheet program would read as a date or a number unless it is written as a
+    // fraction with its whole part: digits, one "/" and digits.
+    static bool isBareFraction(const QString& text);
+
+    // Indexes are read as visual positions; positions without a cell are left out.
+    QList<QTableWidgetItem*> to_items_list(const QModelIndexList& indexes) const;
+    // Both fall back to every cell when the indexes give none.
+    void set_items_style(const QModelIndexList& indexes, const QColor& color);
+    void setItemsFont(const QModelIndexList& indexes, const QFont& font);
+    QColor get_most_used_color(const QModelIndexList& indexes) const;
+    QFont get_most_used_font(const QModelIndexList& indexes) const;
+    QModelIndexList getAllIndices() const;
+
+    // Signed points; a size that would reach zero stays as it was.
+    void zoom_by(int points);
+
+    // Rebuilds the table from the visible rows of the hierarchical view; records the "#" cells
+    // of the rows that are not expanded.
+    void populate(const QList<QTreeWidgetItem*>& treeItems, const QTreeWidgetItem* headerItem, bool all);
+    // A new table from the project tree spreadsheet (nested rows flattened, collapsed rows
+    // recorded) or from the parts spreadsheet; other models leave the table empty.
+    void populate(const QTreeView* treeView);
+    void populate(const QTableView* tableView);
+    void populateRow(int row, int column, const QString& text, const QFont& font, const QColor& color);
+
+    // Renumbers the "#" column, when there is one.
+    void refreshIndexes();
+    // The first column labelled "#", or -1.
+    int numberingColumn() const;
+
+    QList<QModelIndex> collapsed_row_indexes;
+
+private:
+    QList<QTableWidgetItem*> cells_or_all(const QModelIndexList& indexes) const;
+    void write_spreadsheet_labels();
+};
+
+// Every descendant of the item along column 0, depth first, parents first.
+QList<QStandardItem*> getAllItems(QStandardItem* item);
+
+} // namespace reporting

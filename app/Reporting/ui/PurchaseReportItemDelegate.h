@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QStyledItemDelegate>
+
+class QComboBox;
+
+namespace reporting {
+
+// The purchase list preview's cells: the "Supplier" cell picks another stock size of the same
+// material and dimensions, which rewrites the row's supplier, hidden size id, costs, currency and
+// total costs; the other editable cells are edited as text.
+class PurchaseReportItemDelegate : public QStyledItemDelegate
+{
+    Q_OBJECT
+
+public:
+    // The parent is the table view whose model the delegate edits.
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override;
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
+
+public slots:
+    // Commits the combo that picked a size, without waiting for it to lose focus.
+    void updateEditor();
+
+private:
+    QComboBox* stockSizeCombo(QWidget* editor, const QModelIndex& index) const;
+    // Rewrites the row's costs and totals from the size; a size no longer known leaves it.
+    void refreshRow(QAbstractItemModel* model, int row, int sizeId) const;
+    void repaint(const QModelIndex& index) const;
+};
+
+// The style sheet text of a font, such as "font:  bold 12pt Arial;".
+QString getFontStyleSheetString(const QFont& font);
+
+} // namespace reporting

@@ -1,0 +1,541 @@
+#include "Reporting/ui/ReportVisualizerDialog.h"
+
+#include "Model/CProject.h"
+#include "Reporting/CReportTableProvider.h"
+#include "Reporting/ReportingTreeWidget.h"
+#include "Reporting/preview_options_configuration.h"
+#include "Reporting/reporting_table_widget.h"
+#include "Reporting/reports_base.h"
+#include "Reporting/table_print_view.h"
+#include "Reporting/wizard_reports_configuration.h"
+#include "Reporting/xml_configuration.h"
+#include "Reporting/ui/PurchaseReportItemDelegate.h"
+#include "Reporting/ui/Ui_ReportVisualizerDialog.h"
+#include "Reporting/ui/Ui_ReportVisualizerTitleWidget.h"
+#include "Reporting/ui/page_size.h"
+#include "Reporting/ui/report_type.h"
+#include "Utils/FileReplacement.h"
+#include "Utils/ResourceLoader.h"
+#include "Widgets/FractionSpinBox.h"
+#include "commands/CController.h"
+#include "commands/IUserPrompt.h"
+#include "ui/dialogs/ModalDialogs.h"
+#include "ui/misc/Effects.h"
+#include "ui/misc/NotInThisVersion.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QColorDialog>
+#include <QComboBox>
+#include <QEvent>
+#include <QFileInfo>
+#include <QFontDialog>
+#include <QLabel>
+#include <QPrintDialog>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QScreen>
+#include <QSqlRecord>
+#include <QTableView>
+#include <QTreeView>
+#include <QtDebug>
+
+static void initReportingUiResources() { Q_INIT_RESOURCE(reportingui); }
+
+namespace reporting {
+namespace {
+
+const QList<QPagedPaintDevice::PageSize> kPageSizes = {QPagedPaintDevice::A0, QPagedPaintDevice::A1,
+    QPagedPaintDevice::A2, QPagedPaintDevice::A3, QPagedPaintDevice::A4, QPagedPaintDevice::Letter};
+const QString kNumberingLabel = QStringLiteral("#");
+const QString kHiddenSizeId = QStringLiteral("Hidden Size Id");
+constexpr int kPrinterMargin = 20;
+constexpr int kShadowRadius = 8;
+constexpr int kBoldAbove = 57;
+
+QString tr(const char* text) { return QCoreApplication::translate("ReportVisualizerDialog", text); }
+
+IUserPrompt& prompt() { return CController::getController()->prompt(); }
+
+bool editable_field(const QString& name)
+{
+    return name == QLatin1String("Supplier") || name == QLatin1String("Cost per vol") ||
+        name == QLatin1String("Cost per unit");
+}
+
+QString error_type_name(QSqlError::ErrorType type)
+{
+    switch (type) {
+    case QSqlError::NoError: return tr("No Error");
+    case QSqlError::ConnectionError: return tr("Connection Error");
+    case QSqlError::StatementError: return tr("Syntax Error");
+    case QSqlError::TransactionError: return tr("Transaction Error");
+    default: return tr("Unknown Error");
+    }
+}
+
+// Every row, UTF-8 without byte-order mark whatever the locale; the file is replaced only when
+// complete.
+bool write_rows(const reporting_table_widget& table, const QString& path, int dropLast)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    for (int row = 0; row < table.rowCount(); ++row)
+        file.write((table.get_row(row, dropLast) + QLatin1Char('\n')).toUtf8());
+    return file.commit();
+}
+
+class WaitCursor
+{
+public:
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
+} // namespace
+
+void ReportVisualizerDialog::visualize_data(int reportType, reports_base* report, QWidget* parent,
+                                            const report_configuration& configuration)
+{
+    const QStringList selected = configuration.get_selected_items();
+    QStringList columns = selected;
+    columns.removeOne(kNumberingLabel);
+    visualize_data(reportType, report, parent, columns, selected, configuration.get_column_orderings(),
+                   configuration.get_where_clause_condition());
+}
+
+void ReportVisualizerDialog::visualize_data(int reportType, reports_base* report, QWidget* parent,
+                                            const QStringList& columns, const QStringList& selectedItems,
+                                            const std::vector<field_ordering>& orderings, const QString& filter)
+{
+    IUserPrompt& box = prompt();
+    if (!report || !CProject::getCurrentProject()) {
+        box.inform(tr("Report Preview"), tr("There is no open project to report on."));
+        return;
+    }
+    if (columns.isEmpty()) {
+        box.inform(tr("Columns must be chosen"), tr("Please choose columns to show in report."));
+        return;
+    }
+    QString error;
+    QSqlQuery query = report->execute_query(columns, orderings, filter, &error);
+    // A refused filter comes back with a query that never ran, whose own error says nothing.
+    if (!error.isEmpty()) {
+        box.inform(tr("Unable to generate report"), error);
+        return;
+    }
+    if (query.lastError().isValid()) {
+        box.informRichText(tr("Unable to generate report"), formatError(query.lastError()));
+        return;
+    }
+    if (!query.first()) {
+        box.inform(tr("Empty result"), tr("No results are returned by the last query"));
+        return;
+    }
+    const QStringList hierarchy =
+        reportType == parts_list_report_type && orderings.empty() ? columns : QStringList();
+    ReportVisualizerDialog dialog(reportType, report, query, parent, selectedItems.contains(kNumberingLabel),
+                                  hierarchy);
+    if (!dialog.hierarchicalViewCancelled())
+        dialog.exec();
+}
+
+ReportVisualizerDialog::ReportVisualizerDialog(QWidget* parent)
+    : BaseDialog(QStringLiteral("optimizedlayoutsreport.html"), parent)
+    , m_table(std::make_unique<reporting_table_widget>())
+    , m_ui(std::make_unique<Ui_ReportVisualizerDialog>())
+    , m_title(std::make_unique<Ui_ReportVisualizerTitleWidget>())
+{
+    initReportingUiResources();
+    m_ui->setupUi(contentWidget());
+    setupContentWidgetStyle(QStringLiteral(":/styles/report-visualizer-dialog"));
+    view()->installEventFilter(this);
+    showExpandButton(true);
+}
+
+ReportVisualizerDialog::ReportVisualizerDialog(int reportType, reports_base* report, QSqlQuery& query,
+                                               QWidget* parent, bool numbering, const QStringList& hierarchyColumns)
+    : ReportVisualizerDialog(parent)
+{
+    m_report = report;
+    m_hierarchyColumns = hierarchyColumns;
+    m_reportType = reportType;
+    m_numbering = numbering;
+    build_from_query(query);
+    complete(QStringLiteral("Report Preview"));
+    if (!m_hierarchyColumns.isEmpty())
+        on_hierarchical_view();
+}
+
+ReportVisualizerDialog::ReportVisualizerDialog(const QTableView* view, QWidget* parent)
+    : ReportVisualizerDialog(parent)
+{
+    m_reportType = export_preview_report_type;
+    m_table->populate(view);
+    complete(QStringLiteral("Export Preview"));
+}
+
+ReportVisualizerDialog::ReportVisualizerDialog(const QTreeView* view, QWidget* parent)
+    : ReportVisualizerDialog(parent)
+{
+    m_reportType = export_preview_report_type;
+    m_table->populate(view);
+    complete(QStringLiteral("Export Preview"));
+}
+
+ReportVisualizerDialog::~ReportVisualizerDialog()
+{
+    // The table owns the model; the view lets go of it before the table goes.
+    view()->setModel(nullptr);
+}
+
+table_print_view* ReportVisualizerDialog::view() const { return m_ui->m_view; }
+
+void ReportVisualizerDialog::build_from_query(QSqlQuery& query)
+{
+    const CProject* project = CProject::getCurrentProject();
+    if (!project)
+        return;
+    const QSqlRecord record = query.record();
+    const int shown = record.count() - (m_report ? static_cast<int>(m_report->always_added().size()) : 0);
+    const int offset = m_numbering ? 1 : 0;
+    m_table->set_columns_count(shown + offset);
+    if (m_numbering)
+        m_table->set_column_label(0, kNumberingLabel);
+    for (int i = 0; i < shown; ++i)
+        m_table->set_column_label(i + offset, record.fieldName(i));
+    const bool imperial = project->getUnits() == 1;
+    int counter = 1;
+    for (bool more = query.first(); more; more = query.next()) {
+        struct CellData
+        {
+            int column;
+            QString text;
+            bool editable;
+        };
+        std::vector<CellData> cells;
+        bool anyText = false;
+        if (m_numbering)
+            cells.push_back({0, QString::number(counter), false});
+        for (int i = 0; i < shown; ++i) {
+            const QString name = record.fieldName(i);
+            const QVariant value = m_report ? m_report->value(query, i, name, shown) : query.value(i);
+            if (value.isNull())
+                continue;
+            const QString text = imperial && CReportTableProvider::isSizeColumn(name)
+                ? FractionSpinBox::s_DecimalToImperialFraction(value.toDouble())
+                : value.toString();
+            anyText = anyText || !text.isEmpty();
+            cells.push_back({i + offset, text, editable_field(name)});
+        }
+        if (!anyText)
+            continue;
+        for (const CellData& cell : cells)
+            m_table->set_cell_value(counter, cell.column, cell.text, cell.editable);
+        ++counter;
+    }
+}
+
+void ReportVisualizerDialog::complete(const QString& title)
+{
+    set_up_components();
+    setWindowTitle(title);
+    set_up_title_bar();
+    apply_preview_options();
+}
+
+void ReportVisualizerDialog::set_up_components()
+{
+    table_print_view* shown = view();
+    shown->setModel(m_table->model());
+    shown->markedCells = m_table->collapsed_row_indexes;
+    if (m_reportType == purchase_list_report_type) {
+        shown->setItemDelegate(new PurchaseReportItemDelegate(shown));
+        shown->setPersistentEditors();
+        shown->setColumnHidden(m_table->columnCount() - 1, true);
+    }
+    shown->set_rulers_enabled(true);
+    const QScreen* screen = this->screen();
+    shown->set_page_parameters(utilities::page_size(QPagedPaintDevice::Letter, QPrinter::Landscape,
+                                                    screen ? screen->physicalDotsPerInchX() : 72.0,
+                                                    screen ? screen->physicalDotsPerInchY() : 72.0));
+    shown->resizeRowsToContents();
+}
+
+void ReportVisualizerDialog::set_up_title_bar()
+{
+    auto* bar = new QWidget(this);
+    m_title->setupUi(bar);
+    setCustomDialogTitleBarWidget(bar, QString());
+    m_title->baseDialogTitleBarLabel->setText(windowTitle());
+    m_title->showHierarchicalViewButton->setVisible(!m_hierarchyColumns.isEmpty());
+    connect_title_bar();
+}
+
+void ReportVisualizerDialog::connect_title_bar()
+{
+    const Ui_ReportVisualizerTitleWidget& bar = *m_title;
+    connect(bar.exportPDFButton, &QPushButton::clicked, this, &ReportVisualizerDialog::onExportPDF);
+    connect(bar.exportCSVButton, &QPushButton::clicked, this, &ReportVisualizerDialog::onExportCSV);
+    connect(bar.setFontButton, &QPushButton::clicked, this, &ReportVisualizerDialog::on_change_font_action);
+    connect(bar.setFontColorButton, &QPushButton::clicked, this, &ReportVisualizerDialog::on_change_color_action);
+    connect(bar.pageSizeCombo, qOverload<int>(&QComboBox::activated), this, [this](int index) {
+        if (index < 0 || index >= kPageSizes.size())
+            return;
+        m_pageSize = kPageSizes.at(index);
+        change_page_parameters();
+    });
+    connect(bar.pageAlignmentCombo, qOverload<int>(&QComboBox::activated), this, [this](int index) {
+        m_orientation = index == 0 ? QPrinter::Landscape : QPrinter::Portrait;
+        change_page_parameters();
+    });
+    connect(bar.showHierarchicalViewButton, &QPushButton::clicked, this,
+            &ReportVisualizerDialog::on_hierarchical_view);
+    connect(bar.showPageMarkersCheckbox, &QCheckBox::clicked, this, [this](bool checked) {
+        m_pageMarkers = checked;
+        change_page_parameters();
+    });
+    connect(bar.printButton, &QPushButton::clicked, this, &ReportVisualizerDialog::onPrint);
+}
+
+void ReportVisualizerDialog::apply_preview_options()
+{
+    const preview_options_configuration* options = getPreviewConfig();
+    if (!options)
+        return;
+    m_pageMarkers = options->page_markers;
+    m_pageSize = static_cast<QPagedPaintDevice::PageSize>(options->page_size);
+    m_orientation = static_cast<QPrinter::Orientation>(options->orientation);
+    view()->set_rulers_enabled(m_pageMarkers);
+    view()->set_page_parameters(screen_page_size());
+    m_title->pageSizeCombo->setCurrentIndex(kPageSizes.indexOf(m_pageSize));
+    m_title->pageAlignmentCombo->setCurrentIndex(m_orientation == QPrinter::Landscape ? 0 : 1);
+    m_title->showPageMarkersCheckbox->setChecked(m_pageMarkers);
+    m_table->set_items_style(view()->getAllIndices(), options->font_color);
+}
+
+preview_options_configuration* ReportVisualizerDialog::getPreviewConfig() const
+{
+    static const char* const kWhere =
+        "preview_options_configuration *reporting::ReportVisualizerDialog::getPreviewConfig() const";
+    xml_configuration* store = xml_configuration::get_instance();
+    if (!store) {
+        qWarning() << kWhere << "failed to create xml_configuration instance";
+        return nullptr;
+    }
+    const wizard_reports_configuration* set = m_reportType == parts_list_report_type
+        ? store->parts_list_reports.get()
+        : store->purchase_list_reports.get();
+    if (!set) {
+        qDebug() << kWhere << "failed to get wizard config";
+        return nullptr;
+    }
+    return set->preview_options.get();
+}
+
+QSizeF ReportVisualizerDialog::screen_page_size() const
+{
+    const QScreen* screen = this->screen();
+    return utilities::page_size(m_pageSize, m_orientation, screen ? screen->physicalDotsPerInchX() : 72.0,
+                                screen ? screen->physicalDotsPerInchY() : 72.0);
+}
+
+void ReportVisualizerDialog::change_page_parameters()
+{
+    view()->set_page_parameters(screen_page_size());
+    view()->set_rulers_enabled(m_pageMarkers);
+    if (preview_options_configuration* options = getPreviewConfig()) {
+        options->page_size = m_pageSize;
+        options->orientation = m_orientation;
+        options->page_markers = m_pageMarkers;
+    }
+}
+
+void ReportVisualizerDialog::prepare_printer(QPrinter& printer) const
+{
+    printer.setPageSize(QPageSize(static_cast<QPageSize::PageSizeId>(m_pageSize)));
+    printer.setPageOrientation(m_orientation == QPrinter::Landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+    // The margins are device pixels, which a screen-resolution printer shares with the view.
+    const double margin = kPrinterMargin * 72.0 / printer.resolution();
+    printer.setPageMargins(QMarginsF(margin, margin, margin, margin), QPageLayout::Point);
+}
+
+void ReportVisualizerDialog::onPrint()
+{
+    QPrinter printer(QPrinter::ScreenResolution);
+    prepare_printer(printer);
+    QPrintDialog dialog(&printer, this);
+    if (ModalDialogs::exec(dialog) != QDialog::Accepted)
+        return;
+    {
+        WaitCursor wait;
+        view()->print(&printer, m_reportType);
+    }
+    if (printer.printerState() == QPrinter::Error)
+        prompt().inform(tr("Print failed"), tr("Couldn't print the report\nPlease check if the printer is available."));
+}
+
+bool ReportVisualizerDialog::folder_is_writable(const QString& path) const
+{
+    const QFileInfo folder(QFileInfo(path).absolutePath());
+    if (!folder.isDir() || folder.isWritable())
+        return true;
+    prompt().inform(tr("Save failed"), tr("Unable to save file in selected directory:\n%1\nCheck directory is writable.")
+                                           .arg(folder.absoluteFilePath()));
+    return false;
+}
+
+void ReportVisualizerDialog::onExportPDF()
+{
+    const QString file = prompt().saveFileName(QString(), m_lastPdfFolder, tr("PDF Files (*.pdf)"));
+    if (file.trimmed().isEmpty())
+        return;
+    m_lastPdfFolder = QFileInfo(file).path();
+    if (!folder_is_writable(file))
+        return;
+    bool saved = false;
+    {
+        WaitCursor wait;
+        saved = writeReplacing(file, [this](const QString& partial) {
+            QPrinter printer(QPrinter::ScreenResolution);
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(partial);
+            prepare_printer(printer);
+            view()->print(&printer, m_reportType);
+            return printer.printerState() != QPrinter::Error;
+        });
+    }
+    if (saved)
+        prompt().inform(tr("Save succeeded"), tr("PDF file successfully saved"));
+    else
+        prompt().inform(tr("Save failed"),
+                        tr("Failed to save the report as PDF.\nPlease make sure that the destination file is closed."));
+}
+
+int ReportVisualizerDialog::dropped_columns() const
+{
+    const int last = m_table->columnCount() - 1;
+    const QTableWidgetItem* label = last >= 0 ? m_table->item(0, last) : nullptr;
+    return label && label->text() == kHiddenSizeId ? 1 : 0;
+}
+
+void ReportVisualizerDialog::onExportCSV()
+{
+    QString file = prompt().saveFileName(QString(), QString(), QStringLiteral("CSV (*.csv)"));
+    if (file.isEmpty() || !folder_is_writable(file))
+        return;
+    if (!file.endsWith(QLatin1String(".csv")))
+        file += QLatin1String(".csv");
+    bool saved = false;
+    {
+        WaitCursor wait;
+        QCoreApplication::processEvents();
+        saved = write_rows(*m_table, file, dropped_columns());
+    }
+    if (saved)
+        prompt().inform(QStringLiteral("Save succeeded"), QStringLiteral("Report exported successfully"));
+    else
+        prompt().inform(QStringLiteral("Save failed"), QStringLiteral("Failed to open file: ") + file);
+}
+
+void ReportVisualizerDialog::export_report_file()
+{
+    QString file = prompt().saveFileName(QString(), QString(), tr("PV3X (*.pv3x)"));
+    if (file.isEmpty())
+        return;
+    if (!file.endsWith(QLatin1String(".pv3x")))
+        file += QLatin1String(".pv3x");
+    bool saved = false;
+    {
+        WaitCursor wait;
+        QCoreApplication::processEvents();
+        QSaveFile out(file);
+        if (out.open(QIODevice::WriteOnly)) {
+            const int copies = m_table->columnCount();
+            m_table->set_columns_count(copies + 1);
+            m_table->set_cell_value(0, copies, QStringLiteral("Copies Count"), false);
+            for (int row = 1; row < m_table->rowCount(); ++row)
+                m_table->set_cell_value(row, copies, QStringLiteral("1"), false);
+            for (int row = 0; row < m_table->rowCount(); ++row)
+                out.write((m_table->get_row(row, 0) + QLatin1Char('\n')).toUtf8());
+            saved = out.commit();
+        }
+    }
+    if (saved)
+        prompt().inform(tr("Save succeeded"), tr("Report exported successfully"));
+    else
+        prompt().inform(tr("Save failed"), tr("Failed to open file: %1").arg(file));
+}
+
+void ReportVisualizerDialog::on_change_font_action()
+{
+    const QModelIndexList all = view()->getAllIndices();
+    QFontDialog dialog(m_table->get_most_used_font(all), nullptr);
+    dialog.setOption(QFontDialog::DontUseNativeDialog);
+    if (ModalDialogs::exec(dialog) != QDialog::Accepted)
+        return;
+    const QFont font = dialog.currentFont();
+    if (preview_options_configuration* options = getPreviewConfig()) {
+        options->bold = font.weight() > kBoldAbove;
+        options->italic = font.style() != QFont::StyleNormal;
+        options->underline = font.underline();
+        options->font_point_size = font.pointSize();
+        options->font_face = font.family();
+    }
+    m_table->setItemsFont(all, font);
+}
+
+void ReportVisualizerDialog::on_change_color_action()
+{
+    const QModelIndexList all = view()->getAllIndices();
+    QColorDialog dialog(m_table->get_most_used_color(all), nullptr);
+    dialog.setOption(QColorDialog::DontUseNativeDialog);
+    if (ModalDialogs::exec(dialog) != QDialog::Accepted)
+        return;
+    const QColor color = dialog.currentColor();
+    m_table->set_items_style(all, color);
+    if (preview_options_configuration* options = getPreviewConfig())
+        options->font_color = color;
+}
+
+void ReportVisualizerDialog::on_hierarchical_view()
+{
+    m_hierarchicalViewCancelled = false;
+    if (m_hierarchyColumns.isEmpty())
+        return;
+    informNotInThisVersion(prompt(), tr("The hierarchical view of a report"));
+}
+
+int ReportVisualizerDialog::exec()
+{
+    if (const QScreen* screen = this->screen())
+        resize(screen->availableGeometry().size());
+    return ModalDialogs::exec(*this);
+}
+
+QString ReportVisualizerDialog::formatError(const QSqlError& error)
+{
+    // One arg call fills all four places, so a value holding "%2" stays as it is.
+    return QStringLiteral("<style>.name { padding-right: 1em; } .value { font-size: large; }</style>"
+                          "<b>%1</b><br/><table>"
+                          "<tr><td class=\"name\">Driver Error:</td><td class=\"value\">%2</td></tr>"
+                          "<tr><td class=\"name\">Database Error:</td><td class=\"value\">%3</td></tr>"
+                          "<tr><td class=\"name\">Error Code:</td><td class=\"value\">%4</td></tr></table>")
+        .arg(error_type_name(error.type()).toHtmlEscaped(), error.driverText().toHtmlEscaped(),
+             error.databaseText().toHtmlEscaped(), error.nativeErrorCode().toHtmlEscaped());
+}
+
+bool ReportVisualizerDialog::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == view() && event->type() == QEvent::Paint) {
+        ::utilities::Effects::dropShadow(view(), ::utilities::Effects::kBorderWidth, ::utilities::Effects::kBorderColor,
+                                       ::utilities::Effects::kBackgroundColor, kShadowRadius,
+                                       ::utilities::Effects::kBackgroundColor);
+    }
+    return BaseDialog::eventFilter(watched, event);
+}
+
+} // namespace reporting

@@ -1,0 +1,227 @@
+// The cut list of a stored project of 1,000 boards (joinery, an edging and 5 face holes each),
+// metric and imperial: the report's query alone (the baseline), the preview made ready (the
+// query and the preview's table, without showing it) and the PDF written, its pages read back by
+// pdfinfo. Goals: the preview within 3 times the query and under 1 s; the PDF under 3 s.
+#include "CDatabase.h"
+#include "CDatabaseServiceManager.h"
+#include "DalContext.h"
+#include "Model/CAssembly.h"
+#include "Model/CBoard.h"
+#include "Model/CCustomerInfo.h"
+#include "Model/CEdge.h"
+#include "Model/CEdging.h"
+#include "Model/CHole.h"
+#include "Model/CJoinery.h"
+#include "Model/CModel.h"
+#include "Model/CProject.h"
+#include "Model/CSurface.h"
+#include "Persistence/ModelPersistence.h"
+#include "PreparedDatabase.h"
+#include "Reporting/parts_list_report.h"
+#include "Reporting/reporting_table_widget.h"
+#include "Reporting/reports_predefined_configurations.h"
+#include "Reporting/ui/ReportVisualizerDialog.h"
+#include "Reporting/ui/report_type.h"
+#include "commands/CController.h"
+#include "commands/IUserPrompt.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QProcess>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <map>
+#include <memory>
+
+namespace {
+
+constexpr int kBoards = 1000;
+constexpr int kHolesPerBoard = 5;
+
+// Names the PDF file and keeps quiet about the result.
+class FilePrompt : public IUserPrompt
+{
+public:
+    int ask(const QString&, const QString&, const QStringList&, int, int escape) override { return escape; }
+    void warn(const QString&, const QString& text) override { last = text; }
+    void inform(const QString&, const QString& text) override { last = text; }
+    QString saveFileName(const QString&, const QString&, const QString&) override { return file; }
+
+    QString file;
+    QString last;
+};
+
+CBoard* makeBoard(int number)
+{
+    auto* board = new CBoard();
+    board->setName("Board " + std::to_string(number % 50));
+    board->setDimensions({700.0, 500.0 + number % 7, 18.0});
+    board->setBoardThicknessDirection(eDepth);
+    auto* joinery = new CJoinery();
+    joinery->setJoineryType(4);
+    joinery->setDimension({5.0});
+    board->getEdgeByIndex(0)->setJoinery(joinery);
+    auto* edging = new CEdging();
+    edging->setShortensBy(1.0);
+    board->getEdgeByIndex(1)->setEdging(edging);
+    int surfaceId = -1;
+    for (int h = 0; h < kHolesPerBoard; ++h) {
+        auto* hole = new CHole();
+        hole->setHoleName("Pin " + std::to_string(h));
+        hole->setHoleType(1);
+        hole->setDiameter(5.0);
+        hole->setCoordinates({32.0 * h, 37.0, 0.0});
+        board->getSurfaceByNumber(h % 2, surfaceId)->insertHole(hole, -1);
+    }
+    return board;
+}
+
+// One stored project in the given units, current in the controller's model.
+class Fixture
+{
+public:
+    explicit Fixture(int units)
+    {
+        const QString share = QCoreApplication::applicationDirPath() + "/../share/plankvane";
+        const QString path = m_dir.filePath("bench.db3");
+        PreparedDatabase::installIfMissing(PreparedDatabase::pathIn(share), path);
+        m_database.reset(CDatabase::local(path));
+        m_context = std::make_unique<DalContext>(*m_database);
+        auto* project = new CProject();
+        project->setName("Workshop");
+        project->setUnits(static_cast<eUnits>(units));
+        auto* assembly = new CAssembly();
+        assembly->setName("Carcass");
+        project->insertAssembly(assembly, -1);
+        for (int i = 0; i < kBoards; ++i)
+            assembly->insertBoard(makeBoard(i), -1);
+        m_project = project;
+        activate();
+        m_database->connect();
+        CCustomerInfo customer;
+        m_saved = ModelPersistence(*m_context, nullptr).saveModel(*m_database, customer, *project);
+        m_database->disconnect();
+    }
+
+    // Makes this project the current one and its database the services' database.
+    void activate()
+    {
+        CDatabaseServiceManager::init(m_context.get());
+        auto* model = static_cast<CModel*>(CController::getController()->accessModel());
+        if (model->getCurrentProject() != m_project) {
+            CController::getController()->newModel();
+            model = static_cast<CModel*>(CController::getController()->accessModel());
+            model->setCurrentProject(m_project);
+        }
+    }
+
+    bool saved() const { return m_saved; }
+    CDatabase* database() const { return m_database.get(); }
+    QString pdf() const { return m_dir.filePath("cut list.pdf"); }
+
+    QSqlQuery query(reporting::parts_list_report& report) const
+    {
+        const reporting::cutlist_report_configuration config;
+        return report.execute_query(config.get_selected_items(), config.get_column_orderings(), QString(), nullptr);
+    }
+
+private:
+    QTemporaryDir m_dir;
+    std::unique_ptr<CDatabase> m_database;
+    std::unique_ptr<DalContext> m_context;
+    CProject* m_project = nullptr;
+    bool m_saved = false;
+};
+
+// The project of the benchmark's units; building one lets the other go, as the model holds one.
+Fixture& fixture(int units)
+{
+    static std::map<int, std::unique_ptr<Fixture>> fixtures;
+    std::unique_ptr<Fixture>& made = fixtures[units];
+    if (!made) {
+        fixtures.clear();
+        CController::getController()->newModel();
+        fixtures[units] = std::make_unique<Fixture>(units);
+    }
+    fixtures[units]->activate();
+    return *fixtures[units];
+}
+
+void BM_CutListQuery(benchmark::State& state)
+{
+    Fixture& stored = fixture(int(state.range(0)));
+    if (!stored.saved()) {
+        state.SkipWithError("save failed");
+        return;
+    }
+    for (auto _ : state) {
+        reporting::parts_list_report report(stored.database());
+        QSqlQuery query = stored.query(report);
+        if (!query.first())
+            state.SkipWithError("query failed");
+    }
+}
+BENCHMARK(BM_CutListQuery)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_CutListPreviewReady(benchmark::State& state)
+{
+    Fixture& stored = fixture(int(state.range(0)));
+    for (auto _ : state) {
+        reporting::parts_list_report report(stored.database());
+        QSqlQuery query = stored.query(report);
+        if (!query.first()) {
+            state.SkipWithError("query failed");
+            break;
+        }
+        reporting::ReportVisualizerDialog dialog(reporting::parts_list_report_type, &report, query, nullptr, false, {});
+        state.PauseTiming();
+        if (dialog.table()->rowCount() < kBoards / 50)
+            state.SkipWithError("rows missing");
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_CutListPreviewReady)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_CutListPdf(benchmark::State& state)
+{
+    Fixture& stored = fixture(int(state.range(0)));
+    auto* prompt = new FilePrompt;
+    prompt->file = stored.pdf();
+    CController::getController()->setPrompt(std::unique_ptr<IUserPrompt>(prompt));
+    reporting::parts_list_report report(stored.database());
+    QSqlQuery query = stored.query(report);
+    if (!query.first()) {
+        state.SkipWithError("query failed");
+        return;
+    }
+    reporting::ReportVisualizerDialog dialog(reporting::parts_list_report_type, &report, query, nullptr, false, {});
+    int pages = 0;
+    for (auto _ : state) {
+        dialog.onExportPDF();
+        QProcess info;
+        info.start("pdfinfo", {stored.pdf()});
+        info.waitForFinished(30000);
+        const QString text = QString::fromUtf8(info.readAllStandardOutput());
+        const int at = text.indexOf("Pages:");
+        pages = at < 0 ? 0 : text.mid(at + 6).section('\n', 0, 0).trimmed().toInt();
+        if (pages < 1)
+            state.SkipWithError(("no PDF: " + prompt->last).toStdString().c_str());
+    }
+    state.counters["pages"] = pages;
+}
+BENCHMARK(BM_CutListPdf)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

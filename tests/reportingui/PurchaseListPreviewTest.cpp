@@ -1,0 +1,280 @@
+#include "PreviewFixture.h"
+
+#include "Model/CMaterial.h"
+#include "Shell/Config.h"
+#include "Model/CModel.h"
+#include "Model/ModelEnvironment.h"
+#include "Reporting/CReportTableProvider.h"
+#include "Reporting/fixed_report_configuration.h"
+#include "Reporting/purchase_list_report.h"
+#include "Reporting/reporting_table_widget.h"
+#include "Reporting/table_print_view.h"
+#include "Reporting/ui/PurchaseReportItemDelegate.h"
+#include "Reporting/ui/StockSizeComboHooks.h"
+#include "Reporting/ui/report_type.h"
+#include "optimizer/OptimizationResults.h"
+
+#include <QComboBox>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+
+namespace preview_test {
+namespace {
+
+// Stands in for the materials forms' stock-size combo: its popup lists the sizes of the size
+// table equal to a given one in material and dimensions; a click on a row picks that size.
+class StandInStockSizeCombo : public QComboBox
+{
+    Q_OBJECT
+
+public:
+    explicit StandInStockSizeCombo(QWidget* parent)
+        : QComboBox(parent)
+        , m_picker(new QTableWidget(0, 1, parent))
+    {
+        m_picker->setWindowFlags(Qt::Popup);
+        connect(m_picker, &QTableWidget::cellClicked, this, [this](int row, int) {
+            const QTableWidgetItem* cell = m_picker->item(row, 0);
+            setCurrentSize(cell->text(), cell->data(Qt::UserRole).toInt());
+            hidePopup();
+            emit matSizeSelected(cell->text(), cell->data(Qt::UserRole).toInt());
+        });
+    }
+
+    void showPopup() override
+    {
+        m_picker->move(mapToGlobal(QPoint(0, height())));
+        m_picker->show();
+    }
+    void hidePopup() override
+    {
+        QComboBox::hidePopup();
+        m_picker->hide();
+    }
+
+    void loadSimilarSizes(int sizeId)
+    {
+        m_sizeId = sizeId;
+        m_picker->setRowCount(0);
+        const std::map<int, HeightWidth> sizes = Config::instance()->SizesTable();
+        const auto reference = sizes.find(sizeId);
+        if (reference == sizes.end())
+            return;
+        for (const auto& [id, size] : sizes) {
+            if (size.materialId != reference->second.materialId || size.width != reference->second.width ||
+                size.height != reference->second.height || size.thickness != reference->second.thickness)
+                continue;
+            auto* cell = new QTableWidgetItem(size.supplier);
+            cell->setData(Qt::UserRole, id);
+            m_picker->insertRow(m_picker->rowCount());
+            m_picker->setItem(m_picker->rowCount() - 1, 0, cell);
+        }
+    }
+    void setCurrentSize(const QString& text, int sizeId)
+    {
+        m_sizeId = sizeId;
+        clear();
+        addItem(text);
+    }
+    int getCurrentSize(HeightWidth& size) const
+    {
+        const std::map<int, HeightWidth> sizes = Config::instance()->SizesTable();
+        if (sizes.count(m_sizeId))
+            size = sizes.at(m_sizeId);
+        return m_sizeId;
+    }
+    QTableWidget* picker() const { return m_picker; }
+
+signals:
+    void matSizeSelected(const QString& text, int sizeId);
+
+private:
+    QTableWidget* m_picker;
+    int m_sizeId = -1;
+};
+
+using reporting::ReportVisualizerDialog;
+
+constexpr int kSizeKey = 4;
+
+class PurchaseListPreview : public PreviewFixture
+{
+protected:
+    void SetUp() override
+    {
+        PreviewFixture::SetUp();
+        reporting::StockSizeComboHooks::install({
+            [](QWidget* parent) -> QComboBox* { return new StandInStockSizeCombo(parent); },
+            [](QComboBox* combo, int id) { static_cast<StandInStockSizeCombo*>(combo)->loadSimilarSizes(id); },
+            [](QComboBox* combo, const QString& text, int id) {
+                static_cast<StandInStockSizeCombo*>(combo)->setCurrentSize(text, id);
+            },
+            [](const QComboBox* combo, HeightWidth& size) {
+                return static_cast<const StandInStockSizeCombo*>(combo)->getCurrentSize(size);
+            },
+        });
+        OptimizationResults results;
+        for (int i = 0; i < 3; ++i) {
+            OptimizationGroup sheet;
+            sheet.stockSize.materialId = 1;
+            sheet.stockSize.width = 1220.0;
+            sheet.stockSize.height = 2440.0;
+            sheet.stockSize.thickness = 18.0;
+            sheet.stockSize.costPerUnit = 40.0f;
+            sheet.stockSize.costPerVolume = 2.0f;
+            sheet.stockSize.supplier = "Yard";
+            sheet.stockSize.currency = "EUR";
+            sheet.sizeId = kSizeKey;
+            results.sheetGroups.push_back(sheet);
+            results.sheetSizes.emplace_back(1220.0, 2440.0);
+            results.sheetPieces.emplace_back();
+        }
+        const bool exported = reporting::CReportTableProvider::exportOptimizedLayoutsToDB(results, m_database.get());
+        ASSERT_TRUE(exported);
+    }
+
+    void TearDown() override
+    {
+        reporting::StockSizeComboHooks::install({});
+        PreviewFixture::TearDown();
+    }
+
+    IMaterial* material() const
+    {
+        int key = -1;
+        return m_controller->accessModel()->getTextures().getElemByNumber(0, key);
+    }
+
+    // The texts of the one purchase row by column title, after the step has run in the preview.
+    std::map<QString, QString> pickInPreview(const QStringList& columns,
+                                            std::function<void(ReportVisualizerDialog&, StandInStockSizeCombo&)> step)
+    {
+        std::map<QString, QString> row;
+        reporting::purchase_list_report report(m_database.get());
+        preview(reporting::purchase_list_report_type, report,
+                reporting::fixed_report_configuration("purchase", columns, {"Material name"}),
+                [&](ReportVisualizerDialog& dialog) {
+                    const reporting::reporting_table_widget& table = *dialog.table();
+                    ASSERT_EQ(table.rowCount(), 2) << "three sheets of one size are one row";
+                    const int supplier = columns.indexOf("Supplier");
+                    auto* combo =
+                        qobject_cast<StandInStockSizeCombo*>(dialog.view()->indexWidget(table.model()->index(1, supplier)));
+                    ASSERT_TRUE(combo) << "the supplier cell has its persistent combo";
+                    EXPECT_EQ(combo->currentText(), QStringLiteral("Yard"));
+                    step(dialog, *combo);
+                    for (int column = 0; column < table.columnCount(); ++column)
+                        row[table.item(0, column)->text()] = table.item(1, column) ? table.item(1, column)->text() : "";
+                });
+        EXPECT_EQ(m_shown, 1) << (m_prompt->boxes.empty() ? std::string() : m_prompt->boxes.front().text.toStdString());
+        return row;
+    }
+
+    static void clickFirstSize(StandInStockSizeCombo& combo)
+    {
+        combo.showPopup();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(combo.picker()));
+        ASSERT_EQ(combo.picker()->rowCount(), 1) << "one size per material: the row's own";
+        QTableWidget* picker = combo.picker();
+        QTest::mouseClick(picker->viewport(), Qt::LeftButton, {}, picker->visualItemRect(picker->item(0, 0)).center());
+    }
+};
+
+TEST_F(PurchaseListPreview, PickingTheSizeRewritesTheRowFromItsCurrentValues)
+{
+    const QStringList columns{"Material name", "Supplier", "Cost per unit", "Total units", "Total cost per unit",
+                              "Total volume", "Total cost per vol"};
+    std::map<QString, QString> before;
+    const std::map<QString, QString> row =
+        pickInPreview(columns, [&](ReportVisualizerDialog& dialog, StandInStockSizeCombo& combo) {
+            const reporting::reporting_table_widget& table = *dialog.table();
+            EXPECT_TRUE(dialog.view()->isColumnHidden(table.columnCount() - 1));
+            EXPECT_EQ(table.item(0, table.columnCount() - 1)->text(), QStringLiteral("Hidden Size Id"));
+            for (int column = 0; column < table.columnCount(); ++column)
+                before[table.item(0, column)->text()] = table.item(1, column)->text();
+            material()->setCostPerUnit(12.5);
+            clickFirstSize(combo);
+        });
+    EXPECT_EQ(before.at("Total units"), QStringLiteral("3"));
+    EXPECT_EQ(row.at("Cost per unit"), QStringLiteral("12.5"));
+    EXPECT_EQ(row.at("Total cost per unit"), QStringLiteral("37.50"));
+    EXPECT_EQ(row.at("Total cost per vol"), QStringLiteral("0.00")) << "the size's volume cost is 0";
+    EXPECT_EQ(row.at("Hidden Size Id"), QString::number(kSizeKey));
+    EXPECT_EQ(row.at("Supplier"), QString()) << "the size's own supplier";
+    for (const char* kept : {"Material name", "Total units", "Total volume"})
+        EXPECT_EQ(row.at(kept), before.at(kept)) << kept;
+}
+
+TEST_F(PurchaseListPreview, ATotalLeftOfItsQuantityIsRecomputedToo)
+{
+    const std::map<QString, QString> row = pickInPreview(
+        {"Total cost per unit", "Supplier", "Total units", "Cost per unit"},
+        [this](ReportVisualizerDialog&, StandInStockSizeCombo& combo) {
+            material()->setCostPerUnit(12.5);
+            clickFirstSize(combo);
+        });
+    EXPECT_EQ(row.at("Total cost per unit"), QStringLiteral("37.50"));
+    EXPECT_EQ(row.at("Cost per unit"), QStringLiteral("12.5"));
+}
+
+TEST_F(PurchaseListPreview, ASizeGoneFromTheTableLeavesTheRow)
+{
+    std::map<QString, QString> before;
+    const std::map<QString, QString> row = pickInPreview(
+        {"Supplier", "Cost per unit", "Total units", "Total cost per unit"},
+        [&](ReportVisualizerDialog& dialog, StandInStockSizeCombo& combo) {
+            const reporting::reporting_table_widget& table = *dialog.table();
+            for (int column = 0; column < table.columnCount(); ++column)
+                before[table.item(0, column)->text()] = table.item(1, column)->text();
+            m_controller->newModel();
+            clickFirstSize(combo);
+        });
+    EXPECT_EQ(row, before);
+}
+
+TEST_F(PurchaseListPreview, TheCsvLeavesTheHiddenSizeIdOut)
+{
+    const QString file = path("purchase.csv");
+    pickInPreview({"Material name", "Supplier", "Total units"}, [&](ReportVisualizerDialog& dialog, StandInStockSizeCombo&) {
+        m_prompt->files = {file};
+        click(dialog.findChild<QPushButton*>(QStringLiteral("exportCSVButton")));
+    });
+    const std::vector<QStringList> rows = csvRows(file);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0], (QStringList{"Material name", "Supplier", "Total units"}));
+    EXPECT_EQ(rows[1], (QStringList{"Birch ply", "Yard", "3"}));
+}
+
+TEST_F(PurchaseListPreview, TheComboTakesTheCellsLookOnlyWithColourAndFont)
+{
+    pickInPreview({"Material name", "Supplier", "Total units"}, [](ReportVisualizerDialog& dialog,
+                                                                   StandInStockSizeCombo& combo) {
+        EXPECT_TRUE(combo.styleSheet().isEmpty()) << "the cell has no font of its own";
+        QTableWidgetItem* cell = dialog.table()->item(1, 1);
+        QFont font(QStringLiteral("Serif"), 10);
+        font.setBold(true);
+        cell->setFont(font);
+        cell->setForeground(QBrush(QColor(0x12, 0x34, 0x56)));
+        dialog.view()->itemDelegate()->setEditorData(&combo, cell->tableWidget()->model()->index(1, 1));
+        EXPECT_EQ(combo.styleSheet(), QStringLiteral("color: #123456; font:  bold 10pt Serif;"));
+        EXPECT_EQ(combo.currentText(), QStringLiteral("Yard"));
+    });
+}
+
+TEST(FontStyleSheet, NamesWeightStyleSizeFamilyAndUnderline)
+{
+    QFont bold(QStringLiteral("Arial"), 12);
+    bold.setBold(true);
+    EXPECT_EQ(reporting::getFontStyleSheetString(bold), QStringLiteral("font:  bold 12pt Arial;"));
+    QFont plain(QStringLiteral("Serif"), 9);
+    plain.setItalic(true);
+    plain.setUnderline(true);
+    EXPECT_EQ(reporting::getFontStyleSheetString(plain),
+              QStringLiteral("font:  italic 9pt Serif;; text-decoration: underline;"));
+}
+
+} // namespace
+} // namespace preview_test
+
+#include "PurchaseListPreviewTest.moc"
