@@ -7,9 +7,9 @@
 
 namespace reporting {
 
-void openPurchaseListWizard(QWidget* parent)
+void openPurchaseListWizard(QWidget* parent, CDatabase* database)
 {
-    purchase_list_report report;
+    purchase_list_report report(database);
     ReportDialog wizard(parent);
     wizard.setReport(&report, purchase_list_report_type);
     ModalDialogs::exec(wizard);
