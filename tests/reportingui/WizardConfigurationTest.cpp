@@ -10,7 +10,6 @@
 #include <QDir>
 #include <QDomDocument>
 #include <QFile>
-#include <QTextStream>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTextEdit>
@@ -79,15 +78,18 @@ TEST_F(WizardConfigurations, ASavedConfigurationIsInTheSettingsFile)
         settingsRoot().firstChildElement("parts_list").firstChildElement("configuration");
     ASSERT_FALSE(entry.isNull());
     EXPECT_EQ(entry.attribute("name"), QStringLiteral("Cuts"));
-    const QString xml = [&] {
-        QString text;
-        QTextStream stream(&text);
-        entry.save(stream, 0);
-        return text;
-    }();
-    for (const char* expected : {"#", "Part Name", "Cut Width", "asc", "desc", "&quot;Cut Width&quot; > 10"})
-        EXPECT_TRUE(xml.contains(QString::fromUtf8(expected)) || xml.contains(QString::fromUtf8(expected).toHtmlEscaped()))
-            << expected << " in " << xml.toStdString();
+    QStringList fields;
+    const QDomNodeList columns = entry.firstChildElement("fields").elementsByTagName("field");
+    for (int i = 0; i < columns.size(); ++i)
+        fields << columns.item(i).toElement().attribute("name");
+    EXPECT_EQ(fields, (QStringList{"#", "Part Name", "Cut Width"}));
+    QStringList orderings;
+    const QDomNodeList keys = entry.firstChildElement("order_by").elementsByTagName("field");
+    for (int i = 0; i < keys.size(); ++i)
+        orderings << keys.item(i).toElement().attribute("name") + " " + keys.item(i).toElement().attribute("order");
+    EXPECT_EQ(orderings, (QStringList{"Part Name asc", "Cut Width desc", " asc"}))
+        << "the enabled third slot is kept empty";
+    EXPECT_EQ(entry.firstChildElement("where_clause").attribute("value"), QStringLiteral("\"Cut Width\" > 10"));
 }
 
 TEST_F(WizardConfigurations, ChoosingASavedOneLoadsItAgain)
@@ -135,6 +137,21 @@ TEST_F(WizardConfigurations, DeletingTakesItOutOfChooserAndFile)
     EXPECT_EQ(texts(ui().selectedColumnsList), (QStringList{"#", "Part Name", "Cut Width"})) << "the lists stay";
     EXPECT_TRUE(settingsRoot().firstChildElement("parts_list").firstChildElement("configuration").isNull());
     EXPECT_FALSE(reporting::xml_configuration::get_instance()->parts_list_reports->get_configuration("Cuts"));
+}
+
+TEST_F(WizardConfigurations, ADeletionTheFileCannotTakeIsTold)
+{
+    open();
+    saveChoice("Cuts");
+    QFile file(Config::instance()->m_reportSettingsFilePath);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write("not a settings file");
+    file.close();
+    m_prompt->boxes.clear();
+    click(ui().deleteConfiguration);
+    ASSERT_EQ(m_prompt->boxes.size(), 1u);
+    EXPECT_TRUE(m_prompt->boxes[0].text.contains(Config::instance()->m_reportSettingsFilePath));
+    EXPECT_FALSE(entries(ui().configurationChooser).contains("Cuts"));
 }
 
 TEST_F(WizardConfigurations, AMissingColumnIsSkippedAndItsSlotStaysEmpty)
