@@ -20,7 +20,6 @@
 #include <QFileInfo>
 #include <QIcon>
 #include <QItemSelectionModel>
-#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSqlError>

@@ -86,8 +86,9 @@ private:
     void initialize_configurations_chooser(int reportType);
     void load_configuration(const configuration* config);
     void set_configuration_states(bool editable, bool save, bool create, bool remove);
-    // The store's set of this kind, or null for edge banding (which has no file section).
+    // The settings file section of this kind; null for edge banding, which the file does not keep.
     const char* settings_section() const;
+    // Writes the store to the settings file; a failure is told and the configurations stay in memory.
     bool store_configurations();
 
     std::map<QString, std::unique_ptr<column>> m_columns;
