@@ -111,8 +111,9 @@ TEST_P(HierarchyLevels, GroupsByAssemblyThenSubAssemblyWithinIt)
     EXPECT_EQ(baseChildren, (QStringList{"Stile", "Front"}));
     EXPECT_EQ(column(*preview->table(), assembly), (QStringList{"", "", "Base", "Base", "Base", "Wall"}))
         << "everything expanded: every row, in the order of the levels";
-    if (numbering)
+    if (numbering) {
         EXPECT_EQ(column(*preview->table(), 0), (QStringList{"1", "2", "3", "4", "5", "6"}));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Numbering, HierarchyLevels, ::testing::Bool(),

@@ -284,10 +284,11 @@ TEST_F(WorkspaceSlotsTest, CutListExportTellsHowTheSaveWentThenExports)
         ASSERT_FALSE(told.empty());
         EXPECT_EQ(told.front().text, QString::fromLatin1(c.told));
         // Saved, the board is there to export; refused, the database holds no project.
-        if (c.refuse)
+        if (c.refuse) {
             EXPECT_EQ(prompt->notes.back().title, QStringLiteral("Empty result"));
-        else
+        } else {
             EXPECT_EQ(prompt->fileFilters, std::vector<QString>{QStringLiteral("PV3X (*.pv3x)")});
+        }
     }
 }
 
