@@ -1,8 +1,8 @@
 // The workspace window's settings, general information, photo render, report, export and help
-// commands. The ready-made reports open the report preview after the save; the parts list and
-// purchase list wizards, the optimizer, the render dialog and the exports come with later
-// versions: each command takes its own steps first (the save before a report, the render-source
-// question) and then says that the tool is not in this version.
+// commands. The ready-made reports open the report preview after the save, the parts list report
+// its wizard; the optimizer, the render dialog and the 3D PDF export come with later versions:
+// each command takes its own steps first (the save before a report, the render-source question)
+// and then says that the tool is not in this version.
 
 #include "Workspace/PV_V21.h"
 
@@ -14,12 +14,14 @@
 #include "Reporting/edge_banding_report.h"
 #include "Reporting/parts_list_report.h"
 #include "Reporting/reports_predefined_configurations.h"
+#include "Reporting/ui/ReportDialog.h"
 #include "Reporting/ui/ReportVisualizerDialog.h"
 #include "Reporting/ui/report_type.h"
 #include "MainView/OgreForm.h"
 #include "MainView/OgreViewLayout.h"
 #include "Shell/ApplicationSettings.h"
 #include "commands/CController.h"
+#include "ui/dialogs/ModalDialogs.h"
 #include "ui/dialogs/SettingsDialog.h"
 #include "ui/general-information-dialog/GeneralInformationDialog.h"
 #include "ui/misc/NotInThisVersion.h"
@@ -37,12 +39,6 @@ IUserPrompt& prompt()
 WorkspaceReports reports()
 {
     return WorkspaceReports(*GET_CONTROLLER(), prompt());
-}
-
-void runPartsListReport(const QString& report)
-{
-    if (reports().saveForReport())
-        informNotInThisVersion(prompt(), report);
 }
 
 // A ready-made report runs straight into the preview, after the save it reads.
@@ -101,7 +97,12 @@ void PV_V21::showPerspectiveSource(OgreViewLayout& layout)
 
 void PV_V21::onPartsListReportTrigger()
 {
-    runPartsListReport(tr("The parts list report"));
+    if (!reports().saveForReport())
+        return;
+    reporting::parts_list_report report;
+    reporting::ReportDialog wizard(this);
+    wizard.setReport(&report, reporting::parts_list_report_type);
+    ModalDialogs::exec(wizard);
 }
 
 void PV_V21::onEdgeBandingReport()
@@ -138,8 +139,12 @@ void PV_V21::onDuplicatesPartsListReportTrigger()
 
 void PV_V21::onCutListExport()
 {
-    if (reports().prepareCutListExport())
-        notInThisVersion(tr("The cut list export"));
+    if (!reports().prepareCutListExport())
+        return;
+    reporting::parts_list_report report;
+    reporting::ReportDialog wizard(this);
+    wizard.setReport(&report, reporting::parts_list_report_type);
+    wizard.exportCutlistReport();
 }
 
 void PV_V21::onHelpQuickGuide()

@@ -2,6 +2,10 @@
 // metric and imperial: the report's query alone (the baseline), the preview made ready (the
 // query and the preview's table, without showing it) and the PDF written, its pages read back by
 // pdfinfo. Goals: the preview within 3 times the query and under 1 s; the PDF under 3 s.
+// The report wizard on the metric project: binding the parts list (its information query and
+// every column's values) against the information query alone, goal within 2 times it and under
+// 1 s; Generate over five columns without ordering, the hierarchy accepted at once, up to the
+// table rebuilt from its tree, goal under 1 s.
 #include "CDatabase.h"
 #include "CDatabaseServiceManager.h"
 #include "DalContext.h"
@@ -20,13 +24,18 @@
 #include "Reporting/parts_list_report.h"
 #include "Reporting/reporting_table_widget.h"
 #include "Reporting/reports_predefined_configurations.h"
+#include "Reporting/ui/ReportDialog.h"
+#include "Reporting/ui/ReportHierarchicalViewDialog.h"
 #include "Reporting/ui/ReportVisualizerDialog.h"
+#include "Reporting/ui/Ui_ReportDialog.h"
 #include "Reporting/ui/report_type.h"
 #include "commands/CController.h"
 #include "commands/IUserPrompt.h"
+#include "ui/dialogs/ModalDialogs.h"
 
 #include <QApplication>
 #include <QFile>
+#include <QListWidget>
 #include <QProcess>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -213,6 +222,64 @@ void BM_CutListPdf(benchmark::State& state)
     state.counters["pages"] = pages;
 }
 BENCHMARK(BM_CutListPdf)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_WizardInformationQuery(benchmark::State& state)
+{
+    Fixture& stored = fixture(0);
+    for (auto _ : state) {
+        reporting::parts_list_report report(stored.database());
+        QSqlQuery query = report.execute_information_query(nullptr);
+        if (!query.last())
+            state.SkipWithError("query failed");
+    }
+}
+BENCHMARK(BM_WizardInformationQuery)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_WizardSetReport(benchmark::State& state)
+{
+    Fixture& stored = fixture(0);
+    for (auto _ : state) {
+        reporting::parts_list_report report(stored.database());
+        reporting::ReportDialog wizard;
+        wizard.setReport(&report, reporting::parts_list_report_type);
+        state.PauseTiming();
+        if (wizard.form().availableColumnsList->count() < 30)
+            state.SkipWithError("columns missing");
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_WizardSetReport)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_WizardGenerateHierarchy(benchmark::State& state)
+{
+    Fixture& stored = fixture(0);
+    CController::getController()->setPrompt(std::make_unique<FilePrompt>());
+    int rows = 0;
+    ModalDialogs::install([&rows](QDialog& dialog) {
+        if (qobject_cast<ReportHierarchicalViewDialog*>(&dialog))
+            return int(QDialog::Accepted);
+        if (auto* preview = qobject_cast<reporting::ReportVisualizerDialog*>(&dialog))
+            rows = preview->table()->rowCount();
+        return int(QDialog::Rejected);
+    });
+    reporting::parts_list_report report(stored.database());
+    reporting::ReportDialog wizard;
+    wizard.setReport(&report, reporting::parts_list_report_type);
+    QListWidget* available = wizard.form().availableColumnsList;
+    for (const char* name : {"Assembly", "Sub-assembly", "Part Name", "Cut Width", "Cut Length"})
+        for (QListWidgetItem* item : available->findItems(QString::fromLatin1(name), Qt::MatchExactly))
+            item->setSelected(true);
+    wizard.on_available_column_move();
+    for (auto _ : state) {
+        rows = 0;
+        wizard.on_generate_button_click();
+        if (rows < 2)
+            state.SkipWithError("no preview");
+    }
+    state.counters["rows"] = rows;
+    ModalDialogs::install(nullptr);
+}
+BENCHMARK(BM_WizardGenerateHierarchy)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace
 

@@ -51,10 +51,18 @@ public:
         return front;
     }
 
+    // The next scripted file name (empty: cancelled); the filters asked with are kept.
+    QString saveFileName(const QString&, const QString&, const QString& filter) override
+    {
+        fileFilters.push_back(filter);
+        return takeFront(files, QString());
+    }
+
     std::deque<int> answers;
     std::deque<QString> files;
     std::deque<QColor> colours;
     std::vector<QString> fileCaptions;
+    std::vector<QString> fileFilters;
     std::vector<Question> questions;
     std::vector<Question> warnings;
     std::vector<Question> notes;

@@ -25,26 +25,6 @@
 namespace preview_test {
 namespace {
 
-CBoard* addBoard(CAssembly& cabinet, const std::string& name, const std::string& notes, double width)
-{
-    auto* board = new CBoard();
-    board->setName(name);
-    board->setBoardNotes(notes);
-    board->setDimensions({720.0, width, 18.0});
-    board->setBoardThicknessDirection(eDepth);
-    board->setBoardGrainDirection(eWidth);
-    board->setTextureId(1);
-    const double corners[4][2] = {{0.0, 0.0}, {720.0, 0.0}, {720.0, width}, {0.0, width}};
-    int id = -1;
-    for (int i = 0; i < 4; ++i) {
-        CControlPoint* point = board->getControlPointByNumber(i, id);
-        point->setLocationX(corners[i][0]);
-        point->setLocationY(corners[i][1]);
-    }
-    cabinet.insertBoard(board, -1);
-    return board;
-}
-
 QString run(const QString& program, const QStringList& arguments)
 {
     QProcess process;
@@ -117,6 +97,26 @@ const EntityCollection<IMaterial>* PreviewFixture::materials() const
     return &m_controller->accessModel()->getTextures();
 }
 
+CBoard* PreviewFixture::addBoard(CAssembly& cabinet, const std::string& name, const std::string& notes, double width)
+{
+    auto* board = new CBoard();
+    board->setName(name);
+    board->setBoardNotes(notes);
+    board->setDimensions({720.0, width, 18.0});
+    board->setBoardThicknessDirection(eDepth);
+    board->setBoardGrainDirection(eWidth);
+    board->setTextureId(1);
+    const double corners[4][2] = {{0.0, 0.0}, {720.0, 0.0}, {720.0, width}, {0.0, width}};
+    int id = -1;
+    for (int i = 0; i < 4; ++i) {
+        CControlPoint* point = board->getControlPointByNumber(i, id);
+        point->setLocationX(corners[i][0]);
+        point->setLocationY(corners[i][1]);
+    }
+    cabinet.insertBoard(board, -1);
+    return board;
+}
+
 void PreviewFixture::buildProject(int units, int extraParts)
 {
     m_controller->newModel();
@@ -131,6 +131,12 @@ void PreviewFixture::buildProject(int units, int extraParts)
     addBoard(*cabinet, "Shelf 12\"", "", units == 1 ? 11.25 : 300.0);
     for (int i = 0; i < extraParts; ++i)
         addBoard(*cabinet, "Part " + std::to_string(i + 1), "", 100.0 + i);
+    saveProject(project, units);
+}
+
+void PreviewFixture::saveProject(CProject* project, int units)
+{
+    m_controller->newModel();
     auto* model = static_cast<CModel*>(m_controller->accessModel());
     model->setCurrentProject(project);
 

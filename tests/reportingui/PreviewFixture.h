@@ -4,6 +4,7 @@
 
 #include "CDatabase.h"
 #include "DalContext.h"
+#include "Model/CAssembly.h"
 #include "Model/CBoard.h"
 #include "Model/CProject.h"
 #include "Model/IModelEnvironment.h"
@@ -42,6 +43,10 @@ protected:
 
     // Saves the project anew in these units, with this many further parts.
     void buildProject(int units, int extraParts = 0);
+    // Makes the project (owned from now on) current and saves it with the material "Birch ply".
+    void saveProject(CProject* project, int units);
+    // A board of 720 by width by 18 in the material "Birch ply".
+    static CBoard* addBoard(CAssembly& cabinet, const std::string& name, const std::string& notes, double width);
     // The step gets each dialog run modally and answers for it.
     void onModal(std::function<int(QDialog&)> step);
     // Runs the preview of a configuration; the step gets the preview while it is shown.

@@ -21,7 +21,16 @@ public:
         QString filter;
     };
 
-    int ask(const QString&, const QString&, const QStringList&, int, int escapeButton) override { return escapeButton; }
+    // The next scripted answer, else the escape button.
+    int ask(const QString& title, const QString& text, const QStringList&, int, int escapeButton) override
+    {
+        questions.push_back({title, text, false});
+        if (answers.empty())
+            return escapeButton;
+        const int answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
     void warn(const QString& title, const QString& text) override { boxes.push_back({title, text, false}); }
     void inform(const QString& title, const QString& text) override { boxes.push_back({title, text, false}); }
     void informRichText(const QString& title, const QString& html) override { boxes.push_back({title, html, true}); }
@@ -36,6 +45,8 @@ public:
     }
 
     std::deque<QString> files;
+    std::deque<int> answers;
+    std::vector<Box> questions;
     std::vector<Box> boxes;
     std::vector<FileQuestion> fileQuestions;
 };

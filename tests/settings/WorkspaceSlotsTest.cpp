@@ -12,7 +12,10 @@
 #include "Model/CHole.h"
 #include "Model/CSurface.h"
 #include "Reporting/reporting_table_widget.h"
+#include "Reporting/ui/ReportDialog.h"
+#include "Reporting/ui/ReportHierarchicalViewDialog.h"
 #include "Reporting/ui/ReportVisualizerDialog.h"
+#include "Reporting/ui/Ui_ReportDialog.h"
 #include "ui/dialogs/ModalDialogs.h"
 #include "Model/ModelStore.h"
 #include "Persistence/DatabaseModelStore.h"
@@ -22,6 +25,9 @@
 #include "Shell/Startup/MainWindowController.h"
 
 #include <QCheckBox>
+#include <QFile>
+#include <QListWidget>
+#include <QTemporaryDir>
 #include <QPushButton>
 #include <QSlider>
 
@@ -213,7 +219,6 @@ TEST_P(ReportSlots, StopAfterAFailedSave)
 INSTANTIATE_TEST_SUITE_P(
     Reports, ReportSlots,
     ::testing::Values(
-        ReportRow{"PartsList", &Ui_PV_V21Class::actionPartsListReport, "The parts list report", nullptr},
         ReportRow{"EdgeBanding", &Ui_PV_V21Class::actionEdgeBandingReport, "",
                   "Material Name,Band Thickness,Band Height,Band Length"},
         ReportRow{"Cutlist", &Ui_PV_V21Class::actionCutlistReport, "",
@@ -250,8 +255,9 @@ TEST_F(WorkspaceSlotsTest, CutListExportWithNothingChangedExportsAtOnce)
     ui().actionCutList_Export->trigger();
     EXPECT_EQ(application.count("project"), 0) << "no save";
     EXPECT_TRUE(prompt->warnings.empty());
-    ASSERT_EQ(prompt->notes.size(), 1u);
-    EXPECT_EQ(notesAbout(QStringLiteral("The cut list export")), 1);
+    ASSERT_EQ(prompt->notes.size(), 1u) << "the export ran on the empty database";
+    EXPECT_EQ(prompt->notes.front().title, QStringLiteral("Empty result"));
+    EXPECT_TRUE(prompt->fileFilters.empty()) << "no file dialog for an empty result";
 }
 
 TEST_F(WorkspaceSlotsTest, CutListExportTellsHowTheSaveWentThenExports)
@@ -267,6 +273,7 @@ TEST_F(WorkspaceSlotsTest, CutListExportTellsHowTheSaveWentThenExports)
             refuseProjectSaves();
         prompt->notes.clear();
         prompt->warnings.clear();
+        prompt->fileFilters.clear();
         controller->newModel();
         openSavableProject();
         controller->executeCommand(new AppendNameCommand(kSide, "-x"), nullptr);
@@ -276,8 +283,59 @@ TEST_F(WorkspaceSlotsTest, CutListExportTellsHowTheSaveWentThenExports)
         const auto& told = c.refuse ? prompt->warnings : prompt->notes;
         ASSERT_FALSE(told.empty());
         EXPECT_EQ(told.front().text, QString::fromLatin1(c.told));
-        EXPECT_EQ(notesAbout(QStringLiteral("The cut list export")), 1) << "the export runs in both cases";
+        // Saved, the board is there to export; refused, the database holds no project.
+        if (c.refuse) {
+            EXPECT_EQ(prompt->notes.back().title, QStringLiteral("Empty result"));
+        } else {
+            EXPECT_EQ(prompt->fileFilters, std::vector<QString>{QStringLiteral("PV3X (*.pv3x)")});
+        }
     }
+}
+
+TEST_F(WorkspaceSlotsTest, CutListExportWritesTheBoardsOfTheSavedProject)
+{
+    QTemporaryDir folder;
+    openSavableProject();
+    controller->executeCommand(new AppendNameCommand(kSide, "-x"), nullptr);
+    prompt->answers = {kYes};
+    prompt->files = {folder.filePath(QStringLiteral("cuts"))};
+    ui().actionCutList_Export->trigger();
+    QFile file(folder.filePath(QStringLiteral("cuts.pv3x")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 2) << "the header and the one board";
+    EXPECT_EQ(lines[0], QStringLiteral("Part Name,Cut Thickness,Cut Width,Cut Length,Material Type,Material Name,Copies Count"));
+    EXPECT_TRUE(lines[1].startsWith(QStringLiteral("Side-x,"))) << lines[1].toStdString();
+    EXPECT_TRUE(lines[1].endsWith(QStringLiteral(",1")));
+}
+
+TEST_F(WorkspaceSlotsTest, PartsListReportSavesAndOpensTheWizardWhichGeneratesThePreview)
+{
+    openSavableProject();
+    QStringList seen;
+    ModalDialogs::install([&seen](QDialog& dialog) {
+        if (auto* wizard = qobject_cast<reporting::ReportDialog*>(&dialog)) {
+            seen << dialog.windowTitle();
+            Ui_ReportDialog& form = wizard->form();
+            const QList<QListWidgetItem*> name = form.availableColumnsList->findItems("Part Name", Qt::MatchExactly);
+            EXPECT_EQ(name.size(), 1);
+            if (!name.isEmpty())
+                name.front()->setSelected(true);
+            QTest::mouseClick(form.addSelectedButton, Qt::LeftButton);
+            QTest::mouseClick(form.generateButton, Qt::LeftButton);
+        } else if (auto* preview = qobject_cast<reporting::ReportVisualizerDialog*>(&dialog)) {
+            seen << preview->table()->get_row(0, 0);
+        } else if (qobject_cast<ReportHierarchicalViewDialog*>(&dialog)) {
+            seen << dialog.windowTitle();
+            return int(QDialog::Accepted);
+        }
+        return int(QDialog::Rejected);
+    });
+    ui().actionPartsListReport->trigger();
+    ModalDialogs::install(nullptr);
+    EXPECT_EQ(application.count("project"), 1) << "saved first";
+    EXPECT_EQ(seen, (QStringList{"Parts List Report", "Shrink/expand rows before generating a preview", "Part Name"}));
+    EXPECT_TRUE(prompt->warnings.empty());
 }
 
 TEST_F(WorkspaceSlotsTest, RenderQuestionAnsweredNoRendersNothing)

@@ -254,7 +254,8 @@ TEST_P(DamagedFileSave, SaysWhatIsWrongWithTheFile)
     openShop();
     ASSERT_TRUE(application.run("DROP TABLE hole"));
     save(GetParam());
-    ASSERT_EQ(prompt->warnings.size(), 1u);
+    // The cut-list export goes on after the save and tells its own failure on that database.
+    ASSERT_EQ(prompt->warnings.size(), GetParam() == SaveRoute::CutListExport ? 2u : 1u);
     EXPECT_EQ(prompt->warnings.front().text, "Error while saving project\nThe database lacks the table 'hole'.");
     EXPECT_TRUE(std::none_of(prompt->notes.begin(), prompt->notes.end(),
                              [](const auto& note) { return note.text == "Project successfully saved"; }));

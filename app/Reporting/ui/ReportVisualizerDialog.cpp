@@ -10,6 +10,7 @@
 #include "Reporting/wizard_reports_configuration.h"
 #include "Reporting/xml_configuration.h"
 #include "Reporting/ui/PurchaseReportItemDelegate.h"
+#include "Reporting/ui/ReportHierarchicalViewDialog.h"
 #include "Reporting/ui/Ui_ReportVisualizerDialog.h"
 #include "Reporting/ui/Ui_ReportVisualizerTitleWidget.h"
 #include "Reporting/ui/page_size.h"
@@ -21,7 +22,6 @@
 #include "commands/IUserPrompt.h"
 #include "ui/dialogs/ModalDialogs.h"
 #include "ui/misc/Effects.h"
-#include "ui/misc/NotInThisVersion.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -38,6 +38,7 @@
 #include <QSqlRecord>
 #include <QTableView>
 #include <QTreeView>
+#include <QTreeWidget>
 #include <QtDebug>
 
 static void initReportingUiResources() { Q_INIT_RESOURCE(reportingui); }
@@ -94,6 +95,30 @@ public:
     WaitCursor(const WaitCursor&) = delete;
     WaitCursor& operator=(const WaitCursor&) = delete;
 };
+
+// Nests each run of neighbours that share the level's text and their parent under the run's
+// first item; blank texts never group. Comparing parents keeps a group inside its outer group.
+void group_runs(QTreeWidget& tree, const QList<QTreeWidgetItem*>& flat, int level)
+{
+    for (int start = 0; start < flat.size();) {
+        QTreeWidgetItem* first = flat.at(start);
+        int end = start + 1;
+        while (end < flat.size() && flat.at(end)->text(level) == first->text(level) &&
+               flat.at(end)->parent() == first->parent())
+            ++end;
+        if (end - start > 1 && !first->text(level).trimmed().isEmpty()) {
+            QList<QTreeWidgetItem*> members;
+            for (int i = start + 1; i < end; ++i) {
+                QTreeWidgetItem* item = flat.at(i);
+                QTreeWidgetItem* parent = item->parent();
+                members << (parent ? parent->takeChild(parent->indexOfChild(item))
+                                   : tree.takeTopLevelItem(tree.indexOfTopLevelItem(item)));
+            }
+            first->insertChildren(0, members);
+        }
+        start = end;
+    }
+}
 
 } // namespace
 
@@ -157,14 +182,15 @@ ReportVisualizerDialog::ReportVisualizerDialog(QWidget* parent)
 }
 
 ReportVisualizerDialog::ReportVisualizerDialog(int reportType, reports_base* report, QSqlQuery& query,
-                                               QWidget* parent, bool numbering, const QStringList& hierarchyColumns)
+                                               QWidget* parent, bool numbering, const QStringList& hierarchyColumns,
+                                               bool boardsOnly)
     : ReportVisualizerDialog(parent)
 {
     m_report = report;
     m_hierarchyColumns = hierarchyColumns;
     m_reportType = reportType;
     m_numbering = numbering;
-    build_from_query(query);
+    build_from_query(query, boardsOnly);
     complete(QStringLiteral("Report Preview"));
     if (!m_hierarchyColumns.isEmpty())
         on_hierarchical_view();
@@ -194,7 +220,7 @@ ReportVisualizerDialog::~ReportVisualizerDialog()
 
 table_print_view* ReportVisualizerDialog::view() const { return m_ui->m_view; }
 
-void ReportVisualizerDialog::build_from_query(QSqlQuery& query)
+void ReportVisualizerDialog::build_from_query(QSqlQuery& query, bool boardsOnly)
 {
     const CProject* project = CProject::getCurrentProject();
     if (!project)
@@ -210,6 +236,8 @@ void ReportVisualizerDialog::build_from_query(QSqlQuery& query)
     const bool imperial = project->getUnits() == 1;
     int counter = 1;
     for (bool more = query.first(); more; more = query.next()) {
+        if (boardsOnly && shown < record.count() && query.value(shown).isNull())
+            continue;
         struct CellData
         {
             int column;
@@ -506,7 +534,60 @@ void ReportVisualizerDialog::on_hierarchical_view()
     m_hierarchicalViewCancelled = false;
     if (m_hierarchyColumns.isEmpty())
         return;
-    informNotInThisVersion(prompt(), tr("The hierarchical view of a report"));
+    if (!m_hierarchyTree) {
+        build_hierarchy_tree();
+    } else {
+        const QModelIndexList all = view()->getAllIndices();
+        m_hierarchyTree->setStyles(m_table->get_most_used_font(all), m_table->get_most_used_color(all), Qt::white);
+    }
+    {
+        ReportHierarchicalViewDialog dialog(m_hierarchyTree.get(), this);
+        if (ModalDialogs::exec(dialog) != QDialog::Accepted)
+            m_hierarchicalViewCancelled = true;
+    }
+    QList<QTreeWidgetItem*> visible;
+    for (QTreeWidgetItem* item : m_hierarchyTree->getAllItems()) {
+        bool shown = true;
+        for (const QTreeWidgetItem* above = item->parent(); above && shown; above = above->parent())
+            shown = above->isExpanded();
+        if (shown)
+            visible << item;
+    }
+    view()->saveColumnsWidth();
+    m_table->populate(visible, m_hierarchyTree->headerItem(), true);
+    m_table->refreshIndexes();
+    view()->restoreColumnsWidth();
+    view()->markedCells = m_table->collapsed_row_indexes;
+}
+
+QList<int> ReportVisualizerDialog::hierarchy_level_columns() const
+{
+    QList<int> columns;
+    for (int id = 1; id <= 4; ++id) {
+        const int position = m_hierarchyColumns.indexOf(CReportTableProvider::columnIndex2Name(id, true));
+        if (position >= 0)
+            columns << position + (m_numbering ? 1 : 0);
+    }
+    return columns;
+}
+
+void ReportVisualizerDialog::build_hierarchy_tree()
+{
+    m_hierarchyTree = std::make_unique<ReportingTreeWidget>();
+    m_hierarchyTree->populate(*m_table);
+    m_hierarchyTree->setFrameShape(QFrame::NoFrame);
+    m_hierarchyTree->setStyleSheet(QStringLiteral("QTreeView { background: transparent; min-height: 50px; margin: %1px; }")
+                                       .arg(::utilities::Effects::kBorderWidth));
+    const QList<int> levels = hierarchy_level_columns();
+    for (auto level = levels.crbegin(); level != levels.crend(); ++level)
+        m_hierarchyTree->sortItems(*level, Qt::AscendingOrder);
+    const QList<QTreeWidgetItem*> flat = m_hierarchyTree->getAllItems();
+    for (int level : levels)
+        group_runs(*m_hierarchyTree, flat, level);
+    m_hierarchyTree->expandAll();
+    m_hierarchyTree->refreshIndexes();
+    for (int column = 0; column < m_hierarchyTree->columnCount(); ++column)
+        m_hierarchyTree->resizeColumnToContents(column);
 }
 
 int ReportVisualizerDialog::exec()

@@ -3,6 +3,7 @@
 #include "Reporting/report_configuration.h"
 #include "ui/dialogs/BaseDialog.h"
 
+#include <QList>
 #include <QPagedPaintDevice>
 #include <QPrinter>
 #include <QSqlError>
@@ -41,9 +42,10 @@ public:
                                const QStringList& selectedItems, const std::vector<field_ordering>& orderings,
                                const QString& filter);
 
-    // The query stands on a result with at least one row; the report is not owned.
+    // The query stands on a result with at least one row; the report is not owned. boardsOnly
+    // leaves out the rows whose first always-added column (the board's key) is NULL.
     ReportVisualizerDialog(int reportType, reports_base* report, QSqlQuery& query, QWidget* parent, bool numbering,
-                           const QStringList& hierarchyColumns);
+                           const QStringList& hierarchyColumns, bool boardsOnly = false);
     ReportVisualizerDialog(const QTableView* view, QWidget* parent);
     ReportVisualizerDialog(const QTreeView* view, QWidget* parent);
     ~ReportVisualizerDialog() override;
@@ -74,7 +76,10 @@ protected:
 
 private:
     explicit ReportVisualizerDialog(QWidget* parent);
-    void build_from_query(QSqlQuery& query);
+    void build_from_query(QSqlQuery& query, bool boardsOnly);
+    void build_hierarchy_tree();
+    // The columns of the tree that group, first level first.
+    QList<int> hierarchy_level_columns() const;
     void complete(const QString& title);
     void set_up_components();
     void set_up_title_bar();

@@ -1,0 +1,147 @@
+#include "WizardFixture.h"
+
+#include "Reporting/ui/ReportHierarchicalViewDialog.h"
+#include "Reporting/ui/PurchaseListWizard.h"
+#include "Reporting/CReportTableProvider.h"
+#include "Reporting/reporting_table_widget.h"
+#include "Reporting/ui/ReportVisualizerDialog.h"
+#include "Reporting/ui/report_type.h"
+
+#include <QTextEdit>
+#include "optimizer/OptimizationResults.h"
+
+#include <QFile>
+#include <QPushButton>
+#include <QTest>
+
+namespace preview_test {
+namespace {
+
+const QStringList kHeader = {"Part Name",     "Cut Thickness", "Cut Width",    "Cut Length",
+                             "Material Type", "Material Name", "Copies Count"};
+
+class CutListExport : public WizardFixture
+{
+protected:
+    void exportFile()
+    {
+        reporting::ReportDialog wizard;
+        wizard.setReport(m_report.get(), reporting::parts_list_report_type);
+        m_prompt->files = {path("cuts")};
+        wizard.exportCutlistReport();
+    }
+};
+
+TEST_F(CutListExport, WritesOneRowPerBoardOverTheFixedColumns)
+{
+    int hierarchies = 0;
+    onModal([&](QDialog& dialog) {
+        hierarchies += qobject_cast<ReportHierarchicalViewDialog*>(&dialog) ? 1 : 0;
+        return int(QDialog::Rejected);
+    });
+    exportFile();
+    EXPECT_EQ(hierarchies, 0) << "the hidden wizard has no selected columns";
+    ASSERT_EQ(m_prompt->fileQuestions.size(), 1u);
+    EXPECT_EQ(m_prompt->fileQuestions[0].filter, QStringLiteral("PV3X (*.pv3x)"));
+    const std::vector<QStringList> rows = csvRows(path("cuts.pv3x"));
+    ASSERT_EQ(rows.size(), 3u) << "the header and the two boards, no container row";
+    EXPECT_EQ(rows[0], kHeader);
+    QStringList names;
+    for (std::size_t i = 1; i < rows.size(); ++i) {
+        ASSERT_EQ(rows[i].size(), kHeader.size());
+        EXPECT_EQ(rows[i].last(), QStringLiteral("1"));
+        EXPECT_EQ(rows[i][5], QStringLiteral("Birch ply"));
+        names << rows[i][0];
+    }
+    names.sort();
+    EXPECT_EQ(names, (QStringList{"Shelf 12\"", "Side, left"}));
+}
+
+TEST_F(CutListExport, AnImperialProjectWritesFractions)
+{
+    buildProject(1);
+    exportFile();
+    const std::vector<QStringList> rows = csvRows(path("cuts.pv3x"));
+    ASSERT_EQ(rows.size(), 3u);
+    QStringList widths;
+    for (std::size_t i = 1; i < rows.size(); ++i)
+        widths << rows[i][2];
+    widths.sort();
+    EXPECT_EQ(widths, (QStringList{"11 1/4", "23 1/2"}));
+}
+
+TEST_F(CutListExport, AnEmptyProjectIsAnEmptyResultWithoutAFileDialog)
+{
+    auto* project = new CProject();
+    project->setName("Empty");
+    saveProject(project, 0);
+    exportFile();
+    EXPECT_TRUE(m_prompt->fileQuestions.empty());
+    ASSERT_EQ(m_prompt->boxes.size(), 1u);
+    EXPECT_EQ(m_prompt->boxes[0].title, QStringLiteral("Empty result"));
+    EXPECT_EQ(m_prompt->boxes[0].text, QStringLiteral("No results are returned by the last query"));
+    EXPECT_FALSE(QFile::exists(path("cuts.pv3x")));
+}
+
+TEST_F(CutListExport, ARefusedFilterIsToldAndWritesNothing)
+{
+    reporting::ReportDialog wizard;
+    wizard.setReport(m_report.get(), reporting::parts_list_report_type);
+    wizard.form().expressionsEditor->setPlainText(QStringLiteral(" and "));
+    wizard.exportCutlistReport();
+    ASSERT_EQ(m_prompt->boxes.size(), 1u);
+    EXPECT_EQ(m_prompt->boxes[0].title, QStringLiteral("Unable to generate report"));
+    EXPECT_TRUE(m_prompt->boxes[0].text.startsWith("Error occurred while trying to generate the report: "));
+    EXPECT_TRUE(m_prompt->fileQuestions.empty());
+}
+
+TEST_F(CutListExport, ThePurchaseListWizardListsThreeSheetsOfOneSizeAsOneLine)
+{
+    OptimizationResults results;
+    for (int i = 0; i < 3; ++i) {
+        OptimizationGroup sheet;
+        sheet.stockSize.materialId = 1;
+        sheet.stockSize.width = 1220.0;
+        sheet.stockSize.height = 2440.0;
+        sheet.stockSize.thickness = 18.0;
+        sheet.stockSize.costPerUnit = 40.0f;
+        sheet.sizeId = 4;
+        results.sheetGroups.push_back(sheet);
+        results.sheetSizes.emplace_back(1220.0, 2440.0);
+        results.sheetPieces.emplace_back();
+    }
+    ASSERT_TRUE(reporting::CReportTableProvider::exportOptimizedLayoutsToDB(results, m_database.get()));
+    QStringList titles;
+    std::vector<QStringList> rows;
+    onModal([&](QDialog& dialog) {
+        if (auto* wizard = qobject_cast<reporting::ReportDialog*>(&dialog)) {
+            titles << dialog.windowTitle();
+            Ui_ReportDialog& form = wizard->form();
+            dialog.show();
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+            pick(form.availableColumnsList, {"Material name", "Total units"});
+            click(form.addSelectedButton);
+            click(form.generateButton);
+            return int(QDialog::Rejected);
+        }
+        if (auto* preview = qobject_cast<reporting::ReportVisualizerDialog*>(&dialog)) {
+            const reporting::reporting_table_widget& table = *preview->table();
+            for (int row = 0; row < table.rowCount(); ++row) {
+                QStringList cells;
+                for (int column = 0; column < table.columnCount(); ++column)
+                    cells << (table.item(row, column) ? table.item(row, column)->text() : QString());
+                rows.push_back(cells);
+            }
+        }
+        return int(QDialog::Rejected);
+    });
+    reporting::openPurchaseListWizard(nullptr, m_database.get());
+    EXPECT_EQ(titles, QStringList{"Purchase List Report"});
+    ASSERT_EQ(rows.size(), 2u) << (m_prompt->boxes.empty() ? "" : m_prompt->boxes[0].text.toStdString());
+    const int total = rows[0].indexOf("Total units");
+    ASSERT_GE(total, 0);
+    EXPECT_EQ(rows[1][total], QStringLiteral("3"));
+}
+
+} // namespace
+} // namespace preview_test
