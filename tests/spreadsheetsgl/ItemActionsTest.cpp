@@ -4,6 +4,7 @@
 
 #include "SheetsFixture.h"
 
+#include "Forms/CloneDialog.h"
 #include "Forms/ContainerListDialog.h"
 #include "Model/SHFilter.h"
 #include "Reporting/ui/ReportVisualizerDialog.h"
@@ -575,4 +576,37 @@ TEST_F(ItemActionsFixture, ConvertToAssemblyTurnsHardwareIntoAnAssembly)
     choose(tree(), kHinge, col::name, {"Convert to Assembly"});
     EXPECT_EQ(assemblyCount(), 3);
     EXPECT_FALSE(prompt->notes.empty()) << "the converter says it succeeded";
+}
+
+TEST_F(ItemActionsFixture, RotatingABoardOutOfItsAssemblyAsksToGrowIt)
+{
+    openShop();
+    // A board as long as the assembly is wide turns out of it.
+    boardOf(kTop)->setDimensions({600, 18, 400});
+    click(tree(), kTop, col::name);
+    prompt->answers.push_back(0);
+    choose(tree(), kTop, col::name, {"Rotate board", QStringLiteral("Rotate left 90") + QChar(0x00B0)});
+    ASSERT_EQ(prompt->questions.size(), 1u);
+    EXPECT_EQ(prompt->questions[0].title, "Container auto-resize");
+}
+
+TEST_F(ItemActionsFixture, CloneAndSpaceOpensTheCloneDialogForTheRow)
+{
+    openShop();
+    click(tree(), kTop, col::name);
+    bool seen = false;
+    whenDialogOpens<CloneDialog>(window.get(), [](CloneDialog* dialog) { dialog->reject(); }, &seen);
+    const int before = steps();
+    tree()->itemCloneAndSpaceAction();
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(steps(), before) << "a cancelled dialog changes nothing";
+}
+
+TEST_F(ItemActionsFixture, ResizeAssemblyOnAnAssemblyRowWaitsForTheTool)
+{
+    openShop();
+    click(tree(), kBase, col::name);
+    tree()->itemShrinkStretchAssemblyAction();
+    ASSERT_EQ(prompt->notes.size(), 1u);
+    EXPECT_TRUE(prompt->notes[0].text.contains("not in this version"));
 }
