@@ -6,13 +6,20 @@
 
 #include "Forms/CloneDialog.h"
 #include "Forms/ContainerListDialog.h"
+#include "Model/CMaterial.h"
 #include "Model/SHFilter.h"
+#include "Persistence/MaterialPersistence.h"
 #include "Reporting/ui/ReportVisualizerDialog.h"
 #include "Widgets/Spreadsheet/Views/SHItemActions.h"
 #include "commands/CChangeCurrentLevelCommand.h"
+#include "Widgets/CalculatorSpinBox.h"
 #include "Widgets/Spreadsheet/SHShowColor.h"
+#include "commands/InsertUtilities.h"
+#include "ui/new-board-dialog/NewBoardDialog.h"
 
+#include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QMenu>
 #include <QSettings>
 #include <QTimer>
@@ -609,4 +616,49 @@ TEST_F(ItemActionsFixture, ResizeAssemblyOnAnAssemblyRowWaitsForTheTool)
     tree()->itemShrinkStretchAssemblyAction();
     ASSERT_EQ(prompt->notes.size(), 1u);
     EXPECT_TRUE(prompt->notes[0].text.contains("not in this version"));
+}
+
+namespace {
+
+void typeInto(QWidget* field, const QString& text)
+{
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(field, text);
+}
+
+} // namespace
+
+TEST_F(ItemActionsFixture, InsertBoardIntoTheSelectedAssemblyTakesTheDialogsBoardInOneStepWithTheLevel)
+{
+    openShop();
+    CMaterial material;
+    material.setName("Ply");
+    material.setThickness(18);
+    material.setWidth(1220);
+    material.setLength(2440);
+    material.setTextureType(1);
+    material.setUnits(model()->getCurrentUnits());
+    ASSERT_TRUE(persistence::insertMaterial(material));
+    model()->loadTextures();
+    QSettings().setValue("Material/RecentMaterial", QList<QVariant>{material.getId()});
+    InsertUtilities::setNewBoardDialogFactory([](QWidget* parent) { return std::make_unique<NewBoardDialog>(parent); });
+
+    click(tree(), kWall, col::name);
+    bool seen = false;
+    whenDialogOpens<NewBoardDialog>(window.get(), [](NewBoardDialog* dialog) {
+        typeInto(dialog->findChild<QLineEdit*>("boardNameLineEdit"), "Back");
+        typeInto(dialog->findChild<CalculatorSpinBox*>("widthSpinBox"), "300");
+        QTest::mouseClick(dialog->findChild<QPushButton*>("addButton"), Qt::LeftButton);
+    }, &seen);
+    choose(tree(), kWall, col::name, {"Insert into selected Assembly", "Insert Board"});
+    InsertUtilities::setNewBoardDialogFactory(nullptr);
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(model()->getCurrentLevel(), eAssemblyLevel);
+    ASSERT_EQ(countIn(1, eBoardInAssembly), 2);
+    const geometry::Vec3 added = model()->getEntityFromId(ItemIdentifier(1, 1, eBoardInAssembly))->getDimensions();
+    EXPECT_EQ(added.y, 300) << "the width typed into the dialog";
+    controller->Undo(false);
+    EXPECT_EQ(countIn(1, eBoardInAssembly), 1);
+    EXPECT_EQ(model()->getCurrentLevel(), eProjectLevel) << "the level change goes back with it";
 }
