@@ -487,7 +487,9 @@ void SHItemActions::onUnhideRow(QAction* action)
     SHFilter* filter = m_core.model()->filter();
     if (!filter || !action || !action->data().isValid())
         return;
-    const QModelIndex parent = m_view.currentIndex();
+    // Child rows hang off the name cell of their parent row.
+    const QModelIndex current = m_view.currentIndex();
+    const QModelIndex parent = current.sibling(current.row(), 0);
     if (ISHItem* row = m_core.itemAt(m_core.model()->index(action->data().toInt(), 0, parent)))
         filter->unhideRow(row);
     m_sheetView.showHideRows();
