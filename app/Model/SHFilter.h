@@ -45,6 +45,8 @@ public:
     // Rows are kept as persistent indexes: a removed row's entry goes invalid and never
     // matches a row created later at the same address.
     bool isRowHided(ISHItem* item) const;
+    // Whether a row still in the sheet is listed.
+    bool hasHiddenRows() const;
 
     // The spreadsheet type does not change the answer.
     bool isFiltered(ISHItem* item, eSpreadsheetType type, eFilterType kind) const;

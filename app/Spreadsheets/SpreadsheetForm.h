@@ -1,7 +1,9 @@
 #pragma once
 
 #include "Model/ItemIdentifier.h"
+#include "Model/eDimensionNames.h"
 #include "Model/eElementChangeSource.h"
+#include "Model/eRotationAngles.h"
 #include "Model/eSpreadsheetType.h"
 #include "Widgets/Spreadsheet/SHCell.h"
 #include "ui/dockable-tool-panel/CAbstractForm.h"
@@ -11,6 +13,7 @@
 #include <QColor>
 #include <QList>
 
+#include <functional>
 #include <initializer_list>
 #include <list>
 #include <optional>
@@ -70,6 +73,23 @@ public slots:
     void dataChanged(ISHItem* topLeft, ISHItem* bottomRight);
     void checkCell(SHCell::eCellType type);
     void onAbsoluteCoordSysChanged(bool inProjectRelative);
+
+    // The item actions of the views (SpreadsheetFormActions.cpp): each takes the rows the view
+    // collected and makes one command of them; an empty list is answered with a warning.
+    void onDeleteItems(std::vector<SHItem*> rows);
+    void onCloneItems(std::vector<SHItem*> rows);
+    void onCloneAndSpaceItems(std::vector<SHItem*> rows);
+    void onCloneAndMirrorItems(std::vector<SHItem*> rows);
+    void onAssemblyMergeItems(std::vector<SHItem*> rows);
+    void onCopyBoardToContainer(std::vector<SHItem*> rows);
+    void onRotateItems(std::vector<SHItem*> rows, eRotationAngles angle);
+    void onOrientationItems(std::vector<SHItem*> rows, eDimensionNames orientation);
+    void onShrinkStretchAssemblyItem(SHItem* row);
+    void onHideItems(std::vector<SHItem*> rows);
+    void onUnHideItems(std::vector<SHItem*> rows);
+    void onToggleItemsOrigin(std::vector<SHItem*> rows);
+    void onColorBoard(std::vector<SHItem*> rows, const QColor& color);
+    void onDynamicTextureItems(std::vector<SHItem*> rows);
 
 protected:
     ICommand* RealApply() override;
@@ -150,6 +170,16 @@ private:
     std::vector<SHItem*> currentSelection() const;
     void createSelectionChangedCmd();
     void giveUpNotVerifiedRow();
+
+    // Item actions (SpreadsheetFormActions.cpp).
+    bool warnIfEmpty(const std::vector<SHItem*>& rows, const QString& title) const;
+    // The commands of the non-project rows in one step; failures are shown.
+    void executeForRows(const std::vector<SHItem*>& rows, int kind,
+                        const std::function<ICommand*(SHItem*)>& commandFor);
+    void executeShowingFailure(ICommand* command);
+    void reselectCurrentRow();
+    // Checks one cell kind of every row as one step.
+    void setRowsChecked(const std::vector<SHItem*>& rows, const std::function<void(SHItem*)>& change);
 
     // Edits (SpreadsheetFormEdits.cpp).
     void queueRow(SHItem* row, bool nameOnly);

@@ -290,7 +290,9 @@ void PV_V21::onColorBoardDefaultAction()
 
 void PV_V21::setBoardColor(const QColor& color)
 {
-    for (const eSpreadsheetType type : {eGeneralSpreadsheet, eLevelSpreadsheet})
-        if (ISHView* view = getSHView(type))
-            view->colorBoardAction(color);
+    // Both sheets select the same rows: asking both would colour each board twice.
+    ISHView* general = getSHView(eGeneralSpreadsheet);
+    ISHView* view = general && general->selectedBoardsCount() > 0 ? general : getSHView(eLevelSpreadsheet);
+    if (view)
+        view->colorBoardAction(color);
 }

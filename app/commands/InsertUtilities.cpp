@@ -90,7 +90,45 @@ void selectInserted(const std::vector<ItemIdentifier>& inserted)
     GET_CONTROLLER()->executeCommand(nested, nullptr);
 }
 
+template <int N>
+CNestedCommands* insertInCurrent()
+{
+    return CInsertObjectCommand::create(Int2Type<N>(), std::string(), nullptr);
+}
+
+CNestedCommands* insertCommandFor(eElementChangeSource itemType)
+{
+    switch (itemType) {
+    case eAssemblyItem: return insertInCurrent<eAssemblyItem>();
+    case eBoardInAssembly: return insertInCurrent<eBoardInAssembly>();
+    case eHardwareInAssembly: return insertInCurrent<eHardwareInAssembly>();
+    case eDoorInAssembly: return insertInCurrent<eDoorInAssembly>();
+    case eDrawerInAssembly: return insertInCurrent<eDrawerInAssembly>();
+    case eBoardInDoor: return insertInCurrent<eBoardInDoor>();
+    case eBoardInDrawer: return insertInCurrent<eBoardInDrawer>();
+    case eHardwareInDoor: return insertInCurrent<eHardwareInDoor>();
+    case eHardwareInDrawer: return insertInCurrent<eHardwareInDrawer>();
+    case eBoardInHardware: return insertInCurrent<eBoardInHardware>();
+    case eBoardInHardwareInDoor: return insertInCurrent<eBoardInHardwareInDoor>();
+    case eBoardInHardwareInDrawer: return insertInCurrent<eBoardInHardwareInDrawer>();
+    default: return nullptr;
+    }
+}
+
 } // namespace
+
+bool addItem(eElementChangeSource itemType, std::list<std::string>* messages, QWidget* parent)
+{
+    if (ItemIdentifier::isBoardType(itemType))
+        return addBoard(messages, parent);
+    return configureInserted(itemType, messages);
+}
+
+bool configureInserted(eElementChangeSource itemType, std::list<std::string>* messages)
+{
+    CNestedCommands* insert = insertCommandFor(itemType);
+    return insert && GET_CONTROLLER()->executeCommand(insert, messages);
+}
 
 void setNewBoardDialogFactory(NewBoardDialogFactory factory) { dialogFactory() = std::move(factory); }
 

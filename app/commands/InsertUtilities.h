@@ -23,6 +23,12 @@ void setNewBoardDialogFactory(NewBoardDialogFactory factory);
 // them. The dialog comes back while no board could be added. Always true.
 bool addBoard(std::list<std::string>* messages, QWidget* parent);
 
+// Adds one item of that type (5 to 16) to the current container: a board through the
+// new-board dialog, any other item at once with its defaults. False when refused; the
+// messages say why.
+bool addItem(eElementChangeSource itemType, std::list<std::string>* messages, QWidget* parent);
+bool configureInserted(eElementChangeSource itemType, std::list<std::string>* messages);
+
 // The item type of a board held by that container.
 eElementChangeSource getBoardTypeForContainer(const ItemIdentifier& container);
 

@@ -115,7 +115,7 @@ TEST_F(ViewContextMenu, EntriesForwardToTheGeneralSpreadsheet)
     EXPECT_EQ(sheet.calls, QStringList({"delete", "rotate 2", "clone and mirror", "orientation 0", "insert 8"}));
 }
 
-TEST_F(ViewContextMenu, DefaultColourClearsTheBoardColourInBothSpreadsheets)
+TEST_F(ViewContextMenu, DefaultColourClearsTheBoardColourOnceThroughTheGeneralSpreadsheet)
 {
     select(eAssemblyLevel, shop::kTop);
     sheet.items = sheet.boards = 1;
@@ -125,7 +125,16 @@ TEST_F(ViewContextMenu, DefaultColourClearsTheBoardColourInBothSpreadsheets)
     EXPECT_FALSE(entry(*colours, "Red")->isChecked());
     entry(*colours, "Default")->trigger();
     EXPECT_EQ(sheet.calls, QStringList{"colour #00000000"});
-    EXPECT_EQ(levelSheet.calls, QStringList{"colour #00000000"});
+    EXPECT_TRUE(levelSheet.calls.isEmpty()) << "both sheets select the same boards";
+}
+
+TEST_F(ViewContextMenu, ColourGoesThroughTheLevelSpreadsheetWhenTheGeneralHasNoBoardSelected)
+{
+    select(eAssemblyLevel, shop::kTop);
+    levelSheet.items = levelSheet.boards = 1;
+    window->onColorBoardRedAction();
+    EXPECT_TRUE(sheet.calls.isEmpty());
+    EXPECT_EQ(levelSheet.calls, QStringList{"colour #ffff0000"});
 }
 
 TEST_F(ViewContextMenu, TheBoardsOwnOrientationIsDisabled)

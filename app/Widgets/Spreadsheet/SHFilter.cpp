@@ -57,6 +57,12 @@ bool SHFilter::isRowHided(ISHItem* item) const
     return index.isValid() && std::find(m_hiddenRows.begin(), m_hiddenRows.end(), index) != m_hiddenRows.end();
 }
 
+bool SHFilter::hasHiddenRows() const
+{
+    return std::any_of(m_hiddenRows.begin(), m_hiddenRows.end(),
+                       [](const QPersistentModelIndex& index) { return index.isValid(); });
+}
+
 bool SHFilter::rowMatches(ISHItem* item) const
 {
     const auto* row = dynamic_cast<SHItem*>(item->root());

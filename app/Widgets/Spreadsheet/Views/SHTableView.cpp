@@ -10,6 +10,7 @@
 #include "Widgets/Spreadsheet/SHShowColor.h"
 #include "Widgets/Spreadsheet/SHShowOrigin.h"
 #include "Widgets/Spreadsheet/Views/SHEditDelegate.h"
+#include "Widgets/Spreadsheet/Views/SHItemActions.h"
 #include "commands/IController.h"
 
 #include <QGuiApplication>
@@ -64,20 +65,25 @@ void SHTableView::closeEditor()
         closePersistentEditor(currentIndex());
 }
 
-void SHTableView::itemDeleteAction() { SHViewCore::itemActionsLater(); }
-void SHTableView::itemCloneAction() { SHViewCore::itemActionsLater(); }
-void SHTableView::itemCloneAndSpaceAction() { SHViewCore::itemActionsLater(); }
-void SHTableView::itemCloneAndMirrorAction() { SHViewCore::itemActionsLater(); }
-void SHTableView::itemAssemblyMergeAction() { SHViewCore::itemActionsLater(); }
-void SHTableView::itemRotateAction(eRotationAngles) { SHViewCore::itemActionsLater(); }
-void SHTableView::itemOrientationAction(eDimensionNames) { SHViewCore::itemActionsLater(); }
-void SHTableView::itemShrinkStretchAssemblyAction() { SHViewCore::itemActionsLater(); }
-void SHTableView::itemHideAction() { SHViewCore::itemActionsLater(); }
-void SHTableView::itemShowOriginAction() { SHViewCore::itemActionsLater(); }
-void SHTableView::itemUnHideAction() { SHViewCore::itemActionsLater(); }
-void SHTableView::colorBoardAction(const QColor&) { SHViewCore::itemActionsLater(); }
-void SHTableView::contextDynamicTextureAction() { SHViewCore::itemActionsLater(); }
-void SHTableView::insertItem(QAction*) { SHViewCore::itemActionsLater(); }
+void SHTableView::itemDeleteAction() { m_actions->onItemDeleteAction(); }
+void SHTableView::itemCloneAction() { m_actions->onItemCloneAction(); }
+void SHTableView::itemCloneAndSpaceAction() { m_actions->onItemCloneAndSpaceAction(); }
+void SHTableView::itemCloneAndMirrorAction() { m_actions->onItemCloneAndMirrorAction(); }
+void SHTableView::itemAssemblyMergeAction() { m_actions->onItemAssemblyMergeAction(); }
+void SHTableView::itemRotateAction(eRotationAngles angle) { m_actions->onItemRotateAction(angle); }
+void SHTableView::itemOrientationAction(eDimensionNames orientation) { m_actions->onItemOrientationAction(orientation); }
+void SHTableView::itemShrinkStretchAssemblyAction() { m_actions->onItemShrinkStretchAssemblyAction(); }
+void SHTableView::itemHideAction() { m_actions->onItemHideAction(); }
+void SHTableView::itemShowOriginAction() { m_actions->onItemShowOriginAction(); }
+void SHTableView::itemUnHideAction() { m_actions->onItemUnHideAction(); }
+void SHTableView::colorBoardAction(const QColor& color) { m_actions->onColorBoardAction(color); }
+void SHTableView::contextDynamicTextureAction() { m_actions->onItemDynamicTextureAction(); }
+void SHTableView::insertItem(QAction* action) { m_actions->onInsertItem(action); }
+
+void SHTableView::contextMenuEvent(QContextMenuEvent* event)
+{
+    m_actions->contextMenu(event);
+}
 
 int SHTableView::selectedItemsCount() const
 {
@@ -193,6 +199,7 @@ void SHTableView::connectCommon(SpreadsheetForm* form)
     connect(this, &SHTableView::SHdataChanged, form, &SpreadsheetForm::dataChanged);
     connect(this, &SHTableView::checkCell, form, &SpreadsheetForm::checkCell);
     connect(this, &SHTableView::multipleSelect, form, &SpreadsheetForm::onMultipleSelect);
+    m_actions->connectToForm(form);
     auto* layout = new QVBoxLayout(form);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(this);
@@ -200,6 +207,7 @@ void SHTableView::connectCommon(SpreadsheetForm* form)
 
 void SHTableView::setUpCommon()
 {
+    m_actions = new SHItemActions(*this, *this, m_core, false, [this] { resizeColumnsToContents(); });
     m_header->setSectionsMovable(false);
     m_header->setSectionsClickable(true);
     m_header->setStretchLastSection(true);
@@ -283,6 +291,7 @@ void SHTableView::onShowHideHeaderViewSections()
 
 void SHTableView::selectionChangedHandler(const QItemSelection& selected, const QItemSelection& deselected)
 {
+    m_actions->closeMenu();
     emit multipleSelect(m_core.followSelection(selected, deselected));
 }
 

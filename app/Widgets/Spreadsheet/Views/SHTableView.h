@@ -4,6 +4,8 @@
 #include "Widgets/Spreadsheet/SHCell.h"
 #include "Widgets/Spreadsheet/Views/SHViewCore.h"
 
+class SHItemActions;
+
 #include <QTableView>
 
 class SHHeaderView;
@@ -57,6 +59,7 @@ public:
 
     SHModel* castedModel() const;
     ISHItem* currentItem() const;
+    SHItemActions* actions() const { return m_actions; }
     // Every column but the last, which stretches.
     void resizeColumnsToContents();
     // Widens the columns that the row's cells need, never narrowing one.
@@ -79,6 +82,7 @@ protected slots:
     void commitData(QWidget* editor) override;
 
 protected:
+    void contextMenuEvent(QContextMenuEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
 
@@ -91,5 +95,6 @@ private:
     QHeaderView* m_headerView = nullptr;
     SHEditDelegate* m_editDelegate = nullptr;
     SHViewCore m_core;
+    SHItemActions* m_actions = nullptr;
     bool m_modelConnected = false;
 };

@@ -7,6 +7,7 @@
 #include "Widgets/Spreadsheet/SHModel.h"
 #include "Widgets/Spreadsheet/SHShowOrigin.h"
 #include "Widgets/Spreadsheet/Views/SHEditDelegate.h"
+#include "Widgets/Spreadsheet/Views/SHItemActions.h"
 
 #include <QGuiApplication>
 #include <QPainter>
@@ -47,20 +48,25 @@ void SHTreeView::closeEditor()
         closePersistentEditor(currentIndex());
 }
 
-void SHTreeView::itemDeleteAction() { SHViewCore::itemActionsLater(); }
-void SHTreeView::itemCloneAction() { SHViewCore::itemActionsLater(); }
-void SHTreeView::itemCloneAndSpaceAction() { SHViewCore::itemActionsLater(); }
-void SHTreeView::itemCloneAndMirrorAction() { SHViewCore::itemActionsLater(); }
-void SHTreeView::itemAssemblyMergeAction() { SHViewCore::itemActionsLater(); }
-void SHTreeView::itemRotateAction(eRotationAngles) { SHViewCore::itemActionsLater(); }
-void SHTreeView::itemOrientationAction(eDimensionNames) { SHViewCore::itemActionsLater(); }
-void SHTreeView::itemShrinkStretchAssemblyAction() { SHViewCore::itemActionsLater(); }
-void SHTreeView::itemHideAction() { SHViewCore::itemActionsLater(); }
-void SHTreeView::itemShowOriginAction() { SHViewCore::itemActionsLater(); }
-void SHTreeView::itemUnHideAction() { SHViewCore::itemActionsLater(); }
-void SHTreeView::colorBoardAction(const QColor&) { SHViewCore::itemActionsLater(); }
-void SHTreeView::contextDynamicTextureAction() { SHViewCore::itemActionsLater(); }
-void SHTreeView::insertItem(QAction*) { SHViewCore::itemActionsLater(); }
+void SHTreeView::itemDeleteAction() { m_actions->onItemDeleteAction(); }
+void SHTreeView::itemCloneAction() { m_actions->onItemCloneAction(); }
+void SHTreeView::itemCloneAndSpaceAction() { m_actions->onItemCloneAndSpaceAction(); }
+void SHTreeView::itemCloneAndMirrorAction() { m_actions->onItemCloneAndMirrorAction(); }
+void SHTreeView::itemAssemblyMergeAction() { m_actions->onItemAssemblyMergeAction(); }
+void SHTreeView::itemRotateAction(eRotationAngles angle) { m_actions->onItemRotateAction(angle); }
+void SHTreeView::itemOrientationAction(eDimensionNames orientation) { m_actions->onItemOrientationAction(orientation); }
+void SHTreeView::itemShrinkStretchAssemblyAction() { m_actions->onItemShrinkStretchAssemblyAction(); }
+void SHTreeView::itemHideAction() { m_actions->onItemHideAction(); }
+void SHTreeView::itemShowOriginAction() { m_actions->onItemShowOriginAction(); }
+void SHTreeView::itemUnHideAction() { m_actions->onItemUnHideAction(); }
+void SHTreeView::colorBoardAction(const QColor& color) { m_actions->onColorBoardAction(color); }
+void SHTreeView::contextDynamicTextureAction() { m_actions->onItemDynamicTextureAction(); }
+void SHTreeView::insertItem(QAction* action) { m_actions->onInsertItem(action); }
+
+void SHTreeView::contextMenuEvent(QContextMenuEvent* event)
+{
+    m_actions->contextMenu(event);
+}
 
 int SHTreeView::selectedItemsCount() const
 {
@@ -176,6 +182,7 @@ void SHTreeView::connectCommon(SpreadsheetForm* form)
     connect(this, &SHTreeView::SHdataChanged, form, &SpreadsheetForm::dataChanged);
     connect(this, &SHTreeView::checkCell, form, &SpreadsheetForm::checkCell);
     connect(this, &SHTreeView::multipleSelect, form, &SpreadsheetForm::onMultipleSelect);
+    m_actions->connectToForm(form);
     auto* layout = new QVBoxLayout(form);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(this);
@@ -183,6 +190,7 @@ void SHTreeView::connectCommon(SpreadsheetForm* form)
 
 void SHTreeView::setUpCommon()
 {
+    m_actions = new SHItemActions(*this, *this, m_core, true, [this] { onResizeToContents(); });
     m_header->setSectionsMovable(false);
     m_header->setSectionsClickable(true);
     m_header->setStretchLastSection(true);
@@ -275,6 +283,7 @@ void SHTreeView::widenColumnsFor(const QModelIndex& row)
 
 void SHTreeView::selectionChangedHandler(const QItemSelection& selected, const QItemSelection& deselected)
 {
+    m_actions->closeMenu();
     const QModelIndexList indexes = selectedIndexes();
     if (!indexes.isEmpty() && !isExpanded(indexes.first().parent())) {
         expand(indexes.first().parent());

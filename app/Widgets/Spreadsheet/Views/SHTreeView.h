@@ -4,6 +4,8 @@
 #include "Widgets/Spreadsheet/SHCell.h"
 #include "Widgets/Spreadsheet/Views/SHViewCore.h"
 
+class SHItemActions;
+
 #include <QTreeView>
 
 class SHHeaderView;
@@ -57,6 +59,7 @@ public:
 
     SHModel* castedModel() const;
     ISHItem* currentItem() const;
+    SHItemActions* actions() const { return m_actions; }
     // Widens the columns that the row's cells need, never narrowing one.
     void widenColumnsFor(const QModelIndex& row);
 
@@ -77,6 +80,7 @@ protected slots:
     void commitData(QWidget* editor) override;
 
 protected:
+    void contextMenuEvent(QContextMenuEvent* event) override;
     QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
     void drawRow(QPainter* painter, const QStyleOptionViewItem& options, const QModelIndex& index) const override;
@@ -90,5 +94,6 @@ private:
     QHeaderView* m_headerView = nullptr;
     SHEditDelegate* m_editDelegate = nullptr;
     SHViewCore m_core;
+    SHItemActions* m_actions = nullptr;
     bool m_modelConnected = false;
 };

@@ -1,13 +1,10 @@
 #include "Widgets/Spreadsheet/Views/SHViewCore.h"
 
 #include "Model/SHFilter.h"
-#include "commands/CController.h"
-#include "ui/misc/NotInThisVersion.h"
 #include "Widgets/Spreadsheet/SHItem.h"
 #include "Widgets/Spreadsheet/SHModel.h"
 #include "Widgets/Spreadsheet/Views/SHViewsControllerBase.h"
 
-#include <QCoreApplication>
 #include <QItemSelection>
 #include <QSignalBlocker>
 
@@ -229,10 +226,4 @@ bool SHViewCore::isCurrentAndUnmixed(const QModelIndex& index) const
         (item->shType() == 1 ? names : others) += 1;
     }
     return names < 2 && !(names == 1 && others > 0);
-}
-
-void SHViewCore::itemActionsLater()
-{
-    informNotInThisVersion(CController::getController()->prompt(),
-                           QCoreApplication::translate("SHViewCore", "The spreadsheet row actions"));
 }

@@ -52,9 +52,6 @@ public:
     // gets the indentation of the row's depth.
     void widenColumnsFor(const QModelIndex& row, int indentationPerLevel);
 
-    // The row actions of the context menus come with a later version; until then they say so.
-    static void itemActionsLater();
-
     // Adds the cell in that column of every row below the parent, at every depth, each row's
     // descendants before the row itself.
     static void selectChildsItems(SHModel* model, const QModelIndex& parent, QItemSelection& selection,
