@@ -149,13 +149,14 @@ QString MaterialBackups::freeFolderFor(const QDateTime& time) const
     return QDir::toNativeSeparators(folder);
 }
 
+// The catalogue goes first: the database's syncs then wait for no texture data still being
+// written.
 bool MaterialBackups::fillBackup(const QString& folder) const
 {
-    for (const auto& [alias, textures] : aliasFolders()) {
-        qDebug() << "Creation of alias directory:" << alias;
-        if (!copyTree(textures, QDir(folder).filePath(alias)))
-            return false;
-    }
+    const QString catalogue = QDir(folder).filePath(kCatalogueFileName);
+    qDebug() << "Materials exported to from " << catalogue;
+    if (!m_exchange.exportTo || !m_exchange.exportTo(catalogue))
+        return false;
     if (m_format.withConfiguration) {
         Config* config = Config::instance();
         config->_save();
@@ -164,9 +165,12 @@ bool MaterialBackups::fillBackup(const QString& folder) const
         if (!QFile::copy(config->m_configFilePath, target))
             return false;
     }
-    const QString catalogue = QDir(folder).filePath(kCatalogueFileName);
-    qDebug() << "Materials exported to from " << catalogue;
-    return m_exchange.exportTo && m_exchange.exportTo(catalogue);
+    for (const auto& [alias, textures] : aliasFolders()) {
+        qDebug() << "Creation of alias directory:" << alias;
+        if (!copyTree(textures, QDir(folder).filePath(alias)))
+            return false;
+    }
+    return true;
 }
 
 bool MaterialBackups::writeInfo(const QString& folder, const QDateTime& time, qint32 size) const
