@@ -10,6 +10,7 @@
 #include "Model/CProject.h"
 #include "Model/IModel.h"
 #include "ui/actions/ActionFactory.h"
+#include "ui/materials/MaterialBackupDialog.h"
 #include "ui/materials/MaterialsDialog.h"
 #include "ui/misc/MainWindow.h"
 #include "ui/misc/NotInThisVersion.h"
@@ -127,6 +128,8 @@ void MainWindowController::connectMaterialActions()
     connect(m_actions.get(QStringLiteral("kCloseMaterialsDialog")), &QAction::triggered, this,
             &MainWindowController::onCloseMaterialListDialog);
     MaterialsDialog::setBackupAction(m_actions.get(QStringLiteral("kShowMaterialBackup")));
+    MaterialBackupDialog::setProjectActions(m_actions.get(QStringLiteral("kCloseMaterialsDialog")),
+                                            m_actions.get(QStringLiteral("kCloseProject")));
     m_materialDialogs = std::make_unique<ProgramMaterialDialogs>();
 }
 
@@ -255,7 +258,8 @@ void MainWindowController::onChangeMaterialAction()
 
 void MainWindowController::onShowMaterialBackup()
 {
-    informNotInThisVersion(tr("The material backup dialog"));
+    MaterialBackupDialog dialog(m_mainWindow);
+    dialog.exec();
 }
 
 template <class Dialog>

@@ -251,13 +251,12 @@ TEST_F(ControllerOverDatabase, FileExitAsksWhatClosingTheWindowAsks)
     window->hide();
 }
 
-// The materials dialog itself is tested with the material dialogs.
-TEST_F(ControllerOverDatabase, MaterialActionsSayTheirDialogsAreNotInThisVersion)
+// The materials dialog and the backups are tested with the material dialogs.
+TEST_F(ControllerOverDatabase, ReplaceMaterialsActionSaysItsDialogIsNotInThisVersion)
 {
-    for (const char* name : {"kOpenChangeMaterialsDialog", "kShowMaterialBackup"})
-        actions.get(QString::fromLatin1(name))->trigger();
+    actions.get(QStringLiteral("kOpenChangeMaterialsDialog"))->trigger();
     actions.get(QStringLiteral("kCloseMaterialsDialog"))->trigger();
-    ASSERT_EQ(prompt.notes.size(), 2u);
+    ASSERT_EQ(prompt.notes.size(), 1u);
     for (const ScriptedPrompt::Question& note : prompt.notes)
         EXPECT_TRUE(note.text.endsWith(QStringLiteral("is not in this version of Plankvane 3D."))) << note.text.toStdString();
     EXPECT_TRUE(prompt.questions.empty());
