@@ -7,12 +7,16 @@
 #include "Forms/InsertObjectDialog.h"
 #include "Forms/ItemFormController.h"
 #include "Forms/RotationWidget.h"
+#include "ui/joinery-and-contouring/JoineryPanelEntries.h"
 
 void PV_V21::setupForms()
 {
     itemForms = new ItemFormController(this);
     if (m_mainViewProject)
         itemForms->setToolSetupWindow(std::make_unique<WorkspaceToolSetupWindow>(*this, *m_mainViewProject));
+    DockFormFactory factory = DockFormFactory::standard();
+    JoineryPanelEntries::addTo(factory);
+    itemForms->setFormFactory(std::move(factory));
     itemForms->init(this, Qt::RightDockWidgetArea, m_containerPreviewManager.get());
     itemFormPanels = itemForms;
     connectSetupToggles();
