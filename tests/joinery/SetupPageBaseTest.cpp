@@ -24,6 +24,7 @@ class ThreeRows : public ::testing::Test
 protected:
     void SetUp() override
     {
+        sent.clear();
         page = std::make_unique<AbstractSetupPage>(nullptr);
         for (auto*& box : boxes) {
             box = new FractionSpinBox(page.get());
@@ -31,9 +32,9 @@ protected:
             box->setDecimals(6);
         }
         QObject::connect(page.get(), &AbstractSetupPage::enableSaving, page.get(),
-                         [this](bool on) { signals << QStringLiteral("saving %1").arg(on); });
+                         [this](bool on) { sent << QStringLiteral("saving %1").arg(on); });
         QObject::connect(page.get(), &AbstractSetupPage::updatePreview, page.get(),
-                         [this] { signals << QStringLiteral("preview"); });
+                         [this] { sent << QStringLiteral("preview"); });
     }
 
     void set(double a, double b, double c)
@@ -50,7 +51,7 @@ protected:
 
     std::unique_ptr<AbstractSetupPage> page;
     FractionSpinBox* boxes[3] = {};
-    QStringList signals;
+    QStringList sent;
 };
 
 struct SumCase
@@ -59,7 +60,7 @@ struct SumCase
     double total;
     bool manual;
     bool valid;
-    QStringList signals;
+    QStringList sent;
     QString style;
 };
 
@@ -78,7 +79,7 @@ TEST_F(ThreeRows, SumRuleJudgesTheRowsAgainstTheTotal)
         if (c.manual)
             page->startManualUpdate();
         EXPECT_EQ(page->onUpdateRegularValue(c.total, boxes[2], {boxes[0], boxes[1]}), c.valid);
-        EXPECT_EQ(signals, c.signals);
+        EXPECT_EQ(sent, c.sent);
         EXPECT_EQ(styles(), QStringList({c.style, c.style, c.style}));
     }
 }
@@ -102,7 +103,7 @@ TEST_F(ThreeRows, AutoCentreSharesWhatTheCentreLeaves)
         EXPECT_EQ(page->onUpdateAutoCenterableValue(true, 10, boxes[1], boxes[0], boxes[2]), c.valid);
         EXPECT_DOUBLE_EQ(boxes[0]->value(), c.side);
         EXPECT_DOUBLE_EQ(boxes[2]->value(), c.side);
-        EXPECT_EQ(signals, c.valid ? QStringList({"saving 1", "preview"}) : QStringList({"saving 0"}));
+        EXPECT_EQ(sent, c.valid ? QStringList({"saving 1", "preview"}) : QStringList({"saving 0"}));
         EXPECT_EQ(styles()[1], c.valid ? kBlack : kRed);
         EXPECT_FALSE(page->isManuallyUpdated());
         if (c.valid && c.side != 1)
@@ -149,7 +150,7 @@ TEST_F(ThreeRows, AnotherGroupOutOfStepKeepsSaveOff)
     EXPECT_TRUE(page->onUpdateRegularValue(10, boxes[2], {boxes[0], boxes[1]}));
     otherValid = true;
     EXPECT_TRUE(page->onUpdateRegularValue(10, boxes[2], {boxes[0], boxes[1]}));
-    EXPECT_EQ(signals, QStringList({"saving 0", "preview", "saving 1", "preview"}));
+    EXPECT_EQ(sent, QStringList({"saving 0", "preview", "saving 1", "preview"}));
 }
 
 TEST_F(ThreeRows, ValidityColouringReplacesTheBoxesOwnStyle)

@@ -15,4 +15,7 @@ public:
     virtual void updateUIFromJoinery(const CJoinery& joinery) = 0;
     // False with the reason in message when the values make no joinery.
     virtual bool createJoineryFromUI(CJoinery& joinery, QString& message) const = 0;
+    // After a refusal at Save: the rows to correct get the focus with their text selected.
+    // Not done while previewing, where it would select the text being typed.
+    virtual void focusRefusedRows() {}
 };

@@ -7,6 +7,7 @@
 JoineryDadoSetupPage::JoineryDadoSetupPage(QWidget* parent)
     : JoineryRowsPage(parent, true)
 {
+    setRefusalFocus({valueZBox(), thicknessGroup()->box(2), thicknessGroup()->box(0)});
 }
 
 void JoineryDadoSetupPage::updateUIFromJoinery(const CJoinery& joinery)
@@ -19,5 +20,5 @@ bool JoineryDadoSetupPage::createJoineryFromUI(CJoinery& joinery, QString& messa
 {
     JoineryRecords::writeDadoAcross(joinery, acrossRows());
     JoineryRecords::writeAlong(joinery, alongRows());
-    return finishRecord(joinery, message, {valueZBox(), thicknessGroup()->box(2), thicknessGroup()->box(0)});
+    return finishRecord(joinery, message);
 }

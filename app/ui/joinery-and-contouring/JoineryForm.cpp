@@ -235,6 +235,7 @@ void JoineryForm::onJoineryTypeChanged(int tabID)
         current->updateUIFromJoinery(shown);
         current->endManualUpdate();
     }
+    refreshSaveButton();
     updatePreview();
 }
 
@@ -342,8 +343,11 @@ std::pair<bool, std::unique_ptr<CJoinery>> JoineryForm::generateJoinery(QString&
     if (m_untabbed)
         return {true, std::make_unique<CJoinery>(m_working)};
     auto joinery = std::make_unique<CJoinery>();
-    if (!createAndVerifyJoineryFromUI(*joinery, error))
+    if (!createAndVerifyJoineryFromUI(*joinery, error)) {
+        if (AbstractJoinerySetupPage* current = page(m_stack->currentIndex()))
+            current->focusRefusedRows();
         return {false, nullptr};
+    }
     if (joinery->getJoineryType() == eJoineryNone)
         return {true, nullptr};
     return {true, std::move(joinery)};

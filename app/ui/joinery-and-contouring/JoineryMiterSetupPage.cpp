@@ -102,11 +102,13 @@ bool JoineryMiterSetupPage::createJoineryFromUI(CJoinery& joinery, QString& mess
         message = m_length->message();
         return false;
     }
-    if (JoineryRecords::checkWithinContainer(joinery, message))
-        return true;
+    return JoineryRecords::checkWithinContainer(joinery, message);
+}
+
+void JoineryMiterSetupPage::focusRefusedRows()
+{
     focusAndSelect(m_value1);
     focusAndSelect(m_angle2);
-    return false;
 }
 
 void JoineryMiterSetupPage::requestPreview()

@@ -23,6 +23,7 @@ public:
     bool isAlternativeSideSelected() const override;
     void updateUIFromJoinery(const CJoinery& joinery) override;
     bool createJoineryFromUI(CJoinery& joinery, QString& message) const override;
+    void focusRefusedRows() override;
 
     SetupRowGroup* lengthGroup() const { return m_length; }
     SideSwitch* sideSwitch() const { return m_side; }

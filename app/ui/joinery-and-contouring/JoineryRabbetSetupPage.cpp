@@ -134,11 +134,13 @@ bool JoineryRabbetSetupPage::createJoineryFromUI(CJoinery& joinery, QString& mes
         message = QString::fromLatin1(kStepValuesErrorMessage);
         return false;
     }
-    if (JoineryRecords::checkWithinContainer(joinery, message))
-        return true;
+    return JoineryRecords::checkWithinContainer(joinery, message);
+}
+
+void JoineryRabbetSetupPage::focusRefusedRows()
+{
     focusAndSelect(m_valueZ);
     focusAndSelect(m_value2);
-    return false;
 }
 
 void JoineryRabbetSetupPage::onStepChanged(FractionSpinBox* changed, FractionSpinBox* other)
@@ -148,7 +150,7 @@ void JoineryRabbetSetupPage::onStepChanged(FractionSpinBox* changed, FractionSpi
     const double value = changed->value();
     m_stepValid = m_totalThickness >= value;
     emit enableSaving(m_stepValid && m_length->isValid());
-    setSpinBoxValueValidity({m_value1, m_value2}, m_stepValid);
+    setSpinBoxValueValidity(std::vector<FractionSpinBox*>{m_value1, m_value2}, m_stepValid);
     if (!m_stepValid) {
         emit showMessage(QString::fromLatin1(kStepValuesErrorMessage));
         return;

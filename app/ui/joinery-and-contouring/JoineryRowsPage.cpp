@@ -26,6 +26,7 @@ JoineryRowsPage::JoineryRowsPage(QWidget* parent, bool alongTheEdge)
     layout->addStretch();
     connect(m_depth.box, qOverload<double>(&FractionSpinBox::valueChanged), this,
             &JoineryRowsPage::onValueZChanged);
+    m_refusalFocus = {m_depth.box};
 }
 
 void JoineryRowsPage::resetUI()
@@ -98,8 +99,7 @@ void JoineryRowsPage::showAcross(const JoineryRecords::Across& rows)
     m_depth.box->setValue(rows.z);
 }
 
-bool JoineryRowsPage::finishRecord(const CJoinery& joinery, QString& message,
-                                   const std::vector<FractionSpinBox*>& focus) const
+bool JoineryRowsPage::finishRecord(const CJoinery& joinery, QString& message) const
 {
     for (const SetupRowGroup* group : {m_length, m_thickness}) {
         if (group && !group->addsUp()) {
@@ -107,11 +107,13 @@ bool JoineryRowsPage::finishRecord(const CJoinery& joinery, QString& message,
             return false;
         }
     }
-    if (JoineryRecords::checkWithinContainer(joinery, message))
-        return true;
-    for (FractionSpinBox* box : focus)
+    return JoineryRecords::checkWithinContainer(joinery, message);
+}
+
+void JoineryRowsPage::focusRefusedRows()
+{
+    for (FractionSpinBox* box : m_refusalFocus)
         focusAndSelect(box);
-    return false;
 }
 
 void JoineryRowsPage::onValueZChanged()

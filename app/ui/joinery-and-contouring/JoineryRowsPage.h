@@ -34,9 +34,13 @@ protected:
     JoineryRecords::Across acrossRows() const;
     void showAlong(const JoineryRecords::Along& rows);
     void showAcross(const JoineryRecords::Across& rows);
-    // Refuses rows that do not add up, then checks the record against the board's container;
-    // a refusal there focuses the boxes in order, the last keeping the focus.
-    bool finishRecord(const CJoinery& joinery, QString& message, const std::vector<FractionSpinBox*>& focus) const;
+    // Refuses rows that do not add up, then checks the record against the board's container.
+    bool finishRecord(const CJoinery& joinery, QString& message) const;
+    // The boxes a refusal focuses, in order, the last keeping the focus.
+    void setRefusalFocus(std::vector<FractionSpinBox*> boxes) { m_refusalFocus = std::move(boxes); }
+
+public:
+    void focusRefusedRows() override;
 
 private:
     void onValueZChanged();
@@ -44,4 +48,5 @@ private:
     SetupRowGroup* m_length = nullptr;
     SetupRowGroup* m_thickness = nullptr;
     JoineryPageParts::DepthRow m_depth;
+    std::vector<FractionSpinBox*> m_refusalFocus;
 };

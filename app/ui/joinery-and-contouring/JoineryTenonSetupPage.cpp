@@ -17,5 +17,5 @@ bool JoineryTenonSetupPage::createJoineryFromUI(CJoinery& joinery, QString& mess
 {
     JoineryRecords::writeTenonAcross(joinery, acrossRows());
     JoineryRecords::writeAlong(joinery, alongRows());
-    return finishRecord(joinery, message, {valueZBox()});
+    return finishRecord(joinery, message);
 }

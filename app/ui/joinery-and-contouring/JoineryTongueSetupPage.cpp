@@ -15,5 +15,5 @@ void JoineryTongueSetupPage::updateUIFromJoinery(const CJoinery& joinery)
 bool JoineryTongueSetupPage::createJoineryFromUI(CJoinery& joinery, QString& message) const
 {
     JoineryRecords::writeTenonAcross(joinery, acrossRows());
-    return finishRecord(joinery, message, {valueZBox()});
+    return finishRecord(joinery, message);
 }
