@@ -212,4 +212,30 @@ TEST_F(JoineryFromTheDock, CancelLeavesModelAndHistoryAsTheyWere)
     EXPECT_EQ(side()->getEdgeByIndex(kEdge)->getJoinery(false), nullptr);
 }
 
+TEST_F(JoineryFromTheDock, RabbetThatDeformsTheBoardIsWarnedAboutAndCannotBeSaved)
+{
+    openShop();
+    pickEdge();
+    JoineryForm* form = openJoinery();
+    ASSERT_NE(form, nullptr);
+    const int steps = controller->commandCounter();
+    clickTab(*form, QStringLiteral("Rabbet"));
+    auto* save = form->findChild<QPushButton*>(QStringLiteral("saveButton"));
+    EXPECT_TRUE(save->isEnabled());
+    // Deeper than the shop's boards are wide.
+    const std::size_t warnings = prompt->warnings.size();
+    commit(*form->page(JoineryForm::RabbetTab)->findChild<FractionSpinBox*>(QStringLiteral("valueZSpinBox")),
+           QStringLiteral("2000"));
+    ASSERT_GT(prompt->warnings.size(), warnings);
+    EXPECT_EQ(prompt->warnings.back().title, QStringLiteral("Warning"));
+    EXPECT_EQ(prompt->warnings.back().text,
+              QStringLiteral("Action cannot be applied because joinery would be deformed."));
+    EXPECT_FALSE(save->isEnabled());
+    commit(*form->page(JoineryForm::RabbetTab)->findChild<FractionSpinBox*>(QStringLiteral("valueZSpinBox")),
+           QStringLiteral(".25"));
+    EXPECT_TRUE(save->isEnabled()) << "a later preview with valid edges ";
+    QTest::mouseClick(form->findChild<QPushButton*>(QStringLiteral("cancelButton")), Qt::LeftButton);
+    EXPECT_EQ(controller->commandCounter(), steps);
+}
+
 } // namespace
