@@ -26,6 +26,7 @@
 #include "commands/CChangeCurrentFace.h"
 #include "commands/CChangeCurrentLevelCommand.h"
 #include "commands/CNestedCommands.h"
+#include "Model/eHierarchyLevelType.h"
 #include "ui/joinery-and-contouring/AbstractJoinerySetupPage.h"
 #include "ui/joinery-and-contouring/JoineryForm.h"
 
@@ -236,6 +237,25 @@ TEST_F(JoineryFromTheDock, RabbetThatDeformsTheBoardIsWarnedAboutAndCannotBeSave
     EXPECT_TRUE(save->isEnabled()) << "a later preview with valid edges ";
     QTest::mouseClick(form->findChild<QPushButton*>(QStringLiteral("cancelButton")), Qt::LeftButton);
     EXPECT_EQ(controller->commandCounter(), steps);
+}
+
+TEST_F(JoineryFromTheDock, SelectionChangeEndsTheSetupWithoutAChange)
+{
+    openShop();
+    pickEdge();
+    JoineryForm* form = openJoinery();
+    ASSERT_NE(form, nullptr);
+    clickTab(*form, QStringLiteral("Tenon"));
+    const int steps = controller->commandCounter();
+    ASSERT_TRUE(controller->executeCommand(
+        CChangeCurrentLevelCommand::create(eAssemblyLevel, shop::kBase, true), nullptr));
+    const int levelSteps = controller->commandCounter() - steps;
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(form->isVisible());
+    const CJoinery* joinery = side()->getEdgeByIndex(kEdge)->getJoinery(false);
+    EXPECT_TRUE(!joinery || joinery->getJoineryType() == eJoineryNone);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(controller->commandCounter(), steps + levelSteps) << "nothing but the level change";
 }
 
 } // namespace
