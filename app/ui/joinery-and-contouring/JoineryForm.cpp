@@ -3,6 +3,7 @@
 #include "JoineryDadoSetupPage.h"
 #include "JoineryDefaults.h"
 #include "JoineryMiterSetupPage.h"
+#include "JoineryPreview.h"
 #include "JoineryRabbetSetupPage.h"
 #include "JoineryTenonSetupPage.h"
 #include "JoineryTongueSetupPage.h"
@@ -15,7 +16,6 @@
 #include "Model/IModel.h"
 #include "Model/eJoineryType.h"
 #include "Scene/PreviewLayout.h"
-#include "Scene/ViewRoutines.h"
 #include "Utils/ResourceLoader.h"
 #include "Widgets/TabBar.h"
 #include "commands/CController.h"
@@ -377,37 +377,14 @@ void JoineryForm::updatePreview()
     CEdge* edge = board ? board->getEdgeByIndex(m_parameters.edgeIndex) : nullptr;
     if (!edge)
         return;
-    FaceIdentifier face;
-    edge->getIdentifier(&face);
     GraphicsHolder& holder = m_parameters.previewLayout->graphicsHolder();
-    // The tab may have changed from a joint drawn otherwise.
-    clearPreviewEdge(*edge);
-    if (CModelVerificationRoutines::isInnerJoineryType(static_cast<eJoineryType>(copy.getJoineryType())))
-        ViewRoutines::UpdateContouring(face, m_previewBoard, nullptr, &copy, &holder);
-    else
-        ViewRoutines::UpdateJoinery(face, &copy, &holder);
-    m_previewValid = m_previewBoard->validEdges();
+    m_previewValid = JoineryPreview::draw(*m_previewBoard, holder, m_parameters.edgeIndex, *edge, copy);
     refreshSaveButton();
-    if (!m_previewValid) {
+    if (!m_previewValid)
         CController::getController()->prompt().warn(tr("Warning"), tr(kDeformedMessage));
-        clearPreviewEdge(*edge);
-    }
     m_previewBoard->update(render::Object::Geometry);
     updateSelection();
     m_parameters.previewLayout->updateAllViews();
-}
-
-void JoineryForm::clearPreviewEdge(CEdge& edge)
-{
-    const int index = m_parameters.edgeIndex;
-    m_previewBoard->setJoinery(index, eJoineryNone, -1.0f, 0.0f, 0.0f, 0.0f, false, false);
-    // A miter or rabbet is drawn as the edge's profile; an edge with a profile of its own
-    // keeps it.
-    if (edge.getContouring(false))
-        return;
-    ProfileParams none;
-    m_previewBoard->setEdge(index, none.type, none.a1.data(), none.count1, none.a2.data(), none.count2,
-                            none.a3.data(), none.count3, false, false);
 }
 
 void JoineryForm::updateSelection()

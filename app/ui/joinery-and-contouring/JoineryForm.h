@@ -65,7 +65,6 @@ private:
     bool createJoineryFromUI(CJoinery& joinery, QString& message);
     bool createAndVerifyJoineryFromUI(CJoinery& joinery, QString& message);
     void updatePreview();
-    void clearPreviewEdge(CEdge& edge);
     void updateSelection();
     void refreshSaveButton();
     void writePreviewError(const QString& message);

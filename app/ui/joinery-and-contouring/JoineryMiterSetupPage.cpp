@@ -102,7 +102,7 @@ bool JoineryMiterSetupPage::createJoineryFromUI(CJoinery& joinery, QString& mess
         message = m_length->message();
         return false;
     }
-    return JoineryRecords::checkWithinContainer(joinery, message);
+    return checkWithinContainer(joinery, message);
 }
 
 void JoineryMiterSetupPage::focusRefusedRows()

@@ -25,7 +25,7 @@ public:
     bool createJoineryFromUI(CJoinery& joinery, QString& message) const override;
     void focusRefusedRows() override;
 
-    SetupRowGroup* lengthGroup() const { return m_length; }
+    SetupRowGroup* lengthGroup() const override { return m_length; }
     SideSwitch* sideSwitch() const { return m_side; }
 
 private:

@@ -1,6 +1,7 @@
 #include "JoineryPanelEntries.h"
 
 #include "JoineryForm.h"
+#include "MultiEdgeJoineryForm.h"
 
 #include "Forms/DockFormFactory.h"
 #include "Forms/ItemFormController.h"
@@ -14,6 +15,13 @@ void addTo(DockFormFactory& factory)
                  [](AbstractDockablePanelForm& form, ItemFormController& controller) {
                      QObject::connect(&static_cast<JoineryForm&>(form), &JoineryForm::finished, &controller,
                                       &ItemFormController::endJoinerySetup);
+                 },
+                 nullptr});
+    factory.set(ItemFormController::eMultiEdgeJoineryForm,
+                {[](ContainerPreviewManager*) { return new MultiEdgeJoineryForm(nullptr); },
+                 [](AbstractDockablePanelForm& form, ItemFormController& controller) {
+                     QObject::connect(&static_cast<MultiEdgeJoineryForm&>(form), &MultiEdgeJoineryForm::finished,
+                                      &controller, &ItemFormController::endJoinerySetup);
                  },
                  nullptr});
 }

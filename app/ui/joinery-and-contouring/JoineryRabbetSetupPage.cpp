@@ -134,7 +134,7 @@ bool JoineryRabbetSetupPage::createJoineryFromUI(CJoinery& joinery, QString& mes
         message = QString::fromLatin1(kStepValuesErrorMessage);
         return false;
     }
-    return JoineryRecords::checkWithinContainer(joinery, message);
+    return checkWithinContainer(joinery, message);
 }
 
 void JoineryRabbetSetupPage::focusRefusedRows()

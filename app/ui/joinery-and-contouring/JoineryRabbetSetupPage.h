@@ -27,7 +27,7 @@ public:
     bool createJoineryFromUI(CJoinery& joinery, QString& message) const override;
     void focusRefusedRows() override;
 
-    SetupRowGroup* lengthGroup() const { return m_length; }
+    SetupRowGroup* lengthGroup() const override { return m_length; }
     SideSwitch* sideSwitch() const { return m_side; }
     // The record keeps Value 1 when the side and the board's faces agree, else Value 2.
     bool storesValue1() const;

@@ -107,7 +107,7 @@ bool JoineryRowsPage::finishRecord(const CJoinery& joinery, QString& message) co
             return false;
         }
     }
-    return JoineryRecords::checkWithinContainer(joinery, message);
+    return checkWithinContainer(joinery, message);
 }
 
 void JoineryRowsPage::focusRefusedRows()

@@ -23,7 +23,7 @@ public:
     void setTotalDepth(double depth) override;
     void setValueRepresentation(bool fractional) override;
 
-    SetupRowGroup* lengthGroup() const { return m_length; }
+    SetupRowGroup* lengthGroup() const override { return m_length; }
     SetupRowGroup* thicknessGroup() const { return m_thickness; }
     FractionSpinBox* valueZBox() const { return m_depth.box; }
 

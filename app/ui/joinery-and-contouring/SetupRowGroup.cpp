@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <cmath>
+
 using namespace SetupPageWidgets;
 
 SetupRowGroup::SetupRowGroup(AbstractSetupPage& page, QBoxLayout& layout, const Description& description,
@@ -19,6 +21,7 @@ SetupRowGroup::SetupRowGroup(AbstractSetupPage& page, QBoxLayout& layout, const 
 {
     m_totalLabel = addSummaryRow(layout, prefixed(prefix, description.totalCaptionName), description.totalCaption,
                                  prefixed(prefix, description.totalValueName), &page);
+    m_totalCaption = page.findChild<QLabel*>(prefixed(prefix, description.totalCaptionName));
     std::vector<CellName> names;
     for (const QString& row : description.rows)
         names.push_back({prefixed(prefix, QStringLiteral("recalculateValue%1Button").arg(row)),
@@ -75,11 +78,27 @@ void SetupRowGroup::setValues(double first, double centre, double second)
     m_boxes[2]->setValue(second);
 }
 
+void SetupRowGroup::setVisible(bool visible)
+{
+    std::vector<QWidget*> widgets{m_totalCaption, m_totalLabel, m_autoCenter};
+    widgets.insert(widgets.end(), m_captions.begin(), m_captions.end());
+    widgets.insert(widgets.end(), m_boxes.begin(), m_boxes.end());
+    for (QWidget* widget : widgets)
+        if (widget)
+            widget->setVisible(visible);
+}
+
 bool SetupRowGroup::addsUp() const
 {
-    return AbstractSetupPage::checkValue(entry(1).box->value() * entry(1).factor, m_total,
-                                         {entry(0).box->value() * entry(0).factor,
-                                          entry(2).box->value() * entry(2).factor});
+    double sum = 0.0;
+    double rounding = 0.0;
+    for (int row = 0; row < 3; ++row) {
+        sum += entry(row).box->value() * entry(row).factor;
+        // A value set by code is kept rounded to the box's decimals: a third of 19 shows as
+        // 6.333333, and three of them are short of 19 by that rounding, not by a user's error.
+        rounding += 0.5 * std::pow(10.0, -entry(row).box->decimals()) * entry(row).factor;
+    }
+    return AbstractSetupPage::checkValue(sum, m_total, {}) || std::abs(m_total - sum) <= rounding * (1.0 + 1e-9);
 }
 
 AbstractSetupPage::SpinBoxData SetupRowGroup::entry(int row) const

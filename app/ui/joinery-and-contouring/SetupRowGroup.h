@@ -48,6 +48,7 @@ public:
     // Unchecks the auto-centre box, which enables the side rows again.
     void reset();
     void setImperial(bool imperial);
+    void setVisible(bool visible);
     void setValues(double first, double centre, double second);
     bool isValid() const { return m_valid; }
     // The rows add up to the total now, whatever the last rule said.
@@ -68,6 +69,7 @@ private:
     std::array<QPushButton*, 3> m_captions{};
     std::array<FractionSpinBox*, 3> m_boxes{};
     QCheckBox* m_autoCenter = nullptr;
+    QLabel* m_totalCaption = nullptr;
     QLabel* m_totalLabel = nullptr;
     double m_total = 0.0;
     bool m_valid = true;
