@@ -29,6 +29,9 @@
 #include "Model/eHierarchyLevelType.h"
 #include "ui/joinery-and-contouring/AbstractJoinerySetupPage.h"
 #include "ui/joinery-and-contouring/JoineryForm.h"
+#include "ui/joinery-and-contouring/MultiEdgeJoineryForm.h"
+#include "ui/joinery-and-contouring/AbstractMultiEdgeJoinerySetupPage.h"
+#include "Model/CEdging.h"
 
 #include "Board.h"
 #include "SelectionManager.h"
@@ -128,7 +131,15 @@ protected:
         return form;
     }
 
-    static void clickTab(JoineryForm& form, const QString& caption)
+    // The picked edge and these too, as a pick with the multi-selection key does.
+    void addToSelection(const std::vector<int>& edges)
+    {
+        for (int index : edges)
+            render::SelectionManager::instance()->select({index, shownSide(), render::SelectionManager::ST_EDGE}, true);
+        QCoreApplication::processEvents();
+    }
+
+    static void clickTab(QWidget& form, const QString& caption)
     {
         for (QPushButton* button : form.findChild<TabBar*>()->findChildren<QPushButton*>())
             if (button->text() == caption)
@@ -256,6 +267,73 @@ TEST_F(JoineryFromTheDock, SelectionChangeEndsTheSetupWithoutAChange)
     EXPECT_TRUE(!joinery || joinery->getJoineryType() == eJoineryNone);
     QCoreApplication::processEvents();
     EXPECT_EQ(controller->commandCounter(), steps + levelSteps) << "nothing but the level change";
+}
+
+TEST_F(JoineryFromTheDock, RabbetOnThreeEdgesOneBandedIsOneUndoStepAndKeepsTheBand)
+{
+    openShop();
+    side()->getEdgeByIndex(2)->setEdging(new CEdging);
+    pickEdge();
+    addToSelection({0, 2});
+    auto* details = dynamic_cast<BoardDetailsForm*>(window->itemFormController()->currentForm());
+    ASSERT_NE(details, nullptr);
+    QTest::mouseClick(details->findChild<QPushButton*>(QStringLiteral("joineryButton")), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    auto* form =
+        window->itemFormController()->getCastedForm<MultiEdgeJoineryForm>(ItemFormController::eMultiEdgeJoineryForm);
+    ASSERT_TRUE(form && form->isVisible()) << (prompt->notes.empty() ? std::string()
+                                                                            : prompt->notes.back().text.toStdString());
+    const auto edgeSlots = form->getParameters().edgeSlots;
+    ASSERT_EQ(edgeSlots.size(), 3u);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(edgeSlots[i].edgeIndex, i) << "slots in ascending edge order";
+    const int steps = controller->commandCounter();
+
+    clickTab(*form, QStringLiteral("Rabbet"));
+    // The shop's edges are short: opposite rabbets of the default depth would meet.
+    auto* save = form->findChild<QPushButton*>(QStringLiteral("saveButton"));
+    EXPECT_FALSE(save->isEnabled());
+    ASSERT_FALSE(prompt->warnings.empty());
+    EXPECT_EQ(prompt->warnings.back().text, QStringLiteral("Action cannot be applied because joinery would be deformed."));
+    const std::size_t warnings = prompt->warnings.size();
+    commit(*form->page(MultiEdgeJoineryForm::RabbetTab)->findChild<FractionSpinBox*>(QStringLiteral("valueZSpinBox")),
+           QStringLiteral(".2"));
+    ASSERT_TRUE(save->isEnabled());
+    QTest::mouseClick(save, Qt::LeftButton);
+    QCoreApplication::processEvents();
+
+    EXPECT_EQ(prompt->warnings.size(), warnings) << prompt->warnings.back().text.toStdString();
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(controller->commandCounter(), steps + 1);
+    for (int index : {0, 1, 2}) {
+        const CJoinery* rabbet = side()->getEdgeByIndex(index)->getJoinery(false);
+        ASSERT_NE(rabbet, nullptr) << index;
+        EXPECT_TRUE(rabbet->getJoineryType() == eJoineryRabbet || rabbet->getJoineryType() == eJoineryRabbetFlipped);
+        EXPECT_DOUBLE_EQ(rabbet->getLenght(), side()->getEdgeByIndex(index)->getLength()) << index;
+    }
+    EXPECT_NE(side()->getEdgeByIndex(2)->getEdging(false), nullptr) << "the band stays";
+    const CJoinery* untouched = side()->getEdgeByIndex(3)->getJoinery(false);
+    EXPECT_TRUE(!untouched || untouched->getJoineryType() == eJoineryNone);
+
+    named("kUndoAction")->trigger();
+    QCoreApplication::processEvents();
+    for (int index : {0, 1, 2}) {
+        const CJoinery* undone = side()->getEdgeByIndex(index)->getJoinery(false);
+        EXPECT_TRUE(!undone || undone->getJoineryType() == eJoineryNone) << index;
+    }
+    EXPECT_NE(side()->getEdgeByIndex(2)->getEdging(false), nullptr);
+
+    named("kRedoAction")->trigger();
+    QCoreApplication::processEvents();
+    named("kSaveProjectAction")->trigger();
+    application.database().connect();
+    {
+        QSqlQuery rows = application.database().createQuery();
+        ASSERT_TRUE(rows.exec(QStringLiteral("SELECT COUNT(*) FROM joinery WHERE joinery_joinery_type IN (10, 13)")));
+        ASSERT_TRUE(rows.next());
+        EXPECT_EQ(rows.value(0).toInt(), 3);
+    }
+    application.database().disconnect();
 }
 
 } // namespace
