@@ -206,6 +206,25 @@ TEST_F(MultiEdgeJoineryPanel, AFifthEdgeGetsNoSlotAndKeepsItsJoinery)
     EXPECT_EQ(miter->getDimension(), std::vector<double>({17.5, 45}));
 }
 
+TEST_F(MultiEdgeJoineryPanel, TongueSharesItsRowsAndShowsEachEdgesDepthOnly)
+{
+    open({1, 3});
+    form->show();
+    clickTab(QStringLiteral("Tongue"));
+    AbstractMultiEdgeJoinerySetupPage* page = form->page(MultiEdgeJoineryForm::TongueTab);
+    EXPECT_EQ(page->findChild<FractionSpinBox*>(QStringLiteral("edgeAValueASpinBox")), nullptr);
+    EXPECT_EQ(page->findChild<QLabel*>(QStringLiteral("edgeBTotalDepthValueLabel"))->text(), QStringLiteral("400"));
+    EXPECT_FALSE(page->findChild<QLabel*>(QStringLiteral("totalDepthValueLabel"))->isVisible());
+    typeInto(*box(MultiEdgeJoineryForm::TongueTab, QStringLiteral("valueZSpinBox")), QStringLiteral("9"));
+    for (int index : {1, 3}) {
+        std::unique_ptr<CJoinery> tongue = generated(index);
+        ASSERT_NE(tongue, nullptr) << lastError.toStdString();
+        EXPECT_EQ(tongue->getJoineryType(), eJoineryTongueAndGroove);
+        EXPECT_EQ(tongue->getDimension(), std::vector<double>({9}));
+        EXPECT_DOUBLE_EQ(tongue->getHeigth(), 6);
+    }
+}
+
 TEST_F(MultiEdgeJoineryPanel, NoneGivesNoJoineryAndANewSetupStartsOnNone)
 {
     open({0, 1});

@@ -8,6 +8,7 @@
 #include "Model/CJoinery.h"
 #include "Widgets/FractionSpinBox.h"
 
+#include <QLabel>
 #include <QVBoxLayout>
 
 MultiEdgeJoinerySetupPage::MultiEdgeJoinerySetupPage(AbstractJoinerySetupPage* common, QWidget* parent)
@@ -23,6 +24,10 @@ MultiEdgeJoinerySetupPage::MultiEdgeJoinerySetupPage(AbstractJoinerySetupPage* c
     SetupRowGroup* along = m_common->lengthGroup();
     if (along)
         along->setVisible(false);
+    // Each edge shows its own depth in its slot group.
+    for (const char* name : {"totalDepthLabel", "totalDepthValueLabel"})
+        if (auto* label = m_common->findChild<QLabel*>(QString::fromLatin1(name)))
+            label->hide();
     for (int slot = EdgeA; slot <= EdgeD; ++slot)
         m_slots[slot - EdgeA] = new MultiEdgeSlotGroup(*this, *layout, static_cast<Slot>(slot), along != nullptr);
     layout->addStretch();
