@@ -141,16 +141,17 @@ AbstractMultiEdgeJoinerySetupPage* MultiEdgeJoineryForm::page(int tabID) const
 
 void MultiEdgeJoineryForm::init(const Parameters& parameters)
 {
+    // The pages let go of the slot records before they are replaced.
+    for (int tab = TenonTab; tab < TabCount; ++tab)
+        m_pages[tab]->resetUI();
     m_parameters = parameters;
     m_capped = m_parameters.edgeSlots.size() > AbstractMultiEdgeSetupPage::kSlotCount;
     if (m_capped)
         m_parameters.edgeSlots.resize(AbstractMultiEdgeSetupPage::kSlotCount);
     m_pageValid = true;
     m_previewValid = true;
-    for (int tab = TenonTab; tab < TabCount; ++tab) {
-        m_pages[tab]->resetUI();
+    for (int tab = TenonTab; tab < TabCount; ++tab)
         m_pages[tab]->setValueRepresentation(m_parameters.fractional);
-    }
     m_edgeColours.clear();
     m_edgeSlots.clear();
     for (std::size_t i = 0; i < m_parameters.edgeSlots.size(); ++i) {
