@@ -275,12 +275,17 @@ void ItemFormController::endMultiEdgeJoinery(bool accepted)
             errors << QStringLiteral("%1: %2").arg(slot.edgeName, error);
             continue;
         }
-        const CEdge* edge = board->getEdgeByIndex(slot.edgeIndex);
-        if (!generated.second && !(edge && edge->hasJoinery()))
+        CEdge* edge = board->getEdgeByIndex(slot.edgeIndex);
+        if (!edge || (!generated.second && !edge->hasJoinery()))
             continue;
         CUpdateBoardDetailsCommand* command = edgeUpdate(*board, slot.edgeIndex);
         if (generated.second)
             command->m_joinery = *generated.second;
+        // The update carries every attribute of the edge: its own profile and band stay.
+        if (const CContouring* contouring = edge->getContouring(false))
+            command->m_contouring = *contouring;
+        if (const CEdging* edging = edge->getEdging(false))
+            command->m_edging = *edging;
         nested->pushCommand(command);
     }
     if (!errors.isEmpty()) {

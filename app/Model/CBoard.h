@@ -125,6 +125,9 @@ public:
     bool hasSurfaceHoles() const;
     bool hasEdgeHoles() const;
     bool hasHoles() const;
+    // The container a joinery or edging message names ("assembly", "door", ...), by the level
+    // being edited.
+    static std::string containerLevelWord();
     bool hasContouring() const;
     bool hasJoinery() const;
 

@@ -29,18 +29,6 @@ const char* containerWord(eElementChangeSource source)
     }
 }
 
-// The container a joinery or edging message names, by the level being edited.
-std::string levelWord()
-{
-    switch (ModelEnvironment::currentLevel()) {
-    case eBoardInDoorLevel: return "door";
-    case eBoardInHardwareInDoorLevel: return "door hardware";
-    case eBoardInDrawerLevel: return "drawer";
-    case eBoardInHardwareInDrawerLevel: return "drawer hardware";
-    case eBoardInHardwareLevel: return "hardware";
-    default: return "assembly";
-    }
-}
 
 std::string tr(const char* text)
 {
@@ -86,6 +74,19 @@ void removeDuplicates(std::list<std::string>& messages)
 }
 
 } // namespace
+
+// The container a joinery or edging message names, by the level being edited.
+std::string CBoard::containerLevelWord()
+{
+    switch (ModelEnvironment::currentLevel()) {
+    case eBoardInDoorLevel: return "door";
+    case eBoardInHardwareInDoorLevel: return "door hardware";
+    case eBoardInDrawerLevel: return "drawer";
+    case eBoardInHardwareInDrawerLevel: return "drawer hardware";
+    case eBoardInHardwareLevel: return "hardware";
+    default: return "assembly";
+    }
+}
 
 void CBoard::setHoleCheck(HoleCheck check)
 {
@@ -155,7 +156,7 @@ bool CBoard::verifyEdgeTreatments(const geometry::Vec3& container, geometry::Vec
                      "Angle A) to be different from zero.");
             else if (!CModelVerificationRoutines::checkJoineryBoundaries(this, edge, joinery, &container,
                                                                          requiredContainerSize))
-                fail("Joinery is outside the " + levelWord() + ". Please provide another coordinate.");
+                fail("Joinery is outside the " + containerLevelWord() + ". Please provide another coordinate.");
             else if (joinery->getOffset() + joinery->getLenght() - L > tolerance && !mayOverhangEdge(type))
                 fail("Horizontal offset or length of joinery (or their sum) are bigger than length of the selected "
                      "edge.");
@@ -164,7 +165,7 @@ bool CBoard::verifyEdgeTreatments(const geometry::Vec3& container, geometry::Vec
         if (edging && edging->getMaterialId() != 0 && edging->getShortensBy() > 0.0
             && !CModelVerificationRoutines::checkEdgingBoundaries(this, edge, edging, &container,
                                                                   requiredContainerSize))
-            fail("Edging is outside the " + levelWord() + ". Please provide another coordinate.");
+            fail("Edging is outside the " + containerLevelWord() + ". Please provide another coordinate.");
     }
     return valid;
 }

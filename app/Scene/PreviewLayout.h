@@ -58,6 +58,8 @@ public:
     render::Object* getPreviewObject() const { return mPreviewObject; }
     int previewType() const { return mPreviewType; }
     const GraphicsHolder& graphicsHolder() const { return mGraphicsHolder; }
+    // The registry previews draw into.
+    GraphicsHolder& graphicsHolder() { return mGraphicsHolder; }
 
     void initialize() override;
     void setViewLayout(int count) override;

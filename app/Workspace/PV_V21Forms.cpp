@@ -11,6 +11,7 @@
 #include "MainView/OgreForm.h"
 #include "commands/CController.h"
 #include "ui/holes/HolesForm.h"
+#include "ui/joinery-and-contouring/JoineryPanelEntries.h"
 #include "ui/resize/ResizeForm.h"
 #include "ui/resize/ShrinkStretchManager.h"
 #include "ui/spreadsheets/SpreadsheetController.h"
@@ -38,6 +39,7 @@ void PV_V21::setupForms()
                },
                nullptr});
     HolesForm::addTo(forms);
+    JoineryPanelEntries::addTo(forms);
     itemForms->setFormFactory(std::move(forms));
     if (m_mainViewProject)
         itemForms->setToolSetupWindow(std::make_unique<WorkspaceToolSetupWindow>(*this, *m_mainViewProject));

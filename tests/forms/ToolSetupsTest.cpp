@@ -293,6 +293,10 @@ TEST_F(Setups, SeveralEdgesWithJoineryAreOneUndoStep)
 {
     auto* form = addSetupForm<MultiJoineryStub>(ItemFormController::eMultiEdgeJoineryForm);
     enterDetails();
+    auto* band = new CEdging;
+    band->setMaterialId(12);
+    band->setShortensBy(1.5);
+    side->getEdgeByIndex(2)->setEdging(band);
     win.edges = {0, 2};
     dock->startJoinerySetup();
     form->results[0].reset(tenon());
@@ -301,6 +305,10 @@ TEST_F(Setups, SeveralEdgesWithJoineryAreOneUndoStep)
     dock->endJoinerySetup(true);
     EXPECT_TRUE(side->getEdgeByIndex(0)->hasJoinery());
     EXPECT_TRUE(side->getEdgeByIndex(2)->hasJoinery());
+    const CEdging* kept = side->getEdgeByIndex(2)->getEdging(false);
+    ASSERT_NE(kept, nullptr) << "the joint leaves the edge's band";
+    EXPECT_EQ(kept->getMaterialId(), 12);
+    EXPECT_DOUBLE_EQ(kept->getShortensBy(), 1.5);
     EXPECT_FALSE(shown(ItemFormController::eMultiEdgeJoineryForm));
     EXPECT_TRUE(details->isVisible());
     EXPECT_EQ(win.previews, 0);

@@ -1,0 +1,436 @@
+#include "JoineryForm.h"
+
+#include "JoineryDadoSetupPage.h"
+#include "JoineryDefaults.h"
+#include "JoineryMiterSetupPage.h"
+#include "JoineryPreview.h"
+#include "JoineryRabbetSetupPage.h"
+#include "JoineryTenonSetupPage.h"
+#include "JoineryTongueSetupPage.h"
+#include "SideSwitch.h"
+
+#include "Board.h"
+#include "Model/CBoard.h"
+#include "Model/CEdge.h"
+#include "Model/CModelVerificationRoutines.h"
+#include "Model/IModel.h"
+#include "Model/eJoineryType.h"
+#include "Scene/PreviewLayout.h"
+#include "Utils/ResourceLoader.h"
+#include "Widgets/TabBar.h"
+#include "commands/CController.h"
+#include "ui/dockable-tool-panel/Messaging.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace {
+const char* const kEmptyTabCaption = "None";
+const char* const kTenonTabCaption = "Tenon";
+const char* const kTongueTabCaption = "Tongue";
+const char* const kMiterTabCaption = "Miter";
+const char* const kDadoTabCaption = "Dado";
+const char* const kRabbetTabCaption = "Rabbet";
+const char* const kDeformedMessage = "Action cannot be applied because joinery would be deformed.";
+const char* const kUntabbedMessage =
+    "This edge has a kind of joinery that cannot be edited here. Pick a tab to replace it.";
+const Ogre::ColourValue kSelectionColor(0.0f, 1.0f, 0.0f, 1.0f);
+constexpr double kCentringTolerance = 0.0001;
+constexpr int kMargin = 15;
+
+IModel* currentModel()
+{
+    return CController::getController()->accessModel();
+}
+} // namespace
+
+JoineryForm::JoineryForm(QWidget* parent)
+    : AbstractDockablePanelForm(parent)
+{
+    m_working = JoineryDefaults::emptyJoinery(0.0, 0.0);
+    setupUserInterface();
+    for (int tab = TenonTab; tab < TabCount; ++tab) {
+        AbstractJoinerySetupPage* page = m_pages[tab];
+        connect(page, &AbstractSetupPage::updatePreview, this, &JoineryForm::updatePreview);
+        connect(page, &AbstractSetupPage::enableSaving, this, &JoineryForm::onEnableSaving);
+        connect(page, &AbstractSetupPage::showMessage, this, &JoineryForm::onShowMessage);
+        connect(page, &AbstractSetupPage::eraseMessage, this, &JoineryForm::onEraseMessage);
+        page->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    }
+    connect(m_cancelButton, &QPushButton::clicked, this, &JoineryForm::onCancel);
+    connect(m_saveButton, &QPushButton::clicked, this, &JoineryForm::onSave);
+    connect(m_tabBar, &TabBar::tabSelected, this, &JoineryForm::onJoineryTypeChanged);
+    utilities::ResourceLoader::loadAndApplyStylesheets(
+        this, {QStringLiteral(":/styles/common"), QStringLiteral(":/styles/joinery-form"),
+               QStringLiteral(":/styles/tab-bar"), QStringLiteral(":/styles/right-panels")});
+}
+
+void JoineryForm::setupUserInterface()
+{
+    setObjectName(QStringLiteral("JoineryForm"));
+    setWindowTitle(tr("Joinery"));
+    resize(320, 400);
+    auto* layout = new QVBoxLayout(this);
+    layout->setObjectName(QStringLiteral("verticalLayout_6"));
+    layout->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
+    m_tabBar = new TabBar(this);
+    m_tabBar->setObjectName(QStringLiteral("tabBarWidget"));
+    layout->addWidget(m_tabBar);
+    m_stack = new QStackedWidget(this);
+    m_stack->setObjectName(QStringLiteral("joinerySettingsStackedWidget"));
+    m_stack->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::MinimumExpanding);
+    auto* empty = new QWidget;
+    empty->setObjectName(QStringLiteral("emptyPage"));
+    m_stack->addWidget(empty);
+    m_pages[TenonTab] = new JoineryTenonSetupPage;
+    m_pages[TenonTab]->setObjectName(QStringLiteral("tenonPage"));
+    m_pages[TongueTab] = new JoineryTongueSetupPage;
+    m_pages[TongueTab]->setObjectName(QStringLiteral("tonguePage"));
+    m_pages[MiterTab] = new JoineryMiterSetupPage;
+    m_pages[MiterTab]->setObjectName(QStringLiteral("miterPage"));
+    m_pages[DadoTab] = new JoineryDadoSetupPage;
+    m_pages[DadoTab]->setObjectName(QStringLiteral("dadoPage"));
+    m_pages[RabbetTab] = new JoineryRabbetSetupPage;
+    m_pages[RabbetTab]->setObjectName(QStringLiteral("rabbetPage"));
+    for (int tab = TenonTab; tab < TabCount; ++tab)
+        m_stack->addWidget(m_pages[tab]);
+    m_stack->setCurrentIndex(NoneTab);
+    layout->addWidget(m_stack);
+    layout->addStretch();
+    auto* buttons = new QHBoxLayout;
+    buttons->setObjectName(QStringLiteral("horizontalLayout_3"));
+    buttons->setSpacing(0);
+    m_saveButton = new QPushButton(tr("Save"), this);
+    m_saveButton->setObjectName(QStringLiteral("saveButton"));
+    m_saveButton->setAccessibleName(QStringLiteral("primaryButton"));
+    m_cancelButton = new QPushButton(tr("Cancel"), this);
+    m_cancelButton->setObjectName(QStringLiteral("cancelButton"));
+    m_cancelButton->setAccessibleName(QStringLiteral("cancelButton"));
+    buttons->addWidget(m_saveButton);
+    buttons->addStretch();
+    buttons->addWidget(m_cancelButton);
+    layout->addLayout(buttons);
+    const char* const captions[] = {kEmptyTabCaption, kTenonTabCaption, kTongueTabCaption,
+                                    kMiterTabCaption, kDadoTabCaption,  kRabbetTabCaption};
+    for (int tab = NoneTab; tab < TabCount; ++tab)
+        m_tabBar->addTab(tr(captions[tab]), tab);
+}
+
+QString JoineryForm::getMessageGroup() const
+{
+    return QStringLiteral("JoineryForm");
+}
+
+int JoineryForm::getSelectedTab() const
+{
+    return m_stack->currentIndex();
+}
+
+AbstractJoinerySetupPage* JoineryForm::page(int tabID) const
+{
+    return tabID > NoneTab && tabID < TabCount ? m_pages[tabID] : nullptr;
+}
+
+int JoineryForm::mapTabIDToJoineryType(int tabID)
+{
+    switch (tabID) {
+    case TenonTab: return eJoineryTenon;
+    case TongueTab: return eJoineryTongueAndGroove;
+    case MiterTab: return eJoineryMiter;
+    case DadoTab: return eJoineryDado;
+    case RabbetTab: return eJoineryRabbet;
+    default: return eJoineryNone;
+    }
+}
+
+int JoineryForm::mapJoineryTypeToTabID(int type)
+{
+    switch (type) {
+    case eJoineryNone: return NoneTab;
+    case eJoineryTenon: return TenonTab;
+    case eJoineryTongueAndGroove: return TongueTab;
+    case eJoineryMiter:
+    case eJoineryMiterFlipped: return MiterTab;
+    case eJoineryDado: return DadoTab;
+    case eJoineryRabbet:
+    case eJoineryRabbetFlipped: return RabbetTab;
+    default: return -1;
+    }
+}
+
+bool JoineryForm::imperial() const
+{
+    return m_parameters.fractional;
+}
+
+void JoineryForm::init(const Parameters& parameters)
+{
+    m_parameters = parameters;
+    m_pageValid = true;
+    m_previewValid = true;
+    m_previewError.clear();
+    for (int tab = TenonTab; tab < TabCount; ++tab)
+        m_pages[tab]->resetUI();
+    setupView();
+    for (int tab = TenonTab; tab < TabCount; ++tab)
+        m_pages[tab]->updateUIForBoard(m_previewBoard);
+    // The representation first, so that the totals are shown in it.
+    for (int tab = TenonTab; tab < TabCount; ++tab) {
+        AbstractJoinerySetupPage* page = m_pages[tab];
+        page->setValueRepresentation(parameters.fractional);
+        page->setTotalLength(parameters.edgeLength);
+        page->setTotalThickness(parameters.thickness);
+        page->setTotalDepth(parameters.depth);
+    }
+    m_tabBar->selectTab(NoneTab);
+    onJoineryTypeChanged(NoneTab);
+    eraseAllMessages();
+    setJoinery(parameters.joinery);
+    adjustSize();
+}
+
+void JoineryForm::setupView()
+{
+    m_previewBoard = nullptr;
+    IModel* model = currentModel();
+    CBoard* board = model ? model->getCurrentBoard() : nullptr;
+    if (!m_parameters.previewLayout || !board)
+        return;
+    m_parameters.previewLayout->setPreview(board);
+    m_previewBoard = dynamic_cast<render::Board*>(m_parameters.previewLayout->getPreviewObject());
+    updateSelection();
+}
+
+void JoineryForm::showPage(int tabID)
+{
+    if (QWidget* current = m_stack->currentWidget())
+        current->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    m_stack->setCurrentIndex(tabID);
+    m_stack->currentWidget()->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    adjustSize();
+}
+
+void JoineryForm::onJoineryTypeChanged(int tabID)
+{
+    if (tabID != m_stack->currentIndex()) {
+        eraseAllMessages();
+        m_previewError.clear();
+    }
+    if (tabID < 0 || tabID == m_stack->currentIndex())
+        return;
+    showPage(tabID);
+    if (isManuallyUpdated())
+        return;
+    m_untabbed = false;
+    m_pageValid = true;
+    const int type = mapTabIDToJoineryType(tabID);
+    const CJoinery shown =
+        JoineryDefaults::defaultJoinery(type, m_parameters.edgeLength, m_parameters.thickness, imperial());
+    if (AbstractJoinerySetupPage* current = page(tabID)) {
+        current->startManualUpdate();
+        current->updateUIFromJoinery(shown);
+        current->endManualUpdate();
+    }
+    refreshSaveButton();
+    updatePreview();
+}
+
+bool JoineryForm::isManuallyUpdated() const
+{
+    const AbstractJoinerySetupPage* current = page(m_stack->currentIndex());
+    return current && current->isManuallyUpdated();
+}
+
+void JoineryForm::startManualUpdate()
+{
+    if (AbstractJoinerySetupPage* current = page(m_stack->currentIndex()))
+        current->startManualUpdate();
+}
+
+void JoineryForm::endManualUpdate()
+{
+    if (AbstractJoinerySetupPage* current = page(m_stack->currentIndex()))
+        current->endManualUpdate();
+}
+
+void JoineryForm::updateUIFromJoinery(const CJoinery& joinery)
+{
+    startManualUpdate();
+    if (AbstractJoinerySetupPage* target = page(mapJoineryTypeToTabID(joinery.getJoineryType())))
+        target->updateUIFromJoinery(joinery);
+    endManualUpdate();
+}
+
+void JoineryForm::setJoinery(const CJoinery* joinery)
+{
+    if (joinery) {
+        m_working = *joinery;
+        if (m_working.getJoineryType() == eJoineryRabbetOld)
+            m_working.setJoineryType(eJoineryRabbet);
+        else if (m_working.getJoineryType() == eJoineryRabbetFlippedOld)
+            m_working.setJoineryType(eJoineryRabbetFlipped);
+    } else {
+        m_working = JoineryDefaults::emptyJoinery(m_parameters.edgeLength, m_parameters.thickness);
+    }
+    const int tab = mapJoineryTypeToTabID(m_working.getJoineryType());
+    startManualUpdate();
+    if (tab >= 0)
+        m_tabBar->selectTab(tab);
+    onJoineryTypeChanged(tab);
+    endManualUpdate();
+    m_untabbed = tab < 0;
+    if (m_untabbed)
+        writeMessage(Messaging::Warning, QString::fromLatin1(kUntabbedMessage));
+    updateUIFromJoinery(m_working);
+    updatePreview();
+    refreshSaveButton();
+}
+
+int JoineryForm::getSelectedJoineryType() const
+{
+    const bool topBottom = m_previewBoard && m_previewBoard->getBoardOrientation() == render::Board::ThicknessAlongZ;
+    const int orientation = topBottom ? 0 : (m_previewBoard ? m_previewBoard->getBoardOrientation() : -1);
+    switch (m_stack->currentIndex()) {
+    case TenonTab: return eJoineryTenon;
+    case TongueTab: return eJoineryTongueAndGroove;
+    case DadoTab: return eJoineryDado;
+    case MiterTab: return SideSwitch::miterType(m_pages[MiterTab]->isAlternativeSideSelected(), orientation);
+    case RabbetTab: return SideSwitch::rabbetType(m_pages[RabbetTab]->isAlternativeSideSelected(), orientation);
+    default: return eJoineryNone;
+    }
+}
+
+bool JoineryForm::createJoineryFromUI(CJoinery& joinery, QString& message)
+{
+    const int type = getSelectedJoineryType();
+    AbstractJoinerySetupPage* current = page(mapJoineryTypeToTabID(type));
+    if (!current) {
+        joinery = JoineryDefaults::emptyJoinery(m_parameters.edgeLength, m_parameters.thickness);
+        return true;
+    }
+    CJoinery made;
+    made.setJoineryType(type);
+    made.setDimension({});
+    if (!current->createJoineryFromUI(made, message))
+        return false;
+    joinery.setJoineryType(made.getJoineryType());
+    joinery.setDimension(made.getDimension());
+    joinery.setOffset(made.getOffset());
+    joinery.setLenght(made.getLenght());
+    joinery.setVOffset(made.getVOffset());
+    joinery.setHeigth(made.getHeigth());
+    const double L = m_parameters.edgeLength;
+    const double T = m_parameters.thickness;
+    joinery.setIsHCentered(std::abs((L - joinery.getLenght()) * 0.5 - joinery.getOffset()) < kCentringTolerance);
+    joinery.setIsVCentered(std::abs((T - joinery.getHeigth()) * 0.5 - joinery.getVOffset()) < kCentringTolerance);
+    return true;
+}
+
+bool JoineryForm::createAndVerifyJoineryFromUI(CJoinery& joinery, QString& message)
+{
+    return createJoineryFromUI(joinery, message)
+           && CModelVerificationRoutines::checkJoineryWithinBoard(&joinery, m_parameters.edgeLength,
+                                                                   m_parameters.thickness, message);
+}
+
+std::pair<bool, std::unique_ptr<CJoinery>> JoineryForm::generateJoinery(QString& error)
+{
+    error.clear();
+    if (m_untabbed)
+        return {true, std::make_unique<CJoinery>(m_working)};
+    auto joinery = std::make_unique<CJoinery>();
+    if (!createAndVerifyJoineryFromUI(*joinery, error)) {
+        if (AbstractJoinerySetupPage* current = page(m_stack->currentIndex()))
+            current->focusRefusedRows();
+        return {false, nullptr};
+    }
+    if (joinery->getJoineryType() == eJoineryNone)
+        return {true, nullptr};
+    return {true, std::move(joinery)};
+}
+
+void JoineryForm::writePreviewError(const QString& message)
+{
+    if (!m_previewError.isEmpty())
+        eraseMessage(m_previewError);
+    m_previewError = message;
+    if (!message.isEmpty())
+        writeMessage(Messaging::Error, message);
+}
+
+void JoineryForm::updatePreview()
+{
+    if (m_parameters.edgeIndex == -1)
+        return;
+    CJoinery copy = m_working;
+    QString message;
+    const bool made = createAndVerifyJoineryFromUI(copy, message);
+    writePreviewError(message);
+    if (!made || !m_previewBoard || !m_parameters.previewLayout)
+        return;
+    IModel* model = currentModel();
+    CBoard* board = model ? model->getCurrentBoard() : nullptr;
+    CEdge* edge = board ? board->getEdgeByIndex(m_parameters.edgeIndex) : nullptr;
+    if (!edge)
+        return;
+    GraphicsHolder& holder = m_parameters.previewLayout->graphicsHolder();
+    m_previewValid = JoineryPreview::draw(*m_previewBoard, holder, m_parameters.edgeIndex, *edge, copy);
+    refreshSaveButton();
+    if (!m_previewValid)
+        CController::getController()->prompt().warn(tr("Warning"), tr(kDeformedMessage));
+    m_previewBoard->update(render::Object::Geometry);
+    updateSelection();
+    m_parameters.previewLayout->updateAllViews();
+}
+
+void JoineryForm::updateSelection()
+{
+    if (!m_previewBoard)
+        return;
+    const int edges = static_cast<int>(m_previewBoard->outline().edges.size());
+    for (int index = 0; index < edges; ++index)
+        m_previewBoard->selectEdge(index, index == m_parameters.edgeIndex, kSelectionColor);
+}
+
+void JoineryForm::refreshSaveButton()
+{
+    m_saveButton->setEnabled(m_pageValid && m_previewValid && !m_untabbed);
+}
+
+void JoineryForm::onEnableSaving(bool enable)
+{
+    m_pageValid = enable;
+    refreshSaveButton();
+}
+
+void JoineryForm::onShowMessage(const QString& message)
+{
+    if (!message.isEmpty())
+        writeMessage(Messaging::Error, message);
+}
+
+void JoineryForm::onEraseMessage(const QString& message)
+{
+    eraseMessage(message);
+}
+
+void JoineryForm::onSave()
+{
+    emit finished(true);
+}
+
+void JoineryForm::onCancel()
+{
+    if (m_parameters.previewLayout)
+        m_parameters.previewLayout->clearPreview();
+    emit finished(false);
+}
+
+void JoineryForm::forceCancel()
+{
+    onCancel();
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+class DockFormFactory;
+
+// The dock's entries for the joinery setup panels.
+namespace JoineryPanelEntries {
+
+void addTo(DockFormFactory& factory);
+
+} // namespace JoineryPanelEntries

@@ -1,0 +1,339 @@
+// The joinery panel of one edge, reached from the board details panel of the workspace with
+// its 3D views, on a real application database: Save is one undo step that changes the board's
+// mesh in the main view, and the record is stored with the project.
+
+#include "EngineFixtures.h"
+#include "ShopProject.h"
+#include "SpinBoxTyping.h"
+#include "WorkspaceFixture.h"
+
+#include "../projects/ApplicationDatabase.h"
+
+#include "Forms/BoardDetailsForm.h"
+#include "Forms/ItemFormController.h"
+#include "Model/CAssembly.h"
+#include "Model/CBoard.h"
+#include "Model/CProject.h"
+#include "Model/CEdge.h"
+#include "Model/CJoinery.h"
+#include "Model/ModelStore.h"
+#include "Persistence/DatabaseModelStore.h"
+#include "Persistence/EntityTreePersistence.h"
+#include "Scene/GraphicsHolder.h"
+#include "SchemaCheck.h"
+#include "Widgets/FractionSpinBox.h"
+#include "Widgets/TabBar.h"
+#include "commands/CChangeCurrentFace.h"
+#include "commands/CChangeCurrentLevelCommand.h"
+#include "commands/CNestedCommands.h"
+#include "Model/eHierarchyLevelType.h"
+#include "ui/joinery-and-contouring/AbstractJoinerySetupPage.h"
+#include "ui/joinery-and-contouring/JoineryForm.h"
+#include "ui/joinery-and-contouring/MultiEdgeJoineryForm.h"
+#include "ui/joinery-and-contouring/AbstractMultiEdgeJoinerySetupPage.h"
+#include "Model/CEdging.h"
+
+#include "Board.h"
+#include "SelectionManager.h"
+
+#include <OgreEntity.h>
+#include <OgreMesh.h>
+#include <OgreSubMesh.h>
+
+#include <QPushButton>
+#include <QSqlQuery>
+
+namespace {
+
+constexpr int kEdge = 1;
+
+QString share()
+{
+    return QCoreApplication::applicationDirPath() + "/../share/plankvane";
+}
+
+std::size_t verticesOf(render::Board* board)
+{
+    std::size_t count = 0;
+    if (!board)
+        return 0;
+    Ogre::Entity* entity = board->entity(render::Board::DetailedMesh);
+    if (!entity)
+        return 0;
+    const Ogre::MeshPtr& mesh = entity->getMesh();
+    for (unsigned short i = 0; i < mesh->getNumSubMeshes(); ++i)
+        if (const Ogre::VertexData* data = mesh->getSubMesh(i)->vertexData)
+            count += data->vertexCount;
+    return count;
+}
+
+class JoineryFromTheDock : public WorkspaceFixture
+{
+protected:
+    void SetUp() override
+    {
+        render::EngineSetup setup;
+        setup.sink = std::make_unique<RecordingLogManager>(messages);
+        ASSERT_TRUE(session.start(engineFolder.path() + "/ogre.log", std::move(setup)));
+        WorkspaceFixture::SetUp();
+        ASSERT_TRUE(application.ready());
+        ModelStore::install(&store);
+    }
+
+    void TearDown() override
+    {
+        WorkspaceFixture::TearDown();
+        ModelStore::install(nullptr);
+        session.stop();
+    }
+
+    CModel* model() const { return static_cast<CModel*>(controller->accessModel()); }
+
+    int openShop()
+    {
+        const int customer = application.addCustomer("Smith");
+        std::unique_ptr<CProject> shop(shop::build());
+        application.database().connect();
+        EntityTreePersistence::saveWithChildren(*shop, application.database(), customer, eCustomerInfoTable);
+        application.database().disconnect();
+        window->resize(1400, 900);
+        showWindow();
+        window->loadProjectById(shop->getId(), false);
+        QCoreApplication::processEvents();
+        return shop->getId();
+    }
+
+    CBoard* side() const { return dynamic_cast<CBoard*>(model()->getEntityFromId(shop::kSide)); }
+    render::Board* shownSide() const { return GraphicsHolder::m_instance.getItem<render::Board>(shop::kSide); }
+
+    // Inside "Side", its edge picked as a pick in a view does: current and selected.
+    void pickEdge()
+    {
+        ASSERT_TRUE(controller->executeCommand(
+            CChangeCurrentLevelCommand::create(eBoardInAssemblyLevel, shop::kSide, true), nullptr));
+        FaceIdentifier face;
+        ASSERT_TRUE(side()->getEdgeByIndex(kEdge)->getIdentifier(&face));
+        ASSERT_TRUE(controller->executeCommand(CChangeCurrentFace::create(face), nullptr));
+        ASSERT_NE(shownSide(), nullptr);
+        QCoreApplication::processEvents();
+    }
+
+    JoineryForm* openJoinery()
+    {
+        auto* details = dynamic_cast<BoardDetailsForm*>(window->itemFormController()->currentForm());
+        EXPECT_NE(details, nullptr);
+        if (!details)
+            return nullptr;
+        QTest::mouseClick(details->findChild<QPushButton*>(QStringLiteral("joineryButton")), Qt::LeftButton);
+        QCoreApplication::processEvents();
+        auto* form = window->itemFormController()->getCastedForm<JoineryForm>(ItemFormController::eJoineryForm);
+        EXPECT_TRUE(form && form->isVisible());
+        return form;
+    }
+
+    // The picked edge and these too, as a pick with the multi-selection key does.
+    void addToSelection(const std::vector<int>& edges)
+    {
+        for (int index : edges)
+            render::SelectionManager::instance()->select({index, shownSide(), render::SelectionManager::ST_EDGE}, true);
+        QCoreApplication::processEvents();
+    }
+
+    static void clickTab(QWidget& form, const QString& caption)
+    {
+        for (QPushButton* button : form.findChild<TabBar*>()->findChildren<QPushButton*>())
+            if (button->text() == caption)
+                QTest::mouseClick(button, Qt::LeftButton);
+        QCoreApplication::processEvents();
+    }
+
+    TemporarySettingsStore engineFolder;
+    MessageRecord messages;
+    render::EngineSession session;
+    ApplicationDatabase application;
+    DatabaseModelStore store{SchemaCheck::ofPreparedDatabase(PreparedDatabase::pathIn(share()))};
+};
+
+TEST_F(JoineryFromTheDock, TenonTypedAndSavedIsOneUndoStepOnTheBoardsMesh)
+{
+    openShop();
+    pickEdge();
+    const std::size_t before = verticesOf(shownSide());
+    ASSERT_GT(before, 0u);
+    JoineryForm* form = openJoinery();
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->getSelectedTab(), JoineryForm::NoneTab);
+    const int steps = controller->commandCounter();
+    const std::size_t warnings = prompt->warnings.size();
+
+    clickTab(*form, QStringLiteral("Tenon"));
+    ASSERT_EQ(form->getSelectedTab(), JoineryForm::TenonTab);
+    commit(*form->page(JoineryForm::TenonTab)->findChild<FractionSpinBox*>(QStringLiteral("valueZSpinBox")),
+           QStringLiteral("10"));
+    auto* save = form->findChild<QPushButton*>(QStringLiteral("saveButton"));
+    ASSERT_TRUE(save->isEnabled());
+    QTest::mouseClick(save, Qt::LeftButton);
+    QCoreApplication::processEvents();
+
+    EXPECT_EQ(prompt->warnings.size(), warnings) << prompt->warnings.back().text.toStdString();
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(controller->commandCounter(), steps + 1);
+    const CJoinery* tenon = side()->getEdgeByIndex(kEdge)->getJoinery(false);
+    ASSERT_NE(tenon, nullptr);
+    EXPECT_EQ(tenon->getJoineryType(), eJoineryTenon);
+    EXPECT_EQ(tenon->getDimension(), std::vector<double>({10}));
+    const std::size_t with = verticesOf(shownSide());
+    EXPECT_NE(with, before) << "the main view's board shows the tenon";
+
+    named("kUndoAction")->trigger();
+    QCoreApplication::processEvents();
+    const CJoinery* undone = side()->getEdgeByIndex(kEdge)->getJoinery(false);
+    EXPECT_TRUE(!undone || undone->getJoineryType() == eJoineryNone);
+    EXPECT_EQ(verticesOf(shownSide()), before);
+    named("kRedoAction")->trigger();
+    QCoreApplication::processEvents();
+    ASSERT_NE(side()->getEdgeByIndex(kEdge)->getJoinery(false), nullptr);
+    EXPECT_EQ(side()->getEdgeByIndex(kEdge)->getJoinery(false)->getDimension(), std::vector<double>({10}));
+    EXPECT_EQ(verticesOf(shownSide()), with);
+
+    named("kSaveProjectAction")->trigger();
+    application.database().connect();
+    {
+        QSqlQuery row = application.database().createQuery();
+        ASSERT_TRUE(row.exec(QStringLiteral("SELECT joinery_joinery_type, joinery_dimension_0 FROM joinery "
+                                            "WHERE joinery_joinery_type = 3")));
+        ASSERT_TRUE(row.next());
+        EXPECT_DOUBLE_EQ(row.value(1).toDouble(), 10);
+        EXPECT_FALSE(row.next());
+    }
+    application.database().disconnect();
+}
+
+TEST_F(JoineryFromTheDock, CancelLeavesModelAndHistoryAsTheyWere)
+{
+    openShop();
+    pickEdge();
+    JoineryForm* form = openJoinery();
+    ASSERT_NE(form, nullptr);
+    const int steps = controller->commandCounter();
+    clickTab(*form, QStringLiteral("Dado"));
+    QTest::mouseClick(form->findChild<QPushButton*>(QStringLiteral("cancelButton")), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(controller->commandCounter(), steps);
+    EXPECT_EQ(side()->getEdgeByIndex(kEdge)->getJoinery(false), nullptr);
+}
+
+TEST_F(JoineryFromTheDock, RabbetThatDeformsTheBoardIsWarnedAboutAndCannotBeSaved)
+{
+    openShop();
+    pickEdge();
+    JoineryForm* form = openJoinery();
+    ASSERT_NE(form, nullptr);
+    const int steps = controller->commandCounter();
+    clickTab(*form, QStringLiteral("Rabbet"));
+    auto* save = form->findChild<QPushButton*>(QStringLiteral("saveButton"));
+    EXPECT_TRUE(save->isEnabled());
+    // Deeper than the shop's boards are wide.
+    const std::size_t warnings = prompt->warnings.size();
+    commit(*form->page(JoineryForm::RabbetTab)->findChild<FractionSpinBox*>(QStringLiteral("valueZSpinBox")),
+           QStringLiteral("2000"));
+    ASSERT_GT(prompt->warnings.size(), warnings);
+    EXPECT_EQ(prompt->warnings.back().title, QStringLiteral("Warning"));
+    EXPECT_EQ(prompt->warnings.back().text,
+              QStringLiteral("Action cannot be applied because joinery would be deformed."));
+    EXPECT_FALSE(save->isEnabled());
+    commit(*form->page(JoineryForm::RabbetTab)->findChild<FractionSpinBox*>(QStringLiteral("valueZSpinBox")),
+           QStringLiteral(".25"));
+    EXPECT_TRUE(save->isEnabled()) << "a later preview with valid edges ";
+    QTest::mouseClick(form->findChild<QPushButton*>(QStringLiteral("cancelButton")), Qt::LeftButton);
+    EXPECT_EQ(controller->commandCounter(), steps);
+}
+
+TEST_F(JoineryFromTheDock, SelectionChangeEndsTheSetupWithoutAChange)
+{
+    openShop();
+    pickEdge();
+    JoineryForm* form = openJoinery();
+    ASSERT_NE(form, nullptr);
+    clickTab(*form, QStringLiteral("Tenon"));
+    const int steps = controller->commandCounter();
+    ASSERT_TRUE(controller->executeCommand(
+        CChangeCurrentLevelCommand::create(eAssemblyLevel, shop::kBase, true), nullptr));
+    const int levelSteps = controller->commandCounter() - steps;
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(form->isVisible());
+    const CJoinery* joinery = side()->getEdgeByIndex(kEdge)->getJoinery(false);
+    EXPECT_TRUE(!joinery || joinery->getJoineryType() == eJoineryNone);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(controller->commandCounter(), steps + levelSteps) << "nothing but the level change";
+}
+
+TEST_F(JoineryFromTheDock, RabbetOnThreeEdgesOneBandedIsOneUndoStepAndKeepsTheBand)
+{
+    openShop();
+    side()->getEdgeByIndex(2)->setEdging(new CEdging);
+    pickEdge();
+    addToSelection({0, 2});
+    auto* details = dynamic_cast<BoardDetailsForm*>(window->itemFormController()->currentForm());
+    ASSERT_NE(details, nullptr);
+    QTest::mouseClick(details->findChild<QPushButton*>(QStringLiteral("joineryButton")), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    auto* form =
+        window->itemFormController()->getCastedForm<MultiEdgeJoineryForm>(ItemFormController::eMultiEdgeJoineryForm);
+    ASSERT_TRUE(form && form->isVisible()) << (prompt->notes.empty() ? std::string()
+                                                                            : prompt->notes.back().text.toStdString());
+    const auto edgeSlots = form->getParameters().edgeSlots;
+    ASSERT_EQ(edgeSlots.size(), 3u);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(edgeSlots[i].edgeIndex, i) << "slots in ascending edge order";
+    const int steps = controller->commandCounter();
+
+    clickTab(*form, QStringLiteral("Rabbet"));
+    // The shop's edges are short: opposite rabbets of the default depth would meet.
+    auto* save = form->findChild<QPushButton*>(QStringLiteral("saveButton"));
+    EXPECT_FALSE(save->isEnabled());
+    ASSERT_FALSE(prompt->warnings.empty());
+    EXPECT_EQ(prompt->warnings.back().text, QStringLiteral("Action cannot be applied because joinery would be deformed."));
+    const std::size_t warnings = prompt->warnings.size();
+    commit(*form->page(MultiEdgeJoineryForm::RabbetTab)->findChild<FractionSpinBox*>(QStringLiteral("valueZSpinBox")),
+           QStringLiteral(".2"));
+    ASSERT_TRUE(save->isEnabled());
+    QTest::mouseClick(save, Qt::LeftButton);
+    QCoreApplication::processEvents();
+
+    EXPECT_EQ(prompt->warnings.size(), warnings) << prompt->warnings.back().text.toStdString();
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(controller->commandCounter(), steps + 1);
+    for (int index : {0, 1, 2}) {
+        const CJoinery* rabbet = side()->getEdgeByIndex(index)->getJoinery(false);
+        ASSERT_NE(rabbet, nullptr) << index;
+        EXPECT_TRUE(rabbet->getJoineryType() == eJoineryRabbet || rabbet->getJoineryType() == eJoineryRabbetFlipped);
+        EXPECT_DOUBLE_EQ(rabbet->getLenght(), side()->getEdgeByIndex(index)->getLength()) << index;
+    }
+    EXPECT_NE(side()->getEdgeByIndex(2)->getEdging(false), nullptr) << "the band stays";
+    const CJoinery* untouched = side()->getEdgeByIndex(3)->getJoinery(false);
+    EXPECT_TRUE(!untouched || untouched->getJoineryType() == eJoineryNone);
+
+    named("kUndoAction")->trigger();
+    QCoreApplication::processEvents();
+    for (int index : {0, 1, 2}) {
+        const CJoinery* undone = side()->getEdgeByIndex(index)->getJoinery(false);
+        EXPECT_TRUE(!undone || undone->getJoineryType() == eJoineryNone) << index;
+    }
+    EXPECT_NE(side()->getEdgeByIndex(2)->getEdging(false), nullptr);
+
+    named("kRedoAction")->trigger();
+    QCoreApplication::processEvents();
+    named("kSaveProjectAction")->trigger();
+    application.database().connect();
+    {
+        QSqlQuery rows = application.database().createQuery();
+        ASSERT_TRUE(rows.exec(QStringLiteral("SELECT COUNT(*) FROM joinery WHERE joinery_joinery_type IN (10, 13)")));
+        ASSERT_TRUE(rows.next());
+        EXPECT_EQ(rows.value(0).toInt(), 3);
+    }
+    application.database().disconnect();
+}
+
+} // namespace
