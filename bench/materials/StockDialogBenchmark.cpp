@@ -1,4 +1,4 @@
-// The stock sizes dialog over 1,000 stored sizes of 20 materials (ten cell widgets a row):
+// The stock sizes dialog over 1,000 stored sizes of 20 materials:
 // opening it, switching the material type and sorting by a column, on a real database file.
 
 #include "../../tests/commands/ProjectDatabase.h"
@@ -81,9 +81,10 @@ void BM_StockDialogSort1000(benchmark::State& state)
     sizes();
     StockSetupDialog dialog;
     QCoreApplication::processEvents();
-    for (auto _ : state)
+    for (auto _ : state) {
         dialog.onSortMaterialSizes(StockSetupDialog::ColSupplier);
         QCoreApplication::processEvents();
+    }
 }
 } // namespace
 

@@ -9,6 +9,8 @@
 #include "Model/CProject.h"
 #include "Model/IModel.h"
 #include "ui/actions/ActionFactory.h"
+#include "ui/materials/CAddNewMaterialDialog.h"
+#include "ui/materials/MaterialDialogHosts.h"
 #include "ui/materials/MaterialsDialog.h"
 #include "ui/misc/MainWindow.h"
 #include "ui/misc/NotInThisVersion.h"
@@ -126,6 +128,7 @@ void MainWindowController::connectMaterialActions()
     connect(m_actions.get(QStringLiteral("kCloseMaterialsDialog")), &QAction::triggered, this,
             &MainWindowController::onCloseMaterialListDialog);
     MaterialsDialog::setBackupAction(m_actions.get(QStringLiteral("kShowMaterialBackup")));
+    MaterialDialogHosts::setMaterialEditor(&CAddNewMaterialDialog::editMaterial);
 }
 
 void MainWindowController::followScreenChanges(IRenderEngine* engine)
