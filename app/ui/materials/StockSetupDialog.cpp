@@ -334,7 +334,7 @@ void StockSetupDialog::placeVisibleRows()
 void StockSetupDialog::placeRowWidgets(int row)
 {
     QTableWidget* sizes = table();
-    if (sizes->cellWidget(row, ColMaterial))
+    if (sizes->cellWidget(row, ColMaterial) || !sizes->item(row, ColMaterial))
         return;
     HeightWidth size;
     getSize(row, size);
@@ -785,6 +785,8 @@ void StockSetupDialog::clearRows()
             }
         }
     }
+    // Hiding a focused cell widget scrolls the table, which must not place widgets meanwhile.
+    const QSignalBlocker blocker(sizes->verticalScrollBar());
     sizes->clearContents();
     sizes->setRowCount(0);
 }
