@@ -58,6 +58,7 @@ void BM_StockDialogOpen1000(benchmark::State& state)
     for (auto _ : state) {
         StockSetupDialog dialog;
         // What the dialog's event loop does before the user sees it.
+        dialog.show();
         QCoreApplication::processEvents();
         benchmark::DoNotOptimize(dialog.table()->rowCount());
     }
@@ -67,6 +68,7 @@ void BM_StockDialogTypeSwitch1000(benchmark::State& state)
 {
     sizes();
     StockSetupDialog dialog;
+    dialog.show();
     QCoreApplication::processEvents();
     int type = 0;
     for (auto _ : state) {
@@ -80,6 +82,7 @@ void BM_StockDialogSort1000(benchmark::State& state)
 {
     sizes();
     StockSetupDialog dialog;
+    dialog.show();
     QCoreApplication::processEvents();
     for (auto _ : state) {
         dialog.onSortMaterialSizes(StockSetupDialog::ColSupplier);
