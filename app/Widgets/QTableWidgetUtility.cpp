@@ -18,6 +18,7 @@ namespace
 {
 const int kKeepLastRole = Qt::UserRole + 2;
 const int kSortKeyRole = Qt::UserRole + 3;
+const int kSortTextRole = Qt::UserRole + 4;
 
 enum SortableDataType { Text = 0, Number = 1, Check = 2 };
 
@@ -58,6 +59,14 @@ bool lessThan(const SortableData& a, const SortableData& b)
     return a.value.toString() < b.value.toString();
 }
 
+bool textLessThan(const QString& text, const QString& otherText)
+{
+    const int upperCased = QString::compare(text.toUpper(), otherText.toUpper());
+    if (upperCased != 0)
+        return upperCased < 0;
+    return QString::compare(text, otherText) < 0;
+}
+
 // Sorts by the column in the header's current order, as a click on the header would.
 void sortInHeaderOrder(QTableWidget* table, int column)
 {
@@ -77,6 +86,16 @@ QTableWidgetSortableItem::QTableWidgetSortableItem(double sortKey)
     setData(kSortKeyRole, sortKey);
 }
 
+void QTableWidgetSortableItem::setSortKey(double sortKey)
+{
+    setData(kSortKeyRole, sortKey);
+}
+
+void QTableWidgetSortableItem::setSortText(const QString& text)
+{
+    setData(kSortTextRole, text);
+}
+
 bool QTableWidgetSortableItem::operator<(const QTableWidgetItem& other) const
 {
     if (data(kKeepLastRole).toBool())
@@ -87,14 +106,15 @@ bool QTableWidgetSortableItem::operator<(const QTableWidgetItem& other) const
     const double b = other.data(kSortKeyRole).toDouble();
     if (a != b)
         return b > a;
+    const QVariant sortText = data(kSortTextRole);
+    const QVariant otherSortText = other.data(kSortTextRole);
+    if (sortText.isValid() && otherSortText.isValid())
+        return textLessThan(sortText.toString(), otherSortText.toString());
     const QString text = this->text();
     const QString otherText = other.text();
     if (text.isEmpty() && otherText.isEmpty())
         return lessThan(GetWidgetSortableData(*this), GetWidgetSortableData(other));
-    const int upperCased = QString::compare(text.toUpper(), otherText.toUpper());
-    if (upperCased != 0)
-        return upperCased < 0;
-    return QString::compare(text, otherText) < 0;
+    return textLessThan(text, otherText);
 }
 
 void SortByColumn(QTableWidget* table, int column, bool keepLastRow)
@@ -108,6 +128,9 @@ void SortByColumn(QTableWidget* table, int column, bool keepLastRow)
         last->setData(kKeepLastRole, true);
     QHeaderView* header = table->horizontalHeader();
     SortOrder = header->sortIndicatorSection() == column ? header->sortIndicatorOrder() : Qt::AscendingOrder;
+    // The kept row compares by this order, so the sort must run in it too (a call from code
+    // may name another column than the header's indicator).
+    header->setSortIndicator(column, SortOrder);
     sortInHeaderOrder(table, column);
     if (keepLastRow)
         last->setData(kKeepLastRole, false);

@@ -21,11 +21,16 @@ namespace QTableWidgetUtility
 // The order of the sort in progress, read by the item comparison.
 extern Qt::SortOrder SortOrder;
 
-// A table item that sorts by the number it carries, then by its cell's widget or its text.
+// A table item that sorts by the number it carries, then by its sort text when both items
+// carry one, else by its cell's widget or its text.
 class QTableWidgetSortableItem : public QTableWidgetItem
 {
 public:
     explicit QTableWidgetSortableItem(double sortKey);
+
+    void setSortKey(double sortKey);
+    // Lets a cell whose widget comes and goes sort without looking the widget up.
+    void setSortText(const QString& text);
 
     bool operator<(const QTableWidgetItem& other) const override;
 };

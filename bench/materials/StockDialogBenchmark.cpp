@@ -1,4 +1,4 @@
-// The stock sizes dialog over 1,000 stored sizes of 20 materials (ten cell widgets a row):
+// The stock sizes dialog over 1,000 stored sizes of 20 materials:
 // opening it, switching the material type and sorting by a column, on a real database file.
 
 #include "../../tests/commands/ProjectDatabase.h"
@@ -58,6 +58,7 @@ void BM_StockDialogOpen1000(benchmark::State& state)
     for (auto _ : state) {
         StockSetupDialog dialog;
         // What the dialog's event loop does before the user sees it.
+        dialog.show();
         QCoreApplication::processEvents();
         benchmark::DoNotOptimize(dialog.table()->rowCount());
     }
@@ -67,6 +68,7 @@ void BM_StockDialogTypeSwitch1000(benchmark::State& state)
 {
     sizes();
     StockSetupDialog dialog;
+    dialog.show();
     QCoreApplication::processEvents();
     int type = 0;
     for (auto _ : state) {
@@ -80,10 +82,12 @@ void BM_StockDialogSort1000(benchmark::State& state)
 {
     sizes();
     StockSetupDialog dialog;
+    dialog.show();
     QCoreApplication::processEvents();
-    for (auto _ : state)
+    for (auto _ : state) {
         dialog.onSortMaterialSizes(StockSetupDialog::ColSupplier);
         QCoreApplication::processEvents();
+    }
 }
 } // namespace
 

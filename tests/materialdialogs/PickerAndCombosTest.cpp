@@ -7,6 +7,7 @@
 #include "Model/CAssembly.h"
 #include "Model/CBoard.h"
 #include "Widgets/QTableWidgetUtility.h"
+#include "commands/UpdateMaterialCommand.h"
 #include "ui/materials/CAddNewMaterialDialog.h"
 #include "ui/materials/IconTableItemDelegate.h"
 #include "ui/materials/MaterialComboBox.h"
@@ -240,6 +241,26 @@ TEST_F(Pickers, NewMaterialInEditModeStoresAColourThroughTheCommand)
                     "images i on i.id = m.image_id"),
               "Teal|40|1|#008080");
     EXPECT_FALSE(QDir(userFolder()).entryList(QDir::Files).contains("color_#008080.jpg")) << "no colour file";
+}
+
+TEST_F(Pickers, TheSmallerDialogAsMaterialEditorShowsTheEditedMaterialAndReturnsTheAcceptedValues)
+{
+    const int id = storeMaterial("Oak", 0);
+    UpdateMaterialCommand command(id);
+    QString shownName;
+    int shownType = -1;
+    auto step = whenDialogUp<CAddNewMaterialDialog>([&](CAddNewMaterialDialog& dialog) {
+        shownName = child<QLineEdit>(&dialog, "materialNameLineEdit")->text();
+        shownType = dialog.getTextureType();
+        typeInto(child<QLineEdit>(&dialog, "materialNameLineEdit"), "Elm");
+        click(&dialog, "okButton");
+    });
+    ASSERT_TRUE(CAddNewMaterialDialog::editMaterial(nullptr, command, id));
+    EXPECT_EQ(shownName, "Oak");
+    EXPECT_EQ(shownType, 0);
+    EXPECT_EQ(command.m_name, "Elm");
+    EXPECT_EQ(command.m_type, 0);
+    EXPECT_EQ(command.m_width, 48) << "an edit keeps the material's sizes";
 }
 
 TEST_F(Pickers, TheSmallerDialogRefusesAPictureThatIsNone)

@@ -16,10 +16,11 @@
 #include "Shell/Config.h"
 #include "commands/CController.h"
 
-#include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QProcess>
+#include <QTableWidget>
 #include <QTest>
 
 class StockFixture : public TextureFolders
@@ -83,18 +84,26 @@ protected:
         return QString::fromUtf8(lint.readAllStandardOutput()).trimmed();
     }
 
-    // Picks an entry of a combo box from its open list with a click.
-    static void pick(QComboBox* combo, const QString& text)
+    // Picks a material as a user does: a click opens the combo box's material picker, a
+    // double-click on the material's row there chooses it.
+    static void pick(QComboBox* combo, const QString& name)
     {
-        combo->showPopup();
-        QAbstractItemView* view = combo->view();
-        const int row = combo->findText(text);
-        ASSERT_GE(row, 0) << text.toStdString();
-        const QModelIndex index = view->model()->index(row, 0);
-        view->scrollTo(index);
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
-        if (combo->view()->isVisible())
-            combo->hidePopup();
+        ASSERT_TRUE(combo);
+        QTest::mouseClick(combo, Qt::LeftButton);
+        QWidget* picker = nullptr;
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (widget->objectName() == "MaterialPickerWidgetClass" && widget->isVisible())
+                picker = widget;
+        }
+        ASSERT_TRUE(picker) << "the material picker opens as the drop-down";
+        auto* list = picker->findChild<QTableWidget*>("materialTblWgt");
+        ASSERT_TRUE(list);
+        const QList<QTableWidgetItem*> found = list->findItems(name, Qt::MatchExactly);
+        ASSERT_FALSE(found.isEmpty()) << name.toStdString();
+        const QPoint centre = list->visualItemRect(found.first()).center();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, centre);
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, centre);
+        EXPECT_FALSE(picker->isVisible()) << "a pick closes the picker";
     }
 
     CController* controller = nullptr;

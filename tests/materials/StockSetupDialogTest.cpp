@@ -17,6 +17,8 @@
 #include <QScrollBar>
 #include <QTableWidget>
 
+#include <map>
+
 namespace
 {
 using Dialog = StockSetupDialog;
@@ -223,6 +225,42 @@ TEST_F(StockDialog, SortingKeepsTheNewRowLastAndRowsReportWhereTheyMoved)
     ASSERT_EQ(table(*dialog)->rowCount(), 5);
     EXPECT_EQ(spin(*dialog, 2, Dialog::ColWidth)->value(), 20) << "the clicked row was cloned";
     EXPECT_EQ(combo(*dialog, 2, Dialog::ColMaterial)->currentText(), "Oak");
+}
+
+TEST_F(StockDialog, RowsComingIntoViewAfterASortShowAndEditTheirOwnSizes)
+{
+    // Stored in an order unlike the sorted one, more than the table shows at once.
+    std::map<QString, int> idOf;
+    for (int i = 0; i < 60; ++i) {
+        const int n = (i * 37) % 60;
+        const QString supplier = QString("S%1").arg(n, 2, 10, QChar('0'));
+        idOf[supplier] = storeSize(n % 2 ? oak : ash, 100 + n, 96, 1, 1, supplier, 1);
+    }
+    auto dialog = open();
+    QTableWidget* sizes = table(*dialog);
+    ASSERT_EQ(sizes->rowCount(), 61);
+    QHeaderView* header = sizes->horizontalHeader();
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                      QPoint(header->sectionViewportPosition(Dialog::ColSupplier) + 5, header->height() / 2));
+    QScrollBar* bar = sizes->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0);
+    bar->setValue(bar->maximum());
+    QCoreApplication::processEvents();
+
+    const int row = sizes->rowAt(sizes->viewport()->height() / 2);
+    ASSERT_GT(row, 30) << "a row below the first screen";
+    QLineEdit* supplier = line(*dialog, row, Dialog::ColSupplier);
+    ASSERT_TRUE(supplier) << "a row in view has its widgets";
+    const QString expected = QString("S%1").arg(row, 2, 10, QChar('0'));
+    EXPECT_EQ(supplier->text(), expected);
+    EXPECT_EQ(spin(*dialog, row, Dialog::ColWidth)->value(), 100 + row);
+    EXPECT_EQ(combo(*dialog, row, Dialog::ColMaterial)->currentText(), row % 2 ? "Oak" : "Ash");
+    EXPECT_EQ(sizeId(*dialog, row), idOf[expected]);
+    EXPECT_TRUE(spin(*dialog, last(*dialog), Dialog::ColWidth)->isEnabled()) << "the new-size row stays last";
+
+    type(supplier, "Zeta");
+    EXPECT_EQ(Config::instance()->m_sizes.at(idOf[expected]).supplier, "Zeta");
+    EXPECT_EQ(Config::instance()->m_sizes.at(idOf["S00"]).supplier, "S00");
 }
 
 TEST_F(StockDialog, SizesEqualInSixDigitsAreDuplicatesPaintedRed)

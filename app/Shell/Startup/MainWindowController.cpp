@@ -10,7 +10,10 @@
 #include "Model/CProject.h"
 #include "Model/IModel.h"
 #include "ui/actions/ActionFactory.h"
+#include "ui/materials/CAddNewMaterialDialog.h"
 #include "ui/materials/MaterialBackupDialog.h"
+#include "ui/materials/MaterialDialogHosts.h"
+#include "ui/materials/MaterialsBackups.h"
 #include "ui/materials/MaterialsDialog.h"
 #include "ui/misc/MainWindow.h"
 #include "ui/misc/NotInThisVersion.h"
@@ -127,10 +130,26 @@ void MainWindowController::connectMaterialActions()
             &MainWindowController::onShowMaterialListDialog);
     connect(m_actions.get(QStringLiteral("kCloseMaterialsDialog")), &QAction::triggered, this,
             &MainWindowController::onCloseMaterialListDialog);
+    installMaterialDialogs();
+}
+
+// The material dialogs that lower layers open through seams of their own.
+void MainWindowController::installMaterialDialogs()
+{
     MaterialsDialog::setBackupAction(m_actions.get(QStringLiteral("kShowMaterialBackup")));
     MaterialBackupDialog::setProjectActions(m_actions.get(QStringLiteral("kCloseMaterialsDialog")),
                                             m_actions.get(QStringLiteral("kCloseProject")));
     m_materialDialogs = std::make_unique<ProgramMaterialDialogs>();
+    MaterialDialogHosts::setMaterialEditor(&CAddNewMaterialDialog::editMaterial);
+    MaterialDialogHosts::setBackupDialog([](QWidget* parent) {
+        MaterialBackupDialog dialog(parent);
+        dialog.exec();
+        return dialog.hasRestored();
+    });
+    MaterialDialogHosts::setBackupsWindow([](QWidget* parent) {
+        MaterialsBackups window(parent);
+        return window.exec() == QDialog::Accepted;
+    });
 }
 
 void MainWindowController::followScreenChanges(IRenderEngine* engine)

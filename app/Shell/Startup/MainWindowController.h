@@ -68,6 +68,7 @@ private:
     void initWorkspaceScreen();
     void initOnBoardingScreen();
     void connectMaterialActions();
+    void installMaterialDialogs();
     void followScreenChanges(IRenderEngine* engine);
     void updateTitle();
     bool saveBeforeQuit(const QString& title);

@@ -1,10 +1,12 @@
 #include "ui/materials/BoardDefinitionWidget.h"
 
+#include "ui/materials/IconTableItemDelegate.h"
 #include "ui/materials/MaterialsSetupDialog.h"
 #include "ui/materials/Private/MaterialTableRow.h"
 #include "ui/widgets/OrientationSync.h"
 
 #include "commands/ProjectEditModes.h"
+#include "Materials/QComboBoxUtility.h"
 #include "Model/CBoard.h"
 #include "Model/CMaterial.h"
 #include "Model/CProject.h"
@@ -192,6 +194,9 @@ void BoardDefinitionWidget::setupTable()
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
     m_table->setSortingEnabled(true);
     m_table->horizontalHeader()->setSortIndicator(kLastUsedColumn, Qt::DescendingOrder);
+    auto* delegate = new IconTableItemDelegate(m_table);
+    delegate->iconSize = QComboBoxUtility::kIconSide;
+    m_table->setItemDelegate(delegate);
 }
 
 void BoardDefinitionWidget::loadTextures()

@@ -4,6 +4,7 @@
 #include "Model/CTextureImage.h"
 #include "Persistence/MaterialPersistence.h"
 #include "commands/IUserPrompt.h"
+#include "commands/MaterialCommandBase.h"
 #include "ui/materials/MaterialDialogSupport.h"
 
 #include <QComboBox>
@@ -185,6 +186,33 @@ void CAddNewMaterialDialog::setMaterialName(const QString& name)
 QString CAddNewMaterialDialog::getMaterialName() const
 {
     return m_materialNameLineEdit->text();
+}
+
+bool CAddNewMaterialDialog::editMaterial(QWidget* parent, MaterialCommandBase& values, int editedId)
+{
+    CAddNewMaterialDialog dialog(parent);
+    if (editedId >= 0) {
+        dialog.setMaterialName(values.m_name);
+        dialog.setTextureType(values.m_type);
+        dialog.setOpacity(qRound(values.m_opacity * 100));
+        dialog.setScaleX(values.m_scaleX);
+        dialog.setScaleY(values.m_scaleY);
+        dialog.setTexturePathById(editedId);
+    }
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    values.m_name = dialog.getMaterialName();
+    values.m_type = dialog.getTextureType();
+    values.m_opacity = dialog.getOpacity() / 100.0;
+    values.m_scaleX = dialog.getScaleX();
+    values.m_scaleY = dialog.getScaleY();
+    values.setTextureImage(dialog.textureImage());
+    if (editedId < 0) {
+        values.m_width = 0;
+        values.m_length = 0;
+        values.m_thickness = 0;
+    }
+    return true;
 }
 
 void CAddNewMaterialDialog::setOpacity(int opacity)

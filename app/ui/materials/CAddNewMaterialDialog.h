@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 
+class MaterialCommandBase;
 class QComboBox;
 class QDoubleSpinBox;
 class QLabel;
@@ -27,6 +28,10 @@ class CAddNewMaterialDialog : public QDialog
 public:
     explicit CAddNewMaterialDialog(QWidget* parent = nullptr);
     ~CAddNewMaterialDialog() override;
+
+    // Shows the form over the command's values (editedId names the edited material, -1 for a
+    // new one) and writes the accepted values back; true when accepted.
+    static bool editMaterial(QWidget* parent, MaterialCommandBase& values, int editedId);
 
     void setMaterialName(const QString& name);
     QString getMaterialName() const;

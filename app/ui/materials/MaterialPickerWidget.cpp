@@ -240,20 +240,10 @@ void MaterialPickerWidget::announceRow(int row)
 
 void MaterialPickerWidget::onNewMaterialBtn()
 {
-    CAddNewMaterialDialog dialog(this);
-    if (dialog.exec() != QDialog::Accepted)
+    auto command = std::make_unique<AddNewMaterialCommand>();
+    if (!CAddNewMaterialDialog::editMaterial(this, *command, -1))
         return;
-    auto* command = new AddNewMaterialCommand;
-    command->m_name = dialog.getMaterialName();
-    command->m_opacity = dialog.getOpacity() / 100.0;
-    command->m_type = dialog.getTextureType();
-    command->m_scaleX = dialog.getScaleX();
-    command->m_scaleY = dialog.getScaleY();
-    command->m_width = 0;
-    command->m_length = 0;
-    command->m_thickness = 0;
-    command->setTextureImage(dialog.textureImage());
-    if (!MaterialDialogSupport::runMaterialCommand(command))
+    if (!MaterialDialogSupport::runMaterialCommand(command.release()))
         return;
     m_impl->loadMaterials(m_impl->currentType);
     if (m_impl->materialTblWgt->rowCount() > 0)

@@ -1,5 +1,6 @@
 #include "ui/materials/MaterialsSetupDialog.h"
 
+#include "ui/materials/IconTableItemDelegate.h"
 #include "ui/materials/MaterialCommandRun.h"
 #include "ui/materials/MaterialDialogHosts.h"
 #include "ui/materials/Private/MaterialTableRow.h"
@@ -166,6 +167,9 @@ void MaterialsSetupDialog::setupTable()
     if (!m_selectionMode)
         m_table->setEditTriggers(QAbstractItemView::AllEditTriggers);
     m_table->setSortingEnabled(true);
+    auto* delegate = new IconTableItemDelegate(m_table);
+    delegate->iconSize = QComboBoxUtility::kIconSide;
+    m_table->setItemDelegate(delegate);
 }
 
 QRadioButton* MaterialsSetupDialog::typeRadio(int type) const

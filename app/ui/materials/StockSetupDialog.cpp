@@ -2,7 +2,8 @@
 
 #include "ui/materials/MaterialDialogHosts.h"
 #include "ui/materials/MaterialSizeFilterWidget.h"
-#include "ui/materials/Private/StockMaterialCell.h"
+#include "ui/materials/MaterialComboBox.h"
+#include "ui/materials/MaterialPickerWidget.h"
 
 #include "Materials/MaterialSizeVisibilityFilter.h"
 #include "Materials/QComboBoxUtility.h"
@@ -22,6 +23,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QSignalMapper>
@@ -37,6 +39,10 @@ constexpr int kNewSizeId = -1;
 const QString kDefaultCurrency = QStringLiteral("USD");
 const QString kDuplicateStyle = QStringLiteral("background-color: rgb(255, 180, 180);");
 const QString kPlainStyle = QStringLiteral("background-color: white;");
+// Every row keeps its values in its cell items; the cell widgets exist only for the rows that
+// have been in view and for the new-size row, as thousands of widgets make the dialog crawl.
+constexpr int kValueRole = Qt::UserRole;
+constexpr int kDuplicateRole = Qt::UserRole + 5;
 
 struct HeaderColumn
 {
@@ -70,6 +76,11 @@ QComboBox* comboAt(const QTableWidget* table, int row, int column)
     return qobject_cast<QComboBox*>(table->cellWidget(row, column));
 }
 
+MaterialComboBox* materialAt(const QTableWidget* table, int row)
+{
+    return qobject_cast<MaterialComboBox*>(table->cellWidget(row, StockSetupDialog::ColMaterial));
+}
+
 QLineEdit* lineAt(const QTableWidget* table, int row, int column)
 {
     return qobject_cast<QLineEdit*>(table->cellWidget(row, column));
@@ -99,6 +110,12 @@ QString currencyAt(const QTableWidget* table, int row)
     return box ? box->currentData().toString() : kDefaultCurrency;
 }
 
+QVariant cellValue(const QTableWidget* table, int row, int column)
+{
+    const QTableWidgetItem* item = table->item(row, column);
+    return item ? item->data(kValueRole) : QVariant();
+}
+
 HeightWidth emptySize()
 {
     HeightWidth size;
@@ -116,10 +133,12 @@ StockSetupDialog::StockSetupDialog(QWidget* parent)
     , m_spinMapper(new QSignalMapper(this))
     , m_comboMapper(new QSignalMapper(this))
     , m_lineEditMapper(new QSignalMapper(this))
+    , m_picker(new MaterialPickerWidget(this))
     , m_filter(std::make_unique<MaterialSizeVisibilityFilter>())
 {
     m_ui.setupUi(contentWidget());
     setupContentWidgetStyle(QString());
+    m_picker->setWindowFlags(Qt::Popup);
     m_filterWidget = std::make_unique<MaterialSizeFilterWidget>(m_filter.get(), this);
     connectSignals();
     persistence::loadAllMaterials(m_materials);
@@ -131,14 +150,15 @@ StockSetupDialog::StockSetupDialog(QWidget* parent)
     installEventFilter(this);
     setWindowTitle(tr("Stock"));
     setMinimumWidth(1200);
+    placeVisibleRows();
     table()->resizeColumnsToContents();
     adjustSize();
 }
 
 StockSetupDialog::~StockSetupDialog()
 {
-    // A mapper looks each destroyed widget up among all its senders: with thousands of cell
-    // widgets that is quadratic, so the rows are disconnected from the mappers before they go.
+    // A mapper looks each destroyed widget up among all its senders, so the rows are
+    // disconnected from the mappers before they go.
     clearRows();
 }
 
@@ -159,6 +179,8 @@ void StockSetupDialog::connectSignals()
     connect(header, &QHeaderView::sectionClicked, this, &StockSetupDialog::onSortMaterialSizes);
     header->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(header, &QHeaderView::customContextMenuRequested, this, &StockSetupDialog::showFilterWidget);
+    connect(table()->verticalScrollBar(), &QScrollBar::valueChanged, this, &StockSetupDialog::placeVisibleRows);
+    table()->viewport()->installEventFilter(this);
 }
 
 void StockSetupDialog::setupTable()
@@ -174,19 +196,20 @@ void StockSetupDialog::setupTable()
 
 void StockSetupDialog::initNewSize(int materialId, int type, double thickness, bool focus)
 {
-    Q_UNUSED(type) // every material is offered in the material cells
     const int row = lastRow();
     if (row < 0)
         return;
-    if (QComboBox* combo = StockMaterialCell::combo(table(), row, ColMaterial)) {
+    if (type != kAllTypes)
+        m_picker->setMatType(type);
+    if (MaterialComboBox* combo = materialAt(table(), row)) {
         const QSignalBlocker blocker(m_comboMapper);
-        const QSignalBlocker comboBlocker(combo);
-        StockMaterialCell::setMaterialId(combo, materialId);
+        combo->setMaterialId(materialId);
     }
     if (thickness > 0) {
         const QSignalBlocker blocker(m_spinMapper);
         spinAt(table(), row, ColThickness)->setValue(thickness);
     }
+    storeRowItems(row);
     if (focus)
         spinAt(table(), row, ColWidth)->setFocus(Qt::OtherFocusReason);
 }
@@ -214,7 +237,7 @@ void StockSetupDialog::loadFromConfig()
             continue;
         if (m_typeFilter != kAllTypes && material->getTextureType() != m_typeFilter)
             continue;
-        fillRow(table()->rowCount(), size, id, true);
+        insertMaterialDimRow(table()->rowCount(), size, id);
     }
 }
 
@@ -231,40 +254,105 @@ void StockSetupDialog::colourHeaders()
 
 void StockSetupDialog::appendNewSizeRow(const HeightWidth* values)
 {
-    fillRow(table()->rowCount(), values ? *values : emptySize(), kNewSizeId, false);
+    const int row = table()->rowCount();
+    insertMaterialDimRow(row, values ? *values : emptySize(), kNewSizeId);
+    placeRowWidgets(row);
 }
 
-void StockSetupDialog::fillRow(int row, const HeightWidth& size, int sizeId, bool stored)
+void StockSetupDialog::insertMaterialDimRow(int row, const HeightWidth& size, int sizeId)
 {
-    insertMaterialDimRow(row, size.materialId, size.width, size.height, size.thickness, size.grainDirection,
-                         size.supplier, size.costPerUnit, size.costPerVolume, size.currency, size.show, size.notes,
-                         stored, sizeId);
-}
-
-void StockSetupDialog::insertMaterialDimRow(int row, int materialId, double width, double length, double thickness,
-                                            int grain, const QString& supplier, float costPerUnit,
-                                            float costPerVolume, const QString& currency, bool ignored,
-                                            const QString& notes, bool stored, int sizeId)
-{
-    Q_UNUSED(ignored)
     blockSignals(true);
+    table()->insertRow(row);
+    writeRowItems(row, size);
+    QTableWidgetUtility::setTextItemReadonly(table(), row, ColSizeId, QString(), sizeId, 0);
+    blockSignals(false);
+    m_modified = true;
+}
+
+void StockSetupDialog::writeRowItems(int row, const HeightWidth& size)
+{
     QTableWidget* sizes = table();
-    sizes->insertRow(row);
+    const QSignalBlocker blocker(sizes);
+    auto item = [sizes, row](int column) {
+        auto* cell = dynamic_cast<QTableWidgetUtility::QTableWidgetSortableItem*>(sizes->item(row, column));
+        if (!cell) {
+            cell = new QTableWidgetUtility::QTableWidgetSortableItem(0);
+            sizes->setItem(row, column, cell);
+        }
+        return cell;
+    };
+    auto number = [&item](int column, double value) {
+        auto* cell = item(column);
+        cell->setData(kValueRole, value);
+        cell->setSortKey(value);
+        // Equal numbers then compare equal without a look at the cell widget.
+        cell->setSortText(QString());
+    };
+    auto text = [&item](int column, const QVariant& value, const QString& sortText) {
+        auto* cell = item(column);
+        cell->setData(kValueRole, value);
+        cell->setSortText(sortText);
+    };
+    const IMaterial* material = findMaterial(size.materialId);
+    text(ColMaterial, size.materialId, material ? QString::fromStdString(material->getName()) : QString());
+    number(ColWidth, size.width);
+    number(ColLength, size.height);
+    number(ColThickness, size.thickness);
+    text(ColGrain, size.grainDirection, QComboBoxUtility::getGrainDirectionName(size.grainDirection));
+    text(ColSupplier, size.supplier, size.supplier);
+    number(ColCostPerUnit, double(size.costPerUnit));
+    number(ColCostPerVolume, double(size.costPerVolume));
+    text(ColCurrency, size.currency, size.currency);
+    text(ColNotes, size.notes, size.notes);
+}
+
+void StockSetupDialog::storeRowItems(int row)
+{
+    HeightWidth size;
+    getSize(row, size);
+    writeRowItems(row, size);
+}
+
+void StockSetupDialog::placeVisibleRows()
+{
+    QTableWidget* sizes = table();
+    if (sizes->rowCount() == 0)
+        return;
+    // A table out of sight has no height: its rows get their widgets when it is resized.
+    const int height = sizes->viewport()->height();
+    if (height > 0) {
+        const int first = std::max(sizes->rowAt(0), 0);
+        int last = sizes->rowAt(height - 1);
+        if (last < 0)
+            last = lastRow();
+        for (int row = first; row <= last; ++row)
+            placeRowWidgets(row);
+    }
+    placeRowWidgets(lastRow());
+}
+
+void StockSetupDialog::placeRowWidgets(int row)
+{
+    QTableWidget* sizes = table();
+    if (sizes->cellWidget(row, ColMaterial) || !sizes->item(row, ColMaterial))
+        return;
+    HeightWidth size;
+    getSize(row, size);
+    const QVariant duplicate = sizes->item(row, ColMaterial)->data(kDuplicateRole);
+    const int sizeId = sizeIdAt(row);
     // The new-size row takes its sizes, grain and notes; listed sizes change only in what
     // does not name the stock.
-    const bool newRow = !stored;
+    const bool newRow = sizeId == kNewSizeId;
+    blockSignals(true);
 
-    StockMaterialCell::Choices choices;
-    for (const IMaterial* material : m_materials.toStdVector())
-        choices.emplace_back(material->getId(), QString::fromStdString(material->getName()));
-    std::sort(choices.begin(), choices.end(),
-              [](const auto& a, const auto& b) { return a.second.localeAwareCompare(b.second) < 0; });
-    QComboBox* material = StockMaterialCell::place(sizes, row, ColMaterial, m_comboMapper, choices);
+    MaterialComboBox* material = QTableWidgetUtility::setMaterialComboBox(sizes, row, ColMaterial, m_picker,
+                                                                          m_comboMapper);
     material->blockSignals(true);
-    StockMaterialCell::setMaterialId(material, materialId);
+    if (size.materialId >= 0)
+        material->setMaterialId(size.materialId);
 
     const bool imperial = projectUnits() == 1;
-    const double lengths[] = {width, length, thickness};
+    const double lengths[] = {size.width, size.height, size.thickness};
     for (int column : {ColWidth, ColLength, ColThickness}) {
         CalculatorSpinBox* box = QTableWidgetUtility::setCalculatorSpinBoxItem(sizes, row, column, m_spinMapper);
         box->blockSignals(true);
@@ -276,12 +364,12 @@ void StockSetupDialog::insertMaterialDimRow(int row, int materialId, double widt
     QComboBox* grainBox = QTableWidgetUtility::setComboBoxItem(sizes, row, ColGrain, m_comboMapper);
     grainBox->blockSignals(true);
     QComboBoxUtility::populateGrainDirection(grainBox);
-    grainBox->setCurrentIndex(grain);
+    grainBox->setCurrentIndex(size.grainDirection);
     grainBox->setEnabled(newRow);
     QLineEdit* supplierEdit = QTableWidgetUtility::setLineEditItem(sizes, row, ColSupplier, m_lineEditMapper);
     supplierEdit->blockSignals(true);
-    supplierEdit->setText(supplier);
-    const float costs[] = {costPerUnit, costPerVolume};
+    supplierEdit->setText(size.supplier);
+    const float costs[] = {size.costPerUnit, size.costPerVolume};
     for (int column : {ColCostPerUnit, ColCostPerVolume}) {
         CalculatorSpinBox* box = QTableWidgetUtility::setCalculatorSpinBoxItem(sizes, row, column, m_spinMapper);
         box->blockSignals(true);
@@ -293,24 +381,28 @@ void StockSetupDialog::insertMaterialDimRow(int row, int materialId, double widt
     QComboBox* currencyBox = QTableWidgetUtility::setComboBoxItem(sizes, row, ColCurrency, m_comboMapper);
     currencyBox->blockSignals(true);
     QComboBoxUtility::populatQString(currencyBox);
-    currencyBox->setCurrentIndex(currencyBox->findData(currency, Qt::UserRole, Qt::MatchExactly | Qt::MatchCaseSensitive));
+    currencyBox->setCurrentIndex(
+        currencyBox->findData(size.currency, Qt::UserRole, Qt::MatchExactly | Qt::MatchCaseSensitive));
     QLineEdit* notesEdit = QTableWidgetUtility::setLineEditItem(sizes, row, ColNotes, m_lineEditMapper);
     notesEdit->blockSignals(true);
-    notesEdit->setText(notes);
+    notesEdit->setText(size.notes);
     notesEdit->setEnabled(newRow);
 
     QPushButton* clone = QTableWidgetUtility::setButtonItem(sizes, row, ColClone, m_cloneMapper, QString());
     clone->setIcon(QIcon(QStringLiteral(":/icons/common/clone-icon")));
     clone->setAccessibleName(QStringLiteral("linkLikeButton"));
-    clone->setEnabled(sizeId != kNewSizeId);
+    clone->setEnabled(!newRow);
     QPushButton* addDelete = QTableWidgetUtility::setButtonItem(sizes, row, ColAddDelete, m_addDeleteMapper, QString());
     addDelete->setIcon(QIcon(newRow ? QStringLiteral(":/icons/common/clone-icon")
                                     : QStringLiteral(":/icons/common/delete-icon")));
     addDelete->setAccessibleName(QStringLiteral("linkLikeButton"));
-    QTableWidgetUtility::setTextItemReadonly(sizes, row, ColSizeId, QString(), sizeId, 0);
 
+    // The widgets replaced the row's items: the values go back into the new ones.
+    writeRowItems(row, size);
+    sizes->item(row, ColMaterial)->setData(kDuplicateRole, duplicate);
+    showDuplicate(row);
     // The cells were filled with their signals blocked: each signal reaching a mapper makes it
-    // search all its senders, which with a thousand rows turns quadratic.
+    // search all its senders.
     for (int column = 0; column < ColSizeId; ++column) {
         if (QWidget* widget = sizes->cellWidget(row, column)) {
             widget->installEventFilter(this);
@@ -318,7 +410,6 @@ void StockSetupDialog::insertMaterialDimRow(int row, int materialId, double widt
         }
     }
     blockSignals(false);
-    m_modified = true;
 }
 
 void StockSetupDialog::blockSignals(bool block)
@@ -351,9 +442,12 @@ void StockSetupDialog::onSwitchMaterialType(int type)
     HeightWidth unsaved;
     const bool keep = getUnsavedSize(unsaved);
     clearRows();
+    m_picker->setMatType(type);
+    m_picker->setEnabledSwitchType(type == kAllTypes);
     loadFromConfig();
     appendNewSizeRow(keep ? &unsaved : nullptr);
     updateDuplicatesRows();
+    placeVisibleRows();
     QRadioButton* radios[] = {m_ui.matRadioLumber, m_ui.matRadioSheet, m_ui.matRadioOther, m_ui.matRadioObjects,
                               m_ui.matRadioAll};
     QRadioButton* radio = radios[std::clamp(type, 0, kAllTypes)];
@@ -371,17 +465,16 @@ bool StockSetupDialog::onMaterialsAddDelBtn(int row)
 
 bool StockSetupDialog::addNewSize(int row)
 {
-    const QComboBox* material = StockMaterialCell::combo(table(), row, ColMaterial);
-    const int materialId = StockMaterialCell::materialId(table(), row, ColMaterial);
-    if (!material || material->currentText().isEmpty() || materialId < 0) {
+    const MaterialComboBox* material = materialAt(table(), row);
+    if (!material || material->currentText().isEmpty() || material->getMaterialId() < 0) {
         warn(tr("Material must be selected!"));
         return false;
     }
     HeightWidth size;
     getSize(row, size);
-    if (Config::materialSizeHasDublicate(materialId, size.width, size.height, size.thickness, size.grainDirection,
-                                         size.supplier, size.units, size.costPerUnit, size.costPerVolume,
-                                         size.currency, true, size.notes)) {
+    if (Config::materialSizeHasDublicate(size.materialId, size.width, size.height, size.thickness,
+                                         size.grainDirection, size.supplier, size.units, size.costPerUnit,
+                                         size.costPerVolume, size.currency, true, size.notes)) {
         warn(tr("Can not add a duplicate."));
         return false;
     }
@@ -389,26 +482,33 @@ bool StockSetupDialog::addNewSize(int row)
         warn(tr("Dimensions can't be equal to zero."));
         return false;
     }
-    const int id = Config::AddMaterialSize(materialId, size.width, size.height, size.thickness, size.grainDirection,
-                                           size.supplier, size.units, size.costPerUnit, size.costPerVolume,
-                                           size.currency, true, size.notes, true);
+    const int id = Config::AddMaterialSize(size.materialId, size.width, size.height, size.thickness,
+                                           size.grainDirection, size.supplier, size.units, size.costPerUnit,
+                                           size.costPerVolume, size.currency, true, size.notes, true);
     if (id == Config::kNoSizeId) {
         warn(tr("The size could not be stored."));
         return false;
     }
-    fillRow(row, size, id, true);
-    const int newRow = row + 1;
-    blockSignals(true);
-    StockMaterialCell::clearMaterial(StockMaterialCell::combo(table(), newRow, ColMaterial));
-    for (int column : {ColWidth, ColLength, ColThickness, ColCostPerUnit, ColCostPerVolume})
-        spinAt(table(), newRow, column)->setValue(0);
-    comboAt(table(), newRow, ColGrain)->setCurrentIndex(2);
-    comboAt(table(), newRow, ColCurrency)->setCurrentIndex(0);
-    lineAt(table(), newRow, ColSupplier)->clear();
-    lineAt(table(), newRow, ColNotes)->clear();
-    blockSignals(false);
+    insertMaterialDimRow(row, size, id);
+    placeRowWidgets(row);
+    clearNewSizeRow();
     afterRowsChanged();
     return true;
+}
+
+void StockSetupDialog::clearNewSizeRow()
+{
+    const int row = lastRow();
+    blockSignals(true);
+    materialAt(table(), row)->clearMaterial();
+    for (int column : {ColWidth, ColLength, ColThickness, ColCostPerUnit, ColCostPerVolume})
+        spinAt(table(), row, column)->setValue(0);
+    comboAt(table(), row, ColGrain)->setCurrentIndex(2);
+    comboAt(table(), row, ColCurrency)->setCurrentIndex(0);
+    lineAt(table(), row, ColSupplier)->clear();
+    lineAt(table(), row, ColNotes)->clear();
+    blockSignals(false);
+    storeRowItems(row);
 }
 
 void StockSetupDialog::deleteSize(int row)
@@ -426,23 +526,25 @@ void StockSetupDialog::afterRowsChanged()
     remapSignalMappers();
     updateHeaderNumbers();
     updateDuplicatesInfo();
+    placeVisibleRows();
     m_modified = true;
 }
 
 void StockSetupDialog::onMaterialsCloneBtn(int row)
 {
-    const int materialId = StockMaterialCell::materialId(table(), row, ColMaterial);
-    if (!StockMaterialCell::combo(table(), row, ColMaterial) || materialId < 0) {
+    HeightWidth source;
+    getSize(row, source);
+    if (source.materialId < 0) {
         warn(tr("Material must be selected!"));
         return;
     }
-    HeightWidth clone;
-    clone.materialId = materialId;
-    clone.width = spinValue(table(), row, ColWidth);
-    clone.height = spinValue(table(), row, ColLength);
-    clone.thickness = spinValue(table(), row, ColThickness);
-    clone.grainDirection = grainAt(table(), row);
-    clone.currency = currencyAt(table(), row);
+    HeightWidth clone = emptySize();
+    clone.materialId = source.materialId;
+    clone.width = source.width;
+    clone.height = source.height;
+    clone.thickness = source.thickness;
+    clone.grainDirection = source.grainDirection;
+    clone.currency = source.currency;
     clone.units = projectUnits();
     clone.show = true;
     const int id = Config::AddMaterialSize(clone.materialId, clone.width, clone.height, clone.thickness,
@@ -452,17 +554,18 @@ void StockSetupDialog::onMaterialsCloneBtn(int row)
         warn(tr("The size could not be stored."));
         return;
     }
-    fillRow(row + 1, clone, id, true);
+    insertMaterialDimRow(row + 1, clone, id);
+    placeRowWidgets(row + 1);
     afterRowsChanged();
 }
 
 void StockSetupDialog::onMaterialsEdit(int row)
 {
-    if (!StockMaterialCell::combo(table(), row, ColMaterial))
+    const MaterialComboBox* material = materialAt(table(), row);
+    if (!material)
         return;
     const bool newRow = row == lastRow();
-    const int materialId = StockMaterialCell::materialId(table(), row, ColMaterial);
-    if (materialId < 0 && !newRow) {
+    if (material->getMaterialId() < 0 && !newRow) {
         warn(tr("Material must be selected!"));
         return;
     }
@@ -471,13 +574,14 @@ void StockSetupDialog::onMaterialsEdit(int row)
         if (FractionSpinBox* box = spinAt(table(), row, column))
             box->setImperial(imperial);
     }
+    storeRowItems(row);
     const int id = sizeIdAt(row);
     HeightWidth size;
     getSize(row, size);
     if (id >= 0)
-        Config::ChangeMaterialSize(id, materialId, size.width, size.height, size.thickness, size.grainDirection,
-                                   size.supplier, size.units, size.costPerUnit, size.costPerVolume, size.currency,
-                                   true, size.notes);
+        Config::ChangeMaterialSize(id, size.materialId, size.width, size.height, size.thickness,
+                                   size.grainDirection, size.supplier, size.units, size.costPerUnit,
+                                   size.costPerVolume, size.currency, true, size.notes);
     if (!newRow) {
         updateHeaderNumbers();
         updateDuplicatesInfo();
@@ -503,37 +607,59 @@ bool StockSetupDialog::updateDuplicatesInfo()
 
 void StockSetupDialog::updateDuplicatesRows()
 {
+    const QSignalBlocker blocker(table());
     for (int row = 0; row < table()->rowCount(); ++row) {
-        QComboBox* material = StockMaterialCell::combo(table(), row, ColMaterial);
-        if (!material)
+        QTableWidgetItem* item = table()->item(row, ColMaterial);
+        if (!item)
             continue;
         HeightWidth size;
         const bool duplicate = getSize(row, size) && m_duplicates.count(size.uniqueID()) > 0;
-        material->setStyleSheet(duplicate ? kDuplicateStyle : kPlainStyle);
-        material->setToolTip(duplicate ? QStringLiteral("<div style='background-color: white'>Stock has duplicates "
-                                                        "for this material</div>")
-                                       : QString());
+        item->setData(kDuplicateRole, duplicate);
+        showDuplicate(row);
     }
+}
+
+void StockSetupDialog::showDuplicate(int row)
+{
+    QComboBox* material = materialAt(table(), row);
+    if (!material)
+        return;
+    const bool duplicate = table()->item(row, ColMaterial)->data(kDuplicateRole).toBool();
+    material->setStyleSheet(duplicate ? kDuplicateStyle : kPlainStyle);
+    material->setToolTip(duplicate ? QStringLiteral("<div style='background-color: white'>Stock has duplicates "
+                                                    "for this material</div>")
+                                   : QString());
 }
 
 bool StockSetupDialog::getSize(int row, HeightWidth& size) const
 {
     const QTableWidget* sizes = table();
-    const QComboBox* material = StockMaterialCell::combo(table(), row, ColMaterial);
-    size.materialId = StockMaterialCell::materialId(table(), row, ColMaterial);
-    size.width = spinValue(sizes, row, ColWidth);
-    size.height = spinValue(sizes, row, ColLength);
-    size.thickness = spinValue(sizes, row, ColThickness);
-    size.grainDirection = grainAt(sizes, row);
-    size.supplier = lineText(sizes, row, ColSupplier);
-    size.costPerUnit = float(spinValue(sizes, row, ColCostPerUnit));
-    size.costPerVolume = float(spinValue(sizes, row, ColCostPerVolume));
-    const QComboBox* currency = comboAt(sizes, row, ColCurrency);
-    size.currency = currency ? currency->currentData().toString() : QString();
+    if (const MaterialComboBox* material = materialAt(sizes, row)) {
+        size.materialId = material->currentIndex() >= 0 ? material->getMaterialId() : -1;
+        size.width = spinValue(sizes, row, ColWidth);
+        size.height = spinValue(sizes, row, ColLength);
+        size.thickness = spinValue(sizes, row, ColThickness);
+        size.grainDirection = grainAt(sizes, row);
+        size.supplier = lineText(sizes, row, ColSupplier);
+        size.costPerUnit = float(spinValue(sizes, row, ColCostPerUnit));
+        size.costPerVolume = float(spinValue(sizes, row, ColCostPerVolume));
+        size.currency = currencyAt(sizes, row);
+        size.notes = lineText(sizes, row, ColNotes);
+    } else {
+        size.materialId = cellValue(sizes, row, ColMaterial).toInt();
+        size.width = cellValue(sizes, row, ColWidth).toDouble();
+        size.height = cellValue(sizes, row, ColLength).toDouble();
+        size.thickness = cellValue(sizes, row, ColThickness).toDouble();
+        size.grainDirection = cellValue(sizes, row, ColGrain).toInt();
+        size.supplier = cellValue(sizes, row, ColSupplier).toString();
+        size.costPerUnit = cellValue(sizes, row, ColCostPerUnit).toFloat();
+        size.costPerVolume = cellValue(sizes, row, ColCostPerVolume).toFloat();
+        size.currency = cellValue(sizes, row, ColCurrency).toString();
+        size.notes = cellValue(sizes, row, ColNotes).toString();
+    }
     size.show = true;
-    size.notes = lineText(sizes, row, ColNotes);
     size.units = projectUnits();
-    if (material && material->currentIndex() >= 0)
+    if (size.materialId >= 0)
         return true;
     return size.thickness != 0 || size.width != 0 || size.height != 0 || size.costPerUnit != 0
            || size.costPerVolume != 0 || !size.supplier.isEmpty() || !size.notes.isEmpty();
@@ -555,10 +681,15 @@ void StockSetupDialog::updateHeaderNumbers()
 
 void StockSetupDialog::onSortMaterialSizes(int column)
 {
-    QTableWidgetUtility::SortByColumn(table(), column, true);
+    {
+        // Marking the kept row is no edit.
+        const QSignalBlocker blocker(table());
+        QTableWidgetUtility::SortByColumn(table(), column, true);
+    }
     remapSignalMappers();
     updateHeaderNumbers();
     updateDuplicatesRows();
+    placeVisibleRows();
 }
 
 void StockSetupDialog::remapSignalMappers()
@@ -617,6 +748,7 @@ void StockSetupDialog::onBackupsClicked()
     if (!MaterialDialogHosts::runBackupDialog(this))
         return;
     loadTextures();
+    m_picker->reloadMaterials();
     QComboBoxUtility::invalidateTextures();
     onSwitchMaterialType(kAllTypes);
     m_modified = true;
@@ -653,6 +785,8 @@ void StockSetupDialog::clearRows()
             }
         }
     }
+    // Hiding a focused cell widget scrolls the table, which must not place widgets meanwhile.
+    const QSignalBlocker blocker(sizes->verticalScrollBar());
     sizes->clearContents();
     sizes->setRowCount(0);
 }
@@ -663,10 +797,16 @@ void StockSetupDialog::onFilterApplied()
     loadFromConfig();
     appendNewSizeRow(nullptr);
     updateDuplicatesRows();
+    placeVisibleRows();
 }
 
 bool StockSetupDialog::eventFilter(QObject* watched, QEvent* event)
 {
+    if (table() && watched == table()->viewport()) {
+        if (event->type() == QEvent::Resize)
+            placeVisibleRows();
+        return false;
+    }
     auto* widget = qobject_cast<QWidget*>(watched);
     // The base dialog filters its own frame through this object too: only cells count here.
     if (watched == this || !widget || !table() || !table()->viewport()->isAncestorOf(widget))
@@ -675,7 +815,7 @@ bool StockSetupDialog::eventFilter(QObject* watched, QEvent* event)
         const QModelIndex index = table()->indexAt(widget->mapTo(table()->viewport(), QPoint(1, 1)));
         if (index.isValid())
             table()->setCurrentCell(index.row(), index.column());
-    } else if (event->type() == QEvent::Wheel && !StockMaterialCell::isMaterialCell(widget)) {
+    } else if (event->type() == QEvent::Wheel && !qobject_cast<MaterialComboBox*>(widget)) {
         // Turning the wheel over a value scrolls the table instead of changing the value.
         QApplication::sendEvent(table()->viewport(), event);
         return true;

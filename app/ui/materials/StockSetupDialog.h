@@ -12,6 +12,7 @@
 #include <memory>
 #include <set>
 
+class MaterialPickerWidget;
 class MaterialSizeFilterWidget;
 class MaterialSizeVisibilityFilter;
 class QSignalMapper;
@@ -19,7 +20,8 @@ class QSignalMapper;
 // The "Stock" dialog: the configuration's stored stock sizes of the project's units, one row
 // each, listed by material type and column filters, with a last row for a new size. Each
 // listed row carries its stored size id; add, clone, edit and delete change exactly that size
-// in the configuration, and OK writes the configuration file when anything changed.
+// in the configuration, and OK writes the configuration file when anything changed. A row's
+// values live in its cell items; its editing widgets are made when it first comes into view.
 class StockSetupDialog : public BaseDialog
 {
     Q_OBJECT
@@ -82,11 +84,14 @@ private:
     void clearRows();
     void colourHeaders();
     void appendNewSizeRow(const HeightWidth* values);
-    void insertMaterialDimRow(int row, int materialId, double width, double length, double thickness,
-                              int grain, const QString& supplier, float costPerUnit, float costPerVolume,
-                              const QString& currency, bool ignored, const QString& notes, bool stored,
-                              int sizeId);
-    void fillRow(int row, const HeightWidth& size, int sizeId, bool stored);
+    // A row of items only; its widgets come with placeRowWidgets.
+    void insertMaterialDimRow(int row, const HeightWidth& size, int sizeId);
+    void writeRowItems(int row, const HeightWidth& size);
+    void storeRowItems(int row);
+    void placeVisibleRows();
+    void placeRowWidgets(int row);
+    void clearNewSizeRow();
+    void showDuplicate(int row);
     void blockSignals(bool block);
     bool updateDuplicatesInfo();
     void updateDuplicatesRows();
@@ -109,6 +114,7 @@ private:
     QSignalMapper* m_spinMapper;
     QSignalMapper* m_comboMapper;
     QSignalMapper* m_lineEditMapper;
+    MaterialPickerWidget* m_picker;
     EntityCollection<IMaterial> m_materials;
     int m_typeFilter = kAllTypes;
     std::unique_ptr<MaterialSizeVisibilityFilter> m_filter;
