@@ -4,6 +4,7 @@
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QGridLayout>
+#include <QInputDialog>
 #include <QListView>
 #include <QMessageBox>
 #include <QPushButton>
@@ -136,4 +137,15 @@ QColor MessageBoxPrompt::chooseColor(const QColor& initial, const QString& title
     dialog.setWindowTitle(title);
     dialog.setOption(QColorDialog::DontUseNativeDialog);
     return dialog.exec() == QDialog::Accepted ? dialog.selectedColor() : QColor();
+}
+
+std::optional<QString> MessageBoxPrompt::askText(const QString& title, const QString& label, const QString& text)
+{
+    QInputDialog dialog(QApplication::activeWindow());
+    dialog.setWindowTitle(title);
+    dialog.setLabelText(label);
+    dialog.setTextValue(text);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.textValue();
 }

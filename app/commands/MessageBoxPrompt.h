@@ -18,6 +18,7 @@ public:
     QString saveFileName(const QString& caption, const QString& proposed, const QString& filter) override;
     QColor chooseColor(const QColor& initial, const QString& title) override;
     int choose(const QString& title, const QString& text, const QStringList& entries, bool fitRows) override;
+    std::optional<QString> askText(const QString& title, const QString& label, const QString& text) override;
     void warnList(const QString& title, const QString& text, const QStringList& lines) override;
     IDatabasePrompt* databasePrompt() override { return &m_databasePrompt; }
 
