@@ -110,7 +110,7 @@ void OptimizerDialog::connectForm()
     connect(layout, &CuttingLayoutWidget::optimizationComplete, this, &OptimizerDialog::onOptimizationComplete);
     connect(layout, &CuttingLayoutWidget::runEnded, this, &OptimizerDialog::onRunEnded);
     connect(layout, &CuttingLayoutWidget::optimizationCancelled, this, &OptimizerDialog::onRunCancelled);
-    connect(form.settingsCmbBx, QOverload<const QString&>::of(&QComboBox::activated), this,
+    connect(form.settingsCmbBx, &QComboBox::textActivated, this,
             &OptimizerDialog::onChooseConfiguration);
     connect(this, &BaseDialog::expanded, layout, &CuttingLayoutWidget::onExpanding);
 }
