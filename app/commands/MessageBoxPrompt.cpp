@@ -139,8 +139,17 @@ QColor MessageBoxPrompt::chooseColor(const QColor& initial, const QString& title
     return dialog.exec() == QDialog::Accepted ? dialog.selectedColor() : QColor();
 }
 
+namespace
+{
+MessageBoxPrompt::TextDialog s_textDialog = nullptr;
+}
+
+void MessageBoxPrompt::setTextDialog(TextDialog dialog) { s_textDialog = dialog; }
+
 std::optional<QString> MessageBoxPrompt::askText(const QString& title, const QString& label, const QString& text)
 {
+    if (s_textDialog)
+        return s_textDialog(title, label, text);
     QInputDialog dialog(QApplication::activeWindow());
     dialog.setWindowTitle(title);
     dialog.setLabelText(label);

@@ -8,6 +8,11 @@
 class MessageBoxPrompt : public IUserPrompt
 {
 public:
+    // The dialogs that ask for a text live above this module; the program installs its own,
+    // else a plain input dialog asks.
+    using TextDialog = std::optional<QString> (*)(const QString& title, const QString& label, const QString& text);
+    static void setTextDialog(TextDialog dialog);
+
     int ask(const QString& title, const QString& text, const QStringList& buttons, int defaultButton,
             int escapeButton) override;
     void warn(const QString& title, const QString& text) override;
