@@ -217,8 +217,9 @@ TEST_F(NamedConfigurations, ThePickerListsEachOfferedSizeWithItsWaste)
         auto* picker = qobject_cast<CPickAutoOptimizedSet*>(QApplication::activeModalWidget());
         ASSERT_NE(picker, nullptr);
         EXPECT_EQ(picker->windowTitle(), "Automatic Material Picker");
-        ASSERT_EQ(picker->table()->rowCount(), 1);
-        row << picker->table()->item(0, 0)->text() << picker->table()->item(0, 1)->text();
+        for (int r = 0; r < picker->table()->rowCount(); ++r)
+            row << picker->table()->item(r, 0)->text() << picker->table()->item(r, 1)->text();
+        // A picker without rows is closed too, so that the test fails rather than hangs.
         QTest::mouseClick(picker->okButton(), Qt::LeftButton);
     });
     list()->onAutoOptimizeGroup();
