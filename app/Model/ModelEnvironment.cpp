@@ -6,9 +6,11 @@
 
 IModelEnvironment* ModelEnvironment::s_environment = nullptr;
 
-void ModelEnvironment::install(IModelEnvironment* environment)
+IModelEnvironment* ModelEnvironment::install(IModelEnvironment* environment)
 {
+    IModelEnvironment* previous = s_environment;
     s_environment = environment;
+    return previous;
 }
 
 int ModelEnvironment::currentUnits()

@@ -7,7 +7,8 @@
 class ModelEnvironment
 {
 public:
-    static void install(IModelEnvironment* environment);
+    // Returns the environment it replaces, for a stand-in that puts it back.
+    static IModelEnvironment* install(IModelEnvironment* environment);
     static int currentUnits();
     static const IMaterial* getTexture(int materialId);
     static const EntityCollection<IMaterial>* materials();

@@ -129,9 +129,21 @@ struct OptimizerSettingsManager::Impl
     }
 
     // A file that cannot be written is left as it was.
-    void saveDocument(const QDomDocument& document) const
+    bool saveDocument(const QDomDocument& document) const
     {
-        XmlDocumentFile::write(path, document);
+        return XmlDocumentFile::write(path, document);
+    }
+
+    // A file that is there but cannot be read is set aside before a new one replaces it, so
+    // that its configurations can still be recovered by hand.
+    void keepUnreadableFile() const
+    {
+        if (!QFile::exists(path))
+            return;
+        const QString kept = path + QStringLiteral(".bad");
+        QFile::remove(kept);
+        if (!QFile::copy(path, kept))
+            qWarning("Optimizer settings file %s could not be kept as %s", qUtf8Printable(path), qUtf8Printable(kept));
     }
 };
 
@@ -173,7 +185,10 @@ bool OptimizerSettingsManager::loadSettings(int projectId, const QString& name,
 bool OptimizerSettingsManager::saveSettings(int projectId, const QString& name,
                                             const QVector<OptimizerSettingElement>& records) const
 {
-    QDomDocument document = m_impl->loadDocument().value_or(XmlDocumentFile::newDocument("Root"));
+    std::optional<QDomDocument> read = m_impl->loadDocument();
+    if (!read)
+        m_impl->keepUnreadableFile();
+    QDomDocument document = read.value_or(XmlDocumentFile::newDocument("Root"));
     QDomElement root = document.documentElement();
     for (QDomElement child = root.firstChildElement(kSettingTag); !child.isNull();) {
         const QDomElement next = child.nextSiblingElement(kSettingTag);
@@ -187,8 +202,7 @@ bool OptimizerSettingsManager::saveSettings(int projectId, const QString& name,
     for (const OptimizerSettingElement& record : records)
         setting.appendChild(recordElement(document, record));
     root.appendChild(setting);
-    m_impl->saveDocument(document);
-    return true;
+    return m_impl->saveDocument(document);
 }
 
 bool OptimizerSettingsManager::deleteSettings(int projectId, const QString& name) const
@@ -200,6 +214,5 @@ bool OptimizerSettingsManager::deleteSettings(int projectId, const QString& name
     if (setting.isNull())
         return false;
     setting.parentNode().removeChild(setting);
-    m_impl->saveDocument(*document);
-    return true;
+    return m_impl->saveDocument(*document);
 }

@@ -26,10 +26,11 @@ public:
     // none, false (records untouched) when the file cannot be read.
     bool loadSettings(int projectId, const QString& name,
                       QVector<OptimizerSettingElement>& records) const;
-    // Replaces or adds the configuration; a file that cannot be read is started afresh.
+    // Replaces or adds the configuration; a file that cannot be read is kept as
+    // "optimizer_settings.xml.bad" and started afresh. False when the file cannot be written.
     bool saveSettings(int projectId, const QString& name,
                       const QVector<OptimizerSettingElement>& records) const;
-    // True when a configuration was removed.
+    // True when a configuration was removed and the file written.
     bool deleteSettings(int projectId, const QString& name) const;
 
 private:

@@ -1,5 +1,7 @@
 #include "Workspace/PV_V21.h"
 
+#include "optimizer/ui/OptimizerController.h"
+
 #include "Forms/ItemFormController.h"
 #include "Workspace/AppToolBarController.h"
 #include "Forms/IItemFormPanels.h"

@@ -36,6 +36,7 @@ class View;
 }
 class ActionFactory;
 class ContainerPreviewManager;
+class OptimizerController;
 class MainViewProject;
 class OgreViewLayout;
 class NavigationWidgetController;
@@ -297,5 +298,7 @@ private:
     // The 3D PDF export behind the export actions.
     std::unique_ptr<ExportUtils> exportUtils;
     std::unique_ptr<ContainerPreviewManager> m_containerPreviewManager;
+    // The latest command's; its window outlives it.
+    std::unique_ptr<OptimizerController> optimizerController;
     std::unique_ptr<ShrinkStretchManager> m_shrinkStretchManager;
 };

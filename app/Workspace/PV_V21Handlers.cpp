@@ -85,19 +85,9 @@ void PV_V21::onCabinetWizardTriggered()
     notInThisVersion(tr("The cabinet wizard"));
 }
 
-void PV_V21::onCuttingLayout()
-{
-    notInThisVersion(tr("The cutting layout optimizer"));
-}
-
 void PV_V21::onCustomizeReportTrigger()
 {
     notInThisVersion(tr("Customizing reports"));
-}
-
-void PV_V21::onPurchaseListReportTrigger()
-{
-    notInThisVersion(tr("The purchase list report"));
 }
 
 void PV_V21::onOptimizedLayoutsReportTrigger()

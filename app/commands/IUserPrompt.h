@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 class IDatabasePrompt;
 
 // Every question the controller and its commands put to the user. The program answers
@@ -34,6 +36,9 @@ public:
     // is cancelled or closed. fitRows makes the list tall enough for every entry (at most 500
     // pixels). Prompts without dialogs cancel.
     virtual int choose(const QString&, const QString&, const QStringList&, bool) { return -1; }
+    // A line of text asked for in a box with a label, starting at text; none when the user
+    // cancels. Prompts without dialogs cancel.
+    virtual std::optional<QString> askText(const QString&, const QString&, const QString&) { return std::nullopt; }
     // A warning over a list of lines.
     virtual void warnList(const QString& title, const QString& text, const QStringList& lines)
     {

@@ -4,6 +4,7 @@
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QGridLayout>
+#include <QInputDialog>
 #include <QListView>
 #include <QMessageBox>
 #include <QPushButton>
@@ -136,4 +137,24 @@ QColor MessageBoxPrompt::chooseColor(const QColor& initial, const QString& title
     dialog.setWindowTitle(title);
     dialog.setOption(QColorDialog::DontUseNativeDialog);
     return dialog.exec() == QDialog::Accepted ? dialog.selectedColor() : QColor();
+}
+
+namespace
+{
+MessageBoxPrompt::TextDialog s_textDialog = nullptr;
+}
+
+void MessageBoxPrompt::setTextDialog(TextDialog dialog) { s_textDialog = dialog; }
+
+std::optional<QString> MessageBoxPrompt::askText(const QString& title, const QString& label, const QString& text)
+{
+    if (s_textDialog)
+        return s_textDialog(title, label, text);
+    QInputDialog dialog(QApplication::activeWindow());
+    dialog.setWindowTitle(title);
+    dialog.setLabelText(label);
+    dialog.setTextValue(text);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.textValue();
 }

@@ -8,6 +8,11 @@
 class MessageBoxPrompt : public IUserPrompt
 {
 public:
+    // The dialogs that ask for a text live above this module; the program installs its own,
+    // else a plain input dialog asks.
+    using TextDialog = std::optional<QString> (*)(const QString& title, const QString& label, const QString& text);
+    static void setTextDialog(TextDialog dialog);
+
     int ask(const QString& title, const QString& text, const QStringList& buttons, int defaultButton,
             int escapeButton) override;
     void warn(const QString& title, const QString& text) override;
@@ -18,6 +23,7 @@ public:
     QString saveFileName(const QString& caption, const QString& proposed, const QString& filter) override;
     QColor chooseColor(const QColor& initial, const QString& title) override;
     int choose(const QString& title, const QString& text, const QStringList& entries, bool fitRows) override;
+    std::optional<QString> askText(const QString& title, const QString& label, const QString& text) override;
     void warnList(const QString& title, const QString& text, const QStringList& lines) override;
     IDatabasePrompt* databasePrompt() override { return &m_databasePrompt; }
 

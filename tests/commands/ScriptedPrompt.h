@@ -37,6 +37,21 @@ public:
         return takeFront(files, QString());
     }
 
+    // The next scripted file to write, or a cancel when none is left.
+    QString saveFileName(const QString& caption, const QString&, const QString& filter) override
+    {
+        fileCaptions.push_back(caption);
+        saveFilters.push_back(filter);
+        return takeFront(saveFiles, QString());
+    }
+
+    // The next scripted text, or a cancel when none is left.
+    std::optional<QString> askText(const QString& title, const QString& label, const QString&) override
+    {
+        textQuestions.push_back({title, label, {}, -1, -1});
+        return takeFront(texts, std::optional<QString>());
+    }
+
     // The next scripted colour, or a cancel (an invalid colour) when none is left.
     QColor chooseColor(const QColor&, const QString&) override { return takeFront(colours, QColor()); }
     void inform(const QString& title, const QString& text) override { notes.push_back({title, text, {}, -1, -1}); }
@@ -61,6 +76,10 @@ public:
     std::deque<int> answers;
     std::deque<QString> files;
     std::deque<QColor> colours;
+    std::deque<QString> saveFiles;
+    std::deque<std::optional<QString>> texts;
+    std::vector<QString> saveFilters;
+    std::vector<Question> textQuestions;
     std::vector<QString> fileCaptions;
     std::vector<QString> fileFilters;
     std::vector<Question> questions;

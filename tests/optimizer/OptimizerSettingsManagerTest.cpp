@@ -185,6 +185,14 @@ TEST_P(UnreadableFile, FailsReadingAndStartsAfreshOnSave)
     QDomDocument document;
     ASSERT_TRUE(document.setContent(read()));
     EXPECT_EQ(document.documentElement().tagName(), "Root");
+    // The unreadable content is set aside, not lost; a missing file leaves nothing aside.
+    QFile kept(path() + ".bad");
+    if (GetParam().content.isEmpty()) {
+        EXPECT_FALSE(kept.exists());
+    } else {
+        ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+        EXPECT_EQ(kept.readAll(), GetParam().content);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(OptimizerSettings, UnreadableFile,
@@ -193,5 +201,15 @@ INSTANTIATE_TEST_SUITE_P(OptimizerSettings, UnreadableFile,
                        "<Root>" + QByteArray("<a>").repeated(30000) + QByteArray("</a>").repeated(30000)
                            + "</Root>"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A data folder that is not there: nothing can be written into it.
+TEST_F(SettingsFileTest, SaveSaysWhenTheFileCannotBeWritten)
+{
+    m_config.m_dataFolder = m_dir.path() + "/gone";
+    const OptimizerSettingsManager elsewhere;
+    EXPECT_FALSE(elsewhere.saveSettings(1, "A", {group(1, 1)}));
+    EXPECT_FALSE(QFile::exists(m_dir.path() + "/gone/optimizer_settings.xml"));
+    EXPECT_TRUE(manager->saveSettings(1, "A", {group(1, 1)}));
+}
 
 } // namespace

@@ -44,8 +44,10 @@ private:
 class TestMaterials : public IModelEnvironment
 {
 public:
-    TestMaterials() { ModelEnvironment::install(this); }
-    ~TestMaterials() override { ModelEnvironment::install(nullptr); }
+    // Puts back the environment it stands in for (the controller's, when one exists), so that
+    // later tests see the model's materials again.
+    TestMaterials() : m_previous(ModelEnvironment::install(this)) {}
+    ~TestMaterials() override { ModelEnvironment::install(m_previous); }
 
     void add(int id, int textureType, int grain, const std::string& name = "Board")
     {
@@ -65,6 +67,7 @@ public:
     }
 
 private:
+    IModelEnvironment* m_previous;
     std::map<int, std::unique_ptr<CMaterial>> m_materials;
 };
 

@@ -16,6 +16,7 @@
 #include "Utils/NumericLocale.h"
 #include "commands/MessageBoxPrompt.h"
 #include "Shell/Startup/MainWindowController.h"
+#include "ui/dialogs/TextQuestionDialog.h"
 
 #include <functional>
 #include <memory>
@@ -88,6 +89,7 @@ QString ApplicationInitializer::checkApplicationArgumentListForCWAKey()
 
 int ApplicationInitializer::init(int argc, char** argv)
 {
+    MessageBoxPrompt::setTextDialog(&askTextInBaseDialog);
     MessageBoxPrompt prompt;
     MessageBoxDatabasePrompt databasePrompt;
     StartupServices services;

@@ -440,6 +440,7 @@ void CuttingLayoutWidget::apply(const PreparedRun& run, const CuttingSolveTask::
     showRunWarning(run, outcome);
     if (!outcome.solutions.empty())
         emit optimizationComplete();
+    emit runEnded();
 }
 
 void CuttingLayoutWidget::storeWidths(const PreparedRun& run)

@@ -77,6 +77,8 @@ signals:
     // Once per completed run that called the engine, when results hold all its sheets.
     void optimizationComplete();
     void optimizationCancelled();
+    // Once per run that was not cancelled, after its results (possibly none) are shown.
+    void runEnded();
     void exportToDXF();
     void showMaterials();
     void showPurchaseList();

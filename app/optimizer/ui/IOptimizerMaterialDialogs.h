@@ -13,6 +13,6 @@ public:
     // The materials dialog, modal over parent, its list filtered by the text; true when accepted.
     virtual bool openMaterials(QWidget* parent, const QString& filter) = 0;
     // The stock sizes dialog, modal over parent, with its new size preset for the material,
-    // its type and the thickness; true when accepted.
+    // its type and the thickness (no preset for a material id below 0); true when accepted.
     virtual bool openStockSizes(QWidget* parent, int materialId, int materialType, double thickness) = 0;
 };

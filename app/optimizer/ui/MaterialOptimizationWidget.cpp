@@ -913,9 +913,3 @@ void MaterialOptimizationWidget::openPartInDesign(CBoard* board)
     emit exitRequest();
 }
 
-bool MaterialOptimizationWidget::checkSaveSettings(QWidget*)
-{
-    // Size choices are kept under a name only through a settings manager, which this widget
-    // is not given yet; so there is nothing to ask.
-    return true;
-}

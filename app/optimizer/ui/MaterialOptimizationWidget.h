@@ -4,6 +4,7 @@
 
 #include "Model/eGrainDirection.h"
 #include "Shell/HeightWidth.h"
+#include "Shell/OptimizerSettingElement.h"
 
 #include <QHash>
 #include <QList>
@@ -11,6 +12,8 @@
 #include <QPair>
 #include <QPointer>
 #include <QSizeF>
+#include <QStringList>
+#include <QVector>
 #include <QWidget>
 
 #include <memory>
@@ -19,9 +22,11 @@
 
 class CBoard;
 class CMaterial;
+class CuttingLayoutWidget;
 class IEntity;
 class MaterialsHeaderView;
 class MaterialsItemDelegate;
+class OptimizerSettingsManager;
 class QComboBox;
 class QDialog;
 class QSignalMapper;
@@ -40,6 +45,13 @@ class MaterialOptimizationWidget : public QWidget
 
 public:
     using Pieces = StockSizeOffer::Pieces;
+    // One size tried for a group and the waste, in percent, the engine left with it.
+    struct OptimizationGroupWaste
+    {
+        int sizeId;
+        double waste;
+        HeightWidth size;
+    };
 
     explicit MaterialOptimizationWidget(QWidget* parent = nullptr);
     ~MaterialOptimizationWidget() override;
@@ -60,9 +72,16 @@ public:
     // Marks the group's boards; true when every board fits its stock or an offcut. Boards
     // that fit nowhere are appended to misfits.
     bool verifyBoardSizesForGroup(QTreeWidgetItem* group, QList<CBoard*>* misfits = nullptr);
-    // Asks whether to keep the size choices under a name; false when the user cancels. Without
-    // a settings manager there is nothing to keep, so it is true.
+    // Named configurations of the size choices, kept per project through the manager (not
+    // owned); without a manager or a current project nothing is kept.
+    void setSettingsManager(OptimizerSettingsManager* manager);
+    // False when the settings file could not be written.
+    bool saveSettings(const QString& name);
+    void loadSettings(const QString& name);
+    // Asks whether to keep the size choices under a name; false when the user cancels.
     bool checkSaveSettings(QWidget* parent);
+    void resetCustomBoardSizes();
+    void notifyMissingItems(const QStringList& missingGroups, const QStringList& missingBoards);
 
     void setupMaterialSizes(QComboBox* combo, QTreeWidgetItem* item, int materialId, double thickness) const;
     bool boardFitsMaterial(CBoard* board, const QSizeF& stock, const eGrainDirection& grain, Pieces& leftovers,
@@ -98,6 +117,11 @@ public slots:
     void onIgnoreBoard();
     void onAddScrapSection();
     void onDockButtonPressed();
+    // Tries every size offered for the current group and lets the user pick one by its waste.
+    void onAutoOptimizeGroup();
+    void onAutoOptimizeAllGroups();
+    // The stock sizes dialog, preset for the first group whose boards do not all fit.
+    void onAvailableSizes();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -105,6 +129,12 @@ protected:
 
 private:
     void init(bool tryResolveConflicts);
+    QVector<OptimizerSettingElement> settingRecords() const;
+    std::vector<OptimizationGroupWaste> tryOfferedSizes(QTreeWidgetItem* group, CuttingLayoutWidget& driver) const;
+    void applyGroupRecord(QTreeWidgetItem* group, const OptimizerSettingElement& record);
+    // Makes the size the combo box's current entry (none when it is not offered) and reacts.
+    void selectSize(QTreeWidgetItem* item, int sizeId);
+    QTreeWidgetItem* getBoardItem(QTreeWidgetItem* group, int boardId) const;
     void setupList();
     void loadFromContainer(IEntity* container);
     void addBoard(CBoard* board);
@@ -148,4 +178,5 @@ private:
     StockSizeOffer::SizesTable m_sizes;
     bool m_imperial = false;
     QHash<const CBoard*, StockSizeOffer::SheetSize> m_sheetSizes;
+    OptimizerSettingsManager* m_settingsManager = nullptr;
 };
