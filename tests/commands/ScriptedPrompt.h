@@ -66,13 +66,6 @@ public:
         return front;
     }
 
-    // The next scripted file name (empty: cancelled); the filters asked with are kept.
-    QString saveFileName(const QString&, const QString&, const QString& filter) override
-    {
-        fileFilters.push_back(filter);
-        return takeFront(files, QString());
-    }
-
     std::deque<int> answers;
     std::deque<QString> files;
     std::deque<QColor> colours;
@@ -81,7 +74,6 @@ public:
     std::vector<QString> saveFilters;
     std::vector<Question> textQuestions;
     std::vector<QString> fileCaptions;
-    std::vector<QString> fileFilters;
     std::vector<Question> questions;
     std::vector<Question> warnings;
     std::vector<Question> notes;

@@ -257,7 +257,7 @@ TEST_F(WorkspaceSlotsTest, CutListExportWithNothingChangedExportsAtOnce)
     EXPECT_TRUE(prompt->warnings.empty());
     ASSERT_EQ(prompt->notes.size(), 1u) << "the export ran on the empty database";
     EXPECT_EQ(prompt->notes.front().title, QStringLiteral("Empty result"));
-    EXPECT_TRUE(prompt->fileFilters.empty()) << "no file dialog for an empty result";
+    EXPECT_TRUE(prompt->saveFilters.empty()) << "no file dialog for an empty result";
 }
 
 TEST_F(WorkspaceSlotsTest, CutListExportTellsHowTheSaveWentThenExports)
@@ -273,7 +273,7 @@ TEST_F(WorkspaceSlotsTest, CutListExportTellsHowTheSaveWentThenExports)
             refuseProjectSaves();
         prompt->notes.clear();
         prompt->warnings.clear();
-        prompt->fileFilters.clear();
+        prompt->saveFilters.clear();
         controller->newModel();
         openSavableProject();
         controller->executeCommand(new AppendNameCommand(kSide, "-x"), nullptr);
@@ -287,7 +287,7 @@ TEST_F(WorkspaceSlotsTest, CutListExportTellsHowTheSaveWentThenExports)
         if (c.refuse) {
             EXPECT_EQ(prompt->notes.back().title, QStringLiteral("Empty result"));
         } else {
-            EXPECT_EQ(prompt->fileFilters, std::vector<QString>{QStringLiteral("PV3X (*.pv3x)")});
+            EXPECT_EQ(prompt->saveFilters, std::vector<QString>{QStringLiteral("PV3X (*.pv3x)")});
         }
     }
 }
@@ -298,7 +298,7 @@ TEST_F(WorkspaceSlotsTest, CutListExportWritesTheBoardsOfTheSavedProject)
     openSavableProject();
     controller->executeCommand(new AppendNameCommand(kSide, "-x"), nullptr);
     prompt->answers = {kYes};
-    prompt->files = {folder.filePath(QStringLiteral("cuts"))};
+    prompt->saveFiles = {folder.filePath(QStringLiteral("cuts"))};
     ui().actionCutList_Export->trigger();
     QFile file(folder.filePath(QStringLiteral("cuts.pv3x")));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));

@@ -33,6 +33,8 @@
 #include <OgreCamera.h>
 #include <OgreViewport.h>
 
+#include <QApplication>
+#include <QMouseEvent>
 #include <QProcess>
 
 #include <algorithm>
@@ -134,8 +136,13 @@ protected:
     {
         render::OgreView* view = editingView();
         QTest::mousePress(view, Qt::LeftButton, Qt::NoModifier, pixelOf(from));
-        for (int step = 1; step <= 4; ++step)
-            QTest::mouseMove(view, pixelOf(from + (to - from) * (static_cast<float>(step) / 4)));
+        // The moves go to the view at once, with the button held: moving the X pointer instead
+        // would deliver them whenever the server gets to it, on a busy machine after the release.
+        for (int step = 1; step <= 4; ++step) {
+            const QPoint at = pixelOf(from + (to - from) * (static_cast<float>(step) / 4));
+            QMouseEvent move(QEvent::MouseMove, at, view->mapToGlobal(at), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(view, &move);
+        }
         QTest::mouseRelease(view, Qt::LeftButton, Qt::NoModifier, pixelOf(to));
         QCoreApplication::processEvents();
     }
