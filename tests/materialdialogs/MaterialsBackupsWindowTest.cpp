@@ -76,7 +76,7 @@ TEST_F(MaterialsBackupsWindow, CreateWritesTheConfigurationCopyAndAnInfoRecordOf
     EXPECT_TRUE(QFileInfo(folder + "/PV_V21.config").isFile());
     EXPECT_EQ(queryFile(folder + "/materials.db3", "SELECT * FROM material ORDER BY material_id"), materialRows());
     const QStringList info = od(folder + "/info").split(' ');
-    ASSERT_EQ(info.size(), 21) << "version, 64-bit day, milliseconds, time spec, size";
+    ASSERT_EQ(info.size(), 21) << "version, 64-bit day, milliseconds, time zone kind, size";
     EXPECT_EQ(info.mid(0, 4).join(""), "00000001");
     const QDate day = QDateTime::fromString(names[0], MaterialBackups::kFolderNameFormat).date();
     EXPECT_EQ(info.mid(4, 8).join("").toLongLong(nullptr, 16), day.toJulianDay());

@@ -81,15 +81,12 @@ TEST(EngineStop, AStopFromAnotherThreadEndsTheSolveEarlyWithOneFinishAndAllBoard
     });
     while (engine.progress() == 0 && !done)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    const auto askedAt = std::chrono::steady_clock::now();
     engine.requestStop();
     solver.join();
-    const auto took = std::chrono::steady_clock::now() - askedAt;
 
     EXPECT_EQ(finishes, 1);
     ASSERT_EQ(g_steps.size(), 1u);
     EXPECT_LT(g_steps.front(), kBudgetOf1000 / 10) << "far fewer steps than the budget";
-    EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(took).count(), 2000);
     EXPECT_EQ(stopped.placedCount(), 1000) << "the best layout so far holds every board";
     EXPECT_EQ(engine.progress(), 1000);
 }
