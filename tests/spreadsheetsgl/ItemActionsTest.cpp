@@ -658,6 +658,8 @@ TEST_F(ItemActionsFixture, InsertBoardIntoTheSelectedAssemblyTakesTheDialogsBoar
     ASSERT_EQ(countIn(1, eBoardInAssembly), 2);
     const geometry::Vec3 added = model()->getEntityFromId(ItemIdentifier(1, 1, eBoardInAssembly))->getDimensions();
     EXPECT_EQ(added.y, 300) << "the width typed into the dialog";
+    EXPECT_EQ(model()->getEntityFromId(ItemIdentifier(1, 1, eBoardInAssembly))->getName(), "Back")
+        << "the name typed into the dialog";
     controller->Undo(false);
     EXPECT_EQ(countIn(1, eBoardInAssembly), 1);
     EXPECT_EQ(model()->getCurrentLevel(), eProjectLevel) << "the level change goes back with it";

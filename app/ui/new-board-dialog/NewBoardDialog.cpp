@@ -435,6 +435,8 @@ void NewBoardDialog::verifyBoardSettings()
 
 void NewBoardDialog::onAddBoardClicked()
 {
+    // A name still being typed has not finished its editing: the field holds what is wanted.
+    setName(m_nameEdit->text().toStdString());
     // A size typed but refused would otherwise leave the earlier size to be added unseen.
     const QString refused = m_orientationWidget->refusal();
     if (!refused.isEmpty()) {
