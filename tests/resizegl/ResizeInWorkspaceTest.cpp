@@ -4,7 +4,7 @@
 // the saved rows hold them.
 
 #include "EngineFixtures.h"
-#include "WorkspaceFixture.h"
+#include "EngineWorkspaceFixture.h"
 
 #include "../commands/ControllerFixture.h"
 #include "../projects/ApplicationDatabase.h"
@@ -73,27 +73,14 @@ CProject* workshop()
     return project;
 }
 
-class ResizeInWorkspace : public WorkspaceFixture
+class ResizeInWorkspace : public EngineWorkspaceFixture
 {
 protected:
     void SetUp() override
     {
-        render::EngineSetup setup;
-        setup.sink = std::make_unique<RecordingLogManager>(messages);
-        ASSERT_TRUE(session.start(engineFolder.path() + "/ogre.log", std::move(setup)));
-        WorkspaceFixture::SetUp();
-        ASSERT_TRUE(application.ready());
-        ModelStore::install(&store);
-        central = window->findChild<MainViewProject*>();
-        ASSERT_NE(central, nullptr);
-        openWorkshop();
-    }
-
-    void TearDown() override
-    {
-        WorkspaceFixture::TearDown();
-        ModelStore::install(nullptr);
-        session.stop();
+        EngineWorkspaceFixture::SetUp();
+        if (!HasFatalFailure())
+            openWorkshop();
     }
 
     void openWorkshop()
@@ -110,7 +97,6 @@ protected:
         QCoreApplication::processEvents();
     }
 
-    CModel* model() const { return static_cast<CModel*>(controller->accessModel()); }
     CAssembly* cabinet() const
     {
         int id = -1;
@@ -194,13 +180,6 @@ protected:
         return QString::fromUtf8(sqlite.readAllStandardOutput()).trimmed();
     }
 
-    TemporarySettingsStore engineFolder;
-    MessageRecord messages;
-    render::EngineSession session;
-    ApplicationDatabase application;
-    DatabaseModelStore store{SchemaCheck::ofPreparedDatabase(
-            PreparedDatabase::pathIn(QCoreApplication::applicationDirPath() + "/../share/plankvane"))};
-    MainViewProject* central = nullptr;
     int projectId = 0;
 };
 

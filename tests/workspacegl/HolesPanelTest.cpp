@@ -4,7 +4,7 @@
 
 #include "EngineFixtures.h"
 #include "ShopProject.h"
-#include "WorkspaceFixture.h"
+#include "EngineWorkspaceFixture.h"
 #include "SpinBoxTyping.h"
 
 #include "../model/ProjectFixture.h"
@@ -37,35 +37,16 @@
 
 namespace {
 
-QString share()
-{
-    return QCoreApplication::applicationDirPath() + "/../share/plankvane";
-}
-
-class HolesInTheWorkspace : public WorkspaceFixture
+class HolesInTheWorkspace : public EngineWorkspaceFixture
 {
 protected:
     void SetUp() override
     {
-        render::EngineSetup setup;
-        setup.sink = std::make_unique<RecordingLogManager>(messages);
-        ASSERT_TRUE(session.start(engineFolder.path() + "/ogre.log", std::move(setup)));
-        WorkspaceFixture::SetUp();
-        ASSERT_TRUE(application.ready());
-        ModelStore::install(&store);
-        central = window->findChild<MainViewProject*>();
-        ASSERT_NE(central, nullptr);
-        openShop();
+        EngineWorkspaceFixture::SetUp();
+        if (!HasFatalFailure())
+            openShop();
     }
 
-    void TearDown() override
-    {
-        WorkspaceFixture::TearDown();
-        ModelStore::install(nullptr);
-        session.stop();
-    }
-
-    CModel* model() const { return static_cast<CModel*>(controller->accessModel()); }
     // The shop's board "Drilled" in "Base": 300 high, 400 wide, 18 thick along its depth.
     CBoard* drilled() const
     {
@@ -170,12 +151,6 @@ protected:
         return hole.getIdentifier(&id) && GraphicsHolder::m_instance.getAttribute(id) != nullptr;
     }
 
-    TemporarySettingsStore engineFolder;
-    MessageRecord messages;
-    render::EngineSession session;
-    ApplicationDatabase application;
-    DatabaseModelStore store{SchemaCheck::ofPreparedDatabase(PreparedDatabase::pathIn(share()))};
-    MainViewProject* central = nullptr;
     HolesForm* panel = nullptr;
     int projectId = 0;
 };

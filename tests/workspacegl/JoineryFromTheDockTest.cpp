@@ -5,7 +5,7 @@
 #include "EngineFixtures.h"
 #include "ShopProject.h"
 #include "SpinBoxTyping.h"
-#include "WorkspaceFixture.h"
+#include "EngineWorkspaceFixture.h"
 
 #include "../projects/ApplicationDatabase.h"
 
@@ -47,11 +47,6 @@ namespace {
 
 constexpr int kEdge = 1;
 
-QString share()
-{
-    return QCoreApplication::applicationDirPath() + "/../share/plankvane";
-}
-
 std::size_t verticesOf(render::Board* board)
 {
     std::size_t count = 0;
@@ -67,28 +62,9 @@ std::size_t verticesOf(render::Board* board)
     return count;
 }
 
-class JoineryFromTheDock : public WorkspaceFixture
+class JoineryFromTheDock : public EngineWorkspaceFixture
 {
 protected:
-    void SetUp() override
-    {
-        render::EngineSetup setup;
-        setup.sink = std::make_unique<RecordingLogManager>(messages);
-        ASSERT_TRUE(session.start(engineFolder.path() + "/ogre.log", std::move(setup)));
-        WorkspaceFixture::SetUp();
-        ASSERT_TRUE(application.ready());
-        ModelStore::install(&store);
-    }
-
-    void TearDown() override
-    {
-        WorkspaceFixture::TearDown();
-        ModelStore::install(nullptr);
-        session.stop();
-    }
-
-    CModel* model() const { return static_cast<CModel*>(controller->accessModel()); }
-
     int openShop()
     {
         const int customer = application.addCustomer("Smith");
@@ -147,11 +123,6 @@ protected:
         QCoreApplication::processEvents();
     }
 
-    TemporarySettingsStore engineFolder;
-    MessageRecord messages;
-    render::EngineSession session;
-    ApplicationDatabase application;
-    DatabaseModelStore store{SchemaCheck::ofPreparedDatabase(PreparedDatabase::pathIn(share()))};
 };
 
 TEST_F(JoineryFromTheDock, TenonTypedAndSavedIsOneUndoStepOnTheBoardsMesh)

@@ -5,7 +5,7 @@
 
 #include "EngineFixtures.h"
 #include "ShopProject.h"
-#include "WorkspaceFixture.h"
+#include "EngineWorkspaceFixture.h"
 
 #include "../projects/ApplicationDatabase.h"
 
@@ -42,40 +42,25 @@
 
 namespace {
 
-QString share()
-{
-    return QCoreApplication::applicationDirPath() + "/../share/plankvane";
-}
-
 const Ogre::Vector2 kOutline(500, 400);
 
-class ShapeInTheWorkspace : public WorkspaceFixture
+class ShapeInTheWorkspace : public EngineWorkspaceFixture
 {
 protected:
+    // The views' tools make the outline editor; the window's views take them at their making.
     void SetUp() override
     {
-        render::EngineSetup setup;
-        setup.sink = std::make_unique<RecordingLogManager>(messages);
-        ASSERT_TRUE(session.start(engineFolder.path() + "/ogre.log", std::move(setup)));
         tools = std::make_unique<render::ViewTools>();
         render::ViewServices::install(nullptr, tools.get());
-        WorkspaceFixture::SetUp();
-        ASSERT_TRUE(application.ready());
-        ModelStore::install(&store);
-        central = window->findChild<MainViewProject*>();
-        ASSERT_NE(central, nullptr);
+        EngineWorkspaceFixture::SetUp();
     }
 
     void TearDown() override
     {
-        WorkspaceFixture::TearDown();
-        ModelStore::install(nullptr);
+        EngineWorkspaceFixture::TearDown();
         render::ViewServices::install(nullptr, nullptr);
         tools.reset();
-        session.stop();
     }
-
-    CModel* model() const { return static_cast<CModel*>(controller->accessModel()); }
 
     void openSideOfTheShop()
     {
@@ -187,13 +172,7 @@ protected:
         return sorted(rows);
     }
 
-    TemporarySettingsStore engineFolder;
-    MessageRecord messages;
-    render::EngineSession session;
     std::unique_ptr<render::ViewTools> tools;
-    ApplicationDatabase application;
-    DatabaseModelStore store{SchemaCheck::ofPreparedDatabase(PreparedDatabase::pathIn(share()))};
-    MainViewProject* central = nullptr;
     ShapeForm* form = nullptr;
 };
 

@@ -4,7 +4,7 @@
 
 #include "EngineFixtures.h"
 #include "ShopProject.h"
-#include "WorkspaceFixture.h"
+#include "EngineWorkspaceFixture.h"
 
 #include "../projects/ApplicationDatabase.h"
 
@@ -36,11 +36,6 @@
 
 namespace {
 
-QString share()
-{
-    return QCoreApplication::applicationDirPath() + "/../share/plankvane";
-}
-
 // The number of colours of a picture: a blank one has one or two.
 int coloursOf(const QImage& image)
 {
@@ -62,29 +57,9 @@ int pixelsDiffering(const QImage& a, const QImage& b)
     return differing;
 }
 
-class WindowWithViews : public WorkspaceFixture
+class WindowWithViews : public EngineWorkspaceFixture
 {
 protected:
-    void SetUp() override
-    {
-        render::EngineSetup setup;
-        setup.sink = std::make_unique<RecordingLogManager>(messages);
-        ASSERT_TRUE(session.start(engineFolder.path() + "/ogre.log", std::move(setup)));
-        WorkspaceFixture::SetUp();
-        ASSERT_TRUE(application.ready());
-        ModelStore::install(&store);
-        central = window->findChild<MainViewProject*>();
-        ASSERT_NE(central, nullptr);
-    }
-
-    void TearDown() override
-    {
-        WorkspaceFixture::TearDown();
-        ModelStore::install(nullptr);
-        session.stop();
-    }
-
-    CModel* model() const { return static_cast<CModel*>(controller->accessModel()); }
     CProject* project() const { return model()->getCurrentProject(); }
 
     // The shop stored for a new customer and opened in the shown window.
@@ -159,12 +134,6 @@ protected:
         clickInPopup(options, entry);
     }
 
-    TemporarySettingsStore engineFolder;
-    MessageRecord messages;
-    render::EngineSession session;
-    ApplicationDatabase application;
-    DatabaseModelStore store{SchemaCheck::ofPreparedDatabase(PreparedDatabase::pathIn(share()))};
-    MainViewProject* central = nullptr;
 };
 
 TEST_F(WindowWithViews, GenerateShowsAndSaveStoresAPictureOfTheProject)
