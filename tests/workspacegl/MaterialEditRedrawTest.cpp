@@ -76,6 +76,7 @@ protected:
         WorkspaceFixture::SetUp();
         ASSERT_TRUE(application.ready());
         ModelStore::install(&store);
+        formerUserTextures = Config::instance()->m_userTexturesFolder;
         Config::instance()->m_userTexturesFolder = textures.filePath("user");
         QDir().mkpath(textures.filePath("user"));
         CTextureImage::setPolicy(&policy);
@@ -89,6 +90,7 @@ protected:
     {
         WorkspaceFixture::TearDown();
         ModelStore::install(nullptr);
+        Config::instance()->m_userTexturesFolder = formerUserTextures;
         CTextureImage::setPolicy(nullptr);
         QComboBoxUtility::invalidateTextures();
         session.stop();
@@ -190,6 +192,7 @@ protected:
     DatabaseModelStore store{SchemaCheck::ofPreparedDatabase(PreparedDatabase::pathIn(share()))};
     QTemporaryDir textures;
     TextureImagePolicy policy;
+    QString formerUserTextures;
     MainViewProject* central = nullptr;
 };
 
