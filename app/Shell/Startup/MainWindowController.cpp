@@ -15,6 +15,7 @@
 #include "ui/materials/MaterialDialogHosts.h"
 #include "ui/materials/MaterialsBackups.h"
 #include "ui/materials/MaterialsDialog.h"
+#include "ui/materials/ReplaceMaterialDialog.h"
 #include "ui/misc/MainWindow.h"
 #include "ui/misc/NotInThisVersion.h"
 #include "ui/misc/PVSplashScreen.h"
@@ -270,9 +271,15 @@ void MainWindowController::informNotInThisVersion(const QString& dialog)
     ::informNotInThisVersion(m_prompt, dialog);
 }
 
+// Each opening gets a new dialog, built over the project as it is now. A closed one is freed:
+// it would otherwise keep listening to the controller with pointers into that project.
 void MainWindowController::onChangeMaterialAction()
 {
-    informNotInThisVersion(tr("The replace-material dialog"));
+    if (m_replaceDialog && m_replaceDialog->isVisible())
+        m_replaceDialog->tryClose();
+    m_replaceDialog = new ReplaceMaterialDialog(m_mainWindow);
+    m_replaceDialog->setAttribute(Qt::WA_DeleteOnClose);
+    m_replaceDialog->exec();
 }
 
 void MainWindowController::onShowMaterialBackup()

@@ -16,6 +16,7 @@ class IUserPrompt;
 class MainWindow;
 class PVSplashScreen;
 class ProgramMaterialDialogs;
+class ReplaceMaterialDialog;
 
 // The controller of the user interface: the splash screen during start-up, the main window with
 // its application screens, the window title, the quit question and the material actions.
@@ -84,5 +85,7 @@ private:
     // The material dialogs the optimizer and the purchase list open.
     std::unique_ptr<ProgramMaterialDialogs> m_materialDialogs;
     QPointer<PVSplashScreen> m_splashScreen;
+    // The replace dialog opened last; it frees itself when it closes.
+    QPointer<ReplaceMaterialDialog> m_replaceDialog;
     std::map<QString, QPointer<QDialog>> m_dialogs;
 };

@@ -20,15 +20,18 @@
 #include "ui/actions/ActionFactory.h"
 #include "ui/misc/MainWindow.h"
 #include "Shell/Startup/MainWindowController.h"
+#include "ui/materials/ReplaceMaterialDialog.h"
 #include "ui/onboarding/Onboarding.h"
 #include "Workspace/PV_V21.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QMenu>
 #include <QTest>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QVariant>
 
 #include <gtest/gtest.h>
@@ -251,14 +254,23 @@ TEST_F(ControllerOverDatabase, FileExitAsksWhatClosingTheWindowAsks)
     window->hide();
 }
 
-// The materials dialog and the backups are tested with the material dialogs.
-TEST_F(ControllerOverDatabase, ReplaceMaterialsActionSaysItsDialogIsNotInThisVersion)
+// The material dialogs themselves are tested with the material dialogs.
+TEST_F(ControllerOverDatabase, ReplaceMaterialsActionOpensItsDialogOverTheMainWindow)
 {
+    QWidget* opened = nullptr;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &poll, [&] {
+        auto* dialog = qobject_cast<ReplaceMaterialDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        poll.stop();
+        opened = dialog->parentWidget();
+        dialog->reject();
+    });
+    poll.start(10);
     actions.get(QStringLiteral("kOpenChangeMaterialsDialog"))->trigger();
-    actions.get(QStringLiteral("kCloseMaterialsDialog"))->trigger();
-    ASSERT_EQ(prompt.notes.size(), 1u);
-    for (const ScriptedPrompt::Question& note : prompt.notes)
-        EXPECT_TRUE(note.text.endsWith(QStringLiteral("is not in this version of Plankvane 3D."))) << note.text.toStdString();
+    EXPECT_EQ(opened, windowController->mainWindow());
+    EXPECT_TRUE(prompt.notes.empty());
     EXPECT_TRUE(prompt.questions.empty());
 }
 }
