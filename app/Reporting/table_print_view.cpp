@@ -7,6 +7,7 @@
 #include "Model/CProject.h"
 #include "Model/IModel.h"
 #include "Reporting/get_column_width.h"
+#include "Reporting/render_widget_vectors.h"
 #include "Reporting/table_page_planner.h"
 #include "Reporting/xml_configuration.h"
 #include "commands/IController.h"
@@ -323,8 +324,7 @@ void table_print_view::draw_table(QPainter& painter, QPrinter& printer, bool hea
     const QSize size = tableSize();
     const QSize before = this->size();
     resize(size.width() + 2 * frameWidth(), size.height() + 2 * frameWidth());
-    render(&painter, QPoint(0, header ? static_cast<int>(page.top()) : 0), QRegion(),
-           QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    render_widget_vectors(*this, painter, QPoint(0, header ? static_cast<int>(page.top()) : 0));
     resize(before);
     if (widen) {
         for (int column = 0; column < columns; ++column)

@@ -1,5 +1,6 @@
 #include "ui/optimized-layouts-report/OLRTableWidget.h"
 
+#include "Reporting/render_widget_vectors.h"
 #include "Reporting/table_print_view.h"
 
 #include <QHeaderView>
@@ -45,7 +46,7 @@ void OLRTableWidget::drawTable(QPainter& painter, const QRectF& page, bool heade
     if (width() >= room.width())
         setFixedWidth(static_cast<int>(room.width()));
     const QPoint offset(0, header ? static_cast<int>(room.y()) : 0);
-    render(&painter, offset, QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    reporting::render_widget_vectors(*this, painter, offset);
 }
 
 void OLRTableWidget::addHeaderAndFooter(QPainter& painter, QRectF& rect, bool header, bool footer, int pageNumber)
