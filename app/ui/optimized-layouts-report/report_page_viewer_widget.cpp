@@ -65,6 +65,8 @@ void initialize_table(reporting_table_widget& table, table_print_view& view, con
     view.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     view.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     view.setStyleSheet(kWhite);
+    // Sized once to the texts, then kept, so that printing may widen the columns.
+    view.horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     view.resizeColumnsToContents();
     view.resizeRowsToContents();
 }
