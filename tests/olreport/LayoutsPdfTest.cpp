@@ -5,6 +5,10 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QMarginsF>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QRegularExpression>
 
@@ -206,6 +210,56 @@ TEST_F(LayoutsPdf, AFileThatCannotBeReplacedSaysSoAndLeavesWhatWasThere)
               "Failed to save the report as PDF.\nPlease make sure that the destination file is closed.");
     EXPECT_TRUE(QFileInfo(target + "/kept").isDir());
     EXPECT_EQ(QDir(files.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+}
+
+} // namespace
+
+namespace {
+
+class LayoutsPrinting : public LayoutsReport
+{
+};
+
+TEST_F(LayoutsPrinting, APageTooSmallForOneRowStillEndsWithARowOnEachPage)
+{
+    ply = stockMaterial("Birch ply", 1, 1220, 2440, 18);
+    for (int i = 1; i <= 4; ++i)
+        board("Block " + std::to_string(i), ply, 150, 100, 18);
+    reporting::xml_configuration::get_instance()->header_texts.clear();
+    reporting::xml_configuration::get_instance()->footer_texts.clear();
+    launch([&](OptimizedLayoutsReportDialog& report) {
+        const QString file = files.filePath("tiny.pdf");
+        QPrinter printer(QPrinter::ScreenResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(file);
+        printer.setPageSize(QPageSize(QSizeF(200, 40), QPageSize::Point));
+        printer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Point);
+        report.print(printer);
+        // The picture, the material row moved on, then each part alone.
+        EXPECT_EQ(pdfInfo(file, "Pages"), "6");
+    });
+}
+
+TEST_F(LayoutsPrinting, PreviewAndPrintShowsEveryLayoutMaximised)
+{
+    buildMetricProject();
+    int previewPages = -1;
+    bool maximised = false;
+    answerModals([&](OptimizedLayoutsReportDialog& report) {
+        ModalDialogs::install([&](QDialog& dialog) {
+            auto* preview = dialog.findChild<QPrintPreviewWidget*>();
+            if (!preview)
+                return int(QDialog::Rejected);
+            maximised = dialog.windowState() & Qt::WindowMaximized;
+            preview->updatePreview();
+            previewPages = preview->pageCount();
+            return int(QDialog::Rejected);
+        });
+        QTest::mouseClick(report.form().previewAndPrintButton, Qt::LeftButton);
+    });
+    OptimizedLayoutsReportDialog::launch(nullptr);
+    EXPECT_TRUE(maximised);
+    EXPECT_EQ(previewPages, 3);
 }
 
 } // namespace
