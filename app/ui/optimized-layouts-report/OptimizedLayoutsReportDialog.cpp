@@ -8,16 +8,14 @@
 #include "commands/IUserPrompt.h"
 #include "optimizer/OptimizationResults.h"
 #include "optimizer/ui/CuttingLayoutWidget.h"
-#include "optimizer/ui/MaterialOptimizationWidget.h"
 #include "ui/dialogs/ModalDialogs.h"
 #include "ui/optimized-layouts-report/LayoutPageTexts.h"
 #include "ui/optimized-layouts-report/LayoutPicture.h"
+#include "ui/optimized-layouts-report/MaterialGroupsStep.h"
 #include "ui/optimized-layouts-report/OLRTableWidget.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -37,14 +35,11 @@ static void initOptimizedLayoutsReportResources() { Q_INIT_RESOURCE(optimizedlay
 
 namespace {
 
-constexpr int kAllMaterialTypes = 4;
 constexpr int kGap = 40;
 constexpr double kCentre = 0.5;
 constexpr int kMinimumHeightExtra = 5;
 const char* const kStyleSheet = ":/styles/optimized-layouts-report";
 const char* const kPlaceholder = ":/icons/common/image-placeholder-icon";
-
-QString tr(const char* text) { return QCoreApplication::translate("OptimizedLayoutsReportDialog", text); }
 
 IUserPrompt& prompt() { return CController::getController()->prompt(); }
 
@@ -138,8 +133,8 @@ void OptimizedLayoutsReportDialog::setupUserInterface()
     utilities::ResourceLoader::loadAndApplyStylesheets(m_form.scrollAreaContentWidget, {QString::fromLatin1(kStyleSheet)});
     setMinimumSize(960, 768);
     QComboBoxUtility::populateMaterialType(m_form.materialTypeComboBox);
-    m_form.materialTypeComboBox->addItem(tr("All Material Types"), kAllMaterialTypes);
-    m_form.materialTypeComboBox->setCurrentIndex(kAllMaterialTypes);
+    m_form.materialTypeComboBox->addItem(tr("All Material Types"), OptimizationResults::kAllMaterialTypes);
+    m_form.materialTypeComboBox->setCurrentIndex(OptimizationResults::kAllMaterialTypes);
     // Polished now, so that the tables measure their columns as they will be shown.
     contentWidget()->ensurePolished();
     m_form.materialTableWidget->ensurePolished();
@@ -170,21 +165,8 @@ void OptimizedLayoutsReportDialog::setupDataProvider()
 
 bool OptimizedLayoutsReportDialog::checkMaterialGroups()
 {
-    QDialog groupsDialog(this);
-    auto* groups = new MaterialOptimizationWidget(&groupsDialog);
-    groups->displayInDialog(groupsDialog);
-    if (ModalDialogs::exec(groupsDialog) != QDialog::Accepted)
+    if (!queueChosenMaterialGroups(this, *m_dataProvider))
         return false;
-    for (int index = 0; index < groups->getGroupCount(); ++index) {
-        int sizeId = -1;
-        std::vector<CBoard*> boards;
-        HeightWidth size;
-        MaterialOptimizationWidget::Pieces offcuts;
-        if (groups->getGroupParams(index, sizeId, boards, size, offcuts))
-            m_dataProvider->addOptimizationGroup(sizeId, boards, size, offcuts);
-    }
-    // The parts tree numbers the queued boards as the optimizer window and the pictures do.
-    m_dataProvider->refreshOptimizeTreeView();
     m_dataProvider->startOptimization(false);
     // A run without sheets completes nothing; the pages still say so.
     if (m_currentPage < 0)
@@ -196,12 +178,12 @@ void OptimizedLayoutsReportDialog::getOptimizationRezult(OptimizationResults& re
 {
     indexes.clear();
     const int type = m_form.materialTypeComboBox->currentIndex();
-    if (type == kAllMaterialTypes) {
+    if (type == OptimizationResults::kAllMaterialTypes) {
         results = m_dataProvider->results;
         return;
     }
     QList<int> kept;
-    m_dataProvider->results.Filter(results, type, kAllMaterialTypes, &kept);
+    m_dataProvider->results.Filter(results, type, OptimizationResults::kAllMaterialTypes, &kept);
     indexes.assign(kept.begin(), kept.end());
 }
 

@@ -8,16 +8,15 @@
 #include "optimizer/DXFExporter.h"
 #include "optimizer/OptimizationResults.h"
 #include "optimizer/ui/CuttingLayoutWidget.h"
-#include "optimizer/ui/MaterialOptimizationWidget.h"
 #include "ui/dialogs/ModalDialogs.h"
 #include "ui/optimized-layouts-report/LayoutPageTexts.h"
 #include "ui/optimized-layouts-report/LayoutPicture.h"
+#include "ui/optimized-layouts-report/MaterialGroupsStep.h"
 #include "ui/optimized-layouts-report/report_page_viewer_widget.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -32,15 +31,12 @@
 namespace reporting {
 namespace {
 
-constexpr int kAllMaterialTypes = 4;
 constexpr int kScrollMinimumHeight = 450;
 constexpr int kScrollStretch = 3;
 constexpr int kWindowSide = 640;
 constexpr int kPageWidth = 600;
 const QString kWhite =
     QStringLiteral("background-color:white; border-width: 1px; border-style: solid; border-color: white;");
-
-QString tr(const char* text) { return QCoreApplication::translate("optimized_layouts_report_widget", text); }
 
 IUserPrompt& prompt() { return CController::getController()->prompt(); }
 
@@ -78,8 +74,8 @@ optimized_layouts_report_widget::optimized_layouts_report_widget(QWidget* parent
 {
     m_dataProvider->hide();
     QComboBoxUtility::populateMaterialType(m_materialType);
-    m_materialType->addItem(tr("All Material Types"), kAllMaterialTypes);
-    m_materialType->setCurrentIndex(kAllMaterialTypes);
+    m_materialType->addItem(tr("All Material Types"), OptimizationResults::kAllMaterialTypes);
+    m_materialType->setCurrentIndex(OptimizationResults::kAllMaterialTypes);
     buildLayout();
     connectControls();
 }
@@ -133,20 +129,8 @@ void optimized_layouts_report_widget::connectControls()
 
 bool optimized_layouts_report_widget::checkMaterialGroups()
 {
-    QDialog groupsDialog(this);
-    auto* groups = new MaterialOptimizationWidget(&groupsDialog);
-    groups->displayInDialog(groupsDialog);
-    if (ModalDialogs::exec(groupsDialog) != QDialog::Accepted)
+    if (!queueChosenMaterialGroups(this, *m_dataProvider))
         return false;
-    for (int index = 0; index < groups->getGroupCount(); ++index) {
-        int sizeId = -1;
-        std::vector<CBoard*> boards;
-        HeightWidth size;
-        MaterialOptimizationWidget::Pieces offcuts;
-        if (groups->getGroupParams(index, sizeId, boards, size, offcuts))
-            m_dataProvider->addOptimizationGroup(sizeId, boards, size, offcuts);
-    }
-    m_dataProvider->refreshOptimizeTreeView();
     m_dataProvider->startOptimization(true);
     // The pictures are drawn by unfiltered index, whatever the hidden widget's own filter.
     m_dataProvider->filteredResults = m_dataProvider->results;
@@ -158,12 +142,12 @@ void optimized_layouts_report_widget::getFilteredResults(OptimizationResults& re
 {
     indexes.clear();
     const int type = m_materialType->currentIndex();
-    if (type == kAllMaterialTypes) {
+    if (type == OptimizationResults::kAllMaterialTypes) {
         results = m_dataProvider->results;
         return;
     }
     QList<int> kept;
-    m_dataProvider->results.Filter(results, type, kAllMaterialTypes, &kept);
+    m_dataProvider->results.Filter(results, type, OptimizationResults::kAllMaterialTypes, &kept);
     indexes.assign(kept.begin(), kept.end());
 }
 
