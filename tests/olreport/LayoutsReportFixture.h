@@ -33,6 +33,8 @@ protected:
     void SetUp() override
     {
         MaterialGroups::SetUp();
+        // Room for whole sheets, so that the run may mark its boards optimized.
+        assembly->setDimensions({3000, 3000, 3000});
         reporting::xml_configuration* store = reporting::xml_configuration::get_instance();
         m_header = store->header_texts;
         m_footer = store->footer_texts;
