@@ -7,6 +7,7 @@
 #include "Model/CProject.h"
 #include "Model/IModel.h"
 #include "Reporting/get_column_width.h"
+#include "Reporting/render_widget_vectors.h"
 #include "Reporting/table_page_planner.h"
 #include "Reporting/xml_configuration.h"
 #include "commands/IController.h"
@@ -27,6 +28,7 @@ namespace reporting {
 namespace {
 
 constexpr int kFooterExtra = 30;
+constexpr int kWidening = 40;
 const QString kNotAvailable = QStringLiteral("N/A");
 
 void replace_marker(QString& text, const char* marker, const QString& value)
@@ -282,6 +284,52 @@ QString table_print_view::formatText(const QModelIndex& index, const QStyleOptio
     remainder = metrics.elidedText(remainder, Qt::ElideRight, width);
     model()->setData(index, taken == 0 ? remainder : kept + QStringLiteral("\n") + remainder, Qt::DisplayRole);
     return text;
+}
+
+QSize table_print_view::tableSize() const
+{
+    const int rows = model() ? model()->rowCount() : 0;
+    const int columns = model() ? model()->columnCount() : 0;
+    int width = verticalHeader()->isVisible() ? verticalHeader()->width() : 0;
+    for (int column = 0; column < columns; ++column)
+        width += columnWidth(column);
+    int height = horizontalHeader()->isVisible() ? horizontalHeader()->height() : 0;
+    for (int row = 0; row < rows; ++row)
+        height += rowHeight(row);
+    return QSize(width, height);
+}
+
+int table_print_view::rowsForHeight(int first_row, int available_height) const
+{
+    const int rows = model() ? model()->rowCount() : 0;
+    int height = horizontalHeader()->isVisible() ? horizontalHeader()->height() : 0;
+    int fitting = 0;
+    for (int row = first_row; row < rows && height + rowHeight(row) <= available_height; ++row) {
+        height += rowHeight(row);
+        ++fitting;
+    }
+    return fitting;
+}
+
+void table_print_view::draw_table(QPainter& painter, QPrinter& printer, bool header, bool footer, int page_number,
+                                  bool widen)
+{
+    QRectF page(QPointF(0.0, 0.0), printer.pageRect(QPrinter::DevicePixel).size());
+    addHeaderAndFooter(page, painter, header, footer, page_number, false);
+    const int columns = model() ? model()->columnCount() : 0;
+    if (widen) {
+        for (int column = 0; column < columns; ++column)
+            setColumnWidth(column, columnWidth(column) + kWidening);
+    }
+    const QSize size = tableSize();
+    const QSize before = this->size();
+    resize(size.width() + 2 * frameWidth(), size.height() + 2 * frameWidth());
+    render_widget_vectors(*this, painter, QPoint(0, header ? static_cast<int>(page.top()) : 0));
+    resize(before);
+    if (widen) {
+        for (int column = 0; column < columns; ++column)
+            setColumnWidth(column, columnWidth(column) - kWidening);
+    }
 }
 
 QModelIndexList table_print_view::getAllIndices() const

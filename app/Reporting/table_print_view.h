@@ -5,6 +5,7 @@
 #include <QList>
 #include <QModelIndex>
 #include <QRectF>
+#include <QSize>
 #include <QSizeF>
 #include <QStyleOptionViewItem>
 #include <QTableView>
@@ -43,6 +44,15 @@ public:
     void autoReplace(QString& text, int page_number, bool views_allowed);
     // Fits the cell's lines into the option's rectangle in the model; the text as it was.
     QString formatText(const QModelIndex& index, const QStyleOptionViewItem& option, int report_type);
+
+    // The cells and the shown headers, side by side and stacked.
+    QSize tableSize() const;
+    // How many rows from the first fit the height, under the shown horizontal header.
+    int rowsForHeight(int first_row, int available_height) const;
+    // Paints the header and footer blocks asked for on the printer's page and the table below
+    // the header block, relative to the painter's origin; widen adds 40 pixels to every column
+    // while it paints. header_band then holds the header block drawn last.
+    void draw_table(QPainter& painter, QPrinter& printer, bool header, bool footer, int page_number, bool widen);
 
     QModelIndexList getAllIndices() const;
     void saveColumnsWidth();

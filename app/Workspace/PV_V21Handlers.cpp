@@ -85,16 +85,6 @@ void PV_V21::onCabinetWizardTriggered()
     notInThisVersion(tr("The cabinet wizard"));
 }
 
-void PV_V21::onCustomizeReportTrigger()
-{
-    notInThisVersion(tr("Customizing reports"));
-}
-
-void PV_V21::onOptimizedLayoutsReportTrigger()
-{
-    notInThisVersion(tr("The optimized layouts report"));
-}
-
 void PV_V21::on2DImagesReportTrigger()
 {
     notInThisVersion(tr("The 2D images report"));

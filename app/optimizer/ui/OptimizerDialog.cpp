@@ -266,7 +266,7 @@ void OptimizerDialog::onPurchaseListReport()
 
 void OptimizerDialog::writePurchaseList()
 {
-    if (!reporting::CReportTableProvider::exportOptimizedLayoutsToDB(m_form->cuttingLayoutWidget->results)) {
+    if (!reporting::CReportTableProvider::exportOptimizedLayoutsToDB(*m_form->cuttingLayoutWidget)) {
         prompt().warn(tr("Purchase List"), tr("The purchase list could not be written to the database."));
         return;
     }

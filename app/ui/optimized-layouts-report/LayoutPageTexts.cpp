@@ -1,0 +1,71 @@
+#include "ui/optimized-layouts-report/LayoutPageTexts.h"
+
+#include "Materials/QComboBoxUtility.h"
+#include "Model/CProject.h"
+#include "Model/IMaterial.h"
+#include "Model/eUnits.h"
+#include "Widgets/FractionSpinBox.h"
+#include "optimizer/OptimizationResults.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr double kNoCost = 0.001;
+const QString kNotAvailable = QStringLiteral("-");
+
+QString general(double value) { return QString::number(value, 'g', 6); }
+
+QString orDash(const QString& text) { return text.isEmpty() ? kNotAvailable : text; }
+
+bool imperialProject()
+{
+    const CProject* project = CProject::getCurrentProject();
+    return project && project->getUnits() == eUnits::eImperial;
+}
+
+QString sizeText(double first, double second, bool imperial)
+{
+    return QStringLiteral("%1 x %2")
+        .arg(FractionSpinBox::s_textFromValue(first, imperial), FractionSpinBox::s_textFromValue(second, imperial));
+}
+
+} // namespace
+
+QStringList LayoutPageTexts::materialRow(const OptimizationResults& results, int sheet, Cost cost)
+{
+    const HeightWidth& stock = results.sheetGroups[sheet].stockSize;
+    const IMaterial* material = results.sheetTexture(sheet);
+    const QString type = material ? QComboBoxUtility::getMaterialTypeName(material->getTextureType()) : kNotAvailable;
+    const QString name = material ? QString::fromStdString(material->getName()) : kNotAvailable;
+    const double perUnit = static_cast<double>(stock.costPerUnit);
+    const bool dash = cost == Cost::DashWhenNone && std::abs(perUnit) < kNoCost;
+    const double used = results.usedRatio(sheet);
+    return {type,
+            name,
+            QStringLiteral("%1 x %2 x %3").arg(general(stock.width), general(stock.height), general(stock.thickness)),
+            orDash(stock.supplier),
+            // The stock size keeps no manufacturer of its own.
+            orDash(stock.supplier),
+            dash ? kNotAvailable : general(perUnit),
+            general(used * 100.0),
+            general((1.0 - used) * 100.0)};
+}
+
+QVector<QStringList> LayoutPageTexts::partRows(const OptimizationResults& results, int sheet, bool withContainer)
+{
+    const bool imperial = imperialProject();
+    QVector<QStringList> rows;
+    for (const COptimizedPiece& piece : results.sheetPieces[sheet]) {
+        if (!piece.isBoard)
+            continue;
+        QStringList row{QString::number(piece.partNumber), QString::fromStdString(piece.getBoardName()),
+                        QString::fromStdString(piece.getAssemblyName())};
+        if (withContainer)
+            row << QString::fromStdString(piece.getContainerName());
+        row << sizeText(piece.rect.width(), piece.rect.height(), imperial)
+            << sizeText(piece.width2D, piece.length2D, imperial);
+        rows.append(row);
+    }
+    return rows;
+}

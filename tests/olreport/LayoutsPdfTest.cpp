@@ -1,0 +1,265 @@
+#include "LayoutsReportFixture.h"
+
+#include "Model/CAssembly.h"
+#include "Model/IModel.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QMarginsF>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+class LayoutsPdf : public LayoutsReport
+{
+protected:
+    // Five panels of birch ply, each needing a sheet of its own.
+    void buildPanels()
+    {
+        ply = stockMaterial("Birch ply", 1, 1220, 2440, 18);
+        for (int i = 1; i <= 5; ++i)
+            board("Panel " + std::to_string(i), ply, 1500, 1000, 18);
+    }
+
+    // One sheet holding so many small parts that their table runs on over further pages.
+    void buildManyParts()
+    {
+        ply = stockMaterial("Birch ply", 1, 1220, 2440, 18);
+        for (int i = 1; i <= 60; ++i)
+            board("Block " + std::to_string(i), ply, 150, 100, 18);
+    }
+
+    // Width and height of every image on every page, from pdfimages -list: page, width, height.
+    static std::vector<std::array<int, 3>> images(const QString& file)
+    {
+        std::vector<std::array<int, 3>> found;
+        const QStringList lines = run(QStringLiteral("pdfimages"), {QStringLiteral("-list"), file}).split('\n');
+        for (int i = 2; i < lines.size(); ++i) {
+            const QStringList fields = lines[i].split(QRegularExpression("\\s+"), Qt::SkipEmptyParts);
+            if (fields.size() > 4 && fields[2] == QLatin1String("image"))
+                found.push_back({fields[0].toInt(), fields[3].toInt(), fields[4].toInt()});
+        }
+        return found;
+    }
+
+    static QString collapsed(const QString& text) { return text.simplified(); }
+
+    void printRange(OptimizedLayoutsReportDialog& report, const QString& file, int from, int to)
+    {
+        QPrinter printer(QPrinter::ScreenResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(file);
+        printer.setFromTo(from, to);
+        report.print(printer);
+    }
+};
+
+TEST_F(LayoutsPdf, SaveWritesEachLayoutOnALetterPageWithItsRowPartsAndFullPicture)
+{
+    buildMetricProject();
+    const QString file = files.filePath("layouts.pdf");
+    prompt->saveFiles = {file};
+    launch([&](OptimizedLayoutsReportDialog& report) {
+        ASSERT_EQ(report.pageCount(), 3);
+        QTest::mouseClick(report.form().saveButton, Qt::LeftButton);
+        EXPECT_EQ(prompt->saveFilters.back(), "PDF Files (*.pdf)");
+        ASSERT_EQ(prompt->notes.size(), 1u);
+        EXPECT_EQ(prompt->notes[0].title, "Save Succeeded");
+        EXPECT_EQ(prompt->notes[0].text, "PDF file successfully saved.");
+        EXPECT_EQ(pdfInfo(file, "Pages"), "3");
+        EXPECT_TRUE(pdfInfo(file, "Page size").startsWith("792 x 612 pts")) << pdfInfo(file, "Page size").toStdString();
+        const QStringList pages = pdfPages(file);
+        ASSERT_EQ(pages.size(), 3);
+        const std::vector<std::array<int, 3>> pictures = images(file);
+        for (int p = 0; p < 3; ++p) {
+            const QString page = collapsed(pages[p]);
+            EXPECT_TRUE(page.contains("Page: 1")) << page.toStdString();
+            EXPECT_TRUE(page.contains("Project: Shop"));
+            EXPECT_TRUE(page.contains("Footer 1"));
+            EXPECT_TRUE(page.contains(report.pages()[p].materialRow.join(' '))) << page.toStdString();
+            for (const QStringList& part : report.pages()[p].partRows) {
+                EXPECT_TRUE(page.contains(part.at(1)));
+                EXPECT_TRUE(page.contains(part.at(4))) << part.at(4).toStdString();
+            }
+            QPixmap full;
+            report.loadPreview(p, full);
+            const std::array<int, 3> wanted{p + 1, full.width(), full.height()};
+            EXPECT_EQ(std::count(pictures.begin(), pictures.end(), wanted), 1) << p;
+        }
+        EXPECT_TRUE(collapsed(pages.join(' ')).contains("1220 x 1220"));
+        EXPECT_EQ(QDir(files.path()).entryList(QDir::Files), QStringList{"layouts.pdf"});
+    });
+}
+
+TEST_F(LayoutsPdf, ImperialSizesPrintAsFractions)
+{
+    project->setUnits(eUnits::eImperial);
+    ply = stockMaterial("Birch ply", 1, 48, 96, 0.75);
+    board("Door", ply, 23.5, 15.75, 0.75);
+    const QString file = files.filePath("imperial.pdf");
+    prompt->saveFiles = {file};
+    launch([&](OptimizedLayoutsReportDialog& report) {
+        QTest::mouseClick(report.form().saveButton, Qt::LeftButton);
+        const QString page = collapsed(pdfPages(file).value(0));
+        EXPECT_TRUE(page.contains("23 1/2 x 15 3/4") || page.contains("15 3/4 x 23 1/2")) << page.toStdString();
+        EXPECT_TRUE(page.contains("Door"));
+    });
+}
+
+TEST_F(LayoutsPdf, ALongPartsTableGoesOnOverFurtherPagesNumberedFromTwo)
+{
+    buildManyParts();
+    const QString file = files.filePath("long.pdf");
+    prompt->saveFiles = {file};
+    launch([&](OptimizedLayoutsReportDialog& report) {
+        ASSERT_EQ(report.pageCount(), 1);
+        QTest::mouseClick(report.form().saveButton, Qt::LeftButton);
+        const QStringList pages = pdfPages(file);
+        ASSERT_GE(pages.size(), 2);
+        EXPECT_EQ(pdfInfo(file, "Pages"), QString::number(pages.size()));
+        for (int p = 0; p < pages.size(); ++p) {
+            EXPECT_TRUE(collapsed(pages[p]).contains(QString("Page: %1").arg(p + 1))) << p;
+            EXPECT_TRUE(collapsed(pages[p]).contains(QString("Footer %1").arg(p + 1))) << p;
+            // Every further page repeats the label row.
+            EXPECT_TRUE(pages[p].contains("Part Name")) << p;
+        }
+        const QString all = pages.join(' ');
+        for (int i = 1; i <= 60; ++i)
+            EXPECT_EQ(all.count(QRegularExpression(QString("Block %1\\b").arg(i))), 1) << i;
+        QPixmap full;
+        report.loadPreview(0, full);
+        const std::vector<std::array<int, 3>> pictures = images(file);
+        EXPECT_EQ(std::count_if(pictures.begin(), pictures.end(),
+                                [&](const std::array<int, 3>& image) {
+                                    return image[1] == full.width() && image[2] == full.height();
+                                }),
+                  1);
+    });
+}
+
+TEST_F(LayoutsPdf, APageRangePrintsExactlyThoseLayouts)
+{
+    buildPanels();
+    launch([&](OptimizedLayoutsReportDialog& report) {
+        ASSERT_EQ(report.pageCount(), 5);
+        const QString range = files.filePath("range.pdf");
+        printRange(report, range, 2, 3);
+        const QStringList pages = pdfPages(range);
+        ASSERT_EQ(pages.size(), 2);
+        EXPECT_TRUE(pages[0].contains(report.pages()[1].partRows[0].at(1)));
+        EXPECT_TRUE(pages[1].contains(report.pages()[2].partRows[0].at(1)));
+        // A to-page past the layouts prints up to the last; no range prints them all.
+        const QString rest = files.filePath("rest.pdf");
+        printRange(report, rest, 4, 9);
+        ASSERT_EQ(pdfPages(rest).size(), 2);
+        EXPECT_TRUE(pdfPages(rest)[1].contains(report.pages()[4].partRows[0].at(1)));
+        const QString all = files.filePath("all.pdf");
+        printRange(report, all, 0, 0);
+        EXPECT_EQ(pdfPages(all).size(), 5);
+    });
+}
+
+TEST_F(LayoutsPdf, TheAssemblyMarkerInUpperCaseIsDroppedAndInLowerCaseFilledIn)
+{
+    buildMetricProject();
+    reporting::xml_configuration::get_instance()->header_texts =
+        QStringList{QStringLiteral("Assembly: %ASSEMBLY%"), QStringLiteral("assembly: %assembly%"), QString()};
+    const CAssembly* current = controller->accessModel()->getCurrentAssembly();
+    const QString expected = current ? QString::fromStdString(current->getName()) : QStringLiteral("N/A");
+    const QString file = files.filePath("markers.pdf");
+    prompt->saveFiles = {file};
+    launch([&](OptimizedLayoutsReportDialog& report) {
+        QTest::mouseClick(report.form().saveButton, Qt::LeftButton);
+        const QString page = collapsed(pdfPages(file).value(0));
+        EXPECT_FALSE(page.contains("Assembly:")) << page.toStdString();
+        EXPECT_TRUE(page.contains("assembly: " + expected)) << page.toStdString();
+    });
+}
+
+TEST_F(LayoutsPdf, ABlankFileNameWritesNothingAndShowsNothing)
+{
+    buildMetricProject();
+    prompt->saveFiles = {QStringLiteral("   ")};
+    launch([&](OptimizedLayoutsReportDialog& report) {
+        QTest::mouseClick(report.form().saveButton, Qt::LeftButton);
+        EXPECT_TRUE(prompt->notes.empty());
+        EXPECT_TRUE(QDir(files.path()).entryList(QDir::Files).isEmpty());
+    });
+}
+
+TEST_F(LayoutsPdf, AFileThatCannotBeReplacedSaysSoAndLeavesWhatWasThere)
+{
+    buildMetricProject();
+    // A folder of that name cannot be replaced by the finished file.
+    const QString target = files.filePath("layouts.pdf");
+    ASSERT_TRUE(QDir().mkpath(target + "/kept"));
+    prompt->saveFiles = {target};
+    launch([&](OptimizedLayoutsReportDialog& report) {
+        QTest::mouseClick(report.form().saveButton, Qt::LeftButton);
+    });
+    ASSERT_EQ(prompt->notes.size(), 1u);
+    EXPECT_EQ(prompt->notes[0].title, "Save Failed");
+    EXPECT_EQ(prompt->notes[0].text,
+              "Failed to save the report as PDF.\nPlease make sure that the destination file is closed.");
+    EXPECT_TRUE(QFileInfo(target + "/kept").isDir());
+    EXPECT_EQ(QDir(files.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+}
+
+} // namespace
+
+namespace {
+
+class LayoutsPrinting : public LayoutsReport
+{
+};
+
+TEST_F(LayoutsPrinting, APageTooSmallForOneRowStillEndsWithARowOnEachPage)
+{
+    ply = stockMaterial("Birch ply", 1, 1220, 2440, 18);
+    for (int i = 1; i <= 4; ++i)
+        board("Block " + std::to_string(i), ply, 150, 100, 18);
+    reporting::xml_configuration::get_instance()->header_texts.clear();
+    reporting::xml_configuration::get_instance()->footer_texts.clear();
+    launch([&](OptimizedLayoutsReportDialog& report) {
+        const QString file = files.filePath("tiny.pdf");
+        QPrinter printer(QPrinter::ScreenResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(file);
+        printer.setPageSize(QPageSize(QSizeF(200, 40), QPageSize::Point));
+        printer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Point);
+        report.print(printer);
+        // The picture, the material row moved on, then each part alone.
+        EXPECT_EQ(pdfInfo(file, "Pages"), "6");
+    });
+}
+
+TEST_F(LayoutsPrinting, PreviewAndPrintShowsEveryLayoutMaximised)
+{
+    buildMetricProject();
+    int previewPages = -1;
+    bool maximised = false;
+    answerModals([&](OptimizedLayoutsReportDialog& report) {
+        ModalDialogs::install([&](QDialog& dialog) {
+            auto* preview = dialog.findChild<QPrintPreviewWidget*>();
+            if (!preview)
+                return int(QDialog::Rejected);
+            maximised = dialog.windowState() & Qt::WindowMaximized;
+            preview->updatePreview();
+            previewPages = preview->pageCount();
+            return int(QDialog::Rejected);
+        });
+        QTest::mouseClick(report.form().previewAndPrintButton, Qt::LeftButton);
+    });
+    OptimizedLayoutsReportDialog::launch(nullptr);
+    EXPECT_TRUE(maximised);
+    EXPECT_EQ(previewPages, 3);
+}
+
+} // namespace

@@ -1,0 +1,217 @@
+#include "LayoutsReportFixture.h"
+
+#include "optimizer/CuttingGraphics/BoardGraphicsItem.h"
+#include "optimizer/CuttingGraphics/CuttingLayoutDrawingControl.h"
+#include "ui/optimized-layouts-report/OLRTableWidget.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+
+#include <set>
+
+namespace {
+
+class LayoutsPages : public LayoutsReport
+{
+protected:
+    void SetUp() override
+    {
+        LayoutsReport::SetUp();
+        buildMetricProject();
+        mdf = stockMaterial("MDF", 1, 1220, 2440, 16);
+        board("Side", mdf, 2000, 1000, 16);
+        board("Top", mdf, 400, 300, 16);
+    }
+
+    // The page whose parts table names the part.
+    static int pageWith(const OptimizedLayoutsReportDialog& report, const QString& part)
+    {
+        for (int p = 0; p < int(report.pages().size()); ++p)
+            for (const QStringList& row : report.pages()[p].partRows)
+                if (row.at(1) == part)
+                    return p;
+        return -1;
+    }
+
+    // The numbers on the pieces of the sheet's picture, waste left out.
+    static std::set<QString> pictureNumbers(CuttingLayoutWidget& widget, int sheet)
+    {
+        widget.clearView();
+        widget.loadView(sheet, false);
+        std::set<QString> numbers;
+        for (const BoardGraphicsItem* piece : widget.getDrawingControl()->pieces())
+            if (piece->name() != QLatin1String("W"))
+                numbers.insert(piece->name());
+        widget.clearView();
+        return numbers;
+    }
+
+    int mdf = 0;
+};
+
+TEST_F(LayoutsPages, OnePagePerSheetWithItsMaterialRowAndNoWaste)
+{
+    modelMaterial(ply)->setCostPerUnit(0.0005);
+    const int result = launch([&](OptimizedLayoutsReportDialog& report) {
+        EXPECT_EQ(report.windowTitle(), "<b>Report &gt;</b> Optimized Layouts");
+        ASSERT_EQ(report.pageCount(), 4);
+        ASSERT_EQ(int(report.pages().size()), 4);
+        const int back = pageWith(report, "Back");
+        ASSERT_GE(back, 0);
+        EXPECT_EQ(report.pages()[back].materialRow,
+                  (QStringList{"Sheet Goods", "Birch ply", "1220 x 2440 x 18", "-", "-", "-", "50", "50"}));
+        EXPECT_EQ(report.pages()[back].partRows.size(), 1);
+        const int side = pageWith(report, "Side");
+        ASSERT_GE(side, 0);
+        EXPECT_EQ(report.pages()[side].partRows.size(), 2);
+        int parts = 0;
+        for (const auto& page : report.pages())
+            for (const QStringList& row : page.partRows) {
+                ++parts;
+                EXPECT_NE(row.at(1), "") << "a waste piece has no board";
+                EXPECT_EQ(row.at(2), "Case");
+                EXPECT_EQ(row.at(3), "Case");
+            }
+        EXPECT_EQ(parts, 5);
+    });
+    EXPECT_EQ(result, QDialog::Rejected);
+    EXPECT_EQ(groupsDialogs, 1);
+}
+
+TEST_F(LayoutsPages, EachPartNumberIsTheTreesAndThePicturesNumber)
+{
+    launch([&](OptimizedLayoutsReportDialog& report) {
+        const std::map<QString, unsigned> tree = treeNumbers(report.dataProvider());
+        const int side = pageWith(report, "Side");
+        ASSERT_GE(side, 0);
+        // The oak rails come first in the tree, so the sheet's own places would be 1 and 2.
+        std::set<QString> listed;
+        for (const QStringList& row : report.pages()[side].partRows) {
+            ASSERT_EQ(tree.count(row.at(1)), 1u) << row.at(1).toStdString();
+            EXPECT_EQ(row.at(0), QString::number(tree.at(row.at(1))));
+            listed.insert(row.at(0));
+        }
+        EXPECT_FALSE(listed.count("1"));
+        EXPECT_EQ(pictureNumbers(report.dataProvider(), side), listed);
+    });
+}
+
+TEST_F(LayoutsPages, NextAndPreviousMoveThroughThePagesAndDisableAtTheEnds)
+{
+    launch([&](OptimizedLayoutsReportDialog& report) {
+        const Ui_OptimizedLayoutsReportWidget& form = report.form();
+        EXPECT_EQ(form.previewAndPrintButton->text(), "Preview && Print");
+        EXPECT_EQ(form.pageNumberLabel->text(), "1 of 4");
+        EXPECT_FALSE(form.previousPageButton->isEnabled());
+        EXPECT_TRUE(form.nextPageButton->isEnabled());
+        for (int page = 2; page <= 4; ++page) {
+            QTest::mouseClick(form.nextPageButton, Qt::LeftButton);
+            EXPECT_EQ(form.pageNumberLabel->text(), QString("%1 of 4").arg(page));
+            EXPECT_TRUE(form.previousPageButton->isEnabled());
+        }
+        EXPECT_FALSE(form.nextPageButton->isEnabled());
+        EXPECT_EQ(row(*form.materialTableWidget, 0), report.pages()[3].materialRow);
+        EXPECT_EQ(form.partsTableWidget->rowCount(), report.pages()[3].partRows.size());
+        QTest::mouseClick(form.previousPageButton, Qt::LeftButton);
+        EXPECT_EQ(form.pageNumberLabel->text(), "3 of 4");
+        EXPECT_TRUE(form.nextPageButton->isEnabled());
+        EXPECT_EQ(report.currentPage(), 2);
+        ASSERT_NE(form.previewLabel->pixmap(), nullptr);
+        EXPECT_EQ(form.previewLabel->pixmap()->toImage(), report.pages()[2].scaledPreview.toImage());
+    });
+}
+
+TEST_F(LayoutsPages, SheetGoodsKeepsItsSheetsAndRedrawsThemByTheirOwnIndex)
+{
+    launch([&](OptimizedLayoutsReportDialog& report) {
+        const Ui_OptimizedLayoutsReportWidget& form = report.form();
+        // Back is on the third sheet of all, the first of sheet goods.
+        const int back = pageWith(report, "Back");
+        ASSERT_GE(back, 1);
+        QPixmap full;
+        report.loadPreview(back, full);
+        QTest::mouseClick(form.nextPageButton, Qt::LeftButton);
+        form.materialTypeComboBox->setCurrentIndex(1);
+        EXPECT_EQ(form.materialTypeComboBox->currentText(), "Sheet Goods");
+        ASSERT_EQ(report.pageCount(), 2);
+        EXPECT_EQ(report.currentPage(), 0);
+        EXPECT_EQ(form.pageNumberLabel->text(), "1 of 2");
+        for (const auto& page : report.pages())
+            EXPECT_EQ(page.materialRow.at(0), "Sheet Goods");
+        // Both check boxes draw the pictures again, through the unfiltered sheet indexes.
+        QTest::mouseClick(form.wireframeCheckBox, Qt::LeftButton);
+        QTest::mouseClick(form.wireframeCheckBox, Qt::LeftButton);
+        const QPixmap& redrawn = report.pages()[pageWith(report, "Back")].scaledPreview;
+        EXPECT_EQ(redrawn.toImage(), full.scaledToWidth(redrawn.width(), Qt::SmoothTransformation).toImage());
+        form.materialTypeComboBox->setCurrentIndex(2);
+        EXPECT_EQ(report.pageCount(), 0);
+        EXPECT_EQ(form.pageNumberLabel->text(), "0 of 0");
+        EXPECT_FALSE(form.previousPageButton->isEnabled());
+        EXPECT_FALSE(form.nextPageButton->isEnabled());
+        EXPECT_EQ(form.partsTableWidget->rowCount(), 0);
+    });
+}
+
+TEST_F(LayoutsPages, APictureWiderThanTheMaterialTableIsShownAtItsWidth)
+{
+    launch([&](OptimizedLayoutsReportDialog& report) {
+        const OLRTableWidget& table = *report.form().materialTableWidget;
+        int width = 0;
+        for (int c = 0; c < table.columnCount(); ++c)
+            width += table.columnWidth(c);
+        for (const auto& page : report.pages())
+            EXPECT_EQ(page.scaledPreview.width(), std::min(width, page.previewSize.width()));
+    });
+}
+
+TEST_F(LayoutsPages, CancellingTheGroupsShowsNoReport)
+{
+    bool shown = false;
+    answerModals([&](OptimizedLayoutsReportDialog&) { shown = true; }, false);
+    EXPECT_EQ(OptimizedLayoutsReportDialog::launch(nullptr), -1);
+    EXPECT_EQ(groupsDialogs, 1);
+    EXPECT_FALSE(shown);
+}
+
+TEST_F(LayoutsPages, AStockSizeWhoseMaterialIsGoneKeepsItsRowWithDashes)
+{
+    launch([&](OptimizedLayoutsReportDialog& report) {
+        const int side = pageWith(report, "Side");
+        ASSERT_GE(side, 0);
+        auto& results = report.dataProvider().results;
+        for (auto& group : results.sheetGroups)
+            if (group.stockSize.materialId == mdf)
+                group.stockSize.materialId = 9999;
+        report.reloadData();
+        ASSERT_EQ(report.pageCount(), 4);
+        const QStringList material = report.pages()[pageWith(report, "Side")].materialRow;
+        EXPECT_EQ(material.mid(0, 3), (QStringList{"-", "-", "1220 x 2440 x 16"}));
+    });
+}
+
+class ImperialLayouts : public LayoutsReport
+{
+protected:
+    void SetUp() override
+    {
+        LayoutsReport::SetUp();
+        project->setUnits(eUnits::eImperial);
+        ply = stockMaterial("Birch ply", 1, 48, 96, 0.75);
+        board("Door", ply, 23.5, 15.75, 0.75);
+    }
+};
+
+TEST_F(ImperialLayouts, SizesAreFractions)
+{
+    launch([&](OptimizedLayoutsReportDialog& report) {
+        ASSERT_EQ(report.pageCount(), 1);
+        EXPECT_EQ(report.pages()[0].materialRow.at(2), "48 x 96 x 0.75");
+        ASSERT_EQ(report.pages()[0].partRows.size(), 1);
+        const QStringList& door = report.pages()[0].partRows[0];
+        EXPECT_TRUE(door.at(4) == "23 1/2 x 15 3/4" || door.at(4) == "15 3/4 x 23 1/2") << door.at(4).toStdString();
+        EXPECT_TRUE(door.at(5) == "23 1/2 x 15 3/4" || door.at(5) == "15 3/4 x 23 1/2") << door.at(5).toStdString();
+    });
+}
+
+} // namespace
