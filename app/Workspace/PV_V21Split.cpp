@@ -59,6 +59,12 @@ void PV_V21::updateSplitGUI(const std::vector<CActionInfo>& records)
 {
     updateSplitAvailability();
     for (const CActionInfo& record : records) {
+        // A model put in place of the one split mode was on in takes the mode's assembly with it.
+        if (m_splitWidget && (record.getChangeSource() == eModelReset || record.getChangeSource() == eModelLoaded)) {
+            m_splitWidget->setAssembly(nullptr);
+            m_splitWidget->hide();
+            continue;
+        }
         if (record.getChangeSource() != eSplitMode)
             continue;
         CProject* project = model()->getCurrentProject();
@@ -74,7 +80,9 @@ void PV_V21::updateSplitGUI(const std::vector<CActionInfo>& records)
             continue;
         m_splitWidget->setAssembly(on ? model()->getCurrentAssembly() : nullptr);
         m_splitWidget->setVisible(on);
+        // Beside the views, at their top right corner.
         if (on && m_mainViewProject)
-            m_splitWidget->move(m_mainViewProject->mapToGlobal(QPoint(m_mainViewProject->width() - m_splitWidget->width(), 0)));
+            m_splitWidget->move(
+                m_mainViewProject->mapToGlobal(QPoint(m_mainViewProject->width() - m_splitWidget->width(), 0)));
     }
 }

@@ -183,3 +183,21 @@ TEST_F(SplitAssembly, TheDialogHandsBackTheItemsOfEachSideInTheirOrder)
 }
 
 } // namespace
+
+namespace {
+
+// The panel must not keep an assembly of a model that has gone.
+TEST_F(SplitAssembly, ANewModelTakesThePanelAndItsAssemblyAway)
+{
+    openWithAssemblySelected();
+    showWindow();
+    splitItem()->trigger();
+    ASSERT_NE(panel(), nullptr);
+    ASSERT_TRUE(panel()->isVisible());
+    controller->newModel();
+    EXPECT_FALSE(panel()->isVisible());
+    QTest::mouseClick(panel()->ui().splitButton, Qt::LeftButton);
+    EXPECT_EQ(controller->undoCount(), 0);
+}
+
+} // namespace
