@@ -15,6 +15,9 @@
 #include "SlantingGUI/SlantingWidget.h"
 #include "SlantingGUI/Ui_SlantingWidgetUI.h"
 
+#include <OgreSceneManager.h>
+#include <OgreSceneNode.h>
+
 #include <QtTest/QtTest>
 
 #include <cmath>
@@ -262,6 +265,27 @@ TEST_F(SlantingEditorTest, TheAngleTrianglesOfAnUnslantedEdgeHaveNoArea)
         flat += extent[axis] < 1e-3f ? 1 : 0;
     EXPECT_GE(flat, 2);
     EXPECT_EQ(editor->controlPoints().size(), 4u);
+}
+
+// ---------------------------------------------------------------- presses
+
+TEST_F(SlantingEditorTest, APressCapturesTheSideOfTheControlPointItHitsAndNothingElse)
+{
+    makeBoard(assembly.get());
+    ASSERT_EQ(editor->capturedPoint(), 0);
+    const Ogre::Vector3 point = editor->controlPointNodes()[2]->_getDerivedPosition();
+    const Ogre::Vector3 eye = point + Ogre::Vector3(0, 500, 0);
+    const Ogre::Ray down(eye, (point - eye).normalisedCopy());
+    // No frame is drawn here to bring the scene's boxes up to date.
+    engine->mSceneManager->getRootSceneNode()->_update(true, false);
+
+    EXPECT_FALSE(editor->mousePress(Ogre::Ray(eye, Ogre::Vector3::UNIT_Y), nullptr));
+    EXPECT_EQ(editor->capturedPoint(), 0);
+    EXPECT_TRUE(editor->mousePress(down, nullptr));
+    EXPECT_EQ(editor->capturedPoint(), 2);
+    // The captured side's point again changes nothing.
+    EXPECT_FALSE(editor->mousePress(down, nullptr));
+    EXPECT_TRUE(emitted.empty());
 }
 
 // ---------------------------------------------------------------- the panel
