@@ -267,6 +267,20 @@ TEST_F(SlantingEditorTest, TheAngleTrianglesOfAnUnslantedEdgeHaveNoArea)
     EXPECT_EQ(editor->controlPoints().size(), 4u);
 }
 
+TEST_F(SlantingEditorTest, TheModeCanBeEnteredAgainAfterItsEditorWent)
+{
+    makeBoard(assembly.get());
+    editor->update(true, nullptr);
+    delete editor->slantingWidget();
+    editor.reset();
+    auto again = std::make_unique<OgreSlantingEditor>(board.get());
+    again->initSlantingWidget();
+    again->update(true, nullptr);
+    EXPECT_EQ(again->controlPoints().size(), 4u);
+    EXPECT_NE(again->horizontalAnglePlane(), nullptr);
+    delete again->slantingWidget();
+}
+
 // ---------------------------------------------------------------- presses
 
 TEST_F(SlantingEditorTest, APressCapturesTheSideOfTheControlPointItHitsAndNothingElse)
