@@ -68,6 +68,7 @@ void OgreForm::connectViews()
                 this, &OgreForm::onSelectionChanged);
     connect(m_layout, &OgreViewLayout::windowsCountSelected, this, &OgreForm::setViewNum);
     connect(m_layout, &render::ViewLayout::contourChanged, this, &OgreForm::onShapeChanged);
+    connect(m_layout, &render::ViewLayout::slantingChanged, this, &OgreForm::onSlantingChanged);
     connect(this, &OgreForm::undoShapeChanged, m_layout, &render::ViewLayout::onUndoContourChanged);
     if (auto* controller = qobject_cast<CController*>(GET_CONTROLLER()))
         connect(controller, &CController::relativeToProjectChanged, this, &OgreForm::onAbsoluteCoordSysChanged);

@@ -21,6 +21,7 @@
 
 #include "Assembly.h"
 #include "Project.h"
+#include "Views/ISlantingEditor.h"
 #include "Views/OgreView.h"
 
 namespace {
@@ -251,5 +252,14 @@ void OgreForm::onShapeChanged(const std::vector<render::BoardActionData>& edits)
 
 void OgreForm::onSlantingChanged(const render::SlantingActionData& step)
 {
-    GET_CONTROLLER()->executeCommand(CSlantCommand::create(step), nullptr);
+    std::list<std::string> messages;
+    if (GET_CONTROLLER()->executeCommand(CSlantCommand::create(step), &messages))
+        return;
+    // The views must not keep a slant the model refused.
+    if (render::ISlantingEditor* editor = m_layout->getCurrentSlantingEditor()) {
+        std::string text;
+        for (const std::string& message : messages)
+            text += (text.empty() ? "" : "\n") + message;
+        editor->refuseSlant(text);
+    }
 }

@@ -164,6 +164,7 @@ void OgreForm::processModeRecord(IModel* model, eElementChangeSource source, Act
     case eBoardShape: processBoardShape(model, details); break;
     case eBoardSlant: processBoardSlant(model, details); break;
     case eShrinkStretchMode: m_layout->enterShrinkStretchMode(modes.shrinkStretchMode); break;
+    case eSplitMode: m_layout->enterSplitMode(modes.splitMode); break;
     case eNestedCommands: requestRepaint(); break;
     case eDeselectAll:
         clearSelection();
@@ -252,7 +253,7 @@ void OgreForm::processBoardSlant(IModel* model, ActionDetails* details)
         m_layout->updateAllViews();
     }
     if (render::ISlantingEditor* editor = m_layout->getCurrentSlantingEditor())
-        editor->initSlantingWidget();
+        editor->updateSlantingWidget();
     if (view)
         view->update(render::Object::AllPending);
 }

@@ -85,6 +85,8 @@ PV_V21::PV_V21(ActionFactory& actions, QWidget* parent, Qt::WindowFlags flags)
 
     IController* controller = GET_CONTROLLER();
     connect(controller, &IController::ModelChanged, this, &PV_V21::updateSlantingGUI);
+    connect(controller, &IController::ModelChanged, this, &PV_V21::updateSplitGUI);
+    setupSplitAssembly();
     connect(controller, &IController::ModelChanged, this, &PV_V21::CheckDockingWidgetAvailability);
 
     deleteShortcut = new QShortcut(QKeySequence(Qt::Key_Backspace), this);

@@ -13,6 +13,7 @@
 #include <QColor>
 #include <QMainWindow>
 #include <QPixmap>
+#include <QPointer>
 #include <QVariant>
 
 #include <list>
@@ -42,6 +43,8 @@ class OgreViewLayout;
 class NavigationWidgetController;
 class PreviewLayout;
 class ShrinkStretchManager;
+class SlantingWidget;
+class SplitWidget;
 class QMenu;
 class QShortcut;
 class QTimer;
@@ -148,6 +151,9 @@ public slots:
     void onActionJoinery();
     void onActionContouring();
     void updateSlantingGUI(const std::vector<CActionInfo>& records);
+    // Split mode: Tools > Split Assembly switches it on; its panel shows while it is on.
+    void onSplitAssembly();
+    void updateSplitGUI(const std::vector<CActionInfo>& records);
     void onShowResizePointsAction(bool checked);
     void onShowCornerPointsAction(bool checked);
     void onShowCoordinateSystemAction(bool checked);
@@ -236,6 +242,10 @@ private:
     // The one shrink and stretch tool, handed to the main view form and to the resize panel.
     void setupShrinkStretchManager();
     void setupSpreadsheet();
+    void setupSplitAssembly();
+    void showSlantingPanel();
+    void closeSlantingPanel();
+    void updateSplitAvailability();
     MainViewProject* m_mainViewProject = nullptr;
     void setupToolbar();
     void setupMenubar();
@@ -301,4 +311,8 @@ private:
     // The latest command's; its window outlives it.
     std::unique_ptr<OptimizerController> optimizerController;
     std::unique_ptr<ShrinkStretchManager> m_shrinkStretchManager;
+    // The views' slanting panel while slanting mode is on (deleted when it ends).
+    QPointer<SlantingWidget> slantingWidget;
+    QAction* m_splitAssemblyAction = nullptr;
+    SplitWidget* m_splitWidget = nullptr;
 };

@@ -6,6 +6,9 @@
 #include "Forms/ItemFormController.h"
 
 #include "Forms/IItemFormPanels.h"
+#include "MainView/MainViewProject.h"
+#include "MainView/OgreForm.h"
+#include "MainView/OgreViewLayout.h"
 #include "Workspace/WorkspaceConditions.h"
 
 #include "Model/CAssembly.h"
@@ -21,6 +24,8 @@
 #include "commands/ProjectEditModes.h"
 #include "ui/actions/ActionFactory.h"
 #include "ui/actions/AlignType.h"
+
+#include "SlantingGUI/SlantingWidget.h"
 
 #include <QAction>
 #include <QStatusBar>
@@ -162,9 +167,36 @@ void PV_V21::updateSlantingGUI(const std::vector<CActionInfo>& records)
             continue;
         CProject* project = model()->getCurrentProject();
         const bool on = project && ProjectEditModes::of(*project).slantingEditMode;
-        // The slanting panel comes with the views' slanting editor.
+        if (on)
+            showSlantingPanel();
+        else
+            closeSlantingPanel();
         statusBar()->showMessage(on ? tr("Slanting mode ON.") : QString());
     }
+}
+
+void PV_V21::showSlantingPanel()
+{
+    OgreViewLayout* layout = m_mainViewProject ? m_mainViewProject->mainViewForm()->layout() : nullptr;
+    auto* panel = layout ? qobject_cast<SlantingWidget*>(layout->getSlantingWidget()) : nullptr;
+    if (!panel)
+        return;
+    slantingWidget = panel;
+    connect(panel, &SlantingWidget::onExitSlantingMode, this, &PV_V21::onExitSlantingMode, Qt::UniqueConnection);
+    panel->show();
+    // Angles are shown as decimal degrees in every unit system.
+    panel->setImperial(false);
+}
+
+void PV_V21::closeSlantingPanel()
+{
+    if (!slantingWidget)
+        return;
+    disconnect(slantingWidget, &SlantingWidget::onExitSlantingMode, this, &PV_V21::onExitSlantingMode);
+    slantingWidget->hide();
+    // Exit's click may still be on the stack.
+    slantingWidget->deleteLater();
+    slantingWidget = nullptr;
 }
 
 void PV_V21::onRelativeToProjectCoordsChanged(bool checked)

@@ -3,8 +3,8 @@
 class CProject;
 
 // The editing modes of a project (slanting edit, surface edit, shrink/stretch with batch
-// move, tape measure). They are view state, never stored; held here, per project, until the project
-// carries them itself. The controller forgets them whenever it replaces the model.
+// move, tape measure, split). They are view state, never stored; held here, per project,
+// until the project carries them itself. The controller forgets them whenever it replaces the model.
 class ProjectEditModes
 {
 public:
@@ -15,6 +15,7 @@ public:
         bool shrinkStretchMode = false;
         bool shrinkStretchBatchMove = false;
         bool tapeMeasureMode = false;
+        bool splitMode = false;
     };
 
     // The project's flags; all off for a project not seen before.

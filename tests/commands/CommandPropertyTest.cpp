@@ -24,6 +24,7 @@
 #include "commands/CNestedCommands.h"
 #include "commands/CSelectItemsCommand.h"
 #include "commands/CSwitchOnOffEditSlantingCommand.h"
+#include "commands/CSwitchSplitModeOnOffCommand.h"
 #include "commands/CSwitchOnOffEditSurfaceCommand.h"
 #include "commands/CSwitchOnOffShrinkStretchCommand.h"
 #include "commands/CSwitchOnOffTapeMeasureCommand.h"
@@ -84,6 +85,9 @@ const bool registered = addCommandRows({
         {"shrink and stretch",
          [](ControllerFixture&, IModel&, CBoard&) { return CSwitchOnOffShrinkStretchCommand::create(true, true); },
          "32 ", "32 "},
+        {"split mode",
+         [](ControllerFixture&, IModel&, CBoard&) { return CSwitchSplitModeOnOffCommand::create(true); }, "33 ",
+         "33 "},
         {"tape measure",
          [](ControllerFixture&, IModel&, CBoard&) { return CSwitchOnOffTapeMeasureCommand::create(true); }, "24 ",
          "24 "},

@@ -33,7 +33,8 @@ public:
             return out.str() + "no project\n";
         const ProjectEditModes::Flags& modes = ProjectEditModes::of(*project);
         out << "modes surface " << modes.surfaceEditMode << " slanting " << modes.slantingEditMode << " shrink "
-            << modes.shrinkStretchMode << " batch " << modes.shrinkStretchBatchMove << " tape " << modes.tapeMeasureMode << "\n";
+            << modes.shrinkStretchMode << " batch " << modes.shrinkStretchBatchMove << " tape " << modes.tapeMeasureMode
+            << " split " << modes.splitMode << "\n";
         currents(*project, out);
         project->forEachChild([&out](IEntity& entity) {
             currents(entity, out);

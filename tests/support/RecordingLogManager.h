@@ -18,6 +18,10 @@ struct MessageRecord
 
     std::vector<Message> shown;
     std::vector<Message> logged;
+    // Questions asked and the answers to give, first to last; OK when none
+    // is left.
+    std::vector<Message> asked;
+    std::vector<bool> answers;
 
     int countTitled(const std::string& title) const
     {
@@ -46,6 +50,16 @@ public:
     void logMessage(LogType type, const std::string& text) override
     {
         mRecord.logged.push_back({type, std::string(), text});
+    }
+
+    bool askQuestion(const std::string& title, const std::string& text) override
+    {
+        mRecord.asked.push_back({LT_WARNING, title, text});
+        if (mRecord.answers.empty())
+            return true;
+        const bool answer = mRecord.answers.front();
+        mRecord.answers.erase(mRecord.answers.begin());
+        return answer;
     }
 
 private:

@@ -148,6 +148,8 @@ public:
     {
         listener = std::move(l);
     }
+    void updateSlantingWidget() override {}
+    void refuseSlant(const std::string&) override {}
 
     Ogre::Camera* camera = nullptr;
     Ogre::Viewport* viewport = nullptr;

@@ -34,6 +34,14 @@ void DefaultLogManager::showMessage(LogType type, const std::string& title, cons
     box.exec();
 }
 
+bool DefaultLogManager::askQuestion(const std::string& title, const std::string& text)
+{
+    QMessageBox box(QMessageBox::Warning, QString::fromStdString(title), QString::fromStdString(text),
+                    QMessageBox::Ok | QMessageBox::Cancel, nullptr);
+    box.setDefaultButton(QMessageBox::Ok);
+    return box.exec() == QMessageBox::Ok;
+}
+
 void DefaultLogManager::logMessage(LogType, const std::string&)
 {
 }

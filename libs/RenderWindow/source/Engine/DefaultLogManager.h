@@ -12,6 +12,7 @@ public:
 
     void showMessage(LogType type, const std::string& title, const std::string& text) override;
     void logMessage(LogType type, const std::string& text) override;
+    bool askQuestion(const std::string& title, const std::string& text) override;
 };
 
 } // namespace render

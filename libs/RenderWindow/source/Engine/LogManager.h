@@ -16,6 +16,9 @@ public:
 
     virtual void showMessage(LogType type, const std::string& title, const std::string& text) = 0;
     virtual void logMessage(LogType type, const std::string& text) = 0;
+    // A warning question with OK (the default) and Cancel; true for OK. A sink that cannot
+    // ask answers Cancel, so nothing changes.
+    virtual bool askQuestion(const std::string& /*title*/, const std::string& /*text*/) { return false; }
 };
 
 } // namespace render

@@ -333,6 +333,11 @@ void OgreEngine::showWarningMessage(const std::string& title, const std::string&
     show(LogManager::LT_WARNING, title, text);
 }
 
+bool OgreEngine::askWarningQuestion(const std::string& title, const std::string& text)
+{
+    return mLogManager && mLogManager->askQuestion(title, text);
+}
+
 void OgreEngine::showErrorMessage(const std::string& title, const std::string& text)
 {
     show(LogManager::LT_ERROR, title, text);

@@ -114,6 +114,8 @@ public:
     void showMessage(const std::string& title, const std::string& text);
     void showWarningMessage(const std::string& title, const std::string& text);
     void showErrorMessage(const std::string& title, const std::string& text);
+    // The sink's OK/Cancel warning question; false (Cancel) without a sink.
+    bool askWarningQuestion(const std::string& title, const std::string& text);
     void logMessage(const std::string& text);
     void logWarningMessage(const std::string& text);
     void logErrorMessage(const std::string& text);

@@ -6,6 +6,7 @@
 #include <OgreVector.h>
 
 #include <functional>
+#include <string>
 
 class QWidget;
 
@@ -32,6 +33,11 @@ public:
     virtual bool mousePress(const Ogre::Ray& ray, Ogre::Viewport* viewport) = 0;
     // Where each verified slant goes (the layout relays it); replaces the one before.
     virtual void setSlantingChangedListener(std::function<void(const SlantingActionData&)> listener) = 0;
+    // The panel re-read from the board after a slant step was replayed on it.
+    virtual void updateSlantingWidget() = 0;
+    // Called by the listener, during the delivery, when the model refuses the slant: the board
+    // takes the step back and the message is shown.
+    virtual void refuseSlant(const std::string& message) = 0;
 };
 
 } // namespace render

@@ -1,6 +1,7 @@
 #include "Views/ViewTools.h"
 
 #include "OgreContourEditor.h"
+#include "OgreSlantingEditor.h"
 #include "Views/IDimensioningCoordinator.h"
 
 #include <OgreRenderTargetListener.h>
@@ -31,13 +32,14 @@ void ViewTools::deleteContourEditor(Board* board)
     mContourEditors.release(board);
 }
 
-ISlantingEditor* ViewTools::createSlantingEditor(Object*)
+ISlantingEditor* ViewTools::createSlantingEditor(Object* object)
 {
-    return nullptr;
+    return object ? mSlantingEditors.acquire(object) : nullptr;
 }
 
-void ViewTools::deleteSlantingEditor(Object*)
+void ViewTools::deleteSlantingEditor(Object* object)
 {
+    mSlantingEditors.release(object);
 }
 
 } // namespace render

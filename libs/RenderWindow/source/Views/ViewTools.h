@@ -4,12 +4,14 @@
 #include "Views/IViewTools.h"
 
 class OgreContourEditor;
+class OgreSlantingEditor;
 
 namespace render {
 
-// The program's view tools: one outline editor per board, shared by the views that edit it.
-// The dimensioning tool, the view overlay and the slanting editor come with later work; their
-// makers give none until then, and the views go without. Editors must go before the engine.
+// The program's view tools: one outline editor per board and one slanting editor per object,
+// shared by the views that edit it. The dimensioning tool and the view overlay come with later
+// work; their makers give none until then, and the views go without. Editors must go before
+// the engine.
 class ViewTools : public IViewTools
 {
 public:
@@ -25,6 +27,7 @@ public:
 
 private:
     EditorMap<Board, OgreContourEditor> mContourEditors;
+    EditorMap<Object, OgreSlantingEditor> mSlantingEditors;
 };
 
 } // namespace render

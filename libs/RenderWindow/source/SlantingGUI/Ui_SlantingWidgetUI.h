@@ -1,0 +1,41 @@
+#pragma once
+
+#include "Widgets/FractionSpinBoxRW.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QSpacerItem>
+#include <QWidget>
+
+// The slanting panel's form: three options, the two angle fields with their step, and the
+// buttons Reset, Apply and Exit.
+class Ui_SlantingWidgetUI
+{
+public:
+    QGroupBox* groupBox = nullptr;
+    QCheckBox* mCheckBoxArcSlanting = nullptr;
+    QCheckBox* mCheckBoxTrimEdges = nullptr;
+    QLabel* mLabelTrimEdgesImage = nullptr;
+    QCheckBox* mCheckBoxTrimSelEdgeOpDir = nullptr;
+    QLabel* mLabelTrimOppositeImage = nullptr;
+    QGroupBox* anglesGroupBox = nullptr;
+    QLabel* mLabelHorAngle = nullptr;
+    Widgets::FractionSpinBoxRW* mSpinBoxHorAngle = nullptr;
+    QLabel* mLabelVerAngle = nullptr;
+    Widgets::FractionSpinBoxRW* mSpinBoxVerAngle = nullptr;
+    QComboBox* mSingleStepAmountComboBox = nullptr;
+    QPushButton* mBtnReset = nullptr;
+    QPushButton* mBtnApply = nullptr;
+    QPushButton* mBtnExit = nullptr;
+
+    void setupUi(QWidget* form);
+
+private:
+    static Widgets::FractionSpinBoxRW* angleField(QWidget* parent, const char* name);
+    static QLabel* image(QWidget* parent, const char* path);
+};
