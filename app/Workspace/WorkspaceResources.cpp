@@ -5,4 +5,5 @@
 void initWorkspaceResources()
 {
     Q_INIT_RESOURCE(workspace);
+    Q_INIT_RESOURCE(trim_resources);
 }
