@@ -15,6 +15,8 @@ const char* const kValue2ErrorMessage = "Value 2 shouldn't be greater than the T
 const char* const kAngle1NoRoomErrorMessage = "Value 2 is too large. There is no room for the champfer.";
 const char* const kAngle1InvalidValueErrorMessage = "Angle 1 is invalid, the contouring affects other surfaces.";
 constexpr double kPi = 3.141592653589793;
+// A reach that meets the depth passes, also when the tangent is off by its last bit.
+constexpr double kReachTolerance = 1e-9;
 } // namespace
 
 ContouringChamferSection::ContouringChamferSection(AbstractSetupPage& page, QBoxLayout& layout)
@@ -79,7 +81,7 @@ ContouringProfileSection::Verdict ContouringChamferSection::judge(const std::vec
     const double run = height * std::tan(angle / 180.0 * kPi);
     bool angleValid = !noRoom;
     for (const ContouringReach& reach : reaches) {
-        const bool invalid = !noRoom && (!angleInRange || run > reach.depth);
+        const bool invalid = !noRoom && (!angleInRange || run > reach.depth + kReachTolerance);
         verdict.mark(reach.text(kAngle1InvalidValueErrorMessage), invalid);
         angleValid = angleValid && !invalid;
     }

@@ -15,6 +15,8 @@ const char* const kVerticalValuesErrorMessage = "The sum of Value 1 and Value 3 
 const char* const kAngle2TooLargeError = "Angle 2 is too large.";
 const char* const kAngle2NoRoomError = "Angle 2 is invalid, the contouring affects other surfaces.";
 constexpr double kPi = 3.141592653589793;
+// A reach that meets the depth passes, also when the tangent is off by its last bit.
+constexpr double kReachTolerance = 1e-9;
 constexpr double kAngle2Maximum = 179.9;
 constexpr double kStraightAngle = 180.0;
 } // namespace
@@ -85,7 +87,7 @@ ContouringProfileSection::Verdict ContouringVGrooveSection::judge(const std::vec
     const double reachInto = opening * 0.5 / std::tan(half / 180.0 * kPi);
     bool valid = !tooLarge;
     for (const ContouringReach& reach : reaches) {
-        const bool tooDeep = !tooLarge && reachInto > reach.depth;
+        const bool tooDeep = !tooLarge && reachInto > reach.depth + kReachTolerance;
         verdict.mark(reach.text(kAngle2NoRoomError), tooDeep);
         valid = valid && !tooDeep;
     }

@@ -108,12 +108,14 @@ void MultiEdgeContouringSetupPage::dropSlots()
 
 void MultiEdgeContouringSetupPage::updateUIFromContouring(Slot slot, const CContouring& contouring)
 {
-    m_common->startManualUpdate();
-    m_common->updateUIFromContouring(contouring);
-    m_common->endManualUpdate();
     const SlotData* data = slotData(slot);
     if (!data)
         return;
+    // The shared rows along the edge stay hidden; they hold the slot's edge so that they add up.
+    m_common->startManualUpdate();
+    m_common->setTotalLength(data->edgeLength);
+    m_common->updateUIFromContouring(contouring);
+    m_common->endManualUpdate();
     SetupRowGroup* rows = slotGroup(slot)->rows();
     const bool manual = isManuallyUpdated();
     startManualUpdate();
