@@ -67,6 +67,7 @@ BandEdgingPicker::BandEdgingPicker(AbstractSetupPage& page, QBoxLayout& layout)
     m_table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_table->verticalHeader()->hide();
     m_table->verticalHeader()->setDefaultSectionSize(kRowHeight);
+    m_table->horizontalHeader()->setMinimumSectionSize(kPreviewWidth);
     m_table->horizontalHeader()->setSectionResizeMode(BandEdgingMaterialModel::PreviewColumn, QHeaderView::Fixed);
     m_table->horizontalHeader()->resizeSection(BandEdgingMaterialModel::PreviewColumn, kPreviewWidth);
     m_table->horizontalHeader()->setSectionResizeMode(BandEdgingMaterialModel::NameColumn, QHeaderView::Stretch);
@@ -131,13 +132,20 @@ bool BandEdgingPicker::hasValidConfiguration()
     return false;
 }
 
+int BandEdgingPicker::chosenMaterialId() const
+{
+    if (!isMaterialChosen())
+        return 0;
+    const QModelIndexList rows = m_table->selectionModel()->selectedRows(BandEdgingMaterialModel::PreviewColumn);
+    const IMaterial* material = rows.isEmpty() ? nullptr : m_model->getMaterial(m_proxy->mapToSource(rows.first()));
+    return material ? material->getId() : 0;
+}
+
 bool BandEdgingPicker::fill(CEdging& edging) const
 {
     if (!isMaterialChosen())
         return false;
-    const QModelIndexList rows = m_table->selectionModel()->selectedRows(BandEdgingMaterialModel::PreviewColumn);
-    const IMaterial* material = rows.isEmpty() ? nullptr : m_model->getMaterial(m_proxy->mapToSource(rows.first()));
-    edging.setMaterialId(material ? material->getId() : 0);
+    edging.setMaterialId(chosenMaterialId());
     edging.setShortensBy(m_valueZ->value());
     return true;
 }
@@ -159,5 +167,15 @@ void BandEdgingPicker::onEdited()
 
 void BandEdgingPicker::onFilterChanged(int tab)
 {
+    // The proxy may carry the selection over to whichever material takes the chosen row's
+    // place: the choice is kept by material, and dropped when the filter hides it.
+    const int chosen = chosenMaterialId();
+    const bool manual = m_page.isManuallyUpdated();
+    m_page.startManualUpdate();
     m_proxy->setAllowedTextureType(textureTypeOfTab(tab));
+    m_table->clearSelection();
+    if (chosen != 0)
+        selectMaterial(chosen);
+    if (!manual)
+        m_page.endManualUpdate();
 }

@@ -38,6 +38,8 @@ public:
     bool hasValidConfiguration();
     bool isValid() const;
     bool isMaterialChosen() const;
+    // 0 without a choice.
+    int chosenMaterialId() const;
     // False, the band untouched, without a chosen material.
     bool fill(CEdging& edging) const;
     // Nothing changes when the material is not listed or its type is filtered out.
