@@ -76,9 +76,11 @@ BandEdgingPicker::BandEdgingPicker(AbstractSetupPage& page, QBoxLayout& layout)
 
 BandEdgingPicker::~BandEdgingPicker()
 {
-    // The table lets go of the delegate and the models before they go.
-    m_table->setItemDelegate(nullptr);
-    m_table->setModel(nullptr);
+    // A table that outlives the picker lets go of the delegate and the models before they go.
+    if (m_table) {
+        m_table->setItemDelegate(nullptr);
+        m_table->setModel(nullptr);
+    }
 }
 
 void BandEdgingPicker::reset()

@@ -2,7 +2,10 @@
 
 #include "ContouringReach.h"
 
+#include "ui/widgets/StyledTableView.h"
+
 #include <QObject>
+#include <QPointer>
 
 #include <memory>
 #include <vector>
@@ -15,7 +18,7 @@ class CEdging;
 class FractionSpinBox;
 class QBoxLayout;
 class QItemSelection;
-class StyledTableView;
+
 class TabBar;
 
 // What both band-edging pages pick a band with: Value Z, how deep the band goes into the
@@ -63,6 +66,7 @@ private:
     std::unique_ptr<BandEdgingMaterialDelegate> m_delegate;
     FractionSpinBox* m_valueZ = nullptr;
     TabBar* m_tabs = nullptr;
-    StyledTableView* m_table = nullptr;
+    // The page may delete the table before the picker.
+    QPointer<StyledTableView> m_table;
     std::vector<ContouringReach> m_reaches;
 };
