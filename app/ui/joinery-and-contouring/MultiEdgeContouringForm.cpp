@@ -228,7 +228,6 @@ void MultiEdgeContouringForm::updatePreview()
     if (!previewBoard || !parameters.previewLayout || !board)
         return;
     GraphicsHolder& holder = parameters.previewLayout->graphicsHolder();
-    int deformed = 0;
     for (const MultiEdgeSlotData& data : parameters.edgeSlots) {
         CContouring contouring;
         QString message;
@@ -249,12 +248,11 @@ void MultiEdgeContouringForm::updatePreview()
         else
             previewBoard->setEdge(edge->getIndex(), eContouringNone, nullptr, 0, nullptr, 0, nullptr, 0, false, false);
         ViewRoutines::UpdateEdging(face, edging.getMaterialId() != 0 ? &edging : nullptr, board, previewBoard, &holder);
-        if (!previewBoard->validEdges())
-            ++deformed;
     }
-    // A deforming profile would be saved deformed: Save waits for a preview that is not.
-    m_previewValid = deformed == 0;
-    if (deformed > 0)
+    // Once for all edges: one warning however many deform. A deforming profile would be saved
+    // deformed, so Save waits for a preview that is not.
+    m_previewValid = previewBoard->validEdges();
+    if (!m_previewValid)
         CController::getController()->prompt().warn(tr("Warning"), tr(kDeformedMessage));
     previewBoard->update(render::Object::Geometry);
     m_slots.updateSelection();
