@@ -147,6 +147,21 @@ TEST_F(ContouringPanels, AHoleHasNoBandTabAndNoRowsAlongTheEdge)
     EXPECT_EQ(made.second->getDimension(), std::vector<double>({10, 9, 1}));
 }
 
+TEST_F(ContouringPanels, AProfileNoTabShowsIsKeptUntilATabIsPicked)
+{
+    ContouringForm form;
+    CContouring banding = ContouringDefaults::contouring(eContouringEdgingProfile, 0, {18, 2});
+    form.init(edge(&banding, nullptr));
+    EXPECT_EQ(form.getSelectedTab(), ContouringForm::NoneTab);
+    auto kept = form.generateContouring();
+    ASSERT_TRUE(kept.first);
+    ASSERT_NE(kept.second, nullptr);
+    EXPECT_EQ(kept.second->getContouringType(), eContouringEdgingProfile);
+    clickTab(form, QStringLiteral("Cove"));
+    clickTab(form, QStringLiteral("None"));
+    EXPECT_EQ(form.generateContouring().second, nullptr) << "None picked: no profile";
+}
+
 class MultiEdgeContouringPanel : public MaterialFixture
 {
 protected:

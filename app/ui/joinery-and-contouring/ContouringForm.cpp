@@ -123,6 +123,7 @@ void ContouringForm::init(const Parameters& parameters)
     m_pageValid = true;
     m_previewValid = true;
     m_storedProfileTab = -1;
+    m_untabbed = false;
     for (int tab = RoundOverTab; tab < TabCount; ++tab)
         m_pages[tab]->resetUI();
     setupView();
@@ -182,6 +183,7 @@ void ContouringForm::onContouringTypeChanged(int tabID)
         return;
     eraseAllMessages();
     showPage(tabID);
+    m_untabbed = false;
     AbstractContouringSetupPage* current = page(tabID);
     const bool stored = tabID == m_storedProfileTab;
     m_storedProfileTab = -1;
@@ -222,11 +224,12 @@ void ContouringForm::setContouring(const CContouring* contouring)
     } else {
         m_working = defaultContouring(eContouringNone);
     }
+    const int tab = mapContouringTypeToTabID(m_working.getContouringType());
+    m_untabbed = tab < 0;
+    if (m_untabbed)
+        return;
     if (std::abs(m_working.getLenght()) < kWholeEdge)
         m_working.setLenght(m_parameters.length);
-    const int tab = mapContouringTypeToTabID(m_working.getContouringType());
-    if (tab < 0)
-        return;
     m_tabBar->selectTab(tab);
     showPage(tab);
     if (AbstractContouringSetupPage* target = page(tab)) {
@@ -283,6 +286,8 @@ bool ContouringForm::createEdgingFromUI(CEdging& edging, QString& message) const
 
 std::pair<bool, std::unique_ptr<CContouring>> ContouringForm::generateContouring()
 {
+    if (m_untabbed && getSelectedTab() == NoneTab)
+        return {true, std::make_unique<CContouring>(m_working)};
     auto contouring = std::make_unique<CContouring>();
     QString message;
     if (!createContouringFromUI(*contouring, message))

@@ -92,4 +92,6 @@ private:
     // The tab of a stored profile that opened on Band Edging: chosen, it shows the stored
     // profile rather than the defaults.
     int m_storedProfileTab = -1;
+    // A stored profile of a kind no tab shows: None keeps it until the user picks a tab.
+    bool m_untabbed = false;
 };
