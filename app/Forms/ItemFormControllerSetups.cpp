@@ -348,6 +348,9 @@ void ItemFormController::startEdgeContouringSetup()
         showSetup(getForm(eContouringForm));
         return;
     }
+    auto* form = dynamic_cast<IMultiEdgeContouringSetupForm*>(setupFormOrTell(eMultiEdgeContouringForm, tr("The contouring tool")));
+    if (!form)
+        return;
     for (int index : edges) {
         const CEdge* edge = board->getEdgeByIndex(index);
         if (edge && edge->hasHoles()) {
@@ -355,9 +358,6 @@ void ItemFormController::startEdgeContouringSetup()
             return;
         }
     }
-    auto* form = dynamic_cast<IMultiEdgeContouringSetupForm*>(setupFormOrTell(eMultiEdgeContouringForm, tr("The contouring tool")));
-    if (!form)
-        return;
     form->init({thicknessOf(*board), fractional(), slotRecords(*board, edges), m_window->getPreviewLayout()});
     m_window->enterPreviewMode();
     showSetup(getForm(eMultiEdgeContouringForm));
