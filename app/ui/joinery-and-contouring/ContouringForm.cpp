@@ -33,7 +33,6 @@ const char* const kTabCaptions[] = {"None", "Round Over", "Cove", "Chamfer", "V 
 const char* const kDeformedMessage = "Action cannot be applied because contour would be deformed.";
 const Ogre::ColourValue kSelectionColor(0.0f, 1.0f, 0.0f, 1.0f);
 constexpr double kWholeEdge = 1e-6;
-constexpr int kRoundHole = 1;
 
 IModel* currentModel()
 {
@@ -205,18 +204,6 @@ void ContouringForm::onContouringTypeChanged(int tabID)
     refreshSaveButton();
 }
 
-void ContouringForm::startManualUpdate()
-{
-    if (AbstractContouringSetupPage* current = page(m_stack->currentIndex()))
-        current->startManualUpdate();
-}
-
-void ContouringForm::endManualUpdate()
-{
-    if (AbstractContouringSetupPage* current = page(m_stack->currentIndex()))
-        current->endManualUpdate();
-}
-
 void ContouringForm::setContouring(const CContouring* contouring)
 {
     if (contouring) {
@@ -368,7 +355,7 @@ void ContouringForm::updateHoleContouring()
     render::Hole* shown = hole ? holder.getAttribute(id) : nullptr;
     if (!shown)
         return;
-    const bool round = hole->getHoleType() == kRoundHole;
+    const bool round = hole->getHoleRounded();
     CContouring* profile = contouring.getContouringType() != eContouringNone ? &contouring : nullptr;
     if (m_parameters.holeInfo.inEdge) {
         int edgeIndex = -1;

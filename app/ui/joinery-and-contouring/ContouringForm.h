@@ -75,8 +75,6 @@ private:
     void updateHoleContouring();
     void updateSelection();
     void refreshSaveButton();
-    void startManualUpdate();
-    void endManualUpdate();
 
     Parameters m_parameters;
     render::Board* m_previewBoard = nullptr;

@@ -25,11 +25,9 @@
 #include "commands/CController.h"
 #include "ui/dockable-tool-panel/Messaging.h"
 
-#include <QHBoxLayout>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QStringList>
-#include <QVBoxLayout>
 
 #include <cmath>
 
