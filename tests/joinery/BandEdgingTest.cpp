@@ -13,11 +13,16 @@
 #include "ui/joinery-and-contouring/ContouringBandEdgingSetupPage.h"
 #include "ui/joinery-and-contouring/MultiEdgeContouringBandEdgingSetupPage.h"
 
+#include "Materials/TextureImagePolicy.h"
 #include "Model/CEdging.h"
+#include "Model/CTextureImage.h"
+#include "Shell/Config.h"
 #include "Widgets/TabBar.h"
 #include "ui/widgets/StyledTableView.h"
 
+#include <QDir>
 #include <QHeaderView>
+#include <QTemporaryDir>
 #include <QImage>
 #include <QPainter>
 #include <QStandardItemModel>
@@ -106,6 +111,37 @@ TEST_F(BandEdging, TypeTabsLetThroughTheirMaterialsOnly)
     EXPECT_EQ(picker.table()->horizontalHeader()->sectionSize(0), 63);
     EXPECT_EQ(picker.table()->verticalHeader()->defaultSectionSize(), 72);
     EXPECT_TRUE(picker.table()->verticalHeader()->isHidden());
+}
+
+TEST_F(BandEdging, AnUnnamedMaterialIsTitledByItsTexturesStem)
+{
+    QTemporaryDir folders;
+    if (!Config::m_Instance)
+        Config::m_Instance = new Config;
+    Config::m_Instance->m_userTexturesFolder = QDir(folders.path()).filePath("user");
+    Config::m_Instance->m_stockTexturesFolder = QDir(folders.path()).filePath("stock");
+    QDir().mkpath(Config::m_Instance->m_userTexturesFolder);
+    QDir().mkpath(Config::m_Instance->m_stockTexturesFolder);
+    TextureImagePolicy policy;
+    CTextureImage::setPolicy(&policy);
+    const QString file = QDir(folders.path()).filePath("walnut.png");
+    QImage picture(96, 48, QImage::Format_RGB32);
+    picture.fill(Qt::darkYellow);
+    ASSERT_TRUE(picture.save(file));
+    {
+        CTextureImage image(file);
+        ASSERT_TRUE(persistence::insertTextureImage(image, false));
+        CMaterial material;
+        material.setName("");
+        material.setTextureType(0);
+        material.setTextureImage(&image);
+        ASSERT_TRUE(persistence::insertMaterial(material));
+        ContouringBandEdgingSetupPage page;
+        const int row = rowOf(*page.picker(), QStringLiteral("walnut"));
+        ASSERT_GE(row, 0);
+        EXPECT_FALSE(page.picker()->proxy()->index(row, BandEdgingMaterialModel::PreviewColumn).data().value<QPixmap>().isNull());
+    }
+    CTextureImage::setPolicy(nullptr);
 }
 
 TEST_F(BandEdging, AWideThumbnailIsFittedIntoThePreviewAndCentred)
