@@ -147,6 +147,29 @@ TEST_F(ContouringPanels, AHoleHasNoBandTabAndNoRowsAlongTheEdge)
     EXPECT_EQ(made.second->getDimension(), std::vector<double>({10, 9, 1}));
 }
 
+TEST_F(ContouringPanels, AnImperialChamferIsTypedInFractions)
+{
+    ContouringForm form;
+    IContouringSetupForm::Parameters parameters = edge(nullptr, nullptr);
+    parameters.length = 24;
+    parameters.thickness = 0.75;
+    parameters.depth = 16;
+    parameters.fractional = true;
+    form.init(parameters);
+    clickTab(form, QStringLiteral("Chamfer"));
+    FractionSpinBox* value2 = boxOf(*form.page(ContouringForm::ChamferTab), "value2SpinBox");
+    EXPECT_DOUBLE_EQ(value2->value(), 0.671875);
+    commit(*value2, QStringLiteral("5/8"));
+    EXPECT_TRUE(saveEnabled(form));
+    auto made = form.generateContouring();
+    ASSERT_NE(made.second, nullptr);
+    EXPECT_EQ(made.second->getDimension(), std::vector<double>({0.75, 0.625, 45}));
+    EXPECT_EQ(form.page(ContouringForm::ChamferTab)
+                  ->findChild<QLabel*>(QStringLiteral("verticalSectionSummaryValueLabel"))
+                  ->text(),
+              QStringLiteral("3/4"));
+}
+
 TEST_F(ContouringPanels, AProfileNoTabShowsIsKeptUntilATabIsPicked)
 {
     ContouringForm form;
