@@ -113,6 +113,14 @@ void MultiEdgeContouringForm::init(const Parameters& parameters)
             m_pages[tab]->initSlot(slot, &data);
     });
     m_slots.setupView();
+    m_bandShown.clear();
+    IModel* model = CController::getController()->accessModel();
+    CBoard* board = model ? model->getCurrentBoard() : nullptr;
+    for (const MultiEdgeSlotData& data : m_slots.parameters().edgeSlots) {
+        CEdge* edge = board ? board->getEdgeByIndex(data.edgeIndex) : nullptr;
+        const CEdging* band = edge ? edge->getEdging(false) : nullptr;
+        m_bandShown[data.edgeIndex] = band && band->getMaterialId() != 0;
+    }
     for (int tab = RoundOverTab; tab < TabCount; ++tab) {
         m_pages[tab]->updateUIForBoard(m_slots.previewBoard());
         m_pages[tab]->setTotalThickness(parameters.thickness);
@@ -247,7 +255,10 @@ void MultiEdgeContouringForm::updatePreview()
             ViewRoutines::UpdateContouring(face, previewBoard, &contouring, nullptr, &holder);
         else
             previewBoard->setEdge(edge->getIndex(), eContouringNone, nullptr, 0, nullptr, 0, nullptr, 0, false, false);
-        ViewRoutines::UpdateEdging(face, edging.getMaterialId() != 0 ? &edging : nullptr, board, previewBoard, &holder);
+        const bool band = edging.getMaterialId() != 0;
+        if (band || m_bandShown[data.edgeIndex])
+            ViewRoutines::UpdateEdging(face, band ? &edging : nullptr, board, previewBoard, &holder);
+        m_bandShown[data.edgeIndex] = band;
     }
     // Once for all edges: one warning however many deform. A deforming profile would be saved
     // deformed, so Save waits for a preview that is not.

@@ -6,6 +6,7 @@
 #include "ui/dockable-tool-panel/AbstractDockablePanelForm.h"
 
 #include <array>
+#include <unordered_map>
 
 class AbstractMultiEdgeContouringSetupPage;
 class CContouring;
@@ -74,4 +75,7 @@ private:
     QPushButton* m_cancelButton = nullptr;
     bool m_pageValid = true;
     bool m_previewValid = true;
+    // Which edges show a band in the preview: an edge without one is not drawn again, each
+    // drawing being a pass over the whole outline.
+    std::unordered_map<int, bool> m_bandShown;
 };
