@@ -351,6 +351,13 @@ void ItemFormController::startEdgeContouringSetup()
     auto* form = dynamic_cast<IMultiEdgeContouringSetupForm*>(setupFormOrTell(eMultiEdgeContouringForm, tr("The contouring tool")));
     if (!form)
         return;
+    for (int index : edges) {
+        const CEdge* edge = board->getEdgeByIndex(index);
+        if (edge && edge->hasHoles()) {
+            prompt().warn(tr("Contouring"), tr("Can't apply contouring for the selected edge because it has holes."));
+            return;
+        }
+    }
     form->init({thicknessOf(*board), fractional(), slotRecords(*board, edges), m_window->getPreviewLayout()});
     m_window->enterPreviewMode();
     showSetup(getForm(eMultiEdgeContouringForm));
@@ -457,18 +464,23 @@ void ItemFormController::endMultiEdgeContouring(bool accepted)
     auto* form = acceptedMultiEdgeSetup<IMultiEdgeContouringSetupForm>(eMultiEdgeContouringForm, accepted, board);
     if (!form)
         return;
-    auto* nested = new CNestedCommands;
+    // Every edge's records first: one refused edge refuses the save, and nothing runs.
+    auto nested = std::make_unique<CNestedCommands>();
     for (const MultiEdgeSlotData& slot : form->getParameters().edgeSlots) {
-        CUpdateBoardDetailsCommand* command = edgeUpdate(*board, slot.edgeIndex);
         auto contouring = form->generateContouring(slot.edgeIndex);
+        auto edging = form->generateEdging(slot.edgeIndex);
+        if (!contouring.first || !edging.first) {
+            prompt().warn(tr("Failure"), tr("Please check contouring values."));
+            return;
+        }
+        CUpdateBoardDetailsCommand* command = edgeUpdate(*board, slot.edgeIndex);
         if (contouring.second)
             command->m_contouring = *contouring.second;
-        auto edging = form->generateEdging(slot.edgeIndex);
         if (edging.second)
             command->m_edging = *edging.second;
         nested->pushCommand(command);
     }
-    executeMultiEdgeCommand(nested, eMultiEdgeContouringForm);
+    executeMultiEdgeCommand(nested.release(), eMultiEdgeContouringForm);
 }
 
 // Holes.

@@ -17,6 +17,7 @@
 #include "commands/ProjectEditModes.h"
 
 #include "Model/CEdge.h"
+#include "Model/CEdging.h"
 #include "Model/CHole.h"
 #include "Model/CSlantingData.h"
 #include "Model/CSurface.h"
@@ -26,6 +27,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 
 namespace {
 
@@ -111,10 +113,14 @@ class MultiContouringStub : public SetupStub<IMultiEdgeContouringSetupForm>
 public:
     void init(const Parameters& p) override { parameters = p; }
     Parameters getParameters() const override { return parameters; }
-    std::pair<bool, std::unique_ptr<CContouring>> generateContouring(int) override { return {true, nullptr}; }
+    std::pair<bool, std::unique_ptr<CContouring>> generateContouring(int edge) override
+    {
+        return {refused.count(edge) == 0, nullptr};
+    }
     std::pair<bool, std::unique_ptr<CEdging>> generateEdging(int) override { return {true, nullptr}; }
     void forceCancel() override { cancelled(); }
     Parameters parameters;
+    std::set<int> refused;
 };
 
 class HolesStub : public SetupStub<IHolesSetupForm>
@@ -498,6 +504,36 @@ TEST_F(Setups, SeveralEdgeContouringIsAlwaysOneCommand)
     acceptEverything();
     dock->endContouringSetup(true);
     EXPECT_EQ(controller->commandCounter(), undoCount + 1);
+    EXPECT_FALSE(shown(ItemFormController::eMultiEdgeContouringForm));
+}
+
+TEST_F(Setups, OneRefusedEdgeRefusesTheWholeSaveOfSeveralAndNothingRuns)
+{
+    auto* form = addSetupForm<MultiContouringStub>(ItemFormController::eMultiEdgeContouringForm);
+    enterDetails();
+    side->getEdgeByIndex(0)->setEdging(new CEdging);
+    win.edges = {0, 1, 2};
+    dock->startEdgeContouringSetup();
+    form->refused = {1};
+    dock->endContouringSetup(true);
+    ASSERT_EQ(prompt->warnings.size(), 1u);
+    EXPECT_EQ(prompt->warnings[0].title, QStringLiteral("Failure"));
+    EXPECT_EQ(prompt->warnings[0].text, QStringLiteral("Please check contouring values."));
+    EXPECT_EQ(controller->commandCounter(), undoCount);
+    EXPECT_NE(side->getEdgeByIndex(0)->getEdging(false), nullptr) << "the first edge keeps its band";
+    EXPECT_TRUE(shown(ItemFormController::eMultiEdgeContouringForm));
+}
+
+TEST_F(Setups, SeveralEdgesWithOneThatHasHolesAreRefusedAtTheStart)
+{
+    addSetupForm<MultiContouringStub>(ItemFormController::eMultiEdgeContouringForm);
+    enterDetails();
+    win.edges = {0, 1};
+    side->getEdgeByIndex(1)->insertHole(new CHole, -1);
+    dock->startEdgeContouringSetup();
+    ASSERT_EQ(prompt->warnings.size(), 1u);
+    EXPECT_EQ(prompt->warnings[0].title, QStringLiteral("Contouring"));
+    EXPECT_EQ(prompt->warnings[0].text, QStringLiteral("Can't apply contouring for the selected edge because it has holes."));
     EXPECT_FALSE(shown(ItemFormController::eMultiEdgeContouringForm));
 }
 

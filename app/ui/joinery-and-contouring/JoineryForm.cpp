@@ -7,6 +7,7 @@
 #include "JoineryRabbetSetupPage.h"
 #include "JoineryTenonSetupPage.h"
 #include "JoineryTongueSetupPage.h"
+#include "SetupPanelFrame.h"
 #include "SideSwitch.h"
 
 #include "Board.h"
@@ -21,10 +22,8 @@
 #include "commands/CController.h"
 #include "ui/dockable-tool-panel/Messaging.h"
 
-#include <QHBoxLayout>
 #include <QPushButton>
 #include <QStackedWidget>
-#include <QVBoxLayout>
 
 #include <cmath>
 
@@ -40,7 +39,6 @@ const char* const kUntabbedMessage =
     "This edge has a kind of joinery that cannot be edited here. Pick a tab to replace it.";
 const Ogre::ColourValue kSelectionColor(0.0f, 1.0f, 0.0f, 1.0f);
 constexpr double kCentringTolerance = 0.0001;
-constexpr int kMargin = 15;
 
 IModel* currentModel()
 {
@@ -73,19 +71,6 @@ void JoineryForm::setupUserInterface()
 {
     setObjectName(QStringLiteral("JoineryForm"));
     setWindowTitle(tr("Joinery"));
-    resize(320, 400);
-    auto* layout = new QVBoxLayout(this);
-    layout->setObjectName(QStringLiteral("verticalLayout_6"));
-    layout->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
-    m_tabBar = new TabBar(this);
-    m_tabBar->setObjectName(QStringLiteral("tabBarWidget"));
-    layout->addWidget(m_tabBar);
-    m_stack = new QStackedWidget(this);
-    m_stack->setObjectName(QStringLiteral("joinerySettingsStackedWidget"));
-    m_stack->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::MinimumExpanding);
-    auto* empty = new QWidget;
-    empty->setObjectName(QStringLiteral("emptyPage"));
-    m_stack->addWidget(empty);
     m_pages[TenonTab] = new JoineryTenonSetupPage;
     m_pages[TenonTab]->setObjectName(QStringLiteral("tenonPage"));
     m_pages[TongueTab] = new JoineryTongueSetupPage;
@@ -96,28 +81,17 @@ void JoineryForm::setupUserInterface()
     m_pages[DadoTab]->setObjectName(QStringLiteral("dadoPage"));
     m_pages[RabbetTab] = new JoineryRabbetSetupPage;
     m_pages[RabbetTab]->setObjectName(QStringLiteral("rabbetPage"));
-    for (int tab = TenonTab; tab < TabCount; ++tab)
-        m_stack->addWidget(m_pages[tab]);
-    m_stack->setCurrentIndex(NoneTab);
-    layout->addWidget(m_stack);
-    layout->addStretch();
-    auto* buttons = new QHBoxLayout;
-    buttons->setObjectName(QStringLiteral("horizontalLayout_3"));
-    buttons->setSpacing(0);
-    m_saveButton = new QPushButton(tr("Save"), this);
-    m_saveButton->setObjectName(QStringLiteral("saveButton"));
-    m_saveButton->setAccessibleName(QStringLiteral("primaryButton"));
-    m_cancelButton = new QPushButton(tr("Cancel"), this);
-    m_cancelButton->setObjectName(QStringLiteral("cancelButton"));
-    m_cancelButton->setAccessibleName(QStringLiteral("cancelButton"));
-    buttons->addWidget(m_saveButton);
-    buttons->addStretch();
-    buttons->addWidget(m_cancelButton);
-    layout->addLayout(buttons);
     const char* const captions[] = {kEmptyTabCaption, kTenonTabCaption, kTongueTabCaption,
                                     kMiterTabCaption, kDadoTabCaption,  kRabbetTabCaption};
-    for (int tab = NoneTab; tab < TabCount; ++tab)
-        m_tabBar->addTab(tr(captions[tab]), tab);
+    std::vector<QString> tabs;
+    for (const char* caption : captions)
+        tabs.push_back(tr(caption));
+    const SetupPanelFrame frame = SetupPanelFrame::build(*this, QStringLiteral("joinerySettingsStackedWidget"),
+                                                         {m_pages.begin() + TenonTab, m_pages.end()}, tabs);
+    m_tabBar = frame.tabBar;
+    m_stack = frame.stack;
+    m_saveButton = frame.saveButton;
+    m_cancelButton = frame.cancelButton;
 }
 
 QString JoineryForm::getMessageGroup() const

@@ -1,6 +1,8 @@
 #include "JoineryPanelEntries.h"
 
+#include "ContouringForm.h"
 #include "JoineryForm.h"
+#include "MultiEdgeContouringForm.h"
 #include "MultiEdgeJoineryForm.h"
 
 #include "Forms/DockFormFactory.h"
@@ -22,6 +24,20 @@ void addTo(DockFormFactory& factory)
                  [](AbstractDockablePanelForm& form, ItemFormController& controller) {
                      QObject::connect(&static_cast<MultiEdgeJoineryForm&>(form), &MultiEdgeJoineryForm::finished,
                                       &controller, &ItemFormController::endJoinerySetup);
+                 },
+                 nullptr});
+    factory.set(ItemFormController::eContouringForm,
+                {[](ContainerPreviewManager*) { return new ContouringForm(nullptr); },
+                 [](AbstractDockablePanelForm& form, ItemFormController& controller) {
+                     QObject::connect(&static_cast<ContouringForm&>(form), &ContouringForm::finished, &controller,
+                                      &ItemFormController::endContouringSetup);
+                 },
+                 nullptr});
+    factory.set(ItemFormController::eMultiEdgeContouringForm,
+                {[](ContainerPreviewManager*) { return new MultiEdgeContouringForm(nullptr); },
+                 [](AbstractDockablePanelForm& form, ItemFormController& controller) {
+                     QObject::connect(&static_cast<MultiEdgeContouringForm&>(form), &MultiEdgeContouringForm::finished,
+                                      &controller, &ItemFormController::endContouringSetup);
                  },
                  nullptr});
 }

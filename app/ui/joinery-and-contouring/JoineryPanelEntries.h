@@ -2,7 +2,7 @@
 
 class DockFormFactory;
 
-// The dock's entries for the joinery setup panels.
+// The dock's entries for the joinery and edge-profile setup panels.
 namespace JoineryPanelEntries {
 
 void addTo(DockFormFactory& factory);

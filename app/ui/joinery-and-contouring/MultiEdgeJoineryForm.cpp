@@ -9,6 +9,7 @@
 #include "JoineryTenonSetupPage.h"
 #include "JoineryTongueSetupPage.h"
 #include "MultiEdgeJoinerySetupPage.h"
+#include "SetupPanelFrame.h"
 #include "SideSwitch.h"
 
 #include "Board.h"
@@ -24,11 +25,9 @@
 #include "commands/CController.h"
 #include "ui/dockable-tool-panel/Messaging.h"
 
-#include <QHBoxLayout>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QStringList>
-#include <QVBoxLayout>
 
 #include <cmath>
 
@@ -36,24 +35,12 @@ namespace {
 const char* const kDeformedMessage = "Action cannot be applied because joinery would be deformed.";
 const char* const kCappedMessage = "Joinery goes on the first four of the selected edges; the others keep theirs.";
 constexpr double kCentringTolerance = 0.0001;
-constexpr int kMargin = 15;
 
 IModel* currentModel()
 {
     return CController::getController()->accessModel();
 }
 } // namespace
-
-QColor MultiEdgeJoineryForm::slotColour(AbstractMultiEdgeSetupPage::Slot slot)
-{
-    switch (slot) {
-    case AbstractMultiEdgeSetupPage::EdgeA: return QColor(255, 0, 127);
-    case AbstractMultiEdgeSetupPage::EdgeB: return QColor(178, 0, 255);
-    case AbstractMultiEdgeSetupPage::EdgeC: return QColor(255, 127, 0);
-    case AbstractMultiEdgeSetupPage::EdgeD: return QColor(0, 178, 255);
-    }
-    return QColor();
-}
 
 MultiEdgeJoineryForm::MultiEdgeJoineryForm(QWidget* parent)
     : AbstractDockablePanelForm(parent)
@@ -78,19 +65,6 @@ void MultiEdgeJoineryForm::setupUserInterface()
 {
     setObjectName(QStringLiteral("MultiEdgeJoineryForm"));
     setWindowTitle(tr("Joinery"));
-    resize(320, 400);
-    auto* layout = new QVBoxLayout(this);
-    layout->setObjectName(QStringLiteral("verticalLayout_6"));
-    layout->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
-    m_tabBar = new TabBar(this);
-    m_tabBar->setObjectName(QStringLiteral("tabBarWidget"));
-    layout->addWidget(m_tabBar);
-    m_stack = new QStackedWidget(this);
-    m_stack->setObjectName(QStringLiteral("joinerySettingsStackedWidget"));
-    m_stack->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::MinimumExpanding);
-    auto* empty = new QWidget;
-    empty->setObjectName(QStringLiteral("emptyPage"));
-    m_stack->addWidget(empty);
     m_pages[TenonTab] = new MultiEdgeJoinerySetupPage(new JoineryTenonSetupPage);
     m_pages[TenonTab]->setObjectName(QStringLiteral("tenonPage"));
     m_pages[TongueTab] = new MultiEdgeJoinerySetupPage(new JoineryTongueSetupPage);
@@ -101,27 +75,16 @@ void MultiEdgeJoineryForm::setupUserInterface()
     m_pages[DadoTab]->setObjectName(QStringLiteral("dadoPage"));
     m_pages[RabbetTab] = new MultiEdgeJoinerySetupPage(new JoineryRabbetSetupPage);
     m_pages[RabbetTab]->setObjectName(QStringLiteral("rabbetPage"));
-    for (int tab = TenonTab; tab < TabCount; ++tab)
-        m_stack->addWidget(m_pages[tab]);
-    m_stack->setCurrentIndex(NoneTab);
-    layout->addWidget(m_stack);
-    layout->addStretch();
-    auto* buttons = new QHBoxLayout;
-    buttons->setObjectName(QStringLiteral("horizontalLayout_3"));
-    buttons->setSpacing(0);
-    m_saveButton = new QPushButton(tr("Save"), this);
-    m_saveButton->setObjectName(QStringLiteral("saveButton"));
-    m_saveButton->setAccessibleName(QStringLiteral("primaryButton"));
-    m_cancelButton = new QPushButton(tr("Cancel"), this);
-    m_cancelButton->setObjectName(QStringLiteral("cancelButton"));
-    m_cancelButton->setAccessibleName(QStringLiteral("cancelButton"));
-    buttons->addWidget(m_saveButton);
-    buttons->addStretch();
-    buttons->addWidget(m_cancelButton);
-    layout->addLayout(buttons);
     const char* const captions[] = {"None", "Tenon", "Tongue", "Miter", "Dado", "Rabbet"};
-    for (int tab = NoneTab; tab < TabCount; ++tab)
-        m_tabBar->addTab(tr(captions[tab]), tab);
+    std::vector<QString> tabs;
+    for (const char* caption : captions)
+        tabs.push_back(tr(caption));
+    const SetupPanelFrame frame = SetupPanelFrame::build(*this, QStringLiteral("joinerySettingsStackedWidget"),
+                                                         {m_pages.begin() + TenonTab, m_pages.end()}, tabs);
+    m_tabBar = frame.tabBar;
+    m_stack = frame.stack;
+    m_saveButton = frame.saveButton;
+    m_cancelButton = frame.cancelButton;
 }
 
 QString MultiEdgeJoineryForm::getMessageGroup() const
@@ -142,50 +105,26 @@ AbstractMultiEdgeJoinerySetupPage* MultiEdgeJoineryForm::page(int tabID) const
 void MultiEdgeJoineryForm::init(const Parameters& parameters)
 {
     // The pages let go of the slot records before they are replaced.
-    for (int tab = TenonTab; tab < TabCount; ++tab)
+    for (int tab = TenonTab; tab < TabCount; ++tab) {
         m_pages[tab]->resetUI();
-    m_parameters = parameters;
-    m_capped = m_parameters.edgeSlots.size() > AbstractMultiEdgeSetupPage::kSlotCount;
-    if (m_capped)
-        m_parameters.edgeSlots.resize(AbstractMultiEdgeSetupPage::kSlotCount);
+        m_pages[tab]->setValueRepresentation(parameters.fractional);
+    }
     m_pageValid = true;
     m_previewValid = true;
-    for (int tab = TenonTab; tab < TabCount; ++tab)
-        m_pages[tab]->setValueRepresentation(m_parameters.fractional);
-    m_edgeColours.clear();
-    m_edgeSlots.clear();
-    for (std::size_t i = 0; i < m_parameters.edgeSlots.size(); ++i) {
-        MultiEdgeSlotData& data = m_parameters.edgeSlots[i];
-        const auto slot = static_cast<AbstractMultiEdgeSetupPage::Slot>(AbstractMultiEdgeSetupPage::EdgeA + i);
-        data.colour = slotColour(slot);
-        m_edgeColours[data.edgeIndex] =
-            Ogre::ColourValue(data.colour.redF(), data.colour.greenF(), data.colour.blueF(), 1.0f);
-        m_edgeSlots[data.edgeIndex] = slot;
+    m_slots.assign(parameters, [this](AbstractMultiEdgeSetupPage::Slot slot, MultiEdgeSlotData& data) {
         for (int tab = TenonTab; tab < TabCount; ++tab)
             m_pages[tab]->initSlot(slot, &data);
-    }
-    setupView();
+    });
+    m_slots.setupView();
     for (int tab = TenonTab; tab < TabCount; ++tab) {
-        m_pages[tab]->updateUIForBoard(m_previewBoard);
-        m_pages[tab]->setTotalThickness(m_parameters.thickness);
+        m_pages[tab]->updateUIForBoard(m_slots.previewBoard());
+        m_pages[tab]->setTotalThickness(parameters.thickness);
     }
     m_tabBar->selectTab(NoneTab);
     onJoineryTypeChanged(NoneTab);
     onShowMessage(QString());
     refreshSaveButton();
     adjustSize();
-}
-
-void MultiEdgeJoineryForm::setupView()
-{
-    m_previewBoard = nullptr;
-    IModel* model = currentModel();
-    CBoard* board = model ? model->getCurrentBoard() : nullptr;
-    if (!m_parameters.previewLayout || !board)
-        return;
-    m_parameters.previewLayout->setPreview(board);
-    m_previewBoard = dynamic_cast<render::Board*>(m_parameters.previewLayout->getPreviewObject());
-    updateSelection();
 }
 
 void MultiEdgeJoineryForm::showPage(int tabID)
@@ -208,11 +147,12 @@ void MultiEdgeJoineryForm::onJoineryTypeChanged(int tabID)
     m_pageValid = true;
     const int type = JoineryForm::mapTabIDToJoineryType(tabID);
     if (current) {
-        for (const MultiEdgeSlotData& data : m_parameters.edgeSlots) {
+        const Parameters& parameters = m_slots.parameters();
+        for (const MultiEdgeSlotData& data : parameters.edgeSlots) {
             const CJoinery shown =
-                JoineryDefaults::defaultJoinery(type, data.edgeLength, m_parameters.thickness, m_parameters.fractional);
+                JoineryDefaults::defaultJoinery(type, data.edgeLength, parameters.thickness, parameters.fractional);
             current->startManualUpdate();
-            current->updateUIFromJoinery(m_edgeSlots.at(data.edgeIndex), shown);
+            current->updateUIFromJoinery(m_slots.slotOf(data.edgeIndex), shown);
             current->endManualUpdate();
         }
     }
@@ -222,7 +162,7 @@ void MultiEdgeJoineryForm::onJoineryTypeChanged(int tabID)
 
 int MultiEdgeJoineryForm::getSelectedJoineryType() const
 {
-    const int orientation = m_previewBoard ? m_previewBoard->getBoardOrientation() : -1;
+    const int orientation = m_slots.previewBoard() ? m_slots.previewBoard()->getBoardOrientation() : -1;
     switch (m_stack->currentIndex()) {
     case TenonTab: return eJoineryTenon;
     case TongueTab: return eJoineryTongueAndGroove;
@@ -233,28 +173,20 @@ int MultiEdgeJoineryForm::getSelectedJoineryType() const
     }
 }
 
-const MultiEdgeSlotData* MultiEdgeJoineryForm::slotOf(int edgeIndex) const
-{
-    for (const MultiEdgeSlotData& data : m_parameters.edgeSlots)
-        if (data.edgeIndex == edgeIndex)
-            return &data;
-    return nullptr;
-}
-
 bool MultiEdgeJoineryForm::createJoineryFromUI(const MultiEdgeSlotData& slot, CJoinery& joinery,
                                                QString& message) const
 {
     const int type = getSelectedJoineryType();
     AbstractMultiEdgeJoinerySetupPage* current = page(JoineryForm::mapJoineryTypeToTabID(type));
     if (!current) {
-        joinery = JoineryDefaults::emptyJoinery(slot.edgeLength, m_parameters.thickness);
+        joinery = JoineryDefaults::emptyJoinery(slot.edgeLength, m_slots.parameters().thickness);
         return true;
     }
     CJoinery made;
     made.setJoineryType(type);
     made.setDimension({});
     double edgeLength = 0.0;
-    if (!current->createJoineryFromUI(m_edgeSlots.at(slot.edgeIndex), made, edgeLength, message))
+    if (!current->createJoineryFromUI(m_slots.slotOf(slot.edgeIndex), made, edgeLength, message))
         return false;
     joinery.setJoineryType(made.getJoineryType());
     joinery.setDimension(made.getDimension());
@@ -262,7 +194,7 @@ bool MultiEdgeJoineryForm::createJoineryFromUI(const MultiEdgeSlotData& slot, CJ
     joinery.setLenght(made.getLenght());
     joinery.setVOffset(made.getVOffset());
     joinery.setHeigth(made.getHeigth());
-    const double T = m_parameters.thickness;
+    const double T = m_slots.parameters().thickness;
     joinery.setIsHCentered(std::abs((edgeLength - joinery.getLenght()) * 0.5 - joinery.getOffset())
                            < kCentringTolerance);
     joinery.setIsVCentered(std::abs((T - joinery.getHeigth()) * 0.5 - joinery.getVOffset()) < kCentringTolerance);
@@ -273,19 +205,19 @@ bool MultiEdgeJoineryForm::createAndVerifyJoineryFromUI(const MultiEdgeSlotData&
                                                         QString& message) const
 {
     return createJoineryFromUI(slot, joinery, message)
-           && CModelVerificationRoutines::checkJoineryWithinBoard(&joinery, slot.edgeLength, m_parameters.thickness,
-                                                                   message);
+           && CModelVerificationRoutines::checkJoineryWithinBoard(&joinery, slot.edgeLength,
+                                                                   m_slots.parameters().thickness, message);
 }
 
 std::pair<bool, std::unique_ptr<CJoinery>> MultiEdgeJoineryForm::generateJoinery(int edgeIndex, QString& error)
 {
     error.clear();
-    const MultiEdgeSlotData* slot = slotOf(edgeIndex);
+    const MultiEdgeSlotData* slot = m_slots.dataOf(edgeIndex);
     if (!slot)
         return {true, nullptr};
-    auto joinery = std::make_unique<CJoinery>(
-        JoineryDefaults::defaultJoinery(getSelectedJoineryType(), slot->edgeLength, m_parameters.thickness,
-                                        m_parameters.fractional));
+    const Parameters& parameters = m_slots.parameters();
+    auto joinery = std::make_unique<CJoinery>(JoineryDefaults::defaultJoinery(
+        getSelectedJoineryType(), slot->edgeLength, parameters.thickness, parameters.fractional));
     if (!createAndVerifyJoineryFromUI(*slot, *joinery, error))
         return {false, nullptr};
     if (joinery->getJoineryType() == eJoineryNone)
@@ -299,19 +231,21 @@ void MultiEdgeJoineryForm::updatePreview()
     CBoard* board = model ? model->getCurrentBoard() : nullptr;
     QStringList errors;
     bool deformed = false;
-    for (const MultiEdgeSlotData& slot : m_parameters.edgeSlots) {
+    const Parameters& parameters = m_slots.parameters();
+    render::Board* previewBoard = m_slots.previewBoard();
+    for (const MultiEdgeSlotData& slot : parameters.edgeSlots) {
         CJoinery joinery = JoineryDefaults::defaultJoinery(getSelectedJoineryType(), slot.edgeLength,
-                                                           m_parameters.thickness, m_parameters.fractional);
+                                                           parameters.thickness, parameters.fractional);
         QString error;
         if (!createAndVerifyJoineryFromUI(slot, joinery, error)) {
             errors << QStringLiteral("%1: %2").arg(slot.edgeName, error);
             continue;
         }
         CEdge* edge = board ? board->getEdgeByIndex(slot.edgeIndex) : nullptr;
-        if (!edge || !m_previewBoard || !m_parameters.previewLayout)
+        if (!edge || !previewBoard || !parameters.previewLayout)
             continue;
-        if (!JoineryPreview::draw(*m_previewBoard, m_parameters.previewLayout->graphicsHolder(), slot.edgeIndex,
-                                  *edge, joinery))
+        if (!JoineryPreview::draw(*previewBoard, parameters.previewLayout->graphicsHolder(), slot.edgeIndex, *edge,
+                                  joinery))
             deformed = true;
     }
     onShowMessage(errors.join(QLatin1Char('\n')));
@@ -319,23 +253,11 @@ void MultiEdgeJoineryForm::updatePreview()
     refreshSaveButton();
     if (deformed)
         CController::getController()->prompt().warn(tr("Warning"), tr(kDeformedMessage));
-    if (!m_previewBoard || !m_parameters.previewLayout)
+    if (!previewBoard || !parameters.previewLayout)
         return;
-    m_previewBoard->update(render::Object::Geometry);
-    updateSelection();
-    m_parameters.previewLayout->updateAllViews();
-}
-
-void MultiEdgeJoineryForm::updateSelection()
-{
-    if (!m_previewBoard)
-        return;
-    const int edges = static_cast<int>(m_previewBoard->outline().edges.size());
-    for (int index = 0; index < edges; ++index) {
-        const auto colour = m_edgeColours.find(index);
-        const bool selected = colour != m_edgeColours.end();
-        m_previewBoard->selectEdge(index, selected, selected ? colour->second : Ogre::ColourValue::White);
-    }
+    previewBoard->update(render::Object::Geometry);
+    m_slots.updateSelection();
+    parameters.previewLayout->updateAllViews();
 }
 
 void MultiEdgeJoineryForm::refreshSaveButton()
@@ -352,7 +274,7 @@ void MultiEdgeJoineryForm::onEnableSaving(bool enable)
 void MultiEdgeJoineryForm::onShowMessage(const QString& message)
 {
     eraseAllMessages();
-    if (m_capped)
+    if (m_slots.capped())
         writeMessage(Messaging::Warning, tr(kCappedMessage));
     if (!message.isEmpty())
         writeMessage(Messaging::Error, message);
@@ -365,8 +287,7 @@ void MultiEdgeJoineryForm::onSave()
 
 void MultiEdgeJoineryForm::onCancel()
 {
-    if (m_parameters.previewLayout)
-        m_parameters.previewLayout->clearPreview();
+    m_slots.releaseView();
     emit finished(false);
 }
 

@@ -1,14 +1,12 @@
 #pragma once
 
 #include "AbstractMultiEdgeSetupPage.h"
+#include "MultiEdgePanelSlots.h"
 
 #include "Forms/IMultiEdgeJoinerySetupForm.h"
 #include "ui/dockable-tool-panel/AbstractDockablePanelForm.h"
 
-#include <OgreColourValue.h>
-
 #include <array>
-#include <unordered_map>
 
 class AbstractMultiEdgeJoinerySetupPage;
 class QPushButton;
@@ -32,7 +30,7 @@ public:
 
     void init(const Parameters& parameters) override;
     // Only the edges with a slot: the others keep their joinery.
-    Parameters getParameters() const override { return m_parameters; }
+    Parameters getParameters() const override { return m_slots.parameters(); }
     std::pair<bool, std::unique_ptr<CJoinery>> generateJoinery(int edgeIndex, QString& error) override;
     void forceCancel() override;
 
@@ -40,8 +38,6 @@ public:
     int getSelectedTab() const;
     AbstractMultiEdgeJoinerySetupPage* page(int tabID) const;
     int getSelectedJoineryType() const;
-
-    static QColor slotColour(AbstractMultiEdgeSetupPage::Slot slot);
 
 signals:
     void finished(bool accepted);
@@ -61,26 +57,18 @@ protected:
 
 private:
     void setupUserInterface();
-    void setupView();
     void showPage(int tabID);
     bool createJoineryFromUI(const MultiEdgeSlotData& slot, CJoinery& joinery, QString& message) const;
     bool createAndVerifyJoineryFromUI(const MultiEdgeSlotData& slot, CJoinery& joinery, QString& message) const;
     void updatePreview();
-    void updateSelection();
     void refreshSaveButton();
-    const MultiEdgeSlotData* slotOf(int edgeIndex) const;
 
-    Parameters m_parameters;
-    render::Board* m_previewBoard = nullptr;
+    MultiEdgePanelSlots m_slots;
     std::array<AbstractMultiEdgeJoinerySetupPage*, TabCount> m_pages{};
-    std::unordered_map<int, Ogre::ColourValue> m_edgeColours;
-    std::unordered_map<int, AbstractMultiEdgeSetupPage::Slot> m_edgeSlots;
     TabBar* m_tabBar = nullptr;
     QStackedWidget* m_stack = nullptr;
     QPushButton* m_saveButton = nullptr;
     QPushButton* m_cancelButton = nullptr;
     bool m_pageValid = true;
     bool m_previewValid = true;
-    // More edges were selected than the panel has slots for.
-    bool m_capped = false;
 };

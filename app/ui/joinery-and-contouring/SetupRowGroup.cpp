@@ -19,13 +19,19 @@ SetupRowGroup::SetupRowGroup(AbstractSetupPage& page, QBoxLayout& layout, const 
     , m_page(page)
     , m_description(description)
 {
-    m_totalLabel = addSummaryRow(layout, prefixed(prefix, description.totalCaptionName), description.totalCaption,
-                                 prefixed(prefix, description.totalValueName), &page);
-    m_totalCaption = page.findChild<QLabel*>(prefixed(prefix, description.totalCaptionName));
+    if (!description.totalCaptionName.isEmpty()) {
+        m_totalLabel = addSummaryRow(layout, prefixed(prefix, description.totalCaptionName), description.totalCaption,
+                                     prefixed(prefix, description.totalValueName), &page);
+        m_totalCaption = page.findChild<QLabel*>(prefixed(prefix, description.totalCaptionName));
+    }
     std::vector<CellName> names;
-    for (const QString& row : description.rows)
-        names.push_back({prefixed(prefix, QStringLiteral("recalculateValue%1Button").arg(row)),
-                         tr("Value %1").arg(row), prefixed(prefix, QStringLiteral("value%1SpinBox").arg(row))});
+    for (int row = 0; row < 3; ++row) {
+        const QString& kind = description.kinds[row];
+        const QString& label = description.rows[row];
+        const QString lowered = kind.left(1).toLower() + kind.mid(1);
+        names.push_back({prefixed(prefix, QStringLiteral("recalculate%1%2Button").arg(kind, label)),
+                         tr("%1 %2").arg(kind, label), prefixed(prefix, QStringLiteral("%1%2SpinBox").arg(lowered, label))});
+    }
     const std::vector<Cell> cells = addGrid(layout, names, {}, &page);
     for (int row = 0; row < 3; ++row) {
         m_captions[row] = cells[row].caption;
@@ -55,7 +61,8 @@ void SetupRowGroup::registerWithPage()
 void SetupRowGroup::setTotal(double total)
 {
     m_total = total;
-    m_totalLabel->setText(FractionSpinBox::s_textFromValue(total, m_page.isFractional()));
+    if (m_totalLabel)
+        m_totalLabel->setText(FractionSpinBox::s_textFromValue(total, m_page.isFractional()));
 }
 
 void SetupRowGroup::reset()
@@ -108,11 +115,13 @@ AbstractSetupPage::SpinBoxData SetupRowGroup::entry(int row) const
 
 void SetupRowGroup::recalculate(int row)
 {
-    std::vector<FractionSpinBox*> others;
+    // A weighted row takes its share of what the others leave: a bull nose's radius counts twice.
+    double rest = m_total;
     for (int other = 0; other < 3; ++other)
         if (other != row)
-            others.push_back(m_boxes[other]);
-    AbstractSetupPage::recalculateValue(m_total, others, m_boxes[row]);
+            rest -= entry(other).box->value() * entry(other).factor;
+    rest /= entry(row).factor;
+    m_boxes[row]->setValue(rest >= 0.0 ? rest : 0.0);
 }
 
 void SetupRowGroup::onValueChanged(int row)

@@ -25,10 +25,11 @@ class SetupRowGroup : public QObject
 public:
     struct Description
     {
-        QString totalCaptionName;  // "totalLengthLabel"
+        QString totalCaptionName;  // "totalLengthLabel"; empty: no summary line
         QString totalCaption;      // "Edge Length: "
         QString totalValueName;    // "totalLengthValueLabel"
         std::array<QString, 3> rows; // "A", "B", "C"
+        std::array<QString, 3> kinds{QStringLiteral("Value"), QStringLiteral("Value"), QStringLiteral("Value")};
         QString autoCenterName;    // empty: no auto-centre box
         QString autoCenterText;
         QString message;           // shown while the rows do not add up
@@ -41,6 +42,7 @@ public:
     FractionSpinBox* box(int row) const { return m_boxes[row]; }
     QPushButton* caption(int row) const { return m_captions[row]; }
     QCheckBox* autoCenterBox() const { return m_autoCenter; }
+    QLabel* totalLabel() const { return m_totalLabel; }
     const QString& message() const { return m_description.message; }
 
     void setTotal(double total);

@@ -1,0 +1,418 @@
+#include "ContouringForm.h"
+
+#include "ContouringBandEdgingSetupPage.h"
+#include "ContouringDefaults.h"
+#include "ContouringProfileSetupPage.h"
+#include "SetupPanelFrame.h"
+
+#include "Board.h"
+#include "Hole.h"
+#include "Model/CBoard.h"
+#include "Model/CEdge.h"
+#include "Model/CEdging.h"
+#include "Model/CHole.h"
+#include "Model/CModelVerificationRoutines.h"
+#include "Model/IModel.h"
+#include "Model/eContouringType.h"
+#include "Scene/GraphicsHolder.h"
+#include "Scene/PreviewLayout.h"
+#include "Scene/ViewRoutines.h"
+#include "Utils/ResourceLoader.h"
+#include "Widgets/TabBar.h"
+#include "commands/CController.h"
+#include "ui/dockable-tool-panel/Messaging.h"
+
+#include <QPushButton>
+#include <QStackedWidget>
+
+#include <cmath>
+
+namespace {
+const char* const kTabCaptions[] = {"None", "Round Over", "Cove", "Chamfer", "V Groove", "Bull Nose", "Roman",
+                                    "Band Edging"};
+const char* const kDeformedMessage = "Action cannot be applied because contour would be deformed.";
+const Ogre::ColourValue kSelectionColor(0.0f, 1.0f, 0.0f, 1.0f);
+constexpr double kWholeEdge = 1e-6;
+
+IModel* currentModel()
+{
+    return CController::getController()->accessModel();
+}
+} // namespace
+
+ContouringForm::ContouringForm(QWidget* parent)
+    : AbstractDockablePanelForm(parent)
+{
+    setupUserInterface();
+    for (int tab = RoundOverTab; tab < TabCount; ++tab) {
+        AbstractContouringSetupPage* page = m_pages[tab];
+        connect(page, &AbstractSetupPage::updatePreview, this, &ContouringForm::updatePreview);
+        connect(page, &AbstractSetupPage::enableSaving, this, &ContouringForm::onEnableSaving);
+        connect(page, &AbstractSetupPage::showMessage, this, &ContouringForm::onShowMessage);
+        connect(page, &AbstractSetupPage::eraseMessage, this, &ContouringForm::onEraseMessage);
+        page->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    }
+    connect(m_cancelButton, &QPushButton::clicked, this, &ContouringForm::onCancel);
+    connect(m_saveButton, &QPushButton::clicked, this, &ContouringForm::onSave);
+    connect(m_tabBar, &TabBar::tabSelected, this, &ContouringForm::onContouringTypeChanged);
+    utilities::ResourceLoader::loadAndApplyStylesheets(
+        this, {QStringLiteral(":/styles/common"), QStringLiteral(":/styles/contouring-form"),
+               QStringLiteral(":/styles/tab-bar"), QStringLiteral(":/styles/right-panels")});
+}
+
+void ContouringForm::setupUserInterface()
+{
+    setObjectName(QStringLiteral("ContouringForm"));
+    setWindowTitle(tr("Contour"));
+    for (int tab = RoundOverTab; tab <= RomanTab; ++tab)
+        m_pages[tab] = new ContouringProfileSetupPage(mapTabIDToContouringType(tab));
+    m_band = new ContouringBandEdgingSetupPage;
+    m_pages[BandEdgingTab] = m_band;
+    std::vector<QString> captions;
+    for (const char* caption : kTabCaptions)
+        captions.push_back(QString::fromLatin1(caption));
+    const SetupPanelFrame frame = SetupPanelFrame::build(*this, QStringLiteral("contouringSettingsStackedWidget"),
+                                                         {m_pages.begin() + RoundOverTab, m_pages.end()}, captions);
+    m_tabBar = frame.tabBar;
+    m_stack = frame.stack;
+    m_saveButton = frame.saveButton;
+    m_cancelButton = frame.cancelButton;
+}
+
+QString ContouringForm::getMessageGroup() const
+{
+    return QStringLiteral("ContouringForm");
+}
+
+int ContouringForm::getSelectedTab() const
+{
+    return m_stack->currentIndex();
+}
+
+int ContouringForm::getSelectedContouringType() const
+{
+    return mapTabIDToContouringType(getSelectedTab());
+}
+
+AbstractContouringSetupPage* ContouringForm::page(int tabID) const
+{
+    return tabID > NoneTab && tabID < TabCount ? m_pages[tabID] : nullptr;
+}
+
+bool ContouringForm::isSaveEnabled() const
+{
+    return m_saveButton->isEnabled();
+}
+
+int ContouringForm::mapTabIDToContouringType(int tabID)
+{
+    return tabID >= RoundOverTab && tabID <= RomanTab ? tabID : eContouringNone;
+}
+
+int ContouringForm::mapContouringTypeToTabID(int type)
+{
+    return type >= eContouringNone && type <= eContouringRoman ? type : -1;
+}
+
+void ContouringForm::init(const Parameters& parameters)
+{
+    m_parameters = parameters;
+    const bool edge = parameters.kind == EdgeKind;
+    m_tabBar->setTabVisible(BandEdgingTab, edge);
+    m_pageValid = true;
+    m_previewValid = true;
+    m_storedProfileTab = -1;
+    m_untabbed = false;
+    for (int tab = RoundOverTab; tab < TabCount; ++tab)
+        m_pages[tab]->resetUI();
+    setupView();
+    // The representation first, so that the totals are shown in it.
+    for (int tab = RoundOverTab; tab < TabCount; ++tab) {
+        AbstractContouringSetupPage* page = m_pages[tab];
+        page->updateUIForBoard(m_previewBoard);
+        page->setValueRepresentation(parameters.fractional);
+        page->setTotalLength(parameters.length);
+        page->setTotalThickness(parameters.thickness);
+        page->setTotalDepth(parameters.depth);
+        page->enableHorizontalParameters(edge);
+    }
+    m_tabBar->selectTab(NoneTab);
+    onContouringTypeChanged(NoneTab);
+    setContouring(parameters.contouring);
+    setEdging(parameters.edging);
+    eraseAllMessages();
+    refreshSaveButton();
+    adjustSize();
+}
+
+void ContouringForm::setupView()
+{
+    m_previewBoard = nullptr;
+    IModel* model = currentModel();
+    CBoard* board = model ? model->getCurrentBoard() : nullptr;
+    if (!m_parameters.previewLayout || !board)
+        return;
+    m_parameters.previewLayout->setPreview(board);
+    m_previewBoard = dynamic_cast<render::Board*>(m_parameters.previewLayout->getPreviewObject());
+    updateSelection();
+}
+
+void ContouringForm::showPage(int tabID)
+{
+    if (tabID < 0 || tabID >= m_stack->count())
+        return;
+    if (QWidget* current = m_stack->currentWidget())
+        current->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    m_stack->setCurrentIndex(tabID);
+    m_stack->currentWidget()->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    adjustSize();
+}
+
+CContouring ContouringForm::defaultContouring(int type) const
+{
+    const double depth = m_parameters.depth;
+    return ContouringDefaults::contouring(
+        type, m_parameters.length,
+        ContouringDefaults::dimensions(type, m_parameters.thickness, depth, depth, m_parameters.fractional));
+}
+
+void ContouringForm::onContouringTypeChanged(int tabID)
+{
+    if (tabID < 0 || tabID == m_stack->currentIndex())
+        return;
+    eraseAllMessages();
+    showPage(tabID);
+    m_untabbed = false;
+    AbstractContouringSetupPage* current = page(tabID);
+    const bool stored = tabID == m_storedProfileTab;
+    m_storedProfileTab = -1;
+    if (current && current->isManuallyUpdated())
+        return;
+    if (tabID == BandEdgingTab) {
+        m_pageValid = m_band->hasValidConfiguration();
+    } else if (current) {
+        if (!stored) {
+            current->startManualUpdate();
+            current->updateUIFromContouring(defaultContouring(mapTabIDToContouringType(tabID)));
+            current->endManualUpdate();
+        }
+        m_pageValid = current->otherGroupsValid();
+    } else {
+        m_pageValid = true;
+    }
+    updatePreview();
+    refreshSaveButton();
+}
+
+void ContouringForm::setContouring(const CContouring* contouring)
+{
+    if (contouring) {
+        m_working = *contouring;
+    } else {
+        m_working = defaultContouring(eContouringNone);
+    }
+    const int tab = mapContouringTypeToTabID(m_working.getContouringType());
+    m_untabbed = tab < 0;
+    if (m_untabbed)
+        return;
+    if (std::abs(m_working.getLenght()) < kWholeEdge)
+        m_working.setLenght(m_parameters.length);
+    m_tabBar->selectTab(tab);
+    showPage(tab);
+    if (AbstractContouringSetupPage* target = page(tab)) {
+        target->startManualUpdate();
+        target->updateUIFromContouring(m_working);
+        target->endManualUpdate();
+        m_pageValid = target->otherGroupsValid();
+    }
+    updatePreview();
+}
+
+void ContouringForm::setEdging(const CEdging* edging)
+{
+    if (!edging || edging->getMaterialId() == 0 || m_parameters.kind != EdgeKind)
+        return;
+    const int profileTab = m_stack->currentIndex();
+    m_storedProfileTab = page(profileTab) ? profileTab : -1;
+    m_tabBar->selectTab(BandEdgingTab);
+    showPage(BandEdgingTab);
+    m_band->updateUIFromEdging(*edging);
+    m_pageValid = m_band->hasValidConfiguration();
+    updatePreview();
+}
+
+bool ContouringForm::createContouringFromUI(CContouring& contouring, QString& message) const
+{
+    const int tab = m_stack->currentIndex();
+    AbstractContouringSetupPage* current = tab == BandEdgingTab ? nullptr : page(tab);
+    if (!current) {
+        contouring = CContouring();
+        return true;
+    }
+    CContouring made;
+    made.setContouringType(mapTabIDToContouringType(tab));
+    made.setContouringMachine(0);
+    if (!current->createContouringFromUI(made, message))
+        return false;
+    contouring = made;
+    return true;
+}
+
+bool ContouringForm::createEdgingFromUI(CEdging& edging, QString& message) const
+{
+    if (m_stack->currentIndex() != BandEdgingTab) {
+        edging = CEdging();
+        return true;
+    }
+    CEdging made;
+    if (!m_band->createEdgingFromUI(made, message))
+        return false;
+    edging = made;
+    return true;
+}
+
+std::pair<bool, std::unique_ptr<CContouring>> ContouringForm::generateContouring()
+{
+    if (m_untabbed && getSelectedTab() == NoneTab)
+        return {true, std::make_unique<CContouring>(m_working)};
+    auto contouring = std::make_unique<CContouring>();
+    QString message;
+    if (!createContouringFromUI(*contouring, message))
+        return {false, nullptr};
+    if (contouring->getContouringType() == eContouringNone)
+        return {true, nullptr};
+    return {true, std::move(contouring)};
+}
+
+std::pair<bool, std::unique_ptr<CEdging>> ContouringForm::generateEdging()
+{
+    auto edging = std::make_unique<CEdging>();
+    QString message;
+    if (!createEdgingFromUI(*edging, message))
+        return {false, nullptr};
+    if (edging->getMaterialId() == 0)
+        return {true, nullptr};
+    return {true, std::move(edging)};
+}
+
+void ContouringForm::updatePreview()
+{
+    if (!m_previewBoard || !m_parameters.previewLayout)
+        return;
+    if (m_parameters.kind == EdgeKind)
+        updateEdgeContouring();
+    else if (m_parameters.kind == HoleKind)
+        updateHoleContouring();
+    else
+        return;
+    m_previewBoard->update(render::Object::Geometry);
+    updateSelection();
+    m_parameters.previewLayout->updateAllViews();
+    refreshSaveButton();
+}
+
+void ContouringForm::updateEdgeContouring()
+{
+    if (m_parameters.edgeIndex == -1)
+        return;
+    CContouring contouring = m_working;
+    QString message;
+    if (!createContouringFromUI(contouring, message))
+        return;
+    CEdging edging;
+    createEdgingFromUI(edging, message);
+    if (!CModelVerificationRoutines::checkContouringWithinBoard(&contouring, m_parameters.length, message))
+        return;
+    IModel* model = currentModel();
+    CBoard* board = model ? model->getCurrentBoard() : nullptr;
+    CEdge* edge = board ? board->getEdgeByIndex(m_parameters.edgeIndex) : nullptr;
+    if (!edge)
+        return;
+    FaceIdentifier face;
+    edge->getIdentifier(&face);
+    GraphicsHolder& holder = m_parameters.previewLayout->graphicsHolder();
+    if (contouring.getContouringType() != eContouringNone) {
+        ViewRoutines::UpdateContouring(face, m_previewBoard, &contouring, nullptr, &holder);
+    } else {
+        m_previewBoard->setEdge(edge->getIndex(), eContouringNone, nullptr, 0, nullptr, 0, nullptr, 0, false, false);
+    }
+    ViewRoutines::UpdateEdging(face, edging.getMaterialId() != 0 ? &edging : nullptr, board, m_previewBoard, &holder);
+    // A deforming profile would be saved deformed: Save waits for a preview that is not.
+    m_previewValid = m_previewBoard->validEdges();
+    if (!m_previewValid)
+        CController::getController()->prompt().warn(tr("Warning"), tr(kDeformedMessage));
+}
+
+void ContouringForm::updateHoleContouring()
+{
+    CContouring contouring = m_working;
+    QString message;
+    createContouringFromUI(contouring, message);
+    IModel* model = currentModel();
+    const AttributeIdentifier& id = m_parameters.holeInfo.hole;
+    auto* hole = model ? dynamic_cast<CHole*>(model->getEntityFromId(id)) : nullptr;
+    GraphicsHolder& holder = m_parameters.previewLayout->graphicsHolder();
+    render::Hole* shown = hole ? holder.getAttribute(id) : nullptr;
+    if (!shown)
+        return;
+    const bool round = hole->getHoleRounded();
+    CContouring* profile = contouring.getContouringType() != eContouringNone ? &contouring : nullptr;
+    if (m_parameters.holeInfo.inEdge) {
+        int edgeIndex = -1;
+        if (holder.getFaceIndex(FaceIdentifier(id), edgeIndex))
+            ViewRoutines::UpdateHoleContouring(m_previewBoard, profile, shown->mId, round, false, edgeIndex);
+    } else if (id.ids.size() >= 3) {
+        ViewRoutines::UpdateHoleContouring(m_previewBoard, profile, shown->mId, round, id.ids[2] == 0,
+                                           ViewRoutines::kSurfaceHoleEdge);
+    }
+}
+
+void ContouringForm::updateSelection()
+{
+    if (!m_previewBoard || m_parameters.kind != EdgeKind)
+        return;
+    const int edges = static_cast<int>(m_previewBoard->outline().edges.size());
+    for (int index = 0; index < edges; ++index)
+        m_previewBoard->selectEdge(index, index == m_parameters.edgeIndex, kSelectionColor);
+}
+
+void ContouringForm::refreshSaveButton()
+{
+    m_saveButton->setEnabled(m_pageValid && m_previewValid);
+}
+
+void ContouringForm::onEnableSaving(bool enable)
+{
+    m_pageValid = enable;
+    refreshSaveButton();
+}
+
+void ContouringForm::onShowMessage(const QString& message)
+{
+    if (message.isEmpty())
+        return;
+    eraseMessage(message);
+    writeMessage(Messaging::Error, message);
+}
+
+void ContouringForm::onEraseMessage(const QString& message)
+{
+    eraseMessage(message);
+}
+
+void ContouringForm::onSave()
+{
+    emit finished(true);
+}
+
+void ContouringForm::onCancel()
+{
+    if (m_parameters.previewLayout)
+        m_parameters.previewLayout->clearPreview();
+    emit finished(false);
+}
+
+void ContouringForm::forceCancel()
+{
+    onCancel();
+}

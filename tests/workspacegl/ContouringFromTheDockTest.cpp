@@ -1,0 +1,445 @@
+// The contouring panels, reached with Contour Edge from the board details panel of the
+// workspace with its 3D views, on a real application database: a profile or a band on one edge
+// or several is one undo step that the main view shows, refusals change nothing, and the records
+// are stored with the project.
+
+#include "BoxBoard.h"
+#include "EngineFixtures.h"
+#include "ShopProject.h"
+#include "SpinBoxTyping.h"
+#include "WorkspaceFixture.h"
+
+#include "../projects/ApplicationDatabase.h"
+
+#include "Forms/BoardDetailsForm.h"
+#include "Forms/ItemFormController.h"
+#include "Model/CAssembly.h"
+#include "Model/CBoard.h"
+#include "Model/CProject.h"
+#include "Model/CEdge.h"
+#include "Model/CJoinery.h"
+#include "Model/ModelStore.h"
+#include "Persistence/DatabaseModelStore.h"
+#include "Persistence/EntityTreePersistence.h"
+#include "Scene/GraphicsHolder.h"
+#include "SchemaCheck.h"
+#include "Widgets/FractionSpinBox.h"
+#include "Widgets/TabBar.h"
+#include "commands/CChangeCurrentFace.h"
+#include "commands/CChangeCurrentLevelCommand.h"
+#include "commands/CNestedCommands.h"
+#include "Model/eHierarchyLevelType.h"
+#include "Model/CContouring.h"
+#include "Model/CMaterial.h"
+#include "Persistence/MaterialPersistence.h"
+#include "Model/CEdging.h"
+#include "Model/eContouringType.h"
+#include "ui/joinery-and-contouring/AbstractContouringSetupPage.h"
+#include "ui/joinery-and-contouring/AbstractMultiEdgeContouringSetupPage.h"
+#include "ui/joinery-and-contouring/ContouringForm.h"
+#include "ui/joinery-and-contouring/MultiEdgeContouringForm.h"
+#include "ui/widgets/StyledTableView.h"
+
+#include "Board.h"
+#include "SelectionManager.h"
+
+#include <OgreEntity.h>
+#include <OgreMesh.h>
+#include <OgreSubMesh.h>
+
+#include <QPushButton>
+#include <QSqlQuery>
+
+namespace {
+
+constexpr int kEdge = 1;
+// An 18 thick board of 500 x 400 in the shop's "Base".
+const ItemIdentifier kPlank(0, 2, eBoardInAssembly);
+
+QString share()
+{
+    return QCoreApplication::applicationDirPath() + "/../share/plankvane";
+}
+
+std::size_t verticesOf(render::Board* board)
+{
+    std::size_t count = 0;
+    if (!board)
+        return 0;
+    Ogre::Entity* entity = board->entity(render::Board::DetailedMesh);
+    if (!entity)
+        return 0;
+    const Ogre::MeshPtr& mesh = entity->getMesh();
+    for (unsigned short i = 0; i < mesh->getNumSubMeshes(); ++i)
+        if (const Ogre::VertexData* data = mesh->getSubMesh(i)->vertexData)
+            count += data->vertexCount;
+    return count;
+}
+
+class ContouringFromTheDock : public WorkspaceFixture
+{
+protected:
+    void SetUp() override
+    {
+        render::EngineSetup setup;
+        setup.sink = std::make_unique<RecordingLogManager>(messages);
+        ASSERT_TRUE(session.start(engineFolder.path() + "/ogre.log", std::move(setup)));
+        WorkspaceFixture::SetUp();
+        ASSERT_TRUE(application.ready());
+        ModelStore::install(&store);
+    }
+
+    void TearDown() override
+    {
+        WorkspaceFixture::TearDown();
+        ModelStore::install(nullptr);
+        session.stop();
+    }
+
+    CModel* model() const { return static_cast<CModel*>(controller->accessModel()); }
+
+    int openShop()
+    {
+        const int customer = application.addCustomer("Smith");
+        std::unique_ptr<CProject> shop(shop::build());
+        int id = -1;
+        shop->getAssemblyByNumber(0, id)->insertBoard(boxBoard("Plank", {18, 500, 400}), -1);
+        application.database().connect();
+        EntityTreePersistence::saveWithChildren(*shop, application.database(), customer, eCustomerInfoTable);
+        CMaterial band;
+        band.setName("Maple band");
+        band.setTextureType(1);
+        EXPECT_TRUE(persistence::insertMaterial(application.database(), band));
+        application.database().disconnect();
+        window->resize(1400, 900);
+        showWindow();
+        window->loadProjectById(shop->getId(), false);
+        QCoreApplication::processEvents();
+        return shop->getId();
+    }
+
+    CBoard* side() const { return dynamic_cast<CBoard*>(model()->getEntityFromId(kPlank)); }
+    render::Board* shownSide() const { return GraphicsHolder::m_instance.getItem<render::Board>(kPlank); }
+
+    // Inside "Side", its edge picked as a pick in a view does: current and selected.
+    void pickEdge()
+    {
+        ASSERT_TRUE(controller->executeCommand(
+            CChangeCurrentLevelCommand::create(eBoardInAssemblyLevel, kPlank, true), nullptr));
+        FaceIdentifier face;
+        ASSERT_TRUE(side()->getEdgeByIndex(kEdge)->getIdentifier(&face));
+        ASSERT_TRUE(controller->executeCommand(CChangeCurrentFace::create(face), nullptr));
+        ASSERT_NE(shownSide(), nullptr);
+        QCoreApplication::processEvents();
+    }
+
+    void pressContourEdge()
+    {
+        auto* details = dynamic_cast<BoardDetailsForm*>(window->itemFormController()->currentForm());
+        ASSERT_NE(details, nullptr);
+        QTest::mouseClick(details->findChild<QPushButton*>(QStringLiteral("contourEdgeButton")), Qt::LeftButton);
+        QCoreApplication::processEvents();
+    }
+
+    ContouringForm* openContouring()
+    {
+        pressContourEdge();
+        auto* form = window->itemFormController()->getCastedForm<ContouringForm>(ItemFormController::eContouringForm);
+        EXPECT_TRUE(form && form->isVisible());
+        return form;
+    }
+
+    MultiEdgeContouringForm* openMultiEdgeContouring()
+    {
+        pressContourEdge();
+        auto* form = window->itemFormController()->getCastedForm<MultiEdgeContouringForm>(
+            ItemFormController::eMultiEdgeContouringForm);
+        EXPECT_TRUE(form && form->isVisible());
+        return form;
+    }
+
+    static void save(QWidget& form)
+    {
+        auto* button = form.findChild<QPushButton*>(QStringLiteral("saveButton"));
+        ASSERT_TRUE(button->isEnabled());
+        QTest::mouseClick(button, Qt::LeftButton);
+        QCoreApplication::processEvents();
+    }
+
+    static void cancel(QWidget& form)
+    {
+        QTest::mouseClick(form.findChild<QPushButton*>(QStringLiteral("cancelButton")), Qt::LeftButton);
+        QCoreApplication::processEvents();
+    }
+
+    // The first material of the list, clicked; whether it is chosen.
+    static bool chooseFirstMaterial(QWidget& page)
+    {
+        auto* table = page.findChild<StyledTableView*>(QStringLiteral("materialsTableView"));
+        EXPECT_GT(table->model()->rowCount(), 0);
+        const QRect cell = table->visualRect(table->model()->index(0, 1));
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell.center());
+        QCoreApplication::processEvents();
+        return table->selectionModel()->hasSelection();
+    }
+
+    static FractionSpinBox* box(QWidget& page, const char* name)
+    {
+        auto* found = page.findChild<FractionSpinBox*>(QString::fromLatin1(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+
+    static bool saveEnabled(QWidget& form)
+    {
+        return form.findChild<QPushButton*>(QStringLiteral("saveButton"))->isEnabled();
+    }
+
+    const CContouring* profileOf(int edge) const { return side()->getEdgeByIndex(edge)->getContouring(false); }
+    const CEdging* bandOf(int edge) const { return side()->getEdgeByIndex(edge)->getEdging(false); }
+
+    // Inside "Side" with its edge current and these too selected.
+    void pickEdges(int current, const std::vector<int>& more)
+    {
+        ASSERT_TRUE(controller->executeCommand(
+            CChangeCurrentLevelCommand::create(eBoardInAssemblyLevel, kPlank, true), nullptr));
+        FaceIdentifier face;
+        ASSERT_TRUE(side()->getEdgeByIndex(current)->getIdentifier(&face));
+        ASSERT_TRUE(controller->executeCommand(CChangeCurrentFace::create(face), nullptr));
+        QCoreApplication::processEvents();
+        addToSelection(more);
+    }
+
+    // The picked edge and these too, as a pick with the multi-selection key does.
+    void addToSelection(const std::vector<int>& edges)
+    {
+        for (int index : edges)
+            render::SelectionManager::instance()->select({index, shownSide(), render::SelectionManager::ST_EDGE}, true);
+        QCoreApplication::processEvents();
+    }
+
+    static void clickTab(QWidget& form, const QString& caption)
+    {
+        for (QPushButton* button : form.findChild<TabBar*>()->findChildren<QPushButton*>())
+            if (button->text() == caption)
+                QTest::mouseClick(button, Qt::LeftButton);
+        QCoreApplication::processEvents();
+    }
+
+    TemporarySettingsStore engineFolder;
+    MessageRecord messages;
+    render::EngineSession session;
+    ApplicationDatabase application;
+    DatabaseModelStore store{SchemaCheck::ofPreparedDatabase(PreparedDatabase::pathIn(share()))};
+};
+
+TEST_F(ContouringFromTheDock, ChamferOnOneEdgeThenABandOnAnotherAreOneUndoStepEachAndStored)
+{
+    openShop();
+    pickEdge();
+    const std::size_t before = verticesOf(shownSide());
+    ASSERT_GT(before, 0u);
+    ContouringForm* form = openContouring();
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->getSelectedTab(), ContouringForm::NoneTab);
+    const int steps = controller->commandCounter();
+    const std::size_t warnings = prompt->warnings.size();
+
+    clickTab(*form, QStringLiteral("Chamfer"));
+    // The chamfer takes 10 of the edge face, less than the board behind the edge.
+    const double T = form->getParameters().thickness;
+    ASSERT_GT(form->getParameters().depth, 10);
+    commit(*box(*form->page(ContouringForm::ChamferTab), "value2SpinBox"), QString::number(T - 10));
+    save(*form);
+
+    EXPECT_EQ(prompt->warnings.size(), warnings) << prompt->warnings.back().text.toStdString();
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(controller->commandCounter(), steps + 1);
+    ASSERT_NE(profileOf(kEdge), nullptr);
+    EXPECT_EQ(profileOf(kEdge)->getContouringType(), eContouringChamfer);
+    EXPECT_EQ(profileOf(kEdge)->getDimension(), std::vector<double>({T, T - 10, 45}));
+    const std::size_t with = verticesOf(shownSide());
+    EXPECT_NE(with, before) << "the main view's board shows the chamfer";
+
+    named("kUndoAction")->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(!profileOf(kEdge) || profileOf(kEdge)->getContouringType() == eContouringNone);
+    EXPECT_EQ(verticesOf(shownSide()), before);
+    named("kRedoAction")->trigger();
+    QCoreApplication::processEvents();
+    ASSERT_NE(profileOf(kEdge), nullptr);
+    EXPECT_EQ(profileOf(kEdge)->getDimension(), std::vector<double>({T, T - 10, 45}));
+    EXPECT_EQ(verticesOf(shownSide()), with);
+
+    pickEdges(2, {});
+    form = openContouring();
+    ASSERT_NE(form, nullptr);
+    const int bandSteps = controller->commandCounter();
+    clickTab(*form, QStringLiteral("Band Edging"));
+    QWidget& band = *form->page(ContouringForm::BandEdgingTab);
+    ASSERT_TRUE(chooseFirstMaterial(band));
+    commit(*box(band, "valueZSpinBox"), QStringLiteral("2"));
+    save(*form);
+    EXPECT_EQ(controller->commandCounter(), bandSteps + 1);
+    ASSERT_NE(bandOf(2), nullptr);
+    EXPECT_NE(bandOf(2)->getMaterialId(), 0);
+    EXPECT_DOUBLE_EQ(bandOf(2)->getShortensBy(), 2);
+    ASSERT_NE(profileOf(kEdge), nullptr) << "the chamfer stays";
+
+    named("kSaveProjectAction")->trigger();
+    application.database().connect();
+    {
+        QSqlQuery row = application.database().createQuery();
+        ASSERT_TRUE(row.exec(QStringLiteral("SELECT contouring_dimension_0, contouring_dimension_1, "
+                                            "contouring_dimension_2 FROM contouring WHERE contouring_contouring_type = 3")));
+        ASSERT_TRUE(row.next());
+        EXPECT_DOUBLE_EQ(row.value(0).toDouble(), T);
+        EXPECT_DOUBLE_EQ(row.value(1).toDouble(), T - 10);
+        EXPECT_DOUBLE_EQ(row.value(2).toDouble(), 45);
+        EXPECT_FALSE(row.next());
+        QSqlQuery edging = application.database().createQuery();
+        ASSERT_TRUE(edging.exec(QStringLiteral("SELECT material_id, edging_shortens_by FROM edging WHERE material_id > 0")));
+        ASSERT_TRUE(edging.next());
+        EXPECT_DOUBLE_EQ(edging.value(1).toDouble(), 2);
+    }
+    application.database().disconnect();
+}
+
+TEST_F(ContouringFromTheDock, RomanAndBandOnThreeEdgesAreOneStepEachAndARefusedEdgeChangesNothing)
+{
+    openShop();
+    pickEdges(1, {0, 2});
+    MultiEdgeContouringForm* form = openMultiEdgeContouring();
+    ASSERT_NE(form, nullptr);
+    ASSERT_EQ(form->getParameters().edgeSlots.size(), 3u);
+    int steps = controller->commandCounter();
+    clickTab(*form, QStringLiteral("Roman"));
+    save(*form);
+    EXPECT_FALSE(form->isVisible()) << (prompt->warnings.empty() ? std::string() : prompt->warnings.back().text.toStdString());
+    EXPECT_EQ(controller->commandCounter(), steps + 1);
+    for (int index : {0, 1, 2}) {
+        ASSERT_NE(profileOf(index), nullptr) << index;
+        EXPECT_EQ(profileOf(index)->getContouringType(), eContouringRoman) << index;
+    }
+    EXPECT_TRUE(!profileOf(3) || profileOf(3)->getContouringType() == eContouringNone);
+
+    pickEdges(1, {0, 2});
+    form = openMultiEdgeContouring();
+    ASSERT_NE(form, nullptr);
+    steps = controller->commandCounter();
+    clickTab(*form, QStringLiteral("Band Edging"));
+    QWidget& band = *form->page(MultiEdgeContouringForm::BandEdgingTab);
+    ASSERT_TRUE(chooseFirstMaterial(band));
+    commit(*box(band, "valueZSpinBox"), QStringLiteral("1"));
+    save(*form);
+    EXPECT_EQ(controller->commandCounter(), steps + 1);
+    for (int index : {0, 1, 2}) {
+        ASSERT_NE(bandOf(index), nullptr) << index;
+        EXPECT_DOUBLE_EQ(bandOf(index)->getShortensBy(), 1) << index;
+    }
+
+    pickEdges(1, {0, 2});
+    form = openMultiEdgeContouring();
+    ASSERT_NE(form, nullptr);
+    steps = controller->commandCounter();
+    clickTab(*form, QStringLiteral("Chamfer"));
+    QWidget& chamfer = *form->page(MultiEdgeContouringForm::ChamferTab);
+    const double length = side()->getEdgeByIndex(0)->getLength();
+    commit(*box(chamfer, "edgeAValueBSpinBox"), QStringLiteral("0"));
+    commit(*box(chamfer, "edgeAValueASpinBox"), QString::number(length));
+    const std::size_t warnings = prompt->warnings.size();
+    save(*form);
+    ASSERT_EQ(prompt->warnings.size(), warnings + 1);
+    EXPECT_EQ(prompt->warnings.back().title, QStringLiteral("Failure"));
+    EXPECT_EQ(prompt->warnings.back().text, QStringLiteral("Please check contouring values."));
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(controller->commandCounter(), steps);
+    for (int index : {0, 1, 2})
+        EXPECT_NE(bandOf(index), nullptr) << "nothing changed on edge " << index;
+    cancel(*form);
+    EXPECT_EQ(controller->commandCounter(), steps);
+}
+
+TEST_F(ContouringFromTheDock, RefusedValuesKeepSaveOff)
+{
+    openShop();
+    pickEdges(kEdge, {});
+    ContouringForm* form = openContouring();
+    ASSERT_NE(form, nullptr);
+    clickTab(*form, QStringLiteral("Round Over"));
+    commit(*box(*form->page(ContouringForm::RoundOverTab), "radiusSpinBox"),
+           QString::number(form->getParameters().thickness + 1));
+    EXPECT_FALSE(saveEnabled(*form)) << "a radius above the thickness";
+    clickTab(*form, QStringLiteral("Band Edging"));
+    QWidget& band = *form->page(ContouringForm::BandEdgingTab);
+    ASSERT_TRUE(chooseFirstMaterial(band));
+    commit(*box(band, "valueZSpinBox"), QStringLiteral("5000"));
+    EXPECT_FALSE(saveEnabled(*form)) << "Value Z above the depth";
+    cancel(*form);
+
+    pickEdges(1, {0});
+    MultiEdgeContouringForm* several = openMultiEdgeContouring();
+    ASSERT_NE(several, nullptr);
+    clickTab(*several, QStringLiteral("Chamfer"));
+    QWidget& chamfer = *several->page(MultiEdgeContouringForm::ChamferTab);
+    commit(*box(chamfer, "value2SpinBox"), QStringLiteral("0"));
+    commit(*box(chamfer, "angle1SpinBox"), QStringLiteral("89.9"));
+    EXPECT_FALSE(saveEnabled(*several)) << "a chamfer reaching past the board";
+    const int steps = controller->commandCounter();
+    cancel(*several);
+    EXPECT_EQ(controller->commandCounter(), steps);
+}
+
+TEST_F(ContouringFromTheDock, ADeformingProfileIsWarnedAboutAndCannotBeSaved)
+{
+    openShop();
+    // "Side" keeps the one by one outline it was made with: a chamfer 10 deep cannot fit it.
+    ASSERT_TRUE(controller->executeCommand(
+        CChangeCurrentLevelCommand::create(eBoardInAssemblyLevel, shop::kSide, true), nullptr));
+    auto* board = dynamic_cast<CBoard*>(model()->getEntityFromId(shop::kSide));
+    FaceIdentifier face;
+    ASSERT_TRUE(board->getEdgeByIndex(kEdge)->getIdentifier(&face));
+    ASSERT_TRUE(controller->executeCommand(CChangeCurrentFace::create(face), nullptr));
+    QCoreApplication::processEvents();
+    ContouringForm* form = openContouring();
+    ASSERT_NE(form, nullptr);
+    clickTab(*form, QStringLiteral("Chamfer"));
+    const std::size_t warnings = prompt->warnings.size();
+    const int steps = controller->commandCounter();
+    commit(*box(*form->page(ContouringForm::ChamferTab), "value2SpinBox"),
+           QString::number(form->getParameters().thickness - 10));
+    ASSERT_GT(prompt->warnings.size(), warnings);
+    EXPECT_EQ(prompt->warnings.back().title, QStringLiteral("Warning"));
+    EXPECT_EQ(prompt->warnings.back().text, QStringLiteral("Action cannot be applied because contour would be deformed."));
+    EXPECT_FALSE(saveEnabled(*form));
+    cancel(*form);
+    EXPECT_EQ(controller->commandCounter(), steps);
+}
+
+TEST_F(ContouringFromTheDock, CancelAndAForcedCancelChangeNothing)
+{
+    openShop();
+    pickEdge();
+    ContouringForm* form = openContouring();
+    ASSERT_NE(form, nullptr);
+    const int steps = controller->commandCounter();
+    clickTab(*form, QStringLiteral("Cove"));
+    cancel(*form);
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(controller->commandCounter(), steps);
+    EXPECT_EQ(profileOf(kEdge), nullptr);
+
+    pickEdge();
+    form = openContouring();
+    ASSERT_NE(form, nullptr);
+    clickTab(*form, QStringLiteral("Chamfer"));
+    const int before = controller->commandCounter();
+    ASSERT_TRUE(controller->executeCommand(CChangeCurrentLevelCommand::create(eAssemblyLevel, shop::kBase, true), nullptr));
+    const int levelSteps = controller->commandCounter() - before;
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(profileOf(kEdge), nullptr);
+    EXPECT_EQ(controller->commandCounter(), before + levelSteps) << "nothing but the level change";
+}
+
+} // namespace
