@@ -169,8 +169,7 @@ MaterialOptimizationWidget::MaterialOptimizationWidget(QWidget* parent)
     m_header->setFirstSectionMovable(false);
     m_header->setStretchLastSection(true);
     m_header->setMinimumSectionSize(1);
-    for (int column = kName; column <= kMaterialSize; ++column)
-        m_header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+    setColumnsFitContents(true);
     connect(m_header, &MaterialsHeaderView::addButtonPressed, this, &MaterialOptimizationWidget::onAddScrapSection);
     connect(m_ui->dockButton, &QPushButton::clicked, this, &MaterialOptimizationWidget::onDockButtonPressed);
 }
@@ -491,6 +490,14 @@ int MaterialOptimizationWidget::getMaterialGroupIndex(int materialId, double thi
 
 void MaterialOptimizationWidget::relayout() { tree()->doItemsLayout(); }
 
+void MaterialOptimizationWidget::setColumnsFitContents(bool fit)
+{
+    if (tree()->header() != m_header)
+        return;
+    for (int column = kName; column <= kMaterialSize; ++column)
+        m_header->setSectionResizeMode(column, fit ? QHeaderView::ResizeToContents : QHeaderView::Interactive);
+}
+
 // Interaction
 
 void MaterialOptimizationWidget::onItemDoubleClicked(QTreeWidgetItem* item, int column)
@@ -730,6 +737,10 @@ bool MaterialOptimizationWidget::verifyBoardSizesForGroup(QTreeWidgetItem* group
     const bool optimized = group->checkState(kOptimize) != Qt::Unchecked;
     bool verified = true;
     const QSignalBlocker blocker(tree());
+    // The view would measure a row for every changed mark and, with the columns fitted to their
+    // contents, every row: it learns of the marks at once when the loop is done.
+    setColumnsFitContents(false);
+    QSignalBlocker modelBlocker(tree()->model());
     for (int i = 0; i < group->childCount(); ++i) {
         QTreeWidgetItem* item = group->child(i);
         CBoard* board = boardOf(item);
@@ -747,10 +758,12 @@ bool MaterialOptimizationWidget::verifyBoardSizesForGroup(QTreeWidgetItem* group
             misfits->append(board);
         verified = false;
     }
+    modelBlocker.unblock();
     if (!verified) {
         group->parent()->setExpanded(true);
         group->setExpanded(true);
     }
+    setColumnsFitContents(true);
     relayout();
     return verified;
 }
