@@ -14,8 +14,12 @@
 #include "commands/IController.h"
 
 #include <QGuiApplication>
+#include <QPaintEvent>
 #include <QPainter>
+#include <QStyle>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -51,6 +55,9 @@ SHTableView::SHTableView(SHModel* model, QWidget* parent) : QTableView(parent), 
     // Pressing a title selects nothing by itself; a click acts through onSectionClicked.
     disconnect(m_header, &QHeaderView::sectionPressed, this, &QTableView::selectColumn);
     verticalHeader()->hide();
+    // The view draws its own grid: Qt's cosmetic grid lines cost a full repaint of a big table
+    // more than its cells, and every edit repaints it.
+    setShowGrid(false);
     setUpCommon();
 }
 
@@ -333,8 +340,32 @@ void SHTableView::paintEvent(QPaintEvent* event)
 {
     QTableView::paintEvent(event);
     QPainter painter(viewport());
+    paintGrid(painter, event->rect());
     for (const QModelIndex& selected : selectionModel()->selectedIndexes()) {
         const QRect cell = visualRect(selected);
         painter.fillRect(QRect(0, cell.top(), viewport()->width(), cell.height()), selectedRowColor());
     }
+}
+
+void SHTableView::paintGrid(QPainter& painter, const QRect& area)
+{
+    const QStyleOptionViewItem option = viewOptions();
+    const QColor colour = QColor::fromRgba(static_cast<QRgb>(style()->styleHint(QStyle::SH_Table_GridLineColor, &option, this)));
+    const int right = std::min(area.right(), horizontalHeader()->length() - horizontalOffset() - 1);
+    const int bottom = std::min(area.bottom(), verticalHeader()->length() - verticalOffset() - 1);
+    if (right < area.left() || bottom < area.top())
+        return;
+    const int firstRow = std::max(rowAt(area.top()), 0);
+    const int lastRow = rowAt(bottom) < 0 ? model()->rowCount(rootIndex()) - 1 : rowAt(bottom);
+    for (int row = firstRow; row <= lastRow; ++row)
+        if (!isRowHidden(row))
+            painter.fillRect(QRect(area.left(), rowViewportPosition(row) + rowHeight(row) - 1, right - area.left() + 1, 1),
+                             colour);
+    const int firstColumn = std::max(columnAt(area.left()), 0);
+    const int lastColumn = columnAt(right) < 0 ? model()->columnCount(rootIndex()) - 1 : columnAt(right);
+    for (int column = firstColumn; column <= lastColumn; ++column)
+        if (!isColumnHidden(column))
+            painter.fillRect(QRect(columnViewportPosition(column) + columnWidth(column) - 1, area.top(), 1,
+                                   bottom - area.top() + 1),
+                             colour);
 }
