@@ -350,22 +350,32 @@ void SHTableView::paintEvent(QPaintEvent* event)
 void SHTableView::paintGrid(QPainter& painter, const QRect& area)
 {
     const QStyleOptionViewItem option = viewOptions();
-    const QColor colour = QColor::fromRgba(static_cast<QRgb>(style()->styleHint(QStyle::SH_Table_GridLineColor, &option, this)));
-    const int right = std::min(area.right(), horizontalHeader()->length() - horizontalOffset() - 1);
-    const int bottom = std::min(area.bottom(), verticalHeader()->length() - verticalOffset() - 1);
+    const QColor colour =
+        QColor::fromRgba(static_cast<QRgb>(style()->styleHint(QStyle::SH_Table_GridLineColor, &option, this)));
+    const QHeaderView* rows = verticalHeader();
+    const QHeaderView* columns = horizontalHeader();
+    const int right = std::min(area.right(), columns->length() - columns->offset() - 1);
+    const int bottom = std::min(area.bottom(), rows->length() - rows->offset() - 1);
     if (right < area.left() || bottom < area.top())
         return;
-    const int firstRow = std::max(rowAt(area.top()), 0);
-    const int lastRow = rowAt(bottom) < 0 ? model()->rowCount(rootIndex()) - 1 : rowAt(bottom);
-    for (int row = firstRow; row <= lastRow; ++row)
-        if (!isRowHidden(row))
-            painter.fillRect(QRect(area.left(), rowViewportPosition(row) + rowHeight(row) - 1, right - area.left() + 1, 1),
+    const auto visualRange = [](const QHeaderView* header, int from, int to) {
+        const int last = header->visualIndexAt(to);
+        return std::make_pair(std::max(header->visualIndexAt(from), 0), last < 0 ? header->count() - 1 : last);
+    };
+    const auto [firstRow, lastRow] = visualRange(rows, area.top(), bottom);
+    for (int visual = firstRow; visual <= lastRow; ++visual) {
+        const int row = rows->logicalIndex(visual);
+        if (!rows->isSectionHidden(row))
+            painter.fillRect(QRect(area.left(), rowViewportPosition(row) + rowHeight(row) - 1,
+                                   right - area.left() + 1, 1),
                              colour);
-    const int firstColumn = std::max(columnAt(area.left()), 0);
-    const int lastColumn = columnAt(right) < 0 ? model()->columnCount(rootIndex()) - 1 : columnAt(right);
-    for (int column = firstColumn; column <= lastColumn; ++column)
-        if (!isColumnHidden(column))
+    }
+    const auto [firstColumn, lastColumn] = visualRange(columns, area.left(), right);
+    for (int visual = firstColumn; visual <= lastColumn; ++visual) {
+        const int column = columns->logicalIndex(visual);
+        if (!columns->isSectionHidden(column))
             painter.fillRect(QRect(columnViewportPosition(column) + columnWidth(column) - 1, area.top(), 1,
                                    bottom - area.top() + 1),
                              colour);
+    }
 }
