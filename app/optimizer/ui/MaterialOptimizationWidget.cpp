@@ -169,7 +169,8 @@ MaterialOptimizationWidget::MaterialOptimizationWidget(QWidget* parent)
     m_header->setFirstSectionMovable(false);
     m_header->setStretchLastSection(true);
     m_header->setMinimumSectionSize(1);
-    setColumnsFitContents(true);
+    for (int column = kName; column <= kMaterialSize; ++column)
+        m_header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
     connect(m_header, &MaterialsHeaderView::addButtonPressed, this, &MaterialOptimizationWidget::onAddScrapSection);
     connect(m_ui->dockButton, &QPushButton::clicked, this, &MaterialOptimizationWidget::onDockButtonPressed);
 }
@@ -490,14 +491,6 @@ int MaterialOptimizationWidget::getMaterialGroupIndex(int materialId, double thi
 
 void MaterialOptimizationWidget::relayout() { tree()->doItemsLayout(); }
 
-void MaterialOptimizationWidget::setColumnsFitContents(bool fit)
-{
-    if (tree()->header() != m_header)
-        return;
-    for (int column = kName; column <= kMaterialSize; ++column)
-        m_header->setSectionResizeMode(column, fit ? QHeaderView::ResizeToContents : QHeaderView::Interactive);
-}
-
 // Interaction
 
 void MaterialOptimizationWidget::onItemDoubleClicked(QTreeWidgetItem* item, int column)
@@ -738,8 +731,7 @@ bool MaterialOptimizationWidget::verifyBoardSizesForGroup(QTreeWidgetItem* group
     bool verified = true;
     const QSignalBlocker blocker(tree());
     // The view would measure a row for every changed mark and, with the columns fitted to their
-    // contents, every row: it learns of the marks at once when the loop is done.
-    setColumnsFitContents(false);
+    // contents, every row: it learns of them at once from the layout below.
     QSignalBlocker modelBlocker(tree()->model());
     for (int i = 0; i < group->childCount(); ++i) {
         QTreeWidgetItem* item = group->child(i);
@@ -763,7 +755,6 @@ bool MaterialOptimizationWidget::verifyBoardSizesForGroup(QTreeWidgetItem* group
         group->parent()->setExpanded(true);
         group->setExpanded(true);
     }
-    setColumnsFitContents(true);
     relayout();
     return verified;
 }

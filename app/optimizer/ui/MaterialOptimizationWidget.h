@@ -154,8 +154,6 @@ private:
     void askToFixSizes(QTreeWidgetItem* boardItem);
     void copyMaterialFor(QTreeWidgetItem* boardItem);
     void relayout();
-    // Sizes the columns to their contents on every change, or leaves them until switched back.
-    void setColumnsFitContents(bool fit);
 
     QTreeWidget* tree() const;
     QComboBox* comboOf(QTreeWidgetItem* item) const;
