@@ -75,7 +75,8 @@ BENCHMARK(BM_EditorFrame)->Arg(8)->Arg(100)->Arg(500)->Unit(benchmark::kMillisec
 void BM_EditorFrameAfterEdit(benchmark::State& state)
 {
     OutlineScene scene(static_cast<int>(state.range(0)));
-    render::ContourPoint& dragged = *scene.board().outline().controlPoints.at(scene.board().outline().controlPoints.size() / 4);
+    render::ContourPoint& dragged =
+        *scene.board().outline().controlPoints.at(scene.board().outline().controlPoints.size() / 4);
     float offset = 0.5f;
     for (auto _ : state) {
         offset = -offset;

@@ -807,9 +807,8 @@ void OuterContour::samplePoints()
         normals[0].incoming = *curveEnd;
 }
 
-const OuterContour::SampledCurve& OuterContour::sampledCurve(std::size_t edge,
-                                                             const std::array<Ogre::Vector2, 4>& controls,
-                                                             float tolerance)
+const OuterContour::SampledCurve&
+OuterContour::sampledCurve(std::size_t edge, const std::array<Ogre::Vector2, 4>& controls, float tolerance)
 {
     SampledCurve& kept = sampledCurves[edge];
     if (kept.walked && kept.controls == controls && kept.tolerance == tolerance)

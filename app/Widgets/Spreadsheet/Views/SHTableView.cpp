@@ -366,16 +366,15 @@ void SHTableView::paintGrid(QPainter& painter, const QRect& area)
     for (int visual = firstRow; visual <= lastRow; ++visual) {
         const int row = rows->logicalIndex(visual);
         if (!rows->isSectionHidden(row))
-            painter.fillRect(QRect(area.left(), rowViewportPosition(row) + rowHeight(row) - 1,
-                                   right - area.left() + 1, 1),
-                             colour);
+            painter.fillRect(
+                QRect(area.left(), rowViewportPosition(row) + rowHeight(row) - 1, right - area.left() + 1, 1), colour);
     }
     const auto [firstColumn, lastColumn] = visualRange(columns, area.left(), right);
     for (int visual = firstColumn; visual <= lastColumn; ++visual) {
         const int column = columns->logicalIndex(visual);
         if (!columns->isSectionHidden(column))
-            painter.fillRect(QRect(columnViewportPosition(column) + columnWidth(column) - 1, area.top(), 1,
-                                   bottom - area.top() + 1),
-                             colour);
+            painter.fillRect(
+                QRect(columnViewportPosition(column) + columnWidth(column) - 1, area.top(), 1, bottom - area.top() + 1),
+                colour);
     }
 }
