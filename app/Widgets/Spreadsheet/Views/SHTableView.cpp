@@ -14,8 +14,12 @@
 #include "commands/IController.h"
 
 #include <QGuiApplication>
+#include <QPaintEvent>
 #include <QPainter>
+#include <QStyle>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -51,6 +55,9 @@ SHTableView::SHTableView(SHModel* model, QWidget* parent) : QTableView(parent), 
     // Pressing a title selects nothing by itself; a click acts through onSectionClicked.
     disconnect(m_header, &QHeaderView::sectionPressed, this, &QTableView::selectColumn);
     verticalHeader()->hide();
+    // The view draws its own grid: Qt's cosmetic grid lines cost a full repaint of a big table
+    // more than its cells, and every edit repaints it.
+    setShowGrid(false);
     setUpCommon();
 }
 
@@ -333,8 +340,41 @@ void SHTableView::paintEvent(QPaintEvent* event)
 {
     QTableView::paintEvent(event);
     QPainter painter(viewport());
+    paintGrid(painter, event->rect());
     for (const QModelIndex& selected : selectionModel()->selectedIndexes()) {
         const QRect cell = visualRect(selected);
         painter.fillRect(QRect(0, cell.top(), viewport()->width(), cell.height()), selectedRowColor());
+    }
+}
+
+void SHTableView::paintGrid(QPainter& painter, const QRect& area)
+{
+    const QStyleOptionViewItem option = viewOptions();
+    const QColor colour =
+        QColor::fromRgba(static_cast<QRgb>(style()->styleHint(QStyle::SH_Table_GridLineColor, &option, this)));
+    const QHeaderView* rows = verticalHeader();
+    const QHeaderView* columns = horizontalHeader();
+    const int right = std::min(area.right(), columns->length() - columns->offset() - 1);
+    const int bottom = std::min(area.bottom(), rows->length() - rows->offset() - 1);
+    if (right < area.left() || bottom < area.top())
+        return;
+    const auto visualRange = [](const QHeaderView* header, int from, int to) {
+        const int last = header->visualIndexAt(to);
+        return std::make_pair(std::max(header->visualIndexAt(from), 0), last < 0 ? header->count() - 1 : last);
+    };
+    const auto [firstRow, lastRow] = visualRange(rows, area.top(), bottom);
+    for (int visual = firstRow; visual <= lastRow; ++visual) {
+        const int row = rows->logicalIndex(visual);
+        if (!rows->isSectionHidden(row))
+            painter.fillRect(
+                QRect(area.left(), rowViewportPosition(row) + rowHeight(row) - 1, right - area.left() + 1, 1), colour);
+    }
+    const auto [firstColumn, lastColumn] = visualRange(columns, area.left(), right);
+    for (int visual = firstColumn; visual <= lastColumn; ++visual) {
+        const int column = columns->logicalIndex(visual);
+        if (!columns->isSectionHidden(column))
+            painter.fillRect(
+                QRect(columnViewportPosition(column) + columnWidth(column) - 1, area.top(), 1, bottom - area.top() + 1),
+                colour);
     }
 }

@@ -89,6 +89,8 @@ protected:
 private:
     void stepRow(int step);
     void setUpCommon();
+    // The grid as one-pixel fills over the cells' last row and column of pixels.
+    void paintGrid(QPainter& painter, const QRect& area);
     void connectCommon(SpreadsheetForm* form);
 
     SHHeaderView* m_header = nullptr;
