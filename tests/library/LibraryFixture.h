@@ -1,11 +1,21 @@
 #pragma once
 
-// A real database file of the prepared schema holding library objects made the program's way
-// (persistence::makeStandard), the controller with a scripted prompt that also picks from lists.
+// The application database (CDatabase::local()) as a fresh file of the prepared schema for each
+// test, holding library objects made the program's way (persistence::makeStandard); the
+// controller with a scripted prompt that also picks from lists. The process keeps one
+// application database object on its first path, so every test reuses that path.
 
 #include "OwnConnection.h"
-#include "PersistenceTestSupport.h"
 #include "ScriptedPrompt.h"
+
+#include "CDatabase.h"
+#include "CDatabaseServiceManager.h"
+#include "DalContext.h"
+#include "IDatabaseLocations.h"
+#include "Model/ModelStore.h"
+#include "Persistence/DatabaseModelStore.h"
+#include "PreparedDatabase.h"
+#include "SchemaCheck.h"
 
 #include "Model/CAssembly.h"
 #include "Model/CBoard.h"
@@ -18,11 +28,17 @@
 #include "commands/CController.h"
 
 #include <QColor>
+#include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QPixmap>
 #include <QSqlQuery>
 #include <QStringList>
 
+#include <gtest/gtest.h>
+
 #include <deque>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -40,12 +56,38 @@ public:
     std::vector<Question> choices;
 };
 
-class LibraryTest : public persistence_test::DatabaseTest
+class LibraryTest : public ::testing::Test, private IDatabaseLocations
 {
 protected:
+    static QString preparedDatabase()
+    {
+        return PreparedDatabase::pathIn(QCoreApplication::applicationDirPath() + "/../share/plankvane");
+    }
+
+    static QTemporaryDir& folder()
+    {
+        static QTemporaryDir made;
+        return made;
+    }
+
+    QString databasePath() const override { return m_path; }
+    QString dataDirectory() const override { return folder().path(); }
+    QString backupDirectory() const override { return folder().filePath("DBBackups"); }
+
     void SetUp() override
     {
-        DatabaseTest::SetUp();
+        m_path = folder().filePath("application.db3");
+        if (CDatabase* previous = CDatabase::local())
+            previous->disconnect();
+        QFile::remove(m_path);
+        ASSERT_TRUE(PreparedDatabase::installIfMissing(preparedDatabase(), m_path));
+        CDatabase::setLocations(this);
+        m_database = CDatabase::local();
+        ASSERT_TRUE(m_database && m_database->path() == m_path);
+        m_context = std::make_unique<DalContext>(*m_database);
+        CDatabaseServiceManager::init(m_context.get());
+        m_store = std::make_unique<DatabaseModelStore>(SchemaCheck::ofPreparedDatabase(preparedDatabase()));
+        ModelStore::install(m_store.get());
         if (!Config::m_Instance)
             Config::m_Instance = new Config;
         Config::m_Instance->m_containerAutoResize = false;
@@ -59,7 +101,26 @@ protected:
     {
         controller->newModel();
         controller->setPrompt(std::make_unique<LibraryPrompt>());
-        DatabaseTest::TearDown();
+        ModelStore::install(nullptr);
+        m_store.reset();
+        CDatabaseServiceManager::init(nullptr);
+        m_context.reset();
+        m_database->disconnect();
+        CDatabase::setLocations(nullptr);
+    }
+
+    // Read and written on a connection of their own, so they show what the file holds.
+    QVariant stored(const QString& sql) const
+    {
+        return onOwnConnection(m_path, [&](QSqlDatabase& db) {
+            QSqlQuery query(db);
+            return query.exec(sql) && query.next() ? query.value(0) : QVariant();
+        });
+    }
+    int count(const QString& table) const { return stored(QString("SELECT COUNT(*) FROM \"%1\"").arg(table)).toInt(); }
+    bool execute(const QString& sql) const
+    {
+        return onOwnConnection(m_path, [&](QSqlDatabase& db) { return QSqlQuery(db).exec(sql); });
     }
 
     static QPixmap picture(const QColor& colour, int width = 40, int height = 20)
@@ -119,6 +180,10 @@ protected:
 
     CModel* model() const { return static_cast<CModel*>(controller->accessModel()); }
 
+    QString m_path;
+    CDatabase* m_database = nullptr;
+    std::unique_ptr<DalContext> m_context;
+    std::unique_ptr<DatabaseModelStore> m_store;
     CController* controller = nullptr;
     LibraryPrompt* prompt = nullptr;
 };

@@ -17,6 +17,7 @@
 #include "commands/ProjectEditModes.h"
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QDir>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -137,6 +138,7 @@ void StandardsWidget::setupUi()
     m_icons->verticalHeader()->hide();
     m_delegate = new IconTableItemDelegate(m_icons);
     m_icons->setItemDelegate(m_delegate);
+    m_icons->installEventFilter(this);
 
     m_list = new StandardsTableWidget(this);
     m_list->setObjectName(QStringLiteral("tblStandards"));
@@ -447,9 +449,10 @@ void StandardsWidget::RealUpdate(IModel* model, eElementChangeSource source, Act
         loadDataImpl(false);
 }
 
-void StandardsWidget::resizeEvent(QResizeEvent* event)
+bool StandardsWidget::eventFilter(QObject* watched, QEvent* event)
 {
-    CAbstractForm::resizeEvent(event);
-    if (optimalColumnCount(m_icons->width()) != m_icons->columnCount())
+    if (watched == m_icons && event->type() == QEvent::Resize &&
+        optimalColumnCount(m_icons->width()) != m_icons->columnCount())
         loadDataImpl(true);
+    return CAbstractForm::eventFilter(watched, event);
 }

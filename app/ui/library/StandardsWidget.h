@@ -52,7 +52,8 @@ protected:
     void RealUpdate(IModel* model, eElementChangeSource source, ActionDetails* details) override;
     bool RealVerify() override { return true; }
     bool FilterUpdateSources(eElementChangeSource source) const override;
-    void resizeEvent(QResizeEvent* event) override;
+    // The grid's resizes: a width that wants another column count reloads the views.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     struct Selected
