@@ -238,4 +238,22 @@ TEST_F(Insertion, ARefusedInsertionShowsTheControllersMessagesAndTheDialogStaysO
     EXPECT_TRUE(prompt->notes.back().text.startsWith("The following errors occurred:")) << prompt->notes.back().text.toStdString();
 }
 
+TEST_F(Insertion, ADoubleClickOnARowSelectsItAndAddsIt)
+{
+    storeAssembly("Base Cabinet");
+    storeAssembly("Tall", {2000, 600, 600});
+    show();
+    dialog = std::make_unique<LibraryDialog>(new LibraryTableModel(LibraryTableModel::Assembly), true);
+    dialog->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+    StyledTableView* table = dialog->table();
+    const QRect second = table->visualRect(table->model()->index(1, LibraryTableModel::NameColumn));
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, second.center());
+    QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, second.center());
+    EXPECT_EQ(dialog->result(), QDialog::Accepted);
+    ASSERT_EQ(project->getAssembliesCount(), 1);
+    int id = -1;
+    EXPECT_EQ(project->getAssemblyByNumber(0, id)->getName(), "Tall");
+}
+
 } // namespace
