@@ -8,6 +8,7 @@
 
 #include "../projects/ApplicationDatabase.h"
 
+#include "Forms/AddToLibrarySupport.h"
 #include "Forms/AssemblyForm.h"
 #include "Library/LibraryTableModel.h"
 #include "MainView/MainViewProject.h"
@@ -485,6 +486,70 @@ TEST_F(LibraryInTheWorkspace, AHardwareRowDroppedOnTheCabinetInsertsACopyAndAFor
     ASSERT_EQ(cabinet->hardwareItems().size(), hardwareBefore + 2);
     EXPECT_NE(cabinet->getHardwareByNumber(hardwareBefore + 1, id)->getName(), "Library Hinge");
     EXPECT_EQ(cabinet->getHardwareByNumber(hardwareBefore + 1, id)->boards().size(), 0);
+}
+
+TEST_F(LibraryInTheWorkspace, SaveRefusesAnEmptyNameAndANameTakenByALibraryObjectOfTheSameKindOnly)
+{
+    CBoard libraryBoard;
+    libraryBoard.setName("Shelf");
+    ASSERT_TRUE(persistence::makeStandard(libraryBoard, false));
+    CAssembly libraryAssembly;
+    libraryAssembly.setName("Cabinet");
+    ASSERT_TRUE(persistence::makeStandard(libraryAssembly, false));
+    open(projectA(), "Ann");
+    int id = -1;
+    CBoard* shelf = project()->getAssemblyByNumber(0, id)->getBoardByNumber(0, id);
+    // Project A's load warns about its colourless test materials.
+    const std::size_t before = prompt->warnings.size();
+
+    AddToLibraryDialog boardDialog;
+    boardDialog.setItem(shelf);
+    boardDialog.show();
+    EXPECT_EQ(boardDialog.typeComboBox()->currentText(), "Board");
+    EXPECT_EQ(boardDialog.nameEdit()->text(), "Left Side");
+    boardDialog.nameEdit()->setText("Shelf");
+    QTest::mouseClick(boardDialog.saveButton(), Qt::LeftButton);
+    ASSERT_EQ(prompt->warnings.size(), before + 1);
+    EXPECT_EQ(prompt->warnings.back().title, "The Name is not Unique");
+    EXPECT_EQ(prompt->warnings.back().text, "The selected name is not unique, please input another.");
+    boardDialog.nameEdit()->clear();
+    QTest::mouseClick(boardDialog.saveButton(), Qt::LeftButton);
+    ASSERT_EQ(prompt->warnings.size(), before + 2);
+    EXPECT_EQ(prompt->warnings.back().title, "The Name is empty");
+    EXPECT_EQ(prompt->warnings.back().text, "The Name is empty, please input name.");
+    EXPECT_TRUE(boardDialog.isVisible());
+    EXPECT_TRUE(boardDialog.getPreview().isNull());
+    QTest::mouseClick(boardDialog.findChild<QPushButton*>("cancelButton"), Qt::LeftButton);
+    EXPECT_EQ(boardDialog.result(), QDialog::Rejected);
+    EXPECT_TRUE(boardDialog.getPreview().isNull());
+
+    CDoor* door = project()->getAssemblyByNumber(0, id)->getDoorByNumber(0, id);
+    AddToLibraryDialog doorDialog;
+    doorDialog.setItem(door);
+    doorDialog.show();
+    EXPECT_EQ(doorDialog.typeComboBox()->currentText(), "Door");
+    doorDialog.nameEdit()->setText("Cabinet");
+    QTest::mouseClick(doorDialog.saveButton(), Qt::LeftButton);
+    EXPECT_EQ(doorDialog.result(), QDialog::Accepted);
+    EXPECT_EQ(prompt->warnings.size(), before + 2);
+    EXPECT_FALSE(doorDialog.getPreview().isNull());
+}
+
+TEST_F(LibraryInTheWorkspace, ANameOfOneSpaceIsANameAndCancelStoresNothing)
+{
+    open(projectA(), "Ann");
+    int id = -1;
+    CBoard* side = project()->getAssemblyByNumber(0, id)->getBoardByNumber(0, id);
+    const auto store = [&](const std::function<void(AddToLibraryDialog&)>& answer) {
+        EXPECT_TRUE(inModal<AddToLibraryDialog>([&] { AddToLibrarySupport::storeCopyOf(nullptr, *side); }, answer));
+    };
+    store([](AddToLibraryDialog& dialog) { QTest::mouseClick(dialog.findChild<QPushButton*>("cancelButton"), Qt::LeftButton); });
+    EXPECT_EQ(stored("SELECT COUNT(*) FROM board WHERE board_standard = 2").toInt(), 0);
+    store([](AddToLibraryDialog& dialog) {
+        dialog.nameEdit()->setText(" ");
+        QTest::mouseClick(dialog.saveButton(), Qt::LeftButton);
+    });
+    EXPECT_EQ(stored("SELECT board_board_name FROM board WHERE board_standard = 2").toString(), " ");
 }
 
 } // namespace
