@@ -7,9 +7,12 @@
 #include "Library/LibraryTableModel.h"
 #include "Model/CAssembly.h"
 #include "Model/CBoard.h"
-#include "Persistence/StandardLibrary.h"
+#include "Persistence/EntityTreePersistence.h"
 #include "ui/UiResources.h"
 #include "ui/library/LibraryDialog.h"
+
+#include "CDatabaseServiceManager.h"
+#include "DalContext.h"
 
 #include <QApplication>
 #include <QPixmap>
@@ -28,10 +31,14 @@ constexpr int kBoards = 20;
 
 struct Library
 {
+    // Stored as makeStandard stores them, in one transaction so that the setup takes seconds.
     Library()
     {
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
         initUiResources();
+        IDatabase& file = CDatabaseServiceManager::context()->database();
+        file.connect();
+        file.beginTransaction();
         for (int i = 0; i < kAssemblies; ++i) {
             CAssembly assembly;
             assembly.setName("Cabinet " + std::to_string(i));
@@ -45,8 +52,11 @@ struct Library
                 board->setAABB(geometry::Vec3{0, 0, 0}, {18, 500, 400}, eHeight, 0, nullptr, nullptr);
                 assembly.insertBoard(board, -1);
             }
-            persistence::makeStandard(assembly, false);
+            assembly.setStandard(2);
+            EntityTreePersistence::saveWithChildren(assembly, file, 0, eProjectTable);
         }
+        file.commitTransaction();
+        file.disconnect();
     }
 
     QTemporaryDir settings;

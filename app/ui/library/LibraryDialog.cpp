@@ -242,7 +242,7 @@ void LibraryDialog::renameRecord(int row)
             continue;
         }
         if (!m_model->renameItem(row, *wanted))
-            prompt().warn(LibraryTexts::title(), QStringLiteral("Error while saving new name. Rename failed."));
+            prompt().warn(LibraryTexts::title(), LibraryTexts::renameFailed());
         return;
     }
 }
