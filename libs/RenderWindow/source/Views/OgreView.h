@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QVariant>
+
 #include "BoardActionData.h"
 #include "Engine/OgreEngine.h"
 #include "SlantingActionData.h"
@@ -367,8 +369,9 @@ signals:
     void viewContextMenuCall(render::OgreView* view, QMenu* menu);
     void photorealisticRenderSignal(render::OgreView* view);
     void hierarchyPickerResult(std::vector<render::Object*> objects);
-    // The dragged entity stays with the drag's source inside this program; kind names it.
-    void dragRayResult(std::vector<render::Object*> objects, QString kind);
+    // A drop of this program's kind of drag: kind names it; source is the drag's source (null
+    // from another program) and data its "data" property, which only the receiver may judge.
+    void dragRayResult(std::vector<render::Object*> objects, QString kind, QObject* source, QVariant data);
     void showNewDimensioning();
     void showSelectDimensioningDialog4View();
     void showSelectDimensioningDialog4Edit();
