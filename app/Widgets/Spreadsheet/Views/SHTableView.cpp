@@ -42,7 +42,7 @@ void toggle(ISHItem& item)
 
 } // namespace
 
-SHTableView::SHTableView(SHModel* model, QWidget* parent) : QTableView(parent), m_core(*this, m_headerView)
+SHTableView::SHTableView(SHModel* model, QWidget* parent) : SHViewBase(parent)
 {
     setModel(model);
     verticalHeader()->setDefaultSectionSize(kRowHeight);
@@ -61,82 +61,6 @@ SHTableView::SHTableView(SHModel* model, QWidget* parent) : QTableView(parent), 
     setUpCommon();
 }
 
-SHEditDelegate* SHTableView::getEditDelegate() const
-{
-    return m_editDelegate;
-}
-
-void SHTableView::closeEditor()
-{
-    if (currentIndex().isValid())
-        closePersistentEditor(currentIndex());
-}
-
-void SHTableView::itemDeleteAction() { m_actions->onItemDeleteAction(); }
-void SHTableView::itemCloneAction() { m_actions->onItemCloneAction(); }
-void SHTableView::itemCloneAndSpaceAction() { m_actions->onItemCloneAndSpaceAction(); }
-void SHTableView::itemCloneAndMirrorAction() { m_actions->onItemCloneAndMirrorAction(); }
-void SHTableView::itemAssemblyMergeAction() { m_actions->onItemAssemblyMergeAction(); }
-void SHTableView::itemRotateAction(eRotationAngles angle) { m_actions->onItemRotateAction(angle); }
-void SHTableView::itemOrientationAction(eDimensionNames orientation) { m_actions->onItemOrientationAction(orientation); }
-void SHTableView::itemShrinkStretchAssemblyAction() { m_actions->onItemShrinkStretchAssemblyAction(); }
-void SHTableView::itemHideAction() { m_actions->onItemHideAction(); }
-void SHTableView::itemShowOriginAction() { m_actions->onItemShowOriginAction(); }
-void SHTableView::itemUnHideAction() { m_actions->onItemUnHideAction(); }
-void SHTableView::colorBoardAction(const QColor& color) { m_actions->onColorBoardAction(color); }
-void SHTableView::contextDynamicTextureAction() { m_actions->onItemDynamicTextureAction(); }
-void SHTableView::insertItem(QAction* action) { m_actions->onInsertItem(action); }
-
-void SHTableView::contextMenuEvent(QContextMenuEvent* event)
-{
-    m_actions->contextMenu(event);
-}
-
-int SHTableView::selectedItemsCount() const
-{
-    return selectionModel()->selectedIndexes().size();
-}
-
-int SHTableView::selectedBoardsCount() const
-{
-    return m_core.selectedBoardsCount();
-}
-
-int SHTableView::selectedHiddenBoardsCount() const
-{
-    return m_core.selectedHiddenBoardsCount();
-}
-
-int SHTableView::selectedHiddenItemsCount() const
-{
-    return m_core.selectedHiddenItemsCount();
-}
-
-int SHTableView::assembliesSelected() const
-{
-    return m_core.assembliesSelected();
-}
-
-int SHTableView::assembliesOriginShownSelected() const
-{
-    return m_core.assembliesOriginShownSelected();
-}
-
-void SHTableView::updateViewPort()
-{
-    viewport()->update();
-}
-
-void SHTableView::deselectAllItems()
-{
-    m_core.deselectAllItems();
-}
-
-void SHTableView::updateViewSelectionSilently(QList<ItemIdentifier> identifiers)
-{
-    m_core.selectSilently(identifiers);
-}
-
 void SHTableView::setConnectionWithModelActive(bool active)
 {
     if (active == m_modelConnected || !model())
@@ -146,37 +70,6 @@ void SHTableView::setConnectionWithModelActive(bool active)
         connect(model(), &QAbstractItemModel::dataChanged, this, &SHTableView::HookDataChanged);
     else
         disconnect(model(), &QAbstractItemModel::dataChanged, this, &SHTableView::HookDataChanged);
-}
-
-void SHTableView::setSilent(bool silent)
-{
-    blockSignals(silent);
-}
-
-bool SHTableView::isSilent() const
-{
-    return signalsBlocked();
-}
-
-void SHTableView::setCurrent(const QModelIndex& index)
-{
-    setCurrentIndex(index);
-}
-
-ISHItem* SHTableView::getCurrent() const
-{
-    ISHItem* item = currentItem();
-    return item ? item->root() : nullptr;
-}
-
-SHModel* SHTableView::castedModel() const
-{
-    return m_core.model();
-}
-
-ISHItem* SHTableView::currentItem() const
-{
-    return m_core.currentItem();
 }
 
 void SHTableView::HookDataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight)
