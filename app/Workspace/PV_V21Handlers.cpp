@@ -35,16 +35,6 @@ void PV_V21::onInsert_Standard_Hardware()
     notInThisVersion(tr("The library"));
 }
 
-void PV_V21::onShowBoardDetailsSpreadsheet()
-{
-    notInThisVersion(tr("The board details table"));
-}
-
-void PV_V21::onShowHolesSpreadsheet()
-{
-    notInThisVersion(tr("The hole spreadsheet"));
-}
-
 void PV_V21::onActionJoinery()
 {
     notInThisVersion(tr("The joinery panel"));
