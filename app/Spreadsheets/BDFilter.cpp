@@ -102,7 +102,10 @@ bool BDFilter::verifyJoinery(CEdge& source, CEdge& destination) const
         return true;
     if (carriesAnything(destination))
         return false;
-    if (!CModelVerificationRoutines::checkJoineryBoundaries(m_board, &destination, joinery, nullptr, nullptr))
+    // Against the board's container: without a box every joinery that reaches out would fail.
+    const IEntity* container = m_board->getParent();
+    const geometry::Vec3* box = container ? &container->getDimensions() : nullptr;
+    if (!CModelVerificationRoutines::checkJoineryBoundaries(m_board, &destination, joinery, box, nullptr))
         return false;
     QString message;
     const double thickness =

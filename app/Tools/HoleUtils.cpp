@@ -17,6 +17,8 @@
 #include "NonRoundHole.h"
 #include "RoundHole.h"
 
+#include <OgreRoot.h>
+
 #include <functional>
 #include <map>
 #include <memory>
@@ -323,6 +325,8 @@ bool verifyHoles(const CBoard& board, std::string* message)
 std::set<const CHole*> illegalHoles(const CBoard& board)
 {
     std::set<const CHole*> illegal;
+    if (!Ogre::Root::getSingletonPtr() || !board.hasHoles())
+        return illegal;
     render::Board* shown = shownBoardOf(board);
     std::unique_ptr<ScratchBoard> scratch;
     std::map<const CHole*, render::Hole*> scratchHoles;

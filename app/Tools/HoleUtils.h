@@ -81,7 +81,8 @@ bool verifyCandidateHole(const CHole& candidate, const CHole* leftOut, std::stri
 bool verifyHoles(const CBoard& board, std::string* message);
 
 // The holes of the board that may not stand where they are, each checked as verifyHole checks
-// it, in one pass: on the shown board, or on one scratch copy that holds every hole.
+// it, in one pass: on the shown board, or on one scratch copy that holds every hole. Without
+// the 3D engine (panels run on their own) nothing can be checked and none is named.
 std::set<const CHole*> illegalHoles(const CBoard& board);
 
 // Whether a render hole not on the board fits on its face: on the shown board, else on a

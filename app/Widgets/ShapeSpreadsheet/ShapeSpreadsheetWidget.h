@@ -24,7 +24,7 @@ public:
     void setBoardOrientation(int direction, double size);
     void opening() { m_state = eIdle; }
     void closing() { m_state = eClosed; }
-    int state() const { return m_state; }
+    int editState() const { return m_state; }
 
     void setHeaderLables();
     void clearTable();
