@@ -5,16 +5,6 @@
 
 #include "MainView/ExportUtils.h"
 
-void PV_V21::onShowBoardDetailsSpreadsheet()
-{
-    notInThisVersion(tr("The board details table"));
-}
-
-void PV_V21::onShowHolesSpreadsheet()
-{
-    notInThisVersion(tr("The hole spreadsheet"));
-}
-
 void PV_V21::onActionJoinery()
 {
     notInThisVersion(tr("The joinery panel"));
