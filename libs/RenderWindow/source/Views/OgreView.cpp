@@ -30,6 +30,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 // Ogre 1.12 still places a camera that hangs on no node through the camera's own position and
 // orientation; the views keep their cameras that way.
@@ -274,11 +275,20 @@ void OgreView::setViewCamera(ViewCamera* other)
     update();
 }
 
-bool OgreView::takeViewDependentRefresh()
+void OgreView::setContourEditorGridSpacing(float spacing)
 {
-    const bool refresh = mViewDependentRefresh;
-    mViewDependentRefresh = false;
-    return refresh;
+    mContourEditorGridSpacing = spacing;
+    requestUpdate();
+}
+
+bool OgreView::takeContourGridRebuild()
+{
+    return std::exchange(mContourGridChanged, false);
+}
+
+bool OgreView::takeHintWidthReset()
+{
+    return std::exchange(mResetHintWidth, false);
 }
 
 } // namespace render

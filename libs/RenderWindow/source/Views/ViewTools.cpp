@@ -2,6 +2,7 @@
 
 #include "OgreContourEditor.h"
 #include "Views/IDimensioningCoordinator.h"
+#include "Views/OgreViewTitle.h"
 
 #include <OgreRenderTargetListener.h>
 
@@ -16,9 +17,9 @@ std::unique_ptr<IDimensioningCoordinator> ViewTools::createDimensioningCoordinat
     return nullptr;
 }
 
-std::unique_ptr<Ogre::RenderTargetListener> ViewTools::createViewTitle(OgreView*)
+std::unique_ptr<Ogre::RenderTargetListener> ViewTools::createViewTitle(OgreView* view)
 {
-    return nullptr;
+    return view ? std::make_unique<OgreViewTitle>(view) : nullptr;
 }
 
 IContourEditor* ViewTools::createContourEditor(Board* board)

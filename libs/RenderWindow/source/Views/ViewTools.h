@@ -7,9 +7,9 @@ class OgreContourEditor;
 
 namespace render {
 
-// The program's view tools: one outline editor per board, shared by the views that edit it.
-// The dimensioning tool, the view overlay and the slanting editor come with later work; their
-// makers give none until then, and the views go without. Editors must go before the engine.
+// The program's view tools: one outline editor per board, shared by the views that edit it, and
+// each view's overlay layer. The dimensioning tool and the slanting editor come with later work;
+// their makers give none until then, and the views go without. Editors must go before the engine.
 class ViewTools : public IViewTools
 {
 public:
