@@ -69,6 +69,7 @@ public:
     // Once after construction: the overlay layer, when the tools provide one.
     void initializeOverlay();
     void setTitleArea(int width, int height);
+    std::pair<int, int> titleArea() const { return mTitleArea; }
 
     void update() override;
     void resize(int width, int height, bool force);

@@ -14,6 +14,9 @@
 #include <algorithm>
 #include <cstdlib>
 
+// The views keep their cameras on no node, placed by the cameras' own orientation.
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+
 namespace render {
 
 namespace {
@@ -69,8 +72,8 @@ std::array<std::string, 4> OgreViewTitle::neighbourNames() const
     const Ogre::Camera* camera = mView->getCamera();
     if (mView->viewType() != View::VT_PERSPECTIVE || !camera)
         return mView->getViewNeighborsNames();
-    const View::ViewType face = ViewOverlayMath::faceSeen(camera->getDerivedDirection());
-    const int turn = ViewOverlayMath::nameTurn(face, camera->getDerivedOrientation());
+    const View::ViewType face = ViewOverlayMath::faceSeen(camera->getDirection());
+    const int turn = ViewOverlayMath::nameTurn(face, camera->getOrientation());
     return ViewOverlayMath::turnedNames(mView->getViewNeighborsNames(face), turn);
 }
 
