@@ -178,6 +178,8 @@ TEST_F(ViewOverlay, ThePerspectiveNamesFollowTheCamera)
 TEST_F(ViewOverlay, TheScaleRectangleIsTheSameWhicheverWayItIsDragged)
 {
     front->showGrid(false);
+    // The hint panel follows the pointer, which ends at different corners.
+    front->suppressTracker(true);
     const auto drag = [&](QPoint from, QPoint to) {
         QTest::mousePress(layout->windowHandle(), Qt::LeftButton, Qt::ControlModifier, front->mapTo(layout.get(), from));
         QTest::mouseMove(layout->windowHandle(), front->mapTo(layout.get(), to));
@@ -271,6 +273,7 @@ protected:
         ViewOverlay::SetUp();
         front->showGrid(false);
         front->showHints(false);
+        front->suppressTracker(true);
         element = static_cast<render::OgreDimensionOverlayElement*>(overlayElement("DimensionOverlay"));
         height = int(front->getViewport()->getActualHeight());
     }
