@@ -294,26 +294,36 @@ protected:
     int height = 0;
 };
 
-TEST_F(DimensionOverlayInView, ALineShowsItsLineArrowheadsAndLabelWhereComputed)
+TEST_F(DimensionOverlayInView, BoundItemsShowTheirLinesArrowheadsAndLabelsWhereProjected)
 {
+    // Above the assembly (60 high): one horizontal item across its width, one across half.
+    std::vector<render::DimensionItem> items(2);
+    items[0].points = {Ogre::Vector3(0, 0, 62), Ogre::Vector3(100, 0, 62)};
+    items[0].offsetDistance = 6;
+    items[1].points = {Ogre::Vector3(0, 0, 62), Ogre::Vector3(50, 0, 62)};
+    items[1].offsetDistance = 14;
+    items[1].selected = true;
+    OgreViewTitle* layer = title(front);
+    layer->setDimLines(&items, nullptr);
     frame(front);
-    addLine(false);
     const QImage image = frame(front);
     image.save("/tmp/i91/dimension.png");
-    EXPECT_TRUE(anyIn(image, rows(195, 205, 249, 251), isDimensionRed)) << "the line";
-    EXPECT_TRUE(anyIn(image, rows(110, 113, 252, 253), isDimensionRed)) << "the first arrowhead, wider than the line";
-    EXPECT_TRUE(anyIn(image, rows(287, 290, 252, 253), isDimensionRed)) << "the second arrowhead";
-    EXPECT_TRUE(anyIn(image, rows(100, 101, 205, 235), isDimensionRed)) << "the first extension line";
-    const QRect label = blackBox(image, rows(150, 250, 251, 270));
-    ASSERT_FALSE(label.isEmpty()) << "label pixels";
-    EXPECT_NEAR(label.center().x(), 200, 3) << "centred";
-    EXPECT_FALSE(anyIn(image, rows(195, 205, 249, 251), isSelectionGreen));
-
-    addLine(true);
-    const QImage selected = frame(front);
-    EXPECT_TRUE(anyIn(selected, rows(195, 205, 249, 251), isSelectionGreen)) << "a selected line in green";
-    EXPECT_TRUE(anyIn(selected, rows(110, 113, 252, 253), isSelectionGreen)) << "its arrowheads too";
-    EXPECT_FALSE(blackBox(selected, rows(150, 250, 251, 270)).isEmpty()) << "its label keeps the text colour";
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const auto& item = items[i];
+        const auto test = item.selected ? isSelectionGreen : isDimensionRed;
+        const Ogre::Vector2 a = layer->ProjectToScreen(render::toRenderFrame(item.points[0]), 0, 0);
+        const Ogre::Vector2 b = layer->ProjectToScreen(render::toRenderFrame(item.points[1]), 0, 0);
+        const float perUnit = layer->ProjectToScreen(Ogre::Vector3::UNIT_SCALE, 0, 0).y -
+                              layer->ProjectToScreen(Ogre::Vector3::ZERO, 0, 0).y;
+        const int y = int(std::lround(a.y + item.offsetDistance * perUnit));
+        const int mid = int((a.x + b.x) / 2);
+        EXPECT_TRUE(anyIn(image, rows(mid - 3, mid + 3, y - 1, y + 1), test)) << "line of item " << i;
+        EXPECT_TRUE(anyIn(image, rows(int(a.x) + 9, int(a.x) + 12, y + 2, y + 3), test)) << "arrowhead of item " << i;
+        EXPECT_FALSE(blackBox(image, rows(mid - 20, mid + 20, y + 1, y + 18)).isEmpty()) << "label of item " << i;
+        EXPECT_EQ(item.labelPolygon.getVertexCount(), 4u);
+    }
+    EXPECT_EQ(layer->getDimAtPoint(Ogre::Vector3(75, 68, 0)), 0) << "on the first line, beside the second";
+    EXPECT_EQ(layer->getDimAtPoint(Ogre::Vector3(75, 0, 0)), -1) << "far below both bands";
 }
 
 TEST_F(DimensionOverlayInView, AnArrowSizeChangeAloneRebuildsNothing)
@@ -333,10 +343,12 @@ TEST_F(DimensionOverlayInView, AnArrowSizeChangeAloneRebuildsNothing)
 
 TEST_F(DimensionOverlayInView, AnUnknownFontRaisesItsNameAndNothingDraws)
 {
-    addLine(false);
+    std::vector<render::DimensionItem> items(1);
+    items[0].points = {Ogre::Vector3(0, 0, 62), Ogre::Vector3(100, 0, 62)};
+    title(front)->setDimLines(&items, nullptr);
     EXPECT_THROW(element->setFontName("NoSuchFont"), Ogre::ItemIdentityException);
     const QImage image = frame(front);
-    EXPECT_FALSE(anyIn(image, rows(195, 205, 249, 251), isDimensionRed));
+    EXPECT_FALSE(anyIn(image, QRect(0, 0, image.width(), image.height() / 5), isDimensionRed));
 }
 
 TEST_F(DimensionOverlayInView, ATextTurnedAQuarterEitherWayKeepsItsGlyphSize)

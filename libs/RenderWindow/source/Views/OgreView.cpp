@@ -180,13 +180,14 @@ void OgreView::renderFrame()
 {
     Ogre::Root& root = Ogre::Root::getSingleton();
     root._fireFrameStarted();
-    // The tape's lines share one overlay: rebuilt for this view before its title draws.
-    MeasurementTape::instance()->update(this, mTapeMeasureMode);
-    // The title overlay shows and hides the view-dependent details around each frame; without
-    // it the view does so itself, or the handles would keep their model-unit size.
+    // The title overlay redraws the tape for this view and shows and hides the view-dependent
+    // details around each frame; without it the view does both itself, or the tape's lines would
+    // stay those of another view and the handles would keep their model-unit size.
     const bool ownDetails = !mTitle;
-    if (ownDetails)
+    if (ownDetails) {
+        MeasurementTape::instance()->update(this, mTapeMeasureMode);
         showViewDependentStuff(true);
+    }
     mRenderWindow->update();
     if (ownDetails)
         showViewDependentStuff(false);

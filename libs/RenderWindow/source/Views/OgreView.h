@@ -175,6 +175,7 @@ public:
     bool contourEditorGridShown() const { return mShowContourEditorGrid; }
     bool fitToAreaArmed() const { return mScaleToAreaArmed; }
     int getDimensionFontSize() const { return mDimensionFontSize; }
+    bool fractionsForDimLines() const { return mFractionsForDimLines; }
     void setFractionalInfo(bool on) override;
     bool isExploded() const;
     void reloadExplodeMode();

@@ -276,10 +276,6 @@ void OgreViewTitle::layOut(const Ogre::RenderTargetEvent& event)
     layOutScaleRect();
 }
 
-void OgreViewTitle::updateDimensions(int, int)
-{
-}
-
 void OgreViewTitle::updateGridRebuild()
 {
     const float step = SettingsManager::instance().snapRelativeStep;

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "Views/DimensionItem.h"
+#include "Views/IMeasurementOverlay.h"
 #include "Views/ViewGrids.h"
+
+#include <OgreMatrix4.h>
 
 #include <OgreRenderTargetListener.h>
 
@@ -52,8 +56,21 @@ public:
     void initContourEditorGrid();
     const ViewGrids& grids() const { return mGrids; }
 
-    // Step 7 of the layout: the view's dimension lines, drawn by the dimensioning work to come.
+    // --- Dimension lines (OgreViewTitleDimensions.cpp) ---
+    // The view tool's items and hover record, redrawn before every frame; not owned.
+    void setDimLines(std::vector<DimensionItem>* items, DimensionHoveringData* hovering);
+    // Redraws the hover markers and the items for a render target of that size (0: the viewport's).
     void updateDimensions(int viewWidth, int viewHeight);
+    // One item's line and label; rewrites its pick polygon.
+    void AddDimension(DimensionItem& item, int viewWidth, int viewHeight);
+    // View pixels, y from the bottom, rescaled to the target size when one is given.
+    Ogre::Vector2 ProjectToScreen(const Ogre::Vector3& point, int viewWidth, int viewHeight) const;
+    float FindProjectedLength(const DimensionItem& item, DimensionItem::LineOrientation orientation) const;
+    void PrepareDimensioning();
+    // The frame's next point marker at the view pixel.
+    void SetPointCycle(const Ogre::Vector2& point, bool visible);
+    // The first item whose last drawn pick band holds the projected point; -1 for none.
+    int getDimAtPoint(const Ogre::Vector3& point) const;
 
     static const char* const kFontName;
     static constexpr float kTextHeight = 16.0f;
@@ -69,6 +86,9 @@ private:
     void showHelperPanels(bool show);
     void layOutHelperPanels();
     std::array<std::string, 4> neighbourNames() const;
+    void startDimensionFrame();
+    void drawHover(const DimensionHoveringData& hover);
+    bool drawsDimensions() const;
     void layOutHints();
     void layOutScaleRect();
 
@@ -89,6 +109,14 @@ private:
     // window's, and only the outermost end hides the overlay.
     int mRenderDepth = 0;
     ViewGrids mGrids;
+    std::vector<DimensionItem>* mItems = nullptr;
+    DimensionHoveringData* mHovering = nullptr;
+    Ogre::Matrix4 mMvp = Ogre::Matrix4::IDENTITY;
+    unsigned mPointsUsed = 0;
+    int mPointSize = 7;
+
+    // Point-marker panels made so far, shared by all layers as the elements are.
+    static unsigned msPointPanelsCount;
 
     static int msNextLayerNumber;
 };
