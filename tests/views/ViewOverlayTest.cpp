@@ -326,6 +326,49 @@ TEST_F(DimensionOverlayInView, BoundItemsShowTheirLinesArrowheadsAndLabelsWhereP
     EXPECT_EQ(layer->getDimAtPoint(Ogre::Vector3(75, 0, 0)), -1) << "far below both bands";
 }
 
+TEST_F(DimensionOverlayInView, APointHoverShowsASmallMarkerAndAnEdgeHoverAPlainLineInItsOwnViewOnly)
+{
+    render::DimensionHoveringData hover;
+    hover.isValid = true;
+    hover.isSegment = false;
+    hover.isPoint = true;
+    hover.first = hover.second = Ogre::Vector3(50, 70, 0);
+    title(front)->setDimLines(nullptr, &hover);
+    QImage image = frame(front);
+    const Ogre::OverlayElement* marker = overlayElement("Circle2d_0");
+    EXPECT_TRUE(marker->isVisible());
+    EXPECT_FLOAT_EQ(marker->getWidth(), 6.0f);
+    EXPECT_FLOAT_EQ(marker->getHeight(), 6.0f);
+    EXPECT_TRUE(isDimensionRed(image.pixel(int(marker->getLeft()) + 3, int(marker->getTop()) + 3)));
+    frame(front);
+    EXPECT_FALSE(Ogre::OverlayManager::getSingleton().hasOverlayElement("Circle2d_1")) << "the marker is reused";
+
+    frame(top);
+    EXPECT_FALSE(marker->isVisible()) << "the Front view's marker is not in the Top view's frame";
+
+    hover.isSegment = true;
+    hover.isPoint = false;
+    hover.second = Ogre::Vector3(90, 70, 0);
+    image = frame(front);
+    EXPECT_FALSE(marker->isVisible());
+    const Ogre::Vector2 a = title(front)->ProjectToScreen(hover.first, 0, 0);
+    const Ogre::Vector2 b = title(front)->ProjectToScreen(hover.second, 0, 0);
+    const int mid = int((a.x + b.x) / 2);
+    EXPECT_TRUE(anyIn(image, rows(mid - 2, mid + 2, int(a.y) - 1, int(a.y) + 1), isDimensionRed)) << "the edge";
+}
+
+TEST_F(DimensionOverlayInView, OfTwoLinesDrawnOverEachOtherTheEarlierIsPicked)
+{
+    std::vector<render::DimensionItem> items(2);
+    for (render::DimensionItem& item : items) {
+        item.points = {Ogre::Vector3(0, 0, 62), Ogre::Vector3(100, 0, 62)};
+        item.offsetDistance = 6;
+    }
+    title(front)->setDimLines(&items, nullptr);
+    frame(front);
+    EXPECT_EQ(title(front)->getDimAtPoint(Ogre::Vector3(50, 68, 0)), 0);
+}
+
 TEST_F(DimensionOverlayInView, AnArrowSizeChangeAloneRebuildsNothing)
 {
     addLine(false);
