@@ -423,3 +423,30 @@ TEST_F(DimensionOverlayInView, ATextTurnedAQuarterEitherWayKeepsItsGlyphSize)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ViewOverlay, SurfaceEditingShowsTheOutlineGridAndLeavingItLeavesNoGridMesh)
+{
+    layout->setViewMode(board.get());
+    layout->enterSurfaceEditMode(true);
+    ASSERT_EQ(top->viewMode(), render::View::VM_BOARD_SURFACE);
+    frame(top);
+    const render::ViewGrids& grids = title(top)->grids();
+    ASSERT_TRUE(grids.contourGridNode()) << "entering asks for the grid";
+    const std::string grid = grids.contourGridMesh()->getName();
+    const std::string axes = grids.contourAxisMesh()->getName();
+    top->setContourEditorGridSpacing(0.5f);
+    frame(top);
+    EXPECT_NE(grids.contourGridMesh()->getName(), grid) << "a new spacing rebuilds";
+    const std::string rebuilt = grids.contourGridMesh()->getName();
+
+    layout->enterSurfaceEditMode(false);
+    frame(top);
+    EXPECT_FALSE(grids.contourGridNode());
+    Ogre::MeshManager& meshes = Ogre::MeshManager::getSingleton();
+    for (const std::string& name : {grid, axes, rebuilt})
+        EXPECT_FALSE(meshes.resourceExists(name, "ContourEditorGrid")) << name;
+}
+
+} // namespace
