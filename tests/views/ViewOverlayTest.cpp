@@ -86,8 +86,6 @@ TEST_F(ViewOverlay, HintsShowBesideThePointerInTheCurrentViewOnly)
     top->setTrackerMousePosition(10, 10);
     const QImage current = frame(front);
     const QImage other = frame(top);
-    current.save("/tmp/i91/hint-front.png");
-    other.save("/tmp/i91/hint-top.png");
     EXPECT_TRUE(isHintPanel(current.pixel(36, 36))) << "panel from pointer + (20, 20)";
     EXPECT_FALSE(isHintPanel(current.pixel(28, 36))) << "nothing left of it";
     EXPECT_TRUE(isBackground(other.pixel(36, 36)));
@@ -135,7 +133,6 @@ TEST_F(ViewOverlay, AFrontViewShowsItsFourNeighboursAtTheEdgeMiddles)
 {
     front->showGrid(false);
     const QImage image = frame(front);
-    image.save("/tmp/i91/names-front.png");
     const float width = float(front->getViewport()->getActualWidth());
     const float height = float(front->getViewport()->getActualHeight());
     const std::array<std::string, 4> expected{"Top", "Right", "Bottom", "Left"};
@@ -209,7 +206,6 @@ TEST_F(ViewOverlay, OrthographicViewsShowTheirOwnGridAndThePerspectiveViewNone)
     const QImage topImage = frame(top);
     const QImage frontImage = frame(front);
     const QImage perspectiveImage = frame(perspective);
-    topImage.save("/tmp/i91/grid-top.png");
     EXPECT_GT(gridPixels(topImage), 1000);
     EXPECT_EQ(gridPixels(frontImage), 0) << "the Top grid stays out of the Front frame";
     EXPECT_EQ(gridPixels(perspectiveImage), 0);
@@ -307,7 +303,6 @@ TEST_F(DimensionOverlayInView, BoundItemsShowTheirLinesArrowheadsAndLabelsWhereP
     layer->setDimLines(&items, nullptr);
     frame(front);
     const QImage image = frame(front);
-    image.save("/tmp/i91/dimension.png");
     for (std::size_t i = 0; i < items.size(); ++i) {
         const auto& item = items[i];
         const auto test = item.selected ? isSelectionGreen : isDimensionRed;
