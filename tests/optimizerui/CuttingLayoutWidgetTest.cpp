@@ -141,8 +141,9 @@ TEST_F(LayoutWidget, ABackgroundRunShowsItsBarKeepsTheViewAliveAndCancelLeavesEv
     widget->startOptimizationInBackground();
     ASSERT_TRUE(widget->isOptimizing());
     ASSERT_TRUE(waitFor([&] { return engine->waiting.load(); }));
-    QTest::qWait(120);
-    EXPECT_GE(ticks, 5) << "the interface thread stays free";
+    // The engine stays blocked, so ticks counted now are the interface thread's own work.
+    EXPECT_TRUE(waitFor([&] { return ticks >= 5; })) << "the interface thread stays free";
+    EXPECT_TRUE(engine->waiting.load()) << "the run is still going";
     EXPECT_TRUE(ui().progressWidget->isVisible());
     EXPECT_EQ(ui().progressBar->value(), 500) << "the engine's half of the only group";
     EXPECT_FALSE(ui().optimizeButton->isEnabled());

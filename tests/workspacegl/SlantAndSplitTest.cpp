@@ -302,8 +302,8 @@ TEST_F(SlantAndSplit, ASideSlantedInTheViewsIsOneStepThatUndoesRedoesAndIsStored
     ASSERT_TRUE(modes().slantingEditMode);
     ASSERT_NE(panel(), nullptr);
     EXPECT_TRUE(panel()->isVisible());
-    EXPECT_FALSE(panel()->ui().mLabelTrimEdgesImage->pixmap()->isNull()) << "the trim edges picture";
-    EXPECT_FALSE(panel()->ui().mLabelTrimOppositeImage->pixmap()->isNull()) << "the opposite trim picture";
+    EXPECT_FALSE(panel()->ui().mLabelTrimEdgesImage->pixmap(Qt::ReturnByValue).isNull()) << "the trim edges picture";
+    EXPECT_FALSE(panel()->ui().mLabelTrimOppositeImage->pixmap(Qt::ReturnByValue).isNull()) << "the opposite trim picture";
     EXPECT_EQ(window->statusBar()->currentMessage(), QStringLiteral("Slanting mode ON."));
 
     clickControlPoint(1);
