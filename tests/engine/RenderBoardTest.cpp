@@ -807,6 +807,8 @@ void expectConsistent(const Board& board, int slot)
             ASSERT_LT(idx[k], r.vertexStart + r.vertexCount) << part.name;
         }
     }
+    for (const auto& entry : mesh->getSubMeshNameMap())
+        EXPECT_LT(entry.second, mesh->getNumSubMeshes()) << "the name " << entry.first << " outlived its sub-mesh";
     for (unsigned short s = 0; s < mesh->getNumSubMeshes(); ++s) {
         const Ogre::SubMesh* sub = mesh->getSubMesh(s);
         const std::size_t vertexCount = sub->vertexData->vertexCount;
