@@ -17,7 +17,8 @@ using render::Board;
 class HoledWall : public RenderBoard
 {
 protected:
-    const Ogre::SubMesh* walls() const { return named(board->mesh(Board::DetailedMesh), "Edge0"); }
+    // The sub-mesh that holds the walls of the board's own material.
+    const Ogre::SubMesh* walls() const { return subMesh(Board::DetailedMesh, edge(0).subMesh); }
     const render::Group& edge(std::size_t e) const { return board->edgeRanges(Board::DetailedMesh)[e]; }
     const render::CombinedContour& wallOf(int e) { return board->getEdge(e)->mWallContour; }
 
@@ -76,7 +77,7 @@ TEST_F(HoledWall, ARoundEdgeHoleIsCutOutOfTheWallWithItsFloorAndTunnel)
     const std::uint64_t n = hole->getPoints().size();
     EXPECT_EQ(edge(0).vertexCount, 4 + n + n + 4 * n);
     EXPECT_EQ(edge(0).indexCount, 3 * (n + 4) + 3 * (n - 2) + 6 * n);
-    EXPECT_EQ(edge(1).vertexStart, edge(0).vertexCount) << "the next edge follows";
+    EXPECT_EQ(edge(1).vertexStart, edge(0).vertexStart + edge(0).vertexCount) << "the next edge follows";
     EXPECT_EQ(board->getEdgeFromIndice(edge(0).indexStart + edge(0).indexCount - 1, edge(0).subMesh), 0);
 
     // Edge 0 runs along x at z = 0; the hole goes 12 into the board.

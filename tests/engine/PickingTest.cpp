@@ -36,6 +36,9 @@ INSTANTIATE_TEST_SUITE_P(Table, Picking, ::testing::ValuesIn(pickRows()),
 
 TEST_F(Picking, SubMeshOfAnIndexPositionAddsUpTheIndexCounts)
 {
+    // A face of another material keeps a sub-mesh of its own.
+    scene->nearBoard->setMaterial(1, "BaseWhite", {1, 1}, 0, Ogre::Vector2::ZERO);
+    scene->nearBoard->update(render::Object::AllPending);
     const Ogre::MeshPtr& mesh = scene->nearBoard->mesh(render::Board::DetailedMesh);
     ASSERT_GE(mesh->getNumSubMeshes(), 2u);
     const unsigned long first = static_cast<unsigned long>(mesh->getSubMesh(0)->indexData->indexCount);

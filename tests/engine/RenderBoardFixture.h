@@ -72,6 +72,44 @@ protected:
         return out;
     }
 
+    // A piece of a triangle mesh as built, read out of the sub-mesh it shares with the other
+    // pieces of its material; its indices count from its own first vertex. No part when the
+    // mesh has no piece of that number or name.
+    struct Piece
+    {
+        const render::MeshPart* part = nullptr;
+        std::string material;
+        std::vector<render::Vertex> vertices;
+        std::vector<std::uint32_t> indices;
+    };
+
+    Piece piece(int slot, std::size_t number) const
+    {
+        const std::vector<render::MeshPart>& parts = board->meshParts(slot);
+        if (number >= parts.size())
+            return {};
+        const render::Group& range = parts[number].range;
+        const Ogre::SubMesh* sub = subMesh(slot, range.subMesh);
+        Piece out{&parts[number], sub->getMaterialName(), vertices(sub), indices(sub)};
+        out.vertices = {out.vertices.begin() + static_cast<long>(range.vertexStart),
+                        out.vertices.begin() + static_cast<long>(range.vertexStart + range.vertexCount)};
+        out.indices = {out.indices.begin() + static_cast<long>(range.indexStart),
+                       out.indices.begin() + static_cast<long>(range.indexStart + range.indexCount)};
+        for (std::uint32_t& index : out.indices)
+            index -= static_cast<std::uint32_t>(range.vertexStart);
+        return out;
+    }
+
+    Piece piece(int slot, const std::string& name) const
+    {
+        const std::vector<render::MeshPart>& parts = board->meshParts(slot);
+        for (std::size_t i = 0; i < parts.size(); ++i) {
+            if (parts[i].name == name)
+                return piece(slot, i);
+        }
+        return {};
+    }
+
 public:
     static std::vector<std::uint32_t> indices(const Ogre::SubMesh* sub)
     {
@@ -91,10 +129,3 @@ public:
     std::unique_ptr<render::Assembly> assembly;
     std::unique_ptr<render::Board> board;
 };
-
-inline const Ogre::SubMesh* named(const Ogre::MeshPtr& mesh, const std::string& name)
-{
-    const auto& names = mesh->getSubMeshNameMap();
-    const auto it = names.find(name);
-    return it == names.end() ? nullptr : mesh->getSubMesh(it->second);
-}

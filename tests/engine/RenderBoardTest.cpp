@@ -199,8 +199,11 @@ TEST_F(RenderBoard, FacesOfOneMaterialShareSurface0)
     flatBoard();
     build();
     const Ogre::MeshPtr& mesh = board->mesh(Board::DetailedMesh);
-    ASSERT_EQ(mesh->getNumSubMeshes(), 2u) << "the faces and the side walls";
+    ASSERT_EQ(board->meshParts(Board::DetailedMesh).size(), 2u) << "the faces and the side walls";
+    EXPECT_EQ(mesh->getNumSubMeshes(), 1u) << "of one material, drawn together";
     EXPECT_EQ(mesh->getSubMeshNameMap().count("Surface0"), 1u);
+    EXPECT_EQ(mesh->getSubMeshNameMap().count("Edge0"), 0u) << "the joined piece's sub-mesh is gone";
+    EXPECT_EQ(board->mesh(Board::WireframeMesh)->getNumSubMeshes(), 1u) << "the lines follow";
     EXPECT_EQ(mesh->getSubMeshNameMap().count("Surface1"), 0u);
     const render::Group& a = board->faceRange(Board::DetailedMesh, 0);
     const render::Group& b = board->faceRange(Board::DetailedMesh, 1);
@@ -211,10 +214,10 @@ TEST_F(RenderBoard, FacesOfOneMaterialShareSurface0)
     EXPECT_EQ(b.indexStart, 6u);
     EXPECT_EQ(b.wireframeIndexStart, a.wireframeIndexCount);
 
-    const Ogre::SubMesh* surface = subMesh(Board::DetailedMesh, 0);
-    EXPECT_EQ(surface->getMaterialName(), "Oak");
-    const std::vector<render::Vertex> v = vertices(surface);
-    const std::vector<std::uint32_t> idx = indices(surface);
+    const Piece surface = piece(Board::DetailedMesh, "Surface0");
+    EXPECT_EQ(surface.material, "Oak");
+    const std::vector<render::Vertex>& v = surface.vertices;
+    const std::vector<std::uint32_t>& idx = surface.indices;
     ASSERT_EQ(v.size(), 8u);
     ASSERT_EQ(idx.size(), 12u);
     for (std::size_t i = 0; i < 4; ++i) {
@@ -240,7 +243,8 @@ TEST_F(RenderBoard, FacesOfTwoMaterialsGetTwoSubMeshesAndTurnedBoardsSwapThem)
         board->setMaterial(1, "Walnut", {1, 1}, 0, Ogre::Vector2::ZERO);
         build();
         const Ogre::MeshPtr& mesh = board->mesh(Board::DetailedMesh);
-        ASSERT_EQ(mesh->getNumSubMeshes(), 3u) << "two faces and the side walls";
+        ASSERT_EQ(board->meshParts(Board::DetailedMesh).size(), 3u) << "two faces and the side walls";
+        EXPECT_EQ(mesh->getNumSubMeshes(), 2u) << "the walls join the face of the board's material";
         const render::Group& b = board->faceRange(Board::DetailedMesh, 1);
         EXPECT_EQ(b.subMesh, 1u);
         EXPECT_EQ(b.vertexStart, 0u);
@@ -260,7 +264,7 @@ TEST_F(RenderBoard, TextureCoordinatesFollowThePlacement)
     flatBoard();
     board->setMaterial(0, "Walnut", {10, 5}, Ogre::Math::HALF_PI, Ogre::Vector2::ZERO);
     build();
-    for (const render::Vertex& v : vertices(subMesh(Board::DetailedMesh, 0))) {
+    for (const render::Vertex& v : piece(Board::DetailedMesh, "Surface0").vertices) {
         // A quarter turn counter-clockwise, then the scale.
         EXPECT_NEAR(v.uv.x, -v.position.z / 10, 1e-4);
         EXPECT_NEAR(v.uv.y, v.position.x / 5, 1e-4);
@@ -272,36 +276,36 @@ TEST_F(RenderBoard, AThroughHoleHasWallsAndNoCapsABlindHoleOneCap)
     flatBoard();
     board->addHole({30, 25, 0}, 10, 20, true);
     build();
-    ASSERT_EQ(board->mesh(Board::DetailedMesh)->getNumSubMeshes(), 3u) << "faces, one hole wall group, side walls";
-    const Ogre::SubMesh* walls = subMesh(Board::DetailedMesh, 1);
-    EXPECT_EQ(walls->getMaterialName(), "Oak");
+    ASSERT_EQ(board->meshParts(Board::DetailedMesh).size(), 3u) << "faces, one hole wall group, side walls";
+    EXPECT_EQ(board->mesh(Board::DetailedMesh)->getNumSubMeshes(), 1u);
+    const Piece walls = piece(Board::DetailedMesh, 1);
+    EXPECT_EQ(walls.material, "Oak");
     const render::Hole* hole = board->holes().begin()->second.get();
     const std::size_t n = hole->getPoints().size();
-    EXPECT_EQ(walls->vertexData->vertexCount, 4 * n);
-    EXPECT_EQ(walls->indexData->indexCount, 6 * n);
-    for (const render::Vertex& v : vertices(walls)) {
+    EXPECT_EQ(walls.vertices.size(), 4 * n);
+    EXPECT_EQ(walls.indices.size(), 6 * n);
+    for (const render::Vertex& v : walls.vertices) {
         EXPECT_NEAR(v.position.distance(Ogre::Vector3(30, v.position.y, 25)), 5, 0.05);
         EXPECT_TRUE(v.position.y == 0 || v.position.y == 20) << v.position.y;
     }
-    const std::size_t throughFaceVertices = subMesh(Board::DetailedMesh, 0)->vertexData->vertexCount;
+    const std::size_t throughFaceVertices = piece(Board::DetailedMesh, 0).vertices.size();
     EXPECT_EQ(throughFaceVertices, 2 * (4 + n)) << "the hole ring is part of both faces";
 
     board->clean();
     flatBoard();
     board->addHole({30, 25, 0}, 10, 8, true);
     build();
-    const Ogre::SubMesh* blind = subMesh(Board::DetailedMesh, 1);
-    EXPECT_EQ(blind->vertexData->vertexCount, 4 * n + n) << "walls and one cap";
+    const Piece blind = piece(Board::DetailedMesh, 1);
+    EXPECT_EQ(blind.vertices.size(), 4 * n + n) << "walls and one cap";
     int caps = 0;
-    for (const render::Vertex& v : vertices(blind)) {
+    for (const render::Vertex& v : blind.vertices) {
         if (v.normal == Ogre::Vector3::NEGATIVE_UNIT_Y) {
             EXPECT_FLOAT_EQ(v.position.y, 8);
             ++caps;
         }
     }
     EXPECT_EQ(caps, static_cast<int>(n));
-    EXPECT_EQ(subMesh(Board::DetailedMesh, 0)->vertexData->vertexCount, 4 + n + 4)
-        << "only face 0 is cut";
+    EXPECT_EQ(piece(Board::DetailedMesh, 0).vertices.size(), 4 + n + 4) << "only face 0 is cut";
 }
 
 TEST_F(RenderBoard, HoleWallsAreGroupedByMaterialInNameOrder)
@@ -311,10 +315,12 @@ TEST_F(RenderBoard, HoleWallsAreGroupedByMaterialInNameOrder)
     board->addHole({50, 25, 0}, 6, 20, true);
     board->setHoleMaterial(steel, "Steel", {1, 1}, 0, Ogre::Vector2::ZERO);
     build();
-    ASSERT_EQ(board->mesh(Board::DetailedMesh)->getNumSubMeshes(), 4u);
-    EXPECT_EQ(subMesh(Board::DetailedMesh, 1)->getMaterialName(), "Oak");
-    EXPECT_EQ(subMesh(Board::DetailedMesh, 2)->getMaterialName(), "Steel");
-    EXPECT_EQ(board->mesh(Board::WireframeMesh)->getNumSubMeshes(), 4u);
+    ASSERT_EQ(board->meshParts(Board::DetailedMesh).size(), 4u);
+    EXPECT_EQ(piece(Board::DetailedMesh, 1).material, "Oak");
+    EXPECT_EQ(piece(Board::DetailedMesh, 2).material, "Steel");
+    // Oak: the faces, the oak holes and the walls; Steel: the steel holes.
+    EXPECT_EQ(board->mesh(Board::DetailedMesh)->getNumSubMeshes(), 2u);
+    EXPECT_EQ(board->mesh(Board::WireframeMesh)->getNumSubMeshes(), 2u);
 }
 
 TEST_F(RenderBoard, AHoleOutsideBothFacesIsMarkedInvalidAndNotOutlined)
@@ -370,7 +376,7 @@ TEST_F(RenderBoard, RebuildsKeepTheMeshSize)
     board->removeHole(board->holes().begin()->first);
     board->removeHole(board->holes().begin()->first);
     build();
-    EXPECT_EQ(board->mesh(Board::DetailedMesh)->getNumSubMeshes(), 2u) << "the hole walls of before are gone";
+    EXPECT_EQ(board->meshParts(Board::DetailedMesh).size(), 2u) << "the hole walls of before are gone";
 }
 
 TEST_F(RenderBoard, AnInvalidBoardHidesInsteadOfBuilding)
@@ -410,35 +416,38 @@ TEST_F(RenderBoard, TheTransformTurnsTheThicknessOntoItsAxis)
 
 // ---------------------------------------------------------------- side walls
 
-TEST_F(RenderBoard, ARectangleHasOneWallSubMeshWithAQuadPerEdge)
+TEST_F(RenderBoard, ARectangleHasOneWallPieceWithAQuadPerEdge)
 {
     flatBoard();
     build();
-    const Ogre::MeshPtr& mesh = board->mesh(Board::DetailedMesh);
-    EXPECT_EQ(named(mesh, "UnusedEdges"), nullptr);
-    const Ogre::SubMesh* walls = named(mesh, "Edge0");
-    ASSERT_NE(walls, nullptr);
-    EXPECT_EQ(walls->vertexData->vertexCount, 16u);
-    EXPECT_EQ(walls->indexData->indexCount, 24u);
-    EXPECT_EQ(walls->getMaterialName(), "Oak");
-    const Ogre::SubMesh* wire = named(board->mesh(Board::WireframeMesh), "WireframeEdge0");
-    ASSERT_NE(wire, nullptr);
-    EXPECT_EQ(wire->vertexData->vertexCount, 16u);
-    EXPECT_EQ(wire->indexData->indexCount, 32u);
+    EXPECT_FALSE(piece(Board::DetailedMesh, "UnusedEdges").part);
+    const Piece walls = piece(Board::DetailedMesh, "Edge0");
+    ASSERT_TRUE(walls.part);
+    EXPECT_EQ(walls.vertices.size(), 16u);
+    EXPECT_EQ(walls.indices.size(), 24u);
+    EXPECT_EQ(walls.material, "Oak");
+    const render::Group& at = walls.part->range;
+    EXPECT_EQ(at.wireframeIndexCount, 32u) << "a line loop per quad";
+    const Ogre::SubMesh* wire = subMesh(Board::WireframeMesh, at.subMesh);
+    EXPECT_EQ(wire->vertexData->vertexCount, at.vertexStart + 16);
+    EXPECT_EQ(wire->indexData->indexCount, at.wireframeIndexStart + 32);
     const std::vector<render::Group>& edges = board->edgeRanges(Board::DetailedMesh);
     ASSERT_EQ(edges.size(), 4u);
     for (std::size_t e = 0; e < 4; ++e) {
-        EXPECT_EQ(edges[e].indexStart, 6 * e);
+        EXPECT_EQ(edges[e].subMesh, at.subMesh);
+        EXPECT_EQ(edges[e].indexStart, at.indexStart + 6 * e);
         EXPECT_EQ(edges[e].indexCount, 6u);
-        EXPECT_EQ(edges[e].vertexStart, 4 * e);
+        EXPECT_EQ(edges[e].vertexStart, at.vertexStart + 4 * e);
         EXPECT_EQ(edges[e].vertexCount, 4u);
-        EXPECT_EQ(board->getEdgeFromIndice(6 * e + 5, edges[e].subMesh), static_cast<int>(e));
+        EXPECT_EQ(edges[e].wireframeIndexStart, at.wireframeIndexStart + 8 * e);
+        EXPECT_EQ(board->getEdgeFromIndice(at.indexStart + 6 * e + 5, at.subMesh), static_cast<int>(e));
     }
-    EXPECT_EQ(board->getEdgeFromIndice(24, edges[0].subMesh), -1);
+    EXPECT_EQ(board->getEdgeFromIndice(at.indexStart + 24, at.subMesh), -1);
+    EXPECT_EQ(board->getEdgeFromIndice(at.indexStart - 1, at.subMesh), -1) << "the faces before the walls";
     EXPECT_EQ(board->edgeRanges(Board::PlainMesh).front().wireframeIndexCount, 0u) << "the plain mesh has no twin";
     // Walls stand between the faces and face outwards.
     const Ogre::Vector3 centre(50, 10, 25);
-    for (const render::Vertex& v : vertices(walls)) {
+    for (const render::Vertex& v : walls.vertices) {
         EXPECT_TRUE(v.position.y == 0 || v.position.y == 20);
         EXPECT_GT(v.normal.dotProduct(v.position - centre), 0);
     }
@@ -454,9 +463,9 @@ TEST_F(RenderBoard, BandedEdgesAddTheirBandsToTheWallsAndTheBox)
     }
     build();
     const Ogre::MeshPtr& mesh = board->mesh(Board::DetailedMesh);
-    const Ogre::SubMesh* walls = named(mesh, "Edge0");
-    ASSERT_NE(walls, nullptr);
-    EXPECT_GT(walls->vertexData->vertexCount, 16u);
+    const Piece walls = piece(Board::DetailedMesh, "Edge0");
+    ASSERT_TRUE(walls.part);
+    EXPECT_GT(walls.vertices.size(), 16u);
     const std::vector<render::Group>& edges = board->edgeRanges(Board::DetailedMesh);
     ASSERT_EQ(edges.size(), 4u);
     for (std::size_t e = 0; e < 4; ++e) {
@@ -464,7 +473,7 @@ TEST_F(RenderBoard, BandedEdgesAddTheirBandsToTheWallsAndTheBox)
         EXPECT_EQ(board->getEdgeFromIndice(edges[e].indexStart + edges[e].indexCount - 1, edges[e].subMesh),
                   static_cast<int>(e));
     }
-    EXPECT_EQ(edges[3].indexStart + edges[3].indexCount, walls->indexData->indexCount);
+    EXPECT_EQ(edges[3].indexStart + edges[3].indexCount, walls.part->range.indexStart + walls.indices.size());
     EXPECT_FALSE(mesh->getBounds().isNull());
 }
 
@@ -477,10 +486,11 @@ TEST_F(RenderBoard, WallsAreGroupedByBandingMaterialInNameOrder)
     build();
     const Ogre::MeshPtr& mesh = board->mesh(Board::DetailedMesh);
     // Oak (edge 3, the board's own), Steel (edge 1), Walnut (edges 0 and 2).
-    ASSERT_NE(named(mesh, "Edge2"), nullptr);
-    EXPECT_EQ(named(mesh, "Edge0")->getMaterialName(), "Oak");
-    EXPECT_EQ(named(mesh, "Edge1")->getMaterialName(), "Steel");
-    EXPECT_EQ(named(mesh, "Edge2")->getMaterialName(), "Walnut");
+    ASSERT_TRUE(piece(Board::DetailedMesh, "Edge2").part);
+    EXPECT_EQ(piece(Board::DetailedMesh, "Edge0").material, "Oak");
+    EXPECT_EQ(piece(Board::DetailedMesh, "Edge1").material, "Steel");
+    EXPECT_EQ(piece(Board::DetailedMesh, "Edge2").material, "Walnut");
+    EXPECT_EQ(mesh->getNumSubMeshes(), 3u) << "one a material";
     const std::vector<render::Group>& edges = board->edgeRanges(Board::DetailedMesh);
     EXPECT_EQ(edges[0].subMesh, edges[2].subMesh);
     EXPECT_EQ(edges[0].indexStart, 0u);
@@ -492,7 +502,7 @@ TEST_F(RenderBoard, MovedFacesLeanTheWallsAndTheFlipRuleFoldsThemBack)
     flatBoard();
     board->moveSurface(1, Ogre::Vector2(5, 0));
     build();
-    for (const render::Vertex& v : vertices(named(board->mesh(Board::DetailedMesh), "Edge0"))) {
+    for (const render::Vertex& v : piece(Board::DetailedMesh, "Edge0").vertices) {
         if (v.position.y == 20)
             EXPECT_TRUE(v.position.x == 5 || v.position.x == 105) << v.position.x;
         else
@@ -501,7 +511,7 @@ TEST_F(RenderBoard, MovedFacesLeanTheWallsAndTheFlipRuleFoldsThemBack)
     board->moveSurface(1, Ogre::Vector2(-5, 0));
     board->flipExceededPointsOfMovedSurfaceInside({1, Ogre::Vector2(1, 0)});
     build();
-    for (const render::Vertex& v : vertices(named(board->mesh(Board::DetailedMesh), "Edge0"))) {
+    for (const render::Vertex& v : piece(Board::DetailedMesh, "Edge0").vertices) {
         if (v.position.y != 20)
             continue;
         EXPECT_FLOAT_EQ(v.position.x, v.position.x < 50 ? 5 : 95) << "pushed outside at x = 0, folded inside";
@@ -531,18 +541,20 @@ TEST_F(RenderBoard, PicksInASharedSurfaceMapToTheirFaceAndHighlightsOnlyIt)
     ASSERT_TRUE(board->selectSurface(1, true, Ogre::ColourValue::Red));
     for (int slot : {Board::DetailedMesh, Board::PlainMesh}) {
         const std::vector<std::uint32_t> c = colours(subMesh(slot, 0));
-        ASSERT_EQ(c.size(), 8u);
-        for (std::size_t i = 0; i < 8; ++i)
-            EXPECT_EQ(c[i], i < 4 ? white : red) << "slot " << slot << " vertex " << i;
+        ASSERT_EQ(c.size(), 24u) << "the faces, then the walls";
+        for (std::size_t i = 0; i < c.size(); ++i)
+            EXPECT_EQ(c[i], i >= 4 && i < 8 ? red : white) << "slot " << slot << " vertex " << i;
     }
     board->selectSurface(1, false, Ogre::ColourValue::Red);
     for (std::uint32_t c : colours(subMesh(Board::DetailedMesh, 0)))
         EXPECT_EQ(c, white);
 
     ASSERT_TRUE(board->selectEdge(2, true, Ogre::ColourValue::Red));
-    const std::vector<std::uint32_t> walls = colours(named(board->mesh(Board::DetailedMesh), "Edge0"));
-    for (std::size_t i = 0; i < walls.size(); ++i)
-        EXPECT_EQ(walls[i], i / 4 == 2 ? red : white) << i;
+    const render::Group& walls = piece(Board::DetailedMesh, "Edge0").part->range;
+    const std::vector<std::uint32_t> shared = colours(subMesh(Board::DetailedMesh, walls.subMesh));
+    const std::size_t third = walls.vertexStart + 8;
+    for (std::size_t i = 0; i < shared.size(); ++i)
+        EXPECT_EQ(shared[i], i >= third && i < third + 4 ? red : white) << i;
 
     board->select(true, Ogre::ColourValue::Red);
     for (std::uint32_t c : colours(subMesh(Board::PlainMesh, 0)))
@@ -748,9 +760,10 @@ TEST_F(RenderBoard, AWallOverSixtyFiveThousandVerticesGets32BitIndicesAndItsPick
         board->outline().addPoint(Ogre::Vector2(5000 + 4900 * std::cos(a), 5000 + 4900 * std::sin(a)));
     }
     build();
-    const Ogre::SubMesh* walls = named(board->mesh(Board::DetailedMesh), "Edge0");
-    ASSERT_NE(walls, nullptr);
-    ASSERT_GT(walls->vertexData->vertexCount, 65536u);
+    const Piece wallPiece = piece(Board::DetailedMesh, "Edge0");
+    ASSERT_TRUE(wallPiece.part);
+    ASSERT_GT(wallPiece.vertices.size(), 65536u);
+    const Ogre::SubMesh* walls = subMesh(Board::DetailedMesh, wallPiece.part->range.subMesh);
     EXPECT_EQ(walls->indexData->indexBuffer->getType(), Ogre::HardwareIndexBuffer::IT_32BIT);
     const std::vector<std::uint32_t> idx = indices(walls);
     EXPECT_EQ(*std::max_element(idx.begin(), idx.end()), walls->vertexData->vertexCount - 1);
@@ -759,38 +772,79 @@ TEST_F(RenderBoard, AWallOverSixtyFiveThousandVerticesGets32BitIndicesAndItsPick
     EXPECT_FALSE(refusedBuild());
 }
 
-// Every sub-mesh of a build addresses only its own vertices, and the face and edge records add
-// up to what the sub-meshes hold.
+// The piece whose range holds the record, or none.
+const render::MeshPart* pieceHolding(const std::vector<render::MeshPart>& parts, const render::Group& record)
+{
+    for (const render::MeshPart& part : parts) {
+        const render::Group& r = part.range;
+        if (r.subMesh == record.subMesh && r.indexStart <= record.indexStart &&
+            record.indexStart + record.indexCount <= r.indexStart + r.indexCount && r.vertexStart <= record.vertexStart &&
+            record.vertexStart + record.vertexCount <= r.vertexStart + r.vertexCount)
+            return &part;
+    }
+    return nullptr;
+}
+
+// Every sub-mesh of a build is its pieces one after another, each piece addresses only its own
+// vertices, and the face and edge records add up to what the pieces hold.
 void expectConsistent(const Board& board, int slot)
 {
     const Ogre::MeshPtr& mesh = board.mesh(slot);
-    std::map<unsigned short, std::uint64_t> recorded;
-    for (const render::Group& edge : board.edgeRanges(slot))
-        recorded[edge.subMesh] += edge.indexCount;
+    const std::vector<render::MeshPart>& parts = board.meshParts(slot);
+    std::map<unsigned short, render::Group> filled;
+    for (const render::MeshPart& part : parts) {
+        const render::Group& r = part.range;
+        ASSERT_LT(r.subMesh, mesh->getNumSubMeshes()) << part.name;
+        render::Group& sum = filled[r.subMesh];
+        EXPECT_EQ(r.vertexStart, sum.vertexCount) << part.name << " follows the pieces before it";
+        EXPECT_EQ(r.indexStart, sum.indexCount) << part.name;
+        sum.vertexCount += r.vertexCount;
+        sum.indexCount += r.indexCount;
+        const std::vector<std::uint32_t> idx = RenderBoard::indices(mesh->getSubMesh(r.subMesh));
+        ASSERT_LE(r.indexStart + r.indexCount, idx.size()) << part.name;
+        for (std::uint64_t k = r.indexStart; k < r.indexStart + r.indexCount; ++k) {
+            ASSERT_GE(idx[k], r.vertexStart) << part.name;
+            ASSERT_LT(idx[k], r.vertexStart + r.vertexCount) << part.name;
+        }
+    }
+    for (const auto& entry : mesh->getSubMeshNameMap())
+        EXPECT_LT(entry.second, mesh->getNumSubMeshes()) << "the name " << entry.first << " outlived its sub-mesh";
     for (unsigned short s = 0; s < mesh->getNumSubMeshes(); ++s) {
         const Ogre::SubMesh* sub = mesh->getSubMesh(s);
         const std::size_t vertexCount = sub->vertexData->vertexCount;
         const std::size_t indexCount = sub->indexData->indexCount;
         EXPECT_EQ(indexCount % 3, 0u) << "sub-mesh " << s;
+        EXPECT_EQ(filled[s].vertexCount, vertexCount) << "sub-mesh " << s;
+        EXPECT_EQ(filled[s].indexCount, indexCount) << "sub-mesh " << s;
         if (indexCount == 0)
             continue;
         ASSERT_GE(sub->indexData->indexBuffer->getNumIndexes(), indexCount);
         ASSERT_GE(sub->vertexData->vertexBufferBinding->getBuffer(0)->getNumVertices(), vertexCount);
-        for (std::uint32_t index : RenderBoard::indices(sub))
-            ASSERT_LT(index, vertexCount) << "sub-mesh " << s;
-        const auto it = recorded.find(s);
-        if (it != recorded.end() && named(mesh, "UnusedEdges") != sub) {
-            EXPECT_EQ(it->second, indexCount) << "edge records of sub-mesh " << s;
-        }
     }
+    std::map<const render::MeshPart*, std::uint64_t> recorded;
+    for (const render::Group& edge : board.edgeRanges(slot)) {
+        if (edge.indexCount == 0)
+            continue;
+        const render::MeshPart* in = pieceHolding(parts, edge);
+        ASSERT_NE(in, nullptr);
+        EXPECT_EQ(in->name.rfind("Edge", 0), 0u) << in->name;
+        recorded[in] += edge.indexCount;
+    }
+    for (const auto& entry : recorded)
+        EXPECT_EQ(entry.second, entry.first->range.indexCount) << "edge records of " << entry.first->name;
     const render::Group& a = board.faceRange(slot, 0);
     const render::Group& b = board.faceRange(slot, 1);
-    if (b.subMesh == 0) {
-        EXPECT_EQ(a.indexCount + b.indexCount, mesh->getSubMesh(0)->indexData->indexCount);
-        EXPECT_EQ(a.vertexCount + b.vertexCount, mesh->getSubMesh(0)->vertexData->vertexCount);
+    const render::MeshPart* first = pieceHolding(parts, a);
+    const render::MeshPart* second = pieceHolding(parts, b);
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(first->name, "Surface0");
+    if (first == second) {
+        EXPECT_EQ(a.indexCount + b.indexCount, first->range.indexCount);
+        EXPECT_EQ(a.vertexCount + b.vertexCount, first->range.vertexCount);
     } else {
-        EXPECT_EQ(a.indexCount, mesh->getSubMesh(0)->indexData->indexCount);
-        EXPECT_EQ(b.indexCount, mesh->getSubMesh(1)->indexData->indexCount);
+        EXPECT_EQ(second->name, "Surface1");
+        EXPECT_EQ(a.indexCount, first->range.indexCount);
+        EXPECT_EQ(b.indexCount, second->range.indexCount);
     }
 }
 
@@ -857,7 +911,7 @@ TEST_F(RenderBoard, RandomBoardsWriteExactlyWhatTheySized)
             continue;
         expectConsistent(*board, Board::DetailedMesh);
         expectConsistent(*board, Board::PlainMesh);
-        if (board->mesh(Board::DetailedMesh)->getNumSubMeshes() > board->mesh(Board::PlainMesh)->getNumSubMeshes())
+        if (board->meshParts(Board::DetailedMesh).size() > board->meshParts(Board::PlainMesh).size())
             ++withHoleWalls;
     }
     EXPECT_GT(withHoleWalls, 10) << "the boards hardly had holes";

@@ -8,6 +8,7 @@
 #include "MeshArea.h"
 #include "MeshBuffers.h"
 #include "SubMeshLock.h"
+#include "SubMeshMerge.h"
 #include "NonRoundHole.h"
 #include "RoundHole.h"
 #include "SelectionManager.h"
@@ -788,6 +789,7 @@ void Board::updateMesh(int slot)
     if (!mOutline.updateEdges(*this, mMeshes[s], wireframe, mMaterial, box, mEdgeRanges[s], flipped(),
                               mFaceOffsets[bottom], mFaceOffsets[1 - bottom], rule))
         logRefusedBuild("the side walls");
+    joinPiecesByMaterial(slot, wireframe.get());
     if (box.isNull())
         box = Ogre::AxisAlignedBox(Ogre::Vector3::ZERO, Ogre::Vector3::ZERO);
     mMeshes[s]->_setBounds(box, true);
@@ -798,6 +800,17 @@ void Board::updateMesh(int slot)
         setEntityVisible(WireframeMesh, false);
         createHolesContourMesh(flipped(), {});
     }
+}
+
+// Each piece is its own draw call per pass; a board of one material draws once per pass.
+void Board::joinPiecesByMaterial(int slot, Ogre::Mesh* wireframe)
+{
+    const auto s = static_cast<std::size_t>(slot);
+    mParts[s] = SubMeshMerge::byMaterial(*mMeshes[s], wireframe);
+    for (Group& face : mFaceRanges[s])
+        SubMeshMerge::move(face, mParts[s]);
+    for (Group& edge : mEdgeRanges[s])
+        SubMeshMerge::move(edge, mParts[s]);
 }
 
 // ---------------------------------------------------------------- faces

@@ -4,6 +4,7 @@
 #include "Group.h"
 #include "Hole.h"
 #include "MaterialEx.h"
+#include "MeshPart.h"
 #include "Object.h"
 #include "OuterContour.h"
 #include "SlantingActionData.h"
@@ -244,6 +245,8 @@ public:
     Ogre::Entity* entity(int slot) const;
     const Group& faceRange(int slot, int face) const { return mFaceRanges[slot][face]; }
     const std::vector<Group>& edgeRanges(int slot) const { return mEdgeRanges[slot]; }
+    // The pieces of a triangle mesh as built, in build order, where they lie in its sub-meshes.
+    const std::vector<MeshPart>& meshParts(int slot) const { return mParts[slot]; }
 
     // ---------------------------------------------------------------- slanting, planes, fits
     // The two faces' points: list 0 face 0, list 1 face 1.
@@ -317,6 +320,7 @@ private:
     void rebuild();
     HoleClassification classifyHoles();
     void mergeNonRoundHoles(const HoleClassification& holes) const;
+    void joinPiecesByMaterial(int slot, Ogre::Mesh* wireframe);
     void writeFaces(int slot, Ogre::MeshPtr& mesh, Ogre::MeshPtr& wireframe, Face& a, Face& b,
                     Ogre::AxisAlignedBox& box);
     void writeFace(const Face& face, MeshArea& area, MeshArea* twin, std::uint64_t vertexStart,
@@ -356,6 +360,7 @@ private:
     std::array<Ogre::MeshPtr, 5> mMeshes;
     Group mFaceRanges[2][2];
     std::vector<Group> mEdgeRanges[2];
+    std::vector<MeshPart> mParts[2];
     std::array<Ogre::Vector2, 2> mFaceOffsets{Ogre::Vector2::ZERO, Ogre::Vector2::ZERO};
     std::pair<int, Ogre::Vector2> mFlipRule{-1, Ogre::Vector2::ZERO};
     QColor mTemporaryColour = QColor(0, 0, 0, 0);

@@ -198,38 +198,41 @@ CombinedShape* Board::buildShape(const std::string& namePrefix) const
     const Ogre::MeshPtr& mesh = mMeshes[DetailedMesh];
     if (!mesh)
         return nullptr;
-    std::map<unsigned short, std::string> names;
-    for (const auto& entry : mesh->getSubMeshNameMap())
-        names[entry.second] = entry.first;
     std::unique_ptr<CombinedShape> shape;
-    for (unsigned short s = 0; s < mesh->getNumSubMeshes(); ++s) {
-        const Ogre::SubMesh& sub = *mesh->getSubMesh(s);
-        const std::size_t vertexCount = sub.vertexData->vertexCount;
-        const std::size_t indexCount = sub.indexData->indexCount;
-        const auto name = names.find(s);
-        const std::string partName = name == names.end() ? std::string() : name->second;
-        if (vertexCount == 0 || indexCount == 0 || partName.rfind(namePrefix, 0) != 0)
+    for (const MeshPart& part : mParts[DetailedMesh]) {
+        const Group& range = part.range;
+        if (range.vertexCount == 0 || range.indexCount == 0 || part.name.rfind(namePrefix, 0) != 0 ||
+            range.subMesh >= mesh->getNumSubMeshes())
             continue;
+        const Ogre::SubMesh& sub = *mesh->getSubMesh(range.subMesh);
+        const std::size_t vertexCount = range.vertexCount;
+        const std::size_t indexCount = range.indexCount;
         std::vector<Vertex> vertices(vertexCount);
         sub.vertexData->vertexBufferBinding->getBuffer(0)->readData(
-            sub.vertexData->vertexStart * sizeof(Vertex), vertexCount * sizeof(Vertex), vertices.data());
+            (sub.vertexData->vertexStart + range.vertexStart) * sizeof(Vertex), vertexCount * sizeof(Vertex),
+            vertices.data());
         auto positions = std::make_unique<Ogre::Vector3[]>(vertexCount);
         for (std::size_t v = 0; v < vertexCount; ++v)
             positions[v] = vertices[v].position;
         auto indices = std::make_unique<std::int32_t[]>(indexCount);
         const Ogre::HardwareIndexBufferSharedPtr& buffer = sub.indexData->indexBuffer;
+        const std::size_t first = sub.indexData->indexStart + range.indexStart;
         if (buffer->getType() == Ogre::HardwareIndexBuffer::IT_32BIT) {
-            buffer->readData(sub.indexData->indexStart * 4, indexCount * 4, indices.get());
+            buffer->readData(first * 4, indexCount * 4, indices.get());
         } else {
             std::vector<std::uint16_t> narrow(indexCount);
-            buffer->readData(sub.indexData->indexStart * 2, indexCount * 2, narrow.data());
+            buffer->readData(first * 2, indexCount * 2, narrow.data());
             std::copy(narrow.begin(), narrow.end(), indices.get());
         }
+        // The piece's own vertex numbers, as when it had a sub-mesh of its own.
+        const auto shift = static_cast<std::int32_t>(range.vertexStart);
+        for (std::size_t i = 0; i < indexCount; ++i)
+            indices[i] -= shift;
         if (!shape)
             shape = std::make_unique<CombinedShape>();
         shape->pushBack(new MeshShape(std::move(positions), static_cast<std::uint32_t>(vertexCount), std::move(indices),
                                       static_cast<std::uint32_t>(indexCount)),
-                        partName);
+                        part.name);
     }
     return shape.release();
 }
