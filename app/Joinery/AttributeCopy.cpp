@@ -12,6 +12,8 @@
 #include "Model/CSurface.h"
 #include "Model/FaceIdentifier.h"
 
+#include <QSet>
+
 #include <type_traits>
 
 namespace AttributeCopy {
@@ -45,20 +47,27 @@ ICommand* edgeUpdate(const CBoard& board, const CEdge& edge, const CEdge& source
     return command;
 }
 
-// Hands out names no hole of the board has, counting the names it handed out before.
+// Hands out names no hole of the board has, counting the names it handed out before. Taken
+// names are kept by similarity key, so a board with many holes is not walked per candidate.
 class HoleNamer
 {
 public:
-    explicit HoleNamer(const CBoard& board) : m_taken(HoleNameRule::holeNames(board)) {}
+    explicit HoleNamer(const CBoard& board)
+    {
+        for (const std::string& name : HoleNameRule::holeNames(board))
+            m_taken.insert(helpers::similarityKey(name));
+    }
 
     std::string next(const std::string& wanted)
     {
-        m_taken.push_back(helpers::proposeUniqueName(wanted, m_taken));
-        return m_taken.back();
+        const std::string name = helpers::proposeUniqueName(
+            wanted, [this](const std::string& candidate) { return m_taken.contains(helpers::similarityKey(candidate)); });
+        m_taken.insert(helpers::similarityKey(name));
+        return name;
     }
 
 private:
-    std::vector<std::string> m_taken;
+    QSet<QString> m_taken;
 };
 
 template <class Face>
