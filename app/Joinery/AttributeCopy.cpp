@@ -33,9 +33,13 @@ void copyOwn(Record& into, const Record* own)
 }
 
 // The destination edge keeps what is not copied: its own joinery, profile and band edging.
+// None for an edge the board's edge order does not hold.
 ICommand* edgeUpdate(const CBoard& board, const CEdge& edge, const CEdge& source, const Kinds& kinds)
 {
-    auto* command = new CUpdateBoardDetailsCommand(false, edgeIdAt(board, edge.getIndex()));
+    const int edgeId = edgeIdAt(board, edge.getIndex());
+    if (edgeId < 0)
+        return nullptr;
+    auto* command = new CUpdateBoardDetailsCommand(false, edgeId);
     board.getIdentifier(&command->m_identifier);
     command->m_name = board.getName();
     command->m_notes = board.getBoardNotes();
