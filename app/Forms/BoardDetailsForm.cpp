@@ -4,7 +4,8 @@
 #include "Forms/GeneralDimLocWidget.h"
 #include "Forms/PanelSections.h"
 #include "ui/dockable-tool-panel/ItemPanelSupport.h"
-#include "ui/misc/NotInThisVersion.h"
+#include "Help/CHelpDialog.h"
+#include "Widgets/ShapeSpreadsheet/ShapeSpreadsheetForm.h"
 #include "ui/widgets/GrainDirectionWidget.h"
 #include "ui/widgets/MaterialWidget.h"
 #include "ui/widgets/OrientationWidget2.h"
@@ -125,6 +126,7 @@ std::unique_ptr<Record> copyOf(const Record* record)
 BoardDetailsForm::BoardDetailsForm(eElementChangeSource boardType, QWidget* parent) : BoardPanelForm(parent, boardType)
 {
     setupUi();
+    setupShapeSpreadsheetDialog();
     setupEditors();
     setDefaults();
     updateTitle();
@@ -600,9 +602,19 @@ void BoardDetailsForm::onContourEdge()
     emit setupContour();
 }
 
+void BoardDetailsForm::setupShapeSpreadsheetDialog()
+{
+    m_shapeDialog = new CHelpDialog(QStringLiteral("shapecontrolpoints.html"), this);
+    m_shapeDialog->setWindowTitle(tr("Shape control points"));
+    auto* layout = new QVBoxLayout(m_shapeDialog);
+    layout->setContentsMargins(1, 1, 1, 1);
+    m_shapeSheet = new ShapeSpreadsheetForm(m_shapeDialog);
+    layout->addWidget(m_shapeSheet);
+}
+
 void BoardDetailsForm::onShapeSpreadsheet()
 {
-    informNotInThisVersion(CController::getController()->prompt(), tr("The shape control points sheet"));
+    m_shapeDialog->show();
 }
 
 void BoardDetailsForm::deselectAllHoles()

@@ -10,7 +10,9 @@
 
 class CBoard;
 class CEdge;
+class CHelpDialog;
 class QPushButton;
+class ShapeSpreadsheetForm;
 
 // The dock panel shown while the user is inside a board: the board's name, directions, size,
 // material and notes, and the current edge's joinery, profile and band edging, which an
@@ -44,6 +46,10 @@ public:
     void putEdging(std::unique_ptr<CEdging> edging) override;
     bool isHandlerVerified() const override;
     void resetHandler() override;
+
+    // The shape control points sheet and its dialog, which onShapeSpreadsheet shows.
+    ShapeSpreadsheetForm* shapeSpreadsheet() const { return m_shapeSheet; }
+    CHelpDialog* shapeSpreadsheetDialog() const { return m_shapeDialog; }
 
     // Whether shape editing may start for the board at the model's current level.
     static bool isShapingAvailable(IModel* model, CBoard* board);
@@ -94,6 +100,10 @@ private:
     CEdge* currentEdge(const CBoard& board, int* edgeId = nullptr) const;
     QPushButton* button(const char* objectName) const;
 
+    void setupShapeSpreadsheetDialog();
+
     std::unique_ptr<CJoinery> m_joinery;
     ContouringHandler m_handler;
+    CHelpDialog* m_shapeDialog = nullptr;
+    ShapeSpreadsheetForm* m_shapeSheet = nullptr;
 };

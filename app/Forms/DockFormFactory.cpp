@@ -9,6 +9,8 @@
 #include "Forms/ItemFormController.h"
 #include "Forms/ProjectForm.h"
 #include "Forms/RotationWidget.h"
+#include "Widgets/ShapeSpreadsheet/ShapeSpreadsheetForm.h"
+#include "Widgets/ShapeSpreadsheet/ShapeSpreadsheetWidget.h"
 #include "ui/shape/ShapeForm.h"
 
 namespace
@@ -45,6 +47,14 @@ void connectBoardDetails(AbstractDockablePanelForm& form, ItemFormController& co
     QObject::connect(&details, &BoardDetailsForm::setupHoles, &controller,
                      qOverload<>(&ItemFormController::startHolesSetup));
     QObject::connect(&details, &BoardDetailsForm::setupShape, &controller, &ItemFormController::startShapeSetup);
+    QObject::connect(&details, &BoardDetailsForm::showHolesSpreadsheet, &controller,
+                     &ItemFormController::showHolesSpreadsheet);
+    // A point typed into the shape control points moves it in the running shape setup.
+    ShapeSpreadsheetWidget* points = details.shapeSpreadsheet()->widget();
+    QObject::connect(points, &ShapeSpreadsheetWidget::manualChangeOfContour, &controller,
+                     &ItemFormController::manualChangeOfContour);
+    QObject::connect(&controller, &ItemFormController::movePointManuallyFails, points,
+                     &ShapeSpreadsheetWidget::slot_movePointManuallyFails);
 }
 void connectShape(AbstractDockablePanelForm& form, ItemFormController& controller)
 {

@@ -113,7 +113,8 @@ signals:
     void updateBoard();
     void holeContouringCreated(const CContouring* holeContouring);
     void shapeSetupToggled(bool enabled);
-    // A point typed into the shape-points sheet was undone; value is the coordinate's old one.
+    // A point typed into the shape-points sheet was undone; value is the coordinate's old one
+    // (the typed one when no shape setup runs).
     void movePointManuallyFails(int point, int field, double value);
     void holeSetupToggled(bool enabled);
     void holeEditingFinished();

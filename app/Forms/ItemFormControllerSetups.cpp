@@ -583,11 +583,12 @@ void ItemFormController::endShapeSetup()
 
 void ItemFormController::manualChangeOfContour(int point, int field, double value)
 {
-    if (!isShown(eShapeForm))
+    OgreContourEditor* editor = isShown(eShapeForm) ? m_window->getTopLeftContourEditor() : nullptr;
+    if (!editor) {
+        // Without a running shape setup the typed value goes nowhere: the sheet shows its old one.
+        emit movePointManuallyFails(point, field, value);
         return;
-    OgreContourEditor* editor = m_window->getTopLeftContourEditor();
-    if (!editor)
-        return;
+    }
     connect(editor, &OgreContourEditor::movePointManuallyFails, this, &ItemFormController::movePointManuallyFails,
             Qt::UniqueConnection);
     editor->movePointManually(point, field, value);

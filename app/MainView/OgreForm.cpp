@@ -1,5 +1,7 @@
 #include "MainView/OgreForm.h"
 
+#include "Library/ILibraryDragSource.h"
+
 #include "MainView/DimensionPreviewRenderer.h"
 #include "Scene/GraphicsHolder.h"
 #include "MainView/IDimensioningToolbar.h"
@@ -53,9 +55,11 @@ void OgreForm::connectViews()
         render::OgreView* view = m_layout->getOgreView(cell);
         if (!view)
             continue;
-        // The view's drop carries no entity: drags from this program's library bring theirs later.
+        // A drop brings a library object only when its source vouches for the pointer.
         connect(view, &render::OgreView::dragRayResult, this,
-                [this](std::vector<render::Object*> hits, QString kind) { onDragResult(hits, kind, nullptr); });
+                [this](std::vector<render::Object*> hits, QString kind, QObject* source, QVariant data) {
+                    onDragResult(hits, kind, ILibraryDragSource::entityOf(source, data));
+                });
         connect(view, &render::OgreView::hierarchyPickerResult, this, &OgreForm::onHierarchyPickerResult);
         connectDragSignals(view);
         if (IDimensioningToolbar* toolbar = m_layout->getDimToolbar(cell))

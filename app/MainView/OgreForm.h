@@ -100,7 +100,8 @@ public slots:
     void onAbsoluteCoordSysChanged(bool on);
     void onWireframeToggled(int viewNumber);
     void onSelectionChanged(const render::SelectionManager::ActionData& change);
-    // entity: the dragged entity, or null; the drop leaves its coordinates at the origin.
+    // entity: the dragged library object, or null for a new item of the kind; an inserted
+    // object's coordinates are changed (an assembly is centred in the room).
     void onDragResult(std::vector<render::Object*> hits, const QString& kind, IEntity* entity);
     void onHierarchyPickerResult(std::vector<render::Object*> objects);
     void onShapeChanged(const std::vector<render::BoardActionData>& edits);
@@ -238,11 +239,6 @@ private:
     void HoleSelectionChanged(const AttributeIdentifier& hole);
     void addRemovedFaceCommand(const render::SelectionManager::ActionData& change, class CNestedCommands& nested);
     void addPickedCommand(const render::SelectionManager::ActionData& change, class CNestedCommands& nested);
-
-    // Drops and pickers (OgreFormDrop.cpp).
-    void dropAssembly(IModel* model, const std::string& name, IEntity* entity);
-    void insertIntoContainer(const QString& kind, const std::string& name, IEntity* entity,
-                             const ItemIdentifier& container);
 
     // Typed-value popups (OgreFormPopups.cpp).
     void connectEditPopups();

@@ -285,10 +285,17 @@ bool isStandardDoorNameUnique(const std::string& name) { return nameIsFree<IDoor
 bool isStandardDrawerNameUnique(const std::string& name) { return nameIsFree<IDrawer>(name); }
 bool isStandardHardwareNameUnique(const std::string& name) { return nameIsFree<IHardware>(name); }
 
+// In one transaction: a deletion refused halfway leaves the object whole, children included.
 bool deleteWithChildren(IEntity& entity)
 {
-    return onContextDatabase(
-        [&](IDatabase& database) { return EntityTreePersistence::deleteWithChildren(entity, database); });
+    return onContextDatabase([&](IDatabase& database) {
+        if (!database.beginTransaction())
+            return false;
+        if (EntityTreePersistence::deleteWithChildren(entity, database) && database.commitTransaction())
+            return true;
+        database.rollbackTransaction();
+        return false;
+    });
 }
 
 } // namespace persistence

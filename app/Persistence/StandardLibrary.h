@@ -66,7 +66,7 @@ bool isStandardDoorNameUnique(const std::string& name);
 bool isStandardDrawerNameUnique(const std::string& name);
 bool isStandardHardwareNameUnique(const std::string& name);
 
-// On the context's database; no transaction is opened.
+// On the context's database, in a transaction of its own: all of the tree or nothing.
 bool deleteWithChildren(IEntity& entity);
 
 } // namespace persistence

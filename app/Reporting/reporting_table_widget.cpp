@@ -298,6 +298,11 @@ void reporting_table_widget::populate(const QTreeView* treeView)
 
 void reporting_table_widget::populate(const QTableView* tableView)
 {
+    // The hole sheet's model lives above this module; it is known by its class name.
+    if (tableView && tableView->model() && tableView->model()->inherits("HSModel")) {
+        populateHoles(*tableView->model());
+        return;
+    }
     const auto* sheet = tableView ? qobject_cast<const SHModel*>(tableView->model()) : nullptr;
     if (!sheet)
         return;
@@ -311,6 +316,21 @@ void reporting_table_widget::populate(const QTableView* tableView)
             populateRow(r + 1, i + 1, row->cells().at(i)->text(), QFont(), QColor(Qt::black));
         populateRow(r + 1, SHCell::kCellCount + 1, row->notesCell() ? row->notesCell()->text() : QString(), QFont(),
                     QColor(Qt::black));
+    }
+    resizeColumnsToContents();
+}
+
+void reporting_table_widget::populateHoles(const QAbstractItemModel& holes)
+{
+    const QStringList labels{tr("Name"),   tr("Depth"),        tr("Diameter"), tr("B"),    tr("Width"),
+                             tr("A"),      tr("Height"),       tr("Surface/Edge"), tr("Notes"), tr("Units")};
+    setColumnCount(labels.size());
+    for (int column = 0; column < labels.size(); ++column)
+        populateRow(0, column, labels.at(column), QFont(), QColor(Qt::black));
+    const int holeColumns = labels.size() - 1;
+    for (int r = 0; r < holes.rowCount(); ++r) {
+        for (int column = 0; column < holeColumns; ++column)
+            populateRow(r + 1, column, holes.index(r, column).data().toString(), QFont(), QColor(Qt::black));
     }
     resizeColumnsToContents();
 }

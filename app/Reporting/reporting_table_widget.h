@@ -54,8 +54,11 @@ public:
     // A new table from the project tree spreadsheet (nested rows flattened, collapsed rows
     // recorded) or from the parts spreadsheet; other models leave the table empty.
     void populate(const QTreeView* treeView);
+    // The parts spreadsheet or the hole sheet; any other model leaves the table as it is.
     void populate(const QTableView* tableView);
     void populateRow(int row, int column, const QString& text, const QFont& font, const QColor& color);
+    // The hole sheet's nine columns and an empty "Units" column.
+    void populateHoles(const QAbstractItemModel& holes);
 
     // Renumbers the "#" column, when there is one.
     void refreshIndexes();

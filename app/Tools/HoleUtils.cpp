@@ -17,7 +17,10 @@
 #include "NonRoundHole.h"
 #include "RoundHole.h"
 
+#include <OgreRoot.h>
+
 #include <functional>
+#include <map>
 #include <memory>
 
 namespace HoleUtils {
@@ -110,23 +113,32 @@ bool forEachHole(const CBoard& board, const HoleVisitor& visit)
     return true;
 }
 
+render::Board* shownBoardOf(const CBoard& board)
+{
+    ItemIdentifier boardId;
+    return board.getIdentifier(&boardId) ? HoleViewSide::current().shownBoard(boardId) : nullptr;
+}
+
+// A scratch copy of the board with each of its holes but the one left out.
+std::unique_ptr<ScratchBoard> scratchWithHoles(const CBoard& board, const CHole* leftOut)
+{
+    auto scratch = std::make_unique<ScratchBoard>(board);
+    forEachHole(board, [&](const CHole& other, int otherEdge) {
+        if (&other != leftOut)
+            scratch->add(other, otherEdge);
+        return true;
+    });
+    return scratch;
+}
+
 // The check against the shown board, or a scratch copy with every other hole of the board.
 bool checkOnBoard(const CBoard& board, const CHole& hole, render::Hole& viewHole, const CHole* leftOut,
                   render::Hole* registered, std::string* message)
 {
     const int edgeIndex = edgeIndexOf(board, hole);
-    ItemIdentifier boardId;
-    if (board.getIdentifier(&boardId)) {
-        if (render::Board* shown = HoleViewSide::current().shownBoard(boardId))
-            return shown->isHolePositionValid(&viewHole, registered, edgeIndex, message);
-    }
-    ScratchBoard scratch(board);
-    forEachHole(board, [&](const CHole& other, int otherEdge) {
-        if (&other != leftOut)
-            scratch.add(other, otherEdge);
-        return true;
-    });
-    return scratch.board().isHolePositionValid(&viewHole, nullptr, edgeIndex, message);
+    if (render::Board* shown = shownBoardOf(board))
+        return shown->isHolePositionValid(&viewHole, registered, edgeIndex, message);
+    return scratchWithHoles(board, leftOut)->board().isHolePositionValid(&viewHole, nullptr, edgeIndex, message);
 }
 
 } // namespace
@@ -308,6 +320,45 @@ bool verifyHoles(const CBoard& board, std::string* message)
         scratch.add(hole, edgeIndex);
         return true;
     });
+}
+
+std::set<const CHole*> illegalHoles(const CBoard& board)
+{
+    std::set<const CHole*> illegal;
+    if (!Ogre::Root::getSingletonPtr() || !board.hasHoles())
+        return illegal;
+    render::Board* shown = shownBoardOf(board);
+    std::unique_ptr<ScratchBoard> scratch;
+    std::map<const CHole*, render::Hole*> scratchHoles;
+    if (!shown) {
+        scratch = std::make_unique<ScratchBoard>(board);
+        forEachHole(board, [&](const CHole& hole, int edgeIndex) {
+            scratchHoles[&hole] = scratch->add(hole, edgeIndex);
+            return true;
+        });
+    }
+    forEachHole(board, [&](const CHole& hole, int edgeIndex) {
+        std::unique_ptr<render::Hole> viewHole = checkedViewHole(hole, parentEdge(hole));
+        bool valid = false;
+        if (shown) {
+            AttributeIdentifier id;
+            render::Hole* registered = hole.getIdentifier(&id) ? HoleViewSide::current().shownHole(id) : nullptr;
+            valid = shown->isHolePositionValid(viewHole.get(), registered, edgeIndex, nullptr);
+        } else {
+            valid = scratch->board().isHolePositionValid(viewHole.get(), scratchHoles[&hole], edgeIndex, nullptr);
+        }
+        if (!valid)
+            illegal.insert(&hole);
+        return true;
+    });
+    return illegal;
+}
+
+bool fitsOnBoard(const CBoard& board, render::Hole& viewHole, int edgeIndex, std::string* message)
+{
+    if (render::Board* shown = shownBoardOf(board))
+        return shown->isHolePositionValid(&viewHole, nullptr, edgeIndex, message);
+    return scratchWithHoles(board, nullptr)->board().isHolePositionValid(&viewHole, nullptr, edgeIndex, message);
 }
 
 } // namespace HoleUtils

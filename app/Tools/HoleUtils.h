@@ -4,6 +4,7 @@
 
 #include "Vec3.h"
 
+#include <set>
 #include <string>
 
 class AttributeIdentifier;
@@ -78,5 +79,14 @@ bool verifyCandidateHole(const CHole& candidate, const CHole* leftOut, std::stri
 // is left alone. Stops at the first hole that fails and appends "(name) error: reason" to the
 // message when one is given. Needs the 3D engine.
 bool verifyHoles(const CBoard& board, std::string* message);
+
+// The holes of the board that may not stand where they are, each checked as verifyHole checks
+// it, in one pass: on the shown board, or on one scratch copy that holds every hole. Without
+// the 3D engine (panels run on their own) nothing can be checked and none is named.
+std::set<const CHole*> illegalHoles(const CBoard& board);
+
+// Whether a render hole not on the board fits on its face: on the shown board, else on a
+// scratch copy with every hole of the board. edgeIndex is -1 for a surface.
+bool fitsOnBoard(const CBoard& board, render::Hole& viewHole, int edgeIndex, std::string* message);
 
 } // namespace HoleUtils

@@ -124,22 +124,21 @@ bool ScratchBoard::accepts(const CHole& hole, int edgeIndex, std::string& reason
     return m_board->isHolePositionValid(viewHole.get(), nullptr, edgeIndex, &reason);
 }
 
-void ScratchBoard::add(const CHole& hole, int edgeIndex)
+render::Hole* ScratchBoard::add(const CHole& hole, int edgeIndex)
 {
     const bool onEdge = edgeIndex >= 0;
     const HoleViewData data = HoleUtils::getHoleData(hole, onEdge);
     const auto diameter = static_cast<float>(data.diameter);
     const auto depth = static_cast<float>(data.depth);
     if (!onEdge) {
-        if (data.round)
-            m_board->addHole(data.position, diameter, depth, true);
-        else
-            m_board->addHole(data.orientation, data.position, data.size, data.angle, false, true, data.oval);
-        return;
+        const int id = data.round
+                           ? m_board->addHole(data.position, diameter, depth, true)
+                           : m_board->addHole(data.orientation, data.position, data.size, data.angle, false, true,
+                                              data.oval);
+        return m_board->getHole(id);
     }
     const Ogre::Vector2 along(data.position.x, data.position.y);
-    if (data.round)
-        m_board->addEdgeHole(edgeIndex, along, diameter, depth, true);
-    else
-        m_board->addEdgeHole(edgeIndex, 1, data.edgeQuadrant, along, data.size, true, data.oval);
+    const int id = data.round ? m_board->addEdgeHole(edgeIndex, along, diameter, depth, true)
+                              : m_board->addEdgeHole(edgeIndex, 1, data.edgeQuadrant, along, data.size, true, data.oval);
+    return m_board->getEdgeHole(edgeIndex, id);
 }

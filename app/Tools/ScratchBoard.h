@@ -11,6 +11,7 @@ class CHole;
 namespace render {
 class Assembly;
 class Board;
+class Hole;
 class OuterContour;
 class Project;
 } // namespace render
@@ -34,7 +35,8 @@ public:
     // Whether the hole may stand on the board beside the holes added so far; the board's
     // reason is appended to reason otherwise. edgeIndex is -1 for a surface hole.
     bool accepts(const CHole& hole, int edgeIndex, std::string& reason);
-    void add(const CHole& hole, int edgeIndex);
+    // The render hole the board now holds for it (owned by the board); null when refused.
+    render::Hole* add(const CHole& hole, int edgeIndex);
 
     render::Board& board() { return *m_board; }
 

@@ -2,6 +2,7 @@
 
 #include "optimizer/ui/OptimizerController.h"
 
+#include "Forms/AddToLibrarySupport.h"
 #include "Forms/ItemFormController.h"
 #include "Workspace/AppToolBarController.h"
 #include "Forms/IItemFormPanels.h"
@@ -30,6 +31,7 @@
 #include "ui/actions/ActionFactory.h"
 #include "ui/actions/ActionType.h"
 #include "ui/misc/NotInThisVersion.h"
+#include "ui/library/AddToLibraryDialog.h"
 #include "ui/new-board-dialog/NewBoardDialog.h"
 
 #include <QAction>
@@ -61,6 +63,8 @@ PV_V21::PV_V21(ActionFactory& actions, QWidget* parent, Qt::WindowFlags flags)
     initWorkspaceResources();
     InsertUtilities::setNewBoardDialogFactory(
         [](QWidget* dialogParent) { return std::make_unique<NewBoardDialog>(dialogParent); });
+    AddToLibrarySupport::setDialogFactory(
+        [](QWidget* dialogParent) { return std::make_unique<AddToLibraryDialog>(dialogParent); });
     ui.setupUi(this);
     ui.menuStandard->menuAction()->setVisible(false);
     ui.menuDatabases->menuAction()->setVisible(false);

@@ -24,6 +24,7 @@
 
 class ActionDetails;
 class CAssembly;
+class CSelectStandardDialog;
 class IEntity;
 class IProject;
 class ExportUtils;
@@ -233,12 +234,18 @@ public:
     // tests count and record through it.
     void setSpreadsheetView(eSpreadsheetType type, ISHView* view);
     SpreadsheetController* spreadsheetController() const { return spreadsheets; }
+    // The non-modal library insert dialog; null before the first and after it is gone.
+    CSelectStandardDialog* libraryInsertDialog() const;
     // Until the property-panel dock provides it: the panels' controller (not owned).
     void setItemFormPanels(IItemFormPanels* panels);
 
 private:
     void setupCentralWidget();
     void setupForms();
+    // A library table of a kind (provider type), modal, Cancel hidden.
+    void showLibraryTable(int type);
+    // The one non-modal insert dialog, replacing the one before.
+    void showLibraryInsertDialog(int type);
     // The one shrink and stretch tool, handed to the main view form and to the resize panel.
     void setupShrinkStretchManager();
     void setupSpreadsheet();
@@ -315,4 +322,5 @@ private:
     QPointer<SlantingWidget> slantingWidget;
     QAction* m_splitAssemblyAction = nullptr;
     SplitWidget* m_splitWidget = nullptr;
+    QPointer<CSelectStandardDialog> selectStandardDialog;
 };

@@ -61,6 +61,14 @@ void PV_V21::setupSpreadsheet()
             &PV_V21::onSpreadsheetEnteredNotVerifiedState);
     connect(spreadsheets, &SpreadsheetController::leftNotVerifiedState, this,
             &PV_V21::onSpreadsheetLeftNotVerifiedState);
+    connect(GET_CONTROLLER(), &IController::ModelChanged, spreadsheets, &SpreadsheetController::onModelChanged);
+    if (!itemForms)
+        return;
+    connect(spreadsheets, &SpreadsheetController::editHole, itemForms,
+            qOverload<const AttributeIdentifier&>(&ItemFormController::startHolesSetup));
+    connect(itemForms, &ItemFormController::holeEditingFinished, spreadsheets,
+            &SpreadsheetController::onHoleEditingFinished);
+    connect(itemForms, &ItemFormController::showHolesSpreadsheet, this, &PV_V21::onShowHolesSpreadsheet);
 }
 
 void PV_V21::onSpreadsheetEnteredNotVerifiedState(std::list<std::string>& messages)
@@ -83,6 +91,16 @@ void PV_V21::ShowFullSpreadsheet()
 void PV_V21::ShowLevelSpreadsheet()
 {
     spreadsheets->showSpreadsheet(eLevelSpreadsheet, true);
+}
+
+void PV_V21::onShowBoardDetailsSpreadsheet()
+{
+    spreadsheets->showSpreadsheet(eBoardDetailsSpreadsheet, true);
+}
+
+void PV_V21::onShowHolesSpreadsheet()
+{
+    spreadsheets->showSpreadsheet(eHolesSpreadsheet, true);
 }
 
 void PV_V21::ShowItemForm()

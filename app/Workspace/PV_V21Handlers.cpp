@@ -5,46 +5,6 @@
 
 #include "MainView/ExportUtils.h"
 
-void PV_V21::onAddAssemblyFromLibrary()
-{
-    notInThisVersion(tr("Adding an assembly from the library"));
-}
-
-void PV_V21::onInsert_Standard_Assembly()
-{
-    notInThisVersion(tr("The library"));
-}
-
-void PV_V21::onInsert_Standard_Board()
-{
-    notInThisVersion(tr("The library"));
-}
-
-void PV_V21::onInsert_Standard_Door()
-{
-    notInThisVersion(tr("The library"));
-}
-
-void PV_V21::onInsert_Standard_Drawer()
-{
-    notInThisVersion(tr("The library"));
-}
-
-void PV_V21::onInsert_Standard_Hardware()
-{
-    notInThisVersion(tr("The library"));
-}
-
-void PV_V21::onShowBoardDetailsSpreadsheet()
-{
-    notInThisVersion(tr("The board details table"));
-}
-
-void PV_V21::onShowHolesSpreadsheet()
-{
-    notInThisVersion(tr("The hole spreadsheet"));
-}
-
 void PV_V21::onActionJoinery()
 {
     notInThisVersion(tr("The joinery panel"));
@@ -53,31 +13,6 @@ void PV_V21::onActionJoinery()
 void PV_V21::onActionContouring()
 {
     notInThisVersion(tr("The contouring panel"));
-}
-
-void PV_V21::onView_Databases_Standards_Assemblies()
-{
-    notInThisVersion(tr("The library"));
-}
-
-void PV_V21::onView_Databases_Standards_Boards()
-{
-    notInThisVersion(tr("The library"));
-}
-
-void PV_V21::onView_Databases_Standards_Doors()
-{
-    notInThisVersion(tr("The library"));
-}
-
-void PV_V21::onView_Databases_Standards_Drawers()
-{
-    notInThisVersion(tr("The library"));
-}
-
-void PV_V21::onView_Databases_Standards_Hardwares()
-{
-    notInThisVersion(tr("The library"));
 }
 
 void PV_V21::onCabinetWizardTriggered()

@@ -11,4 +11,5 @@ void initUiResources()
     Q_INIT_RESOURCE(resizeform);
     Q_INIT_RESOURCE(shape);
     Q_INIT_RESOURCE(holes);
+    Q_INIT_RESOURCE(library);
 }

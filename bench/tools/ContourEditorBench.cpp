@@ -70,11 +70,22 @@ void BM_EditorFrame(benchmark::State& state)
 }
 BENCHMARK(BM_EditorFrame)->Arg(8)->Arg(100)->Arg(500)->Unit(benchmark::kMillisecond);
 
-// A frame of a drag: the outline tessellated and the meshes written anew.
+// A frame of a drag: one point moved with its tangents, as the pointer moves it, the outline
+// tessellated and the meshes written anew.
 void BM_EditorFrameAfterEdit(benchmark::State& state)
 {
     OutlineScene scene(static_cast<int>(state.range(0)));
+    render::ContourPoint& dragged =
+        *scene.board().outline().controlPoints.at(scene.board().outline().controlPoints.size() / 4);
+    float offset = 0.5f;
     for (auto _ : state) {
+        offset = -offset;
+        const Ogre::Vector2 step(offset, offset);
+        dragged.location += step;
+        if (dragged.arrivesCurved())
+            dragged.tangent1 += step;
+        if (dragged.leavesCurved())
+            dragged.tangent2 += step;
         scene.board().outline().dirty = 1;
         scene.editor().resetPointCount();
         scene.editor().update();

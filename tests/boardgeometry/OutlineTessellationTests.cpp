@@ -172,6 +172,35 @@ TEST(OutlineTessellation, RunsOnlyWhenDirty)
     EXPECT_EQ(outline.points[0], Ogre::Vector2(0, 0));
 }
 
+// A tessellation after a point and its tangents moved gives what a fresh outline of the moved
+// points gives: no edge keeps the samples of its earlier shape.
+TEST(OutlineTessellation, AMovedCurvePointTessellatesAsAFreshOutline)
+{
+    const auto build = [](float shift) {
+        OuterContour outline;
+        const Ogre::Vector2 out0(30, -10), in1(70 + shift, -10 + shift), out1(110 + shift, 10 + shift), in2(110, 40);
+        outline.addPoint({0, 0}, nullptr, &out0);
+        outline.addPoint(Ogre::Vector2(100 + shift, shift), &in1, &out1);
+        outline.addPoint({100, 50}, &in2, nullptr);
+        outline.addPoint({0, 50});
+        outline.setHeight(10);
+        return outline;
+    };
+    OuterContour moved = build(0);
+    moved.tesselate();
+    ContourPoint& point = *moved.controlPoints[1];
+    const Ogre::Vector2 shift(7, 7);
+    point.location += shift;
+    point.tangent1 += shift;
+    point.tangent2 += shift;
+    moved.dirty = 1;
+    moved.tesselate();
+    OuterContour fresh = build(7);
+    fresh.tesselate();
+    EXPECT_EQ(moved.points, fresh.points);
+    EXPECT_GT(moved.points.size(), 10u) << "both curves sampled";
+}
+
 TEST(OutlineTessellation, ProfiledCurveStaysInsideTheBoard)
 {
     OuterContour outline;

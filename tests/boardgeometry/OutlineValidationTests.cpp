@@ -10,6 +10,27 @@
 using namespace render;
 using namespace testing_support;
 
+namespace {
+
+Points circle(int corners)
+{
+    Points points;
+    for (int i = 0; i < corners; ++i) {
+        const double a = 2 * M_PI * i / corners;
+        points.emplace_back(static_cast<float>(100 + 80 * std::cos(a)), static_cast<float>(100 + 60 * std::sin(a)));
+    }
+    return points;
+}
+
+// The last corner pulled across the far side of the outline.
+Points folded(Points points)
+{
+    points.back() = {100, 200};
+    return points;
+}
+
+} // namespace
+
 TEST(OutlineValidation, SelfIntersection)
 {
     struct Case {
@@ -21,6 +42,11 @@ TEST(OutlineValidation, SelfIntersection)
         {"bow-tie", {{0, 0}, {10, 10}, {10, 0}, {0, 10}}, true},
         {"triangle", {{0, 0}, {10, 0}, {0, 10}}, false},
         {"two points", {{0, 0}, {10, 0}}, true},
+        {"a corner on a far edge", {{0, 0}, {10, 0}, {10, 10}, {5, 0}, {0, 10}}, true},
+        {"the closing edge crosses", {{0, 0}, {10, 0}, {10, 10}, {0, 10}, {12, 5}}, true},
+        {"a comb whose teeth come close", {{0, 0}, {10, 0}, {10, 1}, {1, 1}, {1, 2}, {10, 2}, {10, 3}, {0, 3}}, false},
+        {"a circle of 400 corners", circle(400), false},
+        {"a circle folded at its last corner", folded(circle(400)), true},
     };
     for (const Case& c : cases) {
         OuterContour outline = outlineOf(c.corners);

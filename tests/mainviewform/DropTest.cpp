@@ -28,7 +28,7 @@ protected:
     // The view's own drop signal, as a drop of this program's drag delivers it.
     void drop(std::vector<render::Object*> hits, const char* kind)
     {
-        emit perspective()->dragRayResult(std::move(hits), QString::fromLatin1(kind));
+        emit perspective()->dragRayResult(std::move(hits), QString::fromLatin1(kind), nullptr, QVariant());
     }
     CAssembly* cabinetModel() const { return project->getAssemblyByID(cabinetId); }
     int assemblies() const { return project->getAssembliesCount(); }

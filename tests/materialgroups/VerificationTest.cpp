@@ -90,6 +90,33 @@ TEST_F(MaterialGroups, WithoutAStockSizeABoardIsRedOnEveryMainColumn)
     EXPECT_EQ(outlines(boardItem("Shelf")), "RRR");
 }
 
+// The marks reach the view at once after the whole group is checked: the outlined cells widen
+// their column and their row.
+TEST_F(MaterialGroups, OutlinesSetByASizeChangeWidenTheirColumnAndRow)
+{
+    const int ply = material("Ply", 1, 48, 96, 0.75);
+    board("A board with the longest name of all", ply, 40, 20, 0.75);
+    build();
+    QTreeWidgetItem* shelf = boardItem("A board with the longest name of all");
+    ASSERT_EQ(outlines(shelf), "---");
+    tree()->expandAll();
+    QCoreApplication::processEvents();
+    const int width = tree()->columnWidth(kName);
+    const int height = tree()->visualItemRect(shelf).height();
+
+    comboOf(group("Ply"))->setCurrentIndex(-1);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(outlines(shelf), "RRR");
+    EXPECT_EQ(tree()->columnWidth(kName), width + 2);
+    EXPECT_EQ(tree()->visualItemRect(shelf).height(), height + 2);
+
+    comboOf(group("Ply"))->setCurrentIndex(0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(outlines(shelf), "---");
+    EXPECT_EQ(tree()->columnWidth(kName), width);
+    EXPECT_EQ(tree()->visualItemRect(shelf).height(), height);
+}
+
 TEST_F(MaterialGroups, EachOffcutTakesOneBoardAndItsLeftoversServeTheNext)
 {
     const int ply = material("Ply", 1, 10, 10, 0.75);

@@ -316,6 +316,22 @@ TEST_F(PurchaseList, AfterASizeChangeARunComesFirst)
     EXPECT_EQ(database->count("SELECT COUNT(*) FROM purchase_list"), 3);
 }
 
+// The cut marks its boards optimized, so the rebuilt parts tree shows them unchecked: the run
+// the size change asks for still takes them.
+TEST_F(PurchaseList, AfterACutAndASizeChangeTheCutBoardsAreListed)
+{
+    open();
+    optimize();
+    changeSize(qobject_cast<QComboBox*>(listTree()->itemWidget(listGroup("Birch ply"), Col::kMaterialSize)));
+    const int solves = engine->solves;
+    clickPurchaseList();
+    waitForRun();
+    EXPECT_GT(engine->solves, solves);
+    EXPECT_EQ(layout().results.count(), 3);
+    EXPECT_EQ(database->count("SELECT COUNT(*) FROM purchase_list"), 3);
+    EXPECT_TRUE(reportNoted());
+}
+
 TEST_F(PurchaseList, ACancelledRunWritesNoList)
 {
     open();

@@ -10,7 +10,10 @@
 #include "commands/CDeleteObjectCommand.h"
 #include "commands/CSelectItemsCommand.h"
 
+#include <QImage>
 #include <QSettings>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 
 using namespace sheets;
 
@@ -105,6 +108,27 @@ TEST_F(SheetsFixture, TheLevelTableShowsOneLevelFlat)
     EXPECT_FALSE(table()->isColumnHidden(col::colored));
     EXPECT_FALSE(table()->isColumnHidden(col::grain));
     EXPECT_EQ(textOf(table(), kTop, col::bottom), "482");
+}
+
+// The table draws its grid itself: one line of the grid colour on each cell's last row and
+// column of pixels, none below the last row.
+TEST_F(SheetsFixture, TheLevelTableGridRunsOnTheCellsLastPixels)
+{
+    openShop();
+    dock->showSpreadsheet(eLevelSpreadsheet, true);
+    QCoreApplication::processEvents();
+    QStyleOptionViewItem option;
+    option.initFrom(table());
+    const QColor grid = QColor::fromRgba(
+        static_cast<QRgb>(table()->style()->styleHint(QStyle::SH_Table_GridLineColor, &option, table())));
+    const QImage image = table()->viewport()->grab().toImage();
+    const QRect cell = table()->visualRect(sheetOf(table())->index(1, col::width));
+    ASSERT_TRUE(image.rect().contains(cell.bottomRight() + QPoint(0, 40)));
+    EXPECT_EQ(image.pixelColor(cell.center().x(), cell.bottom()), grid);
+    EXPECT_EQ(image.pixelColor(cell.right(), cell.center().y()), grid);
+    EXPECT_NE(image.pixelColor(cell.right() - 1, cell.bottom() - 1), grid);
+    const QRect last = table()->visualRect(sheetOf(table())->index(table()->model()->rowCount() - 1, col::width));
+    EXPECT_NE(image.pixelColor(last.center().x(), last.bottom() + 3), grid) << "no grid below the last row";
 }
 
 TEST_F(SheetsFixture, ARecordForAnotherContainersItemAddsNoTableRow)

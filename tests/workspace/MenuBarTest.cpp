@@ -125,8 +125,8 @@ TEST_F(MenuBar, HidesTheLibrarySubmenusButKeepsTheirItemsWired)
     EXPECT_FALSE(ui().menuStandard->menuAction()->isVisible());
     EXPECT_FALSE(ui().menuDatabases->menuAction()->isVisible());
     ui().miInsertStandardBoard->trigger();
-    ui().actionView_Databases_Standards_Doors->trigger();
-    EXPECT_EQ(notesAbout("The library"), 2);
+    EXPECT_NE(window->libraryInsertDialog(), nullptr);
+    EXPECT_EQ(notesAbout("The library"), 0);
 }
 
 TEST_F(MenuBar, ExitAsksToQuitWithoutForcing)

@@ -28,6 +28,11 @@
 #include "commands/CSelectItemsCommand.h"
 #include "ui/holes/CloneHoleDialog.h"
 #include "ui/holes/HolesForm.h"
+#include "ui/spreadsheets/HoleSpreadsheetDialog.h"
+#include "ui/spreadsheets/SpreadsheetController.h"
+#include "Widgets/HoleSheet/HSForm.h"
+#include "Widgets/HoleSheet/HSModel.h"
+#include "Widgets/HoleSheet/HSView.h"
 
 #include <QLineEdit>
 #include <QSpinBox>
@@ -264,3 +269,30 @@ TEST_F(HolesInTheWorkspace, SavedHolesAreStoredWithTheirNamesAndValues)
 }
 
 } // namespace
+
+TEST_F(HolesInTheWorkspace, TheHoleSheetButtonOpensTheSheetWhoseEditGoesToThePanelAndBack)
+{
+    startHoles();
+    typeRectangle("Dowel", "20", "30");
+    click("saveButton");
+    ASSERT_EQ(holes().size(), 1u);
+    auto* sheetButton = window->findChild<QPushButton*>(QStringLiteral("holesSpreadsheetButton"));
+    ASSERT_NE(sheetButton, nullptr);
+    ASSERT_TRUE(sheetButton->isVisible());
+    QTest::mouseClick(sheetButton, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    HoleSpreadsheetDialog* sheet = window->spreadsheetController()->holeDialog();
+    ASSERT_TRUE(sheet->isVisible());
+    ASSERT_EQ(sheet->form()->sheetModel()->rowCount(), 1);
+    EXPECT_EQ(sheet->form()->sheetModel()->index(0, 0).data().toString(), "Dowel");
+
+    sheet->form()->view()->setCurrentIndex(sheet->form()->sheetModel()->index(0, 0));
+    sheet->form()->onEditHole();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(sheet->isVisible()) << "the sheet steps aside for the panel";
+    ASSERT_TRUE(panel->isVisible());
+    click("cancelButton");
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(sheet->isVisible()) << "and comes back when the panel closes";
+    EXPECT_EQ(sheet->form()->sheetModel()->rowCount(), 1);
+}

@@ -9,7 +9,10 @@
 
 #include "../projects/ApplicationDatabase.h"
 
+#include "Forms/BoardDetailsForm.h"
 #include "Forms/ItemFormController.h"
+#include "Widgets/ShapeSpreadsheet/ShapeSpreadsheetForm.h"
+#include "Widgets/ShapeSpreadsheet/ShapeSpreadsheetWidget.h"
 #include "MainView/MainViewProject.h"
 #include "MainView/OgreForm.h"
 #include "MainView/OgreViewLayout.h"
@@ -256,7 +259,10 @@ TEST_F(ShapeInTheWorkspace, ACoordinateTypedDuringTheSetupMovesThePointAndSaveKe
     std::vector<double> handedBack;
     QObject::connect(dock, &ItemFormController::movePointManuallyFails, window.get(),
                      [&](int, int, double value) { handedBack.push_back(value); });
-    dock->manualChangeOfContour(1, 1, 450);
+    // Typed into the board-details panel's sheet, which the dock listens to.
+    auto* details = window->findChild<BoardDetailsForm*>();
+    ASSERT_NE(details, nullptr);
+    emit details->shapeSpreadsheet()->widget()->manualChangeOfContour(1, 1, 450);
     EXPECT_FLOAT_EQ(renderOutline()[1].location.x, 450);
     dock->manualChangeOfContour(1, 1, 900);
     ASSERT_EQ(handedBack.size(), 1u);
@@ -265,9 +271,10 @@ TEST_F(ShapeInTheWorkspace, ACoordinateTypedDuringTheSetupMovesThePointAndSaveKe
     QTest::mouseClick(form->ui().saveButton, Qt::LeftButton);
     QCoreApplication::processEvents();
     EXPECT_DOUBLE_EQ(modelOutline()[1][0], 450);
-    // Outside a setup the sheet's values are not the editor's.
+    // Outside a setup the sheet's values are not the editor's, and the sheet is told so.
     dock->manualChangeOfContour(1, 1, 300);
     EXPECT_DOUBLE_EQ(modelOutline()[1][0], 450);
+    EXPECT_EQ(handedBack.size(), 2u);
 }
 
 } // namespace

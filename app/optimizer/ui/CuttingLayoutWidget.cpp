@@ -209,6 +209,12 @@ bool CuttingLayoutWidget::hasItemsToOptimize() const
     return !items.empty();
 }
 
+void CuttingLayoutWidget::checkOptimizedItems()
+{
+    if (m_treeModel)
+        m_treeModel->checkOptimizedItems();
+}
+
 void CuttingLayoutWidget::refreshOptimizeTreeView()
 {
     setupTreeView();

@@ -38,6 +38,8 @@ public:
                               const QList<QPair<QSizeF, int>>& offcuts);
     void clear();
     bool hasItemsToOptimize() const;
+    // The parts tree checks again the boards that runs marked optimized.
+    void checkOptimizedItems();
     void refreshOptimizeTreeView();
     QList<int> getAllowedTextureTypes() const;
     CuttingLayoutDrawingControl* getDrawingControl() const;

@@ -730,6 +730,9 @@ bool MaterialOptimizationWidget::verifyBoardSizesForGroup(QTreeWidgetItem* group
     const bool optimized = group->checkState(kOptimize) != Qt::Unchecked;
     bool verified = true;
     const QSignalBlocker blocker(tree());
+    // The view would measure a row for every changed mark and, with the columns fitted to their
+    // contents, every row: it learns of them at once from the layout below.
+    QSignalBlocker modelBlocker(tree()->model());
     for (int i = 0; i < group->childCount(); ++i) {
         QTreeWidgetItem* item = group->child(i);
         CBoard* board = boardOf(item);
@@ -747,6 +750,7 @@ bool MaterialOptimizationWidget::verifyBoardSizesForGroup(QTreeWidgetItem* group
             misfits->append(board);
         verified = false;
     }
+    modelBlocker.unblock();
     if (!verified) {
         group->parent()->setExpanded(true);
         group->setExpanded(true);

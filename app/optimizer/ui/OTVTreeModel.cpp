@@ -74,6 +74,18 @@ void transit(OTVTreeItem* item)
     }
 }
 
+void checkOptimized(OTVTreeItem* item)
+{
+    for (int row = 0; row < item->childCount(); ++row) {
+        OTVTreeItem* child = item->child(row);
+        checkOptimized(child);
+        if (child->childCount() > 0)
+            child->setOptimizeState(OTVTreeModel::findCheckState(child));
+        else if (child->getOptimizedState() == Qt::Checked)
+            child->setOptimizeState(Qt::Checked);
+    }
+}
+
 } // namespace
 
 OTVTreeModel::OTVTreeModel(QObject* parent) : QAbstractItemModel(parent), m_root(std::make_unique<OTVTreeItem>()) {}
@@ -134,6 +146,13 @@ void OTVTreeModel::transitState()
     // every row again for each level's change.
     beginResetModel();
     transit(m_root.get());
+    endResetModel();
+}
+
+void OTVTreeModel::checkOptimizedItems()
+{
+    beginResetModel();
+    checkOptimized(m_root.get());
     endResetModel();
 }
 

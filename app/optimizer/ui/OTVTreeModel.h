@@ -51,6 +51,8 @@ public:
     void findOptimizedItems(std::vector<ItemIdentifier>& items) const;
     // After a run: each row's Optimized mark takes its Optimize mark, which is cleared.
     void transitState();
+    // Checks again the boards whose Optimized mark is set; their containers follow.
+    void checkOptimizedItems();
     // Every row by the identifier it shows; the first row wins.
     std::map<ItemIdentifier, const OTVTreeItem*> itemsByIdentifier() const;
     // Column 0 of the row showing the identifier (top-level rows included), else invalid.

@@ -257,6 +257,10 @@ void OptimizerDialog::onPurchaseListReport()
     if (m_sizesChanged) {
         m_earlierResults = m_form->cuttingLayoutWidget->results;
         updateMaterialGroups();
+        // The rebuilt tree leaves the boards an earlier cut took unchecked: with nothing checked
+        // the new sizes are cut for those boards, not for none.
+        if (!m_form->cuttingLayoutWidget->hasItemsToOptimize())
+            m_form->cuttingLayoutWidget->checkOptimizedItems();
         m_purchaseListAfterRun = true;
         startRun();
         return;

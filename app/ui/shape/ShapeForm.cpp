@@ -375,7 +375,7 @@ void ShapeForm::init(const Parameters& parameters)
         m_ui.gridVisibilitySwitcher->activateLeft(false);
     selectTool(SelectTool);
     if (view)
-        m_ui.gridSpacingSpinBox->setValue(view->gridStep());
+        m_ui.gridSpacingSpinBox->setValue(view->contourEditorGridSpacing());
     m_ui.snapToGridCheckBox->setChecked(editor && editor->getSnapToGridSelected());
     if (gridShown)
         m_ui.gridVisibilitySwitcher->activateRight(true);
@@ -866,7 +866,7 @@ void ShapeForm::onGridSpacingChanged(double value)
         return;
     OgreContourEditor* editor = m_parameters.contourEditor;
     if (render::OgreView* view = editor ? editor->getOwnerView() : nullptr) {
-        view->setGridStep(static_cast<float>(value));
+        view->setContourEditorGridSpacing(static_cast<float>(value));
         view->update();
     }
 }

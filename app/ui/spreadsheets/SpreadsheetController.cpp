@@ -1,10 +1,15 @@
 #include "ui/spreadsheets/SpreadsheetController.h"
 
+#include "Spreadsheets/BoardDetailsSpreadsheetForm.h"
 #include "Spreadsheets/SpreadsheetForm.h"
 #include "Widgets/Spreadsheet/ISHView.h"
-#include "commands/CController.h"
 #include "ui/docks/DockWidget.h"
-#include "ui/misc/NotInThisVersion.h"
+#include "ui/spreadsheets/HoleSpreadsheetDialog.h"
+
+#include "Model/EntityGraphOperations.h"
+#include "Model/IModel.h"
+#include "Model/eHierarchyLevelType.h"
+#include "commands/CController.h"
 
 #include <QMainWindow>
 
@@ -27,30 +32,43 @@ void SpreadsheetController::initSpreadsheets(QMainWindow* window)
     m_dock->setObjectName(QStringLiteral("SpreadsheetDockWidget"));
     window->addDockWidget(Qt::BottomDockWidgetArea, m_dock);
     for (const eSpreadsheetType type : {eGeneralSpreadsheet, eLevelSpreadsheet, eObjectSpreadsheet}) {
-        // The dock owns every page; the ones it does not show are hidden.
         auto* form = new SpreadsheetForm(m_dock, type);
-        form->hide();
         connect(form, &SpreadsheetForm::EnteredNotVerifiedState, this, &SpreadsheetController::enteredNotVerifiedState);
         connect(form, &SpreadsheetForm::LeftNotVerifiedState, this, &SpreadsheetController::leftNotVerifiedState);
-        m_forms[type] = form;
-        // The dock's title follows the page it shows.
-        connect(form, &CAbstractForm::windowTitleUpdated, form, [dock = m_dock, type](const QString& title) {
-            auto* shown = qobject_cast<SpreadsheetForm*>(dock->widget());
-            if (shown && shown->spreadsheetType() == type)
-                dock->setWindowTitle(title);
-        });
+        addPage(type, form);
     }
+    addPage(eBoardDetailsSpreadsheet, new BoardDetailsSpreadsheetForm(m_dock));
     showSpreadsheet(eGeneralSpreadsheet, true);
+    m_holeDialog = new HoleSpreadsheetDialog(window);
+    m_holeDialog->hide();
+    connect(m_holeDialog, &HoleSpreadsheetDialog::editHole, this, &SpreadsheetController::onEditHole);
+}
+
+void SpreadsheetController::addPage(eSpreadsheetType type, CAbstractForm* form)
+{
+    // The dock owns every page; the ones it does not show are hidden.
+    form->hide();
+    m_forms[type] = form;
+    // The dock's title follows the spreadsheet page it shows; the board details leave it.
+    connect(form, &CAbstractForm::windowTitleUpdated, form, [dock = m_dock, type](const QString& title) {
+        auto* shown = qobject_cast<SpreadsheetForm*>(dock->widget());
+        if (shown && shown->spreadsheetType() == type)
+            dock->setWindowTitle(title);
+    });
 }
 
 void SpreadsheetController::showSpreadsheet(eSpreadsheetType type, bool show)
 {
-    const auto found = m_forms.find(type);
-    if (found == m_forms.end()) {
-        informNotInThisVersion(CController::getController()->prompt(),
-                               type == eHolesSpreadsheet ? tr("The hole spreadsheet") : tr("The board details table"));
+    if (type == eHolesSpreadsheet) {
+        if (show)
+            m_holeDialog->display();
+        else
+            m_holeDialog->close();
         return;
     }
+    const auto found = m_forms.find(type);
+    if (found == m_forms.end())
+        return;
     CAbstractForm* form = found->second;
     if (!(m_dock->widget() == form && show))
         form->Revert();
@@ -61,6 +79,34 @@ void SpreadsheetController::showSpreadsheet(eSpreadsheetType type, bool show)
         form->show();
     }
     m_dock->setVisible(show);
+}
+
+void SpreadsheetController::onModelChanged(const std::vector<CActionInfo>&)
+{
+    IModel* model = CController::getController()->accessModel();
+    if (!model)
+        return;
+    if (isBoardLevel(model->getCurrentLevel())) {
+        if (currentSpreadsheetType() == eLevelSpreadsheet)
+            showSpreadsheet(eBoardDetailsSpreadsheet, true);
+    } else if (currentSpreadsheetType() == eBoardDetailsSpreadsheet) {
+        showSpreadsheet(eLevelSpreadsheet, true);
+    }
+    ItemIdentifier current;
+    IEntity* item = model->getCurrentItem();
+    if (item && EntityGraphOperations::buildIdentifier(*item, current) && ItemIdentifier::isBoardType(current.type))
+        m_holeDialog->updateCurrentSource();
+}
+
+void SpreadsheetController::onEditHole(const AttributeIdentifier& holeID)
+{
+    m_holeDialog->close();
+    emit editHole(holeID);
+}
+
+void SpreadsheetController::onHoleEditingFinished()
+{
+    m_holeDialog->display();
 }
 
 eSpreadsheetType SpreadsheetController::currentSpreadsheetType() const

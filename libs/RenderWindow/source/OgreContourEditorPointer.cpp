@@ -401,7 +401,7 @@ bool OgreContourEditor::getSnapToGridSelected() const
 
 Ogre::Vector2 OgreContourEditor::getClosestGridPoint(const Ogre::Vector2& point) const
 {
-    return getClosestGridPoint(point, mOwnerView ? mOwnerView->gridStep() : 1.0f);
+    return getClosestGridPoint(point, mOwnerView ? mOwnerView->contourEditorGridSpacing() : 1.0f);
 }
 
 Ogre::Vector2 OgreContourEditor::getClosestGridPoint(const Ogre::Vector2& point, float spacing) const

@@ -94,6 +94,45 @@ void transformPoint(ContourPoint& p, F f)
         p.tangent2 = f(p.tangent2);
 }
 
+// Whether two segments of the closed polygon that share no point cross. Only pairs whose bounds
+// come within a margin are measured: the segment test finds a crossing no further than its
+// slack, a thousandth, from either segment.
+bool polygonCrosses(const std::vector<Ogre::Vector2>& p)
+{
+    constexpr double kMargin = 0.01;
+    struct Bounds
+    {
+        double minX, maxX, minY, maxY;
+        std::size_t segment;
+    };
+    const std::size_t n = p.size();
+    std::vector<Bounds> bounds;
+    bounds.reserve(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        const Ogre::Vector2& a = p[i];
+        const Ogre::Vector2& b = p[(i + 1) % n];
+        bounds.push_back({std::min<double>(a.x, b.x) - kMargin, std::max<double>(a.x, b.x) + kMargin,
+                          std::min<double>(a.y, b.y) - kMargin, std::max<double>(a.y, b.y) + kMargin, i});
+    }
+    std::sort(bounds.begin(), bounds.end(), [](const Bounds& l, const Bounds& r) { return l.minX < r.minX; });
+    std::vector<const Bounds*> open;
+    Ogre::Vector2 x;
+    for (const Bounds& next : bounds) {
+        open.erase(std::remove_if(open.begin(), open.end(), [&](const Bounds* b) { return b->maxX < next.minX; }),
+                   open.end());
+        for (const Bounds* other : open) {
+            const std::size_t i = std::min(other->segment, next.segment);
+            const std::size_t j = std::max(other->segment, next.segment);
+            if (j < i + 2 || (i == 0 && j == n - 1) || other->maxY < next.minY || next.maxY < other->minY)
+                continue;
+            if (Math::intersectsSegmentSegment(p[i], p[i + 1], p[j], p[(j + 1) % n], x))
+                return true;
+        }
+        open.push_back(&next);
+    }
+    return false;
+}
+
 bool slantRefused(int indexEdge, const Ogre::Vector2& boardDim)
 {
     return indexEdge % 4 < 0 || !(boardDim.x > 0.0f) || !(boardDim.y > 0.0f);
@@ -734,6 +773,7 @@ void OuterContour::samplePoints()
     const float tolerance = SettingsManager::instance().contourTessellationTolerance;
     std::optional<Ogre::Vector2> curveEnd;
     const int n = count();
+    sampledCurves.resize(static_cast<std::size_t>(n));
     for (int k = 0; k < n; ++k) {
         ContourPoint& p = point(k);
         const ContourPoint& next = point((k + 1) % n);
@@ -744,20 +784,17 @@ void OuterContour::samplePoints()
         if (p.leavesCurved()) {
             // An end point without its own control point pulls the curve straight in.
             const Ogre::Vector2 c2 = next.arrivesCurved() ? next.tangent1 : next.location;
-            geometry::CurveWrapper curve(p.location, p.tangent2, c2, next.location);
+            const SampledCurve& curve =
+                sampledCurve(static_cast<std::size_t>(k), {p.location, p.tangent2, c2, next.location}, tolerance);
             const std::size_t start = points.size();
-            Ogre::Vector2 at, normal;
-            float curvature = 0.0f;
-            while (curve.getNextPoint(at, normal, tolerance, curvature)) {
-                if (curve.current < 1.0f) {
-                    points.push_back(at);
-                    normals.push_back(ContourNormal{normal, normal});
-                    continue;
-                }
+            for (const auto& [at, normal] : curve.samples) {
+                points.push_back(at);
+                normals.push_back(ContourNormal{normal, normal});
+            }
+            if (curve.endNormal) {
                 if (start < normals.size())
                     normals[start].incoming = curveEnd.value_or(Ogre::Vector2::ZERO);
-                curveEnd = normal;
-                break;
+                curveEnd = *curve.endNormal;
             }
         } else {
             points.push_back(p.location);
@@ -768,6 +805,26 @@ void OuterContour::samplePoints()
     }
     if (curveEnd && !normals.empty())
         normals[0].incoming = *curveEnd;
+}
+
+const OuterContour::SampledCurve&
+OuterContour::sampledCurve(std::size_t edge, const std::array<Ogre::Vector2, 4>& controls, float tolerance)
+{
+    SampledCurve& kept = sampledCurves[edge];
+    if (kept.walked && kept.controls == controls && kept.tolerance == tolerance)
+        return kept;
+    kept = SampledCurve{controls, tolerance, true, {}, std::nullopt};
+    geometry::CurveWrapper curve(controls[0], controls[1], controls[2], controls[3]);
+    Ogre::Vector2 at, normal;
+    float curvature = 0.0f;
+    while (curve.getNextPoint(at, normal, tolerance, curvature)) {
+        if (curve.current >= 1.0f) {
+            kept.endNormal = normal;
+            break;
+        }
+        kept.samples.emplace_back(at, normal);
+    }
+    return kept;
 }
 
 bool OuterContour::updateOrderingOfRanges()
@@ -899,19 +956,9 @@ bool OuterContour::hasContourIntersections(bool tessellated) const
             locations.push_back(c->location);
     }
     const std::vector<Ogre::Vector2>& p = tessellated ? points : locations;
-    const std::size_t n = p.size();
-    if (n < 3)
+    if (p.size() < 3)
         return true;
-    Ogre::Vector2 x;
-    for (std::size_t i = 0; i < n; ++i) {
-        for (std::size_t j = i + 2; j < n; ++j) {
-            if (i == 0 && j == n - 1)
-                continue;
-            if (Math::intersectsSegmentSegment(p[i], p[i + 1], p[j], p[(j + 1) % n], x))
-                return true;
-        }
-    }
-    return false;
+    return polygonCrosses(p);
 }
 
 bool OuterContour::isContourIntersectsBoundingRectangle(const Ogre::Vector2& min,

@@ -12,7 +12,9 @@
 #include <OgreMatrix4.h>
 #include <OgreQuaternion.h>
 
+#include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -239,6 +241,21 @@ private:
     void insertControlPoint(int i, const ContourPoint& point, const Edge& edge);
     void samplePoints();
     bool updateOrderingOfRanges();
+
+    // The walk of one curved edge, kept while its four control points and the tolerance stay:
+    // a drag moves two edges, and measuring every curve anew was most of a tessellation.
+    struct SampledCurve
+    {
+        std::array<Ogre::Vector2, 4> controls;
+        float tolerance = 0.0f;
+        bool walked = false;
+        // Point and normal of each sample before the curve's end.
+        std::vector<std::pair<Ogre::Vector2, Ogre::Vector2>> samples;
+        std::optional<Ogre::Vector2> endNormal;
+    };
+    const SampledCurve& sampledCurve(std::size_t edge, const std::array<Ogre::Vector2, 4>& controls, float tolerance);
+
+    std::vector<SampledCurve> sampledCurves;
 };
 
 // Triangle area by Heron's formula, and the circumradius (largest float when degenerate).

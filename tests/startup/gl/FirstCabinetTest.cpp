@@ -41,8 +41,8 @@ constexpr Place kPanelWidth{1439, 908};
 // The button that recalculates the right end from the others.
 constexpr Place kPanelRightButton{1531, 879};
 // The perspective view, inside the bar of levels above it and the bar of switches below, above
-// the spreadsheet dock.
-const QRect kViewArea(170, 90, 1100, 640);
+// the spreadsheet dock, and inside the neighbouring views' names along its edges.
+const QRect kViewArea(190, 110, 1060, 600);
 const QStringList kThreeBoards = {QStringLiteral("Left Side"), QStringLiteral("Right Side"), QStringLiteral("Shelf")};
 
 // A board as the board panel shows it.

@@ -14,8 +14,12 @@
 #include "commands/IController.h"
 
 #include <QGuiApplication>
+#include <QPaintEvent>
 #include <QPainter>
+#include <QStyle>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -38,7 +42,7 @@ void toggle(ISHItem& item)
 
 } // namespace
 
-SHTableView::SHTableView(SHModel* model, QWidget* parent) : QTableView(parent), m_core(*this, m_headerView)
+SHTableView::SHTableView(SHModel* model, QWidget* parent) : SHViewBase(parent)
 {
     setModel(model);
     verticalHeader()->setDefaultSectionSize(kRowHeight);
@@ -51,83 +55,10 @@ SHTableView::SHTableView(SHModel* model, QWidget* parent) : QTableView(parent), 
     // Pressing a title selects nothing by itself; a click acts through onSectionClicked.
     disconnect(m_header, &QHeaderView::sectionPressed, this, &QTableView::selectColumn);
     verticalHeader()->hide();
+    // The view draws its own grid: Qt's cosmetic grid lines cost a full repaint of a big table
+    // more than its cells, and every edit repaints it.
+    setShowGrid(false);
     setUpCommon();
-}
-
-SHEditDelegate* SHTableView::getEditDelegate() const
-{
-    return m_editDelegate;
-}
-
-void SHTableView::closeEditor()
-{
-    if (currentIndex().isValid())
-        closePersistentEditor(currentIndex());
-}
-
-void SHTableView::itemDeleteAction() { m_actions->onItemDeleteAction(); }
-void SHTableView::itemCloneAction() { m_actions->onItemCloneAction(); }
-void SHTableView::itemCloneAndSpaceAction() { m_actions->onItemCloneAndSpaceAction(); }
-void SHTableView::itemCloneAndMirrorAction() { m_actions->onItemCloneAndMirrorAction(); }
-void SHTableView::itemAssemblyMergeAction() { m_actions->onItemAssemblyMergeAction(); }
-void SHTableView::itemRotateAction(eRotationAngles angle) { m_actions->onItemRotateAction(angle); }
-void SHTableView::itemOrientationAction(eDimensionNames orientation) { m_actions->onItemOrientationAction(orientation); }
-void SHTableView::itemShrinkStretchAssemblyAction() { m_actions->onItemShrinkStretchAssemblyAction(); }
-void SHTableView::itemHideAction() { m_actions->onItemHideAction(); }
-void SHTableView::itemShowOriginAction() { m_actions->onItemShowOriginAction(); }
-void SHTableView::itemUnHideAction() { m_actions->onItemUnHideAction(); }
-void SHTableView::colorBoardAction(const QColor& color) { m_actions->onColorBoardAction(color); }
-void SHTableView::contextDynamicTextureAction() { m_actions->onItemDynamicTextureAction(); }
-void SHTableView::insertItem(QAction* action) { m_actions->onInsertItem(action); }
-
-void SHTableView::contextMenuEvent(QContextMenuEvent* event)
-{
-    m_actions->contextMenu(event);
-}
-
-int SHTableView::selectedItemsCount() const
-{
-    return selectionModel()->selectedIndexes().size();
-}
-
-int SHTableView::selectedBoardsCount() const
-{
-    return m_core.selectedBoardsCount();
-}
-
-int SHTableView::selectedHiddenBoardsCount() const
-{
-    return m_core.selectedHiddenBoardsCount();
-}
-
-int SHTableView::selectedHiddenItemsCount() const
-{
-    return m_core.selectedHiddenItemsCount();
-}
-
-int SHTableView::assembliesSelected() const
-{
-    return m_core.assembliesSelected();
-}
-
-int SHTableView::assembliesOriginShownSelected() const
-{
-    return m_core.assembliesOriginShownSelected();
-}
-
-void SHTableView::updateViewPort()
-{
-    viewport()->update();
-}
-
-void SHTableView::deselectAllItems()
-{
-    m_core.deselectAllItems();
-}
-
-void SHTableView::updateViewSelectionSilently(QList<ItemIdentifier> identifiers)
-{
-    m_core.selectSilently(identifiers);
 }
 
 void SHTableView::setConnectionWithModelActive(bool active)
@@ -139,37 +70,6 @@ void SHTableView::setConnectionWithModelActive(bool active)
         connect(model(), &QAbstractItemModel::dataChanged, this, &SHTableView::HookDataChanged);
     else
         disconnect(model(), &QAbstractItemModel::dataChanged, this, &SHTableView::HookDataChanged);
-}
-
-void SHTableView::setSilent(bool silent)
-{
-    blockSignals(silent);
-}
-
-bool SHTableView::isSilent() const
-{
-    return signalsBlocked();
-}
-
-void SHTableView::setCurrent(const QModelIndex& index)
-{
-    setCurrentIndex(index);
-}
-
-ISHItem* SHTableView::getCurrent() const
-{
-    ISHItem* item = currentItem();
-    return item ? item->root() : nullptr;
-}
-
-SHModel* SHTableView::castedModel() const
-{
-    return m_core.model();
-}
-
-ISHItem* SHTableView::currentItem() const
-{
-    return m_core.currentItem();
 }
 
 void SHTableView::HookDataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight)
@@ -333,8 +233,41 @@ void SHTableView::paintEvent(QPaintEvent* event)
 {
     QTableView::paintEvent(event);
     QPainter painter(viewport());
+    paintGrid(painter, event->rect());
     for (const QModelIndex& selected : selectionModel()->selectedIndexes()) {
         const QRect cell = visualRect(selected);
         painter.fillRect(QRect(0, cell.top(), viewport()->width(), cell.height()), selectedRowColor());
+    }
+}
+
+void SHTableView::paintGrid(QPainter& painter, const QRect& area)
+{
+    const QStyleOptionViewItem option = viewOptions();
+    const QColor colour =
+        QColor::fromRgba(static_cast<QRgb>(style()->styleHint(QStyle::SH_Table_GridLineColor, &option, this)));
+    const QHeaderView* rows = verticalHeader();
+    const QHeaderView* columns = horizontalHeader();
+    const int right = std::min(area.right(), columns->length() - columns->offset() - 1);
+    const int bottom = std::min(area.bottom(), rows->length() - rows->offset() - 1);
+    if (right < area.left() || bottom < area.top())
+        return;
+    const auto visualRange = [](const QHeaderView* header, int from, int to) {
+        const int last = header->visualIndexAt(to);
+        return std::make_pair(std::max(header->visualIndexAt(from), 0), last < 0 ? header->count() - 1 : last);
+    };
+    const auto [firstRow, lastRow] = visualRange(rows, area.top(), bottom);
+    for (int visual = firstRow; visual <= lastRow; ++visual) {
+        const int row = rows->logicalIndex(visual);
+        if (!rows->isSectionHidden(row))
+            painter.fillRect(
+                QRect(area.left(), rowViewportPosition(row) + rowHeight(row) - 1, right - area.left() + 1, 1), colour);
+    }
+    const auto [firstColumn, lastColumn] = visualRange(columns, area.left(), right);
+    for (int visual = firstColumn; visual <= lastColumn; ++visual) {
+        const int column = columns->logicalIndex(visual);
+        if (!columns->isSectionHidden(column))
+            painter.fillRect(
+                QRect(columnViewportPosition(column) + columnWidth(column) - 1, area.top(), 1, bottom - area.top() + 1),
+                colour);
     }
 }

@@ -22,7 +22,7 @@ const int kGroupLineColumns[] = {1, 4, 7, 10};
 
 } // namespace
 
-SHTreeView::SHTreeView(SHModel* model, QWidget* parent) : QTreeView(parent), m_core(*this, m_headerView)
+SHTreeView::SHTreeView(SHModel* model, QWidget* parent) : SHViewBase(parent)
 {
     setUniformRowHeights(true);
     setAlternatingRowColors(true);
@@ -37,82 +37,6 @@ SHTreeView::SHTreeView(SHModel* model, QWidget* parent) : QTreeView(parent), m_c
     setTabKeyNavigation(true);
 }
 
-SHEditDelegate* SHTreeView::getEditDelegate() const
-{
-    return m_editDelegate;
-}
-
-void SHTreeView::closeEditor()
-{
-    if (currentIndex().isValid())
-        closePersistentEditor(currentIndex());
-}
-
-void SHTreeView::itemDeleteAction() { m_actions->onItemDeleteAction(); }
-void SHTreeView::itemCloneAction() { m_actions->onItemCloneAction(); }
-void SHTreeView::itemCloneAndSpaceAction() { m_actions->onItemCloneAndSpaceAction(); }
-void SHTreeView::itemCloneAndMirrorAction() { m_actions->onItemCloneAndMirrorAction(); }
-void SHTreeView::itemAssemblyMergeAction() { m_actions->onItemAssemblyMergeAction(); }
-void SHTreeView::itemRotateAction(eRotationAngles angle) { m_actions->onItemRotateAction(angle); }
-void SHTreeView::itemOrientationAction(eDimensionNames orientation) { m_actions->onItemOrientationAction(orientation); }
-void SHTreeView::itemShrinkStretchAssemblyAction() { m_actions->onItemShrinkStretchAssemblyAction(); }
-void SHTreeView::itemHideAction() { m_actions->onItemHideAction(); }
-void SHTreeView::itemShowOriginAction() { m_actions->onItemShowOriginAction(); }
-void SHTreeView::itemUnHideAction() { m_actions->onItemUnHideAction(); }
-void SHTreeView::colorBoardAction(const QColor& color) { m_actions->onColorBoardAction(color); }
-void SHTreeView::contextDynamicTextureAction() { m_actions->onItemDynamicTextureAction(); }
-void SHTreeView::insertItem(QAction* action) { m_actions->onInsertItem(action); }
-
-void SHTreeView::contextMenuEvent(QContextMenuEvent* event)
-{
-    m_actions->contextMenu(event);
-}
-
-int SHTreeView::selectedItemsCount() const
-{
-    return selectionModel()->selectedIndexes().size();
-}
-
-int SHTreeView::selectedBoardsCount() const
-{
-    return m_core.selectedBoardsCount();
-}
-
-int SHTreeView::selectedHiddenBoardsCount() const
-{
-    return m_core.selectedHiddenBoardsCount();
-}
-
-int SHTreeView::selectedHiddenItemsCount() const
-{
-    return m_core.selectedHiddenItemsCount();
-}
-
-int SHTreeView::assembliesSelected() const
-{
-    return m_core.assembliesSelected();
-}
-
-int SHTreeView::assembliesOriginShownSelected() const
-{
-    return m_core.assembliesOriginShownSelected();
-}
-
-void SHTreeView::updateViewPort()
-{
-    viewport()->update();
-}
-
-void SHTreeView::deselectAllItems()
-{
-    m_core.deselectAllItems();
-}
-
-void SHTreeView::updateViewSelectionSilently(QList<ItemIdentifier> identifiers)
-{
-    m_core.selectSilently(identifiers);
-}
-
 void SHTreeView::setConnectionWithModelActive(bool active)
 {
     if (active == m_modelConnected || !model())
@@ -122,37 +46,6 @@ void SHTreeView::setConnectionWithModelActive(bool active)
         connect(model(), &QAbstractItemModel::dataChanged, this, &SHTreeView::HookDataChanged);
     else
         disconnect(model(), &QAbstractItemModel::dataChanged, this, &SHTreeView::HookDataChanged);
-}
-
-void SHTreeView::setSilent(bool silent)
-{
-    blockSignals(silent);
-}
-
-bool SHTreeView::isSilent() const
-{
-    return signalsBlocked();
-}
-
-void SHTreeView::setCurrent(const QModelIndex& index)
-{
-    setCurrentIndex(index);
-}
-
-ISHItem* SHTreeView::getCurrent() const
-{
-    ISHItem* item = currentItem();
-    return item ? item->root() : nullptr;
-}
-
-SHModel* SHTreeView::castedModel() const
-{
-    return m_core.model();
-}
-
-ISHItem* SHTreeView::currentItem() const
-{
-    return m_core.currentItem();
 }
 
 void SHTreeView::HookDataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight)

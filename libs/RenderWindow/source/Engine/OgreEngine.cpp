@@ -5,6 +5,8 @@
 #include "Engine/RenderObjectTracker.h"
 #include "Engine/RendererOrder.h"
 #include "Engine/SGTechniqueResolverListener.h"
+#include "Overlay/OgreDimensionOverlayElementFactory.h"
+#include "Overlay/OgreTextAreaOverlayElementExFactory.h"
 #include "SelectionManager.h"
 #include "SettingsManager.h"
 
@@ -18,6 +20,7 @@
 #include <OgreResourceGroupManager.h>
 #include <OgreRoot.h>
 #include <OgreSceneManager.h>
+#include <Overlay/OgreOverlayManager.h>
 #include <Overlay/OgreOverlaySystem.h>
 #include <RTShaderSystem/OgreShaderGenerator.h>
 
@@ -248,6 +251,15 @@ void OgreEngine::createSceneManagers()
                                                      "Preview Scene Manager");
     mSceneManager->addRenderQueueListener(mOverlaySystem.get());
     mPreviewSceneManager->addRenderQueueListener(mOverlaySystem.get());
+    registerOverlayElementTypes();
+}
+
+void OgreEngine::registerOverlayElementTypes()
+{
+    // The overlay manager owns its factories and deletes them with itself.
+    Ogre::OverlayManager& overlays = Ogre::OverlayManager::getSingleton();
+    overlays.addOverlayElementFactory(new OgreDimensionOverlayElementFactory());
+    overlays.addOverlayElementFactory(new OgreTextAreaOverlayElementExFactory());
 }
 
 bool OgreEngine::hasRenderSystem() const

@@ -200,6 +200,8 @@ private:
     bool startRoot(const std::string& plugin, const std::string& logPath);
     bool startWithoutRenderSystem(const std::string& logPath);
     void createSceneManagers();
+    // The overlay element types of the views' overlays, before any view is made.
+    void registerOverlayElementTypes();
     // The shared query run for the ray and mask; null without a query.
     const std::vector<Ogre::RaySceneQueryResultEntry>* runRayQuery(const Ogre::Ray& ray, int queryMask);
     void flattenEntity(const Ogre::Entity& entity, std::vector<Ogre::Vector3>& vertices,

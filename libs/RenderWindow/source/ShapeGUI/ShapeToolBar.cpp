@@ -595,15 +595,17 @@ void ShapeToolBar::updateShowHideBtn()
 
 void ShapeToolBar::onShowHideBtnClicked()
 {
-    if (render::OgreView* view = m_editor->getOwnerView())
+    if (render::OgreView* view = m_editor->getOwnerView()) {
         view->toggleShowContourEditorGrid();
+        view->requestContourGridRebuild();
+    }
     updateShowHideBtn();
 }
 
 void ShapeToolBar::onGridSpacingChanged()
 {
     if (render::OgreView* view = m_editor->getOwnerView()) {
-        view->setGridStep(static_cast<float>(m_spacing->value()));
+        view->setContourEditorGridSpacing(static_cast<float>(m_spacing->value()));
         view->update();
     }
 }
@@ -616,7 +618,7 @@ void ShapeToolBar::onSnapToGridToggled(bool checked)
 void ShapeToolBar::syncGridOptions()
 {
     if (render::OgreView* view = m_editor->getOwnerView())
-        m_spacing->setValue(view->gridStep());
+        m_spacing->setValue(view->contourEditorGridSpacing());
     m_snapToGrid->setChecked(m_editor->getSnapToGridSelected());
     updateShowHideBtn();
 }

@@ -11,16 +11,22 @@ namespace render {
 
 class OgreView;
 
-// The dimension target under the pointer: two points of a dimension line or edge.
+// The dimension target under the pointer, render frame: a hovered edge gives its two ends
+// (isSegment), a hovered point gives isPoint with first equal to second.
 struct DimensionHoveringData
 {
-    bool valid = false;
     Ogre::Vector3 first = Ogre::Vector3::ZERO;
     Ogre::Vector3 second = Ogre::Vector3::ZERO;
+    bool isSegment = true;
+    bool isValid = false;
+    bool isPoint = false;
 
+    // Exact: a coordinate that is NaN makes a record unequal to every record, itself too.
     bool operator==(const DimensionHoveringData& other) const
     {
-        return valid == other.valid && first == other.first && second == other.second;
+        return first.x == other.first.x && first.y == other.first.y && first.z == other.first.z &&
+               second.x == other.second.x && second.y == other.second.y && second.z == other.second.z &&
+               isSegment == other.isSegment && isValid == other.isValid && isPoint == other.isPoint;
     }
     bool operator!=(const DimensionHoveringData& other) const { return !(*this == other); }
 };

@@ -152,7 +152,7 @@ bool MeasurementTape::Impl::getHighlightedPoint(Ogre::Vector3& point) const
 
 bool MeasurementTape::Impl::snapPointToDimension(Ogre::Vector3& point) const
 {
-    if (!hoveringData.valid)
+    if (!hoveringData.isValid)
         return false;
     const Ogre::Vector3 line = hoveringData.second - hoveringData.first;
     const float lengthSquared = line.squaredLength();
@@ -326,8 +326,8 @@ bool MeasurementTape::mouseMove(OgreView* view, const Ogre::Vector2& cursor)
         if (d.overlay)
             d.overlay->getDimensioningHoveringData(view, d.ray, d.objectType, d.hoveringData, d.hoverPoint);
         // A hovered handle wins over a dimension target.
-        if (d.hoveringData.valid && d.hasHoveredHandle())
-            d.hoveringData.valid = false;
+        if (d.hoveringData.isValid && d.hasHoveredHandle())
+            d.hoveringData.isValid = false;
         changed = d.hoveringData != before;
         Ogre::Vector3 point;
         if (d.state == 1 && d.snapPoint(point)) {
@@ -335,8 +335,8 @@ bool MeasurementTape::mouseMove(OgreView* view, const Ogre::Vector2& cursor)
             changed = true;
         }
     } else {
-        if (d.hoveringData.valid) {
-            d.hoveringData.valid = false;
+        if (d.hoveringData.isValid) {
+            d.hoveringData.isValid = false;
             changed = true;
         }
         d.hoveredSegment = -1;

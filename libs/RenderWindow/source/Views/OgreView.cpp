@@ -30,6 +30,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 // Ogre 1.12 still places a camera that hangs on no node through the camera's own position and
 // orientation; the views keep their cameras that way.
@@ -179,13 +180,14 @@ void OgreView::renderFrame()
 {
     Ogre::Root& root = Ogre::Root::getSingleton();
     root._fireFrameStarted();
-    // The tape's lines share one overlay: rebuilt for this view before its title draws.
-    MeasurementTape::instance()->update(this, mTapeMeasureMode);
-    // The title overlay shows and hides the view-dependent details around each frame; without
-    // it the view does so itself, or the handles would keep their model-unit size.
+    // The title overlay redraws the tape for this view and shows and hides the view-dependent
+    // details around each frame; without it the view does both itself, or the tape's lines would
+    // stay those of another view and the handles would keep their model-unit size.
     const bool ownDetails = !mTitle;
-    if (ownDetails)
+    if (ownDetails) {
+        MeasurementTape::instance()->update(this, mTapeMeasureMode);
         showViewDependentStuff(true);
+    }
     mRenderWindow->update();
     if (ownDetails)
         showViewDependentStuff(false);
@@ -274,11 +276,20 @@ void OgreView::setViewCamera(ViewCamera* other)
     update();
 }
 
-bool OgreView::takeViewDependentRefresh()
+void OgreView::setContourEditorGridSpacing(float spacing)
 {
-    const bool refresh = mViewDependentRefresh;
-    mViewDependentRefresh = false;
-    return refresh;
+    mContourEditorGridSpacing = spacing;
+    requestUpdate();
+}
+
+bool OgreView::takeContourGridRebuild()
+{
+    return std::exchange(mContourGridChanged, false);
+}
+
+bool OgreView::takeHintWidthReset()
+{
+    return std::exchange(mResetHintWidth, false);
 }
 
 } // namespace render

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QVariant>
+
 #include "BoardActionData.h"
 #include "Engine/OgreEngine.h"
 #include "SlantingActionData.h"
@@ -69,6 +71,7 @@ public:
     // Once after construction: the overlay layer, when the tools provide one.
     void initializeOverlay();
     void setTitleArea(int width, int height);
+    std::pair<int, int> titleArea() const { return mTitleArea; }
 
     void update() override;
     void resize(int width, int height, bool force);
@@ -107,13 +110,21 @@ public:
     IDimensioningCoordinator* dimensioningCoordinator() const { return mDimensioning.get(); }
     IContourEditor* contourEditor() const { return mContourEditor; }
     ISlantingEditor* slantingEditor() const { return mSlantingEditor; }
-    // The grid step is also the spacing of the outline editor's grid.
+    // The view grid's scale (a power of ten), written by the overlay layer before each frame;
+    // the step the pointer snaps with.
     float gridStep() const { return mGridStep; }
     void setGridStep(float step) { mGridStep = step; }
+    // The outline editor's grid, set on the shape panel.
+    float contourEditorGridSpacing() const { return mContourEditorGridSpacing; }
+    void setContourEditorGridSpacing(float spacing);
     bool snapToContourGrid() const { return mSnapToContourGrid; }
     void setSnapToContourGrid(bool on) { mSnapToContourGrid = on; }
-    // Read and cleared by the overlay layer before each frame.
-    bool takeViewDependentRefresh();
+    // The overlay rebuilds the outline editor's grid before the next frame.
+    void requestContourGridRebuild() { mContourGridChanged = true; }
+    // Read and cleared by the overlay layer.
+    bool takeContourGridRebuild();
+    // Set by every mode switch: the hint panel starts its width afresh.
+    bool takeHintWidthReset();
 
     // View modes.
     void setViewMode(ViewMode mode, Object* target, bool showDetails);
@@ -166,6 +177,7 @@ public:
     bool contourEditorGridShown() const { return mShowContourEditorGrid; }
     bool fitToAreaArmed() const { return mScaleToAreaArmed; }
     int getDimensionFontSize() const { return mDimensionFontSize; }
+    bool fractionsForDimLines() const { return mFractionsForDimLines; }
     void setFractionalInfo(bool on) override;
     bool isExploded() const;
     void reloadExplodeMode();
@@ -259,6 +271,8 @@ private:
     std::unique_ptr<Ogre::RenderTargetListener> mTitle;
     std::unique_ptr<PictureTarget> mPictureTarget;
     float mGridStep = 1.0f;
+    float mContourEditorGridSpacing = 1.0f;
+    bool mContourGridChanged = false;
     std::pair<int, int> mTitleArea{0, 0};
     bool mShowTitle = true;
     bool mShowHints = true;
@@ -274,7 +288,7 @@ private:
     bool mScaleToAreaArmed = false;
     bool mDimensioningMode = false;
     bool mTapeMeasureMode = true;
-    bool mViewDependentRefresh = false;
+    bool mResetHintWidth = false;
     Object* mTarget = nullptr;
     SavedSettings mSaved;
     bool mChangeMaterialsMode = false;
@@ -367,8 +381,9 @@ signals:
     void viewContextMenuCall(render::OgreView* view, QMenu* menu);
     void photorealisticRenderSignal(render::OgreView* view);
     void hierarchyPickerResult(std::vector<render::Object*> objects);
-    // The dragged entity stays with the drag's source inside this program; kind names it.
-    void dragRayResult(std::vector<render::Object*> objects, QString kind);
+    // A drop of this program's kind of drag: kind names it; source is the drag's source (null
+    // from another program) and data its "data" property, which only the receiver may judge.
+    void dragRayResult(std::vector<render::Object*> objects, QString kind, QObject* source, QVariant data);
     void showNewDimensioning();
     void showSelectDimensioningDialog4View();
     void showSelectDimensioningDialog4Edit();

@@ -63,7 +63,7 @@ void OgreView::dropEvent(QDropEvent* event)
     if (selection)
         objects = selection->getAllHitObjects(rayAt(at.x(), at.y()), mViewMode, mTarget);
     event->acceptProposedAction();
-    emit dragRayResult(objects, dropKind(event->mimeData()));
+    emit dragRayResult(objects, dropKind(event->mimeData()), event->source(), event->mimeData()->property("data"));
 }
 
 } // namespace render

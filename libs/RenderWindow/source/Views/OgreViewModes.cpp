@@ -63,7 +63,7 @@ bool OgreView::modeAllows(std::initializer_list<ViewMode> modes, const char* rul
 
 void OgreView::refreshAndRedraw()
 {
-    mViewDependentRefresh = true;
+    mResetHintWidth = true;
     requestUpdate();
 }
 
@@ -307,6 +307,7 @@ void OgreView::enterSurfaceEditMode(bool on)
         saveCurrentSettings();
         maximizeInLayout(true);
         setView(VT_TOP, true);
+        mContourGridChanged = true;
         mShowGrid = false;
         mWireframe = false;
         mRestoreOnShapeExit = on;

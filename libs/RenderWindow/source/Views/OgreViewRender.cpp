@@ -221,12 +221,14 @@ void OgreView::render(QPixmap& pixmap, Object* object, float red, float green, f
         mShowHints = false;
         requestUpdate();
     }
-    if (mDimensioning) {
-        if (Ogre::RenderTargetListener* title = mDimensioning->getOgreViewTitle())
-            title->preRenderTargetUpdate(Ogre::RenderTargetEvent{texture.target()});
-    }
+    Ogre::RenderTargetListener* title = mDimensioning ? mDimensioning->getOgreViewTitle() : nullptr;
+    if (title)
+        title->preRenderTargetUpdate(Ogre::RenderTargetEvent{texture.target()});
     camera.takeViewOf(*mCurrentCamera->camera());
     updateRenderTargetGuarded(texture.target(), "OgreView::render() dimension preview");
+    // The layer hides what it showed for the picture, as after any frame.
+    if (title)
+        title->postRenderTargetUpdate(Ogre::RenderTargetEvent{texture.target()});
     hideAll();
     object->show(true, true);
     texture.readInto(pixmap, width, height);

@@ -3,6 +3,7 @@
 #include "OgreContourEditor.h"
 #include "OgreSlantingEditor.h"
 #include "Views/IDimensioningCoordinator.h"
+#include "Views/OgreViewTitle.h"
 
 #include <OgreRenderTargetListener.h>
 
@@ -17,9 +18,9 @@ std::unique_ptr<IDimensioningCoordinator> ViewTools::createDimensioningCoordinat
     return nullptr;
 }
 
-std::unique_ptr<Ogre::RenderTargetListener> ViewTools::createViewTitle(OgreView*)
+std::unique_ptr<Ogre::RenderTargetListener> ViewTools::createViewTitle(OgreView* view)
 {
-    return nullptr;
+    return view ? std::make_unique<OgreViewTitle>(view) : nullptr;
 }
 
 IContourEditor* ViewTools::createContourEditor(Board* board)

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "ui/widgets/StyledRowDelegate.h"
+
+#include <QPixmap>
+
+// The library table's row card: the preview (a white placeholder drawing when there is none),
+// the bold name, the sizes and notes centred, and the rename and delete icons.
+class LibraryTableViewDelegate : public StyledRowDelegate
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kPreviewImageSize = 64;
+
+    explicit LibraryTableViewDelegate(QObject* parent = nullptr);
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+    const QPixmap& placeholder() const { return m_placeholder; }
+    // The picture a preview cell shows for the display data.
+    QPixmap previewOf(const QPixmap& picture) const;
+
+private:
+    QPixmap m_placeholder;
+};
