@@ -36,7 +36,7 @@ void copyOwn(Record& into, const Record* own)
 // None for an edge the board's edge order does not hold.
 ICommand* edgeUpdate(const CBoard& board, const CEdge& edge, const CEdge& source, const Kinds& kinds)
 {
-    const int edgeId = edgeIdAt(board, edge.getIndex());
+    const int edgeId = edgeIdAt(board, board.getEdgeIndex(&edge));
     if (edgeId < 0)
         return nullptr;
     auto* command = new CUpdateBoardDetailsCommand(false, edgeId);
