@@ -6,6 +6,8 @@
 
 #include "Workspace/WorkspaceConditions.h"
 
+#include "Joinery/CopyAttributesDialog.h"
+
 #include "MainView/MainViewProject.h"
 #include "MainView/OgreForm.h"
 #include "Model/CAssembly.h"
@@ -247,7 +249,8 @@ void PV_V21::addOrientationEntries(QMenu* menu, ISHView* view)
 
 void PV_V21::onContextCopyAttributesAction()
 {
-    notInThisVersion(tr("Copying attributes"));
+    CopyAttributesDialog dialog(this);
+    dialog.exec();
 }
 
 void PV_V21::onContextRotateAction_90()

@@ -44,28 +44,29 @@ bool isSavedPendingDeletion(IModel& model, const ItemIdentifier& item)
     return pending;
 }
 
-namespace {
-
-QString folded(const std::string& name)
+QString similarityKey(const std::string& name)
 {
     QString text = QString::fromUtf8(name.c_str(), static_cast<int>(name.size()));
     text.remove(QLatin1Char(' ')).remove(QLatin1Char('\t'));
     return text.toLower();
 }
 
-} // namespace
-
 bool namesSimilar(const std::string& first, const std::string& second)
 {
-    return folded(first) == folded(second);
+    return similarityKey(first) == similarityKey(second);
 }
 
 std::string proposeUniqueName(const std::string& name, const std::vector<std::string>& taken)
 {
-    const auto isFree = [&taken](const std::string& candidate) {
-        return std::none_of(taken.begin(), taken.end(),
-                            [&candidate](const std::string& other) { return namesSimilar(candidate, other); });
-    };
+    return proposeUniqueName(name, [&taken](const std::string& candidate) {
+        return std::any_of(taken.begin(), taken.end(),
+                           [&candidate](const std::string& other) { return namesSimilar(candidate, other); });
+    });
+}
+
+std::string proposeUniqueName(const std::string& name, const std::function<bool(const std::string&)>& isTaken)
+{
+    const auto isFree = [&isTaken](const std::string& candidate) { return !isTaken(candidate); };
     if (isFree(name))
         return name;
     std::size_t digitsAt = name.size();

@@ -5,7 +5,10 @@
 #include "Model/IModel.h"
 #include "Model/ItemIdentifier.h"
 
+#include <QString>
+
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -52,10 +55,15 @@ bool isSavedPendingDeletion(IModel& model, const ItemIdentifier& item);
 
 // Whether two names are the same once spaces and tabs are dropped and case is ignored.
 bool namesSimilar(const std::string& first, const std::string& second);
+// The form namesSimilar compares: equal keys, similar names.
+QString similarityKey(const std::string& name);
 
 // The name itself when no taken name is similar to it; otherwise the first free numbered form:
 // "Shelf" gives "Shelf 2", "Shelf 3"...; trailing digits count on from their value + 1 and keep
 // what stood before them ("Hole 1" gives "Hole 2", "Hole-3" "Hole-4", "12" "13").
 std::string proposeUniqueName(const std::string& name, const std::vector<std::string>& taken);
+// The same over a test of whether a name is taken, for callers that keep their taken names
+// by similarity key.
+std::string proposeUniqueName(const std::string& name, const std::function<bool(const std::string&)>& isTaken);
 
 } // namespace helpers

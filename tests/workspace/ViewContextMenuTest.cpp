@@ -7,6 +7,19 @@
 
 #include "commands/ProjectEditModes.h"
 
+#include "Joinery/CopyAttributesDialog.h"
+#include "Spreadsheets/BDItem.h"
+#include "Spreadsheets/BDModel.h"
+#include "Spreadsheets/BDTableWidget.h"
+
+#include "Model/CContouring.h"
+#include "Model/CEdge.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
 namespace
 {
 QStringList texts(const QMenu& menu)
@@ -171,4 +184,56 @@ TEST_F(ViewContextMenu, TheCloneActionsRunOnTheGeneralSpreadsheet)
     EXPECT_EQ(sheet.calls, QStringList({"clone", "clone and mirror", "clone and space"}));
     EXPECT_TRUE(levelSheet.calls.isEmpty());
 }
+}
+
+TEST_F(ViewContextMenu, CopyAttributesCopiesTheCurrentEdgesProfileAsOneUndoStep)
+{
+    select(eBoardInAssemblyLevel, shop::kTop);
+    CBoard& top = *controller->accessModel()->getCurrentBoard();
+    auto* cove = new CContouring;
+    cove->setContouringType(eContouringCove);
+    cove->setDimension({18, 0, 1});
+    int sourceId = -1;
+    int targetId = -1;
+    top.getEdgeByIndex(0, sourceId)->setContouring(cove);
+    top.getEdgeByIndex(2, targetId);
+    top.surfaces().setCurrentId(-1);
+    top.edges().setCurrentId(sourceId);
+    sheet.items = sheet.boards = 1;
+    window->initViewsContextMenu(nullptr, &menu);
+
+    bool opened = false;
+    QTimer::singleShot(0, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        auto* dialog = qobject_cast<CopyAttributesDialog*>(modal);
+        opened = dialog != nullptr;
+        if (!dialog) {
+            if (modal)
+                modal->close();
+            return;
+        }
+        auto* source = dialog->findChild<BDTableWidget*>(QStringLiteral("sourceTableWidget"));
+        source->model()->rowItem(0)->cell(BDCell::eContourEdgeCell)->setCheckState(Qt::Checked);
+        BDModel& rows = *dialog->findChild<BDTableWidget*>(QStringLiteral("destinationTableWidget"))->model();
+        for (int r = 0; r < rows.rowCount(); ++r)
+            if (rows.rowItem(r)->type() == BDItem::eEdgeRow && rows.rowItem(r)->id() == targetId)
+                rows.rowItem(r)->checkCell()->setCheckState(Qt::Checked);
+        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("okButton")), Qt::LeftButton);
+        if (dialog->isVisible())
+            dialog->reject();
+    });
+    const int undoBefore = controller->undoCount();
+    entry(menu, "Copy attributes")->trigger();
+    ASSERT_TRUE(opened);
+    ASSERT_EQ(controller->undoCount(), undoBefore + 1);
+    const auto profile = [&top, targetId] {
+        const CContouring* contouring = top.getEdgeByID(targetId)->contouring();
+        return contouring ? contouring->getContouringType() : eContouringNone;
+    };
+    EXPECT_EQ(profile(), eContouringCove);
+    controller->Undo(false);
+    EXPECT_EQ(profile(), eContouringNone);
+    controller->Redo();
+    EXPECT_EQ(profile(), eContouringCove);
+    EXPECT_EQ(top.getEdgeByID(targetId)->contouring()->getDimension(), cove->getDimension());
 }

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QDialog>
+#include <QStringList>
+
+class QComboBox;
+
+// "Load Preset": picks a stored joinery or contour-edging preset by name.
+class CApplyPresetDialog : public QDialog
+{
+    Q_OBJECT
+public:
+    CApplyPresetDialog(QWidget* parent, bool joinery);
+
+    // True only after OK on a stored preset; its name then.
+    bool presetChosen() const { return m_presetChosen; }
+    QString chosenName() const { return m_chosenName; }
+
+private slots:
+    void OnButtonOK();
+
+private:
+    QComboBox* m_comboBox = nullptr;
+    QStringList m_slots;
+    bool m_presetChosen = false;
+    QString m_chosenName;
+};
