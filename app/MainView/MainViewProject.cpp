@@ -58,6 +58,7 @@ void MainViewProject::forwardViewSignals()
             continue;
         connect(view, &render::OgreView::photorealisticRenderSignal, this, &MainViewProject::showPhotoRender);
         connect(view, &render::OgreView::showCoordinateSystem, this, &MainViewProject::showCoordinateSystem);
+        connect(view, &render::OgreView::viewContextMenuCall, this, &MainViewProject::viewContextMenuCall);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "MainView/IMainViewProject.h"
 
 #include <QHash>
+#include <QMenu>
 
 #include <deque>
 #include <memory>
@@ -54,6 +55,8 @@ public slots:
 signals:
     void showPhotoRender(render::OgreView* view);
     void showCoordinateSystem(bool on);
+    // A main view's context menu, before it opens: the window adds its item entries.
+    void viewContextMenuCall(render::OgreView* view, QMenu* menu);
     void rotateAroundCornerRequest(int corner);
 
 protected:

@@ -184,6 +184,8 @@ void PV_V21::setupCentralWidget()
     m_mainViewProject->mainViewForm()->setContainerPreviewManager(m_containerPreviewManager.get());
     connect(m_mainViewProject, &MainViewProject::rotateAroundCornerRequest, this, &PV_V21::onRotateAroundCorner);
     connect(m_mainViewProject, &MainViewProject::showPhotoRender, this, [this] { showPhotoRender(); });
+    connect(m_mainViewProject, &MainViewProject::viewContextMenuCall, this,
+            [this](render::OgreView* view, QMenu* menu) { initViewsContextMenu(view, menu); });
     PreviewLayout::setClosedHook([](PreviewLayout*) {
         if (PV_V21* window = PV_V21::getSingleton())
             window->onPreviewLayoutClosed();

@@ -1,5 +1,6 @@
 // The hole setup form, constructed as a caller would, on surface 0 of the board: its starting
-// depth, its live check, and what OK and Cancel leave in the model and the undo list.
+// depth, its live check, what OK and Cancel leave in the model and the undo list, its clone
+// mode, the names of the face and its neighbours, the flip boxes and the units.
 
 #include "HoleFormsFixture.h"
 #include "SpinBoxTyping.h"
@@ -9,10 +10,14 @@
 
 #include "Widgets/FractionSpinBox.h"
 
+#include <QCheckBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSignalSpy>
+#include <QSpinBox>
 #include <QTest>
 
 namespace {
@@ -34,8 +39,32 @@ protected:
         return widget;
     }
 
+    // An existing hole of surface 0, edited or cloned.
+    void makeFor(CHole& hole, bool clone)
+    {
+        form = std::make_unique<HoleSetupForm>(identifierOf<AttributeIdentifier>(hole), false, &hole,
+                                               static_cast<HoleType>(hole.getHoleType()), nullptr, clone, 0);
+        form->show();
+    }
+
+    // Point B of the surface holes after the first, in id order.
+    std::vector<double> copiesAlongB() const
+    {
+        std::vector<double> positions;
+        for (const CHole* hole : holesOf(*surface(0)))
+            positions.push_back(hole->getCoordinates().y);
+        positions.erase(positions.begin());
+        return positions;
+    }
+
     FractionSpinBox* box(const char* name) const { return child<FractionSpinBox>(name); }
     void type(const char* name, const QString& value) { commit(*box(name), value); }
+    // On its indicator: the button spans more than its text.
+    void clickRadio(const char* name)
+    {
+        auto* radio = child<QRadioButton>(name);
+        QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(6, radio->height() / 2));
+    }
     void clickOk() { QTest::mouseClick(child<QPushButton>("btnOk"), Qt::LeftButton); }
 
     // A 10 by 20 rectangle at A 40, B 50.
@@ -141,6 +170,175 @@ TEST_F(HoleSetup, ContourEdgeSaysItIsNotInThisVersion)
     QTest::mouseClick(child<QPushButton>("btnContouring"), Qt::LeftButton);
     ASSERT_EQ(prompt->boxes.size(), 1);
     EXPECT_TRUE(prompt->boxes[0].contains("not in this version")) << prompt->boxes[0].toStdString();
+}
+
+// ---------------------------------------------------------------- clone mode
+
+TEST_F(HoleSetup, CloneModeShowsOnlyTheCopiesSettings)
+{
+    CHole* hole = addHole(*surface(0), eRectangularHole, {40, 50, 0}, {10, 20, 8}, "Slot");
+    makeFor(*hole, true);
+    EXPECT_TRUE(child<QGroupBox>("groupBoxCloneAndSpace")->isVisible());
+    EXPECT_EQ(child<QGroupBox>("groupBoxLocation")->title(), "Location of original");
+    EXPECT_FALSE(child<QGroupBox>("groupBoxLocation")->isEnabled());
+    EXPECT_FALSE(child<QGroupBox>("groupBox")->isEnabled());
+    EXPECT_FALSE(child<QLineEdit>("editHoleName")->isEnabled());
+    EXPECT_EQ(form->findChild<QLabel*>(QStringLiteral("label")), nullptr) << "no notes label";
+    EXPECT_FALSE(child<QLineEdit>("notesLineEdit")->isVisible());
+    EXPECT_FALSE(child<QPushButton>("btnContouring")->isVisible());
+    EXPECT_EQ(child<QPushButton>("btnOk")->text(), "Clone");
+    EXPECT_EQ(child<QRadioButton>("determineSpacingRadioBtn")->text(), "Spacing");
+    EXPECT_TRUE(child<QRadioButton>("fixedSpaceRadioBtn")->isChecked());
+    EXPECT_FALSE(child<FractionSpinBox>("spinDetermineSpaceA")->isEnabled());
+    EXPECT_EQ(box("spinDetermineSpaceB")->value(), 50);
+
+    makeFor(*hole, false);
+    EXPECT_FALSE(child<QGroupBox>("groupBoxCloneAndSpace")->isVisible()) << "editing has no clone settings";
+    EXPECT_EQ(child<QPushButton>("btnOk")->text(), "OK");
+}
+
+TEST_F(HoleSetup, AFixedGapFromTheLeftSpacesCopiesByGapAndWidthInOneStep)
+{
+    CHole* hole = addHole(*surface(0), eRectangularHole, {40, 50, 0}, {10, 20, 8}, "Slot");
+    makeFor(*hole, true);
+    child<QSpinBox>("spinClonesCount")->setValue(3);
+    type("spinFixedSpace", "5");
+    ASSERT_TRUE(child<QPushButton>("btnOk")->isEnabled()) << child<QLabel>("lableMessage")->text().toStdString();
+    QSignalSpy ok(form.get(), &HoleSetupForm::ok);
+    clickOk();
+    EXPECT_EQ(ok.count(), 1);
+    EXPECT_EQ(copiesAlongB(), (std::vector<double>{75, 100, 125}));
+    controller->Undo(false);
+    EXPECT_EQ(holesOf(*surface(0)).size(), 1u) << "the copies go in one undo step";
+    EXPECT_FALSE(controller->isUndoAvailable());
+}
+
+TEST_F(HoleSetup, FromTheBottomTheStepIsGapAndHeight)
+{
+    CHole* hole = addHole(*surface(0), eRectangularHole, {40, 50, 0}, {10, 20, 8}, "Slot");
+    makeFor(*hole, true);
+    child<QSpinBox>("spinClonesCount")->setValue(2);
+    clickRadio("radioBtnFixedFromBottom");
+    type("spinFixedSpace", "4");
+    clickOk();
+    std::vector<double> alongA;
+    for (const CHole* copy : holesOf(*surface(0)))
+        alongA.push_back(copy->getCoordinates().x);
+    EXPECT_EQ(alongA, (std::vector<double>{40, 54, 68}));
+}
+
+TEST_F(HoleSetup, DetermineSpacingEndsAtTheFinalHole)
+{
+    CHole* hole = addHole(*surface(0), eRectangularHole, {40, 50, 0}, {10, 20, 8}, "Slot");
+    makeFor(*hole, true);
+    child<QSpinBox>("spinClonesCount")->setValue(3);
+    clickRadio("determineSpacingRadioBtn");
+    EXPECT_TRUE(box("spinDetermineSpaceA")->isEnabled());
+    EXPECT_FALSE(box("spinFixedSpace")->isEnabled());
+    type("spinDetermineSpaceB", "110");
+    clickOk();
+    EXPECT_EQ(copiesAlongB(), (std::vector<double>{70, 90, 110}));
+}
+
+TEST_F(HoleSetup, CopiesOffTheFaceKeepCloneOffAndShowTheReason)
+{
+    CHole* hole = addHole(*surface(0), eRectangularHole, {40, 50, 0}, {10, 20, 8}, "Slot");
+    makeFor(*hole, true);
+    // 50 + 20 × 25 runs past the 400 wide face.
+    child<QSpinBox>("spinClonesCount")->setValue(20);
+    type("spinFixedSpace", "5");
+    EXPECT_FALSE(child<QPushButton>("btnOk")->isEnabled());
+    EXPECT_TRUE(child<QLabel>("lableMessage")->isVisibleTo(form.get()));
+    EXPECT_FALSE(child<QLabel>("lableMessage")->text().isEmpty());
+    form->on_btnOk();
+    EXPECT_EQ(holesOf(*surface(0)).size(), 1u);
+    EXPECT_FALSE(controller->isUndoAvailable());
+    child<QSpinBox>("spinClonesCount")->setValue(2);
+    EXPECT_TRUE(child<QPushButton>("btnOk")->isEnabled()) << "two copies fit again";
+    EXPECT_TRUE(child<QLabel>("lableMessage")->isHidden());
+}
+
+// ---------------------------------------------------------------- the face's names
+
+struct FaceNamesRow
+{
+    const char* name;
+    bool edge;
+    int index;
+    QString view;
+    QStringList topRightBottomLeft;
+};
+
+class FaceNames : public HoleSetup, public ::testing::WithParamInterface<FaceNamesRow>
+{
+};
+
+// The board is 18 thick along its depth; its outline runs from (0, 0) to (400, 0), (400, 300).
+TEST_P(FaceNames, NameTheViewOfTheFaceAndItsNeighbours)
+{
+    const FaceNamesRow& row = GetParam();
+    const FaceIdentifier face = row.edge ? identifierOf<FaceIdentifier>(*board->getEdgeByIndex(row.index))
+                                         : identifierOf<FaceIdentifier>(*surface(row.index));
+    form = std::make_unique<HoleSetupForm>(face, row.edge, eRoundHole, nullptr, 0);
+    EXPECT_EQ(child<QLabel>("labelViewNameHint")->text(), row.view);
+    QStringList hints;
+    for (const char* name : {"labelTopHint", "labelRightHint", "labelBottomHint", "labelLeftHint"})
+        hints << child<QLabel>(name)->text();
+    EXPECT_EQ(hints, row.topRightBottomLeft);
+    EXPECT_EQ(child<QLabel>("labelTopHint")->styleSheet(), "color: rgb(0, 0, 255);");
+}
+
+const FaceNamesRow kFaceNames[] = {
+    {"FirstSurface", false, 0, "Front Surface", {"Top", "Right", "Bottom", "Left"}},
+    {"SecondSurface", false, 1, "Back Surface", {"Top", "Left", "Bottom", "Right"}},
+    {"EdgeRunningAlongTheFirstAxis", true, 0, "Bottom Edge", {"Front", "Right", "Back", "Left"}},
+    {"EdgeRunningAlongTheSecondAxis", true, 1, "Right Edge", {"Top", "Back", "Bottom", "Front"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Faces, FaceNames, ::testing::ValuesIn(kFaceNames),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------- flips and units
+
+TEST_F(HoleSetup, TheFlipBoxesKeepTheHolesOrientation)
+{
+    CHole* hole = addHole(*surface(0), eRectangularHole, {40, 50, 0}, {10, 20, 8}, "Slot");
+    hole->setOrientation(1);
+    makeFor(*hole, false);
+    EXPECT_FALSE(child<QCheckBox>("checkBoxFlipX")->isVisible());
+    EXPECT_TRUE(child<QCheckBox>("checkBoxFlipX")->isChecked());
+    EXPECT_TRUE(child<QCheckBox>("checkBoxFlipX")->isEnabled()) << "on a surface";
+    type("spinDepth", "6");
+    clickOk();
+    ASSERT_EQ(holesOf(*surface(0)).size(), 1u);
+    EXPECT_EQ(holesOf(*surface(0))[0]->getOrientation(), 1);
+    EXPECT_EQ(holesOf(*surface(0))[0]->getDepthVal(), 6);
+
+    form = std::make_unique<HoleSetupForm>(identifierOf<FaceIdentifier>(*board->getEdgeByIndex(0)), true, eRoundHole,
+                                           nullptr, 0);
+    EXPECT_FALSE(child<QCheckBox>("checkBoxFlipX")->isEnabled()) << "not on an edge";
+}
+
+TEST_F(HoleSetup, TheUnitsGroupIsHiddenAndImperialCanBeChosen)
+{
+    makeNew(eRectangularHole);
+    EXPECT_FALSE(child<QGroupBox>("groupBoxUnits")->isVisible());
+    EXPECT_TRUE(child<QRadioButton>("radioMetric")->isChecked());
+    EXPECT_FALSE(box("spinWidth")->isImperial());
+    child<QRadioButton>("radioImperial")->setChecked(true);
+    for (const char* name : {"spinHeight", "spinWidth", "spinDepth", "spinBottom", "spinLeft", "spinFixedSpace"})
+        EXPECT_TRUE(box(name)->isImperial()) << name;
+}
+
+TEST_F(HoleSetup, InAnImperialProjectABoxsSwitchToMetricLeavesEveryBoxImperial)
+{
+    controller->accessModel()->getCurrentProject()->setUnits(eUnits::eImperial);
+    makeNew(eRectangularHole);
+    EXPECT_TRUE(child<QRadioButton>("radioImperial")->isChecked());
+    emit box("spinDepth")->metricChanged(false);
+    for (const char* name : {"spinHeight", "spinWidth", "spinDepth", "spinBottom", "spinLeft", "spinDetermineSpaceA"})
+        EXPECT_TRUE(box(name)->isImperial()) << name;
+    EXPECT_TRUE(child<QRadioButton>("radioImperial")->isChecked());
 }
 
 } // namespace

@@ -9,10 +9,12 @@
 #include "Model/CMaterial.h"
 #include "Model/SHFilter.h"
 #include "Persistence/MaterialPersistence.h"
+#include "Reporting/reporting_table_widget.h"
 #include "Reporting/ui/ReportVisualizerDialog.h"
 #include "Widgets/Spreadsheet/Views/SHItemActions.h"
 #include "commands/CChangeCurrentLevelCommand.h"
 #include "Widgets/CalculatorSpinBox.h"
+#include "Widgets/FractionSpinBox.h"
 #include "Widgets/Spreadsheet/SHShowColor.h"
 #include "commands/InsertUtilities.h"
 #include "ui/new-board-dialog/NewBoardDialog.h"
@@ -20,6 +22,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QMenu>
 #include <QSettings>
 #include <QTimer>
@@ -566,13 +569,28 @@ TEST_F(ItemActionsFixture, ExportShowsTheSheetInTheExportPreview)
     openShop();
     click(tree(), kBase, col::name);
     bool seen = false;
-    whenDialogOpens<reporting::ReportVisualizerDialog>(window.get(),
-                                                       [](reporting::ReportVisualizerDialog* dialog) {
-                                                           dialog->reject();
-                                                       },
-                                                       &seen);
+    QStringList rows;
+    whenDialogOpens<reporting::ReportVisualizerDialog>(
+        window.get(),
+        [&rows](reporting::ReportVisualizerDialog* dialog) {
+            const reporting::reporting_table_widget& table = *dialog->table();
+            for (int row = 0; row < table.rowCount(); ++row)
+                rows << table.get_row(row, 0);
+            dialog->reject();
+        },
+        &seen);
     choose(tree(), kBase, col::name, {"Export"});
-    EXPECT_TRUE(seen);
+    ASSERT_TRUE(seen);
+    ASSERT_FALSE(rows.isEmpty());
+    EXPECT_TRUE(rows[0].startsWith("Item Name,")) << rows[0].toStdString();
+    // One row for each row of the tree, in its order, the labels first.
+    QStringList names;
+    for (int row = 1; row < rows.size(); ++row)
+        names << rows[row].section(',', 0, 0);
+    EXPECT_EQ(names, QStringList({"Shop", "Base", "Side", "Top", "Hinge", "Plate", "Front", "Panel", "Box", "Bottom",
+                                  "Wall", "Shelf"}));
+    const int side = names.indexOf("Side") + 1;
+    EXPECT_TRUE(rows[side].contains(",500,")) << rows[side].toStdString();
 }
 
 TEST_F(ItemActionsFixture, ConvertToAssemblyTurnsHardwareIntoAnAssembly)
@@ -607,6 +625,88 @@ TEST_F(ItemActionsFixture, CloneAndSpaceOpensTheCloneDialogForTheRow)
     tree()->itemCloneAndSpaceAction();
     EXPECT_TRUE(seen);
     EXPECT_EQ(steps(), before) << "a cancelled dialog changes nothing";
+}
+
+namespace {
+
+// Works the clone dialog: the count, the direction button and the gap, then Clone.
+std::function<void(CloneDialog*)> cloneWith(int count, const char* direction, const QString& gap)
+{
+    return [=](CloneDialog* dialog) {
+        auto* copies = dialog->findChild<QSpinBox*>("spinClonesCount");
+        copies->setFocus();
+        copies->selectAll();
+        QTest::keyClicks(copies, QString::number(count));
+        QTest::keyClick(copies, Qt::Key_Return);
+        QTest::mouseClick(dialog->findChild<QPushButton*>(direction), Qt::LeftButton);
+        auto* distance = dialog->findChild<FractionSpinBox*>("fractDistance");
+        distance->setFocus();
+        distance->selectAll();
+        QTest::keyClicks(distance, gap);
+        QTest::keyClick(distance, Qt::Key_Return);
+        QTest::mouseClick(dialog->findChild<QPushButton*>("btnOk"), Qt::LeftButton);
+    };
+}
+
+} // namespace
+
+TEST_F(ItemActionsFixture, CloneAndSpaceOfAnEighteenWideBoardStepsByWidthAndGap)
+{
+    openShop();
+    // "Side" is 18 wide at 5 along the width.
+    click(tree(), kSide, col::name);
+    bool seen = false;
+    whenDialogOpens<CloneDialog>(window.get(), cloneWith(3, "btnLeft", "2"), &seen);
+    const int before = steps();
+    tree()->itemCloneAndSpaceAction();
+    ASSERT_TRUE(seen);
+    EXPECT_EQ(steps(), before + 1);
+    const auto copiesAlongTheWidth = [this] {
+        std::vector<double> at;
+        for (int n = 0; IEntity* board = model()->getEntityFromId(ItemIdentifier(0, n, eBoardInAssembly)); ++n)
+            if (n >= 2)
+                at.push_back(board->getCoordinates().y);
+        return at;
+    };
+    EXPECT_EQ(copiesAlongTheWidth(), (std::vector<double>{25, 45, 65}));
+    controller->Undo(false);
+    EXPECT_EQ(countIn(0, eBoardInAssembly), 2) << "one step takes the three copies back";
+    controller->Redo();
+    saveAndReopen();
+    EXPECT_EQ(copiesAlongTheWidth(), (std::vector<double>{25, 45, 65}));
+}
+
+TEST_F(ItemActionsFixture, CloneAndSpaceOfHardwareInADoorEntersTheDoorFirstInTheSameStep)
+{
+    openShop();
+    auto* latch = new CHardware;
+    latch->setName("Latch");
+    latch->setDimensions({30, 40, 10});
+    latch->setCoordinates({100, 50, 0});
+    dynamic_cast<CDoor*>(model()->getEntityFromId(kFront))->insertHardware(latch, -1);
+    saveAndReopen();
+    const ItemIdentifier kLatch(0, 0, 0, eHardwareInDoor);
+    ASSERT_NE(model()->getEntityFromId(kLatch), nullptr);
+    click(tree(), kLatch, col::name);
+    // The row stays selected while the user goes up to the project.
+    ASSERT_TRUE(controller->executeCommand(CChangeCurrentLevelCommand::create(eProjectLevel, kProject, true), nullptr));
+    ASSERT_EQ(tree()->actions()->collectRows(false), std::vector<SHItem*>({rowOf(tree(), kLatch)}));
+    const eHierarchyLevelType level = model()->getCurrentLevel();
+    ASSERT_NE(level, eDoorLevel);
+    bool seen = false;
+    whenDialogOpens<CloneDialog>(window.get(), cloneWith(1, "btnLeft", "2"), &seen);
+    const int before = steps();
+    tree()->itemCloneAndSpaceAction();
+    ASSERT_TRUE(seen);
+    EXPECT_EQ(model()->getCurrentLevel(), eDoorLevel);
+    EXPECT_EQ(model()->getCurrentContainer(), kFront);
+    const IEntity* copy = model()->getEntityFromId(ItemIdentifier(0, 0, 1, eHardwareInDoor));
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->getCoordinates(), (geometry::Vec3{100, 92, 0})) << "40 wide and 2 apart";
+    EXPECT_EQ(steps(), before + 1);
+    controller->Undo(false);
+    EXPECT_EQ(model()->getEntityFromId(ItemIdentifier(0, 0, 1, eHardwareInDoor)), nullptr);
+    EXPECT_EQ(model()->getCurrentLevel(), level) << "the level change goes back with the copy";
 }
 
 TEST_F(ItemActionsFixture, ResizeAssemblyOnAnAssemblyRowWaitsForTheTool)

@@ -1,6 +1,7 @@
-// The joinery panel of one edge, reached from the board details panel of the workspace with
-// its 3D views, on a real application database: Save is one undo step that changes the board's
-// mesh in the main view, and the record is stored with the project.
+// The joinery panels of one edge and of several, reached from the board details panel of the
+// workspace with its 3D views, on a real application database: Save is one undo step that
+// changes the board's mesh in the main view, and the record is stored with the project; the
+// slots' colours in the preview, the refusals at the dock, Cancel and a selection change.
 
 #include "EngineFixtures.h"
 #include "ShopProject.h"
@@ -33,12 +34,21 @@
 #include "ui/joinery-and-contouring/AbstractMultiEdgeJoinerySetupPage.h"
 #include "Model/CEdging.h"
 
+#include "Model/CControlPoint.h"
+#include "Scene/PreviewLayout.h"
+
 #include "Board.h"
 #include "SelectionManager.h"
+#include "Views/OgreView.h"
 
 #include <OgreEntity.h>
 #include <OgreMesh.h>
+#include <OgreRenderWindow.h>
 #include <OgreSubMesh.h>
+
+#include <QColor>
+#include <QMouseEvent>
+#include <QImage>
 
 #include <QPushButton>
 #include <QSqlQuery>
@@ -62,13 +72,70 @@ std::size_t verticesOf(render::Board* board)
     return count;
 }
 
+// The view's window as it draws now.
+QImage grab(render::OgreView& view)
+{
+    view.update();
+    Ogre::RenderWindow* window = view.getRenderWindow();
+    QImage image(static_cast<int>(window->getWidth()), static_cast<int>(window->getHeight()), QImage::Format_RGBA8888);
+    const Ogre::PixelBox pixels(window->getWidth(), window->getHeight(), 1, Ogre::PF_BYTE_RGBA, image.bits());
+    window->copyContentsToMemory(Ogre::Box(0, 0, window->getWidth(), window->getHeight()), pixels,
+                                 Ogre::RenderTarget::FB_BACK);
+    return image;
+}
+
+// The pixels of a strong colour of about the hue given (lighting changes brightness, not hue).
+int pixelsOfHue(const QImage& image, const QColor& colour)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor pixel = QColor::fromRgba(image.pixel(x, y));
+            if (pixel.hsvSaturation() < 200 || pixel.value() < 60)
+                continue;
+            const int apart = std::abs(pixel.hsvHue() - colour.hsvHue());
+            count += std::min(apart, 360 - apart) <= 8 ? 1 : 0;
+        }
+    return count;
+}
+
+// "Side" with its third corner cut off: five edges.
+void cutCorner(CBoard& board)
+{
+    std::vector<Ogre::Vector2> corners;
+    for (int i = 0; i < 4; ++i) {
+        const CControlPoint* p = board.getContourPointByIndex(i);
+        corners.emplace_back(static_cast<float>(p->getLocationX()), static_cast<float>(p->getLocationY()));
+    }
+    const Ogre::Vector2 back = (corners[1] - corners[2]).normalisedCopy() * 50;
+    const Ogre::Vector2 on = (corners[3] - corners[2]).normalisedCopy() * 50;
+    const std::vector<Ogre::Vector2> outline{corners[0], corners[1], corners[2] + back, corners[2] + on, corners[3]};
+    board.clearEdges();
+    board.controlPoints().clear();
+    std::vector<CControlPoint*> points;
+    for (const Ogre::Vector2& at : outline) {
+        points.push_back(new CControlPoint(at.x, at.y));
+        board.insertControlPoint(points.back());
+    }
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        auto* edge = new CEdge;
+        edge->setStartPoint(points[i]);
+        edge->setEndPoint(points[(i + 1) % points.size()]);
+        board.insertEdge(edge);
+    }
+}
+
 class JoineryFromTheDock : public EngineWorkspaceFixture
 {
 protected:
-    int openShop()
+    int openShop(bool fiveEdges = false)
     {
         const int customer = application.addCustomer("Smith");
         std::unique_ptr<CProject> shop(shop::build());
+        if (fiveEdges) {
+            int id = -1;
+            cutCorner(*shop->getAssemblyByNumber(0, id)->getBoardByNumber(0, id));
+        }
         application.database().connect();
         EntityTreePersistence::saveWithChildren(*shop, application.database(), customer, eCustomerInfoTable);
         application.database().disconnect();
@@ -115,6 +182,34 @@ protected:
         QCoreApplication::processEvents();
     }
 
+    // The edges picked, Joinery clicked: the panel of several edges.
+    MultiEdgeJoineryForm* openMultiEdge(const std::vector<int>& more)
+    {
+        pickEdge();
+        addToSelection(more);
+        auto* details = dynamic_cast<BoardDetailsForm*>(window->itemFormController()->currentForm());
+        EXPECT_NE(details, nullptr);
+        if (!details)
+            return nullptr;
+        QTest::mouseClick(details->findChild<QPushButton*>(QStringLiteral("joineryButton")), Qt::LeftButton);
+        QCoreApplication::processEvents();
+        auto* form = window->itemFormController()->getCastedForm<MultiEdgeJoineryForm>(
+            ItemFormController::eMultiEdgeJoineryForm);
+        EXPECT_TRUE(form && form->isVisible());
+        return form && form->isVisible() ? form : nullptr;
+    }
+
+    // No edge of "Side" has a joint.
+    bool noJoinery() const
+    {
+        for (int index = 0; CEdge* edge = side()->getEdgeByIndex(index); ++index) {
+            const CJoinery* joinery = edge->getJoinery(false);
+            if (joinery && joinery->getJoineryType() != eJoineryNone)
+                return false;
+        }
+        return true;
+    }
+
     static void clickTab(QWidget& form, const QString& caption)
     {
         for (QPushButton* button : form.findChild<TabBar*>()->findChildren<QPushButton*>())
@@ -122,7 +217,6 @@ protected:
                 QTest::mouseClick(button, Qt::LeftButton);
         QCoreApplication::processEvents();
     }
-
 };
 
 TEST_F(JoineryFromTheDock, TenonTypedAndSavedIsOneUndoStepOnTheBoardsMesh)
@@ -229,8 +323,8 @@ TEST_F(JoineryFromTheDock, SelectionChangeEndsTheSetupWithoutAChange)
     ASSERT_NE(form, nullptr);
     clickTab(*form, QStringLiteral("Tenon"));
     const int steps = controller->commandCounter();
-    ASSERT_TRUE(controller->executeCommand(
-        CChangeCurrentLevelCommand::create(eAssemblyLevel, shop::kBase, true), nullptr));
+    ASSERT_TRUE(
+        controller->executeCommand(CChangeCurrentLevelCommand::create(eAssemblyLevel, shop::kBase, true), nullptr));
     const int levelSteps = controller->commandCounter() - steps;
     QCoreApplication::processEvents();
     EXPECT_FALSE(form->isVisible());
@@ -252,8 +346,8 @@ TEST_F(JoineryFromTheDock, RabbetOnThreeEdgesOneBandedIsOneUndoStepAndKeepsTheBa
     QCoreApplication::processEvents();
     auto* form =
         window->itemFormController()->getCastedForm<MultiEdgeJoineryForm>(ItemFormController::eMultiEdgeJoineryForm);
-    ASSERT_TRUE(form && form->isVisible()) << (prompt->notes.empty() ? std::string()
-                                                                            : prompt->notes.back().text.toStdString());
+    ASSERT_TRUE(form && form->isVisible())
+        << (prompt->notes.empty() ? std::string() : prompt->notes.back().text.toStdString());
     const auto edgeSlots = form->getParameters().edgeSlots;
     ASSERT_EQ(edgeSlots.size(), 3u);
     for (int i = 0; i < 3; ++i)
@@ -265,7 +359,8 @@ TEST_F(JoineryFromTheDock, RabbetOnThreeEdgesOneBandedIsOneUndoStepAndKeepsTheBa
     auto* save = form->findChild<QPushButton*>(QStringLiteral("saveButton"));
     EXPECT_FALSE(save->isEnabled());
     ASSERT_FALSE(prompt->warnings.empty());
-    EXPECT_EQ(prompt->warnings.back().text, QStringLiteral("Action cannot be applied because joinery would be deformed."));
+    EXPECT_EQ(prompt->warnings.back().text,
+              QStringLiteral("Action cannot be applied because joinery would be deformed."));
     const std::size_t warnings = prompt->warnings.size();
     commit(*form->page(MultiEdgeJoineryForm::RabbetTab)->findChild<FractionSpinBox*>(QStringLiteral("valueZSpinBox")),
            QStringLiteral(".2"));
@@ -305,6 +400,121 @@ TEST_F(JoineryFromTheDock, RabbetOnThreeEdgesOneBandedIsOneUndoStepAndKeepsTheBa
         EXPECT_EQ(rows.value(0).toInt(), 3);
     }
     application.database().disconnect();
+}
+
+TEST_F(JoineryFromTheDock, TheSlotsEdgesShowInTheirColoursInThePreview)
+{
+    openShop();
+    MultiEdgeJoineryForm* form = openMultiEdge({0, 2, 3});
+    ASSERT_NE(form, nullptr);
+    clickTab(*form, QStringLiteral("Miter"));
+    PreviewLayout* preview = form->getParameters().previewLayout;
+    ASSERT_NE(preview, nullptr);
+    render::OgreView* view = preview->getPerspectiveView();
+    ASSERT_NE(view, nullptr);
+    const QColor edgeA = MultiEdgeJoineryForm::slotColour(AbstractMultiEdgeSetupPage::EdgeA);
+    const QColor edgeD = MultiEdgeJoineryForm::slotColour(AbstractMultiEdgeSetupPage::EdgeD);
+    // Edge on, the preview shows the board's edge 0 alone.
+    const QImage front = grab(*view);
+    EXPECT_GT(pixelsOfHue(front, edgeA), 20);
+    EXPECT_EQ(pixelsOfHue(front, edgeD), 0);
+
+    // Orbited, as a drag in the preview does, the last edge comes into sight beside it.
+    const QPoint from(view->width() / 2, view->height() / 2);
+    QTest::mousePress(view, Qt::LeftButton, {}, from);
+    for (int step = 1; step <= 4; ++step) {
+        QMouseEvent move(QEvent::MouseMove, from + QPoint(20 * step, 20 * step), Qt::NoButton, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(view, &move);
+    }
+    QTest::mouseRelease(view, Qt::LeftButton, {}, from + QPoint(80, 80));
+    QCoreApplication::processEvents();
+    const QImage orbited = grab(*view);
+    EXPECT_GT(pixelsOfHue(orbited, edgeA), 20);
+    EXPECT_GT(pixelsOfHue(orbited, edgeD), 20);
+    EXPECT_EQ(pixelsOfHue(orbited, QColor(0, 255, 0)), 0) << "no edge in the pick colour";
+    QTest::mouseClick(form->findChild<QPushButton*>(QStringLiteral("cancelButton")), Qt::LeftButton);
+}
+
+TEST_F(JoineryFromTheDock, ATenonOutsideTheAssemblyOnSeveralEdgesIsRefusedAtTheDock)
+{
+    openShop();
+    // "Side" stands in the assembly's corner at its origin: two of its edges face out of it.
+    MultiEdgeJoineryForm* form = openMultiEdge({0, 2, 3});
+    ASSERT_NE(form, nullptr);
+    const int steps = controller->commandCounter();
+    clickTab(*form, QStringLiteral("Tenon"));
+    auto* save = form->findChild<QPushButton*>(QStringLiteral("saveButton"));
+    ASSERT_TRUE(save->isEnabled());
+    const std::size_t warnings = prompt->warnings.size();
+    QTest::mouseClick(save, Qt::LeftButton);
+    QCoreApplication::processEvents();
+
+    ASSERT_EQ(prompt->warnings.size(), warnings + 1);
+    const QStringList lines = prompt->warnings.back().text.split(QLatin1Char('\n'));
+    EXPECT_EQ(lines.size(), 2) << prompt->warnings.back().text.toStdString();
+    for (const QString& line : lines)
+        EXPECT_TRUE(line.endsWith(QStringLiteral(": Joinery is outside the assembly. Please provide another length")))
+            << line.toStdString();
+    EXPECT_EQ(controller->commandCounter(), steps);
+    EXPECT_TRUE(noJoinery()) << "not even the edges that fit";
+    EXPECT_TRUE(form->isVisible()) << "the setup stays open for another length";
+    QTest::mouseClick(form->findChild<QPushButton*>(QStringLiteral("cancelButton")), Qt::LeftButton);
+}
+
+TEST_F(JoineryFromTheDock, OfFiveEdgesTheFirstFourChangeInOneStep)
+{
+    openShop(true);
+    ASSERT_NE(side()->getEdgeByIndex(4), nullptr);
+    MultiEdgeJoineryForm* form = openMultiEdge({0, 2, 3, 4});
+    ASSERT_NE(form, nullptr);
+    ASSERT_EQ(form->getParameters().edgeSlots.size(), 4u);
+    const int steps = controller->commandCounter();
+    clickTab(*form, QStringLiteral("Rabbet"));
+    commit(*form->page(MultiEdgeJoineryForm::RabbetTab)->findChild<FractionSpinBox*>(QStringLiteral("valueZSpinBox")),
+           QStringLiteral(".2"));
+    auto* save = form->findChild<QPushButton*>(QStringLiteral("saveButton"));
+    ASSERT_TRUE(save->isEnabled());
+    QTest::mouseClick(save, Qt::LeftButton);
+    QCoreApplication::processEvents();
+
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(controller->commandCounter(), steps + 1);
+    for (int index : {0, 1, 2, 3}) {
+        const CJoinery* rabbet = side()->getEdgeByIndex(index)->getJoinery(false);
+        ASSERT_NE(rabbet, nullptr) << index;
+        EXPECT_TRUE(rabbet->getJoineryType() == eJoineryRabbet || rabbet->getJoineryType() == eJoineryRabbetFlipped);
+    }
+    const CJoinery* fifth = side()->getEdgeByIndex(4)->getJoinery(false);
+    EXPECT_TRUE(!fifth || fifth->getJoineryType() == eJoineryNone);
+    named("kUndoAction")->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(noJoinery());
+}
+
+TEST_F(JoineryFromTheDock, CancelAndASelectionChangeOnSeveralEdgesChangeNothing)
+{
+    openShop();
+    MultiEdgeJoineryForm* form = openMultiEdge({0, 2});
+    ASSERT_NE(form, nullptr);
+    const int steps = controller->commandCounter();
+    clickTab(*form, QStringLiteral("Dado"));
+    QTest::mouseClick(form->findChild<QPushButton*>(QStringLiteral("cancelButton")), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(controller->commandCounter(), steps);
+    EXPECT_TRUE(noJoinery());
+
+    form = openMultiEdge({0, 2});
+    ASSERT_NE(form, nullptr);
+    clickTab(*form, QStringLiteral("Tenon"));
+    const int before = controller->commandCounter();
+    ASSERT_TRUE(
+        controller->executeCommand(CChangeCurrentLevelCommand::create(eAssemblyLevel, shop::kBase, true), nullptr));
+    const int levelSteps = controller->commandCounter() - before;
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_TRUE(noJoinery());
+    EXPECT_EQ(controller->commandCounter(), before + levelSteps) << "nothing but the level change";
 }
 
 } // namespace

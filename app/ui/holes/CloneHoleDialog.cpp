@@ -1,5 +1,6 @@
 #include "ui/holes/CloneHoleDialog.h"
 
+#include "ui/holes/CloneStep.h"
 #include "ui/holes/FaceHoles.h"
 #include "ui/misc/FocusTrackerEventFilter.h"
 
@@ -35,7 +36,6 @@
 #include <QVBoxLayout>
 
 #include <array>
-#include <cmath>
 #include <list>
 
 namespace {
@@ -46,8 +46,6 @@ const char* const kFocusIn = "QLabel { color: #174aaa; } QLabel:disabled { color
 const char* const kFocusOut = "QLabel { color: #6f6f6f; } QLabel:disabled { color: #cccccc; }";
 
 constexpr std::array<int, 6> kWoodworkingDenominators{2, 4, 8, 16, 32, 64};
-// A direction shorter than this is no direction.
-constexpr double kNoDirection = 1e-7;
 // The longer side of the preview, in pixels, without its margins.
 constexpr int kPreviewSide = 350;
 
@@ -511,24 +509,13 @@ bool CloneHoleDialog::validateAndSaveClonedHoles(bool save)
     const HoleTemplateData& hole = m_data.holeTemplate;
     const bool round = hole.type == eRoundHole;
     const int count = m_cloneCount->value();
-    geometry::Vec3 direction{0, 0, 0};
-    double step = 0;
-    if (m_spacingApproach == eEquallyDistributed) {
-        direction = {m_lastBottom->value() - hole.pointA, m_lastLeft->value() - hole.pointB, 0};
-        step = std::sqrt(direction.x * direction.x + direction.y * direction.y) / count;
-    } else if (m_cloningDirection == 1) {
-        direction = {0, 1, 0};
-        step = m_fixedSpace->value() + hole.width;
-    } else {
-        direction = {1, 0, 0};
-        step = m_fixedSpace->value() + hole.height;
-    }
-    const double length = std::sqrt(direction.x * direction.x + direction.y * direction.y + direction.z * direction.z);
-    if (length > kNoDirection)
-        direction = {direction.x / length, direction.y / length, direction.z / length};
+    CloneStep step =
+        m_spacingApproach == eEquallyDistributed
+            ? CloneStep::evenly(hole.pointA, hole.pointB, m_lastBottom->value(), m_lastLeft->value(), count)
+            : CloneStep::fixedGap(m_cloningDirection == 1, m_fixedSpace->value(), hole.width, hole.height);
     const bool rounding = m_rounding->isChecked();
     if (rounding)
-        step = convertToNextFraction(step);
+        step.distance = convertToNextFraction(step.distance);
 
     std::vector<QPointF> positions;
     std::vector<geometry::Vec3> copies;
@@ -536,11 +523,11 @@ bool CloneHoleDialog::validateAndSaveClonedHoles(bool save)
     bool allFit = true;
     double reach = 0;
     for (int k = 1; k <= count; ++k) {
-        reach += step;
-        const double a = hole.pointA + reach * direction.x;
-        const double b = hole.pointB + reach * direction.y;
+        reach += step.distance;
+        const double a = hole.pointA + reach * step.alongA;
+        const double b = hole.pointB + reach * step.alongB;
         positions.emplace_back(b, a);
-        geometry::Vec3 coordinates{a, b, reach * direction.z};
+        geometry::Vec3 coordinates{a, b, 0};
         geometry::Vec3 dimensions{hole.height, hole.width, hole.depth};
         HoleUtils::convert2DHoleValuesTo3DParams(coordinates, dimensions, *m_data.board, m_data.index, m_data.isEdge,
                                                  round);

@@ -7,6 +7,7 @@
 
 #include "Model/AttributeIdentifier.h"
 #include "Model/CBoard.h"
+#include "Model/CControlPoint.h"
 #include "Model/CHole.h"
 #include "Model/CHoleMixinCollection.h"
 #include "Model/FaceIdentifier.h"
@@ -78,6 +79,21 @@ void addOtherHoles(Widgets::HolePreview& preview, const CBoard& board, const Fac
         if (hole && std::abs(hole->getDepthVal() - thickness) <= kThroughTolerance)
             addHole(preview, board, face, faceIndex, false, *hole);
     }
+}
+
+render::View::BoardView viewNames(const CBoard& board, int faceIndex, bool inEdge)
+{
+    const int thickness = board.getBoardThicknessDirection();
+    if (!inEdge)
+        return render::View::getBoardViewNeighborsNames(thickness, faceIndex);
+    const int count = board.edgeOrderCount();
+    const CControlPoint* from = board.getContourPointByIndex(faceIndex);
+    const CControlPoint* to = count > 0 ? board.getContourPointByIndex((faceIndex + 1) % count) : nullptr;
+    Ogre::Vector2 direction(0, 0);
+    if (from && to)
+        direction = Ogre::Vector2(static_cast<float>(to->getLocationX() - from->getLocationX()),
+                                  static_cast<float>(to->getLocationY() - from->getLocationY()));
+    return render::View::getBoardViewNeighborsNames(thickness, direction);
 }
 
 } // namespace FaceHoles

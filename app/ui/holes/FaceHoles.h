@@ -1,5 +1,7 @@
 #pragma once
 
+#include "View.h"
+
 class AttributeIdentifier;
 class CBoard;
 class CHole;
@@ -19,5 +21,9 @@ void addOtherHoles(Widgets::HolePreview& preview, const CBoard& board, const Fac
 // The hole's face values; a round hole's diameter as width and height.
 void faceValues(const CBoard& board, const FaceIdentifier& face, int faceIndex, bool inEdge, const CHole& hole,
                 double& a, double& b, double& w, double& h, double& d);
+
+// The view that looks at the face and the views around it, named as the 3D views are: a
+// surface by its number, an edge by the way it runs from its outline point to the next.
+render::View::BoardView viewNames(const CBoard& board, int faceIndex, bool inEdge);
 
 } // namespace FaceHoles

@@ -1,6 +1,7 @@
 #include "ui/holes/HoleSetupForm.h"
 
 #include "ui/holes/CloneHoleDialog.h"
+#include "ui/holes/CloneStep.h"
 #include "ui/holes/FaceHoles.h"
 #include "ui/holes/HoleNameRule.h"
 #include "ui/misc/NotInThisVersion.h"
@@ -9,9 +10,11 @@
 #include "Widgets/FractionSpinBox.h"
 #include "Widgets/HolePreview/HolePreview.h"
 
+#include "commands/CCloneHoleCommand.h"
 #include "commands/CController.h"
 #include "commands/CInsertHoleCommand.h"
 #include "commands/CUpdateHoleCommand.h"
+#include "commands/CNestedCommands.h"
 #include "commands/IUserPrompt.h"
 
 #include "Model/CBoard.h"
@@ -20,13 +23,20 @@
 #include "Model/CHole.h"
 #include "Model/IModel.h"
 
+#include <QButtonGroup>
+#include <QCheckBox>
 #include <QColor>
+#include <QFont>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointF>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSignalBlocker>
+#include <QSpinBox>
 #include <QVBoxLayout>
 
 #include <list>
@@ -37,6 +47,7 @@ constexpr double kMinimumDiameter = 0.1;
 constexpr double kSizeMaximum = 2147483647.0;
 constexpr double kPositionMaximum = 99999999999.0;
 constexpr int kPreviewSide = 350;
+const char* const kHintStyle = "color: rgb(0, 0, 255);";
 
 FractionSpinBox* lengthBox(const char* objectName, double maximum, QWidget* parent)
 {
@@ -55,9 +66,22 @@ QLabel* label(const char* objectName, const QString& text, QWidget* parent)
     return result;
 }
 
+QLabel* hint(const char* objectName, const QString& text, QWidget* parent)
+{
+    QLabel* result = label(objectName, text, parent);
+    result->setStyleSheet(QString::fromLatin1(kHintStyle));
+    result->setAlignment(Qt::AlignCenter);
+    return result;
+}
+
 IModel* model()
 {
     return CController::getController()->accessModel();
+}
+
+bool imperialProject()
+{
+    return model() && model()->getCurrentUnits() == eUnits::eImperial;
 }
 
 } // namespace
@@ -71,13 +95,19 @@ HoleSetupForm::HoleSetupForm(const FaceIdentifier& face, bool edge, HoleType typ
     set2DPreview();
 }
 
-HoleSetupForm::HoleSetupForm(const AttributeIdentifier& hole, bool edge, CHole*, HoleType type, QWidget* parent, bool,
-                             int)
-    : CAbstractForm(parent), m_face(hole), m_holeId(hole), m_edge(edge), m_type(type)
+HoleSetupForm::HoleSetupForm(const AttributeIdentifier& hole, bool edge, CHole*, HoleType type, QWidget* parent,
+                             bool clone, int)
+    : CAbstractForm(parent), m_face(hole), m_holeId(hole), m_edge(edge), m_clone(clone), m_type(type)
 {
     setUp();
     setControlsValues();
     set2DPreview();
+    if (!m_clone)
+        return;
+    m_determineSpacing->setText(QStringLiteral("Spacing"));
+    m_countLabel->setText(QStringLiteral("Number:"));
+    m_cloneGroup->setMinimumHeight(200);
+    validateAndSaveClonedHoles(false);
 }
 
 HoleSetupForm::~HoleSetupForm() = default;
@@ -105,6 +135,8 @@ void HoleSetupForm::setUp()
         m_height->hide();
     }
     m_contouringButton->setEnabled(!m_edge);
+    m_flipX->setEnabled(!m_edge);
+    m_flipY->setEnabled(!m_edge);
     const CBoard* shown = board();
     if (m_edge) {
         const auto* edge = dynamic_cast<const CEdge*>(face());
@@ -116,12 +148,55 @@ void HoleSetupForm::setUp()
     }
     if (shown)
         FaceHoles::addOtherHoles(*m_preview, *shown, m_face, m_faceIndex, m_edge, m_holeId);
-    const bool imperial = model() && model()->getCurrentUnits() == eUnits::eImperial;
-    for (FractionSpinBox* box : {m_height, m_width, m_depth, m_pointA, m_pointB}) {
-        box->setImperial(imperial);
+    setFaceLabels();
+    m_units->hide();
+    if (m_clone)
+        enterCloneMode();
+    m_cloneGroup->setVisible(m_clone);
+    for (FractionSpinBox* box : {m_lastA, m_lastB, m_gap})
+        connect(box, qOverload<double>(&QDoubleSpinBox::valueChanged), this,
+                &HoleSetupForm::onCloneAndSpaceSettingsChanged);
+    m_clonesCount->setKeyboardTracking(true);
+    connect(m_clonesCount, qOverload<int>(&QSpinBox::valueChanged), this,
+            &HoleSetupForm::onCloneAndSpaceSettingsChanged);
+    connect(m_determineSpacing, &QRadioButton::toggled, this, &HoleSetupForm::onCloneAndSpaceSettingsChanged);
+    connect(m_fromLeft, &QRadioButton::toggled, this, &HoleSetupForm::onCloneAndSpaceSettingsChanged);
+    for (FractionSpinBox* box : {m_pointA, m_pointB, m_depth, m_height, m_width})
         connect(box, qOverload<double>(&QDoubleSpinBox::valueChanged), this,
                 &HoleSetupForm::onHole2DPositionDimensionsChanged);
-    }
+    connect(m_imperial, &QRadioButton::toggled, this, &HoleSetupForm::onMetricsChanged);
+    for (FractionSpinBox* box : lengthBoxes())
+        connect(box, &FractionSpinBox::metricChanged, this, &HoleSetupForm::onMetricsChanged);
+    onMetricsChanged(m_imperial->isChecked());
+}
+
+void HoleSetupForm::setFaceLabels()
+{
+    const CBoard* shown = board();
+    if (!shown)
+        return;
+    const render::View::BoardView view = FaceHoles::viewNames(*shown, m_faceIndex, m_edge);
+    m_viewName->setText(QString::fromStdString(view.first) + (m_edge ? tr(" Edge") : tr(" Surface")));
+    QLabel* const hints[] = {m_topHint, m_rightHint, m_bottomHint, m_leftHint};
+    for (std::size_t i = 0; i < view.second->size(); ++i)
+        hints[i]->setText(QString::fromStdString((*view.second)[i]));
+}
+
+void HoleSetupForm::enterCloneMode()
+{
+    m_location->setTitle(tr("Location of original"));
+    delete m_notesLabel;
+    m_notesLabel = nullptr;
+    for (QWidget* widget :
+         std::initializer_list<QWidget*>{m_notes, m_contouringButton, m_contouringText, m_flipX, m_flipY})
+        widget->hide();
+    for (QWidget* widget : std::initializer_list<QWidget*>{m_location, m_dimensions, m_name})
+        widget->setEnabled(false);
+}
+
+std::vector<FractionSpinBox*> HoleSetupForm::lengthBoxes() const
+{
+    return {m_height, m_width, m_depth, m_pointA, m_pointB, m_lastA, m_lastB, m_gap};
 }
 
 void HoleSetupForm::buildWidgets()
@@ -137,6 +212,7 @@ void HoleSetupForm::buildWidgets()
     layout->addLayout(nameRow);
 
     auto* dimensions = new QGroupBox(tr("Dimensions"), this);
+    m_dimensions = dimensions;
     dimensions->setObjectName(QStringLiteral("groupBox"));
     auto* sizes = new QGridLayout(dimensions);
     m_heightLabel = label("labelHeight", tr("Height"), dimensions);
@@ -151,8 +227,10 @@ void HoleSetupForm::buildWidgets()
     sizes->addWidget(label("labelNumber_5", tr("Depth"), dimensions), 2, 0);
     sizes->addWidget(m_depth, 2, 1);
     layout->addWidget(dimensions);
+    layout->addWidget(buildUnitsGroup());
 
     auto* location = new QGroupBox(tr("Location"), this);
+    m_location = location;
     location->setObjectName(QStringLiteral("groupBoxLocation"));
     auto* points = new QGridLayout(location);
     m_pointA = lengthBox("spinBottom", kPositionMaximum, location);
@@ -166,10 +244,28 @@ void HoleSetupForm::buildWidgets()
     m_preview = new Widgets::HolePreview(this);
     m_preview->setObjectName(QStringLiteral("m_holePreviewWidget"));
     m_preview->setMinimumSize(120, 120);
-    layout->addWidget(m_preview, 1);
+    m_viewName = hint("labelViewNameHint", tr("Front"), this);
+    QFont bold = m_viewName->font();
+    bold.setBold(true);
+    m_viewName->setFont(bold);
+    m_topHint = hint("labelTopHint", tr("TOP"), this);
+    m_bottomHint = hint("labelBottomHint", tr("BOTTOM"), this);
+    m_leftHint = hint("labelLeftHint", tr("LEFT"), this);
+    m_rightHint = hint("labelRightHint", tr("RIGHT"), this);
+    auto* face = new QGridLayout;
+    face->addWidget(m_viewName, 0, 1);
+    face->addWidget(m_topHint, 1, 1);
+    face->addWidget(m_leftHint, 2, 0);
+    face->addWidget(m_preview, 2, 1);
+    face->addWidget(m_rightHint, 2, 2);
+    face->addWidget(m_bottomHint, 3, 1);
+    face->setRowStretch(2, 1);
+    face->setColumnStretch(1, 1);
+    layout->addLayout(face, 1);
 
     auto* notesRow = new QGridLayout;
-    notesRow->addWidget(label("label", tr("Notes:"), this), 0, 0);
+    m_notesLabel = label("label", tr("Notes:"), this);
+    notesRow->addWidget(m_notesLabel, 0, 0);
     m_notes = new QLineEdit(this);
     m_notes->setObjectName(QStringLiteral("notesLineEdit"));
     notesRow->addWidget(m_notes, 0, 1);
@@ -180,7 +276,18 @@ void HoleSetupForm::buildWidgets()
     m_contouringText->setEnabled(false);
     notesRow->addWidget(m_contouringButton, 1, 0);
     notesRow->addWidget(m_contouringText, 1, 1);
+    m_flipX = new QCheckBox(tr("Flip"), this);
+    m_flipX->setObjectName(QStringLiteral("checkBoxFlipX"));
+    m_flipY = new QCheckBox(tr("Flip_Y"), this);
+    m_flipY->setObjectName(QStringLiteral("checkBoxFlipY"));
+    for (QCheckBox* flip : {m_flipX, m_flipY}) {
+        flip->setCheckable(true);
+        flip->hide();
+    }
+    notesRow->addWidget(m_flipX, 2, 0);
+    notesRow->addWidget(m_flipY, 2, 1);
     layout->addLayout(notesRow);
+    layout->addWidget(buildCloneGroup());
 
     m_message = label("lableMessage", tr("Error Message"), this);
     layout->addWidget(m_message);
@@ -193,6 +300,77 @@ void HoleSetupForm::buildWidgets()
     buttons->addWidget(m_ok);
     buttons->addWidget(m_cancel);
     layout->addLayout(buttons);
+}
+
+QGroupBox* HoleSetupForm::buildUnitsGroup()
+{
+    m_units = new QGroupBox(tr("Units"), this);
+    m_units->setObjectName(QStringLiteral("groupBoxUnits"));
+    auto* row = new QHBoxLayout(m_units);
+    m_metric = new QRadioButton(tr("Metric"), m_units);
+    m_metric->setObjectName(QStringLiteral("radioMetric"));
+    m_imperial = new QRadioButton(tr("Imperial"), m_units);
+    m_imperial->setObjectName(QStringLiteral("radioImperial"));
+    row->addWidget(m_metric);
+    row->addWidget(m_imperial);
+    // The project's units; a metric project may still be switched to imperial.
+    (imperialProject() ? m_imperial : m_metric)->setChecked(true);
+    return m_units;
+}
+
+QGroupBox* HoleSetupForm::buildCloneGroup()
+{
+    m_cloneGroup = new QGroupBox(tr("Location of Clone(s)"), this);
+    m_cloneGroup->setObjectName(QStringLiteral("groupBoxCloneAndSpace"));
+    auto* grid = new QGridLayout(m_cloneGroup);
+    grid->setSpacing(6);
+    m_countLabel = label("label_3", tr("Number of cloned objects :     "), m_cloneGroup);
+    m_clonesCount = new QSpinBox(m_cloneGroup);
+    m_clonesCount->setObjectName(QStringLiteral("spinClonesCount"));
+    m_clonesCount->setMinimum(1);
+    grid->addWidget(m_countLabel, 0, 0, 1, 2);
+    grid->addWidget(m_clonesCount, 0, 2);
+
+    m_determineSpacing = new QRadioButton(tr("Determine Spacing"), m_cloneGroup);
+    m_determineSpacing->setObjectName(QStringLiteral("determineSpacingRadioBtn"));
+    grid->addWidget(m_determineSpacing, 1, 0, 1, 4);
+    grid->addWidget(label("label_4", tr("Location of final hole:"), m_cloneGroup), 2, 0, 1, 4);
+    m_lastALabel = label("label_X_2", tr("A"), m_cloneGroup);
+    m_lastA = lengthBox("spinDetermineSpaceA", kPositionMaximum, m_cloneGroup);
+    grid->addWidget(m_lastALabel, 3, 0);
+    grid->addWidget(m_lastA, 3, 1);
+    grid->addWidget(label("label_5", tr("from\nbottom"), m_cloneGroup), 3, 2);
+    m_lastBLabel = label("label_Y_2", tr("B"), m_cloneGroup);
+    m_lastB = lengthBox("spinDetermineSpaceB", kPositionMaximum, m_cloneGroup);
+    grid->addWidget(m_lastBLabel, 4, 0);
+    grid->addWidget(m_lastB, 4, 1);
+    grid->addWidget(label("label_6", tr("from\nleft"), m_cloneGroup), 4, 2);
+
+    m_fixedSpace = new QRadioButton(tr("Fixed Space"), m_cloneGroup);
+    m_fixedSpace->setObjectName(QStringLiteral("fixedSpaceRadioBtn"));
+    grid->addWidget(m_fixedSpace, 5, 0, 1, 4);
+    m_gap = lengthBox("spinFixedSpace", kPositionMaximum, m_cloneGroup);
+    m_gapLabel = label("label_2", tr("between holes"), m_cloneGroup);
+    grid->addWidget(m_gap, 6, 1);
+    grid->addWidget(m_gapLabel, 6, 2);
+    m_fromLeft = new QRadioButton(tr("From the left edge"), m_cloneGroup);
+    m_fromLeft->setObjectName(QStringLiteral("radioBtnFixedFromLeft"));
+    m_fromBottom = new QRadioButton(tr("From the bottom edge"), m_cloneGroup);
+    m_fromBottom->setObjectName(QStringLiteral("radioBtnFixedFromBottom"));
+    grid->addWidget(m_fromLeft, 7, 0, 1, 4);
+    grid->addWidget(m_fromBottom, 8, 0, 1, 4);
+    // Two pairs of choices: the approach, and the direction of a fixed gap.
+    auto* approach = new QButtonGroup(m_cloneGroup);
+    approach->addButton(m_determineSpacing);
+    approach->addButton(m_fixedSpace);
+    auto* direction = new QButtonGroup(m_cloneGroup);
+    direction->addButton(m_fromLeft);
+    direction->addButton(m_fromBottom);
+    m_fixedSpace->setChecked(true);
+    m_fromLeft->setChecked(true);
+    m_gap->setValue(1);
+    enableSpacingControls();
+    return m_cloneGroup;
 }
 
 void HoleSetupForm::setControlsValues()
@@ -211,6 +389,19 @@ void HoleSetupForm::setControlsValues()
     m_height->setValue(h);
     m_width->setValue(m_type == eRoundHole ? hole->getDiameter() : w);
     m_depth->setValue(hole->getDimensions().z);
+    const bool flipped = hole->getOrientation() != 0;
+    m_flipX->setChecked(flipped);
+    m_flipY->setChecked(flipped);
+    (hole->getUnits() == eUnits::eImperial ? m_imperial : m_metric)->setChecked(true);
+    const QSignalBlocker spacing[] = {QSignalBlocker(m_lastA), QSignalBlocker(m_lastB), QSignalBlocker(m_gap),
+                                      QSignalBlocker(m_fixedSpace), QSignalBlocker(m_fromLeft)};
+    m_lastA->setValue(a);
+    m_lastB->setValue(b);
+    m_gap->setValue(1);
+    m_fixedSpace->setChecked(true);
+    m_fromLeft->setChecked(true);
+    if (m_clone)
+        m_ok->setText(tr("Clone"));
 }
 
 void HoleSetupForm::set2DPreview()
@@ -281,7 +472,89 @@ bool HoleSetupForm::validateHolePosition(const geometry::Vec3& coordinates, cons
 {
     std::unique_ptr<CHole> hole = createUpdatedHole(coordinates, dimensions, depth, diameter);
     hole->setParent(face());
-    return checkHoleOnFace(*hole, editedHole(), m_faceIndex, m_type == eRoundHole, messages);
+    return checkHoleOnFace(*hole, m_clone ? nullptr : editedHole(), m_faceIndex, m_type == eRoundHole, messages);
+}
+
+// ---------------------------------------------------------------- units
+
+void HoleSetupForm::onMetricsChanged(bool imperial)
+{
+    const bool shown = imperialProject() || imperial;
+    for (FractionSpinBox* box : lengthBoxes()) {
+        const QSignalBlocker blocker(box);
+        const double value = box->value();
+        box->setImperial(shown);
+        box->setValue(value);
+    }
+    const QSignalBlocker metric(m_metric);
+    const QSignalBlocker imperialButton(m_imperial);
+    (shown ? m_imperial : m_metric)->setChecked(true);
+}
+
+// ---------------------------------------------------------------- clones
+
+void HoleSetupForm::onCloneAndSpaceSettingsChanged()
+{
+    enableSpacingControls();
+    if (m_clone)
+        validateAndSaveClonedHoles(false);
+}
+
+void HoleSetupForm::enableSpacingControls()
+{
+    const bool evenly = m_determineSpacing->isChecked();
+    for (QWidget* widget : std::initializer_list<QWidget*>{m_lastA, m_lastB, m_lastBLabel, m_lastALabel})
+        widget->setEnabled(evenly);
+    for (QWidget* widget : std::initializer_list<QWidget*>{m_gap, m_gapLabel, m_fromBottom, m_fromLeft})
+        widget->setEnabled(!evenly);
+}
+
+bool HoleSetupForm::validateAndSaveClonedHoles(bool save)
+{
+    const int count = m_clonesCount->value();
+    if (count < 1)
+        return false;
+    const bool round = m_type == eRoundHole;
+    const double a = m_pointA->value();
+    const double b = m_pointB->value();
+    const double height = round ? m_width->value() : m_height->value();
+    const CloneStep step = m_determineSpacing->isChecked()
+                               ? CloneStep::evenly(a, b, m_lastA->value(), m_lastB->value(), count)
+                               : CloneStep::fixedGap(m_fromLeft->isChecked(), m_gap->value(), m_width->value(), height);
+    std::vector<QPointF> positions;
+    std::vector<geometry::Vec3> copies;
+    QStringList reasons;
+    bool allFit = true;
+    double reach = 0;
+    for (int k = 1; k <= count; ++k) {
+        reach += step.distance;
+        geometry::Vec3 coordinates{a + reach * step.alongA, b + reach * step.alongB, 0};
+        positions.emplace_back(coordinates.y, coordinates.x);
+        geometry::Vec3 dimensions{height, m_width->value(), m_depth->value()};
+        if (const CBoard* shown = board())
+            HoleUtils::convert2DHoleValuesTo3DParams(coordinates, dimensions, *shown, m_faceIndex, m_edge, round);
+        allFit = validateHolePosition(coordinates, dimensions, m_depth->value(), m_width->value(), reasons) && allFit;
+        copies.push_back(coordinates);
+    }
+    m_preview->setClonedHolesPositions(positions);
+    m_preview->update();
+    std::list<std::string> messages;
+    for (const QString& reason : reasons)
+        messages.push_back(reason.toStdString());
+    if (allFit)
+        NotifyVerified();
+    else
+        NotifyNotVerified(messages);
+    m_ok->setEnabled(allFit);
+    if (!allFit || !save)
+        return false;
+    auto* nested = new CNestedCommands;
+    for (const geometry::Vec3& coordinates : copies)
+        nested->pushCommand(CCloneHoleCommand::create(m_holeId, coordinates, m_name->text().toStdString()));
+    if (!execute(nested))
+        return false;
+    emit ok();
+    return true;
 }
 
 // ---------------------------------------------------------------- buttons
@@ -299,6 +572,10 @@ void HoleSetupForm::on_btnCancel()
 
 void HoleSetupForm::on_btnOk()
 {
+    if (m_clone) {
+        validateAndSaveClonedHoles(true);
+        return;
+    }
     if (!checkName(true))
         return;
     if (!validate()) {
@@ -357,8 +634,9 @@ std::unique_ptr<CHole> HoleSetupForm::createUpdatedHole(const geometry::Vec3& co
     hole->setUnits(model()->getCurrentUnits());
     hole->setHoleType(m_type);
     hole->setContouring(m_contouring ? new CContouring(*m_contouring) : nullptr);
-    hole->setOrientation(0);
-    if (const CHole* edited = editedHole()) {
+    hole->setOrientation(m_flipX->isChecked() ? 1 : 0);
+    const CHole* edited = m_clone ? nullptr : editedHole();
+    if (edited) {
         hole->setId(edited->getId());
         hole->setParent(edited->getParent());
         hole->setModelId(edited->modelId());
