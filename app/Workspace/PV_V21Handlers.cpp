@@ -80,11 +80,6 @@ void PV_V21::onView_Databases_Standards_Hardwares()
     notInThisVersion(tr("The library"));
 }
 
-void PV_V21::onCabinetWizardTriggered()
-{
-    notInThisVersion(tr("The cabinet wizard"));
-}
-
 void PV_V21::on2DImagesReportTrigger()
 {
     notInThisVersion(tr("The 2D images report"));
