@@ -21,7 +21,10 @@
 #include <QTemporaryFile>
 
 // The window's pictures and style sheet live in its static library.
-static void initWizardResources() { Q_INIT_RESOURCE(cwawindow); }
+static void initWizardResources()
+{
+    Q_INIT_RESOURCE(cwawindow);
+}
 
 namespace CabinetBuilder {
 
@@ -47,8 +50,9 @@ bool samePath(const QString& a, const QString& b)
 } // namespace
 
 CWAFrameWidget::CWAFrameWidget(QWidget* parent, Qt::WindowFlags flags)
-    : BaseDialog(QStringLiteral("projectwizard.html"), parent, flags),
-      m_prompt(CController::getController()->prompt()), m_stack(new QStackedWidget)
+    : BaseDialog(QStringLiteral("projectwizard.html"), parent, flags)
+    , m_prompt(CController::getController()->prompt())
+    , m_stack(new QStackedWidget)
 {
     initWizardResources();
     setBorderRadius(0);
@@ -101,7 +105,8 @@ void CWAFrameWidget::loadConfiguration(const QString& path, bool removable)
     QString caption = QFileInfo(path).completeBaseName();
     QString description;
     QByteArray bytes;
-    if (entries.contains(QStringLiteral("meta_info.ini")) && archive.extractFile(QStringLiteral("meta_info.ini"), bytes)) {
+    if (entries.contains(QStringLiteral("meta_info.ini"))
+        && archive.extractFile(QStringLiteral("meta_info.ini"), bytes)) {
         QTemporaryFile file;
         if (file.open()) {
             file.write(bytes.constData(), qstrlen(bytes.constData()));
@@ -114,7 +119,8 @@ void CWAFrameWidget::loadConfiguration(const QString& path, bool removable)
     auto* tile = new CWAConfigPreviewWidget(removable, caption, description);
     tile->setConfigPath(path);
     QByteArray picture;
-    if (entries.contains(QStringLiteral("preview.png")) && archive.extractFile(QStringLiteral("preview.png"), picture)) {
+    if (entries.contains(QStringLiteral("preview.png"))
+        && archive.extractFile(QStringLiteral("preview.png"), picture)) {
         picture.chop(1);
         tile->setPixmap(QPixmap::fromImage(QImage::fromData(picture)));
     } else {
@@ -137,7 +143,8 @@ bool CWAFrameWidget::copyModel(const QString& source, const QString& destination
 void CWAFrameWidget::importConfiguration(const QString& path, bool silent)
 {
     if (!CWAProducer::isUsableArchive(path)) {
-        m_prompt.warn(tr("Cabinet Wizard"), tr("%1 is not a cabinet model and was not imported.").arg(QFileInfo(path).fileName()));
+        m_prompt.warn(tr("Cabinet Wizard"),
+                      tr("%1 is not a cabinet model and was not imported.").arg(QFileInfo(path).fileName()));
         return;
     }
     const QString folder = Config::getAddonsFolderPath();
@@ -186,8 +193,8 @@ void CWAFrameWidget::onPreviewSelected(int id)
     }
     m_stack->setCurrentIndex(1);
     const QString& description = tile->description();
-    m_editorScreen->setDescriptionText(tile->caption().isEmpty() ? description
-                                                                 : tile->caption() + QStringLiteral(": ") + description);
+    m_editorScreen->setDescriptionText(
+        tile->caption().isEmpty() ? description : tile->caption() + QStringLiteral(": ") + description);
 }
 
 void CWAFrameWidget::onImport()
@@ -201,7 +208,10 @@ void CWAFrameWidget::onImport()
     importConfiguration(file, false);
 }
 
-void CWAFrameWidget::onChangeTemplate() { m_stack->setCurrentIndex(0); }
+void CWAFrameWidget::onChangeTemplate()
+{
+    m_stack->setCurrentIndex(0);
+}
 
 void CWAFrameWidget::onRemoveFailed(const QString& path)
 {

@@ -25,7 +25,10 @@ QString applicationModelsFolder()
 }
 } // namespace
 
-CabinetBuilder::CWAFrameWidget* PV_V21::cabinetWizardWindow() const { return cabinetWizard; }
+CabinetBuilder::CWAFrameWidget* PV_V21::cabinetWizardWindow() const
+{
+    return cabinetWizard;
+}
 
 void PV_V21::onCabinetWizardTriggered()
 {

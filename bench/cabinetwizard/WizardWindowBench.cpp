@@ -17,15 +17,18 @@
 
 namespace {
 
-QByteArray smallTemplate() { return "<cabinet><property name=\"width\" group=\"General\">600</property></cabinet>"; }
+QByteArray smallTemplate()
+{
+    return "<cabinet><property name=\"width\" group=\"General\">600</property></cabinet>";
+}
 
 QByteArray template60()
 {
     QByteArray xml = "<cabinet>";
     for (int i = 0; i < 60; ++i)
         xml += "<property name=\"p" + QByteArray::number(i) + "\" group=\"Group " + QByteArray::number(i % 6)
-               + "\" readable_name=\"Parameter " + QByteArray::number(i) + "\" sort=\"" + QByteArray::number(i)
-               + "\">" + QByteArray::number(100 + i) + "</property>";
+               + "\" readable_name=\"Parameter " + QByteArray::number(i) + "\" sort=\"" + QByteArray::number(i) + "\">"
+               + QByteArray::number(100 + i) + "</property>";
     return xml + "</cabinet>";
 }
 
@@ -75,7 +78,8 @@ void SixtyParametersToPages(benchmark::State& state)
     CabinetBuilder::CWAEditorScreen* editor = wizard.editorScreen();
     for (auto _ : state) {
         editor->setConfiguration(archive);
-        processUntil([editor] { return editor->producer().pendingChanges() == 0 && editor->producer().currentModel(); });
+        processUntil(
+            [editor] { return editor->producer().pendingChanges() == 0 && editor->producer().currentModel(); });
         benchmark::DoNotOptimize(editor->grab());
     }
 }

@@ -25,6 +25,7 @@
 #include <QSpinBox>
 #include <QSqlQuery>
 #include <QTableWidget>
+#include <QVBoxLayout>
 
 using namespace CabinetBuilder;
 using namespace cabinetwizardwindow_test;
@@ -124,14 +125,20 @@ protected:
 
 } // namespace
 
-TEST_F(EditorScreen, GeneralComesFirstAllAfterTheOthersAndStructureHasNoPage)
+// The groups come in the parameter list's hash order: "All" goes after the sections present
+// when it is added, so only General's place is fixed.
+TEST_F(EditorScreen, GeneralComesFirstAllAfterGeneralAndStructureHasNoPage)
 {
     CWAEditorScreen* editor = openSmall();
     const QStringList titles = sectionTitles(*editor);
-    ASSERT_FALSE(titles.isEmpty());
+    ASSERT_EQ(titles.size(), 4);
     EXPECT_EQ(titles.first(), "Cabinet") << "the structure group of the cabinet goes first";
-    EXPECT_EQ(titles.mid(1, 3), QStringList({"General", "Sizes", "All"}));
+    EXPECT_EQ(titles.at(1), "General");
+    EXPECT_GT(titles.indexOf("All"), 1);
+    EXPECT_TRUE(titles.contains("Sizes"));
     EXPECT_FALSE(titles.contains("Structure"));
+    QVBoxLayout* list = editor->tabsWidget()->listLayout();
+    EXPECT_NE(list->itemAt(list->count() - 1)->spacerItem(), nullptr) << "a stretch after the sections";
 }
 
 TEST_F(EditorScreen, AWidthTypedIntoItsCellReachesTheParameterAndStartsOneRun)
@@ -320,4 +327,44 @@ TEST_F(EditorScreen, AnExportedProfileImportedUnderANewNameIsListedCurrentAndKep
 
     open("small.pcab");
     EXPECT_NE(wizard->editorScreen()->profileSelector()->findText("Narrow"), -1);
+}
+
+TEST_F(EditorScreen, ACheckBoxThatIsOnShowsEnabledAndOffShowsNothingAfterItsName)
+{
+    CWAEditorScreen* editor = openSmall();
+    editor->window()->show();
+    editor->tabsWidget()->expandSection("General");
+    QTest::qWait(700);
+    QListWidget* list = pageOf(*editor, "General")->listWidget();
+    QListWidgetItem* shelf = pageOf(*editor, "General")->listItem("shelf");
+    const QRect row = list->visualItemRect(shelf);
+    // Right of the check box and the name, where only the suffix is drawn.
+    const QRect suffix(row.left() + 70, row.top(), 120, row.height());
+    const QImage on = list->viewport()->grab(suffix).toImage();
+    shelf->setCheckState(Qt::Unchecked);
+    const QImage off = list->viewport()->grab(suffix).toImage();
+    EXPECT_NE(on, off);
+    QImage blank(off.size(), off.format());
+    blank.fill(off.pixel(0, 0));
+    EXPECT_EQ(off, blank) << "nothing after the name of a parameter that is off";
+}
+
+TEST_F(EditorScreen, StructureSectionsFollowTheRunAndShowingAllReadsHidingAllWhenOff)
+{
+    openProject();
+    CWAEditorScreen* editor = open("Base cabinet.pcab", applicationModels());
+    const QStringList titles = sectionTitles(*editor);
+    ASSERT_GE(titles.size(), 3);
+    EXPECT_EQ(titles.first(), "Cabinet");
+    EXPECT_EQ(titles.at(1), "General");
+    ParamGroup* cabinet = editor->producer().structure().group("Cabinet");
+    ASSERT_NE(cabinet, nullptr);
+    CWAParametersPage* page = editor->page(cabinet);
+    ASSERT_NE(page, nullptr);
+    QListWidgetItem* first = page->listWidget()->item(0);
+    const QString name = first->data(CWAParametersPage::NameRole).toString();
+    EXPECT_EQ(first->text(), "Showing all");
+    cabinet->findByName(name)->setValue(false);
+    EXPECT_EQ(first->text(), "Hiding all");
+    EXPECT_EQ(first->checkState(), Qt::Unchecked);
 }

@@ -157,23 +157,21 @@ TEST_F(SelectionScreen, AModelThatCannotBeDeletedKeepsItsTileAndSaysSo)
     const QString path = writeArchive(addons(), "a.pcab", smallModel());
     openProject();
     CWAFrameWidget* wizard = openWizard();
-    QFile::setPermissions(addons(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    // A folder in the model's place: no file removal takes it away.
+    ASSERT_TRUE(QFile::remove(path));
+    ASSERT_TRUE(QDir().mkpath(path));
     CWAConfigPreviewWidget* tile = tileCaptioned(*wizard, "a");
     QTest::mouseClick(tile->findChild<QToolButton*>("btnRemoveConfig"), Qt::LeftButton);
-    QFile::setPermissions(addons(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    if (QFile::exists(path)) {
-        EXPECT_EQ(tileCaptioned(*wizard, "a"), tile);
-        ASSERT_EQ(prompt->warnings.size(), 1u);
-        EXPECT_EQ(prompt->warnings[0].text, "a.pcab could not be deleted.");
-    }
+    EXPECT_EQ(tileCaptioned(*wizard, "a"), tile);
+    ASSERT_EQ(prompt->warnings.size(), 1u);
+    EXPECT_EQ(prompt->warnings[0].text, "a.pcab could not be deleted.");
 }
 
 TEST_F(SelectionScreen, ImportingAnExistingNameAsksAndReloadsTheOpenModel)
 {
     const QString installed = writeArchive(addons(), "a.pcab", smallModel());
     const QByteArray before = bytesOf(installed);
-    const QString newer = writeArchive(m_elsewhere.path(), "a.pcab",
-                                       smallModel("[meta]\ncabinet_description=newer\n"));
+    const QString newer = writeArchive(m_elsewhere.path(), "a.pcab", smallModel("[meta]\ncabinet_description=newer\n"));
     openProject();
     CWAFrameWidget* wizard = openWizard();
     QTest::mouseDClick(tileCaptioned(*wizard, "a"), Qt::LeftButton);

@@ -26,7 +26,8 @@ int CWAConfigPreviewArea::addWidget(CWAConfigPreviewWidget* tile)
     m_layout->addWidget(tile);
     m_layout->setAlignment(tile, Qt::AlignCenter);
     moveStaticTilesLast();
-    connect(tile, &CWAConfigPreviewWidget::selectionChanged, this, &CWAConfigPreviewArea::onPreviewWidgetSelectionChanged);
+    connect(tile, &CWAConfigPreviewWidget::selectionChanged, this,
+            &CWAConfigPreviewArea::onPreviewWidgetSelectionChanged);
     connect(tile, &CWAConfigPreviewWidget::doubleClicked, this, &CWAConfigPreviewArea::onPreviewDoubleClicked);
     connect(tile, &CWAConfigPreviewWidget::removeConfiguration, this, &CWAConfigPreviewArea::onRemove);
     tile->setId(++s_lastId);
@@ -67,7 +68,10 @@ CWAConfigPreviewWidget* CWAConfigPreviewArea::getPreviewById(int id) const
     return nullptr;
 }
 
-int CWAConfigPreviewArea::currentPreviewId() const { return m_current ? m_current->id() : -1; }
+int CWAConfigPreviewArea::currentPreviewId() const
+{
+    return m_current ? m_current->id() : -1;
+}
 
 void CWAConfigPreviewArea::setSelectedQuietly(CWAConfigPreviewWidget* tile, bool selected)
 {

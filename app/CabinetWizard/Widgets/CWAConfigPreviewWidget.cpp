@@ -39,11 +39,20 @@ CWAConfigPreviewWidget::CWAConfigPreviewWidget(bool removable, const QString& ca
     connect(m_image, &ImagePreviewWidget::removeConfiguration, this, &CWAConfigPreviewWidget::removeConfiguration);
 }
 
-void CWAConfigPreviewWidget::setPixmap(const QPixmap& pixmap) { m_image->setPixmap(pixmap); }
+void CWAConfigPreviewWidget::setPixmap(const QPixmap& pixmap)
+{
+    m_image->setPixmap(pixmap);
+}
 
-void CWAConfigPreviewWidget::setPixmap(const QString& path) { m_image->setPixmap(path); }
+void CWAConfigPreviewWidget::setPixmap(const QString& path)
+{
+    m_image->setPixmap(path);
+}
 
-QString CWAConfigPreviewWidget::caption() const { return m_caption->text(); }
+QString CWAConfigPreviewWidget::caption() const
+{
+    return m_caption->text();
+}
 
 void CWAConfigPreviewWidget::setDescription(const QString& description)
 {
@@ -52,9 +61,15 @@ void CWAConfigPreviewWidget::setDescription(const QString& description)
         setToolTip(description.toHtmlEscaped());
 }
 
-void CWAConfigPreviewWidget::setRemovable(bool removable) { m_image->setRemovable(removable); }
+void CWAConfigPreviewWidget::setRemovable(bool removable)
+{
+    m_image->setRemovable(removable);
+}
 
-bool CWAConfigPreviewWidget::selected() const { return m_image->selected(); }
+bool CWAConfigPreviewWidget::selected() const
+{
+    return m_image->selected();
+}
 
 void CWAConfigPreviewWidget::setSelected(bool selected)
 {
@@ -105,8 +120,9 @@ void CWAConfigPreviewWidget::mouseDoubleClickEvent(QMouseEvent* event)
 void CWAConfigPreviewWidget::paintEvent(QPaintEvent* event)
 {
     const bool on = selected();
-    utilities::Effects::dropShadow(this, 4, on ? kSelectedShadow : kShadow, on ? kSelectedFill : utilities::Effects::kBackgroundColor,
-                                   3, utilities::Effects::kBackgroundColor);
+    utilities::Effects::dropShadow(this, 4, on ? kSelectedShadow : kShadow,
+                                   on ? kSelectedFill : utilities::Effects::kBackgroundColor, 3,
+                                   utilities::Effects::kBackgroundColor);
     QFrame::paintEvent(event);
 }
 

@@ -10,9 +10,13 @@
 namespace CabinetBuilder {
 
 CWASpoilerSectionWidget::CWASpoilerSectionWidget(const QString& title, int animationDuration, QWidget* parent)
-    : QWidget(parent), m_mainLayout(new QVBoxLayout(this)), m_toggleButton(new QPushButton(title, this)),
-      m_contentArea(new QWidget(this)), m_animationGroup(new QParallelAnimationGroup(this)),
-      m_heightAnimation(new QPropertyAnimation(m_contentArea, "maximumHeight")), m_animationDuration(animationDuration)
+    : QWidget(parent)
+    , m_mainLayout(new QVBoxLayout(this))
+    , m_toggleButton(new QPushButton(title, this))
+    , m_contentArea(new QWidget(this))
+    , m_animationGroup(new QParallelAnimationGroup(this))
+    , m_heightAnimation(new QPropertyAnimation(m_contentArea, "maximumHeight"))
+    , m_animationDuration(animationDuration)
 {
     m_toggleButton->setObjectName(QStringLiteral("btnToggleSection"));
     m_toggleButton->setFixedHeight(50);
@@ -35,7 +39,8 @@ CWASpoilerSectionWidget::CWASpoilerSectionWidget(const QString& title, int anima
         m_icon.addFile(QStringLiteral(":/icons/accordion-widget/close-icon"), QSize(), mode, QIcon::Off);
     }
     m_icon.addFile(QStringLiteral(":/icons/accordion-widget/disabled-open-icon"), QSize(), QIcon::Disabled, QIcon::On);
-    m_icon.addFile(QStringLiteral(":/icons/accordion-widget/disabled-close-icon"), QSize(), QIcon::Disabled, QIcon::Off);
+    m_icon.addFile(QStringLiteral(":/icons/accordion-widget/disabled-close-icon"), QSize(), QIcon::Disabled,
+                   QIcon::Off);
 }
 
 void CWASpoilerSectionWidget::setContentLayout(QLayout& layout)
@@ -47,13 +52,25 @@ void CWASpoilerSectionWidget::setContentLayout(QLayout& layout)
     m_heightAnimation->setEndValue(layout.sizeHint().height());
 }
 
-QLayout* CWASpoilerSectionWidget::contentLayout() const { return m_contentArea->layout(); }
+QLayout* CWASpoilerSectionWidget::contentLayout() const
+{
+    return m_contentArea->layout();
+}
 
-QString CWASpoilerSectionWidget::title() const { return m_toggleButton->text(); }
+QString CWASpoilerSectionWidget::title() const
+{
+    return m_toggleButton->text();
+}
 
-int CWASpoilerSectionWidget::titleLabelHeight() const { return m_toggleButton->height(); }
+int CWASpoilerSectionWidget::titleLabelHeight() const
+{
+    return m_toggleButton->height();
+}
 
-void CWASpoilerSectionWidget::toggleSpoiler() { toggleSpoiler(!m_expanded); }
+void CWASpoilerSectionWidget::toggleSpoiler()
+{
+    toggleSpoiler(!m_expanded);
+}
 
 void CWASpoilerSectionWidget::toggleSpoiler(bool expand)
 {

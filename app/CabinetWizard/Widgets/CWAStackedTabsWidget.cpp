@@ -64,7 +64,10 @@ void CWAStackedTabsWidget::insertTab(int index, QWidget* page, const QString& ti
     insertSection(index, page, title);
 }
 
-void CWAStackedTabsWidget::addStretch() { m_listLayout->addStretch(1); }
+void CWAStackedTabsWidget::addStretch()
+{
+    m_listLayout->addStretch(1);
+}
 
 QList<CWASpoilerSectionWidget*> CWAStackedTabsWidget::sections() const
 {

@@ -45,9 +45,15 @@ const QString kApplicationTitle = QStringLiteral("Plankvane 3D");
 const QString kAcceleratorTitle = QStringLiteral("Cabinet Wizard Accelerator");
 const QString kDefaultProfile = QStringLiteral("Default");
 
-QString wizardTitle() { return QCoreApplication::translate(kTranslationContext, kWizardMessagesTitle); }
+QString wizardTitle()
+{
+    return QCoreApplication::translate(kTranslationContext, kWizardMessagesTitle);
+}
 
-QString profileFilter() { return QStringLiteral("Plankvane Cabinet Wizard Profile(*.cwap)"); }
+QString profileFilter()
+{
+    return QStringLiteral("Plankvane Cabinet Wizard Profile(*.cwap)");
+}
 
 QString desktopFolder()
 {
@@ -69,7 +75,10 @@ QPushButton* primaryButton(const QString& text, QWidget* parent)
     return button;
 }
 
-CProject* currentProject() { return CController::getController()->accessModel()->getCurrentProject(); }
+CProject* currentProject()
+{
+    return CController::getController()->accessModel()->getCurrentProject();
+}
 
 ItemIdentifier identifierOf(const IEntity& entity)
 {
@@ -294,18 +303,10 @@ void CWAEditorScreen::onConfigurationProcessingFailed()
 void CWAEditorScreen::onProfileSelected(int index)
 {
     switch (m_profileModel->getAction(index)) {
-    case CWAProfileModel::SaveAs:
-        saveSettingsToProfile();
-        break;
-    case CWAProfileModel::Export:
-        exportProfileSettings();
-        break;
-    case CWAProfileModel::Import:
-        importProfileSettings();
-        break;
-    default:
-        loadProfile(index);
-        break;
+    case CWAProfileModel::SaveAs: saveSettingsToProfile(); break;
+    case CWAProfileModel::Export: exportProfileSettings(); break;
+    case CWAProfileModel::Import: importProfileSettings(); break;
+    default: loadProfile(index); break;
     }
 }
 
@@ -315,7 +316,10 @@ void CWAEditorScreen::loadProfile(int row)
     m_lastProfileRow = row;
 }
 
-void CWAEditorScreen::onProfileIndexChanged(int) { updateProfileButtonsVisibility(); }
+void CWAEditorScreen::onProfileIndexChanged(int)
+{
+    updateProfileButtonsVisibility();
+}
 
 void CWAEditorScreen::updateProfileButtonsVisibility()
 {
@@ -325,7 +329,10 @@ void CWAEditorScreen::updateProfileButtonsVisibility()
     m_line->setVisible(saved);
 }
 
-void CWAEditorScreen::backToLastProfile() { m_profileSelector->setCurrentIndex(m_lastProfileRow); }
+void CWAEditorScreen::backToLastProfile()
+{
+    m_profileSelector->setCurrentIndex(m_lastProfileRow);
+}
 
 void CWAEditorScreen::selectProfileMenuItem(const QString& name)
 {
@@ -364,7 +371,8 @@ void CWAEditorScreen::saveSettingsToProfile()
     }
     const QString name = *entered;
     if (name.trimmed() == kDefaultProfile) {
-        m_prompt.warn(wizardTitle(), tr("The profile \"Default\" holds the model's own values and cannot be replaced."));
+        m_prompt.warn(wizardTitle(),
+                      tr("The profile \"Default\" holds the model's own values and cannot be replaced."));
         backToLastProfile();
         return;
     }

@@ -55,7 +55,10 @@ public:
     }
 };
 
-bool useMetric() { return CWASettings::instance().useMetricUnits(); }
+bool useMetric()
+{
+    return CWASettings::instance().useMetricUnits();
+}
 
 // The value column: an input box look, lengths in the wizard's units, a length editor.
 class CWAPropertyItemDelegate : public QStyledItemDelegate
@@ -122,7 +125,10 @@ public:
     }
 };
 
-QString enabledSuffix() { return QCoreApplication::translate("QStyledItemDelegate", " - Enabled"); }
+QString enabledSuffix()
+{
+    return QCoreApplication::translate("QStyledItemDelegate", " - Enabled");
+}
 
 // The check box list: " - Enabled" after every parameter that is on.
 class CWAPropertyBooleanItemDelegate : public QStyledItemDelegate
@@ -256,15 +262,9 @@ void CWAParametersPage::updateTable()
         Param* param = m_group->findByName(name);
         switch (param->type()) {
         case Param::Bool:
-        case Param::Enable:
-            addBooleanRow(param);
-            break;
-        case Param::Number:
-            addNumberRow(param);
-            break;
-        case Param::Selection:
-            addSelectionRow(param);
-            break;
+        case Param::Enable: addBooleanRow(param); break;
+        case Param::Number: addNumberRow(param); break;
+        case Param::Selection: addSelectionRow(param); break;
         }
     }
     m_table->sortItems(kValueColumn, Qt::AscendingOrder);
@@ -347,7 +347,8 @@ void CWAParametersPage::fitHeights()
         if (!cell)
             continue;
         const int width = m_table->columnWidth(0);
-        const int height = cell->hasHeightForWidth() && width > 0 ? cell->heightForWidth(width) : cell->sizeHint().height();
+        const int height =
+            cell->hasHeightForWidth() && width > 0 ? cell->heightForWidth(width) : cell->sizeHint().height();
         m_table->setRowHeight(row, height);
         tableHeight += height;
     }

@@ -37,11 +37,20 @@ CWASelectionScreen::CWASelectionScreen(QWidget* parent)
     connect(m_btnSelect, &QPushButton::clicked, this, &CWASelectionScreen::onSelectClicked);
 }
 
-int CWASelectionScreen::addWidget(CWAConfigPreviewWidget* tile) { return m_area->addWidget(tile); }
+int CWASelectionScreen::addWidget(CWAConfigPreviewWidget* tile)
+{
+    return m_area->addWidget(tile);
+}
 
-CWAConfigPreviewWidget* CWASelectionScreen::getPreviewById(int id) const { return m_area->getPreviewById(id); }
+CWAConfigPreviewWidget* CWASelectionScreen::getPreviewById(int id) const
+{
+    return m_area->getPreviewById(id);
+}
 
-int CWASelectionScreen::currentPreviewId() const { return m_area->currentPreviewId(); }
+int CWASelectionScreen::currentPreviewId() const
+{
+    return m_area->currentPreviewId();
+}
 
 void CWASelectionScreen::onPreviewSelected(int id)
 {
