@@ -368,3 +368,17 @@ TEST_F(EditorScreen, StructureSectionsFollowTheRunAndShowingAllReadsHidingAllWhe
     EXPECT_EQ(first->text(), "Hiding all");
     EXPECT_EQ(first->checkState(), Qt::Unchecked);
 }
+
+TEST_F(EditorScreen, ARefusedAddListsEachMessageAndChangesNothing)
+{
+    writeArchive(addons(), "small.pcab", smallModel());
+    window->loadProjectById(application.addProject("Tiny", customer, {100, 100, 100}), false);
+    CWAEditorScreen* editor = open("small.pcab");
+    const std::string before = ModelDump::of(*project());
+    QTest::mouseClick(editor->addButton(), Qt::LeftButton);
+    ASSERT_EQ(prompt->notes.size(), 1u);
+    EXPECT_EQ(prompt->notes[0].title, "Failure");
+    EXPECT_TRUE(prompt->notes[0].text.startsWith("The item was not moved because of error(s):\n  * "))
+        << prompt->notes[0].text.toStdString();
+    EXPECT_EQ(ModelDump::of(*project()), before);
+}
