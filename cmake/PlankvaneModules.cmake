@@ -1,6 +1,6 @@
 # pv_module(<name> SHARED|STATIC DIRS <dir>... [EXCLUDE <dir>...] [LIBS <lib>...] [INCLUDES <dir>...])
-# Builds a library from every source below the given folders, less those below EXCLUDE (a
-# module of their own); the sources are globbed so that a new file needs no edit here. A
+# Builds a library from every source below the given folders, less those below or named by
+# EXCLUDE (a module of their own); the sources are globbed so that a new file needs no edit here. A
 # module without sources yet is skipped.
 function(pv_module name kind)
   cmake_parse_arguments(M "" "" "DIRS;EXCLUDE;LIBS;INCLUDES" ${ARGN})
@@ -12,7 +12,7 @@ function(pv_module name kind)
     list(APPEND sources ${found})
   endforeach()
   foreach(dir IN LISTS M_EXCLUDE)
-    list(FILTER sources EXCLUDE REGEX "^${CMAKE_SOURCE_DIR}/${dir}/")
+    list(FILTER sources EXCLUDE REGEX "^${CMAKE_SOURCE_DIR}/${dir}(/|$)")
   endforeach()
   set(has_cpp FALSE)
   foreach(s IN LISTS sources)

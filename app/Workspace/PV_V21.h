@@ -46,6 +46,9 @@ class PreviewLayout;
 class ShrinkStretchManager;
 class SlantingWidget;
 class SplitWidget;
+namespace CabinetBuilder {
+class CWAFrameWidget;
+}
 class QMenu;
 class QShortcut;
 class QTimer;
@@ -170,6 +173,8 @@ public slots:
     void onView_Databases_Standards_Drawers();
     void onView_Databases_Standards_Hardwares();
     void onCabinetWizardTriggered();
+    // A cabinet model handed over by a later start: imported and opened in the wizard.
+    void onReceiveOpenCWAFileRequest(const QString& path);
     void showPhotoRender();
     void onSettings();
 
@@ -323,4 +328,8 @@ private:
     QAction* m_splitAssemblyAction = nullptr;
     SplitWidget* m_splitWidget = nullptr;
     QPointer<CSelectStandardDialog> selectStandardDialog;
+    // The newest cabinet wizard window; closed with the project.
+    QPointer<CabinetBuilder::CWAFrameWidget> cabinetWizard;
+public:
+    CabinetBuilder::CWAFrameWidget* cabinetWizardWindow() const;
 };

@@ -4,6 +4,7 @@
 #include "Workspace/PV_V21.h"
 
 #include "Workspace/CollectEntityNamesDelegate.h"
+#include "CabinetWizard/CWAFrameWidget.h"
 #include "Workspace/LayoutManager.h"
 #include "Workspace/SaveFailureText.h"
 
@@ -319,6 +320,10 @@ void PV_V21::closeProject()
 {
     if (!saveBeforeLeaving())
         return;
+    if (cabinetWizard) {
+        cabinetWizard->close();
+        delete cabinetWizard;
+    }
     leaveEditModes();
     resetViews();
     if (itemForms)

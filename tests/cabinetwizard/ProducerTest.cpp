@@ -1,6 +1,7 @@
 #include "CabinetModel.h"
 #include "WizardFixture.h"
 
+#include "DalTestSupport.h"
 #include "ScriptedPrompt.h"
 
 #include "CabinetWizard/XSL Utils/CWAProducer.h"
@@ -193,3 +194,22 @@ TEST_F(ProducerRun, ExportBeforeAnyRunGivesNothingAndAsksNothing)
 }
 
 } // namespace
+
+TEST_F(ProducerRun, AModelThatDoesNotOpenLeavesTheOpenOneWhole)
+{
+    build();
+    m_producer->saveConfigurationProfile("Mine");
+    const int structureGroups = m_producer->structure().groups().size();
+    ASSERT_GT(structureGroups, 0);
+    dal_test::writeFile(path("broken.pcab"), "not a zip");
+    const QString halfModel = writeModel("half.pcab", cabinetTemplate(), QByteArray());
+    for (const QString& other : {path("broken.pcab"), halfModel}) {
+        EXPECT_FALSE(m_producer->setConfigurationPath(other));
+        EXPECT_EQ(m_producer->structure().groups().size(), structureGroups);
+        EXPECT_EQ(m_producer->availableProfiles(), QStringList({"Default", "Mine"})) << "profiles of the open model";
+        EXPECT_NE(parameter("width"), nullptr);
+    }
+    parameter("width")->setValue(QString("650"));
+    settle();
+    EXPECT_DOUBLE_EQ(modelWidth(), 650) << "the open model still runs";
+}

@@ -141,15 +141,14 @@ bool CWAProducer::isUsableArchive(const QString& path)
 
 bool CWAProducer::setConfigurationPath(const QString& path)
 {
+    // A model that does not open leaves the one open before whole.
+    const ZipArchive archive(path);
+    if (!archive.isOpen() || !hasModelEntries(archive))
+        return false;
     m_configurationPath = path;
     m_profileRootKey = createProfileRootKeyName(path);
-    const ZipArchive archive(path);
-    if (!archive.isOpen())
-        return false;
     m_structure->clear();
     m_structureDefaults->clear();
-    if (!hasModelEntries(archive))
-        return false;
     if (!m_processor) {
         m_processor = new CWATemplateProcessor(this);
         connect(m_processor, &CWATemplateProcessor::sig_processingCompleted, this,

@@ -105,9 +105,9 @@ void MainWindowController::initWorkspaceScreen()
         return;
     connect(application, &SingleApplication::messageAvailable, this,
             [this](const QString& text) { m_prompt.warn(tr("Information"), text); });
-    connect(application, &SingleApplication::openCWAFileRequestReceived, this, [this](const QString& path) {
+    connect(application, &SingleApplication::openCWAFileRequestReceived, workspace, [workspace](const QString& path) {
         qInfo().noquote() << "Request to open the cabinet model file:" << path;
-        informNotInThisVersion(tr("The cabinet wizard"));
+        workspace->onReceiveOpenCWAFileRequest(path);
     });
 }
 

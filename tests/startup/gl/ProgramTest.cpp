@@ -70,8 +70,8 @@ TEST_F(Program, LaterStartsHandOverTheirRequestsToTheRunningOne)
     QProcess& third = start({QStringLiteral("--cwa"), path});
     ASSERT_TRUE(third.waitForFinished(kWaitMs));
     EXPECT_EQ(third.exitCode(), 0);
-    const QString note = waitForWindow(kQuitBox);
-    ASSERT_FALSE(note.isEmpty()) << "the cabinet wizard is not in this version";
+    const QString note = waitForWindow(QStringLiteral("^Cabinet Wizard Accelerator$"));
+    ASSERT_FALSE(note.isEmpty()) << "a model handed over without a project asks for one first";
     pressReturnIn(note);
 
     EXPECT_EQ(closeAndConfirm(first, window), 0);

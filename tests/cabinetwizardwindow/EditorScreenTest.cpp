@@ -1,0 +1,384 @@
+// The wizard's editor over the workspace: its parameter pages, typed values, profiles, and
+// Add and Merge as one undo step each.
+
+#include "WizardWindowFixture.h"
+
+#include "../model/ModelDump.h"
+
+#include "CabinetWizard/CWAProfileModel.h"
+#include "CabinetWizard/Widgets/CWAConfigPreviewArea.h"
+#include "CabinetWizard/Widgets/CWAConfigPreviewWidget.h"
+#include "CabinetWizard/Widgets/CWASpoilerSectionWidget.h"
+#include "CabinetWizard/Widgets/CWAStackedTabsWidget.h"
+#include "CabinetWizard/Wizard Screens/Cabinet Editor Screen/CWAEditorScreen.h"
+#include "CabinetWizard/Wizard Screens/Cabinet Editor Screen/CWAParametersPage.h"
+#include "CabinetWizard/Wizard Screens/Cabinet Selection Screen/CWASelectionScreen.h"
+#include "CabinetWizard/XSL Utils/CWAProducer.h"
+#include "CabinetWizard/XSL Utils/ParamGroup.h"
+#include "Model/CAssembly.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QStackedWidget>
+#include <QListWidget>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QSqlQuery>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+using namespace CabinetBuilder;
+using namespace cabinetwizardwindow_test;
+
+namespace {
+
+class EditorScreen : public WizardWindowFixture
+{
+protected:
+    // The model of that file name opened in the editor, its first run delivered.
+    CWAEditorScreen* open(const QString& fileName, const QString& folder = QString())
+    {
+        wizard = openWizard();
+        const QString path = QDir(folder.isEmpty() ? addons() : folder).absoluteFilePath(fileName);
+        for (CWAConfigPreviewWidget* tile : wizard->selectionScreen()->area()->tiles())
+            if (tile->configPath() == path)
+                QTest::mouseDClick(tile, Qt::LeftButton);
+        CWAEditorScreen* editor = wizard->editorScreen();
+        EXPECT_EQ(wizard->stackedWidget()->currentIndex(), 1);
+        EXPECT_TRUE(waitFor([editor] { return editor->producer().currentModel() != nullptr; }));
+        return editor;
+    }
+
+    CWAEditorScreen* openSmall()
+    {
+        writeArchive(addons(), "small.pcab", smallModel());
+        openProject();
+        return open("small.pcab");
+    }
+
+    static QStringList sectionTitles(const CWAEditorScreen& editor)
+    {
+        QStringList titles;
+        for (CWASpoilerSectionWidget* section : editor.tabsWidget()->sections())
+            titles << section->title();
+        return titles;
+    }
+
+    static CWAParametersPage* pageOf(CWAEditorScreen& editor, const QString& group)
+    {
+        ParamGroup* found = editor.producer().parameters().group(group);
+        return found ? editor.page(found) : nullptr;
+    }
+
+    static Param* parameter(CWAEditorScreen& editor, const QString& group, const QString& name)
+    {
+        ParamGroup* found = editor.producer().parameters().group(group);
+        return found ? found->findByName(name) : nullptr;
+    }
+
+    // Opens the group's section, clicks the value cell, types the text and presses Return.
+    static void typeIntoCell(CWAEditorScreen& editor, const QString& group, const QString& name, const QString& text)
+    {
+        CWAParametersPage& page = *pageOf(editor, group);
+        editor.window()->show();
+        editor.tabsWidget()->expandSection(group);
+        QTest::qWait(700);
+        QTableWidget* table = page.tableWidget();
+        QTableWidgetItem* item = page.valueItem(name);
+        ASSERT_NE(item, nullptr);
+        const QRect cell = table->visualItemRect(item);
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell.center());
+        QWidget* field = QApplication::focusWidget();
+        ASSERT_NE(field, nullptr);
+        // The keys go where the user's go: to the cell's editor, which commits on Return.
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(field, text);
+        QTest::keyClick(field, Qt::Key_Return);
+        // The view commits the editor's value once the key has been handled.
+        QCoreApplication::processEvents();
+    }
+
+    int scalar(const QString& sql)
+    {
+        application.database().connect();
+        int value = -1;
+        {
+            QSqlQuery query = application.database().createQuery();
+            if (query.exec(sql) && query.next())
+                value = query.value(0).toInt();
+        }
+        application.database().disconnect();
+        return value;
+    }
+
+    QStringList assemblyNames() const
+    {
+        QStringList names;
+        int id = 0;
+        for (int i = 0; i < project()->getAssembliesCount(); ++i)
+            names << QString::fromStdString(project()->getAssemblyByNumber(i, id)->getName());
+        return names;
+    }
+
+    CWAFrameWidget* wizard = nullptr;
+};
+
+} // namespace
+
+// The groups come in the parameter list's hash order: "All" goes after the sections present
+// when it is added, so only General's place is fixed.
+TEST_F(EditorScreen, GeneralComesFirstAllAfterGeneralAndStructureHasNoPage)
+{
+    CWAEditorScreen* editor = openSmall();
+    const QStringList titles = sectionTitles(*editor);
+    ASSERT_EQ(titles.size(), 4);
+    EXPECT_EQ(titles.first(), "Cabinet") << "the structure group of the cabinet goes first";
+    EXPECT_EQ(titles.at(1), "General");
+    EXPECT_GT(titles.indexOf("All"), 1);
+    EXPECT_TRUE(titles.contains("Sizes"));
+    EXPECT_FALSE(titles.contains("Structure"));
+    QVBoxLayout* list = editor->tabsWidget()->listLayout();
+    EXPECT_NE(list->itemAt(list->count() - 1)->spacerItem(), nullptr) << "a stretch after the sections";
+}
+
+TEST_F(EditorScreen, AWidthTypedIntoItsCellReachesTheParameterAndStartsOneRun)
+{
+    CWAEditorScreen* editor = openSmall();
+    CWAParametersPage* page = pageOf(*editor, "General");
+    ASSERT_NE(page, nullptr);
+    QSignalSpy runs(&editor->producer(), &CWAProducer::sig_configurationProcessingStarted);
+    typeIntoCell(*editor, "General", "width", "640");
+    EXPECT_EQ(parameter(*editor, "General", "width")->value().toDouble(), 640.0);
+    EXPECT_TRUE(waitFor([&] { return runs.size() == 1; }));
+    QTest::qWait(50);
+    EXPECT_EQ(runs.size(), 1);
+}
+
+TEST_F(EditorScreen, TextThatIsNoNumberIsSetBackAndStartsNoRun)
+{
+    CWAEditorScreen* editor = openSmall();
+    CWAParametersPage* page = pageOf(*editor, "General");
+    QSignalSpy runs(&editor->producer(), &CWAProducer::sig_configurationProcessingStarted);
+    typeIntoCell(*editor, "General", "width", "abc");
+    EXPECT_EQ(page->valueItem("width")->background().color(), QColor(255, 0, 0)) << "the refused cell flashes";
+    QTest::qWait(50);
+    EXPECT_EQ(runs.size(), 0);
+    EXPECT_EQ(parameter(*editor, "General", "width")->value().toString(), "600");
+    EXPECT_EQ(page->valueItem("width")->text(), "600");
+}
+
+TEST_F(EditorScreen, ACheckBoxWritesItsBoolAndAProfileLoadMovesAComboBoxWithoutWritingBack)
+{
+    CWAEditorScreen* editor = openSmall();
+    CWAParametersPage* general = pageOf(*editor, "General");
+    QListWidgetItem* shelf = general->listItem("shelf");
+    ASSERT_NE(shelf, nullptr);
+    shelf->setCheckState(Qt::Unchecked);
+    EXPECT_FALSE(parameter(*editor, "General", "shelf")->value().toBool());
+
+    QComboBox* finish = pageOf(*editor, "All")->comboBox("finish");
+    ASSERT_NE(finish, nullptr);
+    EXPECT_EQ(finish->currentData().toString(), "oil");
+    parameter(*editor, "All", "finish")->setValue(QString("wax"));
+    editor->producer().saveConfigurationProfile("Waxed");
+    parameter(*editor, "All", "finish")->setValue(QString("oil"));
+    QSignalSpy written(parameter(*editor, "All", "finish"), &Param::sig_parameterUpdated);
+    editor->producer().loadConfigurationProfile("Waxed");
+    EXPECT_EQ(finish->currentData().toString(), "wax");
+    EXPECT_EQ(written.size(), 1) << "only the load itself";
+}
+
+TEST_F(EditorScreen, AddWithQuantityThreeIsOneUndoStepAndIsSavedAtTheTypedWidth)
+{
+    openProject();
+    CWAEditorScreen* editor = open("Base cabinet.pcab", applicationModels());
+    typeIntoCell(*editor, "General", "width", "640");
+    ASSERT_TRUE(waitFor([&] { return editor->producer().pendingChanges() == 0; }));
+    QTest::qWait(50);
+    editor->quantitySpinBox()->setValue(3);
+    QTest::mouseClick(editor->addButton(), Qt::LeftButton);
+    ASSERT_EQ(prompt->notes.size(), 1u) << prompt->warnings.size();
+    EXPECT_EQ(prompt->notes[0].text.toStdString(), "The item was successfully moved.");
+    EXPECT_EQ(assemblyNames(), QStringList({"Base cabinet", "Base cabinet_1", "Base cabinet_2"}));
+
+    controller->Undo();
+    EXPECT_TRUE(assemblyNames().isEmpty());
+    controller->Redo();
+    named("kSaveProjectAction")->trigger();
+    EXPECT_EQ(scalar("SELECT count(*) FROM assembly WHERE assembly_assembly_name LIKE 'Base cabinet%'"), 3);
+    EXPECT_EQ(scalar("SELECT count(*) FROM board WHERE board_board_name = 'Left side'"), 3);
+    EXPECT_EQ(scalar("SELECT count(*) FROM board WHERE board_width = 604"), 3 * 4) << "bottom, top, back and shelf";
+}
+
+TEST_F(EditorScreen, MergeIntoTheOnlyAssemblyAsksNothingAndWithNoneOffersAdd)
+{
+    CWAEditorScreen* editor = openSmall();
+    QTest::mouseClick(editor->mergeButton(), Qt::LeftButton);
+    ASSERT_EQ(prompt->questions.size(), 1u);
+    EXPECT_TRUE(prompt->questions[0].text.startsWith("It is not possible to merge a new cabinet"));
+    EXPECT_TRUE(assemblyNames().isEmpty()) << "No adds nothing";
+
+    QTest::mouseClick(editor->addButton(), Qt::LeftButton);
+    ASSERT_EQ(assemblyNames().size(), 1);
+    prompt->notes.clear();
+    QTest::mouseClick(editor->mergeButton(), Qt::LeftButton);
+    EXPECT_EQ(prompt->questions.size(), 1u) << "no further question";
+    ASSERT_EQ(prompt->notes.size(), 1u);
+    EXPECT_EQ(prompt->notes[0].text, "The items were successfully merged.");
+    EXPECT_EQ(assemblyNames().size(), 1);
+}
+
+TEST_F(EditorScreen, MergeWithSeveralAssembliesAsksAndCancelChangesNothing)
+{
+    CWAEditorScreen* editor = openSmall();
+    editor->quantitySpinBox()->setValue(2);
+    QTest::mouseClick(editor->addButton(), Qt::LeftButton);
+    ASSERT_EQ(assemblyNames().size(), 2);
+    const std::string before = ModelDump::of(*project());
+    prompt->notes.clear();
+    bool asked = false;
+    whenModal([&asked] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        asked = dialog != nullptr;
+        if (auto* box = qobject_cast<QDialog*>(dialog))
+            box->reject();
+    });
+    QTest::mouseClick(editor->mergeButton(), Qt::LeftButton);
+    EXPECT_TRUE(asked);
+    EXPECT_TRUE(prompt->notes.empty());
+    EXPECT_EQ(ModelDump::of(*project()), before);
+}
+
+TEST_F(EditorScreen, AFailedRunMakesAddRefuseAndChangeNothing)
+{
+    Entries broken = smallModel();
+    broken[1].second = "<xsl:stylesheet version=\"1.0\" xmlns:xsl=\"http://www.w3.org/1999/XSL/Transform\">"
+                       "<xsl:template match=\"/\"><xsl:message terminate=\"yes\">no</xsl:message></xsl:template>"
+                       "</xsl:stylesheet>";
+    writeArchive(addons(), "broken.pcab", broken);
+    openProject();
+    wizard = openWizard();
+    for (CWAConfigPreviewWidget* tile : wizard->selectionScreen()->area()->tiles())
+        if (tile->caption() == "broken")
+            QTest::mouseDClick(tile, Qt::LeftButton);
+    ASSERT_TRUE(waitFor([this] { return !prompt->warnings.empty(); })) << "the failed run is reported";
+    const std::string before = ModelDump::of(*project());
+    QTest::mouseClick(wizard->editorScreen()->addButton(), Qt::LeftButton);
+    ASSERT_EQ(prompt->warnings.size(), 2u);
+    EXPECT_EQ(prompt->warnings[1].text, "Unable to build cabinet assembly");
+    EXPECT_EQ(ModelDump::of(*project()), before);
+}
+
+TEST_F(EditorScreen, SaveAsRefusesBlankAndDefaultAndAsksBeforeReplacingASavedProfile)
+{
+    CWAEditorScreen* editor = openSmall();
+    QComboBox* selector = editor->profileSelector();
+    const int saveAs = selector->findText("Save As...");
+    prompt->texts = {QString("   "), QString("Default")};
+    editor->onProfileSelected(saveAs);
+    editor->onProfileSelected(saveAs);
+    EXPECT_EQ(editor->producer().availableProfiles(), QStringList{"Default"});
+    EXPECT_EQ(prompt->warnings.size(), 1u);
+    EXPECT_EQ(selector->currentIndex(), 0);
+
+    prompt->texts = {QString("Wide")};
+    editor->onProfileSelected(selector->findText("Save As..."));
+    EXPECT_EQ(selector->currentText(), "Wide");
+    EXPECT_TRUE(editor->deleteProfileButton()->isVisibleTo(editor));
+    prompt->texts = {QString("Wide")};
+    prompt->answers = {1};
+    editor->onProfileSelected(selector->findText("Save As..."));
+    ASSERT_EQ(prompt->questions.size(), 1u);
+
+    prompt->answers = {0};
+    editor->onButtonDeleteProfileClicked();
+    EXPECT_EQ(prompt->questions[1].text, "\"Do you want to delete a profile with the name \"Wide\"");
+    EXPECT_EQ(editor->producer().availableProfiles(), QStringList{"Default"});
+    EXPECT_EQ(selector->findText("Wide"), -1);
+}
+
+TEST_F(EditorScreen, AnExportedProfileImportedUnderANewNameIsListedCurrentAndKept)
+{
+    CWAEditorScreen* editor = openSmall();
+    QComboBox* selector = editor->profileSelector();
+    parameter(*editor, "General", "width")->setValue(QString("700"));
+    prompt->texts = {QString("Wide")};
+    editor->onProfileSelected(selector->findText("Save As..."));
+    const QString file = elsewhere("wide.cwap");
+    prompt->saveFiles = {file};
+    editor->onProfileSelected(selector->findText("Export..."));
+    ASSERT_TRUE(QFile::exists(file));
+
+    // The same file under another name: the stored name is rewritten.
+    QFile in(file);
+    ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+    QByteArray text = in.readAll().replace("\"Wide\"", "\"Narrow\"");
+    in.close();
+    const QString renamed = elsewhere("narrow.cwap");
+    QFile out(renamed);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(text);
+    out.close();
+    parameter(*editor, "General", "width")->setValue(QString("500"));
+    prompt->files = {renamed};
+    editor->onProfileSelected(selector->findText("Import..."));
+    EXPECT_EQ(selector->currentText(), "Narrow");
+    EXPECT_EQ(parameter(*editor, "General", "width")->value().toString(), "700");
+
+    open("small.pcab");
+    EXPECT_NE(wizard->editorScreen()->profileSelector()->findText("Narrow"), -1);
+}
+
+TEST_F(EditorScreen, ACheckBoxThatIsOnShowsEnabledAndOffShowsNothingAfterItsName)
+{
+    CWAEditorScreen* editor = openSmall();
+    editor->window()->show();
+    editor->tabsWidget()->expandSection("General");
+    QTest::qWait(700);
+    QListWidget* list = pageOf(*editor, "General")->listWidget();
+    QListWidgetItem* shelf = pageOf(*editor, "General")->listItem("shelf");
+    const QRect row = list->visualItemRect(shelf);
+    // Right of the check box and the name, where only the suffix is drawn.
+    const QRect suffix(row.left() + 70, row.top(), 120, row.height());
+    const QImage on = list->viewport()->grab(suffix).toImage();
+    shelf->setCheckState(Qt::Unchecked);
+    const QImage off = list->viewport()->grab(suffix).toImage();
+    EXPECT_NE(on, off);
+    QImage blank(off.size(), off.format());
+    blank.fill(off.pixel(0, 0));
+    EXPECT_EQ(off, blank) << "nothing after the name of a parameter that is off";
+}
+
+TEST_F(EditorScreen, StructureSectionsFollowTheRunAndShowingAllReadsHidingAllWhenOff)
+{
+    openProject();
+    CWAEditorScreen* editor = open("Base cabinet.pcab", applicationModels());
+    const QStringList titles = sectionTitles(*editor);
+    ASSERT_GE(titles.size(), 3);
+    EXPECT_EQ(titles.first(), "Cabinet");
+    EXPECT_EQ(titles.at(1), "General");
+    ParamGroup* cabinet = editor->producer().structure().group("Cabinet");
+    ASSERT_NE(cabinet, nullptr);
+    CWAParametersPage* page = editor->page(cabinet);
+    ASSERT_NE(page, nullptr);
+    QListWidgetItem* first = page->listWidget()->item(0);
+    const QString name = first->data(CWAParametersPage::NameRole).toString();
+    EXPECT_EQ(first->text(), "Showing all");
+    cabinet->findByName(name)->setValue(false);
+    EXPECT_EQ(first->text(), "Hiding all");
+    EXPECT_EQ(first->checkState(), Qt::Unchecked);
+}
+
+TEST_F(EditorScreen, ARefusedAddListsEachMessageAndChangesNothing)
+{
+    writeArchive(addons(), "small.pcab", smallModel());
+    window->loadProjectById(application.addProject("Tiny", customer, {100, 100, 100}), false);
+    CWAEditorScreen* editor = open("small.pcab");
+    const std::string before = ModelDump::of(*project());
+    QTest::mouseClick(editor->addButton(), Qt::LeftButton);
+    ASSERT_EQ(prompt->notes.size(), 1u);
+    EXPECT_EQ(prompt->notes[0].title, "Failure");
+    EXPECT_TRUE(prompt->notes[0].text.startsWith("The item was not moved because of error(s):\n  * "))
+        << prompt->notes[0].text.toStdString();
+    EXPECT_EQ(ModelDump::of(*project()), before);
+}
