@@ -69,6 +69,11 @@ void CModel::setCurrentProject(CProject* project)
         m_project.reset(project);
 }
 
+void CModel::setCurrentCustomerInfo(std::unique_ptr<CCustomerInfo> customer)
+{
+    m_customer = std::move(customer);
+}
+
 eHierarchyLevelType CModel::getCurrentLevel() const { return m_currentLevel; }
 void CModel::setCurrentLevel(const eHierarchyLevelType& level) { m_currentLevel = level; }
 CGraphicalOptions* CModel::getGraphicalOptions() const { return m_graphicalOptions.get(); }

@@ -23,6 +23,8 @@ public:
     CCustomerInfo* getCurrentCustomerInfo() const override;
     CProject* getCurrentProject() const override;
     void setCurrentProject(CProject* project) override;
+    // The model owns the customer and frees the one it replaces.
+    void setCurrentCustomerInfo(std::unique_ptr<CCustomerInfo> customer);
     eHierarchyLevelType getCurrentLevel() const override;
     void setCurrentLevel(const eHierarchyLevelType& level) override;
     CGraphicalOptions* getGraphicalOptions() const override;

@@ -23,6 +23,7 @@ const QString kPreferredRendererId = QStringLiteral("preferred-renderer-id");
 const QString kShowMaterialInfoInBoardName =
     QStringLiteral("spreadsheet-show-material-info-in-board-name");
 const QString kAppcastLink = QStringLiteral("appcast_link");
+const QString kSignUpFormLink = QStringLiteral("signup_form_link");
 // The misspelt keys are the ones users' stores already hold.
 const QString kUseRoundingToWholeFraction =
     QStringLiteral("use-rounding-to-whole-woodworking-fractin");
@@ -259,6 +260,11 @@ QString ApplicationSettings::getUserMobileNumber() const
 void ApplicationSettings::setUserMobileNumber(const QString& number) const
 {
     writeKey(kUserMobileNumber, number);
+}
+
+QString ApplicationSettings::getSignUpFormLink() const
+{
+    return readKey(kSignUpFormLink, QString()).toString();
 }
 
 bool ApplicationSettings::projectRelativeOrientation() const

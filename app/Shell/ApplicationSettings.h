@@ -76,6 +76,8 @@ public:
     void setUserEmail(const QString& email) const;
     QString getUserMobileNumber() const;
     void setUserMobileNumber(const QString& number) const;
+    // The sign-up form's address (scheme and host); empty when none is configured.
+    QString getSignUpFormLink() const;
     bool projectRelativeOrientation() const;
     void setProjectRelativeOrientation(bool value) const;
     bool cornerPointConventionalCoordinates() const;

@@ -411,6 +411,7 @@ void PV_V21::connectReportsSetupAndHelpMenus()
 
     connect(ui.actionApplicationDatabaseConfiguration, &QAction::triggered, this, &PV_V21::onSetConfiguration);
     connect(ui.miSetupCustomerInfo, &QAction::triggered, this, &PV_V21::onSetupCustomerInfo);
+    connect(ui.actionGraphicalOptions, &QAction::triggered, this, &PV_V21::onShowGraphicalOptionsDialog);
     connect(ui.miCreateLayout, &QAction::triggered, this, &PV_V21::onCreateLayout);
     connect(ui.miDeleteLayout, &QAction::triggered, this, &PV_V21::onDeleteLayout);
 

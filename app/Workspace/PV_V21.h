@@ -110,6 +110,7 @@ public slots:
     void closeProject() override;
     void onRestoreBackup();
     void onSetupCustomerInfo();
+    void onShowGraphicalOptionsDialog();
     void onSetConfiguration(bool checked);
 
     // Menus in step with the model.

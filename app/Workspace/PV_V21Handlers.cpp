@@ -40,13 +40,3 @@ void PV_V21::onListShopDrawings()
     notInThisVersion(tr("Shop drawings"));
 }
 
-void PV_V21::onHelpDesignTools()
-{
-    notInThisVersion(tr("The design tools help"));
-}
-
-void PV_V21::onHelpAbout()
-{
-    notInThisVersion(tr("The about dialog"));
-}
-

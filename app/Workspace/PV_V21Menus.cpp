@@ -105,7 +105,7 @@ void PV_V21::applyModelLoaded()
     const bool available = current->getCurrentProject() && !drawingOpen(current);
     for (QAction* item : {ui.miFileSaveProject, ui.miFileSaveProjectAs, ui.actionEdit_Project,
                           ui.actionClose_project, ui.miViewForms->menuAction(), ui.miViewSpreadSheets->menuAction(),
-                          ui.miInsert->menuAction(), ui.miSetupCustomerInfo, ui.menuTools->menuAction(),
+                          ui.miInsert->menuAction(), ui.miSetupCustomerInfo, ui.actionGraphicalOptions, ui.menuTools->menuAction(),
                           ui.miReport->menuAction(), ui.actionChangeMaterials, ui.actionCabinetWizard,
                           named(ActionType::kShowPointOfOrigin), named(ActionType::kShowCornerPoints),
                           named(ActionType::kShowResizePoints), ui.actionStartTimer, ui.actionCoordinatesRelative,

@@ -132,6 +132,8 @@ void Ui_PV_V21Class::createActions(QMainWindow* window)
     actionApplicationDatabaseConfiguration = newAction(window, "actionApplicationDatabaseConfiguration");
     miSetupCustomerInfo = newAction(window, "miSetupCustomerInfo");
     miSetupCustomerInfo->setEnabled(false);
+    actionGraphicalOptions = newAction(window, "actionGraphicalOptions");
+    actionGraphicalOptions->setEnabled(false);
     actionShow_Hide_marked_Boards = newAction(window, "actionShow_Hide_marked_Boards");
     actionDimension_Lines = newAction(window, "actionDimension_Lines");
     actionShow_Hide_Attributes = newAction(window, "actionShow_Hide_Attributes");
@@ -283,6 +285,7 @@ void Ui_PV_V21Class::fillReportsSetupAndHelp()
     miSetup->addAction(actionApplicationDatabaseConfiguration);
     miSetup->addSeparator();
     miSetup->addAction(miSetupCustomerInfo);
+    miSetup->addAction(actionGraphicalOptions);
     miSetup->addSeparator();
     miSetup->addAction(menuCentral_Graphics_Area->menuAction());
     miSetup->addAction(menuCustomize_Yourself->menuAction());
@@ -387,6 +390,7 @@ void Ui_PV_V21Class::retranslateUi(QMainWindow*)
     actionApplicationDatabaseConfiguration->setText(tr("User Information Form"));
     actionApplicationDatabaseConfiguration->setToolTip(tr("User Information Form"));
     miSetupCustomerInfo->setText(tr("Customer Information"));
+    actionGraphicalOptions->setText(tr("Graphical Options"));
     actionShow_Hide_marked_Boards->setText(tr("Show Marked Boards"));
     actionDimension_Lines->setText(tr("Dimension Lines"));
     actionShow_Hide_Attributes->setText(tr("Show Attributes"));

@@ -83,6 +83,7 @@ public:
 
     QAction* actionApplicationDatabaseConfiguration;
     QAction* miSetupCustomerInfo;
+    QAction* actionGraphicalOptions;
     QAction* actionShow_Hide_marked_Boards;
     QAction* actionDimension_Lines;
     QAction* actionShow_Hide_Attributes;

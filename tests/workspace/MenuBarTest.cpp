@@ -51,6 +51,7 @@ const ItemRow kItems[] = {
     {"miReport", "actionExport_PDF", "Export PDF ", "", true},
     {"miReport", "actionDuplicatesPartsListReport", "Number Of Duplicate Parts Report", "", true},
     {"miSetup", "miSetupCustomerInfo", "Customer Information", "", false},
+    {"miSetup", "actionGraphicalOptions", "Graphical Options", "", false},
     {"menuLayouts", "miCreateLayout", "New", "", true},
     {"miSetup", "actionSettings", "Settings", "", true},
     {"miHelp", "miRequestSupport", "Request Support...", "", true},

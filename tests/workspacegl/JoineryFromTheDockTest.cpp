@@ -31,6 +31,7 @@
 #include "ui/joinery-and-contouring/AbstractJoinerySetupPage.h"
 #include "ui/joinery-and-contouring/JoineryForm.h"
 #include "ui/joinery-and-contouring/MultiEdgeJoineryForm.h"
+#include "ui/joinery-and-contouring/MultiEdgePanelSlots.h"
 #include "ui/joinery-and-contouring/AbstractMultiEdgeJoinerySetupPage.h"
 #include "Model/CEdging.h"
 
@@ -412,8 +413,8 @@ TEST_F(JoineryFromTheDock, TheSlotsEdgesShowInTheirColoursInThePreview)
     ASSERT_NE(preview, nullptr);
     render::OgreView* view = preview->getPerspectiveView();
     ASSERT_NE(view, nullptr);
-    const QColor edgeA = MultiEdgeJoineryForm::slotColour(AbstractMultiEdgeSetupPage::EdgeA);
-    const QColor edgeD = MultiEdgeJoineryForm::slotColour(AbstractMultiEdgeSetupPage::EdgeD);
+    const QColor edgeA = MultiEdgePanelSlots::slotColour(AbstractMultiEdgeSetupPage::EdgeA);
+    const QColor edgeD = MultiEdgePanelSlots::slotColour(AbstractMultiEdgeSetupPage::EdgeD);
     // Edge on, the preview shows the board's edge 0 alone.
     const QImage front = grab(*view);
     EXPECT_GT(pixelsOfHue(front, edgeA), 20);

@@ -19,6 +19,7 @@
 #include "ui/misc/MainWindow.h"
 #include "ui/misc/NotInThisVersion.h"
 #include "ui/misc/PVSplashScreen.h"
+#include "ui/dialogs/GetUserInfoDialog.h"
 #include "ui/onboarding/Onboarding.h"
 #include "Workspace/PV_V21.h"
 
@@ -48,6 +49,10 @@ MainWindowController::MainWindowController(IUserPrompt& prompt, ActionFactory& a
     : m_prompt(prompt)
     , m_actions(actions)
 {
+    m_signUpTimer.setSingleShot(true);
+    m_signUpTimer.setInterval(1000);
+    connect(&m_signUpTimer, &QTimer::timeout, this,
+            [this] { GetUserInfoDialog::launchIfInternetIsReachable(m_mainWindow); });
 }
 
 // The window and the workspace in it listen to the controller and use the named actions, which
@@ -59,6 +64,7 @@ MainWindowController::~MainWindowController()
 
 void MainWindowController::destroyMainWindow()
 {
+    m_signUpTimer.stop();
     delete m_mainWindow;
     m_mainWindow = nullptr;
 }
@@ -172,6 +178,8 @@ void MainWindowController::runApplicationUi()
         m_mainWindow->setGeometry(screen->availableGeometry());
     m_mainWindow->showMaximized();
     showScreen(StartScreen);
+    if (GetUserInfoDialog::isOffered())
+        m_signUpTimer.start();
     if (Config::instance()->m_showConfigurationAtStartup)
         PV_V21::getSingleton()->onSetConfiguration(true);
 }

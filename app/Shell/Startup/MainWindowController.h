@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 
 #include <functional>
 #include <map>
@@ -50,6 +51,8 @@ public:
     void processStage(int index);
     void finishStageProcessing(int index);
     PVSplashScreen* splashScreen() const;
+    // The one-shot timer that offers the sign-up prompt a second after the start.
+    const QTimer& signUpTimer() const { return m_signUpTimer; }
 
     // True means quit: asked with "Yes"/"Cancel", or with the save choices when the current
     // project has unsaved changes.
@@ -88,4 +91,5 @@ private:
     // The replace dialog opened last; it frees itself when it closes.
     QPointer<ReplaceMaterialDialog> m_replaceDialog;
     std::map<QString, QPointer<QDialog>> m_dialogs;
+    QTimer m_signUpTimer;
 };

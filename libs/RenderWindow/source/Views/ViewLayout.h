@@ -69,6 +69,8 @@ public:
     void setFractionalInfo(bool on);
 
     bool isPreview() const { return mPreview; }
+    // A preview layout leaves the process-wide selection alone.
+    void setPreview(bool preview) { mPreview = preview; }
     bool isExplodeMode() const { return mExplodeMode; }
     bool isShopDrawingMode() const { return mShopDrawingMode; }
     int autoFitStep() const { return mAutoFitStep; }
