@@ -58,6 +58,8 @@ public:
     // Makes the outline editor's grid and axes anew for the last contour grid step.
     void initContourEditorGrid();
     const ViewGrids& grids() const { return mGrids; }
+    // The dimension element all layers draw their items in.
+    OgreDimensionOverlayElement* dimensionElement() const { return mDimensionElement; }
 
     // --- Dimension lines (OgreViewTitleDimensions.cpp) ---
     // The view tool's items and hover record, redrawn before every frame; not owned.
