@@ -297,9 +297,14 @@ void OgreViewTitle::SetLineLabel(const Ogre::AxisAlignedBox& box, const Label& l
             // A text area made here always has a font, so its name can be asked.
             if (text->getFontName() != item.fontName)
                 text->setFontName(item.fontName);
-            text->setCharHeight(float(item.charHeight));
-            text->setCaption(Ogre::UTFString(item.text));
-            text->setColour(item.colour);
+            // Each of these rebuilds the text's geometry: set only what changed.
+            if (text->getCharHeight() != float(item.charHeight))
+                text->setCharHeight(float(item.charHeight));
+            const Ogre::UTFString caption(item.text);
+            if (text->getCaption() != caption)
+                text->setCaption(caption);
+            if (text->getColour() != item.colour)
+                text->setColour(item.colour);
             text->setPosition(item.x, item.y);
             text->setDimensions(item.width, item.height);
             text->show();
