@@ -9,9 +9,10 @@ namespace render::SelectionDimensionLayout {
 // Where one selected object stands, in scene axes (x right, y up, z depth) of its parent.
 struct Placement
 {
-    Ogre::Vector3 nearCorner;   // P
-    Ogre::Vector3 farCorner;    // Q
-    Ogre::Vector3 absoluteShift; // O: zero unless the view shows absolute coordinates
+    // Ogre's vectors start unset.
+    Ogre::Vector3 nearCorner = Ogre::Vector3::ZERO;    // P
+    Ogre::Vector3 farCorner = Ogre::Vector3::ZERO;     // Q
+    Ogre::Vector3 absoluteShift = Ogre::Vector3::ZERO; // O: zero unless the view shows absolute coordinates
     bool rotated = false;
 };
 
