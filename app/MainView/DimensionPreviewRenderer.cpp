@@ -9,7 +9,9 @@
 #include "commands/CController.h"
 #include "commands/CInsertDimModeCommand.h"
 
+#include "Overlay/OgreDimensionOverlayElement.h"
 #include "Views/OgreView.h"
+#include "Views/OgreViewTitle.h"
 
 #include <QPixmap>
 
@@ -28,6 +30,56 @@ void showTarget(render::OgreView& view, render::Object* target)
     if (!ViewUtils::target(view, target))
         view.resetViewMode();
 }
+
+// The small style of the dimension element for a preview; the element's own style comes back
+// afterwards, so that its label height still follows the view.
+class PreviewDimensionStyle
+{
+public:
+    explicit PreviewDimensionStyle(const render::OgreView& view)
+    {
+        const auto* title = dynamic_cast<const render::OgreViewTitle*>(view.titleOverlay());
+        m_element = title ? title->dimensionElement() : nullptr;
+        if (!m_element)
+            return;
+        m_extension = m_element->getExtendBeyondDimLine();
+        m_textOffset = m_element->getTextOffset();
+        m_arrowSize = m_element->getArrowSize();
+        m_lineWidth = m_element->getLineWidth();
+        m_fontName = m_element->getFontName();
+        m_charHeight = m_element->getCharHeight();
+        apply(2, -1, 7, 1, render::OgreViewTitle::kFontName, 10);
+    }
+    ~PreviewDimensionStyle()
+    {
+        if (m_element)
+            apply(m_extension, m_textOffset, m_arrowSize, m_lineWidth, m_fontName, m_charHeight);
+    }
+    PreviewDimensionStyle(const PreviewDimensionStyle&) = delete;
+    PreviewDimensionStyle& operator=(const PreviewDimensionStyle&) = delete;
+
+private:
+    void apply(int extension, int textOffset, int arrowSize, int lineWidth, const std::string& fontName,
+               float charHeight)
+    {
+        m_element->setExtendBeyondDimLine(extension);
+        m_element->setTextOffset(textOffset);
+        m_element->setArrowSize(arrowSize);
+        m_element->setLineWidth(lineWidth);
+        // An element without a font keeps none.
+        if (!fontName.empty())
+            m_element->setFontName(fontName);
+        m_element->setCharHeight(charHeight);
+    }
+
+    render::OgreDimensionOverlayElement* m_element = nullptr;
+    int m_extension = 0;
+    int m_textOffset = 0;
+    int m_arrowSize = 0;
+    int m_lineWidth = 0;
+    std::string m_fontName;
+    float m_charHeight = 0;
+};
 
 // Opens the copy in the image view for the picture and closes it again.
 class PreviewMode
@@ -99,6 +151,7 @@ bool DimensionPreviewRenderer::renderPreview(CDimensionDrawing& drawing, int wid
     const int copyId = drawings->insertDimensionDrawing(copy, -1);
     {
         PreviewMode mode(drawing, copyId, image->viewNumber());
+        const PreviewDimensionStyle style(*image);
         image->resize(width, height, true);
         const QRectF printRect = drawing.getPrintRect();
         if (printRect.width() > 0 && printRect.height() > 0)

@@ -54,6 +54,7 @@ public:
 
     render::OgreEngine* engine() const { return mSession.engine(); }
     render::Assembly* assembly() const { return mAssembly.get(); }
+    const std::vector<std::unique_ptr<render::Board>>& boards() const { return mBoards; }
 
     render::ViewLayout* layout(int width, int height)
     {

@@ -1,10 +1,13 @@
 // The views' overlay layer on GL3+ under Xvfb, over 200 cabinet panels: a frame of the four
 // views with hints and grids shown, with their layers against the same views without (the ratio
 // is the figure), and a view whose dimension element is cleared and refilled with 100 lines every
-// frame, with the vertex buffers it makes after its first frame (reported, expected 0).
+// frame, with the vertex buffers it makes after its first frame (reported, expected 0), and a
+// frame of the Front view showing the selection dimensions of 50 selected panels against the
+// same frame with dimension lines off, with the panels made after its first frame (expected 0).
 #include "PanelRowsScene.h"
 
 #include "Overlay/OgreDimensionOverlayElement.h"
+#include "Views/IViewSelection.h"
 #include "Views/OgreView.h"
 #include "Views/ViewServices.h"
 #include "Views/ViewTools.h"
@@ -27,6 +30,7 @@ constexpr int kBoards = 200;
 constexpr int kColumns = 20;
 constexpr int kViewSize = 300;
 constexpr int kDimensionLines = 100;
+constexpr int kSelectedBoards = 50;
 
 // Two layouts of four views over one scene: the first with overlay layers, the second without.
 class Scene
@@ -63,6 +67,10 @@ public:
             out.push_back(static_cast<render::OgreView*>(view));
         return out;
     }
+
+private:
+public:
+    const std::vector<std::unique_ptr<render::Board>>& boards() const { return mScene.boards(); }
 
 private:
     render::ViewTools mTools;
@@ -135,6 +143,61 @@ void BM_HundredDimensionLinesRedrawnEveryFrame(benchmark::State& state)
     element->clearDimentions();
 }
 BENCHMARK(BM_HundredDimensionLinesRedrawnEveryFrame)->MinTime(1.0)->Unit(benchmark::kMillisecond);
+
+// The first boards of the scene as the current selection.
+class FirstBoardsSelected : public render::IViewSelection
+{
+public:
+    void updateSelection(render::View::ViewMode) override {}
+    bool deselectAll(bool) override { return false; }
+    void setMultiSelection(bool) override {}
+    void setSelectionBuffer(int) override {}
+    int getSelectionFilter() const override { return 1023; }
+    void setSelectionFilter(int) override {}
+    bool hasAnySelection() const override { return !objects.empty(); }
+    void holdSelection() override {}
+    void restoreSelection() override {}
+    std::vector<render::Object*> selectedObjects() const override { return objects; }
+
+    std::vector<render::Object*> objects;
+};
+
+// Overlay elements of the pool made so far.
+int poolSize(const char* prefix)
+{
+    int n = 0;
+    while (Ogre::OverlayManager::getSingleton().hasOverlayElement(prefix + std::to_string(n)))
+        ++n;
+    return n;
+}
+
+void BM_FrameWithSelectionDimensionsOfFiftyBoards(benchmark::State& state)
+{
+    render::OgreView* front = scene().views(true)[1];
+    FirstBoardsSelected selection;
+    for (int i = 0; i < kSelectedBoards; ++i)
+        selection.objects.push_back(scene().boards()[std::size_t(i)].get());
+    render::ViewServices::install(&selection, nullptr);
+    double withMs = 0;
+    double withoutMs = 0;
+    front->showDimLines(true);
+    drawFrame({front});
+    const int made = poolSize("Line2d_") + poolSize("LineLabelPanel_");
+    for (auto _ : state) {
+        front->showDimLines(true);
+        const double frame = drawFrame({front});
+        withMs += frame;
+        state.SetIterationTime(frame / 1e3);
+        front->showDimLines(false);
+        withoutMs += drawFrame({front});
+    }
+    const double frames = double(state.iterations());
+    state.counters["without_ms"] = withoutMs / frames;
+    state.counters["selection_dimensions_ms"] = (withMs - withoutMs) / frames;
+    state.counters["panels_after_first_frame"] = poolSize("Line2d_") + poolSize("LineLabelPanel_") - made;
+    render::ViewServices::install(nullptr, nullptr);
+}
+BENCHMARK(BM_FrameWithSelectionDimensionsOfFiftyBoards)->UseManualTime()->MinTime(1.0)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

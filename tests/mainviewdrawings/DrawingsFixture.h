@@ -14,6 +14,7 @@
 #include "Views/DimensioningNotifier.h"
 #include "Views/IDimensioningCoordinator.h"
 #include "Views/IViewTools.h"
+#include "Views/OgreViewTitle.h"
 #include "Views/ViewServices.h"
 
 #include <QMessageBox>
@@ -96,11 +97,17 @@ public:
     {
         return std::make_unique<FakeDimensioning>(view);
     }
-    std::unique_ptr<Ogre::RenderTargetListener> createViewTitle(render::OgreView*) override { return nullptr; }
+    std::unique_ptr<Ogre::RenderTargetListener> createViewTitle(render::OgreView* view) override
+    {
+        return realTitles ? std::make_unique<render::OgreViewTitle>(view) : nullptr;
+    }
     render::IContourEditor* createContourEditor(render::Board*) override { return nullptr; }
     void deleteContourEditor(render::Board*) override {}
     render::ISlantingEditor* createSlantingEditor(render::Object*) override { return nullptr; }
     void deleteSlantingEditor(render::Object*) override {}
+
+    // The views' real overlay layers, for tests of what the layer draws.
+    bool realTitles = false;
 };
 
 // The tool bar of a cell: its close and save question answer as scripted.

@@ -4,6 +4,8 @@
 
 #include "DrawingsFixture.h"
 
+#include "Overlay/OgreDimensionOverlayElement.h"
+
 #include "Model/CDimensionLine.h"
 #include "commands/ActionDetails.h"
 #include "commands/CInsertObjectCommand.h"
@@ -400,6 +402,39 @@ TEST_F(Drawings, APreviewRendersAtOneHundredSquareAndLeavesNoUndoStep)
     EXPECT_EQ(drawings().dimensionDrawings().size(), 1);
     EXPECT_EQ(form->openDimensionModes(), 0);
     EXPECT_EQ(form->layout()->getOgreView(OgreViewLayout::kCellCount)->viewType(), render::View::VT_IMAGE);
+}
+
+// The views with their overlay layers, as in the program.
+class DrawingsWithLayers : public DrawingsTest
+{
+protected:
+    void SetUp() override
+    {
+        fakeTools.realTitles = true;
+        DrawingsTest::SetUp();
+    }
+};
+
+TEST_F(DrawingsWithLayers, APreviewLeavesTheDimensionStyleAsItFoundIt)
+{
+    const int id = storedDrawing("Front", 1);
+    render::OgreView* image = form->layout()->getOgreView(OgreViewLayout::kCellCount);
+    auto* layer = dynamic_cast<render::OgreViewTitle*>(image->titleOverlay());
+    ASSERT_NE(layer, nullptr);
+    render::OgreDimensionOverlayElement* element = layer->dimensionElement();
+    element->setArrowSize(21);
+    element->setLineWidth(4);
+    element->setExtendBeyondDimLine(9);
+    element->setTextOffset(3);
+    element->setCharHeight(19);
+    drawing(id)->updatePreviewImage();
+    ASSERT_FALSE(drawing(id)->getPreviewImage().isNull());
+    EXPECT_EQ(element->getArrowSize(), 21);
+    EXPECT_EQ(element->getLineWidth(), 4);
+    EXPECT_EQ(element->getExtendBeyondDimLine(), 9);
+    EXPECT_EQ(element->getTextOffset(), 3);
+    EXPECT_FLOAT_EQ(element->getCharHeight(), 19.0f);
+    EXPECT_EQ(element->getFontName(), "BlueHighway");
 }
 
 TEST_F(Drawings, ABatchOfItemChangesRefreshesEachPreviewOnceOutOfTheHistory)

@@ -2,6 +2,8 @@
 
 #include "Utilities/Fraction.h"
 #include "Views/MeasurementTape.h"
+#include "Views/MeasurementTapeOverlay.h"
+#include "Views/ViewTools.h"
 
 #include <OgreCamera.h>
 #include <OgreViewport.h>
@@ -241,6 +243,73 @@ TEST_F(Tape, HoldingTInAViewDrawsWithItsClicksAndReleasingItRestoresTheHandles)
     front->enterTapeMeasureMode(true);
     front->update();
     EXPECT_EQ(overlay.lines.size(), 1u) << "a view outside tape-measure mode feeds the tape nothing";
+}
+
+bool isTapeRed(QRgb p)
+{
+    return qRed(p) > 200 && qGreen(p) < 40 && qBlue(p) < 40;
+}
+
+int redPixels(const QImage& image, const QRect& area)
+{
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            count += image.valid(x, y) && isTapeRed(image.pixel(x, y));
+    return count;
+}
+
+// The tape drawn by the program's own overlay in views with their layers.
+class TapeDrawn : public Tape
+{
+protected:
+    void SetUp() override
+    {
+        Tape::SetUp();
+        // A grey board, so that red is the tape's alone.
+        board->setTemporaryColorMaterial(QColor(160, 160, 160));
+        board->update(render::Object::AllPending);
+        tape->setOverlay(&programOverlay);
+        for (OgreView* v : {front, top}) {
+            v->initializeOverlay();
+            v->showGrid(false);
+            v->showHints(false);
+            v->suppressTracker(true);
+        }
+    }
+
+    render::ViewTools tools;
+    render::ViewServicesScope toolsInstalled{&selection, &tools};
+    render::MeasurementTapeOverlay programOverlay;
+};
+
+TEST_F(TapeDrawn, ASegmentFromABoardCornerIsDrawnRedWithItsLengthInItsOwnViewType)
+{
+    const QImage before = grab(front);
+    // The tape shows the corner points in draw mode; the one under the pointer is taken.
+    tape->setDrawMode(true, front);
+    const Ogre::Vector3 corner = onBoard(0, 1);
+    const Ogre::Vector3 to = onBoard(0.9f, 0.2f);
+    tape->mouseMove(front, pixelOf(front, corner) + Ogre::Vector2(2, 1));
+    ASSERT_TRUE(tape->mousePress(front, pixelOf(front, corner) + Ogre::Vector2(2, 1)));
+    tape->mouseMove(front, pixelOf(front, to));
+    ASSERT_TRUE(tape->mousePress(front, pixelOf(front, to)));
+    tape->setDrawMode(false, front);
+
+    grab(front);
+    const QImage image = grab(front);
+    const Ogre::Vector2 a = pixelOf(front, corner);
+    const Ogre::Vector2 b = pixelOf(front, to);
+    const Ogre::Vector2 middle = (a + b) * 0.5f;
+    const QRect around(int(middle.x) - 6, int(middle.y) - 6, 13, 13);
+    EXPECT_GT(redPixels(image, around), 0) << "the segment's middle";
+    EXPECT_EQ(redPixels(before, around), 0);
+    const QRect all(0, 0, image.width(), image.height());
+    EXPECT_GT(redPixels(image, all), redPixels(before, all) + 100) << "the line, its arrowheads and its length";
+    grab(top);
+    const QImage topImage = grab(top);
+    EXPECT_LT(redPixels(topImage, QRect(0, 0, topImage.width(), topImage.height())), 20)
+            << "a Top view shows no Front segment";
 }
 
 } // namespace

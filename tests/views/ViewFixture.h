@@ -41,6 +41,7 @@ public:
         selected = false;
     }
     void restoreSelection() override { selected = held; }
+    std::vector<render::Object*> selectedObjects() const override { return objects; }
 
     render::View::ViewMode mode = render::View::VM_NONE;
     bool multiSelection = true;
@@ -49,6 +50,7 @@ public:
     bool selected = false;
     bool held = false;
     int deselections = 0;
+    std::vector<render::Object*> objects;
 };
 
 // Counts the frames drawn into one render window.

@@ -364,6 +364,28 @@ TEST_F(DimensionOverlayInView, OfTwoLinesDrawnOverEachOtherTheEarlierIsPicked)
     EXPECT_EQ(title(front)->getDimAtPoint(Ogre::Vector3(50, 68, 0)), 0);
 }
 
+TEST_F(DimensionOverlayInView, APictureOfTheViewsSizeShowsTheBoundLinesWhereTheViewDoes)
+{
+    std::vector<render::DimensionItem> items(1);
+    items[0].points = {Ogre::Vector3(0, 0, 62), Ogre::Vector3(100, 0, 62)};
+    items[0].offsetDistance = 6;
+    OgreViewTitle* layer = title(front);
+    layer->setDimLines(&items, nullptr);
+    frame(front);
+    const int width = int(front->getViewport()->getActualWidth());
+    QPixmap pixmap;
+    front->render(pixmap, assembly.get(), 0.8f, 0.8f, 1.0f, width, height, false, true);
+    const QImage picture = pixmap.toImage();
+    ASSERT_EQ(picture.size(), QSize(width, height));
+    const Ogre::Vector2 a = layer->ProjectToScreen(render::toRenderFrame(items[0].points[0]), width, height);
+    const Ogre::Vector2 b = layer->ProjectToScreen(render::toRenderFrame(items[0].points[1]), width, height);
+    const float perUnit = layer->ProjectToScreen(Ogre::Vector3::UNIT_SCALE, width, height).y -
+                          layer->ProjectToScreen(Ogre::Vector3::ZERO, width, height).y;
+    const int y = int(std::lround(a.y + items[0].offsetDistance * perUnit));
+    const int mid = int((a.x + b.x) / 2);
+    EXPECT_TRUE(anyIn(picture, rows(mid - 3, mid + 3, y - 2, y + 2), isDimensionRed)) << "the line in the picture";
+}
+
 TEST_F(DimensionOverlayInView, AnArrowSizeChangeAloneRebuildsNothing)
 {
     addLine(false);

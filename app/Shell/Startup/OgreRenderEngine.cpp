@@ -7,6 +7,7 @@
 
 #include "Engine/OgreEngine.h"
 #include "SettingsManager.h"
+#include "Views/MeasurementTape.h"
 #include "Views/ViewServices.h"
 
 #include <OgreColourValue.h>
@@ -44,6 +45,7 @@ bool OgreRenderEngine::start(const Options& options, QString& message)
     // No selection of its own: the views keep the engine's selection manager.
     m_viewTools = std::make_unique<render::ViewTools>();
     render::ViewServices::install(nullptr, m_viewTools.get());
+    render::MeasurementTape::instance()->setOverlay(&m_tapeOverlay);
     return true;
 }
 
@@ -82,6 +84,7 @@ void OgreRenderEngine::setZoomSteps(int steps)
 void OgreRenderEngine::stop()
 {
     CBoard::setHoleCheck(nullptr);
+    render::MeasurementTape::instance()->setOverlay(nullptr);
     render::ViewServices::install(nullptr, nullptr);
     m_viewTools.reset();
     m_session.stop();

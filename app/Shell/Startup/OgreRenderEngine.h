@@ -5,6 +5,7 @@
 #include "Shell/StartupMessageSink.h"
 
 #include "Engine/EngineSession.h"
+#include "Views/MeasurementTapeOverlay.h"
 #include "Views/ViewTools.h"
 
 #include <memory>
@@ -31,4 +32,6 @@ private:
     render::EngineSession m_session;
     // The views' editors; they go before the engine stops.
     std::unique_ptr<render::ViewTools> m_viewTools;
+    // Where the tape measure draws; uninstalled before the engine stops.
+    render::MeasurementTapeOverlay m_tapeOverlay;
 };

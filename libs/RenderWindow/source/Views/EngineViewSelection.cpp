@@ -69,4 +69,15 @@ void EngineViewSelection::restoreSelection()
     mHeld.clear();
 }
 
+std::vector<Object*> EngineViewSelection::selectedObjects() const
+{
+    const SelectionManager* manager = SelectionManager::instance();
+    std::vector<Object*> objects;
+    for (const SelectionManager::Selection& entry : manager->getSelections(manager->selectionBuffer())) {
+        if (entry.object)
+            objects.push_back(entry.object);
+    }
+    return objects;
+}
+
 } // namespace render

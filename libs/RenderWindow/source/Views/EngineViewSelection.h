@@ -21,6 +21,7 @@ public:
     bool hasAnySelection() const override;
     void holdSelection() override;
     void restoreSelection() override;
+    std::vector<Object*> selectedObjects() const override;
 
 private:
     SelectionManager::BufferMap mHeld;

@@ -2,7 +2,11 @@
 
 #include "View.h"
 
+#include <vector>
+
 namespace render {
+
+class Object;
 
 // What the views and their layout ask of the process's selection when a mode starts or ends.
 class IViewSelection
@@ -22,6 +26,8 @@ public:
     // put back; both silently.
     virtual void holdSelection() = 0;
     virtual void restoreSelection() = 0;
+    // The objects of the current buffer's entries, in selection order.
+    virtual std::vector<Object*> selectedObjects() const = 0;
 };
 
 } // namespace render

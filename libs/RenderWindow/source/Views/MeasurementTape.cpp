@@ -4,11 +4,11 @@
 #include "Object.h"
 #include "Project.h"
 #include "Utilities/Fraction.h"
+#include "Views/MeasurementHelpers.h"
 #include "Views/OgreView.h"
 #include "Views/OgreViewHelpers.h"
 
 #include <OgreCamera.h>
-#include <OgreMath.h>
 #include <OgreSceneNode.h>
 #include <OgreViewport.h>
 
@@ -24,14 +24,6 @@ namespace {
 const Ogre::Vector3 kBoxMargin(0.001f, 0.001f, 0.001f);
 const float kSegmentHoverPixels = 4.0f;
 const float kHandleHoverPixels = 10.0f;
-
-float distanceToSegment(const Ogre::Vector2& p, const Ogre::Vector2& a, const Ogre::Vector2& b)
-{
-    const Ogre::Vector2 ab = b - a;
-    const float lengthSquared = ab.squaredLength();
-    const float t = lengthSquared > 0 ? Ogre::Math::Clamp((p - a).dotProduct(ab) / lengthSquared, 0.0f, 1.0f) : 0.0f;
-    return p.distance(a + ab * t);
-}
 
 std::string lengthLabel(float length, bool fractional)
 {
@@ -137,37 +129,17 @@ void MeasurementTape::Impl::updateCache(OgreView* v, const Ogre::Vector2* at)
 
 bool MeasurementTape::Impl::getHighlightedPoint(Ogre::Vector3& point) const
 {
-    for (const Object* object : highlightedObjects) {
-        if (object->hoveredCornerPoint() >= 0) {
-            point = object->getCornerPointPosition(object->hoveredCornerPoint());
-            return true;
-        }
-        if (object->hoveredResizePoint() >= 0) {
-            point = object->getResizePointPosition(object->hoveredResizePoint());
-            return true;
-        }
-    }
-    return false;
+    return MeasurementHelpers::getHighlightedPoint(highlightedObjects, nullptr, point);
 }
 
 bool MeasurementTape::Impl::snapPointToDimension(Ogre::Vector3& point) const
 {
-    if (!hoveringData.isValid)
-        return false;
-    const Ogre::Vector3 line = hoveringData.second - hoveringData.first;
-    const float lengthSquared = line.squaredLength();
-    if (lengthSquared <= 0) {
-        point = hoveringData.first;
-        return true;
-    }
-    point = hoveringData.first + line * ((hoverPoint - hoveringData.first).dotProduct(line) / lengthSquared);
-    return true;
+    return MeasurementHelpers::snapPointToDimension(nullptr, hoveringData, hoverPoint, point);
 }
 
 bool MeasurementTape::Impl::getIntersection(Ogre::Vector3& point) const
 {
-    OgreEngine* engine = OgreEngine::instance();
-    return engine && engine->intersectSceneRay(ray, -1, &point, nullptr, nullptr, nullptr);
+    return MeasurementHelpers::getIntersection(view, ray, nullptr, point);
 }
 
 // Points are kept in scene coordinates: the handles, dimension targets and picking all give
@@ -346,7 +318,7 @@ bool MeasurementTape::mouseMove(OgreView* view, const Ogre::Vector2& cursor)
             Ogre::Vector2 a;
             Ogre::Vector2 b;
             if (segment.viewType == d.currentViewType && d.project2D(segment, a, b)
-                && distanceToSegment(bottomUp, a, b) < kSegmentHoverPixels) {
+                && MeasurementHelpers::minimumDistance(a, b, bottomUp) < kSegmentHoverPixels) {
                 d.hoveredSegment = index;
                 changed = true;
                 break;

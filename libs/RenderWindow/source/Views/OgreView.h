@@ -103,6 +103,7 @@ public:
     void setSelectionEnabled(bool on) { mSelectionEnabled = on; }
     bool selectionEnabled() const { return mSelectionEnabled; }
     void enterAbsoluteCoordSysMode(bool on) override { mAbsoluteCoordSys = on; }
+    bool isAbsoluteCoordSysMode() const { return mAbsoluteCoordSys; }
     // Render-window pixels per widget pixel, horizontally and vertically.
     std::pair<double, double> getViewportScale() const;
     int viewNumber() const { return mViewNumber; }
@@ -339,6 +340,7 @@ public:
     // W, A, S or D held in fly mode.
     bool isFlyKeyHeld(int key) const;
     int rotationAngle() const { return mRotationAngle; }
+    bool isRotateInProgress() const { return mRotating; }
     // Leave the handle drag of that kind: the drag's further steps and its finish are not sent.
     void exitResizeMode();
     void exitRotateMode();

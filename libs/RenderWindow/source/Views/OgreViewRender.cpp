@@ -197,7 +197,8 @@ void OgreView::render(QPixmap& pixmap, Object* object, float red, float green, f
     const PictureCamera camera(mSceneManager);
     const bool previousWireframe = mWireframe;
     mWireframe = wireframe;
-    texture.addViewport(camera.get(), Ogre::ColourValue(red, green, blue, 1.0f));
+    // The picture shows the layer's dimension lines.
+    texture.addViewport(camera.get(), Ogre::ColourValue(red, green, blue, 1.0f))->setOverlaysEnabled(true);
     SelectionHold selection;
 
     // Origin points stay off for an assembly met twice in a row (its second entity).
@@ -221,7 +222,7 @@ void OgreView::render(QPixmap& pixmap, Object* object, float red, float green, f
         mShowHints = false;
         requestUpdate();
     }
-    Ogre::RenderTargetListener* title = mDimensioning ? mDimensioning->getOgreViewTitle() : nullptr;
+    Ogre::RenderTargetListener* title = mTitle.get();
     if (title)
         title->preRenderTargetUpdate(Ogre::RenderTargetEvent{texture.target()});
     camera.takeViewOf(*mCurrentCamera->camera());

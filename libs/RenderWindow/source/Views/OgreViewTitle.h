@@ -1,9 +1,11 @@
 #pragma once
 
 #include "Views/DimensionItem.h"
+#include "Views/DimensionLabel.h"
 #include "Views/IMeasurementOverlay.h"
 #include "Views/ViewGrids.h"
 
+#include <OgreAxisAlignedBox.h>
 #include <OgreMatrix4.h>
 
 #include <OgreRenderTargetListener.h>
@@ -24,6 +26,7 @@ namespace render {
 
 class OgreDimensionOverlayElement;
 class OgreTextAreaOverlayElementEx;
+class Object;
 class OgreView;
 
 // The 2D overlay of one view: the names of the four neighbouring views at the edge middles,
@@ -55,6 +58,8 @@ public:
     // Makes the outline editor's grid and axes anew for the last contour grid step.
     void initContourEditorGrid();
     const ViewGrids& grids() const { return mGrids; }
+    // The dimension element all layers draw their items in.
+    OgreDimensionOverlayElement* dimensionElement() const { return mDimensionElement; }
 
     // --- Dimension lines (OgreViewTitleDimensions.cpp) ---
     // The view tool's items and hover record, redrawn before every frame; not owned.
@@ -71,6 +76,18 @@ public:
     void SetPointCycle(const Ogre::Vector2& point, bool visible);
     // The first item whose last drawn pick band holds the projected point; -1 for none.
     int getDimAtPoint(const Ogre::Vector3& point) const;
+
+    // --- Selection dimensions (OgreViewTitleSelection.cpp) ---
+    // Starts the frame's 2D dimension drawing, then draws the rotation angle and the position
+    // and size of every selected object.
+    void initDimLines();
+    // One horizontal or vertical line in view pixels (y from the bottom), arrowheads at its ends;
+    // a diagonal or a line shorter than 12 px draws nothing.
+    void SetHVLine(const Ogre::Vector2& from, const Ogre::Vector2& to, bool arrows);
+    // Places the label centred on the box (view pixels, y from the bottom) unless it overlaps
+    // a panel already placed; a placed panel is appended.
+    void SetLineLabel(const Ogre::AxisAlignedBox& box, const Label& label,
+                      std::vector<Ogre::OverlayElement*>& placed);
 
     static const char* const kFontName;
     static constexpr float kTextHeight = 16.0f;
@@ -89,6 +106,9 @@ private:
     void startDimensionFrame();
     void drawHover(const DimensionHoveringData& hover);
     bool drawsDimensions() const;
+    void drawRotationAngle();
+    bool drawsSelectionDimensions() const;
+    void drawSelectionDimensions(const Object& object, std::vector<Ogre::OverlayElement*>& placed);
     void layOutHints();
     void layOutScaleRect();
 
@@ -113,10 +133,17 @@ private:
     DimensionHoveringData* mHovering = nullptr;
     Ogre::Matrix4 mMvp = Ogre::Matrix4::IDENTITY;
     unsigned mPointsUsed = 0;
+    unsigned mLinesUsed = 0;
+    unsigned mArrowsUsed = 0;
+    unsigned mLabelsUsed = 0;
     int mPointSize = 7;
 
     // Point-marker panels made so far, shared by all layers as the elements are.
     static unsigned msPointPanelsCount;
+    // Line, arrowhead-pair and label panels made so far, shared likewise.
+    static unsigned msLinePanelsCount;
+    static unsigned msArrowPanelsCount;
+    static unsigned msDimTextsCount;
 
     static int msNextLayerNumber;
 };

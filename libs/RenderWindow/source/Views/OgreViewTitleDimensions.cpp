@@ -130,7 +130,7 @@ bool OgreViewTitle::drawsDimensions() const
 
 void OgreViewTitle::updateDimensions(int viewWidth, int viewHeight)
 {
-    startDimensionFrame();
+    initDimLines();
     MeasurementTape::instance()->update(mView, mView->isTapeMeasureMode());
     mDimensionElement->hide();
     if (mDimensionElement->getCharHeight() != float(mView->getDimensionFontSize()))
