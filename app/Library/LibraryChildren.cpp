@@ -4,7 +4,10 @@
 #include "DalContext.h"
 #include "Persistence/EntityTreePersistence.h"
 
-bool loadLibraryChildren(const std::vector<IEntity*>& entities)
+namespace {
+
+template <class Load>
+bool onConnection(Load load)
 {
     DalContext* dal = CDatabaseServiceManager::context();
     if (!dal)
@@ -12,14 +15,23 @@ bool loadLibraryChildren(const std::vector<IEntity*>& entities)
     IDatabase& database = dal->database();
     if (!database.connect())
         return false;
-    bool loaded = true;
-    for (IEntity* entity : entities)
-        loaded = entity && EntityTreePersistence::loadChildren(*entity, database, false) && loaded;
+    const bool loaded = load(database);
     database.disconnect();
     return loaded;
 }
 
+} // namespace
+
+// A listing reads its kind's trees in one pass.
+bool loadLibraryChildren(const std::vector<IEntity*>& entities)
+{
+    return onConnection(
+        [&](IDatabase& database) { return EntityTreePersistence::loadChildren(entities, database, false); });
+}
+
+// One object reads its own tree alone, not the whole library's.
 bool loadLibraryChildren(IEntity& entity)
 {
-    return loadLibraryChildren(std::vector<IEntity*>{&entity});
+    return onConnection(
+        [&](IDatabase& database) { return EntityTreePersistence::loadChildren(entity, database, false); });
 }

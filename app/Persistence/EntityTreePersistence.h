@@ -3,6 +3,8 @@
 #include "IDatabase.h"
 #include "Model/eTable.h"
 
+#include <vector>
+
 class IEntity;
 class PersistenceJournal;
 class StandardChildren;
@@ -18,6 +20,9 @@ bool loadChildren(IEntity& entity, IDatabase& database, bool announce);
 bool deleteWithChildren(IEntity& entity, IDatabase& database);
 bool removeFromDeletedWithChildren(IEntity& entity, IDatabase& database);
 bool saveWithChildren(IEntity& entity, IDatabase& database, int parentId, eTable parentTable);
+// Each entity's children as loadChildren reads them; the library objects without a parent
+// come from one read of their kind's trees. False when one could not be read or is null.
+bool loadChildren(const std::vector<IEntity*>& entities, IDatabase& database, bool announce);
 
 // The same, with the model's changes held in the journal until the caller's transaction ends;
 // a load keeps its messages (what it could not read whole) in the journal.

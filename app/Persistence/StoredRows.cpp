@@ -3,33 +3,100 @@
 #include "DalContext.h"
 
 namespace persistence {
+
+// The id sets and row conditions of one tree read, each id set a subquery over the ones above
+// it. A container set holds the read's roots of its table, if any, and the project objects
+// below the sets above it. Conditions left empty name tables the read leaves out.
+struct TreeQueries
+{
+    QString assemblyCondition;
+    QString wallCondition;
+    QString drawingCondition;
+    QString assemblies;
+    QString doorCondition;
+    QString doors;
+    QString drawerCondition;
+    QString drawers;
+    QString hardwareCondition;
+    QString hardware;
+    QString boardCondition;
+    QString boards;
+};
+
 namespace {
 
 using Key = std::pair<int, int>;
 
-// The id sets of the project's tree, each a subquery over the one above it; every "?" is
-// the project id.
-const QString kAssemblies =
-    QStringLiteral("SELECT assembly_id FROM assembly WHERE assembly_standard = 0 AND project_id = ?");
-const QString kDoors =
-    QStringLiteral("SELECT door_id FROM door WHERE door_standard = 0 AND assembly_id IN (%1)").arg(kAssemblies);
-const QString kDrawers =
-    QStringLiteral("SELECT drawer_id FROM drawer WHERE drawer_standard = 0 AND assembly_id IN (%1)").arg(kAssemblies);
-const QString kHardwareCondition =
-    QStringLiteral("hardware_standard = 0 AND (assembly_id IN (%1) OR door_id IN (%2) OR drawer_id IN (%3))")
-        .arg(kAssemblies, kDoors, kDrawers);
-const QString kHardware = "SELECT hardware_id FROM hardware WHERE " + kHardwareCondition;
-const QString kBoardCondition =
-    QStringLiteral("board_standard = 0 AND (assembly_id IN (%1) OR door_id IN (%2) OR drawer_id IN (%3) "
-                   "OR hardware_id IN (%4))")
-        .arg(kAssemblies, kDoors, kDrawers, kHardware);
-const QString kBoards = "SELECT board_id FROM board WHERE " + kBoardCondition;
-const QString kOfBoards = "board_id IN (" + kBoards + ")";
-const QString kSlantings = "SELECT slanting_data_id FROM board WHERE " + kBoardCondition;
-const QString kHoleCondition = QStringLiteral("edge_id IN (SELECT edge_id FROM edge WHERE %1) "
-                                              "OR surface_id IN (SELECT surface_id FROM surface WHERE %1)")
-                                   .arg(kOfBoards);
-const QString kDrawingCondition = QStringLiteral("dimension_drawing_common_0 = ?");
+const QString kNoIds = QStringLiteral("SELECT NULL WHERE 0");
+
+QString tableName(eTable table)
+{
+    switch (table) {
+    case eAssemblyTable: return QStringLiteral("assembly");
+    case eDoorTable: return QStringLiteral("door");
+    case eDrawerTable: return QStringLiteral("drawer");
+    case eHardwareTable: return QStringLiteral("hardware");
+    default: return QStringLiteral("board");
+    }
+}
+
+QString idsWhere(eTable table, const QString& condition)
+{
+    const QString name = tableName(table);
+    return QStringLiteral("SELECT %1_id FROM %1 WHERE %2").arg(name, condition);
+}
+
+// The library objects of the table: rows whose standard is not 0.
+QString libraryIds(eTable table)
+{
+    return idsWhere(table, tableName(table) + "_standard <> 0");
+}
+
+// The set's own rows below its parents, with the read's roots when they are of its table.
+QString idsWithRoots(eTable table, const QString& condition, eTable rootTable)
+{
+    const QString below = idsWhere(table, condition);
+    return table == rootTable ? below + " UNION " + libraryIds(table) : below;
+}
+
+// Fills the sets below the assemblies.
+TreeQueries belowAssemblies(TreeQueries queries, eTable rootTable)
+{
+    const QString ofAssemblies = "assembly_id IN (" + queries.assemblies + ")";
+    queries.doorCondition = "door_standard = 0 AND " + ofAssemblies;
+    queries.doors = idsWithRoots(eDoorTable, queries.doorCondition, rootTable);
+    queries.drawerCondition = "drawer_standard = 0 AND " + ofAssemblies;
+    queries.drawers = idsWithRoots(eDrawerTable, queries.drawerCondition, rootTable);
+    queries.hardwareCondition = QStringLiteral("hardware_standard = 0 AND (%1 OR door_id IN (%2) OR drawer_id IN (%3))")
+                                    .arg(ofAssemblies, queries.doors, queries.drawers);
+    queries.hardware = idsWithRoots(eHardwareTable, queries.hardwareCondition, rootTable);
+    queries.boardCondition = QStringLiteral("board_standard = 0 AND (%1 OR door_id IN (%2) OR drawer_id IN (%3) "
+                                            "OR hardware_id IN (%4))")
+                                 .arg(ofAssemblies, queries.doors, queries.drawers, queries.hardware);
+    queries.boards = idsWithRoots(eBoardTable, queries.boardCondition, rootTable);
+    return queries;
+}
+
+// Every "?" is the project id.
+TreeQueries projectQueries()
+{
+    TreeQueries queries;
+    queries.assemblyCondition = QStringLiteral("assembly_standard = 0 AND project_id = ?");
+    queries.wallCondition = QStringLiteral("project_id = ?");
+    queries.drawingCondition = QStringLiteral("dimension_drawing_common_0 = ?");
+    queries.assemblies = idsWhere(eAssemblyTable, queries.assemblyCondition);
+    return belowAssemblies(queries, eNoTable);
+}
+
+// The roots' own rows are not read. A drawing of a tree whose root has no parent names the
+// root's id first.
+TreeQueries libraryQueries(eTable rootTable)
+{
+    TreeQueries queries;
+    queries.drawingCondition = "dimension_drawing_common_0 IN (" + libraryIds(rootTable) + ")";
+    queries.assemblies = rootTable == eAssemblyTable ? libraryIds(eAssemblyTable) : kNoIds;
+    return belowAssemblies(queries, rootTable);
+}
 
 QVariantList projectValues(const QString& condition, int projectId)
 {
@@ -111,63 +178,70 @@ bool StoredRows::readInto(Repository& repository, Groups& groups, const QString&
     return read;
 }
 
+// A table without a condition is left out of the read.
 template <class Visit>
-bool StoredRows::forEachTable(Visit visit)
+bool StoredRows::forEachTable(const TreeQueries& queries, Visit visit)
 {
-    const QString ofAssemblies = "assembly_id IN (" + kAssemblies + ")";
-    const QString ofSlantings = "slanting_data_id IN (" + kSlantings + ")";
-    const QString ofDrawings =
-        "dimension_drawing_id IN (SELECT dimension_drawing_id FROM dimension_drawing WHERE " + kDrawingCondition + ")";
-    const QString pointCondition = kOfBoards
+    const auto table = [&visit](auto& repository, auto& groups, const QString& condition, auto keysOf) {
+        return condition.isEmpty() || visit(repository, groups, condition, keysOf);
+    };
+    const QString ofBoards = "board_id IN (" + queries.boards + ")";
+    const QString ofSlantings = "slanting_data_id IN (SELECT slanting_data_id FROM board WHERE " + ofBoards + ")";
+    const QString holeCondition = QStringLiteral("edge_id IN (SELECT edge_id FROM edge WHERE %1) "
+                                                 "OR surface_id IN (SELECT surface_id FROM surface WHERE %1)")
+                                      .arg(ofBoards);
+    const QString ofDrawings = "dimension_drawing_id IN (SELECT dimension_drawing_id FROM dimension_drawing WHERE "
+        + queries.drawingCondition + ")";
+    const QString pointCondition = ofBoards
         + " OR control_point_id IN (SELECT control_point_id FROM nonslanted_control_point WHERE " + ofSlantings + ")";
-    const QString contouringCondition = "contouring_id IN (SELECT contouring_id FROM edge WHERE " + kOfBoards
-        + ") OR contouring_id IN (SELECT contouring_id FROM hole WHERE " + kHoleCondition + ")";
+    const QString contouringCondition = "contouring_id IN (SELECT contouring_id FROM edge WHERE " + ofBoards
+        + ") OR contouring_id IN (SELECT contouring_id FROM hole WHERE " + holeCondition + ")";
     // Every table is read, also after one whose read failed.
     const bool containers =
-        visit(m_dal.assemblies(), m_assemblies, "assembly_standard = 0 AND project_id = ?",
+        table(m_dal.assemblies(), m_assemblies, queries.assemblyCondition,
               [](const dal::AssemblyRow& row, auto add) { add(Key(eProjectTable, row.projectId)); })
-        & visit(m_dal.walls(), m_walls, "project_id = ?",
+        & table(m_dal.walls(), m_walls, queries.wallCondition,
                 [](const dal::WallRow& row, auto add) { add(Key(eProjectTable, row.projectId)); })
-        & visit(m_dal.doors(), m_doors, "door_standard = 0 AND " + ofAssemblies,
+        & table(m_dal.doors(), m_doors, queries.doorCondition,
                 [](const dal::DoorRow& row, auto add) { add(Key(eAssemblyTable, row.assemblyId)); })
-        & visit(m_dal.drawers(), m_drawers, "drawer_standard = 0 AND " + ofAssemblies,
+        & table(m_dal.drawers(), m_drawers, queries.drawerCondition,
                 [](const dal::DrawerRow& row, auto add) { add(Key(eAssemblyTable, row.assemblyId)); })
-        & visit(m_dal.hardware(), m_hardware, kHardwareCondition, [](const dal::HardwareRow& row, auto add) {
+        & table(m_dal.hardware(), m_hardware, queries.hardwareCondition, [](const dal::HardwareRow& row, auto add) {
               addIfSet(eAssemblyTable, row.assemblyId)(add);
               addIfSet(eDoorTable, row.doorId)(add);
               addIfSet(eDrawerTable, row.drawerId)(add);
           });
     const bool boards =
-        visit(m_dal.boards(), m_boards, kBoardCondition, [](const dal::BoardRow& row, auto add) {
+        table(m_dal.boards(), m_boards, queries.boardCondition, [](const dal::BoardRow& row, auto add) {
             addIfSet(eAssemblyTable, row.assemblyId)(add);
             addIfSet(eDoorTable, row.doorId)(add);
             addIfSet(eDrawerTable, row.drawerId)(add);
             addIfSet(eHardwareTable, row.hardwareId)(add);
         })
-        & visit(m_dal.slantingData(), m_slantingData, ofSlantings, byId<dal::SlantingDataRow>())
-        & visit(m_dal.nonslantedControlPoints(), m_nonslantedPoints, ofSlantings,
+        & table(m_dal.slantingData(), m_slantingData, ofSlantings, byId<dal::SlantingDataRow>())
+        & table(m_dal.nonslantedControlPoints(), m_nonslantedPoints, ofSlantings,
                 [](const dal::NonslantedControlPointRow& row, auto add) {
                     add(Key(eSlantingDataTable, row.slantingDataId));
                 })
-        & visit(m_dal.controlPoints(), m_controlPoints, pointCondition,
+        & table(m_dal.controlPoints(), m_controlPoints, pointCondition,
                 [](const dal::ControlPointRow& row, auto add) { addIfSet(eBoardTable, row.boardId)(add); })
-        & visit(m_dal.edges(), m_edges, kOfBoards,
+        & table(m_dal.edges(), m_edges, ofBoards,
                 [](const dal::EdgeRow& row, auto add) { add(Key(eBoardTable, row.boardId)); })
-        & visit(m_dal.surfaces(), m_surfaces, kOfBoards,
+        & table(m_dal.surfaces(), m_surfaces, ofBoards,
                 [](const dal::SurfaceRow& row, auto add) { add(Key(eBoardTable, row.boardId)); });
     const bool parts =
-        visit(m_dal.holes(), m_holes, kHoleCondition, [](const dal::HoleRow& row, auto add) {
+        table(m_dal.holes(), m_holes, holeCondition, [](const dal::HoleRow& row, auto add) {
             addIfSet(eEdgeTable, row.edgeId)(add);
             addIfSet(eSurfaceTable, row.surfaceId)(add);
         })
-        & visit(m_dal.contourings(), m_contourings, contouringCondition, byId<dal::ContouringRow>())
-        & visit(m_dal.joineries(), m_joineries, "joinery_id IN (SELECT joinery_id FROM edge WHERE " + kOfBoards + ")",
+        & table(m_dal.contourings(), m_contourings, contouringCondition, byId<dal::ContouringRow>())
+        & table(m_dal.joineries(), m_joineries, "joinery_id IN (SELECT joinery_id FROM edge WHERE " + ofBoards + ")",
                 byId<dal::JoineryRow>())
-        & visit(m_dal.edgings(), m_edgings, "edging_id IN (SELECT edging_id FROM edge WHERE " + kOfBoards + ")",
+        & table(m_dal.edgings(), m_edgings, "edging_id IN (SELECT edging_id FROM edge WHERE " + ofBoards + ")",
                 byId<dal::EdgingRow>())
-        & visit(m_dal.dimensionDrawings(), m_drawings, kDrawingCondition,
+        & table(m_dal.dimensionDrawings(), m_drawings, queries.drawingCondition,
                 [](const dal::DimensionDrawingRow& row, auto add) { add(OwnerKey(row.changeSource, row.owner)); })
-        & visit(m_dal.dimensionLines(), m_lines, ofDrawings, [](const dal::DimensionLineRow& row, auto add) {
+        & table(m_dal.dimensionLines(), m_lines, ofDrawings, [](const dal::DimensionLineRow& row, auto add) {
               add(Key(eDimensionDrawingTable, row.dimensionDrawingId));
           });
     return containers && boards && parts;
@@ -175,14 +249,14 @@ bool StoredRows::forEachTable(Visit visit)
 
 bool StoredRows::readProject(int projectId)
 {
-    return forEachTable([&](auto& repository, auto& groups, const QString& condition, auto keysOf) {
+    return forEachTable(projectQueries(), [&](auto& repository, auto& groups, const QString& condition, auto keysOf) {
         return readInto(repository, groups, condition, projectId, keysOf);
     });
 }
 
 bool StoredRows::readStoredRows(int projectId)
 {
-    return forEachTable([&](auto& repository, auto& groups, const QString& condition, auto) {
+    return forEachTable(projectQueries(), [&](auto& repository, auto& groups, const QString& condition, auto) {
         using Row = typename std::decay_t<decltype(groups)>::RowType;
         if constexpr (!keepsStoredRowsOf<Row>()) {
             return true;
@@ -194,6 +268,14 @@ bool StoredRows::readStoredRows(int projectId)
                 stored[row.id] = std::move(row);
             return read;
         }
+    });
+}
+
+bool StoredRows::readLibrary(eTable rootTable)
+{
+    return forEachTable(libraryQueries(rootTable), [&](auto& repository, auto& groups, const QString& condition,
+                                                       auto keysOf) {
+        return readInto(repository, groups, condition, 0, keysOf);
     });
 }
 

@@ -20,6 +20,7 @@
 #include "Repositories/SurfaceRow.h"
 #include "Repositories/WallRow.h"
 
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <tuple>
@@ -31,8 +32,11 @@ class DalContext;
 
 namespace persistence {
 
-// The rows of one key (a parent, or a row's own id), grouped once; a group is handed out
-// once, since every entity of a tree loads its children once.
+struct TreeQueries;
+
+// The rows of one key (a parent, or a row's own id), grouped once, in the order of their ids
+// as a read of the key alone gives them; a group is handed out once, since every entity of a
+// tree loads its children once.
 template <class Row, class Key = std::pair<int, int>>
 class RowGroups
 {
@@ -47,6 +51,10 @@ public:
         m_filled = true;
         for (const Row& row : rows)
             keysOf(row, [this, &row](const Key& key) { m_groups[key].push_back(row); });
+        for (auto& group : m_groups) {
+            std::stable_sort(group.second.begin(), group.second.end(),
+                             [](const Row& a, const Row& b) { return a.id < b.id; });
+        }
     }
 
     // Without a fill for the whole tree the read asks the database for this key alone.
@@ -72,9 +80,10 @@ private:
 };
 
 // Where a load finds its rows. After readProject every table of the project's tree has been
-// read with one statement and the rows are handed out from memory; before it (a library
-// object, a row deleted from the database) every ask is a statement of its own. Library
-// objects (standard not 0) are never among a tree's children.
+// read with one statement and the rows are handed out from memory, and after readLibrary
+// those of the library objects' trees; before them (a row deleted from the database) every
+// ask is a statement of its own. Library objects (standard not 0) are never among a tree's
+// children.
 class StoredRows
 {
     template <class Row>
@@ -96,6 +105,9 @@ public:
 
     // False when a read failed; the rows read are kept, the rest stays unread.
     bool readProject(int projectId);
+    // The trees below every library object of the table (an assembly, door, drawer, hardware or
+    // board table), for roots without a parent; the roots' own rows are not read. False as above.
+    bool readLibrary(eTable rootTable);
 
     std::vector<dal::AssemblyRow> assembliesOfProject(int projectId);
     std::vector<dal::WallRow> wallsOfProject(int projectId);
@@ -146,13 +158,13 @@ public:
 private:
     using OwnerKey = std::pair<int, std::vector<int>>;
 
-    // Reads the rows of one table below the project and groups them by the keys each row gives.
+    // Reads the rows of one table of the tree and groups them by the keys each row gives.
     template <class Repository, class Groups, class KeysOf>
     bool readInto(Repository& repository, Groups& groups, const QString& condition, int projectId, KeysOf keysOf);
     // Calls the visit with each table's repository, its groups, the condition that selects the
-    // project's rows and the keys a row is grouped by; false when a visit was.
+    // tree's rows and the keys a row is grouped by; false when a visit was.
     template <class Visit>
-    bool forEachTable(Visit visit);
+    bool forEachTable(const TreeQueries& queries, Visit visit);
 
     IDatabase& m_database;
     DalContext& m_dal;

@@ -399,7 +399,46 @@ void dumpFront(std::ostringstream& out, const char* kind, Front& front, const st
     dumpDrawings(out, front.dimensionDrawings());
 }
 
+void dumpAssembly(std::ostringstream& out, CAssembly& a)
+{
+    out << "assembly";
+    putPositioned(out, a);
+    put(out, "project", a.getProjectId());
+    put(out, "notes", a.getAssemblyNotes());
+    put(out, "explode", a.getExplodeMode());
+    out << '\n';
+    dumpBoards(out, a.boards());
+    for (const auto& d : a.doors().liveElements()) {
+        auto& door = *static_cast<CDoor*>(d.second.get());
+        dumpFront(out, "door", door, door.getDoorNotes());
+    }
+    for (const auto& d : a.drawers().liveElements()) {
+        auto& drawer = *static_cast<CDrawer*>(d.second.get());
+        dumpFront(out, "drawer", drawer, drawer.getDrawerNotes());
+    }
+    for (const auto& h : a.hardwareItems().liveElements())
+        dumpHardware(out, *static_cast<CHardware*>(h.second.get()));
+    dumpDrawings(out, a.dimensionDrawings());
+}
+
 } // namespace
+
+std::string canonicalDump(IEntity& entity)
+{
+    std::ostringstream out;
+    out.precision(17);
+    if (auto* assembly = dynamic_cast<CAssembly*>(&entity))
+        dumpAssembly(out, *assembly);
+    else if (auto* door = dynamic_cast<CDoor*>(&entity))
+        dumpFront(out, "door", *door, door->getDoorNotes());
+    else if (auto* drawer = dynamic_cast<CDrawer*>(&entity))
+        dumpFront(out, "drawer", *drawer, drawer->getDrawerNotes());
+    else if (auto* hardware = dynamic_cast<CHardware*>(&entity))
+        dumpHardware(out, *hardware);
+    else if (auto* board = dynamic_cast<CBoard*>(&entity))
+        dumpBoard(out, *board);
+    return out.str();
+}
 
 QPixmap samplePixmap()
 {
@@ -520,27 +559,8 @@ std::string canonicalDump(CProject& project)
     for (const auto& entry : aux)
         out << " aux:" << entry.first << '=' << entry.second;
     out << '\n';
-    for (const auto& entry : project.assemblies().liveElements()) {
-        auto& a = *static_cast<CAssembly*>(entry.second.get());
-        out << "assembly";
-        putPositioned(out, a);
-        put(out, "project", a.getProjectId());
-        put(out, "notes", a.getAssemblyNotes());
-        put(out, "explode", a.getExplodeMode());
-        out << '\n';
-        dumpBoards(out, a.boards());
-        for (const auto& d : a.doors().liveElements()) {
-            auto& door = *static_cast<CDoor*>(d.second.get());
-            dumpFront(out, "door", door, door.getDoorNotes());
-        }
-        for (const auto& d : a.drawers().liveElements()) {
-            auto& drawer = *static_cast<CDrawer*>(d.second.get());
-            dumpFront(out, "drawer", drawer, drawer.getDrawerNotes());
-        }
-        for (const auto& h : a.hardwareItems().liveElements())
-            dumpHardware(out, *static_cast<CHardware*>(h.second.get()));
-        dumpDrawings(out, a.dimensionDrawings());
-    }
+    for (const auto& entry : project.assemblies().liveElements())
+        dumpAssembly(out, *static_cast<CAssembly*>(entry.second.get()));
     for (const auto& entry : project.walls().liveElements()) {
         const auto& w = *static_cast<const CWall*>(entry.second.get());
         out << "wall";

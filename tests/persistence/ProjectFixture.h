@@ -30,5 +30,7 @@ QPixmap samplePixmap();
 
 // Every stored field of the tree, in tree order, one entity per line; ids are database ids.
 std::string canonicalDump(CProject& project);
+// The same of one assembly, door, drawer, hardware item or board and its tree.
+std::string canonicalDump(IEntity& entity);
 
 } // namespace persistence_test
