@@ -26,7 +26,7 @@ PhotoRenderDialog::PhotoRenderDialog(QWidget* parent, render::OgreView* view, IU
     setupContentWidgetStyle(QStringLiteral(":/styles/photorender/widget"));
     setWindowTitle(tr("Photo Render"));
 
-    m_settingsPage = new PhotoRenderSettingsPage(this);
+    m_settingsPage = new PhotoRenderSettingsPage(this, prompt);
     m_progressPage = new PhotoRenderProgressPage(this, prompt);
     m_settingsPage->setBaseSize(PhotoRenderSettingsPage::baseSize());
     m_progressPage->setBaseSize(PhotoRenderProgressPage::baseSize());

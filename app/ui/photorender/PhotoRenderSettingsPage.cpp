@@ -2,12 +2,12 @@
 
 #include "Shell/ApplicationSettings.h"
 #include "Utils/ResourceLoader.h"
+#include "commands/IUserPrompt.h"
 #include "commands/Utility.h"
 #include "ui/widgets/SwitchWidget.h"
 
 #include "SettingsManager.h"
 
-#include <QColorDialog>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -27,8 +27,8 @@ constexpr int kFormSliderStart = 33;
 
 } // namespace
 
-PhotoRenderSettingsPage::PhotoRenderSettingsPage(QWidget* parent)
-    : QWidget(parent), m_settings(&render::SettingsManager::instance())
+PhotoRenderSettingsPage::PhotoRenderSettingsPage(QWidget* parent, IUserPrompt& prompt)
+    : QWidget(parent), m_settings(&render::SettingsManager::instance()), m_prompt(prompt)
 {
     buildForm();
     m_useSimplifiedLighting = ApplicationSettings::instance()->useSimplifiedLighting();
@@ -254,12 +254,11 @@ void PhotoRenderSettingsPage::setUseSimplifiedLighting(bool simplified)
 
 void PhotoRenderSettingsPage::onBackgroundColorClicked()
 {
-    if (!m_colorDialog) {
-        m_colorDialog = new QColorDialog(this);
-        m_colorDialog->setOption(QColorDialog::DontUseNativeDialog);
-        connect(m_colorDialog, &QColorDialog::colorSelected, this, &PhotoRenderSettingsPage::setBackgroundColor);
-    }
-    m_colorDialog->exec();
+    const QColor chosen = m_prompt.chooseColor(m_lastPickedColour, tr("Background Color"));
+    if (!chosen.isValid())
+        return;
+    m_lastPickedColour = chosen;
+    setBackgroundColor(chosen);
 }
 
 void PhotoRenderSettingsPage::showEvent(QShowEvent* event)

@@ -3,7 +3,7 @@
 #include <QColor>
 #include <QWidget>
 
-class QColorDialog;
+class IUserPrompt;
 class QComboBox;
 class QLabel;
 class QPushButton;
@@ -23,7 +23,7 @@ class PhotoRenderSettingsPage : public QWidget
     Q_OBJECT
 
 public:
-    explicit PhotoRenderSettingsPage(QWidget* parent = nullptr);
+    PhotoRenderSettingsPage(QWidget* parent, IUserPrompt& prompt);
     ~PhotoRenderSettingsPage() override;
 
     static QSize baseSize() { return QSize(272, 605); }
@@ -63,7 +63,9 @@ private:
 
     render::SettingsManager* m_settings;
     bool m_useSimplifiedLighting = true;
-    QColorDialog* m_colorDialog = nullptr;
+    IUserPrompt& m_prompt;
+    // The colour dialog opens on the colour last picked in it, white the first time.
+    QColor m_lastPickedColour{Qt::white};
     QSlider* m_qualitySlider = nullptr;
     SwitchWidget* m_lightModeSwitcher = nullptr;
     QSlider* m_solidLumberSlider = nullptr;
