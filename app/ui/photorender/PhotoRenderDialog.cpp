@@ -64,12 +64,25 @@ void PhotoRenderDialog::showPage(int index)
 {
     QWidget* page = m_stackedWidget->widget(index);
     resizeToContent(page, false);
-    auto* context = new QObject(this);
-    connect(this, &BaseDialog::resizedToContent, context, [this, index, context] {
+    // Only the last page asked for is shown when the resize ends.
+    delete m_pageSwitch;
+    m_pageSwitch = new QObject(this);
+    connect(this, &BaseDialog::resizedToContent, m_pageSwitch, [this, index] {
+        if (m_stackedWidget->currentIndex() == index)
+            preparePage(index);   // already shown: a show event would not come
         m_stackedWidget->setCurrentIndex(index);
         showExpandButton(index == 1);
-        delete context;
+        m_pageSwitch->deleteLater();
+        m_pageSwitch = nullptr;
     });
+}
+
+void PhotoRenderDialog::preparePage(int index)
+{
+    if (index == 0)
+        m_settingsPage->prepare();
+    else
+        m_progressPage->prepare();
 }
 
 void PhotoRenderDialog::onRenderLaunched()

@@ -41,6 +41,7 @@ protected:
 
 private:
     void initializeRenderer();
+    void preparePage(int index);
     void onRenderFinished(const QPixmap& pixmap);
     void onRenderCanceled();
 
@@ -51,4 +52,5 @@ private:
     YafarayPhotoRenderer* m_renderer = nullptr;
     bool m_closeRequested = false;
     bool m_rendererConnected = false;
+    QObject* m_pageSwitch = nullptr;
 };

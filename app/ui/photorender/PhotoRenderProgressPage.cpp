@@ -145,7 +145,7 @@ QWidget* PhotoRenderProgressPage::buildResultPart()
     return part;
 }
 
-void PhotoRenderProgressPage::showEvent(QShowEvent* event)
+void PhotoRenderProgressPage::prepare()
 {
     m_renderProgressBar->setRange(0, 0);
     m_abortRenderButton->setText(tr("Abort Render"));
@@ -155,6 +155,11 @@ void PhotoRenderProgressPage::showEvent(QShowEvent* event)
     showBottomButtons(false);
     m_pixmap = QPixmap();
     m_renderResultsLabel->setPixmap(m_pixmap);
+}
+
+void PhotoRenderProgressPage::showEvent(QShowEvent* event)
+{
+    prepare();
     QWidget::showEvent(event);
 }
 

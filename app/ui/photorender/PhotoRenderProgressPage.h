@@ -44,6 +44,10 @@ signals:
     void renderAbortRequested();
     void adjustSettingsClicked();
 
+public:
+    // What every showing of the page does: the state in which a render is started.
+    void prepare();
+
 protected:
     void showEvent(QShowEvent* event) override;
 

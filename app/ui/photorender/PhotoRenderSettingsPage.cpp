@@ -261,9 +261,14 @@ void PhotoRenderSettingsPage::onBackgroundColorClicked()
     setBackgroundColor(chosen);
 }
 
-void PhotoRenderSettingsPage::showEvent(QShowEvent* event)
+void PhotoRenderSettingsPage::prepare()
 {
     m_qualitySlider->setFocus(Qt::OtherFocusReason);
     m_renderButton->setEnabled(true);
+}
+
+void PhotoRenderSettingsPage::showEvent(QShowEvent* event)
+{
+    prepare();
     QWidget::showEvent(event);
 }

@@ -51,6 +51,10 @@ signals:
     void renderLaunched();
     void useSimplifiedLightingUpdated(bool simplified);
 
+public:
+    // What every showing of the page does: the state in which a render is started.
+    void prepare();
+
 protected:
     void showEvent(QShowEvent* event) override;
 
