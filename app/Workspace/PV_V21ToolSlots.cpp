@@ -81,11 +81,9 @@ void PV_V21::onSettings()
 void PV_V21::showPhotoRender()
 {
     OgreViewLayout* layout = m_mainViewProject ? m_mainViewProject->mainViewForm()->layout() : nullptr;
-    if (!layout)
-        return;
-    render::OgreView* source = layout->getLastPerspective(false);
+    render::OgreView* source = layout ? layout->getLastPerspective(false) : nullptr;
     if (!source) {
-        if (!askToSwitchToPerspective(prompt()))
+        if (!askToSwitchToPerspective(prompt()) || !layout)
             return;
         source = showPerspectiveSource(*layout);
         if (!source)
