@@ -56,6 +56,7 @@ public:
     bool render(raytracer::ColorOutput& out, raytracer::ProgressBar* progress) override
     {
         renders++;
+        started = std::chrono::steady_clock::now();
         sink.reset(progress);
         const QSize size = requested;
         if (sink)
@@ -65,9 +66,13 @@ public:
                 out.putPixel(x, y, raytracer::Rgba{0.8f, 0.1f, 0.1f, 1.0f}, false);
             if (sink)
                 sink->update(1);
+            // A slow render: more tiles, each reported, until it is aborted.
             if (holdUntilAborted)
-                while (!aborted && std::chrono::steady_clock::now() < deadline())
-                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                while (!aborted && std::chrono::steady_clock::now() < deadline()) {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                    if (sink)
+                        sink->update(0);
+                }
             if (aborted)
                 return false;
         }
@@ -75,16 +80,13 @@ public:
     }
     void abort() override { aborted = true; }
 
-    static std::chrono::steady_clock::time_point deadline()
-    {
-        static const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        return end;
-    }
+    std::chrono::steady_clock::time_point deadline() const { return started + std::chrono::seconds(20); }
 
     QSize requested{8, 6};
     bool holdUntilAborted = false;
     std::atomic<bool> aborted{false};
     std::atomic<int> renders{0};
+    std::chrono::steady_clock::time_point started;
     std::unique_ptr<raytracer::ProgressBar> sink;
 };
 
