@@ -34,6 +34,7 @@ class ISHView;
 class SpreadsheetController;
 namespace render
 {
+class OgreView;
 class View;
 }
 class ActionFactory;
@@ -296,7 +297,7 @@ private:
     // The views show the render project that holds the assembly's render object, when it has one.
     void showRenderProjectOf(const CAssembly& assembly);
     // After Yes to the render-source question: one view, perspective.
-    void showPerspectiveSource(OgreViewLayout& layout);
+    render::OgreView* showPerspectiveSource(OgreViewLayout& layout);
     void applyModelLoaded();
     void applyEditModeRecord();
     void setAddObjectActionsEnabled(bool enabled, bool withAssembly);

@@ -1,7 +1,7 @@
 // The workspace window's settings, general information, photo render, report, export and help
 // commands. The ready-made reports open the report preview after the save, the parts list report
-// its wizard; the optimizer, the render dialog and the 3D PDF export come with later versions:
-// each command takes its own steps first (the save before a report, the render-source question)
+// its wizard, the photo render its dialog on the last perspective view; the optimizer and the 3D
+// PDF export come with later versions: each takes its own steps first (the save before a report)
 // and then says that the tool is not in this version.
 
 #include "Workspace/PV_V21.h"
@@ -25,9 +25,13 @@
 #include "ui/dialogs/SettingsDialog.h"
 #include "ui/general-information-dialog/GeneralInformationDialog.h"
 #include "ui/misc/NotInThisVersion.h"
+#include "ui/photorender/PhotoRenderDialog.h"
 #include "updater/SoftwareUpdater.h"
 
 #include "Views/OgreView.h"
+
+#include <QGuiApplication>
+#include <QScreen>
 
 namespace
 {
@@ -77,22 +81,28 @@ void PV_V21::onSettings()
 void PV_V21::showPhotoRender()
 {
     OgreViewLayout* layout = m_mainViewProject ? m_mainViewProject->mainViewForm()->layout() : nullptr;
-    // Without 3D views there is never a perspective view to render from.
-    if (!layout || !layout->getLastPerspective(false)) {
-        if (!askToSwitchToPerspective(prompt()))
+    render::OgreView* source = layout ? layout->getLastPerspective(false) : nullptr;
+    if (!source) {
+        if (!askToSwitchToPerspective(prompt()) || !layout)
             return;
-        if (layout)
-            showPerspectiveSource(*layout);
+        source = showPerspectiveSource(*layout);
+        if (!source)
+            return;
     }
-    notInThisVersion(tr("The photo render"));
+    PhotoRenderDialog dialog(this, source, prompt());
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    dialog.move((screen.right() - screen.left()) / 2 - (dialog.width()) / 2,
+                (screen.bottom() - screen.top()) / 2 - (dialog.height()) / 2);
+    dialog.exec();
 }
 
-void PV_V21::showPerspectiveSource(OgreViewLayout& layout)
+render::OgreView* PV_V21::showPerspectiveSource(OgreViewLayout& layout)
 {
     render::OgreView* source = layout.getView(render::View::VT_PERSPECTIVE, true, true);
     m_mainViewProject->mainViewForm()->setViewNum(1);
     if (source && source->viewType() != render::View::VT_PERSPECTIVE)
         source->setView(render::View::VT_PERSPECTIVE, true);
+    return source;
 }
 
 void PV_V21::onPartsListReportTrigger()

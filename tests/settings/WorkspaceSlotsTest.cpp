@@ -346,9 +346,11 @@ TEST_F(WorkspaceSlotsTest, RenderQuestionAnsweredNoRendersNothing)
     EXPECT_EQ(prompt->questions.front().title, QStringLiteral("Missing render source"));
     EXPECT_TRUE(prompt->notes.empty());
 
+    // Without 3D views a Yes has no view to render from either.
     prompt->answers = {kYes};
     named("kPhotoRenderAction")->trigger();
-    EXPECT_EQ(notesAbout(QStringLiteral("The photo render")), 1);
+    EXPECT_EQ(prompt->questions.size(), 2u);
+    EXPECT_TRUE(prompt->notes.empty());
 }
 
 struct HelpRow

@@ -33,6 +33,8 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
+#include <QApplication>
 
 #include <algorithm>
 #include <string>
@@ -363,12 +365,22 @@ TEST_P(PhotoRender, AsksToSwitchOnlyWithoutAPerspectiveView)
     ASSERT_NE(view, nullptr);
     view->setView(GetParam().shown, true);
     prompt->answers = {kYes};
+    // The dialog is modal: closed by a poll once it shows.
+    QString shown;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            shown = dialog->windowTitle();
+            dialog->close();
+        }
+    });
+    poll.start(50);
     clickInMenu(ui().menuTools, ui().miToolsPhotoRender);
 
     EXPECT_EQ(prompt->questions.size(), GetParam().asked ? 1u : 0u);
     if (GetParam().asked)
         EXPECT_EQ(prompt->questions.front().title, "Missing render source");
-    EXPECT_EQ(notesAbout(QStringLiteral("The photo render")), 1);
+    EXPECT_EQ(shown, QStringLiteral("Photo Render")) << "the dialog opens on the render source";
     ASSERT_NE(views().getLastPerspective(false), nullptr) << "the render source is a perspective view";
     EXPECT_EQ(views().getLastPerspective(false), view);
 }

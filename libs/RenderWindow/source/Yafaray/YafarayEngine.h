@@ -6,6 +6,7 @@
 #include <OgreSharedPtr.h>
 #include <OgreVector.h>
 
+#include <QImage>
 #include <QPixmap>
 
 #include <functional>
@@ -20,6 +21,9 @@ class IndexData;
 class Entity;
 class SceneManager;
 } // namespace Ogre
+
+template <typename T>
+class QFutureWatcher;
 
 namespace raytracer {
 class ImageBuffer;
@@ -62,6 +66,15 @@ public:
     // The synchronous preview render's parameters.
     void loadIntegrator();
     int getSystemCPUCount() const;
+
+    // Starts the photo render of the exported scene (after cleanAll and setCamera) on Qt's
+    // global thread pool, at the settings' quality and image size. The watcher reports progress,
+    // the image and the finish on the GUI thread; cancelling its future aborts the ray tracer.
+    // The render's progress sink owns the watcher; the engine must outlive the task.
+    QFutureWatcher<QImage>* renderToPixmap(bool simpleLighting);
+    // Renders the exported scene (after cleanAll and setCamera) into out on this thread, with
+    // full lighting; scope as for loadGeometry.
+    void renderToPixmap(QPixmap& out, int width, int height, Ogre::SceneManager* scope);
 
     // The ray tracer material of an Ogre material, made once per name and scene; the scene's
     // default material for a null one.
