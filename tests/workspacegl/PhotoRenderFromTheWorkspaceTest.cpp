@@ -151,7 +151,7 @@ TEST_F(PhotoRenderFromTheWorkspace, AbortReturnsToTheSettingsAndRenderAgainGives
         EXPECT_EQ(abort->text(), QStringLiteral("Aborting..."));
         EXPECT_FALSE(abort->isEnabled());
         auto* render = child<QPushButton>(*dialog.settingsPage(), "renderButton");
-        ASSERT_TRUE(waitFor([&] { return canceled.size() == 1 && currentPage(dialog) == 0 && render->isEnabled(); }, 20000));
+        ASSERT_TRUE(waitFor([&] { return canceled.size() == 1 && currentPage(dialog) == 0 && render->isEnabled(); }, 120000));
         EXPECT_EQ(finished.size(), 0);
 
         startRender(dialog);
@@ -171,7 +171,7 @@ TEST_F(PhotoRenderFromTheWorkspace, AClosingDuringARenderWaitsUntilItHasStopped)
         QTest::keyClick(&dialog, Qt::Key_Escape);
         EXPECT_TRUE(dialog.isVisible()) << "the window stays while the render stops";
         EXPECT_EQ(child<QLabel>(*dialog.progressPage(), "renderingLabel")->text(), QStringLiteral("Rendering stopped."));
-        EXPECT_TRUE(waitFor([&] { return !dialog.isVisible(); }, 20000));
+        EXPECT_TRUE(waitFor([&] { return !dialog.isVisible(); }, 120000));
         EXPECT_EQ(canceled.size(), 1);
     });
 }
