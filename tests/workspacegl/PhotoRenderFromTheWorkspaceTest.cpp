@@ -164,9 +164,6 @@ TEST_F(PhotoRenderFromTheWorkspace, AbortReturnsToTheSettingsAndRenderAgainGives
 
 TEST_F(PhotoRenderFromTheWorkspace, AClosingDuringARenderWaitsUntilItHasStopped)
 {
-    // A known fault: an Escape right after Render is not followed by the render's stop within two
-    // minutes, so the window never closes. Kept here, skipped, until the abort reaches the tracer.
-    GTEST_SKIP() << "an abort at the start of a render does not stop it";
     openShop();
     withDialog(named("kPhotoRenderAction"), [&](PhotoRenderDialog& dialog) {
         QSignalSpy canceled(dialog.renderer(), &YafarayPhotoRenderer::renderCanceled);

@@ -15,13 +15,16 @@
 #include <QFutureWatcher>
 #include <QPointer>
 #include <QSignalSpy>
+#include <QThreadPool>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -160,31 +163,30 @@ TEST(RenderingProgress, InitDoublesTheRangeAndASecondInitKeepsCountingOn)
     SteppingInterface yi;
     QFutureInterface<QImage> promise;
     promise.reportStarted();
-    auto* watcher = new QFutureWatcher<QImage>();
-    watcher->setFuture(promise.future());
+    QFutureWatcher<QImage> watcher;
+    watcher.setFuture(promise.future());
     QCoreApplication::processEvents();   // the watcher's own announcement of the future's state
-    QSignalSpy ranges(watcher, &QFutureWatcherBase::progressRangeChanged);
-    QSignalSpy values(watcher, &QFutureWatcherBase::progressValueChanged);
-    {
-        render::RenderingProgressWatcher sink(watcher, &yi);
-        sink.init(64);
-        sink.update(1);
-        sink.update(1);
-        sink.init(10);
-        sink.update(1);
-        QCoreApplication::processEvents();
-        EXPECT_EQ(signalValues(ranges), (std::vector<QList<QVariant>>{{0, 128}, {0, 20}}));
-        EXPECT_EQ(signalValues(values), (std::vector<QList<QVariant>>{{1}, {2}, {3}}));
+    QSignalSpy ranges(&watcher, &QFutureWatcherBase::progressRangeChanged);
+    QSignalSpy values(&watcher, &QFutureWatcherBase::progressValueChanged);
+    render::RenderingProgressWatcher sink(&watcher, promise.future(), &yi);
+    sink.init(64);
+    sink.update(1);
+    sink.update(1);
+    sink.init(10);
+    sink.update(1);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(signalValues(ranges), (std::vector<QList<QVariant>>{{0, 128}, {0, 20}}));
+    EXPECT_EQ(signalValues(values), (std::vector<QList<QVariant>>{{1}, {2}, {3}}));
 
-        promise.cancel();
-        sink.update(1);
-        EXPECT_TRUE(yi.aborted) << "an update after the cancel aborts the ray tracer";
-        QCoreApplication::processEvents();
-        EXPECT_EQ(values.size(), 3) << "and reports nothing";
-    }
-    QPointer<QFutureWatcher<QImage>> released(watcher);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_TRUE(released.isNull()) << "the sink releases the watcher when it goes";
+    promise.cancel();
+    sink.update(1);
+    EXPECT_TRUE(yi.aborted) << "an update after the cancel aborts the ray tracer";
+    yi.aborted = false;
+    sink.init(10);
+    EXPECT_TRUE(yi.aborted) << "so does the init of a render that begins after it";
+    QCoreApplication::processEvents();
+    EXPECT_EQ(values.size(), 3) << "and reports nothing";
+    EXPECT_EQ(ranges.size(), 2);
     promise.reportFinished();
 }
 
@@ -216,13 +218,14 @@ protected:
 TEST_F(RenderDriver, TheAsynchronousRenderReportsProgressThenItsPictureOnTheGuiThread)
 {
     QFutureWatcher<QImage>* watcher = engine_->renderToPixmap(true);
+    const QFuture<QImage> future = watcher->future();
     QSignalSpy ranges(watcher, &QFutureWatcherBase::progressRangeChanged);
     QSignalSpy values(watcher, &QFutureWatcherBase::progressValueChanged);
     QSignalSpy finished(watcher, &QFutureWatcherBase::finished);
     processUntil([&] { return finished.size() > 0; });
     ASSERT_EQ(finished.size(), 1);
-    EXPECT_FALSE(watcher->future().isCanceled());
-    const QImage image = watcher->future().result();
+    EXPECT_FALSE(future.isCanceled());
+    const QImage image = future.result();
     EXPECT_EQ(image.size(), QSize(8, 6));
     EXPECT_EQ(image.pixel(7, 5), qRgba(204, 25, 25, 255));
     QCoreApplication::processEvents();
@@ -234,16 +237,62 @@ TEST_F(RenderDriver, TheAsynchronousRenderReportsProgressThenItsPictureOnTheGuiT
     EXPECT_NE(std::find(steps.begin(), steps.end(), 6), steps.end()) << "six rows reported";
 }
 
-TEST_F(RenderDriver, ACancelBeforeTheFirstProgressStillEndsInACancelledFinish)
+// Occupies every thread of the global pool until released, so a task started meanwhile waits.
+class HeldPool
 {
-    yi->holdUntilAborted = true;
-    QFutureWatcher<QImage>* watcher = engine_->renderToPixmap(true);
-    QSignalSpy finished(watcher, &QFutureWatcherBase::finished);
-    watcher->cancel();
-    processUntil([&] { return finished.size() > 0; });
-    ASSERT_EQ(finished.size(), 1);
-    EXPECT_TRUE(watcher->future().isCanceled());
-    EXPECT_TRUE(watcher->future().resultCount() == 0) << "the aborted picture is dropped";
+public:
+    HeldPool()
+    {
+        for (int i = 0; i < QThreadPool::globalInstance()->maxThreadCount(); ++i)
+            QThreadPool::globalInstance()->start([gate = gate_] {
+                std::unique_lock<std::mutex> lock(gate->mutex);
+                gate->released.wait(lock, [&] { return gate->open; });
+            });
+    }
+    ~HeldPool() { release(); }
+    void release()
+    {
+        {
+            std::lock_guard<std::mutex> lock(gate_->mutex);
+            gate_->open = true;
+        }
+        gate_->released.notify_all();
+    }
+
+private:
+    struct Gate
+    {
+        std::mutex mutex;
+        std::condition_variable released;
+        bool open = false;
+    };
+    std::shared_ptr<Gate> gate_ = std::make_shared<Gate>();
+};
+
+TEST_F(RenderDriver, ACancelEndsInOneCancelledFinishWhetherTheTaskHadBegunOrNot)
+{
+    for (const bool begun : {true, false}) {
+        SCOPED_TRACE(begun ? "cancelled while rendering" : "cancelled before the task began");
+        yi->holdUntilAborted = true;
+        yi->aborted = false;
+        const int rendersBefore = yi->renders;
+        auto pool = begun ? nullptr : std::make_unique<HeldPool>();
+        QPointer<QFutureWatcher<QImage>> watcher(engine_->renderToPixmap(true));
+        QSignalSpy finished(watcher.data(), &QFutureWatcherBase::finished);
+        if (begun)
+            processUntil([&] { return yi->renders > rendersBefore; });
+        const QFuture<QImage> future = watcher->future();
+        watcher->cancel();
+        if (pool)
+            pool->release();
+        processUntil([&] { return finished.size() > 0; });
+        ASSERT_EQ(finished.size(), 1);
+        EXPECT_TRUE(future.isCanceled());
+        EXPECT_EQ(future.resultCount(), 0) << "the aborted picture is dropped";
+        EXPECT_EQ(yi->renders - rendersBefore, begun ? 1 : 0);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(watcher.isNull()) << "the watcher goes once it has reported the finish";
+    }
 }
 
 TEST_F(RenderDriver, TheSynchronousRenderGivesAnOpaquePictureOfTheAskedSize)

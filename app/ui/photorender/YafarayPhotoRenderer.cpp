@@ -66,7 +66,7 @@ void YafarayPhotoRenderer::onRenderingFinished()
         return;
     QFutureWatcher<QImage>* watcher = m_watcher;
     m_watcher = nullptr;
-    // The sink keeps the watcher until the next render: nothing of it may reach us again.
+    // The watcher deletes itself later: nothing of it may reach us again.
     watcher->disconnect(this);
     if (m_future.isCanceled())
         emit renderCanceled();

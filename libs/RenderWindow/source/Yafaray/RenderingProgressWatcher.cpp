@@ -2,26 +2,29 @@
 
 #include "Interface.h"
 
+#include <QFutureWatcher>
 #include <QMetaObject>
 
 namespace render {
 
-RenderingProgressWatcher::RenderingProgressWatcher(QFutureWatcher<QImage>* watcher, raytracer::Interface* interface)
-    : m_watcher(watcher), m_interface(interface)
+RenderingProgressWatcher::RenderingProgressWatcher(QFutureWatcher<QImage>* watcher, QFuture<QImage> future,
+                                                   raytracer::Interface* interface)
+    : m_watcher(watcher), m_future(std::move(future)), m_interface(interface)
 {
-    QObject::connect(m_watcher, &QFutureWatcherBase::canceled, m_watcher, [interface] { interface->abort(); },
-                     Qt::DirectConnection);
 }
 
-RenderingProgressWatcher::~RenderingProgressWatcher()
+bool RenderingProgressWatcher::abortedOnCancel()
 {
-    m_watcher->disconnect();
-    m_watcher->deleteLater();
-    m_watcher = nullptr;
+    if (!m_future.isCanceled())
+        return false;
+    m_interface->abort();
+    return true;
 }
 
 void RenderingProgressWatcher::init(int totalSteps)
 {
+    if (abortedOnCancel())
+        return;
     int total;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
@@ -35,10 +38,8 @@ void RenderingProgressWatcher::init(int totalSteps)
 
 void RenderingProgressWatcher::update(int steps)
 {
-    if (m_watcher->future().isCanceled()) {
-        m_interface->abort();
+    if (abortedOnCancel())
         return;
-    }
     int value;
     {
         std::lock_guard<std::mutex> lock(m_mutex);

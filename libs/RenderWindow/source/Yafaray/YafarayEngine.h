@@ -70,7 +70,7 @@ public:
     // Starts the photo render of the exported scene (after cleanAll and setCamera) on Qt's
     // global thread pool, at the settings' quality and image size. The watcher reports progress,
     // the image and the finish on the GUI thread; cancelling its future aborts the ray tracer.
-    // The render's progress sink owns the watcher; the engine must outlive the task.
+    // The watcher deletes itself once it has reported the finish; the engine must outlive the task.
     QFutureWatcher<QImage>* renderToPixmap(bool simpleLighting);
     // Renders the exported scene (after cleanAll and setCamera) into out on this thread, with
     // full lighting; scope as for loadGeometry.

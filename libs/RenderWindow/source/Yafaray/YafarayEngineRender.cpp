@@ -6,9 +6,9 @@
 
 #include "Interface.h"
 
+#include <QFutureInterface>
 #include <QFutureWatcher>
 #include <QThreadPool>
-#include <QtConcurrent/QtConcurrentRun>
 
 #include <spdlog/spdlog.h>
 
@@ -42,19 +42,29 @@ QFutureWatcher<QImage>* YafarayEngine::renderToPixmap(bool simpleLighting)
     loadIntegrator(quality, simpleLighting);
     const QSize size(settings.yafaraySettings.width, settings.yafaraySettings.height);
 
-    auto* watcher = new QFutureWatcher<QImage>();
     spdlog::info("YafaRay Settings:\n{}", settingsText(settings.yafaraySettings));
 
-    // Made here so that a task that never runs still releases the watcher with the sink.
-    auto sink = std::make_shared<std::unique_ptr<RenderingProgressWatcher>>(
-        std::make_unique<RenderingProgressWatcher>(watcher, mInterface.get()));
+    // The future exists before the task starts, so a cancel at any moment reaches the task.
+    QFutureInterface<QImage> promise;
+    promise.reportStarted();
+    auto* watcher = new QFutureWatcher<QImage>();
+    QObject::connect(watcher, &QFutureWatcherBase::finished, watcher, &QObject::deleteLater);
+    watcher->setFuture(promise.future());
+    auto* sink = new RenderingProgressWatcher(watcher, promise.future(), mInterface.get());
     raytracer::Interface* yi = mInterface.get();
-    watcher->setFuture(QtConcurrent::run(QThreadPool::globalInstance(), [yi, size, sink]() {
-        QtOutput output;
-        output.setRenderSize(size);
-        yi->render(output, sink->release());
-        return output.renderedColorImage();
-    }));
+    QThreadPool::globalInstance()->start([yi, size, sink, promise]() mutable {
+        if (promise.isCanceled()) {
+            delete sink;
+        } else {
+            QtOutput output;
+            output.setRenderSize(size);
+            // The interface keeps the sink until its next render. A cancelled future drops the
+            // picture it is given.
+            yi->render(output, sink);
+            promise.reportResult(output.renderedColorImage());
+        }
+        promise.reportFinished();
+    });
     return watcher;
 }
 
