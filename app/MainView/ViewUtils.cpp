@@ -45,33 +45,55 @@ bool target(render::OgreView& view, render::Object* object)
     return true;
 }
 
+namespace {
+
+// Turns the view to the type at the object, with the grid and title off and hints and dimension
+// lines on, renders the object over white and gives the view its target and type back.
+QPixmap renderTurned(render::OgreView& view, render::Object* object, render::View::ViewType type, const QSize& size,
+                     bool fitFirst)
+{
+    const render::View::ViewType ownType = view.viewType();
+    view.setView(type, fitFirst);
+    render::Object* previous = view.getViewTarget();
+    target(view, object);
+    view.showGrid(false);
+    view.showHints(true);
+    view.showTitle(false);
+    view.showDimLines(true);
+    if (fitFirst)
+        view.resize(size.width(), size.height(), true);
+
+    QPixmap picture;
+    view.render(picture, object, 1.0f, 1.0f, 1.0f, size.width(), size.height(), false, true);
+
+    if (!previous || !target(view, previous))
+        view.resetViewMode();
+    view.setView(ownType, fitFirst);
+    return picture;
+}
+
+} // namespace
+
 QPixmap getScreenshot(render::Object* object, render::ViewLayout* layout, const QSize& size)
 {
     if (!object || !layout)
         return QPixmap();
-    render::OgreView* source = sourceView(*layout);
     render::OgreView* view = viewOfType(*layout, render::View::VT_IMAGE);
     // Without a picture view the source view makes the picture and gets its own type back.
     if (!view)
-        view = source;
+        view = sourceView(*layout);
     if (!view)
         return QPixmap();
-    const render::View::ViewType ownType = view->viewType();
-    view->setView(render::View::VT_PERSPECTIVE, false);
-    render::Object* previous = view->getViewTarget();
-    target(*view, object);
-    view->showGrid(false);
-    view->showHints(true);
-    view->showTitle(false);
-    view->showDimLines(true);
+    return renderTurned(*view, object, render::View::VT_PERSPECTIVE, size, false);
+}
 
-    QPixmap picture;
-    view->render(picture, object, 1.0f, 1.0f, 1.0f, size.width(), size.height(), false, true);
-
-    if (!previous || !target(*view, previous))
-        view->resetViewMode();
-    view->setView(ownType, false);
-    return picture;
+QPixmap getSidePicture(render::Object* object, render::ViewLayout& layout, render::View::ViewType side,
+                       const QSize& size)
+{
+    render::OgreView* view = viewOfType(layout, render::View::VT_IMAGE);
+    if (!object || !view)
+        return QPixmap();
+    return renderTurned(*view, object, side, size, true);
 }
 
 QPixmap getScreenshot(IEntity* entity, render::ViewLayout* layout, const QSize& size)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "View.h"
+
 #include <QPixmap>
 #include <QSize>
 
@@ -21,7 +23,11 @@ bool target(render::OgreView& view, render::Object* object);
 // on; the view's target and camera type are put back afterwards. Null for a null object or a
 // layout without views.
 QPixmap getScreenshot(render::Object* object, render::ViewLayout* layout, const QSize& size);
-// The same for a model entity, through its render object in the main registry; null when it
+// The object seen from that side through the layout's Image view only, fitted to the size, with
+// the same switches; null without an object or an Image view.
+QPixmap getSidePicture(render::Object* object, render::ViewLayout& layout, render::View::ViewType side,
+                       const QSize& size);
+// The same as getScreenshot for a model entity, through its render object in the main registry; null when it
 // has none.
 QPixmap getScreenshot(IEntity* entity, render::ViewLayout* layout, const QSize& size);
 

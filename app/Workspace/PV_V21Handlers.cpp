@@ -15,11 +15,6 @@ void PV_V21::onActionContouring()
     notInThisVersion(tr("The contouring panel"));
 }
 
-void PV_V21::on2DImagesReportTrigger()
-{
-    notInThisVersion(tr("The 2D images report"));
-}
-
 void PV_V21::onDrawingsReportTrigger()
 {
     notInThisVersion(tr("The shop drawings report"));

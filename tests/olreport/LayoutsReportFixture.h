@@ -15,6 +15,8 @@
 #include "ui/dialogs/ModalDialogs.h"
 #include "ui/optimized-layouts-report/OptimizedLayoutsReportDialog.h"
 
+#include "PdfTools.h"
+
 #include <QDialog>
 #include <QProcess>
 #include <QPushButton>
@@ -138,30 +140,9 @@ protected:
         return texts;
     }
 
-    static QString run(const QString& program, const QStringList& arguments)
-    {
-        QProcess process;
-        process.start(program, arguments);
-        EXPECT_TRUE(process.waitForFinished(30000)) << program.toStdString();
-        return QString::fromUtf8(process.readAllStandardOutput());
-    }
-
-    static QString pdfInfo(const QString& file, const QString& key)
-    {
-        for (const QString& line : run(QStringLiteral("pdfinfo"), {file}).split(QLatin1Char('\n')))
-            if (line.startsWith(key + QLatin1Char(':')))
-                return line.mid(key.size() + 1).trimmed();
-        return QString();
-    }
-
-    static QStringList pdfPages(const QString& file)
-    {
-        QStringList pages = run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")})
-                                .split(QLatin1Char('\f'));
-        if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
-            pages.removeLast();
-        return pages;
-    }
+    static QString run(const QString& program, const QStringList& arguments) { return PdfTools::run(program, arguments); }
+    static QString pdfInfo(const QString& file, const QString& key) { return PdfTools::info(file, key); }
+    static QStringList pdfPages(const QString& file) { return PdfTools::pages(file); }
 
     // The part number the parts tree gives each board, by name (the tree adds the sizes).
     static std::map<QString, unsigned> treeNumbers(const CuttingLayoutWidget& widget)

@@ -1,5 +1,6 @@
 #include "ui/optimized-layouts-report/OptimizedLayoutsReportDialog.h"
 
+#include "Drawings/DrawingPages.h"
 #include "Materials/QComboBoxUtility.h"
 #include "Reporting/ui/letter_landscape_printer.h"
 #include "Utils/FileReplacement.h"
@@ -17,16 +18,12 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPainter>
 #include <QPrintPreviewDialog>
-#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QPushButton>
-#include <QScreen>
 #include <QtDebug>
 
 #include <algorithm>
@@ -523,22 +520,7 @@ void OptimizedLayoutsReportDialog::onPreviewAndPrint()
     QPrinter printer(QPrinter::ScreenResolution);
     reporting::setup_letter_landscape_printer(printer);
     QPrintPreviewDialog preview(&printer, this);
-    QRect geometry = preview.geometry();
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        geometry.moveCenter(screen->geometry().center());
-    preview.setGeometry(geometry);
-    preview.setWindowState(preview.windowState() | Qt::WindowMaximized);
-    if (auto* widget = preview.findChild<QPrintPreviewWidget*>())
-        widget->setZoomFactor(1.0);
-    for (QLineEdit* edit : preview.findChildren<QLineEdit*>())
-        edit->setStyleSheet(
-            QStringLiteral("background-color: white; border-radius: 0px; min-width: 0px; min-height: 0px;"));
-    for (QComboBox* box : preview.findChildren<QComboBox*>()) {
-        box->setStyleSheet(QStringLiteral("background-color: white; min-width: 0px; min-height: 0px;"));
-        if (QLineEdit* edit = box->lineEdit())
-            edit->setStyleSheet(
-                QStringLiteral("background-color: transparent; border: none; min-width: 0px; min-height: 0px;"));
-    }
+    reporting::DrawingPages::stylePreview(preview);
     connect(&preview, &QPrintPreviewDialog::paintRequested, this, &OptimizedLayoutsReportDialog::onPrint);
     ModalDialogs::exec(preview);
 }

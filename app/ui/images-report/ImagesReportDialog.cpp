@@ -1,0 +1,236 @@
+#include "ui/images-report/ImagesReportDialog.h"
+
+#include "Drawings/ContainerEntries.h"
+#include "MainView/OgreViewLayout.h"
+#include "MainView/ViewUtils.h"
+#include "Model/CModel.h"
+#include "Model/CProject.h"
+#include "Model/EntityGraphOperations.h"
+#include "Scene/GraphicsHolder.h"
+#include "Utils/FileReplacement.h"
+#include "commands/CController.h"
+#include "commands/IUserPrompt.h"
+#include "ui/dialogs/ModalDialogs.h"
+
+#include "Object.h"
+#include "View.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QPainter>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QToolButton>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kImageMargin = 3;
+
+IUserPrompt& prompt() { return CController::getController()->prompt(); }
+
+bool isListedContainer(int type)
+{
+    switch (type) {
+    case eAssemblyItem:
+    case eHardwareInAssembly:
+    case eHardwareInDoor:
+    case eHardwareInDrawer:
+    case eDoorInAssembly:
+    case eDrawerInAssembly:
+        return true;
+    default:
+        return false;
+    }
+}
+
+render::Object* renderObjectOf(const IEntity& entity)
+{
+    ItemIdentifier identifier;
+    if (!EntityGraphOperations::buildIdentifier(entity, identifier))
+        return nullptr;
+    return GraphicsHolder::m_instance.getItem<render::Object>(identifier);
+}
+
+QString sideTitle(int viewType)
+{
+    switch (viewType) {
+    case render::View::VT_BACK:
+        return ImagesReportDialog::tr("Back");
+    case render::View::VT_FRONT:
+        return ImagesReportDialog::tr("Front");
+    case render::View::VT_TOP:
+        return ImagesReportDialog::tr("Top");
+    case render::View::VT_BOTTOM:
+        return ImagesReportDialog::tr("Bottom");
+    case render::View::VT_LEFT:
+        return ImagesReportDialog::tr("Left");
+    case render::View::VT_RIGHT:
+        return ImagesReportDialog::tr("Right");
+    default:
+        return QString();
+    }
+}
+
+} // namespace
+
+ImagesReportDialog::ImagesReportDialog(QWidget* parent) : BaseDialog(QString(), parent)
+{
+    setupUserInterface();
+    setupPaperFormats();
+    setupContainers();
+}
+
+void ImagesReportDialog::setupUserInterface()
+{
+    setWindowTitle(tr("<b>Report &gt;</b> 2D Images"));
+    m_ui.setupUi(contentWidget());
+    setupContentWidgetStyle(QStringLiteral(":/styles/images-report"));
+    setMinimumSize(500, 450);
+    connect(m_ui.saveButton, &QPushButton::clicked, this, &ImagesReportDialog::onSave);
+    connect(m_ui.previewAndPrintButton, &QPushButton::clicked, this, &ImagesReportDialog::onPreviewAndPrint);
+}
+
+void ImagesReportDialog::setupPaperFormats()
+{
+    for (const auto& format : reporting::utilities::pageFormats()) {
+        m_pageSizes.push_back(format.size);
+        m_ui.pageFormatComboBox->addItem(format.text);
+    }
+    m_ui.pageFormatComboBox->setCurrentText(QStringLiteral("Letter"));
+}
+
+void ImagesReportDialog::setupContainers()
+{
+    m_ui.containerComboBox->clear();
+    m_objects.clear();
+    CProject* project = CController::getController()->accessModel()->getCurrentProject();
+    if (!project)
+        return;
+    for (IEntity* candidate : ContainerEntries::candidates(*project)) {
+        if (!isListedContainer(candidate->getType()))
+            continue;
+        render::Object* object = renderObjectOf(*candidate);
+        if (!object)
+            continue;
+        m_objects.push_back(object);
+        m_ui.containerComboBox->addItem(ContainerEntries::entryText(*candidate));
+    }
+    if (m_ui.containerComboBox->count() > 0)
+        m_ui.containerComboBox->setCurrentIndex(0);
+}
+
+std::vector<int> ImagesReportDialog::getSelectedViews() const
+{
+    const std::pair<QRadioButton*, int> sides[] = {
+        {m_ui.backViewRadioButton, render::View::VT_BACK},     {m_ui.frontViewRadioButton, render::View::VT_FRONT},
+        {m_ui.topViewRadioButton, render::View::VT_TOP},       {m_ui.bottomViewRadioButton, render::View::VT_BOTTOM},
+        {m_ui.leftViewRadioButton, render::View::VT_LEFT},     {m_ui.rightViewRadioButton, render::View::VT_RIGHT},
+    };
+    std::vector<int> views;
+    for (const auto& [button, type] : sides)
+        if (button->isChecked())
+            views.push_back(type);
+    return views;
+}
+
+bool ImagesReportDialog::hasSelectedViews() const
+{
+    if (!getSelectedViews().empty())
+        return true;
+    prompt().inform(QStringLiteral("Select Views"),
+                    QStringLiteral("Please select at least one View before generating the report."));
+    return false;
+}
+
+void ImagesReportDialog::preparePrinter(QPrinter& printer) const
+{
+    const int format = m_ui.pageFormatComboBox->currentIndex();
+    reporting::DrawingPages::setupPrinter(
+        printer, m_pageSizes.at(static_cast<size_t>(std::max(format, 0))),
+        m_ui.portraitOrientationButton->isChecked() ? QPrinter::Portrait : QPrinter::Landscape);
+}
+
+void ImagesReportDialog::onSave()
+{
+    if (!hasSelectedViews())
+        return;
+    const QString file = prompt().saveFileName(QString(), QString(), tr("PDF Files (*.pdf)"));
+    if (file.trimmed().isEmpty())
+        return;
+    const bool saved = writeReplacing(file, [this](const QString& partial) {
+        QPrinter printer(QPrinter::ScreenResolution);
+        printer.setOutputFileName(partial);
+        preparePrinter(printer);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        onPrint(&printer);
+        return printer.printerState() != QPrinter::Error;
+    });
+    if (saved)
+        prompt().inform(QStringLiteral("Save succeeded"), QStringLiteral("PDF file successfully saved"));
+    else
+        prompt().inform(QStringLiteral("Save failed"),
+                        QStringLiteral("Failed to save the report as a PDF file.\nPlease make sure that the "
+                                       "destination file is closed."));
+}
+
+void ImagesReportDialog::onPreviewAndPrint()
+{
+    if (!hasSelectedViews())
+        return;
+    QPrinter printer(QPrinter::ScreenResolution);
+    preparePrinter(printer);
+    reporting::DrawingPages::setPreviewPaper(printer,
+                                             reporting::utilities::pageFormat(m_ui.pageFormatComboBox->currentText()));
+    QPrintPreviewDialog preview(&printer, this);
+    reporting::DrawingPages::stylePreview(preview);
+    connect(&preview, &QPrintPreviewDialog::paintRequested, this, &ImagesReportDialog::onPrint);
+    ModalDialogs::exec(preview);
+}
+
+void ImagesReportDialog::onPrint(QPrinter* printer)
+{
+    const int index = m_ui.containerComboBox->currentIndex();
+    render::Object* container = index >= 0 && index < static_cast<int>(m_objects.size()) ? m_objects[index] : nullptr;
+    const std::vector<int> targets = getSelectedViews();
+    setCursor(Qt::WaitCursor);
+    reporting::DrawingPages::compose(
+        *printer, container ? static_cast<int>(targets.size()) : 0, m_ui.gridColumnsSpinBox->value(),
+        m_ui.gridRowsSpinBox->value(),
+        [&](QPainter& painter, const reporting::DrawingPages::Cell& cell) { render(painter, container, targets, cell); });
+    setCursor(Qt::ArrowCursor);
+}
+
+void ImagesReportDialog::render(QPainter& painter, render::Object* container, const std::vector<int>& targets,
+                                const reporting::DrawingPages::Cell& cell) const
+{
+    const QRectF rect = cell.rect();
+    const int type = targets.at(static_cast<size_t>(cell.index));
+    const QString title = sideTitle(type);
+    const QRectF titleRect = painter.boundingRect(rect, Qt::AlignHCenter, title);
+    const double titleHeight = titleRect.height();
+    const QRect titleBar(static_cast<int>(rect.left()), static_cast<int>(rect.top()), static_cast<int>(rect.width()),
+                         static_cast<int>(titleHeight));
+    painter.fillRect(titleBar, QColor(240, 240, 240));
+    painter.drawText(QPoint(static_cast<int>(rect.left() + rect.width() / 2 - titleRect.width() / 2),
+                            static_cast<int>(rect.top() + titleHeight)),
+                     title);
+    painter.drawRect(rect);
+    painter.drawRect(titleBar);
+
+    OgreViewLayout* layout = OgreViewLayout::ms_pInstance;
+    if (!layout)
+        return;
+    const QSize size(cell.width - 2 * kImageMargin, static_cast<int>(cell.height - 2 * kImageMargin - titleHeight));
+    const QPixmap picture =
+        ViewUtils::getSidePicture(container, *layout, static_cast<render::View::ViewType>(type), size);
+    layout->zoomToFit();
+    QCoreApplication::processEvents();
+    if (!picture.isNull())
+        painter.drawPixmap(static_cast<int>(rect.left() + kImageMargin),
+                           static_cast<int>(rect.top() + kImageMargin + titleHeight), picture);
+}
