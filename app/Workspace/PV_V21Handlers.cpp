@@ -30,8 +30,4 @@ void PV_V21::onNewShopDrawing()
     notInThisVersion(tr("Shop drawings"));
 }
 
-void PV_V21::onListShopDrawings()
-{
-    notInThisVersion(tr("Shop drawings"));
-}
 

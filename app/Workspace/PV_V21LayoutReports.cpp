@@ -1,11 +1,9 @@
-// The workspace window's optimized layouts report, the 2D images report and the page template
-// of printed reports.
+// The workspace window's optimized layouts report and the page template of printed reports.
 
 #include "Workspace/PV_V21.h"
 
 #include "Reporting/ui/CustomizeTemplateDialog.h"
 #include "ui/dialogs/ModalDialogs.h"
-#include "ui/images-report/ImagesReportDialog.h"
 #include "ui/optimized-layouts-report/OptimizedLayoutsReportDialog.h"
 
 void PV_V21::onCustomizeReportTrigger()
@@ -18,10 +16,4 @@ void PV_V21::onCustomizeReportTrigger()
 void PV_V21::onOptimizedLayoutsReportTrigger()
 {
     OptimizedLayoutsReportDialog::launch(nullptr);
-}
-
-void PV_V21::on2DImagesReportTrigger()
-{
-    ImagesReportDialog dialog(nullptr);
-    ModalDialogs::exec(dialog);
 }
