@@ -7,7 +7,6 @@
 #include "JoineryRabbetSetupPage.h"
 #include "JoineryTenonSetupPage.h"
 #include "JoineryTongueSetupPage.h"
-#include "SetupPanelFrame.h"
 #include "SideSwitch.h"
 
 #include "Board.h"
@@ -17,23 +16,16 @@
 #include "Model/IModel.h"
 #include "Model/eJoineryType.h"
 #include "Scene/PreviewLayout.h"
-#include "Utils/ResourceLoader.h"
 #include "Widgets/TabBar.h"
 #include "commands/CController.h"
 #include "ui/dockable-tool-panel/Messaging.h"
 
-#include <QPushButton>
 #include <QStackedWidget>
 
 #include <cmath>
 
 namespace {
-const char* const kEmptyTabCaption = "None";
-const char* const kTenonTabCaption = "Tenon";
-const char* const kTongueTabCaption = "Tongue";
-const char* const kMiterTabCaption = "Miter";
-const char* const kDadoTabCaption = "Dado";
-const char* const kRabbetTabCaption = "Rabbet";
+const char* const kTabCaptions[] = {"None", "Tenon", "Tongue", "Miter", "Dado", "Rabbet"};
 const char* const kDeformedMessage = "Action cannot be applied because joinery would be deformed.";
 const char* const kUntabbedMessage =
     "This edge has a kind of joinery that cannot be edited here. Pick a tab to replace it.";
@@ -47,61 +39,42 @@ IModel* currentModel()
 } // namespace
 
 JoineryForm::JoineryForm(QWidget* parent)
-    : AbstractDockablePanelForm(parent)
+    : SetupPanelForm(parent)
 {
     m_working = JoineryDefaults::emptyJoinery(0.0, 0.0);
     setupUserInterface();
-    for (int tab = TenonTab; tab < TabCount; ++tab) {
-        AbstractJoinerySetupPage* page = m_pages[tab];
-        connect(page, &AbstractSetupPage::updatePreview, this, &JoineryForm::updatePreview);
-        connect(page, &AbstractSetupPage::enableSaving, this, &JoineryForm::onEnableSaving);
-        connect(page, &AbstractSetupPage::showMessage, this, &JoineryForm::onShowMessage);
-        connect(page, &AbstractSetupPage::eraseMessage, this, &JoineryForm::onEraseMessage);
-        page->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
-    }
-    connect(m_cancelButton, &QPushButton::clicked, this, &JoineryForm::onCancel);
-    connect(m_saveButton, &QPushButton::clicked, this, &JoineryForm::onSave);
     connect(m_tabBar, &TabBar::tabSelected, this, &JoineryForm::onJoineryTypeChanged);
-    utilities::ResourceLoader::loadAndApplyStylesheets(
-        this, {QStringLiteral(":/styles/common"), QStringLiteral(":/styles/joinery-form"),
-               QStringLiteral(":/styles/tab-bar"), QStringLiteral(":/styles/right-panels")});
 }
 
 void JoineryForm::setupUserInterface()
 {
-    setObjectName(QStringLiteral("JoineryForm"));
-    setWindowTitle(tr("Joinery"));
     m_pages[TenonTab] = new JoineryTenonSetupPage;
-    m_pages[TenonTab]->setObjectName(QStringLiteral("tenonPage"));
     m_pages[TongueTab] = new JoineryTongueSetupPage;
-    m_pages[TongueTab]->setObjectName(QStringLiteral("tonguePage"));
     m_pages[MiterTab] = new JoineryMiterSetupPage;
-    m_pages[MiterTab]->setObjectName(QStringLiteral("miterPage"));
     m_pages[DadoTab] = new JoineryDadoSetupPage;
-    m_pages[DadoTab]->setObjectName(QStringLiteral("dadoPage"));
     m_pages[RabbetTab] = new JoineryRabbetSetupPage;
-    m_pages[RabbetTab]->setObjectName(QStringLiteral("rabbetPage"));
-    const char* const captions[] = {kEmptyTabCaption, kTenonTabCaption, kTongueTabCaption,
-                                    kMiterTabCaption, kDadoTabCaption,  kRabbetTabCaption};
-    std::vector<QString> tabs;
-    for (const char* caption : captions)
-        tabs.push_back(tr(caption));
-    const SetupPanelFrame frame = SetupPanelFrame::build(*this, QStringLiteral("joinerySettingsStackedWidget"),
-                                                         {m_pages.begin() + TenonTab, m_pages.end()}, tabs);
-    m_tabBar = frame.tabBar;
-    m_stack = frame.stack;
-    m_saveButton = frame.saveButton;
-    m_cancelButton = frame.cancelButton;
+    build({QStringLiteral("JoineryForm"), tr("Joinery"), QStringLiteral("joinerySettingsStackedWidget"),
+           QStringLiteral(":/styles/joinery-form"), {m_pages.begin() + TenonTab, m_pages.end()}, tabCaptions(),
+           pageNames()});
+}
+
+std::vector<QString> JoineryForm::tabCaptions()
+{
+    std::vector<QString> captions;
+    for (const char* caption : kTabCaptions)
+        captions.push_back(tr(caption));
+    return captions;
+}
+
+std::vector<QString> JoineryForm::pageNames()
+{
+    return {QStringLiteral("tenonPage"), QStringLiteral("tonguePage"), QStringLiteral("miterPage"),
+            QStringLiteral("dadoPage"), QStringLiteral("rabbetPage")};
 }
 
 QString JoineryForm::getMessageGroup() const
 {
     return QStringLiteral("JoineryForm");
-}
-
-int JoineryForm::getSelectedTab() const
-{
-    return m_stack->currentIndex();
 }
 
 AbstractJoinerySetupPage* JoineryForm::page(int tabID) const
@@ -177,15 +150,6 @@ void JoineryForm::setupView()
     m_parameters.previewLayout->setPreview(board);
     m_previewBoard = dynamic_cast<render::Board*>(m_parameters.previewLayout->getPreviewObject());
     updateSelection();
-}
-
-void JoineryForm::showPage(int tabID)
-{
-    if (QWidget* current = m_stack->currentWidget())
-        current->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
-    m_stack->setCurrentIndex(tabID);
-    m_stack->currentWidget()->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
-    adjustSize();
 }
 
 void JoineryForm::onJoineryTypeChanged(int tabID)
@@ -370,38 +334,16 @@ void JoineryForm::updateSelection()
         m_previewBoard->selectEdge(index, index == m_parameters.edgeIndex, kSelectionColor);
 }
 
-void JoineryForm::refreshSaveButton()
-{
-    m_saveButton->setEnabled(m_pageValid && m_previewValid && !m_untabbed);
-}
-
-void JoineryForm::onEnableSaving(bool enable)
-{
-    m_pageValid = enable;
-    refreshSaveButton();
-}
-
 void JoineryForm::onShowMessage(const QString& message)
 {
     if (!message.isEmpty())
         writeMessage(Messaging::Error, message);
 }
 
-void JoineryForm::onEraseMessage(const QString& message)
-{
-    eraseMessage(message);
-}
-
-void JoineryForm::onSave()
-{
-    emit finished(true);
-}
-
-void JoineryForm::onCancel()
+void JoineryForm::releasePreview()
 {
     if (m_parameters.previewLayout)
         m_parameters.previewLayout->clearPreview();
-    emit finished(false);
 }
 
 void JoineryForm::forceCancel()
