@@ -121,13 +121,7 @@ void ContouringForm::init(const Parameters& parameters)
 
 void ContouringForm::setupView()
 {
-    m_previewBoard = nullptr;
-    IModel* model = currentModel();
-    CBoard* board = model ? model->getCurrentBoard() : nullptr;
-    if (!m_parameters.previewLayout || !board)
-        return;
-    m_parameters.previewLayout->setPreview(board);
-    m_previewBoard = dynamic_cast<render::Board*>(m_parameters.previewLayout->getPreviewObject());
+    m_previewBoard = previewCurrentBoard(m_parameters.previewLayout);
     updateSelection();
 }
 

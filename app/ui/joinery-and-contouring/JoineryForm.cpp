@@ -5,6 +5,7 @@
 #include "JoineryMiterSetupPage.h"
 #include "JoineryPreview.h"
 #include "JoineryRabbetSetupPage.h"
+#include "JoineryRecords.h"
 #include "JoineryTenonSetupPage.h"
 #include "JoineryTongueSetupPage.h"
 #include "SideSwitch.h"
@@ -22,7 +23,6 @@
 
 #include <QStackedWidget>
 
-#include <cmath>
 
 namespace {
 const char* const kTabCaptions[] = {"None", "Tenon", "Tongue", "Miter", "Dado", "Rabbet"};
@@ -30,7 +30,6 @@ const char* const kDeformedMessage = "Action cannot be applied because joinery w
 const char* const kUntabbedMessage =
     "This edge has a kind of joinery that cannot be edited here. Pick a tab to replace it.";
 const Ogre::ColourValue kSelectionColor(0.0f, 1.0f, 0.0f, 1.0f);
-constexpr double kCentringTolerance = 0.0001;
 
 IModel* currentModel()
 {
@@ -142,13 +141,7 @@ void JoineryForm::init(const Parameters& parameters)
 
 void JoineryForm::setupView()
 {
-    m_previewBoard = nullptr;
-    IModel* model = currentModel();
-    CBoard* board = model ? model->getCurrentBoard() : nullptr;
-    if (!m_parameters.previewLayout || !board)
-        return;
-    m_parameters.previewLayout->setPreview(board);
-    m_previewBoard = dynamic_cast<render::Board*>(m_parameters.previewLayout->getPreviewObject());
+    m_previewBoard = previewCurrentBoard(m_parameters.previewLayout);
     updateSelection();
 }
 
@@ -255,16 +248,7 @@ bool JoineryForm::createJoineryFromUI(CJoinery& joinery, QString& message)
     made.setDimension({});
     if (!current->createJoineryFromUI(made, message))
         return false;
-    joinery.setJoineryType(made.getJoineryType());
-    joinery.setDimension(made.getDimension());
-    joinery.setOffset(made.getOffset());
-    joinery.setLenght(made.getLenght());
-    joinery.setVOffset(made.getVOffset());
-    joinery.setHeigth(made.getHeigth());
-    const double L = m_parameters.edgeLength;
-    const double T = m_parameters.thickness;
-    joinery.setIsHCentered(std::abs((L - joinery.getLenght()) * 0.5 - joinery.getOffset()) < kCentringTolerance);
-    joinery.setIsVCentered(std::abs((T - joinery.getHeigth()) * 0.5 - joinery.getVOffset()) < kCentringTolerance);
+    JoineryRecords::adopt(joinery, made, m_parameters.edgeLength, m_parameters.thickness);
     return true;
 }
 

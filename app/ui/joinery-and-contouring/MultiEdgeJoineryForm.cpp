@@ -6,6 +6,7 @@
 #include "JoineryMiterSetupPage.h"
 #include "JoineryPreview.h"
 #include "JoineryRabbetSetupPage.h"
+#include "JoineryRecords.h"
 #include "JoineryTenonSetupPage.h"
 #include "JoineryTongueSetupPage.h"
 #include "MultiEdgeJoinerySetupPage.h"
@@ -26,12 +27,10 @@
 #include <QStackedWidget>
 #include <QStringList>
 
-#include <cmath>
 
 namespace {
 const char* const kDeformedMessage = "Action cannot be applied because joinery would be deformed.";
 const char* const kCappedMessage = "Joinery goes on the first four of the selected edges; the others keep theirs.";
-constexpr double kCentringTolerance = 0.0001;
 
 IModel* currentModel()
 {
@@ -145,16 +144,7 @@ bool MultiEdgeJoineryForm::createJoineryFromUI(const MultiEdgeSlotData& slot, CJ
     double edgeLength = 0.0;
     if (!current->createJoineryFromUI(m_slots.slotOf(slot.edgeIndex), made, edgeLength, message))
         return false;
-    joinery.setJoineryType(made.getJoineryType());
-    joinery.setDimension(made.getDimension());
-    joinery.setOffset(made.getOffset());
-    joinery.setLenght(made.getLenght());
-    joinery.setVOffset(made.getVOffset());
-    joinery.setHeigth(made.getHeigth());
-    const double T = m_slots.parameters().thickness;
-    joinery.setIsHCentered(std::abs((edgeLength - joinery.getLenght()) * 0.5 - joinery.getOffset())
-                           < kCentringTolerance);
-    joinery.setIsVCentered(std::abs((T - joinery.getHeigth()) * 0.5 - joinery.getVOffset()) < kCentringTolerance);
+    JoineryRecords::adopt(joinery, made, edgeLength, m_slots.parameters().thickness);
     return true;
 }
 

@@ -3,7 +3,11 @@
 #include "AbstractSetupPage.h"
 #include "SetupPanelFrame.h"
 
+#include "Board.h"
+#include "Model/IModel.h"
+#include "Scene/PreviewLayout.h"
 #include "Utils/ResourceLoader.h"
+#include "commands/CController.h"
 
 #include <QPushButton>
 #include <QStackedWidget>
@@ -47,6 +51,16 @@ int SetupPanelForm::getSelectedTab() const
 bool SetupPanelForm::isSaveEnabled() const
 {
     return m_saveButton->isEnabled();
+}
+
+render::Board* SetupPanelForm::previewCurrentBoard(PreviewLayout* layout)
+{
+    IModel* model = CController::getController()->accessModel();
+    CBoard* board = model ? model->getCurrentBoard() : nullptr;
+    if (!layout || !board)
+        return nullptr;
+    layout->setPreview(board);
+    return dynamic_cast<render::Board*>(layout->getPreviewObject());
 }
 
 void SetupPanelForm::showPage(int tabID)

@@ -7,9 +7,14 @@
 #include <vector>
 
 class AbstractSetupPage;
+class PreviewLayout;
 class QPushButton;
 class QStackedWidget;
 class TabBar;
+
+namespace render {
+class Board;
+}
 
 // What the dock's joinery and edge-profile panels share: the frame (a tab bar over the page
 // stack, page 0 the empty "None", then Save and Cancel), the pages' signals wired to the panel,
@@ -21,6 +26,10 @@ class SetupPanelForm : public AbstractDockablePanelForm
 public:
     int getSelectedTab() const;
     bool isSaveEnabled() const;
+
+    // Puts the model's current board into the layout's preview; its render board there, or null
+    // without a layout or a current board.
+    static render::Board* previewCurrentBoard(PreviewLayout* layout);
 
 signals:
     void finished(bool accepted);
@@ -43,7 +52,7 @@ protected:
         std::vector<AbstractSetupPage*> pages;
         std::vector<QString> captions;
         // Where given, each page's object name, in the pages' order.
-        std::vector<QString> pageNames;
+        std::vector<QString> pageNames{};
     };
 
     explicit SetupPanelForm(QWidget* parent);
