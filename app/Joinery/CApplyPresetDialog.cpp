@@ -6,31 +6,10 @@
 #include "commands/IUserPrompt.h"
 
 #include <QComboBox>
-#include <QDialogButtonBox>
-#include <QGridLayout>
 
 CApplyPresetDialog::CApplyPresetDialog(QWidget* parent, bool joinery)
-    : QDialog(parent), m_slots(PresetSlots::slotList(joinery))
+    : PresetSlotDialog(parent, {QStringLiteral("CApplyPresetDialogClass"), tr("Load Preset"), joinery, false})
 {
-    setObjectName(QStringLiteral("CApplyPresetDialogClass"));
-    resize(260, 150);
-    auto* frame = new QWidget(this);
-    frame->setObjectName(QStringLiteral("layoutWidget"));
-    frame->setGeometry(10, 22, 247, 102);
-    auto* grid = new QGridLayout(frame);
-    grid->setObjectName(QStringLiteral("gridLayout"));
-    grid->setContentsMargins(0, 0, 0, 0);
-    m_comboBox = new QComboBox(frame);
-    m_comboBox->setObjectName(QStringLiteral("comboBox"));
-    m_comboBox->addItems(m_slots);
-    m_comboBox->setCurrentIndex(0);
-    grid->addWidget(m_comboBox, 1, 0);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, Qt::Horizontal, frame);
-    buttons->setObjectName(QStringLiteral("buttonBox"));
-    grid->addWidget(buttons, 2, 0);
-    connect(buttons, &QDialogButtonBox::accepted, this, &CApplyPresetDialog::OnButtonOK);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    setWindowTitle(tr("Load Preset"));
 }
 
 void CApplyPresetDialog::OnButtonOK()

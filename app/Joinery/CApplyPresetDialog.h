@@ -1,12 +1,9 @@
 #pragma once
 
-#include <QDialog>
-#include <QStringList>
-
-class QComboBox;
+#include "Joinery/PresetSlotDialog.h"
 
 // "Load Preset": picks a stored joinery or contour-edging preset by name.
-class CApplyPresetDialog : public QDialog
+class CApplyPresetDialog : public PresetSlotDialog
 {
     Q_OBJECT
 public:
@@ -17,11 +14,9 @@ public:
     QString chosenName() const { return m_chosenName; }
 
 private slots:
-    void OnButtonOK();
+    void OnButtonOK() override;
 
 private:
-    QComboBox* m_comboBox = nullptr;
-    QStringList m_slots;
     bool m_presetChosen = false;
     QString m_chosenName;
 };

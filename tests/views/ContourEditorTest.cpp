@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -403,6 +404,52 @@ TEST_F(ContourEditing, TheGridSnapsToTheNearestNodeTheFirstOfEquals)
     EXPECT_EQ(editor->getClosestGridPoint({14, 27}, 10), Ogre::Vector2(10, 30));
     EXPECT_EQ(editor->getClosestGridPoint({15, 15}, 10), Ogre::Vector2(10, 10));
 }
+
+struct PlacementRow
+{
+    const char* name;
+    // Where the new point is dragged before the release; none: released where it was placed.
+    std::optional<Ogre::Vector2> dragTo;
+};
+
+class Placement : public ContourEditing, public ::testing::WithParamInterface<PlacementRow>
+{
+};
+
+TEST_P(Placement, ANewPointSnapsToTheShownGridOnlyWhenMovedBeforeTheRelease)
+{
+    const PlacementRow& row = GetParam();
+    edit(kTriangle);
+    aim();
+    showLayout(false);
+    render::OgreView* owner = view(0);
+    editor->setOwnerView(owner);
+    owner->setContourEditorGridSpacing(10);
+    editor->setSnapToGridSelected(true);
+    ASSERT_TRUE(owner->contourEditorGridShown());
+    // Near the slanted edge from (300, 0) to (150, 200): the point lands on the edge, off the grid.
+    ASSERT_TRUE(press(222, 104, OgreContourEditor::AddPoint));
+    ASSERT_EQ(outline().size(), 4u);
+    const Ogre::Vector2 placed = pointAt(outline(), 2).location;
+    ASSERT_NE(editor->getClosestGridPoint(placed), placed);
+    Ogre::Vector2 released = placed;
+    if (row.dragTo) {
+        ASSERT_TRUE(editor->mouseMove(Ogre::Vector3(row.dragTo->x, 0, row.dragTo->y), Ogre::Vector3::ZERO, 1.0f));
+        released = *row.dragTo;
+    }
+    editor->mouseRelease();
+    const Ogre::Vector2 expected = row.dragTo ? editor->getClosestGridPoint(released) : placed;
+    expectNear(pointAt(outline(), 2).location, expected);
+    EXPECT_EQ(lastWarning(), "");
+}
+
+const PlacementRow kPlacements[] = {
+    {"ReleasedUnmovedStaysWhereItWasPlaced", std::nullopt},
+    {"MovedSnapsToTheNearestNode", Ogre::Vector2(223, 107)},
+};
+
+INSTANTIATE_TEST_SUITE_P(ContourEditor, Placement, ::testing::ValuesIn(kPlacements),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct GuideRow
 {

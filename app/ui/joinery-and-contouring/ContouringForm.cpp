@@ -3,7 +3,6 @@
 #include "ContouringBandEdgingSetupPage.h"
 #include "ContouringDefaults.h"
 #include "ContouringProfileSetupPage.h"
-#include "SetupPanelFrame.h"
 
 #include "Board.h"
 #include "Hole.h"
@@ -17,12 +16,10 @@
 #include "Scene/GraphicsHolder.h"
 #include "Scene/PreviewLayout.h"
 #include "Scene/ViewRoutines.h"
-#include "Utils/ResourceLoader.h"
 #include "Widgets/TabBar.h"
 #include "commands/CController.h"
 #include "ui/dockable-tool-panel/Messaging.h"
 
-#include <QPushButton>
 #include <QStackedWidget>
 
 #include <cmath>
@@ -41,52 +38,34 @@ IModel* currentModel()
 } // namespace
 
 ContouringForm::ContouringForm(QWidget* parent)
-    : AbstractDockablePanelForm(parent)
+    : SetupPanelForm(parent)
 {
     setupUserInterface();
-    for (int tab = RoundOverTab; tab < TabCount; ++tab) {
-        AbstractContouringSetupPage* page = m_pages[tab];
-        connect(page, &AbstractSetupPage::updatePreview, this, &ContouringForm::updatePreview);
-        connect(page, &AbstractSetupPage::enableSaving, this, &ContouringForm::onEnableSaving);
-        connect(page, &AbstractSetupPage::showMessage, this, &ContouringForm::onShowMessage);
-        connect(page, &AbstractSetupPage::eraseMessage, this, &ContouringForm::onEraseMessage);
-        page->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
-    }
-    connect(m_cancelButton, &QPushButton::clicked, this, &ContouringForm::onCancel);
-    connect(m_saveButton, &QPushButton::clicked, this, &ContouringForm::onSave);
     connect(m_tabBar, &TabBar::tabSelected, this, &ContouringForm::onContouringTypeChanged);
-    utilities::ResourceLoader::loadAndApplyStylesheets(
-        this, {QStringLiteral(":/styles/common"), QStringLiteral(":/styles/contouring-form"),
-               QStringLiteral(":/styles/tab-bar"), QStringLiteral(":/styles/right-panels")});
 }
 
 void ContouringForm::setupUserInterface()
 {
-    setObjectName(QStringLiteral("ContouringForm"));
-    setWindowTitle(tr("Contour"));
     for (int tab = RoundOverTab; tab <= RomanTab; ++tab)
         m_pages[tab] = new ContouringProfileSetupPage(mapTabIDToContouringType(tab));
     m_band = new ContouringBandEdgingSetupPage;
     m_pages[BandEdgingTab] = m_band;
+    build({QStringLiteral("ContouringForm"), tr("Contour"), QStringLiteral("contouringSettingsStackedWidget"),
+           QStringLiteral(":/styles/contouring-form"), {m_pages.begin() + RoundOverTab, m_pages.end()},
+           tabCaptions()});
+}
+
+std::vector<QString> ContouringForm::tabCaptions()
+{
     std::vector<QString> captions;
     for (const char* caption : kTabCaptions)
         captions.push_back(QString::fromLatin1(caption));
-    const SetupPanelFrame frame = SetupPanelFrame::build(*this, QStringLiteral("contouringSettingsStackedWidget"),
-                                                         {m_pages.begin() + RoundOverTab, m_pages.end()}, captions);
-    m_tabBar = frame.tabBar;
-    m_stack = frame.stack;
-    m_saveButton = frame.saveButton;
-    m_cancelButton = frame.cancelButton;
+    return captions;
 }
 
 QString ContouringForm::getMessageGroup() const
 {
     return QStringLiteral("ContouringForm");
-}
-
-int ContouringForm::getSelectedTab() const
-{
-    return m_stack->currentIndex();
 }
 
 int ContouringForm::getSelectedContouringType() const
@@ -97,11 +76,6 @@ int ContouringForm::getSelectedContouringType() const
 AbstractContouringSetupPage* ContouringForm::page(int tabID) const
 {
     return tabID > NoneTab && tabID < TabCount ? m_pages[tabID] : nullptr;
-}
-
-bool ContouringForm::isSaveEnabled() const
-{
-    return m_saveButton->isEnabled();
 }
 
 int ContouringForm::mapTabIDToContouringType(int tabID)
@@ -147,25 +121,8 @@ void ContouringForm::init(const Parameters& parameters)
 
 void ContouringForm::setupView()
 {
-    m_previewBoard = nullptr;
-    IModel* model = currentModel();
-    CBoard* board = model ? model->getCurrentBoard() : nullptr;
-    if (!m_parameters.previewLayout || !board)
-        return;
-    m_parameters.previewLayout->setPreview(board);
-    m_previewBoard = dynamic_cast<render::Board*>(m_parameters.previewLayout->getPreviewObject());
+    m_previewBoard = previewCurrentBoard(m_parameters.previewLayout);
     updateSelection();
-}
-
-void ContouringForm::showPage(int tabID)
-{
-    if (tabID < 0 || tabID >= m_stack->count())
-        return;
-    if (QWidget* current = m_stack->currentWidget())
-        current->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
-    m_stack->setCurrentIndex(tabID);
-    m_stack->currentWidget()->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
-    adjustSize();
 }
 
 CContouring ContouringForm::defaultContouring(int type) const
@@ -376,17 +333,6 @@ void ContouringForm::updateSelection()
         m_previewBoard->selectEdge(index, index == m_parameters.edgeIndex, kSelectionColor);
 }
 
-void ContouringForm::refreshSaveButton()
-{
-    m_saveButton->setEnabled(m_pageValid && m_previewValid);
-}
-
-void ContouringForm::onEnableSaving(bool enable)
-{
-    m_pageValid = enable;
-    refreshSaveButton();
-}
-
 void ContouringForm::onShowMessage(const QString& message)
 {
     if (message.isEmpty())
@@ -395,21 +341,10 @@ void ContouringForm::onShowMessage(const QString& message)
     writeMessage(Messaging::Error, message);
 }
 
-void ContouringForm::onEraseMessage(const QString& message)
-{
-    eraseMessage(message);
-}
-
-void ContouringForm::onSave()
-{
-    emit finished(true);
-}
-
-void ContouringForm::onCancel()
+void ContouringForm::releasePreview()
 {
     if (m_parameters.previewLayout)
         m_parameters.previewLayout->clearPreview();
-    emit finished(false);
 }
 
 void ContouringForm::forceCancel()

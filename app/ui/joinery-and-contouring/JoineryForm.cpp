@@ -5,9 +5,9 @@
 #include "JoineryMiterSetupPage.h"
 #include "JoineryPreview.h"
 #include "JoineryRabbetSetupPage.h"
+#include "JoineryRecords.h"
 #include "JoineryTenonSetupPage.h"
 #include "JoineryTongueSetupPage.h"
-#include "SetupPanelFrame.h"
 #include "SideSwitch.h"
 
 #include "Board.h"
@@ -17,28 +17,19 @@
 #include "Model/IModel.h"
 #include "Model/eJoineryType.h"
 #include "Scene/PreviewLayout.h"
-#include "Utils/ResourceLoader.h"
 #include "Widgets/TabBar.h"
 #include "commands/CController.h"
 #include "ui/dockable-tool-panel/Messaging.h"
 
-#include <QPushButton>
 #include <QStackedWidget>
 
-#include <cmath>
 
 namespace {
-const char* const kEmptyTabCaption = "None";
-const char* const kTenonTabCaption = "Tenon";
-const char* const kTongueTabCaption = "Tongue";
-const char* const kMiterTabCaption = "Miter";
-const char* const kDadoTabCaption = "Dado";
-const char* const kRabbetTabCaption = "Rabbet";
+const char* const kTabCaptions[] = {"None", "Tenon", "Tongue", "Miter", "Dado", "Rabbet"};
 const char* const kDeformedMessage = "Action cannot be applied because joinery would be deformed.";
 const char* const kUntabbedMessage =
     "This edge has a kind of joinery that cannot be edited here. Pick a tab to replace it.";
 const Ogre::ColourValue kSelectionColor(0.0f, 1.0f, 0.0f, 1.0f);
-constexpr double kCentringTolerance = 0.0001;
 
 IModel* currentModel()
 {
@@ -47,61 +38,42 @@ IModel* currentModel()
 } // namespace
 
 JoineryForm::JoineryForm(QWidget* parent)
-    : AbstractDockablePanelForm(parent)
+    : SetupPanelForm(parent)
 {
     m_working = JoineryDefaults::emptyJoinery(0.0, 0.0);
     setupUserInterface();
-    for (int tab = TenonTab; tab < TabCount; ++tab) {
-        AbstractJoinerySetupPage* page = m_pages[tab];
-        connect(page, &AbstractSetupPage::updatePreview, this, &JoineryForm::updatePreview);
-        connect(page, &AbstractSetupPage::enableSaving, this, &JoineryForm::onEnableSaving);
-        connect(page, &AbstractSetupPage::showMessage, this, &JoineryForm::onShowMessage);
-        connect(page, &AbstractSetupPage::eraseMessage, this, &JoineryForm::onEraseMessage);
-        page->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
-    }
-    connect(m_cancelButton, &QPushButton::clicked, this, &JoineryForm::onCancel);
-    connect(m_saveButton, &QPushButton::clicked, this, &JoineryForm::onSave);
     connect(m_tabBar, &TabBar::tabSelected, this, &JoineryForm::onJoineryTypeChanged);
-    utilities::ResourceLoader::loadAndApplyStylesheets(
-        this, {QStringLiteral(":/styles/common"), QStringLiteral(":/styles/joinery-form"),
-               QStringLiteral(":/styles/tab-bar"), QStringLiteral(":/styles/right-panels")});
 }
 
 void JoineryForm::setupUserInterface()
 {
-    setObjectName(QStringLiteral("JoineryForm"));
-    setWindowTitle(tr("Joinery"));
     m_pages[TenonTab] = new JoineryTenonSetupPage;
-    m_pages[TenonTab]->setObjectName(QStringLiteral("tenonPage"));
     m_pages[TongueTab] = new JoineryTongueSetupPage;
-    m_pages[TongueTab]->setObjectName(QStringLiteral("tonguePage"));
     m_pages[MiterTab] = new JoineryMiterSetupPage;
-    m_pages[MiterTab]->setObjectName(QStringLiteral("miterPage"));
     m_pages[DadoTab] = new JoineryDadoSetupPage;
-    m_pages[DadoTab]->setObjectName(QStringLiteral("dadoPage"));
     m_pages[RabbetTab] = new JoineryRabbetSetupPage;
-    m_pages[RabbetTab]->setObjectName(QStringLiteral("rabbetPage"));
-    const char* const captions[] = {kEmptyTabCaption, kTenonTabCaption, kTongueTabCaption,
-                                    kMiterTabCaption, kDadoTabCaption,  kRabbetTabCaption};
-    std::vector<QString> tabs;
-    for (const char* caption : captions)
-        tabs.push_back(tr(caption));
-    const SetupPanelFrame frame = SetupPanelFrame::build(*this, QStringLiteral("joinerySettingsStackedWidget"),
-                                                         {m_pages.begin() + TenonTab, m_pages.end()}, tabs);
-    m_tabBar = frame.tabBar;
-    m_stack = frame.stack;
-    m_saveButton = frame.saveButton;
-    m_cancelButton = frame.cancelButton;
+    build({QStringLiteral("JoineryForm"), tr("Joinery"), QStringLiteral("joinerySettingsStackedWidget"),
+           QStringLiteral(":/styles/joinery-form"), {m_pages.begin() + TenonTab, m_pages.end()}, tabCaptions(),
+           pageNames()});
+}
+
+std::vector<QString> JoineryForm::tabCaptions()
+{
+    std::vector<QString> captions;
+    for (const char* caption : kTabCaptions)
+        captions.push_back(tr(caption));
+    return captions;
+}
+
+std::vector<QString> JoineryForm::pageNames()
+{
+    return {QStringLiteral("tenonPage"), QStringLiteral("tonguePage"), QStringLiteral("miterPage"),
+            QStringLiteral("dadoPage"), QStringLiteral("rabbetPage")};
 }
 
 QString JoineryForm::getMessageGroup() const
 {
     return QStringLiteral("JoineryForm");
-}
-
-int JoineryForm::getSelectedTab() const
-{
-    return m_stack->currentIndex();
 }
 
 AbstractJoinerySetupPage* JoineryForm::page(int tabID) const
@@ -169,23 +141,8 @@ void JoineryForm::init(const Parameters& parameters)
 
 void JoineryForm::setupView()
 {
-    m_previewBoard = nullptr;
-    IModel* model = currentModel();
-    CBoard* board = model ? model->getCurrentBoard() : nullptr;
-    if (!m_parameters.previewLayout || !board)
-        return;
-    m_parameters.previewLayout->setPreview(board);
-    m_previewBoard = dynamic_cast<render::Board*>(m_parameters.previewLayout->getPreviewObject());
+    m_previewBoard = previewCurrentBoard(m_parameters.previewLayout);
     updateSelection();
-}
-
-void JoineryForm::showPage(int tabID)
-{
-    if (QWidget* current = m_stack->currentWidget())
-        current->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
-    m_stack->setCurrentIndex(tabID);
-    m_stack->currentWidget()->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
-    adjustSize();
 }
 
 void JoineryForm::onJoineryTypeChanged(int tabID)
@@ -291,16 +248,7 @@ bool JoineryForm::createJoineryFromUI(CJoinery& joinery, QString& message)
     made.setDimension({});
     if (!current->createJoineryFromUI(made, message))
         return false;
-    joinery.setJoineryType(made.getJoineryType());
-    joinery.setDimension(made.getDimension());
-    joinery.setOffset(made.getOffset());
-    joinery.setLenght(made.getLenght());
-    joinery.setVOffset(made.getVOffset());
-    joinery.setHeigth(made.getHeigth());
-    const double L = m_parameters.edgeLength;
-    const double T = m_parameters.thickness;
-    joinery.setIsHCentered(std::abs((L - joinery.getLenght()) * 0.5 - joinery.getOffset()) < kCentringTolerance);
-    joinery.setIsVCentered(std::abs((T - joinery.getHeigth()) * 0.5 - joinery.getVOffset()) < kCentringTolerance);
+    JoineryRecords::adopt(joinery, made, m_parameters.edgeLength, m_parameters.thickness);
     return true;
 }
 
@@ -370,38 +318,16 @@ void JoineryForm::updateSelection()
         m_previewBoard->selectEdge(index, index == m_parameters.edgeIndex, kSelectionColor);
 }
 
-void JoineryForm::refreshSaveButton()
-{
-    m_saveButton->setEnabled(m_pageValid && m_previewValid && !m_untabbed);
-}
-
-void JoineryForm::onEnableSaving(bool enable)
-{
-    m_pageValid = enable;
-    refreshSaveButton();
-}
-
 void JoineryForm::onShowMessage(const QString& message)
 {
     if (!message.isEmpty())
         writeMessage(Messaging::Error, message);
 }
 
-void JoineryForm::onEraseMessage(const QString& message)
-{
-    eraseMessage(message);
-}
-
-void JoineryForm::onSave()
-{
-    emit finished(true);
-}
-
-void JoineryForm::onCancel()
+void JoineryForm::releasePreview()
 {
     if (m_parameters.previewLayout)
         m_parameters.previewLayout->clearPreview();
-    emit finished(false);
 }
 
 void JoineryForm::forceCancel()

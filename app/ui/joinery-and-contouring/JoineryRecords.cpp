@@ -9,11 +9,13 @@
 #include "commands/CController.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace JoineryRecords {
 
 namespace {
 constexpr double kRightAngle = 90.0;
+constexpr double kCentringTolerance = 0.0001;
 const char* const kNoEdgeMessage = "Unknown joinery error. No currEdge or edgeId. Click on edge (green face)";
 const char* const kOutsideMessage = "Joinery is outside the %1. Please provide another length";
 
@@ -123,6 +125,18 @@ bool checkWithinContainer(const CJoinery& joinery, QString& message)
     int edgeId = -1;
     CEdge* edge = board ? board->getCurrentEdge(edgeId) : nullptr;
     return checkWithinContainer(board, edge, joinery, message);
+}
+
+void adopt(CJoinery& joinery, const CJoinery& made, double L, double T)
+{
+    joinery.setJoineryType(made.getJoineryType());
+    joinery.setDimension(made.getDimension());
+    joinery.setOffset(made.getOffset());
+    joinery.setLenght(made.getLenght());
+    joinery.setVOffset(made.getVOffset());
+    joinery.setHeigth(made.getHeigth());
+    joinery.setIsHCentered(std::abs((L - joinery.getLenght()) * 0.5 - joinery.getOffset()) < kCentringTolerance);
+    joinery.setIsVCentered(std::abs((T - joinery.getHeigth()) * 0.5 - joinery.getVOffset()) < kCentringTolerance);
 }
 
 } // namespace JoineryRecords

@@ -60,6 +60,10 @@ struct Step
 Step step(const CJoinery& joinery, double T);
 void writeStep(CJoinery& joinery, const Step& rows, bool storesValue1, double T);
 
+// The page's record taken into the panel's: its kind, sizes and offsets, and whether it sits
+// centred along the edge and across the thickness (within 0.0001).
+void adopt(CJoinery& joinery, const CJoinery& made, double L, double T);
+
 // The joint must not leave the container that holds the board below its origin; a board
 // without the edge refuses every joint. The message names the container.
 bool checkWithinContainer(CBoard* board, CEdge* edge, const CJoinery& joinery, QString& message);

@@ -5,7 +5,6 @@
 #include "ContouringProfileSetupPage.h"
 #include "MultiEdgeContouringBandEdgingSetupPage.h"
 #include "MultiEdgeContouringSetupPage.h"
-#include "SetupPanelFrame.h"
 
 #include "Board.h"
 #include "Model/CBoard.h"
@@ -18,70 +17,40 @@
 #include "Scene/GraphicsHolder.h"
 #include "Scene/PreviewLayout.h"
 #include "Scene/ViewRoutines.h"
-#include "Utils/ResourceLoader.h"
 #include "Widgets/TabBar.h"
 #include "commands/CController.h"
 #include "ui/dockable-tool-panel/Messaging.h"
 
-#include <QPushButton>
 #include <QStackedWidget>
 
 namespace {
-const char* const kTabCaptions[] = {"None", "Round Over", "Cove", "Chamfer", "V Groove", "Bull Nose", "Roman",
-                                    "Band Edging"};
 const char* const kDeformedMessage = "Action cannot be applied because contour would be deformed.";
 const char* const kCappedMessage =
     "The profile goes on the first four of the selected edges; the others keep theirs.";
 } // namespace
 
 MultiEdgeContouringForm::MultiEdgeContouringForm(QWidget* parent)
-    : AbstractDockablePanelForm(parent)
+    : SetupPanelForm(parent)
 {
     setupUserInterface();
-    for (int tab = RoundOverTab; tab < TabCount; ++tab) {
-        AbstractMultiEdgeContouringSetupPage* page = m_pages[tab];
-        connect(page, &AbstractSetupPage::updatePreview, this, &MultiEdgeContouringForm::updatePreview);
-        connect(page, &AbstractSetupPage::enableSaving, this, &MultiEdgeContouringForm::onEnableSaving);
-        connect(page, &AbstractSetupPage::showMessage, this, &MultiEdgeContouringForm::onShowMessage);
-        connect(page, &AbstractSetupPage::eraseMessage, this, &MultiEdgeContouringForm::onEraseMessage);
-        page->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
-    }
-    connect(m_cancelButton, &QPushButton::clicked, this, &MultiEdgeContouringForm::onCancel);
-    connect(m_saveButton, &QPushButton::clicked, this, &MultiEdgeContouringForm::onSave);
     connect(m_tabBar, &TabBar::tabSelected, this, &MultiEdgeContouringForm::onContouringTypeChanged);
-    utilities::ResourceLoader::loadAndApplyStylesheets(
-        this, {QStringLiteral(":/styles/common"), QStringLiteral(":/styles/multi-edge-contouring-form"),
-               QStringLiteral(":/styles/tab-bar"), QStringLiteral(":/styles/right-panels")});
 }
 
 void MultiEdgeContouringForm::setupUserInterface()
 {
-    setObjectName(QStringLiteral("MultiEdgeContouringForm"));
-    setWindowTitle(tr("Contour"));
     for (int tab = RoundOverTab; tab <= RomanTab; ++tab)
         m_pages[tab] = new MultiEdgeContouringSetupPage(
             new ContouringProfileSetupPage(ContouringForm::mapTabIDToContouringType(tab)));
     m_band = new MultiEdgeContouringBandEdgingSetupPage;
     m_pages[BandEdgingTab] = m_band;
-    std::vector<QString> captions;
-    for (const char* caption : kTabCaptions)
-        captions.push_back(QString::fromLatin1(caption));
-    const SetupPanelFrame frame = SetupPanelFrame::build(*this, QStringLiteral("contouringSettingsStackedWidget"),
-                                                         {m_pages.begin() + RoundOverTab, m_pages.end()}, captions);
-    m_tabBar = frame.tabBar;
-    m_stack = frame.stack;
-    m_saveButton = frame.saveButton;
-    m_cancelButton = frame.cancelButton;
+    build({QStringLiteral("MultiEdgeContouringForm"), tr("Contour"), QStringLiteral("contouringSettingsStackedWidget"),
+           QStringLiteral(":/styles/multi-edge-contouring-form"), {m_pages.begin() + RoundOverTab, m_pages.end()},
+           ContouringForm::tabCaptions()});
 }
 
 QString MultiEdgeContouringForm::getMessageGroup() const
 {
     return QStringLiteral("MultiEdgeContouringForm");
-}
-
-int MultiEdgeContouringForm::getSelectedTab() const
-{
-    return m_stack->currentIndex();
 }
 
 int MultiEdgeContouringForm::getSelectedContouringType() const
@@ -92,11 +61,6 @@ int MultiEdgeContouringForm::getSelectedContouringType() const
 AbstractMultiEdgeContouringSetupPage* MultiEdgeContouringForm::page(int tabID) const
 {
     return tabID > NoneTab && tabID < TabCount ? m_pages[tabID] : nullptr;
-}
-
-bool MultiEdgeContouringForm::isSaveEnabled() const
-{
-    return m_saveButton->isEnabled();
 }
 
 void MultiEdgeContouringForm::init(const Parameters& parameters)
@@ -129,15 +93,6 @@ void MultiEdgeContouringForm::init(const Parameters& parameters)
     onContouringTypeChanged(NoneTab);
     onShowMessage(QString());
     refreshSaveButton();
-    adjustSize();
-}
-
-void MultiEdgeContouringForm::showPage(int tabID)
-{
-    if (QWidget* current = m_stack->currentWidget())
-        current->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
-    m_stack->setCurrentIndex(tabID);
-    m_stack->currentWidget()->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     adjustSize();
 }
 
@@ -271,17 +226,6 @@ void MultiEdgeContouringForm::updatePreview()
     refreshSaveButton();
 }
 
-void MultiEdgeContouringForm::refreshSaveButton()
-{
-    m_saveButton->setEnabled(m_pageValid && m_previewValid);
-}
-
-void MultiEdgeContouringForm::onEnableSaving(bool enable)
-{
-    m_pageValid = enable;
-    refreshSaveButton();
-}
-
 void MultiEdgeContouringForm::onShowMessage(const QString& message)
 {
     if (message.isEmpty()) {
@@ -295,20 +239,9 @@ void MultiEdgeContouringForm::onShowMessage(const QString& message)
     writeMessage(Messaging::Error, message);
 }
 
-void MultiEdgeContouringForm::onEraseMessage(const QString& message)
-{
-    eraseMessage(message);
-}
-
-void MultiEdgeContouringForm::onSave()
-{
-    emit finished(true);
-}
-
-void MultiEdgeContouringForm::onCancel()
+void MultiEdgeContouringForm::releasePreview()
 {
     m_slots.releaseView();
-    emit finished(false);
 }
 
 void MultiEdgeContouringForm::forceCancel()

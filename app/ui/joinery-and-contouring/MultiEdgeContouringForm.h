@@ -3,7 +3,7 @@
 #include "MultiEdgePanelSlots.h"
 
 #include "Forms/IMultiEdgeContouringSetupForm.h"
-#include "ui/dockable-tool-panel/AbstractDockablePanelForm.h"
+#include "SetupPanelForm.h"
 
 #include <array>
 #include <unordered_map>
@@ -12,14 +12,11 @@ class AbstractMultiEdgeContouringSetupPage;
 class CContouring;
 class CEdging;
 class MultiEdgeContouringBandEdgingSetupPage;
-class QPushButton;
-class QStackedWidget;
-class TabBar;
 
 // The dock panel that puts one profile or one band edging on two to four selected edges of the
 // current board: the values across the board are shared, those along each edge are its own.
 // Each edge has a slot, Edge A to Edge D, highlighted in its colour in the preview.
-class MultiEdgeContouringForm : public AbstractDockablePanelForm, public IMultiEdgeContouringSetupForm
+class MultiEdgeContouringForm : public SetupPanelForm, public IMultiEdgeContouringSetupForm
 {
     Q_OBJECT
 public:
@@ -35,46 +32,24 @@ public:
     void forceCancel() override;
 
     QString getMessageGroup() const override;
-    int getSelectedTab() const;
     int getSelectedContouringType() const;
     AbstractMultiEdgeContouringSetupPage* page(int tabID) const;
-    bool isSaveEnabled() const;
-
-signals:
-    void finished(bool accepted);
 
 public slots:
     void onContouringTypeChanged(int tabID);
-    void onSave();
-    void onCancel();
-    void onEnableSaving(bool enable);
     // An empty text clears the panel's lines.
-    void onShowMessage(const QString& message);
-    void onEraseMessage(const QString& message);
-
-protected:
-    ICommand* RealApply() override { return nullptr; }
-    void RealUpdate(IModel*, eElementChangeSource, ActionDetails*) override {}
-    bool RealVerify() override { return true; }
-    bool FilterUpdateSources(eElementChangeSource) const override { return true; }
+    void onShowMessage(const QString& message) override;
 
 private:
     void setupUserInterface();
-    void showPage(int tabID);
     bool createContouringFromUI(int edgeIndex, CContouring& contouring, QString& message) const;
     bool createEdgingFromUI(int edgeIndex, CEdging& edging, QString& message) const;
-    void updatePreview();
-    void refreshSaveButton();
+    void updatePreview() override;
+    void releasePreview() override;
 
     MultiEdgePanelSlots m_slots;
     std::array<AbstractMultiEdgeContouringSetupPage*, TabCount> m_pages{};
     MultiEdgeContouringBandEdgingSetupPage* m_band = nullptr;
-    TabBar* m_tabBar = nullptr;
-    QStackedWidget* m_stack = nullptr;
-    QPushButton* m_saveButton = nullptr;
-    QPushButton* m_cancelButton = nullptr;
-    bool m_pageValid = true;
-    bool m_previewValid = true;
     // Which edges show a band in the preview: an edge without one is not drawn again, each
     // drawing being a pass over the whole outline.
     std::unordered_map<int, bool> m_bandShown;

@@ -9,7 +9,6 @@
 #include "Widgets/FractionSpinBox.h"
 
 #include <QLabel>
-#include <QVBoxLayout>
 
 #include <cmath>
 
@@ -18,38 +17,13 @@ constexpr double kWholeEdge = 1e-6;
 }
 
 MultiEdgeContouringSetupPage::MultiEdgeContouringSetupPage(ContouringProfileSetupPage* common, QWidget* parent)
-    : AbstractMultiEdgeContouringSetupPage(parent)
-    , m_common(common)
+    : MultiEdgeWrapperPage(common, true, parent)
 {
-    setObjectName(m_common->objectName());
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(2);
-    m_common->setObjectName(QStringLiteral("commonSettingsWidget"));
-    m_common->setAccessibleName(QStringLiteral("commonSettingsWidget"));
-    layout->addWidget(m_common);
     m_common->lengthContainer()->hide();
     // Each edge shows its own depth in its slot group.
     m_common->depthLabel()->hide();
     if (auto* caption = m_common->findChild<QLabel*>(QStringLiteral("depthSectionSummaryLabel")))
         caption->hide();
-    for (int slot = EdgeA; slot <= EdgeD; ++slot)
-        m_slots[slot - EdgeA] = new MultiEdgeSlotGroup(*this, *layout, static_cast<Slot>(slot), true);
-    layout->addStretch();
-    connect(m_common, &AbstractSetupPage::updatePreview, this, &AbstractSetupPage::updatePreview);
-    connect(m_common, &AbstractSetupPage::showMessage, this, &AbstractSetupPage::showMessage);
-    connect(m_common, &AbstractSetupPage::eraseMessage, this, &AbstractSetupPage::eraseMessage);
-    connect(m_common, &AbstractSetupPage::enableSaving, this,
-            [this](bool enable) { emit enableSaving(enable && slotsValid()); });
-    addValidity([this] { return m_common->otherGroupsValid(); });
-}
-
-bool MultiEdgeContouringSetupPage::slotsValid() const
-{
-    for (const MultiEdgeSlotGroup* group : m_slots)
-        if (!group->rows()->isValid())
-            return false;
-    return true;
 }
 
 void MultiEdgeContouringSetupPage::updateReaches()
@@ -61,48 +35,15 @@ void MultiEdgeContouringSetupPage::updateReaches()
     m_common->section()->setReaches(reaches);
 }
 
-void MultiEdgeContouringSetupPage::resetUI()
-{
-    m_common->resetUI();
-    dropSlots();
-}
-
-void MultiEdgeContouringSetupPage::updateUIForBoard(render::Board* board)
-{
-    m_common->updateUIForBoard(board);
-}
-
-void MultiEdgeContouringSetupPage::setTotalThickness(double thickness)
-{
-    m_common->setTotalThickness(thickness);
-}
-
-void MultiEdgeContouringSetupPage::setValueRepresentation(bool fractional)
-{
-    AbstractMultiEdgeContouringSetupPage::setValueRepresentation(fractional);
-    m_common->setValueRepresentation(fractional);
-    for (MultiEdgeSlotGroup* group : m_slots)
-        group->rows()->setImperial(fractional);
-}
-
-bool MultiEdgeContouringSetupPage::isAlternativeSideSelected() const
-{
-    return m_common->isAlternativeSideSelected();
-}
-
 void MultiEdgeContouringSetupPage::initSlot(Slot slot, SlotData* data)
 {
-    AbstractMultiEdgeContouringSetupPage::initSlot(slot, data);
-    if (slot >= EdgeA && slot <= EdgeD && data)
-        slotGroup(slot)->show(*data, isFractional());
+    MultiEdgeWrapperPage::initSlot(slot, data);
     updateReaches();
 }
 
 void MultiEdgeContouringSetupPage::dropSlots()
 {
-    AbstractMultiEdgeContouringSetupPage::dropSlots();
-    for (MultiEdgeSlotGroup* group : m_slots)
-        group->hide();
+    MultiEdgeWrapperPage::dropSlots();
     updateReaches();
 }
 

@@ -1,27 +1,21 @@
 #pragma once
 
 #include "AbstractMultiEdgeContouringSetupPage.h"
-
-#include <array>
+#include "MultiEdgeWrapperPage.h"
 
 class ContouringProfileSetupPage;
-class MultiEdgeSlotGroup;
 
 // A profile kind's page for several edges: the kind's one-edge page holds the values across
 // the board that all edges share (its rows along the edge and its depth stay hidden), checked
 // against the depth of every edge; one slot group per edge holds that edge's Value A, B and C.
-class MultiEdgeContouringSetupPage : public AbstractMultiEdgeContouringSetupPage
+class MultiEdgeContouringSetupPage
+    : public MultiEdgeWrapperPage<AbstractMultiEdgeContouringSetupPage, ContouringProfileSetupPage>
 {
     Q_OBJECT
 public:
     // Takes the one-edge page.
     explicit MultiEdgeContouringSetupPage(ContouringProfileSetupPage* common, QWidget* parent = nullptr);
 
-    void resetUI() override;
-    void updateUIForBoard(render::Board* board) override;
-    void setTotalThickness(double thickness) override;
-    void setValueRepresentation(bool fractional) override;
-    bool isAlternativeSideSelected() const override;
     void initSlot(Slot slot, SlotData* data) override;
     void dropSlots() override;
     void updateUIFromContouring(Slot slot, const CContouring& contouring) override;
@@ -29,13 +23,6 @@ public:
     bool createContouringFromUI(Slot slot, CContouring& contouring, double& edgeLength,
                                 QString& message) const override;
 
-    ContouringProfileSetupPage* common() const { return m_common; }
-    MultiEdgeSlotGroup* slotGroup(Slot slot) const { return m_slots[slot - EdgeA]; }
-
 private:
-    bool slotsValid() const;
     void updateReaches();
-
-    ContouringProfileSetupPage* m_common;
-    std::array<MultiEdgeSlotGroup*, kSlotCount> m_slots{};
 };

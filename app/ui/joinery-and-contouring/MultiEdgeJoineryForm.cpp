@@ -6,10 +6,10 @@
 #include "JoineryMiterSetupPage.h"
 #include "JoineryPreview.h"
 #include "JoineryRabbetSetupPage.h"
+#include "JoineryRecords.h"
 #include "JoineryTenonSetupPage.h"
 #include "JoineryTongueSetupPage.h"
 #include "MultiEdgeJoinerySetupPage.h"
-#include "SetupPanelFrame.h"
 #include "SideSwitch.h"
 
 #include "Board.h"
@@ -20,21 +20,17 @@
 #include "Model/IModel.h"
 #include "Model/eJoineryType.h"
 #include "Scene/PreviewLayout.h"
-#include "Utils/ResourceLoader.h"
 #include "Widgets/TabBar.h"
 #include "commands/CController.h"
 #include "ui/dockable-tool-panel/Messaging.h"
 
-#include <QPushButton>
 #include <QStackedWidget>
 #include <QStringList>
 
-#include <cmath>
 
 namespace {
 const char* const kDeformedMessage = "Action cannot be applied because joinery would be deformed.";
 const char* const kCappedMessage = "Joinery goes on the first four of the selected edges; the others keep theirs.";
-constexpr double kCentringTolerance = 0.0001;
 
 IModel* currentModel()
 {
@@ -43,58 +39,27 @@ IModel* currentModel()
 } // namespace
 
 MultiEdgeJoineryForm::MultiEdgeJoineryForm(QWidget* parent)
-    : AbstractDockablePanelForm(parent)
+    : SetupPanelForm(parent)
 {
     setupUserInterface();
-    for (int tab = TenonTab; tab < TabCount; ++tab) {
-        AbstractMultiEdgeJoinerySetupPage* page = m_pages[tab];
-        connect(page, &AbstractSetupPage::updatePreview, this, &MultiEdgeJoineryForm::updatePreview);
-        connect(page, &AbstractSetupPage::enableSaving, this, &MultiEdgeJoineryForm::onEnableSaving);
-        connect(page, &AbstractSetupPage::showMessage, this, &MultiEdgeJoineryForm::onShowMessage);
-        page->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
-    }
-    connect(m_cancelButton, &QPushButton::clicked, this, &MultiEdgeJoineryForm::onCancel);
-    connect(m_saveButton, &QPushButton::clicked, this, &MultiEdgeJoineryForm::onSave);
     connect(m_tabBar, &TabBar::tabSelected, this, &MultiEdgeJoineryForm::onJoineryTypeChanged);
-    utilities::ResourceLoader::loadAndApplyStylesheets(
-        this, {QStringLiteral(":/styles/common"), QStringLiteral(":/styles/multi-edge-joinery-form"),
-               QStringLiteral(":/styles/tab-bar"), QStringLiteral(":/styles/right-panels")});
 }
 
 void MultiEdgeJoineryForm::setupUserInterface()
 {
-    setObjectName(QStringLiteral("MultiEdgeJoineryForm"));
-    setWindowTitle(tr("Joinery"));
     m_pages[TenonTab] = new MultiEdgeJoinerySetupPage(new JoineryTenonSetupPage);
-    m_pages[TenonTab]->setObjectName(QStringLiteral("tenonPage"));
     m_pages[TongueTab] = new MultiEdgeJoinerySetupPage(new JoineryTongueSetupPage);
-    m_pages[TongueTab]->setObjectName(QStringLiteral("tonguePage"));
     m_pages[MiterTab] = new MultiEdgeJoinerySetupPage(new JoineryMiterSetupPage);
-    m_pages[MiterTab]->setObjectName(QStringLiteral("miterPage"));
     m_pages[DadoTab] = new MultiEdgeJoinerySetupPage(new JoineryDadoSetupPage);
-    m_pages[DadoTab]->setObjectName(QStringLiteral("dadoPage"));
     m_pages[RabbetTab] = new MultiEdgeJoinerySetupPage(new JoineryRabbetSetupPage);
-    m_pages[RabbetTab]->setObjectName(QStringLiteral("rabbetPage"));
-    const char* const captions[] = {"None", "Tenon", "Tongue", "Miter", "Dado", "Rabbet"};
-    std::vector<QString> tabs;
-    for (const char* caption : captions)
-        tabs.push_back(tr(caption));
-    const SetupPanelFrame frame = SetupPanelFrame::build(*this, QStringLiteral("joinerySettingsStackedWidget"),
-                                                         {m_pages.begin() + TenonTab, m_pages.end()}, tabs);
-    m_tabBar = frame.tabBar;
-    m_stack = frame.stack;
-    m_saveButton = frame.saveButton;
-    m_cancelButton = frame.cancelButton;
+    build({QStringLiteral("MultiEdgeJoineryForm"), tr("Joinery"), QStringLiteral("joinerySettingsStackedWidget"),
+           QStringLiteral(":/styles/multi-edge-joinery-form"), {m_pages.begin() + TenonTab, m_pages.end()},
+           JoineryForm::tabCaptions(), JoineryForm::pageNames()});
 }
 
 QString MultiEdgeJoineryForm::getMessageGroup() const
 {
     return QStringLiteral("MultiEdgeJoineryForm");
-}
-
-int MultiEdgeJoineryForm::getSelectedTab() const
-{
-    return m_stack->currentIndex();
 }
 
 AbstractMultiEdgeJoinerySetupPage* MultiEdgeJoineryForm::page(int tabID) const
@@ -124,15 +89,6 @@ void MultiEdgeJoineryForm::init(const Parameters& parameters)
     onJoineryTypeChanged(NoneTab);
     onShowMessage(QString());
     refreshSaveButton();
-    adjustSize();
-}
-
-void MultiEdgeJoineryForm::showPage(int tabID)
-{
-    if (QWidget* current = m_stack->currentWidget())
-        current->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
-    m_stack->setCurrentIndex(tabID);
-    m_stack->currentWidget()->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     adjustSize();
 }
 
@@ -188,16 +144,7 @@ bool MultiEdgeJoineryForm::createJoineryFromUI(const MultiEdgeSlotData& slot, CJ
     double edgeLength = 0.0;
     if (!current->createJoineryFromUI(m_slots.slotOf(slot.edgeIndex), made, edgeLength, message))
         return false;
-    joinery.setJoineryType(made.getJoineryType());
-    joinery.setDimension(made.getDimension());
-    joinery.setOffset(made.getOffset());
-    joinery.setLenght(made.getLenght());
-    joinery.setVOffset(made.getVOffset());
-    joinery.setHeigth(made.getHeigth());
-    const double T = m_slots.parameters().thickness;
-    joinery.setIsHCentered(std::abs((edgeLength - joinery.getLenght()) * 0.5 - joinery.getOffset())
-                           < kCentringTolerance);
-    joinery.setIsVCentered(std::abs((T - joinery.getHeigth()) * 0.5 - joinery.getVOffset()) < kCentringTolerance);
+    JoineryRecords::adopt(joinery, made, edgeLength, m_slots.parameters().thickness);
     return true;
 }
 
@@ -260,17 +207,6 @@ void MultiEdgeJoineryForm::updatePreview()
     parameters.previewLayout->updateAllViews();
 }
 
-void MultiEdgeJoineryForm::refreshSaveButton()
-{
-    m_saveButton->setEnabled(m_pageValid && m_previewValid);
-}
-
-void MultiEdgeJoineryForm::onEnableSaving(bool enable)
-{
-    m_pageValid = enable;
-    refreshSaveButton();
-}
-
 void MultiEdgeJoineryForm::onShowMessage(const QString& message)
 {
     eraseAllMessages();
@@ -280,15 +216,9 @@ void MultiEdgeJoineryForm::onShowMessage(const QString& message)
         writeMessage(Messaging::Error, message);
 }
 
-void MultiEdgeJoineryForm::onSave()
-{
-    emit finished(true);
-}
-
-void MultiEdgeJoineryForm::onCancel()
+void MultiEdgeJoineryForm::releasePreview()
 {
     m_slots.releaseView();
-    emit finished(false);
 }
 
 void MultiEdgeJoineryForm::forceCancel()

@@ -9,86 +9,16 @@
 #include "Widgets/FractionSpinBox.h"
 
 #include <QLabel>
-#include <QVBoxLayout>
 
 MultiEdgeJoinerySetupPage::MultiEdgeJoinerySetupPage(AbstractJoinerySetupPage* common, QWidget* parent)
-    : AbstractMultiEdgeJoinerySetupPage(parent)
-    , m_common(common)
+    : MultiEdgeWrapperPage(common, common->lengthGroup() != nullptr, parent)
 {
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(2);
-    m_common->setObjectName(QStringLiteral("commonSettingsWidget"));
-    m_common->setAccessibleName(QStringLiteral("commonSettingsWidget"));
-    layout->addWidget(m_common);
-    SetupRowGroup* along = m_common->lengthGroup();
-    if (along)
+    if (SetupRowGroup* along = m_common->lengthGroup())
         along->setVisible(false);
     // Each edge shows its own depth in its slot group.
     for (const char* name : {"totalDepthLabel", "totalDepthValueLabel"})
         if (auto* label = m_common->findChild<QLabel*>(QString::fromLatin1(name)))
             label->hide();
-    for (int slot = EdgeA; slot <= EdgeD; ++slot)
-        m_slots[slot - EdgeA] = new MultiEdgeSlotGroup(*this, *layout, static_cast<Slot>(slot), along != nullptr);
-    layout->addStretch();
-    connect(m_common, &AbstractSetupPage::updatePreview, this, &AbstractSetupPage::updatePreview);
-    connect(m_common, &AbstractSetupPage::showMessage, this, &AbstractSetupPage::showMessage);
-    connect(m_common, &AbstractSetupPage::eraseMessage, this, &AbstractSetupPage::eraseMessage);
-    connect(m_common, &AbstractSetupPage::enableSaving, this,
-            [this](bool enable) { emit enableSaving(enable && slotsValid()); });
-    addValidity([this] { return m_common->otherGroupsValid(); });
-}
-
-bool MultiEdgeJoinerySetupPage::slotsValid() const
-{
-    for (const MultiEdgeSlotGroup* group : m_slots)
-        if (group->rows() && !group->rows()->isValid())
-            return false;
-    return true;
-}
-
-void MultiEdgeJoinerySetupPage::resetUI()
-{
-    m_common->resetUI();
-    dropSlots();
-}
-
-void MultiEdgeJoinerySetupPage::updateUIForBoard(render::Board* board)
-{
-    m_common->updateUIForBoard(board);
-}
-
-void MultiEdgeJoinerySetupPage::setTotalThickness(double thickness)
-{
-    m_common->setTotalThickness(thickness);
-}
-
-void MultiEdgeJoinerySetupPage::setValueRepresentation(bool fractional)
-{
-    AbstractMultiEdgeJoinerySetupPage::setValueRepresentation(fractional);
-    m_common->setValueRepresentation(fractional);
-    for (MultiEdgeSlotGroup* group : m_slots)
-        if (group->rows())
-            group->rows()->setImperial(fractional);
-}
-
-bool MultiEdgeJoinerySetupPage::isAlternativeSideSelected() const
-{
-    return m_common->isAlternativeSideSelected();
-}
-
-void MultiEdgeJoinerySetupPage::initSlot(Slot slot, SlotData* data)
-{
-    AbstractMultiEdgeJoinerySetupPage::initSlot(slot, data);
-    if (slot >= EdgeA && slot <= EdgeD && data)
-        slotGroup(slot)->show(*data, isFractional());
-}
-
-void MultiEdgeJoinerySetupPage::dropSlots()
-{
-    AbstractMultiEdgeJoinerySetupPage::dropSlots();
-    for (MultiEdgeSlotGroup* group : m_slots)
-        group->hide();
 }
 
 void MultiEdgeJoinerySetupPage::updateUIFromJoinery(Slot slot, const CJoinery& joinery)

@@ -1,10 +1,9 @@
 #include "MultiEdgePanelSlots.h"
 
+#include "SetupPanelForm.h"
+
 #include "Board.h"
-#include "Model/CBoard.h"
-#include "Model/IModel.h"
 #include "Scene/PreviewLayout.h"
-#include "commands/CController.h"
 
 QColor MultiEdgePanelSlots::slotColour(Slot slot)
 {
@@ -47,13 +46,7 @@ const MultiEdgeSlotData* MultiEdgePanelSlots::dataOf(int edgeIndex) const
 
 void MultiEdgePanelSlots::setupView()
 {
-    m_previewBoard = nullptr;
-    IModel* model = CController::getController()->accessModel();
-    CBoard* board = model ? model->getCurrentBoard() : nullptr;
-    if (!m_parameters.previewLayout || !board)
-        return;
-    m_parameters.previewLayout->setPreview(board);
-    m_previewBoard = dynamic_cast<render::Board*>(m_parameters.previewLayout->getPreviewObject());
+    m_previewBoard = SetupPanelForm::previewCurrentBoard(m_parameters.previewLayout);
     updateSelection();
 }
 

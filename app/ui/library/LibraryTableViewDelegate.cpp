@@ -2,15 +2,12 @@
 
 #include "Library/LibraryTableModel.h"
 
-#include <QIcon>
 #include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
 
 namespace {
 
-constexpr int kIconSide = 17;
-constexpr int kBold = 75;
 // The preview square's corner lies this far left of and above the cell's centre.
 constexpr int kPreviewOffset = 31;
 
@@ -25,17 +22,13 @@ QPixmap placeholderPicture()
     return QPixmap::fromImage(image);
 }
 
-void drawCentredIcon(QPainter* painter, const QRect& rect, const QString& resource)
-{
-    const QPixmap icon = QIcon(resource).pixmap(kIconSide, kIconSide);
-    painter->drawPixmap(QRect(rect.center() - QPoint(kIconSide / 2, kIconSide / 2), QSize(kIconSide, kIconSide)),
-                        icon);
-}
-
 } // namespace
 
 LibraryTableViewDelegate::LibraryTableViewDelegate(QObject* parent)
-    : StyledRowDelegate(LibraryTableModel::PreviewColumn, LibraryTableModel::DeleteColumn, parent)
+    : PictureRowDelegate({LibraryTableModel::PreviewColumn, LibraryTableModel::NameColumn,
+                          LibraryTableModel::RenameColumn, QStringLiteral(":/icons/common/edit-icon"),
+                          LibraryTableModel::DeleteColumn},
+                         parent)
     , m_placeholder(placeholderPicture())
 {
 }
@@ -47,35 +40,9 @@ QPixmap LibraryTableViewDelegate::previewOf(const QPixmap& picture) const
     return picture.scaled(kPreviewImageSize, kPreviewImageSize, Qt::KeepAspectRatio, Qt::FastTransformation);
 }
 
-void LibraryTableViewDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
-                                     const QModelIndex& index) const
+void LibraryTableViewDelegate::drawPicture(QPainter* painter, const QRect& rect, const QModelIndex& index) const
 {
-    drawItemBackground(painter, option, index);
-    const QRect rect = styledItemRect(option, index);
-    const int column = index.column();
-    if (column >= LibraryTableModel::HeightColumn && column <= LibraryTableModel::NotesColumn) {
-        QStyleOptionViewItem inside(option);
-        inside.rect = rect;
-        inside.displayAlignment = Qt::AlignCenter;
-        QStyledItemDelegate::paint(painter, inside, index);
-        return;
-    }
-    painter->save();
-    painter->setRenderHint(QPainter::Antialiasing);
-    if (column == LibraryTableModel::RenameColumn) {
-        drawCentredIcon(painter, rect, QStringLiteral(":/icons/common/edit-icon"));
-    } else if (column == LibraryTableModel::DeleteColumn) {
-        drawCentredIcon(painter, rect, QStringLiteral(":/icons/common/delete-icon"));
-    } else if (column == LibraryTableModel::NameColumn) {
-        QFont font = painter->font();
-        font.setWeight(kBold);
-        painter->setFont(font);
-        painter->setPen(option.palette.color(QPalette::Current, QPalette::Text));
-        painter->drawText(rect, Qt::AlignCenter | Qt::TextWordWrap, index.data(Qt::DisplayRole).toString());
-    } else {
-        const QPixmap picture = previewOf(qvariant_cast<QPixmap>(index.data(Qt::DisplayRole)));
-        const QPoint corner = rect.center() - QPoint(kPreviewOffset, kPreviewOffset);
-        painter->drawPixmap(QRect(corner, QSize(kPreviewImageSize, kPreviewImageSize)), picture);
-    }
-    painter->restore();
+    const QPixmap picture = previewOf(qvariant_cast<QPixmap>(index.data(Qt::DisplayRole)));
+    const QPoint corner = rect.center() - QPoint(kPreviewOffset, kPreviewOffset);
+    painter->drawPixmap(QRect(corner, QSize(kPreviewImageSize, kPreviewImageSize)), picture);
 }

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "ui/widgets/StyledRowDelegate.h"
+#include "ui/widgets/PictureRowDelegate.h"
 
 #include <QPixmap>
 
 // The library table's row card: the preview (a white placeholder drawing when there is none),
 // the bold name, the sizes and notes centred, and the rename and delete icons.
-class LibraryTableViewDelegate : public StyledRowDelegate
+class LibraryTableViewDelegate : public PictureRowDelegate
 {
     Q_OBJECT
 
@@ -15,11 +15,12 @@ public:
 
     explicit LibraryTableViewDelegate(QObject* parent = nullptr);
 
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
-
     const QPixmap& placeholder() const { return m_placeholder; }
     // The picture a preview cell shows for the display data.
     QPixmap previewOf(const QPixmap& picture) const;
+
+protected:
+    void drawPicture(QPainter* painter, const QRect& rect, const QModelIndex& index) const override;
 
 private:
     QPixmap m_placeholder;

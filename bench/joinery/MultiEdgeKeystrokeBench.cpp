@@ -1,6 +1,7 @@
-// One keystroke in Value Z of the multi-edge tenon page with four edges of a board whose
-// outline has 200 curved points, up to the preview redrawn; and the same keystroke without a
-// preview, the page's own share. The ratio of the two is the cost of the preview.
+// One keystroke in a value of a multi-edge page with four edges of a board whose outline has
+// 200 curved points, up to the preview redrawn; and the same keystroke without a preview, the
+// page's own share. The ratio of the two is the cost of the preview. The pages: Value Z of the
+// joinery panel's tenon, Value 4 of the edge-profile panel's Roman (goal: under 50 ms).
 
 #include "LargeProject.h"
 
@@ -18,7 +19,9 @@
 #include "Widgets/FractionSpinBox.h"
 #include "Widgets/TabBar.h"
 #include "commands/CController.h"
+#include "ui/joinery-and-contouring/AbstractMultiEdgeContouringSetupPage.h"
 #include "ui/joinery-and-contouring/AbstractMultiEdgeJoinerySetupPage.h"
+#include "ui/joinery-and-contouring/MultiEdgeContouringForm.h"
 #include "ui/joinery-and-contouring/MultiEdgeJoineryForm.h"
 
 #include <QApplication>
@@ -70,7 +73,23 @@ CBoard* curvedBoard()
     return board;
 }
 
-void keystrokes(benchmark::State& state, bool withPreview)
+// The page's tab and the value typed into; the value reads one of the two after the keystrokes.
+struct KeystrokeCase
+{
+    const char* tabCaption;
+    int tab;
+    const char* field;
+    const char* missed;
+    double typed[2];
+};
+
+const KeystrokeCase kTenonValueZ{"Tenon", MultiEdgeJoineryForm::TenonTab, "valueZSpinBox",
+                                 "the keystrokes did not reach Value Z", {19.0 / 3, 63.333333}};
+const KeystrokeCase kRomanValue4{"Roman", MultiEdgeContouringForm::RomanTab, "value4SpinBox",
+                                 "the keystrokes did not reach Value 4", {0.0, 1.0}};
+
+template <class Form>
+void keystrokes(benchmark::State& state, const KeystrokeCase& keystroke, bool withPreview)
 {
     QTemporaryDir folder;
     render::EngineSession session;
@@ -103,8 +122,8 @@ void keystrokes(benchmark::State& state, bool withPreview)
                 return;
             }
         }
-        MultiEdgeJoineryForm form;
-        MultiEdgeJoineryForm::Parameters parameters;
+        Form form;
+        typename Form::Parameters parameters;
         parameters.thickness = 19;
         parameters.previewLayout = layout.get();
         for (int index : {0, 50, 100, 150}) {
@@ -117,25 +136,27 @@ void keystrokes(benchmark::State& state, bool withPreview)
         }
         form.init(parameters);
         form.show();
-        for (QPushButton* tab : form.findChild<TabBar*>()->findChildren<QPushButton*>())
-            if (tab->text() == QLatin1String("Tenon"))
+        const QWidget& panel = form;
+        for (QPushButton* tab : panel.findChild<TabBar*>()->findChildren<QPushButton*>())
+            if (tab->text() == QLatin1String(keystroke.tabCaption))
                 QTest::mouseClick(tab, Qt::LeftButton);
-        auto* valueZ = form.page(MultiEdgeJoineryForm::TenonTab)->findChild<FractionSpinBox*>("valueZSpinBox");
-        valueZ->setFocus();
-        valueZ->findChild<QLineEdit*>()->end(false);
+        const QWidget* page = form.page(keystroke.tab);
+        auto* value = page->findChild<FractionSpinBox*>(keystroke.field);
+        value->setFocus();
+        value->findChild<QLineEdit*>()->end(false);
         QApplication::processEvents();
         if (withPreview && !layout->getPreviewObject()) {
             state.SkipWithError("the board is not previewed");
             return;
         }
-        // A digit typed, then taken back: every keystroke changes Value Z.
+        // A digit typed, then taken back: every keystroke changes the value and keeps the rules.
         bool type = true;
         for (auto _ : state) {
-            QTest::keyClick(valueZ, type ? Qt::Key_1 : Qt::Key_Backspace);
+            QTest::keyClick(value, type ? Qt::Key_1 : Qt::Key_Backspace);
             type = !type;
         }
-        if (std::abs(valueZ->value() - 19.0 / 3) > 1e-3 && std::abs(valueZ->value() - 63.333333) > 1e-3)
-            state.SkipWithError("the keystrokes did not reach Value Z");
+        if (std::abs(value->value() - keystroke.typed[0]) > 1e-3 && std::abs(value->value() - keystroke.typed[1]) > 1e-3)
+            state.SkipWithError(keystroke.missed);
         state.counters["points"] = kPoints;
         state.counters["slots"] = 4;
         layout.reset();
@@ -147,14 +168,26 @@ void keystrokes(benchmark::State& state, bool withPreview)
 
 void TenonValueZKeystrokeWithPreview(benchmark::State& state)
 {
-    keystrokes(state, true);
+    keystrokes<MultiEdgeJoineryForm>(state, kTenonValueZ, true);
 }
 BENCHMARK(TenonValueZKeystrokeWithPreview)->Unit(benchmark::kMillisecond);
 
 void TenonValueZKeystrokeWithoutPreview(benchmark::State& state)
 {
-    keystrokes(state, false);
+    keystrokes<MultiEdgeJoineryForm>(state, kTenonValueZ, false);
 }
 BENCHMARK(TenonValueZKeystrokeWithoutPreview)->Unit(benchmark::kMillisecond);
+
+void RomanValue4KeystrokeWithPreview(benchmark::State& state)
+{
+    keystrokes<MultiEdgeContouringForm>(state, kRomanValue4, true);
+}
+BENCHMARK(RomanValue4KeystrokeWithPreview)->Unit(benchmark::kMillisecond);
+
+void RomanValue4KeystrokeWithoutPreview(benchmark::State& state)
+{
+    keystrokes<MultiEdgeContouringForm>(state, kRomanValue4, false);
+}
+BENCHMARK(RomanValue4KeystrokeWithoutPreview)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -1,0 +1,102 @@
+#include "SetupPanelForm.h"
+
+#include "AbstractSetupPage.h"
+#include "SetupPanelFrame.h"
+
+#include "Board.h"
+#include "Model/IModel.h"
+#include "Scene/PreviewLayout.h"
+#include "Utils/ResourceLoader.h"
+#include "commands/CController.h"
+
+#include <QPushButton>
+#include <QStackedWidget>
+
+SetupPanelForm::SetupPanelForm(QWidget* parent)
+    : AbstractDockablePanelForm(parent)
+{
+}
+
+void SetupPanelForm::build(const Face& face)
+{
+    setObjectName(face.objectName);
+    setWindowTitle(face.title);
+    const SetupPanelFrame frame =
+        SetupPanelFrame::build(*this, face.stackName, {face.pages.begin(), face.pages.end()}, face.captions);
+    m_tabBar = frame.tabBar;
+    m_stack = frame.stack;
+    m_saveButton = frame.saveButton;
+    m_cancelButton = frame.cancelButton;
+    for (std::size_t index = 0; index < face.pageNames.size() && index < face.pages.size(); ++index)
+        face.pages[index]->setObjectName(face.pageNames[index]);
+    for (AbstractSetupPage* page : face.pages) {
+        connect(page, &AbstractSetupPage::updatePreview, this, &SetupPanelForm::updatePreview);
+        connect(page, &AbstractSetupPage::enableSaving, this, &SetupPanelForm::onEnableSaving);
+        connect(page, &AbstractSetupPage::showMessage, this, &SetupPanelForm::onShowMessage);
+        connect(page, &AbstractSetupPage::eraseMessage, this, &SetupPanelForm::onEraseMessage);
+        page->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    }
+    connect(m_cancelButton, &QPushButton::clicked, this, &SetupPanelForm::onCancel);
+    connect(m_saveButton, &QPushButton::clicked, this, &SetupPanelForm::onSave);
+    utilities::ResourceLoader::loadAndApplyStylesheets(
+        this, {QStringLiteral(":/styles/common"), face.styleSheet, QStringLiteral(":/styles/tab-bar"),
+               QStringLiteral(":/styles/right-panels")});
+}
+
+int SetupPanelForm::getSelectedTab() const
+{
+    return m_stack->currentIndex();
+}
+
+bool SetupPanelForm::isSaveEnabled() const
+{
+    return m_saveButton->isEnabled();
+}
+
+render::Board* SetupPanelForm::previewCurrentBoard(PreviewLayout* layout)
+{
+    IModel* model = CController::getController()->accessModel();
+    CBoard* board = model ? model->getCurrentBoard() : nullptr;
+    if (!layout || !board)
+        return nullptr;
+    layout->setPreview(board);
+    return dynamic_cast<render::Board*>(layout->getPreviewObject());
+}
+
+void SetupPanelForm::showPage(int tabID)
+{
+    if (tabID < 0 || tabID >= m_stack->count())
+        return;
+    if (QWidget* current = m_stack->currentWidget())
+        current->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    m_stack->setCurrentIndex(tabID);
+    m_stack->currentWidget()->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    adjustSize();
+}
+
+void SetupPanelForm::refreshSaveButton()
+{
+    m_saveButton->setEnabled(m_pageValid && m_previewValid && !holdsSave());
+}
+
+void SetupPanelForm::onEnableSaving(bool enable)
+{
+    m_pageValid = enable;
+    refreshSaveButton();
+}
+
+void SetupPanelForm::onEraseMessage(const QString& message)
+{
+    eraseMessage(message);
+}
+
+void SetupPanelForm::onSave()
+{
+    emit finished(true);
+}
+
+void SetupPanelForm::onCancel()
+{
+    releasePreview();
+    emit finished(false);
+}
