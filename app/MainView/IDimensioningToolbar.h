@@ -26,6 +26,8 @@ public:
     virtual int askToSaveDim() = 0;
     // Unchecks the tool buttons and emits notifyCloseDimMode with the view number.
     virtual void close() = 0;
+    // The form has stored the open drawing: nothing is left unsaved.
+    virtual void dimensionSaved() = 0;
 
 signals:
     void notifyCloseDimMode(int view);

@@ -1,0 +1,8 @@
+#include "Dimensioning/DimensioningResources.h"
+
+#include <QtGlobal>
+
+void initDimensioningResources()
+{
+    Q_INIT_RESOURCE(dimensioning);
+}
