@@ -206,8 +206,7 @@ protected:
     void SetUp() override
     {
         tools = std::make_unique<render::ViewServicesScope>(nullptr, &fakeTools);
-        toolbars = std::make_unique<DimensioningToolbarScope>(
-            [](QWidget* parent) -> IDimensioningToolbar* { return new FakeToolbar(parent); });
+        toolbars = std::make_unique<DimensioningToolbarScope>(toolbarCreator);
         DimensionDialogs::install(&dialogs);
         FormTest::SetUp();
         renderSides = std::make_unique<RegistryRenderSides>(registry());
@@ -268,6 +267,10 @@ protected:
         return drawings().insertDimensionDrawing(made, -1);
     }
 
+    // The cells' tool bars; fixtures of the real tool bar put theirs here before SetUp.
+    DimensioningToolbarServices::Creator toolbarCreator = [](QWidget* parent) -> IDimensioningToolbar* {
+        return new FakeToolbar(parent);
+    };
     FakeTools fakeTools;
     std::unique_ptr<render::ViewServicesScope> tools;
     std::unique_ptr<DimensioningToolbarScope> toolbars;
