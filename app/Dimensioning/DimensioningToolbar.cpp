@@ -1,6 +1,5 @@
 #include "Dimensioning/DimensioningToolbar.h"
 
-#include "Dimensioning/DimensionSettingsDialog.h"
 #include "Dimensioning/DimensioningResources.h"
 
 #include "Model/CProject.h"
@@ -258,10 +257,13 @@ void DimensioningToolbar::onShowDimensionSettings()
     settings.imperial = view && view->fractionsForDimLines();
     settings.fontSize = DALUtils::getDimensionFontSize(project);
     dialog.setSettings(settings);
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    settings = dialog.getSettings();
-    if (view) {
+    if (dialog.exec() == QDialog::Accepted)
+        applyDimensionSettings(dialog.getSettings());
+}
+
+void DimensioningToolbar::applyDimensionSettings(const DimensionSettingsDialog::DimensionSettings& settings)
+{
+    if (render::OgreView* view = mDimCoord ? mDimCoord->getOgreView() : nullptr) {
         view->showFractionsForDimLines(settings.imperial);
         view->setDimensionFontSize(settings.fontSize);
     }

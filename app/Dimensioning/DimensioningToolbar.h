@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Dimensioning/DimensionSettingsDialog.h"
 #include "Dimensioning/Ui_DimensioningToolbarUI.h"
 #include "MainView/IDimensioningToolbar.h"
 
@@ -30,6 +31,10 @@ public:
     // The drawing closes: its changes are given up or saved by now.
     void close() override;
     void dimensionSaved() override;
+
+    // What an accepted settings dialog does: the labels of this view only take the units and
+    // the size, and the size is stored with the project as one undoable step.
+    void applyDimensionSettings(const DimensionSettingsDialog::DimensionSettings& settings);
 
     const Ui_DimensioningToolbarUI& form() const { return mUi; }
     bool changesMade() const { return mChangesMade; }
