@@ -5,4 +5,5 @@
 void initDimensioningResources()
 {
     Q_INIT_RESOURCE(dimensioning);
+    Q_INIT_RESOURCE(dimensioning_pictures);
 }

@@ -296,6 +296,13 @@ TEST_F(Toolbar, ReadOnlyLetsOnlyPrintCancelSettingsAndWireframeAct)
     EXPECT_EQ(tool.modes, std::vector<render::InternalSelectionMode>{render::ISM_SIZE});
 }
 
+TEST_F(Toolbar, EveryButtonHasItsIcon)
+{
+    for (QPushButton* button : toolbar->findChildren<QPushButton*>())
+        EXPECT_FALSE(button->icon().pixmap(20, 20).isNull()) << button->objectName().toStdString();
+    EXPECT_FALSE(ui().pushButtonWireframe->icon().pixmap(20, 20, QIcon::Normal, QIcon::On).isNull());
+}
+
 TEST_F(Toolbar, WireframeStateIsSetWithoutASignal)
 {
     QSignalSpy wireframe(toolbar.get(), &IDimensioningToolbar::notifyWireframeToggled);

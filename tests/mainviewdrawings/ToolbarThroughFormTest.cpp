@@ -230,11 +230,24 @@ TEST_F(DrawingDialogsInForm, EditDrawingListsTheViewsDrawingsWithAPreviewAndOpen
         previewShown = preview && !preview->isNull();
         QTest::mouseClick(dialog.form().pushButtonOk, Qt::LeftButton);
     });
-    form->onSelectDimDrawing(1, false);
+    // What the view's Shop Drawing menu sends for Edit Drawing.
+    emit perspective()->showSelectDimensioningDialogOgre(1, false);
     EXPECT_EQ(listed, QStringList{"Perspective A"});
     EXPECT_TRUE(previewShown);
     EXPECT_EQ(openIn(1), id);
     EXPECT_TRUE(bar(1).isVisibleTo(form.get()));
+    EXPECT_TRUE(bar(1).form().pushButtonSize->isEnabled());
+
+    // Show Drawing opens the chosen one read-only.
+    click(1, &Ui_DimensioningToolbarUI::pushButtonCancel);
+    onModal<CSelectDimensionDrawingDialog>([](CSelectDimensionDrawingDialog& dialog) {
+        StyledTableView* table = dialog.form().tableView;
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(table->model()->index(0, 0)).center());
+        QTest::mouseClick(dialog.form().pushButtonOk, Qt::LeftButton);
+    });
+    emit perspective()->showSelectDimensioningDialogOgre(1, true);
+    EXPECT_EQ(openIn(1), id);
+    EXPECT_FALSE(bar(1).form().pushButtonSize->isEnabled());
 }
 
 TEST_F(DrawingDialogsInForm, WithoutDrawingsTheListIsNotOpened)
