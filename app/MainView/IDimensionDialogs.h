@@ -14,10 +14,10 @@ class IDimensionDialogs
 public:
     virtual ~IDimensionDialogs() = default;
     // The name entered, or none when the dialog is cancelled. The suffix follows the base
-    // name in the dialog; the button text names its accepting button.
+    // name in the proposed name; the title is the dialog's window title.
     virtual std::optional<QString> getDimName(int viewType, const QString& baseName, const QString& suffix,
-                                              const QString& buttonText, QWidget* parent) = 0;
-    // The drawings of the current container that the choice lists for the view type.
+                                              const QString& title, QWidget* parent) = 0;
+    // The drawings of the current container, of every view type: the choice may list none.
     virtual int drawingsCount(int viewType) = 0;
     // The id of the drawing chosen, or none when the choice is cancelled.
     virtual std::optional<int> selectDrawing(int viewType, QWidget* parent) = 0;

@@ -24,8 +24,11 @@ public:
     // Asks whether a changed drawing is saved (and saves on Yes); the QMessageBox button
     // chosen, No when nothing was changed.
     virtual int askToSaveDim() = 0;
-    // Unchecks the tool buttons and emits notifyCloseDimMode with the view number.
+    // Unchecks the tool buttons and emits notifyCloseDimMode with the view number; what was
+    // not saved by then is given up.
     virtual void close() = 0;
+    // The form has stored the open drawing: nothing is left unsaved.
+    virtual void dimensionSaved() = 0;
 
 signals:
     void notifyCloseDimMode(int view);

@@ -401,6 +401,8 @@ void OgreForm::onNotifySaveDimension(int view, bool saveAs)
         drawing->updatePreviewImage();
     }
     baselineOf(view) = controller()->commandCounter();
+    if (IDimensioningToolbar* toolbar = m_layout->getDimToolbar(view))
+        toolbar->dimensionSaved();
 }
 
 void OgreForm::saveNamedAs(int view, CDimensionDrawing& drawing)

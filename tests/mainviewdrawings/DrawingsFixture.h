@@ -80,9 +80,18 @@ public:
         lines.at(lineId).offset = offset;
         lines.at(lineId).orientation = orientation;
     }
+    void setSelfNum(int number) override { selfNum = number; }
+    int getSelfNum() const override { return selfNum; }
+    render::OgreView* getOgreView() const override { return view; }
+    int getType() const override { return view->viewType(); }
+    void setDimensioningMode(render::InternalSelectionMode chosen) override { mode = chosen; }
+    void saveDimension() override { emit notifications.notifySaveDimension(selfNum, false); }
+    void saveDimensionAs() override { emit notifications.notifySaveDimension(selfNum, true); }
     render::DimensioningNotifier& notifier() override { return notifications; }
 
     render::OgreView* view;
+    int selfNum = -1;
+    render::InternalSelectionMode mode = render::ISM_SELECT;
     bool enabled = false;
     bool readOnly = false;
     int parentType = 0;
@@ -124,11 +133,13 @@ public:
     void setWireframeChecked(bool checked) override { wireframeChecked = checked; }
     int askToSaveDim() override { return saveAnswer; }
     void close() override { emit notifyCloseDimMode(tool->view->viewNumber()); }
+    void dimensionSaved() override { ++saves; }
 
     FakeDimensioning* tool = nullptr;
     bool showMode = false;
     bool wireframeChecked = false;
     int saveAnswer = QMessageBox::No;
+    int saves = 0;
 };
 
 // The naming dialog answers from a script (none: cancelled), the drawing list picks the
@@ -195,8 +206,7 @@ protected:
     void SetUp() override
     {
         tools = std::make_unique<render::ViewServicesScope>(nullptr, &fakeTools);
-        toolbars = std::make_unique<DimensioningToolbarScope>(
-            [](QWidget* parent) -> IDimensioningToolbar* { return new FakeToolbar(parent); });
+        toolbars = std::make_unique<DimensioningToolbarScope>(toolbarCreator);
         DimensionDialogs::install(&dialogs);
         FormTest::SetUp();
         renderSides = std::make_unique<RegistryRenderSides>(registry());
@@ -257,6 +267,10 @@ protected:
         return drawings().insertDimensionDrawing(made, -1);
     }
 
+    // The cells' tool bars; fixtures of the real tool bar put theirs here before SetUp.
+    DimensioningToolbarServices::Creator toolbarCreator = [](QWidget* parent) -> IDimensioningToolbar* {
+        return new FakeToolbar(parent);
+    };
     FakeTools fakeTools;
     std::unique_ptr<render::ViewServicesScope> tools;
     std::unique_ptr<DimensioningToolbarScope> toolbars;

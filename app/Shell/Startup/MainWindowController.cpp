@@ -1,6 +1,8 @@
 #include "Shell/Startup/MainWindowController.h"
 #include "Shell/Startup/ProgramMaterialDialogs.h"
 
+#include "Dimensioning/DimensioningWidgets.h"
+
 #include "Shell/ApplicationSettings.h"
 #include "Shell/Config.h"
 #include "Shell/IRenderEngine.h"
@@ -77,6 +79,7 @@ QString MainWindowController::baseTitle() const
 
 void MainWindowController::init(IRenderEngine* engine)
 {
+    m_dimensioning = std::make_unique<DimensioningWidgets>();
     m_mainWindow = new MainWindow;
     m_mainWindow->hide();
     m_mainWindow->setWindowTitle(baseTitle());

@@ -16,6 +16,7 @@ class IRenderEngine;
 class IUserPrompt;
 class MainWindow;
 class PVSplashScreen;
+class DimensioningWidgets;
 class ProgramMaterialDialogs;
 class ReplaceMaterialDialog;
 
@@ -87,6 +88,8 @@ private:
     MainWindow* m_mainWindow = nullptr; // owned
     // The material dialogs the optimizer and the purchase list open.
     std::unique_ptr<ProgramMaterialDialogs> m_materialDialogs;
+    // The views' dimension tool bars and the drawing dialogs; before the views are made.
+    std::unique_ptr<DimensioningWidgets> m_dimensioning;
     QPointer<PVSplashScreen> m_splashScreen;
     // The replace dialog opened last; it frees itself when it closes.
     QPointer<ReplaceMaterialDialog> m_replaceDialog;

@@ -20,6 +20,8 @@ signals:
     void notifyDeleteDimLine(int view, int lineId);
     void notifyUpdateDimension(int view, int lineId, double distance, render::DimensionItem::LineOrientation orientation);
     void notifySaveDimension(int view, bool saveAs);
+    // A stored line was taken out of the tool; the tool bar counts it as a change.
+    void notifyDeleteDimension(int view, int lineId);
 };
 
 } // namespace render

@@ -14,6 +14,7 @@ class RenderTargetListener;
 namespace render {
 
 class DimensioningNotifier;
+class OgreView;
 
 // The per-view dimension tool as the view uses it.
 class IDimensioningCoordinator
@@ -49,6 +50,17 @@ public:
                                  DimensionItem::LineOrientation orientation, bool parentIsBoard) = 0;
     virtual void deleteDimension(int lineId) = 0;
     virtual void updateDimension(int lineId, double offset, DimensionItem::LineOrientation orientation) = 0;
+    // The view number, given by the cell that holds the view.
+    virtual void setSelfNum(int view) = 0;
+    virtual int getSelfNum() const = 0;
+    // The view; null without one. Its View::ViewType, 0 without a view.
+    virtual OgreView* getOgreView() const = 0;
+    virtual int getType() const = 0;
+    // The tool's mode, as the tool bar's buttons choose it.
+    virtual void setDimensioningMode(InternalSelectionMode mode) = 0;
+    // Ask the owner to store the open drawing (notifySaveDimension), as it is or as a copy.
+    virtual void saveDimension() = 0;
+    virtual void saveDimensionAs() = 0;
     // The tool's signals; owned by the tool.
     virtual DimensioningNotifier& notifier() = 0;
 };

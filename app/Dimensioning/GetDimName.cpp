@@ -1,0 +1,83 @@
+#include "Dimensioning/GetDimName.h"
+
+#include "Model/CDimensionDrawingMixinCollection.h"
+#include "Model/DimensionDrawingLookups.h"
+#include "Model/IDimensionDrawing.h"
+#include "commands/CController.h"
+
+#include "View.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+QString getViewText(render::View::ViewType type)
+{
+    switch (type) {
+    case render::View::VT_BACK: return QStringLiteral("Back");
+    case render::View::VT_FRONT: return QStringLiteral("Front");
+    case render::View::VT_TOP: return QStringLiteral("Top");
+    case render::View::VT_BOTTOM: return QStringLiteral("Bottom");
+    case render::View::VT_LEFT: return QStringLiteral("Left");
+    case render::View::VT_RIGHT: return QStringLiteral("Right");
+    default: return QString();
+    }
+}
+
+} // namespace
+
+GetDimName::GetDimName(int viewType, const QString& baseName, const QString& suffix, const QString& title,
+                       QWidget* parent)
+    : QDialog(parent), mViewType(viewType)
+{
+    mUi.setupUi(this);
+    setWindowTitle(title);
+    getDrawingsNames();
+    createInitialName(baseName, suffix);
+    connect(mUi.nameEdit, &QLineEdit::textChanged, this, &GetDimName::onTextChanged);
+    onTextChanged();
+}
+
+void GetDimName::getDrawingsNames()
+{
+    const CDimensionDrawingMixinCollection* drawings =
+        getDrawingCollection(CController::getController()->accessModel());
+    int id = -1;
+    for (int n = 0; drawings && n < drawings->dimensionDrawings().size(); ++n) {
+        const IDimensionDrawing* each = drawings->getDimensionDrawingByNumber(n, id);
+        if (each && (mViewType < 0 || each->getViewType() == mViewType))
+            mUsedNames << QString::fromStdString(each->getName());
+    }
+}
+
+void GetDimName::createInitialName(const QString& baseName, QString suffix)
+{
+    if (!suffix.isEmpty())
+        suffix = QLatin1Char(' ') + suffix;
+    const QString stem = baseName + QLatin1Char('_') + getViewText(static_cast<render::View::ViewType>(mViewType)) +
+                         QLatin1Char('_');
+    int number = 1;
+    QString candidate = stem + QString::number(number) + suffix;
+    while (mUsedNames.contains(candidate, Qt::CaseSensitive))
+        candidate = stem + QString::number(++number) + suffix;
+    mUi.nameEdit->setText(candidate);
+}
+
+void GetDimName::onTextChanged()
+{
+    const QString name = mUi.nameEdit->text();
+    QString error;
+    if (name.isEmpty())
+        error = QStringLiteral("Dimension name cannot be empty!");
+    else if (mUsedNames.contains(name, Qt::CaseSensitive))
+        error = QStringLiteral("Name already exists!");
+    mUi.errorLabel->setText(error);
+    mUi.OKButton->setEnabled(error.isEmpty());
+}
+
+QString GetDimName::getName() const
+{
+    return mUi.nameEdit->text();
+}

@@ -1,0 +1,47 @@
+#include "DimensioningFixture.h"
+
+#include "Dimensioning/DimensioningToolbar.h"
+#include "Dimensioning/DimensioningWidgets.h"
+
+#include "MainView/DimensionDialogs.h"
+#include "MainView/DimensioningToolbarServices.h"
+#include "MainView/IDimensioningToolbar.h"
+
+#include <QWidget>
+
+namespace {
+
+using Widgets = DimensioningFixture;
+
+TEST_F(Widgets, InstalledWhileTheyLiveGivingEveryCellTheToolBar)
+{
+    QWidget cell;
+    {
+        DimensioningWidgets widgets;
+        EXPECT_EQ(DimensionDialogs::get(), &widgets);
+        IDimensioningToolbar* toolbar = DimensioningToolbarServices::create(&cell);
+        EXPECT_NE(dynamic_cast<DimensioningToolbar*>(toolbar), nullptr);
+        EXPECT_EQ(toolbar->parent(), &cell);
+    }
+    EXPECT_EQ(DimensionDialogs::get(), nullptr);
+    EXPECT_EQ(DimensioningToolbarServices::create(&cell), nullptr);
+}
+
+TEST_F(Widgets, CountTheDrawingsOfEveryViewTypeOfTheCurrentLevel)
+{
+    DimensioningWidgets widgets;
+    EXPECT_EQ(widgets.drawingsCount(kFront), 0);
+    addDrawing("Top A", kTop);
+    addDrawing("Front A", kFront);
+    EXPECT_EQ(widgets.drawingsCount(kFront), 2);
+}
+
+TEST_F(Widgets, TheShopDrawingsSayTheyAreNotInThisVersion)
+{
+    DimensioningWidgets widgets;
+    widgets.runShopDrawings();
+    EXPECT_EQ(prompt->shown,
+              QStringList{"Plankvane 3D: The shop drawings dialog is not in this version of Plankvane 3D."});
+}
+
+} // namespace
