@@ -6,6 +6,7 @@
 
 #include "EngineFixtures.h"
 #include "RecordingLogManager.h"
+#include "ShopProject.h"
 #include "WorkspaceFixture.h"
 
 #include "../projects/ApplicationDatabase.h"
@@ -13,6 +14,7 @@
 #include "MainView/MainViewProject.h"
 #include "Model/CModel.h"
 #include "Model/ModelStore.h"
+#include "Persistence/EntityTreePersistence.h"
 #include "Persistence/DatabaseModelStore.h"
 #include "SchemaCheck.h"
 
@@ -40,6 +42,25 @@ protected:
         WorkspaceFixture::TearDown();
         ModelStore::install(nullptr);
         session.stop();
+    }
+
+    // Stores the project for a new customer "Smith" and opens it in the shown window; its id.
+    int openStored(CProject& project)
+    {
+        const int customer = application.addCustomer("Smith");
+        application.database().connect();
+        EntityTreePersistence::saveWithChildren(project, application.database(), customer, eCustomerInfoTable);
+        application.database().disconnect();
+        window->resize(1400, 900);
+        showWindow();
+        window->loadProjectById(project.getId(), false);
+        QCoreApplication::processEvents();
+        return project.getId();
+    }
+    int openShop()
+    {
+        std::unique_ptr<CProject> shop(shop::build());
+        return openStored(*shop);
     }
 
     static QString share() { return QCoreApplication::applicationDirPath() + "/../share/plankvane"; }

@@ -2,14 +2,12 @@
 // real project in the workspace window.
 
 #include "EngineWorkspaceFixture.h"
-#include "ShopProject.h"
 
 #include "MainView/OgreForm.h"
 #include "MainView/OgreViewLayout.h"
 #include "Model/CDimensionDrawing.h"
 #include "Model/CDimensionDrawingMixinCollection.h"
 #include "Model/CProject.h"
-#include "Persistence/EntityTreePersistence.h"
 #include "ui/dialogs/ModalDialogs.h"
 #include "ui/shop-drawings/DrawingListDialog.h"
 #include "ui/shop-drawings/DrawingsTableHeader.h"
@@ -31,15 +29,7 @@ protected:
     void SetUp() override
     {
         EngineWorkspaceFixture::SetUp();
-        const int customer = application.addCustomer("Smith");
-        std::unique_ptr<CProject> shop(shop::build());
-        application.database().connect();
-        EntityTreePersistence::saveWithChildren(*shop, application.database(), customer, eCustomerInfoTable);
-        application.database().disconnect();
-        window->resize(1400, 900);
-        showWindow();
-        window->loadProjectById(shop->getId(), false);
-        QCoreApplication::processEvents();
+        openShop();
     }
     void TearDown() override
     {

@@ -3,9 +3,7 @@
 
 #include "EngineWorkspaceFixture.h"
 #include "PdfTools.h"
-#include "ShopProject.h"
 
-#include "Persistence/EntityTreePersistence.h"
 #include "ui/dialogs/ModalDialogs.h"
 #include "ui/images-report/ImagesReportDialog.h"
 
@@ -32,15 +30,7 @@ protected:
     void SetUp() override
     {
         EngineWorkspaceFixture::SetUp();
-        const int customer = application.addCustomer("Smith");
-        std::unique_ptr<CProject> shop(shop::build());
-        application.database().connect();
-        EntityTreePersistence::saveWithChildren(*shop, application.database(), customer, eCustomerInfoTable);
-        application.database().disconnect();
-        window->resize(1400, 900);
-        showWindow();
-        window->loadProjectById(shop->getId(), false);
-        QCoreApplication::processEvents();
+        openShop();
     }
     void TearDown() override
     {

@@ -32,19 +32,6 @@ QAction* entryOf(const QMenu* menu, const QString& text)
 class ItemActionsFromTheViews : public EngineWorkspaceFixture
 {
 protected:
-    void openShop()
-    {
-        const int customer = application.addCustomer("Smith");
-        std::unique_ptr<CProject> shop(shop::build());
-        application.database().connect();
-        EntityTreePersistence::saveWithChildren(*shop, application.database(), customer, eCustomerInfoTable);
-        application.database().disconnect();
-        window->resize(1400, 900);
-        showWindow();
-        window->loadProjectById(shop->getId(), false);
-        QCoreApplication::processEvents();
-    }
-
     QAbstractItemView* sheet() const
     {
         return dynamic_cast<QAbstractItemView*>(window->getSHView(eGeneralSpreadsheet));

@@ -62,21 +62,6 @@ class WindowWithViews : public EngineWorkspaceFixture
 protected:
     CProject* project() const { return model()->getCurrentProject(); }
 
-    // The shop stored for a new customer and opened in the shown window.
-    int openShop()
-    {
-        const int customer = application.addCustomer("Smith");
-        std::unique_ptr<CProject> shop(shop::build());
-        application.database().connect();
-        EntityTreePersistence::saveWithChildren(*shop, application.database(), customer, eCustomerInfoTable);
-        application.database().disconnect();
-        window->resize(1400, 900);
-        showWindow();
-        window->loadProjectById(shop->getId(), false);
-        QCoreApplication::processEvents();
-        return shop->getId();
-    }
-
     void select(const std::vector<ItemIdentifier>& items)
     {
         ASSERT_TRUE(controller->executeCommand(CSelectItemsCommand::create(items, false), nullptr));
