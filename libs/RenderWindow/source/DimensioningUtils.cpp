@@ -157,4 +157,46 @@ void DimensioningUtils::ConvertJoineryContourToGlobalCoordinates(Board* board, i
     }
 }
 
+std::vector<DimensioningUtils::DetectedItem> DimensioningUtils::detectObjects(const Ogre::Ray&, OgreEngine::ObjectType,
+                                                                              bool, int)
+{
+    return {};
+}
+
+DimensioningUtils::DetectedItem DimensioningUtils::detectObject(const Ogre::Ray&, OgreEngine::ObjectType, bool)
+{
+    return {};
+}
+
+bool DimensioningUtils::detectSubObject(OgreView*, Object*, InternalSelectionMode, bool, DimensionItem&, unsigned&,
+                                        const Ogre::Vector3&, DimensionHoveringData& hover)
+{
+    hover.isValid = false;
+    return false;
+}
+
+bool DimensioningUtils::getPoint(OgreView*, Object*, const Ogre::Vector3&, DimensionItem&, int) { return false; }
+bool DimensioningUtils::getEdge(OgreView*, Object*, const Ogre::Vector3&, DimensionItem&) { return false; }
+bool DimensioningUtils::getHoleEdge(OgreView*, Object*, const Ogre::Vector3&, DimensionItem&) { return false; }
+bool DimensioningUtils::checkDirection(OgreView*, InternalSelectionMode, const DimensionItem&) { return false; }
+bool DimensioningUtils::isVisible(OgreView*, const Ogre::Vector3&, const Ogre::Vector3&) { return false; }
+bool DimensioningUtils::searchSurfaceHoles(OgreView*, Board*) { return false; }
+int DimensioningUtils::findVertex3(OgreView*, const Ogre::Vector3&, const std::vector<Ogre::Vector3>&) { return -1; }
+
+std::pair<int, int> DimensioningUtils::findEdge(OgreView*, const Ogre::Vector3&, const std::vector<Ogre::Vector3>&,
+                                                const EdgeList&)
+{
+    return {-1, -1};
+}
+
+float DimensioningUtils::getNearPointTolerance(OgreView*) { return 0.0f; }
+void DimensioningUtils::ConvertContourToGlobalCoordinates(Object*, std::vector<Ogre::Vector3>&, EdgeList*) {}
+Ogre::Vector3 DimensioningUtils::getVertexCoodinate3DFrom2DBoard(Board*, int) { return Ogre::Vector3::ZERO; }
+Ogre::Vector3 DimensioningUtils::getVertexCoodinate3DFrom2DObject(Object*, int) { return Ogre::Vector3::ZERO; }
+void DimensioningUtils::ConvertNonRoundedHoleContourToGlobalCoordinates(Board*, int, int, std::vector<Ogre::Vector3>&,
+                                                                        EdgeList*)
+{
+}
+void DimensioningUtils::ConvertRoundedHoleCenterToGlobalCoordinates(Board*, int, int, Ogre::Vector3&, Ogre::Vector3*) {}
+
 } // namespace render
