@@ -193,3 +193,97 @@ TEST_F(DimensionTargetOutlines, AMissingHoleOrOneOfTheOtherKindGivesNothing)
 }
 
 } // namespace
+
+namespace {
+
+// Which profile points a profile type offers, as indices into one copy of n points, and how
+// far they are pulled back across the edge.
+struct JoineryCase
+{
+    int type;
+    std::vector<int> (*taken)(int n);
+    enum Pull { None, Step, Third } pull;
+};
+
+std::vector<int> thirdAndLast(int n) { return {2, n - 1}; }
+std::vector<int> firstAndLast(int n) { return {0, n - 1}; }
+std::vector<int> firstAndThirdFromEnd(int n) { return {0, n - 3}; }
+std::vector<int> interior(int n)
+{
+    std::vector<int> out;
+    for (int i = 1; i < n - 1; ++i)
+        out.push_back(i);
+    return out;
+}
+std::vector<int> all(int n)
+{
+    std::vector<int> out;
+    for (int i = 0; i < n; ++i)
+        out.push_back(i);
+    return out;
+}
+
+using JoineryMasks = RenderBoard;
+
+TEST_F(JoineryMasks, EveryProfileTypeOffersItsPointsAtBothEndsOfTheEdge)
+{
+    const JoineryCase cases[] = {
+            {render::Edge::eRoundOver, thirdAndLast, JoineryCase::None},
+            {render::Edge::eCove, thirdAndLast, JoineryCase::None},
+            {render::Edge::eChamfer, thirdAndLast, JoineryCase::Step},
+            {render::Edge::eVGroove, interior, JoineryCase::Step},
+            {render::Edge::eBullNose, firstAndLast, JoineryCase::None},
+            {render::Edge::eRoman, thirdAndLast, JoineryCase::Third},
+            {render::Edge::eStep, all, JoineryCase::None},
+            {render::Edge::eGroove, all, JoineryCase::None},
+            {render::Edge::eRoundOverLower, firstAndThirdFromEnd, JoineryCase::None},
+            {render::Edge::eCoveLower, firstAndThirdFromEnd, JoineryCase::None},
+            {render::Edge::eChamferLower, firstAndThirdFromEnd, JoineryCase::Step},
+            {render::Edge::eVGrooveLower, interior, JoineryCase::Step},
+            {render::Edge::eBullNoseLower, firstAndLast, JoineryCase::None},
+            {render::Edge::eRomanLower, firstAndThirdFromEnd, JoineryCase::Third},
+    };
+    for (const JoineryCase& c : cases) {
+        SCOPED_TRACE(c.type);
+        [&] {
+        flatBoard();
+        float a[3] = {6, 4, 2};
+        float b[2] = {14, 0};
+        float angle[1] = {0.7f};
+        board->setEdge(0, c.type, a, 3, b, 2, angle, 1, false, false);
+        const render::Edge& edge = board->outline().edges[0];
+        edge.tesselate(board->outline().getHeight());
+        const std::vector<Ogre::Vector2> profile = edge.mPoints;
+        ASSERT_GE(profile.size(), 4u) << c.type;
+        const int n = static_cast<int>(profile.size());
+        float pull = edge.mJoineryType != 0 ? 0.0f : edge.mA[0];
+        if (c.pull == JoineryCase::Step)
+            pull += profile[1].x - profile[0].x;
+        else if (c.pull == JoineryCase::Third)
+            pull += edge.mA[2] + 1.0f;
+        // Edge 0 runs from (0, 0) to (100, 0): across it is -y, along it +x.
+        Points expected;
+        for (const float station : {0.0f, 100.0f})
+            for (const int i : c.taken(n))
+                expected.emplace_back(station, -(profile[static_cast<std::size_t>(i)].x - pull),
+                                      profile[static_cast<std::size_t>(i)].y);
+        Points points;
+        DimensioningUtils::ConvertJoineryContourToGlobalCoordinates(board.get(), 0, points, false);
+        expectPoints(points, expected);
+        }();
+    }
+}
+
+TEST_F(JoineryMasks, AProfileStartingBeyondItsEndGivesNothing)
+{
+    flatBoard();
+    float a[1] = {6};
+    float b[1] = {14};
+    board->setEdge(0, render::Edge::eRoundOver, a, 1, b, 1, nullptr, 0, false, false);
+    board->setEdge(0, 120.0f, -50.0f);
+    Points points{Ogre::Vector3::ZERO};
+    DimensioningUtils::ConvertJoineryContourToGlobalCoordinates(board.get(), 0, points, false);
+    EXPECT_TRUE(points.empty());
+}
+
+} // namespace
