@@ -25,6 +25,7 @@ class TextAreaOverlayElement;
 namespace render {
 
 class OgreDimensionOverlayElement;
+class SelectionLineBatch;
 class OgreTextAreaOverlayElementEx;
 class Object;
 class OgreView;
@@ -106,6 +107,7 @@ private:
     void startDimensionFrame();
     void drawHover(const DimensionHoveringData& hover);
     bool drawsDimensions() const;
+    void drawRotationAndSelection();
     void drawRotationAngle();
     bool drawsSelectionDimensions() const;
     void drawSelectionDimensions(const Object& object, std::vector<Ogre::OverlayElement*>& placed);
@@ -136,6 +138,7 @@ private:
     unsigned mLinesUsed = 0;
     unsigned mArrowsUsed = 0;
     unsigned mLabelsUsed = 0;
+    SelectionLineBatch* mLineBatch = nullptr;
     int mPointSize = 7;
 
     // Point-marker panels made so far, shared by all layers as the elements are.
