@@ -159,7 +159,10 @@ OgreViewTitle::OgreViewTitle(OgreView* view)
         createElements();
 }
 
-OgreViewTitle::~OgreViewTitle() = default;
+OgreViewTitle::~OgreViewTitle()
+{
+    hideShownPanels();
+}
 
 void OgreViewTitle::lookUpElements()
 {

@@ -108,6 +108,8 @@ private:
     void drawHover(const DimensionHoveringData& hover);
     bool drawsDimensions() const;
     void drawRotationAndSelection();
+    void showPanel(Ogre::OverlayElement* panel);
+    void hideShownPanels();
     void drawRotationAngle();
     bool drawsSelectionDimensions() const;
     void drawSelectionDimensions(const Object& object, std::vector<Ogre::OverlayElement*>& placed);
@@ -146,7 +148,9 @@ private:
     // Line, arrowhead-pair and label panels made so far, shared likewise.
     static unsigned msLinePanelsCount;
     static unsigned msArrowPanelsCount;
-    static unsigned msDimTextsCount;
+    // Line, arrowhead and label panels shown by any layer since its frame began: the next frame
+    // of any layer hides them first, since the panels are shared.
+    static std::vector<Ogre::OverlayElement*> msShownPanels;
 
     static int msNextLayerNumber;
 };

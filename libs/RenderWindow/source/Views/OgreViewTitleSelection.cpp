@@ -27,7 +27,7 @@ namespace render {
 
 unsigned OgreViewTitle::msLinePanelsCount = 0;
 unsigned OgreViewTitle::msArrowPanelsCount = 0;
-unsigned OgreViewTitle::msDimTextsCount = 0;
+std::vector<Ogre::OverlayElement*> OgreViewTitle::msShownPanels;
 
 namespace {
 
@@ -60,13 +60,6 @@ std::string secondArrowName(unsigned n)
 std::string labelName(unsigned n)
 {
     return "LineLabelPanel_" + std::to_string(n);
-}
-
-void hideIfExists(const std::string& name)
-{
-    Ogre::OverlayManager& overlays = Ogre::OverlayManager::getSingleton();
-    if (overlays.hasOverlayElement(name))
-        overlays.getOverlayElement(name)->hide();
 }
 
 Ogre::PanelOverlayElement* panel(const std::string& name, Ogre::Overlay* overlay, const char* material, bool create)
@@ -168,14 +161,7 @@ SelectionDimensionLayout::Placement placementOf(const Object& object, bool absol
 
 void OgreViewTitle::initDimLines()
 {
-    for (unsigned n = 0; n < msLinePanelsCount; ++n)
-        hideIfExists(lineName(n));
-    for (unsigned n = 0; n < msArrowPanelsCount; ++n) {
-        hideIfExists(arrowName(n));
-        hideIfExists(secondArrowName(n));
-    }
-    for (unsigned n = 0; n < msDimTextsCount; ++n)
-        hideIfExists(labelName(n));
+    hideShownPanels();
     mLinesUsed = mArrowsUsed = mLabelsUsed = 0;
     startDimensionFrame();
     mLineBatch->clearTriangles();
@@ -183,6 +169,19 @@ void OgreViewTitle::initDimLines()
         return;
     drawRotationAndSelection();
     mLineBatch->commit(float(mView->getViewport()->getActualWidth()), float(mView->getViewport()->getActualHeight()));
+}
+
+void OgreViewTitle::showPanel(Ogre::OverlayElement* panel)
+{
+    panel->show();
+    msShownPanels.push_back(panel);
+}
+
+void OgreViewTitle::hideShownPanels()
+{
+    for (Ogre::OverlayElement* panel : msShownPanels)
+        panel->hide();
+    msShownPanels.clear();
 }
 
 void OgreViewTitle::drawRotationAndSelection()
@@ -325,10 +324,10 @@ void OgreViewTitle::SetHVLine(const Ogre::Vector2& from, const Ogre::Vector2& to
     sizeTo(line, right - left + extraWidth, top - bottom + extraHeight);
     placeAt(line, left, H - top);
     mLineBatch->addRectangle(line->getLeft(), line->getTop(), line->getWidth(), line->getHeight());
-    line->show();
+    showPanel(line);
     if (arrowsPlaced) {
-        head->show();
-        tail->show();
+        showPanel(head);
+        showPanel(tail);
     }
 }
 
@@ -337,7 +336,6 @@ void OgreViewTitle::SetLineLabel(const Ogre::AxisAlignedBox& box, const Label& l
 {
     Ogre::OverlayManager& overlays = Ogre::OverlayManager::getSingleton();
     const std::string name = labelName(mLabelsUsed++);
-    msDimTextsCount = std::max(msDimTextsCount, mLabelsUsed);
     Ogre::OverlayContainer* container = nullptr;
     if (overlays.hasOverlayElement(name)) {
         container = static_cast<Ogre::OverlayContainer*>(overlays.getOverlayElement(name));
@@ -394,7 +392,7 @@ void OgreViewTitle::SetLineLabel(const Ogre::AxisAlignedBox& box, const Label& l
         }
     }
     placed.push_back(container);
-    container->show();
+    showPanel(container);
 }
 
 } // namespace render
