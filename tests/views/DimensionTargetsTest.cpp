@@ -316,6 +316,16 @@ TEST_F(DimensionTargets, TheOwnersChildrenComeFirstAndADoorsBoardIsNotOfferedInA
     EXPECT_EQ(first.object, assembly.get());
     EXPECT_TRUE(first.isOwnerKind);
     EXPECT_TRUE(DimensioningUtils::detectObjects(ray, OgreEngine::ObjectType(64), false, 100).empty());
+    for (const DimensioningUtils::DetectedItem& hit : DimensioningUtils::detectObjects(ray, OgreEngine::OT_PROJECT, false, 100))
+        EXPECT_NE(hit.object->getType(), OgreEngine::OT_BOARD) << "a project's drawing offers its assemblies";
+    const std::vector<DimensioningUtils::DetectedItem> boards =
+            DimensioningUtils::detectObjects(ray, OgreEngine::OT_BOARD, false, 100);
+    ASSERT_FALSE(boards.empty());
+    EXPECT_TRUE(std::all_of(boards.begin(), boards.end(), [](const DimensioningUtils::DetectedItem& h) {
+        return h.isOwnerKind && h.object->getType() == OgreEngine::OT_BOARD;
+    })) << "a board's drawing offers boards of its kind in both passes";
+    EXPECT_EQ(DimensioningUtils::detectObjects(ray, OgreEngine::OT_BOARD, false, 1).size(), 2u)
+            << "the maximum counts per pass";
     const Ogre::Ray past(Ogre::Vector3(5000, 5000, 5000), Ogre::Vector3::UNIT_Y);
     EXPECT_EQ(DimensioningUtils::detectObject(past, OgreEngine::OT_ASSEMBLY, false).object, nullptr);
 }
