@@ -56,8 +56,8 @@ protected:
     // A board corner of the item frame (its own outline numbering) in the render frame.
     Ogre::Vector3 corner(int vertex) const
     {
-        return render::toRenderFrame(board->getPosition() +
-                                     DimensioningUtils::getVertexCoodinate3DFrom2DBoard(board.get(), vertex));
+        return render::toRenderFrame(board->getPosition()
+                                     + DimensioningUtils::getVertexCoodinate3DFrom2DBoard(board.get(), vertex));
     }
 
     OgreView* front = nullptr;
@@ -75,12 +75,13 @@ TEST_F(DimensionTargets, PointsAreTakenWithinEightPixelsAndEdgesWithinFour)
     const float tolerance = DimensioningUtils::getNearPointTolerance(front);
     const Ogre::Vector3 at(5, 5, 5);
     EXPECT_EQ(DimensioningUtils::findVertex3(front, at, {at + Ogre::Vector3(tolerance, 0, 0)}), 0)
-            << "exactly at the tolerance";
+        << "exactly at the tolerance";
     EXPECT_EQ(DimensioningUtils::findVertex3(front, at, {at + Ogre::Vector3(tolerance * 1.01f, 0, 0)}), -1);
-    EXPECT_EQ(DimensioningUtils::findVertex3(front, at, {at + Ogre::Vector3(0, 2 * p, 0), at - Ogre::Vector3(2 * p, 0, 0),
-                                                         at + Ogre::Vector3(0, 0, 5 * p)}),
+    EXPECT_EQ(DimensioningUtils::findVertex3(
+                  front, at,
+                  {at + Ogre::Vector3(0, 2 * p, 0), at - Ogre::Vector3(2 * p, 0, 0), at + Ogre::Vector3(0, 0, 5 * p)}),
               1)
-            << "of two equally near the later";
+        << "of two equally near the later";
     EXPECT_EQ(DimensioningUtils::findVertex3(front, at, {}), -1);
 
     const Points square{{0, 0, 0}, {10, 0, 0}, {10, 0, 10}, {0, 0, 10}};
@@ -88,9 +89,9 @@ TEST_F(DimensionTargets, PointsAreTakenWithinEightPixelsAndEdgesWithinFour)
     EXPECT_EQ(DimensioningUtils::findEdge(front, {5, 0, 3.9f * p}, square, ring), std::make_pair(0, 1));
     EXPECT_EQ(DimensioningUtils::findEdge(front, {5, 0, 4.1f * p}, square, ring), std::make_pair(-1, -1));
     EXPECT_EQ(DimensioningUtils::findEdge(front, {10 + 3 * p, 0, 3 * p}, square, {{0, 1}}), std::make_pair(-1, -1))
-            << "beyond the end the distance is to the end point";
+        << "beyond the end the distance is to the end point";
     EXPECT_EQ(DimensioningUtils::findEdge(front, {0, 0, 0}, square, ring), std::make_pair(0, 3))
-            << "at a shared corner the later edge";
+        << "at a shared corner the later edge";
 }
 
 TEST_F(DimensionTargets, AnEdgeSeenEndOnIsNotVisibleAndTheModesAskForADirection)
@@ -125,7 +126,7 @@ TEST_F(DimensionTargets, AnEdgeSeenEndOnIsNotVisibleAndTheModesAskForADirection)
         DimensionItem item;
         item.points = {Ogre::Vector3(1, 2, 3), Ogre::Vector3(1, 2, 3) + c.d};
         EXPECT_EQ(DimensioningUtils::checkDirection(c.view, c.mode, item), c.accepted)
-                << c.view->viewType() << " mode " << c.mode << " " << c.d;
+            << c.view->viewType() << " mode " << c.mode << " " << c.d;
     }
 }
 
@@ -138,12 +139,13 @@ TEST_F(DimensionTargets, SurfaceHolesAreSearchedWhereTheViewLooksAtTheFace)
         OgreView* view;
         bool surface;
     };
-    for (const Case& c : {Case{Board::ThicknessAlongZ, top, true}, Case{Board::ThicknessAlongZ, front, false},
-                          Case{Board::ThicknessAlongY, front, true}, Case{Board::ThicknessAlongY, top, false},
-                          Case{Board::ThicknessAlongX, front, false}, Case{Board::ThicknessAlongX, perspective, true}}) {
+    for (const Case& c :
+         {Case{Board::ThicknessAlongZ, top, true}, Case{Board::ThicknessAlongZ, front, false},
+          Case{Board::ThicknessAlongY, front, true}, Case{Board::ThicknessAlongY, top, false},
+          Case{Board::ThicknessAlongX, front, false}, Case{Board::ThicknessAlongX, perspective, true}}) {
         board->setOrientation(c.orientation, false);
         EXPECT_EQ(DimensioningUtils::searchSurfaceHoles(c.view, board.get()), c.surface)
-                << c.orientation << " in " << c.view->viewType();
+            << c.orientation << " in " << c.view->viewType();
     }
 }
 
@@ -188,7 +190,7 @@ TEST_F(FlatBoardTargets, AnEndOnEdgeGivesWayToTheHoleEdgesAndNotToTheNextOutline
 
     DimensionItem fromTop;
     EXPECT_FALSE(DimensioningUtils::getHoleEdge(top, board.get(), Ogre::Vector3(0, 25, 0), fromTop))
-            << "seen face-on only surface holes count";
+        << "seen face-on only surface holes count";
 }
 
 TEST_F(FlatBoardTargets, ARoundHoleIsPickedNearEitherEndAndGivesItsFirstCentre)
@@ -296,7 +298,7 @@ TEST_F(DimensionTargets, TheOwnersChildrenComeFirstAndADoorsBoardIsNotOfferedInA
     const Ogre::Vector3 face = corner(0).midPoint(corner(5));
     const Ogre::Ray ray = rayThrough(front, face);
     const std::vector<DimensioningUtils::DetectedItem> hits =
-            DimensioningUtils::detectObjects(ray, OgreEngine::OT_ASSEMBLY, false, 100);
+        DimensioningUtils::detectObjects(ray, OgreEngine::OT_ASSEMBLY, false, 100);
     ASSERT_FALSE(hits.empty());
     EXPECT_EQ(hits.front().object, board.get());
     EXPECT_FALSE(hits.front().isOwnerKind);
@@ -306,26 +308,27 @@ TEST_F(DimensionTargets, TheOwnersChildrenComeFirstAndADoorsBoardIsNotOfferedInA
             EXPECT_TRUE(hit.isOwnerKind);
     }
     const std::vector<DimensioningUtils::DetectedItem> inDoor =
-            DimensioningUtils::detectObjects(ray, OgreEngine::OT_DOOR, false, 100);
-    EXPECT_TRUE(std::any_of(inDoor.begin(), inDoor.end(),
-                            [&](const DimensioningUtils::DetectedItem& h) { return h.object == &leaf; }))
-            << "the door's own drawing offers it";
+        DimensioningUtils::detectObjects(ray, OgreEngine::OT_DOOR, false, 100);
+    EXPECT_TRUE(std::any_of(inDoor.begin(), inDoor.end(), [&](const DimensioningUtils::DetectedItem& h) {
+        return h.object == &leaf;
+    })) << "the door's own drawing offers it";
 
     // One hit a pass: the leaf in front is refused, and the pass does not look behind it.
     const DimensioningUtils::DetectedItem first = DimensioningUtils::detectObject(ray, OgreEngine::OT_ASSEMBLY, false);
     EXPECT_EQ(first.object, assembly.get());
     EXPECT_TRUE(first.isOwnerKind);
     EXPECT_TRUE(DimensioningUtils::detectObjects(ray, OgreEngine::ObjectType(64), false, 100).empty());
-    for (const DimensioningUtils::DetectedItem& hit : DimensioningUtils::detectObjects(ray, OgreEngine::OT_PROJECT, false, 100))
+    for (const DimensioningUtils::DetectedItem& hit :
+         DimensioningUtils::detectObjects(ray, OgreEngine::OT_PROJECT, false, 100))
         EXPECT_NE(hit.object->getType(), OgreEngine::OT_BOARD) << "a project's drawing offers its assemblies";
     const std::vector<DimensioningUtils::DetectedItem> boards =
-            DimensioningUtils::detectObjects(ray, OgreEngine::OT_BOARD, false, 100);
+        DimensioningUtils::detectObjects(ray, OgreEngine::OT_BOARD, false, 100);
     ASSERT_FALSE(boards.empty());
     EXPECT_TRUE(std::all_of(boards.begin(), boards.end(), [](const DimensioningUtils::DetectedItem& h) {
         return h.isOwnerKind && h.object->getType() == OgreEngine::OT_BOARD;
     })) << "a board's drawing offers boards of its kind in both passes";
     EXPECT_EQ(DimensioningUtils::detectObjects(ray, OgreEngine::OT_BOARD, false, 1).size(), 2u)
-            << "the maximum counts per pass";
+        << "the maximum counts per pass";
     const Ogre::Ray past(Ogre::Vector3(5000, 5000, 5000), Ogre::Vector3::UNIT_Y);
     EXPECT_EQ(DimensioningUtils::detectObject(past, OgreEngine::OT_ASSEMBLY, false).object, nullptr);
 }
@@ -344,12 +347,12 @@ TEST_F(DimensionTargets, TheTapesHoverPrefersAPointAndElseTakesAnEdge)
     EXPECT_TRUE(hover.isValid && hover.isPoint && !hover.isSegment);
     EXPECT_EQ(hover.first, hover.second);
     EXPECT_TRUE(hover.first.positionEquals(corner(4), 1e-3f) || hover.first.positionEquals(corner(7), 1e-3f))
-            << hover.first << " is a corner seen at that pixel";
+        << hover.first << " is a corner seen at that pixel";
 
     // Half way along the top edge, far from every corner: the edge's line.
     const Ogre::Vector3 onEdge = corner(4).midPoint(corner(5)) + Ogre::Vector3(0, -p, 0);
-    ASSERT_TRUE(Helpers::getDimensioningHoveringData(front, rayThrough(front, onEdge), OgreEngine::OT_ASSEMBLY, hover,
-                                                     hit));
+    ASSERT_TRUE(
+        Helpers::getDimensioningHoveringData(front, rayThrough(front, onEdge), OgreEngine::OT_ASSEMBLY, hover, hit));
     EXPECT_TRUE(hover.isValid && hover.isSegment && !hover.isPoint);
     EXPECT_NEAR(std::abs(hover.second.x - hover.first.x), 60.0f, 1e-3f) << "the board's width";
     EXPECT_NEAR(hover.first.y, corner(4).y, 1e-3f);

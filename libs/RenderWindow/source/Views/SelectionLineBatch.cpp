@@ -18,10 +18,7 @@ const Ogre::ColourValue kLineColour(0.7f, 0.0f, 0.0f, 1.0f);
 
 const Ogre::String SelectionLineBatch::msTypeName = "SelectionLineBatch";
 
-SelectionLineBatch::SelectionLineBatch(const Ogre::String& name)
-    : OverlayContainer(name)
-{
-}
+SelectionLineBatch::SelectionLineBatch(const Ogre::String& name) : OverlayContainer(name) {}
 
 void SelectionLineBatch::initialise()
 {
@@ -66,8 +63,8 @@ void SelectionLineBatch::commit(float viewportWidth, float viewportHeight)
     mColoured = true;
     if (triangles == 0)
         return;
-    Ogre::HardwareVertexBufferSharedPtr buffer = mRenderable.vertexData()->vertexBufferBinding->getBuffer(
-            OgreDimensionOverlayRenderable::kPositionSource);
+    Ogre::HardwareVertexBufferSharedPtr buffer =
+        mRenderable.vertexData()->vertexBufferBinding->getBuffer(OgreDimensionOverlayRenderable::kPositionSource);
     auto* out = static_cast<float*>(buffer->lock(Ogre::HardwareBuffer::HBL_DISCARD));
     for (const Ogre::Vector2& p : mPoints) {
         *out++ = p.x;
