@@ -49,6 +49,7 @@ void connectBoardDetails(AbstractDockablePanelForm& form, ItemFormController& co
     QObject::connect(&details, &BoardDetailsForm::setupShape, &controller, &ItemFormController::startShapeSetup);
     QObject::connect(&details, &BoardDetailsForm::showHolesSpreadsheet, &controller,
                      &ItemFormController::showHolesSpreadsheet);
+    QObject::connect(&details, &BoardDetailsForm::updateBoard, &controller, &ItemFormController::updateBoard);
     // A point typed into the shape control points moves it in the running shape setup.
     ShapeSpreadsheetWidget* points = details.shapeSpreadsheet()->widget();
     QObject::connect(points, &ShapeSpreadsheetWidget::manualChangeOfContour, &controller,

@@ -1,5 +1,10 @@
 #include "Library/IStandardDataProvider.h"
 
+bool IStandardDataProvider::getByStandardFlagDeferringPreviews(int flag, bool withChildren)
+{
+    return getByStandardFlag(flag, withChildren);
+}
+
 bool IStandardDataProvider::holds(const IEntity* entity) const
 {
     if (!entity)

@@ -22,6 +22,9 @@ public:
     virtual bool getByStandard(bool library, bool withChildren) = 0;
     // The same by a flag code: -5, -1, 0, 1, 2 or 4.
     virtual bool getByStandardFlag(int flag, bool withChildren) = 0;
+    // The same for a caller that may never show the previews: a kind provider leaves them
+    // encoded until getPreviewImage or save asks for one.
+    virtual bool getByStandardFlagDeferringPreviews(int flag, bool withChildren);
     // The loaded entities whose mark shares a bit with the flag (both 0 also counts).
     virtual int getStandardCount(int flag) const = 0;
     // The n-th live entity in model-id order; null and id -1 outside the live range.
@@ -38,6 +41,7 @@ public:
     virtual void setName(IEntity* entity, const QString& name) = 0;
     virtual const geometry::Vec3& getCoordinates(const IEntity* entity) const = 0;
     virtual const geometry::Vec3& getDimensions(const IEntity* entity) const = 0;
+    // A preview left encoded by the load is decoded here, and the entity keeps it from then on.
     virtual QPixmap getPreviewImage(const IEntity* entity) const = 0;
 
     // Whether the pointer is one of this provider's live entities: a drag's pointer is used

@@ -9,6 +9,7 @@
 #include "Persistence/LibraryKind.h"
 #include "Persistence/Mappers/BoardMapper.h"
 #include "Persistence/Mappers/ContainerMappers.h"
+#include "Persistence/Mappers/PixmapCodec.h"
 #include "Persistence/StandardLibrary.h"
 
 // The provider of one library kind. Kind supplies the kind's help page and notes getter:
@@ -27,6 +28,11 @@ public:
     bool getByStandardFlag(int flag, bool withChildren) override
     {
         return persistence::loadByStandardFlag(flag, m_items, withChildren);
+    }
+
+    bool getByStandardFlagDeferringPreviews(int flag, bool withChildren) override
+    {
+        return persistence::loadByStandardFlag(flag, m_items, withChildren, m_encodedPreviews);
     }
 
     int getStandardCount(int flag) const override
@@ -55,6 +61,7 @@ public:
         DalContext* dal = CDatabaseServiceManager::context();
         if (!item || !dal)
             return false;
+        decodeDeferredPreview(*item);
         auto row = persistence::toRow(*item);
         if (!persistence::LibraryKind<Interface>::repository(*dal).save(row))
             return false;
@@ -76,9 +83,24 @@ public:
     QPixmap getPreviewImage(const IEntity* entity) const override
     {
         const auto* item = dynamic_cast<const Interface*>(entity);
-        return item ? item->getPreviewImage() : QPixmap();
+        if (!item)
+            return QPixmap();
+        decodeDeferredPreview(*item);
+        return item->getPreviewImage();
     }
 
 private:
+    void decodeDeferredPreview(const Interface& item) const
+    {
+        const auto found = m_encodedPreviews.find(&item);
+        if (found == m_encodedPreviews.end())
+            return;
+        if (Interface* owned = m_items.getElemByID(item.modelId()); owned == &item)
+            owned->setPreviewImage(persistence::decodePixmap(found->second));
+        m_encodedPreviews.erase(found);
+    }
+
     EntityCollection<Interface> m_items;
+    // Previews a deferring load left encoded, until they are asked for.
+    mutable persistence::EncodedPreviews m_encodedPreviews;
 };

@@ -57,7 +57,9 @@ void LibraryTableModel::setActiveItemType(ItemType type)
     m_active = wanted;
     const Category category = categoryOf(wanted);
     m_provider.reset(StandardDataProviderFactory::createStandardDataProvider(category.providerType));
-    m_provider->getByStandardFlag(category.flag, false);
+    // Cached rows show the previews they were listed with: the entities' own are decoded only
+    // for rows listed afresh, and for an entity handed out or saved.
+    m_provider->getByStandardFlagDeferringPreviews(category.flag, false);
     fetchLibraryItems(false);
 }
 
@@ -124,7 +126,10 @@ IEntity* LibraryTableModel::getLibraryItemEntity(int row) const
     if (row < 0 || row >= rowCount() || !m_provider)
         return nullptr;
     int modelId = -1;
-    return m_provider->getElemByNumber(activeItems()[static_cast<std::size_t>(row)].elementNumber, modelId);
+    IEntity* entity = m_provider->getElemByNumber(activeItems()[static_cast<std::size_t>(row)].elementNumber, modelId);
+    // A copy made of it carries its preview.
+    m_provider->getPreviewImage(entity);
+    return entity;
 }
 
 int LibraryTableModel::findItemByName(const QString& name, bool exact, bool caseSensitive) const

@@ -35,8 +35,9 @@ std::optional<dal::StandardFilter> filterForFlag(int flagCode)
     }
 }
 
+// With deferred given, each entity's preview image is left empty and its stored bytes go there.
 template <class Interface, class Read>
-bool readInto(EntityCollection<Interface>& items, Read read)
+bool readInto(EntityCollection<Interface>& items, Read read, EncodedPreviews* deferred = nullptr)
 {
     using Kind = LibraryKind<Interface>;
     DalContext* dal = CDatabaseServiceManager::context();
@@ -44,9 +45,14 @@ bool readInto(EntityCollection<Interface>& items, Read read)
         return false;
     std::vector<typename Kind::Row> rows;
     const bool done = read(*dal, rows);
-    for (const auto& row : rows) {
+    for (auto& row : rows) {
         auto entity = std::make_unique<typename Kind::Entity>();
+        QByteArray preview;
+        if (deferred)
+            preview.swap(row.previewImage);
         applyRow(row, *entity);
+        if (deferred && !preview.isEmpty())
+            (*deferred)[entity.get()] = preview;
         items.insert(std::move(entity), -1);
     }
     return done;
@@ -54,11 +60,14 @@ bool readInto(EntityCollection<Interface>& items, Read read)
 
 template <class Interface>
 bool readByFilter(IDatabase& database, const dal::StandardFilter& filter, EntityCollection<Interface>& items,
-                  bool withChildren)
+                  bool withChildren, EncodedPreviews* deferred = nullptr)
 {
-    const bool read = readInto(items, [&](DalContext& dal, auto& rows) {
-        return LibraryKind<Interface>::repository(dal).getByStandard(database, filter, rows);
-    });
+    const bool read = readInto(
+        items,
+        [&](DalContext& dal, auto& rows) {
+            return LibraryKind<Interface>::repository(dal).getByStandard(database, filter, rows);
+        },
+        deferred);
     if (withChildren) {
         for (const auto& entry : items.liveElements())
             EntityTreePersistence::loadChildren(*entry.second, database, false);
@@ -84,10 +93,11 @@ bool onContextDatabase(Work work)
 }
 
 template <class Interface>
-bool readByFilterOnContext(const dal::StandardFilter& filter, EntityCollection<Interface>& items, bool withChildren)
+bool readByFilterOnContext(const dal::StandardFilter& filter, EntityCollection<Interface>& items, bool withChildren,
+                           EncodedPreviews* deferred = nullptr)
 {
     return onContextDatabase(
-        [&](IDatabase& database) { return readByFilter(database, filter, items, withChildren); });
+        [&](IDatabase& database) { return readByFilter(database, filter, items, withChildren, deferred); });
 }
 
 template <class Interface, class Repository>
@@ -165,6 +175,12 @@ bool storeAsStandard(Interface& item, bool mark, eTable treeTable, ClearOwners c
     {                                                                                                                \
         const std::optional<dal::StandardFilter> filter = filterForFlag(flagCode);                                   \
         return filter && readByFilterOnContext(*filter, items, withChildren);                                        \
+    }                                                                                                                \
+    bool loadByStandardFlag(int flagCode, EntityCollection<Interface>& items, bool withChildren,                     \
+                            EncodedPreviews& previews)                                                               \
+    {                                                                                                                \
+        const std::optional<dal::StandardFilter> filter = filterForFlag(flagCode);                                   \
+        return filter && readByFilterOnContext(*filter, items, withChildren, &previews);                             \
     }
 
 PV_LOAD_BY_STANDARD(IAssembly)

@@ -8,6 +8,9 @@
 #include "Model/IDrawer.h"
 #include "Model/IHardware.h"
 
+#include <QByteArray>
+
+#include <map>
 #include <string>
 
 // Library ("standard") objects: rows of the ordinary tables whose standard column is not 0.
@@ -30,6 +33,14 @@ bool loadByStandardFlag(int flagCode, EntityCollection<IBoard>& items, bool with
 bool loadByStandardFlag(int flagCode, EntityCollection<IDoor>& items, bool withChildren);
 bool loadByStandardFlag(int flagCode, EntityCollection<IDrawer>& items, bool withChildren);
 bool loadByStandardFlag(int flagCode, EntityCollection<IHardware>& items, bool withChildren);
+// The same with the preview images left encoded, for a caller that may never show them: each
+// entity's preview stays empty and its stored bytes go into the map (decodePixmap decodes them).
+using EncodedPreviews = std::map<const IEntity*, QByteArray>;
+bool loadByStandardFlag(int flagCode, EntityCollection<IAssembly>& items, bool withChildren, EncodedPreviews& previews);
+bool loadByStandardFlag(int flagCode, EntityCollection<IBoard>& items, bool withChildren, EncodedPreviews& previews);
+bool loadByStandardFlag(int flagCode, EntityCollection<IDoor>& items, bool withChildren, EncodedPreviews& previews);
+bool loadByStandardFlag(int flagCode, EntityCollection<IDrawer>& items, bool withChildren, EncodedPreviews& previews);
+bool loadByStandardFlag(int flagCode, EntityCollection<IHardware>& items, bool withChildren, EncodedPreviews& previews);
 
 // Children by parent, library objects (standard true) or ordinary ones; no grandchildren.
 bool loadBoardsByAssembly(IDatabase& database, int parentId, bool standard, EntityCollection<IBoard>& boards);

@@ -146,6 +146,8 @@ public slots:
     void ShowLevelSpreadsheet();
     void onShowBoardDetailsSpreadsheet();
     void onShowHolesSpreadsheet();
+    // The property panels' request to refresh the board-details page.
+    void updateBoard();
     // The spreadsheet pages' verification messages go to the current property panel.
     void onSpreadsheetEnteredNotVerifiedState(std::list<std::string>& messages);
     void onSpreadsheetLeftNotVerifiedState();

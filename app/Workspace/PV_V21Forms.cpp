@@ -9,6 +9,7 @@
 #include "Forms/RotationWidget.h"
 #include "MainView/MainViewProject.h"
 #include "MainView/OgreForm.h"
+#include "Spreadsheets/BoardDetailsSpreadsheetForm.h"
 #include "commands/CController.h"
 #include "ui/holes/HolesForm.h"
 #include "ui/joinery-and-contouring/JoineryPanelEntries.h"
@@ -45,6 +46,7 @@ void PV_V21::setupForms()
         itemForms->setToolSetupWindow(std::make_unique<WorkspaceToolSetupWindow>(*this, *m_mainViewProject));
     itemForms->init(this, Qt::RightDockWidgetArea, m_containerPreviewManager.get());
     itemFormPanels = itemForms;
+    connect(itemForms, &ItemFormController::updateBoard, this, &PV_V21::updateBoard);
     connectSetupToggles();
     if (auto* rotation = itemForms->getCastedForm<RotationWidget>(ItemFormController::eRotationForm)) {
         connect(rotation, &RotationWidget::rotation90Requested, this, &PV_V21::onContextRotateAction_90);
@@ -101,6 +103,14 @@ void PV_V21::onShowBoardDetailsSpreadsheet()
 void PV_V21::onShowHolesSpreadsheet()
 {
     spreadsheets->showSpreadsheet(eHolesSpreadsheet, true);
+}
+
+void PV_V21::updateBoard()
+{
+    auto* details =
+        spreadsheets ? spreadsheets->getSpreadsheetForm<BoardDetailsSpreadsheetForm>(eBoardDetailsSpreadsheet) : nullptr;
+    if (details)
+        details->updateBoard();
 }
 
 void PV_V21::ShowItemForm()

@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -162,6 +163,87 @@ TEST_F(BoardHoleValidity, AreHolePositionsValidStopsAtTheFirstFailure)
     EXPECT_FALSE(board->areHolePositionsValid(&message));
     EXPECT_EQ(message, "Hole intersects another hole.");
 }
+
+// The shapes kept from one check to the next never answer for a board changed since: each
+// row checks a hole, changes the board (without a rebuild where the change allows one to
+// wait) and checks the same hole again.
+struct KeptShapesRow
+{
+    const char* name;
+    std::function<void(Board&)> before;
+    std::function<std::unique_ptr<render::Hole>()> tested;
+    int edge;
+    const char* first;
+    std::function<void(Board&)> change;
+    const char* second;
+};
+
+void PrintTo(const KeptShapesRow& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+class KeptShapes : public BoardHoleValidity, public ::testing::WithParamInterface<KeptShapesRow>
+{
+};
+
+TEST_P(KeptShapes, NeverAnswerForABoardChangedSince)
+{
+    const KeptShapesRow& row = GetParam();
+    row.before(*board);
+    board->update(Object::AllPending);
+    std::unique_ptr<render::Hole> hole = row.tested();
+    EXPECT_EQ(check(hole.get(), row.edge), row.first);
+    ASSERT_GT(board->holeCheckShapes().prismCount(), 0u);
+    row.change(*board);
+    EXPECT_EQ(check(hole.get(), row.edge), row.second);
+}
+
+// A round surface hole at (x, y) of the outline, drilled from the given height.
+std::unique_ptr<render::Hole> roundHole(float x, float y, float diameter, float depth, float from = 0)
+{
+    return std::make_unique<RoundHole>(Ogre::Vector3(x, from, y), diameter, depth);
+}
+
+// Beside the tested hole at (30, 25) on the diagonal, close enough for their boxes to meet;
+// and overlapping it.
+const Ogre::Vector3 kBeside(37.5f, 32.5f, 0);
+const Ogre::Vector3 kOverlapping(34, 25, 0);
+
+void moveFirstHole(Board& board, const Ogre::Vector3& to)
+{
+    board.updateHole(board.holes().begin()->first, to, 10, 8, true);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, KeptShapes,
+    ::testing::Values(
+        KeptShapesRow{"ASurfaceHoleMovedOntoTheTestedOne",
+                      [](Board& b) { b.addHole(kBeside, 10, 8, true); }, [] { return roundHole(30, 25, 10, 8); }, -1,
+                      "", [](Board& b) { moveFirstHole(b, kOverlapping); },
+                      "Hole intersects another hole."},
+        KeptShapesRow{"ASurfaceHoleMovedAwayFromTheTestedOne",
+                      [](Board& b) { b.addHole(kOverlapping, 10, 8, true); }, [] { return roundHole(30, 25, 10, 8); },
+                      -1, "Hole intersects another hole.", [](Board& b) { moveFirstHole(b, kBeside); }, ""},
+        // The edge hole reaches 10 into the board; edge 0 then moves 12 in, to meet the hole at 17.
+        KeptShapesRow{"TheEdgeOfAnEdgeHoleMovedTowardsTheTestedHole",
+                      [](Board& b) { b.addEdgeHole(0, Ogre::Vector2(50, 10), 6, 10, true); },
+                      [] { return roundHole(50, 20, 6, kThickness); }, -1, "",
+                      [](Board& b) {
+                          b.modifyPoint(0, Ogre::Vector2(0, 12));
+                          b.modifyPoint(1, Ogre::Vector2(100, 12));
+                      },
+                      "Hole intersects another hole."},
+        KeptShapesRow{"ARabbetCutAlongTheEdgeNextToTheHole", [](Board&) {},
+                      [] { return roundHole(50, 3, 4, 4, kThickness - 4); }, -1, "",
+                      [](Board& b) {
+                          float width = 10;
+                          float depths[2] = {12, 0};
+                          b.setEdge(0, render::Edge::eStep, &width, 1, depths, 2, nullptr, 0, false, false);
+                          b.update(Object::AllPending);
+                      },
+                      "Hole intersects an edge or hole on edge."}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // What a profile check may change: the edges' profiles, the holes, the outline.
 std::string boardState(Board& board)

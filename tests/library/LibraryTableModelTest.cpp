@@ -82,6 +82,19 @@ TEST_F(TableModel, SwitchingBackShowsTheCachedRowsWithTheirChildrenLoadedAgain)
     EXPECT_EQ(resets.count(), 1);
 }
 
+// Rows from the cache need no previews of the entities; one handed out for a copy has its own.
+TEST_F(TableModel, AnEntityHandedOutAfterSwitchingBackCarriesItsStoredPreview)
+{
+    storeAssembly("Base Cabinet", {700, 600, 500}, 1, false, picture(Qt::red));
+    storeItem<CDoor>("Shaker");
+    LibraryTableModel model(LibraryTableModel::Assembly);
+    model.setActiveItemType(LibraryTableModel::Door);
+    model.setActiveItemType(LibraryTableModel::Assembly);
+    const auto* assembly = dynamic_cast<CAssembly*>(model.getLibraryItemEntity(0));
+    ASSERT_NE(assembly, nullptr);
+    EXPECT_EQ(assembly->getPreviewImage().size(), QSize(40, 20));
+}
+
 TEST_F(TableModel, OfTwoObjectsOfOneNameOnlyTheFirstIsListedAndLaterRowsKeepTheirObjects)
 {
     storeAssembly("Twin", {700, 600, 500}, 1);

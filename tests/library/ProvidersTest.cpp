@@ -8,6 +8,9 @@
 #include "Library/StandardDoorDataProvider.h"
 #include "Library/StandardDrawerDataProvider.h"
 #include "Library/StandardHardwareDataProvider.h"
+#include "Persistence/Mappers/PixmapCodec.h"
+
+#include <QImage>
 
 #include <memory>
 #include <typeinfo>
@@ -163,6 +166,32 @@ TEST_F(Providers, RenameSavesTheOwnRowAndAFailedSaveKeepsTheOldName)
     EXPECT_FALSE(provider->rename(door, "Beaded"));
     EXPECT_EQ(provider->getName(door), "Slab");
     EXPECT_EQ(names("door", "door_door_name"), QStringList({"Slab"}));
+}
+
+// A load that defers the previews leaves them encoded until one is asked for, and a save
+// writes the stored preview back, not an empty one.
+TEST_F(Providers, PreviewsLeftEncodedAreDecodedWhenAskedForOrSaved)
+{
+    storeAssembly("Shown", {700, 600, 500}, 1, false, picture(Qt::red));
+    storeAssembly("Renamed", {700, 600, 500}, 1, false, picture(Qt::blue, 30, 10));
+    const Provider provider = make(StandardDataProviderFactory::kAssemblies);
+    ASSERT_TRUE(provider->getByStandardFlagDeferringPreviews(-5, false));
+    int id = -1;
+    auto* shown = dynamic_cast<CAssembly*>(provider->getElemByNumber(0, id));
+    IEntity* renamed = provider->getElemByNumber(1, id);
+    ASSERT_TRUE(shown && renamed);
+    EXPECT_TRUE(shown->getPreviewImage().isNull());
+
+    const QImage asked = provider->getPreviewImage(shown).toImage();
+    EXPECT_EQ(asked.size(), QSize(40, 20));
+    EXPECT_EQ(asked.pixelColor(0, 0), QColor(Qt::red));
+    EXPECT_EQ(shown->getPreviewImage().size(), QSize(40, 20));
+
+    ASSERT_TRUE(provider->rename(renamed, "Saved"));
+    const QImage saved = persistence::decodeImage(
+        stored("SELECT assembly_preview_image FROM assembly WHERE assembly_assembly_name = 'Saved'").toByteArray());
+    EXPECT_EQ(saved.size(), QSize(30, 10));
+    EXPECT_EQ(saved.pixelColor(0, 0), QColor(Qt::blue));
 }
 
 TEST_F(Providers, EveryKindTogetherComeAssembliesBoardsDrawersDoorsHardwareAndNeitherSaveNorDelete)

@@ -22,6 +22,8 @@
 #include <QSignalSpy>
 #include <QTimer>
 
+#include <vector>
+
 using namespace sheets;
 
 namespace {
@@ -217,6 +219,47 @@ TEST_F(HoleSheet, IllegalHolesAreYellowUntilTheLastIsDeletedInOneUndoStep)
     saveAndReopen();
     int id = -1;
     EXPECT_EQ(drilled()->getSurfaceByNumber(0, id)->getHoles().size(), 1) << "gone after the reload";
+}
+
+// A drawing of the board measures the cup and the dowel to the board; deleting the cup takes
+// its line along.
+TEST_F(HoleSheet, DeleteTakesTheDimensionLinesNamingTheHoleAlongInOneUndoStep)
+{
+    openHoles(false);
+    auto* drawing = new CDimensionDrawing;
+    drawing->setName("Front view");
+    drawing->setViewNumber(4);
+    const auto lineFrom = [this](CHoleMixinCollection& face, double carry) {
+        return fixture::dimensionLine(identifierOf<AttributeIdentifier>(*firstHole(face)), drilledId(), carry);
+    };
+    drawing->insertDimensionLine(lineFrom(*surfaceOf(*drilled(), 0), 10), -1);
+    drawing->insertDimensionLine(lineFrom(*drilled()->getEdgeByIndex(1), 20), -1);
+    drilled()->insertDimensionDrawing(drawing, -1);
+    saveAndReopen();
+    enter(eBoardInAssemblyLevel, drilledId());
+    show();
+    const auto carries = [this] {
+        int id = -1;
+        const auto* lines = dynamic_cast<CDimensionDrawing*>(drilled()->getDimensionDrawingByNumber(0, id));
+        std::vector<double> found;
+        for (int n = 0; lines && n < lines->dimensionLines().size(); ++n)
+            found.push_back(lines->getDimensionLineByNumber(n, id)->getCarryOver());
+        return found;
+    };
+    ASSERT_EQ(carries(), (std::vector<double>{10, 20}));
+
+    QAction* remove = menuAction(rowNamed("Cup"), "Delete");
+    ASSERT_NE(remove, nullptr);
+    const int before = controller->undoCount();
+    remove->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(controller->undoCount(), before + 1) << "one undo step";
+    EXPECT_EQ(rowNamed("Cup"), -1);
+    EXPECT_EQ(carries(), (std::vector<double>{20}));
+
+    saveAndReopen();
+    EXPECT_EQ(surfaceOf(*drilled(), 0)->getHoles().size(), 0) << "gone after the reload";
+    EXPECT_EQ(carries(), (std::vector<double>{20}));
 }
 
 TEST_F(HoleSheet, AClickInAnotherRowMakesItsHoleCurrentAndTheSameRowDoesNothing)

@@ -10,6 +10,7 @@
 #include "../model/ProjectFixture.h"
 #include "../projects/ApplicationDatabase.h"
 
+#include "Forms/BoardDetailsForm.h"
 #include "Forms/ItemFormController.h"
 #include "MainView/MainViewProject.h"
 #include "Model/CAssembly.h"
@@ -20,6 +21,9 @@
 #include "Persistence/DatabaseModelStore.h"
 #include "Persistence/EntityTreePersistence.h"
 #include "SchemaCheck.h"
+#include "Spreadsheets/BDModel.h"
+#include "Spreadsheets/BDTableWidget.h"
+#include "Spreadsheets/BoardDetailsSpreadsheetForm.h"
 #include "Scene/GraphicsHolder.h"
 #include "Widgets/FractionSpinBox.h"
 #include "commands/CChangeCurrentFace.h"
@@ -93,9 +97,8 @@ protected:
         QCoreApplication::processEvents();
     }
 
-    // Into the board's level with its first surface current, then the Holes button of its
-    // details panel.
-    void startHoles()
+    // Into the board's level with its first surface current.
+    void enterDrilled()
     {
         ASSERT_NE(drilled(), nullptr);
         ItemIdentifier board;
@@ -107,6 +110,14 @@ protected:
         ASSERT_TRUE(EntityGraphOperations::buildIdentifier(*face(), surface));
         ASSERT_TRUE(controller->executeCommand(CChangeCurrentFace::create(surface), nullptr));
         QCoreApplication::processEvents();
+    }
+
+    // The board's level, then the Holes button of its details panel.
+    void startHoles()
+    {
+        enterDrilled();
+        if (HasFatalFailure())
+            return;
         auto* holes = window->findChild<QPushButton*>(QStringLiteral("holesButton"));
         ASSERT_NE(holes, nullptr);
         ASSERT_TRUE(holes->isVisible() && holes->isEnabled());
@@ -295,4 +306,27 @@ TEST_F(HolesInTheWorkspace, TheHoleSheetButtonOpensTheSheetWhoseEditGoesToThePan
     QCoreApplication::processEvents();
     EXPECT_TRUE(sheet->isVisible()) << "and comes back when the panel closes";
     EXPECT_EQ(sheet->form()->sheetModel()->rowCount(), 1);
+}
+
+// The board-details panel's request to refresh (the panel itself never sends it) reaches the
+// board-details page through the dock and the window.
+TEST_F(HolesInTheWorkspace, TheBoardDetailsPanelsRefreshRequestRefillsTheBoardDetailsPage)
+{
+    enterDrilled();
+    auto* page =
+        window->spreadsheetController()->getSpreadsheetForm<BoardDetailsSpreadsheetForm>(eBoardDetailsSpreadsheet);
+    ASSERT_NE(page, nullptr);
+    const BDModel* rows = page->table()->model();
+    // Surface 0 is the last row; its last column counts the round holes.
+    const int surface0 = rows->rowCount() - 1;
+    const auto roundHoles = [&] { return rows->index(surface0, rows->columnCount() - 1).data().toString(); };
+    ASSERT_EQ(rows->index(surface0, 0).data().toString(), "Surface2");
+    EXPECT_EQ(roundHoles(), "X");
+
+    // A hole the page has not been told about.
+    face()->insertHole(fixture::hole(eRoundHole, {100, 100, 0}, {8, 8, 5}, 0, "Cup"), -1);
+    auto* details = window->findChild<BoardDetailsForm*>();
+    ASSERT_NE(details, nullptr);
+    ASSERT_TRUE(QMetaObject::invokeMethod(details, "updateBoard"));
+    EXPECT_EQ(roundHoles(), "1");
 }

@@ -761,6 +761,10 @@ void Board::logRefusedBuild(const char* what) const
 void Board::updateMesh(int slot)
 {
     const bool detailed = slot == DetailedMesh;
+    // A new detailed mesh has new edge parts; most changes of holes and edges come with a
+    // rebuild, so the holes' prisms kept so far go too rather than pile up.
+    if (detailed)
+        mHoleCheckShapes.clear();
     mOutline.ignoreEdges(!detailed);
     mOutline.tesselate();
     HoleClassification holes;

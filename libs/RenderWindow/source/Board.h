@@ -3,6 +3,7 @@
 #include "BoardActionData.h"
 #include "Group.h"
 #include "Hole.h"
+#include "HoleCheckShapes.h"
 #include "MaterialEx.h"
 #include "MeshPart.h"
 #include "Object.h"
@@ -187,7 +188,8 @@ public:
     // Hole validity. A failing check appends one reason to the message (when given) and
     // answers false; the two profile checks answer true when the profile would spoil a hole,
     // and leave the board as they found it. The excluded hole is left out of the overlap
-    // tests; the edge index is -1 for a surface hole.
+    // tests; the edge index is -1 for a surface hole. The collision shapes are kept for the
+    // next check (holeCheckShapes) and dropped with every detailed rebuild.
     bool isHolePositionValid(Hole* hole, Hole* excluded, int edge, std::string* message);
     bool areHolePositionsValid(std::string* message);
     // Sets every hole's valid flag: inside the outline or on a straight edge, clear of the
@@ -203,6 +205,7 @@ public:
 
     OuterContour& outline() { return mOutline; }
     const OuterContour& outline() const { return mOutline; }
+    const HoleCheckShapes& holeCheckShapes() const { return mHoleCheckShapes; }
 
     // Object slots.
     void update(UpdateType type) override;
@@ -352,6 +355,7 @@ private:
 
     OuterContour mOutline;
     HoleMap mHoles;
+    HoleCheckShapes mHoleCheckShapes;
     MaterialEx mMaterial;
     std::array<MaterialEx, 2> mFaceMaterials;
     BoardOrientation mBoardOrientation = ThicknessAlongZ;

@@ -1,6 +1,7 @@
 // Whether holes may stand where they are on a board: inside the outline or their edge, clear
-// of the edge profiles and of each other. Every check builds its collision shapes afresh and
-// discards them; nothing is cached between checks.
+// of the edge profiles and of each other. The one-hole check takes the holes' prisms and the
+// edge parts from the board's kept shapes (HoleCheckShapes); the other checks build theirs
+// afresh and discard them.
 #include "Board.h"
 
 #include "CombinedShape.h"
@@ -30,9 +31,22 @@ const char* const kEdgePart = "Edge";
 
 using ShapePtr = std::unique_ptr<MeshShape>;
 
+// Prisms kept per hole of the board, and a few for holes tested but not on it, before the
+// kept shapes are dropped and built again.
+constexpr std::size_t kKeptPrismsPerHole = 4;
+constexpr std::size_t kKeptPrismsBesides = 64;
+
+std::size_t holeCountOf(const Board& board)
+{
+    std::size_t count = board.holes().size();
+    for (const Edge& edge : board.outline().edges)
+        count += edge.mHoles.size();
+    return count;
+}
+
 struct TaggedShape
 {
-    ShapePtr shape;
+    const MeshShape* shape;
     Hole* hole;
 };
 
@@ -164,6 +178,8 @@ bool Board::isHolePositionValid(Hole* hole, Hole* excluded, int edge, std::strin
 {
     if (!hole)
         return false;
+    mHoleCheckShapes.trim(kKeptPrismsPerHole * holeCountOf(*this) + kKeptPrismsBesides);
+
     const bool onEdge = edge >= 0;
     if (onEdge) {
         hole->mOffset = getPrevEdgeOffset(edge);
@@ -171,15 +187,16 @@ bool Board::isHolePositionValid(Hole* hole, Hole* excluded, int edge, std::strin
         if (bound.getMinimum().z <= kEdgeBandBottomMargin || bound.getMaximum().z >= thickness() - kEdgeBandTopMargin)
             return fail(message, "Hole is not inside edge.");
     }
-    hole->tesselate();
-    ShapePtr shape(hole->buildShape(!onEdge));
+    HoleCheckShapes::Placement ownEdge;
+    const bool onStraightEdge =
+        onEdge && edge < static_cast<int>(mOutline.controlPoints.size()) && isStraight(mOutline, edge);
+    if (onStraightEdge) {
+        const EdgePlacement place = placementOf(mOutline, edge);
+        ownEdge = {place.position, place.rotation};
+    }
+    const MeshShape* shape = mHoleCheckShapes.holeShape(*hole, !onEdge, onStraightEdge ? &ownEdge : nullptr);
     if (!shape)
         return fail(message, "Internal error: Can't create shape for this hole.");
-
-    if (onEdge && edge < static_cast<int>(mOutline.controlPoints.size()) && isStraight(mOutline, edge)) {
-        const EdgePlacement place = placementOf(mOutline, edge);
-        shape->transform(place.position, place.rotation);
-    }
 
     std::vector<TaggedShape> others;
     const Ogre::AxisAlignedBox& reach = shape->getBound();
@@ -187,16 +204,16 @@ bool Board::isHolePositionValid(Hole* hole, Hole* excluded, int edge, std::strin
         Hole* other = entry.second.get();
         if (other == excluded || apartInFacePlane(reach, other->getBound()))
             continue;
-        other->tesselate();
-        if (MeshShape* built = other->buildShape(true))
-            others.push_back({ShapePtr(built), other});
+        if (const MeshShape* built = mHoleCheckShapes.holeShape(*other, true, nullptr))
+            others.push_back({built, other});
     }
 
     if (!onEdge) {
-        std::unique_ptr<CombinedShape> edgeParts = meshPartsInHoleFrame(*this, kEdgePart);
+        const CombinedShape* edgeParts = mHoleCheckShapes.edgeParts(
+            getBoardOrientation(), thickness(), [this] { return meshPartsInHoleFrame(*this, kEdgePart); });
         if (edgeParts) {
             for (const auto& part : edgeParts->mShapesByName) {
-                if (part.second->intersects(shape.get(), kNoTolerance))
+                if (part.second->intersects(shape, kNoTolerance))
                     return fail(message, "Hole intersects an edge or hole on edge.");
             }
         }
@@ -217,15 +234,13 @@ bool Board::isHolePositionValid(Hole* hole, Hole* excluded, int edge, std::strin
             if (!meetEitherWay(*rectangle, *shape))
                 return fail(message, "Hole is outside edge.");
         }
+        const HoleCheckShapes::Placement placement{place.position, place.rotation};
         for (const auto& entry : mOutline.edges[static_cast<std::size_t>(i)].mHoles) {
             Hole* other = entry.second.get();
             if (other == excluded)
                 continue;
-            other->tesselate();
-            if (MeshShape* built = other->buildShape(false)) {
-                built->transform(place.position, place.rotation);
-                others.push_back({ShapePtr(built), other});
-            }
+            if (const MeshShape* built = mHoleCheckShapes.holeShape(*other, false, &placement))
+                others.push_back({built, other});
         }
     }
 
@@ -244,7 +259,7 @@ bool Board::isHolePositionValid(Hole* hole, Hole* excluded, int edge, std::strin
 
     const float curvedTolerance = onEdge ? kShapeTolerance : kNoTolerance;
     for (const ShapePtr& band : curvedEdges) {
-        if (band->intersects(shape.get(), curvedTolerance))
+        if (band->intersects(shape, curvedTolerance))
             return fail(message, "Hole intersects an edge.");
     }
     for (const TaggedShape& other : others) {
