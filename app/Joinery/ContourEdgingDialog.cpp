@@ -49,6 +49,7 @@ const char* const kUpPostfix = "Up";
 const QChar kDegreePostfix(0x00B0);
 
 constexpr double kSumTolerance = 0.001;
+constexpr double kRemainderTolerance = 1e-9;
 constexpr double kMetricMinimum = 0.001;
 constexpr double kImperialMinimum = 1.0 / 64.0;
 constexpr double kDefaultAngle = 45.0;
@@ -780,7 +781,8 @@ void ContourEdgingDialog::on_boxHorizontal_valueChanged(double)
 
 void ContourEdgingDialog::writeIf(FractionSpinBox* box, double value, double limit)
 {
-    if (value >= limit)
+    // The boxes keep six decimals: a remainder equal to the limit may come out a hair below it.
+    if (value >= limit - kRemainderTolerance)
         box->setValue(value);
 }
 

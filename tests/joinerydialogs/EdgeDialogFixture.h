@@ -53,6 +53,8 @@ protected:
         panel = std::make_unique<BoardDetailsForm>(eBoardInAssembly);
         QObject::connect(panel.get(), &AbstractDockablePanelForm::eraseAllMessagesSignal, panel.get(),
                          [this](const QString&) { ++panelNotified; });
+        QObject::connect(panel.get(), &AbstractDockablePanelForm::writeMessageSignal, panel.get(),
+                         [this](Messaging::MessageType, const QString&, const QString& line) { panelLines << line; });
         panel->show();
         pickEdge(0);
     }
@@ -116,12 +118,13 @@ protected:
         ADD_FAILURE() << "no button " << caption.toStdString();
     }
 
+    // Tab commits the text: Return would press the dialog's default button, Ok.
     static void type(FractionSpinBox* target, double number)
     {
         target->setFocus();
         target->selectAll();
         QTest::keyClicks(target, QString::number(number, 'g', 10));
-        QTest::keyClick(target, Qt::Key_Return);
+        QTest::keyClick(target, Qt::Key_Tab);
     }
 
     // Clicks the items of the edges at these positions in the dialog's edge list.
@@ -141,6 +144,7 @@ protected:
         QTimer::singleShot(0, [&] {
             if (auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
                 answered = true;
+                QApplication::setActiveWindow(modal);
                 answer(*modal);
             }
         });
@@ -152,4 +156,6 @@ protected:
     CBoard* shelf = nullptr;
     std::unique_ptr<BoardDetailsForm> panel;
     int panelNotified = 0;
+    // The lines the panel wrote to its message strip.
+    QStringList panelLines;
 };
