@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 class JoineryEdgingDialogTest : public EdgeDialogFixture
@@ -126,6 +128,22 @@ TEST_F(JoineryEdgingDialogTest, TopAndBottomExchangeTheMiterBoxesSoOnlyTheTypeCh
     ASSERT_EQ(dialog->result(), QDialog::Accepted) << text(*dialog, "labelError").toStdString();
     ASSERT_EQ(joineryType(2), eJoineryMiterFlipped);
     EXPECT_EQ(edge(2)->joinery()->getDimension(), (std::vector<double>{17.5, 45}));
+}
+
+// The miter's horizontal box is hidden; a preset writes it.
+TEST_F(JoineryEdgingDialogTest, AMiterRecomputesItsPartnerBoxExceptThroughAZeroDepthOrAFlatAngle)
+{
+    auto dialog = open();
+    choose(*dialog, "Miter");
+    box(*dialog, "boxHorizontal")->setValue(17.5);
+    EXPECT_NEAR(value(*dialog, "boxRadius"), std::atan(0.5 / 17.5) * 180 / M_PI, 1e-6);
+    type(box(*dialog, "boxRadius"), 45);
+    EXPECT_NEAR(value(*dialog, "boxHorizontal"), 0.5, 1e-6);
+    type(box(*dialog, "boxRadius"), 0);
+    EXPECT_NEAR(value(*dialog, "boxHorizontal"), 0.5, 1e-6) << "a flat angle writes no depth";
+    type(box(*dialog, "boxRadius"), 45);
+    box(*dialog, "boxHorizontal")->setValue(0);
+    EXPECT_DOUBLE_EQ(value(*dialog, "boxRadius"), 45) << "a depth of 0 gives no angle";
 }
 
 TEST_F(JoineryEdgingDialogTest, AnOldFlippedRabbetOpensOnBottomAndIsSavedInTheCurrentForm)

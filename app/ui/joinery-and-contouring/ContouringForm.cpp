@@ -6,11 +6,9 @@
 #include "SetupPanelFrame.h"
 
 #include "Board.h"
-#include "Hole.h"
 #include "Model/CBoard.h"
 #include "Model/CEdge.h"
 #include "Model/CEdging.h"
-#include "Model/CHole.h"
 #include "Model/CModelVerificationRoutines.h"
 #include "Model/IModel.h"
 #include "Model/eContouringType.h"
