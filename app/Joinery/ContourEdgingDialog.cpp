@@ -645,11 +645,13 @@ void ContourEdgingDialog::setupGUIForType(int type)
     if (type == eContouringEdgingProfile) {
         mainWidget->setCurrentIndex(kBandEdgingPage);
         // The list goes with the page, above the column's closing stretch.
-        bandEdgingColumn->insertWidget(bandEdgingColumn->count() - 1, edgelistWidget, 2);
+        if (bandEdgingColumn->indexOf(edgelistWidget) < 0)
+            bandEdgingColumn->insertWidget(bandEdgingColumn->count() - 1, edgelistWidget, 2);
         return;
     }
     mainWidget->setCurrentIndex(0);
-    edgeColumn->addWidget(edgelistWidget, 0, 0);
+    if (edgeColumn->indexOf(edgelistWidget) < 0)
+        edgeColumn->addWidget(edgelistWidget, 0, 0);
     rdBtnTop->hide();
     rdBtnBottom->hide();
     const QString key = QString::number(type);
