@@ -142,8 +142,7 @@ CJoineryEdgingDialog::CJoineryEdgingDialog(QWidget* parent)
     buildKindButtons();
     fillPictureCache();
     connect(m_kindGroup, &QButtonGroup::idClicked, this, &CJoineryEdgingDialog::setupGUIForType);
-    connect(m_kindGroup, &QButtonGroup::idClicked, this,
-            &CJoineryEdgingDialog::cbEdgingType_textChanged);
+    connect(m_kindGroup, &QButtonGroup::idClicked, this, &CJoineryEdgingDialog::cbEdgingType_textChanged);
     connect(this, &QDialog::rejected, this, &CJoineryEdgingDialog::on_buttonCancel_clicked);
     connect(rdBtnTop, &QRadioButton::toggled, this, &CJoineryEdgingDialog::onTopBottomToggled);
     connect(rdBtnBottom, &QRadioButton::toggled, this, &CJoineryEdgingDialog::onTopBottomToggled);
@@ -372,8 +371,8 @@ void CJoineryEdgingDialog::buildKindButtons()
 
 void CJoineryEdgingDialog::fillPictureCache()
 {
-    m_pictures[QStringLiteral("0")] = EdgeDialogSupport::createEmptyPixmap(lblJoineryImage->width(),
-                                                                          lblJoineryImage->height(), tr("None"));
+    m_pictures[QStringLiteral("0")] =
+        EdgeDialogSupport::createEmptyPixmap(lblJoineryImage->width(), lblJoineryImage->height(), tr("None"));
     m_pictures[QStringLiteral("0") + UP_STR] =
         EdgeDialogSupport::createEmptyPixmap(lblJoineryImageUp->width(), lblJoineryImageUp->height(), QString());
     m_pictures[QStringLiteral("0") + SIDE_STR] =
@@ -463,8 +462,8 @@ void CJoineryEdgingDialog::setSelectorJoineryType(eJoineryType type)
 void CJoineryEdgingDialog::connectPreview()
 {
     if (!m_previewConnection)
-        m_previewConnection = connect(this, &CJoineryEdgingDialog::joineryChanged, this,
-                                      &CJoineryEdgingDialog::updateJoinery);
+        m_previewConnection =
+            connect(this, &CJoineryEdgingDialog::joineryChanged, this, &CJoineryEdgingDialog::updateJoinery);
 }
 
 void CJoineryEdgingDialog::disconnectPreview()
@@ -655,10 +654,11 @@ void CJoineryEdgingDialog::setupGUIForType(int type)
 
     const bool live = type != eJoineryNone;
     for (QWidget* widget : std::initializer_list<QWidget*>{
-             labelHorizontalImage, boxTotalLength, boxTotalThickness, boxDefaultLength, boxDefaultRadius, boxHorizontal,
-             edgelistWidget, boxStop1, boxLength, boxStop2, labelStop1, labelLength, labelStop2, buttonCenterHor,
-             buttonCalcStop1, buttonCalcLength, buttonCalcStop2, boxShoulder2, boxRadius, boxShoulder1,
-             buttonCenterVert, buttonCalcShoulder1, buttonCalcRadius, buttonCalcShoulder2})
+             labelHorizontalImage, boxTotalLength,      boxTotalThickness, boxDefaultLength,   boxDefaultRadius,
+             boxHorizontal,        edgelistWidget,      boxStop1,          boxLength,          boxStop2,
+             labelStop1,           labelLength,         labelStop2,        buttonCenterHor,    buttonCalcStop1,
+             buttonCalcLength,     buttonCalcStop2,     boxShoulder2,      boxRadius,          boxShoulder1,
+             buttonCenterVert,     buttonCalcShoulder1, buttonCalcRadius,  buttonCalcShoulder2})
         widget->setEnabled(live);
     for (QWidget* widget : std::initializer_list<QWidget*>{
              boxShoulder1, boxRadius, boxShoulder2, boxStop1, boxStop2, buttonCalcShoulder1, buttonCalcRadius,
@@ -692,9 +692,9 @@ void CJoineryEdgingDialog::setupGUIForType(int type)
     if (type == eJoineryTongueAndGroove || type == eJoineryDado)
         label->setText(QStringLiteral("Default length = board length"));
     if (type == eJoineryTongueAndGroove)
-        for (QWidget* widget : std::initializer_list<QWidget*>{boxStop1, boxLength, boxStop2, labelStop1, labelLength,
-                                                                labelStop2, buttonCenterHor, buttonCalcStop1,
-                                                                buttonCalcLength, buttonCalcStop2})
+        for (QWidget* widget :
+             std::initializer_list<QWidget*>{boxStop1, boxLength, boxStop2, labelStop1, labelLength, labelStop2,
+                                             buttonCenterHor, buttonCalcStop1, buttonCalcLength, buttonCalcStop2})
             widget->setEnabled(false);
 }
 
@@ -738,8 +738,8 @@ void CJoineryEdgingDialog::onTopBottomToggled(bool on)
 
 bool CJoineryEdgingDialog::anyErrorShown() const
 {
-    return !labelError->text().isEmpty() || !labelErrorLength->text().isEmpty() ||
-           !labelErrorThickness->text().isEmpty();
+    return !labelError->text().isEmpty() || !labelErrorLength->text().isEmpty()
+           || !labelErrorThickness->text().isEmpty();
 }
 
 void CJoineryEdgingDialog::updateJoinery()

@@ -139,8 +139,11 @@ ContourEdgingDialog::ContourEdgingDialog(ContouringHandler* handler, CAbstractFo
     if (!m_handler->isHoleEditor() && board) {
         EdgeDialogSupport::fillEdgeList(
             *edgelistWidget, *board, *m_handler, QStringLiteral("Edge "),
-            [](const CEdge& edge) { return edge.hasJoinery() || edge.hasHoles() || edge.hasDadoInSurfaceIntersected(); },
-            QStringLiteral("Edge cannot be selected because it contains attributes that cannot be combined with contour"));
+            [](const CEdge& edge) {
+                return edge.hasJoinery() || edge.hasHoles() || edge.hasDadoInSurfaceIntersected();
+            },
+            QStringLiteral(
+                "Edge cannot be selected because it contains attributes that cannot be combined with contour"));
     } else {
         m_handler->clearSelectedEdgeIds();
     }
@@ -154,8 +157,7 @@ ContourEdgingDialog::ContourEdgingDialog(ContouringHandler* handler, CAbstractFo
     m_preview->setViewLayout(1);
 
     buildTypeButtons();
-    connect(m_typeGroup, &QButtonGroup::idClicked, this,
-            &ContourEdgingDialog::cbEdgingType_indexChanged);
+    connect(m_typeGroup, &QButtonGroup::idClicked, this, &ContourEdgingDialog::cbEdgingType_indexChanged);
     connect(m_typeGroup, &QButtonGroup::idClicked, this, &ContourEdgingDialog::setupGUIForType);
     connect(this, &QDialog::rejected, this, &ContourEdgingDialog::on_buttonCancel_clicked);
     connect(rdBtnTop, &QRadioButton::toggled, this, &ContourEdgingDialog::updateContouring);
@@ -239,7 +241,8 @@ QWidget* ContourEdgingDialog::buildTopGrid(QWidget* parent)
     auto* top = new QWidget(parent);
     top->setObjectName(QStringLiteral("topWidget"));
     auto* grid = new QGridLayout(top);
-    grid->addWidget(EdgeDialogSupport::label(top, "label", formText("Default length = 1/3 board centered")), 0, 0, 1, 8);
+    grid->addWidget(EdgeDialogSupport::label(top, "label", formText("Default length = 1/3 board centered")), 0, 0, 1,
+                    8);
     boxStop1 = EdgeDialogSupport::lengthBox(top, "boxStop1");
     grid->addWidget(EdgeDialogSupport::label(top, "labelStop1", formText("Stop 1")), 1, 1);
     grid->addWidget(boxStop1, 1, 2);
@@ -330,8 +333,8 @@ void ContourEdgingDialog::buildParameterPages()
     vGroove->setRowStretch(3, 1);
     QGridLayout* bullNose = page(5);
     boxShoulder1 = parameterRow(*bullNose, 0, "labelShoulder1", "Shoulder 1", "boxShoulder1", "buttonCalcShoulder1");
-    boxRadiusBullNose = parameterRow(*bullNose, 2, "labelRadiusBullNose", "Radius", "boxRadiusBullNose",
-                                     "buttonCalcRadius");
+    boxRadiusBullNose =
+        parameterRow(*bullNose, 2, "labelRadiusBullNose", "Radius", "boxRadiusBullNose", "buttonCalcRadius");
     bullNose->addWidget(EdgeDialogSupport::button(bullNose->parentWidget(), "buttonCenterVert", formText("Center"), 50),
                         2, 3);
     boxShoulder2 = parameterRow(*bullNose, 4, "labelShoulder2", "Shoulder 2", "boxShoulder2", "buttonCalcShoulder2");
@@ -433,7 +436,8 @@ void ContourEdgingDialog::buildTypeButtons()
             continue;
         const QString key = QString::number(type.id);
         m_pictures[key] = QPixmap(QStringLiteral(":/PV_V21/Resources/ContourEdge%1.png").arg(type.id));
-        m_pictures[key + kSidePostfix] = QPixmap(QStringLiteral(":/PV_V21/Resources/ContourEdge%1Side.png").arg(type.id));
+        m_pictures[key + kSidePostfix] =
+            QPixmap(QStringLiteral(":/PV_V21/Resources/ContourEdge%1Side.png").arg(type.id));
     }
 }
 
@@ -666,8 +670,8 @@ void ContourEdgingDialog::setupGUIForType(int type)
         stackedWidget->setCurrentIndex(type);
     const double T = thickness();
     boxDefaultRadius->setValue(T);
-    const bool sided = type == eContouringRoundOver || type == eContouringCove || type == eContouringChamfer ||
-                       type == eContouringRoman;
+    const bool sided = type == eContouringRoundOver || type == eContouringCove || type == eContouringChamfer
+                       || type == eContouringRoman;
     if (sided) {
         rdBtnTop->show();
         rdBtnBottom->show();
@@ -973,8 +977,8 @@ void ContourEdgingDialog::previewOnChosenEdges()
 
 bool ContourEdgingDialog::anyErrorShown() const
 {
-    return !labelError->text().isEmpty() || !labelErrorLength->text().isEmpty() ||
-           !labelErrorThickness->text().isEmpty();
+    return !labelError->text().isEmpty() || !labelErrorLength->text().isEmpty()
+           || !labelErrorThickness->text().isEmpty();
 }
 
 void ContourEdgingDialog::on_buttonOk_clicked()

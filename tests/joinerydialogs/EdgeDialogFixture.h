@@ -1,9 +1,10 @@
 #pragma once
 
-// The modal edge dialogs over the board-details panel of "Shelf" (600 x 18 x 400, its outline
-// 600 by 400) in a project read back from a real database file, a configuration in a private
-// folder and the scripted prompt. The thickness runs along the first size. The tests click the dialogs' buttons and type into their
-// boxes; a box a dialog runs modally is answered by a timer that finds it.
+// The modal edge dialogs over the board-details panel of "Shelf" (18 thick, its outline 600 by
+// 400, inside its assembly with room for joints on its long edges) in a project read back from a real database file,
+// a configuration in a private folder and the scripted prompt. The tests click the dialogs'
+// buttons and type into their boxes; a dialog one of them runs modally is answered by a timer
+// that finds it.
 
 #include "BoxBoard.h"
 #include "MaterialFixture.h"
@@ -98,7 +99,10 @@ protected:
         return found;
     }
 
-    static FractionSpinBox* box(const QWidget& dialog, const char* name) { return child<FractionSpinBox>(dialog, name); }
+    static FractionSpinBox* box(const QWidget& dialog, const char* name)
+    {
+        return child<FractionSpinBox>(dialog, name);
+    }
     static double value(const QWidget& dialog, const char* name) { return box(dialog, name)->value(); }
     static QString text(const QWidget& dialog, const char* name) { return child<QLabel>(dialog, name)->text(); }
 

@@ -75,11 +75,11 @@ TEST_P(TenonDefaults, CoverTheEdgeWithAThirdOfTheThicknessCentred)
     EXPECT_TRUE(okEnabled(*dialog));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Units, TenonDefaults,
-    ::testing::Values(DefaultsRow{"metric", false, 18, 0, 600, 0, 6, 6, 6, 6},
-                      DefaultsRow{"imperial", true, 0.8, 0, 600, 0, 0.253125, 0.28125, 0.265625, 0.28125}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Units, TenonDefaults,
+                         ::testing::Values(DefaultsRow{"metric", false, 18, 0, 600, 0, 6, 6, 6, 6},
+                                           DefaultsRow{"imperial", true, 0.8, 0, 600, 0, 0.253125, 0.28125, 0.265625,
+                                                       0.28125}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(JoineryEdgingDialogTest, CenterSplitsTheRestOfTheEdgeRoundedToSixtyFourthsInImperialProjects)
 {
@@ -207,11 +207,11 @@ TEST_F(JoineryEdgingDialogTest, OkWithoutAChosenEdgeAppliesNothingAndSaysSo)
 
 TEST_F(JoineryEdgingDialogTest, ARefusedOkWarnsAndLeavesThePanelsJoinery)
 {
-    controller->setVerifier([](IEntity*, IEntity*, ICommand*, eElementChangeSource, std::list<std::string>& messages,
-                               geometry::Vec3*) {
-        messages.push_back("Refused.");
-        return false;
-    });
+    controller->setVerifier(
+        [](IEntity*, IEntity*, ICommand*, eElementChangeSource, std::list<std::string>& messages, geometry::Vec3*) {
+            messages.push_back("Refused.");
+            return false;
+        });
     auto* pending = new CJoinery;
     pending->setJoineryType(eJoineryDado);
     panel->setJoinery(pending);
