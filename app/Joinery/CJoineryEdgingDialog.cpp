@@ -131,7 +131,6 @@ CJoineryEdgingDialog::CJoineryEdgingDialog(QWidget* parent)
     }
     if (m_ViewBoard)
         EdgeDialogSupport::highlightSelection(*edgelistWidget, *m_ViewBoard);
-    edgelistWidget->setSelectionMode(QAbstractItemView::MultiSelection);
     connect(edgelistWidget, &QListWidget::itemSelectionChanged, this, &CJoineryEdgingDialog::edgeSelectionChanged);
 
     m_preview->setAcceptDrops(false);

@@ -148,7 +148,6 @@ ContourEdgingDialog::ContourEdgingDialog(ContouringHandler* handler, CAbstractFo
         m_handler->clearSelectedEdgeIds();
     }
     updateSelection();
-    edgelistWidget->setSelectionMode(QAbstractItemView::MultiSelection);
     connect(edgelistWidget, &QListWidget::itemSelectionChanged, this, &ContourEdgingDialog::edgeSelectionChanged);
 
     m_preview->setAcceptDrops(false);

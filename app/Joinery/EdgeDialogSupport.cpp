@@ -75,6 +75,7 @@ void fillEdgeList(QListWidget& list, const CBoard& board, ContouringHandler& han
                   const EdgeRefusal& refused, const QString& toolTip)
 {
     const QSignalBlocker blocker(&list);
+    list.setSelectionMode(QAbstractItemView::MultiSelection);
     list.clear();
     handler.clearSelectedEdgeIds();
     const QSet<int> picked = edgesSelectedInViews();

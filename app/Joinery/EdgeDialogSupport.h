@@ -41,7 +41,8 @@ QPixmap createEmptyPixmap(int width, int height, const QString& text);
 // Whether an edge carries attributes that cannot be combined with the dialog's treatment.
 using EdgeRefusal = std::function<bool(const CEdge& edge)>;
 
-// One item "<prefix><n>" per edge of the board in its edge order (data: the edge's position).
+// One item "<prefix><n>" per edge of the board in its edge order (data: the edge's position),
+// several of them selectable.
 // Edges selected in the 3D views are selected and handed to the handler, except a refused
 // edge, which is listed disabled with the tool tip and never selected.
 void fillEdgeList(QListWidget& list, const CBoard& board, ContouringHandler& handler, const QString& prefix,

@@ -18,6 +18,7 @@
 #include "Model/HoleType.h"
 
 #include "Board.h"
+#include "SelectionManager.h"
 #include "Views/OgreView.h"
 
 #include <OgreEntity.h>
@@ -141,6 +142,47 @@ TEST_F(EdgeDialogPreviews, TheContourDialogShowsTheChosenEdgesGreenWithTheProfil
     EXPECT_GT(greenPixels(grab(*preview.getPerspectiveView())), greenBefore + 50);
     EXPECT_GT(verticesOf(board), plain) << "the rounding adds vertices";
     EXPECT_EQ(edge(0)->contouring(), nullptr) << "the model is not touched by the preview";
+}
+
+// Edges picked in the 3D views come chosen, except one whose attributes cannot be combined.
+TEST_F(EdgeDialogPreviews, EdgesPickedInTheViewsAreChosenUnlessTheyCannotTakeTheTreatment)
+{
+    render::SelectionManager* selection = render::SelectionManager::instance();
+    ASSERT_NE(selection, nullptr);
+    for (int index : {0, 1, 2})
+        selection->select({index, nullptr, render::SelectionManager::ST_EDGE}, true);
+    auto* joint = new CJoinery;
+    joint->setJoineryType(eJoineryDado);
+    joint->setDimension({0.5, 6, 6});
+    joint->setVOffset(6);
+    joint->setHeigth(6);
+    edge(1)->setJoinery(joint);
+    auto* profile = new CContouring;
+    profile->setContouringType(eContouringChamfer);
+    profile->setDimension({18, 2, 45});
+    edge(2)->setContouring(profile);
+
+    const auto chosenIds = [this] { return handler().getSelectedEdgeIds(); };
+    const auto idAt = [this](int position) {
+        int id = -1;
+        shelf->getEdgeByIndex(position, id);
+        return id;
+    };
+    {
+        ContourEdgingDialog contour(&handler(), panel.get());
+        auto* list = contour.findChild<QListWidget*>(QStringLiteral("edgelistWidget"));
+        EXPECT_TRUE(list->item(0)->isSelected());
+        EXPECT_FALSE(list->item(1)->isSelected()) << "its joinery forbids a profile";
+        EXPECT_TRUE(list->item(2)->isSelected());
+        EXPECT_EQ(chosenIds(), (std::vector<int>{idAt(0), idAt(2)}));
+    }
+    CJoineryEdgingDialog joinery(panel.get());
+    auto* list = joinery.findChild<QListWidget*>(QStringLiteral("edgelistWidget"));
+    EXPECT_TRUE(list->item(0)->isSelected());
+    EXPECT_TRUE(list->item(1)->isSelected());
+    EXPECT_FALSE(list->item(2)->isSelected()) << "its profile forbids a joint";
+    EXPECT_EQ(chosenIds(), (std::vector<int>{idAt(0), idAt(1)}));
+    selection->deselectAll(true);
 }
 
 TEST_F(EdgeDialogPreviews, TheHoleSetupFormsContourEdgeDrawsTheProfileOnTheWall)
