@@ -1013,7 +1013,8 @@ void CJoineryEdgingDialog::on_buttonCancel_clicked()
         reject();
         return;
     }
-    m_pParent->NotifyVerified();
+    if (m_pParent)
+        m_pParent->NotifyVerified();
 }
 
 void CJoineryEdgingDialog::on_buttonPresets_clicked()
