@@ -1060,10 +1060,11 @@ void ContourEdgingDialog::on_buttonApplyPresets_clicked()
     if (!dialog.presetChosen())
         return;
     const Preset preset = Config::getPreset(dialog.chosenName());
-    const double length = boxTotalLength->value();
-    const double across = boxTotalThickness->value();
+    // The totals are read once the type's defaults fill them: a dialog still on None shows none.
     if (QAbstractButton* button = m_typeGroup->button(preset.TabIndex))
         button->click();
+    const double length = boxTotalLength->value();
+    const double across = boxTotalThickness->value();
     boxStop1->setValue(preset.BoxStop1 * length / 100.0);
     boxLength->setValue(preset.BoxLength * length / 100.0);
     boxStop2->setValue(preset.BoxStop2 * length / 100.0);

@@ -14,7 +14,11 @@
 #include "Model/CSurface.h"
 #include "Model/EntityGraphOperations.h"
 #include "Model/HoleType.h"
+#include "Shell/Config.h"
+#include "Shell/Preset.h"
 
+#include <QComboBox>
+#include <QDialogButtonBox>
 #include <QRadioButton>
 
 #include <gtest/gtest.h>
@@ -194,6 +198,31 @@ TEST_F(ContourEdgingDialogTest, OkWithoutAnEdgeAppliesNothingAndCancelTellsThePa
     QTest::keyClick(dialog.get(), Qt::Key_Escape);
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_EQ(panelNotified, before + 1);
+}
+
+TEST_F(ContourEdgingDialogTest, APresetAppliedOnNoneTakesTheEdgeAndTheThicknessOfItsType)
+{
+    Preset stored;
+    stored.BoxStop1 = 25;
+    stored.BoxLength = 50;
+    stored.BoxStop2 = 25;
+    stored.BoxRadius = 50;
+    stored.IsJoinery = false;
+    stored.TabIndex = eContouringRoundOver;
+    Config::instance()->AddPreset("Half round", stored);
+    auto dialog = open();
+    answeringModal(
+        [](QDialog& load) {
+            load.findChild<QComboBox*>(QStringLiteral("comboBox"))->setCurrentIndex(0);
+            QTest::mouseClick(load.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
+        },
+        [&] { click(*dialog, "buttonApplyPresets"); });
+    EXPECT_TRUE(child<QPushButton>(*dialog, "typeButton1")->isChecked());
+    EXPECT_DOUBLE_EQ(value(*dialog, "boxStop1"), 150);
+    EXPECT_DOUBLE_EQ(value(*dialog, "boxLength"), 300);
+    EXPECT_DOUBLE_EQ(value(*dialog, "boxStop2"), 150);
+    EXPECT_DOUBLE_EQ(value(*dialog, "boxRadius"), 9);
+    EXPECT_TRUE(okEnabled(*dialog));
 }
 
 // ---------------------------------------------------------------- the hole's wall
