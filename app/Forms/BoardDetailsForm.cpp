@@ -537,7 +537,10 @@ ICommand* BoardDetailsForm::RealApply()
 
     auto* nested = new CNestedCommands;
     nested->pushCommand(update);
-    nested->pushCommand(buildDetailsCommand(*board, identifier));
+    if (m_appliedRecords == AppliedRecords::All)
+        nested->pushCommand(buildDetailsCommand(*board, identifier));
+    else
+        pushEdgeUpdates(*nested, *board, identifier);
     nested->setAutoResizeMarker(m_joinery ? 1 : 0);
 
     const CEdge* edge = currentEdge(*board);
@@ -547,7 +550,7 @@ ICommand* BoardDetailsForm::RealApply()
     return nested;
 }
 
-ICommand* BoardDetailsForm::buildDetailsCommand(CBoard& board, const ItemIdentifier& identifier)
+CUpdateBoardDetailsCommand* BoardDetailsForm::boardDetails(CBoard& board, const ItemIdentifier& identifier)
 {
     auto* details = new CUpdateBoardDetailsCommand;
     details->m_identifier = identifier;
@@ -557,6 +560,41 @@ ICommand* BoardDetailsForm::buildDetailsCommand(CBoard& board, const ItemIdentif
         details->m_coordinates = local->position;
         details->m_dimensions = local->size;
     }
+    m_sizeWidget->m_modeSettled = true;
+    details->m_fractionConverted = true;
+    details->m_fractional = m_sizeWidget->m_imperial;
+    return details;
+}
+
+void BoardDetailsForm::pushEdgeUpdates(CNestedCommands& nested, CBoard& board, const ItemIdentifier& identifier)
+{
+    std::vector<int> done;
+    for (int edgeId : m_handler.getSelectedEdgeIds()) {
+        const CEdge* edge = board.getEdgeByID(edgeId);
+        if (!edge || std::find(done.begin(), done.end(), edgeId) != done.end())
+            continue;
+        CUpdateBoardDetailsCommand* details = boardDetails(board, identifier);
+        // The board's own values are written once.
+        details->m_applyGeometry = done.empty();
+        done.push_back(edgeId);
+        const bool joinery = m_appliedRecords == AppliedRecords::Joinery;
+        const CJoinery* joineryRecord = joinery ? m_joinery.get() : edge->joinery();
+        const CContouring* contouring = joinery ? edge->contouring() : m_handler.contouring.get();
+        const CEdging* edging = joinery ? edge->edging() : m_handler.edging.get();
+        if (joineryRecord)
+            copyJoinery(*joineryRecord, details->m_joinery);
+        if (contouring)
+            copyContouring(*contouring, details->m_contouring);
+        if (edging)
+            copyEdging(*edging, details->m_edging);
+        details->addEdgeId(edgeId);
+        nested.pushCommand(details);
+    }
+}
+
+ICommand* BoardDetailsForm::buildDetailsCommand(CBoard& board, const ItemIdentifier& identifier)
+{
+    CUpdateBoardDetailsCommand* details = boardDetails(board, identifier);
     if (m_handler.contouring)
         copyContouring(*m_handler.contouring, details->m_contouring);
     if (m_joinery)
@@ -565,9 +603,6 @@ ICommand* BoardDetailsForm::buildDetailsCommand(CBoard& board, const ItemIdentif
         copyEdging(*m_handler.edging, details->m_edging);
     for (int edgeId : m_handler.getSelectedEdgeIds())
         details->addEdgeId(edgeId);
-    m_sizeWidget->m_modeSettled = true;
-    details->m_fractionConverted = true;
-    details->m_fractional = m_sizeWidget->m_imperial;
     return details;
 }
 

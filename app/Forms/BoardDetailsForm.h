@@ -11,6 +11,8 @@
 class CBoard;
 class CEdge;
 class CHelpDialog;
+class CNestedCommands;
+class CUpdateBoardDetailsCommand;
 class QPushButton;
 class ShapeSpreadsheetForm;
 
@@ -37,6 +39,12 @@ public:
 
     ContouringHandler& getContouringHandler();
     const ContouringHandler& getContouringHandler() const;
+
+    // Which of the panel's edge records an apply writes to every listed edge. With Joinery or
+    // ProfileAndBand each listed edge keeps its own other records (one update per edge), so a
+    // dialog that treats several edges never carries the current edge's records onto them.
+    enum class AppliedRecords { All, Joinery, ProfileAndBand };
+    void setAppliedRecords(AppliedRecords records) { m_appliedRecords = records; }
 
     std::unique_ptr<CJoinery> takeJoinery() override;
     void putJoinery(std::unique_ptr<CJoinery> joinery) override;
@@ -96,6 +104,8 @@ private:
     void updateHoleGroupAvailability(CBoard& board);
     void showSlantedSize();
     ICommand* buildDetailsCommand(CBoard& board, const ItemIdentifier& identifier);
+    CUpdateBoardDetailsCommand* boardDetails(CBoard& board, const ItemIdentifier& identifier);
+    void pushEdgeUpdates(CNestedCommands& nested, CBoard& board, const ItemIdentifier& identifier);
     CBoard* currentBoard(ItemIdentifier* identifier = nullptr) const override;
     CEdge* currentEdge(const CBoard& board, int* edgeId = nullptr) const;
     QPushButton* button(const char* objectName) const;
@@ -104,6 +114,7 @@ private:
 
     std::unique_ptr<CJoinery> m_joinery;
     ContouringHandler m_handler;
+    AppliedRecords m_appliedRecords = AppliedRecords::All;
     CHelpDialog* m_shapeDialog = nullptr;
     ShapeSpreadsheetForm* m_shapeSheet = nullptr;
 };

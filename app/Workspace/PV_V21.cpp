@@ -3,6 +3,7 @@
 #include "optimizer/ui/OptimizerController.h"
 
 #include "Forms/AddToLibrarySupport.h"
+#include "Joinery/ContourEdgingDialog.h"
 #include "Forms/ItemFormController.h"
 #include "Workspace/AppToolBarController.h"
 #include "Forms/IItemFormPanels.h"
@@ -65,6 +66,7 @@ PV_V21::PV_V21(ActionFactory& actions, QWidget* parent, Qt::WindowFlags flags)
         [](QWidget* dialogParent) { return std::make_unique<NewBoardDialog>(dialogParent); });
     AddToLibrarySupport::setDialogFactory(
         [](QWidget* dialogParent) { return std::make_unique<AddToLibraryDialog>(dialogParent); });
+    ContourEdgingDialog::installForHoles();
     ui.setupUi(this);
     ui.menuStandard->menuAction()->setVisible(false);
     ui.menuDatabases->menuAction()->setVisible(false);

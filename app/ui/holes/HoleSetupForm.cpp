@@ -3,6 +3,7 @@
 #include "ui/holes/CloneHoleDialog.h"
 #include "ui/holes/CloneStep.h"
 #include "ui/holes/FaceHoles.h"
+#include "ui/holes/HoleContourDialog.h"
 #include "ui/holes/HoleNameRule.h"
 #include "ui/misc/NotInThisVersion.h"
 
@@ -21,6 +22,7 @@
 #include "Model/CContouring.h"
 #include "Model/CEdge.h"
 #include "Model/CHole.h"
+#include "Model/CModelVerificationRoutines.h"
 #include "Model/IModel.h"
 
 #include <QButtonGroup>
@@ -87,7 +89,7 @@ bool imperialProject()
 } // namespace
 
 HoleSetupForm::HoleSetupForm(const FaceIdentifier& face, bool edge, HoleType type, QWidget* parent, int)
-    : CAbstractForm(parent), m_face(face), m_edge(edge), m_type(type)
+    : CAbstractForm(parent), m_face(face), m_edge(edge), m_type(type), m_handler(AttributeIdentifier(), edge)
 {
     setUp();
     m_message->hide();
@@ -97,7 +99,13 @@ HoleSetupForm::HoleSetupForm(const FaceIdentifier& face, bool edge, HoleType typ
 
 HoleSetupForm::HoleSetupForm(const AttributeIdentifier& hole, bool edge, CHole*, HoleType type, QWidget* parent,
                              bool clone, int)
-    : CAbstractForm(parent), m_face(hole), m_holeId(hole), m_edge(edge), m_clone(clone), m_type(type)
+    : CAbstractForm(parent)
+    , m_face(hole)
+    , m_holeId(hole)
+    , m_edge(edge)
+    , m_clone(clone)
+    , m_type(type)
+    , m_handler(hole, edge)
 {
     setUp();
     setControlsValues();
@@ -120,8 +128,8 @@ void HoleSetupForm::setUp()
     m_name->setText(tr("Hole 1"));
     checkName(false);
     if (const CHole* hole = editedHole()) {
-        m_contouring.reset(hole->contouring() ? new CContouring(*hole->contouring()) : nullptr);
-        m_depth->setEnabled(!m_contouring || m_contouring->getContouringType() == 0);
+        m_handler.contouring.reset(hole->contouring() ? new CContouring(*hole->contouring()) : nullptr);
+        m_depth->setEnabled(!m_handler.contouring || m_handler.contouring->getContouringType() == 0);
     }
     connect(m_contouringButton, &QPushButton::clicked, this, &HoleSetupForm::on_btnContouring);
     connect(m_cancel, &QPushButton::clicked, this, [this] {
@@ -561,8 +569,31 @@ bool HoleSetupForm::validateAndSaveClonedHoles(bool save)
 
 void HoleSetupForm::on_btnContouring()
 {
-    // The edge-profile dialog of holes comes with the contour-and-edging dialog.
-    informNotInThisVersion(prompt(), tr("The hole's edge profile dialog"));
+    if (m_depth->value() == 0.0) {
+        prompt().warn(tr("Contouring Error"), tr("You should enter valid hole depth first"));
+        return;
+    }
+    const HoleContourDialog::Runner& run = HoleContourDialog::installed();
+    if (!run) {
+        informNotInThisVersion(prompt(), tr("The hole's edge profile dialog"));
+        return;
+    }
+    // The profile runs across the hole's depth.
+    m_handler.setV(m_depth->value());
+    if (run(m_handler, *this, imperialProject()))
+        onContourAccepted();
+    validate();
+}
+
+bool HoleSetupForm::onContourAccepted()
+{
+    std::list<std::string> messages;
+    const bool fits =
+        CModelVerificationRoutines::checkHoleContouring(m_handler.contouring.get(), m_depth->value(), messages);
+    if (!fits && !messages.empty())
+        prompt().warn(QStringLiteral("Error"), QString::fromStdString(messages.front()));
+    m_depth->setEnabled(!m_handler.contouring || m_handler.contouring->getContouringType() == 0);
+    return fits;
 }
 
 void HoleSetupForm::on_btnCancel()
@@ -633,7 +664,8 @@ std::unique_ptr<CHole> HoleSetupForm::createUpdatedHole(const geometry::Vec3& co
     hole->setContouringId(0);
     hole->setUnits(model()->getCurrentUnits());
     hole->setHoleType(m_type);
-    hole->setContouring(m_contouring ? new CContouring(*m_contouring) : nullptr);
+    const CContouring* profile = m_handler.contouring.get();
+    hole->setContouring(profile && profile->getContouringType() != 0 ? new CContouring(*profile) : nullptr);
     hole->setOrientation(m_flipX->isChecked() ? 1 : 0);
     const CHole* edited = m_clone ? nullptr : editedHole();
     if (edited) {

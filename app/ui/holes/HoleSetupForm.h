@@ -5,6 +5,7 @@
 #include "Model/AttributeIdentifier.h"
 #include "Model/FaceIdentifier.h"
 #include "Model/HoleType.h"
+#include "ui/holes/HoleContouringHandler.h"
 
 #include "Vec3.h"
 
@@ -49,6 +50,7 @@ public:
 
     virtual bool isHoleEditor() const { return true; }
     HoleType holeType() const { return m_type; }
+    const ContouringHandler& contouringHandler() const { return m_handler; }
 
 signals:
     void cancel();
@@ -58,6 +60,8 @@ public slots:
     void on_btnCancel();
     void on_btnOk();
     void on_btnContouring();
+    // Checks the accepted profile against the depth; false, with a warning, when it does not fit.
+    bool onContourAccepted();
     bool validate();
     void onMetricsChanged(bool imperial);
     void onHole2DPositionDimensionsChanged();
@@ -105,7 +109,8 @@ private:
     bool m_clone = false;
     HoleType m_type = eRoundHole;
     int m_faceIndex = -1;
-    std::unique_ptr<CContouring> m_contouring;
+    // The profile chosen for the hole's wall.
+    HoleContouringHandler m_handler;
 
     QLineEdit* m_name = nullptr;
     QGroupBox* m_dimensions = nullptr;

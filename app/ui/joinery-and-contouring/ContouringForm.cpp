@@ -5,15 +5,14 @@
 #include "ContouringProfileSetupPage.h"
 
 #include "Board.h"
-#include "Hole.h"
 #include "Model/CBoard.h"
 #include "Model/CEdge.h"
 #include "Model/CEdging.h"
-#include "Model/CHole.h"
 #include "Model/CModelVerificationRoutines.h"
 #include "Model/IModel.h"
 #include "Model/eContouringType.h"
 #include "Scene/GraphicsHolder.h"
+#include "Scene/HoleWallPreview.h"
 #include "Scene/PreviewLayout.h"
 #include "Scene/ViewRoutines.h"
 #include "Widgets/TabBar.h"
@@ -305,23 +304,8 @@ void ContouringForm::updateHoleContouring()
     CContouring contouring = m_working;
     QString message;
     createContouringFromUI(contouring, message);
-    IModel* model = currentModel();
-    const AttributeIdentifier& id = m_parameters.holeInfo.hole;
-    auto* hole = model ? dynamic_cast<CHole*>(model->getEntityFromId(id)) : nullptr;
-    GraphicsHolder& holder = m_parameters.previewLayout->graphicsHolder();
-    render::Hole* shown = hole ? holder.getAttribute(id) : nullptr;
-    if (!shown)
-        return;
-    const bool round = hole->getHoleRounded();
-    CContouring* profile = contouring.getContouringType() != eContouringNone ? &contouring : nullptr;
-    if (m_parameters.holeInfo.inEdge) {
-        int edgeIndex = -1;
-        if (holder.getFaceIndex(FaceIdentifier(id), edgeIndex))
-            ViewRoutines::UpdateHoleContouring(m_previewBoard, profile, shown->mId, round, false, edgeIndex);
-    } else if (id.ids.size() >= 3) {
-        ViewRoutines::UpdateHoleContouring(m_previewBoard, profile, shown->mId, round, id.ids[2] == 0,
-                                           ViewRoutines::kSurfaceHoleEdge);
-    }
+    HoleWallPreview::draw(m_parameters.previewLayout->graphicsHolder(), *m_previewBoard, m_parameters.holeInfo.hole,
+                          m_parameters.holeInfo.inEdge, &contouring);
 }
 
 void ContouringForm::updateSelection()

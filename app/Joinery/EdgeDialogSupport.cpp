@@ -1,0 +1,178 @@
+#include "Joinery/EdgeDialogSupport.h"
+
+#include "Forms/ContouringHandler.h"
+#include "Widgets/FractionSpinBox.h"
+#include "ui/joinery-and-contouring/JoineryDefaults.h"
+
+#include "Model/CBoard.h"
+#include "Model/CEdge.h"
+#include "Model/IModel.h"
+#include "commands/CController.h"
+
+#include "Board.h"
+#include "SelectionManager.h"
+
+#include <QFontMetrics>
+#include <QLabel>
+#include <QPushButton>
+#include <QListWidget>
+#include <QPainter>
+#include <QSet>
+
+// The resource's initialiser is declared at global scope by the macro.
+static void initJoineryDialogsPictures()
+{
+    Q_INIT_RESOURCE(joinery_dialogs);
+}
+
+namespace EdgeDialogSupport {
+
+const Ogre::ColourValue kSelectionColor(0.0f, 1.0f, 0.0f, 1.0f);
+
+namespace {
+
+QSet<int> edgesSelectedInViews()
+{
+    QSet<int> indices;
+    if (const render::SelectionManager* selection = render::SelectionManager::instance())
+        for (const render::SelectionManager::Selection& entry : selection->getSelections(selection->selectionBuffer()))
+            if (entry.type == render::SelectionManager::ST_EDGE)
+                indices.insert(entry.index);
+    return indices;
+}
+
+int edgeIdAt(const CBoard& board, int position)
+{
+    int id = -1;
+    return board.getEdgeByIndex(position, id) ? id : -1;
+}
+
+} // namespace
+
+void initPictures()
+{
+    initJoineryDialogsPictures();
+}
+
+double roundToFractions(double value, int factor)
+{
+    const IModel* model = CController::getController()->accessModel();
+    return JoineryDefaults::roundToFractions(value, factor, model && model->getCurrentUnits() == eUnits::eImperial);
+}
+
+QPixmap createEmptyPixmap(int width, int height, const QString& text)
+{
+    QPixmap pixmap(width, height);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setPen(Qt::black);
+    const QFontMetrics metrics = painter.fontMetrics();
+    painter.drawText((width - metrics.horizontalAdvance(text)) / 2, (height + metrics.height()) / 2, text);
+    return pixmap;
+}
+
+void fillEdgeList(QListWidget& list, const CBoard& board, ContouringHandler& handler, const QString& prefix,
+                  const EdgeRefusal& refused, const QString& toolTip)
+{
+    const QSignalBlocker blocker(&list);
+    list.setSelectionMode(QAbstractItemView::MultiSelection);
+    list.clear();
+    handler.clearSelectedEdgeIds();
+    const QSet<int> picked = edgesSelectedInViews();
+    for (int i = 0; i < board.edgeOrderCount(); ++i) {
+        auto* item = new QListWidgetItem(prefix + QString::number(i + 1), &list);
+        item->setData(Qt::UserRole, i);
+        const CEdge* edge = board.getEdgeByIndex(i);
+        if (edge && refused(*edge)) {
+            // Never chosen, also when it is selected in the views: its attributes would be
+            // combined with a forbidden one.
+            item->setFlags(Qt::NoItemFlags);
+            item->setToolTip(toolTip);
+            continue;
+        }
+        if (picked.contains(i)) {
+            item->setSelected(true);
+            handler.addSelectedEdge(edgeIdAt(board, i));
+        }
+    }
+}
+
+void takeListedSelection(const QListWidget& list, const CBoard& board, ContouringHandler& handler)
+{
+    handler.clearSelectedEdgeIds();
+    for (int row = 0; row < list.count(); ++row) {
+        const QListWidgetItem* item = list.item(row);
+        if (item->isSelected() && (item->flags() & Qt::ItemIsEnabled))
+            handler.addSelectedEdge(edgeIdAt(board, item->data(Qt::UserRole).toInt()));
+    }
+}
+
+void highlightSelection(const QListWidget& list, render::Board& board)
+{
+    QSet<int> chosen;
+    for (const QListWidgetItem* item : list.selectedItems())
+        chosen.insert(item->data(Qt::UserRole).toInt());
+    const int edges = static_cast<int>(board.outline().edges.size());
+    for (int i = 0; i < edges; ++i)
+        board.selectEdge(i, chosen.contains(i), kSelectionColor);
+}
+
+FractionSpinBox* lengthBox(QWidget* parent, const char* name, bool readOnly)
+{
+    auto* box = new FractionSpinBox(parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setDecimals(6);
+    box->setRange(0.0, 999999999.0);
+    box->setMaximumWidth(80);
+    box->setReadOnly(readOnly);
+    return box;
+}
+
+QPushButton* button(QWidget* parent, const char* name, const QString& text, int maximumWidth)
+{
+    auto* made = new QPushButton(text, parent);
+    made->setObjectName(QString::fromLatin1(name));
+    made->setMaximumWidth(maximumWidth);
+    return made;
+}
+
+QLabel* label(QWidget* parent, const char* name, const QString& text)
+{
+    auto* made = new QLabel(text, parent);
+    made->setObjectName(QString::fromLatin1(name));
+    return made;
+}
+
+QLabel* pictureLabel(QWidget* parent, const char* name, int width, int height)
+{
+    QLabel* made = label(parent, name, QString());
+    made->setFixedSize(width, height);
+    made->setAlignment(Qt::AlignCenter);
+    return made;
+}
+
+QLabel* boldLabel(QWidget* parent, const char* name, const QString& text)
+{
+    QLabel* made = label(parent, name, text);
+    QFont bold = made->font();
+    bold.setBold(true);
+    made->setFont(bold);
+    return made;
+}
+
+QLabel* errorLabel(QWidget* parent, const char* name)
+{
+    QLabel* made = boldLabel(parent, name, QString());
+    made->setStyleSheet(QStringLiteral("color: red"));
+    return made;
+}
+
+QString joinedLines(const std::list<std::string>& messages)
+{
+    QStringList lines;
+    for (const std::string& message : messages)
+        lines << QString::fromStdString(message);
+    return lines.join(QLatin1Char('\n'));
+}
+
+} // namespace EdgeDialogSupport
