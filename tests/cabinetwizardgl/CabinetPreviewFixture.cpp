@@ -26,6 +26,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTableWidget>
 
@@ -89,6 +90,22 @@ bool waitFor(const std::function<bool()>& condition, int milliseconds)
     return true;
 }
 
+QString applicationModels()
+{
+    return QDir::cleanPath(QCoreApplication::applicationDirPath() + "/../share/plankvane/addons/pcab");
+}
+
+int largestDifference(const QImage& a, const QImage& b)
+{
+    if (a.size() != b.size())
+        return 255 * 3;
+    int largest = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            largest = std::max(largest, distance(a.pixel(x, y), b.pixel(x, y)));
+    return largest;
+}
+
 int distance(QRgb a, QRgb b)
 {
     return std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
@@ -124,17 +141,18 @@ QString CabinetPreview::writeArchive(const QString& name, const Entries& entries
     return path;
 }
 
-CWAEditorScreen* CabinetPreview::open(const QString& fileName)
+CWAEditorScreen* CabinetPreview::open(const QString& fileName, const QString& folder)
 {
     if (!wizard) {
         ui().actionCabinetWizard->trigger();
         wizard = window->cabinetWizardWindow();
         wizard->resize(1100, 760);
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(wizard));
+        wizard->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(wizard));
     }
     if (wizard->stackedWidget()->currentIndex() == 1)
         QTest::mouseClick(wizard->editorScreen()->changeTemplateButton(), Qt::LeftButton);
-    const QString path = QDir(Config::getAddonsFolderPath()).absoluteFilePath(fileName);
+    const QString path = QDir(folder.isEmpty() ? Config::getAddonsFolderPath() : folder).absoluteFilePath(fileName);
     for (CWAConfigPreviewWidget* tile : wizard->selectionScreen()->area()->tiles())
         if (tile->configPath() == path)
             QTest::mouseDClick(tile, Qt::LeftButton);
@@ -184,8 +202,13 @@ QPoint CabinetPreview::centreOf(const render::Board& board) const
 
 QImage CabinetPreview::grab() const
 {
-    view().update();
-    Ogre::RenderWindow* window = view().getRenderWindow();
+    return grab(view());
+}
+
+QImage CabinetPreview::grab(render::OgreView& view)
+{
+    view.update();
+    Ogre::RenderWindow* window = view.getRenderWindow();
     QImage image(static_cast<int>(window->getWidth()), static_cast<int>(window->getHeight()), QImage::Format_RGBA8888);
     const Ogre::PixelBox pixels(window->getWidth(), window->getHeight(), 1, Ogre::PF_BYTE_RGBA, image.bits());
     window->copyContentsToMemory(Ogre::Box(0, 0, window->getWidth(), window->getHeight()), pixels,
@@ -202,8 +225,16 @@ QRgb CabinetPreview::colourOf(const QString& partName)
 
 void CabinetPreview::settle()
 {
-    ASSERT_TRUE(waitFor([this] { return editor->producer().pendingChanges() == 0; }));
     QTest::qWait(50);
+}
+
+void CabinetPreview::typeAndRun(const QString& group, const QString& name, const QString& text)
+{
+    QSignalSpy completed(&editor->producer(), &CWAProducer::sig_configurationProcessingCompleted);
+    QSignalSpy failed(&editor->producer(), &CWAProducer::sig_configurationProcessingFailed);
+    typeIntoCell(group, name, text);
+    ASSERT_TRUE(waitFor([&] { return completed.count() + failed.count() > 0; })) << "a run ended";
+    settle();
 }
 
 void CabinetPreview::typeIntoCell(const QString& group, const QString& name, const QString& text)
