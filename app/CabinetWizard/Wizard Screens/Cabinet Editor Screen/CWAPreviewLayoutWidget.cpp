@@ -157,7 +157,8 @@ void CWAPreviewLayoutWidget::createRoom()
 {
     if (!mScene)
         return;
-    const CProject* current = CController::getController()->accessModel()->getCurrentProject();
+    const IModel* model = CController::getController()->accessModel();
+    const CProject* current = model ? model->getCurrentProject() : nullptr;
     mRoom = ViewRoutines::insertProject(current ? current->getProjectDimension() : kDefaultRoom, kRoomId,
                                         &mRegistry, nullptr);
     setProject(mRoom);
