@@ -39,7 +39,7 @@ constexpr int kSameColour = 12;
 // A board's face against the white background.
 constexpr int kDrawn = 60;
 
-class Preview : public CabinetPreview
+class WizardPreview : public CabinetPreview
 {
 protected:
     void SetUp() override
@@ -103,7 +103,7 @@ protected:
     Ogre::Vector3 lookDirection() const { return view().getCamera()->getDerivedDirection(); }
 };
 
-TEST_F(Preview, OnlyTheGeneratingTextBeforeTheFirstResultThenTheCabinetOnWhite)
+TEST_F(WizardPreview, OnlyTheGeneratingTextBeforeTheFirstResultThenTheCabinetOnWhite)
 {
     ui().actionCabinetWizard->trigger();
     CWACabinetPreviewWidget* waiting = window->cabinetWizardWindow()->editorScreen()->preview();
@@ -124,7 +124,7 @@ TEST_F(Preview, OnlyTheGeneratingTextBeforeTheFirstResultThenTheCabinetOnWhite)
         EXPECT_LE(distance(picture.pixel(corner), kWhite), 3) << corner.x() << "," << corner.y();
 }
 
-TEST_F(Preview, AWidthTypedMovesTheSideKeepingTheCameraAndAnotherModelFacesTheDefaultDirection)
+TEST_F(WizardPreview, AWidthTypedMovesTheSideKeepingTheCameraAndAnotherModelFacesTheDefaultDirection)
 {
     writeArchive("other.pcab", carcassModel());
     open("carcass.pcab");
@@ -155,7 +155,7 @@ TEST_F(Preview, AWidthTypedMovesTheSideKeepingTheCameraAndAnotherModelFacesTheDe
     EXPECT_LT(look.distance(lookDirection()), 0.001f) << "20 degrees about X and 20 about Y";
 }
 
-TEST_F(Preview, UncheckedRowsHideTheirPartsAtOnceWithoutARunAndStayHiddenAfterTheNext)
+TEST_F(WizardPreview, UncheckedRowsHideTheirPartsAtOnceWithoutARunAndStayHiddenAfterTheNext)
 {
     open("carcass.pcab");
     const QPoint shelf = centreOf(*part("shelf"));
@@ -188,7 +188,7 @@ TEST_F(Preview, UncheckedRowsHideTheirPartsAtOnceWithoutARunAndStayHiddenAfterTh
     EXPECT_LE(distance(grab().pixel(centreOf(*part("doorPanel"))), kWhite), 3);
 }
 
-TEST_F(Preview, AClickedPartIsTintedAndItsRowSelectedAndScrolledIntoView)
+TEST_F(WizardPreview, AClickedPartIsTintedAndItsRowSelectedAndScrolledIntoView)
 {
     open("carcass.pcab");
     const QRgb left = colourOf("leftSide");
@@ -219,7 +219,7 @@ TEST_F(Preview, AClickedPartIsTintedAndItsRowSelectedAndScrolledIntoView)
     EXPECT_FALSE(structureParameter("Cabinet", "top")->value(1).toBool());
 }
 
-TEST_F(Preview, AHiddenPartIsNeverTinted)
+TEST_F(WizardPreview, AHiddenPartIsNeverTinted)
 {
     open("carcass.pcab");
     const QRgb shelf = colourOf("shelf");
@@ -232,7 +232,7 @@ TEST_F(Preview, AHiddenPartIsNeverTinted)
     EXPECT_LE(distance(colourOf("shelf"), shelf), kSameColour);
 }
 
-TEST_F(Preview, AltShowsTheCabinetAsWireframeAroundThePartUnderThePointerAndNoMenuOpens)
+TEST_F(WizardPreview, AltShowsTheCabinetAsWireframeAroundThePartUnderThePointerAndNoMenuOpens)
 {
     open("carcass.pcab");
     const QStringList others{"leftSide", "rightSide", "bottom", "top", "doorPanel"};
@@ -252,7 +252,7 @@ TEST_F(Preview, AltShowsTheCabinetAsWireframeAroundThePartUnderThePointerAndNoMe
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
 }
 
-TEST_F(Preview, AFailedRunShowsItsTextAndNoViewAndTheNextRunTheCabinet)
+TEST_F(WizardPreview, AFailedRunShowsItsTextAndNoViewAndTheNextRunTheCabinet)
 {
     open("carcass.pcab");
     typeAndRun("General", "width", "4000");

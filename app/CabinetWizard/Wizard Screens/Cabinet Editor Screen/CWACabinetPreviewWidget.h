@@ -34,9 +34,6 @@ public:
     CWAPreviewLayoutWidget* previewLayout() const { return m_previewLayout; }
     QLabel* messageLabel() const { return m_messageLabel; }
 
-signals:
-    void boardSelectionToggled(ItemIdentifier identifier);
-
 public slots:
     void onConfigurationProcessingCompleted(bool update);
     void onConfigurationProcessingFailed();
