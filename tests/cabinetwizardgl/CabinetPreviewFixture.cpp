@@ -38,9 +38,11 @@ Entries carcassModel()
 {
     return {
         {"template.xml",
-         "<cabinet><property name=\"width\" group=\"General\" readable_name=\"Width\" sort=\"1\">600</property></cabinet>"},
+         "<cabinet><property name=\"width\" group=\"General\" readable_name=\"Width\" sort=\"1\">600</property>"
+         "<property name=\"doors\" group=\"General\" readable_name=\"Doors\" sort=\"2\">1</property></cabinet>"},
         {"transform.xsl", R"(<xsl:stylesheet version="1.0" xmlns:xsl="http://www.w3.org/1999/XSL/Transform">
 <xsl:param name="width" select="600"/>
+<xsl:param name="doors" select="1"/>
 <xsl:template match="/">
 <xsl:if test="$width &gt; 3000"><xsl:message terminate="yes">too wide</xsl:message></xsl:if>
 <assembly name="carcass" readable_name="Carcass">
@@ -65,6 +67,7 @@ Entries carcassModel()
     <dim><width><xsl:value-of select="$width - 36"/></width><height>18</height><depth>540</depth></dim>
     <loc><left>18</left><bottom>351</bottom></loc><orientation>h</orientation>
   </board>
+  <xsl:if test="$doors &gt; 0">
   <door name="door" readable_name="Door">
     <dim><width>400</width><height>600</height><depth>18</depth></dim>
     <loc><left><xsl:value-of select="$width + 300"/></left><bottom>0</bottom></loc>
@@ -73,6 +76,7 @@ Entries carcassModel()
       <orientation>f</orientation>
     </board>
   </door>
+  </xsl:if>
 </assembly>
 </xsl:template>
 </xsl:stylesheet>)"}};

@@ -28,8 +28,8 @@ namespace cabinetwizardgl_test {
 using Entries = std::vector<std::pair<QByteArray, QByteArray>>;
 
 // A carcass of five boards ("leftSide", "rightSide", "bottom", "top", "shelf") of the width
-// parameter (General), with a door ("door", board "doorPanel") standing apart on its right; a
-// width above 3000 makes the transformation fail.
+// parameter (General), with a door ("door", board "doorPanel") standing apart on its right while
+// the parameter "doors" (General) is above 0; a width above 3000 makes the transformation fail.
 Entries carcassModel();
 // The application's model folder beside the test program.
 QString applicationModels();

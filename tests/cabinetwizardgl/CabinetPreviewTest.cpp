@@ -155,6 +155,21 @@ TEST_F(WizardPreview, AWidthTypedMovesTheSideKeepingTheCameraAndAnotherModelFace
     EXPECT_LT(look.distance(lookDirection()), 0.001f) << "20 degrees about X and 20 about Y";
 }
 
+TEST_F(WizardPreview, TheCameraStaysWhenAChangeRemovesOrAddsParts)
+{
+    open("carcass.pcab");
+    view().rotateTo(Ogre::Vector3(0.5f, 0.2f, 1).normalisedCopy());
+    settle();
+    const render::ViewCamera::State before = view().getViewCamera()->state();
+    for (const char* doors : {"0", "1"}) {
+        typeAndRun("General", "doors", doors);
+        EXPECT_EQ(part("doorPanel") != nullptr, QByteArray(doors) == "1");
+        const render::ViewCamera::State after = view().getViewCamera()->state();
+        EXPECT_LT(after.position.distance(before.position), 0.01f) << doors;
+        EXPECT_LT(after.orientation.distance(before.orientation), 0.0001f) << doors;
+    }
+}
+
 TEST_F(WizardPreview, UncheckedRowsHideTheirPartsAtOnceWithoutARunAndStayHiddenAfterTheNext)
 {
     open("carcass.pcab");

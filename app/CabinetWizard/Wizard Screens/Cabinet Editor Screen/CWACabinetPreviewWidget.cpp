@@ -10,7 +10,6 @@
 #include "Model/EntityGraphOperations.h"
 #include "commands/IUserPrompt.h"
 
-#include "Engine/OgreEngine.h"
 #include "Object.h"
 
 #include <QDebug>

@@ -65,7 +65,6 @@ public:
     render::Assembly* renderAssembly() const { return mRenderAssembly; }
     const GraphicsHolder& registry() const { return mRegistry; }
     Ogre::SceneManager* sceneManager() const { return mScene; }
-    int previewShown() const { return mPreviewShown; }
 
     // The colour a selected part is drawn in.
     static const Ogre::ColourValue kHighlightColour;
