@@ -22,7 +22,7 @@
 
 #include <QSignalSpy>
 #include <QSpinBox>
-#include <QSqlQuery>
+#include <QProcess>
 
 using namespace CabinetBuilder;
 using namespace cabinetwizardgl_test;
@@ -56,17 +56,13 @@ protected:
         return objects;
     }
 
-    int scalar(const QString& sql)
+    // What the sqlite3 tool reads from the application database.
+    QString sqlite(const QString& sql)
     {
-        application.database().connect();
-        int value = -1;
-        {
-            QSqlQuery query = application.database().createQuery();
-            if (query.exec(sql) && query.next())
-                value = query.value(0).toInt();
-        }
-        application.database().disconnect();
-        return value;
+        QProcess tool;
+        tool.start(QStringLiteral("sqlite3"), {application.database().path(), sql});
+        EXPECT_TRUE(tool.waitForFinished(10000));
+        return QString::fromUtf8(tool.readAllStandardOutput()).trimmed();
     }
 };
 
@@ -146,8 +142,9 @@ TEST_F(WizardBesideTheWorkspace, TheBaseCabinetFollowsATypedWidthIsAddedSavedAnd
     EXPECT_NE(GraphicsHolder::m_instance.getItem<render::Assembly>(cabinet), nullptr) << "in the workspace's views";
 
     named("kSaveProjectAction")->trigger();
-    EXPECT_EQ(scalar("SELECT count(*) FROM assembly WHERE assembly_assembly_name = 'Base cabinet'"), 1);
-    EXPECT_EQ(scalar("SELECT count(*) FROM board WHERE board_width = 604"), 4) << "bottom, top, back and shelf";
+    EXPECT_EQ(sqlite("SELECT count(*) FROM assembly WHERE assembly_assembly_name = 'Base cabinet'"), "1");
+    EXPECT_EQ(sqlite("SELECT count(*) FROM board WHERE board_width = 604"), "4") << "bottom, top, back and shelf";
+    EXPECT_EQ(sqlite("SELECT count(*) FROM board WHERE board_board_name = 'Right side'"), "1");
 
     controller->Undo();
     EXPECT_EQ(project()->getAssemblyByNumber(0, id), nullptr);
