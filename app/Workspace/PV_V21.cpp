@@ -12,6 +12,7 @@
 #include "MainView/ContainerPreviewManager.h"
 #include "MainView/MainViewProject.h"
 #include "MainView/OgreForm.h"
+#include "CabinetWizard/Wizard Screens/Cabinet Editor Screen/CWAPreviewLayoutWidget.h"
 #include "Scene/PreviewLayout.h"
 #include "Engine/OgreEngine.h"
 #include "Views/OgreView.h"
@@ -189,6 +190,10 @@ void PV_V21::setupCentralWidget()
     connect(m_mainViewProject, &MainViewProject::viewContextMenuCall, this,
             [this](render::OgreView* view, QMenu* menu) { initViewsContextMenu(view, menu); });
     PreviewLayout::setClosedHook([](PreviewLayout*) {
+        if (PV_V21* window = PV_V21::getSingleton())
+            window->onPreviewLayoutClosed();
+    });
+    CabinetBuilder::CWAPreviewLayoutWidget::setClosedHook([](CabinetBuilder::CWAPreviewLayoutWidget*) {
         if (PV_V21* window = PV_V21::getSingleton())
             window->onPreviewLayoutClosed();
     });

@@ -2,6 +2,7 @@
 
 #include "CabinetWizard/CWAProfileModel.h"
 #include "CabinetWizard/Widgets/CWAStackedTabsWidget.h"
+#include "CabinetWizard/Wizard Screens/Cabinet Editor Screen/CWACabinetPreviewWidget.h"
 #include "CabinetWizard/Wizard Screens/Cabinet Editor Screen/CWAParametersPage.h"
 #include "CabinetWizard/XSL Utils/CWAProducer.h"
 #include "CabinetWizard/XSL Utils/CWAWizardTexts.h"
@@ -106,6 +107,9 @@ CWAEditorScreen::CWAEditorScreen(IUserPrompt& prompt, QWidget* parent)
     connect(m_btnChangeTemplate, &QPushButton::clicked, this, &CWAEditorScreen::changeTemplateClicked);
     connect(m_btnAdd, &QPushButton::clicked, this, &CWAEditorScreen::onAddAssemblyToProject);
     connect(m_btnMerge, &QPushButton::clicked, this, &CWAEditorScreen::onMergeIntoExistingAssembly);
+    // Made after the connections above, so that each run reaches the pages before the preview.
+    m_preview = new CWACabinetPreviewWidget(*m_producer, m_prompt, m_previewLanding);
+    m_previewLanding->layout()->addWidget(m_preview);
     m_previewContainer->installEventFilter(this);
 }
 
@@ -141,11 +145,6 @@ void CWAEditorScreen::buildForm()
     auto* landingLayout = new QVBoxLayout(m_previewLanding);
     landingLayout->setContentsMargins(0, 0, 0, 0);
     landingLayout->setSpacing(0);
-    auto* previewNote = new QLabel(tr("The 3D preview of the cabinet is not in this version."), m_previewLanding);
-    previewNote->setObjectName(QStringLiteral("previewNote"));
-    previewNote->setAlignment(Qt::AlignCenter);
-    previewNote->setWordWrap(true);
-    landingLayout->addWidget(previewNote);
     top->addWidget(m_previewContainer, 1);
 
     m_tabsWidget = new CWAStackedTabsWidget(this);
@@ -261,6 +260,8 @@ bool CWAEditorScreen::buildStructurePages()
         if (m_pages.contains(group))
             continue;
         CWAParametersPage* page = makePage(group);
+        connect(page, &CWAParametersPage::toggleBoardVisibility, m_preview,
+                qOverload<const QString&>(&CWACabinetPreviewWidget::onBoardSelectionToggled), Qt::UniqueConnection);
         page->setParameters(group);
         const QString name = group->name().toLower();
         if (name.contains(QLatin1String("cabinet")))

@@ -12,6 +12,7 @@ class QSpinBox;
 
 namespace CabinetBuilder {
 
+class CWACabinetPreviewWidget;
 class CWAParametersPage;
 class CWAProducer;
 class CWAProfileModel;
@@ -44,6 +45,7 @@ public:
     QPushButton* deleteProfileButton() const { return m_btnDeleteProfile; }
     QPushButton* changeTemplateButton() const { return m_btnChangeTemplate; }
     QLabel* descriptionLabel() const { return m_descriptionLabel; }
+    CWACabinetPreviewWidget* preview() const { return m_preview; }
 
 signals:
     void changeTemplateClicked();
@@ -89,6 +91,7 @@ private:
     QLabel* m_descriptionLabel = nullptr;
     QPushButton* m_btnChangeTemplate = nullptr;
     QWidget* m_previewLanding = nullptr;
+    CWACabinetPreviewWidget* m_preview = nullptr;
     CWAStackedTabsWidget* m_tabsWidget = nullptr;
     QComboBox* m_profileSelector = nullptr;
     QPushButton* m_btnDeleteProfile = nullptr;

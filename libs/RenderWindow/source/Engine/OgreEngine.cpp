@@ -255,6 +255,20 @@ void OgreEngine::createSceneManagers()
     registerOverlayElementTypes();
 }
 
+Ogre::SceneManager* OgreEngine::createSceneManager(const std::string& name)
+{
+    if (!mRoot || !mOverlaySystem)
+        return nullptr;
+    Ogre::SceneManager* scene = mRoot->createSceneManager(Ogre::DefaultSceneManagerFactory::FACTORY_TYPE_NAME, name);
+    scene->addRenderQueueListener(mOverlaySystem.get());
+    if (mShaderGenerator) {
+        mShaderGenerator->addSceneManager(scene);
+        scene->addRenderObjectListener(&renderObjectTracker());
+    }
+    createScene(scene);
+    return scene;
+}
+
 void OgreEngine::registerOverlayElementTypes()
 {
     // The overlay manager owns its factories and deletes them with itself.

@@ -181,6 +181,10 @@ public:
     void setMainLightColor(const Ogre::ColourValue& colour);
     const Ogre::ColourValue& mainLightColor() const { return mMainLightColour; }
     static void collectAllChildNodes(Ogre::SceneNode* node, QList<Ogre::SceneNode*>& nodes);
+    // A scene apart from the two shared ones, set up as they are: the lights, the views'
+    // overlays and the generated shaders. Null before the engine's scenes exist. The caller
+    // owns it and ends it with destroySceneManager once no view or object uses it.
+    Ogre::SceneManager* createSceneManager(const std::string& name);
     void destroySceneManager(Ogre::SceneManager* sceneManager);
     // Diagnostic: adds a sub-mesh "Normals" with a line along each vertex normal.
     void showNormals(Ogre::SharedPtr<Ogre::Mesh> mesh);

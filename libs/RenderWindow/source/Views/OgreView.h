@@ -185,7 +185,7 @@ public:
     const std::string& getViewName() const override;
     const NeighborNames& getViewNeighborsNames() const override;
     using View::getViewNeighborsNames;
-    void showViewDependentStuff(bool show);
+    virtual void showViewDependentStuff(bool show);
     void setAlwaysShowViewDependentDetails(bool on) { mAlwaysShowDetails = on; }
 
     // Framing.

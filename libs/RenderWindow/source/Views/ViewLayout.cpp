@@ -49,6 +49,11 @@ ViewLayout::ViewLayout(QWidget* parent, bool preview)
 
 ViewLayout::~ViewLayout()
 {
+    destroyViews();
+}
+
+void ViewLayout::destroyViews()
+{
     while (!mViews.empty()) {
         delete mViews.back();
         mViews.pop_back();

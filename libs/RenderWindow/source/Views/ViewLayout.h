@@ -90,6 +90,8 @@ signals:
 
 protected:
     void addView(View* view) { mViews.push_back(view); }
+    // Deletes the views now; for a layout whose scene must go before the base destructor runs.
+    void destroyViews();
     void setViewCount(int count) { mViewCount = count; }
     void setProject(Project* project) { mProject = project; }
     // The first view when it shows the render project in project mode, else null.

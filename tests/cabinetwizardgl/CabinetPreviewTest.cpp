@@ -1,0 +1,285 @@
+// The wizard's 3D preview in the workspace: the cabinet drawn live in a scene of its own, parts
+// hidden and picked from the structure pages and the view, and nothing of it in the workspace.
+
+#include "CabinetPreviewFixture.h"
+
+#include "CabinetWizard/Widgets/CWASpoilerSectionWidget.h"
+#include "CabinetWizard/Widgets/CWAStackedTabsWidget.h"
+#include "CabinetWizard/Wizard Screens/Cabinet Editor Screen/CWAParametersPage.h"
+#include "CabinetWizard/XSL Utils/CWAProducer.h"
+#include "CabinetWizard/XSL Utils/ParamGroup.h"
+
+#include "Assembly.h"
+#include "Board.h"
+#include "Views/OgreView.h"
+
+#include <OgreCamera.h>
+#include <OgreEntity.h>
+#include <OgreMatrix3.h>
+
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QScrollArea>
+#include <QSignalSpy>
+#include <QStyleOptionViewItem>
+#include <QVBoxLayout>
+
+#include <iostream>
+
+using namespace CabinetBuilder;
+using namespace cabinetwizardgl_test;
+
+namespace {
+
+const QRgb kWhite = qRgb(255, 255, 255);
+// Two pictures of the same thing differ by rounding at most.
+constexpr int kSameColour = 12;
+// A board's face against the white background.
+constexpr int kDrawn = 60;
+
+class WizardPreview : public CabinetPreview
+{
+protected:
+    void SetUp() override
+    {
+        CabinetPreview::SetUp();
+        writeArchive("carcass.pcab", carcassModel());
+    }
+
+    ParamGroup* structureGroup(const QString& name) const { return editor->producer().structure().group(name); }
+    CWAParametersPage* structurePage(const QString& name) const { return editor->page(structureGroup(name)); }
+    Param* structureParameter(const QString& group, const QString& name) const
+    {
+        return structureGroup(group)->findByName(name);
+    }
+
+    // Clicks the check box of the part's row on its structure page.
+    void clickCheckBox(const QString& group, const QString& name)
+    {
+        editor->tabsWidget()->expandSection(group);
+        QTest::qWait(700);
+        QListWidget* list = structurePage(group)->listWidget();
+        QListWidgetItem* item = structurePage(group)->listItem(name);
+        ASSERT_NE(item, nullptr) << name.toStdString();
+        QStyleOptionViewItem option;
+        option.initFrom(list->viewport());
+        option.rect = list->visualItemRect(item);
+        option.features |= QStyleOptionViewItem::HasCheckIndicator;
+        const QRect box = list->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, list);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, box.center());
+    }
+
+    void clickPart(const QString& name, Qt::MouseButton button = Qt::LeftButton)
+    {
+        const render::Board* board = part(name);
+        ASSERT_NE(board, nullptr) << name.toStdString();
+        QTest::mouseClick(&view(), button, {}, centreOf(*board));
+        QCoreApplication::processEvents();
+    }
+
+    void moveOver(const QString& name, Qt::KeyboardModifiers modifiers)
+    {
+        QMouseEvent move(QEvent::MouseMove, centreOf(*part(name)), Qt::NoButton, Qt::NoButton, modifiers);
+        QApplication::sendEvent(&view(), &move);
+    }
+
+    static bool wireframe(const render::Board& board)
+    {
+        const Ogre::Entity* lines = board.entity(render::Board::WireframeMesh);
+        return lines && lines->getVisible();
+    }
+
+    // The colour of a face drawn in the highlight under the same light as the plain face.
+    static QRgb tinted(QRgb plain)
+    {
+        const Ogre::ColourValue& tint = CWAPreviewLayoutWidget::kHighlightColour;
+        const double light = qGreen(plain) / 255.0;
+        return qRgb(int(tint.r * 255 * light), int(tint.g * 255 * light), int(tint.b * 255 * light));
+    }
+
+    // The unit vector the camera looks along.
+    Ogre::Vector3 lookDirection() const { return view().getCamera()->getDerivedDirection(); }
+};
+
+TEST_F(WizardPreview, OnlyTheGeneratingTextBeforeTheFirstResultThenTheCabinetOnWhite)
+{
+    ui().actionCabinetWizard->trigger();
+    CWACabinetPreviewWidget* waiting = window->cabinetWizardWindow()->editorScreen()->preview();
+    ASSERT_NE(waiting, nullptr);
+    EXPECT_EQ(waiting->messageLabel()->text(), "Cabinet 3D Preview is generating...");
+    EXPECT_FALSE(waiting->messageLabel()->isHidden());
+    EXPECT_LT(waiting->layout()->indexOf(waiting->previewLayout()), 0) << "no view before a result";
+
+    open("carcass.pcab");
+    EXPECT_TRUE(preview().messageLabel()->isHidden());
+    ASSERT_TRUE(layout().isVisible());
+    const QImage picture = grab();
+    for (const QString name : {"leftSide", "top", "shelf", "doorPanel"})
+        EXPECT_GT(distance(picture.pixel(centreOf(*part(name))), kWhite), kDrawn) << name.toStdString();
+    const int right = picture.width() - 1;
+    const int bottom = picture.height() - 1;
+    for (const QPoint corner : {QPoint(0, 0), QPoint(right, 0), QPoint(0, bottom), QPoint(right, bottom)})
+        EXPECT_LE(distance(picture.pixel(corner), kWhite), 3) << corner.x() << "," << corner.y();
+}
+
+TEST_F(WizardPreview, AWidthTypedMovesTheSideKeepingTheCameraAndAnotherModelFacesTheDefaultDirection)
+{
+    writeArchive("other.pcab", carcassModel());
+    open("carcass.pcab");
+    const Ogre::Vector3 firstLook = lookDirection();
+    view().rotateTo(Ogre::Vector3(-0.3f, 0.4f, 1).normalisedCopy());
+    settle();
+    const render::ViewCamera::State before = view().getViewCamera()->state();
+    const Ogre::Vector3 side = part("rightSide")->getWorldBoundingBox().getCenter();
+    // Width runs along render X; the right side moves by the 150 added.
+    const QPoint movedTo = projected(side + Ogre::Vector3(150, 0, 0));
+    const QRgb sideColour = colourOf("rightSide");
+    EXPECT_GT(distance(grab().pixel(movedTo), sideColour), kDrawn) << "nothing of the side there yet";
+
+    typeAndRun("General", "width", "750");
+    const render::ViewCamera::State after = view().getViewCamera()->state();
+    EXPECT_LT(after.position.distance(before.position), 0.01f);
+    EXPECT_LT(after.orientation.distance(before.orientation), 0.0001f);
+    EXPECT_FLOAT_EQ(after.focalLength, before.focalLength);
+    EXPECT_EQ(centreOf(*part("rightSide")), movedTo);
+    EXPECT_LE(distance(grab().pixel(movedTo), sideColour), kSameColour);
+
+    open("other.pcab");
+    const Ogre::Vector3 look = lookDirection();
+    EXPECT_LT(look.distance(firstLook), 0.001f) << "as when the first model was opened";
+    Ogre::Matrix3 rotation;
+    rotation.FromEulerAnglesXYZ(Ogre::Degree(20), Ogre::Degree(20), Ogre::Degree(0));
+    view().rotateTo(Ogre::Quaternion(rotation) * Ogre::Vector3::UNIT_Z);
+    EXPECT_LT(look.distance(lookDirection()), 0.001f) << "20 degrees about X and 20 about Y";
+}
+
+TEST_F(WizardPreview, TheCameraStaysWhenAChangeRemovesOrAddsParts)
+{
+    open("carcass.pcab");
+    view().rotateTo(Ogre::Vector3(0.5f, 0.2f, 1).normalisedCopy());
+    settle();
+    const render::ViewCamera::State before = view().getViewCamera()->state();
+    for (const char* doors : {"0", "1"}) {
+        typeAndRun("General", "doors", doors);
+        EXPECT_EQ(part("doorPanel") != nullptr, QByteArray(doors) == "1");
+        const render::ViewCamera::State after = view().getViewCamera()->state();
+        EXPECT_LT(after.position.distance(before.position), 0.01f) << doors;
+        EXPECT_LT(after.orientation.distance(before.orientation), 0.0001f) << doors;
+    }
+}
+
+TEST_F(WizardPreview, UncheckedRowsHideTheirPartsAtOnceWithoutARunAndStayHiddenAfterTheNext)
+{
+    open("carcass.pcab");
+    const QPoint shelf = centreOf(*part("shelf"));
+    const QRgb shelfColour = grab().pixel(shelf);
+    QSignalSpy runs(&editor->producer(), &CWAProducer::sig_configurationProcessingStarted);
+
+    clickCheckBox("Cabinet", "shelf");
+    EXPECT_FALSE(structureParameter("Cabinet", "shelf")->value().toBool());
+    EXPECT_TRUE(part("shelf")->isHidden());
+    EXPECT_GT(distance(grab().pixel(shelf), shelfColour), kSameColour) << "what lies behind the shelf shows";
+    EXPECT_LE(distance(grab().pixel(centreOf(*part("top"))), colourOf("top")), kSameColour);
+
+    QListWidgetItem* showingAll = structurePage("door")->listItem("door");
+    ASSERT_NE(showingAll, nullptr);
+    EXPECT_EQ(showingAll->text(), "Showing all");
+    const QPoint door = centreOf(*part("doorPanel"));
+    clickCheckBox("door", "door");
+    EXPECT_EQ(showingAll->text(), "Hiding all");
+    EXPECT_FALSE(structureParameter("door", "doorPanel")->value().toBool());
+    EXPECT_LE(distance(grab().pixel(door), kWhite), 3) << "the door's panel is gone";
+    QTest::qWait(100);
+    EXPECT_EQ(runs.count(), 0) << "hiding never reruns the transformation";
+
+    typeAndRun("General", "width", "650");
+    EXPECT_GE(runs.count(), 1);
+    EXPECT_TRUE(part("shelf")->isHidden());
+    EXPECT_FALSE(part("shelf")->isVisible());
+    EXPECT_TRUE(part("doorPanel")->isHidden());
+    EXPECT_FALSE(part("top")->isHidden());
+    EXPECT_LE(distance(grab().pixel(centreOf(*part("doorPanel"))), kWhite), 3);
+}
+
+TEST_F(WizardPreview, AClickedPartIsTintedAndItsRowSelectedAndScrolledIntoView)
+{
+    open("carcass.pcab");
+    const QRgb left = colourOf("leftSide");
+    const QRgb top = colourOf("top");
+    ASSERT_FALSE(editor->tabsWidget()->sections().isEmpty());
+    for (CWASpoilerSectionWidget* section : editor->tabsWidget()->sections())
+        section->toggleSpoiler(false);
+    QTest::qWait(700);
+
+    clickPart("leftSide");
+    EXPECT_LE(distance(colourOf("leftSide"), tinted(left)), kSameColour) << std::hex << colourOf("leftSide");
+    EXPECT_TRUE(structureParameter("Cabinet", "leftSide")->value(1).toBool());
+    EXPECT_TRUE(structurePage("Cabinet")->listItem("leftSide")->isSelected());
+    QTest::qWait(700);
+    CWAParametersPage* page = structurePage("Cabinet");
+    QScrollArea* area = editor->tabsWidget();
+    const QRect row = page->listWidget()->visualItemRect(page->listItem("leftSide"));
+    const QPoint rowInArea = page->listWidget()->viewport()->mapTo(area->viewport(), row.center());
+    EXPECT_TRUE(area->viewport()->rect().contains(rowInArea)) << "the row is scrolled into view";
+
+    clickPart("top");
+    EXPECT_LE(distance(colourOf("top"), tinted(top)), kSameColour);
+    EXPECT_LE(distance(colourOf("leftSide"), left), kSameColour) << "the tint moved";
+    EXPECT_FALSE(structureParameter("Cabinet", "leftSide")->value(1).toBool());
+
+    clickPart("top");
+    EXPECT_LE(distance(colourOf("top"), top), kSameColour) << "a second click removes it";
+    EXPECT_FALSE(structureParameter("Cabinet", "top")->value(1).toBool());
+}
+
+TEST_F(WizardPreview, AHiddenPartIsNeverTinted)
+{
+    open("carcass.pcab");
+    const QRgb shelf = colourOf("shelf");
+    clickCheckBox("Cabinet", "shelf");
+    ASSERT_TRUE(part("shelf")->isHidden());
+    // The row's click also asked for the hidden part's selection.
+    EXPECT_TRUE(structureParameter("Cabinet", "shelf")->value(1).toBool());
+    structureParameter("Cabinet", "shelf")->setValue(true);
+    ASSERT_FALSE(part("shelf")->isHidden());
+    EXPECT_LE(distance(colourOf("shelf"), shelf), kSameColour);
+}
+
+TEST_F(WizardPreview, AltShowsTheCabinetAsWireframeAroundThePartUnderThePointerAndNoMenuOpens)
+{
+    open("carcass.pcab");
+    const QStringList others{"leftSide", "rightSide", "bottom", "top", "doorPanel"};
+    moveOver("shelf", Qt::AltModifier);
+    EXPECT_FALSE(wireframe(*part("shelf")));
+    EXPECT_TRUE(part("shelf")->isVisible());
+    for (const QString& name : others)
+        EXPECT_TRUE(wireframe(*part(name))) << name.toStdString();
+
+    moveOver("shelf", Qt::NoModifier);
+    for (const QString& name : others + QStringList{"shelf"})
+        EXPECT_FALSE(wireframe(*part(name))) << name.toStdString();
+
+    QContextMenuEvent menu(QContextMenuEvent::Mouse, centreOf(*part("top")));
+    QApplication::sendEvent(&view(), &menu);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+}
+
+TEST_F(WizardPreview, AFailedRunShowsItsTextAndNoViewAndTheNextRunTheCabinet)
+{
+    open("carcass.pcab");
+    typeAndRun("General", "width", "4000");
+    EXPECT_EQ(preview().messageLabel()->text(), "Could not render cabinet model");
+    EXPECT_FALSE(preview().messageLabel()->isHidden());
+    EXPECT_FALSE(layout().isVisible());
+    EXPECT_LT(preview().layout()->indexOf(&layout()), 0);
+
+    typeAndRun("General", "width", "700");
+    EXPECT_TRUE(preview().messageLabel()->isHidden());
+    ASSERT_TRUE(layout().isVisible());
+    EXPECT_GT(distance(colourOf("leftSide"), kWhite), kDrawn);
+}
+
+} // namespace
