@@ -113,6 +113,12 @@ void YafarayPhotoRenderer::applyDefaultCamera(render::YafarayEngine& engine, ren
 void YafarayPhotoRenderer::renderObjectToPixmap(QPixmap& out, render::Object* object, render::OgreView* view)
 {
     render::YafarayEngine engine;
+    renderObjectToPixmap(engine, out, object, view);
+}
+
+void YafarayPhotoRenderer::renderObjectToPixmap(render::YafarayEngine& engine, QPixmap& out, render::Object* object,
+                                                render::OgreView* view)
+{
     engine.cleanAll();
     const int width = static_cast<int>(view->getRenderWindow()->getWidth());
     const int height = static_cast<int>(view->getRenderWindow()->getHeight());

@@ -48,6 +48,9 @@ public:
     // out, on this thread. The photo settings are left as they were; the view keeps showing
     // only the object.
     static void renderObjectToPixmap(QPixmap& out, render::Object* object, render::OgreView* view);
+    // The same through a given engine.
+    static void renderObjectToPixmap(render::YafarayEngine& engine, QPixmap& out, render::Object* object,
+                                     render::OgreView* view);
     // Gives the engine a camera of the view's viewport that frames the target (the whole scene
     // without one).
     static void applyDefaultCamera(render::YafarayEngine& engine, render::OgreView* view, float aspectRatio,

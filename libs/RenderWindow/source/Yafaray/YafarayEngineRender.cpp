@@ -54,6 +54,8 @@ QFutureWatcher<QImage>* YafarayEngine::renderToPixmap(bool simpleLighting)
     watcher->setFuture(promise.future());
     auto* sink = new RenderingProgressWatcher(watcher, promise.future(), mInterface.get());
     raytracer::Interface* yi = mInterface.get();
+    // A cancel stops a running render at once; one before the render begins is caught by the sink.
+    QObject::connect(watcher, &QFutureWatcherBase::canceled, watcher, [yi] { yi->abort(); }, Qt::DirectConnection);
     QThreadPool::globalInstance()->start([yi, size, sink, promise]() mutable {
         if (promise.isCanceled()) {
             delete sink;
