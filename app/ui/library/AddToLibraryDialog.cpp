@@ -11,6 +11,7 @@
 #include "Persistence/StandardLibrary.h"
 #include "commands/CController.h"
 #include "commands/IUserPrompt.h"
+#include "ui/photorender/YafarayPhotoRenderer.h"
 
 #include "Engine/OgreEngine.h"
 #include "Views/OgreView.h"
@@ -44,11 +45,10 @@ QLabel* headerLabel(const char* name, const char* text, QWidget* parent)
     return label;
 }
 
-// The library's picture of an object: the photo renderer's once the program has one, until
-// then the preview view's own picture.
+// The library's picture of an object: ray traced alone, on the preview background.
 void snapshot(QPixmap& picture, render::Object* object, render::OgreView& view)
 {
-    view.render(picture, object);
+    YafarayPhotoRenderer::renderObjectToPixmap(picture, object, &view);
 }
 
 } // namespace

@@ -1,11 +1,15 @@
 #include "ui/photorender/YafarayPhotoRenderer.h"
 
+#include "Assembly.h"
 #include "Engine/OgreEngine.h"
+#include "SelectionManager.h"
+#include "SettingsManager.h"
 #include "Views/ModelViewCamera.h"
 #include "Views/OgreView.h"
 #include "Yafaray/YafarayEngine.h"
 
 #include <OgreCamera.h>
+#include <OgreRenderWindow.h>
 #include <OgreSceneManager.h>
 #include <OgreViewport.h>
 
@@ -15,6 +19,7 @@ namespace {
 
 constexpr const char* kDefaultCameraName = "YafarayPhotoRenderer_DefaultCamera";
 constexpr float kDefaultCameraFocalLength = 10.0f;
+const Ogre::ColourValue kPreviewBackground(46 / 255.0f, 12 / 255.0f, 120 / 255.0f, 1.0f);
 
 } // namespace
 
@@ -41,7 +46,8 @@ void YafarayPhotoRenderer::renderToPixmapAsync(bool useDefaultCamera)
 {
     m_engine->cleanAll();
     if (useDefaultCamera)
-        applyDefaultCamera(1.0f);
+        applyDefaultCamera(*m_engine, m_view, 1.0f, render::OgreEngine::instance()->mSceneManager,
+                           m_view->getViewTarget());
     else
         m_engine->setCamera(m_view->getCamera());
     m_renderStart = std::chrono::steady_clock::now();
@@ -85,20 +91,64 @@ bool YafarayPhotoRenderer::renderInProcess() const
     return m_watcher && m_future.isRunning();
 }
 
-void YafarayPhotoRenderer::applyDefaultCamera(float aspectRatio)
+void YafarayPhotoRenderer::applyDefaultCamera(render::YafarayEngine& engine, render::OgreView* view,
+                                              float aspectRatio, Ogre::SceneManager* scene,
+                                              render::Object* target)
 {
-    Ogre::SceneManager* scene = render::OgreEngine::instance()->mSceneManager;
     Ogre::Camera* camera = scene->createCamera(kDefaultCameraName);
     camera->setAspectRatio(aspectRatio);
-    camera->_notifyViewport(m_view->getViewport());
+    camera->_notifyViewport(view->getViewport());
     {
         render::ModelViewCamera controller(camera);
         controller.setFocalLength(kDefaultCameraFocalLength);
-        if (render::Object* target = m_view->getViewTarget())
+        if (target)
             controller.setTarget(target, true);
         controller.apply();
         controller.update();
-        m_engine->setCamera(camera);
+        engine.setCamera(camera);
     }
     scene->destroyCamera(camera);
+}
+
+void YafarayPhotoRenderer::renderObjectToPixmap(QPixmap& out, render::Object* object, render::OgreView* view)
+{
+    render::YafarayEngine engine;
+    renderObjectToPixmap(engine, out, object, view);
+}
+
+void YafarayPhotoRenderer::renderObjectToPixmap(render::YafarayEngine& engine, QPixmap& out, render::Object* object,
+                                                render::OgreView* view)
+{
+    engine.cleanAll();
+    const int width = static_cast<int>(view->getRenderWindow()->getWidth());
+    const int height = static_cast<int>(view->getRenderWindow()->getHeight());
+    render::SettingsManager& settings = render::SettingsManager::instance();
+    const int savedWidth = settings.yafaraySettings.width;
+    const int savedHeight = settings.yafaraySettings.height;
+    const Ogre::ColourValue savedBackground = settings.backgroundColour;
+    settings.yafaraySettings.width = width;
+    settings.yafaraySettings.height = height;
+    settings.backgroundColour = kPreviewBackground;
+
+    Ogre::SceneNode* root = view->sceneManager()->getRootSceneNode();
+    root->setVisible(false, true);
+    render::SelectionManager::instance()->deselectAll(true);
+    object->show(true, true);
+    object->updateScales(view->getViewport());
+    auto* assembly = dynamic_cast<render::Assembly*>(object);
+    if (assembly)
+        assembly->hideContour(true);
+
+    view->update();
+    engine.setCamera(view->getCamera());
+    engine.renderToPixmap(out, width, height, view->sceneManager());
+
+    root->setVisible(false, true);
+    if (assembly)
+        assembly->hideContour(false);
+    object->show(true, true);
+
+    settings.yafaraySettings.width = savedWidth;
+    settings.yafaraySettings.height = savedHeight;
+    settings.backgroundColour = savedBackground;
 }

@@ -11,7 +11,12 @@
 template <typename T>
 class QFutureWatcher;
 
+namespace Ogre {
+class SceneManager;
+}
+
 namespace render {
+class Object;
 class OgreView;
 class YafarayEngine;
 } // namespace render
@@ -39,6 +44,18 @@ public:
     // The engine of the next renders; tests hand one over whose interface they watch.
     void setEngine(std::unique_ptr<render::YafarayEngine> engine);
 
+    // Renders only the object, at the view's window size and on the preview background, into
+    // out, on this thread. The photo settings are left as they were; the view keeps showing
+    // only the object.
+    static void renderObjectToPixmap(QPixmap& out, render::Object* object, render::OgreView* view);
+    // The same through a given engine.
+    static void renderObjectToPixmap(render::YafarayEngine& engine, QPixmap& out, render::Object* object,
+                                     render::OgreView* view);
+    // Gives the engine a camera of the view's viewport that frames the target (the whole scene
+    // without one).
+    static void applyDefaultCamera(render::YafarayEngine& engine, render::OgreView* view, float aspectRatio,
+                                   Ogre::SceneManager* scene, render::Object* target);
+
 signals:
     void renderProgressChanged(int value);
     void renderProgressRangeUpdated(int minimum, int maximum);
@@ -49,8 +66,6 @@ private slots:
     void onRenderingFinished();
 
 private:
-    void applyDefaultCamera(float aspectRatio);
-
     std::unique_ptr<render::YafarayEngine> m_engine;
     render::OgreView* m_view;
     bool m_simpleLighting = true;

@@ -23,6 +23,8 @@ public:
 
     // Sizes both images (all 0) for the next render; not during one.
     void setRenderSize(const QSize& size);
+    // Not during a render.
+    void setBorderStart(QPoint start) { m_borderStart = start; }
     void clear();
     // GUI thread only.
     QPixmap getRenderedPixmap() const;

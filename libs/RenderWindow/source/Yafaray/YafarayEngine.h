@@ -33,6 +33,8 @@ class Material;
 
 namespace render {
 
+class YafarayViewWidget;
+
 // Exports the 3D engine's scene into the ray tracer: camera, lights, background, integrators,
 // materials with their textures, and the triangle meshes. One render is, in this order:
 // cleanAll, setCamera (needs the new scale), loadGeometry (needs the camera), loadIntegrator,
@@ -76,6 +78,14 @@ public:
     // full lighting; scope as for loadGeometry.
     void renderToPixmap(QPixmap& out, int width, int height, Ogre::SceneManager* scope);
 
+    // Export the scene (after cleanAll and setCamera) at the settings' image size, with the
+    // photo render's parameters or, without quality, the preview's; then render it in the
+    // stand-alone render window, run modally, or prepare the render in an embedded view.
+    void render(float quality, bool simpleLighting, bool renderNow);
+    void render(bool renderNow);
+    void render(float quality, bool simpleLighting, YafarayViewWidget* view, bool renderNow);
+    void render(YafarayViewWidget* view, bool renderNow);
+
     // The ray tracer material of an Ogre material, made once per name and scene; the scene's
     // default material for a null one.
     raytracer::Material* getMaterial(Ogre::SharedPtr<Ogre::Material>& material);
@@ -92,6 +102,7 @@ public:
     Ogre::Vector3 mCameraDirVec = Ogre::Vector3::ZERO;
 
 private:
+    void runRenderWindow(bool renderNow);
     void computeSceneScale();
     void addBackground();
     void addIntegrators(float aoDistance, int aoSamples, float aoColour, bool caustics);

@@ -3,6 +3,8 @@
 #include "SettingsManager.h"
 #include "Yafaray/QtOutput.h"
 #include "Yafaray/RenderingProgressWatcher.h"
+#include "Yafaray/YafarayView.h"
+#include "Yafaray/YafarayViewWidget.h"
 
 #include "Interface.h"
 
@@ -52,6 +54,8 @@ QFutureWatcher<QImage>* YafarayEngine::renderToPixmap(bool simpleLighting)
     watcher->setFuture(promise.future());
     auto* sink = new RenderingProgressWatcher(watcher, promise.future(), mInterface.get());
     raytracer::Interface* yi = mInterface.get();
+    // A cancel stops a running render at once; one before the render begins is caught by the sink.
+    QObject::connect(watcher, &QFutureWatcherBase::canceled, watcher, [yi] { yi->abort(); }, Qt::DirectConnection);
     QThreadPool::globalInstance()->start([yi, size, sink, promise]() mutable {
         if (promise.isCanceled()) {
             delete sink;
@@ -76,6 +80,45 @@ void YafarayEngine::renderToPixmap(QPixmap& out, int width, int height, Ogre::Sc
     output.setRenderSize(QSize(width, height));
     mInterface->render(output, nullptr);
     out = output.getRenderedPixmap();
+}
+
+void YafarayEngine::render(float quality, bool simpleLighting, bool renderNow)
+{
+    loadGeometry(quality, simpleLighting, nullptr);
+    loadIntegrator(quality, simpleLighting);
+    spdlog::info("YafaRay Settings:\n{}", settingsText(SettingsManager::instance().yafaraySettings));
+    runRenderWindow(renderNow);
+}
+
+void YafarayEngine::render(bool renderNow)
+{
+    loadGeometry(-1.0f, false, nullptr);
+    loadIntegrator();
+    runRenderWindow(renderNow);
+}
+
+void YafarayEngine::render(float quality, bool simpleLighting, YafarayViewWidget* view, bool renderNow)
+{
+    loadGeometry(quality, simpleLighting, nullptr);
+    loadIntegrator(quality, simpleLighting);
+    const SettingsManager::YafaraySettings& s = SettingsManager::instance().yafaraySettings;
+    view->init(mInterface.get(), s.width, s.height, 0, 0, renderNow);
+}
+
+void YafarayEngine::render(YafarayViewWidget* view, bool renderNow)
+{
+    loadGeometry(-1.0f, false, nullptr);
+    loadIntegrator();
+    const SettingsManager::YafaraySettings& s = SettingsManager::instance().yafaraySettings;
+    view->init(mInterface.get(), s.width, s.height, 0, 0, renderNow);
+}
+
+void YafarayEngine::runRenderWindow(bool renderNow)
+{
+    const SettingsManager::YafaraySettings& s = SettingsManager::instance().yafaraySettings;
+    YafarayView::Settings windowSettings;
+    YafarayView window(mInterface.get(), s.width, s.height, 0, 0, windowSettings, renderNow);
+    window.exec();
 }
 
 } // namespace render
