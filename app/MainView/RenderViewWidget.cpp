@@ -10,6 +10,7 @@
 #include "Help/HelpWidget.h"
 #include "Shell/ApplicationSettings.h"
 #include "Shell/Config.h"
+#include "Views/IDimensioningCoordinator.h"
 #include "Views/OgreView.h"
 #include "Views/ViewCamera.h"
 #include "Views/ViewLayout.h"
@@ -77,6 +78,8 @@ void RenderViewWidget::buildView(int cell)
     m_view->initializeOverlay();
     m_view->setViewNumber(cell);
     m_coordinator = m_view->dimensioningCoordinator();
+    if (m_coordinator)
+        m_coordinator->setSelfNum(cell);
 }
 
 void RenderViewWidget::buildLayout()

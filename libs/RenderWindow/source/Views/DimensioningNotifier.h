@@ -18,6 +18,9 @@ public:
 signals:
     void notifyInsertDimension(int view, const render::DimensionItem& item);
     void notifyDeleteDimLine(int view, int lineId);
+    // A stored line deleted on the owner's word (processNotifyDeleteDimension); the tool bar
+    // counts it as a change.
+    void notifyDeleteDimension(int view, int lineId);
     void notifyUpdateDimension(int view, int lineId, double distance, render::DimensionItem::LineOrientation orientation);
     void notifySaveDimension(int view, bool saveAs);
 };
