@@ -8,6 +8,7 @@
 #include "Assembly.h"
 #include "Board.h"
 #include "Project.h"
+#include "Views/IDimensioningCoordinator.h"
 #include "Views/OgreView.h"
 #include "Views/ViewLayout.h"
 
@@ -64,6 +65,9 @@ QPixmap getScreenshot(render::Object* object, render::ViewLayout* layout, const 
     view->showHints(true);
     view->showTitle(false);
     view->showDimLines(true);
+    // The picture shows the lines of the view it stands in for.
+    if (render::IDimensioningCoordinator* lines = view->dimensioningCoordinator())
+        lines->copyElements(source ? source->dimensioningCoordinator() : nullptr);
 
     QPixmap picture;
     view->render(picture, object, 1.0f, 1.0f, 1.0f, size.width(), size.height(), false, true);

@@ -30,11 +30,6 @@ void PV_V21::exportPdf()
     exportUtils->exportPdf();
 }
 
-void PV_V21::onNewShopDrawing()
-{
-    notInThisVersion(tr("Shop drawings"));
-}
-
 void PV_V21::onListShopDrawings()
 {
     notInThisVersion(tr("Shop drawings"));

@@ -4,6 +4,7 @@
 
 #include "View.h"
 #include "Views/OgreView.h"
+#include "Views/IDimensionLinesLayer.h"
 #include "Views/OgreViewTitle.h"
 
 namespace render {
@@ -22,7 +23,7 @@ DimensioningCoordinator::~DimensioningCoordinator() = default;
 void DimensioningCoordinator::setOgreViewTitle(Ogre::RenderTargetListener* title)
 {
     mTitle = title;
-    if (auto* layer = dynamic_cast<OgreViewTitle*>(mTitle))
+    if (auto* layer = dynamic_cast<IDimensionLinesLayer*>(mTitle))
         layer->setDimLines(&mItems, &mHover);
 }
 
@@ -48,11 +49,12 @@ void DimensioningCoordinator::enableDimensioningMode(bool on)
         return;
     mEnabled = on;
     mMode = ISM_SELECT;
+    // Lines held while off were copied in for a picture; they are not the drawing's.
+    mItems.clear();
     if (on) {
         mState = kChoosing;
         mPickedCount = 0;
     } else {
-        mItems.clear();
         mDimensionLineMap.clear();
         mInverseDimensionLineMap.clear();
         mCurrentIndex = -1;

@@ -6,7 +6,7 @@
 #include "View.h"
 #include "Views/OgreView.h"
 #include "Views/DimensionViewAxes.h"
-#include "Views/OgreViewTitle.h"
+#include "Views/IDimensionLinesLayer.h"
 
 #include <OgrePlane.h>
 
@@ -63,7 +63,7 @@ bool DimensioningCoordinator::notifyMouseClick(const Ogre::Ray& ray, const Ogre:
 
 bool DimensioningCoordinator::pressOnLabel(const Ogre::Ray& ray)
 {
-    const auto* layer = dynamic_cast<const OgreViewTitle*>(mTitle);
+    const auto* layer = dynamic_cast<const IDimensionLinesLayer*>(mTitle);
     const int index = layer ? layer->getDimAtPoint(ray.getPoint(kLabelProbeDistance)) : -1;
     if (!validIndex(index))
         return false;
