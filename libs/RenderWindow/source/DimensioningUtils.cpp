@@ -1,6 +1,13 @@
 #include "DimensioningUtils.h"
 
 #include "Board.h"
+#include "NonRoundHole.h"
+#include "RoundHole.h"
+
+#include <OgreAxisAlignedBox.h>
+#include <OgreMatrix3.h>
+
+#include <algorithm>
 
 #include <cmath>
 
@@ -106,6 +113,53 @@ Ogre::Vector3 permuted(const Board& board, const Ogre::Vector3& p, bool mirrored
     return q;
 }
 
+// Two rings of b vertices joined corner to corner; a single ring without the joins.
+void appendRingEdges(int b, bool twoRings, DimensioningUtils::EdgeList& edges)
+{
+    const int rings = twoRings ? 2 : 1;
+    for (int r = 0; r < rings; ++r) {
+        const int first = r * b;
+        for (int i = first; i < first + b - 1; ++i)
+            edges.emplace_back(i, i + 1);
+        edges.emplace_back(first, first + b - 1);
+    }
+    if (twoRings)
+        for (int i = 0; i < b; ++i)
+            edges.emplace_back(i, i + b);
+}
+
+// The board itself when the object is one, whatever its kind says.
+Board* asBoard(Object* object)
+{
+    return object && object->getType() == OgreEngine::OT_BOARD ? dynamic_cast<Board*>(object) : nullptr;
+}
+
+// (x, y) of an edge hole's frame turned onto the board face at the edge's start point.
+Ogre::Vector3 toEdgeFrame(const OuterContour& outline, int edge, const Ogre::Vector3& p)
+{
+    const int n = static_cast<int>(outline.controlPoints.size());
+    const Ogre::Vector2 g = outline.controlPoints[static_cast<std::size_t>(edge)]->location;
+    const Ogre::Vector2 d = outline.controlPoints[static_cast<std::size_t>((edge + 1) % n)]->location - g;
+    const float theta = std::atan2(d.y, d.x);
+    const float c = std::cos(theta), s = std::sin(theta);
+    return Ogre::Vector3(p.x * c - p.y * s + g.x, p.x * s + p.y * c + g.y, p.z);
+}
+
+// The hole of a surface (edge -1) or of an edge, when the edge index is a board edge.
+Hole* holeOf(Board& board, int edge, int holeId)
+{
+    OuterContour& outline = board.outline();
+    if (edge >= static_cast<int>(outline.edges.size()) || edge >= static_cast<int>(outline.controlPoints.size()))
+        return nullptr;
+    return edge < 0 ? board.getHole(holeId) : board.getEdgeHole(edge, holeId);
+}
+
+// A stored hole position (u, t, v) as (u, v, t).
+Ogre::Vector3 faceOrder(const Ogre::Vector3& stored)
+{
+    return Ogre::Vector3(stored.x, stored.z, stored.y);
+}
+
 } // namespace
 
 bool DimensioningUtils::isSupportedJoineryType(int type, int subtype)
@@ -157,46 +211,120 @@ void DimensioningUtils::ConvertJoineryContourToGlobalCoordinates(Board* board, i
     }
 }
 
-std::vector<DimensioningUtils::DetectedItem> DimensioningUtils::detectObjects(const Ogre::Ray&, OgreEngine::ObjectType,
-                                                                              bool, int)
+void DimensioningUtils::ConvertContourToGlobalCoordinates(Object* object, std::vector<Ogre::Vector3>& vertices,
+                                                          EdgeList* edges)
 {
-    return {};
+    Board* board = asBoard(object);
+    if (!board) {
+        for (int i = 0; i < 8; ++i)
+            vertices.push_back(getVertexCoodinate3DFrom2DObject(object, i));
+    } else if (board->isSlanted(true)) {
+        Board::FacePoints rings;
+        board->generateBoardSpaceSlantedControlPoints(rings);
+        for (const std::vector<Ogre::Vector3>& ring : rings)
+            vertices.insert(vertices.end(), ring.begin(), ring.end());
+        Ogre::AxisAlignedBox box;
+        for (const Ogre::Vector3& p : rings[0])
+            box.merge(p);
+        const Ogre::Vector3 lo = box.isNull() ? Ogre::Vector3::ZERO : box.getMinimum();
+        const Ogre::Vector3 hi = box.isNull() ? Ogre::Vector3::ZERO : box.getMaximum();
+        for (int c = 0; c < 8; ++c)
+            vertices.emplace_back(c & 4 ? hi.x : lo.x, c & 2 ? hi.y : lo.y, c & 1 ? hi.z : lo.z);
+        for (Ogre::Vector3& p : vertices)
+            std::swap(p.y, p.z);
+    } else {
+        const int n = static_cast<int>(board->outline().controlPoints.size());
+        for (int i = 0; i < 2 * n; ++i)
+            vertices.push_back(getVertexCoodinate3DFrom2DBoard(board, i));
+    }
+    if (!edges || vertices.empty())
+        return;
+    int b = static_cast<int>(vertices.size()) / 2;
+    if (board && board->isSlanted(true))
+        b /= 2;
+    appendRingEdges(b, true, *edges);
 }
 
-DimensioningUtils::DetectedItem DimensioningUtils::detectObject(const Ogre::Ray&, OgreEngine::ObjectType, bool)
+Ogre::Vector3 DimensioningUtils::getVertexCoodinate3DFrom2DBoard(Board* board, int index)
 {
-    return {};
+    const OuterContour& outline = board->outline();
+    const int n = static_cast<int>(outline.controlPoints.size());
+    if (n == 0)
+        return Ogre::Vector3::ZERO;
+    float h = 0.0f;
+    if (index >= n) {
+        h = outline.getHeight();
+        index %= n;
+    }
+    const Ogre::Vector2 q = outline.controlPoints[static_cast<std::size_t>(std::max(index, 0))]->location;
+    Ogre::Vector3 local(q.x, q.y, h);
+    if (board->getBoardOrientation() == Board::ThicknessAlongX)
+        local = Ogre::Vector3(h, q.y, q.x);
+    else if (board->getBoardOrientation() == Board::ThicknessAlongY)
+        local = Ogre::Vector3(q.x, h, q.y);
+    const Ogre::Vector3 angles = board->getOrientation();
+    Ogre::Matrix3 rotation;
+    rotation.FromEulerAnglesZXY(Ogre::Radian(-angles.x), Ogre::Radian(-angles.y), Ogre::Radian(-angles.z));
+    return rotation * local;
 }
 
-bool DimensioningUtils::detectSubObject(OgreView*, Object*, InternalSelectionMode, bool, DimensionItem&, unsigned&,
-                                        const Ogre::Vector3&, DimensionHoveringData& hover)
+Ogre::Vector3 DimensioningUtils::getVertexCoodinate3DFrom2DObject(Object* object, int index)
 {
-    hover.isValid = false;
-    return false;
+    if (index < 0)
+        return Ogre::Vector3::ZERO;
+    const Ogre::Vector3 size = object->getDimensions();
+    if (index > 7)
+        return Ogre::Vector3(0.0f, 0.0f, size.z);
+    // The ring of four at z = 0, then the same ring at the third dimension.
+    const int corner = index % 4;
+    const float x = corner == 1 || corner == 2 ? size.x : 0.0f;
+    const float y = corner >= 2 ? size.y : 0.0f;
+    return Ogre::Vector3(x, y, index >= 4 ? size.z : 0.0f);
 }
 
-bool DimensioningUtils::getPoint(OgreView*, Object*, const Ogre::Vector3&, DimensionItem&, int) { return false; }
-bool DimensioningUtils::getEdge(OgreView*, Object*, const Ogre::Vector3&, DimensionItem&) { return false; }
-bool DimensioningUtils::getHoleEdge(OgreView*, Object*, const Ogre::Vector3&, DimensionItem&) { return false; }
-bool DimensioningUtils::checkDirection(OgreView*, InternalSelectionMode, const DimensionItem&) { return false; }
-bool DimensioningUtils::isVisible(OgreView*, const Ogre::Vector3&, const Ogre::Vector3&) { return false; }
-bool DimensioningUtils::searchSurfaceHoles(OgreView*, Board*) { return false; }
-int DimensioningUtils::findVertex3(OgreView*, const Ogre::Vector3&, const std::vector<Ogre::Vector3>&) { return -1; }
-
-std::pair<int, int> DimensioningUtils::findEdge(OgreView*, const Ogre::Vector3&, const std::vector<Ogre::Vector3>&,
-                                                const EdgeList&)
+void DimensioningUtils::ConvertNonRoundedHoleContourToGlobalCoordinates(Board* board, int edgeIndex, int holeId,
+                                                                        std::vector<Ogre::Vector3>& vertices,
+                                                                        EdgeList* edges)
 {
-    return {-1, -1};
+    auto* hole = dynamic_cast<NonRoundHole*>(holeOf(*board, edgeIndex, holeId));
+    if (!hole || hole->getType() != 4)
+        return;
+    const Ogre::Vector3 p = faceOrder(hole->mPosition);
+    const Ogre::Vector3 size = faceOrder(hole->mDimensions);
+    static const int kSquare[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    const bool surface = edgeIndex < 0;
+    for (int c = 0; c < (surface ? 2 : 1); ++c) {
+        for (const auto& ab : kSquare) {
+            Ogre::Vector3 corner = p + Ogre::Vector3(ab[0] * size.x, ab[1] * size.y, c * size.z);
+            if (!surface) {
+                std::swap(corner.y, corner.z);
+                corner = toEdgeFrame(board->outline(), edgeIndex, corner);
+            }
+            vertices.push_back(permuted(*board, corner, false));
+        }
+    }
+    if (edges)
+        appendRingEdges(4, surface, *edges);
 }
 
-float DimensioningUtils::getNearPointTolerance(OgreView*) { return 0.0f; }
-void DimensioningUtils::ConvertContourToGlobalCoordinates(Object*, std::vector<Ogre::Vector3>&, EdgeList*) {}
-Ogre::Vector3 DimensioningUtils::getVertexCoodinate3DFrom2DBoard(Board*, int) { return Ogre::Vector3::ZERO; }
-Ogre::Vector3 DimensioningUtils::getVertexCoodinate3DFrom2DObject(Object*, int) { return Ogre::Vector3::ZERO; }
-void DimensioningUtils::ConvertNonRoundedHoleContourToGlobalCoordinates(Board*, int, int, std::vector<Ogre::Vector3>&,
-                                                                        EdgeList*)
+void DimensioningUtils::ConvertRoundedHoleCenterToGlobalCoordinates(Board* board, int edgeIndex, int holeId,
+                                                                    Ogre::Vector3& centre, Ogre::Vector3* secondCentre)
 {
+    auto* hole = dynamic_cast<RoundHole*>(holeOf(*board, edgeIndex, holeId));
+    if (!hole || hole->getType() != 3)
+        return;
+    if (edgeIndex < 0) {
+        const Ogre::Vector2 limits = hole->getDepthLimits();
+        Ogre::Vector3 first = faceOrder(hole->mPosition);
+        Ogre::Vector3 second = first;
+        first.z = limits.x;
+        second.z = limits.y;
+        centre = permuted(*board, first, false);
+        if (secondCentre)
+            *secondCentre = permuted(*board, second, false);
+        return;
+    }
+    centre = permuted(*board, toEdgeFrame(board->outline(), edgeIndex, hole->mPosition), false);
 }
-void DimensioningUtils::ConvertRoundedHoleCenterToGlobalCoordinates(Board*, int, int, Ogre::Vector3&, Ogre::Vector3*) {}
 
 } // namespace render

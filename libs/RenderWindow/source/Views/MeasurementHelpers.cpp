@@ -1,5 +1,6 @@
 #include "Views/MeasurementHelpers.h"
 
+#include "DimensioningUtils.h"
 #include "Object.h"
 #include "Overlay/OgreDimensionOverlayElement.h"
 #include "Views/OgreView.h"
@@ -48,6 +49,30 @@ OgreDimensionOverlayElement* measurementOverlay()
     }
     overlay->add2D(element);
     return element;
+}
+
+bool getDimensioningHoveringData(OgreView* view, const Ogre::Ray& ray, OgreEngine::ObjectType ownerKind,
+                                 DimensionHoveringData& hover, Ogre::Vector3& hit)
+{
+    hover.isValid = false;
+    for (const bool pointMode : {true, false}) {
+        const DimensioningUtils::DetectedItem detected = DimensioningUtils::detectObject(ray, ownerKind, pointMode);
+        if (!detected.object)
+            continue;
+        DimensionItem item;
+        unsigned picked = 0;
+        DimensionHoveringData found;
+        const InternalSelectionMode mode = pointMode ? ISM_DISTANCE : ISM_SIZE;
+        if (!DimensioningUtils::detectSubObject(view, detected.object, mode, detected.isOwnerKind, item, picked,
+                                                detected.point, found))
+            continue;
+        hover = found;
+        hover.first = toRenderFrame(item.points[0]);
+        hover.second = pointMode ? hover.first : toRenderFrame(item.points[1]);
+        hit = detected.point;
+        return true;
+    }
+    return false;
 }
 
 Ogre::Vector3 projectPointOnSegment(const Ogre::Vector3& point, const Ogre::Vector3& a, const Ogre::Vector3& b)

@@ -23,6 +23,12 @@ namespace MeasurementHelpers {
 // The tape's element in its own overlay, made on first use and kept for the process.
 OgreDimensionOverlayElement* measurementOverlay();
 
+// The dimension target under the ray as the dimension tool finds it, render frame: a point
+// first, else an edge in any direction. hit is the engine's hit point. False, with the hover not
+// valid and otherwise as it was, when neither is found.
+bool getDimensioningHoveringData(OgreView* view, const Ogre::Ray& ray, OgreEngine::ObjectType ownerKind,
+                                 DimensionHoveringData& hover, Ogre::Vector3& hit);
+
 // Onto the hovered target: a point hover gives its point, an edge hover the projection onto
 // the edge's line (not clamped to its ends). False when the hover is not valid.
 bool snapPointToDimension(const Ogre::Matrix4* transform, const DimensionHoveringData& hover,

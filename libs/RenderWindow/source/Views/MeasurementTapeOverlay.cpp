@@ -36,11 +36,11 @@ void MeasurementTapeOverlay::addDimensionLine(const Ogre::Vector2& lineStart, co
                                                                Ogre::UTFString(label), hovered);
 }
 
-bool MeasurementTapeOverlay::getDimensioningHoveringData(OgreView*, const Ogre::Ray&, OgreEngine::ObjectType,
-                                                         DimensionHoveringData& data, Ogre::Vector3&)
+bool MeasurementTapeOverlay::getDimensioningHoveringData(OgreView* view, const Ogre::Ray& ray,
+                                                         OgreEngine::ObjectType type, DimensionHoveringData& data,
+                                                         Ogre::Vector3& point)
 {
-    data.isValid = false;
-    return false;
+    return MeasurementHelpers::getDimensioningHoveringData(view, ray, type, data, point);
 }
 
 } // namespace render

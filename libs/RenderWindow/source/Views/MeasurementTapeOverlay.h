@@ -14,7 +14,6 @@ public:
     void addDimensionLine(const Ogre::Vector2& lineStart, const Ogre::Vector2& lineEnd,
                           const Ogre::Vector2& anchorStart, const Ogre::Vector2& anchorEnd, const std::string& label,
                           bool hovered) override;
-    // The dimension targets under the pointer are not searched yet: the hover stays invalid.
     bool getDimensioningHoveringData(OgreView* view, const Ogre::Ray& ray, OgreEngine::ObjectType type,
                                      DimensionHoveringData& data, Ogre::Vector3& point) override;
 };
