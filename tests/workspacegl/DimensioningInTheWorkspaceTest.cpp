@@ -1,0 +1,285 @@
+// Dimension lines made with the mouse in the workspace's views: Tools > Shop Drawing > New
+// opens a drawing in the top-left view turned to Front, a Size press on a board's top edge, a
+// move and the release store one line that the view draws with its label, and the line comes
+// back at the same vertices when the saved project is opened again.
+
+#include "EngineWorkspaceFixture.h"
+
+#include "../projects/ApplicationDatabase.h"
+
+#include "MainView/DimensionDialogs.h"
+#include "MainView/DimensioningToolbarServices.h"
+#include "MainView/IDimensionDialogs.h"
+#include "MainView/IDimensioningToolbar.h"
+#include "MainView/MainViewProject.h"
+#include "MainView/OgreForm.h"
+#include "MainView/OgreViewLayout.h"
+#include "Model/CAssembly.h"
+#include "Model/CBoard.h"
+#include "Model/CDimensionDrawing.h"
+#include "Model/CDimensionDrawingMixinCollection.h"
+#include "Model/CProject.h"
+#include "Model/DimensionDrawingLookups.h"
+#include "Persistence/EntityTreePersistence.h"
+#include "commands/CChangeCurrentLevelCommand.h"
+#include "commands/CNestedCommands.h"
+
+#include "Views/DimensioningCoordinator.h"
+#include "Views/OgreView.h"
+#include "Views/OgreViewHelpers.h"
+#include "Views/ViewServices.h"
+#include "Views/ViewTools.h"
+
+#include <OgreCamera.h>
+#include <OgreRenderWindow.h>
+#include <OgreViewport.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QMessageBox>
+#include <QMouseEvent>
+
+#include <cmath>
+
+namespace {
+
+const ItemIdentifier kCabinet(0, eAssemblyItem);
+// The panel's front face is 600 wide and 400 high.
+constexpr float kWidth = 600;
+constexpr float kHeight = 400;
+// How far above the top edge the pointer leaves the line, in widget pixels.
+constexpr int kLift = 40;
+
+// The tool bar of a cell as the form drives it; its own buttons are tested with it.
+class CellToolbar : public IDimensioningToolbar
+{
+public:
+    using IDimensioningToolbar::IDimensioningToolbar;
+    void setDimCoord(render::IDimensioningCoordinator* coordinator) override { tool = coordinator; }
+    void enableShowMode(bool) override {}
+    void setWireframeChecked(bool) override {}
+    int askToSaveDim() override { return QMessageBox::No; }
+    void close() override { emit notifyCloseDimMode(tool->getSelfNum()); }
+
+    render::IDimensioningCoordinator* tool = nullptr;
+};
+
+// The drawing's name as the naming dialog would propose it; no stored drawing to choose.
+class NamingDialogs : public IDimensionDialogs
+{
+public:
+    std::optional<QString> getDimName(int, const QString& baseName, const QString&, const QString&, QWidget*) override
+    {
+        return baseName + QStringLiteral("_Front_1");
+    }
+    int drawingsCount(int) override { return 0; }
+    std::optional<int> selectDrawing(int, QWidget*) override { return std::nullopt; }
+    void runShopDrawings() override {}
+};
+
+// The pixels of the dimension colour.
+int dimensionPixels(const QImage& image, const QRect& area)
+{
+    int count = 0;
+    for (int y = std::max(0, area.top()); y <= std::min(image.height() - 1, area.bottom()); ++y)
+        for (int x = std::max(0, area.left()); x <= std::min(image.width() - 1, area.right()); ++x) {
+            const QColor pixel = QColor::fromRgba(image.pixel(x, y));
+            count += pixel.red() > 120 && pixel.green() < 60 && pixel.blue() < 60 ? 1 : 0;
+        }
+    return count;
+}
+
+class DimensioningInTheWorkspace : public EngineWorkspaceFixture
+{
+protected:
+    void SetUp() override
+    {
+        tools = std::make_unique<render::ViewTools>();
+        render::ViewServices::install(nullptr, tools.get());
+        toolbars = std::make_unique<DimensioningToolbarScope>(
+            [](QWidget* parent) -> IDimensioningToolbar* { return new CellToolbar(parent); });
+        DimensionDialogs::install(&dialogs);
+        EngineWorkspaceFixture::SetUp();
+    }
+
+    void TearDown() override
+    {
+        EngineWorkspaceFixture::TearDown();
+        DimensionDialogs::install(nullptr);
+        toolbars.reset();
+        render::ViewServices::install(nullptr, nullptr);
+        tools.reset();
+    }
+
+    // "Shop" with the assembly "Cabinet" holding the panel "Back", facing the front.
+    void openCabinet()
+    {
+        const int customer = application.addCustomer("Smith");
+        auto shop = std::make_unique<CProject>();
+        shop->setName("Shop");
+        shop->setProjectDimension({3000, 3000, 3000});
+        auto* cabinet = new CAssembly;
+        cabinet->setName("Cabinet");
+        cabinet->setDimensions({kHeight, kWidth, 300});
+        shop->insertAssembly(cabinet, -1);
+        auto* back = new CBoard;
+        back->setName("Back");
+        back->setAABB({0, 0, 0}, {kHeight, kWidth, 18}, eDepth, 0, nullptr, nullptr);
+        cabinet->insertBoard(back, -1);
+        application.database().connect();
+        EntityTreePersistence::saveWithChildren(*shop, application.database(), customer, eCustomerInfoTable);
+        application.database().disconnect();
+        projectId = shop->getId();
+        window->resize(1400, 900);
+        showWindow();
+        openProject();
+    }
+
+    void openProject()
+    {
+        window->loadProjectById(projectId, false);
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(controller->executeCommand(CChangeCurrentLevelCommand::create(eAssemblyLevel, kCabinet, false),
+                                               nullptr));
+        QCoreApplication::processEvents();
+    }
+
+    void newShopDrawing()
+    {
+        auto* action = window->findChild<QAction*>(QStringLiteral("miNewShopDrawing"));
+        ASSERT_NE(action, nullptr);
+        action->trigger();
+        QCoreApplication::processEvents();
+    }
+
+    OgreViewLayout* layout() const { return central->mainViewForm()->layout(); }
+    render::OgreView* view() const { return layout()->getTopLeftView(); }
+    render::DimensioningCoordinator* tool() const
+    {
+        return dynamic_cast<render::DimensioningCoordinator*>(view()->dimensioningCoordinator());
+    }
+    CDimensionDrawing* openDrawing() const
+    {
+        CDimensionDrawingMixinCollection* drawings = getDrawingCollection(model());
+        const int id = drawings ? drawings->openDrawingPerView.at(static_cast<std::size_t>(view()->viewNumber())) : -1;
+        return id < 0 ? nullptr : dynamic_cast<CDimensionDrawing*>(drawings->getDimensionDrawingByID(id));
+    }
+
+    // The widget position of a point of the cabinet (model axes).
+    QPoint pixelOf(const Ogre::Vector3& point) const
+    {
+        view()->getViewCamera()->update();
+        const Ogre::Vector2 p = render::OgreViewHelpers::projectToScreen(
+            render::toRenderFrame(point), view(), render::OgreViewHelpers::getMVP(view()));
+        const double ratio = view()->devicePixelRatioF();
+        const int height = view()->getViewport()->getActualHeight();
+        return QPoint(static_cast<int>(std::lround(p.x / ratio)), static_cast<int>(std::lround((height - p.y) / ratio)));
+    }
+
+    void drag(const QPoint& from, const QPoint& to)
+    {
+        QTest::mousePress(view(), Qt::LeftButton, Qt::NoModifier, from);
+        for (int step = 1; step <= 4; ++step) {
+            const QPoint at = from + (to - from) * step / 4;
+            QMouseEvent move(QEvent::MouseMove, at, view()->mapToGlobal(at), Qt::NoButton, Qt::LeftButton,
+                             Qt::NoModifier);
+            QApplication::sendEvent(view(), &move);
+        }
+        QTest::mouseRelease(view(), Qt::LeftButton, Qt::NoModifier, to);
+        QCoreApplication::processEvents();
+    }
+
+    QImage grab() const
+    {
+        view()->update();
+        Ogre::RenderWindow* window = view()->getRenderWindow();
+        QImage image(static_cast<int>(window->getWidth()), static_cast<int>(window->getHeight()),
+                     QImage::Format_RGBA8888);
+        const Ogre::PixelBox pixels(window->getWidth(), window->getHeight(), 1, Ogre::PF_BYTE_RGBA, image.bits());
+        window->copyContentsToMemory(Ogre::Box(0, 0, window->getWidth(), window->getHeight()), pixels,
+                                     Ogre::RenderTarget::FB_BACK);
+        return image;
+    }
+
+    // The band above the panel's top edge where the line and its label stand, in window pixels.
+    QRect bandAboveTheTop() const
+    {
+        const double ratio = view()->devicePixelRatioF();
+        const QPoint left = pixelOf({0, 0, kHeight}) * ratio;
+        const QPoint right = pixelOf({kWidth, 0, kHeight}) * ratio;
+        return QRect(QPoint(left.x() + 20, left.y() - static_cast<int>((kLift + 30) * ratio)),
+                     QPoint(right.x() - 20, left.y() - 4));
+    }
+
+    std::unique_ptr<render::ViewTools> tools;
+    std::unique_ptr<DimensioningToolbarScope> toolbars;
+    NamingDialogs dialogs;
+    int projectId = 0;
+};
+
+TEST_F(DimensioningInTheWorkspace, NewShopDrawingOpensInTheTopLeftViewTurnedToFront)
+{
+    openCabinet();
+    newShopDrawing();
+    ASSERT_NE(tool(), nullptr);
+    EXPECT_EQ(view()->viewType(), render::View::VT_FRONT);
+    EXPECT_TRUE(view()->isDimensioningMode());
+    EXPECT_TRUE(tool()->isEnabled());
+    EXPECT_EQ(tool()->getSelfNum(), view()->viewNumber());
+    EXPECT_EQ(tool()->getParentObjectType(), render::OgreEngine::OT_ASSEMBLY);
+    EXPECT_TRUE(layout()->getDimToolbar(view()->viewNumber())->isVisible());
+    EXPECT_NE(openDrawing(), nullptr);
+}
+
+TEST_F(DimensioningInTheWorkspace, ASizeOnTheTopEdgeIsOneStoredLineDrawnWithItsLabelAndKeptWithTheProject)
+{
+    openCabinet();
+    newShopDrawing();
+    ASSERT_NE(tool(), nullptr);
+    const int before = dimensionPixels(grab(), bandAboveTheTop());
+    tool()->setDimensioningMode(render::ISM_SIZE);
+    const int steps = controller->undoCount();
+
+    // Pressed just inside the panel below the middle of its top edge, lifted, released.
+    const QPoint press = pixelOf({kWidth / 2, 0, kHeight}) + QPoint(0, 2);
+    drag(press, press - QPoint(0, kLift));
+
+    EXPECT_EQ(controller->undoCount(), steps + 1) << "one insert of the line";
+    CDimensionDrawing* drawing = openDrawing();
+    ASSERT_NE(drawing, nullptr);
+    int lineId = -1;
+    ASSERT_NE(drawing->getDimensionLineByNumber(0, lineId), nullptr);
+    ASSERT_EQ(tool()->getItems().size(), 1u);
+    const render::DimensionItem item = tool()->getItems()[0];
+    EXPECT_EQ(tool()->lineIdOf(0), lineId);
+    EXPECT_NEAR(item.length, kWidth, 0.01);
+    EXPECT_EQ(item.orientation, render::DimensionItem::LO_HORIZONTAL);
+    const float unitsPerPixel = view()->getCamera()->getOrthoWindowWidth() /
+                                static_cast<float>(view()->getViewport()->getActualWidth()) *
+                                static_cast<float>(view()->devicePixelRatioF());
+    EXPECT_NEAR(item.offsetDistance, (kLift - 2) * unitsPerPixel, 3 * unitsPerPixel);
+    EXPECT_NEAR(drawing->getDimensionLineByID(lineId)->getCarryOver(), item.offsetDistance, 0.01);
+    EXPECT_GT(dimensionPixels(grab(), bandAboveTheTop()), before + 50) << "the line and its label are drawn";
+
+    // Saved and opened again, the drawing draws the line at the same vertices.
+    const int drawingId = getDrawingCollection(model())->openDrawingPerView.at(static_cast<std::size_t>(view()->viewNumber()));
+    // Saved under its name as the tool bar's Save does it, the project saved, the drawing closed.
+    tool()->saveDimension();
+    EXPECT_EQ(drawing->getName(), "Cabinet_Front_1");
+    ASSERT_TRUE(controller->saveModel());
+    layout()->getDimToolbar(view()->viewNumber())->close();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(tool()->getItems().empty());
+    EXPECT_FALSE(tool()->isEnabled());
+    openProject();
+    central->mainViewForm()->onOpenDimMode(view()->viewNumber(), drawingId, false);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(tool()->getItems().size(), 1u);
+    const render::DimensionItem reopened = tool()->getItems()[0];
+    for (int end = 0; end < 2; ++end)
+        EXPECT_LT(reopened.points[end].distance(item.points[end]), 0.01) << end;
+    EXPECT_NEAR(reopened.offsetDistance, item.offsetDistance, 0.01);
+    EXPECT_GE(tool()->lineIdOf(0), 0);
+}
+
+} // namespace
