@@ -14,6 +14,7 @@
 #include "MainView/MainViewProject.h"
 #include "MainView/OgreForm.h"
 #include "MainView/OgreViewLayout.h"
+#include "MainView/ViewUtils.h"
 #include "Model/CAssembly.h"
 #include "Model/CBoard.h"
 #include "Model/CDimensionDrawing.h"
@@ -211,6 +212,48 @@ protected:
                      QPoint(right.x() - 20, left.y() - 4));
     }
 
+    // A Size line over the panel's top edge, made with the mouse; false when none was stored.
+    void measureTopEdge()
+    {
+        tool()->setDimensioningMode(render::ISM_SIZE);
+        const QPoint press = pixelOf({kWidth / 2, 0, kHeight}) + QPoint(0, 2);
+        drag(press, press - QPoint(0, kLift));
+        ASSERT_EQ(tool()->getItems().size(), 1u);
+        ASSERT_GE(tool()->lineIdOf(0), 0);
+    }
+
+    // The middle of the first line as last placed, in widget pixels; drawn once so that its
+    // label band is known.
+    QPoint middleOfTheLine()
+    {
+        grab();
+        const render::DimensionItem& item = tool()->getItems().at(0);
+        const Ogre::Vector3 middle = (item.points[0] + item.points[1]) / 2 + Ogre::Vector3(0, 0, item.offsetDistance);
+        return pixelOf(middle);
+    }
+
+    int storedLines() const
+    {
+        int id = -1;
+        int count = 0;
+        while (openDrawing() && openDrawing()->getDimensionLineByNumber(count, id))
+            ++count;
+        return count;
+    }
+
+    // Two points picked for a Location, the second with Shift held or not.
+    void pickLocation(const Ogre::Vector3& first, const QPoint& second, bool shift)
+    {
+        tool()->setDimensioningMode(render::ISM_DISTANCE);
+        QTest::mouseClick(view(), Qt::LeftButton, Qt::NoModifier, pixelOf(first));
+        if (shift)
+            QTest::keyPress(view(), Qt::Key_Shift);
+        QTest::mouseClick(view(), Qt::LeftButton, shift ? Qt::ShiftModifier : Qt::NoModifier, second);
+        if (shift)
+            QTest::keyRelease(view(), Qt::Key_Shift);
+        QCoreApplication::processEvents();
+    }
+
     std::unique_ptr<render::ViewTools> tools;
     std::unique_ptr<DimensioningToolbarScope> toolbars;
     NamingDialogs dialogs;
@@ -280,6 +323,90 @@ TEST_F(DimensioningInTheWorkspace, ASizeOnTheTopEdgeIsOneStoredLineDrawnWithItsL
         EXPECT_LT(reopened.points[end].distance(item.points[end]), 0.01) << end;
     EXPECT_NEAR(reopened.offsetDistance, item.offsetDistance, 0.01);
     EXPECT_GE(tool()->lineIdOf(0), 0);
+}
+
+TEST_F(DimensioningInTheWorkspace, ALineDraggedInSelectIsOneUpdateAndDeleteThenRemovesIt)
+{
+    openCabinet();
+    newShopDrawing();
+    ASSERT_NO_FATAL_FAILURE(measureTopEdge());
+    const float placed = tool()->getItems()[0].offsetDistance;
+    const int lineId = tool()->lineIdOf(0);
+    tool()->setDimensioningMode(render::ISM_SELECT);
+    const int steps = controller->undoCount();
+
+    const QPoint onTheLine = middleOfTheLine();
+    drag(onTheLine, onTheLine - QPoint(0, 20));
+    EXPECT_EQ(controller->undoCount(), steps + 1) << "one update of the line";
+    EXPECT_GT(tool()->getItems().at(0).offsetDistance, placed);
+    EXPECT_NEAR(openDrawing()->getDimensionLineByID(lineId)->getCarryOver(), tool()->getItems()[0].offsetDistance,
+                0.01);
+
+    QTest::keyClick(view(), Qt::Key_Delete);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(controller->undoCount(), steps + 2);
+    EXPECT_EQ(storedLines(), 0);
+    EXPECT_TRUE(tool()->getItems().empty());
+    controller->Undo();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(storedLines(), 1);
+    EXPECT_EQ(tool()->getItems().size(), 1u) << "the undone delete brings the line back into the view";
+}
+
+TEST_F(DimensioningInTheWorkspace, DeleteModeRemovesTheLineThePressFinds)
+{
+    openCabinet();
+    newShopDrawing();
+    ASSERT_NO_FATAL_FAILURE(measureTopEdge());
+    tool()->setDimensioningMode(render::ISM_DELETE_LINE);
+    const int steps = controller->undoCount();
+    const QPoint onTheLine = middleOfTheLine();
+    QTest::mouseClick(view(), Qt::LeftButton, Qt::NoModifier, onTheLine);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(controller->undoCount(), steps + 1);
+    EXPECT_EQ(storedLines(), 0);
+    EXPECT_TRUE(tool()->getItems().empty());
+}
+
+TEST_F(DimensioningInTheWorkspace, ALocationJoinsTwoCornersAndShiftKeepsTheSecondLevel)
+{
+    openCabinet();
+    newShopDrawing();
+    // Toward the bottom right corner: without Shift that corner, with Shift the top right one.
+    const QPoint nearBottomRight = pixelOf({kWidth, 0, 0}) + QPoint(-3, -3);
+    pickLocation({0, 0, kHeight}, nearBottomRight, false);
+    ASSERT_EQ(tool()->getItems().size(), 1u);
+    EXPECT_NEAR(tool()->getItems()[0].length, std::hypot(kWidth, kHeight), 1.0);
+    EXPECT_EQ(storedLines(), 1);
+
+    pickLocation({0, 0, kHeight}, nearBottomRight, true);
+    ASSERT_EQ(tool()->getItems().size(), 2u);
+    const render::DimensionItem& level = tool()->getItems()[1];
+    EXPECT_NEAR(level.length, kWidth, 1.0);
+    EXPECT_NEAR(level.points[1].z, kHeight, 0.01);
+}
+
+TEST_F(DimensioningInTheWorkspace, TheProjectPictureShowsTheLinesOfTheViewItCopies)
+{
+    openCabinet();
+    render::OgreView* perspective = layout()->getOgreView(1);
+    ASSERT_EQ(perspective->viewType(), render::View::VT_PERSPECTIVE);
+    central->mainViewForm()->onInsertDimDrawing(1);
+    QCoreApplication::processEvents();
+    const auto shot = [this] { return ViewUtils::getScreenshot(model()->getCurrentProject(), layout(), QSize(512, 512)); };
+    const int without = dimensionPixels(shot().toImage(), QRect(0, 0, 512, 512));
+    ASSERT_NO_FATAL_FAILURE(measureTopEdge());
+    render::OgreView* image = layout()->getView(render::View::VT_IMAGE, false, false);
+    ASSERT_NE(image, nullptr);
+
+    const QPixmap picture = shot();
+    ASSERT_FALSE(picture.isNull());
+    const std::vector<render::DimensionItem>& copied = image->dimensioningCoordinator()->getItems();
+    ASSERT_EQ(copied.size(), 1u);
+    EXPECT_EQ(copied[0].points[0], tool()->getItems()[0].points[0]);
+    EXPECT_EQ(copied[0].points[1], tool()->getItems()[0].points[1]);
+    EXPECT_GT(dimensionPixels(picture.toImage(), picture.rect()), without + 10)
+        << "the line and its label are in the picture";
 }
 
 } // namespace
