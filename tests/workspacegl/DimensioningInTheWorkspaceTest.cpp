@@ -1,7 +1,9 @@
 // Dimension lines made with the mouse in the workspace's views: Tools > Shop Drawing > New
 // opens a drawing in the top-left view turned to Front, a Size press on a board's top edge, a
 // move and the release store one line that the view draws with its label, and the line comes
-// back at the same vertices when the saved project is opened again.
+// back at the same vertices when the saved project is opened again; lines are moved and
+// deleted, Locations join points, a deleted hole takes its line along, and the project picture
+// shows the lines.
 
 #include "EngineWorkspaceFixture.h"
 
@@ -19,10 +21,14 @@
 #include "Model/CBoard.h"
 #include "Model/CDimensionDrawing.h"
 #include "Model/CDimensionDrawingMixinCollection.h"
+#include "Model/CHole.h"
+#include "Model/CSurface.h"
+#include "Model/HoleType.h"
 #include "Model/CProject.h"
 #include "Model/DimensionDrawingLookups.h"
 #include "Persistence/EntityTreePersistence.h"
 #include "commands/CChangeCurrentLevelCommand.h"
+#include "commands/CDeleteHoleCommand.h"
 #include "commands/CNestedCommands.h"
 
 #include "Views/DimensioningCoordinator.h"
@@ -127,6 +133,16 @@ protected:
         back->setName("Back");
         back->setAABB({0, 0, 0}, {kHeight, kWidth, 18}, eDepth, 0, nullptr, nullptr);
         cabinet->insertBoard(back, -1);
+        if (withHole) {
+            auto* hole = new CHole;
+            hole->setHoleType(eRoundHole);
+            hole->setCoordinates(kHoleCentre);
+            hole->setDimensions({40, 40, 5});
+            hole->setDiameter(40);
+            hole->setDepthVal(5);
+            int id = -1;
+            back->getSurfaceByNumber(0, id)->insertHole(hole, -1);
+        }
         application.database().connect();
         EntityTreePersistence::saveWithChildren(*shop, application.database(), customer, eCustomerInfoTable);
         application.database().disconnect();
@@ -257,6 +273,10 @@ protected:
     std::unique_ptr<render::ViewTools> tools;
     std::unique_ptr<DimensioningToolbarScope> toolbars;
     NamingDialogs dialogs;
+    // The panel gets a round hole on its first face.
+    bool withHole = false;
+    // Equal across and up, whichever of the face's axes comes first.
+    const geometry::Vec3 kHoleCentre{kHeight / 2, kHeight / 2, 0};
     int projectId = 0;
 };
 
@@ -407,6 +427,29 @@ TEST_F(DimensioningInTheWorkspace, TheProjectPictureShowsTheLinesOfTheViewItCopi
     EXPECT_EQ(copied[0].points[1], tool()->getItems()[0].points[1]);
     EXPECT_GT(dimensionPixels(picture.toImage(), picture.rect()), without + 10)
         << "the line and its label are in the picture";
+}
+
+TEST_F(DimensioningInTheWorkspace, DeletingAMeasuredHoleTakesItsLineOutOfTheView)
+{
+    withHole = true;
+    openCabinet();
+    newShopDrawing();
+    pickLocation({0, 0, kHeight}, pixelOf({kHeight / 2, 0, kHeight / 2}), false);
+    ASSERT_EQ(storedLines(), 1);
+    ASSERT_EQ(tool()->getItems().size(), 1u);
+    ASSERT_EQ(tool()->getItems()[0].ends[1].kind, render::DimensionItem::EK_ROUND_HOLE) << "measured to the hole";
+
+    int id = -1;
+    CBoard* back = model()->getCurrentProject()->getAssemblyByNumber(0, id)->getBoardByNumber(0, id);
+    CHole* hole = back->getSurfaceByNumber(0, id)->getHoleByNumber(0, id);
+    AttributeIdentifier identifier;
+    ASSERT_TRUE(hole->getIdentifier(&identifier));
+    const int steps = controller->undoCount();
+    ASSERT_TRUE(CDeleteHoleCommand::createAndExecute(identifier, eBoardInAssembly));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(controller->undoCount(), steps + 1);
+    EXPECT_EQ(storedLines(), 0);
+    EXPECT_TRUE(tool()->getItems().empty()) << "the line left the view with the hole";
 }
 
 } // namespace
