@@ -45,7 +45,8 @@ public:
     explicit DimensioningCoordinator(View* view, std::unique_ptr<IDimensionTargets> targets = nullptr);
     ~DimensioningCoordinator() override;
 
-    void setCamera(Ogre::Camera* camera) override { mCamera = camera; }
+    // The target search reads the view's camera itself.
+    void setCamera(Ogre::Camera*) override {}
     void setOgreViewTitle(Ogre::RenderTargetListener* title) override;
     Ogre::RenderTargetListener* getOgreViewTitle() const override { return mTitle; }
     Ogre::AxisAlignedBox getAABB() const override;
@@ -124,7 +125,6 @@ private:
     View* mView;
     std::unique_ptr<IDimensionTargets> mTargets;
     DimensioningNotifier mNotifier;
-    Ogre::Camera* mCamera = nullptr;
     Ogre::RenderTargetListener* mTitle = nullptr;
     bool mEnabled = false;
     InternalSelectionMode mMode = ISM_SELECT;
