@@ -23,8 +23,7 @@ void expectPoints(const Points& actual, const Points& expected)
 }
 
 // Two rings of four joined corner to corner.
-const Edges kBoxEdges{{0, 1}, {1, 2}, {2, 3}, {0, 3}, {4, 5}, {5, 6}, {6, 7}, {4, 7},
-                      {0, 4}, {1, 5}, {2, 6}, {3, 7}};
+const Edges kBoxEdges{{0, 1}, {1, 2}, {2, 3}, {0, 3}, {4, 5}, {5, 6}, {6, 7}, {4, 7}, {0, 4}, {1, 5}, {2, 6}, {3, 7}};
 
 using DimensionTargetOutlines = RenderBoard;
 
@@ -36,8 +35,9 @@ TEST_F(DimensionTargetOutlines, AnyOtherObjectGivesTheBoxOfItsDimensions)
     Points vertices;
     Edges edges;
     DimensioningUtils::ConvertContourToGlobalCoordinates(assembly.get(), vertices, &edges);
-    expectPoints(vertices, {{0, 0, 0}, {100, 0, 0}, {100, 80, 0}, {0, 80, 0},
-                            {0, 0, 60}, {100, 0, 60}, {100, 80, 60}, {0, 80, 60}});
+    expectPoints(
+        vertices,
+        {{0, 0, 0}, {100, 0, 0}, {100, 80, 0}, {0, 80, 0}, {0, 0, 60}, {100, 0, 60}, {100, 80, 60}, {0, 80, 60}});
     EXPECT_EQ(edges, kBoxEdges);
     EXPECT_EQ(DimensioningUtils::getVertexCoodinate3DFrom2DObject(assembly.get(), 8), Ogre::Vector3(0, 0, 60));
     EXPECT_EQ(DimensioningUtils::getVertexCoodinate3DFrom2DObject(assembly.get(), -1), Ogre::Vector3::ZERO);
@@ -52,12 +52,21 @@ TEST_F(DimensionTargetOutlines, ABoardGivesItsOutlineOnTheFirstFaceThenOnTheSeco
     };
     // The outline (0, 0), (100, 0), (100, 50), (0, 50) of thickness 20 laid by the orientation.
     for (const Case& c :
-         {Case{Board::ThicknessAlongZ,
-               {{0, 0, 0}, {100, 0, 0}, {100, 50, 0}, {0, 50, 0}, {0, 0, 20}, {100, 0, 20}, {100, 50, 20}, {0, 50, 20}}},
-          Case{Board::ThicknessAlongX,
-               {{0, 0, 0}, {0, 0, 100}, {0, 50, 100}, {0, 50, 0}, {20, 0, 0}, {20, 0, 100}, {20, 50, 100}, {20, 50, 0}}},
+         {Case{
+              Board::ThicknessAlongZ,
+              {{0, 0, 0}, {100, 0, 0}, {100, 50, 0}, {0, 50, 0}, {0, 0, 20}, {100, 0, 20}, {100, 50, 20}, {0, 50, 20}}},
+          Case{
+              Board::ThicknessAlongX,
+              {{0, 0, 0}, {0, 0, 100}, {0, 50, 100}, {0, 50, 0}, {20, 0, 0}, {20, 0, 100}, {20, 50, 100}, {20, 50, 0}}},
           Case{Board::ThicknessAlongY,
-               {{0, 0, 0}, {100, 0, 0}, {100, 0, 50}, {0, 0, 50}, {0, 20, 0}, {100, 20, 0}, {100, 20, 50}, {0, 20, 50}}}}) {
+               {{0, 0, 0},
+                {100, 0, 0},
+                {100, 0, 50},
+                {0, 0, 50},
+                {0, 20, 0},
+                {100, 20, 0},
+                {100, 20, 50},
+                {0, 20, 50}}}}) {
         SCOPED_TRACE(c.orientation);
         flatBoard(c.orientation);
         Points vertices;
@@ -79,8 +88,21 @@ TEST_F(DimensionTargetOutlines, AFivePointOutlineGivesTenVerticesAndItsRingEdges
     ASSERT_EQ(vertices.size(), 10u);
     EXPECT_TRUE(vertices[2].positionEquals({110, 25, 0}));
     EXPECT_TRUE(vertices[7].positionEquals({110, 25, 20}));
-    EXPECT_EQ(edges, (Edges{{0, 1}, {1, 2}, {2, 3}, {3, 4}, {0, 4}, {5, 6}, {6, 7}, {7, 8}, {8, 9}, {5, 9},
-                            {0, 5}, {1, 6}, {2, 7}, {3, 8}, {4, 9}}));
+    EXPECT_EQ(edges, (Edges{{0, 1},
+                            {1, 2},
+                            {2, 3},
+                            {3, 4},
+                            {0, 4},
+                            {5, 6},
+                            {6, 7},
+                            {7, 8},
+                            {8, 9},
+                            {5, 9},
+                            {0, 5},
+                            {1, 6},
+                            {2, 7},
+                            {3, 8},
+                            {4, 9}}));
 }
 
 TEST_F(DimensionTargetOutlines, TheBoardsTurnIsUndoneAndNoPositionAdded)
@@ -90,9 +112,10 @@ TEST_F(DimensionTargetOutlines, TheBoardsTurnIsUndoneAndNoPositionAdded)
     board->setOrientation(0.3f, 0.2f, 0.1f);
     Ogre::Matrix3 turn;
     turn.FromEulerAnglesZXY(Ogre::Radian(-0.3f), Ogre::Radian(-0.2f), Ogre::Radian(-0.1f));
-    EXPECT_TRUE(DimensioningUtils::getVertexCoodinate3DFrom2DBoard(board.get(), 6).positionEquals(
-            turn * Ogre::Vector3(100, 50, 20), 1e-3f));
-    EXPECT_TRUE(DimensioningUtils::getVertexCoodinate3DFrom2DBoard(board.get(), -3).positionEquals(Ogre::Vector3::ZERO));
+    EXPECT_TRUE(DimensioningUtils::getVertexCoodinate3DFrom2DBoard(board.get(), 6)
+                    .positionEquals(turn * Ogre::Vector3(100, 50, 20), 1e-3f));
+    EXPECT_TRUE(
+        DimensioningUtils::getVertexCoodinate3DFrom2DBoard(board.get(), -3).positionEquals(Ogre::Vector3::ZERO));
 }
 
 TEST_F(DimensionTargetOutlines, ASlantedBoardGivesItsTwoRingsThenTheBoxOfTheFirstRingAxesSwapped)
@@ -111,10 +134,10 @@ TEST_F(DimensionTargetOutlines, ASlantedBoardGivesItsTwoRingsThenTheBoxOfTheFirs
         lo.makeFloor(p);
         hi.makeCeil(p);
     }
-    for (const Ogre::Vector3& c : {Ogre::Vector3(lo.x, lo.z, lo.y), Ogre::Vector3(lo.x, hi.z, lo.y),
-                                   Ogre::Vector3(lo.x, lo.z, hi.y), Ogre::Vector3(lo.x, hi.z, hi.y),
-                                   Ogre::Vector3(hi.x, lo.z, lo.y), Ogre::Vector3(hi.x, hi.z, lo.y),
-                                   Ogre::Vector3(hi.x, lo.z, hi.y), Ogre::Vector3(hi.x, hi.z, hi.y)})
+    for (const Ogre::Vector3& c :
+         {Ogre::Vector3(lo.x, lo.z, lo.y), Ogre::Vector3(lo.x, hi.z, lo.y), Ogre::Vector3(lo.x, lo.z, hi.y),
+          Ogre::Vector3(lo.x, hi.z, hi.y), Ogre::Vector3(hi.x, lo.z, lo.y), Ogre::Vector3(hi.x, hi.z, lo.y),
+          Ogre::Vector3(hi.x, lo.z, hi.y), Ogre::Vector3(hi.x, hi.z, hi.y)})
         expected.push_back(c);
     Points vertices;
     Edges edges;
@@ -202,12 +225,26 @@ struct JoineryCase
 {
     int type;
     std::vector<int> (*taken)(int n);
-    enum Pull { None, Step, Third } pull;
+    enum Pull
+    {
+        None,
+        Step,
+        Third
+    } pull;
 };
 
-std::vector<int> thirdAndLast(int n) { return {2, n - 1}; }
-std::vector<int> firstAndLast(int n) { return {0, n - 1}; }
-std::vector<int> firstAndThirdFromEnd(int n) { return {0, n - 3}; }
+std::vector<int> thirdAndLast(int n)
+{
+    return {2, n - 1};
+}
+std::vector<int> firstAndLast(int n)
+{
+    return {0, n - 1};
+}
+std::vector<int> firstAndThirdFromEnd(int n)
+{
+    return {0, n - 3};
+}
 std::vector<int> interior(int n)
 {
     std::vector<int> out;
@@ -228,48 +265,48 @@ using JoineryMasks = RenderBoard;
 TEST_F(JoineryMasks, EveryProfileTypeOffersItsPointsAtBothEndsOfTheEdge)
 {
     const JoineryCase cases[] = {
-            {render::Edge::eRoundOver, thirdAndLast, JoineryCase::None},
-            {render::Edge::eCove, thirdAndLast, JoineryCase::None},
-            {render::Edge::eChamfer, thirdAndLast, JoineryCase::Step},
-            {render::Edge::eVGroove, interior, JoineryCase::Step},
-            {render::Edge::eBullNose, firstAndLast, JoineryCase::None},
-            {render::Edge::eRoman, thirdAndLast, JoineryCase::Third},
-            {render::Edge::eStep, all, JoineryCase::None},
-            {render::Edge::eGroove, all, JoineryCase::None},
-            {render::Edge::eRoundOverLower, firstAndThirdFromEnd, JoineryCase::None},
-            {render::Edge::eCoveLower, firstAndThirdFromEnd, JoineryCase::None},
-            {render::Edge::eChamferLower, firstAndThirdFromEnd, JoineryCase::Step},
-            {render::Edge::eVGrooveLower, interior, JoineryCase::Step},
-            {render::Edge::eBullNoseLower, firstAndLast, JoineryCase::None},
-            {render::Edge::eRomanLower, firstAndThirdFromEnd, JoineryCase::Third},
+        {render::Edge::eRoundOver, thirdAndLast, JoineryCase::None},
+        {render::Edge::eCove, thirdAndLast, JoineryCase::None},
+        {render::Edge::eChamfer, thirdAndLast, JoineryCase::Step},
+        {render::Edge::eVGroove, interior, JoineryCase::Step},
+        {render::Edge::eBullNose, firstAndLast, JoineryCase::None},
+        {render::Edge::eRoman, thirdAndLast, JoineryCase::Third},
+        {render::Edge::eStep, all, JoineryCase::None},
+        {render::Edge::eGroove, all, JoineryCase::None},
+        {render::Edge::eRoundOverLower, firstAndThirdFromEnd, JoineryCase::None},
+        {render::Edge::eCoveLower, firstAndThirdFromEnd, JoineryCase::None},
+        {render::Edge::eChamferLower, firstAndThirdFromEnd, JoineryCase::Step},
+        {render::Edge::eVGrooveLower, interior, JoineryCase::Step},
+        {render::Edge::eBullNoseLower, firstAndLast, JoineryCase::None},
+        {render::Edge::eRomanLower, firstAndThirdFromEnd, JoineryCase::Third},
     };
     for (const JoineryCase& c : cases) {
         SCOPED_TRACE(c.type);
         [&] {
-        flatBoard();
-        float a[3] = {6, 4, 2};
-        float b[2] = {14, 0};
-        float angle[1] = {0.7f};
-        board->setEdge(0, c.type, a, 3, b, 2, angle, 1, false, false);
-        const render::Edge& edge = board->outline().edges[0];
-        edge.tesselate(board->outline().getHeight());
-        const std::vector<Ogre::Vector2> profile = edge.mPoints;
-        ASSERT_GE(profile.size(), 4u) << c.type;
-        const int n = static_cast<int>(profile.size());
-        float pull = edge.mJoineryType != 0 ? 0.0f : edge.mA[0];
-        if (c.pull == JoineryCase::Step)
-            pull += profile[1].x - profile[0].x;
-        else if (c.pull == JoineryCase::Third)
-            pull += edge.mA[2] + 1.0f;
-        // Edge 0 runs from (0, 0) to (100, 0): across it is -y, along it +x.
-        Points expected;
-        for (const float station : {0.0f, 100.0f})
-            for (const int i : c.taken(n))
-                expected.emplace_back(station, -(profile[static_cast<std::size_t>(i)].x - pull),
-                                      profile[static_cast<std::size_t>(i)].y);
-        Points points;
-        DimensioningUtils::ConvertJoineryContourToGlobalCoordinates(board.get(), 0, points, false);
-        expectPoints(points, expected);
+            flatBoard();
+            float a[3] = {6, 4, 2};
+            float b[2] = {14, 0};
+            float angle[1] = {0.7f};
+            board->setEdge(0, c.type, a, 3, b, 2, angle, 1, false, false);
+            const render::Edge& edge = board->outline().edges[0];
+            edge.tesselate(board->outline().getHeight());
+            const std::vector<Ogre::Vector2> profile = edge.mPoints;
+            ASSERT_GE(profile.size(), 4u) << c.type;
+            const int n = static_cast<int>(profile.size());
+            float pull = edge.mJoineryType != 0 ? 0.0f : edge.mA[0];
+            if (c.pull == JoineryCase::Step)
+                pull += profile[1].x - profile[0].x;
+            else if (c.pull == JoineryCase::Third)
+                pull += edge.mA[2] + 1.0f;
+            // Edge 0 runs from (0, 0) to (100, 0): across it is -y, along it +x.
+            Points expected;
+            for (const float station : {0.0f, 100.0f})
+                for (const int i : c.taken(n))
+                    expected.emplace_back(station, -(profile[static_cast<std::size_t>(i)].x - pull),
+                                          profile[static_cast<std::size_t>(i)].y);
+            Points points;
+            DimensioningUtils::ConvertJoineryContourToGlobalCoordinates(board.get(), 0, points, false);
+            expectPoints(points, expected);
         }();
     }
 }

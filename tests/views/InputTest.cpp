@@ -1,9 +1,12 @@
 #include "ViewFixture.h"
 
 #include "SelectionManager.h"
+#include "Views/ViewTools.h"
 
 #include <OgreCamera.h>
 #include <OgreSceneNode.h>
+#include <Overlay/OgreOverlayElement.h>
+#include <Overlay/OgreOverlayManager.h>
 
 #include <QAction>
 #include <QDrag>
@@ -432,6 +435,31 @@ TEST_F(HandleDrag, HoldingRTurnsTheGrabIntoARotation)
     release(front, Qt::LeftButton, h);
     QTest::keyRelease(front, Qt::Key_R);
     EXPECT_EQ(log, (std::vector<std::string>{"startRotate", "finishRotate"}));
+}
+
+TEST_F(HandleDrag, WhileTurningTheViewShowsTheAngle)
+{
+    render::ViewTools tools;
+    const render::ViewServicesScope toolsInstalled{&selection, &tools};
+    front->initializeOverlay();
+    const QPoint h = handle();
+    QTest::keyPress(front, Qt::Key_R);
+    press(front, Qt::LeftButton, h);
+    const bool turning = front->isRotateInProgress();
+    front->onRotationAngleChanged(30);
+    grab(front);
+    Ogre::OverlayManager& overlays = Ogre::OverlayManager::getSingleton();
+    const bool drawn = overlays.hasOverlayElement("LineLabelPanel_0_Label0");
+    const std::string caption = drawn ? overlays.getOverlayElement("LineLabelPanel_0_Label0")->getCaption().asUTF8() : "";
+    const bool shown = drawn && overlays.getOverlayElement("LineLabelPanel_0")->isVisible();
+    release(front, Qt::LeftButton, h);
+    QTest::keyRelease(front, Qt::Key_R);
+    ASSERT_TRUE(turning);
+    ASSERT_TRUE(drawn);
+    EXPECT_EQ(caption, "30 degrees");
+    EXPECT_TRUE(shown);
+    grab(front);
+    EXPECT_FALSE(overlays.getOverlayElement("LineLabelPanel_0")->isVisible()) << "gone with the turn";
 }
 
 TEST_F(HandleDrag, ARightClickOnAResizeHandleOffersItsValueInsteadOfTheMenu)

@@ -1,6 +1,7 @@
 #include "ViewFixture.h"
 
 #include "Utilities/Fraction.h"
+#include "Views/MeasurementHelpers.h"
 #include "Views/MeasurementTape.h"
 #include "Views/MeasurementTapeOverlay.h"
 #include "Views/ViewTools.h"
@@ -123,6 +124,42 @@ TEST_F(Tape, TwoClicksOnOneSpotKeepTheSegmentOpenUntilItHasALength)
     const float length = Ogre::Vector2(to.x - from.x, to.y - from.y).length();
     EXPECT_NEAR(std::stof(overlay.lines[0].label), length, 0.2f);
     EXPECT_LT(overlay.lines[0].start.x, overlay.lines[0].end.x) << "screen points ordered by x";
+}
+
+// Records the lines and finds the hovered targets as the program's overlay does.
+class HoveringOverlay : public RecordingOverlay
+{
+public:
+    bool getDimensioningHoveringData(OgreView* view, const Ogre::Ray& ray, render::OgreEngine::ObjectType type,
+                                     render::DimensionHoveringData& data, Ogre::Vector3& point) override
+    {
+        return render::MeasurementHelpers::getDimensioningHoveringData(view, ray, type, data, point);
+    }
+};
+
+TEST_F(Tape, AnEndBesideABoardEdgeIsSnappedOntoTheEdgesLine)
+{
+    HoveringOverlay hovering;
+    tape->setOverlay(&hovering);
+    tape->setObjectType(render::OgreEngine::OT_ASSEMBLY);
+    tape->setDrawMode(true, front);
+    // Three pixels below the middle of the board's top edge, far from its corners.
+    const Ogre::Vector2 beside = pixelOf(front, onBoard(0.5f, 1)) + Ogre::Vector2(0, 3);
+    tape->mouseMove(front, beside);
+    const render::DimensionHoveringData hover = tape->dimensionHoveringData();
+    ASSERT_TRUE(hover.isValid && hover.isSegment);
+    EXPECT_NEAR(hover.first.y, board->getWorldBoundingBox().getMaximum().y, 1e-3f);
+    ASSERT_TRUE(tape->mousePress(front, beside));
+    const Ogre::Vector3 to = onBoard(0.5f, 0.25f);
+    tape->mouseMove(front, pixelOf(front, to));
+    ASSERT_TRUE(tape->mousePress(front, pixelOf(front, to)));
+    tape->setDrawMode(false, front);
+
+    tape->update(front, true);
+    ASSERT_EQ(hovering.lines.size(), 1u);
+    const float height = board->getWorldBoundingBox().getSize().y;
+    EXPECT_NEAR(std::stof(hovering.lines[0].label), 0.75f * height, 0.05f) << "from the edge itself";
+    tape->setObjectType(render::OgreEngine::ObjectType(0));
 }
 
 TEST_F(Tape, AFrontSegmentIgnoresDepthAndIsDrawnOnlyInFrontViews)

@@ -40,9 +40,8 @@ DetectedItem detectObject(const Ogre::Ray& ray, OgreEngine::ObjectType ownerKind
 
 // The point or edge of the object under the render-frame point, written into the item's
 // end(s) from pickedCount on; the hover tells what was found.
-bool detectSubObject(OgreView* view, Object* object, InternalSelectionMode mode, bool isOwnerKind,
-                     DimensionItem& item, unsigned& pickedCount, const Ogre::Vector3& point,
-                     DimensionHoveringData& hover);
+bool detectSubObject(OgreView* view, Object* object, InternalSelectionMode mode, bool isOwnerKind, DimensionItem& item,
+                     unsigned& pickedCount, const Ogre::Vector3& point, DimensionHoveringData& hover);
 
 // The point is in the object's frame.
 bool getPoint(OgreView* view, Object* object, const Ogre::Vector3& point, DimensionItem& item, int end);
@@ -63,15 +62,13 @@ std::pair<int, int> findEdge(OgreView* view, const Ogre::Vector3& point, const s
 float getNearPointTolerance(OgreView* view);
 
 // The object's outline: a board's faces, else the box of its dimensions.
-void ConvertContourToGlobalCoordinates(Object* object, std::vector<Ogre::Vector3>& vertices,
-                                       EdgeList* edges = nullptr);
+void ConvertContourToGlobalCoordinates(Object* object, std::vector<Ogre::Vector3>& vertices, EdgeList* edges = nullptr);
 Ogre::Vector3 getVertexCoodinate3DFrom2DBoard(Board* board, int index);
 Ogre::Vector3 getVertexCoodinate3DFrom2DObject(Object* object, int index);
 
 // edgeIndex -1 names a surface hole.
 void ConvertNonRoundedHoleContourToGlobalCoordinates(Board* board, int edgeIndex, int holeId,
-                                                     std::vector<Ogre::Vector3>& vertices,
-                                                     EdgeList* edges = nullptr);
+                                                     std::vector<Ogre::Vector3>& vertices, EdgeList* edges = nullptr);
 // A surface hole's second centre is the other end of its axis.
 void ConvertRoundedHoleCenterToGlobalCoordinates(Board* board, int edgeIndex, int holeId, Ogre::Vector3& centre,
                                                  Ogre::Vector3* secondCentre = nullptr);

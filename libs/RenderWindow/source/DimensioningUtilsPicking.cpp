@@ -33,21 +33,15 @@ struct PassMasks
 PassMasks masksFor(OgreEngine::ObjectType ownerKind)
 {
     switch (ownerKind) {
-    case OgreEngine::OT_PROJECT:
-        return {OgreEngine::OT_ASSEMBLY, OgreEngine::OT_PROJECT};
+    case OgreEngine::OT_PROJECT: return {OgreEngine::OT_ASSEMBLY, OgreEngine::OT_PROJECT};
     case OgreEngine::OT_ASSEMBLY:
         return {OgreEngine::OT_BOARD | OgreEngine::OT_DOOR | OgreEngine::OT_DRAWER | OgreEngine::OT_HARDWARE,
                 OgreEngine::OT_ASSEMBLY};
-    case OgreEngine::OT_BOARD:
-        return {OgreEngine::OT_BOARD, OgreEngine::OT_BOARD};
-    case OgreEngine::OT_DOOR:
-        return {OgreEngine::OT_BOARD | OgreEngine::OT_HARDWARE, OgreEngine::OT_DOOR};
-    case OgreEngine::OT_DRAWER:
-        return {OgreEngine::OT_BOARD | OgreEngine::OT_HARDWARE, OgreEngine::OT_DRAWER};
-    case OgreEngine::OT_HARDWARE:
-        return {OgreEngine::OT_BOARD, OgreEngine::OT_HARDWARE};
-    default:
-        return {};
+    case OgreEngine::OT_BOARD: return {OgreEngine::OT_BOARD, OgreEngine::OT_BOARD};
+    case OgreEngine::OT_DOOR: return {OgreEngine::OT_BOARD | OgreEngine::OT_HARDWARE, OgreEngine::OT_DOOR};
+    case OgreEngine::OT_DRAWER: return {OgreEngine::OT_BOARD | OgreEngine::OT_HARDWARE, OgreEngine::OT_DRAWER};
+    case OgreEngine::OT_HARDWARE: return {OgreEngine::OT_BOARD, OgreEngine::OT_HARDWARE};
+    default: return {};
     }
 }
 
@@ -356,23 +350,19 @@ bool DimensioningUtils::isVisible(OgreView* view, const Ogre::Vector3& a, const 
 bool DimensioningUtils::searchSurfaceHoles(OgreView* view, Board* board)
 {
     switch (view->viewType()) {
-    case View::VT_PERSPECTIVE:
-        return true;
+    case View::VT_PERSPECTIVE: return true;
     case View::VT_TOP:
-    case View::VT_BOTTOM:
-        return board->getBoardOrientation() == Board::ThicknessAlongZ;
+    case View::VT_BOTTOM: return board->getBoardOrientation() == Board::ThicknessAlongZ;
     case View::VT_LEFT:
-    case View::VT_RIGHT:
-        return board->getBoardOrientation() == Board::ThicknessAlongX;
+    case View::VT_RIGHT: return board->getBoardOrientation() == Board::ThicknessAlongX;
     case View::VT_BACK:
-    case View::VT_FRONT:
-        return board->getBoardOrientation() == Board::ThicknessAlongY;
-    default:
-        return false;
+    case View::VT_FRONT: return board->getBoardOrientation() == Board::ThicknessAlongY;
+    default: return false;
     }
 }
 
-int DimensioningUtils::findVertex3(OgreView* view, const Ogre::Vector3& point, const std::vector<Ogre::Vector3>& vertices)
+int DimensioningUtils::findVertex3(OgreView* view, const Ogre::Vector3& point,
+                                   const std::vector<Ogre::Vector3>& vertices)
 {
     const float tolerance = getNearPointTolerance(view);
     float best = kNoBest;
@@ -395,12 +385,13 @@ std::pair<int, int> DimensioningUtils::findEdge(OgreView* view, const Ogre::Vect
     std::pair<int, int> chosen(-1, -1);
     const geometry::Vec3 p = toVec3(point);
     for (const std::pair<int, int>& edge : edges) {
-        if (edge.first < 0 || edge.second < 0 || static_cast<std::size_t>(std::max(edge.first, edge.second)) >= vertices.size())
+        if (edge.first < 0 || edge.second < 0
+            || static_cast<std::size_t>(std::max(edge.first, edge.second)) >= vertices.size())
             continue;
         geometry::Vec3 nearest{};
-        const double distance = std::sqrt(geometry::squaredDistancePointSegment(
-                p, toVec3(vertices[static_cast<std::size_t>(edge.first)]),
-                toVec3(vertices[static_cast<std::size_t>(edge.second)]), nearest));
+        const double distance = std::sqrt(
+            geometry::squaredDistancePointSegment(p, toVec3(vertices[static_cast<std::size_t>(edge.first)]),
+                                                  toVec3(vertices[static_cast<std::size_t>(edge.second)]), nearest));
         if (distance <= tolerance && distance <= best) {
             best = distance;
             chosen = edge;

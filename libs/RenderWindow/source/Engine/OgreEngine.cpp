@@ -7,6 +7,7 @@
 #include "Engine/SGTechniqueResolverListener.h"
 #include "Overlay/OgreDimensionOverlayElementFactory.h"
 #include "Overlay/OgreTextAreaOverlayElementExFactory.h"
+#include "Views/SelectionLineBatchFactory.h"
 #include "SelectionManager.h"
 #include "SettingsManager.h"
 
@@ -260,6 +261,7 @@ void OgreEngine::registerOverlayElementTypes()
     Ogre::OverlayManager& overlays = Ogre::OverlayManager::getSingleton();
     overlays.addOverlayElementFactory(new OgreDimensionOverlayElementFactory());
     overlays.addOverlayElementFactory(new OgreTextAreaOverlayElementExFactory());
+    overlays.addOverlayElementFactory(new SelectionLineBatchFactory());
 }
 
 bool OgreEngine::hasRenderSystem() const

@@ -7,6 +7,7 @@
 #include "SettingsManager.h"
 #include "Views/MagnifyingGlass.h"
 #include "Views/OgreView.h"
+#include "Views/SelectionLineBatch.h"
 
 #include <OgreHardwarePixelBuffer.h>
 #include <OgreMaterialManager.h>
@@ -32,6 +33,7 @@ namespace {
 
 const char* const kOverlayName = "ViewTitle";
 const char* const kDimensionElementName = "DimensionOverlay";
+const char* const kLineBatchName = "SelectionLineBatch";
 const char* const kHintPanelName = "ViewHintPanel";
 const char* const kScaleRectName = "ScaleToAreaRect";
 const char* const kActiveMaterial = "ViewTitlePanelActive";
@@ -157,11 +159,15 @@ OgreViewTitle::OgreViewTitle(OgreView* view)
         createElements();
 }
 
-OgreViewTitle::~OgreViewTitle() = default;
+OgreViewTitle::~OgreViewTitle()
+{
+    hideShownPanels();
+}
 
 void OgreViewTitle::lookUpElements()
 {
     mDimensionElement = element<OgreDimensionOverlayElement>(kDimensionElementName);
+    mLineBatch = element<SelectionLineBatch>(kLineBatchName);
     for (int i = 0; i < 4; ++i) {
         mHelperPanels[i] = element<Ogre::OverlayContainer>(helperPanelName(i));
         mHelperTexts[i] = element<OgreTextAreaOverlayElementEx>(helperTextName(i));
@@ -192,6 +198,8 @@ void OgreViewTitle::createElements()
     makeButtonMaterial();
     mOverlay = overlays().create(kOverlayName);
     mOverlay->add2D(mDimensionElement);
+    mLineBatch = makeElement<SelectionLineBatch>(SelectionLineBatch::msTypeName, kLineBatchName);
+    mOverlay->add2D(mLineBatch);
 
     for (int i = 0; i < 4; ++i) {
         mHelperPanels[i] = makeElement<Ogre::OverlayContainer>("Panel", helperPanelName(i));

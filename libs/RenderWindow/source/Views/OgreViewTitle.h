@@ -26,6 +26,7 @@ class TextAreaOverlayElement;
 namespace render {
 
 class OgreDimensionOverlayElement;
+class SelectionLineBatch;
 class OgreTextAreaOverlayElementEx;
 class Object;
 class OgreView;
@@ -107,6 +108,9 @@ private:
     void startDimensionFrame();
     void drawHover(const DimensionHoveringData& hover);
     bool drawsDimensions() const;
+    void drawRotationAndSelection();
+    void showPanel(Ogre::OverlayElement* panel);
+    void hideShownPanels();
     void drawRotationAngle();
     bool drawsSelectionDimensions() const;
     void drawSelectionDimensions(const Object& object, std::vector<Ogre::OverlayElement*>& placed);
@@ -137,6 +141,7 @@ private:
     unsigned mLinesUsed = 0;
     unsigned mArrowsUsed = 0;
     unsigned mLabelsUsed = 0;
+    SelectionLineBatch* mLineBatch = nullptr;
     int mPointSize = 7;
 
     // Point-marker panels made so far, shared by all layers as the elements are.
@@ -144,7 +149,9 @@ private:
     // Line, arrowhead-pair and label panels made so far, shared likewise.
     static unsigned msLinePanelsCount;
     static unsigned msArrowPanelsCount;
-    static unsigned msDimTextsCount;
+    // Line, arrowhead and label panels shown by any layer since its frame began: the next frame
+    // of any layer hides them first, since the panels are shared.
+    static std::vector<Ogre::OverlayElement*> msShownPanels;
 
     static int msNextLayerNumber;
 };

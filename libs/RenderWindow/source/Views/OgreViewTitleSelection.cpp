@@ -7,6 +7,7 @@
 #include "Views/IViewSelection.h"
 #include "Views/OgreView.h"
 #include "Views/SelectionDimensionLayout.h"
+#include "Views/SelectionLineBatch.h"
 #include "Views/ViewServices.h"
 
 #include <OgreCamera.h>
@@ -26,7 +27,7 @@ namespace render {
 
 unsigned OgreViewTitle::msLinePanelsCount = 0;
 unsigned OgreViewTitle::msArrowPanelsCount = 0;
-unsigned OgreViewTitle::msDimTextsCount = 0;
+std::vector<Ogre::OverlayElement*> OgreViewTitle::msShownPanels;
 
 namespace {
 
@@ -61,13 +62,6 @@ std::string labelName(unsigned n)
     return "LineLabelPanel_" + std::to_string(n);
 }
 
-void hideIfExists(const std::string& name)
-{
-    Ogre::OverlayManager& overlays = Ogre::OverlayManager::getSingleton();
-    if (overlays.hasOverlayElement(name))
-        overlays.getOverlayElement(name)->hide();
-}
-
 Ogre::PanelOverlayElement* panel(const std::string& name, Ogre::Overlay* overlay, const char* material, bool create)
 {
     Ogre::OverlayManager& overlays = Ogre::OverlayManager::getSingleton();
@@ -78,8 +72,62 @@ Ogre::PanelOverlayElement* panel(const std::string& name, Ogre::Overlay* overlay
     made->setPosition(0, 0);
     made->setDimensions(2, 2);
     made->setMaterialName(material);
+    // The line batch draws it.
+    made->setTransparent(true);
     overlay->add2D(made);
     return made;
+}
+
+// Every setter below rebuilds the element's geometry, even with the value it has: a frame that
+// draws what the last one drew sets nothing.
+void placeAt(Ogre::OverlayElement* element, float left, float top)
+{
+    if (element->getLeft() != left || element->getTop() != top)
+        element->setPosition(left, top);
+}
+
+void sizeTo(Ogre::OverlayElement* element, float width, float height)
+{
+    if (element->getWidth() != width || element->getHeight() != height)
+        element->setDimensions(width, height);
+}
+
+void mapUV(Ogre::PanelOverlayElement* panel, float u1, float v1, float u2, float v2)
+{
+    Ogre::Real a = 0, b = 0, c = 0, d = 0;
+    panel->getUV(a, b, c, d);
+    if (a != u1 || b != v1 || c != u2 || d != v2)
+        panel->setUV(u1, v1, u2, v2);
+}
+
+void useMaterial(Ogre::OverlayElement* element, const char* material)
+{
+    if (element->getMaterialName() != material)
+        element->setMaterialName(material);
+}
+
+enum class Pointing { Up, Down, Left, Right };
+
+// The half of the arrowhead diamond that the panel shows, as one triangle.
+void batchArrow(SelectionLineBatch& batch, const Ogre::OverlayElement& panel, Pointing pointing)
+{
+    const float l = panel.getLeft(), t = panel.getTop();
+    const float r = l + panel.getWidth(), b = t + panel.getHeight();
+    const float cx = (l + r) / 2, cy = (t + b) / 2;
+    switch (pointing) {
+    case Pointing::Up:
+        batch.addTriangle({cx, t}, {r, b}, {l, b});
+        break;
+    case Pointing::Down:
+        batch.addTriangle({cx, b}, {l, t}, {r, t});
+        break;
+    case Pointing::Left:
+        batch.addTriangle({l, cy}, {r, t}, {r, b});
+        break;
+    case Pointing::Right:
+        batch.addTriangle({r, cy}, {l, b}, {l, t});
+        break;
+    }
 }
 
 // Model axes (width, depth, height) to scene axes (x, y up, z depth).
@@ -113,18 +161,31 @@ SelectionDimensionLayout::Placement placementOf(const Object& object, bool absol
 
 void OgreViewTitle::initDimLines()
 {
-    for (unsigned n = 0; n < msLinePanelsCount; ++n)
-        hideIfExists(lineName(n));
-    for (unsigned n = 0; n < msArrowPanelsCount; ++n) {
-        hideIfExists(arrowName(n));
-        hideIfExists(secondArrowName(n));
-    }
-    for (unsigned n = 0; n < msDimTextsCount; ++n)
-        hideIfExists(labelName(n));
+    hideShownPanels();
     mLinesUsed = mArrowsUsed = mLabelsUsed = 0;
     startDimensionFrame();
+    mLineBatch->clearTriangles();
     if (!mView->getViewport())
         return;
+    drawRotationAndSelection();
+    mLineBatch->commit(float(mView->getViewport()->getActualWidth()), float(mView->getViewport()->getActualHeight()));
+}
+
+void OgreViewTitle::showPanel(Ogre::OverlayElement* panel)
+{
+    panel->show();
+    msShownPanels.push_back(panel);
+}
+
+void OgreViewTitle::hideShownPanels()
+{
+    for (Ogre::OverlayElement* panel : msShownPanels)
+        panel->hide();
+    msShownPanels.clear();
+}
+
+void OgreViewTitle::drawRotationAndSelection()
+{
     if (mView->isRotateInProgress())
         drawRotationAngle();
     if (!drawsSelectionDimensions())
@@ -212,8 +273,8 @@ void OgreViewTitle::SetHVLine(const Ogre::Vector2& from, const Ogre::Vector2& to
         ++msArrowPanelsCount;
     ++mLinesUsed;
     ++mArrowsUsed;
-    head->setMaterialName(arrowMaterial);
-    tail->setMaterialName(arrowMaterial);
+    useMaterial(head, arrowMaterial);
+    useMaterial(tail, arrowMaterial);
     float extraWidth = 0.0f;
     float extraHeight = 0.0f;
     bool arrowsPlaced = false;
@@ -222,14 +283,16 @@ void OgreViewTitle::SetHVLine(const Ogre::Vector2& from, const Ogre::Vector2& to
             return;
         extraWidth = 2.0f;
         if (arrows) {
-            head->setDimensions(kArrowWidth, kArrowLength);
-            tail->setDimensions(kArrowWidth, kArrowLength);
+            sizeTo(head, kArrowWidth, kArrowLength);
+            sizeTo(tail, kArrowWidth, kArrowLength);
             Ogre::PanelOverlayElement* upper = to.y > from.y ? head : tail;
             Ogre::PanelOverlayElement* lower = to.y > from.y ? tail : head;
-            upper->setPosition(left - 3, H - top);
-            upper->setUV(0, 0, 1, 0.5f);
-            lower->setPosition(left - 3, H - bottom - kArrowLength);
-            lower->setUV(0, 0.5f, 1, 1);
+            placeAt(upper, left - 3, H - top);
+            mapUV(upper, 0, 0, 1, 0.5f);
+            placeAt(lower, left - 3, H - bottom - kArrowLength);
+            mapUV(lower, 0, 0.5f, 1, 1);
+            batchArrow(*mLineBatch, *upper, Pointing::Up);
+            batchArrow(*mLineBatch, *lower, Pointing::Down);
             if (to.y > from.y)
                 top -= 10;
             else
@@ -241,14 +304,16 @@ void OgreViewTitle::SetHVLine(const Ogre::Vector2& from, const Ogre::Vector2& to
             return;
         extraHeight = 2.0f;
         if (arrows) {
-            head->setDimensions(kArrowLength, kArrowWidth);
-            tail->setDimensions(kArrowLength, kArrowWidth);
+            sizeTo(head, kArrowLength, kArrowWidth);
+            sizeTo(tail, kArrowLength, kArrowWidth);
             Ogre::PanelOverlayElement* rightHead = to.x > from.x ? head : tail;
             Ogre::PanelOverlayElement* leftHead = to.x > from.x ? tail : head;
-            rightHead->setPosition(right - kArrowLength, H - top - 3);
-            rightHead->setUV(0.5f, 0, 1, 1);
-            leftHead->setPosition(left, H - bottom - 3);
-            leftHead->setUV(0, 0, 0.5f, 1);
+            placeAt(rightHead, right - kArrowLength, H - top - 3);
+            mapUV(rightHead, 0.5f, 0, 1, 1);
+            placeAt(leftHead, left, H - bottom - 3);
+            mapUV(leftHead, 0, 0, 0.5f, 1);
+            batchArrow(*mLineBatch, *rightHead, Pointing::Right);
+            batchArrow(*mLineBatch, *leftHead, Pointing::Left);
             if (to.x > from.x)
                 right -= 10;
             else
@@ -256,12 +321,13 @@ void OgreViewTitle::SetHVLine(const Ogre::Vector2& from, const Ogre::Vector2& to
             arrowsPlaced = true;
         }
     }
-    line->setDimensions(right - left + extraWidth, top - bottom + extraHeight);
-    line->setPosition(left, H - top);
-    line->show();
+    sizeTo(line, right - left + extraWidth, top - bottom + extraHeight);
+    placeAt(line, left, H - top);
+    mLineBatch->addRectangle(line->getLeft(), line->getTop(), line->getWidth(), line->getHeight());
+    showPanel(line);
     if (arrowsPlaced) {
-        head->show();
-        tail->show();
+        showPanel(head);
+        showPanel(tail);
     }
 }
 
@@ -270,7 +336,6 @@ void OgreViewTitle::SetLineLabel(const Ogre::AxisAlignedBox& box, const Label& l
 {
     Ogre::OverlayManager& overlays = Ogre::OverlayManager::getSingleton();
     const std::string name = labelName(mLabelsUsed++);
-    msDimTextsCount = std::max(msDimTextsCount, mLabelsUsed);
     Ogre::OverlayContainer* container = nullptr;
     if (overlays.hasOverlayElement(name)) {
         container = static_cast<Ogre::OverlayContainer*>(overlays.getOverlayElement(name));
@@ -305,8 +370,8 @@ void OgreViewTitle::SetLineLabel(const Ogre::AxisAlignedBox& box, const Label& l
                 text->setCaption(caption);
             if (text->getColour() != item.colour)
                 text->setColour(item.colour);
-            text->setPosition(item.x, item.y);
-            text->setDimensions(item.width, item.height);
+            placeAt(text, item.x, item.y);
+            sizeTo(text, item.width, item.height);
             text->show();
         }
     }
@@ -318,8 +383,8 @@ void OgreViewTitle::SetLineLabel(const Ogre::AxisAlignedBox& box, const Label& l
     const float panelHeight = float(label.rows().size()) * float(label.charHeight());
     const Ogre::Vector3 centre = box.getCenter();
     const Ogre::Vector3 size = box.getSize();
-    container->setDimensions(panelWidth, panelHeight);
-    container->setPosition(centre.x - panelWidth / 2, (H - box.getMaximum().y) + size.y / 2 - panelHeight / 2 + 4);
+    sizeTo(container, panelWidth, panelHeight);
+    placeAt(container, centre.x - panelWidth / 2, (H - box.getMaximum().y) + size.y / 2 - panelHeight / 2 + 4);
     for (const Ogre::OverlayElement* other : placed) {
         if (overlaps(container, other)) {
             container->hide();
@@ -327,7 +392,7 @@ void OgreViewTitle::SetLineLabel(const Ogre::AxisAlignedBox& box, const Label& l
         }
     }
     placed.push_back(container);
-    container->show();
+    showPanel(container);
 }
 
 } // namespace render
