@@ -8,6 +8,7 @@
 #include "Assembly.h"
 #include "Board.h"
 #include "Project.h"
+#include "Views/IDimensioningCoordinator.h"
 #include "Views/OgreView.h"
 #include "Views/ViewLayout.h"
 
@@ -48,9 +49,10 @@ bool target(render::OgreView& view, render::Object* object)
 namespace {
 
 // Turns the view to the type at the object, with the grid and title off and hints and dimension
-// lines on, renders the object over white and gives the view its target and type back.
-QPixmap renderTurned(render::OgreView& view, render::Object* object, render::View::ViewType type, const QSize& size,
-                     bool fitFirst)
+// lines on, and with the lines of the source view it stands in for; renders the object over white
+// and gives the view its target and type back.
+QPixmap renderTurned(render::OgreView& view, render::OgreView* source, render::Object* object,
+                     render::View::ViewType type, const QSize& size, bool fitFirst)
 {
     const render::View::ViewType ownType = view.viewType();
     view.setView(type, fitFirst);
@@ -60,6 +62,8 @@ QPixmap renderTurned(render::OgreView& view, render::Object* object, render::Vie
     view.showHints(true);
     view.showTitle(false);
     view.showDimLines(true);
+    if (render::IDimensioningCoordinator* lines = view.dimensioningCoordinator())
+        lines->copyElements(source ? source->dimensioningCoordinator() : nullptr);
     if (fitFirst)
         view.resize(size.width(), size.height(), true);
 
@@ -78,13 +82,14 @@ QPixmap getScreenshot(render::Object* object, render::ViewLayout* layout, const 
 {
     if (!object || !layout)
         return QPixmap();
+    render::OgreView* source = sourceView(*layout);
     render::OgreView* view = viewOfType(*layout, render::View::VT_IMAGE);
     // Without a picture view the source view makes the picture and gets its own type back.
     if (!view)
-        view = sourceView(*layout);
+        view = source;
     if (!view)
         return QPixmap();
-    return renderTurned(*view, object, render::View::VT_PERSPECTIVE, size, false);
+    return renderTurned(*view, source, object, render::View::VT_PERSPECTIVE, size, false);
 }
 
 QPixmap getSidePicture(render::Object* object, render::ViewLayout& layout, render::View::ViewType side,
@@ -93,7 +98,10 @@ QPixmap getSidePicture(render::Object* object, render::ViewLayout& layout, rende
     render::OgreView* view = viewOfType(layout, render::View::VT_IMAGE);
     if (!object || !view)
         return QPixmap();
-    return renderTurned(*view, object, side, size, true);
+    render::OgreView* source = viewOfType(layout, side);
+    if (!source && !layout.views().empty())
+        source = dynamic_cast<render::OgreView*>(layout.views().front());
+    return renderTurned(*view, source, object, side, size, true);
 }
 
 QPixmap getScreenshot(IEntity* entity, render::ViewLayout* layout, const QSize& size)

@@ -24,10 +24,3 @@ void PV_V21::exportPdf()
 {
     exportUtils->exportPdf();
 }
-
-void PV_V21::onNewShopDrawing()
-{
-    notInThisVersion(tr("Shop drawings"));
-}
-
-

@@ -1,5 +1,6 @@
 // The workspace window's view tools: the handles and coordinate systems shown on selected
-// objects, the tape measure, and the shape and hole setups of the property-panel dock.
+// objects, the tape measure, the shape and hole setups of the property-panel dock, and a new
+// shop drawing.
 
 #include "Workspace/PV_V21.h"
 
@@ -12,6 +13,7 @@
 #include "ui/actions/ActionType.h"
 
 #include "Object.h"
+#include "Views/OgreView.h"
 #include "SelectionManager.h"
 
 #include <QAction>
@@ -100,4 +102,15 @@ void PV_V21::connectSetupToggles()
             [this](bool on) { setCheckedQuietly(ui.miViewAddHole, on); });
     connect(itemForms, &ItemFormController::shapeSetupToggled, this,
             [this](bool on) { setCheckedQuietly(ui.miViewAttributesShape, on); });
+}
+
+// A new drawing starts in the front view at the top left.
+void PV_V21::onNewShopDrawing()
+{
+    OgreForm* views = m_mainViewProject ? m_mainViewProject->mainViewForm() : nullptr;
+    render::OgreView* view = views ? views->layout()->getTopLeftView() : nullptr;
+    if (!view)
+        return;
+    view->setView(render::View::VT_FRONT, true);
+    view->onEnterDimensioningMode();
 }

@@ -248,6 +248,15 @@ TEST_F(Layout, DimensioningSwitchesTheWireframeOnAndBackOnce)
     EXPECT_EQ(OgreView::openedDimensioningModes(), 0) << "leaving twice counts once";
 }
 
+TEST_F(Layout, AViewThatGoesInDimensioningModeLeavesNoModeOpen)
+{
+    layout->setViewMode(assembly.get());
+    view(1)->enterDimensioningMode(true);
+    ASSERT_EQ(OgreView::openedDimensioningModes(), 1);
+    layout.reset();
+    EXPECT_EQ(OgreView::openedDimensioningModes(), 0);
+}
+
 TEST_F(Layout, TheSameWireframeSwitchTwiceAsksForOneRedraw)
 {
     OgreView* front = view(1);

@@ -211,7 +211,19 @@ public:
     void saveDimension() override {}
     void saveDimensionAs() override {}
     render::DimensioningNotifier& notifier() override { return notifications; }
+    void setSelfNum(int) override {}
+    int getSelfNum() const override { return -1; }
+    int getType() const override { return 0; }
+    OgreView* getOgreView() const override { return nullptr; }
+    void setDimensioningMode(render::InternalSelectionMode) override {}
+    void saveDimension() override {}
+    void saveDimensionAs() override {}
+    void copyElements(const render::IDimensioningCoordinator*) override {}
+    const std::vector<render::DimensionItem>& getItems() const override { return items; }
+    const render::DimensionHoveringData& getHoveringData() const override { return hover; }
 
+    std::vector<render::DimensionItem> items;
+    render::DimensionHoveringData hover;
     std::vector<std::string> calls;
     Ogre::Vector2 screen = Ogre::Vector2::ZERO;
     bool answer = false;

@@ -30,11 +30,12 @@ YafarayPhotoRenderer::YafarayPhotoRenderer(QObject* parent, render::OgreView* vi
 
 YafarayPhotoRenderer::~YafarayPhotoRenderer()
 {
-    // The task renders the engine's scene: it has to end before the engine goes.
+    // The task renders the engine's scene: it has to end before the engine goes. A watcher that
+    // has not reported its finish goes with its posted notices, whose cancel would reach the
+    // engine's interface after it is gone.
     m_future.cancel();
-    if (m_watcher)
-        m_watcher->disconnect(this);
     m_future.waitForFinished();
+    delete m_watcher;
 }
 
 void YafarayPhotoRenderer::setEngine(std::unique_ptr<render::YafarayEngine> engine)

@@ -5,6 +5,9 @@
 #include <OgreVector.h>
 
 #include "Views/DimensionItem.h"
+#include "Views/IMeasurementOverlay.h"
+
+#include <vector>
 
 namespace Ogre {
 class Camera;
@@ -50,19 +53,27 @@ public:
                                  DimensionItem::LineOrientation orientation, bool parentIsBoard) = 0;
     virtual void deleteDimension(int lineId) = 0;
     virtual void updateDimension(int lineId, double offset, DimensionItem::LineOrientation orientation) = 0;
-    // The view number, given by the cell that holds the view.
-    virtual void setSelfNum(int view) = 0;
-    virtual int getSelfNum() const = 0;
-    // The view; null without one. Its View::ViewType, 0 without a view.
-    virtual OgreView* getOgreView() const = 0;
-    virtual int getType() const = 0;
-    // The tool's mode, as the tool bar's buttons choose it.
-    virtual void setDimensioningMode(InternalSelectionMode mode) = 0;
-    // Ask the owner to store the open drawing (notifySaveDimension), as it is or as a copy.
-    virtual void saveDimension() = 0;
-    virtual void saveDimensionAs() = 0;
     // The tool's signals; owned by the tool.
     virtual DimensioningNotifier& notifier() = 0;
+
+    // The number of the view in its layout, sent with every signal; -1 until the cell sets it.
+    virtual void setSelfNum(int number) = 0;
+    virtual int getSelfNum() const = 0;
+    // The view's View::ViewType; 0 without a view.
+    virtual int getType() const = 0;
+    // Null when the tool has no 3D view.
+    virtual OgreView* getOgreView() const = 0;
+    // What a press picks next, from the tool bar; a value outside the enumeration is refused.
+    virtual void setDimensioningMode(InternalSelectionMode mode) = 0;
+    // Ask the owner to store the open drawing as it is, or under a new name.
+    virtual void saveDimension() = 0;
+    virtual void saveDimensionAs() = 0;
+    // The lines and the hover of the other tool, to draw them in this view too; the stored
+    // line ids stay with the other. Null or this tool itself changes nothing.
+    virtual void copyElements(const IDimensioningCoordinator* other) = 0;
+    // The lines as the view draws them, in insertion order.
+    virtual const std::vector<DimensionItem>& getItems() const = 0;
+    virtual const DimensionHoveringData& getHoveringData() const = 0;
 };
 
 } // namespace render

@@ -82,6 +82,9 @@ OgreView::OgreView(QWidget* parent, ViewLayout* layout, ViewType type, Ogre::Sce
 
 OgreView::~OgreView()
 {
+    // A view that goes while a drawing is open in it leaves no mode behind for the others.
+    if (mDimensioningMode)
+        --msOpenedDimeModes;
     MagnifyingGlass::instance().forgetView(this);
     if (mRenderWindow) {
         mModelViewCamera.reset();

@@ -2,6 +2,7 @@
 
 #include "Views/DimensionItem.h"
 #include "Views/DimensionLabel.h"
+#include "Views/IDimensionLinesLayer.h"
 #include "Views/IMeasurementOverlay.h"
 #include "Views/ViewGrids.h"
 
@@ -36,7 +37,7 @@ class OgreView;
 // and its elements; each layer lays them out for its own view right before the view renders
 // and hides them right after, so nothing of one view shows in another. Elements are set only
 // where their content changed.
-class OgreViewTitle : public Ogre::RenderTargetListener
+class OgreViewTitle : public Ogre::RenderTargetListener, public IDimensionLinesLayer
 {
 public:
     // The view must have a render window; not owned.
@@ -64,7 +65,7 @@ public:
 
     // --- Dimension lines (OgreViewTitleDimensions.cpp) ---
     // The view tool's items and hover record, redrawn before every frame; not owned.
-    void setDimLines(std::vector<DimensionItem>* items, DimensionHoveringData* hovering);
+    void setDimLines(std::vector<DimensionItem>* items, DimensionHoveringData* hovering) override;
     // Redraws the hover markers and the items for a render target of that size (0: the viewport's).
     void updateDimensions(int viewWidth, int viewHeight);
     // One item's line and label; rewrites its pick polygon.
@@ -76,7 +77,7 @@ public:
     // The frame's next point marker at the view pixel.
     void SetPointCycle(const Ogre::Vector2& point, bool visible);
     // The first item whose last drawn pick band holds the projected point; -1 for none.
-    int getDimAtPoint(const Ogre::Vector3& point) const;
+    int getDimAtPoint(const Ogre::Vector3& point) const override;
 
     // --- Selection dimensions (OgreViewTitleSelection.cpp) ---
     // Starts the frame's 2D dimension drawing, then draws the rotation angle and the position

@@ -2,7 +2,8 @@
 
 #include "OgreContourEditor.h"
 #include "OgreSlantingEditor.h"
-#include "Views/IDimensioningCoordinator.h"
+#include "Views/DimensioningCoordinator.h"
+#include "Views/OgreView.h"
 #include "Views/OgreViewTitle.h"
 
 #include <OgreRenderTargetListener.h>
@@ -13,9 +14,9 @@ ViewTools::ViewTools() = default;
 
 ViewTools::~ViewTools() = default;
 
-std::unique_ptr<IDimensioningCoordinator> ViewTools::createDimensioningCoordinator(OgreView*)
+std::unique_ptr<IDimensioningCoordinator> ViewTools::createDimensioningCoordinator(OgreView* view)
 {
-    return nullptr;
+    return view ? std::make_unique<DimensioningCoordinator>(view) : nullptr;
 }
 
 std::unique_ptr<Ogre::RenderTargetListener> ViewTools::createViewTitle(OgreView* view)

@@ -9,9 +9,8 @@ class OgreSlantingEditor;
 namespace render {
 
 // The program's view tools: one outline editor per board and one slanting editor per object,
-// shared by the views that edit it, and each view's overlay layer. The dimensioning tool comes
-// with later work; its maker gives none until then, and the views go without. Editors must go
-// before the engine.
+// shared by the views that edit it, and each view's dimensioning tool and overlay layer.
+// Editors must go before the engine.
 class ViewTools : public IViewTools
 {
 public:
