@@ -57,6 +57,9 @@ public:
     void saveDimension() override { save(false); }
     void saveDimensionAs() override { save(true); }
     render::DimensioningNotifier& notifier() override { return notifications; }
+    void copyElements(const render::IDimensioningCoordinator*) override {}
+    const std::vector<render::DimensionItem>& getItems() const override { return items; }
+    const render::DimensionHoveringData& getHoveringData() const override { return hover; }
 
     void save(bool saveAs)
     {
@@ -66,6 +69,8 @@ public:
 
     std::vector<render::InternalSelectionMode> modes;
     std::vector<bool> saves;
+    std::vector<render::DimensionItem> items;
+    render::DimensionHoveringData hover;
     render::DimensioningNotifier notifications;
 };
 

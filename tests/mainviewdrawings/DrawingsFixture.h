@@ -88,13 +88,6 @@ public:
     void saveDimension() override { emit notifications.notifySaveDimension(selfNum, false); }
     void saveDimensionAs() override { emit notifications.notifySaveDimension(selfNum, true); }
     render::DimensioningNotifier& notifier() override { return notifications; }
-    void setSelfNum(int number) override { selfNum = number; }
-    int getSelfNum() const override { return selfNum; }
-    int getType() const override { return view->viewType(); }
-    render::OgreView* getOgreView() const override { return view; }
-    void setDimensioningMode(render::InternalSelectionMode m) override { mode = m; }
-    void saveDimension() override { emit notifications.notifySaveDimension(selfNum, false); }
-    void saveDimensionAs() override { emit notifications.notifySaveDimension(selfNum, true); }
     void copyElements(const render::IDimensioningCoordinator*) override {}
     const std::vector<render::DimensionItem>& getItems() const override { return items; }
     const render::DimensionHoveringData& getHoveringData() const override { return hover; }

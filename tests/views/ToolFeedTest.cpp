@@ -203,13 +203,6 @@ public:
     }
     void deleteDimension(int) override {}
     void updateDimension(int, double, render::DimensionItem::LineOrientation) override {}
-    void setSelfNum(int) override {}
-    int getSelfNum() const override { return 0; }
-    OgreView* getOgreView() const override { return nullptr; }
-    int getType() const override { return 0; }
-    void setDimensioningMode(render::InternalSelectionMode) override {}
-    void saveDimension() override {}
-    void saveDimensionAs() override {}
     render::DimensioningNotifier& notifier() override { return notifications; }
     void setSelfNum(int) override {}
     int getSelfNum() const override { return -1; }

@@ -67,6 +67,7 @@ public:
     void setWireframeChecked(bool) override {}
     int askToSaveDim() override { return QMessageBox::No; }
     void close() override { emit notifyCloseDimMode(tool->getSelfNum()); }
+    void dimensionSaved() override {}
 
     render::IDimensioningCoordinator* tool = nullptr;
 };

@@ -3,6 +3,7 @@
 
 #include "EngineWorkspaceFixture.h"
 
+#include "Dimensioning/DimensioningWidgets.h"
 #include "MainView/OgreForm.h"
 #include "MainView/OgreViewLayout.h"
 #include "Model/CDimensionDrawing.h"
@@ -14,6 +15,8 @@
 #include "ui/shop-drawings/DrawingsTableView.h"
 
 #include "Views/OgreView.h"
+#include "Views/ViewServices.h"
+#include "Views/ViewTools.h"
 
 #include <QPushButton>
 #include <QSignalSpy>
@@ -26,8 +29,11 @@ namespace {
 class DrawingList : public EngineWorkspaceFixture
 {
 protected:
+    // The program's view tools and dimensioning widgets, as the application installs them.
     void SetUp() override
     {
+        render::ViewServices::install(nullptr, &tools);
+        dimensioning = std::make_unique<DimensioningWidgets>();
         EngineWorkspaceFixture::SetUp();
         openShop();
     }
@@ -35,7 +41,12 @@ protected:
     {
         ModalDialogs::install(nullptr);
         EngineWorkspaceFixture::TearDown();
+        dimensioning.reset();
+        render::ViewServices::install(nullptr, nullptr);
     }
+
+    render::ViewTools tools;
+    std::unique_ptr<DimensioningWidgets> dimensioning;
 
     CDimensionDrawingMixinCollection& drawings() const { return *model()->getCurrentProject(); }
 
