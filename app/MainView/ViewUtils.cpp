@@ -50,7 +50,7 @@ namespace {
 // Turns the view to the type at the object, with the grid and title off and hints and dimension
 // lines on, renders the object over white and gives the view its target and type back.
 QPixmap renderTurned(render::OgreView& view, render::Object* object, render::View::ViewType type, const QSize& size,
-                     bool fitFirst)
+                     bool fitFirst, bool wireframe)
 {
     const render::View::ViewType ownType = view.viewType();
     view.setView(type, fitFirst);
@@ -64,7 +64,7 @@ QPixmap renderTurned(render::OgreView& view, render::Object* object, render::Vie
         view.resize(size.width(), size.height(), true);
 
     QPixmap picture;
-    view.render(picture, object, 1.0f, 1.0f, 1.0f, size.width(), size.height(), false, true);
+    view.render(picture, object, 1.0f, 1.0f, 1.0f, size.width(), size.height(), wireframe, true);
 
     if (!previous || !target(view, previous))
         view.resetViewMode();
@@ -84,16 +84,16 @@ QPixmap getScreenshot(render::Object* object, render::ViewLayout* layout, const 
         view = sourceView(*layout);
     if (!view)
         return QPixmap();
-    return renderTurned(*view, object, render::View::VT_PERSPECTIVE, size, false);
+    return renderTurned(*view, object, render::View::VT_PERSPECTIVE, size, false, false);
 }
 
 QPixmap getSidePicture(render::Object* object, render::ViewLayout& layout, render::View::ViewType side,
-                       const QSize& size)
+                       const QSize& size, bool wireframe)
 {
     render::OgreView* view = viewOfType(layout, render::View::VT_IMAGE);
     if (!object || !view)
         return QPixmap();
-    return renderTurned(*view, object, side, size, true);
+    return renderTurned(*view, object, side, size, true, wireframe);
 }
 
 QPixmap getScreenshot(IEntity* entity, render::ViewLayout* layout, const QSize& size)
