@@ -24,7 +24,7 @@ QRectF scaledAboutCentre(const QRectF& rect, double factor)
 
 } // namespace
 
-double unitsToMillimetres(bool imperial) { return imperial ? 25.4 : 1000.0; }
+double unitsToMillimetres(bool imperial) { return imperial ? 25.4 : 1.0; }
 
 double fitRatio(const QRectF& rect, const QSizeF& paperMillimetres, bool imperial)
 {

@@ -25,7 +25,7 @@ struct Choice
     std::optional<double> scale;
 };
 
-// Millimetres per view unit: 1000 in metric projects, 25.4 in imperial ones.
+// Millimetres per view unit: 1 in metric projects, 25.4 in imperial ones.
 double unitsToMillimetres(bool imperial);
 // How many times the rectangle, printed at full size, is larger than the paper: the larger of
 // the two sides' ratios. 0 for an empty rectangle; not finite for paper without area.

@@ -38,19 +38,19 @@ INSTANTIATE_TEST_SUITE_P(Ratios, ScaleRounding,
                                            RoundingRow{"four_digits_to_hundreds", 1234, false, 1300}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// A 200 x 100 mm paper picture of an object 2 x 1 m in a metric project: ratio 10.
+// A 200 x 100 mm paper picture of an object 2000 x 1000 mm in a metric project: ratio 10.
 const QSizeF kPaper(200, 100);
-const QRectF kObject(-1, -0.5, 2, 1);
+const QRectF kObject(-1000, -500, 2000, 1000);
 
 TEST(DrawingScaleChoice, AutomaticZoomsAboutTheCentreByTheRoundedScale)
 {
-    const QRectF object(0, 0, 2.1, 1);   // ratio 10.5, scale 11
+    const QRectF object(0, 0, 2100, 1000);   // ratio 10.5, scale 11
     const DrawingScale::Choice choice =
         DrawingScale::choose(DrawingScale::Mode::Automatic, object, QRectF(), 1, kPaper, false);
     ASSERT_TRUE(choice.scale);
     EXPECT_DOUBLE_EQ(*choice.scale, 11);
     ASSERT_TRUE(choice.zoom);
-    EXPECT_NEAR(choice.zoom->width(), 2.1 * 11 / 10.5, 1e-9);
+    EXPECT_NEAR(choice.zoom->width(), 2100 * 11 / 10.5, 1e-9);
     EXPECT_NEAR(choice.zoom->center().x(), object.center().x(), 1e-9);
     EXPECT_NEAR(choice.zoom->center().y(), object.center().y(), 1e-9);
 }
@@ -60,14 +60,14 @@ TEST(DrawingScaleChoice, ManualOneOnALargeObjectShowsOnlyItsMiddle)
     const DrawingScale::Choice choice = DrawingScale::choose(DrawingScale::Mode::Manual, kObject, QRectF(), 1, kPaper, false);
     ASSERT_TRUE(choice.zoom);
     EXPECT_DOUBLE_EQ(*choice.scale, 1);
-    EXPECT_NEAR(choice.zoom->width(), 0.2, 1e-9);
+    EXPECT_NEAR(choice.zoom->width(), 200, 1e-9);
     EXPECT_TRUE(kObject.contains(*choice.zoom));
     EXPECT_EQ(choice.zoom->center(), kObject.center());
 }
 
 TEST(DrawingScaleChoice, CroppedAreaFramesThePrintRectangleAtItsOwnRatioOrFallsBackToAutomatic)
 {
-    const QRectF print(0, 0, 0.5, 0.1);   // 500 / 200 = 2.5 across, 100 / 100 = 1 up
+    const QRectF print(0, 0, 500, 100);   // 500 / 200 = 2.5 across, 100 / 100 = 1 up
     const DrawingScale::Choice cropped =
         DrawingScale::choose(DrawingScale::Mode::CroppedArea, kObject, print, 1, kPaper, false);
     EXPECT_EQ(cropped.zoom, print);
@@ -96,10 +96,10 @@ TEST(DrawingScaleChoice, ARatioOfZeroOrNotFiniteKeepsTheFitAndNamesNoScale)
     }
 }
 
-TEST(DrawingScaleChoice, ImperialViewUnitsAreInches)
+TEST(DrawingScaleChoice, ViewUnitsAreTheProjectsMillimetresOrInches)
 {
     EXPECT_DOUBLE_EQ(DrawingScale::fitRatio(QRectF(0, 0, 10, 1), QSizeF(254, 100), true), 1.0);
-    EXPECT_DOUBLE_EQ(DrawingScale::fitRatio(QRectF(0, 0, 1, 1), QSizeF(100, 200), false), 10.0);
+    EXPECT_DOUBLE_EQ(DrawingScale::fitRatio(QRectF(0, 0, 1000, 1000), QSizeF(100, 200), false), 10.0);
 }
 
 } // namespace

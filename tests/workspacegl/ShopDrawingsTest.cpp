@@ -208,6 +208,15 @@ TEST_F(ShopDrawings, SevenDrawingsOnThreeByTwoLetterPortraitGiveTwoNumberedPages
         EXPECT_EQ(columns.at(3), first.at(3));
         EXPECT_EQ(columns.at(4), first.at(4)) << "every cell picture has one size";
     }
+
+    // The project is 3000 mm each way: the named scale fits it into the picture's width on
+    // paper, rounded up, not more than twice.
+    const double paperWidth = first.at(3).toDouble() / first.at(12).toDouble() * 25.4;
+    const QRegularExpressionMatch label = QRegularExpression(QStringLiteral("Scale in mm 1:(\\d+)")).match(pages[0]);
+    ASSERT_TRUE(label.hasMatch());
+    const double scale = label.captured(1).toDouble();
+    EXPECT_GE(scale, 3000 / paperWidth);
+    EXPECT_LE(scale, 2 * 3000 / paperWidth);
 }
 
 TEST_F(ShopDrawings, AManualScaleIsNamedAsEntered)
