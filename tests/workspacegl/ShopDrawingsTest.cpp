@@ -10,14 +10,20 @@
 #include "Model/CDimensionDrawing.h"
 #include "Model/CDimensionDrawingMixinCollection.h"
 #include "Model/CProject.h"
+#include "MainView/OgreForm.h"
+#include "MainView/OgreViewLayout.h"
 #include "Persistence/EntityTreePersistence.h"
+#include "Scene/GraphicsHolder.h"
 #include "Reporting/xml_configuration.h"
 #include "ui/dialogs/ModalDialogs.h"
 #include "ui/shop-drawings/DrawingsTableModel.h"
 #include "ui/shop-drawings/DrawingsTableView.h"
 #include "ui/shop-drawings/ShopDrawingsDialog.h"
 
+#include "Assembly.h"
+#include "SelectionManager.h"
 #include "View.h"
+#include "Views/OgreView.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -247,6 +253,12 @@ TEST_F(ShopDrawings, PrintingLeavesTheDrawingsTheCurrentOneAndTheRedoAsTheyWere)
     named("kUndoAction")->trigger();
     ASSERT_TRUE(controller->isRedoAvailable());
     projectDrawings().dimensionDrawings().setCurrentId(ids[2]);
+    auto* base = GraphicsHolder::m_instance.getItem<render::Assembly>(shop::kBase);
+    ASSERT_NE(base, nullptr);
+    render::SelectionManager::instance()->select({-1, base, render::SelectionManager::ST_ASSEMBLY}, true);
+    ASSERT_TRUE(render::SelectionManager::instance()->isSelected(base));
+    render::OgreView* image = central->mainViewForm()->layout()->getView(render::View::VT_IMAGE, false, false);
+    ASSERT_NE(image, nullptr);
 
     withDialog([&](ShopDrawingsDialog& dialog) {
         checkAll(dialog);
@@ -259,6 +271,9 @@ TEST_F(ShopDrawings, PrintingLeavesTheDrawingsTheCurrentOneAndTheRedoAsTheyWere)
     EXPECT_EQ(after, ids) << "no copy is left";
     EXPECT_EQ(projectDrawings().dimensionDrawings().getCurrentId(), ids[2]);
     EXPECT_TRUE(controller->isRedoAvailable()) << "printing stays out of the history";
+    EXPECT_TRUE(render::SelectionManager::instance()->isSelected(base)) << "the selection is kept";
+    EXPECT_EQ(image->viewType(), render::View::VT_IMAGE);
+    EXPECT_FALSE(image->isDimensioningMode());
     named("kRedoAction")->trigger();
     EXPECT_EQ(projectDrawings().getDimensionDrawingByID(ids[6]), nullptr) << "the redo is the delete";
 }
