@@ -240,6 +240,20 @@ TEST_F(ShopDrawings, AManualScaleIsNamedAsEntered)
         << pages[0].toStdString();
 }
 
+TEST_F(ShopDrawings, APerspectiveDrawingHasNoTitleAndNamesNoScale)
+{
+    addDrawing(projectDrawings(), "Round", render::View::VT_PERSPECTIVE);
+    const QString pdf = folder.filePath("perspective.pdf");
+    withDialog([&](ShopDrawingsDialog& dialog) {
+        checkAll(dialog);
+        save(dialog, pdf);
+    });
+    EXPECT_EQ(prompt->notes.back().title, QStringLiteral("Save succeeded"));
+    EXPECT_TRUE(PdfTools::checks(pdf));
+    EXPECT_EQ(PdfTools::pages(pdf).value(0).simplified(), QString()) << "no title, no scale";
+    EXPECT_EQ(PdfTools::images(pdf).size(), 1) << "the picture is drawn, fitted";
+}
+
 TEST_F(ShopDrawings, PrintingLeavesTheDrawingsTheCurrentOneAndTheRedoAsTheyWere)
 {
     const std::vector<int> ids = addSevenDrawings();
