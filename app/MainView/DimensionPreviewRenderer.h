@@ -33,7 +33,7 @@ public:
         // dimensioning mode with the label size, lines 1 px wide. Otherwise the small preview
         // style of the dimension element.
         bool printed = false;
-        // Fractions in the labels; none: as the view has them.
+        // Fractions in the labels; none: as the drawing's own view shows them.
         std::optional<bool> fractions;
         int fontSize = 16;
         // Frames the view once it has the picture's size and the drawing's lines; null: the

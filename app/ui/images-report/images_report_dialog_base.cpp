@@ -12,7 +12,6 @@
 #include <QAbstractItemView>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
 #include <QPrintDialog>
@@ -22,7 +21,6 @@
 #include <QPushButton>
 #include <QSpinBox>
 
-#include <algorithm>
 
 namespace reporting {
 
