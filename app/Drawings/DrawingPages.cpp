@@ -1,6 +1,7 @@
 #include "Drawings/DrawingPages.h"
 
 #include "Reporting/table_print_view.h"
+#include "Utils/FileReplacement.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -29,6 +30,11 @@ void DrawingPages::setupPrinter(QPrinter& printer, QPagedPaintDevice::PageSize s
 {
     printer.setOrientation(orientation);
     printer.setPageSize(size);
+    setPageMargins(printer);
+}
+
+void DrawingPages::setPageMargins(QPrinter& printer)
+{
     printer.setPageMargins(kPageMargin, kPageMargin, kPageMargin, kPageMargin, QPrinter::DevicePixel);
 }
 
@@ -58,6 +64,19 @@ void DrawingPages::stylePreview(QPrintPreviewDialog& preview)
             edit->setStyleSheet(
                 QStringLiteral("background-color: transparent; border: none; min-width: 0px; min-height: 0px;"));
     }
+}
+
+bool DrawingPages::savePdf(const QString& file, const std::function<void(QPrinter&)>& setup,
+                           const std::function<void(QPrinter*)>& print)
+{
+    return writeReplacing(file, [&](const QString& partial) {
+        QPrinter printer(QPrinter::ScreenResolution);
+        printer.setOutputFileName(partial);
+        setup(printer);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        print(&printer);
+        return printer.printerState() != QPrinter::Error;
+    });
 }
 
 void DrawingPages::compose(QPrinter& printer, int count, int columns, int rows, const CellPainter& paintCell)

@@ -34,10 +34,17 @@ public:
 
     // Screen resolution, the orientation and page size, page margins of 20 device pixels.
     static void setupPrinter(QPrinter& printer, QPagedPaintDevice::PageSize size, QPrinter::Orientation orientation);
+    // Page margins of 20 device pixels on every side.
+    static void setPageMargins(QPrinter& printer);
     // The preview's paper: the format's portrait size at the primary screen's physical resolution.
     static void setPreviewPaper(QPrinter& printer, const utilities::PageFormat& format);
     // Maximized, centred on the primary screen, at zoom 1, with plain white edit fields.
     static void stylePreview(QPrintPreviewDialog& preview);
+    // Writes a PDF through a partial file beside the target: setup prepares the printer, which
+    // already has the output file and format, and print paints it. False, leaving no file and
+    // an earlier one as it was, when the printer failed.
+    static bool savePdf(const QString& file, const std::function<void(QPrinter&)>& setup,
+                        const std::function<void(QPrinter*)>& print);
     // Paints count cells over as many pages as they need; events are processed after each cell.
     static void compose(QPrinter& printer, int count, int columns, int rows, const CellPainter& paintCell);
 };

@@ -11,18 +11,15 @@
 
 #include "Overlay/OgreDimensionOverlayElement.h"
 #include "Views/OgreView.h"
+#include "Views/IViewSelection.h"
 #include "Views/OgreViewTitle.h"
+#include "Views/ViewServices.h"
 
 #include <QPixmap>
 
 #include <memory>
 
 namespace {
-
-// The background of previews: a pale blue.
-constexpr float kBackgroundRed = 0.8f;
-constexpr float kBackgroundGreen = 0.8f;
-constexpr float kBackgroundBlue = 1.0f;
 
 // Without a target of a kind it takes, the view shows nothing.
 void showTarget(render::OgreView& view, render::Object* target)
@@ -31,12 +28,12 @@ void showTarget(render::OgreView& view, render::Object* target)
         view.resetViewMode();
 }
 
-// The small style of the dimension element for a preview; the element's own style comes back
-// afterwards, so that its label height still follows the view.
-class PreviewDimensionStyle
+// The style of the dimension element for a picture: small for a preview, lines 1 px wide in
+// print. The element's own style comes back afterwards, so that the view draws as before.
+class PictureDimensionStyle
 {
 public:
-    explicit PreviewDimensionStyle(const render::OgreView& view)
+    PictureDimensionStyle(const render::OgreView& view, bool printed)
     {
         const auto* title = dynamic_cast<const render::OgreViewTitle*>(view.titleOverlay());
         m_element = title ? title->dimensionElement() : nullptr;
@@ -48,15 +45,18 @@ public:
         m_lineWidth = m_element->getLineWidth();
         m_fontName = m_element->getFontName();
         m_charHeight = m_element->getCharHeight();
-        apply(2, -1, 7, 1, render::OgreViewTitle::kFontName, 10);
+        if (printed)
+            m_element->setLineWidth(1);
+        else
+            apply(2, -1, 7, 1, render::OgreViewTitle::kFontName, 10);
     }
-    ~PreviewDimensionStyle()
+    ~PictureDimensionStyle()
     {
         if (m_element)
             apply(m_extension, m_textOffset, m_arrowSize, m_lineWidth, m_fontName, m_charHeight);
     }
-    PreviewDimensionStyle(const PreviewDimensionStyle&) = delete;
-    PreviewDimensionStyle& operator=(const PreviewDimensionStyle&) = delete;
+    PictureDimensionStyle(const PictureDimensionStyle&) = delete;
+    PictureDimensionStyle& operator=(const PictureDimensionStyle&) = delete;
 
 private:
     void apply(int extension, int textOffset, int arrowSize, int lineWidth, const std::string& fontName,
@@ -81,12 +81,46 @@ private:
     float m_charHeight = 0;
 };
 
+// A printed picture shows the view-dependent details in dimensioning mode; entering it would
+// clear the selection, which is put aside and back instead.
+class PrintMode
+{
+public:
+    PrintMode(render::OgreView& view, const DimensionPreviewRenderer::Picture& how)
+        : m_view(how.printed ? &view : nullptr)
+        , m_selection(render::ViewServices::selection())
+    {
+        if (!m_view)
+            return;
+        if (m_selection)
+            m_selection->holdSelection();
+        view.setAlwaysShowViewDependentDetails(true);
+        view.enterDimensioningMode(true);
+        view.setDimensionFontSize(how.fontSize);
+    }
+    ~PrintMode()
+    {
+        if (!m_view)
+            return;
+        m_view->setAlwaysShowViewDependentDetails(false);
+        m_view->enterDimensioningMode(false);
+        if (m_selection)
+            m_selection->restoreSelection();
+    }
+    PrintMode(const PrintMode&) = delete;
+    PrintMode& operator=(const PrintMode&) = delete;
+
+private:
+    render::OgreView* m_view;
+    render::IViewSelection* m_selection;
+};
+
 // Opens the copy in the image view for the picture and closes it again.
 class PreviewMode
 {
 public:
-    PreviewMode(const CDimensionDrawing& drawing, int copyId, int imageView)
-        : m_silent(drawing.isSilentUpdate())
+    PreviewMode(const CDimensionDrawing& drawing, int copyId, int imageView, bool silent)
+        : m_silent(silent)
         , m_command(std::make_unique<CInsertDimModeCommand>())
     {
         m_command->setDrawingId(copyId);
@@ -122,12 +156,27 @@ private:
     bool m_open = false;
 };
 
+CDimensionDrawingMixinCollection* collectionOf(const CDimensionDrawing& drawing)
+{
+    if (auto* owner = dynamic_cast<CDimensionDrawingMixinCollection*>(drawing.getParent()))
+        return owner;
+    return getDrawingCollection(CController::getController()->accessModel());
+}
+
 } // namespace
 
 bool DimensionPreviewRenderer::renderPreview(CDimensionDrawing& drawing, int width, int height, QPixmap& picture)
 {
+    Picture how;
+    how.wireframe = drawing.getWireframe();
+    return renderDrawing(drawing, how, width, height, picture);
+}
+
+bool DimensionPreviewRenderer::renderDrawing(CDimensionDrawing& drawing, const Picture& how, int width, int height,
+                                             QPixmap& picture)
+{
     render::OgreView* image = m_layout.getView(render::View::VT_IMAGE, false, false);
-    CDimensionDrawingMixinCollection* drawings = getDrawingCollection(CController::getController()->accessModel());
+    CDimensionDrawingMixinCollection* drawings = collectionOf(drawing);
     if (!image || !drawings)
         return false;
     const int viewNumber = drawing.getViewNumber();
@@ -135,33 +184,45 @@ bool DimensionPreviewRenderer::renderPreview(CDimensionDrawing& drawing, int wid
         viewNumber >= 1 && viewNumber <= OgreViewLayout::kCellCount ? m_layout.getOgreView(viewNumber) : nullptr;
     image->setView(static_cast<render::View::ViewType>(drawing.getViewType()), true);
     render::Object* previousTarget = image->getViewTarget();
-    render::Object* target = drawingView ? drawingView->getViewTarget() : nullptr;
+    render::Object* target = how.target ? how.target : drawingView ? drawingView->getViewTarget() : nullptr;
     if (!target) {
         image->setView(render::View::VT_IMAGE, true);
         return false;
     }
     showTarget(*image, target);
     image->showGrid(false);
-    image->showHints(false);
+    image->showHints(how.printed);
     image->showTitle(false);
-    image->showDimLines(false);
+    image->showDimLines(how.printed);
+    if (how.fractions)
+        image->showFractionsForDimLines(*how.fractions);
+    else if (drawingView)
+        image->showFractionsForDimLines(drawingView->fractionsForDimLines());
 
     auto* copy = static_cast<CDimensionDrawing*>(drawing.clone(true, false));
     copy->setViewNumber(image->viewNumber());
+    const int currentId = drawings->dimensionDrawings().getCurrentId();
     const int copyId = drawings->insertDimensionDrawing(copy, -1);
     {
-        PreviewMode mode(drawing, copyId, image->viewNumber());
-        const PreviewDimensionStyle style(*image);
+        PreviewMode mode(drawing, copyId, image->viewNumber(), drawing.isSilentUpdate() || how.printed);
+        const PictureDimensionStyle style(*image, how.printed);
         image->resize(width, height, true);
-        const QRectF printRect = drawing.getPrintRect();
-        if (printRect.width() > 0 && printRect.height() > 0)
-            image->zoomToRect(printRect);
-        image->render(picture, target, kBackgroundRed, kBackgroundGreen, kBackgroundBlue, width, height,
-                      drawing.getWireframe(), true);
+        {
+            const PrintMode print(*image, how);
+            const QRectF printRect = drawing.getPrintRect();
+            if (how.frame)
+                how.frame(*image);
+            else if (printRect.width() > 0 && printRect.height() > 0)
+                image->zoomToRect(printRect);
+            image->render(picture, target, static_cast<float>(how.background.redF()),
+                          static_cast<float>(how.background.greenF()), static_cast<float>(how.background.blueF()),
+                          width, height, how.wireframe, how.unitBoxes);
+        }
         showTarget(*image, previousTarget);
         image->setView(render::View::VT_IMAGE, true);
     }
-    // Taken out whole: a pending deletion would keep every preview's copy until the next save.
+    // Taken out whole: a pending deletion would keep every picture's copy until the next save.
     drawings->dimensionDrawings().extract(copyId);
+    drawings->dimensionDrawings().setCurrentId(currentId);
     return !picture.isNull();
 }

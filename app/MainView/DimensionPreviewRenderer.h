@@ -2,19 +2,51 @@
 
 #include "Model/IDimensionPreviewRenderer.h"
 
-class OgreViewLayout;
+#include <QColor>
 
-// Draws a drawing's preview through the layout's Image view: a copy of the drawing is opened
-// there read-only, the drawing view's target is rendered with it, and the copy goes again.
-// A drawing marked for a silent update opens and closes its copy directly on the model, so
+#include <functional>
+#include <optional>
+
+class OgreViewLayout;
+namespace render {
+class Object;
+class OgreView;
+} // namespace render
+
+// Draws a drawing's picture through the layout's Image view: a copy of the drawing is opened
+// there read-only, a target is rendered with it, and the copy goes again. A drawing marked for
+// a silent update, and every printed one, opens and closes its copy directly on the model, so
 // that the history stays as it was; otherwise through the controller, undone at once with no
 // redo left.
 class DimensionPreviewRenderer : public IDimensionPreviewRenderer
 {
 public:
+    // How one picture is taken.
+    struct Picture
+    {
+        // Null: what the drawing's own view shows.
+        render::Object* target = nullptr;
+        QColor background = QColor::fromRgbF(0.8, 0.8, 1.0);
+        bool wireframe = false;
+        bool unitBoxes = true;
+        // Printed: hints and dimension lines on, the view-dependent details shown, the view in
+        // dimensioning mode with the label size, lines 1 px wide. Otherwise the small preview
+        // style of the dimension element.
+        bool printed = false;
+        // Fractions in the labels; none: as the drawing's own view shows them.
+        std::optional<bool> fractions;
+        int fontSize = 16;
+        // Frames the view once it has the picture's size and the drawing's lines; null: the
+        // drawing's print rectangle, when it has one.
+        std::function<void(render::OgreView& view)> frame;
+    };
+
     explicit DimensionPreviewRenderer(OgreViewLayout& layout) : m_layout(layout) {}
 
     bool renderPreview(CDimensionDrawing& drawing, int width, int height, QPixmap& picture) override;
+    // False when nothing could be drawn: no image view, no collection for the copy, no target.
+    // The view's target, type, dimension style and the selection are as before afterwards.
+    bool renderDrawing(CDimensionDrawing& drawing, const Picture& how, int width, int height, QPixmap& picture);
 
 private:
     OgreViewLayout& m_layout;

@@ -50,9 +50,9 @@ namespace {
 
 // Turns the view to the type at the object, with the grid and title off and hints and dimension
 // lines on, and with the lines of the source view it stands in for; renders the object over white
-// and gives the view its target and type back.
+// (as wireframe on request) and gives the view its target and type back.
 QPixmap renderTurned(render::OgreView& view, render::OgreView* source, render::Object* object,
-                     render::View::ViewType type, const QSize& size, bool fitFirst)
+                     render::View::ViewType type, const QSize& size, bool fitFirst, bool wireframe)
 {
     const render::View::ViewType ownType = view.viewType();
     view.setView(type, fitFirst);
@@ -68,7 +68,7 @@ QPixmap renderTurned(render::OgreView& view, render::OgreView* source, render::O
         view.resize(size.width(), size.height(), true);
 
     QPixmap picture;
-    view.render(picture, object, 1.0f, 1.0f, 1.0f, size.width(), size.height(), false, true);
+    view.render(picture, object, 1.0f, 1.0f, 1.0f, size.width(), size.height(), wireframe, true);
 
     if (!previous || !target(view, previous))
         view.resetViewMode();
@@ -89,11 +89,11 @@ QPixmap getScreenshot(render::Object* object, render::ViewLayout* layout, const 
         view = source;
     if (!view)
         return QPixmap();
-    return renderTurned(*view, source, object, render::View::VT_PERSPECTIVE, size, false);
+    return renderTurned(*view, source, object, render::View::VT_PERSPECTIVE, size, false, false);
 }
 
 QPixmap getSidePicture(render::Object* object, render::ViewLayout& layout, render::View::ViewType side,
-                       const QSize& size)
+                       const QSize& size, bool wireframe)
 {
     render::OgreView* view = viewOfType(layout, render::View::VT_IMAGE);
     if (!object || !view)
@@ -101,7 +101,7 @@ QPixmap getSidePicture(render::Object* object, render::ViewLayout& layout, rende
     render::OgreView* source = viewOfType(layout, side);
     if (!source && !layout.views().empty())
         source = dynamic_cast<render::OgreView*>(layout.views().front());
-    return renderTurned(*view, source, object, side, size, true);
+    return renderTurned(*view, source, object, side, size, true, wireframe);
 }
 
 QPixmap getScreenshot(IEntity* entity, render::ViewLayout* layout, const QSize& size)

@@ -24,10 +24,10 @@ bool target(render::OgreView& view, render::Object* object);
 // layout without views.
 QPixmap getScreenshot(render::Object* object, render::ViewLayout* layout, const QSize& size);
 // The object seen from that side through the layout's Image view only, fitted to the size, with
-// the same switches and the lines the layout's view of that side shows; null without an object
-// or an Image view.
+// the same switches and the lines the layout's view of that side shows, drawn as wireframe on
+// request; null without an object or an Image view.
 QPixmap getSidePicture(render::Object* object, render::ViewLayout& layout, render::View::ViewType side,
-                       const QSize& size);
+                       const QSize& size, bool wireframe = false);
 // The same as getScreenshot for a model entity, through its render object in the main registry; null when it
 // has none.
 QPixmap getScreenshot(IEntity* entity, render::ViewLayout* layout, const QSize& size);

@@ -78,6 +78,7 @@ PV_V21::PV_V21(ActionFactory& actions, QWidget* parent, Qt::WindowFlags flags)
     navigationController->init(this, Qt::RightDockWidgetArea);
     navigationController->showNavigator(true);
     setupCentralWidget();
+    setupViews();
     setupShrinkStretchManager();
     setupForms();
     setupSpreadsheet();

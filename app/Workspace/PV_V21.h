@@ -200,6 +200,8 @@ public slots:
     void onCutListExport();
     void onNewShopDrawing();
     void onListShopDrawings();
+    // Prints the view of that number, one cell of its picture; -1 does nothing.
+    void onPrintView(int viewNumber);
 
     // Help.
     void onHelpQuickGuide();
@@ -250,6 +252,8 @@ public:
 
 private:
     void setupCentralWidget();
+    // The main layout's first view of each type from Perspective to Right prints through onPrintView.
+    void setupViews();
     void setupForms();
     // A library table of a kind (provider type), modal, Cancel hidden.
     void showLibraryTable(int type);

@@ -1,4 +1,5 @@
-// The workspace window's drawing reports: the 2D images report and the list of shop drawings.
+// The workspace window's drawing reports: the 2D images report, the shop drawings, the list of
+// shop drawings and the print of one view.
 
 #include "Workspace/PV_V21.h"
 
@@ -12,7 +13,9 @@
 #include "commands/IUserPrompt.h"
 #include "ui/dialogs/ModalDialogs.h"
 #include "ui/images-report/ImagesReportDialog.h"
+#include "ui/images-report/images_report_dialog_print_view.h"
 #include "ui/shop-drawings/DrawingListDialog.h"
+#include "ui/shop-drawings/ShopDrawingsDialog.h"
 
 #include "Views/OgreView.h"
 
@@ -20,6 +23,31 @@ void PV_V21::on2DImagesReportTrigger()
 {
     ImagesReportDialog dialog(nullptr);
     ModalDialogs::exec(dialog);
+}
+
+void PV_V21::onDrawingsReportTrigger()
+{
+    ShopDrawingsDialog dialog(nullptr);
+    ModalDialogs::exec(dialog);
+}
+
+void PV_V21::setupViews()
+{
+    if (!m_mainViewProject)
+        return;
+    OgreViewLayout* layout = m_mainViewProject->mainViewForm()->layout();
+    for (int type = render::View::VT_PERSPECTIVE; type <= render::View::VT_RIGHT; ++type)
+        if (render::OgreView* view = layout->getView(static_cast<render::View::ViewType>(type), false, false))
+            connect(view, &render::OgreView::printView, this, &PV_V21::onPrintView);
+}
+
+void PV_V21::onPrintView(int viewNumber)
+{
+    if (viewNumber == -1)
+        return;
+    reporting::images_report_dialog_print_view dialog(viewNumber, nullptr);
+    dialog.setUseViewSettings(true);
+    dialog.on_print_click();
 }
 
 void PV_V21::onListShopDrawings()

@@ -15,11 +15,6 @@ void PV_V21::onActionContouring()
     notInThisVersion(tr("The contouring panel"));
 }
 
-void PV_V21::onDrawingsReportTrigger()
-{
-    notInThisVersion(tr("The shop drawings report"));
-}
-
 void PV_V21::exportPdf()
 {
     exportUtils->exportPdf();

@@ -1,16 +1,12 @@
 #include "ui/images-report/ImagesReportDialog.h"
 
-#include "Drawings/ContainerEntries.h"
 #include "MainView/OgreViewLayout.h"
 #include "MainView/ViewUtils.h"
-#include "Model/CModel.h"
-#include "Model/CProject.h"
-#include "Model/EntityGraphOperations.h"
-#include "Scene/GraphicsHolder.h"
-#include "Utils/FileReplacement.h"
+#include "Model/IEntity.h"
 #include "commands/CController.h"
 #include "commands/IUserPrompt.h"
 #include "ui/dialogs/ModalDialogs.h"
+#include "ui/images-report/ReportContainers.h"
 
 #include "Object.h"
 #include "View.h"
@@ -46,14 +42,6 @@ bool isListedContainer(int type)
     default:
         return false;
     }
-}
-
-render::Object* renderObjectOf(const IEntity& entity)
-{
-    ItemIdentifier identifier;
-    if (!EntityGraphOperations::buildIdentifier(entity, identifier))
-        return nullptr;
-    return GraphicsHolder::m_instance.getItem<render::Object>(identifier);
 }
 
 QString sideTitle(int viewType)
@@ -108,17 +96,10 @@ void ImagesReportDialog::setupContainers()
 {
     m_ui.containerComboBox->clear();
     m_objects.clear();
-    CProject* project = CController::getController()->accessModel()->getCurrentProject();
-    if (!project)
-        return;
-    for (IEntity* candidate : ContainerEntries::candidates(*project)) {
-        if (!isListedContainer(candidate->getType()))
-            continue;
-        render::Object* object = renderObjectOf(*candidate);
-        if (!object)
-            continue;
-        m_objects.push_back(object);
-        m_ui.containerComboBox->addItem(ContainerEntries::entryText(*candidate));
+    for (const ReportContainers::Entry& entry :
+         ReportContainers::list([](IEntity& entity) { return isListedContainer(entity.getType()); })) {
+        m_objects.push_back(entry.object);
+        m_ui.containerComboBox->addItem(entry.text);
     }
     if (m_ui.containerComboBox->count() > 0)
         m_ui.containerComboBox->setCurrentIndex(0);
@@ -162,14 +143,8 @@ void ImagesReportDialog::onSave()
     const QString file = prompt().saveFileName(QString(), QString(), tr("PDF Files (*.pdf)"));
     if (file.trimmed().isEmpty())
         return;
-    const bool saved = writeReplacing(file, [this](const QString& partial) {
-        QPrinter printer(QPrinter::ScreenResolution);
-        printer.setOutputFileName(partial);
-        preparePrinter(printer);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        onPrint(&printer);
-        return printer.printerState() != QPrinter::Error;
-    });
+    const bool saved = reporting::DrawingPages::savePdf(
+        file, [this](QPrinter& printer) { preparePrinter(printer); }, [this](QPrinter* printer) { onPrint(printer); });
     if (saved)
         prompt().inform(QStringLiteral("Save succeeded"), QStringLiteral("PDF file successfully saved"));
     else

@@ -52,6 +52,8 @@ bool EngineViewSelection::hasAnySelection() const
 
 void EngineViewSelection::holdSelection()
 {
+    if (mHoldDepth++ > 0)
+        return;
     SelectionManager* manager = SelectionManager::instance();
     mHeld.clear();
     for (int buffer = 0; buffer < SelectionManager::kBufferCount; ++buffer)
@@ -61,6 +63,8 @@ void EngineViewSelection::holdSelection()
 
 void EngineViewSelection::restoreSelection()
 {
+    if (mHoldDepth == 0 || --mHoldDepth > 0)
+        return;
     SelectionManager* manager = SelectionManager::instance();
     for (const auto& [buffer, entries] : mHeld) {
         for (const SelectionManager::Selection& entry : entries)

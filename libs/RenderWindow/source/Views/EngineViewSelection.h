@@ -25,6 +25,9 @@ public:
 
 private:
     SelectionManager::BufferMap mHeld;
+    // Holds nest (a printed picture holds around the picture's own hold): only the outermost
+    // puts the entries aside and back.
+    int mHoldDepth = 0;
 };
 
 } // namespace render

@@ -23,7 +23,7 @@ public:
     // Whether any of the buffers holds an entry.
     virtual bool hasAnySelection() const = 0;
     // Off-screen pictures: every buffer's entries are put aside and the buffers cleared, then
-    // put back; both silently.
+    // put back; both silently. Holds nest: only the outermost pair puts aside and back.
     virtual void holdSelection() = 0;
     virtual void restoreSelection() = 0;
     // The objects of the current buffer's entries, in selection order.
