@@ -8,7 +8,8 @@
 #include "MainView/DimensioningToolbarServices.h"
 #include "Model/DimensionDrawingLookups.h"
 #include "commands/CController.h"
-#include "ui/misc/NotInThisVersion.h"
+#include "ui/dialogs/ModalDialogs.h"
+#include "ui/shop-drawings/ShopDrawingsDialog.h"
 
 #include <QCoreApplication>
 
@@ -50,6 +51,6 @@ std::optional<int> DimensioningWidgets::selectDrawing(int viewType, QWidget* par
 
 void DimensioningWidgets::runShopDrawings()
 {
-    informNotInThisVersion(CController::getController()->prompt(),
-                           QCoreApplication::translate("DimensioningWidgets", "The shop drawings dialog"));
+    ShopDrawingsDialog dialog(nullptr);
+    ModalDialogs::exec(dialog);
 }

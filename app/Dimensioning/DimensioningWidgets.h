@@ -16,6 +16,6 @@ public:
                                       const QString& title, QWidget* parent) override;
     int drawingsCount(int viewType) override;
     std::optional<int> selectDrawing(int viewType, QWidget* parent) override;
-    // The shop drawings come with a later version; the user is told so.
+    // The shop drawings dialog, run modally over no window.
     void runShopDrawings() override;
 };

@@ -6,7 +6,10 @@
 #include "MainView/DimensionDialogs.h"
 #include "MainView/DimensioningToolbarServices.h"
 #include "MainView/IDimensioningToolbar.h"
+#include "ui/dialogs/ModalDialogs.h"
+#include "ui/shop-drawings/ShopDrawingsDialog.h"
 
+#include <QDialog>
 #include <QWidget>
 
 namespace {
@@ -36,12 +39,18 @@ TEST_F(Widgets, CountTheDrawingsOfEveryViewTypeOfTheCurrentLevel)
     EXPECT_EQ(widgets.drawingsCount(kFront), 2);
 }
 
-TEST_F(Widgets, TheShopDrawingsSayTheyAreNotInThisVersion)
+TEST_F(Widgets, TheShopDrawingsRunModallyOverNoWindow)
 {
     DimensioningWidgets widgets;
+    bool ran = false;
+    ModalDialogs::install([&](QDialog& dialog) {
+        ran = qobject_cast<ShopDrawingsDialog*>(&dialog) && !dialog.parentWidget();
+        return int(QDialog::Rejected);
+    });
     widgets.runShopDrawings();
-    EXPECT_EQ(prompt->shown,
-              QStringList{"Plankvane 3D: The shop drawings dialog is not in this version of Plankvane 3D."});
+    ModalDialogs::install(nullptr);
+    EXPECT_TRUE(ran);
+    EXPECT_TRUE(prompt->shown.isEmpty());
 }
 
 } // namespace

@@ -11,6 +11,8 @@
 #include "Dimensioning/Ui_CSelectDimensionDrawingDialog.h"
 
 #include "Model/DALUtils.h"
+#include "ui/dialogs/ModalDialogs.h"
+#include "ui/shop-drawings/ShopDrawingsDialog.h"
 #include "ui/widgets/StyledTableView.h"
 
 #include <QApplication>
@@ -257,7 +259,7 @@ TEST_F(DrawingDialogsInForm, WithoutDrawingsTheListIsNotOpened)
     EXPECT_EQ(openIn(1), -1);
 }
 
-TEST_F(DrawingDialogsInForm, SaveProposesTheFirstFreeNameAndPrintSaysTheShopDrawingsAreNotInThisVersion)
+TEST_F(DrawingDialogsInForm, SaveProposesTheFirstFreeNameAndPrintOpensTheShopDrawings)
 {
     project->setName("Cabinet");
     storedDrawing("Cabinet_Front_1", 3);
@@ -268,11 +270,16 @@ TEST_F(DrawingDialogsInForm, SaveProposesTheFirstFreeNameAndPrintSaysTheShopDraw
         proposed = dialog.findChild<QLineEdit*>(QStringLiteral("nameEdit"))->text();
         QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("OKButton")), Qt::LeftButton);
     });
+    bool shopDrawings = false;
+    ModalDialogs::install([&](QDialog& dialog) {
+        shopDrawings = qobject_cast<ShopDrawingsDialog*>(&dialog) != nullptr;
+        return int(QDialog::Rejected);
+    });
     click(3, &Ui_DimensioningToolbarUI::pushButtonPrint);
+    ModalDialogs::install(nullptr);
     EXPECT_EQ(proposed, "Cabinet_Front_2");
     EXPECT_EQ(drawing(id)->getName(), "Cabinet_Front_2");
-    EXPECT_EQ(questions->shown,
-              QStringList{"Plankvane 3D: The shop drawings dialog is not in this version of Plankvane 3D."});
+    EXPECT_TRUE(shopDrawings) << "after the save";
 }
 
 } // namespace
