@@ -30,6 +30,7 @@
 #include "commands/CChangeCurrentLevelCommand.h"
 #include "commands/CDeleteHoleCommand.h"
 #include "commands/CNestedCommands.h"
+#include "ui/shop-drawings/DrawingCell.h"
 
 #include "Views/DimensioningCoordinator.h"
 #include "Views/OgreView.h"
@@ -45,6 +46,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QPainter>
 
 #include <cmath>
 
@@ -451,6 +453,41 @@ TEST_F(DimensioningInTheWorkspace, DeletingAMeasuredHoleTakesItsLineOutOfTheView
     EXPECT_EQ(controller->undoCount(), steps + 1);
     EXPECT_EQ(storedLines(), 0);
     EXPECT_TRUE(tool()->getItems().empty()) << "the line left the view with the hole";
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(DimensioningInTheWorkspace, APrintedCellAndTheImagesReportsFrontSideShowTheDrawingsLine)
+{
+    openCabinet();
+    newShopDrawing();
+    ASSERT_NE(tool(), nullptr);
+    CDimensionDrawing* drawing = openDrawing();
+    ASSERT_NE(drawing, nullptr);
+    render::Object* cabinet = view()->getViewTarget();
+    ASSERT_NE(cabinet, nullptr);
+    const auto cellPixels = [&] {
+        QImage page(600, 500, QImage::Format_RGB32);
+        page.fill(Qt::white);
+        QPainter painter(&page);
+        DrawingCell::paint(painter, QRectF(0, 0, 600, 500), QStringLiteral("Front"), *drawing, cabinet,
+                           DrawingCell::Options(), 0.26);
+        painter.end();
+        return dimensionPixels(page, page.rect());
+    };
+    const auto sidePixels = [&] {
+        const QImage side =
+            ViewUtils::getSidePicture(cabinet, *layout(), render::View::VT_FRONT, QSize(500, 400), false).toImage();
+        return dimensionPixels(side, side.rect());
+    };
+    const int cellBefore = cellPixels();
+    const int sideBefore = sidePixels();
+
+    ASSERT_NO_FATAL_FAILURE(measureTopEdge());
+    EXPECT_GT(cellPixels(), cellBefore + 20) << "the shop drawing cell draws the drawing's line and label";
+    EXPECT_GT(sidePixels(), sideBefore + 20) << "the Front side carries the lines the Front view shows";
 }
 
 } // namespace
