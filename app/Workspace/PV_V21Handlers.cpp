@@ -1,18 +1,37 @@
-// The workspace window's handlers that later versions fill in: each says that it is not in
-// this version.
+// The workspace window's joinery and contouring actions and its 3D PDF export.
 
 #include "Workspace/PV_V21.h"
 
+#include "Forms/BoardDetailsForm.h"
+#include "Forms/ItemFormController.h"
 #include "MainView/ExportUtils.h"
+#include "Model/IModel.h"
+#include "Model/eHierarchyLevelType.h"
+#include "commands/CController.h"
+
+namespace {
+
+// The board-details panel, at a board level only.
+BoardDetailsForm* boardDetailsAtABoardLevel(const ItemFormController* forms)
+{
+    const IModel* model = CController::getController()->accessModel();
+    if (!model || !forms || !isBoardLevel(model->getCurrentLevel()))
+        return nullptr;
+    return forms->getCastedForm<BoardDetailsForm>(ItemFormController::eBoardDetailsForm);
+}
+
+} // namespace
 
 void PV_V21::onActionJoinery()
 {
-    notInThisVersion(tr("The joinery panel"));
+    if (BoardDetailsForm* details = boardDetailsAtABoardLevel(itemForms))
+        details->onJoinery();
 }
 
 void PV_V21::onActionContouring()
 {
-    notInThisVersion(tr("The contouring panel"));
+    if (BoardDetailsForm* details = boardDetailsAtABoardLevel(itemForms))
+        details->onContourEdge();
 }
 
 void PV_V21::exportPdf()

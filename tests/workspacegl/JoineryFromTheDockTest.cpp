@@ -47,6 +47,7 @@
 #include <OgreRenderWindow.h>
 #include <OgreSubMesh.h>
 
+#include <QAction>
 #include <QColor>
 #include <QMouseEvent>
 #include <QImage>
@@ -519,3 +520,38 @@ TEST_F(JoineryFromTheDock, CancelAndASelectionChangeOnSeveralEdgesChangeNothing)
 }
 
 } // namespace
+
+TEST_F(JoineryFromTheDock, TheJoineryAndContouringActionsOpenTheirPanelsOnlyAtABoardLevel)
+{
+    openShop();
+    auto* joinery = window->findChild<QAction*>(QStringLiteral("actionJoinery"));
+    auto* contouring = window->findChild<QAction*>(QStringLiteral("actionContouring"));
+    ASSERT_NE(joinery, nullptr);
+    ASSERT_NE(contouring, nullptr);
+    const auto shown = [this](ItemFormController::FormType type) {
+        const AbstractDockablePanelForm* form = window->itemFormController()->getForm(type);
+        return form && form->isVisible();
+    };
+
+    joinery->trigger();
+    contouring->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(shown(ItemFormController::eJoineryForm)) << "not at the project level";
+    EXPECT_FALSE(shown(ItemFormController::eContouringForm));
+
+    pickEdge();
+    joinery->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(shown(ItemFormController::eJoineryForm));
+}
+
+TEST_F(JoineryFromTheDock, TheContouringActionOpensTheEdgeProfilePanelAtABoardLevel)
+{
+    openShop();
+    pickEdge();
+    window->findChild<QAction*>(QStringLiteral("actionContouring"))->trigger();
+    QCoreApplication::processEvents();
+    const AbstractDockablePanelForm* form =
+        window->itemFormController()->getForm(ItemFormController::eContouringForm);
+    EXPECT_TRUE(form && form->isVisible());
+}
