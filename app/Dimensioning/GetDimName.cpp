@@ -4,29 +4,11 @@
 #include "Model/DimensionDrawingLookups.h"
 #include "Model/IDimensionDrawing.h"
 #include "commands/CController.h"
-
-#include "View.h"
+#include "ui/shop-drawings/DrawingCell.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-
-namespace {
-
-QString getViewText(render::View::ViewType type)
-{
-    switch (type) {
-    case render::View::VT_BACK: return QStringLiteral("Back");
-    case render::View::VT_FRONT: return QStringLiteral("Front");
-    case render::View::VT_TOP: return QStringLiteral("Top");
-    case render::View::VT_BOTTOM: return QStringLiteral("Bottom");
-    case render::View::VT_LEFT: return QStringLiteral("Left");
-    case render::View::VT_RIGHT: return QStringLiteral("Right");
-    default: return QString();
-    }
-}
-
-} // namespace
 
 GetDimName::GetDimName(int viewType, const QString& baseName, const QString& suffix, const QString& title,
                        QWidget* parent)
@@ -56,7 +38,7 @@ void GetDimName::createInitialName(const QString& baseName, QString suffix)
 {
     if (!suffix.isEmpty())
         suffix = QLatin1Char(' ') + suffix;
-    const QString stem = baseName + QLatin1Char('_') + getViewText(static_cast<render::View::ViewType>(mViewType)) +
+    const QString stem = baseName + QLatin1Char('_') + DrawingCell::viewName(mViewType) +
                          QLatin1Char('_');
     int number = 1;
     QString candidate = stem + QString::number(number) + suffix;

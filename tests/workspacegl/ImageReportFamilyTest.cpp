@@ -12,7 +12,6 @@
 #include "Model/CDimensionDrawing.h"
 #include "Model/CDimensionDrawingMixinCollection.h"
 #include "Model/CProject.h"
-#include "Persistence/EntityTreePersistence.h"
 #include "Reporting/xml_configuration.h"
 #include "Shell/Config.h"
 #include "ui/dialogs/ModalDialogs.h"
@@ -98,16 +97,9 @@ protected:
     void SetUp() override
     {
         EngineWorkspaceFixture::SetUp();
-        const int customer = application.addCustomer("Smith");
         std::unique_ptr<CProject> shop(shop::build());
         shop->setUnits(eUnits::eMetric);
-        application.database().connect();
-        EntityTreePersistence::saveWithChildren(*shop, application.database(), customer, eCustomerInfoTable);
-        application.database().disconnect();
-        window->resize(1400, 900);
-        showWindow();
-        window->loadProjectById(shop->getId(), false);
-        QCoreApplication::processEvents();
+        openStored(*shop);
         store().load(Config::instance()->m_reportSettingsFilePath);
         savedFooters = store().footer_texts;
     }

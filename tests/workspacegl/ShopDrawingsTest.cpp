@@ -12,7 +12,6 @@
 #include "Model/CProject.h"
 #include "MainView/OgreForm.h"
 #include "MainView/OgreViewLayout.h"
-#include "Persistence/EntityTreePersistence.h"
 #include "Scene/GraphicsHolder.h"
 #include "Reporting/xml_configuration.h"
 #include "ui/dialogs/ModalDialogs.h"
@@ -48,16 +47,9 @@ protected:
     void SetUp() override
     {
         EngineWorkspaceFixture::SetUp();
-        const int customer = application.addCustomer("Smith");
         std::unique_ptr<CProject> shop(shop::build());
         shop->setUnits(eUnits::eMetric);
-        application.database().connect();
-        EntityTreePersistence::saveWithChildren(*shop, application.database(), customer, eCustomerInfoTable);
-        application.database().disconnect();
-        window->resize(1400, 900);
-        showWindow();
-        window->loadProjectById(shop->getId(), false);
-        QCoreApplication::processEvents();
+        openStored(*shop);
         savedFooters = reporting::xml_configuration::get_instance()->footer_texts;
     }
     void TearDown() override

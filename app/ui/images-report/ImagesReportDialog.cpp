@@ -5,7 +5,6 @@
 #include "Model/IEntity.h"
 #include "commands/CController.h"
 #include "commands/IUserPrompt.h"
-#include "ui/dialogs/ModalDialogs.h"
 #include "ui/images-report/ReportContainers.h"
 
 #include "Object.h"
@@ -14,14 +13,10 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QPainter>
-#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
-#include <QToolButton>
-
-#include <algorithm>
 
 namespace {
 
@@ -69,7 +64,7 @@ QString sideTitle(int viewType)
 ImagesReportDialog::ImagesReportDialog(QWidget* parent) : BaseDialog(QString(), parent)
 {
     setupUserInterface();
-    setupPaperFormats();
+    m_printing.setupPaperFormats();
     setupContainers();
 }
 
@@ -81,15 +76,6 @@ void ImagesReportDialog::setupUserInterface()
     setMinimumSize(500, 450);
     connect(m_ui.saveButton, &QPushButton::clicked, this, &ImagesReportDialog::onSave);
     connect(m_ui.previewAndPrintButton, &QPushButton::clicked, this, &ImagesReportDialog::onPreviewAndPrint);
-}
-
-void ImagesReportDialog::setupPaperFormats()
-{
-    for (const auto& format : reporting::utilities::pageFormats()) {
-        m_pageSizes.push_back(format.size);
-        m_ui.pageFormatComboBox->addItem(format.text);
-    }
-    m_ui.pageFormatComboBox->setCurrentText(QStringLiteral("Letter"));
 }
 
 void ImagesReportDialog::setupContainers()
@@ -128,43 +114,16 @@ bool ImagesReportDialog::hasSelectedViews() const
     return false;
 }
 
-void ImagesReportDialog::preparePrinter(QPrinter& printer) const
-{
-    const int format = m_ui.pageFormatComboBox->currentIndex();
-    reporting::DrawingPages::setupPrinter(
-        printer, m_pageSizes.at(static_cast<size_t>(std::max(format, 0))),
-        m_ui.portraitOrientationButton->isChecked() ? QPrinter::Portrait : QPrinter::Landscape);
-}
-
 void ImagesReportDialog::onSave()
 {
-    if (!hasSelectedViews())
-        return;
-    const QString file = prompt().saveFileName(QString(), QString(), tr("PDF Files (*.pdf)"));
-    if (file.trimmed().isEmpty())
-        return;
-    const bool saved = reporting::DrawingPages::savePdf(
-        file, [this](QPrinter& printer) { preparePrinter(printer); }, [this](QPrinter* printer) { onPrint(printer); });
-    if (saved)
-        prompt().inform(QStringLiteral("Save succeeded"), QStringLiteral("PDF file successfully saved"));
-    else
-        prompt().inform(QStringLiteral("Save failed"),
-                        QStringLiteral("Failed to save the report as a PDF file.\nPlease make sure that the "
-                                       "destination file is closed."));
+    if (hasSelectedViews())
+        m_printing.save([this](QPrinter* printer) { onPrint(printer); });
 }
 
 void ImagesReportDialog::onPreviewAndPrint()
 {
-    if (!hasSelectedViews())
-        return;
-    QPrinter printer(QPrinter::ScreenResolution);
-    preparePrinter(printer);
-    reporting::DrawingPages::setPreviewPaper(printer,
-                                             reporting::utilities::pageFormat(m_ui.pageFormatComboBox->currentText()));
-    QPrintPreviewDialog preview(&printer, this);
-    reporting::DrawingPages::stylePreview(preview);
-    connect(&preview, &QPrintPreviewDialog::paintRequested, this, &ImagesReportDialog::onPrint);
-    ModalDialogs::exec(preview);
+    if (hasSelectedViews())
+        m_printing.previewAndPrint(this, [this](QPrinter* printer) { onPrint(printer); });
 }
 
 void ImagesReportDialog::onPrint(QPrinter* printer)

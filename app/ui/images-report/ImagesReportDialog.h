@@ -4,6 +4,7 @@
 #include "ui/images-report/Ui_ImagesReportWidget.h"
 
 #include "Drawings/DrawingPages.h"
+#include "ui/shop-drawings/ReportPrinting.h"
 
 #include <vector>
 
@@ -33,15 +34,13 @@ public slots:
 
 private:
     void setupUserInterface();
-    void setupPaperFormats();
     void setupContainers();
     // False, after its box, when no side is checked.
     bool hasSelectedViews() const;
-    void preparePrinter(QPrinter& printer) const;
     void render(QPainter& painter, render::Object* container, const std::vector<int>& targets,
                 const reporting::DrawingPages::Cell& cell) const;
 
     Ui_ImagesReportWidget m_ui;
-    std::vector<QPagedPaintDevice::PageSize> m_pageSizes;
+    ReportPrinting m_printing{m_ui};
     std::vector<render::Object*> m_objects;
 };

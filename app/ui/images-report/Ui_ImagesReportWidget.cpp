@@ -1,6 +1,5 @@
 #include "ui/images-report/Ui_ImagesReportWidget.h"
 
-#include <QButtonGroup>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -12,39 +11,10 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+using reportform::label;
+using reportform::named;
+
 namespace {
-
-template <class T>
-T* named(T* widget, const char* name, const char* accessibleName = nullptr)
-{
-    widget->setObjectName(QString::fromLatin1(name));
-    if (accessibleName)
-        widget->setAccessibleName(QString::fromLatin1(accessibleName));
-    return widget;
-}
-
-QLabel* label(const QString& text, const char* name, const char* accessibleName)
-{
-    return named(new QLabel(text), name, accessibleName);
-}
-
-QToolButton* orientationButton(const QString& text, const char* name, bool checked)
-{
-    auto* button = named(new QToolButton, name, "pageOrientationButton");
-    button->setText(text);
-    button->setCheckable(true);
-    button->setChecked(checked);
-    button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    return button;
-}
-
-QSpinBox* gridSpinBox(const char* name)
-{
-    auto* box = named(new QSpinBox, name);
-    box->setRange(1, 6);
-    box->setValue(1);
-    return box;
-}
 
 QRadioButton* viewButton(const QString& text, const char* name, bool checked)
 {
@@ -63,26 +33,7 @@ void Ui_ImagesReportWidget::setupUi(QWidget* widget)
     widget->setMinimumSize(400, 280);
     widget->setWindowTitle(QStringLiteral("2D Images"));
 
-    orientationLabel = label(QStringLiteral("Choose Orientation"), "orientationLabel", "titleLabel");
-    portraitOrientationButton = orientationButton(QStringLiteral("Portrait"), "portraitOrientationButton", true);
-    landscapeOrientationButton = orientationButton(QStringLiteral("Landscape"), "landscapeOrientationButton", false);
-    orientationButtonGroup = new QButtonGroup(widget);
-    orientationButtonGroup->setObjectName(QStringLiteral("orientationButtonGroup"));
-    orientationButtonGroup->setExclusive(true);
-    orientationButtonGroup->addButton(portraitOrientationButton);
-    orientationButtonGroup->addButton(landscapeOrientationButton);
-
-    containerSettingsLabel = label(QStringLiteral("Select Container"), "containerSettingsLabel", "titleLabel");
-    containerComboBox = named(new QComboBox, "containerComboBox", "styledCombo");
-
-    gridSettingsLabel = label(QStringLiteral("Display Images"), "gridSettingsLabel", "titleLabel");
-    gridColumnsLabel = label(QStringLiteral("# Columns"), "gridColumnsLabel", "sectionLabel");
-    gridColumnsSpinBox = gridSpinBox("gridColumnsSpinBox");
-    gridRowsLabel = label(QStringLiteral("# Rows"), "gridRowsLabel", "sectionLabel");
-    gridRowsSpinBox = gridSpinBox("gridRowsSpinBox");
-
-    pageSettingsLabel = label(QStringLiteral("Select Page"), "pageSettingsLabel", "titleLabel");
-    pageFormatComboBox = named(new QComboBox, "pageFormatComboBox", "styledCombo");
+    setupPageSettings(widget);
 
     viewSelectionLabel = label(QStringLiteral("Select Views"), "viewSelectionLabel", "titleLabel");
     viewSelectionGroupBox = named(new QGroupBox, "viewSelectionGroupBox");
@@ -99,10 +50,6 @@ void Ui_ImagesReportWidget::setupUi(QWidget* widget)
     views->addWidget(bottomViewRadioButton, 1, 0);
     views->addWidget(leftViewRadioButton, 1, 1);
     views->addWidget(rightViewRadioButton, 1, 2);
-
-    saveButton = named(new QPushButton(QStringLiteral("Save")), "saveButton", "secondaryButton");
-    previewAndPrintButton =
-        named(new QPushButton(QStringLiteral("Preview && Print")), "previewAndPrintButton", "primaryButton");
 
     auto* orientation = new QHBoxLayout;
     orientation->addWidget(portraitOrientationButton);

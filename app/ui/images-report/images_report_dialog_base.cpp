@@ -12,6 +12,8 @@
 #include <QAbstractItemView>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QPrintDialog>
@@ -52,6 +54,17 @@ void selectText(QComboBox& box, const QString& text)
     const int index = box.findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (index >= 0)
         box.setCurrentIndex(index);
+}
+
+// Each label left of its field, the first pair over the second.
+QGridLayout* twoLabelledRows(QWidget* firstLabel, QWidget* first, QWidget* secondLabel, QWidget* second)
+{
+    auto* rows = new QGridLayout;
+    rows->addWidget(firstLabel, 0, 0);
+    rows->addWidget(first, 0, 1);
+    rows->addWidget(secondLabel, 1, 0);
+    rows->addWidget(second, 1, 1);
+    return rows;
 }
 
 } // namespace
@@ -108,6 +121,47 @@ void images_report_dialog_base::create_components()
     m_objects = named(new QComboBox, "objectsComboBox");
     m_objects->view()->setTextElideMode(Qt::ElideRight);
     m_objects->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+}
+
+QGridLayout* images_report_dialog_base::pageLayout() const
+{
+    return twoLabelledRows(m_page_alignment_label, m_page_alignment, m_page_format_label, m_page_format);
+}
+
+QGridLayout* images_report_dialog_base::gridLayout() const
+{
+    return twoLabelledRows(m_columns_label, m_columns, m_rows_label, m_rows);
+}
+
+QHBoxLayout* images_report_dialog_base::containerLayout() const
+{
+    auto* container = new QHBoxLayout;
+    container->addWidget(m_container_label);
+    container->addWidget(m_objects);
+    return container;
+}
+
+void images_report_dialog_base::addOutputButtons(QHBoxLayout& buttons) const
+{
+    buttons.addWidget(m_wireframe_label);
+    buttons.addWidget(m_wireframe);
+    buttons.addWidget(m_preview);
+    buttons.addStretch();
+    buttons.addWidget(m_save);
+    buttons.addWidget(m_print);
+    buttons.addWidget(m_close);
+}
+
+std::vector<int> images_report_dialog_base::withGrid(std::vector<int> targets, int* count, int* columns,
+                                                     int* rows) const
+{
+    if (count)
+        *count = static_cast<int>(targets.size());
+    if (columns)
+        *columns = m_columns->value();
+    if (rows)
+        *rows = m_rows->value();
+    return targets;
 }
 
 void images_report_dialog_base::make_connections()

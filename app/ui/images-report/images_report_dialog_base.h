@@ -9,6 +9,8 @@
 
 class IEntity;
 class QComboBox;
+class QGridLayout;
+class QHBoxLayout;
 class QLabel;
 class QPainter;
 class QPrinter;
@@ -58,6 +60,15 @@ protected:
     // The page's title band with the title centred on its baseline and the cell's outlines;
     // the band's height.
     static int paintTitleBand(QPainter& painter, const QRectF& cell, const QString& title);
+    // The targets, with their number and the columns and rows through each pointer that is not null.
+    std::vector<int> withGrid(std::vector<int> targets, int* count, int* columns, int* rows) const;
+
+    // The rows every variant lays out: page alignment over page format, columns over rows,
+    // the container beside its label; the wireframe choice, Preview, a stretch, Save, Print, Close.
+    QGridLayout* pageLayout() const;
+    QGridLayout* gridLayout() const;
+    QHBoxLayout* containerLayout() const;
+    void addOutputButtons(QHBoxLayout& buttons) const;
 
 public slots:
     virtual void on_cancel();

@@ -24,12 +24,9 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QMenu>
 #include <QPainter>
-#include <QPushButton>
 #include <QRadioButton>
-#include <QSpinBox>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -154,28 +151,15 @@ void images_report_dialog_drawings::make_connections()
 
 void images_report_dialog_drawings::do_layout()
 {
-    auto* page = new QGridLayout;
-    page->addWidget(m_page_alignment_label, 0, 0);
-    page->addWidget(m_page_alignment, 0, 1);
-    page->addWidget(m_page_format_label, 1, 0);
-    page->addWidget(m_page_format, 1, 1);
-    auto* grid = new QGridLayout;
-    grid->addWidget(m_columns_label, 0, 0);
-    grid->addWidget(m_columns, 0, 1);
-    grid->addWidget(m_rows_label, 1, 0);
-    grid->addWidget(m_rows, 1, 1);
     auto* units = new QGroupBox(QStringLiteral("Units"), this);
     auto* unitsLayout = new QVBoxLayout(units);
     unitsLayout->addWidget(m_metric);
     unitsLayout->addWidget(m_imperial);
     auto* settings = new QHBoxLayout;
     settings->setSpacing(kSpacing);
-    settings->addLayout(page);
-    settings->addLayout(grid);
+    settings->addLayout(pageLayout());
+    settings->addLayout(gridLayout());
     settings->addWidget(units);
-    auto* container = new QHBoxLayout;
-    container->addWidget(m_container_label);
-    container->addWidget(m_objects);
     auto* scale = new QGroupBox(tr("Drawing Scale"), this);
     auto* scaleGrid = new QGridLayout(scale);
     scaleGrid->addWidget(m_scale_modes->button(kAutomatic), 0, 0);
@@ -185,18 +169,12 @@ void images_report_dialog_drawings::do_layout()
     scaleGrid->addWidget(m_scale, 1, 2);
     scaleGrid->addWidget(m_scales_menu, 1, 3);
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(m_wireframe_label);
-    buttons->addWidget(m_wireframe);
-    buttons->addWidget(m_preview);
-    buttons->addStretch();
-    buttons->addWidget(m_save);
-    buttons->addWidget(m_print);
-    buttons->addWidget(m_close);
+    addOutputButtons(*buttons);
     auto* layout = new QVBoxLayout(this);
     layout->setSpacing(kSpacing);
     layout->addWidget(m_drawings);
     layout->addLayout(settings);
-    layout->addLayout(container);
+    layout->addLayout(containerLayout());
     layout->addWidget(m_unit_boxes);
     layout->addWidget(scale);
     layout->addLayout(buttons);
@@ -256,14 +234,7 @@ void images_report_dialog_drawings::show_scales()
 
 std::vector<int> images_report_dialog_drawings::get_target_list(int* count, int* columns, int* rows)
 {
-    const std::vector<int> ids = m_drawings->getSelectedDrawingIDs();
-    if (count)
-        *count = static_cast<int>(ids.size());
-    if (columns)
-        *columns = m_columns->value();
-    if (rows)
-        *rows = m_rows->value();
-    return ids;
+    return withGrid(m_drawings->getSelectedDrawingIDs(), count, columns, rows);
 }
 
 void images_report_dialog_drawings::closeEvent(QCloseEvent* event)

@@ -14,11 +14,10 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QPainter>
-#include <QPushButton>
-#include <QSpinBox>
 #include <QVBoxLayout>
+
+#include <utility>
 
 namespace reporting {
 
@@ -66,41 +65,22 @@ void images_report_dialog_views::do_layout()
     views->addWidget(m_left, 1, 1);
     views->addWidget(m_right, 1, 2);
 
-    auto* grid = new QGridLayout;
-    grid->addWidget(m_columns_label, 0, 0);
-    grid->addWidget(m_columns, 0, 1);
-    grid->addWidget(m_rows_label, 1, 0);
-    grid->addWidget(m_rows, 1, 1);
-    auto* page = new QGridLayout;
-    page->addWidget(m_page_alignment_label, 0, 0);
-    page->addWidget(m_page_alignment, 0, 1);
-    page->addWidget(m_page_format_label, 1, 0);
-    page->addWidget(m_page_format, 1, 1);
     auto* left = new QVBoxLayout;
     left->setSpacing(kSpacing);
-    left->addLayout(grid);
-    left->addLayout(page);
+    left->addLayout(gridLayout());
+    left->addLayout(pageLayout());
     auto* top = new QHBoxLayout;
     top->setSpacing(kSpacing);
     top->addLayout(left);
     top->addWidget(m_views);
     top->addStretch();
-    auto* container = new QHBoxLayout;
-    container->addWidget(m_container_label);
-    container->addWidget(m_objects);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(m_wireframe_label);
-    buttons->addWidget(m_wireframe);
-    buttons->addWidget(m_preview);
-    buttons->addStretch();
-    buttons->addWidget(m_save);
-    buttons->addWidget(m_print);
-    buttons->addWidget(m_close);
+    addOutputButtons(*buttons);
     auto* layout = new QVBoxLayout(this);
     layout->setSpacing(kSpacing);
     layout->addLayout(top);
-    layout->addLayout(container);
+    layout->addLayout(containerLayout());
     layout->addLayout(buttons);
     layout->addStretch();
     setFixedSize(525, 290);
@@ -146,13 +126,7 @@ std::vector<int> images_report_dialog_views::get_target_list(int* count, int* co
     for (const auto& [box, type] : order)
         if (box->isChecked())
             targets.push_back(type);
-    if (count)
-        *count = static_cast<int>(targets.size());
-    if (columns)
-        *columns = m_columns->value();
-    if (rows)
-        *rows = m_rows->value();
-    return targets;
+    return withGrid(std::move(targets), count, columns, rows);
 }
 
 void images_report_dialog_views::render(QPainter& painter, render::Object* object, const std::vector<int>& targets,

@@ -10,21 +10,16 @@
 #include "Widgets/FractionSpinBox.h"
 #include "commands/CController.h"
 #include "commands/IUserPrompt.h"
-#include "ui/dialogs/ModalDialogs.h"
 #include "ui/images-report/ReportContainers.h"
 #include "ui/shop-drawings/DrawingCell.h"
 #include "ui/shop-drawings/DrawingsTableView.h"
 
 #include <QComboBox>
-#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QStackedWidget>
-#include <QToolButton>
-
-#include <algorithm>
 
 namespace {
 
@@ -57,19 +52,10 @@ void ShopDrawingsDialog::setupUserInterface()
     connect(m_ui.saveButton, &QPushButton::clicked, this, &ShopDrawingsDialog::onSave);
     connect(m_ui.previewAndPrintButton, &QPushButton::clicked, this, &ShopDrawingsDialog::onPreviewAndPrint);
     m_ui.manualScaleSpinBox->setEnabled(m_ui.manualScaleRadioButton->isChecked());
-    setupPaperFormats();
+    m_printing.setupPaperFormats();
     setupContainers();
     utilities::ResourceLoader::loadAndApplyStylesheets(
         m_ui.settingsPage, {QStringLiteral(":/styles/common"), QStringLiteral(":/styles/shop-drawings")});
-}
-
-void ShopDrawingsDialog::setupPaperFormats()
-{
-    for (const auto& format : reporting::utilities::pageFormats()) {
-        m_pageSizes.push_back(format.size);
-        m_ui.pageFormatComboBox->addItem(format.text);
-    }
-    m_ui.pageFormatComboBox->setCurrentText(QStringLiteral("Letter"));
 }
 
 void ShopDrawingsDialog::setupContainers()
@@ -106,43 +92,16 @@ bool ShopDrawingsDialog::hasSelectedItems() const
     return false;
 }
 
-void ShopDrawingsDialog::preparePrinter(QPrinter& printer) const
-{
-    const int format = std::max(m_ui.pageFormatComboBox->currentIndex(), 0);
-    reporting::DrawingPages::setupPrinter(
-        printer, m_pageSizes.at(static_cast<size_t>(format)),
-        m_ui.portraitOrientationButton->isChecked() ? QPrinter::Portrait : QPrinter::Landscape);
-}
-
 void ShopDrawingsDialog::onSave()
 {
-    if (!hasSelectedItems())
-        return;
-    const QString file = prompt().saveFileName(QString(), QString(), tr("PDF Files (*.pdf)"));
-    if (file.trimmed().isEmpty())
-        return;
-    const bool saved = reporting::DrawingPages::savePdf(
-        file, [this](QPrinter& printer) { preparePrinter(printer); }, [this](QPrinter* printer) { onPrint(printer); });
-    if (saved)
-        prompt().inform(QStringLiteral("Save succeeded"), QStringLiteral("PDF file successfully saved"));
-    else
-        prompt().inform(QStringLiteral("Save failed"),
-                        QStringLiteral("Failed to save the report as a PDF file.\nPlease make sure that the "
-                                       "destination file is closed."));
+    if (hasSelectedItems())
+        m_printing.save([this](QPrinter* printer) { onPrint(printer); });
 }
 
 void ShopDrawingsDialog::onPreviewAndPrint()
 {
-    if (!hasSelectedItems())
-        return;
-    QPrinter printer(QPrinter::ScreenResolution);
-    preparePrinter(printer);
-    reporting::DrawingPages::setPreviewPaper(printer,
-                                             reporting::utilities::pageFormat(m_ui.pageFormatComboBox->currentText()));
-    QPrintPreviewDialog preview(&printer, this);
-    reporting::DrawingPages::stylePreview(preview);
-    connect(&preview, &QPrintPreviewDialog::paintRequested, this, &ShopDrawingsDialog::onPrint);
-    ModalDialogs::exec(preview);
+    if (hasSelectedItems())
+        m_printing.previewAndPrint(this, [this](QPrinter* printer) { onPrint(printer); });
 }
 
 IEntity* ShopDrawingsDialog::currentContainer() const

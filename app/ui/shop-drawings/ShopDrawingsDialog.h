@@ -4,8 +4,7 @@
 #include "ui/shop-drawings/Ui_ShopDrawingsWidget.h"
 
 #include "Drawings/DrawingPages.h"
-
-#include <QPagedPaintDevice>
+#include "ui/shop-drawings/ReportPrinting.h"
 
 #include <vector>
 
@@ -44,16 +43,14 @@ private:
     };
 
     void setupUserInterface();
-    void setupPaperFormats();
     void setupContainers();
     // False, after its box, when no drawing is checked.
     bool hasSelectedItems() const;
-    void preparePrinter(QPrinter& printer) const;
     IEntity* currentContainer() const;
     render::Object* currentObject() const;
     void render(QPainter& painter, const std::vector<int>& ids, const reporting::DrawingPages::Cell& cell) const;
 
     Ui_ShopDrawingsWidget m_ui;
-    std::vector<QPagedPaintDevice::PageSize> m_pageSizes;
+    ReportPrinting m_printing{m_ui};
     Cache m_cache;
 };

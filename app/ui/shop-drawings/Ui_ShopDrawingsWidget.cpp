@@ -3,7 +3,6 @@
 #include "Widgets/FractionSpinBox.h"
 #include "ui/shop-drawings/DrawingsTableView.h"
 
-#include <QButtonGroup>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -16,39 +15,10 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+using reportform::label;
+using reportform::named;
+
 namespace {
-
-template <class T>
-T* named(T* widget, const char* name, const char* accessibleName = nullptr)
-{
-    widget->setObjectName(QString::fromLatin1(name));
-    if (accessibleName)
-        widget->setAccessibleName(QString::fromLatin1(accessibleName));
-    return widget;
-}
-
-QLabel* label(const QString& text, const char* name, const char* accessibleName)
-{
-    return named(new QLabel(text), name, accessibleName);
-}
-
-QToolButton* orientationButton(const QString& text, const char* name, bool checked)
-{
-    auto* button = named(new QToolButton, name, "pageOrientationButton");
-    button->setText(text);
-    button->setCheckable(true);
-    button->setChecked(checked);
-    button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    return button;
-}
-
-QSpinBox* gridSpinBox(const char* name)
-{
-    auto* box = named(new QSpinBox, name);
-    box->setRange(1, 6);
-    box->setValue(1);
-    return box;
-}
 
 QVBoxLayout* group(QLabel* title, QWidget* content)
 {
@@ -66,11 +36,10 @@ void Ui_ShopDrawingsWidget::setupUi(QWidget* widget)
     widget->resize(508, 376);
     widget->setMinimumSize(400, 280);
     widget->setWindowTitle(QStringLiteral("Shop Drawings"));
+    setupPageSettings(widget);
     pagesStackedWidget = named(new QStackedWidget, "pagesStackedWidget");
 
     settingsPage = named(new QWidget, "settingsPage");
-    pageSettingsLabel = label(QStringLiteral("Select Page"), "pageSettingsLabel", "titleLabel");
-    pageFormatComboBox = named(new QComboBox, "pageFormatComboBox", "styledCombo");
     scaleSettingsLabel = label(QStringLiteral("Drawing Scale"), "scaleSettingsLabel", "titleLabel");
     scaleSettingsGroupBox = named(new QGroupBox, "scaleSettingsGroupBox");
     automaticScaleRadioButton = named(new QRadioButton(QStringLiteral("Automatic Scale")), "automaticScaleRadioButton");
@@ -87,21 +56,6 @@ void Ui_ShopDrawingsWidget::setupUi(QWidget* widget)
     scales->addWidget(manualScaleRadioButton, 2, 0);
     scales->addWidget(manualScaleSpinBox, 2, 1);
 
-    containerSettingsLabel = label(QStringLiteral("Select Container"), "containerSettingsLabel", "titleLabel");
-    containerComboBox = named(new QComboBox, "containerComboBox", "styledCombo");
-    orientationLabel = label(QStringLiteral("Choose Orientation"), "orientationLabel", "titleLabel");
-    portraitOrientationButton = orientationButton(QStringLiteral("Portrait"), "portraitOrientationButton", true);
-    landscapeOrientationButton = orientationButton(QStringLiteral("Landscape"), "landscapeOrientationButton", false);
-    orientationButtonGroup = new QButtonGroup(widget);
-    orientationButtonGroup->setObjectName(QStringLiteral("orientationButtonGroup"));
-    orientationButtonGroup->setExclusive(true);
-    orientationButtonGroup->addButton(portraitOrientationButton);
-    orientationButtonGroup->addButton(landscapeOrientationButton);
-    gridSettingsLabel = label(QStringLiteral("Display Images"), "gridSettingsLabel", "titleLabel");
-    gridColumnsLabel = label(QStringLiteral("# Columns"), "gridColumnsLabel", "sectionLabel");
-    gridColumnsSpinBox = gridSpinBox("gridColumnsSpinBox");
-    gridRowsLabel = label(QStringLiteral("# Rows"), "gridRowsLabel", "sectionLabel");
-    gridRowsSpinBox = gridSpinBox("gridRowsSpinBox");
     nextButton = named(new QPushButton(QStringLiteral("Next")), "nextButton", "primaryButton");
 
     auto* orientation = new QWidget;
@@ -135,9 +89,6 @@ void Ui_ShopDrawingsWidget::setupUi(QWidget* widget)
     tableView->setSelectionMode(QAbstractItemView::NoSelection);
     tableView->setShowGrid(false);
     backButton = named(new QPushButton(QStringLiteral("Back")), "backButton", "secondaryButton");
-    saveButton = named(new QPushButton(QStringLiteral("Save")), "saveButton", "secondaryButton");
-    previewAndPrintButton =
-        named(new QPushButton(QStringLiteral("Preview && Print")), "previewAndPrintButton", "primaryButton");
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(backButton);
     buttons->addStretch();
