@@ -240,17 +240,8 @@ QWidget* CJoineryEdgingDialog::buildBottomRow()
 
 void CJoineryEdgingDialog::buildKindButtons()
 {
-    m_typeGroup = new QButtonGroup(this);
-    m_typeGroup->setExclusive(true);
-    for (const Kind& kind : kKinds) {
-        auto* button = new QPushButton(tr(kind.text), frmJoinerySelect);
-        button->setObjectName(QStringLiteral("kindButton%1").arg(kind.id));
-        button->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
-        button->setCheckable(true);
-        button->setChecked(kind.id == eJoineryNone);
-        frmJoinerySelect->layout()->addWidget(button);
-        m_typeGroup->addButton(button, kind.id);
-    }
+    for (const Kind& kind : kKinds)
+        addTypeButton(*frmJoinerySelect, kind.id, tr(kind.text), QStringLiteral("kindButton%1").arg(kind.id));
 }
 
 void CJoineryEdgingDialog::fillPictureCache()

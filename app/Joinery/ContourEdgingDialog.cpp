@@ -297,19 +297,11 @@ QWidget* ContourEdgingDialog::buildBandEdgingPage(QWidget* parent)
 
 void ContourEdgingDialog::buildTypeButtons()
 {
-    m_typeGroup = new QButtonGroup(this);
-    m_typeGroup->setExclusive(true);
     cacheEmptyPictures();
     m_pictures[QStringLiteral("1") + kUpPostfix] = QPixmap(QStringLiteral(":/PV_V21/Resources/ContourEdge1Up.png"));
     for (const Type& type : kTypes) {
-        auto* button = new QPushButton(tr(type.text), frmContourSelect);
-        button->setObjectName(QStringLiteral("typeButton%1").arg(type.id));
-        button->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
-        button->setCheckable(true);
-        button->setChecked(type.id == eContouringNone);
-        button->setAttribute(Qt::WA_LayoutUsesWidgetRect);
-        frmContourSelect->layout()->addWidget(button);
-        m_typeGroup->addButton(button, type.id);
+        addTypeButton(*frmContourSelect, type.id, tr(type.text), QStringLiteral("typeButton%1").arg(type.id))
+            ->setAttribute(Qt::WA_LayoutUsesWidgetRect);
         if (type.id == eContouringNone)
             continue;
         const QString key = QString::number(type.id);

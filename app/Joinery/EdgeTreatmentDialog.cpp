@@ -225,6 +225,22 @@ QWidget* EdgeTreatmentDialog::buildBottomRow()
     return bottom;
 }
 
+QPushButton* EdgeTreatmentDialog::addTypeButton(QFrame& row, int id, const QString& text, const QString& name)
+{
+    if (!m_typeGroup) {
+        m_typeGroup = new QButtonGroup(this);
+        m_typeGroup->setExclusive(true);
+    }
+    auto* button = new QPushButton(text, &row);
+    button->setObjectName(name);
+    button->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    button->setCheckable(true);
+    button->setChecked(id == 0);
+    row.layout()->addWidget(button);
+    m_typeGroup->addButton(button, id);
+    return button;
+}
+
 void EdgeTreatmentDialog::cacheEmptyPictures()
 {
     m_pictures[QStringLiteral("0")] =

@@ -59,6 +59,9 @@ protected:
     QFrame* buildEdgeChoice(QWidget* column);
     // Presets, the error line, Ok (the default button) and Cancel.
     QWidget* buildBottomRow();
+    // One checkable button of the type row, added to m_typeGroup (made by the first); the type
+    // None (id 0) starts checked.
+    QPushButton* addTypeButton(QFrame& row, int id, const QString& text, const QString& name);
     // The empty pictures of None under the keys "0", "0Up" and "0Side".
     void cacheEmptyPictures();
     void showPicture(QLabel* target, const QString& key);

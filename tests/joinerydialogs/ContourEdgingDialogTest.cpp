@@ -139,12 +139,7 @@ TEST_F(ContourEdgingDialogTest, AStoredBullNoseIsShownWholeAndWrittenBackUnchang
 
 TEST_F(ContourEdgingDialogTest, OkProfilesTheChosenEdgesAsOneStepAndEdgesWithJoineryCannotBeChosen)
 {
-    auto* joint = new CJoinery;
-    joint->setJoineryType(eJoineryDado);
-    joint->setDimension({0.5, 6, 6});
-    joint->setVOffset(6);
-    joint->setHeigth(6);
-    edge(1)->setJoinery(joint);
+    dado(*edge(1));
     const int steps = controller->undoCount();
     auto dialog = open();
     auto* list = child<QListWidget>(*dialog, "edgelistWidget");

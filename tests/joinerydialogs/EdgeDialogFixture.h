@@ -127,6 +127,17 @@ protected:
         edge.setEdging(edging);
     }
 
+    // A dado on the edge: joinery that a profile may not share.
+    static void dado(CEdge& edge)
+    {
+        auto* joint = new CJoinery;
+        joint->setJoineryType(eJoineryDado);
+        joint->setDimension({0.5, 6, 6});
+        joint->setVOffset(6);
+        joint->setHeigth(6);
+        edge.setJoinery(joint);
+    }
+
     template <class Widget>
     static Widget* child(const QWidget& dialog, const char* name)
     {

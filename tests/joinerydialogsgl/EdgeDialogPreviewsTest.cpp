@@ -145,12 +145,7 @@ TEST_F(EdgeDialogPreviews, EdgesPickedInTheViewsAreChosenUnlessTheyCannotTakeThe
     ASSERT_NE(selection, nullptr);
     for (int index : {0, 1, 2})
         selection->select({index, nullptr, render::SelectionManager::ST_EDGE}, true);
-    auto* joint = new CJoinery;
-    joint->setJoineryType(eJoineryDado);
-    joint->setDimension({0.5, 6, 6});
-    joint->setVOffset(6);
-    joint->setHeigth(6);
-    edge(1)->setJoinery(joint);
+    dado(*edge(1));
     auto* profile = new CContouring;
     profile->setContouringType(eContouringChamfer);
     profile->setDimension({18, 2, 45});
