@@ -36,6 +36,8 @@
 
 namespace {
 
+using EdgeDialogSupport::valueAt;
+
 const char* const SIDE_STR = "Side";
 const char* const UP_STR = "Up";
 const QChar degree(0x00B0);
@@ -59,11 +61,6 @@ double degreesOf(double radiansValue)
     return radiansValue * 180.0 / M_PI;
 }
 
-double dimensionAt(const std::vector<double>& dimensions, std::size_t index)
-{
-    return index < dimensions.size() ? dimensions[index] : 0.0;
-}
-
 bool isMiter(int type)
 {
     return type == eJoineryMiter || type == eJoineryMiterFlipped;
@@ -74,18 +71,13 @@ bool isRabbet(int type)
     return type == eJoineryRabbet || type == eJoineryRabbetFlipped;
 }
 
-struct Kind
-{
-    int id;
-    const char* text;
-};
-
-const Kind kKinds[] = {{eJoineryNone, QT_TRANSLATE_NOOP("CJoineryEdgingDialog", "None")},
-                       {eJoineryTenon, QT_TRANSLATE_NOOP("CJoineryEdgingDialog", "Tenon")},
-                       {eJoineryTongueAndGroove, QT_TRANSLATE_NOOP("CJoineryEdgingDialog", "Tongue and Groove")},
-                       {eJoineryMiter, QT_TRANSLATE_NOOP("CJoineryEdgingDialog", "Miter")},
-                       {eJoineryDado, QT_TRANSLATE_NOOP("CJoineryEdgingDialog", "Dado")},
-                       {eJoineryRabbet, QT_TRANSLATE_NOOP("CJoineryEdgingDialog", "Rabbet")}};
+const EdgeDialogSupport::TypeCaption kKinds[] = {
+    {eJoineryNone, QT_TRANSLATE_NOOP("CJoineryEdgingDialog", "None")},
+    {eJoineryTenon, QT_TRANSLATE_NOOP("CJoineryEdgingDialog", "Tenon")},
+    {eJoineryTongueAndGroove, QT_TRANSLATE_NOOP("CJoineryEdgingDialog", "Tongue and Groove")},
+    {eJoineryMiter, QT_TRANSLATE_NOOP("CJoineryEdgingDialog", "Miter")},
+    {eJoineryDado, QT_TRANSLATE_NOOP("CJoineryEdgingDialog", "Dado")},
+    {eJoineryRabbet, QT_TRANSLATE_NOOP("CJoineryEdgingDialog", "Rabbet")}};
 
 BoardDetailsForm* detailsFormOf(QWidget* parent)
 {
@@ -240,7 +232,7 @@ QWidget* CJoineryEdgingDialog::buildBottomRow()
 
 void CJoineryEdgingDialog::buildKindButtons()
 {
-    for (const Kind& kind : kKinds)
+    for (const EdgeDialogSupport::TypeCaption& kind : kKinds)
         addTypeButton(*frmJoinerySelect, kind.id, tr(kind.text), QStringLiteral("kindButton%1").arg(kind.id));
 }
 
@@ -345,26 +337,26 @@ void CJoineryEdgingDialog::updateUIFromJoinery(const CJoinery& joinery)
     boxShoulder1->setValue(T - joinery.getVOffset() - joinery.getHeigth());
     const int type = joinery.getJoineryType();
     if (type == eJoineryTenon || type == eJoineryTongueAndGroove) {
-        boxHorizontal->setValue(dimensionAt(d, 0));
+        boxHorizontal->setValue(valueAt(d, 0));
     } else if (isMiter(type)) {
-        const double angle = kRightAngle - dimensionAt(d, 1);
+        const double angle = kRightAngle - valueAt(d, 1);
         const bool top = type == eJoineryMiter;
-        boxShoulder2->setValue(top ? dimensionAt(d, 0) : angle);
-        boxRadius->setValue(top ? angle : dimensionAt(d, 0));
+        boxShoulder2->setValue(top ? valueAt(d, 0) : angle);
+        boxRadius->setValue(top ? angle : valueAt(d, 0));
         boxShoulder1->setValue(0.0);
         const double tangent = std::tan(radians(angle));
         if (tangent != 0.0)
-            boxHorizontal->setValue((T - dimensionAt(d, 0)) / tangent);
+            boxHorizontal->setValue((T - valueAt(d, 0)) / tangent);
     } else if (type == eJoineryDado) {
         const double last = d.empty() ? 0.0 : d.back();
-        boxHorizontal->setValue(dimensionAt(d, 0));
-        boxShoulder2->setValue(dimensionAt(d, 1));
+        boxHorizontal->setValue(valueAt(d, 0));
+        boxShoulder2->setValue(valueAt(d, 1));
         boxShoulder1->setValue(last);
-        boxRadius->setValue(T - dimensionAt(d, 1) - last);
+        boxRadius->setValue(T - valueAt(d, 1) - last);
     } else if (isRabbet(type)) {
-        boxHorizontal->setValue(dimensionAt(d, 0));
-        boxShoulder2->setValue(dimensionAt(d, 1));
-        boxRadius->setValue(T - dimensionAt(d, 1));
+        boxHorizontal->setValue(valueAt(d, 0));
+        boxShoulder2->setValue(valueAt(d, 1));
+        boxRadius->setValue(T - valueAt(d, 1));
         boxShoulder1->setValue(0.0);
     }
     blockers.clear();

@@ -39,6 +39,8 @@
 
 namespace {
 
+using EdgeDialogSupport::valueAt;
+
 const char* const kSidePostfix = "Side";
 const char* const kUpPostfix = "Up";
 const QChar kDegreePostfix(0x00B0);
@@ -51,20 +53,15 @@ constexpr int kMaximumHeight = 708;
 constexpr int kBandEdgingPage = 1;
 constexpr double kEpsilon = std::numeric_limits<double>::epsilon();
 
-struct Type
-{
-    int id;
-    const char* text;
-};
-
-const Type kTypes[] = {{eContouringNone, QT_TRANSLATE_NOOP("ContourEdgingDialog", "None")},
-                       {eContouringRoundOver, QT_TRANSLATE_NOOP("ContourEdgingDialog", "Round over")},
-                       {eContouringCove, QT_TRANSLATE_NOOP("ContourEdgingDialog", "Cove")},
-                       {eContouringChamfer, QT_TRANSLATE_NOOP("ContourEdgingDialog", "Chamfer")},
-                       {eContouringVGroove, QT_TRANSLATE_NOOP("ContourEdgingDialog", "V Groove")},
-                       {eContouringRoundOverWitt, QT_TRANSLATE_NOOP("ContourEdgingDialog", "Bull Nose")},
-                       {eContouringRoman, QT_TRANSLATE_NOOP("ContourEdgingDialog", "Roman")},
-                       {eContouringEdgingProfile, QT_TRANSLATE_NOOP("ContourEdgingDialog", "Band edging")}};
+const EdgeDialogSupport::TypeCaption kTypes[] = {
+    {eContouringNone, QT_TRANSLATE_NOOP("ContourEdgingDialog", "None")},
+    {eContouringRoundOver, QT_TRANSLATE_NOOP("ContourEdgingDialog", "Round over")},
+    {eContouringCove, QT_TRANSLATE_NOOP("ContourEdgingDialog", "Cove")},
+    {eContouringChamfer, QT_TRANSLATE_NOOP("ContourEdgingDialog", "Chamfer")},
+    {eContouringVGroove, QT_TRANSLATE_NOOP("ContourEdgingDialog", "V Groove")},
+    {eContouringRoundOverWitt, QT_TRANSLATE_NOOP("ContourEdgingDialog", "Bull Nose")},
+    {eContouringRoman, QT_TRANSLATE_NOOP("ContourEdgingDialog", "Roman")},
+    {eContouringEdgingProfile, QT_TRANSLATE_NOOP("ContourEdgingDialog", "Band edging")}};
 
 QString formText(const char* source)
 {
@@ -74,11 +71,6 @@ QString formText(const char* source)
 bool isProfile(int type)
 {
     return type >= eContouringRoundOver && type <= eContouringRoman;
-}
-
-double at(const std::vector<double>& values, std::size_t index)
-{
-    return index < values.size() ? values[index] : 0.0;
 }
 
 CBoard* currentBoard()
@@ -299,7 +291,7 @@ void ContourEdgingDialog::buildTypeButtons()
 {
     cacheEmptyPictures();
     m_pictures[QStringLiteral("1") + kUpPostfix] = QPixmap(QStringLiteral(":/PV_V21/Resources/ContourEdge1Up.png"));
-    for (const Type& type : kTypes) {
+    for (const EdgeDialogSupport::TypeCaption& type : kTypes) {
         addTypeButton(*frmContourSelect, type.id, tr(type.text), QStringLiteral("typeButton%1").arg(type.id))
             ->setAttribute(Qt::WA_LayoutUsesWidgetRect);
         if (type.id == eContouringNone)
@@ -391,29 +383,29 @@ void ContourEdgingDialog::updateUIFromContouring(const CContouring& contouring, 
     blockers.emplace_back(materialPickerWidget);
     const std::vector<double> d = contouring.getDimension();
     switch (contouring.getContouringType()) {
-    case eContouringRoundOver: boxRadius->setValue(at(d, 2)); break;
-    case eContouringCove: boxRadiusCove->setValue(at(d, 2)); break;
+    case eContouringRoundOver: boxRadius->setValue(valueAt(d, 2)); break;
+    case eContouringCove: boxRadiusCove->setValue(valueAt(d, 2)); break;
     case eContouringChamfer:
-        boxOffset->setValue(at(d, 1));
-        boxAngle->setValue(at(d, 2));
+        boxOffset->setValue(valueAt(d, 1));
+        boxAngle->setValue(valueAt(d, 2));
         break;
     case eContouringVGroove:
-        boxTopOffset->setValue(at(d, 1));
-        boxAngleVGroove->setValue(at(d, 2));
-        boxBottomOffset->setValue(at(d, 3));
+        boxTopOffset->setValue(valueAt(d, 1));
+        boxAngleVGroove->setValue(valueAt(d, 2));
+        boxBottomOffset->setValue(valueAt(d, 3));
         break;
     case eContouringRoundOverWitt:
         // The record keeps half of the nose's height; the box shows all of it.
-        boxRadiusBullNose->setValue(at(d, 1) * 2.0);
-        boxShoulder1->setValue(at(d, 2));
-        boxShoulder2->setValue(at(d, 3));
+        boxRadiusBullNose->setValue(valueAt(d, 1) * 2.0);
+        boxShoulder1->setValue(valueAt(d, 2));
+        boxShoulder2->setValue(valueAt(d, 3));
         break;
     case eContouringRoman:
-        boxRadius1->setValue(at(d, 1));
-        boxVertical1->setValue(at(d, 2));
-        boxRadius2->setValue(at(d, 3));
-        boxVertical2->setValue(at(d, 4));
-        boxHorizontal->setValue(at(d, 5));
+        boxRadius1->setValue(valueAt(d, 1));
+        boxVertical1->setValue(valueAt(d, 2));
+        boxRadius2->setValue(valueAt(d, 3));
+        boxVertical2->setValue(valueAt(d, 4));
+        boxHorizontal->setValue(valueAt(d, 5));
         break;
     default: break;
     }
