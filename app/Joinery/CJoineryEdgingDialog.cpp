@@ -1,7 +1,5 @@
 #include "Joinery/CJoineryEdgingDialog.h"
 
-#include "Joinery/CApplyPresetDialog.h"
-#include "Joinery/CPresetDialog.h"
 #include "Joinery/EdgeDialogSupport.h"
 
 #include "Forms/BoardDetailsForm.h"
@@ -16,10 +14,7 @@
 #include "Model/CEdge.h"
 #include "Model/CModelVerificationRoutines.h"
 #include "Model/IModel.h"
-#include "Shell/Config.h"
-#include "Shell/Preset.h"
 #include "commands/CController.h"
-#include "commands/IUserPrompt.h"
 
 #include "Board.h"
 #include "Views/OgreView.h"
@@ -41,11 +36,12 @@
 
 namespace {
 
+using EdgeDialogSupport::valueAt;
+
 const char* const SIDE_STR = "Side";
 const char* const UP_STR = "Up";
 const QChar degree(0x00B0);
 
-constexpr double kSumTolerance = 0.001;
 constexpr double kCentredTolerance = 0.0001;
 constexpr double kNearZero = 1e-6;
 constexpr double kRightAngle = 90.0;
@@ -65,11 +61,6 @@ double degreesOf(double radiansValue)
     return radiansValue * 180.0 / M_PI;
 }
 
-double dimensionAt(const std::vector<double>& dimensions, std::size_t index)
-{
-    return index < dimensions.size() ? dimensions[index] : 0.0;
-}
-
 bool isMiter(int type)
 {
     return type == eJoineryMiter || type == eJoineryMiterFlipped;
@@ -80,46 +71,32 @@ bool isRabbet(int type)
     return type == eJoineryRabbet || type == eJoineryRabbetFlipped;
 }
 
-struct Kind
-{
-    int id;
-    const char* text;
-};
+const EdgeDialogSupport::TypeCaption kKinds[] = {
+    {eJoineryNone, QT_TRANSLATE_NOOP("CJoineryEdgingDialog", "None")},
+    {eJoineryTenon, QT_TRANSLATE_NOOP("CJoineryEdgingDialog", "Tenon")},
+    {eJoineryTongueAndGroove, QT_TRANSLATE_NOOP("CJoineryEdgingDialog", "Tongue and Groove")},
+    {eJoineryMiter, QT_TRANSLATE_NOOP("CJoineryEdgingDialog", "Miter")},
+    {eJoineryDado, QT_TRANSLATE_NOOP("CJoineryEdgingDialog", "Dado")},
+    {eJoineryRabbet, QT_TRANSLATE_NOOP("CJoineryEdgingDialog", "Rabbet")}};
 
-const Kind kKinds[] = {{eJoineryNone, QT_TRANSLATE_NOOP("CJoineryEdgingDialog", "None")},
-                       {eJoineryTenon, QT_TRANSLATE_NOOP("CJoineryEdgingDialog", "Tenon")},
-                       {eJoineryTongueAndGroove, QT_TRANSLATE_NOOP("CJoineryEdgingDialog", "Tongue and Groove")},
-                       {eJoineryMiter, QT_TRANSLATE_NOOP("CJoineryEdgingDialog", "Miter")},
-                       {eJoineryDado, QT_TRANSLATE_NOOP("CJoineryEdgingDialog", "Dado")},
-                       {eJoineryRabbet, QT_TRANSLATE_NOOP("CJoineryEdgingDialog", "Rabbet")}};
-
-double percentOf(double value, double total)
+BoardDetailsForm* detailsFormOf(QWidget* parent)
 {
-    return total == 0.0 ? 0.0 : value * 100.0 / total;
+    return dynamic_cast<BoardDetailsForm*>(parent);
 }
 
 } // namespace
 
 CJoineryEdgingDialog::CJoineryEdgingDialog(QWidget* parent)
-    : QDialog(parent)
-    , m_pParent(dynamic_cast<BoardDetailsForm*>(parent))
-    , m_handler(m_pParent ? &m_pParent->getContouringHandler() : nullptr)
+    : EdgeTreatmentDialog(parent, detailsFormOf(parent),
+                          detailsFormOf(parent) ? &detailsFormOf(parent)->getContouringHandler() : nullptr, true)
+    , m_pParent(detailsFormOf(parent))
     , m_joinery(std::make_unique<CJoinery>())
 {
     Q_ASSERT_X(m_pParent, "CJoineryEdgingDialog", "the parent must be the board-details panel");
-    EdgeDialogSupport::initPictures();
     buildForm();
     IModel* model = CController::getController()->accessModel();
     CBoard* board = model ? model->getCurrentBoard() : nullptr;
-    m_preview = new PreviewLayout(this);
-    m_preview->setObjectName(QStringLiteral("previewLayout"));
-    m_preview->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    static_cast<QGridLayout*>(viewHolder->layout())->addWidget(m_preview, 0, 0);
-    if (board)
-        m_preview->setPreview(board);
-    m_ViewBoard = dynamic_cast<render::Board*>(m_preview->getPreviewObject());
-    m_fractional = board && board->isFractional();
-    buttonOk->setDefault(true);
+    createPreview(board, true);
 
     if (board && m_handler) {
         EdgeDialogSupport::fillEdgeList(
@@ -129,20 +106,14 @@ CJoineryEdgingDialog::CJoineryEdgingDialog(QWidget* parent)
             },
             tr("Edge cannot be selected because it contains attributes that cannot be combined with joinery"));
     }
-    if (m_ViewBoard)
-        EdgeDialogSupport::highlightSelection(*edgelistWidget, *m_ViewBoard);
+    updateSelection();
     connect(edgelistWidget, &QListWidget::itemSelectionChanged, this, &CJoineryEdgingDialog::edgeSelectionChanged);
-
-    m_preview->setAcceptDrops(false);
-    m_preview->activateWindow();
-    m_preview->setFocus(Qt::OtherFocusReason);
-    m_preview->setViewLayout(1);
+    focusPreview();
 
     buildKindButtons();
     fillPictureCache();
-    connect(m_kindGroup, &QButtonGroup::idClicked, this, &CJoineryEdgingDialog::setupGUIForType);
-    connect(m_kindGroup, &QButtonGroup::idClicked, this, &CJoineryEdgingDialog::cbEdgingType_textChanged);
-    connect(this, &QDialog::rejected, this, &CJoineryEdgingDialog::on_buttonCancel_clicked);
+    connect(m_typeGroup, &QButtonGroup::idClicked, this, &CJoineryEdgingDialog::setupGUIForType);
+    connect(m_typeGroup, &QButtonGroup::idClicked, this, &CJoineryEdgingDialog::cbEdgingType_textChanged);
     connect(rdBtnTop, &QRadioButton::toggled, this, &CJoineryEdgingDialog::onTopBottomToggled);
     connect(rdBtnBottom, &QRadioButton::toggled, this, &CJoineryEdgingDialog::onTopBottomToggled);
     labelErrorLength->clear();
@@ -179,64 +150,18 @@ void CJoineryEdgingDialog::buildForm()
     centerRow->addStretch();
     centerRow->addWidget(buildEdgeColumn());
     layout->addWidget(center);
-    viewHolder = new QWidget(this);
-    viewHolder->setObjectName(QStringLiteral("widget"));
-    viewHolder->setMinimumHeight(170);
-    auto* viewLayout = new QGridLayout(viewHolder);
-    viewLayout->setObjectName(QStringLiteral("viewLayout"));
-    viewLayout->setSpacing(0);
-    viewLayout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(viewHolder, 1);
+    addViewHolder(*layout, 170)->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(buildBottomRow());
     QMetaObject::connectSlotsByName(this);
 }
 
 QWidget* CJoineryEdgingDialog::buildTopGrid()
 {
-    auto* top = new QWidget(this);
-    top->setObjectName(QStringLiteral("topWidget"));
-    auto* grid = new QGridLayout(top);
-    label = EdgeDialogSupport::label(top, "label", formText("Default length = 1/3 board centered"));
-    grid->addWidget(label, 0, 0, 1, 8);
-    labelStop1 = EdgeDialogSupport::label(top, "labelStop1", formText("Stop 1"));
+    QWidget* top = EdgeTreatmentDialog::buildTopGrid(this, "lblJoineryImage", "lblJoineryImageUp");
     labelStop1->setMaximumWidth(35);
-    boxStop1 = EdgeDialogSupport::lengthBox(top, "boxStop1");
-    buttonCalcStop1 = EdgeDialogSupport::button(top, "buttonCalcStop1", formText("Calc"), 45);
-    grid->addWidget(labelStop1, 1, 1);
-    grid->addWidget(boxStop1, 1, 2);
-    grid->addWidget(buttonCalcStop1, 1, 3);
-    boxDefaultLength = EdgeDialogSupport::lengthBox(top, "boxDefaultLength", true);
-    labelLength = EdgeDialogSupport::label(top, "labelLength", formText("Length"));
     labelLength->setMaximumWidth(45);
-    boxLength = EdgeDialogSupport::lengthBox(top, "boxLength");
-    buttonCalcLength = EdgeDialogSupport::button(top, "buttonCalcLength", formText("Calc"), 45);
-    buttonCenterHor = EdgeDialogSupport::button(top, "buttonCenterHor", formText("Center"), 50);
-    grid->addWidget(boxDefaultLength, 3, 0);
-    grid->addWidget(labelLength, 3, 1);
-    grid->addWidget(boxLength, 3, 2);
-    grid->addWidget(buttonCalcLength, 3, 3);
-    grid->addWidget(buttonCenterHor, 3, 4);
-    labelStop2 = EdgeDialogSupport::label(top, "labelStop2", formText("Stop 2"));
     labelStop2->setMaximumWidth(45);
-    boxStop2 = EdgeDialogSupport::lengthBox(top, "boxStop2");
-    buttonCalcStop2 = EdgeDialogSupport::button(top, "buttonCalcStop2", formText("Calc"), 45);
-    grid->addWidget(labelStop2, 5, 1);
-    grid->addWidget(boxStop2, 5, 2);
-    grid->addWidget(buttonCalcStop2, 5, 3);
-    QLabel* total = EdgeDialogSupport::boldLabel(top, "labelTotal2", formText("Total"));
-    total->setMaximumWidth(35);
-    boxTotalLength = EdgeDialogSupport::lengthBox(top, "boxTotalLength", true);
-    labelErrorLength = EdgeDialogSupport::errorLabel(top, "labelErrorLength");
-    grid->addWidget(total, 6, 1);
-    grid->addWidget(boxTotalLength, 6, 2);
-    grid->addWidget(labelErrorLength, 6, 3, 1, 2);
-    QLabel* vertical = EdgeDialogSupport::pictureLabel(top, "lblVertical1", 25, 170);
-    vertical->setPixmap(QPixmap(QStringLiteral(":/PV_V21/Resources/VerticalLine_168x25.png")));
-    lblJoineryImageUp = EdgeDialogSupport::pictureLabel(top, "lblJoineryImageUp", 140, 170);
-    lblJoineryImage = EdgeDialogSupport::pictureLabel(top, "lblJoineryImage", 210, 155);
-    grid->addWidget(vertical, 1, 5, 5, 1);
-    grid->addWidget(lblJoineryImageUp, 1, 6, 5, 1);
-    grid->addWidget(lblJoineryImage, 1, 7, 5, 1);
+    labelTotalLength->setMaximumWidth(35);
     return top;
 }
 
@@ -244,20 +169,7 @@ QWidget* CJoineryEdgingDialog::buildCenterGrid()
 {
     auto* holder = new QWidget(this);
     auto* grid = new QGridLayout(holder);
-    labelCenter = EdgeDialogSupport::label(holder, "labelCenter", formText("Default =  1/3 Thickness Centered"));
-    grid->addWidget(labelCenter, 0, 0, 1, 4);
-    QLabel* vertical = EdgeDialogSupport::pictureLabel(holder, "lblVertical2", 25, 115);
-    vertical->setPixmap(QPixmap(QStringLiteral(":/PV_V21/Resources/VerticalLine_116x25.png")));
-    boxDefaultRadius = EdgeDialogSupport::lengthBox(holder, "boxDefaultRadius", true);
-    lblJoineryImageSide = EdgeDialogSupport::pictureLabel(holder, "lblJoineryImageSide", 169, 115);
-    grid->addWidget(vertical, 1, 0);
-    grid->addWidget(boxDefaultRadius, 1, 1);
-    grid->addWidget(lblJoineryImageSide, 1, 2);
-
-    stackedWidget = new QStackedWidget(holder);
-    stackedWidget->setObjectName(QStringLiteral("stackedWidget"));
-    stackedWidget->setMinimumWidth(240);
-    stackedWidget->setMaximumHeight(120);
+    buildCenterHead(holder, *grid, formText("Default =  1/3 Thickness Centered"), "lblJoineryImageSide");
     auto* page0 = new QWidget(stackedWidget);
     page0->setObjectName(QStringLiteral("page0"));
     auto* page5 = new QWidget(stackedWidget);
@@ -297,13 +209,7 @@ QWidget* CJoineryEdgingDialog::buildCenterGrid()
     grid->addWidget(labelHorizontalImage, 2, 2);
     grid->addWidget(boxHorizontal, 2, 3);
     grid->addWidget(thicknessX, 2, 4);
-    QLabel* total = EdgeDialogSupport::boldLabel(holder, "labelTotal", formText("Total"));
-    total->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    boxTotalThickness = EdgeDialogSupport::lengthBox(holder, "boxTotalThickness", true);
-    labelErrorThickness = EdgeDialogSupport::errorLabel(holder, "labelErrorThickness");
-    grid->addWidget(total, 3, 2);
-    grid->addWidget(boxTotalThickness, 3, 3);
-    grid->addWidget(labelErrorThickness, 3, 4, 1, 2);
+    addThicknessTotal(holder, *grid)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     return holder;
 }
 
@@ -311,20 +217,7 @@ QWidget* CJoineryEdgingDialog::buildEdgeColumn()
 {
     auto* column = new QWidget(this);
     auto* layout = new QVBoxLayout(column);
-    edgelistWidget = new QListWidget(column);
-    edgelistWidget->setObjectName(QStringLiteral("edgelistWidget"));
-    edgelistWidget->setFixedSize(80, 125);
-    frmToggleDirection = new QFrame(column);
-    frmToggleDirection->setObjectName(QStringLiteral("frmToggleDirection"));
-    frmToggleDirection->setFixedSize(80, 58);
-    auto* sides = new QVBoxLayout(frmToggleDirection);
-    rdBtnTop = new QRadioButton(formText("Top"), frmToggleDirection);
-    rdBtnTop->setObjectName(QStringLiteral("rdBtnTop"));
-    rdBtnTop->setChecked(true);
-    rdBtnBottom = new QRadioButton(formText("Bottom"), frmToggleDirection);
-    rdBtnBottom->setObjectName(QStringLiteral("rdBtnBottom"));
-    sides->addWidget(rdBtnTop);
-    sides->addWidget(rdBtnBottom);
+    frmToggleDirection = buildEdgeChoice(column);
     layout->addWidget(edgelistWidget);
     layout->addWidget(frmToggleDirection);
     return column;
@@ -332,50 +225,20 @@ QWidget* CJoineryEdgingDialog::buildEdgeColumn()
 
 QWidget* CJoineryEdgingDialog::buildBottomRow()
 {
-    auto* bottom = new QWidget(this);
-    bottom->setObjectName(QStringLiteral("bottomWidget"));
-    auto* row = new QHBoxLayout(bottom);
-    row->addWidget(EdgeDialogSupport::button(bottom, "buttonPresets", formText("Save As Preset")));
-    row->addWidget(EdgeDialogSupport::button(bottom, "buttonApplyPresets", formText("Apply Preset")));
-    row->addStretch();
-    labelError = EdgeDialogSupport::label(bottom, "labelError", QString());
-    QFont font = labelError->font();
-    font.setPointSize(10);
-    font.setBold(true);
-    labelError->setFont(font);
-    labelError->setStyleSheet(QStringLiteral("color: red"));
+    QWidget* bottom = EdgeTreatmentDialog::buildBottomRow();
     labelError->setWordWrap(true);
-    row->addWidget(labelError);
-    row->addStretch();
-    buttonOk = EdgeDialogSupport::button(bottom, "buttonOk", formText("Ok"));
-    row->addWidget(buttonOk);
-    row->addWidget(EdgeDialogSupport::button(bottom, "buttonCancel", formText("Cancel")));
     return bottom;
 }
 
 void CJoineryEdgingDialog::buildKindButtons()
 {
-    m_kindGroup = new QButtonGroup(this);
-    m_kindGroup->setExclusive(true);
-    for (const Kind& kind : kKinds) {
-        auto* button = new QPushButton(tr(kind.text), frmJoinerySelect);
-        button->setObjectName(QStringLiteral("kindButton%1").arg(kind.id));
-        button->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
-        button->setCheckable(true);
-        button->setChecked(kind.id == eJoineryNone);
-        frmJoinerySelect->layout()->addWidget(button);
-        m_kindGroup->addButton(button, kind.id);
-    }
+    for (const EdgeDialogSupport::TypeCaption& kind : kKinds)
+        addTypeButton(*frmJoinerySelect, kind.id, tr(kind.text), QStringLiteral("kindButton%1").arg(kind.id));
 }
 
 void CJoineryEdgingDialog::fillPictureCache()
 {
-    m_pictures[QStringLiteral("0")] =
-        EdgeDialogSupport::createEmptyPixmap(lblJoineryImage->width(), lblJoineryImage->height(), tr("None"));
-    m_pictures[QStringLiteral("0") + UP_STR] =
-        EdgeDialogSupport::createEmptyPixmap(lblJoineryImageUp->width(), lblJoineryImageUp->height(), QString());
-    m_pictures[QStringLiteral("0") + SIDE_STR] =
-        EdgeDialogSupport::createEmptyPixmap(lblJoineryImageSide->width(), lblJoineryImageSide->height(), QString());
+    cacheEmptyPictures();
     m_pictures[QStringLiteral("1") + UP_STR] = QPixmap(QStringLiteral(":/PV_V21/Resources/JoineryEdge1Up.png"));
     m_pictures[QStringLiteral("2") + UP_STR] = QPixmap(QStringLiteral(":/PV_V21/Resources/ContourEdge1Up.png"));
     for (int type : {3, 4, 5, 6, 7, 10, 13}) {
@@ -385,22 +248,7 @@ void CJoineryEdgingDialog::fillPictureCache()
     }
 }
 
-void CJoineryEdgingDialog::showPicture(QLabel* target, const QString& key)
-{
-    target->setPixmap(m_pictures.value(key));
-}
-
 // ---------------------------------------------------------------- values
-
-double CJoineryEdgingDialog::thickness() const
-{
-    return m_handler ? m_handler->getV() : 0.0;
-}
-
-double CJoineryEdgingDialog::edgeLength() const
-{
-    return m_handler ? m_handler->getBoardLength() : 0.0;
-}
 
 void CJoineryEdgingDialog::setFractionalInfo(bool, bool imperial)
 {
@@ -438,7 +286,7 @@ void CJoineryEdgingDialog::getDimDefaultsForType(eJoineryType type, double& vOff
 
 eJoineryType CJoineryEdgingDialog::getJoineryTypeFromSelector() const
 {
-    const int id = m_kindGroup->checkedId();
+    const int id = m_typeGroup->checkedId();
     if (rdBtnBottom->isChecked() && id == eJoineryMiter)
         return eJoineryMiterFlipped;
     if (rdBtnBottom->isChecked() && id == eJoineryRabbet)
@@ -453,8 +301,8 @@ void CJoineryEdgingDialog::setSelectorJoineryType(eJoineryType type)
         id = eJoineryMiter;
     else if (type == eJoineryRabbetFlipped)
         id = eJoineryRabbet;
-    const QSignalBlocker blocker(m_kindGroup);
-    if (QAbstractButton* button = m_kindGroup->button(id))
+    const QSignalBlocker blocker(m_typeGroup);
+    if (QAbstractButton* button = m_typeGroup->button(id))
         button->setChecked(true);
 }
 
@@ -489,26 +337,26 @@ void CJoineryEdgingDialog::updateUIFromJoinery(const CJoinery& joinery)
     boxShoulder1->setValue(T - joinery.getVOffset() - joinery.getHeigth());
     const int type = joinery.getJoineryType();
     if (type == eJoineryTenon || type == eJoineryTongueAndGroove) {
-        boxHorizontal->setValue(dimensionAt(d, 0));
+        boxHorizontal->setValue(valueAt(d, 0));
     } else if (isMiter(type)) {
-        const double angle = kRightAngle - dimensionAt(d, 1);
+        const double angle = kRightAngle - valueAt(d, 1);
         const bool top = type == eJoineryMiter;
-        boxShoulder2->setValue(top ? dimensionAt(d, 0) : angle);
-        boxRadius->setValue(top ? angle : dimensionAt(d, 0));
+        boxShoulder2->setValue(top ? valueAt(d, 0) : angle);
+        boxRadius->setValue(top ? angle : valueAt(d, 0));
         boxShoulder1->setValue(0.0);
         const double tangent = std::tan(radians(angle));
         if (tangent != 0.0)
-            boxHorizontal->setValue((T - dimensionAt(d, 0)) / tangent);
+            boxHorizontal->setValue((T - valueAt(d, 0)) / tangent);
     } else if (type == eJoineryDado) {
         const double last = d.empty() ? 0.0 : d.back();
-        boxHorizontal->setValue(dimensionAt(d, 0));
-        boxShoulder2->setValue(dimensionAt(d, 1));
+        boxHorizontal->setValue(valueAt(d, 0));
+        boxShoulder2->setValue(valueAt(d, 1));
         boxShoulder1->setValue(last);
-        boxRadius->setValue(T - dimensionAt(d, 1) - last);
+        boxRadius->setValue(T - valueAt(d, 1) - last);
     } else if (isRabbet(type)) {
-        boxHorizontal->setValue(dimensionAt(d, 0));
-        boxShoulder2->setValue(dimensionAt(d, 1));
-        boxRadius->setValue(T - dimensionAt(d, 1));
+        boxHorizontal->setValue(valueAt(d, 0));
+        boxShoulder2->setValue(valueAt(d, 1));
+        boxRadius->setValue(T - valueAt(d, 1));
         boxShoulder1->setValue(0.0);
     }
     blockers.clear();
@@ -667,10 +515,10 @@ void CJoineryEdgingDialog::setupGUIForType(int type)
     boxHorizontal->setVisible(!isMiter(type));
 
     const QString key = QString::number(type);
-    showPicture(lblJoineryImage, key);
-    showPicture(lblJoineryImageSide, key + SIDE_STR);
+    showPicture(lblImage, key);
+    showPicture(lblImageSide, key + SIDE_STR);
     const bool standsOut = type == eJoineryTenon || type == eJoineryTongueAndGroove;
-    showPicture(lblJoineryImageUp, QString::number(type == eJoineryNone ? 0 : (standsOut ? 2 : 1)) + UP_STR);
+    showPicture(lblImageUp, QString::number(type == eJoineryNone ? 0 : (standsOut ? 2 : 1)) + UP_STR);
 
     const QSignalBlocker top(rdBtnTop);
     const QSignalBlocker bottom(rdBtnBottom);
@@ -735,12 +583,6 @@ void CJoineryEdgingDialog::onTopBottomToggled(bool on)
 
 // ---------------------------------------------------------------- preview
 
-bool CJoineryEdgingDialog::anyErrorShown() const
-{
-    return !labelError->text().isEmpty() || !labelErrorLength->text().isEmpty()
-           || !labelErrorThickness->text().isEmpty();
-}
-
 void CJoineryEdgingDialog::updateJoinery()
 {
     labelError->clear();
@@ -764,15 +606,7 @@ void CJoineryEdgingDialog::updateJoinery()
     }
     boxTotalLength->setValue(sum);
     boxTotalThickness->setValue(shown);
-    if (sum > L + kSumTolerance)
-        labelErrorLength->setText(tr("is greater than length"));
-    else if (sum < L - kSumTolerance)
-        labelErrorLength->setText(tr("is less than length"));
-    else if (tested > T + kSumTolerance)
-        labelErrorThickness->setText(tr("is greater than thickness"));
-    else if (tested < T - kSumTolerance)
-        labelErrorThickness->setText(tr("is less than thickness"));
-    const bool consistent = labelErrorLength->text().isEmpty() && labelErrorThickness->text().isEmpty();
+    const bool consistent = showTotalsErrors(sum, tested);
     buttonOk->setEnabled(consistent);
     if (!consistent || !m_handler || m_handler->getSelectedEdgesCount() == 0)
         return;
@@ -786,21 +620,19 @@ void CJoineryEdgingDialog::previewOnChosenEdges(const CJoinery& joinery)
 {
     IModel* model = CController::getController()->accessModel();
     CBoard* board = model ? model->getCurrentBoard() : nullptr;
-    if (!m_ViewBoard || !board)
+    if (!m_viewBoard || !board)
         return;
     bool deformed = false;
     for (int edgeId : m_handler->getSelectedEdgeIds()) {
         CEdge* edge = board->getEdgeByID(edgeId);
         if (!edge)
             continue;
-        if (!JoineryPreview::draw(*m_ViewBoard, m_preview->graphicsHolder(), edge->getIndex(), *edge, joinery))
+        if (!JoineryPreview::draw(*m_viewBoard, m_preview->graphicsHolder(), edge->getIndex(), *edge, joinery))
             deformed = true;
     }
     if (deformed)
         labelError->setText(tr("Action cannot be applied because contour or joinery would be deformed."));
-    m_ViewBoard->update(render::Object::Geometry);
-    updateSelection();
-    m_preview->updateAllViews();
+    refreshViews();
 }
 
 void CJoineryEdgingDialog::clearPreviewJoinery(int edgeId)
@@ -808,13 +640,13 @@ void CJoineryEdgingDialog::clearPreviewJoinery(int edgeId)
     IModel* model = CController::getController()->accessModel();
     CBoard* board = model ? model->getCurrentBoard() : nullptr;
     CEdge* edge = board ? board->getEdgeByID(edgeId) : nullptr;
-    if (!m_ViewBoard || !edge)
+    if (!m_viewBoard || !edge)
         return;
     FaceIdentifier face;
     edge->getIdentifier(&face);
     int index = -1;
     if (m_preview->graphicsHolder().getFaceIndex(face, index))
-        JoineryPreview::clear(*m_ViewBoard, index, *edge);
+        JoineryPreview::clear(*m_viewBoard, index, *edge);
 }
 
 void CJoineryEdgingDialog::edgeSelectionChanged()
@@ -827,18 +659,9 @@ void CJoineryEdgingDialog::edgeSelectionChanged()
     if (CBoard* board = model ? model->getCurrentBoard() : nullptr)
         EdgeDialogSupport::takeListedSelection(*edgelistWidget, *board, *m_handler);
     updateJoinery();
-    if (m_ViewBoard && m_handler->getSelectedEdgesCount() == 0) {
-        // Nothing chosen draws nothing new: what was taken out must still go from the views.
-        m_ViewBoard->update(render::Object::Geometry);
-        updateSelection();
-        m_preview->updateAllViews();
-    }
-}
-
-void CJoineryEdgingDialog::updateSelection()
-{
-    if (m_ViewBoard)
-        EdgeDialogSupport::highlightSelection(*edgelistWidget, *m_ViewBoard);
+    // Nothing chosen draws nothing new: what was taken out must still go from the views.
+    if (m_handler->getSelectedEdgesCount() == 0)
+        refreshViews();
 }
 
 // ---------------------------------------------------------------- boxes
@@ -982,75 +805,18 @@ void CJoineryEdgingDialog::on_buttonOk_clicked()
     } else if (createAndVerifyJoineryFromUI(*m_joinery)) {
         std::unique_ptr<CJoinery> aside(m_pParent->getJoinery(true));
         m_pParent->setJoinery(m_joinery.release());
-        m_pParent->setAppliedRecords(BoardDetailsForm::AppliedRecords::Joinery);
-        m_pParent->VerifyAndApply();
-        m_pParent->setAppliedRecords(BoardDetailsForm::AppliedRecords::All);
-        const bool applied = m_handler->verified;
+        const bool applied = applyThroughForm(BoardDetailsForm::AppliedRecords::Joinery);
         if (applied) {
             m_joinery = std::make_unique<CJoinery>();
         } else {
             m_joinery.reset(m_pParent->getJoinery(true));
             m_pParent->setJoinery(aside.release());
-            labelError->setText(EdgeDialogSupport::joinedLines(m_handler->messages));
         }
-        m_handler->verified = true;
-        m_handler->messages.clear();
-        if (applied) {
+        if (settleVerification(applied)) {
             accept();
             return;
         }
         refused = true;
     }
-    if (refused || anyErrorShown())
-        CController::getController()->prompt().warn(tr("Error"), tr("Please check joinery values"));
-}
-
-void CJoineryEdgingDialog::on_buttonCancel_clicked()
-{
-    // Every way out (Cancel, Escape, closing) ends in reject(), which comes back here once
-    // the dialog is hidden: the panel is told once.
-    if (isVisible()) {
-        reject();
-        return;
-    }
-    if (m_pParent)
-        m_pParent->NotifyVerified();
-}
-
-void CJoineryEdgingDialog::on_buttonPresets_clicked()
-{
-    const double length = boxTotalLength->value();
-    const double across = boxTotalThickness->value();
-    Preset preset;
-    preset.BoxStop1 = percentOf(boxStop1->value(), length);
-    preset.BoxLength = percentOf(boxLength->value(), length);
-    preset.BoxStop2 = percentOf(boxStop2->value(), length);
-    preset.BoxShoulder1 = percentOf(boxShoulder1->value(), across);
-    preset.BoxRadius = percentOf(boxRadius->value(), across);
-    preset.BoxShoulder2 = percentOf(boxShoulder2->value(), across);
-    preset.BoxHorizontal = boxHorizontal->value();
-    preset.IsJoinery = true;
-    preset.TabIndex = m_kindGroup->checkedId();
-    CPresetDialog dialog(this, preset);
-    dialog.exec();
-}
-
-void CJoineryEdgingDialog::on_buttonApplyPresets_clicked()
-{
-    CApplyPresetDialog dialog(this, true);
-    dialog.exec();
-    if (!dialog.presetChosen())
-        return;
-    const Preset preset = Config::getPreset(dialog.chosenName());
-    if (QAbstractButton* button = m_kindGroup->button(preset.TabIndex))
-        button->click();
-    const double length = boxTotalLength->value();
-    const double across = boxTotalThickness->value();
-    boxStop1->setValue(preset.BoxStop1 * length / 100.0);
-    boxLength->setValue(preset.BoxLength * length / 100.0);
-    boxStop2->setValue(preset.BoxStop2 * length / 100.0);
-    boxShoulder1->setValue(preset.BoxShoulder1 * across / 100.0);
-    boxRadius->setValue(preset.BoxRadius * across / 100.0);
-    boxShoulder2->setValue(preset.BoxShoulder2 * across / 100.0);
-    boxHorizontal->setValue(preset.BoxHorizontal);
+    warnOnErrors(refused, tr("Please check joinery values"));
 }

@@ -1,7 +1,5 @@
 #include "Joinery/ContourEdgingDialog.h"
 
-#include "Joinery/CApplyPresetDialog.h"
-#include "Joinery/CPresetDialog.h"
 #include "Joinery/EdgeDialogSupport.h"
 
 #include "Forms/BoardDetailsForm.h"
@@ -19,10 +17,7 @@
 #include "Model/IMaterial.h"
 #include "Model/IModel.h"
 #include "Model/eContouringType.h"
-#include "Shell/Config.h"
-#include "Shell/Preset.h"
 #include "commands/CController.h"
-#include "commands/IUserPrompt.h"
 
 #include "Board.h"
 
@@ -44,11 +39,12 @@
 
 namespace {
 
+using EdgeDialogSupport::valueAt;
+
 const char* const kSidePostfix = "Side";
 const char* const kUpPostfix = "Up";
 const QChar kDegreePostfix(0x00B0);
 
-constexpr double kSumTolerance = 0.001;
 constexpr double kRemainderTolerance = 1e-9;
 constexpr double kMetricMinimum = 0.001;
 constexpr double kImperialMinimum = 1.0 / 64.0;
@@ -57,20 +53,15 @@ constexpr int kMaximumHeight = 708;
 constexpr int kBandEdgingPage = 1;
 constexpr double kEpsilon = std::numeric_limits<double>::epsilon();
 
-struct Type
-{
-    int id;
-    const char* text;
-};
-
-const Type kTypes[] = {{eContouringNone, QT_TRANSLATE_NOOP("ContourEdgingDialog", "None")},
-                       {eContouringRoundOver, QT_TRANSLATE_NOOP("ContourEdgingDialog", "Round over")},
-                       {eContouringCove, QT_TRANSLATE_NOOP("ContourEdgingDialog", "Cove")},
-                       {eContouringChamfer, QT_TRANSLATE_NOOP("ContourEdgingDialog", "Chamfer")},
-                       {eContouringVGroove, QT_TRANSLATE_NOOP("ContourEdgingDialog", "V Groove")},
-                       {eContouringRoundOverWitt, QT_TRANSLATE_NOOP("ContourEdgingDialog", "Bull Nose")},
-                       {eContouringRoman, QT_TRANSLATE_NOOP("ContourEdgingDialog", "Roman")},
-                       {eContouringEdgingProfile, QT_TRANSLATE_NOOP("ContourEdgingDialog", "Band edging")}};
+const EdgeDialogSupport::TypeCaption kTypes[] = {
+    {eContouringNone, QT_TRANSLATE_NOOP("ContourEdgingDialog", "None")},
+    {eContouringRoundOver, QT_TRANSLATE_NOOP("ContourEdgingDialog", "Round over")},
+    {eContouringCove, QT_TRANSLATE_NOOP("ContourEdgingDialog", "Cove")},
+    {eContouringChamfer, QT_TRANSLATE_NOOP("ContourEdgingDialog", "Chamfer")},
+    {eContouringVGroove, QT_TRANSLATE_NOOP("ContourEdgingDialog", "V Groove")},
+    {eContouringRoundOverWitt, QT_TRANSLATE_NOOP("ContourEdgingDialog", "Bull Nose")},
+    {eContouringRoman, QT_TRANSLATE_NOOP("ContourEdgingDialog", "Roman")},
+    {eContouringEdgingProfile, QT_TRANSLATE_NOOP("ContourEdgingDialog", "Band edging")}};
 
 QString formText(const char* source)
 {
@@ -80,16 +71,6 @@ QString formText(const char* source)
 bool isProfile(int type)
 {
     return type >= eContouringRoundOver && type <= eContouringRoman;
-}
-
-double at(const std::vector<double>& values, std::size_t index)
-{
-    return index < values.size() ? values[index] : 0.0;
-}
-
-double percentOf(double value, double total)
-{
-    return std::abs(total) < kEpsilon ? 0.0 : value * 100.0 / total;
 }
 
 CBoard* currentBoard()
@@ -116,23 +97,13 @@ FractionSpinBox* parameterRow(QGridLayout& grid, int row, const char* labelName,
 } // namespace
 
 ContourEdgingDialog::ContourEdgingDialog(ContouringHandler* handler, CAbstractForm* form)
-    : QDialog(form)
-    , m_handler(handler)
-    , m_form(form)
+    : EdgeTreatmentDialog(form, form, handler, false)
     , m_contouring(std::make_unique<CContouring>())
     , m_edging(std::make_unique<CEdging>())
 {
-    EdgeDialogSupport::initPictures();
     buildForm();
     CBoard* board = currentBoard();
-    m_preview = new PreviewLayout(this);
-    m_preview->setObjectName(QStringLiteral("previewLayout"));
-    m_preview->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    if (board)
-        m_preview->setPreview(board);
-    static_cast<QGridLayout*>(viewHolder->layout())->addWidget(m_preview, 0, 0);
-    m_viewBoard = dynamic_cast<render::Board*>(m_preview->getPreviewObject());
-    m_fractional = board && board->isFractional();
+    createPreview(board, false);
     boxDefaultRadius->setValue(thickness());
     boxDefaultLength->setValue(EdgeDialogSupport::roundToFractions(edgeLength() / 3.0, 2));
 
@@ -149,16 +120,11 @@ ContourEdgingDialog::ContourEdgingDialog(ContouringHandler* handler, CAbstractFo
     }
     updateSelection();
     connect(edgelistWidget, &QListWidget::itemSelectionChanged, this, &ContourEdgingDialog::edgeSelectionChanged);
-
-    m_preview->setAcceptDrops(false);
-    m_preview->activateWindow();
-    m_preview->setFocus(Qt::OtherFocusReason);
-    m_preview->setViewLayout(1);
+    focusPreview();
 
     buildTypeButtons();
     connect(m_typeGroup, &QButtonGroup::idClicked, this, &ContourEdgingDialog::cbEdgingType_indexChanged);
     connect(m_typeGroup, &QButtonGroup::idClicked, this, &ContourEdgingDialog::setupGUIForType);
-    connect(this, &QDialog::rejected, this, &ContourEdgingDialog::on_buttonCancel_clicked);
     connect(rdBtnTop, &QRadioButton::toggled, this, &ContourEdgingDialog::updateContouring);
     connect(rdBtnBottom, &QRadioButton::toggled, this, &ContourEdgingDialog::updateContouring);
     materialPickerWidget->setEditMode(true);
@@ -224,52 +190,14 @@ void ContourEdgingDialog::buildForm()
     mainWidget->addWidget(buildBandEdgingPage(mainWidget));
     layout->addWidget(mainWidget);
 
-    viewHolder = new QWidget(this);
-    viewHolder->setObjectName(QStringLiteral("widget"));
-    viewHolder->setMinimumHeight(200);
-    auto* viewLayout = new QGridLayout(viewHolder);
-    viewLayout->setObjectName(QStringLiteral("viewLayout"));
-    viewLayout->setSpacing(0);
-    layout->addWidget(viewHolder, 1);
+    addViewHolder(*layout, 200);
     layout->addWidget(buildBottomRow());
     QMetaObject::connectSlotsByName(this);
 }
 
 QWidget* ContourEdgingDialog::buildTopGrid(QWidget* parent)
 {
-    auto* top = new QWidget(parent);
-    top->setObjectName(QStringLiteral("topWidget"));
-    auto* grid = new QGridLayout(top);
-    grid->addWidget(EdgeDialogSupport::label(top, "label", formText("Default length = 1/3 board centered")), 0, 0, 1,
-                    8);
-    boxStop1 = EdgeDialogSupport::lengthBox(top, "boxStop1");
-    grid->addWidget(EdgeDialogSupport::label(top, "labelStop1", formText("Stop 1")), 1, 1);
-    grid->addWidget(boxStop1, 1, 2);
-    grid->addWidget(EdgeDialogSupport::button(top, "buttonCalcStop1", formText("Calc"), 45), 1, 3);
-    boxDefaultLength = EdgeDialogSupport::lengthBox(top, "boxDefaultLength", true);
-    boxLength = EdgeDialogSupport::lengthBox(top, "boxLength");
-    grid->addWidget(boxDefaultLength, 3, 0);
-    grid->addWidget(EdgeDialogSupport::label(top, "labelLength", formText("Length")), 3, 1);
-    grid->addWidget(boxLength, 3, 2);
-    grid->addWidget(EdgeDialogSupport::button(top, "buttonCalcLength", formText("Calc"), 45), 3, 3);
-    grid->addWidget(EdgeDialogSupport::button(top, "buttonCenterHor", formText("Center"), 50), 3, 4);
-    boxStop2 = EdgeDialogSupport::lengthBox(top, "boxStop2");
-    grid->addWidget(EdgeDialogSupport::label(top, "labelStop2", formText("Stop 2")), 5, 1);
-    grid->addWidget(boxStop2, 5, 2);
-    grid->addWidget(EdgeDialogSupport::button(top, "buttonCalcStop2", formText("Calc"), 45), 5, 3);
-    boxTotalLength = EdgeDialogSupport::lengthBox(top, "boxTotalLength", true);
-    labelErrorLength = EdgeDialogSupport::errorLabel(top, "labelErrorLength");
-    grid->addWidget(EdgeDialogSupport::boldLabel(top, "labelTotal2", formText("Total")), 6, 1);
-    grid->addWidget(boxTotalLength, 6, 2);
-    grid->addWidget(labelErrorLength, 6, 3, 1, 2);
-    QLabel* vertical = EdgeDialogSupport::pictureLabel(top, "lblVertical1", 25, 170);
-    vertical->setPixmap(QPixmap(QStringLiteral(":/PV_V21/Resources/VerticalLine_168x25.png")));
-    lblContourImageUp = EdgeDialogSupport::pictureLabel(top, "lblContourImageUp", 140, 170);
-    lblContourImage = EdgeDialogSupport::pictureLabel(top, "lblContourImage", 210, 155);
-    grid->addWidget(vertical, 1, 5, 5, 1);
-    grid->addWidget(lblContourImageUp, 1, 6, 5, 1);
-    grid->addWidget(lblContourImage, 1, 7, 5, 1);
-    return top;
+    return EdgeTreatmentDialog::buildTopGrid(parent, "lblContourImage", "lblContourImageUp");
 }
 
 QWidget* ContourEdgingDialog::buildCenterGrid(QWidget* parent)
@@ -277,19 +205,7 @@ QWidget* ContourEdgingDialog::buildCenterGrid(QWidget* parent)
     auto* center = new QWidget(parent);
     center->setObjectName(QStringLiteral("centerWidget"));
     auto* grid = new QGridLayout(center);
-    labelCenter = EdgeDialogSupport::label(center, "labelCenter", formText("Default radius = Thickness"));
-    grid->addWidget(labelCenter, 0, 0, 1, 4);
-    QLabel* vertical = EdgeDialogSupport::pictureLabel(center, "lblVertical2", 25, 115);
-    vertical->setPixmap(QPixmap(QStringLiteral(":/PV_V21/Resources/VerticalLine_116x25.png")));
-    boxDefaultRadius = EdgeDialogSupport::lengthBox(center, "boxDefaultRadius", true);
-    lblContourImageSide = EdgeDialogSupport::pictureLabel(center, "lblContourImageSide", 169, 115);
-    grid->addWidget(vertical, 1, 0);
-    grid->addWidget(boxDefaultRadius, 1, 1);
-    grid->addWidget(lblContourImageSide, 1, 2);
-    stackedWidget = new QStackedWidget(center);
-    stackedWidget->setObjectName(QStringLiteral("stackedWidget"));
-    stackedWidget->setMinimumWidth(240);
-    stackedWidget->setMaximumHeight(120);
+    buildCenterHead(center, *grid, formText("Default radius = Thickness"), "lblContourImageSide");
     buildParameterPages();
     grid->addWidget(stackedWidget, 1, 3, 1, 3);
     labelHorizontalImage = EdgeDialogSupport::pictureLabel(center, "labelHorizontalImage", 169, 28);
@@ -300,13 +216,7 @@ QWidget* ContourEdgingDialog::buildCenterGrid(QWidget* parent)
     grid->addWidget(labelHorizontal, 2, 3);
     grid->addWidget(boxHorizontal, 2, 4);
     grid->addWidget(EdgeDialogSupport::boldLabel(center, "labelThicknessX", QString()), 2, 5);
-    QLabel* total = EdgeDialogSupport::boldLabel(center, "labelTotal", formText("Total"));
-    total->setFixedWidth(60);
-    boxTotalThickness = EdgeDialogSupport::lengthBox(center, "boxTotalThickness", true);
-    labelErrorThickness = EdgeDialogSupport::errorLabel(center, "labelErrorThickness");
-    grid->addWidget(total, 3, 2);
-    grid->addWidget(boxTotalThickness, 3, 3);
-    grid->addWidget(labelErrorThickness, 3, 4, 1, 2);
+    addThicknessTotal(center, *grid)->setFixedWidth(60);
     return center;
 }
 
@@ -348,25 +258,12 @@ QWidget* ContourEdgingDialog::buildEdgeColumn(QWidget* parent)
 {
     auto* column = new QWidget(parent);
     edgeColumn = new QGridLayout(column);
-    edgelistWidget = new QListWidget(column);
-    edgelistWidget->setObjectName(QStringLiteral("edgelistWidget"));
-    edgelistWidget->setFixedSize(80, 125);
-    auto* sides = new QFrame(column);
-    sides->setObjectName(QStringLiteral("frmToggleDirection"));
-    sides->setFixedSize(80, 58);
-    auto* sideLayout = new QVBoxLayout(sides);
-    rdBtnTop = new QRadioButton(formText("Top"), sides);
-    rdBtnTop->setObjectName(QStringLiteral("rdBtnTop"));
-    rdBtnTop->setChecked(true);
-    rdBtnBottom = new QRadioButton(formText("Bottom"), sides);
-    rdBtnBottom->setObjectName(QStringLiteral("rdBtnBottom"));
+    QFrame* sides = buildEdgeChoice(column);
     auto* topBottomGroup = new QButtonGroup(sides);
     topBottomGroup->setObjectName(QStringLiteral("topBottomGroup"));
     topBottomGroup->setExclusive(true);
     topBottomGroup->addButton(rdBtnTop);
     topBottomGroup->addButton(rdBtnBottom);
-    sideLayout->addWidget(rdBtnTop);
-    sideLayout->addWidget(rdBtnBottom);
     edgeColumn->addWidget(edgelistWidget, 0, 0);
     edgeColumn->addWidget(sides, 1, 0);
     return column;
@@ -390,47 +287,13 @@ QWidget* ContourEdgingDialog::buildBandEdgingPage(QWidget* parent)
     return page;
 }
 
-QWidget* ContourEdgingDialog::buildBottomRow()
-{
-    auto* bottom = new QWidget(this);
-    bottom->setObjectName(QStringLiteral("bottomWidget"));
-    auto* row = new QHBoxLayout(bottom);
-    row->addWidget(EdgeDialogSupport::button(bottom, "buttonPresets", formText("Save As Preset")));
-    row->addWidget(EdgeDialogSupport::button(bottom, "buttonApplyPresets", formText("Apply Preset")));
-    row->addStretch();
-    labelError = EdgeDialogSupport::errorLabel(bottom, "labelError");
-    QFont font = labelError->font();
-    font.setPointSize(10);
-    labelError->setFont(font);
-    row->addWidget(labelError);
-    row->addStretch();
-    buttonOk = EdgeDialogSupport::button(bottom, "buttonOk", formText("Ok"));
-    buttonOk->setDefault(true);
-    row->addWidget(buttonOk);
-    row->addWidget(EdgeDialogSupport::button(bottom, "buttonCancel", formText("Cancel")));
-    return bottom;
-}
-
 void ContourEdgingDialog::buildTypeButtons()
 {
-    m_typeGroup = new QButtonGroup(this);
-    m_typeGroup->setExclusive(true);
-    m_pictures[QStringLiteral("0")] =
-        EdgeDialogSupport::createEmptyPixmap(lblContourImage->width(), lblContourImage->height(), tr("None"));
-    m_pictures[QStringLiteral("0") + kUpPostfix] =
-        EdgeDialogSupport::createEmptyPixmap(lblContourImageUp->width(), lblContourImageUp->height(), QString());
-    m_pictures[QStringLiteral("0") + kSidePostfix] =
-        EdgeDialogSupport::createEmptyPixmap(lblContourImageSide->width(), lblContourImageSide->height(), QString());
+    cacheEmptyPictures();
     m_pictures[QStringLiteral("1") + kUpPostfix] = QPixmap(QStringLiteral(":/PV_V21/Resources/ContourEdge1Up.png"));
-    for (const Type& type : kTypes) {
-        auto* button = new QPushButton(tr(type.text), frmContourSelect);
-        button->setObjectName(QStringLiteral("typeButton%1").arg(type.id));
-        button->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
-        button->setCheckable(true);
-        button->setChecked(type.id == eContouringNone);
-        button->setAttribute(Qt::WA_LayoutUsesWidgetRect);
-        frmContourSelect->layout()->addWidget(button);
-        m_typeGroup->addButton(button, type.id);
+    for (const EdgeDialogSupport::TypeCaption& type : kTypes) {
+        addTypeButton(*frmContourSelect, type.id, tr(type.text), QStringLiteral("typeButton%1").arg(type.id))
+            ->setAttribute(Qt::WA_LayoutUsesWidgetRect);
         if (type.id == eContouringNone)
             continue;
         const QString key = QString::number(type.id);
@@ -440,22 +303,7 @@ void ContourEdgingDialog::buildTypeButtons()
     }
 }
 
-void ContourEdgingDialog::showPicture(QLabel* target, const QString& key)
-{
-    target->setPixmap(m_pictures.value(key));
-}
-
 // ---------------------------------------------------------------- values
-
-double ContourEdgingDialog::thickness() const
-{
-    return m_handler->getV();
-}
-
-double ContourEdgingDialog::edgeLength() const
-{
-    return m_handler->getBoardLength();
-}
 
 int ContourEdgingDialog::checkedType() const
 {
@@ -535,29 +383,29 @@ void ContourEdgingDialog::updateUIFromContouring(const CContouring& contouring, 
     blockers.emplace_back(materialPickerWidget);
     const std::vector<double> d = contouring.getDimension();
     switch (contouring.getContouringType()) {
-    case eContouringRoundOver: boxRadius->setValue(at(d, 2)); break;
-    case eContouringCove: boxRadiusCove->setValue(at(d, 2)); break;
+    case eContouringRoundOver: boxRadius->setValue(valueAt(d, 2)); break;
+    case eContouringCove: boxRadiusCove->setValue(valueAt(d, 2)); break;
     case eContouringChamfer:
-        boxOffset->setValue(at(d, 1));
-        boxAngle->setValue(at(d, 2));
+        boxOffset->setValue(valueAt(d, 1));
+        boxAngle->setValue(valueAt(d, 2));
         break;
     case eContouringVGroove:
-        boxTopOffset->setValue(at(d, 1));
-        boxAngleVGroove->setValue(at(d, 2));
-        boxBottomOffset->setValue(at(d, 3));
+        boxTopOffset->setValue(valueAt(d, 1));
+        boxAngleVGroove->setValue(valueAt(d, 2));
+        boxBottomOffset->setValue(valueAt(d, 3));
         break;
     case eContouringRoundOverWitt:
         // The record keeps half of the nose's height; the box shows all of it.
-        boxRadiusBullNose->setValue(at(d, 1) * 2.0);
-        boxShoulder1->setValue(at(d, 2));
-        boxShoulder2->setValue(at(d, 3));
+        boxRadiusBullNose->setValue(valueAt(d, 1) * 2.0);
+        boxShoulder1->setValue(valueAt(d, 2));
+        boxShoulder2->setValue(valueAt(d, 3));
         break;
     case eContouringRoman:
-        boxRadius1->setValue(at(d, 1));
-        boxVertical1->setValue(at(d, 2));
-        boxRadius2->setValue(at(d, 3));
-        boxVertical2->setValue(at(d, 4));
-        boxHorizontal->setValue(at(d, 5));
+        boxRadius1->setValue(valueAt(d, 1));
+        boxVertical1->setValue(valueAt(d, 2));
+        boxRadius2->setValue(valueAt(d, 3));
+        boxVertical2->setValue(valueAt(d, 4));
+        boxHorizontal->setValue(valueAt(d, 5));
         break;
     default: break;
     }
@@ -658,9 +506,9 @@ void ContourEdgingDialog::setupGUIForType(int type)
     rdBtnTop->hide();
     rdBtnBottom->hide();
     const QString key = QString::number(type);
-    showPicture(lblContourImage, key);
-    showPicture(lblContourImageSide, key + kSidePostfix);
-    showPicture(lblContourImageUp, QString::number(type == eContouringNone ? 0 : 1) + kUpPostfix);
+    showPicture(lblImage, key);
+    showPicture(lblImageSide, key + kSidePostfix);
+    showPicture(lblImageUp, QString::number(type == eContouringNone ? 0 : 1) + kUpPostfix);
     const bool roman = type == eContouringRoman;
     boxHorizontal->setVisible(roman);
     labelHorizontal->setVisible(roman);
@@ -725,21 +573,11 @@ bool ContourEdgingDialog::checkParameters()
         buttonOk->setEnabled(true);
         return true;
     }
-    const double T = thickness();
-    const double L = edgeLength();
     const double sum = thicknessSum(type);
     const double along = lengthSum();
     boxTotalLength->setValue(along);
     boxTotalThickness->setValue(sum);
-    if (along > L + kSumTolerance)
-        labelErrorLength->setText(tr("is greater than length"));
-    else if (along < L - kSumTolerance)
-        labelErrorLength->setText(tr("is less than length"));
-    else if (sum > T + kSumTolerance)
-        labelErrorThickness->setText(tr("is greater than thickness"));
-    else if (sum < T - kSumTolerance)
-        labelErrorThickness->setText(tr("is less than thickness"));
-    const bool consistent = labelErrorLength->text().isEmpty() && labelErrorThickness->text().isEmpty();
+    const bool consistent = showTotalsErrors(along, sum);
     if (consistent)
         updateContouring();
     buttonOk->setEnabled(consistent);
@@ -896,21 +734,6 @@ void ContourEdgingDialog::edgeSelectionChanged()
     updateContouring();
 }
 
-void ContourEdgingDialog::updateSelection()
-{
-    if (m_viewBoard && !m_handler->isHoleEditor())
-        EdgeDialogSupport::highlightSelection(*edgelistWidget, *m_viewBoard);
-}
-
-void ContourEdgingDialog::refreshViews()
-{
-    if (!m_viewBoard)
-        return;
-    m_viewBoard->update(render::Object::Geometry);
-    updateSelection();
-    m_preview->updateAllViews();
-}
-
 void ContourEdgingDialog::updateContouring()
 {
     labelError->clear();
@@ -974,12 +797,6 @@ void ContourEdgingDialog::previewOnChosenEdges()
 
 // ---------------------------------------------------------------- buttons
 
-bool ContourEdgingDialog::anyErrorShown() const
-{
-    return !labelError->text().isEmpty() || !labelErrorLength->text().isEmpty()
-           || !labelErrorThickness->text().isEmpty();
-}
-
 void ContourEdgingDialog::on_buttonOk_clicked()
 {
     m_preview->setFocus(Qt::OtherFocusReason);
@@ -995,13 +812,7 @@ void ContourEdgingDialog::on_buttonOk_clicked()
         std::unique_ptr<CEdging> asideEdging = std::move(m_handler->edging);
         m_handler->contouring = std::move(m_contouring);
         m_handler->edging = std::move(m_edging);
-        auto* details = dynamic_cast<BoardDetailsForm*>(m_form);
-        if (details)
-            details->setAppliedRecords(BoardDetailsForm::AppliedRecords::ProfileAndBand);
-        m_form->VerifyAndApply();
-        if (details)
-            details->setAppliedRecords(BoardDetailsForm::AppliedRecords::All);
-        const bool applied = m_handler->verified;
+        const bool applied = applyThroughForm(BoardDetailsForm::AppliedRecords::ProfileAndBand);
         if (applied) {
             m_contouring = std::make_unique<CContouring>();
             m_edging = std::make_unique<CEdging>();
@@ -1010,66 +821,12 @@ void ContourEdgingDialog::on_buttonOk_clicked()
             m_edging = std::move(m_handler->edging);
             m_handler->contouring = std::move(asideContouring);
             m_handler->edging = std::move(asideEdging);
-            labelError->setText(EdgeDialogSupport::joinedLines(m_handler->messages));
         }
-        m_handler->verified = true;
-        m_handler->messages.clear();
-        if (applied) {
+        if (settleVerification(applied)) {
             accept();
             return;
         }
         refused = true;
     }
-    if (refused || anyErrorShown())
-        CController::getController()->prompt().warn(tr("Error"), tr("Please check contour values"));
-}
-
-void ContourEdgingDialog::on_buttonCancel_clicked()
-{
-    // Every way out (Cancel, Escape, closing) ends in reject(), which comes back here once
-    // the dialog is hidden: the form is told once.
-    if (isVisible()) {
-        reject();
-        return;
-    }
-    m_form->NotifyVerified();
-}
-
-void ContourEdgingDialog::on_buttonPresets_clicked()
-{
-    const double length = boxTotalLength->value();
-    const double across = boxTotalThickness->value();
-    Preset preset;
-    preset.BoxStop1 = percentOf(boxStop1->value(), length);
-    preset.BoxLength = percentOf(boxLength->value(), length);
-    preset.BoxStop2 = percentOf(boxStop2->value(), length);
-    preset.BoxShoulder1 = percentOf(boxShoulder1->value(), across);
-    preset.BoxRadius = percentOf(boxRadius->value(), across);
-    preset.BoxShoulder2 = percentOf(boxShoulder2->value(), across);
-    preset.BoxHorizontal = boxHorizontal->value();
-    preset.IsJoinery = false;
-    preset.TabIndex = checkedType();
-    CPresetDialog dialog(this, preset);
-    dialog.exec();
-}
-
-void ContourEdgingDialog::on_buttonApplyPresets_clicked()
-{
-    CApplyPresetDialog dialog(this, false);
-    dialog.exec();
-    if (!dialog.presetChosen())
-        return;
-    const Preset preset = Config::getPreset(dialog.chosenName());
-    // The totals are read once the type's defaults fill them: a dialog still on None shows none.
-    if (QAbstractButton* button = m_typeGroup->button(preset.TabIndex))
-        button->click();
-    const double length = boxTotalLength->value();
-    const double across = boxTotalThickness->value();
-    boxStop1->setValue(preset.BoxStop1 * length / 100.0);
-    boxLength->setValue(preset.BoxLength * length / 100.0);
-    boxStop2->setValue(preset.BoxStop2 * length / 100.0);
-    boxShoulder1->setValue(preset.BoxShoulder1 * across / 100.0);
-    boxRadius->setValue(preset.BoxRadius * across / 100.0);
-    boxShoulder2->setValue(preset.BoxShoulder2 * across / 100.0);
-    boxHorizontal->setValue(preset.BoxHorizontal);
+    warnOnErrors(refused, tr("Please check contour values"));
 }

@@ -1,11 +1,8 @@
 #pragma once
 
+#include "Joinery/EdgeTreatmentDialog.h"
 #include "Model/CContouring.h"
 #include "Model/CEdging.h"
-
-#include <QDialog>
-#include <QMap>
-#include <QPixmap>
 
 #include <memory>
 #include <vector>
@@ -14,27 +11,18 @@ class CAbstractForm;
 class ContouringHandler;
 class FractionSpinBox;
 class MaterialPickerWidget;
-class PreviewLayout;
-class QButtonGroup;
 class QFrame;
 class QGridLayout;
 class QLabel;
-class QListWidget;
-class QPushButton;
-class QRadioButton;
-class QStackedWidget;
 class QVBoxLayout;
 class QWidget;
-namespace render {
-class Board;
-} // namespace render
 
 // Puts one edge profile or a band edging on several edges of the current board at once, or a
 // profile on the wall of a hole when the handler is a hole editor, previewed on a copy of the
 // board. The handler gives the thickness and the edge length and takes the chosen edges and
 // the records; Ok has the owning form apply them (one undo step, each edge keeping its own
 // joinery). A profile removes the band edging and band edging removes the profile.
-class ContourEdgingDialog : public QDialog
+class ContourEdgingDialog : public EdgeTreatmentDialog
 {
     Q_OBJECT
 public:
@@ -51,14 +39,11 @@ public:
     void getContouring(CContouring* contouring, CEdging* edging) const;
 
 private slots:
-    void on_buttonPresets_clicked();
-    void on_buttonApplyPresets_clicked();
     void updateContouring();
     void edgeSelectionChanged();
     void cbEdgingType_indexChanged(int type);
     void setupGUIForType(int type);
     void on_buttonOk_clicked();
-    void on_buttonCancel_clicked();
     void on_buttonCenterHor_clicked();
     void on_buttonCenterVert_clicked();
     bool checkParameters();
@@ -84,13 +69,9 @@ private:
     QWidget* buildCenterGrid(QWidget* parent);
     QWidget* buildEdgeColumn(QWidget* parent);
     QWidget* buildBandEdgingPage(QWidget* parent);
-    QWidget* buildBottomRow();
     void buildParameterPages();
     void buildTypeButtons();
-    void showPicture(QLabel* target, const QString& key);
 
-    double thickness() const;
-    double edgeLength() const;
     int checkedType() const;
     double thicknessSum(int type) const;
     double lengthSum() const;
@@ -100,67 +81,32 @@ private:
                                                std::vector<double>& dimensions) const;
     void updateUIFromContouring(const CContouring& contouring, const CEdging* edging);
     void createContouringFromUI(CContouring& contouring, CEdging& edging) const;
-    void updateSelection();
     void previewOnChosenEdges();
     void previewOnHole();
     void clearPreviewEdge(int edgeId);
     void writeIf(FractionSpinBox* box, double value, double limit);
-    bool anyErrorShown() const;
-    void refreshViews();
 
-    ContouringHandler* m_handler = nullptr;
-    CAbstractForm* m_form = nullptr;
     std::unique_ptr<CContouring> m_contouring;
     std::unique_ptr<CEdging> m_edging;
-    PreviewLayout* m_preview = nullptr;
-    render::Board* m_viewBoard = nullptr;
-    QButtonGroup* m_typeGroup = nullptr;
-    bool m_fractional = false;
-    QMap<QString, QPixmap> m_pictures;
 
     QFrame* frmContourSelect = nullptr;
     QStackedWidget* mainWidget = nullptr;
     QWidget* topWidget = nullptr;
     QWidget* centerWidget = nullptr;
-    QLabel* labelErrorLength = nullptr;
-    QLabel* labelErrorThickness = nullptr;
-    QLabel* labelCenter = nullptr;
-    QLabel* labelHorizontalImage = nullptr;
     QLabel* labelHorizontal = nullptr;
-    QLabel* lblContourImage = nullptr;
-    QLabel* lblContourImageUp = nullptr;
-    QLabel* lblContourImageSide = nullptr;
-    QLabel* labelError = nullptr;
-    FractionSpinBox* boxStop1 = nullptr;
-    FractionSpinBox* boxLength = nullptr;
-    FractionSpinBox* boxStop2 = nullptr;
-    FractionSpinBox* boxDefaultLength = nullptr;
-    FractionSpinBox* boxTotalLength = nullptr;
-    FractionSpinBox* boxDefaultRadius = nullptr;
-    FractionSpinBox* boxTotalThickness = nullptr;
-    FractionSpinBox* boxHorizontal = nullptr;
-    FractionSpinBox* boxRadius = nullptr;
     FractionSpinBox* boxRadiusCove = nullptr;
     FractionSpinBox* boxAngle = nullptr;
     FractionSpinBox* boxOffset = nullptr;
     FractionSpinBox* boxTopOffset = nullptr;
     FractionSpinBox* boxAngleVGroove = nullptr;
     FractionSpinBox* boxBottomOffset = nullptr;
-    FractionSpinBox* boxShoulder1 = nullptr;
     FractionSpinBox* boxRadiusBullNose = nullptr;
-    FractionSpinBox* boxShoulder2 = nullptr;
     FractionSpinBox* boxRadius1 = nullptr;
     FractionSpinBox* boxVertical1 = nullptr;
     FractionSpinBox* boxRadius2 = nullptr;
     FractionSpinBox* boxVertical2 = nullptr;
     FractionSpinBox* boxEdgeBandingThickness = nullptr;
-    QPushButton* buttonOk = nullptr;
-    QStackedWidget* stackedWidget = nullptr;
-    QListWidget* edgelistWidget = nullptr;
     QGridLayout* edgeColumn = nullptr;
     QVBoxLayout* bandEdgingColumn = nullptr;
-    QRadioButton* rdBtnTop = nullptr;
-    QRadioButton* rdBtnBottom = nullptr;
     MaterialPickerWidget* materialPickerWidget = nullptr;
-    QWidget* viewHolder = nullptr;
 };

@@ -136,6 +136,11 @@ QPushButton* button(QWidget* parent, const char* name, const QString& text, int 
     return made;
 }
 
+double valueAt(const std::vector<double>& values, std::size_t index)
+{
+    return index < values.size() ? values[index] : 0.0;
+}
+
 QLabel* label(QWidget* parent, const char* name, const QString& text)
 {
     auto* made = new QLabel(text, parent);

@@ -8,6 +8,7 @@
 #include <functional>
 #include <list>
 #include <string>
+#include <vector>
 
 class CBoard;
 class CEdge;
@@ -34,6 +35,16 @@ void initPictures();
 // In an imperial project the value to the nearest 1/64 (factor 1) or 1/32 (factor 2);
 // metric values unchanged.
 double roundToFractions(double value, int factor);
+
+// A type button's id and its caption, to be translated in the dialog's context.
+struct TypeCaption
+{
+    int id;
+    const char* text;
+};
+
+// The value at that index; 0 past the end.
+double valueAt(const std::vector<double>& values, std::size_t index);
 
 // A transparent picture of that size with the text centred in black.
 QPixmap createEmptyPixmap(int width, int height, const QString& text);

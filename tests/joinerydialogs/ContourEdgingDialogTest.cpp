@@ -7,18 +7,11 @@
 #include "Joinery/ContourEdgingDialog.h"
 
 #include "ui/holes/HoleContourDialog.h"
-#include "ui/holes/HoleSetupForm.h"
 #include "ui/materials/MaterialPickerWidget.h"
 
-#include "Model/CHole.h"
-#include "Model/CSurface.h"
-#include "Model/EntityGraphOperations.h"
-#include "Model/HoleType.h"
 #include "Shell/Config.h"
 #include "Shell/Preset.h"
 
-#include <QComboBox>
-#include <QDialogButtonBox>
 #include <QRadioButton>
 
 #include <gtest/gtest.h>
@@ -28,15 +21,7 @@ namespace {
 class ContourEdgingDialogTest : public EdgeDialogFixture
 {
 protected:
-    std::unique_ptr<ContourEdgingDialog> open()
-    {
-        auto dialog = std::make_unique<ContourEdgingDialog>(&handler(), panel.get());
-        dialog->show();
-        QApplication::processEvents();
-        return dialog;
-    }
-
-    bool okEnabled(const QWidget& dialog) const { return child<QPushButton>(dialog, "buttonOk")->isEnabled(); }
+    std::unique_ptr<ContourEdgingDialog> open() { return shown<ContourEdgingDialog>(&handler(), panel.get()); }
 
     int profileType(int position) const
     {
@@ -154,12 +139,7 @@ TEST_F(ContourEdgingDialogTest, AStoredBullNoseIsShownWholeAndWrittenBackUnchang
 
 TEST_F(ContourEdgingDialogTest, OkProfilesTheChosenEdgesAsOneStepAndEdgesWithJoineryCannotBeChosen)
 {
-    auto* joint = new CJoinery;
-    joint->setJoineryType(eJoineryDado);
-    joint->setDimension({0.5, 6, 6});
-    joint->setVOffset(6);
-    joint->setHeigth(6);
-    edge(1)->setJoinery(joint);
+    dado(*edge(1));
     const int steps = controller->undoCount();
     auto dialog = open();
     auto* list = child<QListWidget>(*dialog, "edgelistWidget");
@@ -211,12 +191,7 @@ TEST_F(ContourEdgingDialogTest, APresetAppliedOnNoneTakesTheEdgeAndTheThicknessO
     stored.TabIndex = eContouringRoundOver;
     Config::instance()->AddPreset("Half round", stored);
     auto dialog = open();
-    answeringModal(
-        [](QDialog& load) {
-            load.findChild<QComboBox*>(QStringLiteral("comboBox"))->setCurrentIndex(0);
-            QTest::mouseClick(load.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
-        },
-        [&] { click(*dialog, "buttonApplyPresets"); });
+    applyFirstPreset(*dialog);
     EXPECT_TRUE(child<QPushButton>(*dialog, "typeButton1")->isChecked());
     EXPECT_DOUBLE_EQ(value(*dialog, "boxStop1"), 150);
     EXPECT_DOUBLE_EQ(value(*dialog, "boxLength"), 300);
@@ -234,19 +209,7 @@ protected:
     {
         ContourEdgingDialogTest::SetUp();
         ContourEdgingDialog::installForHoles();
-        int id = -1;
-        CSurface* face = shelf->getSurfaceByNumber(0, id);
-        auto* hole = new CHole;
-        hole->setHoleType(eRoundHole);
-        hole->setCoordinates({200, 150, 0});
-        hole->setDiameter(30);
-        hole->setDimensions({30, 30, 10});
-        hole->setDepthVal(10);
-        hole->setHoleName("Cup");
-        face->insertHole(hole, -1);
-        AttributeIdentifier identifier;
-        EntityGraphOperations::buildIdentifier(*hole, identifier);
-        form = std::make_unique<HoleSetupForm>(identifier, false, hole, eRoundHole, nullptr, false, 0);
+        form = cupHoleForm();
         form->show();
     }
 

@@ -13,20 +13,27 @@
 #include "Forms/BoardDetailsForm.h"
 #include "Forms/ContouringHandler.h"
 #include "Widgets/FractionSpinBox.h"
+#include "ui/holes/HoleSetupForm.h"
 
 #include "Model/CBoard.h"
 #include "Model/CContouring.h"
 #include "Model/CEdge.h"
 #include "Model/CEdging.h"
+#include "Model/CHole.h"
 #include "Model/CJoinery.h"
 #include "Model/CProject.h"
+#include "Model/CSurface.h"
+#include "Model/EntityGraphOperations.h"
+#include "Model/HoleType.h"
 #include "Model/eHierarchyLevelType.h"
 #include "commands/CChangeCurrentLevelCommand.h"
 #include "commands/CNestedCommands.h"
 #include "commands/CSelectItemsCommand.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -35,6 +42,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 class EdgeDialogFixture : public MaterialFixture
 {
@@ -81,6 +89,34 @@ protected:
     ContouringHandler& handler() const { return panel->getContouringHandler(); }
     CEdge* edge(int position) const { return shelf->getEdgeByIndex(position); }
 
+    // The dialog made of these arguments, shown and laid out.
+    template <class Dialog, class... Arguments>
+    static std::unique_ptr<Dialog> shown(Arguments&&... arguments)
+    {
+        auto dialog = std::make_unique<Dialog>(std::forward<Arguments>(arguments)...);
+        dialog->show();
+        QApplication::processEvents();
+        return dialog;
+    }
+
+    // A round cup hole, 30 across and 10 deep, on the shelf's first face, in its setup form.
+    std::unique_ptr<HoleSetupForm> cupHoleForm() const
+    {
+        int id = -1;
+        CSurface* face = shelf->getSurfaceByNumber(0, id);
+        auto* hole = new CHole;
+        hole->setHoleType(eRoundHole);
+        hole->setCoordinates({200, 150, 0});
+        hole->setDiameter(30);
+        hole->setDimensions({30, 30, 10});
+        hole->setDepthVal(10);
+        hole->setHoleName("Cup");
+        face->insertHole(hole, -1);
+        AttributeIdentifier identifier;
+        EntityGraphOperations::buildIdentifier(*hole, identifier);
+        return std::make_unique<HoleSetupForm>(identifier, false, hole, eRoundHole, nullptr, false, 0);
+    }
+
     void makeImperial() const { model()->getCurrentProject()->setUnits(eUnits::eImperial); }
 
     static void band(CEdge& edge, int materialId)
@@ -89,6 +125,17 @@ protected:
         edging->setMaterialId(materialId);
         edging->setShortensBy(1);
         edge.setEdging(edging);
+    }
+
+    // A dado on the edge: joinery that a profile may not share.
+    static void dado(CEdge& edge)
+    {
+        auto* joint = new CJoinery;
+        joint->setJoineryType(eJoineryDado);
+        joint->setDimension({0.5, 6, 6});
+        joint->setVOffset(6);
+        joint->setHeigth(6);
+        edge.setJoinery(joint);
     }
 
     template <class Widget>
@@ -110,6 +157,8 @@ protected:
     {
         QTest::mouseClick(child<QPushButton>(dialog, name), Qt::LeftButton);
     }
+
+    static bool okEnabled(const QWidget& dialog) { return child<QPushButton>(dialog, "buttonOk")->isEnabled(); }
 
     // The kind or type button with that caption.
     static void choose(const QWidget& dialog, const QString& caption)
@@ -154,6 +203,17 @@ protected:
         });
         step();
         EXPECT_TRUE(answered) << "no modal dialog came up";
+    }
+
+    // Apply Preset, answered with the first stored preset.
+    static void applyFirstPreset(const QWidget& dialog)
+    {
+        answeringModal(
+            [](QDialog& load) {
+                load.findChild<QComboBox*>(QStringLiteral("comboBox"))->setCurrentIndex(0);
+                QTest::mouseClick(load.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
+            },
+            [&] { click(dialog, "buttonApplyPresets"); });
     }
 
     TempConfiguration configuration;

@@ -9,8 +9,6 @@
 #include "Shell/Config.h"
 #include "Shell/Preset.h"
 
-#include <QComboBox>
-#include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QRadioButton>
 
@@ -23,20 +21,12 @@ namespace {
 class JoineryEdgingDialogTest : public EdgeDialogFixture
 {
 protected:
-    std::unique_ptr<CJoineryEdgingDialog> open()
-    {
-        auto dialog = std::make_unique<CJoineryEdgingDialog>(panel.get());
-        dialog->show();
-        QApplication::processEvents();
-        return dialog;
-    }
+    std::unique_ptr<CJoineryEdgingDialog> open() { return shown<CJoineryEdgingDialog>(panel.get()); }
 
     bool radioChecked(const QWidget& dialog, const char* name) const
     {
         return child<QRadioButton>(dialog, name)->isChecked();
     }
-
-    bool okEnabled(const QWidget& dialog) const { return child<QPushButton>(dialog, "buttonOk")->isEnabled(); }
 
     int joineryType(int position) const
     {
@@ -262,12 +252,7 @@ TEST_F(JoineryEdgingDialogTest, APresetOfPercentagesIsAppliedToTheEdgeAndSavedBa
     stored.TabIndex = eJoineryTenon;
     Config::instance()->AddPreset("Quarter", stored);
     auto dialog = open();
-    answeringModal(
-        [](QDialog& load) {
-            load.findChild<QComboBox*>(QStringLiteral("comboBox"))->setCurrentIndex(0);
-            QTest::mouseClick(load.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
-        },
-        [&] { click(*dialog, "buttonApplyPresets"); });
+    applyFirstPreset(*dialog);
     EXPECT_TRUE(child<QPushButton>(*dialog, "kindButton3")->isChecked());
     EXPECT_DOUBLE_EQ(value(*dialog, "boxStop1"), 150);
     EXPECT_DOUBLE_EQ(value(*dialog, "boxLength"), 300);

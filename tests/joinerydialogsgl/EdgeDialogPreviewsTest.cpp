@@ -10,12 +10,6 @@
 
 #include "Scene/PreviewLayout.h"
 #include "ui/holes/HoleContourDialog.h"
-#include "ui/holes/HoleSetupForm.h"
-
-#include "Model/CHole.h"
-#include "Model/CSurface.h"
-#include "Model/EntityGraphOperations.h"
-#include "Model/HoleType.h"
 
 #include "Board.h"
 #include "SelectionManager.h"
@@ -151,12 +145,7 @@ TEST_F(EdgeDialogPreviews, EdgesPickedInTheViewsAreChosenUnlessTheyCannotTakeThe
     ASSERT_NE(selection, nullptr);
     for (int index : {0, 1, 2})
         selection->select({index, nullptr, render::SelectionManager::ST_EDGE}, true);
-    auto* joint = new CJoinery;
-    joint->setJoineryType(eJoineryDado);
-    joint->setDimension({0.5, 6, 6});
-    joint->setVOffset(6);
-    joint->setHeigth(6);
-    edge(1)->setJoinery(joint);
+    dado(*edge(1));
     auto* profile = new CContouring;
     profile->setContouringType(eContouringChamfer);
     profile->setDimension({18, 2, 45});
@@ -188,20 +177,8 @@ TEST_F(EdgeDialogPreviews, EdgesPickedInTheViewsAreChosenUnlessTheyCannotTakeThe
 TEST_F(EdgeDialogPreviews, TheHoleSetupFormsContourEdgeDrawsTheProfileOnTheWall)
 {
     ContourEdgingDialog::installForHoles();
-    int id = -1;
-    CSurface* face = shelf->getSurfaceByNumber(0, id);
-    auto* hole = new CHole;
-    hole->setHoleType(eRoundHole);
-    hole->setCoordinates({200, 150, 0});
-    hole->setDiameter(30);
-    hole->setDimensions({30, 30, 10});
-    hole->setDepthVal(10);
-    hole->setHoleName("Cup");
-    face->insertHole(hole, -1);
-    AttributeIdentifier identifier;
-    EntityGraphOperations::buildIdentifier(*hole, identifier);
-    HoleSetupForm form(identifier, false, hole, eRoundHole, nullptr, false, 0);
-    form.show();
+    const std::unique_ptr<HoleSetupForm> form = cupHoleForm();
+    form->show();
     std::size_t plain = 0;
     std::size_t profiled = 0;
     answeringModal(
@@ -212,11 +189,11 @@ TEST_F(EdgeDialogPreviews, TheHoleSetupFormsContourEdgeDrawsTheProfileOnTheWall)
             profiled = verticesOf(boardOf(preview));
             click(dialog, "buttonCancel");
         },
-        [&] { QTest::mouseClick(form.findChild<QPushButton*>(QStringLiteral("btnContouring")), Qt::LeftButton); });
+        [&] { QTest::mouseClick(form->findChild<QPushButton*>(QStringLiteral("btnContouring")), Qt::LeftButton); });
     HoleContourDialog::install({});
     EXPECT_GT(plain, 0u);
     EXPECT_GT(profiled, plain) << "the coved wall has more vertices than the plain one";
-    EXPECT_EQ(form.contouringHandler().contouring, nullptr) << "Cancel gives the form no profile";
+    EXPECT_EQ(form->contouringHandler().contouring, nullptr) << "Cancel gives the form no profile";
 }
 
 } // namespace
