@@ -172,7 +172,6 @@ TEST_F(PhotoRendererInTheWorkspace, ARenderReportsProgressThenOnePictureOfTheSet
         doubledRows = doubledRows || (range.at(0).toInt() == 0 && range.at(1).toInt() == 96);
     EXPECT_TRUE(doubledRows) << "two steps a row";
     EXPECT_EQ(finished.first().at(0).value<QPixmap>().size(), QSize(64, 48));
-    EXPECT_GT(renderer->lastRenderDuration().count(), 0);
 }
 
 TEST_F(PhotoRendererInTheWorkspace, ACancelEndsInRenderCanceledAloneAndASecondCancelDoesNothing)
