@@ -1,13 +1,18 @@
 #include "Launcher.h"
+#include "WidgetMap.h"
 
 #include "Shell/ExitCodes.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStringList>
 
 #include <spdlog/spdlog.h>
+
+// Runs as soon as the application object exists, before the first window shows.
+Q_COREAPP_STARTUP_FUNCTION(WidgetMap::installIfAsked)
 
 int Launcher::launch(int argc, char** argv, const StartUp& startUp)
 {

@@ -1,0 +1,96 @@
+#include "KitchenJob.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QThread>
+
+namespace endtoend
+{
+const QString kMainWindow = QStringLiteral("^Plankvane 3D v5\\.1 v");
+const QString kStartScreen = kMainWindow;
+
+namespace
+{
+// The size a window manager would give the main window on this display.
+const QStringList kRoomySize = {QStringLiteral("1600"), QStringLiteral("1000")};
+
+Match anyWidgetIn(const QString& windowPattern)
+{
+    Match match;
+    match.kind = QStringLiteral("widget");
+    match.window = windowPattern;
+    return match;
+}
+} // namespace
+
+KitchenJob::KitchenJob() : screen(home.filePath(QStringLiteral("widget-map.json"))), input(screen) {}
+
+void KitchenJob::SetUp()
+{
+    Program::SetUp();
+    if (HasFatalFailure())
+        return;
+    qputenv("PLANKVANE_WIDGET_MAP", screen.mapFile().toUtf8());
+    ASSERT_TRUE(QDir().mkpath(papers()));
+}
+
+void KitchenJob::startProgram()
+{
+    QFile::remove(screen.mapFile());
+    program = &start();
+    const auto window = screen.waitFor(anyWidgetIn(kStartScreen));
+    ASSERT_TRUE(window) << consoleOf(*program);
+    QProcess::execute(QStringLiteral("xdotool"),
+                      QStringList{QStringLiteral("windowsize"), window->windowId()} + kRoomySize);
+    QThread::msleep(1000);
+}
+
+void KitchenJob::saveProject()
+{
+    const auto window = screen.waitFor(anyWidgetIn(kMainWindow));
+    ASSERT_TRUE(window) << screen.describe();
+    input.focusWindowOf(*window);
+    input.keys({QStringLiteral("ctrl+s")});
+    // The program says so in a box of its own, answered with its only button.
+    const auto box = screen.waitFor(anyWidgetIn(program_test::kQuitBox));
+    ASSERT_TRUE(box) << screen.describe();
+    input.focusWindowOf(*box);
+    input.keys({QStringLiteral("Return")});
+    ASSERT_TRUE(screen.waitUntilGone(anyWidgetIn(program_test::kQuitBox))) << screen.describe();
+}
+
+void KitchenJob::quitProgram()
+{
+    const auto window = screen.waitFor(anyWidgetIn(kMainWindow));
+    ASSERT_TRUE(window) << screen.describe();
+    ASSERT_EQ(closeAndConfirm(*program, window->windowId()), 0) << consoleOf(*program);
+}
+
+QString KitchenJob::papers() const
+{
+    return home.filePath(QStringLiteral("papers"));
+}
+
+QString KitchenJob::paperPath(const QString& fileName) const
+{
+    return papers() + QLatin1Char('/') + fileName;
+}
+
+bool KitchenJob::answerFileDialog(const QString& dialogPattern, const QString& path)
+{
+    // Qt's own file dialog: its name field is "fileNameEdit".
+    if (!input.typeWhenShown(Match::field(QStringLiteral("fileNameEdit"), dialogPattern), path))
+        return false;
+    input.keys({QStringLiteral("Return")});
+    return screen.waitUntilGone(Match::field(QStringLiteral("fileNameEdit"), dialogPattern));
+}
+
+bool KitchenJob::answerBox(const QString& boxPattern, const QString& buttonText)
+{
+    Match button = Match::button(buttonText, boxPattern);
+    if (!input.clickWhenShown(button))
+        return false;
+    return screen.waitUntilGone(button);
+}
+} // namespace endtoend

@@ -1,0 +1,73 @@
+#pragma once
+
+// A cabinet maker's whole job in the built program: started with a fresh home, driven with
+// xdotool at what the program's widget map shows, and its files read back with the tools a
+// user has. Each step is a member of its own file; the steps run in order on one program.
+
+#include "ProgramFixture.h"
+#include "UserInput.h"
+#include "WidgetScreen.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <map>
+
+namespace endtoend
+{
+// The main window's title while a project is open.
+extern const QString kMainWindow;
+// The start screen's title.
+extern const QString kStartScreen;
+
+// What the steps made, for the later steps and the checks after the reopen.
+struct JobRecord
+{
+    QString customer;
+    QString project;
+    QStringList materials; // names as added
+    QStringList cabinets; // assembly names, left to right
+    QString changedCabinet; // the one whose width the spreadsheet changed
+    double changedWidth = 0;
+    QString shopDrawing; // the stored drawing's name
+    QStringList dimensionValues; // the four values the drawing shows
+    std::map<QString, QString> files; // what each step wrote, by a short key ("layouts.pdf", ...)
+};
+
+class KitchenJob : public program_test::Program
+{
+protected:
+    KitchenJob();
+    void SetUp() override;
+
+    // Starts the program on this job's home and waits for its start screen.
+    void startProgram();
+    // Saves the project (ctrl+s in the main window) and waits until the title shows no change.
+    void saveProject();
+    // Closes the main window and answers the question; the program must end with 0.
+    void quitProgram();
+    // The folder the job writes its papers into, and a path in it.
+    QString papers() const;
+    QString paperPath(const QString& fileName) const;
+    // In a file dialog that is showing (its title a pattern): the path typed, then Return; true
+    // when the dialog went.
+    bool answerFileDialog(const QString& dialogPattern, const QString& path);
+    // In a message box that is showing (its title a pattern): the button with that text clicked.
+    bool answerBox(const QString& boxPattern, const QString& buttonText);
+
+    // The steps, in the order the test runs them.
+    void createCustomerAndProject();
+    void addMaterials();
+    void buildCabinets();
+    void drawShopDrawing();
+    void optimizeAndExport();
+    void printReports();
+    void renderPhoto();
+    void reopenAndCheck();
+
+    WidgetScreen screen;
+    UserInput input;
+    QProcess* program = nullptr;
+    JobRecord record;
+};
+} // namespace endtoend

@@ -1,0 +1,47 @@
+#pragma once
+
+// A user's mouse and keyboard on the program's X display, through xdotool, aimed at what the
+// widget map shows.
+
+#include "WidgetScreen.h"
+
+#include <QPoint>
+#include <QStringList>
+
+namespace endtoend
+{
+class UserInput
+{
+public:
+    explicit UserInput(const WidgetScreen& screen) : screen_(screen) {}
+
+    void moveTo(QPoint onScreen);
+    void clickAt(QPoint onScreen, int count = 1, int button = 1);
+    void click(const Entry& entry, int count = 1) { clickAt(entry.centre(), count); }
+    void rightClick(const Entry& entry) { clickAt(entry.centre(), 1, 3); }
+    void drag(QPoint from, QPoint to);
+    // Gives the keyboard to the entry's window, as a click on its title would.
+    void focusWindowOf(const Entry& entry);
+    // Clicks the field, selects what it holds and types the text over it.
+    void typeInto(const Entry& field, const QString& text);
+    void type(const QString& text);
+    // xdotool key names ("Return", "ctrl+s", "Tab") into whatever has the focus.
+    void keys(const QStringList& keys);
+
+    // Waits for the match and clicks it; false when it never showed.
+    bool clickWhenShown(const Match& match, int timeoutMs = kWaitMs);
+    // Waits for the field and types into it; false when it never showed.
+    bool typeWhenShown(const Match& field, const QString& text, int timeoutMs = kWaitMs);
+    // Through the menu bar of the window: the first entry is clicked, the middle ones hovered as
+    // submenus open, the last one clicked. False when an entry did not show or was disabled.
+    bool chooseFromMenu(const QString& windowPattern, const QStringList& path);
+    // In a context menu already open (or opening): hovered through to the last entry, clicked.
+    bool chooseFromOpenMenu(const QStringList& path);
+    // Clicks the match until the window of that title shows, as a user clicks again when the
+    // first click was lost; false when it never came.
+    bool openWindowWith(const Match& match, const QString& windowPattern, int attempts = 5);
+
+private:
+    const WidgetScreen& screen_;
+};
+} // namespace endtoend

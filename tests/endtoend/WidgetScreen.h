@@ -1,0 +1,86 @@
+#pragma once
+
+// The program's own account of its windows (the widget map it writes when PLANKVANE_WIDGET_MAP
+// is set): every visible widget, view row, menu entry and tab with its text, names and place on
+// the screen. The job finds what to click here, never at fixed coordinates.
+
+#include <QRect>
+#include <QString>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace endtoend
+{
+constexpr int kWaitMs = 30000;
+
+struct Entry
+{
+    QString kind; // "widget", "row", "action" (menu bar or menu entry), "tab"
+    QString window; // title of the window it is in
+    QString windowId; // X11 window id of that window
+    QString owner; // object name of the widget (for rows, actions and tabs: of the view, menu, bar)
+    QString className;
+    QString text;
+    QString accessibleName;
+    QString toolTip;
+    QRect rect; // on the screen
+    bool enabled = true;
+    bool checked = false;
+    bool selected = false;
+    bool focus = false;
+    bool submenu = false;
+    int row = -1;
+    int column = -1;
+
+    QPoint centre() const { return rect.center(); }
+};
+
+// What to look for; every field left empty matches anything. The window is a regular expression
+// over the window title; the others are compared exactly.
+struct Match
+{
+    QString window;
+    QString kind;
+    QString text;
+    QString owner;
+    QString className;
+    QString accessibleName;
+    QString toolTip;
+    int row = -1;
+    int column = -1;
+
+    static Match widgetNamed(const QString& objectName, const QString& window = QString());
+    static Match button(const QString& text, const QString& window = QString());
+    static Match field(const QString& objectName, const QString& window = QString());
+    static Match rowText(const QString& text, const QString& window = QString());
+    static Match cell(const QString& viewName, int row, int column, const QString& window = QString());
+    static Match menuEntry(const QString& text);
+    static Match tab(const QString& text, const QString& window = QString());
+
+    bool matches(const Entry& entry) const;
+    std::string describe() const;
+};
+
+class WidgetScreen
+{
+public:
+    explicit WidgetScreen(QString mapFile) : mapFile_(std::move(mapFile)) {}
+
+    const QString& mapFile() const { return mapFile_; }
+    // The latest complete map; empty before the program wrote one.
+    std::vector<Entry> entries() const;
+    std::vector<Entry> all(const Match& match) const;
+    std::optional<Entry> find(const Match& match) const;
+    // Waits until the map shows a match; nothing when none came in time.
+    std::optional<Entry> waitFor(const Match& match, int timeoutMs = kWaitMs) const;
+    // Waits until no match shows any more.
+    bool waitUntilGone(const Match& match, int timeoutMs = kWaitMs) const;
+    // Every window with its entries' texts, for a failure message.
+    std::string describe(const QString& windowPattern = QString()) const;
+
+private:
+    QString mapFile_;
+};
+} // namespace endtoend
