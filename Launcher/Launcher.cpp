@@ -11,8 +11,15 @@
 
 #include <spdlog/spdlog.h>
 
+namespace
+{
 // Runs as soon as the application object exists, before the first window shows.
-Q_COREAPP_STARTUP_FUNCTION(WidgetMap::installIfAsked)
+void installWidgetMap()
+{
+    WidgetMap::installIfAsked();
+}
+} // namespace
+Q_COREAPP_STARTUP_FUNCTION(installWidgetMap)
 
 int Launcher::launch(int argc, char** argv, const StartUp& startUp)
 {

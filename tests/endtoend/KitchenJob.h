@@ -55,6 +55,7 @@ protected:
     // In a message box that is showing (its title a pattern): the button with that text clicked.
     bool answerBox(const QString& boxPattern, const QString& buttonText);
 
+public:
     // The steps, in the order the test runs them.
     void createCustomerAndProject();
     void addMaterials();
@@ -65,6 +66,7 @@ protected:
     void renderPhoto();
     void reopenAndCheck();
 
+protected:
     WidgetScreen screen;
     UserInput input;
     QProcess* program = nullptr;
