@@ -7,7 +7,13 @@
 
 #include "MainView/OgreForm.h"
 #include "MainView/OgreViewLayout.h"
+#include "Materials/TextureImagePolicy.h"
+#include "Model/CAssembly.h"
+#include "Model/CBoard.h"
+#include "Model/CMaterial.h"
+#include "Model/CTextureImage.h"
 #include "Persistence/EntityTreePersistence.h"
+#include "Persistence/MaterialPersistence.h"
 #include "ui/photorender/PhotoRenderDialog.h"
 #include "ui/photorender/PhotoRenderProgressPage.h"
 #include "ui/photorender/PhotoRenderSettingsPage.h"
@@ -19,8 +25,10 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QImage>
 #include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -108,7 +116,136 @@ int coloursOf(const QImage& image)
     return static_cast<int>(colours.size());
 }
 
+// One board of a plain red colour material, framed by the perspective view's fit.
+class PhotoRenderOfARedBoard : public PhotoRenderFromTheWorkspace
+{
+protected:
+    void SetUp() override
+    {
+        PhotoRenderFromTheWorkspace::SetUp();
+        CTextureImage::setPolicy(&policy);
+    }
+
+    void TearDown() override
+    {
+        PhotoRenderFromTheWorkspace::TearDown();
+        CTextureImage::setPolicy(nullptr);
+    }
+
+    int storeRedMaterial()
+    {
+        CMaterial material;
+        material.setName("Red Lacquer");
+        material.setTextureType(1);
+        material.setWidth(1220);
+        material.setLength(2440);
+        material.setThickness(18);
+        CTextureImage red{QColor(Qt::red)};
+        EXPECT_TRUE(persistence::insertTextureImage(red, false));
+        material.setTextureImage(&red);
+        EXPECT_TRUE(persistence::insertMaterial(material));
+        model()->loadTextures();
+        return material.getId();
+    }
+
+    // Sizes run height x width x depth: an upright panel, its thickness along the depth.
+    void openRedPanel()
+    {
+        const int material = storeRedMaterial();
+        CProject project;
+        project.setName("Red panel");
+        project.setProjectDimension({2400, 3000, 2000});
+        auto* cabinet = new CAssembly;
+        cabinet->setName("Cabinet");
+        cabinet->setDimensions({1200, 1600, 18});
+        project.insertAssembly(cabinet, -1);
+        auto* panel = new CBoard;
+        panel->setName("Panel");
+        // Through the box, so that the outline takes the size too.
+        panel->setAABB({0, 0, 0}, {1200, 1600, 18}, eDepth, 0.0, nullptr, nullptr);
+        panel->setTextureId(material);
+        cabinet->insertBoard(panel, -1);
+        openStored(project);
+    }
+
+    TextureImagePolicy policy;
+};
+
+struct Share
+{
+    int red = 0;
+    int total = 0;
+};
+
+// Pixels where red clearly leads: lighting darkens a face, it does not change its hue.
+Share redIn(const QImage& image, const QRect& area)
+{
+    Share share;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            share.red += pixel.red() > 60 && pixel.red() > 2 * pixel.green() && pixel.red() > 2 * pixel.blue();
+            ++share.total;
+        }
+    return share;
+}
+
 } // namespace
+
+TEST_F(PhotoRenderOfARedBoard, TheSavedPictureShowsTheRedBoardInTheMiddle)
+{
+    openRedPanel();
+    render::OgreView* perspective = views().getLastPerspective(false);
+    ASSERT_NE(perspective, nullptr);
+    perspective->fitToObject();
+    QCoreApplication::processEvents();
+    QTemporaryDir folder;
+    prompt->saveFiles = {folder.filePath(QStringLiteral("red board.png")), folder.filePath(QStringLiteral("red board.jpg")),
+                         folder.filePath(QStringLiteral("no such folder/red board.png"))};
+    withDialog(named("kPhotoRenderAction"), [&](PhotoRenderDialog& dialog) {
+        QSignalSpy finished(dialog.renderer(), &YafarayPhotoRenderer::renderFinished);
+        auto* bar = child<QProgressBar>(*dialog.progressPage(), "renderProgressBar");
+        auto* pages = child<QStackedWidget>(dialog, "stackedWidget");
+        bool busyWhenShown = false;
+        QObject::connect(pages, &QStackedWidget::currentChanged, &dialog, [&](int page) {
+            if (page == 1)
+                busyWhenShown = bar->minimum() == 0 && bar->maximum() == 0;
+        });
+        int maximumAtTheEnd = 0;
+        int valueAtTheEnd = 0;
+        QObject::connect(dialog.renderer(), &YafarayPhotoRenderer::renderFinished, &dialog, [&] {
+            maximumAtTheEnd = bar->maximum();
+            valueAtTheEnd = bar->value();
+        });
+        startRender(dialog);
+        ASSERT_TRUE(waitFor([&] { return finished.size() > 0; }, 120000));
+        EXPECT_TRUE(busyWhenShown) << "the busy bar until the ray tracer reports its steps";
+        EXPECT_GT(maximumAtTheEnd, 0) << "the steps of the render";
+        EXPECT_GT(valueAtTheEnd, 0);
+        EXPECT_EQ(currentPage(dialog), 1);
+        EXPECT_FALSE(child<QLabel>(*dialog.progressPage(), "renderingTimeLabel")->text().isEmpty());
+        auto* save = child<QPushButton>(*dialog.progressPage(), "saveButton");
+        for (int i = 0; i < 3; ++i)
+            QTest::mouseClick(save, Qt::LeftButton);
+    });
+
+    const QImage saved(folder.filePath(QStringLiteral("red board.png")));
+    ASSERT_FALSE(saved.isNull());
+    ASSERT_EQ(saved.size(), QSize(640, 540));
+    EXPECT_GT(coloursOf(saved), 10) << "a picture, not one colour";
+    const Share centre = redIn(saved, QRect(270, 220, 100, 100));
+    EXPECT_GT(centre.red, centre.total * 9 / 10) << "the board fills the middle";
+    for (const QPoint corner : {QPoint(0, 0), QPoint(590, 0), QPoint(0, 490), QPoint(590, 490)}) {
+        const Share share = redIn(saved, QRect(corner, QSize(50, 50)));
+        EXPECT_EQ(share.red, 0) << "background at " << corner.x() << "," << corner.y();
+    }
+    QFile jpeg(folder.filePath(QStringLiteral("red board.jpg")));
+    ASSERT_TRUE(jpeg.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(jpeg.read(3).startsWith("\xFF\xD8\xFF")) << "JPEG data";
+    ASSERT_EQ(prompt->warnings.size(), 1u);
+    EXPECT_EQ(prompt->warnings[0].title, QStringLiteral("Save File"));
+    EXPECT_TRUE(prompt->warnings[0].text.contains(QStringLiteral("no such folder"))) << qPrintable(prompt->warnings[0].text);
+}
 
 TEST_F(PhotoRenderFromTheWorkspace, RenderShowsThePictureWithItsTimeAndSaveWritesIt)
 {

@@ -11,6 +11,8 @@
 #include "Scene/GraphicsHolder.h"
 #include "ui/photorender/CPhotoRender.h"
 #include "ui/photorender/PhotoRenderDialog.h"
+#include "ui/photorender/PhotoRenderProgressPage.h"
+#include "ui/photorender/PhotoRenderSettingsPage.h"
 #include "ui/photorender/YafarayPhotoRenderer.h"
 
 #include "Assembly.h"
@@ -29,10 +31,13 @@
 #include <OgreSceneManager.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QGroupBox>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStackedWidget>
 #include <QTest>
 #include <QTimer>
 
@@ -284,6 +289,45 @@ TEST_F(PhotoRendererInTheWorkspace, TheViewsContextMenuEntryOpensTheDialog)
     });
     view->toggleRender();
     EXPECT_TRUE(shown);
+}
+
+// The render reports its steps at once; the page it launched must not turn them back into a
+// busy bar when it shows.
+TEST_F(PhotoRendererInTheWorkspace, TheProgressPageShowsTheStepsOfTheRenderItLaunched)
+{
+    openShop();
+    ASSERT_NE(perspective(), nullptr);
+    auto watchTheHeldRender = [this](PhotoRenderDialog& dialog) {
+        dialog.renderer()->setEngine(std::make_unique<render::YafarayEngine>([this] {
+            auto made = std::make_unique<RecordingInterface>();
+            yi = made.get();
+            return made;
+        }));
+        yi->hold = true;
+        dialog.settingsPage()->findChild<QComboBox*>("sizeComboBox")->setCurrentIndex(0);
+        QTest::mouseClick(dialog.settingsPage()->findChild<QPushButton*>("renderButton"), Qt::LeftButton);
+        ASSERT_TRUE(waitFor([&] { return dialog.renderer()->renderInProcess(); }, 20000));
+        auto* pages = dialog.findChild<QStackedWidget*>("stackedWidget");
+        ASSERT_TRUE(waitFor([&] { return pages->currentIndex() == 1; }, 5000));
+        auto* bar = dialog.progressPage()->findChild<QProgressBar*>("renderProgressBar");
+        EXPECT_TRUE(waitFor([&] { return bar->maximum() > 0 && bar->value() > 0; }, 5000))
+            << "range " << bar->minimum() << ".." << bar->maximum() << ", value " << bar->value();
+        EXPECT_EQ(bar->maximum(), 2 * 540) << "two steps a row";
+        QSignalSpy finished(dialog.renderer(), &YafarayPhotoRenderer::renderFinished);
+        yi->hold = false;
+        EXPECT_TRUE(waitFor([&] { return finished.size() == 1; }));
+    };
+    bool ran = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<PhotoRenderDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        ran = true;
+        watchTheHeldRender(*dialog);
+        // After a failed step the close stops a render that is still held.
+        dialog->close();
+    });
+    named("kPhotoRenderAction")->trigger();
+    EXPECT_TRUE(ran);
 }
 
 TEST_F(PhotoRendererInTheWorkspace, TheOlderWindowRendersIntoItsViewAndEnablesItsControlsAgain)

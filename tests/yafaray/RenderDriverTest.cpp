@@ -190,6 +190,34 @@ TEST(RenderingProgress, InitDoublesTheRangeAndASecondInitKeepsCountingOn)
     promise.reportFinished();
 }
 
+TEST(RenderingProgress, TheStepsOfSeveralThreadsArriveInTheirOrder)
+{
+    SteppingInterface yi;
+    QFutureInterface<QImage> promise;
+    promise.reportStarted();
+    QFutureWatcher<QImage> watcher;
+    watcher.setFuture(promise.future());
+    QCoreApplication::processEvents();
+    QSignalSpy values(&watcher, &QFutureWatcherBase::progressValueChanged);
+    render::RenderingProgressWatcher sink(&watcher, promise.future(), &yi);
+    constexpr int kThreads = 8;
+    constexpr int kSteps = 500;
+    sink.init(kThreads * kSteps);
+    std::vector<std::thread> tiles;
+    for (int t = 0; t < kThreads; ++t)
+        tiles.emplace_back([&sink] {
+            for (int i = 0; i < kSteps; ++i)
+                sink.update(1);
+        });
+    for (std::thread& tile : tiles)
+        tile.join();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(values.size(), kThreads * kSteps);
+    for (int i = 0; i < values.size(); ++i)
+        ASSERT_EQ(values.at(i).at(0).toInt(), i + 1) << "the bar never steps back";
+    promise.reportFinished();
+}
+
 class RenderDriver : public HeadlessEngineTest
 {
 protected:

@@ -5,7 +5,6 @@
 #include "ui/photorender/YafarayPhotoRenderer.h"
 
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QSettings>
 #include <QStackedWidget>
@@ -62,18 +61,25 @@ QString PhotoRenderDialog::renderingTimeText(std::chrono::nanoseconds duration)
 
 void PhotoRenderDialog::showPage(int index)
 {
+    showPage(index, nullptr);
+}
+
+void PhotoRenderDialog::showPage(int index, std::function<void()> shown)
+{
     QWidget* page = m_stackedWidget->widget(index);
     resizeToContent(page, false);
     // Only the last page asked for is shown when the resize ends.
     delete m_pageSwitch;
     m_pageSwitch = new QObject(this);
-    connect(this, &BaseDialog::resizedToContent, m_pageSwitch, [this, index] {
+    connect(this, &BaseDialog::resizedToContent, m_pageSwitch, [this, index, shown] {
         if (m_stackedWidget->currentIndex() == index)
             preparePage(index);   // already shown: a show event would not come
         m_stackedWidget->setCurrentIndex(index);
         showExpandButton(index == 1);
         m_pageSwitch->deleteLater();
         m_pageSwitch = nullptr;
+        if (shown)
+            shown();
     });
 }
 
@@ -85,11 +91,16 @@ void PhotoRenderDialog::preparePage(int index)
         m_progressPage->prepare();
 }
 
+// The render starts once its page shows: the page's preparation for a new render would wipe the
+// range the render has already reported, and the bar would stay busy to the end.
 void PhotoRenderDialog::onRenderLaunched()
 {
-    showPage(1);
-    QCoreApplication::processEvents();
-    // A close during those events ends the modal run: no render is to start then.
+    showPage(1, [this] { startRender(); });
+}
+
+void PhotoRenderDialog::startRender()
+{
+    // A close during the page switch has ended the modal run: no render is to start then.
     if (!isVisible())
         return;
     initializeRenderer();

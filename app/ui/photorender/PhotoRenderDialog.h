@@ -3,6 +3,7 @@
 #include "ui/dialogs/BaseDialog.h"
 
 #include <chrono>
+#include <functional>
 
 class IUserPrompt;
 class PhotoRenderProgressPage;
@@ -40,6 +41,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // Runs shown once the page has been switched to.
+    void showPage(int index, std::function<void()> shown);
+    void startRender();
     void initializeRenderer();
     void preparePage(int index);
     void onRenderFinished(const QPixmap& pixmap);

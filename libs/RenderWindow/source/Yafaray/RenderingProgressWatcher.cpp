@@ -25,14 +25,11 @@ void RenderingProgressWatcher::init(int totalSteps)
 {
     if (abortedOnCancel())
         return;
-    int total;
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_total = 2 * totalSteps;
-        total = m_total;
-    }
+    // Posted under the lock, so that the reports of the render's threads arrive in their order.
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_total = 2 * totalSteps;
     QFutureWatcher<QImage>* watcher = m_watcher;
-    QMetaObject::invokeMethod(watcher, [watcher, total] { emit watcher->progressRangeChanged(0, total); },
+    QMetaObject::invokeMethod(watcher, [watcher, total = m_total] { emit watcher->progressRangeChanged(0, total); },
                               Qt::QueuedConnection);
 }
 
@@ -40,14 +37,10 @@ void RenderingProgressWatcher::update(int steps)
 {
     if (abortedOnCancel())
         return;
-    int value;
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_done += steps;
-        value = m_done;
-    }
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_done += steps;
     QFutureWatcher<QImage>* watcher = m_watcher;
-    QMetaObject::invokeMethod(watcher, [watcher, value] { emit watcher->progressValueChanged(value); },
+    QMetaObject::invokeMethod(watcher, [watcher, value = m_done] { emit watcher->progressValueChanged(value); },
                               Qt::QueuedConnection);
 }
 
