@@ -277,6 +277,11 @@ void OgreForm::onViewChanged(render::ViewActionData data)
     render::IDimensioningCoordinator* tool = m_layout->getDimCoordinator(view);
     if (!shown || !shown->isDimensioningMode() || !toolbar || !tool)
         return;
+    // A new view target (a hole put back, say) sets the view's type up again and announces it:
+    // a drawing of the type the view still has stays open.
+    const CDimensionDrawing* open = drawingIn(currentDrawings(), openDrawingId(view));
+    if (open && open->getViewType() == shown->viewType())
+        return;
     if (openDrawingId(view) != -1 && toolbar->askToSaveDim() == QMessageBox::Cancel) {
         shown->setView(static_cast<render::View::ViewType>(data.oldViewType), false);
         return;
