@@ -603,6 +603,11 @@ void OgreForm::updateInsertDimLine(int lineId, int drawingId, int view, CDimensi
     int endVertex = 0;
     const std::unique_ptr<ItemIdentifier> start(line->convertStartPoint(startVertex));
     const std::unique_ptr<ItemIdentifier> end(line->convertEndPoint(endVertex));
+    // The undo of a hole's delete puts its lines back before the hole: the line waits for it.
+    if (m_recordBatchDepth > 0 && (namesUndrawnHole(*start) || namesUndrawnHole(*end))) {
+        m_deferredDimLines.push_back({lineId, drawing->modelId(), view});
+        return;
+    }
     if (!resolveStoredEnd(*start, item.ends[0]) || !resolveStoredEnd(*end, item.ends[1]))
         return;
     item.ends[0].vertexIndex = startVertex;
@@ -612,6 +617,20 @@ void OgreForm::updateInsertDimLine(int lineId, int drawingId, int view, CDimensi
     item.offsetDistance = static_cast<float>(line->getCarryOver());
     tool->insertDimension(lineId, item, startVertex, endVertex, line->getCarryOver(), orientation,
                           tool->getParentObjectType() == OgreEngine::OT_BOARD);
+}
+
+bool OgreForm::namesUndrawnHole(const ItemIdentifier& point) const
+{
+    return point.getType() == ItemIdentifier::eAttributeIdentifier
+           && !m_registry->getAttribute(static_cast<const AttributeIdentifier&>(point));
+}
+
+void OgreForm::feedDeferredDimLines()
+{
+    for (const DeferredDimLine& line : std::exchange(m_deferredDimLines, {})) {
+        if (openDrawingId(line.view) == line.drawingId)
+            updateInsertDimLine(line.lineId, line.drawingId, line.view, nullptr);
+    }
 }
 
 void OgreForm::updateDeleteDimLine(DimLineActionDetails* details)
