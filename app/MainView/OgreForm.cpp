@@ -87,7 +87,18 @@ void OgreForm::setOwnRegistry(std::unique_ptr<GraphicsHolder> registry)
 void OgreForm::Update(const std::vector<CActionInfo>& records)
 {
     noteDimDrawingsRefresh(records);
-    CAbstractForm::Update(records);
+    // A record may lead to another broadcast; the held-back lines wait for the outermost.
+    struct BatchDepth
+    {
+        int& depth;
+        ~BatchDepth() { --depth; }
+    };
+    {
+        const BatchDepth batch{++m_recordBatchDepth};
+        CAbstractForm::Update(records);
+    }
+    if (m_recordBatchDepth == 0)
+        feedDeferredDimLines();
     // Once per batch of records: a batch may hold a record for every item it changed.
     if (std::exchange(m_dimDrawingsRefreshPending, false))
         updateAllDimDrawings();

@@ -278,6 +278,9 @@ private:
     void updateInsertDimLine(DimLineActionDetails* details);
     // drawing may be null (looked up by id); a negative view means the drawing's own view.
     void updateInsertDimLine(int lineId, int drawingId, int view, CDimensionDrawing* drawing);
+    // The lines held back while the records were handled, for the views that still show their drawings.
+    void feedDeferredDimLines();
+    bool namesUndrawnHole(const ItemIdentifier& point) const;
     void updateDeleteDimLine(DimLineActionDetails* details);
     void updateUpdateDimLine(DimLineActionDetails* details);
     // The renaming command for the entered name; null when the naming dialog is cancelled.
@@ -299,6 +302,16 @@ private:
     int m_openDimensionModes = 0;
     bool m_autoUpdateAllDimDrawings = true;
     bool m_dimDrawingsRefreshPending = false;
+    // Stored lines to holes that the views do not show yet, fed once the outermost batch of
+    // records is handled: the undo of a hole's delete puts the lines back before the hole.
+    struct DeferredDimLine
+    {
+        int lineId;
+        int drawingId;
+        int view;
+    };
+    std::vector<DeferredDimLine> m_deferredDimLines;
+    int m_recordBatchDepth = 0;
     std::unique_ptr<DimensionPreviewRenderer> m_previewRenderer;
     // ---- end of dimension drawings ----
 

@@ -277,6 +277,11 @@ void OgreForm::onViewChanged(render::ViewActionData data)
     render::IDimensioningCoordinator* tool = m_layout->getDimCoordinator(view);
     if (!shown || !shown->isDimensioningMode() || !toolbar || !tool)
         return;
+    // A new view target (a hole put back, say) sets the view's type up again and announces it:
+    // a drawing of the type the view still has stays open.
+    const CDimensionDrawing* open = drawingIn(currentDrawings(), openDrawingId(view));
+    if (open && open->getViewType() == shown->viewType())
+        return;
     if (openDrawingId(view) != -1 && toolbar->askToSaveDim() == QMessageBox::Cancel) {
         shown->setView(static_cast<render::View::ViewType>(data.oldViewType), false);
         return;
@@ -598,6 +603,11 @@ void OgreForm::updateInsertDimLine(int lineId, int drawingId, int view, CDimensi
     int endVertex = 0;
     const std::unique_ptr<ItemIdentifier> start(line->convertStartPoint(startVertex));
     const std::unique_ptr<ItemIdentifier> end(line->convertEndPoint(endVertex));
+    // The undo of a hole's delete puts its lines back before the hole: the line waits for it.
+    if (m_recordBatchDepth > 0 && (namesUndrawnHole(*start) || namesUndrawnHole(*end))) {
+        m_deferredDimLines.push_back({lineId, drawing->modelId(), view});
+        return;
+    }
     if (!resolveStoredEnd(*start, item.ends[0]) || !resolveStoredEnd(*end, item.ends[1]))
         return;
     item.ends[0].vertexIndex = startVertex;
@@ -607,6 +617,20 @@ void OgreForm::updateInsertDimLine(int lineId, int drawingId, int view, CDimensi
     item.offsetDistance = static_cast<float>(line->getCarryOver());
     tool->insertDimension(lineId, item, startVertex, endVertex, line->getCarryOver(), orientation,
                           tool->getParentObjectType() == OgreEngine::OT_BOARD);
+}
+
+bool OgreForm::namesUndrawnHole(const ItemIdentifier& point) const
+{
+    return point.getType() == ItemIdentifier::eAttributeIdentifier
+           && !m_registry->getAttribute(static_cast<const AttributeIdentifier&>(point));
+}
+
+void OgreForm::feedDeferredDimLines()
+{
+    for (const DeferredDimLine& line : std::exchange(m_deferredDimLines, {})) {
+        if (openDrawingId(line.view) == line.drawingId)
+            updateInsertDimLine(line.lineId, line.drawingId, line.view, nullptr);
+    }
 }
 
 void OgreForm::updateDeleteDimLine(DimLineActionDetails* details)

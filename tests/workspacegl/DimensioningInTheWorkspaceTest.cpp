@@ -2,8 +2,8 @@
 // opens a drawing in the top-left view turned to Front, a Size press on a board's top edge, a
 // move and the release store one line that the view draws with its label, and the line comes
 // back at the same vertices when the saved project is opened again; lines are moved and
-// deleted, Locations join points, a deleted hole takes its line along, and the project picture
-// shows the lines.
+// deleted, Locations join points, a deleted hole takes its line along and its undo brings both
+// back, and the project picture shows the lines.
 
 #include "EngineWorkspaceFixture.h"
 
@@ -33,8 +33,10 @@
 #include "ui/shop-drawings/DrawingCell.h"
 
 #include "Views/DimensioningCoordinator.h"
+#include "Overlay/OgreDimensionOverlayElement.h"
 #include "Views/OgreView.h"
 #include "Views/OgreViewHelpers.h"
+#include "Views/OgreViewTitle.h"
 #include "Views/ViewServices.h"
 #include "Views/ViewTools.h"
 
@@ -219,6 +221,15 @@ protected:
         window->copyContentsToMemory(Ogre::Box(0, 0, window->getWidth(), window->getHeight()), pixels,
                                      Ogre::RenderTarget::FB_BACK);
         return image;
+    }
+
+    // The dimension lines the view's overlay drew in a fresh frame.
+    std::vector<render::OgreDimensionOverlayElement::LineDimension> drawnLines() const
+    {
+        grab();
+        auto* layer = dynamic_cast<render::OgreViewTitle*>(view()->titleOverlay());
+        return layer ? layer->dimensionElement()->dimensionLines()
+                     : std::vector<render::OgreDimensionOverlayElement::LineDimension>();
     }
 
     // The band above the panel's top edge where the line and its label stand, in window pixels.
@@ -432,7 +443,7 @@ TEST_F(DimensioningInTheWorkspace, TheProjectPictureShowsTheLinesOfTheViewItCopi
         << "the line and its label are in the picture";
 }
 
-TEST_F(DimensioningInTheWorkspace, DeletingAMeasuredHoleTakesItsLineOutOfTheView)
+TEST_F(DimensioningInTheWorkspace, DeletingAMeasuredHoleTakesItsLineOutOfTheViewAndOneUndoBringsBothBack)
 {
     withHole = true;
     openCabinet();
@@ -441,18 +452,54 @@ TEST_F(DimensioningInTheWorkspace, DeletingAMeasuredHoleTakesItsLineOutOfTheView
     ASSERT_EQ(storedLines(), 1);
     ASSERT_EQ(tool()->getItems().size(), 1u);
     ASSERT_EQ(tool()->getItems()[0].ends[1].kind, render::DimensionItem::EK_ROUND_HOLE) << "measured to the hole";
+    const render::DimensionItem measured = tool()->getItems()[0];
+    const int lineId = tool()->lineIdOf(0);
+    const auto drawn = drawnLines();
+    ASSERT_EQ(drawn.size(), 1u);
+    CDimensionDrawing* drawing = openDrawing();
+    ASSERT_NE(drawing, nullptr);
 
     int id = -1;
     CBoard* back = model()->getCurrentProject()->getAssemblyByNumber(0, id)->getBoardByNumber(0, id);
-    CHole* hole = back->getSurfaceByNumber(0, id)->getHoleByNumber(0, id);
+    CSurface* face = back->getSurfaceByNumber(0, id);
     AttributeIdentifier identifier;
-    ASSERT_TRUE(hole->getIdentifier(&identifier));
+    ASSERT_TRUE(face->getHoleByNumber(0, id)->getIdentifier(&identifier));
     const int steps = controller->undoCount();
     ASSERT_TRUE(CDeleteHoleCommand::createAndExecute(identifier, eBoardInAssembly));
     QCoreApplication::processEvents();
     EXPECT_EQ(controller->undoCount(), steps + 1);
+    EXPECT_EQ(face->getHoleByNumber(0, id), nullptr);
     EXPECT_EQ(storedLines(), 0);
     EXPECT_TRUE(tool()->getItems().empty()) << "the line left the view with the hole";
+    EXPECT_TRUE(drawnLines().empty());
+
+    // The undone hole is shown again: the same drawing stays open and draws its line.
+    controller->Undo();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(controller->undoCount(), steps + 1) << "the undo runs no command of its own";
+    EXPECT_NE(face->getHoleByNumber(0, id), nullptr);
+    EXPECT_EQ(openDrawing(), drawing) << "the drawing open in the view is the one the line came back to";
+    ASSERT_NE(drawing->getDimensionLineByID(lineId), nullptr);
+    ASSERT_EQ(tool()->getItems().size(), 1u) << "the line is back in the view";
+    EXPECT_EQ(tool()->lineIdOf(0), lineId);
+    const render::DimensionItem& restored = tool()->getItems()[0];
+    EXPECT_EQ(restored.ends[1].kind, render::DimensionItem::EK_ROUND_HOLE);
+    EXPECT_NE(restored.ends[1].hole, nullptr);
+    for (int end = 0; end < 2; ++end)
+        EXPECT_LT(restored.points[end].distance(measured.points[end]), 0.01) << end;
+    const auto redrawn = drawnLines();
+    ASSERT_EQ(redrawn.size(), 1u) << "the view draws the line again";
+    EXPECT_EQ(redrawn[0].label, drawn[0].label);
+    EXPECT_LT(redrawn[0].firstMeasured.distance(drawn[0].firstMeasured), 0.5f);
+    EXPECT_LT(redrawn[0].secondMeasured.distance(drawn[0].secondMeasured), 0.5f);
+
+    controller->Redo();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(face->getHoleByNumber(0, id), nullptr);
+    EXPECT_EQ(openDrawing(), drawing);
+    EXPECT_EQ(drawing->getDimensionLineByID(lineId), nullptr);
+    EXPECT_TRUE(tool()->getItems().empty()) << "the redone delete takes the line out again";
+    EXPECT_TRUE(drawnLines().empty());
 }
 
 } // namespace
