@@ -12,6 +12,21 @@
 
 namespace {
 
+// The same drawing, text included: the font engine may shade a glyph's edge pixels a little
+// differently from one drawing to the next, so a few pixels of a large picture may differ.
+bool sameDrawing(const QImage& a, const QImage& b)
+{
+    if (a.size() != b.size())
+        return false;
+    const QImage left = a.convertToFormat(QImage::Format_RGB32);
+    const QImage right = b.convertToFormat(QImage::Format_RGB32);
+    int differing = 0;
+    for (int y = 0; y < left.height(); ++y)
+        for (int x = 0; x < left.width(); ++x)
+            differing += left.pixel(x, y) != right.pixel(x, y);
+    return differing <= left.width() * left.height() / 1000;
+}
+
 class LayoutsPages : public LayoutsReport
 {
 protected:
@@ -131,6 +146,8 @@ TEST_F(LayoutsPages, SheetGoodsKeepsItsSheetsAndRedrawsThemByTheirOwnIndex)
         ASSERT_GE(back, 1);
         QPixmap full;
         report.loadPreview(back, full);
+        QPixmap other;
+        report.loadPreview(back == 0 ? 1 : 0, other);
         QTest::mouseClick(form.nextPageButton, Qt::LeftButton);
         form.materialTypeComboBox->setCurrentIndex(1);
         EXPECT_EQ(form.materialTypeComboBox->currentText(), "Sheet Goods");
@@ -143,7 +160,9 @@ TEST_F(LayoutsPages, SheetGoodsKeepsItsSheetsAndRedrawsThemByTheirOwnIndex)
         QTest::mouseClick(form.wireframeCheckBox, Qt::LeftButton);
         QTest::mouseClick(form.wireframeCheckBox, Qt::LeftButton);
         const QPixmap& redrawn = report.pages()[pageWith(report, "Back")].scaledPreview;
-        EXPECT_EQ(redrawn.toImage(), full.scaledToWidth(redrawn.width(), Qt::SmoothTransformation).toImage());
+        EXPECT_TRUE(sameDrawing(redrawn.toImage(), full.scaledToWidth(redrawn.width(), Qt::SmoothTransformation).toImage()));
+        EXPECT_FALSE(sameDrawing(redrawn.toImage(), other.scaledToWidth(redrawn.width(), Qt::SmoothTransformation).toImage()))
+            << "another sheet's picture is told apart";
         form.materialTypeComboBox->setCurrentIndex(2);
         EXPECT_EQ(report.pageCount(), 0);
         EXPECT_EQ(form.pageNumberLabel->text(), "0 of 0");
