@@ -11,8 +11,13 @@
 
 #include <spdlog/spdlog.h>
 
-// Runs as soon as the application object exists, before the first window shows.
-Q_COREAPP_STARTUP_FUNCTION(WidgetMap::installIfAsked)
+// Runs as soon as the application object exists, before the first window shows. The macro
+// builds names from its argument, so it takes a plain function name.
+static void installWidgetMap()
+{
+    WidgetMap::installIfAsked();
+}
+Q_COREAPP_STARTUP_FUNCTION(installWidgetMap)
 
 int Launcher::launch(int argc, char** argv, const StartUp& startUp)
 {

@@ -5,14 +5,18 @@
 
 #include "KitchenJob.h"
 
+#include <type_traits>
+
 namespace endtoend
 {
 TEST_F(KitchenJob, FromTheWizardToTheShopPapers)
 {
+    // Named through this test's own class: the steps are protected members of the fixture.
+    using Job = std::remove_reference_t<decltype(*this)>;
     const std::initializer_list<void (KitchenJob::*)()> steps = {
-        &KitchenJob::createCustomerAndProject, &KitchenJob::addMaterials, &KitchenJob::buildCabinets,
-        &KitchenJob::drawShopDrawing,          &KitchenJob::optimizeAndExport, &KitchenJob::printReports,
-        &KitchenJob::renderPhoto,              &KitchenJob::reopenAndCheck};
+        &Job::createCustomerAndProject, &Job::addMaterials,      &Job::buildCabinets,
+        &Job::drawShopDrawing,          &Job::optimizeAndExport, &Job::printReports,
+        &Job::renderPhoto,              &Job::reopenAndCheck};
     startProgram();
     for (auto step : steps) {
         ASSERT_FALSE(HasFatalFailure());
