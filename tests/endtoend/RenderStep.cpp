@@ -1,10 +1,211 @@
 #include "KitchenJob.h"
+#include "OutsideTools.h"
+
+#include <QColor>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QThread>
+
+#include <cmath>
+#include <iostream>
+#include <ostream>
 
 namespace endtoend
 {
+namespace
+{
+const QString kPhotoRender = QStringLiteral("^Photo Render$");
+const QString kSwitchQuestion = QStringLiteral("^Missing render source$");
+const QString kSaveDialog = QStringLiteral("^Save File$");
+// The dialog offers four sizes and no other: the one nearest 800 x 600.
+const QString kSizeText = QStringLiteral("640x540");
+const QSize kSize(640, 540);
+// A run of cabinets on software GL and our own ray tracer, at the dialog's first quality.
+constexpr int kRenderWaitMs = 240000;
+// How far apart two colours may lie in chromaticity (each channel over their sum) and still be
+// one colour family: light and shade change the brightness, not the family.
+constexpr double kSameFamily = 0.06;
+
+Match windowTitled(const QString& pattern)
+{
+    Match match;
+    match.kind = QStringLiteral("widget");
+    match.window = pattern;
+    return match;
+}
+
+Match navigatorRow(const QString& text)
+{
+    Match match = Match::rowText(text, kMainWindow);
+    match.className = QStringLiteral("NavigationWidget");
+    return match;
+}
+
+Match breadcrumb(const QString& text)
+{
+    Match match = Match::button(text, kMainWindow);
+    match.className = QStringLiteral("QPushButton");
+    return match;
+}
+
+// Waits until the widget shows and can be clicked.
+std::optional<Entry> waitUntilEnabled(const WidgetScreen& screen, const Match& match, int timeoutMs)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < timeoutMs) {
+        const auto entry = screen.find(match);
+        if (entry && entry->enabled)
+            return entry;
+        QThread::msleep(100);
+    }
+    return std::nullopt;
+}
+
+struct Chroma
+{
+    double red = 0;
+    double green = 0;
+    double blue = 0;
+
+    double distance(const Chroma& other) const
+    {
+        return std::hypot(red - other.red, green - other.green, blue - other.blue);
+    }
+};
+
+std::ostream& operator<<(std::ostream& out, const Chroma& chroma)
+{
+    return out << "(" << chroma.red << ", " << chroma.green << ", " << chroma.blue << ")";
+}
+
+Chroma meanChroma(const QImage& image, const QRect& area)
+{
+    double red = 0, green = 0, blue = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor colour = image.pixelColor(x, y);
+            red += colour.redF();
+            green += colour.greenF();
+            blue += colour.blueF();
+        }
+    }
+    const double sum = std::max(red + green + blue, 1e-9);
+    return {red / sum, green / sum, blue / sum};
+}
+
+bool oneColour(const QImage& image)
+{
+    const QRgb first = image.pixel(0, 0);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != first)
+                return false;
+    return true;
+}
+
+QString sqlText(QString text)
+{
+    return QLatin1Char('\'') + text.replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\'');
+}
+} // namespace
+
 void KitchenJob::renderPhoto()
 {
-    FAIL() << "this step is not driven yet";
+    ASSERT_FALSE(record.cabinets.isEmpty());
+    ASSERT_FALSE(record.materials.isEmpty());
+    const auto window = screen.waitFor(windowTitled(kMainWindow));
+    ASSERT_TRUE(window) << screen.describe();
+
+    // The colour of the sheet the cabinets are made of, as the database keeps it: a plain colour,
+    // or a picture of its own or from the textures folders.
+    const QStringList stored = sqliteRows(
+        databasePath(), QStringLiteral("SELECT i.is_color, i.hash, i.path, i.is_stock, hex(i.image) FROM material m "
+                                       "JOIN images i ON i.id = m.image_id WHERE m.material_name = %1")
+                            .arg(sqlText(record.materials.front())));
+    ASSERT_EQ(stored.size(), 1) << stored.join(QLatin1Char('\n')).toStdString();
+    const QStringList image = stored.front().split(QLatin1Char('|'));
+    ASSERT_EQ(image.size(), 5) << stored.front().toStdString();
+    QImage texture;
+    if (image[0] == QLatin1String("1")) {
+        texture = QImage(1, 1, QImage::Format_RGB32);
+        texture.fill(QColor(image[1]));
+    } else if (!image[4].isEmpty()) {
+        texture.loadFromData(QByteArray::fromHex(image[4].toLatin1()));
+    } else {
+        const QString folder = image[3] == QLatin1String("1")
+                                   ? QFileInfo(QStringLiteral(PV_PROGRAM)).absolutePath()
+                                         + QStringLiteral("/../share/plankvane/Textures")
+                                   : dataFolder() + QStringLiteral("/Textures");
+        texture.load(folder + QLatin1Char('/') + image[2]);
+    }
+    ASSERT_FALSE(texture.isNull()) << stored.front().left(200).toStdString();
+    const Chroma cabinetColour = meanChroma(texture, texture.rect());
+
+    // Into the middle cabinet's level, which the perspective view frames.
+    const QString middle = record.cabinets[record.cabinets.size() / 2];
+    const auto row = screen.waitFor(navigatorRow(middle));
+    ASSERT_TRUE(row) << screen.describe(kMainWindow);
+    input.click(*row, 2);
+    ASSERT_TRUE(screen.waitFor(breadcrumb(middle))) << screen.describe(kMainWindow);
+
+    input.focusWindowOf(*window);
+    ASSERT_TRUE(input.chooseFromMenu(kMainWindow, {QStringLiteral("Tools"), QStringLiteral("3D Photo-Render ")}))
+        << screen.describe();
+    // Without a perspective view shown the program first offers to switch one.
+    const auto shown = screen.waitFor(windowTitled(QStringLiteral("^(Photo Render|Missing render source)$")));
+    ASSERT_TRUE(shown) << screen.describe();
+    if (shown->window != QStringLiteral("Photo Render"))
+        ASSERT_TRUE(answerBox(kSwitchQuestion, QStringLiteral("Yes"))) << screen.describe();
+
+    ASSERT_TRUE(input.clickWhenShown(Match::widgetNamed(QStringLiteral("sizeComboBox"), kPhotoRender)))
+        << screen.describe();
+    ASSERT_TRUE(input.clickWhenShown(Match::rowText(kSizeText))) << screen.describe();
+    Match size = Match::widgetNamed(QStringLiteral("sizeComboBox"), kPhotoRender);
+    size.text = kSizeText;
+    ASSERT_TRUE(screen.waitFor(size)) << screen.describe(kPhotoRender);
+
+    QElapsedTimer rendering;
+    ASSERT_TRUE(input.clickWhenShown(Match::widgetNamed(QStringLiteral("renderButton"), kPhotoRender)));
+    rendering.start();
+    const auto save =
+        waitUntilEnabled(screen, Match::widgetNamed(QStringLiteral("saveButton"), kPhotoRender), kRenderWaitMs);
+    ASSERT_TRUE(save) << screen.describe(kPhotoRender);
+    std::cout << "[ figure ] photo render " << kSizeText.toStdString() << ": " << rendering.elapsed() << " ms"
+              << std::endl;
+
+    const QString picture = paperPath(QStringLiteral("render.png"));
+    input.click(*save);
+    ASSERT_TRUE(answerFileDialog(kSaveDialog, picture)) << screen.describe();
+    ASSERT_TRUE(QFile::exists(picture)) << screen.describe(kPhotoRender);
+    record.files[QStringLiteral("render.png")] = picture;
+
+    // Escape closes the dialog on its result; back to the level the step began on.
+    const auto dialog = screen.waitFor(windowTitled(kPhotoRender));
+    ASSERT_TRUE(dialog) << screen.describe();
+    input.focusWindowOf(*dialog);
+    input.keys({QStringLiteral("Escape")});
+    ASSERT_TRUE(screen.waitUntilGone(windowTitled(kPhotoRender))) << screen.describe();
+    const auto projectRow = screen.waitFor(navigatorRow(record.project));
+    ASSERT_TRUE(projectRow) << screen.describe(kMainWindow);
+    input.click(*projectRow, 2);
+    ASSERT_TRUE(screen.waitUntilGone(breadcrumb(middle))) << screen.describe(kMainWindow);
+
+    QImage render;
+    ASSERT_TRUE(render.load(picture, "PNG")) << "not a PNG: " << picture.toStdString();
+    EXPECT_EQ(render.size(), kSize);
+    EXPECT_FALSE(oneColour(render)) << "the picture is blank";
+    // The framed cabinet at the centre; the background at a corner.
+    const QRect centre(render.width() * 2 / 5, render.height() * 2 / 5, render.width() / 5, render.height() / 5);
+    const QRect corner(0, 0, render.width() / 10, render.height() / 10);
+    const Chroma atCentre = meanChroma(render, centre);
+    const Chroma atCorner = meanChroma(render, corner);
+    EXPECT_LT(atCentre.distance(cabinetColour), kSameFamily)
+        << "centre " << atCentre << " against the cabinets' " << cabinetColour;
+    EXPECT_GT(atCorner.distance(cabinetColour), kSameFamily)
+        << "corner " << atCorner << " against the cabinets' " << cabinetColour;
 }
 
 } // namespace endtoend
