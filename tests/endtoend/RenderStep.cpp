@@ -50,18 +50,29 @@ Match breadcrumb(const QString& text)
     return match;
 }
 
-// Waits until the widget shows and can be clicked.
-std::optional<Entry> waitUntilEnabled(const WidgetScreen& screen, const Match& match, int timeoutMs)
+// Waits until a match shows in the state asked for; the entry then, or nothing in time.
+std::optional<Entry> waitUntil(const WidgetScreen& screen, const Match& match, bool (*state)(const Entry&),
+                               int timeoutMs = kWaitMs)
 {
     QElapsedTimer waited;
     waited.start();
     while (waited.elapsed() < timeoutMs) {
         const auto entry = screen.find(match);
-        if (entry && entry->enabled)
+        if (entry && state(*entry))
             return entry;
         QThread::msleep(100);
     }
     return std::nullopt;
+}
+
+bool enabled(const Entry& entry)
+{
+    return entry.enabled;
+}
+
+bool selected(const Entry& entry)
+{
+    return entry.selected;
 }
 
 struct Chroma
@@ -110,56 +121,65 @@ QString sqlText(QString text)
 {
     return QLatin1Char('\'') + text.replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\'');
 }
-} // namespace
 
-void KitchenJob::renderPhoto()
+// The picture of a material as the database keeps it: a plain colour, or a picture of its own
+// or from the program's or the user's textures folder. A null picture, and why, when there is
+// none.
+QImage storedPicture(const QString& database, const QString& dataFolder, const QString& material, std::string& why)
 {
-    ASSERT_FALSE(record.cabinets.isEmpty());
-    ASSERT_FALSE(record.materials.isEmpty());
-    const auto window = screen.waitFor(windowTitled(kMainWindow));
-    ASSERT_TRUE(window) << screen.describe();
-
-    // The colour of the sheet the cabinets are made of, as the database keeps it: a plain colour,
-    // or a picture of its own or from the textures folders.
-    const QStringList stored = sqliteRows(
-        databasePath(), QStringLiteral("SELECT i.is_color, i.hash, i.path, i.is_stock, hex(i.image) FROM material m "
-                                       "JOIN images i ON i.id = m.image_id WHERE m.material_name = %1")
-                            .arg(sqlText(record.materials.front())));
-    ASSERT_EQ(stored.size(), 1) << stored.join(QLatin1Char('\n')).toStdString();
-    const QStringList image = stored.front().split(QLatin1Char('|'));
-    ASSERT_EQ(image.size(), 5) << stored.front().toStdString();
-    QImage texture;
-    if (image[0] == QLatin1String("1")) {
-        texture = QImage(1, 1, QImage::Format_RGB32);
-        texture.fill(QColor(image[1]));
-    } else if (!image[4].isEmpty()) {
-        texture.loadFromData(QByteArray::fromHex(image[4].toLatin1()));
-    } else {
-        const QString folder = image[3] == QLatin1String("1")
-                                   ? QFileInfo(QStringLiteral(PV_PROGRAM)).absolutePath()
-                                         + QStringLiteral("/../share/plankvane/Textures")
-                                   : dataFolder() + QStringLiteral("/Textures");
-        texture.load(folder + QLatin1Char('/') + image[2]);
+    const QStringList rows = sqliteRows(
+        database, QStringLiteral("SELECT i.is_color, i.hash, i.path, i.is_stock, hex(i.image) FROM material m "
+                                 "JOIN images i ON i.id = m.image_id WHERE m.material_name = %1")
+                      .arg(sqlText(material)));
+    const QStringList fields = rows.size() == 1 ? rows.front().split(QLatin1Char('|')) : QStringList();
+    QImage picture;
+    if (fields.size() != 5) {
+        why = "no one picture of " + material.toStdString() + ": " + rows.join(QLatin1Char('\n')).left(300).toStdString();
+        return picture;
     }
-    ASSERT_FALSE(texture.isNull()) << stored.front().left(200).toStdString();
-    const Chroma cabinetColour = meanChroma(texture, texture.rect());
+    if (fields[0] == QLatin1String("1")) {
+        picture = QImage(1, 1, QImage::Format_RGB32);
+        picture.fill(QColor(fields[1]));
+    } else if (!fields[4].isEmpty()) {
+        picture.loadFromData(QByteArray::fromHex(fields[4].toLatin1()));
+    } else {
+        const QString folder = fields[3] == QLatin1String("1") ? QFileInfo(QStringLiteral(PV_PROGRAM)).absolutePath()
+                                                                   + QStringLiteral("/../share/plankvane/Textures")
+                                                             : dataFolder + QStringLiteral("/Textures");
+        picture.load(folder + QLatin1Char('/') + fields[2]);
+    }
+    if (picture.isNull())
+        why = "an unreadable picture: " + rows.front().left(300).toStdString();
+    return picture;
+}
 
-    // Into the middle cabinet's level, which the perspective view frames.
-    const QString middle = record.cabinets[record.cabinets.size() / 2];
-    const auto row = screen.waitFor(navigatorRow(middle));
+// The saved render: its size, not blank, the cabinets' colour family at its centre (where the
+// framed cabinet stands) and another at a corner (the background).
+void checkRender(const QString& file, const Chroma& cabinets)
+{
+    QImage render;
+    ASSERT_TRUE(render.load(file, "PNG")) << "not a PNG: " << file.toStdString();
+    EXPECT_EQ(render.size(), kSize);
+    EXPECT_FALSE(oneColour(render)) << "the picture is blank";
+    const QRect centre(render.width() * 2 / 5, render.height() * 2 / 5, render.width() / 5, render.height() / 5);
+    const QRect corner(0, 0, render.width() / 10, render.height() / 10);
+    const Chroma atCentre = meanChroma(render, centre);
+    const Chroma atCorner = meanChroma(render, corner);
+    EXPECT_LT(atCentre.distance(cabinets), kSameFamily) << "centre " << atCentre << " against the cabinets' " << cabinets;
+    EXPECT_GT(atCorner.distance(cabinets), kSameFamily) << "corner " << atCorner << " against the cabinets' " << cabinets;
+}
+// A double click on the object's row in the work level navigator makes it the level the views show.
+void openLevel(const WidgetScreen& screen, UserInput& input, const QString& name)
+{
+    const auto row = screen.waitFor(navigatorRow(name));
     ASSERT_TRUE(row) << screen.describe(kMainWindow);
     input.click(*row, 2);
-    ASSERT_TRUE(screen.waitFor(breadcrumb(middle))) << screen.describe(kMainWindow);
+}
 
-    input.focusWindowOf(*window);
-    ASSERT_TRUE(input.chooseFromMenu(kMainWindow, {QStringLiteral("Tools"), QStringLiteral("3D Photo-Render ")}))
-        << screen.describe();
-    // Without a perspective view shown the program first offers to switch one.
-    const auto shown = screen.waitFor(windowTitled(QStringLiteral("^(Photo Render|Missing render source)$")));
-    ASSERT_TRUE(shown) << screen.describe();
-    if (shown->window != QStringLiteral("Photo Render"))
-        ASSERT_TRUE(answerBox(kSwitchQuestion, QStringLiteral("Yes"))) << screen.describe();
-
+// In the open dialog: the size, Render, and Save once the picture shows; the save dialog then
+// asks for the name.
+void renderAndSave(const WidgetScreen& screen, UserInput& input)
+{
     ASSERT_TRUE(input.clickWhenShown(Match::widgetNamed(QStringLiteral("sizeComboBox"), kPhotoRender)))
         << screen.describe();
     ASSERT_TRUE(input.clickWhenShown(Match::rowText(kSizeText))) << screen.describe();
@@ -171,41 +191,61 @@ void KitchenJob::renderPhoto()
     ASSERT_TRUE(input.clickWhenShown(Match::widgetNamed(QStringLiteral("renderButton"), kPhotoRender)));
     rendering.start();
     const auto save =
-        waitUntilEnabled(screen, Match::widgetNamed(QStringLiteral("saveButton"), kPhotoRender), kRenderWaitMs);
+        waitUntil(screen, Match::widgetNamed(QStringLiteral("saveButton"), kPhotoRender), enabled, kRenderWaitMs);
     ASSERT_TRUE(save) << screen.describe(kPhotoRender);
     std::cout << "[ figure ] photo render " << kSizeText.toStdString() << ": " << rendering.elapsed() << " ms"
               << std::endl;
+    input.click(*save);
+}
+} // namespace
+
+void KitchenJob::renderPhoto()
+{
+    ASSERT_FALSE(record.cabinets.isEmpty());
+    ASSERT_FALSE(record.materials.isEmpty());
+    const auto window = screen.waitFor(windowTitled(kMainWindow));
+    ASSERT_TRUE(window) << screen.describe();
+    // The colour of the sheet the cabinets are made of.
+    std::string why;
+    const QImage sheet = storedPicture(databasePath(), dataFolder(), record.materials.front(), why);
+    ASSERT_FALSE(sheet.isNull()) << why;
+    const Chroma cabinetColour = meanChroma(sheet, sheet.rect());
+
+    // Into the middle cabinet's level, which the perspective view frames.
+    const QString middle = record.cabinets[record.cabinets.size() / 2];
+    openLevel(screen, input, middle);
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(screen.waitFor(breadcrumb(middle))) << screen.describe(kMainWindow);
+    input.focusWindowOf(*window);
+    ASSERT_TRUE(input.chooseFromMenu(kMainWindow, {QStringLiteral("Tools"), QStringLiteral("3D Photo-Render ")}))
+        << screen.describe();
+    // Without a perspective view shown the program first offers to switch one.
+    const auto shown = screen.waitFor(windowTitled(QStringLiteral("^(Photo Render|Missing render source)$")));
+    ASSERT_TRUE(shown) << screen.describe();
+    if (shown->window != QStringLiteral("Photo Render")) {
+        ASSERT_TRUE(answerBox(kSwitchQuestion, QStringLiteral("Yes"))) << screen.describe();
+    }
 
     const QString picture = paperPath(QStringLiteral("render.png"));
-    input.click(*save);
+    renderAndSave(screen, input);
+    if (HasFatalFailure())
+        return;
     ASSERT_TRUE(answerFileDialog(kSaveDialog, picture)) << screen.describe();
     ASSERT_TRUE(QFile::exists(picture)) << screen.describe(kPhotoRender);
     record.files[QStringLiteral("render.png")] = picture;
 
-    // Escape closes the dialog on its result; back to the level the step began on.
+    // Escape closes the dialog on its result; then back to the project's level.
     const auto dialog = screen.waitFor(windowTitled(kPhotoRender));
     ASSERT_TRUE(dialog) << screen.describe();
     input.focusWindowOf(*dialog);
     input.keys({QStringLiteral("Escape")});
     ASSERT_TRUE(screen.waitUntilGone(windowTitled(kPhotoRender))) << screen.describe();
-    const auto projectRow = screen.waitFor(navigatorRow(record.project));
-    ASSERT_TRUE(projectRow) << screen.describe(kMainWindow);
-    input.click(*projectRow, 2);
-    ASSERT_TRUE(screen.waitUntilGone(breadcrumb(middle))) << screen.describe(kMainWindow);
+    openLevel(screen, input, record.project);
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(waitUntil(screen, navigatorRow(record.project), selected)) << screen.describe(kMainWindow);
 
-    QImage render;
-    ASSERT_TRUE(render.load(picture, "PNG")) << "not a PNG: " << picture.toStdString();
-    EXPECT_EQ(render.size(), kSize);
-    EXPECT_FALSE(oneColour(render)) << "the picture is blank";
-    // The framed cabinet at the centre; the background at a corner.
-    const QRect centre(render.width() * 2 / 5, render.height() * 2 / 5, render.width() / 5, render.height() / 5);
-    const QRect corner(0, 0, render.width() / 10, render.height() / 10);
-    const Chroma atCentre = meanChroma(render, centre);
-    const Chroma atCorner = meanChroma(render, corner);
-    EXPECT_LT(atCentre.distance(cabinetColour), kSameFamily)
-        << "centre " << atCentre << " against the cabinets' " << cabinetColour;
-    EXPECT_GT(atCorner.distance(cabinetColour), kSameFamily)
-        << "corner " << atCorner << " against the cabinets' " << cabinetColour;
+    checkRender(picture, cabinetColour);
 }
-
 } // namespace endtoend
