@@ -8,9 +8,10 @@
 #include <QImage>
 #include <QThread>
 
-#include <cmath>
+#include <algorithm>
+#include <cstdlib>
 #include <iostream>
-#include <ostream>
+#include <string>
 
 namespace endtoend
 {
@@ -24,9 +25,10 @@ const QString kSizeText = QStringLiteral("640x540");
 const QSize kSize(640, 540);
 // A run of cabinets on software GL and our own ray tracer, at the dialog's first quality.
 constexpr int kRenderWaitMs = 240000;
-// How far apart two colours may lie in chromaticity (each channel over their sum) and still be
-// one colour family: light and shade change the brightness, not the family.
-constexpr double kSameFamily = 0.06;
+// Light, shade and the render's gamma change a colour's brightness and saturation, hardly its
+// hue: colours of one family lie this close in hue (degrees), and greys are a family of their own.
+constexpr int kSameHue = 20;
+constexpr double kGreyBelow = 0.08;
 
 Match windowTitled(const QString& pattern)
 {
@@ -75,24 +77,7 @@ bool selected(const Entry& entry)
     return entry.selected;
 }
 
-struct Chroma
-{
-    double red = 0;
-    double green = 0;
-    double blue = 0;
-
-    double distance(const Chroma& other) const
-    {
-        return std::hypot(red - other.red, green - other.green, blue - other.blue);
-    }
-};
-
-std::ostream& operator<<(std::ostream& out, const Chroma& chroma)
-{
-    return out << "(" << chroma.red << ", " << chroma.green << ", " << chroma.blue << ")";
-}
-
-Chroma meanChroma(const QImage& image, const QRect& area)
+QColor meanColour(const QImage& image, const QRect& area)
 {
     double red = 0, green = 0, blue = 0;
     for (int y = area.top(); y <= area.bottom(); ++y) {
@@ -103,8 +88,23 @@ Chroma meanChroma(const QImage& image, const QRect& area)
             blue += colour.blueF();
         }
     }
-    const double sum = std::max(red + green + blue, 1e-9);
-    return {red / sum, green / sum, blue / sum};
+    const double count = std::max(1, area.width() * area.height());
+    return QColor::fromRgbF(red / count, green / count, blue / count);
+}
+
+bool sameFamily(const QColor& one, const QColor& other)
+{
+    const bool grey = one.hsvSaturationF() < kGreyBelow;
+    if (grey || other.hsvSaturationF() < kGreyBelow)
+        return grey == (other.hsvSaturationF() < kGreyBelow);
+    const int apart = std::abs(one.hsvHue() - other.hsvHue());
+    return std::min(apart, 360 - apart) <= kSameHue;
+}
+
+std::string describe(const QColor& colour)
+{
+    return colour.name().toStdString() + " (hue " + std::to_string(colour.hsvHue()) + ", saturation "
+           + std::to_string(colour.hsvSaturationF()) + ")";
 }
 
 bool oneColour(const QImage& image)
@@ -155,7 +155,7 @@ QImage storedPicture(const QString& database, const QString& dataFolder, const Q
 
 // The saved render: its size, not blank, the cabinets' colour family at its centre (where the
 // framed cabinet stands) and another at a corner (the background).
-void checkRender(const QString& file, const Chroma& cabinets)
+void checkRender(const QString& file, const QColor& cabinets)
 {
     QImage render;
     ASSERT_TRUE(render.load(file, "PNG")) << "not a PNG: " << file.toStdString();
@@ -163,10 +163,12 @@ void checkRender(const QString& file, const Chroma& cabinets)
     EXPECT_FALSE(oneColour(render)) << "the picture is blank";
     const QRect centre(render.width() * 2 / 5, render.height() * 2 / 5, render.width() / 5, render.height() / 5);
     const QRect corner(0, 0, render.width() / 10, render.height() / 10);
-    const Chroma atCentre = meanChroma(render, centre);
-    const Chroma atCorner = meanChroma(render, corner);
-    EXPECT_LT(atCentre.distance(cabinets), kSameFamily) << "centre " << atCentre << " against the cabinets' " << cabinets;
-    EXPECT_GT(atCorner.distance(cabinets), kSameFamily) << "corner " << atCorner << " against the cabinets' " << cabinets;
+    const QColor atCentre = meanColour(render, centre);
+    const QColor atCorner = meanColour(render, corner);
+    EXPECT_TRUE(sameFamily(atCentre, cabinets))
+        << "centre " << describe(atCentre) << ", the cabinets " << describe(cabinets);
+    EXPECT_FALSE(sameFamily(atCorner, cabinets))
+        << "corner " << describe(atCorner) << ", the cabinets " << describe(cabinets);
 }
 // A double click on the object's row in the work level navigator makes it the level the views show.
 void openLevel(const WidgetScreen& screen, UserInput& input, const QString& name)
@@ -209,7 +211,7 @@ void KitchenJob::renderPhoto()
     std::string why;
     const QImage sheet = storedPicture(databasePath(), dataFolder(), record.materials.front(), why);
     ASSERT_FALSE(sheet.isNull()) << why;
-    const Chroma cabinetColour = meanChroma(sheet, sheet.rect());
+    const QColor cabinetColour = meanColour(sheet, sheet.rect());
 
     // Into the middle cabinet's level, which the perspective view frames.
     const QString middle = record.cabinets[record.cabinets.size() / 2];
