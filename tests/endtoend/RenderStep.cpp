@@ -1,3 +1,6 @@
+// The photo of the run: the middle cabinet framed, rendered through the photo render dialog,
+// saved as PNG and checked for its size and the cabinets' colour where they stand.
+
 #include "KitchenJob.h"
 #include "OutsideTools.h"
 
@@ -92,6 +95,7 @@ QColor meanColour(const QImage& image, const QRect& area)
     return QColor::fromRgbF(red / count, green / count, blue / count);
 }
 
+// Both grey, or both coloured and of near hues.
 bool sameFamily(const QColor& one, const QColor& other)
 {
     const bool grey = one.hsvSaturationF() < kGreyBelow;
@@ -170,6 +174,7 @@ void checkRender(const QString& file, const QColor& cabinets)
     EXPECT_FALSE(sameFamily(atCorner, cabinets))
         << "corner " << describe(atCorner) << ", the cabinets " << describe(cabinets);
 }
+
 // A double click on the object's row in the work level navigator makes it the level the views show.
 void openLevel(const WidgetScreen& screen, UserInput& input, const QString& name)
 {
