@@ -20,7 +20,6 @@
 #include "Model/CControlPoint.h"
 #include "Model/ModelStore.h"
 #include "Persistence/DatabaseModelStore.h"
-#include "Persistence/EntityTreePersistence.h"
 #include "SchemaCheck.h"
 #include "commands/CChangeCurrentLevelCommand.h"
 #include "commands/CNestedCommands.h"
@@ -67,7 +66,6 @@ protected:
 
     void openSideOfTheShop()
     {
-        const int customer = application.addCustomer("Smith");
         std::unique_ptr<CProject> shop(shop::build());
         // The side's outline as the program makes it for a new board of its size.
         int id = 0;
@@ -77,13 +75,7 @@ protected:
             p->setLocationX(p->getLocationX() * kOutline.x);
             p->setLocationY(p->getLocationY() * kOutline.y);
         }
-        application.database().connect();
-        EntityTreePersistence::saveWithChildren(*shop, application.database(), customer, eCustomerInfoTable);
-        application.database().disconnect();
-        window->resize(1400, 900);
-        showWindow();
-        window->loadProjectById(shop->getId(), false);
-        QCoreApplication::processEvents();
+        openStored(*shop);
         ASSERT_TRUE(controller->executeCommand(
             CChangeCurrentLevelCommand::create(eBoardInAssemblyLevel, shop::kSide, false), nullptr));
         QCoreApplication::processEvents();
