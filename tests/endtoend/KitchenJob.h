@@ -55,7 +55,8 @@ protected:
     // In a message box that is showing (its title a pattern): the button with that text clicked.
     bool answerBox(const QString& boxPattern, const QString& buttonText);
 
-    // The steps, in the order the test runs them.
+public:
+    // The steps, in the order the test runs them; public, so that the test can name them.
     void createCustomerAndProject();
     void addMaterials();
     void buildCabinets();
@@ -65,6 +66,7 @@ protected:
     void renderPhoto();
     void reopenAndCheck();
 
+protected:
     WidgetScreen screen;
     UserInput input;
     QProcess* program = nullptr;
