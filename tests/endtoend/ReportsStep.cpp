@@ -7,10 +7,8 @@
 
 #include <iostream>
 
-namespace endtoend
-{
-namespace
-{
+namespace endtoend {
+namespace {
 const QString kPartsWizard = QStringLiteral("^Parts List Report$");
 const QString kPurchaseWizard = QStringLiteral("^Purchase List Report$");
 const QString kHierarchy = QStringLiteral("^Shrink/expand rows before generating a preview$");
@@ -22,11 +20,11 @@ const QString kSaveFailed = QStringLiteral("^Save failed$");
 const QString kAnyWindow = QStringLiteral(".");
 
 // The parts list's columns, in the wizard's order: where each part sits and its sizes.
-const QStringList kPartsColumns = {
-    QStringLiteral("Assembly"),       QStringLiteral("Sub-assembly"),   QStringLiteral("Part Name"),
-    QStringLiteral("Bottom"),         QStringLiteral("Left"),           QStringLiteral("Front"),
-    QStringLiteral("Part Width"),     QStringLiteral("Part Thickness"), QStringLiteral("Part Length"),
-    QStringLiteral("Material Name")};
+const QStringList kPartsColumns = {QStringLiteral("Assembly"),    QStringLiteral("Sub-assembly"),
+                                   QStringLiteral("Part Name"),   QStringLiteral("Bottom"),
+                                   QStringLiteral("Left"),        QStringLiteral("Front"),
+                                   QStringLiteral("Part Width"),  QStringLiteral("Part Thickness"),
+                                   QStringLiteral("Part Length"), QStringLiteral("Material Name")};
 
 constexpr int kWheelDown = 5;
 constexpr int kRunMs = 120000;
@@ -176,102 +174,125 @@ void saveAndClosePreview(const WidgetScreen& screen, UserInput& input, const QSt
     exportAs(screen, input, QStringLiteral("exportCSVButton"), csv);
     closeWindow(screen, input, kPreview);
 }
+
+// Reports > Parts List Report: the columns chosen, the list generated, and its preview saved.
+void printPartsList(const WidgetScreen& screen, UserInput& input, const QString& pdf, const QString& csv)
+{
+    ASSERT_TRUE(input.chooseFromMenu(kMainWindow, {QStringLiteral("Reports"), QStringLiteral("Parts List Report")}))
+        << screen.describe(kMainWindow);
+    chooseColumns(screen, input, kPartsWizard, kPartsColumns);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    ASSERT_TRUE(input.clickWhenShown(Match::widgetNamed(QStringLiteral("generateButton"), kPartsWizard)))
+        << screen.describe(kPartsWizard);
+    // A parts list without ordering is first offered grouped by assembly; every row stays.
+    ASSERT_TRUE(input.clickWhenShown(Match::widgetNamed(QStringLiteral("okButton"), kHierarchy))) << screen.describe();
+    saveAndClosePreview(screen, input, QStringLiteral("parts list"), pdf, csv);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    closeWindow(screen, input, kPartsWizard);
+}
+
+// Reports > Cutlist Report: the shop's sizes by material, shown at once and saved.
+void printCutList(const WidgetScreen& screen, UserInput& input, const QString& pdf, const QString& csv)
+{
+    ASSERT_TRUE(input.chooseFromMenu(kMainWindow, {QStringLiteral("Reports"), QStringLiteral("Cutlist Report")}))
+        << screen.describe(kMainWindow);
+    saveAndClosePreview(screen, input, QStringLiteral("cut list"), pdf, csv);
+}
+
+// Reports > Purchase List Report opens the optimizer, whose run the list is written from: run,
+// the list generated over all its columns and saved, every window closed. The sheets the run
+// laid out, as its pager counts them, or 0.
+int printPurchaseList(const WidgetScreen& screen, UserInput& input, const QString& pdf, const QString& csv)
+{
+    if (!input.chooseFromMenu(kMainWindow, {QStringLiteral("Reports"), QStringLiteral("Purchase List Report")})) {
+        ADD_FAILURE() << screen.describe(kMainWindow);
+        return 0;
+    }
+    const auto optimize = waitForEnabled(screen, Match::button(QStringLiteral("Optimize"), kOptimizer), kWaitMs);
+    if (!optimize) {
+        ADD_FAILURE() << screen.describe(kOptimizer);
+        return 0;
+    }
+    input.focusWindowOf(*optimize);
+    input.click(*optimize);
+    const auto purchase = waitForEnabled(screen, Match::button(QStringLiteral("Purchase List"), kOptimizer), kRunMs);
+    if (!purchase) {
+        ADD_FAILURE() << "the run laid out no sheet: " << screen.describe();
+        return 0;
+    }
+    const int sheets = shownSheetCount(screen);
+    input.click(*purchase);
+    chooseAllColumns(screen, input, kPurchaseWizard);
+    if (::testing::Test::HasFatalFailure())
+        return 0;
+    EXPECT_TRUE(input.clickWhenShown(Match::widgetNamed(QStringLiteral("generateButton"), kPurchaseWizard)))
+        << screen.describe(kPurchaseWizard);
+    saveAndClosePreview(screen, input, QStringLiteral("purchase list"), pdf, csv);
+    for (const QString& window : {kPurchaseWizard, kOptimizer})
+        if (!::testing::Test::HasFatalFailure())
+            closeWindow(screen, input, window);
+    return sheets;
+}
+
+// Each a sound PDF naming every one of the names.
+void checkPdfs(const std::map<QString, QString>& files, const QStringList& keys, const QStringList& names)
+{
+    for (const QString& key : keys) {
+        const QString& pdf = files.at(key);
+        const ToolRun check = qpdfCheck(pdf);
+        EXPECT_TRUE(check.ok()) << key.toStdString() << ": " << check.output.toStdString()
+                                << check.errors.toStdString();
+        const QString text = pdfText(pdf);
+        for (const QString& name : names)
+            EXPECT_TRUE(text.contains(name)) << key.toStdString() << " does not name " << name.toStdString() << ":\n"
+                                             << text.toStdString();
+    }
+}
 } // namespace
 
 void KitchenJob::printReports()
 {
+    for (const char* paper : {"parts", "cutlist", "purchase"})
+        for (const char* kind : {".pdf", ".csv"})
+            record.files[QLatin1String(paper) + QLatin1String(kind)] =
+                paperPath(QLatin1String(paper) + QLatin1String(kind));
     const auto main = screen.waitFor(anyWidgetIn(kMainWindow));
     ASSERT_TRUE(main) << screen.describe();
 
-    // The parts list: the program saves the project first, so the database holds what it shows.
+    // The program saves the project before it lists the parts, so the database holds what the
+    // list shows; every board of the project is in it once, at its size.
     input.focusWindowOf(*main);
-    ASSERT_TRUE(input.chooseFromMenu(kMainWindow, {QStringLiteral("Reports"), QStringLiteral("Parts List Report")}))
-        << screen.describe(kMainWindow);
-    chooseColumns(screen, input, kPartsWizard, kPartsColumns);
+    printPartsList(screen, input, record.files["parts.pdf"], record.files["parts.csv"]);
     ASSERT_FALSE(HasFatalFailure());
-    ASSERT_TRUE(input.clickWhenShown(Match::widgetNamed(QStringLiteral("generateButton"), kPartsWizard)))
-        << screen.describe(kPartsWizard);
-    // A parts list without ordering is first offered grouped by assembly; every row stays.
-    ASSERT_TRUE(input.clickWhenShown(Match::widgetNamed(QStringLiteral("okButton"), kHierarchy)))
-        << screen.describe();
-    record.files["parts.pdf"] = paperPath(QStringLiteral("parts.pdf"));
-    record.files["parts.csv"] = paperPath(QStringLiteral("parts.csv"));
-    saveAndClosePreview(screen, input, QStringLiteral("parts list"), record.files["parts.pdf"], record.files["parts.csv"]);
-    ASSERT_FALSE(HasFatalFailure());
-    closeWindow(screen, input, kPartsWizard);
-    ASSERT_FALSE(HasFatalFailure());
-
-    const ToolRun parts = pythonCheck(QStringLiteral("check_parts_csv.py"),
-                                      {QStringLiteral("parts"), record.files["parts.csv"], databasePath(), record.project});
+    const ToolRun parts =
+        pythonCheck(QStringLiteral("check_parts_csv.py"),
+                    {QStringLiteral("parts"), record.files["parts.csv"], databasePath(), record.project});
     ASSERT_TRUE(parts.ok()) << parts.output.toStdString() << parts.errors.toStdString();
     const QStringList partNames = valuesOf(parts.output, QStringLiteral("part"));
-    // Each material the parts are made of is bought.
-    const QStringList partMaterials = valuesOf(parts.output, QStringLiteral("material"));
+    checkPdfs(record.files, {QStringLiteral("parts.pdf")}, partNames);
 
-    // The cut list: the shop's sheet of cut sizes by material, from the same menu.
     input.focusWindowOf(*main);
-    ASSERT_TRUE(input.chooseFromMenu(kMainWindow, {QStringLiteral("Reports"), QStringLiteral("Cutlist Report")}))
-        << screen.describe(kMainWindow);
-    record.files["cutlist.pdf"] = paperPath(QStringLiteral("cutlist.pdf"));
-    record.files["cutlist.csv"] = paperPath(QStringLiteral("cutlist.csv"));
-    saveAndClosePreview(screen, input, QStringLiteral("cut list"), record.files["cutlist.pdf"], record.files["cutlist.csv"]);
+    printCutList(screen, input, record.files["cutlist.pdf"], record.files["cutlist.csv"]);
     ASSERT_FALSE(HasFatalFailure());
     const ToolRun cutlist =
         pythonCheck(QStringLiteral("check_parts_csv.py"),
                     {QStringLiteral("cutlist"), record.files["cutlist.csv"], databasePath(), record.project});
     EXPECT_TRUE(cutlist.ok()) << cutlist.output.toStdString() << cutlist.errors.toStdString();
+    checkPdfs(record.files, {QStringLiteral("cutlist.pdf")}, partNames);
 
-    // The purchase list is written from a run of the optimizer, in the optimizer's window.
+    // Every material the parts are made of is bought, sheets used x its price as stored.
     input.focusWindowOf(*main);
-    ASSERT_TRUE(input.chooseFromMenu(kMainWindow, {QStringLiteral("Reports"), QStringLiteral("Purchase List Report")}))
-        << screen.describe(kMainWindow);
-    const auto optimize = waitForEnabled(screen, Match::button(QStringLiteral("Optimize"), kOptimizer), kWaitMs);
-    ASSERT_TRUE(optimize) << screen.describe(kOptimizer);
-    input.focusWindowOf(*optimize);
-    input.click(*optimize);
-    const Match purchaseButton = Match::button(QStringLiteral("Purchase List"), kOptimizer);
-    const auto purchase = waitForEnabled(screen, purchaseButton, kRunMs);
-    ASSERT_TRUE(purchase) << "the run laid out no sheet: " << screen.describe(kOptimizer);
-    const int sheets = shownSheetCount(screen);
-    input.click(*purchase);
-    chooseAllColumns(screen, input, kPurchaseWizard);
+    const int sheets = printPurchaseList(screen, input, record.files["purchase.pdf"], record.files["purchase.csv"]);
     ASSERT_FALSE(HasFatalFailure());
-    ASSERT_TRUE(input.clickWhenShown(Match::widgetNamed(QStringLiteral("generateButton"), kPurchaseWizard)))
-        << screen.describe(kPurchaseWizard);
-    record.files["purchase.pdf"] = paperPath(QStringLiteral("purchase.pdf"));
-    record.files["purchase.csv"] = paperPath(QStringLiteral("purchase.csv"));
-    saveAndClosePreview(screen, input, QStringLiteral("purchase list"), record.files["purchase.pdf"],
-                                record.files["purchase.csv"]);
-    ASSERT_FALSE(HasFatalFailure());
-    closeWindow(screen, input, kPurchaseWizard);
-    ASSERT_FALSE(HasFatalFailure());
-    closeWindow(screen, input, kOptimizer);
-    ASSERT_FALSE(HasFatalFailure());
-
-    // The sheets laid out, as the optimizer's pager counted them; the prices as stored.
     ASSERT_GT(sheets, 0) << "the optimizer showed no sheet count";
     const ToolRun bought =
         pythonCheck(QStringLiteral("check_purchase_csv.py"),
-                    QStringList{record.files["purchase.csv"], databasePath(), QString::number(sheets)} + partMaterials);
+                    QStringList{record.files["purchase.csv"], databasePath(), QString::number(sheets)}
+                        + valuesOf(parts.output, QStringLiteral("material")));
     EXPECT_TRUE(bought.ok()) << bought.output.toStdString() << bought.errors.toStdString();
-    std::cout << "purchase list: " << sheets << " sheets, total " << valuesOf(bought.output, QStringLiteral("total")).join(QString()).toStdString()
-              << std::endl;
-
-    // Every paper is a sound PDF; the lists name the parts, the purchase list the materials.
-    for (const char* key : {"parts.pdf", "cutlist.pdf", "purchase.pdf"}) {
-        const ToolRun check = qpdfCheck(record.files[key]);
-        EXPECT_TRUE(check.ok()) << key << ": " << check.output.toStdString() << check.errors.toStdString();
-    }
-    for (const char* key : {"parts.pdf", "cutlist.pdf"}) {
-        const QString text = pdfText(record.files[key]);
-        for (const QString& name : partNames)
-            EXPECT_TRUE(text.contains(name)) << key << " does not name " << name.toStdString() << ":\n"
-                                             << text.toStdString();
-    }
-    const QString purchaseText = pdfText(record.files["purchase.pdf"]);
-    for (const QString& material : valuesOf(bought.output, QStringLiteral("material")))
-        EXPECT_TRUE(purchaseText.contains(material)) << "the purchase list PDF does not name " << material.toStdString()
-                                                     << ":\n" << purchaseText.toStdString();
+    checkPdfs(record.files, {QStringLiteral("purchase.pdf")}, valuesOf(bought.output, QStringLiteral("material")));
+    std::cout << "purchase list: " << sheets << " sheets, total "
+              << valuesOf(bought.output, QStringLiteral("total")).join(QString()).toStdString() << std::endl;
 }
 
 } // namespace endtoend
