@@ -14,7 +14,8 @@ import csv
 import sqlite3
 import sys
 
-TOLERANCE = 0.005
+# Prices and totals are the decimals given, not floats widened: a float's noise shows.
+TOLERANCE = 1e-7
 
 
 def prices(database):
