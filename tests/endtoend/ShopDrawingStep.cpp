@@ -318,9 +318,13 @@ void KitchenJob::drawShopDrawing()
     ASSERT_TRUE(screen.waitFor(ticked)) << screen.describe(kShopDrawings);
     const QString pdf = paperPath(QStringLiteral("shop-drawing.pdf"));
     ASSERT_TRUE(input.clickWhenShown(Match::widgetNamed(QStringLiteral("saveButton"), kShopDrawings)));
+    // Timed from the file name's Return to the program's word that the PDF is written (the map
+    // shows it within 200 ms).
+    ASSERT_TRUE(input.typeWhenShown(Match::field(QStringLiteral("fileNameEdit"), kPdfDialog), pdf)) << screen.describe();
     QElapsedTimer printing;
     printing.start();
-    ASSERT_TRUE(answerFileDialog(kPdfDialog, pdf)) << screen.describe();
+    // The key sent bare: the input's keys wait after each one.
+    QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Return")});
     ASSERT_TRUE(screen.waitFor(Match::button(QStringLiteral("OK"), kSaved))) << screen.describe();
     std::cout << "[ figure ] shop drawing to PDF: " << printing.elapsed() << " ms" << std::endl;
     ASSERT_TRUE(answerBox(kSaved, QStringLiteral("OK")));
