@@ -123,6 +123,8 @@ bool UserInput::chooseFromOpenMenu(const QStringList& path)
         if (!shown || !shown->enabled)
             return false;
         if (i + 1 < path.size()) {
+            // Two moves over the entry: a menu takes a single jump in for no hover.
+            moveTo(shown->centre() - QPoint(6, 0));
             moveTo(shown->centre());
             QThread::msleep(400);
         } else {
