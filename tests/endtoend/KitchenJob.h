@@ -55,7 +55,8 @@ protected:
     // In a message box that is showing (its title a pattern): the button with that text clicked.
     bool answerBox(const QString& boxPattern, const QString& buttonText);
 
-    // The steps, in the order the test runs them.
+public:
+    // The steps, in the order the test runs them (public: the test names them through the base).
     void createCustomerAndProject();
     void addMaterials();
     void buildCabinets();
@@ -64,6 +65,8 @@ protected:
     void printReports();
     void renderPhoto();
     void reopenAndCheck();
+
+protected:
 
     WidgetScreen screen;
     UserInput input;
