@@ -123,7 +123,10 @@ bool UserInput::chooseFromOpenMenu(const QStringList& path)
         if (!shown || !shown->enabled)
             return false;
         if (i + 1 < path.size()) {
+            // A menu opens its submenu on a motion inside the entry, which one jump onto it
+            // may not give: a second, small move does.
             moveTo(shown->centre());
+            moveTo(shown->centre() + QPoint(6, 0));
             QThread::msleep(400);
         } else {
             click(*shown);
