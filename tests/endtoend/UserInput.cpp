@@ -123,7 +123,8 @@ bool UserInput::chooseFromOpenMenu(const QStringList& path)
         if (!shown || !shown->enabled)
             return false;
         if (i + 1 < path.size()) {
-            // Two moves over the entry: a menu takes a single jump in for no hover.
+            // A menu opens its submenu on a motion inside the entry, which one jump onto it may
+            // not give: a second, small move does.
             moveTo(shown->centre() - QPoint(6, 0));
             moveTo(shown->centre());
             QThread::msleep(400);
