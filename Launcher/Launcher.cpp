@@ -11,8 +11,17 @@
 
 #include <spdlog/spdlog.h>
 
+namespace
+{
+// The startup macro takes an unqualified function name.
+void installWidgetMap()
+{
+    WidgetMap::installIfAsked();
+}
+} // namespace
+
 // Runs as soon as the application object exists, before the first window shows.
-Q_COREAPP_STARTUP_FUNCTION(WidgetMap::installIfAsked)
+Q_COREAPP_STARTUP_FUNCTION(installWidgetMap)
 
 int Launcher::launch(int argc, char** argv, const StartUp& startUp)
 {

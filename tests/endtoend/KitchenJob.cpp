@@ -42,7 +42,7 @@ void KitchenJob::startProgram()
     const auto window = screen.waitFor(anyWidgetIn(kStartScreen));
     ASSERT_TRUE(window) << consoleOf(*program);
     QProcess::execute(QStringLiteral("xdotool"),
-                      QStringList{QStringLiteral("windowsize"), window->windowId()} + kRoomySize);
+                      QStringList{QStringLiteral("windowsize"), window->windowId} + kRoomySize);
     QThread::msleep(1000);
 }
 
@@ -64,7 +64,7 @@ void KitchenJob::quitProgram()
 {
     const auto window = screen.waitFor(anyWidgetIn(kMainWindow));
     ASSERT_TRUE(window) << screen.describe();
-    ASSERT_EQ(closeAndConfirm(*program, window->windowId()), 0) << consoleOf(*program);
+    ASSERT_EQ(closeAndConfirm(*program, window->windowId), 0) << consoleOf(*program);
 }
 
 QString KitchenJob::papers() const

@@ -31,6 +31,7 @@ struct JobRecord
     double changedWidth = 0;
     QString shopDrawing; // the stored drawing's name
     QStringList dimensionValues; // the four values the drawing shows
+    int sheets = 0; // stock sheets the optimized layouts report names
     std::map<QString, QString> files; // what each step wrote, by a short key ("layouts.pdf", ...)
 };
 
@@ -55,7 +56,8 @@ protected:
     // In a message box that is showing (its title a pattern): the button with that text clicked.
     bool answerBox(const QString& boxPattern, const QString& buttonText);
 
-    // The steps, in the order the test runs them.
+public:
+    // The steps, in the order the test runs them; public, so that the test can name them.
     void createCustomerAndProject();
     void addMaterials();
     void buildCabinets();
@@ -65,6 +67,7 @@ protected:
     void renderPhoto();
     void reopenAndCheck();
 
+protected:
     WidgetScreen screen;
     UserInput input;
     QProcess* program = nullptr;
