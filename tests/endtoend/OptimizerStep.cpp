@@ -141,6 +141,34 @@ QStringList sheetSizeOn(const QString& page)
     return found.hasMatch() ? QStringList{found.captured(1), found.captured(2)} : QStringList();
 }
 
+// A length as the report writes it: "563", "563.5", "17 1/2" or "3/4".
+double lengthOf(const QString& text)
+{
+    double length = 0.0;
+    for (const QString& part : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const QStringList fraction = part.split(QLatin1Char('/'));
+        length += fraction.size() == 2 ? fraction[0].toDouble() / fraction[1].toDouble() : part.toDouble();
+    }
+    return length;
+}
+
+// The cut sizes of the parts rows on a sheet's pages, "<width>x<height>" each, comma separated.
+// A row reads "<number> <name> <assembly> <container> <cut size> <nominal size>".
+QString cutSizesOn(const QString& sheetText)
+{
+    static const QString length = QStringLiteral("(\\d+(?:\\.\\d+)?(?: \\d+/\\d+)?|\\d+/\\d+)");
+    static const QRegularExpression row(QStringLiteral("^\\s*\\d+\\s+.*?\\s") + length + QStringLiteral("\\s*x\\s*") + length
+                                        + QStringLiteral("\\s+") + length + QStringLiteral("\\s*x\\s*") + length
+                                        + QStringLiteral("\\s*$"));
+    QStringList sizes;
+    for (const QString& line : sheetText.split(QLatin1Char('\n'))) {
+        const auto found = row.match(line);
+        if (found.hasMatch())
+            sizes << QStringLiteral("%1x%2").arg(lengthOf(found.captured(1))).arg(lengthOf(found.captured(2)));
+    }
+    return sizes.join(QLatin1Char(','));
+}
+
 // The exporter writes the name itself for one sheet, else "<base>_sheet<n>.dxf" a sheet.
 QString dxfFileOf(const QString& path, int sheet, int sheets)
 {
@@ -307,10 +335,14 @@ void KitchenJob::optimizeAndExport()
     EXPECT_TRUE(check.ok()) << check.output.toStdString() << check.errors.toStdString();
     const QStringList allPages = pagesOf(pdfText(pdf));
     EXPECT_EQ(pdfPages(pdf), allPages.size());
+    // Each sheet's text: its first page and those that continue its parts table.
     QStringList sheetPages;
-    for (const QString& page : allPages)
+    for (const QString& page : allPages) {
         if (page.contains(kMaterialTableHeader))
             sheetPages << page;
+        else if (!sheetPages.isEmpty())
+            sheetPages.back() += page;
+    }
     ASSERT_EQ(sheetPages.size(), record.sheets) << allPages.join(QStringLiteral("\n----\n")).toStdString();
     std::cout << "[ note ] layouts report: " << record.sheets << " sheets on " << allPages.size() << " pages"
               << std::endl;
@@ -318,7 +350,8 @@ void KitchenJob::optimizeAndExport()
     for (const QString& name : record.cabinets + partNames)
         EXPECT_TRUE(text.contains(name)) << name.toStdString() << " is not in the layouts report";
 
-    // The DXF: a file a sheet of the report, every piece inside its sheet, none overlapping.
+    // The DXF: a file a sheet of the report, every piece inside its sheet, none overlapping, and
+    // a piece for each part the report lays on it.
     QStringList arguments;
     for (int sheet = 1; sheet <= record.sheets; ++sheet) {
         const QString file = dxfFileOf(dxf, sheet, record.sheets);
@@ -326,7 +359,9 @@ void KitchenJob::optimizeAndExport()
             << file.toStdString() << " was not written";
         const QStringList size = sheetSizeOn(sheetPages[sheet - 1]);
         ASSERT_EQ(size.size(), 2) << "no sheet size on page " << sheet << ": " << sheetPages[sheet - 1].toStdString();
-        arguments << file << size;
+        const QString parts = cutSizesOn(sheetPages[sheet - 1]);
+        EXPECT_FALSE(parts.isEmpty()) << "no parts on sheet " << sheet << ": " << sheetPages[sheet - 1].toStdString();
+        arguments << file << size << parts;
     }
     EXPECT_FALSE(QFile::exists(dxfFileOf(dxf, record.sheets + 1, record.sheets + 1)))
         << "more DXF sheets than the report names";

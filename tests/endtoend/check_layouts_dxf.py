@@ -1,13 +1,14 @@
 #!/usr/bin/python3
 """Checks the cutting layouts the program wrote as DXF, one file per sheet.
 
-Usage: check_layouts_dxf.py FILE WIDTH HEIGHT [FILE WIDTH HEIGHT ...]
+Usage: check_layouts_dxf.py FILE WIDTH HEIGHT PARTS [FILE WIDTH HEIGHT PARTS ...]
 
 Each file is read with ezdxf. Every closed outline that lies inside no other is a piece of the
 sheet (a part or a waste piece); outlines inside a piece are its holes. Every piece must be an
 axis-aligned rectangle inside the sheet of that width (along x) and height (along y), and no two
-pieces may overlap. Prints one line per sheet, "FILE: N pieces: WxH WxH ...", the sizes rounded
-to 0.1; exits with 1 and says why when a check fails.
+pieces may overlap. PARTS lists the sizes the report gives the sheet's parts, "WxH,WxH,...":
+each must be the size of a piece of its own. Prints one line per sheet, "FILE: N pieces: WxH
+WxH ...", the sizes rounded to 0.1; exits with 1 and says why when a check fails.
 """
 
 import sys
@@ -82,7 +83,23 @@ def pieces_of(path, shapes):
     return pieces
 
 
-def check_sheet(path, width, height):
+def parts_of(listed):
+    return [tuple(float(side) for side in size.split("x")) for size in listed.split(",") if size]
+
+
+def match_parts(path, pieces, parts):
+    """Each part the report names takes a piece of its size; a part left over fails."""
+    free = [(p[2] - p[0], p[3] - p[1]) for p in pieces]
+    for width, height in parts:
+        found = next(
+            (i for i, (w, h) in enumerate(free) if abs(w - width) < TOLERANCE and abs(h - height) < TOLERANCE), None
+        )
+        if found is None:
+            raise ValueError(f"{path}: no piece of {width:g} x {height:g} for a part the report names")
+        del free[found]
+
+
+def check_sheet(path, width, height, parts):
     pieces = pieces_of(path, outlines(path))
     if not pieces:
         raise ValueError(f"{path}: no pieces")
@@ -94,19 +111,20 @@ def check_sheet(path, width, height):
         for j in range(i + 1, len(pieces)):
             if overlap(pieces[i], pieces[j]):
                 raise ValueError(f"{path}: pieces {i + 1} {pieces[i]} and {j + 1} {pieces[j]} overlap")
+    match_parts(path, pieces, parts)
     sizes = " ".join(f"{p[2] - p[0]:.1f}x{p[3] - p[1]:.1f}" for p in pieces)
     return f"{path}: {len(pieces)} pieces: {sizes}"
 
 
 def main(arguments):
-    if not arguments or len(arguments) % 3:
+    if not arguments or len(arguments) % 4:
         print(__doc__, file=sys.stderr)
         return 2
     failed = False
-    for k in range(0, len(arguments), 3):
+    for k in range(0, len(arguments), 4):
         path, width, height = arguments[k], float(arguments[k + 1]), float(arguments[k + 2])
         try:
-            print(check_sheet(path, width, height))
+            print(check_sheet(path, width, height, parts_of(arguments[k + 3])))
         except (IOError, ValueError, ezdxf.DXFError) as error:
             print(error)
             failed = True
