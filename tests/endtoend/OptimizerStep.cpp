@@ -202,28 +202,31 @@ public:
     }
 
     // Optimize, and Cancel as soon as the run shows it; false when the run ended first (the
-    // window then holds its layouts).
+    // window then holds its layouts and has taken the parts off its cutting list).
     bool runAndCancel()
     {
         input_.click(*screen_.waitFor(optimize_));
         std::optional<Entry> cancelButton;
-        const bool ended = [&] {
-            waitUntil(
-                [&] {
-                    cancelButton = screen_.find(cancel_);
-                    return cancelButton || cabinetsChecked(screen_, cabinets_, false);
-                },
-                kLongRunMs);
-            return !cancelButton;
-        }();
-        if (ended)
+        waitUntil(
+            [&] {
+                cancelButton = screen_.find(cancel_);
+                return cancelButton || cabinetsChecked(screen_, cabinets_, false);
+            },
+            kLongRunMs);
+        if (!cancelButton)
             return false;
         QElapsedTimer clock;
         clock.start();
         input_.click(*cancelButton);
-        if (!screen_.waitUntilGone(cancel_) || !waitEnabled(screen_, optimize_, kWaitMs))
+        if (!screen_.waitUntilGone(cancel_))
             return false;
-        printFigure("optimizer cancel latency", clock.elapsed());
+        const qint64 latency = clock.elapsed();
+        // The run may have ended between the map's showing Cancel and the click: a cancelled
+        // run leaves the parts on the list, one that ended takes them off in the same moment
+        // its progress goes.
+        if (!cabinetsChecked(screen_, cabinets_, true))
+            return false;
+        printFigure("optimizer cancel latency", latency);
         return true;
     }
 
@@ -286,7 +289,7 @@ void KitchenJob::optimizeAndExport()
 
     // A run with its progress, cancelled; then run again.
     if (!optimizer.runAndCancel()) {
-        std::cout << "[ note ] the optimizer laid out the job before its progress and Cancel reached the screen"
+        std::cout << "[ note ] the optimizer finished its run before a Cancel could land"
                   << std::endl;
         ASSERT_TRUE(optimizer.tickCabinetsAgain()) << screen.describe(kOptimizer);
     }
