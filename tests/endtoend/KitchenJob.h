@@ -67,7 +67,6 @@ public:
     void reopenAndCheck();
 
 protected:
-
     WidgetScreen screen;
     UserInput input;
     QProcess* program = nullptr;
