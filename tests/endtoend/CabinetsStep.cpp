@@ -5,7 +5,6 @@
 #include <QThread>
 
 #include <algorithm>
-#include <functional>
 #include <iostream>
 
 namespace endtoend
@@ -91,14 +90,34 @@ std::optional<Entry> cellBeside(const WidgetScreen& screen, const Entry& row, in
     return std::nullopt;
 }
 
-// The first row of that text below the entry in the same view: a child under its parent.
-std::optional<Entry> rowBelow(const WidgetScreen& screen, const Entry& parent, const QString& text)
+// The row of that text among the entry's children in the same tree: the rows after it, up to the
+// next one indented no deeper than it.
+std::optional<Entry> childRow(const WidgetScreen& screen, const Entry& parent, const QString& text)
 {
-    std::optional<Entry> found;
-    for (const Entry& row : screen.all(rowIn(parent.className, text, parent.window)))
-        if (row.rect.top() > parent.rect.top() && (!found || row.rect.top() < found->rect.top()))
-            found = row;
-    return found;
+    Match rows;
+    rows.kind = QStringLiteral("row");
+    rows.window = parent.window;
+    rows.className = parent.className;
+    rows.column = 0;
+    std::vector<Entry> below;
+    for (const Entry& row : screen.all(rows))
+        if (row.rect.top() > parent.rect.top())
+            below.push_back(row);
+    std::sort(below.begin(), below.end(), [](const Entry& a, const Entry& b) { return a.rect.top() < b.rect.top(); });
+    for (const Entry& row : below) {
+        if (row.rect.left() <= parent.rect.left())
+            break;
+        if (row.text == text)
+            return row;
+    }
+    return std::nullopt;
+}
+
+// A click on the tree's branch sign left of the row folds or unfolds it, and picks nothing.
+void toggleBranch(UserInput& input, const Entry& row)
+{
+    input.focusWindowOf(row);
+    input.clickAt(QPoint(row.rect.left() - 10, row.centre().y()));
 }
 
 // The vertical scroll bar at the right of a widget in the board panel: the one whose span
@@ -164,50 +183,69 @@ void clickHeaderOver(const WidgetScreen& screen, UserInput& input, const Entry& 
     input.clickAt(QPoint(cell.centre().x(), (top + firstRowTop) / 2));
 }
 
+// The child row of that text, the parent unfolded by its branch sign when it is folded.
+std::optional<Entry> unfoldedChild(const WidgetScreen& screen, UserInput& input, const Entry& parent,
+                                   const QString& text)
+{
+    std::optional<Entry> child = childRow(screen, parent, text);
+    for (int attempt = 0; attempt < 3 && !child; ++attempt) {
+        toggleBranch(input, parent);
+        for (int waited = 0; waited < 3000 && !child; waited += 100) {
+            QThread::msleep(100);
+            child = childRow(screen, parent, text);
+        }
+    }
+    return child;
+}
+
 // Into a board's level by a double click on its row under the cabinet (and the part, for a
-// door's panel), the rows unfolded with Right where they are folded; the spreadsheet then shows
-// the board's edges.
+// door's panel). At the board the path above the views names the cabinet and the board and the
+// board panel shows it; a double click that a busy program took for two clicks is given again,
+// as a user would. The spreadsheet then shows the board's edges (the board details).
 bool enterBoard(const WidgetScreen& screen, UserInput& input, const QString& cabinet, const QString& part,
                 const QString& board)
 {
-    const auto unfoldedBelow = [&](const Entry& parent, const QString& text) {
-        std::optional<Entry> child = rowBelow(screen, parent, text);
-        for (int attempt = 0; attempt < 3 && !child; ++attempt) {
-            input.focusWindowOf(parent);
-            input.click(parent);
-            input.keys({QStringLiteral("Right")});
-            child = rowBelow(screen, parent, text);
-        }
-        return child;
+    Match panelName = Match::field(QStringLiteral("nameLineEdit"), kMainWindow);
+    panelName.text = board;
+    const Match cabinetCrumb = widgetOf(QStringLiteral("QPushButton"), cabinet, kMainWindow);
+    const Match boardCrumb = widgetOf(QStringLiteral("QPushButton"), board, kMainWindow);
+    const auto atBoard = [&] {
+        return screen.find(cabinetCrumb) && screen.find(boardCrumb) && screen.find(panelName)
+               && screen.find(Match::widgetNamed(QStringLiteral("BoardDetailsForm"), kMainWindow));
     };
-    const auto cabinetRow = screen.waitFor(rowIn(kNavigator, cabinet));
-    const auto partRow = cabinetRow ? unfoldedBelow(*cabinetRow, part) : std::nullopt;
-    const auto boardRow = partRow && board != part ? unfoldedBelow(*partRow, board) : partRow;
-    if (!boardRow)
+    bool entered = false;
+    for (int attempt = 0; attempt < 3 && !entered; ++attempt) {
+        const auto cabinetRow = screen.waitFor(rowIn(kNavigator, cabinet));
+        const auto partRow = cabinetRow ? unfoldedChild(screen, input, *cabinetRow, part) : std::nullopt;
+        const auto boardRow = partRow && board != part ? unfoldedChild(screen, input, *partRow, board) : partRow;
+        if (!boardRow)
+            return false;
+        input.focusWindowOf(*boardRow);
+        input.click(*boardRow, 2);
+        for (int waited = 0; waited < 5000 && !entered; waited += 100) {
+            entered = atBoard();
+            if (!entered)
+                QThread::msleep(100);
+        }
+    }
+    if (!entered)
         return false;
-    input.focusWindowOf(*boardRow);
-    input.click(*boardRow, 2);
-    if (screen.waitFor(rowIn(kBoardDetails, QStringLiteral("Edge1")), 5000))
+    if (screen.waitFor(rowIn(kBoardDetails, QStringLiteral("Edge1")), 3000))
         return true;
     const QString sheet = part == board ? QStringLiteral("Assembly's Board Details") : QStringLiteral("Door's Board Details");
     return input.chooseFromMenu(kMainWindow, {QStringLiteral("View"), QStringLiteral("Spreadsheets"), sheet})
         && screen.waitFor(rowIn(kBoardDetails, QStringLiteral("Edge1"))).has_value();
 }
 
-// The cabinet's rows folded again with Left, so that the navigator keeps room for the next one.
+// The cabinet's rows folded again by its branch sign, so that the navigator keeps room for the
+// next one.
 void foldCabinet(const WidgetScreen& screen, UserInput& input, const QString& cabinet)
 {
     const auto row = screen.waitFor(rowIn(kNavigator, cabinet));
-    if (!row)
+    if (!row || !childRow(screen, *row, QStringLiteral("Left side")))
         return;
-    input.focusWindowOf(*row);
-    input.click(*row);
-    input.keys({QStringLiteral("Left")});
-    const auto unfolded = [&] {
-        const auto child = rowBelow(screen, *row, QStringLiteral("Left side"));
-        return child && child->rect.top() <= row->rect.bottom() + 2;
-    };
-    for (int waited = 0; waited < 5000 && unfolded(); waited += 100)
+    toggleBranch(input, *row);
+    for (int waited = 0; waited < 5000 && childRow(screen, *row, QStringLiteral("Left side")); waited += 100)
         QThread::msleep(100);
 }
 
@@ -231,9 +269,13 @@ bool openContouring(const WidgetScreen& screen, UserInput& input, const QString&
     return false;
 }
 
-// A page of the contouring form by its tab, the tab bar's arrow clicked until the tab shows.
-bool chooseTab(const WidgetScreen& screen, UserInput& input, const QString& text)
+// A page of the contouring form (by its object name) through its tab, the tab bar's arrow
+// clicked until the tab shows; the form may open at the page it showed last.
+bool chooseTab(const WidgetScreen& screen, UserInput& input, const QString& text, const QString& pageName)
 {
+    const Match page = Match::widgetNamed(pageName, kMainWindow);
+    if (screen.waitFor(page, 1000))
+        return true;
     Match tab = widgetOf(QStringLiteral("QPushButton"), text, kMainWindow);
     tab.accessibleName = QStringLiteral("TabBar::tabButton");
     for (int step = 0; step < 12; ++step) {
@@ -246,18 +288,11 @@ bool chooseTab(const WidgetScreen& screen, UserInput& input, const QString& text
                 viewport = each;
         if (!viewport)
             return false;
-        if (shown->rect.left() >= viewport->rect.left() && shown->rect.right() <= viewport->rect.right()) {
+        if (viewport->rect.contains(shown->centre())) {
             input.click(*shown);
-            Match chosen = tab;
-            for (int waited = 0; waited < 5000; waited += 100) {
-                const auto now = screen.find(chosen);
-                if (now && now->checked)
-                    return true;
-                QThread::msleep(100);
-            }
-            return false;
+            return screen.waitFor(page, 5000).has_value();
         }
-        const bool toTheRight = shown->rect.left() > viewport->rect.left();
+        const bool toTheRight = shown->centre().x() > viewport->rect.right();
         const QString arrowName = toTheRight ? QStringLiteral("TabBar::rightArrowButton") : QStringLiteral("TabBar::leftArrowButton");
         std::optional<Entry> arrow;
         for (const Entry& each : screen.all(Match::widgetNamed(arrowName, kMainWindow)))
@@ -313,89 +348,109 @@ bool saveContouring(const WidgetScreen& screen, UserInput& input)
     }
     return false;
 }
-} // namespace
 
-void KitchenJob::buildCabinets()
+// The cell on the right of the named row shows the value (the sheet may move its rows while it
+// refreshes, so the row is found again by its name each time).
+bool rightShows(const WidgetScreen& screen, const QString& name, double value)
+{
+    for (int waited = 0; waited < kWaitMs; waited += 200) {
+        const auto row = screen.find(rowIn(kSpreadsheet, name));
+        const auto cell = row ? cellBeside(screen, *row, kRightColumn) : std::nullopt;
+        if (cell && cell->text == number(value))
+            return true;
+        QThread::msleep(200);
+    }
+    return false;
+}
+
+// Tools > Cabinet Wizard, its base cabinet chosen and the general parameters unfolded.
+void openWizardEditor(const WidgetScreen& screen, UserInput& input)
 {
     ASSERT_TRUE(input.chooseFromMenu(kMainWindow, {QStringLiteral("Tools"), QStringLiteral("Cabinet Wizard")}))
         << screen.describe();
     ASSERT_TRUE(input.clickWhenShown(widgetOf(QStringLiteral("QLabel"), QStringLiteral("Base cabinet"), kWizard)))
         << screen.describe(kWizard);
-    Match select = Match::widgetNamed(QStringLiteral("btnSelect"), kWizard);
-    ASSERT_TRUE(clickEnabled(screen, input, select)) << screen.describe(kWizard);
+    ASSERT_TRUE(clickEnabled(screen, input, Match::widgetNamed(QStringLiteral("btnSelect"), kWizard)))
+        << screen.describe(kWizard);
     Match general = widgetOf(QStringLiteral("QPushButton"), QStringLiteral("General"), kWizard);
     general.owner = QStringLiteral("btnToggleSection");
     const auto section = screen.waitFor(general);
     ASSERT_TRUE(section) << screen.describe(kWizard);
     if (!section->checked)
         input.click(*section);
+}
 
-    // The width's value is the cell on the line of its "Width" caption.
+// The wizard's width typed (its value is the cell on the line of its "Width" caption), then
+// Add; the new cabinet's name as the navigator shows it.
+void addCabinet(const WidgetScreen& screen, UserInput& input, int width, QStringList& cabinets)
+{
     Match caption = widgetOf(QStringLiteral("QLabel"), QStringLiteral("Width"), kWizard);
     caption.accessibleName = QStringLiteral("keyLabel");
-    for (int width : kWidths) {
-        const auto label = screen.waitFor(caption);
-        ASSERT_TRUE(label) << screen.describe(kWizard);
-        Match cells = Match::cell(QStringLiteral("tableWidget"), -1, 1, kWizard);
-        std::optional<Entry> cell;
-        for (const Entry& each : screen.all(cells))
-            if (each.rect.contains(QPoint(each.centre().x(), label->centre().y())))
-                cell = each;
-        ASSERT_TRUE(cell) << screen.describe(kWizard);
-        input.focusWindowOf(*cell);
-        input.click(*cell);
-        input.keys({QStringLiteral("ctrl+a")});
-        input.type(QString::number(width));
-        input.keys({QStringLiteral("Return")});
-        Match typed = Match::cell(QStringLiteral("tableWidget"), cell->row, 1, kWizard);
-        typed.text = QString::number(width);
-        ASSERT_TRUE(screen.waitFor(typed, 5000)) << "the wizard did not take the width " << width;
+    const auto label = screen.waitFor(caption);
+    ASSERT_TRUE(label) << screen.describe(kWizard);
+    std::optional<Entry> cell;
+    for (const Entry& each : screen.all(Match::cell(QStringLiteral("tableWidget"), -1, 1, kWizard)))
+        if (each.rect.contains(QPoint(each.centre().x(), label->centre().y())))
+            cell = each;
+    ASSERT_TRUE(cell) << screen.describe(kWizard);
+    input.focusWindowOf(*cell);
+    input.click(*cell);
+    input.keys({QStringLiteral("ctrl+a")});
+    input.type(QString::number(width));
+    input.keys({QStringLiteral("Return")});
+    Match typed = Match::cell(QStringLiteral("tableWidget"), cell->row, 1, kWizard);
+    typed.text = QString::number(width);
+    ASSERT_TRUE(screen.waitFor(typed, 5000)) << "the wizard did not take the width " << width;
 
-        const QStringList before = navigatorNames(screen);
-        const auto add = screen.waitFor(Match::widgetNamed(QStringLiteral("btnAdd"), kWizard));
-        ASSERT_TRUE(add && add->enabled) << screen.describe(kWizard);
-        input.focusWindowOf(*add);
-        QElapsedTimer clock;
-        clock.start();
-        input.click(*add);
-        QString added;
-        for (int waited = 0; waited < kWaitMs && added.isEmpty(); waited += 50) {
-            for (const QString& name : navigatorNames(screen))
-                if (!before.contains(name))
-                    added = name;
-            if (added.isEmpty())
-                QThread::msleep(50);
-        }
-        const qint64 elapsed = clock.elapsed();
-        ASSERT_FALSE(added.isEmpty()) << "no new cabinet in the navigator: " << screen.describe();
-        std::cout << "[ figure ] wizard cabinet added: " << elapsed << " ms" << std::endl;
-        ASSERT_TRUE(answerBox(kSuccess, QStringLiteral("OK"))) << screen.describe();
-        record.cabinets << added;
+    const QStringList before = navigatorNames(screen);
+    const auto add = screen.waitFor(Match::widgetNamed(QStringLiteral("btnAdd"), kWizard));
+    ASSERT_TRUE(add && add->enabled) << screen.describe(kWizard);
+    input.focusWindowOf(*add);
+    QElapsedTimer clock;
+    clock.start();
+    input.click(*add);
+    QString added;
+    for (int waited = 0; waited < kWaitMs && added.isEmpty(); waited += 50) {
+        for (const QString& name : navigatorNames(screen))
+            if (!before.contains(name))
+                added = name;
+        if (added.isEmpty())
+            QThread::msleep(50);
     }
-    ASSERT_EQ(record.cabinets.size(), 3);
+    const qint64 elapsed = clock.elapsed();
+    ASSERT_FALSE(added.isEmpty()) << "no new cabinet in the navigator: " << screen.describe();
+    std::cout << "[ figure ] wizard cabinet added: " << elapsed << " ms" << std::endl;
+    const Match ok = Match::button(QStringLiteral("OK"), kSuccess);
+    ASSERT_TRUE(input.clickWhenShown(ok)) << screen.describe();
+    ASSERT_TRUE(screen.waitUntilGone(ok)) << screen.describe();
+    cabinets << added;
+}
 
-    // One undo takes the last cabinet away whole, one redo brings it back.
-    const QString last = record.cabinets.back();
+// One undo takes the last cabinet away whole, one redo brings it back.
+void undoAndRedoLast(const WidgetScreen& screen, UserInput& input, const QStringList& cabinets)
+{
+    const QString last = cabinets.back();
     ASSERT_TRUE(input.chooseFromMenu(kMainWindow, {QStringLiteral("Edit"), QStringLiteral("Undo")}));
     EXPECT_TRUE(screen.waitUntilGone(rowIn(kNavigator, last))) << screen.describe();
     EXPECT_TRUE(screen.waitUntilGone(rowIn(kSpreadsheet, last))) << "the spreadsheet still shows it";
-    for (const QString& kept : record.cabinets.mid(0, 2))
+    for (const QString& kept : cabinets.mid(0, cabinets.size() - 1))
         EXPECT_TRUE(screen.find(rowIn(kNavigator, kept))) << kept.toStdString() << " went with the undo";
     ASSERT_TRUE(input.chooseFromMenu(kMainWindow, {QStringLiteral("Edit"), QStringLiteral("Redo")}));
     ASSERT_TRUE(screen.waitFor(rowIn(kNavigator, last))) << screen.describe();
     ASSERT_TRUE(screen.waitFor(rowIn(kSpreadsheet, last))) << screen.describe();
+}
 
-    ASSERT_TRUE(input.clickWhenShown(Match::widgetNamed(QStringLiteral("closeBaseDialogButton"), kWizard)));
-    ASSERT_TRUE(screen.waitUntilGone(Match::widgetNamed(QString(), kWizard))) << screen.describe();
-
-    // The wizard's models have no material of their own: the boards get the birch through the
-    // workspace's material change for the whole project.
+// The wizard's models have no material of their own: the boards get the birch through Tools >
+// Change Materials for the whole project, each other material's row changed to it.
+void changeAllToBirch(const WidgetScreen& screen, UserInput& input)
+{
     ASSERT_TRUE(input.chooseFromMenu(kMainWindow, {QStringLiteral("Tools"), QStringLiteral("Change Materials")}))
         << screen.describe();
+    const Match newMaterials = Match::cell(QStringLiteral("tableView"), -1, 3, kChangeMaterials);
+    ASSERT_TRUE(screen.waitFor(newMaterials)) << screen.describe();
     for (int guard = 0; guard < 5; ++guard) {
-        Match used = Match::cell(QStringLiteral("tableView"), -1, 3, kChangeMaterials);
         std::optional<Entry> other;
-        for (const Entry& row : screen.all(used))
+        for (const Entry& row : screen.all(newMaterials))
             if (row.text != kCarcass)
                 other = row;
         if (!other)
@@ -412,18 +467,23 @@ void KitchenJob::buildCabinets()
         ASSERT_TRUE(clickEnabled(screen, input, Match::widgetNamed(QStringLiteral("applyButton"), kMaterials)))
             << screen.describe(kMaterials);
         ASSERT_TRUE(screen.waitUntilGone(Match::widgetNamed(QString(), kMaterials))) << screen.describe();
-        QThread::msleep(500);
+        Match changed = Match::cell(QStringLiteral("tableView"), other->row, 3, kChangeMaterials);
+        changed.text = kCarcass;
+        ASSERT_TRUE(screen.waitFor(changed)) << screen.describe(kChangeMaterials);
     }
     ASSERT_TRUE(input.clickWhenShown(Match::widgetNamed(QStringLiteral("okButton"), kChangeMaterials)))
         << screen.describe(kChangeMaterials);
     ASSERT_TRUE(screen.waitUntilGone(Match::widgetNamed(QString(), QStringLiteral("Change Materials|Replac"))))
         << screen.describe();
+}
 
-    // In a row, through the general spreadsheet: each one's left where the one before ends,
-    // then the right computed from the header.
+// In a row, through the general spreadsheet: each one's left where the one before ends, then
+// the right computed from the header.
+void placeInRow(const WidgetScreen& screen, UserInput& input, const QStringList& cabinets)
+{
     double right = 0;
-    for (int i = 0; i < record.cabinets.size(); ++i) {
-        const auto name = screen.waitFor(rowIn(kSpreadsheet, record.cabinets[i]));
+    for (int i = 0; i < cabinets.size(); ++i) {
+        const auto name = screen.waitFor(rowIn(kSpreadsheet, cabinets[i]));
         ASSERT_TRUE(name) << screen.describe();
         if (i > 0) {
             const auto left = cellBeside(screen, *name, kLeftColumn);
@@ -434,99 +494,114 @@ void KitchenJob::buildCabinets()
             clickHeaderOver(screen, input, *rightCell);
         }
         right += kWidths[i];
-        Match computed = Match::cell(name->owner, name->row, kRightColumn, kMainWindow);
-        computed.className = kSpreadsheet;
-        computed.text = number(right);
-        // The row's place may move while the sheet refreshes: read it again by its name.
-        bool shown = false;
-        for (int waited = 0; waited < kWaitMs && !shown; waited += 200) {
-            const auto again = screen.find(rowIn(kSpreadsheet, record.cabinets[i]));
-            const auto cell = again ? cellBeside(screen, *again, kRightColumn) : std::nullopt;
-            shown = cell && cell->text == number(right);
-            if (!shown)
-                QThread::msleep(200);
-        }
-        ASSERT_TRUE(shown) << record.cabinets[i].toStdString() << " does not end at " << right << ": "
-                           << screen.describe();
+        ASSERT_TRUE(rightShows(screen, cabinets[i], right))
+            << cabinets[i].toStdString() << " does not end at " << right << ": " << screen.describe();
     }
+}
 
-    // The last one made wider in the spreadsheet: its width typed, its right computed.
-    record.changedCabinet = record.cabinets.back();
-    record.changedWidth = kChangedWidth;
-    {
-        const auto name = screen.waitFor(rowIn(kSpreadsheet, record.changedCabinet));
-        ASSERT_TRUE(name);
-        const auto width = cellBeside(screen, *name, kWidthColumn);
-        ASSERT_TRUE(width);
-        ASSERT_TRUE(typeIntoCell(screen, input, *width, number(kChangedWidth))) << screen.describe();
-        const auto rightCell = cellBeside(screen, *name, kRightColumn);
-        ASSERT_TRUE(rightCell);
-        clickHeaderOver(screen, input, *rightCell);
-        const double end = right - kWidths[2] + kChangedWidth;
-        bool shown = false;
-        for (int waited = 0; waited < kWaitMs && !shown; waited += 200) {
-            const auto again = screen.find(rowIn(kSpreadsheet, record.changedCabinet));
-            const auto cell = again ? cellBeside(screen, *again, kRightColumn) : std::nullopt;
-            shown = cell && cell->text == number(end);
-            if (!shown)
-                QThread::msleep(200);
-        }
-        ASSERT_TRUE(shown) << screen.describe();
-    }
-    saveProject();
-    ASSERT_FALSE(HasFatalFailure());
-    {
-        const QStringList rows = sqliteRows(
-            databasePath(), QStringLiteral("SELECT assembly_assembly_name, assembly_left, assembly_width FROM assembly "
-                                           "WHERE assembly_parent_id IS NULL OR assembly_parent_id <= 0 "
-                                           "ORDER BY assembly_left"));
-        const QStringList expected = {record.cabinets[0] + QStringLiteral("|0.0|600.0"),
-                                      record.cabinets[1] + QStringLiteral("|600.0|450.0"),
-                                      record.cabinets[2] + QStringLiteral("|1050.0|900.0")};
-        EXPECT_EQ(rows, expected) << "the cabinets in a row, the last one 900 wide";
-        const QStringList materials = sqliteRows(
-            databasePath(), QStringLiteral("SELECT DISTINCT m.material_name FROM board b JOIN material m USING (material_id)"));
-        EXPECT_EQ(materials, QStringList{kCarcass}) << "every board of the cabinets is of the birch";
-    }
+// The cabinet's width typed in the general spreadsheet, its right computed from the header.
+void widen(const WidgetScreen& screen, UserInput& input, const QString& cabinet, double left, double width)
+{
+    const auto name = screen.waitFor(rowIn(kSpreadsheet, cabinet));
+    ASSERT_TRUE(name) << screen.describe();
+    const auto widthCell = cellBeside(screen, *name, kWidthColumn);
+    ASSERT_TRUE(widthCell);
+    ASSERT_TRUE(typeIntoCell(screen, input, *widthCell, number(width))) << screen.describe();
+    const auto rightCell = cellBeside(screen, *name, kRightColumn);
+    ASSERT_TRUE(rightCell);
+    clickHeaderOver(screen, input, *rightCell);
+    ASSERT_TRUE(rightShows(screen, cabinet, left + width)) << screen.describe();
+}
 
-    // A round-over on the first cabinet's top, on its first edge.
-    ASSERT_TRUE(enterBoard(screen, input, record.cabinets.front(), QStringLiteral("Top"), QStringLiteral("Top")))
-        << screen.describe();
+// A round-over on the cabinet's top, on its first edge.
+void roundOverTop(const WidgetScreen& screen, UserInput& input, const QString& cabinet)
+{
+    ASSERT_TRUE(enterBoard(screen, input, cabinet, QStringLiteral("Top"), QStringLiteral("Top"))) << screen.describe();
     ASSERT_TRUE(openContouring(screen, input, QStringLiteral("Edge1"))) << screen.describe();
-    ASSERT_TRUE(chooseTab(screen, input, QStringLiteral("Round Over"))) << screen.describe();
+    ASSERT_TRUE(chooseTab(screen, input, QStringLiteral("Round Over"), QStringLiteral("roundOverPage"))) << screen.describe();
     const auto radius = scrolledTo(screen, input, Match::field(QStringLiteral("radiusSpinBox"), kMainWindow));
     ASSERT_TRUE(radius) << screen.describe();
     input.typeInto(*radius, QString::number(kRoundOverRadius));
     input.keys({QStringLiteral("Tab")});
     ASSERT_TRUE(saveContouring(screen, input)) << screen.describe();
-    {
-        const auto edge = screen.waitFor(rowIn(kBoardDetails, QStringLiteral("Edge1")));
-        ASSERT_TRUE(edge);
-        const auto contour = cellBeside(screen, *edge, 2);
-        EXPECT_TRUE(contour && contour->text.startsWith(QStringLiteral("RoundOver"))) << screen.describe();
-    }
-    foldCabinet(screen, input, record.cabinets.front());
+    const auto edge = screen.waitFor(rowIn(kBoardDetails, QStringLiteral("Edge1")));
+    ASSERT_TRUE(edge);
+    const auto contour = cellBeside(screen, *edge, 2);
+    EXPECT_TRUE(contour && contour->text.startsWith(QStringLiteral("RoundOver"))) << screen.describe();
+    foldCabinet(screen, input, cabinet);
+}
 
-    // Band edging on the four edges of every door, all of which show.
-    for (const QString& cabinet : record.cabinets) {
-        ASSERT_TRUE(enterBoard(screen, input, cabinet, QStringLiteral("Door"), QStringLiteral("Door panel")))
-            << cabinet.toStdString() << ": " << screen.describe();
-        for (int edge = 1; edge <= 4; ++edge) {
-            ASSERT_TRUE(openContouring(screen, input, QStringLiteral("Edge%1").arg(edge))) << screen.describe();
-            ASSERT_TRUE(chooseTab(screen, input, QStringLiteral("Band Edging"))) << screen.describe();
-            ASSERT_TRUE(pickEdgingMaterial(screen, input, kEdgingMaterial)) << screen.describe();
-            ASSERT_TRUE(saveContouring(screen, input)) << cabinet.toStdString() << " edge " << edge << ": "
-                                                       << screen.describe();
-        }
-        foldCabinet(screen, input, cabinet);
+// Band edging on the four edges of the cabinet's door, all of which show.
+void edgeDoor(const WidgetScreen& screen, UserInput& input, const QString& cabinet)
+{
+    ASSERT_TRUE(enterBoard(screen, input, cabinet, QStringLiteral("Door"), QStringLiteral("Door panel")))
+        << cabinet.toStdString() << ": " << screen.describe();
+    for (int edge = 1; edge <= 4; ++edge) {
+        ASSERT_TRUE(openContouring(screen, input, QStringLiteral("Edge%1").arg(edge))) << screen.describe();
+        ASSERT_TRUE(chooseTab(screen, input, QStringLiteral("Band Edging"), QStringLiteral("bandEdgingPage"))) << screen.describe();
+        ASSERT_TRUE(pickEdgingMaterial(screen, input, kEdgingMaterial)) << screen.describe();
+        ASSERT_TRUE(saveContouring(screen, input))
+            << cabinet.toStdString() << " edge " << edge << ": " << screen.describe();
     }
+    foldCabinet(screen, input, cabinet);
+}
 
-    // Back at the project, saved, and read back.
-    const auto projectRow = screen.waitFor(rowIn(kNavigator, record.project));
+// Back at the project level by a double click on its row.
+void toProjectLevel(const WidgetScreen& screen, UserInput& input, const QString& project)
+{
+    const auto projectRow = screen.waitFor(rowIn(kNavigator, project));
     ASSERT_TRUE(projectRow) << screen.describe();
     input.focusWindowOf(*projectRow);
     input.click(*projectRow, 2);
     ASSERT_TRUE(screen.waitUntilGone(rowIn(kBoardDetails, QStringLiteral("Edge1")))) << screen.describe();
+}
+} // namespace
+
+void KitchenJob::buildCabinets()
+{
+    QElapsedTimer step;
+    step.start();
+    openWizardEditor(screen, input);
+    for (int width : kWidths) {
+        ASSERT_FALSE(HasFatalFailure());
+        addCabinet(screen, input, width, record.cabinets);
+    }
+    ASSERT_EQ(record.cabinets.size(), 3);
+    undoAndRedoLast(screen, input, record.cabinets);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(input.clickWhenShown(Match::widgetNamed(QStringLiteral("closeBaseDialogButton"), kWizard)));
+    ASSERT_TRUE(screen.waitUntilGone(Match::widgetNamed(QString(), kWizard))) << screen.describe();
+
+    changeAllToBirch(screen, input);
+    ASSERT_FALSE(HasFatalFailure());
+    placeInRow(screen, input, record.cabinets);
+    ASSERT_FALSE(HasFatalFailure());
+    record.changedCabinet = record.cabinets.back();
+    record.changedWidth = kChangedWidth;
+    widen(screen, input, record.changedCabinet, kWidths[0] + kWidths[1], kChangedWidth);
+    ASSERT_FALSE(HasFatalFailure());
+    saveProject();
+    ASSERT_FALSE(HasFatalFailure());
+    const QStringList rows = sqliteRows(
+        databasePath(), QStringLiteral("SELECT assembly_assembly_name, assembly_left, assembly_width FROM assembly "
+                                       "WHERE assembly_parent_id IS NULL OR assembly_parent_id <= 0 "
+                                       "ORDER BY assembly_left"));
+    const QStringList expected = {record.cabinets[0] + QStringLiteral("|0.0|600.0"),
+                                  record.cabinets[1] + QStringLiteral("|600.0|450.0"),
+                                  record.cabinets[2] + QStringLiteral("|1050.0|900.0")};
+    EXPECT_EQ(rows, expected) << "the cabinets in a row, the last one 900 wide";
+    const QStringList materials = sqliteRows(
+        databasePath(), QStringLiteral("SELECT DISTINCT m.material_name FROM board b JOIN material m USING (material_id)"));
+    EXPECT_EQ(materials, QStringList{kCarcass}) << "every board of the cabinets is of the birch";
+
+    roundOverTop(screen, input, record.cabinets.front());
+    ASSERT_FALSE(HasFatalFailure());
+    for (const QString& cabinet : record.cabinets) {
+        edgeDoor(screen, input, cabinet);
+        ASSERT_FALSE(HasFatalFailure());
+    }
+    toProjectLevel(screen, input, record.project);
+    ASSERT_FALSE(HasFatalFailure());
     saveProject();
     ASSERT_FALSE(HasFatalFailure());
     const QStringList edged = sqliteRows(
@@ -537,8 +612,8 @@ void KitchenJob::buildCabinets()
             .arg(kEdgingMaterial));
     EXPECT_EQ(edged.size(), 3) << edged.join(QLatin1Char(' ')).toStdString();
     for (const QString& door : edged)
-        EXPECT_TRUE(door.endsWith(QStringLiteral("|4"))) << "a door with edging on other than its four edges: "
-                                                         << door.toStdString();
+        EXPECT_TRUE(door.endsWith(QStringLiteral("|4")))
+            << "a door with edging on other than its four edges: " << door.toStdString();
     const QStringList contoured = sqliteRows(
         databasePath(), QStringLiteral("SELECT b.board_board_name, a.assembly_assembly_name, c.contouring_contouring_type, "
                                        "c.contouring_dimension_2 FROM edge e JOIN board b USING (board_id) "
@@ -546,6 +621,7 @@ void KitchenJob::buildCabinets()
                                        "JOIN contouring c USING (contouring_id) WHERE c.contouring_contouring_type <> 0"));
     EXPECT_EQ(contoured, QStringList{QStringLiteral("Top|%1|1|%2.0").arg(record.cabinets.front()).arg(kRoundOverRadius)})
         << "one round-over of radius 6 on the first top";
+    std::cout << "[ figure ] cabinets, spreadsheet, edging and round-over: " << step.elapsed() << " ms" << std::endl;
 }
 
 } // namespace endtoend

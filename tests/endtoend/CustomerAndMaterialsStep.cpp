@@ -1,7 +1,10 @@
 #include "KitchenJob.h"
 #include "OutsideTools.h"
 
+#include <QElapsedTimer>
 #include <QRegularExpression>
+
+#include <iostream>
 
 namespace endtoend
 {
@@ -56,6 +59,8 @@ QString stored(const QString& number)
 
 void KitchenJob::createCustomerAndProject()
 {
+    QElapsedTimer step;
+    step.start();
     record.customer = QStringLiteral("Ida Hansen");
     record.project = QStringLiteral("Hansen Kitchen");
     ASSERT_TRUE(input.openWindowWith(Match::widgetNamed(QStringLiteral("startNewProjectButton"), kStartScreen),
@@ -100,10 +105,13 @@ void KitchenJob::createCustomerAndProject()
                                        "FROM project p JOIN customer_info c USING (customer_info_id) "
                                        "WHERE p.project_project_name = 'Hansen Kitchen' AND c.customer_info_name = 'Ida Hansen'"));
     ASSERT_EQ(rows, QStringList{QStringLiteral("0|2400.0|3600.0|600.0")}) << "0 is metric";
+    std::cout << "[ figure ] customer and project: " << step.elapsed() << " ms" << std::endl;
 }
 
 void KitchenJob::addMaterials()
 {
+    QElapsedTimer step;
+    step.start();
     ASSERT_TRUE(input.chooseFromMenu(kMainWindow, {QStringLiteral("Materials"), QStringLiteral("Materials...")}))
         << screen.describe();
     for (const Sheet& sheet : kSheets) {
@@ -139,6 +147,7 @@ void KitchenJob::addMaterials()
                                      .join(QLatin1Char('|'));
         EXPECT_EQ(rows, QStringList{expected}) << sheet.name.toStdString() << ": one sheet good in millimetres";
     }
+    std::cout << "[ figure ] two materials added: " << step.elapsed() << " ms" << std::endl;
 }
 
 } // namespace endtoend
