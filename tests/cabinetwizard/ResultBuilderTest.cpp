@@ -125,6 +125,10 @@ TEST_F(ResultBuilder, BoardsTakeGeometryOrientationAndGrain)
     EXPECT_EQ(side->getBoardThicknessDirection(), eWidth);
     EXPECT_EQ(side->getBoardGrainDirection(), eHeight);
     EXPECT_EQ(side->getName(), "side");
+    // The outline spans the board's plane, height by depth, not the new board's unit square.
+    const auto outline = side->getBoundingRectangle();
+    EXPECT_EQ(outline.first, Ogre::Vector2(0, 0));
+    EXPECT_EQ(outline.second, Ogre::Vector2(720, 560));
 }
 
 struct LetterRow

@@ -2,9 +2,12 @@
 
 // A project saved to a real database file and loaded back through the controller, as a project
 // is opened: "Shop" with the assembly "Base" (boards "Side" and "Top", the door "Front" with its
-// board "Panel") and the assembly "Wall" (board "Shelf").
+// board "Panel") and the assembly "Wall" (board "Shelf"). The boards are 500 x 400 panels 18
+// thick, their outlines of their size: along the width, the panel along the depth.
 
 #include "../commands/ProjectDatabase.h"
+
+#include "BoxBoard.h"
 
 #include "Model/CAssembly.h"
 #include "Model/CBoard.h"
@@ -28,10 +31,7 @@ const ItemIdentifier kShelf(1, 0, eBoardInAssembly);
 
 inline CBoard* board(const char* name)
 {
-    auto* board = new CBoard;
-    board->setName(name);
-    board->setDimensions({500, 18, 400});
-    return board;
+    return boxBoard(name, {500, 18, 400}, {0, 0, 0}, eWidth);
 }
 
 inline CAssembly* assembly(const char* name)
@@ -56,10 +56,7 @@ inline CProject* build()
     front->setName("Front");
     front->setDimensions({500, 400, 18});
     base->insertDoor(front, -1);
-    CBoard* panel = board("Panel");
-    panel->setBoardThicknessDirection(eDepth);
-    panel->setDimensions({500, 400, 18});
-    front->insertBoard(panel, -1);
+    front->insertBoard(boxBoard("Panel", {500, 400, 18}, {0, 0, 0}, eDepth), -1);
     CAssembly* wall = assembly("Wall");
     project->insertAssembly(wall, -1);
     wall->insertBoard(board("Shelf"), -1);

@@ -56,7 +56,8 @@ QImage grab(render::OgreView& view)
     return image;
 }
 
-// The pixels of a strong colour of about the hue given (lighting changes brightness, not hue).
+// The pixels of a strong colour of about the hue given. The preview's lights tint a face by up to
+// some 15 degrees of hue with its angle; the slot colours lie at least 48 degrees apart.
 int pixelsOfHue(const QImage& image, const QColor& colour)
 {
     int count = 0;
@@ -66,7 +67,7 @@ int pixelsOfHue(const QImage& image, const QColor& colour)
             if (pixel.hsvSaturation() < 200 || pixel.value() < 60)
                 continue;
             const int apart = std::abs(pixel.hsvHue() - colour.hsvHue());
-            count += std::min(apart, 360 - apart) <= 8 ? 1 : 0;
+            count += std::min(apart, 360 - apart) <= 20 ? 1 : 0;
         }
     return count;
 }
@@ -289,7 +290,9 @@ TEST_F(JoineryFromTheDock, RabbetOnThreeEdgesOneBandedIsOneUndoStepAndKeepsTheBa
     const int steps = controller->commandCounter();
 
     clickTab(*form, QStringLiteral("Rabbet"));
-    // The shop's edges are short: opposite rabbets of the default depth would meet.
+    // Edges 0 and 2 face each other 400 apart: rabbets 250 deep on both would meet.
+    commit(*form->page(MultiEdgeJoineryForm::RabbetTab)->findChild<FractionSpinBox*>(QStringLiteral("valueZSpinBox")),
+           QStringLiteral("250"));
     auto* save = form->findChild<QPushButton*>(QStringLiteral("saveButton"));
     EXPECT_FALSE(save->isEnabled());
     ASSERT_FALSE(prompt->warnings.empty());

@@ -2,6 +2,7 @@
 // window with its 3D views: the board keeps its material and its render board is redrawn with
 // the new picture, read back as the views draw that board alone over white.
 
+#include "BoxBoard.h"
 #include "EngineFixtures.h"
 #include "WorkspaceFixture.h"
 
@@ -123,22 +124,20 @@ protected:
         return material.getId();
     }
 
-    // A cabinet whose side is one board of the material, stored and opened in the shown window.
+    // A cabinet whose back is one board of the material, stored and opened in the shown window.
     void openCabinetOf(int materialId)
     {
         auto project = std::make_unique<CProject>();
-        project->setName("Red side");
+        project->setName("Red back");
         project->setProjectDimension({2400, 3000, 2000});
         auto* cabinet = new CAssembly;
         cabinet->setName("Cabinet");
         cabinet->setDimensions({720, 600, 560});
         project->insertAssembly(cabinet, -1);
-        auto* side = new CBoard;
-        side->setName("Side");
-        side->setBoardThicknessDirection(eWidth);
-        side->setDimensions({720, 18, 560});
-        side->setTextureId(materialId);
-        cabinet->insertBoard(side, -1);
+        // A back panel: the picture of an upright side alone shows none of its faces.
+        CBoard* back = boxBoard("Back", {720, 600, 18}, {0, 0, 0}, eDepth);
+        back->setTextureId(materialId);
+        cabinet->insertBoard(back, -1);
         const int customer = application.addCustomer("Smith");
         application.database().connect();
         ASSERT_TRUE(EntityTreePersistence::saveWithChildren(*project, application.database(), customer,
@@ -150,14 +149,14 @@ protected:
         QTest::qWait(100);
     }
 
-    // The side board as the views draw it, alone, over white.
+    // The back as the views draw it, alone, over white.
     Tally drawn() const
     {
         int key = -1;
         CAssembly* cabinet = model()->getCurrentProject()->getAssemblyByNumber(0, key);
-        CBoard* side = cabinet->getBoardByNumber(0, key);
+        CBoard* back = cabinet->getBoardByNumber(0, key);
         const QImage image =
-            ViewUtils::getScreenshot(side, central->mainViewForm()->layout(), QSize(256, 256)).toImage();
+            ViewUtils::getScreenshot(back, central->mainViewForm()->layout(), QSize(256, 256)).toImage();
         return tally(image);
     }
 
@@ -201,7 +200,7 @@ TEST_F(MaterialEditRedraw, ABoardOfTheEditedMaterialTurnsFromRedToBlueInTheViews
     const int material = storeRedMaterial();
     openCabinetOf(material);
     const Tally before = drawn();
-    EXPECT_GT(before.red, 2000) << "the side is drawn with the red picture";
+    EXPECT_GT(before.red, 2000) << "the back is drawn with the red picture";
     EXPECT_EQ(before.blue, 0);
 
     editToBlue();
@@ -214,6 +213,6 @@ TEST_F(MaterialEditRedraw, ABoardOfTheEditedMaterialTurnsFromRedToBlueInTheViews
     EXPECT_TRUE(prompt->warnings.empty());
     const Tally after = drawn();
     EXPECT_EQ(after.red, 0) << "nothing is drawn with the old picture";
-    EXPECT_GT(after.blue, 2000) << "the side is drawn with the new one";
+    EXPECT_GT(after.blue, 2000) << "the back is drawn with the new one";
 }
 }

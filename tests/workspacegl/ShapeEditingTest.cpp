@@ -67,14 +67,10 @@ protected:
     void openSideOfTheShop()
     {
         std::unique_ptr<CProject> shop(shop::build());
-        // The side's outline as the program makes it for a new board of its size.
+        // The side laid flat, its thickness along the height, as a size edit turns it.
         int id = 0;
         CBoard* side = shop->getAssemblyByNumber(0, id)->getBoardByNumber(0, id);
-        side->setDimensions({18, 500, 400});
-        for (int i = 0; CControlPoint* p = side->getContourPointByIndex(i); ++i) {
-            p->setLocationX(p->getLocationX() * kOutline.x);
-            p->setLocationY(p->getLocationY() * kOutline.y);
-        }
+        side->setAABB({0, 0, 0}, {18, kOutline.x, kOutline.y}, eHeight, 0.0, nullptr, nullptr);
         openStored(*shop);
         ASSERT_TRUE(controller->executeCommand(
             CChangeCurrentLevelCommand::create(eBoardInAssemblyLevel, shop::kSide, false), nullptr));

@@ -12,7 +12,6 @@
 #include "MainView/MainViewProject.h"
 #include "MainView/OgreForm.h"
 #include "MainView/OgreViewLayout.h"
-#include "Model/BoardPlaneAxes.h"
 #include "Model/CAssembly.h"
 #include "Model/CBoard.h"
 #include "Model/CControlPoint.h"
@@ -93,19 +92,6 @@ protected:
     CModel* model() const { return static_cast<CModel*>(controller->accessModel()); }
     OgreViewLayout* layout() const { return central->mainViewForm()->layout(); }
 
-    // Thickness along the width and the outline of the board's size, as the program makes a
-    // new board.
-    static void standUpright(CBoard* board)
-    {
-        board->setBoardThicknessDirection(eWidth);
-        const BoardPlaneAxes axes = BoardPlaneAxes::of(eWidth);
-        const geometry::Vec3 size = board->getDimensions();
-        for (int i = 0; CControlPoint* p = board->getContourPointByIndex(i); ++i) {
-            p->setLocationX(p->getLocationX() * BoardPlaneAxes::at(size, axes.x));
-            p->setLocationY(p->getLocationY() * BoardPlaneAxes::at(size, axes.y));
-        }
-    }
-
     // The shop stored and opened; the door and the top moved so that a plane at 250 along the
     // width crosses nothing: the side at 0, the top's left face at 250, the door from 300.
     // The side may be put elsewhere.
@@ -115,16 +101,12 @@ protected:
         std::unique_ptr<CProject> shop(shop::build());
         int id = 0;
         CAssembly* base = shop->getAssemblyByNumber(0, id);
-        standUpright(base->getBoardByNumber(0, id));
         base->getBoardByNumber(0, id)->setCoordinates(sideAt);
-        CBoard* top = base->getBoardByNumber(1, id);
-        standUpright(top);
-        top->setCoordinates({0, 250, 0});
+        base->getBoardByNumber(1, id)->setCoordinates({0, 250, 0});
         CDoor* front = base->getDoorByNumber(0, id);
         front->setDimensions({500, 300, 18});
         front->setCoordinates({0, 300, 0});
-        CBoard* panel = front->getBoardByNumber(0, id);
-        panel->setDimensions({500, 300, 18});
+        front->getBoardByNumber(0, id)->setAABB({0, 0, 0}, {500, 300, 18}, eDepth, 0.0, nullptr, nullptr);
         application.database().connect();
         EntityTreePersistence::saveWithChildren(*shop, application.database(), customer, eCustomerInfoTable);
         application.database().disconnect();
