@@ -380,6 +380,18 @@ void openWizardEditor(const WidgetScreen& screen, UserInput& input)
         input.click(*section);
 }
 
+// Waits until a field over the cell (not the table under it) has the keyboard.
+bool waitForEditorOver(const WidgetScreen& screen, const Entry& cell)
+{
+    for (int waited = 0; waited < 5000; waited += 100) {
+        for (const Entry& each : screen.all(Match::button(QString(), kWizard)))
+            if (each.focus && each.rect.intersects(cell.rect) && each.rect.height() <= cell.rect.height() + 4)
+                return true;
+        QThread::msleep(100);
+    }
+    return false;
+}
+
 // The wizard's width typed (its value is the cell on the line of its "Width" caption), then
 // Add; the new cabinet's name as the navigator shows it.
 void addCabinet(const WidgetScreen& screen, UserInput& input, int width, QStringList& cabinets)
@@ -395,12 +407,15 @@ void addCabinet(const WidgetScreen& screen, UserInput& input, int width, QString
     ASSERT_TRUE(cell) << screen.describe(kWizard);
     input.focusWindowOf(*cell);
     input.click(*cell);
+    // The click opens the cell's editor; typed before it has the keyboard, the width is lost.
+    ASSERT_TRUE(waitForEditorOver(screen, *cell)) << screen.describe(kWizard);
     input.keys({QStringLiteral("ctrl+a")});
     input.type(QString::number(width));
     input.keys({QStringLiteral("Return")});
     Match typed = Match::cell(QStringLiteral("tableWidget"), cell->row, 1, kWizard);
     typed.text = QString::number(width);
-    ASSERT_TRUE(screen.waitFor(typed, 5000)) << "the wizard did not take the width " << width;
+    ASSERT_TRUE(screen.waitFor(typed, 5000))
+        << "the wizard did not take the width " << width << ": " << screen.describe(kWizard);
 
     const QStringList before = navigatorNames(screen);
     const auto add = screen.waitFor(Match::widgetNamed(QStringLiteral("btnAdd"), kWizard));
@@ -419,7 +434,7 @@ void addCabinet(const WidgetScreen& screen, UserInput& input, int width, QString
     }
     const qint64 elapsed = clock.elapsed();
     ASSERT_FALSE(added.isEmpty()) << "no new cabinet in the navigator: " << screen.describe();
-    std::cout << "[ figure ] wizard cabinet added: " << elapsed << " ms" << std::endl;
+    printFigure(QStringLiteral("wizard cabinet added"), elapsed);
     const Match ok = Match::button(QStringLiteral("OK"), kSuccess);
     ASSERT_TRUE(input.clickWhenShown(ok)) << screen.describe();
     ASSERT_TRUE(screen.waitUntilGone(ok)) << screen.describe();
@@ -621,7 +636,7 @@ void KitchenJob::buildCabinets()
                                        "JOIN contouring c USING (contouring_id) WHERE c.contouring_contouring_type <> 0"));
     EXPECT_EQ(contoured, QStringList{QStringLiteral("Top|%1|1|%2.0").arg(record.cabinets.front()).arg(kRoundOverRadius)})
         << "one round-over of radius 6 on the first top";
-    std::cout << "[ figure ] cabinets, spreadsheet, edging and round-over: " << step.elapsed() << " ms" << std::endl;
+    printFigure(QStringLiteral("cabinets, spreadsheet, edging and round-over"), step.elapsed());
 }
 
 } // namespace endtoend

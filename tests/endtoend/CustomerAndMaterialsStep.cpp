@@ -105,7 +105,7 @@ void KitchenJob::createCustomerAndProject()
                                        "FROM project p JOIN customer_info c USING (customer_info_id) "
                                        "WHERE p.project_project_name = 'Hansen Kitchen' AND c.customer_info_name = 'Ida Hansen'"));
     ASSERT_EQ(rows, QStringList{QStringLiteral("0|2400.0|3600.0|600.0")}) << "0 is metric";
-    std::cout << "[ figure ] customer and project: " << step.elapsed() << " ms" << std::endl;
+    printFigure(QStringLiteral("customer and project"), step.elapsed());
 }
 
 void KitchenJob::addMaterials()
@@ -147,7 +147,7 @@ void KitchenJob::addMaterials()
                                      .join(QLatin1Char('|'));
         EXPECT_EQ(rows, QStringList{expected}) << sheet.name.toStdString() << ": one sheet good in millimetres";
     }
-    std::cout << "[ figure ] two materials added: " << step.elapsed() << " ms" << std::endl;
+    printFigure(QStringLiteral("two materials added"), step.elapsed());
 }
 
 } // namespace endtoend

@@ -17,14 +17,12 @@ namespace
 // The size a window manager would give the main window on this display.
 const QStringList kRoomySize = {QStringLiteral("1600"), QStringLiteral("1000")};
 
-Match anyWidgetIn(const QString& windowPattern)
-{
-    Match match;
-    match.kind = QStringLiteral("widget");
-    match.window = windowPattern;
-    return match;
-}
 } // namespace
+
+void printFigure(const QString& what, qint64 ms)
+{
+    std::cout << "[ figure ] " << what.toStdString() << ": " << ms << " ms" << std::endl;
+}
 
 KitchenJob::KitchenJob() : screen(home.filePath(QStringLiteral("widget-map.json"))), input(screen) {}
 
@@ -46,7 +44,7 @@ void KitchenJob::startProgram()
 {
     QFile::remove(screen.mapFile());
     program = &start();
-    const auto window = screen.waitFor(anyWidgetIn(kStartScreen));
+    const auto window = screen.waitFor(Match::anyIn(kStartScreen));
     ASSERT_TRUE(window) << consoleOf(*program);
     QProcess::execute(QStringLiteral("xdotool"),
                       QStringList{QStringLiteral("windowsize"), window->windowId} + kRoomySize);
@@ -55,21 +53,21 @@ void KitchenJob::startProgram()
 
 void KitchenJob::saveProject()
 {
-    const auto window = screen.waitFor(anyWidgetIn(kMainWindow));
+    const auto window = screen.waitFor(Match::anyIn(kMainWindow));
     ASSERT_TRUE(window) << screen.describe();
     input.focusWindowOf(*window);
     input.keys({QStringLiteral("ctrl+s")});
     // The program says so in a box of its own, answered with its only button.
-    const auto box = screen.waitFor(anyWidgetIn(program_test::kQuitBox));
+    const auto box = screen.waitFor(Match::anyIn(program_test::kQuitBox));
     ASSERT_TRUE(box) << screen.describe();
     input.focusWindowOf(*box);
     input.keys({QStringLiteral("Return")});
-    ASSERT_TRUE(screen.waitUntilGone(anyWidgetIn(program_test::kQuitBox))) << screen.describe();
+    ASSERT_TRUE(screen.waitUntilGone(Match::anyIn(program_test::kQuitBox))) << screen.describe();
 }
 
 void KitchenJob::quitProgram()
 {
-    const auto window = screen.waitFor(anyWidgetIn(kMainWindow));
+    const auto window = screen.waitFor(Match::anyIn(kMainWindow));
     ASSERT_TRUE(window) << screen.describe();
     ASSERT_EQ(closeAndConfirm(*program, window->windowId), 0) << consoleOf(*program);
 }

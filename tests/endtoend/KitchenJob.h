@@ -35,6 +35,9 @@ struct JobRecord
     std::map<QString, QString> files; // what each step wrote, by a short key ("layouts.pdf", ...)
 };
 
+// A step's time, as a line bench/endtoend collects.
+void printFigure(const QString& what, qint64 ms);
+
 class KitchenJob : public program_test::Program
 {
 protected:

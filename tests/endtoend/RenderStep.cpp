@@ -55,31 +55,6 @@ Match breadcrumb(const QString& text)
     return match;
 }
 
-// Waits until a match shows in the state asked for; the entry then, or nothing in time.
-std::optional<Entry> waitUntil(const WidgetScreen& screen, const Match& match, bool (*state)(const Entry&),
-                               int timeoutMs = kWaitMs)
-{
-    QElapsedTimer waited;
-    waited.start();
-    while (waited.elapsed() < timeoutMs) {
-        const auto entry = screen.find(match);
-        if (entry && state(*entry))
-            return entry;
-        QThread::msleep(100);
-    }
-    return std::nullopt;
-}
-
-bool enabled(const Entry& entry)
-{
-    return entry.enabled;
-}
-
-bool selected(const Entry& entry)
-{
-    return entry.selected;
-}
-
 QColor meanColour(const QImage& image, const QRect& area)
 {
     double red = 0, green = 0, blue = 0;
@@ -198,10 +173,9 @@ void renderAndSave(const WidgetScreen& screen, UserInput& input)
     ASSERT_TRUE(input.clickWhenShown(Match::widgetNamed(QStringLiteral("renderButton"), kPhotoRender)));
     rendering.start();
     const auto save =
-        waitUntil(screen, Match::widgetNamed(QStringLiteral("saveButton"), kPhotoRender), enabled, kRenderWaitMs);
+        screen.waitForEnabled(Match::widgetNamed(QStringLiteral("saveButton"), kPhotoRender), kRenderWaitMs);
     ASSERT_TRUE(save) << screen.describe(kPhotoRender);
-    std::cout << "[ figure ] photo render " << kSizeText.toStdString() << ": " << rendering.elapsed() << " ms"
-              << std::endl;
+    printFigure(QStringLiteral("photo render ") + kSizeText, rendering.elapsed());
     input.click(*save);
 }
 } // namespace
@@ -251,7 +225,10 @@ void KitchenJob::renderPhoto()
     openLevel(screen, input, record.project);
     if (HasFatalFailure())
         return;
-    ASSERT_TRUE(waitUntil(screen, navigatorRow(record.project), selected)) << screen.describe(kMainWindow);
+    ASSERT_TRUE(waitUntil([&] {
+        const auto row = screen.find(navigatorRow(record.project));
+        return row && row->selected;
+    })) << screen.describe(kMainWindow);
 
     checkRender(picture, cabinetColour);
 }

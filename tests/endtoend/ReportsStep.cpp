@@ -1,4 +1,5 @@
 #include "KitchenJob.h"
+#include "OptimizerWindow.h"
 #include "OutsideTools.h"
 
 #include <QElapsedTimer>
@@ -13,7 +14,6 @@ const QString kPartsWizard = QStringLiteral("^Parts List Report$");
 const QString kPurchaseWizard = QStringLiteral("^Purchase List Report$");
 const QString kHierarchy = QStringLiteral("^Shrink/expand rows before generating a preview$");
 const QString kPreview = QStringLiteral("^Report Preview$");
-const QString kOptimizer = QStringLiteral("^Optimizer$");
 const QString kSaved = QStringLiteral("^Save succeeded$");
 const QString kSaveFailed = QStringLiteral("^Save failed$");
 // Qt's own save dialog; its title is Qt's default, as the program gives none.
@@ -27,15 +27,6 @@ const QStringList kPartsColumns = {QStringLiteral("Assembly"),    QStringLiteral
                                    QStringLiteral("Part Length"), QStringLiteral("Material Name")};
 
 constexpr int kWheelDown = 5;
-constexpr int kRunMs = 120000;
-
-Match anyWidgetIn(const QString& window)
-{
-    Match match;
-    match.kind = QStringLiteral("widget");
-    match.window = window;
-    return match;
-}
 
 Match rowOf(const QString& view, const QString& text, const QString& window)
 {
@@ -44,30 +35,11 @@ Match rowOf(const QString& view, const QString& text, const QString& window)
     return match;
 }
 
-void printFigure(const QString& what, qint64 ms)
-{
-    std::cout << "[ figure ] " << what.toStdString() << " to PDF: " << ms << " ms" << std::endl;
-}
-
-// Waits until the match shows enabled; nothing when it never did.
-std::optional<Entry> waitForEnabled(const WidgetScreen& screen, const Match& match, int timeoutMs)
-{
-    QElapsedTimer clock;
-    clock.start();
-    do {
-        for (const Entry& entry : screen.all(match))
-            if (entry.enabled)
-                return entry;
-        QThread::msleep(100);
-    } while (clock.elapsed() < timeoutMs);
-    return std::nullopt;
-}
-
 // The pager of the optimizer says "<sheet>/<count>" once a run has laid out sheets.
 int shownSheetCount(const WidgetScreen& screen)
 {
     const QRegularExpression pager(QStringLiteral("^(\\d+)/(\\d+)$"));
-    Match labels = anyWidgetIn(kOptimizer);
+    Match labels = Match::anyIn(kOptimizer);
     labels.className = QStringLiteral("QLabel");
     for (const Entry& entry : screen.all(labels)) {
         const auto found = pager.match(entry.text);
@@ -125,7 +97,7 @@ void chooseAllColumns(const WidgetScreen& screen, UserInput& input, const QStrin
         << screen.describe(wizard);
     ASSERT_TRUE(input.clickWhenShown(Match::widgetNamed(QStringLiteral("addSelectedButton"), wizard)))
         << screen.describe(wizard);
-    ASSERT_TRUE(waitForEnabled(screen, Match::widgetNamed(QStringLiteral("generateButton"), wizard), kWaitMs))
+    ASSERT_TRUE(screen.waitForEnabled(Match::widgetNamed(QStringLiteral("generateButton"), wizard)))
         << screen.describe(wizard);
 }
 
@@ -133,7 +105,7 @@ void chooseAllColumns(const WidgetScreen& screen, UserInput& input, const QStrin
 // time from the file's name to the program's word that it is written, or -1.
 qint64 exportAs(const WidgetScreen& screen, UserInput& input, const QString& buttonName, const QString& path)
 {
-    const auto button = waitForEnabled(screen, Match::widgetNamed(buttonName, kPreview), kWaitMs);
+    const auto button = screen.waitForEnabled(Match::widgetNamed(buttonName, kPreview));
     EXPECT_TRUE(button) << screen.describe(kPreview);
     if (!button)
         return -1;
@@ -146,7 +118,7 @@ qint64 exportAs(const WidgetScreen& screen, UserInput& input, const QString& but
     QElapsedTimer clock;
     clock.start();
     input.keys({QStringLiteral("Return")});
-    const auto box = screen.waitFor(anyWidgetIn(kSaved + QStringLiteral("|") + kSaveFailed));
+    const auto box = screen.waitFor(Match::anyIn(kSaved + QStringLiteral("|") + kSaveFailed));
     const qint64 elapsed = clock.elapsed();
     EXPECT_TRUE(box && QRegularExpression(kSaved).match(box->window).hasMatch())
         << path.toStdString() << " was not saved: " << screen.describe();
@@ -154,7 +126,7 @@ qint64 exportAs(const WidgetScreen& screen, UserInput& input, const QString& but
         return -1;
     input.focusWindowOf(*box);
     input.keys({QStringLiteral("Return")});
-    EXPECT_TRUE(screen.waitUntilGone(anyWidgetIn(QRegularExpression::escape(box->window)))) << screen.describe();
+    EXPECT_TRUE(screen.waitUntilGone(Match::anyIn(QRegularExpression::escape(box->window)))) << screen.describe();
     return elapsed;
 }
 
@@ -163,14 +135,14 @@ void closeWindow(const WidgetScreen& screen, UserInput& input, const QString& wi
 {
     ASSERT_TRUE(input.clickWhenShown(Match::widgetNamed(QStringLiteral("closeBaseDialogButton"), window)))
         << screen.describe(window);
-    ASSERT_TRUE(screen.waitUntilGone(anyWidgetIn(window))) << screen.describe(window);
+    ASSERT_TRUE(screen.waitUntilGone(Match::anyIn(window))) << screen.describe(window);
 }
 
 // The preview saved as PDF and CSV, its PDF timed, and closed.
 void saveAndClosePreview(const WidgetScreen& screen, UserInput& input, const QString& report, const QString& pdf,
                          const QString& csv)
 {
-    printFigure(report, exportAs(screen, input, QStringLiteral("exportPDFButton"), pdf));
+    printFigure(report + QStringLiteral(" to PDF"), exportAs(screen, input, QStringLiteral("exportPDFButton"), pdf));
     exportAs(screen, input, QStringLiteral("exportCSVButton"), csv);
     closeWindow(screen, input, kPreview);
 }
@@ -202,22 +174,22 @@ void printCutList(const WidgetScreen& screen, UserInput& input, const QString& p
 // Reports > Purchase List Report opens the optimizer, whose run the list is written from: run,
 // the list generated over all its columns and saved, every window closed. The sheets the run
 // laid out, as its pager counts them, or 0.
-int printPurchaseList(const WidgetScreen& screen, UserInput& input, const QString& pdf, const QString& csv)
+int printPurchaseList(const WidgetScreen& screen, UserInput& input, const QStringList& cabinets, const QString& pdf,
+                      const QString& csv)
 {
-    if (!input.chooseFromMenu(kMainWindow, {QStringLiteral("Reports"), QStringLiteral("Purchase List Report")})) {
-        ADD_FAILURE() << screen.describe(kMainWindow);
+    OptimizerWindow optimizer(screen, input, cabinets);
+    if (!optimizer.open({QStringLiteral("Reports"), QStringLiteral("Purchase List Report")})) {
+        ADD_FAILURE() << screen.describe();
         return 0;
     }
-    const auto optimize = waitForEnabled(screen, Match::button(QStringLiteral("Optimize"), kOptimizer), kWaitMs);
-    if (!optimize) {
-        ADD_FAILURE() << screen.describe(kOptimizer);
+    // An earlier run took the parts it laid out off the cutting list.
+    if (!optimizer.tickCabinetsAgain() || optimizer.runToEnd() < 0) {
+        ADD_FAILURE() << "the run laid out no sheet: " << screen.describe(kOptimizer);
         return 0;
     }
-    input.focusWindowOf(*optimize);
-    input.click(*optimize);
-    const auto purchase = waitForEnabled(screen, Match::button(QStringLiteral("Purchase List"), kOptimizer), kRunMs);
+    const auto purchase = screen.waitForEnabled(Match::button(QStringLiteral("Purchase List"), kOptimizer));
     if (!purchase) {
-        ADD_FAILURE() << "the run laid out no sheet: " << screen.describe();
+        ADD_FAILURE() << screen.describe(kOptimizer);
         return 0;
     }
     const int sheets = shownSheetCount(screen);
@@ -256,7 +228,7 @@ void KitchenJob::printReports()
         for (const char* kind : {".pdf", ".csv"})
             record.files[QLatin1String(paper) + QLatin1String(kind)] =
                 paperPath(QLatin1String(paper) + QLatin1String(kind));
-    const auto main = screen.waitFor(anyWidgetIn(kMainWindow));
+    const auto main = screen.waitFor(Match::anyIn(kMainWindow));
     ASSERT_TRUE(main) << screen.describe();
 
     // The program saves the project before it lists the parts, so the database holds what the
@@ -282,9 +254,11 @@ void KitchenJob::printReports()
 
     // Every material the parts are made of is bought, sheets used x its price as stored.
     input.focusWindowOf(*main);
-    const int sheets = printPurchaseList(screen, input, record.files["purchase.pdf"], record.files["purchase.csv"]);
+    const int sheets = printPurchaseList(screen, input, record.cabinets, record.files["purchase.pdf"], record.files["purchase.csv"]);
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_GT(sheets, 0) << "the optimizer showed no sheet count";
+    if (record.sheets > 0)
+        EXPECT_EQ(sheets, record.sheets) << "the purchase list's run and the layouts report lay out alike";
     const ToolRun bought =
         pythonCheck(QStringLiteral("check_purchase_csv.py"),
                     QStringList{record.files["purchase.csv"], databasePath(), QString::number(sheets)}

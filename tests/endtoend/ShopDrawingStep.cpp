@@ -326,7 +326,7 @@ void KitchenJob::drawShopDrawing()
     // The key sent bare: the input's keys wait after each one.
     QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Return")});
     ASSERT_TRUE(screen.waitFor(Match::button(QStringLiteral("OK"), kSaved))) << screen.describe();
-    std::cout << "[ figure ] shop drawing to PDF: " << printing.elapsed() << " ms" << std::endl;
+    printFigure(QStringLiteral("shop drawing to PDF"), printing.elapsed());
     ASSERT_TRUE(answerBox(kSaved, QStringLiteral("OK")));
     ASSERT_TRUE(input.clickWhenShown(Match::widgetNamed(QStringLiteral("closeBaseDialogButton"), kShopDrawings)));
     ASSERT_TRUE(screen.waitUntilGone(Match::widgetNamed(QString(), kShopDrawings))) << screen.describe();

@@ -1,5 +1,6 @@
 #include "WidgetScreen.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -14,7 +15,7 @@ namespace endtoend
 {
 namespace
 {
-constexpr int kPollMs = 100;
+constexpr int kPollMs = 50;
 
 Entry entryFrom(const QJsonObject& object)
 {
@@ -44,6 +45,33 @@ bool sameOrAny(const QString& wanted, const QString& actual)
     return wanted.isEmpty() || wanted == actual;
 }
 } // namespace
+
+bool waitUntil(const std::function<bool()>& condition, int timeoutMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!condition()) {
+        if (clock.elapsed() > timeoutMs)
+            return false;
+        QThread::msleep(kPollMs);
+    }
+    return true;
+}
+
+Match Match::anyIn(const QString& window)
+{
+    Match match;
+    match.kind = QStringLiteral("widget");
+    match.window = window;
+    return match;
+}
+
+Match Match::pushButton(const QString& text, const QString& window)
+{
+    Match match = button(text, window);
+    match.className = QStringLiteral("QPushButton");
+    return match;
+}
 
 Match Match::widgetNamed(const QString& objectName, const QString& window)
 {
@@ -172,6 +200,18 @@ std::optional<Entry> WidgetScreen::waitFor(const Match& match, int timeoutMs) co
         QThread::msleep(kPollMs);
     }
     return std::nullopt;
+}
+
+std::optional<Entry> WidgetScreen::waitForEnabled(const Match& match, int timeoutMs) const
+{
+    std::optional<Entry> shown;
+    waitUntil(
+        [&] {
+            shown = find(match);
+            return shown && shown->enabled;
+        },
+        timeoutMs);
+    return shown && shown->enabled ? shown : std::nullopt;
 }
 
 bool WidgetScreen::waitUntilGone(const Match& match, int timeoutMs) const

@@ -7,6 +7,7 @@
 #include <QRect>
 #include <QString>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -51,6 +52,9 @@ struct Match
     int row = -1;
     int column = -1;
 
+    // Any widget of the window.
+    static Match anyIn(const QString& window);
+    static Match pushButton(const QString& text, const QString& window = QString());
     static Match widgetNamed(const QString& objectName, const QString& window = QString());
     static Match button(const QString& text, const QString& window = QString());
     static Match field(const QString& objectName, const QString& window = QString());
@@ -62,6 +66,9 @@ struct Match
     bool matches(const Entry& entry) const;
     std::string describe() const;
 };
+
+// Polls until the condition holds (it reads the map or the disk); false when it never did in time.
+bool waitUntil(const std::function<bool()>& condition, int timeoutMs = kWaitMs);
 
 class WidgetScreen
 {
@@ -75,6 +82,8 @@ public:
     std::optional<Entry> find(const Match& match) const;
     // Waits until the map shows a match; nothing when none came in time.
     std::optional<Entry> waitFor(const Match& match, int timeoutMs = kWaitMs) const;
+    // Waits until the map shows a match that is enabled.
+    std::optional<Entry> waitForEnabled(const Match& match, int timeoutMs = kWaitMs) const;
     // Waits until no match shows any more.
     bool waitUntilGone(const Match& match, int timeoutMs = kWaitMs) const;
     // Every window with its entries' texts, for a failure message.
