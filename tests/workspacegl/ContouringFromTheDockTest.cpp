@@ -55,6 +55,8 @@ namespace {
 constexpr int kEdge = 1;
 // An 18 thick board of 500 x 400 in the shop's "Base".
 const ItemIdentifier kPlank(0, 2, eBoardInAssembly);
+// An 18 thick lath of 6 x 400 beside it, narrower than the chamfer below.
+const ItemIdentifier kLath(0, 3, eBoardInAssembly);
 
 QString share()
 {
@@ -104,6 +106,7 @@ protected:
         std::unique_ptr<CProject> shop(shop::build());
         int id = -1;
         shop->getAssemblyByNumber(0, id)->insertBoard(boxBoard("Plank", {18, 500, 400}), -1);
+        shop->getAssemblyByNumber(0, id)->insertBoard(boxBoard("Lath", {6, 18, 400}, {0, 0, 0}, eWidth), -1);
         application.database().connect();
         EntityTreePersistence::saveWithChildren(*shop, application.database(), customer, eCustomerInfoTable);
         CMaterial band;
@@ -393,10 +396,11 @@ TEST_F(ContouringFromTheDock, RefusedValuesKeepSaveOff)
 TEST_F(ContouringFromTheDock, ADeformingProfileIsWarnedAboutAndCannotBeSaved)
 {
     openShop();
-    // "Side" keeps the one by one outline it was made with: a chamfer 10 deep cannot fit it.
+    // A chamfer leaving 8 of the 18 at 45 degrees cuts 10 into the face: past the lath's far
+    // edge, 6 away from its long edge.
     ASSERT_TRUE(controller->executeCommand(
-        CChangeCurrentLevelCommand::create(eBoardInAssemblyLevel, shop::kSide, true), nullptr));
-    auto* board = dynamic_cast<CBoard*>(model()->getEntityFromId(shop::kSide));
+        CChangeCurrentLevelCommand::create(eBoardInAssemblyLevel, kLath, true), nullptr));
+    auto* board = dynamic_cast<CBoard*>(model()->getEntityFromId(kLath));
     FaceIdentifier face;
     ASSERT_TRUE(board->getEdgeByIndex(kEdge)->getIdentifier(&face));
     ASSERT_TRUE(controller->executeCommand(CChangeCurrentFace::create(face), nullptr));
