@@ -152,6 +152,7 @@ void WidgetMap::addRows(QAbstractItemView* view, QJsonArray& entries) const
                 object[QStringLiteral("column")] = column;
                 object[QStringLiteral("selected")] = view->selectionModel()
                                                      && view->selectionModel()->isSelected(index);
+                object[QStringLiteral("checked")] = index.data(Qt::CheckStateRole).toInt() == Qt::Checked;
                 entries.append(object);
             }
             const QModelIndex first = model->index(row, 0, parent);

@@ -9,6 +9,7 @@
 
 #include <QSqlQuery>
 
+#include <charconv>
 #include <stdexcept>
 
 #include <cmath>
@@ -37,6 +38,18 @@ bool isOffcut(const OptimizationGroup& group, const std::pair<double, double>& s
     return false;
 }
 
+// A stock cost is kept as a float; the list shows and multiplies the decimal the user gave
+// (54.99), which is the float's shortest text, not its value widened to a double
+// (54.9900016784668).
+double decimalOf(float cost)
+{
+    char text[32];
+    const auto written = std::to_chars(text, text + sizeof text, cost);
+    double value = cost;
+    std::from_chars(text, written.ptr, value);
+    return value;
+}
+
 bool bindSheet(QSqlQuery& query, const OptimizationGroup& group, const IMaterial& material)
 {
     const HeightWidth& stock = group.stockSize;
@@ -51,8 +64,8 @@ bool bindSheet(QSqlQuery& query, const OptimizationGroup& group, const IMaterial
     query.bindValue(":sheet_width", stock.width);
     query.bindValue(":sheet_length", stock.height);
     query.bindValue(":sheet_thickness", stock.thickness);
-    query.bindValue(":sheet_cost_per_unit", stock.costPerUnit);
-    query.bindValue(":sheet_cost_per_vol", stock.costPerVolume);
+    query.bindValue(":sheet_cost_per_unit", decimalOf(stock.costPerUnit));
+    query.bindValue(":sheet_cost_per_vol", decimalOf(stock.costPerVolume));
     query.bindValue(":sheet_material_unit", kSheets);
     query.bindValue(":sheet_currency", stock.currency);
     query.bindValue(":sheet_size_id", group.sizeId);

@@ -19,8 +19,6 @@
 #include "Widgets/Spreadsheet/SHNotes.h"
 #include "Widgets/Spreadsheet/SHOrientation.h"
 #include "Widgets/Spreadsheet/SpreadsheetRoles.h"
-#include "Widgets/Spreadsheet/Views/SHTableView.h"
-#include "Widgets/Spreadsheet/Views/SHTreeView.h"
 #include "commands/IController.h"
 
 #include <QCoreApplication>
@@ -409,8 +407,5 @@ void SpreadsheetForm::widenColumnsFor(const ItemIdentifier& identifier)
     SHItem* row = m_model->getItem(identifier);
     if (!row)
         return;
-    if (auto* tree = dynamic_cast<SHTreeView*>(m_view))
-        tree->widenColumnsFor(row->index());
-    else if (auto* table = dynamic_cast<SHTableView*>(m_view))
-        table->widenColumnsFor(row->index());
+    m_view->widenColumnsFor(row->index());
 }

@@ -1,25 +1,13 @@
 // The parts list of a stored project of 2,000 boards (joinery, an edging and 5 face holes each,
 // 10,000 holes in all): building the statement and running it, with every column and with the
 // default grouping. Goal: under a second.
-#include "CDatabase.h"
+#include "StoredBoardsDatabase.h"
+
 #include "CDatabaseServiceManager.h"
-#include "DalContext.h"
-#include "Model/CAssembly.h"
-#include "Model/CBoard.h"
-#include "Model/CCustomerInfo.h"
-#include "Model/CEdge.h"
-#include "Model/CEdging.h"
-#include "Model/CHole.h"
-#include "Model/CJoinery.h"
-#include "Model/CProject.h"
-#include "Model/CSurface.h"
-#include "Persistence/ModelPersistence.h"
-#include "PreparedDatabase.h"
 #include "Reporting/CReportTableProvider.h"
 
 #include <QApplication>
 #include <QSqlQuery>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -28,66 +16,26 @@
 namespace {
 
 constexpr int kBoards = 2000;
-constexpr int kHolesPerBoard = 5;
-
-CBoard* makeBoard(int number)
-{
-    auto* board = new CBoard();
-    board->setName("Board " + std::to_string(number % 50));
-    board->setDimensions({700.0, 500.0 + number % 7, 18.0});
-    board->setBoardThicknessDirection(eDepth);
-    auto* joinery = new CJoinery();
-    joinery->setJoineryType(4);
-    joinery->setDimension({5.0});
-    board->getEdgeByIndex(0)->setJoinery(joinery);
-    auto* edging = new CEdging();
-    edging->setShortensBy(1.0);
-    board->getEdgeByIndex(1)->setEdging(edging);
-    int surfaceId = -1;
-    for (int h = 0; h < kHolesPerBoard; ++h) {
-        auto* hole = new CHole();
-        hole->setHoleName("Pin " + std::to_string(h));
-        hole->setHoleType(1);
-        hole->setDiameter(5.0);
-        hole->setCoordinates({32.0 * h, 37.0, 0.0});
-        board->getSurfaceByNumber(h % 2, surfaceId)->insertHole(hole, -1);
-    }
-    return board;
-}
 
 class Fixture
 {
 public:
     Fixture()
     {
-        const QString share = QCoreApplication::applicationDirPath() + "/../share/plankvane";
-        const QString path = m_dir.filePath("bench.db3");
-        PreparedDatabase::installIfMissing(PreparedDatabase::pathIn(share), path);
-        m_database.reset(CDatabase::local(path));
-        m_context = std::make_unique<DalContext>(*m_database);
-        CDatabaseServiceManager::init(m_context.get());
+        CDatabaseServiceManager::init(m_stored.context());
         m_project.setName("Workshop");
-        auto* assembly = new CAssembly();
-        assembly->setName("Carcass");
-        m_project.insertAssembly(assembly, -1);
-        for (int i = 0; i < kBoards; ++i)
-            assembly->insertBoard(makeBoard(i), -1);
-        m_database->connect();
-        CCustomerInfo customer;
-        m_saved = ModelPersistence(*m_context, nullptr).saveModel(*m_database, customer, m_project);
-        m_database->disconnect();
+        StoredBoardsDatabase::addCarcass(m_project, kBoards);
+        m_saved = m_stored.save(m_project);
         s_project = &m_project;
         CProject::setCurrentProjectSource([]() { return s_project; });
     }
 
     bool saved() const { return m_saved; }
-    CDatabase* database() const { return m_database.get(); }
+    CDatabase* database() const { return m_stored.database(); }
 
 private:
     static CProject* s_project;
-    QTemporaryDir m_dir;
-    std::unique_ptr<CDatabase> m_database;
-    std::unique_ptr<DalContext> m_context;
+    StoredBoardsDatabase m_stored;
     CProject m_project;
     bool m_saved = false;
 };

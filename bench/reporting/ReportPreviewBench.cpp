@@ -6,21 +6,11 @@
 // every column's values) against the information query alone, goal within 2 times it and under
 // 1 s; Generate over five columns without ordering, the hierarchy accepted at once, up to the
 // table rebuilt from its tree, goal under 1 s.
-#include "CDatabase.h"
+#include "StoredBoardsDatabase.h"
+
 #include "CDatabaseServiceManager.h"
-#include "DalContext.h"
-#include "Model/CAssembly.h"
-#include "Model/CBoard.h"
-#include "Model/CCustomerInfo.h"
-#include "Model/CEdge.h"
-#include "Model/CEdging.h"
-#include "Model/CHole.h"
-#include "Model/CJoinery.h"
 #include "Model/CModel.h"
 #include "Model/CProject.h"
-#include "Model/CSurface.h"
-#include "Persistence/ModelPersistence.h"
-#include "PreparedDatabase.h"
 #include "Reporting/parts_list_report.h"
 #include "Reporting/reporting_table_widget.h"
 #include "Reporting/reports_predefined_configurations.h"
@@ -48,7 +38,6 @@
 namespace {
 
 constexpr int kBoards = 1000;
-constexpr int kHolesPerBoard = 5;
 
 // Names the PDF file and keeps quiet about the result.
 class FilePrompt : public IUserPrompt
@@ -63,62 +52,25 @@ public:
     QString last;
 };
 
-CBoard* makeBoard(int number)
-{
-    auto* board = new CBoard();
-    board->setName("Board " + std::to_string(number % 50));
-    board->setDimensions({700.0, 500.0 + number % 7, 18.0});
-    board->setBoardThicknessDirection(eDepth);
-    auto* joinery = new CJoinery();
-    joinery->setJoineryType(4);
-    joinery->setDimension({5.0});
-    board->getEdgeByIndex(0)->setJoinery(joinery);
-    auto* edging = new CEdging();
-    edging->setShortensBy(1.0);
-    board->getEdgeByIndex(1)->setEdging(edging);
-    int surfaceId = -1;
-    for (int h = 0; h < kHolesPerBoard; ++h) {
-        auto* hole = new CHole();
-        hole->setHoleName("Pin " + std::to_string(h));
-        hole->setHoleType(1);
-        hole->setDiameter(5.0);
-        hole->setCoordinates({32.0 * h, 37.0, 0.0});
-        board->getSurfaceByNumber(h % 2, surfaceId)->insertHole(hole, -1);
-    }
-    return board;
-}
-
 // One stored project in the given units, current in the controller's model.
 class Fixture
 {
 public:
     explicit Fixture(int units)
     {
-        const QString share = QCoreApplication::applicationDirPath() + "/../share/plankvane";
-        const QString path = m_dir.filePath("bench.db3");
-        PreparedDatabase::installIfMissing(PreparedDatabase::pathIn(share), path);
-        m_database.reset(CDatabase::local(path));
-        m_context = std::make_unique<DalContext>(*m_database);
         auto* project = new CProject();
         project->setName("Workshop");
         project->setUnits(static_cast<eUnits>(units));
-        auto* assembly = new CAssembly();
-        assembly->setName("Carcass");
-        project->insertAssembly(assembly, -1);
-        for (int i = 0; i < kBoards; ++i)
-            assembly->insertBoard(makeBoard(i), -1);
+        StoredBoardsDatabase::addCarcass(*project, kBoards);
         m_project = project;
         activate();
-        m_database->connect();
-        CCustomerInfo customer;
-        m_saved = ModelPersistence(*m_context, nullptr).saveModel(*m_database, customer, *project);
-        m_database->disconnect();
+        m_saved = m_stored.save(*project);
     }
 
     // Makes this project the current one and its database the services' database.
     void activate()
     {
-        CDatabaseServiceManager::init(m_context.get());
+        CDatabaseServiceManager::init(m_stored.context());
         auto* model = static_cast<CModel*>(CController::getController()->accessModel());
         if (model->getCurrentProject() != m_project) {
             CController::getController()->newModel();
@@ -128,8 +80,8 @@ public:
     }
 
     bool saved() const { return m_saved; }
-    CDatabase* database() const { return m_database.get(); }
-    QString pdf() const { return m_dir.filePath("cut list.pdf"); }
+    CDatabase* database() const { return m_stored.database(); }
+    QString pdf() const { return m_stored.filePath("cut list.pdf"); }
 
     QSqlQuery query(reporting::parts_list_report& report) const
     {
@@ -138,9 +90,7 @@ public:
     }
 
 private:
-    QTemporaryDir m_dir;
-    std::unique_ptr<CDatabase> m_database;
-    std::unique_ptr<DalContext> m_context;
+    StoredBoardsDatabase m_stored;
     CProject* m_project = nullptr;
     bool m_saved = false;
 };

@@ -3,6 +3,7 @@
 // hit searched for a point and then for an edge, with the pointer over the middle of a stack of
 // 20 panels seen from above, where no hit offers a target, so that every hit is searched.
 #include "PanelRowsScene.h"
+#include "SharedScene.h"
 
 #include "DimensioningUtils.h"
 #include "Views/OgreView.h"
@@ -10,11 +11,9 @@
 #include <OgreCamera.h>
 #include <OgreSceneNode.h>
 
-#include <QApplication>
 
 #include <benchmark/benchmark.h>
 
-#include <clocale>
 #include <memory>
 
 namespace {
@@ -51,13 +50,9 @@ private:
     Ogre::Ray mRay;
 };
 
-std::unique_ptr<Scene> theScene;
-
 Scene& scene()
 {
-    if (!theScene)
-        theScene = std::make_unique<Scene>();
-    return *theScene;
+    return sharedScene<Scene>();
 }
 
 // The hits searched for a point, then for an edge, as one pointer move does.
@@ -92,16 +87,3 @@ void BM_HoverDetectionOverFiveHundredPanels(benchmark::State& state)
 BENCHMARK(BM_HoverDetectionOverFiveHundredPanels)->MinTime(1.0)->Repetitions(3)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-// The scene must go before the application object.
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "xcb");
-    QApplication app(argc, argv);
-    std::setlocale(LC_NUMERIC, "C");
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    theScene.reset();
-    benchmark::Shutdown();
-    return 0;
-}

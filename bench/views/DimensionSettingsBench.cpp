@@ -1,14 +1,12 @@
 // The dimension settings accepted in a view's tool bar on GL3+ under Xvfb: the view's labels,
 // the project copy and its update command with the main view form listening (goal: under
 // 200 ms). The argument is the number of boards.
-#include "BoxBoard.h"
 #include "FormBenchScene.h"
+#include "ShelfCabinets.h"
 
 #include "Dimensioning/DimensioningToolbar.h"
 #include "MainView/DimensioningToolbarServices.h"
 #include "MainView/OgreViewLayout.h"
-#include "Model/CAssembly.h"
-#include "Model/CBoard.h"
 #include "Model/CProject.h"
 #include "Model/DALUtils.h"
 
@@ -18,22 +16,11 @@
 
 namespace {
 
-constexpr int kBoardsPerAssembly = 25;
-
 CProject* projectOf(int boards)
 {
     auto* project = new CProject;
     project->setProjectDimension({2400, 30000, 3000});
-    for (int a = 0; a * kBoardsPerAssembly < boards; ++a) {
-        auto* cabinet = new CAssembly;
-        cabinet->setName("Cabinet " + std::to_string(a));
-        cabinet->setCoordinates({0, a * 700.0, 0});
-        cabinet->setDimensions({2000, 600, 500});
-        project->insertAssembly(cabinet, -1);
-        for (int b = 0; b < kBoardsPerAssembly && a * kBoardsPerAssembly + b < boards; ++b)
-            cabinet->insertBoard(
-                boxBoard("Shelf " + std::to_string(b), geometry::Vec3{18, 600, 500}, geometry::Vec3{b * 80.0, 0, 0}), -1);
-    }
+    addShelfCabinets(*project, boards);
     return project;
 }
 

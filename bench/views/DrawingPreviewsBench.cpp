@@ -2,12 +2,10 @@
 // drawings, and every preview drawn again (goal: under 500 ms), against the baseline of 20 plain
 // pictures of the same target at the same size through the same view, framed the same way
 // once. The argument is the number of boards.
-#include "BoxBoard.h"
 #include "FormBenchScene.h"
+#include "ShelfCabinets.h"
 
 #include "MainView/OgreViewLayout.h"
-#include "Model/CAssembly.h"
-#include "Model/CBoard.h"
 #include "Model/CDimensionDrawing.h"
 #include "Model/CProject.h"
 #include "commands/ActionDetails.h"
@@ -22,7 +20,6 @@
 
 namespace {
 
-constexpr int kBoardsPerAssembly = 25;
 constexpr int kDrawings = 20;
 constexpr int kPreviewSide = 100;
 
@@ -30,17 +27,7 @@ CProject* projectWithDrawings(int boards)
 {
     auto* project = new CProject;
     project->setProjectDimension({2400, 8000, 3000});
-    for (int a = 0; a * kBoardsPerAssembly < boards; ++a) {
-        auto* cabinet = new CAssembly;
-        cabinet->setName("Cabinet " + std::to_string(a));
-        cabinet->setCoordinates({0, a * 700.0, 0});
-        cabinet->setDimensions({2000, 600, 500});
-        project->insertAssembly(cabinet, -1);
-        for (int b = 0; b < kBoardsPerAssembly && a * kBoardsPerAssembly + b < boards; ++b) {
-            auto* shelf = boxBoard("Shelf " + std::to_string(b), geometry::Vec3{18, 600, 500}, geometry::Vec3{b * 80.0, 0, 0});
-            cabinet->insertBoard(shelf, -1);
-        }
-    }
+    addShelfCabinets(*project, boards);
     for (int d = 0; d < kDrawings; ++d) {
         auto* drawing = new CDimensionDrawing;
         drawing->setName("Drawing " + std::to_string(d));

@@ -5,6 +5,7 @@
 // frame of the Front view showing the selection dimensions of 50 selected panels against the
 // same frame with dimension lines off, with the panels made after its first frame (expected 0).
 #include "PanelRowsScene.h"
+#include "SharedScene.h"
 
 #include "Overlay/OgreDimensionOverlayElement.h"
 #include "Views/IViewSelection.h"
@@ -14,13 +15,12 @@
 
 #include <Overlay/OgreOverlayManager.h>
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEvent>
 
 #include <benchmark/benchmark.h>
 
-#include <clocale>
 #include <memory>
 #include <vector>
 
@@ -78,13 +78,9 @@ private:
     std::unique_ptr<render::ViewLayout> mPlain;
 };
 
-std::unique_ptr<Scene> theScene;
-
 Scene& scene()
 {
-    if (!theScene)
-        theScene = std::make_unique<Scene>();
-    return *theScene;
+    return sharedScene<Scene>();
 }
 
 double drawFrame(const std::vector<render::OgreView*>& views)
@@ -200,16 +196,3 @@ void BM_FrameWithSelectionDimensionsOfFiftyBoards(benchmark::State& state)
 BENCHMARK(BM_FrameWithSelectionDimensionsOfFiftyBoards)->UseManualTime()->MinTime(1.0)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-// The scene must go before the application object.
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "xcb");
-    QApplication app(argc, argv);
-    std::setlocale(LC_NUMERIC, "C");
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    theScene.reset();
-    benchmark::Shutdown();
-    return 0;
-}

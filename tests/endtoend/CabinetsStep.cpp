@@ -1,10 +1,627 @@
 #include "KitchenJob.h"
+#include "OutsideTools.h"
+
+#include <QElapsedTimer>
+#include <QThread>
+
+#include <algorithm>
+#include <iostream>
 
 namespace endtoend
 {
+namespace
+{
+const QString kWizard = QStringLiteral("^Cabinet Wizard$");
+const QString kSuccess = QStringLiteral("^Success$");
+const QString kChangeMaterials = QStringLiteral("^(Change Materials|Replace material)$");
+const QString kMaterials = QStringLiteral("^Materials$");
+const QString kCarcass = QStringLiteral("Birch ply 18");
+const QString kEdgingMaterial = QStringLiteral("Birch ply 18");
+const QString kNavigator = QStringLiteral("NavigationWidget");
+const QString kSpreadsheet = QStringLiteral("SHTreeView");
+const QString kBoardDetails = QStringLiteral("BDTableView");
+// The general spreadsheet's columns of the width axis.
+constexpr int kLeftColumn = 1;
+constexpr int kWidthColumn = 2;
+constexpr int kRightColumn = 3;
+const int kWidths[] = {600, 450, 800};
+constexpr int kChangedWidth = 900;
+constexpr int kRoundOverRadius = 6;
+
+Match rowIn(const QString& viewClass, const QString& text, const QString& window = kMainWindow)
+{
+    Match match = Match::rowText(text, window);
+    match.className = viewClass;
+    return match;
+}
+
+Match widgetOf(const QString& className, const QString& text, const QString& window)
+{
+    Match match = Match::button(text, window);
+    match.className = className;
+    return match;
+}
+
+// Waits until the match shows and is enabled (a button that a click before enables), then
+// clicks it.
+bool clickEnabled(const WidgetScreen& screen, UserInput& input, const Match& match)
+{
+    for (int waited = 0; waited < kWaitMs; waited += 100) {
+        const auto shown = screen.find(match);
+        if (shown && shown->enabled) {
+            input.focusWindowOf(*shown);
+            input.click(*shown);
+            return true;
+        }
+        QThread::msleep(100);
+    }
+    return false;
+}
+
+QString number(double value)
+{
+    return QString::number(value, 'g', 10);
+}
+
+QStringList navigatorNames(const WidgetScreen& screen)
+{
+    QStringList names;
+    Match rows;
+    rows.kind = QStringLiteral("row");
+    rows.window = kMainWindow;
+    rows.className = kNavigator;
+    for (const Entry& row : screen.all(rows))
+        names << row.text;
+    return names;
+}
+
+// The cell of a view's row beside the entry (same view, same line on the screen).
+std::optional<Entry> cellBeside(const WidgetScreen& screen, const Entry& row, int column)
+{
+    Match cells;
+    cells.kind = QStringLiteral("row");
+    cells.window = row.window;
+    cells.className = row.className;
+    cells.owner = row.owner;
+    cells.column = column;
+    for (const Entry& cell : screen.all(cells))
+        if (cell.rect.top() == row.rect.top())
+            return cell;
+    return std::nullopt;
+}
+
+// The row of that text among the entry's children in the same tree: the rows after it, up to the
+// next one indented no deeper than it.
+std::optional<Entry> childRow(const WidgetScreen& screen, const Entry& parent, const QString& text)
+{
+    Match rows;
+    rows.kind = QStringLiteral("row");
+    rows.window = parent.window;
+    rows.className = parent.className;
+    rows.column = 0;
+    std::vector<Entry> below;
+    for (const Entry& row : screen.all(rows))
+        if (row.rect.top() > parent.rect.top())
+            below.push_back(row);
+    std::sort(below.begin(), below.end(), [](const Entry& a, const Entry& b) { return a.rect.top() < b.rect.top(); });
+    for (const Entry& row : below) {
+        if (row.rect.left() <= parent.rect.left())
+            break;
+        if (row.text == text)
+            return row;
+    }
+    return std::nullopt;
+}
+
+// A click on the tree's branch sign left of the row folds or unfolds it, and picks nothing.
+void toggleBranch(UserInput& input, const Entry& row)
+{
+    input.focusWindowOf(row);
+    input.clickAt(QPoint(row.rect.left() - 10, row.centre().y()));
+}
+
+// The vertical scroll bar at the right of a widget in the board panel: the one whose span
+// covers the widget's column.
+std::optional<Entry> panelScrollBar(const WidgetScreen& screen, const Entry& widget)
+{
+    std::optional<Entry> best;
+    for (const Entry& bar : screen.all(widgetOf(QStringLiteral("QScrollBar"), QString(), widget.window))) {
+        if (bar.rect.height() <= bar.rect.width() || bar.rect.left() < widget.rect.right())
+            continue;
+        if (!best || bar.rect.left() < best->rect.left())
+            best = bar;
+    }
+    return best;
+}
+
+// Scrolls the board panel with its scroll bar, as a user pages down, until the widget shows
+// whole; the widget as it then stands.
+std::optional<Entry> scrolledTo(const WidgetScreen& screen, UserInput& input, const Match& match)
+{
+    for (int page = 0; page < 12; ++page) {
+        const auto widget = screen.waitFor(match);
+        if (!widget)
+            return std::nullopt;
+        const auto bar = panelScrollBar(screen, *widget);
+        if (!bar || (widget->rect.bottom() <= bar->rect.bottom() && widget->rect.top() >= bar->rect.top()))
+            return widget;
+        const bool below = widget->rect.bottom() > bar->rect.bottom();
+        input.clickAt(QPoint(bar->centre().x(), below ? bar->rect.bottom() - 3 : bar->rect.top() + 3));
+        QThread::msleep(300);
+    }
+    return screen.find(match);
+}
+
+// A spreadsheet cell typed over: double click, the value, Return.
+bool typeIntoCell(const WidgetScreen& screen, UserInput& input, const Entry& cell, const QString& value)
+{
+    input.focusWindowOf(cell);
+    input.click(cell, 2);
+    QThread::msleep(300);
+    input.keys({QStringLiteral("ctrl+a")});
+    input.type(value);
+    input.keys({QStringLiteral("Return")});
+    Match typed = Match::cell(cell.owner, cell.row, cell.column, cell.window);
+    typed.className = cell.className;
+    typed.text = value;
+    return screen.waitFor(typed, 5000).has_value();
+}
+
+// A click on a column's header asks the spreadsheet to compute that column from the other two
+// of its axis. The header is the strip of the view above its first row.
+void clickHeaderOver(const WidgetScreen& screen, UserInput& input, const Entry& cell)
+{
+    Match rows;
+    rows.kind = QStringLiteral("row");
+    rows.window = cell.window;
+    rows.className = cell.className;
+    int firstRowTop = cell.rect.top();
+    for (const Entry& row : screen.all(rows))
+        firstRowTop = std::min(firstRowTop, row.rect.top());
+    const auto view = screen.find(widgetOf(cell.className, QString(), cell.window));
+    const int top = view ? view->rect.top() : firstRowTop - 20;
+    input.clickAt(QPoint(cell.centre().x(), (top + firstRowTop) / 2));
+}
+
+// The child row of that text, the parent unfolded by its branch sign when it is folded.
+std::optional<Entry> unfoldedChild(const WidgetScreen& screen, UserInput& input, const Entry& parent,
+                                   const QString& text)
+{
+    std::optional<Entry> child = childRow(screen, parent, text);
+    for (int attempt = 0; attempt < 3 && !child; ++attempt) {
+        toggleBranch(input, parent);
+        for (int waited = 0; waited < 3000 && !child; waited += 100) {
+            QThread::msleep(100);
+            child = childRow(screen, parent, text);
+        }
+    }
+    return child;
+}
+
+// Into a board's level by a double click on its row under the cabinet (and the part, for a
+// door's panel). At the board the path above the views names the cabinet and the board and the
+// board panel shows it; a double click that a busy program took for two clicks is given again,
+// as a user would. The spreadsheet then shows the board's edges (the board details).
+bool enterBoard(const WidgetScreen& screen, UserInput& input, const QString& cabinet, const QString& part,
+                const QString& board)
+{
+    Match panelName = Match::field(QStringLiteral("nameLineEdit"), kMainWindow);
+    panelName.text = board;
+    const Match cabinetCrumb = widgetOf(QStringLiteral("QPushButton"), cabinet, kMainWindow);
+    const Match boardCrumb = widgetOf(QStringLiteral("QPushButton"), board, kMainWindow);
+    const auto atBoard = [&] {
+        return screen.find(cabinetCrumb) && screen.find(boardCrumb) && screen.find(panelName)
+               && screen.find(Match::widgetNamed(QStringLiteral("BoardDetailsForm"), kMainWindow));
+    };
+    bool entered = false;
+    for (int attempt = 0; attempt < 3 && !entered; ++attempt) {
+        const auto cabinetRow = screen.waitFor(rowIn(kNavigator, cabinet));
+        const auto partRow = cabinetRow ? unfoldedChild(screen, input, *cabinetRow, part) : std::nullopt;
+        const auto boardRow = partRow && board != part ? unfoldedChild(screen, input, *partRow, board) : partRow;
+        if (!boardRow)
+            return false;
+        input.focusWindowOf(*boardRow);
+        input.click(*boardRow, 2);
+        for (int waited = 0; waited < 5000 && !entered; waited += 100) {
+            entered = atBoard();
+            if (!entered)
+                QThread::msleep(100);
+        }
+    }
+    if (!entered)
+        return false;
+    if (screen.waitFor(rowIn(kBoardDetails, QStringLiteral("Edge1")), 3000))
+        return true;
+    const QString sheet = part == board ? QStringLiteral("Assembly's Board Details") : QStringLiteral("Door's Board Details");
+    return input.chooseFromMenu(kMainWindow, {QStringLiteral("View"), QStringLiteral("Spreadsheets"), sheet})
+        && screen.waitFor(rowIn(kBoardDetails, QStringLiteral("Edge1"))).has_value();
+}
+
+// The cabinet's rows folded again by its branch sign, so that the navigator keeps room for the
+// next one.
+void foldCabinet(const WidgetScreen& screen, UserInput& input, const QString& cabinet)
+{
+    const auto row = screen.waitFor(rowIn(kNavigator, cabinet));
+    if (!row || !childRow(screen, *row, QStringLiteral("Left side")))
+        return;
+    toggleBranch(input, *row);
+    for (int waited = 0; waited < 5000 && childRow(screen, *row, QStringLiteral("Left side")); waited += 100)
+        QThread::msleep(100);
+}
+
+// The edge picked in the board details, then the board panel's Contour Edge.
+bool openContouring(const WidgetScreen& screen, UserInput& input, const QString& edge)
+{
+    const auto row = screen.waitFor(rowIn(kBoardDetails, edge));
+    if (!row)
+        return false;
+    input.focusWindowOf(*row);
+    input.click(*row);
+    Match button = Match::widgetNamed(QStringLiteral("contourEdgeButton"), kMainWindow);
+    for (int waited = 0; waited < kWaitMs; waited += 200) {
+        const auto shown = scrolledTo(screen, input, button);
+        if (shown && shown->enabled) {
+            input.click(*shown);
+            return screen.waitFor(Match::widgetNamed(QStringLiteral("ContouringForm"), kMainWindow)).has_value();
+        }
+        QThread::msleep(200);
+    }
+    return false;
+}
+
+// A page of the contouring form (by its object name) through its tab, the tab bar's arrow
+// clicked until the tab shows; the form may open at the page it showed last.
+bool chooseTab(const WidgetScreen& screen, UserInput& input, const QString& text, const QString& pageName)
+{
+    const Match page = Match::widgetNamed(pageName, kMainWindow);
+    if (screen.waitFor(page, 1000))
+        return true;
+    Match tab = widgetOf(QStringLiteral("QPushButton"), text, kMainWindow);
+    tab.accessibleName = QStringLiteral("TabBar::tabButton");
+    for (int step = 0; step < 12; ++step) {
+        const auto shown = screen.waitFor(tab);
+        if (!shown)
+            return false;
+        std::optional<Entry> viewport;
+        for (const Entry& each : screen.all(Match::widgetNamed(QStringLiteral("TabBar::tabViewport"), kMainWindow)))
+            if (each.rect.top() <= shown->centre().y() && each.rect.bottom() >= shown->centre().y())
+                viewport = each;
+        if (!viewport)
+            return false;
+        if (viewport->rect.contains(shown->centre())) {
+            input.click(*shown);
+            return screen.waitFor(page, 5000).has_value();
+        }
+        const bool toTheRight = shown->centre().x() > viewport->rect.right();
+        const QString arrowName = toTheRight ? QStringLiteral("TabBar::rightArrowButton") : QStringLiteral("TabBar::leftArrowButton");
+        std::optional<Entry> arrow;
+        for (const Entry& each : screen.all(Match::widgetNamed(arrowName, kMainWindow)))
+            if (each.rect.top() <= shown->centre().y() && each.rect.bottom() >= shown->centre().y())
+                arrow = each;
+        if (!arrow)
+            return false;
+        input.click(*arrow);
+        QThread::msleep(300);
+    }
+    return false;
+}
+
+// In the band edging page: the material's row, the list paged down with its scroll bar until it
+// shows, then clicked.
+bool pickEdgingMaterial(const WidgetScreen& screen, UserInput& input, const QString& material)
+{
+    const auto table = scrolledTo(screen, input, Match::widgetNamed(QStringLiteral("materialsTableView"), kMainWindow));
+    if (!table)
+        return false;
+    Match row = rowIn(QStringLiteral("StyledTableView"), material);
+    row.owner = QStringLiteral("materialsTableView");
+    row.column = 1;
+    for (int page = 0; page < 20; ++page) {
+        const auto shown = screen.waitFor(row, 500);
+        if (shown && shown->rect.height() > 20) {
+            input.click(*shown);
+            return true;
+        }
+        std::optional<Entry> bar;
+        for (const Entry& each : screen.all(widgetOf(QStringLiteral("QScrollBar"), QString(), kMainWindow)))
+            if (table->rect.contains(each.rect) && each.rect.height() > each.rect.width())
+                bar = each;
+        if (!bar)
+            return false;
+        input.clickAt(QPoint(bar->centre().x(), bar->rect.bottom() - 3));
+        QThread::msleep(300);
+    }
+    return false;
+}
+
+// The contouring form's Save, once it takes the values; true when the form went.
+bool saveContouring(const WidgetScreen& screen, UserInput& input)
+{
+    Match save = Match::widgetNamed(QStringLiteral("saveButton"), kMainWindow);
+    for (int waited = 0; waited < 5000; waited += 200) {
+        const auto shown = scrolledTo(screen, input, save);
+        if (shown && shown->enabled) {
+            input.click(*shown);
+            return screen.waitUntilGone(Match::widgetNamed(QStringLiteral("ContouringForm"), kMainWindow));
+        }
+        QThread::msleep(200);
+    }
+    return false;
+}
+
+// The cell on the right of the named row shows the value (the sheet may move its rows while it
+// refreshes, so the row is found again by its name each time).
+bool rightShows(const WidgetScreen& screen, const QString& name, double value)
+{
+    for (int waited = 0; waited < kWaitMs; waited += 200) {
+        const auto row = screen.find(rowIn(kSpreadsheet, name));
+        const auto cell = row ? cellBeside(screen, *row, kRightColumn) : std::nullopt;
+        if (cell && cell->text == number(value))
+            return true;
+        QThread::msleep(200);
+    }
+    return false;
+}
+
+// Tools > Cabinet Wizard, its base cabinet chosen and the general parameters unfolded.
+void openWizardEditor(const WidgetScreen& screen, UserInput& input)
+{
+    ASSERT_TRUE(input.chooseFromMenu(kMainWindow, {QStringLiteral("Tools"), QStringLiteral("Cabinet Wizard")}))
+        << screen.describe();
+    ASSERT_TRUE(input.clickWhenShown(widgetOf(QStringLiteral("QLabel"), QStringLiteral("Base cabinet"), kWizard)))
+        << screen.describe(kWizard);
+    ASSERT_TRUE(clickEnabled(screen, input, Match::widgetNamed(QStringLiteral("btnSelect"), kWizard)))
+        << screen.describe(kWizard);
+    Match general = widgetOf(QStringLiteral("QPushButton"), QStringLiteral("General"), kWizard);
+    general.owner = QStringLiteral("btnToggleSection");
+    const auto section = screen.waitFor(general);
+    ASSERT_TRUE(section) << screen.describe(kWizard);
+    if (!section->checked)
+        input.click(*section);
+}
+
+// The wizard's width typed (its value is the cell on the line of its "Width" caption), then
+// Add; the new cabinet's name as the navigator shows it.
+void addCabinet(const WidgetScreen& screen, UserInput& input, int width, QStringList& cabinets)
+{
+    Match caption = widgetOf(QStringLiteral("QLabel"), QStringLiteral("Width"), kWizard);
+    caption.accessibleName = QStringLiteral("keyLabel");
+    const auto label = screen.waitFor(caption);
+    ASSERT_TRUE(label) << screen.describe(kWizard);
+    std::optional<Entry> cell;
+    for (const Entry& each : screen.all(Match::cell(QStringLiteral("tableWidget"), -1, 1, kWizard)))
+        if (each.rect.contains(QPoint(each.centre().x(), label->centre().y())))
+            cell = each;
+    ASSERT_TRUE(cell) << screen.describe(kWizard);
+    input.focusWindowOf(*cell);
+    input.click(*cell);
+    input.keys({QStringLiteral("ctrl+a")});
+    input.type(QString::number(width));
+    input.keys({QStringLiteral("Return")});
+    Match typed = Match::cell(QStringLiteral("tableWidget"), cell->row, 1, kWizard);
+    typed.text = QString::number(width);
+    ASSERT_TRUE(screen.waitFor(typed, 5000)) << "the wizard did not take the width " << width;
+
+    const QStringList before = navigatorNames(screen);
+    const auto add = screen.waitFor(Match::widgetNamed(QStringLiteral("btnAdd"), kWizard));
+    ASSERT_TRUE(add && add->enabled) << screen.describe(kWizard);
+    input.focusWindowOf(*add);
+    QElapsedTimer clock;
+    clock.start();
+    input.click(*add);
+    QString added;
+    for (int waited = 0; waited < kWaitMs && added.isEmpty(); waited += 50) {
+        for (const QString& name : navigatorNames(screen))
+            if (!before.contains(name))
+                added = name;
+        if (added.isEmpty())
+            QThread::msleep(50);
+    }
+    const qint64 elapsed = clock.elapsed();
+    ASSERT_FALSE(added.isEmpty()) << "no new cabinet in the navigator: " << screen.describe();
+    std::cout << "[ figure ] wizard cabinet added: " << elapsed << " ms" << std::endl;
+    const Match ok = Match::button(QStringLiteral("OK"), kSuccess);
+    ASSERT_TRUE(input.clickWhenShown(ok)) << screen.describe();
+    ASSERT_TRUE(screen.waitUntilGone(ok)) << screen.describe();
+    cabinets << added;
+}
+
+// One undo takes the last cabinet away whole, one redo brings it back.
+void undoAndRedoLast(const WidgetScreen& screen, UserInput& input, const QStringList& cabinets)
+{
+    const QString last = cabinets.back();
+    ASSERT_TRUE(input.chooseFromMenu(kMainWindow, {QStringLiteral("Edit"), QStringLiteral("Undo")}));
+    EXPECT_TRUE(screen.waitUntilGone(rowIn(kNavigator, last))) << screen.describe();
+    EXPECT_TRUE(screen.waitUntilGone(rowIn(kSpreadsheet, last))) << "the spreadsheet still shows it";
+    for (const QString& kept : cabinets.mid(0, cabinets.size() - 1))
+        EXPECT_TRUE(screen.find(rowIn(kNavigator, kept))) << kept.toStdString() << " went with the undo";
+    ASSERT_TRUE(input.chooseFromMenu(kMainWindow, {QStringLiteral("Edit"), QStringLiteral("Redo")}));
+    ASSERT_TRUE(screen.waitFor(rowIn(kNavigator, last))) << screen.describe();
+    ASSERT_TRUE(screen.waitFor(rowIn(kSpreadsheet, last))) << screen.describe();
+}
+
+// The wizard's models have no material of their own: the boards get the birch through Tools >
+// Change Materials for the whole project, each other material's row changed to it.
+void changeAllToBirch(const WidgetScreen& screen, UserInput& input)
+{
+    ASSERT_TRUE(input.chooseFromMenu(kMainWindow, {QStringLiteral("Tools"), QStringLiteral("Change Materials")}))
+        << screen.describe();
+    const Match newMaterials = Match::cell(QStringLiteral("tableView"), -1, 3, kChangeMaterials);
+    ASSERT_TRUE(screen.waitFor(newMaterials)) << screen.describe();
+    for (int guard = 0; guard < 5; ++guard) {
+        std::optional<Entry> other;
+        for (const Entry& row : screen.all(newMaterials))
+            if (row.text != kCarcass)
+                other = row;
+        if (!other)
+            break;
+        std::optional<Entry> change;
+        for (const Entry& button : screen.all(Match::widgetNamed(QStringLiteral("changeButton"), kChangeMaterials)))
+            if (button.rect.top() == other->rect.top())
+                change = button;
+        ASSERT_TRUE(change) << screen.describe(kChangeMaterials);
+        input.focusWindowOf(*change);
+        input.click(*change);
+        ASSERT_TRUE(input.clickWhenShown(rowIn(QStringLiteral("StyledTableView"), kCarcass, kMaterials)))
+            << screen.describe();
+        ASSERT_TRUE(clickEnabled(screen, input, Match::widgetNamed(QStringLiteral("applyButton"), kMaterials)))
+            << screen.describe(kMaterials);
+        ASSERT_TRUE(screen.waitUntilGone(Match::widgetNamed(QString(), kMaterials))) << screen.describe();
+        Match changed = Match::cell(QStringLiteral("tableView"), other->row, 3, kChangeMaterials);
+        changed.text = kCarcass;
+        ASSERT_TRUE(screen.waitFor(changed)) << screen.describe(kChangeMaterials);
+    }
+    ASSERT_TRUE(input.clickWhenShown(Match::widgetNamed(QStringLiteral("okButton"), kChangeMaterials)))
+        << screen.describe(kChangeMaterials);
+    ASSERT_TRUE(screen.waitUntilGone(Match::widgetNamed(QString(), QStringLiteral("Change Materials|Replac"))))
+        << screen.describe();
+}
+
+// In a row, through the general spreadsheet: each one's left where the one before ends, then
+// the right computed from the header.
+void placeInRow(const WidgetScreen& screen, UserInput& input, const QStringList& cabinets)
+{
+    double right = 0;
+    for (int i = 0; i < cabinets.size(); ++i) {
+        const auto name = screen.waitFor(rowIn(kSpreadsheet, cabinets[i]));
+        ASSERT_TRUE(name) << screen.describe();
+        if (i > 0) {
+            const auto left = cellBeside(screen, *name, kLeftColumn);
+            ASSERT_TRUE(left);
+            ASSERT_TRUE(typeIntoCell(screen, input, *left, number(right))) << screen.describe();
+            const auto rightCell = cellBeside(screen, *name, kRightColumn);
+            ASSERT_TRUE(rightCell);
+            clickHeaderOver(screen, input, *rightCell);
+        }
+        right += kWidths[i];
+        ASSERT_TRUE(rightShows(screen, cabinets[i], right))
+            << cabinets[i].toStdString() << " does not end at " << right << ": " << screen.describe();
+    }
+}
+
+// The cabinet's width typed in the general spreadsheet, its right computed from the header.
+void widen(const WidgetScreen& screen, UserInput& input, const QString& cabinet, double left, double width)
+{
+    const auto name = screen.waitFor(rowIn(kSpreadsheet, cabinet));
+    ASSERT_TRUE(name) << screen.describe();
+    const auto widthCell = cellBeside(screen, *name, kWidthColumn);
+    ASSERT_TRUE(widthCell);
+    ASSERT_TRUE(typeIntoCell(screen, input, *widthCell, number(width))) << screen.describe();
+    const auto rightCell = cellBeside(screen, *name, kRightColumn);
+    ASSERT_TRUE(rightCell);
+    clickHeaderOver(screen, input, *rightCell);
+    ASSERT_TRUE(rightShows(screen, cabinet, left + width)) << screen.describe();
+}
+
+// A round-over on the cabinet's top, on its first edge.
+void roundOverTop(const WidgetScreen& screen, UserInput& input, const QString& cabinet)
+{
+    ASSERT_TRUE(enterBoard(screen, input, cabinet, QStringLiteral("Top"), QStringLiteral("Top"))) << screen.describe();
+    ASSERT_TRUE(openContouring(screen, input, QStringLiteral("Edge1"))) << screen.describe();
+    ASSERT_TRUE(chooseTab(screen, input, QStringLiteral("Round Over"), QStringLiteral("roundOverPage"))) << screen.describe();
+    const auto radius = scrolledTo(screen, input, Match::field(QStringLiteral("radiusSpinBox"), kMainWindow));
+    ASSERT_TRUE(radius) << screen.describe();
+    input.typeInto(*radius, QString::number(kRoundOverRadius));
+    input.keys({QStringLiteral("Tab")});
+    ASSERT_TRUE(saveContouring(screen, input)) << screen.describe();
+    const auto edge = screen.waitFor(rowIn(kBoardDetails, QStringLiteral("Edge1")));
+    ASSERT_TRUE(edge);
+    const auto contour = cellBeside(screen, *edge, 2);
+    EXPECT_TRUE(contour && contour->text.startsWith(QStringLiteral("RoundOver"))) << screen.describe();
+    foldCabinet(screen, input, cabinet);
+}
+
+// Band edging on the four edges of the cabinet's door, all of which show.
+void edgeDoor(const WidgetScreen& screen, UserInput& input, const QString& cabinet)
+{
+    ASSERT_TRUE(enterBoard(screen, input, cabinet, QStringLiteral("Door"), QStringLiteral("Door panel")))
+        << cabinet.toStdString() << ": " << screen.describe();
+    for (int edge = 1; edge <= 4; ++edge) {
+        ASSERT_TRUE(openContouring(screen, input, QStringLiteral("Edge%1").arg(edge))) << screen.describe();
+        ASSERT_TRUE(chooseTab(screen, input, QStringLiteral("Band Edging"), QStringLiteral("bandEdgingPage"))) << screen.describe();
+        ASSERT_TRUE(pickEdgingMaterial(screen, input, kEdgingMaterial)) << screen.describe();
+        ASSERT_TRUE(saveContouring(screen, input))
+            << cabinet.toStdString() << " edge " << edge << ": " << screen.describe();
+    }
+    foldCabinet(screen, input, cabinet);
+}
+
+// Back at the project level by a double click on its row.
+void toProjectLevel(const WidgetScreen& screen, UserInput& input, const QString& project)
+{
+    const auto projectRow = screen.waitFor(rowIn(kNavigator, project));
+    ASSERT_TRUE(projectRow) << screen.describe();
+    input.focusWindowOf(*projectRow);
+    input.click(*projectRow, 2);
+    ASSERT_TRUE(screen.waitUntilGone(rowIn(kBoardDetails, QStringLiteral("Edge1")))) << screen.describe();
+}
+} // namespace
+
 void KitchenJob::buildCabinets()
 {
-    FAIL() << "this step is not driven yet";
+    QElapsedTimer step;
+    step.start();
+    openWizardEditor(screen, input);
+    for (int width : kWidths) {
+        ASSERT_FALSE(HasFatalFailure());
+        addCabinet(screen, input, width, record.cabinets);
+    }
+    ASSERT_EQ(record.cabinets.size(), 3);
+    undoAndRedoLast(screen, input, record.cabinets);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(input.clickWhenShown(Match::widgetNamed(QStringLiteral("closeBaseDialogButton"), kWizard)));
+    ASSERT_TRUE(screen.waitUntilGone(Match::widgetNamed(QString(), kWizard))) << screen.describe();
+
+    changeAllToBirch(screen, input);
+    ASSERT_FALSE(HasFatalFailure());
+    placeInRow(screen, input, record.cabinets);
+    ASSERT_FALSE(HasFatalFailure());
+    record.changedCabinet = record.cabinets.back();
+    record.changedWidth = kChangedWidth;
+    widen(screen, input, record.changedCabinet, kWidths[0] + kWidths[1], kChangedWidth);
+    ASSERT_FALSE(HasFatalFailure());
+    saveProject();
+    ASSERT_FALSE(HasFatalFailure());
+    const QStringList rows = sqliteRows(
+        databasePath(), QStringLiteral("SELECT assembly_assembly_name, assembly_left, assembly_width FROM assembly "
+                                       "WHERE assembly_parent_id IS NULL OR assembly_parent_id <= 0 "
+                                       "ORDER BY assembly_left"));
+    const QStringList expected = {record.cabinets[0] + QStringLiteral("|0.0|600.0"),
+                                  record.cabinets[1] + QStringLiteral("|600.0|450.0"),
+                                  record.cabinets[2] + QStringLiteral("|1050.0|900.0")};
+    EXPECT_EQ(rows, expected) << "the cabinets in a row, the last one 900 wide";
+    const QStringList materials = sqliteRows(
+        databasePath(), QStringLiteral("SELECT DISTINCT m.material_name FROM board b JOIN material m USING (material_id)"));
+    EXPECT_EQ(materials, QStringList{kCarcass}) << "every board of the cabinets is of the birch";
+
+    roundOverTop(screen, input, record.cabinets.front());
+    ASSERT_FALSE(HasFatalFailure());
+    for (const QString& cabinet : record.cabinets) {
+        edgeDoor(screen, input, cabinet);
+        ASSERT_FALSE(HasFatalFailure());
+    }
+    toProjectLevel(screen, input, record.project);
+    ASSERT_FALSE(HasFatalFailure());
+    saveProject();
+    ASSERT_FALSE(HasFatalFailure());
+    const QStringList edged = sqliteRows(
+        databasePath(),
+        QStringLiteral("SELECT b.door_id, COUNT(*) FROM edge e JOIN board b USING (board_id) JOIN edging g USING (edging_id) "
+                       "JOIN material m ON m.material_id = g.material_id "
+                       "WHERE b.board_board_name = 'Door panel' AND m.material_name = '%1' GROUP BY b.door_id")
+            .arg(kEdgingMaterial));
+    EXPECT_EQ(edged.size(), 3) << edged.join(QLatin1Char(' ')).toStdString();
+    for (const QString& door : edged)
+        EXPECT_TRUE(door.endsWith(QStringLiteral("|4")))
+            << "a door with edging on other than its four edges: " << door.toStdString();
+    const QStringList contoured = sqliteRows(
+        databasePath(), QStringLiteral("SELECT b.board_board_name, a.assembly_assembly_name, c.contouring_contouring_type, "
+                                       "c.contouring_dimension_2 FROM edge e JOIN board b USING (board_id) "
+                                       "JOIN assembly a ON a.assembly_id = b.assembly_id "
+                                       "JOIN contouring c USING (contouring_id) WHERE c.contouring_contouring_type <> 0"));
+    EXPECT_EQ(contoured, QStringList{QStringLiteral("Top|%1|1|%2.0").arg(record.cabinets.front()).arg(kRoundOverRadius)})
+        << "one round-over of radius 6 on the first top";
+    std::cout << "[ figure ] cabinets, spreadsheet, edging and round-over: " << step.elapsed() << " ms" << std::endl;
 }
 
 } // namespace endtoend

@@ -1,15 +1,153 @@
 #include "KitchenJob.h"
+#include "OutsideTools.h"
+
+#include <QElapsedTimer>
+#include <QRegularExpression>
+
+#include <iostream>
 
 namespace endtoend
 {
+namespace
+{
+const QString kNewProject = QStringLiteral("^Add New Project$");
+const QString kCustomer = QStringLiteral("^Customer Information$");
+const QString kProposedAssembly = QStringLiteral("^Enter Assembly Information$");
+// The materials list shows no title bar of the system's; its own header says "Materials".
+const QString kMaterials = QStringLiteral("^Materials$");
+const QString kNewMaterial = QStringLiteral("^Add New Material$");
+
+struct Sheet
+{
+    QString name;
+    QString length;
+    QString width;
+    QString thickness;
+    QString price;
+};
+
+const Sheet kSheets[] = {
+    {QStringLiteral("Birch ply 18"), QStringLiteral("2440"), QStringLiteral("1220"), QStringLiteral("18"),
+     QStringLiteral("54.5")},
+    {QStringLiteral("Birch ply 6"), QStringLiteral("2440"), QStringLiteral("1220"), QStringLiteral("6"),
+     QStringLiteral("31.25")},
+};
+
+Match switcherIn(const QString& window)
+{
+    Match match;
+    match.kind = QStringLiteral("widget");
+    match.className = QStringLiteral("Switcher");
+    match.window = window;
+    return match;
+}
+
+Match labelOf(const QString& objectName, const QString& text, const QString& window)
+{
+    Match match = Match::widgetNamed(objectName, window);
+    match.text = text;
+    return match;
+}
+
+// The sizes and price as sqlite prints them: 2440.0 and 54.5.
+QString stored(const QString& number)
+{
+    const double value = number.toDouble();
+    return value == static_cast<long long>(value) ? QString::number(value, 'f', 1) : QString::number(value);
+}
+} // namespace
+
 void KitchenJob::createCustomerAndProject()
 {
-    FAIL() << "this step is not driven yet";
+    QElapsedTimer step;
+    step.start();
+    record.customer = QStringLiteral("Ida Hansen");
+    record.project = QStringLiteral("Hansen Kitchen");
+    ASSERT_TRUE(input.openWindowWith(Match::widgetNamed(QStringLiteral("startNewProjectButton"), kStartScreen),
+                                     kNewProject))
+        << screen.describe();
+
+    // A kitchen is measured in millimetres: the project is made metric, which the materials
+    // and the wizard take from it.
+    ASSERT_TRUE(screen.waitFor(labelOf(QStringLiteral("leftLabel"), QStringLiteral("Imperial"), kNewProject)));
+    ASSERT_TRUE(input.clickWhenShown(switcherIn(kNewProject))) << screen.describe(kNewProject);
+
+    ASSERT_TRUE(input.openWindowWith(Match::widgetNamed(QStringLiteral("newCustomerButton"), kNewProject), kCustomer))
+        << screen.describe();
+    ASSERT_TRUE(input.typeWhenShown(Match::field(QStringLiteral("customerNameEdit"), kCustomer), record.customer));
+    ASSERT_TRUE(input.clickWhenShown(Match::widgetNamed(QStringLiteral("createButton"), kCustomer)))
+        << screen.describe(kCustomer);
+    ASSERT_TRUE(screen.waitUntilGone(Match::widgetNamed(QString(), kCustomer))) << screen.describe();
+    Match chosen = Match::widgetNamed(QStringLiteral("customerListComboBox"), kNewProject);
+    chosen.text = record.customer;
+    ASSERT_TRUE(screen.waitFor(chosen)) << screen.describe(kNewProject);
+
+    ASSERT_TRUE(input.typeWhenShown(Match::field(QStringLiteral("projectNameEdit"), kNewProject), record.project));
+    // The room: 2400 high, 3600 wide, 600 deep.
+    const std::pair<QString, QString> room[] = {{QStringLiteral("projectHeightSpinBox"), QStringLiteral("2400")},
+                                                {QStringLiteral("projectWidthSpinBox"), QStringLiteral("3600")},
+                                                {QStringLiteral("projectDepthSpinBox"), QStringLiteral("600")}};
+    for (const auto& [box, value] : room)
+        ASSERT_TRUE(input.typeWhenShown(Match::field(box, kNewProject), value)) << screen.describe(kNewProject);
+    input.keys({QStringLiteral("Tab")});
+    ASSERT_TRUE(input.clickWhenShown(Match::widgetNamed(QStringLiteral("createButton"), kNewProject)))
+        << "Create stayed disabled: " << screen.describe(kNewProject);
+
+    // The proposed first assembly is declined: each wizard cabinet comes as an assembly of its own.
+    ASSERT_TRUE(input.clickWhenShown(Match::widgetNamed(QStringLiteral("cancelButton"), kProposedAssembly)))
+        << screen.describe();
+    ASSERT_TRUE(screen.waitUntilGone(Match::widgetNamed(QString(), kProposedAssembly))) << screen.describe();
+    const QString titled = kMainWindow + QStringLiteral(".* - ") + QRegularExpression::escape(record.project) + '$';
+    ASSERT_TRUE(screen.waitFor(Match::widgetNamed(QString(), titled))) << screen.describe();
+
+    const QStringList rows = sqliteRows(
+        databasePath(), QStringLiteral("SELECT p.project_units, p.project_height, p.project_width, p.project_length "
+                                       "FROM project p JOIN customer_info c USING (customer_info_id) "
+                                       "WHERE p.project_project_name = 'Hansen Kitchen' AND c.customer_info_name = 'Ida Hansen'"));
+    ASSERT_EQ(rows, QStringList{QStringLiteral("0|2400.0|3600.0|600.0")}) << "0 is metric";
+    std::cout << "[ figure ] customer and project: " << step.elapsed() << " ms" << std::endl;
 }
 
 void KitchenJob::addMaterials()
 {
-    FAIL() << "this step is not driven yet";
+    QElapsedTimer step;
+    step.start();
+    ASSERT_TRUE(input.chooseFromMenu(kMainWindow, {QStringLiteral("Materials"), QStringLiteral("Materials...")}))
+        << screen.describe();
+    for (const Sheet& sheet : kSheets) {
+        ASSERT_TRUE(input.openWindowWith(Match::widgetNamed(QStringLiteral("addNewButton"), kMaterials), kNewMaterial))
+            << screen.describe();
+        // Metric, from the project: the switch stands on its right.
+        const auto units = screen.waitFor(switcherIn(kNewMaterial));
+        ASSERT_TRUE(units && units->checked) << "the new material is not metric: " << screen.describe(kNewMaterial);
+        ASSERT_TRUE(input.typeWhenShown(Match::field(QStringLiteral("materialNameLineEdit"), kNewMaterial), sheet.name));
+        const std::pair<QString, QString> sizes[] = {{QStringLiteral("widthSpinbox"), sheet.width},
+                                                     {QStringLiteral("lengthSpinbox"), sheet.length},
+                                                     {QStringLiteral("thicknessSpinbox"), sheet.thickness},
+                                                     {QStringLiteral("costPerUnitSpinbox"), sheet.price}};
+        for (const auto& [box, value] : sizes)
+            ASSERT_TRUE(input.typeWhenShown(Match::field(box, kNewMaterial), value)) << screen.describe(kNewMaterial);
+        input.keys({QStringLiteral("Tab")});
+        ASSERT_TRUE(input.clickWhenShown(Match::widgetNamed(QStringLiteral("okButton"), kNewMaterial)))
+            << "Ok stayed disabled: " << screen.describe(kNewMaterial);
+        ASSERT_TRUE(screen.waitUntilGone(Match::widgetNamed(QString(), kNewMaterial))) << screen.describe();
+        ASSERT_TRUE(screen.waitFor(Match::rowText(sheet.name, kMaterials))) << screen.describe(kMaterials);
+        record.materials << sheet.name;
+    }
+    ASSERT_TRUE(input.clickWhenShown(Match::widgetNamed(QStringLiteral("applyButton"), kMaterials)));
+    ASSERT_TRUE(screen.waitUntilGone(Match::widgetNamed(QString(), kMaterials))) << screen.describe();
+
+    for (const Sheet& sheet : kSheets) {
+        const QStringList rows = sqliteRows(
+            databasePath(), QStringLiteral("SELECT length, width, thickness, cost_per_unit, imperial_units, material_type "
+                                           "FROM material WHERE material_name = '%1'")
+                                .arg(sheet.name));
+        const QString expected = QStringList{stored(sheet.length), stored(sheet.width), stored(sheet.thickness),
+                                             stored(sheet.price), QStringLiteral("0"), QStringLiteral("1")}
+                                     .join(QLatin1Char('|'));
+        EXPECT_EQ(rows, QStringList{expected}) << sheet.name.toStdString() << ": one sheet good in millimetres";
+    }
+    std::cout << "[ figure ] two materials added: " << step.elapsed() << " ms" << std::endl;
 }
 
 } // namespace endtoend

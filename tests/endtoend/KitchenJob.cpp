@@ -5,6 +5,8 @@
 #include <QRegularExpression>
 #include <QThread>
 
+#include <iostream>
+
 namespace endtoend
 {
 const QString kMainWindow = QStringLiteral("^Plankvane 3D v5\\.1 v");
@@ -32,6 +34,11 @@ void KitchenJob::SetUp()
     if (HasFatalFailure())
         return;
     qputenv("PLANKVANE_WIDGET_MAP", screen.mapFile().toUtf8());
+    // Kept on request, to look at the papers and the program's logs after a run.
+    if (qEnvironmentVariableIsSet("PV_KEEP_JOB")) {
+        home.setAutoRemove(false);
+        std::cout << "[ home ] " << home.path().toStdString() << std::endl;
+    }
     ASSERT_TRUE(QDir().mkpath(papers()));
 }
 

@@ -31,6 +31,7 @@ struct JobRecord
     double changedWidth = 0;
     QString shopDrawing; // the stored drawing's name
     QStringList dimensionValues; // the four values the drawing shows
+    int sheets = 0; // stock sheets the optimized layouts report names
     std::map<QString, QString> files; // what each step wrote, by a short key ("layouts.pdf", ...)
 };
 

@@ -1,10 +1,298 @@
 #include "KitchenJob.h"
+#include "OutsideTools.h"
 
-namespace endtoend
+#include <QElapsedTimer>
+#include <QRegularExpression>
+#include <QThread>
+
+#include <iostream>
+
+namespace endtoend {
+namespace {
+const QString kPartsWizard = QStringLiteral("^Parts List Report$");
+const QString kPurchaseWizard = QStringLiteral("^Purchase List Report$");
+const QString kHierarchy = QStringLiteral("^Shrink/expand rows before generating a preview$");
+const QString kPreview = QStringLiteral("^Report Preview$");
+const QString kOptimizer = QStringLiteral("^Optimizer$");
+const QString kSaved = QStringLiteral("^Save succeeded$");
+const QString kSaveFailed = QStringLiteral("^Save failed$");
+// Qt's own save dialog; its title is Qt's default, as the program gives none.
+const QString kAnyWindow = QStringLiteral(".");
+
+// The parts list's columns, in the wizard's order: where each part sits and its sizes.
+const QStringList kPartsColumns = {QStringLiteral("Assembly"),    QStringLiteral("Sub-assembly"),
+                                   QStringLiteral("Part Name"),   QStringLiteral("Bottom"),
+                                   QStringLiteral("Left"),        QStringLiteral("Front"),
+                                   QStringLiteral("Part Width"),  QStringLiteral("Part Thickness"),
+                                   QStringLiteral("Part Length"), QStringLiteral("Material Name")};
+
+constexpr int kWheelDown = 5;
+constexpr int kRunMs = 120000;
+
+Match anyWidgetIn(const QString& window)
 {
+    Match match;
+    match.kind = QStringLiteral("widget");
+    match.window = window;
+    return match;
+}
+
+Match rowOf(const QString& view, const QString& text, const QString& window)
+{
+    Match match = Match::rowText(text, window);
+    match.owner = view;
+    return match;
+}
+
+void printFigure(const QString& what, qint64 ms)
+{
+    std::cout << "[ figure ] " << what.toStdString() << " to PDF: " << ms << " ms" << std::endl;
+}
+
+// Waits until the match shows enabled; nothing when it never did.
+std::optional<Entry> waitForEnabled(const WidgetScreen& screen, const Match& match, int timeoutMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    do {
+        for (const Entry& entry : screen.all(match))
+            if (entry.enabled)
+                return entry;
+        QThread::msleep(100);
+    } while (clock.elapsed() < timeoutMs);
+    return std::nullopt;
+}
+
+// The pager of the optimizer says "<sheet>/<count>" once a run has laid out sheets.
+int shownSheetCount(const WidgetScreen& screen)
+{
+    const QRegularExpression pager(QStringLiteral("^(\\d+)/(\\d+)$"));
+    Match labels = anyWidgetIn(kOptimizer);
+    labels.className = QStringLiteral("QLabel");
+    for (const Entry& entry : screen.all(labels)) {
+        const auto found = pager.match(entry.text);
+        if (found.hasMatch())
+            return found.captured(2).toInt();
+    }
+    return 0;
+}
+
+// The values of the lines "<key>: <value>" of a check's output.
+QStringList valuesOf(const QString& output, const QString& key)
+{
+    QStringList values;
+    const QString prefix = key + QStringLiteral(": ");
+    for (const QString& line : output.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        if (line.startsWith(prefix))
+            values << line.mid(prefix.size());
+    return values;
+}
+
+// The row shown inside the list, the list scrolled down with the wheel until it is.
+std::optional<Entry> scrollTo(const WidgetScreen& screen, UserInput& input, const Entry& list, const Match& row)
+{
+    constexpr int kTurns = 20;
+    for (int turn = 0; turn < kTurns; ++turn) {
+        if (const auto shown = screen.waitFor(row, 600); shown && list.rect.contains(shown->centre()))
+            return shown;
+        input.clickAt(list.rect.center(), 1, kWheelDown);
+    }
+    return std::nullopt;
+}
+
+// In the wizard: the named columns of the available list chosen, in the list's order, and
+// moved over to the selected list.
+void chooseColumns(const WidgetScreen& screen, UserInput& input, const QString& wizard, const QStringList& names)
+{
+    const auto list = screen.waitFor(Match::widgetNamed(QStringLiteral("availableColumnsList"), wizard));
+    ASSERT_TRUE(list) << screen.describe(wizard);
+    input.focusWindowOf(*list);
+    for (const QString& name : names) {
+        const auto row = scrollTo(screen, input, *list, rowOf(QStringLiteral("availableColumnsList"), name, wizard));
+        ASSERT_TRUE(row) << "no column " << name.toStdString() << ": " << screen.describe(wizard);
+        input.click(*row);
+    }
+    ASSERT_TRUE(input.clickWhenShown(Match::widgetNamed(QStringLiteral("addSelectedButton"), wizard)))
+        << screen.describe(wizard);
+    ASSERT_TRUE(screen.waitFor(rowOf(QStringLiteral("selectedColumnsList"), names.front(), wizard)))
+        << screen.describe(wizard);
+}
+
+// Every column of the wizard chosen.
+void chooseAllColumns(const WidgetScreen& screen, UserInput& input, const QString& wizard)
+{
+    ASSERT_TRUE(input.clickWhenShown(Match::widgetNamed(QStringLiteral("selectAllAvailableButton"), wizard)))
+        << screen.describe(wizard);
+    ASSERT_TRUE(input.clickWhenShown(Match::widgetNamed(QStringLiteral("addSelectedButton"), wizard)))
+        << screen.describe(wizard);
+    ASSERT_TRUE(waitForEnabled(screen, Match::widgetNamed(QStringLiteral("generateButton"), wizard), kWaitMs))
+        << screen.describe(wizard);
+}
+
+// In the preview: the table saved through one of its export buttons under that path; the
+// time from the file's name to the program's word that it is written, or -1.
+qint64 exportAs(const WidgetScreen& screen, UserInput& input, const QString& buttonName, const QString& path)
+{
+    const auto button = waitForEnabled(screen, Match::widgetNamed(buttonName, kPreview), kWaitMs);
+    EXPECT_TRUE(button) << screen.describe(kPreview);
+    if (!button)
+        return -1;
+    input.focusWindowOf(*button);
+    input.click(*button);
+    const bool named = input.typeWhenShown(Match::field(QStringLiteral("fileNameEdit"), kAnyWindow), path);
+    EXPECT_TRUE(named) << "no file dialog: " << screen.describe();
+    if (!named)
+        return -1;
+    QElapsedTimer clock;
+    clock.start();
+    input.keys({QStringLiteral("Return")});
+    const auto box = screen.waitFor(anyWidgetIn(kSaved + QStringLiteral("|") + kSaveFailed));
+    const qint64 elapsed = clock.elapsed();
+    EXPECT_TRUE(box && QRegularExpression(kSaved).match(box->window).hasMatch())
+        << path.toStdString() << " was not saved: " << screen.describe();
+    if (!box)
+        return -1;
+    input.focusWindowOf(*box);
+    input.keys({QStringLiteral("Return")});
+    EXPECT_TRUE(screen.waitUntilGone(anyWidgetIn(QRegularExpression::escape(box->window)))) << screen.describe();
+    return elapsed;
+}
+
+// The program's own dialogs close through the close button of their title bar.
+void closeWindow(const WidgetScreen& screen, UserInput& input, const QString& window)
+{
+    ASSERT_TRUE(input.clickWhenShown(Match::widgetNamed(QStringLiteral("closeBaseDialogButton"), window)))
+        << screen.describe(window);
+    ASSERT_TRUE(screen.waitUntilGone(anyWidgetIn(window))) << screen.describe(window);
+}
+
+// The preview saved as PDF and CSV, its PDF timed, and closed.
+void saveAndClosePreview(const WidgetScreen& screen, UserInput& input, const QString& report, const QString& pdf,
+                         const QString& csv)
+{
+    printFigure(report, exportAs(screen, input, QStringLiteral("exportPDFButton"), pdf));
+    exportAs(screen, input, QStringLiteral("exportCSVButton"), csv);
+    closeWindow(screen, input, kPreview);
+}
+
+// Reports > Parts List Report: the columns chosen, the list generated, and its preview saved.
+void printPartsList(const WidgetScreen& screen, UserInput& input, const QString& pdf, const QString& csv)
+{
+    ASSERT_TRUE(input.chooseFromMenu(kMainWindow, {QStringLiteral("Reports"), QStringLiteral("Parts List Report")}))
+        << screen.describe(kMainWindow);
+    chooseColumns(screen, input, kPartsWizard, kPartsColumns);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    ASSERT_TRUE(input.clickWhenShown(Match::widgetNamed(QStringLiteral("generateButton"), kPartsWizard)))
+        << screen.describe(kPartsWizard);
+    // A parts list without ordering is first offered grouped by assembly; every row stays.
+    ASSERT_TRUE(input.clickWhenShown(Match::widgetNamed(QStringLiteral("okButton"), kHierarchy))) << screen.describe();
+    saveAndClosePreview(screen, input, QStringLiteral("parts list"), pdf, csv);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    closeWindow(screen, input, kPartsWizard);
+}
+
+// Reports > Cutlist Report: the shop's sizes by material, shown at once and saved.
+void printCutList(const WidgetScreen& screen, UserInput& input, const QString& pdf, const QString& csv)
+{
+    ASSERT_TRUE(input.chooseFromMenu(kMainWindow, {QStringLiteral("Reports"), QStringLiteral("Cutlist Report")}))
+        << screen.describe(kMainWindow);
+    saveAndClosePreview(screen, input, QStringLiteral("cut list"), pdf, csv);
+}
+
+// Reports > Purchase List Report opens the optimizer, whose run the list is written from: run,
+// the list generated over all its columns and saved, every window closed. The sheets the run
+// laid out, as its pager counts them, or 0.
+int printPurchaseList(const WidgetScreen& screen, UserInput& input, const QString& pdf, const QString& csv)
+{
+    if (!input.chooseFromMenu(kMainWindow, {QStringLiteral("Reports"), QStringLiteral("Purchase List Report")})) {
+        ADD_FAILURE() << screen.describe(kMainWindow);
+        return 0;
+    }
+    const auto optimize = waitForEnabled(screen, Match::button(QStringLiteral("Optimize"), kOptimizer), kWaitMs);
+    if (!optimize) {
+        ADD_FAILURE() << screen.describe(kOptimizer);
+        return 0;
+    }
+    input.focusWindowOf(*optimize);
+    input.click(*optimize);
+    const auto purchase = waitForEnabled(screen, Match::button(QStringLiteral("Purchase List"), kOptimizer), kRunMs);
+    if (!purchase) {
+        ADD_FAILURE() << "the run laid out no sheet: " << screen.describe();
+        return 0;
+    }
+    const int sheets = shownSheetCount(screen);
+    input.click(*purchase);
+    chooseAllColumns(screen, input, kPurchaseWizard);
+    if (::testing::Test::HasFatalFailure())
+        return 0;
+    EXPECT_TRUE(input.clickWhenShown(Match::widgetNamed(QStringLiteral("generateButton"), kPurchaseWizard)))
+        << screen.describe(kPurchaseWizard);
+    saveAndClosePreview(screen, input, QStringLiteral("purchase list"), pdf, csv);
+    for (const QString& window : {kPurchaseWizard, kOptimizer})
+        if (!::testing::Test::HasFatalFailure())
+            closeWindow(screen, input, window);
+    return sheets;
+}
+
+// Each a sound PDF naming every one of the names.
+void checkPdfs(const std::map<QString, QString>& files, const QStringList& keys, const QStringList& names)
+{
+    for (const QString& key : keys) {
+        const QString& pdf = files.at(key);
+        const ToolRun check = qpdfCheck(pdf);
+        EXPECT_TRUE(check.ok()) << key.toStdString() << ": " << check.output.toStdString()
+                                << check.errors.toStdString();
+        const QString text = pdfText(pdf);
+        for (const QString& name : names)
+            EXPECT_TRUE(text.contains(name)) << key.toStdString() << " does not name " << name.toStdString() << ":\n"
+                                             << text.toStdString();
+    }
+}
+} // namespace
+
 void KitchenJob::printReports()
 {
-    FAIL() << "this step is not driven yet";
+    for (const char* paper : {"parts", "cutlist", "purchase"})
+        for (const char* kind : {".pdf", ".csv"})
+            record.files[QLatin1String(paper) + QLatin1String(kind)] =
+                paperPath(QLatin1String(paper) + QLatin1String(kind));
+    const auto main = screen.waitFor(anyWidgetIn(kMainWindow));
+    ASSERT_TRUE(main) << screen.describe();
+
+    // The program saves the project before it lists the parts, so the database holds what the
+    // list shows; every board of the project is in it once, at its size.
+    input.focusWindowOf(*main);
+    printPartsList(screen, input, record.files["parts.pdf"], record.files["parts.csv"]);
+    ASSERT_FALSE(HasFatalFailure());
+    const ToolRun parts =
+        pythonCheck(QStringLiteral("check_parts_csv.py"),
+                    {QStringLiteral("parts"), record.files["parts.csv"], databasePath(), record.project});
+    ASSERT_TRUE(parts.ok()) << parts.output.toStdString() << parts.errors.toStdString();
+    const QStringList partNames = valuesOf(parts.output, QStringLiteral("part"));
+    checkPdfs(record.files, {QStringLiteral("parts.pdf")}, partNames);
+
+    input.focusWindowOf(*main);
+    printCutList(screen, input, record.files["cutlist.pdf"], record.files["cutlist.csv"]);
+    ASSERT_FALSE(HasFatalFailure());
+    const ToolRun cutlist =
+        pythonCheck(QStringLiteral("check_parts_csv.py"),
+                    {QStringLiteral("cutlist"), record.files["cutlist.csv"], databasePath(), record.project});
+    EXPECT_TRUE(cutlist.ok()) << cutlist.output.toStdString() << cutlist.errors.toStdString();
+    checkPdfs(record.files, {QStringLiteral("cutlist.pdf")}, partNames);
+
+    // Every material the parts are made of is bought, sheets used x its price as stored.
+    input.focusWindowOf(*main);
+    const int sheets = printPurchaseList(screen, input, record.files["purchase.pdf"], record.files["purchase.csv"]);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_GT(sheets, 0) << "the optimizer showed no sheet count";
+    const ToolRun bought =
+        pythonCheck(QStringLiteral("check_purchase_csv.py"),
+                    QStringList{record.files["purchase.csv"], databasePath(), QString::number(sheets)}
+                        + valuesOf(parts.output, QStringLiteral("material")));
+    EXPECT_TRUE(bought.ok()) << bought.output.toStdString() << bought.errors.toStdString();
+    checkPdfs(record.files, {QStringLiteral("purchase.pdf")}, valuesOf(bought.output, QStringLiteral("material")));
+    std::cout << "purchase list: " << sheets << " sheets, total "
+              << valuesOf(bought.output, QStringLiteral("total")).join(QString()).toStdString() << std::endl;
 }
 
 } // namespace endtoend

@@ -1,10 +1,365 @@
 #include "KitchenJob.h"
+#include "OutsideTools.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QThread>
+
+#include <algorithm>
+#include <cmath>
+#include <iostream>
+#include <optional>
+#include <vector>
 
 namespace endtoend
 {
+namespace
+{
+const QString kNameDialog = QStringLiteral("^Save$");
+const QString kShopDrawings = QStringLiteral("Shop Drawings$");
+const QString kPdfDialog = QStringLiteral("^Save As$");
+const QString kSaved = QStringLiteral("^Save succeeded$");
+
+Match inMainWindow(Match match)
+{
+    match.window = kMainWindow;
+    return match;
+}
+
+Match toolButton(const char* objectName)
+{
+    return inMainWindow(Match::widgetNamed(QString::fromLatin1(objectName)));
+}
+
+// The cabinet's sizes as stored, in millimetres, for the edges the mouse measures.
+struct CabinetSizes
+{
+    double height = 0;
+    double width = 0;
+    double shelfWidth = 0;
+    double shelfTop = 0; // above the cabinet's bottom
+    double underTop = 0; // the top board's underside above the cabinet's bottom
+};
+
+std::optional<CabinetSizes> storedSizes(const QString& database, const QString& cabinet)
+{
+    const QString quoted = QString(cabinet).replace(QLatin1Char('\''), QStringLiteral("''"));
+    const QStringList assembly = sqliteRows(
+        database, QStringLiteral("SELECT assembly_id, assembly_height, assembly_width FROM assembly "
+                                 "WHERE assembly_assembly_name = '%1'")
+                      .arg(quoted));
+    if (assembly.size() != 1)
+        return std::nullopt;
+    const QStringList fields = assembly.front().split(QLatin1Char('|'));
+    const QStringList boards = sqliteRows(
+        database, QStringLiteral("SELECT board_board_name, board_bottom, board_height, board_width FROM board "
+                                 "WHERE assembly_id = %1 AND board_board_name IN ('Shelf', 'Top')")
+                      .arg(fields.at(0).toInt()));
+    CabinetSizes sizes;
+    sizes.height = fields.at(1).toDouble();
+    sizes.width = fields.at(2).toDouble();
+    for (const QString& row : boards) {
+        const QStringList board = row.split(QLatin1Char('|'));
+        if (board.at(0) == QLatin1String("Shelf")) {
+            sizes.shelfWidth = board.at(3).toDouble();
+            sizes.shelfTop = board.at(1).toDouble() + board.at(2).toDouble();
+        } else {
+            sizes.underTop = board.at(1).toDouble();
+        }
+    }
+    if (boards.size() != 2 || sizes.width <= 0 || sizes.shelfWidth <= 0 || sizes.underTop <= sizes.shelfTop)
+        return std::nullopt;
+    return sizes;
+}
+
+// A board edge or outline as the view draws it in wireframe: a grey darker than the grid and
+// its axes.
+bool isDrawnLine(QRgb pixel)
+{
+    const int r = qRed(pixel), g = qGreen(pixel), b = qBlue(pixel);
+    return r < 140 && std::max({r, g, b}) - std::min({r, g, b}) < 12;
+}
+
+// From the start along the step, the first drawn line.
+std::optional<int> firstLine(const QImage& shot, QPoint start, QPoint step, const QRect& within)
+{
+    for (QPoint at = start; within.contains(at); at += step)
+        if (isDrawnLine(shot.pixel(at)))
+            return step.x() != 0 ? at.x() : at.y();
+    return std::nullopt;
+}
+
+// The cabinet's outline on the screen, read from a picture of the screen: the view fits the
+// drawing's container in its middle, with nothing else drawn round it but the grid.
+std::optional<QRect> cabinetOnScreen(const QString& shotFile, const QRect& view)
+{
+    if (!runTool(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"), shotFile}).ok())
+        return std::nullopt;
+    const QImage shot(shotFile);
+    if (shot.isNull())
+        return std::nullopt;
+    // Inside the view's own names along its edges.
+    const QRect inner = view.adjusted(30, 30, -30, -30);
+    const QPoint centre = view.center();
+    const auto left = firstLine(shot, {inner.left(), centre.y()}, {1, 0}, inner);
+    const auto right = firstLine(shot, {inner.right(), centre.y()}, {-1, 0}, inner);
+    const auto top = firstLine(shot, {centre.x(), inner.top()}, {0, 1}, inner);
+    const auto bottom = firstLine(shot, {centre.x(), inner.bottom()}, {0, -1}, inner);
+    if (!left || !right || !top || !bottom)
+        return std::nullopt;
+    return QRect(QPoint(*left, *top), QPoint(*right, *bottom));
+}
+
+// Millimetres of the cabinet's front to places on the screen, from its outline there.
+struct FrontOnScreen
+{
+    QRect outline;
+    double pixelsPerMm;
+
+    QPoint at(double fromLeft, double fromBottom) const
+    {
+        return {outline.left() + static_cast<int>(std::lround(fromLeft * pixelsPerMm)),
+                outline.bottom() - static_cast<int>(std::lround(fromBottom * pixelsPerMm))};
+    }
+};
+
+// The lines are a pixel wide: the picture's compression leaves them a dark red.
+bool isDimensionRed(QRgb pixel)
+{
+    return qRed(pixel) > 70 && qRed(pixel) - std::max(qGreen(pixel), qBlue(pixel)) >= 40;
+}
+
+bool isLabelInk(QRgb pixel)
+{
+    const int r = qRed(pixel), g = qGreen(pixel), b = qBlue(pixel);
+    return std::max({r, g, b}) < 110 && std::max({r, g, b}) - std::min({r, g, b}) < 30;
+}
+
+// A straight red stretch in the printed picture: a dimension line from arrow tip to arrow tip
+// (or an extension line).
+struct RedRun
+{
+    QPoint from;
+    QPoint to;
+    int length() const { return std::max(to.x() - from.x(), to.y() - from.y()) + 1; }
+    QPoint middle() const { return (from + to) / 2; }
+};
+
+// The red runs of at least the shortest length along the rows or the columns; gaps of a pixel
+// or two that the picture's compression leaves are bridged.
+std::vector<RedRun> redRuns(const QImage& picture, bool alongRows, int shortest)
+{
+    std::vector<RedRun> runs;
+    const int lines = alongRows ? picture.height() : picture.width();
+    const int length = alongRows ? picture.width() : picture.height();
+    for (int line = 0; line < lines; ++line) {
+        int start = -1, last = -1;
+        const auto close = [&] {
+            if (start >= 0 && last - start + 1 >= shortest)
+                runs.push_back(alongRows ? RedRun{{start, line}, {last, line}} : RedRun{{line, start}, {line, last}});
+            start = -1;
+        };
+        for (int along = 0; along < length; ++along) {
+            const QRgb pixel = alongRows ? picture.pixel(along, line) : picture.pixel(line, along);
+            if (!isDimensionRed(pixel))
+                continue;
+            if (start >= 0 && along - last > 3)
+                close();
+            if (start < 0)
+                start = along;
+            last = along;
+        }
+        close();
+    }
+    return runs;
+}
+
+bool hasLabelBeside(const QImage& picture, QPoint middle)
+{
+    const QRect near = QRect(middle - QPoint(25, 25), middle + QPoint(25, 25)).intersected(picture.rect());
+    int ink = 0;
+    for (int y = near.top(); y <= near.bottom(); ++y)
+        for (int x = near.left(); x <= near.right(); ++x)
+            ink += isLabelInk(picture.pixel(x, y)) ? 1 : 0;
+    return ink >= 15;
+}
+
+// The drawing is a picture in the PDF: its numbers are pixels, not text. So each value is
+// checked as the picture shows it: a red dimension line whose length on the page is the value
+// at the printed scale (pdftotext gives "Scale in mm 1:N", pdfimages the picture and its
+// resolution), with the dark pixels of its label beside its middle. The values themselves come
+// from the stored model.
+std::vector<double> valuesWithoutTheirLine(const QString& pdf, const QString& folder, const QStringList& values)
+{
+    const QRegularExpressionMatch scale =
+        QRegularExpression(QStringLiteral("Scale in mm 1:([0-9.]+)")).match(pdfText(pdf));
+    // pdfimages -list: page, num, type, width, height, color, comp, bpc, enc, interp, object,
+    // ID, x-ppi, ...; the one picture is on the third line.
+    const QStringList listed = runTool(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf})
+                                   .output.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const QStringList image =
+        listed.size() == 3 ? listed[2].split(QLatin1Char(' '), Qt::SkipEmptyParts) : QStringList();
+    const double ppi = image.size() > 12 ? image[12].toDouble() : 0;
+    std::vector<double> missing;
+    const QString prefix = folder + QStringLiteral("/drawing");
+    runTool(QStringLiteral("pdfimages"), {QStringLiteral("-png"), pdf, prefix});
+    const QImage picture(prefix + QStringLiteral("-000.png"));
+    if (!scale.hasMatch() || ppi <= 0 || picture.isNull()) {
+        for (const QString& value : values)
+            missing.push_back(value.toDouble());
+        return missing;
+    }
+    const double pixelsPerMm = ppi / 25.4 / scale.captured(1).toDouble();
+    std::vector<RedRun> runs = redRuns(picture, true, 20);
+    const std::vector<RedRun> columns = redRuns(picture, false, 20);
+    runs.insert(runs.end(), columns.begin(), columns.end());
+    for (const QString& value : values) {
+        const double expected = value.toDouble() * pixelsPerMm;
+        const bool shown = std::any_of(runs.begin(), runs.end(), [&](const RedRun& run) {
+            return std::abs(run.length() - expected) <= std::max(3.0, 0.01 * expected) &&
+                   hasLabelBeside(picture, run.middle());
+        });
+        if (!shown)
+            missing.push_back(value.toDouble());
+    }
+    return missing;
+}
+
+QString millimetres(double value)
+{
+    return QString::number(value, 'g', 10);
+}
+} // namespace
+
 void KitchenJob::drawShopDrawing()
 {
-    FAIL() << "this step is not driven yet";
+    ASSERT_GE(record.cabinets.size(), 3);
+    const QString cabinet = record.cabinets[1];
+    // The sizes the dimensions will show, as the model holds them once saved.
+    saveProject();
+    const std::optional<CabinetSizes> sizes = storedSizes(databasePath(), cabinet);
+    ASSERT_TRUE(sizes) << "no cabinet " << cabinet.toStdString() << " with a shelf and a top stored";
+
+    // Into the cabinet's level, then a new drawing in the top-left view, turned to Front.
+    Match row = inMainWindow(Match::rowText(cabinet));
+    row.className = QStringLiteral("NavigationWidget");
+    const auto navigatorRow = screen.waitFor(row);
+    ASSERT_TRUE(navigatorRow) << screen.describe(kMainWindow);
+    input.focusWindowOf(*navigatorRow);
+    input.click(*navigatorRow, 2);
+    ASSERT_TRUE(input.chooseFromMenu(kMainWindow, {QStringLiteral("Tools"), QStringLiteral("Shop Drawing"),
+                                                   QStringLiteral("New")}))
+        << screen.describe();
+    ASSERT_TRUE(screen.waitFor(toolButton("pushButtonSize"))) << screen.describe(kMainWindow);
+
+    Match views = inMainWindow(Match());
+    views.kind = QStringLiteral("widget");
+    views.className = QStringLiteral("render::OgreView");
+    const std::vector<Entry> shown = screen.all(views);
+    const auto view = std::max_element(shown.begin(), shown.end(), [](const Entry& a, const Entry& b) {
+        return a.rect.width() * a.rect.height() < b.rect.width() * b.rect.height();
+    });
+    ASSERT_NE(view, shown.end()) << screen.describe(kMainWindow);
+    // One notch of the wheel out gives room round the cabinet for the dimension lines.
+    input.moveTo(view->centre());
+    QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("click"), QStringLiteral("5")});
+    // The pointer into the view's corner: the box of its place follows it and would otherwise
+    // cover the cabinet in the picture.
+    input.moveTo(view->rect.topLeft() + QPoint(45, 45));
+    QThread::msleep(500);
+    const std::optional<QRect> outline = cabinetOnScreen(paperPath(QStringLiteral("shop-drawing-view.png")), view->rect);
+    ASSERT_TRUE(outline) << "the cabinet's outline was not found in the view " << view->rect.x() << ","
+                         << view->rect.y();
+    const FrontOnScreen front{*outline, outline->width() / sizes->width};
+    ASSERT_NEAR(outline->height() / front.pixelsPerMm, sizes->height, 0.03 * sizes->height)
+        << "the outline found is not the cabinet's front: " << outline->x() << "," << outline->y() << " "
+        << outline->width() << " x " << outline->height();
+
+    // Size: an edge under the press, the line dragged out to where it stands.
+    const auto size = [this](QPoint onEdge, QPoint placed) { input.drag(onEdge, placed); };
+    ASSERT_TRUE(input.clickWhenShown(toolButton("pushButtonSize")));
+    const QPoint middle = outline->center();
+    size({outline->left() + 1, middle.y()}, {outline->left() - 45, middle.y()});
+    size({middle.x(), outline->top() + 1}, {middle.x(), outline->top() - 40});
+    const QPoint shelfTop = front.at(sizes->width / 2, sizes->shelfTop);
+    // Two pixels in: the drawn edge may round onto the space above the shelf.
+    size(shelfTop + QPoint(0, 2), shelfTop + QPoint(0, 45));
+    // Location: two corners, from the shelf's top to the top board's underside, placed left.
+    ASSERT_TRUE(input.clickWhenShown(toolButton("pushButtonLocation")));
+    const double inside = (sizes->width - sizes->shelfWidth) / 2;
+    input.clickAt(front.at(inside, sizes->shelfTop));
+    input.drag(front.at(inside, sizes->underTop), {outline->left() - 90, front.at(0, sizes->underTop).y() + 40});
+    record.dimensionValues = QStringList{millimetres(sizes->height), millimetres(sizes->width),
+                                         millimetres(sizes->shelfWidth),
+                                         millimetres(sizes->underTop - sizes->shelfTop)};
+
+    // Saved under the name the program proposes: the container's, the view's and a number.
+    ASSERT_TRUE(input.clickWhenShown(toolButton("pushButtonSave")));
+    const auto proposed = screen.waitFor(Match::field(QStringLiteral("nameEdit"), kNameDialog));
+    ASSERT_TRUE(proposed) << screen.describe();
+    record.shopDrawing = proposed->text;
+    EXPECT_EQ(record.shopDrawing, cabinet + QStringLiteral("_Front_1"));
+    ASSERT_TRUE(input.clickWhenShown(Match::widgetNamed(QStringLiteral("OKButton"), kNameDialog)));
+    ASSERT_TRUE(screen.waitUntilGone(Match::widgetNamed(QString(), kNameDialog))) << screen.describe();
+
+    // Print: the shop drawings dialog, the drawing ticked, saved as a PDF.
+    ASSERT_TRUE(input.openWindowWith(toolButton("pushButtonPrint"), kShopDrawings)) << screen.describe();
+    ASSERT_TRUE(input.clickWhenShown(Match::widgetNamed(QStringLiteral("nextButton"), kShopDrawings)));
+    Match named = Match::rowText(record.shopDrawing, kShopDrawings);
+    named.owner = QStringLiteral("tableView");
+    const auto drawingRow = screen.waitFor(named);
+    ASSERT_TRUE(drawingRow) << screen.describe(kShopDrawings);
+    ASSERT_TRUE(input.clickWhenShown(Match::cell(QStringLiteral("tableView"), drawingRow->row, 0, kShopDrawings)));
+    Match ticked = Match::cell(QStringLiteral("tableView"), drawingRow->row, 0, kShopDrawings);
+    ticked.text = QStringLiteral("true");
+    ASSERT_TRUE(screen.waitFor(ticked)) << screen.describe(kShopDrawings);
+    const QString pdf = paperPath(QStringLiteral("shop-drawing.pdf"));
+    ASSERT_TRUE(input.clickWhenShown(Match::widgetNamed(QStringLiteral("saveButton"), kShopDrawings)));
+    // Timed from the file name's Return to the program's word that the PDF is written (the map
+    // shows it within 200 ms).
+    ASSERT_TRUE(input.typeWhenShown(Match::field(QStringLiteral("fileNameEdit"), kPdfDialog), pdf)) << screen.describe();
+    QElapsedTimer printing;
+    printing.start();
+    // The key sent bare: the input's keys wait after each one.
+    QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Return")});
+    ASSERT_TRUE(screen.waitFor(Match::button(QStringLiteral("OK"), kSaved))) << screen.describe();
+    std::cout << "[ figure ] shop drawing to PDF: " << printing.elapsed() << " ms" << std::endl;
+    ASSERT_TRUE(answerBox(kSaved, QStringLiteral("OK")));
+    ASSERT_TRUE(input.clickWhenShown(Match::widgetNamed(QStringLiteral("closeBaseDialogButton"), kShopDrawings)));
+    ASSERT_TRUE(screen.waitUntilGone(Match::widgetNamed(QString(), kShopDrawings))) << screen.describe();
+    record.files["shopdrawing.pdf"] = pdf;
+
+    // Ok closes the saved drawing; the project's save stores it.
+    ASSERT_TRUE(input.clickWhenShown(toolButton("pushButtonOK")));
+    ASSERT_TRUE(screen.waitUntilGone(toolButton("pushButtonSize"))) << screen.describe(kMainWindow);
+    // Back to the project's level, where the job goes on, through the level bar's first button.
+    Match projectLevel = inMainWindow(Match::button(record.project));
+    projectLevel.className = QStringLiteral("QPushButton");
+    ASSERT_TRUE(input.clickWhenShown(projectLevel)) << screen.describe(kMainWindow);
+    Match cabinetLevel = inMainWindow(Match::button(cabinet));
+    cabinetLevel.className = QStringLiteral("QPushButton");
+    ASSERT_TRUE(screen.waitUntilGone(cabinetLevel)) << screen.describe(kMainWindow);
+    saveProject();
+
+    const ToolRun check = qpdfCheck(pdf);
+    EXPECT_TRUE(check.ok()) << check.output.toStdString() << check.errors.toStdString();
+    EXPECT_EQ(pdfPages(pdf), 1);
+    const QString folder = paperPath(QStringLiteral("shop-drawing-picture"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const std::vector<double> missing = valuesWithoutTheirLine(pdf, folder, record.dimensionValues);
+    EXPECT_TRUE(missing.empty()) << missing.size() << " of the values have no dimension line of their length, the first "
+                                 << (missing.empty() ? 0 : missing.front());
+    const QString quoted = QString(record.shopDrawing).replace(QLatin1Char('\''), QStringLiteral("''"));
+    const QStringList lines = sqliteRows(
+        databasePath(), QStringLiteral("SELECT d.dimension_drawing_view_type, count(l.dimension_line_id) "
+                                       "FROM dimension_drawing d LEFT JOIN dimension_line l USING (dimension_drawing_id) "
+                                       "WHERE d.dimension_drawing_name = '%1' GROUP BY d.dimension_drawing_id")
+                            .arg(quoted));
+    ASSERT_EQ(lines.size(), 1) << "the drawing " << record.shopDrawing.toStdString() << " is not stored once";
+    EXPECT_TRUE(lines.front().endsWith(QStringLiteral("|4"))) << lines.front().toStdString();
 }
 
 } // namespace endtoend

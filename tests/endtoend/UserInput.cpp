@@ -123,6 +123,9 @@ bool UserInput::chooseFromOpenMenu(const QStringList& path)
         if (!shown || !shown->enabled)
             return false;
         if (i + 1 < path.size()) {
+            // A menu opens its submenu on a motion inside the entry, which one jump onto it may
+            // not give: a second, small move does.
+            moveTo(shown->centre() - QPoint(6, 0));
             moveTo(shown->centre());
             QThread::msleep(400);
         } else {

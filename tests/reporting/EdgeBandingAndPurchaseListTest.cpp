@@ -124,6 +124,24 @@ TEST_F(PurchaseListTest, ThreeSheetsOfOneSizeAreOneLineWithTotals)
                                      .arg(QVariant(volume).toString(), QVariant(volume * 2.0).toString())});
 }
 
+// The stock's costs are floats: the list shows the prices as the user gave them, and their
+// totals, without the digits a float gains when widened.
+TEST_F(PurchaseListTest, CostsShowAsGivenAndTotalThem)
+{
+    OptimizationResults results;
+    OptimizationGroup priced = group(1, 4, 1220.0, 2440.0);
+    priced.stockSize.costPerUnit = 54.99f;
+    priced.stockSize.costPerVolume = 0.1f;
+    for (int i = 0; i < 3; ++i)
+        addSheet(results, priced);
+    ASSERT_TRUE(CReportTableProvider::exportOptimizedLayoutsToDB(results, m_database.get()));
+    const QStringList found = purchase({"Cost per unit", "Cost per vol", "Total units", "Total cost per unit"});
+    ASSERT_EQ(found.size(), 1);
+    const QStringList cells = found[0].split('|');
+    EXPECT_EQ(cells.mid(0, 3), (QStringList{"54.99", "0.1", "3"})) << found[0].toStdString();
+    EXPECT_NEAR(cells[3].toDouble(), 164.97, 1e-9) << found[0].toStdString();
+}
+
 TEST_F(PurchaseListTest, SheetsCutFromOffcutsAndMissingMaterialsAreNotBought)
 {
     OptimizationResults results;

@@ -246,6 +246,30 @@ TEST_F(PurchaseListPreview, TheCsvLeavesTheHiddenSizeIdOut)
     EXPECT_EQ(rows[1], (QStringList{"Birch ply", "Yard", "3"}));
 }
 
+// A price kept as a float, and its total over three sheets, show as a user reads them.
+TEST_F(PurchaseListPreview, PricesAndTotalsShowWithoutBinaryNoise)
+{
+    OptimizationResults results;
+    for (int i = 0; i < 3; ++i) {
+        OptimizationGroup sheet;
+        sheet.stockSize.materialId = 1;
+        sheet.stockSize.width = 1220.0;
+        sheet.stockSize.height = 2440.0;
+        sheet.stockSize.thickness = 18.0;
+        sheet.stockSize.costPerUnit = 40.1f;
+        sheet.stockSize.supplier = "Yard";
+        sheet.sizeId = kSizeKey;
+        results.sheetGroups.push_back(sheet);
+        results.sheetSizes.emplace_back(1220.0, 2440.0);
+        results.sheetPieces.emplace_back();
+    }
+    ASSERT_TRUE(reporting::CReportTableProvider::exportOptimizedLayoutsToDB(results, m_database.get()));
+    auto row = pickInPreview({"Material name", "Supplier", "Cost per unit", "Total cost per unit"},
+                             [](ReportVisualizerDialog&, StandInStockSizeCombo&) {});
+    EXPECT_EQ(row["Cost per unit"], QStringLiteral("40.1"));
+    EXPECT_EQ(row["Total cost per unit"], QStringLiteral("120.3"));
+}
+
 TEST_F(PurchaseListPreview, TheComboTakesTheCellsLookOnlyWithColourAndFont)
 {
     pickInPreview({"Material name", "Supplier", "Total units"}, [](ReportVisualizerDialog& dialog,

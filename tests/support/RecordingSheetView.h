@@ -53,4 +53,5 @@ public:
     void setCurrent(const QModelIndex&) override {}
     ISHItem* getCurrent() const override { return nullptr; }
     void resizeHeaderToContent() override {}
+    void widenColumnsFor(const QModelIndex&) override {}
 };

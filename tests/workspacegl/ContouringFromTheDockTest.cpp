@@ -4,10 +4,9 @@
 // are stored with the project.
 
 #include "BoxBoard.h"
-#include "EngineFixtures.h"
 #include "ShopProject.h"
 #include "SpinBoxTyping.h"
-#include "WorkspaceFixture.h"
+#include "EdgePanelFixture.h"
 
 #include "../projects/ApplicationDatabase.h"
 
@@ -18,14 +17,7 @@
 #include "Model/CProject.h"
 #include "Model/CEdge.h"
 #include "Model/CJoinery.h"
-#include "Model/ModelStore.h"
-#include "Persistence/DatabaseModelStore.h"
-#include "Persistence/EntityTreePersistence.h"
-#include "Scene/GraphicsHolder.h"
-#include "SchemaCheck.h"
 #include "Widgets/FractionSpinBox.h"
-#include "Widgets/TabBar.h"
-#include "commands/CChangeCurrentFace.h"
 #include "commands/CChangeCurrentLevelCommand.h"
 #include "commands/CNestedCommands.h"
 #include "Model/eHierarchyLevelType.h"
@@ -40,100 +32,37 @@
 #include "ui/joinery-and-contouring/MultiEdgeContouringForm.h"
 #include "ui/widgets/StyledTableView.h"
 
-#include "Board.h"
-#include "SelectionManager.h"
 
-#include <OgreEntity.h>
-#include <OgreMesh.h>
-#include <OgreSubMesh.h>
 
 #include <QPushButton>
 #include <QSqlQuery>
 
 namespace {
 
-constexpr int kEdge = 1;
 // An 18 thick board of 500 x 400 in the shop's "Base".
 const ItemIdentifier kPlank(0, 2, eBoardInAssembly);
 // An 18 thick lath of 6 x 400 beside it, narrower than the chamfer below.
 const ItemIdentifier kLath(0, 3, eBoardInAssembly);
 
-QString share()
-{
-    return QCoreApplication::applicationDirPath() + "/../share/plankvane";
-}
-
-std::size_t verticesOf(render::Board* board)
-{
-    std::size_t count = 0;
-    if (!board)
-        return 0;
-    Ogre::Entity* entity = board->entity(render::Board::DetailedMesh);
-    if (!entity)
-        return 0;
-    const Ogre::MeshPtr& mesh = entity->getMesh();
-    for (unsigned short i = 0; i < mesh->getNumSubMeshes(); ++i)
-        if (const Ogre::VertexData* data = mesh->getSubMesh(i)->vertexData)
-            count += data->vertexCount;
-    return count;
-}
-
-class ContouringFromTheDock : public WorkspaceFixture
+class ContouringFromTheDock : public EdgePanelFixture
 {
 protected:
-    void SetUp() override
-    {
-        render::EngineSetup setup;
-        setup.sink = std::make_unique<RecordingLogManager>(messages);
-        ASSERT_TRUE(session.start(engineFolder.path() + "/ogre.log", std::move(setup)));
-        WorkspaceFixture::SetUp();
-        ASSERT_TRUE(application.ready());
-        ModelStore::install(&store);
-    }
+    ContouringFromTheDock() : EdgePanelFixture(kPlank) {}
 
-    void TearDown() override
+    // The shop with "Plank" and "Lath" in its "Base", and a band material in the database.
+    int openPlankShop()
     {
-        WorkspaceFixture::TearDown();
-        ModelStore::install(nullptr);
-        session.stop();
-    }
-
-    CModel* model() const { return static_cast<CModel*>(controller->accessModel()); }
-
-    int openShop()
-    {
-        const int customer = application.addCustomer("Smith");
         std::unique_ptr<CProject> shop(shop::build());
         int id = -1;
         shop->getAssemblyByNumber(0, id)->insertBoard(boxBoard("Plank", {18, 500, 400}), -1);
         shop->getAssemblyByNumber(0, id)->insertBoard(boxBoard("Lath", {6, 18, 400}, {0, 0, 0}, eWidth), -1);
-        application.database().connect();
-        EntityTreePersistence::saveWithChildren(*shop, application.database(), customer, eCustomerInfoTable);
         CMaterial band;
         band.setName("Maple band");
         band.setTextureType(1);
+        application.database().connect();
         EXPECT_TRUE(persistence::insertMaterial(application.database(), band));
         application.database().disconnect();
-        window->resize(1400, 900);
-        showWindow();
-        window->loadProjectById(shop->getId(), false);
-        QCoreApplication::processEvents();
-        return shop->getId();
-    }
-
-    CBoard* side() const { return dynamic_cast<CBoard*>(model()->getEntityFromId(kPlank)); }
-    render::Board* shownSide() const { return GraphicsHolder::m_instance.getItem<render::Board>(kPlank); }
-
-    // Inside "Side", its edge picked as a pick in a view does: current and selected.
-    void pickEdge()
-    {
-        ASSERT_TRUE(controller->executeCommand(
-            CChangeCurrentLevelCommand::create(eBoardInAssemblyLevel, kPlank, true), nullptr));
-        FaceIdentifier face;
-        ASSERT_TRUE(side()->getEdgeByIndex(kEdge)->getIdentifier(&face));
-        ASSERT_TRUE(controller->executeCommand(CChangeCurrentFace::create(face), nullptr));
-        ASSERT_NE(shownSide(), nullptr);
-        QCoreApplication::processEvents();
+        return openStored(*shop);
     }
 
     void pressContourEdge()
@@ -201,44 +130,18 @@ protected:
     const CContouring* profileOf(int edge) const { return side()->getEdgeByIndex(edge)->getContouring(false); }
     const CEdging* bandOf(int edge) const { return side()->getEdgeByIndex(edge)->getEdging(false); }
 
-    // Inside "Side" with its edge current and these too selected.
+    // Inside "Plank" with its edge current and these too selected.
     void pickEdges(int current, const std::vector<int>& more)
     {
-        ASSERT_TRUE(controller->executeCommand(
-            CChangeCurrentLevelCommand::create(eBoardInAssemblyLevel, kPlank, true), nullptr));
-        FaceIdentifier face;
-        ASSERT_TRUE(side()->getEdgeByIndex(current)->getIdentifier(&face));
-        ASSERT_TRUE(controller->executeCommand(CChangeCurrentFace::create(face), nullptr));
-        QCoreApplication::processEvents();
+        pickEdge(current);
         addToSelection(more);
     }
 
-    // The picked edge and these too, as a pick with the multi-selection key does.
-    void addToSelection(const std::vector<int>& edges)
-    {
-        for (int index : edges)
-            render::SelectionManager::instance()->select({index, shownSide(), render::SelectionManager::ST_EDGE}, true);
-        QCoreApplication::processEvents();
-    }
-
-    static void clickTab(QWidget& form, const QString& caption)
-    {
-        for (QPushButton* button : form.findChild<TabBar*>()->findChildren<QPushButton*>())
-            if (button->text() == caption)
-                QTest::mouseClick(button, Qt::LeftButton);
-        QCoreApplication::processEvents();
-    }
-
-    TemporarySettingsStore engineFolder;
-    MessageRecord messages;
-    render::EngineSession session;
-    ApplicationDatabase application;
-    DatabaseModelStore store{SchemaCheck::ofPreparedDatabase(PreparedDatabase::pathIn(share()))};
 };
 
 TEST_F(ContouringFromTheDock, ChamferOnOneEdgeThenABandOnAnotherAreOneUndoStepEachAndStored)
 {
-    openShop();
+    openPlankShop();
     pickEdge();
     const std::size_t before = verticesOf(shownSide());
     ASSERT_GT(before, 0u);
@@ -310,7 +213,7 @@ TEST_F(ContouringFromTheDock, ChamferOnOneEdgeThenABandOnAnotherAreOneUndoStepEa
 
 TEST_F(ContouringFromTheDock, RomanAndBandOnThreeEdgesAreOneStepEachAndARefusedEdgeChangesNothing)
 {
-    openShop();
+    openPlankShop();
     pickEdges(1, {0, 2});
     MultiEdgeContouringForm* form = openMultiEdgeContouring();
     ASSERT_NE(form, nullptr);
@@ -365,7 +268,7 @@ TEST_F(ContouringFromTheDock, RomanAndBandOnThreeEdgesAreOneStepEachAndARefusedE
 
 TEST_F(ContouringFromTheDock, RefusedValuesKeepSaveOff)
 {
-    openShop();
+    openPlankShop();
     pickEdges(kEdge, {});
     ContouringForm* form = openContouring();
     ASSERT_NE(form, nullptr);
@@ -395,7 +298,7 @@ TEST_F(ContouringFromTheDock, RefusedValuesKeepSaveOff)
 
 TEST_F(ContouringFromTheDock, ADeformingProfileIsWarnedAboutAndCannotBeSaved)
 {
-    openShop();
+    openPlankShop();
     // A chamfer leaving 8 of the 18 at 45 degrees cuts 10 into the face: past the lath's far
     // edge, 6 away from its long edge.
     ASSERT_TRUE(controller->executeCommand(
@@ -422,7 +325,7 @@ TEST_F(ContouringFromTheDock, ADeformingProfileIsWarnedAboutAndCannotBeSaved)
 
 TEST_F(ContouringFromTheDock, CancelAndAForcedCancelChangeNothing)
 {
-    openShop();
+    openPlankShop();
     pickEdge();
     ContouringForm* form = openContouring();
     ASSERT_NE(form, nullptr);

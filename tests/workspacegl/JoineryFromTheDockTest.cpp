@@ -3,10 +3,9 @@
 // changes the board's mesh in the main view, and the record is stored with the project; the
 // slots' colours in the preview, the refusals at the dock, Cancel and a selection change.
 
-#include "EngineFixtures.h"
 #include "ShopProject.h"
 #include "SpinBoxTyping.h"
-#include "EngineWorkspaceFixture.h"
+#include "EdgePanelFixture.h"
 
 #include "../projects/ApplicationDatabase.h"
 
@@ -17,14 +16,7 @@
 #include "Model/CProject.h"
 #include "Model/CEdge.h"
 #include "Model/CJoinery.h"
-#include "Model/ModelStore.h"
-#include "Persistence/DatabaseModelStore.h"
-#include "Persistence/EntityTreePersistence.h"
-#include "Scene/GraphicsHolder.h"
-#include "SchemaCheck.h"
 #include "Widgets/FractionSpinBox.h"
-#include "Widgets/TabBar.h"
-#include "commands/CChangeCurrentFace.h"
 #include "commands/CChangeCurrentLevelCommand.h"
 #include "commands/CNestedCommands.h"
 #include "Model/eHierarchyLevelType.h"
@@ -38,14 +30,9 @@
 #include "Model/CControlPoint.h"
 #include "Scene/PreviewLayout.h"
 
-#include "Board.h"
-#include "SelectionManager.h"
 #include "Views/OgreView.h"
 
-#include <OgreEntity.h>
-#include <OgreMesh.h>
 #include <OgreRenderWindow.h>
-#include <OgreSubMesh.h>
 
 #include <QAction>
 #include <QColor>
@@ -56,23 +43,6 @@
 #include <QSqlQuery>
 
 namespace {
-
-constexpr int kEdge = 1;
-
-std::size_t verticesOf(render::Board* board)
-{
-    std::size_t count = 0;
-    if (!board)
-        return 0;
-    Ogre::Entity* entity = board->entity(render::Board::DetailedMesh);
-    if (!entity)
-        return 0;
-    const Ogre::MeshPtr& mesh = entity->getMesh();
-    for (unsigned short i = 0; i < mesh->getNumSubMeshes(); ++i)
-        if (const Ogre::VertexData* data = mesh->getSubMesh(i)->vertexData)
-            count += data->vertexCount;
-    return count;
-}
 
 // The view's window as it draws now.
 QImage grab(render::OgreView& view)
@@ -128,40 +98,18 @@ void cutCorner(CBoard& board)
     }
 }
 
-class JoineryFromTheDock : public EngineWorkspaceFixture
+class JoineryFromTheDock : public EdgePanelFixture
 {
 protected:
-    int openShop(bool fiveEdges = false)
+    JoineryFromTheDock() : EdgePanelFixture(shop::kSide) {}
+
+    // The shop with "Side" of five edges.
+    int openFiveEdgedShop()
     {
-        const int customer = application.addCustomer("Smith");
         std::unique_ptr<CProject> shop(shop::build());
-        if (fiveEdges) {
-            int id = -1;
-            cutCorner(*shop->getAssemblyByNumber(0, id)->getBoardByNumber(0, id));
-        }
-        application.database().connect();
-        EntityTreePersistence::saveWithChildren(*shop, application.database(), customer, eCustomerInfoTable);
-        application.database().disconnect();
-        window->resize(1400, 900);
-        showWindow();
-        window->loadProjectById(shop->getId(), false);
-        QCoreApplication::processEvents();
-        return shop->getId();
-    }
-
-    CBoard* side() const { return dynamic_cast<CBoard*>(model()->getEntityFromId(shop::kSide)); }
-    render::Board* shownSide() const { return GraphicsHolder::m_instance.getItem<render::Board>(shop::kSide); }
-
-    // Inside "Side", its edge picked as a pick in a view does: current and selected.
-    void pickEdge()
-    {
-        ASSERT_TRUE(controller->executeCommand(
-            CChangeCurrentLevelCommand::create(eBoardInAssemblyLevel, shop::kSide, true), nullptr));
-        FaceIdentifier face;
-        ASSERT_TRUE(side()->getEdgeByIndex(kEdge)->getIdentifier(&face));
-        ASSERT_TRUE(controller->executeCommand(CChangeCurrentFace::create(face), nullptr));
-        ASSERT_NE(shownSide(), nullptr);
-        QCoreApplication::processEvents();
+        int id = -1;
+        cutCorner(*shop->getAssemblyByNumber(0, id)->getBoardByNumber(0, id));
+        return openStored(*shop);
     }
 
     JoineryForm* openJoinery()
@@ -175,14 +123,6 @@ protected:
         auto* form = window->itemFormController()->getCastedForm<JoineryForm>(ItemFormController::eJoineryForm);
         EXPECT_TRUE(form && form->isVisible());
         return form;
-    }
-
-    // The picked edge and these too, as a pick with the multi-selection key does.
-    void addToSelection(const std::vector<int>& edges)
-    {
-        for (int index : edges)
-            render::SelectionManager::instance()->select({index, shownSide(), render::SelectionManager::ST_EDGE}, true);
-        QCoreApplication::processEvents();
     }
 
     // The edges picked, Joinery clicked: the panel of several edges.
@@ -211,14 +151,6 @@ protected:
                 return false;
         }
         return true;
-    }
-
-    static void clickTab(QWidget& form, const QString& caption)
-    {
-        for (QPushButton* button : form.findChild<TabBar*>()->findChildren<QPushButton*>())
-            if (button->text() == caption)
-                QTest::mouseClick(button, Qt::LeftButton);
-        QCoreApplication::processEvents();
     }
 };
 
@@ -468,7 +400,7 @@ TEST_F(JoineryFromTheDock, ATenonOutsideTheAssemblyOnSeveralEdgesIsRefusedAtTheD
 
 TEST_F(JoineryFromTheDock, OfFiveEdgesTheFirstFourChangeInOneStep)
 {
-    openShop(true);
+    openFiveEdgedShop();
     ASSERT_NE(side()->getEdgeByIndex(4), nullptr);
     MultiEdgeJoineryForm* form = openMultiEdge({0, 2, 3, 4});
     ASSERT_NE(form, nullptr);

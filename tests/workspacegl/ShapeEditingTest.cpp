@@ -20,7 +20,6 @@
 #include "Model/CControlPoint.h"
 #include "Model/ModelStore.h"
 #include "Persistence/DatabaseModelStore.h"
-#include "Persistence/EntityTreePersistence.h"
 #include "SchemaCheck.h"
 #include "commands/CChangeCurrentLevelCommand.h"
 #include "commands/CNestedCommands.h"
@@ -67,19 +66,12 @@ protected:
 
     void openSideOfTheShop()
     {
-        const int customer = application.addCustomer("Smith");
         std::unique_ptr<CProject> shop(shop::build());
         // The side laid flat, its thickness along the height, as a size edit turns it.
         int id = 0;
         CBoard* side = shop->getAssemblyByNumber(0, id)->getBoardByNumber(0, id);
         side->setAABB({0, 0, 0}, {18, kOutline.x, kOutline.y}, eHeight, 0.0, nullptr, nullptr);
-        application.database().connect();
-        EntityTreePersistence::saveWithChildren(*shop, application.database(), customer, eCustomerInfoTable);
-        application.database().disconnect();
-        window->resize(1400, 900);
-        showWindow();
-        window->loadProjectById(shop->getId(), false);
-        QCoreApplication::processEvents();
+        openStored(*shop);
         ASSERT_TRUE(controller->executeCommand(
             CChangeCurrentLevelCommand::create(eBoardInAssemblyLevel, shop::kSide, false), nullptr));
         QCoreApplication::processEvents();

@@ -64,6 +64,15 @@ bool editable_field(const QString& name)
         name == QLatin1String("Cost per unit");
 }
 
+// A computed number (sheets times a price) carries the binary noise of doubles
+// (164.97000000000003); fifteen significant digits are all that a double holds for sure.
+QString value_text(const QVariant& value)
+{
+    if (value.type() == QVariant::Double)
+        return QString::number(value.toDouble(), 'g', 15);
+    return value.toString();
+}
+
 QString error_type_name(QSqlError::ErrorType type)
 {
     switch (type) {
@@ -255,7 +264,7 @@ void ReportVisualizerDialog::build_from_query(QSqlQuery& query, bool boardsOnly)
                 continue;
             const QString text = imperial && CReportTableProvider::isSizeColumn(name)
                 ? FractionSpinBox::s_DecimalToImperialFraction(value.toDouble())
-                : value.toString();
+                : value_text(value);
             anyText = anyText || !text.isEmpty();
             cells.push_back({i + offset, text, editable_field(name)});
         }

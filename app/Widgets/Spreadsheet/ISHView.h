@@ -54,6 +54,8 @@ public:
     // Always a row, or null.
     virtual ISHItem* getCurrent() const = 0;
     virtual void resizeHeaderToContent() = 0;
+    // Widens the columns that the row's cells need, never narrowing one.
+    virtual void widenColumnsFor(const QModelIndex& row) = 0;
     // A translucent grey.
     virtual QColor selectedRowColor() const { return QColor(170, 170, 170, 100); }
 

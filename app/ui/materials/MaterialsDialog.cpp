@@ -56,6 +56,8 @@ MaterialsDialog::MaterialsDialog(QWidget* parent)
     , m_delegate(std::make_unique<MaterialsStyledDelegate>())
 {
     setupUi();
+    // Its own header shows the title; the window's is for the desktop and the tools that list windows.
+    setWindowTitle(tr("Materials"));
     setupContentWidgetStyle(kStyle);
     setMinimumSize(850, 660);
     setCustomDialogTitleBarWidget(m_headerWidget, kStyle);

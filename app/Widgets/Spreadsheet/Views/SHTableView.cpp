@@ -9,15 +9,12 @@
 #include "Widgets/Spreadsheet/SHModel.h"
 #include "Widgets/Spreadsheet/SHShowColor.h"
 #include "Widgets/Spreadsheet/SHShowOrigin.h"
-#include "Widgets/Spreadsheet/Views/SHEditDelegate.h"
 #include "Widgets/Spreadsheet/Views/SHItemActions.h"
 #include "commands/IController.h"
 
-#include <QGuiApplication>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QStyle>
-#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -59,70 +56,6 @@ SHTableView::SHTableView(SHModel* model, QWidget* parent) : SHViewBase(parent)
     // more than its cells, and every edit repaints it.
     setShowGrid(false);
     setUpCommon();
-}
-
-void SHTableView::setConnectionWithModelActive(bool active)
-{
-    if (active == m_modelConnected || !model())
-        return;
-    m_modelConnected = active;
-    if (active)
-        connect(model(), &QAbstractItemModel::dataChanged, this, &SHTableView::HookDataChanged);
-    else
-        disconnect(model(), &QAbstractItemModel::dataChanged, this, &SHTableView::HookDataChanged);
-}
-
-void SHTableView::HookDataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight)
-{
-    emit SHdataChanged(m_core.itemAt(topLeft), m_core.itemAt(bottomRight));
-}
-
-void SHTableView::onDefaultSort(int column)
-{
-    m_core.defaultSort(column);
-}
-
-void SHTableView::commitData(QWidget* editor)
-{
-    emit requestCommitData(editor);
-}
-
-void SHTableView::stepRow(int step)
-{
-    const QModelIndex next = moveCursor(step < 0 ? MoveUp : MoveDown, Qt::NoModifier);
-    if (next.isValid())
-        setCurrentIndex(next);
-}
-
-void SHTableView::connectCommon(SpreadsheetForm* form)
-{
-    connect(this, &SHTableView::SHdataChanged, form, &SpreadsheetForm::dataChanged);
-    connect(this, &SHTableView::checkCell, form, &SpreadsheetForm::checkCell);
-    connect(this, &SHTableView::multipleSelect, form, &SpreadsheetForm::onMultipleSelect);
-    m_actions->connectToForm(form);
-    auto* layout = new QVBoxLayout(form);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(this);
-}
-
-void SHTableView::setUpCommon()
-{
-    m_actions = new SHItemActions(*this, *this, m_core, false, [this] { resizeColumnsToContents(); });
-    m_header->setSectionsMovable(false);
-    m_header->setSectionsClickable(true);
-    m_header->setStretchLastSection(true);
-    m_header->setToolTip(tr("Hold Shift and click on column to sort spreadsheet"));
-    connect(m_header, &QHeaderView::sectionClicked, this, &SHTableView::onSectionClicked);
-    setSelectionMode(ExtendedSelection);
-    setSelectionBehavior(SelectItems);
-    m_editDelegate = new SHEditDelegate(this);
-    setItemDelegate(m_editDelegate);
-    setEditTriggers(DoubleClicked | SelectedClicked | EditKeyPressed | AnyKeyPressed);
-    connect(m_editDelegate, &SHEditDelegate::rowStepRequested, this, &SHTableView::stepRow);
-    setConnectionWithModelActive(true);
-    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &SHTableView::selectionChangedHandler);
-    for (int column : castedModel()->getColumnIndexesToHide())
-        setColumnHidden(column, true);
 }
 
 void SHTableView::setOriginChechboxesEnabled(bool enabled)
@@ -167,11 +100,6 @@ void SHTableView::resizeColumnsToContents()
         resizeColumnToContents(column);
 }
 
-void SHTableView::widenColumnsFor(const QModelIndex& row)
-{
-    m_core.widenColumnsFor(row, 0);
-}
-
 void SHTableView::connectToParent(SpreadsheetForm* form)
 {
     connectCommon(form);
@@ -193,19 +121,6 @@ void SHTableView::selectionChangedHandler(const QItemSelection& selected, const 
 {
     m_actions->closeMenu();
     emit multipleSelect(m_core.followSelection(selected, deselected));
-}
-
-void SHTableView::onSectionClicked(int sectionId)
-{
-    if (QGuiApplication::keyboardModifiers() & Qt::ShiftModifier) {
-        onDefaultSort(sectionId);
-        return;
-    }
-    if (sectionId >= 1 && sectionId <= 9) {
-        emit checkCell(static_cast<SHCell::eCellType>(99 + sectionId));
-        return;
-    }
-    m_core.selectRowsOfContainer(sectionId, false);
 }
 
 bool SHTableView::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)

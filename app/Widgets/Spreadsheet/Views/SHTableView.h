@@ -1,6 +1,5 @@
 #pragma once
 
-#include "Widgets/Spreadsheet/SHCell.h"
 #include "Widgets/Spreadsheet/Views/SHViewBase.h"
 
 #include <QTableView>
@@ -11,7 +10,7 @@ class SHModel;
 // A flat list of rows: the view of the level and object spreadsheets.
 // Single cells are selected; an edit goes through the editing controller into every selected
 // cell of its kind, and every model data change reaches the form as SHdataChanged.
-class SHTableView : public SHViewBase<QTableView>
+class SHTableView : public SHViewBase<QTableView, SHTableView>
 {
     Q_OBJECT
 
@@ -22,13 +21,10 @@ public:
     void showHideRows() override;
     void filterSingleItem(ISHItem* row, bool withRowsBelow) override;
     void connectToParent(SpreadsheetForm* form) override;
-    void setConnectionWithModelActive(bool active) override;
     void resizeHeaderToContent() override;
 
     // Every column but the last, which stretches.
     void resizeColumnsToContents();
-    // Widens the columns that the row's cells need, never narrowing one.
-    void widenColumnsFor(const QModelIndex& row);
 
 signals:
     void SHdataChanged(ISHItem* topLeft, ISHItem* topRight);
@@ -37,26 +33,16 @@ signals:
     void requestCommitData(QWidget* editor);
 
 public slots:
-    void HookDataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight);
     void selectionChangedHandler(const QItemSelection& selected, const QItemSelection& deselected);
-    void onSectionClicked(int sectionId);
-    void onDefaultSort(int column);
     void onShowHideHeaderViewSections();
-
-protected slots:
-    void commitData(QWidget* editor) override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
 
 private:
-    void stepRow(int step);
-    void setUpCommon();
     // The grid as one-pixel fills over the cells' last row and column of pixels.
     void paintGrid(QPainter& painter, const QRect& area);
-    void connectCommon(SpreadsheetForm* form);
 
     SHHeaderView* m_header = nullptr;
-    bool m_modelConnected = false;
 };

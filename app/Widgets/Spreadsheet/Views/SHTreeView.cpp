@@ -6,12 +6,9 @@
 #include "Widgets/Spreadsheet/SHItem.h"
 #include "Widgets/Spreadsheet/SHModel.h"
 #include "Widgets/Spreadsheet/SHShowOrigin.h"
-#include "Widgets/Spreadsheet/Views/SHEditDelegate.h"
 #include "Widgets/Spreadsheet/Views/SHItemActions.h"
 
-#include <QGuiApplication>
 #include <QPainter>
-#include <QVBoxLayout>
 
 #include <functional>
 
@@ -35,70 +32,6 @@ SHTreeView::SHTreeView(SHModel* model, QWidget* parent) : SHViewBase(parent)
     setUpCommon();
     setUniformRowHeights(false);
     setTabKeyNavigation(true);
-}
-
-void SHTreeView::setConnectionWithModelActive(bool active)
-{
-    if (active == m_modelConnected || !model())
-        return;
-    m_modelConnected = active;
-    if (active)
-        connect(model(), &QAbstractItemModel::dataChanged, this, &SHTreeView::HookDataChanged);
-    else
-        disconnect(model(), &QAbstractItemModel::dataChanged, this, &SHTreeView::HookDataChanged);
-}
-
-void SHTreeView::HookDataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight)
-{
-    emit SHdataChanged(m_core.itemAt(topLeft), m_core.itemAt(bottomRight));
-}
-
-void SHTreeView::onDefaultSort(int column)
-{
-    m_core.defaultSort(column);
-}
-
-void SHTreeView::commitData(QWidget* editor)
-{
-    emit requestCommitData(editor);
-}
-
-void SHTreeView::stepRow(int step)
-{
-    const QModelIndex next = moveCursor(step < 0 ? MoveUp : MoveDown, Qt::NoModifier);
-    if (next.isValid())
-        setCurrentIndex(next);
-}
-
-void SHTreeView::connectCommon(SpreadsheetForm* form)
-{
-    connect(this, &SHTreeView::SHdataChanged, form, &SpreadsheetForm::dataChanged);
-    connect(this, &SHTreeView::checkCell, form, &SpreadsheetForm::checkCell);
-    connect(this, &SHTreeView::multipleSelect, form, &SpreadsheetForm::onMultipleSelect);
-    m_actions->connectToForm(form);
-    auto* layout = new QVBoxLayout(form);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(this);
-}
-
-void SHTreeView::setUpCommon()
-{
-    m_actions = new SHItemActions(*this, *this, m_core, true, [this] { onResizeToContents(); });
-    m_header->setSectionsMovable(false);
-    m_header->setSectionsClickable(true);
-    m_header->setStretchLastSection(true);
-    m_header->setToolTip(tr("Hold Shift and click on column to sort spreadsheet"));
-    connect(m_header, &QHeaderView::sectionClicked, this, &SHTreeView::onSectionClicked);
-    setSelectionMode(ExtendedSelection);
-    setSelectionBehavior(SelectItems);
-    m_editDelegate = new SHEditDelegate(this);
-    setItemDelegate(m_editDelegate);
-    setEditTriggers(DoubleClicked | SelectedClicked | EditKeyPressed | AnyKeyPressed);
-    connect(m_editDelegate, &SHEditDelegate::rowStepRequested, this, &SHTreeView::stepRow);
-    setConnectionWithModelActive(true);
-    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &SHTreeView::selectionChangedHandler);
-    for (int column : castedModel()->getColumnIndexesToHide())
-        setColumnHidden(column, true);
 }
 
 void SHTreeView::setOriginChechboxesEnabled(bool enabled)
@@ -169,11 +102,6 @@ void SHTreeView::onResizeToContents()
         resizeColumnToContents(column);
 }
 
-void SHTreeView::widenColumnsFor(const QModelIndex& row)
-{
-    m_core.widenColumnsFor(row, indentation());
-}
-
 void SHTreeView::selectionChangedHandler(const QItemSelection& selected, const QItemSelection& deselected)
 {
     m_actions->closeMenu();
@@ -183,19 +111,6 @@ void SHTreeView::selectionChangedHandler(const QItemSelection& selected, const Q
         onResizeToContents();
     }
     emit multipleSelect(m_core.followSelection(selected, deselected));
-}
-
-void SHTreeView::onSectionClicked(int sectionId)
-{
-    if (QGuiApplication::keyboardModifiers() & Qt::ShiftModifier) {
-        onDefaultSort(sectionId);
-        return;
-    }
-    if (sectionId >= 1 && sectionId <= 9) {
-        emit checkCell(static_cast<SHCell::eCellType>(99 + sectionId));
-        return;
-    }
-    m_core.selectRowsOfContainer(sectionId, true);
 }
 
 QModelIndex SHTreeView::moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers)

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "Widgets/Spreadsheet/SHCell.h"
 #include "Widgets/Spreadsheet/Views/SHViewBase.h"
 
 #include <QTreeView>
@@ -11,7 +10,7 @@ class SHModel;
 // The project as a tree: the general spreadsheet's view.
 // Single cells are selected; an edit goes through the editing controller into every selected
 // cell of its kind, and every model data change reaches the form as SHdataChanged.
-class SHTreeView : public SHViewBase<QTreeView>
+class SHTreeView : public SHViewBase<QTreeView, SHTreeView>
 {
     Q_OBJECT
 
@@ -22,11 +21,8 @@ public:
     void showHideRows() override;
     void filterSingleItem(ISHItem* row, bool withRowsBelow) override;
     void connectToParent(SpreadsheetForm* form) override;
-    void setConnectionWithModelActive(bool active) override;
     void resizeHeaderToContent() override;
 
-    // Widens the columns that the row's cells need, never narrowing one.
-    void widenColumnsFor(const QModelIndex& row);
 
 signals:
     void SHdataChanged(ISHItem* topLeft, ISHItem* topRight);
@@ -35,14 +31,8 @@ signals:
     void requestCommitData(QWidget* editor);
 
 public slots:
-    void HookDataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight);
     void selectionChangedHandler(const QItemSelection& selected, const QItemSelection& deselected);
-    void onSectionClicked(int sectionId);
-    void onDefaultSort(int column);
     void onResizeToContents();
-
-protected slots:
-    void commitData(QWidget* editor) override;
 
 protected:
     QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
@@ -50,10 +40,6 @@ protected:
     void drawRow(QPainter* painter, const QStyleOptionViewItem& options, const QModelIndex& index) const override;
 
 private:
-    void stepRow(int step);
-    void setUpCommon();
-    void connectCommon(SpreadsheetForm* form);
 
     SHHeaderView* m_header = nullptr;
-    bool m_modelConnected = false;
 };

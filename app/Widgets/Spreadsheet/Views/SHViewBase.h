@@ -1,20 +1,28 @@
 #pragma once
 
+#include "Spreadsheets/SpreadsheetForm.h"
 #include "Widgets/Spreadsheet/ISHItem.h"
 #include "Widgets/Spreadsheet/ISHView.h"
+#include "Widgets/Spreadsheet/SHCell.h"
+#include "Widgets/Spreadsheet/SHModel.h"
+#include "Widgets/Spreadsheet/Views/SHEditDelegate.h"
 #include "Widgets/Spreadsheet/Views/SHItemActions.h"
 #include "Widgets/Spreadsheet/Views/SHViewCore.h"
 
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QTreeView>
+#include <QVBoxLayout>
 
-class SHEditDelegate;
-class SHModel;
+#include <type_traits>
 
 // What the tree and the table view of the spreadsheets do alike: the item actions go to the
-// shared actions, the selection counts and queries to the shared core. View is the Qt view
-// the spreadsheet view is made of.
-template <class View>
+// shared actions, the selection counts and queries to the shared core, and the set-up, the
+// header clicks and the model's changes are handled here. View is the Qt view the spreadsheet
+// view is made of; Derived is the spreadsheet view, which declares the signals (moc takes no
+// templates).
+template <class View, class Derived>
 class SHViewBase : public View, public ISHView
 {
 public:
@@ -58,6 +66,25 @@ public:
         return item ? item->root() : nullptr;
     }
 
+    void setConnectionWithModelActive(bool active) override
+    {
+        if (active == m_modelConnected || !this->model())
+            return;
+        m_modelConnected = active;
+        if (active)
+            QObject::connect(this->model(), &QAbstractItemModel::dataChanged, this, &SHViewBase::HookDataChanged);
+        else
+            QObject::disconnect(this->model(), &QAbstractItemModel::dataChanged, this, &SHViewBase::HookDataChanged);
+    }
+
+    void widenColumnsFor(const QModelIndex& row) override
+    {
+        if constexpr (kTree)
+            m_core.widenColumnsFor(row, this->indentation());
+        else
+            m_core.widenColumnsFor(row, 0);
+    }
+
     SHModel* castedModel() const { return m_core.model(); }
     ISHItem* currentItem() const { return m_core.currentItem(); }
     SHItemActions* actions() const { return m_actions; }
@@ -66,10 +93,80 @@ protected:
     explicit SHViewBase(QWidget* parent) : View(parent), m_core(*this, m_headerView) {}
 
     void contextMenuEvent(QContextMenuEvent* event) override { m_actions->contextMenu(event); }
+    void commitData(QWidget* editor) override { emit derived().requestCommitData(editor); }
+
+    // Once the header is made: the actions, the header's clicks, single-cell selection and the
+    // editing delegate, and the columns the model hides.
+    void setUpCommon()
+    {
+        m_actions = new SHItemActions(*this, *this, m_core, kTree, [this] { resizeHeaderToContent(); });
+        m_headerView->setSectionsMovable(false);
+        m_headerView->setSectionsClickable(true);
+        m_headerView->setStretchLastSection(true);
+        m_headerView->setToolTip(Derived::tr("Hold Shift and click on column to sort spreadsheet"));
+        QObject::connect(m_headerView, &QHeaderView::sectionClicked, this, &SHViewBase::onSectionClicked);
+        this->setSelectionMode(QAbstractItemView::ExtendedSelection);
+        this->setSelectionBehavior(QAbstractItemView::SelectItems);
+        m_editDelegate = new SHEditDelegate(this);
+        this->setItemDelegate(m_editDelegate);
+        this->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked
+                              | QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
+        QObject::connect(m_editDelegate, &SHEditDelegate::rowStepRequested, this, &SHViewBase::stepRow);
+        setConnectionWithModelActive(true);
+        QObject::connect(this->selectionModel(), &QItemSelectionModel::selectionChanged, &derived(),
+                         &Derived::selectionChangedHandler);
+        for (int column : castedModel()->getColumnIndexesToHide())
+            this->setColumnHidden(column, true);
+    }
+
+    // The form's signals, and the view filling the form.
+    void connectCommon(SpreadsheetForm* form)
+    {
+        QObject::connect(&derived(), &Derived::SHdataChanged, form, &SpreadsheetForm::dataChanged);
+        QObject::connect(&derived(), &Derived::checkCell, form, &SpreadsheetForm::checkCell);
+        QObject::connect(&derived(), &Derived::multipleSelect, form, &SpreadsheetForm::onMultipleSelect);
+        m_actions->connectToForm(form);
+        auto* layout = new QVBoxLayout(form);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(this);
+    }
 
     // Set by the view once its header is made; the core reads it through this reference.
     QHeaderView* m_headerView = nullptr;
     SHEditDelegate* m_editDelegate = nullptr;
     SHViewCore m_core;
     SHItemActions* m_actions = nullptr;
+
+private:
+    static constexpr bool kTree = std::is_base_of<QTreeView, View>::value;
+
+    Derived& derived() { return static_cast<Derived&>(*this); }
+
+    void stepRow(int step)
+    {
+        const QModelIndex next =
+            this->moveCursor(step < 0 ? QAbstractItemView::MoveUp : QAbstractItemView::MoveDown, Qt::NoModifier);
+        if (next.isValid())
+            this->setCurrentIndex(next);
+    }
+
+    void HookDataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight)
+    {
+        emit derived().SHdataChanged(m_core.itemAt(topLeft), m_core.itemAt(bottomRight));
+    }
+
+    void onSectionClicked(int sectionId)
+    {
+        if (QGuiApplication::keyboardModifiers() & Qt::ShiftModifier) {
+            m_core.defaultSort(sectionId);
+            return;
+        }
+        if (sectionId >= 1 && sectionId <= 9) {
+            emit derived().checkCell(static_cast<SHCell::eCellType>(99 + sectionId));
+            return;
+        }
+        m_core.selectRowsOfContainer(sectionId, kTree);
+    }
+
+    bool m_modelConnected = false;
 };

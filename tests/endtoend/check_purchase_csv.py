@@ -1,0 +1,74 @@
+#!/usr/bin/python3
+"""Checks a purchase list CSV the program wrote against the sheets the optimizer laid out and the
+materials' prices in its database, read read-only.
+
+    check_purchase_csv.py <csv> <database> <sheets laid out> <material>...
+
+Each row's cost per unit is the price its material holds in the database and its total the
+sheets of that row times that price; the rows' sheets add up to the sheets laid out; each named
+material has a row. On success the list's total cost ("total: <cost>") and the materials of its
+rows ("material: <name>") are printed, one a line.
+"""
+
+import csv
+import sqlite3
+import sys
+
+# Prices and totals are the decimals given, not floats widened: a float's noise shows.
+TOLERANCE = 1e-7
+
+
+def prices(database):
+    connection = sqlite3.connect("file:%s?mode=ro" % database, uri=True)
+    found = {}
+    for name, price in connection.execute("SELECT material_name, cost_per_unit FROM material"):
+        found.setdefault(name, set()).add(round(float(price or 0), 4))
+    connection.close()
+    return found
+
+
+def main(csv_path, database, sheets, materials):
+    with open(csv_path, newline="", encoding="utf-8") as handle:
+        rows = list(csv.DictReader(handle))
+    if not rows:
+        raise SystemExit("%s holds no rows" % csv_path)
+    needed = ["Material name", "Cost per unit", "Total units", "Total cost per unit"]
+    missing = [column for column in needed if column not in rows[0]]
+    if missing:
+        raise SystemExit("%s lacks the columns %s; it has %s" % (csv_path, missing, list(rows[0].keys())))
+    stored = prices(database)
+    faults = []
+    total_sheets = 0
+    total_cost = 0.0
+    for row in rows:
+        name = row["Material name"]
+        price = stored.get(name, set())
+        if len(price) != 1:
+            faults.append("%r: %d prices in the database" % (name, len(price)))
+            continue
+        price = next(iter(price))
+        units = int(row["Total units"])
+        cost = float(row["Total cost per unit"])
+        total_sheets += units
+        total_cost += cost
+        if abs(float(row["Cost per unit"]) - price) > TOLERANCE:
+            faults.append("%r: cost per unit %s, the database holds %s" % (name, row["Cost per unit"], price))
+        if abs(cost - units * price) > TOLERANCE:
+            faults.append("%r: total %s, but %d sheets x %s = %.2f" % (name, cost, units, price, units * price))
+    if total_sheets != sheets:
+        faults.append("the list buys %d sheets, the optimizer laid out %d" % (total_sheets, sheets))
+    shown = {row["Material name"] for row in rows}
+    for material in materials:
+        if material not in shown:
+            faults.append("no row for %r; rows: %s" % (material, sorted(shown)))
+    if faults:
+        raise SystemExit("%s\n%s" % (csv_path, "\n".join(faults)))
+    print("total: %.2f" % total_cost)
+    for material in sorted(shown):
+        print("material: " + material)
+
+
+if __name__ == "__main__":
+    if len(sys.argv) < 4:
+        raise SystemExit(__doc__)
+    main(sys.argv[1], sys.argv[2], int(sys.argv[3]), sys.argv[4:])
