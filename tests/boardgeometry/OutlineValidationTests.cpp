@@ -128,6 +128,44 @@ TEST(OutlineValidation, ValidEdgesTessellatesWithProfiles)
     EXPECT_FALSE(outline.validEdges());
 }
 
+// A chamfer 10 high across the thickness that runs this far into the face, on edge i.
+void chamfer(OuterContour& outline, int i, float reach)
+{
+    constexpr float kHeight = 10.0f;
+    float value2[] = {outline.getHeight() - kHeight};
+    float angle[] = {std::atan(reach / kHeight)};
+    outline.setEdge(i, Edge::eChamfer, nullptr, 0, value2, 1, angle, 1, false, false);
+}
+
+TEST(OutlineValidation, AChamferMayNotReachTheFarEdge)
+{
+    // Edges 1 and 3 are the long edges, "across" apart; a reach of 0 leaves the edge plain.
+    struct Case {
+        const char* name;
+        float across;
+        float reach1;
+        float reach3;
+        bool valid;
+    } cases[] = {
+        {"board: a chamfer that fits", 400, 10, 0, true},
+        {"board: reaching exactly to the far edge", 400, 400, 0, false},
+        {"board: past the far edge", 400, 410, 0, false},
+        {"lath: a chamfer that fits", 6, 4, 0, true},
+        {"lath: reaching exactly to the far edge", 6, 6, 0, false},
+        {"lath: past the far edge", 6, 10, 0, false},
+        {"lath: chamfers from both long edges that leave a strip", 6, 2, 3, true},
+        {"lath: chamfers from both long edges that meet", 6, 3, 3, false},
+        {"lath: chamfers from both long edges that cross", 6, 4, 4, false},
+    };
+    for (const Case& c : cases) {
+        OuterContour outline = outlineOf(rectangle(0, 0, c.across, 500), 18.0f);
+        chamfer(outline, 1, c.reach1);
+        if (c.reach3 > 0.0f)
+            chamfer(outline, 3, c.reach3);
+        EXPECT_EQ(outline.validEdges(), c.valid) << c.name;
+    }
+}
+
 TEST(OutlineSlant, WorkedExamples)
 {
     struct Case {

@@ -30,6 +30,7 @@
 #include "ui/joinery-and-contouring/AbstractMultiEdgeContouringSetupPage.h"
 #include "ui/joinery-and-contouring/ContouringForm.h"
 #include "ui/joinery-and-contouring/MultiEdgeContouringForm.h"
+#include "ui/dockable-tool-panel/MessageListWidget.h"
 #include "ui/widgets/StyledTableView.h"
 
 
@@ -41,18 +42,21 @@ namespace {
 
 // An 18 thick board of 500 x 400 in the shop's "Base".
 const ItemIdentifier kPlank(0, 2, eBoardInAssembly);
+// An 18 thick lath of 6 x 400 beside it, narrower than some chamfers below.
+const ItemIdentifier kLath(0, 3, eBoardInAssembly);
 
 class ContouringFromTheDock : public EdgePanelFixture
 {
 protected:
     ContouringFromTheDock() : EdgePanelFixture(kPlank) {}
 
-    // The shop with "Plank" in its "Base", and a band material in the database.
+    // The shop with "Plank" and "Lath" in its "Base", and a band material in the database.
     int openPlankShop()
     {
         std::unique_ptr<CProject> shop(shop::build());
         int id = -1;
         shop->getAssemblyByNumber(0, id)->insertBoard(boxBoard("Plank", {18, 500, 400}), -1);
+        shop->getAssemblyByNumber(0, id)->insertBoard(boxBoard("Lath", {6, 18, 400}, {0, 0, 0}, eWidth), -1);
         CMaterial band;
         band.setName("Maple band");
         band.setTextureType(1);
@@ -126,6 +130,32 @@ protected:
 
     const CContouring* profileOf(int edge) const { return side()->getEdgeByIndex(edge)->getContouring(false); }
     const CEdging* bandOf(int edge) const { return side()->getEdgeByIndex(edge)->getEdging(false); }
+
+    // "Lath" in the open shop, its long edge picked and the contouring panel on its Chamfer tab.
+    ContouringForm* openLathChamfer()
+    {
+        openPlankShop();
+        EXPECT_TRUE(controller->executeCommand(
+            CChangeCurrentLevelCommand::create(eBoardInAssemblyLevel, kLath, true), nullptr));
+        auto* lath = dynamic_cast<CBoard*>(model()->getEntityFromId(kLath));
+        CEdge* edge = lath ? lath->getEdgeByIndex(kEdge) : nullptr;
+        FaceIdentifier face;
+        if (!edge || !edge->getIdentifier(&face))
+            return nullptr;
+        EXPECT_TRUE(controller->executeCommand(CChangeCurrentFace::create(face), nullptr));
+        QCoreApplication::processEvents();
+        ContouringForm* form = openContouring();
+        if (form)
+            clickTab(*form, QStringLiteral("Chamfer"));
+        return form;
+    }
+
+    // Whether the dock's message strip shows the line.
+    bool stripShows(const QString& text) const
+    {
+        auto* strip = window->findChild<MessageListWidget*>();
+        return strip && !strip->findItems(text, Qt::MatchExactly).isEmpty();
+    }
 
     // Inside "Plank" with its edge current and these too selected.
     void pickEdges(int current, const std::vector<int>& more)
@@ -293,27 +323,36 @@ TEST_F(ContouringFromTheDock, RefusedValuesKeepSaveOff)
     EXPECT_EQ(controller->commandCounter(), steps);
 }
 
+// A chamfer on the lath's long edge at 45 degrees cuts as far into its face, 6 across, as it is
+// high: Value 2 = thickness - reach.
 TEST_F(ContouringFromTheDock, ADeformingProfileIsWarnedAboutAndCannotBeSaved)
 {
-    openPlankShop();
-    // "Side" keeps the one by one outline it was made with: a chamfer 10 deep cannot fit it.
-    ASSERT_TRUE(controller->executeCommand(
-        CChangeCurrentLevelCommand::create(eBoardInAssemblyLevel, shop::kSide, true), nullptr));
-    auto* board = dynamic_cast<CBoard*>(model()->getEntityFromId(shop::kSide));
-    FaceIdentifier face;
-    ASSERT_TRUE(board->getEdgeByIndex(kEdge)->getIdentifier(&face));
-    ASSERT_TRUE(controller->executeCommand(CChangeCurrentFace::create(face), nullptr));
-    QCoreApplication::processEvents();
-    ContouringForm* form = openContouring();
+    ContouringForm* form = openLathChamfer();
     ASSERT_NE(form, nullptr);
-    clickTab(*form, QStringLiteral("Chamfer"));
     const std::size_t warnings = prompt->warnings.size();
     const int steps = controller->commandCounter();
+    // Reaching exactly to the far edge passes the page's depth rule; the outline cannot keep it.
     commit(*box(*form->page(ContouringForm::ChamferTab), "value2SpinBox"),
-           QString::number(form->getParameters().thickness - 10));
+           QString::number(form->getParameters().thickness - 6));
     ASSERT_GT(prompt->warnings.size(), warnings);
     EXPECT_EQ(prompt->warnings.back().title, QStringLiteral("Warning"));
     EXPECT_EQ(prompt->warnings.back().text, QStringLiteral("Action cannot be applied because contour would be deformed."));
+    EXPECT_FALSE(saveEnabled(*form));
+    cancel(*form);
+    EXPECT_EQ(controller->commandCounter(), steps);
+}
+
+TEST_F(ContouringFromTheDock, AChamferPastTheFarEdgeIsRefusedByThePage)
+{
+    ContouringForm* form = openLathChamfer();
+    ASSERT_NE(form, nullptr);
+    const std::size_t warnings = prompt->warnings.size();
+    const int steps = controller->commandCounter();
+    // 10 into a face 6 across: refused before any preview, so no deformed outline to warn of.
+    commit(*box(*form->page(ContouringForm::ChamferTab), "value2SpinBox"),
+           QString::number(form->getParameters().thickness - 10));
+    EXPECT_TRUE(stripShows(QStringLiteral("Angle 1 is invalid, the contouring affects other surfaces.")));
+    EXPECT_EQ(prompt->warnings.size(), warnings);
     EXPECT_FALSE(saveEnabled(*form));
     cancel(*form);
     EXPECT_EQ(controller->commandCounter(), steps);
