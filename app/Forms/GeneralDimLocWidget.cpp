@@ -26,8 +26,10 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <utility>
 
 namespace {
@@ -154,6 +156,13 @@ const StepEntry kImperialSteps[] = {{"1", 1},         {"1/2", 0.5},      {"1/4",
 double snap(double x)
 {
     return static_cast<double>(static_cast<std::int64_t>(x * 10 * 10 * 10 + 0.5)) / 10 / 10 / 10;
+}
+
+// A slider position in steps; a size far past any slider (typed, not dragged) stops at its end.
+int sliderSteps(double steps)
+{
+    const double end = std::numeric_limits<int>::max();
+    return static_cast<int>(std::clamp(steps, -end, end));
 }
 
 IModel* model()
@@ -949,8 +958,8 @@ void GeneralDimLocWidget::applySliderRange(int row)
     const double span =
         snap(containerSize(row) - stored(fieldAt(row, 1)) - shift + BoardPlaneAxes::at(m_dimensionsIncrement, row));
     // An item that does not fit leaves the lower end as the only position.
-    m_sliders[row]->setRange(static_cast<int>(snap(low / step)), static_cast<int>(snap((span + low) / step)));
-    m_sliders[row]->setValue(static_cast<int>(m_fields[m_sliderTargets[row]]->value() / step));
+    m_sliders[row]->setRange(sliderSteps(snap(low / step)), sliderSteps(snap((span + low) / step)));
+    m_sliders[row]->setValue(sliderSteps(m_fields[m_sliderTargets[row]]->value() / step));
 }
 
 void GeneralDimLocWidget::synchroniseSliders()

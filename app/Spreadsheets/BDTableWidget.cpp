@@ -92,6 +92,8 @@ BDTableWidget::BDTableWidget(QWidget* parent) : QWidget(parent) {}
 
 BDTableWidget::~BDTableWidget()
 {
+    // Dropping the model moves the current row; whoever listens may be mid-destruction too.
+    blockSignals(true);
     if (m_view)
         m_view->setModel(nullptr);
 }

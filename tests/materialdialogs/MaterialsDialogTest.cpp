@@ -28,6 +28,9 @@ namespace
 class Materials : public MaterialDialogsFixture
 {
 protected:
+    // The program's settings, where the dialog keeps its type filter.
+    ApplicationSettings settings;
+
     void TearDown() override
     {
         dialog.reset();

@@ -19,6 +19,7 @@
 #include "SelectionManager.h"
 
 #include <QImage>
+#include <QSignalSpy>
 
 using namespace sheets;
 
@@ -185,6 +186,16 @@ TEST_F(BoardDetailsPage, InSurfaceEditModeARowClickDoesNothing)
     EXPECT_EQ(steps(), before);
     int id = -1;
     EXPECT_EQ(boardOf(kPanel)->getCurrentEdge(id), nullptr);
+}
+
+TEST_F(BoardDetailsPage, ATableBeingDestroyedReportsNoSelectionChange)
+{
+    auto* table = new BDTableWidget(eBDReadOnly, nullptr);
+    table->UpdateBoard(drilled(), drilledId(), eEdge);
+    table->view()->setCurrentIndex(table->model()->index(1, kItems));
+    QSignalSpy changes(table, &BDTableWidget::onSelectedItemChanged);
+    delete table;
+    EXPECT_EQ(changes.count(), 0) << "the page that listens is being destroyed with it";
 }
 
 TEST_F(BoardDetailsPage, TheSwapFollowsTheLevelAndShowsAHiddenDock)

@@ -69,7 +69,8 @@ MaterialsDialog::MaterialsDialog(QWidget* parent)
     connect(m_applyButton, &QPushButton::clicked, this, &QDialog::accept);
     setupTable();
     connect(m_filterGroup, qOverload<int>(&QButtonGroup::buttonClicked), this, &MaterialsDialog::onTypeFilter);
-    const int stored = ApplicationSettings::instance()->lastMaterialTypeFilter();
+    const ApplicationSettings* settings = ApplicationSettings::instance();
+    const int stored = settings ? settings->lastMaterialTypeFilter() : -1;
     QAbstractButton* filter = m_filterGroup->button(stored == -1 ? kAllTypes : stored);
     if (!filter)
         filter = m_filterGroup->button(kAllTypes);
@@ -209,7 +210,8 @@ void MaterialsDialog::setBackupAction(QAction* action)
 void MaterialsDialog::onTypeFilter(int type)
 {
     m_proxy->setAllowedTextureType(type);
-    ApplicationSettings::instance()->setLastMaterialTypeFilter(type);
+    if (ApplicationSettings* settings = ApplicationSettings::instance())
+        settings->setLastMaterialTypeFilter(type);
 }
 
 void MaterialsDialog::onCurrentChanged(const QModelIndex& current)

@@ -160,6 +160,8 @@ StockSetupDialog::~StockSetupDialog()
     // A mapper looks each destroyed widget up among all its senders, so the rows are
     // disconnected from the mappers before they go.
     clearRows();
+    // The base class hides the dialog, which scrolls the table after this part is gone.
+    disconnect(table()->verticalScrollBar(), nullptr, this, nullptr);
 }
 
 void StockSetupDialog::connectSignals()

@@ -343,7 +343,9 @@ render::Object* CWAPreviewLayoutWidget::registeredBoardAt(int x, int y)
 
 bool CWAPreviewLayoutWidget::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == perspectiveView()) {
+    // Compared as the base the views are kept as: the view may be mid-destruction, only a
+    // QWidget by then.
+    if (!views().empty() && watched == views().front()) {
         if (event->type() == QEvent::MouseButtonPress)
             onMousePressEvent(static_cast<QMouseEvent*>(event));
         else if (event->type() == QEvent::MouseMove)

@@ -194,8 +194,9 @@ std::optional<Ogre::Vector3> DimensioningCoordinator::findBoardCoordinates(Board
         return at(points, vertex);
     }
     case DimensionItem::EK_ROUND_HOLE: {
-        const std::optional<int> id = dynamic_cast<const RoundHole*>(e.hole) ? findHoleId(board, e.hole) : std::nullopt;
-        if (!id)
+        // Found among the board's holes first: a removed hole's pointer is stale and not read.
+        const std::optional<int> id = findHoleId(board, e.hole);
+        if (!id || !dynamic_cast<const RoundHole*>(e.hole))
             return std::nullopt;
         Ogre::Vector3 centre = Ogre::Vector3::ZERO;
         DimensioningUtils::ConvertRoundedHoleCenterToGlobalCoordinates(&board, e.edgeIndex, *id, centre);
