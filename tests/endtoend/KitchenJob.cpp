@@ -72,6 +72,20 @@ void KitchenJob::quitProgram()
     ASSERT_EQ(closeAndConfirm(*program, window->windowId), 0) << consoleOf(*program);
 }
 
+void KitchenJob::openLevel(const QString& name)
+{
+    Match row = Match::rowText(name, kMainWindow);
+    row.className = QStringLiteral("NavigationWidget");
+    const auto shown = screen.waitFor(row);
+    ASSERT_TRUE(shown) << screen.describe(kMainWindow);
+    input.focusWindowOf(*shown);
+    input.click(*shown, 2);
+    ASSERT_TRUE(waitUntil([&] {
+        const auto now = screen.find(row);
+        return now && now->selected;
+    })) << name.toStdString() << " is not the level shown: " << screen.describe(kMainWindow);
+}
+
 QString KitchenJob::papers() const
 {
     return home.filePath(QStringLiteral("papers"));

@@ -50,6 +50,9 @@ protected:
     void saveProject();
     // Closes the main window and answers the question; the program must end with 0.
     void quitProgram();
+    // A double click on the item's row in the work level navigator makes it the level the
+    // views show; waits until the row is the navigator's selected one.
+    void openLevel(const QString& name);
     // The folder the job writes its papers into, and a path in it.
     QString papers() const;
     QString paperPath(const QString& fileName) const;

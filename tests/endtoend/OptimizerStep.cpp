@@ -111,7 +111,6 @@ void KitchenJob::optimizeAndExport()
     ASSERT_TRUE(optimizer.startExport()) << screen.describe();
     ASSERT_TRUE(answerFileDialog(QStringLiteral("^Export to DXF$"), dxf)) << screen.describe();
     ASSERT_TRUE(optimizer.close()) << screen.describe();
-    record.files[QStringLiteral("layouts.dxf")] = dxf;
 
     // The optimized layouts report: its material groups first, then the report, saved as PDF.
     ASSERT_TRUE(input.chooseFromMenu(kMainWindow, {QStringLiteral("Reports"), QStringLiteral("Optimized Layouts Report")}))
@@ -174,6 +173,7 @@ void KitchenJob::optimizeAndExport()
         const QString parts = cutSizesOn(sheetPages[sheet - 1]);
         EXPECT_FALSE(parts.isEmpty()) << "no parts on sheet " << sheet << ": " << sheetPages[sheet - 1].toStdString();
         arguments << file << size << parts;
+        record.files[QFileInfo(file).fileName()] = file;
     }
     EXPECT_FALSE(QFile::exists(dxfFileOf(dxf, record.sheets + 1, record.sheets + 1)))
         << "more DXF sheets than the report names";

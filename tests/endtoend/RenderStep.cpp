@@ -41,13 +41,6 @@ Match windowTitled(const QString& pattern)
     return match;
 }
 
-Match navigatorRow(const QString& text)
-{
-    Match match = Match::rowText(text, kMainWindow);
-    match.className = QStringLiteral("NavigationWidget");
-    return match;
-}
-
 Match breadcrumb(const QString& text)
 {
     Match match = Match::button(text, kMainWindow);
@@ -150,14 +143,6 @@ void checkRender(const QString& file, const QColor& cabinets)
         << "corner " << describe(atCorner) << ", the cabinets " << describe(cabinets);
 }
 
-// A double click on the object's row in the work level navigator makes it the level the views show.
-void openLevel(const WidgetScreen& screen, UserInput& input, const QString& name)
-{
-    const auto row = screen.waitFor(navigatorRow(name));
-    ASSERT_TRUE(row) << screen.describe(kMainWindow);
-    input.click(*row, 2);
-}
-
 // In the open dialog: the size, Render, and Save once the picture shows; the save dialog then
 // asks for the name.
 void renderAndSave(const WidgetScreen& screen, UserInput& input)
@@ -194,7 +179,7 @@ void KitchenJob::renderPhoto()
 
     // Into the middle cabinet's level, which the perspective view frames.
     const QString middle = record.cabinets[record.cabinets.size() / 2];
-    openLevel(screen, input, middle);
+    openLevel(middle);
     if (HasFatalFailure())
         return;
     ASSERT_TRUE(screen.waitFor(breadcrumb(middle))) << screen.describe(kMainWindow);
@@ -222,13 +207,8 @@ void KitchenJob::renderPhoto()
     input.focusWindowOf(*dialog);
     input.keys({QStringLiteral("Escape")});
     ASSERT_TRUE(screen.waitUntilGone(windowTitled(kPhotoRender))) << screen.describe();
-    openLevel(screen, input, record.project);
-    if (HasFatalFailure())
-        return;
-    ASSERT_TRUE(waitUntil([&] {
-        const auto row = screen.find(navigatorRow(record.project));
-        return row && row->selected;
-    })) << screen.describe(kMainWindow);
+    openLevel(record.project);
+    ASSERT_FALSE(HasFatalFailure());
 
     checkRender(picture, cabinetColour);
 }

@@ -59,14 +59,21 @@ void KitchenJob::reopenAndCheck()
     for (const QString& cabinet : record.cabinets)
         EXPECT_TRUE(screen.waitFor(Match::rowText(cabinet, kMainWindow), 10000)) << cabinet.toStdString();
 
-    if (!record.shopDrawing.isEmpty()) {
-        ASSERT_TRUE(input.chooseFromMenu(kMainWindow, {QStringLiteral("Tools"), QStringLiteral("Shop Drawing"),
-                                                       QStringLiteral("List Available")}))
-            << screen.describe();
-        EXPECT_TRUE(screen.waitFor(Match::rowText(record.shopDrawing, QStringLiteral("^Drawing List$"))))
-            << screen.describe(QStringLiteral("^Drawing List$"));
-        EXPECT_TRUE(answerBox(QStringLiteral("^Drawing List$"), QStringLiteral("Cancel")));
-    }
+    // The drawing is listed at the level of the cabinet it was drawn of.
+    openLevel(record.cabinets[1]);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(input.chooseFromMenu(kMainWindow, {QStringLiteral("Tools"), QStringLiteral("Shop Drawing"),
+                                                   QStringLiteral("List Available")}))
+        << screen.describe();
+    const auto list = screen.waitFor(Match::widgetNamed(QStringLiteral("DrawingListWidget")));
+    ASSERT_TRUE(list) << screen.describe();
+    const QString dialog = QLatin1Char('^') + QRegularExpression::escape(list->window) + QLatin1Char('$');
+    Match drawing = Match::rowText(record.shopDrawing, dialog);
+    drawing.owner = QStringLiteral("tableView");
+    EXPECT_TRUE(screen.waitFor(drawing)) << screen.describe(dialog);
+    EXPECT_TRUE(answerBox(dialog, QStringLiteral("Cancel")));
+    openLevel(record.project);
+    ASSERT_FALSE(HasFatalFailure());
 
     quitProgram();
     ASSERT_FALSE(HasFatalFailure());

@@ -254,11 +254,13 @@ void KitchenJob::printReports()
 
     // Every material the parts are made of is bought, sheets used x its price as stored.
     input.focusWindowOf(*main);
-    const int sheets = printPurchaseList(screen, input, record.cabinets, record.files["purchase.pdf"], record.files["purchase.csv"]);
+    const int sheets =
+        printPurchaseList(screen, input, record.cabinets, record.files["purchase.pdf"], record.files["purchase.csv"]);
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_GT(sheets, 0) << "the optimizer showed no sheet count";
-    if (record.sheets > 0)
+    if (record.sheets > 0) {
         EXPECT_EQ(sheets, record.sheets) << "the purchase list's run and the layouts report lay out alike";
+    }
     const ToolRun bought =
         pythonCheck(QStringLiteral("check_purchase_csv.py"),
                     QStringList{record.files["purchase.csv"], databasePath(), QString::number(sheets)}

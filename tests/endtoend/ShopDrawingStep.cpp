@@ -244,12 +244,8 @@ void KitchenJob::drawShopDrawing()
     ASSERT_TRUE(sizes) << "no cabinet " << cabinet.toStdString() << " with a shelf and a top stored";
 
     // Into the cabinet's level, then a new drawing in the top-left view, turned to Front.
-    Match row = inMainWindow(Match::rowText(cabinet));
-    row.className = QStringLiteral("NavigationWidget");
-    const auto navigatorRow = screen.waitFor(row);
-    ASSERT_TRUE(navigatorRow) << screen.describe(kMainWindow);
-    input.focusWindowOf(*navigatorRow);
-    input.click(*navigatorRow, 2);
+    openLevel(cabinet);
+    ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(input.chooseFromMenu(kMainWindow, {QStringLiteral("Tools"), QStringLiteral("Shop Drawing"),
                                                    QStringLiteral("New")}))
         << screen.describe();
