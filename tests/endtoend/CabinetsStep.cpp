@@ -383,7 +383,7 @@ void openWizardEditor(const WidgetScreen& screen, UserInput& input)
 // Waits until a field over the cell (not the table under it) has the keyboard.
 bool waitForEditorOver(const WidgetScreen& screen, const Entry& cell)
 {
-    for (int waited = 0; waited < 5000; waited += 100) {
+    for (int waited = 0; waited < 3000; waited += 100) {
         for (const Entry& each : screen.all(Match::button(QString(), kWizard)))
             if (each.focus && each.rect.intersects(cell.rect) && each.rect.height() <= cell.rect.height() + 4)
                 return true;
@@ -392,23 +392,37 @@ bool waitForEditorOver(const WidgetScreen& screen, const Entry& cell)
     return false;
 }
 
+// The value cell on the line of the caption.
+std::optional<Entry> widthCell(const WidgetScreen& screen, const Match& caption)
+{
+    const auto label = screen.waitFor(caption);
+    if (!label)
+        return std::nullopt;
+    for (const Entry& each : screen.all(Match::cell(QStringLiteral("tableWidget"), -1, 1, kWizard)))
+        if (each.rect.contains(QPoint(each.centre().x(), label->centre().y())))
+            return each;
+    return std::nullopt;
+}
+
 // The wizard's width typed (its value is the cell on the line of its "Width" caption), then
 // Add; the new cabinet's name as the navigator shows it.
 void addCabinet(const WidgetScreen& screen, UserInput& input, int width, QStringList& cabinets)
 {
     Match caption = widgetOf(QStringLiteral("QLabel"), QStringLiteral("Width"), kWizard);
     caption.accessibleName = QStringLiteral("keyLabel");
-    const auto label = screen.waitFor(caption);
-    ASSERT_TRUE(label) << screen.describe(kWizard);
-    std::optional<Entry> cell;
-    for (const Entry& each : screen.all(Match::cell(QStringLiteral("tableWidget"), -1, 1, kWizard)))
-        if (each.rect.contains(QPoint(each.centre().x(), label->centre().y())))
-            cell = each;
-    ASSERT_TRUE(cell) << screen.describe(kWizard);
-    input.focusWindowOf(*cell);
-    input.click(*cell);
     // The click opens the cell's editor; typed before it has the keyboard, the width is lost.
-    ASSERT_TRUE(waitForEditorOver(screen, *cell)) << screen.describe(kWizard);
+    // Right after an Add the wizard fills its table again and may lose a click: a user clicks
+    // again.
+    std::optional<Entry> cell;
+    bool editing = false;
+    for (int attempt = 0; attempt < 3 && !editing; ++attempt) {
+        cell = widthCell(screen, caption);
+        ASSERT_TRUE(cell) << screen.describe(kWizard);
+        input.focusWindowOf(*cell);
+        input.click(*cell);
+        editing = waitForEditorOver(screen, *cell);
+    }
+    ASSERT_TRUE(editing) << screen.describe(kWizard);
     input.keys({QStringLiteral("ctrl+a")});
     input.type(QString::number(width));
     input.keys({QStringLiteral("Return")});
