@@ -68,6 +68,8 @@ QJsonObject entry(const QString& kind, const QWidget* owner, const QString& text
     object[QStringLiteral("width")] = onScreen.width();
     object[QStringLiteral("height")] = onScreen.height();
     object[QStringLiteral("enabled")] = owner->isEnabled();
+    // Keys go to the active window only, whatever the display's focus says.
+    object[QStringLiteral("active")] = window->isActiveWindow();
     return object;
 }
 

@@ -58,8 +58,24 @@ void UserInput::drag(QPoint from, QPoint to)
 
 void UserInput::focusWindowOf(const Entry& entry)
 {
-    xdotool({QStringLiteral("windowfocus"), entry.windowId});
-    QThread::msleep(150);
+    // The display's focus reaches the program as an activation a moment later, and a window
+    // the program activates itself (the main window after an insert) can take it back: asked
+    // again until the program says the window is active.
+    Match window;
+    window.kind = QStringLiteral("widget");
+    for (int attempt = 0; attempt < 10; ++attempt) {
+        xdotool({QStringLiteral("windowfocus"), entry.windowId});
+        QThread::msleep(150);
+        if (waitUntil(
+                [&] {
+                    for (const Entry& shown : screen_.all(window))
+                        if (shown.windowId == entry.windowId)
+                            return shown.active;
+                    return false;
+                },
+                1000))
+            return;
+    }
 }
 
 void UserInput::typeInto(const Entry& field, const QString& text)

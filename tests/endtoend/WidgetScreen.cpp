@@ -34,6 +34,7 @@ Entry entryFrom(const QJsonObject& object)
     entry.checked = object.value(QStringLiteral("checked")).toBool();
     entry.selected = object.value(QStringLiteral("selected")).toBool();
     entry.focus = object.value(QStringLiteral("focus")).toBool();
+    entry.active = object.value(QStringLiteral("active")).toBool();
     entry.submenu = object.value(QStringLiteral("submenu")).toBool();
     entry.row = object.value(QStringLiteral("row")).toInt(-1);
     entry.column = object.value(QStringLiteral("column")).toInt(-1);

@@ -31,6 +31,7 @@ struct Entry
     bool checked = false;
     bool selected = false;
     bool focus = false;
+    bool active = false; // its window is the one that takes the keys
     bool submenu = false;
     int row = -1;
     int column = -1;
