@@ -99,6 +99,26 @@ using reporting::ReportVisualizerDialog;
 
 constexpr int kSizeKey = 4;
 
+// Three laid-out sheets of one birch stock size from the yard, at that price a sheet.
+OptimizationResults threeBirchSheets(float costPerUnit)
+{
+    OptimizationResults results;
+    for (int i = 0; i < 3; ++i) {
+        OptimizationGroup sheet;
+        sheet.stockSize.materialId = 1;
+        sheet.stockSize.width = 1220.0;
+        sheet.stockSize.height = 2440.0;
+        sheet.stockSize.thickness = 18.0;
+        sheet.stockSize.costPerUnit = costPerUnit;
+        sheet.stockSize.supplier = "Yard";
+        sheet.sizeId = kSizeKey;
+        results.sheetGroups.push_back(sheet);
+        results.sheetSizes.emplace_back(1220.0, 2440.0);
+        results.sheetPieces.emplace_back();
+    }
+    return results;
+}
+
 class PurchaseListPreview : public PreviewFixture
 {
 protected:
@@ -115,21 +135,10 @@ protected:
                 return static_cast<const StandInStockSizeCombo*>(combo)->getCurrentSize(size);
             },
         });
-        OptimizationResults results;
-        for (int i = 0; i < 3; ++i) {
-            OptimizationGroup sheet;
-            sheet.stockSize.materialId = 1;
-            sheet.stockSize.width = 1220.0;
-            sheet.stockSize.height = 2440.0;
-            sheet.stockSize.thickness = 18.0;
-            sheet.stockSize.costPerUnit = 40.0f;
+        OptimizationResults results = threeBirchSheets(40.0f);
+        for (OptimizationGroup& sheet : results.sheetGroups) {
             sheet.stockSize.costPerVolume = 2.0f;
-            sheet.stockSize.supplier = "Yard";
             sheet.stockSize.currency = "EUR";
-            sheet.sizeId = kSizeKey;
-            results.sheetGroups.push_back(sheet);
-            results.sheetSizes.emplace_back(1220.0, 2440.0);
-            results.sheetPieces.emplace_back();
         }
         const bool exported = reporting::CReportTableProvider::exportOptimizedLayoutsToDB(results, m_database.get());
         ASSERT_TRUE(exported);
@@ -249,20 +258,7 @@ TEST_F(PurchaseListPreview, TheCsvLeavesTheHiddenSizeIdOut)
 // A price kept as a float, and its total over three sheets, show as a user reads them.
 TEST_F(PurchaseListPreview, PricesAndTotalsShowWithoutBinaryNoise)
 {
-    OptimizationResults results;
-    for (int i = 0; i < 3; ++i) {
-        OptimizationGroup sheet;
-        sheet.stockSize.materialId = 1;
-        sheet.stockSize.width = 1220.0;
-        sheet.stockSize.height = 2440.0;
-        sheet.stockSize.thickness = 18.0;
-        sheet.stockSize.costPerUnit = 40.1f;
-        sheet.stockSize.supplier = "Yard";
-        sheet.sizeId = kSizeKey;
-        results.sheetGroups.push_back(sheet);
-        results.sheetSizes.emplace_back(1220.0, 2440.0);
-        results.sheetPieces.emplace_back();
-    }
+    const OptimizationResults results = threeBirchSheets(40.1f);
     ASSERT_TRUE(reporting::CReportTableProvider::exportOptimizedLayoutsToDB(results, m_database.get()));
     auto row = pickInPreview({"Material name", "Supplier", "Cost per unit", "Total cost per unit"},
                              [](ReportVisualizerDialog&, StandInStockSizeCombo&) {});
