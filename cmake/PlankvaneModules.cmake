@@ -63,10 +63,13 @@ function(pv_test_area name)
   else()
     set(platform offscreen)
     set(labels ${name})
+    if(PV_SANITIZE AND T_QT)
+      target_sources(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests/support/FullUnwind.cpp)
+    endif()
   endif()
   gtest_discover_tests(${name}
     DISCOVERY_TIMEOUT 60
     DISCOVERY_MODE PRE_TEST
     NO_PRETTY_VALUES
-    PROPERTIES LABELS "${labels}" ENVIRONMENT "QT_QPA_PLATFORM=${platform};LC_ALL=C.UTF-8")
+    PROPERTIES LABELS "${labels}" ENVIRONMENT "QT_QPA_PLATFORM=${platform}")
 endfunction()
