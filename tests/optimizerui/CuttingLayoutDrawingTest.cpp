@@ -311,6 +311,21 @@ TEST_F(LayoutDrawing, AClearedDrawingCanTakeBackTheLastSheetsRectangle)
     EXPECT_EQ(control.scene()->sceneRect(), shown);
 }
 
+// Destroying the scene deselects its pieces one by one; a drawing half destroyed must not
+// tell its window about those selections.
+TEST_F(LayoutDrawing, ADrawingBeingDestroyedTellsNoSelection)
+{
+    auto* drawing = new CuttingLayoutDrawingControl;
+    OptimizationResults sheets;
+    addSheet(sheets, 96, 48, kPlain, {boardPiece({0, 0, 24, 12}, 3), boardPiece({24, 0, 24, 12}, 3)});
+    drawing->loadSheet(sheets, 0);
+    drawing->selectPiece(3);
+    ASSERT_EQ(drawing->scene()->selectedItems().size(), 2);
+    QSignalSpy selected(drawing, &CuttingLayoutDrawingControl::selectedPieceChanged);
+    delete drawing;
+    EXPECT_EQ(selected.count(), 0);
+}
+
 class LayoutInteraction : public LayoutDrawing
 {
 protected:

@@ -101,6 +101,13 @@ void CuttingLayoutDrawingControl::applyColours()
     m_brushes[eSelectedBrush] = QBrush(m_wireFrame ? kWireFrameSelectedBrushColor : kSelectedBrushColor, Qt::NoBrush);
 }
 
+// The scene is destroyed with the widget's children, after this object's members: the
+// selections its removed pieces drop must not reach onSelectionChanged by then.
+CuttingLayoutDrawingControl::~CuttingLayoutDrawingControl()
+{
+    disconnect(m_scene, nullptr, this, nullptr);
+}
+
 void CuttingLayoutDrawingControl::loadSheet(const OptimizationResults& results, int sheet)
 {
     const auto [a, b] = results.sheetSizes[sheet];

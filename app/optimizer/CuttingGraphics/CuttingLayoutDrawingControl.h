@@ -42,6 +42,7 @@ public:
     };
 
     explicit CuttingLayoutDrawingControl(QWidget* parent = nullptr);
+    ~CuttingLayoutDrawingControl() override;
 
     // The sheet index must be valid and the control cleared first.
     void loadSheet(const OptimizationResults& results, int sheet);
