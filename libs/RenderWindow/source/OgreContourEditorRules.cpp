@@ -140,14 +140,18 @@ bool OgreContourEditor::verifyInscribed(const char* shape, std::string* message)
     const int n = pointCount();
     if (n != 4)
         return refuse(message, text + "edge's number is not 4.");
-    const char* reasons[] = {"there is at least one edge with contouring.", "there is at least one edge with joinery.",
-                             "there is at least one edge with a hole."};
-    bool (OgreContourEditor::*checks[])(int) const = {&OgreContourEditor::hasContouring,
-                                                      &OgreContourEditor::hasJoinery, &OgreContourEditor::hasHoles};
-    for (int k = 0; k < 3; ++k)
+    struct Check
+    {
+        bool (OgreContourEditor::*has)(int) const;
+        const char* reason;
+    };
+    static const Check checks[] = {{&OgreContourEditor::hasContouring, "there is at least one edge with contouring."},
+                                   {&OgreContourEditor::hasJoinery, "there is at least one edge with joinery."},
+                                   {&OgreContourEditor::hasHoles, "there is at least one edge with a hole."}};
+    for (const Check& check : checks)
         for (int e = 0; e < n; ++e)
-            if ((this->*checks[k])(e))
-                return refuse(message, text + reasons[k]);
+            if ((this->*check.has)(e))
+                return refuse(message, text + check.reason);
     return true;
 }
 
