@@ -193,13 +193,6 @@ void put(std::ostringstream& out, const char* name, const std::vector<double>& v
         out << v << ',';
     out << ']';
 }
-void put(std::ostringstream& out, const char* name, const std::vector<int>& values)
-{
-    out << ' ' << name << "=[";
-    for (int v : values)
-        out << v << ',';
-    out << ']';
-}
 void put(std::ostringstream& out, const char* name, const QPixmap& pixmap)
 {
     out << ' ' << name << '=';

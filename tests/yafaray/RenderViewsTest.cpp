@@ -150,9 +150,10 @@ TEST(RenderWidgetPainting, AFullUpdateThenAnAreaUpdateBuildThePicture)
     widget.resize(20, 10);
     QImage alpha(20, 10, QImage::Format_Alpha8);
     alpha.fill(255);
-    QCoreApplication::sendEvent(&widget, new render::GuiUpdateEvent(QRect(), filled({20, 10}, Qt::red), true, alpha));
-    QCoreApplication::sendEvent(&widget,
-                                new render::GuiUpdateEvent(QRect(2, 3, 4, 4), filled({4, 4}, Qt::blue), false));
+    render::GuiUpdateEvent full(QRect(), filled({20, 10}, Qt::red), true, alpha);
+    QCoreApplication::sendEvent(&widget, &full);
+    render::GuiUpdateEvent area(QRect(2, 3, 4, 4), filled({4, 4}, Qt::blue), false);
+    QCoreApplication::sendEvent(&widget, &area);
     const QImage shot = widget.grab().toImage();
     EXPECT_EQ(shot.pixelColor(0, 0), QColor(Qt::red));
     EXPECT_EQ(shot.pixelColor(3, 4), QColor(Qt::blue));
@@ -168,7 +169,8 @@ TEST(RenderWidgetSaving, PngKeepsTheAlphaAndJpegDropsIt)
     render::RenderWidget widget;
     QImage alpha(4, 4, QImage::Format_Alpha8);
     alpha.fill(76);
-    QCoreApplication::sendEvent(&widget, new render::GuiUpdateEvent(QRect(), filled({4, 4}, Qt::red), true, alpha));
+    render::GuiUpdateEvent picture(QRect(), filled({4, 4}, Qt::red), true, alpha);
+    QCoreApplication::sendEvent(&widget, &picture);
     struct Case
     {
         const char* name;
