@@ -96,7 +96,9 @@ void WidgetMap::write()
 {
     QJsonArray entries;
     for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (!window->isVisible())
+        // Widgets shown in a graphics scene are top-level, but their window is never on the
+        // screen and their places are the scene's.
+        if (!window->isVisible() || window->graphicsProxyWidget())
             continue;
         addWidget(window, entries);
         for (QWidget* child : window->findChildren<QWidget*>()) {

@@ -61,21 +61,33 @@ void UserInput::focusWindowOf(const Entry& entry)
     // The display's focus reaches the program as an activation a moment later, and a window
     // the program activates itself (the main window after an insert) can take it back: asked
     // again until the program says the window is active.
-    Match window;
-    window.kind = QStringLiteral("widget");
     for (int attempt = 0; attempt < 10; ++attempt) {
-        xdotool({QStringLiteral("windowfocus"), entry.windowId});
+        const QString windowId = currentWindowId(entry);
+        xdotool({QStringLiteral("windowfocus"), windowId});
         QThread::msleep(150);
         if (waitUntil(
                 [&] {
-                    for (const Entry& shown : screen_.all(window))
-                        if (shown.windowId == entry.windowId)
+                    for (const Entry& shown : screen_.all(windowMatch(QString())))
+                        if (shown.windowId == windowId)
                             return shown.active;
                     return false;
                 },
                 1000))
             return;
     }
+}
+
+QString UserInput::currentWindowId(const Entry& entry) const
+{
+    // A window shown again after its flags change gets a new id under the same title.
+    const std::vector<Entry> windows = screen_.all(windowMatch(QString()));
+    for (const Entry& shown : windows)
+        if (shown.windowId == entry.windowId)
+            return entry.windowId;
+    for (const Entry& shown : windows)
+        if (shown.window == entry.window)
+            return shown.windowId;
+    return entry.windowId;
 }
 
 void UserInput::typeInto(const Entry& field, const QString& text)

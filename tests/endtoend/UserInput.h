@@ -42,6 +42,8 @@ public:
     bool openWindowWith(const Match& match, const QString& windowPattern, int attempts = 5);
 
 private:
+    QString currentWindowId(const Entry& entry) const;
+
     const WidgetScreen& screen_;
 };
 } // namespace endtoend
