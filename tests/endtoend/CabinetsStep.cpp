@@ -383,9 +383,11 @@ void openWizardEditor(const WidgetScreen& screen, UserInput& input)
 // Waits until a field over the cell (not the table under it) has the keyboard.
 bool waitForEditorOver(const WidgetScreen& screen, const Entry& cell)
 {
+    Match editor = Match::button(QString(), kWizard);
+    editor.className = QStringLiteral("FractionSpinBox");
     for (int waited = 0; waited < 3000; waited += 100) {
-        for (const Entry& each : screen.all(Match::button(QString(), kWizard)))
-            if (each.focus && each.rect.intersects(cell.rect) && each.rect.height() <= cell.rect.height() + 4)
+        for (const Entry& each : screen.all(editor))
+            if (each.focus && each.rect.intersects(cell.rect))
                 return true;
         QThread::msleep(100);
     }
@@ -404,6 +406,24 @@ std::optional<Entry> widthCell(const WidgetScreen& screen, const Match& caption)
     return std::nullopt;
 }
 
+// The width cell once it stands still: a section of the wizard unfolds in 0.6 s, moving what is
+// below it, and a click on the cell's place before then hits whatever passes there.
+std::optional<Entry> steadyWidthCell(const WidgetScreen& screen, const Match& caption)
+{
+    constexpr int kSteadyMs = 800;
+    std::optional<Entry> last;
+    int steadyFor = 0;
+    for (int waited = 0; waited < kWaitMs; waited += 100) {
+        const auto cell = widthCell(screen, caption);
+        steadyFor = cell && last && cell->rect == last->rect ? steadyFor + 100 : 0;
+        if (steadyFor >= kSteadyMs)
+            return cell;
+        last = cell;
+        QThread::msleep(100);
+    }
+    return std::nullopt;
+}
+
 // The wizard's width typed (its value is the cell on the line of its "Width" caption), then
 // Add; the new cabinet's name as the navigator shows it.
 void addCabinet(const WidgetScreen& screen, UserInput& input, int width, QStringList& cabinets)
@@ -411,18 +431,11 @@ void addCabinet(const WidgetScreen& screen, UserInput& input, int width, QString
     Match caption = widgetOf(QStringLiteral("QLabel"), QStringLiteral("Width"), kWizard);
     caption.accessibleName = QStringLiteral("keyLabel");
     // The click opens the cell's editor; typed before it has the keyboard, the width is lost.
-    // Right after an Add the wizard fills its table again and may lose a click: a user clicks
-    // again.
-    std::optional<Entry> cell;
-    bool editing = false;
-    for (int attempt = 0; attempt < 3 && !editing; ++attempt) {
-        cell = widthCell(screen, caption);
-        ASSERT_TRUE(cell) << screen.describe(kWizard);
-        input.focusWindowOf(*cell);
-        input.click(*cell);
-        editing = waitForEditorOver(screen, *cell);
-    }
-    ASSERT_TRUE(editing) << screen.describe(kWizard);
+    const auto cell = steadyWidthCell(screen, caption);
+    ASSERT_TRUE(cell) << screen.describe(kWizard);
+    input.focusWindowOf(*cell);
+    input.click(*cell);
+    ASSERT_TRUE(waitForEditorOver(screen, *cell)) << screen.describe(kWizard);
     input.keys({QStringLiteral("ctrl+a")});
     input.type(QString::number(width));
     input.keys({QStringLiteral("Return")});
