@@ -112,7 +112,7 @@ QPointF CInsertWallsDialog::planPoint(int width, int depth) const
     const double roomDepth = std::max(m_depth, 1);
     const double x = width * kPlanSize / roomWidth + kPlanOrigin;
     const double y = (roomDepth - depth) * kPlanSize / roomDepth + kPlanOrigin;
-    return QPointF(static_cast<float>(x), static_cast<float>(y));
+    return QPointF(x, y);
 }
 
 void CInsertWallsDialog::drawWall(WallItem& wall)
