@@ -63,9 +63,6 @@ function(pv_test_area name)
   else()
     set(platform offscreen)
     set(labels ${name})
-    if(PV_SANITIZE AND T_QT)
-      target_sources(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests/support/FullUnwind.cpp)
-    endif()
   endif()
   gtest_discover_tests(${name}
     DISCOVERY_TIMEOUT 60

@@ -1,25 +1,26 @@
 #include <QApplication>
+#include <QElapsedTimer>
 #include <gtest/gtest.h>
 
 #include <clocale>
 
-#ifdef PV_KEEP_DRIVERS_LOADED
-#include <dlfcn.h>
-#include <link.h>
+#ifdef PV_SANITIZED_TESTS
+namespace {
 
-#include <cstring>
-
-// Mesa's loader unloads its DRI driver when a display closes; what the driver still
-// holds then can no longer be reached or named, and the leak check reports it as ours
-// (its stacks end in an unknown module). Sanitized runs keep the drivers mapped until exit.
-extern "C" int dlclose(void* handle)
+// A line edit's clear button fades in and out with an animation that has no parent and
+// deletes itself when it stops; one still running when the program ends is never freed, and
+// the leak check reports it. The fade takes 160 ms.
+void letAnimationsEnd()
 {
-    static const auto unload = reinterpret_cast<int (*)(void*)>(dlsym(RTLD_NEXT, "dlclose"));
-    link_map* library = nullptr;
-    if (dlinfo(handle, RTLD_DI_LINKMAP, &library) == 0 && library && std::strstr(library->l_name, "_dri.so"))
-        return 0;
-    return unload(handle);
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 200) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
+
+} // namespace
 #endif
 
 // Model and widget tests need a QApplication (entities hold QPixmaps); the platform comes
@@ -31,5 +32,9 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     std::setlocale(LC_NUMERIC, "C");
     ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+#ifdef PV_SANITIZED_TESTS
+    letAnimationsEnd();
+#endif
+    return result;
 }
