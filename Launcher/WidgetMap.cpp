@@ -140,7 +140,8 @@ void WidgetMap::addRows(QAbstractItemView* view, QJsonArray& entries) const
     if (!model)
         return;
     const auto* tree = qobject_cast<const QTreeView*>(view);
-    const QRect shown = view->viewport()->rect();
+    // Only the part on show: a view inside a folding section or a scroll area is clipped by it.
+    const QRect shown = view->viewport()->visibleRegion().boundingRect();
     int rows = 0;
     // Depth first, as a tree shows its rows; a child level only where the tree is expanded.
     std::function<void(const QModelIndex&)> walk = [&](const QModelIndex& parent) {

@@ -4,15 +4,19 @@
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
 #include <QGraphicsView>
+#include <QHeaderView>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -66,4 +70,44 @@ TEST(WidgetMap, ListsTheWindowsWidgetsAndLeavesOutAWidgetInAScene)
     EXPECT_EQ(add.value(QStringLiteral("window")).toString(), QStringLiteral("Materials"));
     EXPECT_EQ(add.value(QStringLiteral("windowId")).toString(), QString::number(window.winId()));
     EXPECT_TRUE(entryNamed(entries, QStringLiteral("inSceneButton")).isEmpty());
+}
+
+// A table in a section that shows only its first rows (as a folding section does while it
+// opens): the rows out of sight are not listed, so nothing clicks where they would be.
+TEST(WidgetMap, ListsOnlyTheRowsOfATableThatItsParentShows)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("map.json"));
+    QWidget window;
+    window.resize(300, 400);
+    auto* section = new QWidget(&window);
+    section->setGeometry(0, 0, 300, 60);
+    auto* table = new QTableWidget(6, 1, section);
+    table->setObjectName(QStringLiteral("parameters"));
+    table->setGeometry(0, 0, 300, 300);
+    table->setFrameShape(QFrame::NoFrame);
+    table->horizontalHeader()->hide();
+    table->verticalHeader()->hide();
+    for (int row = 0; row < 6; ++row) {
+        table->setRowHeight(row, 40);
+        table->setItem(row, 0, new QTableWidgetItem(QString::number(row)));
+    }
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+    WidgetMap map(file);
+    for (int waited = 0; waited < 2000 && entriesOf(file).isEmpty(); waited += 50)
+        QTest::qWait(50);
+    QStringList rows;
+    int lowest = 0;
+    const int sectionBottom = section->mapToGlobal(QPoint(0, section->height())).y();
+    for (const QJsonValue& value : entriesOf(file)) {
+        const QJsonObject entry = value.toObject();
+        if (entry.value(QStringLiteral("kind")).toString() != QLatin1String("row"))
+            continue;
+        rows << entry.value(QStringLiteral("text")).toString();
+        lowest = std::max(lowest, entry.value(QStringLiteral("y")).toInt() + entry.value(QStringLiteral("height")).toInt());
+    }
+    EXPECT_EQ(rows, QStringList({QStringLiteral("0"), QStringLiteral("1")}));
+    EXPECT_LE(lowest, sectionBottom) << "a row reaches below what its section shows";
 }
