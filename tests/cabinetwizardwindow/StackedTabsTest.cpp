@@ -71,3 +71,27 @@ TEST(StackedTabs, ACollapsedSectionIsExpandedFirstAndScrolledAfterItsAnimation)
     EXPECT_GT(tabs.verticalScrollBar()->value(), before);
     EXPECT_EQ(last->contentArea()->maximumHeight(), 400);
 }
+
+// A parameters page grows after its section has opened (its table fits its rows to their
+// text once it is laid out); the open section follows at once, so no row is cut off.
+TEST(StackedTabs, AnOpenSectionFollowsItsPageWhenThePageGrows)
+{
+    CWAStackedTabsWidget tabs;
+    tabs.resize(300, 600);
+    QWidget* page = tallPage(100);
+    tabs.insertTab(-1, page, "general");
+    tabs.addStretch();
+    tabs.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&tabs));
+    CWASpoilerSectionWidget* section = tabs.sections().first();
+    QTest::mouseClick(section->toggleButton(), Qt::LeftButton);
+    QTest::qWait(700);
+    ASSERT_EQ(section->contentArea()->maximumHeight(), 100);
+
+    const QSize before = section->size();
+    page->setFixedHeight(250);
+    QTest::qWait(50);
+    EXPECT_EQ(section->contentArea()->maximumHeight(), 250);
+    EXPECT_EQ(page->visibleRegion().boundingRect().height(), 250) << "the page's lower part is cut off";
+    EXPECT_NE(section->size(), before);
+}

@@ -23,6 +23,7 @@ CWASpoilerSectionWidget::CWASpoilerSectionWidget(const QString& title, int anima
     m_toggleButton->setCheckable(true);
     m_toggleButton->setChecked(false);
     m_toggleButton->installEventFilter(this);
+    m_contentArea->installEventFilter(this);
     m_contentArea->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Maximum);
     m_contentArea->setMinimumHeight(0);
     m_contentArea->setMaximumHeight(0);
@@ -97,6 +98,10 @@ void CWASpoilerSectionWidget::resizeEvent(QResizeEvent* event)
 
 bool CWASpoilerSectionWidget::eventFilter(QObject* watched, QEvent* event)
 {
+    // The page's preferred height changes after the section has opened (a table fits its rows
+    // once laid out); an open section follows it, else the page's lower rows stay cut off.
+    if (watched == m_contentArea && event->type() == QEvent::LayoutRequest)
+        updateContentHeight();
     if (watched == m_toggleButton && event->type() == QEvent::Paint) {
         // The indicator is painted under the button's own (transparent) painting.
         const int w = m_toggleButton->fontMetrics().averageCharWidth();
