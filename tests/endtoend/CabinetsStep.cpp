@@ -363,7 +363,7 @@ bool rightShows(const WidgetScreen& screen, const QString& name, double value)
     return false;
 }
 
-// Tools > Cabinet Wizard, its base cabinet chosen and the general parameters unfolded.
+// Tools > Cabinet Wizard, its base cabinet chosen.
 void openWizardEditor(const WidgetScreen& screen, UserInput& input)
 {
     ASSERT_TRUE(input.chooseFromMenu(kMainWindow, {QStringLiteral("Tools"), QStringLiteral("Cabinet Wizard")}))
@@ -372,12 +372,6 @@ void openWizardEditor(const WidgetScreen& screen, UserInput& input)
         << screen.describe(kWizard);
     ASSERT_TRUE(clickEnabled(screen, input, Match::widgetNamed(QStringLiteral("btnSelect"), kWizard)))
         << screen.describe(kWizard);
-    Match general = widgetOf(QStringLiteral("QPushButton"), QStringLiteral("General"), kWizard);
-    general.owner = QStringLiteral("btnToggleSection");
-    const auto section = screen.waitFor(general);
-    ASSERT_TRUE(section) << screen.describe(kWizard);
-    if (!section->checked)
-        input.click(*section);
 }
 
 // Waits until a field over the cell (not the table under it) has the keyboard.
@@ -406,14 +400,14 @@ std::optional<Entry> widthCell(const WidgetScreen& screen, const Match& caption)
     return std::nullopt;
 }
 
-// The width cell once it stands still: a section of the wizard unfolds in 0.6 s, moving what is
-// below it, and a click on the cell's place before then hits whatever passes there.
-std::optional<Entry> steadyWidthCell(const WidgetScreen& screen, const Match& caption)
+// The width cell once it shows and stands still: a section of the wizard folds and unfolds in
+// 0.6 s, and a click on the cell's place before then hits whatever passes there.
+std::optional<Entry> steadyWidthCell(const WidgetScreen& screen, const Match& caption, int timeoutMs)
 {
     constexpr int kSteadyMs = 800;
     std::optional<Entry> last;
     int steadyFor = 0;
-    for (int waited = 0; waited < kWaitMs; waited += 100) {
+    for (int waited = 0; waited < timeoutMs; waited += 100) {
         const auto cell = widthCell(screen, caption);
         steadyFor = cell && last && cell->rect == last->rect ? steadyFor + 100 : 0;
         if (steadyFor >= kSteadyMs)
@@ -424,6 +418,22 @@ std::optional<Entry> steadyWidthCell(const WidgetScreen& screen, const Match& ca
     return std::nullopt;
 }
 
+// The width cell, unfolding the General section when the cell does not show. The section's
+// button says nothing of its state: the wizard unfolds a section by itself to show a parameter
+// it points at (its button staying as it was), so the cell is looked for first.
+std::optional<Entry> shownWidthCell(const WidgetScreen& screen, UserInput& input, const Match& caption)
+{
+    Match general = widgetOf(QStringLiteral("QPushButton"), QStringLiteral("General"), kWizard);
+    general.owner = QStringLiteral("btnToggleSection");
+    for (int click = 0; click < 3; ++click) {
+        if (const auto cell = steadyWidthCell(screen, caption, 3000))
+            return cell;
+        if (!input.clickWhenShown(general))
+            return std::nullopt;
+    }
+    return steadyWidthCell(screen, caption, 3000);
+}
+
 // The wizard's width typed (its value is the cell on the line of its "Width" caption), then
 // Add; the new cabinet's name as the navigator shows it.
 void addCabinet(const WidgetScreen& screen, UserInput& input, int width, QStringList& cabinets)
@@ -431,7 +441,7 @@ void addCabinet(const WidgetScreen& screen, UserInput& input, int width, QString
     Match caption = widgetOf(QStringLiteral("QLabel"), QStringLiteral("Width"), kWizard);
     caption.accessibleName = QStringLiteral("keyLabel");
     // The click opens the cell's editor; typed before it has the keyboard, the width is lost.
-    const auto cell = steadyWidthCell(screen, caption);
+    const auto cell = shownWidthCell(screen, input, caption);
     ASSERT_TRUE(cell) << screen.describe(kWizard);
     input.focusWindowOf(*cell);
     input.click(*cell);
