@@ -17,6 +17,7 @@
 
 #include "Board.h"
 
+#include <QAbstractSpinBox>
 #include <QButtonGroup>
 #include <QCoreApplication>
 #include <QFrame>
@@ -61,7 +62,13 @@ EdgeTreatmentDialog::EdgeTreatmentDialog(QWidget* parent, CAbstractForm* form, C
     connect(this, &QDialog::rejected, this, &EdgeTreatmentDialog::on_buttonCancel_clicked);
 }
 
-EdgeTreatmentDialog::~EdgeTreatmentDialog() = default;
+// QDialog's destructor hides the dialog, and a spin box hidden with a value typed and not yet
+// taken sends it then; the dialogs built on this one are gone by that time.
+EdgeTreatmentDialog::~EdgeTreatmentDialog()
+{
+    for (QAbstractSpinBox* box : findChildren<QAbstractSpinBox*>())
+        box->blockSignals(true);
+}
 
 double EdgeTreatmentDialog::thickness() const
 {

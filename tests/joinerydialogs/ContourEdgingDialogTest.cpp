@@ -13,6 +13,7 @@
 #include "Shell/Preset.h"
 
 #include <QRadioButton>
+#include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
@@ -249,3 +250,18 @@ TEST_F(HoleWallTest, ContourEdgeOpensTheDialogOnTheHoleAndOkGivesTheProfileToThe
 }
 
 } // namespace
+
+// Closed with a value typed and not yet taken, the radius box sends it when the dialog's base
+// class hides it; by then this dialog's members are gone, so it must reach nothing.
+TEST_F(ContourEdgingDialogTest, ADialogClosedWithATypedValueTakesNothingOnItsWayOut)
+{
+    auto dialog = open();
+    choose(*dialog, "Round over");
+    FractionSpinBox* radius = box(*dialog, "boxRadius");
+    radius->setFocus();
+    radius->selectAll();
+    QTest::keyClicks(radius, "7");
+    QSignalSpy sent(radius, qOverload<double>(&QDoubleSpinBox::valueChanged));
+    dialog.reset();
+    EXPECT_EQ(sent.count(), 0);
+}
