@@ -19,14 +19,6 @@ QString number(int value)
 {
     return QString::number(value);
 }
-
-Match windowMatch(const QString& pattern)
-{
-    Match match;
-    match.kind = QStringLiteral("widget");
-    match.window = pattern;
-    return match;
-}
 } // namespace
 
 void UserInput::moveTo(QPoint onScreen)
@@ -67,7 +59,7 @@ void UserInput::focusWindowOf(const Entry& entry)
         QThread::msleep(150);
         if (waitUntil(
                 [&] {
-                    for (const Entry& shown : screen_.all(windowMatch(QString())))
+                    for (const Entry& shown : screen_.all(Match::anyIn(QString())))
                         if (shown.windowId == windowId)
                             return shown.active;
                     return false;
@@ -80,7 +72,7 @@ void UserInput::focusWindowOf(const Entry& entry)
 QString UserInput::currentWindowId(const Entry& entry) const
 {
     // A window shown again after its flags change gets a new id under the same title.
-    const std::vector<Entry> windows = screen_.all(windowMatch(QString()));
+    const std::vector<Entry> windows = screen_.all(Match::anyIn(QString()));
     for (const Entry& shown : windows)
         if (shown.windowId == entry.windowId)
             return entry.windowId;
@@ -168,7 +160,7 @@ bool UserInput::openWindowWith(const Match& match, const QString& windowPattern,
     for (int attempt = 0; attempt < attempts; ++attempt) {
         if (!clickWhenShown(match))
             return false;
-        if (screen_.waitFor(windowMatch(windowPattern), 3000))
+        if (screen_.waitFor(Match::anyIn(windowPattern), 3000))
             return true;
     }
     return false;

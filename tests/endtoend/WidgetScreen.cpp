@@ -76,19 +76,15 @@ Match Match::pushButton(const QString& text, const QString& window)
 
 Match Match::widgetNamed(const QString& objectName, const QString& window)
 {
-    Match match;
-    match.kind = QStringLiteral("widget");
+    Match match = anyIn(window);
     match.owner = objectName;
-    match.window = window;
     return match;
 }
 
 Match Match::button(const QString& text, const QString& window)
 {
-    Match match;
-    match.kind = QStringLiteral("widget");
+    Match match = anyIn(window);
     match.text = text;
-    match.window = window;
     return match;
 }
 

@@ -1,3 +1,4 @@
+#include "BirchSheets.h"
 #include "WizardFixture.h"
 
 #include "Reporting/ui/ReportHierarchicalViewDialog.h"
@@ -97,19 +98,7 @@ TEST_F(CutListExport, ARefusedFilterIsToldAndWritesNothing)
 
 TEST_F(CutListExport, ThePurchaseListWizardListsThreeSheetsOfOneSizeAsOneLine)
 {
-    OptimizationResults results;
-    for (int i = 0; i < 3; ++i) {
-        OptimizationGroup sheet;
-        sheet.stockSize.materialId = 1;
-        sheet.stockSize.width = 1220.0;
-        sheet.stockSize.height = 2440.0;
-        sheet.stockSize.thickness = 18.0;
-        sheet.stockSize.costPerUnit = 40.0f;
-        sheet.sizeId = 4;
-        results.sheetGroups.push_back(sheet);
-        results.sheetSizes.emplace_back(1220.0, 2440.0);
-        results.sheetPieces.emplace_back();
-    }
+    const OptimizationResults results = threeBirchSheets(40.0f);
     ASSERT_TRUE(reporting::CReportTableProvider::exportOptimizedLayoutsToDB(results, m_database.get()));
     QStringList titles;
     std::vector<QStringList> rows;
