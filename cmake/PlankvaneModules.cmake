@@ -30,13 +30,27 @@ function(pv_module name kind)
     list(APPEND includes ${CMAKE_SOURCE_DIR}/${dir})
   endforeach()
   target_include_directories(${name} PUBLIC ${includes})
-  set(libs)
+  # A module links only modules defined before it, below it: a name of ours that is no target
+  # yet is an upward link (or a typing error) and fails the configuration in pv_check_module_links.
   foreach(lib IN LISTS M_LIBS)
-    if(TARGET ${lib} OR NOT lib MATCHES "^(pv_|geometry$|archive$|dal$|RenderWindow$|tetherlayout$|FoldoutWidget$)")
-      list(APPEND libs ${lib})
+    if(lib MATCHES "${PV_OWN_LIBRARY_NAMES}" AND NOT TARGET ${lib})
+      set_property(GLOBAL APPEND PROPERTY PV_UPWARD_LINKS "${name} -> ${lib}")
     endif()
   endforeach()
-  target_link_libraries(${name} PUBLIC ${libs})
+  target_link_libraries(${name} PUBLIC ${M_LIBS})
+endfunction()
+
+set(PV_OWN_LIBRARY_NAMES "^(pv_|geometry$|archive$|dal$|RenderWindow$|tetherlayout$|FoldoutWidget$|raytracer$)")
+
+# Called once every module is defined: names each module whose LIBS list names one of our
+# libraries that was not defined before it.
+function(pv_check_module_links)
+  get_property(upward GLOBAL PROPERTY PV_UPWARD_LINKS)
+  if(upward)
+    list(JOIN upward "\n  " listed)
+    message(FATAL_ERROR "modules name libraries that are not defined below them (a module links "
+      "only modules below it; a lower one reaches a higher one through an interface it declares):\n  ${listed}")
+  endif()
 endfunction()
 
 # pv_test_area(<name> [LIBS <lib>...] [QT] [GL])
