@@ -153,7 +153,8 @@ protected:
                     EXPECT_EQ(combo->currentText(), QStringLiteral("Yard"));
                     step(dialog, *combo);
                     for (int column = 0; column < table.columnCount(); ++column)
-                        row[table.item(0, column)->text()] = table.item(1, column) ? table.item(1, column)->text() : "";
+                        row[reporting::reporting_table_widget::column_key(table.model(), column)] =
+                            table.item(1, column) ? table.item(1, column)->text() : "";
                 });
         EXPECT_EQ(m_shown, 1) << (m_prompt->boxes.empty() ? std::string() : m_prompt->boxes.front().text.toStdString());
         return row;
@@ -179,8 +180,13 @@ TEST_F(PurchaseListPreview, PickingTheSizeRewritesTheRowFromItsCurrentValues)
             const reporting::reporting_table_widget& table = *dialog.table();
             EXPECT_TRUE(dialog.view()->isColumnHidden(table.columnCount() - 1));
             EXPECT_EQ(table.item(0, table.columnCount() - 1)->text(), QStringLiteral("Hidden Size Id"));
-            for (int column = 0; column < table.columnCount(); ++column)
-                before[table.item(0, column)->text()] = table.item(1, column)->text();
+            QStringList labels;
+            for (int column = 0; column < table.columnCount(); ++column) {
+                labels << table.item(0, column)->text();
+                before[reporting::reporting_table_widget::column_key(table.model(), column)] = table.item(1, column)->text();
+            }
+            EXPECT_TRUE(labels.contains(QString::fromUtf8("Total volume (mm\u00B3)")))
+                << "the header names the volume's unit: " << labels.join(", ").toStdString();
             material()->setCostPerUnit(12.5);
             clickFirstSize(combo);
         });
