@@ -2,6 +2,7 @@
 
 #include "optimizer/CuttingGraphics/BoardGraphicsItem.h"
 #include "optimizer/CuttingGraphics/CuttingLayoutDrawingControl.h"
+#include "optimizer/ui/OptimizerDialog.h"
 #include "ui/optimized-layouts-report/OLRTableWidget.h"
 
 #include <QCheckBox>
@@ -182,6 +183,36 @@ TEST_F(LayoutsPages, APictureWiderThanTheMaterialTableIsShownAtItsWidth)
         for (const auto& page : report.pages())
             EXPECT_EQ(page.scaledPreview.width(), std::min(width, page.previewSize.width()));
     });
+}
+
+// Looking at the layouts changes nothing in the project: the report's run marks no board, adds
+// no undo step and stores no blade width, so the optimizer window still has the boards to cut.
+TEST_F(LayoutsPages, TheReportLeavesTheProjectAsItWas)
+{
+    project->bladeWidth = 0.125;
+    const int commands = controller->commandCounter();
+    launch([&](OptimizedLayoutsReportDialog& report) { EXPECT_EQ(report.pageCount(), 4); });
+
+    EXPECT_EQ(controller->commandCounter(), commands) << "no undo step";
+    int boards = 0;
+    project->forEachChild([&boards](IEntity& entity) {
+        if (auto* board = dynamic_cast<CBoard*>(&entity)) {
+            ++boards;
+            EXPECT_FALSE(board->getAuxiliaryData(kOptimizedBoardDataKey).toBool()) << board->getName();
+        }
+        return true;
+    });
+    EXPECT_EQ(boards, 5);
+    EXPECT_DOUBLE_EQ(project->bladeWidth, 0.125) << "not the metric list's first entry";
+
+    QTemporaryDir settings;
+    const QString dataFolder = Config::instance()->m_dataFolder;
+    Config::instance()->m_dataFolder = settings.path();
+    auto* window = new OptimizerDialog;
+    window->show();
+    EXPECT_TRUE(window->form().cuttingLayoutWidget->hasItemsToOptimize());
+    delete window;
+    Config::instance()->m_dataFolder = dataFolder;
 }
 
 TEST_F(LayoutsPages, CancellingTheGroupsShowsNoReport)
