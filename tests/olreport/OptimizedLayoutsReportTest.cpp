@@ -264,4 +264,18 @@ TEST_F(ImperialLayouts, SizesAreFractions)
     });
 }
 
+// A material kept in millimetres, cut in an imperial project: its size is given in inches.
+TEST_F(ImperialLayouts, AMaterialKeptInMillimetresIsSizedInInches)
+{
+    const int metric = material("Metric ply", 1, 1220, 2440, 19.05, 2, eUnits::eMetric);
+    board("Shelf", metric, 30, 20, 0.75);
+    launch([&](OptimizedLayoutsReportDialog& report) {
+        ASSERT_EQ(report.pageCount(), 2);
+        QStringList sizes;
+        for (const auto& page : report.pages())
+            sizes << page.materialRow.at(2);
+        EXPECT_TRUE(sizes.contains("48.0315 x 96.063 x 0.75")) << sizes.join(", ").toStdString();
+    });
+}
+
 } // namespace

@@ -552,12 +552,16 @@ TEST_P(StockInOtherUnits, IsOfferedCutAndBoughtInTheProjectsUnits)
     const auto [first, second] = layout().results.sheetSizes[0];
     EXPECT_NEAR(first, row.offeredWidth, OptimizationResults::kSheetSizeTolerance);
     EXPECT_NEAR(second, row.offeredLength, OptimizationResults::kSheetSizeTolerance);
+    EXPECT_DOUBLE_EQ(layoutForm().costPerSheetSpinBox->value(), row.stored ? 55.0 : 0.0);
     EXPECT_DOUBLE_EQ(layoutForm().costOverallSpinBox->value(), row.stored ? 55.0 : 0.0);
     clickPurchaseList();
     EXPECT_NEAR(database->value("SELECT sheet_width FROM purchase_list").toDouble(), row.offeredWidth, 1e-9);
     EXPECT_NEAR(database->value("SELECT sheet_length FROM purchase_list").toDouble(), row.offeredLength, 1e-9);
     EXPECT_NEAR(database->value("SELECT sheet_thickness FROM purchase_list").toDouble(), row.offeredThickness, 1e-9);
-    EXPECT_EQ(database->value("SELECT sheet_supplier FROM purchase_list").toString(), row.stored ? "Acme" : "");
+    EXPECT_EQ(database->value("SELECT ifnull(sheet_supplier, '') || '|' || sheet_cost_per_unit || '|' || "
+                                  "ifnull(sheet_currency, '') FROM purchase_list")
+                  .toString(),
+              row.stored ? "Acme|55.0|EUR" : "|0.0|");
 }
 
 constexpr double kMm = 25.4;
