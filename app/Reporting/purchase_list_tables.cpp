@@ -13,7 +13,6 @@
 #include <charconv>
 #include <stdexcept>
 
-
 namespace reporting {
 namespace {
 

@@ -520,6 +520,22 @@ protected:
         return group && group->childCount() > 0 ? group->child(0) : nullptr;
     }
 
+    // Where the sheet is painted in the drawing: the pixels that differ from its background.
+    QRectF drawnSheet() const
+    {
+        auto* view = layoutForm().drawingLayoutWidget->findChild<QGraphicsView*>();
+        const QImage image = view ? view->viewport()->grab().toImage() : QImage();
+        if (image.isNull())
+            return QRectF();
+        const QRgb background = image.pixel(0, 0);
+        QRect painted;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixel(x, y) != background)
+                    painted |= QRect(x, y, 1, 1);
+        return painted;
+    }
+
     int stockMaterial = 0;
 
 private:
@@ -552,6 +568,11 @@ TEST_P(StockInOtherUnits, IsOfferedCutAndBoughtInTheProjectsUnits)
     const auto [first, second] = layout().results.sheetSizes[0];
     EXPECT_NEAR(first, row.offeredWidth, OptimizationResults::kSheetSizeTolerance);
     EXPECT_NEAR(second, row.offeredLength, OptimizationResults::kSheetSizeTolerance);
+    const QRectF drawn = drawnSheet();
+    ASSERT_FALSE(drawn.isEmpty());
+    EXPECT_NEAR(std::min(drawn.width(), drawn.height()) / std::max(drawn.width(), drawn.height()),
+                std::min(first, second) / std::max(first, second), 0.02)
+        << "the sheet is drawn in its proportions";
     EXPECT_DOUBLE_EQ(layoutForm().costPerSheetSpinBox->value(), row.stored ? 55.0 : 0.0);
     EXPECT_DOUBLE_EQ(layoutForm().costOverallSpinBox->value(), row.stored ? 55.0 : 0.0);
     clickPurchaseList();
