@@ -200,6 +200,40 @@ TEST_F(PurchaseListPreview, PickingTheSizeRewritesTheRowFromItsCurrentValues)
         EXPECT_EQ(row.at(kept), before.at(kept)) << kept;
 }
 
+// Stored sizes of the sheet's material and dimensions, from two suppliers, are offered beside
+// the material's own; picking one rewrites the row from that supplier's costs.
+TEST_F(PurchaseListPreview, PickingAnotherSuppliersSizeRewritesTheRowsCosts)
+{
+    const IMaterial& birch = *material();
+    Config* config = Config::instance();
+    const std::map<int, HeightWidth> kept = config->m_sizes;
+    const int acme = config->AddSize(birch.getId(), birch.width(), birch.length(), birch.thickness(), 2, "Acme",
+                                     birch.units(), 55, 0, "EUR", true, "", false);
+    const int yard = config->AddSize(birch.getId(), birch.width(), birch.length(), birch.thickness(), 2, "Yard",
+                                     birch.units(), 50, 1, "USD", true, "", false);
+    const std::map<QString, QString> row = pickInPreview(
+        {"Supplier", "Cost per unit", "Total units", "Total cost per unit", "Currency", "Total volume",
+         "Total cost per vol"},
+        [&](ReportVisualizerDialog&, StandInStockSizeCombo& combo) {
+            combo.showPopup();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(combo.picker()));
+            QTableWidget* picker = combo.picker();
+            ASSERT_EQ(picker->rowCount(), 3) << "the material's own size, Acme's and Yard's";
+            EXPECT_EQ(picker->item(1, 0)->text(), "Acme");
+            EXPECT_EQ(picker->item(1, 0)->data(Qt::UserRole).toInt(), Config::kStoredSizeKeyBase + acme);
+            ASSERT_EQ(picker->item(2, 0)->text(), "Yard");
+            QTest::mouseClick(picker->viewport(), Qt::LeftButton, {}, picker->visualItemRect(picker->item(2, 0)).center());
+        });
+    config->m_sizes = kept;
+    EXPECT_EQ(row.at("Supplier"), "Yard");
+    EXPECT_EQ(row.at("Cost per unit"), "50");
+    EXPECT_EQ(row.at("Currency"), "USD");
+    EXPECT_EQ(row.at("Total cost per unit"), "150.00");
+    EXPECT_EQ(row.at("Total cost per vol"), QString::number(row.at("Total volume").toDouble(), 'f', 2))
+        << "recomputed from the volume, its column found by its key";
+    EXPECT_EQ(row.at("Hidden Size Id"), QString::number(Config::kStoredSizeKeyBase + yard));
+}
+
 TEST_F(PurchaseListPreview, ATotalLeftOfItsQuantityIsRecomputedToo)
 {
     const std::map<QString, QString> row = pickInPreview(
