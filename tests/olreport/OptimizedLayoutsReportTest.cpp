@@ -240,6 +240,19 @@ TEST_F(LayoutsPages, AStockSizeWhoseMaterialIsGoneKeepsItsRowWithDashes)
     });
 }
 
+// A material kept in inches, cut in a metric project: its size is given in millimetres.
+TEST_F(LayoutsPages, AMaterialKeptInInchesIsSizedInMillimetres)
+{
+    const int inches = material("Inch ply", 1, 48, 96, 0.75, 2, eUnits::eImperial);
+    board("Shelf", inches, 1200, 600, 19.05);
+    launch([&](OptimizedLayoutsReportDialog& report) {
+        QStringList sizes;
+        for (const auto& page : report.pages())
+            sizes << page.materialRow.at(2);
+        EXPECT_TRUE(sizes.contains("1219.2 x 2438.4 x 19.05")) << sizes.join(", ").toStdString();
+    });
+}
+
 class ImperialLayouts : public LayoutsReport
 {
 protected:
