@@ -131,7 +131,7 @@ report_statement CReportTableProvider::buildStatement(const std::vector<int>& id
         if (!projectCondition.isEmpty())
             statement.values << project->getId();
         if (m_reportType == ePurchaseListReport)
-            select.replace("volume_multiplier", project->getUnits() == 1 ? "12" : "1");
+            select.replace("volume_multiplier", QString::number(volumeDivisor(project->getUnits())));
     }
     statement.sql = QString("SELECT %1 FROM %2").arg(select, constructFromClause());
     const QString where = constructWhereClause(condition, projectCondition);

@@ -53,6 +53,12 @@ public:
     static std::pair<int, int> nameRange(int reportType);
     // Display name to SQL expression over the kind's name range.
     static QHash<QString, QString> vocabulary(int reportType);
+    // What the purchase list's volumes are divided by: cubic inches to board feet (a board
+    // foot is 144 in³) in an imperial project; metric volumes stay cubic millimetres.
+    static int volumeDivisor(int units);
+    // A volume column's title naming its unit ("Total volume (board feet)"), for headers and
+    // CSV; the bare display name stays the column's key.
+    static QString volumeTitle(const QString& displayName, int units);
 
     QString constructSelectClause(const std::vector<int>& ids) const;
     QString constructFromClause() const;

@@ -1,5 +1,7 @@
 #include "Reporting/CReportTableProvider.h"
 
+#include "Model/eUnits.h"
+
 #include <QSet>
 
 #include <array>
@@ -132,6 +134,20 @@ std::pair<int, int> CReportTableProvider::nameRange(int reportType)
     default:
         return {0, 0};
     }
+}
+
+int CReportTableProvider::volumeDivisor(int units)
+{
+    constexpr int kCubicInchesPerBoardFoot = 144;
+    return units == eUnits::eImperial ? kCubicInchesPerBoardFoot : 1;
+}
+
+QString CReportTableProvider::volumeTitle(const QString& displayName, int units)
+{
+    if (displayName != QLatin1String("Total volume"))
+        return displayName;
+    return units == eUnits::eImperial ? QStringLiteral("Total volume (board feet)")
+                                      : QStringLiteral("Total volume (mm\u00B3)");
 }
 
 QHash<QString, QString> CReportTableProvider::vocabulary(int reportType)

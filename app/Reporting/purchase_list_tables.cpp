@@ -9,35 +9,14 @@
 
 #include <QSqlQuery>
 
+#include <algorithm>
 #include <charconv>
 #include <stdexcept>
-
-#include <cmath>
 
 namespace reporting {
 namespace {
 
 constexpr int kSheets = 2;
-constexpr double kTolerance = 0.001;
-
-bool same(double a, double b)
-{
-    return std::abs(a - b) < kTolerance;
-}
-
-// A sheet whose size is one of its group's offcuts (either way round) was cut from stock the
-// user owns, not from a stock sheet to buy.
-bool isOffcut(const OptimizationGroup& group, const std::pair<double, double>& size)
-{
-    for (const auto& offcut : group.offcuts) {
-        const double w = offcut.first.width();
-        const double l = offcut.first.height();
-        if ((same(w, size.first) && same(l, size.second)) || (same(w, size.second) && same(l, size.first)))
-            return true;
-    }
-    return false;
-}
-
 // A stock cost is kept as a float; the list shows and multiplies the decimal the user gave
 // (54.99), which is the float's shortest text, not its value widened to a double
 // (54.9900016784668).
@@ -110,11 +89,12 @@ bool insertOptimizationResults(const OptimizationResults& results, CDatabase& da
                        ":sheet_width,:sheet_length,:sheet_thickness,:sheet_cost_per_unit,:sheet_cost_per_vol,"
                        ":sheet_material_unit,:sheet_currency,:sheet_size_id)"))
         return false;
-    for (size_t sheet = 0; sheet < results.sheetPieces.size() && sheet < results.sheetGroups.size(); ++sheet) {
+    const size_t sheets = std::min({results.sheetPieces.size(), results.sheetGroups.size(), results.sheetSizes.size()});
+    for (size_t sheet = 0; sheet < sheets; ++sheet) {
         const OptimizationGroup& group = results.sheetGroups[sheet];
         if (group.sizeId < 0)
             continue;
-        if (sheet < results.sheetSizes.size() && isOffcut(group, results.sheetSizes[sheet]))
+        if (results.isOffcut(int(sheet)))
             continue;
         const IMaterial* material = results.sheetTexture(int(sheet));
         if (!material)

@@ -102,13 +102,22 @@ reporting_table_widget::reporting_table_widget(QWidget* parent)
 
 void reporting_table_widget::set_columns_count(int count) { setColumnCount(count); }
 
-void reporting_table_widget::set_column_label(int column, const QString& text)
+void reporting_table_widget::set_column_label(int column, const QString& text, const QString& key)
 {
     if (column < 0 || column >= columnCount())
         return;
     setHorizontalHeaderItem(column, new QTableWidgetItem(QString::number(column + 1)));
     setRowCount(1);
-    setItem(0, column, label_cell(text));
+    QTableWidgetItem* label = label_cell(text);
+    label->setData(kColumnKeyRole, key.isEmpty() ? text : key);
+    setItem(0, column, label);
+}
+
+QString reporting_table_widget::column_key(const QAbstractItemModel* model, int column)
+{
+    const QModelIndex label = model->index(0, column);
+    const QVariant key = label.data(kColumnKeyRole);
+    return key.isValid() ? key.toString() : label.data(Qt::DisplayRole).toString();
 }
 
 void reporting_table_widget::set_column_labels(const QStringList& texts)

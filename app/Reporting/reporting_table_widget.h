@@ -21,8 +21,13 @@ public:
     explicit reporting_table_widget(QWidget* parent = nullptr);
 
     void set_columns_count(int count);
-    // Drops every data row: labels are always written before the data.
-    void set_column_label(int column, const QString& text);
+    // Drops every data row: labels are always written before the data. The key names the
+    // column for those who look it up (the text itself when empty), so a label can say more
+    // than the column's name ("Total volume (board feet)").
+    void set_column_label(int column, const QString& text, const QString& key = QString());
+    // The key of the column's label in row 0.
+    static QString column_key(const QAbstractItemModel* model, int column);
+    static constexpr int kColumnKeyRole = Qt::UserRole + 1;
     void set_column_labels(const QStringList& texts);
     // Grows the table to the row when needed, never shrinks it.
     void set_cell_value(int row, int column, const QString& text, bool editable);

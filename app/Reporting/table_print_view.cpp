@@ -1,5 +1,7 @@
 #include "Reporting/table_print_view.h"
 
+#include "Reporting/reporting_table_widget.h"
+
 #include "CDatabaseServiceManager.h"
 #include "DalContext.h"
 #include "Model/CAssembly.h"
@@ -363,7 +365,7 @@ void table_print_view::setPersistentEditors()
 {
     for (const QModelIndex& index : getAllIndices()) {
         if (index.row() == 0)
-            setColumnWidth(index.column(), get_column_width(index.data(Qt::DisplayRole).toString()));
+            setColumnWidth(index.column(), get_column_width(reporting_table_widget::column_key(model(), index.column())));
         if (index.flags() & Qt::ItemIsEditable)
             openPersistentEditor(index);
     }

@@ -2,6 +2,7 @@
 
 #include "Model/EntityCollection.h"
 #include "Model/IMaterial.h"
+#include "Model/LengthUnits.h"
 #include "Model/ModelEnvironment.h"
 #include "Utils/BoundedXmlReader.h"
 #include "Utils/XmlDocumentFile.h"
@@ -116,6 +117,59 @@ float toFloat(double value)
     if (std::fabs(value) > std::numeric_limits<float>::max())
         return std::copysign(std::numeric_limits<float>::infinity(), value);
     return static_cast<float>(value);
+}
+
+constexpr double kCubicMillimetresPerBoardFoot = 144.0 * LengthUnits::kMillimetresPerInch *
+                                                LengthUnits::kMillimetresPerInch * LengthUnits::kMillimetresPerInch;
+
+bool knownUnits(int units, const QString& materialName)
+{
+    if (units == eUnits::eMetric || units == eUnits::eImperial)
+        return true;
+    qWarning("A stock size of %s left out: its units %d are neither metric nor imperial",
+             qUtf8Printable(materialName), units);
+    return false;
+}
+
+// A price per volume unit of from (mm³ or board foot) as one per volume unit of to.
+float costPerVolumeIn(float cost, int from, int to)
+{
+    if (from == to)
+        return cost;
+    return toFloat(to == eUnits::eMetric ? cost / kCubicMillimetresPerBoardFoot
+                                         : cost * kCubicMillimetresPerBoardFoot);
+}
+
+// The size in the given units (left as it is without a project's units). Lengths are not
+// rounded to any grid: 48 in stays 1219.2 mm, as near as a double holds it.
+HeightWidth inUnits(HeightWidth size, int units)
+{
+    if ((units != eUnits::eMetric && units != eUnits::eImperial) || size.units == units)
+        return size;
+    const eUnits from = size.units;
+    size.width = LengthUnits::convert(size.width, from, units);
+    size.height = LengthUnits::convert(size.height, from, units);
+    size.thickness = LengthUnits::convert(size.thickness, from, units);
+    size.costPerVolume = costPerVolumeIn(size.costPerVolume, from, units);
+    size.units = units;
+    return size;
+}
+
+// The size a material itself is kept in; it has no supplier, currency or notes.
+HeightWidth ownSizeOf(const IMaterial& material)
+{
+    HeightWidth size;
+    size.materialId = material.getId();
+    size.width = material.width();
+    size.height = material.length();
+    size.thickness = material.thickness();
+    size.grainDirection = material.grainDirection();
+    size.units = material.units();
+    size.costPerUnit = toFloat(material.costPerUnit());
+    size.costPerVolume = 0.0f;
+    // Shown, so that the stock-size pickers list it.
+    size.show = true;
+    return size;
 }
 
 // Stored ids are what AddSize hands out: 0 and above.
@@ -622,25 +676,31 @@ bool Config::FindSizesDuplicates(QList<HeightWidth>& duplicates, int units) cons
     return !duplicates.isEmpty();
 }
 
+bool Config::isStoredSizeKey(int key)
+{
+    return key >= kStoredSizeKeyBase;
+}
+
 std::map<int, HeightWidth> Config::SizesTable() const
 {
     std::map<int, HeightWidth> table;
     const EntityCollection<IMaterial>* materials = ModelEnvironment::materials();
     if (!materials)
         return table;
+    const int units = ModelEnvironment::currentUnits();
     int key = -1;
     for (int n = 0; const IMaterial* material = materials->getElemByNumber(n, key); ++n) {
-        HeightWidth& size = table[key];
-        size.materialId = material->getId();
-        size.width = material->width();
-        size.height = material->length();
-        size.thickness = material->thickness();
-        size.grainDirection = material->grainDirection();
-        size.units = material->units();
-        size.costPerUnit = toFloat(material->costPerUnit());
-        size.costPerVolume = 0.0f;
-        // Shown, so that the stock-size pickers list them.
-        size.show = true;
+        const QString name = QString::fromStdString(material->getName());
+        for (const auto& [id, size] : m_sizes) {
+            if (size.materialId != material->getId())
+                continue;
+            if (id > std::numeric_limits<int>::max() - kStoredSizeKeyBase)
+                qWarning("Stock size %d of %s left out: its id has no key", id, qUtf8Printable(name));
+            else if (knownUnits(size.units, name))
+                table.emplace(kStoredSizeKeyBase + id, inUnits(size, units));
+        }
+        if (knownUnits(material->units(), name))
+            table.emplace(key, inUnits(ownSizeOf(*material), units));
     }
     return table;
 }

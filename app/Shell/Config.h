@@ -76,9 +76,16 @@ public:
     void DeleteSize(int id);
     void DeleteSizesWithTextureId(int materialId);
     bool FindSizesDuplicates(QList<HeightWidth>& duplicates, int units) const;
-    // One size per material of the current model, keyed by the material's key in the model's
-    // material collection; empty without a model. The stored sizes are not touched.
+    // The one stock-size table that everything offered, cut, costed, bought and reported reads:
+    // per material of the current model, its stored sizes (key kStoredSizeKeyBase + stored id)
+    // and its own size (key: the material's key in the model's material collection). Every
+    // record is in the project's units (lengths through LengthUnits::convert, costs per volume
+    // between mm³ and board feet, costs per unit as they are); a record of unknown units is
+    // left out and logged. Empty without a model; the stored sizes are not touched.
     std::map<int, HeightWidth> SizesTable() const;
+    static constexpr int kStoredSizeKeyBase = 1 << 30;
+    // Whether a key of SizesTable names a stored size rather than a material's own.
+    static bool isStoredSizeKey(int key);
 
     static int AddMaterialSize(int materialId, double width, double height, double thickness,
                                int grainDirection, const QString& supplier, int units,

@@ -1,8 +1,7 @@
 // The workspace window's settings, general information, photo render, report, export and help
 // commands. The ready-made reports open the report preview after the save, the parts list report
-// its wizard, the photo render its dialog on the last perspective view; the optimizer and the 3D
-// PDF export come with later versions: each takes its own steps first (the save before a report)
-// and then says that the tool is not in this version.
+// its wizard, the cut-list export its file after the save, the photo render its dialog on the
+// last perspective view.
 
 #include "Workspace/PV_V21.h"
 
@@ -24,7 +23,6 @@
 #include "ui/dialogs/ModalDialogs.h"
 #include "ui/dialogs/SettingsDialog.h"
 #include "ui/general-information-dialog/GeneralInformationDialog.h"
-#include "ui/misc/NotInThisVersion.h"
 #include "ui/photorender/PhotoRenderDialog.h"
 #include "updater/SoftwareUpdater.h"
 

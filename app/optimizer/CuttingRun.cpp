@@ -61,6 +61,7 @@ CuttingJobGroup CuttingRun::prepareGroup(const OptimizationGroup& group, bool ch
     job.group = group;
     const HeightWidth& stock = group.stockSize;
     job.scale = scaleFor(std::max({bladeWidth, trimWidth, stock.width, stock.height}));
+    job.group.engineScale = job.scale;
     const double s = job.scale;
     job.blade = toEngine(bladeWidth, s);
     job.trim = toEngine(trimWidth, s);

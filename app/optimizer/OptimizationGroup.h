@@ -20,4 +20,6 @@ struct OptimizationGroup
     int sizeId = 0;
     // Offcuts available besides the stock: size (width, length) and grain direction.
     QList<QPair<QSizeF, int>> offcuts;
+    // Engine units per project unit of the run that cut the group; 0 before any run.
+    double engineScale = 0.0;
 };

@@ -4,6 +4,7 @@
 #include "Model/ModelEnvironment.h"
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 #include <utility>
 
@@ -52,6 +53,26 @@ int OptimizationResults::boardCount(const ItemIdentifier& identifier) const
             return piece.identifier == identifier;
         }));
     return found;
+}
+
+bool OptimizationResults::isOffcut(int sheet) const
+{
+    const OptimizationGroup& group = sheetGroups[sheet];
+    // Sheets come back floored to the engine's grid (48 1/32 at 1/10000 is 48.0312).
+    const double gridStep = group.engineScale > 0.0 ? 1.0 / group.engineScale : 0.0;
+    const double tolerance = std::max(kSheetSizeTolerance, gridStep);
+    const auto same = [tolerance](double a, double b) { return std::abs(a - b) <= tolerance; };
+    const auto& [first, second] = sheetSizes[sheet];
+    return std::any_of(group.offcuts.begin(), group.offcuts.end(), [&](const QPair<QSizeF, int>& offcut) {
+        const double w = offcut.first.width();
+        const double l = offcut.first.height();
+        return (same(w, first) && same(l, second)) || (same(w, second) && same(l, first));
+    });
+}
+
+double OptimizationResults::sheetCost(int sheet) const
+{
+    return isOffcut(sheet) ? 0.0 : static_cast<double>(sheetGroups[sheet].stockSize.costPerUnit);
 }
 
 double OptimizationResults::usedRatio(int sheet) const

@@ -28,6 +28,13 @@ public:
     // The model's material of the sheet's stock size, or null when the model has none.
     const IMaterial* sheetTexture(int sheet) const;
     void addSheetPieces(const std::vector<COptimizedPiece>& pieces);
+    // Whether the sheet was cut from one of its group's offcuts, which the user owns: its sides
+    // match an offcut's, either way round, within kSheetSizeTolerance or the engine's grid step
+    // when that is coarser. Every other sheet is stock to buy.
+    bool isOffcut(int sheet) const;
+    // The sheet's cost: its stock's cost per unit, nothing for an offcut.
+    double sheetCost(int sheet) const;
+    static constexpr double kSheetSizeTolerance = 0.001;
 
     // The sheets whose material has the type (every sheet for kAllMaterialTypes), with their
     // indexes here. The material group does not take part.

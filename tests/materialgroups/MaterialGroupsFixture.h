@@ -101,7 +101,8 @@ protected:
     CModel* model() const { return static_cast<CModel*>(controller->accessModel()); }
 
     // A material with one stock size (its own width, length and thickness); its id.
-    int material(const QString& name, int type, double width, double length, double thickness, int grain = 2)
+    int material(const QString& name, int type, double width, double length, double thickness, int grain = 2,
+                 eUnits units = eUnits::eMetric)
     {
         auto* command = new AddNewMaterialCommand;
         command->m_name = name;
@@ -112,7 +113,7 @@ protected:
         command->m_width = width;
         command->m_length = length;
         command->m_thickness = thickness;
-        command->m_units = eUnits::eMetric;
+        command->m_units = units;
         command->m_grainDirection = grain;
         const CTextureImage image(picture(name.toLower() + ".png", Qt::darkYellow));
         command->setTextureImage(&image);

@@ -4,6 +4,7 @@
 #include "optimizer/ui/StockSizeOffer.h"
 
 #include "Model/eGrainDirection.h"
+#include "Shell/Config.h"
 
 #include <gtest/gtest.h>
 
@@ -50,6 +51,18 @@ TEST(StockSizeOffer, TwoSizesWithTheSameLabelAreOfferedOnceUnderTheLowerId)
     other.supplier = "Mill";
     const SizesTable table{{9, stock(7, 48, 96, 0.75)}, {5, other}};
     EXPECT_EQ(labels(offeredSizes(table, 7, 0.75, false)), QStringList{"5:W48xL96xT0.75"});
+}
+
+// A stored size comes before the material's own: of the two with one label, the one with a
+// supplier and costs is offered.
+TEST(StockSizeOffer, AStoredSizeIsOfferedBeforeTheMaterialsOwnOfTheSameLabel)
+{
+    const int stored = Config::kStoredSizeKeyBase + 5;
+    HeightWidth acme = stock(7, 1220, 2440, 18);
+    acme.supplier = "Acme";
+    const SizesTable table{{0, stock(7, 1220, 2440, 18)}, {1, stock(7, 1220, 3050, 18)}, {stored, acme}};
+    EXPECT_EQ(labels(offeredSizes(table, 7, 18, false)),
+              (QStringList{QString("%1:W1220xL2440xT18").arg(stored), "1:W1220xL3050xT18"}));
 }
 
 TEST(StockSizeOffer, LabelsAreFractionsInImperialProjects)

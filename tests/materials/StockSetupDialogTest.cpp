@@ -288,6 +288,17 @@ TEST_F(StockDialog, AnImperialProjectListsImperialSizesWithFractionsAndDecimalCo
     EXPECT_EQ(spin(*dialog, 0, Dialog::ColWidth)->text(), "48 1/2");
     EXPECT_EQ(spin(*dialog, 0, Dialog::ColThickness)->text(), "3/4");
     EXPECT_EQ(spin(*dialog, 0, Dialog::ColCostPerUnit)->text(), "12.35") << "decimal, two places";
+    EXPECT_TRUE(dialog->form().labelOtherUnitsInfo->isVisible()) << "the metric size is counted, not listed";
+    EXPECT_TRUE(dialog->form().labelOtherUnitsInfo->text().startsWith("1 stock size"))
+        << dialog->form().labelOtherUnitsInfo->text().toStdString();
+}
+
+TEST_F(StockDialog, WithEverySizeInTheProjectsUnitsNoNoteIsShown)
+{
+    openProject(0);
+    storeSize(oak, 1220, 2440, 18, 0);
+    auto dialog = open();
+    EXPECT_FALSE(dialog->form().labelOtherUnitsInfo->isVisible());
 }
 
 TEST_F(StockDialog, AnUntouchedOkWritesNothingButATypeSwitchDoes)

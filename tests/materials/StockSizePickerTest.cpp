@@ -14,8 +14,9 @@ namespace
 class SizePicker : public StockFixture
 {
 protected:
-    // A material with a stock size and cost; its key in the model's list is the size id.
-    void stock(const char* name, double cost, int units = 1)
+    // A material with a stock size and cost; its key in the model's list is the size id. Its
+    // database id.
+    int stock(const char* name, double cost, int units = 1)
     {
         CMaterial stored;
         stored.setName(name);
@@ -24,8 +25,9 @@ protected:
         stored.setThickness(0.75);
         stored.setUnits(units);
         stored.setCostPerUnit(cost);
-        ASSERT_TRUE(persistence::insertMaterial(stored));
+        EXPECT_TRUE(persistence::insertMaterial(stored));
         controller->accessModel()->loadTextures();
+        return stored.getId();
     }
 
     static QStringList row(const QTableWidget& table, int row)
@@ -50,12 +52,22 @@ TEST_F(SizePicker, ListsTheReferenceWithItsCostsInTwoDecimals)
     EXPECT_EQ(row(*picker.table(), 0), (QStringList{"", "0.00", "0.00", "", ""}));
 }
 
-TEST_F(SizePicker, SizesOfOtherUnitsAreNotListed)
+// Every size comes in the project's units; converted ones are the same size within 0.001
+// (48 in is 1219.1999999999998 mm).
+TEST_F(SizePicker, SizesKeptInOtherUnitsAreListedBesideTheSameSize)
 {
-    stock("Oak", 1, 0);
+    openProject(0);
+    const int materialId = stock("Oak", 1, 1);
+    const int acme = Config::instance()->AddSize(materialId, 48, 96, 0.75, 2, "Acme", 1, 55, 0, "EUR", true, "", false);
+    const int yard =
+        Config::instance()->AddSize(materialId, 1219.2, 2438.4, 19.05, 2, "Yard", 0, 50, 0, "USD", true, "", false);
     MaterialSizePickerWidget picker;
-    picker.loadSimilarSizes(0);
-    EXPECT_EQ(picker.table()->rowCount(), 0) << "no project open: imperial";
+    picker.loadSimilarSizes(Config::kStoredSizeKeyBase + acme);
+    ASSERT_EQ(picker.table()->rowCount(), 3) << "the material's own size, Acme's and Yard's";
+    EXPECT_EQ(row(*picker.table(), 1), (QStringList{"Acme", "55.00", "0.00", "EUR", ""}));
+    EXPECT_EQ(row(*picker.table(), 2), (QStringList{"Yard", "50.00", "0.00", "USD", ""}));
+    EXPECT_TRUE(picker.table()->item(1, 0)->isSelected()) << "the reference's own row";
+    EXPECT_EQ(picker.table()->item(2, 0)->data(Qt::UserRole).toInt(), Config::kStoredSizeKeyBase + yard);
 }
 
 TEST_F(SizePicker, AnUnknownIdListsNothingAndLeavesTheRecordAlone)

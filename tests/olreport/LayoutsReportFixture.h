@@ -35,7 +35,7 @@ protected:
     void SetUp() override
     {
         MaterialGroups::SetUp();
-        // Room for whole sheets, so that the run may mark its boards optimized.
+        // Room for whole sheets.
         assembly->setDimensions({3000, 3000, 3000});
         reporting::xml_configuration* store = reporting::xml_configuration::get_instance();
         m_header = store->header_texts;

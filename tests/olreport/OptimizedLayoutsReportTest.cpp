@@ -2,6 +2,7 @@
 
 #include "optimizer/CuttingGraphics/BoardGraphicsItem.h"
 #include "optimizer/CuttingGraphics/CuttingLayoutDrawingControl.h"
+#include "optimizer/ui/OptimizerDialog.h"
 #include "ui/optimized-layouts-report/OLRTableWidget.h"
 
 #include <QCheckBox>
@@ -184,6 +185,36 @@ TEST_F(LayoutsPages, APictureWiderThanTheMaterialTableIsShownAtItsWidth)
     });
 }
 
+// Looking at the layouts changes nothing in the project: the report's run marks no board, adds
+// no undo step and stores no blade width, so the optimizer window still has the boards to cut.
+TEST_F(LayoutsPages, TheReportLeavesTheProjectAsItWas)
+{
+    project->bladeWidth = 0.125;
+    const int commands = controller->commandCounter();
+    launch([&](OptimizedLayoutsReportDialog& report) { EXPECT_EQ(report.pageCount(), 4); });
+
+    EXPECT_EQ(controller->commandCounter(), commands) << "no undo step";
+    int boards = 0;
+    project->forEachChild([&boards](IEntity& entity) {
+        if (auto* board = dynamic_cast<CBoard*>(&entity)) {
+            ++boards;
+            EXPECT_FALSE(board->getAuxiliaryData(kOptimizedBoardDataKey).toBool()) << board->getName();
+        }
+        return true;
+    });
+    EXPECT_EQ(boards, 5);
+    EXPECT_DOUBLE_EQ(project->bladeWidth, 0.125) << "not the metric list's first entry";
+
+    QTemporaryDir settings;
+    const QString dataFolder = Config::instance()->m_dataFolder;
+    Config::instance()->m_dataFolder = settings.path();
+    auto* window = new OptimizerDialog;
+    window->show();
+    EXPECT_TRUE(window->form().cuttingLayoutWidget->hasItemsToOptimize());
+    delete window;
+    Config::instance()->m_dataFolder = dataFolder;
+}
+
 TEST_F(LayoutsPages, CancellingTheGroupsShowsNoReport)
 {
     bool shown = false;
@@ -209,6 +240,19 @@ TEST_F(LayoutsPages, AStockSizeWhoseMaterialIsGoneKeepsItsRowWithDashes)
     });
 }
 
+// A material kept in inches, cut in a metric project: its size is given in millimetres.
+TEST_F(LayoutsPages, AMaterialKeptInInchesIsSizedInMillimetres)
+{
+    const int inches = material("Inch ply", 1, 48, 96, 0.75, 2, eUnits::eImperial);
+    board("Shelf", inches, 1200, 600, 19.05);
+    launch([&](OptimizedLayoutsReportDialog& report) {
+        QStringList sizes;
+        for (const auto& page : report.pages())
+            sizes << page.materialRow.at(2);
+        EXPECT_TRUE(sizes.contains("1219.2 x 2438.4 x 19.05")) << sizes.join(", ").toStdString();
+    });
+}
+
 class ImperialLayouts : public LayoutsReport
 {
 protected:
@@ -230,6 +274,20 @@ TEST_F(ImperialLayouts, SizesAreFractions)
         const QStringList& door = report.pages()[0].partRows[0];
         EXPECT_TRUE(door.at(4) == "23 1/2 x 15 3/4" || door.at(4) == "15 3/4 x 23 1/2") << door.at(4).toStdString();
         EXPECT_TRUE(door.at(5) == "23 1/2 x 15 3/4" || door.at(5) == "15 3/4 x 23 1/2") << door.at(5).toStdString();
+    });
+}
+
+// A material kept in millimetres, cut in an imperial project: its size is given in inches.
+TEST_F(ImperialLayouts, AMaterialKeptInMillimetresIsSizedInInches)
+{
+    const int metric = material("Metric ply", 1, 1220, 2440, 19.05, 2, eUnits::eMetric);
+    board("Shelf", metric, 30, 20, 0.75);
+    launch([&](OptimizedLayoutsReportDialog& report) {
+        ASSERT_EQ(report.pageCount(), 2);
+        QStringList sizes;
+        for (const auto& page : report.pages())
+            sizes << page.materialRow.at(2);
+        EXPECT_TRUE(sizes.contains("48.0315 x 96.063 x 0.75")) << sizes.join(", ").toStdString();
     });
 }
 

@@ -6,16 +6,21 @@
 #include "optimizer/ui/OTVTreeItem.h"
 #include "optimizer/ui/OTVTreeModel.h"
 
+#include "Reporting/CReportTableProvider.h"
 #include "Widgets/PVDoubleSpinBox.h"
+
+#include "CDatabase.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QLabel>
+#include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QTreeView>
 
@@ -64,6 +69,13 @@ protected:
             QTest::qWait(10);
         return condition();
     }
+
+    // A run as the optimizer window starts it, waited for.
+    void runAsTheWindowDoes()
+    {
+        widget->startOptimizationInBackground();
+        ASSERT_TRUE(waitFor([this] { return !widget->isOptimizing(); }));
+    }
 };
 
 TEST_F(LayoutWidget, ACompletedRunMarksEveryCheckedBoardAndOneUndoTakesAllMarksBack)
@@ -73,7 +85,7 @@ TEST_F(LayoutWidget, ACompletedRunMarksEveryCheckedBoardAndOneUndoTakesAllMarksB
     uncheck(boards[2]);
     QSignalSpy complete(widget.get(), &CuttingLayoutWidget::optimizationComplete);
 
-    widget->startOptimization();
+    runAsTheWindowDoes();
 
     EXPECT_EQ(complete.count(), 1);
     EXPECT_EQ(widget->results.count(), 2);
@@ -92,6 +104,27 @@ TEST_F(LayoutWidget, ACompletedRunMarksEveryCheckedBoardAndOneUndoTakesAllMarksB
     for (const CBoard* board : boards)
         EXPECT_FALSE(marked(board)) << board->getName();
     EXPECT_FALSE(controller->isUndoAvailable()) << "one undo step for the whole run";
+}
+
+// Reports and the automatic size picker run the engine to read its layouts; looking at them
+// changes nothing in the project.
+TEST_F(LayoutWidget, ABlockingRunLeavesTheProjectAsItWas)
+{
+    addThreeSheetsOfBoards();
+    project->bladeWidth = 0.125;
+    project->trimWidth = 0.0;
+    makeWidget();
+    ui().trimWidthSpinBox->setValue(10);
+
+    widget->startOptimization();
+
+    EXPECT_GT(widget->results.count(), 0);
+    for (const CBoard* board : boards)
+        EXPECT_FALSE(marked(board)) << board->getName();
+    EXPECT_FALSE(controller->isUndoAvailable()) << "no undo step";
+    EXPECT_DOUBLE_EQ(project->bladeWidth, 0.125) << "a metric 0.125 is no entry of the list, and stays";
+    EXPECT_DOUBLE_EQ(project->trimWidth, 0.0);
+    EXPECT_TRUE(widget->hasItemsToOptimize()) << "the parts tree keeps its Optimize marks";
 }
 
 TEST_F(LayoutWidget, WithNothingCheckedTheEngineIsNotCalledAndNothingIsMarked)
@@ -196,7 +229,7 @@ TEST_F(LayoutWidget, BoardsPlacedNowhereAreNamedUnderTheControls)
     addBoard("Shelf", 400, 300);
     addBoard("Worktop", 3000, 600);
     makeWidget();
-    widget->startOptimization();
+    runAsTheWindowDoes();
     EXPECT_TRUE(ui().runWarningLabel->isVisible());
     EXPECT_TRUE(ui().runWarningLabel->text().contains("Worktop"));
     EXPECT_FALSE(ui().runWarningLabel->text().contains("Shelf"));
@@ -218,7 +251,7 @@ TEST_F(LayoutWidget, AGroupWhoseSolveThrowsEndsTheRunAndKeepsTheGroupsBefore)
     engine->throwingSolve = 2;
     QSignalSpy complete(widget.get(), &CuttingLayoutWidget::optimizationComplete);
 
-    widget->startOptimization();
+    runAsTheWindowDoes();
 
     EXPECT_EQ(engine->solves, 2) << "the group after the failed one is not run";
     ASSERT_EQ(widget->results.count(), 1);
@@ -370,7 +403,7 @@ TEST_F(LayoutWidget, MetricBladeWidthsAreMillimetresAndANewProjectStartsOnTheFir
 
     blades->setCurrentIndex(2);
     ui().trimWidthSpinBox->setValue(10);
-    widget->startOptimization();
+    runAsTheWindowDoes();
     EXPECT_DOUBLE_EQ(project->bladeWidth, 4.0);
     EXPECT_DOUBLE_EQ(project->trimWidth, 10.0);
     makeWidget();
@@ -399,5 +432,93 @@ TEST_F(ImperialLayoutWidget, BladeWidthsAreFractionsOfAnInchAndAStoredZeroReadsA
     makeWidget();
     EXPECT_EQ(ui().bladeWidthComboBox->currentIndex(), 4);
 }
+
+} // namespace
+
+namespace {
+
+// ---- stock sheets and offcuts: the Cost row and the purchase list by one rule
+
+struct StockCase
+{
+    const char* name;
+    eUnits units;
+    double stockWidth;
+    double stockLength;
+    // The stock sheet as the engine hands it back: floored to its grid of 1/10000.
+    double sheetWidth;
+    double sheetLength;
+};
+
+class StockOrOffcut : public LayoutWidget, public ::testing::WithParamInterface<StockCase>
+{
+protected:
+    eUnits units() const override { return GetParam().units; }
+
+    // Two stock sheets and one sheet cut from the group's offcut, turned.
+    OptimizationResults results() const
+    {
+        const StockCase& row = GetParam();
+        OptimizationGroup group;
+        group.stockSize = stock;
+        group.stockSize.width = row.stockWidth;
+        group.stockSize.height = row.stockLength;
+        group.stockSize.costPerUnit = 55.0f;
+        group.sizeId = 3;
+        group.offcuts.append({QSizeF(row.stockWidth / 2, row.stockLength / 3), 0});
+        group.engineScale = 10000;
+        OptimizationResults sheets;
+        const std::pair<double, double> sizes[] = {{row.sheetWidth, row.sheetLength},
+                                                    {row.stockLength / 3, row.stockWidth / 2},
+                                                    {row.sheetWidth, row.sheetLength}};
+        for (const auto& size : sizes) {
+            sheets.sheetGroups.push_back(group);
+            sheets.sheetSizes.push_back(size);
+            sheets.sheetUsedAreas.push_back(0.0);
+            sheets.sheetPieces.emplace_back();
+            sheets.totalArea += size.first * size.second;
+        }
+        return sheets;
+    }
+
+    static QString sqlite(const QString& path, const QString& sql)
+    {
+        QProcess process;
+        process.start(QStringLiteral("sqlite3"), {path, sql});
+        EXPECT_TRUE(process.waitForFinished(30000));
+        return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+    }
+};
+
+TEST_P(StockOrOffcut, TheCostRowAndThePurchaseListBuyTheSameSheets)
+{
+    makeWidget();
+    widget->results = results();
+    widget->applyFilters();
+    std::vector<double> perSheet;
+    for (int sheet = 0; sheet < 3; ++sheet) {
+        perSheet.push_back(ui().costPerSheetSpinBox->value());
+        widget->onNext();
+    }
+    EXPECT_EQ(perSheet, (std::vector<double>{55.0, 0.0, 55.0})) << "the offcut costs nothing";
+    EXPECT_DOUBLE_EQ(ui().costOverallSpinBox->value(), 110.0);
+
+    QTemporaryDir folder;
+    const QString path = folder.filePath("purchase.db3");
+    {
+        CDatabase database(QStringLiteral("stock-or-offcut"), path);
+        ASSERT_TRUE(reporting::CReportTableProvider::exportOptimizedLayoutsToDB(widget->results, &database));
+    }
+    EXPECT_EQ(sqlite(path, "SELECT COUNT(*) FROM purchase_list"), "2") << "exactly the stock sheets";
+    EXPECT_EQ(sqlite(path, "SELECT SUM(sheet_cost_per_unit) FROM purchase_list").toDouble(),
+              ui().costOverallSpinBox->value())
+        << "their sum is the overall Cost";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LayoutWidget, StockOrOffcut,
+    ::testing::Values(StockCase{"Millimetres", eUnits::eMetric, 1219.37, 2440, 1219.3699, 2440},
+                      StockCase{"Inches", eUnits::eImperial, 48.03125, 96, 48.0312, 96}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

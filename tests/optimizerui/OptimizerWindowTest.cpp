@@ -1,6 +1,7 @@
 #include "OptimizerWindowFixture.h"
 
 #include "optimizer/ui/OptimizerDialogForm.h"
+#include "optimizer/CuttingGraphics/CuttingLayoutDrawingControl.h"
 
 #include "CDatabase.h"
 #include "IDatabaseLocations.h"
@@ -10,13 +11,18 @@
 #include "ui/materials/MaterialsDialog.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QCheckBox>
+#include <QDoubleSpinBox>
+#include <QGraphicsView>
 #include <QDir>
 #include <QLabel>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <functional>
 
 namespace {
 
@@ -367,5 +373,235 @@ TEST_F(PurchaseList, AListThatCannotBeWrittenIsWarnedAndNoReportOpens)
     EXPECT_EQ(prompt->warnings[0].title, "Purchase List");
     EXPECT_FALSE(reportNoted());
 }
+
+} // namespace
+
+namespace {
+
+// A run the window starts replaces only its queued groups: the layouts shown stay, paged and
+// filtered, until the new ones are applied.
+class LayoutsDuringARun;
+
+struct RunTrigger
+{
+    const char* name;
+    std::function<void(LayoutsDuringARun&)> start;
+};
+
+class LayoutsDuringARun : public PurchaseList, public ::testing::WithParamInterface<RunTrigger>
+{
+public:
+    void clickOptimizeButton() { clickOptimize(); }
+    void requestCut() { emit list()->CutRequest(); }
+    void purchaseListAfterASizeChange()
+    {
+        changeSize(qobject_cast<QComboBox*>(listTree()->itemWidget(listGroup("Birch ply"), Col::kMaterialSize)));
+        clickPurchaseList();
+    }
+
+protected:
+    // The sheet's drawing, without the pager and progress bar floating over it.
+    QImage drawing() const
+    {
+        auto* view = layoutForm().drawingLayoutWidget->findChild<QGraphicsView*>();
+        return view ? view->viewport()->grab().toImage() : QImage();
+    }
+
+    // The share of pixels two drawings have alike; a repaint may differ in an edge's
+    // smoothing, a sheet shown or not differs in most of them.
+    static double sharedPixels(const QImage& a, const QImage& b)
+    {
+        if (a.size() != b.size() || a.isNull())
+            return 0.0;
+        long same = 0;
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x)
+                same += a.pixel(x, y) == b.pixel(x, y);
+        return double(same) / (double(a.width()) * a.height());
+    }
+};
+
+TEST_P(LayoutsDuringARun, StayShownPagedAndFilteredUntilTheNewOnesCome)
+{
+    open();
+    optimize();
+    ASSERT_EQ(layout().results.count(), 3);
+    QTest::mouseClick(layoutForm().nextButton, Qt::LeftButton);
+    ASSERT_EQ(layoutForm().sheetNumberLabel->text(), "2/3");
+    const QImage secondSheet = drawing();
+    const int solves = engine->solves;
+
+    engine->block = true;
+    GetParam().start(*this);
+    ASSERT_TRUE(window->isRunning());
+    QTRY_VERIFY_WITH_TIMEOUT(engine->waiting.load(), 20000);
+
+    EXPECT_EQ(layoutForm().sheetNumberLabel->text(), "2/3");
+    ASSERT_FALSE(secondSheet.isNull());
+    EXPECT_GT(sharedPixels(drawing(), secondSheet), 0.99) << "the drawing still shows sheet 2";
+    QTest::mouseClick(layoutForm().nextButton, Qt::LeftButton);
+    EXPECT_EQ(layoutForm().sheetNumberLabel->text(), "3/3");
+    QTest::mouseClick(layoutForm().sheetGoodsCheckBox, Qt::LeftButton);
+    EXPECT_EQ(layoutForm().sheetNumberLabel->text(), "No optimization found");
+    EXPECT_LT(sharedPixels(drawing(), secondSheet), 0.5) << "an empty drawing is told apart";
+    QTest::mouseClick(layoutForm().sheetGoodsCheckBox, Qt::LeftButton);
+    EXPECT_EQ(layoutForm().sheetNumberLabel->text(), "1/3");
+    EXPECT_EQ(layout().results.count(), 3);
+
+    engine->block = false;
+    waitForRun();
+    EXPECT_GT(engine->solves, solves) << "the new layouts come from the new run";
+    EXPECT_EQ(layout().results.count(), 3);
+    EXPECT_EQ(layoutForm().sheetNumberLabel->text(), "1/3");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    OptimizerWindow, LayoutsDuringARun,
+    ::testing::Values(RunTrigger{"Optimize", [](LayoutsDuringARun& t) { t.clickOptimizeButton(); }},
+                      RunTrigger{"CutRequest", [](LayoutsDuringARun& t) { t.requestCut(); }},
+                      RunTrigger{"PurchaseListAfterASizeChange",
+                                 [](LayoutsDuringARun& t) { t.purchaseListAfterASizeChange(); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+
+namespace {
+
+// ---- stock kept in other units than the project's
+
+struct UnitsRow
+{
+    const char* name;
+    eUnits project;
+    // The stock: the material's own size or a stored size of the material, in its own units.
+    eUnits stockUnits;
+    double stockWidth, stockLength, stockThickness;
+    bool stored;
+    // A board along the grain, in the project's units.
+    double boardLength, boardWidth, boardThickness;
+    // The offered size in the project's units; whether the board fits it.
+    double offeredWidth, offeredLength, offeredThickness;
+    bool fits;
+};
+
+class StockInOtherUnits : public PurchaseList, public ::testing::WithParamInterface<UnitsRow>
+{
+protected:
+    void SetUp() override
+    {
+        PurchaseList::SetUp();
+        m_storedSizes = Config::instance()->m_sizes;
+        Config::instance()->m_sizes.clear();
+        const UnitsRow& row = GetParam();
+        project->setUnits(row.project);
+        // The fixture's own boards are of another material, which this test leaves out.
+        for (CBoard* board : boards)
+            board->setTextureId(0);
+        if (row.stored) {
+            stockMaterial = material("Birch", 1, 1, 1, row.stockThickness, 2, row.stockUnits);
+            Config::instance()->AddSize(stockMaterial, row.stockWidth, row.stockLength, row.stockThickness, 2,
+                                        "Acme", row.stockUnits, 55.0f, 0.0f, "EUR", true, QString(), false);
+        } else {
+            stockMaterial = material("Birch", 1, row.stockWidth, row.stockLength, row.stockThickness, 2,
+                                     row.stockUnits);
+        }
+        board("Side", stockMaterial, row.boardLength, row.boardWidth, row.boardThickness);
+    }
+
+    void TearDown() override
+    {
+        Config::instance()->m_sizes = m_storedSizes;
+        PurchaseList::TearDown();
+    }
+
+    QTreeWidgetItem* sideItem() const
+    {
+        QTreeWidgetItem* group = listGroup("Birch");
+        return group && group->childCount() > 0 ? group->child(0) : nullptr;
+    }
+
+    // Where the sheet is painted in the drawing: the pixels that differ from its background.
+    QRectF drawnSheet() const
+    {
+        auto* view = layoutForm().drawingLayoutWidget->findChild<QGraphicsView*>();
+        const QImage image = view ? view->viewport()->grab().toImage() : QImage();
+        if (image.isNull())
+            return QRectF();
+        const QRgb background = image.pixel(0, 0);
+        QRect painted;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixel(x, y) != background)
+                    painted |= QRect(x, y, 1, 1);
+        return painted;
+    }
+
+    int stockMaterial = 0;
+
+private:
+    std::map<int, HeightWidth> m_storedSizes;
+};
+
+TEST_P(StockInOtherUnits, IsOfferedCutAndBoughtInTheProjectsUnits)
+{
+    const UnitsRow& row = GetParam();
+    open();
+    QTreeWidgetItem* group = listGroup("Birch");
+    ASSERT_NE(group, nullptr);
+    QComboBox* size = qobject_cast<QComboBox*>(listTree()->itemWidget(group, Col::kMaterialSize));
+    ASSERT_NE(size, nullptr);
+    ASSERT_GE(size->currentIndex(), 0);
+    const std::map<int, HeightWidth> table = Config::instance()->SizesTable();
+    const HeightWidth& offered = table.at(size->currentData().toInt());
+    EXPECT_NEAR(offered.width, row.offeredWidth, 1e-4);
+    EXPECT_NEAR(offered.height, row.offeredLength, 1e-4);
+    EXPECT_NEAR(offered.thickness, row.offeredThickness, 1e-4);
+    const bool red = sideItem()->data(Col::kFixSizes, OptimizationColumns::kFixMarkerRole).toInt()
+                     == OptimizationColumns::kDoesNotFit;
+    EXPECT_EQ(red, !row.fits);
+    EXPECT_EQ(list()->isOkEnabled(), row.fits);
+    if (!row.fits)
+        return;
+
+    optimize();
+    ASSERT_EQ(layout().results.count(), 1);
+    const auto [first, second] = layout().results.sheetSizes[0];
+    EXPECT_NEAR(first, row.offeredWidth, OptimizationResults::kSheetSizeTolerance);
+    EXPECT_NEAR(second, row.offeredLength, OptimizationResults::kSheetSizeTolerance);
+    const QRectF drawn = drawnSheet();
+    ASSERT_FALSE(drawn.isEmpty());
+    EXPECT_NEAR(std::min(drawn.width(), drawn.height()) / std::max(drawn.width(), drawn.height()),
+                std::min(first, second) / std::max(first, second), 0.02)
+        << "the sheet is drawn in its proportions";
+    EXPECT_DOUBLE_EQ(layoutForm().costPerSheetSpinBox->value(), row.stored ? 55.0 : 0.0);
+    EXPECT_DOUBLE_EQ(layoutForm().costOverallSpinBox->value(), row.stored ? 55.0 : 0.0);
+    clickPurchaseList();
+    EXPECT_NEAR(database->value("SELECT sheet_width FROM purchase_list").toDouble(), row.offeredWidth, 1e-9);
+    EXPECT_NEAR(database->value("SELECT sheet_length FROM purchase_list").toDouble(), row.offeredLength, 1e-9);
+    EXPECT_NEAR(database->value("SELECT sheet_thickness FROM purchase_list").toDouble(), row.offeredThickness, 1e-9);
+    EXPECT_EQ(database->value("SELECT ifnull(sheet_supplier, '') || '|' || sheet_cost_per_unit || '|' || "
+                                  "ifnull(sheet_currency, '') FROM purchase_list")
+                  .toString(),
+              row.stored ? "Acme|55.0|EUR" : "|0.0|");
+}
+
+constexpr double kMm = 25.4;
+
+INSTANTIATE_TEST_SUITE_P(
+    OptimizerWindow, StockInOtherUnits,
+    ::testing::Values(
+        UnitsRow{"InchMaterialFitsAMetricBoard", eUnits::eMetric, eUnits::eImperial, 48, 96, 0.75, false, 1200, 600,
+                 19.05, 1219.2, 2438.4, 19.05, true},
+        UnitsRow{"InchMaterialTooShortForAMetricBoard", eUnits::eMetric, eUnits::eImperial, 48, 96, 0.75, false,
+                 2500, 600, 19.05, 1219.2, 2438.4, 19.05, false},
+        UnitsRow{"MillimetreMaterialFitsAnImperialBoard", eUnits::eImperial, eUnits::eMetric, 1220, 2440, 19.05,
+                 false, 60, 30, 0.75, 1220 / kMm, 2440 / kMm, 0.75, true},
+        UnitsRow{"MillimetreMaterialTooNarrowForAnImperialBoard", eUnits::eImperial, eUnits::eMetric, 1220, 2440,
+                 19.05, false, 90, 50, 0.75, 1220 / kMm, 2440 / kMm, 0.75, false},
+        UnitsRow{"StoredInchSizeFitsAMetricBoard", eUnits::eMetric, eUnits::eImperial, 48, 96, 0.75, true, 1200, 600,
+                 19.05, 1219.2, 2438.4, 19.05, true},
+        UnitsRow{"StoredMillimetreSizeFitsAnImperialBoard", eUnits::eImperial, eUnits::eMetric, 1220, 2440, 19.05,
+                 true, 60, 30, 0.75, 1220 / kMm, 2440 / kMm, 0.75, true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

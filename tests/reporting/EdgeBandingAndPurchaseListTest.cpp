@@ -155,6 +155,59 @@ TEST_F(PurchaseListTest, SheetsCutFromOffcutsAndMissingMaterialsAreNotBought)
     EXPECT_EQ(stored("SELECT COUNT(*) FROM purchase_list").toInt(), 1);
 }
 
+// Volumes are board feet (144 in³) in an imperial project and cubic millimetres in a metric
+// one, the cost per volume a price per board foot or per mm³.
+struct VolumeCase
+{
+    const char* name;
+    eUnits units;
+    int sheets;
+    double width, length, thickness;
+    float costPerVolume;
+    double totalVolume;
+    double totalCostPerVolume;
+};
+
+class PurchaseListVolume : public PurchaseListTest, public ::testing::WithParamInterface<VolumeCase>
+{
+};
+
+TEST_P(PurchaseListVolume, IsInTheProjectsVolumeUnit)
+{
+    const VolumeCase& row = GetParam();
+    m_project->setUnits(row.units);
+    OptimizationResults results;
+    OptimizationGroup sheet = group(1, 4, row.width, row.length);
+    sheet.stockSize.thickness = row.thickness;
+    sheet.stockSize.costPerVolume = row.costPerVolume;
+    for (int i = 0; i < row.sheets; ++i)
+        addSheet(results, sheet);
+    ASSERT_TRUE(CReportTableProvider::exportOptimizedLayoutsToDB(results, m_database.get()));
+    const QStringList found = purchase({"Total units", "Total volume", "Total cost per vol"});
+    ASSERT_EQ(found.size(), 1);
+    const QStringList cells = found[0].split('|');
+    EXPECT_EQ(cells[0].toInt(), row.sheets);
+    EXPECT_NEAR(cells[1].toDouble(), row.totalVolume, row.totalVolume * 1e-9) << found[0].toStdString();
+    EXPECT_NEAR(cells[2].toDouble(), row.totalCostPerVolume, 1e-4) << found[0].toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PurchaseListTest, PurchaseListVolume,
+    ::testing::Values(
+        VolumeCase{"ThreeInchSheetsInBoardFeet", eUnits::eImperial, 3, 48, 96, 0.75, 2.0f, 72, 144},
+        VolumeCase{"ThreeMillimetreSheetsInCubicMillimetres", eUnits::eMetric, 3, 1220, 2440, 18, 0.0f, 160747200, 0},
+        VolumeCase{"AnInchSheetAtTwoABoardFoot", eUnits::eImperial, 1, 48, 96, 0.75, 2.0f, 24, 48},
+        VolumeCase{"TheSameSheetInAMetricProject", eUnits::eMetric, 1, 1219.2, 2438.4, 19.05,
+                   float(2.0 / 2359737.216), 1219.2 * 2438.4 * 19.05, 48}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(PurchaseListColumns, TheVolumeHeaderNamesItsUnit)
+{
+    EXPECT_EQ(CReportTableProvider::volumeTitle("Total volume", eUnits::eImperial), "Total volume (board feet)");
+    EXPECT_EQ(CReportTableProvider::volumeTitle("Total volume", eUnits::eMetric), QString::fromUtf8("Total volume (mm\u00B3)"));
+    EXPECT_EQ(CReportTableProvider::volumeTitle("Total cost per vol", eUnits::eMetric), "Total cost per vol");
+}
+
 TEST_F(PurchaseListTest, SecondExportReplacesTheFirst)
 {
     OptimizationResults first;

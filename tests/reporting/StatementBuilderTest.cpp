@@ -82,13 +82,14 @@ TEST(StatementBuilder, NoProjectMeansNoConditionAndNoSubstitutedDivisor)
     EXPECT_TRUE(purchase.buildStatement({119}, {}, QString(), nullptr).sql.contains("volume_multiplier"));
 }
 
-TEST(StatementBuilder, ImperialVolumesAreDividedByTwelve)
+// Cubic inches become board feet (144 in³); cubic millimetres stay as they are.
+TEST(StatementBuilder, ImperialVolumesAreBoardFeet)
 {
     CReportTableProvider provider(ePurchaseListReport);
     CProject project;
     project.setUnits(eUnits(1));
     const QString imperial = provider.buildStatement({119, 121}, {}, QString(), &project).sql;
-    EXPECT_EQ(imperial.count("/ 12"), 2);
+    EXPECT_EQ(imperial.count("/ 144"), 2);
     project.setUnits(eUnits(0));
     const QString metric = provider.buildStatement({119, 121}, {}, QString(), &project).sql;
     EXPECT_EQ(metric.count("/ 1"), 2);

@@ -153,7 +153,8 @@ protected:
                     EXPECT_EQ(combo->currentText(), QStringLiteral("Yard"));
                     step(dialog, *combo);
                     for (int column = 0; column < table.columnCount(); ++column)
-                        row[table.item(0, column)->text()] = table.item(1, column) ? table.item(1, column)->text() : "";
+                        row[reporting::reporting_table_widget::column_key(table.model(), column)] =
+                            table.item(1, column) ? table.item(1, column)->text() : "";
                 });
         EXPECT_EQ(m_shown, 1) << (m_prompt->boxes.empty() ? std::string() : m_prompt->boxes.front().text.toStdString());
         return row;
@@ -179,8 +180,13 @@ TEST_F(PurchaseListPreview, PickingTheSizeRewritesTheRowFromItsCurrentValues)
             const reporting::reporting_table_widget& table = *dialog.table();
             EXPECT_TRUE(dialog.view()->isColumnHidden(table.columnCount() - 1));
             EXPECT_EQ(table.item(0, table.columnCount() - 1)->text(), QStringLiteral("Hidden Size Id"));
-            for (int column = 0; column < table.columnCount(); ++column)
-                before[table.item(0, column)->text()] = table.item(1, column)->text();
+            QStringList labels;
+            for (int column = 0; column < table.columnCount(); ++column) {
+                labels << table.item(0, column)->text();
+                before[reporting::reporting_table_widget::column_key(table.model(), column)] = table.item(1, column)->text();
+            }
+            EXPECT_TRUE(labels.contains(QString::fromUtf8("Total volume (mm\u00B3)")))
+                << "the header names the volume's unit: " << labels.join(", ").toStdString();
             material()->setCostPerUnit(12.5);
             clickFirstSize(combo);
         });
@@ -192,6 +198,40 @@ TEST_F(PurchaseListPreview, PickingTheSizeRewritesTheRowFromItsCurrentValues)
     EXPECT_EQ(row.at("Supplier"), QString()) << "the size's own supplier";
     for (const char* kept : {"Material name", "Total units", "Total volume"})
         EXPECT_EQ(row.at(kept), before.at(kept)) << kept;
+}
+
+// Stored sizes of the sheet's material and dimensions, from two suppliers, are offered beside
+// the material's own; picking one rewrites the row from that supplier's costs.
+TEST_F(PurchaseListPreview, PickingAnotherSuppliersSizeRewritesTheRowsCosts)
+{
+    const IMaterial& birch = *material();
+    Config* config = Config::instance();
+    const std::map<int, HeightWidth> kept = config->m_sizes;
+    const int acme = config->AddSize(birch.getId(), birch.width(), birch.length(), birch.thickness(), 2, "Acme",
+                                     birch.units(), 55, 0, "EUR", true, "", false);
+    const int yard = config->AddSize(birch.getId(), birch.width(), birch.length(), birch.thickness(), 2, "Yard",
+                                     birch.units(), 50, 1, "USD", true, "", false);
+    const std::map<QString, QString> row = pickInPreview(
+        {"Supplier", "Cost per unit", "Total units", "Total cost per unit", "Currency", "Total volume",
+         "Total cost per vol"},
+        [&](ReportVisualizerDialog&, StandInStockSizeCombo& combo) {
+            combo.showPopup();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(combo.picker()));
+            QTableWidget* picker = combo.picker();
+            ASSERT_EQ(picker->rowCount(), 3) << "the material's own size, Acme's and Yard's";
+            EXPECT_EQ(picker->item(1, 0)->text(), "Acme");
+            EXPECT_EQ(picker->item(1, 0)->data(Qt::UserRole).toInt(), Config::kStoredSizeKeyBase + acme);
+            ASSERT_EQ(picker->item(2, 0)->text(), "Yard");
+            QTest::mouseClick(picker->viewport(), Qt::LeftButton, {}, picker->visualItemRect(picker->item(2, 0)).center());
+        });
+    config->m_sizes = kept;
+    EXPECT_EQ(row.at("Supplier"), "Yard");
+    EXPECT_EQ(row.at("Cost per unit"), "50");
+    EXPECT_EQ(row.at("Currency"), "USD");
+    EXPECT_EQ(row.at("Total cost per unit"), "150.00");
+    EXPECT_EQ(row.at("Total cost per vol"), QString::number(row.at("Total volume").toDouble(), 'f', 2))
+        << "recomputed from the volume, its column found by its key";
+    EXPECT_EQ(row.at("Hidden Size Id"), QString::number(Config::kStoredSizeKeyBase + yard));
 }
 
 TEST_F(PurchaseListPreview, ATotalLeftOfItsQuantityIsRecomputedToo)

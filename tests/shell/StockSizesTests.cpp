@@ -1,6 +1,8 @@
 #include "TestSupport.h"
 
 #include "Model/CMaterial.h"
+#include "Model/CModel.h"
+#include "Model/CProject.h"
 #include "Model/IModel.h"
 #include "Shell/Config.h"
 #include "commands/IController.h"
@@ -293,6 +295,9 @@ TEST(StockSizes, SizesTableHasOneSizeForEachMaterialOfTheModelByItsKey)
 {
     IController* controller = GET_CONTROLLER();
     controller->newModel();
+    auto* project = new CProject;
+    project->setUnits(kMetric);
+    static_cast<CModel*>(controller->accessModel())->setCurrentProject(project);
     EntityCollection<IMaterial>& materials = controller->accessModel()->getTextures();
     for (int key : {7, 3}) {
         auto material = std::make_unique<CMaterial>();
@@ -324,4 +329,115 @@ TEST(StockSizes, SizesTableHasOneSizeForEachMaterialOfTheModelByItsKey)
     EXPECT_TRUE(size.supplier.isEmpty() && size.currency.isEmpty() && size.notes.isEmpty());
     EXPECT_EQ(table.at(3).materialId, 103);
     EXPECT_EQ(config.m_sizes.size(), 1u) << "the stored sizes are left alone";
+}
+
+namespace
+{
+constexpr int kUnknownUnits = 5;
+constexpr double kCubicMillimetresPerBoardFoot = 2359737.216;
+
+// A material of the model, kept in the given units.
+void addMaterial(EntityCollection<IMaterial>& materials, int key, int id, int units, double width, double length,
+                 double thickness)
+{
+    auto material = std::make_unique<CMaterial>();
+    material->setId(id);
+    material->setName("Birch " + std::to_string(id));
+    material->setWidth(width);
+    material->setLength(length);
+    material->setThickness(thickness);
+    material->setUnits(units);
+    material->setCostPerUnit(30);
+    ASSERT_EQ(materials.insert(std::move(material), key), key);
+}
+
+HeightWidth stored(int materialId, int units, double width, double length, double thickness, float costPerVolume)
+{
+    return HeightWidth{materialId, width, length, thickness, 2, "Acme", units, 55.0f, costPerVolume, "EUR", true, "n"};
+}
+
+struct UnitsCase
+{
+    const char* name;
+    int projectUnits;
+    HeightWidth size;
+    double width, length, thickness;
+    double costPerVolume;
+};
+
+class SizesTableUnits : public ::testing::TestWithParam<UnitsCase>
+{
+};
+} // namespace
+
+TEST_P(SizesTableUnits, GivesEveryStoredSizeInTheProjectsUnits)
+{
+    const UnitsCase& row = GetParam();
+    IController* controller = GET_CONTROLLER();
+    controller->newModel();
+    auto* project = new CProject;
+    project->setUnits(row.projectUnits);
+    static_cast<CModel*>(controller->accessModel())->setCurrentProject(project);
+    addMaterial(controller->accessModel()->getTextures(), 2, 102, row.size.units, 10, 20, 1);
+    Config config;
+    HeightWidth size = row.size;
+    size.materialId = 102;
+    config.m_sizes.emplace(4, size);
+    const std::map<int, HeightWidth> table = config.SizesTable();
+    controller->newModel();
+
+    ASSERT_EQ(table.count(Config::kStoredSizeKeyBase + 4), 1u);
+    const HeightWidth& given = table.at(Config::kStoredSizeKeyBase + 4);
+    EXPECT_NEAR(given.width, row.width, 1e-9);
+    EXPECT_NEAR(given.height, row.length, 1e-9);
+    EXPECT_NEAR(given.thickness, row.thickness, 1e-9);
+    EXPECT_NEAR(given.costPerVolume, row.costPerVolume, row.costPerVolume * 1e-6);
+    EXPECT_EQ(given.units, row.projectUnits);
+    EXPECT_EQ(given.costPerUnit, 55.0f) << "a price per sheet is not converted";
+    EXPECT_EQ(given.supplier, "Acme");
+    EXPECT_EQ(given.currency, "EUR");
+    EXPECT_EQ(config.m_sizes.at(4).units, row.size.units) << "the stored size itself is left alone";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    StockSizes, SizesTableUnits,
+    ::testing::Values(
+        UnitsCase{"InchSizeInAMetricProject", kMetric, stored(0, kImperial, 48, 96, 0.75, 2.0f), 1219.2, 2438.4,
+                  19.05, 2.0 / kCubicMillimetresPerBoardFoot},
+        UnitsCase{"MillimetreSizeInAnImperialProject", kImperial, stored(0, kMetric, 1220, 2440, 19.05, 1e-6f),
+                  1220 / 25.4, 2440 / 25.4, 0.75, 1e-6 * kCubicMillimetresPerBoardFoot},
+        UnitsCase{"SizeInTheProjectsUnits", kMetric, stored(0, kMetric, 1220, 2440, 18, 3.0f), 1220, 2440, 18, 3.0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(StockSizes, SizesTableListsEachMaterialsStoredSizesThenItsOwnUnderOneIdSpace)
+{
+    IController* controller = GET_CONTROLLER();
+    controller->newModel();
+    auto* project = new CProject;
+    project->setUnits(kMetric);
+    static_cast<CModel*>(controller->accessModel())->setCurrentProject(project);
+    EntityCollection<IMaterial>& materials = controller->accessModel()->getTextures();
+    addMaterial(materials, 0, 100, kMetric, 1220, 2440, 18);
+    addMaterial(materials, 1, 101, kImperial, 48, 96, 0.75);
+    addMaterial(materials, 2, 102, kUnknownUnits, 1, 1, 1);
+    Config config;
+    config.m_sizes.emplace(0, stored(101, kMetric, 1220, 3050, 18, 0));
+    config.m_sizes.emplace(1, stored(100, kMetric, 1220, 3050, 18, 0));
+    config.m_sizes.emplace(2, stored(100, kUnknownUnits, 1220, 3050, 18, 0));
+    config.m_sizes.emplace(3, stored(999, kMetric, 1220, 3050, 18, 0));
+    const std::map<int, HeightWidth> table = config.SizesTable();
+    controller->newModel();
+
+    std::vector<int> keys;
+    for (const auto& entry : table)
+        keys.push_back(entry.first);
+    const int base = Config::kStoredSizeKeyBase;
+    EXPECT_EQ(keys, (std::vector<int>{0, 1, base + 0, base + 1}))
+        << "own sizes under their material keys, stored ones beside them; sizes of unknown units and "
+           "of materials outside the model left out";
+    EXPECT_TRUE(Config::isStoredSizeKey(base + 1));
+    EXPECT_FALSE(Config::isStoredSizeKey(1));
+    EXPECT_EQ(table.at(base + 0).materialId, 101);
+    EXPECT_NEAR(table.at(1).width, 1219.2, 1e-9) << "a material's own size is converted too";
+    EXPECT_EQ(table.at(1).units, kMetric);
 }

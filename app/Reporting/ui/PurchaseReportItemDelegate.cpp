@@ -1,5 +1,6 @@
 #include "Reporting/ui/PurchaseReportItemDelegate.h"
 
+#include "Reporting/reporting_table_widget.h"
 #include "Reporting/ui/StockSizeComboHooks.h"
 #include "Shell/Config.h"
 
@@ -14,7 +15,7 @@ constexpr int kBoldAbove = 57;
 
 QString column_title(const QAbstractItemModel* model, int column)
 {
-    return model->index(0, column).data(Qt::DisplayRole).toString();
+    return reporting_table_widget::column_key(model, column);
 }
 
 int size_id_column(const QAbstractItemModel* model) { return model->columnCount() - 1; }

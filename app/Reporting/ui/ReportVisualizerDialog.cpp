@@ -241,7 +241,8 @@ void ReportVisualizerDialog::build_from_query(QSqlQuery& query, bool boardsOnly)
     if (m_numbering)
         m_table->set_column_label(0, kNumberingLabel);
     for (int i = 0; i < shown; ++i)
-        m_table->set_column_label(i + offset, record.fieldName(i));
+        m_table->set_column_label(i + offset, CReportTableProvider::volumeTitle(record.fieldName(i), project->getUnits()),
+                                  record.fieldName(i));
     const bool imperial = project->getUnits() == 1;
     int counter = 1;
     for (bool more = query.first(); more; more = query.next()) {

@@ -19,7 +19,6 @@
 #include "ui/materials/MaterialsDialog.h"
 #include "ui/materials/ReplaceMaterialDialog.h"
 #include "ui/misc/MainWindow.h"
-#include "ui/misc/NotInThisVersion.h"
 #include "ui/misc/PVSplashScreen.h"
 #include "ui/dialogs/GetUserInfoDialog.h"
 #include "ui/onboarding/Onboarding.h"
@@ -275,11 +274,6 @@ bool MainWindowController::saveBeforeQuit(const QString& title)
                                        "3D?\nAll unsaved work will be lost."),
                                     {tr("Yes"), tr("No")}, -1, 1);
     return answer == 0;
-}
-
-void MainWindowController::informNotInThisVersion(const QString& dialog)
-{
-    ::informNotInThisVersion(m_prompt, dialog);
 }
 
 // Each opening gets a new dialog, built over the project as it is now. A closed one is freed:

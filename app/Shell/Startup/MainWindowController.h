@@ -77,7 +77,6 @@ private:
     void followScreenChanges(IRenderEngine* engine);
     void updateTitle();
     bool saveBeforeQuit(const QString& title);
-    void informNotInThisVersion(const QString& dialog);
     // The one dialog of the class, made by the factory when there is none yet (a factory that
     // makes none leaves the registry as it was).
     template <class Dialog>

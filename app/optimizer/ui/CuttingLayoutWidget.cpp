@@ -77,15 +77,6 @@ void keepSpaceWhenHidden(QWidget* widget)
     widget->setSizePolicy(policy);
 }
 
-// The stock's cost for a sheet of the stock's own size; a sheet cut from an offcut costs nothing.
-double sheetCost(const OptimizationResults& sheets, int sheet)
-{
-    const HeightWidth& stock = sheets.sheetGroups[sheet].stockSize;
-    const auto& size = sheets.sheetSizes[sheet];
-    const bool stockSheet = size.first == stock.width && size.second == stock.height;
-    return stockSheet ? stock.costPerUnit : 0.0;
-}
-
 } // namespace
 
 CuttingLayoutWidget::CuttingLayoutWidget(QWidget* parent, EngineFactory factory) : QWidget(parent)
@@ -192,9 +183,14 @@ void CuttingLayoutWidget::addOptimizationGroup(int sizeId, const std::vector<CBo
     m_groups.push_back(std::move(group));
 }
 
-void CuttingLayoutWidget::clear()
+void CuttingLayoutWidget::clearGroups()
 {
     m_groups.clear();
+}
+
+void CuttingLayoutWidget::clear()
+{
+    clearGroups();
     results.Clear();
     filteredResults.Clear();
     loadView(0, false);
@@ -348,7 +344,7 @@ void CuttingLayoutWidget::startOptimization(bool onlyChecked)
     if (refuseWhileRunning())
         return;
     const PreparedRun run = prepare(onlyChecked);
-    apply(run, m_task->solveNow(run.jobs));
+    apply(run, m_task->solveNow(run.jobs), eLeaveProject);
 }
 
 void CuttingLayoutWidget::startOptimizationInBackground(bool onlyChecked)
@@ -357,7 +353,7 @@ void CuttingLayoutWidget::startOptimizationInBackground(bool onlyChecked)
         return;
     m_running = prepare(onlyChecked);
     if (m_running.jobs.empty()) {
-        apply(m_running, CuttingSolveTask::Outcome());
+        apply(m_running, CuttingSolveTask::Outcome(), eChangeProject);
         return;
     }
     setRunning(true);
@@ -367,7 +363,7 @@ void CuttingLayoutWidget::startOptimizationInBackground(bool onlyChecked)
 void CuttingLayoutWidget::onBackgroundFinished()
 {
     setRunning(false);
-    apply(m_running, m_task->takeOutcome());
+    apply(m_running, m_task->takeOutcome(), eChangeProject);
     m_running = PreparedRun();
 }
 
@@ -414,11 +410,12 @@ void CuttingLayoutWidget::enableResultButtons()
     m_form.verifyButton->setEnabled(any);
 }
 
-void CuttingLayoutWidget::apply(const PreparedRun& run, const CuttingSolveTask::Outcome& outcome)
+void CuttingLayoutWidget::apply(const PreparedRun& run, const CuttingSolveTask::Outcome& outcome,
+                                RunEffect effect)
 {
     m_itemsToOptimize = run.itemsToOptimize;
     results.Clear();
-    storeWidths(run);
+    storeWidths(run, effect);
     IModel* model = currentModel();
     const std::map<ItemIdentifier, const OTVTreeItem*> rows =
         m_treeModel ? m_treeModel->itemsByIdentifier() : std::map<ItemIdentifier, const OTVTreeItem*>();
@@ -438,7 +435,7 @@ void CuttingLayoutWidget::apply(const PreparedRun& run, const CuttingSolveTask::
     };
     for (std::size_t i = 0; i < outcome.solutions.size(); ++i)
         CuttingRun::apply(run.jobs[i], outcome.solutions[i], results, facts, present);
-    if (!outcome.solutions.empty())
+    if (!outcome.solutions.empty() && effect == eChangeProject)
         markOptimizedBoards();
     m_currentSheet = 0;
     applyFiltersWithNoSheetReset();
@@ -449,10 +446,12 @@ void CuttingLayoutWidget::apply(const PreparedRun& run, const CuttingSolveTask::
     emit runEnded();
 }
 
-void CuttingLayoutWidget::storeWidths(const PreparedRun& run)
+void CuttingLayoutWidget::storeWidths(const PreparedRun& run, RunEffect effect)
 {
     m_bladeWidth = run.bladeWidth;
     m_trimWidth = run.trimWidth;
+    if (effect != eChangeProject)
+        return;
     if (CProject* project = currentProject()) {
         project->bladeWidth = run.bladeWidth;
         project->trimWidth = run.trimWidth;
@@ -537,7 +536,7 @@ void CuttingLayoutWidget::applyFiltersWithNoSheetReset()
     m_form.wasteOverallSpinBox->setValue(filteredResults.count() > 0 ? 1.0 - used : 0.0);
     double cost = 0.0;
     for (int sheet = 0; sheet < filteredResults.count(); ++sheet)
-        cost += sheetCost(filteredResults, sheet);
+        cost += filteredResults.sheetCost(sheet);
     m_form.costOverallSpinBox->setValue(cost);
 }
 
@@ -571,7 +570,7 @@ void CuttingLayoutWidget::loadView(int sheet, bool showDimensions)
     const double used = filteredResults.usedRatio(sheet);
     m_form.utilizedPerSheetSpinBox->setValue(used);
     m_form.wastePerSheetSpinBox->setValue(1.0 - used);
-    m_form.costPerSheetSpinBox->setValue(sheetCost(filteredResults, sheet));
+    m_form.costPerSheetSpinBox->setValue(filteredResults.sheetCost(sheet));
 }
 
 void CuttingLayoutWidget::setSheetNumber(int sheet)

@@ -19,10 +19,12 @@ class OTVTreeModel;
 class QItemSelection;
 class QTimer;
 
-// Queues material groups, runs the cutting engine over them, marks the boards it took with one
-// undoable command, and shows the layouts sheet by sheet beside the parts tree. A run either
-// blocks (startOptimization, for hidden callers that read results at once) or goes to a
-// worker with a progress bar and Cancel (startOptimizationInBackground).
+// Queues material groups, runs the cutting engine over them and shows the layouts sheet by sheet
+// beside the parts tree. A run either blocks (startOptimization, for hidden callers that read
+// results at once: reports, the automatic size picker) or goes to a worker with a progress bar
+// and Cancel (startOptimizationInBackground, the optimizer window's runs). Only a background
+// run changes the project: it marks the boards it took with one undoable command and stores
+// its blade and trim widths in the project; a blocking run leaves the project as it was.
 class CuttingLayoutWidget : public QWidget
 {
     Q_OBJECT
@@ -37,6 +39,8 @@ public:
     void addOptimizationGroup(int sizeId, const std::vector<CBoard*>& boards, const HeightWidth& stockSize,
                               const QList<QPair<QSizeF, int>>& offcuts);
     void clear();
+    // Empties the queue only: the last run's layouts stay shown until the next run is applied.
+    void clearGroups();
     bool hasItemsToOptimize() const;
     // The parts tree checks again the boards that runs marked optimized.
     void checkOptimizedItems();
@@ -101,9 +105,15 @@ private:
     void fillBladeWidths(const CProject& project);
     void setupTreeView();
     bool refuseWhileRunning();
+    enum RunEffect
+    {
+        eLeaveProject,
+        eChangeProject
+    };
+
     PreparedRun prepare(bool onlyChecked);
-    void apply(const PreparedRun& run, const CuttingSolveTask::Outcome& outcome);
-    void storeWidths(const PreparedRun& run);
+    void apply(const PreparedRun& run, const CuttingSolveTask::Outcome& outcome, RunEffect effect);
+    void storeWidths(const PreparedRun& run, RunEffect effect);
     void markOptimizedBoards();
     void showRunWarning(const PreparedRun& run, const CuttingSolveTask::Outcome& outcome);
     void onBackgroundFinished();

@@ -159,6 +159,18 @@ void OptimizerDialog::updateMaterialGroups()
     m_form->cuttingLayoutWidget->refreshOptimizeTreeView();
 }
 
+void OptimizerDialog::replaceGroups()
+{
+    CuttingLayoutWidget* layout = m_form->cuttingLayoutWidget;
+    layout->clearGroups();
+    addGroups();
+    layout->refreshOptimizeTreeView();
+    // The rebuilt tree leaves the boards an earlier cut took unchecked: with nothing checked
+    // the run cuts those boards again, not none.
+    if (!layout->hasItemsToOptimize())
+        layout->checkOptimizedItems();
+}
+
 void OptimizerDialog::startRun()
 {
     CuttingLayoutWidget* layout = m_form->cuttingLayoutWidget;
@@ -189,9 +201,6 @@ void OptimizerDialog::onRunCancelled()
         return;
     m_running = false;
     m_purchaseListAfterRun = false;
-    CuttingLayoutWidget* layout = m_form->cuttingLayoutWidget;
-    layout->results = m_earlierResults;
-    layout->applyFilters();
     setCommandsEnabled(true);
     onOptimizationComplete();
 }
@@ -215,8 +224,7 @@ void OptimizerDialog::onCutRequest()
 {
     if (m_running)
         return;
-    m_earlierResults = m_form->cuttingLayoutWidget->results;
-    updateMaterialGroups();
+    replaceGroups();
     startRun();
 }
 
@@ -237,8 +245,7 @@ void OptimizerDialog::onCutBtn()
         prompt().inform(tr("No Objects Selected"), tr("Please select objects to optimize."));
         return;
     }
-    m_earlierResults = layout->results;
-    layout->clear();
+    layout->clearGroups();
     addGroups();
     startRun();
 }
@@ -255,12 +262,7 @@ void OptimizerDialog::onPurchaseListReport()
     if (m_running)
         return;
     if (m_sizesChanged) {
-        m_earlierResults = m_form->cuttingLayoutWidget->results;
-        updateMaterialGroups();
-        // The rebuilt tree leaves the boards an earlier cut took unchecked: with nothing checked
-        // the new sizes are cut for those boards, not for none.
-        if (!m_form->cuttingLayoutWidget->hasItemsToOptimize())
-            m_form->cuttingLayoutWidget->checkOptimizedItems();
+        replaceGroups();
         m_purchaseListAfterRun = true;
         startRun();
         return;

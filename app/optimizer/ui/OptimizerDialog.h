@@ -54,7 +54,10 @@ private:
     void followModel();
     void onModelChanged(const std::vector<CActionInfo>& records);
     void setupSettingsList();
+    // Groups rebuilt and the layout emptied: the groups no longer match what it shows.
     void updateMaterialGroups();
+    // Groups rebuilt for a run; the layout shown stays until the run is applied.
+    void replaceGroups();
     void addGroups();
     // Every run this window starts goes to the background.
     void startRun();
@@ -71,6 +74,4 @@ private:
     std::unique_ptr<MaterialOptimizationWidget> m_floatingPanel;
     bool m_running = false;
     bool m_purchaseListAfterRun = false;
-    // The layout shown before a run, shown again when the run is cancelled.
-    OptimizationResults m_earlierResults;
 };

@@ -3,6 +3,7 @@
 #include "Model/Board2DDimensionBasedOn3D.h"
 #include "Model/CBoard.h"
 #include "Model/eGrainDirection.h"
+#include "Shell/Config.h"
 #include "Widgets/FractionSpinBox.h"
 
 #include <algorithm>
@@ -77,15 +78,23 @@ QString labelOf(const HeightWidth& size, bool imperial)
 QVector<Offer> offeredSizes(const SizesTable& table, int materialId, double thickness, bool imperial)
 {
     QVector<Offer> offers;
-    for (const auto& [id, size] : table) {
+    const auto offer = [&](int id, const HeightWidth& size) {
         if (size.materialId != materialId || size.thickness < thickness - kTolerance)
-            continue;
+            return;
         const QString label = labelOf(size, imperial);
         const bool known = std::any_of(offers.begin(), offers.end(),
-                                       [&label](const Offer& offer) { return offer.label == label; });
+                                       [&label](const Offer& offered) { return offered.label == label; });
         if (!known)
             offers.append(Offer{label, id});
-    }
+    };
+    // A material's stored sizes come before its own, so that a stored size with the
+    // material's own dimensions is offered with its supplier and costs.
+    for (const auto& [id, size] : table)
+        if (Config::isStoredSizeKey(id))
+            offer(id, size);
+    for (const auto& [id, size] : table)
+        if (!Config::isStoredSizeKey(id))
+            offer(id, size);
     return offers;
 }
 

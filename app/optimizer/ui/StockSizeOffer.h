@@ -40,8 +40,8 @@ struct Offer
     int sizeId = -1;
 };
 
-// The sizes of the material not thinner than the thickness (less the tolerance), in ascending
-// id; a label already offered is not offered again.
+// The sizes of the material not thinner than the thickness (less the tolerance): its stored
+// sizes in ascending key, then its own; a label already offered is not offered again.
 QVector<Offer> offeredSizes(const SizesTable& table, int materialId, double thickness, bool imperial);
 QString labelOf(const HeightWidth& size, bool imperial);
 

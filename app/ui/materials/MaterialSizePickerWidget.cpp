@@ -9,6 +9,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <cmath>
+
 namespace
 {
 enum Column { ColSupplier, ColCostPerUnit, ColCostPerVolume, ColCurrency, ColNotes, ColumnCount };
@@ -18,11 +20,20 @@ QString costText(float cost)
     return QString::number(double(cost), 'f', 2);
 }
 
+// Sizes converted from other units are the same size within this (48 in is
+// 1219.1999999999998 mm), as everywhere stock sizes are compared.
+constexpr double kSizeTolerance = 0.001;
+
+bool sameLength(double a, double b)
+{
+    return std::abs(a - b) < kSizeTolerance;
+}
+
 bool isSimilar(const HeightWidth& size, const HeightWidth& reference, int units)
 {
     return size.units == units && size.materialId == reference.materialId && size.show
-           && size.thickness == reference.thickness && size.width == reference.width
-           && size.height == reference.height;
+           && sameLength(size.thickness, reference.thickness) && sameLength(size.width, reference.width)
+           && sameLength(size.height, reference.height);
 }
 } // namespace
 

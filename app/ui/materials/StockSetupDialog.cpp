@@ -233,14 +233,27 @@ void StockSetupDialog::loadFromConfig()
     m_filter->reload(eMatColName);
     colourHeaders();
     const int units = projectUnits();
+    int otherUnits = 0;
     for (const auto& [id, size] : Config::instance()->m_sizes) {
         const IMaterial* material = findMaterial(size.materialId);
+        if (material && size.units != units)
+            ++otherUnits;
         if (!material || size.units != units || !m_filter->isMaterialVisible(id))
             continue;
         if (m_typeFilter != kAllTypes && material->getTextureType() != m_typeFilter)
             continue;
         insertMaterialDimRow(table()->rowCount(), size, id);
     }
+    showOtherUnitsNote(otherUnits);
+}
+
+void StockSetupDialog::showOtherUnitsNote(int count)
+{
+    // They are edited in a project of their units; the optimizer converts them.
+    m_ui.labelOtherUnitsInfo->setText(
+        tr("%n stock size(s) kept in the other units not listed here; the optimizer offers them converted.",
+           nullptr, count));
+    m_ui.labelOtherUnitsInfo->setVisible(count > 0);
 }
 
 void StockSetupDialog::colourHeaders()

@@ -81,6 +81,7 @@ private:
     void connectSignals();
     void setupTable();
     void loadFromConfig();
+    void showOtherUnitsNote(int count);
     void clearRows();
     void colourHeaders();
     void appendNewSizeRow(const HeightWidth* values);

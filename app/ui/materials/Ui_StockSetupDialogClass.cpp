@@ -64,6 +64,11 @@ void Ui_StockSetupDialogClass::setupUi(QWidget* form)
         QStringLiteral("color: rgb(170, 0, 0);\nfont-weight: bold;\nfont-size: 12px;"));
     layout->addWidget(labelDuplicatesInfo);
 
+    labelOtherUnitsInfo = new QLabel(form);
+    labelOtherUnitsInfo->setObjectName(QStringLiteral("labelOtherUnitsInfo"));
+    labelOtherUnitsInfo->setWordWrap(true);
+    layout->addWidget(labelOtherUnitsInfo);
+
     auto* bottom = new QHBoxLayout;
     btnBackups = new QPushButton(tr("Material Backups..."), form);
     btnBackups->setObjectName(QStringLiteral("btnBackups"));

@@ -22,6 +22,8 @@ public:
     QRadioButton* matRadioAll = nullptr;
     QTableWidget* materialDimsTable = nullptr;
     QLabel* labelDuplicatesInfo = nullptr;
+    // How many stored sizes, kept in the other units, the table leaves out.
+    QLabel* labelOtherUnitsInfo = nullptr;
     QPushButton* btnBackups = nullptr;
     QPushButton* btnOk = nullptr;
 };
