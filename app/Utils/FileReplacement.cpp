@@ -117,17 +117,17 @@ FileReplacement::FileReplacement(const QString& target) : m_target(QFileInfo(tar
         return;
     }
     const QByteArray stem = folder + "/." + cutToFit(name, max - kPartialExtra) + '.';
-    for (int attempt = 0; attempt < kCreateAttempts && m_handle < 0; ++attempt) {
+    int error = EEXIST;
+    for (int attempt = 0; attempt < kCreateAttempts && m_handle < 0 && error == EEXIST; ++attempt) {
         const QByteArray partial = stem + randomPart();
         // 0666 less the umask: a new file opens as any file the user makes.
         m_handle = ::open(partial.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        error = errno;
         if (m_handle >= 0)
             m_partial = QFile::decodeName(partial);
-        else if (errno != EEXIST)
-            break;
     }
     if (m_handle < 0) {
-        refuse(errno);
+        refuse(error);
         return;
     }
     m_device = std::make_unique<Device>(m_handle);

@@ -127,7 +127,7 @@ TEST_F(FileReplacementTest, ReadOnlyFileIsRefusedAndKeepsItsMode)
 }
 
 // A folder the user owns lets them rename over a file they may not write: the writer refuses.
-TEST_F(FileReplacementTest, FileTheUserMayNotWriteIsRefusedInTheirOwnFolder)
+TEST_F(FileReplacementTest, AsAUserFilesTheyMayNotWriteAreRefusedInTheirOwnFolder)
 {
     if (::geteuid() != 0)
         GTEST_SKIP() << "needs root to act as user nobody";
@@ -140,6 +140,11 @@ TEST_F(FileReplacementTest, FileTheUserMayNotWriteIsRefusedInTheirOwnFolder)
     const QString target = folder + "/parts.pdf";
     ASSERT_TRUE(writeText(target, "old"));
     ASSERT_EQ(::chmod(QFile::encodeName(target).constData(), 0644), 0);
+    // And a file of the user's own that is read-only.
+    const QString own = folder + "/own.pdf";
+    ASSERT_TRUE(writeText(own, "own"));
+    ASSERT_EQ(::chown(QFile::encodeName(own).constData(), nobody->pw_uid, nobody->pw_gid), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(own).constData(), 0444), 0);
 
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
@@ -147,9 +152,14 @@ TEST_F(FileReplacementTest, FileTheUserMayNotWriteIsRefusedInTheirOwnFolder)
         if (::setgroups(0, nullptr) != 0 || ::setresgid(nobody->pw_gid, nobody->pw_gid, nobody->pw_gid) != 0
             || ::setresuid(nobody->pw_uid, nobody->pw_uid, nobody->pw_uid) != 0)
             ::_exit(2);
-        QString reason;
-        const bool written = FileReplacement::writeBytes(target, "new", reason);
-        ::_exit(written ? 1 : (reason == kDenied ? 0 : 3));
+        for (const QString& file : {target, own}) {
+            QString reason;
+            if (FileReplacement::writeBytes(file, "new", reason))
+                ::_exit(1);
+            if (reason != kDenied)
+                ::_exit(3);
+        }
+        ::_exit(0);
     }
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
@@ -157,7 +167,9 @@ TEST_F(FileReplacementTest, FileTheUserMayNotWriteIsRefusedInTheirOwnFolder)
     EXPECT_EQ(WEXITSTATUS(status), 0) << "1: written, 2: could not become nobody, 3: another reason";
     EXPECT_EQ(contentOf(target), QByteArray("old"));
     EXPECT_EQ(modeOf(target), mode_t(0644));
-    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"parts.pdf"});
+    EXPECT_EQ(contentOf(own), QByteArray("own"));
+    EXPECT_EQ(modeOf(own), mode_t(0444));
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), (QStringList{"own.pdf", "parts.pdf"}));
 }
 
 TEST_F(FileReplacementTest, NameOf255BytesIsWrittenAnd256IsRefusedAsTooLong)
