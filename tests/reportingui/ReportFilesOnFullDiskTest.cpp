@@ -7,6 +7,7 @@
 #include "Reporting/ui/report_type.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QSqlQuery>
 
@@ -112,8 +113,8 @@ TEST_P(ReportFilesOnFullDisk, EndsInTheSuccessBoxAndAWholeFileOrTheFailureBoxAnd
     SmallDisk disk;
     SKIP_WITHOUT_SMALL_DISK(disk);
     const DiskRow& row = GetParam();
-    // About 400 parts: the PDF is well over 128 KB.
-    buildProject(0, 400);
+    // About 450 parts: the PDF is over 128 KB.
+    buildProject(0, 450);
     const char* names[] = {"report.pdf", "report.csv", "report.pv3x"};
     const QString file = disk.path(QString::fromLatin1(names[int(row.output)]));
     ASSERT_TRUE(writeText(file, kEarlier));
@@ -126,6 +127,7 @@ TEST_P(ReportFilesOnFullDisk, EndsInTheSuccessBoxAndAWholeFileOrTheFailureBoxAnd
     if (box.title == QStringLiteral("Save succeeded")) {
         if (row.output == Output::Pdf) {
             EXPECT_TRUE(PdfTools::checks(file));
+            EXPECT_GT(QFileInfo(file).size(), 128 * 1024) << "a cut list of about 450 parts";
         }
         EXPECT_EQ(namesIn(row.output, file), storedNames());
     } else {
