@@ -6,6 +6,7 @@
 #include "CabinetWizard/Wizard Screens/Cabinet Selection Screen/CWASelectionScreen.h"
 #include "CabinetWizard/XSL Utils/CWAProducer.h"
 #include "Shell/Config.h"
+#include "Utils/FileReplacement.h"
 #include "ZipArchive.h"
 #include "commands/CController.h"
 #include "commands/IUserPrompt.h"
@@ -15,7 +16,6 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QImage>
-#include <QSaveFile>
 #include <QSettings>
 #include <QStackedWidget>
 #include <QTemporaryFile>
@@ -132,12 +132,17 @@ void CWAFrameWidget::loadConfiguration(const QString& path, bool removable)
 bool CWAFrameWidget::copyModel(const QString& source, const QString& destination)
 {
     QFile in(source);
-    QSaveFile out(destination);
-    if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly))
+    if (!in.open(QIODevice::ReadOnly))
         return false;
     const QByteArray bytes = in.readAll();
+    if (in.error() != QFileDevice::NoError)
+        return false;
     // The old model is replaced only once the new one is whole.
-    return out.write(bytes) == bytes.size() && in.error() == QFileDevice::NoError && out.commit();
+    QString reason;
+    if (FileReplacement::writeBytes(destination, bytes, reason))
+        return true;
+    qWarning() << "Unable to write" << destination << reason;
+    return false;
 }
 
 void CWAFrameWidget::importConfiguration(const QString& path, bool silent)

@@ -67,16 +67,15 @@ void DrawingPages::stylePreview(QPrintPreviewDialog& preview)
 }
 
 bool DrawingPages::savePdf(const QString& file, const std::function<void(QPrinter&)>& setup,
-                           const std::function<void(QPrinter*)>& print)
+                           const std::function<void(QPrinter*)>& print, QString& reason)
 {
-    return writeReplacing(file, [&](const QString& partial) {
+    return FileReplacement::writePdf(file, [&](const QString& printPath) {
         QPrinter printer(QPrinter::ScreenResolution);
-        printer.setOutputFileName(partial);
+        printer.setOutputFileName(printPath);
         setup(printer);
         printer.setOutputFormat(QPrinter::PdfFormat);
         print(&printer);
-        return printer.printerState() != QPrinter::Error;
-    });
+    }, reason);
 }
 
 void DrawingPages::compose(QPrinter& printer, int count, int columns, int rows, const CellPainter& paintCell)

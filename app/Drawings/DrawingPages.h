@@ -40,11 +40,12 @@ public:
     static void setPreviewPaper(QPrinter& printer, const utilities::PageFormat& format);
     // Maximized, centred on the primary screen, at zoom 1, with plain white edit fields.
     static void stylePreview(QPrintPreviewDialog& preview);
-    // Writes a PDF through a partial file beside the target: setup prepares the printer, which
-    // already has the output file and format, and print paints it. False, leaving no file and
-    // an earlier one as it was, when the printer failed.
+    // Prints a PDF into a private folder and writes it over the target only when it is whole:
+    // setup prepares the printer, which already has the output file and format, and print
+    // paints it. False, with the reason, leaving an earlier file as it was, when the printer or
+    // the write failed.
     static bool savePdf(const QString& file, const std::function<void(QPrinter&)>& setup,
-                        const std::function<void(QPrinter*)>& print);
+                        const std::function<void(QPrinter*)>& print, QString& reason);
     // Paints count cells over as many pages as they need; events are processed after each cell.
     static void compose(QPrinter& printer, int count, int columns, int rows, const CellPainter& paintCell);
 };

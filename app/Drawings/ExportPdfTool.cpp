@@ -1,6 +1,7 @@
 #include "Drawings/ExportPdfTool.h"
 
 #include "Drawings/IDTFSerializer.h"
+#include "Utils/FileReplacement.h"
 #include "Model/CMaterial.h"
 #include "Model/IModel.h"
 #include "Model/ITextureImage.h"
@@ -22,7 +23,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QTemporaryFile>
 
 #include <hpdf.h>
 #include <hpdf_doc.h>
@@ -108,6 +108,18 @@ std::vector<std::string> settings(const Ogre::ConfigFile& file, const char* sect
     for (auto it = range.first; it != range.second; ++it)
         values.push_back(it->second);
     return values;
+}
+
+// The document saved to libharu's memory stream, every byte of it.
+bool readStream(HPDF_Doc pdf, QByteArray& bytes)
+{
+    const HPDF_UINT32 size = HPDF_GetStreamSize(pdf);
+    if (size == 0 || HPDF_ResetStream(pdf) != HPDF_OK)
+        return false;
+    bytes.resize(int(size));
+    HPDF_UINT32 read = size;
+    HPDF_ReadFromStream(pdf, reinterpret_cast<HPDF_BYTE*>(bytes.data()), &read);
+    return read == size;
 }
 
 }  // namespace
@@ -368,24 +380,19 @@ void ExportPdfTool::logConverterOutput(QByteArray& pending, bool all) const
 
 bool ExportPdfTool::u3dToPdf(const std::string& pdfPath, const ExportOptions& options)
 {
-    // The PDF is written beside the target and renamed over it only when it is complete.
-    const QFileInfo target(QString::fromStdString(pdfPath));
-    QTemporaryFile partial(target.absolutePath() + "/." + target.fileName() + ".XXXXXX");
-    if (!partial.open()) {
-        std::printf("error: cannot write beside %s\n", pdfPath.c_str());
+    // libharu's own file writing does not report a failed close: the PDF is made in memory and
+    // written by the checked writer.
+    mWriteError.clear();
+    QByteArray bytes;
+    if (!writePdf(bytes, options))
         return false;
-    }
-    partial.close();
-    if (!writePdf(partial.fileName().toStdString(), options))
-        return false;
-    if (std::rename(QFile::encodeName(partial.fileName()).constData(),
-                    QFile::encodeName(target.absoluteFilePath()).constData()) != 0)
-        return false;
-    partial.setAutoRemove(false);
-    return true;
+    if (FileReplacement::writeBytes(QString::fromUtf8(pdfPath.c_str()), bytes, mWriteError))
+        return true;
+    log("Cannot write " + pdfPath + ": " + mWriteError.toStdString());
+    return false;
 }
 
-bool ExportPdfTool::writePdf(const std::string& path, const ExportOptions& options)
+bool ExportPdfTool::writePdf(QByteArray& bytes, const ExportOptions& options)
 {
     PdfErrorState state;
     HPDF_Doc pdf = HPDF_New(error_handler, &state);
@@ -433,7 +440,8 @@ bool ExportPdfTool::writePdf(const std::string& path, const ExportOptions& optio
         }
         ok = !failed(HPDF_Dict_AddBoolean(activation, "TB", HPDF_TRUE) != HPDF_OK
                      || HPDF_Dict_AddBoolean(activation, "NP", HPDF_TRUE) != HPDF_OK
-                     || HPDF_SaveToFile(pdf, path.c_str()) != HPDF_OK);
+                     || HPDF_SaveToStream(pdf) != HPDF_OK);
+        ok = ok && readStream(pdf, bytes);
     } while (false);
     HPDF_Free(pdf);
     return ok;

@@ -37,6 +37,8 @@ public:
     void setConverterTimeout(int milliseconds);
     IDTFSerializer& serializer() { return *mSerializer; }
     QString logPath() const { return mLogPath; }
+    // Why the last PDF could not be written over its target; empty when the PDF was not made.
+    const QString& writeError() const { return mWriteError; }
 
     // True when the PDF was written; a PDF already at the path is replaced only then.
     bool convert(const QString& pdfPath);
@@ -58,7 +60,7 @@ public:
 private:
     void log(const std::string& text) const;
     void logConverterOutput(QByteArray& pending, bool all) const;
-    bool writePdf(const std::string& path, const ExportOptions& options);
+    bool writePdf(QByteArray& bytes, const ExportOptions& options);
 
     std::unique_ptr<Ogre::MeshSerializer> mMeshReader;
     std::unique_ptr<IDTFSerializer> mSerializer;
@@ -67,6 +69,7 @@ private:
     std::string mMeshPath;
     QString mLogPath;
     QString mConverter;
+    QString mWriteError;
     int mConverterTimeout = 120000;
     Ogre::LogManager* mLogManager = nullptr;
     Ogre::Log* mLog = nullptr;

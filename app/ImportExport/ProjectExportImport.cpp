@@ -1,10 +1,11 @@
 #include "ImportExport/ProjectExportImport.h"
 
+#include "Utils/FileReplacement.h"
+
 #include "CDatabase.h"
 #include "DatabaseMigrations.h"
 #include "DatabaseVersion.h"
 #include "ImportExport/ExchangeFileCopy.h"
-#include "ImportExport/ExchangeFileTarget.h"
 #include "ImportExport/DatabaseTransferHelper.h"
 #include "ImportExport/StandardEntities.h"
 #include "Model/CCustomerInfo.h"
@@ -99,6 +100,12 @@ bool emptyCopy(const QString& path)
 
 QString quotedName(const std::string& name) { return "\"" + QString::fromStdString(name) + "\"."; }
 
+// Why a write of the exchange file failed, when the file was the cause.
+QString failureDetail(const FileReplacement& file)
+{
+    return file.reason().isEmpty() ? QString() : QLatin1Char('\n') + FileReplacement::failureText(file.reason());
+}
+
 // The customers the older database's projects name, copied as new rows: old id -> new id.
 bool copyCustomers(CDatabase& from, CDatabase& to, const EntityCollection<IProject>& projects,
                    std::map<int, int>& customers)
@@ -170,15 +177,20 @@ bool ProjectExportImport::exportProject(const QString& path, int projectId, CDat
 {
     if (projectId == -1)
         return false;
-    ExchangeFileTarget file(path);
-    if (file.workingPath().isEmpty() || !create_db_schema(file.workingPath(), prompt))
+    FileReplacement file(path);
+    if (!file.isOpen()) {
+        prompt.inform("Export Project", FileReplacement::failureText(file.reason()));
         return false;
-    const std::unique_ptr<CDatabase> exchange(CDatabase::local(file.workingPath()));
+    }
+    if (!create_db_schema(file.partialPath(), prompt))
+        return false;
+    const std::unique_ptr<CDatabase> exchange(CDatabase::local(file.partialPath()));
     std::string name;
-    const bool exported = transferProject(source, exchange.get(), projectId, 0, name, false) && file.commit();
+    const bool transferred = transferProject(source, exchange.get(), projectId, 0, name, false);
     exchange->disconnect();
+    const bool exported = transferred && file.commit();
     if (!exported)
-        prompt.inform("Export Project", "Failed to export project " + quotedName(name));
+        prompt.inform("Export Project", "Failed to export project " + quotedName(name) + failureDetail(file));
     return exported;
 }
 
@@ -198,16 +210,20 @@ bool ProjectExportImport::exportStandard(const QString& path, IEntity* object, I
     CDatabase* application = CDatabase::local();
     if (!object || !application)
         return false;
-    ExchangeFileTarget file(path);
-    if (file.workingPath().isEmpty() || !create_db_schema(file.workingPath(), prompt))
+    FileReplacement file(path);
+    if (!file.isOpen()) {
+        prompt.inform("Export Object", FileReplacement::failureText(file.reason()));
+        return false;
+    }
+    if (!create_db_schema(file.partialPath(), prompt))
         return false;
     const bool dropMaterials = !isV4(application->getDatabaseVersion(true));
-    const std::unique_ptr<CDatabase> exchange(CDatabase::local(file.workingPath()));
-    const bool exported = StandardEntities::saveCopies({object}, *application, *exchange, false, dropMaterials)
-        && file.commit();
+    const std::unique_ptr<CDatabase> exchange(CDatabase::local(file.partialPath()));
+    const bool saved = StandardEntities::saveCopies({object}, *application, *exchange, false, dropMaterials);
     exchange->disconnect();
+    const bool exported = saved && file.commit();
     if (!exported)
-        prompt.inform("Export Object", "Failed to export object " + quotedName(object->getName()));
+        prompt.inform("Export Object", "Failed to export object " + quotedName(object->getName()) + failureDetail(file));
     return exported;
 }
 
@@ -237,17 +253,24 @@ bool ProjectExportImport::importStandard(const QString& path, IUserPrompt& promp
 bool ProjectExportImport::exportMaterials(const QString& path, IUserPrompt& prompt)
 {
     CDatabase* application = CDatabase::local();
-    ExchangeFileTarget file(path);
-    if (!application || file.workingPath().isEmpty() || !create_db_schema(file.workingPath(), prompt))
+    FileReplacement file(path);
+    if (!file.isOpen())
+        qWarning() << "Unable to write" << path << file.reason();
+    if (!application || !file.isOpen() || !create_db_schema(file.partialPath(), prompt))
         return false;
-    const std::unique_ptr<CDatabase> exchange(CDatabase::local(file.workingPath()));
+    const std::unique_ptr<CDatabase> exchange(CDatabase::local(file.partialPath()));
     bool copied = false;
     {
         const Connected from(*application);
         const Connected to(*exchange);
         copied = from.open && to.open && persistence::copyAllMaterials(*application, *exchange);
     }
-    return copied && file.commit();
+    exchange->disconnect();
+    if (copied && file.commit())
+        return true;
+    if (!file.reason().isEmpty())
+        qWarning() << "Unable to write" << path << file.reason();
+    return false;
 }
 
 bool ProjectExportImport::importMaterials(const QString& path)

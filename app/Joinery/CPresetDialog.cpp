@@ -3,6 +3,7 @@
 #include "Joinery/PresetSlots.h"
 
 #include "Shell/Config.h"
+#include "Utils/FileReplacement.h"
 #include "commands/CController.h"
 #include "commands/IUserPrompt.h"
 
@@ -43,6 +44,8 @@ void CPresetDialog::OnButtonOK()
         config.DeletePres(slot);
     }
     config.AddPreset(name, m_preset);
-    config._save();
+    if (!config._save())
+        prompt.warn(QString(), tr("The preset could not be saved.") + QLatin1Char('\n')
+                                   + FileReplacement::failureText(config.saveError()));
     accept();
 }

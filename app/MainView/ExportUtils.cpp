@@ -2,6 +2,7 @@
 
 #include "Drawings/ExportPdfTool.h"
 #include "Drawings/IDTFSerializer.h"
+#include "Utils/FileReplacement.h"
 #include "Scene/GraphicsHolder.h"
 #include "MainView/OgreViewLayout.h"
 #include "MainView/ShowBoardsDialog.h"
@@ -139,11 +140,14 @@ void ExportUtils::exportPdf()
         prompt().warn(messageTitle(), tr("You don't have permissions to save file in this directory."));
         return;
     }
-    if (convert(file, *view, *model, *project))
+    QString reason;
+    if (convert(file, *view, *model, *project, reason))
         prompt().inform(messageTitle(), tr("The PDF file was successfully saved\n"
                                            "Please use Adobe Acrobat Reader to open exported PDF file"));
     else
-        prompt().warn(messageTitle(), tr("The PDF file could not be created"));
+        prompt().warn(messageTitle(), tr("The PDF file could not be created")
+                                          + (reason.isEmpty() ? QString()
+                                                              : QLatin1Char('\n') + FileReplacement::failureText(reason)));
 }
 
 bool ExportUtils::offerHiddenBoards()
@@ -165,7 +169,8 @@ QString ExportUtils::askFile(const CProject& project) const
     return chosen.isEmpty() ? chosen : withPdfExtension(chosen);
 }
 
-bool ExportUtils::convert(const QString& file, render::OgreView& view, IModel& model, const CProject& project) const
+bool ExportUtils::convert(const QString& file, render::OgreView& view, IModel& model, const CProject& project,
+                          QString& reason) const
 {
     // The scene files and the converter's work files stay private to this export.
     QTemporaryDir work;
@@ -181,6 +186,7 @@ bool ExportUtils::convert(const QString& file, render::OgreView& view, IModel& m
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const bool converted = converter.convert(file);
     QApplication::restoreOverrideCursor();
+    reason = converter.writeError();
     return converted;
 }
 

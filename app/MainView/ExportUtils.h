@@ -47,7 +47,9 @@ private:
     bool offerHiddenBoards();
     static render::OgreView* sceneView();
     QString askFile(const CProject& project) const;
-    bool convert(const QString& file, render::OgreView& view, IModel& model, const CProject& project) const;
+    // reason: why the finished PDF could not be written over the file, when that failed.
+    bool convert(const QString& file, render::OgreView& view, IModel& model, const CProject& project,
+                 QString& reason) const;
 
     QWidget* m_parent;
 };

@@ -159,7 +159,8 @@ bool MaterialBackups::fillBackup(const QString& folder) const
         return false;
     if (m_format.withConfiguration) {
         Config* config = Config::instance();
-        config->_save();
+        if (!config->_save())
+            return false;
         const QString target = configurationCopy(folder);
         qDebug() << "Copying of config from" << config->m_configFilePath << "to" << target;
         if (!QFile::copy(config->m_configFilePath, target))
@@ -210,7 +211,7 @@ bool MaterialBackups::restore(const QString& folder) const
     if (m_format.withConfiguration) {
         Config* config = Config::instance();
         config->_load(configurationCopy(folder), true);
-        config->_save();
+        return config->_save();
     }
     return true;
 }

@@ -1,5 +1,7 @@
 #include "Reporting/reporting_table_widget.h"
 
+#include "Reporting/CReportTableProvider.h"
+
 #include "Widgets/Spreadsheet/SHCell.h"
 #include "Widgets/Spreadsheet/SHItem.h"
 #include "Widgets/Spreadsheet/SHModel.h"
@@ -8,6 +10,7 @@
 #include <QCoreApplication>
 #include <QHeaderView>
 #include <QRegularExpression>
+#include <QSet>
 #include <QStandardItem>
 #include <QTableView>
 #include <QTreeView>
@@ -51,8 +54,28 @@ QTableWidgetItem* data_cell(const QString& text, bool editable)
     return cell;
 }
 
-QString csv_field(const QString& text)
+// The size labels of the spreadsheets and the hole sheet that the report columns do not name.
+bool is_size_label(const QString& label)
 {
+    static const QSet<QString> more = {"Right", "Top", "Depth", "Back", "Diameter", "A", "B"};
+    return CReportTableProvider::isSizeColumn(label) || more.contains(label);
+}
+
+// A spreadsheet runs a cell that starts so as a formula; a number (a negative one) is left be.
+bool reads_as_formula(const QString& text)
+{
+    static const QString starts = QStringLiteral("=+-@\t\r");
+    if (text.isEmpty() || !starts.contains(text.front()))
+        return false;
+    bool number = false;
+    text.toDouble(&number);
+    return !number;
+}
+
+QString csv_field(QString text, bool sizeColumn, bool guardFormula)
+{
+    if (guardFormula && reads_as_formula(text))
+        text.prepend(QLatin1Char('\''));
     if (text.contains(QLatin1Char('"'))) {
         QString doubled = text;
         doubled.replace(QLatin1String("\""), QLatin1String("\"\""));
@@ -60,7 +83,7 @@ QString csv_field(const QString& text)
     }
     if (text.contains(QLatin1Char(',')) || text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r')))
         return QLatin1Char('"') + text + QLatin1Char('"');
-    if (reporting_table_widget::isBareFraction(text))
+    if (sizeColumn && reporting_table_widget::isBareFraction(text))
         return QStringLiteral("0 ") + text;
     return text;
 }
@@ -133,12 +156,14 @@ void reporting_table_widget::set_cell_value(int row, int column, const QString& 
     setItem(row, column, data_cell(text, editable));
 }
 
-QString reporting_table_widget::get_row(int row, int dropLast) const
+QString reporting_table_widget::get_row(int row, int dropLast, RowFile file) const
 {
     QStringList fields;
     for (int column = 0; column < columnCount() - dropLast; ++column) {
         const QTableWidgetItem* cell = item(row, column);
-        fields << csv_field(cell ? cell->text() : QString());
+        const QTableWidgetItem* label = item(0, column);
+        const bool sizeColumn = row > 0 && label && is_size_label(label->text());
+        fields << csv_field(cell ? cell->text() : QString(), sizeColumn, file == RowFile::Csv);
     }
     return fields.join(QLatin1Char(','));
 }

@@ -32,9 +32,14 @@ public:
     // Grows the table to the row when needed, never shrinks it.
     void set_cell_value(int row, int column, const QString& text, bool editable);
 
+    // Which file a row goes into: a CSV a spreadsheet opens, or the cut list (.pv3x) that a
+    // cutting program reads, whose texts stay exact.
+    enum class RowFile { Csv, CutList };
     // The row as one comma-separated line without line end, leaving the last dropLast columns
-    // out; empty when dropLast is not below the column count.
-    QString get_row(int row, int dropLast) const;
+    // out; empty when dropLast is not below the column count. A bare fraction in a size column
+    // gets its whole part ("0 3/4"); in a CSV a text a spreadsheet would run as a formula gets a
+    // leading apostrophe.
+    QString get_row(int row, int dropLast, RowFile file = RowFile::Csv) const;
     // Digits, "/" and spaces only, with at least one "/".
     static bool isImperialValue(const QString& text);
     // A text a spreadsheet program would read as a date or a number unless it is written as a

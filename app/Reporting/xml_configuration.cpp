@@ -2,10 +2,10 @@
 
 #include "Reporting/reporting_xml_tags.h"
 #include "Shell/Config.h"
+#include "Utils/FileReplacement.h"
 
 #include <QDebug>
 #include <QFile>
-#include <QSaveFile>
 
 namespace reporting {
 namespace {
@@ -154,15 +154,11 @@ bool xml_configuration::remove_configuration(const QString& report, const QStrin
 
 bool xml_configuration::write_document(const QDomDocument& document, const QString& path)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    const QByteArray text = document.toByteArray(1);
-    if (file.write(text) != text.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    QString reason;
+    if (FileReplacement::writeBytes(path, document.toByteArray(1), reason))
+        return true;
+    qWarning("Unable to write %s: %s", qUtf8Printable(path), qUtf8Printable(reason));
+    return false;
 }
 
 } // namespace reporting

@@ -5,6 +5,7 @@
 #include "Model/LengthUnits.h"
 #include "Model/ModelEnvironment.h"
 #include "Utils/BoundedXmlReader.h"
+#include "Utils/FileReplacement.h"
 #include "Utils/XmlDocumentFile.h"
 #include "Utils/macOSHelpers.h"
 
@@ -15,7 +16,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
-#include <QSaveFile>
 #include <QTextStream>
 
 #include <algorithm>
@@ -44,9 +44,8 @@ enum class XmlRead { Missing, Unreadable, Malformed, Ok };
 void keepMalformedCopy(const QString& path, const QByteArray& content, const QString& reason)
 {
     const QString backupPath = path + QStringLiteral(".bak");
-    QSaveFile backup(backupPath);
-    const bool kept = backup.open(QIODevice::WriteOnly) && backup.write(content) == content.size()
-                      && backup.commit();
+    QString failure;
+    const bool kept = FileReplacement::writeBytes(backupPath, content, failure);
     if (kept)
         qWarning("Configuration file %s cannot be read (%s); kept as %s, defaults are used",
                  qUtf8Printable(path), qUtf8Printable(reason), qUtf8Printable(backupPath));
@@ -455,12 +454,18 @@ bool Config::readCurrencies()
 bool Config::_save()
 {
     QDir().mkpath(m_dataFolder);
-    const bool mainWritten = XmlDocumentFile::write(m_configFilePath, buildMainDocument());
-    if (!mainWritten)
-        qWarning("Unable to write %s", qUtf8Printable(m_configFilePath));
-    const bool currenciesWritten = XmlDocumentFile::write(m_currenciesFilePath, buildCurrenciesDocument());
-    if (!currenciesWritten)
-        qWarning("Unable to write %s", qUtf8Printable(m_currenciesFilePath));
+    m_saveError.clear();
+    const auto write = [this](const QString& path, const QDomDocument& document) {
+        QString reason;
+        if (XmlDocumentFile::write(path, document, reason))
+            return true;
+        qWarning("Unable to write %s: %s", qUtf8Printable(path), qUtf8Printable(reason));
+        if (m_saveError.isEmpty())
+            m_saveError = QFileInfo(path).fileName() + QStringLiteral(": ") + reason;
+        return false;
+    };
+    const bool mainWritten = write(m_configFilePath, buildMainDocument());
+    const bool currenciesWritten = write(m_currenciesFilePath, buildCurrenciesDocument());
     return mainWritten && currenciesWritten;
 }
 

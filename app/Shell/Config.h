@@ -51,8 +51,10 @@ public:
     }
 
     void _load(const QString& path, bool materialsOnly);
-    // False when either file could not be written (each failure is logged).
+    // False when either file could not be written (each failure is logged); saveError() then
+    // names the first file and says why, and that file keeps its earlier content.
     bool _save();
+    const QString& saveError() const { return m_saveError; }
     QDomElement SerializeMaterialsSize(QDomDocument& document) const;
     QDomElement SerializePreset(QDomDocument& document) const;
     QDomElement SerializeCurrencies(QDomDocument& document) const;
@@ -116,6 +118,7 @@ public:
     QString m_dataFolder;
     QString m_configFilePath;
     QString m_currenciesFilePath;
+    QString m_saveError;
     QString m_legacyLogFilePath;
     QString m_dbBackupsFolder;
     QString m_stockTexturesFolder;

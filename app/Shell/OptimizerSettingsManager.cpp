@@ -131,7 +131,11 @@ struct OptimizerSettingsManager::Impl
     // A file that cannot be written is left as it was.
     bool saveDocument(const QDomDocument& document) const
     {
-        return XmlDocumentFile::write(path, document);
+        QString reason;
+        if (XmlDocumentFile::write(path, document, reason))
+            return true;
+        qWarning("Unable to write %s: %s", qUtf8Printable(path), qUtf8Printable(reason));
+        return false;
     }
 
     // A file that is there but cannot be read is set aside before a new one replaces it, so

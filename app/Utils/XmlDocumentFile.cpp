@@ -1,7 +1,8 @@
 #include "Utils/XmlDocumentFile.h"
 
+#include "Utils/FileReplacement.h"
+
 #include <QDomDocument>
-#include <QSaveFile>
 #include <QTextStream>
 
 namespace
@@ -18,14 +19,13 @@ QDomDocument XmlDocumentFile::newDocument(const QString& rootName)
     return document;
 }
 
-bool XmlDocumentFile::write(const QString& path, const QDomDocument& document)
+bool XmlDocumentFile::write(const QString& path, const QDomDocument& document, QString& reason)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
-        return false;
-    QTextStream stream(&file);
-    stream.setCodec("UTF-8");
-    document.save(stream, kIndentation, QDomNode::EncodingFromDocument);
-    stream.flush();
-    return file.commit();
+    return FileReplacement::writeWith(path, [&](QIODevice& file) {
+        QTextStream stream(&file);
+        stream.setCodec("UTF-8");
+        document.save(stream, kIndentation, QDomNode::EncodingFromDocument);
+        stream.flush();
+        return stream.status() == QTextStream::Ok;
+    }, reason);
 }

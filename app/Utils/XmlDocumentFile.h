@@ -11,7 +11,7 @@ class XmlDocumentFile
 {
 public:
     static QDomDocument newDocument(const QString& rootName);
-    // Indented by 4 spaces, in the encoding of the document's declaration. False when the
-    // file cannot be written.
-    static bool write(const QString& path, const QDomDocument& document);
+    // Indented by 4 spaces, in the encoding of the document's declaration. False, with the
+    // reason, when the file cannot be written.
+    static bool write(const QString& path, const QDomDocument& document, QString& reason);
 };

@@ -2,7 +2,10 @@
 
 #include "OptimizationResults.h"
 
-#include <QSaveFile>
+#include "Utils/FileReplacement.h"
+
+#include <QFile>
+#include <QStringList>
 
 #include <dime/Model.h>
 #include <dime/Output.h>
@@ -10,9 +13,11 @@
 #include <dime/entities/Vertex.h>
 #include <dime/sections/HeaderSection.h>
 
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
-#include <unistd.h>
+#include <cstring>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -97,20 +102,69 @@ void buildModel(dimeModel& model, const std::vector<COptimizedPiece>& pieces)
     addPieces(model, pieces);
 }
 
-// dime writes through a stream of its own on a duplicate of the save file's descriptor.
-bool writeModel(dimeModel& model, QSaveFile& file)
+// dime writes through a stream of its own on the partial file; its flush and close are
+// checked here, as dime does not.
+bool writeModel(dimeModel& model, const QString& path, QString& reason)
 {
-    FILE* stream = fdopen(dup(file.handle()), "wb");
-    if (!stream)
+    FILE* stream = std::fopen(QFile::encodeName(path).constData(), "wb");
+    if (!stream) {
+        reason = QString::fromLocal8Bit(std::strerror(errno));
         return false;
+    }
     bool written = false;
     {
         dimeOutput output;
         written = output.setFileHandle(stream) && model.write(&output);
     }
     written = std::fflush(stream) == 0 && written;
-    written = std::fclose(stream) == 0 && written;
+    if (!written)
+        reason = QString::fromLocal8Bit(std::strerror(errno));
+    if (std::fclose(stream) != 0 && written) {
+        reason = QString::fromLocal8Bit(std::strerror(errno));
+        written = false;
+    }
     return written;
+}
+
+// A coordinate dime can write: its vertices are floats.
+bool isWritable(double value)
+{
+    return std::isfinite(value) && std::fabs(value) <= double(std::numeric_limits<float>::max());
+}
+
+// The first value of the rectangle that cannot be written, if any.
+bool findUnwritable(const QRectF& r, double& value)
+{
+    for (const double v : {r.x(), r.y(), r.width(), r.height(), r.x() + r.width(), r.y() + r.height()})
+        if (!isWritable(v)) {
+            value = v;
+            return true;
+        }
+    return false;
+}
+
+QString numberText(double value) { return QString::number(value, 'g', 17); }
+
+// Names the piece and value that no DXF can hold; empty when every sheet can be written.
+QString unwritableCoordinate(const std::vector<std::vector<COptimizedPiece>>& sheets)
+{
+    for (size_t s = 0; s < sheets.size(); ++s)
+        for (size_t p = 0; p < sheets[s].size(); ++p) {
+            const COptimizedPiece& piece = sheets[s][p];
+            double value = 0;
+            bool bad = findUnwritable(piece.rect, value);
+            for (const COptimizedPiece::Hole& hole : piece.holes)
+                bad = bad || findUnwritable(hole.rect.translated(piece.rect.topLeft()), value);
+            if (!bad)
+                continue;
+            const QString name = QString::fromStdString(piece.getBoardName());
+            return QStringLiteral("Piece %1%2 on sheet %3 has a coordinate that cannot be written: %4")
+                .arg(p + 1)
+                .arg(name.isEmpty() ? QString() : QStringLiteral(" \"%1\"").arg(name))
+                .arg(s + 1)
+                .arg(numberText(value));
+        }
+    return {};
 }
 
 } // namespace
@@ -123,6 +177,8 @@ public:
 
     QString lastError;
     QString fileName;
+    // One line for each sheet of the latest process that was not written.
+    QStringList unwritten;
 };
 
 QString DXFExporter::DXFExporterImpl::sheetFileName(int sheet) const
@@ -139,16 +195,17 @@ QString DXFExporter::DXFExporterImpl::sheetFileName(int sheet) const
 bool DXFExporter::DXFExporterImpl::writeSheet(const std::vector<COptimizedPiece>& pieces, int sheet)
 {
     const QString name = sheetFileName(sheet);
-    QSaveFile file(name);
-    if (!file.open(QIODevice::WriteOnly)) {
-        lastError = QStringLiteral("Cannot open file '") + name + QStringLiteral("' for writing.");
+    FileReplacement file(name);
+    if (!file.isOpen()) {
+        unwritten << QStringLiteral("Cannot open file '") + name + QStringLiteral("' for writing: ") + file.reason();
         return false;
     }
     dimeModel model;
     buildModel(model, pieces);
-    if (!writeModel(model, file) || !file.commit()) {
-        file.cancelWriting();
-        lastError = QStringLiteral("Unable to write to ") + name + QStringLiteral(".");
+    QString reason;
+    if (!writeModel(model, file.partialPath(), reason) || !file.commit()) {
+        unwritten << QStringLiteral("Unable to write to ") + name + QStringLiteral(": ")
+                + (reason.isEmpty() ? file.reason() : reason);
         return false;
     }
     return true;
@@ -165,12 +222,19 @@ bool DXFExporter::process(const QString& fileName, const OptimizationResults& re
         return false;
     }
     m_impl->lastError.clear();
+    m_impl->unwritten.clear();
     m_impl->fileName = fileName;
     const std::vector<std::vector<COptimizedPiece>>& sheets = results.sheetPieces;
+    // A layout with a coordinate no DXF can hold is refused whole, before any file is touched.
+    m_impl->lastError = unwritableCoordinate(sheets);
+    if (!m_impl->lastError.isEmpty())
+        return false;
     const int count = static_cast<int>(sheets.size());
     bool allWritten = true;
     for (int k = 0; k < count; ++k)
         allWritten = m_impl->writeSheet(sheets[k], count == 1 ? -1 : k) && allWritten;
+    if (!allWritten)
+        m_impl->lastError = FileReplacement::failureText(m_impl->unwritten.join(QLatin1Char('\n')));
     return allWritten;
 }
 

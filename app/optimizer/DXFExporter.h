@@ -18,9 +18,12 @@ public:
 
     // True when every sheet was written; no sheets write nothing and succeed. With several
     // sheets each file name gets "_sheet" and its number before the extension. A sheet that
-    // fails leaves an earlier file of its name as it was and does not stop the others.
+    // fails leaves an earlier file of its name as it was and does not stop the others. A
+    // coordinate that is not finite or beyond a float's range fails the whole export before
+    // any file is written.
     bool process(const QString& fileName, const OptimizationResults& results);
-    // The failure of the last sheet that failed in the latest process; empty when none did.
+    // Why the latest process failed: the piece, sheet and value that cannot be written, or one
+    // line for each sheet not written with the system's reason; empty when none failed.
     QString getLastError() const;
 
 private:

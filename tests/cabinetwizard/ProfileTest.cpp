@@ -9,9 +9,13 @@
 
 #include "Model/CAssembly.h"
 
+#include <QFile>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
+
+#include <cerrno>
+#include <cstring>
 #include <QSettings>
 #include <QSignalSpy>
 
@@ -180,6 +184,24 @@ TEST_F(Profiles, NamesThatAreNoXmlNamesMakeAFileTheImportCannotRead)
     m_producer.parameters()["Bad group"].addParameter("bad name", QString("1"));
     m_producer.exportConfigurationProfile(path("bad.cwap"), "Bad");
     EXPECT_EQ(m_producer.readConfigurationProfileName(path("bad.cwap")), "");
+}
+
+TEST_F(Profiles, AnExportOverAReadOnlyFileIsRefusedAndTold)
+{
+    build();
+    const QString file = path("locked.cwap");
+    {
+        QFile earlier(file);
+        ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+        earlier.write("earlier profile");
+    }
+    ASSERT_TRUE(QFile::setPermissions(file, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    m_producer.exportConfigurationProfile(file, "Mine");
+    ASSERT_EQ(m_prompt.warnings.size(), 1u);
+    EXPECT_EQ(m_prompt.warnings[0].text, "The profile could not be saved to " + file + ".\n"
+                                             + QString::fromLocal8Bit(std::strerror(EACCES))
+                                             + "\nThe earlier file was left as it was.");
+    EXPECT_EQ(dal_test::readFile(file), QByteArray("earlier profile"));
 }
 
 TEST(ProfileModel, ListsProfilesSortedThenTheFourActions)

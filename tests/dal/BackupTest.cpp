@@ -2,6 +2,7 @@
 #include "DalTestSupport.h"
 #include "MessageBoxDatabasePrompt.h"
 #include "RestoreBackupBox.h"
+#include "SmallDisk.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -421,3 +422,22 @@ TEST_F(BackupTest, TheRestoreBoxListsTheBackupsBelowItsText)
     whenModal([](QWidget* modal) { qobject_cast<RestoreBackupBox*>(modal)->cancelButton()->click(); });
     EXPECT_FALSE(prompt.chooseBackup({"a"}, row));
 }
+
+namespace
+{
+// A backup smaller than the save file's buffer: on a nearly full disk its write fails only when
+// the buffer is flushed, and the live database must stay as it was.
+TEST_F(BackupTest, ARestoreThatDoesNotFitLeavesTheLiveDatabase)
+{
+    SmallDisk disk;
+    SKIP_WITHOUT_SMALL_DISK(disk);
+    const QString live = disk.path("woodworking.local.db3");
+    makeDatabase(live, "LIVE");
+    const QByteArray before = readFile(live);
+    const QString backup = addBackup(QDateTime(QDate(2026, 3, 2), QTime(9, 0)), QByteArray(10 * 1024, 'B'));
+    ASSERT_TRUE(disk.leaveFree(4 * 1024));
+    EXPECT_EQ(CDatabaseBackuper(live, m_backups).restoreBackup(backup), CDatabaseBackuper::CopyFailed);
+    EXPECT_EQ(readFile(live), before);
+    EXPECT_EQ(disk.files(), QStringList{"woodworking.local.db3"});
+}
+} // namespace

@@ -109,7 +109,7 @@ TEST_F(ExportLaunchTest, ConversionThatFailsIsReportedAndLeavesWhatStoodThere)
 
     exportTo(file("Taken.pdf"));
 
-    EXPECT_THAT(prompt->messages, ElementsAre(kNotCreated));
+    EXPECT_THAT(prompt->messages, ElementsAre(QString(kNotCreated) + "\nIs a directory\nThe earlier file was left as it was."));
     EXPECT_TRUE(QFileInfo(file("Taken.pdf")).isDir());
     EXPECT_THAT(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), IsEmpty());
 }

@@ -2,12 +2,18 @@
 #include "ProjectFixture.h"
 
 #include "ImportExport/ProjectExportImport.h"
+#include "SmallDisk.h"
 #include "Model/CEdge.h"
 #include "Model/CEdging.h"
 
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
+
+#include <cerrno>
+#include <cstring>
+
+#include <sys/stat.h>
 
 using namespace exchange_test;
 using persistence_test::addAssembly;
@@ -230,6 +236,95 @@ INSTANTIATE_TEST_SUITE_P(Files, RefusedFileTest,
                                            RefusedFile{"TooOld", 2599, true, 4,
                                                        "File structure is not valid anymore. Imported project is "
                                                        "too old."}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+
+namespace {
+
+const QByteArray kEarlierExport = "an earlier export";
+
+QByteArray contentOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeEarlier(const QString& path)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(kEarlierExport);
+}
+
+QString systemText(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
+
+TEST_F(ProjectExchangeTest, AReadOnlyExchangeFileIsRefusedAndKeepsItsContentAndMode)
+{
+    const int kitchen = storeKitchen(addCustomer("Anna"));
+    const QString file = filePath("kitchen.db3");
+    writeEarlier(file);
+    ASSERT_EQ(::chmod(QFile::encodeName(file).constData(), 0444), 0);
+    EXPECT_FALSE(ProjectExportImport::exportProject(file, kitchen, &application(), m_prompt));
+    ASSERT_FALSE(m_prompt.notes.empty());
+    EXPECT_EQ(m_prompt.notes.back().title, "Export Project");
+    EXPECT_EQ(m_prompt.notes.back().text, systemText(EACCES) + "\nThe earlier file was left as it was.");
+    EXPECT_EQ(contentOf(file), kEarlierExport);
+    struct stat mode = {};
+    ::stat(QFile::encodeName(file).constData(), &mode);
+    EXPECT_EQ(mode.st_mode & 07777, 0444u) << "not made 0644";
+}
+
+TEST_F(ProjectExchangeTest, AReplacedExchangeFileKeepsItsMode)
+{
+    const int kitchen = storeKitchen(addCustomer("Anna"));
+    const QString file = filePath("kitchen.db3");
+    writeEarlier(file);
+    ASSERT_EQ(::chmod(QFile::encodeName(file).constData(), 0640), 0);
+    ASSERT_TRUE(ProjectExportImport::exportProject(file, kitchen, &application(), m_prompt));
+    struct stat mode = {};
+    ::stat(QFile::encodeName(file).constData(), &mode);
+    EXPECT_EQ(mode.st_mode & 07777, 0640u);
+    EXPECT_EQ(valueIn(file, "SELECT count(*) FROM project").toInt(), 1);
+}
+
+struct ExchangeDiskRow
+{
+    const char* name;
+    qint64 freeBytes;
+};
+
+class ExchangeOnFullDisk : public ProjectExchangeTest, public ::testing::WithParamInterface<ExchangeDiskRow>
+{
+};
+
+TEST_P(ExchangeOnFullDisk, ExportsAWholeDatabaseOrKeepsTheEarlierFileAndSaysWhy)
+{
+    SmallDisk disk;
+    SKIP_WITHOUT_SMALL_DISK(disk);
+    const int kitchen = storeKitchen(addCustomer("Anna"));
+    const QString file = disk.path("kitchen.db3");
+    writeEarlier(file);
+    ASSERT_TRUE(disk.leaveFree(GetParam().freeBytes));
+    const bool exported = ProjectExportImport::exportProject(file, kitchen, &application(), m_prompt);
+    if (exported) {
+        EXPECT_EQ(valueIn(file, "SELECT project_project_name FROM project").toString(),
+                  value("SELECT project_project_name FROM project WHERE project_id = ?", {kitchen}).toString());
+    } else {
+        EXPECT_EQ(contentOf(file), kEarlierExport);
+    }
+    if (GetParam().freeBytes == 0) {
+        EXPECT_FALSE(exported);
+    }
+    if (GetParam().freeBytes >= 3 * 1024 * 1024) {
+        EXPECT_TRUE(exported);
+    }
+    EXPECT_EQ(disk.files(), QStringList{"kitchen.db3"}) << "no partial file is left";
+}
+
+INSTANTIATE_TEST_SUITE_P(Room, ExchangeOnFullDisk,
+                         ::testing::Values(ExchangeDiskRow{"None", 0}, ExchangeDiskRow{"SixtyFourKB", 64 * 1024},
+                                           ExchangeDiskRow{"ThreeMB", 3 * 1024 * 1024}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -10,9 +10,13 @@
 #include "Shell/Config.h"
 #include "commands/CController.h"
 
+#include <QFile>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QLineEdit>
+
+#include <cerrno>
+#include <cstring>
 #include <QPushButton>
 #include <QTest>
 
@@ -180,3 +184,23 @@ TEST_F(PresetDialogsTest, SavedPresetsAreReadBackFromTheConfigurationFile)
     EXPECT_EQ(reread.m_preset.at("Quarter").TabIndex, 2);
     EXPECT_FALSE(reread.m_preset.at("Edge").IsJoinery);
 }
+
+namespace {
+TEST_F(PresetDialogsTest, APresetThatCannotBeWrittenIsToldAndTheEarlierFileKept)
+{
+    ASSERT_TRUE(configuration.config()._save());
+    const QString file = configuration.configFile();
+    QFile earlier(file);
+    ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
+    const QByteArray before = earlier.readAll();
+    earlier.close();
+    ASSERT_TRUE(QFile::setPermissions(file, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    EXPECT_TRUE(save(preset(true, 7), "Kept", 0));
+    ASSERT_EQ(prompt->warnings.size(), 1u);
+    EXPECT_EQ(prompt->warnings[0].text, "The preset could not be saved.\nPV_V21.config: "
+                                            + QString::fromLocal8Bit(std::strerror(EACCES))
+                                            + "\nThe earlier file was left as it was.");
+    ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
+    EXPECT_EQ(earlier.readAll(), before);
+}
+} // namespace

@@ -17,6 +17,8 @@
 #include <QScrollBar>
 #include <QTableWidget>
 
+#include <cerrno>
+#include <cstring>
 #include <map>
 
 namespace
@@ -395,5 +397,28 @@ TEST_F(StockDialog, TheWheelOverACostScrollsTheTableAndKeepsTheValue)
     QApplication::sendEvent(cost, &wheel);
     EXPECT_GT(bar->value(), before);
     EXPECT_EQ(cost->value(), 5);
+}
+} // namespace
+
+namespace
+{
+// The sizes stay in the dialog's memory; the user is told that the file was not written.
+TEST_F(StockDialog, AConfigurationFileThatCannotBeWrittenIsToldOnOk)
+{
+    {
+        QFile earlier(configFile());
+        ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+        earlier.write("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<root/>\n");
+    }
+    ASSERT_TRUE(QFile::setPermissions(configFile(), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    auto dialog = open();
+    addThroughNewRow(*dialog, "Oak", "48", "96", "3/4", "Acme", "55.00");
+    ASSERT_TRUE(warnings().isEmpty()) << warnings().join(';').toStdString();
+    QTest::mouseClick(dialog->form().btnOk, Qt::LeftButton);
+    ASSERT_EQ(warnings().size(), 1);
+    EXPECT_EQ(warnings().front(), "The stock sizes could not be saved.\nPV_V21.config: "
+                                      + QString::fromLocal8Bit(std::strerror(EACCES))
+                                      + "\nThe earlier file was left as it was.");
+    EXPECT_EQ(xpath("count(//Materials/Material)"), "0") << "the earlier file is as it was";
 }
 } // namespace

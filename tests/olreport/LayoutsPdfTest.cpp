@@ -1,4 +1,6 @@
 #include "LayoutsReportFixture.h"
+#include "PdfTools.h"
+#include "SmallDisk.h"
 
 #include "Model/CAssembly.h"
 #include "Model/IModel.h"
@@ -13,6 +15,10 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+#include <sys/stat.h>
 #include <array>
 
 namespace {
@@ -207,7 +213,8 @@ TEST_F(LayoutsPdf, AFileThatCannotBeReplacedSaysSoAndLeavesWhatWasThere)
     ASSERT_EQ(prompt->notes.size(), 1u);
     EXPECT_EQ(prompt->notes[0].title, "Save Failed");
     EXPECT_EQ(prompt->notes[0].text,
-              "Failed to save the report as PDF.\nPlease make sure that the destination file is closed.");
+              "Failed to save the report as PDF.\nPlease make sure that the destination file is closed.\n"
+              + QString::fromLocal8Bit(std::strerror(EISDIR)) + "\nThe earlier file was left as it was.");
     EXPECT_TRUE(QFileInfo(target + "/kept").isDir());
     EXPECT_EQ(QDir(files.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
 }
@@ -260,6 +267,92 @@ TEST_F(LayoutsPrinting, PreviewAndPrintShowsEveryLayoutMaximised)
     OptimizedLayoutsReportDialog::launch(nullptr);
     EXPECT_TRUE(maximised);
     EXPECT_EQ(previewPages, 3);
+}
+
+struct LayoutsDiskRow
+{
+    const char* name;
+    qint64 freeBytes;
+};
+
+class LayoutsPdfOnFullDisk : public LayoutsPdf, public ::testing::WithParamInterface<LayoutsDiskRow>
+{
+protected:
+    QByteArray contentOf(const QString& path) const
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+};
+
+// Over an earlier file: the success box and a PDF qpdf takes, holding every layout, or the
+// failure box with the reason and the earlier file as it was.
+TEST_P(LayoutsPdfOnFullDisk, SavesAWholePdfOrKeepsTheEarlierFile)
+{
+    SmallDisk disk;
+    SKIP_WITHOUT_SMALL_DISK(disk);
+    buildMetricProject();
+    const QString file = disk.path("layouts.pdf");
+    {
+        QFile earlier(file);
+        ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+        earlier.write("earlier layouts");
+    }
+    ASSERT_TRUE(disk.leaveFree(GetParam().freeBytes));
+    prompt->saveFiles = {file};
+    launch([&](OptimizedLayoutsReportDialog& report) {
+        QTest::mouseClick(report.form().saveButton, Qt::LeftButton);
+        ASSERT_EQ(prompt->notes.size(), 1u);
+        if (prompt->notes[0].title == "Save Succeeded") {
+            EXPECT_TRUE(PdfTools::checks(file));
+            EXPECT_EQ(pdfInfo(file, "Pages").toInt(), report.pageCount());
+        } else {
+            EXPECT_EQ(prompt->notes[0].title, "Save Failed");
+            EXPECT_TRUE(prompt->notes[0].text.contains(QString::fromLocal8Bit(std::strerror(ENOSPC))))
+                << prompt->notes[0].text.toStdString();
+            EXPECT_TRUE(prompt->notes[0].text.endsWith("The earlier file was left as it was."));
+            EXPECT_EQ(contentOf(file), QByteArray("earlier layouts"));
+        }
+        if (GetParam().freeBytes == 0) {
+            EXPECT_EQ(prompt->notes[0].title, "Save Failed");
+        }
+        if (GetParam().freeBytes >= 2 * 1024 * 1024) {
+            EXPECT_EQ(prompt->notes[0].title, "Save Succeeded") << prompt->notes[0].text.toStdString();
+        }
+        EXPECT_EQ(disk.files(), QStringList{"layouts.pdf"}) << "no partial file is left";
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Room, LayoutsPdfOnFullDisk,
+                         ::testing::Values(LayoutsDiskRow{"None", 0}, LayoutsDiskRow{"SixteenKB", 16 * 1024},
+                                           LayoutsDiskRow{"SixtyFourKB", 64 * 1024},
+                                           LayoutsDiskRow{"TwoMB", 2 * 1024 * 1024}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(LayoutsPdf, AReadOnlyFileIsRefusedAndKeepsItsContentAndMode)
+{
+    buildMetricProject();
+    const QString file = files.filePath("locked.pdf");
+    {
+        QFile earlier(file);
+        ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+        earlier.write("earlier layouts");
+    }
+    const QFile::Permissions readOnly = QFile::ReadOwner | QFile::ReadUser | QFile::ReadGroup | QFile::ReadOther;
+    ASSERT_TRUE(QFile::setPermissions(file, readOnly));
+    prompt->saveFiles = {file};
+    launch([&](OptimizedLayoutsReportDialog& report) {
+        QTest::mouseClick(report.form().saveButton, Qt::LeftButton);
+        ASSERT_EQ(prompt->notes.size(), 1u);
+        EXPECT_EQ(prompt->notes[0].title, "Save Failed");
+        EXPECT_TRUE(prompt->notes[0].text.contains(QString::fromLocal8Bit(std::strerror(EACCES))));
+        QFile kept(file);
+        ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+        EXPECT_EQ(kept.readAll(), QByteArray("earlier layouts"));
+        struct stat mode = {};
+        ::stat(QFile::encodeName(file).constData(), &mode);
+        EXPECT_EQ(mode.st_mode & 07777, 0444u);
+    });
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 
 #include "optimizer/DXFExporter.h"
 
+#include "SmallDisk.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -13,7 +15,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cmath>
+#include <cstring>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -37,6 +43,8 @@ QJsonArray entitiesOf(const QString& path)
 {
     return readBack({path})[path].toObject()["entities"].toArray();
 }
+
+QString systemText(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
 
 QString text(const QString& path)
 {
@@ -186,14 +194,20 @@ TEST_F(DXFExport, AFileThatCannotBeOpenedIsReportedWhileTheOtherSheetsAreWritten
     addSheet(one, 2800, 2070, 0, {boardPiece({0, 0, 100, 50}, 1)});
     const QString missing = path("missing/cut.dxf");
     EXPECT_FALSE(exporter.process(missing, one));
-    EXPECT_EQ(exporter.getLastError(), "Cannot open file '" + missing + "' for writing.");
+    EXPECT_EQ(exporter.getLastError(), "Cannot open file '" + missing + "' for writing: " + systemText(ENOENT)
+                                           + "\nThe earlier file was left as it was.");
 
-    // The second sheet's name is taken by a folder.
+    // The second and third sheets' names are taken by folders: both are named.
     ASSERT_TRUE(QDir(dir.path()).mkdir("cut_sheet2.dxf"));
+    ASSERT_TRUE(QDir(dir.path()).mkdir("cut_sheet3.dxf"));
     EXPECT_FALSE(exporter.process(path("cut.dxf"), threeSheets()));
-    EXPECT_EQ(exporter.getLastError(), "Cannot open file '" + path("cut_sheet2.dxf") + "' for writing.");
+    const QString error = exporter.getLastError();
+    EXPECT_TRUE(error.contains(path("cut_sheet2.dxf"))) << error.toStdString();
+    EXPECT_TRUE(error.contains(path("cut_sheet3.dxf"))) << error.toStdString();
+    EXPECT_FALSE(error.contains(path("cut_sheet1.dxf"))) << error.toStdString();
     EXPECT_TRUE(QFileInfo(path("cut_sheet1.dxf")).isFile());
-    EXPECT_TRUE(QFileInfo(path("cut_sheet3.dxf")).isFile());
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"cut_sheet1.dxf"})
+        << "no partial file is left";
 
     EXPECT_TRUE(exporter.process(path("again.dxf"), OptimizationResults()));
     EXPECT_EQ(exporter.getLastError(), QString()) << "each export starts without an error";
@@ -212,24 +226,80 @@ TEST_F(DXFExport, AnExportReplacesAnEarlierFile)
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList({"cut.dxf"}));
 }
 
-TEST_F(DXFExport, AFailedSheetLeavesTheEarlierFileOfItsName)
+TEST_F(DXFExport, NamesOf255BytesAreWrittenAnd256AreRefusedLeavingTheEarlierFile)
 {
-    // A name so long that no work file fits beside it, whoever runs the test.
-    const QString name = path(QString(250, 'n') + ".dxf");
+    OptimizationResults one;
+    addSheet(one, 2800, 2070, 0, {boardPiece({0, 0, 100, 50}, 1)});
+    const QString longest = path(QString(251, 'n') + ".dxf");
+    ASSERT_TRUE(exporter.process(longest, one)) << exporter.getLastError().toStdString();
+    EXPECT_EQ(entitiesOf(longest).size(), 1);
+
+    const QString tooLong = path(QString(252, 'n') + ".dxf");
+    EXPECT_FALSE(exporter.process(tooLong, one));
+    EXPECT_TRUE(exporter.getLastError().contains(systemText(ENAMETOOLONG))) << exporter.getLastError().toStdString();
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1) << "no partial file is left";
+}
+
+TEST_F(DXFExport, AReadOnlyFileIsRefusedAndKeepsItsContentAndMode)
+{
+    const QString name = path("cut.dxf");
     QFile earlier(name);
     ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
     earlier.write("earlier layout");
     earlier.close();
-
+    ASSERT_TRUE(earlier.setPermissions(QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
     OptimizationResults one;
     addSheet(one, 2800, 2070, 0, {boardPiece({0, 0, 100, 50}, 1)});
     EXPECT_FALSE(exporter.process(name, one));
-    // Where the work file fails depends on whether the system can open it unnamed.
-    const QStringList reasons = {"Cannot open file '" + name + "' for writing.", "Unable to write to " + name + "."};
-    EXPECT_TRUE(reasons.contains(exporter.getLastError())) << exporter.getLastError().toStdString();
+    EXPECT_TRUE(exporter.getLastError().contains(systemText(EACCES))) << exporter.getLastError().toStdString();
     EXPECT_EQ(text(name), "earlier layout");
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 1) << "no work file is left";
+    struct stat mode = {};
+    ::stat(QFile::encodeName(name).constData(), &mode);
+    EXPECT_EQ(mode.st_mode & 07777, 0444u);
 }
+
+struct BadValue
+{
+    const char* name;
+    double value;
+    // The value goes into x, else into the width.
+    bool inX;
+};
+
+class DXFBadCoordinate : public ::testing::TestWithParam<BadValue>
+{
+};
+
+TEST_P(DXFBadCoordinate, IsRefusedWithThePieceSheetAndValueAndNoFile)
+{
+    QTemporaryDir dir;
+    const BadValue& row = GetParam();
+    QRectF rect(10, 20, 600, 400);
+    if (row.inX)
+        rect.moveLeft(row.value);
+    else
+        rect.setWidth(row.value);
+    OptimizationResults results;
+    addSheet(results, 2800, 2070, 0, {boardPiece({0, 0, 100, 50}, 1)});
+    addSheet(results, 2800, 2070, 0, {wastePiece({0, 0, 10, 10}), boardPiece(rect, 2)});
+    DXFExporter exporter;
+    EXPECT_FALSE(exporter.process(dir.filePath("cut.dxf"), results));
+    const QString error = exporter.getLastError();
+    EXPECT_TRUE(error.contains("Piece 2")) << error.toStdString();
+    EXPECT_TRUE(error.contains("on sheet 2")) << error.toStdString();
+    const QString value = QString::number(row.value, 'g', 17);
+    EXPECT_TRUE(error.contains(value) || (std::isinf(row.value) && error.contains("inf"))) << error.toStdString();
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList()) << "not even the good sheet";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, DXFBadCoordinate,
+    ::testing::Values(BadValue{"NanX", std::nan(""), true}, BadValue{"InfX", INFINITY, true},
+                      BadValue{"BeyondFloatX", 1e39, true}, BadValue{"HugeX", 1e308, true},
+                      BadValue{"HugeNegativeX", -1e308, true}, BadValue{"NanWidth", std::nan(""), false},
+                      BadValue{"InfWidth", INFINITY, false}, BadValue{"BeyondFloatWidth", 1e39, false},
+                      BadValue{"HugeWidth", 1e308, false}, BadValue{"HugeNegativeWidth", -1e308, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DXFExport, TheSheetNumberGoesIntoTheFilesOwnName)
 {
@@ -253,5 +323,60 @@ TEST_F(DXFExport, TheSheetNumberGoesIntoTheFilesOwnName)
                            "cut_sheet2.dxf", "cut_sheet3.dxf"}));
     EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot).contains("a.b")) << "no folder renamed";
 }
+
+struct DxfDiskRow
+{
+    const char* name;
+    qint64 freeBytes;
+};
+
+class DXFOnFullDisk : public ::testing::TestWithParam<DxfDiskRow>
+{
+};
+
+// Three sheets over three earlier files: each sheet is whole and read by ezdxf, or named in the
+// error with the earlier file of its name unchanged.
+TEST_P(DXFOnFullDisk, EverySheetIsWholeOrNamedWithItsEarlierFileKept)
+{
+    SmallDisk disk;
+    SKIP_WITHOUT_SMALL_DISK(disk);
+    const QStringList names = {"cut_sheet1.dxf", "cut_sheet2.dxf", "cut_sheet3.dxf"};
+    for (const QString& name : names) {
+        QFile earlier(disk.path(name));
+        ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+        earlier.write("earlier layout");
+    }
+    ASSERT_TRUE(disk.leaveFree(GetParam().freeBytes));
+    DXFExporter exporter;
+    const OptimizationResults results = threeSheets();
+    const bool written = exporter.process(disk.path("cut.dxf"), results);
+    const QString error = exporter.getLastError();
+    for (int sheet = 0; sheet < names.size(); ++sheet) {
+        const QString file = disk.path(names[sheet]);
+        if (text(file) == "earlier layout") {
+            EXPECT_FALSE(written);
+            EXPECT_TRUE(error.contains(file)) << error.toStdString();
+            EXPECT_TRUE(error.contains(systemText(ENOSPC))) << error.toStdString();
+        } else {
+            EXPECT_FALSE(error.contains(file)) << error.toStdString();
+            EXPECT_EQ(entitiesOf(file).size(), int(results.sheetPieces[sheet].size()
+                                                   + (sheet == 0 ? 3 : 0)))
+                << "the pieces and the first board's three holes";
+        }
+    }
+    if (GetParam().freeBytes == 0) {
+        EXPECT_FALSE(written);
+    }
+    if (GetParam().freeBytes >= 1024 * 1024) {
+        EXPECT_TRUE(written) << error.toStdString();
+    }
+    EXPECT_EQ(disk.files(), names) << "no partial file is left";
+}
+
+INSTANTIATE_TEST_SUITE_P(Room, DXFOnFullDisk,
+                         ::testing::Values(DxfDiskRow{"None", 0}, DxfDiskRow{"FourKB", 4 * 1024},
+                                           DxfDiskRow{"TwentyFourKB", 24 * 1024},
+                                           DxfDiskRow{"SixtyFourKB", 64 * 1024}, DxfDiskRow{"OneMB", 1024 * 1024}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

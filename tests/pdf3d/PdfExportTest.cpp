@@ -1,7 +1,11 @@
 #include "ExportFixture.h"
 #include "U3dReader.h"
 
+#include "PdfTools.h"
+#include "SmallDisk.h"
+
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -9,6 +13,11 @@
 #include <QRegularExpression>
 
 #include <gmock/gmock.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -191,5 +200,95 @@ INSTANTIATE_TEST_SUITE_P(
                       FakeConverter{"EndsWellWithoutAFile", "exit 0"},
                       FakeConverter{"WritesAFileButFails", "cp \"$8\" \"${10}\"; exit 1"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+QString systemText(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
+
+mode_t modeOf(const QString& path)
+{
+    struct stat info = {};
+    ::stat(QFile::encodeName(path).constData(), &info);
+    return info.st_mode & 07777;
+}
+
+// The room left on the disk, from the size of the PDF that the scene makes.
+enum class Room { None, AllButTheTail, Plenty };
+
+struct Pdf3dDiskRow
+{
+    const char* name;
+    Room room;
+};
+
+class PdfExportOnFullDisk : public PdfExport, public ::testing::WithParamInterface<Pdf3dDiskRow>
+{
+};
+
+TEST_P(PdfExportOnFullDisk, WritesAWholePdfOrKeepsTheEarlierFileAndSaysWhy)
+{
+    SmallDisk disk;
+    SKIP_WITHOUT_SMALL_DISK(disk);
+    ASSERT_TRUE(tool->convert(path("probe.pdf")));
+    const qint64 size = QFileInfo(path("probe.pdf")).size();
+    const qint64 pages = (size + SmallDisk::kPage - 1) / SmallDisk::kPage;
+    const QString file = disk.path("cabinet.pdf");
+    scenefiles::writeText(file, "earlier export");
+    const Room room = GetParam().room;
+    // One page short: the PDF's last bytes, under 4 KB, find no room.
+    const qint64 free = room == Room::None ? 0
+        : room == Room::AllButTheTail      ? (pages - 1) * SmallDisk::kPage
+                                           : (pages + 16) * SmallDisk::kPage;
+    ASSERT_TRUE(disk.leaveFree(free));
+    const bool written = tool->convert(file);
+    EXPECT_EQ(written, room == Room::Plenty) << tool->writeError().toStdString();
+    if (written) {
+        EXPECT_TRUE(PdfTools::checks(file));
+        EXPECT_EQ(QFileInfo(file).size(), size);
+    } else {
+        EXPECT_EQ(tool->writeError(), systemText(ENOSPC));
+        EXPECT_EQ(scenefiles::readText(file), "earlier export");
+    }
+    EXPECT_EQ(disk.files(), QStringList{"cabinet.pdf"}) << "no partial file is left";
+}
+
+INSTANTIATE_TEST_SUITE_P(Room, PdfExportOnFullDisk,
+                         ::testing::Values(Pdf3dDiskRow{"None", Room::None},
+                                           Pdf3dDiskRow{"AllButTheTail", Room::AllButTheTail},
+                                           Pdf3dDiskRow{"Plenty", Room::Plenty}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PdfExport, AReadOnlyPdfIsRefusedAndKeepsItsContentAndMode)
+{
+    scenefiles::writeText(path("cabinet.pdf"), "earlier export");
+    ASSERT_EQ(::chmod(QFile::encodeName(path("cabinet.pdf")).constData(), 0444), 0);
+    EXPECT_FALSE(tool->convert(path("cabinet.pdf")));
+    EXPECT_EQ(tool->writeError(), systemText(EACCES));
+    EXPECT_EQ(scenefiles::readText(path("cabinet.pdf")), "earlier export");
+    EXPECT_EQ(modeOf(path("cabinet.pdf")), mode_t(0444));
+}
+
+TEST_F(PdfExport, AReplacedPdfKeepsItsModeAndANewOneGetsTheUmasks)
+{
+    scenefiles::writeText(path("cabinet.pdf"), "earlier export");
+    ASSERT_EQ(::chmod(QFile::encodeName(path("cabinet.pdf")).constData(), 0640), 0);
+    ASSERT_TRUE(tool->convert(path("cabinet.pdf")));
+    EXPECT_EQ(modeOf(path("cabinet.pdf")), mode_t(0640));
+    const mode_t previous = ::umask(022);
+    const bool fresh = tool->convert(path("new.pdf"));
+    ::umask(previous);
+    ASSERT_TRUE(fresh);
+    EXPECT_EQ(modeOf(path("new.pdf")), mode_t(0644));
+    EXPECT_TRUE(PdfTools::checks(path("new.pdf")));
+}
+
+TEST_F(PdfExport, ANameOf255BytesIsWrittenAnd256IsRefusedAsTooLong)
+{
+    const QString longest = path(QString(251, 'n') + ".pdf");
+    ASSERT_TRUE(tool->convert(longest)) << tool->writeError().toStdString();
+    EXPECT_TRUE(PdfTools::checks(longest));
+    const QString tooLong = path(QString(252, 'n') + ".pdf");
+    EXPECT_FALSE(tool->convert(tooLong));
+    EXPECT_EQ(tool->writeError(), systemText(ENAMETOOLONG));
+    EXPECT_FALSE(QFile::exists(tooLong));
+}
 
 }  // namespace

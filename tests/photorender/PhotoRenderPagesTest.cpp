@@ -1,5 +1,6 @@
 #include "EngineFixtures.h"
 #include "ScriptedPrompt.h"
+#include "SmallDisk.h"
 
 #include "Shell/ApplicationSettings.h"
 #include "ui/photorender/PhotoRenderDialog.h"
@@ -27,7 +28,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -233,6 +236,62 @@ TEST_F(PhotoRenderPages, AnUnwritableFolderIsReportedAndNotRemembered)
     ASSERT_EQ(prompt.warnings.size(), 1u);
     EXPECT_TRUE(prompt.warnings[0].text.contains(QStringLiteral("picture.png")));
     EXPECT_FALSE(QSettings().contains(QStringLiteral("PhotoRenderProgressPage/last-save-directory")));
+}
+
+// On a nearly full disk, over an earlier picture: the whole picture, or the warning with the
+// reason and the earlier picture as it was.
+TEST_F(PhotoRenderPages, OnANearlyFullDiskThePictureIsWholeOrTheEarlierOneIsKept)
+{
+    SmallDisk disk;
+    SKIP_WITHOUT_SMALL_DISK(disk);
+    PhotoRenderProgressPage page(nullptr, prompt);
+    page.displayRenderedImage(picture());
+    const QString file = disk.path(QStringLiteral("picture.png"));
+    for (const qint64 room : {qint64(0), qint64(3 * 1024 * 1024)}) {
+        {
+            QFile earlier(file);
+            ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+            earlier.write("earlier picture");
+        }
+        ASSERT_TRUE(disk.leaveFree(room));
+        prompt.warnings.clear();
+        const bool written = page.writeImage(file);
+        EXPECT_EQ(written, room > 0);
+        if (written) {
+            const QImage back(file);
+            EXPECT_EQ(back.size(), QSize(640, 540));
+            EXPECT_EQ(back.pixelColor(320, 270), QColor(220, 30, 20));
+        } else {
+            ASSERT_EQ(prompt.warnings.size(), 1u);
+            EXPECT_TRUE(prompt.warnings[0].text.contains(QString::fromLocal8Bit(std::strerror(ENOSPC))))
+                << prompt.warnings[0].text.toStdString();
+            EXPECT_TRUE(prompt.warnings[0].text.endsWith(QStringLiteral("The earlier file was left as it was.")));
+            QFile kept(file);
+            ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+            EXPECT_EQ(kept.readAll(), QByteArray("earlier picture"));
+        }
+        EXPECT_EQ(disk.files(), QStringList{QStringLiteral("picture.png")}) << "no partial file is left";
+    }
+}
+
+TEST_F(PhotoRenderPages, AReadOnlyPictureIsRefusedAndKeptAsItWas)
+{
+    QTemporaryDir folder;
+    PhotoRenderProgressPage page(nullptr, prompt);
+    page.displayRenderedImage(picture());
+    const QString file = folder.filePath(QStringLiteral("picture.png"));
+    {
+        QFile earlier(file);
+        ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+        earlier.write("earlier picture");
+    }
+    ASSERT_TRUE(QFile::setPermissions(file, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    EXPECT_FALSE(page.writeImage(file));
+    ASSERT_EQ(prompt.warnings.size(), 1u);
+    EXPECT_TRUE(prompt.warnings[0].text.contains(QString::fromLocal8Bit(std::strerror(EACCES))));
+    QFile kept(file);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), QByteArray("earlier picture"));
 }
 
 TEST_F(PhotoRenderPages, PrintingPutsThePictureOnOnePage)

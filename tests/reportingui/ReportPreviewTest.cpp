@@ -312,7 +312,8 @@ TEST_F(PreviewOutputs, AFailedPdfKeepsTheEarlierFile)
     ASSERT_EQ(m_prompt->boxes.size(), 1u);
     EXPECT_EQ(m_prompt->boxes.front().title, QStringLiteral("Save failed"));
     EXPECT_EQ(m_prompt->boxes.front().text,
-              QStringLiteral("Failed to save the report as PDF.\nPlease make sure that the destination file is closed."));
+              QStringLiteral("Failed to save the report as PDF.\nPlease make sure that the destination file is closed.\n"
+                             "No such file or directory\nThe earlier file was left as it was."));
 }
 
 TEST_F(PreviewOutputs, APdfFolderIsOfferedAgainNextTime)

@@ -11,11 +11,16 @@ namespace {
 using reporting::ReportingTreeWidget;
 using reporting::reporting_table_widget;
 
+using RowFile = reporting_table_widget::RowFile;
+
 struct FieldCase
 {
     const char* name;
+    // The label of the field's column: a size or a name.
+    const char* label;
     const char* text;
     const char* field;
+    RowFile file = RowFile::Csv;
 };
 
 class RowText : public ::testing::TestWithParam<FieldCase>
@@ -26,22 +31,38 @@ TEST_P(RowText, QuotesOrPrefixesTheFieldAsASpreadsheetReadsIt)
 {
     reporting_table_widget table;
     table.set_columns_count(3);
-    table.set_column_labels({"a", "b", "c"});
+    table.set_column_labels({"a", QString::fromUtf8(GetParam().label), "c"});
     table.set_cell_value(1, 0, "x", false);
     table.set_cell_value(1, 1, QString::fromUtf8(GetParam().text), false);
     table.set_cell_value(1, 2, "y", false);
-    EXPECT_EQ(table.get_row(1, 0), QStringLiteral("x,%1,y").arg(QString::fromUtf8(GetParam().field)));
+    EXPECT_EQ(table.get_row(1, 0, GetParam().file), QStringLiteral("x,%1,y").arg(QString::fromUtf8(GetParam().field)));
 }
+
+const char* const kSize = "Cut Width";
+const char* const kName = "Part Name";
 
 INSTANTIATE_TEST_SUITE_P(
     Fields, RowText,
-    ::testing::Values(FieldCase{"Plain", "ab", "ab"}, FieldCase{"Comma", "a,b", "\"a,b\""},
-                      FieldCase{"Quote", "12\"", "\"12\"\"\""}, FieldCase{"BareFraction", "3/4", "0 3/4"},
-                      FieldCase{"LongerFraction", "13/16", "0 13/16"}, FieldCase{"WholeAndFraction", "1 3/4", "1 3/4"},
-                      FieldCase{"FractionWithQuote", "3/4\"", "\"3/4\"\"\""},
-                      FieldCase{"Date", "12/31/2020", "12/31/2020"}, FieldCase{"LoneSlash", "/", "/"},
-                      FieldCase{"Empty", "", ""}, FieldCase{"LineBreak", "a\nb", "\"a\nb\""},
-                      FieldCase{"CarriageReturn", "a\rb", "\"a\rb\""}),
+    ::testing::Values(FieldCase{"Plain", kName, "ab", "ab"}, FieldCase{"Comma", kName, "a,b", "\"a,b\""},
+                      FieldCase{"Quote", kName, "12\"", "\"12\"\"\""},
+                      FieldCase{"BareFractionSize", kSize, "3/4", "0 3/4"},
+                      FieldCase{"LongerFractionSize", kSize, "13/16", "0 13/16"},
+                      FieldCase{"WholeAndFractionSize", kSize, "1 3/4", "1 3/4"},
+                      FieldCase{"FractionWithQuoteSize", kSize, "3/4\"", "\"3/4\"\"\""},
+                      FieldCase{"HoleSheetDiameter", "Diameter", "5/8", "0 5/8"},
+                      FieldCase{"BareFractionName", kName, "3/4", "3/4"},
+                      FieldCase{"Date", kName, "12/31/2020", "12/31/2020"}, FieldCase{"LoneSlash", kName, "/", "/"},
+                      FieldCase{"Empty", kName, "", ""}, FieldCase{"LineBreak", kName, "a\nb", "\"a\nb\""},
+                      FieldCase{"CarriageReturn", kName, "a\rb", "\"a\rb\""},
+                      FieldCase{"Formula", kName, "=1+2", "'=1+2"}, FieldCase{"Plus", kName, "+A", "'+A"},
+                      FieldCase{"Minus", kName, "-left", "'-left"}, FieldCase{"At", kName, "@x", "'@x"},
+                      FieldCase{"Tab", kName, "\tx", "'\tx"}, FieldCase{"LeadingReturn", kName, "\rx", "\"'\rx\""},
+                      FieldCase{"FormulaWithComma", kName, "=SUM(1,2)", "\"'=SUM(1,2)\""},
+                      FieldCase{"NegativeNumber", kSize, "-12.5", "-12.5"},
+                      FieldCase{"CutListFormula", kName, "=1+2", "=1+2", RowFile::CutList},
+                      FieldCase{"CutListMinus", kName, "-left", "-left", RowFile::CutList},
+                      FieldCase{"CutListFractionName", kName, "3/4", "3/4", RowFile::CutList},
+                      FieldCase{"CutListFractionSize", kSize, "3/4", "0 3/4", RowFile::CutList}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class ReportTable : public ::testing::Test

@@ -8,6 +8,7 @@
 #include "ui/dialogs/SettingsDialog.h"
 #include "updater/SoftwareUpdater.h"
 
+#include <QFile>
 #include <QApplication>
 #include <QCheckBox>
 #include <QColorDialog>
@@ -25,6 +26,8 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <cerrno>
+#include <cstring>
 #include <functional>
 #include <memory>
 
@@ -332,3 +335,27 @@ TEST_F(SettingsDialogTest, UnwritableConfigurationIsReportedAndTheDialogStaysOpe
     EXPECT_TRUE(applyEnabled());
 }
 }
+
+namespace
+{
+// The dialog stays open and names the file and the system's reason; the file keeps every byte.
+TEST_F(SettingsDialogTest, ApplyOverAReadOnlyConfigurationIsToldAndKeepsTheEarlierFile)
+{
+    ASSERT_TRUE(files.config()._save());
+    QFile earlier(files.configFile());
+    ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
+    const QByteArray before = earlier.readAll();
+    earlier.close();
+    ASSERT_TRUE(QFile::setPermissions(files.configFile(), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    open();
+    moveSlider(Qt::Key_Right, 2);
+    click(ui().btnApply);
+    ASSERT_EQ(prompt->warnings.size(), 1u);
+    EXPECT_TRUE(prompt->warnings[0].text.endsWith("PV_V21.config: " + QString::fromLocal8Bit(std::strerror(EACCES))
+                                                  + "\nThe earlier file was left as it was."))
+        << prompt->warnings[0].text.toStdString();
+    EXPECT_TRUE(dialog->isVisible());
+    ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
+    EXPECT_EQ(earlier.readAll(), before);
+}
+} // namespace

@@ -2,10 +2,14 @@
 
 #include "Shell/Config.h"
 
+#include "SmallDisk.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QRegularExpression>
 
+#include <cerrno>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -396,4 +400,89 @@ TEST_F(ConfigFileTest, DeeplyNestedFilesAreRefusedAndKeptWhileTheDefaultsAreUsed
     // As deep as the limit is still read.
     writeMain("<zoomingAmount value=\"9\"/>" + nested(255));
     EXPECT_EQ(load()->m_zoomAmount, 9);
+}
+
+namespace
+{
+// A configuration with many stock sizes, so its file takes several pages.
+void fillSizes(Config& config, double thickness)
+{
+    for (int id = 1; id <= 150; ++id)
+        config.m_sizes[id] = HeightWidth{id, 1220.5, 2440.25, thickness, 2, QStringLiteral("Supplier %1").arg(id), 0,
+                                         12.75f, 0.1f, "EUR", false, "notes"};
+}
+
+struct ConfigDiskRow
+{
+    const char* name;
+    qint64 freeBytes;
+};
+
+class ConfigOnFullDisk : public ConfigFileTest, public ::testing::WithParamInterface<ConfigDiskRow>
+{
+protected:
+    // A configuration whose two files are on the small disk.
+    static std::unique_ptr<Config> onDisk(const SmallDisk& disk)
+    {
+        auto config = std::make_unique<Config>();
+        config->m_configFilePath = disk.path("PV_V21.config");
+        config->m_currenciesFilePath = disk.path("PV_V21_add.config");
+        return config;
+    }
+};
+} // namespace
+
+TEST_P(ConfigOnFullDisk, SavesEveryValueOrKeepsTheEarlierFilesAndSaysWhy)
+{
+    SmallDisk disk;
+    SKIP_WITHOUT_SMALL_DISK(disk);
+    {
+        const std::unique_ptr<Config> earlier = onDisk(disk);
+        earlier->m_zoomAmount = 7;
+        fillSizes(*earlier, 18.0);
+        ASSERT_TRUE(earlier->_save()) << earlier->saveError().toStdString();
+    }
+    ASSERT_FALSE(readFile(disk.path("PV_V21.config")).isEmpty());
+    ASSERT_TRUE(disk.leaveFree(GetParam().freeBytes));
+
+    const std::unique_ptr<Config> changed = onDisk(disk);
+    changed->m_zoomAmount = 9;
+    fillSizes(*changed, 19.0);
+    const bool saved = changed->_save();
+
+    const std::unique_ptr<Config> reread = onDisk(disk);
+    reread->_load(QString(), false);
+    if (saved) {
+        EXPECT_EQ(reread->m_zoomAmount, 9);
+        EXPECT_DOUBLE_EQ(reread->m_sizes[150].thickness, 19.0);
+    } else {
+        EXPECT_TRUE(changed->saveError().contains(QString::fromLocal8Bit(std::strerror(ENOSPC))))
+            << changed->saveError().toStdString();
+        EXPECT_EQ(reread->m_zoomAmount, 7) << "the earlier settings are read";
+        EXPECT_DOUBLE_EQ(reread->m_sizes[150].thickness, 18.0);
+    }
+    if (GetParam().freeBytes == 0) {
+        EXPECT_FALSE(saved);
+    }
+    if (GetParam().freeBytes >= 1024 * 1024) {
+        EXPECT_TRUE(saved) << changed->saveError().toStdString();
+    }
+    EXPECT_EQ(disk.files(), (QStringList{"PV_V21.config", "PV_V21_add.config"})) << "no partial file is left";
+}
+
+INSTANTIATE_TEST_SUITE_P(Room, ConfigOnFullDisk,
+                         ::testing::Values(ConfigDiskRow{"None", 0}, ConfigDiskRow{"FourKB", 4 * 1024},
+                                           ConfigDiskRow{"SixteenKB", 16 * 1024}, ConfigDiskRow{"OneMB", 1024 * 1024}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ConfigFileTest, AReadOnlyFileIsRefusedAndTheSaveSaysSo)
+{
+    Config config;
+    ASSERT_TRUE(config._save());
+    ASSERT_TRUE(QFile::setPermissions(mainFile(), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    config.m_zoomAmount = 11;
+    EXPECT_FALSE(config._save());
+    EXPECT_EQ(config.saveError(), "PV_V21.config: " + QString::fromLocal8Bit(std::strerror(EACCES)));
+    const std::unique_ptr<Config> reread = load();
+    EXPECT_NE(reread->m_zoomAmount, 11);
 }

@@ -4,6 +4,7 @@
 
 #include "EngineWorkspaceFixture.h"
 #include "PdfTools.h"
+#include "SmallDisk.h"
 #include "ShopProject.h"
 
 #include "Drawings/DrawingPages.h"
@@ -306,7 +307,8 @@ TEST_F(ShopDrawings, NothingCheckedAsksABlankNameWritesNothingAndAMissingFolderF
     ASSERT_EQ(prompt->notes.size(), 3u);
     EXPECT_EQ(prompt->notes.back().title, QStringLiteral("Save failed"));
     EXPECT_EQ(prompt->notes.back().text,
-              QStringLiteral("Failed to save the report as a PDF file.\nPlease make sure that the destination file is closed."));
+              QStringLiteral("Failed to save the report as a PDF file.\nPlease make sure that the destination file is closed.\n"
+                             "No such file or directory\nThe earlier file was left as it was."));
     EXPECT_FALSE(QFileInfo::exists(missing));
     EXPECT_TRUE(QDir(folder.path()).entryList(QDir::Files).isEmpty()) << "no partial file";
 }
@@ -330,6 +332,43 @@ TEST_F(ShopDrawings, ThePreviewPaintsTheSamePages)
             previewPages = pages->pageCount();
         });
     EXPECT_EQ(previewPages, 2);
+}
+
+// On a nearly full disk, over an earlier file: the success box and a PDF qpdf takes with one
+// picture a drawing, or the failure box with the reason and the earlier file as it was.
+TEST_F(ShopDrawings, OnANearlyFullDiskTheDrawingsAreWholeOrTheEarlierFileIsKept)
+{
+    SmallDisk disk;
+    SKIP_WITHOUT_SMALL_DISK(disk);
+    addSevenDrawings();
+    const QString pdf = disk.path("drawings.pdf");
+    for (const qint64 room : {qint64(0), qint64(32 * 1024), qint64(3 * 1024 * 1024)}) {
+        {
+            QFile earlier(pdf);
+            ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+            earlier.write("earlier drawings");
+        }
+        ASSERT_TRUE(disk.leaveFree(room));
+        withDialog([&](ShopDrawingsDialog& dialog) {
+            checkAll(dialog);
+            save(dialog, pdf);
+        });
+        ASSERT_FALSE(prompt->notes.empty());
+        const auto& box = prompt->notes.back();
+        if (box.title == QStringLiteral("Save succeeded")) {
+            EXPECT_TRUE(PdfTools::checks(pdf)) << room;
+            EXPECT_EQ(PdfTools::images(pdf).size(), 7) << room;
+        } else {
+            EXPECT_EQ(box.title, QStringLiteral("Save failed")) << room;
+            EXPECT_TRUE(box.text.endsWith(QStringLiteral("The earlier file was left as it was."))) << room;
+            QFile kept(pdf);
+            ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+            EXPECT_EQ(kept.readAll(), QByteArray("earlier drawings")) << room;
+        }
+        EXPECT_EQ(box.title == QStringLiteral("Save succeeded"), room > 1024 * 1024) << box.text.toStdString();
+        EXPECT_EQ(disk.files(), QStringList{"drawings.pdf"}) << "no partial file is left";
+        QFile::remove(pdf);
+    }
 }
 
 } // namespace

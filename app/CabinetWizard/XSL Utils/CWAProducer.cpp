@@ -2,6 +2,7 @@
 
 #include "CWATemplateProcessor.h"
 #include "Private/CWAProducerPrivate.h"
+#include "Utils/FileReplacement.h"
 #include "Private/CabinetContentsCheck.h"
 
 #include "Model/CAssembly.h"
@@ -14,7 +15,6 @@
 #include <QDomDocument>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QSettings>
 #include <QSignalBlocker>
 #include <QTextStream>
@@ -319,11 +319,15 @@ std::shared_ptr<CAssembly> CWAProducer::exportCabinet()
 void CWAProducer::saveXmlResults()
 {
     const QString path = QFileInfo(m_configurationPath).absolutePath() + QDir::separator() + "result.xml";
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
-        return;
-    QTextStream(&file) << m_resultText;
-    file.commit();
+    QString reason;
+    const bool written = FileReplacement::writeWith(path, [this](QIODevice& file) {
+        QTextStream stream(&file);
+        stream << m_resultText;
+        stream.flush();
+        return stream.status() == QTextStream::Ok;
+    }, reason);
+    if (!written)
+        qWarning() << "Unable to write" << path << reason;
 }
 
 std::unique_ptr<QSettings> CWAProducer::profileSettings() const
@@ -414,11 +418,18 @@ QStringList CWAProducer::availableProfiles() const
 
 void CWAProducer::exportConfigurationProfile(const QString& path, const QString& name)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text | QIODevice::Truncate)) {
-        qDebug() << "Failed to open session file for saving: " << file.errorString();
-        return;
-    }
+    QString reason;
+    const bool written = FileReplacement::writeWith(path, [&](QIODevice& file) {
+        writeProfile(file, name);
+        return true;
+    }, reason);
+    if (!written)
+        m_prompt.warn(tr("Error"), tr("The profile could not be saved to %1.").arg(path) + QLatin1Char('\n')
+                                       + FileReplacement::failureText(reason));
+}
+
+void CWAProducer::writeProfile(QIODevice& file, const QString& name) const
+{
     QXmlStreamWriter writer(&file);
     writer.setAutoFormatting(true);
     writer.writeStartDocument();
@@ -434,7 +445,6 @@ void CWAProducer::exportConfigurationProfile(const QString& path, const QString&
     }
     writer.writeEndElement();
     writer.writeEndDocument();
-    file.commit();
 }
 
 void CWAProducer::importConfigurationProfile(const QString& path)

@@ -14,6 +14,7 @@
 class CAssembly;
 class IUserPrompt;
 class QDomDocument;
+class QIODevice;
 class QSettings;
 
 namespace CabinetBuilder {
@@ -80,6 +81,7 @@ private:
     void readProperties(const QDomDocument& document);
     void readSelectionLists(const QDomDocument& document);
     std::unique_ptr<QSettings> profileSettings() const;
+    void writeProfile(QIODevice& file, const QString& name) const;
     bool applySettings(QSettings& settings, ParamGroupList& list);
     bool applyProfileValue(Param& parameter, const QVariant& value);
     void runAfterProfileChange(bool changed);

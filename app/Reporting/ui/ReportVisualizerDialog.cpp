@@ -33,7 +33,6 @@
 #include <QLabel>
 #include <QPrintDialog>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QScreen>
 #include <QSqlRecord>
 #include <QTableView>
@@ -86,14 +85,14 @@ QString error_type_name(QSqlError::ErrorType type)
 
 // Every row, UTF-8 without byte-order mark whatever the locale; the file is replaced only when
 // complete.
-bool write_rows(const reporting_table_widget& table, const QString& path, int dropLast)
+bool write_rows(const reporting_table_widget& table, const QString& path, int dropLast,
+                reporting_table_widget::RowFile kind, QString& reason)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    for (int row = 0; row < table.rowCount(); ++row)
-        file.write((table.get_row(row, dropLast) + QLatin1Char('\n')).toUtf8());
-    return file.commit();
+    return FileReplacement::writeWith(path, [&](QIODevice& file) {
+        for (int row = 0; row < table.rowCount(); ++row)
+            file.write((table.get_row(row, dropLast, kind) + QLatin1Char('\n')).toUtf8());
+        return true;
+    }, reason);
 }
 
 class WaitCursor
@@ -435,22 +434,23 @@ void ReportVisualizerDialog::onExportPDF()
     if (!folder_is_writable(file))
         return;
     bool saved = false;
+    QString reason;
     {
         WaitCursor wait;
-        saved = writeReplacing(file, [this](const QString& partial) {
+        saved = FileReplacement::writePdf(file, [this](const QString& printPath) {
             QPrinter printer(QPrinter::ScreenResolution);
             printer.setOutputFormat(QPrinter::PdfFormat);
-            printer.setOutputFileName(partial);
+            printer.setOutputFileName(printPath);
             prepare_printer(printer);
             view()->print(&printer, m_reportType);
-            return printer.printerState() != QPrinter::Error;
-        });
+        }, reason);
     }
     if (saved)
         prompt().inform(tr("Save succeeded"), tr("PDF file successfully saved"));
     else
         prompt().inform(tr("Save failed"),
-                        tr("Failed to save the report as PDF.\nPlease make sure that the destination file is closed."));
+                        tr("Failed to save the report as PDF.\nPlease make sure that the destination file is closed.")
+                            + QLatin1Char('\n') + FileReplacement::failureText(reason));
 }
 
 int ReportVisualizerDialog::dropped_columns() const
@@ -468,15 +468,18 @@ void ReportVisualizerDialog::onExportCSV()
     if (!file.endsWith(QLatin1String(".csv")))
         file += QLatin1String(".csv");
     bool saved = false;
+    QString reason;
     {
         WaitCursor wait;
         QCoreApplication::processEvents();
-        saved = write_rows(*m_table, file, dropped_columns());
+        saved = write_rows(*m_table, file, dropped_columns(), reporting_table_widget::RowFile::Csv, reason);
     }
     if (saved)
         prompt().inform(QStringLiteral("Save succeeded"), QStringLiteral("Report exported successfully"));
     else
-        prompt().inform(QStringLiteral("Save failed"), QStringLiteral("Failed to open file: ") + file);
+        prompt().inform(QStringLiteral("Save failed"),
+                        QStringLiteral("Failed to open file: ") + file + QLatin1Char('\n')
+                            + FileReplacement::failureText(reason));
 }
 
 void ReportVisualizerDialog::export_report_file()
@@ -487,25 +490,22 @@ void ReportVisualizerDialog::export_report_file()
     if (!file.endsWith(QLatin1String(".pv3x")))
         file += QLatin1String(".pv3x");
     bool saved = false;
+    QString reason;
     {
         WaitCursor wait;
         QCoreApplication::processEvents();
-        QSaveFile out(file);
-        if (out.open(QIODevice::WriteOnly)) {
-            const int copies = m_table->columnCount();
-            m_table->set_columns_count(copies + 1);
-            m_table->set_cell_value(0, copies, QStringLiteral("Copies Count"), false);
-            for (int row = 1; row < m_table->rowCount(); ++row)
-                m_table->set_cell_value(row, copies, QStringLiteral("1"), false);
-            for (int row = 0; row < m_table->rowCount(); ++row)
-                out.write((m_table->get_row(row, 0) + QLatin1Char('\n')).toUtf8());
-            saved = out.commit();
-        }
+        const int copies = m_table->columnCount();
+        m_table->set_columns_count(copies + 1);
+        m_table->set_cell_value(0, copies, QStringLiteral("Copies Count"), false);
+        for (int row = 1; row < m_table->rowCount(); ++row)
+            m_table->set_cell_value(row, copies, QStringLiteral("1"), false);
+        saved = write_rows(*m_table, file, 0, reporting_table_widget::RowFile::CutList, reason);
     }
     if (saved)
         prompt().inform(tr("Save succeeded"), tr("Report exported successfully"));
     else
-        prompt().inform(tr("Save failed"), tr("Failed to open file: %1").arg(file));
+        prompt().inform(tr("Save failed"),
+                        tr("Failed to open file: %1").arg(file) + QLatin1Char('\n') + FileReplacement::failureText(reason));
 }
 
 void ReportVisualizerDialog::on_change_font_action()

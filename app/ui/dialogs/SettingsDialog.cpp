@@ -7,6 +7,7 @@
 #include "Shell/Config.h"
 #include "Shell/ExitCodes.h"
 #include "Shell/IRenderEngine.h"
+#include "Utils/FileReplacement.h"
 #include "commands/CController.h"
 #include "commands/IUserPrompt.h"
 #include "updater/SoftwareUpdater.h"
@@ -360,7 +361,8 @@ void SettingsDialog::onApply()
     if (!saveToConfig()) {
         CController::getController()->prompt().warn(
             tr("Plankvane 3D"),
-            tr("The settings could not be written to the configuration file in %1.").arg(config().m_dataFolder));
+            tr("The settings could not be written to the configuration file in %1.").arg(config().m_dataFolder)
+                + QLatin1Char('\n') + FileReplacement::failureText(config().saveError()));
         return;
     }
     accept();

@@ -3,6 +3,7 @@
 #include "Model/CSoftwareUser.h"
 #include "Persistence/Mappers/RecordMappers.h"
 #include "Shell/Config.h"
+#include "Utils/FileReplacement.h"
 #include "commands/CController.h"
 #include "commands/IUserPrompt.h"
 
@@ -209,8 +210,11 @@ void GeneralInformationDialog::onSave()
         accept();
         return;
     }
+    const QString& configError = Config::instance()->saveError();
     CController::getController()->prompt().warn(
-        tr("Plankvane 3D"), tr("The general information could not be saved. Please try again."));
+        tr("Plankvane 3D"), tr("The general information could not be saved. Please try again.")
+                                + (configError.isEmpty() ? QString()
+                                                         : QLatin1Char('\n') + FileReplacement::failureText(configError)));
 }
 
 void GeneralInformationDialog::onCancel()

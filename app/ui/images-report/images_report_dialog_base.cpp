@@ -2,6 +2,7 @@
 
 #include "Reporting/xml_configuration.h"
 #include "Shell/Config.h"
+#include "Utils/FileReplacement.h"
 #include "commands/CController.h"
 #include "commands/IUserPrompt.h"
 #include "ui/dialogs/ModalDialogs.h"
@@ -260,14 +261,17 @@ void images_report_dialog_base::on_generate_click()
     const QString file = prompt().saveFileName(QString(), QString(), tr("PDF Files (*.pdf)"));
     if (file.trimmed().isEmpty())
         return;
+    QString reason;
     const bool saved = DrawingPages::savePdf(
-        file, [this](QPrinter& printer) { preparePrinter(printer); }, [this](QPrinter* printer) { print(printer); });
+        file, [this](QPrinter& printer) { preparePrinter(printer); }, [this](QPrinter* printer) { print(printer); },
+        reason);
     if (saved)
         prompt().inform(QStringLiteral("Save succeeded"), QStringLiteral("PDF file successfully saved"));
     else
         prompt().inform(QStringLiteral("Save failed"),
                         QStringLiteral("Failed to save the report as PDF\nPlease make sure that the destination "
-                                       "file is closed."));
+                                       "file is closed.\n")
+                            + FileReplacement::failureText(reason));
 }
 
 void images_report_dialog_base::on_print_click()

@@ -10,6 +10,7 @@
 #include "Model/IModel.h"
 #include "Persistence/MaterialPersistence.h"
 #include "Shell/Config.h"
+#include "Utils/FileReplacement.h"
 #include "Widgets/CalculatorSpinBox.h"
 #include "Widgets/QTableWidgetUtility.h"
 #include "commands/CController.h"
@@ -224,8 +225,14 @@ void StockSetupDialog::loadTextures()
 
 void StockSetupDialog::saveToConfig()
 {
-    Config::instance()->_save();
-    m_modified = false;
+    Config* config = Config::instance();
+    if (config->_save()) {
+        m_modified = false;
+        return;
+    }
+    CController::getController()->prompt().warn(
+        tr("Warning"), tr("The stock sizes could not be saved.") + QLatin1Char('\n')
+                           + FileReplacement::failureText(config->saveError()));
 }
 
 void StockSetupDialog::loadFromConfig()

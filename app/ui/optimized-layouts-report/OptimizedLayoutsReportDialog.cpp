@@ -497,22 +497,19 @@ void OptimizedLayoutsReportDialog::onSave()
         return;
     m_lastSaveFolder = QFileInfo(file).absolutePath();
     bool saved = false;
+    QString reason;
     {
         WaitCursor wait(*this);
-        saved = writeReplacing(file, [this](const QString& partial) {
-            QPrinter printer(QPrinter::ScreenResolution);
-            printer.setOutputFormat(QPrinter::PdfFormat);
-            printer.setOutputFileName(partial);
-            reporting::setup_letter_landscape_printer(printer);
-            print(printer);
-            return printer.printerState() != QPrinter::Error;
-        });
+        saved = reporting::DrawingPages::savePdf(
+            file, [](QPrinter& printer) { reporting::setup_letter_landscape_printer(printer); },
+            [this](QPrinter* printer) { print(*printer); }, reason);
     }
     if (saved)
         prompt().inform(tr("Save Succeeded"), tr("PDF file successfully saved."));
     else
         prompt().inform(tr("Save Failed"),
-                        tr("Failed to save the report as PDF.\nPlease make sure that the destination file is closed."));
+                        tr("Failed to save the report as PDF.\nPlease make sure that the destination file is closed.")
+                            + QLatin1Char('\n') + FileReplacement::failureText(reason));
 }
 
 void OptimizedLayoutsReportDialog::onPreviewAndPrint()

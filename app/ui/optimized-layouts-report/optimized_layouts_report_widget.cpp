@@ -2,6 +2,7 @@
 
 #include "Materials/QComboBoxUtility.h"
 #include "Reporting/ui/letter_landscape_printer.h"
+#include "Drawings/DrawingPages.h"
 #include "Utils/FileReplacement.h"
 #include "commands/CController.h"
 #include "commands/IUserPrompt.h"
@@ -283,19 +284,16 @@ void optimized_layouts_report_widget::on_save_click()
     if (file.trimmed().isEmpty())
         return;
     m_lastSaveFolder = QFileInfo(file).absolutePath();
-    const bool saved = writeReplacing(file, [this](const QString& partial) {
-        QPrinter printer(QPrinter::ScreenResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(partial);
-        setup_letter_landscape_printer(printer);
-        print(&printer);
-        return printer.printerState() != QPrinter::Error;
-    });
+    QString reason;
+    const bool saved = reporting::DrawingPages::savePdf(
+        file, [](QPrinter& printer) { setup_letter_landscape_printer(printer); },
+        [this](QPrinter* printer) { print(printer); }, reason);
     if (saved)
         prompt().inform(tr("Save succeeded"), tr("PDF file successfully saved"));
     else
         prompt().inform(tr("Save failed"),
-                        tr("Failed to save the report as PDF\nPlease make sure that the destination file is closed."));
+                        tr("Failed to save the report as PDF\nPlease make sure that the destination file is closed.")
+                            + QLatin1Char('\n') + FileReplacement::failureText(reason));
 }
 
 void optimized_layouts_report_widget::on_print_click()

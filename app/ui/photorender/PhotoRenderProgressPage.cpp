@@ -1,5 +1,6 @@
 #include "ui/photorender/PhotoRenderProgressPage.h"
 
+#include "Utils/FileReplacement.h"
 #include "Utils/ResourceLoader.h"
 #include "commands/IUserPrompt.h"
 #include "ui/misc/ImageViewerWidget.h"
@@ -14,7 +15,6 @@
 #include <QPrinter>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QScrollBar>
 #include <QSettings>
 #include <QStackedWidget>
@@ -235,10 +235,12 @@ QString PhotoRenderProgressPage::imageFileName(const QString& chosen)
 
 bool PhotoRenderProgressPage::writeImage(const QString& fileName)
 {
-    QSaveFile file(fileName);
-    const bool written = file.open(QIODevice::WriteOnly) && m_pixmap.save(&file, formatOf(fileName), 100) && file.commit();
+    QString reason;
+    const bool written = FileReplacement::writeWith(
+        fileName, [&](QIODevice& file) { return m_pixmap.save(&file, formatOf(fileName), 100); }, reason);
     if (!written) {
-        m_prompt.warn(tr("Save File"), tr("The picture could not be written to %1.").arg(QDir::toNativeSeparators(fileName)));
+        m_prompt.warn(tr("Save File"), tr("The picture could not be written to %1.").arg(QDir::toNativeSeparators(fileName))
+                                           + QLatin1Char('\n') + FileReplacement::failureText(reason));
         return false;
     }
     rememberSaveDirectory(fileName);

@@ -1,6 +1,7 @@
 #include "ui/shop-drawings/ReportPrinting.h"
 
 #include "Drawings/DrawingPages.h"
+#include "Utils/FileReplacement.h"
 #include "commands/CController.h"
 #include "commands/IUserPrompt.h"
 #include "ui/dialogs/ModalDialogs.h"
@@ -43,14 +44,16 @@ void ReportPrinting::save(const Print& print) const
                                                QCoreApplication::translate("ReportPrinting", "PDF Files (*.pdf)"));
     if (file.trimmed().isEmpty())
         return;
+    QString reason;
     const bool saved =
-        reporting::DrawingPages::savePdf(file, [this](QPrinter& printer) { preparePrinter(printer); }, print);
+        reporting::DrawingPages::savePdf(file, [this](QPrinter& printer) { preparePrinter(printer); }, print, reason);
     if (saved)
         prompt().inform(QStringLiteral("Save succeeded"), QStringLiteral("PDF file successfully saved"));
     else
         prompt().inform(QStringLiteral("Save failed"),
                         QStringLiteral("Failed to save the report as a PDF file.\nPlease make sure that the "
-                                       "destination file is closed."));
+                                       "destination file is closed.\n")
+                            + FileReplacement::failureText(reason));
 }
 
 void ReportPrinting::previewAndPrint(QWidget* parent, const Print& print) const

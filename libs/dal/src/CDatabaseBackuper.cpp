@@ -171,7 +171,8 @@ CDatabaseBackuper::RestoreResult CDatabaseBackuper::restoreBackup(const QString&
     if (!target.open(QIODevice::WriteOnly))
         return LiveFileNotReplaceable;
     const QByteArray bytes = source.readAll();
-    if (source.error() != QFile::NoError || target.write(bytes) != bytes.size()) {
+    // commit() does not see a failed flush of what still waits in the buffer: flush first.
+    if (source.error() != QFile::NoError || target.write(bytes) != bytes.size() || !target.flush()) {
         target.cancelWriting();
         return CopyFailed;
     }

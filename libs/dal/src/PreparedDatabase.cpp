@@ -59,7 +59,8 @@ bool PreparedDatabase::installIfMissing(const QString& preparedPath, const QStri
     if (!target.open(QIODevice::WriteOnly))
         return false;
     const QByteArray bytes = source.readAll();
-    if (source.error() != QFile::NoError || target.write(bytes) != bytes.size()) {
+    // commit() does not see a failed flush of what still waits in the buffer: flush first.
+    if (source.error() != QFile::NoError || target.write(bytes) != bytes.size() || !target.flush()) {
         target.cancelWriting();
         return false;
     }

@@ -350,8 +350,12 @@ bool SceneExport::writeConfig(const QString& path) const
             indices += QByteArray::number(index) + ' ';
         line("relation=", indices);
     }
+    // commit() does not see a failed flush of what still waits in the buffer: flush first.
     QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(text) == text.size() && file.commit();
+    if (file.open(QIODevice::WriteOnly) && file.write(text) == text.size() && file.flush())
+        return file.commit();
+    file.cancelWriting();
+    return false;
 }
 
 } // namespace render

@@ -1,0 +1,265 @@
+#include "PdfTools.h"
+#include "PreviewFixture.h"
+#include "SmallDisk.h"
+
+#include "Reporting/parts_list_report.h"
+#include "Reporting/reports_predefined_configurations.h"
+#include "Reporting/ui/report_type.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QPushButton>
+#include <QSqlQuery>
+
+#include <cerrno>
+#include <cstring>
+
+#include <sys/stat.h>
+
+namespace preview_test {
+namespace {
+
+using reporting::ReportVisualizerDialog;
+
+const QByteArray kEarlier = "the earlier file\n";
+const QString kEarlierKept = QStringLiteral("The earlier file was left as it was.");
+
+QByteArray contentOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool writeText(const QString& path, const QByteArray& text)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(text) == text.size();
+}
+
+QString systemText(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
+
+// The preview's three files: which button, what the file is called, how to read it back.
+enum class Output { Pdf, Csv, CutList };
+
+struct DiskRow
+{
+    const char* name;
+    Output output;
+    qint64 freeBytes;
+};
+
+class ReportFilesOnFullDisk : public PreviewFixture, public ::testing::WithParamInterface<DiskRow>
+{
+protected:
+    // The board names of the saved project, as the database holds them.
+    QStringList storedNames()
+    {
+        QStringList names;
+        m_database->connect();
+        {
+            QSqlQuery query = m_database->createQuery();
+            query.prepare(QStringLiteral("SELECT board_board_name FROM board WHERE assembly_id IN "
+                                         "(SELECT assembly_id FROM assembly WHERE project_id = ?) "
+                                         "ORDER BY board_board_name"));
+            query.addBindValue(CProject::getCurrentProject()->getId());
+            query.exec();
+            while (query.next())
+                names << query.value(0).toString();
+        }
+        m_database->disconnect();
+        return names;
+    }
+
+    void save(Output output, const QString& file)
+    {
+        reporting::parts_list_report report(m_database.get());
+        preview(reporting::parts_list_report_type, report, reporting::cutlist_report_configuration(),
+                [&](ReportVisualizerDialog& dialog) {
+                    m_prompt->files = {file};
+                    if (output == Output::Pdf)
+                        dialog.findChild<QPushButton*>("exportPDFButton")->click();
+                    else if (output == Output::Csv)
+                        dialog.findChild<QPushButton*>("exportCSVButton")->click();
+                    else
+                        dialog.export_report_file();
+                });
+    }
+
+    // The part names a written file holds, in the order of the database's.
+    QStringList namesIn(Output output, const QString& file)
+    {
+        QStringList names;
+        if (output == Output::Pdf) {
+            const QString text = PdfTools::pages(file).join('\n');
+            for (const QString& name : storedNames())
+                if (text.contains(name))
+                    names << name;
+            return names;
+        }
+        const std::vector<QStringList> rows = csvRows(file);
+        if (rows.empty())
+            return names;
+        const int column = rows[0].indexOf(QStringLiteral("Part Name"));
+        for (std::size_t row = 1; row < rows.size(); ++row)
+            if (column >= 0 && column < rows[row].size() && !rows[row][column].isEmpty())
+                names << rows[row][column];
+        names.sort();
+        return names;
+    }
+};
+
+TEST_P(ReportFilesOnFullDisk, EndsInTheSuccessBoxAndAWholeFileOrTheFailureBoxAndTheEarlierFile)
+{
+    SmallDisk disk;
+    SKIP_WITHOUT_SMALL_DISK(disk);
+    const DiskRow& row = GetParam();
+    // About 450 parts: the PDF is over 128 KB.
+    buildProject(0, 450);
+    const char* names[] = {"report.pdf", "report.csv", "report.pv3x"};
+    const QString file = disk.path(QString::fromLatin1(names[int(row.output)]));
+    ASSERT_TRUE(writeText(file, kEarlier));
+    ASSERT_TRUE(disk.leaveFree(row.freeBytes));
+
+    save(row.output, file);
+
+    ASSERT_FALSE(m_prompt->boxes.empty());
+    const PreviewPrompt::Box& box = m_prompt->boxes.back();
+    if (box.title == QStringLiteral("Save succeeded")) {
+        if (row.output == Output::Pdf) {
+            EXPECT_TRUE(PdfTools::checks(file));
+            EXPECT_GT(QFileInfo(file).size(), 128 * 1024) << "a cut list of about 450 parts";
+        }
+        EXPECT_EQ(namesIn(row.output, file), storedNames());
+    } else {
+        EXPECT_EQ(box.title, QStringLiteral("Save failed"));
+        EXPECT_TRUE(box.text.contains(systemText(ENOSPC))) << box.text.toStdString();
+        EXPECT_TRUE(box.text.endsWith(kEarlierKept)) << box.text.toStdString();
+        EXPECT_EQ(contentOf(file), kEarlier);
+    }
+    if (row.freeBytes == 0) {
+        EXPECT_EQ(box.title, QStringLiteral("Save failed")) << "nothing fits on a full disk";
+    }
+    if (row.freeBytes >= 2 * 1024 * 1024) {
+        EXPECT_EQ(box.title, QStringLiteral("Save succeeded")) << box.text.toStdString();
+    }
+    EXPECT_EQ(disk.files().size(), 1) << "no partial file is left";
+}
+
+constexpr qint64 kKB = 1024;
+
+INSTANTIATE_TEST_SUITE_P(
+    Outputs, ReportFilesOnFullDisk,
+    ::testing::Values(DiskRow{"PdfNoRoom", Output::Pdf, 0}, DiskRow{"Pdf16KB", Output::Pdf, 16 * kKB},
+                      DiskRow{"Pdf64KB", Output::Pdf, 64 * kKB}, DiskRow{"Pdf128KB", Output::Pdf, 128 * kKB},
+                      DiskRow{"PdfRoom", Output::Pdf, 3 * 1024 * kKB}, DiskRow{"CsvNoRoom", Output::Csv, 0},
+                      DiskRow{"Csv4KB", Output::Csv, 4 * kKB}, DiskRow{"Csv16KB", Output::Csv, 16 * kKB},
+                      DiskRow{"CsvRoom", Output::Csv, 3 * 1024 * kKB}, DiskRow{"CutListNoRoom", Output::CutList, 0},
+                      DiskRow{"CutList4KB", Output::CutList, 4 * kKB},
+                      DiskRow{"CutList16KB", Output::CutList, 16 * kKB},
+                      DiskRow{"CutListRoom", Output::CutList, 3 * 1024 * kKB}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Read-only files and names the file system cannot hold are refused by every output.
+class ReportFileRefusals : public ReportFilesOnFullDisk
+{
+};
+
+TEST_P(ReportFileRefusals, AReadOnlyFileIsRefusedAndKeepsItsContentAndMode)
+{
+    const Output output = GetParam().output;
+    const QString file = path(output == Output::Pdf ? "locked.pdf" : output == Output::Csv ? "locked.csv" : "locked.pv3x");
+    ASSERT_TRUE(writeText(file, kEarlier));
+    const QFile::Permissions readOnly = QFile::ReadOwner | QFile::ReadUser | QFile::ReadGroup | QFile::ReadOther;
+    ASSERT_TRUE(QFile::setPermissions(file, readOnly));
+    save(output, file);
+    ASSERT_FALSE(m_prompt->boxes.empty());
+    EXPECT_EQ(m_prompt->boxes.back().title, QStringLiteral("Save failed"));
+    EXPECT_TRUE(m_prompt->boxes.back().text.contains(systemText(EACCES))) << m_prompt->boxes.back().text.toStdString();
+    EXPECT_EQ(contentOf(file), kEarlier);
+    struct stat mode = {};
+    ::stat(QFile::encodeName(file).constData(), &mode);
+    EXPECT_EQ(mode.st_mode & 07777, 0444u);
+}
+
+TEST_P(ReportFileRefusals, ANameOf255BytesIsWrittenAnd256IsRefusedAsTooLong)
+{
+    const Output output = GetParam().output;
+    const QString extension = output == Output::Pdf ? ".pdf" : output == Output::Csv ? ".csv" : ".pv3x";
+    const QString longest = path(QString(255 - extension.size(), 'n') + extension);
+    save(output, longest);
+    ASSERT_FALSE(m_prompt->boxes.empty());
+    EXPECT_EQ(m_prompt->boxes.back().title, QStringLiteral("Save succeeded")) << m_prompt->boxes.back().text.toStdString();
+    EXPECT_EQ(namesIn(output, longest), storedNames());
+
+    const QString tooLong = path(QString(256 - extension.size(), 'n') + extension);
+    save(output, tooLong);
+    EXPECT_EQ(m_prompt->boxes.back().title, QStringLiteral("Save failed"));
+    EXPECT_TRUE(m_prompt->boxes.back().text.contains(systemText(ENAMETOOLONG))) << m_prompt->boxes.back().text.toStdString();
+    EXPECT_FALSE(QFile::exists(tooLong));
+}
+
+INSTANTIATE_TEST_SUITE_P(Outputs, ReportFileRefusals,
+                         ::testing::Values(DiskRow{"Pdf", Output::Pdf, 0}, DiskRow{"Csv", Output::Csv, 0},
+                                           DiskRow{"CutList", Output::CutList, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Names a spreadsheet would run as formulas, and a fraction that is a name, not a size.
+class ReportRowTexts : public PreviewFixture
+{
+protected:
+    void buildNamedParts()
+    {
+        m_controller->newModel();
+        auto* project = new CProject();
+        project->setName("Kitchen");
+        project->setUnits(static_cast<eUnits>(1));
+        auto* cabinet = new CAssembly();
+        cabinet->setName("Cabinet");
+        cabinet->setDimensions({720.0, 600.0, 560.0});
+        project->insertAssembly(cabinet, -1);
+        for (const char* name : {"3/4", "=1+2", "+A", "-left", "@x"})
+            addBoard(*cabinet, name, "", 0.75);
+        saveProject(project, 1);
+    }
+
+    std::vector<QStringList> exported(bool csv)
+    {
+        const QString file = path(csv ? "parts.csv" : "parts.pv3x");
+        reporting::parts_list_report report(m_database.get());
+        preview(reporting::parts_list_report_type, report, reporting::cutlist_report_configuration(),
+                [&](ReportVisualizerDialog& dialog) {
+                    m_prompt->files = {file};
+                    if (csv)
+                        dialog.findChild<QPushButton*>("exportCSVButton")->click();
+                    else
+                        dialog.export_report_file();
+                });
+        return csvRows(file);
+    }
+};
+
+TEST_F(ReportRowTexts, NamesStayExactSizesGetTheirWholePartAndTheCsvQuotesFormulas)
+{
+    buildNamedParts();
+    for (const bool csv : {true, false}) {
+        const std::vector<QStringList> rows = exported(csv);
+        ASSERT_EQ(rows.size(), 7u) << "labels, the cabinet, five parts";
+        const int name = rows[0].indexOf("Part Name");
+        const int width = rows[0].indexOf("Cut Width");
+        ASSERT_GE(name, 0);
+        ASSERT_GE(width, 0);
+        QStringList names;
+        for (std::size_t row = 2; row < rows.size(); ++row) {
+            names << rows[row][name];
+            EXPECT_EQ(rows[row][width], QStringLiteral("0 3/4")) << rows[row][name].toStdString();
+        }
+        QStringList expected = csv ? QStringList{"'+A", "'-left", "'=1+2", "'@x", "3/4"}
+                                   : QStringList{"+A", "-left", "3/4", "=1+2", "@x"};
+        names.sort();
+        expected.sort();
+        EXPECT_EQ(names, expected) << (csv ? "the CSV" : "the cut list");
+    }
+}
+
+} // namespace
+} // namespace preview_test
