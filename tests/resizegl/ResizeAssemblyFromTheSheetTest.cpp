@@ -48,6 +48,9 @@ TEST_F(ResizeAssemblyFromTheSheet, TheWindowsToolFollowsTheRowsAssemblyAndDrawsI
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(wall).center());
     QCoreApplication::processEvents();
 
+    // The shop's boards name no stored material: that warning comes with the loading.
+    prompt->warnings.clear();
+    prompt->notes.clear();
     general->itemShrinkStretchAssemblyAction();
     QCoreApplication::processEvents();
 
