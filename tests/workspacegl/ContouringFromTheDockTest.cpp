@@ -34,6 +34,9 @@
 #include "ui/joinery-and-contouring/MultiEdgeContouringForm.h"
 #include "ui/dockable-tool-panel/MessageListWidget.h"
 #include "ui/widgets/StyledTableView.h"
+#include "Spreadsheets/BDItem.h"
+#include "Spreadsheets/BDModel.h"
+#include "Spreadsheets/BDTableWidget.h"
 
 
 
@@ -54,11 +57,11 @@ protected:
     ContouringFromTheDock() : EdgePanelFixture(kPlank) {}
 
     // The shop with "Plank" and "Lath" in its "Base", and a band material in the database.
-    int openPlankShop()
+    int openPlankShop(const geometry::Vec3& plankAt = {0, 0, 0})
     {
         std::unique_ptr<CProject> shop(shop::build());
         int id = -1;
-        shop->getAssemblyByNumber(0, id)->insertBoard(boxBoard("Plank", {18, 500, 400}), -1);
+        shop->getAssemblyByNumber(0, id)->insertBoard(boxBoard("Plank", {18, 500, 400}, plankAt), -1);
         shop->getAssemblyByNumber(0, id)->insertBoard(boxBoard("Lath", {6, 18, 400}, {0, 0, 0}, eWidth), -1);
         CMaterial band;
         band.setName("Maple band");
@@ -212,7 +215,87 @@ protected:
     }
 
     bool chamfered(int edge) const { return profileOf(edge) && profileOf(edge)->getContouringType() == eContouringChamfer; }
+
+    // The one-edge contouring panel of the edge, its tab chosen and saved; a band also gets
+    // the first material and Value Z 1.
+    void profileThroughThePanel(int edge, const QString& tab)
+    {
+        pickEdges(edge, {});
+        ContouringForm* form = openContouring();
+        ASSERT_NE(form, nullptr);
+        clickTab(*form, tab);
+        if (tab == QStringLiteral("Band Edging")) {
+            QWidget& band = *form->page(ContouringForm::BandEdgingTab);
+            ASSERT_TRUE(chooseFirstMaterial(band));
+            commit(*box(band, "valueZSpinBox"), QStringLiteral("1"));
+        }
+        save(*form);
+        ASSERT_FALSE(form->isVisible()) << (prompt->warnings.empty() ? "" : prompt->warnings.back().text.toStdString());
+    }
+
+    // The board-details table of "Plank" as the page and the copy of the tenon's joinery fill
+    // it: only the tenon's edge shows an attribute, and every other edge takes the copy.
+    void expectOnlyTheTenonCounts(int tenonEdge)
+    {
+        pickEdge(tenonEdge);
+        CBoard* board = side();
+        ItemIdentifier identifier;
+        board->getIdentifier(&identifier);
+        BDTableWidget page(eBDReadOnly, nullptr);
+        page.UpdateBoard(board, identifier, eEdge);
+        BDTableWidget destination(nullptr);
+        destination.init(eBDDestination);
+        destination.onSourceAttributesChanged({BDCell::eJoineryCell});
+        destination.UpdateBoard(board, identifier, eEdge);
+        ASSERT_EQ(page.model()->rowCount(), 6) << "four edges and two surfaces";
+        int others = 0;
+        for (int r = 0; r < page.model()->rowCount(); ++r) {
+            BDItem* row = page.model()->rowItem(r);
+            if (row->type() != BDItem::eEdgeRow)
+                continue;
+            const int index = board->getEdgeIndex(board->getEdgeByID(row->id()));
+            const QString joint = row->cell(BDCell::eJoineryCell)->text();
+            if (index == tenonEdge) {
+                EXPECT_TRUE(joint.startsWith(QStringLiteral("Tenon_"))) << joint.toStdString();
+                continue;
+            }
+            ++others;
+            EXPECT_EQ(joint, QStringLiteral("X")) << "edge " << index;
+            EXPECT_EQ(row->cell(BDCell::eContourEdgeCell)->text(), QStringLiteral("X")) << "edge " << index;
+            BDItem* target = nullptr;
+            for (int d = 0; d < destination.model()->rowCount(); ++d)
+                if (destination.model()->rowItem(d)->id() == row->id())
+                    target = destination.model()->rowItem(d);
+            ASSERT_NE(target, nullptr) << "edge " << index;
+            EXPECT_TRUE(target->isEnabled()) << "edge " << index << " takes the tenon";
+        }
+        EXPECT_EQ(others, 3);
+    }
 };
+
+// A band alone, a chamfer set back to None and a bare edge, each through the panels, hold no
+// joinery nor profile for the board-details table and the copy of a tenon, before and after
+// the project is saved and opened again.
+TEST_F(ContouringFromTheDock, EdgesWithEmptyRecordsShowNoAttributeAndTakeACopiedTenon)
+{
+    // Clear of the assembly's sides, so that a tenon fits on every edge.
+    const int project = openPlankShop({100, 50, 50});
+    profileThroughThePanel(0, QStringLiteral("Band Edging"));
+    profileThroughThePanel(2, QStringLiteral("Chamfer"));
+    ASSERT_TRUE(chamfered(2));
+    profileThroughThePanel(2, QStringLiteral("None"));
+    ASSERT_NE(profileOf(2), nullptr) << "the record stays, of type None";
+    EXPECT_EQ(profileOf(2)->getContouringType(), eContouringNone);
+    joineryThroughThePanel(1, QStringLiteral("Tenon"), JoineryForm::TenonTab, QStringLiteral("10"));
+    ASSERT_NE(bandOf(0), nullptr);
+    ASSERT_NE(jointOf(0), nullptr) << "the band's update left an empty joinery record";
+    expectOnlyTheTenonCounts(1);
+
+    named("kSaveProjectAction")->trigger();
+    window->loadProjectById(project, false);
+    QCoreApplication::processEvents();
+    expectOnlyTheTenonCounts(1);
+}
 
 // A profile or a band put on several edges leaves each edge's joinery as it was.
 TEST_F(ContouringFromTheDock, AProfileOrBandOnSeveralEdgesKeepsTheirJoinery)
