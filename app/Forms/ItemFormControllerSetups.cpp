@@ -94,12 +94,6 @@ QString joined(const std::list<std::string>& messages, const QString& separator)
     return lines.join(separator);
 }
 
-template <class Record>
-void copyOwn(Record& into, const Record* own)
-{
-    into = own ? *own : Record();
-}
-
 // A board details update of one edge of the board, with the board's own values. The update
 // lists the edge for all three attributes, so it carries the edge's own joinery, profile and
 // band; a setup replaces only the ones it sets.
