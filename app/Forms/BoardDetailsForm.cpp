@@ -541,7 +541,7 @@ ICommand* BoardDetailsForm::RealApply()
         nested->pushCommand(buildDetailsCommand(*board, identifier));
     else
         pushEdgeUpdates(*nested, *board, identifier);
-    nested->setAutoResizeMarker(m_joinery ? 1 : 0);
+    nested->setAutoResizeMarker(m_joinery && m_joinery->getJoineryType() != eJoineryNone ? 1 : 0);
 
     const CEdge* edge = currentEdge(*board);
     setAttributeAvailability(m_joinery.get(), m_handler.contouring.get(), edge && edge->hasHoles(), false);

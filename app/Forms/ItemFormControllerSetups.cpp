@@ -94,17 +94,23 @@ QString joined(const std::list<std::string>& messages, const QString& separator)
     return lines.join(separator);
 }
 
-// A board details update of one edge of the board, with the board's own values.
+// A board details update of one edge of the board, with the board's own values. The update
+// lists the edge for all three attributes, so it carries the edge's own joinery, profile and
+// band; a setup replaces only the ones it sets.
 CUpdateBoardDetailsCommand* edgeUpdate(CBoard& board, int edgeIndex)
 {
     int edgeId = -1;
-    if (!board.getEdgeByIndex(edgeIndex, edgeId))
-        edgeId = -1;
-    auto* command = new CUpdateBoardDetailsCommand(false, edgeId);
+    const CEdge* edge = board.getEdgeByIndex(edgeIndex, edgeId);
+    auto* command = new CUpdateBoardDetailsCommand(false, edge ? edgeId : -1);
     board.getIdentifier(&command->m_identifier);
     command->m_name = board.getName();
     command->m_notes = board.getBoardNotes();
     command->m_fractional = board.isFractional();
+    if (edge) {
+        copyOwn(command->m_joinery, edge->joinery());
+        copyOwn(command->m_contouring, edge->contouring());
+        copyOwn(command->m_edging, edge->edging());
+    }
     return command;
 }
 
@@ -279,13 +285,7 @@ void ItemFormController::endMultiEdgeJoinery(bool accepted)
         if (!edge || (!generated.second && !edge->hasJoinery()))
             continue;
         CUpdateBoardDetailsCommand* command = edgeUpdate(*board, slot.edgeIndex);
-        if (generated.second)
-            command->m_joinery = *generated.second;
-        // The update carries every attribute of the edge: its own profile and band stay.
-        if (const CContouring* contouring = edge->getContouring(false))
-            command->m_contouring = *contouring;
-        if (const CEdging* edging = edge->getEdging(false))
-            command->m_edging = *edging;
+        copyOwn(command->m_joinery, generated.second.get());
         nested->pushCommand(command);
     }
     if (!errors.isEmpty()) {
@@ -473,11 +473,10 @@ void ItemFormController::endMultiEdgeContouring(bool accepted)
             prompt().warn(tr("Failure"), tr("Please check contouring values."));
             return;
         }
+        // The profile and the band are what the form gives; the joinery stays the edge's own.
         CUpdateBoardDetailsCommand* command = edgeUpdate(*board, slot.edgeIndex);
-        if (contouring.second)
-            command->m_contouring = *contouring.second;
-        if (edging.second)
-            command->m_edging = *edging.second;
+        copyOwn(command->m_contouring, contouring.second.get());
+        copyOwn(command->m_edging, edging.second.get());
         nested->pushCommand(command);
     }
     executeMultiEdgeCommand(nested.release(), eMultiEdgeContouringForm);

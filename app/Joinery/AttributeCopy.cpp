@@ -26,12 +26,6 @@ int edgeIdAt(const CBoard& board, int index)
     return board.getEdgeByIndex(index, id) ? id : -1;
 }
 
-template <class Record>
-void copyOwn(Record& into, const Record* own)
-{
-    into = own ? *own : Record();
-}
-
 // The destination edge keeps what is not copied: its own joinery, profile and band edging.
 // None for an edge the board's edge order does not hold.
 ICommand* edgeUpdate(const CBoard& board, const CEdge& edge, const CEdge& source, const Kinds& kinds)

@@ -137,7 +137,7 @@ bool CBoard::verifyEdgeTreatments(const geometry::Vec3& container, geometry::Vec
     };
     for (CEdge* edge : edgesInOrder()) {
         const float L = static_cast<float>(geometry::length(edge->getDirection()));
-        if (CContouring* contouring = edge->contouring()) {
+        if (CContouring* contouring = edge->hasContouring() ? edge->contouring() : nullptr) {
             const int type = contouring->getContouringType();
             if (!CModelVerificationRoutines::verifyContouring(static_cast<eContouringType>(type),
                                                               contouring->getDimension(), T, &D,

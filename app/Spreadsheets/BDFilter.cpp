@@ -28,9 +28,10 @@ double straightLength(const CEdge& edge)
     return std::hypot(end->getLocationX() - start->getLocationX(), end->getLocationY() - start->getLocationY());
 }
 
+// By kind: stored files hold empty (None) records on edges that carry nothing.
 bool carriesAnything(const CEdge& edge)
 {
-    return edge.joinery() || edge.contouring() || edge.hasHoles() || edge.hasDadoInSurfaceIntersected();
+    return edge.hasJoinery() || edge.hasContouring() || edge.hasHoles() || edge.hasDadoInSurfaceIntersected();
 }
 
 // Every hole of the face until one fails the check.
@@ -98,7 +99,7 @@ bool BDFilter::edgeRefuses(int id) const
 bool BDFilter::verifyJoinery(CEdge& source, CEdge& destination) const
 {
     CJoinery* joinery = source.joinery();
-    if (!joinery)
+    if (!source.hasJoinery())
         return true;
     if (carriesAnything(destination))
         return false;
@@ -116,7 +117,7 @@ bool BDFilter::verifyJoinery(CEdge& source, CEdge& destination) const
 bool BDFilter::verifyContouring(CEdge& source, CEdge& destination) const
 {
     CContouring* contouring = source.contouring();
-    if (!contouring)
+    if (!source.hasContouring())
         return true;
     if (carriesAnything(destination))
         return false;

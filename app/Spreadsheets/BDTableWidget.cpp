@@ -161,10 +161,11 @@ void BDTableWidget::fillEdges(CBoard& board, bool checkable)
         BDItem* row = edge ? m_model->insertEdge(id, position) : nullptr;
         if (!row)
             continue;
-        if (const CJoinery* joinery = edge->joinery())
-            row->setColumnText(BDCell::eJoineryCell - 1, joineryText(*joinery), checkable);
-        if (const CContouring* contouring = edge->contouring())
-            row->setColumnText(BDCell::eContourEdgeCell - 1, contouringText(*contouring), checkable);
+        // An empty (None) record is no attribute: the cell keeps its "X".
+        if (edge->hasJoinery())
+            row->setColumnText(BDCell::eJoineryCell - 1, joineryText(*edge->joinery()), checkable);
+        if (edge->hasContouring())
+            row->setColumnText(BDCell::eContourEdgeCell - 1, contouringText(*edge->contouring()), checkable);
         if (edge->hasHoles())
             setHoleCounts(*row, *edge, checkable);
     }

@@ -34,9 +34,9 @@ bool spansAcross(int joineryType)
 
 bool isCollected(const CEdge& edge)
 {
-    if (const CJoinery* joinery = edge.joinery())
-        return spansAcross(joinery->getJoineryType());
-    return edge.contouring() != nullptr;
+    if (edge.hasJoinery())
+        return spansAcross(edge.joinery()->getJoineryType());
+    return edge.hasContouring();
 }
 
 } // namespace

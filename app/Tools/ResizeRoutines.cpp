@@ -272,12 +272,12 @@ void toWorldCoordAndDims(const CEdge* edge, geometry::Vec3& position, geometry::
     double length = 0.0;
     if (wholeEdge) {
         length = geometry::length(direction);
-    } else if (const CContouring* contouring = edge->contouring()) {
-        offset = contouring->getOffset();
-        length = contouring->getLenght();
-    } else if (const CJoinery* joinery = edge->joinery()) {
-        offset = joinery->getOffset();
-        length = joinery->getLenght();
+    } else if (edge->hasContouring()) {
+        offset = edge->contouring()->getOffset();
+        length = edge->contouring()->getLenght();
+    } else if (edge->hasJoinery()) {
+        offset = edge->joinery()->getOffset();
+        length = edge->joinery()->getLenght();
     }
     const Ogre::Vector2 d(static_cast<float>(direction.x), static_cast<float>(direction.y));
     const Ogre::Vector2 u = d.length() > 0.0f ? d.normalisedCopy() : d;
@@ -478,11 +478,12 @@ CUpdateBoardDetailsCommand* createUpdateCommandBaseParams<CUpdateBoardDetailsCom
     const geometry::Vec3 growth = orZero(sizeChange);
     const double offsetChange = shift.x + shift.y + shift.z;
     const double lengthChange = growth.x + growth.y + growth.z;
-    if (entity->contouring()) {
+    // By kind: an empty profile record beside a tenon must not take the tenon's stretch.
+    if (entity->hasContouring()) {
         command->m_joineries.erase(edgeId);
         command->m_contouring = *entity->contouring();
         stretchSpan(command->m_contouring, offsetChange, lengthChange);
-    } else if (entity->joinery()) {
+    } else if (entity->hasJoinery()) {
         command->m_contourings.erase(edgeId);
         command->m_joinery = *entity->joinery();
         stretchSpan(command->m_joinery, offsetChange, lengthChange);

@@ -331,7 +331,17 @@ int CController::commandCounter() const
 
 int CController::undoCount() const
 {
+    return m_history.undoCount();
+}
+
+int CController::historyLength() const
+{
     return m_history.size();
+}
+
+int CController::undoEntriesFrom(int firstCommandId) const
+{
+    return m_history.appliedFrom(firstCommandId);
 }
 
 bool CController::enterHistoryChange(const char* what)
@@ -495,7 +505,8 @@ void CController::selectiveUndo(int n, ICommandSelectionPredicate& predicate)
 
 bool CController::joinLastNCommands(int n)
 {
-    if (n < 0 || m_history.size() < n)
+    // Only undoable entries can be joined: the redo tail is dropped, not counted.
+    if (n < 0 || m_history.undoCount() < n)
         return false;
     const bool hadRedoTail = isRedoAvailable();
     auto group = std::make_unique<CHistoryGroupCommand>(true);

@@ -75,6 +75,11 @@ public:
     int commandCounter() const;
     // The entries of the undo list: the steps an undo can take back.
     int undoCount() const;
+    // The entries of the undo list and the redo tail together.
+    int historyLength() const;
+    // The entries on top of the undo list made of commands built from the given command id on
+    // (see ICommand::nextCommandId); they stop at the first older one.
+    int undoEntriesFrom(int firstCommandId) const;
 
     using IController::Undo;
 

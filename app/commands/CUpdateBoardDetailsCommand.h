@@ -19,6 +19,14 @@ class ActionDetails;
 class CBoard;
 class CEdge;
 
+// Sets one of the command's records to a copy of an edge's own, or to an empty one (None, no
+// material) when the edge has none.
+template <class Record>
+void copyOwn(Record& into, const Record* own)
+{
+    into = own ? *own : Record();
+}
+
 // Gives a list of a board's edges one contouring, joinery and edging, together with the
 // board's name, notes, display flags and, when switched on, its position and size. The edge
 // attributes are exchanged field by field against a copy held per edge, so the attribute

@@ -94,6 +94,15 @@ int CommandHistory::undoCount() const
     return static_cast<int>(std::distance(m_entries.begin(), Entries::const_iterator(m_redoPosition)));
 }
 
+int CommandHistory::appliedFrom(int firstCommandId) const
+{
+    int count = 0;
+    for (auto it = Entries::const_iterator(m_redoPosition);
+         it != m_entries.begin() && (*std::prev(it))->getCommandId() >= firstCommandId; --it)
+        ++count;
+    return count;
+}
+
 int CommandHistory::currentCommandId() const
 {
     const ICommand* command = lastApplied();

@@ -45,6 +45,9 @@ public:
 
     int size() const;
     int undoCount() const;
+    // How many applied commands, from the most recent down, have an id of at least the given
+    // one; the count stops at the first older command.
+    int appliedFrom(int firstCommandId) const;
     // The id of the last applied command; -1 when there is none.
     int currentCommandId() const;
     int counter() const;

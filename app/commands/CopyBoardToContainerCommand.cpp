@@ -33,7 +33,10 @@ std::vector<CActionInfo> CopyBoardToContainerCommand::Do(IModel* model)
     copy->setDoorId(0);
     copy->setDrawerId(0);
     copy->setHardwareId(0);
-    m_insert = std::make_unique<CInsertObjectCommand>(copy->getType(), "", copy.get(), m_container, false);
+    // The copy keeps the source's name, made unique among the target's boards; a redo keeps
+    // the name the first run gave.
+    m_insert = std::make_unique<CInsertObjectCommand>(copy->getType(), source->getName(), copy.get(), m_container,
+                                                      false);
     return m_insert->Do(model);
 }
 

@@ -8,8 +8,8 @@
 
 class CInsertObjectCommand;
 
-// Puts a copy of an existing board into another container; the copy is named after its
-// model id, like any board added without a name.
+// Puts a copy of an existing board into another container; the copy keeps the board's name,
+// numbered ("Top_1") when the container already has a board of that name.
 class CopyBoardToContainerCommand : public CNestedCommands
 {
 public:

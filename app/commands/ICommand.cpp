@@ -42,3 +42,8 @@ int ICommand::getCommandId() const
 {
     return m_commandId;
 }
+
+int ICommand::nextCommandId()
+{
+    return m_nCommandCount;
+}

@@ -30,6 +30,8 @@ public:
     virtual bool editModel();
 
     int getCommandId() const;
+    // The id the next command built will get.
+    static int nextCommandId();
 
     // Counts every command ever built in this process, so ids stay unique and ordered.
     static int m_nCommandCount;

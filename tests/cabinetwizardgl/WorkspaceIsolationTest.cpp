@@ -16,13 +16,17 @@
 
 #include "Assembly.h"
 #include "Board.h"
+#include "Engine/OgreEngine.h"
 #include "Views/OgreView.h"
 
+#include <OgreEntity.h>
 #include <OgreRoot.h>
 
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QProcess>
+
+#include <algorithm>
 
 using namespace CabinetBuilder;
 using namespace cabinetwizardgl_test;
@@ -97,6 +101,41 @@ TEST_F(WizardBesideTheWorkspace, EachPreviewDrawsOnlyItsOwnAndTheWorkspaceHoldsN
     window->exitPreviewMode();
     EXPECT_EQ(item->getPreviewObject(), nullptr);
     EXPECT_LE(largestDifference(grab(), wizardBesideTheItem), 3) << "no board of the item preview in the wizard";
+}
+
+// The wizard's preview shares the main scene; a query of the main views passes over it.
+TEST_F(WizardBesideTheWorkspace, MainSceneQueriesThroughAPreviewPartFindOnlyTheProjectsObjects)
+{
+    openShop();
+    open("carcass.pcab");
+    const render::Board* previewSide = part("leftSide");
+    ASSERT_NE(previewSide, nullptr);
+    ASSERT_TRUE(previewSide->isPartOfAnyComponentGroup());
+    auto* mainSide = GraphicsHolder::m_instance.getItem<render::Object>(shop::kSide);
+    ASSERT_NE(mainSide, nullptr);
+    // A ray through the middle of the preview's side on to the middle of the project's side.
+    const Ogre::Vector3 through = previewSide->getWorldBoundingBox().getCenter();
+    const Ogre::Vector3 onTo = mainSide->getWorldBoundingBox().getCenter();
+    ASSERT_GT(through.distance(onTo), 1.0f);
+    const Ogre::Vector3 direction = (onTo - through).normalisedCopy();
+    const Ogre::Ray ray(through - direction * 10000, direction);
+    const auto isPreview = [](const render::Object* object) { return object && object->isPartOfAnyComponentGroup(); };
+    render::OgreEngine* engine = render::OgreEngine::instance();
+
+    const std::vector<render::Object*> objects = engine->getAllintersectedObjects(ray, 0xFFFFFFFF);
+    EXPECT_TRUE(std::none_of(objects.begin(), objects.end(), isPreview));
+    EXPECT_NE(std::find(objects.begin(), objects.end(), mainSide), objects.end());
+
+    const std::vector<render::OgreEngine::Intersection> hits = engine->getAllIntersections(ray, 0xFFFFFFFF);
+    EXPECT_TRUE(std::none_of(hits.begin(), hits.end(), [&](const auto& hit) { return isPreview(hit.object); }));
+    EXPECT_TRUE(std::any_of(hits.begin(), hits.end(), [&](const auto& hit) { return hit.object == mainSide; }));
+
+    Ogre::Vector3 point;
+    const Ogre::Entity* snapped = engine->findVertexNearRay(ray, render::OgreEngine::OT_BOARD, point, -1.0f);
+    ASSERT_NE(snapped, nullptr);
+    const Ogre::Any& owner = snapped->getUserObjectBindings().getUserAny();
+    ASSERT_TRUE(owner.has_value());
+    EXPECT_FALSE(isPreview(Ogre::any_cast<render::Object*>(owner))) << "the point snap lands on the project";
 }
 
 TEST_F(WizardBesideTheWorkspace, AClosedWizardTellsTheWindowThroughItsHookAndLeavesNoSceneBehind)

@@ -242,7 +242,7 @@ TEST_F(BoardInsertion, CompoundStepWithoutACurrentBoardChangesNothing)
     EXPECT_TRUE(sameState(dump(), before));
 }
 
-TEST_F(BoardInsertion, ACopyInAnotherContainerIsNamedAfterItsIdAndKeepsNoOldContainer)
+TEST_F(BoardInsertion, ACopyInAnotherContainerKeepsItsNameAndNoOldContainer)
 {
     CBoard* panel = door->getBoardByID(0);
     panel->setDoorId(33); // as loaded from the database
@@ -256,9 +256,9 @@ TEST_F(BoardInsertion, ACopyInAnotherContainerIsNamedAfterItsIdAndKeepsNoOldCont
         std::string copyName;
     };
     const std::vector<Case> cases = {
-        {"side into the door", kSide, kDoor, "10:0 ", ItemIdentifier(0, 0, 1, eBoardInDoor), "Board1"},
+        {"side into the door", kSide, kDoor, "10:0 ", ItemIdentifier(0, 0, 1, eBoardInDoor), "Side"},
         {"door panel into the assembly", kPanel, kAssembly, "6:0 ", ItemIdentifier(0, 3, eBoardInAssembly),
-         "Board3"},
+         "Panel"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -272,6 +272,21 @@ TEST_F(BoardInsertion, ACopyInAnotherContainerIsNamedAfterItsIdAndKeepsNoOldCont
         EXPECT_EQ(model()->getCurrentItemIdentifier(), c.copy);
         command.Undo(model());
     }
+}
+
+TEST_F(BoardInsertion, ASecondCopyIsNumberedAndKeepsItsNameThroughUndoAndRedo)
+{
+    const ItemIdentifier second(0, 4, eBoardInAssembly);
+    ASSERT_TRUE(controller->executeCommand(new CopyBoardToContainerCommand(kPanel, kAssembly), nullptr));
+    ASSERT_TRUE(controller->executeCommand(new CopyBoardToContainerCommand(kPanel, kAssembly), nullptr));
+    ASSERT_NE(model()->getEntityFromId(second), nullptr);
+    EXPECT_EQ(model()->getEntityFromId(ItemIdentifier(0, 3, eBoardInAssembly))->getName(), "Panel");
+    EXPECT_EQ(model()->getEntityFromId(second)->getName(), "Panel_1");
+    controller->Undo(false);
+    EXPECT_EQ(model()->getEntityFromId(second), nullptr);
+    controller->Redo();
+    ASSERT_NE(model()->getEntityFromId(second), nullptr);
+    EXPECT_EQ(model()->getEntityFromId(second)->getName(), "Panel_1");
 }
 
 TEST_F(BoardInsertion, CopyAsksBeforeChangingAndUndoPutsTheCurrentItemBack)

@@ -402,6 +402,39 @@ TEST_F(ControllerFixture, JoiningWithARedoTailDropsItAndSaysSo)
     EXPECT_EQ(side->getName(), "Side-a-bb");
 }
 
+TEST_F(ControllerFixture, TheUndoCountLeavesTheRedoTailOutAndTheHistoryLengthHoldsIt)
+{
+    const int before = controller->undoCount();
+    for (const char* suffix : {"-a", "-bb", "-ccc"})
+        ASSERT_TRUE(controller->executeCommand(new AppendNameCommand(kSide, suffix), nullptr));
+    controller->Undo(false);
+    EXPECT_EQ(controller->undoCount(), before + 2);
+    EXPECT_EQ(controller->historyLength(), before + 3);
+    EXPECT_FALSE(controller->joinLastNCommands(before + 3)) << "an entry of the redo tail is never joined";
+    EXPECT_TRUE(controller->isRedoAvailable());
+}
+
+TEST_F(ControllerFixture, EntriesFromACommandIdStopAtTheFirstOlderOne)
+{
+    ASSERT_TRUE(controller->executeCommand(new AppendNameCommand(kSide, "-old"), nullptr));
+    controller->Undo(false);
+    const int first = ICommand::nextCommandId();
+    ASSERT_TRUE(controller->executeCommand(new AppendNameCommand(kSide, "-a"), nullptr));
+    ASSERT_TRUE(controller->executeCommand(new AppendNameCommand(kSide, "-b"), nullptr));
+    EXPECT_EQ(controller->undoEntriesFrom(first), 2);
+    controller->Undo(false);
+    EXPECT_EQ(controller->undoEntriesFrom(first), 1) << "an undone entry is not counted";
+    controller->Undo(false);
+    EXPECT_EQ(controller->undoEntriesFrom(first), 0);
+
+    ASSERT_TRUE(controller->executeCommand(new AppendNameCommand(kSide, "-older"), nullptr));
+    const int later = ICommand::nextCommandId();
+    controller->Undo(false);
+    controller->Redo();
+    ASSERT_TRUE(controller->executeCommand(new AppendNameCommand(kSide, "-c"), nullptr));
+    EXPECT_EQ(controller->undoEntriesFrom(later), 1) << "a redone older entry ends the count";
+}
+
 namespace {
 
 struct AcceptIds : ICommandSelectionPredicate

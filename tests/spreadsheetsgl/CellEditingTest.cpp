@@ -5,7 +5,9 @@
 
 #include "Widgets/Spreadsheet/SpreadsheetRoles.h"
 #include "commands/CChangeCurrentLevelCommand.h"
+#include "ui/widgets/CBlinker.h"
 
+#include <QTimerEvent>
 #include <QTimer>
 
 using namespace sheets;
@@ -244,17 +246,23 @@ TEST_F(SheetsFixture, ARefusedEditBlinksUntilAnotherRowIsSelected)
     EXPECT_EQ(textOf(tree(), kSide, col::width), "700") << "the row keeps the typed value";
     EXPECT_FALSE(relayed.empty());
 
-    QTest::qWait(1100);
-    bool sawRed = false;
-    bool sawPlain = false;
-    for (int tick = 0; tick < 4; ++tick) {
-        const QColor background = cellOf(tree(), kSide, col::left).data(Qt::BackgroundRole).value<QColor>();
-        sawRed = sawRed || background == QColor(255, 0, 0, 128);
-        sawPlain = sawPlain || background != QColor(255, 0, 0, 128);
-        QTest::qWait(500);
-    }
-    EXPECT_TRUE(sawRed);
-    EXPECT_TRUE(sawPlain) << "on alternate ticks";
+    // The page's blinker ticks every 500 ms; its ticks are fired here, one at a time.
+    auto* blinker = general->findChild<CBlinker*>(QString(), Qt::FindDirectChildrenOnly);
+    ASSERT_NE(blinker, nullptr);
+    auto* timer = blinker->findChild<QTimer*>();
+    ASSERT_NE(timer, nullptr);
+    EXPECT_TRUE(timer->isActive());
+    EXPECT_EQ(timer->interval(), 500);
+    const auto tick = [&] {
+        QTimerEvent event(timer->timerId());
+        QCoreApplication::sendEvent(timer, &event);
+        return cellOf(tree(), kSide, col::left).data(Qt::BackgroundRole).value<QColor>();
+    };
+    const QColor red(255, 0, 0, 128);
+    const QColor first = tick();
+    const QColor second = tick();
+    EXPECT_NE(first == red, second == red) << "red on one tick, plain on the next";
+    EXPECT_TRUE(first == red || second == red);
 
     click(tree(), kTop, col::name);
     EXPECT_EQ(general->notVerifiedRow(), nullptr);

@@ -541,27 +541,38 @@ void whenDialogOpens(QObject* owner, const std::function<void(Dialog*)>& act, bo
 
 } // namespace
 
-TEST_F(ItemActionsFixture, ABoardIsCopiedIntoTheChosenContainer)
+TEST_F(ItemActionsFixture, ABoardIsCopiedIntoTheChosenContainerUnderItsOwnName)
 {
     openShop();
-    click(tree(), kTop, col::name);
-    bool seen = false;
-    whenDialogOpens<ContainerListDialog>(window.get(), [](ContainerListDialog* dialog) {
-        auto* list = dialog->findChild<QListWidget*>();
-        const QList<QListWidgetItem*> wall = list->findItems("Wall", Qt::MatchExactly);
-        ASSERT_EQ(wall.size(), 1);
-        list->setCurrentItem(wall.front());
-        dialog->accept();
-    }, &seen);
+    const auto copyTopIntoWall = [this] {
+        click(tree(), kTop, col::name);
+        bool seen = false;
+        whenDialogOpens<ContainerListDialog>(window.get(), [](ContainerListDialog* dialog) {
+            auto* list = dialog->findChild<QListWidget*>();
+            const QList<QListWidgetItem*> wall = list->findItems("Wall", Qt::MatchExactly);
+            ASSERT_EQ(wall.size(), 1);
+            list->setCurrentItem(wall.front());
+            dialog->accept();
+        }, &seen);
+        choose(tree(), kTop, col::name, {"Copy to another container"});
+        EXPECT_TRUE(seen);
+    };
     const int before = steps();
-    choose(tree(), kTop, col::name, {"Copy to another container"});
-    EXPECT_TRUE(seen);
+    copyTopIntoWall();
     EXPECT_EQ(countIn(1, eBoardInAssembly), 2);
     EXPECT_EQ(model()->getEntityFromId(ItemIdentifier(1, 1, eBoardInAssembly))->getDimensions(),
               boardOf(kTop)->getDimensions());
     EXPECT_GT(steps(), before);
+    copyTopIntoWall();
+    ASSERT_EQ(countIn(1, eBoardInAssembly), 3);
+    const auto names = [this] {
+        return std::vector<std::string>{model()->getEntityFromId(ItemIdentifier(1, 1, eBoardInAssembly))->getName(),
+                                        model()->getEntityFromId(ItemIdentifier(1, 2, eBoardInAssembly))->getName()};
+    };
+    EXPECT_EQ(names(), (std::vector<std::string>{"Top", "Top_1"}));
     saveAndReopen();
-    EXPECT_EQ(countIn(1, eBoardInAssembly), 2);
+    ASSERT_EQ(countIn(1, eBoardInAssembly), 3);
+    EXPECT_EQ(names(), (std::vector<std::string>{"Top", "Top_1"}));
 }
 
 TEST_F(ItemActionsFixture, ExportShowsTheSheetInTheExportPreview)

@@ -134,19 +134,24 @@ inline std::vector<PickRow> pickRows()
              EXPECT_EQ(engine.intersectSceneRay(PickScene::down(120, 25), 62), s.farBoard.get());
              EXPECT_GE(outOfRangeWarnings(record), 1);
          }},
-        {"ComponentGroupsAreSkippedByTheExactPickOnly",
+        {"ComponentGroupsAreSkippedByEveryQuery",
          [](PickScene& s, OgreEngine& engine, const MessageRecord&) {
+             // The cabinet wizard's preview shows its parts in the main scene as a group.
              s.nearBoard->setComponentGroup(OgreEngine::CG_CABINET);
              const Ogre::Ray ray = PickScene::down(50, 25);
              EXPECT_EQ(engine.intersectSceneRay(ray, 62), s.farBoard.get());
              const std::vector<OgreEngine::Intersection> all = engine.getAllIntersections(ray, OgreEngine::OT_BOARD);
-             ASSERT_EQ(all.size(), 2u);
-             EXPECT_EQ(all[0].object, s.nearBoard.get());
-             EXPECT_EQ(all[1].object, s.farBoard.get());
-             EXPECT_LT(all[0].distance, all[1].distance);
+             ASSERT_EQ(all.size(), 1u);
+             EXPECT_EQ(all[0].object, s.farBoard.get());
              EXPECT_NEAR(all[0].point.y, 1000 - all[0].distance, 1e-3);
              const std::vector<render::Object*> objects = engine.getAllintersectedObjects(ray, OgreEngine::OT_BOARD);
-             EXPECT_EQ(std::count(objects.begin(), objects.end(), s.nearBoard.get()), 1);
+             EXPECT_EQ(objects, std::vector<render::Object*>{s.farBoard.get()});
+             s.farBoard->setComponentGroup(OgreEngine::CG_CABINET);
+             s.nearBoard->setComponentGroup(OgreEngine::CG_NONE);
+             Ogre::Vector3 point;
+             // The far board's corner is nearer the ray, but it is in the group now.
+             EXPECT_EQ(render::Object::fromEntity(engine.findVertexNearRay(ray, OgreEngine::OT_BOARD, point, -1)),
+                       s.nearBoard.get());
          }},
         {"VertexNearestToTheRayLineWhateverItsDepth",
          [](PickScene& s, OgreEngine& engine, const MessageRecord&) {

@@ -163,7 +163,7 @@ struct CollectCase
 {
     const char* name;
     int joinery; // -1 none
-    bool contouring;
+    int contouring; // -1 none
     bool collected;
 };
 
@@ -180,8 +180,8 @@ TEST_P(CollectedEdge, DependsOnTheEdgesJoineryOrContouring)
     CEdge* edge = board->getEdgeByIndex(0);
     if (c.joinery >= 0)
         edge->setJoinery(fixture::joinery(c.joinery, 8));
-    if (c.contouring)
-        edge->setContouring(fixture::profile(eContouringRoundOver));
+    if (c.contouring >= 0)
+        edge->setContouring(fixture::profile(c.contouring));
 
     EntityWithBBoxList list;
     CollectEntitiesWithBBoxesInAssemblyDelegate collect(list);
@@ -193,15 +193,21 @@ TEST_P(CollectedEdge, DependsOnTheEdgesJoineryOrContouring)
 }
 
 INSTANTIATE_TEST_SUITE_P(ResizeRoutines, CollectedEdge,
-                         ::testing::Values(CollectCase{"plain", -1, false, false},
-                                           CollectCase{"rabbet", eJoineryRabbet, false, true},
-                                           CollectCase{"rabbet_flipped", eJoineryRabbetFlipped, false, true},
-                                           CollectCase{"old_rabbet", eJoineryRabbetOld, false, false},
-                                           CollectCase{"old_rabbet_flipped", eJoineryRabbetFlippedOld, false, false},
-                                           CollectCase{"dado", eJoineryDado, false, false},
-                                           CollectCase{"tenon", eJoineryTenon, false, true},
-                                           CollectCase{"profile_only", -1, true, true},
-                                           CollectCase{"dado_with_profile", eJoineryDado, true, false}),
+                         ::testing::Values(CollectCase{"plain", -1, -1, false},
+                                           CollectCase{"rabbet", eJoineryRabbet, -1, true},
+                                           CollectCase{"rabbet_flipped", eJoineryRabbetFlipped, -1, true},
+                                           CollectCase{"old_rabbet", eJoineryRabbetOld, -1, false},
+                                           CollectCase{"old_rabbet_flipped", eJoineryRabbetFlippedOld, -1, false},
+                                           CollectCase{"dado", eJoineryDado, -1, false},
+                                           CollectCase{"tenon", eJoineryTenon, -1, true},
+                                           CollectCase{"profile_only", -1, eContouringRoundOver, true},
+                                           CollectCase{"dado_with_profile", eJoineryDado, eContouringRoundOver, false},
+                                           // Empty records, as every board-details update leaves them.
+                                           CollectCase{"profile_with_empty_joinery", eJoineryNone,
+                                                       eContouringRoundOver, true},
+                                           CollectCase{"empty_records_only", eJoineryNone, eContouringNone, false},
+                                           CollectCase{"tenon_with_empty_profile", eJoineryTenon, eContouringNone,
+                                                       true}),
                          [](const ::testing::TestParamInfo<CollectCase>& info) { return std::string(info.param.name); });
 
 TEST(ResizeRoutines, CollectedBoxesSitInTheAssemblyFrame)
@@ -427,6 +433,31 @@ TEST_F(ResizeCommands, EdgeSpansMoveAndShrinkButKeepAFloor)
         command->Undo(model());
         EXPECT_TRUE(sameState(dump(), before));
     }
+}
+
+TEST_F(ResizeCommands, ATenonBesideAnEmptyProfileRecordTakesTheStretch)
+{
+    CEdge* edge = side->getEdgeByIndex(1);
+    ASSERT_TRUE(edge->contouring());
+    edge->contouring()->setContouringType(eContouringNone);
+    auto* tenon = new CJoinery;
+    tenon->setJoineryType(eJoineryTenon);
+    tenon->setDimension({10});
+    tenon->setOffset(20);
+    tenon->setLenght(100);
+    edge->setJoinery(tenon);
+    const Vec3 shift{0, 0, 5};
+    const Vec3 growth{0, 0, 30};
+    const double profileOffset = edge->contouring()->getOffset();
+    const double profileLength = edge->contouring()->getLenght();
+    std::unique_ptr<CUpdateBoardDetailsCommand> command(
+            ResizeRoutines::createUpdateCommand<CUpdateBoardDetailsCommand, CEdge>(eEdge, edge, &shift, &growth,
+                                                                                  nullptr, false));
+    command->Do(model());
+    EXPECT_DOUBLE_EQ(edge->joinery()->getOffset(), 25);
+    EXPECT_DOUBLE_EQ(edge->joinery()->getLenght(), 130);
+    EXPECT_DOUBLE_EQ(edge->contouring()->getOffset(), profileOffset) << "the empty record stays";
+    EXPECT_DOUBLE_EQ(edge->contouring()->getLenght(), profileLength);
 }
 
 TEST_F(ResizeCommands, HoleCommandMovesTheHoleInItsBoardsFrame)

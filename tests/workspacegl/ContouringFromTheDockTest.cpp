@@ -29,12 +29,18 @@
 #include "ui/joinery-and-contouring/AbstractContouringSetupPage.h"
 #include "ui/joinery-and-contouring/AbstractMultiEdgeContouringSetupPage.h"
 #include "ui/joinery-and-contouring/ContouringForm.h"
+#include "ui/joinery-and-contouring/AbstractJoinerySetupPage.h"
+#include "ui/joinery-and-contouring/JoineryForm.h"
 #include "ui/joinery-and-contouring/MultiEdgeContouringForm.h"
 #include "ui/dockable-tool-panel/MessageListWidget.h"
 #include "ui/widgets/StyledTableView.h"
+#include "Spreadsheets/BDItem.h"
+#include "Spreadsheets/BDModel.h"
+#include "Spreadsheets/BDTableWidget.h"
 
 
 
+#include <QProcess>
 #include <QPushButton>
 #include <QSqlQuery>
 
@@ -51,11 +57,11 @@ protected:
     ContouringFromTheDock() : EdgePanelFixture(kPlank) {}
 
     // The shop with "Plank" and "Lath" in its "Base", and a band material in the database.
-    int openPlankShop()
+    int openPlankShop(const geometry::Vec3& plankAt = {0, 0, 0})
     {
         std::unique_ptr<CProject> shop(shop::build());
         int id = -1;
-        shop->getAssemblyByNumber(0, id)->insertBoard(boxBoard("Plank", {18, 500, 400}), -1);
+        shop->getAssemblyByNumber(0, id)->insertBoard(boxBoard("Plank", {18, 500, 400}, plankAt), -1);
         shop->getAssemblyByNumber(0, id)->insertBoard(boxBoard("Lath", {6, 18, 400}, {0, 0, 0}, eWidth), -1);
         CMaterial band;
         band.setName("Maple band");
@@ -164,7 +170,193 @@ protected:
         addToSelection(more);
     }
 
+    // The joinery panel of one picked edge, its tab chosen, Value Z typed and saved.
+    void joineryThroughThePanel(int edge, const QString& tab, JoineryForm::TabID id, const QString& valueZ)
+    {
+        pickEdge(edge);
+        auto* details = dynamic_cast<BoardDetailsForm*>(window->itemFormController()->currentForm());
+        ASSERT_NE(details, nullptr);
+        QTest::mouseClick(details->findChild<QPushButton*>(QStringLiteral("joineryButton")), Qt::LeftButton);
+        QCoreApplication::processEvents();
+        auto* form = window->itemFormController()->getCastedForm<JoineryForm>(ItemFormController::eJoineryForm);
+        ASSERT_TRUE(form && form->isVisible());
+        clickTab(*form, tab);
+        commit(*box(*form->page(id), "valueZSpinBox"), valueZ);
+        save(*form);
+        ASSERT_FALSE(form->isVisible()) << (prompt->warnings.empty() ? "" : prompt->warnings.back().text.toStdString());
+    }
+
+    const CJoinery* jointOf(int edge) const { return side()->getEdgeByIndex(edge)->getJoinery(false); }
+
+    // The joint's type, first dimension, offset and length, as the model or the file holds them.
+    static std::vector<double> jointValues(const CJoinery& joint)
+    {
+        const std::vector<double> dimension = joint.getDimension();
+        return {static_cast<double>(joint.getJoineryType()), dimension.empty() ? 0.0 : dimension.front(),
+                joint.getOffset(), joint.getLenght()};
+    }
+
+    // sqlite3 on the file: the joinery row of the stored board's edge at that index.
+    std::vector<double> storedJoint(int boardId, int edge)
+    {
+        QProcess sqlite;
+        sqlite.start(QStringLiteral("sqlite3"),
+                     {application.database().path(),
+                      QStringLiteral("SELECT j.joinery_joinery_type, j.joinery_dimension_0, j.joinery_offset, "
+                                     "j.joinery_lenght FROM edge e JOIN joinery j ON j.joinery_id = e.joinery_id "
+                                     "WHERE e.board_id = %1 AND e.edge_index = %2;")
+                          .arg(boardId)
+                          .arg(edge)});
+        sqlite.waitForFinished();
+        std::vector<double> values;
+        for (const QString& value : QString::fromUtf8(sqlite.readAllStandardOutput()).trimmed().split('|'))
+            values.push_back(value.toDouble());
+        return values;
+    }
+
+    bool chamfered(int edge) const { return profileOf(edge) && profileOf(edge)->getContouringType() == eContouringChamfer; }
+
+    // The one-edge contouring panel of the edge, its tab chosen and saved; a band also gets
+    // the first material and Value Z 1.
+    void profileThroughThePanel(int edge, const QString& tab)
+    {
+        pickEdges(edge, {});
+        ContouringForm* form = openContouring();
+        ASSERT_NE(form, nullptr);
+        clickTab(*form, tab);
+        if (tab == QStringLiteral("Band Edging")) {
+            QWidget& band = *form->page(ContouringForm::BandEdgingTab);
+            ASSERT_TRUE(chooseFirstMaterial(band));
+            commit(*box(band, "valueZSpinBox"), QStringLiteral("1"));
+        }
+        save(*form);
+        ASSERT_FALSE(form->isVisible()) << (prompt->warnings.empty() ? "" : prompt->warnings.back().text.toStdString());
+    }
+
+    // The board-details table of "Plank" as the page and the copy of the tenon's joinery fill
+    // it: only the tenon's edge shows an attribute, and every other edge takes the copy.
+    void expectOnlyTheTenonCounts(int tenonEdge)
+    {
+        pickEdge(tenonEdge);
+        CBoard* board = side();
+        ItemIdentifier identifier;
+        board->getIdentifier(&identifier);
+        BDTableWidget page(eBDReadOnly, nullptr);
+        page.UpdateBoard(board, identifier, eEdge);
+        BDTableWidget destination(nullptr);
+        destination.init(eBDDestination);
+        destination.onSourceAttributesChanged({BDCell::eJoineryCell});
+        destination.UpdateBoard(board, identifier, eEdge);
+        ASSERT_EQ(page.model()->rowCount(), 6) << "four edges and two surfaces";
+        int others = 0;
+        for (int r = 0; r < page.model()->rowCount(); ++r) {
+            BDItem* row = page.model()->rowItem(r);
+            if (row->type() != BDItem::eEdgeRow)
+                continue;
+            const int index = board->getEdgeIndex(board->getEdgeByID(row->id()));
+            const QString joint = row->cell(BDCell::eJoineryCell)->text();
+            if (index == tenonEdge) {
+                EXPECT_TRUE(joint.startsWith(QStringLiteral("Tenon_"))) << joint.toStdString();
+                continue;
+            }
+            ++others;
+            EXPECT_EQ(joint, QStringLiteral("X")) << "edge " << index;
+            EXPECT_EQ(row->cell(BDCell::eContourEdgeCell)->text(), QStringLiteral("X")) << "edge " << index;
+            BDItem* target = nullptr;
+            for (int d = 0; d < destination.model()->rowCount(); ++d)
+                if (destination.model()->rowItem(d)->id() == row->id())
+                    target = destination.model()->rowItem(d);
+            ASSERT_NE(target, nullptr) << "edge " << index;
+            EXPECT_TRUE(target->isEnabled()) << "edge " << index << " takes the tenon";
+        }
+        EXPECT_EQ(others, 3);
+    }
 };
+
+// A band alone, a chamfer set back to None and a bare edge, each through the panels, hold no
+// joinery nor profile for the board-details table and the copy of a tenon, before and after
+// the project is saved and opened again.
+TEST_F(ContouringFromTheDock, EdgesWithEmptyRecordsShowNoAttributeAndTakeACopiedTenon)
+{
+    // Clear of the assembly's sides, so that a tenon fits on every edge.
+    const int project = openPlankShop({100, 50, 50});
+    profileThroughThePanel(0, QStringLiteral("Band Edging"));
+    profileThroughThePanel(2, QStringLiteral("Chamfer"));
+    ASSERT_TRUE(chamfered(2));
+    profileThroughThePanel(2, QStringLiteral("None"));
+    ASSERT_NE(profileOf(2), nullptr) << "the record stays, of type None";
+    EXPECT_EQ(profileOf(2)->getContouringType(), eContouringNone);
+    joineryThroughThePanel(1, QStringLiteral("Tenon"), JoineryForm::TenonTab, QStringLiteral("10"));
+    ASSERT_NE(bandOf(0), nullptr);
+    ASSERT_NE(jointOf(0), nullptr) << "the band's update left an empty joinery record";
+    expectOnlyTheTenonCounts(1);
+
+    named("kSaveProjectAction")->trigger();
+    window->loadProjectById(project, false);
+    QCoreApplication::processEvents();
+    expectOnlyTheTenonCounts(1);
+}
+
+// A profile or a band put on several edges leaves each edge's joinery as it was.
+TEST_F(ContouringFromTheDock, AProfileOrBandOnSeveralEdgesKeepsTheirJoinery)
+{
+    const int project = openPlankShop();
+    joineryThroughThePanel(1, QStringLiteral("Tenon"), JoineryForm::TenonTab, QStringLiteral("10"));
+    ASSERT_NE(jointOf(1), nullptr);
+    ASSERT_EQ(jointOf(1)->getJoineryType(), eJoineryTenon);
+    const std::vector<double> tenon = jointValues(*jointOf(1));
+
+    pickEdges(0, {1});
+    MultiEdgeContouringForm* form = openMultiEdgeContouring();
+    ASSERT_NE(form, nullptr);
+    const int steps = controller->undoCount();
+    clickTab(*form, QStringLiteral("Chamfer"));
+    save(*form);
+    ASSERT_FALSE(form->isVisible()) << (prompt->warnings.empty() ? "" : prompt->warnings.back().text.toStdString());
+    EXPECT_EQ(controller->undoCount(), steps + 1);
+    EXPECT_TRUE(chamfered(0));
+    EXPECT_TRUE(chamfered(1));
+    ASSERT_NE(jointOf(1), nullptr);
+    EXPECT_EQ(jointValues(*jointOf(1)), tenon) << "the tenon stays as it was";
+
+    named("kUndoAction")->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(chamfered(0));
+    EXPECT_FALSE(chamfered(1));
+    ASSERT_NE(jointOf(1), nullptr);
+    EXPECT_EQ(jointValues(*jointOf(1)), tenon);
+    named("kRedoAction")->trigger();
+    QCoreApplication::processEvents();
+
+    joineryThroughThePanel(2, QStringLiteral("Rabbet"), JoineryForm::RabbetTab, QStringLiteral(".5"));
+    ASSERT_NE(jointOf(2), nullptr);
+    const std::vector<double> rabbet = jointValues(*jointOf(2));
+    pickEdges(2, {3});
+    form = openMultiEdgeContouring();
+    ASSERT_NE(form, nullptr);
+    clickTab(*form, QStringLiteral("Band Edging"));
+    QWidget& band = *form->page(MultiEdgeContouringForm::BandEdgingTab);
+    ASSERT_TRUE(chooseFirstMaterial(band));
+    commit(*box(band, "valueZSpinBox"), QStringLiteral("1"));
+    save(*form);
+    ASSERT_FALSE(form->isVisible()) << (prompt->warnings.empty() ? "" : prompt->warnings.back().text.toStdString());
+    ASSERT_NE(bandOf(2), nullptr);
+    EXPECT_NE(bandOf(2)->getMaterialId(), 0);
+    ASSERT_NE(jointOf(2), nullptr);
+    EXPECT_EQ(jointValues(*jointOf(2)), rabbet) << "the rabbet stays under the band";
+
+    named("kSaveProjectAction")->trigger();
+    EXPECT_EQ(storedJoint(side()->getId(), 1), tenon);
+    EXPECT_EQ(storedJoint(side()->getId(), 2), rabbet);
+    window->loadProjectById(project, false);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(chamfered(0));
+    EXPECT_TRUE(chamfered(1));
+    ASSERT_NE(jointOf(1), nullptr);
+    EXPECT_EQ(jointValues(*jointOf(1)), tenon);
+    ASSERT_NE(jointOf(2), nullptr);
+    EXPECT_EQ(jointValues(*jointOf(2)), rabbet);
+}
 
 TEST_F(ContouringFromTheDock, ChamferOnOneEdgeThenABandOnAnotherAreOneUndoStepEachAndStored)
 {

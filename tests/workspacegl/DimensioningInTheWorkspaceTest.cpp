@@ -464,10 +464,10 @@ TEST_F(DimensioningInTheWorkspace, DeletingAMeasuredHoleTakesItsLineOutOfTheView
     CSurface* face = back->getSurfaceByNumber(0, id);
     AttributeIdentifier identifier;
     ASSERT_TRUE(face->getHoleByNumber(0, id)->getIdentifier(&identifier));
-    const int steps = controller->undoCount();
+    const int steps = controller->historyLength();
     ASSERT_TRUE(CDeleteHoleCommand::createAndExecute(identifier, eBoardInAssembly));
     QCoreApplication::processEvents();
-    EXPECT_EQ(controller->undoCount(), steps + 1);
+    EXPECT_EQ(controller->historyLength(), steps + 1);
     EXPECT_EQ(face->getHoleByNumber(0, id), nullptr);
     EXPECT_EQ(storedLines(), 0);
     EXPECT_TRUE(tool()->getItems().empty()) << "the line left the view with the hole";
@@ -476,7 +476,7 @@ TEST_F(DimensioningInTheWorkspace, DeletingAMeasuredHoleTakesItsLineOutOfTheView
     // The undone hole is shown again: the same drawing stays open and draws its line.
     controller->Undo();
     QCoreApplication::processEvents();
-    EXPECT_EQ(controller->undoCount(), steps + 1) << "the undo runs no command of its own";
+    EXPECT_EQ(controller->historyLength(), steps + 1) << "the undo runs no command of its own";
     EXPECT_NE(face->getHoleByNumber(0, id), nullptr);
     EXPECT_EQ(openDrawing(), drawing) << "the drawing open in the view is the one the line came back to";
     ASSERT_NE(drawing->getDimensionLineByID(lineId), nullptr);

@@ -23,6 +23,7 @@
 #include "SchemaCheck.h"
 #include "commands/CChangeCurrentLevelCommand.h"
 #include "commands/CNestedCommands.h"
+#include "commands/CUpdateBoardDetailsCommand.h"
 #include "commands/ProjectEditModes.h"
 #include "ui/shape/ShapeForm.h"
 
@@ -163,9 +164,90 @@ protected:
         return sorted(rows);
     }
 
+    // The current board renamed by a command of its own, one undo step.
+    void rename(const std::string& name)
+    {
+        CBoard* board = model()->getCurrentBoard();
+        auto* command = new CUpdateBoardDetailsCommand(false, -1);
+        board->getIdentifier(&command->m_identifier);
+        command->m_name = name;
+        command->m_notes = board->getBoardNotes();
+        command->m_fractional = board->isFractional();
+        command->m_fractionConverted = board->isFractionConverted();
+        ASSERT_TRUE(controller->executeCommand(command, nullptr));
+    }
+
+    // Three drags of the third corner, 20 to the left each.
+    void dragCornerThrice()
+    {
+        for (int n = 0; n < 3; ++n) {
+            const Ogre::Vector2 corner = renderOutline()[2].location;
+            drag(corner, corner + Ogre::Vector2(-20, 0));
+        }
+        EXPECT_EQ(messages.countTitled("Warning"), 0) << (messages.shown.empty() ? "" : messages.shown.back().text);
+    }
+
+    void undoInTheWindow()
+    {
+        named("kUndoAction")->trigger();
+        QCoreApplication::processEvents();
+    }
+
+    void clickSave()
+    {
+        QTest::mouseClick(form->ui().saveButton, Qt::LeftButton);
+        QCoreApplication::processEvents();
+    }
+
+    std::string boardName() const { return model()->getCurrentBoard()->getName(); }
+
     std::unique_ptr<render::ViewTools> tools;
     ShapeForm* form = nullptr;
 };
+
+// An undo before the setup leaves a redo tail; the setup's steps replace it and become one.
+TEST_F(ShapeInTheWorkspace, AfterAnUndoneRenameTheSetupIsStillOneStepAndTheFirstRenameStays)
+{
+    openSideOfTheShop();
+    const std::string original = boardName();
+    rename("First");
+    rename("Second");
+    undoInTheWindow();
+    ASSERT_EQ(boardName(), "First");
+    const int steps = controller->undoCount();
+    const std::vector<std::vector<double>> startModel = modelOutline();
+    clickShape();
+    dragCornerThrice();
+    clickSave();
+    EXPECT_EQ(controller->undoCount(), steps + 1);
+    ASSERT_NE(modelOutline(), startModel);
+    undoInTheWindow();
+    EXPECT_EQ(modelOutline(), startModel) << "one undo takes all three drags back";
+    EXPECT_EQ(boardName(), "First");
+    undoInTheWindow();
+    EXPECT_EQ(boardName(), original);
+}
+
+// A drag undone inside the setup is not joined, and nothing older than the setup is.
+TEST_F(ShapeInTheWorkspace, AnUndoInsideTheSetupJoinsOnlyTheSetupsOwnSteps)
+{
+    openSideOfTheShop();
+    const std::string original = boardName();
+    rename("Renamed");
+    const std::vector<std::vector<double>> startModel = modelOutline();
+    clickShape();
+    dragCornerThrice();
+    undoInTheWindow();
+    const std::vector<std::vector<double>> twoDrags = modelOutline();
+    clickSave();
+    EXPECT_EQ(modelOutline(), twoDrags);
+    undoInTheWindow();
+    EXPECT_EQ(modelOutline(), startModel);
+    EXPECT_EQ(boardName(), "Renamed") << "the rename before the setup is a step of its own";
+    undoInTheWindow();
+    EXPECT_EQ(boardName(), original);
+    EXPECT_EQ(modelOutline(), startModel);
+}
 
 TEST_F(ShapeInTheWorkspace, ACornerDraggedAndSavedIsOneStepThatUndoesAndRedoesExactly)
 {

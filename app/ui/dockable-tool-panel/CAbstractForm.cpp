@@ -15,7 +15,7 @@ namespace {
 constexpr int kBlinkingIntervalMs = 500;
 } // namespace
 
-CAbstractForm::CAbstractForm(QWidget* parent) : QWidget(parent)
+CAbstractForm::CAbstractForm(QWidget* parent) : QWidget(parent), m_blinker(this)
 {
     connect(GET_CONTROLLER(), &IController::ModelChanged, this, &CAbstractForm::Update);
     connect(&m_blinker, qOverload<QColor*>(&CBlinker::stateChanged), this,

@@ -31,7 +31,7 @@ void clear(render::Board& board, int edgeIndex, CEdge& edge)
     board.setJoinery(edgeIndex, eJoineryNone, -1.0f, 0.0f, 0.0f, 0.0f, false, false);
     // A miter or rabbet is drawn as the edge's profile; an edge with a profile of its own
     // keeps it.
-    if (edge.getContouring(false))
+    if (edge.hasContouring())
         return;
     ProfileParams none;
     board.setEdge(edgeIndex, none.type, none.a1.data(), none.count1, none.a2.data(), none.count2, none.a3.data(),

@@ -3,6 +3,7 @@
 #include "Utils/ResourceLoader.h"
 #include "Widgets/FractionSpinBox.h"
 #include "commands/CController.h"
+#include "commands/ICommand.h"
 #include "ui/widgets/SwitchWidget.h"
 
 #include "Board.h"
@@ -362,8 +363,9 @@ void ShapeForm::init(const Parameters& parameters)
     setAllControlsEnabled(true);
     selectTool(NoTool);
     m_selection = 0;
-    // The undo list, not a counter: commands kept out of the history must not count.
-    m_commandCountAtStart = CController::getController()->undoCount();
+    // Commands built from here on are the setup's: an entry below them, undone and redone
+    // meanwhile, is never joined into the shape step.
+    m_firstCommandId = ICommand::nextCommandId();
     setFractionalRepresentation(parameters.fractional);
     OgreContourEditor* editor = m_parameters.contourEditor;
     render::OgreView* view = editor ? editor->getOwnerView() : nullptr;
@@ -400,9 +402,9 @@ void ShapeForm::forceCancel()
 
 int ShapeForm::getExecutedCommandCount() const
 {
-    if (m_commandCountAtStart == kNone)
+    if (m_firstCommandId == kNone)
         return kNone;
-    const int added = CController::getController()->undoCount() - m_commandCountAtStart;
+    const int added = CController::getController()->undoEntriesFrom(m_firstCommandId);
     return added > 0 ? added : kNone;
 }
 
@@ -420,7 +422,7 @@ void ShapeForm::onCancel()
         refreshView();
         disconnectContourEditor();
     }
-    m_commandCountAtStart = kNone;
+    m_firstCommandId = kNone;
     emit finished();
 }
 

@@ -193,5 +193,5 @@ private:
     PointProperties m_point;
     LineProperties m_line;
     int m_edgeIndex = -1;
-    int m_commandCountAtStart = kNone;
+    int m_firstCommandId = kNone;
 };

@@ -1,6 +1,6 @@
 #include "ui/widgets/CBlinker.h"
 
-CBlinker::CBlinker()
+CBlinker::CBlinker(QObject* parent) : QObject(parent), m_timer(this)
 {
     m_timer.setSingleShot(false);
     connect(&m_timer, &QTimer::timeout, this, &CBlinker::onBlinkingTimer);

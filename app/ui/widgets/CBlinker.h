@@ -5,12 +5,13 @@
 #include <QTimer>
 
 // A timer-driven two-state blinker reporting its phase as a flag and as a colour (off black,
-// on red). The first tick reports off.
+// on red). The first tick reports off. Its timer is its child, so a test can find it and fire
+// the ticks itself.
 class CBlinker : public QObject
 {
     Q_OBJECT
 public:
-    CBlinker();
+    explicit CBlinker(QObject* parent = nullptr);
 
     void startBlinking();
     void stopBlinking();

@@ -37,6 +37,14 @@ Object* boundObject(const Ogre::Entity& entity)
     return Ogre::any_cast<Object*>(owner);
 }
 
+// The cabinet wizard's preview shows its objects in the main scene as a component group; no
+// query of the main views may land on them.
+bool inComponentGroup(const Ogre::Entity& entity)
+{
+    const Object* object = boundObject(entity);
+    return object && object->isPartOfAnyComponentGroup();
+}
+
 // The nearest triangle of a flattened mesh: its distance, the number of its last vertex and
 // where that number stands in the index list.
 struct TriangleHit
@@ -165,9 +173,7 @@ Ogre::Entity* OgreEngine::intersectSceneRay(const Ogre::Ray& ray, int queryMask,
         if (closest >= 0 && result.distance > closest)
             break;
         Ogre::Entity* entity = resultEntity(result);
-        if (!entity || !entity->isVisible())
-            continue;
-        if (const Object* object = boundObject(*entity); object && object->isPartOfAnyComponentGroup())
+        if (!entity || !entity->isVisible() || inComponentGroup(*entity))
             continue;
         flattenEntity(*entity, vertices, indices);
         const TriangleHit hit = nearestTriangle(ray, vertices, indices, closest >= 0, closest, *this);
@@ -211,7 +217,7 @@ std::vector<OgreEngine::Intersection> OgreEngine::getAllIntersections(const Ogre
         return hits;
     for (const Ogre::RaySceneQueryResultEntry& result : *query) {
         const Ogre::Entity* entity = resultEntity(result);
-        Object* object = entity && entity->isVisible() ? boundObject(*entity) : nullptr;
+        Object* object = entity && entity->isVisible() && !inComponentGroup(*entity) ? boundObject(*entity) : nullptr;
         if (object)
             hits.push_back({object, result.distance, ray.getPoint(result.distance)});
     }
@@ -227,7 +233,7 @@ std::vector<Object*> OgreEngine::getAllintersectedObjects(const Ogre::Ray& ray, 
         return objects;
     for (const Ogre::RaySceneQueryResultEntry& result : *query) {
         const Ogre::Entity* entity = resultEntity(result);
-        if (Object* object = entity && entity->isVisible() ? boundObject(*entity) : nullptr)
+        if (Object* object = entity && entity->isVisible() && !inComponentGroup(*entity) ? boundObject(*entity) : nullptr)
             objects.push_back(object);
     }
     return objects;
@@ -271,7 +277,7 @@ Ogre::Entity* OgreEngine::findVertexNearRay(const Ogre::Ray& ray, int typeMask, 
     std::vector<unsigned long> indices;
     for (const auto& entry : mSceneManager->getMovableObjects("Entity")) {
         auto* entity = static_cast<Ogre::Entity*>(entry.second);
-        const Object* object = entity->isVisible() ? boundObject(*entity) : nullptr;
+        const Object* object = entity->isVisible() && !inComponentGroup(*entity) ? boundObject(*entity) : nullptr;
         if (!object || (static_cast<int>(object->getType()) & typeMask) == 0)
             continue;
         flattenEntity(*entity, vertices, indices);
