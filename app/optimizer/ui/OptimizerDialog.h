@@ -56,6 +56,9 @@ private:
     void setupSettingsList();
     void updateMaterialGroups();
     void addGroups();
+    // When every checked group is refused, one line per group naming its material and the
+    // reason; otherwise empty.
+    QString refusalOfCheckedGroups() const;
     // Every run this window starts goes to the background.
     void startRun();
     void onRunEnded();
