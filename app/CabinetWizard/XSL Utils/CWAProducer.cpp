@@ -488,8 +488,38 @@ QStringList CWAProducer::availableProfiles() const
     return profileSettings()->childGroups();
 }
 
+// An XML name: a letter, "_" or ":" first, then letters, digits, marks, ".", "-", "_" or ":".
+bool isXmlName(const QString& name)
+{
+    if (name.isEmpty() || !(name.front().isLetter() || name.front() == '_' || name.front() == ':'))
+        return false;
+    return std::all_of(name.begin(), name.end(), [](QChar c) {
+        return c.isLetterOrNumber() || c.isMark() || c == '.' || c == '-' || c == '_' || c == ':';
+    });
+}
+
+// The first group or parameter name the profile file could not hold as an element name.
+QString firstNonXmlName(const ParamGroupList& list)
+{
+    for (const ParamGroup* group : list.groups()) {
+        if (!isXmlName(group->name()))
+            return group->name();
+        for (const Param* parameter : group->parameters())
+            if (!isXmlName(parameter->name()))
+                return parameter->name();
+    }
+    return QString();
+}
+
 void CWAProducer::exportConfigurationProfile(const QString& path, const QString& name)
 {
+    // Such a file would not read back: refused before anything is written.
+    const QString unfit = firstNonXmlName(*m_parameters);
+    if (!unfit.isEmpty()) {
+        m_prompt.warn(wizardText(kWizardMessagesTitle),
+                      tr("The profile cannot be exported: \"%1\" is no name a profile file can hold.").arg(unfit));
+        return;
+    }
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Text | QIODevice::Truncate)) {
         qDebug() << "Failed to open session file for saving: " << file.errorString();
