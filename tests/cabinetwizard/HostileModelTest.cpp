@@ -157,6 +157,12 @@ QByteArray nested(int depth, const QByteArray& inner = QByteArray())
     return QByteArray("<a>").repeated(depth) + inner + QByteArray("</a>").repeated(depth);
 }
 
+QByteArray entityUsed(int times, int length)
+{
+    return "<!DOCTYPE t [<!ENTITY e \"" + QByteArray(length, 'x') + "\">]><t>" + QByteArray("&e;").repeated(times) +
+           "</t>";
+}
+
 struct ModelRow
 {
     const char* name;
@@ -187,6 +193,14 @@ INSTANTIATE_TEST_SUITE_P(
         ModelRow{"TemplateOverAMegabyte",
                  "<t>" + QByteArray(1 << 20, 'x') + "</t>", carcassTransform(), "template.xml 1048583 bytes"},
         ModelRow{"TemplateNotWellFormed", "<t><property name=\"a\">1</t>", carcassTransform(), "template.xml line 1:"},
+        // Qt's DOM would spend seconds and half a gigabyte expanding these.
+        ModelRow{"TemplateWithAnEntityUsedOftenExpandsTooFar",
+                 entityUsed(50000, 1000), carcassTransform(), "template.xml line 1: text of more than 8388608"},
+        ModelRow{"TemplateOfTooManyParameters",
+                 "<t>" + QByteArray("<property name=\"p\">1</property>").repeated(1001) + "</t>", carcassTransform(),
+                 "template.xml: 1001 parameters, more than the 1000 allowed"},
+        ModelRow{"TemplateWithALongEntity", entityUsed(50000, 10000), carcassTransform(),
+                 "template.xml line 1: Entity expands to more characters"},
         ModelRow{"StylesheetNestedDeep", carcassTemplate(), nested(40000), "transform.xsl line 1: elements nested"},
         ModelRow{"StylesheetOverAMegabyte", carcassTemplate(),
                  "<x>" + QByteArray(1 << 20, ' ') + "</x>", "transform.xsl 1048583 bytes"}),

@@ -3,6 +3,7 @@
 #include "CWATemplateProcessor.h"
 #include "Private/CWAProducerPrivate.h"
 #include "Private/CabinetContentsCheck.h"
+#include "Private/XsltRunBudget.h"
 
 #include "CWAWizardTexts.h"
 
@@ -198,6 +199,11 @@ QString CWAProducer::modelRefusal(const QByteArray& templateBytes, const QByteAr
     QString error;
     if (!BoundedXmlReader::parse(textOf(templateBytes), templateDocument, error, kMaxModelFileBytes))
         return QString("%1 %2").arg(kTemplateEntry, error);
+    // Each would be a row of a page and a key of the profile "Default"; no run takes more.
+    const int declared = templateDocument.elementsByTagName("property").size()
+        + templateDocument.elementsByTagName("selection_list").size();
+    if (const QString problem = Private::XsltRunBudget::parameterProblem(declared); !problem.isEmpty())
+        return QString("%1: %2").arg(kTemplateEntry, problem);
     QDomDocument stylesheet;
     if (!BoundedXmlReader::parse(textOf(transformBytes), stylesheet, error, kMaxModelFileBytes))
         return QString("%1 %2").arg(kTransformEntry, error);
