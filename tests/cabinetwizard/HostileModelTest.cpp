@@ -218,6 +218,24 @@ TEST_F(HostileModel, AProfileNestedDeepIsRefusedWithTheReadersLine)
     EXPECT_EQ(m_prompt.warnings.front().text, reason);
 }
 
+TEST_F(HostileModel, ARunPastABoundFailsNamingItAndThePreviewKeepsTheEarlierCabinet)
+{
+    const std::shared_ptr<CAssembly> before = m_producer.currentModel();
+    const QByteArray manyBoards = R"X(<xsl:stylesheet version="1.0" xmlns:xsl="http://www.w3.org/1999/XSL/Transform">
+<xsl:param name="thickness" select="18"/>
+<xsl:template match="/"><assembly name="carcass"><xsl:for-each select="//property"><xsl:variable name="p" select="."/>
+<xsl:for-each select="//property"><xsl:for-each select="//property"><board name="b"><dim><width>1</width></dim></board>
+</xsl:for-each></xsl:for-each></xsl:for-each></assembly></xsl:template></xsl:stylesheet>)X";
+    QByteArray properties;
+    for (int i = 0; i < 11; ++i)
+        properties += "<property name=\"p" + QByteArray::number(i) + "\">1</property>";
+    ASSERT_TRUE(m_producer.setConfigurationPath(writeModel("many.pcab", "<t>" + properties + "</t>", manyBoards)));
+    m_producer.reAssemblyCabinet();
+    settle();
+    EXPECT_EQ(m_producer.lastError(), "XSL processing failed: the result has more than 1000 boards");
+    EXPECT_EQ(m_producer.currentModel(), before);
+}
+
 TEST_F(HostileModel, AResultNestedDeepIsRefusedWithTheReadersLine)
 {
     const QByteArray deepResult = R"(<xsl:stylesheet version="1.0" xmlns:xsl="http://www.w3.org/1999/XSL/Transform">
