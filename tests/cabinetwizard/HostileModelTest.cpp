@@ -117,6 +117,45 @@ INSTANTIATE_TEST_SUITE_P(
                       SizeRow{"ResultNegative", "shelfDepth", "'-18'", true, "board \"shelf\"", "-18"}),
     [](const ::testing::TestParamInfo<SizeRow>& info) { return std::string(info.param.name); });
 
+// The model the program ships, refusing the same values.
+class ShippedModel : public WizardFixture, public ::testing::WithParamInterface<SizeRow>
+{
+protected:
+    ScriptedPrompt m_prompt;
+    CWAProducer m_producer{m_prompt};
+};
+
+TEST_P(ShippedModel, RefusesNamingModelPartAndValue)
+{
+    const SizeRow& row = GetParam();
+    ASSERT_TRUE(m_producer.setConfigurationPath(dal_test::shareDirectory() + "/addons/pcab/Base cabinet.pcab"));
+    m_producer.reAssemblyCabinet();
+    settle();
+    const std::shared_ptr<CAssembly> before = m_producer.currentModel();
+    ASSERT_TRUE(before);
+    m_producer.parameters().parametersWithName(row.parameter)->setValue(QString(row.value));
+    settle();
+    if (row.previewRefuses)
+        EXPECT_EQ(m_producer.currentModel(), before) << "the preview keeps the earlier cabinet";
+    EXPECT_FALSE(m_producer.exportCabinet());
+    ASSERT_EQ(m_prompt.notes.size(), 1u);
+    for (const char* word : {"Base cabinet.pcab", row.part, row.shown})
+        EXPECT_TRUE(m_prompt.notes.front().text.contains(word))
+            << word << " in " << m_prompt.notes.front().text.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, ShippedModel,
+    ::testing::Values(SizeRow{"ThicknessZero", "thickness", "0", false, "board \"leftSide\"", "size of 0"},
+                      SizeRow{"ThicknessNotANumber", "thickness", "0 div 0", true, "board \"leftSide\"", "nan"},
+                      SizeRow{"ThicknessInfinite", "thickness", "1 div 0", true, "board \"leftSide\"", "inf"},
+                      SizeRow{"ThicknessNegative", "thickness", "-18", true, "board \"leftSide\"", "-18"},
+                      SizeRow{"ThicknessHalfTheWidth", "thickness", "300", false, "board \"bottom\"", "size of 0"},
+                      SizeRow{"WidthHuge", "width", "1e308", true, "assembly \"cabinet\"", "1e+308"},
+                      SizeRow{"WidthNegative", "width", "-600", true, "assembly \"cabinet\"", "-600"},
+                      SizeRow{"HeightHuge", "height", "1e308", true, "assembly \"cabinet\"", "1e+308"}),
+    [](const ::testing::TestParamInfo<SizeRow>& info) { return std::string(info.param.name); });
+
 TEST_F(HostileModel, AHiddenBoardOfSizeZeroIsLeftOutAndTheRestExports)
 {
     parameter("thickness")->setValue(QString("300"));
