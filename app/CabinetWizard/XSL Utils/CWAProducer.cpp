@@ -170,7 +170,7 @@ bool CWAProducer::setConfigurationPath(const QString& path)
     QDomDocument document;
     const QString refusal = modelRefusal(templateBytes, transformBytes, document);
     if (!refusal.isEmpty()) {
-        m_lastError = wizardText("The cabinet model \"%1\" cannot be opened: %2")
+        m_lastError = tr("The cabinet model \"%1\" cannot be opened: %2")
                           .arg(QFileInfo(path).fileName(), refusal);
         qWarning().noquote() << "CWA:" << m_lastError;
         m_prompt.warn(wizardText(kWizardMessagesTitle), m_lastError);
@@ -189,7 +189,7 @@ bool CWAProducer::setConfigurationPath(const QString& path)
     }
     m_processor->setTemplate(templateBytes);
     m_processor->setTransform(transformBytes);
-    readParameters(document);
+    extractParameters(document);
     return true;
 }
 
@@ -210,19 +210,7 @@ QString CWAProducer::modelRefusal(const QByteArray& templateBytes, const QByteAr
     return QString();
 }
 
-bool CWAProducer::extractParameters(const QString& templateText)
-{
-    QDomDocument document;
-    QString error;
-    if (!BoundedXmlReader::parse(templateText.toUtf8(), document, error, kMaxModelFileBytes)) {
-        qWarning().noquote() << "CWA: template refused:" << error;
-        return false;
-    }
-    readParameters(document);
-    return true;
-}
-
-void CWAProducer::readParameters(const QDomDocument& document)
+void CWAProducer::extractParameters(const QDomDocument& document)
 {
     m_parameters->clear();
     readProperties(document);

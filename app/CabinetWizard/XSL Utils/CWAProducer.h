@@ -40,9 +40,6 @@ public:
     // Opens a model; starts no run. A model whose template or stylesheet is larger than 1 MB,
     // nests too deep or is no well-formed XML is refused: false, and the user is told why.
     bool setConfigurationPath(const QString& path);
-    // Fills the parameter list from the template and stores its values as "Default"; false,
-    // with nothing changed, when the template is refused as above.
-    bool extractParameters(const QString& templateText);
     // A run with the current values, not counted as a change.
     void reAssemblyCabinet();
     // The final assembly, checked; empty on any failure. The caller takes it over.
@@ -83,7 +80,8 @@ private:
     // Why the model's entries cannot be used (the entry, the reader's line), or empty.
     static QString modelRefusal(const QByteArray& templateBytes, const QByteArray& transformBytes,
                                 QDomDocument& templateDocument);
-    void readParameters(const QDomDocument& document);
+    // Fills the parameter list from the template and stores its values as "Default".
+    void extractParameters(const QDomDocument& document);
     // The builder's refusal of the last result, naming the model.
     QString refusalText() const;
     static bool isEmptyCabinet(CAssembly& assembly);
