@@ -33,7 +33,9 @@ std::vector<HostileTransform> hostileTransforms()
     const QByteArray entity = "<!DOCTYPE t [<!ENTITY e \"" + QByteArray(10000, 'x') + "\">]><t>" +
                               QByteArray("&e;").repeated(50000) + "</t>";
     return {
-        {"EntityUsed50000Times", entity, stylesheet(R"X(<xsl:template match="/"><r><xsl:value-of select="string-length(.)"/></r></xsl:template>)X"), {}, "MB of memory"},
+        {"EntityUsed50000Times", entity,
+         stylesheet(R"X(<xsl:template match="/"><r><xsl:value-of select="string-length(.)"/></r></xsl:template>)X"), {},
+         "MB of memory", true},
         {"CubicXPath", nodes(400),
          stylesheet(R"X(<xsl:template match="/"><r><xsl:value-of select="count(//n[count(//n[count(//n) &gt; 0]) &gt; 0])"/></r></xsl:template>)X"),
          {},

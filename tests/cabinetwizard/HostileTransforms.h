@@ -18,6 +18,9 @@ struct HostileTransform
     QByteArray stylesheet;
     QHash<QString, QVariant> parameters;
     const char* bound;
+    // libxml2 grows this one string 10 kB a step, which the address sanitizer's realloc copies
+    // each time: minutes there, under a second otherwise.
+    bool slowUnderAddressSanitizer = false;
 };
 
 std::vector<HostileTransform> hostileTransforms();

@@ -16,6 +16,10 @@ class XslBound : public ::testing::TestWithParam<HostileTransform>
 TEST_P(XslBound, StopsTheRunAndNamesTheBound)
 {
     const HostileTransform& row = GetParam();
+#ifdef __SANITIZE_ADDRESS__
+    if (row.slowUnderAddressSanitizer)
+        GTEST_SKIP() << "measured by xslbounds_bench instead";
+#endif
     const CWAXsltEngine::Result run = CWAXsltEngine::apply(row.stylesheet, row.templateXml, row.parameters);
     EXPECT_FALSE(run.success);
     EXPECT_TRUE(run.result.isEmpty());

@@ -20,20 +20,42 @@ std::atomic<long long> g_held{0};
 std::atomic<bool> g_spent{false};
 std::atomic<xsltTransformContext*> g_context{nullptr};
 
-void count(long long bytes)
+void markSpent()
 {
-    if (!g_counting.load(std::memory_order_relaxed))
-        return;
-    if (g_held.fetch_add(bytes, std::memory_order_relaxed) + bytes <= XsltRunBudget::kMaxHeldBytes)
-        return;
     g_spent = true;
     // libxslt looks at the state between instructions and ends the run there.
     if (xsltTransformContext* context = g_context.load())
         context->state = XSLT_STATE_STOPPED;
 }
 
+void count(long long bytes)
+{
+    if (!g_counting.load(std::memory_order_relaxed))
+        return;
+    if (g_held.fetch_add(bytes, std::memory_order_relaxed) + bytes > XsltRunBudget::kMaxHeldBytes)
+        markSpent();
+}
+
+// Past the budget a large block is refused outright: the libraries check for it (a buffer that
+// cannot grow ends its string), and growing text between two of libxslt's looks at the state
+// stops there. Small blocks still come, so that no bookkeeping fails on the way out.
+constexpr size_t kLargeBlock = 1 << 20;
+
+bool refused(size_t size)
+{
+    if (size < kLargeBlock || !g_counting.load(std::memory_order_relaxed))
+        return false;
+    const long long after = g_held.load(std::memory_order_relaxed) + static_cast<long long>(size);
+    if (!g_spent && after <= XsltRunBudget::kMaxHeldBytes)
+        return false;
+    markSpent();
+    return true;
+}
+
 void* countedMalloc(size_t size)
 {
+    if (refused(size))
+        return nullptr;
     void* block = std::malloc(size);
     if (block)
         count(static_cast<long long>(malloc_usable_size(block)));
@@ -43,6 +65,8 @@ void* countedMalloc(size_t size)
 void* countedRealloc(void* block, size_t size)
 {
     const long long before = block ? static_cast<long long>(malloc_usable_size(block)) : 0;
+    if (static_cast<long long>(size) > before && refused(size - static_cast<size_t>(before)))
+        return nullptr;
     void* moved = std::realloc(block, size);
     if (moved)
         count(static_cast<long long>(malloc_usable_size(moved)) - before);
