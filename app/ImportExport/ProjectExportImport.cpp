@@ -5,6 +5,7 @@
 #include "CDatabase.h"
 #include "DatabaseMigrations.h"
 #include "DatabaseVersion.h"
+#include "ImportExport/ExchangeFileCheck.h"
 #include "ImportExport/ExchangeFileCopy.h"
 #include "ImportExport/DatabaseTransferHelper.h"
 #include "ImportExport/StandardEntities.h"
@@ -195,14 +196,32 @@ bool ProjectExportImport::exportProject(const QString& path, int projectId, CDat
 }
 
 bool ProjectExportImport::importProject(const QString& path, int customerId, std::string& name, CDatabase* target,
-                                        int* savedId)
+                                        int* savedId, QString* problem)
 {
     ExchangeFileCopy copy(path);
-    if (!copy.upgrade()) {
-        qWarning() << "Database is not supported(too old) and migration has failed.";
+    if (refused(copy, path, ExchangeFileCheck::ProjectsAndLibrary, problem))
         return false;
-    }
     return transferProject(copy.database(), target, 1, customerId, name, true, savedId);
+}
+
+bool ProjectExportImport::refused(ExchangeFileCopy& copy, const QString& path, int contents, QString* problem)
+{
+    const QString found = ExchangeFileCheck::problemIn(copy, QFileInfo(path).fileName(),
+                                                       ExchangeFileCheck::Contents(contents));
+    if (found.isEmpty())
+        return false;
+    qWarning().noquote() << found;
+    if (problem)
+        *problem = found;
+    return true;
+}
+
+QString ProjectExportImport::materialsFileProblem(const QString& path)
+{
+    ExchangeFileCopy copy(path);
+    QString problem;
+    refused(copy, path, ExchangeFileCheck::MaterialsOnly, &problem);
+    return problem;
 }
 
 bool ProjectExportImport::exportStandard(const QString& path, IEntity* object, IUserPrompt& prompt)
@@ -231,8 +250,13 @@ bool ProjectExportImport::importStandard(const QString& path, IUserPrompt& promp
 {
     CDatabase* application = CDatabase::local();
     ExchangeFileCopy copy(path);
-    if (!application || !copy.upgrade())
+    if (!application)
         return false;
+    QString problem;
+    if (refused(copy, path, ExchangeFileCheck::ProjectsAndLibrary, &problem)) {
+        prompt.inform("Import Object", problem);
+        return false;
+    }
     const bool dropMaterials = !isV4(copy.storedVersion());
     StandardEntities objects;
     if (!objects.load(*copy.database())) {
@@ -273,11 +297,11 @@ bool ProjectExportImport::exportMaterials(const QString& path, IUserPrompt& prom
     return false;
 }
 
-bool ProjectExportImport::importMaterials(const QString& path)
+bool ProjectExportImport::importMaterials(const QString& path, QString* problem)
 {
     CDatabase* application = CDatabase::local();
     ExchangeFileCopy copy(path);
-    if (!application || !copy.upgrade())
+    if (!application || refused(copy, path, ExchangeFileCheck::MaterialsOnly, problem))
         return false;
     const Connected from(*copy.database());
     const Connected to(*application);
@@ -358,12 +382,14 @@ bool ProjectExportImport::importProject(int customerId, int& projectId, QWidget*
     }
     std::string name;
     int saved = -1;
-    if (!importProject(path, customerId, name, application, &saved)) {
-        prompt.inform(title, name.empty()
-                                 ? tr("Import can not be completed because file \"%1\" is corrupted")
-                                       .arg(QFileInfo(path).fileName())
-                                 : tr("The project \"%1\" wasn't imported due to an error.")
-                                       .arg(QString::fromStdString(name)));
+    QString problem;
+    if (!importProject(path, customerId, name, application, &saved, &problem)) {
+        if (problem.isEmpty())
+            problem = name.empty() ? tr("Import can not be completed because file \"%1\" is corrupted")
+                                         .arg(QFileInfo(path).fileName())
+                                   : tr("The project \"%1\" wasn't imported due to an error.")
+                                         .arg(QString::fromStdString(name));
+        prompt.inform(title, problem);
         return false;
     }
     projectId = saved;

@@ -6,6 +6,7 @@
 #include <string>
 
 class CDatabase;
+class ExchangeFileCopy;
 class IEntity;
 class IUserPrompt;
 class QWidget;
@@ -38,9 +39,10 @@ public:
 
     static bool exportProject(const QString& path, int projectId, CDatabase* source, IUserPrompt& prompt);
     // Project 1 of the file under the customer; name receives the name as saved, savedId (when
-    // given) the new project's id. The file itself is never written.
+    // given) the new project's id. The file itself is never written. A file that fails the
+    // exchange file check changes nothing; problem (when given) receives the check's message.
     static bool importProject(const QString& path, int customerId, std::string& name, CDatabase* target,
-                              int* savedId = nullptr);
+                              int* savedId = nullptr, QString* problem = nullptr);
     static bool transferProject(CDatabase* source, CDatabase* target, int projectId, int customerId,
                                 std::string& name, bool importMode, int* savedId = nullptr);
 
@@ -48,8 +50,11 @@ public:
     static bool importStandard(const QString& path, IUserPrompt& prompt);
 
     static bool exportMaterials(const QString& path, IUserPrompt& prompt);
-    // Replaces the application's material rows by the file's, ids included, or changes nothing.
-    static bool importMaterials(const QString& path);
+    // Replaces the application's material rows by the file's, ids included, or changes nothing;
+    // problem (when given) receives the exchange file check's message.
+    static bool importMaterials(const QString& path, QString* problem = nullptr);
+    // The exchange file check's message for a materials file; empty when it can be imported.
+    static QString materialsFileProblem(const QString& path);
 
     // Whether the file can be read as a database of this application: it must exist and report
     // a schema version above 0. Newer and older supported versions pass. The two flags have no
@@ -64,4 +69,9 @@ public:
     // user wants to open it; projectId is then the project imported.
     static bool importProject(int customerId, int& projectId, QWidget* parent, IUserPrompt& prompt);
     static bool exportProject(int projectId, QWidget* parent, IUserPrompt& prompt);
+
+private:
+    // Brings the copy up and checks it; true, with the message logged and handed back, when the
+    // file is to be refused.
+    static bool refused(ExchangeFileCopy& copy, const QString& path, int contents, QString* problem);
 };

@@ -191,20 +191,29 @@ QString MaterialBackups::configurationCopy(const QString& folder) const
     return QDir(folder).filePath(QFileInfo(Config::instance()->m_configFilePath).fileName());
 }
 
-bool MaterialBackups::isComplete(const QString& folder) const
+bool MaterialBackups::isComplete(const QString& folder, QString* problem) const
 {
     if (!QFileInfo(folder).isDir() || !readInfo(folder) || !QFileInfo(QDir(folder).filePath(kUserAlias)).isDir())
         return false;
     if (m_format.withConfiguration && !QFileInfo(configurationCopy(folder)).isFile())
         return false;
     const QString catalogue = QDir(folder).filePath(kCatalogueFileName);
-    return QFileInfo(catalogue).isFile() && m_exchange.isReadable && m_exchange.isReadable(catalogue);
+    if (!QFileInfo(catalogue).isFile() || !m_exchange.isReadable)
+        return false;
+    QString reason;
+    if (m_exchange.isReadable(catalogue, reason))
+        return true;
+    qWarning().noquote() << "Material backup" << folder << "refused:" << reason;
+    if (problem)
+        *problem = reason;
+    return false;
 }
 
-bool MaterialBackups::restore(const QString& folder) const
+bool MaterialBackups::restore(const QString& folder, QString* problem) const
 {
     qDebug() << "Restoring material from backup" << folder;
-    if (!isComplete(folder) || !m_exchange.importFrom)
+    // Checked before the texture folder or any row is touched.
+    if (!isComplete(folder, problem) || !m_exchange.importFrom)
         return false;
     if (!replaceUserTextures(QDir(folder).filePath(kUserAlias), QDir(folder).filePath(kCatalogueFileName)))
         return false;

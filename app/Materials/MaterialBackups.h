@@ -30,7 +30,8 @@ struct MaterialBackupRecord
 struct MaterialCatalogueExchange
 {
     std::function<bool(const QString& path)> exportTo;
-    std::function<bool(const QString& path)> isReadable;
+    // False, with the reason for the user, when the file cannot be imported.
+    std::function<bool(const QString& path, QString& problem)> isReadable;
     // Replaces every material row by the file's, or changes nothing.
     std::function<bool(const QString& path)> importFrom;
 };
@@ -59,9 +60,10 @@ public:
     // backup's folder is removed.
     std::optional<MaterialBackupRecord> create(const QDateTime& time) const;
     // False, with the texture folder, the material rows and the configuration as before, when the
-    // backup is missing or incomplete or any step failed.
-    bool restore(const QString& folder) const;
-    bool isComplete(const QString& folder) const;
+    // backup is missing or incomplete, its catalogue is refused (problem, when given, then says
+    // why) or any step failed.
+    bool restore(const QString& folder, QString* problem = nullptr) const;
+    bool isComplete(const QString& folder, QString* problem = nullptr) const;
     // Removes a backup folder; only folders directly inside the backups folder.
     bool remove(const QString& folder) const;
 

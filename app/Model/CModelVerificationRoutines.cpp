@@ -161,6 +161,8 @@ Ogre::AxisAlignedBox CModelVerificationRoutines::rotatedBox(const IEntity& entit
     rotation.FromEulerAnglesZYX(Ogre::Radian(-radians(EntityGraphOperations::rotationAngleZ(entity))),
                                 Ogre::Radian(-radians(EntityGraphOperations::rotationAngleY(entity))),
                                 Ogre::Radian(radians(EntityGraphOperations::rotationAngleX(entity))));
+    if (!RotationUtils::isUsableBox(entity.getCoordinates(), entity.getDimensions()))
+        return Ogre::AxisAlignedBox();
     Ogre::AxisAlignedBox box(Ogre::Vector3::ZERO, engineFrame(entity.getDimensions()));
     box.transform(Ogre::Affine3(engineFrame(entity.getCoordinates()), Ogre::Quaternion(rotation)));
     return box;
@@ -169,6 +171,9 @@ Ogre::AxisAlignedBox CModelVerificationRoutines::rotatedBox(const IEntity& entit
 bool CModelVerificationRoutines::fitsContainer(const Ogre::AxisAlignedBox& box, const geometry::Vec3& C,
                                                geometry::Vec3* requiredSize)
 {
+    // An unusable size or place gives no box at all: it fits nowhere, whatever the growth.
+    if (!box.isFinite())
+        return false;
     const float lower = static_cast<float>(-kBoundsTolerance);
     const Ogre::AxisAlignedBox allowed(Ogre::Vector3(lower, lower, lower),
                                        Ogre::Vector3(static_cast<float>(C.z + kBoundsTolerance),

@@ -89,10 +89,11 @@ public:
                              const geometry::Vec3* containerDimensions, geometry::Vec3* requiredSize);
 
     // The box of an entity turned by its angles and placed at its coordinates, in the
-    // engine's axis order (depth, width, height).
+    // engine's axis order (depth, width, height); a null box when its size or place is unusable.
     static Ogre::AxisAlignedBox rotatedBox(const IEntity& entity);
     // Does a box in the engine's axis order lie in a container of these model dimensions?
-    // When not and requiredSize is given, it receives the container size that would hold it.
+    // When not and requiredSize is given, it receives the container size that would hold it;
+    // a null or infinite box lies in none and leaves requiredSize alone.
     static bool fitsContainer(const Ogre::AxisAlignedBox& box, const geometry::Vec3& containerSize,
                               geometry::Vec3* requiredSize);
 

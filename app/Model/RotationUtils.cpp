@@ -44,11 +44,22 @@ bool isPerpendicularToDirection(const IEntity* entity, eDimensionNames dimension
     return !turnedOffDepth && !turnedOffWidth && !turnedOffHeight;
 }
 
+bool isUsableBox(const geometry::Vec3& origin, const geometry::Vec3& size)
+{
+    for (const double side : {size.x, size.y, size.z})
+        if (!std::isfinite(side) || side < 0.0)
+            return false;
+    return std::isfinite(origin.x) && std::isfinite(origin.y) && std::isfinite(origin.z);
+}
+
 Ogre::AxisAlignedBox getAxisAlignedBox(const CBoard* board)
 {
     geometry::Vec3 origin;
     geometry::Vec3 size;
     board->getActualAABB(origin, size);
+    // Ogre asserts on a box whose corners are not in order.
+    if (!isUsableBox(origin, size))
+        return Ogre::AxisAlignedBox();
     Ogre::AxisAlignedBox box(Ogre::Vector3::ZERO, toBoxFrame(size));
     Ogre::Quaternion turn = Ogre::Quaternion::IDENTITY;
     if (isRotated(board)) {

@@ -2,6 +2,7 @@
 
 #include "Reporting/reporting_xml_tags.h"
 #include "Shell/Config.h"
+#include "Utils/BoundedXmlReader.h"
 #include "Utils/FileReplacement.h"
 
 #include <QDebug>
@@ -62,10 +63,10 @@ void xml_configuration::load(const QString& path)
         return;
     QDomDocument document;
     QString error;
-    int line = 0;
-    if (!document.setContent(&file, &error, &line)) {
-        file.close();
-        keep_unreadable_file(path, QStringLiteral("%1 (line %2)").arg(error).arg(line));
+    const bool parsed = BoundedXmlReader::parse(file.readAll(), document, error);
+    file.close();
+    if (!parsed) {
+        keep_unreadable_file(path, error);
         return;
     }
     read_document(document);
@@ -133,7 +134,8 @@ bool xml_configuration::remove_configuration(const QString& report, const QStrin
     if (!file.open(QIODevice::ReadOnly))
         return false;
     QDomDocument document;
-    const bool parsed = document.setContent(&file);
+    QString error;
+    const bool parsed = BoundedXmlReader::parse(file.readAll(), document, error);
     file.close();
     if (!parsed)
         return false;

@@ -7,6 +7,7 @@
 #include "Model/CBoard.h"
 #include "Model/eGrainDirection.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 
 #include <algorithm>
@@ -17,6 +18,13 @@ namespace {
 
 constexpr double kFirstScale = 10000.0;
 constexpr long kOptimizationLevel = 100;
+// The stock sizes dialog's largest length.
+constexpr double kMaxStockLength = 4000000.0;
+
+bool isUsableLength(double length)
+{
+    return std::isfinite(length) && length > 0.0 && length <= kMaxStockLength;
+}
 
 long toEngine(double length, double scale)
 {
@@ -29,7 +37,77 @@ QRectF fromEngine(const CuttingJobPlacement& placed, double scale)
                   (placed.y2 - placed.y1) / scale);
 }
 
+QString tr(const char* text) { return QCoreApplication::translate("CuttingRun", text); }
+
+// The board's sides in the stock's terms: the first across the sheet's width, the second along.
+std::pair<double, double> sidesOf(CBoard& board, const HeightWidth& stock)
+{
+    geometry::Vec3 origin, size;
+    board.getExtBBox(origin, size, false);
+    auto sides = Board2DDimensionBasedOn3D::find2DDimOn3DDimAndGrainDir(board.getBoardThicknessDirection(),
+                                                                        board.getBoardGrainDirection(), size);
+    if (stock.grainDirection == eGrainDirection::eLength)
+        std::swap(sides.first, sides.second);
+    return sides;
+}
+
+bool isRotatable(const CBoard& board, const HeightWidth& stock)
+{
+    return stock.grainDirection == eGrainDirection::eNone || board.getBoardGrainDirection() == eNoDimension;
+}
+
+bool fitsStock(CBoard& board, const HeightWidth& stock)
+{
+    const auto [first, second] = sidesOf(board, stock);
+    const bool straight = first <= stock.width && second <= stock.height;
+    const bool turned = isRotatable(board, stock) && second <= stock.width && first <= stock.height;
+    return straight || turned;
+}
+
+// The board of the largest area, named when none fits.
+CBoard* largestBoard(const std::vector<CBoard*>& boards, const HeightWidth& stock)
+{
+    CBoard* largest = nullptr;
+    double area = -1.0;
+    for (CBoard* board : boards) {
+        const auto [first, second] = sidesOf(*board, stock);
+        if (first * second > area) {
+            area = first * second;
+            largest = board;
+        }
+    }
+    return largest;
+}
+
 } // namespace
+
+QString CuttingRun::refusalOf(const OptimizationGroup& group, double bladeWidth, double trimWidth)
+{
+    const HeightWidth& stock = group.stockSize;
+    if (!isUsableLength(stock.thickness))
+        return tr("its thickness %1 is not usable").arg(stock.thickness);
+    if (group.sizeId < 0 || !isUsableLength(stock.width) || !isUsableLength(stock.height))
+        return tr("it has no usable stock size");
+    // Boards that fit nowhere are named after the run; a run that can place none is no run.
+    const bool anyFits = std::any_of(group.boards.begin(), group.boards.end(),
+                                     [&stock](CBoard* board) { return fitsStock(*board, stock); });
+    if (CBoard* largest = largestBoard(group.boards, stock); largest && !anyFits)
+        return tr("its stock size %1 x %2 takes none of its boards, not even \"%3\"")
+            .arg(stock.width)
+            .arg(stock.height)
+            .arg(QString::fromStdString(largest->getName()));
+    // The engine counts whole units: a side that scales to none would be cut as nothing.
+    const double scale = scaleFor(std::max({bladeWidth, trimWidth, stock.width, stock.height}));
+    for (CBoard* board : group.boards) {
+        const auto [first, second] = sidesOf(*board, stock);
+        if (toEngine(first, scale) <= 0 || toEngine(second, scale) <= 0)
+            return tr("its board \"%1\" is too small to be cut from a stock size of %2 x %3")
+                .arg(QString::fromStdString(board->getName()))
+                .arg(stock.width)
+                .arg(stock.height);
+    }
+    return QString();
+}
 
 double CuttingRun::scaleFor(double longest)
 {
@@ -59,6 +137,11 @@ CuttingJobGroup CuttingRun::prepareGroup(const OptimizationGroup& group, bool ch
 {
     CuttingJobGroup job;
     job.group = group;
+    const QString refusal = refusalOf(group, bladeWidth, trimWidth);
+    if (!refusal.isEmpty()) {
+        qWarning().noquote() << "Cutting: a group is left out:" << refusal;
+        return job;
+    }
     const HeightWidth& stock = group.stockSize;
     job.scale = scaleFor(std::max({bladeWidth, trimWidth, stock.width, stock.height}));
     job.group.engineScale = job.scale;
@@ -76,18 +159,12 @@ CuttingJobGroup CuttingRun::prepareGroup(const OptimizationGroup& group, bool ch
         entry.board = board;
         entry.assembly = dynamic_cast<CAssembly*>(board->getParent());
         entry.name = QString::fromStdString(board->getName());
-        geometry::Vec3 origin, size;
-        board->getExtBBox(origin, size, false);
-        auto sides = Board2DDimensionBasedOn3D::find2DDimOn3DDimAndGrainDir(
-            board->getBoardThicknessDirection(), board->getBoardGrainDirection(), size);
-        if (stock.grainDirection == eGrainDirection::eLength)
-            std::swap(sides.first, sides.second);
+        const auto sides = sidesOf(*board, stock);
         minA = std::min(minA, sides.first);
         minB = std::min(minB, sides.second);
         entry.first = toEngine(sides.first, s);
         entry.second = toEngine(sides.second, s);
-        entry.rotatable = stock.grainDirection == eGrainDirection::eNone
-                          || board->getBoardGrainDirection() == eNoDimension;
+        entry.rotatable = isRotatable(*board, stock);
         job.boards.push_back(std::move(entry));
     }
     if (job.boards.empty())

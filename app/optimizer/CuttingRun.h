@@ -3,6 +3,8 @@
 #include "CuttingJob.h"
 #include "OptimizationResults.h"
 
+#include <QString>
+
 #include <atomic>
 #include <functional>
 #include <set>
@@ -48,6 +50,11 @@ public:
 
     // 10000, divided by ten until the longest of the lengths fits the engine.
     static double scaleFor(double longest);
+    // Why the group cannot be cut, or empty: its stock's thickness or sizes are not finite,
+    // above 0 and at most the stock sizes dialog's 4,000,000, it has no stock size, the stock
+    // takes none of its boards, or a board would be cut at a size of 0 engine units.
+    // prepare leaves such groups out.
+    static QString refusalOf(const OptimizationGroup& group, double bladeWidth, double trimWidth);
 
 private:
     static CuttingJobGroup prepareGroup(const OptimizationGroup& group, bool checkedOnly,

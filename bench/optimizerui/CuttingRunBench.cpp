@@ -89,6 +89,7 @@ struct Job
             stock.materialId = g + 1;
             stock.width = 2800;
             stock.height = 2070;
+            stock.thickness = 18;
             widget->addOptimizationGroup(g + 1, groups[g], stock, {});
         }
         widget->refreshOptimizeTreeView();

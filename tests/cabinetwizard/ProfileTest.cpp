@@ -179,11 +179,28 @@ TEST_F(Profiles, ImportSkipsUnknownNamesAndItemlessSelections)
     EXPECT_EQ(m_producer.readConfigurationProfileName(path("broken.cwap")), "");
 }
 
-TEST_F(Profiles, NamesThatAreNoXmlNamesMakeAFileTheImportCannotRead)
+TEST_F(Profiles, NamesThatAreNoXmlNamesAreRefusedByNameAndWriteNoFile)
 {
-    m_producer.parameters()["Bad group"].addParameter("bad name", QString("1"));
-    m_producer.exportConfigurationProfile(path("bad.cwap"), "Bad");
-    EXPECT_EQ(m_producer.readConfigurationProfileName(path("bad.cwap")), "");
+    const struct
+    {
+        const char* group;
+        const char* parameter;
+        const char* named;
+    } cases[] = {{"Cabinet", "a b", "a b"}, {"Bad group", "fine", "Bad group"}, {"Cabinet", "2nd", "2nd"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.named);
+        m_prompt.warnings.clear();
+        CWAProducer producer(m_prompt);
+        producer.parameters()[c.group].addParameter(c.parameter, QString("1"));
+        producer.exportConfigurationProfile(path("bad.cwap"), "Bad");
+        EXPECT_FALSE(QFileInfo::exists(path("bad.cwap")));
+        ASSERT_EQ(m_prompt.warnings.size(), 1u);
+        EXPECT_EQ(m_prompt.warnings[0].text,
+                  QString("The profile cannot be exported: \"%1\" is no name a profile file can hold.").arg(c.named));
+    }
+    m_producer.parameters()["Cabinet"].addParameter("Größe_2.b-c", QString("1"));
+    m_producer.exportConfigurationProfile(path("fine.cwap"), "Fine");
+    EXPECT_EQ(m_producer.readConfigurationProfileName(path("fine.cwap")), "Fine") << "letters of any script";
 }
 
 TEST_F(Profiles, AnExportOverAReadOnlyFileIsRefusedAndTold)

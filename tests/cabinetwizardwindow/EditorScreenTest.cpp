@@ -159,12 +159,15 @@ TEST_F(EditorScreen, TextThatIsNoNumberIsSetBackAndStartsNoRun)
     CWAEditorScreen* editor = openSmall();
     CWAParametersPage* page = pageOf(*editor, "General");
     QSignalSpy runs(&editor->producer(), &CWAProducer::sig_configurationProcessingStarted);
-    typeIntoCell(*editor, "General", "width", "abc");
-    EXPECT_EQ(page->valueItem("width")->background().color(), QColor(255, 0, 0)) << "the refused cell flashes";
-    QTest::qWait(50);
-    EXPECT_EQ(runs.size(), 0);
-    EXPECT_EQ(parameter(*editor, "General", "width")->value().toString(), "600");
-    EXPECT_EQ(page->valueItem("width")->text(), "600");
+    // The C locale reads "nan" and "inf" as numbers; no cabinet is sized by them.
+    for (const QString text : {"abc", "nan", "inf", "-inf"}) {
+        typeIntoCell(*editor, "General", "width", text);
+        EXPECT_EQ(page->valueItem("width")->background().color(), QColor(255, 0, 0)) << "the refused cell flashes";
+        QTest::qWait(50);
+        EXPECT_EQ(runs.size(), 0) << text.toStdString();
+        EXPECT_EQ(parameter(*editor, "General", "width")->value().toString(), "600");
+        EXPECT_EQ(page->valueItem("width")->text(), "600");
+    }
 }
 
 TEST_F(EditorScreen, ACheckBoxWritesItsBoolAndAProfileLoadMovesAComboBoxWithoutWritingBack)

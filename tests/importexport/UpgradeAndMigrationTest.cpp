@@ -115,6 +115,9 @@ TEST_F(UpgradeTest, AFailingStepLeavesTheFileAsItWasBeforeTheWalk)
 TEST_F(UpgradeTest, AnOlderExchangeFileImportsAndTheChosenFileStaysAsItWas)
 {
     const QString path = olderDatabase(3000);
+    // Sizes the import requires, which the file's few rows leave out.
+    runIn(path, "UPDATE assembly SET assembly_height = 720, assembly_width = 600, assembly_depth = 560");
+    runIn(path, "UPDATE board SET board_width = 18, board_depth = 560");
     const QByteArray before = bytesOf(path);
     const int ben = addCustomer("Ben");
     std::string name;

@@ -264,6 +264,46 @@ TEST_F(MaterialBackupDialogTest, ARestoreThatCannotCompleteChangesNothing)
     query("DROP TRIGGER refuse");
 }
 
+TEST_F(MaterialBackupDialogTest, ASpoiledCatalogueKeepsTheRowsAndPicturesAndSaysWhy)
+{
+    storeMaterial("Oak");
+    storeMaterial("Walnut");
+    controller->newModel();
+    const struct
+    {
+        const char* what;
+        QStringList sql;
+        const char* reason;
+    } cases[] = {
+        {"a newer file with the name column renamed",
+         {"ALTER TABLE material RENAME COLUMN material_name TO name", "PRAGMA user_version = 9999"}, "material_name"},
+        {"a thickness beyond the stock sizes", {"UPDATE material SET thickness = 1e308"}, "\"thickness\": 1e+308"},
+        {"a material without a name", {"UPDATE material SET material_name = NULL"}, "\"material_name\": NULL"},
+    };
+    int minute = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        prompt->warnings.clear();
+        const QString folder = backupAt(QDateTime(QDate(2021, 3, 1), QTime(10, ++minute, 0))).folder;
+        for (const QString& sql : c.sql)
+            queryFile(folder + "/materials.db3", sql);
+        writeFile(userFolder() + "/stray.png", "stray");
+        const State before = state();
+        auto dialog = openDialog();
+        ASSERT_EQ(folderOf(*dialog, 0), folder);
+        prompt->answers = {0};
+        click(dialog.get(), "restoreBackupButton");
+        ASSERT_EQ(prompt->warnings.size(), 1u);
+        const QString text = prompt->warnings[0].text;
+        EXPECT_TRUE(text.startsWith("Restoring material from backup '" + rowNames(*dialog)[0] + "' has failed\n"))
+            << text.toStdString();
+        EXPECT_TRUE(text.contains("\"materials.db3\"")) << text.toStdString();
+        EXPECT_TRUE(text.contains(c.reason)) << text.toStdString();
+        EXPECT_TRUE(state() == before) << "rows and pictures stay";
+        EXPECT_FALSE(dialog->hasRestored());
+    }
+}
+
 TEST_F(MaterialBackupDialogTest, DeleteAsksFirstAndANameClickOnlySelects)
 {
     const QString older = backupAt(QDateTime(QDate(2021, 1, 1), QTime(8, 0))).folder;

@@ -4,6 +4,7 @@
 #include "Model/CDoor.h"
 #include "Model/CModelVerificationRoutines.h"
 #include "Model/CWall.h"
+#include "Model/RotationUtils.h"
 
 #include <QString>
 
@@ -294,6 +295,36 @@ TEST(ContentFit, EmptyAssemblyAndBoardsBeforeTheOriginPass)
     EXPECT_TRUE(CModelVerificationRoutines::verifyAssemblyBoundaries(&assembly));
     assembly.insertBoard(fixture::board("Shelf", eHeight, {18, 300, 500}, {100, -50, 0}), -1);
     EXPECT_TRUE(CModelVerificationRoutines::verifyAssemblyBoundaries(&assembly));
+}
+
+TEST(ContentFit, ABoardOfANegativeOrNonFiniteSizeOrPlaceFitsNowhere)
+{
+    const struct
+    {
+        const char* what;
+        geometry::Vec3 size;
+        geometry::Vec3 place;
+    } cases[] = {{"negative width", {18, -300, 500}, {0, 0, 0}},
+                 {"infinite depth", {18, 300, qInf()}, {0, 0, 0}},
+                 {"width not a number", {18, qQNaN(), 500}, {0, 0, 0}},
+                 {"place not a number", {18, 300, 500}, {qQNaN(), 0, 0}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CAssembly assembly;
+        assembly.setDimensions({720, 600, 560});
+        CBoard* board = fixture::board("Shelf", eHeight, {18, 300, 500}, {0, 0, 0});
+        assembly.insertBoard(board, -1);
+        board->setDimensions(c.size);
+        board->setCoordinates(c.place);
+        EXPECT_TRUE(RotationUtils::getAxisAlignedBox(board).isNull());
+        geometry::Vec3 required{1, 2, 3};
+        EXPECT_FALSE(CModelVerificationRoutines::fitsContainer(RotationUtils::getAxisAlignedBox(board),
+                                                               assembly.getDimensions(), &required));
+        EXPECT_EQ(required.y, 2.0);
+        std::list<std::string> messages;
+        EXPECT_FALSE(board->Verify(&assembly, nullptr, eBoardInAssembly, messages, nullptr));
+        EXPECT_TRUE(CModelVerificationRoutines::rotatedBox(*board).isNull());
+    }
 }
 
 TEST(ContentFit, DoorContentsAreTestedOnlyAfterItsSizeChanged)

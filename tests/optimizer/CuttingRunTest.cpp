@@ -15,6 +15,7 @@ HeightWidth stock(double width, double length, int grain)
     size.materialId = 1;
     size.width = width;
     size.height = length;
+    size.thickness = 1;
     size.grainDirection = grain;
     return size;
 }
@@ -166,6 +167,69 @@ TEST_F(Driver, ApplyLeavesOutBoardsGoneFromTheModelAndTakesTreeFacts)
     CuttingRun::apply(jobs[0], solution, numbered, CuttingRun::FactsLookup(), CuttingRun::PresenceCheck());
     EXPECT_EQ(numbered.sheetPieces[0][0].partNumber, 1u);
     EXPECT_EQ(numbered.sheetPieces[0][1].partNumber, 2u) << "without a tree number, the place on the sheet plus one";
+}
+
+} // namespace
+
+namespace {
+
+struct RefusedStock
+{
+    const char* name;
+    double width;
+    double length;
+    double thickness;
+    int sizeId;
+    const char* reason;
+};
+
+class RefusedGroup : public Driver, public ::testing::WithParamInterface<RefusedStock>
+{
+};
+
+TEST_P(RefusedGroup, IsLeftOutOfTheRunWithItsReason)
+{
+    const RefusedStock& row = GetParam();
+    group.stockSize = stock(row.width, row.length, eGrainDirection::eNone);
+    group.stockSize.thickness = row.thickness;
+    group.sizeId = row.sizeId;
+    add("Side", eHeight, {600, 400, 18});
+    const QString refusal = CuttingRun::refusalOf(group, 0.125, 0);
+    EXPECT_TRUE(refusal.contains(row.reason)) << refusal.toStdString();
+    EXPECT_TRUE(CuttingRun::prepare({group}, false, {}, 0.125, 0).empty()) << "nothing reaches the engine";
+}
+
+constexpr const char* kNoStock = "it has no usable stock size";
+constexpr const char* kTakesNone = "takes none of its boards, not even \"Side\"";
+
+INSTANTIATE_TEST_SUITE_P(
+    Stocks, RefusedGroup,
+    ::testing::Values(RefusedStock{"TeraStock", 1e12, 1e12, 18, 1, kNoStock},
+                      RefusedStock{"HugeStock", 1e308, 1e308, 18, 1, kNoStock},
+                      RefusedStock{"ZeroByZero", 0, 0, 18, 1, kNoStock},
+                      RefusedStock{"ZeroBy500", 0, 500, 18, 1, kNoStock},
+                      RefusedStock{"Negative", -1, -1, 18, 1, kNoStock},
+                      RefusedStock{"NotANumber", qQNaN(), 2440, 18, 1, kNoStock},
+                      RefusedStock{"Placeholder", 1, 1, 18, -1, kNoStock},
+                      RefusedStock{"TenByTen", 10, 10, 18, 1, kTakesNone},
+                      RefusedStock{"Nanometre", 1e-9, 1e-9, 18, 1, kTakesNone},
+                      RefusedStock{"ThicknessZero", 2440, 1220, 0, 1, "its thickness 0 is not usable"},
+                      RefusedStock{"ThicknessNegative", 2440, 1220, -1, 1, "its thickness -1 is not usable"},
+                      RefusedStock{"ThicknessNotANumber", 2440, 1220, qQNaN(), 1, "is not usable"},
+                      RefusedStock{"ThicknessHuge", 2440, 1220, 1e308, 1, "its thickness 1e+308 is not usable"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Driver, TheLargestStockTakesA600BoardAndASideTooSmallForItsScaleIsRefused)
+{
+    group.stockSize = stock(4000000, 4000000, eGrainDirection::eNone);
+    group.stockSize.thickness = 18;
+    add("Side", eHeight, {600, 600, 18});
+    EXPECT_EQ(CuttingRun::refusalOf(group, 0.125, 0), "");
+    EXPECT_EQ(run(0.125, 0).filter("board 0"), QStringList{"board 0 6000 x 6000 1 0"}) << "scale 10";
+
+    add("Veneer", eHeight, {600, 0.01, 18});
+    EXPECT_EQ(CuttingRun::refusalOf(group, 0.125, 0),
+              "its board \"Veneer\" is too small to be cut from a stock size of 4e+06 x 4e+06");
 }
 
 } // namespace

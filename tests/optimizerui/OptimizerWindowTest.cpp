@@ -64,6 +64,53 @@ TEST_F(OptimizerWindow, NothingToOptimizeSaysSoAndDoesNotRun)
     EXPECT_FALSE(window->isRunning());
 }
 
+struct UnusableStock
+{
+    const char* name;
+    double width;
+    double length;
+    double thickness;
+    const char* reason;
+};
+
+class UnusableStockWindow : public OptimizerWindow, public ::testing::WithParamInterface<UnusableStock>
+{
+};
+
+TEST_P(UnusableStockWindow, OptimizeNamesTheMaterialAndTheReasonAndDoesNotRun)
+{
+    const UnusableStock& row = GetParam();
+    const int spoiled = material("Spoiled ply", 1, row.width, row.length, row.thickness, 0);
+    for (CBoard* board : boards)
+        board->setTextureId(spoiled);
+    open();
+    ASSERT_NE(listGroup("Spoiled ply"), nullptr);
+    clickOptimize();
+    EXPECT_FALSE(window->isRunning());
+    ASSERT_EQ(prompt->warnings.size(), 1u);
+    EXPECT_EQ(prompt->warnings[0].title, "Optimize");
+    const QString text = prompt->warnings[0].text;
+    EXPECT_TRUE(text.startsWith("\"Spoiled ply\" cannot be cut: ")) << text.toStdString();
+    EXPECT_TRUE(text.contains(row.reason)) << text.toStdString();
+    EXPECT_FALSE(noted("No Objects Selected"));
+    EXPECT_EQ(layout().results.count(), 0) << "no layout";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stocks, UnusableStockWindow,
+    ::testing::Values(UnusableStock{"TeraStock", 1e12, 1e12, 18, "no usable stock size"},
+                      UnusableStock{"HugeStock", 1e308, 1e308, 18, "no usable stock size"},
+                      UnusableStock{"ZeroByZero", 0, 0, 18, "no usable stock size"},
+                      UnusableStock{"ZeroBy500", 0, 500, 18, "no usable stock size"},
+                      UnusableStock{"Negative", -1, -1, 18, "no usable stock size"},
+                      UnusableStock{"TenByTen", 10, 10, 18, "takes none of its boards"},
+                      UnusableStock{"Nanometre", 1e-9, 1e-9, 18, "takes none of its boards"},
+                      // A thinner stock is offered to no board: the group has no stock size.
+                      UnusableStock{"ThicknessZero", 1000, 500, 0, "no usable stock size"},
+                      UnusableStock{"ThicknessNegative", 1000, 500, -1, "no usable stock size"},
+                      UnusableStock{"ThicknessHuge", 1000, 500, 1e308, "thickness 1e+308 is not usable"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(OptimizerWindow, CancelKeepsTheEarlierLayoutAndAddsNoUndoStep)
 {
     open();

@@ -273,15 +273,21 @@ TEST_F(ReportSettingsFileTest, AnUnwritablePathReportsFailureAndKeepsTheOldFile)
 
 TEST_F(ReportSettingsFileTest, AnUnparsableFileIsKeptAsBackupBeforeTheDefaults)
 {
-    write("<reporting><parts_list><configuration name=\"Mine\"></reporting>");
-    const QByteArray before = contents();
-    xml_configuration store(path());
-    EXPECT_TRUE(store.parts_list_reports->configurations.empty());
-    QFile backup(path() + ".bak");
-    ASSERT_TRUE(backup.open(QIODevice::ReadOnly));
-    EXPECT_EQ(backup.readAll(), before);
-    EXPECT_FALSE(store.remove_configuration("parts_list", "Mine", path()));
-    EXPECT_EQ(contents(), before);
+    // Not well-formed, and well-formed but nested deeper than a reader should follow.
+    const QByteArray deep = QByteArray("<a>").repeated(40000) + QByteArray("</a>").repeated(40000);
+    for (const QByteArray& text :
+         {QByteArray("<reporting><parts_list><configuration name=\"Mine\"></reporting>"),
+          "<reporting><parts_list><configuration name=\"Mine\">" + deep + "</configuration></parts_list></reporting>"}) {
+        write(text);
+        const QByteArray before = contents();
+        xml_configuration store(path());
+        EXPECT_TRUE(store.parts_list_reports->configurations.empty());
+        QFile backup(path() + ".bak");
+        ASSERT_TRUE(backup.open(QIODevice::ReadOnly));
+        EXPECT_EQ(backup.readAll(), before);
+        EXPECT_FALSE(store.remove_configuration("parts_list", "Mine", path()));
+        EXPECT_EQ(contents(), before);
+    }
 }
 
 } // namespace

@@ -4,11 +4,16 @@
 #include "Private/CWAProducerPrivate.h"
 #include "Utils/FileReplacement.h"
 #include "Private/CabinetContentsCheck.h"
+#include "Private/XsltRunBudget.h"
+
+#include "CWAWizardTexts.h"
 
 #include "Model/CAssembly.h"
+#include "Utils/BoundedXmlReader.h"
 #include "ZipArchive.h"
 #include "commands/IUserPrompt.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDebug>
 #include <QDir>
@@ -28,6 +33,8 @@ const QString kTransformEntry = "transform.xsl";
 const QString kDefaultProfile = "Default";
 const QString kProfileStorage = "kSettingsProfileStorage";
 constexpr float kDefaultOrder = 100.0f;
+// Far above any real model or profile; a larger one is refused before it is parsed.
+constexpr qint64 kMaxModelFileBytes = 1 << 20;
 
 bool hasModelEntries(const ZipArchive& archive)
 {
@@ -41,6 +48,15 @@ QByteArray entry(const ZipArchive& archive, const QString& name)
     QByteArray bytes;
     return archive.extractFile(name, bytes) ? bytes : QByteArray();
 }
+
+// The entry's text: the zip reader's closing zero bytes, and whatever follows a zero, are no XML.
+QByteArray textOf(const QByteArray& bytes)
+{
+    const int end = bytes.indexOf('\0');
+    return end < 0 ? bytes : bytes.left(end);
+}
+
+QString wizardText(const char* text) { return QCoreApplication::translate(kTranslationContext, text); }
 
 // Parts split at ";" with empty parts kept; a blank part stands for the default group.
 QStringList groupNames(const QDomElement& element, const QString& defaultGroup)
@@ -107,15 +123,19 @@ void forEachChildElement(const QDomElement& parent, Visit visit)
         visit(child);
 }
 
-bool readProfileFile(const QString& path, QDomDocument& document)
+// False with the reason, naming the file, when the profile file cannot be read.
+bool readProfileFile(const QString& path, QDomDocument& document, QString& error)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
         qDebug() << "Failed to open session file." << file.errorString();
+        error = QString("%1: %2").arg(QDir::toNativeSeparators(path), file.errorString());
         return false;
     }
-    if (!document.setContent(&file)) {
-        qDebug() << "Failed to parse session file.";
+    QString reason;
+    if (!BoundedXmlReader::parse(file.read(kMaxModelFileBytes + 1), document, reason, kMaxModelFileBytes)) {
+        qDebug() << "Failed to parse session file." << reason;
+        error = QString("%1: %2").arg(QDir::toNativeSeparators(path), reason);
         return false;
     }
     return true;
@@ -145,6 +165,17 @@ bool CWAProducer::setConfigurationPath(const QString& path)
     const ZipArchive archive(path);
     if (!archive.isOpen() || !hasModelEntries(archive))
         return false;
+    const QByteArray templateBytes = entry(archive, kTemplateEntry);
+    const QByteArray transformBytes = entry(archive, kTransformEntry);
+    QDomDocument document;
+    const QString refusal = modelRefusal(templateBytes, transformBytes, document);
+    if (!refusal.isEmpty()) {
+        m_lastError = tr("The cabinet model \"%1\" cannot be opened: %2")
+                          .arg(QFileInfo(path).fileName(), refusal);
+        qWarning().noquote() << "CWA:" << m_lastError;
+        m_prompt.warn(wizardText(kWizardMessagesTitle), m_lastError);
+        return false;
+    }
     m_configurationPath = path;
     m_profileRootKey = createProfileRootKeyName(path);
     m_structure->clear();
@@ -156,21 +187,35 @@ bool CWAProducer::setConfigurationPath(const QString& path)
         connect(m_processor, &CWATemplateProcessor::sig_processingError, this,
                 &CWAProducer::onXSLTProcessorOperationsFailed);
     }
-    m_processor->setTemplate(entry(archive, kTemplateEntry));
-    m_processor->setTransform(entry(archive, kTransformEntry));
-    extractParameters(m_processor->xml());
+    m_processor->setTemplate(templateBytes);
+    m_processor->setTransform(transformBytes);
+    extractParameters(document);
     return true;
 }
 
-bool CWAProducer::extractParameters(const QString& templateText)
+QString CWAProducer::modelRefusal(const QByteArray& templateBytes, const QByteArray& transformBytes,
+                                  QDomDocument& templateDocument)
 {
-    QDomDocument document;
-    document.setContent(templateText, false);
+    QString error;
+    if (!BoundedXmlReader::parse(textOf(templateBytes), templateDocument, error, kMaxModelFileBytes))
+        return QString("%1 %2").arg(kTemplateEntry, error);
+    // Each would be a row of a page and a key of the profile "Default"; no run takes more.
+    const int declared = templateDocument.elementsByTagName("property").size()
+        + templateDocument.elementsByTagName("selection_list").size();
+    if (const QString problem = Private::XsltRunBudget::parameterProblem(declared); !problem.isEmpty())
+        return QString("%1: %2").arg(kTemplateEntry, problem);
+    QDomDocument stylesheet;
+    if (!BoundedXmlReader::parse(textOf(transformBytes), stylesheet, error, kMaxModelFileBytes))
+        return QString("%1 %2").arg(kTransformEntry, error);
+    return QString();
+}
+
+void CWAProducer::extractParameters(const QDomDocument& document)
+{
     m_parameters->clear();
     readProperties(document);
     readSelectionLists(document);
     saveConfigurationProfile(kDefaultProfile);
-    return true;
 }
 
 void CWAProducer::readProperties(const QDomDocument& document)
@@ -273,13 +318,17 @@ void CWAProducer::runRequestedRerun()
 void CWAProducer::onXSLTProcessorOperationsCompleted()
 {
     m_resultText = m_processor->result();
-    m_currentModel.reset(m_builder->makeModelFromXMLString(m_resultText, *m_structure, false));
-    if (!m_currentModel) {
+    std::shared_ptr<CAssembly> built(m_builder->makeModelFromXMLString(m_resultText, *m_structure, false));
+    if (!built) {
+        // The earlier cabinet stays in the preview.
         m_lastError = tr("Failed to build 3D Model out of PCAB configuration.");
+        if (!m_builder->refusal().isEmpty())
+            m_lastError += '\n' + refusalText();
         emit sig_configurationProcessingFailed();
         runRequestedRerun();
         return;
     }
+    m_currentModel = built;
     if (m_structureDefaults->groups().isEmpty())
         m_structureDefaults->copyFrom(*m_structure);
     emit sig_configurationProcessingCompleted(m_pendingChanges.loadAcquire() > 0);
@@ -304,8 +353,17 @@ std::shared_ptr<CAssembly> CWAProducer::exportCabinet()
         return {};
     }
     std::shared_ptr<CAssembly> assembly(m_builder->makeModelFromXMLString(m_resultText, *m_structure, true));
+    if (!assembly && !m_builder->refusal().isEmpty()) {
+        m_prompt.inform(tr("Error"), refusalText());
+        return {};
+    }
     if (!assembly) {
         qDebug() << "Export cabinet has [silently] failed. Was not able to build 3D Model out of PCAB configuration.";
+        return {};
+    }
+    if (isEmptyCabinet(*assembly)) {
+        m_prompt.inform(tr("Error"), tr("The cabinet model \"%1\" gives no board, door or drawer.")
+                                         .arg(QFileInfo(m_configurationPath).fileName()));
         return {};
     }
     const QString failure = Private::CabinetContentsCheck::firstFailure(*assembly);
@@ -314,6 +372,18 @@ std::shared_ptr<CAssembly> CWAProducer::exportCabinet()
         return {};
     }
     return assembly;
+}
+
+QString CWAProducer::refusalText() const
+{
+    return tr("The cabinet model \"%1\" is refused: %2.")
+        .arg(QFileInfo(m_configurationPath).fileName(), m_builder->refusal());
+}
+
+bool CWAProducer::isEmptyCabinet(CAssembly& assembly)
+{
+    int id = -1;
+    return !assembly.getBoardByNumber(0, id) && !assembly.getDoorByNumber(0, id) && !assembly.getDrawerByNumber(0, id);
 }
 
 void CWAProducer::saveXmlResults()
@@ -416,8 +486,38 @@ QStringList CWAProducer::availableProfiles() const
     return profileSettings()->childGroups();
 }
 
+// An XML name: a letter, "_" or ":" first, then letters, digits, marks, ".", "-", "_" or ":".
+bool isXmlName(const QString& name)
+{
+    if (name.isEmpty() || !(name.front().isLetter() || name.front() == '_' || name.front() == ':'))
+        return false;
+    return std::all_of(name.begin(), name.end(), [](QChar c) {
+        return c.isLetterOrNumber() || c.isMark() || c == '.' || c == '-' || c == '_' || c == ':';
+    });
+}
+
+// The first group or parameter name the profile file could not hold as an element name.
+QString firstNonXmlName(const ParamGroupList& list)
+{
+    for (const ParamGroup* group : list.groups()) {
+        if (!isXmlName(group->name()))
+            return group->name();
+        for (const Param* parameter : group->parameters())
+            if (!isXmlName(parameter->name()))
+                return parameter->name();
+    }
+    return QString();
+}
+
 void CWAProducer::exportConfigurationProfile(const QString& path, const QString& name)
 {
+    // Such a file would not read back: refused before anything is written.
+    const QString unfit = firstNonXmlName(*m_parameters);
+    if (!unfit.isEmpty()) {
+        m_prompt.warn(wizardText(kWizardMessagesTitle),
+                      tr("The profile cannot be exported: \"%1\" is no name a profile file can hold.").arg(unfit));
+        return;
+    }
     QString reason;
     const bool written = FileReplacement::writeWith(path, [&](QIODevice& file) {
         writeProfile(file, name);
@@ -450,8 +550,11 @@ void CWAProducer::writeProfile(QIODevice& file, const QString& name) const
 void CWAProducer::importConfigurationProfile(const QString& path)
 {
     QDomDocument document;
-    if (!readProfileFile(path, document))
+    QString error;
+    if (!readProfileFile(path, document, error)) {
+        m_prompt.warn(wizardText(kWizardMessagesTitle), error);
         return;
+    }
     bool changed = false;
     {
         const QSignalBlocker parameters(m_parameters);
@@ -470,10 +573,15 @@ void CWAProducer::importConfigurationProfile(const QString& path)
     runAfterProfileChange(changed);
 }
 
-QString CWAProducer::readConfigurationProfileName(const QString& path) const
+QString CWAProducer::readConfigurationProfileName(const QString& path, QString* error) const
 {
     QDomDocument document;
-    return readProfileFile(path, document) ? document.documentElement().attribute("name") : QString();
+    QString reason;
+    if (readProfileFile(path, document, reason))
+        return document.documentElement().attribute("name");
+    if (error)
+        *error = reason;
+    return QString();
 }
 
 QString CWAProducer::createProfileRootKeyName(const QString& archivePath)

@@ -38,10 +38,9 @@ public:
     // Opens as a zip and lists "template.xml" and "transform.xsl" at its root.
     static bool isUsableArchive(const QString& path);
 
-    // Opens a model; starts no run.
+    // Opens a model; starts no run. A model whose template or stylesheet is larger than 1 MB,
+    // nests too deep or is no well-formed XML is refused: false, and the user is told why.
     bool setConfigurationPath(const QString& path);
-    // Fills the parameter list from the template and stores its values as "Default".
-    bool extractParameters(const QString& templateText);
     // A run with the current values, not counted as a change.
     void reAssemblyCabinet();
     // The final assembly, checked; empty on any failure. The caller takes it over.
@@ -55,7 +54,8 @@ public:
     QStringList availableProfiles() const;
     void exportConfigurationProfile(const QString& path, const QString& name);
     void importConfigurationProfile(const QString& path);
-    QString readConfigurationProfileName(const QString& path) const;
+    // Empty when the file cannot be read; error then names the file and the reason.
+    QString readConfigurationProfileName(const QString& path, QString* error = nullptr) const;
     // "<file name up to its first dot>_<SHA-1 of the folder's absolute path>".
     static QString createProfileRootKeyName(const QString& archivePath);
 
@@ -78,6 +78,14 @@ private slots:
     void onXSLTProcessorOperationsFailed(const QString& message);
 
 private:
+    // Why the model's entries cannot be used (the entry, the reader's line), or empty.
+    static QString modelRefusal(const QByteArray& templateBytes, const QByteArray& transformBytes,
+                                QDomDocument& templateDocument);
+    // Fills the parameter list from the template and stores its values as "Default".
+    void extractParameters(const QDomDocument& document);
+    // The builder's refusal of the last result, naming the model.
+    QString refusalText() const;
+    static bool isEmptyCabinet(CAssembly& assembly);
     void readProperties(const QDomDocument& document);
     void readSelectionLists(const QDomDocument& document);
     std::unique_ptr<QSettings> profileSettings() const;

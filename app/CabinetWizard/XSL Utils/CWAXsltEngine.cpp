@@ -1,6 +1,7 @@
 #include "CWAXsltEngine.h"
 
 #include "Private/XsltErrorSink.h"
+#include "Private/XsltRunBudget.h"
 
 #include <libexslt/exslt.h>
 #include <libxml/parser.h>
@@ -18,6 +19,7 @@ namespace CabinetBuilder {
 namespace {
 
 using Private::XsltErrorSink;
+using Private::XsltRunBudget;
 
 // CDATA becomes text; no entity substitution, no DTD loading, no network.
 constexpr int kParseOptions = XML_PARSE_NOCDATA | XML_PARSE_NONET;
@@ -76,6 +78,7 @@ xsltSecurityPrefsPtr securityPrefs()
     static std::once_flag once;
     static xsltSecurityPrefsPtr prefs = nullptr;
     std::call_once(once, [] {
+        XsltRunBudget::install();
         xmlInitParser();
         exsltRegisterAll();
         prefs = makeSecurityPrefs();
@@ -87,6 +90,13 @@ xsltSecurityPrefsPtr securityPrefs()
 Doc parse(const QByteArray& bytes, const char* name)
 {
     return Doc(xmlReadMemory(bytes.constData(), bytes.size(), name, nullptr, kParseOptions));
+}
+
+CWAXsltEngine::Result failure(const QString& reason)
+{
+    CWAXsltEngine::Result result;
+    result.error = reason;
+    return result;
 }
 
 CWAXsltEngine::Result failure(const XsltErrorSink& sink, const char* fallback)
@@ -117,7 +127,10 @@ CWAXsltEngine::Result transform(const QByteArray& stylesheet, const QByteArray& 
                                 const QHash<QString, QVariant>& parameters)
 {
     xsltSecurityPrefsPtr prefs = securityPrefs();
+    if (const QString problem = XsltRunBudget::parameterProblem(parameters.size()); !problem.isEmpty())
+        return failure(problem);
     XsltErrorSink sink;
+    XsltRunBudget budget;
     Doc styleDoc = parse(stylesheet, "transform.xsl");
     if (!styleDoc)
         return failure(sink, "Failed to parse the XSL transformation.");
@@ -136,15 +149,23 @@ CWAXsltEngine::Result transform(const QByteArray& stylesheet, const QByteArray& 
     if (!context)
         return failure(sink, "The XSL transformation produced no result.");
     xsltSetCtxtSecurityPrefs(prefs, context.get());
+    budget.watch(context.get());
     Doc output(xsltApplyStylesheetUser(style.get(), source.get(), params.data(), nullptr, nullptr, context.get()));
+    // A bound the run went past is its reason, whatever the libraries made of the stop.
+    if (const QString bound = budget.endWatch(); !bound.isEmpty())
+        return failure(bound);
     if (!output || sink.accessDenied())
         return failure(sink, "The XSL transformation produced no result.");
+    if (const QString problem = XsltRunBudget::resultProblem(output.get()); !problem.isEmpty())
+        return failure(problem);
 
     xmlChar* bytes = nullptr;
     int length = 0;
     if (xsltSaveResultToString(&bytes, &length, output.get(), style.get()) != 0)
         return failure(sink, "Failed to serialise the XSL transformation result.");
     std::unique_ptr<xmlChar, BufferFree> owned(bytes);
+    if (const QString problem = XsltRunBudget::resultSizeProblem(length); !problem.isEmpty())
+        return failure(problem);
     CWAXsltEngine::Result result;
     result.result = QString::fromUtf8(reinterpret_cast<const char*>(bytes), bytes ? length : 0);
     result.error = sink.text();

@@ -8,7 +8,9 @@
 namespace CabinetBuilder {
 
 // One XSL transformation of documents held in memory. A stylesheet may neither read nor
-// write files, create folders or touch the network; a run that tries fails.
+// write files, create folders or touch the network; a run that tries fails. A run also fails,
+// naming the bound, past 1,000 parameters, 10^7 XPath operations, 128 MB held by the
+// libraries, or with a result of more than 4 MB or 1,000 boards.
 class CWAXsltEngine
 {
 public:

@@ -5,6 +5,7 @@
 #include "optimizer/ui/OptimizerUiResources.h"
 #include "Reporting/ui/PurchaseListWizard.h"
 
+#include "Model/CMaterial.h"
 #include "Model/CModel.h"
 #include "Model/CProject.h"
 #include "Reporting/CReportTableProvider.h"
@@ -14,6 +15,7 @@
 #include "commands/CActionInfo.h"
 #include "commands/CController.h"
 #include "commands/IUserPrompt.h"
+#include "optimizer/CuttingRun.h"
 #include "optimizer/DXFExporter.h"
 #include "ui/materials/MaterialsDialog.h"
 
@@ -152,6 +154,26 @@ void OptimizerDialog::addGroups()
     }
 }
 
+QString OptimizerDialog::refusalOfCheckedGroups() const
+{
+    MaterialOptimizationWidget* list = m_form->materialListWidget;
+    const IModel* model = CController::getController()->accessModel();
+    QStringList refusals;
+    for (int i = 0; i < list->getGroupCount(); ++i) {
+        OptimizationGroup group;
+        MaterialOptimizationWidget::Pieces offcuts;
+        if (!list->getGroupParams(i, group.sizeId, group.boards, group.stockSize, offcuts))
+            continue;
+        const QString refusal = CuttingRun::refusalOf(group, 0.0, 0.0);
+        if (refusal.isEmpty())
+            return QString();
+        const CMaterial* material = model ? model->getTexture(group.stockSize.materialId) : nullptr;
+        const QString name = material ? QString::fromStdString(material->getName()) : QString();
+        refusals << tr("\"%1\" cannot be cut: %2.").arg(name, refusal);
+    }
+    return refusals.join('\n');
+}
+
 void OptimizerDialog::updateMaterialGroups()
 {
     m_form->cuttingLayoutWidget->clear();
@@ -241,6 +263,12 @@ void OptimizerDialog::onCutBtn()
     if (m_running)
         return;
     CuttingLayoutWidget* layout = m_form->cuttingLayoutWidget;
+    // Boards that fit no stock cannot be checked in the parts tree: the groups say why first.
+    const QString refusal = refusalOfCheckedGroups();
+    if (!refusal.isEmpty()) {
+        prompt().warn(tr("Optimize"), refusal);
+        return;
+    }
     if (!layout->hasItemsToOptimize()) {
         prompt().inform(tr("No Objects Selected"), tr("Please select objects to optimize."));
         return;

@@ -59,6 +59,9 @@ private:
     // Groups rebuilt for a run; the layout shown stays until the run is applied.
     void replaceGroups();
     void addGroups();
+    // When every checked group is refused, one line per group naming its material and the
+    // reason; otherwise empty.
+    QString refusalOfCheckedGroups() const;
     // Every run this window starts goes to the background.
     void startRun();
     void onRunEnded();

@@ -175,8 +175,10 @@ void MaterialBackupDialog::onRestoreBackupClicked()
     if (!closeProjectFirst())
         return;
     IUserPrompt& prompt = MaterialDialogSupport::prompt();
-    if (!m_backups.restore(folder)) {
-        prompt.warn(kApplicationTitle, translated("Restoring material from backup '%1' has failed").arg(name));
+    QString problem;
+    if (!m_backups.restore(folder, &problem)) {
+        prompt.warn(kApplicationTitle, translated("Restoring material from backup '%1' has failed").arg(name)
+                                           + (problem.isEmpty() ? QString() : "\n" + problem));
         return;
     }
     m_restored = true;

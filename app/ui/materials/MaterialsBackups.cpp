@@ -130,8 +130,9 @@ void MaterialsBackups::on_btnRestore_clicked()
     if (!confirmed(tr("Do you really want to restore from backup %1?")
                        .arg(time.toString(QStringLiteral("dd.MM.yyyy hh:mm:ss")))))
         return;
-    if (!m_backups.restore(item->data(kFolderRole).toString())) {
-        prompt.warn(title(), tr("Error during restoring of backup"));
+    QString problem;
+    if (!m_backups.restore(item->data(kFolderRole).toString(), &problem)) {
+        prompt.warn(title(), tr("Error during restoring of backup") + (problem.isEmpty() ? QString() : "\n" + problem));
         return;
     }
     prompt.inform(title(), tr("Backup was restored"));

@@ -407,9 +407,11 @@ void CWAEditorScreen::importProfileSettings()
         backToLastProfile();
         return;
     }
-    const QString name = m_producer->readConfigurationProfileName(file);
+    QString reason;
+    const QString name = m_producer->readConfigurationProfileName(file, &reason);
     if (name.isEmpty()) {
-        m_prompt.warn(kAcceleratorTitle, tr("Cabinet profile file is invalid and can not be opened."));
+        m_prompt.warn(kAcceleratorTitle, tr("Cabinet profile file is invalid and can not be opened.")
+                                             + (reason.isEmpty() ? QString() : "\n" + reason));
         backToLastProfile();
         return;
     }

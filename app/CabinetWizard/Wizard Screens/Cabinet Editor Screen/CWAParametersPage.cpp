@@ -22,6 +22,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 
 namespace CabinetBuilder {
 
@@ -388,7 +389,8 @@ void CWAParametersPage::onTableCellChanged(int row, int column)
         return;
     bool number = false;
     const double typed = QLocale::c().toDouble(item->text().trimmed(), &number);
-    if (!number) {
+    // "nan" and "inf" read as numbers but size no cabinet.
+    if (!number || !std::isfinite(typed)) {
         onParamUndoValueSet(param);
     } else {
         bool had = false;

@@ -10,11 +10,13 @@
 #include "Model/CMaterial.h"
 #include "Model/EntityCollection.h"
 #include "Persistence/MaterialPersistence.h"
+#include "Utils/BoundedXmlReader.h"
 
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDomDocument>
 
+#include <cmath>
 #include <memory>
 
 namespace CabinetBuilder::Private {
@@ -24,12 +26,46 @@ constexpr int kSolidLumber = 0;
 constexpr int kSheetGoods = 1;
 constexpr float kStructureParameterOrder = -1.0f;
 
+// The general sheet's largest size; no size or position of a cabinet goes beyond it.
+constexpr double kMaxLength = 999999999.999999;
+// Far above any cabinet's result; deeper or larger documents are refused before the DOM.
+constexpr qint64 kMaxResultBytes = 4 << 20;
+
+// XPath writes its non-finite numbers as NaN, Infinity and -Infinity; any other text that is
+// no number reads as 0, a size the model did not give.
 double numberOf(const QDomElement& element)
 {
+    const QString text = element.text().trimmed();
+    if (text == QLatin1String("NaN"))
+        return qQNaN();
+    if (text == QLatin1String("Infinity"))
+        return qInf();
+    if (text == QLatin1String("-Infinity"))
+        return -qInf();
     bool ok = false;
-    const double value = element.text().trimmed().toDouble(&ok);
+    const double value = text.toDouble(&ok);
     return ok ? value : 0.0;
 }
+
+// Why a size or a position is unusable, or empty.
+QString valueProblem(double value, bool isSize)
+{
+    if (!std::isfinite(value))
+        return QStringLiteral("is not a finite number");
+    if (isSize && value < 0)
+        return QStringLiteral("is negative");
+    if (std::fabs(value) > kMaxLength)
+        return QStringLiteral("is beyond %1").arg(kMaxLength, 0, 'f', 6);
+    return QString();
+}
+
+QString elementLabel(const QDomElement& element)
+{
+    const QString name = element.attribute("name");
+    return name.isEmpty() ? element.tagName() : QStringLiteral("%1 \"%2\"").arg(element.tagName(), name);
+}
+
+bool hasZeroSide(const geometry::Vec3& size) { return size.x == 0.0 || size.y == 0.0 || size.z == 0.0; }
 
 QString textOf(const QDomElement& parent, const QString& tag)
 {
@@ -159,13 +195,12 @@ int CWAProducerPrivate::resolveMaterialTextureId(const QString& text)
 
 CAssembly* CWAProducerPrivate::makeModelFromXMLString(const QString& xml, ParamGroupList& structure, bool exportPass)
 {
+    m_refusal.clear();
     QDomDocument document;
     QString message;
-    int line = 0;
-    int column = 0;
-    if (!document.setContent(xml, false, &message, &line, &column)) {
-        qWarning() << "Failed to parse XML content:" << "error:" << message << "line:" << line << "col:" << column
-                   << "xml:" << xml;
+    if (!BoundedXmlReader::parse(xml.toUtf8(), document, message, kMaxResultBytes)) {
+        m_refusal = QStringLiteral("the result %1").arg(message);
+        qWarning().noquote() << "Failed to parse XML content: error:" << message;
         return nullptr;
     }
     const QDomNodeList assemblies = document.elementsByTagName("assembly");
@@ -183,6 +218,10 @@ CAssembly* CWAProducerPrivate::makeModelFromXMLString(const QString& xml, ParamG
     }
     buildFronts<CDoor>(element, "door", structure, exportPass, *assembly);
     buildFronts<CDrawer>(element, "drawer", structure, exportPass, *assembly);
+    if (!m_refusal.isEmpty()) {
+        qWarning().noquote() << "CWA: result refused:" << m_refusal;
+        return nullptr;
+    }
     return assembly.release();
 }
 
@@ -222,6 +261,23 @@ void CWAProducerPrivate::makeElementFromNode(const QDomElement& element, geometr
                   getElementDimension(element, "depth")};
     coordinates = {getElementLocation(element, "bottom"), getElementLocation(element, "left"),
                    getElementLocation(element, "front")};
+    const char* const sizeNames[] = {"height", "width", "depth"};
+    const char* const placeNames[] = {"bottom", "left", "front"};
+    const double sizes[] = {dimensions.x, dimensions.y, dimensions.z};
+    const double places[] = {coordinates.x, coordinates.y, coordinates.z};
+    for (int axis = 0; axis < 3; ++axis) {
+        refuseValue(element, sizeNames[axis], sizes[axis], true);
+        refuseValue(element, placeNames[axis], places[axis], false);
+    }
+}
+
+void CWAProducerPrivate::refuseValue(const QDomElement& element, const char* name, double value, bool isSize)
+{
+    const QString problem = valueProblem(value, isSize);
+    if (problem.isEmpty() || !m_refusal.isEmpty())
+        return;
+    m_refusal = QStringLiteral("%1: %2 %3 %4")
+                    .arg(elementLabel(element), QLatin1String(name), QString::number(value, 'g', 17), problem);
 }
 
 double CWAProducerPrivate::getElementDimension(const QDomElement& element, const QString& name)
@@ -269,14 +325,16 @@ QList<CBoard*> CWAProducerPrivate::buildInBoards(const QDomElement& element, Par
     QList<CBoard*> boards;
     for (const QDomElement& board : findAllChildrenTagWithName("board", element)) {
         const QString name = board.attribute("name");
-        if (exportPass) {
-            const Param* shown = group->findByName(name);
-            if (shown && !shown->value().toBool())
-                continue;
-        }
-        CBoard* built = buildBoard(board, exportPass ? board.attribute("readable_name") : name);
-        if (!built)
+        const Param* shown = exportPass ? group->findByName(name) : nullptr;
+        if (shown && !shown->value().toBool())
             continue;
+        CBoard* built = buildBoard(board, exportPass ? board.attribute("readable_name") : name);
+        if (!built) {
+            // A board shown in the preview must not vanish from the cabinet unnoticed.
+            if (shown && m_refusal.isEmpty())
+                m_refusal = QStringLiteral("%1 has a size of 0; hide it to leave it out").arg(elementLabel(board));
+            continue;
+        }
         boards << built;
         if (!group->findByName(name))
             group->addParameter(name, board.attribute("readable_name"), QString(), true, "enable",
@@ -303,7 +361,7 @@ CBoard* CWAProducerPrivate::buildBoard(const QDomElement& element, const QString
     geometry::Vec3 dimensions;
     geometry::Vec3 coordinates;
     makeElementFromNode(element, dimensions, coordinates);
-    if (dimensions.x == 0.0 || dimensions.y == 0.0 || dimensions.z == 0.0)
+    if (!m_refusal.isEmpty() || hasZeroSide(dimensions))
         return nullptr;
     auto board = std::make_unique<CBoard>();
     const eDimensionNames thickness = axisOf(textOf(element, "orientation"), kOrientations);

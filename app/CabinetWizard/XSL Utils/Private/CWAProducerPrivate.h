@@ -30,7 +30,12 @@ public:
     // Null when the text is no well-formed document or lacks exactly one "assembly"
     // element. The export pass names parts by their readable names and leaves out the
     // boards hidden in the structure list. The caller owns the result.
+    // Also null, with refusal() naming the element and the value, when a size or position is
+    // not finite, a size negative, or either beyond the general sheet's largest size, and in
+    // the export pass when a board that is shown came out with a size of 0.
     CAssembly* makeModelFromXMLString(const QString& xml, ParamGroupList& structure, bool exportPass);
+    // Why the last result was refused; empty when it was not refused for its values.
+    const QString& refusal() const { return m_refusal; }
 
     // A material id, or -1.
     int resolveMaterialTextureId(const QString& text);
@@ -47,6 +52,7 @@ private:
     template <class TEntity>
     void placeFromElement(const QDomElement& element, TEntity& entity, const QString& name);
     void makeElementFromNode(const QDomElement& element, geometry::Vec3& dimensions, geometry::Vec3& coordinates);
+    void refuseValue(const QDomElement& element, const char* name, double value, bool isSize);
     double getElementDimension(const QDomElement& element, const QString& name);
     double getElementLocation(const QDomElement& element, const QString& name);
     int countAllChildrenTagWithName(const QString& tag, const QDomElement& element);
@@ -62,6 +68,7 @@ private:
     QSet<int> m_materialIds;
     int m_defaultSolidLumber = -1;
     int m_defaultSheetGoods = -1;
+    QString m_refusal;
 };
 
 } // namespace CabinetBuilder::Private
