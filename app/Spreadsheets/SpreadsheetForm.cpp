@@ -401,8 +401,6 @@ void SpreadsheetForm::insertRecordedItem(IModel* model, eElementChangeSource sou
         (m_shownParent.type != eAssemblyItem || !shownLevel || m_model->getItem(identifier)))
         return;
     IEntity* entity = model->getEntityFromId(identifier);
-    if (source == eDrawerInAssembly && model->getCurrentAssembly())
-        entity = model->getCurrentDrawer();
     if (auto* assembly = dynamic_cast<CAssembly*>(entity); assembly && source == eAssemblyItem) {
         insertAssembly(identifier, assembly);
         updateAssembly(identifier, assembly);
