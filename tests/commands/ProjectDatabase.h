@@ -38,6 +38,7 @@ public:
     }
 
     bool ready() const { return m_ready; }
+    QString path() const { return m_dir.filePath("commands.db3"); }
 
 private:
     QTemporaryDir m_dir;
