@@ -241,7 +241,8 @@ TEST_F(SheetsFixture, ARefusedEditBlinksUntilAnotherRowIsSelected)
     EXPECT_DOUBLE_EQ(boardOf(kSide)->getDimensions().y, 18);
     SpreadsheetForm* general = page(eGeneralSpreadsheet);
     ASSERT_EQ(general->notVerifiedRow(), rowOf(tree(), kSide));
-    EXPECT_EQ(textOf(tree(), kSide, col::width), "700") << "the row keeps the typed value";
+    EXPECT_EQ(textOf(tree(), kSide, col::width), "18") << "the row shows the model's values";
+    EXPECT_EQ(textOf(tree(), kSide, col::right), "23");
     EXPECT_FALSE(relayed.empty());
 
     QTest::qWait(1100);
@@ -260,6 +261,23 @@ TEST_F(SheetsFixture, ARefusedEditBlinksUntilAnotherRowIsSelected)
     EXPECT_EQ(general->notVerifiedRow(), nullptr);
     EXPECT_EQ(textOf(tree(), kSide, col::width), "18") << "the model's values return";
     EXPECT_TRUE(rowOf(tree(), kSide)->isRowOk());
+}
+
+TEST_F(SheetsFixture, AWidthTheProjectCannotHoldIsRefusedAndTheRowShowsTheModel)
+{
+    openShop();
+    const QString right = textOf(tree(), kTop, col::right);
+    click(tree(), kTop, col::width);
+    const int before = steps();
+    type("3000");
+    press(Qt::Key_Return);
+    prompt->answers = {1};
+    clickHeader(tree(), col::right);
+    EXPECT_EQ(steps(), before) << "refused";
+    EXPECT_DOUBLE_EQ(boardOf(kTop)->getDimensions().y, 18);
+    EXPECT_EQ(textOf(tree(), kTop, col::width), "18") << "the model's width, not the refused one";
+    EXPECT_EQ(textOf(tree(), kTop, col::right), right);
+    EXPECT_TRUE(rowOf(tree(), kTop)->cell(SHCell::eRightCell)->isValid()) << "no axis left marked";
 }
 
 TEST_F(SheetsFixture, AnAcceptedGrowthAppliesTheEditAndReloadsTheTree)
