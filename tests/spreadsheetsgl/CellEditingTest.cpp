@@ -3,9 +3,11 @@
 
 #include "SheetsFixture.h"
 
+#include "Widgets/FractionSpinBox.h"
 #include "Widgets/Spreadsheet/SpreadsheetRoles.h"
 #include "commands/CChangeCurrentLevelCommand.h"
 
+#include <QLineEdit>
 #include <QTimer>
 
 using namespace sheets;
@@ -151,6 +153,42 @@ INSTANTIATE_TEST_SUITE_P(Sheets, TypedLengths,
                          ::testing::Values(LengthRow{"ImperialMixedNumber", eUnits::eImperial, "23 1/2", 23.5, "23 1/2"},
                                            LengthRow{"ImperialFraction", eUnits::eImperial, "1/16", 0.0625, "1/16"},
                                            LengthRow{"MetricSum", eUnits::eMetric, "600-2*18", 564, "564"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct RefusedRow
+{
+    const char* name;
+    const char* typed;
+};
+
+class RefusedLengths : public SheetsFixture, public ::testing::WithParamInterface<RefusedRow>
+{
+};
+
+TEST_P(RefusedLengths, KeepTheEditorOpenWithTheReasonAndChangeNothing)
+{
+    openShop();
+    click(tree(), kSide, col::width);
+    const int before = steps();
+    type(GetParam().typed);
+    auto* editor = qobject_cast<FractionSpinBox*>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr);
+    const QString reason = editor->refusalFor(editor->text());
+    ASSERT_FALSE(reason.isEmpty());
+    press(Qt::Key_Return);
+    ASSERT_EQ(QApplication::focusWidget(), editor) << "the editor stays open";
+    EXPECT_EQ(editor->refusal(), reason) << "with the reason on the field";
+    EXPECT_FALSE(editor->findChild<QLineEdit*>()->toolTip().isEmpty());
+    press(Qt::Key_Escape);
+    EXPECT_EQ(steps(), before) << "nothing applied";
+    EXPECT_DOUBLE_EQ(boardOf(kSide)->getDimensions().y, 18);
+    EXPECT_EQ(textOf(tree(), kSide, col::width), "18");
+}
+
+INSTANTIATE_TEST_SUITE_P(Sheets, RefusedLengths,
+                         ::testing::Values(RefusedRow{"HugeExponent", "1e308"}, RefusedRow{"Letters", "12abc"},
+                                           RefusedRow{"Exponent", "1.5e3"}, RefusedRow{"MixedNumberInMillimetres", "23 1/2"},
+                                           RefusedRow{"DivisionByZero", "1/0"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SheetsFixture, TabMovesAcrossCellsAndRowsDownCommitsUnstepped)
