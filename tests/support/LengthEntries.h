@@ -40,12 +40,15 @@ inline std::string lengthEntryName(const ::testing::TestParamInfo<LengthEntry>& 
     return info.param.name;
 }
 
-// Types the entry into the field and commits it with Return; the field held `before`. Checks
-// the value the field took, or its refusal and the apply button left disabled.
-inline void expectEntryHandled(const LengthEntry& entry, FractionSpinBox& field, QWidget& apply, double before)
+// Types the entry into the field and commits it with the key (Tab in a dialog whose default
+// button Return would press); the field held `before`. Checks the value the field took, or its
+// refusal and the apply button left disabled.
+inline void expectEntryHandled(const LengthEntry& entry, FractionSpinBox& field, QWidget& apply, double before,
+                               Qt::Key commitKey = Qt::Key_Return)
 {
     field.setFocus();
-    commit(field, QString::fromUtf8(entry.typed));
+    typeInto(field, QString::fromUtf8(entry.typed));
+    QTest::keyClick(&field, commitKey);
     const bool taken = entry.taken && field.decimals() >= entry.decimalsNeeded;
     if (taken) {
         EXPECT_DOUBLE_EQ(field.value(), *entry.taken) << "taken whole";

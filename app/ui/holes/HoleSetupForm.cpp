@@ -121,7 +121,12 @@ HoleSetupForm::HoleSetupForm(const AttributeIdentifier& hole, bool edge, CHole*,
     validateAndSaveClonedHoles(false);
 }
 
-HoleSetupForm::~HoleSetupForm() = default;
+// The entry guard goes first: hiding the form on its way out moves the focus, and a field's
+// commit would reach a half-destroyed form.
+HoleSetupForm::~HoleSetupForm()
+{
+    delete m_entries;
+}
 
 // ---------------------------------------------------------------- set-up
 

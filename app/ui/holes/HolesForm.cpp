@@ -144,6 +144,8 @@ HolesForm::HolesForm(QWidget* parent) : AbstractDockablePanelForm(parent)
 
 HolesForm::~HolesForm()
 {
+    // The entry guard goes first: hiding the form on its way out moves the focus.
+    delete m_entries;
     delete m_focusTracker;
 }
 

@@ -99,7 +99,12 @@ ProjectInformationDialog::ProjectInformationDialog(Mode mode, const IProject* pr
     setupUI();
 }
 
-ProjectInformationDialog::~ProjectInformationDialog() = default;
+// The entry guard goes first: hiding the dialog on its way out moves the focus, and a field's
+// commit would reach a half-destroyed dialog.
+ProjectInformationDialog::~ProjectInformationDialog()
+{
+    delete m_entries;
+}
 
 void ProjectInformationDialog::setupUI()
 {

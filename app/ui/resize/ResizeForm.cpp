@@ -107,7 +107,12 @@ ResizeForm::ResizeForm(QWidget* parent)
     setupUserInterface();
 }
 
-ResizeForm::~ResizeForm() = default;
+// The entry guard goes first: hiding the form on its way out moves the focus, and a field's
+// commit would reach a half-destroyed form.
+ResizeForm::~ResizeForm()
+{
+    delete m_entries;
+}
 
 void ResizeForm::setupUserInterface()
 {
