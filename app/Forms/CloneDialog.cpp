@@ -1,5 +1,7 @@
 #include "Forms/CloneDialog.h"
 
+#include "Widgets/CalculatorSpinBox.h"
+#include "Widgets/EntryGuard.h"
 #include "Widgets/FractionSpinBox.h"
 #include "ui/widgets/SwitchWidget.h"
 
@@ -60,7 +62,7 @@ QLabel* tagLabel(const QString& text, QWidget* parent, const char* objectName = 
 
 FractionSpinBox* lengthBox(const char* objectName, double maximum, QWidget* parent)
 {
-    auto* box = new FractionSpinBox(parent);
+    auto* box = new CalculatorSpinBox(parent);
     box->setObjectName(QString::fromLatin1(objectName));
     box->setRange(0, maximum);
     return box;
@@ -110,6 +112,10 @@ CloneDialog::CloneDialog(bool endPointMode, QWidget* parent)
     }
     m_fractDistance->setValue(1);
     onSpaceSwitchToggled();
+    auto* entries = new EntryGuard(this);
+    entries->watch({m_fractDistance, m_fractEndX1, m_fractEndY1, m_fractEndZ1, m_fractEndX2, m_fractEndY2,
+                    m_fractEndZ2});
+    entries->guard(findChild<QPushButton*>(QStringLiteral("btnOk")));
 }
 
 CloneDialog::~CloneDialog() = default;

@@ -147,6 +147,40 @@ bool offsetsChildren(int type)
     }
 }
 
+
+// A stretch or shrink at a plane: what lies beyond the plane moves by the change of size, what
+// lies before it stays, so a notch keeps its shape. Each coordinate of a point and of a curve's
+// tangents is judged on its own. False when nothing moved though the plane is inside the board.
+bool stretchAtPlane(const geometry::Vec3& newSize, const BoardPlaneAxes& to, const geometry::Vec3& oldCoords,
+                    const geometry::Vec3& oldSize, const BoardPlaneAxes& from, const geometry::Vec3& stretchOrigin,
+                    std::vector<CControlPoint>& points)
+{
+    const double qx = std::max(0.0, BoardPlaneAxes::at(stretchOrigin, from.x) - BoardPlaneAxes::at(oldCoords, from.x));
+    const double qy = std::max(0.0, BoardPlaneAxes::at(stretchOrigin, from.y) - BoardPlaneAxes::at(oldCoords, from.y));
+    const double dx = BoardPlaneAxes::at(newSize, to.x) - BoardPlaneAxes::at(oldSize, from.x);
+    const double dy = BoardPlaneAxes::at(newSize, to.y) - BoardPlaneAxes::at(oldSize, from.y);
+    bool changed = false;
+    const auto follow = [&changed](double coordinate, double plane, double change) {
+        if (coordinate < plane || change == 0.0)
+            return coordinate;
+        changed = true;
+        return coordinate + change;
+    };
+    for (CControlPoint& p : points) {
+        p.setLocationX(follow(p.getLocationX(), qx, dx));
+        p.setLocationY(follow(p.getLocationY(), qy, dy));
+        if (p.getIsPrevSpline()) {
+            p.setTangent1X(follow(p.getTangent1X(), qx, dx));
+            p.setTangent1Y(follow(p.getTangent1Y(), qy, dy));
+        }
+        if (p.getIsSpline()) {
+            p.setTangent2X(follow(p.getTangent2X(), qx, dx));
+            p.setTangent2Y(follow(p.getTangent2Y(), qy, dy));
+        }
+    }
+    return changed || (qx == 0.0 && qy == 0.0);
+}
+
 } // namespace
 
 CBoard::CBoard() : CBoard(EmptyTag{})
@@ -918,39 +952,29 @@ bool CBoard::scaleOutline(const geometry::Vec3& newSize, int newAxis, const geom
         }
         return true;
     }
+    if (stretchOrigin)
+        return stretchAtPlane(newSize, to, oldCoords, oldSize, from, *stretchOrigin, points);
     // A zero old extent cannot be scaled from; that axis is left as it is.
     const auto factor = [](double newExtent, double oldExtent) {
         return oldExtent != 0.0 ? newExtent / oldExtent : 1.0;
     };
     const double kx = factor(BoardPlaneAxes::at(newSize, to.x), BoardPlaneAxes::at(oldSize, from.x));
     const double ky = factor(BoardPlaneAxes::at(newSize, to.y), BoardPlaneAxes::at(oldSize, from.y));
-    double qx = 0.0, qy = 0.0;
-    if (stretchOrigin) {
-        qx = std::max(0.0, BoardPlaneAxes::at(*stretchOrigin, from.x) - BoardPlaneAxes::at(oldCoords, from.x));
-        qy = std::max(0.0, BoardPlaneAxes::at(*stretchOrigin, from.y) - BoardPlaneAxes::at(oldCoords, from.y));
-    }
-    bool changed = false;
     for (CControlPoint& p : points) {
-        const bool scaleX = !(stretchOrigin && p.getLocationX() < qx);
-        const bool scaleY = !(stretchOrigin && p.getLocationY() < qy);
-        if (scaleX) {
-            p.setLocationX(p.getLocationX() * kx);
-            if (p.getIsPrevSpline())
-                p.setTangent1X(p.getTangent1X() * kx);
-            if (p.getIsSpline())
-                p.setTangent2X(p.getTangent2X() * kx);
+        p.setLocationX(p.getLocationX() * kx);
+        p.setLocationY(p.getLocationY() * ky);
+        if (p.getIsPrevSpline()) {
+            p.setTangent1X(p.getTangent1X() * kx);
+            p.setTangent1Y(p.getTangent1Y() * ky);
         }
-        if (scaleY) {
-            p.setLocationY(p.getLocationY() * ky);
-            if (p.getIsPrevSpline())
-                p.setTangent1Y(p.getTangent1Y() * ky);
-            if (p.getIsSpline())
-                p.setTangent2Y(p.getTangent2Y() * ky);
+        if (p.getIsSpline()) {
+            p.setTangent2X(p.getTangent2X() * kx);
+            p.setTangent2Y(p.getTangent2Y() * ky);
         }
-        changed = changed || (scaleX && kx != 1.0) || (scaleY && ky != 1.0);
     }
-    return !(stretchOrigin && !changed && (qx != 0.0 || qy != 0.0));
+    return true;
 }
+
 
 void CBoard::rebuildPreSlantPoints(const geometry::Vec3& origin, const geometry::Vec3& size)
 {

@@ -27,6 +27,7 @@
 #include <QCoreApplication>
 
 #include <algorithm>
+#include <utility>
 #include <map>
 #include <set>
 
@@ -401,8 +402,6 @@ void SpreadsheetForm::insertRecordedItem(IModel* model, eElementChangeSource sou
         (m_shownParent.type != eAssemblyItem || !shownLevel || m_model->getItem(identifier)))
         return;
     IEntity* entity = model->getEntityFromId(identifier);
-    if (source == eDrawerInAssembly && model->getCurrentAssembly())
-        entity = model->getCurrentDrawer();
     if (auto* assembly = dynamic_cast<CAssembly*>(entity); assembly && source == eAssemblyItem) {
         insertAssembly(identifier, assembly);
         updateAssembly(identifier, assembly);
@@ -501,10 +500,12 @@ void SpreadsheetForm::deselectAllInView()
 void SpreadsheetForm::EnterNotVierifiedState(std::list<std::string>& messages)
 {
     m_notVerifiedRow = m_currentRow;
-    // The refused edit stays on its row; the other rows of the step show the model again.
+    // What the model refused is not shown as if it were kept: every row of the step shows the
+    // model's values again, and the refused one blinks with the reasons.
+    const bool updating = std::exchange(m_updating, true);
     for (const PendingRow& pending : m_pendingRows)
-        if (!m_notVerifiedRow || !(pending.identifier == m_notVerifiedRow->identifier()))
-            refreshRow(pending.identifier);
+        refreshRow(pending.identifier);
+    m_updating = updating;
     emit EnteredNotVerifiedState(messages);
 }
 

@@ -1,5 +1,6 @@
 #include "Widgets/CalculatorSpinBox.h"
 
+#include "Utilities/FractionEntry.h"
 #include "Utils/ValidationUtils.h"
 
 #include <QHash>
@@ -63,6 +64,14 @@ bool applyPass(int priority, std::vector<double>& values, std::vector<QChar>& op
     operators = std::move(keptOperators);
     return true;
 }
+
+// An imperial operand is a mixed number; a metric one a decimal number, whole: "23 1" is none.
+bool isOperand(const QString& part, bool imperial)
+{
+    if (imperial)
+        return ValidationUtils::validateFraction(part) == QValidator::Acceptable;
+    return Utilities::FractionEntry::validate(part.trimmed(), false) == QValidator::Acceptable;
+}
 }
 
 CalculatorSpinBox::CalculatorSpinBox(QWidget* parent)
@@ -81,10 +90,16 @@ QString CalculatorSpinBox::refusalFor(const QString& text) const
         return negativeMessage();
     const QRegExp& operatorPattern = isImperial() ? kImperialOperatorPattern : kMetricOperatorPattern;
     for (const QString& part : text.split(operatorPattern))
-        if (part.isEmpty() || ValidationUtils::validateFraction(part) != QValidator::Acceptable)
+        if (part.isEmpty() || !isOperand(part, isImperial()))
             return notALengthMessage(text);
     const std::optional<double> result = evaluate(text);
-    return result ? refusalOfValue(*result) : divisionByZeroMessage(text);
+    if (!result)
+        return divisionByZeroMessage(text);
+    const QString refused = refusalOfValue(*result);
+    // A result is rounded to the field's decimals as any computed length is; a number typed
+    // alone is the user's own and is not cut.
+    const bool alone = text.split(operatorPattern).size() == 1;
+    return refused.isEmpty() && alone ? refusalOfDigits(*result) : refused;
 }
 
 double CalculatorSpinBox::valueFromText(const QString& text) const

@@ -3,6 +3,7 @@
 #include "Utilities/FractionEntry.h"
 #include "Utils/Fraction.h"
 
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QTextDocument>
 #include <QToolTip>
@@ -41,6 +42,32 @@ FractionSpinBox::FractionSpinBox(QWidget* parent)
     connect(this, static_cast<void (QDoubleSpinBox::*)(const QString&)>(&QDoubleSpinBox::textChanged), this,
         &FractionSpinBox::onTextChanged);
     connect(lineEdit(), &QLineEdit::textEdited, this, &FractionSpinBox::clearRefusal);
+    connect(this, &QAbstractSpinBox::editingFinished, this, &FractionSpinBox::finishEdit);
+}
+
+void FractionSpinBox::keyPressEvent(QKeyEvent* event)
+{
+    const int key = event->key();
+    const bool commits = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape ||
+                         key == Qt::Key_Tab || key == Qt::Key_Backtab;
+    if (!m_editing && !commits && (!event->text().isEmpty() || key == Qt::Key_Backspace || key == Qt::Key_Delete)) {
+        m_editing = true;
+        m_valueBeforeEdit = value();
+    }
+    PVDoubleSpinBox::keyPressEvent(event);
+}
+
+void FractionSpinBox::commitTyped()
+{
+    interpretText();
+    finishEdit();
+}
+
+void FractionSpinBox::finishEdit()
+{
+    if (m_editing && !m_refusal.isEmpty())
+        QDoubleSpinBox::setValue(m_valueBeforeEdit);
+    m_editing = false;
 }
 
 void FractionSpinBox::setImperial(bool imperial)
@@ -107,7 +134,26 @@ QString FractionSpinBox::refusalFor(const QString& text) const
     int pos = 0;
     if (s_validate(entry, pos) != QValidator::Acceptable)
         return notALengthMessage(text);
-    return refusalOfValue(s_valueFromText(text, m_imperial));
+    const double value = s_valueFromText(text, m_imperial);
+    const QString refused = refusalOfValue(value);
+    return refused.isEmpty() ? refusalOfDigits(value) : refused;
+}
+
+QString FractionSpinBox::refusalOfDigits(double value) const
+{
+    // A decimal typed finer than the field keeps would be cut without a word.
+    if (m_imperial || !std::isfinite(value))
+        return {};
+    const double kept = QString::number(value, 'f', decimals()).toDouble();
+    if (std::abs(kept - value) <= std::abs(value) * 1e-12)
+        return {};
+    return tr("This field keeps lengths to %n decimal(s).", nullptr, decimals());
+}
+
+QString FractionSpinBox::refusalNow() const
+{
+    const QString typed = refusalFor(lineEdit()->text());
+    return typed.isEmpty() ? m_refusal : typed;
 }
 
 QString FractionSpinBox::refusalOfValue(double value) const

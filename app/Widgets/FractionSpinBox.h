@@ -24,6 +24,11 @@ public:
     QValidator::State validate(QString& text, int& pos) const override;
     void fixup(QString& text) const override;
     QString refusal() const { return m_refusal; }
+    // Commits what is typed as Return does.
+    void commitTyped();
+    // Why the field refuses what it holds now: the text being typed, else the last one
+    // committed; empty when it takes it.
+    QString refusalNow() const;
     bool isImperial() const { return m_imperial; }
     // Why the text is no length this field can hold; empty when it is one.
     virtual QString refusalFor(const QString& text) const;
@@ -62,14 +67,23 @@ signals:
 
 protected:
     void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
     // Why a value read from a text does not fit the field; empty when it does.
     QString refusalOfValue(double value) const;
+    // Why a decimal typed as it is does not fit the field's decimals; empty when it fits.
+    QString refusalOfDigits(double value) const;
 
 private:
     void clearRefusal();
+    void finishEdit();
 
     bool m_imperial = false;
     // Set while committing, which Qt does through the const fixup.
     mutable QString m_refusal;
+    // While keys are typed: the value the field held before the first of them. With keyboard
+    // tracking a typed beginning ("12" of "12abc") becomes the value on the way; a refused text
+    // gives this value back.
+    bool m_editing = false;
+    double m_valueBeforeEdit = 0.0;
 };

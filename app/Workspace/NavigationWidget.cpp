@@ -1,5 +1,7 @@
 #include "Workspace/NavigationWidget.h"
 
+#include <QMouseEvent>
+
 #include "ui/navigation-widget/NavigationModel.h"
 
 NavigationWidget::NavigationWidget(NavigationModel* model, QWidget* parent)
@@ -54,8 +56,15 @@ void NavigationWidget::onSelectionChanged(const QItemSelection& selected, const 
     emit itemsSelected(items);
 }
 
-void NavigationWidget::mouseDoubleClickEvent(QMouseEvent*)
+void NavigationWidget::mouseDoubleClickEvent(QMouseEvent* event)
 {
+    // The row under the pointer: the first click's selection command may have given the
+    // tree's selection back changed (a folded row after a load) before the second click.
+    const QModelIndex clicked = indexAt(event->pos());
+    if (clicked.isValid()) {
+        emit itemDoubleClicked(getItemIdentifier(clicked));
+        return;
+    }
     const QModelIndexList selected = selectedIndexes();
     if (!selected.isEmpty())
         emit itemDoubleClicked(getItemIdentifier(selected.first()));

@@ -28,7 +28,8 @@ public slots:
     void onSelectionChanged(const QItemSelection& selected, const QItemSelection& deselected);
 
 protected:
-    // Enters the level of the first selected row; never expands, collapses or edits.
+    // Enters the level of the row under the pointer (else of the first selected row); never
+    // expands, collapses or edits.
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:

@@ -2,6 +2,7 @@
 // controller as one undo step.
 
 #include "ContainerProjectFixture.h"
+#include "LengthEntries.h"
 
 #include "Forms/AssemblyForm.h"
 #include "Forms/BoardForm.h"
@@ -254,3 +255,26 @@ TEST_F(CloneAndSpaceRuns, TheBoardPanelsCloneAndSpaceOpensTheDialogForItsBoard)
     }
     EXPECT_EQ(model()->getCurrentLevel(), eAssemblyLevel);
 }
+
+class CloneSpace : public ContainerProjectFixture, public ::testing::WithParamInterface<LengthEntry>
+{
+};
+
+TEST_P(CloneSpace, IsTakenWholeOrRefusedWithCloneDisabled)
+{
+    CloneDialog dialog(false, nullptr);
+    dialog.show();
+    auto* space = dialog.findChild<FractionSpinBox*>("fractDistance");
+    auto* clone = dialog.findChild<QPushButton*>("btnOk");
+    ASSERT_NE(space, nullptr);
+    ASSERT_NE(clone, nullptr);
+    const std::string before = dump();
+    expectEntryHandled(GetParam(), *space, *clone, 1);
+    if (!space->refusal().isEmpty()) {
+        QTest::mouseClick(clone, Qt::LeftButton);
+        EXPECT_NE(dialog.result(), QDialog::Accepted) << "no clone with a refused space";
+        EXPECT_EQ(dump(), before);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Dialog, CloneSpace, ::testing::ValuesIn(metricLengthEntries()), lengthEntryName);

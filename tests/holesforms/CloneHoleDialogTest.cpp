@@ -212,6 +212,7 @@ TEST_F(CloneDialog, TheRoundingBoxWritesTheSettingAtOnce)
     TemporarySettingsStore settingsStore;
     ApplicationSettings settings;
     settings.setUseRoundingToWholeWoodworkingFraction(false);
+    controller->accessModel()->getCurrentProject()->setUnits(eUnits::eImperial);
     CHole* hole = addHole(*surface(0), eRectangularHole, {100, 20, 0}, {10, 10.3, 8}, "Slot");
     open(*hole);
     click(child<QCheckBox>("roundToWholeFractionCheckBox"));
@@ -219,6 +220,19 @@ TEST_F(CloneDialog, TheRoundingBoxWritesTheSettingAtOnce)
     type("fixedSpaceSpinBox", "2");
     clickClone();
     EXPECT_EQ(copiesAlongB(), (std::vector<double>{32.25})) << "12.3 rounds to 12 1/4";
+}
+
+TEST_F(CloneDialog, AMetricProjectIsOfferedNoRoundingToInchFractions)
+{
+    TemporarySettingsStore settingsStore;
+    ApplicationSettings settings;
+    settings.setUseRoundingToWholeWoodworkingFraction(true);
+    CHole* hole = addHole(*surface(0), eRectangularHole, {100, 20, 0}, {10, 10.3, 8}, "Slot");
+    open(*hole);
+    EXPECT_FALSE(child<QCheckBox>("roundToWholeFractionCheckBox")->isVisible());
+    type("fixedSpaceSpinBox", "2");
+    clickClone();
+    EXPECT_EQ(copiesAlongB(), (std::vector<double>{32.3})) << "the millimetres as they are";
 }
 
 TEST_F(CloneDialog, ReturnAndEnterAreSwallowedAndEscapeRejects)

@@ -2,6 +2,7 @@
 // single undo steps and its refusals.
 
 #include "HoleFormsFixture.h"
+#include "LengthEntries.h"
 #include "SpinBoxTyping.h"
 
 #include "ui/holes/HoleTemplateData.h"
@@ -138,6 +139,7 @@ TEST_F(HolesPanel, ACircleNeedsATenthOfADiameterToBeSaved)
 TEST_F(HolesPanel, ANewHoleCanBeNeitherClonedNorDeletedNorContoured)
 {
     start();
+    EXPECT_EQ(form->windowTitle(), "Add Hole");
     clickShape("circleShapeButton");
     type("depthSpinBox", "5");
     type("diameterSpinBox", "8");
@@ -273,6 +275,7 @@ TEST_F(HolesPanel, AnEditedHoleIsUpdatedInPlace)
 {
     CHole* hole = addHole(*surface(0), eRectangularHole, {20, 30, 0}, {10, 40, 8}, "Slot");
     start(hole);
+    EXPECT_EQ(form->windowTitle(), "Edit Hole");
     EXPECT_EQ(name(), "Slot");
     EXPECT_EQ(box("coordinateASpinBox")->value(), 20);
     EXPECT_EQ(box("widthSpinBox")->value(), 40);
@@ -351,5 +354,27 @@ TEST_F(HolesPanel, AHoleGoneSinceTheSetupBeganIsNotSaved)
     EXPECT_TRUE(holesOf(*surface(0)).empty());
     EXPECT_EQ(finished.count(), 0);
 }
+
+class HolesPanelDiameter : public HolesPanel, public ::testing::WithParamInterface<LengthEntry>
+{
+};
+
+TEST_P(HolesPanelDiameter, IsTakenWholeOrRefusedWithSaveDisabled)
+{
+    start();
+    clickShape("circleShapeButton");
+    type("depthSpinBox", "5");
+    type("diameterSpinBox", "8");
+    ASSERT_TRUE(button("saveButton")->isEnabled());
+    const int before = controller->commandCounter();
+    expectEntryHandled(GetParam(), *box("diameterSpinBox"), *button("saveButton"), 8);
+    if (!box("diameterSpinBox")->refusal().isEmpty()) {
+        click("saveButton");
+        EXPECT_EQ(controller->commandCounter(), before);
+        EXPECT_TRUE(holesOf(*surface(0)).empty()) << "nothing saved";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Panel, HolesPanelDiameter, ::testing::ValuesIn(metricLengthEntries()), lengthEntryName);
 
 } // namespace

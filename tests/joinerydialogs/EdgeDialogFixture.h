@@ -171,12 +171,13 @@ protected:
         ADD_FAILURE() << "no button " << caption.toStdString();
     }
 
-    // Tab commits the text: Return would press the dialog's default button, Ok.
+    // Tab commits the text: Return would press the dialog's default button, Ok. The number is
+    // typed to the field's decimals, which is all a field takes.
     static void type(FractionSpinBox* target, double number)
     {
         target->setFocus();
         target->selectAll();
-        QTest::keyClicks(target, QString::number(number, 'g', 10));
+        QTest::keyClicks(target, QString::number(number, 'f', target->decimals()));
         QTest::keyClick(target, Qt::Key_Tab);
     }
 

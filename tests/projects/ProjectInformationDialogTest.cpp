@@ -1,4 +1,5 @@
 #include "OnboardingFixture.h"
+#include "LengthEntries.h"
 #include "SpinBoxTyping.h"
 
 #include "Model/CAssembly.h"
@@ -420,6 +421,34 @@ INSTANTIATE_TEST_SUITE_P(Widths, ProjectSizeBound,
         SizeBound{"FourKilometres", true, "4194406", false}, SizeBound{"Inches3937", false, "3937", true},
         SizeBound{"Inches3938", false, "3938", false}, SizeBound{"FourMillionInches", false, "4194406", false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+class ProjectWidthEntry : public ProjectDialog, public ::testing::WithParamInterface<LengthEntry>
+{
+};
+
+TEST_P(ProjectWidthEntry, IsTakenWholeOrRefusedWithCreateDisabled)
+{
+    ProjectInformationDialog dialog(ProjectInformationDialog::AddMode, nullptr);
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    typeName(dialog, QStringLiteral("Pantry"));
+    QTest::mouseClick(dialog.findChild<Switcher*>(), Qt::LeftButton);
+    for (const char* name : {"projectHeightSpinBox", "projectWidthSpinBox", "projectDepthSpinBox"}) {
+        box(dialog, name)->setFocus();
+        typeInto(*box(dialog, name), name == std::string("projectHeightSpinBox") ? "2400" : "600");
+        QTest::keyClick(box(dialog, name), Qt::Key_Tab);
+    }
+    ASSERT_TRUE(child(dialog, "createButton")->isEnabled());
+    expectEntryHandled(GetParam(), *box(dialog, "projectWidthSpinBox"), *child(dialog, "createButton"), 600,
+                       Qt::Key_Tab);
+    if (!box(dialog, "projectWidthSpinBox")->refusal().isEmpty()) {
+        QTest::mouseClick(child(dialog, "createButton"), Qt::LeftButton);
+        EXPECT_NE(dialog.result(), QDialog::Accepted) << "no project made";
+        EXPECT_EQ(dialog.getCreatedProjectID(), -1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Metric, ProjectWidthEntry, ::testing::ValuesIn(metricLengthEntries()), lengthEntryName);
 
 TEST_F(ProjectDialog, SwitchingUnitsChecksTheBoundAgain)
 {

@@ -2,6 +2,7 @@
 // the Error lines of typed values, the step menu, Add Space and the actions.
 
 #include "BoxProject.h"
+#include "LengthEntries.h"
 #include "SpinBoxTyping.h"
 
 #include "ui/resize/ResizeForm.h"
@@ -17,6 +18,7 @@
 #include <QTimer>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -216,9 +218,21 @@ TEST_P(TypedValue, OutsideItsLimitsIsAnErrorLineAndDisablesTheAction)
         clickShrink();
     lines.clear();
     typeInto(*spin(row.box), QString::fromLatin1(row.typed));
-    ASSERT_FALSE(lines.empty());
-    EXPECT_EQ(lines.back(), std::string("3 ") + row.line);
+    EXPECT_EQ(lines, std::vector<std::string>{std::string("3 ") + row.line})
+        << "the strip shows the value as it is now, not the values typed on the way";
     EXPECT_FALSE(button("actionButton")->isEnabled());
+}
+
+TEST_F(Panel, AStretchToAWidthInsideTheRoomLeavesTheStripEmptyAndSetsTheAmount)
+{
+    placeBox(0, 50);
+    start(IResizeSetupForm::Resize);
+    QTest::mouseClick(button("rightDirectionButton"), Qt::LeftButton);
+    lines.clear();
+    typeInto(*spin("newValueSpinBox"), QStringLiteral("25"));
+    EXPECT_TRUE(lines.empty()) << "the 2 typed on the way leaves no line";
+    EXPECT_DOUBLE_EQ(spin("resizeStepSpinBox")->value(), 15);
+    EXPECT_TRUE(button("actionButton")->isEnabled());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -293,5 +307,32 @@ TEST_F(Panel, AContainerThatGoesDisablesTheAction)
     QTest::mouseClick(button("actionButton"), Qt::LeftButton);
     EXPECT_EQ(manager->getEntity(), nullptr);
 }
+
+using PanelLengthRow = std::tuple<const char*, LengthEntry>;
+
+class PanelLengths : public Panel, public ::testing::WithParamInterface<PanelLengthRow>
+{
+};
+
+TEST_P(PanelLengths, AreTakenWholeOrRefusedWithTheActionDisabled)
+{
+    placeBox(0, 990);
+    start(IResizeSetupForm::Resize);
+    FractionSpinBox* field = spin(std::get<0>(GetParam()));
+    const int before = controller->commandCounter();
+    expectEntryHandled(std::get<1>(GetParam()), *field, *button("actionButton"), field->value());
+    if (!field->refusal().isEmpty()) {
+        QTest::mouseClick(button("actionButton"), Qt::LeftButton);
+        EXPECT_EQ(controller->commandCounter(), before) << "the model is left as it was";
+        EXPECT_DOUBLE_EQ(width(), 10);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Panel, PanelLengths,
+                         ::testing::Combine(::testing::Values("newValueSpinBox", "cuttingPlaneSpinBox"),
+                                            ::testing::ValuesIn(metricLengthEntries())),
+                         [](const ::testing::TestParamInfo<PanelLengthRow>& info) {
+                             return std::string(std::get<0>(info.param)) + "_" + std::get<1>(info.param).name;
+                         });
 
 } // namespace

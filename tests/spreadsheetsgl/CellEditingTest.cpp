@@ -3,10 +3,12 @@
 
 #include "SheetsFixture.h"
 
+#include "Widgets/FractionSpinBox.h"
 #include "Widgets/Spreadsheet/SpreadsheetRoles.h"
 #include "commands/CChangeCurrentLevelCommand.h"
 #include "ui/widgets/CBlinker.h"
 
+#include <QLineEdit>
 #include <QTimerEvent>
 #include <QTimer>
 
@@ -155,6 +157,42 @@ INSTANTIATE_TEST_SUITE_P(Sheets, TypedLengths,
                                            LengthRow{"MetricSum", eUnits::eMetric, "600-2*18", 564, "564"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+struct RefusedRow
+{
+    const char* name;
+    const char* typed;
+};
+
+class RefusedLengths : public SheetsFixture, public ::testing::WithParamInterface<RefusedRow>
+{
+};
+
+TEST_P(RefusedLengths, KeepTheEditorOpenWithTheReasonAndChangeNothing)
+{
+    openShop();
+    click(tree(), kSide, col::width);
+    const int before = steps();
+    type(GetParam().typed);
+    auto* editor = qobject_cast<FractionSpinBox*>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr);
+    const QString reason = editor->refusalFor(editor->text());
+    ASSERT_FALSE(reason.isEmpty());
+    press(Qt::Key_Return);
+    ASSERT_EQ(QApplication::focusWidget(), editor) << "the editor stays open";
+    EXPECT_EQ(editor->refusal(), reason) << "with the reason on the field";
+    EXPECT_FALSE(editor->findChild<QLineEdit*>()->toolTip().isEmpty());
+    press(Qt::Key_Escape);
+    EXPECT_EQ(steps(), before) << "nothing applied";
+    EXPECT_DOUBLE_EQ(boardOf(kSide)->getDimensions().y, 18);
+    EXPECT_EQ(textOf(tree(), kSide, col::width), "18");
+}
+
+INSTANTIATE_TEST_SUITE_P(Sheets, RefusedLengths,
+                         ::testing::Values(RefusedRow{"HugeExponent", "1e308"}, RefusedRow{"Letters", "12abc"},
+                                           RefusedRow{"Exponent", "1.5e3"}, RefusedRow{"MixedNumberInMillimetres", "23 1/2"},
+                                           RefusedRow{"DivisionByZero", "1/0"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(SheetsFixture, TabMovesAcrossCellsAndRowsDownCommitsUnstepped)
 {
     openShop();
@@ -243,7 +281,8 @@ TEST_F(SheetsFixture, ARefusedEditBlinksUntilAnotherRowIsSelected)
     EXPECT_DOUBLE_EQ(boardOf(kSide)->getDimensions().y, 18);
     SpreadsheetForm* general = page(eGeneralSpreadsheet);
     ASSERT_EQ(general->notVerifiedRow(), rowOf(tree(), kSide));
-    EXPECT_EQ(textOf(tree(), kSide, col::width), "700") << "the row keeps the typed value";
+    EXPECT_EQ(textOf(tree(), kSide, col::width), "18") << "the row shows the model's values";
+    EXPECT_EQ(textOf(tree(), kSide, col::right), "23");
     EXPECT_FALSE(relayed.empty());
 
     // The page's blinker ticks every 500 ms; its ticks are fired here, one at a time.
@@ -268,6 +307,23 @@ TEST_F(SheetsFixture, ARefusedEditBlinksUntilAnotherRowIsSelected)
     EXPECT_EQ(general->notVerifiedRow(), nullptr);
     EXPECT_EQ(textOf(tree(), kSide, col::width), "18") << "the model's values return";
     EXPECT_TRUE(rowOf(tree(), kSide)->isRowOk());
+}
+
+TEST_F(SheetsFixture, AWidthTheProjectCannotHoldIsRefusedAndTheRowShowsTheModel)
+{
+    openShop();
+    const QString right = textOf(tree(), kTop, col::right);
+    click(tree(), kTop, col::width);
+    const int before = steps();
+    type("3000");
+    press(Qt::Key_Return);
+    prompt->answers = {1};
+    clickHeader(tree(), col::right);
+    EXPECT_EQ(steps(), before) << "refused";
+    EXPECT_DOUBLE_EQ(boardOf(kTop)->getDimensions().y, 18);
+    EXPECT_EQ(textOf(tree(), kTop, col::width), "18") << "the model's width, not the refused one";
+    EXPECT_EQ(textOf(tree(), kTop, col::right), right);
+    EXPECT_TRUE(rowOf(tree(), kTop)->cell(SHCell::eRightCell)->isValid()) << "no axis left marked";
 }
 
 TEST_F(SheetsFixture, AnAcceptedGrowthAppliesTheEditAndReloadsTheTree)

@@ -8,6 +8,8 @@
 #include "Widgets/Spreadsheet/SHShowOrigin.h"
 #include "commands/CChangeCurrentLevelCommand.h"
 #include "commands/CDeleteObjectCommand.h"
+#include "commands/CInsertObjectCommand.h"
+#include "commands/CNestedCommands.h"
 #include "commands/CSelectItemsCommand.h"
 
 #include <QImage>
@@ -165,3 +167,46 @@ TEST_F(SheetsFixture, OriginBoxesAreDisabledAtBoardLevels)
     ASSERT_TRUE(controller->executeCommand(CChangeCurrentLevelCommand::create(eAssemblyLevel, kBase, true), nullptr));
     EXPECT_TRUE(rowOf(tree(), kBox)->originCell()->isEnabled());
 }
+
+struct InsertRow
+{
+    const char* name;
+    eElementChangeSource kind;
+    bool intoProject;
+};
+
+class InsertedItem : public SheetsFixture, public ::testing::WithParamInterface<InsertRow>
+{
+};
+
+// As Insert > New does it: the insert, then the move to the new item.
+TEST_P(InsertedItem, GetsItsOwnRowInTheGeneralSheetAtOnce)
+{
+    openShop();
+    const InsertRow& row = GetParam();
+    const ItemIdentifier target = row.intoProject ? kProject : kWall;
+    CNestedCommands* insert = CInsertObjectCommand::create(row.kind, "New one", target, [](IEntity* entity) {
+        entity->setDimensions({100, 200, 300});
+        entity->setCoordinates({1, 2, 3});
+    });
+    auto* step = static_cast<CInsertObjectCommand*>(insert->children().back());
+    ASSERT_TRUE(controller->executeCommand(insert, nullptr));
+    const ItemIdentifier inserted = step->getNewItemIdentifier();
+    ASSERT_TRUE(controller->executeCommand(CSelectItemsCommand::create(inserted, false), nullptr));
+    QCoreApplication::processEvents();
+
+    SHItem* shown = rowOf(tree(), inserted);
+    ASSERT_NE(shown, nullptr) << "a row for the new item";
+    EXPECT_EQ(cellOf(tree(), inserted, col::name).data(Qt::EditRole).toString(), "New one");
+    EXPECT_EQ(textOf(tree(), inserted, col::width), "200") << "its own values";
+    EXPECT_EQ(textOf(tree(), kBox, col::name), "Box") << "the drawer already there keeps its row";
+    EXPECT_EQ(rowOf(tree(), kBox)->rowCount(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sheets, InsertedItem,
+                         ::testing::Values(InsertRow{"Assembly", eAssemblyItem, true},
+                                           InsertRow{"Board", eBoardInAssembly, false},
+                                           InsertRow{"Door", eDoorInAssembly, false},
+                                           InsertRow{"Drawer", eDrawerInAssembly, false},
+                                           InsertRow{"Hardware", eHardwareInAssembly, false}),
+                         [](const auto& info) { return std::string(info.param.name); });

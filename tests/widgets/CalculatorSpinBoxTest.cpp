@@ -42,7 +42,7 @@ constexpr std::nullopt_t refused = std::nullopt;
 INSTANTIATE_TEST_SUITE_P(Metric, Expression,
     ::testing::Values(ExpressionCase{"2+3*4", false, 14}, ExpressionCase{"8/2/2", false, 2},
         ExpressionCase{"2-3+4", false, 3}, ExpressionCase{"10*0.5", false, 5}, ExpressionCase{"24/3", false, 8},
-        ExpressionCase{"1 1/2", false, 0.5}, ExpressionCase{"12 + 3 1/2", false, 13.5},
+        ExpressionCase{"1 1/2", false, refused}, ExpressionCase{"12 + 3 1/2", false, refused},
         ExpressionCase{"", false, refused}, ExpressionCase{"-5", false, refused},
         ExpressionCase{"2*-3", false, refused}, ExpressionCase{"5+", false, refused},
         ExpressionCase{"1.5.2+1", false, refused}, ExpressionCase{"2'", false, refused}));

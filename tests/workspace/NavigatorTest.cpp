@@ -154,6 +154,14 @@ TEST_F(Navigator, ADoubleClickEntersTheLevelOfTheRowThroughOneCommand)
     EXPECT_EQ(view()->isExpanded(row(kFront)), expanded);
 }
 
+TEST_F(Navigator, ADoubleClickOnAFoldedRowAfterALoadEntersItsLevel)
+{
+    ASSERT_FALSE(view()->isExpanded(row(kBase))) << "folded as a load leaves it";
+    QTest::mouseDClick(view()->viewport(), Qt::LeftButton, {}, view()->visualRect(row(kBase)).center());
+    EXPECT_EQ(controller->accessModel()->getCurrentContainer(), kBase);
+    EXPECT_EQ(controller->accessModel()->getCurrentLevel(), eAssemblyLevel);
+}
+
 TEST_F(Navigator, ALevelChangeAloneClearsTheTreesSelection)
 {
     view()->selectionModel()->select(row(kWall), QItemSelectionModel::Select);

@@ -71,7 +71,12 @@ ActionFactory::ActionFactory()
     }
     get(QStringLiteral("kSaveProjectAction"))->setShortcutVisibleInContextMenu(true);
     get(QStringLiteral("kUndoAction"))->setShortcut(QKeySequence::Undo);
-    get(QStringLiteral("kRedoAction"))->setShortcut(QKeySequence::Redo);
+    // Ctrl+Y redoes as well, whatever the desktop's own redo key is.
+    QList<QKeySequence> redo = QKeySequence::keyBindings(QKeySequence::Redo);
+    const QKeySequence ctrlY(Qt::CTRL | Qt::Key_Y);
+    if (!redo.contains(ctrlY))
+        redo.append(ctrlY);
+    get(QStringLiteral("kRedoAction"))->setShortcuts(redo);
     for (const char* name : kCheckableActions)
         get(QString::fromLatin1(name))->setCheckable(true);
 }

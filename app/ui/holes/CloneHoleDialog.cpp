@@ -255,6 +255,8 @@ void CloneHoleDialog::setupUserInterface()
         box->setImperial(imperial);
     const ApplicationSettings* settings = ApplicationSettings::instance();
     m_rounding->setChecked(settings && settings->getUseRoundingToWholeWoodworkingFraction());
+    // Rounding to inch fractions means nothing in a metric project.
+    m_rounding->setVisible(imperial);
 
     m_focusTracker = std::make_unique<FocusTrackerEventFilter>();
     m_focusTracker->setFocusInStylesheet(QString::fromLatin1(kFocusIn));
@@ -513,7 +515,7 @@ bool CloneHoleDialog::validateAndSaveClonedHoles(bool save)
         m_spacingApproach == eEquallyDistributed
             ? CloneStep::evenly(hole.pointA, hole.pointB, m_lastBottom->value(), m_lastLeft->value(), count)
             : CloneStep::fixedGap(m_cloningDirection == 1, m_fixedSpace->value(), hole.width, hole.height);
-    const bool rounding = m_rounding->isChecked();
+    const bool rounding = !m_rounding->isHidden() && m_rounding->isChecked();
     if (rounding)
         step.distance = convertToNextFraction(step.distance);
 

@@ -1,5 +1,8 @@
 #include "ui/holes/HoleSetupForm.h"
 
+#include "Widgets/CalculatorSpinBox.h"
+#include "Widgets/EntryGuard.h"
+
 #include "ui/holes/CloneHoleDialog.h"
 #include "ui/holes/CloneStep.h"
 #include "ui/holes/FaceHoles.h"
@@ -53,7 +56,7 @@ const char* const kHintStyle = "color: rgb(0, 0, 255);";
 
 FractionSpinBox* lengthBox(const char* objectName, double maximum, QWidget* parent)
 {
-    auto* box = new FractionSpinBox(parent);
+    auto* box = new CalculatorSpinBox(parent);
     box->setObjectName(QString::fromLatin1(objectName));
     box->setButtonSymbols(QAbstractSpinBox::NoButtons);
     box->setDecimals(3);
@@ -118,7 +121,12 @@ HoleSetupForm::HoleSetupForm(const AttributeIdentifier& hole, bool edge, CHole*,
     validateAndSaveClonedHoles(false);
 }
 
-HoleSetupForm::~HoleSetupForm() = default;
+// The entry guard goes first: hiding the form on its way out moves the focus, and a field's
+// commit would reach a half-destroyed form.
+HoleSetupForm::~HoleSetupForm()
+{
+    delete m_entries;
+}
 
 // ---------------------------------------------------------------- set-up
 
@@ -176,6 +184,15 @@ void HoleSetupForm::setUp()
     for (FractionSpinBox* box : lengthBoxes())
         connect(box, &FractionSpinBox::metricChanged, this, &HoleSetupForm::onMetricsChanged);
     onMetricsChanged(m_imperial->isChecked());
+    m_entries = new EntryGuard(this);
+    for (FractionSpinBox* box : lengthBoxes())
+        m_entries->watch(box);
+    connect(m_entries, &EntryGuard::changed, this, [this] {
+        if (m_clone)
+            validateAndSaveClonedHoles(false);
+        else
+            onHole2DPositionDimensionsChanged();
+    });
 }
 
 void HoleSetupForm::setFaceLabels()
@@ -454,6 +471,12 @@ void HoleSetupForm::onHole2DPositionDimensionsChanged()
                                             round ? m_width->value() : m_height->value());
     m_preview->update();
     std::list<std::string> messages;
+    if (!m_entries->allTaken()) {
+        messages.push_back(m_entries->refusal().toStdString());
+        NotifyNotVerified(messages);
+        m_ok->setEnabled(false);
+        return;
+    }
     if (!validate()) {
         messages.push_back(tr("Name and dimension parameters are required and cannot be null").toStdString());
         NotifyNotVerified(messages);
@@ -553,6 +576,7 @@ bool HoleSetupForm::validateAndSaveClonedHoles(bool save)
         NotifyVerified();
     else
         NotifyNotVerified(messages);
+    allFit = allFit && m_entries->allTaken();
     m_ok->setEnabled(allFit);
     if (!allFit || !save)
         return false;

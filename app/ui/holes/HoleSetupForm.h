@@ -21,6 +21,7 @@ class QRadioButton;
 class QSpinBox;
 class CContouring;
 class CHole;
+class EntryGuard;
 class FractionSpinBox;
 class IEntity;
 class IUserPrompt;
@@ -152,5 +153,6 @@ private:
     QLineEdit* m_contouringText = nullptr;
     QLabel* m_message = nullptr;
     QPushButton* m_ok = nullptr;
+    EntryGuard* m_entries = nullptr;
     QPushButton* m_cancel = nullptr;
 };

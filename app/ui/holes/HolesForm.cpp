@@ -1,5 +1,8 @@
 #include "ui/holes/HolesForm.h"
 
+#include "Widgets/CalculatorSpinBox.h"
+#include "Widgets/EntryGuard.h"
+
 #include "ui/holes/CloneHoleDialog.h"
 #include "ui/holes/FaceHoles.h"
 #include "ui/holes/HoleNameRule.h"
@@ -70,7 +73,7 @@ QLabel* gridLabel(const char* objectName, const QString& text, QWidget* parent)
 
 FractionSpinBox* lengthBox(const char* objectName, QWidget* parent)
 {
-    auto* box = new FractionSpinBox(parent);
+    auto* box = new CalculatorSpinBox(parent);
     box->setObjectName(QString::fromLatin1(objectName));
     box->setAlignment(Qt::AlignCenter);
     box->setButtonSymbols(QAbstractSpinBox::NoButtons);
@@ -141,6 +144,8 @@ HolesForm::HolesForm(QWidget* parent) : AbstractDockablePanelForm(parent)
 
 HolesForm::~HolesForm()
 {
+    // The entry guard goes first: hiding the form on its way out moves the focus.
+    delete m_entries;
     delete m_focusTracker;
 }
 
@@ -274,6 +279,9 @@ void HolesForm::buildWidgets()
 
 void HolesForm::connectWidgets()
 {
+    m_entries = new EntryGuard(this);
+    m_entries->watch({m_pointA, m_pointB, m_diameter, m_height, m_width, m_depth});
+    connect(m_entries, &EntryGuard::changed, this, [this] { onEnableSaving(m_saveWanted); });
     for (auto slot : {&HolesForm::onEnableSaving, &HolesForm::onEnableCloning, &HolesForm::onEnableDeletion,
                       &HolesForm::onEnableContouringAdding})
         connect(this, &HolesForm::previewUpdated, this, slot);
@@ -307,6 +315,7 @@ void HolesForm::init(const Parameters& parameters)
     m_markedForDeletion = false;
     CHole* hole = editedHole();
     m_parameters.hole = hole;
+    setWindowTitle(hole ? tr("Edit Hole") : tr("Add Hole"));
     setHole(hole);
     m_pendingContouring.reset(hole && hole->contouring() ? new CContouring(*hole->contouring()) : nullptr);
     if (!hole) {
@@ -391,7 +400,8 @@ void HolesForm::enableUIInteraction(bool enable)
 
 void HolesForm::onEnableSaving(bool enable)
 {
-    m_save->setEnabled(enable);
+    m_saveWanted = enable;
+    m_save->setEnabled(enable && m_entries->allTaken());
 }
 
 void HolesForm::onEnableCloning(bool enable)

@@ -14,6 +14,7 @@ class DockFormFactory;
 class FocusTrackerEventFilter;
 class FoldoutWidget;
 class IEntity;
+class EntryGuard;
 class FractionSpinBox;
 class IUserPrompt;
 class QButtonGroup;
@@ -135,5 +136,7 @@ private:
     QPushButton* m_addContour = nullptr;
     QPlainTextEdit* m_notes = nullptr;
     QPushButton* m_save = nullptr;
+    EntryGuard* m_entries = nullptr;
+    bool m_saveWanted = false;
     QPushButton* m_cancel = nullptr;
 };

@@ -1,5 +1,7 @@
 #include "ui/onboarding/ProjectInformationDialog.h"
 
+#include "Widgets/EntryGuard.h"
+
 #include "ui_CancelCreateButtonsWidget.h"
 #include "ui_CancelSaveButtonsWidget.h"
 #include "ui_ProjectInformationWidget.h"
@@ -97,7 +99,12 @@ ProjectInformationDialog::ProjectInformationDialog(Mode mode, const IProject* pr
     setupUI();
 }
 
-ProjectInformationDialog::~ProjectInformationDialog() = default;
+// The entry guard goes first: hiding the dialog on its way out moves the focus, and a field's
+// commit would reach a half-destroyed dialog.
+ProjectInformationDialog::~ProjectInformationDialog()
+{
+    delete m_entries;
+}
 
 void ProjectInformationDialog::setupUI()
 {
@@ -111,6 +118,9 @@ void ProjectInformationDialog::setupUI()
         connect(box, qOverload<double>(&QDoubleSpinBox::valueChanged), this,
                 &ProjectInformationDialog::onProjectDimensionChanged);
     }
+    m_entries = new EntryGuard(this);
+    m_entries->watch({m_ui->projectHeightSpinBox, m_ui->projectWidthSpinBox, m_ui->projectDepthSpinBox});
+    connect(m_entries, &EntryGuard::changed, this, &ProjectInformationDialog::validate);
     m_ui->unitSystemSwitcher->setLeftLabel(tr("Imperial"));
     m_ui->unitSystemSwitcher->setRightLabel(tr("Metric"));
     connect(m_ui->unitSystemSwitcher, &SwitchWidget::activatedLeft, this,
@@ -312,7 +322,11 @@ void ProjectInformationDialog::setAcceptanceAvailability(bool valid, const std::
 void ProjectInformationDialog::validate()
 {
     std::vector<QString> messages;
-    const bool valid = isProjectTemplateValid(messages);
+    bool valid = isProjectTemplateValid(messages);
+    if (m_entries && !m_entries->allTaken()) {
+        messages.insert(messages.begin(), m_entries->refusal());
+        valid = false;
+    }
     setAcceptanceAvailability(valid, messages);
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 class CProject;
+class EntryGuard;
 class ICustomerInfo;
 class IProject;
 
@@ -89,4 +90,5 @@ private:
     std::unique_ptr<Ui::ProjectInformationWidget> m_ui;
     std::unique_ptr<Ui::CancelCreateButtonsWidget> m_createButtons;
     std::unique_ptr<Ui::CancelSaveButtonsWidget> m_saveButtons;
+    EntryGuard* m_entries = nullptr;
 };

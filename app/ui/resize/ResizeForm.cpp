@@ -1,5 +1,7 @@
 #include "ui/resize/ResizeForm.h"
 
+#include "Widgets/EntryGuard.h"
+
 #include "ui/resize/ShrinkStretchManager.h"
 
 #include "Utils/ResourceLoader.h"
@@ -105,11 +107,19 @@ ResizeForm::ResizeForm(QWidget* parent)
     setupUserInterface();
 }
 
-ResizeForm::~ResizeForm() = default;
+// The entry guard goes first: hiding the form on its way out moves the focus, and a field's
+// commit would reach a half-destroyed form.
+ResizeForm::~ResizeForm()
+{
+    delete m_entries;
+}
 
 void ResizeForm::setupUserInterface()
 {
     m_ui.setupUi(this);
+    m_entries = new EntryGuard(this);
+    m_entries->watch({m_ui.newValueSpinBox, m_ui.resizeStepSpinBox, m_ui.cuttingPlaneSpinBox});
+    connect(m_entries, &EntryGuard::changed, this, [this] { setActionEnabled(m_actionWanted); });
     m_spinBoxes = {{m_ui.newValueSpinBox, {m_ui.newValueLabel, NewValueMode}},
                    {m_ui.resizeStepSpinBox, {m_ui.resizeStepLabel, AmountMode}},
                    {m_ui.cuttingPlaneSpinBox, {m_ui.cuttingPlaneLabel, CuttingPlaneMode}}};
@@ -300,7 +310,8 @@ bool ResizeForm::isResizingPossible() const
 
 void ResizeForm::setActionEnabled(bool enabled)
 {
-    m_ui.actionButton->setEnabled(enabled && container());
+    m_actionWanted = enabled;
+    m_ui.actionButton->setEnabled(enabled && container() && m_entries->allTaken());
 }
 
 void ResizeForm::writeError(const QString& text)
@@ -385,6 +396,8 @@ void ResizeForm::onDesiredSizeValueChanged(double value)
             error = tr("The New Value shouldn't be greater than %1.").arg(number(most));
     }
     setActionEnabled(error.isEmpty());
+    // The strip tells about the value as it is now, never about values typed on the way.
+    eraseAllMessages();
     if (!error.isEmpty()) {
         writeError(error);
         return;
@@ -405,6 +418,8 @@ void ResizeForm::onResizeStepChanged(double value)
     else if (value > limit)
         error = tr("Amount shouldn't be greater than %1").arg(number(limit));
     setActionEnabled(error.isEmpty());
+    // The strip tells about the value as it is now, never about values typed on the way.
+    eraseAllMessages();
     if (!error.isEmpty()) {
         writeError(error);
         return;
@@ -427,6 +442,8 @@ void ResizeForm::onCuttingPlaneChanged(double value)
     else if (value > d)
         error = tr("The Cutting Plane parameter shouldn't be greater than %1.").arg(number(d));
     setActionEnabled(error.isEmpty());
+    // The strip tells about the value as it is now, never about values typed on the way.
+    eraseAllMessages();
     if (!error.isEmpty()) {
         writeError(error);
         return;

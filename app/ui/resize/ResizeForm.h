@@ -12,6 +12,7 @@
 #include <memory>
 #include <unordered_map>
 
+class EntryGuard;
 class FractionSpinBox;
 class IEntity;
 class QMenu;
@@ -128,5 +129,7 @@ private:
     ResizeMode m_resizeMode = NoResizeMode;
     std::unordered_map<QObject*, SpinBoxMetadata> m_spinBoxes;
     double m_planeStep = 1.0;
+    EntryGuard* m_entries = nullptr;
+    bool m_actionWanted = false;
     std::unique_ptr<QMenu> m_stepMenu;
 };

@@ -1,6 +1,6 @@
 #include "ui/resize/Ui_ResizeForm.h"
 
-#include "Widgets/FractionSpinBox.h"
+#include "Widgets/CalculatorSpinBox.h"
 #include "ui/widgets/SwitchWidget.h"
 
 #include <QButtonGroup>
@@ -48,7 +48,7 @@ QPushButton* directionButton(QWidget* form, const char* side)
 
 FractionSpinBox* lengthBox(QWidget* form, const char* name)
 {
-    auto* made = new FractionSpinBox(form);
+    auto* made = new CalculatorSpinBox(form);
     made->setObjectName(QString::fromLatin1(name));
     made->setAlignment(Qt::AlignCenter);
     made->setButtonSymbols(QAbstractSpinBox::NoButtons);

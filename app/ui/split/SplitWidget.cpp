@@ -7,6 +7,7 @@
 #include "Model/CBoard.h"
 #include "Model/EntityGraphOperations.h"
 #include "Scene/GraphicsHolder.h"
+#include "Widgets/EntryGuard.h"
 #include "Widgets/FractionSpinBox.h"
 #include "commands/CDeleteObjectCommand.h"
 #include "commands/CInsertObjectCommand.h"
@@ -68,6 +69,9 @@ SplitWidget::SplitWidget(QWidget* parent)
             &SplitWidget::LBFchanged);
     connect(m_ui->RightTopBackSpinBox, qOverload<double>(&QDoubleSpinBox::valueChanged), this,
             &SplitWidget::RTBchanged);
+    auto* entries = new EntryGuard(this);
+    entries->watch({m_ui->LeftBottomFrontSpinBox, m_ui->RightTopBackSpinBox});
+    entries->guard(m_ui->splitButton);
 }
 
 SplitWidget::~SplitWidget() = default;

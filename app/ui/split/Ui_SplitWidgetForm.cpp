@@ -1,6 +1,6 @@
 #include "ui/split/Ui_SplitWidgetForm.h"
 
-#include "Widgets/FractionSpinBox.h"
+#include "Widgets/CalculatorSpinBox.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -32,7 +32,7 @@ QPushButton* sideButton(QWidget* parent, const char* name, const QString& text)
 
 FractionSpinBox* location(QWidget* parent, const char* name)
 {
-    auto* box = new FractionSpinBox(parent);
+    auto* box = new CalculatorSpinBox(parent);
     box->setObjectName(QString::fromLatin1(name));
     box->setButtonSymbols(QAbstractSpinBox::NoButtons);
     box->setDecimals(kLocationDecimals);

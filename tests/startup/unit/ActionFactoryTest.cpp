@@ -87,6 +87,15 @@ TEST_P(NamedAction, HasItsTextCheckableFlagAndShortcut)
 INSTANTIATE_TEST_SUITE_P(EveryName, NamedAction, ::testing::ValuesIn(actionRows()),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST(ActionFactory, RedoAnswersCtrlYAsWellAsTheDesktopsRedoKey)
+{
+    ActionFactory factory;
+    const QList<QKeySequence> keys = factory.get(QStringLiteral("kRedoAction"))->shortcuts();
+    EXPECT_TRUE(keys.contains(QKeySequence(Qt::CTRL | Qt::Key_Y)));
+    for (const QKeySequence& desktop : QKeySequence::keyBindings(QKeySequence::Redo))
+        EXPECT_TRUE(keys.contains(desktop)) << desktop.toString().toStdString();
+}
+
 TEST(ActionFactory, HoldsExactlyTheThirtyFourActionsAsItsChildren)
 {
     ActionFactory factory;

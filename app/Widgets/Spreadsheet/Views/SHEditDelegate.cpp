@@ -20,6 +20,12 @@ constexpr int kDecimals = 6;
 constexpr double kMaximumLength = 99999999.9999;
 constexpr int kCheckBoxHalfWidth = 10;
 
+bool isCommitKey(int key)
+{
+    return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Tab || key == Qt::Key_Backtab ||
+           key == Qt::Key_Up || key == Qt::Key_Down;
+}
+
 bool isCheckCell(int kind)
 {
     return kind == 3 || kind == 4 || kind == 5;
@@ -158,6 +164,13 @@ bool SHEditDelegate::eventFilter(QObject* object, QEvent* event)
     if (event->type() == QEvent::KeyPress && editor &&
         (qobject_cast<QLineEdit*>(editor) || qobject_cast<FractionSpinBox*>(editor))) {
         const int key = static_cast<QKeyEvent*>(event)->key();
+        auto* spin = qobject_cast<FractionSpinBox*>(editor);
+        if (spin && isCommitKey(key) && !spin->refusalFor(spin->text()).isEmpty()) {
+            // A text the cell cannot take is refused where it was typed: the editor stays open
+            // and shows the reason, and nothing is written.
+            spin->commitTyped();
+            return true;
+        }
         if (key == Qt::Key_Up || key == Qt::Key_Down) {
             // Never a step of the value: the edit is committed and the cursor moves a row.
             emit commitData(editor);

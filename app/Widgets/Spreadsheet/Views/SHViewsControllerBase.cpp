@@ -10,6 +10,7 @@
 
 #include <QAbstractItemView>
 #include <QLineEdit>
+#include <QPointer>
 #include <QTextEdit>
 
 #include <map>
@@ -196,6 +197,9 @@ void SHViewsControllerBase::commitData(QWidget* editor)
 {
     if (!m_itemView || !m_itemView->currentIndex().isValid())
         return;
+    // An editor that is already closed has nothing left to commit.
+    if (!editor || m_itemView->indexWidget(m_itemView->currentIndex()) != editor)
+        return;
     std::vector<std::pair<ISHItem*, CellValue>> values;
     for (ISHItem* item : selectedItems())
         values.emplace_back(item, valueFor(*item, editor));
@@ -203,8 +207,15 @@ void SHViewsControllerBase::commitData(QWidget* editor)
     // that nothing is left to put back when the editor closes (the delegate closes it with the
     // hint of the key that committed: Tab moves on, Enter stays).
     restoreSavedTexts();
+    // A write may ask the user (a taken name, a blank one). The box takes the focus from the
+    // editor, which would then commit again and close itself under the view's feet; it is kept
+    // open, deaf to its focus, until the view closes it after this commit.
+    const QPointer<QWidget> open(editor);
+    editor->removeEventFilter(m_delegate);
     emit commitStarted();
     for (const auto& [cell, value] : values)
         write(cell, value);
     emit commitFinished();
+    if (open && m_itemView->indexWidget(m_itemView->currentIndex()) == open)
+        open->installEventFilter(m_delegate);
 }

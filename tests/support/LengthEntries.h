@@ -1,0 +1,62 @@
+#pragma once
+
+// The texts a furniture maker types into a metric length field, and what every such field makes
+// of each: the whole value, or a refusal with its reason while what would apply the form stays
+// disabled. One table for every length field; each area's test runs it over its own fields.
+
+#include "SpinBoxTyping.h"
+#include "Widgets/FractionSpinBox.h"
+
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+struct LengthEntry
+{
+    const char* name;
+    const char* typed;
+    std::optional<double> taken; // empty: refused
+    // Taken only by a field that keeps at least this many decimals; refused by the others.
+    int decimalsNeeded = 0;
+};
+
+inline std::vector<LengthEntry> metricLengthEntries()
+{
+    return {{"HugeExponent", "1e308", std::nullopt},
+            {"Letters", "12abc", std::nullopt},
+            {"Exponent", "1.5e3", std::nullopt},
+            {"Sum", "600-2*18", 564.0},
+            {"MixedNumber", "23 1/2", std::nullopt},
+            {"DivisionByZero", "1/0", std::nullopt},
+            {"Tiny", "0.00001", 0.00001, 5}};
+}
+
+inline std::string lengthEntryName(const ::testing::TestParamInfo<LengthEntry>& info)
+{
+    return info.param.name;
+}
+
+// Types the entry into the field and commits it with the key (Tab in a dialog whose default
+// button Return would press); the field held `before`. Checks the value the field took, or its
+// refusal and the apply button left disabled.
+inline void expectEntryHandled(const LengthEntry& entry, FractionSpinBox& field, QWidget& apply, double before,
+                               Qt::Key commitKey = Qt::Key_Return)
+{
+    field.setFocus();
+    typeInto(field, QString::fromUtf8(entry.typed));
+    QTest::keyClick(&field, commitKey);
+    const bool taken = entry.taken && field.decimals() >= entry.decimalsNeeded;
+    if (taken) {
+        EXPECT_DOUBLE_EQ(field.value(), *entry.taken) << "taken whole";
+        EXPECT_TRUE(field.refusalNow().isEmpty()) << field.refusalNow().toStdString();
+        return;
+    }
+    EXPECT_DOUBLE_EQ(field.value(), before) << "the field keeps its value";
+    EXPECT_FALSE(field.refusal().isEmpty()) << "refused with a reason";
+    EXPECT_FALSE(field.findChild<QLineEdit*>()->toolTip().isEmpty()) << "the reason shows at the field";
+    EXPECT_FALSE(apply.isEnabled()) << "nothing can be applied";
+}
