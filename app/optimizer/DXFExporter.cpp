@@ -119,13 +119,12 @@ class DXFExporter::DXFExporterImpl
 {
 public:
     bool writeSheet(const std::vector<COptimizedPiece>& pieces, int sheet);
-    QString sheetFileName(int sheet) const;
 
     QString lastError;
     QString fileName;
 };
 
-QString DXFExporter::DXFExporterImpl::sheetFileName(int sheet) const
+QString DXFExporter::sheetFileName(const QString& fileName, int sheet)
 {
     if (sheet < 0)
         return fileName;
@@ -138,7 +137,7 @@ QString DXFExporter::DXFExporterImpl::sheetFileName(int sheet) const
 
 bool DXFExporter::DXFExporterImpl::writeSheet(const std::vector<COptimizedPiece>& pieces, int sheet)
 {
-    const QString name = sheetFileName(sheet);
+    const QString name = DXFExporter::sheetFileName(fileName, sheet);
     QSaveFile file(name);
     if (!file.open(QIODevice::WriteOnly)) {
         lastError = QStringLiteral("Cannot open file '") + name + QStringLiteral("' for writing.");

@@ -22,6 +22,9 @@ public:
     bool process(const QString& fileName, const OptimizationResults& results);
     // The failure of the last sheet that failed in the latest process; empty when none did.
     QString getLastError() const;
+    // The file a sheet goes to: the name itself for sheet -1 (a run of one sheet), else the
+    // name with "_sheet" and sheet + 1 before its extension.
+    static QString sheetFileName(const QString& fileName, int sheet);
 
 private:
     class DXFExporterImpl;

@@ -14,6 +14,7 @@
 #include "commands/CActionInfo.h"
 #include "commands/CController.h"
 #include "commands/IUserPrompt.h"
+#include "optimizer/ui/DXFExportSummary.h"
 #include "optimizer/DXFExporter.h"
 #include "ui/materials/MaterialsDialog.h"
 
@@ -295,8 +296,11 @@ void OptimizerDialog::onExport()
     else
         all.filter(chosen, allowed, OptimizationResults::kAllMaterialTypes);
     DXFExporter exporter;
-    if (!exporter.process(name, chosen))
+    if (!exporter.process(name, chosen)) {
         prompt().warn(QStringLiteral("DXF export error"), exporter.getLastError());
+        return;
+    }
+    DXFExportSummary(name, static_cast<int>(chosen.sheetPieces.size())).tell(prompt());
 }
 
 void OptimizerDialog::openMaterials()
