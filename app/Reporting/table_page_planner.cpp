@@ -18,8 +18,8 @@ std::vector<planned_page> table_page_planner::plan(const std::vector<int>& row_h
         const bool row_clipped = row_heights[first_row] > rows_height;
         for (int first_column = 0; first_column < columns;) {
             const int last_column = last_column_of_band(column_widths, first_column, body_width);
-            pages.push_back({first_row, last_row, first_column, last_column,
-                             column_widths[first_column] >= body_width, row_clipped, titles});
+            pages.push_back({first_row, last_row, first_column, last_column, column_widths[first_column] >= body_width,
+                             row_clipped, titles});
             first_column = last_column + 1;
         }
         first_row = last_row + 1;

@@ -22,9 +22,10 @@ DXFExportSummary::DXFExportSummary(const QString& fileName, int sheetCount)
 QString DXFExportSummary::text() const
 {
     QString text = m_written.isEmpty()
-        ? QCoreApplication::translate("DXFExportSummary", "There were no cutting layouts to export; no file was written.")
-        : QCoreApplication::translate("DXFExportSummary", "The cutting layouts were written to:\n%1")
-              .arg(m_written.join(QLatin1Char('\n')));
+                       ? QCoreApplication::translate("DXFExportSummary",
+                                                     "There were no cutting layouts to export; no file was written.")
+                       : QCoreApplication::translate("DXFExportSummary", "The cutting layouts were written to:\n%1")
+                             .arg(m_written.join(QLatin1Char('\n')));
     if (!m_leftOver.isEmpty()) {
         text += QCoreApplication::translate("DXFExportSummary",
                                             "\n\nThese files of an earlier export under the same name were left as "

@@ -13,9 +13,6 @@ class DXFExportSummary
 public:
     DXFExportSummary(const QString& fileName, int sheetCount);
 
-    QStringList written() const { return m_written; }
-    // Existing sheet files of the name that this export did not write, in sheet order.
-    QStringList leftOver() const { return m_leftOver; }
     // The message for the user: the files written, then any left over.
     QString text() const;
     // Tells it: a note, or a warning when earlier files were left.
@@ -23,5 +20,6 @@ public:
 
 private:
     QStringList m_written;
+    // Existing sheet files of the name that this export did not write, in sheet order.
     QStringList m_leftOver;
 };
