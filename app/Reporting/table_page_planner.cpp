@@ -4,7 +4,7 @@ namespace reporting {
 
 std::vector<planned_page> table_page_planner::plan(const std::vector<int>& row_heights,
                                                    const std::vector<int>& column_widths, double body_width,
-                                                   double body_height)
+                                                   double body_height, bool repeat_titles)
 {
     std::vector<planned_page> pages;
     const int rows = static_cast<int>(row_heights.size());
@@ -12,12 +12,14 @@ std::vector<planned_page> table_page_planner::plan(const std::vector<int>& row_h
     if (columns == 0)
         return pages;
     for (int first_row = 0; first_row < rows;) {
-        const int last_row = last_row_of_page(row_heights, first_row, body_height);
-        const bool row_clipped = row_heights[first_row] > body_height;
+        const bool titles = repeat_titles && first_row > 0 && row_heights[0] < body_height;
+        const double rows_height = titles ? body_height - row_heights[0] : body_height;
+        const int last_row = last_row_of_page(row_heights, first_row, rows_height);
+        const bool row_clipped = row_heights[first_row] > rows_height;
         for (int first_column = 0; first_column < columns;) {
             const int last_column = last_column_of_band(column_widths, first_column, body_width);
-            pages.push_back({first_row, last_row, first_column, last_column,
-                             column_widths[first_column] >= body_width, row_clipped});
+            pages.push_back({first_row, last_row, first_column, last_column, column_widths[first_column] >= body_width,
+                             row_clipped, titles});
             first_column = last_column + 1;
         }
         first_row = last_row + 1;

@@ -100,7 +100,8 @@ void table_print_view::print(QPrinter* printer, int report_type)
         for (int column = 0; column < model()->columnCount(); ++column)
             widths.push_back(columnWidth(column));
     }
-    const std::vector<planned_page> pages = table_page_planner::plan(heights, widths, body.width(), body.height());
+    const std::vector<planned_page> pages =
+        table_page_planner::plan(heights, widths, body.width(), body.height(), true);
     for (std::size_t i = 0; i < pages.size(); ++i) {
         if (i > 0) {
             printer->newPage();
@@ -117,17 +118,29 @@ void table_print_view::print_page(QPainter& painter, const planned_page& page, c
                                   int report_type, const std::vector<int>& heights, const std::vector<int>& widths)
 {
     int top = static_cast<int>(body.top());
+    int rows_height = static_cast<int>(body.height());
+    if (page.titles_repeated) {
+        print_row(painter, page, 0, top, heights[0], fit_texts, report_type, body, widths);
+        top += heights[0];
+        rows_height -= heights[0];
+    }
     for (int row = page.first_row; row <= page.last_row; ++row) {
-        const int height = page.row_clipped ? static_cast<int>(body.height()) : heights[row];
-        int left = 0;
-        for (int column = page.first_column; column <= page.last_column; ++column) {
-            const bool clipped = column == page.first_column && page.first_column_clipped;
-            const int width = clipped ? static_cast<int>(body.width()) : widths[column];
-            draw_printed_cell(painter, model()->index(row, column), QRect(left, top, width, height), fit_texts,
-                              report_type);
-            left += widths[column];
-        }
+        const int height = page.row_clipped ? rows_height : heights[row];
+        print_row(painter, page, row, top, height, fit_texts, report_type, body, widths);
         top += height;
+    }
+}
+
+void table_print_view::print_row(QPainter& painter, const planned_page& page, int row, int top, int height,
+                                 bool fit_texts, int report_type, const QRectF& body, const std::vector<int>& widths)
+{
+    int left = 0;
+    for (int column = page.first_column; column <= page.last_column; ++column) {
+        const bool clipped = column == page.first_column && page.first_column_clipped;
+        const int width = clipped ? static_cast<int>(body.width()) : widths[column];
+        draw_printed_cell(painter, model()->index(row, column), QRect(left, top, width, height), fit_texts,
+                          report_type);
+        left += widths[column];
     }
 }
 

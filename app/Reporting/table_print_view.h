@@ -74,6 +74,8 @@ protected:
 private:
     void print_page(QPainter& painter, const planned_page& page, const QRectF& body, bool fit_texts,
                     int report_type, const std::vector<int>& heights, const std::vector<int>& widths);
+    void print_row(QPainter& painter, const planned_page& page, int row, int top, int height, bool fit_texts,
+                   int report_type, const QRectF& body, const std::vector<int>& widths);
     void draw_printed_cell(QPainter& painter, const QModelIndex& index, const QRect& cell, bool fit_texts,
                            int report_type);
     // The on-screen cells of one rectangle with their grid; marked cells get the marker.

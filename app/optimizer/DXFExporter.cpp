@@ -173,7 +173,6 @@ class DXFExporter::DXFExporterImpl
 {
 public:
     bool writeSheet(const std::vector<COptimizedPiece>& pieces, int sheet);
-    QString sheetFileName(int sheet) const;
 
     QString lastError;
     QString fileName;
@@ -181,7 +180,7 @@ public:
     QStringList unwritten;
 };
 
-QString DXFExporter::DXFExporterImpl::sheetFileName(int sheet) const
+QString DXFExporter::sheetFileName(const QString& fileName, int sheet)
 {
     if (sheet < 0)
         return fileName;
@@ -194,7 +193,7 @@ QString DXFExporter::DXFExporterImpl::sheetFileName(int sheet) const
 
 bool DXFExporter::DXFExporterImpl::writeSheet(const std::vector<COptimizedPiece>& pieces, int sheet)
 {
-    const QString name = sheetFileName(sheet);
+    const QString name = DXFExporter::sheetFileName(fileName, sheet);
     FileReplacement file(name);
     if (!file.isOpen()) {
         unwritten << QStringLiteral("Cannot open file '") + name + QStringLiteral("' for writing: ") + file.reason();

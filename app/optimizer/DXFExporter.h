@@ -25,6 +25,9 @@ public:
     // Why the latest process failed: the piece, sheet and value that cannot be written, or one
     // line for each sheet not written with the system's reason; empty when none failed.
     QString getLastError() const;
+    // The file a sheet goes to: the name itself for sheet -1 (a run of one sheet), else the
+    // name with "_sheet" and sheet + 1 before its extension.
+    static QString sheetFileName(const QString& fileName, int sheet);
 
 private:
     class DXFExporterImpl;

@@ -111,6 +111,32 @@ protected:
         return value;
     }
 
+    double number(const QString& sql)
+    {
+        application.database().connect();
+        double value = -1;
+        {
+            QSqlQuery query = application.database().createQuery();
+            if (query.exec(sql) && query.next())
+                value = query.value(0).toDouble();
+        }
+        application.database().disconnect();
+        return value;
+    }
+
+    double boardColumn(const QString& board, const QString& column)
+    {
+        return number(QString("SELECT %1 FROM board WHERE board_board_name = '%2'").arg(column, board));
+    }
+
+    CWASpoilerSectionWidget* section(const CWAEditorScreen& editor, const QString& title) const
+    {
+        for (CWASpoilerSectionWidget* found : editor.tabsWidget()->sections())
+            if (found->title() == title)
+                return found;
+        return nullptr;
+    }
+
     QStringList assemblyNames() const
     {
         QStringList names;
@@ -139,6 +165,31 @@ TEST_F(EditorScreen, GeneralComesFirstAllAfterGeneralAndStructureHasNoPage)
     EXPECT_FALSE(titles.contains("Structure"));
     QVBoxLayout* list = editor->tabsWidget()->listLayout();
     EXPECT_NE(list->itemAt(list->count() - 1)->spacerItem(), nullptr) << "a stretch after the sections";
+}
+
+TEST_F(EditorScreen, ParameterSectionsShowTheirFieldsOnOpening)
+{
+    CWAEditorScreen* editor = openSmall();
+    editor->window()->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(editor->window()));
+    QWidget* view = editor->tabsWidget()->viewport();
+    for (const QString& title : {QString("General"), QString("Sizes"), QString("All")}) {
+        CWASpoilerSectionWidget* opened = section(*editor, title);
+        ASSERT_NE(opened, nullptr) << title.toStdString();
+        EXPECT_TRUE(opened->isExpanded()) << title.toStdString();
+        EXPECT_TRUE(opened->toggleButton()->isChecked()) << "the open icon, " << title.toStdString();
+        QTableWidget* table = pageOf(*editor, title)->tableWidget();
+        // Unfolded whole and inside the scroll area's view, without a click.
+        EXPECT_TRUE(waitFor([&] {
+            const QRect inView(table->mapTo(view, QPoint()), table->size());
+            return table->isVisible() && opened->contentArea()->height() >= table->height()
+                && view->rect().contains(inView);
+        })) << title.toStdString();
+    }
+    EXPECT_FALSE(section(*editor, "Cabinet")->isExpanded()) << "the list of parts opens when asked";
+
+    QTest::mouseClick(section(*editor, "General")->toggleButton(), Qt::LeftButton);
+    EXPECT_FALSE(section(*editor, "General")->isExpanded()) << "one click closes an opened section";
 }
 
 TEST_F(EditorScreen, AWidthTypedIntoItsCellReachesTheParameterAndStartsOneRun)
@@ -385,3 +436,52 @@ TEST_F(EditorScreen, ARefusedAddListsEachMessageAndChangesNothing)
         << prompt->notes[0].text.toStdString();
     EXPECT_EQ(ModelDump::of(*project()), before);
 }
+
+namespace {
+
+struct UnitsRow
+{
+    const char* name;
+    eUnits units;
+    geometry::Vec3 room;
+    double width, height, depth, thickness;
+};
+
+class ShippedBaseCabinet : public EditorScreen, public ::testing::WithParamInterface<UnitsRow>
+{
+};
+
+} // namespace
+
+// The model's millimetres reach an imperial project as inches on the 1/64 grid.
+TEST_P(ShippedBaseCabinet, OpensAtTheProjectsSizesAndIsSavedWithItsBackAtTheRear)
+{
+    const UnitsRow& row = GetParam();
+    window->loadProjectById(application.addProject("Den", customer, row.room, row.units), false);
+    CWAEditorScreen* editor = open("Base cabinet.pcab", applicationModels());
+    EXPECT_DOUBLE_EQ(parameter(*editor, "General", "width")->value().toDouble(), row.width);
+    EXPECT_DOUBLE_EQ(parameter(*editor, "General", "height")->value().toDouble(), row.height);
+    EXPECT_DOUBLE_EQ(parameter(*editor, "General", "depth")->value().toDouble(), row.depth);
+    EXPECT_DOUBLE_EQ(parameter(*editor, "General", "thickness")->value().toDouble(), row.thickness);
+
+    QTest::mouseClick(editor->addButton(), Qt::LeftButton);
+    ASSERT_EQ(prompt->notes.size(), 1u);
+    EXPECT_EQ(prompt->notes[0].text.toStdString(), "The item was successfully moved.");
+    named("kSaveProjectAction")->trigger();
+
+    EXPECT_DOUBLE_EQ(number("SELECT assembly_width FROM assembly WHERE assembly_assembly_name = 'Base cabinet'"),
+                     row.width);
+    EXPECT_DOUBLE_EQ(boardColumn("Left side", "board_width"), row.thickness);
+    EXPECT_DOUBLE_EQ(boardColumn("Back", "board_depth"), row.thickness);
+    EXPECT_DOUBLE_EQ(boardColumn("Back", "board_back"), row.depth - row.thickness) << "against the rear";
+    EXPECT_DOUBLE_EQ(boardColumn("Door panel", "board_back"), 0.0) << "the door stays in front";
+    EXPECT_DOUBLE_EQ(boardColumn("Shelf", "board_back") + boardColumn("Shelf", "board_depth"),
+                     row.depth - row.thickness)
+        << "the shelf reaches the back";
+}
+
+INSTANTIATE_TEST_SUITE_P(Units, ShippedBaseCabinet,
+                         ::testing::Values(UnitsRow{"Metric", eUnits::eMetric, {3000, 3000, 3000}, 600, 720, 560, 18},
+                                           UnitsRow{"Imperial", eUnits::eImperial, {120, 120, 120}, 23.625, 28.34375,
+                                                    22.046875, 0.703125}),
+                         [](const auto& info) { return std::string(info.param.name); });

@@ -110,6 +110,9 @@ void KitchenJob::optimizeAndExport()
     const QString dxf = paperPath(QStringLiteral("layouts.dxf"));
     ASSERT_TRUE(optimizer.startExport()) << screen.describe();
     ASSERT_TRUE(answerFileDialog(QStringLiteral("^Export to DXF$"), dxf)) << screen.describe();
+    // The export names the files it wrote.
+    ASSERT_TRUE(screen.waitFor(Match::anyIn(QStringLiteral("^DXF export$")), kLongRunMs)) << screen.describe();
+    ASSERT_TRUE(answerBox(QStringLiteral("^DXF export$"), QStringLiteral("OK"))) << screen.describe();
     ASSERT_TRUE(optimizer.close()) << screen.describe();
 
     // The optimized layouts report: its material groups first, then the report, saved as PDF.

@@ -70,7 +70,7 @@ TEST_F(LayoutsPages, OnePagePerSheetWithItsMaterialRowAndNoWaste)
 {
     modelMaterial(ply)->setCostPerUnit(0.0005);
     const int result = launch([&](OptimizedLayoutsReportDialog& report) {
-        EXPECT_EQ(report.windowTitle(), "<b>Report &gt;</b> Optimized Layouts");
+        EXPECT_EQ(report.windowTitle(), "Report > Optimized Layouts") << "no markup where the system shows it";
         ASSERT_EQ(report.pageCount(), 4);
         ASSERT_EQ(int(report.pages().size()), 4);
         const int back = pageWith(report, "Back");

@@ -168,6 +168,51 @@ TEST_F(OptimizerWindow, DxfExportWritesOneFilePerSheetOfTheAllowedTypes)
     EXPECT_TRUE(prompt->warnings.empty());
 }
 
+TEST_F(OptimizerWindow, DxfExportNamesItsFilesAndWarnsOfAnEarlierExportsHigherSheetsWithoutDeletingThem)
+{
+    const int acrylic = material("Acrylic", 2, 1000, 500, 18, 0);
+    board("Screen", acrylic, 900, 400, 18);
+    board("Guard", acrylic, 900, 400, 18);
+    open();
+    optimize();
+    ASSERT_EQ(layout().results.count(), 5);
+    QTemporaryDir folder;
+    const auto sheets = [&folder](int from, int to) {
+        QStringList paths;
+        for (int sheet = from; sheet <= to; ++sheet)
+            paths << folder.filePath(QString("cut_sheet%1.dxf").arg(sheet));
+        return paths;
+    };
+    prompt->saveFiles = {folder.filePath("cut.dxf")};
+    QTest::mouseClick(layoutForm().exportToDXFButton, Qt::LeftButton);
+    ASSERT_EQ(prompt->notes.size(), 1u);
+    EXPECT_TRUE(prompt->warnings.empty());
+    EXPECT_EQ(prompt->notes[0].title, "DXF export");
+    EXPECT_EQ(prompt->notes[0].text, "The cutting layouts were written to:\n" + sheets(1, 5).join('\n'));
+    std::vector<QByteArray> earlier;
+    for (const QString& path : sheets(3, 5)) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+        earlier.push_back(file.readAll());
+    }
+
+    QTest::mouseClick(layoutForm().sheetGoodsCheckBox, Qt::LeftButton);
+    prompt->saveFiles = {folder.filePath("cut.dxf")};
+    QTest::mouseClick(layoutForm().exportToDXFButton, Qt::LeftButton);
+    ASSERT_EQ(prompt->warnings.size(), 1u) << "two sheets now, three left from before";
+    EXPECT_EQ(prompt->warnings[0].title, "DXF export");
+    EXPECT_EQ(prompt->warnings[0].text,
+              "The cutting layouts were written to:\n" + sheets(1, 2).join('\n')
+                  + "\n\nThese files of an earlier export under the same name were left as they were and are not "
+                    "part of this export:\n"
+                  + sheets(3, 5).join('\n'));
+    for (int i = 0; i < 3; ++i) {
+        QFile file(sheets(3, 5)[i]);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << "never deleted";
+        EXPECT_EQ(file.readAll(), earlier[std::size_t(i)]) << "nor changed";
+    }
+}
+
 TEST_F(OptimizerWindow, DxfExportThatFailsShowsTheExportersError)
 {
     open();

@@ -2,6 +2,7 @@
 
 #include "GermanLocale.h"
 
+#include "Reporting/edge_banding_report.h"
 #include "Reporting/fixed_report_configuration.h"
 #include "Reporting/parts_list_report.h"
 #include "Reporting/reporting_table_widget.h"
@@ -24,6 +25,8 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QTest>
+
+#include <algorithm>
 
 namespace preview_test {
 namespace {
@@ -118,6 +121,26 @@ TEST_F(PartsListPreview, NoMatchingPartIsAnEmptyResult)
     EXPECT_EQ(m_shown, 0);
 }
 
+TEST_F(PartsListPreview, AProjectWithoutEdgingSaysSoInItsEdgeBandingReport)
+{
+    m_database->connect();
+    int edgings = -1;
+    {
+        QSqlQuery query = m_database->createQuery();
+        if (query.exec("SELECT count(*) FROM edging") && query.next())
+            edgings = query.value(0).toInt();
+    }
+    m_database->disconnect();
+    ASSERT_EQ(edgings, 0) << "the saved project has no edging";
+    reporting::edge_banding_report report(m_database.get());
+    preview(reporting::edge_banding_report_type, report, reporting::edge_banding_report_configuration(),
+            [](ReportVisualizerDialog&) {});
+    EXPECT_EQ(onlyBox(), QStringLiteral("Empty result"));
+    EXPECT_EQ(m_prompt->boxes.front().text,
+              QStringLiteral("No board edge of this project has edge banding, so there is nothing to list."));
+    EXPECT_EQ(m_shown, 0);
+}
+
 TEST_F(PartsListPreview, WithoutAProjectNothingIsQueried)
 {
     m_controller->newModel();
@@ -198,8 +221,8 @@ protected:
         ASSERT_EQ(m_shown, 1);
     }
 
-    // The page count the planner gives for the view on this printer.
-    static int plannedPages(reporting::table_print_view& view, QPrinter& printer)
+    // The pages the planner gives for the view on this printer.
+    static std::vector<reporting::planned_page> plannedPages(reporting::table_print_view& view, QPrinter& printer)
     {
         std::vector<int> heights;
         std::vector<int> widths;
@@ -209,7 +232,7 @@ protected:
             widths.push_back(view.columnWidth(column));
         const QRectF page = printer.pageRect(QPrinter::DevicePixel);
         const double body = page.height() - view.header_band() - view.footer_band();
-        return int(reporting::table_page_planner::plan(heights, widths, page.width(), body).size());
+        return reporting::table_page_planner::plan(heights, widths, page.width(), body, true);
     }
 
     QString lastBoxTitle() const { return m_prompt->boxes.empty() ? QString() : m_prompt->boxes.back().title; }
@@ -219,8 +242,12 @@ TEST_F(PreviewOutputs, ExportAsPdfPrintsThePlannedLetterLandscapePages)
 {
     buildProject(0, 60);
     const QString file = path("cut list.pdf");
-    int planned = 0;
+    std::vector<reporting::planned_page> plan;
+    QStringList titles;
     inCutList([&](ReportVisualizerDialog& dialog) {
+        const QAbstractItemModel& table = *dialog.view()->model();
+        for (int column = 0; column < table.columnCount(); ++column)
+            titles << table.index(0, column).data().toString();
         m_prompt->files = {file};
         click(button(dialog, "exportPDFButton"));
         QPrinter printer(QPrinter::ScreenResolution);
@@ -229,10 +256,13 @@ TEST_F(PreviewOutputs, ExportAsPdfPrintsThePlannedLetterLandscapePages)
         printer.setPageOrientation(QPageLayout::Landscape);
         const double margin = 20 * 72.0 / printer.resolution();
         printer.setPageMargins(QMarginsF(margin, margin, margin, margin), QPageLayout::Point);
-        planned = plannedPages(*dialog.view(), printer);
+        plan = plannedPages(*dialog.view(), printer);
     });
     EXPECT_EQ(lastBoxTitle(), QStringLiteral("Save succeeded"));
+    const int planned = int(plan.size());
     ASSERT_GT(planned, 1) << "sixty-two parts fill more than one page";
+    EXPECT_TRUE(std::any_of(plan.begin(), plan.end(), [](const auto& page) { return page.titles_repeated; }));
+    ASSERT_FALSE(titles.isEmpty());
     EXPECT_EQ(pdfInfo(file, "Pages").toInt(), planned);
     EXPECT_TRUE(pdfInfo(file, "Page size").startsWith(QStringLiteral("792 x 612 pts")));
     const QStringList pages = pdfPages(file);
@@ -240,6 +270,10 @@ TEST_F(PreviewOutputs, ExportAsPdfPrintsThePlannedLetterLandscapePages)
     for (int i = 0; i < pages.size(); ++i) {
         EXPECT_TRUE(pages[i].contains(QStringLiteral("Header %1").arg(i + 1))) << i;
         EXPECT_TRUE(pages[i].contains(QStringLiteral("Footer %1").arg(i + 1))) << i;
+        // Each page carries the titles of its own band of columns.
+        for (int column = plan[i].first_column; column <= plan[i].last_column; ++column)
+            EXPECT_TRUE(pages[i].contains(titles[column]))
+                << "page " << i + 1 << " lacks the column title " << titles[column].toStdString();
     }
     const QString all = pages.join(QString());
     EXPECT_TRUE(all.contains(QStringLiteral("Side, left")));

@@ -85,6 +85,14 @@ TEST(BaseDialog, TheTitleBarFollowsTheWindowTitle)
     EXPECT_EQ(titleLabel(dialog)->text(), "");
 }
 
+TEST(BaseDialog, ARichTitleKeepsItsMarkupInTheTitleBarAndOutOfTheWindowTitle)
+{
+    BaseDialog dialog{QString()};
+    dialog.setRichTitle(QStringLiteral("<b>Report &gt;</b> Optimized Layouts"));
+    EXPECT_EQ(dialog.windowTitle(), "Report > Optimized Layouts");
+    EXPECT_EQ(titleLabel(dialog)->text(), "<b>Report &gt;</b> Optimized Layouts");
+}
+
 TEST(BaseDialog, ReturnInALineEditDoesNotCloseIt)
 {
     BaseDialog dialog{QString()};

@@ -1,5 +1,6 @@
 #include "CWAProducer.h"
 
+#include "CWASettings.h"
 #include "CWATemplateProcessor.h"
 #include "Private/CWAProducerPrivate.h"
 #include "Utils/FileReplacement.h"
@@ -10,6 +11,7 @@
 
 #include "Model/CAssembly.h"
 #include "Utils/BoundedXmlReader.h"
+#include "Model/LengthUnits.h"
 #include "ZipArchive.h"
 #include "commands/IUserPrompt.h"
 
@@ -25,6 +27,8 @@
 #include <QTextStream>
 #include <QXmlStreamWriter>
 
+#include <cmath>
+
 namespace CabinetBuilder {
 namespace {
 
@@ -35,6 +39,21 @@ const QString kProfileStorage = "kSettingsProfileStorage";
 constexpr float kDefaultOrder = 100.0f;
 // Far above any real model or profile; a larger one is refused before it is parsed.
 constexpr qint64 kMaxModelFileBytes = 1 << 20;
+// The finest fraction an imperial length field takes.
+constexpr double kImperialStepsPerInch = 64.0;
+
+// A model's lengths are millimetres; an imperial project gets their inch equivalent on its
+// fraction grid, so that the cabinet opens at the size the model means.
+QString defaultInProjectUnits(const QString& value, const QString& type)
+{
+    bool ok = false;
+    const double millimetres = value.toDouble(&ok);
+    if (type != QLatin1String("number") || !ok || !std::isfinite(millimetres)
+        || CWASettings::instance().useMetricUnits())
+        return value;
+    const double inches = LengthUnits::convert(millimetres, eUnits::eMetric, eUnits::eImperial);
+    return QString::number(std::round(inches * kImperialStepsPerInch) / kImperialStepsPerInch, 'g', 12);
+}
 
 bool hasModelEntries(const ZipArchive& archive)
 {
@@ -222,9 +241,9 @@ void CWAProducer::readProperties(const QDomDocument& document)
 {
     forEachElement(document, "property", [this](const QDomElement& property) {
         const QString name = property.attribute("name").isEmpty() ? "noname" : property.attribute("name");
-        const QString value = property.text();
         const QStringList groups = groupNames(property, "Cabinet");
         const QString type = property.attribute("item_type", "number");
+        const QString value = defaultInProjectUnits(property.text(), type);
         const float order = orderOf(property);
         const QString description = property.attribute("description", "-");
         const QString readableName = property.attribute("readable_name", name);

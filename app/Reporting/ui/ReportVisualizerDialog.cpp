@@ -130,6 +130,14 @@ void group_runs(QTreeWidget& tree, const QList<QTreeWidgetItem*>& flat, int leve
 
 } // namespace
 
+QString ReportVisualizerDialog::emptyResultText(int reportType)
+{
+    // An empty edge banding report is an ordinary project without edging, not a failed query.
+    if (reportType == edge_banding_report_type)
+        return tr("No board edge of this project has edge banding, so there is nothing to list.");
+    return tr("No results are returned by the last query");
+}
+
 void ReportVisualizerDialog::visualize_data(int reportType, reports_base* report, QWidget* parent,
                                             const report_configuration& configuration)
 {
@@ -165,7 +173,7 @@ void ReportVisualizerDialog::visualize_data(int reportType, reports_base* report
         return;
     }
     if (!query.first()) {
-        box.inform(tr("Empty result"), tr("No results are returned by the last query"));
+        box.inform(tr("Empty result"), emptyResultText(reportType));
         return;
     }
     const QStringList hierarchy =

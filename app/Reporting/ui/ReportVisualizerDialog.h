@@ -55,6 +55,8 @@ public:
     // The cut-list file of a dialog that is never shown; its boxes belong to the parent.
     void export_report_file();
     static QString formatError(const QSqlError& error);
+    // What an information box says when the report finds no rows.
+    static QString emptyResultText(int reportType);
     // The options of this report kind in the report configuration store, or null.
     preview_options_configuration* getPreviewConfig() const;
 

@@ -16,6 +16,7 @@
 #include "commands/CController.h"
 #include "commands/IUserPrompt.h"
 #include "optimizer/CuttingRun.h"
+#include "optimizer/ui/DXFExportSummary.h"
 #include "optimizer/DXFExporter.h"
 #include "ui/materials/MaterialsDialog.h"
 
@@ -323,8 +324,11 @@ void OptimizerDialog::onExport()
     else
         all.filter(chosen, allowed, OptimizationResults::kAllMaterialTypes);
     DXFExporter exporter;
-    if (!exporter.process(name, chosen))
+    if (!exporter.process(name, chosen)) {
         prompt().warn(QStringLiteral("DXF export error"), exporter.getLastError());
+        return;
+    }
+    DXFExportSummary(name, static_cast<int>(chosen.sheetPieces.size())).tell(prompt());
 }
 
 void OptimizerDialog::openMaterials()

@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSizeGrip>
+#include <QTextDocumentFragment>
 #include <QToolTip>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -195,6 +196,13 @@ void BaseDialog::setInfoMessage(QStyle::StandardPixmap icon, const QString& text
     m_ui->baseDialogInfoLabel->setPixmap(style()->standardPixmap(icon));
     m_ui->baseDialogInfoLabel->setToolTip(text);
     m_ui->baseDialogInfoLabel->show();
+}
+
+void BaseDialog::setRichTitle(const QString& html)
+{
+    setWindowTitle(QTextDocumentFragment::fromHtml(html).toPlainText());
+    if (m_ui->baseDialogTitleBarLabel)
+        m_ui->baseDialogTitleBarLabel->setText(html);
 }
 
 void BaseDialog::setCustomDialogTitleBarWidget(QWidget* widget, const QString& stylesheet)

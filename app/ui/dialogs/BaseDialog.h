@@ -46,6 +46,9 @@ public:
     void setHelpVisible(bool visible);
     void setSizeGripVisible(bool visible);
     void setInfoMessage(QStyle::StandardPixmap icon, const QString& text);
+    // The title bar shows the rich text; the window title, which the system shows as plain
+    // text (task bar, window frame), gets the same words without the markup.
+    void setRichTitle(const QString& html);
     // The widget takes the title label's place; the title is no longer shown.
     void setCustomDialogTitleBarWidget(QWidget* widget, const QString& stylesheet);
     void setHelpUrl(const QString& topic);

@@ -70,7 +70,7 @@ ImagesReportDialog::ImagesReportDialog(QWidget* parent) : BaseDialog(QString(), 
 
 void ImagesReportDialog::setupUserInterface()
 {
-    setWindowTitle(tr("<b>Report &gt;</b> 2D Images"));
+    setRichTitle(tr("<b>Report &gt;</b> 2D Images"));
     m_ui.setupUi(contentWidget());
     setupContentWidgetStyle(QStringLiteral(":/styles/images-report"));
     setMinimumSize(500, 450);

@@ -124,7 +124,7 @@ OptimizedLayoutsReportDialog::~OptimizedLayoutsReportDialog() = default;
 
 void OptimizedLayoutsReportDialog::setupUserInterface()
 {
-    setWindowTitle(tr("<b>Report &gt;</b> Optimized Layouts"));
+    setRichTitle(tr("<b>Report &gt;</b> Optimized Layouts"));
     m_form.setupUi(contentWidget());
     setupContentWidgetStyle(QString::fromLatin1(kStyleSheet));
     utilities::ResourceLoader::loadAndApplyStylesheets(m_form.scrollAreaContentWidget, {QString::fromLatin1(kStyleSheet)});

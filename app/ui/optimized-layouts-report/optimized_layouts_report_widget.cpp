@@ -6,6 +6,7 @@
 #include "Utils/FileReplacement.h"
 #include "commands/CController.h"
 #include "commands/IUserPrompt.h"
+#include "optimizer/ui/DXFExportSummary.h"
 #include "optimizer/DXFExporter.h"
 #include "optimizer/OptimizationResults.h"
 #include "optimizer/ui/CuttingLayoutWidget.h"
@@ -274,8 +275,11 @@ void optimized_layouts_report_widget::on_export_click()
     std::vector<int> indexes;
     getFilteredResults(results, indexes);
     DXFExporter exporter;
-    if (!exporter.process(name, results))
+    if (!exporter.process(name, results)) {
         prompt().warn(tr("DXF export error"), exporter.getLastError());
+        return;
+    }
+    DXFExportSummary(name, static_cast<int>(results.sheetPieces.size())).tell(prompt());
 }
 
 void optimized_layouts_report_widget::on_save_click()

@@ -40,7 +40,7 @@ ShopDrawingsDialog::ShopDrawingsDialog(QWidget* parent) : BaseDialog(QString(), 
 
 void ShopDrawingsDialog::setupUserInterface()
 {
-    setWindowTitle(tr("<b>Report &gt;</b> Shop Drawings"));
+    setRichTitle(tr("<b>Report &gt;</b> Shop Drawings"));
     m_ui.setupUi(contentWidget());
     setupContentWidgetStyle(QStringLiteral(":/styles/common"));
     setMinimumSize(500, 450);

@@ -1,6 +1,7 @@
 #include "CabinetWizard/Wizard Screens/Cabinet Editor Screen/CWAEditorScreen.h"
 
 #include "CabinetWizard/CWAProfileModel.h"
+#include "CabinetWizard/Widgets/CWASpoilerSectionWidget.h"
 #include "CabinetWizard/Widgets/CWAStackedTabsWidget.h"
 #include "CabinetWizard/Wizard Screens/Cabinet Editor Screen/CWACabinetPreviewWidget.h"
 #include "CabinetWizard/Wizard Screens/Cabinet Editor Screen/CWAParametersPage.h"
@@ -206,6 +207,7 @@ bool CWAEditorScreen::setConfiguration(const QString& path)
     m_pages.clear();
     m_tabsWidget->clear();
     onStructureRebuild(true);
+    openParameterSections();
     m_structureRebuildPending = true;
     m_profileSelector->setCurrentIndex(0);
     updateProfileButtonsVisibility();
@@ -251,6 +253,17 @@ bool CWAEditorScreen::buildParameterPages()
         made = true;
     }
     return made;
+}
+
+// A model opens with its parameters in view: collapsed sections looked like a model without any.
+void CWAEditorScreen::openParameterSections()
+{
+    for (ParamGroup* group : m_producer->parameters().groups())
+        for (CWASpoilerSectionWidget* section : m_tabsWidget->sections())
+            if (section->title() == group->name() && !section->isExpanded()) {
+                section->toggleButton()->setChecked(true);
+                section->toggleSpoiler(true);
+            }
 }
 
 bool CWAEditorScreen::buildStructurePages()

@@ -67,6 +67,7 @@ protected:
 private:
     void buildForm();
     bool buildParameterPages();
+    void openParameterSections();
     bool buildStructurePages();
     CWAParametersPage* makePage(ParamGroup* group);
     void saveSettingsToProfile();

@@ -26,7 +26,7 @@
   </board>
   <board name="back" readable_name="Back">
     <dim><width><xsl:value-of select="$inner"/></width><height><xsl:value-of select="$height - 2 * $thickness"/></height><depth><xsl:value-of select="$thickness"/></depth></dim>
-    <loc><left><xsl:value-of select="$thickness"/></left><bottom><xsl:value-of select="$thickness"/></bottom></loc><orientation>f</orientation>
+    <loc><left><xsl:value-of select="$thickness"/></left><bottom><xsl:value-of select="$thickness"/></bottom><front><xsl:value-of select="$depth - $thickness"/></front></loc><orientation>f</orientation>
   </board>
   <board name="shelf" readable_name="Shelf">
     <dim><width><xsl:value-of select="$inner"/></width><height><xsl:value-of select="$thickness"/></height><depth><xsl:value-of select="$depth - $thickness"/></depth></dim>
