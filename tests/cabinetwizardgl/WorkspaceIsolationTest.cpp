@@ -106,7 +106,10 @@ TEST_F(WizardBesideTheWorkspace, EachPreviewDrawsOnlyItsOwnAndTheWorkspaceHoldsN
 // The wizard's preview shares the main scene; a query of the main views passes over it.
 TEST_F(WizardBesideTheWorkspace, MainSceneQueriesThroughAPreviewPartFindOnlyTheProjectsObjects)
 {
-    openShop();
+    // The carcass model's lengths are millimetres: a metric shop keeps them as they are.
+    std::unique_ptr<CProject> shop(shop::build());
+    shop->setUnits(eUnits::eMetric);
+    openStored(*shop);
     open("carcass.pcab");
     const render::Board* previewSide = part("leftSide");
     ASSERT_NE(previewSide, nullptr);
