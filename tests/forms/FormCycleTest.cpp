@@ -135,7 +135,7 @@ TEST_F(FormCycle, RefusedEditShowsTheModelsValuesAndTheMessagesAndBlinksUntilThe
     EXPECT_EQ(field("doubleSpinBoxTop")->value(), 730);
     EXPECT_TRUE(panel->blinkColours.empty()) << "blinked before the blink timer's first tick";
 
-    QTRY_VERIFY_WITH_TIMEOUT(panel->blinkColours.size() >= 2, 4000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return panel->blinkColours.size() >= 2; }, 4000));
     EXPECT_EQ(panel->blinkColours[0], QColor(Qt::black));
     EXPECT_EQ(panel->blinkColours[1], QColor(Qt::red));
     EXPECT_EQ(sizeWidgetText(), panel->blinkColours.back()) << "the size widget does not show the blink colour";
@@ -161,7 +161,7 @@ TEST_F(FormCycle, InvalidCommandIsDeletedWithoutRunningAndBlinksWithoutLines)
     EXPECT_TRUE(destroyed);
     EXPECT_FALSE(controller->isUndoAvailable());
     EXPECT_TRUE(errorLines(strip).empty());
-    QTRY_VERIFY_WITH_TIMEOUT(!panel->blinkColours.empty(), 4000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !panel->blinkColours.empty(); }, 4000));
 }
 
 TEST_F(FormCycle, NothingToApplyOrRefusedInputLeavesTheFormAsItWas)

@@ -85,7 +85,7 @@ protected:
 
     void waitForRun()
     {
-        QTRY_VERIFY_WITH_TIMEOUT(!window->isRunning(), 20000);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !window->isRunning(); }, 20000));
     }
 
     // A run held on its engine.
@@ -95,7 +95,7 @@ protected:
         engine->block = true;
         clickOptimize();
         ASSERT_TRUE(window->isRunning());
-        QTRY_VERIFY_WITH_TIMEOUT(engine->waiting.load(), 20000);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return engine->waiting.load(); }, 20000));
     }
 
     bool noted(const QString& title) const

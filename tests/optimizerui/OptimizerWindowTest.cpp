@@ -132,7 +132,7 @@ TEST_F(OptimizerWindow, ClosingDuringARunCancelsItAndReleasesTheWindow)
     const int commands = controller->commandCounter();
     startHeldRun();
     window->close();
-    QTRY_VERIFY(window.isNull());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.isNull(); }));
     EXPECT_EQ(controller->commandCounter(), commands);
 }
 
@@ -271,7 +271,7 @@ TEST_F(OptimizerWindow, ClosingWhileTheListFloatsDestroysIt)
     ASSERT_TRUE(floating->isWindow());
     window->close();
     EXPECT_TRUE(floating.isNull());
-    QTRY_VERIFY(window.isNull());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.isNull(); }));
 }
 
 TEST_F(OptimizerWindow, ABoardDeletedInTheModelLeavesTheListAndEmptiesTheLayout)
@@ -292,7 +292,7 @@ TEST_F(OptimizerWindow, AModelResetClosesTheWindow)
 {
     open();
     controller->newModel();
-    QTRY_VERIFY(window.isNull());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.isNull(); }));
 }
 
 // Purchase list
@@ -436,7 +436,7 @@ TEST_F(PurchaseList, ACancelledRunWritesNoList)
     changeSize(qobject_cast<QComboBox*>(listTree()->itemWidget(listGroup("Birch ply"), Col::kMaterialSize)));
     engine->block = true;
     window->onPurchaseListReport();
-    QTRY_VERIFY_WITH_TIMEOUT(engine->waiting.load(), 20000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return engine->waiting.load(); }, 20000));
     QTest::mouseClick(layoutForm().cancelButton, Qt::LeftButton);
     EXPECT_FALSE(window->isRunning());
     EXPECT_FALSE(reportNoted());
@@ -526,7 +526,7 @@ TEST_P(LayoutsDuringARun, StayShownPagedAndFilteredUntilTheNewOnesCome)
     engine->block = true;
     GetParam().start(*this);
     ASSERT_TRUE(window->isRunning());
-    QTRY_VERIFY_WITH_TIMEOUT(engine->waiting.load(), 20000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return engine->waiting.load(); }, 20000));
 
     EXPECT_EQ(layoutForm().sheetNumberLabel->text(), "2/3");
     ASSERT_FALSE(secondSheet.isNull());

@@ -74,6 +74,6 @@ TEST_F(OptimizerCommands, ClosingTheProjectClosesTheWindow)
     prompt->answers = {0, 0};
     ui().actionClose_project->trigger();
     ASSERT_EQ(controller->accessModel()->getCurrentProject(), nullptr);
-    QTRY_VERIFY(optimizer.isNull());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return optimizer.isNull(); }));
 }
 }
