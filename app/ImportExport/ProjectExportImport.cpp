@@ -224,6 +224,14 @@ QString ProjectExportImport::materialsFileProblem(const QString& path)
     return problem;
 }
 
+bool ProjectExportImport::materialsFileIsReadable(const QString& path, QString& problem)
+{
+    if (check_for_file_validity(CDatabase::local(), path, false, false) != FileValid)
+        return false;
+    problem = materialsFileProblem(path);
+    return problem.isEmpty();
+}
+
 bool ProjectExportImport::exportStandard(const QString& path, IEntity* object, IUserPrompt& prompt)
 {
     CDatabase* application = CDatabase::local();

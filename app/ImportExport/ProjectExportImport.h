@@ -55,6 +55,9 @@ public:
     static bool importMaterials(const QString& path, QString* problem = nullptr);
     // The exchange file check's message for a materials file; empty when it can be imported.
     static QString materialsFileProblem(const QString& path);
+    // Whether a materials file is a database of this application that passes the exchange file
+    // check against the application database; problem receives the check's message.
+    static bool materialsFileIsReadable(const QString& path, QString& problem);
 
     // Whether the file can be read as a database of this application: it must exist and report
     // a schema version above 0. Newer and older supported versions pass. The two flags have no

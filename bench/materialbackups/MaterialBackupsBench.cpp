@@ -62,13 +62,7 @@ public:
     {
         MaterialCatalogueExchange files;
         files.exportTo = [this](const QString& path) { return ProjectExportImport::exportMaterials(path, m_prompt); };
-        files.isReadable = [](const QString& path, QString& problem) {
-            if (ProjectExportImport::check_for_file_validity(CDatabase::local(), path, false, false)
-                != ProjectExportImport::FileValid)
-                return false;
-            problem = ProjectExportImport::materialsFileProblem(path);
-            return problem.isEmpty();
-        };
+        files.isReadable = ProjectExportImport::materialsFileIsReadable;
         files.importFrom = [](const QString& path) { return ProjectExportImport::importMaterials(path); };
         return MaterialBackups(dialogBackupFormat(), files);
     }
