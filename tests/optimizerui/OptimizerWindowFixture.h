@@ -83,6 +83,17 @@ protected:
         waitForRun();
     }
 
+    // Two acrylic screens of 900 x 400 cut on 1000 x 500 sheets: five sheets.
+    void optimizeTwoAcrylicScreens()
+    {
+        const int acrylic = material("Acrylic", 2, 1000, 500, 18, 0);
+        board("Screen", acrylic, 900, 400, 18);
+        board("Guard", acrylic, 900, 400, 18);
+        open();
+        optimize();
+        ASSERT_EQ(layout().results.count(), 5);
+    }
+
     void waitForRun()
     {
         ASSERT_TRUE(QTest::qWaitFor([&] { return !window->isRunning(); }, 20000));

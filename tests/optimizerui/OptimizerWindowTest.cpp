@@ -144,12 +144,7 @@ QStringList dxfFiles(const QString& folder)
 
 TEST_F(OptimizerWindow, DxfExportWritesOneFilePerSheetOfTheAllowedTypes)
 {
-    const int acrylic = material("Acrylic", 2, 1000, 500, 18, 0);
-    board("Screen", acrylic, 900, 400, 18);
-    board("Guard", acrylic, 900, 400, 18);
-    open();
-    optimize();
-    ASSERT_EQ(layout().results.count(), 5);
+    ASSERT_NO_FATAL_FAILURE(optimizeTwoAcrylicScreens());
     QTemporaryDir folder;
     prompt->saveFiles = {folder.filePath("all.dxf")};
     QTest::mouseClick(layoutForm().exportToDXFButton, Qt::LeftButton);
@@ -170,12 +165,7 @@ TEST_F(OptimizerWindow, DxfExportWritesOneFilePerSheetOfTheAllowedTypes)
 
 TEST_F(OptimizerWindow, DxfExportNamesItsFilesAndWarnsOfAnEarlierExportsHigherSheetsWithoutDeletingThem)
 {
-    const int acrylic = material("Acrylic", 2, 1000, 500, 18, 0);
-    board("Screen", acrylic, 900, 400, 18);
-    board("Guard", acrylic, 900, 400, 18);
-    open();
-    optimize();
-    ASSERT_EQ(layout().results.count(), 5);
+    ASSERT_NO_FATAL_FAILURE(optimizeTwoAcrylicScreens());
     QTemporaryDir folder;
     const auto sheets = [&folder](int from, int to) {
         QStringList paths;

@@ -291,14 +291,24 @@ INSTANTIATE_TEST_SUITE_P(StockSizes, NonFiniteSize,
         NotANumberCase{"InfiniteCostPerVolume", with([](HeightWidth& s) { s.costPerVolume = float(kInf); })}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(StockSizes, SizesTableHasOneSizeForEachMaterialOfTheModelByItsKey)
+namespace
+{
+// A new model whose current project is in the given units; its materials, to fill.
+EntityCollection<IMaterial>& materialsOfANewProject(int units)
 {
     IController* controller = GET_CONTROLLER();
     controller->newModel();
     auto* project = new CProject;
-    project->setUnits(kMetric);
+    project->setUnits(units);
     static_cast<CModel*>(controller->accessModel())->setCurrentProject(project);
-    EntityCollection<IMaterial>& materials = controller->accessModel()->getTextures();
+    return controller->accessModel()->getTextures();
+}
+} // namespace
+
+TEST(StockSizes, SizesTableHasOneSizeForEachMaterialOfTheModelByItsKey)
+{
+    IController* controller = GET_CONTROLLER();
+    EntityCollection<IMaterial>& materials = materialsOfANewProject(kMetric);
     for (int key : {7, 3}) {
         auto material = std::make_unique<CMaterial>();
         material->setId(100 + key);
@@ -374,11 +384,7 @@ TEST_P(SizesTableUnits, GivesEveryStoredSizeInTheProjectsUnits)
 {
     const UnitsCase& row = GetParam();
     IController* controller = GET_CONTROLLER();
-    controller->newModel();
-    auto* project = new CProject;
-    project->setUnits(row.projectUnits);
-    static_cast<CModel*>(controller->accessModel())->setCurrentProject(project);
-    addMaterial(controller->accessModel()->getTextures(), 2, 102, row.size.units, 10, 20, 1);
+    addMaterial(materialsOfANewProject(row.projectUnits), 2, 102, row.size.units, 10, 20, 1);
     Config config;
     HeightWidth size = row.size;
     size.materialId = 102;
@@ -412,11 +418,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(StockSizes, SizesTableListsEachMaterialsStoredSizesThenItsOwnUnderOneIdSpace)
 {
     IController* controller = GET_CONTROLLER();
-    controller->newModel();
-    auto* project = new CProject;
-    project->setUnits(kMetric);
-    static_cast<CModel*>(controller->accessModel())->setCurrentProject(project);
-    EntityCollection<IMaterial>& materials = controller->accessModel()->getTextures();
+    EntityCollection<IMaterial>& materials = materialsOfANewProject(kMetric);
     addMaterial(materials, 0, 100, kMetric, 1220, 2440, 18);
     addMaterial(materials, 1, 101, kImperial, 48, 96, 0.75);
     addMaterial(materials, 2, 102, kUnknownUnits, 1, 1, 1);
