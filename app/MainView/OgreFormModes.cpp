@@ -304,8 +304,9 @@ void OgreForm::onInitialLoad(IModel* model)
     // The load announces no project record of its own: the room comes with the load.
     processUpdateProject(model);
     pauseRendering(true);
-    // Step 9 of the load: dimension lines read as fractions in imperial projects.
-    for (int cell = 1; cell <= m_layout->viewCount(); ++cell) {
+    // Step 9 of the load: dimension lines read as fractions in imperial projects, in every cell,
+    // also those the current layout hides: a layout of more views shows them later.
+    for (int cell = 1; cell <= OgreViewLayout::kCellCount; ++cell) {
         if (render::OgreView* view = m_layout->getOgreView(cell))
             view->showFractionsForDimLines(imperial(model));
     }

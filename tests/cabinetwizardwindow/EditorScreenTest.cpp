@@ -24,6 +24,7 @@
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QSqlQuery>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -445,6 +446,8 @@ struct UnitsRow
     eUnits units;
     geometry::Vec3 room;
     double width, height, depth, thickness;
+    // The value cells as the table shows them.
+    QStringList shown;
 };
 
 class ShippedBaseCabinet : public EditorScreen, public ::testing::WithParamInterface<UnitsRow>
@@ -463,6 +466,13 @@ TEST_P(ShippedBaseCabinet, OpensAtTheProjectsSizesAndIsSavedWithItsBackAtTheRear
     EXPECT_DOUBLE_EQ(parameter(*editor, "General", "height")->value().toDouble(), row.height);
     EXPECT_DOUBLE_EQ(parameter(*editor, "General", "depth")->value().toDouble(), row.depth);
     EXPECT_DOUBLE_EQ(parameter(*editor, "General", "thickness")->value().toDouble(), row.thickness);
+    CWAParametersPage& general = *pageOf(*editor, "General");
+    auto* cells = qobject_cast<QStyledItemDelegate*>(general.tableWidget()->itemDelegateForColumn(1));
+    ASSERT_NE(cells, nullptr);
+    QStringList shown;
+    for (const char* name : {"width", "height", "depth", "thickness"})
+        shown << cells->displayText(general.valueItem(name)->data(Qt::DisplayRole), QLocale::c());
+    EXPECT_EQ(shown, row.shown);
 
     QTest::mouseClick(editor->addButton(), Qt::LeftButton);
     ASSERT_EQ(prompt->notes.size(), 1u);
@@ -481,7 +491,8 @@ TEST_P(ShippedBaseCabinet, OpensAtTheProjectsSizesAndIsSavedWithItsBackAtTheRear
 }
 
 INSTANTIATE_TEST_SUITE_P(Units, ShippedBaseCabinet,
-                         ::testing::Values(UnitsRow{"Metric", eUnits::eMetric, {3000, 3000, 3000}, 600, 720, 560, 18},
+                         ::testing::Values(UnitsRow{"Metric", eUnits::eMetric, {3000, 3000, 3000}, 600, 720, 560, 18,
+                                                    {"600", "720", "560", "18"}},
                                            UnitsRow{"Imperial", eUnits::eImperial, {120, 120, 120}, 23.625, 28.34375,
-                                                    22.046875, 0.703125}),
+                                                    22.046875, 0.703125, {"23 5/8", "28 11/32", "22 3/64", "45/64"}}),
                          [](const auto& info) { return std::string(info.param.name); });

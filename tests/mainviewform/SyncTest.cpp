@@ -8,6 +8,7 @@
 #include "commands/CSelectItemsCommand.h"
 
 #include "RoundHole.h"
+#include "Views/DimensionLineLayout.h"
 
 #include <OgreSceneNode.h>
 
@@ -53,6 +54,28 @@ TEST_F(Sync, TheLoadBuildsTheRoomAndEveryAssemblyWithItsChildren)
     EXPECT_NE(registry().getItem<render::Assembly>(ItemIdentifier(secondId, eAssemblyItem)), nullptr);
     EXPECT_NE(registry().getItem<render::Board>(blockIdentifier()), nullptr);
     EXPECT_NE(registry().getItem<render::Assembly>(door()), nullptr);
+}
+
+// An imperial project opened in one view: the views a layout of four brings later label their
+// dimension lines in fractions too, and a metric project's in decimals.
+TEST_F(Sync, EveryViewALaterLayoutShowsLabelsLengthsInTheProjectsUnits)
+{
+    for (const eUnits units : {eUnits::eImperial, eUnits::eMetric}) {
+        SCOPED_TRACE(units == eUnits::eImperial ? "imperial" : "metric");
+        project = nullptr;
+        buildProject();
+        project->setUnits(units);
+        load();
+        form->setViewNum(4);
+        const bool imperial = units == eUnits::eImperial;
+        for (int cell = 1; cell <= OgreViewLayout::kCellCount; ++cell) {
+            const render::OgreView* view = form->layout()->getOgreView(cell);
+            EXPECT_EQ(render::DimensionLineLayout::lengthLabel(34.5f, view->fractionsForDimLines()),
+                      imperial ? "34 1/2" : "34.5")
+                << "cell " << cell;
+        }
+        form->setViewNum(1);
+    }
 }
 
 TEST_F(Sync, UndoingABoardInsertRemovesItsRenderBoardAndLowersTheBoardCount)

@@ -150,6 +150,33 @@ TEST_F(LayoutsPdf, ALongPartsTableGoesOnOverFurtherPagesNumberedFromTwo)
     });
 }
 
+// Nine parts of one sheet: a table too long for the room under the full-size picture but short
+// enough for a page keeps the sheet on one page, the picture drawn smaller.
+TEST_F(LayoutsPdf, ASheetWhosePartsTableFitsAPageStaysOnOnePage)
+{
+    ply = stockMaterial("Birch ply", 1, 1220, 2440, 18);
+    for (int i = 1; i <= 9; ++i)
+        board("Shelf " + std::to_string(i), ply, 400, 300, 18);
+    const QString file = files.filePath("nine.pdf");
+    prompt->saveFiles = {file};
+    launch([&](OptimizedLayoutsReportDialog& report) {
+        ASSERT_EQ(report.pageCount(), 1);
+        ASSERT_EQ(report.pages()[0].partRows.size(), 9);
+        QTest::mouseClick(report.form().saveButton, Qt::LeftButton);
+    });
+    EXPECT_EQ(pdfInfo(file, "Pages"), "1");
+    const QString page = pdfPages(file).value(0);
+    EXPECT_EQ(page.count("Part Name"), 1) << "one label row";
+    ASSERT_EQ(assembly->boards().size(), 9);
+    for (int n = 0; n < assembly->boards().size(); ++n) {
+        int key = -1;
+        const CBoard* part = assembly->getBoardByNumber(n, key);
+        ASSERT_NE(part, nullptr);
+        EXPECT_EQ(page.count(QRegularExpression(QString::fromStdString("\\b" + part->getName() + "\\b"))), 1)
+            << part->getName();
+    }
+}
+
 TEST_F(LayoutsPdf, APageRangePrintsExactlyThoseLayouts)
 {
     buildPanels();

@@ -34,6 +34,7 @@ namespace {
 
 constexpr int kGap = 40;
 constexpr double kCentre = 0.5;
+constexpr double kLeastPictureShare = 0.25;
 constexpr int kMinimumHeightExtra = 5;
 const char* const kStyleSheet = ":/styles/optimized-layouts-report";
 const char* const kPlaceholder = ":/icons/common/image-placeholder-icon";
@@ -400,9 +401,7 @@ void OptimizedLayoutsReportDialog::printLayout(QPainter& painter, QPrinter& prin
         loadPreview(sheet, preview);
         const double pw = preview.width();
         const double ph = preview.height();
-        double scale = (width - kGap) / pw;
-        if (height < scale * ph)
-            scale = (height - kGap) / ph;
+        const double scale = pictureScale(preview.size(), body.size(), materialHeight + partsHeight);
         pictureHeight = ph * scale;
         painter.drawPixmap(QRect(static_cast<int>((width - pw * scale) * kCentre), static_cast<int>(top + kGap),
                                  static_cast<int>(pw * scale), static_cast<int>(ph * scale)),
@@ -422,7 +421,12 @@ void OptimizedLayoutsReportDialog::printLayout(QPainter& painter, QPrinter& prin
         drawAt(painter, *parts, paper, partsTop, body);
         return;
     }
-    std::vector<std::unique_ptr<OLRTableWidget>> chunks = splitRows(*parts, room, static_cast<int>(height));
+    // A table that fits a page goes whole onto the next one rather than being cut.
+    std::vector<std::unique_ptr<OLRTableWidget>> chunks;
+    if (partsHeight <= height)
+        chunks.push_back(std::move(parts));
+    else
+        chunks = splitRows(*parts, room, static_cast<int>(height));
     std::size_t next = 0;
     if (!chunks.empty() && chunks.front()->findTableSize().height() <= room)
         drawAt(painter, *chunks[next++], paper, partsTop, body);
@@ -453,6 +457,22 @@ std::unique_ptr<OLRTableWidget> OptimizedLayoutsReportDialog::printCopy(const OL
         copy->setColumnWidth(column, std::max(copy->columnWidth(column), fitted[static_cast<std::size_t>(column)]));
     layOutOffScreen(*copy);
     return copy;
+}
+
+// The page's width for the picture, or its height for a tall one; smaller when the tables
+// under that picture would not fit the page but fit under a picture of at least a quarter of
+// it, so that the sheet keeps one page.
+double OptimizedLayoutsReportDialog::pictureScale(const QSizeF& picture, const QSizeF& body, int tablesHeight)
+{
+    if (picture.isEmpty())
+        return 1.0;
+    double scale = (body.width() - kGap) / picture.width();
+    if (body.height() < scale * picture.height())
+        scale = (body.height() - kGap) / picture.height();
+    const double roomLeft = body.height() - 2 * kGap - tablesHeight;
+    if (scale * picture.height() > roomLeft && roomLeft >= body.height() * kLeastPictureShare)
+        scale = roomLeft / picture.height();
+    return scale;
 }
 
 // Runs of rows: the first fits the room left under the material table, each further one a

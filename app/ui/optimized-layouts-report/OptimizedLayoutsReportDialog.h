@@ -88,6 +88,7 @@ private:
     void printLayout(QPainter& painter, QPrinter& printer, int page, int sheet);
     std::unique_ptr<OLRTableWidget> printCopy(const OLRTableWidget& screen, const QVector<QStringList>& rows) const;
     std::vector<std::unique_ptr<OLRTableWidget>> splitRows(const OLRTableWidget& parts, int room, int pageHeight) const;
+    static double pictureScale(const QSizeF& picture, const QSizeF& body, int tablesHeight);
     static QRectF startPage(QPainter& painter, OLRTableWidget& table, const QRectF& page, int pageNumber);
     static void drawAt(QPainter& painter, OLRTableWidget& table, const QRectF& page, double y, const QRectF& clip);
 

@@ -74,9 +74,7 @@ public:
             QStyledItemDelegate::paint(painter, option, index);
             return;
         }
-        const QString display = index.data(Qt::DisplayRole).toString();
-        const QString text =
-            useMetric() ? display : FractionSpinBox::s_DecimalToImperialFraction(QLocale::c().toDouble(display));
+        const QString text = displayText(index.data(Qt::DisplayRole), option.locale);
         painter->save();
         const QBrush background = index.data(Qt::BackgroundRole).value<QBrush>();
         if (background.style() != Qt::NoBrush)
@@ -94,6 +92,13 @@ public:
         painter->setFont(option.font);
         painter->drawText(option.rect, Qt::AlignCenter, text);
         painter->restore();
+    }
+
+    // The cell keeps the value as the model writes it; an imperial project reads it in fractions.
+    QString displayText(const QVariant& value, const QLocale&) const override
+    {
+        const QString kept = value.toString();
+        return useMetric() ? kept : FractionSpinBox::s_DecimalToImperialFraction(QLocale::c().toDouble(kept));
     }
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override
