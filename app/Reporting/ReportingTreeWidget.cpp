@@ -94,10 +94,24 @@ void ReportingTreeWidget::setStyles(const QFont& font, const QColor& textColour,
     }
 }
 
+// The sections stretch to fill the width, but never below what their titles and cells need:
+// a report of more columns than the width holds scrolls sideways instead.
 void ReportingTreeWidget::resizeAllColumns()
 {
-    for (int column = 0; column < columnCount(); ++column)
+    header()->setSectionResizeMode(QHeaderView::Interactive);
+    int needed = 0;
+    for (int column = 0; column < columnCount(); ++column) {
         resizeColumnToContents(column);
+        needed += columnWidth(column);
+    }
+    if (needed <= viewport()->width())
+        header()->setSectionResizeMode(QHeaderView::Stretch);
+}
+
+void ReportingTreeWidget::resizeEvent(QResizeEvent* event)
+{
+    QTreeWidget::resizeEvent(event);
+    resizeAllColumns();
 }
 
 } // namespace reporting

@@ -25,6 +25,9 @@ public:
     void refreshIndexes();
     void setStyles(const QFont& font, const QColor& textColour, const QColor& background);
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     void resizeAllColumns();
 };

@@ -6,6 +6,7 @@
 #include "Reporting/ui/ReportVisualizerDialog.h"
 #include "Reporting/ui/report_type.h"
 
+#include <QHeaderView>
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QTest>
@@ -53,11 +54,11 @@ protected:
         });
     }
 
-    std::unique_ptr<ReportVisualizerDialog> previewOfRows(bool numbering)
+    std::unique_ptr<ReportVisualizerDialog> previewOfRows(bool numbering, const char* rows = kRows)
     {
         m_database->connect();
         QSqlQuery query = m_database->createQuery();
-        EXPECT_TRUE(query.exec(QLatin1String(kRows)));
+        EXPECT_TRUE(query.exec(QLatin1String(rows)));
         EXPECT_TRUE(query.first());
         auto preview = std::make_unique<ReportVisualizerDialog>(reporting::parts_list_report_type, nullptr, query, nullptr,
                                                         numbering, kLevels);
@@ -210,6 +211,49 @@ TEST_F(HierarchicalView, CancellingTheHierarchyOfGenerateShowsNoPreview)
     });
     click(ui().generateButton);
     EXPECT_EQ(previews, 0);
+}
+
+// The three level columns of kRows, then as many more as a parts list has.
+const char* const kWideRows =
+    "SELECT 'Base' AS \"Assembly\", 'Door' AS \"Sub-assembly\", 'Panel' AS \"Part Name\","
+    " 'Sheet Goods' AS \"Material Type\", 'Birch ply' AS \"Material Name\", 600 AS \"Length\", 400 AS \"Width\","
+    " 18 AS \"Thickness\", 'Oak band' AS \"Edge Banding Top\", '' AS \"Edge Banding Bottom\","
+    " '' AS \"Edge Banding Left\", '' AS \"Edge Banding Right\", 'Grain up' AS \"Notes\","
+    " 12.5 AS \"Cost per Unit\", 1 AS \"Quantity\""
+    " UNION ALL SELECT 'Wall', 'Door', 'Stile', 'Solid Lumber', 'Oak', 700, 50, 20, '', '', '', '', '', 3, 2";
+
+// Every column is at least as wide as its title needs; a few columns still fill the width.
+TEST_F(HierarchicalView, ColumnsAreWideEnoughForTheirTitlesAndFewFillTheWidth)
+{
+    for (const char* rows : {kRows, kWideRows}) {
+        SCOPED_TRACE(rows == kRows ? "three columns" : "fifteen columns");
+        int columns = 0;
+        int spread = 0;
+        int viewport = 0;
+        QStringList cut;
+        onHierarchy([&](QTreeWidget& tree) {
+            const QHeaderView& header = *tree.header();
+            columns = tree.columnCount();
+            viewport = tree.viewport()->width();
+            for (int c = 0; c < columns; ++c) {
+                spread += header.sectionSize(c);
+                const QString title = tree.headerItem()->text(c);
+                if (header.sectionSize(c) < header.fontMetrics().horizontalAdvance(title))
+                    cut << title;
+            }
+        });
+        std::unique_ptr<ReportVisualizerDialog> preview = previewOfRows(false, rows);
+        EXPECT_EQ(m_hierarchyRuns, 1);
+        m_hierarchyRuns = 0;
+        EXPECT_TRUE(cut.isEmpty()) << cut.join(", ").toStdString();
+        if (rows == kRows) {
+            EXPECT_EQ(columns, 3);
+            EXPECT_EQ(spread, viewport) << "stretched to the width";
+        } else {
+            EXPECT_EQ(columns, 15);
+            EXPECT_GT(spread, viewport) << "scrolls sideways";
+        }
+    }
 }
 
 } // namespace
