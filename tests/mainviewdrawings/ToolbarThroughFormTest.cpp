@@ -180,21 +180,24 @@ TEST_F(ToolbarInForm, ModeButtonsSetTheToolsMode)
     EXPECT_EQ(tool(1).mode, render::ISM_DELETE_LINE);
 }
 
-TEST_F(ToolbarInForm, ImperialInOneViewSwitchesOnlyThatViewsLabels)
+// The fixture's project is imperial, so every view opens with fractions.
+TEST_F(ToolbarInForm, DecimalsInOneViewSwitchOnlyThatViewsLabels)
 {
     form->setViewNum(2);
     form->onInsertDimDrawing(1);
     form->onInsertDimDrawing(4);
     render::OgreView* other = form->layout()->getOgreView(4);
+    ASSERT_TRUE(perspective()->fractionsForDimLines());
+    ASSERT_TRUE(other->fractionsForDimLines());
     const int before = controller->undoCount();
     onModal<DimensionSettingsDialog>([](DimensionSettingsDialog& dialog) {
-        dialog.setSettings({true, 24});
+        dialog.setSettings({false, 24});
         dialog.accept();
     });
     click(1, &Ui_DimensioningToolbarUI::pushButtonProperties);
-    EXPECT_TRUE(perspective()->fractionsForDimLines());
+    EXPECT_FALSE(perspective()->fractionsForDimLines());
     EXPECT_EQ(perspective()->getDimensionFontSize(), 24);
-    EXPECT_FALSE(other->fractionsForDimLines());
+    EXPECT_TRUE(other->fractionsForDimLines());
     EXPECT_EQ(other->getDimensionFontSize(), 16);
     EXPECT_EQ(DALUtils::getDimensionFontSize(project), 24);
     EXPECT_EQ(controller->undoCount(), before + 1);

@@ -3,6 +3,9 @@
 
 #include "EngineWorkspaceFixture.h"
 #include "PdfTools.h"
+#include "Model/CProject.h"
+#include "Model/CAssembly.h"
+#include "BoxBoard.h"
 
 #include "ui/dialogs/ModalDialogs.h"
 #include "ui/images-report/ImagesReportDialog.h"
@@ -15,12 +18,15 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QPushButton>
-#include <QRadioButton>
+#include <QCheckBox>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -69,9 +75,9 @@ protected:
     {
         for (const char* name : {"backViewRadioButton", "frontViewRadioButton", "topViewRadioButton",
                                  "bottomViewRadioButton", "leftViewRadioButton", "rightViewRadioButton"})
-            child<QRadioButton>(dialog, name)->setChecked(false);
+            child<QCheckBox>(dialog, name)->setChecked(false);
         for (const char* name : sides)
-            QTest::mouseClick(child<QRadioButton>(dialog, name), Qt::LeftButton, {}, QPoint(5, 5));
+            QTest::mouseClick(child<QCheckBox>(dialog, name), Qt::LeftButton, {}, QPoint(5, 5));
     }
 
     void save(ImagesReportDialog& dialog, const QString& file)
@@ -140,7 +146,7 @@ TEST_F(ImagesReportFromTheWorkspace, SidesGoInTheFixedOrderOnePerCellOverAsManyP
         withReport([&](ImagesReportDialog& dialog) {
             check(dialog, {});
             for (const char* side : c.sides)
-                QTest::mouseClick(child<QRadioButton>(dialog, side), Qt::LeftButton, {}, QPoint(5, 5));
+                QTest::mouseClick(child<QCheckBox>(dialog, side), Qt::LeftButton, {}, QPoint(5, 5));
             child<QSpinBox>(dialog, "gridColumnsSpinBox")->setValue(c.columns);
             child<QSpinBox>(dialog, "gridRowsSpinBox")->setValue(c.rows);
             save(dialog, pdf);
@@ -181,4 +187,81 @@ TEST_F(ImagesReportFromTheWorkspace, NoSideAsksForOneAndAFolderThatDoesNotExistF
     EXPECT_FALSE(QFileInfo::exists(missing));
 }
 
+// A bookcase of 1800 x 900 x 300: two sides, a bottom, three shelves and a top between them,
+// a back at the rear; model axes height, width, depth.
+class BookcaseImages : public ImagesReportFromTheWorkspace
+{
+protected:
+    void SetUp() override
+    {
+        EngineWorkspaceFixture::SetUp();
+        auto project = std::make_unique<CProject>();
+        project->setName("Den");
+        project->setUnits(eUnits::eMetric);
+        project->setProjectDimension({3000, 3000, 3000});
+        auto* bookcase = new CAssembly;
+        bookcase->setName("Bookcase");
+        bookcase->setDimensions({kHeight, 900, 300});
+        project->insertAssembly(bookcase, -1);
+        bookcase->insertBoard(boxBoard("Left side", {kHeight, kThickness, 300}, {0, 0, 0}, eWidth), -1);
+        bookcase->insertBoard(boxBoard("Right side", {kHeight, kThickness, 300}, {0, 900 - kThickness, 0}, eWidth), -1);
+        for (const double height : kShelves)
+            bookcase->insertBoard(boxBoard("Shelf", {kThickness, 864, 300}, {height, kThickness, 0}, eHeight), -1);
+        bookcase->insertBoard(boxBoard("Back", {kHeight - 2 * kThickness, 864, 6}, {kThickness, kThickness, 294}, eDepth), -1);
+        openStored(*project);
+    }
+
+    static constexpr double kHeight = 1800;
+    static constexpr double kThickness = 18;
+    static constexpr double kShelves[] = {0, 450, 900, 1350, kHeight - kThickness};
+    // Darker than any lit face, lighter than the outlines.
+    static constexpr int kOutlineGrey = 100;
+};
+
+TEST_F(BookcaseImages, TheFrontViewShowsEveryShelfWhereTheModelHasIt)
+{
+    const QString pdf = folder.filePath("front.pdf");
+    withReport([&](ImagesReportDialog& dialog) {
+        check(dialog, {"frontViewRadioButton"});
+        save(dialog, pdf);
+    });
+    PdfTools::run(QStringLiteral("pdfimages"), {QStringLiteral("-png"), pdf, folder.filePath("img")});
+    const QImage image(folder.filePath("img-000.png"));
+    ASSERT_FALSE(image.isNull());
+    // Down the middle: the outlines are dark, the faces between them lighter, the paper white.
+    const int x = image.width() / 2;
+    std::vector<int> dark;
+    for (int y = 0; y < image.height(); ++y)
+        if (qGray(image.pixel(x, y)) < kOutlineGrey)
+            dark.push_back(y);
+    ASSERT_GE(dark.size(), 2u);
+    const int top = dark.front();
+    const int bottom = dark.back();
+    ASSERT_GT(bottom - top, image.height() / 2) << "the bookcase fills the picture's height";
+    const double pixelsPerMillimetre = (bottom - top) / kHeight;
+    const auto rowOf = [&](double height) { return bottom - height * pixelsPerMillimetre; };
+    const auto lineNear = [&](double row) {
+        return std::any_of(dark.begin(), dark.end(), [row](int y) { return std::abs(y - row) <= 2.0; });
+    };
+    for (const double shelf : kShelves) {
+        EXPECT_TRUE(lineNear(rowOf(shelf))) << "the lower edge of the board at " << shelf;
+        EXPECT_TRUE(lineNear(rowOf(shelf + kThickness))) << "its upper edge";
+    }
+    // Between two shelves the back's face shows: no line, and no paper.
+    const int between = static_cast<int>(rowOf((kShelves[1] + kShelves[2]) / 2));
+    EXPECT_FALSE(lineNear(between));
+    EXPECT_LT(qGray(image.pixel(x, between)), 240);
+}
+
+TEST_F(ImagesReportFromTheWorkspace, TheSidesAreCheckBoxesThatTakeAnyChoice)
+{
+    withReport([&](ImagesReportDialog& dialog) {
+        auto* front = child<QCheckBox>(dialog, "frontViewRadioButton");
+        auto* back = child<QCheckBox>(dialog, "backViewRadioButton");
+        QTest::mouseClick(front, Qt::LeftButton, {}, QPoint(5, 5));
+        EXPECT_EQ(dialog.getSelectedViews(), (std::vector<int>{render::View::VT_BACK, render::View::VT_FRONT}));
+        QTest::mouseClick(back, Qt::LeftButton, {}, QPoint(5, 5));
+        EXPECT_EQ(dialog.getSelectedViews(), std::vector<int>{render::View::VT_FRONT}) << "a second click clears";
+    });
+}
 } // namespace

@@ -15,7 +15,7 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QPushButton>
-#include <QRadioButton>
+#include <QCheckBox>
 #include <QSpinBox>
 
 namespace {
@@ -93,7 +93,7 @@ void ImagesReportDialog::setupContainers()
 
 std::vector<int> ImagesReportDialog::getSelectedViews() const
 {
-    const std::pair<QRadioButton*, int> sides[] = {
+    const std::pair<QCheckBox*, int> sides[] = {
         {m_ui.backViewRadioButton, render::View::VT_BACK},     {m_ui.frontViewRadioButton, render::View::VT_FRONT},
         {m_ui.topViewRadioButton, render::View::VT_TOP},       {m_ui.bottomViewRadioButton, render::View::VT_BOTTOM},
         {m_ui.leftViewRadioButton, render::View::VT_LEFT},     {m_ui.rightViewRadioButton, render::View::VT_RIGHT},

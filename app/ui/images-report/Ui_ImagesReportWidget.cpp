@@ -1,12 +1,12 @@
 #include "ui/images-report/Ui_ImagesReportWidget.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QSpinBox>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -16,10 +16,11 @@ using reportform::named;
 
 namespace {
 
-QRadioButton* viewButton(const QString& text, const char* name, bool checked)
+// Any number of sides may be chosen, none included: check boxes, which look the part. Their
+// object names stay those the style sheets and callers know.
+QCheckBox* viewButton(const QString& text, const char* name, bool checked)
 {
-    auto* button = named(new QRadioButton(text), name);
-    button->setAutoExclusive(false);
+    auto* button = named(new QCheckBox(text), name);
     button->setChecked(checked);
     return button;
 }

@@ -4,7 +4,7 @@
 
 class QGroupBox;
 class QLabel;
-class QRadioButton;
+class QCheckBox;
 class QWidget;
 
 // The 2D images report's single page: orientation, container, grid, page format, the six views
@@ -16,10 +16,10 @@ public:
 
     QLabel* viewSelectionLabel = nullptr;
     QGroupBox* viewSelectionGroupBox = nullptr;
-    QRadioButton* backViewRadioButton = nullptr;
-    QRadioButton* frontViewRadioButton = nullptr;
-    QRadioButton* topViewRadioButton = nullptr;
-    QRadioButton* bottomViewRadioButton = nullptr;
-    QRadioButton* leftViewRadioButton = nullptr;
-    QRadioButton* rightViewRadioButton = nullptr;
+    QCheckBox* backViewRadioButton = nullptr;
+    QCheckBox* frontViewRadioButton = nullptr;
+    QCheckBox* topViewRadioButton = nullptr;
+    QCheckBox* bottomViewRadioButton = nullptr;
+    QCheckBox* leftViewRadioButton = nullptr;
+    QCheckBox* rightViewRadioButton = nullptr;
 };

@@ -525,6 +525,14 @@ void Board::showChildrenWireframe(bool on)
     showWireframe(on);
 }
 
+// The wireframe's lines beside the shown faces.
+void Board::showChildrenOutlines(bool on)
+{
+    if (on && refusesShow())
+        return;
+    setEntityVisible(WireframeMesh, on);
+}
+
 bool Board::isVisible() const
 {
     if (mEntities[DetailedMesh] && mEntities[DetailedMesh]->getVisible())

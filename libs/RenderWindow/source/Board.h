@@ -216,6 +216,7 @@ public:
     bool isVisible() const override;
     void showChildrenHoleContour(bool on) override;
     void showChildrenWireframe(bool on) override;
+    void showChildrenOutlines(bool on) override;
     void select(bool selected, Ogre::ColourValue colour) override;
     Ogre::Entity* getEntity() const override;
     const std::string& getName() const override;

@@ -150,6 +150,11 @@ void Object::showChildrenUnitBox(bool on)
     forShownChildren([on](Object& child) { child.showChildrenUnitBox(on); });
 }
 
+void Object::showChildrenOutlines(bool on)
+{
+    forShownChildren([on](Object& child) { child.showChildrenOutlines(on); });
+}
+
 void Object::set(const Ogre::Vector3& dimensions)
 {
     mDimensions = exchangeYZ(dimensions);

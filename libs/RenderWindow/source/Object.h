@@ -77,6 +77,9 @@ public:
     virtual void showChildrenHoleContour(bool on);
     virtual void showChildrenWireframe(bool on);
     virtual void showChildrenUnitBox(bool on);
+    // Each board's edges drawn over its faces, so that parts whose faces look alike from a side
+    // still show apart in a picture.
+    virtual void showChildrenOutlines(bool on);
     virtual bool isVisible() const = 0;
     virtual void select(bool selected, Ogre::ColourValue colour);
     virtual Ogre::Entity* getEntity() const = 0;

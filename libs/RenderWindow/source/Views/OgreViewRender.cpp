@@ -218,6 +218,11 @@ void OgreView::render(QPixmap& pixmap, Object* object, float red, float green, f
     object->show(true, true);
     object->showChildrenWireframe(wireframe);
     object->showChildrenUnitBox(unitBox);
+    // Seen square from a side, the sides, shelves and back of a cabinet share one colour; their
+    // outlines tell them apart. A perspective picture shows them apart by its shading.
+    const bool outlines = unitBox && !wireframe && mViewType != VT_PERSPECTIVE;
+    if (outlines)
+        object->showChildrenOutlines(true);
     if (mShowHints) {
         mShowHints = false;
         requestUpdate();
@@ -234,6 +239,8 @@ void OgreView::render(QPixmap& pixmap, Object* object, float red, float green, f
     object->show(true, true);
     texture.readInto(pixmap, width, height);
     texture.removeViewports();
+    if (outlines)
+        object->showChildrenOutlines(false);
 
     mWireframe = previousWireframe;
     object->show(false, true);
