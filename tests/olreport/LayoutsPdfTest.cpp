@@ -150,32 +150,54 @@ TEST_F(LayoutsPdf, ALongPartsTableGoesOnOverFurtherPagesNumberedFromTwo)
     });
 }
 
-// Nine parts of one sheet: a table too long for the room under the full-size picture but short
-// enough for a page keeps the sheet on one page, the picture drawn smaller.
-TEST_F(LayoutsPdf, ASheetWhosePartsTableFitsAPageStaysOnOnePage)
+// One sheet of small parts whose table fits a page but not the room under the full-size
+// picture: nine keep the sheet on one page under a smaller picture; so many that the picture
+// would shrink below a quarter of the page put the whole table on the next page. The table is
+// never cut.
+struct ShortTableRow
 {
+    const char* name;
+    int parts;
+    int pages;
+    int tablePage;
+};
+
+class ShortPartsTable : public LayoutsPdf, public ::testing::WithParamInterface<ShortTableRow>
+{
+};
+
+TEST_P(ShortPartsTable, IsPrintedWholeOnOnePage)
+{
+    const ShortTableRow& row = GetParam();
     ply = stockMaterial("Birch ply", 1, 1220, 2440, 18);
-    for (int i = 1; i <= 9; ++i)
-        board("Shelf " + std::to_string(i), ply, 400, 300, 18);
-    const QString file = files.filePath("nine.pdf");
+    for (int i = 1; i <= row.parts; ++i)
+        board("Shelf " + std::to_string(i), ply, 200, 150, 18);
+    const QString file = files.filePath("short.pdf");
     prompt->saveFiles = {file};
     launch([&](OptimizedLayoutsReportDialog& report) {
         ASSERT_EQ(report.pageCount(), 1);
-        ASSERT_EQ(report.pages()[0].partRows.size(), 9);
+        ASSERT_EQ(report.pages()[0].partRows.size(), row.parts);
         QTest::mouseClick(report.form().saveButton, Qt::LeftButton);
     });
-    EXPECT_EQ(pdfInfo(file, "Pages"), "1");
-    const QString page = pdfPages(file).value(0);
-    EXPECT_EQ(page.count("Part Name"), 1) << "one label row";
-    ASSERT_EQ(assembly->boards().size(), 9);
+    EXPECT_EQ(pdfInfo(file, "Pages"), QString::number(row.pages));
+    const QStringList pages = pdfPages(file);
+    ASSERT_EQ(pages.size(), row.pages);
+    const QString table = pages[row.tablePage - 1];
+    EXPECT_EQ(pages.join(' ').count("Part Name"), 1) << "one label row";
+    ASSERT_EQ(assembly->boards().size(), row.parts);
     for (int n = 0; n < assembly->boards().size(); ++n) {
         int key = -1;
         const CBoard* part = assembly->getBoardByNumber(n, key);
         ASSERT_NE(part, nullptr);
-        EXPECT_EQ(page.count(QRegularExpression(QString::fromStdString("\\b" + part->getName() + "\\b"))), 1)
-            << part->getName();
+        const QRegularExpression name(QString::fromStdString("\\b" + part->getName() + "\\b"));
+        EXPECT_EQ(table.count(name), 1) << part->getName();
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Sizes, ShortPartsTable,
+                         ::testing::Values(ShortTableRow{"NineUnderASmallerPicture", 9, 1, 1},
+                                           ShortTableRow{"EighteenOnTheNextPage", 18, 2, 2}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LayoutsPdf, APageRangePrintsExactlyThoseLayouts)
 {
