@@ -5,6 +5,7 @@
 #include "PdfTools.h"
 #include "Model/CProject.h"
 #include "Model/CAssembly.h"
+#include "Model/CBoard.h"
 #include "BoxBoard.h"
 
 #include "ui/dialogs/ModalDialogs.h"
@@ -238,15 +239,26 @@ TEST_F(BookcaseImages, TheFrontViewShowsEveryShelfWhereTheModelHasIt)
     const int top = dark.front();
     const int bottom = dark.back();
     ASSERT_GT(bottom - top, image.height() / 2) << "the bookcase fills the picture's height";
-    const double pixelsPerMillimetre = (bottom - top) / kHeight;
+    int key = -1;
+    const CAssembly* bookcase = model()->getCurrentProject()->getAssemblyByNumber(0, key);
+    ASSERT_NE(bookcase, nullptr);
+    const double pixelsPerMillimetre = (bottom - top) / bookcase->getDimensions().x;
     const auto rowOf = [&](double height) { return bottom - height * pixelsPerMillimetre; };
     const auto lineNear = [&](double row) {
         return std::any_of(dark.begin(), dark.end(), [row](int y) { return std::abs(y - row) <= 2.0; });
     };
-    for (const double shelf : kShelves) {
-        EXPECT_TRUE(lineNear(rowOf(shelf))) << "the lower edge of the board at " << shelf;
-        EXPECT_TRUE(lineNear(rowOf(shelf + kThickness))) << "its upper edge";
+    // The horizontal boards as the opened project holds them: height and thickness.
+    int shelves = 0;
+    for (int n = 0; n < bookcase->boards().size(); ++n) {
+        const CBoard* board = bookcase->getBoardByNumber(n, key);
+        if (!board || board->getName() != "Shelf")
+            continue;
+        ++shelves;
+        const double lower = board->getCoordinates().x;
+        EXPECT_TRUE(lineNear(rowOf(lower))) << "the lower edge of the board at " << lower;
+        EXPECT_TRUE(lineNear(rowOf(lower + board->getDimensions().x))) << "its upper edge";
     }
+    EXPECT_EQ(shelves, 5);
     // Between two shelves the back's face shows: no line, and no paper.
     const int between = static_cast<int>(rowOf((kShelves[1] + kShelves[2]) / 2));
     EXPECT_FALSE(lineNear(between));
