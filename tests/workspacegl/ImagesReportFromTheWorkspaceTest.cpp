@@ -1,25 +1,25 @@
 // Reports > 2D Images Report over a real project: the container list, the sides on pages of a
-// grid, saved as PDF and read back with the tools users have.
+// grid, saved as PDF and read back with the tools users have; a bookcase's front with its shelves.
 
+#include "BoxBoard.h"
 #include "EngineWorkspaceFixture.h"
 #include "PdfTools.h"
-#include "Model/CProject.h"
+
 #include "Model/CAssembly.h"
 #include "Model/CBoard.h"
-#include "BoxBoard.h"
-
+#include "Model/CProject.h"
 #include "ui/dialogs/ModalDialogs.h"
 #include "ui/images-report/ImagesReportDialog.h"
 
 #include "View.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
 #include <QPushButton>
-#include <QCheckBox>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
@@ -208,7 +208,8 @@ protected:
         bookcase->insertBoard(boxBoard("Right side", {kHeight, kThickness, 300}, {0, 900 - kThickness, 0}, eWidth), -1);
         for (const double height : kShelves)
             bookcase->insertBoard(boxBoard("Shelf", {kThickness, 864, 300}, {height, kThickness, 0}, eHeight), -1);
-        bookcase->insertBoard(boxBoard("Back", {kHeight - 2 * kThickness, 864, 6}, {kThickness, kThickness, 294}, eDepth), -1);
+        bookcase->insertBoard(
+            boxBoard("Back", {kHeight - 2 * kThickness, 864, 6}, {kThickness, kThickness, 294}, eDepth), -1);
         openStored(*project);
     }
 

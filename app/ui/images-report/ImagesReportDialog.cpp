@@ -10,12 +10,12 @@
 #include "Object.h"
 #include "View.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QPainter>
 #include <QPrinter>
 #include <QPushButton>
-#include <QCheckBox>
 #include <QSpinBox>
 
 namespace {
