@@ -13,6 +13,7 @@
 #include "Model/CProject.h"
 #include "commands/CChangeCurrentLevelCommand.h"
 #include "commands/CNestedCommands.h"
+#include "commands/CSwitchOnOffTapeMeasureCommand.h"
 #include "commands/ProjectEditModes.h"
 
 #include "Overlay/OgreDimensionOverlayElement.h"
@@ -176,6 +177,10 @@ TEST_F(TapeMeasureInTheWorkspace, THeldAndTwoClicksDrawARedLineWithItsLength)
     EXPECT_NEAR(QString::fromStdString(lines[0].label.asUTF8()).toDouble(), kWidth / 2, 2.0)
         << lines[0].label.asUTF8() << " mm";
     EXPECT_GT(redPixels(drawn, bandAcrossThePanel()), before + 100) << "the red line across the panel";
+
+    // Switched off elsewhere than by the action (a history step taken back does the same).
+    ASSERT_TRUE(controller->executeCommand(CSwitchOnOffTapeMeasureCommand::create(false), nullptr));
+    EXPECT_FALSE(named("kShowMeasurementTape")->isChecked()) << "the action follows the switch";
 }
 
 } // namespace
