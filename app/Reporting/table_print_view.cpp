@@ -31,6 +31,9 @@ namespace {
 
 constexpr int kFooterExtra = 30;
 constexpr int kWidening = 40;
+// A cell is painted 1 pixel in from its left grid line and 2 from its right one.
+constexpr int kCellInsetLeft = 1;
+constexpr int kCellInsetRight = 2;
 const QString kNotAvailable = QStringLiteral("N/A");
 
 void replace_marker(QString& text, const char* marker, const QString& value)
@@ -386,6 +389,12 @@ void table_print_view::setPersistentEditors()
 
 QModelIndexList table_print_view::selectedIndexes() const { return QTableView::selectedIndexes(); }
 
+int table_print_view::sizeHintForColumn(int column) const
+{
+    // The painted rectangle's right corner lies on its last pixel, hence one more.
+    return QTableView::sizeHintForColumn(column) + kCellInsetLeft + kCellInsetRight + 1;
+}
+
 void table_print_view::paintEvent(QPaintEvent* event)
 {
     {
@@ -420,7 +429,8 @@ void table_print_view::paint_table(QPainter& painter, const QRect& rect)
             QStyleOptionViewItem option = viewOptions();
             const int x = columnViewportPosition(column);
             const int y = rowViewportPosition(row);
-            option.rect = QRect(QPoint(x + 1, y + 1), QPoint(x + columnWidth(column) - 2, y + rowHeight(row) - 2));
+            option.rect = QRect(QPoint(x + kCellInsetLeft, y + 1),
+                                QPoint(x + columnWidth(column) - kCellInsetRight, y + rowHeight(row) - 2));
             if (alternatingRowColors() && alternate)
                 option.features |= QStyleOptionViewItem::Alternate;
             draw_cell(painter, option, index);

@@ -70,6 +70,8 @@ public slots:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // The contents' width plus the inset a cell is painted with, so no value is cut.
+    int sizeHintForColumn(int column) const override;
 
 private:
     void print_page(QPainter& painter, const planned_page& page, const QRectF& body, bool fit_texts,

@@ -284,6 +284,8 @@ private:
     void notInThisVersion(const QString& what);
     // The named action checked to the switch and the views repainted.
     void applyDisplaySwitch(const char* actionName, bool on);
+    // "Show measurement tape" checked exactly when the current project's tape is on.
+    void showTapeMeasureState();
     // The hole and shape actions follow the dock's setups.
     void connectSetupToggles();
     // A picture of the project in the main views for its preview; null without views.

@@ -84,7 +84,11 @@ void PV_V21::checkMenuAvailablility(const std::vector<CActionInfo>& records)
 {
     for (const CActionInfo& record : records) {
         switch (record.getChangeSource()) {
-        case eModelLoaded: applyModelLoaded(); break;
+        case eModelLoaded:
+            applyModelLoaded();
+            showTapeMeasureState();
+            break;
+        case eTapeMeasureMode: showTapeMeasureState(); break;
         case eExplodeMode: {
             // Only the explode command sends this, and it needs a current assembly; without
             // one the Insert menu keeps its state.

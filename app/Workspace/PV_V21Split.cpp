@@ -23,6 +23,16 @@ IModel* model()
     return GET_CONTROLLER()->accessModel();
 }
 
+// The current assembly; after an undo of a split, which leaves none current, the assembly the
+// mode was last on for, which the undo brought back.
+CAssembly* assemblyToSplit(const SplitWidget& panel)
+{
+    if (CAssembly* current = model()->getCurrentAssembly())
+        return current;
+    const ItemIdentifier& last = panel.assemblyIdentifier();
+    return last.ids.empty() ? nullptr : dynamic_cast<CAssembly*>(model()->getEntityFromId(last));
+}
+
 } // namespace
 
 void PV_V21::setupSplitAssembly()
@@ -78,7 +88,7 @@ void PV_V21::updateSplitGUI(const std::vector<CActionInfo>& records)
         }
         if (!m_splitWidget)
             continue;
-        m_splitWidget->setAssembly(on ? model()->getCurrentAssembly() : nullptr);
+        m_splitWidget->setAssembly(on ? assemblyToSplit(*m_splitWidget) : nullptr);
         m_splitWidget->setVisible(on);
         // Beside the views, at their top right corner.
         if (on && m_mainViewProject)

@@ -8,8 +8,11 @@
 #include "MainView/MainViewProject.h"
 #include "MainView/OgreForm.h"
 #include "MainView/OgreViewLayout.h"
+#include "Model/CProject.h"
+#include "Model/IModel.h"
 #include "commands/CController.h"
 #include "commands/CSwitchOnOffTapeMeasureCommand.h"
+#include "commands/ProjectEditModes.h"
 #include "ui/actions/ActionType.h"
 
 #include "Object.h"
@@ -75,6 +78,15 @@ void PV_V21::onShowCoordinateSystemAction(bool on)
 void PV_V21::onTapeMeasureToggled(bool on)
 {
     GET_CONTROLLER()->executeCommand(CSwitchOnOffTapeMeasureCommand::create(on), nullptr);
+}
+
+// The action starts checked while no project is open; a project opened with its tape off
+// would otherwise take the first click as "off" and show nothing.
+void PV_V21::showTapeMeasureState()
+{
+    const CProject* project = GET_CONTROLLER()->accessModel()->getCurrentProject();
+    if (project)
+        setCheckedQuietly(named(ActionType::kShowMeasurementTape), ProjectEditModes::of(*project).tapeMeasureMode);
 }
 
 // The setups' own toggles check the actions again when they open.

@@ -384,6 +384,18 @@ TEST_F(HoleSheet, ASmallDialogGrowsToTheSheet)
     EXPECT_GE(dialog()->width(), sheet()->sizeHint().width());
 }
 
+TEST_F(HoleSheet, ItOpensTallEnoughForFiveRows)
+{
+    openHoles(false);
+    ASSERT_EQ(rows()->rowCount(), 3);
+    show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog()));
+    const int fiveRows = 5 * view()->verticalHeader()->defaultSectionSize();
+    EXPECT_GE(view()->viewport()->height(), fiveRows) << "room for five rows below the header";
+    EXPECT_TRUE(view()->viewport()->rect().contains(view()->visualRect(rows()->index(2, kNotes)).bottomLeft()))
+        << "the last row shown whole";
+}
+
 TEST_F(HoleSheet, ClosingWithAnIllegalHoleWarnsOnceAndStaysClosed)
 {
     openHoles(true);

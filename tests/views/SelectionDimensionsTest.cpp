@@ -103,6 +103,23 @@ protected:
     OgreView* front = nullptr;
 };
 
+TEST_F(SelectionDimensions, AWidthLabelAtTheTopOfTheViewStaysBelowTheViewsTitle)
+{
+    frame();
+    ASSERT_TRUE(shown("LineLabelPanel_1"));
+    ASSERT_EQ(caption("LineLabelPanel_1_Label1"), "W = 600.000");
+    const Ogre::OverlayElement* label = element("LineLabelPanel_1");
+    // The view moved so that the label would stand 5 pixels below the view's upper edge.
+    Ogre::Camera* camera = front->getCamera();
+    const float unitsPerPixel = camera->getOrthoWindowHeight() / viewHeight();
+    camera->moveRelative(Ogre::Vector3(0, -(label->getTop() - 5) * unitsPerPixel, 0));
+    frame();
+    ASSERT_TRUE(shown("LineLabelPanel_1"));
+    EXPECT_GE(label->getTop(), float(front->titleArea().second))
+        << "below the band of the view's name and the name of the view above";
+    EXPECT_LE(label->getTop() + label->getHeight(), viewHeight());
+}
+
 TEST_F(SelectionDimensions, AFrontViewShowsWhereTheBoardStandsAndHowWideItIs)
 {
     const QImage image = frame();

@@ -6,6 +6,7 @@
 #include "Dimensioning/DimensioningWidgets.h"
 #include "MainView/OgreForm.h"
 #include "MainView/OgreViewLayout.h"
+#include "Model/CAssembly.h"
 #include "Model/CDimensionDrawing.h"
 #include "Model/CDimensionDrawingMixinCollection.h"
 #include "Model/CProject.h"
@@ -13,6 +14,9 @@
 #include "ui/shop-drawings/DrawingListDialog.h"
 #include "ui/shop-drawings/DrawingsTableHeader.h"
 #include "ui/shop-drawings/DrawingsTableView.h"
+#include "ui/navigation-widget/NavigationModel.h"
+#include "Workspace/NavigationWidget.h"
+#include "Workspace/NavigationWidgetController.h"
 
 #include "Views/OgreView.h"
 #include "Views/ViewServices.h"
@@ -35,7 +39,7 @@ protected:
         render::ViewServices::install(nullptr, &tools);
         dimensioning = std::make_unique<DimensioningWidgets>();
         EngineWorkspaceFixture::SetUp();
-        openShop();
+        projectId = openShop();
     }
     void TearDown() override
     {
@@ -47,8 +51,18 @@ protected:
 
     render::ViewTools tools;
     std::unique_ptr<DimensioningWidgets> dimensioning;
+    int projectId = 0;
 
     CDimensionDrawingMixinCollection& drawings() const { return *model()->getCurrentProject(); }
+
+    static CDimensionDrawing* newDrawing(const char* name, render::View::ViewType type)
+    {
+        auto* drawing = new CDimensionDrawing;
+        drawing->setName(name);
+        drawing->setViewType(type);
+        drawing->setViewNumber(1);
+        return drawing;
+    }
 
     int addDrawing(const char* name, render::View::ViewType type, bool withPreview = true)
     {
@@ -260,6 +274,36 @@ TEST_F(DrawingList, OneDrawingIsPickedAndOpensForEditingInTheTopLeftViewTurnedTo
     EXPECT_EQ(view->viewType(), render::View::VT_TOP);
     EXPECT_EQ(drawings().openDrawingPerView.at(static_cast<size_t>(view->viewNumber())), top);
     EXPECT_EQ(drawings().readOnlyPerView.at(static_cast<size_t>(view->viewNumber())), 0);
+}
+
+TEST_F(DrawingList, AnAssemblyEnteredFromItsFoldedRowAfterOpeningListsItsDrawings)
+{
+    int id = 0;
+    CAssembly* base = model()->getCurrentProject()->getAssemblyByNumber(0, id);
+    ASSERT_NE(base, nullptr);
+    base->insertDimensionDrawing(newDrawing("Base front", render::View::VT_FRONT), -1);
+    base->insertDimensionDrawing(newDrawing("Base top", render::View::VT_TOP), -1);
+    ASSERT_TRUE(controller->saveModel());
+    window->loadProjectById(projectId, false);
+    QCoreApplication::processEvents();
+
+    NavigationWidget* tree = window->navigator()->view();
+    const QModelIndex baseRow = window->navigator()->model()->indexForIdentifier(shop::kBase);
+    ASSERT_TRUE(baseRow.isValid());
+    ASSERT_FALSE(tree->isExpanded(baseRow)) << "an opened project shows its assemblies folded";
+    tree->scrollTo(baseRow);
+    QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, tree->visualRect(baseRow).center());
+    ASSERT_EQ(model()->getCurrentLevel(), eAssemblyLevel);
+    ASSERT_EQ(model()->getCurrentAssembly(), model()->getCurrentProject()->getAssemblyByNumber(0, id));
+
+    QStringList listed;
+    withList([&](DrawingListDialog& list) {
+        for (int row = 0; row < list.getDrawingCount(); ++row)
+            listed << list.tableView()->drawingsModel()->getItem(row).name;
+        return int(QDialog::Rejected);
+    });
+    EXPECT_TRUE(prompt->notes.empty()) << "no \"List of shop drawings is empty.\"";
+    EXPECT_EQ(listed, QStringList({"Base front", "Base top"}));
 }
 
 } // namespace

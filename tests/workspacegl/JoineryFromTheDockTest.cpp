@@ -30,8 +30,13 @@
 #include "Model/CControlPoint.h"
 #include "Scene/PreviewLayout.h"
 
+#include "MainView/OgreForm.h"
+#include "MainView/OgreViewLayout.h"
 #include "Views/OgreView.h"
+#include "Views/ViewServices.h"
+#include "Views/ViewTools.h"
 
+#include <OgreCamera.h>
 #include <OgreRenderWindow.h>
 
 #include <QAction>
@@ -207,6 +212,50 @@ TEST_F(JoineryFromTheDock, TenonTypedAndSavedIsOneUndoStepOnTheBoardsMesh)
         EXPECT_FALSE(row.next());
     }
     application.database().disconnect();
+}
+
+// Each shown main view's type and its camera's orientation.
+std::vector<std::pair<int, Ogre::Quaternion>> cameras(OgreViewLayout& layout)
+{
+    std::vector<std::pair<int, Ogre::Quaternion>> shown;
+    for (int type = render::View::VT_PERSPECTIVE; type <= render::View::VT_RIGHT; ++type)
+        if (render::OgreView* view = layout.getView(static_cast<render::View::ViewType>(type), false, true))
+            shown.emplace_back(view->viewType(), view->getCamera()->getDerivedOrientation());
+    return shown;
+}
+
+TEST_F(JoineryFromTheDock, SaveLeavesTheMainViewsTurnedAsTheyWereBeforeThePanel)
+{
+    // The views as the program has them: its view tools, four views, the perspective turned.
+    render::ViewTools tools;
+    const render::ViewServicesScope toolsInstalled(nullptr, &tools);
+    openShop();
+    central->setViewNum(4);
+    QCoreApplication::processEvents();
+    pickEdge();
+    OgreViewLayout& layout = *central->mainViewForm()->layout();
+    if (render::OgreView* perspective = layout.getView(render::View::VT_PERSPECTIVE, false, true))
+        perspective->rotateTo(Ogre::Vector3(1, 1, 1).normalisedCopy());
+    QCoreApplication::processEvents();
+    const auto before = cameras(layout);
+    ASSERT_EQ(before.size(), 4u);
+    JoineryForm* form = openJoinery();
+    ASSERT_NE(form, nullptr);
+    clickTab(*form, QStringLiteral("Tenon"));
+    commit(*form->page(JoineryForm::TenonTab)->findChild<FractionSpinBox*>(QStringLiteral("valueZSpinBox")),
+           QStringLiteral("10"));
+    QTest::mouseClick(form->findChild<QPushButton*>(QStringLiteral("saveButton")), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    ASSERT_NE(side()->getEdgeByIndex(kEdge)->getJoinery(false), nullptr);
+
+    const auto after = cameras(layout);
+    ASSERT_EQ(after.size(), before.size());
+    for (std::size_t i = 0; i < before.size(); ++i) {
+        SCOPED_TRACE(before[i].first);
+        EXPECT_EQ(after[i].first, before[i].first);
+        EXPECT_TRUE(after[i].second.equals(before[i].second, Ogre::Degree(0.5)))
+            << "turned from " << before[i].second << " to " << after[i].second;
+    }
 }
 
 TEST_F(JoineryFromTheDock, CancelLeavesModelAndHistoryAsTheyWere)

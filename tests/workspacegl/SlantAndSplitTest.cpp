@@ -46,6 +46,7 @@
 #include <OgreEntity.h>
 #include <OgreSceneNode.h>
 #include <OgreSubEntity.h>
+#include <OgreRenderWindow.h>
 #include <OgreViewport.h>
 
 #include <QProcess>
@@ -243,6 +244,31 @@ protected:
         QTest::keyClicks(box, text);
         QTest::keyClick(box, Qt::Key_Return);
         QCoreApplication::processEvents();
+    }
+
+    // The pixels tinted by the plane's red glass in the view as it draws now, and where they
+    // lie on average across the view; the assembly's own glass is green, the background
+    // blue-grey, the floor grey.
+    static std::pair<int, double> redPixels(render::OgreView& view)
+    {
+        view.update();
+        Ogre::RenderWindow* window = view.getRenderWindow();
+        QImage image(static_cast<int>(window->getWidth()), static_cast<int>(window->getHeight()),
+                     QImage::Format_RGBA8888);
+        const Ogre::PixelBox pixels(window->getWidth(), window->getHeight(), 1, Ogre::PF_BYTE_RGBA, image.bits());
+        window->copyContentsToMemory(Ogre::Box(0, 0, window->getWidth(), window->getHeight()), pixels,
+                                     Ogre::RenderTarget::FB_BACK);
+        int count = 0;
+        double across = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = QColor::fromRgba(image.pixel(x, y));
+                if (c.red() > c.green() + 5 && c.red() > c.blue() + 20) {
+                    ++count;
+                    across += x;
+                }
+            }
+        return {count, count ? across / count : 0.0};
     }
 
     CAssembly* assemblyNamed(const std::string& name) const
@@ -474,9 +500,13 @@ TEST_F(SlantAndSplit, ACrossedItemWaitsForItsSideAndCancelSplitsNothing)
     // The side (0 to 18) is crossed.
     bool okAtFirst = true;
     int crossedRows = 0;
+    QString title;
+    QString note;
     QTimer::singleShot(0, window.get(), [&] {
         auto* dialog = splitPanel()->findChild<SplitIntersectionsDialog*>();
         ASSERT_NE(dialog, nullptr);
+        title = dialog->windowTitle();
+        note = dialog->ui().noteLabel->isVisibleTo(dialog) ? dialog->ui().noteLabel->text() : QString();
         okAtFirst = dialog->ui().okButton->isEnabled();
         crossedRows = dialog->ui().centralTableWidget->rowCount();
         QTest::mouseClick(dialog->ui().cancelButton, Qt::LeftButton);
@@ -485,6 +515,9 @@ TEST_F(SlantAndSplit, ACrossedItemWaitsForItsSideAndCancelSplitsNothing)
     QCoreApplication::processEvents();
     EXPECT_FALSE(okAtFirst);
     EXPECT_EQ(crossedRows, 1);
+    EXPECT_EQ(title, QStringLiteral("Split Assembly: Items on the Plane"));
+    EXPECT_EQ(note, QStringLiteral("The plane crosses these items. They are not cut: move each one, whole, to the "
+                                   "assembly it is to belong to."));
     EXPECT_EQ(controller->undoCount(), steps);
     EXPECT_NE(assemblyNamed("Base"), nullptr);
     EXPECT_TRUE(modes().splitMode);
@@ -509,8 +542,61 @@ TEST_F(SlantAndSplit, ACrossedItemWaitsForItsSideAndCancelSplitsNothing)
     ASSERT_NE(left, nullptr);
     ASSERT_NE(right, nullptr);
     EXPECT_NEAR(left->getDimensions().y, 18, 1e-3);
+    int id = 0;
+    ASSERT_NE(left->getBoardByNumber(0, id), nullptr);
+    EXPECT_DOUBLE_EQ(left->getBoardByNumber(0, id)->getDimensions().y, 18) << "the crossed side went whole";
     EXPECT_NEAR(right->getCoordinates().y, 250, 1e-3);
     EXPECT_NEAR(right->getDimensions().y, 350, 1e-3);
+}
+
+TEST_F(SlantAndSplit, ThePlaneIsDrawnInTheViewAndMovesWithItsLocation)
+{
+    openShop();
+    selectBaseInTheProject();
+    render::OgreView* first = layout()->firstOgreView();
+    startSplit();
+    const Ui_SplitWidgetForm& form = splitPanel()->ui();
+    typeLocation(form.LeftBottomFrontSpinBox, QStringLiteral("100"));
+    const auto [atHundred, hundredArea] = redPixels(*first);
+    typeLocation(form.LeftBottomFrontSpinBox, QStringLiteral("500"));
+    const auto [atFiveHundred, fiveHundredArea] = redPixels(*first);
+    QTest::mouseClick(form.exitButton, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    const int withoutPlane = redPixels(*first).first;
+
+    EXPECT_GT(atHundred, withoutPlane + 500) << "the plane across the assembly";
+    EXPECT_GT(atFiveHundred, withoutPlane + 500);
+    EXPECT_GT(fiveHundredArea, hundredArea + 10) << "further right at 500";
+}
+
+TEST_F(SlantAndSplit, AfterUndoOfASplitThePanelShowsTheAssemblyBackAndSplitsItAgain)
+{
+    openShop();
+    selectBaseInTheProject();
+    startSplit();
+    const Ui_SplitWidgetForm& form = splitPanel()->ui();
+    typeLocation(form.LeftBottomFrontSpinBox, QStringLiteral("250"));
+    QTest::mouseClick(form.splitButton, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    ASSERT_NE(assemblyNamed("Base_1"), nullptr);
+
+    named("kUndoAction")->trigger();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(modes().splitMode);
+    ASSERT_NE(assemblyNamed("Base"), nullptr);
+    ASSERT_TRUE(splitPanel()->isVisible()) << "split mode is on again";
+    EXPECT_DOUBLE_EQ(form.LeftBottomFrontSpinBox->value() + form.RightTopBackSpinBox->value(), 600)
+        << "the panel measures the assembly the undo brought back";
+    render::Assembly* shown = GraphicsHolder::m_instance.getItem<render::Assembly>(shop::kBase);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_NE(shown->getStretchPlaneDimensions(), Ogre::Vector3::ZERO) << "with its plane";
+
+    typeLocation(form.LeftBottomFrontSpinBox, QStringLiteral("250"));
+    QTest::mouseClick(form.splitButton, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(assemblyNamed("Base"), nullptr);
+    ASSERT_NE(assemblyNamed("Base_1"), nullptr);
+    EXPECT_DOUBLE_EQ(assemblyNamed("Base_1")->getDimensions().y, 250);
 }
 
 } // namespace

@@ -128,6 +128,13 @@ void group_runs(QTreeWidget& tree, const QList<QTreeWidgetItem*>& flat, int leve
     }
 }
 
+// The paper a project's units go with: A4 for millimetres, Letter for inches.
+QPagedPaintDevice::PageSize usualPaper()
+{
+    const CProject* project = CProject::getCurrentProject();
+    return project && project->getUnits() == eUnits::eMetric ? QPagedPaintDevice::A4 : QPagedPaintDevice::Letter;
+}
+
 } // namespace
 
 QString ReportVisualizerDialog::emptyResultText(int reportType)
@@ -352,7 +359,9 @@ void ReportVisualizerDialog::apply_preview_options()
     if (!options)
         return;
     m_pageMarkers = options->page_markers;
-    m_pageSize = static_cast<QPagedPaintDevice::PageSize>(options->page_size);
+    m_pageSize = m_reportType == export_preview_report_type
+        ? usualPaper()
+        : static_cast<QPagedPaintDevice::PageSize>(options->page_size);
     m_orientation = static_cast<QPrinter::Orientation>(options->orientation);
     view()->set_rulers_enabled(m_pageMarkers);
     view()->set_page_parameters(screen_page_size());

@@ -252,7 +252,8 @@ bool MainWindowController::tryQuit(const QString& title, const QString& text)
     if (unsaved) {
         question += QStringLiteral("\n\n") + tr("To save your work, click \"Save & Exit\"\n")
                     + tr("To stay in Plankvane, click \"Cancel\"\n")
-                    + tr("To exit and reject your changes, click \"Exit\"");
+                    // The button is "Don't Save & Exit"; there is no "Exit" to click.
+                    + tr("To exit and reject your changes, click \"Don't Save & Exit\"");
         buttons[0] = tr("Save && Exit");
         buttons << tr("Don't Save && Exit");
     }

@@ -14,6 +14,8 @@
 #include <QHeaderView>
 #include <QMenu>
 
+#include <algorithm>
+
 HSView::HSView(QWidget* parent) : QTableView(parent)
 {
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -22,6 +24,15 @@ HSView::HSView(QWidget* parent) : QTableView(parent)
     horizontalHeader()->setStretchLastSection(true);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setCornerButtonEnabled(false);
+}
+
+QSize HSView::viewportSizeHint() const
+{
+    constexpr int kShownRows = 5;
+    QSize hint = QTableView::viewportSizeHint();
+    const int header = horizontalHeader()->isHidden() ? 0 : horizontalHeader()->height();
+    hint.setHeight(std::max(hint.height(), header + kShownRows * verticalHeader()->defaultSectionSize()));
+    return hint;
 }
 
 HSModel* HSView::castedModel() const

@@ -32,6 +32,8 @@ public slots:
     void onExportAction();
 
 protected:
+    // Room for at least five rows, so that a board's first holes show without scrolling.
+    QSize viewportSizeHint() const override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;

@@ -31,6 +31,8 @@ public:
 
     const Ui_SplitWidgetForm& ui() const { return *m_ui; }
     eDimensionNames orientation() const { return m_orientation; }
+    // The assembly last given, kept after it is let go.
+    const ItemIdentifier& assemblyIdentifier() const { return m_identifier; }
 
     // The assembly to split (not owned); null clears the plane of the one before.
     void setAssembly(CAssembly* assembly);

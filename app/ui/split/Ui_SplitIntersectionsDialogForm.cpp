@@ -52,9 +52,15 @@ void moveButtons(QHBoxLayout* row, QWidget* parent, QPushButton*& upper, const c
 void Ui_SplitIntersectionsDialogForm::setupUi(QDialog* dialog)
 {
     dialog->setObjectName(QStringLiteral("SplitIntersectionsDialogForm"));
-    dialog->setWindowTitle(QObject::tr("Form"));
+    dialog->setWindowTitle(QObject::tr("Split Assembly: Items on the Plane"));
     dialog->resize(415, 348);
     auto* outer = new QVBoxLayout(dialog);
+    noteLabel = new QLabel(QObject::tr("The plane crosses these items. They are not cut: move each one, whole, "
+                                       "to the assembly it is to belong to."),
+                           dialog);
+    noteLabel->setObjectName(QStringLiteral("noteLabel"));
+    noteLabel->setWordWrap(true);
+    outer->addWidget(noteLabel);
     auto* row = new QHBoxLayout;
     column(row, dialog, leftLabel, "leftLabel", QStringLiteral("Left Assembly"), leftTableWidget, "leftTableWidget");
     moveButtons(row, dialog, toLeftPushButton, "toLeftPushButton", QStringLiteral("<="), fromLeftPushButton,

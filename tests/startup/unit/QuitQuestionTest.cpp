@@ -43,7 +43,7 @@ namespace
 const QString kTitle = QStringLiteral("Plankvane 3D");
 const QString kQuestion = QStringLiteral("Do you want to exit?");
 const QString kSaveLines = QStringLiteral("\n\nTo save your work, click \"Save & Exit\"\nTo stay in Plankvane, click "
-                                          "\"Cancel\"\nTo exit and reject your changes, click \"Exit\"");
+                                          "\"Cancel\"\nTo exit and reject your changes, click \"Don't Save & Exit\"");
 const QString kSaveFailed = QStringLiteral("Unable to save projects due to an error. Do you still want to exit "
                                            "Plankvane 3D?\nAll unsaved work will be lost.");
 

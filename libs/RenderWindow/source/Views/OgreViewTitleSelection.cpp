@@ -21,6 +21,7 @@
 
 #include <QString>
 
+#include <algorithm>
 #include <cmath>
 
 namespace render {
@@ -384,7 +385,10 @@ void OgreViewTitle::SetLineLabel(const Ogre::AxisAlignedBox& box, const Label& l
     const Ogre::Vector3 centre = box.getCenter();
     const Ogre::Vector3 size = box.getSize();
     sizeTo(container, panelWidth, panelHeight);
-    placeAt(container, centre.x - panelWidth / 2, (H - box.getMaximum().y) + size.y / 2 - panelHeight / 2 + 4);
+    // Never under the band of the view's name and the name of the view above it.
+    const float top = std::max((H - box.getMaximum().y) + size.y / 2 - panelHeight / 2 + 4,
+                               float(mView->titleArea().second));
+    placeAt(container, centre.x - panelWidth / 2, top);
     for (const Ogre::OverlayElement* other : placed) {
         if (overlaps(container, other)) {
             container->hide();
