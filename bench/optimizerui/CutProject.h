@@ -1,6 +1,7 @@
 #pragma once
 
-// A project of 1,000 boards in ten groups of sheet materials kept in a real database file.
+// Projects for the optimizer's benchmarks, their materials kept in a real database file: 1,000
+// boards in ten groups of sheet materials, or a row of base cabinets as the wizard makes them.
 
 #include "../../tests/commands/ProjectDatabase.h"
 #include "../../tests/model/ProjectFixture.h"
@@ -22,38 +23,52 @@ inline constexpr int kGroups = 10;
 inline constexpr int kBigGroupBoards = 300;
 inline constexpr int kBoards = 1000;
 
-// Ten sheet materials in a real database file and a project whose first group holds 300
-// boards and the others the rest, in assemblies of 100.
 struct CutProject
 {
+    // Ten sheet materials and a project whose first group holds 300 boards and the others the
+    // rest, in assemblies of 100.
     CutProject()
     {
-        if (!Config::m_Instance)
-            Config::m_Instance = new Config;
-        CBoard::setRenderSide(&renderSide);
-        controller = CController::getController();
-        controller->setPrompt(std::make_unique<LargeProject::SilentPrompt>());
-        controller->newModel();
+        start();
         std::vector<int> materials;
         for (int m = 0; m < kGroups; ++m)
-            materials.push_back(addMaterial(m));
-        auto* project = new CProject;
-        project->setUnits(eUnits::eMetric);
-        project->setProjectDimension({100000, 100000, 100000});
+            materials.push_back(addMaterial(QString("Sheet %1").arg(m), 18));
+        auto* project = newProject();
         CAssembly* assembly = nullptr;
         for (int b = 0; b < kBoards; ++b) {
-            if (b % 100 == 0) {
-                assembly = new CAssembly;
-                assembly->setDimensions({5000, 5000, 5000});
-                project->insertAssembly(assembly, -1);
-            }
+            if (b % 100 == 0)
+                assembly = addAssembly(*project);
             const int group = b < kBigGroupBoards ? 0 : 1 + b % (kGroups - 1);
-            CBoard* board = fixture::board("Board " + std::to_string(b), eDepth,
-                                           {100.0 + b % 300, 200.0 + b % 700, 18});
-            board->setTextureId(materials[group]);
-            assembly->insertBoard(board, -1);
+            addBoard(*assembly, "Board " + std::to_string(b), {100.0 + b % 300, 200.0 + b % 700, 18},
+                     materials[group]);
         }
-        static_cast<CModel*>(controller->accessModel())->setCurrentProject(project);
+        setCurrent(project);
+    }
+
+    // That many base cabinets 720 high and 560 deep, 300 to 900 wide, of seven boards each: two
+    // sides, a bottom, a top, a shelf (18 mm carcass sheet), a back (6 mm hardboard) and a
+    // door (18 mm door sheet); three groups.
+    explicit CutProject(int baseCabinets)
+    {
+        start();
+        const int carcass = addMaterial("Carcass", 18);
+        const int back = addMaterial("Hardboard", 6);
+        const int door = addMaterial("Door", 18);
+        const double widths[] = {300, 400, 450, 600, 800, 900};
+        auto* project = newProject();
+        for (int c = 0; c < baseCabinets; ++c) {
+            CAssembly* cabinet = addAssembly(*project);
+            const double width = widths[c % std::size(widths)];
+            const double inner = width - 36;
+            for (const char* side : {"Left side", "Right side"})
+                addStoredBoard(*cabinet, side, {720, 560, 18}, carcass);
+            addStoredBoard(*cabinet, "Bottom", {inner, 560, 18}, carcass);
+            addStoredBoard(*cabinet, "Top", {inner, 560, 18}, carcass);
+            addStoredBoard(*cabinet, "Shelf", {inner - 2, 540, 18}, carcass);
+            addStoredBoard(*cabinet, "Back", {720, width, 6}, back);
+            addStoredBoard(*cabinet, "Door panel", {716, width - 4, 18}, door);
+        }
+        setCurrent(project);
     }
 
     ~CutProject()
@@ -62,14 +77,68 @@ struct CutProject
         CBoard::setRenderSide(nullptr);
     }
 
-    int addMaterial(int m)
+    void start()
+    {
+        if (!Config::m_Instance)
+            Config::m_Instance = new Config;
+        CBoard::setRenderSide(&renderSide);
+        controller = CController::getController();
+        controller->setPrompt(std::make_unique<LargeProject::SilentPrompt>());
+        controller->newModel();
+    }
+
+    static CProject* newProject()
+    {
+        auto* project = new CProject;
+        project->setUnits(eUnits::eMetric);
+        project->setProjectDimension({100000, 100000, 100000});
+        return project;
+    }
+
+    static CAssembly* addAssembly(CProject& project)
+    {
+        auto* assembly = new CAssembly;
+        assembly->setDimensions({5000, 5000, 5000});
+        project.insertAssembly(assembly, -1);
+        return assembly;
+    }
+
+    static void addBoard(CAssembly& assembly, const std::string& name, geometry::Vec3 size, int material)
+    {
+        CBoard* board = fixture::board(name, eDepth, size);
+        board->setTextureId(material);
+        assembly.insertBoard(board, -1);
+    }
+
+    // The fixture's board, its outline and edges, without the database ids it gives them, so
+    // that the project can be stored and opened again.
+    static void addStoredBoard(CAssembly& assembly, const std::string& name, geometry::Vec3 size, int material)
+    {
+        CBoard* board = fixture::board(name, eDepth, size);
+        board->setId(0);
+        int id = -1;
+        for (int i = 0; i < 4; ++i) {
+            board->getControlPointByNumber(i, id)->setId(0);
+            board->getEdgeByIndex(i)->setId(0);
+        }
+        board->setTextureId(material);
+        assembly.insertBoard(board, -1);
+    }
+
+    void setCurrent(CProject* project)
+    {
+        static_cast<CModel*>(controller->accessModel())->setCurrentProject(project);
+    }
+
+    // A sheet material of 1220 x 2440 of that thickness; its id.
+    int addMaterial(const QString& name, double thickness)
     {
         auto* command = new AddNewMaterialCommand;
-        command->m_name = QString("Sheet %1").arg(m);
+        command->m_name = name;
         command->m_type = 1;
         command->m_width = 1220;
         command->m_length = 2440;
-        command->m_thickness = 18;
+        command->m_thickness = thickness;
         command->m_units = eUnits::eMetric;
         command->m_grainDirection = 2;
         int id = 0;

@@ -6,6 +6,8 @@
 
 #include "../../tests/commands/ScriptedPrompt.h"
 #include "../../tests/optimizer/ResultsFixture.h"
+#include "GapMeter.h"
+#include "TimedEngine.h"
 
 #include "Model/CAssembly.h"
 #include "Model/CModel.h"
@@ -14,42 +16,20 @@
 #include "Model/eUnits.h"
 #include "Shell/Config.h"
 #include "commands/CController.h"
-#include "optimizer/Zav2UZ.h"
 #include "optimizer/ui/CuttingLayoutWidget.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QTimer>
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <atomic>
 #include <random>
 
 namespace {
 
 constexpr int kGroups = 4;
 constexpr int kBoardsPerGroup = 250;
-
-// The program's engine, telling when its last solve ended and whether one is running.
-class TimedEngine : public Zav2UZ
-{
-public:
-    std::atomic<qint64> lastEnd{0};
-    std::atomic<bool> solving{false};
-    QElapsedTimer clock;
-
-    TimedEngine() { clock.start(); }
-    long StartGuillotine() override
-    {
-        solving = true;
-        const long result = Zav2UZ::StartGuillotine();
-        solving = false;
-        lastEnd = clock.nsecsElapsed();
-        return result;
-    }
-};
 
 struct Job
 {
@@ -125,32 +105,24 @@ void BackgroundRun(benchmark::State& state)
     double longestGap = 0.0;
     double prepareAndApply = 0.0;
     for (auto _ : state) {
-        QElapsedTimer clock;
-        clock.start();
-        qint64 last = 0;
-        qint64 gap = 0;
-        QTimer ticker;
-        QObject::connect(&ticker, &QTimer::timeout, [&] {
-            const qint64 now = clock.nsecsElapsed();
-            gap = std::max(gap, now - last);
-            last = now;
-        });
+        GapMeter gaps;
         bool done = false;
         qint64 completedAt = 0;
         const auto connection = QObject::connect(job.widget.get(), &CuttingLayoutWidget::optimizationComplete, [&] {
             completedAt = job.engine->clock.nsecsElapsed();
             done = true;
         });
-        ticker.start(5);
+        gaps.start();
         QElapsedTimer prepare;
         prepare.start();
         job.widget->startOptimizationInBackground();
         const qint64 prepared = prepare.nsecsElapsed();
-        last = clock.nsecsElapsed();
+        gaps.restart();
         while (!done)
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        gaps.stop();
         QObject::disconnect(connection);
-        longestGap = std::max(longestGap, gap / 1e6);
+        longestGap = std::max(longestGap, gaps.longestMs());
         prepareAndApply = std::max(prepareAndApply, (prepared + completedAt - job.engine->lastEnd) / 1e6);
         state.PauseTiming();
         // Unmarked again, so that every run marks all boards.

@@ -1,15 +1,29 @@
 // The optimizer window over a project of 1,000 boards: opening it (construction to first
 // paint, offscreen) and one size change in its material list until the window's state
 // follows, per call. Goals: under 1 s and under 100 ms.
+// Over 215 base cabinets (1,505 boards), saved and opened again, with the panels that follow
+// the model in the program (the spreadsheets and the assembly panel): Optimize clicked to the
+// run's end, the longest wait of a 5 ms timer on the interface thread (goal: at most 100 ms);
+// Cancel clicked during the solve until the run stopped (goal: under 0.5 s); the window closed
+// during a run.
 
 #include "CutProject.h"
+#include "GapMeter.h"
+#include "TimedEngine.h"
 
 #include "optimizer/ui/MaterialOptimizationWidget.h"
 #include "optimizer/ui/OptimizationColumns.h"
+#include "Forms/AssemblyForm.h"
+#include "Shell/ApplicationSettings.h"
+#include "optimizer/ui/CuttingLayoutWidget.h"
 #include "optimizer/ui/OptimizerDialog.h"
+#include "ui/spreadsheets/SpreadsheetController.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QMainWindow>
+#include <QPushButton>
 #include <QTreeWidget>
 
 #include <benchmark/benchmark.h>
@@ -46,5 +60,146 @@ void BM_SizeChangeInTheWindow(benchmark::State& state)
     state.counters["boards"] = group->childCount();
 }
 BENCHMARK(BM_SizeChangeInTheWindow)->Unit(benchmark::kMillisecond);
+
+constexpr int kBaseCabinets = 215;
+
+// The base cabinets opened as a project is opened, in a main window with the spreadsheet dock
+// and the assembly panel, each following the model as in the program.
+struct OpenedCabinets
+{
+    OpenedCabinets() : project(kBaseCabinets)
+    {
+        main.setCentralWidget(&panel);
+        sheets.initSpreadsheets(&main);
+        QObject::connect(project.controller, &IController::ModelChanged, &sheets, &SpreadsheetController::onModelChanged);
+        main.resize(1600, 1000);
+        main.show();
+        project.controller->saveModel();
+        project.controller->loadModel(0, project.controller->accessModel()->getCurrentProject()->getId());
+        QCoreApplication::processEvents();
+    }
+
+    CutProject project;
+    ApplicationSettings settings;
+    QMainWindow main;
+    AssemblyForm panel;
+    SpreadsheetController sheets{nullptr};
+};
+
+// The window over the base cabinets, shown and settled, with an engine that tells its times.
+struct BigJobWindow
+{
+    BigJobWindow()
+    {
+        window = std::make_unique<OptimizerDialog>(nullptr, [this] {
+            auto made = std::make_unique<TimedEngine>();
+            engine = made.get();
+            return made;
+        });
+        window->resize(1280, 900);
+        window->show();
+        QElapsedTimer settle;
+        settle.start();
+        while (settle.elapsed() < 200)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+
+    CuttingLayoutWidget& layout() const { return *window->form().cuttingLayoutWidget; }
+    QPushButton* optimizeButton() const { return layout().form().optimizeButton; }
+    QPushButton* cancelButton() const { return layout().form().cancelButton; }
+    void waitForSolve() const
+    {
+        while (!engine->solving)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+    }
+
+    std::unique_ptr<OptimizerDialog> window;
+    TimedEngine* engine = nullptr;
+};
+
+void BM_OptimizeFifteenHundredBoards(benchmark::State& state)
+{
+    OpenedCabinets opened;
+    double longestGap = 0.0;
+    double click = 0.0;
+    double apply = 0.0;
+    int sheets = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        BigJobWindow job;
+        qint64 endedAt = 0;
+        QObject::connect(&job.layout(), &CuttingLayoutWidget::runEnded,
+                         [&] { endedAt = job.engine->clock.nsecsElapsed(); });
+        state.ResumeTiming();
+        GapMeter gaps;
+        gaps.start();
+        QElapsedTimer clicked;
+        clicked.start();
+        job.optimizeButton()->click();
+        click = std::max(click, clicked.nsecsElapsed() / 1e6);
+        while (job.window->isRunning())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        gaps.stop();
+        longestGap = std::max(longestGap, gaps.longestMs());
+        apply = std::max(apply, (endedAt - job.engine->lastEnd) / 1e6);
+        sheets = job.layout().results.count();
+        state.PauseTiming();
+        job.window.reset();
+        // Unmarked again, so that the next window offers every board.
+        opened.project.controller->Undo();
+        state.ResumeTiming();
+    }
+    state.counters["longest_gap_ms"] = longestGap;
+    state.counters["click_ms"] = click;
+    state.counters["apply_ms"] = apply;
+    state.counters["sheets"] = sheets;
+}
+BENCHMARK(BM_OptimizeFifteenHundredBoards)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_CancelFifteenHundredBoards(benchmark::State& state)
+{
+    OpenedCabinets opened;
+    double longest = 0.0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        BigJobWindow job;
+        job.optimizeButton()->click();
+        job.waitForSolve();
+        state.ResumeTiming();
+        QElapsedTimer clock;
+        clock.start();
+        job.cancelButton()->click();
+        while (job.window->isRunning())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        longest = std::max(longest, clock.nsecsElapsed() / 1e6);
+        state.PauseTiming();
+        job.window.reset();
+        state.ResumeTiming();
+    }
+    state.counters["longest_cancel_ms"] = longest;
+}
+BENCHMARK(BM_CancelFifteenHundredBoards)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_CloseDuringARun(benchmark::State& state)
+{
+    OpenedCabinets opened;
+    double longest = 0.0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        BigJobWindow job;
+        job.optimizeButton()->click();
+        job.waitForSolve();
+        state.ResumeTiming();
+        QElapsedTimer clock;
+        clock.start();
+        job.window->close();
+        longest = std::max(longest, clock.nsecsElapsed() / 1e6);
+        state.PauseTiming();
+        job.window.reset();
+        state.ResumeTiming();
+    }
+    state.counters["longest_close_ms"] = longest;
+}
+BENCHMARK(BM_CloseDuringARun)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace

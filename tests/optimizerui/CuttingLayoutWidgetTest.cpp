@@ -84,10 +84,15 @@ TEST_F(LayoutWidget, ACompletedRunMarksEveryCheckedBoardAndOneUndoTakesAllMarksB
     makeWidget();
     uncheck(boards[2]);
     QSignalSpy complete(widget.get(), &CuttingLayoutWidget::optimizationComplete);
+    std::vector<std::size_t> broadcasts;
+    QObject::connect(controller, &IController::ModelChanged, widget.get(),
+                     [&](const std::vector<CActionInfo>& records) { broadcasts.push_back(records.size()); });
 
     runAsTheWindowDoes();
 
     EXPECT_EQ(complete.count(), 1);
+    EXPECT_EQ(broadcasts, std::vector<std::size_t>{0})
+        << "the marks show in no panel, view or spreadsheet: nothing reloads for them";
     EXPECT_EQ(widget->results.count(), 2);
     EXPECT_EQ(widget->results.boardsNumber(), 3);
     EXPECT_TRUE(marked(boards[0]));
@@ -104,6 +109,10 @@ TEST_F(LayoutWidget, ACompletedRunMarksEveryCheckedBoardAndOneUndoTakesAllMarksB
     for (const CBoard* board : boards)
         EXPECT_FALSE(marked(board)) << board->getName();
     EXPECT_FALSE(controller->isUndoAvailable()) << "one undo step for the whole run";
+    controller->Redo();
+    for (const CBoard* board : {boards[0], boards[1], boards[3]})
+        EXPECT_TRUE(marked(board)) << board->getName();
+    EXPECT_FALSE(marked(boards[2]));
 }
 
 // Reports and the automatic size picker run the engine to read its layouts; looking at them

@@ -1,7 +1,9 @@
 #include "OptimizerWindowFixture.h"
 
 #include "optimizer/ui/OptimizerDialogForm.h"
+#include "optimizer/CuttingGraphics/BoardGraphicsItem.h"
 #include "optimizer/CuttingGraphics/CuttingLayoutDrawingControl.h"
+#include "optimizer/CuttingGraphics/CuttingLayoutGraphicsView.h"
 
 #include "CDatabase.h"
 #include "IDatabaseLocations.h"
@@ -17,6 +19,9 @@
 #include <QGraphicsView>
 #include <QDir>
 #include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTreeView>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTimer>
@@ -111,19 +116,83 @@ INSTANTIATE_TEST_SUITE_P(
                       UnusableStock{"ThicknessHuge", 1000, 500, 1e308, "thickness 1e+308 is not usable"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(OptimizerWindow, CancelKeepsTheEarlierLayoutAndAddsNoUndoStep)
+// A click at that point of the window, handed to whatever the window shows there.
+void clickAt(QWidget& window, const QPoint& point)
+{
+    QWidget* target = window.childAt(point);
+    ASSERT_NE(target, nullptr);
+    QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(&window, point));
+}
+
+QPoint centreIn(const QWidget& window, const QWidget& widget)
+{
+    return widget.mapTo(&window, widget.rect().center());
+}
+
+TEST_F(OptimizerWindow, CancelIsAFullSizeButtonBesideItsProgressBar)
+{
+    open();
+    startHeldRun();
+    const QPushButton* cancel = layoutForm().cancelButton;
+    EXPECT_GE(cancel->width(), cancel->sizeHint().width());
+    EXPECT_GE(cancel->height(), cancel->sizeHint().height());
+    EXPECT_GE(cancel->height(), layoutForm().optimizeButton->height());
+    EXPECT_FALSE(cancel->geometry().intersects(layoutForm().progressBar->geometry()));
+    EXPECT_EQ(window->childAt(centreIn(*window, *cancel)), cancel) << "nothing lies over it";
+}
+
+TEST_F(OptimizerWindow, CancelClickedOnceKeepsTheEarlierLayoutAndAddsNoUndoStep)
 {
     open();
     optimize();
     ASSERT_EQ(layout().results.count(), 3);
     const int commands = controller->commandCounter();
     startHeldRun();
-    QTest::mouseClick(layoutForm().cancelButton, Qt::LeftButton);
-    EXPECT_FALSE(window->isRunning());
+    clickAt(*window, centreIn(*window, *layoutForm().cancelButton));
+    EXPECT_FALSE(window->isRunning()) << "stopped by the click itself";
     EXPECT_EQ(layout().results.count(), 3);
     EXPECT_EQ(layoutForm().sheetNumberLabel->text(), "1/3");
     EXPECT_EQ(controller->commandCounter(), commands);
     EXPECT_TRUE(list()->isEnabled());
+}
+
+TEST_F(OptimizerWindow, AClickOnTheDrawingDuringARunSelectsNothing)
+{
+    open();
+    optimize();
+    CuttingLayoutDrawingControl* drawing = layout().getDrawingControl();
+    ASSERT_FALSE(drawing->pieces().empty());
+    const QPointF piece = drawing->pieces().front()->sceneBoundingRect().center();
+    const QPoint onPiece = drawing->view()->viewport()->mapTo(window, drawing->view()->mapFromScene(piece));
+    startHeldRun();
+    clickAt(*window, onPiece);
+    EXPECT_TRUE(drawing->scene()->selectedItems().isEmpty());
+    EXPECT_FALSE(layoutForm().optimizeTreeView->selectionModel()->hasSelection());
+    engine->block = false;
+    waitForRun();
+    clickAt(*window, onPiece);
+    EXPECT_FALSE(drawing->scene()->selectedItems().isEmpty()) << "after the run the pieces take clicks again";
+}
+
+// The run's marks leave every part it took unchecked in the parts tree, so a second Optimize
+// has nothing to cut and says so; checked again, the parts are cut again.
+TEST_F(OptimizerWindow, ASecondOptimizeRightAfterARunSaysNoObjectsAreSelected)
+{
+    open();
+    QTest::mouseClick(layoutForm().optimizeButton, Qt::LeftButton);
+    waitForRun();
+    ASSERT_EQ(layout().results.count(), 3);
+    const int solves = engine->solves;
+    ASSERT_TRUE(layoutForm().optimizeButton->isEnabled());
+    QTest::mouseClick(layoutForm().optimizeButton, Qt::LeftButton);
+    EXPECT_TRUE(noted("No Objects Selected"));
+    EXPECT_FALSE(window->isRunning());
+    EXPECT_EQ(engine->solves, solves);
+    EXPECT_EQ(layout().results.count(), 3) << "the layouts stay";
+
+    optimize();
+    EXPECT_GT(engine->solves, solves);
+    EXPECT_EQ(layout().results.count(), 3);
 }
 
 TEST_F(OptimizerWindow, ClosingDuringARunCancelsItAndReleasesTheWindow)

@@ -6,10 +6,10 @@
 #include "OTVTreeModel.h"
 
 #include "commands/CController.h"
-#include "commands/CNestedCommands.h"
-#include "commands/CUpdateBoardCommand.h"
+#include "commands/CMarkBoardsCommand.h"
 #include "commands/IUserPrompt.h"
 #include "optimizer/CuttingGraphics/CuttingLayoutDrawingControl.h"
+#include "optimizer/CuttingGraphics/CuttingLayoutGraphicsView.h"
 #include "optimizer/CuttingRun.h"
 #include "optimizer/Zav2UZ.h"
 #include "Model/CBoard.h"
@@ -35,6 +35,7 @@
 #include <QTimer>
 #include <QTreeView>
 
+#include <algorithm>
 #include <set>
 
 namespace {
@@ -379,14 +380,19 @@ void CuttingLayoutWidget::cancelOptimization()
 
 void CuttingLayoutWidget::setRunning(bool running)
 {
-    for (QWidget* control : std::initializer_list<QWidget*>{
-             m_form.optimizeButton, m_form.materialsButton, m_form.bladeWidthComboBox, m_form.trimWidthSpinBox})
+    // The earlier layouts stay shown and paged, but their pieces take no click: a selection
+    // would move the parts tree that the run's result is about to replace.
+    for (QWidget* control : std::initializer_list<QWidget*>{m_form.optimizeButton, m_form.materialsButton,
+                                                            m_form.bladeWidthComboBox, m_form.trimWidthSpinBox,
+                                                            m_form.drawingLayoutWidget->view()})
         control->setEnabled(!running);
     if (running) {
         m_form.verifyButton->setEnabled(false);
         m_form.exportToDXFButton->setEnabled(false);
         m_form.purchaseListButton->setEnabled(false);
         m_form.progressBar->setValue(0);
+        // Laid out before it shows, so that the bar and Cancel each get their whole size.
+        m_form.progressWidget->adjustSize();
         m_form.progressWidget->show();
         m_form.progressWidget->raise();
         m_progressTimer->start();
@@ -466,22 +472,17 @@ void CuttingLayoutWidget::markOptimizedBoards()
     m_treeModel->transitState();
     std::vector<ItemIdentifier> marked;
     m_treeModel->findOptimizedItems(marked);
-    auto* commands = new CNestedCommands;
-    for (const ItemIdentifier& identifier : marked) {
-        auto* board = dynamic_cast<CBoard*>(model->getEntityFromId(identifier));
-        if (!board)
-            continue;
-        auto* command = new CUpdateBoardCommand(board);
-        command->auxiliaryData[kOptimizedBoardDataKey] = true;
-        command->changeSource = board->getType();
-        commands->pushCommand(command);
-    }
-    if (commands->children().empty()) {
-        delete commands;
+    marked.erase(std::remove_if(marked.begin(), marked.end(),
+                                [model](const ItemIdentifier& identifier) {
+                                    return !dynamic_cast<CBoard*>(model->getEntityFromId(identifier));
+                                }),
+                 marked.end());
+    if (marked.empty())
         return;
-    }
+    // One undo step that no panel or spreadsheet reloads for: the mark shows only here.
     std::list<std::string> messages;
-    if (!GET_CONTROLLER()->executeCommand(commands, &messages))
+    if (!GET_CONTROLLER()->executeCommand(new CMarkBoardsCommand(std::move(marked), kOptimizedBoardDataKey, true),
+                                          &messages))
         qWarning().noquote() << "Cutting: the boards could not be marked optimized";
 }
 

@@ -175,7 +175,8 @@ void CuttingLayoutWidgetForm::setupOverlays()
     progressBar = new QProgressBar(progressWidget);
     progressBar->setRange(0, 1000);
     progressBar->setMinimumWidth(240);
-    cancelButton = button(QObject::tr("Cancel"), "overlayButton", progressWidget);
+    // A command button as the window's others are, not an overlay's small one.
+    cancelButton = button(QObject::tr("Cancel"), "secondaryButton", progressWidget);
     progress->addWidget(progressBar);
     progress->addWidget(cancelButton);
     progressWidget->hide();

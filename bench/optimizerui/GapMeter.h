@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QTimer>
+
+#include <algorithm>
+
+// A 5 ms timer on the interface thread that keeps the longest wait between two of its ticks:
+// the longest stretch the thread was kept from its events, counted from start.
+class GapMeter
+{
+public:
+    GapMeter()
+    {
+        QObject::connect(&m_ticker, &QTimer::timeout, [this] { tick(); });
+    }
+
+    void start()
+    {
+        m_clock.start();
+        m_last = 0;
+        m_longest = 0;
+        m_ticker.start(kIntervalMs);
+    }
+    // Counts from now: what came before (a click's own handling, say) is not waited for.
+    void restart() { m_last = m_clock.nsecsElapsed(); }
+    void stop()
+    {
+        tick();
+        m_ticker.stop();
+    }
+    double longestMs() const { return m_longest / 1e6; }
+
+private:
+    static constexpr int kIntervalMs = 5;
+
+    void tick()
+    {
+        const qint64 now = m_clock.nsecsElapsed();
+        m_longest = std::max(m_longest, now - m_last);
+        m_last = now;
+    }
+
+    QTimer m_ticker;
+    QElapsedTimer m_clock;
+    qint64 m_last = 0;
+    qint64 m_longest = 0;
+};
