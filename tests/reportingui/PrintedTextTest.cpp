@@ -55,8 +55,9 @@ protected:
     }
 };
 
-// The table of the print benchmark, smaller: every cell its own text, some with a colour, a
-// font, an alignment, a background, an icon or the collapsed group's mark of their own.
+// The table of the print benchmark, smaller: every cell its own text (row numbers up to the
+// benchmark's, whose texts wrap in their cells), some with a colour, a font, an alignment, a
+// background, an icon or the collapsed group's mark of their own.
 TEST_F(PrintedText, ABenchmarkTableWithCellsOfEveryKind)
 {
     constexpr int rows = 60;
@@ -64,7 +65,7 @@ TEST_F(PrintedText, ABenchmarkTableWithCellsOfEveryKind)
     QStandardItemModel model(rows, columns);
     for (int r = 0; r < rows; ++r) {
         for (int c = 0; c < columns; ++c)
-            model.setItem(r, c, new QStandardItem(QStringLiteral("Cell %1.%2").arg(r).arg(c)));
+            model.setItem(r, c, new QStandardItem(QStringLiteral("Cell %1.%2").arg(r * 37).arg(c)));
     }
     model.item(1, 1)->setText(QStringLiteral("A text far too wide for its cell"));
     model.item(2, 2)->setForeground(QBrush(Qt::red));
