@@ -353,6 +353,8 @@ void CutSolver::consider(CutSolution solution)
         if (sheet.wasteCut)
             continue;
         sheet.waste.clear();
+        // A sheet's cuts leave at most about two waste pieces a board.
+        sheet.waste.reserve(2 * sheet.pieces.size() + 2);
         boards.clear();
         for (const CutPlacement& piece : sheet.pieces)
             boards.push_back(piece.rect);

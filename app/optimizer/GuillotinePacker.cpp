@@ -145,7 +145,11 @@ CutSolution GuillotinePacker::packBySheet(const std::vector<std::vector<int>>& o
 
 GuillotinePacker::Sheet GuillotinePacker::openSheet(int stock) const
 {
+    // Room for the usual count of free rectangles and boards, so a pass seldom grows them.
+    constexpr std::size_t kUsualRoom = 32;
     Sheet sheet;
+    sheet.free.reserve(kUsualRoom);
+    sheet.pieces.reserve(std::min(kUsualRoom, m_problem.items.size()));
     reopen(sheet, stock);
     return sheet;
 }
