@@ -1,5 +1,7 @@
 #include "Reporting/plain_cell_painter.h"
 
+#include <algorithm>
+
 #include <QBrush>
 #include <QFontMetricsF>
 #include <QModelIndex>
@@ -51,7 +53,7 @@ bool plain_cell_painter::paint(QPainter& painter, const QRect& cell, const QMode
         font_value.isValid() && !font_value.isNull() ? font_value.value<QFont>().resolve(m_base.font) : m_base.font;
     measured_font& metrics = measured(font);
     const QRect area = text_area(cell.size()).translated(cell.topLeft());
-    const bool one_line = metrics.height <= area.height() && (text.isEmpty() || text_width(metrics, text) <= area.width());
+    const bool one_line = metrics.height <= area.height() && (text.isEmpty() || fits(metrics, text, area.width()));
     // The style lays the lines of a text aligned to the top out apart; the delegate does that.
     if (!one_line && !(alignment & Qt::AlignVCenter))
         return false;
@@ -207,6 +209,30 @@ plain_cell_painter::fitted_text plain_cell_painter::fit(const QFont& font, const
         result.text.chop(1);
     result.one_line = shown_lines == 1 && !result.text.contains(QChar::LineSeparator);
     return result;
+}
+
+bool plain_cell_painter::fits(measured_font& metrics, const QString& text, int width)
+{
+    // Letters of the Latin scripts side by side come within a little of the shaped text, so
+    // most texts are told apart without shaping them; the rest are measured.
+    constexpr ushort kLatinEnd = 0x0250;
+    constexpr qreal kKerningShare = 0.05;
+    constexpr qreal kKerningPixels = 2.0;
+    qreal estimate = 0.0;
+    for (const QChar c : text) {
+        if (c.unicode() >= kLatinEnd)
+            return text_width(metrics, text) <= width;
+        qreal& advance = metrics.advances[c.unicode()];
+        if (advance < 0.0)
+            advance = QFontMetricsF(metrics.font).horizontalAdvance(c);
+        estimate += advance;
+    }
+    const qreal margin = std::max(kKerningPixels, kKerningShare * width);
+    if (estimate > width + margin)
+        return false;
+    if (estimate < width - margin)
+        return true;
+    return text_width(metrics, text) <= width;
 }
 
 qreal plain_cell_painter::text_width(measured_font& metrics, const QString& text)

@@ -5,6 +5,7 @@
 #include <QRect>
 #include <QStyleOptionViewItem>
 
+#include <array>
 #include <map>
 #include <utility>
 #include <vector>
@@ -65,10 +66,15 @@ private:
         int height = 0; // of a line, rounded as the delegate's layout rounds it
         QHash<QString, qreal> widths;
         QHash<fitting_key, fitted_text> fitted;
+        // Of the letters of the Latin scripts, -1 until measured.
+        std::array<qreal, 0x0250> advances;
+        measured_font() { advances.fill(-1.0); }
     };
 
     measured_font& measured(const QFont& font);
     static qreal text_width(measured_font& metrics, const QString& text);
+    // Whether the text's shaped width is at most the width.
+    static bool fits(measured_font& metrics, const QString& text, int width);
     // One line at the top given, placed across as the alignment says.
     static void draw_line(QPainter& painter, const QString& text, measured_font& metrics, const QRect& area,
                           Qt::Alignment alignment, int top, const QColor& colour);
