@@ -56,8 +56,8 @@ protected:
 };
 
 // The table of the print benchmark, smaller: every cell its own text (row numbers up to the
-// benchmark's, whose texts wrap in their cells), some with a colour, a font, an alignment, a
-// background, an icon or the collapsed group's mark of their own.
+// benchmark's, whose texts wrap in their cells), some with a colour, a font (one taller than its
+// row), an alignment, a background, an icon or the collapsed group's mark of their own.
 TEST_F(PrintedText, ABenchmarkTableWithCellsOfEveryKind)
 {
     constexpr int rows = 60;
@@ -76,6 +76,9 @@ TEST_F(PrintedText, ABenchmarkTableWithCellsOfEveryKind)
     model.item(7, 7)->setText(QStringLiteral("two\nlines"));
     model.item(8, 8)->setText(QString());
     model.item(9, 9)->setData(2.5, Qt::DisplayRole);
+    model.item(12, 3)->setFont(QFont(QStringLiteral("Serif"), 30));
+    model.item(13, 4)->setFont(QFont(QStringLiteral("Serif"), 30));
+    model.item(13, 4)->setText(QStringLiteral("Two words"));
     reporting::table_print_view view;
     view.horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     view.setModel(&model);
