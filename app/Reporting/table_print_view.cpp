@@ -17,8 +17,10 @@
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QDate>
+#include <QFontMetricsF>
 #include <QHeaderView>
 #include <QLocale>
+#include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPrinter>
@@ -58,6 +60,34 @@ QString selected_views(const xml_configuration& store)
 
 bool all_blank(const QStringList& texts) { return texts.join(QString()).trimmed().isEmpty(); }
 
+// Until the painter is given a pen, Qt's PDF engine outlines every line this wide and fills the
+// outline: most of a printed table's page stream.
+constexpr qreal kPdfLineWidth = 0.1;
+
+// The frame of every cell printed, as the PDF engine's first pen draws it. Each frame's sides
+// filled as four rectangles look the same and take a quarter of the bytes.
+void draw_frames(QPainter& painter, const std::vector<QRect>& frames)
+{
+    if (painter.paintEngine()->type() != QPaintEngine::Pdf) {
+        for (const QRect& frame : frames)
+            painter.drawRect(frame);
+        return;
+    }
+    painter.save();
+    painter.setBrush(painter.pen().color());
+    painter.setPen(Qt::NoPen);
+    constexpr qreal half = kPdfLineWidth / 2;
+    for (const QRect& frame : frames) {
+        const QRectF r(frame);
+        const QRectF sides[] = {QRectF(r.left() - half, r.top() - half, r.width() + kPdfLineWidth, kPdfLineWidth),
+                                QRectF(r.left() - half, r.bottom() - half, r.width() + kPdfLineWidth, kPdfLineWidth),
+                                QRectF(r.left() - half, r.top() + half, kPdfLineWidth, r.height() - kPdfLineWidth),
+                                QRectF(r.right() - half, r.top() + half, kPdfLineWidth, r.height() - kPdfLineWidth)};
+        painter.drawRects(sides, 4);
+    }
+    painter.restore();
+}
+
 } // namespace
 
 table_print_view::table_print_view(QWidget* parent)
@@ -68,6 +98,7 @@ table_print_view::table_print_view(QWidget* parent)
     horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     horizontalHeader()->setMaximumWidth(100);
     setWordWrap(true);
+    m_plain_delegate = itemDelegate();
 }
 
 void table_print_view::set_page_parameters(const QSizeF& size)
@@ -90,6 +121,7 @@ void table_print_view::print(QPrinter* printer, int report_type)
     if (!painter.begin(printer))
         return;
     m_print_run_shop_information = shop_information();
+    begin_print_run(*printer);
     const QRectF page_rect = printer->pageRect(QPrinter::DevicePixel);
     QRectF body = page_rect;
     addHeaderAndFooter(body, painter, true, true, 1, false);
@@ -115,34 +147,54 @@ void table_print_view::print(QPrinter* printer, int report_type)
     }
     painter.end();
     m_print_run_shop_information.reset();
+    m_plain_cells.reset();
+    m_print_run_options.reset();
+}
+
+void table_print_view::begin_print_run(QPrinter& printer)
+{
+    m_print_run_options = viewOptions();
+    // The delegate lays text out in the screen's font, the painter in the printer's.
+    const QFont& font = m_print_run_options->font;
+    const bool same_fonts = QFontMetricsF(font, &printer).height() == QFontMetricsF(font).height();
+    if (same_fonts && m_print_run_options->showDecorationSelected
+        && m_print_run_options->direction == Qt::LeftToRight)
+        m_plain_cells.emplace(*m_print_run_options, *this);
 }
 
 void table_print_view::print_page(QPainter& painter, const planned_page& page, const QRectF& body, bool fit_texts,
                                   int report_type, const std::vector<int>& heights, const std::vector<int>& widths)
 {
+    const QFont page_font = painter.font();
+    std::vector<QRect> frames;
     int top = static_cast<int>(body.top());
     int rows_height = static_cast<int>(body.height());
     if (page.titles_repeated) {
-        print_row(painter, page, 0, top, heights[0], fit_texts, report_type, body, widths);
+        print_row(painter, page, 0, top, heights[0], fit_texts, report_type, body, widths, frames);
         top += heights[0];
         rows_height -= heights[0];
     }
     for (int row = page.first_row; row <= page.last_row; ++row) {
         const int height = page.row_clipped ? rows_height : heights[row];
-        print_row(painter, page, row, top, height, fit_texts, report_type, body, widths);
+        print_row(painter, page, row, top, height, fit_texts, report_type, body, widths, frames);
         top += height;
     }
+    draw_frames(painter, frames);
+    // Plain cells set the painter's font; the next page's header and footer take the page's.
+    painter.setFont(page_font);
 }
 
 void table_print_view::print_row(QPainter& painter, const planned_page& page, int row, int top, int height,
-                                 bool fit_texts, int report_type, const QRectF& body, const std::vector<int>& widths)
+                                 bool fit_texts, int report_type, const QRectF& body, const std::vector<int>& widths,
+                                 std::vector<QRect>& frames)
 {
     int left = 0;
     for (int column = page.first_column; column <= page.last_column; ++column) {
         const bool clipped = column == page.first_column && page.first_column_clipped;
         const int width = clipped ? static_cast<int>(body.width()) : widths[column];
-        draw_printed_cell(painter, model()->index(row, column), QRect(left, top, width, height), fit_texts,
-                          report_type);
+        const QRect cell(left, top, width, height);
+        draw_printed_cell(painter, model()->index(row, column), cell, fit_texts, report_type);
+        frames.push_back(cell);
         left += widths[column];
     }
 }
@@ -150,13 +202,15 @@ void table_print_view::print_row(QPainter& painter, const planned_page& page, in
 void table_print_view::draw_printed_cell(QPainter& painter, const QModelIndex& index, const QRect& cell,
                                          bool fit_texts, int report_type)
 {
-    QStyleOptionViewItem option = viewOptions();
+    const bool plain = m_plain_cells && itemDelegate(index) == m_plain_delegate && !markedCells.contains(index);
+    if (plain && m_plain_cells->paint(painter, cell, index))
+        return;
+    QStyleOptionViewItem option = m_print_run_options ? *m_print_run_options : viewOptions();
     option.rect = cell;
     QString previous;
     if (fit_texts)
         previous = formatText(index, option, report_type);
     paint_index(painter, option, index);
-    painter.drawRect(cell);
     if (fit_texts)
         model()->setData(index, previous, Qt::DisplayRole);
 }

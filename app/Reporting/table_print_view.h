@@ -1,9 +1,11 @@
 #pragma once
 
 #include "Repositories/SoftwareUserRow.h"
+#include "Reporting/plain_cell_painter.h"
 
 #include <QList>
 #include <QModelIndex>
+#include <QPointer>
 #include <QRectF>
 #include <QSize>
 #include <QSizeF>
@@ -74,10 +76,11 @@ protected:
     int sizeHintForColumn(int column) const override;
 
 private:
+    void begin_print_run(QPrinter& printer);
     void print_page(QPainter& painter, const planned_page& page, const QRectF& body, bool fit_texts,
                     int report_type, const std::vector<int>& heights, const std::vector<int>& widths);
     void print_row(QPainter& painter, const planned_page& page, int row, int top, int height, bool fit_texts,
-                   int report_type, const QRectF& body, const std::vector<int>& widths);
+                   int report_type, const QRectF& body, const std::vector<int>& widths, std::vector<QRect>& frames);
     void draw_printed_cell(QPainter& painter, const QModelIndex& index, const QRect& cell, bool fit_texts,
                            int report_type);
     // The on-screen cells of one rectangle with their grid; marked cells get the marker.
@@ -97,6 +100,12 @@ private:
     QList<int> m_saved_column_widths;
     // Read once per print run; empty outside it.
     std::optional<std::vector<dal::SoftwareUserRow>> m_print_run_shop_information;
+    // The item options of a print run, and its painter of plain text cells when the printer
+    // measures fonts as the screen does; empty outside it.
+    std::optional<QStyleOptionViewItem> m_print_run_options;
+    std::optional<plain_cell_painter> m_plain_cells;
+    // The delegate the view was made with: plain text cells of it need none of its layout.
+    QPointer<QAbstractItemDelegate> m_plain_delegate;
 };
 
 } // namespace reporting

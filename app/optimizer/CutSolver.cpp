@@ -348,12 +348,14 @@ void CutSolver::consider(CutSolution solution)
     // Copying and scoring a layout costs about a step a board.
     m_otherSteps += m_problem.items.size();
     const WasteCutter cutter(m_problem.kerf);
+    std::vector<CutRect> boards;
     for (CutSheet& sheet : solution.sheets) {
         if (sheet.wasteCut)
             continue;
         sheet.waste.clear();
-        std::vector<CutRect> boards;
-        boards.reserve(sheet.pieces.size());
+        // A sheet's cuts leave at most about two waste pieces a board.
+        sheet.waste.reserve(2 * sheet.pieces.size() + 2);
+        boards.clear();
         for (const CutPlacement& piece : sheet.pieces)
             boards.push_back(piece.rect);
         m_otherSteps += boards.size();

@@ -145,7 +145,11 @@ CutSolution GuillotinePacker::packBySheet(const std::vector<std::vector<int>>& o
 
 GuillotinePacker::Sheet GuillotinePacker::openSheet(int stock) const
 {
+    // Room for the usual count of free rectangles and boards, so a pass seldom grows them.
+    constexpr std::size_t kUsualRoom = 32;
     Sheet sheet;
+    sheet.free.reserve(kUsualRoom);
+    sheet.pieces.reserve(std::min(kUsualRoom, m_problem.items.size()));
     reopen(sheet, stock);
     return sheet;
 }
@@ -172,37 +176,50 @@ int GuillotinePacker::stockFor(int item, const std::vector<long>& opened) const
 GuillotinePacker::Fit GuillotinePacker::bestFit(const Sheet& sheet, const CutItem& item,
                                                 FitRule rule) const
 {
+    m_steps += 1 + sheet.free.size();
+    switch (rule) {
+    case FitRule::BestArea: return bestFitBy<FitRule::BestArea>(sheet.free, item);
+    case FitRule::BestShortSide: return bestFitBy<FitRule::BestShortSide>(sheet.free, item);
+    case FitRule::BestLongSide: return bestFitBy<FitRule::BestLongSide>(sheet.free, item);
+    }
+    return Fit();
+}
+
+// The rule chosen once for the whole scan: the scan is most of the search's time.
+template <FitRule Rule>
+GuillotinePacker::Fit GuillotinePacker::bestFitBy(const std::vector<CutRect>& free, const CutItem& item)
+{
     Fit best;
     const bool turnable = item.rotatable && item.first != item.second;
-    m_steps += 1 + sheet.free.size();
-    for (std::size_t r = 0; r < sheet.free.size(); ++r) {
-        const CutRect& f = sheet.free[r];
-        for (int turn = 0; turn < (turnable ? 2 : 1); ++turn) {
-            const Length w = turn ? item.second : item.first;
-            const Length h = turn ? item.first : item.second;
-            if (w > f.w || h > f.h)
-                continue;
-            const Length dw = f.w - w, dh = f.h - h;
-            Fit fit;
-            fit.rect = static_cast<int>(r);
-            fit.rotated = turn != 0;
-            switch (rule) {
-            case FitRule::BestArea:
-                fit.primary = f.area() - w * h;
-                fit.secondary = std::min(dw, dh);
-                break;
-            case FitRule::BestShortSide:
-                fit.primary = std::min(dw, dh);
-                fit.secondary = std::max(dw, dh);
-                break;
-            case FitRule::BestLongSide:
-                fit.primary = std::max(dw, dh);
-                fit.secondary = std::min(dw, dh);
-                break;
-            }
-            if (fit.betterThan(best))
-                best = fit;
+    const auto consider = [&best](const CutRect& f, Length w, Length h, int rect, bool turned) {
+        if (w > f.w || h > f.h)
+            return;
+        const Length dw = f.w - w, dh = f.h - h;
+        std::int64_t primary = 0, secondary = 0;
+        if constexpr (Rule == FitRule::BestArea) {
+            primary = f.area() - w * h;
+            secondary = std::min(dw, dh);
+        } else if constexpr (Rule == FitRule::BestShortSide) {
+            primary = std::min(dw, dh);
+            secondary = std::max(dw, dh);
+        } else {
+            primary = std::max(dw, dh);
+            secondary = std::min(dw, dh);
         }
+        // The first of equals stays.
+        if (best.valid() && (primary > best.primary || (primary == best.primary && secondary >= best.secondary)))
+            return;
+        best.rect = rect;
+        best.rotated = turned;
+        best.primary = primary;
+        best.secondary = secondary;
+    };
+    const int count = static_cast<int>(free.size());
+    for (int r = 0; r < count; ++r) {
+        const CutRect& f = free[r];
+        consider(f, item.first, item.second, r, false);
+        if (turnable)
+            consider(f, item.second, item.first, r, true);
     }
     return best;
 }

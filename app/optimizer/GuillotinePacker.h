@@ -52,6 +52,8 @@ private:
     void reopen(Sheet& sheet, int stock) const;
     int stockFor(int item, const std::vector<long>& opened) const;
     Fit bestFit(const Sheet& sheet, const CutItem& item, FitRule rule) const;
+    template <FitRule Rule>
+    static Fit bestFitBy(const std::vector<CutRect>& free, const CutItem& item);
     void place(Sheet& sheet, const Fit& fit, int item, SplitRule rule) const;
     void keep(std::vector<CutRect>& free, const CutRect& rect) const;
     CutSolution finish(std::vector<Sheet>& sheets, std::vector<int> unplaced) const;

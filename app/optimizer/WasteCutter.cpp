@@ -6,11 +6,13 @@ namespace cut {
 
 namespace {
 
-CutRect boundsOf(const std::vector<CutRect>& boards)
+template <typename Iterator>
+CutRect boundsOf(Iterator first, Iterator last)
 {
-    Length x1 = boards.front().x, y1 = boards.front().y;
-    Length x2 = boards.front().right(), y2 = boards.front().top();
-    for (const CutRect& b : boards) {
+    Length x1 = first->x, y1 = first->y;
+    Length x2 = first->right(), y2 = first->top();
+    for (; first != last; ++first) {
+        const CutRect& b = *first;
         x1 = std::min(x1, b.x);
         y1 = std::min(y1, b.y);
         x2 = std::max(x2, b.right());
@@ -27,17 +29,18 @@ bool WasteCutter::cut(const CutRect& region, const std::vector<CutRect>& boards,
                       std::vector<CutRect>& waste) const
 {
     // An explicit stack: a sheet of many small boards would nest deeply.
+    std::vector<CutRect> sorted = boards;
     std::vector<Task> tasks;
-    tasks.push_back({region, boards});
+    tasks.push_back({region, sorted.begin(), sorted.end()});
     while (!tasks.empty()) {
-        Task task = std::move(tasks.back());
+        Task task = tasks.back();
         tasks.pop_back();
-        if (task.boards.empty()) {
+        if (task.size() == 0) {
             addWaste(task.region, waste);
             continue;
         }
         trimMargins(task, waste);
-        if (task.boards.size() == 1)
+        if (task.size() == 1)
             continue;
         if (!splitAlongX(task, tasks) && !splitAlongY(task, tasks))
             return false;
@@ -47,7 +50,7 @@ bool WasteCutter::cut(const CutRect& region, const std::vector<CutRect>& boards,
 
 void WasteCutter::trimMargins(Task& task, std::vector<CutRect>& waste) const
 {
-    const CutRect box = boundsOf(task.boards);
+    const CutRect box = boundsOf(task.first, task.last);
     for (;;) {
         CutRect& r = task.region;
         // The four strips between the boards and the region's sides; the cut that frees a
@@ -82,15 +85,14 @@ void WasteCutter::trimMargins(Task& task, std::vector<CutRect>& waste) const
 
 bool WasteCutter::splitAlongX(Task& task, std::vector<Task>& tasks) const
 {
-    std::vector<CutRect>& b = task.boards;
-    std::sort(b.begin(), b.end(), [](const CutRect& l, const CutRect& r) { return l.x < r.x; });
-    Length reach = b.front().right();
-    for (std::size_t i = 1; i < b.size(); ++i) {
+    const auto b = task.first;
+    std::sort(task.first, task.last, [](const CutRect& l, const CutRect& r) { return l.x < r.x; });
+    Length reach = b->right();
+    for (std::size_t i = 1; i < task.size(); ++i) {
         if (b[i].x >= reach + m_kerf) {
             const CutRect& r = task.region;
-            tasks.push_back({{r.x, r.y, reach - r.x, r.h}, {b.begin(), b.begin() + i}});
-            tasks.push_back({{reach + m_kerf, r.y, r.right() - reach - m_kerf, r.h},
-                             {b.begin() + i, b.end()}});
+            tasks.push_back({{r.x, r.y, reach - r.x, r.h}, b, b + i});
+            tasks.push_back({{reach + m_kerf, r.y, r.right() - reach - m_kerf, r.h}, b + i, task.last});
             return true;
         }
         reach = std::max(reach, b[i].right());
@@ -100,15 +102,14 @@ bool WasteCutter::splitAlongX(Task& task, std::vector<Task>& tasks) const
 
 bool WasteCutter::splitAlongY(Task& task, std::vector<Task>& tasks) const
 {
-    std::vector<CutRect>& b = task.boards;
-    std::sort(b.begin(), b.end(), [](const CutRect& l, const CutRect& r) { return l.y < r.y; });
-    Length reach = b.front().top();
-    for (std::size_t i = 1; i < b.size(); ++i) {
+    const auto b = task.first;
+    std::sort(task.first, task.last, [](const CutRect& l, const CutRect& r) { return l.y < r.y; });
+    Length reach = b->top();
+    for (std::size_t i = 1; i < task.size(); ++i) {
         if (b[i].y >= reach + m_kerf) {
             const CutRect& r = task.region;
-            tasks.push_back({{r.x, r.y, r.w, reach - r.y}, {b.begin(), b.begin() + i}});
-            tasks.push_back({{r.x, reach + m_kerf, r.w, r.top() - reach - m_kerf},
-                             {b.begin() + i, b.end()}});
+            tasks.push_back({{r.x, r.y, r.w, reach - r.y}, b, b + i});
+            tasks.push_back({{r.x, reach + m_kerf, r.w, r.top() - reach - m_kerf}, b + i, task.last});
             return true;
         }
         reach = std::max(reach, b[i].top());

@@ -19,10 +19,15 @@ public:
              std::vector<CutRect>& waste) const;
 
 private:
+    // A region and its boards, a range of the one copy of the boards that the cut sorts part
+    // by part: the parts of a region never overlap, so no part needs a copy of its own.
     struct Task
     {
         CutRect region;
-        std::vector<CutRect> boards;
+        std::vector<CutRect>::iterator first;
+        std::vector<CutRect>::iterator last;
+
+        std::size_t size() const { return static_cast<std::size_t>(last - first); }
     };
 
     void trimMargins(Task& task, std::vector<CutRect>& waste) const;

@@ -64,8 +64,8 @@ inline raytracer::Material* material(raytracer::Interface& yi, bool mirror)
 }
 
 // The image is width x height pixels.
-inline void buildRoom(raytracer::Interface& yi, int threads, int samples, int lightSamples, int width = kWidth,
-                      int height = kHeight)
+inline void buildRoom(raytracer::Interface& yi, int threads, int samples, int lightSamples, bool adaptiveLight = true,
+                      int width = kWidth, int height = kHeight)
 {
     yi.paramsClearAll();
     yi.paramsSetPoint("from", kEye[0], kEye[1], kEye[2]);
@@ -92,6 +92,7 @@ inline void buildRoom(raytracer::Interface& yi, int threads, int samples, int li
     yi.paramsClearAll();
     yi.paramsSetString("type", "directlighting");
     yi.paramsSetInt("raydepth", 3);
+    yi.paramsSetBool("adaptiveLight", adaptiveLight);
     yi.createIntegrator("default");
 
     raytracer::Material* diffuse = material(yi, false);

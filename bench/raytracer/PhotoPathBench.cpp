@@ -45,7 +45,7 @@ public:
             return;
         mBuilding = true;
         const auto& s = render::SettingsManager::instance().yafaraySettings;
-        bench::buildRoom(*this, 1, 4, 16, s.width, s.height);
+        bench::buildRoom(*this, 1, 4, 16, true, s.width, s.height);
         mBuilding = false;
     }
 

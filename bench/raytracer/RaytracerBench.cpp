@@ -2,7 +2,8 @@
 // our ray tracer, or writes the same room as a POV-Ray scene, so that run.sh can time both and
 // compare their noise; or times how long a render takes to return once another thread aborts it.
 //
-//   raytracer_bench render <threads> <AA samples> <light samples> <out.png>   prints the seconds
+//   raytracer_bench render <threads> <AA samples> <light samples> <out.png> [plain]   prints the
+//       seconds; "plain" traces a shadow ray for every light sample, as before adaptive sampling
 //   raytracer_bench pov <area light grid> <out.pov>
 //   raytracer_bench abort <threads>   prints the seconds from the abort to the render's return
 
@@ -43,10 +44,10 @@ public:
     QImage image;
 };
 
-int render(int threads, int samples, int lightSamples, const char* file)
+int render(int threads, int samples, int lightSamples, const char* file, bool adaptiveLight)
 {
     raytracer::Interface yi;
-    buildRoom(yi, threads, samples, lightSamples);
+    buildRoom(yi, threads, samples, lightSamples, adaptiveLight);
     PngOutput out;
     const auto start = std::chrono::steady_clock::now();
     yi.render(out);
@@ -129,13 +130,14 @@ int writePov(int grid, const char* file)
 int main(int argc, char** argv)
 {
     const std::string mode = argc > 1 ? argv[1] : "";
-    if (mode == "render" && argc == 6)
-        return render(std::atoi(argv[2]), std::atoi(argv[3]), std::atoi(argv[4]), argv[5]);
+    if (mode == "render" && (argc == 6 || argc == 7))
+        return render(std::atoi(argv[2]), std::atoi(argv[3]), std::atoi(argv[4]), argv[5],
+                      argc == 6 || std::string(argv[6]) != "plain");
     if (mode == "pov" && argc == 4)
         return writePov(std::atoi(argv[2]), argv[3]);
     if (mode == "abort" && argc == 3)
         return abortLatency(std::atoi(argv[2]));
-    std::fprintf(stderr, "usage: raytracer_bench render <threads> <samples> <light samples> <out.png>\n"
+    std::fprintf(stderr, "usage: raytracer_bench render <threads> <samples> <light samples> <out.png> [plain]\n"
                          "       raytracer_bench pov <area light grid> <out.pov>\n"
                          "       raytracer_bench abort <threads>\n");
     return 2;

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Times our ray tracer against POV-Ray 3.7 on the benchmark room and measures each one's noise
-# as the RMS difference to its own many-sample picture. Installs Debian's povray when missing.
+# as the RMS difference to its own many-sample picture (ours: the plain sampling of every light
+# sample, so that the bias of adaptive sampling counts). Installs Debian's povray when missing.
 #   bench/raytracer/run.sh            (uses $PV_BUILD_DIR, default build/)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
@@ -34,7 +35,7 @@ pov() {
 
 "$bench" pov "$pov_grid" "$work/scene.pov"
 "$bench" pov "$ref_grid" "$work/sceneref.pov"
-ours "$all" "$ref_samples" "$ref_light" "$work/ours_ref.png" >/dev/null
+"$bench" render "$all" "$ref_samples" "$ref_light" "$work/ours_ref.png" plain >/dev/null
 pov "$all" ref "$work/pov_ref.png" "${ref_aa[@]}" >/dev/null 2>&1
 
 printf "%-8s %12s %12s %10s %12s %12s\n" threads ours_s povray_s ratio ours_noise pov_noise
@@ -43,4 +44,14 @@ for t in 1 4 "$all"; do
   pov_t=$(seconds pov "$t" "" "$work/pov.png" "${pov_aa[@]}")
   printf "%-8s %12.3f %12.3f %10.2f %12s %12s\n" "$t" "$ours_t" "$pov_t" "$(echo "$pov_t / $ours_t" | bc -l)" \
     "$(rms "$work/ours.png" "$work/ours_ref.png")" "$(rms "$work/pov.png" "$work/pov_ref.png")"
+done
+
+# Adaptive light sampling (the default) against the plain sampling that traces a shadow ray for
+# every light sample, at the timed camera samples, all threads.
+printf "\n%-14s %12s %12s %14s %14s\n" light_samples plain_s adaptive_s plain_noise adaptive_noise
+for light in "$our_light" 256; do
+  plain_t=$(seconds "$bench" render "$all" "$our_samples" "$light" "$work/plain.png" plain)
+  adaptive_t=$(seconds ours "$all" "$our_samples" "$light" "$work/adaptive.png")
+  printf "%-14s %12.3f %12.3f %14s %14s\n" "$light" "$plain_t" "$adaptive_t" \
+    "$(rms "$work/plain.png" "$work/ours_ref.png")" "$(rms "$work/adaptive.png" "$work/ours_ref.png")"
 done

@@ -1,5 +1,5 @@
 // A report table of 2,000 rows and 35 columns printed into a PDF file: the time and the page
-// count. Goal: under 5 s. Runs on the offscreen platform with its settings in a throwaway home.
+// count. Goal: under 1.5 s. Runs on the offscreen platform with its settings in a throwaway home.
 #include "Reporting/table_print_view.h"
 #include "Reporting/xml_configuration.h"
 

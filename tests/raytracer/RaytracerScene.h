@@ -85,6 +85,21 @@ struct SceneBuilder
         yi.createLight("sun");
     }
 
+    // A parallelogram light from the corner along the two edges, shining to e1 × e2.
+    void areaLight(double cx, double cy, double cz, double e1x, double e1y, double e1z, double e2x, double e2y,
+                   double e2z, double power, int samples)
+    {
+        yi.paramsClearAll();
+        yi.paramsSetString("type", "arealight");
+        yi.paramsSetPoint("corner", cx, cy, cz);
+        yi.paramsSetPoint("point1", cx + e1x, cy + e1y, cz + e1z);
+        yi.paramsSetPoint("point2", cx + e2x, cy + e2y, cz + e2z);
+        yi.paramsSetColor("color", 1, 1, 1, 1);
+        yi.paramsSetFloat("power", power);
+        yi.paramsSetInt("samples", samples);
+        yi.createLight("area");
+    }
+
     void background(float r, float g, float b)
     {
         yi.paramsClearAll();
@@ -94,7 +109,7 @@ struct SceneBuilder
         yi.createBackground("world_background");
     }
 
-    void integrator(int rayDepth, bool ao, int aoSamples = 64, double aoDistance = 1.0)
+    void integrator(int rayDepth, bool ao, int aoSamples = 64, double aoDistance = 1.0, bool adaptiveLight = true)
     {
         yi.paramsClearAll();
         yi.paramsSetString("type", "directlighting");
@@ -105,6 +120,7 @@ struct SceneBuilder
         yi.paramsSetColor("AO_color", 1, 1, 1, 1);
         yi.paramsSetBool("transpShad", true);
         yi.paramsSetInt("shadowDepth", 3);
+        yi.paramsSetBool("adaptiveLight", adaptiveLight);
         yi.createIntegrator("default");
     }
 

@@ -19,6 +19,37 @@ AreaLight::AreaLight(const ParamMap& p)
     mNormal = normalize(n);
     mRadiance.a = 1.0f;
     mStrata = std::max(1, static_cast<int>(std::sqrt(static_cast<float>(samples()))));
+    // Below 3 x 3 the corners are every stratum there is.
+    constexpr int kSmallestSpread = 3;
+    if (mStrata >= kSmallestSpread) {
+        const int last = mStrata - 1;
+        mSpread = {0, last, last * mStrata, last * mStrata + last};
+    }
+}
+
+bool AreaLight::wholeIrradiance(const Vec3& point, const Vec3& normal, Rgba& irradiance) const
+{
+    const Vec3 corners[4] = {mCorner, mCorner + mEdge1, mCorner + mEdge1 + mEdge2, mCorner + mEdge2};
+    if (mArea <= 0.0f || dot(point - mCorner, mNormal) <= 0.0f)
+        return false;
+    Vec3 toCorner[4];
+    for (int i = 0; i < 4; ++i) {
+        toCorner[i] = normalize(corners[i] - point);
+        if (dot(toCorner[i], normal) <= 0.0f)
+            return false;
+    }
+    // The light's projected solid angle: half the sum of each edge's angle times the cosine of
+    // the plane through it and the point.
+    float sum = 0.0f;
+    for (int i = 0; i < 4; ++i) {
+        const Vec3& a = toCorner[i];
+        const Vec3& b = toCorner[(i + 1) % 4];
+        const float angle = std::acos(std::clamp(dot(a, b), -1.0f, 1.0f));
+        sum += angle * dot(normal, normalize(cross(a, b)));
+    }
+    irradiance = mRadiance * (0.5f * std::fabs(sum));
+    irradiance.a = 1.0f;
+    return true;
 }
 
 LightSample AreaLight::sample(const Vec3& point, int i, Rng& rng) const

@@ -3,6 +3,8 @@
 #include "Light.h"
 #include "ParamMap.h"
 
+#include <vector>
+
 namespace raytracer {
 
 // A parallelogram "corner", "point1", "point2" that emits "color" × "power" as radiance from the
@@ -12,6 +14,11 @@ class AreaLight : public Light
 public:
     explicit AreaLight(const ParamMap& params);
     LightSample sample(const Vec3& point, int i, Rng& rng) const override;
+    // The corner strata of a grid of at least 3 x 3.
+    const std::vector<int>& spreadSamples() const override { return mSpread; }
+    // Lambert's sum over the edges, for a point on the lit side with every corner above the
+    // surface.
+    bool wholeIrradiance(const Vec3& point, const Vec3& normal, Rgba& irradiance) const override;
 
 private:
     Vec3 mCorner;
@@ -21,6 +28,7 @@ private:
     float mArea;
     Rgba mRadiance;
     int mStrata;
+    std::vector<int> mSpread;
 };
 
 } // namespace raytracer

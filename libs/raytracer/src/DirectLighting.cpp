@@ -54,7 +54,8 @@ DirectLighting::DirectLighting(const ParamMap& p, Environment environment)
       mDoAO(p.getBool("do_AO", false)),
       mAOSamples(std::max(1, p.getInt("AO_samples", 32))),
       mAODistance(p.getFloat("AO_distance", 1.0f)),
-      mAOColor(p.getColor("AO_color", Rgba(1, 1, 1, 1)))
+      mAOColor(p.getColor("AO_color", Rgba(1, 1, 1, 1))),
+      mAdaptiveLight(p.getBool("adaptiveLight", true))
 {
 }
 
@@ -111,35 +112,102 @@ Rgba DirectLighting::shade(const Ray& ray, const SurfaceHit& hit, int depth, Rng
     return result;
 }
 
+// The shading of one hit that every light sample needs.
+struct DirectLighting::LitPoint
+{
+    const SurfaceHit& hit;
+    const Vec3& normal;
+    const Vec3& toEye;
+    Vec3 origin;
+    Rgba diffuse;
+    float kd;
+    bool glossy;
+};
+
 Rgba DirectLighting::directLight(const SurfaceHit& hit, const Vec3& n, const Vec3& toEye, Rng& rng) const
 {
     const Material& m = *hit.material;
-    const Rgba diffuse = m.diffuseAt(hit.u, hit.v);
     const bool glossy = m.kind == Material::Kind::Glossy || m.kind == Material::Kind::CoatedGlossy;
-    const float kd = glossy ? m.diffuseReflect * (1.0f - m.specularReflect) : m.diffuseReflect;
-    const Vec3 origin = hit.point + hit.geometricNormal * rayEpsilon(hit.point);
+    const LitPoint point{hit,
+                         n,
+                         toEye,
+                         hit.point + hit.geometricNormal * rayEpsilon(hit.point),
+                         m.diffuseAt(hit.u, hit.v),
+                         glossy ? m.diffuseReflect * (1.0f - m.specularReflect) : m.diffuseReflect,
+                         glossy};
     Rgba sum(0, 0, 0, 1);
-    for (const Light* light : mEnv.lights) {
-        Rgba lightSum(0, 0, 0, 1);
-        for (int i = 0; i < light->samples(); ++i) {
-            const LightSample s = light->sample(hit.point, i, rng);
-            const float cosN = dot(n, s.direction);
-            if (cosN <= 0.0f || dot(hit.geometricNormal, s.direction) <= 0.0f || s.irradiance.maxComponent() <= 0.0f)
-                continue;
-            const Rgba passed = shadowTransmission(origin, s.direction, s.distance);
-            if (passed.maxComponent() <= 0.0f)
-                continue;
-            Rgba f = diffuse * (kd / kPi);
-            if (glossy) {
-                const Vec3 h = normalize(s.direction + toEye);
-                const float lobe = (m.exponent + 8.0f) / (8.0f * kPi) * std::pow(std::max(0.0f, dot(n, h)), m.exponent);
-                f += m.mirrorColor * (m.specularReflect * lobe);
-            }
-            lightSum += f * s.irradiance * passed * cosN;
-        }
-        sum += lightSum * (1.0f / light->samples());
-    }
+    for (const Light* light : mEnv.lights)
+        sum += lightFrom(point, *light, rng);
     return sum;
+}
+
+Rgba DirectLighting::lightFrom(const LitPoint& point, const Light& light, Rng& rng) const
+{
+    Rgba sum(0, 0, 0, 1);
+    const std::vector<int>& spread = light.spreadSamples();
+    const float share = 1.0f / light.samples();
+    if (!mAdaptiveLight || spread.empty()) {
+        for (int i = 0; i < light.samples(); ++i)
+            sum += sampleLight(point, light, i, nullptr, true, rng);
+        return sum * share;
+    }
+    Shadow agreed = Shadow::Lit;
+    for (std::size_t k = 0; k < spread.size(); ++k) {
+        Shadow shadow = Shadow::Partial;
+        sum += sampleLight(point, light, spread[k], &shadow, true, rng);
+        if (k == 0)
+            agreed = shadow;
+        else if (shadow != agreed)
+            agreed = Shadow::Partial;
+    }
+    if (agreed == Shadow::Dark)
+        return sum * share;
+    // A diffuse surface in the light's full view takes the light's exact irradiance.
+    Rgba whole;
+    if (agreed == Shadow::Lit && !point.glossy && light.wholeIrradiance(point.hit.point, point.normal, whole))
+        return point.diffuse * (point.kd / kPi) * whole;
+    const bool traced = agreed == Shadow::Partial;
+    for (int i = 0; i < light.samples(); ++i) {
+        if (std::find(spread.begin(), spread.end(), i) != spread.end())
+            continue;
+        Shadow shadow = agreed;
+        sum += sampleLight(point, light, i, &shadow, traced, rng);
+    }
+    return sum * share;
+}
+
+Rgba DirectLighting::sampleLight(const LitPoint& point, const Light& light, int i, Shadow* shadow, bool traced,
+                                 Rng& rng) const
+{
+    const SurfaceHit& hit = point.hit;
+    const LightSample s = light.sample(hit.point, i, rng);
+    const float cosN = dot(point.normal, s.direction);
+    // A sample from behind the surface says nothing of the shadow.
+    if (cosN <= 0.0f || dot(hit.geometricNormal, s.direction) <= 0.0f || s.irradiance.maxComponent() <= 0.0f) {
+        if (shadow && traced)
+            *shadow = Shadow::Partial;
+        return Rgba(0, 0, 0, 0);
+    }
+    Rgba passed(1, 1, 1, 1);
+    if (traced) {
+        passed = shadowTransmission(point.origin, s.direction, s.distance);
+        if (shadow) {
+            const bool whole = passed.r >= 1.0f && passed.g >= 1.0f && passed.b >= 1.0f;
+            *shadow = passed.maxComponent() <= 0.0f ? Shadow::Dark : whole ? Shadow::Lit : Shadow::Partial;
+        }
+    } else if (*shadow == Shadow::Dark) {
+        return Rgba(0, 0, 0, 0);
+    }
+    if (passed.maxComponent() <= 0.0f)
+        return Rgba(0, 0, 0, 0);
+    const Material& m = *hit.material;
+    Rgba f = point.diffuse * (point.kd / kPi);
+    if (point.glossy) {
+        const Vec3 h = normalize(s.direction + point.toEye);
+        const float lobe = (m.exponent + 8.0f) / (8.0f * kPi) * std::pow(std::max(0.0f, dot(point.normal, h)), m.exponent);
+        f += m.mirrorColor * (m.specularReflect * lobe);
+    }
+    return f * s.irradiance * passed * cosN;
 }
 
 Rgba DirectLighting::shadowTransmission(const Vec3& from, const Vec3& direction, float distance) const

@@ -21,6 +21,10 @@ struct Ray;
 //
 // A diffuse surface of albedo a under irradiance E sends a · E / π; ambient occlusion adds
 // a · AO colour · (share of unblocked cosine-weighted rays).
+//
+// "adaptiveLight" (on unless set false) traces the shadow rays of a light's few spread samples
+// first; when they all pass whole or are all blocked, the light's other samples take that
+// answer without rays of their own, else each traces its own. Off, every sample traces one.
 class DirectLighting
 {
 public:
@@ -42,6 +46,13 @@ private:
     Rgba trace(const Ray& ray, int depth, Rng& rng) const;
     Rgba shade(const Ray& ray, const SurfaceHit& hit, int depth, Rng& rng) const;
     Rgba directLight(const SurfaceHit& hit, const Vec3& normal, const Vec3& toEye, Rng& rng) const;
+    // What a sample's shadow ray met: the light whole, nothing of it, or some of it.
+    enum class Shadow { Lit, Dark, Partial };
+    struct LitPoint;
+    // The light one sample sends towards the eye; shadow says what its shadow ray met, or, when
+    // given as Lit or Dark beforehand, is taken without a ray.
+    Rgba sampleLight(const LitPoint& point, const Light& light, int i, Shadow* shadow, bool traced, Rng& rng) const;
+    Rgba lightFrom(const LitPoint& point, const Light& light, Rng& rng) const;
     Rgba shadowTransmission(const Vec3& from, const Vec3& direction, float distance) const;
     Rgba reflected(const SurfaceHit& hit, const Vec3& normal, const Vec3& direction, int depth, Rng& rng) const;
     Rgba refracted(const SurfaceHit& hit, const Vec3& direction, int depth, Rng& rng) const;
@@ -55,6 +66,7 @@ private:
     int mAOSamples;
     float mAODistance;
     Rgba mAOColor;
+    bool mAdaptiveLight;
 };
 
 } // namespace raytracer

@@ -3,6 +3,8 @@
 #include "Rgba.h"
 #include "Vec3.h"
 
+#include <vector>
+
 namespace raytracer {
 
 class Rng;
@@ -26,6 +28,23 @@ public:
     int samples() const { return mSamples; }
     // Sample i of samples(), stratified over the light.
     virtual LightSample sample(const Vec3& point, int i, Rng& rng) const = 0;
+    // A few samples spread wide over the light that, when their shadow rays agree, stand for
+    // all the others' shadow; none when the light has no such spread.
+    virtual const std::vector<int>& spreadSamples() const
+    {
+        static const std::vector<int> none;
+        return none;
+    }
+    // The irradiance the whole light, unshadowed, gives a surface at the point with this normal
+    // (the cosine at the receiver applied), when the light knows it exactly and lies wholly
+    // above the surface; false otherwise.
+    virtual bool wholeIrradiance(const Vec3& point, const Vec3& normal, Rgba& irradiance) const
+    {
+        (void)point;
+        (void)normal;
+        (void)irradiance;
+        return false;
+    }
 
 private:
     int mSamples;

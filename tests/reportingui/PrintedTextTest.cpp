@@ -1,0 +1,138 @@
+#include "BirchSheets.h"
+#include "PreviewFixture.h"
+
+#include "Reporting/CReportTableProvider.h"
+#include "Reporting/fixed_report_configuration.h"
+#include "Reporting/parts_list_report.h"
+#include "Reporting/purchase_list_report.h"
+#include "Reporting/reports_predefined_configurations.h"
+#include "Reporting/table_print_view.h"
+#include "Reporting/ui/report_type.h"
+
+#include <QDir>
+#include <QFile>
+#include <QHeaderView>
+#include <QPrinter>
+#include <QStandardItemModel>
+
+namespace preview_test {
+namespace {
+
+using reporting::ReportVisualizerDialog;
+
+// Printed reports read back with pdftotext -layout are compared, page by page, with the text
+// kept in tests/reportingui/printed: the text of each cell, where it stands on its line and on
+// which page. A mismatch leaves the text printed now beside the test program.
+class PrintedText : public PreviewFixture
+{
+protected:
+    void expectPrinted(const QString& name, const QString& pdf)
+    {
+        const QStringList pages = pdfPages(pdf);
+        const QString printed = pages.join(QLatin1Char('\f'));
+        QFile expected(QStringLiteral(PV_TEST_DATA_DIR "/printed/") + name + QStringLiteral(".txt"));
+        const bool readable = expected.open(QIODevice::ReadOnly);
+        const QString kept = readable ? QString::fromUtf8(expected.readAll()) : QString();
+        EXPECT_EQ(pdfInfo(pdf, "Pages").toInt(), pages.size());
+        if (readable && kept == printed)
+            return;
+        QFile now(QDir::current().filePath(name + QStringLiteral(".printed.txt")));
+        EXPECT_TRUE(now.open(QIODevice::WriteOnly) && now.write(printed.toUtf8()) >= 0);
+        ADD_FAILURE() << name.toStdString() << ": the printed text differs from " << expected.fileName().toStdString()
+                      << " (" << (readable ? "kept" : "missing") << "); printed now: "
+                      << now.fileName().toStdString();
+    }
+
+    // Prints the preview of the report as its Export as PDF does.
+    void printPreview(int reportType, reporting::reports_base& report, const reporting::report_configuration& config,
+                      const QString& pdf)
+    {
+        preview(reportType, report, config, [&](ReportVisualizerDialog& dialog) {
+            m_prompt->files = {pdf};
+            dialog.onExportPDF();
+        });
+        ASSERT_EQ(m_shown, 1);
+    }
+};
+
+// The table of the print benchmark, smaller: every cell its own text (row numbers up to the
+// benchmark's, whose texts wrap in their cells), some with a colour, a font (one taller than its
+// row), an alignment, a background, an icon or the collapsed group's mark of their own.
+TEST_F(PrintedText, ABenchmarkTableWithCellsOfEveryKind)
+{
+    constexpr int rows = 60;
+    constexpr int columns = 35;
+    QStandardItemModel model(rows, columns);
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < columns; ++c)
+            model.setItem(r, c, new QStandardItem(QStringLiteral("Cell %1.%2").arg(r * 37).arg(c)));
+    }
+    model.item(1, 1)->setText(QStringLiteral("A text far too wide for its cell"));
+    model.item(2, 2)->setForeground(QBrush(Qt::red));
+    model.item(3, 3)->setFont(QFont(QStringLiteral("Serif"), 14, QFont::Bold));
+    model.item(4, 4)->setTextAlignment(Qt::AlignRight | Qt::AlignBottom);
+    model.item(5, 5)->setBackground(QBrush(Qt::yellow));
+    model.item(6, 6)->setIcon(QIcon(QPixmap(8, 8)));
+    model.item(7, 7)->setText(QStringLiteral("two\nlines"));
+    model.item(8, 8)->setText(QString());
+    model.item(9, 9)->setData(2.5, Qt::DisplayRole);
+    model.item(12, 3)->setFont(QFont(QStringLiteral("Serif"), 30));
+    model.item(13, 4)->setFont(QFont(QStringLiteral("Serif"), 30));
+    model.item(13, 4)->setText(QStringLiteral("Two words"));
+    reporting::table_print_view view;
+    view.horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    view.setModel(&model);
+    view.markedCells = {model.index(10, 0), model.index(11, 0)};
+    for (int c = 0; c < columns; ++c)
+        view.setColumnWidth(c, 100);
+    for (int r = 0; r < rows; ++r)
+        view.setRowHeight(r, 24);
+    const QString pdf = path(QStringLiteral("table.pdf"));
+    QPrinter printer(QPrinter::ScreenResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    printer.setPageSize(QPageSize(QPageSize::Letter));
+    printer.setPageOrientation(QPageLayout::Landscape);
+    printer.setPageMargins(20, 20, 20, 20, QPrinter::DevicePixel);
+    view.print(&printer, 3);
+    expectPrinted(QStringLiteral("bench-table"), pdf);
+}
+
+TEST_F(PrintedText, APartsListOfManyPartsWithNotesOfSeveralLines)
+{
+    buildProject(0, 60);
+    ASSERT_TRUE(runSql("UPDATE board SET board_board_notes = 'first line' || char(10) || 'second line' || char(10) "
+                       "|| 'third line' WHERE board_board_name = 'Part 7'"));
+    reporting::parts_list_report report(m_database.get());
+    printPreview(reporting::parts_list_report_type, report,
+                 reporting::fixed_report_configuration(
+                     "parts", {"Part Name", "Part Length", "Part Width", "Part Thickness", "Material name", "Notes"},
+                     {"Part Name"}),
+                 path(QStringLiteral("parts.pdf")));
+    expectPrinted(QStringLiteral("parts-list"), path(QStringLiteral("parts.pdf")));
+}
+
+TEST_F(PrintedText, ACutList)
+{
+    buildProject(1, 30);
+    reporting::parts_list_report report(m_database.get());
+    printPreview(reporting::parts_list_report_type, report, reporting::cutlist_report_configuration(),
+                 path(QStringLiteral("cut list.pdf")));
+    expectPrinted(QStringLiteral("cut-list"), path(QStringLiteral("cut list.pdf")));
+}
+
+// Its cells are painted by the purchase list's own delegate.
+TEST_F(PrintedText, APurchaseList)
+{
+    ASSERT_TRUE(reporting::CReportTableProvider::exportOptimizedLayoutsToDB(threeBirchSheets(40.0f), m_database.get()));
+    reporting::purchase_list_report report(m_database.get());
+    printPreview(reporting::purchase_list_report_type, report,
+                 reporting::fixed_report_configuration(
+                     "purchase", {"Material name", "Supplier", "Cost per unit", "Total units", "Total cost per unit"},
+                     {"Material name"}),
+                 path(QStringLiteral("purchase.pdf")));
+    expectPrinted(QStringLiteral("purchase-list"), path(QStringLiteral("purchase.pdf")));
+}
+
+} // namespace
+} // namespace preview_test
