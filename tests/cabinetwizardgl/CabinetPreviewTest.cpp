@@ -218,7 +218,9 @@ TEST_F(WizardPreview, AfterChangesThatResizeHideAndAddPartsThePreviewEqualsAFull
     open("carcass.pcab");
     view().rotateTo(Ogre::Vector3(0.4f, 0.3f, 1).normalisedCopy());
     settle();
+    const render::Board* side = part("rightSide");
     typeAndRun("General", "width", "900");
+    EXPECT_EQ(part("rightSide"), side) << "a part kept is updated in place, not made anew";
     clickCheckBox("Cabinet", "shelf");
     typeAndRun("General", "doors", "0");
     typeAndRun("General", "doors", "1");

@@ -4,6 +4,7 @@
 #include "Model/CAssembly.h"
 #include "Model/CBoard.h"
 #include "Model/CDoor.h"
+#include "Model/CEdge.h"
 #include "Model/CDrawer.h"
 #include "Model/CHardware.h"
 #include "Model/CProject.h"
@@ -28,6 +29,7 @@
 #include <OgreSceneNode.h>
 #include <OgreViewport.h>
 
+#include <QDataStream>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QMouseEvent>
@@ -48,6 +50,8 @@ using render::View;
 constexpr float kDefaultAngleX = 20;
 constexpr float kDefaultAngleY = 20;
 constexpr const char* kPreviewProperty = "CWA_PREVIEW";
+// On a render board: the plain board it was last made from (plainBoardOf).
+constexpr const char* kShownBoardProperty = "CWA_SHOWN_BOARD";
 const ItemIdentifier kRoomId(eProjectItem, {});
 // The room of a preview opened without a project, in millimetres.
 const geometry::Vec3 kDefaultRoom{3000, 3000, 3000};
@@ -73,6 +77,28 @@ void groupChildren(render::Object& object)
         child->setProperty(kPreviewProperty, true);
         groupChildren(*child);
     }
+}
+
+// What the render object of a plain board is made of: size, place, angles, directions, material
+// and colour. Empty for a board with holes, joinery, profiles, bands, a slant or a shaped
+// outline, which is made again on every result.
+QByteArray plainBoardOf(const CBoard& board)
+{
+    if (board.hasHoles() || board.hasJoinery() || board.hasContouring() || board.isShaped() || board.isSlanted())
+        return {};
+    for (int i = 0; i < board.edgeOrderCount(); ++i) {
+        const CEdge* edge = board.getEdgeByIndex(i);
+        if (!edge || edge->edging())
+            return {};
+    }
+    QByteArray made;
+    QDataStream out(&made, QIODevice::WriteOnly);
+    for (const geometry::Vec3& v : {board.getDimensions(), board.getCoordinates()})
+        out << v.x << v.y << v.z;
+    out << board.getRotAngleX() << board.getRotAngleY() << board.getRotAngleZ()
+        << static_cast<int>(board.getBoardThicknessDirection()) << static_cast<int>(board.getBoardGrainDirection())
+        << board.getTextureId() << board.getColor();
+    return made;
 }
 
 // A render object added to a shown cabinet looks as it would in a cabinet shown anew.
@@ -290,12 +316,18 @@ void CWAPreviewLayoutWidget::refreshAssembly(CAssembly& assembly)
 
 ItemIdentifier CWAPreviewLayoutWidget::refreshBoard(CBoard& board, const ItemIdentifier& identifier)
 {
+    const QByteArray plain = plainBoardOf(board);
     auto* shown = mRegistry.getItem<render::Board>(identifier);
     if (!shown) {
-        if (render::Board* made = ViewRoutines::insertBoard(&board, identifier, &mRegistry, nullptr))
+        if (render::Board* made = ViewRoutines::insertBoard(&board, identifier, &mRegistry, nullptr)) {
+            made->setProperty(kShownBoardProperty, plain);
             showAdded(*made);
+        }
         return identifier;
     }
+    if (!plain.isEmpty() && shown->property(kShownBoardProperty).toByteArray() == plain)
+        return identifier;
+    shown->setProperty(kShownBoardProperty, plain);
     // Edges the outline gained are registered; the preview picks whole boards, so the faces of
     // edges it lost may stay (forgetting them would walk every face of the registry).
     ViewRoutines::initEdges(&board, shown, &mRegistry);
