@@ -1,8 +1,9 @@
 #include "Dimensioning/Ui_DimensioningToolbarUI.h"
 
+#include "Utils/ResourceLoader.h"
+
 #include <QCoreApplication>
 #include <QGridLayout>
-#include <QHash>
 #include <QIcon>
 #include <QPushButton>
 #include <QSpacerItem>
@@ -13,32 +14,13 @@ namespace {
 constexpr int kIconSize = 20;
 constexpr int kSpacerRow = 19;
 
-// Every view has a toolbar; each icon is read once. Qt reads a file named without a suffix to
-// find its kind, which made the toolbars a large part of start-up.
-QIcon sharedIcon(const QString& path)
-{
-    static QHash<QString, QIcon> made;
-    static const bool clearedAtExit = [] {
-        // Icons hold pixmaps, which must go before the application does.
-        qAddPostRoutine([] { made.clear(); });
-        return true;
-    }();
-    Q_UNUSED(clearedAtExit);
-    auto found = made.find(path);
-    if (found == made.end()) {
-        QIcon icon;
-        icon.addFile(path, QSize(), QIcon::Normal, QIcon::Off);
-        found = made.insert(path, icon);
-    }
-    return found.value();
-}
-
 QPushButton* addButton(QWidget* form, QGridLayout* grid, int row, const char* name, const QString& icon,
                        bool checkable)
 {
     auto* button = new QPushButton(form);
     button->setObjectName(QLatin1String(name));
-    button->setIcon(sharedIcon(icon));
+    // Every view has a toolbar; its icons are read once.
+    button->setIcon(utilities::ResourceLoader::loadAsIcon(icon));
     button->setIconSize(QSize(kIconSize, kIconSize));
     button->setCheckable(checkable);
     grid->addWidget(button, row, 0, 1, 1);
