@@ -89,4 +89,4 @@ void BM_StartScreenAgainstBareWindow(benchmark::State& state)
 }
 } // namespace
 
-BENCHMARK(BM_StartScreenAgainstBareWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_StartScreenAgainstBareWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
