@@ -1,5 +1,7 @@
 #include "Dimensioning/Ui_DimensioningToolbarUI.h"
 
+#include "Utils/ResourceLoader.h"
+
 #include <QCoreApplication>
 #include <QGridLayout>
 #include <QIcon>
@@ -17,9 +19,8 @@ QPushButton* addButton(QWidget* form, QGridLayout* grid, int row, const char* na
 {
     auto* button = new QPushButton(form);
     button->setObjectName(QLatin1String(name));
-    QIcon picture;
-    picture.addFile(icon, QSize(), QIcon::Normal, QIcon::Off);
-    button->setIcon(picture);
+    // Every view has a toolbar; its icons are read once.
+    button->setIcon(utilities::ResourceLoader::loadAsIcon(icon));
     button->setIconSize(QSize(kIconSize, kIconSize));
     button->setCheckable(checkable);
     grid->addWidget(button, row, 0, 1, 1);

@@ -64,8 +64,14 @@ void connectShape(AbstractDockablePanelForm& form, ItemFormController& controlle
 }
 void connectRotation(AbstractDockablePanelForm& form, ItemFormController& controller)
 {
-    QObject::connect(&static_cast<RotationWidget&>(form), &RotationWidget::closeRequested, &controller,
-                     &ItemFormController::endRotationSetup);
+    auto& rotation = static_cast<RotationWidget&>(form);
+    QObject::connect(&rotation, &RotationWidget::closeRequested, &controller, &ItemFormController::endRotationSetup);
+    QObject::connect(&rotation, &RotationWidget::rotation90Requested, &controller,
+                     &ItemFormController::rotation90Requested);
+    QObject::connect(&rotation, &RotationWidget::rotation180Requested, &controller,
+                     &ItemFormController::rotation180Requested);
+    QObject::connect(&rotation, &RotationWidget::rotation270Requested, &controller,
+                     &ItemFormController::rotation270Requested);
 }
 } // namespace
 

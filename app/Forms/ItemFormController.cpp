@@ -89,7 +89,9 @@ void ItemFormController::setToolSetupWindow(std::unique_ptr<ToolSetupWindow> win
 void ItemFormController::init(QMainWindow* window, Qt::DockWidgetArea area, ContainerPreviewManager* previewManager)
 {
     setupUserInterface(window, area);
-    createForms(previewManager);
+    m_previewManager = previewManager;
+    m_initialised = true;
+    connect(qApp, &QCoreApplication::aboutToQuit, this, &ItemFormController::onAboutToQuit);
 }
 
 QString ItemFormController::getDockWidgetName()
@@ -161,30 +163,31 @@ void ItemFormController::addPage()
     }
 }
 
-void ItemFormController::createForms(ContainerPreviewManager* previewManager)
+AbstractDockablePanelForm* ItemFormController::makeForm(FormType type)
 {
-    for (int type = eProjectForm; type <= eRotationForm; ++type) {
-        AbstractDockablePanelForm* form = m_factory.make(type, previewManager);
-        if (!form)
-            continue;
-        m_factory.connect(type, *form, *this);
-        m_forms.insert(type, form);
-        if (type >= eJoineryForm)
-            form->hide();
-    }
-    for (int type = eAssemblyForm; type <= eBoardDetailsForm; ++type)
-        if (AbstractDockablePanelForm* form = getForm(static_cast<FormType>(type)))
-            utilities::ResourceLoader::loadAndApplyStylesheets(form, {QString::fromLatin1(kRightPanelsStyle)});
-    for (const QPointer<AbstractDockablePanelForm>& form : qAsConst(m_forms)) {
-        connect(form, &AbstractDockablePanelForm::writeMessageSignal, this, &ItemFormController::onWriteMessage);
-        connect(form, &AbstractDockablePanelForm::eraseMessageSignal, this, &ItemFormController::onEraseMessage);
-        connect(form, &AbstractDockablePanelForm::eraseAllMessagesSignal, this,
-                &ItemFormController::onEraseAllMessages);
-    }
-    connect(qApp, &QCoreApplication::aboutToQuit, this, &ItemFormController::onAboutToQuit);
+    AbstractDockablePanelForm* form = m_factory.make(type, m_previewManager);
+    if (!form)
+        return nullptr;
+    m_factory.connect(type, *form, *this);
+    m_forms.insert(type, form);
+    if (type >= eJoineryForm)
+        form->hide();
+    if (type >= eAssemblyForm && type <= eBoardDetailsForm)
+        utilities::ResourceLoader::loadAndApplyStylesheets(form, {QString::fromLatin1(kRightPanelsStyle)});
+    connect(form, &AbstractDockablePanelForm::writeMessageSignal, this, &ItemFormController::onWriteMessage);
+    connect(form, &AbstractDockablePanelForm::eraseMessageSignal, this, &ItemFormController::onEraseMessage);
+    connect(form, &AbstractDockablePanelForm::eraseAllMessagesSignal, this, &ItemFormController::onEraseAllMessages);
+    return form;
 }
 
-AbstractDockablePanelForm* ItemFormController::getForm(FormType type) const
+AbstractDockablePanelForm* ItemFormController::getForm(FormType type)
+{
+    if (AbstractDockablePanelForm* form = existingForm(type))
+        return form;
+    return m_initialised ? makeForm(type) : nullptr;
+}
+
+AbstractDockablePanelForm* ItemFormController::existingForm(FormType type) const
 {
     return m_forms.value(type).data();
 }
@@ -335,7 +338,7 @@ void ItemFormController::maybeCancelForms(int source, bool force)
             endHolesSetup();
         else if (type == eRotationForm)
             endRotationSetup();
-        else if (auto* cancellable = dynamic_cast<ICancellableSetupForm*>(getForm(static_cast<FormType>(type))))
+        else if (auto* cancellable = dynamic_cast<ICancellableSetupForm*>(existingForm(static_cast<FormType>(type))))
             cancellable->forceCancel();
     }
 }

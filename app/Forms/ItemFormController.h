@@ -74,19 +74,23 @@ public:
     void setFormFactory(DockFormFactory factory);
     void setToolSetupWindow(std::unique_ptr<ToolSetupWindow> window);
 
-    // Builds the dock in the area (a top area is refused for the right one) and the forms.
+    // Builds the dock in the area (a top area is refused for the right one). The forms are made
+    // when first needed, so that start-up does not wait for panels the user may never open.
     void init(QMainWindow* window, Qt::DockWidgetArea area, ContainerPreviewManager* previewManager);
 
     static QString getDockWidgetName();
     // The board change source for 100 plus a board level; every other value unchanged.
     static int mapChangeSource(int source);
 
-    // Null for a type without a living form.
-    AbstractDockablePanelForm* getForm(FormType type) const;
+    // The form of the type, made with its connections and style sheet when first asked for;
+    // null for a type this version has no form for, and before init.
+    AbstractDockablePanelForm* getForm(FormType type);
+    // The form of the type when it was made already; null otherwise. Never makes one.
+    AbstractDockablePanelForm* existingForm(FormType type) const;
     // The property panel for a change source with its kind set, or null.
     AbstractDockablePanelForm* getForm(eElementChangeSource source);
     template <class T>
-    T* getCastedForm(FormType type) const
+    T* getCastedForm(FormType type)
     {
         return dynamic_cast<T*>(getForm(type));
     }
@@ -120,6 +124,10 @@ signals:
     void holeEditingFinished();
     void showHolesSpreadsheet();
     void projectPreviewImageGenerated(const QPixmap& pixmap);
+    // The rotation panel's quick turns, passed on from the panel once it is made.
+    void rotation90Requested();
+    void rotation180Requested();
+    void rotation270Requested();
 
 public slots:
     void setCurrentLevel(const std::vector<CActionInfo>& infoVec) override;
@@ -159,7 +167,7 @@ private:
 
     void setupUserInterface(QMainWindow* window, Qt::DockWidgetArea area);
     void addPage();
-    void createForms(ContainerPreviewManager* previewManager);
+    AbstractDockablePanelForm* makeForm(FormType type);
     // The candidate panel of one broadcast, or null.
     AbstractDockablePanelForm* chooseForm(const std::vector<CActionInfo>& records, bool& unchanged);
     AbstractDockablePanelForm* candidateFor(const CActionInfo& record, IModel& model,
@@ -198,6 +206,8 @@ private:
     void startResizeForm(int mode);
 
     DockFormFactory m_factory = DockFormFactory::standard();
+    ContainerPreviewManager* m_previewManager = nullptr;
+    bool m_initialised = false;
     std::unique_ptr<ToolSetupWindow> m_window;
     QPointer<DockWidget> m_dock;
     QMutex m_switchLock;

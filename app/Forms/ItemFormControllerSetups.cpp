@@ -137,7 +137,7 @@ AbstractDockablePanelForm* ItemFormController::setupFormOrTell(FormType type, co
 
 bool ItemFormController::isShown(FormType type) const
 {
-    const AbstractDockablePanelForm* form = getForm(type);
+    const AbstractDockablePanelForm* form = existingForm(type);
     return form && !form->isHidden();
 }
 
@@ -148,7 +148,7 @@ void ItemFormController::showSetup(AbstractDockablePanelForm* setupForm)
 
 void ItemFormController::leaveSetup(FormType type)
 {
-    switchForm(getForm(type), m_currentForm, true, true);
+    switchForm(existingForm(type), m_currentForm, true, true);
 }
 
 void ItemFormController::leavePreviewSetup(FormType type)
@@ -233,7 +233,7 @@ Form* ItemFormController::acceptedMultiEdgeSetup(FormType type, bool accepted, C
 
 void ItemFormController::endJoinerySetup(bool accepted)
 {
-    if (!m_currentForm || m_currentForm != getForm(eBoardDetailsForm))
+    if (!m_currentForm || m_currentForm != existingForm(eBoardDetailsForm))
         return;
     if (isShown(eJoineryForm))
         endOneEdgeJoinery(accepted);
@@ -389,7 +389,7 @@ void ItemFormController::startHoleContouringSetup(const AttributeIdentifier& hol
 
 void ItemFormController::endContouringSetup(bool accepted)
 {
-    if (!m_currentForm || m_currentForm != getForm(eBoardDetailsForm))
+    if (!m_currentForm || m_currentForm != existingForm(eBoardDetailsForm))
         return;
     if (isShown(eContouringForm))
         endOneFormContouring(accepted);
@@ -522,7 +522,7 @@ void ItemFormController::startHolesSetup(const AttributeIdentifier& holeID)
 
 void ItemFormController::endHolesSetup()
 {
-    auto* form = getCastedForm<IHolesSetupForm>(eHolesForm);
+    auto* form = dynamic_cast<IHolesSetupForm*>(existingForm(eHolesForm));
     if (!form || !isShown(eHolesForm))
         return;
     m_window->exitHolePreviewMode();
@@ -563,7 +563,7 @@ void ItemFormController::startShapeSetup()
 
 void ItemFormController::endShapeSetup()
 {
-    auto* form = getCastedForm<IShapeSetupForm>(eShapeForm);
+    auto* form = dynamic_cast<IShapeSetupForm*>(existingForm(eShapeForm));
     if (!form || !isShown(eShapeForm))
         return;
     if (CBoard* board = model()->getCurrentBoard()) {

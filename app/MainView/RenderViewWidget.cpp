@@ -10,6 +10,7 @@
 #include "Help/HelpWidget.h"
 #include "Shell/ApplicationSettings.h"
 #include "Shell/Config.h"
+#include "Utils/ResourceLoader.h"
 #include "Views/IDimensioningCoordinator.h"
 #include "Views/OgreView.h"
 #include "Views/ViewCamera.h"
@@ -119,7 +120,7 @@ QPushButton* RenderViewWidget::createToolButton(const QString& text)
 {
     auto* button = new QPushButton(text, m_buttonRow);
     button->setAccessibleName(QStringLiteral("tertiaryButton"));
-    button->setIcon(QIcon(QString::fromLatin1(kButtonsIconDefault)));
+    button->setIcon(utilities::ResourceLoader::loadAsIcon(QString::fromLatin1(kButtonsIconDefault)));
     button->setIconSize(QSize(kIconSize, kIconSize));
     button->setLayoutDirection(Qt::RightToLeft);
     return button;
@@ -173,7 +174,8 @@ void RenderViewWidget::onSceneBackgroundColorChanged(const QColor& color)
     setStyleSheet(QStringLiteral("RenderViewWidget { background: %1; }").arg(color.name()));
     const bool light = color.lightness() > QColor(QLatin1String(kButtonsColorDefault)).lightness();
     const QString textColor = QLatin1String(light ? kButtonsColorDefault : kButtonsColorAlternate);
-    const QIcon icon(QString::fromLatin1(light ? kButtonsIconDefault : kButtonsIconInverted));
+    const QIcon icon = utilities::ResourceLoader::loadAsIcon(
+        QString::fromLatin1(light ? kButtonsIconDefault : kButtonsIconInverted));
     for (QPushButton* button : {m_countButton, m_viewButton, m_zoomButton}) {
         button->setIcon(icon);
         button->setStyleSheet(toolButtonStyle(textColor));

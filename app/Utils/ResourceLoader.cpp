@@ -1,8 +1,10 @@
 #include "Utils/ResourceLoader.h"
 
+#include <QCoreApplication>
 #include <QDirIterator>
 #include <QFile>
 #include <QFontDatabase>
+#include <QHash>
 #include <QVariant>
 
 namespace utilities
@@ -45,7 +47,17 @@ void ResourceLoader::loadAndApplyStylesheet(QObject* object, const QString& path
 
 QIcon ResourceLoader::loadAsIcon(const QString& path)
 {
-    return QIcon(path);
+    static QHash<QString, QIcon> loaded;
+    static const bool clearedAtExit = [] {
+        // Icons hold pixmaps, which must go before the application does.
+        qAddPostRoutine([] { loaded.clear(); });
+        return true;
+    }();
+    Q_UNUSED(clearedAtExit);
+    auto found = loaded.find(path);
+    if (found == loaded.end())
+        found = loaded.insert(path, QIcon(path));
+    return found.value();
 }
 
 QPixmap ResourceLoader::loadAsPixmap(const QString& path)

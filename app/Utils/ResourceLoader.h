@@ -20,6 +20,8 @@ public:
     static void loadStylesheets(const QStringList& paths, QString& stylesheet);
     static void loadAndApplyStylesheets(QObject* object, const QStringList& paths);
     static void loadAndApplyStylesheet(QObject* object, const QString& path);
+    // Read once per path and shared: Qt reads a file named without a suffix to find its kind,
+    // which for the icons of every view made a large part of start-up.
     static QIcon loadAsIcon(const QString& path);
     static QPixmap loadAsPixmap(const QString& path);
     static void loadFont(const QString& path);

@@ -11,7 +11,6 @@
 
 #include <cmath>
 
-#include <limits>
 
 namespace
 {
@@ -34,7 +33,7 @@ FractionSpinBox::FractionSpinBox(QWidget* parent)
     : PVDoubleSpinBox(parent)
 {
     setDecimals(6);
-    setMaximum(std::numeric_limits<double>::max());
+    setMaximum(kLargestLength);
     setKeyboardTracking(false);
     setButtonSymbols(QAbstractSpinBox::NoButtons);
     setFocusPolicy(Qt::StrongFocus);
@@ -82,7 +81,7 @@ void FractionSpinBox::onTextChanged(const QString&)
 
 void FractionSpinBox::setValue(double value)
 {
-    // Bounding would turn it into the largest double, shown as 309 digits.
+    // Bounding would turn it into the field's maximum without a word.
     if (!std::isfinite(value)) {
         qWarning("A length field kept its value instead of taking %g", value);
         return;

@@ -10,6 +10,11 @@ class FractionSpinBox : public PVDoubleSpinBox
 {
     Q_OBJECT
 public:
+    // The maximum of a field whose form sets none: far beyond any length of furniture in
+    // millimetres or inches and above every maximum a form sets. Finite and short, since Qt
+    // writes the maximum out as text whenever the range or the decimals change.
+    static constexpr double kLargestLength = 1e9;
+
     explicit FractionSpinBox(QWidget* parent = nullptr);
 
     // A value that is not finite is refused: the field keeps the value it has.

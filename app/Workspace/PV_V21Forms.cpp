@@ -6,7 +6,6 @@
 
 #include "Forms/InsertObjectDialog.h"
 #include "Forms/ItemFormController.h"
-#include "Forms/RotationWidget.h"
 #include "MainView/MainViewProject.h"
 #include "MainView/OgreForm.h"
 #include "Spreadsheets/BoardDetailsSpreadsheetForm.h"
@@ -48,11 +47,10 @@ void PV_V21::setupForms()
     itemFormPanels = itemForms;
     connect(itemForms, &ItemFormController::updateBoard, this, &PV_V21::updateBoard);
     connectSetupToggles();
-    if (auto* rotation = itemForms->getCastedForm<RotationWidget>(ItemFormController::eRotationForm)) {
-        connect(rotation, &RotationWidget::rotation90Requested, this, &PV_V21::onContextRotateAction_90);
-        connect(rotation, &RotationWidget::rotation180Requested, this, &PV_V21::onContextRotateAction_180);
-        connect(rotation, &RotationWidget::rotation270Requested, this, &PV_V21::onContextRotateAction_270);
-    }
+    // The rotation panel is made when first opened; the dock passes its quick turns on.
+    connect(itemForms, &ItemFormController::rotation90Requested, this, &PV_V21::onContextRotateAction_90);
+    connect(itemForms, &ItemFormController::rotation180Requested, this, &PV_V21::onContextRotateAction_180);
+    connect(itemForms, &ItemFormController::rotation270Requested, this, &PV_V21::onContextRotateAction_270);
 }
 
 void PV_V21::setupSpreadsheet()

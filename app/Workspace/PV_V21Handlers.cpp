@@ -12,7 +12,7 @@
 namespace {
 
 // The board-details panel, at a board level only.
-BoardDetailsForm* boardDetailsAtABoardLevel(const ItemFormController* forms)
+BoardDetailsForm* boardDetailsAtABoardLevel(ItemFormController* forms)
 {
     const IModel* model = CController::getController()->accessModel();
     if (!model || !forms || !isBoardLevel(model->getCurrentLevel()))

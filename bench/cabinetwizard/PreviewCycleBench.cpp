@@ -1,6 +1,7 @@
 // One parameter change of the cabinet wizard's 60-board model: the engine's cycle alone (run
 // and build of the preview assembly), the same cycle with the 3D preview rebuilt and drawn to
-// its next frame, and the preview's rebuild on its own. On xcb under Xvfb:
+// its next frame, and the preview's own share of a change: the results of two widths shown in
+// turn, each resizing all 60 boards, without a run or a frame. On xcb under Xvfb:
 //   xvfb-run -a -s "-screen 0 1920x1080x24" build/bin/cabinetwizardpreview_bench
 #include "SixtyBoardCabinet.h"
 
@@ -9,6 +10,7 @@
 #include "Shell/Config.h"
 
 #include "Assembly.h"
+#include "Model/CAssembly.h"
 #include "Engine/EngineSession.h"
 #include "Views/OgreView.h"
 
@@ -50,8 +52,22 @@ public:
             mPreview->previewLayout()->perspectiveView()->update();
     }
 
-    // The preview's own share: the shown result built again, without a run or a frame.
-    void rebuildPreview() { mPreview->onConfigurationProcessingCompleted(true); }
+    // Keeps the results of the last two changes, one of each width.
+    void keepTwoResults()
+    {
+        for (std::shared_ptr<CAssembly>& result : mResults) {
+            change();
+            result = mCabinet.producer().currentModel();
+        }
+    }
+
+    // The preview's own share: the other width's result shown, without a run or a frame.
+    void rebuildPreview()
+    {
+        CabinetBuilder::CWAPreviewLayoutWidget* layout = mPreview->previewLayout();
+        layout->setPreview(mResults[++mShown % 2].get(), true);
+        layout->frameCabinet();
+    }
 
     int shownBoards() const
     {
@@ -62,6 +78,8 @@ public:
 private:
     SixtyBoardCabinet mCabinet;
     std::unique_ptr<CabinetBuilder::CWACabinetPreviewWidget> mPreview;
+    std::shared_ptr<CAssembly> mResults[2];
+    int mShown = 0;
     bool mOpened = false;
 };
 
@@ -97,6 +115,7 @@ void PreviewRebuildAlone(benchmark::State& state)
         state.SkipWithError("the model or the preview did not open");
         return;
     }
+    model.keepTwoResults();
     for (auto _ : state)
         model.rebuildPreview();
     state.counters["boards"] = model.shownBoards();

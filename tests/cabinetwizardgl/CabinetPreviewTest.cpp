@@ -27,6 +27,8 @@
 #include <QVBoxLayout>
 
 #include <iostream>
+#include <map>
+#include <string>
 
 using namespace CabinetBuilder;
 using namespace cabinetwizardgl_test;
@@ -101,6 +103,40 @@ protected:
 
     // The unit vector the camera looks along.
     Ogre::Vector3 lookDirection() const { return view().getCamera()->getDerivedDirection(); }
+
+    struct ShownPart
+    {
+        Ogre::AxisAlignedBox box;
+        bool hidden = false;
+    };
+    struct Shown
+    {
+        std::map<std::string, ShownPart> parts;
+        render::ViewCamera::State camera;
+    };
+
+    // Every part of the current result as its render board shows it, and the camera.
+    Shown shown() const
+    {
+        Shown now;
+        for (const char* name : {"leftSide", "rightSide", "bottom", "top", "shelf", "doorPanel"})
+            if (const render::Board* board = part(name))
+                now.parts[name] = {board->getWorldBoundingBox(), board->isHidden()};
+        now.camera = view().getViewCamera()->state();
+        return now;
+    }
+
+    // The bounding rectangle of what is drawn on the white background.
+    QRect drawnArea() const
+    {
+        const QImage picture = grab();
+        QRect area;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                if (distance(picture.pixel(x, y), kWhite) > kDrawn)
+                    area |= QRect(x, y, 1, 1);
+        return area;
+    }
 };
 
 TEST_F(WizardPreview, OnlyTheGeneratingTextBeforeTheFirstResultThenTheCabinetOnWhite)
@@ -124,27 +160,22 @@ TEST_F(WizardPreview, OnlyTheGeneratingTextBeforeTheFirstResultThenTheCabinetOnW
         EXPECT_LE(distance(picture.pixel(corner), kWhite), 3) << corner.x() << "," << corner.y();
 }
 
-TEST_F(WizardPreview, AWidthTypedMovesTheSideKeepingTheCameraAndAnotherModelFacesTheDefaultDirection)
+TEST_F(WizardPreview, AWidthTypedMovesTheSideKeepingTheLookAndAnotherModelFacesTheDefaultDirection)
 {
     writeArchive("other.pcab", carcassModel());
     open("carcass.pcab");
     const Ogre::Vector3 firstLook = lookDirection();
     view().rotateTo(Ogre::Vector3(-0.3f, 0.4f, 1).normalisedCopy());
     settle();
-    const render::ViewCamera::State before = view().getViewCamera()->state();
+    const Ogre::Vector3 turnedLook = lookDirection();
     const Ogre::Vector3 side = part("rightSide")->getWorldBoundingBox().getCenter();
-    // Width runs along render X; the right side moves by the 150 added.
-    const QPoint movedTo = projected(side + Ogre::Vector3(150, 0, 0));
-    const QRgb sideColour = colourOf("rightSide");
-    EXPECT_GT(distance(grab().pixel(movedTo), sideColour), kDrawn) << "nothing of the side there yet";
 
     typeAndRun("General", "width", "750");
-    const render::ViewCamera::State after = view().getViewCamera()->state();
-    EXPECT_LT(after.position.distance(before.position), 0.01f);
-    EXPECT_LT(after.orientation.distance(before.orientation), 0.0001f);
-    EXPECT_FLOAT_EQ(after.focalLength, before.focalLength);
-    EXPECT_EQ(centreOf(*part("rightSide")), movedTo);
-    EXPECT_LE(distance(grab().pixel(movedTo), sideColour), kSameColour);
+    // Width runs along render X; the right side moves by the 150 added.
+    const Ogre::Vector3 moved = part("rightSide")->getWorldBoundingBox().getCenter();
+    EXPECT_LT(moved.distance(side + Ogre::Vector3(150, 0, 0)), 0.01f);
+    EXPECT_LT(lookDirection().distance(turnedLook), 0.0001f) << "the camera looks as the user turned it";
+    EXPECT_GT(distance(grab().pixel(centreOf(*part("rightSide"))), kWhite), kDrawn) << "the side is drawn there";
 
     open("other.pcab");
     const Ogre::Vector3 look = lookDirection();
@@ -155,19 +186,67 @@ TEST_F(WizardPreview, AWidthTypedMovesTheSideKeepingTheCameraAndAnotherModelFace
     EXPECT_LT(look.distance(lookDirection()), 0.001f) << "20 degrees about X and 20 about Y";
 }
 
-TEST_F(WizardPreview, TheCameraStaysWhenAChangeRemovesOrAddsParts)
+TEST_F(WizardPreview, TheLookStaysWhenAChangeRemovesOrAddsParts)
 {
     open("carcass.pcab");
     view().rotateTo(Ogre::Vector3(0.5f, 0.2f, 1).normalisedCopy());
     settle();
-    const render::ViewCamera::State before = view().getViewCamera()->state();
+    const Ogre::Vector3 before = lookDirection();
     for (const char* doors : {"0", "1"}) {
         typeAndRun("General", "doors", doors);
         EXPECT_EQ(part("doorPanel") != nullptr, QByteArray(doors) == "1");
-        const render::ViewCamera::State after = view().getViewCamera()->state();
-        EXPECT_LT(after.position.distance(before.position), 0.01f) << doors;
-        EXPECT_LT(after.orientation.distance(before.orientation), 0.0001f) << doors;
+        EXPECT_LT(lookDirection().distance(before), 0.0001f) << doors;
     }
+}
+
+// Kept at the first result's distance, a cabinet a thirtieth of the size would span a few pixels.
+TEST_F(WizardPreview, AResultOfAnotherSizeIsFramedInsteadOfKeepingTheFirstDistance)
+{
+    open("carcass.pcab");
+    for (const char* width : {"3000", "100", "600"}) {
+        typeAndRun("General", "width", width);
+        const QRect drawn = drawnArea();
+        const QSize size = grab().size();
+        EXPECT_GE(std::max(drawn.width() / double(size.width()), drawn.height() / double(size.height())), 0.45)
+            << width << ": the cabinet fills the view, " << drawn.width() << " x " << drawn.height();
+        EXPECT_TRUE(QRect(QPoint(0, 0), size).contains(drawn)) << width << ": and lies inside it";
+    }
+}
+
+TEST_F(WizardPreview, AfterChangesThatResizeHideAndAddPartsThePreviewEqualsAFullRebuild)
+{
+    open("carcass.pcab");
+    view().rotateTo(Ogre::Vector3(0.4f, 0.3f, 1).normalisedCopy());
+    settle();
+    const render::Board* side = part("rightSide");
+    typeAndRun("General", "width", "900");
+    EXPECT_EQ(part("rightSide"), side) << "a part kept is updated in place, not made anew";
+    clickCheckBox("Cabinet", "shelf");
+    typeAndRun("General", "doors", "0");
+    typeAndRun("General", "doors", "1");
+    typeAndRun("General", "width", "450");
+    const Shown changed = shown();
+    const QImage changedPicture = grab();
+    ASSERT_EQ(changed.parts.size(), 6u);
+    EXPECT_TRUE(changed.parts.at("shelf").hidden);
+
+    // The same result built from nothing, the camera put back as a rebuild keeps it.
+    layout().clearPreview();
+    preview().onConfigurationProcessingCompleted(true);
+    settle();
+    const Shown rebuilt = shown();
+    ASSERT_EQ(rebuilt.parts.size(), changed.parts.size());
+    for (const auto& [name, part] : rebuilt.parts) {
+        ASSERT_EQ(changed.parts.count(name), 1u) << name;
+        const ShownPart& other = changed.parts.at(name);
+        EXPECT_EQ(part.hidden, other.hidden) << name;
+        EXPECT_LT(part.box.getMinimum().distance(other.box.getMinimum()), 0.01f) << name;
+        EXPECT_LT(part.box.getMaximum().distance(other.box.getMaximum()), 0.01f) << name;
+    }
+    EXPECT_LT(rebuilt.camera.position.distance(changed.camera.position), 0.01f);
+    EXPECT_LT(rebuilt.camera.orientation.distance(changed.camera.orientation), 0.0001f);
+    EXPECT_NEAR(rebuilt.camera.focalLength, changed.camera.focalLength, 0.01f);
+    EXPECT_LE(largestDifference(grab(), changedPicture), kSameColour) << "the same picture";
 }
 
 TEST_F(WizardPreview, UncheckedRowsHideTheirPartsAtOnceWithoutARunAndStayHiddenAfterTheNext)
@@ -200,7 +279,10 @@ TEST_F(WizardPreview, UncheckedRowsHideTheirPartsAtOnceWithoutARunAndStayHiddenA
     EXPECT_FALSE(part("shelf")->isVisible());
     EXPECT_TRUE(part("doorPanel")->isHidden());
     EXPECT_FALSE(part("top")->isHidden());
-    EXPECT_LE(distance(grab().pixel(centreOf(*part("doorPanel"))), kWhite), 3);
+    // The view frames what is shown, so the hidden door's place may lie outside it.
+    const QPoint doorNow = centreOf(*part("doorPanel"));
+    const QImage picture = grab();
+    EXPECT_TRUE(!picture.rect().contains(doorNow) || distance(picture.pixel(doorNow), kWhite) <= 3);
 }
 
 TEST_F(WizardPreview, AClickedPartIsTintedAndItsRowSelectedAndScrolledIntoView)

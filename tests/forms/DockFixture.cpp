@@ -61,7 +61,7 @@ void DockFixture::SetUp()
 void DockFixture::TearDown()
 {
     for (int type = ItemFormController::eProjectForm; type <= ItemFormController::eRotationForm; ++type) {
-        AbstractDockablePanelForm* form = dock->getForm(static_cast<ItemFormController::FormType>(type));
+        AbstractDockablePanelForm* form = dock->existingForm(static_cast<ItemFormController::FormType>(type));
         if (form && !form->parent())
             delete form;
     }
@@ -102,7 +102,7 @@ void DockFixture::broadcast(const std::vector<CActionInfo>& records)
 int DockFixture::currentType() const
 {
     for (int type = ItemFormController::eProjectForm; type <= ItemFormController::eRotationForm; ++type)
-        if (dock->currentForm() && dock->currentForm() == dock->getForm(static_cast<ItemFormController::FormType>(type)))
+        if (dock->currentForm() && dock->currentForm() == dock->existingForm(static_cast<ItemFormController::FormType>(type)))
             return type;
     return 0;
 }

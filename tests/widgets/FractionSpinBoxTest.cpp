@@ -205,6 +205,8 @@ TEST_F(FractionSpinBoxWidget, DisplayFollowsTheModeOnTheNextRedraw)
     EXPECT_EQ(shownText(box), "3/10");
     box.setValue(3.99996);
     EXPECT_EQ(shownText(box), "4");
+    // Beyond the default maximum, as a form may allow.
+    box.setMaximum(1e10);
     box.setValue(3e9);
     EXPECT_EQ(shownText(box), "3000000000");
 }

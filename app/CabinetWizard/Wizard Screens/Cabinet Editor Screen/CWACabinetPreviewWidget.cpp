@@ -110,7 +110,8 @@ void CWACabinetPreviewWidget::displayAssembly(bool update)
     m_previewLayout->show();
     m_previewLayout->setPreview(m_producer.currentModel().get(), update);
     applyStructure();
-    m_previewLayout->update();
+    // A result of another size would otherwise fill the view or shrink to a speck in it.
+    m_previewLayout->frameCabinet();
 }
 
 void CWACabinetPreviewWidget::applyStructure()

@@ -2,15 +2,23 @@
 
 #include "CabinetWizard/Wizard Screens/Cabinet Editor Screen/Private/CWAOgreView.h"
 #include "Model/CAssembly.h"
+#include "Model/CBoard.h"
+#include "Model/CDoor.h"
+#include "Model/CDrawer.h"
+#include "Model/CEdge.h"
+#include "Model/CHardware.h"
 #include "Model/CProject.h"
 #include "Model/EntityGraphOperations.h"
 #include "Model/IModel.h"
+#include "Scene/ScenePlacement.h"
 #include "Scene/ViewRoutines.h"
 #include "Shell/Config.h"
 #include "commands/CController.h"
 
 #include "Assembly.h"
+#include "Board.h"
 #include "Engine/OgreEngine.h"
+#include "Hardware.h"
 #include "Project.h"
 
 #include <OgreCamera.h>
@@ -21,6 +29,7 @@
 #include <OgreSceneNode.h>
 #include <OgreViewport.h>
 
+#include <QDataStream>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QMouseEvent>
@@ -28,6 +37,7 @@
 
 #include <algorithm>
 #include <string>
+#include <type_traits>
 #include <utility>
 
 namespace CabinetBuilder {
@@ -40,6 +50,8 @@ using render::View;
 constexpr float kDefaultAngleX = 20;
 constexpr float kDefaultAngleY = 20;
 constexpr const char* kPreviewProperty = "CWA_PREVIEW";
+// On a render board: the plain board it was last made from (plainBoardOf).
+constexpr const char* kShownBoardProperty = "CWA_SHOWN_BOARD";
 const ItemIdentifier kRoomId(eProjectItem, {});
 // The room of a preview opened without a project, in millimetres.
 const geometry::Vec3 kDefaultRoom{3000, 3000, 3000};
@@ -65,6 +77,71 @@ void groupChildren(render::Object& object)
         child->setProperty(kPreviewProperty, true);
         groupChildren(*child);
     }
+}
+
+// What the render object of a plain board is made of: size, place, angles, directions, material
+// and colour. Empty for a board with holes, joinery, profiles, bands, a slant or a shaped
+// outline, which is made again on every result.
+QByteArray plainBoardOf(const CBoard& board)
+{
+    if (board.hasHoles() || board.hasJoinery() || board.hasContouring() || board.isShaped() || board.isSlanted())
+        return {};
+    for (int i = 0; i < board.edgeOrderCount(); ++i) {
+        const CEdge* edge = board.getEdgeByIndex(i);
+        if (!edge || edge->edging())
+            return {};
+    }
+    QByteArray made;
+    QDataStream out(&made, QIODevice::WriteOnly);
+    for (const geometry::Vec3& v : {board.getDimensions(), board.getCoordinates()})
+        out << v.x << v.y << v.z;
+    out << board.getRotAngleX() << board.getRotAngleY() << board.getRotAngleZ()
+        << static_cast<int>(board.getBoardThicknessDirection()) << static_cast<int>(board.getBoardGrainDirection())
+        << board.getTextureId() << board.getColor();
+    return made;
+}
+
+// A render object added to a shown cabinet looks as it would in a cabinet shown anew.
+void showAdded(render::Object& object)
+{
+    object.show(true, true);
+    object.showDetails(true);
+}
+
+// Size, position and orientation from the model entity again.
+template <class M, class R>
+void placeAgain(M& entity, R& object)
+{
+    ViewRoutines::UpdateViewObjectsDim(&entity, &object);
+    ScenePlacement::applyOrientation(entity, object);
+    object.update(render::Object::AllPending);
+}
+
+// Hardware is rare in a cabinet model: it is built anew each time.
+ItemIdentifier rebuildHardware(CHardware& hardware, const ItemIdentifier& identifier, GraphicsHolder& registry)
+{
+    ItemIdentifier id(identifier);
+    if (auto* shown = registry.getItem<render::Assembly>(id))
+        ViewRoutines::deleteHardware(shown, id, &registry);
+    if (render::Hardware* made = ViewRoutines::insertHardware(&hardware, identifier, &registry, true, nullptr))
+        showAdded(*made);
+    return identifier;
+}
+
+template <class Container, class Call>
+void forEachBoardOf(Container& container, Call call)
+{
+    int id = -1;
+    for (int n = 0; CBoard* board = container.getBoardByNumber(n, id); ++n)
+        call(*board, id);
+}
+
+template <class Container, class Call>
+void forEachHardwareOf(Container& container, Call call)
+{
+    int id = -1;
+    for (int n = 0; CHardware* hardware = container.getHardwareByNumber(n, id); ++n)
+        call(*hardware, id);
 }
 
 void applyConfiguredLightColour(OgreEngine& engine)
@@ -183,6 +260,11 @@ void CWAPreviewLayoutWidget::setPreview(CAssembly* assembly, bool keepCamera)
 
 void CWAPreviewLayoutWidget::setPreview(IEntity* entity, int kind, bool keepCamera)
 {
+    auto* assembly = kind == OgreEngine::OT_ASSEMBLY ? dynamic_cast<CAssembly*>(entity) : nullptr;
+    if (keepCamera && assembly && showsResultOf(*assembly)) {
+        refreshAssembly(*assembly);
+        return;
+    }
     if (mPreviewShown)
         clearPreview();
     if (!entity || !mRoom)
@@ -199,6 +281,115 @@ void CWAPreviewLayoutWidget::setPreview(IEntity* entity, int kind, bool keepCame
         return;
     }
     showAssembly(kind, keepCamera);
+}
+
+bool CWAPreviewLayoutWidget::showsResultOf(const CAssembly& assembly) const
+{
+    if (mPreviewShown != OgreEngine::OT_ASSEMBLY || !mRenderAssembly || mPreviewIdentifier->ids.empty())
+        return false;
+    ItemIdentifier identifier;
+    EntityGraphOperations::buildIdentifier(assembly, identifier);
+    return identifier == *mPreviewIdentifier;
+}
+
+void CWAPreviewLayoutWidget::refreshAssembly(CAssembly& assembly)
+{
+    placeAgain(assembly, *mRenderAssembly);
+    const int a = mPreviewIdentifier->ids.front();
+    std::vector<ItemIdentifier> kept;
+    forEachBoardOf(assembly, [&](CBoard& board, int id) {
+        kept.push_back(refreshBoard(board, ItemIdentifier(a, id, eBoardInAssembly)));
+    });
+    forEachHardwareOf(assembly, [&](CHardware& hardware, int id) {
+        kept.push_back(rebuildHardware(hardware, ItemIdentifier(a, id, eHardwareInAssembly), mRegistry));
+    });
+    int id = -1;
+    for (int n = 0; CDoor* door = assembly.getDoorByNumber(n, id); ++n)
+        kept.push_back(refreshFront(*door, ItemIdentifier(a, id, eDoorInAssembly), eBoardInDoor, eHardwareInDoor));
+    for (int n = 0; CDrawer* drawer = assembly.getDrawerByNumber(n, id); ++n)
+        kept.push_back(
+            refreshFront(*drawer, ItemIdentifier(a, id, eDrawerInAssembly), eBoardInDrawer, eHardwareInDrawer));
+    removeOthers(*mRenderAssembly, kept);
+    groupChildren(*mRenderAssembly);
+    hideDecorations();
+}
+
+ItemIdentifier CWAPreviewLayoutWidget::refreshBoard(CBoard& board, const ItemIdentifier& identifier)
+{
+    const QByteArray plain = plainBoardOf(board);
+    auto* shown = mRegistry.getItem<render::Board>(identifier);
+    if (!shown) {
+        if (render::Board* made = ViewRoutines::insertBoard(&board, identifier, &mRegistry, nullptr)) {
+            made->setProperty(kShownBoardProperty, plain);
+            showAdded(*made);
+        }
+        return identifier;
+    }
+    if (!plain.isEmpty() && shown->property(kShownBoardProperty).toByteArray() == plain)
+        return identifier;
+    shown->setProperty(kShownBoardProperty, plain);
+    // Edges the outline gained are registered; the preview picks whole boards, so the faces of
+    // edges it lost may stay (forgetting them would walk every face of the registry).
+    ViewRoutines::initEdges(&board, shown, &mRegistry);
+    ViewRoutines::initSurfaces(&board, shown, &mRegistry);
+    ViewRoutines::UpdateViewBoard(&board, shown, &mRegistry, nullptr);
+    return identifier;
+}
+
+template <class Front>
+ItemIdentifier CWAPreviewLayoutWidget::refreshFront(Front& front, const ItemIdentifier& identifier, int boardType,
+                                                   int hardwareType)
+{
+    auto* shown = mRegistry.getItem<render::Assembly>(identifier);
+    if (!shown) {
+        render::Assembly* made = nullptr;
+        if constexpr (std::is_same_v<Front, CDrawer>)
+            made = ViewRoutines::insertDrawer(&front, identifier, &mRegistry, true, nullptr);
+        else
+            made = ViewRoutines::insertDoor(&front, identifier, &mRegistry, true, nullptr);
+        if (made)
+            showAdded(*made);
+        return identifier;
+    }
+    placeAgain(front, *shown);
+    const int a = identifier.ids.at(0);
+    const int f = identifier.ids.at(1);
+    std::vector<ItemIdentifier> kept;
+    forEachBoardOf(front, [&](CBoard& board, int id) {
+        kept.push_back(refreshBoard(board, ItemIdentifier(a, f, id, static_cast<eElementChangeSource>(boardType))));
+    });
+    forEachHardwareOf(front, [&](CHardware& hardware, int id) {
+        kept.push_back(rebuildHardware(
+            hardware, ItemIdentifier(a, f, id, static_cast<eElementChangeSource>(hardwareType)), mRegistry));
+    });
+    removeOthers(*shown, kept);
+    return identifier;
+}
+
+void CWAPreviewLayoutWidget::removeOthers(render::Object& object, const std::vector<ItemIdentifier>& kept)
+{
+    const std::vector<render::Object*> children = object.getChildren();
+    for (render::Object* child : children) {
+        ItemIdentifier id;
+        if (!mRegistry.getItem(child, id) || std::find(kept.begin(), kept.end(), id) != kept.end())
+            continue;
+        switch (child->getType()) {
+        case OgreEngine::OT_BOARD:
+            ViewRoutines::deleteBoard(static_cast<render::Board*>(child), id, &mRegistry);
+            break;
+        case OgreEngine::OT_HARDWARE:
+            ViewRoutines::deleteHardware(static_cast<render::Assembly*>(child), id, &mRegistry);
+            break;
+        case OgreEngine::OT_DOOR:
+            ViewRoutines::deleteDoor(static_cast<render::Assembly*>(child), id, &mRegistry);
+            break;
+        case OgreEngine::OT_DRAWER:
+            ViewRoutines::deleteDrawer(static_cast<render::Assembly*>(child), id, &mRegistry);
+            break;
+        default:
+            break;
+        }
+    }
 }
 
 render::Object* CWAPreviewLayoutWidget::createViewObject(IEntity* entity, int kind, const ItemIdentifier& identifier,
@@ -226,10 +417,26 @@ void CWAPreviewLayoutWidget::showAssembly(int kind, bool keepCamera)
         restoreCamera();
     else
         setCameraViewDirection(kDefaultAngleX, kDefaultAngleY, 0);
+    hideDecorations();
+}
+
+// The corner points, resize points and coordinate systems of the cabinet and its fronts.
+void CWAPreviewLayoutWidget::hideDecorations()
+{
+    mRenderAssembly->hideContour(true);
     mRenderAssembly->show(false, false);
     for (render::Object* child : mRenderAssembly->getChildren())
         if (child->getType() == OgreEngine::OT_DOOR || child->getType() == OgreEngine::OT_DRAWER)
             child->show(false, false);
+}
+
+void CWAPreviewLayoutWidget::frameCabinet()
+{
+    render::OgreView* view = perspectiveView();
+    if (!view || !mRenderAssembly)
+        return;
+    view->fitToObject();
+    update();
 }
 
 void CWAPreviewLayoutWidget::clearPreview()

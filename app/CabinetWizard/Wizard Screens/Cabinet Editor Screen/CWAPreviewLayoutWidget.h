@@ -14,6 +14,7 @@
 #include <vector>
 
 class CAssembly;
+class CBoard;
 class IEntity;
 class QFrame;
 class QMouseEvent;
@@ -48,10 +49,15 @@ public:
     void initialize() override;
     void setViewLayout(int count) override;
 
-    // Replaces the shown assembly; keepCamera puts the camera back where the last one left it.
+    // Shows the assembly. With keepCamera, a result of the assembly shown already is brought
+    // into the shown render objects (parts kept are updated in place, new ones added, gone ones
+    // removed) and the camera keeps its direction; otherwise the shown assembly is replaced and
+    // the camera looks from the default direction.
     void setPreview(CAssembly* assembly, bool keepCamera);
     void setPreview(IEntity* entity, int kind, bool keepCamera);
     void clearPreview();
+    // Frames what is shown of the cabinet, looking as the camera looks now.
+    void frameCabinet();
     // Angles in degrees about X, Y and Z.
     void setCameraViewDirection(float x, float y, float z);
     void update();
@@ -89,6 +95,15 @@ private:
     render::Object* createViewObject(IEntity* entity, int kind, const ItemIdentifier& identifier,
                                      render::Project* room);
     void showAssembly(int kind, bool keepCamera);
+    void hideDecorations();
+    bool showsResultOf(const CAssembly& assembly) const;
+    void refreshAssembly(CAssembly& assembly);
+    // The part's render board brought to the model board, or a new one; its identifier.
+    ItemIdentifier refreshBoard(CBoard& board, const ItemIdentifier& identifier);
+    template <class Front>
+    ItemIdentifier refreshFront(Front& front, const ItemIdentifier& identifier, int boardType, int hardwareType);
+    // Removes the registered children of the object that are not in the list.
+    void removeOthers(render::Object& object, const std::vector<ItemIdentifier>& kept);
     void saveCamera();
     void restoreCamera();
     void findIntersections(const Ogre::Ray& ray, std::vector<render::Object*>& hits) const;
