@@ -7,6 +7,7 @@
 // field of no decimals.
 class NumberSpinBox : public CalculatorSpinBox
 {
+    Q_OBJECT
 public:
     NumberSpinBox(int decimals, double minimum, double maximum, QWidget* parent = nullptr);
 

@@ -1,5 +1,7 @@
 #include "ui/images-report/Ui_ImagesReportWidget.h"
 
+#include "Widgets/NumberSpinBox.h"
+
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -7,7 +9,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSpinBox>
 #include <QToolButton>
 #include <QVBoxLayout>
 
