@@ -13,6 +13,7 @@
 #include "ui/widgets/SwitchWidget.h"
 
 #include "Model/EntityGraphOperations.h"
+#include "Widgets/NumberSpinBox.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -93,7 +94,7 @@ TEST_F(CloneAndSpaceRuns, ThreeCopiesWithTheDefaultGapFollowEachOtherAndGoWithOn
     const std::string before = dump();
     const int steps = controller->commandCounter();
     onNextDialog([](CloneDialog& dialog) {
-        type(dialog.findChild<QSpinBox*>("spinClonesCount"), "3");
+        type(dialog.findChild<NumberSpinBox*>("spinClonesCount"), "3");
         clickOn(dialog, "btnOk");
     });
     QTest::mouseClick(panel.findChild<QPushButton*>("cloneAndSpaceButton"), Qt::LeftButton);
@@ -220,7 +221,7 @@ TEST_F(CloneAndSpaceRuns, ARefusedRunChangesNothingAndTheDoorPanelListsItsMessag
     const int steps = controller->commandCounter();
     // Ninety-nine doors 580 wide cannot stay inside Base.
     onNextDialog([](CloneDialog& dialog) {
-        type(dialog.findChild<QSpinBox*>("spinClonesCount"), "99");
+        type(dialog.findChild<NumberSpinBox*>("spinClonesCount"), "99");
         clickOn(dialog, "btnOk");
     });
     panel.onCloneAndSpace();
@@ -240,7 +241,7 @@ TEST_F(CloneAndSpaceRuns, TheBoardPanelsCloneAndSpaceOpensTheDialogForItsBoard)
     QString shownName;
     onNextDialog([&shownName](CloneDialog& dialog) {
         shownName = dialog.findChild<QLineEdit*>("lineEditName")->text();
-        type(dialog.findChild<QSpinBox*>("spinClonesCount"), "2");
+        type(dialog.findChild<NumberSpinBox*>("spinClonesCount"), "2");
         type(box(dialog, "fractDistance"), "2");
         clickOn(dialog, "btnOk");
     });

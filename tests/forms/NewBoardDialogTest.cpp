@@ -18,6 +18,7 @@
 #include "commands/CNestedCommands.h"
 #include "commands/InsertUtilities.h"
 #include "ui/new-board-dialog/NewBoardDialog.h"
+#include "Widgets/NumberSpinBox.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -424,7 +425,7 @@ TEST_F(NewBoard, AProjectWithoutAssembliesGivesNoTarget)
 TEST_F(NewBoard, QuantityStaysWithinOneToTen)
 {
     open();
-    auto* quantity = child<QSpinBox>("qtySpinBox");
+    auto* quantity = child<NumberSpinBox>("qtySpinBox");
     QTest::keyClick(quantity, Qt::Key_Down);
     EXPECT_EQ(dialog->boardNumber(), 1);
     type(quantity, QStringLiteral("10"));
@@ -445,7 +446,7 @@ TEST_F(NewBoard, AddBoardPutsTheEnteredBoardsIntoTheChosenAssemblyAndSelectsThem
         type(child<QLineEdit>(shown, "boardNameLineEdit"), QStringLiteral("Shelf"));
         auto* target = child<QComboBox>(shown, "targetContainerComboBox");
         target->setCurrentIndex(target->findText(QStringLiteral("Carcass")));
-        QTest::keyClick(child<QSpinBox>(shown, "qtySpinBox"), Qt::Key_Up);
+        QTest::keyClick(child<NumberSpinBox>(shown, "qtySpinBox"), Qt::Key_Up);
         type(child<CalculatorSpinBox>(shown, "widthSpinBox"), QStringLiteral("20"));
         type(child<CalculatorSpinBox>(shown, "depthSpinBox"), QStringLiteral("10"));
         QTest::mouseClick(child<QPushButton>(shown, "addButton"), Qt::LeftButton);
