@@ -1,6 +1,7 @@
 // The new-board dialog: directions deduced from the material and the sizes, the stock fit,
 // the name rule, the target list, and boards added through the add-board workflow.
 
+#include "FieldEntries.h"
 #include "MaterialFixture.h"
 
 #include "CDatabase.h"
@@ -611,3 +612,30 @@ TEST_F(NewBoard, ARefusedWidthAddsNoBoardThroughTheWorkflow)
     EXPECT_EQ(seen, QStringList{notALength("abc")});
     EXPECT_EQ(int(loadedBase()->boards().size()), 1);
 }
+
+namespace {
+// The quantity over the table of every numeric field's texts: a count of 1 to 10 taken whole,
+// or refused at the field with Add Board disabled and no row changed.
+class NewBoardQuantity : public NewBoard, public ::testing::WithParamInterface<FieldEntry>
+{
+};
+} // namespace
+
+TEST_P(NewBoardQuantity, IsTakenWholeOrRefusedWithAddDisabled)
+{
+    storeRecent({addMaterial("Ply", 18, 1220, 2440)});
+    open();
+    QApplication::setActiveWindow(dialog.get());
+    type(child<QLineEdit>("boardNameLineEdit"), QStringLiteral("Shelf"));
+    auto* add = child<QPushButton>("addButton");
+    ASSERT_TRUE(add->isEnabled());
+    const QString before = databaseDump();
+    if (expectFieldEntry(GetParam(), *child<NumberSpinBox>("qtySpinBox"), *add, 1, Qt::Key_Tab))
+        return;
+    prompt->notes.clear();
+    clickAdd();
+    EXPECT_NE(dialog->result(), QDialog::Accepted);
+    EXPECT_EQ(databaseDump(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, NewBoardQuantity, ::testing::ValuesIn(fieldEntries(false)), fieldEntryName);
