@@ -1,6 +1,7 @@
 // The rotation panel over the real controller, the main view form and its real ghost: typed
 // angles, quick turns, Done, Cancel's one-step reversal, refusals and the disabled states.
 
+#include "Widgets/NumberSpinBox.h"
 #include "GhostFixture.h"
 #include "SpinBoxTyping.h"
 
@@ -17,7 +18,6 @@
 #include <QMainWindow>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QSpinBox>
 
 #include <functional>
 
@@ -66,10 +66,10 @@ protected:
         EXPECT_NE(found, nullptr) << name;
         return found;
     }
-    QSpinBox* spinBox(char axis) const
+    NumberSpinBox* spinBox(char axis) const
     {
         const std::string name = std::string("rotationAngle") + axis + "SpinBox";
-        return child<QSpinBox>(name.c_str());
+        return child<NumberSpinBox>(name.c_str());
     }
     void click(const char* button) const { QTest::mouseClick(child<QPushButton>(button), Qt::LeftButton); }
     void type(char axis, int angle) const { typeInto(*spinBox(axis), QString::number(angle)); }
@@ -351,7 +351,7 @@ TEST_F(RotationSetup, TheDockOpensThePanelAtTheCornerAndDoneClosesIt)
     ASSERT_NE(ghost(), nullptr);
     EXPECT_TRUE(ghost()->isVisible());
 
-    typeInto(*rotation->findChild<QSpinBox*>(QStringLiteral("rotationAngleZSpinBox")), QStringLiteral("90"));
+    typeInto(*rotation->findChild<NumberSpinBox*>(QStringLiteral("rotationAngleZSpinBox")), QStringLiteral("90"));
     QTest::mouseClick(rotation->findChild<QPushButton*>(QStringLiteral("doneButton")), Qt::LeftButton);
     EXPECT_DOUBLE_EQ(EntityGraphOperations::rotationAngleZ(*block), 90);
     expectSame(RotationUtils::findCornerCoordinates(block, Corner::NEAR_LEFT_BOTTOM), corner, "corner", 0.01f);
