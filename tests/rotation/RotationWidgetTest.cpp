@@ -1,6 +1,7 @@
 // The rotation panel over the real controller, the main view form and its real ghost: typed
 // angles, quick turns, Done, Cancel's one-step reversal, refusals and the disabled states.
 
+#include "FieldEntries.h"
 #include "Widgets/NumberSpinBox.h"
 #include "GhostFixture.h"
 #include "SpinBoxTyping.h"
@@ -16,6 +17,7 @@
 #include "ui/widgets/RotationAnglesSlider.h"
 
 #include <QMainWindow>
+#include <QApplication>
 #include <QPushButton>
 #include <QSignalSpy>
 
@@ -358,5 +360,28 @@ TEST_F(RotationSetup, TheDockOpensThePanelAtTheCornerAndDoneClosesIt)
     EXPECT_FALSE(rotation->isVisible()) << "Done ends the setup";
     EXPECT_FALSE(ghost()->isVisible());
 }
+
+// The Z angle over the table of every numeric field's texts: whole degrees taken as typed, or
+// refused at the field with Rotate Z disabled and the block left as it was.
+class RotationAngleEntry : public Rotation, public ::testing::WithParamInterface<FieldEntry>
+{
+};
+
+TEST_P(RotationAngleEntry, IsTakenWholeOrRefusedWithRotateDisabled)
+{
+    load();
+    openBlock();
+    QApplication::setActiveWindow(panel.get());
+    auto* rotate = child<QPushButton>("rotateZButton");
+    ASSERT_TRUE(rotate->isEnabled());
+    const int commands = controller->commandCounter();
+    if (expectFieldEntry(GetParam(), *spinBox('Z'), *rotate, 0))
+        return;
+    click("rotateZButton");
+    EXPECT_DOUBLE_EQ(EntityGraphOperations::rotationAngleZ(*block), 0);
+    EXPECT_EQ(controller->commandCounter(), commands) << "nothing turned";
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, RotationAngleEntry, ::testing::ValuesIn(fieldEntries(false)), fieldEntryName);
 
 } // namespace
