@@ -169,11 +169,11 @@ QString FractionSpinBox::refusalOfValue(double value) const
     if (value < minimum()) {
         if (minimum() == 0)
             return negativeRefusal();
-        return m_plainNumber ? tr("The value must be at least %1.").arg(textFromValue(minimum()))
+        return m_plainNumber ? tr("The value must be at least %1.").arg(QString::number(minimum(), 'g', 15))
                              : tr("The length must be at least %1.").arg(textFromValue(minimum()));
     }
     if (value > maximum())
-        return m_plainNumber ? tr("The value must be at most %1.").arg(textFromValue(maximum()))
+        return m_plainNumber ? tr("The value must be at most %1.").arg(QString::number(maximum(), 'g', 15))
                              : tr("The length must be at most %1.").arg(textFromValue(maximum()));
     return {};
 }
