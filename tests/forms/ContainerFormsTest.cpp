@@ -3,6 +3,7 @@
 // rename question, actions behind a level change, titles, frames and the enabling rules.
 
 #include "ContainerProjectFixture.h"
+#include "FieldEntries.h"
 #include "LengthEntries.h"
 #include "PanelCaptions.h"
 #include "ScriptedLibraryDialog.h"
@@ -353,6 +354,34 @@ TEST_P(Panels, TheSizeCalculatorTakesATypedLengthWholeOrRefusesItAndAppliesNothi
         QTest::mouseClick(panel->getDimLocWidget()->findChild<QPushButton*>("pushButtonRight"), Qt::LeftButton);
         EXPECT_EQ(controller->commandCounter(), steps);
         EXPECT_TRUE(sameState(dump(), before)) << "nothing applied";
+    }
+}
+
+// The size calculator over the table of every numeric field's texts, the database read back
+// with sqlite3 after each refusal.
+TEST_P(Panels, TheSizeCalculatorTakesAnyTypedNumberWholeOrRefusesItAndAppliesNothing)
+{
+    CalculatorSpinBox* width = sizeField("doubleSpinBoxWidth");
+    const double held = width->value();
+    for (const FieldEntry& entry : fieldEntries(false)) {
+        SCOPED_TRACE(entry.name);
+        const std::string before = dump();
+        const QString stored = databaseDump();
+        const int steps = controller->commandCounter();
+        width->setFocus();
+        typeInto(*width, QString::fromUtf8(entry.typed));
+        QTest::keyClick(width, Qt::Key_Return);
+        if (fieldTakes(entry, *width)) {
+            EXPECT_DOUBLE_EQ(width->value(), *entry.meaning) << "taken whole";
+            panel->Revert();
+            continue;
+        }
+        EXPECT_DOUBLE_EQ(width->value(), held) << "the field keeps the item's size";
+        EXPECT_FALSE(width->refusal().isEmpty());
+        QTest::mouseClick(panel->getDimLocWidget()->findChild<QPushButton*>("pushButtonRight"), Qt::LeftButton);
+        EXPECT_EQ(controller->commandCounter(), steps);
+        EXPECT_TRUE(sameState(dump(), before)) << "nothing applied";
+        EXPECT_EQ(databaseDump(), stored);
     }
 }
 

@@ -2,6 +2,7 @@
 // unchanged and the values it refuses.
 
 #include "JoineryPanelFixture.h"
+#include "FieldEntries.h"
 #include "LengthEntries.h"
 #include "SpinBoxTyping.h"
 
@@ -359,5 +360,27 @@ TEST_P(RabbetValueZ, IsTakenWholeOrRefusedWithSaveDisabled)
 }
 
 INSTANTIATE_TEST_SUITE_P(Panel, RabbetValueZ, ::testing::ValuesIn(metricLengthEntries()), lengthEntryName);
+
+// The same field over the table of every numeric field's texts.
+class RabbetValueZText : public JoineryPanelFixture, public ::testing::WithParamInterface<FieldEntry>
+{
+};
+
+TEST_P(RabbetValueZText, IsTakenWholeOrRefusedWithSaveDisabled)
+{
+    open(600, 18);
+    form->show();
+    clickTab(QStringLiteral("Rabbet"));
+    ASSERT_TRUE(saveEnabled());
+    FractionSpinBox* field = box(JoineryForm::RabbetTab, "valueZSpinBox");
+    auto* save = form->findChild<QPushButton*>(QStringLiteral("saveButton"));
+    QSignalSpy finished(form.get(), &SetupPanelForm::finished);
+    if (expectFieldEntry(GetParam(), *field, *save, field->value()))
+        return;
+    save->click();
+    EXPECT_EQ(finished.count(), 0) << "nothing saved";
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, RabbetValueZText, ::testing::ValuesIn(fieldEntries(false)), fieldEntryName);
 
 } // namespace
