@@ -3,6 +3,7 @@
 #include "Widgets/CalculatorSpinBox.h"
 #include "Widgets/EntryGuard.h"
 #include "Widgets/FractionSpinBox.h"
+#include "Widgets/NumberSpinBox.h"
 #include "ui/widgets/SwitchWidget.h"
 
 #include "commands/CController.h"
@@ -21,7 +22,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
-#include <QSpinBox>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -113,7 +113,7 @@ CloneDialog::CloneDialog(bool endPointMode, QWidget* parent)
     m_fractDistance->setValue(1);
     onSpaceSwitchToggled();
     auto* entries = new EntryGuard(this);
-    entries->watch({m_fractDistance, m_fractEndX1, m_fractEndY1, m_fractEndZ1, m_fractEndX2, m_fractEndY2,
+    entries->watch({m_spinClonesCount, m_fractDistance, m_fractEndX1, m_fractEndY1, m_fractEndZ1, m_fractEndX2, m_fractEndY2,
                     m_fractEndZ2});
     entries->guard(findChild<QPushButton*>(QStringLiteral("btnOk")));
 }
@@ -141,10 +141,8 @@ void CloneDialog::setupUi()
 
     auto* countRow = new QHBoxLayout;
     countRow->setObjectName(QStringLiteral("horizontalLayout"));
-    m_spinClonesCount = new QSpinBox(form);
+    m_spinClonesCount = new NumberSpinBox(0, 1, kCountMaximum, form);
     m_spinClonesCount->setObjectName(QStringLiteral("spinClonesCount"));
-    m_spinClonesCount->setRange(1, kCountMaximum);
-    m_spinClonesCount->setKeyboardTracking(false);
     countRow->addWidget(m_spinClonesCount);
     countRow->addStretch();
     layout->addLayout(countRow);
@@ -379,7 +377,7 @@ void CloneDialog::accepted()
             m_direction = kDirections[i].direction;
     }
     m_name = m_lineEditName->text();
-    m_count = m_spinClonesCount->value();
+    m_count = m_spinClonesCount->count();
     m_distance = m_fractDistance->value();
     accept();
 }

@@ -14,9 +14,9 @@ class CDoor;
 class CDrawer;
 class CHardware;
 class FractionSpinBox;
+class NumberSpinBox;
 class QLineEdit;
 class QPushButton;
-class QSpinBox;
 class QStackedWidget;
 class SwitchWidget;
 
@@ -81,7 +81,7 @@ private:
     QButtonGroup m_directionGroup;
     // Left, Top, Front, Right, Bottom, Back.
     std::array<FractionSpinBox*, 6> m_originBoxes{};
-    QSpinBox* m_spinClonesCount = nullptr;
+    NumberSpinBox* m_spinClonesCount = nullptr;
     SwitchWidget* m_spaceTypeSwitch = nullptr;
     QStackedWidget* m_spaceStackWidget = nullptr;
     FractionSpinBox* m_fractDistance = nullptr;

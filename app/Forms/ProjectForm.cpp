@@ -6,7 +6,7 @@
 #include "Onboarding/Validator.h"
 #include "Model/DALUtils.h"
 #include "Utils/ResourceLoader.h"
-#include "Widgets/FractionSpinBox.h"
+#include "Widgets/CalculatorSpinBox.h"
 #include "ui/widgets/SwitchWidget.h"
 
 #include "commands/ActionDetails.h"
@@ -58,7 +58,7 @@ QDateEdit* dateEdit(QWidget* parent, const char* objectName)
 
 FractionSpinBox* sizeBox(QWidget* parent, const char* objectName)
 {
-    auto* box = new FractionSpinBox(parent);
+    auto* box = new CalculatorSpinBox(parent);
     box->setObjectName(objectName);
     box->setButtonSymbols(QAbstractSpinBox::NoButtons);
     box->setDecimals(3);

@@ -6,6 +6,8 @@
 #include "MainView/OgreViewLayout.h"
 #include "MainView/RotationCommands.h"
 #include "Utils/ResourceLoader.h"
+#include "Widgets/EntryGuard.h"
+#include "Widgets/NumberSpinBox.h"
 #include "commands/CController.h"
 #include "commands/CNestedCommands.h"
 #include "commands/ProjectEditModes.h"
@@ -23,7 +25,6 @@
 
 #include <QPushButton>
 #include <QSignalBlocker>
-#include <QSpinBox>
 
 #include <algorithm>
 #include <array>
@@ -94,8 +95,14 @@ void RotationWidget::setupUserInterface()
     connect(m_ui.rotateXButton, &QPushButton::clicked, this, &RotationWidget::onRotateXClicked);
     connect(m_ui.rotateYButton, &QPushButton::clicked, this, &RotationWidget::onRotateYClicked);
     connect(m_ui.rotateZButton, &QPushButton::clicked, this, &RotationWidget::onRotateZClicked);
-    for (QSpinBox* spinBox : spinBoxes())
-        connect(spinBox, qOverload<int>(&QSpinBox::valueChanged), this, &RotationWidget::onRotationValueChanged);
+    for (NumberSpinBox* spinBox : spinBoxes())
+        connect(spinBox, qOverload<double>(&QDoubleSpinBox::valueChanged), this,
+                [this](double value) { onRotationValueChanged(qRound(value)); });
+    // A turn is never made by an angle the field refuses.
+    auto* entries = new EntryGuard(this);
+    entries->watch({m_ui.rotationAngleXSpinBox, m_ui.rotationAngleYSpinBox, m_ui.rotationAngleZSpinBox});
+    for (QPushButton* rotate : {m_ui.rotateXButton, m_ui.rotateYButton, m_ui.rotateZButton})
+        entries->guard(rotate);
     for (QSlider* slider : sliders())
         connect(slider, &QSlider::valueChanged, this, &RotationWidget::onRotationValueChanged);
 }
@@ -156,7 +163,7 @@ void RotationWidget::updateUserInterface()
     setWindowTitle(item ? tr("Rotation > ") + QString::fromStdString(item->getName()) : tr("Rotation"));
 }
 
-std::array<QSpinBox*, 3> RotationWidget::spinBoxes() const
+std::array<NumberSpinBox*, 3> RotationWidget::spinBoxes() const
 {
     return {m_ui.rotationAngleXSpinBox, m_ui.rotationAngleYSpinBox, m_ui.rotationAngleZSpinBox};
 }
@@ -203,30 +210,30 @@ void RotationWidget::updatePreview()
 {
     if (m_preview)
         m_preview->updateAngles(m_ui.rotationAngleXSpinBox->value(), m_ui.rotationAngleYSpinBox->value(),
-                                m_ui.rotationAngleZSpinBox->value());
+                                m_ui.rotationAngleZSpinBox->count());
 }
 
 void RotationWidget::onDoneClicked()
 {
     applyRotation(m_ui.rotationAngleXSpinBox->value(), m_ui.rotationAngleYSpinBox->value(),
-                  m_ui.rotationAngleZSpinBox->value());
+                  m_ui.rotationAngleZSpinBox->count());
     resetPivotCorner();
     emit closeRequested();
 }
 
 void RotationWidget::onRotateXClicked()
 {
-    applyRotation(m_ui.rotationAngleXSpinBox->value(), 0, 0);
+    applyRotation(m_ui.rotationAngleXSpinBox->count(), 0, 0);
 }
 
 void RotationWidget::onRotateYClicked()
 {
-    applyRotation(0, m_ui.rotationAngleYSpinBox->value(), 0);
+    applyRotation(0, m_ui.rotationAngleYSpinBox->count(), 0);
 }
 
 void RotationWidget::onRotateZClicked()
 {
-    applyRotation(0, 0, m_ui.rotationAngleZSpinBox->value());
+    applyRotation(0, 0, m_ui.rotationAngleZSpinBox->count());
 }
 
 void RotationWidget::applyRotation(int angleX, int angleY, int angleZ)

@@ -16,7 +16,8 @@
 class ContainerPreviewManager;
 class IEntity;
 class QSlider;
-class QSpinBox;
+class EntryGuard;
+class NumberSpinBox;
 
 // The dock panel that turns the current item: quick turns about Z, an angle per axis with a
 // live ghost of the turned item, a Rotate button per axis, Done and Cancel. Every turn is one
@@ -63,7 +64,7 @@ private:
     void setupUserInterface();
     void updateUserInterface();
     // X, Y and Z in that order.
-    std::array<QSpinBox*, 3> spinBoxes() const;
+    std::array<NumberSpinBox*, 3> spinBoxes() const;
     std::array<QSlider*, 3> sliders() const;
     void showAngles(const IEntity& entity);
     // The item being turned, found afresh in the model: it may have been deleted meanwhile.

@@ -1,5 +1,6 @@
 #include "Forms/Ui_RotationWidgetClass.h"
 
+#include "Widgets/NumberSpinBox.h"
 #include "ui/widgets/RotationAnglesSlider.h"
 
 #include <QCoreApplication>
@@ -9,7 +10,6 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QSpacerItem>
-#include <QSpinBox>
 #include <QVBoxLayout>
 
 namespace {
@@ -48,7 +48,7 @@ struct AxisRow
 };
 
 // One axis: its picture, the angle spin box and the Rotate button in a row, the slider below.
-void addAxis(QWidget* form, QVBoxLayout* column, const AxisRow& row, QSpinBox*& spinBox, QPushButton*& rotate,
+void addAxis(QWidget* form, QVBoxLayout* column, const AxisRow& row, NumberSpinBox*& spinBox, QPushButton*& rotate,
              RotationAnglesSlider*& slider)
 {
     auto* line = new QHBoxLayout;
@@ -59,9 +59,10 @@ void addAxis(QWidget* form, QVBoxLayout* column, const AxisRow& row, QSpinBox*& 
     picture->setPixmap(QPixmap(QString::fromLatin1(row.pixmap)));
     picture->setAlignment(Qt::AlignCenter);
     line->addWidget(picture);
-    spinBox = new QSpinBox(form);
+    // An angle in whole degrees; the panel follows it as it is typed.
+    spinBox = new NumberSpinBox(0, 0, 359, form);
     spinBox->setObjectName(QString::fromLatin1(row.spinBox));
-    spinBox->setRange(0, 359);
+    spinBox->setKeyboardTracking(true);
     spinBox->setMaximumWidth(50);
     line->addWidget(spinBox);
     line->addItem(new QSpacerItem(20, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));

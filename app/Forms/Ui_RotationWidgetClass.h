@@ -2,7 +2,7 @@
 
 class QLabel;
 class QPushButton;
-class QSpinBox;
+class NumberSpinBox;
 class QWidget;
 class RotationAnglesSlider;
 
@@ -16,9 +16,9 @@ public:
     QPushButton* buttonRotateLeft90 = nullptr;
     QPushButton* buttonRotateRight90 = nullptr;
     QPushButton* buttonRotate180 = nullptr;
-    QSpinBox* rotationAngleXSpinBox = nullptr;
-    QSpinBox* rotationAngleYSpinBox = nullptr;
-    QSpinBox* rotationAngleZSpinBox = nullptr;
+    NumberSpinBox* rotationAngleXSpinBox = nullptr;
+    NumberSpinBox* rotationAngleYSpinBox = nullptr;
+    NumberSpinBox* rotationAngleZSpinBox = nullptr;
     QPushButton* rotateXButton = nullptr;
     QPushButton* rotateYButton = nullptr;
     QPushButton* rotateZButton = nullptr;

@@ -120,6 +120,7 @@ CJoineryEdgingDialog::CJoineryEdgingDialog(QWidget* parent)
     labelErrorThickness->clear();
     setupGUIForType(eJoineryNone);
     connectPreview();
+    watchEntries();
 }
 
 CJoineryEdgingDialog::~CJoineryEdgingDialog() = default;
@@ -607,7 +608,7 @@ void CJoineryEdgingDialog::updateJoinery()
     boxTotalLength->setValue(sum);
     boxTotalThickness->setValue(shown);
     const bool consistent = showTotalsErrors(sum, tested);
-    buttonOk->setEnabled(consistent);
+    enableOk(consistent);
     if (!consistent || !m_handler || m_handler->getSelectedEdgesCount() == 0)
         return;
     CJoinery previewed = *m_joinery;
@@ -798,6 +799,8 @@ void CJoineryEdgingDialog::on_buttonCenterVert_clicked()
 
 void CJoineryEdgingDialog::on_buttonOk_clicked()
 {
+    if (!entriesTaken())
+        return;
     labelError->clear();
     bool refused = false;
     if (!m_handler || m_handler->getSelectedEdgesCount() == 0) {

@@ -140,6 +140,7 @@ ContourEdgingDialog::ContourEdgingDialog(ContouringHandler* handler, CAbstractFo
     labelErrorThickness->clear();
     setupGUIForType(eContouringNone);
     setMaximumHeight(kMaximumHeight);
+    watchEntries();
 }
 
 ContourEdgingDialog::~ContourEdgingDialog() = default;
@@ -471,7 +472,7 @@ void ContourEdgingDialog::getContouring(CContouring* contouring, CEdging* edging
 void ContourEdgingDialog::cbEdgingType_indexChanged(int type)
 {
     if (type == eContouringEdgingProfile || type == eContouringNone) {
-        buttonOk->setEnabled(true);
+        enableOk(true);
         updateContouring();
         return;
     }
@@ -535,7 +536,7 @@ void ContourEdgingDialog::setupGUIForType(int type)
         boxDefaultRadius->setValue(EdgeDialogSupport::roundToFractions(T * 0.25, 1));
     }
     if (type == eContouringRabbetProfile || type == eContouringDadoProfile)
-        buttonOk->setEnabled(false);
+        enableOk(false);
     if (m_handler->isHoleEditor()) {
         rdBtnTop->hide();
         rdBtnBottom->hide();
@@ -570,7 +571,7 @@ bool ContourEdgingDialog::checkParameters()
     labelErrorThickness->clear();
     const int type = checkedType();
     if (!isProfile(type)) {
-        buttonOk->setEnabled(true);
+        enableOk(true);
         return true;
     }
     const double sum = thicknessSum(type);
@@ -580,7 +581,7 @@ bool ContourEdgingDialog::checkParameters()
     const bool consistent = showTotalsErrors(along, sum);
     if (consistent)
         updateContouring();
-    buttonOk->setEnabled(consistent);
+    enableOk(consistent);
     return consistent;
 }
 
@@ -590,7 +591,7 @@ void ContourEdgingDialog::updateParameters()
     labelErrorThickness->clear();
     const int type = checkedType();
     if (!isProfile(type)) {
-        buttonOk->setEnabled(true);
+        enableOk(true);
         return;
     }
     boxTotalLength->setValue(lengthSum());
@@ -799,6 +800,8 @@ void ContourEdgingDialog::previewOnChosenEdges()
 
 void ContourEdgingDialog::on_buttonOk_clicked()
 {
+    if (!entriesTaken())
+        return;
     m_preview->setFocus(Qt::OtherFocusReason);
     labelError->clear();
     bool refused = false;

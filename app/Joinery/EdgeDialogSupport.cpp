@@ -1,7 +1,7 @@
 #include "Joinery/EdgeDialogSupport.h"
 
 #include "Forms/ContouringHandler.h"
-#include "Widgets/FractionSpinBox.h"
+#include "Widgets/CalculatorSpinBox.h"
 #include "ui/joinery-and-contouring/JoineryDefaults.h"
 
 #include "Model/CBoard.h"
@@ -119,7 +119,7 @@ void highlightSelection(const QListWidget& list, render::Board& board)
 
 FractionSpinBox* lengthBox(QWidget* parent, const char* name, bool readOnly)
 {
-    auto* box = new FractionSpinBox(parent);
+    auto* box = new CalculatorSpinBox(parent);
     box->setObjectName(QString::fromLatin1(name));
     box->setDecimals(6);
     box->setRange(0.0, 999999999.0);

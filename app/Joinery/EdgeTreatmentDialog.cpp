@@ -1,5 +1,6 @@
 #include "Joinery/EdgeTreatmentDialog.h"
 
+#include "Widgets/EntryGuard.h"
 #include "Joinery/CApplyPresetDialog.h"
 #include "Joinery/CPresetDialog.h"
 #include "Joinery/EdgeDialogSupport.h"
@@ -66,8 +67,29 @@ EdgeTreatmentDialog::EdgeTreatmentDialog(QWidget* parent, CAbstractForm* form, C
 // taken sends it then; the dialogs built on this one are gone by that time.
 EdgeTreatmentDialog::~EdgeTreatmentDialog()
 {
+    delete m_entries;
     for (QAbstractSpinBox* box : findChildren<QAbstractSpinBox*>())
         box->blockSignals(true);
+}
+
+void EdgeTreatmentDialog::watchEntries()
+{
+    m_entries = new EntryGuard(this);
+    for (FractionSpinBox* box : findChildren<FractionSpinBox*>())
+        m_entries->watch(box);
+    connect(m_entries, &EntryGuard::changed, this, [this] { enableOk(m_okAllowed); });
+    enableOk(buttonOk->isEnabled());
+}
+
+void EdgeTreatmentDialog::enableOk(bool allowed)
+{
+    m_okAllowed = allowed;
+    buttonOk->setEnabled(allowed && entriesTaken());
+}
+
+bool EdgeTreatmentDialog::entriesTaken() const
+{
+    return !m_entries || m_entries->allTaken();
 }
 
 double EdgeTreatmentDialog::thickness() const

@@ -9,6 +9,7 @@
 class CAbstractForm;
 class CBoard;
 class ContouringHandler;
+class EntryGuard;
 class FractionSpinBox;
 class PreviewLayout;
 class QButtonGroup;
@@ -41,6 +42,12 @@ protected:
 
     double thickness() const;
     double edgeLength() const;
+
+    // Once the dialog's fields are built: Ok waits while any of them refuses what was typed.
+    void watchEntries();
+    // Ok as the dialog's own rules allow it, held back while a field refuses its text.
+    void enableOk(bool allowed);
+    bool entriesTaken() const;
 
     // The preview of the board in viewHolder: made in this order so the views open on it.
     void createPreview(CBoard* board, bool addBeforeLoading);
@@ -118,6 +125,8 @@ protected:
     QPushButton* buttonCalcStop2 = nullptr;
     QPushButton* buttonCenterHor = nullptr;
     QPushButton* buttonOk = nullptr;
+    EntryGuard* m_entries = nullptr;
+    bool m_okAllowed = true;
     QStackedWidget* stackedWidget = nullptr;
     QListWidget* edgelistWidget = nullptr;
     QRadioButton* rdBtnTop = nullptr;

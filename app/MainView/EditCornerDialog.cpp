@@ -7,6 +7,7 @@
 #include "Model/IModel.h"
 #include "Model/ItemIdentifier.h"
 #include "Shell/ApplicationSettings.h"
+#include "Widgets/EntryGuard.h"
 #include "Widgets/FractionSpinBox.h"
 #include "commands/CController.h"
 #include "commands/CNestedCommands.h"
@@ -74,6 +75,9 @@ EditCornerDialog::EditCornerDialog(QWidget* parent)
     connect(m_ui.copyPushButton, &QPushButton::clicked, this, &EditCornerDialog::onCopy);
     connect(m_ui.pastePushButton, &QPushButton::clicked, this, &EditCornerDialog::onPaste);
     connect(m_ui.btnOk, &QPushButton::clicked, this, &EditCornerDialog::onOk);
+    auto* entries = new EntryGuard(this);
+    entries->watch({box(0), box(1), box(2)});
+    entries->guard(m_ui.btnOk);
     connect(m_ui.rotateButton, &QPushButton::clicked, this, &EditCornerDialog::onRotateAroundCorner);
 }
 

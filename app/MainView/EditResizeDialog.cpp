@@ -2,6 +2,7 @@
 
 #include "MainView/EntityTransformer.h"
 #include "MainView/IShrinkStretchManager.h"
+#include "Widgets/EntryGuard.h"
 #include "Widgets/FractionSpinBox.h"
 #include "commands/CNestedCommands.h"
 #include "ui/dialogs/BaseDialog.h"
@@ -65,6 +66,9 @@ EditResizeDialog::EditResizeDialog(EntityTransformer* transformer, QWidget* pare
     connect(m_ui.frSpBxResizePos, qOverload<double>(&QDoubleSpinBox::valueChanged), this,
             &EditResizeDialog::onPosChanged);
     connect(m_ui.btnOk, &QPushButton::clicked, this, &EditResizeDialog::onOk);
+    auto* entries = new EntryGuard(this);
+    entries->watch({m_ui.frSpBxResizeDim, m_ui.frSpBxResizePos});
+    entries->guard(m_ui.btnOk);
     // Closing the popup ends its transform as Apply does; a drag of the views has none open then.
     connect(frame(), &QDialog::rejected, this, &EditResizeDialog::finishOwnTransform);
 }

@@ -1,6 +1,6 @@
 #include "MainView/Ui_EditCornerDialogClass.h"
 
-#include "Widgets/FractionSpinBox.h"
+#include "Widgets/CalculatorSpinBox.h"
 
 #include <QCoreApplication>
 #include <QGridLayout>
@@ -30,7 +30,7 @@ QLabel* rowLabel(QWidget* form, QGridLayout* grid, int row, const char* name, co
 
 FractionSpinBox* rowBox(QWidget* form, QGridLayout* grid, int row, const char* name)
 {
-    auto* box = new FractionSpinBox(form);
+    auto* box = new CalculatorSpinBox(form);
     box->setObjectName(QString::fromLatin1(name));
     box->setDecimals(kDecimals);
     box->setMaximum(kLargestValue);

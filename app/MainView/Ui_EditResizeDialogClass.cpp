@@ -1,6 +1,6 @@
 #include "MainView/Ui_EditResizeDialogClass.h"
 
-#include "Widgets/FractionSpinBox.h"
+#include "Widgets/CalculatorSpinBox.h"
 
 #include <QCoreApplication>
 #include <QGridLayout>
@@ -20,7 +20,7 @@ QString translated(const char* text)
 
 FractionSpinBox* lengthBox(QWidget* form, const char* name)
 {
-    auto* box = new FractionSpinBox(form);
+    auto* box = new CalculatorSpinBox(form);
     box->setObjectName(QString::fromLatin1(name));
     box->setDecimals(kDecimals);
     box->setMaximum(kLargestValue);

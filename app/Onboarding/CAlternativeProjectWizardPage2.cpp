@@ -11,8 +11,11 @@
 #include "Persistence/CustomerProjectRecords.h"
 #include "commands/CController.h"
 #include "commands/IUserPrompt.h"
+#include "Widgets/CalculatorSpinBox.h"
+#include "Widgets/EntryGuard.h"
 
 #include <QDate>
+#include <QRadioButton>
 
 #include <list>
 
@@ -21,9 +24,14 @@ CAlternativeProjectWizardPage2::CAlternativeProjectWizardPage2(QWidget* parent)
     , m_ui(std::make_unique<Ui::CAlternativeProjectWizardPage2>())
 {
     m_ui->setupUi(this);
-    for (QDoubleSpinBox* size : {m_ui->doubleSpinBoxWidth, m_ui->doubleSpinBoxHeight, m_ui->doubleSpinBoxDepth})
+    for (CalculatorSpinBox* size : {m_ui->doubleSpinBoxWidth, m_ui->doubleSpinBoxHeight, m_ui->doubleSpinBoxDepth})
         connect(size, qOverload<double>(&QDoubleSpinBox::valueChanged), this,
                 &CAlternativeProjectWizardPage2::onDimsChanged);
+    m_entries = new EntryGuard(this);
+    m_entries->watch({m_ui->doubleSpinBoxWidth, m_ui->doubleSpinBoxHeight, m_ui->doubleSpinBoxDepth});
+    connect(m_entries, &EntryGuard::changed, this, &QWizardPage::completeChanged);
+    showUnits();
+    connect(m_ui->radioButtonImperial, &QRadioButton::toggled, this, &CAlternativeProjectWizardPage2::showUnits);
     persistence::loadAllCustomers(m_customers);
     for (int index = 0; index < m_customers.size(); ++index) {
         int key = -1;
@@ -36,7 +44,26 @@ CAlternativeProjectWizardPage2::CAlternativeProjectWizardPage2(QWidget* parent)
 
 CAlternativeProjectWizardPage2::~CAlternativeProjectWizardPage2()
 {
+    // The entry guard goes first: a field's last commit on the way out would reach a
+    // half-destroyed page.
+    delete m_entries;
     NewProjectModel::dropUnsaved(m_project);
+}
+
+// The sizes are typed in the system of measure chosen; the switch converts no number.
+void CAlternativeProjectWizardPage2::showUnits()
+{
+    const bool imperial = m_ui->radioButtonImperial->isChecked();
+    for (CalculatorSpinBox* size : {m_ui->doubleSpinBoxWidth, m_ui->doubleSpinBoxHeight, m_ui->doubleSpinBoxDepth}) {
+        const double value = size->value();
+        size->setImperial(imperial);
+        size->setValue(value);
+    }
+}
+
+bool CAlternativeProjectWizardPage2::isComplete() const
+{
+    return QWizardPage::isComplete() && m_entries->allTaken();
 }
 
 bool CAlternativeProjectWizardPage2::setProject(CProject* project)
@@ -82,13 +109,15 @@ void CAlternativeProjectWizardPage2::initializePage()
 bool CAlternativeProjectWizardPage2::isProjectValid()
 {
     std::vector<QString> messages;
+    if (!m_entries->allTaken())
+        messages.push_back(m_entries->refusal());
     if (m_customers.size() == 0)
         messages.push_back(Validator::getRequiredMessage(tr("Customer")));
     const int customerId = m_project ? m_project->getCustomerInfoId() : 0;
     const int projectId = m_project ? m_project->getId() : 0;
     Validator::isProjectNameValid(customerId, m_customerName, tr("Project Name"), projectId,
                                   m_ui->lineEditProjectName->text(), messages);
-    const std::pair<QDoubleSpinBox*, QString> sizes[] = {{m_ui->doubleSpinBoxHeight, tr("Height")},
+    const std::pair<CalculatorSpinBox*, QString> sizes[] = {{m_ui->doubleSpinBoxHeight, tr("Height")},
                                                          {m_ui->doubleSpinBoxWidth, tr("Width")},
                                                          {m_ui->doubleSpinBoxDepth, tr("Depth")}};
     for (const auto& [box, title] : sizes)

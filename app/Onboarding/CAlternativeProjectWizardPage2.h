@@ -9,6 +9,7 @@
 #include <string>
 
 class CProject;
+class EntryGuard;
 
 namespace Ui
 {
@@ -31,6 +32,8 @@ public:
     bool setProject(CProject* project);
     void initializePage() override;
     bool validatePage() override;
+    // Next waits while a size refuses what was typed.
+    bool isComplete() const override;
     bool isProjectValid();
 
 public slots:
@@ -39,10 +42,12 @@ public slots:
 
 private:
     void assignCustomer(int index);
+    void showUnits();
     geometry::Vec3 typedDimension() const;
 
     std::unique_ptr<Ui::CAlternativeProjectWizardPage2> m_ui;
     CProject* m_project = nullptr; // owned by the model
     SelectableEntityCollection<ICustomerInfo> m_customers;
     std::string m_customerName;
+    EntryGuard* m_entries = nullptr;
 };

@@ -83,15 +83,15 @@ CalculatorSpinBox::CalculatorSpinBox(QWidget* parent)
 QString CalculatorSpinBox::refusalFor(const QString& text) const
 {
     if (text.trimmed().isEmpty())
-        return emptyMessage();
+        return emptyRefusal();
     // A leading minus leaves the first operand empty; in a field of positive lengths the
     // reason is the sign.
     if (text.trimmed().startsWith(QLatin1Char('-')) && minimum() >= 0)
-        return negativeMessage();
+        return negativeRefusal();
     const QRegExp& operatorPattern = isImperial() ? kImperialOperatorPattern : kMetricOperatorPattern;
     for (const QString& part : text.split(operatorPattern))
         if (part.isEmpty() || !isOperand(part, isImperial()))
-            return notALengthMessage(text);
+            return notAValueRefusal(text);
     const std::optional<double> result = evaluate(text);
     if (!result)
         return divisionByZeroMessage(text);

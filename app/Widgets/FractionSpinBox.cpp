@@ -71,7 +71,7 @@ void FractionSpinBox::finishEdit()
 
 void FractionSpinBox::setImperial(bool imperial)
 {
-    m_imperial = imperial;
+    m_imperial = imperial && !m_plainNumber;
 }
 
 void FractionSpinBox::onTextChanged(const QString&)
@@ -128,11 +128,11 @@ void FractionSpinBox::clearRefusal()
 QString FractionSpinBox::refusalFor(const QString& text) const
 {
     if (text.trimmed().isEmpty())
-        return emptyMessage();
+        return emptyRefusal();
     QString entry = text;
     int pos = 0;
     if (s_validate(entry, pos) != QValidator::Acceptable)
-        return notALengthMessage(text);
+        return notAValueRefusal(text);
     const double value = s_valueFromText(text, m_imperial);
     const QString refused = refusalOfValue(value);
     return refused.isEmpty() ? refusalOfDigits(value) : refused;
@@ -146,24 +146,50 @@ QString FractionSpinBox::refusalOfDigits(double value) const
     const double kept = QString::number(value, 'f', decimals()).toDouble();
     if (std::abs(kept - value) <= std::abs(value) * 1e-12)
         return {};
+    if (m_plainNumber)
+        return decimals() == 0 ? tr("This field takes whole numbers.")
+                               : tr("This field keeps numbers to %n decimal(s).", nullptr, decimals());
     return tr("This field keeps lengths to %n decimal(s).", nullptr, decimals());
 }
 
 QString FractionSpinBox::refusalNow() const
 {
-    const QString typed = refusalFor(lineEdit()->text());
+    // The field's own text for the value it holds is no typed text, even where the fraction
+    // shown is one no user could type.
+    const QString text = lineEdit()->text();
+    const QString typed = text == textFromValue(value()) ? QString() : refusalFor(text);
     return typed.isEmpty() ? m_refusal : typed;
 }
 
 QString FractionSpinBox::refusalOfValue(double value) const
 {
     if (!std::isfinite(value))
-        return nonFiniteMessage();
-    if (value < minimum())
-        return minimum() == 0 ? negativeMessage() : tr("The length must be at least %1.").arg(textFromValue(minimum()));
+        return m_plainNumber ? tr("This value is too large to be a number.") : nonFiniteMessage();
+    if (value < minimum()) {
+        if (minimum() == 0)
+            return negativeRefusal();
+        return m_plainNumber ? tr("The value must be at least %1.").arg(QString::number(minimum(), 'g', 15))
+                             : tr("The length must be at least %1.").arg(textFromValue(minimum()));
+    }
     if (value > maximum())
-        return tr("The length must be at most %1.").arg(textFromValue(maximum()));
+        return m_plainNumber ? tr("The value must be at most %1.").arg(QString::number(maximum(), 'g', 15))
+                             : tr("The length must be at most %1.").arg(textFromValue(maximum()));
     return {};
+}
+
+QString FractionSpinBox::emptyRefusal() const
+{
+    return m_plainNumber ? tr("The field needs a number.") : emptyMessage();
+}
+
+QString FractionSpinBox::notAValueRefusal(const QString& text) const
+{
+    return m_plainNumber ? tr("\"%1\" is not a number.").arg(quoted(text)) : notALengthMessage(text);
+}
+
+QString FractionSpinBox::negativeRefusal() const
+{
+    return m_plainNumber ? tr("A number here cannot be negative.") : negativeMessage();
 }
 
 double FractionSpinBox::valueFromText(const QString& text) const

@@ -35,6 +35,7 @@ public:
     // committed; empty when it takes it.
     QString refusalNow() const;
     bool isImperial() const { return m_imperial; }
+    bool isPlainNumber() const { return m_plainNumber; }
     // Why the text is no length this field can hold; empty when it is one.
     virtual QString refusalFor(const QString& text) const;
     double valueFromText(const QString& text) const override;
@@ -74,6 +75,14 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
+    // A field of plain numbers (a cost, a scale, a count) refuses as a length field does, in
+    // words of numbers, and is always decimal.
+    void setPlainNumber(bool plain) { m_plainNumber = plain; }
+    // The reasons in this field's words.
+    QString emptyRefusal() const;
+    QString notAValueRefusal(const QString& text) const;
+    QString negativeRefusal() const;
+
     // Why a value read from a text does not fit the field; empty when it does.
     QString refusalOfValue(double value) const;
     // Why a decimal typed as it is does not fit the field's decimals; empty when it fits.
@@ -84,6 +93,7 @@ private:
     void finishEdit();
 
     bool m_imperial = false;
+    bool m_plainNumber = false;
     // Set while committing, which Qt does through the const fixup.
     mutable QString m_refusal;
     // While keys are typed: the value the field held before the first of them. With keyboard

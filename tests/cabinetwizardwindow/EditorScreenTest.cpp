@@ -1,6 +1,7 @@
 // The wizard's editor over the workspace: its parameter pages, typed values, profiles, and
 // Add and Merge as one undo step each.
 
+#include "FieldEntries.h"
 #include "WizardWindowFixture.h"
 
 #include "../model/ModelDump.h"
@@ -16,6 +17,7 @@
 #include "CabinetWizard/XSL Utils/CWAProducer.h"
 #include "CabinetWizard/XSL Utils/ParamGroup.h"
 #include "Model/CAssembly.h"
+#include "Widgets/NumberSpinBox.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -206,7 +208,7 @@ TEST_F(EditorScreen, AWidthTypedIntoItsCellReachesTheParameterAndStartsOneRun)
     EXPECT_EQ(runs.size(), 1);
 }
 
-TEST_F(EditorScreen, TextThatIsNoNumberIsSetBackAndStartsNoRun)
+TEST_F(EditorScreen, TextThatIsNoNumberIsRefusedInTheOpenEditorAndStartsNoRun)
 {
     CWAEditorScreen* editor = openSmall();
     CWAParametersPage* page = pageOf(*editor, "General");
@@ -214,13 +216,86 @@ TEST_F(EditorScreen, TextThatIsNoNumberIsSetBackAndStartsNoRun)
     // The C locale reads "nan" and "inf" as numbers; no cabinet is sized by them.
     for (const QString text : {"abc", "nan", "inf", "-inf"}) {
         typeIntoCell(*editor, "General", "width", text);
-        EXPECT_EQ(page->valueItem("width")->background().color(), QColor(255, 0, 0)) << "the refused cell flashes";
+        auto* field = qobject_cast<FractionSpinBox*>(QApplication::focusWidget());
+        ASSERT_NE(field, nullptr) << "the editor stays open, " << text.toStdString();
+        EXPECT_FALSE(field->refusal().isEmpty()) << text.toStdString();
+        QTest::keyClick(field, Qt::Key_Escape);
         QTest::qWait(50);
         EXPECT_EQ(runs.size(), 0) << text.toStdString();
         EXPECT_EQ(parameter(*editor, "General", "width")->value().toString(), "600");
         EXPECT_EQ(page->valueItem("width")->text(), "600");
     }
 }
+
+// A size cell over the one table of typed texts: taken whole into the parameter, or refused
+// in the cell's editor, which stays open with the reason, the parameter and project untouched.
+class EditorCell : public EditorScreen, public ::testing::WithParamInterface<FieldEntry>
+{
+};
+
+TEST_P(EditorCell, TakesTheTypedValueWholeOrRefusesItInTheOpenEditor)
+{
+    const FieldEntry& entry = GetParam();
+    CWAEditorScreen* editor = openSmall();
+    CWAParametersPage* page = pageOf(*editor, "General");
+    QSignalSpy runs(&editor->producer(), &CWAProducer::sig_configurationProcessingStarted);
+    const QString before = databaseDump();
+    editor->window()->show();
+    editor->tabsWidget()->expandSection("General");
+    QTableWidget* table = page->tableWidget();
+    ASSERT_TRUE(waitFor([&] { return table->isVisible(); }));
+    const QRect cell = table->visualItemRect(page->valueItem("width"));
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell.center());
+    auto* field = qobject_cast<FractionSpinBox*>(QApplication::focusWidget());
+    ASSERT_NE(field, nullptr) << "the cell's editor has the keys";
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(field, Qt::Key_Backspace);
+    QTest::keyClicks(field, QString::fromUtf8(entry.typed));
+    const bool takes = fieldTakes(entry, *field);
+    QTest::keyClick(field, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    if (takes) {
+        EXPECT_DOUBLE_EQ(parameter(*editor, "General", "width")->value().toDouble(), *entry.meaning);
+        return;
+    }
+    ASSERT_EQ(QApplication::focusWidget(), field) << "the editor stays open";
+    EXPECT_FALSE(field->refusal().isEmpty()) << "refused with a reason";
+    EXPECT_FALSE(field->findChild<QLineEdit*>()->toolTip().isEmpty()) << "the reason shows at the cell";
+    EXPECT_EQ(parameter(*editor, "General", "width")->value().toString(), "600");
+    QTest::keyClick(field, Qt::Key_Escape);
+    QTest::qWait(50);
+    EXPECT_EQ(runs.size(), 0);
+    EXPECT_EQ(page->valueItem("width")->text(), "600");
+    EXPECT_EQ(databaseDump(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, EditorCell, ::testing::ValuesIn(fieldEntries(false)), fieldEntryName);
+
+// The quantity over the same table: a count of 1 to 99 taken whole, anything else refused at
+// the field with Add and Merge disabled and no cabinet added.
+class EditorQuantity : public EditorScreen, public ::testing::WithParamInterface<FieldEntry>
+{
+};
+
+TEST_P(EditorQuantity, IsTakenWholeOrRefusedWithAddAndMergeDisabled)
+{
+    CWAEditorScreen* editor = openSmall();
+    editor->window()->show();
+    QApplication::setActiveWindow(editor->window());
+    NumberSpinBox* quantity = editor->quantitySpinBox();
+    commit(*quantity, QStringLiteral("3"));
+    ASSERT_EQ(quantity->count(), 3) << "a count typed is taken whole";
+    const QString before = databaseDump();
+    const int steps = controller->commandCounter();
+    if (expectFieldEntry(GetParam(), *quantity, *editor->addButton(), 3, Qt::Key_Tab))
+        return;
+    EXPECT_FALSE(editor->mergeButton()->isEnabled());
+    QTest::mouseClick(editor->addButton(), Qt::LeftButton);
+    EXPECT_EQ(controller->commandCounter(), steps) << "no cabinet added";
+    EXPECT_EQ(databaseDump(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, EditorQuantity, ::testing::ValuesIn(fieldEntries(false)), fieldEntryName);
 
 TEST_F(EditorScreen, ACheckBoxWritesItsBoolAndAProfileLoadMovesAComboBoxWithoutWritingBack)
 {

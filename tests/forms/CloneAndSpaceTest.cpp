@@ -2,6 +2,7 @@
 // controller as one undo step.
 
 #include "ContainerProjectFixture.h"
+#include "FieldEntries.h"
 #include "LengthEntries.h"
 
 #include "Forms/AssemblyForm.h"
@@ -13,6 +14,7 @@
 #include "ui/widgets/SwitchWidget.h"
 
 #include "Model/EntityGraphOperations.h"
+#include "Widgets/NumberSpinBox.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -22,6 +24,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <tuple>
 #include <memory>
 
 namespace {
@@ -93,7 +96,7 @@ TEST_F(CloneAndSpaceRuns, ThreeCopiesWithTheDefaultGapFollowEachOtherAndGoWithOn
     const std::string before = dump();
     const int steps = controller->commandCounter();
     onNextDialog([](CloneDialog& dialog) {
-        type(dialog.findChild<QSpinBox*>("spinClonesCount"), "3");
+        type(dialog.findChild<NumberSpinBox*>("spinClonesCount"), "3");
         clickOn(dialog, "btnOk");
     });
     QTest::mouseClick(panel.findChild<QPushButton*>("cloneAndSpaceButton"), Qt::LeftButton);
@@ -220,7 +223,7 @@ TEST_F(CloneAndSpaceRuns, ARefusedRunChangesNothingAndTheDoorPanelListsItsMessag
     const int steps = controller->commandCounter();
     // Ninety-nine doors 580 wide cannot stay inside Base.
     onNextDialog([](CloneDialog& dialog) {
-        type(dialog.findChild<QSpinBox*>("spinClonesCount"), "99");
+        type(dialog.findChild<NumberSpinBox*>("spinClonesCount"), "99");
         clickOn(dialog, "btnOk");
     });
     panel.onCloneAndSpace();
@@ -240,7 +243,7 @@ TEST_F(CloneAndSpaceRuns, TheBoardPanelsCloneAndSpaceOpensTheDialogForItsBoard)
     QString shownName;
     onNextDialog([&shownName](CloneDialog& dialog) {
         shownName = dialog.findChild<QLineEdit*>("lineEditName")->text();
-        type(dialog.findChild<QSpinBox*>("spinClonesCount"), "2");
+        type(dialog.findChild<NumberSpinBox*>("spinClonesCount"), "2");
         type(box(dialog, "fractDistance"), "2");
         clickOn(dialog, "btnOk");
     });
@@ -278,3 +281,41 @@ TEST_P(CloneSpace, IsTakenWholeOrRefusedWithCloneDisabled)
 }
 
 INSTANTIATE_TEST_SUITE_P(Dialog, CloneSpace, ::testing::ValuesIn(metricLengthEntries()), lengthEntryName);
+
+namespace {
+
+// The dialog's count and space over the table of every numeric field's texts: taken whole, or
+// refused at the field with Clone disabled, no clone made and no row changed.
+using CloneFieldRow = std::tuple<const char*, FieldEntry>;
+
+class CloneField : public ContainerProjectFixture, public ::testing::WithParamInterface<CloneFieldRow>
+{
+};
+
+} // namespace
+
+TEST_P(CloneField, IsTakenWholeOrRefusedWithCloneDisabled)
+{
+    const auto& [name, entry] = GetParam();
+    CloneDialog dialog(false, nullptr);
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    auto* field = dialog.findChild<FractionSpinBox*>(name);
+    auto* clone = dialog.findChild<QPushButton*>("btnOk");
+    ASSERT_NE(field, nullptr);
+    const QString before = databaseDump();
+    const std::string state = dump();
+    if (expectFieldEntry(entry, *field, *clone, 1, Qt::Key_Tab))
+        return;
+    QTest::mouseClick(clone, Qt::LeftButton);
+    EXPECT_NE(dialog.result(), QDialog::Accepted) << "no clone with a refused field";
+    EXPECT_EQ(dump(), state);
+    EXPECT_EQ(databaseDump(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, CloneField,
+                         ::testing::Combine(::testing::Values("spinClonesCount", "fractDistance"),
+                                            ::testing::ValuesIn(fieldEntries(false))),
+                         [](const ::testing::TestParamInfo<CloneFieldRow>& info) {
+                             return std::string(std::get<0>(info.param)) + "_" + std::get<1>(info.param).name;
+                         });

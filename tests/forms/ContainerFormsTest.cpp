@@ -3,8 +3,11 @@
 // rename question, actions behind a level change, titles, frames and the enabling rules.
 
 #include "ContainerProjectFixture.h"
+#include "FieldEntries.h"
+#include "LengthEntries.h"
 #include "PanelCaptions.h"
 #include "ScriptedLibraryDialog.h"
+#include "SpinBoxTyping.h"
 
 #include "Forms/AddToLibrarySupport.h"
 #include "Forms/AssemblyForm.h"
@@ -324,6 +327,62 @@ TEST_P(Panels, AnInvalidUpdateBlinksWithoutMessageLinesAndAppliesNothing)
     QWidget* size = panel->getDimLocWidget();
     EXPECT_TRUE(QTest::qWaitFor([size] { return size->palette().color(QPalette::WindowText) == Qt::red; }, 2500))
         << "the size section does not blink";
+}
+
+// The size calculator over the one table of typed lengths: a text is taken whole, or refused
+// at the field, which keeps the item's size, and a recalculation then changes nothing.
+TEST_P(Panels, TheSizeCalculatorTakesATypedLengthWholeOrRefusesItAndAppliesNothing)
+{
+    CalculatorSpinBox* width = sizeField("doubleSpinBoxWidth");
+    const double held = width->value();
+    for (const LengthEntry& entry : metricLengthEntries()) {
+        SCOPED_TRACE(entry.name);
+        const std::string before = dump();
+        const int steps = controller->commandCounter();
+        width->setFocus();
+        typeInto(*width, QString::fromUtf8(entry.typed));
+        QTest::keyClick(width, Qt::Key_Return);
+        if (entry.taken && width->decimals() >= entry.decimalsNeeded) {
+            EXPECT_DOUBLE_EQ(width->value(), *entry.taken) << "taken whole";
+            EXPECT_TRUE(width->refusal().isEmpty()) << width->refusal().toStdString();
+            panel->Revert();
+            continue;
+        }
+        EXPECT_DOUBLE_EQ(width->value(), held) << "the field keeps the item's size";
+        EXPECT_FALSE(width->refusal().isEmpty());
+        EXPECT_FALSE(width->findChild<QLineEdit*>()->toolTip().isEmpty()) << "the reason shows at the field";
+        QTest::mouseClick(panel->getDimLocWidget()->findChild<QPushButton*>("pushButtonRight"), Qt::LeftButton);
+        EXPECT_EQ(controller->commandCounter(), steps);
+        EXPECT_TRUE(sameState(dump(), before)) << "nothing applied";
+    }
+}
+
+// The size calculator over the table of every numeric field's texts, the database read back
+// with sqlite3 after each refusal.
+TEST_P(Panels, TheSizeCalculatorTakesAnyTypedNumberWholeOrRefusesItAndAppliesNothing)
+{
+    CalculatorSpinBox* width = sizeField("doubleSpinBoxWidth");
+    const double held = width->value();
+    for (const FieldEntry& entry : fieldEntries(false)) {
+        SCOPED_TRACE(entry.name);
+        const std::string before = dump();
+        const QString stored = databaseDump();
+        const int steps = controller->commandCounter();
+        width->setFocus();
+        typeInto(*width, QString::fromUtf8(entry.typed));
+        QTest::keyClick(width, Qt::Key_Return);
+        if (fieldTakes(entry, *width)) {
+            EXPECT_DOUBLE_EQ(width->value(), *entry.meaning) << "taken whole";
+            panel->Revert();
+            continue;
+        }
+        EXPECT_DOUBLE_EQ(width->value(), held) << "the field keeps the item's size";
+        EXPECT_FALSE(width->refusal().isEmpty());
+        QTest::mouseClick(panel->getDimLocWidget()->findChild<QPushButton*>("pushButtonRight"), Qt::LeftButton);
+        EXPECT_EQ(controller->commandCounter(), steps);
+        EXPECT_TRUE(sameState(dump(), before)) << "nothing applied";
+        EXPECT_EQ(databaseDump(), stored);
+    }
 }
 
 TEST_P(Panels, SwitchUnitsAppliesTheImperialDisplayToTheItem)

@@ -1,6 +1,7 @@
 // The new-board dialog: directions deduced from the material and the sizes, the stock fit,
 // the name rule, the target list, and boards added through the add-board workflow.
 
+#include "FieldEntries.h"
 #include "MaterialFixture.h"
 
 #include "CDatabase.h"
@@ -18,6 +19,7 @@
 #include "commands/CNestedCommands.h"
 #include "commands/InsertUtilities.h"
 #include "ui/new-board-dialog/NewBoardDialog.h"
+#include "Widgets/NumberSpinBox.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -424,7 +426,7 @@ TEST_F(NewBoard, AProjectWithoutAssembliesGivesNoTarget)
 TEST_F(NewBoard, QuantityStaysWithinOneToTen)
 {
     open();
-    auto* quantity = child<QSpinBox>("qtySpinBox");
+    auto* quantity = child<NumberSpinBox>("qtySpinBox");
     QTest::keyClick(quantity, Qt::Key_Down);
     EXPECT_EQ(dialog->boardNumber(), 1);
     type(quantity, QStringLiteral("10"));
@@ -445,7 +447,7 @@ TEST_F(NewBoard, AddBoardPutsTheEnteredBoardsIntoTheChosenAssemblyAndSelectsThem
         type(child<QLineEdit>(shown, "boardNameLineEdit"), QStringLiteral("Shelf"));
         auto* target = child<QComboBox>(shown, "targetContainerComboBox");
         target->setCurrentIndex(target->findText(QStringLiteral("Carcass")));
-        QTest::keyClick(child<QSpinBox>(shown, "qtySpinBox"), Qt::Key_Up);
+        QTest::keyClick(child<NumberSpinBox>(shown, "qtySpinBox"), Qt::Key_Up);
         type(child<CalculatorSpinBox>(shown, "widthSpinBox"), QStringLiteral("20"));
         type(child<CalculatorSpinBox>(shown, "depthSpinBox"), QStringLiteral("10"));
         QTest::mouseClick(child<QPushButton>(shown, "addButton"), Qt::LeftButton);
@@ -610,3 +612,30 @@ TEST_F(NewBoard, ARefusedWidthAddsNoBoardThroughTheWorkflow)
     EXPECT_EQ(seen, QStringList{notALength("abc")});
     EXPECT_EQ(int(loadedBase()->boards().size()), 1);
 }
+
+namespace {
+// The quantity over the table of every numeric field's texts: a count of 1 to 10 taken whole,
+// or refused at the field with Add Board disabled and no row changed.
+class NewBoardQuantity : public NewBoard, public ::testing::WithParamInterface<FieldEntry>
+{
+};
+} // namespace
+
+TEST_P(NewBoardQuantity, IsTakenWholeOrRefusedWithAddDisabled)
+{
+    storeRecent({addMaterial("Ply", 18, 1220, 2440)});
+    open();
+    QApplication::setActiveWindow(dialog.get());
+    type(child<QLineEdit>("boardNameLineEdit"), QStringLiteral("Shelf"));
+    auto* add = child<QPushButton>("addButton");
+    ASSERT_TRUE(add->isEnabled());
+    const QString before = databaseDump();
+    if (expectFieldEntry(GetParam(), *child<NumberSpinBox>("qtySpinBox"), *add, 1, Qt::Key_Tab))
+        return;
+    prompt->notes.clear();
+    clickAdd();
+    EXPECT_NE(dialog->result(), QDialog::Accepted);
+    EXPECT_EQ(databaseDump(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, NewBoardQuantity, ::testing::ValuesIn(fieldEntries(false)), fieldEntryName);

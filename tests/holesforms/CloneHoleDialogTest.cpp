@@ -8,6 +8,7 @@
 
 #include "Shell/ApplicationSettings.h"
 #include "Widgets/FractionSpinBox.h"
+#include "Widgets/NumberSpinBox.h"
 
 #include <QCheckBox>
 #include <QListWidget>
@@ -112,7 +113,7 @@ protected:
     }
 
     void type(const char* name, const QString& value) { commit(*child<FractionSpinBox>(name), value); }
-    void count(int copies) { child<QSpinBox>("cloneCountSpinBox")->setValue(copies); }
+    void count(int copies) { child<NumberSpinBox>("cloneCountSpinBox")->setValue(copies); }
     void click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
     void clickClone() { click(child<QPushButton>("cloneButton")); }
 

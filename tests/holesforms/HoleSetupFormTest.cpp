@@ -9,6 +9,7 @@
 #include "ui/holes/HoleSetupForm.h"
 
 #include "Widgets/FractionSpinBox.h"
+#include "Widgets/NumberSpinBox.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -201,7 +202,7 @@ TEST_F(HoleSetup, AFixedGapFromTheLeftSpacesCopiesByGapAndWidthInOneStep)
 {
     CHole* hole = addHole(*surface(0), eRectangularHole, {40, 50, 0}, {10, 20, 8}, "Slot");
     makeFor(*hole, true);
-    child<QSpinBox>("spinClonesCount")->setValue(3);
+    child<NumberSpinBox>("spinClonesCount")->setValue(3);
     type("spinFixedSpace", "5");
     ASSERT_TRUE(child<QPushButton>("btnOk")->isEnabled()) << child<QLabel>("lableMessage")->text().toStdString();
     QSignalSpy ok(form.get(), &HoleSetupForm::ok);
@@ -217,7 +218,7 @@ TEST_F(HoleSetup, FromTheBottomTheStepIsGapAndHeight)
 {
     CHole* hole = addHole(*surface(0), eRectangularHole, {40, 50, 0}, {10, 20, 8}, "Slot");
     makeFor(*hole, true);
-    child<QSpinBox>("spinClonesCount")->setValue(2);
+    child<NumberSpinBox>("spinClonesCount")->setValue(2);
     clickRadio("radioBtnFixedFromBottom");
     type("spinFixedSpace", "4");
     clickOk();
@@ -231,7 +232,7 @@ TEST_F(HoleSetup, DetermineSpacingEndsAtTheFinalHole)
 {
     CHole* hole = addHole(*surface(0), eRectangularHole, {40, 50, 0}, {10, 20, 8}, "Slot");
     makeFor(*hole, true);
-    child<QSpinBox>("spinClonesCount")->setValue(3);
+    child<NumberSpinBox>("spinClonesCount")->setValue(3);
     clickRadio("determineSpacingRadioBtn");
     EXPECT_TRUE(box("spinDetermineSpaceA")->isEnabled());
     EXPECT_FALSE(box("spinFixedSpace")->isEnabled());
@@ -245,7 +246,7 @@ TEST_F(HoleSetup, CopiesOffTheFaceKeepCloneOffAndShowTheReason)
     CHole* hole = addHole(*surface(0), eRectangularHole, {40, 50, 0}, {10, 20, 8}, "Slot");
     makeFor(*hole, true);
     // 50 + 20 × 25 runs past the 400 wide face.
-    child<QSpinBox>("spinClonesCount")->setValue(20);
+    child<NumberSpinBox>("spinClonesCount")->setValue(20);
     type("spinFixedSpace", "5");
     EXPECT_FALSE(child<QPushButton>("btnOk")->isEnabled());
     EXPECT_TRUE(child<QLabel>("lableMessage")->isVisibleTo(form.get()));
@@ -253,7 +254,7 @@ TEST_F(HoleSetup, CopiesOffTheFaceKeepCloneOffAndShowTheReason)
     form->on_btnOk();
     EXPECT_EQ(holesOf(*surface(0)).size(), 1u);
     EXPECT_FALSE(controller->isUndoAvailable());
-    child<QSpinBox>("spinClonesCount")->setValue(2);
+    child<NumberSpinBox>("spinClonesCount")->setValue(2);
     EXPECT_TRUE(child<QPushButton>("btnOk")->isEnabled()) << "two copies fit again";
     EXPECT_TRUE(child<QLabel>("lableMessage")->isHidden());
 }

@@ -3,6 +3,8 @@
 // tab hands back, the defaults of several edges and the Save state, by real clicks and keys.
 
 #include "ContouringPageRecorder.h"
+#include "FieldEntries.h"
+#include "LengthEntries.h"
 #include "MaterialFixture.h"
 #include "SpinBoxTyping.h"
 
@@ -22,6 +24,9 @@
 
 #include <QItemSelectionModel>
 #include <QLabel>
+#include <QSignalSpy>
+
+#include <tuple>
 
 #include <gtest/gtest.h>
 
@@ -184,6 +189,89 @@ TEST_F(ContouringPanels, AProfileNoTabShowsIsKeptUntilATabIsPicked)
     clickTab(form, QStringLiteral("None"));
     EXPECT_EQ(form.generateContouring().second, nullptr) << "None picked: no profile";
 }
+
+// A profile's Radius and a band's Value Z over the one table of typed lengths: taken whole, or
+// refused at the field with Save disabled and nothing handed over.
+struct ProfileField
+{
+    int tab;
+    const char* name;
+};
+
+using ProfileLengthRow = std::tuple<ProfileField, LengthEntry>;
+
+class ProfileLength : public ContouringPanels, public ::testing::WithParamInterface<ProfileLengthRow>
+{
+};
+
+TEST_P(ProfileLength, IsTakenWholeOrRefusedWithSaveDisabled)
+{
+    const auto& [profileField, entry] = GetParam();
+    const int tab = profileField.tab;
+    const int handle = addMaterial("Handle", 0.75, 48, 96, 0, 3);
+    ContouringForm form;
+    CEdging band;
+    band.setMaterialId(handle);
+    band.setShortensBy(2);
+    form.init(edge(nullptr, tab == ContouringForm::BandEdgingTab ? &band : nullptr));
+    form.show();
+    clickTab(form, tab == ContouringForm::BandEdgingTab ? QStringLiteral("Band Edging") : QStringLiteral("Round Over"));
+    ASSERT_TRUE(saveEnabled(form));
+    FractionSpinBox* field = boxOf(*form.page(tab), profileField.name);
+    QSignalSpy finished(&form, &SetupPanelForm::finished);
+    expectEntryHandled(entry, *field, *form.findChild<QPushButton*>(QStringLiteral("saveButton")), field->value());
+    if (field->refusal().isEmpty())
+        return;
+    form.findChild<QPushButton*>(QStringLiteral("saveButton"))->click();
+    EXPECT_EQ(finished.count(), 0) << "nothing saved";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, ProfileLength,
+    ::testing::Combine(::testing::Values(ProfileField{ContouringForm::RoundOverTab, "radiusSpinBox"},
+                                         ProfileField{ContouringForm::BandEdgingTab, "valueZSpinBox"}),
+                       ::testing::ValuesIn(metricLengthEntries())),
+    [](const ::testing::TestParamInfo<ProfileLengthRow>& info) {
+        return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
+    });
+
+// The same fields over the table of every numeric field's texts.
+using ProfileTextRow = std::tuple<ProfileField, FieldEntry>;
+
+class ProfileText : public ContouringPanels, public ::testing::WithParamInterface<ProfileTextRow>
+{
+};
+
+TEST_P(ProfileText, IsTakenWholeOrRefusedWithSaveDisabled)
+{
+    const auto& [profileField, entry] = GetParam();
+    const int tab = profileField.tab;
+    const int handle = addMaterial("Handle", 0.75, 48, 96, 0, 3);
+    ContouringForm form;
+    CEdging band;
+    band.setMaterialId(handle);
+    band.setShortensBy(2);
+    form.init(edge(nullptr, tab == ContouringForm::BandEdgingTab ? &band : nullptr));
+    form.show();
+    clickTab(form, tab == ContouringForm::BandEdgingTab ? QStringLiteral("Band Edging") : QStringLiteral("Round Over"));
+    ASSERT_TRUE(saveEnabled(form));
+    FractionSpinBox* field = boxOf(*form.page(tab), profileField.name);
+    auto* save = form.findChild<QPushButton*>(QStringLiteral("saveButton"));
+    QSignalSpy finished(&form, &SetupPanelForm::finished);
+    if (expectFieldEntry(entry, *field, *save, field->value()))
+        return;
+    save->click();
+    EXPECT_EQ(finished.count(), 0) << "nothing saved";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, ProfileText,
+    ::testing::Combine(::testing::Values(ProfileField{ContouringForm::RoundOverTab, "radiusSpinBox"},
+                                         ProfileField{ContouringForm::BandEdgingTab, "valueZSpinBox"}),
+                       ::testing::ValuesIn(fieldEntries(false))),
+    [](const ::testing::TestParamInfo<ProfileTextRow>& info) {
+        return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
+    });
 
 class MultiEdgeContouringPanel : public MaterialFixture
 {

@@ -2,6 +2,8 @@
 // unchanged and the values it refuses.
 
 #include "JoineryPanelFixture.h"
+#include "FieldEntries.h"
+#include "LengthEntries.h"
 #include "SpinBoxTyping.h"
 
 #include "ui/joinery-and-contouring/JoineryDefaults.h"
@@ -11,6 +13,7 @@
 #include "Model/eJoineryType.h"
 
 #include <QCheckBox>
+#include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
@@ -333,5 +336,51 @@ TEST_F(JoineryPanel, WithoutACurrentEdgeEveryJointIsRefused)
     EXPECT_EQ(generated(), nullptr);
     EXPECT_EQ(lastError, QStringLiteral("Unknown joinery error. No currEdge or edgeId. Click on edge (green face)"));
 }
+
+// The rabbet's Value Z over the one table of typed lengths: taken whole, or refused at the
+// field with Save disabled and nothing handed over.
+class RabbetValueZ : public JoineryPanelFixture, public ::testing::WithParamInterface<LengthEntry>
+{
+};
+
+TEST_P(RabbetValueZ, IsTakenWholeOrRefusedWithSaveDisabled)
+{
+    open(600, 18);
+    form->show();
+    clickTab(QStringLiteral("Rabbet"));
+    ASSERT_TRUE(saveEnabled());
+    FractionSpinBox* field = box(JoineryForm::RabbetTab, "valueZSpinBox");
+    auto* save = form->findChild<QPushButton*>(QStringLiteral("saveButton"));
+    QSignalSpy finished(form.get(), &SetupPanelForm::finished);
+    expectEntryHandled(GetParam(), *field, *save, field->value());
+    if (field->refusal().isEmpty())
+        return;
+    save->click();
+    EXPECT_EQ(finished.count(), 0) << "nothing saved";
+}
+
+INSTANTIATE_TEST_SUITE_P(Panel, RabbetValueZ, ::testing::ValuesIn(metricLengthEntries()), lengthEntryName);
+
+// The same field over the table of every numeric field's texts.
+class RabbetValueZText : public JoineryPanelFixture, public ::testing::WithParamInterface<FieldEntry>
+{
+};
+
+TEST_P(RabbetValueZText, IsTakenWholeOrRefusedWithSaveDisabled)
+{
+    open(600, 18);
+    form->show();
+    clickTab(QStringLiteral("Rabbet"));
+    ASSERT_TRUE(saveEnabled());
+    FractionSpinBox* field = box(JoineryForm::RabbetTab, "valueZSpinBox");
+    auto* save = form->findChild<QPushButton*>(QStringLiteral("saveButton"));
+    QSignalSpy finished(form.get(), &SetupPanelForm::finished);
+    if (expectFieldEntry(GetParam(), *field, *save, field->value()))
+        return;
+    save->click();
+    EXPECT_EQ(finished.count(), 0) << "nothing saved";
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, RabbetValueZText, ::testing::ValuesIn(fieldEntries(false)), fieldEntryName);
 
 } // namespace

@@ -3,6 +3,7 @@
 // undo step while each keeps its own band edging.
 
 #include "EdgeDialogFixture.h"
+#include "FieldEntries.h"
 
 #include "Joinery/CJoineryEdgingDialog.h"
 
@@ -15,6 +16,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+
+#include <QApplication>
+
+#include <tuple>
 
 namespace {
 
@@ -278,5 +283,41 @@ TEST_F(JoineryEdgingDialogTest, APresetOfPercentagesIsAppliedToTheEdgeAndSavedBa
     EXPECT_TRUE(saved.IsJoinery);
     EXPECT_EQ(saved.TabIndex, eJoineryTenon);
 }
+
+// The tenon's Radius and Stop 1 over the table of every numeric field's texts: taken whole, or
+// refused at the field with Ok disabled, no joint made and no row changed.
+using TenonFieldRow = std::tuple<const char*, FieldEntry>;
+
+class TenonField : public JoineryEdgingDialogTest, public ::testing::WithParamInterface<TenonFieldRow>
+{
+};
+
+TEST_P(TenonField, IsTakenWholeOrRefusedWithOkDisabled)
+{
+    const auto& [name, entry] = GetParam();
+    pickEdge(0);
+    const int steps = controller->undoCount();
+    const QString before = databaseDump();
+    auto dialog = open();
+    QApplication::setActiveWindow(dialog.get());
+    choose(*dialog, "Tenon");
+    pickInList(*dialog, {0});
+    ASSERT_TRUE(okEnabled(*dialog)) << text(*dialog, "labelError").toStdString();
+    FractionSpinBox* field = box(*dialog, name);
+    if (expectFieldEntry(entry, *field, *child<QPushButton>(*dialog, "buttonOk"), field->value(), Qt::Key_Tab))
+        return;
+    click(*dialog, "buttonOk");
+    EXPECT_NE(dialog->result(), QDialog::Accepted);
+    EXPECT_EQ(controller->undoCount(), steps) << "no joint made";
+    EXPECT_EQ(joineryType(0), 0);
+    EXPECT_EQ(databaseDump(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, TenonField,
+                         ::testing::Combine(::testing::Values("boxRadius", "boxStop1"),
+                                            ::testing::ValuesIn(fieldEntries(false))),
+                         [](const ::testing::TestParamInfo<TenonFieldRow>& info) {
+                             return std::string(std::get<0>(info.param)) + "_" + std::get<1>(info.param).name;
+                         });
 
 } // namespace

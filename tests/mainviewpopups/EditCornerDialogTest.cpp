@@ -1,6 +1,7 @@
 // The corner popup without the views: the labels of its rows and the copy buffer that every
 // corner popup shares.
 
+#include "FieldEntries.h"
 #include "EngineFixtures.h"
 #include "PopupFixture.h"
 #include "SpinBoxTyping.h"
@@ -15,6 +16,7 @@
 #include <QTest>
 
 #include <memory>
+#include <tuple>
 
 namespace {
 
@@ -96,5 +98,34 @@ TEST_F(CornerPopup, ApplyWithoutACornerDoesNothing)
     EXPECT_EQ(controller->commandCounter(), commands);
     EXPECT_TRUE(prompt->warnings.isEmpty());
 }
+
+// Each position over the table of every numeric field's texts: taken whole, or refused at the
+// field with Ok disabled and nothing moved.
+using CornerFieldRow = std::tuple<const char*, FieldEntry>;
+
+class CornerField : public CornerPopup, public ::testing::WithParamInterface<CornerFieldRow>
+{
+};
+
+TEST_P(CornerField, IsTakenWholeOrRefusedWithOkDisabled)
+{
+    const auto& [name, entry] = GetParam();
+    EditCornerDialog popup(&host);
+    auto* ok = popup.findChild<QPushButton*>("btnOk");
+    ASSERT_TRUE(ok->isEnabled());
+    const int commands = controller->commandCounter();
+    FractionSpinBox& field = box(popup, name);
+    if (expectFieldEntry(entry, field, *ok, field.value()))
+        return;
+    QTest::mouseClick(ok, Qt::LeftButton);
+    EXPECT_EQ(controller->commandCounter(), commands) << "nothing moved";
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, CornerField,
+                         ::testing::Combine(::testing::Values("frSpBxFirstDim", "frSpBxThirdDim"),
+                                            ::testing::ValuesIn(fieldEntries(false))),
+                         [](const ::testing::TestParamInfo<CornerFieldRow>& info) {
+                             return std::string(std::get<0>(info.param)) + "_" + std::get<1>(info.param).name;
+                         });
 
 } // namespace

@@ -3,6 +3,7 @@
 // how opacity, units and textures are shown.
 
 #include "DialogDriving.h"
+#include "FieldEntries.h"
 #include "MaterialDialogsFixture.h"
 
 #include "NullBoardRenderSide.h"
@@ -15,12 +16,15 @@
 #include "ui/widgets/SwitchWidget.h"
 #include "ui/widgets/TexturesCombobox.h"
 
+#include <QApplication>
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
+
+#include <tuple>
 
 namespace
 {
@@ -285,4 +289,88 @@ TEST_F(NewMaterial, ARefusedCommandKeepsTheDialogOpenWithItsMessage)
     EXPECT_EQ(child<QLineEdit>(dialog.get(), "materialNameLineEdit")->text(), "Cherry Ply");
     EXPECT_EQ(materialTables(), before);
 }
+
+// Every numeric field of the dialog over the one table of typed texts, in both units: taken
+// whole and stored as typed, or refused at the field with Ok disabled and no row changed,
+// also after Ok is clicked and after Cancel.
+struct MaterialField
+{
+    const char* name;
+    const char* column;
+};
+
+const MaterialField kMaterialFields[] = {{"widthSpinbox", "width"},
+                                         {"lengthSpinbox", "length"},
+                                         {"thicknessSpinbox", "thickness"},
+                                         {"horizontalScaleDoubleSpinBox", "material_texture_scale_x"},
+                                         {"verticalScaleDoubleSpinBox", "material_texture_scale_y"},
+                                         {"costPerUnitSpinbox", "cost_per_unit"}};
+
+// The field, the text, and whether the material is kept in inches.
+using MaterialFieldRow = std::tuple<MaterialField, FieldEntry, bool>;
+
+std::string materialFieldName(const ::testing::TestParamInfo<MaterialFieldRow>& info)
+{
+    return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
+}
+
+class MaterialFieldEntry : public NewMaterial, public ::testing::WithParamInterface<MaterialFieldRow>
+{
+protected:
+    void fillWalnut(bool imperial)
+    {
+        typeInto(child<QLineEdit>(dialog.get(), "materialNameLineEdit"), "Walnut");
+        auto* units = child<SwitchWidget>(dialog.get(), "unitSystemSwitcher");
+        if (imperial)
+            units->activateLeft(false);
+        else
+            units->activateRight(false);
+        typeInto(box("widthSpinbox"), imperial ? "48" : "1220");
+        typeInto(box("lengthSpinbox"), imperial ? "96" : "2440");
+        typeInto(box("thicknessSpinbox"), imperial ? "3/4" : "18");
+        typeInto(child<QDoubleSpinBox>(dialog.get(), "costPerUnitSpinbox"), "42.5");
+        QTest::keyClick(child<QDoubleSpinBox>(dialog.get(), "costPerUnitSpinbox"), Qt::Key_Tab);
+    }
+};
+
+TEST_P(MaterialFieldEntry, IsStoredAsTypedOrRefusedWithOkDisabledAndNoRowChanged)
+{
+    const auto& [materialField, entry, imperial] = GetParam();
+    const QString before = databaseDump();
+    open();
+    QApplication::setActiveWindow(dialog.get());
+    fillWalnut(imperial);
+    ASSERT_TRUE(ok()->isEnabled()) << messages().toStdString();
+    auto* field = child<FractionSpinBox>(dialog.get(), materialField.name);
+    const double held = field->value();
+    if (expectFieldEntry(entry, *field, *ok(), held, Qt::Key_Tab)) {
+        if (!ok()->isEnabled()) {
+            EXPECT_FALSE(messages().isEmpty()) << "a value the material cannot have is named";
+            return;
+        }
+        click(dialog.get(), "okButton");
+        ASSERT_EQ(dialog->result(), QDialog::Accepted);
+        EXPECT_DOUBLE_EQ(query(QString("select %1 from material where material_name = 'Walnut'")
+                                   .arg(materialField.column))
+                             .toDouble(),
+                         *entry.meaning);
+        return;
+    }
+    EXPECT_TRUE(messages().contains(field->refusal())) << messages().toStdString();
+    click(dialog.get(), "okButton");
+    EXPECT_NE(dialog->result(), QDialog::Accepted);
+    EXPECT_EQ(databaseDump(), before) << "a refusal changes no row";
+    click(dialog.get(), "cancelButton");
+    EXPECT_EQ(databaseDump(), before) << "Cancel changes no row";
+}
+
+INSTANTIATE_TEST_SUITE_P(Metric, MaterialFieldEntry,
+                         ::testing::Combine(::testing::ValuesIn(kMaterialFields),
+                                            ::testing::ValuesIn(fieldEntries(false)), ::testing::Values(false)),
+                         materialFieldName);
+
+INSTANTIATE_TEST_SUITE_P(Imperial, MaterialFieldEntry,
+                         ::testing::Combine(::testing::ValuesIn(kMaterialFields),
+                                            ::testing::ValuesIn(fieldEntries(true)), ::testing::Values(true)),
+                         materialFieldName);
 }

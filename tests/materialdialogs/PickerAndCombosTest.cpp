@@ -1,6 +1,7 @@
 // The material picker with its icon table, the material and texture combo boxes, the smaller
 // add-material dialog and the colour-picking combo box, on a real database with an open project.
 
+#include "FieldEntries.h"
 #include "DialogDriving.h"
 #include "MaterialDialogsFixture.h"
 
@@ -15,6 +16,7 @@
 #include "ui/materials/TextureComboBox.h"
 #include "ui/widgets/TexturesCombobox.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
@@ -22,6 +24,8 @@
 #include <QSignalMapper>
 #include <QSignalSpy>
 #include <QTableWidget>
+
+#include <tuple>
 
 namespace
 {
@@ -372,3 +376,43 @@ INSTANTIATE_TEST_SUITE_P(Cases, UnusedColours,
                                            LeftColours{"OneAProjectUsesStays", 0, true, "#ff0000 #0000ff"}),
                          [](const auto& info) { return std::string(info.param.name); });
 }
+
+namespace
+{
+// The smaller dialog's opacity and scales over the table of every numeric field's texts:
+// taken whole, or refused at the field, named in the dialog's error line with OK disabled and
+// no row changed.
+using SmallerDialogRow = std::tuple<const char*, FieldEntry>;
+
+class SmallerDialogField : public Pickers, public ::testing::WithParamInterface<SmallerDialogRow>
+{
+};
+} // namespace
+
+TEST_P(SmallerDialogField, IsTakenWholeOrRefusedWithOkDisabled)
+{
+    const auto& [name, entry] = GetParam();
+    storeMaterial("Oak", 0);
+    const QString before = databaseDump();
+    CAddNewMaterialDialog dialog;
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    dialog.setTexturePathById(model()->getMaterials().begin()->first);
+    typeInto(child<QLineEdit>(&dialog, "materialNameLineEdit"), "Walnut");
+    auto* ok = child<QPushButton>(&dialog, "okButton");
+    ASSERT_TRUE(ok->isEnabled());
+    auto* field = child<FractionSpinBox>(&dialog, name);
+    if (expectFieldEntry(entry, *field, *ok, field->value(), Qt::Key_Tab))
+        return;
+    EXPECT_EQ(child<QLabel>(&dialog, "labelError")->text(), field->refusal());
+    click(&dialog, "okButton");
+    EXPECT_NE(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(databaseDump(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, SmallerDialogField,
+                         ::testing::Combine(::testing::Values("TransparencySpinBox", "scaleXSpnBx", "scaleYSpnBx"),
+                                            ::testing::ValuesIn(fieldEntries(false))),
+                         [](const ::testing::TestParamInfo<SmallerDialogRow>& info) {
+                             return std::string(std::get<0>(info.param)) + "_" + std::get<1>(info.param).name;
+                         });

@@ -1,3 +1,4 @@
+#include "FieldEntries.h"
 #include "LayoutProjectFixture.h"
 
 #include "optimizer/CuttingGraphics/BoardGraphicsItem.h"
@@ -7,6 +8,7 @@
 #include "optimizer/ui/OTVTreeModel.h"
 
 #include "Reporting/CReportTableProvider.h"
+#include "Widgets/CalculatorSpinBox.h"
 #include "Widgets/PVDoubleSpinBox.h"
 
 #include "CDatabase.h"
@@ -23,6 +25,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTreeView>
+#include <QApplication>
 
 namespace {
 
@@ -440,6 +443,64 @@ TEST_F(ImperialLayoutWidget, BladeWidthsAreFractionsOfAnInchAndAStoredZeroReadsA
     project->bladeWidth = 0.5;
     makeWidget();
     EXPECT_EQ(ui().bladeWidthComboBox->currentIndex(), 4);
+}
+
+// The trim width over the one table of typed texts, in both units: taken whole, or refused at
+// the field with Optimize disabled, and a run asked for then keeps the earlier layouts and
+// marks nothing.
+template <class Units>
+class TrimWidthEntry : public Units, public ::testing::WithParamInterface<FieldEntry>
+{
+protected:
+    void check()
+    {
+        this->addThreeSheetsOfBoards();
+        this->makeWidget();
+        this->widget->show();
+        QApplication::setActiveWindow(this->widget.get());
+        this->runAsTheWindowDoes();
+        const std::string earlier = this->layoutOf(this->widget->results);
+        const int steps = this->controller->commandCounter();
+        CalculatorSpinBox* trim = this->ui().trimWidthSpinBox;
+        QPushButton* optimize = this->ui().optimizeButton;
+        ASSERT_TRUE(optimize->isEnabled());
+        if (expectFieldEntry(GetParam(), *trim, *optimize, trim->value(), Qt::Key_Tab))
+            return;
+        QTest::mouseClick(optimize, Qt::LeftButton);
+        this->widget->startOptimizationInBackground();
+        EXPECT_FALSE(this->widget->isOptimizing()) << "no run starts";
+        EXPECT_EQ(this->layoutOf(this->widget->results), earlier) << "the earlier layouts stay";
+        EXPECT_EQ(this->controller->commandCounter(), steps) << "nothing marked";
+    }
+};
+
+using MetricTrimWidth = TrimWidthEntry<LayoutWidget>;
+using ImperialTrimWidth = TrimWidthEntry<ImperialLayoutWidget>;
+
+TEST_P(MetricTrimWidth, IsTakenWholeOrRefusedWithOptimizeDisabled)
+{
+    check();
+}
+
+TEST_P(ImperialTrimWidth, IsTakenWholeOrRefusedWithOptimizeDisabled)
+{
+    check();
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, MetricTrimWidth, ::testing::ValuesIn(fieldEntries(false)), fieldEntryName);
+INSTANTIATE_TEST_SUITE_P(Texts, ImperialTrimWidth, ::testing::ValuesIn(fieldEntries(true)), fieldEntryName);
+
+TEST_F(ImperialLayoutWidget, TheTrimWidthTakesFractionsOfAnInch)
+{
+    makeWidget();
+    widget->show();
+    QApplication::setActiveWindow(widget.get());
+    for (const auto& [typed, taken] : {std::pair<const char*, double>{"1/16", 0.0625}, {"23 1/2", 23.5}}) {
+        ui().trimWidthSpinBox->setFocus();
+        typeInto(*ui().trimWidthSpinBox, QString::fromLatin1(typed));
+        QTest::keyClick(ui().trimWidthSpinBox, Qt::Key_Tab);
+        EXPECT_DOUBLE_EQ(ui().trimWidthSpinBox->value(), taken) << typed;
+    }
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "OnboardingFixture.h"
+#include "FieldEntries.h"
 #include "LengthEntries.h"
 #include "SpinBoxTyping.h"
 
@@ -449,6 +450,60 @@ TEST_P(ProjectWidthEntry, IsTakenWholeOrRefusedWithCreateDisabled)
 }
 
 INSTANTIATE_TEST_SUITE_P(Metric, ProjectWidthEntry, ::testing::ValuesIn(metricLengthEntries()), lengthEntryName);
+
+// The project's sizes over the table of every numeric field's texts, in both units: taken
+// whole, or refused at the field with Create disabled, no project made and no row written.
+struct ProjectSizeRow
+{
+    const char* field;
+    FieldEntry entry;
+    bool imperial;
+};
+
+class ProjectSizeEntry : public ProjectDialog, public ::testing::WithParamInterface<ProjectSizeRow>
+{
+};
+
+std::vector<ProjectSizeRow> projectSizeRows()
+{
+    std::vector<ProjectSizeRow> rows;
+    for (const bool imperial : {true, false})
+        for (const char* field : {"projectWidthSpinBox", "projectHeightSpinBox", "projectDepthSpinBox"})
+            for (const FieldEntry& entry : fieldEntries(imperial))
+                rows.push_back({field, entry, imperial});
+    return rows;
+}
+
+TEST_P(ProjectSizeEntry, IsTakenWholeOrRefusedWithCreateDisabled)
+{
+    const ProjectSizeRow& row = GetParam();
+    const QString before = databaseDump();
+    ProjectInformationDialog dialog(ProjectInformationDialog::AddMode, nullptr);
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    typeName(dialog, QStringLiteral("Pantry"));
+    if (!row.imperial)
+        QTest::mouseClick(dialog.findChild<Switcher*>(), Qt::LeftButton);
+    for (const char* name : {"projectHeightSpinBox", "projectWidthSpinBox", "projectDepthSpinBox"}) {
+        box(dialog, name)->setFocus();
+        typeInto(*box(dialog, name), "60");
+        QTest::keyClick(box(dialog, name), Qt::Key_Tab);
+    }
+    ASSERT_EQ(box(dialog, row.field)->isImperial(), row.imperial);
+    ASSERT_TRUE(child(dialog, "createButton")->isEnabled());
+    if (expectFieldEntry(row.entry, *box(dialog, row.field), *child(dialog, "createButton"), 60, Qt::Key_Tab))
+        return;
+    QTest::mouseClick(child(dialog, "createButton"), Qt::LeftButton);
+    EXPECT_NE(dialog.result(), QDialog::Accepted) << "no project made";
+    EXPECT_EQ(dialog.getCreatedProjectID(), -1);
+    EXPECT_EQ(databaseDump(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, ProjectSizeEntry, ::testing::ValuesIn(projectSizeRows()),
+                         [](const ::testing::TestParamInfo<ProjectSizeRow>& info) {
+                             return std::string(info.param.imperial ? "Imperial_" : "Metric_") + info.param.field +
+                                    "_" + info.param.entry.name;
+                         });
 
 TEST_F(ProjectDialog, SwitchingUnitsChecksTheBoundAgain)
 {

@@ -2,13 +2,17 @@
 // customer taken into the project at once, what Next writes into the project, and the page
 // refusing to replace a project that is open.
 
+#include "FieldEntries.h"
 #include "ProjectDialogsFixture.h"
 
 #include "Model/CAssembly.h"
 #include "Model/CCustomerInfo.h"
 #include "Model/CProject.h"
 #include "Onboarding/CAlternativeProjectWizardPage2.h"
+#include "Widgets/CalculatorSpinBox.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QDate>
 #include <QDoubleSpinBox>
@@ -151,3 +155,56 @@ TEST_F(ProjectPage, DestroyedBeforeTheSaveTakesItsProjectOutOfTheModel)
     page = nullptr;
     EXPECT_EQ(model()->getCurrentProject(), nullptr);
 }
+
+namespace
+{
+// Every size of the page over the one table of typed texts, in both systems of measure: taken
+// whole into the project, or refused at the field with Next disabled, Next refused and no row
+// written.
+struct PageSizeRow
+{
+    const char* field;
+    FieldEntry entry;
+    bool imperial;
+};
+
+class PageSizeEntry : public ProjectPage, public ::testing::WithParamInterface<PageSizeRow>
+{
+};
+
+std::vector<PageSizeRow> pageSizeRows()
+{
+    std::vector<PageSizeRow> rows;
+    for (const bool imperial : {true, false})
+        for (const char* field : {"doubleSpinBoxWidth", "doubleSpinBoxHeight", "doubleSpinBoxDepth"})
+            for (const FieldEntry& entry : fieldEntries(imperial))
+                rows.push_back({field, entry, imperial});
+    return rows;
+}
+} // namespace
+
+TEST_P(PageSizeEntry, IsTakenWholeOrRefusedWithNextDisabled)
+{
+    const PageSizeRow& row = GetParam();
+    auto* project = new CProject;
+    ASSERT_TRUE(page->setProject(project));
+    setName(QStringLiteral("Pantry"));
+    child<QRadioButton>(*page, row.imperial ? "radioButtonImperial" : "radioButtonMetric")->setChecked(true);
+    QApplication::setActiveWindow(&wizard);
+    auto* field = child<CalculatorSpinBox>(*page, row.field);
+    EXPECT_EQ(field->isImperial(), row.imperial) << "typed in the system of measure chosen";
+    QAbstractButton* nextButton = wizard.button(QWizard::NextButton);
+    ASSERT_TRUE(nextButton->isEnabled());
+    const QString before = databaseDump();
+    if (expectFieldEntry(row.entry, *field, *nextButton, 100, Qt::Key_Tab))
+        return;
+    EXPECT_FALSE(next().isEmpty()) << "Next names the refusal";
+    EXPECT_EQ(wizard.currentPage(), page);
+    EXPECT_EQ(databaseDump(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, PageSizeEntry, ::testing::ValuesIn(pageSizeRows()),
+                         [](const ::testing::TestParamInfo<PageSizeRow>& info) {
+                             return std::string(info.param.imperial ? "Imperial_" : "Metric_") + info.param.field +
+                                    "_" + info.param.entry.name;
+                         });

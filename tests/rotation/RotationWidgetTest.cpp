@@ -1,6 +1,8 @@
 // The rotation panel over the real controller, the main view form and its real ghost: typed
 // angles, quick turns, Done, Cancel's one-step reversal, refusals and the disabled states.
 
+#include "FieldEntries.h"
+#include "Widgets/NumberSpinBox.h"
 #include "GhostFixture.h"
 #include "SpinBoxTyping.h"
 
@@ -15,9 +17,9 @@
 #include "ui/widgets/RotationAnglesSlider.h"
 
 #include <QMainWindow>
+#include <QApplication>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QSpinBox>
 
 #include <functional>
 
@@ -66,10 +68,10 @@ protected:
         EXPECT_NE(found, nullptr) << name;
         return found;
     }
-    QSpinBox* spinBox(char axis) const
+    NumberSpinBox* spinBox(char axis) const
     {
         const std::string name = std::string("rotationAngle") + axis + "SpinBox";
-        return child<QSpinBox>(name.c_str());
+        return child<NumberSpinBox>(name.c_str());
     }
     void click(const char* button) const { QTest::mouseClick(child<QPushButton>(button), Qt::LeftButton); }
     void type(char axis, int angle) const { typeInto(*spinBox(axis), QString::number(angle)); }
@@ -351,12 +353,35 @@ TEST_F(RotationSetup, TheDockOpensThePanelAtTheCornerAndDoneClosesIt)
     ASSERT_NE(ghost(), nullptr);
     EXPECT_TRUE(ghost()->isVisible());
 
-    typeInto(*rotation->findChild<QSpinBox*>(QStringLiteral("rotationAngleZSpinBox")), QStringLiteral("90"));
+    typeInto(*rotation->findChild<NumberSpinBox*>(QStringLiteral("rotationAngleZSpinBox")), QStringLiteral("90"));
     QTest::mouseClick(rotation->findChild<QPushButton*>(QStringLiteral("doneButton")), Qt::LeftButton);
     EXPECT_DOUBLE_EQ(EntityGraphOperations::rotationAngleZ(*block), 90);
     expectSame(RotationUtils::findCornerCoordinates(block, Corner::NEAR_LEFT_BOTTOM), corner, "corner", 0.01f);
     EXPECT_FALSE(rotation->isVisible()) << "Done ends the setup";
     EXPECT_FALSE(ghost()->isVisible());
 }
+
+// The Z angle over the table of every numeric field's texts: whole degrees taken as typed, or
+// refused at the field with Rotate Z disabled and the block left as it was.
+class RotationAngleEntry : public Rotation, public ::testing::WithParamInterface<FieldEntry>
+{
+};
+
+TEST_P(RotationAngleEntry, IsTakenWholeOrRefusedWithRotateDisabled)
+{
+    load();
+    openBlock();
+    QApplication::setActiveWindow(panel.get());
+    auto* rotate = child<QPushButton>("rotateZButton");
+    ASSERT_TRUE(rotate->isEnabled());
+    const int commands = controller->commandCounter();
+    if (expectFieldEntry(GetParam(), *spinBox('Z'), *rotate, 0))
+        return;
+    click("rotateZButton");
+    EXPECT_DOUBLE_EQ(EntityGraphOperations::rotationAngleZ(*block), 0);
+    EXPECT_EQ(controller->commandCounter(), commands) << "nothing turned";
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, RotationAngleEntry, ::testing::ValuesIn(fieldEntries(false)), fieldEntryName);
 
 } // namespace

@@ -18,6 +18,7 @@
 #include "Widgets/Spreadsheet/SHShowColor.h"
 #include "commands/InsertUtilities.h"
 #include "ui/new-board-dialog/NewBoardDialog.h"
+#include "Widgets/NumberSpinBox.h"
 
 #include <QLineEdit>
 #include <QListWidget>
@@ -644,7 +645,7 @@ namespace {
 std::function<void(CloneDialog*)> cloneWith(int count, const char* direction, const QString& gap)
 {
     return [=](CloneDialog* dialog) {
-        auto* copies = dialog->findChild<QSpinBox*>("spinClonesCount");
+        auto* copies = dialog->findChild<NumberSpinBox*>("spinClonesCount");
         copies->setFocus();
         copies->selectAll();
         QTest::keyClicks(copies, QString::number(count));

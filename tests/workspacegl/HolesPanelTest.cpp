@@ -37,6 +37,7 @@
 #include "Widgets/HoleSheet/HSForm.h"
 #include "Widgets/HoleSheet/HSModel.h"
 #include "Widgets/HoleSheet/HSView.h"
+#include "Widgets/NumberSpinBox.h"
 
 #include <QLineEdit>
 #include <QSpinBox>
@@ -227,7 +228,7 @@ TEST_F(HolesInTheWorkspace, CloneWithThreeCopiesIsOneUndoStep)
     whenModal([] {
         auto* dialog = qobject_cast<CloneHoleDialog*>(QApplication::activeModalWidget());
         ASSERT_NE(dialog, nullptr);
-        dialog->findChild<QSpinBox*>(QStringLiteral("cloneCountSpinBox"))->setValue(3);
+        dialog->findChild<NumberSpinBox*>(QStringLiteral("cloneCountSpinBox"))->setValue(3);
         commit(*dialog->findChild<FractionSpinBox*>(QStringLiteral("fixedSpaceSpinBox")), "5");
         QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("cloneButton")), Qt::LeftButton);
         if (dialog->isVisible())

@@ -14,6 +14,7 @@
 #include "Model/CProject.h"
 #include "Reporting/xml_configuration.h"
 #include "Shell/Config.h"
+#include "Widgets/NumberSpinBox.h"
 #include "ui/dialogs/ModalDialogs.h"
 #include "ui/images-report/images_report_dialog_drawings.h"
 #include "ui/images-report/images_report_dialog_print_view.h"
@@ -33,7 +34,6 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
-#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -146,7 +146,7 @@ TEST_F(ImageReportFamily, StoredPageChoicesReopenAndUnknownOnesFallBack)
             << "stored size " << row.pageSize;
         EXPECT_EQ(child<QComboBox>(dialog, "pageAlignmentComboBox")->currentText(), QString::fromLatin1(row.alignment))
             << "stored orientation " << row.orientation;
-        EXPECT_EQ(child<QSpinBox>(dialog, "columnsSpinBox")->value(), 3);
+        EXPECT_EQ(child<NumberSpinBox>(dialog, "columnsSpinBox")->count(), 3);
     }
 }
 
@@ -156,8 +156,8 @@ TEST_F(ImageReportFamily, CloseStoresThePageChoicesAndTheViewsInTheSettingsFile)
         reporting::images_report_dialog_views dialog;
         child<QComboBox>(dialog, "pageFormatComboBox")->setCurrentText("A4");
         child<QComboBox>(dialog, "pageAlignmentComboBox")->setCurrentText("Portrait");
-        child<QSpinBox>(dialog, "columnsSpinBox")->setValue(3);
-        child<QSpinBox>(dialog, "rowsSpinBox")->setValue(2);
+        child<NumberSpinBox>(dialog, "columnsSpinBox")->setValue(3);
+        child<NumberSpinBox>(dialog, "rowsSpinBox")->setValue(2);
         for (const char* name : {"frontCheckBox", "leftCheckBox"})
             child<QCheckBox>(dialog, name)->setChecked(true);
         QTest::mouseClick(child<QPushButton>(dialog, "closeButton"), Qt::LeftButton);
@@ -216,8 +216,8 @@ TEST_F(ImageReportFamily, SevenDrawingsOnTwoByTwoGiveFourCellsThenThreeOnANumber
         ASSERT_EQ(rows->rowCount(), 7);
         for (int row = 0; row < 7; ++row)
             rows->setItemChecked(row, true);
-        child<QSpinBox>(dialog, "columnsSpinBox")->setValue(2);
-        child<QSpinBox>(dialog, "rowsSpinBox")->setValue(2);
+        child<NumberSpinBox>(dialog, "columnsSpinBox")->setValue(2);
+        child<NumberSpinBox>(dialog, "rowsSpinBox")->setValue(2);
         prompt->saveFiles.push_back(pdf);
         QTest::mouseClick(child<QPushButton>(dialog, "saveButton"), Qt::LeftButton);
     }

@@ -3,24 +3,26 @@
 
 #include "BoxBoard.h"
 #include "EngineWorkspaceFixture.h"
+#include "FieldEntries.h"
 #include "PdfTools.h"
 
 #include "Model/CAssembly.h"
 #include "Model/CBoard.h"
 #include "Model/CProject.h"
+#include "Widgets/NumberSpinBox.h"
 #include "ui/dialogs/ModalDialogs.h"
 #include "ui/images-report/ImagesReportDialog.h"
 
 #include "View.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
 #include <QPushButton>
-#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -148,8 +150,8 @@ TEST_F(ImagesReportFromTheWorkspace, SidesGoInTheFixedOrderOnePerCellOverAsManyP
             check(dialog, {});
             for (const char* side : c.sides)
                 QTest::mouseClick(child<QCheckBox>(dialog, side), Qt::LeftButton, {}, QPoint(5, 5));
-            child<QSpinBox>(dialog, "gridColumnsSpinBox")->setValue(c.columns);
-            child<QSpinBox>(dialog, "gridRowsSpinBox")->setValue(c.rows);
+            child<NumberSpinBox>(dialog, "gridColumnsSpinBox")->setValue(c.columns);
+            child<NumberSpinBox>(dialog, "gridRowsSpinBox")->setValue(c.rows);
             save(dialog, pdf);
         });
         ASSERT_FALSE(prompt->notes.empty());
@@ -277,4 +279,36 @@ TEST_F(ImagesReportFromTheWorkspace, TheSidesAreCheckBoxesThatTakeAnyChoice)
         EXPECT_EQ(dialog.getSelectedViews(), std::vector<int>{render::View::VT_FRONT}) << "a second click clears";
     });
 }
+
+// The columns of a page over the one table of typed texts: a count of 1 to 6 taken whole, or
+// refused at the field with Save and Preview disabled, no file written and no row changed.
+class ImagesReportColumns : public ImagesReportFromTheWorkspace, public ::testing::WithParamInterface<FieldEntry>
+{
+};
+
+TEST_P(ImagesReportColumns, AreTakenWholeOrRefusedWithSaveDisabled)
+{
+    const QString pdf = folder.filePath("columns.pdf");
+    const QString before = databaseDump();
+    bool refused = false;
+    withReport([&](ImagesReportDialog& dialog) {
+        QApplication::setActiveWindow(&dialog);
+        check(dialog, {"frontViewRadioButton"});
+        auto* columns = child<NumberSpinBox>(dialog, "gridColumnsSpinBox");
+        auto* saveButton = child<QPushButton>(dialog, "saveButton");
+        ASSERT_TRUE(saveButton->isEnabled());
+        if (expectFieldEntry(GetParam(), *columns, *saveButton, 1, Qt::Key_Tab))
+            return;
+        refused = true;
+        EXPECT_FALSE(child<QPushButton>(dialog, "previewAndPrintButton")->isEnabled());
+        save(dialog, pdf);
+    });
+    if (!refused)
+        return;
+    EXPECT_FALSE(QFileInfo::exists(pdf)) << "nothing written";
+    EXPECT_EQ(databaseDump(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, ImagesReportColumns, ::testing::ValuesIn(fieldEntries(false)), fieldEntryName);
+
 } // namespace

@@ -3,6 +3,7 @@
 // users have, the preview, and a model and history left as they were.
 
 #include "EngineWorkspaceFixture.h"
+#include "FieldEntries.h"
 #include "PdfTools.h"
 #include "SmallDisk.h"
 #include "ShopProject.h"
@@ -15,6 +16,7 @@
 #include "MainView/OgreViewLayout.h"
 #include "Scene/GraphicsHolder.h"
 #include "Reporting/xml_configuration.h"
+#include "Widgets/NumberSpinBox.h"
 #include "ui/dialogs/ModalDialogs.h"
 #include "ui/shop-drawings/DrawingsTableModel.h"
 #include "ui/shop-drawings/DrawingsTableView.h"
@@ -26,6 +28,7 @@
 #include "Views/OgreView.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
@@ -34,9 +37,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
-#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <tuple>
 
 #include <functional>
 
@@ -173,8 +177,8 @@ TEST_F(ShopDrawings, SevenDrawingsOnThreeByTwoLetterPortraitGiveTwoNumberedPages
     reporting::xml_configuration::get_instance()->footer_texts = QStringList{"Page %PAGE%", "", ""};
     const QString pdf = folder.filePath("drawings.pdf");
     withDialog([&](ShopDrawingsDialog& dialog) {
-        child<QSpinBox>(dialog, "gridColumnsSpinBox")->setValue(3);
-        child<QSpinBox>(dialog, "gridRowsSpinBox")->setValue(2);
+        child<NumberSpinBox>(dialog, "gridColumnsSpinBox")->setValue(3);
+        child<NumberSpinBox>(dialog, "gridRowsSpinBox")->setValue(2);
         checkAll(dialog);
         save(dialog, pdf);
     });
@@ -319,8 +323,8 @@ TEST_F(ShopDrawings, ThePreviewPaintsTheSamePages)
     int previewPages = 0;
     withDialog(
         [&](ShopDrawingsDialog& dialog) {
-            child<QSpinBox>(dialog, "gridColumnsSpinBox")->setValue(3);
-            child<QSpinBox>(dialog, "gridRowsSpinBox")->setValue(2);
+            child<NumberSpinBox>(dialog, "gridColumnsSpinBox")->setValue(3);
+            child<NumberSpinBox>(dialog, "gridRowsSpinBox")->setValue(2);
             checkAll(dialog);
             click(dialog, "nextButton");
             click(dialog, "previewAndPrintButton");
@@ -370,5 +374,59 @@ TEST_F(ShopDrawings, OnANearlyFullDiskTheDrawingsAreWholeOrTheEarlierFileIsKept)
         QFile::remove(pdf);
     }
 }
+
+// The manual scale and the page's columns over the one table of typed texts: a plain number
+// taken whole, or refused at the field with Next or Save disabled, no file written and no row
+// changed.
+struct ShopDrawingsField
+{
+    const char* name;
+    const char* apply;
+};
+
+using ShopDrawingsFieldRow = std::tuple<ShopDrawingsField, FieldEntry>;
+
+class ShopDrawingsEntry : public ShopDrawings, public ::testing::WithParamInterface<ShopDrawingsFieldRow>
+{
+};
+
+TEST_P(ShopDrawingsEntry, IsTakenWholeOrRefusedWithTheNextStepDisabled)
+{
+    const auto& [field, entry] = GetParam();
+    addDrawing(projectDrawings(), "Front", render::View::VT_FRONT);
+    const QString pdf = folder.filePath("refused.pdf");
+    const QString before = databaseDump();
+    bool refused = false;
+    withDialog([&](ShopDrawingsDialog& dialog) {
+        QApplication::setActiveWindow(&dialog);
+        QTest::mouseClick(child<QRadioButton>(dialog, "manualScaleRadioButton"), Qt::LeftButton, {}, QPoint(5, 5));
+        checkAll(dialog);
+        if (std::string(field.apply) == "saveButton")
+            click(dialog, "nextButton");
+        auto* box = child<NumberSpinBox>(dialog, field.name);
+        auto* apply = child<QPushButton>(dialog, field.apply);
+        ASSERT_TRUE(apply->isEnabled());
+        if (expectFieldEntry(entry, *box, *apply, 1, Qt::Key_Tab))
+            return;
+        refused = true;
+        prompt->saveFiles.push_back(pdf);
+        click(dialog, field.apply);
+        if (std::string(field.apply) == "nextButton")
+            click(dialog, "saveButton");
+    });
+    if (!refused)
+        return;
+    EXPECT_FALSE(QFile::exists(pdf)) << "nothing written";
+    EXPECT_EQ(databaseDump(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, ShopDrawingsEntry,
+    ::testing::Combine(::testing::Values(ShopDrawingsField{"manualScaleSpinBox", "nextButton"},
+                                         ShopDrawingsField{"gridColumnsSpinBox", "saveButton"}),
+                       ::testing::ValuesIn(fieldEntries(false))),
+    [](const ::testing::TestParamInfo<ShopDrawingsFieldRow>& info) {
+        return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
+    });
 
 } // namespace

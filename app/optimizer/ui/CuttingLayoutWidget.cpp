@@ -18,6 +18,8 @@
 #include "Model/IModel.h"
 #include "Model/ModelEnvironment.h"
 #include "Model/eUnits.h"
+#include "Widgets/CalculatorSpinBox.h"
+#include "Widgets/EntryGuard.h"
 #include "Widgets/FractionSpinBox.h"
 #include "Widgets/PVDoubleSpinBox.h"
 
@@ -93,11 +95,17 @@ CuttingLayoutWidget::CuttingLayoutWidget(QWidget* parent, EngineFactory factory)
         m_trimWidth = project->trimWidth;
         fillBladeWidths(*project);
     }
+    CProject* shown = currentProject();
+    m_form.trimWidthSpinBox->setImperial(shown && shown->getUnits() == eUnits::eImperial);
     m_form.trimWidthSpinBox->setValue(m_trimWidth);
 
     m_engine = factory ? factory() : std::make_unique<Zav2UZ>();
     m_task = new CuttingSolveTask(*m_engine, this);
     connect(m_task, &CuttingSolveTask::finished, this, &CuttingLayoutWidget::onBackgroundFinished);
+    m_entries = new EntryGuard(this);
+    m_entries->watch(m_form.trimWidthSpinBox);
+    connect(m_entries, &EntryGuard::changed, this,
+            [this](bool taken) { m_form.optimizeButton->setEnabled(taken && !m_task->isRunning()); });
     m_progressTimer = new QTimer(this);
     m_progressTimer->setInterval(kProgressIntervalMs);
     connect(m_progressTimer, &QTimer::timeout, this, &CuttingLayoutWidget::updateProgress);
@@ -115,6 +123,9 @@ CuttingLayoutWidget::CuttingLayoutWidget(QWidget* parent, EngineFactory factory)
 
 CuttingLayoutWidget::~CuttingLayoutWidget()
 {
+    // The entry guard goes first: a field's last commit on the way out would reach a
+    // half-destroyed window.
+    delete m_entries;
     m_task->cancel();
 }
 
@@ -342,7 +353,7 @@ CuttingLayoutWidget::PreparedRun CuttingLayoutWidget::prepare(bool onlyChecked)
 
 void CuttingLayoutWidget::startOptimization(bool onlyChecked)
 {
-    if (refuseWhileRunning())
+    if (refuseWhileRunning() || !m_entries->allTaken())
         return;
     const PreparedRun run = prepare(onlyChecked);
     apply(run, m_task->solveNow(run.jobs), eLeaveProject);
@@ -350,7 +361,8 @@ void CuttingLayoutWidget::startOptimization(bool onlyChecked)
 
 void CuttingLayoutWidget::startOptimizationInBackground(bool onlyChecked)
 {
-    if (refuseWhileRunning())
+    // A trim width the field refuses is never cut with: the earlier layouts stay.
+    if (refuseWhileRunning() || !m_entries->allTaken())
         return;
     m_running = prepare(onlyChecked);
     if (m_running.jobs.empty()) {
@@ -386,6 +398,7 @@ void CuttingLayoutWidget::setRunning(bool running)
                                                             m_form.bladeWidthComboBox, m_form.trimWidthSpinBox,
                                                             m_form.drawingLayoutWidget->view()})
         control->setEnabled(!running);
+    m_form.optimizeButton->setEnabled(!running && m_entries->allTaken());
     if (running) {
         m_form.verifyButton->setEnabled(false);
         m_form.exportToDXFButton->setEnabled(false);

@@ -14,6 +14,7 @@
 #include <vector>
 
 class CProject;
+class EntryGuard;
 class IOptimizer;
 class OTVTreeModel;
 class QItemSelection;
@@ -130,6 +131,8 @@ private:
     int m_currentSheet = -1;
     double m_bladeWidth = 0.125;
     double m_trimWidth = 0.0;
+    // Holds Optimize back while the trim width refuses what was typed.
+    EntryGuard* m_entries = nullptr;
     QList<int> m_allowedTextureTypes;
     std::vector<OptimizationGroup> m_groups;
     QPointer<OTVTreeModel> m_treeModel;

@@ -1,7 +1,7 @@
 #include "CuttingLayoutWidgetForm.h"
 
 #include "optimizer/CuttingGraphics/CuttingLayoutDrawingControl.h"
-#include "Widgets/PVDoubleSpinBox.h"
+#include "Widgets/CalculatorSpinBox.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -131,7 +131,7 @@ void CuttingLayoutWidgetForm::setupControls(QWidget* widget)
     bladeWidthComboBox = new QComboBox(widget);
     bladeWidthComboBox->setObjectName(QStringLiteral("bladeWidthComboBox"));
     controlsLayout->addWidget(bladeWidthComboBox, 3, 8, 1, 2);
-    trimWidthSpinBox = new PVDoubleSpinBox(widget);
+    trimWidthSpinBox = new CalculatorSpinBox(widget);
     trimWidthSpinBox->setObjectName(QStringLiteral("trimWidthSpinBox"));
     trimWidthSpinBox->setButtonSymbols(QAbstractSpinBox::NoButtons);
     trimWidthSpinBox->setAlignment(Qt::AlignCenter);

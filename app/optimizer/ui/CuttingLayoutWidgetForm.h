@@ -1,7 +1,7 @@
 #pragma once
 
 class CuttingLayoutDrawingControl;
-class PVDoubleSpinBox;
+class CalculatorSpinBox;
 class QCheckBox;
 class QComboBox;
 class QDoubleSpinBox;
@@ -36,7 +36,7 @@ public:
     QCheckBox* cutLocationCheckBox = nullptr;
     QCheckBox* showHolesCheckBox = nullptr;
     QComboBox* bladeWidthComboBox = nullptr;
-    PVDoubleSpinBox* trimWidthSpinBox = nullptr;
+    CalculatorSpinBox* trimWidthSpinBox = nullptr;
     QLabel* toleranceLabel = nullptr;
     QPushButton* verifyButton = nullptr;
     QPushButton* exportToDXFButton = nullptr;

@@ -7,7 +7,10 @@
 #include "Shell/ApplicationSettings.h"
 #include "Tools/HoleUtils.h"
 #include "Utils/Fraction.h"
+#include "Widgets/CalculatorSpinBox.h"
+#include "Widgets/EntryGuard.h"
 #include "Widgets/FractionSpinBox.h"
+#include "Widgets/NumberSpinBox.h"
 #include "Widgets/HolePreview/HolePreview.h"
 
 #include "commands/CCloneHoleCommand.h"
@@ -31,7 +34,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSpinBox>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -48,6 +50,7 @@ const char* const kFocusOut = "QLabel { color: #6f6f6f; } QLabel:disabled { colo
 constexpr std::array<int, 6> kWoodworkingDenominators{2, 4, 8, 16, 32, 64};
 // The longer side of the preview, in pixels, without its margins.
 constexpr int kPreviewSide = 350;
+constexpr int kMostClones = 99;
 
 enum SpacingApproach
 {
@@ -66,7 +69,7 @@ QLabel* label(const char* objectName, const QString& text, const char* style, QW
 
 FractionSpinBox* lengthBox(const char* objectName, bool readOnly, QWidget* parent)
 {
-    auto* box = new FractionSpinBox(parent);
+    auto* box = new CalculatorSpinBox(parent);
     box->setObjectName(QString::fromLatin1(objectName));
     box->setReadOnly(readOnly);
     box->setButtonSymbols(QAbstractSpinBox::NoButtons);
@@ -187,7 +190,12 @@ CloneHoleDialog::CloneHoleDialog(const AttributeIdentifier& hole, QWidget* paren
     setupUserInterface();
 }
 
-CloneHoleDialog::~CloneHoleDialog() = default;
+// The entry guard goes first: a field's last commit on the way out would reach a
+// half-destroyed dialog.
+CloneHoleDialog::~CloneHoleDialog()
+{
+    delete m_entries;
+}
 
 // ---------------------------------------------------------------- the source hole
 
@@ -235,7 +243,11 @@ void CloneHoleDialog::setupUserInterface()
 
     connect(m_cancel, &QPushButton::clicked, this, &CloneHoleDialog::onCancel);
     connect(m_clone, &QPushButton::clicked, this, &CloneHoleDialog::onClone);
-    connect(m_cloneCount, qOverload<int>(&QSpinBox::valueChanged), this, &CloneHoleDialog::onCloneCountChanged);
+    connect(m_cloneCount, qOverload<double>(&QDoubleSpinBox::valueChanged), this,
+            &CloneHoleDialog::onCloneCountChanged);
+    m_entries = new EntryGuard(this);
+    m_entries->watch({m_cloneCount, m_fixedSpace, m_lastLeft, m_lastBottom});
+    connect(m_entries, &EntryGuard::changed, this, &CloneHoleDialog::onCloneCountChanged);
     for (FractionSpinBox* box : {m_fixedSpace, m_lastLeft, m_lastBottom})
         connect(box, qOverload<double>(&QDoubleSpinBox::valueChanged), this,
                 &CloneHoleDialog::onSpacingParameterChanged);
@@ -374,9 +386,8 @@ QWidget* CloneHoleDialog::buildCloningColumn(QWidget* parent)
     marker->setMinimumSize(10, 10);
     layout->addWidget(marker);
     layout->addWidget(label("cloneCountSectionLabel", tr("Qty of Clones"), "sectionHeaderLabel", column));
-    m_cloneCount = new QSpinBox(column);
+    m_cloneCount = new NumberSpinBox(0, 1, kMostClones, column);
     m_cloneCount->setObjectName(QStringLiteral("cloneCountSpinBox"));
-    m_cloneCount->setMinimum(1);
     layout->addWidget(m_cloneCount);
 
     layout->addWidget(label("spacingSectionLabel", tr("Space Between Objects"), "sectionHeaderLabel", column));
@@ -510,7 +521,7 @@ bool CloneHoleDialog::validateAndSaveClonedHoles(bool save)
     }
     const HoleTemplateData& hole = m_data.holeTemplate;
     const bool round = hole.type == eRoundHole;
-    const int count = m_cloneCount->value();
+    const int count = m_cloneCount->count();
     CloneStep step =
         m_spacingApproach == eEquallyDistributed
             ? CloneStep::evenly(hole.pointA, hole.pointB, m_lastBottom->value(), m_lastLeft->value(), count)
@@ -541,7 +552,8 @@ bool CloneHoleDialog::validateAndSaveClonedHoles(bool save)
     }
     m_preview->setClonedHolesPositions(positions);
     m_preview->update();
-    m_clone->setEnabled(allFit);
+    // The guard is made after the first check, which the dialog's setup runs.
+    m_clone->setEnabled(allFit && (!m_entries || m_entries->allTaken()));
     if (!messages.isEmpty())
         showInformation(QString::fromLatin1(kErrors), messages, false);
     else
@@ -624,7 +636,7 @@ void CloneHoleDialog::onCloningDirectionChanged(QAbstractButton* button, bool ch
     validateAndSaveClonedHoles(false);
 }
 
-void CloneHoleDialog::onCloneCountChanged(int)
+void CloneHoleDialog::onCloneCountChanged()
 {
     validateAndSaveClonedHoles(false);
 }

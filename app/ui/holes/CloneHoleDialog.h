@@ -18,7 +18,9 @@ class CEdge;
 class CHole;
 class CSurface;
 class FocusTrackerEventFilter;
+class EntryGuard;
 class FractionSpinBox;
+class NumberSpinBox;
 class QAbstractButton;
 class QButtonGroup;
 class QCheckBox;
@@ -28,7 +30,6 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QRadioButton;
-class QSpinBox;
 namespace Widgets {
 class HolePreview;
 } // namespace Widgets
@@ -78,7 +79,7 @@ public slots:
     void onCancel();
     void onCloningDirectionChanged(QAbstractButton* button, bool checked);
     void onSpacingApproachChanged(QAbstractButton* button);
-    void onCloneCountChanged(int count);
+    void onCloneCountChanged();
     void onSpacingParameterChanged(double value);
     // Places and checks every copy; with save, adds them when all fit. True when they were added.
     bool validateAndSaveClonedHoles(bool save);
@@ -117,7 +118,9 @@ private:
     FractionSpinBox* m_pointA = nullptr;
     FractionSpinBox* m_pointB = nullptr;
     QWidget* m_sizePlaceholder = nullptr;
-    QSpinBox* m_cloneCount = nullptr;
+    NumberSpinBox* m_cloneCount = nullptr;
+    // Holds Clone back while a field refuses what was typed.
+    EntryGuard* m_entries = nullptr;
     QRadioButton* m_fixedSpacing = nullptr;
     QRadioButton* m_equalSpacing = nullptr;
     QButtonGroup* m_spacingGroup = nullptr;

@@ -12,6 +12,7 @@
 
 #include "Tools/HoleUtils.h"
 #include "Widgets/FractionSpinBox.h"
+#include "Widgets/NumberSpinBox.h"
 #include "Widgets/HolePreview/HolePreview.h"
 
 #include "commands/CCloneHoleCommand.h"
@@ -41,7 +42,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
-#include <QSpinBox>
 #include <QVBoxLayout>
 
 #include <list>
@@ -52,6 +52,7 @@ constexpr double kMinimumDiameter = 0.1;
 constexpr double kSizeMaximum = 2147483647.0;
 constexpr double kPositionMaximum = 99999999999.0;
 constexpr int kPreviewSide = 350;
+constexpr int kMostClones = 99;
 const char* const kHintStyle = "color: rgb(0, 0, 255);";
 
 FractionSpinBox* lengthBox(const char* objectName, double maximum, QWidget* parent)
@@ -173,7 +174,7 @@ void HoleSetupForm::setUp()
         connect(box, qOverload<double>(&QDoubleSpinBox::valueChanged), this,
                 &HoleSetupForm::onCloneAndSpaceSettingsChanged);
     m_clonesCount->setKeyboardTracking(true);
-    connect(m_clonesCount, qOverload<int>(&QSpinBox::valueChanged), this,
+    connect(m_clonesCount, qOverload<double>(&QDoubleSpinBox::valueChanged), this,
             &HoleSetupForm::onCloneAndSpaceSettingsChanged);
     connect(m_determineSpacing, &QRadioButton::toggled, this, &HoleSetupForm::onCloneAndSpaceSettingsChanged);
     connect(m_fromLeft, &QRadioButton::toggled, this, &HoleSetupForm::onCloneAndSpaceSettingsChanged);
@@ -187,6 +188,7 @@ void HoleSetupForm::setUp()
     m_entries = new EntryGuard(this);
     for (FractionSpinBox* box : lengthBoxes())
         m_entries->watch(box);
+    m_entries->watch(m_clonesCount);
     connect(m_entries, &EntryGuard::changed, this, [this] {
         if (m_clone)
             validateAndSaveClonedHoles(false);
@@ -350,9 +352,8 @@ QGroupBox* HoleSetupForm::buildCloneGroup()
     auto* grid = new QGridLayout(m_cloneGroup);
     grid->setSpacing(6);
     m_countLabel = label("label_3", tr("Number of cloned objects :     "), m_cloneGroup);
-    m_clonesCount = new QSpinBox(m_cloneGroup);
+    m_clonesCount = new NumberSpinBox(0, 1, kMostClones, m_cloneGroup);
     m_clonesCount->setObjectName(QStringLiteral("spinClonesCount"));
-    m_clonesCount->setMinimum(1);
     grid->addWidget(m_countLabel, 0, 0, 1, 2);
     grid->addWidget(m_clonesCount, 0, 2);
 
@@ -542,7 +543,7 @@ void HoleSetupForm::enableSpacingControls()
 
 bool HoleSetupForm::validateAndSaveClonedHoles(bool save)
 {
-    const int count = m_clonesCount->value();
+    const int count = m_clonesCount->count();
     if (count < 1)
         return false;
     const bool round = m_type == eRoundHole;

@@ -5,6 +5,8 @@
 #include "Model/IEntity.h"
 #include "commands/CController.h"
 #include "commands/IUserPrompt.h"
+#include "Widgets/EntryGuard.h"
+#include "Widgets/NumberSpinBox.h"
 #include "ui/images-report/ReportContainers.h"
 
 #include "Object.h"
@@ -16,7 +18,6 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QPushButton>
-#include <QSpinBox>
 
 namespace {
 
@@ -76,6 +77,10 @@ void ImagesReportDialog::setupUserInterface()
     setMinimumSize(500, 450);
     connect(m_ui.saveButton, &QPushButton::clicked, this, &ImagesReportDialog::onSave);
     connect(m_ui.previewAndPrintButton, &QPushButton::clicked, this, &ImagesReportDialog::onPreviewAndPrint);
+    auto* entries = new EntryGuard(this);
+    entries->watch({m_ui.gridColumnsSpinBox, m_ui.gridRowsSpinBox});
+    entries->guard(m_ui.saveButton);
+    entries->guard(m_ui.previewAndPrintButton);
 }
 
 void ImagesReportDialog::setupContainers()
@@ -133,8 +138,8 @@ void ImagesReportDialog::onPrint(QPrinter* printer)
     const std::vector<int> targets = getSelectedViews();
     setCursor(Qt::WaitCursor);
     reporting::DrawingPages::compose(
-        *printer, container ? static_cast<int>(targets.size()) : 0, m_ui.gridColumnsSpinBox->value(),
-        m_ui.gridRowsSpinBox->value(),
+        *printer, container ? static_cast<int>(targets.size()) : 0, m_ui.gridColumnsSpinBox->count(),
+        m_ui.gridRowsSpinBox->count(),
         [&](QPainter& painter, const reporting::DrawingPages::Cell& cell) { render(painter, container, targets, cell); });
     setCursor(Qt::ArrowCursor);
 }

@@ -1,5 +1,7 @@
 #include "ui/images-report/Ui_ImagesReportWidget.h"
 
+#include "Widgets/NumberSpinBox.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -7,7 +9,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QSpinBox>
 #include <QToolButton>
 #include <QVBoxLayout>
 

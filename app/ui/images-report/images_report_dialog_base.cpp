@@ -9,6 +9,8 @@
 #include "ui/images-report/ReportContainers.h"
 
 #include "View.h"
+#include "Widgets/EntryGuard.h"
+#include "Widgets/NumberSpinBox.h"
 
 #include <QAbstractItemView>
 #include <QCloseEvent>
@@ -22,7 +24,6 @@
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QPushButton>
-#include <QSpinBox>
 
 
 namespace reporting {
@@ -30,6 +31,8 @@ namespace reporting {
 namespace {
 
 constexpr int kPreviewSide = 600;
+// Columns and rows of views on a page.
+constexpr int kMostPerPage = 6;
 const QString kPortrait = QStringLiteral("Portrait");
 const QString kLandscape = QStringLiteral("Landscape");
 const QColor kTitleBandColour(240, 240, 240);
@@ -107,10 +110,8 @@ void images_report_dialog_base::create_components()
     m_page_format->setCurrentText(QStringLiteral("Letter"));
     m_rows_label = named(new QLabel(tr("Number of rows in page: ")), "rowsLabel");
     m_columns_label = named(new QLabel(tr("Number of columns in page: ")), "columnsLabel");
-    m_columns = named(new QSpinBox, "columnsSpinBox");
-    m_columns->setRange(1, 6);
-    m_rows = named(new QSpinBox, "rowsSpinBox");
-    m_rows->setRange(1, 6);
+    m_columns = named(new NumberSpinBox(0, 1, kMostPerPage), "columnsSpinBox");
+    m_rows = named(new NumberSpinBox(0, 1, kMostPerPage), "rowsSpinBox");
     m_wireframe = named(new QComboBox, "wireframeComboBox");
     m_wireframe->addItems({tr("On"), tr("Off")});
     m_wireframe_label = named(new QLabel(tr("Wireframe:")), "wireframeLabel");
@@ -118,6 +119,10 @@ void images_report_dialog_base::create_components()
     m_print = named(new QPushButton(tr("Print")), "printButton");
     m_close = named(new QPushButton(tr("Close")), "closeButton");
     m_preview = named(new QPushButton(tr("Preview")), "previewButton");
+    m_entries = new EntryGuard(this);
+    m_entries->watch({m_columns, m_rows});
+    for (QPushButton* button : {m_save, m_print, m_preview})
+        m_entries->guard(button);
     m_container_label = named(new QLabel(tr("Container to display: ")), "containerLabel");
     m_objects = named(new QComboBox, "objectsComboBox");
     m_objects->view()->setTextElideMode(Qt::ElideRight);
@@ -159,9 +164,9 @@ std::vector<int> images_report_dialog_base::withGrid(std::vector<int> targets, i
     if (count)
         *count = static_cast<int>(targets.size());
     if (columns)
-        *columns = m_columns->value();
+        *columns = m_columns->count();
     if (rows)
-        *rows = m_rows->value();
+        *rows = m_rows->count();
     return targets;
 }
 
@@ -230,8 +235,8 @@ void images_report_dialog_base::on_cancel()
         settings.views = std::make_unique<views_configuration>();
     if (!settings.preview_options)
         settings.preview_options = std::make_unique<preview_options_configuration>();
-    settings.views->number_of_columns = m_columns->value();
-    settings.views->number_of_rows = m_rows->value();
+    settings.views->number_of_columns = m_columns->count();
+    settings.views->number_of_rows = m_rows->count();
     settings.preview_options->page_size = utilities::determine_page_size(m_page_format->currentText());
     settings.preview_options->orientation = m_page_alignment->currentText() != kPortrait ? 1 : 0;
     store->store(Config::instance()->m_reportSettingsFilePath);
@@ -240,6 +245,9 @@ void images_report_dialog_base::on_cancel()
 
 bool images_report_dialog_base::hasTargets(bool countOnly)
 {
+    // Nothing is drawn from a refused entry.
+    if (!m_entries->allTaken())
+        return false;
     int count = 0;
     const std::vector<int> targets = get_target_list(countOnly ? &count : nullptr, nullptr, nullptr);
     if (countOnly ? count > 0 : !targets.empty())

@@ -7,7 +7,9 @@
 
 #include <vector>
 
+class EntryGuard;
 class IEntity;
+class NumberSpinBox;
 class QComboBox;
 class QGridLayout;
 class QHBoxLayout;
@@ -15,7 +17,6 @@ class QLabel;
 class QPainter;
 class QPrinter;
 class QPushButton;
-class QSpinBox;
 namespace render {
 class Object;
 }
@@ -84,8 +85,10 @@ protected:
     QComboBox* m_page_format = nullptr;
     QLabel* m_rows_label = nullptr;
     QLabel* m_columns_label = nullptr;
-    QSpinBox* m_columns = nullptr;
-    QSpinBox* m_rows = nullptr;
+    NumberSpinBox* m_columns = nullptr;
+    NumberSpinBox* m_rows = nullptr;
+    // Holds Save, Print and Preview back while a field refuses what was typed.
+    EntryGuard* m_entries = nullptr;
     QComboBox* m_wireframe = nullptr;
     QLabel* m_wireframe_label = nullptr;
     QPushButton* m_save = nullptr;

@@ -8,7 +8,8 @@
 #include "Model/DALUtils.h"
 #include "Model/DimensionDrawingLookups.h"
 #include "Model/IModel.h"
-#include "Widgets/FractionSpinBox.h"
+#include "Widgets/EntryGuard.h"
+#include "Widgets/NumberSpinBox.h"
 #include "commands/CController.h"
 #include "ui/images-report/ReportContainers.h"
 #include "ui/shop-drawings/DrawingCell.h"
@@ -110,11 +111,11 @@ void images_report_dialog_drawings::create_components()
     m_metric = new QRadioButton(QStringLiteral("Metric"), this);
     m_imperial = new QRadioButton(QStringLiteral("Imperial"), this);
     m_imperial->setChecked(true);
-    m_scale = new FractionSpinBox(this);
+    // A scale is a plain number, never a length.
+    m_scale = new NumberSpinBox(3, 0.001, 1000000, this);
     m_scale->setObjectName(QStringLiteral("scaleSpinBox"));
-    m_scale->setImperial(true);
-    m_scale->setRange(0.001, 1000000);
     m_scale->setValue(m_scale_value);
+    m_entries->watch(m_scale);
     m_print_scale = new QCheckBox(tr("Print Scale"), this);
     m_print_scale->setObjectName(QStringLiteral("printScaleCheckBox"));
     m_wireframe->insertItem(0, tr("View-defined"));

@@ -3,7 +3,7 @@
 #include "ui/images-report/images_report_dialog_base.h"
 
 class DrawingsTableView;
-class FractionSpinBox;
+class NumberSpinBox;
 class QButtonGroup;
 class QCheckBox;
 class QRadioButton;
@@ -56,7 +56,7 @@ private:
     DrawingsTableView* m_drawings = nullptr;
     QRadioButton* m_metric = nullptr;
     QRadioButton* m_imperial = nullptr;
-    FractionSpinBox* m_scale = nullptr;
+    NumberSpinBox* m_scale = nullptr;
     QCheckBox* m_print_scale = nullptr;
     QButtonGroup* m_scale_modes = nullptr;
     QToolButton* m_scales_menu = nullptr;

@@ -1,6 +1,6 @@
 #include "SetupPageWidgets.h"
 
-#include "Widgets/FractionSpinBox.h"
+#include "Widgets/CalculatorSpinBox.h"
 
 #include <QBoxLayout>
 #include <QGridLayout>
@@ -18,7 +18,7 @@ constexpr int kDecimals = 6;
 
 FractionSpinBox* makeSpinBox(const QString& objectName, QWidget* parent)
 {
-    auto* box = new FractionSpinBox(parent);
+    auto* box = new CalculatorSpinBox(parent);
     box->setObjectName(objectName);
     box->setRange(0.0, kMaximum);
     box->setDecimals(kDecimals);

@@ -7,6 +7,8 @@
 #include "Model/IModel.h"
 #include "Scene/PreviewLayout.h"
 #include "Utils/ResourceLoader.h"
+#include "Widgets/EntryGuard.h"
+#include "Widgets/FractionSpinBox.h"
 #include "commands/CController.h"
 
 #include <QPushButton>
@@ -15,6 +17,14 @@
 SetupPanelForm::SetupPanelForm(QWidget* parent)
     : AbstractDockablePanelForm(parent)
 {
+}
+
+// The entry guards go first: a field's last commit on the way out would reach a
+// half-destroyed panel.
+SetupPanelForm::~SetupPanelForm()
+{
+    for (const auto& [page, entries] : m_entries)
+        delete entries;
 }
 
 void SetupPanelForm::build(const Face& face)
@@ -35,6 +45,11 @@ void SetupPanelForm::build(const Face& face)
         connect(page, &AbstractSetupPage::showMessage, this, &SetupPanelForm::onShowMessage);
         connect(page, &AbstractSetupPage::eraseMessage, this, &SetupPanelForm::onEraseMessage);
         page->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+        auto* entries = new EntryGuard(this);
+        for (FractionSpinBox* field : page->findChildren<FractionSpinBox*>())
+            entries->watch(field);
+        connect(entries, &EntryGuard::changed, this, &SetupPanelForm::refreshSaveButton);
+        m_entries.emplace_back(page, entries);
     }
     connect(m_cancelButton, &QPushButton::clicked, this, &SetupPanelForm::onCancel);
     connect(m_saveButton, &QPushButton::clicked, this, &SetupPanelForm::onSave);
@@ -72,11 +87,23 @@ void SetupPanelForm::showPage(int tabID)
     m_stack->setCurrentIndex(tabID);
     m_stack->currentWidget()->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     adjustSize();
+    refreshSaveButton();
+}
+
+bool SetupPanelForm::shownPageTakesItsEntries() const
+{
+    QWidget* shown = m_stack ? m_stack->currentWidget() : nullptr;
+    for (const auto& [page, entries] : m_entries)
+        if (page == shown)
+            return entries->allTaken();
+    return true;
 }
 
 void SetupPanelForm::refreshSaveButton()
 {
-    m_saveButton->setEnabled(m_pageValid && m_previewValid && !holdsSave());
+    if (!m_saveButton)
+        return;
+    m_saveButton->setEnabled(m_pageValid && m_previewValid && !holdsSave() && shownPageTakesItsEntries());
 }
 
 void SetupPanelForm::onEnableSaving(bool enable)
@@ -92,6 +119,8 @@ void SetupPanelForm::onEraseMessage(const QString& message)
 
 void SetupPanelForm::onSave()
 {
+    if (!shownPageTakesItsEntries())
+        return;
     emit finished(true);
 }
 

@@ -4,9 +4,11 @@
 
 #include <QString>
 
+#include <utility>
 #include <vector>
 
 class AbstractSetupPage;
+class EntryGuard;
 class PreviewLayout;
 class QPushButton;
 class QStackedWidget;
@@ -56,11 +58,13 @@ protected:
     };
 
     explicit SetupPanelForm(QWidget* parent);
+    ~SetupPanelForm() override;
 
     // Once, from the panel's constructor; the panel then connects the tab bar to its own slot.
     void build(const Face& face);
     void showPage(int tabID);
     void refreshSaveButton();
+    bool shownPageTakesItsEntries() const;
 
     virtual void updatePreview() = 0;
     virtual void releasePreview() = 0;
@@ -78,4 +82,6 @@ protected:
     QPushButton* m_cancelButton = nullptr;
     bool m_pageValid = true;
     bool m_previewValid = true;
+    // One per page: the fields of the page shown hold Save back while one refuses its text.
+    std::vector<std::pair<QWidget*, EntryGuard*>> m_entries;
 };

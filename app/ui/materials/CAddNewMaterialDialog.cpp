@@ -3,13 +3,14 @@
 #include "Materials/QComboBoxUtility.h"
 #include "Model/CTextureImage.h"
 #include "Persistence/MaterialPersistence.h"
+#include "Widgets/EntryGuard.h"
+#include "Widgets/NumberSpinBox.h"
 #include "commands/IUserPrompt.h"
 #include "commands/MaterialCommandBase.h"
 #include "ui/materials/MaterialDialogSupport.h"
 
 #include <QComboBox>
 #include <QDir>
-#include <QDoubleSpinBox>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -20,7 +21,6 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QSlider>
-#include <QSpinBox>
 #include <QVBoxLayout>
 
 #include <climits>
@@ -31,6 +31,8 @@ constexpr int kNoneEntry = 0;
 constexpr int kAddedEntryData = -1;
 constexpr int kNoType = 4;
 constexpr double kDefaultScale = 15;
+// A texture of scale 0 would have no size.
+constexpr double kSmallestScale = 0.01;
 
 // The radios in the form's order with their material types.
 const struct
@@ -64,15 +66,16 @@ CAddNewMaterialDialog::CAddNewMaterialDialog(QWidget* parent) : QDialog(parent)
     populateTexturesComboBox();
     connect(m_addTexturePushButton, &QPushButton::clicked, this, &CAddNewMaterialDialog::onAddTextureImage);
     connect(m_addColorTexBtn, &QPushButton::clicked, this, &CAddNewMaterialDialog::onAddColorTexture);
-    connect(m_transparencySpinBox, qOverload<int>(&QSpinBox::valueChanged), this,
-            &CAddNewMaterialDialog::onTransparencyChanged);
+    connect(m_transparencySpinBox, qOverload<double>(&QDoubleSpinBox::valueChanged), this,
+            [this](double value) { onTransparencyChanged(qRound(value)); });
     connect(m_transparencySlider, &QSlider::valueChanged, this, &CAddNewMaterialDialog::onTransparencyChanged);
     persistence::loadAllMaterials(m_materials);
     m_materialNameLineEdit->setFocus();
-    m_scaleXSpnBx->setMaximum(INT_MAX);
-    m_scaleYSpnBx->setMaximum(INT_MAX);
     m_scaleXSpnBx->setValue(kDefaultScale);
     m_scaleYSpnBx->setValue(kDefaultScale);
+    m_entries = new EntryGuard(this);
+    m_entries->watch({m_transparencySpinBox, m_scaleXSpnBx, m_scaleYSpnBx});
+    connect(m_entries, &EntryGuard::changed, this, &CAddNewMaterialDialog::onTextureChanged);
     connect(m_textureComboBox, qOverload<int>(&QComboBox::currentIndexChanged), this,
             &CAddNewMaterialDialog::onTextureChanged);
     connect(m_materialNameLineEdit, &QLineEdit::textChanged, this, &CAddNewMaterialDialog::onTextureChanged);
@@ -81,7 +84,12 @@ CAddNewMaterialDialog::CAddNewMaterialDialog(QWidget* parent) : QDialog(parent)
     onTextureChanged();
 }
 
-CAddNewMaterialDialog::~CAddNewMaterialDialog() = default;
+// The entry guard goes first: a field's last commit on the way out would reach a
+// half-destroyed dialog.
+CAddNewMaterialDialog::~CAddNewMaterialDialog()
+{
+    delete m_entries;
+}
 
 void CAddNewMaterialDialog::setupUi()
 {
@@ -131,9 +139,8 @@ void CAddNewMaterialDialog::setupUi()
     auto* opacityLabel = new QLabel(tr("Opacity"), opacityGroup);
     opacityLabel->setObjectName(QStringLiteral("label_2"));
     opacityLayout->addWidget(opacityLabel, 0, 0);
-    m_transparencySpinBox = new QSpinBox(opacityGroup);
+    m_transparencySpinBox = new NumberSpinBox(0, 0, 100, opacityGroup);
     m_transparencySpinBox->setObjectName(QStringLiteral("TransparencySpinBox"));
-    m_transparencySpinBox->setRange(0, 100);
     opacityLayout->addWidget(m_transparencySpinBox, 0, 1);
     m_transparencySlider = new QSlider(Qt::Horizontal, opacityGroup);
     m_transparencySlider->setObjectName(QStringLiteral("transparencySlider"));
@@ -147,13 +154,13 @@ void CAddNewMaterialDialog::setupUi()
     auto* scaleXLabel = new QLabel(tr("Horizontal"), scaleGroup);
     scaleXLabel->setObjectName(QStringLiteral("scaleXLbl"));
     scaleLayout->addWidget(scaleXLabel, 0, 0);
-    m_scaleXSpnBx = new QDoubleSpinBox(scaleGroup);
+    m_scaleXSpnBx = new NumberSpinBox(2, kSmallestScale, INT_MAX, scaleGroup);
     m_scaleXSpnBx->setObjectName(QStringLiteral("scaleXSpnBx"));
     scaleLayout->addWidget(m_scaleXSpnBx, 0, 1);
     auto* scaleYLabel = new QLabel(tr("Vertical"), scaleGroup);
     scaleYLabel->setObjectName(QStringLiteral("scaleYLbl"));
     scaleLayout->addWidget(scaleYLabel, 1, 0);
-    m_scaleYSpnBx = new QDoubleSpinBox(scaleGroup);
+    m_scaleYSpnBx = new NumberSpinBox(2, kSmallestScale, INT_MAX, scaleGroup);
     m_scaleYSpnBx->setObjectName(QStringLiteral("scaleYSpnBx"));
     scaleLayout->addWidget(m_scaleYSpnBx, 1, 1);
     layout->addWidget(scaleGroup);
@@ -222,7 +229,7 @@ void CAddNewMaterialDialog::setOpacity(int opacity)
 
 int CAddNewMaterialDialog::getOpacity() const
 {
-    return m_transparencySpinBox->value();
+    return m_transparencySpinBox->count();
 }
 
 void CAddNewMaterialDialog::setScaleX(double scale)
@@ -307,7 +314,9 @@ void CAddNewMaterialDialog::setTexturePath(const QString& path)
 
 void CAddNewMaterialDialog::onTextureChanged()
 {
-    if (m_textureComboBox->currentIndex() <= kNoneEntry)
+    if (m_entries && !m_entries->allTaken())
+        m_labelError->setText(m_entries->refusal());
+    else if (m_textureComboBox->currentIndex() <= kNoneEntry)
         m_labelError->setText(tr("Texture is empty"));
     else if (m_materialNameLineEdit->text().trimmed().isEmpty())
         m_labelError->setText(tr("Name is empty"));
@@ -394,6 +403,8 @@ void CAddNewMaterialDialog::onAddColorTexture()
 
 void CAddNewMaterialDialog::onOkButtonClicked()
 {
+    if (!m_entries->allTaken())
+        return;
     const QString name = m_materialNameLineEdit->text().trimmed();
     m_materialNameLineEdit->setText(name);
     if (QString::fromStdString(persistence::uniqueMaterialName(name.toStdString(), -1)) == name) {

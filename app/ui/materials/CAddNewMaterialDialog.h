@@ -9,15 +9,15 @@
 #include <map>
 #include <memory>
 
+class EntryGuard;
 class MaterialCommandBase;
+class NumberSpinBox;
 class QComboBox;
-class QDoubleSpinBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QSlider;
-class QSpinBox;
 
 // The smaller material form: type, name, a texture from an existing material, a picture file or
 // a colour, opacity and scales. It writes nothing; its opener reads the values and stores the
@@ -70,10 +70,12 @@ private:
     QComboBox* m_textureComboBox = nullptr;
     QPushButton* m_addTexturePushButton = nullptr;
     QPushButton* m_addColorTexBtn = nullptr;
-    QSpinBox* m_transparencySpinBox = nullptr;
+    NumberSpinBox* m_transparencySpinBox = nullptr;
     QSlider* m_transparencySlider = nullptr;
-    QDoubleSpinBox* m_scaleXSpnBx = nullptr;
-    QDoubleSpinBox* m_scaleYSpnBx = nullptr;
+    NumberSpinBox* m_scaleXSpnBx = nullptr;
+    NumberSpinBox* m_scaleYSpnBx = nullptr;
+    // Holds OK back while a field refuses what was typed.
+    EntryGuard* m_entries = nullptr;
     QLabel* m_labelError = nullptr;
     QPushButton* m_okButton = nullptr;
     QPushButton* m_cancelButton = nullptr;

@@ -4,6 +4,8 @@
 #include "Model/IModel.h"
 #include "Model/ITextureImage.h"
 #include "Widgets/CalculatorSpinBox.h"
+#include "Widgets/EntryGuard.h"
+#include "Widgets/NumberSpinBox.h"
 #include "commands/AddNewMaterialCommand.h"
 #include "commands/CController.h"
 #include "commands/IUserPrompt.h"
@@ -16,7 +18,6 @@
 
 #include <QButtonGroup>
 #include <QDebug>
-#include <QDoubleSpinBox>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QLabel>
@@ -34,6 +35,8 @@ namespace
 constexpr int kImperial = 1;
 constexpr double kDefaultScale = 15;
 constexpr double kLargestScale = 9999.99;
+// A texture of scale 0 would have no size; the material keeps its default then.
+constexpr double kSmallestScale = 0.01;
 constexpr double kLargestCost = 99999;
 
 QLabel* label(const char* name, const QString& text, const char* accessibleName, QWidget* parent)
@@ -52,11 +55,11 @@ QPushButton* button(const char* name, const QString& text, const char* accessibl
     return result;
 }
 
-QDoubleSpinBox* scaleBox(const char* name, QWidget* parent)
+NumberSpinBox* scaleBox(const char* name, QWidget* parent)
 {
-    auto* box = new QDoubleSpinBox(parent);
+    auto* box = new NumberSpinBox(2, kSmallestScale, kLargestScale, parent);
     box->setObjectName(QString::fromLatin1(name));
-    box->setMaximum(kLargestScale);
+    box->setKeyboardTracking(true);
     box->setValue(kDefaultScale);
     return box;
 }
@@ -93,8 +96,10 @@ NewMaterialDialog::NewMaterialDialog(QAbstractItemModel* tableModel, QWidget* pa
         });
     }
     connect(m_nameEdit, &QLineEdit::textEdited, this, &NewMaterialDialog::verifyMaterialSettings);
-    for (QDoubleSpinBox* box : {m_horizontalScale, m_verticalScale})
-        connect(box, &QDoubleSpinBox::textChanged, this, &NewMaterialDialog::verifyMaterialSettings);
+    m_entries = new EntryGuard(this);
+    m_entries->watch({m_widthSpinbox, m_lengthSpinbox, m_thicknessSpinbox, m_horizontalScale, m_verticalScale,
+                      m_costPerUnit});
+    connect(m_entries, &EntryGuard::changed, this, &NewMaterialDialog::verifyMaterialSettings);
     connect(m_materialTypeRadioGroup, qOverload<int>(&QButtonGroup::buttonClicked), this,
             &NewMaterialDialog::verifyMaterialSettings);
     connect(m_addNewColorButton, &QPushButton::clicked, this, &NewMaterialDialog::onAddNewColor);
@@ -112,7 +117,12 @@ NewMaterialDialog::NewMaterialDialog(QAbstractItemModel* tableModel, QWidget* pa
     verifyMaterialSettings();
 }
 
-NewMaterialDialog::~NewMaterialDialog() = default;
+// The entry guard goes first: a field's last commit on the way out would reach a
+// half-destroyed dialog.
+NewMaterialDialog::~NewMaterialDialog()
+{
+    delete m_entries;
+}
 
 void NewMaterialDialog::setupUi()
 {
@@ -194,11 +204,9 @@ void NewMaterialDialog::setupUi()
     m_opacitySlider->setRange(0, 100);
     grid->addWidget(m_opacitySlider, 6, 2, 1, 2);
     grid->addWidget(label("labelCost", tr("Cost per Unit\n(USD)"), "lineEditTagLabel", form), 7, 2);
-    m_costPerUnit = new QDoubleSpinBox(form);
+    m_costPerUnit = new NumberSpinBox(2, 0, kLargestCost, form);
     m_costPerUnit->setObjectName(QStringLiteral("costPerUnitSpinbox"));
-    m_costPerUnit->setDecimals(2);
-    m_costPerUnit->setMaximum(kLargestCost);
-    m_costPerUnit->setSingleStep(0.5);
+    m_costPerUnit->setKeyboardTracking(true);
     grid->addWidget(m_costPerUnit, 7, 3);
 
     m_unitSystemSwitcher = new SwitchWidget(form);
@@ -282,6 +290,8 @@ void NewMaterialDialog::updateMaterialDimensions()
 QStringList NewMaterialDialog::verificationMessages() const
 {
     QStringList messages;
+    if (m_entries && !m_entries->allTaken())
+        messages << m_entries->refusal();
     const std::string name = m_nameEdit->text().toStdString();
     if (name.empty()) {
         messages << tr("Material name can not be empty");
@@ -344,6 +354,8 @@ void NewMaterialDialog::onAddNewColor()
 // Accepted only after a command ran; a refused one leaves the dialog open as typed.
 void NewMaterialDialog::onAccepted()
 {
+    if (!m_entries->allTaken())
+        return;
     updateMaterialDimensions();
     MaterialCommandBase* command = nullptr;
     if (m_material)

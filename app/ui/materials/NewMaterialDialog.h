@@ -3,11 +3,12 @@
 #include "ui/dialogs/BaseDialog.h"
 
 class CalculatorSpinBox;
+class EntryGuard;
 class IMaterial;
 class MaterialCommandBase;
 class QAbstractItemModel;
 class QButtonGroup;
-class QDoubleSpinBox;
+class NumberSpinBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -62,9 +63,10 @@ private:
     CalculatorSpinBox* m_thicknessSpinbox = nullptr;
     QLabel* m_opacityPercentLabel = nullptr;
     QSlider* m_opacitySlider = nullptr;
-    QDoubleSpinBox* m_horizontalScale = nullptr;
-    QDoubleSpinBox* m_verticalScale = nullptr;
-    QDoubleSpinBox* m_costPerUnit = nullptr;
+    NumberSpinBox* m_horizontalScale = nullptr;
+    NumberSpinBox* m_verticalScale = nullptr;
+    NumberSpinBox* m_costPerUnit = nullptr;
+    EntryGuard* m_entries = nullptr;
     SwitchWidget* m_unitSystemSwitcher = nullptr;
     QPushButton* m_cancelButton = nullptr;
     QPushButton* m_okButton = nullptr;

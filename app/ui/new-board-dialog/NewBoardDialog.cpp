@@ -7,6 +7,7 @@
 #include "Model/LengthUnits.h"
 #include "Model/IModel.h"
 #include "Persistence/MaterialPersistence.h"
+#include "Widgets/NumberSpinBox.h"
 #include "commands/CController.h"
 #include "commands/IUserPrompt.h"
 #include "ui/materials/Private/CollectContainersMapDelegate.h"
@@ -22,7 +23,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSpinBox>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -159,9 +159,10 @@ void NewBoardDialog::setupUi()
     QLabel* quantityLabel = createLabel("qtyLabel", tr("Quantity"), "lineEditTagLabel", form);
     quantityLabel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     grid->addWidget(quantityLabel, 7, 0, 1, 1);
-    m_quantity = new QSpinBox(form);
+    m_quantity = new NumberSpinBox(0, 1, 10, form);
     m_quantity->setObjectName(QStringLiteral("qtySpinBox"));
-    m_quantity->setRange(1, 10);
+    connect(m_quantity, &FractionSpinBox::textChanged, this, &NewBoardDialog::verifyBoardSettings);
+    connect(m_quantity, &QAbstractSpinBox::editingFinished, this, &NewBoardDialog::verifyBoardSettings);
     grid->addWidget(m_quantity, 8, 0, 1, 1);
     m_grainDirectionWidget = new BoardWidgets::GrainDirectionWidget2(form);
     m_grainDirectionWidget->setObjectName(QStringLiteral("grainDirectionWidget"));
@@ -272,7 +273,7 @@ void NewBoardDialog::setNotes(const std::string& notes)
 
 int NewBoardDialog::boardNumber() const
 {
-    return m_quantity->value();
+    return m_quantity->count();
 }
 
 ItemIdentifier NewBoardDialog::targetContainer() const
@@ -425,7 +426,11 @@ void NewBoardDialog::setDirections(const Directions& directions)
 void NewBoardDialog::verifyBoardSettings()
 {
     QStringList messages;
-    const bool valid = isBoardInformationValid(messages);
+    bool valid = isBoardInformationValid(messages);
+    if (!m_quantity->refusalNow().isEmpty()) {
+        messages << m_quantity->refusalNow();
+        valid = false;
+    }
     if (valid)
         setInfoMessage(static_cast<QStyle::StandardPixmap>(-1), QString());
     else
@@ -438,7 +443,8 @@ void NewBoardDialog::onAddBoardClicked()
     // A name still being typed has not finished its editing: the field holds what is wanted.
     setName(m_nameEdit->text().toStdString());
     // A size typed but refused would otherwise leave the earlier size to be added unseen.
-    const QString refused = m_orientationWidget->refusal();
+    const QString refused =
+        m_orientationWidget->refusal().isEmpty() ? m_quantity->refusalNow() : m_orientationWidget->refusal();
     if (!refused.isEmpty()) {
         inform(refused);
         return;

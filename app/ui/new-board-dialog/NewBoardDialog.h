@@ -13,7 +13,7 @@ class IMaterial;
 class QComboBox;
 class QLineEdit;
 class QPushButton;
-class QSpinBox;
+class NumberSpinBox;
 
 namespace BoardWidgets {
 class GrainDirectionWidget2;
@@ -97,7 +97,7 @@ private:
     QComboBox* m_targetComboBox = nullptr;
     QPushButton* m_viewAllMaterialsButton = nullptr;
     BoardWidgets::MaterialWidget* m_materialWidget = nullptr;
-    QSpinBox* m_quantity = nullptr;
+    NumberSpinBox* m_quantity = nullptr;
     BoardWidgets::GrainDirectionWidget2* m_grainDirectionWidget = nullptr;
     BoardWidgets::OrientationWidget2* m_orientationWidget = nullptr;
     QPushButton* m_cancelButton = nullptr;

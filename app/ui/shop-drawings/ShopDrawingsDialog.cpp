@@ -7,7 +7,8 @@
 #include "Model/CProject.h"
 #include "Model/DALUtils.h"
 #include "Utils/ResourceLoader.h"
-#include "Widgets/FractionSpinBox.h"
+#include "Widgets/EntryGuard.h"
+#include "Widgets/NumberSpinBox.h"
 #include "commands/CController.h"
 #include "commands/IUserPrompt.h"
 #include "ui/images-report/ReportContainers.h"
@@ -18,7 +19,6 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSpinBox>
 #include <QStackedWidget>
 
 namespace {
@@ -52,6 +52,10 @@ void ShopDrawingsDialog::setupUserInterface()
     connect(m_ui.saveButton, &QPushButton::clicked, this, &ShopDrawingsDialog::onSave);
     connect(m_ui.previewAndPrintButton, &QPushButton::clicked, this, &ShopDrawingsDialog::onPreviewAndPrint);
     m_ui.manualScaleSpinBox->setEnabled(m_ui.manualScaleRadioButton->isChecked());
+    auto* entries = new EntryGuard(this);
+    entries->watch({m_ui.manualScaleSpinBox, m_ui.gridColumnsSpinBox, m_ui.gridRowsSpinBox});
+    for (QPushButton* button : {m_ui.nextButton, m_ui.saveButton, m_ui.previewAndPrintButton})
+        entries->guard(button);
     m_printing.setupPaperFormats();
     setupContainers();
     utilities::ResourceLoader::loadAndApplyStylesheets(
@@ -120,7 +124,7 @@ void ShopDrawingsDialog::onPrint(QPrinter* printer)
     const std::vector<int> ids = m_ui.tableView->getSelectedDrawingIDs();
     const int count = currentObject() ? static_cast<int>(ids.size()) : 0;
     reporting::DrawingPages::compose(
-        *printer, count, m_ui.gridColumnsSpinBox->value(), m_ui.gridRowsSpinBox->value(),
+        *printer, count, m_ui.gridColumnsSpinBox->count(), m_ui.gridRowsSpinBox->count(),
         [&](QPainter& painter, const reporting::DrawingPages::Cell& cell) { render(painter, ids, cell); });
     setCursor(Qt::ArrowCursor);
 }

@@ -1,10 +1,11 @@
 #include "ui/shop-drawings/Ui_ReportPageSettings.h"
 
+#include "Widgets/NumberSpinBox.h"
+
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QSpinBox>
 #include <QToolButton>
 
 using reportform::label;
@@ -22,10 +23,10 @@ QToolButton* orientationButton(const QString& text, const char* name, bool check
     return button;
 }
 
-QSpinBox* gridSpinBox(const char* name)
+// Columns and rows of pictures on a page.
+NumberSpinBox* gridSpinBox(const char* name)
 {
-    auto* box = named(new QSpinBox, name);
-    box->setRange(1, 6);
+    auto* box = named(new NumberSpinBox(0, 1, 6), name);
     box->setValue(1);
     return box;
 }

@@ -2,11 +2,11 @@
 
 #include <QString>
 
+class NumberSpinBox;
 class QButtonGroup;
 class QComboBox;
 class QLabel;
 class QPushButton;
-class QSpinBox;
 class QToolButton;
 class QWidget;
 
@@ -42,9 +42,9 @@ public:
     QComboBox* containerComboBox = nullptr;
     QLabel* gridSettingsLabel = nullptr;
     QLabel* gridColumnsLabel = nullptr;
-    QSpinBox* gridColumnsSpinBox = nullptr;
+    NumberSpinBox* gridColumnsSpinBox = nullptr;
     QLabel* gridRowsLabel = nullptr;
-    QSpinBox* gridRowsSpinBox = nullptr;
+    NumberSpinBox* gridRowsSpinBox = nullptr;
     QLabel* pageSettingsLabel = nullptr;
     QComboBox* pageFormatComboBox = nullptr;
     QPushButton* saveButton = nullptr;

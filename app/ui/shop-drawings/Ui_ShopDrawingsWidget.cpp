@@ -1,6 +1,6 @@
 #include "ui/shop-drawings/Ui_ShopDrawingsWidget.h"
 
-#include "Widgets/FractionSpinBox.h"
+#include "Widgets/NumberSpinBox.h"
 #include "ui/shop-drawings/DrawingsTableView.h"
 
 #include <QComboBox>
@@ -10,7 +10,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSpinBox>
 #include <QStackedWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -46,9 +45,8 @@ void Ui_ShopDrawingsWidget::setupUi(QWidget* widget)
     automaticScaleRadioButton->setChecked(true);
     croppedAreaScaleRadioButton = named(new QRadioButton(QStringLiteral("Cropped Area")), "croppedAreaScaleRadioButton");
     manualScaleRadioButton = named(new QRadioButton(QStringLiteral("Manual Scale")), "manualScaleRadioButton");
-    manualScaleSpinBox = named(new FractionSpinBox, "manualScaleSpinBox");
-    manualScaleSpinBox->setDecimals(3);
-    manualScaleSpinBox->setRange(0.001, 999999);
+    // A scale is a plain number, never a length.
+    manualScaleSpinBox = named(new NumberSpinBox(3, 0.001, 999999), "manualScaleSpinBox");
     manualScaleSpinBox->setValue(1);
     auto* scales = new QGridLayout(scaleSettingsGroupBox);
     scales->addWidget(automaticScaleRadioButton, 0, 0);

@@ -3,7 +3,7 @@
 #include "ui/shop-drawings/Ui_ReportPageSettings.h"
 
 class DrawingsTableView;
-class FractionSpinBox;
+class NumberSpinBox;
 class QGroupBox;
 class QLabel;
 class QPushButton;
@@ -25,7 +25,7 @@ public:
     QRadioButton* automaticScaleRadioButton = nullptr;
     QRadioButton* croppedAreaScaleRadioButton = nullptr;
     QRadioButton* manualScaleRadioButton = nullptr;
-    FractionSpinBox* manualScaleSpinBox = nullptr;
+    NumberSpinBox* manualScaleSpinBox = nullptr;
     QPushButton* nextButton = nullptr;
     QWidget* selectionPage = nullptr;
     DrawingsTableView* tableView = nullptr;

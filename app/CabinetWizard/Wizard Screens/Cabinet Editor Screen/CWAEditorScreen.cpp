@@ -4,6 +4,8 @@
 #include "CabinetWizard/Widgets/CWASpoilerSectionWidget.h"
 #include "CabinetWizard/Widgets/CWAStackedTabsWidget.h"
 #include "CabinetWizard/Wizard Screens/Cabinet Editor Screen/CWACabinetPreviewWidget.h"
+#include "Widgets/EntryGuard.h"
+#include "Widgets/NumberSpinBox.h"
 #include "CabinetWizard/Wizard Screens/Cabinet Editor Screen/CWAParametersPage.h"
 #include "CabinetWizard/XSL Utils/CWAProducer.h"
 #include "CabinetWizard/XSL Utils/CWAWizardTexts.h"
@@ -31,7 +33,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QSpinBox>
 #include <QStandardPaths>
 #include <QVBoxLayout>
 
@@ -108,6 +109,10 @@ CWAEditorScreen::CWAEditorScreen(IUserPrompt& prompt, QWidget* parent)
     connect(m_btnChangeTemplate, &QPushButton::clicked, this, &CWAEditorScreen::changeTemplateClicked);
     connect(m_btnAdd, &QPushButton::clicked, this, &CWAEditorScreen::onAddAssemblyToProject);
     connect(m_btnMerge, &QPushButton::clicked, this, &CWAEditorScreen::onMergeIntoExistingAssembly);
+    m_entries = new EntryGuard(this);
+    m_entries->watch(m_quantity);
+    m_entries->guard(m_btnAdd);
+    m_entries->guard(m_btnMerge);
     // Made after the connections above, so that each run reaches the pages before the preview.
     m_preview = new CWACabinetPreviewWidget(*m_producer, m_prompt, m_previewLanding);
     m_previewLanding->layout()->addWidget(m_preview);
@@ -182,9 +187,8 @@ void CWAEditorScreen::buildForm()
     auto* quantity = new QLabel(tr("QTY"), this);
     quantity->setObjectName(QStringLiteral("quantityLabel"));
     bottom->addWidget(quantity);
-    m_quantity = new QSpinBox(this);
+    m_quantity = new NumberSpinBox(0, 1, 99, this);
     m_quantity->setObjectName(QStringLiteral("quantitySpinBox"));
-    m_quantity->setRange(1, 99);
     m_quantity->setValue(1);
     bottom->addWidget(m_quantity);
     m_btnMerge = primaryButton(tr("Merge"), this);
@@ -471,7 +475,9 @@ void CWAEditorScreen::onAddAssemblyToProject()
         m_prompt.warn(kApplicationTitle, tr("Unable to build cabinet assembly"));
         return;
     }
-    const int count = m_quantity->value();
+    if (!m_entries->allTaken())
+        return;
+    const int count = m_quantity->count();
     const ItemIdentifier projectId = identifierOf(*project);
     const QString baseName = QFileInfo(m_configurationPath).baseName();
     auto* nested = new CNestedCommands;
@@ -492,6 +498,8 @@ void CWAEditorScreen::onAddAssemblyToProject()
 
 void CWAEditorScreen::onMergeIntoExistingAssembly()
 {
+    if (!m_entries->allTaken())
+        return;
     CProject* project = currentProject();
     if (!project || project->getAssembliesCount() == 0) {
         if (m_prompt.ask(kApplicationTitle,

@@ -3,12 +3,13 @@
 #include <QHash>
 #include <QWidget>
 
+class EntryGuard;
 class IUserPrompt;
+class NumberSpinBox;
 class QComboBox;
 class QFrame;
 class QLabel;
 class QPushButton;
-class QSpinBox;
 
 namespace CabinetBuilder {
 
@@ -38,7 +39,7 @@ public:
     CWAStackedTabsWidget* tabsWidget() const { return m_tabsWidget; }
     CWAParametersPage* page(ParamGroup* group) const { return m_pages.value(group); }
     QComboBox* profileSelector() const { return m_profileSelector; }
-    QSpinBox* quantitySpinBox() const { return m_quantity; }
+    NumberSpinBox* quantitySpinBox() const { return m_quantity; }
     QPushButton* addButton() const { return m_btnAdd; }
     QPushButton* mergeButton() const { return m_btnMerge; }
     QPushButton* updateProfileButton() const { return m_btnUpdateProfile; }
@@ -98,7 +99,9 @@ private:
     QPushButton* m_btnDeleteProfile = nullptr;
     QFrame* m_line = nullptr;
     QPushButton* m_btnUpdateProfile = nullptr;
-    QSpinBox* m_quantity = nullptr;
+    NumberSpinBox* m_quantity = nullptr;
+    // Holds Add and Merge back while the quantity refuses what was typed.
+    EntryGuard* m_entries = nullptr;
     QPushButton* m_btnMerge = nullptr;
     QPushButton* m_btnAdd = nullptr;
 };

@@ -4,7 +4,7 @@
 #include "CabinetWizard/XSL Utils/CWAWizardTexts.h"
 #include "CabinetWizard/XSL Utils/Param.h"
 #include "CabinetWizard/XSL Utils/ParamGroup.h"
-#include "Widgets/FractionSpinBox.h"
+#include "Widgets/CalculatorSpinBox.h"
 #include "ui/misc/Effects.h"
 
 #include <QComboBox>
@@ -12,6 +12,7 @@
 #include <QEvent>
 #include <QHeaderView>
 #include <QHoverEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QLocale>
@@ -61,6 +62,14 @@ bool useMetric()
     return CWASettings::instance().useMetricUnits();
 }
 
+// A cell holds no length beyond what a project can hold.
+constexpr double kLargestValue = 4000000;
+
+bool isCommitKey(int key)
+{
+    return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Tab || key == Qt::Key_Backtab;
+}
+
 // The value column: an input box look, lengths in the wizard's units, a length editor.
 class CWAPropertyItemDelegate : public QStyledItemDelegate
 {
@@ -106,7 +115,8 @@ public:
         const auto* table = qobject_cast<const QTableWidget*>(option.widget);
         if (table && table->cellWidget(index.row(), index.column()))
             return nullptr;
-        auto* editor = new FractionSpinBox(parent);
+        auto* editor = new CalculatorSpinBox(parent);
+        editor->setRange(0, kLargestValue);
         editor->setAlignment(Qt::AlignCenter);
         editor->setImperial(!useMetric());
         editor->setFixedWidth(option.rect.width());
@@ -117,6 +127,19 @@ public:
     {
         if (auto* spin = qobject_cast<FractionSpinBox*>(editor))
             spin->setValue(QLocale::c().toDouble(index.data(Qt::EditRole).toString()));
+    }
+
+    // A text the cell cannot take is refused where it was typed: the editor stays open and
+    // shows the reason, and nothing reaches the parameter.
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        auto* spin = qobject_cast<FractionSpinBox*>(object);
+        if (spin && event->type() == QEvent::KeyPress && isCommitKey(static_cast<QKeyEvent*>(event)->key())
+            && !spin->refusalFor(spin->text()).isEmpty()) {
+            spin->commitTyped();
+            return true;
+        }
+        return QStyledItemDelegate::eventFilter(object, event);
     }
 
     // A refused entry reaches the page as a text that is no number, so that it is set back.

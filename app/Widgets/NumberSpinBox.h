@@ -1,0 +1,15 @@
+#pragma once
+
+#include "Widgets/CalculatorSpinBox.h"
+
+// A field of a plain number (a cost, a scale, a count): the length entry's whole-or-refused
+// rule and its sums, always decimal, with the reasons in words of numbers. A count is a
+// field of no decimals.
+class NumberSpinBox : public CalculatorSpinBox
+{
+    Q_OBJECT
+public:
+    NumberSpinBox(int decimals, double minimum, double maximum, QWidget* parent = nullptr);
+
+    int count() const { return qRound(value()); }
+};
