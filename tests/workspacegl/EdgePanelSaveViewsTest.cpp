@@ -1,6 +1,7 @@
 // The main views after Save of an edge panel (joinery, profiles, one edge or two) are as they were
 // before the panel: each view's type, its camera's orientation and place, and the board's turn,
-// over a wardrobe carcass of 19 mm boards (a standing side, a shelf) and a 6 mm back.
+// over a wardrobe carcass of 19 mm boards (a standing side, a shelf) and a 6 mm back, each of
+// them with its thickness along another axis.
 
 #include "BoxBoard.h"
 #include "EdgePanelFixture.h"
@@ -92,14 +93,15 @@ protected:
         auto project = std::make_unique<CProject>();
         project->setName("Wardrobe");
         project->setProjectDimension({3000, 3000, 3000});
+        // Room around the side for a tenon on any of its edges.
         auto* carcass = new CAssembly;
         carcass->setName("Carcass");
-        carcass->setDimensions({1000, 600, 2000});
+        carcass->setDimensions({2100, 1000, 600});
         project->insertAssembly(carcass, -1);
-        auto* side = boxBoard("Side", {19, 560, 2000}, {0, 0, 0}, eHeight);
+        auto* side = boxBoard("Side", {2000, 19, 560}, {50, 0, 20}, eWidth);
         carcass->insertBoard(side, -1);
-        carcass->insertBoard(boxBoard("Shelf", {962, 560, 19}, {19, 0, 500}, eDepth), -1);
-        carcass->insertBoard(boxBoard("Back", {962, 6, 2000}, {19, 560, 0}, eWidth), -1);
+        carcass->insertBoard(boxBoard("Shelf", {19, 962, 560}, {500, 19, 0}, eHeight), -1);
+        carcass->insertBoard(boxBoard("Back", {2000, 962, 6}, {0, 19, 560}, eDepth), -1);
         if (GetParam().holes) {
             for (int edge = 0; edge < 4; ++edge)
                 side->getEdgeByIndex(edge)->insertHole(roundHole({9, 50, 0}), -1);
