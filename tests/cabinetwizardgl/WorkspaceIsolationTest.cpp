@@ -165,11 +165,12 @@ TEST_F(WizardBesideTheWorkspace, TheBaseCabinetFollowsATypedWidthIsAddedSavedAnd
     open("Base cabinet.pcab", applicationModels());
     const render::Board* side = part("rightSide");
     ASSERT_NE(side, nullptr);
-    const QPoint movedTo = projected(side->getWorldBoundingBox().getCenter() + Ogre::Vector3(40, 0, 0));
-    const QPoint before = centreOf(*side);
+    const Ogre::Vector3 centre = side->getWorldBoundingBox().getCenter();
     typeAndRun("General", "width", "640");
+    // The preview frames the cabinet again after the change: project through its new camera.
+    const QPoint movedTo = projected(centre + Ogre::Vector3(40, 0, 0));
     EXPECT_EQ(centreOf(*part("rightSide")), movedTo);
-    EXPECT_NE(movedTo, before);
+    EXPECT_NE(movedTo, projected(centre));
     EXPECT_GT(distance(grab().pixel(movedTo), qRgb(255, 255, 255)), 60);
 
     QTest::mouseClick(editor->addButton(), Qt::LeftButton);
