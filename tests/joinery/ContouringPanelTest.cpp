@@ -198,26 +198,35 @@ struct ProfileField
     const char* name;
 };
 
+// The panel opened on the field's tab, with a band of its own on the band edging tab.
+class ProfileFields : public ContouringPanels
+{
+protected:
+    FractionSpinBox* openOn(ContouringForm& form, CEdging& band, const ProfileField& profileField)
+    {
+        const bool banded = profileField.tab == ContouringForm::BandEdgingTab;
+        band.setMaterialId(addMaterial("Handle", 0.75, 48, 96, 0, 3));
+        band.setShortensBy(2);
+        form.init(edge(nullptr, banded ? &band : nullptr));
+        form.show();
+        clickTab(form, banded ? QStringLiteral("Band Edging") : QStringLiteral("Round Over"));
+        return boxOf(*form.page(profileField.tab), profileField.name);
+    }
+};
+
 using ProfileLengthRow = std::tuple<ProfileField, LengthEntry>;
 
-class ProfileLength : public ContouringPanels, public ::testing::WithParamInterface<ProfileLengthRow>
+class ProfileLength : public ProfileFields, public ::testing::WithParamInterface<ProfileLengthRow>
 {
 };
 
 TEST_P(ProfileLength, IsTakenWholeOrRefusedWithSaveDisabled)
 {
     const auto& [profileField, entry] = GetParam();
-    const int tab = profileField.tab;
-    const int handle = addMaterial("Handle", 0.75, 48, 96, 0, 3);
     ContouringForm form;
     CEdging band;
-    band.setMaterialId(handle);
-    band.setShortensBy(2);
-    form.init(edge(nullptr, tab == ContouringForm::BandEdgingTab ? &band : nullptr));
-    form.show();
-    clickTab(form, tab == ContouringForm::BandEdgingTab ? QStringLiteral("Band Edging") : QStringLiteral("Round Over"));
+    FractionSpinBox* field = openOn(form, band, profileField);
     ASSERT_TRUE(saveEnabled(form));
-    FractionSpinBox* field = boxOf(*form.page(tab), profileField.name);
     QSignalSpy finished(&form, &SetupPanelForm::finished);
     expectEntryHandled(entry, *field, *form.findChild<QPushButton*>(QStringLiteral("saveButton")), field->value());
     if (field->refusal().isEmpty())
@@ -238,24 +247,17 @@ INSTANTIATE_TEST_SUITE_P(
 // The same fields over the table of every numeric field's texts.
 using ProfileTextRow = std::tuple<ProfileField, FieldEntry>;
 
-class ProfileText : public ContouringPanels, public ::testing::WithParamInterface<ProfileTextRow>
+class ProfileText : public ProfileFields, public ::testing::WithParamInterface<ProfileTextRow>
 {
 };
 
 TEST_P(ProfileText, IsTakenWholeOrRefusedWithSaveDisabled)
 {
     const auto& [profileField, entry] = GetParam();
-    const int tab = profileField.tab;
-    const int handle = addMaterial("Handle", 0.75, 48, 96, 0, 3);
     ContouringForm form;
     CEdging band;
-    band.setMaterialId(handle);
-    band.setShortensBy(2);
-    form.init(edge(nullptr, tab == ContouringForm::BandEdgingTab ? &band : nullptr));
-    form.show();
-    clickTab(form, tab == ContouringForm::BandEdgingTab ? QStringLiteral("Band Edging") : QStringLiteral("Round Over"));
+    FractionSpinBox* field = openOn(form, band, profileField);
     ASSERT_TRUE(saveEnabled(form));
-    FractionSpinBox* field = boxOf(*form.page(tab), profileField.name);
     auto* save = form.findChild<QPushButton*>(QStringLiteral("saveButton"));
     QSignalSpy finished(&form, &SetupPanelForm::finished);
     if (expectFieldEntry(entry, *field, *save, field->value()))

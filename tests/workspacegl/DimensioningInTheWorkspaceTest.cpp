@@ -6,6 +6,7 @@
 // back, and the project picture shows the lines.
 
 #include "EngineWorkspaceFixture.h"
+#include "PixelCount.h"
 
 #include "../projects/ApplicationDatabase.h"
 
@@ -92,13 +93,9 @@ public:
 // The pixels of the dimension colour.
 int dimensionPixels(const QImage& image, const QRect& area)
 {
-    int count = 0;
-    for (int y = std::max(0, area.top()); y <= std::min(image.height() - 1, area.bottom()); ++y)
-        for (int x = std::max(0, area.left()); x <= std::min(image.width() - 1, area.right()); ++x) {
-            const QColor pixel = QColor::fromRgba(image.pixel(x, y));
-            count += pixel.red() > 120 && pixel.green() < 60 && pixel.blue() < 60 ? 1 : 0;
-        }
-    return count;
+    return countPixels(image, area, [](const QColor& pixel) {
+        return pixel.red() > 120 && pixel.green() < 60 && pixel.blue() < 60;
+    });
 }
 
 class DimensioningInTheWorkspace : public EngineWorkspaceFixture

@@ -4,6 +4,7 @@
 // the view's pixels.
 
 #include "EngineWorkspaceFixture.h"
+#include "PixelCount.h"
 
 #include "MainView/OgreForm.h"
 #include "MainView/OgreViewLayout.h"
@@ -43,13 +44,9 @@ constexpr float kHeight = 400;
 
 int redPixels(const QImage& image, const QRect& area)
 {
-    int count = 0;
-    for (int y = std::max(0, area.top()); y <= std::min(image.height() - 1, area.bottom()); ++y)
-        for (int x = std::max(0, area.left()); x <= std::min(image.width() - 1, area.right()); ++x) {
-            const QColor pixel = QColor::fromRgba(image.pixel(x, y));
-            count += pixel.red() > 150 && pixel.green() < 70 && pixel.blue() < 70 ? 1 : 0;
-        }
-    return count;
+    return countPixels(image, area, [](const QColor& pixel) {
+        return pixel.red() > 150 && pixel.green() < 70 && pixel.blue() < 70;
+    });
 }
 
 class TapeMeasureInTheWorkspace : public EngineWorkspaceFixture
