@@ -76,6 +76,8 @@ TEST_F(FrameWalk, VisitsHandlesOnlyWhileTheyAreShown)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        // A handle is made when first shown.
+        c.show(true);
         ASSERT_NE(c.entity(), nullptr);
         c.show(false);
         EXPECT_EQ(visitsInAFrame(c.entity()), 0);

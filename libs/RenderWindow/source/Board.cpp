@@ -687,10 +687,7 @@ void Board::rebuild()
         selection->updateSelection(this);
     if (mEntities[PlainMesh])
         mEntities[PlainMesh]->setVisible(false);
-    createOriginPoint();
-    createCoordinateSystemArrows();
-    createCornerPoints();
-    createResizePoints();
+    rebuildMadeHandles();
 }
 
 void Board::applyBoardTransform()

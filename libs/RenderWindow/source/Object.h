@@ -144,6 +144,9 @@ public:
     void deleteCornerPoints(size_t count);
     size_t cornerPointCount() const { return mCornerPoints.size(); }
     void createResizePoints();
+    // After a geometry update: the handles shown or made before, and no others (a handle is
+    // made when first shown, so most objects of a big project never make theirs).
+    void rebuildMadeHandles();
     void showResizePoint(int index, bool on);
     void setMulticolorResizePoints(bool on);
     bool findResizeDirection(const Ogre::Entity* entity, Ogre::Vector3& direction) const;
