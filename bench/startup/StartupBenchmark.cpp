@@ -200,7 +200,7 @@ void panAcross(const QString& window)
 // Opening the first project of the open-project dialog: whether its workspace came (the window
 // is titled after it), the seconds from the double click on its row to the first frame whose
 // view shows its boards (negative when none came within `frameWaitMs` of the workspace), and
-// the program's peak memory after that frame and a short pan.
+// the program's peak memory after that frame and a short pan (after the wait, without a frame).
 struct OpenRun
 {
     bool opened = false;
@@ -238,10 +238,10 @@ OpenRun openFirstProject(const QString& home, const QString& projectName, int fr
                 break;
         }
         xcb_disconnect(connection);
-        if (run.seconds >= 0) {
+        if (run.seconds >= 0)
             panAcross(startScreen);
+        if (run.opened)
             run.peakKb = peakKb(process.processId());
-        }
     }
     process.kill();
     process.waitForFinished();
@@ -334,8 +334,10 @@ void BM_OpenEmptyProjectShowsNoBoards(benchmark::State& state)
         return;
     }
     constexpr int kWatchMs = 5000;
+    long peakKb = 0;
     for (auto _ : state) {
         const OpenRun run = openFirstProject(home.path(), QStringLiteral("Empty Project"), kWatchMs);
+        peakKb = std::max(peakKb, run.peakKb);
         if (!run.opened)
             state.SkipWithError("the empty project never opened");
         else if (run.seconds >= 0)
@@ -343,6 +345,7 @@ void BM_OpenEmptyProjectShowsNoBoards(benchmark::State& state)
         else
             state.SetIterationTime(kWatchMs / 1e3);
     }
+    state.counters["peak_mb"] = static_cast<double>(peakKb) / 1024.0;
 }
 }
 
