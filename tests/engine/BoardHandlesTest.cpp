@@ -87,6 +87,21 @@ TEST_F(BoardHandles, AShownBoardNobodySelectedHasNoHandleEntity)
     EXPECT_EQ(handleEntities(), 0);
 }
 
+TEST_F(BoardHandles, ACornerNotShownYetAnswersWhereItsHandleComes)
+{
+    board->setPosition(30, 10, 25);
+    build();
+    engine->mSceneManager->getRootSceneNode()->_update(true, false);
+    std::vector<Ogre::Vector3> before;
+    for (int k = 0; k < 8; ++k)
+        before.push_back(board->getCornerPointPosition(k));
+    board->showCornerPoints(true);
+    engine->mSceneManager->getRootSceneNode()->_update(true, false);
+    for (int k = 0; k < 8; ++k)
+        EXPECT_TRUE(board->getCornerPointPosition(k).positionEquals(before[k], 1e-3f))
+            << k << ": " << before[k] << " against " << board->getCornerPointPosition(k);
+}
+
 TEST_F(BoardHandles, ASelectedBoardShowsItsHandlesOnItsBox)
 {
     manager->setShowCoordinateSystem(true);

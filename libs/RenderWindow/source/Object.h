@@ -139,6 +139,7 @@ public:
     void showCornerPoints(bool on);
     void showCornerPoint(int index, bool on);
     // World position of a corner node; zero for an index that names none.
+    // In the world; the eight box corners also before their handles are made.
     Ogre::Vector3 getCornerPointPosition(int index) const;
     int findCornerPoint(const Ogre::Entity* entity) const;
     void deleteCornerPoints(size_t count);

@@ -209,7 +209,12 @@ void Object::showCornerPoint(int index, bool on)
 
 Ogre::Vector3 Object::getCornerPointPosition(int index) const
 {
-    return inRange(mCornerPointNodes, index) ? handlePosition(mCornerPointNodes[index]) : Ogre::Vector3::ZERO;
+    if (inRange(mCornerPointNodes, index))
+        return handlePosition(mCornerPointNodes[index]);
+    // A box corner whose handle was never shown stands where the handle would.
+    if (index >= 0 && static_cast<size_t>(index) < kCorners && mSceneNode)
+        return mSceneNode->_getFullTransform() * corner(static_cast<size_t>(index), mDimensions);
+    return Ogre::Vector3::ZERO;
 }
 
 int Object::findCornerPoint(const Ogre::Entity* entity) const
