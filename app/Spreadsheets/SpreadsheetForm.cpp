@@ -24,7 +24,10 @@
 #include "commands/DimLineActionDetails.h"
 #include "commands/ProjectEditModes.h"
 
+#include <QAbstractItemView>
 #include <QCoreApplication>
+#include <QEvent>
+#include <QTimer>
 
 #include <algorithm>
 #include <utility>
@@ -86,6 +89,9 @@ bool isValidParent(const ItemIdentifier& parent)
     return parent.type != eInvalidItem && (!parent.ids.empty() || parent.type == eProjectItem);
 }
 
+// The views draw every 30 ms; twice that puts a loaded project's first frame before its rows.
+constexpr int kFillAfterFrameMs = 60;
+
 CModel* controllerModel()
 {
     return static_cast<CModel*>(GET_CONTROLLER()->accessModel());
@@ -106,6 +112,9 @@ SpreadsheetForm::SpreadsheetForm(QWidget* parent, eSpreadsheetType type)
     dynamic_cast<QWidget*>(m_view)->setProperty("accessibleName", QStringLiteral("styledTree"));
     m_viewsController->setView(m_view);
     m_view->connectToParent(this);
+    auto* widget = dynamic_cast<QAbstractItemView*>(m_view);
+    widget->installEventFilter(this);
+    widget->viewport()->installEventFilter(this);
     connect(m_viewsController, &SHViewsControllerBase::commitStarted, this, &SpreadsheetForm::beginRowBatch);
     connect(m_viewsController, &SHViewsControllerBase::commitFinished, this, &SpreadsheetForm::endRowBatch);
     CController* controller = CController::getController();
@@ -142,8 +151,35 @@ void SpreadsheetForm::clearAll()
     m_model->removeRows(0, m_model->rowCount());
 }
 
+void SpreadsheetForm::scheduleInitialLoad()
+{
+    // The rows of the project before go at once: they name items that are gone.
+    clearAll();
+    m_fillPending = true;
+    QTimer::singleShot(kFillAfterFrameMs, this, [this] { fillPendingRows(); });
+}
+
+void SpreadsheetForm::fillPendingRows()
+{
+    if (m_fillPending)
+        onInitialLoad();
+}
+
+bool SpreadsheetForm::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::KeyPress:
+    case QEvent::ContextMenu: fillPendingRows(); break;
+    default: break;
+    }
+    return CAbstractForm::eventFilter(watched, event);
+}
+
 void SpreadsheetForm::onInitialLoad()
 {
+    m_fillPending = false;
     clearAll();
     CProject* project = controllerModel() ? controllerModel()->getCurrentProject() : nullptr;
     if (!project)
@@ -258,6 +294,7 @@ void SpreadsheetForm::applyModeSources(IModel* model, eElementChangeSource sourc
     done = true;
     switch (source) {
     case eModelReset:
+        m_fillPending = false;
         clearAll();
         setCurrentItem(nullptr);
         return;
@@ -281,6 +318,9 @@ void SpreadsheetForm::applyModeSources(IModel* model, eElementChangeSource sourc
 
 void SpreadsheetForm::RealUpdate(IModel* model, eElementChangeSource source, ActionDetails* details)
 {
+    // A record that changes rows finds them filled; the load's own plain records leave them.
+    if (details || source == eSpreadsheetFilter || source == eSurfaceEditMode || source == eBoardSlant)
+        fillPendingRows();
     bool done = false;
     applyModeSources(model, source, details, done);
     if (done)
@@ -300,7 +340,7 @@ void SpreadsheetForm::RealUpdate(IModel* model, eElementChangeSource source, Act
         m_updating = false;
         m_view->showHideRows();
         break;
-    case eModelLoaded: onInitialLoad(); break;
+    case eModelLoaded: scheduleInitialLoad(); break;
     case eSurfaceEditMode:
     case eBoardSlant:
         if (CBoard* board = model ? model->getCurrentBoard() : nullptr) {

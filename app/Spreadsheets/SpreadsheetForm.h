@@ -53,8 +53,18 @@ public:
     // assemblies); the tree loads the whole project.
     void reloadItemsFromParent(const ItemIdentifier& parent, eElementChangeSource childKind);
 
-    ISHView* view() const { return m_view; }
-    SHModel* sheet() const { return m_model; }
+    // The rows of a loaded project are filled after the views' first frame; input to the sheet,
+    // a change record for its rows and a caller of view() or sheet() fill them first.
+    ISHView* view()
+    {
+        fillPendingRows();
+        return m_view;
+    }
+    SHModel* sheet()
+    {
+        fillPendingRows();
+        return m_model;
+    }
     // The row whose last apply was refused, or null.
     SHItem* notVerifiedRow() const { return m_notVerifiedRow; }
 
@@ -101,6 +111,7 @@ protected:
     bool isLeaveAllowed(eElementChangeSource source, ActionDetails* details) override;
     void updateWindowTitle() override;
     void onBlinking(bool on) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // One row waiting to be applied; a name change takes position and size from the item.
@@ -125,6 +136,8 @@ private:
         QString thickness;
     };
 
+    void scheduleInitialLoad();
+    void fillPendingRows();
     // Rows (SpreadsheetFormRows.cpp).
     void insertItem(const ItemIdentifier& identifier);
     void insertProject(CProject* project);
@@ -214,6 +227,7 @@ private:
     SHItem* m_currentRow = nullptr;
     SHItem* m_notVerifiedRow = nullptr;
     bool m_updating = false;
+    bool m_fillPending = false;
     bool m_projectRelative = false;
     eElementChangeSource m_childKind = eInvalidItem;
     ItemIdentifier m_shownParent;

@@ -3,12 +3,17 @@
 // Yes), on a first start (empty home: the database is copied) and on a later start; and the
 // real program on the X display of the run (xvfb-run) from its process start to its start
 // screen being visible, as xdotool sees it; and opening a project of 1,000 boards from the
-// open-project dialog to the first frame that shows its boards, as the screen shows it.
+// open-project dialog to the first frame that shows its boards, as its view's window shows it,
+// with the program's peak memory after a short pan; and the same watch on a project without
+// boards, which must see no such frame.
 
 #include "ProgramDriver.h"
 #include "StoredProjects.h"
 
+#include "Model/CProject.h"
+
 #include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
@@ -20,6 +25,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 namespace
 {
@@ -70,48 +76,146 @@ double showStartScreen(const QString& home)
     return seconds;
 }
 
-// Whether the 3D view of the window shows a scene: enough pixels of its area, on a sparse grid,
-// that are neither the view's empty background nor the black of a view not drawn yet; read
-// from the X server, far quicker than a screenshot tool.
-bool showsScene(xcb_connection_t* connection, xcb_window_t window)
+// The program's native windows below `window` that are shown, with their sizes.
+struct NativeWindow
 {
-    xcb_get_geometry_reply_t* geometry = xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr);
+    xcb_window_t id;
+    int width;
+    int height;
+    bool leaf;
+};
+
+void collectShown(xcb_connection_t* connection, xcb_window_t window, std::vector<NativeWindow>& found)
+{
+    xcb_query_tree_reply_t* tree = xcb_query_tree_reply(connection, xcb_query_tree(connection, window), nullptr);
+    if (!tree)
+        return;
+    const xcb_window_t* children = xcb_query_tree_children(tree);
+    const int count = xcb_query_tree_children_length(tree);
+    for (int i = 0; i < count; ++i) {
+        xcb_get_window_attributes_reply_t* attributes =
+            xcb_get_window_attributes_reply(connection, xcb_get_window_attributes(connection, children[i]), nullptr);
+        const bool shown = attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
+        free(attributes);
+        xcb_get_geometry_reply_t* geometry =
+            xcb_get_geometry_reply(connection, xcb_get_geometry(connection, children[i]), nullptr);
+        if (shown && geometry) {
+            const std::size_t before = found.size();
+            found.push_back({children[i], geometry->width, geometry->height, true});
+            collectShown(connection, children[i], found);
+            found[before].leaf = found.size() == before + 1;
+        }
+        free(geometry);
+    }
+    free(tree);
+}
+
+// The 3D view's own window: the views are the only native windows of the workspace without
+// native children (the docks and forms are drawn into the main window), and the largest of
+// them is the one in front. 0 when none is shown.
+xcb_window_t viewWindow(xcb_connection_t* connection, xcb_window_t mainWindow)
+{
+    std::vector<NativeWindow> shown;
+    collectShown(connection, mainWindow, shown);
+    xcb_window_t view = 0;
+    int largest = 0;
+    for (const NativeWindow& each : shown) {
+        if (each.leaf && each.width * each.height > largest) {
+            largest = each.width * each.height;
+            view = each.id;
+        }
+    }
+    return view;
+}
+
+// Whether a pixel has the boards' colour as the view draws the bench's boards (the first stock
+// material, lit): a light neutral grey, brighter than the project's floor (211) and without
+// the blue of the view's background (230, 230, 250); the floor's and the grid's lines and the
+// black of a window not drawn yet are none of it.
+bool boardColoured(uint32_t pixel)
+{
+    constexpr int kNeutral = 6;
+    constexpr int kDarkest = 215;
+    constexpr int kBrightest = 228;
+    const int r = qRed(pixel);
+    const int g = qGreen(pixel);
+    const int b = qBlue(pixel);
+    const bool neutral = std::abs(r - g) <= kNeutral && std::abs(g - b) <= kNeutral && std::abs(r - b) <= kNeutral;
+    return neutral && std::min({r, g, b}) >= kDarkest && std::max({r, g, b}) <= kBrightest;
+}
+
+// Whether the 3D view of the main window shows the boards: enough pixels of the view's own
+// window, on a sparse grid, in the boards' colour; read from the X server, far quicker than a
+// screenshot tool.
+bool showsScene(xcb_connection_t* connection, xcb_window_t mainWindow)
+{
+    constexpr int kGrid = 8;
+    constexpr int kBoardPixels = 50;
+    const xcb_window_t view = viewWindow(connection, mainWindow);
+    if (!view)
+        return false;
+    xcb_get_geometry_reply_t* geometry = xcb_get_geometry_reply(connection, xcb_get_geometry(connection, view), nullptr);
     if (!geometry)
         return false;
     const uint16_t width = geometry->width;
     const uint16_t height = geometry->height;
     free(geometry);
     xcb_get_image_reply_t* image = xcb_get_image_reply(
-        connection, xcb_get_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, window, 0, 0, width, height, ~0u), nullptr);
+        connection, xcb_get_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, view, 0, 0, width, height, ~0u), nullptr);
     if (!image)
         return false;
     const auto* pixels = reinterpret_cast<const uint32_t*>(xcb_get_image_data(image));
-    const QRgb background = qRgb(226, 226, 240);
-    const auto differs = [](int a, int b) { return std::abs(a - b) > 24; };
-    int scene = 0;
-    // The view lies between the tool bar on the left and the docks on the right.
-    for (int y = height / 10; y < height * 9 / 10; y += 8)
-        for (int x = width / 8; x < width * 3 / 4; x += 8) {
-            const QRgb pixel = pixels[y * width + x];
-            const bool drawn = std::max({qRed(pixel), qGreen(pixel), qBlue(pixel)}) >= 40;
-            if (drawn && (differs(qRed(pixel), qRed(background)) || differs(qGreen(pixel), qGreen(background))
-                          || differs(qBlue(pixel), qBlue(background))))
-                ++scene;
-        }
+    int boards = 0;
+    for (int y = 0; y < height; y += kGrid)
+        for (int x = 0; x < width; x += kGrid)
+            boards += boardColoured(pixels[y * width + x]) ? 1 : 0;
     free(image);
-    return scene >= 50;
+    return boards >= kBoardPixels;
 }
 
-// Seconds from the double click on the project's row to the first frame of the project's
-// workspace with its scene; negative when the program never showed it.
-double openToFirstFrame(const QString& home)
+// Kilobytes of the process's peak resident set ("VmHWM"); 0 when it cannot be read.
+long peakKb(qint64 pid)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLong();
+    }
+    return 0;
+}
+
+// A short pan of the view with the right button, as a user looks around the opened project.
+void panAcross(const QString& window)
+{
+    program_test::hover(window, 700, 400);
+    QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("mousedown"), QStringLiteral("3")});
+    for (int step = 1; step <= 10; ++step)
+        QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("mousemove_relative"), QStringLiteral("--"),
+                                                     QStringLiteral("20"), QStringLiteral("8")});
+    QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("mouseup"), QStringLiteral("3")});
+}
+
+// Opening the first project of the open-project dialog: whether its workspace came (the window
+// is titled after it), the seconds from the double click on its row to the first frame whose
+// view shows its boards (negative when none came within `frameWaitMs` of the workspace), and
+// the program's peak memory after that frame and a short pan (after the wait, without a frame).
+struct OpenRun
+{
+    bool opened = false;
+    double seconds = -1;
+    long peakKb = 0;
+};
+
+OpenRun openFirstProject(const QString& home, const QString& projectName, int frameWaitMs)
 {
     QProcess process;
     prepare(process, QStringLiteral("xcb"), program_test::environmentFor(home));
     process.start(QStringLiteral(PV_PROGRAM), QStringList());
     const QString startScreen = program_test::waitForWindow(program_test::kMainWindow);
     const QString dialog = startScreen.isEmpty() ? QString() : program_test::openProjectDialog(startScreen);
-    double seconds = -1;
+    OpenRun run;
     if (!dialog.isEmpty()) {
         program_test::hover(dialog, program_test::kFirstProjectRowX, program_test::kFirstProjectRowY);
         xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
@@ -120,18 +224,28 @@ double openToFirstFrame(const QString& home)
         QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("click"), QStringLiteral("--repeat"),
                                                      QStringLiteral("2"), QStringLiteral("--delay"),
                                                      QStringLiteral("80"), QStringLiteral("1")});
+        QElapsedTimer sinceOpened;
         while (timer.elapsed() < 60000 && process.state() != QProcess::NotRunning) {
-            if (program_test::windowName(startScreen).endsWith(QStringLiteral(" - Thousand Boards"))
-                && showsScene(connection, startScreen.toUInt())) {
-                seconds = static_cast<double>(timer.nsecsElapsed()) / 1e9;
+            if (!run.opened && program_test::windowName(startScreen).endsWith(QStringLiteral(" - ") + projectName)) {
+                run.opened = true;
+                sinceOpened.start();
+            }
+            if (run.opened && showsScene(connection, startScreen.toUInt())) {
+                run.seconds = static_cast<double>(timer.nsecsElapsed()) / 1e9;
                 break;
             }
+            if (run.opened && sinceOpened.elapsed() > frameWaitMs)
+                break;
         }
         xcb_disconnect(connection);
+        if (run.seconds >= 0)
+            panAcross(startScreen);
+        if (run.opened)
+            run.peakKb = peakKb(process.processId());
     }
     process.kill();
     process.waitForFinished();
-    return seconds;
+    return run;
 }
 
 void report(benchmark::State& state, double seconds)
@@ -191,8 +305,47 @@ void BM_OpenThousandBoardsToFirstFrame(benchmark::State& state)
         state.SkipWithError("the project could not be stored");
         return;
     }
-    for (auto _ : state)
-        report(state, openToFirstFrame(home.path()));
+    constexpr int kFrameWaitMs = 30000;
+    long peakKb = 0;
+    for (auto _ : state) {
+        const OpenRun run = openFirstProject(home.path(), QStringLiteral("Thousand Boards"), kFrameWaitMs);
+        report(state, run.seconds);
+        peakKb = std::max(peakKb, run.peakKb);
+    }
+    state.counters["peak_mb"] = static_cast<double>(peakKb) / 1024.0;
+}
+
+// The check of the measure above: a project of the same size without boards opens to a
+// workspace whose view never shows the boards' colour. Its time is the time watched.
+void BM_OpenEmptyProjectShowsNoBoards(benchmark::State& state)
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY")) {
+        state.SkipWithError("needs an X display (run under xvfb-run)");
+        return;
+    }
+    QTemporaryDir home;
+    const QString database = program_test::databaseIn(home.path());
+    CProject project;
+    project.setName("Empty Project");
+    project.setProjectDimension({3000.0, 6000.0, 1000.0});
+    if (!program_test::StoredProjects::installPrepared(database)
+        || program_test::StoredProjects(database).save(QStringLiteral("Bench"), project) == 0) {
+        state.SkipWithError("the project could not be stored");
+        return;
+    }
+    constexpr int kWatchMs = 5000;
+    long peakKb = 0;
+    for (auto _ : state) {
+        const OpenRun run = openFirstProject(home.path(), QStringLiteral("Empty Project"), kWatchMs);
+        peakKb = std::max(peakKb, run.peakKb);
+        if (!run.opened)
+            state.SkipWithError("the empty project never opened");
+        else if (run.seconds >= 0)
+            state.SkipWithError("a frame of boards was reported for a project without boards");
+        else
+            state.SetIterationTime(kWatchMs / 1e3);
+    }
+    state.counters["peak_mb"] = static_cast<double>(peakKb) / 1024.0;
 }
 }
 
@@ -200,3 +353,4 @@ BENCHMARK(BM_FirstStart)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterat
 BENCHMARK(BM_LaterStart)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_ProgramToStartScreen)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_OpenThousandBoardsToFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_OpenEmptyProjectShowsNoBoards)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -2,7 +2,8 @@
 
 // The baseline of the view benchmarks: the boards of an assembly as plain engine entities, one
 // box each of the board's size and place, in a scene manager of their own with the engine's
-// two lights, drawn with a lit colour pass and the vertex-colour pass the boards draw with.
+// two lights, drawn with a lit colour pass (with the boards' picture, when they have one) and the
+// vertex-colour pass the boards draw with.
 // It is drawn through a view's own window and viewport, its camera a copy of the view's.
 #include "Assembly.h"
 #include "Board.h"
@@ -32,13 +33,15 @@
 class BareBoxScene
 {
 public:
-    BareBoxScene(render::OgreEngine& engine, const render::Assembly& assembly, const QColor& colour)
+    // texture: the name of a loaded texture the lit pass shows, or empty for colour only.
+    BareBoxScene(render::OgreEngine& engine, const render::Assembly& assembly, const QColor& colour,
+                 const std::string& texture = {})
         : mEngine(engine)
     {
         mScene = engine.mRoot->createSceneManager(Ogre::DefaultSceneManagerFactory::FACTORY_TYPE_NAME, "BareBoxScene");
         Ogre::RTShader::ShaderGenerator::getSingleton().addSceneManager(mScene);
         engine.createScene(mScene);
-        createMaterial(colour);
+        createMaterial(colour, texture);
         for (render::Object* child : assembly.getChildren()) {
             if (auto* board = qobject_cast<render::Board*>(child))
                 mBoxes[board] = addBox(board->getWorldBoundingBox());
@@ -78,7 +81,7 @@ private:
     static constexpr const char* kMaterial = "BareBoxMaterial";
     static constexpr float kCubeSide = 100.0f; // the engine's prefab cube
 
-    void createMaterial(const QColor& colour)
+    void createMaterial(const QColor& colour, const std::string& texture)
     {
         Ogre::MaterialPtr material = Ogre::MaterialManager::getSingleton().create(kMaterial, Ogre::RGN_DEFAULT);
         Ogre::Pass* lit = material->getTechnique(0)->getPass(0);
@@ -86,6 +89,8 @@ private:
                                         static_cast<float>(colour.blueF()), 1.0f);
         lit->setAmbient(diffuse);
         lit->setDiffuse(diffuse);
+        if (!texture.empty())
+            lit->createTextureUnitState(texture);
         Ogre::Pass* vertexColour = material->getTechnique(0)->createPass();
         vertexColour->setSceneBlending(Ogre::SBT_MODULATE);
         vertexColour->setVertexColourTracking(Ogre::TVC_DIFFUSE);

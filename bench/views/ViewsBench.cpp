@@ -1,6 +1,8 @@
 // The views on GL3+ under Xvfb, a 1,000-board project against the same boards as bare engine
 // boxes in the same windows (the ratio is the figure): a perspective frame, a frame of all four
-// views, a frame with a board selected and its handles shown, and a resize drag step. Then the
+// views, a frame with a board selected and its handles shown, and a resize drag step; a frame of
+// one view and of four with every board in a picture material (the bare boxes show the same
+// picture). Then the
 // window renders per render tick with four views of which one is marked, and a pointer move of
 // the tape measure, on its own and as the view handles it.
 #include "BareBoxScene.h"
@@ -18,12 +20,15 @@
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
 #include <QTest>
 
 #include <benchmark/benchmark.h>
 
 #include <clocale>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -98,9 +103,10 @@ double drawCalls(const std::vector<render::OgreView*>& views)
 // benchmark's time is the views', the bare frames and the ratio are counters. `step` runs
 // before each pair of frames and is timed with the views' frame.
 template <class Step>
-void againstBareBoxes(benchmark::State& state, const std::vector<render::OgreView*>& views, Step step)
+void againstBareBoxes(benchmark::State& state, const std::vector<render::OgreView*>& views, Step step,
+                      const std::string& texture = {})
 {
-    BareBoxScene bare(*scene().engine(), *scene().assembly(), kBoardColour);
+    BareBoxScene bare(*scene().engine(), *scene().assembly(), kBoardColour, texture);
     for (render::OgreView* view : views) {
         view->requestUpdate();
         view->update();
@@ -196,6 +202,69 @@ void BM_ResizeStepAgainstBare(benchmark::State& state)
     board->update(render::Object::AllPending);
 }
 BENCHMARK(BM_ResizeStepAgainstBare)->UseManualTime()->MinTime(1.0)->Repetitions(3)->Unit(benchmark::kMillisecond);
+
+// Every board in a wood picture made here (stripes of two browns, 64 x 64, repeated every 200
+// mm) while it lives; in the bench's colour after.
+class PictureBoards
+{
+public:
+    static constexpr const char* kTexture = "BenchGrain.png";
+    static constexpr const char* kMaterial = "BenchGrain";
+
+    PictureBoards()
+    {
+        render::OgreEngine* engine = scene().engine();
+        if (!engine->getMaterial(kMaterial)) {
+            engine->createTexture(kTexture, grain());
+            engine->createMaterial(kMaterial, render::Material::MT_DEFAULT, kTexture, 0);
+        }
+        forEachBoard([](render::Board& board) {
+            board.resetTemporaryColorMaterial();
+            board.setMaterial(kMaterial, {200, 200}, 0, Ogre::Vector2::ZERO);
+        });
+    }
+    ~PictureBoards()
+    {
+        forEachBoard([](render::Board& board) { board.setTemporaryColorMaterial(kBoardColour); });
+    }
+    PictureBoards(const PictureBoards&) = delete;
+    PictureBoards& operator=(const PictureBoards&) = delete;
+
+private:
+    static QPixmap grain()
+    {
+        QPixmap picture(64, 64);
+        QPainter painter(&picture);
+        for (int y = 0; y < 64; y += 2)
+            painter.fillRect(0, y, 64, 2, y % 4 == 0 ? QColor(150, 100, 50) : QColor(230, 190, 130));
+        return picture;
+    }
+
+    template <class Dress>
+    static void forEachBoard(Dress dress)
+    {
+        for (render::Object* child : scene().assembly()->getChildren()) {
+            if (auto* board = qobject_cast<render::Board*>(child)) {
+                dress(*board);
+                board->update(render::Object::AllPending);
+            }
+        }
+    }
+};
+
+void BM_PictureAgainstBare(benchmark::State& state)
+{
+    PictureBoards pictures;
+    againstBareBoxes(state, {perspectiveView()}, [](BareBoxScene&) {}, PictureBoards::kTexture);
+}
+BENCHMARK(BM_PictureAgainstBare)->UseManualTime()->MinTime(1.0)->Repetitions(3)->Unit(benchmark::kMillisecond);
+
+void BM_FourViewsPictureAgainstBare(benchmark::State& state)
+{
+    PictureBoards pictures;
+    againstBareBoxes(state, allViews(), [](BareBoxScene&) {}, PictureBoards::kTexture);
+}
+BENCHMARK(BM_FourViewsPictureAgainstBare)->UseManualTime()->MinTime(1.0)->Repetitions(3)->Unit(benchmark::kMillisecond);
 
 // Four views, one of them marked once per tick: the window renders during the ticks.
 void BM_FourViewsOneMarked(benchmark::State& state)

@@ -60,6 +60,7 @@ TEST_F(BoardJoineryPoints, ARoundOverGivesItsArcEndsAtBothEndsOfTheEdge)
 TEST_F(BoardJoineryPoints, TheBoardShowsACornerPointOnEveryJoineryPoint)
 {
     flatBoard();
+    board->showCornerPoints(true); // corner points are made when first shown
     build();
     EXPECT_EQ(board->cornerPointCount(), 8u);
     roundOverEdge0();

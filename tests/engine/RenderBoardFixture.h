@@ -52,6 +52,9 @@ protected:
 
     void build() { board->update(render::Object::AllPending); }
 
+    // The wireframe's lines are built once a wireframe view shows the board.
+    void wireframeWanted() { board->showWireframe(true); }
+
     bool refusedBuild() const
     {
         return std::any_of(messages.logged.begin(), messages.logged.end(), [](const MessageRecord::Message& m) {

@@ -197,6 +197,7 @@ TEST_F(RenderBoard, ACornerValueOfZeroTakesOffOnlyTheCornerRounding)
 TEST_F(RenderBoard, FacesOfOneMaterialShareSurface0)
 {
     flatBoard();
+    wireframeWanted();
     build();
     const Ogre::MeshPtr& mesh = board->mesh(Board::DetailedMesh);
     ASSERT_EQ(board->meshParts(Board::DetailedMesh).size(), 2u) << "the faces and the side walls";
@@ -241,6 +242,7 @@ TEST_F(RenderBoard, FacesOfTwoMaterialsGetTwoSubMeshesAndTurnedBoardsSwapThem)
     for (Board::BoardOrientation orientation : {Board::ThicknessAlongZ, Board::ThicknessAlongX}) {
         flatBoard(orientation);
         board->setMaterial(1, "Walnut", {1, 1}, 0, Ogre::Vector2::ZERO);
+        wireframeWanted();
         build();
         const Ogre::MeshPtr& mesh = board->mesh(Board::DetailedMesh);
         ASSERT_EQ(board->meshParts(Board::DetailedMesh).size(), 3u) << "two faces and the side walls";
@@ -314,6 +316,7 @@ TEST_F(RenderBoard, HoleWallsAreGroupedByMaterialInNameOrder)
     const int steel = board->addHole({20, 25, 0}, 6, 20, true);
     board->addHole({50, 25, 0}, 6, 20, true);
     board->setHoleMaterial(steel, "Steel", {1, 1}, 0, Ogre::Vector2::ZERO);
+    wireframeWanted();
     build();
     ASSERT_EQ(board->meshParts(Board::DetailedMesh).size(), 4u);
     EXPECT_EQ(piece(Board::DetailedMesh, 1).material, "Oak");
@@ -364,6 +367,7 @@ TEST_F(RenderBoard, RebuildsKeepTheMeshSize)
     flatBoard();
     board->addHole({30, 25, 0}, 10, 20, true);
     board->addHole({60, 25, 0}, 10, 5, true);
+    wireframeWanted();
     build();
     const std::size_t subMeshes = board->mesh(Board::DetailedMesh)->getNumSubMeshes();
     const std::size_t wireframes = board->mesh(Board::WireframeMesh)->getNumSubMeshes();
@@ -419,6 +423,7 @@ TEST_F(RenderBoard, TheTransformTurnsTheThicknessOntoItsAxis)
 TEST_F(RenderBoard, ARectangleHasOneWallPieceWithAQuadPerEdge)
 {
     flatBoard();
+    wireframeWanted();
     build();
     EXPECT_FALSE(piece(Board::DetailedMesh, "UnusedEdges").part);
     const Piece walls = piece(Board::DetailedMesh, "Edge0");
@@ -601,6 +606,24 @@ TEST_F(RenderBoard, AHiddenAssemblyKeepsItsBoardHidden)
     EXPECT_TRUE(board->entity(Board::WireframeMesh)->getVisible());
     EXPECT_FALSE(board->entity(Board::DetailedMesh)->getVisible());
     board->showWireframe(false);
+    EXPECT_TRUE(board->entity(Board::DetailedMesh)->getVisible());
+}
+
+TEST_F(RenderBoard, TheWireframeIsBuiltWhenFirstShownAndFollowsTheRebuildsFromThen)
+{
+    flatBoard();
+    build();
+    EXPECT_EQ(board->entity(Board::WireframeMesh), nullptr) << "no wireframe view asked for it";
+    board->showWireframe(true);
+    ASSERT_NE(board->entity(Board::WireframeMesh), nullptr);
+    EXPECT_TRUE(board->entity(Board::WireframeMesh)->getVisible());
+    EXPECT_FALSE(board->entity(Board::DetailedMesh)->getVisible());
+    EXPECT_EQ(board->mesh(Board::WireframeMesh)->getNumSubMeshes(), 1u);
+    board->showWireframe(false);
+    board->setMaterial(1, "Walnut", {1, 1}, 0, Ogre::Vector2::ZERO);
+    build();
+    EXPECT_EQ(board->mesh(Board::WireframeMesh)->getNumSubMeshes(), 2u) << "the lines of each material";
+    EXPECT_FALSE(board->entity(Board::WireframeMesh)->getVisible());
     EXPECT_TRUE(board->entity(Board::DetailedMesh)->getVisible());
 }
 

@@ -66,6 +66,10 @@ protected:
 TEST_F(BoardHandlesOnScreen, ResizePointsCoverTheSamePixelsAtEveryDistance)
 {
     board->updateScales(viewport);
+    EXPECT_TRUE(board->resizePointNodes().empty()) << "a handle is made when first shown";
+    board->showResizePoints(true);
+    board->showResizePoints(false);
+    board->updateScales(viewport);
     EXPECT_FLOAT_EQ(resizeScale(Object::NegativeZ), 1.0f) << "no handle shown, no scale changed";
 
     board->showResizePoints(true);

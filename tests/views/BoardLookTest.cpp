@@ -4,6 +4,11 @@
 // shows. PV_WRITE_LOOK writes the pictures there instead.
 #include "ViewFixture.h"
 
+#include <OgreMaterialManager.h>
+#include <OgrePass.h>
+#include <OgreTechnique.h>
+#include <OgreTextureUnitState.h>
+
 #include <QColor>
 #include <QDir>
 #include <QPainter>
@@ -85,6 +90,12 @@ TEST_F(BoardLook, AWoodPictureLooksAsItDid)
 {
     ASSERT_TRUE(engine->createTexture("LookGrain.png", grain()));
     engine->createMaterial("LookGrain", Material::MT_DEFAULT, "LookGrain.png", 0);
+    // These tests draw on Mesa's llvmpipe, where anisotropic sampling would triple a frame.
+    const Ogre::MaterialPtr material = Ogre::MaterialManager::getSingleton().getByName("LookGrain");
+    ASSERT_TRUE(material);
+    const Ogre::TextureUnitState* unit = material->getTechnique(0)->getPass(0)->getTextureUnitState(0);
+    EXPECT_EQ(unit->getTextureFiltering(Ogre::FT_MIN), Ogre::FO_LINEAR) << "trilinear on software GL";
+    EXPECT_EQ(unit->getTextureFiltering(Ogre::FT_MIP), Ogre::FO_LINEAR);
     board->setMaterial("LookGrain", {20, 20}, 0.3f, Ogre::Vector2::ZERO);
     expectLooksAsKept("textured-board.png");
 }

@@ -76,6 +76,10 @@ TEST_F(FrameWalk, VisitsHandlesOnlyWhileTheyAreShown)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        // A handle is made when first shown, the wireframe by the first frame of a wireframe view.
+        c.show(true);
+        perspective->requestUpdate();
+        perspective->update();
         ASSERT_NE(c.entity(), nullptr);
         c.show(false);
         EXPECT_EQ(visitsInAFrame(c.entity()), 0);

@@ -491,6 +491,11 @@ void Board::showWireframe(bool on)
 {
     if (on && isHidden())
         return;
+    if (on && !mWireframeWanted) {
+        mWireframeWanted = true;
+        if (mSceneNode && valid())
+            rebuild();
+    }
     setEntityVisible(WireframeMesh, on);
     setEntityVisible(DetailedMesh, !on && mShowDetails);
     setEntityVisible(PlainMesh, !on && !mShowDetails);
@@ -695,10 +700,7 @@ void Board::rebuild()
         selection->updateSelection(this);
     if (mEntities[PlainMesh])
         mEntities[PlainMesh]->setVisible(false);
-    createOriginPoint();
-    createCoordinateSystemArrows();
-    createCornerPoints();
-    createResizePoints();
+    rebuildMadeHandles();
 }
 
 void Board::applyBoardTransform()
@@ -784,7 +786,7 @@ void Board::updateMesh(int slot)
     const auto s = static_cast<std::size_t>(slot);
     initMesh(mSceneNode, mEntities[s], mMeshes[s], parent, slot, Ogre::RenderOperation::OT_TRIANGLE_LIST);
     Ogre::MeshPtr wireframe;
-    if (detailed) {
+    if (detailed && mWireframeWanted) {
         initMesh(mSceneNode, mEntities[WireframeMesh], mMeshes[WireframeMesh], parent, WireframeMesh,
                  Ogre::RenderOperation::OT_LINE_LIST);
         setEntityVisible(WireframeMesh, false);
@@ -806,12 +808,13 @@ void Board::updateMesh(int slot)
         box = Ogre::AxisAlignedBox(Ogre::Vector3::ZERO, Ogre::Vector3::ZERO);
     mMeshes[s]->_setBounds(box, true);
     mEntities[s]->_initialise(true);
-    if (detailed) {
+    if (wireframe) {
         mMeshes[WireframeMesh]->_setBounds(box, true);
         mEntities[WireframeMesh]->_initialise(true);
         setEntityVisible(WireframeMesh, false);
-        createHolesContourMesh(flipped(), {});
     }
+    if (detailed)
+        createHolesContourMesh(flipped(), {});
 }
 
 // Each piece is its own draw call per pass; a board of one material draws once per pass.

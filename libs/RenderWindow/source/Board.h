@@ -231,6 +231,7 @@ public:
     // Display, highlights and picks. A pick names a sub-mesh and a position in its index list.
     void showHoleContour(bool on);
     void showHoleContourEx(bool on, const std::vector<int>& ids);
+    // The wireframe's lines are built with the board's first wireframe view and kept from then on.
     void showWireframe(bool on);
     bool selectSurface(int face, bool on, const Ogre::ColourValue& colour);
     bool selectEdge(int edge, bool on, const Ogre::ColourValue& colour);
@@ -373,6 +374,7 @@ private:
     std::array<MaterialEx, 3> mSavedMaterials;
     bool mAtOrigin = false;
     bool mUnrotated = false;
+    bool mWireframeWanted = false;
     // Slanting, planes and fits.
     Ogre::Vector3 interfaceSize(const Ogre::Vector3& boardSpace) const;
     // The unslanted outline and size back, no slant in force and the board's record emptied.

@@ -130,6 +130,8 @@ void Board::showResizePoints(bool on)
 void Board::createCornerPoints()
 {
     constexpr std::size_t kBoxCorners = 8;
+    if (!getSceneNode())
+        return;
     Object::createCornerPoints();
     std::vector<Ogre::Vector3> joinery;
     for (std::size_t e = 0; e < mOutline.edges.size(); ++e) {

@@ -142,11 +142,15 @@ public:
     void showCornerPoints(bool on);
     void showCornerPoint(int index, bool on);
     // World position of a corner node; zero for an index that names none.
+    // In the world; the eight box corners also before their handles are made.
     Ogre::Vector3 getCornerPointPosition(int index) const;
     int findCornerPoint(const Ogre::Entity* entity) const;
     void deleteCornerPoints(size_t count);
     size_t cornerPointCount() const { return mCornerPoints.size(); }
     void createResizePoints();
+    // After a geometry update: the handles shown or made before, and no others (a handle is
+    // made when first shown, so most objects of a big project never make theirs).
+    void rebuildMadeHandles();
     void showResizePoint(int index, bool on);
     void setMulticolorResizePoints(bool on);
     bool findResizeDirection(const Ogre::Entity* entity, Ogre::Vector3& direction) const;

@@ -105,7 +105,7 @@ void Object::addSphereHandle(const std::string& sphereName, const std::string& n
 
 void Object::createOriginPoint()
 {
-    if (mOriginPoint)
+    if (mOriginPoint || !mSceneNode)
         return;
     const std::string id = std::to_string(mId);
     std::vector<MeshSphere*> spheres;
@@ -119,6 +119,8 @@ void Object::createOriginPoint()
 void Object::setOriginPointVisible(bool visible)
 {
     mOriginPointVisible = visible;
+    if (visible)
+        createOriginPoint();
     if (mOriginPoint)
         showHandle(mOriginPointNode, mOriginPoint->getEntity(), visible);
     markDirty(Geometry);
@@ -126,7 +128,7 @@ void Object::setOriginPointVisible(bool visible)
 
 void Object::createCoordinateSystemArrows()
 {
-    if (!mCoordinateArrows.empty())
+    if (!mCoordinateArrows.empty() || !mSceneNode)
         return;
     const std::string id = std::to_string(mId);
     const std::array<const char*, 3> names{"CoordinateSystemXArrow", "CoordinateSystemYArrow",
@@ -144,6 +146,8 @@ void Object::createCoordinateSystemArrows()
 void Object::setCoordinateSystemVisible(bool visible)
 {
     mCoordinateSystemVisible = visible;
+    if (visible)
+        createCoordinateSystemArrows();
     for (size_t i = 0; i < mCoordinateArrows.size(); ++i) {
         showHandle(mCoordinateArrowNodes[i], mCoordinateArrows[i]->getEntity(), visible);
         mCoordinateArrowNodes[i]->setScale(1, mDimensions[i] / MeshArrow::getMeshHeigth(), 1);
@@ -163,7 +167,7 @@ void Object::addCornerPoints(size_t count)
 
 void Object::createCornerPoints()
 {
-    if (!mCornerPoints.empty())
+    if (!mCornerPoints.empty() || !mSceneNode)
         return;
     addCornerPoints(kCorners);
     showCornerPoints(mCornerPointsVisible);
@@ -172,12 +176,27 @@ void Object::createCornerPoints()
 void Object::showCornerPoints(bool on)
 {
     mCornerPointsVisible = on;
+    if (on && mCornerPoints.empty())
+        createCornerPoints();
     for (size_t k = 0; k < mCornerPointNodes.size(); ++k) {
         showHandle(mCornerPointNodes[k], mCornerPoints[k]->getEntity(), on);
         if (k < kCorners)
             mCornerPointNodes[k]->setPosition(corner(k, mDimensions));
         mCornerPointNodes[k]->needUpdate();
     }
+}
+
+void Object::rebuildMadeHandles()
+{
+    if (mOriginPointVisible)
+        createOriginPoint();
+    if (mCoordinateSystemVisible)
+        createCoordinateSystemArrows();
+    // Corner points follow the joinery of the edges, so those made are counted again.
+    if (mCornerPointsVisible || !mCornerPoints.empty())
+        createCornerPoints();
+    if (mResizePointsVisible)
+        createResizePoints();
 }
 
 void Object::showCornerPoint(int index, bool on)
@@ -190,7 +209,12 @@ void Object::showCornerPoint(int index, bool on)
 
 Ogre::Vector3 Object::getCornerPointPosition(int index) const
 {
-    return inRange(mCornerPointNodes, index) ? handlePosition(mCornerPointNodes[index]) : Ogre::Vector3::ZERO;
+    if (inRange(mCornerPointNodes, index))
+        return handlePosition(mCornerPointNodes[index]);
+    // A box corner whose handle was never shown stands where the handle would.
+    if (index >= 0 && static_cast<size_t>(index) < kCorners && mSceneNode)
+        return mSceneNode->_getFullTransform() * corner(static_cast<size_t>(index), mDimensions);
+    return Ogre::Vector3::ZERO;
 }
 
 int Object::findCornerPoint(const Ogre::Entity* entity) const
@@ -210,6 +234,8 @@ void Object::deleteCornerPoints(size_t count)
 
 void Object::createResizePoints()
 {
+    if (!mSceneNode)
+        return;
     const std::string id = std::to_string(mId);
     bool reapplyMulticolour = false;
     if (mResizePoints.empty()) {
@@ -238,6 +264,8 @@ void Object::createResizePoints()
 void Object::showResizePoints(bool on)
 {
     mResizePointsVisible = on;
+    if (on)
+        createResizePoints();
     Ogre::Entity* entity = getEntity();
     if (!entity)
         return;

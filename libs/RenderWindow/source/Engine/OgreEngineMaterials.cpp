@@ -5,7 +5,10 @@
 #include <OgreImage.h>
 #include <OgreMaterialManager.h>
 #include <OgrePass.h>
+#include <OgreRenderSystem.h>
+#include <OgreRenderSystemCapabilities.h>
 #include <OgreResourceGroupManager.h>
+#include <OgreRoot.h>
 #include <OgreTechnique.h>
 #include <OgreTextureManager.h>
 #include <RTShaderSystem/OgreShaderGenerator.h>
@@ -36,13 +39,32 @@ bool isStandard(const std::string& name)
     return false;
 }
 
+// Whether the render system draws on the processor (Mesa's llvmpipe, softpipe or swrast), as
+// known once its first window made the capabilities.
+bool drawsInSoftware()
+{
+    Ogre::Root* root = Ogre::Root::getSingletonPtr();
+    const Ogre::RenderSystem* system = root ? root->getRenderSystem() : nullptr;
+    const Ogre::RenderSystemCapabilities* capabilities = system ? system->getCapabilities() : nullptr;
+    if (!capabilities)
+        return false;
+    const std::string& device = capabilities->getDeviceName();
+    return device.find("llvmpipe") != std::string::npos || device.find("softpipe") != std::string::npos
+           || device.find("swrast") != std::string::npos;
+}
+
 // Sampling costs what the unit needs: a picture is filtered anisotropically, a unit without
-// one (it only combines colours) reads its stand-in texture unfiltered. Headless engines have
-// no samplers to set.
+// one (it only combines colours) reads its stand-in texture unfiltered. A software rasterizer
+// takes about three times as long for a frame of anisotropic pictures as for trilinear ones,
+// so there pictures are filtered trilinearly. Headless engines have no samplers to set.
 Ogre::TextureUnitState* addPictureUnit(Ogre::Pass* pass, const std::string& textureName)
 {
     Ogre::TextureUnitState* unit = pass->createTextureUnitState(textureName, 0);
-    if (Ogre::TextureManager::getSingletonPtr()) {
+    if (!Ogre::TextureManager::getSingletonPtr())
+        return unit;
+    if (drawsInSoftware()) {
+        unit->setTextureFiltering(Ogre::TFO_TRILINEAR);
+    } else {
         unit->setTextureFiltering(Ogre::TFO_ANISOTROPIC);
         unit->setTextureAnisotropy(kAnisotropy);
     }

@@ -113,6 +113,8 @@ void MeasurementTape::Impl::updateCache(OgreView* v, const Ogre::Vector2* at)
         targetBox.merge(-kBoxMargin);
         targetBox.merge(target->getDimensions() + kBoxMargin);
         if (boardMode) {
+            // The joinery points stand among the corner points, made when first asked for.
+            board->createCornerPoints();
             for (size_t i = 0; i < board->cornerPointCount(); ++i) {
                 const Ogre::Vector3 corner = board->getCornerPointPosition(int(i));
                 targetBox.merge(corner - kBoxMargin);
