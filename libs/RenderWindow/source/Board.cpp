@@ -491,11 +491,8 @@ void Board::showWireframe(bool on)
 {
     if (on && isHidden())
         return;
-    if (on && !mWireframeWanted) {
-        mWireframeWanted = true;
-        if (mSceneNode && valid())
-            rebuild();
-    }
+    if (on)
+        wantWireframe();
     setEntityVisible(WireframeMesh, on);
     setEntityVisible(DetailedMesh, !on && mShowDetails);
     setEntityVisible(PlainMesh, !on && !mShowDetails);
@@ -535,7 +532,18 @@ void Board::showChildrenOutlines(bool on)
 {
     if (on && refusesShow())
         return;
+    if (on)
+        wantWireframe();
     setEntityVisible(WireframeMesh, on);
+}
+
+void Board::wantWireframe()
+{
+    if (mWireframeWanted)
+        return;
+    mWireframeWanted = true;
+    if (mSceneNode && valid())
+        rebuild();
 }
 
 bool Board::isVisible() const
