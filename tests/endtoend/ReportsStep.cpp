@@ -243,6 +243,16 @@ void KitchenJob::printReports()
     const QStringList partNames = valuesOf(parts.output, QStringLiteral("part"));
     checkPdfs(record.files, {QStringLiteral("parts.pdf")}, partNames);
 
+    // The layouts' DXF against the saved project alone: each board one piece of its cut size,
+    // its holes from the cut edges, on a sheet of its material's size.
+    QStringList layoutFiles{QStringLiteral("--database"), databasePath(), record.project};
+    for (const auto& [name, path] : record.files)
+        if (name.endsWith(QLatin1String(".dxf")))
+            layoutFiles << path;
+    const ToolRun layouts = pythonCheck(QStringLiteral("check_layouts_dxf.py"), layoutFiles);
+    EXPECT_TRUE(layouts.ok()) << layouts.output.toStdString() << layouts.errors.toStdString();
+    std::cout << layouts.output.toStdString();
+
     input.focusWindowOf(*main);
     printCutList(screen, input, record.files["cutlist.pdf"], record.files["cutlist.csv"]);
     ASSERT_FALSE(HasFatalFailure());
