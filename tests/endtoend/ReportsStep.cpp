@@ -174,10 +174,10 @@ void printCutList(const WidgetScreen& screen, UserInput& input, const QString& p
 // Reports > Purchase List Report opens the optimizer, whose run the list is written from: run,
 // the list generated over all its columns and saved, every window closed. The sheets the run
 // laid out, as its pager counts them, or 0.
-int printPurchaseList(const WidgetScreen& screen, UserInput& input, const QStringList& cabinets, const QString& pdf,
-                      const QString& csv)
+int printPurchaseList(const WidgetScreen& screen, UserInput& input, const QStringList& cabinets, const QString& gate,
+                      const QString& pdf, const QString& csv)
 {
-    OptimizerWindow optimizer(screen, input, cabinets);
+    OptimizerWindow optimizer(screen, input, cabinets, gate);
     if (!optimizer.open({QStringLiteral("Reports"), QStringLiteral("Purchase List Report")})) {
         ADD_FAILURE() << screen.describe();
         return 0;
@@ -265,7 +265,8 @@ void KitchenJob::printReports()
     // Every material the parts are made of is bought, sheets used x its price as stored.
     input.focusWindowOf(*main);
     const int sheets =
-        printPurchaseList(screen, input, record.cabinets, record.files["purchase.pdf"], record.files["purchase.csv"]);
+        printPurchaseList(screen, input, record.cabinets, cuttingGate(), record.files["purchase.pdf"],
+                          record.files["purchase.csv"]);
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_GT(sheets, 0) << "the optimizer showed no sheet count";
     if (record.sheets > 0) {
