@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProgressBar>
 #include <QSaveFile>
 #include <QTabBar>
 #include <QTreeView>
@@ -124,6 +125,10 @@ void WidgetMap::addWidget(QWidget* widget, QJsonArray& entries) const
     object[QStringLiteral("toolTip")] = widget->toolTip();
     if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
         object[QStringLiteral("checked")] = button->isChecked();
+    if (const auto* bar = qobject_cast<const QProgressBar*>(widget)) {
+        object[QStringLiteral("value")] = bar->value();
+        object[QStringLiteral("maximum")] = bar->maximum();
+    }
     object[QStringLiteral("focus")] = widget->hasFocus();
     entries.append(object);
     if (auto* view = qobject_cast<QAbstractItemView*>(widget))

@@ -16,6 +16,10 @@
 #include "Views/ViewServices.h"
 
 #include <QPixmap>
+#include <QStringList>
+#include <QtMath>
+
+#include <cmath>
 
 #include <memory>
 
@@ -113,6 +117,55 @@ public:
 private:
     render::OgreView* m_view;
     render::IViewSelection* m_selection;
+};
+
+// Takes the labels' glyphs out of the view's picture while it lives; labels() hands back what
+// the picture left out, each row on its own, in the picture's pixels.
+class LabelsLeftOut
+{
+public:
+    LabelsLeftOut(const render::OgreView& view, bool active)
+    {
+        const auto* title = dynamic_cast<const render::OgreViewTitle*>(view.titleOverlay());
+        m_element = active && title ? title->dimensionElement() : nullptr;
+        if (m_element)
+            m_element->setLabelsDrawn(false);
+    }
+    ~LabelsLeftOut()
+    {
+        if (m_element)
+            m_element->setLabelsDrawn(true);
+    }
+    LabelsLeftOut(const LabelsLeftOut&) = delete;
+    LabelsLeftOut& operator=(const LabelsLeftOut&) = delete;
+
+    std::vector<DimensionPreviewRenderer::Label> labels(int pictureHeight) const
+    {
+        std::vector<DimensionPreviewRenderer::Label> labels;
+        if (!m_element)
+            return labels;
+        const render::DimensionGeometry::Style& style = m_element->style();
+        const Ogre::ColourValue colour = m_element->getTextColour();
+        for (const auto& line : m_element->dimensionLines()) {
+            const QStringList rows = QString::fromStdString(line.label.asUTF8()).split(QChar('\n'));
+            for (int row = 0; row < rows.size(); ++row) {
+                const render::DimensionGeometry::LabelRow at =
+                    render::DimensionGeometry::labelRow(line.firstEnd, line.secondEnd, style, row);
+                DimensionPreviewRenderer::Label label;
+                label.text = rows[row];
+                // The view counts y up from the bottom.
+                label.centre = QPointF(at.centre.x, pictureHeight - at.centre.y);
+                label.angle = qRadiansToDegrees(std::atan2(-at.direction.y, at.direction.x));
+                label.rowHeight = style.charHeight;
+                label.colour = QColor::fromRgbF(colour.r, colour.g, colour.b);
+                labels.push_back(label);
+            }
+        }
+        return labels;
+    }
+
+private:
+    render::OgreDimensionOverlayElement* m_element = nullptr;
 };
 
 // Opens the copy in the image view for the picture and closes it again.
@@ -214,9 +267,12 @@ bool DimensionPreviewRenderer::renderDrawing(CDimensionDrawing& drawing, const P
                 how.frame(*image);
             else if (printRect.width() > 0 && printRect.height() > 0)
                 image->zoomToRect(printRect);
+            const LabelsLeftOut leftOut(*image, how.labels != nullptr);
             image->render(picture, target, static_cast<float>(how.background.redF()),
                           static_cast<float>(how.background.greenF()), static_cast<float>(how.background.blueF()),
                           width, height, how.wireframe, how.unitBoxes);
+            if (how.labels)
+                *how.labels = leftOut.labels(height);
         }
         showTarget(*image, previousTarget);
         image->setView(render::View::VT_IMAGE, true);

@@ -3,9 +3,12 @@
 #include "Model/IDimensionPreviewRenderer.h"
 
 #include <QColor>
+#include <QPointF>
+#include <QString>
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 class OgreViewLayout;
 namespace render {
@@ -21,6 +24,18 @@ class OgreView;
 class DimensionPreviewRenderer : public IDimensionPreviewRenderer
 {
 public:
+    // A dimension label left out of a picture, for its painter to write as text: picture pixels,
+    // origin top left; the angle in degrees clockwise, as QPainter turns.
+    struct Label
+    {
+        QString text;
+        QPointF centre;
+        double angle = 0.0;
+        // The height of a row of text.
+        double rowHeight = 0.0;
+        QColor colour;
+    };
+
     // How one picture is taken.
     struct Picture
     {
@@ -39,6 +54,8 @@ public:
         // Frames the view once it has the picture's size and the drawing's lines; null: the
         // drawing's print rectangle, when it has one.
         std::function<void(render::OgreView& view)> frame;
+        // When given, the labels take no glyph in the picture and are handed back here, one per row.
+        std::vector<Label>* labels = nullptr;
     };
 
     explicit DimensionPreviewRenderer(OgreViewLayout& layout) : m_layout(layout) {}

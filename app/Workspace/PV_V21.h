@@ -297,6 +297,9 @@ private:
     // Saves the open project before it is left or replaced; when that fails the user chooses
     // whether to go on and lose the unsaved changes. True to go on.
     bool saveBeforeLeaving();
+    // Saves the open project before it is exported; when that fails the user chooses whether to
+    // export its last saved state. True to go on.
+    bool saveBeforeExport();
     // Switches off the surface and slanting edit modes of the open project through commands.
     void leaveEditModes();
     // The central views and the preview drop their targets, camera memory and previewed item

@@ -274,18 +274,27 @@ void PV_V21::onSaveModelAs()
 
 void PV_V21::onProjectExportImport()
 {
-    CProject* project = model()->getCurrentProject();
-    if (!project)
+    if (!model()->getCurrentProject())
         return;
     IUserPrompt& prompt = CController::getController()->prompt();
     if (sender() == named("kExportProjectAction")) {
-        ProjectExportImport::exportProject(project->getId(), this, prompt);
+        // The file holds what the user sees; the export reads the stored rows.
+        if (saveBeforeExport())
+            ProjectExportImport::exportProject(model()->getCurrentProject()->getId(), this, prompt);
         return;
     }
+    if (sender() != named("kImportProjectAction") || !saveBeforeLeaving())
+        return;
     int imported = -1;
-    if (sender() == named("kImportProjectAction")
-        && ProjectExportImport::importProject(project->getCustomerInfoId(), imported, this, prompt))
+    if (ProjectExportImport::importProject(model()->getCurrentProject()->getCustomerInfoId(), imported, this, prompt))
         loadProjectById(imported, false);
+}
+
+bool PV_V21::saveBeforeExport()
+{
+    if (model()->save())
+        return true;
+    return confirmed(tr("Plankvane 3D"), tr("The project could not be saved. Export its last saved state?"));
 }
 
 void PV_V21::onSetupProjectInfo()

@@ -11,11 +11,8 @@
 #include "Model/eDimensionNames.h"
 #include "Model/eGrainDirection.h"
 
-#include <cmath>
 
 namespace {
-
-constexpr double kSideTolerance = 0.00001;
 
 bool namesItsContainer(int itemType)
 {
@@ -63,6 +60,26 @@ bool keepsAxes(int thickness, int grain, int materialGrain, bool cond)
         }
     }
     return false;
+}
+
+// Where the cut outline starts on the face, across its width and along its length, and its width.
+struct CutOutline
+{
+    double acrossWidth = 0.0;
+    double alongLength = 0.0;
+    double width = 0.0;
+};
+
+CutOutline cutOutlineOf(const CBoard& board)
+{
+    geometry::Vec3 origin, size;
+    board.getExtBBox(origin, size, false);
+    const int thickness = board.getBoardThicknessDirection();
+    const int grain = board.getBoardGrainDirection();
+    const auto start = Board2DDimensionBasedOn3D::find2DDimOn3DDimAndGrainDir(thickness, grain,
+                                                                              origin - board.getCoordinates());
+    const auto sides = Board2DDimensionBasedOn3D::find2DDimOn3DDimAndGrainDir(thickness, grain, size);
+    return {start.second, start.first, sides.second};
 }
 
 bool mirrorsAcrossWidth(int upFace, int thickness)
@@ -159,15 +176,19 @@ bool COptimizedPiece::makeHolePiece(const CHole& hole, int upFace, Hole& piece) 
     if (faceOf(hole) != upFace && boardThickness > size.z)
         return false;
 
-    const bool fitsW = std::abs(width2D - rect.width()) < kSideTolerance;
-    const bool fitsL = std::abs(length2D - rect.height()) < kSideTolerance;
-    const bool cond = grain == eDepth ? (!fitsW && !fitsL) : (fitsW && fitsL);
+    // The face width runs across the sheet.
+    const bool fitted = rotated == lengthAcross;
+    const bool cond = grain == eDepth ? !fitted : fitted;
     piece.rect = keepsAxes(thickness, grain, materialGrainOf(*board), cond)
                      ? QRectF(at.x, at.y, size.x, size.y)
                      : QRectF(at.y, at.x, size.y, size.x);
 
+    const CutOutline cut = cutOutlineOf(*board);
     if (mirrorsAcrossWidth(upFace, thickness))
-        piece.rect.moveLeft(width2D - piece.rect.x() - piece.rect.width());
+        piece.rect.moveLeft(cut.acrossWidth + cut.width - piece.rect.x() - piece.rect.width());
+    else
+        piece.rect.moveLeft(piece.rect.x() - cut.acrossWidth);
+    piece.rect.moveTop(piece.rect.y() - cut.alongLength);
 
     const int type = hole.getHoleType();
     piece.elliptic = type == eRoundHole || type == eOvalHole;

@@ -37,7 +37,9 @@ public:
 
     // Rebuilds holes from the board's two faces for the current surfaceIndex.
     void updateHoles();
-    // False when the hole does not show on the up face.
+    // False when the hole does not show on the up face. The hole is placed from the edges of
+    // the cut outline (the face less its bands, plus joinery beyond the edge) and turned when
+    // the engine turned the piece.
     bool makeHolePiece(const CHole& hole, int upFace, Hole& piece) const;
 
     QRectF rect;
@@ -45,7 +47,10 @@ public:
     CAssembly* assembly = nullptr;
     CBoard* board = nullptr;
     ItemIdentifier identifier;
+    // The engine turned the piece from the sides it was given.
     bool rotated = false;
+    // The sides given to the engine put the face length across the sheet (along x).
+    bool lengthAcross = true;
     bool isBoard = true;
     // Face side across the grain.
     double width2D = 0.0;

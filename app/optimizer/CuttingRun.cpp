@@ -39,6 +39,12 @@ QRectF fromEngine(const CuttingJobPlacement& placed, double scale)
 
 QString tr(const char* text) { return QCoreApplication::translate("CuttingRun", text); }
 
+// Whether a board's first side given to the engine is its face length (else its width).
+bool lengthFirst(const HeightWidth& stock)
+{
+    return stock.grainDirection != eGrainDirection::eLength;
+}
+
 // The board's sides in the stock's terms: the first across the sheet's width, the second along.
 std::pair<double, double> sidesOf(CBoard& board, const HeightWidth& stock)
 {
@@ -46,7 +52,7 @@ std::pair<double, double> sidesOf(CBoard& board, const HeightWidth& stock)
     board.getExtBBox(origin, size, false);
     auto sides = Board2DDimensionBasedOn3D::find2DDimOn3DDimAndGrainDir(board.getBoardThicknessDirection(),
                                                                         board.getBoardGrainDirection(), size);
-    if (stock.grainDirection == eGrainDirection::eLength)
+    if (!lengthFirst(stock))
         std::swap(sides.first, sides.second);
     return sides;
 }
@@ -285,6 +291,7 @@ void CuttingRun::applySheet(const CuttingJobGroup& job, const CuttingJobSheet& s
         }
         const BoardFacts known = facts ? facts(board.identifier) : BoardFacts();
         COptimizedPiece piece(board.board, board.assembly, placed.rotated);
+        piece.lengthAcross = lengthFirst(job.group.stockSize);
         piece.rect = fromEngine(placed, s);
         piece.surfaceIndex = known.surfaceIndex;
         piece.partNumber = known.partNumber ? known.partNumber : static_cast<unsigned>(j + 1);

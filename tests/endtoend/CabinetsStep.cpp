@@ -17,6 +17,8 @@ const QString kChangeMaterials = QStringLiteral("^(Change Materials|Replace mate
 const QString kMaterials = QStringLiteral("^Materials$");
 const QString kCarcass = QStringLiteral("Birch ply 18");
 const QString kEdgingMaterial = QStringLiteral("Birch ply 18");
+// The first door's band depth (Value Z), in millimetres.
+constexpr int kBandDepth = 1;
 const QString kNavigator = QStringLiteral("NavigationWidget");
 const QString kSpreadsheet = QStringLiteral("SHTreeView");
 const QString kBoardDetails = QStringLiteral("BDTableView");
@@ -583,8 +585,9 @@ void roundOverTop(const WidgetScreen& screen, UserInput& input, const QString& c
     foldCabinet(screen, input, cabinet);
 }
 
-// Band edging on the four edges of the cabinet's door, all of which show.
-void edgeDoor(const WidgetScreen& screen, UserInput& input, const QString& cabinet)
+// Band edging on the four edges of the cabinet's door, all of which show; a band with a depth
+// (Value Z) makes the door's panel cut smaller than its part by the band at each side.
+void edgeDoor(const WidgetScreen& screen, UserInput& input, const QString& cabinet, int bandDepth)
 {
     ASSERT_TRUE(enterBoard(screen, input, cabinet, QStringLiteral("Door"), QStringLiteral("Door panel")))
         << cabinet.toStdString() << ": " << screen.describe();
@@ -592,6 +595,12 @@ void edgeDoor(const WidgetScreen& screen, UserInput& input, const QString& cabin
         ASSERT_TRUE(openContouring(screen, input, QStringLiteral("Edge%1").arg(edge))) << screen.describe();
         ASSERT_TRUE(chooseTab(screen, input, QStringLiteral("Band Edging"), QStringLiteral("bandEdgingPage"))) << screen.describe();
         ASSERT_TRUE(pickEdgingMaterial(screen, input, kEdgingMaterial)) << screen.describe();
+        if (bandDepth > 0) {
+            const auto depth = scrolledTo(screen, input, Match::field(QStringLiteral("valueZSpinBox"), kMainWindow));
+            ASSERT_TRUE(depth) << screen.describe();
+            input.typeInto(*depth, QString::number(bandDepth));
+            input.keys({QStringLiteral("Tab")});
+        }
         ASSERT_TRUE(saveContouring(screen, input))
             << cabinet.toStdString() << " edge " << edge << ": " << screen.describe();
     }
@@ -648,8 +657,9 @@ void KitchenJob::buildCabinets()
 
     roundOverTop(screen, input, record.cabinets.front());
     ASSERT_FALSE(HasFatalFailure());
+    // The first door's band has a depth; typing it on every door would cost the job a minute and a half.
     for (const QString& cabinet : record.cabinets) {
-        edgeDoor(screen, input, cabinet);
+        edgeDoor(screen, input, cabinet, cabinet == record.cabinets.front() ? kBandDepth : 0);
         ASSERT_FALSE(HasFatalFailure());
     }
     toProjectLevel(screen, input, record.project);
@@ -666,6 +676,16 @@ void KitchenJob::buildCabinets()
     for (const QString& door : edged)
         EXPECT_TRUE(door.endsWith(QStringLiteral("|4")))
             << "a door with edging on other than its four edges: " << door.toStdString();
+    const QStringList deep = sqliteRows(
+        databasePath(),
+        QStringLiteral("SELECT d.door_door_name, COUNT(*) FROM edge e JOIN board b USING (board_id) "
+                       "JOIN door d ON d.door_id = b.door_id JOIN assembly a ON a.assembly_id = d.assembly_id "
+                       "JOIN edging g USING (edging_id) WHERE a.assembly_assembly_name = '%1' AND g.edging_shortens_by = %2 "
+                       "GROUP BY d.door_id")
+            .arg(record.cabinets.front())
+            .arg(kBandDepth));
+    EXPECT_EQ(deep.size(), 1) << "the first door's band is " << kBandDepth << " deep: " << deep.join(' ').toStdString();
+    EXPECT_TRUE(!deep.isEmpty() && deep.front().endsWith(QStringLiteral("|4"))) << deep.join(' ').toStdString();
     const QStringList contoured = sqliteRows(
         databasePath(), QStringLiteral("SELECT b.board_board_name, a.assembly_assembly_name, c.contouring_contouring_type, "
                                        "c.contouring_dimension_2 FROM edge e JOIN board b USING (board_id) "

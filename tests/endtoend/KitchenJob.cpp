@@ -1,4 +1,5 @@
 #include "KitchenJob.h"
+#include "OptimizerWindow.h"
 
 #include <QDir>
 #include <QProcess>
@@ -32,12 +33,19 @@ void KitchenJob::SetUp()
     if (HasFatalFailure())
         return;
     qputenv("PLANKVANE_WIDGET_MAP", screen.mapFile().toUtf8());
+    qputenv("PLANKVANE_CUTTING_GATE", cuttingGate().toUtf8());
+    ASSERT_TRUE(allowGroups(cuttingGate(), kAllGroups));
     // Kept on request, to look at the papers and the program's logs after a run.
     if (qEnvironmentVariableIsSet("PV_KEEP_JOB")) {
         home.setAutoRemove(false);
         std::cout << "[ home ] " << home.path().toStdString() << std::endl;
     }
     ASSERT_TRUE(QDir().mkpath(papers()));
+}
+
+QString KitchenJob::cuttingGate() const
+{
+    return home.filePath(QStringLiteral("cutting-gate"));
 }
 
 void KitchenJob::startProgram()

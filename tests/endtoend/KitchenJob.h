@@ -53,6 +53,9 @@ protected:
     // A double click on the item's row in the work level navigator makes it the level the
     // views show; waits until the row is the navigator's selected one.
     void openLevel(const QString& name);
+    // The file the program's cutting runs wait at; it lets every run through unless a step
+    // holds one.
+    QString cuttingGate() const;
     // The folder the job writes its papers into, and a path in it.
     QString papers() const;
     QString paperPath(const QString& fileName) const;

@@ -89,19 +89,16 @@ void KitchenJob::optimizeAndExport()
     const auto main = screen.waitFor(Match::anyIn(kMainWindow));
     ASSERT_TRUE(main) << screen.describe();
     input.focusWindowOf(*main);
-    OptimizerWindow optimizer(screen, input, record.cabinets);
+    OptimizerWindow optimizer(screen, input, record.cabinets, cuttingGate());
     ASSERT_TRUE(optimizer.open({QStringLiteral("Tools"), QStringLiteral("Optimized Cutting Layout")}))
         << screen.describe();
     ASSERT_TRUE(optimizer.cabinetsChecked(true)) << "every cabinet is ticked for cutting when the window opens";
     const QStringList partNames = optimizer.partNames();
     ASSERT_FALSE(partNames.isEmpty()) << screen.describe();
 
-    // A run with its progress, cancelled; then run again.
-    if (!optimizer.runAndCancel()) {
-        std::cout << "[ note ] the optimizer finished its run before a Cancel could land"
-                  << std::endl;
-        ASSERT_TRUE(optimizer.tickCabinetsAgain()) << screen.describe(kOptimizer);
-    }
+    // A run held at the gate with its progress, cancelled; then run again.
+    const QString cancelled = optimizer.runAndCancel();
+    ASSERT_TRUE(cancelled.isEmpty()) << cancelled.toStdString() << screen.describe(kOptimizer);
     const qint64 run = optimizer.runToEnd();
     ASSERT_GE(run, 0) << screen.describe();
     printFigure(QStringLiteral("optimizer run"), run);

@@ -4,6 +4,9 @@
 
 #include <QElapsedTimer>
 #include <QRegularExpression>
+#include <QSaveFile>
+
+#include <iostream>
 
 namespace endtoend
 {
@@ -88,34 +91,52 @@ bool OptimizerWindow::cabinetsChecked(bool checked) const
     return true;
 }
 
-bool OptimizerWindow::runAndCancel()
+bool allowGroups(const QString& gate, int groups)
 {
+    QSaveFile file(gate);
+    return file.open(QIODevice::WriteOnly) && file.write(QByteArray::number(groups)) > 0 && file.commit();
+}
+
+std::optional<Entry> OptimizerWindow::progressBar() const
+{
+    Match bar = Match::anyIn(kOptimizer);
+    bar.className = QStringLiteral("QProgressBar");
+    return screen_.find(bar);
+}
+
+QString OptimizerWindow::runAndCancel()
+{
+    if (!allowGroups(gate_, 0))
+        return QStringLiteral("the gate could not be closed");
     const auto optimize = screen_.waitForEnabled(optimizeButton());
     if (!optimize)
-        return false;
+        return QStringLiteral("no Optimize");
     input_.click(*optimize);
-    std::optional<Entry> cancel;
-    waitUntil(
-        [&] {
-            cancel = screen_.find(cancelButton());
-            return cancel || cabinetsChecked(false);
-        },
-        kLongRunMs);
+    // The job's boards are of one material: one group, so the run is held before it starts.
+    std::optional<Entry> bar;
+    if (!waitUntil([&] {
+            bar = progressBar();
+            return bar && bar->value == 0 && bar->maximum > 0;
+        }))
+        return QStringLiteral("the run held before its first group shows no bar at 0");
+    const auto cancel = screen_.find(cancelButton());
     if (!cancel)
-        return false;
+        return QStringLiteral("no Cancel beside the bar");
     QElapsedTimer clock;
     clock.start();
     input_.click(*cancel);
     if (!screen_.waitUntilGone(cancelButton()))
-        return false;
-    const qint64 latency = clock.elapsed();
-    // The run may have ended between the map's showing Cancel and the click: a cancelled run
-    // leaves the parts on the list, one that ended takes them off in the same moment its
-    // progress goes.
+        return QStringLiteral("Cancel stayed");
+    printFigure(QStringLiteral("optimizer cancel latency"), clock.elapsed());
+    std::cout << "[ note ] the run was held at " << bar->value << " of " << bar->maximum << std::endl;
+    if (!allowGroups(gate_, kAllGroups))
+        return QStringLiteral("the gate could not be opened for the next run");
     if (!cabinetsChecked(true))
-        return false;
-    printFigure(QStringLiteral("optimizer cancel latency"), latency);
-    return true;
+        return QStringLiteral("a cabinet is no longer ticked after Cancel");
+    const auto exportButton = screen_.find(exportDxfButton());
+    if (exportButton && exportButton->enabled)
+        return QStringLiteral("a layout to export shows after Cancel");
+    return QString();
 }
 
 bool OptimizerWindow::tickCabinetsAgain()

@@ -8,6 +8,8 @@
 
 #include <QStringList>
 
+#include <utility>
+
 namespace endtoend
 {
 extern const QString kOptimizer;
@@ -17,8 +19,9 @@ constexpr int kLongRunMs = 120000;
 class OptimizerWindow
 {
 public:
-    OptimizerWindow(const WidgetScreen& screen, UserInput& input, const QStringList& cabinets)
-        : screen_(screen), input_(input), cabinets_(cabinets)
+    // The gate is the file the program's cutting runs wait at (PLANKVANE_CUTTING_GATE).
+    OptimizerWindow(const WidgetScreen& screen, UserInput& input, const QStringList& cabinets, QString gate)
+        : screen_(screen), input_(input), cabinets_(cabinets), gate_(std::move(gate))
     {
     }
 
@@ -29,9 +32,9 @@ public:
     QStringList partNames() const;
     // Whether every cabinet's row shows its Optimize box in that state.
     bool cabinetsChecked(bool checked) const;
-    // Optimize, and Cancel as soon as the run shows it; false when the run ended first (the
-    // window then holds its layouts and has taken the parts off its cutting list).
-    bool runAndCancel();
+    // Optimize with the run held at the gate before its first group, its bar at 0, then Cancel.
+    // What went wrong, empty when the Cancel landed: no layout, and every cabinet still ticked.
+    QString runAndCancel();
     // A finished run takes the parts it laid out off the cutting list: they are ticked again,
     // a cabinet at a time, as a user does to cut them again.
     bool tickCabinetsAgain();
@@ -43,9 +46,15 @@ public:
 
 private:
     std::optional<Entry> cabinetCell(const QString& cabinet, int column) const;
+    std::optional<Entry> progressBar() const;
 
     const WidgetScreen& screen_;
     UserInput& input_;
     const QStringList cabinets_;
+    const QString gate_;
 };
+
+// Lets the program's cutting runs solve that many groups (every one: kAllGroups).
+constexpr int kAllGroups = 1000000;
+bool allowGroups(const QString& gate, int groups);
 } // namespace endtoend

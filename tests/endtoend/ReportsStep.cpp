@@ -174,10 +174,10 @@ void printCutList(const WidgetScreen& screen, UserInput& input, const QString& p
 // Reports > Purchase List Report opens the optimizer, whose run the list is written from: run,
 // the list generated over all its columns and saved, every window closed. The sheets the run
 // laid out, as its pager counts them, or 0.
-int printPurchaseList(const WidgetScreen& screen, UserInput& input, const QStringList& cabinets, const QString& pdf,
-                      const QString& csv)
+int printPurchaseList(const WidgetScreen& screen, UserInput& input, const QStringList& cabinets, const QString& gate,
+                      const QString& pdf, const QString& csv)
 {
-    OptimizerWindow optimizer(screen, input, cabinets);
+    OptimizerWindow optimizer(screen, input, cabinets, gate);
     if (!optimizer.open({QStringLiteral("Reports"), QStringLiteral("Purchase List Report")})) {
         ADD_FAILURE() << screen.describe();
         return 0;
@@ -243,6 +243,16 @@ void KitchenJob::printReports()
     const QStringList partNames = valuesOf(parts.output, QStringLiteral("part"));
     checkPdfs(record.files, {QStringLiteral("parts.pdf")}, partNames);
 
+    // The layouts' DXF against the saved project alone: each board one piece of its cut size,
+    // its holes from the cut edges, on a sheet of its material's size.
+    QStringList layoutFiles{QStringLiteral("--database"), databasePath(), record.project};
+    for (const auto& [name, path] : record.files)
+        if (name.endsWith(QLatin1String(".dxf")))
+            layoutFiles << path;
+    const ToolRun layouts = pythonCheck(QStringLiteral("check_layouts_dxf.py"), layoutFiles);
+    EXPECT_TRUE(layouts.ok()) << layouts.output.toStdString() << layouts.errors.toStdString();
+    std::cout << layouts.output.toStdString();
+
     input.focusWindowOf(*main);
     printCutList(screen, input, record.files["cutlist.pdf"], record.files["cutlist.csv"]);
     ASSERT_FALSE(HasFatalFailure());
@@ -255,7 +265,8 @@ void KitchenJob::printReports()
     // Every material the parts are made of is bought, sheets used x its price as stored.
     input.focusWindowOf(*main);
     const int sheets =
-        printPurchaseList(screen, input, record.cabinets, record.files["purchase.pdf"], record.files["purchase.csv"]);
+        printPurchaseList(screen, input, record.cabinets, cuttingGate(), record.files["purchase.pdf"],
+                          record.files["purchase.csv"]);
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_GT(sheets, 0) << "the optimizer showed no sheet count";
     if (record.sheets > 0) {

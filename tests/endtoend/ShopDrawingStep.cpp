@@ -132,12 +132,6 @@ bool isDimensionRed(QRgb pixel)
     return qRed(pixel) > 70 && qRed(pixel) - std::max(qGreen(pixel), qBlue(pixel)) >= 40;
 }
 
-bool isLabelInk(QRgb pixel)
-{
-    const int r = qRed(pixel), g = qGreen(pixel), b = qBlue(pixel);
-    return std::max({r, g, b}) < 110 && std::max({r, g, b}) - std::min({r, g, b}) < 30;
-}
-
 // A straight red stretch in the printed picture: a dimension line from arrow tip to arrow tip
 // (or an extension line).
 struct RedRun
@@ -177,22 +171,37 @@ std::vector<RedRun> redRuns(const QImage& picture, bool alongRows, int shortest)
     return runs;
 }
 
-bool hasLabelBeside(const QImage& picture, QPoint middle)
+// A word of the page as pdftotext -bbox places it, its middle in points from the top left.
+struct PageWord
 {
-    const QRect near = QRect(middle - QPoint(25, 25), middle + QPoint(25, 25)).intersected(picture.rect());
-    int ink = 0;
-    for (int y = near.top(); y <= near.bottom(); ++y)
-        for (int x = near.left(); x <= near.right(); ++x)
-            ink += isLabelInk(picture.pixel(x, y)) ? 1 : 0;
-    return ink >= 15;
+    QString text;
+    QPointF middle;
+};
+
+std::vector<PageWord> wordsOf(const QString& pdf)
+{
+    const QString html = runTool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")}).output;
+    static const QRegularExpression word(QStringLiteral(
+        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
+    std::vector<PageWord> words;
+    for (auto found = word.globalMatch(html); found.hasNext();) {
+        const QRegularExpressionMatch m = found.next();
+        words.push_back({m.captured(5), QPointF((m.captured(1).toDouble() + m.captured(3).toDouble()) / 2,
+                                                (m.captured(2).toDouble() + m.captured(4).toDouble()) / 2)});
+    }
+    return words;
 }
 
-// The drawing is a picture in the PDF: its numbers are pixels, not text. So each value is
-// checked as the picture shows it: a red dimension line whose length on the page is the value
-// at the printed scale (pdftotext gives "Scale in mm 1:N", pdfimages the picture and its
-// resolution), with the dark pixels of its label beside its middle. The values themselves come
-// from the stored model.
-std::vector<double> valuesWithoutTheirLine(const QString& pdf, const QString& folder, const QStringList& values)
+// How far a label's middle may lie from its line's middle, in the picture's pixels: its row
+// height and the gap above the line.
+constexpr double kLabelReach = 40;
+
+// The drawing's numbers are text on its picture. Each stored value must be printed once,
+// beside the middle of a red dimension line whose length on the page is the value at the
+// printed scale (pdftotext gives "Scale in mm 1:N" and the words' places, pdfimages the
+// picture's resolution, pdftoppm the page at that resolution); no other number may appear.
+// The values come from the stored model. Returns what is wrong, empty when nothing is.
+QStringList drawingFaults(const QString& pdf, const QString& folder, const QStringList& values)
 {
     const QRegularExpressionMatch scale =
         QRegularExpression(QStringLiteral("Scale in mm 1:([0-9.]+)")).match(pdfText(pdf));
@@ -203,29 +212,55 @@ std::vector<double> valuesWithoutTheirLine(const QString& pdf, const QString& fo
     const QStringList image =
         listed.size() == 3 ? listed[2].split(QLatin1Char(' '), Qt::SkipEmptyParts) : QStringList();
     const double ppi = image.size() > 12 ? image[12].toDouble() : 0;
-    std::vector<double> missing;
-    const QString prefix = folder + QStringLiteral("/drawing");
-    runTool(QStringLiteral("pdfimages"), {QStringLiteral("-png"), pdf, prefix});
-    const QImage picture(prefix + QStringLiteral("-000.png"));
-    if (!scale.hasMatch() || ppi <= 0 || picture.isNull()) {
-        for (const QString& value : values)
-            missing.push_back(value.toDouble());
-        return missing;
+    const QString prefix = folder + QStringLiteral("/page");
+    runTool(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(ppi), QStringLiteral("-png"),
+                                         QStringLiteral("-singlefile"), pdf, prefix});
+    const QImage page(prefix + QStringLiteral(".png"));
+    if (!scale.hasMatch() || ppi <= 0 || page.isNull())
+        return {QStringLiteral("no scale, picture or page to read")};
+
+    const double pixelsPerPoint = ppi / 72.0;
+    std::vector<std::pair<double, QPointF>> numbers;
+    for (const PageWord& word : wordsOf(pdf)) {
+        bool isNumber = false;
+        const double number = word.text.toDouble(&isNumber);
+        if (isNumber)
+            numbers.emplace_back(number, word.middle * pixelsPerPoint);
     }
+    QStringList faults;
+    std::vector<double> printed, stored;
+    for (const auto& number : numbers)
+        printed.push_back(number.first);
+    for (const QString& value : values)
+        stored.push_back(value.toDouble());
+    std::sort(printed.begin(), printed.end());
+    std::sort(stored.begin(), stored.end());
+    if (printed != stored) {
+        QStringList shown;
+        for (double number : printed)
+            shown << QString::number(number);
+        faults << QStringLiteral("the page's numbers %1 are not the stored values %2")
+                      .arg(shown.join(QLatin1Char(' ')), values.join(QLatin1Char(' ')));
+    }
+
     const double pixelsPerMm = ppi / 25.4 / scale.captured(1).toDouble();
-    std::vector<RedRun> runs = redRuns(picture, true, 20);
-    const std::vector<RedRun> columns = redRuns(picture, false, 20);
+    std::vector<RedRun> runs = redRuns(page, true, 20);
+    const std::vector<RedRun> columns = redRuns(page, false, 20);
     runs.insert(runs.end(), columns.begin(), columns.end());
     for (const QString& value : values) {
         const double expected = value.toDouble() * pixelsPerMm;
         const bool shown = std::any_of(runs.begin(), runs.end(), [&](const RedRun& run) {
-            return std::abs(run.length() - expected) <= std::max(3.0, 0.01 * expected) &&
-                   hasLabelBeside(picture, run.middle());
+            return std::abs(run.length() - expected) <= std::max(3.0, 0.01 * expected)
+                   && std::any_of(numbers.begin(), numbers.end(), [&](const auto& number) {
+                          const QPointF apart = number.second - QPointF(run.middle());
+                          return std::abs(number.first - value.toDouble()) < 0.01
+                                 && std::hypot(apart.x(), apart.y()) <= kLabelReach;
+                      });
         });
         if (!shown)
-            missing.push_back(value.toDouble());
+            faults << QStringLiteral("%1 is not printed beside the middle of a red line of its length").arg(value);
     }
-    return missing;
+    return faults;
 }
 
 QString millimetres(double value)
@@ -345,9 +380,8 @@ void KitchenJob::drawShopDrawing()
     EXPECT_EQ(pdfPages(pdf), 1);
     const QString folder = paperPath(QStringLiteral("shop-drawing-picture"));
     ASSERT_TRUE(QDir().mkpath(folder));
-    const std::vector<double> missing = valuesWithoutTheirLine(pdf, folder, record.dimensionValues);
-    EXPECT_TRUE(missing.empty()) << missing.size() << " of the values have no dimension line of their length, the first "
-                                 << (missing.empty() ? 0 : missing.front());
+    const QStringList faults = drawingFaults(pdf, folder, record.dimensionValues);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
     const QString quoted = QString(record.shopDrawing).replace(QLatin1Char('\''), QStringLiteral("''"));
     const QStringList lines = sqliteRows(
         databasePath(), QStringLiteral("SELECT d.dimension_drawing_view_type, count(l.dimension_line_id) "

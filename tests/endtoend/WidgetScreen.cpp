@@ -38,6 +38,8 @@ Entry entryFrom(const QJsonObject& object)
     entry.submenu = object.value(QStringLiteral("submenu")).toBool();
     entry.row = object.value(QStringLiteral("row")).toInt(-1);
     entry.column = object.value(QStringLiteral("column")).toInt(-1);
+    entry.value = object.value(QStringLiteral("value")).toInt(-1);
+    entry.maximum = object.value(QStringLiteral("maximum")).toInt(-1);
     return entry;
 }
 

@@ -35,6 +35,9 @@ struct Entry
     bool submenu = false;
     int row = -1;
     int column = -1;
+    // A progress bar's value and maximum; -1 for other widgets.
+    int value = -1;
+    int maximum = -1;
 
     QPoint centre() const { return rect.center(); }
 };

@@ -2,6 +2,7 @@
 """Checks the cutting layouts the program wrote as DXF, one file per sheet.
 
 Usage: check_layouts_dxf.py FILE WIDTH HEIGHT PARTS [FILE WIDTH HEIGHT PARTS ...]
+       check_layouts_dxf.py --database DATABASE PROJECT FILE [FILE ...]
 
 Each file is read with ezdxf. Every closed outline that lies inside no other is a piece of the
 sheet (a part or a waste piece); outlines inside a piece are its holes. Every piece must be an
@@ -9,11 +10,22 @@ axis-aligned rectangle inside the sheet of that width (along x) and height (alon
 pieces may overlap. PARTS lists the sizes the report gives the sheet's parts, "WxH,WxH,...":
 each must be the size of a piece of its own. Prints one line per sheet, "FILE: N pieces: WxH
 WxH ...", the sizes rounded to 0.1; exits with 1 and says why when a check fails.
+
+With --database the files are checked against the project's rows alone: each board takes
+exactly one piece of its cut size, turned or not, on a sheet whose pieces all lie inside the
+size of the material of its boards; every other piece is waste and has no holes. A board
+piece's inner outlines are its face holes that show from the up face (its through holes, and
+the blind ones of one face), each the stored size and the stored distance, less that edge's
+band, from the cut edges. A fault names the board.
 """
 
+import os
 import sys
 
 import ezdxf
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import project_rows  # noqa: E402
 
 # The writer keeps six significant digits: 0.01 on a sheet of a few thousand units.
 TOLERANCE = 0.05
@@ -69,8 +81,8 @@ def overlap(a, b):
     return width > TOLERANCE and height > TOLERANCE
 
 
-def pieces_of(path, shapes):
-    """The outlines that lie in no other, larger one; the rest are holes of those."""
+def pieces_and_holes(path, shapes):
+    """The outlines that lie in no other, larger one, each with the boxes of the outlines inside it."""
     boxes = [bounds(points) for points in shapes]
     area = [(b[2] - b[0]) * (b[3] - b[1]) for b in boxes]
     pieces = []
@@ -79,8 +91,14 @@ def pieces_of(path, shapes):
             continue
         if not is_rectangle(shapes[i]):
             raise ValueError(f"{path}: piece {i + 1} is not a rectangle: {shapes[i]}")
-        pieces.append(box)
+        holes = [other for j, other in enumerate(boxes) if j != i and area[j] < area[i] and inside(other, box)]
+        pieces.append((box, holes))
     return pieces
+
+
+def pieces_of(path, shapes):
+    """The outlines that lie in no other, larger one; the rest are holes of those."""
+    return [box for box, _ in pieces_and_holes(path, shapes)]
 
 
 def parts_of(listed):
@@ -116,7 +134,120 @@ def check_sheet(path, width, height, parts):
     return f"{path}: {len(pieces)} pieces: {sizes}"
 
 
+def near(a, b):
+    return abs(a - b) < TOLERANCE
+
+
+def same_pair(a, b):
+    return (near(a[0], b[0]) and near(a[1], b[1])) or (near(a[0], b[1]) and near(a[1], b[0]))
+
+
+def hole_fits(shape, piece, hole):
+    """Whether the inner outline shows the hole's shape, the piece turned or not."""
+    across, along, (width, height) = shape
+    x = (hole[0] - piece[0], piece[2] - hole[2])
+    y = (hole[1] - piece[1], piece[3] - hole[3])
+    size = (hole[2] - hole[0], hole[3] - hole[1])
+    lying = same_pair(across, x) and same_pair(along, y) and near(width, size[0]) and near(height, size[1])
+    turned = same_pair(across, y) and same_pair(along, x) and near(width, size[1]) and near(height, size[0])
+    return lying or turned
+
+
+def holes_fit(board, piece, holes):
+    """Whether the inner outlines are exactly the holes one of the board's faces shows."""
+    faces = list(board.blind_holes.values())
+    shown = [board.through_holes + blind for blind in faces]
+    if len(faces) < 2:
+        shown.append(board.through_holes)
+    for expected in shown:
+        if len(expected) != len(holes):
+            continue
+        free = list(holes)
+        for stored in expected:
+            found = next((h for h in free if any(hole_fits(shape, piece, h) for shape in board.hole_shapes(stored))),
+                         None)
+            if found is None:
+                break
+            free.remove(found)
+        else:
+            return True
+    return False
+
+
+def has_size(piece, sides):
+    width, height = piece[2] - piece[0], piece[3] - piece[1]
+    return same_pair((width, height), sides)
+
+
+def place_boards(boards, sheets):
+    """Each board on a piece of its own; returns the faults and each sheet's boards."""
+    faults = []
+    used = set()
+    on_sheet = {path: [] for path, _ in sheets}
+    for board in sorted(boards, key=lambda b: -b.cut_width * b.cut_length):
+        sized = [(path, n) for path, pieces in sheets for n, (box, _) in enumerate(pieces)
+                 if (path, n) not in used and has_size(box, board.cut_sides())]
+        if not sized:
+            faults.append(f"board {board.label}: no piece of its cut size {board.cut_width:g} x {board.cut_length:g}")
+            continue
+        pieces = dict(sheets)
+        fitting = [(path, n) for path, n in sized if holes_fit(board, pieces[path][n][0], pieces[path][n][1])]
+        if not fitting:
+            path, n = sized[0]
+            faults.append(f"board {board.label}: the piece of its size on {path} shows holes "
+                          f"{pieces[path][n][1]}, not the {len(board.through_holes)} through and "
+                          f"{sum(len(h) for h in board.blind_holes.values())} blind holes stored")
+            continue
+        used.add(fitting[0])
+        on_sheet[fitting[0][0]].append(board)
+    for path, pieces in sheets:
+        for n, (box, holes) in enumerate(pieces):
+            if (path, n) not in used and holes:
+                faults.append(f"{path}: waste piece {box} has holes")
+    return faults, on_sheet
+
+
+def sheet_faults(path, pieces, boards):
+    """The sheet's pieces inside the size of its boards' one material."""
+    materials = {(b.material["name"], b.material["length"], b.material["width"]) for b in boards}
+    if len(materials) != 1:
+        return [f"{path}: boards of {len(materials)} materials: {sorted(m[0] for m in materials)}"]
+    name, length, width = materials.pop()
+    far = (max(p[2] for p, _ in pieces), max(p[3] for p, _ in pieces))
+    near_corner = (min(p[0] for p, _ in pieces), min(p[1] for p, _ in pieces))
+    fits = any(near_corner[0] > -TOLERANCE and near_corner[1] > -TOLERANCE and far[0] < w + TOLERANCE
+               and far[1] < h + TOLERANCE for w, h in ((width, length), (length, width)))
+    return [] if fits else [f"{path}: pieces reach {far}, beyond the {length:g} x {width:g} sheet of {name}"]
+
+
+def check_against_database(database, project, paths):
+    _, boards = project_rows.project(database, project)
+    if not boards:
+        raise ValueError(f"the project {project!r} has no boards in {database}")
+    sheets = [(path, pieces_and_holes(path, outlines(path))) for path in paths]
+    faults, on_sheet = place_boards(boards, sheets)
+    for path, pieces in sheets:
+        boxes = [box for box, _ in pieces]
+        faults += [f"{path}: pieces {a} and {b} overlap" for i, a in enumerate(boxes) for b in boxes[i + 1:]
+                   if overlap(a, b)]
+        if on_sheet[path]:
+            faults += sheet_faults(path, pieces, on_sheet[path])
+        else:
+            faults.append(f"{path}: no board's piece")
+    if faults:
+        raise ValueError("\n".join(faults))
+    pieces = sum(len(p) for _, p in sheets)
+    return f"{len(paths)} sheets: {len(boards)} board pieces, {pieces - len(boards)} waste pieces"
+
+
 def main(arguments):
+    if arguments[:1] == ["--database"] and len(arguments) >= 4:
+        try:
+            print(check_against_database(arguments[1], arguments[2], arguments[3:]))
+        except (IOError, ValueError, ezdxf.DXFError) as error:
+            print(error)
+            return 1
+        return 0
     if not arguments or len(arguments) % 4:
         print(__doc__, file=sys.stderr)
         return 2

@@ -162,6 +162,23 @@ TEST(DimensionLabel, AVerticalLineGivenBottomToTopReadsUpwardsOnItsLeft)
     EXPECT_FLOAT_EQ(boxes[0].left, 84.0f);
 }
 
+TEST(DimensionLabel, EachRowsMiddleAndDirectionAreWhereItsGlyphsLie)
+{
+    const std::vector<Box> horizontal = glyphBoxes("M\nM", {100, 50}, {300, 50});
+    for (int row = 0; row < 2; ++row) {
+        const Geometry::LabelRow at = Geometry::labelRow({100, 50}, {300, 50}, style(), row);
+        const Box& glyph = horizontal[std::size_t(row)];
+        EXPECT_FLOAT_EQ(at.centre.x, (glyph.left + glyph.right) / 2) << row;
+        EXPECT_FLOAT_EQ(at.centre.y, (glyph.bottom + glyph.top) / 2) << row;
+        EXPECT_EQ(at.direction, Ogre::Vector2(1, 0));
+    }
+    const std::vector<Box> vertical = glyphBoxes("M", {100, 50}, {100, 250});
+    const Geometry::LabelRow upwards = Geometry::labelRow({100, 50}, {100, 250}, style(), 0);
+    EXPECT_FLOAT_EQ(upwards.centre.x, (vertical[0].left + vertical[0].right) / 2);
+    EXPECT_FLOAT_EQ(upwards.centre.y, (vertical[0].bottom + vertical[0].top) / 2);
+    EXPECT_EQ(upwards.direction, Ogre::Vector2(0, 1)) << "reads upwards";
+}
+
 TEST(DimensionLabel, TextWidthWalksCodePointsAndCountsASpaceAsAZero)
 {
     const GlyphTable table = glyphs();

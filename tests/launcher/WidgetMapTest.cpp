@@ -8,6 +8,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -110,4 +111,31 @@ TEST(WidgetMap, ListsOnlyTheRowsOfATableThatItsParentShows)
     }
     EXPECT_EQ(rows, QStringList({QStringLiteral("0"), QStringLiteral("1")}));
     EXPECT_LE(lowest, sectionBottom) << "a row reaches below what its section shows";
+}
+
+// A program test reads how far a long run has come from the map.
+TEST(WidgetMap, RecordsAProgressBarsValueAndMaximum)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("map.json"));
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* bar = new QProgressBar;
+    bar->setObjectName(QStringLiteral("progressBar"));
+    bar->setRange(0, 1000);
+    bar->setValue(250);
+    layout->addWidget(bar);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+    WidgetMap map(file);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !entriesOf(file).isEmpty(); }));
+    QJsonObject shown = entryNamed(entriesOf(file), QStringLiteral("progressBar"));
+    EXPECT_EQ(shown.value(QStringLiteral("value")).toInt(), 250);
+    EXPECT_EQ(shown.value(QStringLiteral("maximum")).toInt(), 1000);
+
+    bar->setValue(600);
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        return entryNamed(entriesOf(file), QStringLiteral("progressBar")).value(QStringLiteral("value")).toInt() == 600;
+    }));
 }

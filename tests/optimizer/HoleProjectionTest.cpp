@@ -2,6 +2,9 @@
 
 #include "optimizer/COptimizedPiece.h"
 
+#include "Model/CEdge.h"
+#include "Model/CEdging.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -32,6 +35,9 @@ struct PlacedBoard
         if (materialGrain != kNoMaterial)
             materials.add(kMaterialId, 1, materialGrain);
         piece.rect = QRectF(0, 0, w, h);
+        // Given to the engine width first: turned unless the piece lies so.
+        piece.lengthAcross = false;
+        piece.rotated = !(w == piece.width2D && h == piece.length2D);
     }
 };
 
@@ -89,6 +95,60 @@ INSTANTIATE_TEST_SUITE_P(
         ProjectionCase{"MissingMaterialActsAsNoGrain", eHeight, eWidth, kNoMaterial, 600, 400, 0, {340, 10, 40, 30}},
         ProjectionCase{"NoThicknessAxis", eNoDimension, eWidth, 0, 400, 600, 0, {20, 10, 40, 30}}),
     [](const ::testing::TestParamInfo<ProjectionCase>& info) { return std::string(info.param.label); });
+
+struct BandedCase
+{
+    const char* label;
+    double w;
+    double h;
+    bool turned;
+    QRectF expected;
+};
+
+class BandedHoleProjection : public ::testing::TestWithParam<BandedCase>
+{
+};
+
+// The 400 x 600 face (width across the grain, length along it) loses 2 and 3 across its width
+// and 1 along its length to bands, so the cut outline starts 2 across and 1 along and is 395
+// wide. The hole, 10 and 20 from the face's edges, is 8 and 19 from the cut edges; mirrored
+// across the cut width it lies 395 - 8 - 30 = 357 from the other edge.
+TEST_P(BandedHoleProjection, HoleIsPlacedFromTheCutEdges)
+{
+    const BandedCase& c = GetParam();
+    PlacedBoard placed(eHeight, eWidth, 0, c.w, c.h);
+    placed.piece.rotated = c.turned;
+    for (const auto& [edge, band] : {std::pair{0, 2.0}, {2, 3.0}, {3, 1.0}}) {
+        auto* edging = new CEdging;
+        edging->setShortensBy(band);
+        edging->setMaterialId(kMaterialId);
+        placed.board->getEdgeByIndex(edge)->setEdging(edging);
+    }
+    CHole* hole = drill(*placed.board, 0, makeHole(eRectangularHole, {10, 20, 0}, {30, 40, 5}));
+
+    COptimizedPiece::Hole projected;
+    ASSERT_TRUE(placed.piece.makeHolePiece(*hole, 0, projected));
+    EXPECT_EQ(projected.rect, c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Bands, BandedHoleProjection,
+                         ::testing::Values(BandedCase{"Fitted", 395, 599, false, {357, 19, 30, 40}},
+                                           BandedCase{"Turned", 599, 395, true, {337, 9, 40, 30}}),
+                         [](const ::testing::TestParamInfo<BandedCase>& info) { return std::string(info.param.label); });
+
+TEST(HoleTurn, ASquarePieceTurnsItsHolesWhenTheEngineTurnedIt)
+{
+    TestMaterials materials;
+    std::unique_ptr<CBoard> board = makeBoard("Door", eDepth, eHeight, {400, 400, 18});
+    CHole* hole = drill(*board, 0, makeHole(eRectangularHole, {10, 20, 0}, {30, 40, 5}));
+    COptimizedPiece::Hole lying, turned;
+    COptimizedPiece piece(board.get(), nullptr, false);
+    piece.rect = QRectF(0, 0, 400, 400);
+    ASSERT_TRUE(piece.makeHolePiece(*hole, 0, lying));
+    piece.rotated = true;
+    ASSERT_TRUE(piece.makeHolePiece(*hole, 0, turned));
+    EXPECT_EQ(lying.rect.size(), turned.rect.size().transposed());
+}
 
 struct DepthCase
 {

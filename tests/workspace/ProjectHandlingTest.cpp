@@ -17,8 +17,10 @@
 #include "Model/DALUtils.h"
 #include "commands/CUpdateProjectInfoCommand.h"
 #include "commands/NameGenerator.h"
+#include "ImportExport/ProjectExportImport.h"
 
 #include <QFile>
+#include <QProcess>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QPushButton>
@@ -395,6 +397,109 @@ TEST_F(ProjectHandling, FileExportWritesAFileThatFileImportReadsIntoAnEqualProje
     EXPECT_NE(project()->getId(), original) << "the imported project is a new one, and open";
     EXPECT_EQ(application.count("project"), 2);
     EXPECT_EQ(storedTree(project()->getId()), exported);
+}
+
+// File > Import and File > Export save the open project first, so that no edit is lost or left
+// out of the file.
+class ExchangeAfterAnEdit : public ProjectHandling
+{
+protected:
+    void SetUp() override
+    {
+        ProjectHandling::SetUp();
+        files = new ExchangeFilePrompt;
+        files->file = folder.filePath(QStringLiteral("Shop.db3"));
+        controller->setPrompt(std::unique_ptr<IUserPrompt>(files));
+        prompt = files;
+        original = openShop();
+        auto* rename = new CUpdateProjectInfoCommand(project());
+        rename->name = "Workshop";
+        ASSERT_TRUE(controller->executeCommand(rename, nullptr));
+    }
+
+    // The open project's row cannot change; new rows can still be written (the exchange file,
+    // a copy of the application database's schema, takes the trigger along).
+    void refuseProjectUpdates()
+    {
+        ASSERT_TRUE(application.run("CREATE TRIGGER refuseUpdate BEFORE UPDATE ON project "
+                                    "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+    }
+
+    // What the sqlite3 tool reads from the exchange file.
+    QString exchangeFileReads(const QString& sql) const
+    {
+        QProcess tool;
+        tool.start(QStringLiteral("sqlite3"), {QStringLiteral("-readonly"), files->file, sql});
+        EXPECT_TRUE(tool.waitForFinished(30000));
+        return QString::fromUtf8(tool.readAllStandardOutput()).trimmed();
+    }
+
+    QTemporaryDir folder;
+    ExchangeFilePrompt* files = nullptr;
+    int original = 0;
+};
+
+const QString kLoseEditsQuestion = "The project could not be saved. Do you want to go on and lose the unsaved changes?";
+const QString kExportLastSavedQuestion = "The project could not be saved. Export its last saved state?";
+
+TEST_F(ExchangeAfterAnEdit, ExportWritesTheEditIntoTheFile)
+{
+    ui().miFileExportProject->trigger();
+    ASSERT_TRUE(QFile::exists(files->file));
+    EXPECT_EQ(exchangeFileReads("SELECT project_project_name FROM project"), "Workshop");
+    EXPECT_EQ(application.storedProject(original)->getName(), "Workshop");
+    EXPECT_TRUE(prompt->questions.empty());
+}
+
+TEST_F(ExchangeAfterAnEdit, ExportAfterARefusedSaveAsksAndNoWritesNoFile)
+{
+    refuseProjectUpdates();
+    prompt->answers = {1};
+    ui().miFileExportProject->trigger();
+    EXPECT_EQ(questionTexts(), QStringList{kExportLastSavedQuestion});
+    EXPECT_FALSE(QFile::exists(files->file));
+}
+
+TEST_F(ExchangeAfterAnEdit, ExportAfterARefusedSaveAndYesWritesTheLastSavedState)
+{
+    refuseProjectUpdates();
+    prompt->answers = {0};
+    ui().miFileExportProject->trigger();
+    EXPECT_EQ(questionTexts(), QStringList{kExportLastSavedQuestion});
+    ASSERT_TRUE(QFile::exists(files->file));
+    EXPECT_EQ(exchangeFileReads("SELECT project_project_name FROM project"), "Shop");
+}
+
+TEST_F(ExchangeAfterAnEdit, ImportStoresTheEditFirst)
+{
+    {
+        // An exchange file of another project to import.
+        std::unique_ptr<CProject> hall(shop::build());
+        hall->setName("Hall");
+        const int id = storeInDatabase(*hall);
+        ASSERT_TRUE(ProjectExportImport::exportProject(files->file, id, &application.database(), *prompt));
+    }
+    prompt->answers = {0};
+    ui().miFileImportProject->trigger();
+    EXPECT_EQ(application.storedProject(original)->getName(), "Workshop");
+    ASSERT_NE(project(), nullptr);
+    EXPECT_NE(project()->getId(), original) << "the imported project is open";
+}
+
+TEST_F(ExchangeAfterAnEdit, ImportAfterARefusedSaveAndNoImportsNothing)
+{
+    ui().miFileExportProject->trigger();
+    ASSERT_TRUE(QFile::exists(files->file));
+    refuseProjectUpdates();
+    auto* rename = new CUpdateProjectInfoCommand(project());
+    rename->name = "Garage";
+    ASSERT_TRUE(controller->executeCommand(rename, nullptr));
+    prompt->answers = {1};
+    ui().miFileImportProject->trigger();
+    EXPECT_EQ(questionTexts(), QStringList{kLoseEditsQuestion});
+    EXPECT_EQ(application.count("project"), 1);
+    EXPECT_EQ(project()->getId(), original);
+    EXPECT_EQ(project()->getName(), "Garage") << "the edit stays in the open project";
 }
 
 TEST_F(ProjectHandling, SaveWithThePreviewSettingOnButNoPictureStillSaves)

@@ -10,6 +10,7 @@
 
 #include "Drawings/DrawingPages.h"
 #include "Model/CDimensionDrawing.h"
+#include "Model/CDimensionLine.h"
 #include "Model/CDimensionDrawingMixinCollection.h"
 #include "Model/CProject.h"
 #include "MainView/OgreForm.h"
@@ -26,6 +27,8 @@
 #include "SelectionManager.h"
 #include "View.h"
 #include "Views/OgreView.h"
+#include "Views/ViewServices.h"
+#include "Views/ViewTools.h"
 
 #include <QAction>
 #include <QApplication>
@@ -249,6 +252,82 @@ TEST_F(ShopDrawings, APerspectiveDrawingHasNoTitleAndNamesNoScale)
     EXPECT_TRUE(PdfTools::checks(pdf));
     EXPECT_EQ(PdfTools::pages(pdf).value(0).simplified(), QString()) << "no title, no scale";
     EXPECT_EQ(PdfTools::images(pdf).size(), 1) << "the picture is drawn, fitted";
+}
+
+// The words pdftotext -bbox finds on the first page, each with the middle of its box.
+struct PlacedWord
+{
+    QString text;
+    QPointF middle;
+};
+
+std::vector<PlacedWord> wordsOn(const QString& pdf)
+{
+    const QString html = PdfTools::run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-f"),
+                                                                    QStringLiteral("1"), QStringLiteral("-l"),
+                                                                    QStringLiteral("1"), pdf, QStringLiteral("-")});
+    static const QRegularExpression word(QStringLiteral(
+        "<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>"));
+    std::vector<PlacedWord> words;
+    for (auto match = word.globalMatch(html); match.hasNext();) {
+        const QRegularExpressionMatch m = match.next();
+        words.push_back({m.captured(5), QPointF((m.captured(1).toDouble() + m.captured(3).toDouble()) / 2,
+                                                (m.captured(2).toDouble() + m.captured(4).toDouble()) / 2)});
+    }
+    return words;
+}
+
+// With the program's view tools, whose views draw a drawing's lines and labels.
+class ShopDrawingLabels : public ShopDrawings
+{
+protected:
+    void SetUp() override
+    {
+        render::ViewServices::install(nullptr, &tools);
+        ShopDrawings::SetUp();
+    }
+    void TearDown() override
+    {
+        ShopDrawings::TearDown();
+        render::ViewServices::install(nullptr, nullptr);
+    }
+
+    render::ViewTools tools;
+};
+
+TEST_F(ShopDrawingLabels, TheFourLabelsOfADrawingArePrintedAsText)
+{
+    const int id = addDrawing(projectDrawings(), "Front", render::View::VT_FRONT);
+    auto* drawing = static_cast<CDimensionDrawing*>(projectDrawings().getDimensionDrawingByID(id));
+    // Across the side's face and its thickness, each twice: two heights of 500, two thicknesses of 18.
+    const std::pair<int, int> ends[] = {{0, 1}, {3, 2}, {0, 4}, {1, 5}};
+    double offset = 0;
+    for (const auto& [from, to] : ends) {
+        auto* line = new CDimensionLine;
+        line->setStartPoint(shop::kSide, from);
+        line->setEndPoint(shop::kSide, to);
+        // Apart, so that no two labels lie on each other.
+        line->setCarryOver(offset += 60);
+        drawing->insertDimensionLine(line, -1);
+    }
+    const QString pdf = folder.filePath("labels.pdf");
+    withDialog([&](ShopDrawingsDialog& dialog) {
+        child<QSpinBox>(dialog, "gridColumnsSpinBox")->setValue(1);
+        child<QSpinBox>(dialog, "gridRowsSpinBox")->setValue(1);
+        checkAll(dialog);
+        save(dialog, pdf);
+    });
+    ASSERT_TRUE(PdfTools::checks(pdf));
+    QStringList numbers, words;
+    for (const PlacedWord& word : wordsOn(pdf)) {
+        words << word.text;
+        bool number = false;
+        word.text.toDouble(&number);
+        if (number)
+            numbers << word.text;
+    }
+    numbers.sort();
+    EXPECT_EQ(numbers, (QStringList{"18", "18", "500", "500"})) << "each label once, no other number: " << words.join(' ').toStdString();
 }
 
 TEST_F(ShopDrawings, PrintingLeavesTheDrawingsTheCurrentOneAndTheRedoAsTheyWere)

@@ -4,7 +4,9 @@
 #include "optimizer/IOptimizer.h"
 
 #include <QDebug>
+#include <QFile>
 #include <QFutureWatcher>
+#include <QThread>
 #include <QtConcurrent>
 
 #include <exception>
@@ -12,6 +14,25 @@
 namespace {
 
 constexpr int kPerMille = 1000;
+// How often a held run looks at its gate again; Cancel waits at most this long for it.
+constexpr int kGateLookMs = 10;
+
+// A test's hold on background runs: the file this names holds how many groups a run may
+// solve. Read only when set, as the widget map is.
+QString gateFile()
+{
+    return qEnvironmentVariable("PLANKVANE_CUTTING_GATE");
+}
+
+long groupsAllowed(const QString& gate)
+{
+    QFile file(gate);
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    bool ok = false;
+    const long allowed = QString::fromLatin1(file.readAll()).trimmed().toLong(&ok);
+    return ok ? allowed : 0;
+}
 
 long boardsOf(const std::vector<CuttingJobGroup>& jobs)
 {
@@ -36,13 +57,24 @@ CuttingSolveTask::Outcome CuttingSolveTask::solveNow(const std::vector<CuttingJo
     m_doneBoards = 0;
     m_totalBoards = boardsOf(jobs);
     Outcome outcome;
-    solveAll(jobs, outcome);
+    solveAll(jobs, outcome, QString());
     return outcome;
 }
 
-void CuttingSolveTask::solveAll(const std::vector<CuttingJobGroup>& jobs, Outcome& outcome)
+void CuttingSolveTask::waitAtGate(const QString& gate, std::size_t group) const
+{
+    while (!m_cancel && groupsAllowed(gate) <= static_cast<long>(group))
+        QThread::msleep(kGateLookMs);
+}
+
+void CuttingSolveTask::solveAll(const std::vector<CuttingJobGroup>& jobs, Outcome& outcome, const QString& gate)
 {
     for (std::size_t i = 0; i < jobs.size() && !m_cancel; ++i) {
+        if (!gate.isEmpty()) {
+            waitAtGate(gate, i);
+            if (m_cancel)
+                break;
+        }
         m_runningBoards = static_cast<long>(jobs[i].boards.size());
         try {
             outcome.solutions.push_back(CuttingRun::solve(m_engine, jobs[i], &m_cancel));
@@ -77,7 +109,7 @@ void CuttingSolveTask::start(std::vector<CuttingJobGroup> jobs)
             onWorkerFinished();
         watcher->deleteLater();
     });
-    m_future = QtConcurrent::run([this] { solveAll(m_jobs, m_outcome); });
+    m_future = QtConcurrent::run([this, gate = gateFile()] { solveAll(m_jobs, m_outcome, gate); });
     watcher->setFuture(m_future);
 }
 

@@ -5,6 +5,7 @@
 #include <QFuture>
 #include <QObject>
 #include <QPointer>
+#include <QString>
 
 #include <atomic>
 #include <vector>
@@ -14,7 +15,8 @@ template <class T>
 class QFutureWatcher;
 
 // Solves prepared groups one after another with one engine, on this thread or on a worker.
-// The worker touches nothing but the jobs it was given and the engine.
+// The worker touches nothing but the jobs it was given and the engine. A background run waits
+// before each group while the file named by PLANKVANE_CUTTING_GATE (when set) allows no more.
 class CuttingSolveTask : public QObject
 {
     Q_OBJECT
@@ -45,7 +47,9 @@ signals:
     void finished();
 
 private:
-    void solveAll(const std::vector<CuttingJobGroup>& jobs, Outcome& outcome);
+    // With a gate file (tests), each group waits until the file allows it or the run is cancelled.
+    void solveAll(const std::vector<CuttingJobGroup>& jobs, Outcome& outcome, const QString& gate);
+    void waitAtGate(const QString& gate, std::size_t group) const;
     void onWorkerFinished();
 
     IOptimizer& m_engine;

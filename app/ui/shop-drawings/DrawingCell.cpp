@@ -9,7 +9,10 @@
 #include "Views/OgreView.h"
 
 #include <QCoreApplication>
+#include <QFontMetricsF>
 #include <QPainter>
+
+#include <algorithm>
 
 namespace {
 
@@ -20,8 +23,29 @@ constexpr double kLabelBarFactor = 1.333;
 // The label's box is wider than its text by this.
 constexpr int kLabelPadding = 20;
 const QColor kTitleBarColour(240, 240, 240);
+// A font's em is this part of the row height the picture's glyphs take.
+constexpr double kEmPerRow = 0.8;
 
 QString translated(const char* text) { return QCoreApplication::translate("ShopDrawingsDialog", text); }
+
+// Writes each label as text, so that a printed page carries the numbers, not their pixels.
+void writeLabels(QPainter& painter, const QPointF& pictureOrigin,
+                 const std::vector<DimensionPreviewRenderer::Label>& labels)
+{
+    for (const DimensionPreviewRenderer::Label& label : labels) {
+        painter.save();
+        QFont font = painter.font();
+        font.setPixelSize(std::max(1, qRound(label.rowHeight * kEmPerRow)));
+        painter.setFont(font);
+        painter.setPen(label.colour);
+        painter.translate(pictureOrigin + label.centre);
+        painter.rotate(label.angle);
+        const QFontMetricsF metrics(font, painter.device());
+        painter.drawText(QPointF(-metrics.horizontalAdvance(label.text) / 2.0, (metrics.ascent() - metrics.descent()) / 2.0),
+                         label.text);
+        painter.restore();
+    }
+}
 
 } // namespace
 
@@ -73,6 +97,8 @@ void DrawingCell::paint(QPainter& painter, const QRectF& cell, const QString& ti
     how.printed = true;
     how.fractions = options.fractions;
     how.fontSize = options.fontSize;
+    std::vector<DimensionPreviewRenderer::Label> labels;
+    how.labels = &labels;
     const QSizeF paper(width * millimetresPerDot, height * millimetresPerDot);
     DrawingScale::Choice choice;
     how.frame = [&](render::OgreView& view) {
@@ -85,9 +111,10 @@ void DrawingCell::paint(QPainter& painter, const QRectF& cell, const QString& ti
     DimensionPreviewRenderer renderer(*layout);
     if (!renderer.renderDrawing(drawing, how, width, height, picture))
         return;
-    painter.drawPixmap(QRect(static_cast<int>(cell.left() + kImageMargin),
-                             static_cast<int>(cell.top() + kImageMargin + titleHeight), width, height),
-                       picture);
+    const QRect pictureBox(static_cast<int>(cell.left() + kImageMargin),
+                           static_cast<int>(cell.top() + kImageMargin + titleHeight), width, height);
+    painter.drawPixmap(pictureBox, picture);
+    writeLabels(painter, pictureBox.topLeft(), labels);
     if (!options.labelled || !choice.scale)
         return;
     const QString label = scaleLabel(*choice.scale, options.imperial);

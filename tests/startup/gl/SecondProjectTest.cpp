@@ -202,17 +202,35 @@ TEST_F(SecondProject, AMetricProjectASecondAThirdAndTheFirstAgainAreEachEditedAn
 
     StoredProjects stored(databasePath());
     EXPECT_EQ(stored.integrity(), QStringLiteral("ok"));
+    // Each board at the sizes typed (width, height, depth), in its project's units, at the
+    // container's left bottom corner.
+    struct Typed
+    {
+        const char* name;
+        double width;
+        double height;
+        double depth;
+    };
     const struct
     {
         const char* project;
-        std::vector<const char*> boards;
-    } expected[] = {{"Metric Kitchen", {"Left Side", "Right Side"}}, {"Second Project", {"Back"}},
-                    {"Garage Shelves", {"Shelf"}}};
+        std::vector<Typed> boards;
+    } expected[] = {{"Metric Kitchen", {{"Left Side", 19, 720, 560}, {"Right Side", 19, 720, 560}}},
+                    {"Second Project", {{"Back", 12, 15, 0.25}}},
+                    {"Garage Shelves", {{"Shelf", 600, 19, 560}}}};
     for (const auto& each : expected) {
-        const std::string dump = stored.dump(stored.projectId(QString::fromLatin1(each.project)));
-        for (const char* board : each.boards)
-            EXPECT_NE(dump.find("name='" + std::string(board) + "'"), std::string::npos)
-                << each.project << " keeps " << board << ": " << dump;
+        const std::vector<StoredProjects::Board> boards = stored.boards(stored.projectId(QString::fromLatin1(each.project)));
+        ASSERT_EQ(boards.size(), each.boards.size()) << each.project;
+        for (std::size_t i = 0; i < boards.size(); ++i) {
+            const Typed& typed = each.boards[i];
+            const StoredProjects::Board& board = boards[i];
+            EXPECT_EQ(board.name, typed.name) << each.project;
+            EXPECT_DOUBLE_EQ(board.width, typed.width) << typed.name;
+            EXPECT_DOUBLE_EQ(board.height, typed.height) << typed.name;
+            EXPECT_DOUBLE_EQ(board.depth, typed.depth) << typed.name;
+            EXPECT_DOUBLE_EQ(board.bottom, 0) << typed.name;
+            EXPECT_DOUBLE_EQ(board.left, 0) << typed.name;
+        }
     }
 }
 

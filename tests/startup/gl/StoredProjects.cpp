@@ -108,9 +108,11 @@ std::vector<StoredProjects::Board> StoredProjects::boards(int projectId)
         for (const auto& b : static_cast<CAssembly*>(a.second.get())->boards().liveElements()) {
             const auto* board = static_cast<const CBoard*>(b.second.get());
             const geometry::Vec3 size = board->getDimensions();
+            const geometry::Vec3 place = board->getCoordinates();
             found.push_back({board->getName(), size.x, size.y, size.z,
                              value(QStringLiteral("SELECT material_name FROM material WHERE material_id = ?"),
-                                   QString::number(board->getTextureId()))});
+                                   QString::number(board->getTextureId())),
+                             place.x, place.y});
         }
     return found;
 }

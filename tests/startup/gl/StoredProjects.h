@@ -31,8 +31,8 @@ public:
     QString customerOf(const QString& projectName);
     // Seconds spent on the project, as stored.
     int secondsSpent(const QString& projectName);
-    // A board as stored: its name, its size in the model's order (height, width, depth) and the
-    // name of its material.
+    // A board as stored: its name, its size in the model's order (height, width, depth), the
+    // name of its material and its place from its container's bottom and left.
     struct Board
     {
         std::string name;
@@ -40,6 +40,8 @@ public:
         double width;
         double depth;
         QString material;
+        double bottom;
+        double left;
     };
     // The boards of the project's assemblies, assembly by assembly, each in its stored order.
     std::vector<Board> boards(int projectId);

@@ -62,6 +62,13 @@ struct TextFrame
     }
 };
 
+// The label's frame: origin in the line's middle, x along the line, y away from it.
+TextFrame labelFrame(const Ogre::Vector2& e1, const Ogre::Vector2& e2)
+{
+    const Ogre::Vector2 v = unit(e1 - e2);
+    return {(e1 + e2) / 2.0f, -v, Ogre::Vector2(v.y, -v.x)};
+}
+
 } // namespace
 
 bool isLineBreak(GlyphTable::CodePoint code)
@@ -114,8 +121,7 @@ void dimensionLine(const Ogre::Vector2& m1, const Ogre::Vector2& m2, const Ogre:
 std::size_t label(const GlyphTable& glyphs, const GlyphTable::CodePoint* text, std::size_t length,
                   const Ogre::Vector2& e1, const Ogre::Vector2& e2, const Style& style, float* out)
 {
-    const Ogre::Vector2 v = unit(e1 - e2);
-    const TextFrame frame{(e1 + e2) / 2.0f, -v, Ogre::Vector2(v.y, -v.x)};
+    const TextFrame frame = labelFrame(e1, e2);
     const float h = style.charHeight;
     float top = style.textOffset + h;
     float left = -rowWidth(glyphs, text, 0, length, style) / 2.0f;
@@ -145,6 +151,13 @@ std::size_t label(const GlyphTable& glyphs, const GlyphTable::CodePoint* text, s
         written += kGlyphVertices;
     }
     return written;
+}
+
+LabelRow labelRow(const Ogre::Vector2& e1, const Ogre::Vector2& e2, const Style& style, int row)
+{
+    const TextFrame frame = labelFrame(e1, e2);
+    const float middle = style.textOffset + style.charHeight / 2.0f - float(row) * style.charHeight;
+    return {frame.origin + frame.yAxis * middle, frame.xAxis};
 }
 
 } // namespace render::DimensionGeometry

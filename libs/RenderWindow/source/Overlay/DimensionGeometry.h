@@ -49,6 +49,15 @@ std::size_t label(const GlyphTable& glyphs, const GlyphTable::CodePoint* text, s
 
 bool isLineBreak(GlyphTable::CodePoint code);
 
+// The middle of the label's row of that index (0 nearest the line) as label() lays it out, and
+// the unit direction its text runs in, both in view pixels.
+struct LabelRow
+{
+    Ogre::Vector2 centre;
+    Ogre::Vector2 direction;
+};
+LabelRow labelRow(const Ogre::Vector2& e1, const Ogre::Vector2& e2, const Style& style, int row);
+
 } // namespace DimensionGeometry
 
 } // namespace render

@@ -85,6 +85,12 @@ void OgreDimensionOverlayElement::setCharHeight(float height)
     mGeomPositionsOutOfDate = true;
 }
 
+void OgreDimensionOverlayElement::setLabelsDrawn(bool drawn)
+{
+    mLabelsDrawn = drawn;
+    mGeomPositionsOutOfDate = true;
+}
+
 void OgreDimensionOverlayElement::setSpaceWidth(float width)
 {
     mStyle.spaceWidth = width;
@@ -219,6 +225,8 @@ void OgreDimensionOverlayElement::fillText()
     auto* out = static_cast<float*>(buffer->lock(Ogre::HardwareBuffer::HBL_DISCARD));
     std::size_t written = 0;
     for (const LineDimension& d : mDimensionLines) {
+        if (!mLabelsDrawn)
+            break;
         const Ogre::UTFString::utf32string text = d.label.asUTF32();
         const std::size_t count = DimensionGeometry::label(glyphs, text.data(), text.size(), d.firstEnd, d.secondEnd,
                                                            mStyle, out);

@@ -74,6 +74,10 @@ public:
     int getArrowSize() const { return int(mStyle.arrowSize); }
     int getLineWidth() const { return int(mStyle.lineWidth); }
     void setMaterialName(const Ogre::String& name);
+    // Off: labels keep their place but take no glyph, for a caller that writes them itself.
+    void setLabelsDrawn(bool drawn);
+    bool labelsDrawn() const { return mLabelsDrawn; }
+    const DimensionGeometry::Style& style() const { return mStyle; }
 
     void addLine(const Ogre::Vector2& start, const Ogre::Vector2& end);
     void addDimensionLine(const Ogre::Vector2& firstMeasured, const Ogre::Vector2& secondMeasured,
@@ -118,6 +122,7 @@ private:
     Ogre::ColourValue mSelectionColour{0.0f, 0.7f, 0.0f, 1.0f};
     std::size_t mTextRoom = 0;
     bool mColoursChanged = true;
+    bool mLabelsDrawn = true;
     int mBuffersMade = 0;
     Ogre::Matrix4 mTransform = Ogre::Matrix4::IDENTITY;
     Ogre::RenderOperation mTextRenderOp;

@@ -1,0 +1,180 @@
+#!/usr/bin/python3
+"""The whole job's file checks shown to fail: a small project database of the program's schema,
+the DXF sheet and cut list CSV the program writes for it, and each file changed in one way a
+wrong program would change it. Every changed file fails its check, naming the board.
+
+    test_checks.py SCHEMA_SQL
+"""
+
+import csv
+import os
+import subprocess
+import sys
+import tempfile
+import unittest
+
+import ezdxf
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+SCHEMA = sys.argv.pop(1) if len(sys.argv) > 1 else os.path.join(HERE, "../../libs/dal/sql/woodworking-5008.sql")
+
+PROJECT = "Job"
+BAND = 1.0
+# The door's panel, 400 wide and 700 high, 18 thick front to back, banded all round: cut
+# 398 x 698. A 30 x 40 through hole 100 across and 50 up the face lies 99 and 49 from the cut
+# edges. The side, 560 deep and 720 high, has no band.
+PANEL = "Base / Front / Panel"
+SIDE = "Base / Side"
+PANEL_PIECE = (10.0, 10.0, 408.0, 708.0)
+PANEL_HOLE = (10.0 + 99, 10.0 + 49, 10.0 + 99 + 30, 10.0 + 49 + 40)
+SIDE_PIECE = (420.0, 10.0, 980.0, 730.0)
+WASTE_PIECE = (990.0, 10.0, 1220.0, 2440.0)
+
+
+def make_database(path):
+    import sqlite3
+
+    connection = sqlite3.connect(path)
+    with open(SCHEMA, encoding="utf-8") as schema:
+        connection.executescript(schema.read())
+    run = connection.execute
+    run("INSERT INTO material (material_id, material_name, length, width, imperial_units) "
+        "VALUES (1, 'Birch', 2440, 1220, 0)")
+    run("INSERT INTO material (material_id, material_name, imperial_units) VALUES (2, 'Edge band', 0)")
+    run("INSERT INTO project (project_id, project_project_name, project_units) VALUES (1, ?, 0)", (PROJECT,))
+    run("INSERT INTO assembly (assembly_id, assembly_assembly_name, project_id) VALUES (1, 'Base', 1)")
+    run("INSERT INTO door (door_id, door_door_name, assembly_id) VALUES (1, 'Front', 1)")
+    # (height, width, depth), thickness direction 2 (depth) or 1 (width), grain along the height.
+    add_board(connection, 1, "Panel", "door_id", (700, 400, 18), 2, 0, [(0, 0), (400, 0), (400, 700), (0, 700)], BAND)
+    add_board(connection, 2, "Side", "assembly_id", (720, 18, 560), 1, 0, [(0, 0), (720, 0), (720, 560), (0, 560)], 0)
+    run("INSERT INTO surface (surface_id, board_id) VALUES (1, 1)")
+    run("INSERT INTO surface (surface_id, board_id) VALUES (2, 1)")
+    run("INSERT INTO hole (hole_id, hole_hole_rounded, surface_id, hole_bottom, hole_left, hole_top, hole_right,"
+        " hole_depth) VALUES (1, 0, 1, 100, 50, 30, 40, 18)")
+    connection.commit()
+    connection.close()
+
+
+def add_board(connection, board_id, name, owner, size, direction, grain, corners, band):
+    run = connection.execute
+    run("INSERT INTO board (board_id, board_board_name, %s, board_height, board_width, board_depth,"
+        " board_board_thickness_direction, board_board_grain_direction, material_id, board_bottom, board_left,"
+        " board_back) VALUES (?, ?, 1, ?, ?, ?, ?, ?, 1, 0, 0, 0)" % owner,
+        (board_id, name, *size, direction, grain))
+    for index, (x, y) in enumerate(corners):
+        point = board_id * 10 + index
+        run("INSERT INTO control_point (control_point_id, board_id, control_point_location_x,"
+            " control_point_location_y) VALUES (?, ?, ?, ?)", (point, board_id, x, y))
+        edging = None
+        if band:
+            edging = point
+            run("INSERT INTO edging (edging_id, material_id, edging_shortens_by) VALUES (?, 2, ?)", (edging, band))
+        run("INSERT INTO edge (board_id, edge_index, start_point_id, end_point_id, edging_id) VALUES (?, ?, ?, ?, ?)",
+            (board_id, index, point, board_id * 10 + (index + 1) % len(corners), edging))
+
+
+def write_dxf(path, boxes):
+    document = ezdxf.new("R12")
+    space = document.modelspace()
+    for x0, y0, x1, y1 in boxes:
+        space.add_polyline2d([(x0, y0), (x1, y0), (x1, y1), (x0, y1)], close=True)
+    document.saveas(path)
+
+
+CUT_LIST = [
+    {"Assembly": "Base", "Sub-assembly": "Front", "Part Name": "Panel", "Cut Thickness": "18", "Cut Width": "398",
+     "Cut Length": "698", "Material Name": "Birch"},
+    {"Assembly": "Base", "Sub-assembly": "", "Part Name": "Side", "Cut Thickness": "18", "Cut Width": "560",
+     "Cut Length": "720", "Material Name": "Birch"},
+]
+
+
+def write_csv(path, rows):
+    with open(path, "w", newline="", encoding="utf-8") as handle:
+        writer = csv.DictWriter(handle, fieldnames=list(rows[0].keys()))
+        writer.writeheader()
+        writer.writerows(rows)
+
+
+def run_check(script, *arguments):
+    return subprocess.run(["/usr/bin/python3", os.path.join(HERE, script), *arguments], capture_output=True,
+                          text=True, timeout=120)
+
+
+def moved(box, dx, dy=0.0, grow=0.0):
+    return (box[0] + dx, box[1] + dy, box[2] + dx + grow, box[3] + dy)
+
+
+class Checks(unittest.TestCase):
+    def setUp(self):
+        self.folder = tempfile.TemporaryDirectory()
+        self.database = self.path("job.db3")
+        make_database(self.database)
+
+    def tearDown(self):
+        self.folder.cleanup()
+
+    def path(self, name):
+        return os.path.join(self.folder.name, name)
+
+    def layouts(self, boxes):
+        dxf = self.path("sheet.dxf")
+        write_dxf(dxf, boxes)
+        return run_check("check_layouts_dxf.py", "--database", self.database, PROJECT, dxf)
+
+    def cut_list(self, rows):
+        table = self.path("cutlist.csv")
+        write_csv(table, rows)
+        return run_check("check_parts_csv.py", "cutlist", table, self.database, PROJECT)
+
+    def assertFailsNaming(self, result, name):
+        self.assertNotEqual(result.returncode, 0, result.stdout + result.stderr)
+        self.assertIn(name, result.stdout + result.stderr)
+
+    def test_the_program_s_files_pass(self):
+        layouts = self.layouts([PANEL_PIECE, PANEL_HOLE, SIDE_PIECE, WASTE_PIECE])
+        self.assertEqual(layouts.returncode, 0, layouts.stdout + layouts.stderr)
+        self.assertIn("2 board pieces, 1 waste pieces", layouts.stdout)
+        cut = self.cut_list(CUT_LIST)
+        self.assertEqual(cut.returncode, 0, cut.stdout + cut.stderr)
+
+    def test_a_turned_piece_passes(self):
+        turned = (10.0, 740.0, 708.0, 1138.0)
+        hole = (10.0 + 49, 740.0 + 99, 10.0 + 49 + 40, 740.0 + 99 + 30)
+        result = self.layouts([turned, hole, SIDE_PIECE])
+        self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
+
+    def test_a_dxf_without_one_board_fails(self):
+        self.assertFailsNaming(self.layouts([SIDE_PIECE, WASTE_PIECE]), PANEL)
+
+    def test_a_piece_one_millimetre_off_fails(self):
+        self.assertFailsNaming(self.layouts([PANEL_PIECE, PANEL_HOLE, moved(SIDE_PIECE, 0, grow=1), WASTE_PIECE]),
+                               SIDE)
+
+    def test_a_hole_moved_fails(self):
+        self.assertFailsNaming(self.layouts([PANEL_PIECE, moved(PANEL_HOLE, 1), SIDE_PIECE]), PANEL)
+
+    def test_a_hole_placed_from_the_face_edges_fails(self):
+        # Where a program that forgot the band would put it: 100 and 50 from the cut edges.
+        self.assertFailsNaming(self.layouts([PANEL_PIECE, moved(PANEL_HOLE, 1, 1), SIDE_PIECE]), PANEL)
+
+    def test_a_hole_left_out_fails(self):
+        self.assertFailsNaming(self.layouts([PANEL_PIECE, SIDE_PIECE, WASTE_PIECE]), PANEL)
+
+    def test_a_sheet_larger_than_the_material_fails(self):
+        self.assertFailsNaming(self.layouts([PANEL_PIECE, PANEL_HOLE, SIDE_PIECE, moved(WASTE_PIECE, 1)]),
+                               "sheet of Birch")
+
+    def test_a_cut_width_changed_fails(self):
+        rows = [dict(row) for row in CUT_LIST]
+        rows[0]["Cut Width"] = "400"
+        self.assertFailsNaming(self.cut_list(rows), PANEL)
+
+    def test_a_material_name_changed_fails(self):
+        rows = [dict(row) for row in CUT_LIST]
+        rows[1]["Material Name"] = "Oak"
+        self.assertFailsNaming(self.cut_list(rows), SIDE)
+
+
+if __name__ == "__main__":
+    unittest.main()
