@@ -312,8 +312,8 @@ TEST_F(ShopDrawingLabels, TheFourLabelsOfADrawingArePrintedAsText)
     }
     const QString pdf = folder.filePath("labels.pdf");
     withDialog([&](ShopDrawingsDialog& dialog) {
-        child<QSpinBox>(dialog, "gridColumnsSpinBox")->setValue(1);
-        child<QSpinBox>(dialog, "gridRowsSpinBox")->setValue(1);
+        child<NumberSpinBox>(dialog, "gridColumnsSpinBox")->setValue(1);
+        child<NumberSpinBox>(dialog, "gridRowsSpinBox")->setValue(1);
         checkAll(dialog);
         save(dialog, pdf);
     });
