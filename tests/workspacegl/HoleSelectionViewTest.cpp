@@ -2,8 +2,10 @@
 // the hole's face or edge from outside the board, upright.
 
 #include "BoxBoard.h"
-#include "EngineWorkspaceFixture.h"
+#include "EdgePanelFixture.h"
 
+#include "Forms/BoardDetailsForm.h"
+#include "Forms/ItemFormController.h"
 #include "MainView/OgreForm.h"
 #include "MainView/OgreViewLayout.h"
 #include "Model/CAssembly.h"
@@ -13,13 +15,10 @@
 #include "Model/CProject.h"
 #include "Model/CSurface.h"
 #include "Model/HoleType.h"
-#include "Scene/GraphicsHolder.h"
 #include "Widgets/HoleSheet/HSForm.h"
 #include "Widgets/HoleSheet/HSModel.h"
 #include "Widgets/HoleSheet/HSView.h"
 #include "Workspace/PV_V21.h"
-#include "commands/CChangeCurrentLevelCommand.h"
-#include "commands/CNestedCommands.h"
 #include "ui/spreadsheets/HoleSpreadsheetDialog.h"
 #include "ui/spreadsheets/SpreadsheetController.h"
 
@@ -49,12 +48,14 @@ CHole* roundHole(const geometry::Vec3& at, const std::string& name)
     return hole;
 }
 
-class HoleSelectionView : public EngineWorkspaceFixture
+class HoleSelectionView : public EdgePanelFixture
 {
 protected:
+    HoleSelectionView() : EdgePanelFixture(kShelf) {}
+
     void SetUp() override
     {
-        EngineWorkspaceFixture::SetUp();
+        EdgePanelFixture::SetUp();
         if (HasFatalFailure())
             return;
         auto project = std::make_unique<CProject>();
@@ -75,18 +76,7 @@ protected:
         openStored(*project);
     }
 
-    void enter(const ItemIdentifier& board)
-    {
-        ASSERT_TRUE(controller->executeCommand(CChangeCurrentLevelCommand::create(eBoardInAssemblyLevel, board, true),
-                                               nullptr));
-        QCoreApplication::processEvents();
-    }
-
     render::OgreView* perspective() const { return central->mainViewForm()->layout()->getLastPerspective(false); }
-    static render::Board* shown(const ItemIdentifier& board)
-    {
-        return GraphicsHolder::m_instance.getItem<render::Board>(board);
-    }
 
     // The hole sheet from the board-details panel's button.
     HSForm* openSheet()
@@ -133,11 +123,11 @@ struct PickedHole
 // along z = 0, x = 800, z = 400 and x = 0.
 TEST_F(HoleSelectionView, APickedHoleIsSeenFromOutsideItsFaceOrEdgeUpright)
 {
-    enter(kShelf);
+    pickEdge();
     HSForm* sheet = openSheet();
     ASSERT_NE(sheet, nullptr);
     ASSERT_NE(perspective(), nullptr);
-    const Ogre::AxisAlignedBox shelf = shown(kShelf)->getWorldBoundingBox();
+    const Ogre::AxisAlignedBox shelf = shownSide()->getWorldBoundingBox();
     ASSERT_TRUE(shelf.getMaximum().positionEquals({800, 19, 400}, 0.01f)) << shelf;
     // The first pick turns the view off the front, where it starts; each pick turns it elsewhere.
     const PickedHole picks[] = {{"Edge1", Ogre::Vector3::UNIT_X},  {"Face1", Ogre::Vector3::UNIT_Y},
@@ -161,6 +151,41 @@ TEST_F(HoleSelectionView, APickedHoleIsSeenFromOutsideItsFaceOrEdgeUpright)
         else
             EXPECT_GT(up.y, -1e-3f) << "not upside down: " << up;
     }
+}
+
+// The joinery panel's Save leaves the view as the hole pick turned it.
+TEST_F(HoleSelectionView, AViewTurnedByAHolePickStaysTurnedAfterTheJoineryPanelsSave)
+{
+    pickEdge();
+    HSForm* sheet = openSheet();
+    ASSERT_NE(sheet, nullptr);
+    ASSERT_NE(perspective(), nullptr);
+    clickRow(*sheet, "Edge1");
+    clickRow(*sheet, "Face1");
+    const Ogre::Camera& camera = *perspective()->getCamera();
+    ASSERT_GT(eyeOf(camera).y, shownSide()->getWorldBoundingBox().getMaximum().y) << "seen from above";
+    sheet->window()->close();
+    pickEdge();
+    const Ogre::Quaternion turned = camera.getRealOrientation();
+    const Ogre::Vector3 eye = eyeOf(camera);
+    ASSERT_GT(eye.y, shownSide()->getWorldBoundingBox().getMaximum().y) << "still, with the edge picked";
+
+    auto* details = dynamic_cast<BoardDetailsForm*>(window->itemFormController()->currentForm());
+    ASSERT_NE(details, nullptr);
+    QTest::mouseClick(details->findChild<QPushButton*>(QStringLiteral("joineryButton")), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    QWidget* form = window->itemFormController()->getForm(ItemFormController::eJoineryForm);
+    ASSERT_TRUE(form && form->isVisible());
+    clickTab(*form, QStringLiteral("Tenon"));
+    auto* save = form->findChild<QPushButton*>(QStringLiteral("saveButton"));
+    ASSERT_TRUE(save->isEnabled());
+    QTest::mouseClick(save, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(form->isVisible());
+    ASSERT_TRUE(side()->getEdgeByIndex(kEdge)->hasJoinery());
+
+    EXPECT_TRUE(camera.getRealOrientation().equals(turned, Ogre::Degree(0.5))) << camera.getRealOrientation();
+    EXPECT_TRUE(eyeOf(camera).positionEquals(eye, 0.5f)) << eyeOf(camera);
 }
 
 } // namespace
