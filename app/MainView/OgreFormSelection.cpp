@@ -83,6 +83,16 @@ bool addsNothing(const Sel::ActionData& change)
     return change.selected.empty() || change.selected.begin()->second.empty();
 }
 
+// The direction the perspective view looks from to see a face or edge plane of the board from
+// outside the board. The planes' normals point in or out by the board's orientation, so the side
+// is taken from the board's centre; the view mirrors the scene in z, so z turns over.
+Ogre::Vector3 fromOutside(const render::Board& board, const Ogre::Plane& plane)
+{
+    const bool centreInFront = plane.getDistance(board.getWorldBoundingBox().getCenter()) > 0.0f;
+    const Ogre::Vector3 out = centreInFront ? -plane.normal : plane.normal;
+    return {out.x, out.y, -out.z};
+}
+
 } // namespace
 
 void OgreForm::onSelectionChanged(const Sel::ActionData& change)
@@ -235,11 +245,11 @@ void OgreForm::HoleSelectionChanged(const AttributeIdentifier& hole)
             auto* entity = model ? dynamic_cast<CBoard*>(model->getEntityFromId(boardId)) : nullptr;
             auto* edge = model ? dynamic_cast<CEdge*>(model->getEntityFromId(FaceIdentifier(hole))) : nullptr;
             if (entity && edge)
-                perspective->rotateTo(board->getEdgePlane(entity->getEdgeIndex(edge), true).normal);
+                perspective->rotateTo(fromOutside(*board, board->getEdgePlane(entity->getEdgeIndex(edge), true)));
         } else {
             const auto at = static_cast<std::size_t>(hole.itemCount);
             const int surface = at < hole.ids.size() ? hole.ids[at] : 0;
-            perspective->rotateTo(-board->getSurfacePlane(surface, true).normal);
+            perspective->rotateTo(fromOutside(*board, board->getSurfacePlane(surface, true)));
         }
         render::Hole* shown = m_registry->getAttribute(hole);
         const bool boardMode = perspective->viewType() == render::View::VT_PERSPECTIVE &&

@@ -181,9 +181,23 @@ TEST_F(WizardPreview, AWidthTypedMovesTheSideKeepingTheLookAndAnotherModelFacesT
     const Ogre::Vector3 look = lookDirection();
     EXPECT_LT(look.distance(firstLook), 0.001f) << "as when the first model was opened";
     Ogre::Matrix3 rotation;
-    rotation.FromEulerAnglesXYZ(Ogre::Degree(20), Ogre::Degree(20), Ogre::Degree(0));
+    rotation.FromEulerAnglesXYZ(Ogre::Degree(-37.03f), Ogre::Degree(-17.18f), Ogre::Degree(0));
     view().rotateTo(Ogre::Quaternion(rotation) * Ogre::Vector3::UNIT_Z);
-    EXPECT_LT(look.distance(lookDirection()), 0.001f) << "20 degrees about X and 20 about Y";
+    EXPECT_LT(look.distance(lookDirection()), 0.001f) << "-37.03 degrees about X and -17.18 about Y";
+}
+
+// The cabinet from the front, above and to the left, upright, as the preview has always opened.
+TEST_F(WizardPreview, ANewPreviewLooksFromTheFrontAboveAndLeft)
+{
+    open("carcass.pcab");
+    const Ogre::Quaternion opening(0.937163f, -0.296602f, -0.175155f, -0.055435f);
+    const Ogre::Quaternion now = view().getCamera()->getRealOrientation();
+    EXPECT_TRUE(now.equals(opening, Ogre::Degree(0.1f))) << now;
+    const Ogre::Vector3 from = view().getCamera()->getRealPosition() - view().getViewCamera()->getTarget();
+    EXPECT_LT(from.x, 0.0f) << "left";
+    EXPECT_GT(from.y, 0.0f) << "above";
+    EXPECT_GT(from.z, 0.0f) << "in front";
+    EXPECT_GT(view().getCamera()->getRealUp().y, 0.0f) << "upright";
 }
 
 TEST_F(WizardPreview, TheLookStaysWhenAChangeRemovesOrAddsParts)

@@ -10,6 +10,8 @@
 
 #include <QSignalSpy>
 
+#include <cmath>
+
 namespace {
 
 using render::OgreView;
@@ -97,6 +99,41 @@ TEST_F(Framing, RotateToTurnsOnlyThePerspectiveView)
     const Ogre::Vector3 position = perspective->getCamera()->getDerivedPosition();
     EXPECT_NEAR(position.x, target.x, 1e-2f);
     EXPECT_NEAR(position.y, target.y, 1e-2f);
+}
+
+// Looked at from a direction, the camera stands on that side of the target looking back at it,
+// upright: Top up, Left and Right where they belong.
+TEST_F(Framing, RotateToLooksFromTheDirectionUpright)
+{
+    const Ogre::Vector3 directions[] = {{1, 1, 1}, {1, 0, 0}, {-1, 0, 0}, {0, 0, 1}, {0, 1, 0.01f}, {0.3f, -0.5f, 0.8f}};
+    for (const Ogre::Vector3& direction : directions) {
+        SCOPED_TRACE(direction);
+        const Ogre::Vector3 from = direction.normalisedCopy();
+        perspective->rotateTo(direction);
+        const Ogre::Camera* camera = perspective->getCamera();
+        const Ogre::Vector3 target = perspective->getViewCamera()->getTarget();
+        EXPECT_TRUE(camera->getRealDirection().positionEquals(-from, 1e-4f)) << camera->getRealDirection();
+        EXPECT_TRUE((camera->getRealPosition() - target).normalisedCopy().positionEquals(from, 1e-3f))
+            << camera->getRealPosition() << " for the target " << target;
+        EXPECT_GT(camera->getRealUp().y, 0.0f) << camera->getRealUp();
+        EXPECT_NEAR(camera->getRealRight().y, 0.0f, 1e-5f) << "no roll: " << camera->getRealRight();
+    }
+}
+
+// Straight down or up any heading looks the same way: the view keeps the one it had.
+TEST_F(Framing, RotateToStraightDownOrUpKeepsTheHeading)
+{
+    perspective->rotateTo(Ogre::Vector3(1, 0.2f, 1));
+    const Ogre::Vector3 heading = perspective->getCamera()->getRealRight();
+    for (const Ogre::Vector3& direction : {Ogre::Vector3::UNIT_Y, Ogre::Vector3::NEGATIVE_UNIT_Y}) {
+        SCOPED_TRACE(direction);
+        perspective->rotateTo(direction);
+        const Ogre::Camera* camera = perspective->getCamera();
+        EXPECT_TRUE(camera->getRealDirection().positionEquals(-direction, 1e-4f)) << camera->getRealDirection();
+        EXPECT_TRUE(camera->getRealRight().positionEquals(heading, 1e-4f)) << camera->getRealRight();
+        const Ogre::Vector3 position = camera->getRealPosition();
+        EXPECT_TRUE(std::isfinite(position.x) && std::isfinite(position.y) && std::isfinite(position.z)) << position;
+    }
 }
 
 TEST_F(Framing, ObjectRectangleLeavesRoomForTheLabels)

@@ -47,8 +47,10 @@ namespace {
 using render::OgreEngine;
 using render::View;
 
-constexpr float kDefaultAngleX = 20;
-constexpr float kDefaultAngleY = 20;
+// A new preview shows the cabinet from the front, above and to the left: the camera stands some
+// 35 degrees above the horizon and 21 to the left of straight ahead.
+constexpr float kDefaultAngleX = -37.03f;
+constexpr float kDefaultAngleY = -17.18f;
 constexpr const char* kPreviewProperty = "CWA_PREVIEW";
 // On a render board: the plain board it was last made from (plainBoardOf).
 constexpr const char* kShownBoardProperty = "CWA_SHOWN_BOARD";

@@ -12,6 +12,7 @@
 #include <OgreViewport.h>
 
 #include <algorithm>
+#include <cmath>
 
 // Ogre 1.12 still places a camera that hangs on no node through the camera's own position and
 // orientation; the views keep their cameras that way.
@@ -36,6 +37,8 @@ constexpr float kMinStep = 0.1f;
 constexpr float kFitSpan = 1.1f;
 constexpr float kFitEdge = 0.9f;
 constexpr float kOversize = 100.0f;
+// A look with less horizontal part than this is straight up or down: its yaw is left as it was.
+constexpr float kVerticalLook = 1e-5f;
 
 Ogre::Vector3 project(const Ogre::Matrix4& m, const Ogre::Vector3& p)
 {
@@ -83,6 +86,16 @@ void ModelViewCamera::orient()
     mCamera->yaw(Ogre::Radian(mYaw));
     mCamera->pitch(Ogre::Radian(mPitch));
     mCamera->roll(Ogre::Radian(mRoll));
+}
+
+Ogre::Vector3 ModelViewCamera::uprightAngles(const Ogre::Vector3& look, float keptYaw)
+{
+    // orient() turns the camera's -Z by the yaw about Y, then by the pitch about its own X, to
+    // (-sin yaw cos pitch, sin pitch, -cos yaw cos pitch).
+    const float pitch = std::asin(std::clamp(look.y, -1.0f, 1.0f));
+    const bool vertical = Ogre::Vector2(look.x, look.z).length() < kVerticalLook;
+    const float yaw = vertical ? keptYaw : std::atan2(-look.x, -look.z);
+    return {yaw, pitch, 0.0f};
 }
 
 void ModelViewCamera::set(const Ogre::Vector3& position, const Ogre::Vector3& angles, float focalLength)

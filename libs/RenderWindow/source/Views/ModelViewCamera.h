@@ -33,6 +33,11 @@ public:
     Ogre::Vector3 getTarget() const override;
     Ogre::Vector3 getOrientation() const override { return {mYaw, mPitch, mRoll}; }
 
+    // The yaw, pitch and roll (radians, as set takes them) that look along the unit vector given,
+    // upright: no roll, the camera's up above the horizon. Straight up or down, where any yaw
+    // looks the same way, the yaw given is kept.
+    static Ogre::Vector3 uprightAngles(const Ogre::Vector3& look, float keptYaw);
+
     bool flyMode() const { return mFly; }
     void setFlyMode(bool on) { mFly = on; }
     // The factor of the last zoom step of any perspective view in the process.

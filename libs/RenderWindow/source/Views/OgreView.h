@@ -191,7 +191,8 @@ public:
     // Framing.
     void setView(ViewType type, bool announce) override;
     void zoomToRect(const QRectF& rect);
-    // Perspective only: looks at the target from the direction.
+    // Perspective only: looks at the target from the direction, upright. The direction is in the
+    // camera's own frame, which the perspective view mirrors in z; a zero direction changes nothing.
     void rotateTo(const Ogre::Vector3& direction);
     // The target with its dimension lines and room for their labels, in the view's two axes.
     QRectF objectBoundingRect() const;

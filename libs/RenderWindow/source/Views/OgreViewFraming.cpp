@@ -126,19 +126,14 @@ void OgreView::zoomToRect(const QRectF& rect)
 
 void OgreView::rotateTo(const Ogre::Vector3& direction)
 {
-    if (mViewType != VT_PERSPECTIVE || !mCurrentCamera)
+    if (mViewType != VT_PERSPECTIVE || !mCurrentCamera || direction.isZeroLength())
         return;
+    const Ogre::Vector3 from = direction.normalisedCopy();
     const Ogre::Vector3 target = mCurrentCamera->getTarget();
     const float distance = mCamera->getDerivedPosition().distance(target);
-    const Ogre::Vector3 position = target + direction * distance;
-    for (Ogre::Camera* camera : {mCamera, mCurrentCamera->camera()}) {
-        camera->setPosition(position);
-        camera->setDirection(-direction);
-    }
-    const Ogre::Quaternion orientation = mCurrentCamera->camera()->getOrientation();
-    const float yaw = orientation.getYaw().valueRadians();
-    const float pitch = orientation.getPitch().valueRadians();
-    mCurrentCamera->set(position, Ogre::Vector3(-yaw, -2 * pitch, 0), mCurrentCamera->getFocalLength());
+    const float keptYaw = mCurrentCamera->getOrientation().x;
+    mCurrentCamera->set(target + from * distance, ModelViewCamera::uprightAngles(-from, keptYaw),
+                        mCurrentCamera->getFocalLength());
     fitToObject();
     mCurrentCamera->update();
     requestUpdate();
