@@ -554,19 +554,29 @@ TEST_F(SlantAndSplit, ThePlaneIsDrawnInTheViewAndMovesWithItsLocation)
     openShop();
     selectBaseInTheProject();
     render::OgreView* first = layout()->firstOgreView();
-    startSplit();
-    const Ui_SplitWidgetForm& form = splitPanel()->ui();
-    typeLocation(form.LeftBottomFrontSpinBox, QStringLiteral("100"));
-    const auto [atHundred, hundredArea] = redPixels(*first);
-    typeLocation(form.LeftBottomFrontSpinBox, QStringLiteral("500"));
-    const auto [atFiveHundred, fiveHundredArea] = redPixels(*first);
-    QTest::mouseClick(form.exitButton, Qt::LeftButton);
-    QCoreApplication::processEvents();
     const int withoutPlane = redPixels(*first).first;
-
-    EXPECT_GT(atHundred, withoutPlane + 500) << "the plane across the assembly";
-    EXPECT_GT(atFiveHundred, withoutPlane + 500);
-    EXPECT_GT(fiveHundredArea, hundredArea + 10) << "further right at 500";
+    // The view shows a new location with a frame of its own, which a loaded machine may delay.
+    const auto planeAt = [&](const char* location, double beyond) {
+        typeLocation(splitPanel()->ui().LeftBottomFrontSpinBox, QString::fromLatin1(location));
+        std::pair<int, double> red;
+        const bool drawn = QTest::qWaitFor([&] {
+            red = redPixels(*first);
+            return red.first > withoutPlane + 500 && red.second > beyond;
+        });
+        EXPECT_TRUE(drawn) << "the plane across the assembly at " << location << ": " << red.first << " red pixels against "
+                           << withoutPlane << " without it, centred at " << red.second << "; box "
+                           << splitPanel()->ui().LeftBottomFrontSpinBox->value() << ", plane "
+                           << GraphicsHolder::m_instance.getItem<render::Assembly>(shop::kBase)->getStretchPlaneDimensions().x
+                           << " visible " << first->isVisible() << " mode " << modes().splitMode << " ids "
+                           << splitPanel()->assemblyIdentifier().ids.size() << " current "
+                           << (model()->getCurrentAssembly() != nullptr);
+        return red.second;
+    };
+    startSplit();
+    const double hundredArea = planeAt("100", 0);
+    planeAt("500", hundredArea + 10);
+    QTest::mouseClick(splitPanel()->ui().exitButton, Qt::LeftButton);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return redPixels(*first).first < withoutPlane + 100; })) << "gone after Exit";
 }
 
 TEST_F(SlantAndSplit, AfterUndoOfASplitThePanelShowsTheAssemblyBackAndSplitsItAgain)
