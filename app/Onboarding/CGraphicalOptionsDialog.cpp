@@ -1,5 +1,8 @@
 #include "Onboarding/CGraphicalOptionsDialog.h"
 
+#include "Widgets/EntryGuard.h"
+#include "Widgets/NumberSpinBox.h"
+
 #include "ui_CGraphicalOptionsDialog.h"
 
 CGraphicalOptionsDialog::CGraphicalOptionsDialog(const CGraphicalOptions& options, QWidget* parent)
@@ -8,10 +11,17 @@ CGraphicalOptionsDialog::CGraphicalOptionsDialog(const CGraphicalOptions& option
     , m_ui(std::make_unique<Ui::CGraphicalOptionsDialogForm>())
 {
     m_ui->setupUi(this);
-    connect(m_ui->sliderExplosionDistance, &QSlider::valueChanged, m_ui->spinBoxExplosionDistance,
-            &QSpinBox::setValue);
-    connect(m_ui->spinBoxExplosionDistance, qOverload<int>(&QSpinBox::valueChanged), m_ui->sliderExplosionDistance,
-            &QSlider::setValue);
+    m_distance = new NumberSpinBox(0, 1, 10, m_ui->groupBoxOptions);
+    m_distance->setObjectName(QStringLiteral("spinBoxExplosionDistance"));
+    m_ui->rowExplosionDistance->addWidget(m_distance);
+    setTabOrder(m_ui->sliderExplosionDistance, m_distance);
+    setTabOrder(m_distance, m_ui->okButton);
+    connect(m_ui->sliderExplosionDistance, &QSlider::valueChanged, m_distance, &NumberSpinBox::setValue);
+    connect(m_distance, qOverload<double>(&QDoubleSpinBox::valueChanged), m_ui->sliderExplosionDistance,
+            [this] { m_ui->sliderExplosionDistance->setValue(m_distance->count()); });
+    auto* guard = new EntryGuard(this);
+    guard->watch(m_distance);
+    guard->guard(m_ui->okButton);
     connect(m_ui->okButton, &QPushButton::clicked, this, &QDialog::accept);
     connect(m_ui->cancelButton, &QPushButton::clicked, this, &QDialog::reject);
     m_ui->sliderExplosionDistance->setValue(static_cast<int>(options.getExplosionDistance()));

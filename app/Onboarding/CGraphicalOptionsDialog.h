@@ -6,6 +6,8 @@
 
 #include <memory>
 
+class NumberSpinBox;
+
 namespace Ui
 {
 class CGraphicalOptionsDialogForm;
@@ -28,4 +30,6 @@ public:
 private:
     CGraphicalOptions m_options;
     std::unique_ptr<Ui::CGraphicalOptionsDialogForm> m_ui;
+    // Typed whole or refused, OK disabled meanwhile.
+    NumberSpinBox* m_distance = nullptr;
 };

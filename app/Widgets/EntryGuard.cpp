@@ -12,6 +12,9 @@ void EntryGuard::watch(FractionSpinBox* field)
     connect(field, &FractionSpinBox::textChanged, this, &EntryGuard::recheck);
     // A refused commit that leaves the value as it was changes no text.
     connect(field, &QAbstractSpinBox::editingFinished, this, &EntryGuard::recheck);
+    // A field that goes (a table's row removed) refuses nothing more; queued, as it is half
+    // destroyed when it says so.
+    connect(field, &QObject::destroyed, this, &EntryGuard::recheck, Qt::QueuedConnection);
     recheck();
 }
 

@@ -1,6 +1,7 @@
 #include "Widgets/QTableWidgetUtility.h"
 
 #include "Widgets/CalculatorSpinBox.h"
+#include "Widgets/NumberSpinBox.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -166,6 +167,13 @@ namespace QTableWidgetUtility
 CalculatorSpinBox* setCalculatorSpinBoxItem(QTableWidget* table, int row, int column, QSignalMapper* mapper)
 {
     return placeWidget(table, row, column, mapper, new CalculatorSpinBox, &QAbstractSpinBox::editingFinished, true);
+}
+
+NumberSpinBox* setNumberSpinBoxItem(QTableWidget* table, int row, int column, QSignalMapper* mapper, int decimals,
+                                    double minimum, double maximum)
+{
+    return placeWidget(table, row, column, mapper, new NumberSpinBox(decimals, minimum, maximum),
+                       &QAbstractSpinBox::editingFinished, true);
 }
 
 QComboBox* setComboBoxItem(QTableWidget* table, int row, int column, QSignalMapper* mapper)

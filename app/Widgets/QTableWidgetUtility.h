@@ -10,6 +10,7 @@
 #include <string>
 
 class CalculatorSpinBox;
+class NumberSpinBox;
 class QComboBox;
 class QLineEdit;
 class QPushButton;
@@ -41,6 +42,8 @@ void SortByColumn(QTableWidget* table, int column, bool keepLastRow);
 // Editing widgets in cells: each is mapped to its row in the mapper, its change signal goes to
 // the mapper's map(), and a sortable item with sort value 0 lies under it (not under buttons).
 CalculatorSpinBox* setCalculatorSpinBoxItem(QTableWidget* table, int row, int column, QSignalMapper* mapper);
+NumberSpinBox* setNumberSpinBoxItem(QTableWidget* table, int row, int column, QSignalMapper* mapper, int decimals,
+                                    double minimum, double maximum);
 QComboBox* setComboBoxItem(QTableWidget* table, int row, int column, QSignalMapper* mapper);
 QLineEdit* setLineEditItem(QTableWidget* table, int row, int column, QSignalMapper* mapper);
 QPushButton* setButtonItem(QTableWidget* table, int row, int column, QSignalMapper* mapper, const QString& text);

@@ -1,6 +1,7 @@
 // The slider entry of one board: steps from the step menus, sliders in step with the sizes,
 // the orientation buttons and grain radios, and the name guard.
 
+#include "FieldEntries.h"
 #include "LoadedProjectFixture.h"
 
 #include "Widgets/BoardEntry/AddBoardWidget.h"
@@ -189,3 +190,53 @@ TEST_F(EntryWidget, TabLeavesFromTheNotesAndBacktabFromTheName)
     EXPECT_EQ(forwards.count(), 1);
     EXPECT_FALSE(notes->toPlainText().contains(QLatin1Char('\t')));
 }
+
+namespace {
+struct SizeEntry
+{
+    bool imperial;
+    FieldEntry entry;
+};
+
+class SizeEntries : public EntryWidget, public ::testing::WithParamInterface<SizeEntry>
+{
+};
+
+std::vector<SizeEntry> sizeEntries()
+{
+    std::vector<SizeEntry> cases;
+    for (bool imperial : {false, true})
+        for (const FieldEntry& entry : fieldEntries(imperial))
+            cases.push_back({imperial, entry});
+    return cases;
+}
+} // namespace
+
+// The widget has no button of its own: each size takes the typed length whole or refuses it
+// with the reason at the field and keeps the length it had.
+TEST_P(SizeEntries, AreTakenWholeOrRefusedWithTheReasonAtTheField)
+{
+    widget->setImperial(GetParam().imperial);
+    const FieldEntry& entry = GetParam().entry;
+    for (const char* name : {"doubleSpinBoxWidth", "doubleSpinBoxHeight", "doubleSpinBoxDepth"}) {
+        SCOPED_TRACE(name);
+        auto* field = child<FractionSpinBox>(name);
+        ASSERT_EQ(field->isImperial(), GetParam().imperial);
+        field->setValue(12);
+        field->setFocus();
+        typeInto(*field, QString::fromUtf8(entry.typed));
+        QTest::keyClick(field, Qt::Key_Return);
+        if (fieldTakes(entry, *field)) {
+            EXPECT_DOUBLE_EQ(field->value(), *entry.meaning);
+            EXPECT_TRUE(field->refusalNow().isEmpty()) << field->refusalNow().toStdString();
+        } else {
+            EXPECT_DOUBLE_EQ(field->value(), 12);
+            EXPECT_FALSE(field->refusal().isEmpty());
+            EXPECT_FALSE(field->findChild<QLineEdit*>()->toolTip().isEmpty()) << "the reason shows at the field";
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EntryWidget, SizeEntries, ::testing::ValuesIn(sizeEntries()), [](const auto& info) {
+    return std::string(info.param.imperial ? "Imperial" : "Metric") + info.param.entry.name;
+});

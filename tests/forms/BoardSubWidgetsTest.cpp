@@ -2,6 +2,7 @@
 // clicks that emit once for a new value and nothing for a repeat.
 
 #include "../commands/ControllerFixture.h"
+#include "FieldEntries.h"
 
 #include "Widgets/CalculatorSpinBox.h"
 #include "ui/widgets/GrainDirectionWidget.h"
@@ -273,3 +274,75 @@ TEST_F(GrainCombo, ActivatingAnItemEmitsOnceAndTheSetterIsSilent)
     EXPECT_TRUE(widget->setGrainDirection(static_cast<eDimensionNames>(7)));
     EXPECT_EQ(combo->currentIndex(), -1);
 }
+
+namespace {
+struct SizeEntry
+{
+    bool imperial;
+    FieldEntry entry;
+};
+
+std::vector<SizeEntry> sizeEntries()
+{
+    std::vector<SizeEntry> cases;
+    for (bool imperial : {false, true})
+        for (const FieldEntry& entry : fieldEntries(imperial))
+            cases.push_back({imperial, entry});
+    return cases;
+}
+
+std::string sizeEntryName(const ::testing::TestParamInfo<SizeEntry>& info)
+{
+    return std::string(info.param.imperial ? "Imperial" : "Metric") + info.param.entry.name;
+}
+
+// Each size box of an orientation widget (neither has a button of its own) takes the typed
+// length whole into the widget's dimensions, announced once, or refuses it with the reason at
+// the field and leaves the dimensions alone.
+template <class W>
+void expectSizeEntries(W& widget, const SizeEntry& param)
+{
+    int axis = 0;
+    for (const char* name : {"heightSpinBox", "widthSpinBox", "depthSpinBox"}) {
+        SCOPED_TRACE(name);
+        FractionSpinBox* box = widget.template findChild<FractionSpinBox*>(QString::fromLatin1(name));
+        ASSERT_NE(box, nullptr);
+        box->setImperial(param.imperial);
+        QSignalSpy changes(&widget, &W::dimensionChanged);
+        box->setFocus();
+        typeInto(*box, QString::fromUtf8(param.entry.typed));
+        QTest::keyClick(box, Qt::Key_Return);
+        const double kept = axis == 0 ? widget.dimensions().x : axis == 1 ? widget.dimensions().y : widget.dimensions().z;
+        if (fieldTakes(param.entry, *box)) {
+            EXPECT_DOUBLE_EQ(kept, *param.entry.meaning);
+            EXPECT_EQ(changes.count(), *param.entry.meaning == 1 ? 0 : 1);
+        } else {
+            EXPECT_DOUBLE_EQ(kept, 1);
+            EXPECT_EQ(changes.count(), 0);
+            EXPECT_FALSE(box->refusal().isEmpty());
+            EXPECT_FALSE(box->findChild<QLineEdit*>()->toolTip().isEmpty()) << "the reason shows at the field";
+        }
+        ++axis;
+    }
+}
+
+class CompactSizes : public Compact, public ::testing::WithParamInterface<SizeEntry>
+{
+};
+class Orientation2Sizes : public Orientation2, public ::testing::WithParamInterface<SizeEntry>
+{
+};
+} // namespace
+
+TEST_P(CompactSizes, AreTakenWholeOrRefusedAtTheField)
+{
+    expectSizeEntries(*widget, GetParam());
+}
+
+TEST_P(Orientation2Sizes, AreTakenWholeOrRefusedAtTheField)
+{
+    expectSizeEntries(*widget, GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Orientation, CompactSizes, ::testing::ValuesIn(sizeEntries()), sizeEntryName);
+INSTANTIATE_TEST_SUITE_P(Orientation, Orientation2Sizes, ::testing::ValuesIn(sizeEntries()), sizeEntryName);

@@ -1,6 +1,7 @@
 // Offcut sections: added from the header's add icon, typed into a group's cells, read back
-// with their grain; the cell editor takes decimals only.
+// with their grain; the cell editor is the length entry, in the project's units.
 
+#include "FieldEntries.h"
 #include "MaterialGroupsFixture.h"
 #include "TreeClicks.h"
 
@@ -42,7 +43,8 @@ protected:
         tree()->scrollToItem(plyGroup);
         tree()->horizontalScrollBar()->setValue(tree()->header()->sectionPosition(column));
         doubleClickCell(tree(), plyGroup, column);
-        return qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        auto* spin = qobject_cast<QAbstractSpinBox*>(QApplication::focusWidget());
+        return spin ? spin->findChild<QLineEdit*>() : qobject_cast<QLineEdit*>(QApplication::focusWidget());
     }
 
     void type(int column, const QString& text)
@@ -112,29 +114,70 @@ TEST_F(Offcuts, OffcutsWrittenIntoAGroupAddSectionsAsNeeded)
     EXPECT_EQ(widget->getScrapSizesForGroup(plyGroup).size(), 2);
 }
 
-struct EditorCase
+struct OffcutEntry
 {
-    const char* name;
-    const char* typed;
-    const char* shown;
+    bool imperial;
+    FieldEntry entry;
 };
 
-class OffcutEditor : public Offcuts, public ::testing::WithParamInterface<EditorCase> {};
-
-TEST_P(OffcutEditor, TakesDecimalsOnly)
+std::vector<OffcutEntry> offcutEntries()
 {
-    QLineEdit* editor = openEditor(7);
-    ASSERT_NE(editor, nullptr);
-    QTest::keyClicks(editor, GetParam().typed);
-    EXPECT_EQ(editor->text(), GetParam().shown);
+    std::vector<OffcutEntry> cases;
+    for (bool imperial : {false, true})
+        for (const FieldEntry& entry : fieldEntries(imperial))
+            cases.push_back({imperial, entry});
+    return cases;
 }
 
-INSTANTIATE_TEST_SUITE_P(Offcuts, OffcutEditor,
-                         ::testing::Values(EditorCase{"Whole", "12", "12"}, EditorCase{"TrailingPoint", "12.", "12."},
-                                           EditorCase{"Decimal", "12.5", "12.5"},
-                                           EditorCase{"FractionRefused", "1/2", "12"},
-                                           EditorCase{"MinusRefused", "-3", "3"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+class OffcutEntries : public Offcuts, public ::testing::WithParamInterface<OffcutEntry>
+{
+protected:
+    void SetUp() override
+    {
+        MaterialGroups::SetUp();
+        const eUnits units = GetParam().imperial ? eUnits::eImperial : eUnits::eMetric;
+        project->setUnits(units);
+        ply = material("Ply", 1, 48, 96, 0.75, 2, units);
+        board("Shelf", ply, 30, 20, 0.75);
+        build();
+        plyGroup = group("Ply");
+        plyGroup->parent()->setExpanded(true);
+        widget->setScrapSizesForGroup(plyGroup, {{QSizeF(12, 30), 2}});
+        cut.setEnabled(widget->isOkEnabled());
+        QObject::connect(widget, &MaterialOptimizationWidget::validSizes, &cut, &QPushButton::setEnabled);
+    }
+
+    QPushButton cut;
+};
+
+// The cell takes the typed length whole or keeps the editor open with the reason, nothing
+// to cut meanwhile; the offcut handed on is the one taken, never a refused one.
+TEST_P(OffcutEntries, AreTakenWholeOrRefusedWithNothingToCut)
+{
+    const FieldEntry& entry = GetParam().entry;
+    ASSERT_TRUE(cut.isEnabled());
+    QLineEdit* line = openEditor(7);
+    ASSERT_NE(line, nullptr);
+    auto* editor = qobject_cast<FractionSpinBox*>(line->parentWidget());
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->isImperial(), GetParam().imperial);
+    const QPointer<FractionSpinBox> open(editor);
+    if (expectFieldEntry(entry, *editor, cut, 12)) {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return open.isNull(); }));
+        EXPECT_EQ(widget->getScrapSizesForGroup(plyGroup).at(0).first, QSizeF(*entry.meaning, 30));
+    } else {
+        EXPECT_FALSE(open.isNull()) << "the editor stays open with the reason";
+        QTest::keyClick(editor, Qt::Key_Escape);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return open.isNull(); }));
+        EXPECT_EQ(plyGroup->text(7), "12");
+        EXPECT_EQ(widget->getScrapSizesForGroup(plyGroup).at(0).first, QSizeF(12, 30));
+    }
+    EXPECT_TRUE(cut.isEnabled()) << "the editor closed, the groups can be cut again";
+}
+
+INSTANTIATE_TEST_SUITE_P(Offcuts, OffcutEntries, ::testing::ValuesIn(offcutEntries()), [](const auto& info) {
+    return std::string(info.param.imperial ? "Imperial" : "Metric") + info.param.entry.name;
+});
 
 TEST_F(Offcuts, OnlyTheOffcutCellsOfAGroupAreEdited)
 {

@@ -3,6 +3,7 @@
 
 #include "StockFixture.h"
 
+#include "FieldEntries.h"
 #include "SpinBoxTyping.h"
 
 #include "Widgets/CalculatorSpinBox.h"
@@ -278,6 +279,77 @@ TEST_F(StockDialog, SizesEqualInSixDigitsAreDuplicatesPaintedRed)
     EXPECT_EQ(combo(*dialog, 1, Dialog::ColMaterial)->styleSheet(), "background-color: rgb(255, 180, 180);");
     EXPECT_EQ(combo(*dialog, 2, Dialog::ColMaterial)->styleSheet(), "background-color: white;");
     EXPECT_TRUE(combo(*dialog, 2, Dialog::ColMaterial)->toolTip().isEmpty());
+}
+
+struct CostEntry
+{
+    bool imperial;
+    int column;
+    FieldEntry entry;
+};
+
+std::vector<CostEntry> costEntries()
+{
+    std::vector<CostEntry> cases;
+    for (bool imperial : {false, true})
+        for (int column : {Dialog::ColCostPerUnit, Dialog::ColCostPerVolume})
+            for (const FieldEntry& entry : fieldEntries(imperial))
+                cases.push_back({imperial, column, entry});
+    return cases;
+}
+
+class CostEntries : public StockDialog, public ::testing::WithParamInterface<CostEntry>
+{
+protected:
+    float storedCost(int id) const
+    {
+        const HeightWidth& size = Config::instance()->m_sizes.at(id);
+        return GetParam().column == Dialog::ColCostPerUnit ? size.costPerUnit : size.costPerVolume;
+    }
+};
+
+// A cost is a plain number in either project: taken whole into the stored size, or refused in
+// words of numbers with OK disabled, the stored size and the file left as they were.
+TEST_P(CostEntries, AreTakenWholeOrRefusedAsNumbersWithOkDisabled)
+{
+    const CostEntry& param = GetParam();
+    const int units = param.imperial ? 1 : 0;
+    openProject(units);
+    const int id = storeSize(oak, 48, 96, 0.75, units, "Acme", 55);
+    auto dialog = open();
+    ASSERT_EQ(sizeId(*dialog, 0), id);
+    const float before = storedCost(id);
+    QPushButton* ok = dialog->form().btnOk;
+    ASSERT_TRUE(ok->isEnabled());
+    CalculatorSpinBox* cost = spin(*dialog, 0, param.column);
+    ASSERT_NE(cost, nullptr);
+    if (expectFieldEntry(param.entry, *cost, *ok, before)) {
+        EXPECT_FLOAT_EQ(storedCost(id), float(*param.entry.meaning));
+        EXPECT_TRUE(ok->isEnabled());
+        return;
+    }
+    EXPECT_FALSE(cost->refusal().contains("length")) << cost->refusal().toStdString();
+    EXPECT_EQ(storedCost(id), before);
+    dialog->reject();
+    EXPECT_FALSE(configWritten());
+}
+
+INSTANTIATE_TEST_SUITE_P(Stock, CostEntries, ::testing::ValuesIn(costEntries()), [](const auto& info) {
+    return std::string(info.param.imperial ? "Imperial" : "Metric")
+           + (info.param.column == Dialog::ColCostPerUnit ? "PerUnit" : "PerVolume") + info.param.entry.name;
+});
+
+// A row removed while its cost is refused takes its refusal with it.
+TEST_F(StockDialog, DeletingTheRowOfARefusedCostEnablesOkAgain)
+{
+    storeSize(oak, 48, 96, 0.75, 1, "Acme", 55);
+    auto dialog = open();
+    QPushButton* ok = dialog->form().btnOk;
+    commit(*spin(*dialog, 0, Dialog::ColCostPerUnit), "abc");
+    ASSERT_FALSE(ok->isEnabled());
+    click(*dialog, 0, Dialog::ColAddDelete);
+    ASSERT_EQ(table(*dialog)->rowCount(), 1);
+    EXPECT_TRUE(QTest::qWaitFor([ok] { return ok->isEnabled(); }));
 }
 
 TEST_F(StockDialog, AnImperialProjectListsImperialSizesWithFractionsAndDecimalCosts)

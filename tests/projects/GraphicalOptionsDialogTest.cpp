@@ -1,12 +1,14 @@
 // The graphical options dialog: the explosion distance shown as a whole number from 1 to 10 on a
 // slider and a spin box kept together, and what it reports to its caller.
 
+#include "FieldEntries.h"
+
 #include "Model/CGraphicalOptions.h"
 #include "Onboarding/CGraphicalOptionsDialog.h"
+#include "Widgets/NumberSpinBox.h"
 
 #include <QPushButton>
 #include <QSlider>
-#include <QSpinBox>
 #include <QTest>
 #include <QTimer>
 
@@ -30,7 +32,7 @@ struct OptionsDialog
     }
 
     QSlider* slider() const { return dialog.findChild<QSlider*>("sliderExplosionDistance"); }
-    QSpinBox* spinBox() const { return dialog.findChild<QSpinBox*>("spinBoxExplosionDistance"); }
+    NumberSpinBox* spinBox() const { return dialog.findChild<NumberSpinBox*>("spinBoxExplosionDistance"); }
     void press(const char* button) { QTest::mouseClick(dialog.findChild<QPushButton*>(button), Qt::LeftButton); }
 
     CGraphicalOptionsDialog dialog;
@@ -80,8 +82,7 @@ TEST(GraphicalOptions, SliderAndSpinBoxFollowEachOther)
     EXPECT_EQ(options.slider()->value(), 8);
     EXPECT_EQ(options.spinBox()->value(), 8);
 
-    options.spinBox()->selectAll();
-    QTest::keyClicks(options.spinBox(), "3");
+    commit(*options.spinBox(), "3");
     EXPECT_EQ(options.slider()->value(), 3);
     EXPECT_TRUE(options.dialog.areGraphicalOptionsChanged());
 
@@ -98,3 +99,32 @@ TEST(GraphicalOptions, CancelRejects)
     EXPECT_EQ(options.dialog.result(), QDialog::Rejected);
     EXPECT_FALSE(options.dialog.isVisible());
 }
+
+class DistanceEntries : public ::testing::TestWithParam<FieldEntry>
+{
+};
+
+// The distance is a whole number from 1 to 10 typed whole or refused with OK disabled; a refused
+// text leaves the options the dialog reports as they were.
+TEST_P(DistanceEntries, AreTakenWholeOrRefusedWithOkDisabled)
+{
+    OptionsDialog options(5.0f);
+    auto* ok = options.dialog.findChild<QPushButton*>("okButton");
+    ASSERT_TRUE(ok->isEnabled());
+    if (expectFieldEntry(GetParam(), *options.spinBox(), *ok, 5)) {
+        EXPECT_EQ(options.slider()->value(), int(*GetParam().meaning));
+        EXPECT_TRUE(ok->isEnabled());
+    } else {
+        EXPECT_FALSE(options.spinBox()->refusal().contains("length")) << options.spinBox()->refusal().toStdString();
+        EXPECT_EQ(options.slider()->value(), 5);
+        EXPECT_FALSE(options.dialog.areGraphicalOptionsChanged());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(GraphicalOptions, DistanceEntries, ::testing::ValuesIn([] {
+                             std::vector<FieldEntry> entries = fieldEntries(false);
+                             entries.push_back(fieldEntries(true).back());
+                             entries.push_back({"InRange", "7", 7.0});
+                             return entries;
+                         }()),
+                         fieldEntryName);

@@ -1,6 +1,6 @@
 #include "Widgets/BoardEntry/AddBoardWidget.h"
 
-#include "Widgets/FractionSpinBox.h"
+#include "Widgets/CalculatorSpinBox.h"
 #include "commands/CController.h"
 #include "commands/IUserPrompt.h"
 #include "Model/IModel.h"
@@ -226,7 +226,7 @@ QGroupBox* AddBoardWidget::buildSizeBox()
         row.header->setToolTip(
             tr("<html><head/><body><p>After entering other values, click to change %1</p></body></html>")
                 .arg(name.toLower()));
-        row.field = new FractionSpinBox(m_sizeBox);
+        row.field = new CalculatorSpinBox(m_sizeBox);
         row.field->setObjectName(QStringLiteral("doubleSpinBox") + name);
         row.field->setButtonSymbols(QAbstractSpinBox::NoButtons);
         row.field->setKeyboardTracking(false);

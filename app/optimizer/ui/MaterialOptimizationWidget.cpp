@@ -20,6 +20,7 @@
 #include "Model/IModel.h"
 #include "Model/ItemIdentifier.h"
 #include "Shell/Config.h"
+#include "Widgets/EntryGuard.h"
 #include "Widgets/FractionSpinBox.h"
 #include "commands/CChangeCurrentLevelCommand.h"
 #include "commands/CController.h"
@@ -227,6 +228,16 @@ void MaterialOptimizationWidget::init(bool tryResolveConflicts)
         resolveConflicts();
 }
 
+// While an offcut editor holds a text it refuses, nothing can be cut.
+void MaterialOptimizationWidget::watchOffcutEditors()
+{
+    auto* guard = new EntryGuard(m_delegate);
+    connect(m_delegate, &MaterialsItemDelegate::editorOpened, guard,
+            [guard](FractionSpinBox* editor) { guard->watch(editor); });
+    connect(guard, &EntryGuard::changed, this, [this](bool taken) { emit validSizes(taken && isOkEnabled()); });
+    connect(m_delegate, &QAbstractItemDelegate::closeEditor, this, [this] { emit validSizes(isOkEnabled()); });
+}
+
 void MaterialOptimizationWidget::setupList()
 {
     tree()->setColumnCount(kFirstScrap + 1);
@@ -235,7 +246,9 @@ void MaterialOptimizationWidget::setupList()
     for (int column = 0; column < int(std::size(kInitialWidths)); ++column)
         tree()->setColumnWidth(column, kInitialWidths[column]);
     m_delegate = new MaterialsItemDelegate(kFirstScrap, kFirstScrap, tree());
+    m_delegate->setImperial(m_imperial);
     tree()->setItemDelegate(m_delegate);
+    watchOffcutEditors();
     m_categories.clear();
     const QSignalBlocker blocker(tree());
     for (int type : kCategoryTypes) {

@@ -136,6 +136,7 @@ private:
     void selectSize(QTreeWidgetItem* item, int sizeId);
     QTreeWidgetItem* getBoardItem(QTreeWidgetItem* group, int boardId) const;
     void setupList();
+    void watchOffcutEditors();
     void loadFromContainer(IEntity* container);
     void addBoard(CBoard* board);
     QTreeWidgetItem* getMaterialGroupItem(const CMaterial& material, double thickness, bool fractional);

@@ -2,9 +2,12 @@
 
 #include <QStyledItemDelegate>
 
+class FractionSpinBox;
+
 // Paints the material groups' cells: board outlines, fix markers and placeholder texts; only
 // the offcut columns (from the first editable section up to the placeholder section) are
-// edited, with a decimal editor.
+// edited, with the length entry in the project's units. A text the entry refuses keeps the
+// editor open with its reason and never reaches the cell.
 class MaterialsItemDelegate : public QStyledItemDelegate
 {
     Q_OBJECT
@@ -18,15 +21,25 @@ public:
 
     void setFirstEditableSection(int section) { m_firstEditableSection = section; }
     void setPlaceholderSection(int section) { m_placeholderSection = section; }
+    void setImperial(bool imperial) { m_imperial = imperial; }
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const override;
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override;
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
+
+signals:
+    void editorOpened(FractionSpinBox* editor);
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override;
 
 private:
     void paintPlaceholder(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const;
 
     int m_firstEditableSection;
     int m_placeholderSection;
+    bool m_imperial = false;
 };

@@ -12,6 +12,8 @@
 #include "Shell/Config.h"
 #include "Utils/FileReplacement.h"
 #include "Widgets/CalculatorSpinBox.h"
+#include "Widgets/EntryGuard.h"
+#include "Widgets/NumberSpinBox.h"
 #include "Widgets/QTableWidgetUtility.h"
 #include "commands/CController.h"
 
@@ -132,6 +134,7 @@ StockSetupDialog::StockSetupDialog(QWidget* parent)
     , m_addDeleteMapper(new QSignalMapper(this))
     , m_cloneMapper(new QSignalMapper(this))
     , m_spinMapper(new QSignalMapper(this))
+    , m_entryGuard(new EntryGuard(this))
     , m_comboMapper(new QSignalMapper(this))
     , m_lineEditMapper(new QSignalMapper(this))
     , m_picker(new MaterialPickerWidget(this))
@@ -141,6 +144,7 @@ StockSetupDialog::StockSetupDialog(QWidget* parent)
     setupContentWidgetStyle(QString());
     m_picker->setWindowFlags(Qt::Popup);
     m_filterWidget = std::make_unique<MaterialSizeFilterWidget>(m_filter.get(), this);
+    m_entryGuard->guard(m_ui.btnOk);
     connectSignals();
     persistence::loadAllMaterials(m_materials);
     setupTable();
@@ -382,6 +386,7 @@ void StockSetupDialog::placeRowWidgets(int row)
         box->setImperial(imperial);
         box->setValue(lengths[column - ColWidth]);
         box->setEnabled(newRow);
+        m_entryGuard->watch(box);
     }
     QComboBox* grainBox = QTableWidgetUtility::setComboBoxItem(sizes, row, ColGrain, m_comboMapper);
     grainBox->blockSignals(true);
@@ -393,12 +398,11 @@ void StockSetupDialog::placeRowWidgets(int row)
     supplierEdit->setText(size.supplier);
     const float costs[] = {size.costPerUnit, size.costPerVolume};
     for (int column : {ColCostPerUnit, ColCostPerVolume}) {
-        CalculatorSpinBox* box = QTableWidgetUtility::setCalculatorSpinBoxItem(sizes, row, column, m_spinMapper);
+        NumberSpinBox* box =
+            QTableWidgetUtility::setNumberSpinBoxItem(sizes, row, column, m_spinMapper, 2, 0, kMaximumValue);
         box->blockSignals(true);
-        box->setMaximum(kMaximumValue);
-        box->setImperial(false);
-        box->setDecimals(2);
         box->setValue(double(costs[column - ColCostPerUnit]));
+        m_entryGuard->watch(box);
     }
     QComboBox* currencyBox = QTableWidgetUtility::setComboBoxItem(sizes, row, ColCurrency, m_comboMapper);
     currencyBox->blockSignals(true);

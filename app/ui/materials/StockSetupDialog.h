@@ -15,6 +15,7 @@
 class MaterialPickerWidget;
 class MaterialSizeFilterWidget;
 class MaterialSizeVisibilityFilter;
+class EntryGuard;
 class QSignalMapper;
 
 // The "Stock" dialog: the configuration's stored stock sizes of the project's units, one row
@@ -113,6 +114,8 @@ private:
     QSignalMapper* m_addDeleteMapper;
     QSignalMapper* m_cloneMapper;
     QSignalMapper* m_spinMapper;
+    // OK waits while a size or cost holds a text its cell refuses.
+    EntryGuard* m_entryGuard;
     QSignalMapper* m_comboMapper;
     QSignalMapper* m_lineEditMapper;
     MaterialPickerWidget* m_picker;

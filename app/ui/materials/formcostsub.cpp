@@ -1,6 +1,6 @@
 #include "ui/materials/formcostsub.h"
 
-#include "Widgets/PVDoubleSpinBox.h"
+#include "Widgets/NumberSpinBox.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -11,9 +11,10 @@
 
 namespace
 {
-PVDoubleSpinBox* numberBox(QWidget* parent, const char* name)
+// Costs, hours and units alike: plain numbers of two decimals.
+NumberSpinBox* numberBox(QWidget* parent, const char* name)
 {
-    auto* box = new PVDoubleSpinBox(parent);
+    auto* box = new NumberSpinBox(2, 0, 99999, parent);
     box->setObjectName(QLatin1String(name));
     box->setButtonSymbols(QAbstractSpinBox::NoButtons);
     return box;
@@ -30,7 +31,7 @@ formcostsub::formcostsub(QWidget* parent)
     connect(m_applicationButton, &QPushButton::pressed, m_applicationForm, &QWidget::show);
     connect(m_applicationForm->okButton(), &QPushButton::pressed, this, &formcostsub::updateApplCost);
     connect(m_preparationForm->okButton(), &QPushButton::pressed, this, &formcostsub::updatePrepCost);
-    for (PVDoubleSpinBox* box : {m_application, m_preparation, m_entered})
+    for (NumberSpinBox* box : {m_application, m_preparation, m_entered})
         connect(box, qOverload<double>(&QDoubleSpinBox::valueChanged), this, &formcostsub::updateTotalCost);
     for (QGroupBox* group : {m_calculate, m_enter})
         connect(group, &QGroupBox::toggled, this, &formcostsub::updateTotalCost);

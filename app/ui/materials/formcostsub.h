@@ -4,7 +4,7 @@
 
 #include <QWidget>
 
-class PVDoubleSpinBox;
+class NumberSpinBox;
 class QGroupBox;
 class QPushButton;
 
@@ -28,10 +28,10 @@ public:
     QGroupBox* enterGroup() const { return m_enter; }
     QPushButton* preparationButton() const { return m_preparationButton; }
     QPushButton* applicationButton() const { return m_applicationButton; }
-    PVDoubleSpinBox* preparation() const { return m_preparation; }
-    PVDoubleSpinBox* application() const { return m_application; }
-    PVDoubleSpinBox* entered() const { return m_entered; }
-    PVDoubleSpinBox* total() const { return m_total; }
+    NumberSpinBox* preparation() const { return m_preparation; }
+    NumberSpinBox* application() const { return m_application; }
+    NumberSpinBox* entered() const { return m_entered; }
+    NumberSpinBox* total() const { return m_total; }
 
 public slots:
     void updateApplCost();
@@ -46,10 +46,10 @@ private:
     QGroupBox* m_enter = nullptr;
     QPushButton* m_preparationButton = nullptr;
     QPushButton* m_applicationButton = nullptr;
-    PVDoubleSpinBox* m_preparation = nullptr;
-    PVDoubleSpinBox* m_application = nullptr;
-    PVDoubleSpinBox* m_entered = nullptr;
-    PVDoubleSpinBox* m_total = nullptr;
+    NumberSpinBox* m_preparation = nullptr;
+    NumberSpinBox* m_application = nullptr;
+    NumberSpinBox* m_entered = nullptr;
+    NumberSpinBox* m_total = nullptr;
     formstepcost* m_applicationForm = nullptr;
     formstepcost* m_preparationForm = nullptr;
     bool m_preparationStep = true;

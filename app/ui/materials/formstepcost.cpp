@@ -1,6 +1,7 @@
 #include "ui/materials/formstepcost.h"
 
-#include "Widgets/PVDoubleSpinBox.h"
+#include "Widgets/EntryGuard.h"
+#include "Widgets/NumberSpinBox.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -12,9 +13,10 @@
 
 namespace
 {
-PVDoubleSpinBox* numberBox(QWidget* parent, const char* name)
+// Costs, hours and units alike: plain numbers of two decimals.
+NumberSpinBox* numberBox(QWidget* parent, const char* name)
 {
-    auto* box = new PVDoubleSpinBox(parent);
+    auto* box = new NumberSpinBox(2, 0, 99999, parent);
     box->setObjectName(QLatin1String(name));
     box->setButtonSymbols(QAbstractSpinBox::NoButtons);
     return box;
@@ -61,6 +63,12 @@ formstepcost::formstepcost(QWidget* parent, Qt::WindowFlags flags)
     bottom->addWidget(m_cancel);
     bottom->addWidget(m_ok);
     layout->addLayout(bottom);
+    // Ok hands on the total; neither it nor Save takes a refused text.
+    auto* guard = new EntryGuard(this);
+    for (NumberSpinBox* box : findChildren<NumberSpinBox*>())
+        guard->watch(box);
+    guard->guard(m_ok);
+    guard->guard(m_save);
     connect(m_ok, &QPushButton::clicked, this, &QWidget::hide);
     connect(m_cancel, &QPushButton::clicked, this, &QWidget::hide);
 }

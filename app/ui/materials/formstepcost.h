@@ -2,7 +2,7 @@
 
 #include <QDialog>
 
-class PVDoubleSpinBox;
+class NumberSpinBox;
 class QComboBox;
 class QGroupBox;
 class QPushButton;
@@ -22,7 +22,7 @@ public:
     void setStepCostOptionsEnabled(eStepCostSubOptions kind, bool enabled);
 
     QGroupBox* group(eStepCostSubOptions kind) const { return m_groups[kind]; }
-    PVDoubleSpinBox* total() const { return m_total; }
+    NumberSpinBox* total() const { return m_total; }
     QPushButton* okButton() const { return m_ok; }
     QPushButton* cancelButton() const { return m_cancel; }
 
@@ -34,7 +34,7 @@ private:
                         const QList<QPair<const char*, const char*>>& boxes);
 
     QGroupBox* m_groups[3] = {};
-    PVDoubleSpinBox* m_total = nullptr;
+    NumberSpinBox* m_total = nullptr;
     QPushButton* m_save = nullptr;
     QPushButton* m_cancel = nullptr;
     QPushButton* m_ok = nullptr;

@@ -1,7 +1,7 @@
 #include "ui/widgets/OrientationWidget.h"
 
 #include "Utils/ResourceLoader.h"
-#include "Widgets/FractionSpinBox.h"
+#include "Widgets/CalculatorSpinBox.h"
 #include "commands/IController.h"
 #include "Model/IModel.h"
 #include "ui/widgets/private/BoardWidgetsUtils.h"
@@ -74,7 +74,7 @@ void OrientationWidget::setupUi()
         title->setObjectName(name + QStringLiteral("Label"));
         title->setAccessibleName(QStringLiteral("lineEditTagLabel"));
         m_titles[static_cast<eDimensionNames>(axis)] = title;
-        m_sizeBoxes[axis] = new FractionSpinBox(this);
+        m_sizeBoxes[axis] = new CalculatorSpinBox(this);
         m_sizeBoxes[axis]->setObjectName(name + QStringLiteral("SpinBox"));
         grid->addWidget(m_radios[axis], 1, column);
         grid->addWidget(m_pictureButtons[axis], 2, column);
