@@ -156,7 +156,9 @@ void BM_OptimizeFifteenHundredBoards(benchmark::State& state)
 }
 BENCHMARK(BM_OptimizeFifteenHundredBoards)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-void BM_CancelFifteenHundredBoards(benchmark::State& state)
+// The longest time an action on the window takes while a run of the big job is under way.
+template <typename Action>
+void timeDuringARun(benchmark::State& state, const char* counter, Action action)
 {
     OpenedCabinets opened;
     double longest = 0.0;
@@ -168,37 +170,28 @@ void BM_CancelFifteenHundredBoards(benchmark::State& state)
         state.ResumeTiming();
         QElapsedTimer clock;
         clock.start();
-        job.cancelButton()->click();
-        while (job.window->isRunning())
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        action(job);
         longest = std::max(longest, clock.nsecsElapsed() / 1e6);
         state.PauseTiming();
         job.window.reset();
         state.ResumeTiming();
     }
-    state.counters["longest_cancel_ms"] = longest;
+    state.counters[counter] = longest;
+}
+
+void BM_CancelFifteenHundredBoards(benchmark::State& state)
+{
+    timeDuringARun(state, "longest_cancel_ms", [](BigJobWindow& job) {
+        job.cancelButton()->click();
+        while (job.window->isRunning())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    });
 }
 BENCHMARK(BM_CancelFifteenHundredBoards)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_CloseDuringARun(benchmark::State& state)
 {
-    OpenedCabinets opened;
-    double longest = 0.0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        BigJobWindow job;
-        job.optimizeButton()->click();
-        job.waitForSolve();
-        state.ResumeTiming();
-        QElapsedTimer clock;
-        clock.start();
-        job.window->close();
-        longest = std::max(longest, clock.nsecsElapsed() / 1e6);
-        state.PauseTiming();
-        job.window.reset();
-        state.ResumeTiming();
-    }
-    state.counters["longest_close_ms"] = longest;
+    timeDuringARun(state, "longest_close_ms", [](BigJobWindow& job) { job.window->close(); });
 }
 BENCHMARK(BM_CloseDuringARun)->Unit(benchmark::kMillisecond)->Iterations(5);
 
