@@ -69,13 +69,10 @@ void PV_V21::updateSplitGUI(const std::vector<CActionInfo>& records)
 {
     updateSplitAvailability();
     for (const CActionInfo& record : records) {
-        // A model put in place of the one split mode was on in takes the mode's assembly with it.
-        if (m_splitWidget && (record.getChangeSource() == eModelReset || record.getChangeSource() == eModelLoaded)) {
-            m_splitWidget->setAssembly(nullptr);
-            m_splitWidget->hide();
-            continue;
-        }
-        if (record.getChangeSource() != eSplitMode)
+        // A model put in place of the one split mode was on in takes the mode's assembly with it;
+        // a load announced after the mode was switched on in the loaded project keeps it.
+        const bool replaced = record.getChangeSource() == eModelReset || record.getChangeSource() == eModelLoaded;
+        if (!replaced && record.getChangeSource() != eSplitMode)
             continue;
         CProject* project = model()->getCurrentProject();
         const bool on = project && ProjectEditModes::of(*project).splitMode;

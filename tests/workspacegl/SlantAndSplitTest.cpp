@@ -567,8 +567,8 @@ TEST_F(SlantAndSplit, ThePlaneIsDrawnInTheViewAndMovesWithItsLocation)
                            << withoutPlane << " without it, centred at " << red.second << "; box "
                            << splitPanel()->ui().LeftBottomFrontSpinBox->value() << ", plane "
                            << GraphicsHolder::m_instance.getItem<render::Assembly>(shop::kBase)->getStretchPlaneDimensions().x
-                           << " visible " << first->isVisible() << " mode " << modes().splitMode << " ids "
-                           << splitPanel()->assemblyIdentifier().ids.size() << " current "
+                           << " visible " << first->isVisible() << " mode " << modes().splitMode << " on base "
+                           << (splitPanel()->assemblyIdentifier() == shop::kBase) << " current "
                            << (model()->getCurrentAssembly() != nullptr);
         return red.second;
     };
