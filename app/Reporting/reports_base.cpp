@@ -42,9 +42,33 @@ std::vector<column_ordering> reports_base::resolve_orderings(const std::vector<f
     return resolved;
 }
 
+std::optional<QString> reports_base::unknown_column(const QStringList& fields,
+                                                   const std::vector<field_ordering>& orderings, int first, int end)
+{
+    QStringList known;
+    for (int id = first; id < end; ++id) {
+        const QString name = CReportTableProvider::columnIndex2Name(id, true);
+        if (!name.isEmpty())
+            known << name;
+    }
+    for (const QString& field : fields)
+        if (!known.contains(field))
+            return field;
+    for (const field_ordering& ordering : orderings)
+        if (!known.contains(ordering.first))
+            return ordering.first;
+    return std::nullopt;
+}
+
 QSqlQuery reports_base::execute_query(const QStringList& fields, const std::vector<field_ordering>& orderings,
                                       const QString& filter, int first, int end, QString* error)
 {
+    // A misspelt name in a saved configuration would otherwise show another column in its place.
+    if (const std::optional<QString> unknown = unknown_column(fields, orderings, first, end)) {
+        if (error)
+            *error = QStringLiteral("The report has no column named \"%1\".").arg(*unknown);
+        return QSqlQuery();
+    }
     return m_provider.executeQuery(resolve_fields(fields, first, end), resolve_orderings(orderings, first, end), filter,
                                    error);
 }

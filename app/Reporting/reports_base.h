@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <optional>
 #include <vector>
 
 class CDatabase;
@@ -41,7 +42,12 @@ public:
     static std::vector<column_ordering> resolve_orderings(const std::vector<field_ordering>& orderings, int first,
                                                           int end);
 
+    // The first requested column or ordering name that is no column of [first, end).
+    static std::optional<QString> unknown_column(const QStringList& fields,
+                                                 const std::vector<field_ordering>& orderings, int first, int end);
+
 protected:
+    // Refuses, with the error text, a request naming a column the report does not have.
     QSqlQuery execute_query(const QStringList& fields, const std::vector<field_ordering>& orderings,
                             const QString& filter, int first, int end, QString* error);
 

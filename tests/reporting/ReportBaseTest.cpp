@@ -37,6 +37,30 @@ TEST_F(ReportKindsTest, PurchaseListRequestEndsWithTheHiddenSizeId)
     EXPECT_EQ(query.record().fieldName(2), QString("Hidden Size Id"));
 }
 
+TEST_F(ReportKindsTest, ARequestNamingAColumnTheReportLacksIsRefusedWithTheName)
+{
+    parts_list_report report(m_database.get());
+    const struct
+    {
+        QStringList fields;
+        std::vector<field_ordering> orderings;
+        QString named;
+    } cases[] = {
+        {{"Assembly", "Material name"}, {}, "Material name"},
+        {{"Assembly"}, {{"Cut width", true}}, "Cut width"},
+        {{"Assembly", ""}, {}, ""},
+    };
+    for (const auto& request : cases) {
+        QString error;
+        QSqlQuery query = report.execute_query(request.fields, request.orderings, QString(), &error);
+        EXPECT_EQ(error, QString("The report has no column named \"%1\".").arg(request.named));
+        EXPECT_FALSE(query.first()) << request.named.toStdString();
+    }
+    QString error;
+    ASSERT_TRUE(report.execute_query({"Assembly"}, {{"Assembly", true}}, QString(), &error).first());
+    EXPECT_TRUE(error.isEmpty());
+}
+
 TEST_F(ReportKindsTest, InformationQueriesListTheirKindsColumns)
 {
     parts_list_report parts(m_database.get());

@@ -106,7 +106,7 @@ TEST_F(PrintedText, APartsListOfManyPartsWithNotesOfSeveralLines)
     reporting::parts_list_report report(m_database.get());
     printPreview(reporting::parts_list_report_type, report,
                  reporting::fixed_report_configuration(
-                     "parts", {"Part Name", "Part Length", "Part Width", "Part Thickness", "Material name", "Notes"},
+                     "parts", {"Part Name", "Part Length", "Part Width", "Part Thickness", "Material Name", "Notes"},
                      {"Part Name"}),
                  path(QStringLiteral("parts.pdf")));
     expectPrinted(QStringLiteral("parts-list"), path(QStringLiteral("parts.pdf")));
