@@ -6,7 +6,8 @@
 // - the longest wait of a 5 ms timer on the interface thread from the press until the layouts
 //   are shown and the frames after them drawn (goal: at most 100 ms), with what filled it;
 // - Cancel clicked during the solve until the run stopped (goal: under 0.5 s);
-// - the optimizer window closed during a run.
+// - the optimizer window closed during a run until it is gone.
+// PV_BENCH_TIMELINE=1 prints every stretch of 5 ms or more of each run and of the opening.
 // Run: xvfb-run -a -s "-screen 0 1920x1080x24" build/bin/optimizerprogram_bench
 
 #include "GapMeter.h"
@@ -62,8 +63,9 @@ constexpr int kBaseCabinets = 215;
 constexpr qint64 kWaitLimitMs = 120000;
 // The frames after a run are drawn once this long passes without another.
 constexpr qint64 kQuietMs = 500;
-// Stretches of a long wait shorter than this are left out of its description.
-constexpr double kNamedStretchMs = 5.0;
+// Stretches shorter than these are left out of a long wait's description and of a timeline.
+constexpr double kNamedStretchMs = 1.0;
+constexpr double kTimelineStretchMs = 5.0;
 
 // The stock materials the prepared database starts with (sizes in inches): the carcass and the
 // door of 3/4" sheets, the back of 1/4" hardboard.
@@ -260,7 +262,7 @@ void BM_ProgramOptimizeFifteenHundredBoards(benchmark::State& state)
         std::fprintf(stderr, "run ended at %.1f ms; %s\n", endedAt / 1e6,
                      qPrintable(trace.describeLongestWait(kNamedStretchMs)));
         if (qEnvironmentVariableIsSet("PV_BENCH_TIMELINE"))
-            std::fprintf(stderr, "%s", qPrintable(trace.describeAll(kNamedStretchMs)));
+            std::fprintf(stderr, "%s", qPrintable(trace.describeAll(kTimelineStretchMs)));
         if (meter.longestMs() > longestGap) {
             longestGap = meter.longestMs();
             longestStretch = trace.longestStretchMs();
@@ -331,7 +333,7 @@ void BM_ProgramCloseDuringARun(benchmark::State& state)
 {
     timeDuringARun(
         state, "longest_close_ms", [](OptimizerDialog& window) { window.close(); },
-        [](const QPointer<OptimizerDialog>& window) { return !window || !window->isVisible(); });
+        [](const QPointer<OptimizerDialog>& window) { return window.isNull(); });
 }
 BENCHMARK(BM_ProgramCloseDuringARun)->Unit(benchmark::kMillisecond)->Iterations(3);
 
@@ -353,7 +355,7 @@ void runOnceShown()
         waitFor([] { return GET_CONTROLLER()->accessModel()->getCurrentProject() != nullptr; });
         waitForQuiet(meter, trace);
         if (qEnvironmentVariableIsSet("PV_BENCH_TIMELINE"))
-            std::fprintf(stderr, "opening the job:\n%s", qPrintable(trace.describeAll(kNamedStretchMs)));
+            std::fprintf(stderr, "opening the job:\n%s", qPrintable(trace.describeAll(kTimelineStretchMs)));
         benchmark::RunSpecifiedBenchmarks();
         QCoreApplication::exit(0);
     });
