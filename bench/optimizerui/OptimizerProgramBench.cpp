@@ -343,7 +343,9 @@ void runOnceShown()
 {
     auto* poll = new QTimer(QCoreApplication::instance());
     QObject::connect(poll, &QTimer::timeout, poll, [poll] {
-        MainWindow* window = SingleApplication::instance()->mainWindow();
+        // The child that stores the job has a plain application and no window to wait for.
+        SingleApplication* program = SingleApplication::instance();
+        MainWindow* window = program ? program->mainWindow() : nullptr;
         if (!window || !window->isVisible())
             return;
         poll->stop();
@@ -362,11 +364,9 @@ void runOnceShown()
     poll->start(50);
 }
 
-void installDriver() { runOnceShown(); }
-
 } // namespace
 
-Q_COREAPP_STARTUP_FUNCTION(installDriver)
+Q_COREAPP_STARTUP_FUNCTION(runOnceShown)
 
 int main(int argc, char** argv)
 {
