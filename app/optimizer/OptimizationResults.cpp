@@ -35,6 +35,11 @@ int OptimizationResults::count() const
 
 int OptimizationResults::boardsNumber() const
 {
+    return static_cast<int>(placedBoards().size());
+}
+
+std::set<ItemIdentifier> OptimizationResults::placedBoards() const
+{
     std::set<ItemIdentifier> distinct;
     for (const auto& pieces : sheetPieces) {
         for (const COptimizedPiece& piece : pieces) {
@@ -42,7 +47,7 @@ int OptimizationResults::boardsNumber() const
                 distinct.insert(piece.identifier);
         }
     }
-    return static_cast<int>(distinct.size());
+    return distinct;
 }
 
 int OptimizationResults::boardCount(const ItemIdentifier& identifier) const

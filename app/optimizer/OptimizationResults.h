@@ -5,6 +5,7 @@
 
 #include <QList>
 
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -22,6 +23,8 @@ public:
     int count() const;
     // Distinct set identifiers over all pieces; waste pieces do not count.
     int boardsNumber() const;
+    // Those identifiers: one walk over the pieces, for a caller that looks up many boards.
+    std::set<ItemIdentifier> placedBoards() const;
     // Pieces over all sheets with that identifier.
     int boardCount(const ItemIdentifier& identifier) const;
     double usedRatio(int sheet) const;

@@ -12,6 +12,7 @@ class GapMeter
 public:
     GapMeter()
     {
+        m_ticker.setObjectName(QStringLiteral("gap meter"));
         QObject::connect(&m_ticker, &QTimer::timeout, [this] { tick(); });
     }
 
@@ -20,6 +21,7 @@ public:
         m_clock.start();
         m_last = 0;
         m_longest = 0;
+        m_longestEnd = 0;
         m_ticker.start(kIntervalMs);
     }
     // Counts from now: what came before (a click's own handling, say) is not waited for.
@@ -30,6 +32,10 @@ public:
         m_ticker.stop();
     }
     double longestMs() const { return m_longest / 1e6; }
+    // On this meter's clock, so that what else a benchmark notes can be set against the wait.
+    qint64 nowNs() const { return m_clock.nsecsElapsed(); }
+    qint64 longestEndNs() const { return m_longestEnd; }
+    qint64 longestStartNs() const { return m_longestEnd - m_longest; }
 
 private:
     static constexpr int kIntervalMs = 5;
@@ -37,7 +43,10 @@ private:
     void tick()
     {
         const qint64 now = m_clock.nsecsElapsed();
-        m_longest = std::max(m_longest, now - m_last);
+        if (now - m_last > m_longest) {
+            m_longest = now - m_last;
+            m_longestEnd = now;
+        }
         m_last = now;
     }
 
@@ -45,4 +54,5 @@ private:
     QElapsedTimer m_clock;
     qint64 m_last = 0;
     qint64 m_longest = 0;
+    qint64 m_longestEnd = 0;
 };

@@ -5,7 +5,7 @@
 // the model in the program (the spreadsheets and the assembly panel): Optimize clicked to the
 // run's end, the longest wait of a 5 ms timer on the interface thread (goal: at most 100 ms);
 // Cancel clicked during the solve until the run stopped (goal: under 0.5 s); the window closed
-// during a run.
+// during a run. The program itself, its main window and 3D views: OptimizerProgramBench.cpp.
 
 #include "CutProject.h"
 #include "GapMeter.h"

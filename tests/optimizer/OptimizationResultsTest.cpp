@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 namespace {
 
 COptimizedPiece boardPiece(const ItemIdentifier& identifier, QRectF rect)
@@ -78,6 +80,7 @@ TEST(OptimizationResults, BoardOnTwoSheetsIsOneBoardPlacedTwice)
     EXPECT_EQ(results.boardCount(kSide), 2);
     EXPECT_EQ(results.boardCount(kShelf), 1);
     EXPECT_EQ(results.boardCount(ItemIdentifier(0, 3, eBoardInAssembly)), 0);
+    EXPECT_EQ(results.placedBoards(), (std::set<ItemIdentifier>{kSide, kShelf}));
     EXPECT_DOUBLE_EQ(results.usedRatio(0), 0.4);
     EXPECT_DOUBLE_EQ(results.usedRatio(1), 0.52);
 }

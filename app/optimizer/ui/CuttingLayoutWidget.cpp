@@ -504,9 +504,12 @@ void CuttingLayoutWidget::showRunWarning(const PreparedRun& run, const CuttingSo
     QStringList lines;
     QStringList names;
     int unplaced = 0;
+    // Looked up in one set: counting each board's pieces over every sheet grows with the square
+    // of the job (about 20 ms on the interface thread at 1,500 boards).
+    const std::set<ItemIdentifier> placed = results.placedBoards();
     for (std::size_t i = 0; i < outcome.solutions.size(); ++i)
         for (const CuttingJobBoard& board : run.jobs[i].boards)
-            if (results.boardCount(board.identifier) == 0) {
+            if (placed.count(board.identifier) == 0) {
                 ++unplaced;
                 if (names.size() < kUnplacedNamesShown)
                     names << board.name;
