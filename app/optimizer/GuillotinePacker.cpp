@@ -160,7 +160,20 @@ void GuillotinePacker::reopen(Sheet& sheet, int stock) const
     sheet.free.clear();
     sheet.pieces.clear();
     sheet.used = 0;
-    sheet.free.push_back(m_problem.stocks[stock].usable());
+    const CutRect usable = m_problem.stocks[stock].usable();
+    sheet.free.push_back(usable);
+    sheet.roomW = usable.w;
+    sheet.roomH = usable.h;
+    sheet.roomArea = usable.area();
+}
+
+bool GuillotinePacker::Sheet::mayTake(const CutItem& item) const
+{
+    if (item.area() > roomArea)
+        return false;
+    if (item.first <= roomW && item.second <= roomH)
+        return true;
+    return item.rotatable && item.second <= roomW && item.first <= roomH;
 }
 
 int GuillotinePacker::stockFor(int item, const std::vector<long>& opened) const
@@ -173,22 +186,27 @@ int GuillotinePacker::stockFor(int item, const std::vector<long>& opened) const
     return -1;
 }
 
-GuillotinePacker::Fit GuillotinePacker::bestFit(const Sheet& sheet, const CutItem& item,
+GuillotinePacker::Fit GuillotinePacker::bestFit(Sheet& sheet, const CutItem& item,
                                                 FitRule rule) const
 {
+    // A step for every rectangle the scan would try, also when the sheet's room tells at once
+    // that none takes the board: the steps end the search and must not depend on such shortcuts.
     m_steps += 1 + sheet.free.size();
+    if (!sheet.mayTake(item))
+        return Fit();
     switch (rule) {
-    case FitRule::BestArea: return bestFitBy<FitRule::BestArea>(sheet.free, item);
-    case FitRule::BestShortSide: return bestFitBy<FitRule::BestShortSide>(sheet.free, item);
-    case FitRule::BestLongSide: return bestFitBy<FitRule::BestLongSide>(sheet.free, item);
+    case FitRule::BestArea: return bestFitBy<FitRule::BestArea>(sheet, item);
+    case FitRule::BestShortSide: return bestFitBy<FitRule::BestShortSide>(sheet, item);
+    case FitRule::BestLongSide: return bestFitBy<FitRule::BestLongSide>(sheet, item);
     }
     return Fit();
 }
 
 // The rule chosen once for the whole scan: the scan is most of the search's time.
 template <FitRule Rule>
-GuillotinePacker::Fit GuillotinePacker::bestFitBy(const std::vector<CutRect>& free, const CutItem& item)
+GuillotinePacker::Fit GuillotinePacker::bestFitBy(Sheet& sheet, const CutItem& item)
 {
+    const std::vector<CutRect>& free = sheet.free;
     Fit best;
     const bool turnable = item.rotatable && item.first != item.second;
     const auto consider = [&best](const CutRect& f, Length w, Length h, int rect, bool turned) {
@@ -214,13 +232,21 @@ GuillotinePacker::Fit GuillotinePacker::bestFitBy(const std::vector<CutRect>& fr
         best.primary = primary;
         best.secondary = secondary;
     };
+    Length roomW = 0, roomH = 0;
+    std::int64_t roomArea = 0;
     const int count = static_cast<int>(free.size());
     for (int r = 0; r < count; ++r) {
         const CutRect& f = free[r];
+        roomW = std::max(roomW, f.w);
+        roomH = std::max(roomH, f.h);
+        roomArea = std::max(roomArea, f.area());
         consider(f, item.first, item.second, r, false);
         if (turnable)
             consider(f, item.second, item.first, r, true);
     }
+    sheet.roomW = roomW;
+    sheet.roomH = roomH;
+    sheet.roomArea = roomArea;
     return best;
 }
 

@@ -35,6 +35,14 @@ private:
         std::vector<CutRect> free;
         std::vector<CutPlacement> pieces;
         std::int64_t used = 0;
+        // At least the largest width, height and area among the free rectangles: exact after
+        // a scan and still an upper bound after a placement, whose rests lie inside the
+        // rectangle taken. A board beyond them fits nowhere on the sheet.
+        Length roomW = 0;
+        Length roomH = 0;
+        std::int64_t roomArea = 0;
+
+        bool mayTake(const CutItem& item) const;
     };
 
     struct Fit
@@ -51,9 +59,9 @@ private:
     Sheet openSheet(int stock) const;
     void reopen(Sheet& sheet, int stock) const;
     int stockFor(int item, const std::vector<long>& opened) const;
-    Fit bestFit(const Sheet& sheet, const CutItem& item, FitRule rule) const;
+    Fit bestFit(Sheet& sheet, const CutItem& item, FitRule rule) const;
     template <FitRule Rule>
-    static Fit bestFitBy(const std::vector<CutRect>& free, const CutItem& item);
+    static Fit bestFitBy(Sheet& sheet, const CutItem& item);
     void place(Sheet& sheet, const Fit& fit, int item, SplitRule rule) const;
     void keep(std::vector<CutRect>& free, const CutRect& rect) const;
     CutSolution finish(std::vector<Sheet>& sheets, std::vector<int> unplaced) const;
