@@ -41,7 +41,8 @@ constexpr int kKeys = 6;
 } // namespace
 
 CutSolver::CutSolver(const CutProblem& problem)
-    : m_problem(problem), m_packer(problem), m_weights(problem.items.size(), 1.0)
+    : m_problem(problem), m_packer(problem), m_cutter(problem.kerf),
+      m_weights(problem.items.size(), 1.0)
 {
     m_orders = baseOrders();
     // With offcuts a layout of more sheets can consume less material, so the count alone
@@ -98,14 +99,16 @@ void CutSolver::runFixedPasses()
         {SplitRule::Horizontal, FitRule::BestShortSide, SheetChoice::FirstFit},
         {SplitRule::Vertical, FitRule::BestShortSide, SheetChoice::FirstFit},
     };
-    consider(m_packer.packBySheet(m_orders, bySheetRules));
+    m_packer.packBySheet(m_orders, bySheetRules, m_trial);
+    consider(m_trial);
     for (const SheetChoice sheets : kSheetChoices)
         for (const FitRule fit : kFits)
             for (int s = 0; s < kFixedSplits; ++s)
                 for (const std::vector<int>& order : m_orders) {
                     if (shouldStop())
                         return;
-                    consider(m_packer.packAll(order, {kSplits[s], fit, sheets}));
+                    m_packer.packAll(order, {kSplits[s], fit, sheets}, m_trial);
+                    consider(m_trial);
                 }
 }
 
@@ -113,7 +116,9 @@ void CutSolver::runRandomPasses()
 {
     std::uniform_int_distribution<int> anyKey(0, kKeys - 1);
     std::uniform_real_distribution<double> chance(0.0, 1.0);
-    CutSolution last = m_best;
+    // The emptiest sheet of the last packed layout is favoured in the next ordering; the first
+    // takes the best layout so far.
+    boostEmptiestSheet(m_best);
     while (!shouldStop()) {
         const double move = chance(m_random);
         if (m_best.sheets.size() > 1 && move < 0.35) {
@@ -124,16 +129,17 @@ void CutSolver::runRandomPasses()
             emptyWeakestSheet();
             continue;
         }
-        boostEmptiestSheet(last);
         const std::vector<int> order = weightedOrder(anyKey(m_random), 0.2);
         if (chance(m_random) < 0.25) {
             const std::vector<std::vector<int>> orders = {order,
                                                           weightedOrder(anyKey(m_random), 0.3)};
-            last = m_packer.packBySheet(orders, {randomRules(), randomRules()});
+            m_packer.packBySheet(orders, {randomRules(), randomRules()}, m_trial);
         } else {
-            last = m_packer.packAll(order, randomRules());
+            m_packer.packAll(order, randomRules(), m_trial);
         }
-        consider(last);
+        // Before consider, which may take the layout's buffers.
+        boostEmptiestSheet(m_trial);
+        consider(m_trial);
     }
 }
 
@@ -176,8 +182,8 @@ void CutSolver::repackSomeSheets()
         }
         orders.push_back(std::move(order));
     }
-    CutSolution repacked =
-        packer.packBySheet(orders, {randomRules(), randomRules(), randomRules()});
+    CutSolution repacked;
+    packer.packBySheet(orders, {randomRules(), randomRules(), randomRules()}, repacked);
     count(packer);
     if (!repacked.unplaced.empty()) {
         reject();
@@ -194,14 +200,16 @@ void CutSolver::repackSomeSheets()
         candidate.sheets.push_back(std::move(sheet));
     }
     candidate.unplaced = m_best.unplaced;
-    consider(std::move(candidate));
+    consider(candidate);
 }
 
 void CutSolver::emptyWeakestSheet()
 {
     // The boards of the weakest sheet go, as many as fit, into the waste of the others; the
     // sheet is dropped once empty.
-    CutSolution candidate = m_best;
+    // The copy reuses the buffers of an earlier candidate.
+    CutSolution& candidate = m_trial;
+    candidate = m_best;
     const std::vector<int> byFill = sheetsByFill(candidate);
     const int weak = byFill.front();
     std::vector<CutPlacement> rest = candidate.sheets[weak].pieces;
@@ -219,7 +227,7 @@ void CutSolver::emptyWeakestSheet()
     left.wasteCut = false;
     if (rest.empty())
         candidate.sheets.erase(candidate.sheets.begin() + weak);
-    consider(std::move(candidate));
+    consider(candidate);
 }
 
 bool CutSolver::moveIntoWaste(CutSolution& solution, const std::vector<int>& targets,
@@ -342,13 +350,12 @@ PackRules CutSolver::randomRules()
     return {kSplits[split(m_random)], kFits[fit(m_random)], kSheetChoices[sheets(m_random)]};
 }
 
-void CutSolver::consider(CutSolution solution)
+void CutSolver::consider(CutSolution& solution)
 {
     ++m_passes;
     // Copying and scoring a layout costs about a step a board.
     m_otherSteps += m_problem.items.size();
-    const WasteCutter cutter(m_problem.kerf);
-    std::vector<CutRect> boards;
+    std::vector<CutRect>& boards = m_boards;
     for (CutSheet& sheet : solution.sheets) {
         if (sheet.wasteCut)
             continue;
@@ -360,13 +367,13 @@ void CutSolver::consider(CutSolution solution)
             boards.push_back(piece.rect);
         m_otherSteps += boards.size();
         // The packer only makes full cuts; a layout the saw could not cut is never kept.
-        if (!cutter.cut(m_problem.stocks[sheet.stock].usable(), boards, sheet.waste))
+        if (!m_cutter.cut(m_problem.stocks[sheet.stock].usable(), boards, sheet.waste))
             return;
         sheet.wasteCut = true;
     }
     const CutScore score = CutScore::of(m_problem, solution);
     if (!m_haveBest || score.betterThan(m_bestScore)) {
-        m_best = std::move(solution);
+        std::swap(m_best, solution);
         m_bestScore = score;
         m_haveBest = true;
         m_sinceImproved = 0;

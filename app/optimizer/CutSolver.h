@@ -5,6 +5,7 @@
 #include "CutSolution.h"
 #include "GuillotinePacker.h"
 #include "SolveOptions.h"
+#include "WasteCutter.h"
 
 #include <chrono>
 #include <random>
@@ -44,7 +45,8 @@ private:
     std::vector<int> sheetsByFill(const CutSolution& solution) const;
     std::vector<int> pickSheets();
     void count(const GuillotinePacker& packer);
-    void consider(CutSolution solution);
+    // Takes the layout as the best when it is better, leaving the old best's buffers in it.
+    void consider(CutSolution& solution);
     void reject();
     void boostEmptiestSheet(const CutSolution& solution);
     bool shouldStop();
@@ -52,12 +54,16 @@ private:
 
     const CutProblem& m_problem;
     GuillotinePacker m_packer;
+    WasteCutter m_cutter;
     std::vector<std::vector<int>> m_orders;
     std::vector<double> m_weights;
     std::mt19937 m_random;
     SolveOptions m_options;
     Clock::time_point m_deadline;
     CutSolution m_best;
+    // Buffers used again from pass to pass: a layout being tried, a sheet's boards.
+    CutSolution m_trial;
+    std::vector<CutRect> m_boards;
     CutScore m_bestScore;
     bool m_haveBest = false;
     int m_passes = 0;

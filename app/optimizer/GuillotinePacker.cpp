@@ -49,21 +49,22 @@ GuillotinePacker::GuillotinePacker(const CutProblem& problem)
     }
 }
 
-CutSolution GuillotinePacker::packAll(const std::vector<int>& order, const PackRules& rules) const
+void GuillotinePacker::packAll(const std::vector<int>& order, const PackRules& rules,
+                               CutSolution& out)
 {
-    std::vector<Sheet> sheets;
-    std::vector<long> opened(m_problem.stocks.size(), 0);
-    std::vector<int> unplaced;
+    m_open = 0;
+    m_opened.assign(m_problem.stocks.size(), 0);
+    m_unplaced.clear();
     for (int index : order) {
         if (!m_placeable[index]) {
-            unplaced.push_back(index);
+            m_unplaced.push_back(index);
             continue;
         }
         const CutItem& item = m_problem.items[index];
         Fit best;
         std::size_t target = 0;
-        for (std::size_t s = 0; s < sheets.size(); ++s) {
-            const Fit fit = bestFit(sheets[s], item, rules.fit);
+        for (std::size_t s = 0; s < m_open; ++s) {
+            const Fit fit = bestFit(m_sheets[s], item, rules.fit);
             if (fit.betterThan(best)) {
                 best = fit;
                 target = s;
@@ -72,54 +73,56 @@ CutSolution GuillotinePacker::packAll(const std::vector<int>& order, const PackR
             }
         }
         if (!best.valid()) {
-            const int stock = stockFor(index, opened);
+            const int stock = stockFor(index, m_opened);
             if (stock >= 0) {
-                ++opened[stock];
-                sheets.push_back(openSheet(stock));
-                target = sheets.size() - 1;
-                best = bestFit(sheets[target], item, rules.fit);
+                ++m_opened[stock];
+                target = m_open;
+                reopen(nextSheet(), stock);
+                best = bestFit(m_sheets[target], item, rules.fit);
             }
         }
         if (best.valid())
-            place(sheets[target], best, index, rules.split);
+            place(m_sheets[target], best, index, rules.split);
         else
-            unplaced.push_back(index);
+            m_unplaced.push_back(index);
     }
-    return finish(sheets, std::move(unplaced));
+    finish(out);
 }
 
-CutSolution GuillotinePacker::packBySheet(const std::vector<std::vector<int>>& orders,
-                                          const std::vector<PackRules>& rules) const
+void GuillotinePacker::packBySheet(const std::vector<std::vector<int>>& orders,
+                                   const std::vector<PackRules>& rules, CutSolution& out)
 {
     const std::size_t n = m_problem.items.size();
-    std::vector<char> done(n, 0);
-    std::vector<int> unplaced;
+    m_done.assign(n, 0);
+    m_unplaced.clear();
     std::size_t left = 0;
     for (std::size_t i = 0; i < n; ++i) {
         if (m_placeable[i])
             ++left;
         else
-            unplaced.push_back(static_cast<int>(i));
-        done[i] = !m_placeable[i];
+            m_unplaced.push_back(static_cast<int>(i));
+        m_done[i] = !m_placeable[i];
     }
-    std::vector<Sheet> sheets;
-    std::vector<long> opened(m_problem.stocks.size(), 0);
+    m_open = 0;
+    m_opened.assign(m_problem.stocks.size(), 0);
+    Sheet& best = m_bestTry;
+    Sheet& sheet = m_try;
     while (left > 0) {
         int stock = -1;
         for (std::size_t i = 0; i < n && stock < 0; ++i)
-            if (!done[i])
-                stock = stockFor(static_cast<int>(i), opened);
+            if (!m_done[i])
+                stock = stockFor(static_cast<int>(i), m_opened);
         if (stock < 0)
             break;
-        Sheet best, sheet;
+        best.pieces.clear();
+        best.used = 0;
         for (const std::vector<int>& order : orders) {
             for (const PackRules& rule : rules) {
-                // The trial sheet keeps its buffers from one try to the next.
                 reopen(sheet, stock);
                 for (int index : order) {
                     if (sheet.free.empty())
                         break;
-                    if (done[index])
+                    if (m_done[index])
                         continue;
                     const Fit fit = bestFit(sheet, m_problem.items[index], rule.fit);
                     if (fit.valid())
@@ -131,27 +134,28 @@ CutSolution GuillotinePacker::packBySheet(const std::vector<std::vector<int>>& o
         }
         if (best.pieces.empty())
             break;
-        ++opened[stock];
+        ++m_opened[stock];
         for (const CutPlacement& piece : best.pieces)
-            done[piece.item] = 1;
+            m_done[piece.item] = 1;
         left -= best.pieces.size();
-        sheets.push_back(std::move(best));
+        std::swap(nextSheet(), best);
     }
     for (std::size_t i = 0; i < n; ++i)
-        if (!done[i])
-            unplaced.push_back(static_cast<int>(i));
-    return finish(sheets, std::move(unplaced));
+        if (!m_done[i])
+            m_unplaced.push_back(static_cast<int>(i));
+    finish(out);
 }
 
-GuillotinePacker::Sheet GuillotinePacker::openSheet(int stock) const
+GuillotinePacker::Sheet& GuillotinePacker::nextSheet()
 {
-    // Room for the usual count of free rectangles and boards, so a pass seldom grows them.
-    constexpr std::size_t kUsualRoom = 32;
-    Sheet sheet;
-    sheet.free.reserve(kUsualRoom);
-    sheet.pieces.reserve(std::min(kUsualRoom, m_problem.items.size()));
-    reopen(sheet, stock);
-    return sheet;
+    if (m_open == m_sheets.size()) {
+        // Room for the usual count of free rectangles and boards, so a pass seldom grows them.
+        constexpr std::size_t kUsualRoom = 32;
+        m_sheets.emplace_back();
+        m_sheets.back().free.reserve(kUsualRoom);
+        m_sheets.back().pieces.reserve(std::min(kUsualRoom, m_problem.items.size()));
+    }
+    return m_sheets[m_open++];
 }
 
 void GuillotinePacker::reopen(Sheet& sheet, int stock) const
@@ -281,19 +285,21 @@ void GuillotinePacker::keep(std::vector<CutRect>& free, const CutRect& rect) con
         free.push_back(rect);
 }
 
-CutSolution GuillotinePacker::finish(std::vector<Sheet>& sheets, std::vector<int> unplaced) const
+void GuillotinePacker::finish(CutSolution& out) const
 {
-    CutSolution solution;
-    solution.unplaced = std::move(unplaced);
-    solution.sheets.reserve(sheets.size());
-    for (Sheet& sheet : sheets) {
-        CutSheet out;
-        out.stock = sheet.stock;
-        out.pieces = std::move(sheet.pieces);
-        out.usedArea = sheet.used;
-        solution.sheets.push_back(std::move(out));
+    // The buffers of the solution handed in are used again.
+    out.unplaced = m_unplaced;
+    out.sheets.resize(m_open);
+    for (std::size_t s = 0; s < m_open; ++s) {
+        const Sheet& sheet = m_sheets[s];
+        CutSheet& to = out.sheets[s];
+        to.stock = sheet.stock;
+        to.id = 0;
+        to.pieces = sheet.pieces;
+        to.waste.clear();
+        to.usedArea = sheet.used;
+        to.wasteCut = false;
     }
-    return solution;
 }
 
 } // namespace cut
