@@ -24,7 +24,7 @@ bool splitsHorizontally(SplitRule rule, const CutRect& f, Length w, Length h, Le
 
 } // namespace
 
-bool GuillotinePacker::Fit::betterThan(const Fit& other) const
+inline bool GuillotinePacker::Fit::betterThan(const Fit& other) const
 {
     if (!other.valid())
         return valid();
@@ -171,7 +171,7 @@ void GuillotinePacker::reopen(Sheet& sheet, int stock) const
     sheet.roomArea = usable.area();
 }
 
-bool GuillotinePacker::Sheet::mayTake(const CutItem& item) const
+inline bool GuillotinePacker::Sheet::mayTake(const CutItem& item) const
 {
     if (item.area() > roomArea)
         return false;
@@ -190,7 +190,7 @@ int GuillotinePacker::stockFor(int item, const std::vector<long>& opened) const
     return -1;
 }
 
-GuillotinePacker::Fit GuillotinePacker::bestFit(Sheet& sheet, const CutItem& item,
+inline GuillotinePacker::Fit GuillotinePacker::bestFit(Sheet& sheet, const CutItem& item,
                                                 FitRule rule) const
 {
     // A step for every rectangle the scan would try, also when the sheet's room tells at once
@@ -254,7 +254,7 @@ GuillotinePacker::Fit GuillotinePacker::bestFitBy(Sheet& sheet, const CutItem& i
     return best;
 }
 
-void GuillotinePacker::place(Sheet& sheet, const Fit& fit, int item, SplitRule rule) const
+inline void GuillotinePacker::place(Sheet& sheet, const Fit& fit, int item, SplitRule rule) const
 {
     const CutItem& board = m_problem.items[item];
     const CutRect f = sheet.free[fit.rect];
@@ -278,7 +278,7 @@ void GuillotinePacker::place(Sheet& sheet, const Fit& fit, int item, SplitRule r
     }
 }
 
-void GuillotinePacker::keep(std::vector<CutRect>& free, const CutRect& rect) const
+inline void GuillotinePacker::keep(std::vector<CutRect>& free, const CutRect& rect) const
 {
     // A rectangle narrower than every board can never take one.
     if (rect.w >= m_minSide && rect.h >= m_minSide)
