@@ -41,7 +41,7 @@ constexpr int kKeys = 6;
 } // namespace
 
 CutSolver::CutSolver(const CutProblem& problem)
-    : m_problem(problem), m_packer(problem), m_cutter(problem.kerf),
+    : m_problem(problem), m_packer(problem), m_partPacker(m_part), m_cutter(problem.kerf),
       m_weights(problem.items.size(), 1.0)
 {
     m_orders = baseOrders();
@@ -147,10 +147,13 @@ void CutSolver::repackSomeSheets()
 {
     const std::vector<int> chosen = pickSheets();
     std::vector<char> taken(m_best.sheets.size(), 0);
-    CutProblem part;
+    // The part and its packer keep their buffers from one repacking to the next.
+    CutProblem& part = m_part;
     part.kerf = m_problem.kerf;
     part.stocks = m_problem.stocks;
-    std::vector<int> original;
+    part.items.clear();
+    std::vector<int>& original = m_partItems;
+    original.clear();
     for (int s : chosen) {
         taken[s] = 1;
         for (const CutPlacement& piece : m_best.sheets[s].pieces) {
@@ -162,14 +165,16 @@ void CutSolver::repackSomeSheets()
         if (!taken[s])
             --part.stocks[m_best.sheets[s].stock].count;
 
-    GuillotinePacker packer(part);
-    std::vector<std::vector<int>> orders;
-    std::vector<int> indexes(part.items.size());
-    std::iota(indexes.begin(), indexes.end(), 0);
+    GuillotinePacker& packer = m_partPacker;
+    packer.reset();
+    const std::uint64_t before = packer.steps();
+    std::vector<std::vector<int>>& orders = m_partOrders;
+    orders.resize(4);
     std::uniform_int_distribution<int> anyKey(0, kKeys - 1);
-    for (int i = 0; i < 4; ++i) {
+    for (std::vector<int>& order : orders) {
         const int key = anyKey(m_random);
-        std::vector<int> order = indexes;
+        order.resize(part.items.size());
+        std::iota(order.begin(), order.end(), 0);
         std::shuffle(order.begin(), order.end(), m_random);
         std::stable_sort(order.begin(), order.end(), [&](int l, int r) {
             return sortKey(part.items[l], key) > sortKey(part.items[r], key);
@@ -180,24 +185,28 @@ void CutSolver::repackSomeSheets()
             const std::size_t j = at(m_random);
             std::swap(order[j], order[std::min(j + 1, order.size() - 1)]);
         }
-        orders.push_back(std::move(order));
     }
-    CutSolution repacked;
+    CutSolution& repacked = m_repacked;
     packer.packBySheet(orders, {randomRules(), randomRules(), randomRules()}, repacked);
-    count(packer);
+    // Setting up a packer for part of the problem costs about a step a board of the part.
+    m_otherSteps += packer.steps() - before + packer.boards();
     if (!repacked.unplaced.empty()) {
         reject();
         return;
     }
 
-    CutSolution candidate;
+    // The sheets copied into the buffers of an earlier candidate.
+    CutSolution& candidate = m_trial;
+    candidate.sheets.resize(m_best.sheets.size() - chosen.size() + repacked.sheets.size());
+    std::size_t at = 0;
     for (std::size_t s = 0; s < m_best.sheets.size(); ++s)
         if (!taken[s])
-            candidate.sheets.push_back(m_best.sheets[s]);
-    for (CutSheet& sheet : repacked.sheets) {
-        for (CutPlacement& piece : sheet.pieces)
+            candidate.sheets[at++] = m_best.sheets[s];
+    for (const CutSheet& sheet : repacked.sheets) {
+        CutSheet& copy = candidate.sheets[at++];
+        copy = sheet;
+        for (CutPlacement& piece : copy.pieces)
             piece.item = original[piece.item];
-        candidate.sheets.push_back(std::move(sheet));
     }
     candidate.unplaced = m_best.unplaced;
     consider(candidate);
@@ -321,12 +330,6 @@ std::vector<int> CutSolver::pickSheets()
             chosen.push_back(sheet);
     }
     return chosen;
-}
-
-void CutSolver::count(const GuillotinePacker& packer)
-{
-    // Setting up a packer for part of the problem costs about a step a board of the part.
-    m_otherSteps += packer.steps() + packer.boards();
 }
 
 std::vector<int> CutSolver::weightedOrder(int key, double noise)

@@ -44,7 +44,6 @@ private:
                        std::vector<CutPlacement>& rest);
     std::vector<int> sheetsByFill(const CutSolution& solution) const;
     std::vector<int> pickSheets();
-    void count(const GuillotinePacker& packer);
     // Takes the layout as the best when it is better, leaving the old best's buffers in it.
     void consider(CutSolution& solution);
     void reject();
@@ -54,6 +53,13 @@ private:
 
     const CutProblem& m_problem;
     GuillotinePacker m_packer;
+    // Some sheets' boards as a problem of their own, repacked together, with their indexes in
+    // the whole problem and the orderings tried.
+    CutProblem m_part;
+    GuillotinePacker m_partPacker;
+    std::vector<int> m_partItems;
+    std::vector<std::vector<int>> m_partOrders;
+    CutSolution m_repacked;
     WasteCutter m_cutter;
     std::vector<std::vector<int>> m_orders;
     std::vector<double> m_weights;

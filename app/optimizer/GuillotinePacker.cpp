@@ -35,14 +35,19 @@ inline bool GuillotinePacker::Fit::betterThan(const Fit& other) const
     return secondary < other.secondary;
 }
 
-GuillotinePacker::GuillotinePacker(const CutProblem& problem)
-    : m_problem(problem), m_placeable(problem.items.size(), 0)
+GuillotinePacker::GuillotinePacker(const CutProblem& problem) : m_problem(problem)
 {
+    reset();
+}
+
+void GuillotinePacker::reset()
+{
+    m_placeable.assign(m_problem.items.size(), 0);
     m_minSide = std::numeric_limits<Length>::max();
-    for (std::size_t i = 0; i < problem.items.size(); ++i) {
-        const CutItem& item = problem.items[i];
-        for (const CutStock& stock : problem.stocks)
-            if (stock.count > 0 && problem.fits(item, stock))
+    for (std::size_t i = 0; i < m_problem.items.size(); ++i) {
+        const CutItem& item = m_problem.items[i];
+        for (const CutStock& stock : m_problem.stocks)
+            if (stock.count > 0 && m_problem.fits(item, stock))
                 m_placeable[i] = 1;
         if (m_placeable[i])
             m_minSide = std::min({m_minSide, item.first, item.second});

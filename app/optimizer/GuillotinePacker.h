@@ -16,6 +16,10 @@ class GuillotinePacker
 public:
     explicit GuillotinePacker(const CutProblem& problem);
 
+    // Takes the problem's boards and sheets anew after the caller changed them; the buffers
+    // of earlier passes stay.
+    void reset();
+
     // Boards in the given order, each into the best place over the open sheets. The layout
     // goes into out, whose buffers are used again.
     void packAll(const std::vector<int>& order, const PackRules& rules, CutSolution& out);
