@@ -129,13 +129,14 @@ void CutSolver::runRandomPasses()
             emptyWeakestSheet();
             continue;
         }
-        const std::vector<int> order = weightedOrder(anyKey(m_random), 0.2);
+        std::vector<std::vector<int>>& orders = m_randomOrders;
+        orders.resize(2);
+        weightedOrder(anyKey(m_random), 0.2, orders[0]);
         if (chance(m_random) < 0.25) {
-            const std::vector<std::vector<int>> orders = {order,
-                                                          weightedOrder(anyKey(m_random), 0.3)};
+            weightedOrder(anyKey(m_random), 0.3, orders[1]);
             m_packer.packBySheet(orders, {randomRules(), randomRules()}, m_trial);
         } else {
-            m_packer.packAll(order, randomRules(), m_trial);
+            m_packer.packAll(orders[0], randomRules(), m_trial);
         }
         // Before consider, which may take the layout's buffers.
         boostEmptiestSheet(m_trial);
@@ -216,17 +217,19 @@ void CutSolver::emptyWeakestSheet()
 {
     // The boards of the weakest sheet go, as many as fit, into the waste of the others; the
     // sheet is dropped once empty.
-    // The copy reuses the buffers of an earlier candidate.
-    CutSolution& candidate = m_trial;
-    candidate = m_best;
-    const std::vector<int> byFill = sheetsByFill(candidate);
+    const std::vector<int> byFill = sheetsByFill(m_best);
     const int weak = byFill.front();
-    std::vector<CutPlacement> rest = candidate.sheets[weak].pieces;
-    std::vector<int> targets(byFill.begin() + 1, byFill.end());
-    if (!moveIntoWaste(candidate, targets, rest)) {
+    const std::vector<int> targets(byFill.begin() + 1, byFill.end());
+    if (!anyFitsInWaste(m_best.sheets[weak].pieces, targets)) {
         reject();
         return;
     }
+    // The copy reuses the buffers of an earlier candidate.
+    CutSolution& candidate = m_trial;
+    candidate = m_best;
+    std::vector<CutPlacement>& rest = m_rest;
+    rest = candidate.sheets[weak].pieces;
+    moveIntoWaste(candidate, targets, rest);
     CutSheet& left = candidate.sheets[weak];
     left.pieces = rest;
     left.usedArea = 0;
@@ -239,7 +242,28 @@ void CutSolver::emptyWeakestSheet()
     consider(candidate);
 }
 
-bool CutSolver::moveIntoWaste(CutSolution& solution, const std::vector<int>& targets,
+bool CutSolver::anyFitsInWaste(const std::vector<CutPlacement>& pieces,
+                               const std::vector<int>& targets)
+{
+    // Until a first board moves, every board is tried against the same waste: when none fits
+    // anywhere, nothing would move, and the best layout need not be copied to find out. The
+    // steps are those the tries would have taken.
+    std::uint64_t tries = 0;
+    for (int s : targets)
+        for (const CutRect& w : m_best.sheets[s].waste) {
+            ++tries;
+            for (const CutPlacement& piece : pieces) {
+                const CutItem& item = m_problem.items[piece.item];
+                if ((item.first <= w.w && item.second <= w.h)
+                    || (item.rotatable && item.second <= w.w && item.first <= w.h))
+                    return true;
+            }
+        }
+    m_otherSteps += tries * pieces.size();
+    return false;
+}
+
+void CutSolver::moveIntoWaste(CutSolution& solution, const std::vector<int>& targets,
                               std::vector<CutPlacement>& rest)
 {
     // A waste piece is a leaf of the sheet's cutting plan, clear of the boards by the blade:
@@ -249,7 +273,6 @@ bool CutSolver::moveIntoWaste(CutSolution& solution, const std::vector<int>& tar
     });
     const Length k = m_problem.kerf;
     std::vector<CutPlacement> stay;
-    bool moved = false;
     for (const CutPlacement& piece : rest) {
         const CutItem& item = m_problem.items[piece.item];
         const bool turnable = item.rotatable && item.first != item.second;
@@ -294,10 +317,8 @@ bool CutSolver::moveIntoWaste(CutSolution& solution, const std::vector<int>& tar
         for (const CutRect& r : {beside, above})
             if (!r.isEmpty())
                 sheet.waste.push_back(r);
-        moved = true;
     }
     rest = std::move(stay);
-    return moved;
 }
 
 std::vector<int> CutSolver::sheetsByFill(const CutSolution& solution) const
@@ -332,17 +353,17 @@ std::vector<int> CutSolver::pickSheets()
     return chosen;
 }
 
-std::vector<int> CutSolver::weightedOrder(int key, double noise)
+void CutSolver::weightedOrder(int key, double noise, std::vector<int>& order)
 {
     std::uniform_real_distribution<double> jitter(1.0 - noise, 1.0 + noise);
     const std::size_t n = m_problem.items.size();
-    std::vector<double> keys(n);
+    std::vector<double>& keys = m_keys;
+    keys.resize(n);
     for (std::size_t i = 0; i < n; ++i)
         keys[i] = sortKey(m_problem.items[i], key) * m_weights[i] * jitter(m_random);
-    std::vector<int> order(n);
+    order.resize(n);
     std::iota(order.begin(), order.end(), 0);
     std::sort(order.begin(), order.end(), [&](int l, int r) { return keys[l] > keys[r]; });
-    return order;
 }
 
 PackRules CutSolver::randomRules()

@@ -34,13 +34,14 @@ private:
     using Clock = std::chrono::steady_clock;
 
     std::vector<std::vector<int>> baseOrders() const;
-    std::vector<int> weightedOrder(int key, double noise);
+    void weightedOrder(int key, double noise, std::vector<int>& order);
     PackRules randomRules();
     void runFixedPasses();
     void runRandomPasses();
     void repackSomeSheets();
     void emptyWeakestSheet();
-    bool moveIntoWaste(CutSolution& solution, const std::vector<int>& targets,
+    bool anyFitsInWaste(const std::vector<CutPlacement>& pieces, const std::vector<int>& targets);
+    void moveIntoWaste(CutSolution& solution, const std::vector<int>& targets,
                        std::vector<CutPlacement>& rest);
     std::vector<int> sheetsByFill(const CutSolution& solution) const;
     std::vector<int> pickSheets();
@@ -63,13 +64,18 @@ private:
     WasteCutter m_cutter;
     std::vector<std::vector<int>> m_orders;
     std::vector<double> m_weights;
+    // The random passes' orderings and their sort keys, kept with their buffers.
+    std::vector<std::vector<int>> m_randomOrders;
+    std::vector<double> m_keys;
     std::mt19937 m_random;
     SolveOptions m_options;
     Clock::time_point m_deadline;
     CutSolution m_best;
-    // Buffers used again from pass to pass: a layout being tried, a sheet's boards.
+    // Buffers used again from pass to pass: a layout being tried, a sheet's boards, the boards
+    // of the weakest sheet left over.
     CutSolution m_trial;
     std::vector<CutRect> m_boards;
+    std::vector<CutPlacement> m_rest;
     CutScore m_bestScore;
     bool m_haveBest = false;
     int m_passes = 0;
