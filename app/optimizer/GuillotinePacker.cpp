@@ -268,26 +268,40 @@ inline void GuillotinePacker::place(Sheet& sheet, const Fit& fit, int item, Spli
 
     const Length w = fit.rotated ? board.second : board.first;
     const Length h = fit.rotated ? board.first : board.second;
-    sheet.pieces.push_back({item, {f.x, f.y, w, h}, fit.rotated});
+    // Written in place: a placement built aside and copied in is read back before its stores
+    // are done, which stalls the pass.
+    CutPlacement& piece = sheet.pieces.emplace_back();
+    piece.item = item;
+    piece.rect.x = f.x;
+    piece.rect.y = f.y;
+    piece.rect.w = w;
+    piece.rect.h = h;
+    piece.rotated = fit.rotated;
     sheet.used += w * h;
 
     const Length k = m_problem.kerf;
     const Length rw = f.w - w - k;
     const Length rh = f.h - h - k;
     if (splitsHorizontally(rule, f, w, h, rw, rh)) {
-        keep(sheet.free, {f.x, f.y + h + k, f.w, rh});
-        keep(sheet.free, {f.x + w + k, f.y, rw, h});
+        keep(sheet.free, f.x, f.y + h + k, f.w, rh);
+        keep(sheet.free, f.x + w + k, f.y, rw, h);
     } else {
-        keep(sheet.free, {f.x + w + k, f.y, rw, f.h});
-        keep(sheet.free, {f.x, f.y + h + k, w, rh});
+        keep(sheet.free, f.x + w + k, f.y, rw, f.h);
+        keep(sheet.free, f.x, f.y + h + k, w, rh);
     }
 }
 
-inline void GuillotinePacker::keep(std::vector<CutRect>& free, const CutRect& rect) const
+inline void GuillotinePacker::keep(std::vector<CutRect>& free, Length x, Length y, Length w,
+                                   Length h) const
 {
     // A rectangle narrower than every board can never take one.
-    if (rect.w >= m_minSide && rect.h >= m_minSide)
-        free.push_back(rect);
+    if (w < m_minSide || h < m_minSide)
+        return;
+    CutRect& rect = free.emplace_back();
+    rect.x = x;
+    rect.y = y;
+    rect.w = w;
+    rect.h = h;
 }
 
 void GuillotinePacker::finish(CutSolution& out) const

@@ -68,7 +68,7 @@ private:
     template <FitRule Rule>
     static Fit bestFitBy(Sheet& sheet, const CutItem& item);
     void place(Sheet& sheet, const Fit& fit, int item, SplitRule rule) const;
-    void keep(std::vector<CutRect>& free, const CutRect& rect) const;
+    void keep(std::vector<CutRect>& free, Length x, Length y, Length w, Length h) const;
     void finish(CutSolution& out) const;
 
     const CutProblem& m_problem;
