@@ -110,6 +110,14 @@ void GuillotinePacker::packBySheet(const std::vector<std::vector<int>>& orders,
     }
     m_open = 0;
     m_opened.assign(m_problem.stocks.size(), 0);
+    // Each ordering's boards not yet on a sheet, in its order: a try runs over these alone.
+    m_left.resize(orders.size());
+    for (std::size_t o = 0; o < orders.size(); ++o) {
+        m_left[o].clear();
+        for (int index : orders[o])
+            if (!m_done[index])
+                m_left[o].push_back(index);
+    }
     Sheet& best = m_bestTry;
     Sheet& sheet = m_try;
     while (left > 0) {
@@ -121,14 +129,12 @@ void GuillotinePacker::packBySheet(const std::vector<std::vector<int>>& orders,
             break;
         best.pieces.clear();
         best.used = 0;
-        for (const std::vector<int>& order : orders) {
+        for (const std::vector<int>& order : m_left) {
             for (const PackRules& rule : rules) {
                 reopen(sheet, stock);
                 for (int index : order) {
                     if (sheet.free.empty())
                         break;
-                    if (m_done[index])
-                        continue;
                     const Fit fit = bestFit(sheet, m_problem.items[index], rule.fit);
                     if (fit.valid())
                         place(sheet, fit, index, rule.split);
@@ -142,6 +148,10 @@ void GuillotinePacker::packBySheet(const std::vector<std::vector<int>>& orders,
         ++m_opened[stock];
         for (const CutPlacement& piece : best.pieces)
             m_done[piece.item] = 1;
+        for (std::vector<int>& order : m_left)
+            order.erase(std::remove_if(order.begin(), order.end(),
+                                       [this](int index) { return m_done[index] != 0; }),
+                        order.end());
         left -= best.pieces.size();
         std::swap(nextSheet(), best);
     }

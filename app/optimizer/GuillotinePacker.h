@@ -83,6 +83,7 @@ private:
     Sheet m_bestTry;
     std::vector<long> m_opened;
     std::vector<char> m_done;
+    std::vector<std::vector<int>> m_left;
     std::vector<int> m_unplaced;
 };
 
