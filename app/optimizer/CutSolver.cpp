@@ -58,6 +58,7 @@ CutSolution CutSolver::solve(const SolveOptions& options)
     m_deadline = Clock::now()
         + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(options.seconds));
     m_haveBest = false;
+    ++m_bestVersion;
     m_passes = 0;
     m_sinceImproved = 0;
     m_stoppedByClock = false;
@@ -174,12 +175,14 @@ void CutSolver::repackSomeSheets()
     std::uniform_int_distribution<int> anyKey(0, kKeys - 1);
     for (std::vector<int>& order : orders) {
         const int key = anyKey(m_random);
+        std::vector<double>& keys = m_keys;
+        keys.resize(part.items.size());
+        for (std::size_t i = 0; i < keys.size(); ++i)
+            keys[i] = sortKey(part.items[i], key);
         order.resize(part.items.size());
         std::iota(order.begin(), order.end(), 0);
         std::shuffle(order.begin(), order.end(), m_random);
-        std::stable_sort(order.begin(), order.end(), [&](int l, int r) {
-            return sortKey(part.items[l], key) > sortKey(part.items[r], key);
-        });
+        std::stable_sort(order.begin(), order.end(), [&](int l, int r) { return keys[l] > keys[r]; });
         // A few neighbouring swaps so that repeated tries differ.
         std::uniform_int_distribution<std::size_t> at(0, order.size() - 1);
         for (std::size_t k = 0; k + 1 < order.size() && k < 3; ++k) {
@@ -217,7 +220,7 @@ void CutSolver::emptyWeakestSheet()
 {
     // The boards of the weakest sheet go, as many as fit, into the waste of the others; the
     // sheet is dropped once empty.
-    const std::vector<int> byFill = sheetsByFill(m_best);
+    const std::vector<int>& byFill = bestSheetsByFill();
     const int weak = byFill.front();
     const std::vector<int> targets(byFill.begin() + 1, byFill.end());
     if (!anyFitsInWaste(m_best.sheets[weak].pieces, targets)) {
@@ -321,9 +324,15 @@ void CutSolver::moveIntoWaste(CutSolution& solution, const std::vector<int>& tar
     rest = std::move(stay);
 }
 
-std::vector<int> CutSolver::sheetsByFill(const CutSolution& solution) const
+const std::vector<int>& CutSolver::bestSheetsByFill()
 {
-    std::vector<int> byFill(solution.sheets.size());
+    // Sorted once for every best layout: most tries start from the same best.
+    std::vector<int>& byFill = m_bestByFill;
+    if (m_byFillOf == m_bestVersion)
+        return byFill;
+    m_byFillOf = m_bestVersion;
+    const CutSolution& solution = m_best;
+    byFill.resize(solution.sheets.size());
     std::iota(byFill.begin(), byFill.end(), 0);
     std::stable_sort(byFill.begin(), byFill.end(), [&](int l, int r) {
         const CutSheet& a = solution.sheets[l];
@@ -340,7 +349,7 @@ std::vector<int> CutSolver::pickSheets()
 {
     // The emptiest sheet and one or two others, the emptier ones more often.
     const int n = static_cast<int>(m_best.sheets.size());
-    const std::vector<int> byFill = sheetsByFill(m_best);
+    const std::vector<int>& byFill = bestSheetsByFill();
     std::vector<int> chosen = {byFill[0]};
     const int extra = std::min(n - 1, std::uniform_int_distribution<int>(1, 2)(m_random));
     while (static_cast<int>(chosen.size()) < extra + 1) {
@@ -398,6 +407,7 @@ void CutSolver::consider(CutSolution& solution)
     const CutScore score = CutScore::of(m_problem, solution);
     if (!m_haveBest || score.betterThan(m_bestScore)) {
         std::swap(m_best, solution);
+        ++m_bestVersion;
         m_bestScore = score;
         m_haveBest = true;
         m_sinceImproved = 0;

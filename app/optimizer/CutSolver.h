@@ -8,6 +8,7 @@
 #include "WasteCutter.h"
 
 #include <chrono>
+#include <limits>
 #include <random>
 #include <vector>
 
@@ -43,7 +44,7 @@ private:
     bool anyFitsInWaste(const std::vector<CutPlacement>& pieces, const std::vector<int>& targets);
     void moveIntoWaste(CutSolution& solution, const std::vector<int>& targets,
                        std::vector<CutPlacement>& rest);
-    std::vector<int> sheetsByFill(const CutSolution& solution) const;
+    const std::vector<int>& bestSheetsByFill();
     std::vector<int> pickSheets();
     // Takes the layout as the best when it is better, leaving the old best's buffers in it.
     void consider(CutSolution& solution);
@@ -64,7 +65,7 @@ private:
     WasteCutter m_cutter;
     std::vector<std::vector<int>> m_orders;
     std::vector<double> m_weights;
-    // The random passes' orderings and their sort keys, kept with their buffers.
+    // The random passes' orderings and the sort keys of an ordering, kept with their buffers.
     std::vector<std::vector<int>> m_randomOrders;
     std::vector<double> m_keys;
     std::mt19937 m_random;
@@ -78,6 +79,10 @@ private:
     std::vector<CutPlacement> m_rest;
     CutScore m_bestScore;
     bool m_haveBest = false;
+    // The best layout's sheets, emptiest first, sorted for the best layout numbered m_byFillOf.
+    std::uint64_t m_bestVersion = 0;
+    std::uint64_t m_byFillOf = std::numeric_limits<std::uint64_t>::max();
+    std::vector<int> m_bestByFill;
     int m_passes = 0;
     int m_sinceImproved = 0;
     std::uint64_t m_firstStep = 0; // the packer's steps when the last solve began
