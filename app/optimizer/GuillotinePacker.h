@@ -76,7 +76,8 @@ private:
     Length m_minSide = 0;
     mutable std::uint64_t m_steps = 0;
     // A pass's working state, kept with its buffers from one pass to the next: the sheets
-    // (the first m_open are in use), the trial sheets of packBySheet, and the boards' marks.
+    // (the first m_open are in use), the trial sheets of packBySheet, the boards' marks and
+    // each ordering's boards not yet on a sheet.
     std::vector<Sheet> m_sheets;
     std::size_t m_open = 0;
     Sheet m_try;
