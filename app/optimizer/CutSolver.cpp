@@ -41,7 +41,8 @@ constexpr int kKeys = 6;
 } // namespace
 
 CutSolver::CutSolver(const CutProblem& problem)
-    : m_problem(problem), m_packer(problem), m_weights(problem.items.size(), 1.0)
+    : m_problem(problem), m_packer(problem), m_partPacker(m_part), m_cutter(problem.kerf),
+      m_weights(problem.items.size(), 1.0)
 {
     m_orders = baseOrders();
     // With offcuts a layout of more sheets can consume less material, so the count alone
@@ -57,6 +58,7 @@ CutSolution CutSolver::solve(const SolveOptions& options)
     m_deadline = Clock::now()
         + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(options.seconds));
     m_haveBest = false;
+    ++m_bestVersion;
     m_passes = 0;
     m_sinceImproved = 0;
     m_stoppedByClock = false;
@@ -98,14 +100,16 @@ void CutSolver::runFixedPasses()
         {SplitRule::Horizontal, FitRule::BestShortSide, SheetChoice::FirstFit},
         {SplitRule::Vertical, FitRule::BestShortSide, SheetChoice::FirstFit},
     };
-    consider(m_packer.packBySheet(m_orders, bySheetRules));
+    m_packer.packBySheet(m_orders, bySheetRules, m_trial);
+    consider(m_trial);
     for (const SheetChoice sheets : kSheetChoices)
         for (const FitRule fit : kFits)
             for (int s = 0; s < kFixedSplits; ++s)
                 for (const std::vector<int>& order : m_orders) {
                     if (shouldStop())
                         return;
-                    consider(m_packer.packAll(order, {kSplits[s], fit, sheets}));
+                    m_packer.packAll(order, {kSplits[s], fit, sheets}, m_trial);
+                    consider(m_trial);
                 }
 }
 
@@ -113,7 +117,9 @@ void CutSolver::runRandomPasses()
 {
     std::uniform_int_distribution<int> anyKey(0, kKeys - 1);
     std::uniform_real_distribution<double> chance(0.0, 1.0);
-    CutSolution last = m_best;
+    // The emptiest sheet of the last packed layout is favoured in the next ordering; the first
+    // takes the best layout so far.
+    boostEmptiestSheet(m_best);
     while (!shouldStop()) {
         const double move = chance(m_random);
         if (m_best.sheets.size() > 1 && move < 0.35) {
@@ -124,16 +130,18 @@ void CutSolver::runRandomPasses()
             emptyWeakestSheet();
             continue;
         }
-        boostEmptiestSheet(last);
-        const std::vector<int> order = weightedOrder(anyKey(m_random), 0.2);
+        std::vector<std::vector<int>>& orders = m_randomOrders;
+        orders.resize(2);
+        weightedOrder(anyKey(m_random), 0.2, orders[0]);
         if (chance(m_random) < 0.25) {
-            const std::vector<std::vector<int>> orders = {order,
-                                                          weightedOrder(anyKey(m_random), 0.3)};
-            last = m_packer.packBySheet(orders, {randomRules(), randomRules()});
+            weightedOrder(anyKey(m_random), 0.3, orders[1]);
+            m_packer.packBySheet(orders, {randomRules(), randomRules()}, m_trial);
         } else {
-            last = m_packer.packAll(order, randomRules());
+            m_packer.packAll(orders[0], randomRules(), m_trial);
         }
-        consider(last);
+        // Before consider, which may take the layout's buffers.
+        boostEmptiestSheet(m_trial);
+        consider(m_trial);
     }
 }
 
@@ -141,10 +149,13 @@ void CutSolver::repackSomeSheets()
 {
     const std::vector<int> chosen = pickSheets();
     std::vector<char> taken(m_best.sheets.size(), 0);
-    CutProblem part;
+    // The part and its packer keep their buffers from one repacking to the next.
+    CutProblem& part = m_part;
     part.kerf = m_problem.kerf;
     part.stocks = m_problem.stocks;
-    std::vector<int> original;
+    part.items.clear();
+    std::vector<int>& original = m_partItems;
+    original.clear();
     for (int s : chosen) {
         taken[s] = 1;
         for (const CutPlacement& piece : m_best.sheets[s].pieces) {
@@ -156,60 +167,72 @@ void CutSolver::repackSomeSheets()
         if (!taken[s])
             --part.stocks[m_best.sheets[s].stock].count;
 
-    GuillotinePacker packer(part);
-    std::vector<std::vector<int>> orders;
-    std::vector<int> indexes(part.items.size());
-    std::iota(indexes.begin(), indexes.end(), 0);
+    GuillotinePacker& packer = m_partPacker;
+    packer.reset();
+    const std::uint64_t before = packer.steps();
+    std::vector<std::vector<int>>& orders = m_partOrders;
+    orders.resize(4);
     std::uniform_int_distribution<int> anyKey(0, kKeys - 1);
-    for (int i = 0; i < 4; ++i) {
+    for (std::vector<int>& order : orders) {
         const int key = anyKey(m_random);
-        std::vector<int> order = indexes;
+        std::vector<double>& keys = m_keys;
+        keys.resize(part.items.size());
+        for (std::size_t i = 0; i < keys.size(); ++i)
+            keys[i] = sortKey(part.items[i], key);
+        order.resize(part.items.size());
+        std::iota(order.begin(), order.end(), 0);
         std::shuffle(order.begin(), order.end(), m_random);
-        std::stable_sort(order.begin(), order.end(), [&](int l, int r) {
-            return sortKey(part.items[l], key) > sortKey(part.items[r], key);
-        });
+        std::stable_sort(order.begin(), order.end(), [&](int l, int r) { return keys[l] > keys[r]; });
         // A few neighbouring swaps so that repeated tries differ.
         std::uniform_int_distribution<std::size_t> at(0, order.size() - 1);
         for (std::size_t k = 0; k + 1 < order.size() && k < 3; ++k) {
             const std::size_t j = at(m_random);
             std::swap(order[j], order[std::min(j + 1, order.size() - 1)]);
         }
-        orders.push_back(std::move(order));
     }
-    CutSolution repacked =
-        packer.packBySheet(orders, {randomRules(), randomRules(), randomRules()});
-    count(packer);
+    CutSolution& repacked = m_repacked;
+    packer.packBySheet(orders, {randomRules(), randomRules(), randomRules()}, repacked);
+    // Setting up a packer for part of the problem costs about a step a board of the part.
+    m_otherSteps += packer.steps() - before + packer.boards();
     if (!repacked.unplaced.empty()) {
         reject();
         return;
     }
 
-    CutSolution candidate;
+    // The sheets copied into the buffers of an earlier candidate.
+    CutSolution& candidate = m_trial;
+    candidate.sheets.resize(m_best.sheets.size() - chosen.size() + repacked.sheets.size());
+    std::size_t at = 0;
     for (std::size_t s = 0; s < m_best.sheets.size(); ++s)
         if (!taken[s])
-            candidate.sheets.push_back(m_best.sheets[s]);
-    for (CutSheet& sheet : repacked.sheets) {
-        for (CutPlacement& piece : sheet.pieces)
+            candidate.sheets[at++] = m_best.sheets[s];
+    for (const CutSheet& sheet : repacked.sheets) {
+        CutSheet& copy = candidate.sheets[at++];
+        copy = sheet;
+        for (CutPlacement& piece : copy.pieces)
             piece.item = original[piece.item];
-        candidate.sheets.push_back(std::move(sheet));
     }
     candidate.unplaced = m_best.unplaced;
-    consider(std::move(candidate));
+    consider(candidate);
 }
 
 void CutSolver::emptyWeakestSheet()
 {
     // The boards of the weakest sheet go, as many as fit, into the waste of the others; the
     // sheet is dropped once empty.
-    CutSolution candidate = m_best;
-    const std::vector<int> byFill = sheetsByFill(candidate);
+    const std::vector<int>& byFill = bestSheetsByFill();
     const int weak = byFill.front();
-    std::vector<CutPlacement> rest = candidate.sheets[weak].pieces;
-    std::vector<int> targets(byFill.begin() + 1, byFill.end());
-    if (!moveIntoWaste(candidate, targets, rest)) {
+    const std::vector<int> targets(byFill.begin() + 1, byFill.end());
+    if (!anyFitsInWaste(m_best.sheets[weak].pieces, targets)) {
         reject();
         return;
     }
+    // The copy reuses the buffers of an earlier candidate.
+    CutSolution& candidate = m_trial;
+    candidate = m_best;
+    std::vector<CutPlacement>& rest = m_rest;
+    rest = candidate.sheets[weak].pieces;
+    moveIntoWaste(candidate, targets, rest);
     CutSheet& left = candidate.sheets[weak];
     left.pieces = rest;
     left.usedArea = 0;
@@ -219,10 +242,31 @@ void CutSolver::emptyWeakestSheet()
     left.wasteCut = false;
     if (rest.empty())
         candidate.sheets.erase(candidate.sheets.begin() + weak);
-    consider(std::move(candidate));
+    consider(candidate);
 }
 
-bool CutSolver::moveIntoWaste(CutSolution& solution, const std::vector<int>& targets,
+bool CutSolver::anyFitsInWaste(const std::vector<CutPlacement>& pieces,
+                               const std::vector<int>& targets)
+{
+    // Until a first board moves, every board is tried against the same waste: when none fits
+    // anywhere, nothing would move, and the best layout need not be copied to find out. The
+    // steps are those the tries would have taken.
+    std::uint64_t tries = 0;
+    for (int s : targets)
+        for (const CutRect& w : m_best.sheets[s].waste) {
+            ++tries;
+            for (const CutPlacement& piece : pieces) {
+                const CutItem& item = m_problem.items[piece.item];
+                if ((item.first <= w.w && item.second <= w.h)
+                    || (item.rotatable && item.second <= w.w && item.first <= w.h))
+                    return true;
+            }
+        }
+    m_otherSteps += tries * pieces.size();
+    return false;
+}
+
+void CutSolver::moveIntoWaste(CutSolution& solution, const std::vector<int>& targets,
                               std::vector<CutPlacement>& rest)
 {
     // A waste piece is a leaf of the sheet's cutting plan, clear of the boards by the blade:
@@ -232,7 +276,6 @@ bool CutSolver::moveIntoWaste(CutSolution& solution, const std::vector<int>& tar
     });
     const Length k = m_problem.kerf;
     std::vector<CutPlacement> stay;
-    bool moved = false;
     for (const CutPlacement& piece : rest) {
         const CutItem& item = m_problem.items[piece.item];
         const bool turnable = item.rotatable && item.first != item.second;
@@ -277,15 +320,19 @@ bool CutSolver::moveIntoWaste(CutSolution& solution, const std::vector<int>& tar
         for (const CutRect& r : {beside, above})
             if (!r.isEmpty())
                 sheet.waste.push_back(r);
-        moved = true;
     }
     rest = std::move(stay);
-    return moved;
 }
 
-std::vector<int> CutSolver::sheetsByFill(const CutSolution& solution) const
+const std::vector<int>& CutSolver::bestSheetsByFill()
 {
-    std::vector<int> byFill(solution.sheets.size());
+    // Sorted once for every best layout: most tries start from the same best.
+    std::vector<int>& byFill = m_bestByFill;
+    if (m_byFillOf == m_bestVersion)
+        return byFill;
+    m_byFillOf = m_bestVersion;
+    const CutSolution& solution = m_best;
+    byFill.resize(solution.sheets.size());
     std::iota(byFill.begin(), byFill.end(), 0);
     std::stable_sort(byFill.begin(), byFill.end(), [&](int l, int r) {
         const CutSheet& a = solution.sheets[l];
@@ -302,7 +349,7 @@ std::vector<int> CutSolver::pickSheets()
 {
     // The emptiest sheet and one or two others, the emptier ones more often.
     const int n = static_cast<int>(m_best.sheets.size());
-    const std::vector<int> byFill = sheetsByFill(m_best);
+    const std::vector<int>& byFill = bestSheetsByFill();
     std::vector<int> chosen = {byFill[0]};
     const int extra = std::min(n - 1, std::uniform_int_distribution<int>(1, 2)(m_random));
     while (static_cast<int>(chosen.size()) < extra + 1) {
@@ -315,23 +362,17 @@ std::vector<int> CutSolver::pickSheets()
     return chosen;
 }
 
-void CutSolver::count(const GuillotinePacker& packer)
-{
-    // Setting up a packer for part of the problem costs about a step a board of the part.
-    m_otherSteps += packer.steps() + packer.boards();
-}
-
-std::vector<int> CutSolver::weightedOrder(int key, double noise)
+void CutSolver::weightedOrder(int key, double noise, std::vector<int>& order)
 {
     std::uniform_real_distribution<double> jitter(1.0 - noise, 1.0 + noise);
     const std::size_t n = m_problem.items.size();
-    std::vector<double> keys(n);
+    std::vector<double>& keys = m_keys;
+    keys.resize(n);
     for (std::size_t i = 0; i < n; ++i)
         keys[i] = sortKey(m_problem.items[i], key) * m_weights[i] * jitter(m_random);
-    std::vector<int> order(n);
+    order.resize(n);
     std::iota(order.begin(), order.end(), 0);
     std::sort(order.begin(), order.end(), [&](int l, int r) { return keys[l] > keys[r]; });
-    return order;
 }
 
 PackRules CutSolver::randomRules()
@@ -342,13 +383,12 @@ PackRules CutSolver::randomRules()
     return {kSplits[split(m_random)], kFits[fit(m_random)], kSheetChoices[sheets(m_random)]};
 }
 
-void CutSolver::consider(CutSolution solution)
+void CutSolver::consider(CutSolution& solution)
 {
     ++m_passes;
     // Copying and scoring a layout costs about a step a board.
     m_otherSteps += m_problem.items.size();
-    const WasteCutter cutter(m_problem.kerf);
-    std::vector<CutRect> boards;
+    std::vector<CutRect>& boards = m_boards;
     for (CutSheet& sheet : solution.sheets) {
         if (sheet.wasteCut)
             continue;
@@ -360,13 +400,14 @@ void CutSolver::consider(CutSolution solution)
             boards.push_back(piece.rect);
         m_otherSteps += boards.size();
         // The packer only makes full cuts; a layout the saw could not cut is never kept.
-        if (!cutter.cut(m_problem.stocks[sheet.stock].usable(), boards, sheet.waste))
+        if (!m_cutter.cut(m_problem.stocks[sheet.stock].usable(), boards, sheet.waste))
             return;
         sheet.wasteCut = true;
     }
     const CutScore score = CutScore::of(m_problem, solution);
     if (!m_haveBest || score.betterThan(m_bestScore)) {
-        m_best = std::move(solution);
+        std::swap(m_best, solution);
+        ++m_bestVersion;
         m_bestScore = score;
         m_haveBest = true;
         m_sinceImproved = 0;

@@ -5,8 +5,10 @@
 #include "CutSolution.h"
 #include "GuillotinePacker.h"
 #include "SolveOptions.h"
+#include "WasteCutter.h"
 
 #include <chrono>
+#include <limits>
 #include <random>
 #include <vector>
 
@@ -33,18 +35,19 @@ private:
     using Clock = std::chrono::steady_clock;
 
     std::vector<std::vector<int>> baseOrders() const;
-    std::vector<int> weightedOrder(int key, double noise);
+    void weightedOrder(int key, double noise, std::vector<int>& order);
     PackRules randomRules();
     void runFixedPasses();
     void runRandomPasses();
     void repackSomeSheets();
     void emptyWeakestSheet();
-    bool moveIntoWaste(CutSolution& solution, const std::vector<int>& targets,
+    bool anyFitsInWaste(const std::vector<CutPlacement>& pieces, const std::vector<int>& targets);
+    void moveIntoWaste(CutSolution& solution, const std::vector<int>& targets,
                        std::vector<CutPlacement>& rest);
-    std::vector<int> sheetsByFill(const CutSolution& solution) const;
+    const std::vector<int>& bestSheetsByFill();
     std::vector<int> pickSheets();
-    void count(const GuillotinePacker& packer);
-    void consider(CutSolution solution);
+    // Takes the layout as the best when it is better, leaving the old best's buffers in it.
+    void consider(CutSolution& solution);
     void reject();
     void boostEmptiestSheet(const CutSolution& solution);
     bool shouldStop();
@@ -52,14 +55,34 @@ private:
 
     const CutProblem& m_problem;
     GuillotinePacker m_packer;
+    // Some sheets' boards as a problem of their own, repacked together, with their indexes in
+    // the whole problem and the orderings tried.
+    CutProblem m_part;
+    GuillotinePacker m_partPacker;
+    std::vector<int> m_partItems;
+    std::vector<std::vector<int>> m_partOrders;
+    CutSolution m_repacked;
+    WasteCutter m_cutter;
     std::vector<std::vector<int>> m_orders;
     std::vector<double> m_weights;
+    // The random passes' orderings and the sort keys of an ordering, kept with their buffers.
+    std::vector<std::vector<int>> m_randomOrders;
+    std::vector<double> m_keys;
     std::mt19937 m_random;
     SolveOptions m_options;
     Clock::time_point m_deadline;
     CutSolution m_best;
+    // Buffers used again from pass to pass: a layout being tried, a sheet's boards, the boards
+    // of the weakest sheet left over.
+    CutSolution m_trial;
+    std::vector<CutRect> m_boards;
+    std::vector<CutPlacement> m_rest;
     CutScore m_bestScore;
     bool m_haveBest = false;
+    // The best layout's sheets, emptiest first, sorted for the best layout numbered m_byFillOf.
+    std::uint64_t m_bestVersion = 0;
+    std::uint64_t m_byFillOf = std::numeric_limits<std::uint64_t>::max();
+    std::vector<int> m_bestByFill;
     int m_passes = 0;
     int m_sinceImproved = 0;
     std::uint64_t m_firstStep = 0; // the packer's steps when the last solve began

@@ -24,7 +24,7 @@ bool splitsHorizontally(SplitRule rule, const CutRect& f, Length w, Length h, Le
 
 } // namespace
 
-bool GuillotinePacker::Fit::betterThan(const Fit& other) const
+inline bool GuillotinePacker::Fit::betterThan(const Fit& other) const
 {
     if (!other.valid())
         return valid();
@@ -35,35 +35,41 @@ bool GuillotinePacker::Fit::betterThan(const Fit& other) const
     return secondary < other.secondary;
 }
 
-GuillotinePacker::GuillotinePacker(const CutProblem& problem)
-    : m_problem(problem), m_placeable(problem.items.size(), 0)
+GuillotinePacker::GuillotinePacker(const CutProblem& problem) : m_problem(problem)
 {
+    reset();
+}
+
+void GuillotinePacker::reset()
+{
+    m_placeable.assign(m_problem.items.size(), 0);
     m_minSide = std::numeric_limits<Length>::max();
-    for (std::size_t i = 0; i < problem.items.size(); ++i) {
-        const CutItem& item = problem.items[i];
-        for (const CutStock& stock : problem.stocks)
-            if (stock.count > 0 && problem.fits(item, stock))
+    for (std::size_t i = 0; i < m_problem.items.size(); ++i) {
+        const CutItem& item = m_problem.items[i];
+        for (const CutStock& stock : m_problem.stocks)
+            if (stock.count > 0 && m_problem.fits(item, stock))
                 m_placeable[i] = 1;
         if (m_placeable[i])
             m_minSide = std::min({m_minSide, item.first, item.second});
     }
 }
 
-CutSolution GuillotinePacker::packAll(const std::vector<int>& order, const PackRules& rules) const
+void GuillotinePacker::packAll(const std::vector<int>& order, const PackRules& rules,
+                               CutSolution& out)
 {
-    std::vector<Sheet> sheets;
-    std::vector<long> opened(m_problem.stocks.size(), 0);
-    std::vector<int> unplaced;
+    m_open = 0;
+    m_opened.assign(m_problem.stocks.size(), 0);
+    m_unplaced.clear();
     for (int index : order) {
         if (!m_placeable[index]) {
-            unplaced.push_back(index);
+            m_unplaced.push_back(index);
             continue;
         }
         const CutItem& item = m_problem.items[index];
         Fit best;
         std::size_t target = 0;
-        for (std::size_t s = 0; s < sheets.size(); ++s) {
-            const Fit fit = bestFit(sheets[s], item, rules.fit);
+        for (std::size_t s = 0; s < m_open; ++s) {
+            const Fit fit = bestFit(m_sheets[s], item, rules.fit);
             if (fit.betterThan(best)) {
                 best = fit;
                 target = s;
@@ -72,55 +78,63 @@ CutSolution GuillotinePacker::packAll(const std::vector<int>& order, const PackR
             }
         }
         if (!best.valid()) {
-            const int stock = stockFor(index, opened);
+            const int stock = stockFor(index, m_opened);
             if (stock >= 0) {
-                ++opened[stock];
-                sheets.push_back(openSheet(stock));
-                target = sheets.size() - 1;
-                best = bestFit(sheets[target], item, rules.fit);
+                ++m_opened[stock];
+                target = m_open;
+                reopen(nextSheet(), stock);
+                best = bestFit(m_sheets[target], item, rules.fit);
             }
         }
         if (best.valid())
-            place(sheets[target], best, index, rules.split);
+            place(m_sheets[target], best, index, rules.split);
         else
-            unplaced.push_back(index);
+            m_unplaced.push_back(index);
     }
-    return finish(sheets, std::move(unplaced));
+    finish(out);
 }
 
-CutSolution GuillotinePacker::packBySheet(const std::vector<std::vector<int>>& orders,
-                                          const std::vector<PackRules>& rules) const
+void GuillotinePacker::packBySheet(const std::vector<std::vector<int>>& orders,
+                                   const std::vector<PackRules>& rules, CutSolution& out)
 {
     const std::size_t n = m_problem.items.size();
-    std::vector<char> done(n, 0);
-    std::vector<int> unplaced;
+    m_done.assign(n, 0);
+    m_unplaced.clear();
     std::size_t left = 0;
     for (std::size_t i = 0; i < n; ++i) {
         if (m_placeable[i])
             ++left;
         else
-            unplaced.push_back(static_cast<int>(i));
-        done[i] = !m_placeable[i];
+            m_unplaced.push_back(static_cast<int>(i));
+        m_done[i] = !m_placeable[i];
     }
-    std::vector<Sheet> sheets;
-    std::vector<long> opened(m_problem.stocks.size(), 0);
+    m_open = 0;
+    m_opened.assign(m_problem.stocks.size(), 0);
+    // Each ordering's boards not yet on a sheet, in its order: a try runs over these alone.
+    m_left.resize(orders.size());
+    for (std::size_t o = 0; o < orders.size(); ++o) {
+        m_left[o].clear();
+        for (int index : orders[o])
+            if (!m_done[index])
+                m_left[o].push_back(index);
+    }
+    Sheet& best = m_bestTry;
+    Sheet& sheet = m_try;
     while (left > 0) {
         int stock = -1;
         for (std::size_t i = 0; i < n && stock < 0; ++i)
-            if (!done[i])
-                stock = stockFor(static_cast<int>(i), opened);
+            if (!m_done[i])
+                stock = stockFor(static_cast<int>(i), m_opened);
         if (stock < 0)
             break;
-        Sheet best, sheet;
-        for (const std::vector<int>& order : orders) {
+        best.pieces.clear();
+        best.used = 0;
+        for (const std::vector<int>& order : m_left) {
             for (const PackRules& rule : rules) {
-                // The trial sheet keeps its buffers from one try to the next.
                 reopen(sheet, stock);
                 for (int index : order) {
                     if (sheet.free.empty())
                         break;
-                    if (done[index])
-                        continue;
                     const Fit fit = bestFit(sheet, m_problem.items[index], rule.fit);
                     if (fit.valid())
                         place(sheet, fit, index, rule.split);
@@ -131,27 +145,32 @@ CutSolution GuillotinePacker::packBySheet(const std::vector<std::vector<int>>& o
         }
         if (best.pieces.empty())
             break;
-        ++opened[stock];
+        ++m_opened[stock];
         for (const CutPlacement& piece : best.pieces)
-            done[piece.item] = 1;
+            m_done[piece.item] = 1;
+        for (std::vector<int>& order : m_left)
+            order.erase(std::remove_if(order.begin(), order.end(),
+                                       [this](int index) { return m_done[index] != 0; }),
+                        order.end());
         left -= best.pieces.size();
-        sheets.push_back(std::move(best));
+        std::swap(nextSheet(), best);
     }
     for (std::size_t i = 0; i < n; ++i)
-        if (!done[i])
-            unplaced.push_back(static_cast<int>(i));
-    return finish(sheets, std::move(unplaced));
+        if (!m_done[i])
+            m_unplaced.push_back(static_cast<int>(i));
+    finish(out);
 }
 
-GuillotinePacker::Sheet GuillotinePacker::openSheet(int stock) const
+GuillotinePacker::Sheet& GuillotinePacker::nextSheet()
 {
-    // Room for the usual count of free rectangles and boards, so a pass seldom grows them.
-    constexpr std::size_t kUsualRoom = 32;
-    Sheet sheet;
-    sheet.free.reserve(kUsualRoom);
-    sheet.pieces.reserve(std::min(kUsualRoom, m_problem.items.size()));
-    reopen(sheet, stock);
-    return sheet;
+    if (m_open == m_sheets.size()) {
+        // Room for the usual count of free rectangles and boards, so a pass seldom grows them.
+        constexpr std::size_t kUsualRoom = 32;
+        m_sheets.emplace_back();
+        m_sheets.back().free.reserve(kUsualRoom);
+        m_sheets.back().pieces.reserve(std::min(kUsualRoom, m_problem.items.size()));
+    }
+    return m_sheets[m_open++];
 }
 
 void GuillotinePacker::reopen(Sheet& sheet, int stock) const
@@ -160,7 +179,20 @@ void GuillotinePacker::reopen(Sheet& sheet, int stock) const
     sheet.free.clear();
     sheet.pieces.clear();
     sheet.used = 0;
-    sheet.free.push_back(m_problem.stocks[stock].usable());
+    const CutRect usable = m_problem.stocks[stock].usable();
+    sheet.free.push_back(usable);
+    sheet.roomW = usable.w;
+    sheet.roomH = usable.h;
+    sheet.roomArea = usable.area();
+}
+
+inline bool GuillotinePacker::Sheet::mayTake(const CutItem& item) const
+{
+    if (item.area() > roomArea)
+        return false;
+    if (item.first <= roomW && item.second <= roomH)
+        return true;
+    return item.rotatable && item.second <= roomW && item.first <= roomH;
 }
 
 int GuillotinePacker::stockFor(int item, const std::vector<long>& opened) const
@@ -173,22 +205,27 @@ int GuillotinePacker::stockFor(int item, const std::vector<long>& opened) const
     return -1;
 }
 
-GuillotinePacker::Fit GuillotinePacker::bestFit(const Sheet& sheet, const CutItem& item,
+inline GuillotinePacker::Fit GuillotinePacker::bestFit(Sheet& sheet, const CutItem& item,
                                                 FitRule rule) const
 {
+    // A step for every rectangle the scan would try, also when the sheet's room tells at once
+    // that none takes the board: the steps end the search and must not depend on such shortcuts.
     m_steps += 1 + sheet.free.size();
+    if (!sheet.mayTake(item))
+        return Fit();
     switch (rule) {
-    case FitRule::BestArea: return bestFitBy<FitRule::BestArea>(sheet.free, item);
-    case FitRule::BestShortSide: return bestFitBy<FitRule::BestShortSide>(sheet.free, item);
-    case FitRule::BestLongSide: return bestFitBy<FitRule::BestLongSide>(sheet.free, item);
+    case FitRule::BestArea: return bestFitBy<FitRule::BestArea>(sheet, item);
+    case FitRule::BestShortSide: return bestFitBy<FitRule::BestShortSide>(sheet, item);
+    case FitRule::BestLongSide: return bestFitBy<FitRule::BestLongSide>(sheet, item);
     }
     return Fit();
 }
 
 // The rule chosen once for the whole scan: the scan is most of the search's time.
 template <FitRule Rule>
-GuillotinePacker::Fit GuillotinePacker::bestFitBy(const std::vector<CutRect>& free, const CutItem& item)
+GuillotinePacker::Fit GuillotinePacker::bestFitBy(Sheet& sheet, const CutItem& item)
 {
+    const std::vector<CutRect>& free = sheet.free;
     Fit best;
     const bool turnable = item.rotatable && item.first != item.second;
     const auto consider = [&best](const CutRect& f, Length w, Length h, int rect, bool turned) {
@@ -214,17 +251,25 @@ GuillotinePacker::Fit GuillotinePacker::bestFitBy(const std::vector<CutRect>& fr
         best.primary = primary;
         best.secondary = secondary;
     };
+    Length roomW = 0, roomH = 0;
+    std::int64_t roomArea = 0;
     const int count = static_cast<int>(free.size());
     for (int r = 0; r < count; ++r) {
         const CutRect& f = free[r];
+        roomW = std::max(roomW, f.w);
+        roomH = std::max(roomH, f.h);
+        roomArea = std::max(roomArea, f.area());
         consider(f, item.first, item.second, r, false);
         if (turnable)
             consider(f, item.second, item.first, r, true);
     }
+    sheet.roomW = roomW;
+    sheet.roomH = roomH;
+    sheet.roomArea = roomArea;
     return best;
 }
 
-void GuillotinePacker::place(Sheet& sheet, const Fit& fit, int item, SplitRule rule) const
+inline void GuillotinePacker::place(Sheet& sheet, const Fit& fit, int item, SplitRule rule) const
 {
     const CutItem& board = m_problem.items[item];
     const CutRect f = sheet.free[fit.rect];
@@ -233,41 +278,57 @@ void GuillotinePacker::place(Sheet& sheet, const Fit& fit, int item, SplitRule r
 
     const Length w = fit.rotated ? board.second : board.first;
     const Length h = fit.rotated ? board.first : board.second;
-    sheet.pieces.push_back({item, {f.x, f.y, w, h}, fit.rotated});
+    // Written in place: a placement built aside and copied in is read back before its stores
+    // are done, which stalls the pass.
+    CutPlacement& piece = sheet.pieces.emplace_back();
+    piece.item = item;
+    piece.rect.x = f.x;
+    piece.rect.y = f.y;
+    piece.rect.w = w;
+    piece.rect.h = h;
+    piece.rotated = fit.rotated;
     sheet.used += w * h;
 
     const Length k = m_problem.kerf;
     const Length rw = f.w - w - k;
     const Length rh = f.h - h - k;
     if (splitsHorizontally(rule, f, w, h, rw, rh)) {
-        keep(sheet.free, {f.x, f.y + h + k, f.w, rh});
-        keep(sheet.free, {f.x + w + k, f.y, rw, h});
+        keep(sheet.free, f.x, f.y + h + k, f.w, rh);
+        keep(sheet.free, f.x + w + k, f.y, rw, h);
     } else {
-        keep(sheet.free, {f.x + w + k, f.y, rw, f.h});
-        keep(sheet.free, {f.x, f.y + h + k, w, rh});
+        keep(sheet.free, f.x + w + k, f.y, rw, f.h);
+        keep(sheet.free, f.x, f.y + h + k, w, rh);
     }
 }
 
-void GuillotinePacker::keep(std::vector<CutRect>& free, const CutRect& rect) const
+inline void GuillotinePacker::keep(std::vector<CutRect>& free, Length x, Length y, Length w,
+                                   Length h) const
 {
     // A rectangle narrower than every board can never take one.
-    if (rect.w >= m_minSide && rect.h >= m_minSide)
-        free.push_back(rect);
+    if (w < m_minSide || h < m_minSide)
+        return;
+    CutRect& rect = free.emplace_back();
+    rect.x = x;
+    rect.y = y;
+    rect.w = w;
+    rect.h = h;
 }
 
-CutSolution GuillotinePacker::finish(std::vector<Sheet>& sheets, std::vector<int> unplaced) const
+void GuillotinePacker::finish(CutSolution& out) const
 {
-    CutSolution solution;
-    solution.unplaced = std::move(unplaced);
-    solution.sheets.reserve(sheets.size());
-    for (Sheet& sheet : sheets) {
-        CutSheet out;
-        out.stock = sheet.stock;
-        out.pieces = std::move(sheet.pieces);
-        out.usedArea = sheet.used;
-        solution.sheets.push_back(std::move(out));
+    // The buffers of the solution handed in are used again.
+    out.unplaced = m_unplaced;
+    out.sheets.resize(m_open);
+    for (std::size_t s = 0; s < m_open; ++s) {
+        const Sheet& sheet = m_sheets[s];
+        CutSheet& to = out.sheets[s];
+        to.stock = sheet.stock;
+        to.id = 0;
+        to.pieces = sheet.pieces;
+        to.waste.clear();
+        to.usedArea = sheet.used;
+        to.wasteCut = false;
     }
-    return solution;
 }
 
 } // namespace cut

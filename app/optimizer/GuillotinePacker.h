@@ -16,13 +16,18 @@ class GuillotinePacker
 public:
     explicit GuillotinePacker(const CutProblem& problem);
 
-    // Boards in the given order, each into the best place over the open sheets.
-    CutSolution packAll(const std::vector<int>& order, const PackRules& rules) const;
+    // Takes the problem's boards and sheets anew after the caller changed them; the buffers
+    // of earlier passes stay.
+    void reset();
+
+    // Boards in the given order, each into the best place over the open sheets. The layout
+    // goes into out, whose buffers are used again.
+    void packAll(const std::vector<int>& order, const PackRules& rules, CutSolution& out);
 
     // One sheet at a time: every pair of order and rules fills the sheet from the boards left,
     // and the fullest sheet is kept before the next one opens.
-    CutSolution packBySheet(const std::vector<std::vector<int>>& orders,
-                            const std::vector<PackRules>& rules) const;
+    void packBySheet(const std::vector<std::vector<int>>& orders,
+                     const std::vector<PackRules>& rules, CutSolution& out);
 
     // The work done so far: one step for every free rectangle tried for a board.
     std::uint64_t steps() const { return m_steps; }
@@ -35,6 +40,14 @@ private:
         std::vector<CutRect> free;
         std::vector<CutPlacement> pieces;
         std::int64_t used = 0;
+        // At least the largest width, height and area among the free rectangles: exact after
+        // a scan and still an upper bound after a placement, whose rests lie inside the
+        // rectangle taken. A board beyond them fits nowhere on the sheet.
+        Length roomW = 0;
+        Length roomH = 0;
+        std::int64_t roomArea = 0;
+
+        bool mayTake(const CutItem& item) const;
     };
 
     struct Fit
@@ -48,20 +61,31 @@ private:
         bool betterThan(const Fit& other) const;
     };
 
-    Sheet openSheet(int stock) const;
+    Sheet& nextSheet();
     void reopen(Sheet& sheet, int stock) const;
     int stockFor(int item, const std::vector<long>& opened) const;
-    Fit bestFit(const Sheet& sheet, const CutItem& item, FitRule rule) const;
+    Fit bestFit(Sheet& sheet, const CutItem& item, FitRule rule) const;
     template <FitRule Rule>
-    static Fit bestFitBy(const std::vector<CutRect>& free, const CutItem& item);
+    static Fit bestFitBy(Sheet& sheet, const CutItem& item);
     void place(Sheet& sheet, const Fit& fit, int item, SplitRule rule) const;
-    void keep(std::vector<CutRect>& free, const CutRect& rect) const;
-    CutSolution finish(std::vector<Sheet>& sheets, std::vector<int> unplaced) const;
+    void keep(std::vector<CutRect>& free, Length x, Length y, Length w, Length h) const;
+    void finish(CutSolution& out) const;
 
     const CutProblem& m_problem;
     std::vector<char> m_placeable;
     Length m_minSide = 0;
     mutable std::uint64_t m_steps = 0;
+    // A pass's working state, kept with its buffers from one pass to the next: the sheets
+    // (the first m_open are in use), the trial sheets of packBySheet, the boards' marks and
+    // each ordering's boards not yet on a sheet.
+    std::vector<Sheet> m_sheets;
+    std::size_t m_open = 0;
+    Sheet m_try;
+    Sheet m_bestTry;
+    std::vector<long> m_opened;
+    std::vector<char> m_done;
+    std::vector<std::vector<int>> m_left;
+    std::vector<int> m_unplaced;
 };
 
 } // namespace cut

@@ -25,13 +25,13 @@ CutRect boundsOf(Iterator first, Iterator last)
 
 WasteCutter::WasteCutter(Length kerf) : m_kerf(kerf) {}
 
-bool WasteCutter::cut(const CutRect& region, const std::vector<CutRect>& boards,
-                      std::vector<CutRect>& waste) const
+bool WasteCutter::cut(const CutRect& region, std::vector<CutRect>& boards,
+                      std::vector<CutRect>& waste)
 {
     // An explicit stack: a sheet of many small boards would nest deeply.
-    std::vector<CutRect> sorted = boards;
-    std::vector<Task> tasks;
-    tasks.push_back({region, sorted.begin(), sorted.end()});
+    std::vector<Task>& tasks = m_tasks;
+    tasks.clear();
+    tasks.push_back({region, boards.begin(), boards.end()});
     while (!tasks.empty()) {
         Task task = tasks.back();
         tasks.pop_back();

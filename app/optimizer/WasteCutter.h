@@ -14,13 +14,12 @@ public:
     explicit WasteCutter(Length kerf);
 
     // Appends the empty pieces to waste; false when some region has no full cut between its
-    // boards (the layout is not guillotine-cuttable).
-    bool cut(const CutRect& region, const std::vector<CutRect>& boards,
-             std::vector<CutRect>& waste) const;
+    // boards (the layout is not guillotine-cuttable). The boards come back in another order.
+    bool cut(const CutRect& region, std::vector<CutRect>& boards, std::vector<CutRect>& waste);
 
 private:
-    // A region and its boards, a range of the one copy of the boards that the cut sorts part
-    // by part: the parts of a region never overlap, so no part needs a copy of its own.
+    // A region and its boards, a range of the boards that the cut sorts part by part: the
+    // parts of a region never overlap, so no part needs a copy of its own.
     struct Task
     {
         CutRect region;
@@ -36,6 +35,7 @@ private:
     void addWaste(const CutRect& piece, std::vector<CutRect>& waste) const;
 
     Length m_kerf;
+    std::vector<Task> m_tasks; // kept with its buffer from one cut to the next
 };
 
 } // namespace cut
