@@ -99,27 +99,53 @@ double drawCalls(const std::vector<render::OgreView*>& views)
     return calls;
 }
 
-// One frame of each view, then one frame of the bare boxes in each view's window; the
-// benchmark's time is the views', the bare frames and the ratio are counters. `step` runs
-// before each pair of frames and is timed with the views' frame.
+// The two bare scenes, which a step may move together.
+struct BareScenes
+{
+    BareBoxScene& shared;
+    BareBoxScene& copies;
+
+    void follow(const render::Board& board)
+    {
+        shared.follow(board);
+        copies.follow(board);
+    }
+};
+
+// One frame of each view, then one frame of the bare boxes in each view's window, then one of
+// the same boxes each with a mesh of its own (as boards have); the benchmark's time is the
+// views', the bare frames and the ratios are counters. `step` runs before each round of frames
+// and is timed with the views' frame.
 template <class Step>
 void againstBareBoxes(benchmark::State& state, const std::vector<render::OgreView*>& views, Step step,
                       const std::string& texture = {})
 {
     BareBoxScene bare(*scene().engine(), *scene().assembly(), kBoardColour, texture);
+    BareBoxScene copies(*scene().engine(), *scene().assembly(), kBoardColour, texture,
+                        BareBoxScene::Meshes::OwnCopies);
     for (render::OgreView* view : views) {
         view->requestUpdate();
         view->update();
         bare.drawIn(*view);
+        copies.drawIn(*view);
     }
     double viewMs = 0;
     double bareMs = 0;
+    double copiesMs = 0;
     double batches = 0;
     double bareBatches = 0;
+    BareScenes scenes{bare, copies};
+    const auto drawAll = [&views](BareBoxScene& boxes) {
+        QElapsedTimer clock;
+        clock.start();
+        for (render::OgreView* view : views)
+            boxes.drawIn(*view);
+        return elapsedMs(clock);
+    };
     for (auto _ : state) {
         QElapsedTimer clock;
         clock.start();
-        step(bare);
+        step(scenes);
         for (render::OgreView* view : views) {
             view->requestUpdate();
             view->update();
@@ -128,28 +154,28 @@ void againstBareBoxes(benchmark::State& state, const std::vector<render::OgreVie
         viewMs += frame;
         state.SetIterationTime(frame / 1e3);
         batches = drawCalls(views);
-        clock.restart();
-        for (render::OgreView* view : views)
-            bare.drawIn(*view);
-        bareMs += elapsedMs(clock);
+        bareMs += drawAll(bare);
         bareBatches = drawCalls(views);
+        copiesMs += drawAll(copies);
     }
     const auto frames = static_cast<double>(state.iterations());
     state.counters["bare_ms"] = bareMs / frames;
     state.counters["ratio"] = bareMs > 0 ? viewMs / bareMs : 0;
+    state.counters["own_meshes_ms"] = copiesMs / frames;
+    state.counters["ratio_own_meshes"] = copiesMs > 0 ? viewMs / copiesMs : 0;
     state.counters["batches"] = batches;
     state.counters["bare_batches"] = bareBatches;
 }
 
 void BM_PerspectiveAgainstBare(benchmark::State& state)
 {
-    againstBareBoxes(state, {perspectiveView()}, [](BareBoxScene&) {});
+    againstBareBoxes(state, {perspectiveView()}, [](BareScenes&) {});
 }
 BENCHMARK(BM_PerspectiveAgainstBare)->UseManualTime()->MinTime(1.0)->Repetitions(3)->Unit(benchmark::kMillisecond);
 
 void BM_FourViewsAgainstBare(benchmark::State& state)
 {
-    againstBareBoxes(state, allViews(), [](BareBoxScene&) {});
+    againstBareBoxes(state, allViews(), [](BareScenes&) {});
 }
 BENCHMARK(BM_FourViewsAgainstBare)->UseManualTime()->MinTime(1.0)->Repetitions(3)->Unit(benchmark::kMillisecond);
 
@@ -177,7 +203,7 @@ void BM_SelectedBoardAgainstBare(benchmark::State& state)
     SelectedBoard selected;
     if (!selected.board()->resizePointsVisible())
         state.SkipWithError("the selection shows no handles");
-    againstBareBoxes(state, {perspectiveView()}, [](BareBoxScene&) {});
+    againstBareBoxes(state, {perspectiveView()}, [](BareScenes&) {});
 }
 BENCHMARK(BM_SelectedBoardAgainstBare)->UseManualTime()->MinTime(1.0)->Repetitions(3)->Unit(benchmark::kMillisecond);
 
@@ -189,7 +215,7 @@ void BM_ResizeStepAgainstBare(benchmark::State& state)
     render::Board* board = selected.board();
     const Ogre::Vector3 size = board->getDimensions();
     bool grow = true;
-    againstBareBoxes(state, {perspectiveView()}, [&](BareBoxScene& bare) {
+    againstBareBoxes(state, {perspectiveView()}, [&](BareScenes& bare) {
         board->set(size + Ogre::Vector3(grow ? 10.0f : 0.0f, 0, 0));
         grow = !grow;
         board->update(render::Object::AllPending);
@@ -255,14 +281,14 @@ private:
 void BM_PictureAgainstBare(benchmark::State& state)
 {
     PictureBoards pictures;
-    againstBareBoxes(state, {perspectiveView()}, [](BareBoxScene&) {}, PictureBoards::kTexture);
+    againstBareBoxes(state, {perspectiveView()}, [](BareScenes&) {}, PictureBoards::kTexture);
 }
 BENCHMARK(BM_PictureAgainstBare)->UseManualTime()->MinTime(1.0)->Repetitions(3)->Unit(benchmark::kMillisecond);
 
 void BM_FourViewsPictureAgainstBare(benchmark::State& state)
 {
     PictureBoards pictures;
-    againstBareBoxes(state, allViews(), [](BareBoxScene&) {}, PictureBoards::kTexture);
+    againstBareBoxes(state, allViews(), [](BareScenes&) {}, PictureBoards::kTexture);
 }
 BENCHMARK(BM_FourViewsPictureAgainstBare)->UseManualTime()->MinTime(1.0)->Repetitions(3)->Unit(benchmark::kMillisecond);
 
