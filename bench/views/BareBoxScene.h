@@ -4,8 +4,9 @@
 // box each of the board's size and place, in a scene manager of their own with the engine's
 // two lights, drawn with a lit colour pass (with the boards' picture, when they have one) and the
 // vertex-colour pass the boards draw with.
-// The boxes share the engine's one cube, or each has a copy of its own (own buffers, as every
-// board has), which tells what drawing distinct meshes costs by itself.
+// The boxes share the engine's one cube, or each has a copy of its own with a white vertex-colour
+// stream beside it (own buffers, laid out as every board's are), which tells what drawing
+// distinct meshes costs by itself.
 // It is drawn through a view's own window and viewport, its camera a copy of the view's.
 #include "Assembly.h"
 #include "Board.h"
@@ -26,7 +27,9 @@
 
 #include <QColor>
 
+#include <OgreHardwareBufferManager.h>
 #include <OgreMeshManager.h>
+#include <OgreSubMesh.h>
 
 #include <map>
 #include <string>
@@ -118,6 +121,8 @@ private:
         if (mMeshes == Meshes::OwnCopies) {
             mCopies.push_back(mName + "Box" + std::to_string(mCopies.size()));
             Ogre::MeshPtr copy = entity->getMesh()->clone(mCopies.back());
+            for (Ogre::SubMesh* part : copy->getSubMeshes())
+                addWhiteColours(part->useSharedVertices ? *copy->sharedVertexData : *part->vertexData);
             mScene->destroyEntity(entity);
             entity = mScene->createEntity(copy);
         }
@@ -126,6 +131,17 @@ private:
         node->attachObject(entity);
         place(node, box);
         return node;
+    }
+
+    static void addWhiteColours(Ogre::VertexData& data)
+    {
+        const unsigned short source = data.vertexBufferBinding->getNextIndex();
+        data.vertexDeclaration->addElement(source, 0, Ogre::VET_COLOUR, Ogre::VES_DIFFUSE);
+        Ogre::HardwareVertexBufferSharedPtr colours = Ogre::HardwareBufferManager::getSingleton().createVertexBuffer(
+            sizeof(Ogre::uint32), data.vertexCount, Ogre::HardwareBuffer::HBU_STATIC_WRITE_ONLY);
+        const std::vector<Ogre::uint32> white(data.vertexCount, 0xFFFFFFFFu);
+        colours->writeData(0, white.size() * sizeof(Ogre::uint32), white.data(), true);
+        data.vertexBufferBinding->setBinding(source, colours);
     }
 
     static void place(Ogre::SceneNode* node, const Ogre::AxisAlignedBox& box)

@@ -134,6 +134,7 @@ void againstBareBoxes(benchmark::State& state, const std::vector<render::OgreVie
     double copiesMs = 0;
     double batches = 0;
     double bareBatches = 0;
+    double copiesBatches = 0;
     BareScenes scenes{bare, copies};
     const auto drawAll = [&views](BareBoxScene& boxes) {
         QElapsedTimer clock;
@@ -157,6 +158,7 @@ void againstBareBoxes(benchmark::State& state, const std::vector<render::OgreVie
         bareMs += drawAll(bare);
         bareBatches = drawCalls(views);
         copiesMs += drawAll(copies);
+        copiesBatches = drawCalls(views);
     }
     const auto frames = static_cast<double>(state.iterations());
     state.counters["bare_ms"] = bareMs / frames;
@@ -165,6 +167,7 @@ void againstBareBoxes(benchmark::State& state, const std::vector<render::OgreVie
     state.counters["ratio_own_meshes"] = copiesMs > 0 ? viewMs / copiesMs : 0;
     state.counters["batches"] = batches;
     state.counters["bare_batches"] = bareBatches;
+    state.counters["own_meshes_batches"] = copiesBatches;
 }
 
 void BM_PerspectiveAgainstBare(benchmark::State& state)
