@@ -4,9 +4,9 @@
 // box each of the board's size and place, in a scene manager of their own with the engine's
 // two lights, drawn with a lit colour pass (with the boards' picture, when they have one) and the
 // vertex-colour pass the boards draw with.
-// The boxes share the engine's one cube, or each has a copy of its own with a white vertex-colour
-// stream beside it (own buffers, laid out as every board's are), which tells what drawing
-// distinct meshes costs by itself.
+// The boxes share one copy of the engine's cube, or each has a copy of its own (own buffers, as
+// every board has), which tells what drawing distinct meshes costs by itself; either copy has a
+// white vertex-colour stream beside it, laid out as the boards' are.
 // It is drawn through a view's own window and viewport, its camera a copy of the view's.
 #include "Assembly.h"
 #include "Board.h"
@@ -63,6 +63,7 @@ public:
     ~BareBoxScene()
     {
         mEngine.destroySceneManager(mScene);
+        mCube.reset();
         for (const std::string& copy : mCopies)
             Ogre::MeshManager::getSingleton().remove(copy, Ogre::RGN_DEFAULT);
         Ogre::MaterialManager::getSingleton().remove(materialName(), Ogre::RGN_DEFAULT);
@@ -117,20 +118,31 @@ private:
 
     Ogre::SceneNode* addBox(const Ogre::AxisAlignedBox& box)
     {
-        Ogre::Entity* entity = mScene->createEntity(Ogre::SceneManager::PT_CUBE);
-        if (mMeshes == Meshes::OwnCopies) {
-            mCopies.push_back(mName + "Box" + std::to_string(mCopies.size()));
-            Ogre::MeshPtr copy = entity->getMesh()->clone(mCopies.back());
-            for (Ogre::SubMesh* part : copy->getSubMeshes())
-                addWhiteColours(part->useSharedVertices ? *copy->sharedVertexData : *part->vertexData);
-            mScene->destroyEntity(entity);
-            entity = mScene->createEntity(copy);
-        }
+        if (!mCube || mMeshes == Meshes::OwnCopies)
+            mCube = whiteCube();
+        Ogre::Entity* entity = mScene->createEntity(mCube);
         entity->setMaterialName(materialName());
         Ogre::SceneNode* node = mScene->getRootSceneNode()->createChildSceneNode();
         node->attachObject(entity);
         place(node, box);
         return node;
+    }
+
+    // A copy of the engine's cube with white vertex colours, which the vertex-colour pass keeps
+    // the lit colour by; without them it would draw black.
+    Ogre::MeshPtr whiteCube()
+    {
+        Ogre::Entity* prefab = mScene->createEntity(Ogre::SceneManager::PT_CUBE);
+        mCopies.push_back(mName + "Box" + std::to_string(mCopies.size()));
+        Ogre::MeshPtr copy = prefab->getMesh()->clone(mCopies.back());
+        mScene->destroyEntity(prefab);
+        if (copy->sharedVertexData)
+            addWhiteColours(*copy->sharedVertexData);
+        for (Ogre::SubMesh* part : copy->getSubMeshes()) {
+            if (!part->useSharedVertices)
+                addWhiteColours(*part->vertexData);
+        }
+        return copy;
     }
 
     static void addWhiteColours(Ogre::VertexData& data)
@@ -178,6 +190,7 @@ private:
     const std::string mName;
     const Meshes mMeshes;
     std::vector<std::string> mCopies;
+    Ogre::MeshPtr mCube;
     Ogre::SceneManager* mScene = nullptr;
     std::map<const render::Board*, Ogre::SceneNode*> mBoxes;
     std::map<const render::OgreView*, Ogre::Camera*> mCameras;

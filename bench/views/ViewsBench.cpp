@@ -14,9 +14,11 @@
 #include "Views/OgreView.h"
 #include "Views/ViewLayout.h"
 
+#include <OgrePixelFormat.h>
 #include <OgreRenderWindow.h>
 
 #include <QApplication>
+#include <QImage>
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -99,6 +101,26 @@ double drawCalls(const std::vector<render::OgreView*>& views)
     return calls;
 }
 
+// The last frame of the view's window.
+QImage windowPixels(render::OgreView& view)
+{
+    Ogre::RenderWindow* window = view.getRenderWindow();
+    QImage image(static_cast<int>(window->getWidth()), static_cast<int>(window->getHeight()), QImage::Format_RGBA8888);
+    window->copyContentsToMemory(Ogre::Box(0, 0, window->getWidth(), window->getHeight()),
+                                 Ogre::PixelBox(window->getWidth(), window->getHeight(), 1, Ogre::PF_BYTE_RGBA, image.bits()));
+    return image;
+}
+
+// Whether the boxes of both bare scenes show alike in the view: they must, for their frames to
+// compare.
+bool lookAlike(render::OgreView& view, BareBoxScene& shared, BareBoxScene& copies)
+{
+    shared.drawIn(view);
+    const QImage sharedPixels = windowPixels(view);
+    copies.drawIn(view);
+    return windowPixels(view) == sharedPixels;
+}
+
 // The two bare scenes, which a step may move together.
 struct BareScenes
 {
@@ -113,7 +135,7 @@ struct BareScenes
 };
 
 // One frame of each view, then one frame of the bare boxes in each view's window, then one of
-// the same boxes each with a mesh of its own (as boards have); the benchmark's time is the
+// the same boxes each with a mesh of its own (as boards have), which look the same; the benchmark's time is the
 // views', the bare frames and the ratios are counters. `step` runs before each round of frames
 // and is timed with the views' frame.
 template <class Step>
@@ -126,8 +148,8 @@ void againstBareBoxes(benchmark::State& state, const std::vector<render::OgreVie
     for (render::OgreView* view : views) {
         view->requestUpdate();
         view->update();
-        bare.drawIn(*view);
-        copies.drawIn(*view);
+        if (!lookAlike(*view, bare, copies))
+            state.SkipWithError("the boxes with meshes of their own look unlike the shared ones");
     }
     double viewMs = 0;
     double bareMs = 0;
