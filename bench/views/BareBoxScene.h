@@ -4,6 +4,9 @@
 // box each of the board's size and place, in a scene manager of their own with the engine's
 // two lights, drawn with a lit colour pass (with the boards' picture, when they have one) and the
 // vertex-colour pass the boards draw with.
+// The boxes share one copy of the engine's cube, or each has a copy of its own (own buffers, as
+// every board has), which tells what drawing distinct meshes costs by itself; either copy has a
+// white vertex-colour stream beside it, laid out as the boards' are.
 // It is drawn through a view's own window and viewport, its camera a copy of the view's.
 #include "Assembly.h"
 #include "Board.h"
@@ -24,8 +27,13 @@
 
 #include <QColor>
 
+#include <OgreHardwareBufferManager.h>
+#include <OgreMeshManager.h>
+#include <OgreSubMesh.h>
+
 #include <map>
 #include <string>
+#include <vector>
 
 // Ogre 1.12 places a camera that hangs on no node through the camera's own position.
 #pragma GCC diagnostic ignored "-Wdeprecated-declarations"
@@ -33,12 +41,16 @@
 class BareBoxScene
 {
 public:
+    enum class Meshes { SharedCube, OwnCopies };
+
     // texture: the name of a loaded texture the lit pass shows, or empty for colour only.
     BareBoxScene(render::OgreEngine& engine, const render::Assembly& assembly, const QColor& colour,
-                 const std::string& texture = {})
+                 const std::string& texture = {}, Meshes meshes = Meshes::SharedCube)
         : mEngine(engine)
+        , mName("BareBoxScene" + std::to_string(msScenes++))
+        , mMeshes(meshes)
     {
-        mScene = engine.mRoot->createSceneManager(Ogre::DefaultSceneManagerFactory::FACTORY_TYPE_NAME, "BareBoxScene");
+        mScene = engine.mRoot->createSceneManager(Ogre::DefaultSceneManagerFactory::FACTORY_TYPE_NAME, mName);
         Ogre::RTShader::ShaderGenerator::getSingleton().addSceneManager(mScene);
         engine.createScene(mScene);
         createMaterial(colour, texture);
@@ -51,7 +63,10 @@ public:
     ~BareBoxScene()
     {
         mEngine.destroySceneManager(mScene);
-        Ogre::MaterialManager::getSingleton().remove(kMaterial, Ogre::RGN_DEFAULT);
+        mCube.reset();
+        for (const std::string& copy : mCopies)
+            Ogre::MeshManager::getSingleton().remove(copy, Ogre::RGN_DEFAULT);
+        Ogre::MaterialManager::getSingleton().remove(materialName(), Ogre::RGN_DEFAULT);
     }
 
     BareBoxScene(const BareBoxScene&) = delete;
@@ -78,12 +93,15 @@ public:
     }
 
 private:
-    static constexpr const char* kMaterial = "BareBoxMaterial";
     static constexpr float kCubeSide = 100.0f; // the engine's prefab cube
+    static inline int msScenes = 0;
+
+    std::string materialName() const { return mName + "Material"; }
 
     void createMaterial(const QColor& colour, const std::string& texture)
     {
-        Ogre::MaterialPtr material = Ogre::MaterialManager::getSingleton().create(kMaterial, Ogre::RGN_DEFAULT);
+        Ogre::MaterialPtr material =
+            Ogre::MaterialManager::getSingleton().create(materialName(), Ogre::RGN_DEFAULT);
         Ogre::Pass* lit = material->getTechnique(0)->getPass(0);
         const Ogre::ColourValue diffuse(static_cast<float>(colour.redF()), static_cast<float>(colour.greenF()),
                                         static_cast<float>(colour.blueF()), 1.0f);
@@ -100,12 +118,42 @@ private:
 
     Ogre::SceneNode* addBox(const Ogre::AxisAlignedBox& box)
     {
-        Ogre::Entity* entity = mScene->createEntity(Ogre::SceneManager::PT_CUBE);
-        entity->setMaterialName(kMaterial);
+        if (!mCube || mMeshes == Meshes::OwnCopies)
+            mCube = whiteCube();
+        Ogre::Entity* entity = mScene->createEntity(mCube);
+        entity->setMaterialName(materialName());
         Ogre::SceneNode* node = mScene->getRootSceneNode()->createChildSceneNode();
         node->attachObject(entity);
         place(node, box);
         return node;
+    }
+
+    // A copy of the engine's cube with white vertex colours, which the vertex-colour pass keeps
+    // the lit colour by; without them it would draw black.
+    Ogre::MeshPtr whiteCube()
+    {
+        Ogre::Entity* prefab = mScene->createEntity(Ogre::SceneManager::PT_CUBE);
+        mCopies.push_back(mName + "Box" + std::to_string(mCopies.size()));
+        Ogre::MeshPtr copy = prefab->getMesh()->clone(mCopies.back());
+        mScene->destroyEntity(prefab);
+        if (copy->sharedVertexData)
+            addWhiteColours(*copy->sharedVertexData);
+        for (Ogre::SubMesh* part : copy->getSubMeshes()) {
+            if (!part->useSharedVertices)
+                addWhiteColours(*part->vertexData);
+        }
+        return copy;
+    }
+
+    static void addWhiteColours(Ogre::VertexData& data)
+    {
+        const unsigned short source = data.vertexBufferBinding->getNextIndex();
+        data.vertexDeclaration->addElement(source, 0, Ogre::VET_COLOUR, Ogre::VES_DIFFUSE);
+        Ogre::HardwareVertexBufferSharedPtr colours = Ogre::HardwareBufferManager::getSingleton().createVertexBuffer(
+            sizeof(Ogre::uint32), data.vertexCount, Ogre::HardwareBuffer::HBU_STATIC_WRITE_ONLY);
+        const std::vector<Ogre::uint32> white(data.vertexCount, 0xFFFFFFFFu);
+        colours->writeData(0, white.size() * sizeof(Ogre::uint32), white.data(), true);
+        data.vertexBufferBinding->setBinding(source, colours);
     }
 
     static void place(Ogre::SceneNode* node, const Ogre::AxisAlignedBox& box)
@@ -118,7 +166,7 @@ private:
     {
         Ogre::Camera*& camera = mCameras[&view];
         if (!camera)
-            camera = mScene->createCamera("BareCamera" + std::to_string(mCameras.size()));
+            camera = mScene->createCamera(mName + "Camera" + std::to_string(mCameras.size()));
         return camera;
     }
 
@@ -139,6 +187,10 @@ private:
     }
 
     render::OgreEngine& mEngine;
+    const std::string mName;
+    const Meshes mMeshes;
+    std::vector<std::string> mCopies;
+    Ogre::MeshPtr mCube;
     Ogre::SceneManager* mScene = nullptr;
     std::map<const render::Board*, Ogre::SceneNode*> mBoxes;
     std::map<const render::OgreView*, Ogre::Camera*> mCameras;

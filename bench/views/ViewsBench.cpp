@@ -14,9 +14,11 @@
 #include "Views/OgreView.h"
 #include "Views/ViewLayout.h"
 
+#include <OgrePixelFormat.h>
 #include <OgreRenderWindow.h>
 
 #include <QApplication>
+#include <QImage>
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -99,27 +101,74 @@ double drawCalls(const std::vector<render::OgreView*>& views)
     return calls;
 }
 
-// One frame of each view, then one frame of the bare boxes in each view's window; the
-// benchmark's time is the views', the bare frames and the ratio are counters. `step` runs
-// before each pair of frames and is timed with the views' frame.
+// The last frame of the view's window.
+QImage windowPixels(render::OgreView& view)
+{
+    Ogre::RenderWindow* window = view.getRenderWindow();
+    QImage image(static_cast<int>(window->getWidth()), static_cast<int>(window->getHeight()), QImage::Format_RGBA8888);
+    window->copyContentsToMemory(Ogre::Box(0, 0, window->getWidth(), window->getHeight()),
+                                 Ogre::PixelBox(window->getWidth(), window->getHeight(), 1, Ogre::PF_BYTE_RGBA, image.bits()));
+    return image;
+}
+
+// Whether the boxes of both bare scenes show alike in the view: they must, for their frames to
+// compare.
+bool lookAlike(render::OgreView& view, BareBoxScene& shared, BareBoxScene& copies)
+{
+    shared.drawIn(view);
+    const QImage sharedPixels = windowPixels(view);
+    copies.drawIn(view);
+    return windowPixels(view) == sharedPixels;
+}
+
+// The two bare scenes, which a step may move together.
+struct BareScenes
+{
+    BareBoxScene& shared;
+    BareBoxScene& copies;
+
+    void follow(const render::Board& board)
+    {
+        shared.follow(board);
+        copies.follow(board);
+    }
+};
+
+// One frame of each view, then one frame of the bare boxes in each view's window, then one of
+// the same boxes each with a mesh of its own (as boards have), which look the same; the benchmark's time is the
+// views', the bare frames and the ratios are counters. `step` runs before each round of frames
+// and is timed with the views' frame.
 template <class Step>
 void againstBareBoxes(benchmark::State& state, const std::vector<render::OgreView*>& views, Step step,
                       const std::string& texture = {})
 {
     BareBoxScene bare(*scene().engine(), *scene().assembly(), kBoardColour, texture);
+    BareBoxScene copies(*scene().engine(), *scene().assembly(), kBoardColour, texture,
+                        BareBoxScene::Meshes::OwnCopies);
     for (render::OgreView* view : views) {
         view->requestUpdate();
         view->update();
-        bare.drawIn(*view);
+        if (!lookAlike(*view, bare, copies))
+            state.SkipWithError("the boxes with meshes of their own look unlike the shared ones");
     }
     double viewMs = 0;
     double bareMs = 0;
+    double copiesMs = 0;
     double batches = 0;
     double bareBatches = 0;
+    double copiesBatches = 0;
+    BareScenes scenes{bare, copies};
+    const auto drawAll = [&views](BareBoxScene& boxes) {
+        QElapsedTimer clock;
+        clock.start();
+        for (render::OgreView* view : views)
+            boxes.drawIn(*view);
+        return elapsedMs(clock);
+    };
     for (auto _ : state) {
         QElapsedTimer clock;
         clock.start();
-        step(bare);
+        step(scenes);
         for (render::OgreView* view : views) {
             view->requestUpdate();
             view->update();
@@ -128,28 +177,30 @@ void againstBareBoxes(benchmark::State& state, const std::vector<render::OgreVie
         viewMs += frame;
         state.SetIterationTime(frame / 1e3);
         batches = drawCalls(views);
-        clock.restart();
-        for (render::OgreView* view : views)
-            bare.drawIn(*view);
-        bareMs += elapsedMs(clock);
+        bareMs += drawAll(bare);
         bareBatches = drawCalls(views);
+        copiesMs += drawAll(copies);
+        copiesBatches = drawCalls(views);
     }
     const auto frames = static_cast<double>(state.iterations());
     state.counters["bare_ms"] = bareMs / frames;
     state.counters["ratio"] = bareMs > 0 ? viewMs / bareMs : 0;
+    state.counters["own_meshes_ms"] = copiesMs / frames;
+    state.counters["ratio_own_meshes"] = copiesMs > 0 ? viewMs / copiesMs : 0;
     state.counters["batches"] = batches;
     state.counters["bare_batches"] = bareBatches;
+    state.counters["own_meshes_batches"] = copiesBatches;
 }
 
 void BM_PerspectiveAgainstBare(benchmark::State& state)
 {
-    againstBareBoxes(state, {perspectiveView()}, [](BareBoxScene&) {});
+    againstBareBoxes(state, {perspectiveView()}, [](BareScenes&) {});
 }
 BENCHMARK(BM_PerspectiveAgainstBare)->UseManualTime()->MinTime(1.0)->Repetitions(3)->Unit(benchmark::kMillisecond);
 
 void BM_FourViewsAgainstBare(benchmark::State& state)
 {
-    againstBareBoxes(state, allViews(), [](BareBoxScene&) {});
+    againstBareBoxes(state, allViews(), [](BareScenes&) {});
 }
 BENCHMARK(BM_FourViewsAgainstBare)->UseManualTime()->MinTime(1.0)->Repetitions(3)->Unit(benchmark::kMillisecond);
 
@@ -177,7 +228,7 @@ void BM_SelectedBoardAgainstBare(benchmark::State& state)
     SelectedBoard selected;
     if (!selected.board()->resizePointsVisible())
         state.SkipWithError("the selection shows no handles");
-    againstBareBoxes(state, {perspectiveView()}, [](BareBoxScene&) {});
+    againstBareBoxes(state, {perspectiveView()}, [](BareScenes&) {});
 }
 BENCHMARK(BM_SelectedBoardAgainstBare)->UseManualTime()->MinTime(1.0)->Repetitions(3)->Unit(benchmark::kMillisecond);
 
@@ -189,7 +240,7 @@ void BM_ResizeStepAgainstBare(benchmark::State& state)
     render::Board* board = selected.board();
     const Ogre::Vector3 size = board->getDimensions();
     bool grow = true;
-    againstBareBoxes(state, {perspectiveView()}, [&](BareBoxScene& bare) {
+    againstBareBoxes(state, {perspectiveView()}, [&](BareScenes& bare) {
         board->set(size + Ogre::Vector3(grow ? 10.0f : 0.0f, 0, 0));
         grow = !grow;
         board->update(render::Object::AllPending);
@@ -255,14 +306,14 @@ private:
 void BM_PictureAgainstBare(benchmark::State& state)
 {
     PictureBoards pictures;
-    againstBareBoxes(state, {perspectiveView()}, [](BareBoxScene&) {}, PictureBoards::kTexture);
+    againstBareBoxes(state, {perspectiveView()}, [](BareScenes&) {}, PictureBoards::kTexture);
 }
 BENCHMARK(BM_PictureAgainstBare)->UseManualTime()->MinTime(1.0)->Repetitions(3)->Unit(benchmark::kMillisecond);
 
 void BM_FourViewsPictureAgainstBare(benchmark::State& state)
 {
     PictureBoards pictures;
-    againstBareBoxes(state, allViews(), [](BareBoxScene&) {}, PictureBoards::kTexture);
+    againstBareBoxes(state, allViews(), [](BareScenes&) {}, PictureBoards::kTexture);
 }
 BENCHMARK(BM_FourViewsPictureAgainstBare)->UseManualTime()->MinTime(1.0)->Repetitions(3)->Unit(benchmark::kMillisecond);
 
