@@ -323,6 +323,8 @@ private:
     bool flipped() const { return mBoardOrientation != ThicknessAlongZ; }
     void applyBoardTransform();
     void rebuild();
+    bool plainLikeDetailed() const;
+    bool copyDetailedIntoPlain();
     // Builds the wireframe's lines from now on, with the first view or picture that shows them.
     void wantWireframe();
     HoleClassification classifyHoles();
