@@ -826,7 +826,6 @@ void Board::updateMesh(int slot)
         createHolesContourMesh(flipped(), {});
 }
 
-// Without holes or edge profiles the plain mesh would come out as the detailed one.
 bool Board::plainLikeDetailed() const
 {
     return mHoles.empty() && std::all_of(mOutline.edges.begin(), mOutline.edges.end(), [](const Edge& edge) {
