@@ -835,10 +835,15 @@ bool Board::plainLikeDetailed() const
 
 // The detailed mesh's sub-meshes, ranges and bounds into the plain mesh, whose buffers are
 // reused as a build reuses them; the plain mesh has no wireframe twin. False, with nothing of
-// the plain mesh used, when a sub-mesh does not have the detailed mesh's layout.
+// the plain mesh used, when a sub-mesh does not have the detailed mesh's layout or a refused
+// build left it empty.
 bool Board::copyDetailedIntoPlain()
 {
     const Ogre::Mesh& from = *mMeshes[DetailedMesh];
+    for (const Ogre::SubMesh* sub : from.getSubMeshes()) {
+        if (sub->vertexData->vertexCount == 0)
+            return false;
+    }
     initMesh(mSceneNode, mEntities[PlainMesh], mMeshes[PlainMesh], getParentSceneNode(), PlainMesh,
              Ogre::RenderOperation::OT_TRIANGLE_LIST);
     Ogre::MeshPtr& to = mMeshes[PlainMesh];
