@@ -700,7 +700,8 @@ void Board::update(UpdateType type)
 void Board::rebuild()
 {
     updateMesh(DetailedMesh);
-    updateMesh(PlainMesh);
+    if (!plainLikeDetailed() || !copyDetailedIntoPlain())
+        updateMesh(PlainMesh);
     mOutline.ignoreEdges(false);
     mOutline.tesselate();
     // The rebuild wrote white into every vertex; the highlights come back at once.
@@ -823,6 +824,64 @@ void Board::updateMesh(int slot)
     }
     if (detailed)
         createHolesContourMesh(flipped(), {});
+}
+
+bool Board::plainLikeDetailed() const
+{
+    return mHoles.empty() && std::all_of(mOutline.edges.begin(), mOutline.edges.end(), [](const Edge& edge) {
+               return edge.mType == Edge::eNoProfile && edge.mHoles.empty();
+           });
+}
+
+// The detailed mesh's sub-meshes, ranges and bounds into the plain mesh, whose buffers are
+// reused as a build reuses them; the plain mesh has no wireframe twin. False, with nothing of
+// the plain mesh used, when a sub-mesh does not have the detailed mesh's layout or a refused
+// build left it empty.
+bool Board::copyDetailedIntoPlain()
+{
+    const Ogre::Mesh& from = *mMeshes[DetailedMesh];
+    for (const Ogre::SubMesh* sub : from.getSubMeshes()) {
+        if (sub->vertexData->vertexCount == 0)
+            return false;
+    }
+    initMesh(mSceneNode, mEntities[PlainMesh], mMeshes[PlainMesh], getParentSceneNode(), PlainMesh,
+             Ogre::RenderOperation::OT_TRIANGLE_LIST);
+    Ogre::MeshPtr& to = mMeshes[PlainMesh];
+    const unsigned short count = from.getNumSubMeshes();
+    for (unsigned short s = 0; s < count; ++s) {
+        const Ogre::SubMesh& source = *from.getSubMesh(s);
+        Ogre::HardwareVertexBufferSharedPtr vertices;
+        Ogre::HardwareVertexBufferSharedPtr colours;
+        Ogre::HardwareIndexBufferSharedPtr indices;
+        initSubMesh(s, source.vertexData->vertexCount, source.indexData->indexCount, to, vertices, colours, indices,
+                    Ogre::RenderOperation::OT_TRIANGLE_LIST);
+        if (!MeshBuffers::copySubMesh(source, *to->getSubMesh(s)))
+            return false;
+        to->getSubMesh(s)->setMaterialName(source.getMaterialName());
+    }
+    dropSubMeshesFrom(to, count);
+    const Ogre::Mesh::SubMeshNameMap stale = to->getSubMeshNameMap();
+    for (const auto& entry : stale)
+        to->unnameSubMesh(entry.first);
+    for (const auto& entry : from.getSubMeshNameMap())
+        to->nameSubMesh(entry.first, entry.second);
+    const auto withoutTwin = [](Group range) {
+        range.wireframeIndexStart = 0;
+        range.wireframeIndexCount = 0;
+        return range;
+    };
+    for (int face : {0, 1})
+        mFaceRanges[PlainMesh][face] = withoutTwin(mFaceRanges[DetailedMesh][face]);
+    mEdgeRanges[PlainMesh].clear();
+    for (const Group& edge : mEdgeRanges[DetailedMesh])
+        mEdgeRanges[PlainMesh].push_back(withoutTwin(edge));
+    mParts[PlainMesh] = mParts[DetailedMesh];
+    for (MeshPart& part : mParts[PlainMesh])
+        part.range = withoutTwin(part.range);
+    to->_setBounds(from.getBounds(), false);
+    to->_setBoundingSphereRadius(from.getBoundingSphereRadius());
+    mEntities[PlainMesh]->_initialise(true);
+    return true;
 }
 
 // Each piece is its own draw call per pass; a board of one material draws once per pass.

@@ -242,6 +242,9 @@ public:
 
     // Mesh building.
     void updateMesh(int slot);
+    // Without holes or edge profiles the plain mesh would come out as the detailed one: the
+    // rebuild takes it from there.
+    bool plainLikeDetailed() const;
     unsigned createSurfaceSubMeshes(int slot, Ogre::MeshPtr& mesh, Ogre::MeshPtr wireframe,
                                     const HoleClassification& holes, Ogre::AxisAlignedBox& box);
     void createHolesContourMesh(bool flipped, std::vector<int> ids);
@@ -323,6 +326,7 @@ private:
     bool flipped() const { return mBoardOrientation != ThicknessAlongZ; }
     void applyBoardTransform();
     void rebuild();
+    bool copyDetailedIntoPlain();
     // Builds the wireframe's lines from now on, with the first view or picture that shows them.
     void wantWireframe();
     HoleClassification classifyHoles();

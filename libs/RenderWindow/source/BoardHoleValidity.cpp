@@ -358,7 +358,11 @@ void Board::updateHolesVisibility()
     }
     mOutline.boundFullThickness = savedFullThickness;
     std::vector<ShapePtr> rectangles;
-    const int edgeCount = static_cast<int>(std::min(mOutline.controlPoints.size(), mOutline.edges.size()));
+    // The edges' rectangles judge edge holes only: a board without any builds none.
+    const bool edgeHoles = std::any_of(mOutline.edges.begin(), mOutline.edges.end(),
+                                       [](const Edge& edge) { return !edge.mHoles.empty(); });
+    const int edgeCount =
+        edgeHoles ? static_cast<int>(std::min(mOutline.controlPoints.size(), mOutline.edges.size())) : 0;
     for (int i = 0; i < edgeCount; ++i) {
         const auto& holes = mOutline.edges[static_cast<std::size_t>(i)].mHoles;
         if (!isStraight(mOutline, i)) {

@@ -3,6 +3,7 @@
 #include "MeshArea.h"
 
 #include <OgreHardwareBufferManager.h>
+#include <OgreSubMesh.h>
 
 
 namespace render {
@@ -52,6 +53,51 @@ void MeshBuffers::fillColours(const Ogre::HardwareVertexBufferSharedPtr& buffer,
         return;
     const std::vector<std::uint32_t> colours(count, packedColour(colour));
     buffer->writeData(0, count * sizeof(std::uint32_t), colours.data(), true);
+}
+
+void MeshBuffers::copyBytes(Ogre::HardwareBuffer& from, std::size_t fromOffset, Ogre::HardwareBuffer& to,
+                            std::size_t toOffset, std::size_t length)
+{
+    std::vector<unsigned char> bytes(length);
+    from.readData(fromOffset, length, bytes.data());
+    to.writeData(toOffset, length, bytes.data());
+}
+
+bool MeshBuffers::copySubMesh(const Ogre::SubMesh& from, Ogre::SubMesh& to)
+{
+    const Ogre::VertexData& source = *from.vertexData;
+    Ogre::VertexData& target = *to.vertexData;
+    const Ogre::VertexBufferBinding::VertexBufferBindingMap& streams = source.vertexBufferBinding->getBindings();
+    if (streams.size() != target.vertexBufferBinding->getBindings().size() || source.vertexCount != target.vertexCount)
+        return false;
+    for (const auto& stream : streams) {
+        if (!target.vertexBufferBinding->isBufferBound(stream.first))
+            return false;
+        const Ogre::HardwareVertexBufferSharedPtr& into = target.vertexBufferBinding->getBuffer(stream.first);
+        if (into->getVertexSize() != stream.second->getVertexSize()
+            || into->getNumVertices() < target.vertexStart + target.vertexCount)
+            return false;
+    }
+    const Ogre::IndexData& sourceIndices = *from.indexData;
+    const Ogre::IndexData& targetIndices = *to.indexData;
+    const bool indexed = sourceIndices.indexCount > 0;
+    if (sourceIndices.indexCount != targetIndices.indexCount
+        || (indexed && (!sourceIndices.indexBuffer || !targetIndices.indexBuffer
+                        || sourceIndices.indexBuffer->getType() != targetIndices.indexBuffer->getType()
+                        || targetIndices.indexBuffer->getNumIndexes() < targetIndices.indexStart + targetIndices.indexCount)))
+        return false;
+    for (const auto& stream : streams) {
+        const std::size_t size = stream.second->getVertexSize();
+        if (source.vertexCount > 0)
+            copyBytes(*stream.second, source.vertexStart * size, *target.vertexBufferBinding->getBuffer(stream.first),
+                      target.vertexStart * size, source.vertexCount * size);
+    }
+    if (indexed) {
+        const std::size_t width = sourceIndices.indexBuffer->getIndexSize();
+        copyBytes(*sourceIndices.indexBuffer, sourceIndices.indexStart * width, *targetIndices.indexBuffer,
+                  targetIndices.indexStart * width, sourceIndices.indexCount * width);
+    }
+    return true;
 }
 
 } // namespace render

@@ -9,6 +9,10 @@
 #include <cstdint>
 #include <vector>
 
+namespace Ogre {
+class SubMesh;
+}
+
 namespace render {
 
 // Hardware buffers of the render meshes. Every buffer keeps a shadow copy in system memory,
@@ -31,6 +35,13 @@ public:
     static std::uint32_t packedColour(const Ogre::ColourValue& colour);
     static void fillColours(const Ogre::HardwareVertexBufferSharedPtr& buffer, std::size_t count,
                             const Ogre::ColourValue& colour);
+    // Through the buffers' shadows: the render system's own copy between buffers would leave the
+    // target's shadow, which later reads and writes go through, behind.
+    static void copyBytes(Ogre::HardwareBuffer& from, std::size_t fromOffset, Ogre::HardwareBuffer& to,
+                          std::size_t toOffset, std::size_t length);
+    // The vertices and indices of one sub-mesh into another already sized for them, with the same
+    // vertex streams and index type; false, with nothing written, when the two differ.
+    static bool copySubMesh(const Ogre::SubMesh& from, Ogre::SubMesh& to);
 };
 
 } // namespace render

@@ -65,16 +65,6 @@ void appendIndices(const Ogre::IndexData& data, std::uint64_t shift, std::vector
     }
 }
 
-// Through the buffers' shadows: the render system's own copy between buffers would leave the
-// target's shadow, which later reads and writes go through, behind.
-void copyBytes(Ogre::HardwareBuffer& from, std::size_t fromOffset, Ogre::HardwareBuffer& to, std::size_t toOffset,
-               std::size_t length)
-{
-    std::vector<unsigned char> bytes(length);
-    from.readData(fromOffset, length, bytes.data());
-    to.writeData(toOffset, length, bytes.data());
-}
-
 // Makes a vertex stream of the host hold `count` vertices, keeping the first `kept`.
 Ogre::HardwareVertexBufferSharedPtr growStream(Ogre::VertexBufferBinding& binding, unsigned short source,
                                                std::size_t kept, std::size_t count)
@@ -85,7 +75,7 @@ Ogre::HardwareVertexBufferSharedPtr growStream(Ogre::VertexBufferBinding& bindin
     Ogre::HardwareVertexBufferSharedPtr grown =
         MeshBuffers::vertexBuffer(old->getVertexSize(), count, Ogre::HardwareBuffer::HBU_DYNAMIC);
     if (kept > 0)
-        copyBytes(*old, 0, *grown, 0, kept * old->getVertexSize());
+        MeshBuffers::copyBytes(*old, 0, *grown, 0, kept * old->getVertexSize());
     binding.setBinding(source, grown);
     return grown;
 }
@@ -113,7 +103,7 @@ std::vector<Counts> join(Ogre::Mesh& mesh, unsigned short host, const std::vecto
             const Ogre::VertexData& from = *mesh.getSubMesh(pieces[k])->vertexData;
             if (from.vertexCount == 0)
                 continue;
-            copyBytes(*from.vertexBufferBinding->getBuffer(bound.first), from.vertexStart * size, *stream,
+            MeshBuffers::copyBytes(*from.vertexBufferBinding->getBuffer(bound.first), from.vertexStart * size, *stream,
                       (data.vertexStart + starts[k].vertices) * size, from.vertexCount * size);
         }
     }
