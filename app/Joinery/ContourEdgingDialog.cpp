@@ -80,18 +80,30 @@ CBoard* currentBoard()
 }
 
 // One row of a parameter page: caption, box and, when named, a Calc button.
-FractionSpinBox* parameterRow(QGridLayout& grid, int row, const char* labelName, const char* caption,
-                              const char* boxName, const char* calcName = nullptr)
+FractionSpinBox* placeRow(QGridLayout& grid, int row, const char* labelName, const char* caption,
+                          FractionSpinBox* box, const char* calcName = nullptr)
 {
     QWidget* page = grid.parentWidget();
     QLabel* label = EdgeDialogSupport::label(page, labelName, formText(caption));
     label->setFixedWidth(55);
-    FractionSpinBox* box = EdgeDialogSupport::lengthBox(page, boxName);
     grid.addWidget(label, row, 0);
     grid.addWidget(box, row, 1);
     if (calcName)
         grid.addWidget(EdgeDialogSupport::button(page, calcName, formText("Calc"), 45), row, 2);
     return box;
+}
+
+FractionSpinBox* parameterRow(QGridLayout& grid, int row, const char* labelName, const char* caption,
+                              const char* boxName, const char* calcName = nullptr)
+{
+    return placeRow(grid, row, labelName, caption, EdgeDialogSupport::lengthBox(grid.parentWidget(), boxName),
+                    calcName);
+}
+
+// An angle is degrees in every project, never a length.
+FractionSpinBox* angleRow(QGridLayout& grid, int row, const char* labelName, const char* boxName)
+{
+    return placeRow(grid, row, labelName, "Angle", EdgeDialogSupport::angleBox(grid.parentWidget(), boxName));
 }
 
 } // namespace
@@ -233,11 +245,11 @@ void ContourEdgingDialog::buildParameterPages()
     boxRadius = parameterRow(*page(1), 0, "labelRadius", "Radius", "boxRadius");
     boxRadiusCove = parameterRow(*page(2), 0, "labelRadiusCove", "Radius", "boxRadiusCove");
     QGridLayout* chamfer = page(3);
-    boxAngle = parameterRow(*chamfer, 0, "labelAngle", "Angle", "boxAngle");
+    boxAngle = angleRow(*chamfer, 0, "labelAngle", "boxAngle");
     boxOffset = parameterRow(*chamfer, 2, "labelOffset", "Offset", "boxOffset");
     QGridLayout* vGroove = page(4);
     boxTopOffset = parameterRow(*vGroove, 0, "labelAngleVGroove_3", "Offset", "boxTopOffset");
-    boxAngleVGroove = parameterRow(*vGroove, 2, "labelAngleVGroove", "Angle", "boxAngleVGroove");
+    boxAngleVGroove = angleRow(*vGroove, 2, "labelAngleVGroove", "boxAngleVGroove");
     boxBottomOffset = parameterRow(*vGroove, 4, "labelAngleVGroove_2", "Offset", "boxBottomOffset");
     vGroove->setRowStretch(1, 1);
     vGroove->setRowStretch(3, 1);

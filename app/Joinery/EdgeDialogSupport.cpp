@@ -2,6 +2,7 @@
 
 #include "Forms/ContouringHandler.h"
 #include "Widgets/CalculatorSpinBox.h"
+#include "Widgets/NumberSpinBox.h"
 #include "ui/joinery-and-contouring/JoineryDefaults.h"
 
 #include "Model/CBoard.h"
@@ -30,6 +31,10 @@ namespace EdgeDialogSupport {
 const Ogre::ColourValue kSelectionColor(0.0f, 1.0f, 0.0f, 1.0f);
 
 namespace {
+
+constexpr int kBoxDecimals = 6;
+constexpr int kBoxWidth = 80;
+constexpr double kFullTurn = 360.0;
 
 QSet<int> edgesSelectedInViews()
 {
@@ -121,10 +126,18 @@ FractionSpinBox* lengthBox(QWidget* parent, const char* name, bool readOnly)
 {
     auto* box = new CalculatorSpinBox(parent);
     box->setObjectName(QString::fromLatin1(name));
-    box->setDecimals(6);
+    box->setDecimals(kBoxDecimals);
     box->setRange(0.0, 999999999.0);
-    box->setMaximumWidth(80);
+    box->setMaximumWidth(kBoxWidth);
     box->setReadOnly(readOnly);
+    return box;
+}
+
+FractionSpinBox* angleBox(QWidget* parent, const char* name)
+{
+    auto* box = new NumberSpinBox(kBoxDecimals, 0.0, kFullTurn, parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setMaximumWidth(kBoxWidth);
     return box;
 }
 

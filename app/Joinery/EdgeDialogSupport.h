@@ -65,9 +65,11 @@ void takeListedSelection(const QListWidget& list, const CBoard& board, Contourin
 // Highlights exactly the edges selected in the list on the preview board.
 void highlightSelection(const QListWidget& list, render::Board& board);
 
-// The dialogs' widgets: a length box (6 decimals, 0 to 999999999, at most 80 wide), a
-// button, a label, a fixed-size centred picture, a bold red error label and a bold label.
+// The dialogs' widgets: a length box (6 decimals, 0 to 999999999, at most 80 wide), an angle
+// box of degrees (6 decimals, 0 to 360, as wide), a button, a label, a fixed-size centred
+// picture, a bold red error label and a bold label.
 FractionSpinBox* lengthBox(QWidget* parent, const char* name, bool readOnly = false);
+FractionSpinBox* angleBox(QWidget* parent, const char* name);
 QPushButton* button(QWidget* parent, const char* name, const QString& text, int maximumWidth = 16777215);
 QLabel* label(QWidget* parent, const char* name, const QString& text);
 QLabel* pictureLabel(QWidget* parent, const char* name, int width, int height);

@@ -86,26 +86,34 @@ QString CalculatorSpinBox::refusalFor(const QString& text) const
         return emptyRefusal();
     // A leading minus leaves the first operand empty; in a field of positive lengths the
     // reason is the sign.
-    if (text.trimmed().startsWith(QLatin1Char('-')) && minimum() >= 0)
+    const bool negated = text.trimmed().startsWith(QLatin1Char('-'));
+    if (negated && minimum() >= 0)
         return negativeRefusal();
+    const QString sum = signedSum(text);
     const QRegExp& operatorPattern = isImperial() ? kImperialOperatorPattern : kMetricOperatorPattern;
-    for (const QString& part : text.split(operatorPattern))
+    for (const QString& part : sum.split(operatorPattern))
         if (part.isEmpty() || !isOperand(part, isImperial()))
             return notAValueRefusal(text);
-    const std::optional<double> result = evaluate(text);
+    const std::optional<double> result = evaluate(sum);
     if (!result)
         return divisionByZeroMessage(text);
     const QString refused = refusalOfValue(*result);
     // A result is rounded to the field's decimals as any computed length is; a number typed
-    // alone is the user's own and is not cut.
-    const bool alone = text.split(operatorPattern).size() == 1;
+    // alone, signed or not, is the user's own and is not cut.
+    const bool alone = sum.split(operatorPattern).size() == (negated ? 2 : 1);
     return refused.isEmpty() && alone ? refusalOfDigits(*result) : refused;
 }
 
 double CalculatorSpinBox::valueFromText(const QString& text) const
 {
-    const std::optional<double> result = evaluate(text);
+    const std::optional<double> result = evaluate(signedSum(text));
     return result && std::isfinite(*result) ? *result : value();
+}
+
+QString CalculatorSpinBox::signedSum(const QString& text) const
+{
+    const QString trimmed = text.trimmed();
+    return minimum() < 0 && trimmed.startsWith(QLatin1Char('-')) ? QStringLiteral("0") + trimmed : text;
 }
 
 std::optional<double> CalculatorSpinBox::evaluate(const QString& text) const

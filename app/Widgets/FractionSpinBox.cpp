@@ -62,6 +62,13 @@ void FractionSpinBox::commitTyped()
     finishEdit();
 }
 
+void FractionSpinBox::dropRefusal()
+{
+    clearRefusal();
+    m_editing = false;
+    QDoubleSpinBox::setValue(value());
+}
+
 void FractionSpinBox::finishEdit()
 {
     if (m_editing && !m_refusal.isEmpty())

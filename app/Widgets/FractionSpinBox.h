@@ -31,6 +31,9 @@ public:
     QString refusal() const { return m_refusal; }
     // Commits what is typed as Return does.
     void commitTyped();
+    // Lets go of a refused text, as a form does that shows something else in the field now
+    // (another selection): the field shows its value without a reason.
+    void dropRefusal();
     // Why the field refuses what it holds now: the text being typed, else the last one
     // committed; empty when it takes it.
     QString refusalNow() const;

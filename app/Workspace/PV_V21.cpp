@@ -4,6 +4,8 @@
 
 #include "Forms/AddToLibrarySupport.h"
 #include "Joinery/ContourEdgingDialog.h"
+#include "Widgets/AngleFieldMaker.h"
+#include "Widgets/NumberSpinBox.h"
 #include "Forms/ItemFormController.h"
 #include "Workspace/AppToolBarController.h"
 #include "Forms/IItemFormPanels.h"
@@ -68,6 +70,15 @@ PV_V21::PV_V21(ActionFactory& actions, QWidget* parent, Qt::WindowFlags flags)
     AddToLibrarySupport::setDialogFactory(
         [](QWidget* dialogParent) { return std::make_unique<AddToLibraryDialog>(dialogParent); });
     ContourEdgingDialog::installForHoles();
+    // The slanting panel's angles are the program's number fields, refused at the field.
+    Widgets::installAngleFieldMaker(
+        {[](QWidget* parent, int decimals, double minimum, double maximum) -> QDoubleSpinBox* {
+             return new NumberSpinBox(decimals, minimum, maximum, parent);
+         },
+         [](const QDoubleSpinBox& field) {
+             const auto* number = qobject_cast<const FractionSpinBox*>(&field);
+             return number && !number->refusalNow().isEmpty();
+         }});
     ui.setupUi(this);
     ui.menuStandard->menuAction()->setVisible(false);
     ui.menuDatabases->menuAction()->setVisible(false);

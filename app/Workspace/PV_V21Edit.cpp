@@ -184,8 +184,6 @@ void PV_V21::showSlantingPanel()
     slantingWidget = panel;
     connect(panel, &SlantingWidget::onExitSlantingMode, this, &PV_V21::onExitSlantingMode, Qt::UniqueConnection);
     panel->show();
-    // Angles are shown as decimal degrees in every unit system.
-    panel->setImperial(false);
 }
 
 void PV_V21::closeSlantingPanel()

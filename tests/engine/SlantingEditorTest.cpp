@@ -14,6 +14,7 @@
 #include "Project.h"
 #include "SlantingGUI/SlantingWidget.h"
 #include "SlantingGUI/Ui_SlantingWidgetUI.h"
+#include "Widgets/FractionSpinBoxRW.h"
 
 #include <OgreSceneManager.h>
 #include <OgreSceneNode.h>
@@ -353,7 +354,9 @@ TEST_F(SlantingEditorTest, OffsetsBelowATenThousandthAreAppliedAsNone)
 TEST_F(SlantingEditorTest, AnglesAreShownAsDecimalDegrees)
 {
     makeBoard(assembly.get());
-    EXPECT_FALSE(ui().mSpinBoxVerAngle->isImperial());
+    const auto* field = qobject_cast<const Widgets::FractionSpinBoxRW*>(ui().mSpinBoxVerAngle);
+    ASSERT_NE(field, nullptr) << "the library's own field while the program installs none";
+    EXPECT_FALSE(field->isImperial());
     EXPECT_EQ(ui().mSpinBoxVerAngle->decimals(), 3);
     EXPECT_DOUBLE_EQ(ui().mSpinBoxVerAngle->minimum(), -89.0);
     EXPECT_DOUBLE_EQ(ui().mSpinBoxVerAngle->maximum(), 89.0);

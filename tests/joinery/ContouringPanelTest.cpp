@@ -196,6 +196,8 @@ struct ProfileField
 {
     int tab;
     const char* name;
+    // The caption of the field's tab.
+    const char* caption = "Round Over";
 };
 
 // The panel opened on the field's tab, with a band of its own on the band edging tab.
@@ -209,7 +211,7 @@ protected:
         band.setShortensBy(2);
         form.init(edge(nullptr, banded ? &band : nullptr));
         form.show();
-        clickTab(form, banded ? QStringLiteral("Band Edging") : QStringLiteral("Round Over"));
+        clickTab(form, banded ? QStringLiteral("Band Edging") : QString::fromLatin1(profileField.caption));
         return boxOf(*form.page(profileField.tab), profileField.name);
     }
 };
@@ -244,7 +246,8 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
     });
 
-// The same fields over the table of every numeric field's texts.
+// The same fields and the angles, which are degrees, over the table of every numeric field's
+// texts.
 using ProfileTextRow = std::tuple<ProfileField, FieldEntry>;
 
 class ProfileText : public ProfileFields, public ::testing::WithParamInterface<ProfileTextRow>
@@ -269,7 +272,9 @@ TEST_P(ProfileText, IsTakenWholeOrRefusedWithSaveDisabled)
 INSTANTIATE_TEST_SUITE_P(
     Texts, ProfileText,
     ::testing::Combine(::testing::Values(ProfileField{ContouringForm::RoundOverTab, "radiusSpinBox"},
-                                         ProfileField{ContouringForm::BandEdgingTab, "valueZSpinBox"}),
+                                         ProfileField{ContouringForm::BandEdgingTab, "valueZSpinBox"},
+                                         ProfileField{ContouringForm::ChamferTab, "angle1SpinBox", "Chamfer"},
+                                         ProfileField{ContouringForm::VGrooveTab, "angle2SpinBox", "V Groove"}),
                        ::testing::ValuesIn(fieldEntries(false))),
     [](const ::testing::TestParamInfo<ProfileTextRow>& info) {
         return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;

@@ -316,4 +316,28 @@ TEST(ContouringSections, AHoleWallHasNoRowsAlongTheEdge)
     EXPECT_EQ(page.findChild<QLabel*>(QStringLiteral("horizontalSectionSummaryValueLabel"))->text(), QString(QChar(0x221E)));
 }
 
+// In an imperial page the lengths are inches and the angles degrees.
+TEST(ContouringSections, AnglesAreDegreesInAnImperialPage)
+{
+    const std::pair<int, const char*> angles[] = {{eContouringChamfer, "angle1SpinBox"},
+                                                  {eContouringVGroove, "angle2SpinBox"}};
+    for (const auto& [type, name] : angles) {
+        SCOPED_TRACE(name);
+        PageUnderTest under(type, 0.75, {600}, false);
+        under.page->setValueRepresentation(true);
+        FractionSpinBox* angle = boxOf(*under.page, name);
+        ASSERT_NE(angle, nullptr);
+        EXPECT_TRUE(angle->isPlainNumber());
+        commit(*angle, QStringLiteral("22.5"));
+        EXPECT_DOUBLE_EQ(angle->value(), 22.5);
+        EXPECT_EQ(angle->text(), QStringLiteral("22.5"));
+        commit(*angle, QStringLiteral("1/2"));
+        EXPECT_DOUBLE_EQ(angle->value(), 0.5) << "a quotient of degrees, not half an inch shown as 1/2";
+        EXPECT_EQ(angle->text(), QStringLiteral("0.5"));
+        commit(*angle, QStringLiteral("23 1/2"));
+        EXPECT_DOUBLE_EQ(angle->value(), 0.5);
+        EXPECT_FALSE(angle->refusal().isEmpty());
+    }
+}
+
 } // namespace

@@ -383,4 +383,51 @@ TEST_P(RabbetValueZText, IsTakenWholeOrRefusedWithSaveDisabled)
 
 INSTANTIATE_TEST_SUITE_P(Texts, RabbetValueZText, ::testing::ValuesIn(fieldEntries(false)), fieldEntryName);
 
+// The miter's Angle 2 over the one table of typed texts, in a metric and an imperial panel: an
+// angle is degrees in every project, taken whole or refused at the field with Save disabled.
+struct MiterAngleRow
+{
+    FieldEntry entry;
+    bool imperial;
+};
+
+std::vector<MiterAngleRow> miterAngleRows()
+{
+    std::vector<MiterAngleRow> rows;
+    for (const bool imperial : {false, true})
+        for (const FieldEntry& entry : fieldEntries(imperial))
+            rows.push_back({entry, imperial});
+    return rows;
+}
+
+class MiterAngle : public JoineryPanelFixture, public ::testing::WithParamInterface<MiterAngleRow>
+{
+};
+
+TEST_P(MiterAngle, IsDegreesTakenWholeOrRefusedWithSaveDisabled)
+{
+    const MiterAngleRow& row = GetParam();
+    if (row.imperial)
+        open(24, 0.75, nullptr, true);
+    else
+        open(600, 18);
+    form->show();
+    clickTab(QStringLiteral("Miter"));
+    FractionSpinBox* field = box(JoineryForm::MiterTab, "angle2SpinBox");
+    EXPECT_TRUE(field->isPlainNumber());
+    EXPECT_EQ(field->text(), QStringLiteral("45")) << "never an inch fraction";
+    EXPECT_EQ(box(JoineryForm::MiterTab, "value1SpinBox")->isImperial(), row.imperial);
+    auto* save = form->findChild<QPushButton*>(QStringLiteral("saveButton"));
+    QSignalSpy finished(form.get(), &SetupPanelForm::finished);
+    if (expectFieldEntry(row.entry, *field, *save, field->value()))
+        return;
+    save->click();
+    EXPECT_EQ(finished.count(), 0) << "nothing saved";
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, MiterAngle, ::testing::ValuesIn(miterAngleRows()),
+                         [](const ::testing::TestParamInfo<MiterAngleRow>& info) {
+                             return std::string(info.param.imperial ? "Imperial_" : "Metric_") + info.param.entry.name;
+                         });
+
 } // namespace

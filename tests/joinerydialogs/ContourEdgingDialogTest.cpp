@@ -81,6 +81,24 @@ INSTANTIATE_TEST_SUITE_P(Boards, CalcOfTheLength,
                                            CalcRow{"imperial_hundred_twenty_eighth", true, 1.0 / 128, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// In inches, as the hole setup opens it in an imperial project, the offsets are inches and the
+// angles degrees.
+TEST_F(ContourEdgingDialogTest, TheAnglesAreDegreesInInches)
+{
+    auto dialog = open();
+    dialog->setFractionalInfo(true);
+    choose(*dialog, "Chamfer");
+    EXPECT_TRUE(box(*dialog, "boxOffset")->isImperial());
+    for (const char* name : {"boxAngle", "boxAngleVGroove"}) {
+        SCOPED_TRACE(name);
+        FractionSpinBox* angle = box(*dialog, name);
+        EXPECT_TRUE(angle->isPlainNumber());
+        angle->setValue(22.5);
+        EXPECT_EQ(angle->text(), QStringLiteral("22.5")) << "never an inch fraction";
+        EXPECT_DOUBLE_EQ(angle->maximum(), 360);
+    }
+}
+
 TEST_F(ContourEdgingDialogTest, BandEdgingStoresTheBandAndRemovesTheProfile)
 {
     const int walnut = addMaterial("Walnut");

@@ -1,6 +1,7 @@
 // The materials setup dialog over the material database, its changes made by the material
 // commands through the controller, driven by clicks and keys.
 
+#include "FieldEntries.h"
 #include "StockFixture.h"
 
 #include "commands/MaterialCommandBase.h"
@@ -9,6 +10,7 @@
 #include "ui/materials/StockSetupDialog.h"
 
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
@@ -55,19 +57,14 @@ protected:
         return shown;
     }
 
-    // Edits a cell with F2, typing and Return.
-    static void typeInCell(MaterialsSetupDialog& dialog, int row, int column, const QString& text)
+    // Opens a cell's editor with F2: the number field of a scale cell, else null.
+    static FractionSpinBox* openCellEditor(MaterialsSetupDialog& dialog, int row, int column)
     {
         QTableWidget* table = dialog.table();
         QTest::mouseClick(table->viewport(), Qt::LeftButton, {},
                           table->visualItemRect(table->item(row, column)).center());
         QTest::keyClick(table, Qt::Key_F2);
-        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-        ASSERT_TRUE(editor);
-        editor->selectAll();
-        QTest::keyClicks(editor, text);
-        QTest::keyClick(editor, Qt::Key_Return);
-        QCoreApplication::processEvents();
+        return qobject_cast<FractionSpinBox*>(QApplication::focusWidget());
     }
 
     void selectMaterial(MaterialsSetupDialog& dialog, const QString& name)
@@ -96,33 +93,49 @@ protected:
     int oak = 0;
 };
 
-struct ScaleCase
+// A scale cell's editor over the table of every numeric field's texts: the scale taken whole
+// and stored, or refused in the editor, which stays open with the reason, and after Escape the
+// cell and the database as they were.
+std::vector<FieldEntry> scaleEntries()
 {
-    const char* name;
-    QString typed;
-    double stored;
-    QString shown;
-};
-
-class ScaleInput : public SetupDialog, public ::testing::WithParamInterface<ScaleCase>
-{
-};
-
-TEST_P(ScaleInput, IsStoredOnlyWhenItIsAScaleInRange)
-{
-    auto dialog = open();
-    typeInCell(*dialog, 0, 4, GetParam().typed);
-    EXPECT_DOUBLE_EQ(storedScaleX(), GetParam().stored);
-    EXPECT_EQ(dialog->table()->item(0, 4)->text(), GetParam().shown);
-    EXPECT_EQ(dialog->editedIds().isEmpty(), GetParam().stored == 1.0);
+    std::vector<FieldEntry> entries = fieldEntries(false);
+    // A scale is a number in every project: no inches.
+    entries.push_back(fieldEntries(true).back());
+    return entries;
 }
 
-INSTANTIATE_TEST_SUITE_P(Scales, ScaleInput,
-                         ::testing::Values(ScaleCase{"TooSmall", "0.005", 1.0, "1"}, ScaleCase{"NoNumber", "abc", 1.0, "1"},
-                                           ScaleCase{"TooLarge", "3000000000", 1.0, "1"},
-                                           ScaleCase{"TheSame", "1.00", 1.0, "1"},
-                                           ScaleCase{"OneAndAHalf", "1.50", 1.5, "1.5"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+class ScaleEntry : public SetupDialog, public ::testing::WithParamInterface<FieldEntry>
+{
+};
+
+TEST_P(ScaleEntry, IsStoredWholeOrRefusedInTheOpenEditor)
+{
+    const FieldEntry& entry = GetParam();
+    auto dialog = open();
+    const QString before = databaseDump();
+    FractionSpinBox* field = openCellEditor(*dialog, 0, 4);
+    ASSERT_NE(field, nullptr);
+    EXPECT_TRUE(field->isPlainNumber());
+    const QPointer<FractionSpinBox> editor(field);
+    typeInto(*field, QString::fromUtf8(entry.typed));
+    QTest::keyClick(field, Qt::Key_Return);
+    if (fieldTakes(entry, *field)) {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return editor.isNull(); }));
+        EXPECT_DOUBLE_EQ(storedScaleX(), *entry.meaning);
+        EXPECT_EQ(dialog->table()->item(0, 4)->text().toDouble(), *entry.meaning);
+        return;
+    }
+    ASSERT_FALSE(editor.isNull()) << "the editor stays open with the reason";
+    EXPECT_FALSE(field->refusal().isEmpty());
+    EXPECT_FALSE(field->findChild<QLineEdit*>()->toolTip().isEmpty());
+    QTest::keyClick(field, Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return editor.isNull(); }));
+    EXPECT_EQ(dialog->table()->item(0, 4)->text(), "1");
+    EXPECT_TRUE(dialog->editedIds().isEmpty());
+    EXPECT_EQ(databaseDump(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, ScaleEntry, ::testing::ValuesIn(scaleEntries()), fieldEntryName);
 
 TEST_F(SetupDialog, DuplicateStoresTheCopyUnderAFreeName)
 {

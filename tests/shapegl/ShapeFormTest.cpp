@@ -198,7 +198,7 @@ TEST_F(ShapePanel, TheEditorDestroyedDisablesEveryControlAndReportsMinusOne)
     EXPECT_EQ(finished.count(), 2);
 }
 
-TEST_F(ShapePanel, FractionalSetupsShowEveryNumberFieldAsFractions)
+TEST_F(ShapePanel, FractionalSetupsShowEveryLengthAsFractionsAndTheAngleInDegrees)
 {
     edit(kSquare);
     open(true);
@@ -206,7 +206,9 @@ TEST_F(ShapePanel, FractionalSetupsShowEveryNumberFieldAsFractions)
     EXPECT_EQ(fields.size(), 15);
     for (FractionSpinBox* field : fields) {
         field->setValue(0.5);
-        EXPECT_TRUE(field->text().contains(QLatin1Char('/'))) << field->objectName().toStdString();
+        const bool angle = field == ui().lineAngleSpinBox;
+        EXPECT_EQ(field->text(), angle ? QStringLiteral("0.5") : QStringLiteral("1/2"))
+            << field->objectName().toStdString();
     }
 }
 

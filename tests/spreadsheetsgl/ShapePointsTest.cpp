@@ -3,13 +3,16 @@
 // refusals, and the board-details panel's dialog that hosts it.
 
 #include "DetailsFixture.h"
+#include "FieldEntries.h"
 
 #include "Forms/BoardDetailsForm.h"
 #include "Help/CHelpDialog.h"
 #include "Widgets/ShapeSpreadsheet/ShapeSpreadsheetForm.h"
 #include "Widgets/ShapeSpreadsheet/ShapeSpreadsheetWidget.h"
+#include "Model/CProject.h"
 
 #include <QLineEdit>
+#include <QPointer>
 #include <QSignalSpy>
 
 using namespace sheets;
@@ -63,14 +66,18 @@ protected:
         QCoreApplication::processEvents();
     }
 
-    void typeInto(int row, int column, const QString& value)
+    // The cell's editor: the length entry, which takes the focus as it opens.
+    FractionSpinBox* openEditor(int row, int column)
     {
         doubleClick(row, column);
-        QWidget* editor = QApplication::focusWidget();
-        ASSERT_TRUE(qobject_cast<QLineEdit*>(editor)) << "an editor opened";
-        QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(editor, value);
-        QTest::keyClick(editor, Qt::Key_Return);
+        return qobject_cast<FractionSpinBox*>(QApplication::focusWidget());
+    }
+
+    void typeInto(int row, int column, const QString& value)
+    {
+        FractionSpinBox* editor = openEditor(row, column);
+        ASSERT_TRUE(editor) << "an editor opened";
+        commit(*editor, value);
         QCoreApplication::processEvents();
     }
 
@@ -167,12 +174,61 @@ TEST_F(RecordedEdits, AWidthThickBoardShowsYThenXAndAnnouncesInModelOrder)
     EXPECT_EQ(edits[1], (Edit{0, 1, 12}));
 }
 
-TEST_F(RecordedEdits, LettersGiveTheOldTextBackAndAnnounceNothing)
+// A cell's editor over the table of every numeric field's texts, in a metric and an imperial
+// project: a coordinate taken whole is announced; a refused one keeps the editor open with its
+// reason, announces nothing, and Escape gives the old text back.
+struct CellRow
 {
-    typeInto(0, 1, "abc");
-    EXPECT_TRUE(edits.empty());
-    EXPECT_EQ(text(0, 1), "20");
+    FieldEntry entry;
+    bool imperial;
+};
+
+std::vector<CellRow> cellRows()
+{
+    std::vector<CellRow> rows;
+    for (const bool imperial : {false, true})
+        for (const FieldEntry& entry : fieldEntries(imperial))
+            rows.push_back({entry, imperial});
+    return rows;
 }
+
+class CellEntry : public RecordedEdits, public ::testing::WithParamInterface<CellRow>
+{
+};
+
+TEST_P(CellEntry, IsAnnouncedWholeOrRefusedInTheOpenEditor)
+{
+    const CellRow& row = GetParam();
+    if (row.imperial) {
+        controller->accessModel()->getCurrentProject()->setUnits(eUnits::eImperial);
+        showBoard(kSide);
+    }
+    FractionSpinBox* editor = openEditor(0, 2);
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->isImperial(), row.imperial);
+    EXPECT_DOUBLE_EQ(editor->value(), 10);
+    const QPointer<FractionSpinBox> open(editor);
+    commit(*editor, QString::fromUtf8(row.entry.typed));
+    if (fieldTakes(row.entry, *editor)) {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return open.isNull(); }));
+        ASSERT_EQ(edits.size(), 1u);
+        EXPECT_EQ(edits[0], (Edit{0, 1, *row.entry.meaning}));
+        return;
+    }
+    ASSERT_FALSE(open.isNull()) << "the editor stays open with the reason";
+    EXPECT_FALSE(editor->refusal().isEmpty());
+    EXPECT_FALSE(editor->findChild<QLineEdit*>()->toolTip().isEmpty());
+    EXPECT_TRUE(edits.empty());
+    QTest::keyClick(editor, Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return open.isNull(); }));
+    EXPECT_EQ(text(0, 2), "10");
+    EXPECT_TRUE(edits.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, CellEntry, ::testing::ValuesIn(cellRows()),
+                         [](const ::testing::TestParamInfo<CellRow>& info) {
+                             return std::string(info.param.imperial ? "Imperial_" : "Metric_") + info.param.entry.name;
+                         });
 
 TEST_F(RecordedEdits, ARefusedMoveGivesTheOldTextBack)
 {

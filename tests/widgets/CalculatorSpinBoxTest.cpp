@@ -140,4 +140,53 @@ TEST(CalculatorSpinBoxTyping, AnOverflowingProductIsKeptWholeAndRefusedOnCommit)
     EXPECT_EQ(box.refusal(), FractionSpinBox::nonFiniteMessage());
     EXPECT_DOUBLE_EQ(box.value(), 5);
 }
+
+// A field that holds values below zero (a coordinate, an angle) takes a leading minus as the
+// sign of what follows, typed as a user types it; a field of positive lengths refuses it.
+struct SignedEntry
+{
+    const char* name;
+    bool imperial;
+    double minimum;
+    const char* typed;
+    std::optional<double> taken; // empty: refused
+};
+
+class SignedEntries : public ::testing::TestWithParam<SignedEntry>
+{
+};
+
+TEST_P(SignedEntries, AreTakenWholeOrRefused)
+{
+    const SignedEntry& c = GetParam();
+    CalculatorSpinBox box;
+    box.setDecimals(3);
+    box.setImperial(c.imperial);
+    box.setMinimum(c.minimum);
+    box.setValue(7);
+    commit(box, QString::fromUtf8(c.typed));
+    if (c.taken) {
+        EXPECT_DOUBLE_EQ(box.value(), *c.taken);
+        EXPECT_TRUE(box.refusal().isEmpty()) << box.refusal().toStdString();
+        return;
+    }
+    EXPECT_DOUBLE_EQ(box.value(), 7);
+    EXPECT_FALSE(box.refusal().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Calculator, SignedEntries,
+    ::testing::Values(SignedEntry{"Negative", false, -360, "-90", -90.0},
+                      SignedEntry{"NegativeDecimal", false, -360, "-22.5", -22.5},
+                      SignedEntry{"NegativeSum", false, -360, "-5+2", -3.0},
+                      SignedEntry{"NegativeProduct", false, -360, "-5*2", -10.0},
+                      SignedEntry{"NegativeQuotient", false, -360, "-1/2", -0.5},
+                      SignedEntry{"NegativeFinerThanKept", false, -360, "-1.0005", std::nullopt},
+                      SignedEntry{"BelowTheMinimum", false, -360, "-361", std::nullopt},
+                      SignedEntry{"TwoSigns", false, -360, "--5", std::nullopt},
+                      SignedEntry{"SignAlone", false, -360, "-", std::nullopt},
+                      SignedEntry{"NegativeMixedNumber", true, -9999, "-1 1/2", -1.5},
+                      SignedEntry{"NegativeInches", true, -9999, "-3/4", -0.75},
+                      SignedEntry{"PositiveField", false, 0, "-5", std::nullopt}),
+    [](const auto& info) { return std::string(info.param.name); });
 }

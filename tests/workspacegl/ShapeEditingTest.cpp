@@ -4,6 +4,8 @@
 // step of its own.
 
 #include "EngineFixtures.h"
+#include "FieldEntries.h"
+#include "FoldoutWidget.h"
 #include "ShopProject.h"
 #include "EngineWorkspaceFixture.h"
 
@@ -345,6 +347,48 @@ TEST_F(ShapeInTheWorkspace, ACoordinateTypedDuringTheSetupMovesThePointAndSaveKe
     dock->manualChangeOfContour(1, 1, 300);
     EXPECT_DOUBLE_EQ(modelOutline()[1][0], 450);
     EXPECT_EQ(handedBack.size(), 2u);
+}
+
+} // namespace
+
+namespace {
+
+// Texts the point's fields refuse, typed into the running setup, reach neither the outline nor
+// the undo list; Cancel then leaves the stored project as it was, to the last row.
+TEST_F(ShapeInTheWorkspace, RefusedCoordinatesAndCancelLeaveTheStoredProjectAsItWas)
+{
+    openSideOfTheShop();
+    const QString before = databaseDump();
+    const std::vector<std::vector<double>> startModel = modelOutline();
+    const int steps = controller->undoCount();
+    clickShape();
+    const Ogre::Vector2 corner = renderOutline()[2].location;
+    QTest::mouseClick(editingView(), Qt::LeftButton, Qt::NoModifier, pixelOf(corner));
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(form->ui().pointPropertiesFoldoutWidget->isHidden());
+    QPushButton* update = form->ui().updatePointPropertiesButton;
+    ASSERT_TRUE(update->isEnabled());
+    int refused = 0;
+    for (FractionSpinBox* field : {form->ui().pointCoordinateXSpinBox, form->ui().pointCoordinateYSpinBox})
+        for (const FieldEntry& entry : fieldEntries(false)) {
+            if (fieldTakes(entry, *field))
+                continue;
+            SCOPED_TRACE(entry.name);
+            ++refused;
+            EXPECT_FALSE(expectFieldEntry(entry, *field, *update, field->value()));
+            EXPECT_FALSE(form->ui().saveButton->isEnabled());
+            QTest::mouseClick(update, Qt::LeftButton);
+            QTest::mouseClick(form->ui().saveButton, Qt::LeftButton);
+            QCoreApplication::processEvents();
+            EXPECT_TRUE(form->isVisibleTo(window.get())) << "the setup is still open";
+            EXPECT_EQ(modelOutline(), startModel);
+        }
+    EXPECT_EQ(refused, 8);
+    EXPECT_EQ(controller->undoCount(), steps) << "no step was taken";
+    QTest::mouseClick(form->ui().cancelButton, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(modelOutline(), startModel);
+    EXPECT_EQ(databaseDump(), before);
 }
 
 } // namespace

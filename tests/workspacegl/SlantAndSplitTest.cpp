@@ -4,6 +4,7 @@
 // items, undone and stored.
 
 #include "EngineFixtures.h"
+#include "FieldEntries.h"
 #include "ShopProject.h"
 #include "WorkspaceFixture.h"
 
@@ -412,6 +413,49 @@ TEST_F(SlantAndSplit, ASideSlantedInTheViewsIsOneStepThatUndoesRedoesAndIsStored
     EXPECT_EQ(modelOutline(), slantedOutline);
     ASSERT_NE(renderBoard(), nullptr);
     EXPECT_TRUE(renderBoard()->isSlanted(true));
+}
+
+// The slanting panel's angles over the one table of typed texts: degrees, taken whole or
+// refused at the field with Apply disabled; after the refusals and Exit the board, the undo
+// list and the stored project are as they were.
+TEST_F(SlantAndSplit, TheAnglesAreTakenWholeOrRefusedWithApplyDisabledAndNothingStored)
+{
+    openShop({100, 200, 0});
+    selectSideOfTheBase();
+    ASSERT_NE(side(), nullptr);
+    const QString before = databaseDump();
+    const std::vector<std::pair<double, double>> startOutline = modelOutline();
+    ui().miViewSlanting->trigger();
+    QCoreApplication::processEvents();
+    ASSERT_NE(panel(), nullptr);
+    clickControlPoint(1);
+    const int steps = controller->undoCount();
+    std::vector<FieldEntry> entries = fieldEntries(false);
+    // An angle is degrees in every project: "23 1/2" is no angle.
+    entries.push_back(fieldEntries(true).back());
+    int refused = 0;
+    for (QDoubleSpinBox* angle : {panel()->ui().mSpinBoxHorAngle, panel()->ui().mSpinBoxVerAngle}) {
+        auto* field = qobject_cast<FractionSpinBox*>(angle);
+        ASSERT_NE(field, nullptr) << "the program's number field";
+        EXPECT_TRUE(field->isPlainNumber());
+        for (const FieldEntry& entry : entries) {
+            SCOPED_TRACE(entry.name);
+            if (expectFieldEntry(entry, *field, *panel()->ui().mBtnApply, field->value()))
+                continue;
+            ++refused;
+            QTest::mouseClick(panel()->ui().mBtnApply, Qt::LeftButton);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(controller->undoCount(), steps) << "nothing applied";
+        }
+        commit(*field, QStringLiteral("0"));
+    }
+    EXPECT_EQ(refused, 14);
+    EXPECT_EQ(controller->undoCount(), steps);
+    QTest::mouseClick(panel()->ui().mBtnExit, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(modelOutline(), startOutline);
+    EXPECT_FALSE(side()->isSlanted());
+    EXPECT_EQ(databaseDump(), before);
 }
 
 TEST_F(SlantAndSplit, AnAssemblySplitAtAPlaneIsReplacedByTwoTrimmedCopiesInOneStep)

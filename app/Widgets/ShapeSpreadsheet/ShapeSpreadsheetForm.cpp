@@ -5,6 +5,7 @@
 #include "Model/CBoard.h"
 #include "Model/CControlPoint.h"
 #include "Model/CEdge.h"
+#include "Model/CProject.h"
 #include "Model/IModel.h"
 
 #include <QVBoxLayout>
@@ -54,6 +55,8 @@ void ShapeSpreadsheetForm::updateControlPointsInfo(IModel* model)
     if (!board)
         return;
     m_widget->setBoardOrientation(board->getBoardThicknessDirection(), board->getDimensions().x);
+    const CProject* project = model->getCurrentProject();
+    m_widget->setImperial(project && project->getUnits() == eUnits::eImperial);
     const int edges = board->edgeOrderCount();
     const int points = static_cast<int>(board->getContourPoints().size());
     const int rows = std::min(points == 2 * edges ? edges : points, edges);

@@ -1,5 +1,8 @@
 #include "Widgets/ShapeSpreadsheet/ShapeSpreadsheetWidget.h"
 
+#include "Widgets/CalculatorSpinBox.h"
+#include "Widgets/EntryCellDelegate.h"
+
 #include "Model/CBoard.h"
 #include "Model/CControlPoint.h"
 #include "Model/IModel.h"
@@ -14,6 +17,9 @@ namespace {
 
 constexpr int kColumns = 7;
 constexpr int kSectionPadding = 10;
+// As the shape panel's coordinate fields.
+constexpr int kDecimals = 3;
+constexpr double kCoordinateMinimum = -9999.0;
 const QColor kMissingTangent(200, 200, 200);
 
 QString number(double value)
@@ -57,6 +63,15 @@ ShapeSpreadsheetWidget::ShapeSpreadsheetWidget(QWidget* parent) : QTableWidget(p
     verticalHeader()->hide();
     // The double-click handler opens the editor itself, when the edit can reach a receiver.
     setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setItemDelegate(new EntryCellDelegate(
+        [this](QWidget* parent, const QModelIndex&) -> FractionSpinBox* {
+            auto* field = new CalculatorSpinBox(parent);
+            field->setDecimals(kDecimals);
+            field->setMinimum(kCoordinateMinimum);
+            field->setImperial(m_imperial);
+            return field;
+        },
+        this));
     connect(this, &QTableWidget::cellDoubleClicked, this, &ShapeSpreadsheetWidget::slot_cellDoubleClicked);
     connect(this, &QTableWidget::cellChanged, this, &ShapeSpreadsheetWidget::slot_cellChanged);
     connect(this, &QTableWidget::cellClicked, this, &ShapeSpreadsheetWidget::slot_cellClicked);
@@ -143,7 +158,7 @@ void ShapeSpreadsheetWidget::slot_cellChanged(int row, int column)
         return;
     m_state = eIdle;
     bool parsed = false;
-    const double value = static_cast<double>(cell->text().toFloat(&parsed));
+    const double value = cell->text().toDouble(&parsed);
     if (!parsed) {
         cell->setText(m_oldValue);
         return;

@@ -7,7 +7,8 @@ class CControlPoint;
 
 // The outline points of a board as rows of its face coordinates and tangents. A typed value
 // is announced as manualChangeOfContour in the model's order of coordinates; the sheet itself
-// changes nothing. Cells open an editor only while something receives that signal.
+// changes nothing. Cells open an editor only while something receives that signal: the length
+// entry in the project's units, which keeps a text it refuses in the open editor.
 class ShapeSpreadsheetWidget : public QTableWidget
 {
     Q_OBJECT
@@ -22,6 +23,7 @@ public:
     explicit ShapeSpreadsheetWidget(QWidget* parent = nullptr);
 
     void setBoardOrientation(int direction, double size);
+    void setImperial(bool imperial) { m_imperial = imperial; }
     void opening() { m_state = eIdle; }
     void closing() { m_state = eClosed; }
     int editState() const { return m_state; }
@@ -48,5 +50,6 @@ private:
     double m_boardSize = 0.0;
     int m_orientation = -1;
     int m_state = eClosed;
+    bool m_imperial = false;
     QString m_oldValue;
 };

@@ -5,8 +5,6 @@
 
 #include "Widgets/CalculatorSpinBox.h"
 
-#include <QKeyEvent>
-#include <QLineEdit>
 #include <QPainter>
 #include <QPen>
 
@@ -20,16 +18,6 @@ const QColor kPlaceholderColor(175, 175, 175);
 
 // No offcut is longer than a project can hold.
 constexpr double kLargestOffcut = 4000000;
-
-bool isCommitKey(int key)
-{
-    return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Tab || key == Qt::Key_Backtab;
-}
-
-bool refusesText(const FractionSpinBox& spin)
-{
-    return !spin.refusal().isEmpty() || !spin.refusalFor(spin.text()).isEmpty();
-}
 
 // Width of an outline as painted: never below one pixel.
 int outlineInset(const QModelIndex& index)
@@ -52,7 +40,9 @@ const QPixmap& questionIcon()
 } // namespace
 
 MaterialsItemDelegate::MaterialsItemDelegate(int firstEditableSection, int placeholderSection, QObject* parent)
-    : QStyledItemDelegate(parent), m_firstEditableSection(firstEditableSection),
+    : EntryCellDelegate([this](QWidget* editorParent, const QModelIndex& index) { return offcutField(editorParent, index); },
+                        parent),
+      m_firstEditableSection(firstEditableSection),
       m_placeholderSection(placeholderSection)
 {
 }
@@ -106,47 +96,12 @@ QSize MaterialsItemDelegate::sizeHint(const QStyleOptionViewItem& option, const 
     return inset > 0 ? size + QSize(2 * inset, 2 * inset) : size;
 }
 
-QWidget* MaterialsItemDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&,
-                                             const QModelIndex& index) const
+FractionSpinBox* MaterialsItemDelegate::offcutField(QWidget* parent, const QModelIndex& index) const
 {
     if (index.column() < m_firstEditableSection || index.column() >= m_placeholderSection)
         return nullptr;
     auto* editor = new CalculatorSpinBox(parent);
     editor->setRange(0, kLargestOffcut);
     editor->setImperial(m_imperial);
-    editor->setFrame(false);
-    editor->setButtonSymbols(QAbstractSpinBox::NoButtons);
-    // Qt's interface makes createEditor const; the signal belongs to the delegate itself.
-    emit const_cast<MaterialsItemDelegate*>(this)->editorOpened(editor);
     return editor;
-}
-
-void MaterialsItemDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const
-{
-    auto* spin = qobject_cast<FractionSpinBox*>(editor);
-    if (!spin)
-        return;
-    const QString kept = index.data(Qt::EditRole).toString();
-    if (!kept.isEmpty())
-        spin->setValue(QLocale::c().toDouble(kept));
-}
-
-void MaterialsItemDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const
-{
-    auto* spin = qobject_cast<FractionSpinBox*>(editor);
-    if (spin && !refusesText(*spin))
-        model->setData(index, QString::number(spin->value(), 'g', 15), Qt::EditRole);
-}
-
-bool MaterialsItemDelegate::eventFilter(QObject* object, QEvent* event)
-{
-    auto* spin = qobject_cast<FractionSpinBox*>(object);
-    if (spin && event->type() == QEvent::KeyPress && isCommitKey(static_cast<QKeyEvent*>(event)->key())
-        && refusesText(*spin)) {
-        spin->commitTyped();
-        // As the field's own Return does, so that whoever watches it hears of the refusal.
-        emit spin->editingFinished();
-        return true;
-    }
-    return QStyledItemDelegate::eventFilter(object, event);
 }

@@ -1,14 +1,12 @@
 #pragma once
 
-#include <QStyledItemDelegate>
-
-class FractionSpinBox;
+#include "Widgets/EntryCellDelegate.h"
 
 // Paints the material groups' cells: board outlines, fix markers and placeholder texts; only
 // the offcut columns (from the first editable section up to the placeholder section) are
 // edited, with the length entry in the project's units. A text the entry refuses keeps the
 // editor open with its reason and never reaches the cell.
-class MaterialsItemDelegate : public QStyledItemDelegate
+class MaterialsItemDelegate : public EntryCellDelegate
 {
     Q_OBJECT
 
@@ -25,18 +23,9 @@ public:
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
-    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
-                          const QModelIndex& index) const override;
-    void setEditorData(QWidget* editor, const QModelIndex& index) const override;
-    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
-
-signals:
-    void editorOpened(FractionSpinBox* editor);
-
-protected:
-    bool eventFilter(QObject* object, QEvent* event) override;
 
 private:
+    FractionSpinBox* offcutField(QWidget* parent, const QModelIndex& index) const;
     void paintPlaceholder(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const;
 
     int m_firstEditableSection;

@@ -24,7 +24,7 @@ ContouringChamferSection::ContouringChamferSection(AbstractSetupPage& page, QBox
 {
     const std::vector<SetupPageWidgets::Cell> cells = SetupPageWidgets::addGrid(
         layout,
-        {{QStringLiteral("recalculateAngle1Button"), AbstractSetupPage::tr("Angle 1"), QStringLiteral("angle1SpinBox")},
+        {{QStringLiteral("recalculateAngle1Button"), AbstractSetupPage::tr("Angle 1"), QStringLiteral("angle1SpinBox"), true},
          {QStringLiteral("recalculateValue2Button"), AbstractSetupPage::tr("Value 2"), QStringLiteral("value2SpinBox")}},
         {QStringLiteral("widget")}, &page);
     m_angle1 = cells[0].box;
@@ -38,7 +38,6 @@ ContouringChamferSection::ContouringChamferSection(AbstractSetupPage& page, QBox
 
 void ContouringChamferSection::setImperial(bool imperial)
 {
-    m_angle1->setImperial(imperial);
     m_value2->setImperial(imperial);
 }
 

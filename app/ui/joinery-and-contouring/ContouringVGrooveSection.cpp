@@ -27,7 +27,7 @@ ContouringVGrooveSection::ContouringVGrooveSection(AbstractSetupPage& page, QBox
     const std::vector<SetupPageWidgets::Cell> cells = SetupPageWidgets::addGrid(
         layout,
         {{QStringLiteral("recalculateValue1Button"), AbstractSetupPage::tr("Value 1"), QStringLiteral("value1SpinBox")},
-         {QStringLiteral("recalculateAngle2Button"), AbstractSetupPage::tr("Angle 2"), QStringLiteral("angle2SpinBox")},
+         {QStringLiteral("recalculateAngle2Button"), AbstractSetupPage::tr("Angle 2"), QStringLiteral("angle2SpinBox"), true},
          {QStringLiteral("recalculateValue3Button"), AbstractSetupPage::tr("Value 3"), QStringLiteral("value3SpinBox")}},
         {}, &page);
     m_value1 = cells[0].box;
@@ -41,7 +41,7 @@ ContouringVGrooveSection::ContouringVGrooveSection(AbstractSetupPage& page, QBox
 
 void ContouringVGrooveSection::setImperial(bool imperial)
 {
-    for (FractionSpinBox* box : {m_value1, m_angle2, m_value3})
+    for (FractionSpinBox* box : {m_value1, m_value3})
         box->setImperial(imperial);
 }
 

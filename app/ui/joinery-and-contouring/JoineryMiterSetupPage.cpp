@@ -31,7 +31,7 @@ JoineryMiterSetupPage::JoineryMiterSetupPage(QWidget* parent)
     const std::vector<SetupPageWidgets::Cell> cells = SetupPageWidgets::addGrid(
         *layout,
         {{QStringLiteral("recalculateValue1Button"), tr("Value 1"), QStringLiteral("value1SpinBox")},
-         {QStringLiteral("recalculateAngle2Button"), tr("Angle 2"), QStringLiteral("angle2SpinBox")}},
+         {QStringLiteral("recalculateAngle2Button"), tr("Angle 2"), QStringLiteral("angle2SpinBox"), true}},
         {QStringLiteral("widget")}, this);
     m_value1 = cells[0].box;
     m_angle2 = cells[1].box;
@@ -74,7 +74,6 @@ void JoineryMiterSetupPage::setValueRepresentation(bool fractional)
 {
     AbstractJoinerySetupPage::setValueRepresentation(fractional);
     m_value1->setImperial(fractional);
-    m_angle2->setImperial(fractional);
     m_length->setImperial(fractional);
 }
 

@@ -1,6 +1,7 @@
 #include "SetupPageWidgets.h"
 
 #include "Widgets/CalculatorSpinBox.h"
+#include "Widgets/NumberSpinBox.h"
 
 #include <QBoxLayout>
 #include <QGridLayout>
@@ -14,18 +15,29 @@ constexpr int kColumns = 3;
 constexpr int kGap = 10;
 constexpr double kMaximum = 999999.0;
 constexpr int kDecimals = 6;
+constexpr double kFullTurn = 360.0;
+
+FractionSpinBox* shaped(FractionSpinBox* box, const QString& objectName)
+{
+    box->setObjectName(objectName);
+    box->setButtonSymbols(QAbstractSpinBox::NoButtons);
+    box->setAlignment(Qt::AlignCenter);
+    box->setValue(0.0);
+    return box;
+}
 } // namespace
 
 FractionSpinBox* makeSpinBox(const QString& objectName, QWidget* parent)
 {
     auto* box = new CalculatorSpinBox(parent);
-    box->setObjectName(objectName);
     box->setRange(0.0, kMaximum);
     box->setDecimals(kDecimals);
-    box->setButtonSymbols(QAbstractSpinBox::NoButtons);
-    box->setAlignment(Qt::AlignCenter);
-    box->setValue(0.0);
-    return box;
+    return shaped(box, objectName);
+}
+
+FractionSpinBox* makeAngleBox(const QString& objectName, QWidget* parent)
+{
+    return shaped(new NumberSpinBox(kDecimals, 0.0, kFullTurn, parent), objectName);
 }
 
 QPushButton* makeCaption(const QString& objectName, const QString& text, QWidget* parent)
@@ -72,7 +84,8 @@ std::vector<Cell> addGrid(QBoxLayout& layout, const std::vector<CellName>& cells
     std::vector<Cell> made;
     int column = 0;
     for (const CellName& name : cells) {
-        Cell cell{makeCaption(name.captionName, name.captionText, parent), makeSpinBox(name.boxName, parent)};
+        Cell cell{makeCaption(name.captionName, name.captionText, parent),
+                  name.angle ? makeAngleBox(name.boxName, parent) : makeSpinBox(name.boxName, parent)};
         grid->addWidget(cell.caption, 0, column);
         grid->addWidget(cell.box, 1, column);
         made.push_back(cell);

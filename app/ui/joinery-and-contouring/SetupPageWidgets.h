@@ -25,10 +25,14 @@ struct CellName
     QString captionName;
     QString captionText;
     QString boxName;
+    // An angle's box: degrees in every project, never a length.
+    bool angle = false;
 };
 
 // A fraction box of the pages: 0 to 999999, 6 decimals, no arrows, centred text.
 FractionSpinBox* makeSpinBox(const QString& objectName, QWidget* parent);
+// A number box of degrees, 0 to 360, with the same look.
+FractionSpinBox* makeAngleBox(const QString& objectName, QWidget* parent);
 // A caption button that doubles as the recalculate button of its row.
 QPushButton* makeCaption(const QString& objectName, const QString& text, QWidget* parent);
 // The scheme picture at the top of a page; the panel's style sheet draws it.

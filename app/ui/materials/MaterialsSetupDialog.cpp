@@ -9,7 +9,9 @@
 #include "Materials/QComboBoxUtility.h"
 #include "Model/IModel.h"
 #include "Persistence/MaterialPersistence.h"
+#include "Widgets/EntryCellDelegate.h"
 #include "Widgets/FractionSpinBox.h"
+#include "Widgets/NumberSpinBox.h"
 #include "Widgets/QTableWidgetUtility.h"
 #include "commands/AddNewMaterialCommand.h"
 #include "commands/CController.h"
@@ -36,6 +38,7 @@ constexpr int kColumnCount = 7;
 constexpr int kHorizontalScale = 4;
 constexpr int kVerticalScale = 5;
 constexpr double kSmallestScale = 0.01;
+constexpr int kScaleDecimals = 2;
 constexpr double kLargestScale = std::numeric_limits<int>::max();
 constexpr int kShownProjects = 5;
 
@@ -170,6 +173,14 @@ void MaterialsSetupDialog::setupTable()
     auto* delegate = new IconTableItemDelegate(m_table);
     delegate->iconSize = QComboBoxUtility::kIconSide;
     m_table->setItemDelegate(delegate);
+    // A scale is typed whole into a number field or refused there, the editor kept open.
+    auto* scales = new EntryCellDelegate(
+        [](QWidget* parent, const QModelIndex&) -> FractionSpinBox* {
+            return new NumberSpinBox(kScaleDecimals, kSmallestScale, kLargestScale, parent);
+        },
+        m_table);
+    for (int column : {kHorizontalScale, kVerticalScale})
+        m_table->setItemDelegateForColumn(column, scales);
 }
 
 QRadioButton* MaterialsSetupDialog::typeRadio(int type) const
@@ -350,8 +361,8 @@ void MaterialsSetupDialog::on_tableTextures_cellChanged(int row, int column)
         }
     }
     const QSignalBlocker blocker(m_table);
-    m_table->item(row, kHorizontalScale)->setText(FractionSpinBox::s_textFromDecValue(scaleX, 2));
-    m_table->item(row, kVerticalScale)->setText(FractionSpinBox::s_textFromDecValue(scaleY, 2));
+    m_table->item(row, kHorizontalScale)->setText(FractionSpinBox::s_textFromDecValue(scaleX, kScaleDecimals));
+    m_table->item(row, kVerticalScale)->setText(FractionSpinBox::s_textFromDecValue(scaleY, kScaleDecimals));
 }
 
 void MaterialsSetupDialog::onEditTexture()

@@ -1,7 +1,9 @@
 #include "ui/shape/ShapeForm.h"
 
 #include "Utils/ResourceLoader.h"
-#include "Widgets/FractionSpinBox.h"
+#include "Widgets/CalculatorSpinBox.h"
+#include "Widgets/EntryGuard.h"
+#include "Widgets/NumberSpinBox.h"
 #include "commands/CController.h"
 #include "commands/ICommand.h"
 #include "ui/widgets/SwitchWidget.h"
@@ -25,6 +27,8 @@ constexpr int kMargins = 15;
 constexpr int kButtonSpacing = 10;
 constexpr int kDecimals = 3;
 constexpr double kCoordinateMinimum = -9999.0;
+// An edge's direction in degrees, either way round.
+constexpr double kLargestAngle = 360.0;
 
 QLabel* styledLabel(const QString& name, const QString& text, const char* styleClass, QWidget* parent)
 {
@@ -35,14 +39,21 @@ QLabel* styledLabel(const QString& name, const QString& text, const char* styleC
     return label;
 }
 
-FractionSpinBox* numberField(const QString& name, double minimum, QWidget* parent)
+// The look every field of the panel shares.
+template <class Field> Field* shaped(Field* field, const QString& name)
 {
-    auto* field = new FractionSpinBox(parent);
     field->setObjectName(name);
-    field->setDecimals(kDecimals);
-    field->setMinimum(minimum);
     field->setButtonSymbols(QAbstractSpinBox::NoButtons);
     field->setAlignment(Qt::AlignCenter);
+    return field;
+}
+
+// A length in the project's units, fractions of an inch in an imperial project.
+FractionSpinBox* lengthField(const QString& name, double minimum, QWidget* parent)
+{
+    auto* field = shaped(new CalculatorSpinBox(parent), name);
+    field->setDecimals(kDecimals);
+    field->setMinimum(minimum);
     return field;
 }
 
@@ -183,7 +194,7 @@ void ShapeForm::setupUserInterface()
     m_ui.gridVisibilitySwitcher = new SwitchWidget(grid);
     m_ui.gridVisibilitySwitcher->setObjectName(QStringLiteral("gridVisibilitySwitcher"));
     m_ui.gridSpacingLabel = styledLabel(QStringLiteral("gridSpacingLabel"), tr("Spacing"), "elucidativeLabel", grid);
-    m_ui.gridSpacingSpinBox = numberField(QStringLiteral("gridSpacingSpinBox"), 0.01, grid);
+    m_ui.gridSpacingSpinBox = lengthField(QStringLiteral("gridSpacingSpinBox"), 0.01, grid);
     m_ui.gridSpacingSpinBox->setValue(1.0);
     m_ui.snapToGridCheckBox = new QCheckBox(tr("Snap to grid"), grid);
     m_ui.snapToGridCheckBox->setObjectName(QStringLiteral("snapToGridCheckBox"));
@@ -200,8 +211,8 @@ void ShapeForm::setupUserInterface()
         layout->addWidget(title, row, 0, 1, 2);
         xLabel = styledLabel(base + QStringLiteral("CoordinateXLabel"), tr("Left"), "gridLabel", parent);
         yLabel = styledLabel(base + QStringLiteral("CoordinateYLabel"), tr("Back"), "gridLabel", parent);
-        x = numberField(base + QStringLiteral("CoordinateXSpinBox"), kCoordinateMinimum, parent);
-        y = numberField(base + QStringLiteral("CoordinateYSpinBox"), kCoordinateMinimum, parent);
+        x = lengthField(base + QStringLiteral("CoordinateXSpinBox"), kCoordinateMinimum, parent);
+        y = lengthField(base + QStringLiteral("CoordinateYSpinBox"), kCoordinateMinimum, parent);
         layout->addWidget(xLabel, row + 1, 0);
         layout->addWidget(yLabel, row + 1, 1);
         layout->addWidget(x, row + 2, 0);
@@ -240,8 +251,10 @@ void ShapeForm::setupUserInterface()
     auto* lineLayout = new QGridLayout(linePage);
     m_ui.lineLengthLabel = styledLabel(QStringLiteral("lineLengthLabel"), tr("Length"), "gridLabel", linePage);
     m_ui.lineAngleLabel = styledLabel(QStringLiteral("lineAngleLabel"), tr("Angle"), "gridLabel", linePage);
-    m_ui.lineLengthSpinBox = numberField(QStringLiteral("lineLengthSpinBox"), 0.0, linePage);
-    m_ui.lineAngleSpinBox = numberField(QStringLiteral("lineAngleSpinBox"), -180.0, linePage);
+    m_ui.lineLengthSpinBox = lengthField(QStringLiteral("lineLengthSpinBox"), 0.0, linePage);
+    // Degrees in every project, never a length.
+    m_ui.lineAngleSpinBox = shaped(new NumberSpinBox(kDecimals, -kLargestAngle, kLargestAngle, linePage),
+                                   QStringLiteral("lineAngleSpinBox"));
     lineLayout->addWidget(m_ui.lineLengthLabel, 0, 0);
     lineLayout->addWidget(m_ui.lineAngleLabel, 0, 1);
     lineLayout->addWidget(m_ui.lineLengthSpinBox, 1, 0);
@@ -334,18 +347,22 @@ void ShapeForm::connectControls()
     connect(m_ui.updateLinePropertiesButton, &QPushButton::clicked, this, &ShapeForm::onUpdateLineProperties);
     connect(m_ui.saveButton, &QPushButton::clicked, this, &ShapeForm::onSave);
     connect(m_ui.cancelButton, &QPushButton::clicked, this, &ShapeForm::onCancel);
+    // Save and Update wait while a field refuses its text, whatever the editor allows.
+    m_entries = new EntryGuard(this);
+    for (FractionSpinBox* field : numberFields())
+        m_entries->watch(field);
+    connect(m_entries, &EntryGuard::changed, this, &ShapeForm::showApplyState);
 }
 
-QList<FractionSpinBox*> ShapeForm::numberFields() const
+QList<FractionSpinBox*> ShapeForm::pointFields() const
 {
-    return {m_ui.gridSpacingSpinBox,
-            m_ui.pointCoordinateXSpinBox,
-            m_ui.pointCoordinateYSpinBox,
-            m_ui.tangent1CoordinateXSpinBox,
-            m_ui.tangent1CoordinateYSpinBox,
-            m_ui.tangent2CoordinateXSpinBox,
-            m_ui.tangent2CoordinateYSpinBox,
-            m_ui.lineLengthSpinBox,
+    return {m_ui.pointCoordinateXSpinBox,    m_ui.pointCoordinateYSpinBox,    m_ui.tangent1CoordinateXSpinBox,
+            m_ui.tangent1CoordinateYSpinBox, m_ui.tangent2CoordinateXSpinBox, m_ui.tangent2CoordinateYSpinBox};
+}
+
+QList<FractionSpinBox*> ShapeForm::lineFields() const
+{
+    return {m_ui.lineLengthSpinBox,
             m_ui.lineAngleSpinBox,
             m_ui.firstLinePointCoordinateXSpinBox,
             m_ui.firstLinePointCoordinateYSpinBox,
@@ -353,6 +370,26 @@ QList<FractionSpinBox*> ShapeForm::numberFields() const
             m_ui.secondLinePointCoordinateYSpinBox,
             m_ui.lineDeltaCoordinateXSpinBox,
             m_ui.lineDeltaCoordinateYSpinBox};
+}
+
+QList<FractionSpinBox*> ShapeForm::numberFields() const
+{
+    return QList<FractionSpinBox*>{m_ui.gridSpacingSpinBox} + pointFields() + lineFields();
+}
+
+void ShapeForm::showApplyState()
+{
+    const bool taken = m_entries->allTaken();
+    m_ui.saveButton->setEnabled(m_saveWanted && taken);
+    m_ui.updatePointPropertiesButton->setEnabled(m_pointUpdateWanted && taken);
+    m_ui.updateLinePropertiesButton->setEnabled(taken);
+}
+
+void ShapeForm::letGoOfRefusals(const QList<FractionSpinBox*>& fields)
+{
+    for (FractionSpinBox* field : fields)
+        field->dropRefusal();
+    showApplyState();
 }
 
 // ---- the setup -----------------------------------------------------------------------------
@@ -428,7 +465,8 @@ void ShapeForm::onCancel()
 
 void ShapeForm::onEnableSaving(bool enable)
 {
-    m_ui.saveButton->setEnabled(enable);
+    m_saveWanted = enable;
+    showApplyState();
 }
 
 void ShapeForm::onContourEditorDestroyed(QObject* object)
@@ -462,7 +500,8 @@ void ShapeForm::setAllControlsEnabled(bool enabled)
     for (QWidget* page : {m_ui.gridOptionsContentWidget, m_ui.pointPropertiesContentWidget,
                           m_ui.linePropertiesContentWidget, m_ui.toolDescriptionContentWidget})
         page->setEnabled(enabled);
-    m_ui.saveButton->setEnabled(enabled);
+    m_saveWanted = enabled;
+    showApplyState();
 }
 
 void ShapeForm::refreshView() const
@@ -604,7 +643,8 @@ void ShapeForm::onSetPoint()
     if (!editor || editor->getCapturedPointIndex() < 0)
         return;
     const render::ContourPoint* point = editor->getCapturedControl();
-    m_ui.updatePointPropertiesButton->setEnabled(point != nullptr);
+    m_pointUpdateWanted = point != nullptr;
+    showApplyState();
     if (!point)
         return;
     m_selection = 1;
@@ -657,7 +697,8 @@ void ShapeForm::onUnselectAll()
 {
     setPointPrepertiesVisibility(false);
     setLinePrepertiesVisibility(false);
-    m_ui.updatePointPropertiesButton->setEnabled(false);
+    m_pointUpdateWanted = false;
+    showApplyState();
 }
 
 void ShapeForm::onUpdateRequest()
@@ -702,16 +743,20 @@ void ShapeForm::updateLinePropertiesUI()
     endManualUpdate();
 }
 
+// A section is shown for a new selection or hidden with the old one: a text refused for the
+// old one is let go of, so that no hidden reason holds Save back.
 void ShapeForm::setPointPrepertiesVisibility(bool visible)
 {
     m_ui.pointPropertiesFoldoutWidget->setVisible(visible);
     m_ui.pointPropertiesSeparatorLine->setVisible(visible);
+    letGoOfRefusals(pointFields());
 }
 
 void ShapeForm::setLinePrepertiesVisibility(bool visible)
 {
     m_ui.linePropertiesFoldoutWidget->setVisible(visible);
     m_ui.linePropertiesSeparatorLine->setVisible(visible);
+    letGoOfRefusals(lineFields());
 }
 
 void ShapeForm::setTangent1PrepertiesVisibility(bool visible)

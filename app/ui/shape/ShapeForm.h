@@ -9,6 +9,7 @@
 
 #include <QHash>
 
+class EntryGuard;
 class FoldoutWidget;
 class FractionSpinBox;
 class QCheckBox;
@@ -179,7 +180,12 @@ private:
     void setAxisCaptions(QLabel* x, QLabel* y, const QString& xName, const QString& yName);
     // Coordinates as the panel shows them: exchanged for a board whose thickness runs along X.
     Ogre::Vector2 shown(const Ogre::Vector2& outline) const;
+    QList<FractionSpinBox*> pointFields() const;
+    QList<FractionSpinBox*> lineFields() const;
     QList<FractionSpinBox*> numberFields() const;
+    // Save and each Update: enabled where the editor allows it and every field takes its text.
+    void showApplyState();
+    void letGoOfRefusals(const QList<FractionSpinBox*>& fields);
     void refreshView() const;
 
     Ui m_ui;
@@ -194,4 +200,8 @@ private:
     LineProperties m_line;
     int m_edgeIndex = -1;
     int m_firstCommandId = kNone;
+    EntryGuard* m_entries = nullptr;
+    // What the editor allows, whatever the fields hold.
+    bool m_saveWanted = false;
+    bool m_pointUpdateWanted = false;
 };

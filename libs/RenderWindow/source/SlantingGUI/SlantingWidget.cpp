@@ -5,6 +5,7 @@
 #include "OgreSlantingEditor.h"
 #include "SlantingGUI/Ui_SlantingWidgetUI.h"
 #include "Views/OgreView.h"
+#include "Widgets/AngleFieldMaker.h"
 
 #include <QLocale>
 #include <QSignalBlocker>
@@ -60,8 +61,6 @@ SlantingWidget::SlantingWidget(OgreSlantingEditor* editor)
 {
     generateNonslantedControlPoints();
     mUi->setupUi(this);
-    // Angles are no lengths: decimal degrees whatever the project's units.
-    setImperial(false);
     connectForm();
 }
 
@@ -78,6 +77,10 @@ void SlantingWidget::connectForm()
         connect(field, qOverload<double>(&QDoubleSpinBox::valueChanged), this, &SlantingWidget::updateAnglesValues);
         connect(field, qOverload<double>(&QDoubleSpinBox::valueChanged), this,
                 &SlantingWidget::updateApplyEnableState);
+        // A refused text changes no value: Apply hears of it as it is typed and committed.
+        connect(field, qOverload<const QString&>(&QDoubleSpinBox::textChanged), this,
+                &SlantingWidget::updateApplyEnableState);
+        connect(field, &QAbstractSpinBox::editingFinished, this, &SlantingWidget::updateApplyEnableState);
     }
     connect(ui.mCheckBoxTrimEdges, &QCheckBox::stateChanged, this, &SlantingWidget::onTrimEdgesStateChanged);
     connect(ui.mCheckBoxTrimSelEdgeOpDir, &QCheckBox::stateChanged, this,
@@ -90,12 +93,6 @@ void SlantingWidget::connectForm()
     ui.mSingleStepAmountComboBox->setCurrentText(QStringLiteral("1"));
     connect(ui.mSingleStepAmountComboBox, &QComboBox::currentTextChanged, this,
             &SlantingWidget::updateSingleStepAmount);
-}
-
-void SlantingWidget::setImperial(bool imperial)
-{
-    mUi->mSpinBoxHorAngle->setImperial(imperial);
-    mUi->mSpinBoxVerAngle->setImperial(imperial);
 }
 
 int SlantingWidget::capturedEdge() const
@@ -323,7 +320,9 @@ void SlantingWidget::onResetClicked()
 
 void SlantingWidget::updateApplyEnableState()
 {
-    mUi->mBtnApply->setEnabled(!(current() == mShown));
+    const bool refused =
+        Widgets::refusesText(*mUi->mSpinBoxHorAngle) || Widgets::refusesText(*mUi->mSpinBoxVerAngle);
+    mUi->mBtnApply->setEnabled(!(current() == mShown) && !refused);
 }
 
 void SlantingWidget::updateSingleStepAmount(const QString& text)

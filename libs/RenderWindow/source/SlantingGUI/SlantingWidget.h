@@ -35,8 +35,6 @@ public:
     void getOffsetsFromAngles(float& horizontal, float& vertical) const;
     // The side edge next to the captured one, from corner k - 1 to corner k.
     void getAnglesPoints(Ogre::Vector3& from, Ogre::Vector3& to, bool nonslanted) const;
-    // Angles are shown as decimals with 3 decimals (false) or as fractions (true).
-    void setImperial(bool imperial);
 
 public slots:
     void updateAnglesValues();
@@ -45,6 +43,8 @@ public slots:
     void onTrimSelEdgeInOpDirStateChanged(int state);
     void onResetClicked();
     void onApplyClicked();
+    // Apply: enabled while what is shown differs from the stored slant and no angle field
+    // refuses its text.
     void updateApplyEnableState();
     void updateSingleStepAmount(const QString& text);
 

@@ -1,20 +1,23 @@
 #include "SlantingGUI/Ui_SlantingWidgetUI.h"
 
+#include "Widgets/AngleFieldMaker.h"
+
 #include <QAbstractSpinBox>
 #include <QVBoxLayout>
 
 namespace {
 
 constexpr double kAngleLimit = 89.0;
+constexpr int kAngleDecimals = 3;
 
 } // namespace
 
-Widgets::FractionSpinBoxRW* Ui_SlantingWidgetUI::angleField(QWidget* parent, const char* name)
+// Degrees in every project, never a length.
+QDoubleSpinBox* Ui_SlantingWidgetUI::angleField(QWidget* parent, const char* name)
 {
-    auto* field = new Widgets::FractionSpinBoxRW(parent);
+    QDoubleSpinBox* field = Widgets::makeAngleField(parent, kAngleDecimals, -kAngleLimit, kAngleLimit);
     field->setObjectName(QString::fromLatin1(name));
     field->setButtonSymbols(QAbstractSpinBox::NoButtons);
-    field->setRange(-kAngleLimit, kAngleLimit);
     return field;
 }
 

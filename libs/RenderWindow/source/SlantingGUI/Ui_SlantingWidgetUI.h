@@ -1,9 +1,8 @@
 #pragma once
 
-#include "Widgets/FractionSpinBoxRW.h"
-
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -25,9 +24,9 @@ public:
     QLabel* mLabelTrimOppositeImage = nullptr;
     QGroupBox* anglesGroupBox = nullptr;
     QLabel* mLabelHorAngle = nullptr;
-    Widgets::FractionSpinBoxRW* mSpinBoxHorAngle = nullptr;
+    QDoubleSpinBox* mSpinBoxHorAngle = nullptr;
     QLabel* mLabelVerAngle = nullptr;
-    Widgets::FractionSpinBoxRW* mSpinBoxVerAngle = nullptr;
+    QDoubleSpinBox* mSpinBoxVerAngle = nullptr;
     QComboBox* mSingleStepAmountComboBox = nullptr;
     QPushButton* mBtnReset = nullptr;
     QPushButton* mBtnApply = nullptr;
@@ -36,6 +35,6 @@ public:
     void setupUi(QWidget* form);
 
 private:
-    static Widgets::FractionSpinBoxRW* angleField(QWidget* parent, const char* name);
+    static QDoubleSpinBox* angleField(QWidget* parent, const char* name);
     static QLabel* image(QWidget* parent, const char* path);
 };
