@@ -20,6 +20,9 @@ QString number(int value)
 void UserInput::moveTo(QPoint onScreen)
 {
     xdotool({QStringLiteral("mousemove"), number(onScreen.x()), number(onScreen.y())});
+    // Taken in before the next move: the program folds motions it finds queued together into
+    // one, and a menu opens its submenu only on a motion it sees inside the entry.
+    settle();
 }
 
 void UserInput::clickAt(QPoint onScreen, int count, int button)
@@ -37,14 +40,11 @@ void UserInput::drag(QPoint from, QPoint to)
     moveTo(from);
     xdotool({QStringLiteral("mousedown"), QStringLiteral("1")});
     // The program takes the press in before the pointer moves on, and each step before the
-    // next: it sees a drag, not a jump its event queue folds into one.
-    screen_.waitForNewMaps();
+    // next (moveTo waits): it sees a drag, not a jump its event queue folds into one.
+    settle();
     constexpr int kSteps = 8;
-    for (int step = 1; step <= kSteps; ++step) {
+    for (int step = 1; step <= kSteps; ++step)
         moveTo(from + (to - from) * step / kSteps);
-        screen_.waitForNewMaps(1);
-    }
-    screen_.waitForNewMaps();
     xdotool({QStringLiteral("mouseup"), QStringLiteral("1")});
     settle();
 }
