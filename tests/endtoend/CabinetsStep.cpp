@@ -2,7 +2,7 @@
 #include "OutsideTools.h"
 
 #include <QElapsedTimer>
-#include <QThread>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <iostream>
@@ -30,6 +30,17 @@ const int kWidths[] = {600, 450, 800};
 constexpr int kChangedWidth = 900;
 constexpr int kRoundOverRadius = 6;
 
+// A round hole through a board: its centre on the face, its size, in millimetres.
+struct ThroughHole
+{
+    double a = 0;
+    double b = 0;
+    double diameter = 0;
+    double depth = 0;
+};
+// Through the first door's 18 mm panel, clear of its bands.
+const ThroughHole kDoorHole{100, 150, 10, 18};
+
 Match rowIn(const QString& viewClass, const QString& text, const QString& window = kMainWindow)
 {
     Match match = Match::rowText(text, window);
@@ -42,22 +53,6 @@ Match widgetOf(const QString& className, const QString& text, const QString& win
     Match match = Match::button(text, window);
     match.className = className;
     return match;
-}
-
-// Waits until the match shows and is enabled (a button that a click before enables), then
-// clicks it.
-bool clickEnabled(const WidgetScreen& screen, UserInput& input, const Match& match)
-{
-    for (int waited = 0; waited < kWaitMs; waited += 100) {
-        const auto shown = screen.find(match);
-        if (shown && shown->enabled) {
-            input.focusWindowOf(*shown);
-            input.click(*shown);
-            return true;
-        }
-        QThread::msleep(100);
-    }
-    return false;
 }
 
 QString number(double value)
@@ -116,19 +111,45 @@ std::optional<Entry> childRow(const WidgetScreen& screen, const Entry& parent, c
 }
 
 // A click on the tree's branch sign left of the row folds or unfolds it, and picks nothing.
-void toggleBranch(UserInput& input, const Entry& row)
+bool toggleBranch(UserInput& input, const Entry& row)
 {
-    input.focusWindowOf(row);
+    if (!input.focusWindowOf(row))
+        return false;
     input.clickAt(QPoint(row.rect.left() - 10, row.centre().y()));
+    return true;
 }
 
-// The vertical scroll bar at the right of a widget in the board panel: the one whose span
-// covers the widget's column.
+// Waits until the map shows the match somewhere other than before (a page turned, a list
+// scrolled); false when it never moved.
+bool movedFrom(const WidgetScreen& screen, const Match& match, const QRect& before)
+{
+    return waitUntil([&] {
+        const auto now = screen.find(match);
+        return now && now->rect != before;
+    });
+}
+
+// The vertical scroll bar at the right of a widget in the board panel: the nearest one right of
+// the widget that is not a list's own (a bar inside a view of rows that does not hold the widget).
 std::optional<Entry> panelScrollBar(const WidgetScreen& screen, const Entry& widget)
 {
+    Match rows;
+    rows.kind = QStringLiteral("row");
+    rows.window = QLatin1Char('^') + QRegularExpression::escape(widget.window) + QLatin1Char('$');
+    QStringList views;
+    for (const Entry& row : screen.all(rows))
+        if (!row.owner.isEmpty() && !views.contains(row.owner))
+            views << row.owner;
+    std::vector<QRect> lists;
+    for (const QString& view : views)
+        for (const Entry& each : screen.all(Match::widgetNamed(view, rows.window)))
+            if (!each.rect.contains(widget.rect))
+                lists.push_back(each.rect);
     std::optional<Entry> best;
-    for (const Entry& bar : screen.all(widgetOf(QStringLiteral("QScrollBar"), QString(), widget.window))) {
+    for (const Entry& bar : screen.all(widgetOf(QStringLiteral("QScrollBar"), QString(), rows.window))) {
         if (bar.rect.height() <= bar.rect.width() || bar.rect.left() < widget.rect.right())
+            continue;
+        if (std::any_of(lists.begin(), lists.end(), [&](const QRect& list) { return list.contains(bar.rect); }))
             continue;
         if (!best || bar.rect.left() < best->rect.left())
             best = bar;
@@ -149,17 +170,20 @@ std::optional<Entry> scrolledTo(const WidgetScreen& screen, UserInput& input, co
             return widget;
         const bool below = widget->rect.bottom() > bar->rect.bottom();
         input.clickAt(QPoint(bar->centre().x(), below ? bar->rect.bottom() - 3 : bar->rect.top() + 3));
-        QThread::msleep(300);
+        if (!movedFrom(screen, match, widget->rect))
+            return std::nullopt;
     }
     return screen.find(match);
 }
 
-// A spreadsheet cell typed over: double click, the value, Return.
+// A spreadsheet cell typed over: double click, the value into the editor it opens, Return.
 bool typeIntoCell(const WidgetScreen& screen, UserInput& input, const Entry& cell, const QString& value)
 {
-    input.focusWindowOf(cell);
+    if (!input.focusWindowOf(cell))
+        return false;
     input.click(cell, 2);
-    QThread::msleep(300);
+    if (!waitUntil([&] { return screen.hasFocusOver(cell); }))
+        return false;
     input.keys({QStringLiteral("ctrl+a")});
     input.type(value);
     input.keys({QStringLiteral("Return")});
@@ -190,20 +214,15 @@ std::optional<Entry> unfoldedChild(const WidgetScreen& screen, UserInput& input,
                                    const QString& text)
 {
     std::optional<Entry> child = childRow(screen, parent, text);
-    for (int attempt = 0; attempt < 3 && !child; ++attempt) {
-        toggleBranch(input, parent);
-        for (int waited = 0; waited < 3000 && !child; waited += 100) {
-            QThread::msleep(100);
-            child = childRow(screen, parent, text);
-        }
-    }
+    if (child || !toggleBranch(input, parent))
+        return child;
+    waitUntil([&] { return (child = childRow(screen, parent, text)).has_value(); });
     return child;
 }
 
 // Into a board's level by a double click on its row under the cabinet (and the part, for a
 // door's panel). At the board the path above the views names the cabinet and the board and the
-// board panel shows it; a double click that a busy program took for two clicks is given again,
-// as a user would. The spreadsheet then shows the board's edges (the board details).
+// board panel shows it. The spreadsheet then shows the board's edges (the board details).
 bool enterBoard(const WidgetScreen& screen, UserInput& input, const QString& cabinet, const QString& part,
                 const QString& board)
 {
@@ -215,22 +234,13 @@ bool enterBoard(const WidgetScreen& screen, UserInput& input, const QString& cab
         return screen.find(cabinetCrumb) && screen.find(boardCrumb) && screen.find(panelName)
                && screen.find(Match::widgetNamed(QStringLiteral("BoardDetailsForm"), kMainWindow));
     };
-    bool entered = false;
-    for (int attempt = 0; attempt < 3 && !entered; ++attempt) {
-        const auto cabinetRow = screen.waitFor(rowIn(kNavigator, cabinet));
-        const auto partRow = cabinetRow ? unfoldedChild(screen, input, *cabinetRow, part) : std::nullopt;
-        const auto boardRow = partRow && board != part ? unfoldedChild(screen, input, *partRow, board) : partRow;
-        if (!boardRow)
-            return false;
-        input.focusWindowOf(*boardRow);
-        input.click(*boardRow, 2);
-        for (int waited = 0; waited < 5000 && !entered; waited += 100) {
-            entered = atBoard();
-            if (!entered)
-                QThread::msleep(100);
-        }
-    }
-    if (!entered)
+    const auto cabinetRow = screen.waitFor(rowIn(kNavigator, cabinet));
+    const auto partRow = cabinetRow ? unfoldedChild(screen, input, *cabinetRow, part) : std::nullopt;
+    const auto boardRow = partRow && board != part ? unfoldedChild(screen, input, *partRow, board) : partRow;
+    if (!boardRow || !input.focusWindowOf(*boardRow))
+        return false;
+    input.click(*boardRow, 2);
+    if (!waitUntil(atBoard))
         return false;
     if (screen.waitFor(rowIn(kBoardDetails, QStringLiteral("Edge1")), 3000))
         return true;
@@ -246,9 +256,21 @@ void foldCabinet(const WidgetScreen& screen, UserInput& input, const QString& ca
     const auto row = screen.waitFor(rowIn(kNavigator, cabinet));
     if (!row || !childRow(screen, *row, QStringLiteral("Left side")))
         return;
-    toggleBranch(input, *row);
-    for (int waited = 0; waited < 5000 && childRow(screen, *row, QStringLiteral("Left side")); waited += 100)
-        QThread::msleep(100);
+    ASSERT_TRUE(toggleBranch(input, *row));
+    ASSERT_TRUE(waitUntil([&] { return !childRow(screen, *row, QStringLiteral("Left side")); }))
+        << cabinet.toStdString() << " stayed unfolded after a click on its branch sign";
+}
+
+// A button of the board panel, once it is enabled, scrolled into sight and clicked.
+bool clickInPanel(const WidgetScreen& screen, UserInput& input, const Match& button)
+{
+    if (!screen.waitForEnabled(button))
+        return false;
+    const auto shown = scrolledTo(screen, input, button);
+    if (!shown || !shown->enabled)
+        return false;
+    input.click(*shown);
+    return true;
 }
 
 // The edge picked in the board details, then the board panel's Contour Edge.
@@ -257,18 +279,11 @@ bool openContouring(const WidgetScreen& screen, UserInput& input, const QString&
     const auto row = screen.waitFor(rowIn(kBoardDetails, edge));
     if (!row)
         return false;
-    input.focusWindowOf(*row);
+    if (!input.focusWindowOf(*row))
+        return false;
     input.click(*row);
-    Match button = Match::widgetNamed(QStringLiteral("contourEdgeButton"), kMainWindow);
-    for (int waited = 0; waited < kWaitMs; waited += 200) {
-        const auto shown = scrolledTo(screen, input, button);
-        if (shown && shown->enabled) {
-            input.click(*shown);
-            return screen.waitFor(Match::widgetNamed(QStringLiteral("ContouringForm"), kMainWindow)).has_value();
-        }
-        QThread::msleep(200);
-    }
-    return false;
+    return clickInPanel(screen, input, Match::widgetNamed(QStringLiteral("contourEdgeButton"), kMainWindow))
+           && screen.waitFor(Match::widgetNamed(QStringLiteral("ContouringForm"), kMainWindow)).has_value();
 }
 
 // A page of the contouring form (by its object name) through its tab, the tab bar's arrow
@@ -276,11 +291,13 @@ bool openContouring(const WidgetScreen& screen, UserInput& input, const QString&
 bool chooseTab(const WidgetScreen& screen, UserInput& input, const QString& text, const QString& pageName)
 {
     const Match page = Match::widgetNamed(pageName, kMainWindow);
-    if (screen.waitFor(page, 1000))
-        return true;
     Match tab = widgetOf(QStringLiteral("QPushButton"), text, kMainWindow);
     tab.accessibleName = QStringLiteral("TabBar::tabButton");
+    if (!screen.waitFor(tab))
+        return false;
     for (int step = 0; step < 12; ++step) {
+        if (screen.find(page))
+            return true;
         const auto shown = screen.waitFor(tab);
         if (!shown)
             return false;
@@ -292,7 +309,7 @@ bool chooseTab(const WidgetScreen& screen, UserInput& input, const QString& text
             return false;
         if (viewport->rect.contains(shown->centre())) {
             input.click(*shown);
-            return screen.waitFor(page, 5000).has_value();
+            return screen.waitFor(page).has_value();
         }
         const bool toTheRight = shown->centre().x() > viewport->rect.right();
         const QString arrowName = toTheRight ? QStringLiteral("TabBar::rightArrowButton") : QStringLiteral("TabBar::leftArrowButton");
@@ -303,7 +320,8 @@ bool chooseTab(const WidgetScreen& screen, UserInput& input, const QString& text
         if (!arrow)
             return false;
         input.click(*arrow);
-        QThread::msleep(300);
+        if (!movedFrom(screen, tab, shown->rect))
+            return false;
     }
     return false;
 }
@@ -315,11 +333,22 @@ bool pickEdgingMaterial(const WidgetScreen& screen, UserInput& input, const QStr
     const auto table = scrolledTo(screen, input, Match::widgetNamed(QStringLiteral("materialsTableView"), kMainWindow));
     if (!table)
         return false;
-    Match row = rowIn(QStringLiteral("StyledTableView"), material);
-    row.owner = QStringLiteral("materialsTableView");
+    Match rows = rowIn(QStringLiteral("StyledTableView"), QString());
+    rows.owner = QStringLiteral("materialsTableView");
+    Match row = rows;
+    row.text = material;
     row.column = 1;
+    // The rows as the list shows them now, to see a page turn.
+    const auto shownRows = [&] {
+        QStringList shown;
+        for (const Entry& each : screen.all(rows))
+            shown << QStringLiteral("%1@%2,%3").arg(each.text).arg(each.rect.top()).arg(each.rect.height());
+        return shown;
+    };
+    if (!screen.waitFor(rows))
+        return false;
     for (int page = 0; page < 20; ++page) {
-        const auto shown = screen.waitFor(row, 500);
+        const auto shown = screen.find(row);
         if (shown && shown->rect.height() > 20) {
             input.click(*shown);
             return true;
@@ -330,8 +359,10 @@ bool pickEdgingMaterial(const WidgetScreen& screen, UserInput& input, const QStr
                 bar = each;
         if (!bar)
             return false;
+        const QStringList before = shownRows();
         input.clickAt(QPoint(bar->centre().x(), bar->rect.bottom() - 3));
-        QThread::msleep(300);
+        if (!waitUntil([&] { return shownRows() != before; }))
+            return false;
     }
     return false;
 }
@@ -339,30 +370,19 @@ bool pickEdgingMaterial(const WidgetScreen& screen, UserInput& input, const QStr
 // The contouring form's Save, once it takes the values; true when the form went.
 bool saveContouring(const WidgetScreen& screen, UserInput& input)
 {
-    Match save = Match::widgetNamed(QStringLiteral("saveButton"), kMainWindow);
-    for (int waited = 0; waited < 5000; waited += 200) {
-        const auto shown = scrolledTo(screen, input, save);
-        if (shown && shown->enabled) {
-            input.click(*shown);
-            return screen.waitUntilGone(Match::widgetNamed(QStringLiteral("ContouringForm"), kMainWindow));
-        }
-        QThread::msleep(200);
-    }
-    return false;
+    return clickInPanel(screen, input, Match::widgetNamed(QStringLiteral("saveButton"), kMainWindow))
+           && screen.waitUntilGone(Match::widgetNamed(QStringLiteral("ContouringForm"), kMainWindow));
 }
 
 // The cell on the right of the named row shows the value (the sheet may move its rows while it
 // refreshes, so the row is found again by its name each time).
 bool rightShows(const WidgetScreen& screen, const QString& name, double value)
 {
-    for (int waited = 0; waited < kWaitMs; waited += 200) {
+    return waitUntil([&] {
         const auto row = screen.find(rowIn(kSpreadsheet, name));
         const auto cell = row ? cellBeside(screen, *row, kRightColumn) : std::nullopt;
-        if (cell && cell->text == number(value))
-            return true;
-        QThread::msleep(200);
-    }
-    return false;
+        return cell && cell->text == number(value);
+    });
 }
 
 // Tools > Cabinet Wizard, its base cabinet chosen.
@@ -372,7 +392,7 @@ void openWizardEditor(const WidgetScreen& screen, UserInput& input)
         << screen.describe();
     ASSERT_TRUE(input.clickWhenShown(widgetOf(QStringLiteral("QLabel"), QStringLiteral("Base cabinet"), kWizard)))
         << screen.describe(kWizard);
-    ASSERT_TRUE(clickEnabled(screen, input, Match::widgetNamed(QStringLiteral("btnSelect"), kWizard)))
+    ASSERT_TRUE(input.clickWhenShown(Match::widgetNamed(QStringLiteral("btnSelect"), kWizard)))
         << screen.describe(kWizard);
 }
 
@@ -381,13 +401,12 @@ bool waitForEditorOver(const WidgetScreen& screen, const Entry& cell)
 {
     Match editor = Match::button(QString(), kWizard);
     editor.className = QStringLiteral("FractionSpinBox");
-    for (int waited = 0; waited < 3000; waited += 100) {
+    return waitUntil([&] {
         for (const Entry& each : screen.all(editor))
             if (each.focus && each.rect.intersects(cell.rect))
                 return true;
-        QThread::msleep(100);
-    }
-    return false;
+        return false;
+    });
 }
 
 // The value cell on the line of the caption.
@@ -406,34 +425,34 @@ std::optional<Entry> widthCell(const WidgetScreen& screen, const Match& caption)
 // 0.6 s, and a click on the cell's place before then hits whatever passes there.
 std::optional<Entry> steadyWidthCell(const WidgetScreen& screen, const Match& caption, int timeoutMs)
 {
-    constexpr int kSteadyMs = 800;
+    constexpr qint64 kSteadyMs = 800;
     std::optional<Entry> last;
-    int steadyFor = 0;
-    for (int waited = 0; waited < timeoutMs; waited += 100) {
-        const auto cell = widthCell(screen, caption);
-        steadyFor = cell && last && cell->rect == last->rect ? steadyFor + 100 : 0;
-        if (steadyFor >= kSteadyMs)
-            return cell;
-        last = cell;
-        QThread::msleep(100);
-    }
-    return std::nullopt;
+    QElapsedTimer steady;
+    const bool shown = waitUntil(
+        [&] {
+            const auto cell = widthCell(screen, caption);
+            if (!cell || !last || cell->rect != last->rect)
+                steady.start();
+            last = cell;
+            return cell && steady.elapsed() >= kSteadyMs;
+        },
+        timeoutMs);
+    return shown ? last : std::nullopt;
 }
 
 // The width cell, unfolding the General section when the cell does not show. The section's
 // button says nothing of its state: the wizard unfolds a section by itself to show a parameter
-// it points at (its button staying as it was), so the cell is looked for first.
+// it points at (its button staying as it was), so the cell is looked for first, and the
+// section's button clicked once when it is not there.
 std::optional<Entry> shownWidthCell(const WidgetScreen& screen, UserInput& input, const Match& caption)
 {
     Match general = widgetOf(QStringLiteral("QPushButton"), QStringLiteral("General"), kWizard);
     general.owner = QStringLiteral("btnToggleSection");
-    for (int click = 0; click < 3; ++click) {
-        if (const auto cell = steadyWidthCell(screen, caption, 3000))
-            return cell;
-        if (!input.clickWhenShown(general))
-            return std::nullopt;
-    }
-    return steadyWidthCell(screen, caption, 3000);
+    if (const auto cell = steadyWidthCell(screen, caption, 3000))
+        return cell;
+    if (!input.clickWhenShown(general))
+        return std::nullopt;
+    return steadyWidthCell(screen, caption, kWaitMs);
 }
 
 // The wizard's width typed (its value is the cell on the line of its "Width" caption), then
@@ -444,10 +463,10 @@ void addCabinet(const WidgetScreen& screen, UserInput& input, int width, QString
     caption.accessibleName = QStringLiteral("keyLabel");
     // The click opens the cell's editor; typed before it has the keyboard, the width is lost.
     const auto cell = shownWidthCell(screen, input, caption);
-    ASSERT_TRUE(cell) << screen.describe(kWizard);
-    input.focusWindowOf(*cell);
+    ASSERT_TRUE(cell) << "no width cell, the General section clicked once: " << screen.describe(kWizard);
+    ASSERT_TRUE(input.focusWindowOf(*cell));
     input.click(*cell);
-    ASSERT_TRUE(waitForEditorOver(screen, *cell)) << screen.describe(kWizard);
+    ASSERT_TRUE(waitForEditorOver(screen, *cell)) << "the width cell opened no editor on its click: " << screen.describe(kWizard);
     input.keys({QStringLiteral("ctrl+a")});
     input.type(QString::number(width));
     input.keys({QStringLiteral("Return")});
@@ -459,18 +478,17 @@ void addCabinet(const WidgetScreen& screen, UserInput& input, int width, QString
     const QStringList before = navigatorNames(screen);
     const auto add = screen.waitFor(Match::widgetNamed(QStringLiteral("btnAdd"), kWizard));
     ASSERT_TRUE(add && add->enabled) << screen.describe(kWizard);
-    input.focusWindowOf(*add);
+    ASSERT_TRUE(input.focusWindowOf(*add));
     QElapsedTimer clock;
     clock.start();
     input.click(*add);
     QString added;
-    for (int waited = 0; waited < kWaitMs && added.isEmpty(); waited += 50) {
+    waitUntil([&] {
         for (const QString& name : navigatorNames(screen))
             if (!before.contains(name))
                 added = name;
-        if (added.isEmpty())
-            QThread::msleep(50);
-    }
+        return !added.isEmpty();
+    });
     const qint64 elapsed = clock.elapsed();
     ASSERT_FALSE(added.isEmpty()) << "no new cabinet in the navigator: " << screen.describe();
     printFigure(QStringLiteral("wizard cabinet added"), elapsed);
@@ -514,11 +532,11 @@ void changeAllToBirch(const WidgetScreen& screen, UserInput& input)
             if (button.rect.top() == other->rect.top())
                 change = button;
         ASSERT_TRUE(change) << screen.describe(kChangeMaterials);
-        input.focusWindowOf(*change);
+        ASSERT_TRUE(input.focusWindowOf(*change));
         input.click(*change);
         ASSERT_TRUE(input.clickWhenShown(rowIn(QStringLiteral("StyledTableView"), kCarcass, kMaterials)))
             << screen.describe();
-        ASSERT_TRUE(clickEnabled(screen, input, Match::widgetNamed(QStringLiteral("applyButton"), kMaterials)))
+        ASSERT_TRUE(input.clickWhenShown(Match::widgetNamed(QStringLiteral("applyButton"), kMaterials)))
             << screen.describe(kMaterials);
         ASSERT_TRUE(screen.waitUntilGone(Match::widgetNamed(QString(), kMaterials))) << screen.describe();
         Match changed = Match::cell(QStringLiteral("tableView"), other->row, 3, kChangeMaterials);
@@ -553,18 +571,34 @@ void placeInRow(const WidgetScreen& screen, UserInput& input, const QStringList&
     }
 }
 
-// The cabinet's width typed in the general spreadsheet, its right computed from the header.
-void widen(const WidgetScreen& screen, UserInput& input, const QString& cabinet, double left, double width)
+// At the cabinet's level, its assembly panel's Resize: the right side moves out to the new width,
+// the boards crossing the cutting plane stretch with it.
+void widenThroughResize(const WidgetScreen& screen, UserInput& input, double width)
 {
-    const auto name = screen.waitFor(rowIn(kSpreadsheet, cabinet));
-    ASSERT_TRUE(name) << screen.describe();
-    const auto widthCell = cellBeside(screen, *name, kWidthColumn);
-    ASSERT_TRUE(widthCell);
-    ASSERT_TRUE(typeIntoCell(screen, input, *widthCell, number(width))) << screen.describe();
-    const auto rightCell = cellBeside(screen, *name, kRightColumn);
-    ASSERT_TRUE(rightCell);
-    clickHeaderOver(screen, input, *rightCell);
-    ASSERT_TRUE(rightShows(screen, cabinet, left + width)) << screen.describe();
+    ASSERT_TRUE(clickInPanel(screen, input, Match::widgetNamed(QStringLiteral("resizeButton"), kMainWindow)))
+        << "no enabled Resize on the assembly panel: " << screen.describe(kMainWindow);
+    const Match right = Match::widgetNamed(QStringLiteral("rightDirectionButton"), kMainWindow);
+    ASSERT_TRUE(input.clickWhenShown(right)) << "the Resize panel did not open: " << screen.describe(kMainWindow);
+    ASSERT_TRUE(waitUntil([&] {
+        const auto shown = screen.find(right);
+        return shown && shown->checked;
+    })) << "Right ignored its click";
+    const auto newValue = screen.waitFor(Match::field(QStringLiteral("newValueSpinBox"), kMainWindow));
+    ASSERT_TRUE(newValue) << screen.describe(kMainWindow);
+    ASSERT_TRUE(input.typeInto(*newValue, number(width))) << "New Width took no keyboard";
+    input.keys({QStringLiteral("Tab")});
+    ASSERT_TRUE(input.clickWhenShown(Match::widgetNamed(QStringLiteral("actionButton"), kMainWindow)))
+        << "Resize stayed disabled for a New Width of " << width << ": " << screen.describe(kMainWindow);
+    const QRegularExpression resized(QStringLiteral("^Current Width: %1(\\.0+)?$").arg(number(width)));
+    ASSERT_TRUE(waitUntil([&] {
+        const auto current = screen.find(Match::widgetNamed(QStringLiteral("currentValueLabel"), kMainWindow));
+        return current && resized.match(current->text).hasMatch();
+    })) << "the cabinet is not " << width << " wide after Resize: " << screen.describe(kMainWindow);
+    Match done = Match::widgetNamed(QStringLiteral("cancelButton"), kMainWindow);
+    done.text = QStringLiteral("Done");
+    ASSERT_TRUE(input.clickWhenShown(done)) << screen.describe(kMainWindow);
+    ASSERT_TRUE(screen.waitUntilGone(Match::widgetNamed(QStringLiteral("newValueSpinBox"), kMainWindow)))
+        << "Done left the Resize panel open";
 }
 
 // A round-over on the cabinet's top, on its first edge.
@@ -575,7 +609,7 @@ void roundOverTop(const WidgetScreen& screen, UserInput& input, const QString& c
     ASSERT_TRUE(chooseTab(screen, input, QStringLiteral("Round Over"), QStringLiteral("roundOverPage"))) << screen.describe();
     const auto radius = scrolledTo(screen, input, Match::field(QStringLiteral("radiusSpinBox"), kMainWindow));
     ASSERT_TRUE(radius) << screen.describe();
-    input.typeInto(*radius, QString::number(kRoundOverRadius));
+    ASSERT_TRUE(input.typeInto(*radius, QString::number(kRoundOverRadius)));
     input.keys({QStringLiteral("Tab")});
     ASSERT_TRUE(saveContouring(screen, input)) << screen.describe();
     const auto edge = screen.waitFor(rowIn(kBoardDetails, QStringLiteral("Edge1")));
@@ -585,9 +619,38 @@ void roundOverTop(const WidgetScreen& screen, UserInput& input, const QString& c
     foldCabinet(screen, input, cabinet);
 }
 
+// The hole through the board shown, added on its first face through the board panel's
+// Holes/Dado: its centre at (a, b) on the face, its diameter, as deep as the board is thick.
+void addThroughHole(const WidgetScreen& screen, UserInput& input, const ThroughHole& hole)
+{
+    const auto face = screen.waitFor(rowIn(kBoardDetails, QStringLiteral("Surface1")));
+    ASSERT_TRUE(face) << screen.describe(kMainWindow);
+    ASSERT_TRUE(input.focusWindowOf(*face));
+    input.click(*face);
+    ASSERT_TRUE(clickInPanel(screen, input, Match::widgetNamed(QStringLiteral("holesButton"), kMainWindow)))
+        << "Holes/Dado stayed disabled with the face picked: " << screen.describe(kMainWindow);
+    ASSERT_TRUE(screen.waitFor(Match::widgetNamed(QStringLiteral("HolesForm"), kMainWindow)))
+        << "Holes/Dado opened no hole panel: " << screen.describe(kMainWindow);
+    const std::pair<QString, double> values[] = {{QStringLiteral("coordinateASpinBox"), hole.a},
+                                                 {QStringLiteral("coordinateBSpinBox"), hole.b},
+                                                 {QStringLiteral("diameterSpinBox"), hole.diameter},
+                                                 {QStringLiteral("depthSpinBox"), hole.depth}};
+    for (const auto& [box, value] : values) {
+        const auto field = scrolledTo(screen, input, Match::field(box, kMainWindow));
+        ASSERT_TRUE(field) << screen.describe(kMainWindow);
+        ASSERT_TRUE(input.typeInto(*field, number(value))) << box.toStdString() << " took no keyboard";
+    }
+    input.keys({QStringLiteral("Tab")});
+    Match save = Match::widgetNamed(QStringLiteral("saveButton"), kMainWindow);
+    ASSERT_TRUE(clickInPanel(screen, input, save)) << "the hole's Save stayed disabled: " << screen.describe(kMainWindow);
+    ASSERT_TRUE(screen.waitUntilGone(Match::widgetNamed(QStringLiteral("HolesForm"), kMainWindow)))
+        << "Save left the hole panel open: " << screen.describe(kMainWindow);
+}
+
 // Band edging on the four edges of the cabinet's door, all of which show; a band with a depth
 // (Value Z) makes the door's panel cut smaller than its part by the band at each side.
-void edgeDoor(const WidgetScreen& screen, UserInput& input, const QString& cabinet, int bandDepth)
+void edgeDoor(const WidgetScreen& screen, UserInput& input, const QString& cabinet, int bandDepth,
+              const ThroughHole* hole)
 {
     ASSERT_TRUE(enterBoard(screen, input, cabinet, QStringLiteral("Door"), QStringLiteral("Door panel")))
         << cabinet.toStdString() << ": " << screen.describe();
@@ -598,11 +661,15 @@ void edgeDoor(const WidgetScreen& screen, UserInput& input, const QString& cabin
         if (bandDepth > 0) {
             const auto depth = scrolledTo(screen, input, Match::field(QStringLiteral("valueZSpinBox"), kMainWindow));
             ASSERT_TRUE(depth) << screen.describe();
-            input.typeInto(*depth, QString::number(bandDepth));
+            ASSERT_TRUE(input.typeInto(*depth, QString::number(bandDepth)));
             input.keys({QStringLiteral("Tab")});
         }
         ASSERT_TRUE(saveContouring(screen, input))
             << cabinet.toStdString() << " edge " << edge << ": " << screen.describe();
+    }
+    if (hole) {
+        addThroughHole(screen, input, *hole);
+        ASSERT_FALSE(::testing::Test::HasFatalFailure());
     }
     foldCabinet(screen, input, cabinet);
 }
@@ -612,7 +679,7 @@ void toProjectLevel(const WidgetScreen& screen, UserInput& input, const QString&
 {
     const auto projectRow = screen.waitFor(rowIn(kNavigator, project));
     ASSERT_TRUE(projectRow) << screen.describe();
-    input.focusWindowOf(*projectRow);
+    ASSERT_TRUE(input.focusWindowOf(*projectRow));
     input.click(*projectRow, 2);
     ASSERT_TRUE(screen.waitUntilGone(rowIn(kBoardDetails, QStringLiteral("Edge1")))) << screen.describe();
 }
@@ -639,7 +706,11 @@ void KitchenJob::buildCabinets()
     ASSERT_FALSE(HasFatalFailure());
     record.changedCabinet = record.cabinets.back();
     record.changedWidth = kChangedWidth;
-    widen(screen, input, record.changedCabinet, kWidths[0] + kWidths[1], kChangedWidth);
+    openLevel(record.changedCabinet);
+    ASSERT_FALSE(HasFatalFailure());
+    widenThroughResize(screen, input, kChangedWidth);
+    ASSERT_FALSE(HasFatalFailure());
+    openLevel(record.project);
     ASSERT_FALSE(HasFatalFailure());
     saveProject();
     ASSERT_FALSE(HasFatalFailure());
@@ -651,6 +722,14 @@ void KitchenJob::buildCabinets()
                                   record.cabinets[1] + QStringLiteral("|600.0|450.0"),
                                   record.cabinets[2] + QStringLiteral("|1050.0|900.0")};
     EXPECT_EQ(rows, expected) << "the cabinets in a row, the last one 900 wide";
+    // The boards of the box fill it from side to side (a door's boards stand in the door's frame).
+    const QStringList filled = sqliteRows(
+        databasePath(), QStringLiteral("SELECT MIN(b.board_left), MAX(b.board_left + b.board_width) FROM board b "
+                                       "JOIN assembly a USING (assembly_id) WHERE a.assembly_assembly_name = '%1' "
+                                       "AND IFNULL(b.door_id, 0) <= 0 AND IFNULL(b.drawer_id, 0) <= 0")
+                            .arg(record.changedCabinet));
+    EXPECT_EQ(filled, QStringList{QStringLiteral("0.0|%1.0").arg(kChangedWidth)})
+        << "the widened cabinet's boards do not fill its " << kChangedWidth << " mm box";
     const QStringList materials = sqliteRows(
         databasePath(), QStringLiteral("SELECT DISTINCT m.material_name FROM board b JOIN material m USING (material_id)"));
     EXPECT_EQ(materials, QStringList{kCarcass}) << "every board of the cabinets is of the birch";
@@ -659,7 +738,8 @@ void KitchenJob::buildCabinets()
     ASSERT_FALSE(HasFatalFailure());
     // The first door's band has a depth; typing it on every door would cost the job a minute and a half.
     for (const QString& cabinet : record.cabinets) {
-        edgeDoor(screen, input, cabinet, cabinet == record.cabinets.front() ? kBandDepth : 0);
+        const bool first = cabinet == record.cabinets.front();
+        edgeDoor(screen, input, cabinet, first ? kBandDepth : 0, first ? &kDoorHole : nullptr);
         ASSERT_FALSE(HasFatalFailure());
     }
     toProjectLevel(screen, input, record.project);
@@ -693,7 +773,17 @@ void KitchenJob::buildCabinets()
                                        "JOIN contouring c USING (contouring_id) WHERE c.contouring_contouring_type <> 0"));
     EXPECT_EQ(contoured, QStringList{QStringLiteral("Top|%1|1|%2.0").arg(record.cabinets.front()).arg(kRoundOverRadius)})
         << "one round-over of radius 6 on the first top";
-    printFigure(QStringLiteral("cabinets, spreadsheet, edging and round-over"), step.elapsed());
+    const QStringList holes = sqliteRows(
+        databasePath(), QStringLiteral("SELECT h.hole_diameter, h.hole_depth, h.hole_left, h.hole_bottom FROM hole h "
+                                       "JOIN surface s USING (surface_id) JOIN board b ON b.board_id = s.board_id "
+                                       "JOIN door d ON d.door_id = b.door_id JOIN assembly a ON a.assembly_id = d.assembly_id "
+                                       "WHERE a.assembly_assembly_name = '%1'")
+                            .arg(record.cabinets.front()));
+    ASSERT_EQ(holes.size(), 1) << "one hole in the first door: " << holes.join(' ').toStdString();
+    const QStringList hole = holes.front().split(QLatin1Char('|'));
+    EXPECT_EQ(hole.mid(0, 2), (QStringList{number(kDoorHole.diameter) + ".0", number(kDoorHole.depth) + ".0"}))
+        << "the door's hole is 10 across and through its 18 mm";
+    printFigure(QStringLiteral("cabinets, resize, edging, hole and round-over"), step.elapsed());
 }
 
 } // namespace endtoend

@@ -65,15 +65,19 @@ void KitchenJob::createCustomerAndProject()
     record.project = QStringLiteral("Hansen Kitchen");
     ASSERT_TRUE(input.openWindowWith(Match::widgetNamed(QStringLiteral("startNewProjectButton"), kStartScreen),
                                      kNewProject))
-        << screen.describe();
+        << "Start New Project opened no dialog on its click: " << screen.describe();
 
     // A kitchen is measured in millimetres: the project is made metric, which the materials
     // and the wizard take from it.
     ASSERT_TRUE(screen.waitFor(labelOf(QStringLiteral("leftLabel"), QStringLiteral("Imperial"), kNewProject)));
     ASSERT_TRUE(input.clickWhenShown(switcherIn(kNewProject))) << screen.describe(kNewProject);
+    ASSERT_TRUE(waitUntil([&] {
+        const auto units = screen.find(switcherIn(kNewProject));
+        return units && units->checked;
+    })) << "the units switch ignored its click";
 
     ASSERT_TRUE(input.openWindowWith(Match::widgetNamed(QStringLiteral("newCustomerButton"), kNewProject), kCustomer))
-        << screen.describe();
+        << "+ New Customer opened no dialog on its click: " << screen.describe();
     ASSERT_TRUE(input.typeWhenShown(Match::field(QStringLiteral("customerNameEdit"), kCustomer), record.customer));
     ASSERT_TRUE(input.clickWhenShown(Match::widgetNamed(QStringLiteral("createButton"), kCustomer)))
         << screen.describe(kCustomer);
@@ -116,7 +120,7 @@ void KitchenJob::addMaterials()
         << screen.describe();
     for (const Sheet& sheet : kSheets) {
         ASSERT_TRUE(input.openWindowWith(Match::widgetNamed(QStringLiteral("addNewButton"), kMaterials), kNewMaterial))
-            << screen.describe();
+            << "Add New opened no material dialog on its click: " << screen.describe();
         // Metric, from the project: the switch stands on its right.
         const auto units = screen.waitFor(switcherIn(kNewMaterial));
         ASSERT_TRUE(units && units->checked) << "the new material is not metric: " << screen.describe(kNewMaterial);

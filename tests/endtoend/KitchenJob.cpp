@@ -4,7 +4,7 @@
 #include <QDir>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QThread>
+#include <QSize>
 
 #include <iostream>
 
@@ -16,7 +16,7 @@ const QString kStartScreen = kMainWindow;
 namespace
 {
 // The size a window manager would give the main window on this display.
-const QStringList kRoomySize = {QStringLiteral("1600"), QStringLiteral("1000")};
+const QSize kRoomySize(1600, 1000);
 
 } // namespace
 
@@ -55,20 +55,25 @@ void KitchenJob::startProgram()
     const auto window = screen.waitFor(Match::anyIn(kStartScreen));
     ASSERT_TRUE(window) << consoleOf(*program);
     QProcess::execute(QStringLiteral("xdotool"),
-                      QStringList{QStringLiteral("windowsize"), window->windowId} + kRoomySize);
-    QThread::msleep(1000);
+                      {QStringLiteral("windowsize"), window->windowId, QString::number(kRoomySize.width()),
+                       QString::number(kRoomySize.height())});
+    // Laid out again at its new size before anything on it is clicked.
+    ASSERT_TRUE(waitUntil([&] {
+        const auto shown = screen.find(Match::anyIn(kStartScreen));
+        return shown && shown->rect.size() == kRoomySize;
+    })) << "the start screen did not take the size " << kRoomySize.width() << " x " << kRoomySize.height();
 }
 
 void KitchenJob::saveProject()
 {
     const auto window = screen.waitFor(Match::anyIn(kMainWindow));
     ASSERT_TRUE(window) << screen.describe();
-    input.focusWindowOf(*window);
+    ASSERT_TRUE(input.focusWindowOf(*window)) << "the main window never became active";
     input.keys({QStringLiteral("ctrl+s")});
     // The program says so in a box of its own, answered with its only button.
     const auto box = screen.waitFor(Match::anyIn(program_test::kQuitBox));
-    ASSERT_TRUE(box) << screen.describe();
-    input.focusWindowOf(*box);
+    ASSERT_TRUE(box) << "ctrl+s showed no saved box: " << screen.describe();
+    ASSERT_TRUE(input.focusWindowOf(*box)) << "the saved box never became active";
     input.keys({QStringLiteral("Return")});
     ASSERT_TRUE(screen.waitUntilGone(Match::anyIn(program_test::kQuitBox))) << screen.describe();
 }
@@ -77,7 +82,13 @@ void KitchenJob::quitProgram()
 {
     const auto window = screen.waitFor(Match::anyIn(kMainWindow));
     ASSERT_TRUE(window) << screen.describe();
-    ASSERT_EQ(closeAndConfirm(*program, window->windowId), 0) << consoleOf(*program);
+    program_test::askToClose(window->windowId);
+    const auto box = screen.waitFor(Match::anyIn(program_test::kQuitBox));
+    ASSERT_TRUE(box) << "the close request showed no quit question: " << screen.describe();
+    ASSERT_TRUE(input.focusWindowOf(*box)) << "the quit question never became active";
+    input.keys({QStringLiteral("Return")});
+    ASSERT_TRUE(program->waitForFinished(program_test::kWaitMs)) << "still running after Yes: " << screen.describe();
+    ASSERT_EQ(program->exitCode(), 0) << consoleOf(*program);
 }
 
 void KitchenJob::openLevel(const QString& name)
@@ -86,7 +97,7 @@ void KitchenJob::openLevel(const QString& name)
     row.className = QStringLiteral("NavigationWidget");
     const auto shown = screen.waitFor(row);
     ASSERT_TRUE(shown) << screen.describe(kMainWindow);
-    input.focusWindowOf(*shown);
+    ASSERT_TRUE(input.focusWindowOf(*shown)) << screen.describe();
     input.click(*shown, 2);
     ASSERT_TRUE(waitUntil([&] {
         const auto now = screen.find(row);

@@ -27,7 +27,7 @@ struct JobRecord
     QString project;
     QStringList materials; // names as added
     QStringList cabinets; // assembly names, left to right
-    QString changedCabinet; // the one whose width the spreadsheet changed
+    QString changedCabinet; // the one widened through its assembly panel's Resize
     double changedWidth = 0;
     QString shopDrawing; // the stored drawing's name
     QStringList dimensionValues; // the four values the drawing shows

@@ -1,5 +1,5 @@
 // A kitchen run from the start screen to the shop papers, through the built program: three
-// wizard cabinets, a width changed in the spreadsheet, edging and a round-over, a shop drawing,
+// wizard cabinets, one widened through Resize, edging, a hole and a round-over, a shop drawing,
 // the cutting layouts with their DXF, the reports, a photo render, and all of it still there
 // after the program is started again.
 

@@ -1,15 +1,11 @@
 #include "UserInput.h"
 
 #include <QProcess>
-#include <QThread>
 
 namespace endtoend
 {
 namespace
 {
-// Time for the program to take an event in and for the map to show what it did.
-constexpr int kSettleMs = 250;
-
 void xdotool(const QStringList& arguments)
 {
     QProcess::execute(QStringLiteral("xdotool"), arguments);
@@ -24,49 +20,50 @@ QString number(int value)
 void UserInput::moveTo(QPoint onScreen)
 {
     xdotool({QStringLiteral("mousemove"), number(onScreen.x()), number(onScreen.y())});
-    QThread::msleep(120);
+    // Taken in before the next move: the program folds motions it finds queued together into
+    // one, and a menu opens its submenu only on a motion it sees inside the entry.
+    settle();
 }
 
 void UserInput::clickAt(QPoint onScreen, int count, int button)
 {
-    moveTo(onScreen);
-    xdotool({QStringLiteral("click"), QStringLiteral("--repeat"), number(count), QStringLiteral("--delay"),
-             QStringLiteral("80"), number(button)});
-    QThread::msleep(kSettleMs);
+    // One command: the pointer is where the press lands before it lands, and the clicks of a
+    // double click keep the pace the display timestamps them with, however busy the program is.
+    xdotool({QStringLiteral("mousemove"), number(onScreen.x()), number(onScreen.y()), QStringLiteral("click"),
+             QStringLiteral("--repeat"), number(count), QStringLiteral("--delay"), QStringLiteral("80"),
+             number(button)});
+    settle();
 }
 
 void UserInput::drag(QPoint from, QPoint to)
 {
     moveTo(from);
     xdotool({QStringLiteral("mousedown"), QStringLiteral("1")});
-    QThread::msleep(150);
-    // In steps, as a hand moves: the program sees a drag, not a jump.
+    // The program takes the press in before the pointer moves on, and each step before the
+    // next (moveTo waits): it sees a drag, not a jump its event queue folds into one.
+    settle();
     constexpr int kSteps = 8;
     for (int step = 1; step <= kSteps; ++step)
         moveTo(from + (to - from) * step / kSteps);
     xdotool({QStringLiteral("mouseup"), QStringLiteral("1")});
-    QThread::msleep(kSettleMs);
+    settle();
 }
 
-void UserInput::focusWindowOf(const Entry& entry)
+bool UserInput::focusWindowOf(const Entry& entry)
 {
-    // The display's focus reaches the program as an activation a moment later, and a window
-    // the program activates itself (the main window after an insert) can take it back: asked
-    // again until the program says the window is active.
-    for (int attempt = 0; attempt < 10; ++attempt) {
-        const QString windowId = currentWindowId(entry);
-        xdotool({QStringLiteral("windowfocus"), windowId});
-        QThread::msleep(150);
-        if (waitUntil(
-                [&] {
-                    for (const Entry& shown : screen_.all(Match::anyIn(QString())))
-                        if (shown.windowId == windowId)
-                            return shown.active;
-                    return false;
-                },
-                1000))
-            return;
-    }
+    // Asked once; the display's focus reaches the program as an activation a moment later.
+    const auto isActive = [&](const QString& windowId) {
+        for (const Entry& shown : screen_.all(Match::anyIn(QString())))
+            if (shown.windowId == windowId)
+                return shown.active;
+        return false;
+    };
+    const QString windowId = currentWindowId(entry);
+    if (isActive(windowId))
+        return true;
+    xdotool({QStringLiteral("windowfocus"), windowId});
+    settle();
+    return waitUntil([&] { return isActive(windowId); });
 }
 
 QString UserInput::currentWindowId(const Entry& entry) const
@@ -82,35 +79,44 @@ QString UserInput::currentWindowId(const Entry& entry) const
     return entry.windowId;
 }
 
-void UserInput::typeInto(const Entry& field, const QString& text)
+bool UserInput::typeInto(const Entry& field, const QString& text)
 {
-    focusWindowOf(field);
+    if (!focusWindowOf(field))
+        return false;
     click(field);
+    // The keys go to the field once the program gave it the keyboard.
+    if (!waitUntil([&] { return screen_.hasFocusOver(field); }))
+        return false;
     keys({QStringLiteral("ctrl+a")});
     type(text);
+    return true;
 }
 
 void UserInput::type(const QString& text)
 {
-    xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"), text});
-    QThread::msleep(kSettleMs);
+    xdotool({QStringLiteral("type"), text});
+    settle();
 }
 
 void UserInput::keys(const QStringList& keys)
 {
-    for (const QString& key : keys) {
-        xdotool({QStringLiteral("key"), key});
-        QThread::msleep(150);
-    }
-    QThread::msleep(kSettleMs);
+    xdotool(QStringList{QStringLiteral("key")} + keys);
+    settle();
+}
+
+void UserInput::settle() const
+{
+    // What the program shows next is read from a map written after it took the input in: a map
+    // read before then shows widgets where they stood, and a click aimed by it lands beside
+    // what moved.
+    screen_.waitForNewMaps();
 }
 
 bool UserInput::clickWhenShown(const Match& match, int timeoutMs)
 {
-    const auto entry = screen_.waitFor(match, timeoutMs);
-    if (!entry || !entry->enabled)
+    const auto entry = screen_.waitForEnabled(match, timeoutMs);
+    if (!entry || !focusWindowOf(*entry))
         return false;
-    focusWindowOf(*entry);
     click(*entry);
     return true;
 }
@@ -118,10 +124,7 @@ bool UserInput::clickWhenShown(const Match& match, int timeoutMs)
 bool UserInput::typeWhenShown(const Match& field, const QString& text, int timeoutMs)
 {
     const auto entry = screen_.waitFor(field, timeoutMs);
-    if (!entry)
-        return false;
-    typeInto(*entry, text);
-    return true;
+    return entry && typeInto(*entry, text);
 }
 
 bool UserInput::chooseFromMenu(const QString& windowPattern, const QStringList& path)
@@ -139,15 +142,14 @@ bool UserInput::chooseFromOpenMenu(const QStringList& path)
     for (int i = 0; i < path.size(); ++i) {
         Match entry = Match::menuEntry(path[i]);
         entry.className = QStringLiteral("QMenu");
-        const auto shown = screen_.waitFor(entry, 5000);
-        if (!shown || !shown->enabled)
+        const auto shown = screen_.waitForEnabled(entry, 5000);
+        if (!shown)
             return false;
         if (i + 1 < path.size()) {
             // A menu opens its submenu on a motion inside the entry, which one jump onto it may
-            // not give: a second, small move does.
+            // not give: a second, small move does. The next entry's wait is the submenu's.
             moveTo(shown->centre() - QPoint(6, 0));
             moveTo(shown->centre());
-            QThread::msleep(400);
         } else {
             click(*shown);
         }
@@ -155,14 +157,8 @@ bool UserInput::chooseFromOpenMenu(const QStringList& path)
     return true;
 }
 
-bool UserInput::openWindowWith(const Match& match, const QString& windowPattern, int attempts)
+bool UserInput::openWindowWith(const Match& match, const QString& windowPattern)
 {
-    for (int attempt = 0; attempt < attempts; ++attempt) {
-        if (!clickWhenShown(match))
-            return false;
-        if (screen_.waitFor(Match::anyIn(windowPattern), 3000))
-            return true;
-    }
-    return false;
+    return clickWhenShown(match) && screen_.waitFor(Match::anyIn(windowPattern)).has_value();
 }
 } // namespace endtoend

@@ -20,15 +20,17 @@ public:
     void click(const Entry& entry, int count = 1) { clickAt(entry.centre(), count); }
     void rightClick(const Entry& entry) { clickAt(entry.centre(), 1, 3); }
     void drag(QPoint from, QPoint to);
-    // Gives the keyboard to the entry's window, as a click on its title would.
-    void focusWindowOf(const Entry& entry);
-    // Clicks the field, selects what it holds and types the text over it.
-    void typeInto(const Entry& field, const QString& text);
+    // Gives the keyboard to the entry's window, as a click on its title would, unless it has
+    // it; false when the program never made the window active.
+    bool focusWindowOf(const Entry& entry);
+    // Clicks the field, selects what it holds and types the text over it once the field has the
+    // keyboard; false when it never got it.
+    bool typeInto(const Entry& field, const QString& text);
     void type(const QString& text);
     // xdotool key names ("Return", "ctrl+s", "Tab") into whatever has the focus.
     void keys(const QStringList& keys);
 
-    // Waits for the match and clicks it; false when it never showed.
+    // Waits for the match to show enabled and clicks it once; false when it never did.
     bool clickWhenShown(const Match& match, int timeoutMs = kWaitMs);
     // Waits for the field and types into it; false when it never showed.
     bool typeWhenShown(const Match& field, const QString& text, int timeoutMs = kWaitMs);
@@ -37,11 +39,12 @@ public:
     bool chooseFromMenu(const QString& windowPattern, const QStringList& path);
     // In a context menu already open (or opening): hovered through to the last entry, clicked.
     bool chooseFromOpenMenu(const QStringList& path);
-    // Clicks the match until the window of that title shows, as a user clicks again when the
-    // first click was lost; false when it never came.
-    bool openWindowWith(const Match& match, const QString& windowPattern, int attempts = 5);
+    // Clicks the match once and waits for the window of that title; false when it never came.
+    bool openWindowWith(const Match& match, const QString& windowPattern);
 
 private:
+    // Waits until the program has taken in the input just given.
+    void settle() const;
     QString currentWindowId(const Entry& entry) const;
 
     const WidgetScreen& screen_;

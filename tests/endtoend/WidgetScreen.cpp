@@ -7,6 +7,7 @@
 #include <QJsonObject>
 #include <QRegularExpression>
 #include <QThread>
+#include <QVariant>
 
 #include <map>
 #include <sstream>
@@ -170,6 +171,33 @@ std::vector<Entry> WidgetScreen::entries() const
     for (const QJsonValue& value : array)
         result.push_back(entryFrom(value.toObject()));
     return result;
+}
+
+qint64 WidgetScreen::serial() const
+{
+    QFile file(mapFile_);
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    return QJsonDocument::fromJson(file.readAll()).object().value(QStringLiteral("serial")).toVariant().toLongLong();
+}
+
+bool WidgetScreen::waitForNewMaps(int count) const
+{
+    const qint64 start = serial();
+    return waitUntil([&] { return serial() >= start + count; });
+}
+
+bool WidgetScreen::hasFocusOver(const Entry& entry) const
+{
+    Match widgets = Match::anyIn(QString());
+    for (const Entry& each : all(widgets)) {
+        if (!each.focus || each.windowId != entry.windowId || !each.rect.intersects(entry.rect))
+            continue;
+        // A cell's view holds the keyboard before its editor opens; the editor is the cell's size.
+        if (entry.kind == QLatin1String("widget") || each.rect.height() <= 3 * entry.rect.height())
+            return true;
+    }
+    return false;
 }
 
 std::vector<Entry> WidgetScreen::all(const Match& match) const

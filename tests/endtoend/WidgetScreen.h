@@ -82,6 +82,8 @@ public:
     const QString& mapFile() const { return mapFile_; }
     // The latest complete map; empty before the program wrote one.
     std::vector<Entry> entries() const;
+    // The number the latest map carries; 0 before the first.
+    qint64 serial() const;
     std::vector<Entry> all(const Match& match) const;
     std::optional<Entry> find(const Match& match) const;
     // Waits until the map shows a match; nothing when none came in time.
@@ -90,6 +92,12 @@ public:
     std::optional<Entry> waitForEnabled(const Match& match, int timeoutMs = kWaitMs) const;
     // Waits until no match shows any more.
     bool waitUntilGone(const Match& match, int timeoutMs = kWaitMs) const;
+    // Whether a widget over the entry (the entry itself, or the editor a view opened on its
+    // cell) has the keyboard.
+    bool hasFocusOver(const Entry& entry) const;
+    // Waits until the program has written that many maps more: its interface thread has come
+    // round its event loop since, and taken in the input given before the wait.
+    bool waitForNewMaps(int count = 2) const;
     // Every window with its entries' texts, for a failure message.
     std::string describe(const QString& windowPattern = QString()) const;
 

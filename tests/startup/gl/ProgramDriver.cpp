@@ -1,6 +1,9 @@
 #include "ProgramDriver.h"
 
+#include <QDir>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QThread>
 #include <QVariant>
 
@@ -19,6 +22,34 @@ namespace
 void xdotool(const QStringList& arguments)
 {
     QProcess::execute(QStringLiteral("xdotool"), arguments);
+}
+
+// The widget map of the program last given an environment here.
+QString& mapFile()
+{
+    static QString file;
+    return file;
+}
+
+qint64 mapSerial()
+{
+    QFile file(mapFile());
+    if (mapFile().isEmpty() || !file.open(QIODevice::ReadOnly))
+        return -1;
+    return QJsonDocument::fromJson(file.readAll()).object().value(QStringLiteral("serial")).toVariant().toLongLong();
+}
+
+// Waits until the program has written two widget maps more: its interface thread has come round
+// its event loop since, and taken in the input given before. A program that writes none (gone,
+// or never started) is not waited for beyond a moment.
+void settle()
+{
+    constexpr int kLongestSettleMs = 3000;
+    const qint64 start = mapSerial();
+    if (start < 0)
+        return;
+    for (int waited = 0; waited < kLongestSettleMs && mapSerial() < start + 2; waited += 20)
+        QThread::msleep(20);
 }
 
 xcb_atom_t atom(xcb_connection_t* connection, const char* name)
@@ -47,6 +78,16 @@ QProcessEnvironment environmentFor(const QString& home)
     environment.insert(QStringLiteral("HOME"), home);
     environment.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/data"));
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/config"));
+    // The program says where its widgets stand and when it has taken an input in.
+    mapFile() = home + QStringLiteral("/widget-map.json");
+    environment.insert(QStringLiteral("PLANKVANE_WIDGET_MAP"), mapFile());
+    // Everything else a run keeps is its own too: two runs at once share no cache or runtime
+    // folder (without one of its own Qt falls back to one folder for every run of the user).
+    environment.insert(QStringLiteral("XDG_CACHE_HOME"), home + QStringLiteral("/cache"));
+    const QString runtime = home + QStringLiteral("/runtime");
+    QDir().mkpath(runtime);
+    QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
     return environment;
 }
 
@@ -96,83 +137,83 @@ std::string describeWindows()
     return text;
 }
 
+QString focusedWindow()
+{
+    QProcess focus;
+    focus.start(QStringLiteral("xdotool"), {QStringLiteral("getwindowfocus")});
+    focus.waitForFinished();
+    return QString::fromUtf8(focus.readAllStandardOutput()).trimmed();
+}
+
+bool focusWindow(const QString& window)
+{
+    xdotool({QStringLiteral("windowfocus"), window});
+    for (int waited = 0; waited < kWaitMs; waited += 50) {
+        if (focusedWindow() == window)
+            return true;
+        QThread::msleep(50);
+    }
+    return false;
+}
+
 void pressReturnIn(const QString& window)
 {
-    for (int attempt = 0; attempt < 20 && visibleWindows(QStringLiteral(".")).contains(window); ++attempt) {
-        xdotool({QStringLiteral("windowfocus"), window});
-        QThread::msleep(200);
-        xdotool({QStringLiteral("key"), QStringLiteral("Return")});
-        QThread::msleep(300);
-    }
+    pressKeysIn(window, {QStringLiteral("Return")});
 }
 
 void pressKeysIn(const QString& window, const QStringList& keys)
 {
-    xdotool({QStringLiteral("windowfocus"), window});
-    QThread::msleep(300);
-    for (const QString& key : keys) {
-        xdotool({QStringLiteral("key"), key});
-        QThread::msleep(200);
-    }
+    if (!focusWindow(window))
+        return;
+    xdotool(QStringList{QStringLiteral("key")} + keys);
+    settle();
 }
 
 void pressKeyNow(const QString& window, const QString& key)
 {
-    xdotool({QStringLiteral("windowfocus"), window});
-    QThread::msleep(300);
-    xdotool({QStringLiteral("key"), key});
+    if (focusWindow(window))
+        xdotool({QStringLiteral("key"), key});
 }
 
 QString openWithKeys(const QString& window, const QStringList& keys, const QString& dialogTitle)
 {
-    for (int attempt = 0; attempt < 5; ++attempt) {
-        pressKeysIn(window, keys);
-        const QString dialog = waitForWindow(dialogTitle, 3000);
-        if (!dialog.isEmpty())
-            return dialog;
-    }
-    return QString();
+    pressKeysIn(window, keys);
+    return waitForWindow(dialogTitle);
 }
 
 QString openWithClick(const QString& window, int x, int y, const QString& dialogTitle)
 {
-    for (int attempt = 0; attempt < 5; ++attempt) {
-        click(window, x, y);
-        const QString dialog = waitForWindow(dialogTitle, 3000);
-        if (!dialog.isEmpty())
-            return dialog;
-    }
-    return QString();
+    click(window, x, y);
+    return waitForWindow(dialogTitle);
 }
 
 void hover(const QString& window, int x, int y)
 {
     xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), window, QString::number(x), QString::number(y)});
-    QThread::msleep(500);
+    settle();
 }
 
 void click(const QString& window, int x, int y, int count)
 {
-    xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), window, QString::number(x), QString::number(y)});
-    QThread::msleep(150);
-    xdotool({QStringLiteral("click"), QStringLiteral("--repeat"), QString::number(count), QStringLiteral("--delay"),
+    // One command: the press lands where the pointer went, the clicks at the display's pace.
+    xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), window, QString::number(x), QString::number(y),
+             QStringLiteral("click"), QStringLiteral("--repeat"), QString::number(count), QStringLiteral("--delay"),
              QStringLiteral("80"), QStringLiteral("1")});
-    QThread::msleep(300);
+    settle();
 }
 
 void typeInto(const QString& window, int x, int y, const QString& text)
 {
     click(window, x, y);
     xdotool({QStringLiteral("key"), QStringLiteral("ctrl+a")});
-    xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"), text});
-    QThread::msleep(200);
+    xdotool({QStringLiteral("type"), text});
+    settle();
 }
 
 bool dismiss(const QString& dialog)
 {
-    for (int attempt = 0; attempt < 20 && visibleWindows(QStringLiteral(".")).contains(dialog); ++attempt)
-        pressKeysIn(dialog, {QStringLiteral("Escape")});
-    return !visibleWindows(QStringLiteral(".")).contains(dialog);
+    pressKeysIn(dialog, {QStringLiteral("Escape")});
+    return waitUntilGone(dialog);
 }
 
 QImage pictureOf(const QString& window)
@@ -188,7 +229,7 @@ QString copiedFrom(const QString& window, int x, int y)
     click(window, x, y);
     xdotool({QStringLiteral("key"), QStringLiteral("ctrl+a")});
     xdotool({QStringLiteral("key"), QStringLiteral("ctrl+c")});
-    QThread::msleep(200);
+    settle();
     QProcess clipboard;
     clipboard.start(QStringLiteral("xclip"), {QStringLiteral("-o"), QStringLiteral("-selection"), QStringLiteral("clipboard")});
     clipboard.waitForFinished(kWaitMs);

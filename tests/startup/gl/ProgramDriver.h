@@ -33,21 +33,27 @@ QString windowName(const QString& window);
 // Every visible window with its title, for failure messages.
 std::string describeWindows();
 
-// Presses Return in the box until it goes, as a user presses again when the first key was lost.
+// The window the display gives the keys to.
+QString focusedWindow();
+// Gives the window the keys and waits until the display says it has them; false when it never did.
+bool focusWindow(const QString& window);
+// Presses Return once in the box, once it has the keys.
 void pressReturnIn(const QString& window);
 void pressKeysIn(const QString& window, const QStringList& keys);
 // Presses the key in the window and returns as soon as it went, for a test that times what
 // follows it.
 void pressKeyNow(const QString& window, const QString& key);
-// Presses the keys in the window until the dialog of that title shows; empty when it never came.
+// Presses the keys in the window once and waits for the dialog of that title; empty when it
+// never came.
 QString openWithKeys(const QString& window, const QStringList& keys, const QString& dialogTitle);
-// Clicks at (x, y) of the window until the dialog of that title shows; empty when it never came.
+// Clicks at (x, y) of the window once and waits for the dialog of that title; empty when it
+// never came.
 QString openWithClick(const QString& window, int x, int y, const QString& dialogTitle);
 void click(const QString& window, int x, int y, int count = 1);
 void hover(const QString& window, int x, int y);
 // Replaces the text of the field at (x, y) of the window by the typed text.
 void typeInto(const QString& window, int x, int y, const QString& text);
-// Escape in the dialog until it goes; true when it went.
+// Escape in the dialog once; true when it went.
 bool dismiss(const QString& dialog);
 // The window as the screen shows it; a null picture when it could not be taken.
 QImage pictureOf(const QString& window);

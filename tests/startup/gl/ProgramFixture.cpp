@@ -62,15 +62,10 @@ QString Program::logFile(const QString& name) const
 
 int Program::closeAndConfirm(QProcess& process, const QString& window)
 {
-    // A request that reaches the window in its first moments may go unanswered: ask again, as a
-    // user clicks again.
-    QString box;
-    for (int attempt = 0; attempt < 10 && box.isEmpty(); ++attempt) {
-        askToClose(window);
-        box = waitForWindow(kQuitBox, 1000);
-    }
+    askToClose(window);
+    const QString box = waitForWindow(kQuitBox);
     if (box.isEmpty()) {
-        ADD_FAILURE() << "no quit question; windows: " << describeWindows();
+        ADD_FAILURE() << "the close request showed no quit question; windows: " << describeWindows();
         return -1;
     }
     pressReturnIn(box);
@@ -79,6 +74,7 @@ int Program::closeAndConfirm(QProcess& process, const QString& window)
     ADD_FAILURE() << "still running after Yes; windows: " << describeWindows();
     return -1;
 }
+
 void Program::fillNewProject(const QString& dialog, const QString& customer, const QString& name,
                              const std::array<QString, 3>& room)
 {
