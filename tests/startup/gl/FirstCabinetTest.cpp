@@ -508,7 +508,9 @@ std::map<std::string, std::string> filesOf(const QString& folder)
     QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
-        if (path.contains(QStringLiteral("/logs/")) || path.contains(QStringLiteral("/console-")))
+        // The logs and the widget map are what the program says to its tests, not what it keeps.
+        if (path.contains(QStringLiteral("/logs/")) || path.contains(QStringLiteral("/console-")) ||
+            path.endsWith(QStringLiteral("/widget-map.json")))
             continue;
         QFile file(path);
         file.open(QIODevice::ReadOnly);
