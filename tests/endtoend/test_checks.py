@@ -31,26 +31,42 @@ SIDE_PIECE = (420.0, 10.0, 980.0, 730.0)
 WASTE_PIECE = (990.0, 10.0, 1220.0, 2440.0)
 
 
-def make_database(path):
+def make_database(path, project=PROJECT, offset=0):
+    """The project's rows; with an offset every id moved by it, as a copy saved beside it gets."""
     import sqlite3
 
     connection = sqlite3.connect(path)
-    with open(SCHEMA, encoding="utf-8") as schema:
-        connection.executescript(schema.read())
+    if not offset:
+        with open(SCHEMA, encoding="utf-8") as schema:
+            connection.executescript(schema.read())
     run = connection.execute
-    run("INSERT INTO material (material_id, material_name, length, width, imperial_units) "
-        "VALUES (1, 'Birch', 2440, 1220, 0)")
-    run("INSERT INTO material (material_id, material_name, imperial_units) VALUES (2, 'Edge band', 0)")
-    run("INSERT INTO project (project_id, project_project_name, project_units) VALUES (1, ?, 0)", (PROJECT,))
-    run("INSERT INTO assembly (assembly_id, assembly_assembly_name, project_id) VALUES (1, 'Base', 1)")
-    run("INSERT INTO door (door_id, door_door_name, assembly_id) VALUES (1, 'Front', 1)")
+    if not offset:
+        run("INSERT INTO material (material_id, material_name, length, width, imperial_units) "
+            "VALUES (1, 'Birch', 2440, 1220, 0)")
+        run("INSERT INTO material (material_id, material_name, imperial_units) VALUES (2, 'Edge band', 0)")
+    run("INSERT INTO project (project_id, project_project_name, project_units) VALUES (?, ?, 0)", (1 + offset, project))
+    run("INSERT INTO assembly (assembly_id, assembly_assembly_name, project_id) VALUES (?, 'Base', ?)",
+        (1 + offset, 1 + offset))
+    run("INSERT INTO door (door_id, door_door_name, assembly_id) VALUES (?, 'Front', ?)", (1 + offset, 1 + offset))
     # (height, width, depth), thickness direction 2 (depth) or 1 (width), grain along the height.
-    add_board(connection, 1, "Panel", "door_id", (700, 400, 18), 2, 0, [(0, 0), (400, 0), (400, 700), (0, 700)], BAND)
-    add_board(connection, 2, "Side", "assembly_id", (720, 18, 560), 1, 0, [(0, 0), (720, 0), (720, 560), (0, 560)], 0)
-    run("INSERT INTO surface (surface_id, board_id) VALUES (1, 1)")
-    run("INSERT INTO surface (surface_id, board_id) VALUES (2, 1)")
+    add_board(connection, 1 + offset, "Panel", ("door_id", 1 + offset), (700, 400, 18), 2, 0,
+              [(0, 0), (400, 0), (400, 700), (0, 700)], BAND)
+    add_board(connection, 2 + offset, "Side", ("assembly_id", 1 + offset), (720, 18, 560), 1, 0,
+              [(0, 0), (720, 0), (720, 560), (0, 560)], 0)
+    run("INSERT INTO surface (surface_id, board_id) VALUES (?, ?)", (1 + offset, 1 + offset))
+    run("INSERT INTO surface (surface_id, board_id) VALUES (?, ?)", (2 + offset, 1 + offset))
     run("INSERT INTO hole (hole_id, hole_hole_rounded, surface_id, hole_bottom, hole_left, hole_top, hole_right,"
-        " hole_depth) VALUES (1, 0, 1, 100, 50, 30, 40, 18)")
+        " hole_depth) VALUES (?, 0, ?, 100, 50, 30, 40, 18)", (1 + offset, 1 + offset))
+    # A drawing of the cabinet, one line from the side to the door's panel; the ends are stored
+    # as the negated ids of the item's path.
+    run("INSERT INTO dimension_drawing (dimension_drawing_id, dimension_drawing_name, dimension_drawing_view_type,"
+        " dimension_drawing_change_source, dimension_drawing_common_0, dimension_drawing_common_1)"
+        " VALUES (?, 'Base_Front_1', 1, 5, ?, ?)", (1 + offset, 1 + offset, 1 + offset))
+    run("INSERT INTO dimension_line (dimension_line_id, dimension_drawing_id, dimension_line_startcommon_0,"
+        " dimension_line_startcommon_1, dimension_line_start_vertex_id, dimension_line_endcommon_0,"
+        " dimension_line_endcommon_1, dimension_line_endcommon_2, dimension_line_end_vertex_id)"
+        " VALUES (?, ?, ?, ?, 3, ?, ?, ?, 5)",
+        (1 + offset, 1 + offset, -(1 + offset), -(2 + offset), -(1 + offset), -(1 + offset), -(1 + offset)))
     connection.commit()
     connection.close()
 
@@ -59,8 +75,8 @@ def add_board(connection, board_id, name, owner, size, direction, grain, corners
     run = connection.execute
     run("INSERT INTO board (board_id, board_board_name, %s, board_height, board_width, board_depth,"
         " board_board_thickness_direction, board_board_grain_direction, material_id, board_bottom, board_left,"
-        " board_back) VALUES (?, ?, 1, ?, ?, ?, ?, ?, 1, 0, 0, 0)" % owner,
-        (board_id, name, *size, direction, grain))
+        " board_back) VALUES (?, ?, ?, ?, ?, ?, ?, ?, 1, 0, 0, 0)" % owner[0],
+        (board_id, name, owner[1], *size, direction, grain))
     for index, (x, y) in enumerate(corners):
         point = board_id * 10 + index
         run("INSERT INTO control_point (control_point_id, board_id, control_point_location_x,"
@@ -174,6 +190,70 @@ class Checks(unittest.TestCase):
         rows = [dict(row) for row in CUT_LIST]
         rows[1]["Material Name"] = "Oak"
         self.assertFailsNaming(self.cut_list(rows), SIDE)
+
+
+class Tree(unittest.TestCase):
+    """The project's tree read before the quit, against a copy saved under another name and
+    against the rows after the last quit."""
+
+    def setUp(self):
+        self.folder = tempfile.TemporaryDirectory()
+        self.database = os.path.join(self.folder.name, "job.db3")
+        make_database(self.database)
+        first = run_check("project_tree.py", self.database, PROJECT)
+        self.assertEqual(first.returncode, 0, first.stdout + first.stderr)
+        self.tree = os.path.join(self.folder.name, "tree.txt")
+        with open(self.tree, "w", encoding="utf-8") as handle:
+            handle.write(first.stdout)
+
+    def tearDown(self):
+        self.folder.cleanup()
+
+    def compare(self, project=PROJECT):
+        return run_check("project_tree.py", self.database, project, "--equals", self.tree)
+
+    def change(self, sql):
+        import sqlite3
+
+        connection = sqlite3.connect(self.database)
+        connection.execute(sql)
+        connection.commit()
+        connection.close()
+
+    def test_the_tree_names_every_item_by_its_path(self):
+        with open(self.tree, encoding="utf-8") as handle:
+            paths = [line.split(": ", 1)[0] for line in handle]
+        for path in ("Base", "Base/Front", PANEL.replace(" / ", "/"), "Base/Side", "Base/Front/Panel/edge 0",
+                     "Base/Front/Panel/hole on face 0", "drawing Base_Front_1", "drawing Base_Front_1/line"):
+            self.assertIn(path, paths)
+        with open(self.tree, encoding="utf-8") as handle:
+            tree = handle.read()
+        self.assertIn("drawing Base_Front_1: of Base:", tree)
+        self.assertIn("from Base/Side (", tree)
+        self.assertIn("to Base/Front/Panel (", tree)
+
+    def test_a_copy_under_other_ids_equals_the_first(self):
+        make_database(self.database, PROJECT + " copy", offset=100)
+        copy = self.compare(PROJECT + " copy")
+        self.assertEqual(copy.returncode, 0, copy.stdout + copy.stderr)
+
+    def test_a_changed_row_fails_naming_the_item(self):
+        for sql, name in (
+                ("UPDATE board SET board_width = 401 WHERE board_id = 1", "Base/Front/Panel differs"),
+                ("UPDATE board SET material_id = 2 WHERE board_id = 2", "Base/Side differs"),
+                ("UPDATE edging SET edging_shortens_by = 2 WHERE edging_id = 12", "Base/Front/Panel/edge 2 differs"),
+                ("UPDATE hole SET hole_bottom = 101", "Base/Front/Panel/hole on face 0 differs"),
+                ("UPDATE dimension_line SET dimension_line_startcommon_1 = -1", "drawing Base_Front_1/line differs"),
+                ("DELETE FROM edge WHERE board_id = 2 AND edge_index = 3", "Base/Side/edge 3 is gone")):
+            with self.subTest(sql):
+                self.tearDown()
+                self.setUp()
+                self.change(sql)
+                self.assertFailsNaming(self.compare(), name)
+
+    def assertFailsNaming(self, result, name):
+        self.assertNotEqual(result.returncode, 0, result.stdout + result.stderr)
+        self.assertIn(name, result.stdout + result.stderr)
 
 
 if __name__ == "__main__":
