@@ -8,6 +8,7 @@ wrong program would change it. Every changed file fails its check, naming the bo
 
 import csv
 import os
+import re
 import subprocess
 import sys
 import tempfile
@@ -254,6 +255,125 @@ class Tree(unittest.TestCase):
     def assertFailsNaming(self, result, name):
         self.assertNotEqual(result.returncode, 0, result.stdout + result.stderr)
         self.assertIn(name, result.stdout + result.stderr)
+
+
+# A real run's files: its database, the papers it printed and the DXF sheets it cut.
+RUN = os.path.join(HERE, "fixtures", "job")
+RUN_PROJECT = "Hansen Kitchen"
+# The four values the run's drawing measures, as its stored model gives them.
+DRAWING_VALUES = ("720", "450", "414", "324")
+TJ = re.compile(rb"^\S+ \S+ Td <([0-9a-f]{4})> Tj$", re.MULTILINE)
+RANGE = re.compile(rb"<([0-9A-Fa-f]{4})> <([0-9A-Fa-f]{4})> \[([^\]]*)\]")
+
+
+def glyph_maps(pdf):
+    """Each font's glyphs, as its ToUnicode map gives them: {glyph id: character}."""
+    maps = []
+    for section in re.findall(rb"beginbfrange(.*?)endbfrange", pdf, re.DOTALL):
+        glyphs = {}
+        for first, _, codes in RANGE.findall(section):
+            for offset, code in enumerate(re.findall(rb"<([0-9A-Fa-f]{4})>", codes)):
+                glyphs[int(first, 16) + offset] = chr(int(code, 16))
+        maps.append(glyphs)
+    return maps
+
+
+def change_text(source, target, old, new, occurrence=0):
+    """The PDF with one printed word changed, glyph for glyph: Qt writes each glyph of a text as
+    its own Tj, by its id in the font. Returns False when the word or a glyph is not there."""
+    expanded = target + ".qdf"
+    subprocess.run(["qpdf", "--qdf", "--object-streams=disable", source, expanded], check=True)
+    with open(expanded, "rb") as handle:
+        pdf = handle.read()
+    os.remove(expanded)
+    shown = list(TJ.finditer(pdf))
+    for glyphs in glyph_maps(pdf):
+        ids = {character: glyph for glyph, character in glyphs.items()}
+        if not all(character in ids for character in new):
+            continue
+        # A text item's glyphs stand on lines of their own one after another; another item
+        # starts a new word. Each place of the text keeps the glyph it came from.
+        text, where = "", []
+        for i, m in enumerate(shown):
+            if not i or shown[i - 1].end() + 1 != m.start():
+                text, where = text + "\0", where + [None]
+            text, where = text + glyphs.get(int(m.group(1), 16), "\0"), where + [m]
+        starts = [i for i in range(len(text)) if text.startswith(old, i)
+                  and not text[i - 1].isalnum() and not text[i + len(old):i + len(old) + 1].isalnum()]
+        if len(starts) <= occurrence:
+            continue
+        changed = bytearray(pdf)
+        for offset, character in enumerate(new):
+            m = where[starts[occurrence] + offset]
+            changed[m.start(1):m.end(1)] = b"%04x" % ids[character]
+        with open(target, "wb") as handle:
+            handle.write(bytes(changed))
+        return True
+    return False
+
+
+def pdf_words(pdf):
+    return subprocess.run(["pdftotext", pdf, "-"], capture_output=True, text=True).stdout.split()
+
+
+class RealRun(unittest.TestCase):
+    """A real run's papers pass their checks against its database, and each fails, naming the
+    board or the value, once one printed text is changed."""
+
+    def setUp(self):
+        self.folder = tempfile.TemporaryDirectory()
+        self.database = os.path.join(RUN, "job.db3")
+
+    def tearDown(self):
+        self.folder.cleanup()
+
+    def paper(self, name):
+        return os.path.join(RUN, name)
+
+    def changed(self, name, old, new, occurrence=0):
+        target = os.path.join(self.folder.name, name)
+        self.assertTrue(change_text(self.paper(name), target, old, new, occurrence), "%s shows no %s" % (name, old))
+        before, after = pdf_words(self.paper(name)), pdf_words(target)
+        self.assertEqual(after.count(old), before.count(old) - 1, "%s: %s was not changed" % (name, old))
+        return target
+
+    def report(self, kind, pdf, *more):
+        return run_check("check_report_pdfs.py", kind, pdf, self.database, RUN_PROJECT, *more)
+
+    def sheets(self):
+        return [self.paper("layouts_sheet%d.dxf" % n) for n in (1, 2, 3)]
+
+    def assertFailsNaming(self, result, name):
+        self.assertNotEqual(result.returncode, 0, result.stdout + result.stderr)
+        self.assertIn(name, result.stdout + result.stderr)
+
+    def test_the_run_s_papers_pass(self):
+        for kind, more in (("parts", ()), ("cutlist", ()), ("layouts", self.sheets()), ("purchase", ("3",))):
+            with self.subTest(kind):
+                result = self.report(kind, self.paper(kind + ".pdf"), *more)
+                self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
+        drawing = run_check("check_drawing_pdf.py", self.paper("shop-drawing.pdf"), *DRAWING_VALUES)
+        self.assertEqual(drawing.returncode, 0, drawing.stdout + drawing.stderr)
+
+    def test_a_changed_report_text_fails_naming_the_board(self):
+        # The first door's panel, banded, is cut 598 x 718 from its 600 x 720.
+        for kind, old, new, more, name in (
+                ("parts", "450", "405", (), "Base cabinet_1 / Door / Door panel"),
+                ("cutlist", "598", "599", (), "Base cabinet / Door / Door panel"),
+                ("layouts", "598", "600", self.sheets(), "board Base cabinet / Door / Door panel"),
+                ("purchase", "163.5", "165.3", ("3",), "Birch ply 18 total 165.3")):
+            with self.subTest(kind):
+                result = self.report(kind, self.changed(kind + ".pdf", old, new), *more)
+                self.assertFailsNaming(result, name)
+
+    def test_a_row_that_cannot_be_read_fails(self):
+        result = self.report("cutlist", self.changed("cutlist.pdf", "Shelf", "Shelt"))
+        self.assertFailsNaming(result, "a row that cannot be read as a board's: Base cabinet Shelt")
+
+    def test_a_wrong_drawing_value_fails_naming_it(self):
+        drawing = self.changed("shop-drawing.pdf", "414", "441")
+        result = run_check("check_drawing_pdf.py", drawing, *DRAWING_VALUES)
+        self.assertFailsNaming(result, "414 is not printed beside the middle of a red line of its length")
 
 
 if __name__ == "__main__":
