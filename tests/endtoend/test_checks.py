@@ -262,6 +262,8 @@ RUN = os.path.join(HERE, "fixtures", "job")
 RUN_PROJECT = "Hansen Kitchen"
 # The four values the run's drawing measures, as its stored model gives them.
 DRAWING_VALUES = ("720", "450", "414", "324")
+# The mean colour of the sheet the run's cabinets are made of, as the job reads it from the database.
+RENDER_COLOUR = (0xD8, 0xB9, 0x8A)
 TJ = re.compile(rb"^\S+ \S+ Td <([0-9a-f]{4})> Tj$", re.MULTILINE)
 RANGE = re.compile(rb"<([0-9A-Fa-f]{4})> <([0-9A-Fa-f]{4})> \[([^\]]*)\]")
 
@@ -374,6 +376,69 @@ class RealRun(unittest.TestCase):
         drawing = self.changed("shop-drawing.pdf", "414", "441")
         result = run_check("check_drawing_pdf.py", drawing, *DRAWING_VALUES)
         self.assertFailsNaming(result, "414 is not printed beside the middle of a red line of its length")
+
+
+class Render(unittest.TestCase):
+    """The run's real render passes; pictures made from it, a flat fill of its cabinets'
+    silhouette, one cabinet left standing and a blank, each fail naming the picture."""
+
+    def setUp(self):
+        sys.path.insert(0, HERE)
+        import check_render
+        import pictures
+
+        self.check_render, self.pictures = check_render, pictures
+        self.folder = tempfile.TemporaryDirectory()
+        self.render = pictures.read(os.path.join(RUN, "render.png"))
+        self.cabinets = check_render.cabinet_pixels(self.render, RENDER_COLOUR)
+
+    def tearDown(self):
+        self.folder.cleanup()
+
+    def check(self, path):
+        return run_check("check_render.py", path, os.path.join(RUN, "job.db3"), RUN_PROJECT,
+                         "#%02x%02x%02x" % RENDER_COLOUR)
+
+    def picture(self, name, colour_at):
+        """The render with each pixel's colour given by colour_at(x, y, its colour)."""
+        data = bytearray(self.render.data)
+        for y in range(self.render.height):
+            for x in range(self.render.width):
+                at = (y * self.render.width + x) * 3
+                data[at:at + 3] = bytes(colour_at(x, y, tuple(data[at:at + 3])))
+        path = os.path.join(self.folder.name, name)
+        self.pictures.write_png(path, self.pictures.Picture(self.render.width, self.render.height, data))
+        return path
+
+    def test_the_real_render_passes(self):
+        result = self.check(os.path.join(RUN, "render.png"))
+        self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
+
+    def test_a_flat_fill_of_the_silhouette_fails(self):
+        count = len(self.cabinets)
+        mean = tuple(sum(self.render.pixel(x, y)[i] for x, y in self.cabinets) // count for i in range(3))
+        flat = self.picture("flat.png", lambda x, y, colour: mean if (x, y) in self.cabinets else colour)
+        self.assertFailsNaming(self.check(flat), "flat.png: the cabinets are one flat colour")
+
+    def test_a_picture_of_one_cabinet_fails(self):
+        # Everything right of the first cabinet's share of the run's outline painted over with
+        # the background.
+        run = self.check_render.run_of(os.path.join(RUN, "job.db3"), RUN_PROJECT)
+        first = run[0][2] / (max(left + width for _, left, width, _ in run) - run[0][1])
+        xs = [x for x, _ in self.cabinets]
+        cut = min(xs) + int((max(xs) - min(xs)) * first)
+        background = self.render.pixel(0, 0)
+        one = self.picture("one-cabinet.png", lambda x, y, colour: background if x > cut else colour)
+        self.assertFailsNaming(self.check(one), "one-cabinet.png: the cabinets' outline is")
+
+    def test_a_blank_picture_fails(self):
+        background = self.render.pixel(0, 0)
+        blank = self.picture("blank.png", lambda x, y, colour: background)
+        self.assertFailsNaming(self.check(blank), "blank.png: no cabinet in the picture")
+
+    def assertFailsNaming(self, result, name):
+        self.assertNotEqual(result.returncode, 0, result.stdout + result.stderr)
+        self.assertIn(name, result.stdout + result.stderr)
 
 
 if __name__ == "__main__":
