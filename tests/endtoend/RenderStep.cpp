@@ -1,5 +1,6 @@
-// The photo of the run: the middle cabinet framed, rendered through the photo render dialog,
-// saved as PNG and checked for its size and the cabinets' colour where they stand.
+// The photo of the run: the whole run at the project's level, turned to show tops and an end,
+// rendered in full lighting through the photo render dialog, saved as PNG and checked against
+// the stored assemblies for the three cabinets and their shading.
 
 #include "KitchenJob.h"
 #include "OutsideTools.h"
@@ -9,12 +10,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
-#include <QThread>
 
 #include <algorithm>
-#include <cstdlib>
-#include <iostream>
 #include <string>
+#include <vector>
 
 namespace endtoend
 {
@@ -28,23 +27,12 @@ const QString kSizeText = QStringLiteral("640x540");
 const QSize kSize(640, 540);
 // A run of cabinets on software GL and our own ray tracer, at the dialog's first quality.
 constexpr int kRenderWaitMs = 240000;
-// Light, shade and the render's gamma change a colour's brightness and saturation, hardly its
-// hue: colours of one family lie this close in hue (degrees), and greys are a family of their own.
-constexpr int kSameHue = 20;
-constexpr double kGreyBelow = 0.08;
 
 Match windowTitled(const QString& pattern)
 {
     Match match;
     match.kind = QStringLiteral("widget");
     match.window = pattern;
-    return match;
-}
-
-Match breadcrumb(const QString& text)
-{
-    Match match = Match::button(text, kMainWindow);
-    match.className = QStringLiteral("QPushButton");
     return match;
 }
 
@@ -61,32 +49,6 @@ QColor meanColour(const QImage& image, const QRect& area)
     }
     const double count = std::max(1, area.width() * area.height());
     return QColor::fromRgbF(red / count, green / count, blue / count);
-}
-
-// Both grey, or both coloured and of near hues.
-bool sameFamily(const QColor& one, const QColor& other)
-{
-    const bool grey = one.hsvSaturationF() < kGreyBelow;
-    if (grey || other.hsvSaturationF() < kGreyBelow)
-        return grey == (other.hsvSaturationF() < kGreyBelow);
-    const int apart = std::abs(one.hsvHue() - other.hsvHue());
-    return std::min(apart, 360 - apart) <= kSameHue;
-}
-
-std::string describe(const QColor& colour)
-{
-    return colour.name().toStdString() + " (hue " + std::to_string(colour.hsvHue()) + ", saturation "
-           + std::to_string(colour.hsvSaturationF()) + ")";
-}
-
-bool oneColour(const QImage& image)
-{
-    const QRgb first = image.pixel(0, 0);
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (image.pixel(x, y) != first)
-                return false;
-    return true;
 }
 
 QString sqlText(QString text)
@@ -125,22 +87,24 @@ QImage storedPicture(const QString& database, const QString& dataFolder, const Q
     return picture;
 }
 
-// The saved render: its size, not blank, the cabinets' colour family at its centre (where the
-// framed cabinet stands) and another at a corner (the background).
-void checkRender(const QString& file, const QColor& cabinets)
+// The saved render: its size, and the run's three cabinets in it in their places, shaded
+// (check_render.py, against the stored assemblies).
+void checkRender(const QString& file, const QString& database, const QString& project, const QColor& cabinets)
 {
     QImage render;
     ASSERT_TRUE(render.load(file, "PNG")) << "not a PNG: " << file.toStdString();
     EXPECT_EQ(render.size(), kSize);
-    EXPECT_FALSE(oneColour(render)) << "the picture is blank";
-    const QRect centre(render.width() * 2 / 5, render.height() * 2 / 5, render.width() / 5, render.height() / 5);
-    const QRect corner(0, 0, render.width() / 10, render.height() / 10);
-    const QColor atCentre = meanColour(render, centre);
-    const QColor atCorner = meanColour(render, corner);
-    EXPECT_TRUE(sameFamily(atCentre, cabinets))
-        << "centre " << describe(atCentre) << ", the cabinets " << describe(cabinets);
-    EXPECT_FALSE(sameFamily(atCorner, cabinets))
-        << "corner " << describe(atCorner) << ", the cabinets " << describe(cabinets);
+    const ToolRun check =
+        pythonCheck(QStringLiteral("check_render.py"), {file, database, project, cabinets.name()});
+    EXPECT_TRUE(check.ok()) << check.output.toStdString() << check.errors.toStdString();
+}
+
+// Tools > 3D Photo-Render: its dialog, or first the question whether to switch a view to
+// perspective; true when one of them shows.
+bool openRender(const WidgetScreen& screen, UserInput& input)
+{
+    return input.chooseFromMenu(kMainWindow, {QStringLiteral("Tools"), QStringLiteral("3D Photo-Render ")})
+           && screen.waitFor(windowTitled(QStringLiteral("^(Photo Render|Missing render source)$")));
 }
 
 // In the open dialog: the size, Render, and Save once the picture shows; the save dialog then
@@ -153,6 +117,17 @@ void renderAndSave(const WidgetScreen& screen, UserInput& input)
     Match size = Match::widgetNamed(QStringLiteral("sizeComboBox"), kPhotoRender);
     size.text = kSizeText;
     ASSERT_TRUE(screen.waitFor(size)) << screen.describe(kPhotoRender);
+
+    // Full lighting, from the simplified: the faces shaded by their turn to the light.
+    Match switcher = windowTitled(kPhotoRender);
+    switcher.className = QStringLiteral("Switcher");
+    const auto simplified = screen.waitFor(switcher);
+    ASSERT_TRUE(simplified) << screen.describe(kPhotoRender);
+    input.click(*simplified);
+    ASSERT_TRUE(waitUntil([&] {
+        const auto now = screen.find(switcher);
+        return now && now->checked != simplified->checked;
+    })) << screen.describe(kPhotoRender);
 
     QElapsedTimer rendering;
     ASSERT_TRUE(input.clickWhenShown(Match::widgetNamed(QStringLiteral("renderButton"), kPhotoRender)));
@@ -171,27 +146,40 @@ void KitchenJob::renderPhoto()
     ASSERT_FALSE(record.materials.isEmpty());
     const auto window = screen.waitFor(windowTitled(kMainWindow));
     ASSERT_TRUE(window) << screen.describe();
+    QElapsedTimer step;
+    step.start();
     // The colour of the sheet the cabinets are made of.
     std::string why;
     const QImage sheet = storedPicture(databasePath(), dataFolder(), record.materials.front(), why);
     ASSERT_FALSE(sheet.isNull()) << why;
     const QColor cabinetColour = meanColour(sheet, sheet.rect());
 
-    // Into the middle cabinet's level, which the perspective view frames.
-    const QString middle = record.cabinets[record.cabinets.size() / 2];
-    openLevel(middle);
-    if (HasFatalFailure())
-        return;
-    ASSERT_TRUE(screen.waitFor(breadcrumb(middle))) << screen.describe(kMainWindow);
+    // The project's level: the render source is the perspective view, which frames the whole
+    // run. The program offers to switch the view to it; the dialog is then left, the view
+    // turned a little round and up so that the render shows tops and an end beside the fronts,
+    // and the dialog opened again.
     input.focusWindowOf(*window);
-    ASSERT_TRUE(input.chooseFromMenu(kMainWindow, {QStringLiteral("Tools"), QStringLiteral("3D Photo-Render ")}))
-        << screen.describe();
-    // Without a perspective view shown the program first offers to switch one.
-    const auto shown = screen.waitFor(windowTitled(QStringLiteral("^(Photo Render|Missing render source)$")));
-    ASSERT_TRUE(shown) << screen.describe();
-    if (shown->window != QStringLiteral("Photo Render")) {
+    ASSERT_TRUE(openRender(screen, input)) << screen.describe();
+    if (!screen.find(windowTitled(kPhotoRender))) {
         ASSERT_TRUE(answerBox(kSwitchQuestion, QStringLiteral("Yes"))) << screen.describe();
     }
+    ASSERT_TRUE(input.clickWhenShown(Match::widgetNamed(QStringLiteral("cancelButton"), kPhotoRender)))
+        << screen.describe(kPhotoRender);
+    ASSERT_TRUE(screen.waitUntilGone(windowTitled(kPhotoRender))) << screen.describe();
+    Match views = windowTitled(kMainWindow);
+    views.className = QStringLiteral("render::OgreView");
+    const std::vector<Entry> shown3d = screen.all(views);
+    const auto view = std::max_element(shown3d.begin(), shown3d.end(), [](const Entry& a, const Entry& b) {
+        return a.rect.width() * a.rect.height() < b.rect.width() * b.rect.height();
+    });
+    ASSERT_NE(view, shown3d.end()) << screen.describe(kMainWindow);
+    const QPoint corner = view->rect.bottomRight() - QPoint(60, 60);
+    input.drag(corner, corner - QPoint(150, 60));
+    // The 3D view's own picture of the turned run, kept beside the render to compare by eye.
+    runTool(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"),
+                                       paperPath(QStringLiteral("perspective-view.png"))});
+    input.focusWindowOf(*window);
+    ASSERT_TRUE(openRender(screen, input) && screen.find(windowTitled(kPhotoRender))) << screen.describe();
 
     const QString picture = paperPath(QStringLiteral("render.png"));
     renderAndSave(screen, input);
@@ -207,9 +195,8 @@ void KitchenJob::renderPhoto()
     input.focusWindowOf(*dialog);
     input.keys({QStringLiteral("Escape")});
     ASSERT_TRUE(screen.waitUntilGone(windowTitled(kPhotoRender))) << screen.describe();
-    openLevel(record.project);
-    ASSERT_FALSE(HasFatalFailure());
 
-    checkRender(picture, cabinetColour);
+    checkRender(picture, databasePath(), record.project, cabinetColour);
+    printFigure(QStringLiteral("photo render step"), step.elapsed());
 }
 } // namespace endtoend

@@ -1,7 +1,11 @@
 #include "KitchenJob.h"
 #include "OutsideTools.h"
+#include "ShopDrawingPrint.h"
 
+#include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <QRegularExpression>
 
 namespace endtoend
@@ -34,6 +38,80 @@ Match mainWindowOf(const QString& project)
     match.window = kMainWindow + QStringLiteral(".* - ") + QRegularExpression::escape(project) + QStringLiteral("$");
     return match;
 }
+
+// Every row of the first still stored as it was: rows added beside them (a copy's) may be there.
+QStringList rowsGone(const QStringList& first, const QStringList& now)
+{
+    const QSet<QString> stored(now.begin(), now.end());
+    QStringList gone;
+    for (const QString& row : first)
+        if (!stored.contains(row))
+            gone << row.left(300);
+    return gone;
+}
+
+// The project's tree as project_tree.py reads it from the database, keyed by paths of names;
+// with a file of a tree read before, what differs from it.
+ToolRun projectTree(const QString& database, const QString& project, const QString& earlier = QString())
+{
+    QStringList arguments{database, project};
+    if (!earlier.isEmpty())
+        arguments << QStringLiteral("--equals") << earlier;
+    return pythonCheck(QStringLiteral("project_tree.py"), arguments);
+}
+
+bool writeText(const QString& path, const QString& text)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Text) && file.write(text.toUtf8()) == text.toUtf8().size();
+}
+
+// At the level of the cabinet it was drawn of, the drawing opened from the list of drawings,
+// printed and closed.
+void printAgain(const WidgetScreen& screen, UserInput& input, const JobRecord& record, const QString& pdf)
+{
+    ASSERT_TRUE(input.chooseFromMenu(kMainWindow, {QStringLiteral("Tools"), QStringLiteral("Shop Drawing"),
+                                                   QStringLiteral("List Available")}))
+        << screen.describe();
+    const auto list = screen.waitFor(Match::widgetNamed(QStringLiteral("DrawingListWidget")));
+    ASSERT_TRUE(list) << screen.describe();
+    const QString dialog = QLatin1Char('^') + QRegularExpression::escape(list->window) + QLatin1Char('$');
+    // The drawing ticked in its row's first cell, as the list takes the drawing to edit.
+    Match drawing = Match::rowText(record.shopDrawing, dialog);
+    drawing.owner = QStringLiteral("tableView");
+    const auto row = screen.waitFor(drawing);
+    ASSERT_TRUE(row) << screen.describe(dialog);
+    const Match tick = Match::cell(QStringLiteral("tableView"), row->row, 0, dialog);
+    ASSERT_TRUE(input.clickWhenShown(tick)) << screen.describe(dialog);
+    Match ticked = tick;
+    ticked.text = QStringLiteral("true");
+    ASSERT_TRUE(screen.waitFor(ticked)) << screen.describe(dialog);
+    ASSERT_TRUE(input.clickWhenShown(Match::widgetNamed(QStringLiteral("editButton"), dialog)));
+    ASSERT_TRUE(screen.waitUntilGone(Match::anyIn(dialog))) << screen.describe();
+
+    qint64 printing = -1;
+    printDrawing(screen, input, record.shopDrawing, pdf, printing);
+    if (::testing::Test::HasFatalFailure())
+        return;
+    printFigure(QStringLiteral("reopened shop drawing to PDF"), printing);
+    const Match ok = Match::widgetNamed(QStringLiteral("pushButtonOK"), kMainWindow);
+    ASSERT_TRUE(input.clickWhenShown(ok));
+    ASSERT_TRUE(screen.waitUntilGone(ok)) << screen.describe(kMainWindow);
+}
+
+// File > Save Project As under the name; the program goes on with the copy.
+void saveCopyAs(const WidgetScreen& screen, UserInput& input, const QString& name)
+{
+    const QString dialog = QStringLiteral("^Save as$");
+    ASSERT_TRUE(input.chooseFromMenu(kMainWindow, {QStringLiteral("File"), QStringLiteral("Save Project As")}))
+        << screen.describe();
+    ASSERT_TRUE(input.typeWhenShown(Match::field(QStringLiteral("nameLineEdit"), dialog), name)) << screen.describe();
+    Match typed = Match::field(QStringLiteral("nameLineEdit"), dialog);
+    typed.text = name;
+    ASSERT_TRUE(screen.waitFor(typed)) << screen.describe(dialog);
+    ASSERT_TRUE(input.clickWhenShown(Match::widgetNamed(QStringLiteral("btnOk"), dialog)));
+    ASSERT_TRUE(screen.waitFor(mainWindowOf(name))) << screen.describe();
+}
 } // namespace
 
 void KitchenJob::reopenAndCheck()
@@ -42,6 +120,11 @@ void KitchenJob::reopenAndCheck()
     ASSERT_FALSE(HasFatalFailure());
     const QStringList before = storedRows(databasePath());
     ASSERT_FALSE(before.isEmpty());
+    // The tree the program saved, read before it quits.
+    const ToolRun tree = projectTree(databasePath(), record.project);
+    ASSERT_TRUE(tree.ok()) << tree.output.toStdString() << tree.errors.toStdString();
+    const QString treeFile = paperPath(QStringLiteral("tree-before-quit.txt"));
+    ASSERT_TRUE(writeText(treeFile, tree.output));
     quitProgram();
     ASSERT_FALSE(HasFatalFailure());
     for (const auto& [key, path] : record.files)
@@ -59,26 +142,35 @@ void KitchenJob::reopenAndCheck()
     for (const QString& cabinet : record.cabinets)
         EXPECT_TRUE(screen.waitFor(Match::rowText(cabinet, kMainWindow), 10000)) << cabinet.toStdString();
 
-    // The drawing is listed at the level of the cabinet it was drawn of.
+    // The reloaded model written whole under a new name: item by item the tree read before the
+    // quit. The program goes on with the copy, as loaded from the database.
+    QElapsedTimer added;
+    added.start();
+    const QString copy = record.project + QStringLiteral(" reopened");
+    saveCopyAs(screen, input, copy);
+    ASSERT_FALSE(HasFatalFailure());
+    const ToolRun copied = projectTree(databasePath(), copy, treeFile);
+    EXPECT_TRUE(copied.ok()) << copied.output.toStdString() << copied.errors.toStdString();
+
+    // The drawing printed again from the reopened project shows the same values.
     openLevel(record.cabinets[1]);
     ASSERT_FALSE(HasFatalFailure());
-    ASSERT_TRUE(input.chooseFromMenu(kMainWindow, {QStringLiteral("Tools"), QStringLiteral("Shop Drawing"),
-                                                   QStringLiteral("List Available")}))
-        << screen.describe();
-    const auto list = screen.waitFor(Match::widgetNamed(QStringLiteral("DrawingListWidget")));
-    ASSERT_TRUE(list) << screen.describe();
-    const QString dialog = QLatin1Char('^') + QRegularExpression::escape(list->window) + QLatin1Char('$');
-    Match drawing = Match::rowText(record.shopDrawing, dialog);
-    drawing.owner = QStringLiteral("tableView");
-    EXPECT_TRUE(screen.waitFor(drawing)) << screen.describe(dialog);
-    EXPECT_TRUE(answerBox(dialog, QStringLiteral("Cancel")));
-    openLevel(record.project);
+    const QString pdf = paperPath(QStringLiteral("shop-drawing-reopened.pdf"));
+    printAgain(screen, input, record, pdf);
     ASSERT_FALSE(HasFatalFailure());
+    record.files["shopdrawing-reopened.pdf"] = pdf;
+    EXPECT_EQ(drawingFaults(pdf, record.dimensionValues), QString());
+    openLevel(copy);
+    ASSERT_FALSE(HasFatalFailure());
+    printFigure(QStringLiteral("project saved as, drawing printed again"), added.elapsed());
 
     quitProgram();
     ASSERT_FALSE(HasFatalFailure());
-    // Opening the project and looking at it changed nothing that was stored.
-    EXPECT_EQ(storedRows(databasePath()), before);
+    // Opening the project, printing its drawing and saving a copy changed nothing it stored.
+    EXPECT_EQ(rowsGone(before, storedRows(databasePath())), QStringList());
+    const ToolRun original = projectTree(databasePath(), record.project, treeFile);
+    EXPECT_TRUE(original.ok()) << original.output.toStdString() << original.errors.toStdString();
     EXPECT_EQ(sqliteRows(databasePath(), QStringLiteral("PRAGMA integrity_check")), QStringList{QStringLiteral("ok")});
 }
+
 } // namespace endtoend

@@ -220,6 +220,14 @@ void checkPdfs(const std::map<QString, QString>& files, const QStringList& keys,
                                              << text.toStdString();
     }
 }
+// The report's texts against the project's rows: each board's row at its sizes, every row read.
+void checkReportText(const QString& kind, const QString& pdf, const QString& database, const QString& project,
+                     const QStringList& more = {})
+{
+    const ToolRun check =
+        pythonCheck(QStringLiteral("check_report_pdfs.py"), QStringList{kind, pdf, database, project} + more);
+    EXPECT_TRUE(check.ok()) << check.output.toStdString() << check.errors.toStdString();
+}
 } // namespace
 
 void KitchenJob::printReports()
@@ -242,6 +250,7 @@ void KitchenJob::printReports()
     ASSERT_TRUE(parts.ok()) << parts.output.toStdString() << parts.errors.toStdString();
     const QStringList partNames = valuesOf(parts.output, QStringLiteral("part"));
     checkPdfs(record.files, {QStringLiteral("parts.pdf")}, partNames);
+    checkReportText(QStringLiteral("parts"), record.files["parts.pdf"], databasePath(), record.project);
 
     // The layouts' DXF against the saved project alone: each board one piece of its cut size,
     // its holes from the cut edges, on a sheet of its material's size.
@@ -252,6 +261,9 @@ void KitchenJob::printReports()
     const ToolRun layouts = pythonCheck(QStringLiteral("check_layouts_dxf.py"), layoutFiles);
     EXPECT_TRUE(layouts.ok()) << layouts.output.toStdString() << layouts.errors.toStdString();
     std::cout << layouts.output.toStdString();
+    if (record.files.count(QStringLiteral("layouts.pdf")))
+        checkReportText(QStringLiteral("layouts"), record.files["layouts.pdf"], databasePath(), record.project,
+                        layoutFiles.mid(3));
 
     input.focusWindowOf(*main);
     printCutList(screen, input, record.files["cutlist.pdf"], record.files["cutlist.csv"]);
@@ -261,6 +273,7 @@ void KitchenJob::printReports()
                     {QStringLiteral("cutlist"), record.files["cutlist.csv"], databasePath(), record.project});
     EXPECT_TRUE(cutlist.ok()) << cutlist.output.toStdString() << cutlist.errors.toStdString();
     checkPdfs(record.files, {QStringLiteral("cutlist.pdf")}, partNames);
+    checkReportText(QStringLiteral("cutlist"), record.files["cutlist.pdf"], databasePath(), record.project);
 
     // Every material the parts are made of is bought, sheets used x its price as stored.
     input.focusWindowOf(*main);
@@ -278,6 +291,8 @@ void KitchenJob::printReports()
                         + valuesOf(parts.output, QStringLiteral("material")));
     EXPECT_TRUE(bought.ok()) << bought.output.toStdString() << bought.errors.toStdString();
     checkPdfs(record.files, {QStringLiteral("purchase.pdf")}, valuesOf(bought.output, QStringLiteral("material")));
+    checkReportText(QStringLiteral("purchase"), record.files["purchase.pdf"], databasePath(), record.project,
+                    {QString::number(sheets)});
     std::cout << "purchase list: " << sheets << " sheets, total "
               << valuesOf(bought.output, QStringLiteral("total")).join(QString()).toStdString() << std::endl;
 }

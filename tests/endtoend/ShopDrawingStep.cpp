@@ -1,16 +1,14 @@
 #include "KitchenJob.h"
 #include "OutsideTools.h"
+#include "ShopDrawingPrint.h"
 
-#include <QDir>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QThread>
 
 #include <algorithm>
 #include <cmath>
-#include <iostream>
 #include <optional>
 #include <vector>
 
@@ -126,143 +124,6 @@ struct FrontOnScreen
     }
 };
 
-// The lines are a pixel wide: the picture's compression leaves them a dark red.
-bool isDimensionRed(QRgb pixel)
-{
-    return qRed(pixel) > 70 && qRed(pixel) - std::max(qGreen(pixel), qBlue(pixel)) >= 40;
-}
-
-// A straight red stretch in the printed picture: a dimension line from arrow tip to arrow tip
-// (or an extension line).
-struct RedRun
-{
-    QPoint from;
-    QPoint to;
-    int length() const { return std::max(to.x() - from.x(), to.y() - from.y()) + 1; }
-    QPoint middle() const { return (from + to) / 2; }
-};
-
-// The red runs of at least the shortest length along the rows or the columns; gaps of a pixel
-// or two that the picture's compression leaves are bridged.
-std::vector<RedRun> redRuns(const QImage& picture, bool alongRows, int shortest)
-{
-    std::vector<RedRun> runs;
-    const int lines = alongRows ? picture.height() : picture.width();
-    const int length = alongRows ? picture.width() : picture.height();
-    for (int line = 0; line < lines; ++line) {
-        int start = -1, last = -1;
-        const auto close = [&] {
-            if (start >= 0 && last - start + 1 >= shortest)
-                runs.push_back(alongRows ? RedRun{{start, line}, {last, line}} : RedRun{{line, start}, {line, last}});
-            start = -1;
-        };
-        for (int along = 0; along < length; ++along) {
-            const QRgb pixel = alongRows ? picture.pixel(along, line) : picture.pixel(line, along);
-            if (!isDimensionRed(pixel))
-                continue;
-            if (start >= 0 && along - last > 3)
-                close();
-            if (start < 0)
-                start = along;
-            last = along;
-        }
-        close();
-    }
-    return runs;
-}
-
-// A word of the page as pdftotext -bbox places it, its middle in points from the top left.
-struct PageWord
-{
-    QString text;
-    QPointF middle;
-};
-
-std::vector<PageWord> wordsOf(const QString& pdf)
-{
-    const QString html = runTool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")}).output;
-    static const QRegularExpression word(QStringLiteral(
-        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
-    std::vector<PageWord> words;
-    for (auto found = word.globalMatch(html); found.hasNext();) {
-        const QRegularExpressionMatch m = found.next();
-        words.push_back({m.captured(5), QPointF((m.captured(1).toDouble() + m.captured(3).toDouble()) / 2,
-                                                (m.captured(2).toDouble() + m.captured(4).toDouble()) / 2)});
-    }
-    return words;
-}
-
-// How far a label's middle may lie from its line's middle, in the picture's pixels: its row
-// height and the gap above the line.
-constexpr double kLabelReach = 40;
-
-// The drawing's numbers are text on its picture. Each stored value must be printed once,
-// beside the middle of a red dimension line whose length on the page is the value at the
-// printed scale (pdftotext gives "Scale in mm 1:N" and the words' places, pdfimages the
-// picture's resolution, pdftoppm the page at that resolution); no other number may appear.
-// The values come from the stored model. Returns what is wrong, empty when nothing is.
-QStringList drawingFaults(const QString& pdf, const QString& folder, const QStringList& values)
-{
-    const QRegularExpressionMatch scale =
-        QRegularExpression(QStringLiteral("Scale in mm 1:([0-9.]+)")).match(pdfText(pdf));
-    // pdfimages -list: page, num, type, width, height, color, comp, bpc, enc, interp, object,
-    // ID, x-ppi, ...; the one picture is on the third line.
-    const QStringList listed = runTool(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf})
-                                   .output.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    const QStringList image =
-        listed.size() == 3 ? listed[2].split(QLatin1Char(' '), Qt::SkipEmptyParts) : QStringList();
-    const double ppi = image.size() > 12 ? image[12].toDouble() : 0;
-    const QString prefix = folder + QStringLiteral("/page");
-    runTool(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(ppi), QStringLiteral("-png"),
-                                         QStringLiteral("-singlefile"), pdf, prefix});
-    const QImage page(prefix + QStringLiteral(".png"));
-    if (!scale.hasMatch() || ppi <= 0 || page.isNull())
-        return {QStringLiteral("no scale, picture or page to read")};
-
-    const double pixelsPerPoint = ppi / 72.0;
-    std::vector<std::pair<double, QPointF>> numbers;
-    for (const PageWord& word : wordsOf(pdf)) {
-        bool isNumber = false;
-        const double number = word.text.toDouble(&isNumber);
-        if (isNumber)
-            numbers.emplace_back(number, word.middle * pixelsPerPoint);
-    }
-    QStringList faults;
-    std::vector<double> printed, stored;
-    for (const auto& number : numbers)
-        printed.push_back(number.first);
-    for (const QString& value : values)
-        stored.push_back(value.toDouble());
-    std::sort(printed.begin(), printed.end());
-    std::sort(stored.begin(), stored.end());
-    if (printed != stored) {
-        QStringList shown;
-        for (double number : printed)
-            shown << QString::number(number);
-        faults << QStringLiteral("the page's numbers %1 are not the stored values %2")
-                      .arg(shown.join(QLatin1Char(' ')), values.join(QLatin1Char(' ')));
-    }
-
-    const double pixelsPerMm = ppi / 25.4 / scale.captured(1).toDouble();
-    std::vector<RedRun> runs = redRuns(page, true, 20);
-    const std::vector<RedRun> columns = redRuns(page, false, 20);
-    runs.insert(runs.end(), columns.begin(), columns.end());
-    for (const QString& value : values) {
-        const double expected = value.toDouble() * pixelsPerMm;
-        const bool shown = std::any_of(runs.begin(), runs.end(), [&](const RedRun& run) {
-            return std::abs(run.length() - expected) <= std::max(3.0, 0.01 * expected)
-                   && std::any_of(numbers.begin(), numbers.end(), [&](const auto& number) {
-                          const QPointF apart = number.second - QPointF(run.middle());
-                          return std::abs(number.first - value.toDouble()) < 0.01
-                                 && std::hypot(apart.x(), apart.y()) <= kLabelReach;
-                      });
-        });
-        if (!shown)
-            faults << QStringLiteral("%1 is not printed beside the middle of a red line of its length").arg(value);
-    }
-    return faults;
-}
-
 QString millimetres(double value)
 {
     return QString::number(value, 'g', 10);
@@ -336,31 +197,11 @@ void KitchenJob::drawShopDrawing()
     ASSERT_TRUE(input.clickWhenShown(Match::widgetNamed(QStringLiteral("OKButton"), kNameDialog)));
     ASSERT_TRUE(screen.waitUntilGone(Match::widgetNamed(QString(), kNameDialog))) << screen.describe();
 
-    // Print: the shop drawings dialog, the drawing ticked, saved as a PDF.
-    ASSERT_TRUE(input.openWindowWith(toolButton("pushButtonPrint"), kShopDrawings)) << screen.describe();
-    ASSERT_TRUE(input.clickWhenShown(Match::widgetNamed(QStringLiteral("nextButton"), kShopDrawings)));
-    Match named = Match::rowText(record.shopDrawing, kShopDrawings);
-    named.owner = QStringLiteral("tableView");
-    const auto drawingRow = screen.waitFor(named);
-    ASSERT_TRUE(drawingRow) << screen.describe(kShopDrawings);
-    ASSERT_TRUE(input.clickWhenShown(Match::cell(QStringLiteral("tableView"), drawingRow->row, 0, kShopDrawings)));
-    Match ticked = Match::cell(QStringLiteral("tableView"), drawingRow->row, 0, kShopDrawings);
-    ticked.text = QStringLiteral("true");
-    ASSERT_TRUE(screen.waitFor(ticked)) << screen.describe(kShopDrawings);
     const QString pdf = paperPath(QStringLiteral("shop-drawing.pdf"));
-    ASSERT_TRUE(input.clickWhenShown(Match::widgetNamed(QStringLiteral("saveButton"), kShopDrawings)));
-    // Timed from the file name's Return to the program's word that the PDF is written (the map
-    // shows it within 200 ms).
-    ASSERT_TRUE(input.typeWhenShown(Match::field(QStringLiteral("fileNameEdit"), kPdfDialog), pdf)) << screen.describe();
-    QElapsedTimer printing;
-    printing.start();
-    // The key sent bare: the input's keys wait after each one.
-    QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Return")});
-    ASSERT_TRUE(screen.waitFor(Match::button(QStringLiteral("OK"), kSaved))) << screen.describe();
-    printFigure(QStringLiteral("shop drawing to PDF"), printing.elapsed());
-    ASSERT_TRUE(answerBox(kSaved, QStringLiteral("OK")));
-    ASSERT_TRUE(input.clickWhenShown(Match::widgetNamed(QStringLiteral("closeBaseDialogButton"), kShopDrawings)));
-    ASSERT_TRUE(screen.waitUntilGone(Match::widgetNamed(QString(), kShopDrawings))) << screen.describe();
+    qint64 printing = -1;
+    printDrawing(screen, input, record.shopDrawing, pdf, printing);
+    ASSERT_FALSE(HasFatalFailure());
+    printFigure(QStringLiteral("shop drawing to PDF"), printing);
     record.files["shopdrawing.pdf"] = pdf;
 
     // Ok closes the saved drawing; the project's save stores it.
@@ -378,10 +219,7 @@ void KitchenJob::drawShopDrawing()
     const ToolRun check = qpdfCheck(pdf);
     EXPECT_TRUE(check.ok()) << check.output.toStdString() << check.errors.toStdString();
     EXPECT_EQ(pdfPages(pdf), 1);
-    const QString folder = paperPath(QStringLiteral("shop-drawing-picture"));
-    ASSERT_TRUE(QDir().mkpath(folder));
-    const QStringList faults = drawingFaults(pdf, folder, record.dimensionValues);
-    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(drawingFaults(pdf, record.dimensionValues), QString());
     const QString quoted = QString(record.shopDrawing).replace(QLatin1Char('\''), QStringLiteral("''"));
     const QStringList lines = sqliteRows(
         databasePath(), QStringLiteral("SELECT d.dimension_drawing_view_type, count(l.dimension_line_id) "
@@ -390,6 +228,42 @@ void KitchenJob::drawShopDrawing()
                             .arg(quoted));
     ASSERT_EQ(lines.size(), 1) << "the drawing " << record.shopDrawing.toStdString() << " is not stored once";
     EXPECT_TRUE(lines.front().endsWith(QStringLiteral("|4"))) << lines.front().toStdString();
+}
+
+void printDrawing(const WidgetScreen& screen, UserInput& input, const QString& drawing, const QString& pdf,
+                  qint64& printingMs)
+{
+    ASSERT_TRUE(input.openWindowWith(toolButton("pushButtonPrint"), kShopDrawings)) << screen.describe();
+    ASSERT_TRUE(input.clickWhenShown(Match::widgetNamed(QStringLiteral("nextButton"), kShopDrawings)));
+    Match named = Match::rowText(drawing, kShopDrawings);
+    named.owner = QStringLiteral("tableView");
+    const auto drawingRow = screen.waitFor(named);
+    ASSERT_TRUE(drawingRow) << screen.describe(kShopDrawings);
+    ASSERT_TRUE(input.clickWhenShown(Match::cell(QStringLiteral("tableView"), drawingRow->row, 0, kShopDrawings)));
+    Match ticked = Match::cell(QStringLiteral("tableView"), drawingRow->row, 0, kShopDrawings);
+    ticked.text = QStringLiteral("true");
+    ASSERT_TRUE(screen.waitFor(ticked)) << screen.describe(kShopDrawings);
+    ASSERT_TRUE(input.clickWhenShown(Match::widgetNamed(QStringLiteral("saveButton"), kShopDrawings)));
+    // Timed from the file name's Return to the program's word that the PDF is written (the map
+    // shows it within 200 ms).
+    ASSERT_TRUE(input.typeWhenShown(Match::field(QStringLiteral("fileNameEdit"), kPdfDialog), pdf)) << screen.describe();
+    QElapsedTimer printing;
+    printing.start();
+    // The key sent bare: the input's keys wait after each one.
+    QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Return")});
+    const Match saved = Match::button(QStringLiteral("OK"), kSaved);
+    ASSERT_TRUE(screen.waitFor(saved)) << screen.describe();
+    printingMs = printing.elapsed();
+    ASSERT_TRUE(input.clickWhenShown(saved));
+    ASSERT_TRUE(screen.waitUntilGone(saved)) << screen.describe();
+    ASSERT_TRUE(input.clickWhenShown(Match::widgetNamed(QStringLiteral("closeBaseDialogButton"), kShopDrawings)));
+    ASSERT_TRUE(screen.waitUntilGone(Match::widgetNamed(QString(), kShopDrawings))) << screen.describe();
+}
+
+QString drawingFaults(const QString& pdf, const QStringList& values)
+{
+    const ToolRun check = pythonCheck(QStringLiteral("check_drawing_pdf.py"), QStringList{pdf} + values);
+    return check.ok() ? QString() : check.output + check.errors;
 }
 
 } // namespace endtoend

@@ -8,6 +8,7 @@ wrong program would change it. Every changed file fails its check, naming the bo
 
 import csv
 import os
+import re
 import subprocess
 import sys
 import tempfile
@@ -31,26 +32,42 @@ SIDE_PIECE = (420.0, 10.0, 980.0, 730.0)
 WASTE_PIECE = (990.0, 10.0, 1220.0, 2440.0)
 
 
-def make_database(path):
+def make_database(path, project=PROJECT, offset=0):
+    """The project's rows; with an offset every id moved by it, as a copy saved beside it gets."""
     import sqlite3
 
     connection = sqlite3.connect(path)
-    with open(SCHEMA, encoding="utf-8") as schema:
-        connection.executescript(schema.read())
+    if not offset:
+        with open(SCHEMA, encoding="utf-8") as schema:
+            connection.executescript(schema.read())
     run = connection.execute
-    run("INSERT INTO material (material_id, material_name, length, width, imperial_units) "
-        "VALUES (1, 'Birch', 2440, 1220, 0)")
-    run("INSERT INTO material (material_id, material_name, imperial_units) VALUES (2, 'Edge band', 0)")
-    run("INSERT INTO project (project_id, project_project_name, project_units) VALUES (1, ?, 0)", (PROJECT,))
-    run("INSERT INTO assembly (assembly_id, assembly_assembly_name, project_id) VALUES (1, 'Base', 1)")
-    run("INSERT INTO door (door_id, door_door_name, assembly_id) VALUES (1, 'Front', 1)")
+    if not offset:
+        run("INSERT INTO material (material_id, material_name, length, width, imperial_units) "
+            "VALUES (1, 'Birch', 2440, 1220, 0)")
+        run("INSERT INTO material (material_id, material_name, imperial_units) VALUES (2, 'Edge band', 0)")
+    run("INSERT INTO project (project_id, project_project_name, project_units) VALUES (?, ?, 0)", (1 + offset, project))
+    run("INSERT INTO assembly (assembly_id, assembly_assembly_name, project_id) VALUES (?, 'Base', ?)",
+        (1 + offset, 1 + offset))
+    run("INSERT INTO door (door_id, door_door_name, assembly_id) VALUES (?, 'Front', ?)", (1 + offset, 1 + offset))
     # (height, width, depth), thickness direction 2 (depth) or 1 (width), grain along the height.
-    add_board(connection, 1, "Panel", "door_id", (700, 400, 18), 2, 0, [(0, 0), (400, 0), (400, 700), (0, 700)], BAND)
-    add_board(connection, 2, "Side", "assembly_id", (720, 18, 560), 1, 0, [(0, 0), (720, 0), (720, 560), (0, 560)], 0)
-    run("INSERT INTO surface (surface_id, board_id) VALUES (1, 1)")
-    run("INSERT INTO surface (surface_id, board_id) VALUES (2, 1)")
+    add_board(connection, 1 + offset, "Panel", ("door_id", 1 + offset), (700, 400, 18), 2, 0,
+              [(0, 0), (400, 0), (400, 700), (0, 700)], BAND)
+    add_board(connection, 2 + offset, "Side", ("assembly_id", 1 + offset), (720, 18, 560), 1, 0,
+              [(0, 0), (720, 0), (720, 560), (0, 560)], 0)
+    run("INSERT INTO surface (surface_id, board_id) VALUES (?, ?)", (1 + offset, 1 + offset))
+    run("INSERT INTO surface (surface_id, board_id) VALUES (?, ?)", (2 + offset, 1 + offset))
     run("INSERT INTO hole (hole_id, hole_hole_rounded, surface_id, hole_bottom, hole_left, hole_top, hole_right,"
-        " hole_depth) VALUES (1, 0, 1, 100, 50, 30, 40, 18)")
+        " hole_depth) VALUES (?, 0, ?, 100, 50, 30, 40, 18)", (1 + offset, 1 + offset))
+    # A drawing of the cabinet, one line from the side to the door's panel; the ends are stored
+    # as the negated ids of the item's path.
+    run("INSERT INTO dimension_drawing (dimension_drawing_id, dimension_drawing_name, dimension_drawing_view_type,"
+        " dimension_drawing_change_source, dimension_drawing_common_0, dimension_drawing_common_1)"
+        " VALUES (?, 'Base_Front_1', 1, 5, ?, ?)", (1 + offset, 1 + offset, 1 + offset))
+    run("INSERT INTO dimension_line (dimension_line_id, dimension_drawing_id, dimension_line_startcommon_0,"
+        " dimension_line_startcommon_1, dimension_line_start_vertex_id, dimension_line_endcommon_0,"
+        " dimension_line_endcommon_1, dimension_line_endcommon_2, dimension_line_end_vertex_id)"
+        " VALUES (?, ?, ?, ?, 3, ?, ?, ?, 5)",
+        (1 + offset, 1 + offset, -(1 + offset), -(2 + offset), -(1 + offset), -(1 + offset), -(1 + offset)))
     connection.commit()
     connection.close()
 
@@ -59,8 +76,8 @@ def add_board(connection, board_id, name, owner, size, direction, grain, corners
     run = connection.execute
     run("INSERT INTO board (board_id, board_board_name, %s, board_height, board_width, board_depth,"
         " board_board_thickness_direction, board_board_grain_direction, material_id, board_bottom, board_left,"
-        " board_back) VALUES (?, ?, 1, ?, ?, ?, ?, ?, 1, 0, 0, 0)" % owner,
-        (board_id, name, *size, direction, grain))
+        " board_back) VALUES (?, ?, ?, ?, ?, ?, ?, ?, 1, 0, 0, 0)" % owner[0],
+        (board_id, name, owner[1], *size, direction, grain))
     for index, (x, y) in enumerate(corners):
         point = board_id * 10 + index
         run("INSERT INTO control_point (control_point_id, board_id, control_point_location_x,"
@@ -174,6 +191,254 @@ class Checks(unittest.TestCase):
         rows = [dict(row) for row in CUT_LIST]
         rows[1]["Material Name"] = "Oak"
         self.assertFailsNaming(self.cut_list(rows), SIDE)
+
+
+class Tree(unittest.TestCase):
+    """The project's tree read before the quit, against a copy saved under another name and
+    against the rows after the last quit."""
+
+    def setUp(self):
+        self.folder = tempfile.TemporaryDirectory()
+        self.database = os.path.join(self.folder.name, "job.db3")
+        make_database(self.database)
+        first = run_check("project_tree.py", self.database, PROJECT)
+        self.assertEqual(first.returncode, 0, first.stdout + first.stderr)
+        self.tree = os.path.join(self.folder.name, "tree.txt")
+        with open(self.tree, "w", encoding="utf-8") as handle:
+            handle.write(first.stdout)
+
+    def tearDown(self):
+        self.folder.cleanup()
+
+    def compare(self, project=PROJECT):
+        return run_check("project_tree.py", self.database, project, "--equals", self.tree)
+
+    def change(self, sql):
+        import sqlite3
+
+        connection = sqlite3.connect(self.database)
+        connection.execute(sql)
+        connection.commit()
+        connection.close()
+
+    def test_the_tree_names_every_item_by_its_path(self):
+        with open(self.tree, encoding="utf-8") as handle:
+            paths = [line.split(": ", 1)[0] for line in handle]
+        for path in ("Base", "Base/Front", PANEL.replace(" / ", "/"), "Base/Side", "Base/Front/Panel/edge 0",
+                     "Base/Front/Panel/hole on face 0", "drawing Base_Front_1", "drawing Base_Front_1/line"):
+            self.assertIn(path, paths)
+        with open(self.tree, encoding="utf-8") as handle:
+            tree = handle.read()
+        self.assertIn("drawing Base_Front_1: of Base:", tree)
+        self.assertIn("from Base/Side (", tree)
+        self.assertIn("to Base/Front/Panel (", tree)
+
+    def test_a_copy_under_other_ids_equals_the_first(self):
+        make_database(self.database, PROJECT + " copy", offset=100)
+        copy = self.compare(PROJECT + " copy")
+        self.assertEqual(copy.returncode, 0, copy.stdout + copy.stderr)
+
+    def test_a_changed_row_fails_naming_the_item(self):
+        for sql, name in (
+                ("UPDATE board SET board_width = 401 WHERE board_id = 1", "Base/Front/Panel differs"),
+                ("UPDATE board SET material_id = 2 WHERE board_id = 2", "Base/Side differs"),
+                ("UPDATE edging SET edging_shortens_by = 2 WHERE edging_id = 12", "Base/Front/Panel/edge 2 differs"),
+                ("UPDATE hole SET hole_bottom = 101", "Base/Front/Panel/hole on face 0 differs"),
+                ("UPDATE dimension_line SET dimension_line_startcommon_1 = -1", "drawing Base_Front_1/line differs"),
+                ("DELETE FROM edge WHERE board_id = 2 AND edge_index = 3", "Base/Side/edge 3 is gone")):
+            with self.subTest(sql):
+                self.tearDown()
+                self.setUp()
+                self.change(sql)
+                self.assertFailsNaming(self.compare(), name)
+
+    def assertFailsNaming(self, result, name):
+        self.assertNotEqual(result.returncode, 0, result.stdout + result.stderr)
+        self.assertIn(name, result.stdout + result.stderr)
+
+
+# A real run's files: its database, the papers it printed and the DXF sheets it cut.
+RUN = os.path.join(HERE, "fixtures", "job")
+RUN_PROJECT = "Hansen Kitchen"
+# The four values the run's drawing measures, as its stored model gives them.
+DRAWING_VALUES = ("720", "450", "414", "324")
+# The mean colour of the sheet the run's cabinets are made of, as the job reads it from the database.
+RENDER_COLOUR = (0xD8, 0xB9, 0x8A)
+TJ = re.compile(rb"^\S+ \S+ Td <([0-9a-f]{4})> Tj$", re.MULTILINE)
+RANGE = re.compile(rb"<([0-9A-Fa-f]{4})> <([0-9A-Fa-f]{4})> \[([^\]]*)\]")
+
+
+def glyph_maps(pdf):
+    """Each font's glyphs, as its ToUnicode map gives them: {glyph id: character}."""
+    maps = []
+    for section in re.findall(rb"beginbfrange(.*?)endbfrange", pdf, re.DOTALL):
+        glyphs = {}
+        for first, _, codes in RANGE.findall(section):
+            for offset, code in enumerate(re.findall(rb"<([0-9A-Fa-f]{4})>", codes)):
+                glyphs[int(first, 16) + offset] = chr(int(code, 16))
+        maps.append(glyphs)
+    return maps
+
+
+def change_text(source, target, old, new, occurrence=0):
+    """The PDF with one printed word changed, glyph for glyph: Qt writes each glyph of a text as
+    its own Tj, by its id in the font. Returns False when the word or a glyph is not there."""
+    expanded = target + ".qdf"
+    subprocess.run(["qpdf", "--qdf", "--object-streams=disable", source, expanded], check=True)
+    with open(expanded, "rb") as handle:
+        pdf = handle.read()
+    os.remove(expanded)
+    shown = list(TJ.finditer(pdf))
+    for glyphs in glyph_maps(pdf):
+        ids = {character: glyph for glyph, character in glyphs.items()}
+        if not all(character in ids for character in new):
+            continue
+        # A text item's glyphs stand on lines of their own one after another; another item
+        # starts a new word. Each place of the text keeps the glyph it came from.
+        text, where = "", []
+        for i, m in enumerate(shown):
+            if not i or shown[i - 1].end() + 1 != m.start():
+                text, where = text + "\0", where + [None]
+            text, where = text + glyphs.get(int(m.group(1), 16), "\0"), where + [m]
+        starts = [i for i in range(len(text)) if text.startswith(old, i)
+                  and not text[i - 1].isalnum() and not text[i + len(old):i + len(old) + 1].isalnum()]
+        if len(starts) <= occurrence:
+            continue
+        changed = bytearray(pdf)
+        for offset, character in enumerate(new):
+            m = where[starts[occurrence] + offset]
+            changed[m.start(1):m.end(1)] = b"%04x" % ids[character]
+        with open(target, "wb") as handle:
+            handle.write(bytes(changed))
+        return True
+    return False
+
+
+def pdf_words(pdf):
+    return subprocess.run(["pdftotext", pdf, "-"], capture_output=True, text=True).stdout.split()
+
+
+class RealRun(unittest.TestCase):
+    """A real run's papers pass their checks against its database, and each fails, naming the
+    board or the value, once one printed text is changed."""
+
+    def setUp(self):
+        self.folder = tempfile.TemporaryDirectory()
+        self.database = os.path.join(RUN, "job.db3")
+
+    def tearDown(self):
+        self.folder.cleanup()
+
+    def paper(self, name):
+        return os.path.join(RUN, name)
+
+    def changed(self, name, old, new, occurrence=0):
+        target = os.path.join(self.folder.name, name)
+        self.assertTrue(change_text(self.paper(name), target, old, new, occurrence), "%s shows no %s" % (name, old))
+        before, after = pdf_words(self.paper(name)), pdf_words(target)
+        self.assertEqual(after.count(old), before.count(old) - 1, "%s: %s was not changed" % (name, old))
+        return target
+
+    def report(self, kind, pdf, *more):
+        return run_check("check_report_pdfs.py", kind, pdf, self.database, RUN_PROJECT, *more)
+
+    def sheets(self):
+        return [self.paper("layouts_sheet%d.dxf" % n) for n in (1, 2, 3)]
+
+    def assertFailsNaming(self, result, name):
+        self.assertNotEqual(result.returncode, 0, result.stdout + result.stderr)
+        self.assertIn(name, result.stdout + result.stderr)
+
+    def test_the_run_s_papers_pass(self):
+        for kind, more in (("parts", ()), ("cutlist", ()), ("layouts", self.sheets()), ("purchase", ("3",))):
+            with self.subTest(kind):
+                result = self.report(kind, self.paper(kind + ".pdf"), *more)
+                self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
+        drawing = run_check("check_drawing_pdf.py", self.paper("shop-drawing.pdf"), *DRAWING_VALUES)
+        self.assertEqual(drawing.returncode, 0, drawing.stdout + drawing.stderr)
+
+    def test_a_changed_report_text_fails_naming_the_board(self):
+        # The first door's panel, banded, is cut 598 x 718 from its 600 x 720.
+        for kind, old, new, more, name in (
+                ("parts", "450", "405", (), "Base cabinet_1 / Door / Door panel"),
+                ("cutlist", "598", "599", (), "Base cabinet / Door / Door panel"),
+                ("layouts", "598", "600", self.sheets(), "board Base cabinet / Door / Door panel"),
+                ("purchase", "163.5", "165.3", ("3",), "Birch ply 18 total 165.3")):
+            with self.subTest(kind):
+                result = self.report(kind, self.changed(kind + ".pdf", old, new), *more)
+                self.assertFailsNaming(result, name)
+
+    def test_a_row_that_cannot_be_read_fails(self):
+        result = self.report("cutlist", self.changed("cutlist.pdf", "Shelf", "Shelt"))
+        self.assertFailsNaming(result, "a row that cannot be read as a board's: Base cabinet Shelt")
+
+    def test_a_wrong_drawing_value_fails_naming_it(self):
+        drawing = self.changed("shop-drawing.pdf", "414", "441")
+        result = run_check("check_drawing_pdf.py", drawing, *DRAWING_VALUES)
+        self.assertFailsNaming(result, "414 is not printed beside the middle of a red line of its length")
+
+
+class Render(unittest.TestCase):
+    """The run's real render passes; pictures made from it, a flat fill of its cabinets'
+    silhouette, one cabinet left standing and a blank, each fail naming the picture."""
+
+    def setUp(self):
+        sys.path.insert(0, HERE)
+        import check_render
+        import pictures
+
+        self.check_render, self.pictures = check_render, pictures
+        self.folder = tempfile.TemporaryDirectory()
+        self.render = pictures.read(os.path.join(RUN, "render.png"))
+        self.cabinets = check_render.cabinet_pixels(self.render, RENDER_COLOUR)
+
+    def tearDown(self):
+        self.folder.cleanup()
+
+    def check(self, path):
+        return run_check("check_render.py", path, os.path.join(RUN, "job.db3"), RUN_PROJECT,
+                         "#%02x%02x%02x" % RENDER_COLOUR)
+
+    def picture(self, name, colour_at):
+        """The render with each pixel's colour given by colour_at(x, y, its colour)."""
+        data = bytearray(self.render.data)
+        for y in range(self.render.height):
+            for x in range(self.render.width):
+                at = (y * self.render.width + x) * 3
+                data[at:at + 3] = bytes(colour_at(x, y, tuple(data[at:at + 3])))
+        path = os.path.join(self.folder.name, name)
+        self.pictures.write_png(path, self.pictures.Picture(self.render.width, self.render.height, data))
+        return path
+
+    def test_the_real_render_passes(self):
+        result = self.check(os.path.join(RUN, "render.png"))
+        self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
+
+    def test_a_flat_fill_of_the_silhouette_fails(self):
+        count = len(self.cabinets)
+        mean = tuple(sum(self.render.pixel(x, y)[i] for x, y in self.cabinets) // count for i in range(3))
+        flat = self.picture("flat.png", lambda x, y, colour: mean if (x, y) in self.cabinets else colour)
+        self.assertFailsNaming(self.check(flat), "flat.png: the cabinets are one flat colour")
+
+    def test_a_picture_of_one_cabinet_fails(self):
+        # Everything right of the first cabinet's share of the run's outline painted over with
+        # the background.
+        run = self.check_render.run_of(os.path.join(RUN, "job.db3"), RUN_PROJECT)
+        first = run[0][2] / (max(left + width for _, left, width, _ in run) - run[0][1])
+        xs = [x for x, _ in self.cabinets]
+        cut = min(xs) + int((max(xs) - min(xs)) * first)
+        background = self.render.pixel(0, 0)
+        one = self.picture("one-cabinet.png", lambda x, y, colour: background if x > cut else colour)
+        self.assertFailsNaming(self.check(one), "one-cabinet.png: the cabinets' outline is")
+
+    def test_a_blank_picture_fails(self):
+        background = self.render.pixel(0, 0)
+        blank = self.picture("blank.png", lambda x, y, colour: background)
+        self.assertFailsNaming(self.check(blank), "blank.png: no cabinet in the picture")
+
+    def assertFailsNaming(self, result, name):
+        self.assertNotEqual(result.returncode, 0, result.stdout + result.stderr)
+        self.assertIn(name, result.stdout + result.stderr)
 
 
 if __name__ == "__main__":

@@ -1,0 +1,128 @@
+#!/usr/bin/python3
+"""Checks a photo render of the whole run against the project's rows.
+
+    check_render.py PNG DATABASE PROJECT COLOUR
+
+COLOUR (#rrggbb) is the mean colour of the sheet the cabinets are made of. The cabinets are the
+pixels of its family: light, shade and the render's gamma change a colour's brightness and
+saturation, hardly its hue. The check finds:
+- the run: cabinet pixels, an outline wider against its height than any one cabinet's, at
+  least half as wide as the stored run of assemblies (side by side along their left and
+  width), as a camera turned to its front and an end sees it;
+- each cabinet in its place: the outline split in the stored cabinets' shares, each share
+  holding cabinet pixels, the joints between them closed;
+- their shading: faces of clearly different brightness, as light falls on a box turned to the
+  camera, never one flat colour. The fronts of a run stand in one plane, so the shading is
+  looked for over the run, not cabinet by cabinet.
+Fails naming the picture and what it lacks.
+"""
+
+import colorsys
+import os
+import sqlite3
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import pictures  # noqa: E402
+
+# Hues of one family lie this close (degrees); below this saturation a colour is grey.
+SAME_HUE = 20
+GREY_BELOW = 0.08
+# The cabinets take at least this share of the picture.
+LEAST_SHARE = 0.01
+# The run shows two faces when its brightness (0..1) spreads at least this much between its
+# darker and its lighter tenth.
+LEAST_SPREAD = 0.06
+# Each cabinet's share is at least this much filled with cabinet pixels.
+LEAST_FILL = 0.3
+
+
+def run_of(database, project):
+    """The project's assemblies as (name, left, width, height), left to right."""
+    connection = sqlite3.connect("file:%s?mode=ro" % database, uri=True)
+    try:
+        return sorted(connection.execute(
+            "SELECT a.assembly_assembly_name, a.assembly_left, a.assembly_width, a.assembly_height FROM assembly a"
+            " JOIN project p ON p.project_id = a.project_id WHERE p.project_project_name = ?", (project,)).fetchall(),
+            key=lambda row: row[1])
+    finally:
+        connection.close()
+
+
+def hue_apart(a, b):
+    apart = abs(a - b) % 1.0
+    return min(apart, 1.0 - apart) * 360
+
+
+def cabinet_pixels(picture, colour):
+    """{(x, y): brightness} of the pixels of the colour's family."""
+    hue, saturation, _ = colorsys.rgb_to_hsv(*(c / 255 for c in colour))
+    found = {}
+    data = picture.data
+    for y in range(picture.height):
+        for x in range(picture.width):
+            at = (y * picture.width + x) * 3
+            h, s, v = colorsys.rgb_to_hsv(data[at] / 255, data[at + 1] / 255, data[at + 2] / 255)
+            if (s >= GREY_BELOW) == (saturation >= GREY_BELOW) and (s < GREY_BELOW or hue_apart(h, hue) <= SAME_HUE):
+                found[(x, y)] = v
+    return found
+
+
+def spread(values):
+    values = sorted(values)
+    return values[len(values) * 9 // 10] - values[len(values) // 10] if values else 0.0
+
+
+def faults_of(png, database, project, colour):
+    picture = pictures.read(png)
+    cabinets = run_of(database, project)
+    if not cabinets:
+        return ["the project %r has no assemblies in %s" % (project, database)]
+    found = cabinet_pixels(picture, colour)
+    if len(found) < LEAST_SHARE * picture.width * picture.height:
+        return ["%s: no cabinet in the picture (%d pixels of the cabinets' colour)" % (png, len(found))]
+    xs = [x for x, _ in found]
+    ys = [y for _, y in found]
+    left, right, top, bottom = min(xs), max(xs), min(ys), max(ys)
+    run_left = cabinets[0][1]
+    run_width = max(c[1] + c[2] for c in cabinets) - run_left
+    height = max(c[3] for c in cabinets)
+    least = max(max(c[2] for c in cabinets), run_width / 2) / height
+    ratio = (right - left + 1) / (bottom - top + 1)
+    faults = []
+    if len(cabinets) > 1 and ratio < least:
+        faults.append("%s: the cabinets' outline is %d x %d pixels, %.2f wide for its height: one cabinet's, "
+                      "not the run of %d (at least %.2f)" % (png, right - left + 1, bottom - top + 1, ratio,
+                                                             len(cabinets), least))
+    scale = (right - left + 1) / run_width
+    for name, at, width, _ in cabinets:
+        x0 = left + int((at - run_left) * scale)
+        x1 = left + int((at - run_left + width) * scale)
+        share = [v for (x, y), v in found.items() if x0 <= x < x1]
+        area = (x1 - x0) * (bottom - top + 1)
+        if len(share) < LEAST_FILL * area:
+            faults.append("%s: cabinet %s's place, x %d to %d, is %.0f%% cabinet" % (
+                png, name, x0, x1, 100.0 * len(share) / max(area, 1)))
+    if spread(found.values()) < LEAST_SPREAD:
+        faults.append("%s: the cabinets are one flat colour: their brightness spreads %.3f" % (
+            png, spread(found.values())))
+    for (name, at, _, _), _ in zip(cabinets[1:], cabinets):
+        joint = left + int((at - run_left) * scale)
+        column = [y for y in range(top, bottom + 1) if (joint, y) in found]
+        if len(column) < LEAST_FILL * (bottom - top + 1):
+            faults.append("%s: the joint before cabinet %s, at x %d, is open" % (png, name, joint))
+    return faults
+
+
+def main(arguments):
+    if len(arguments) != 4 or not arguments[3].startswith("#") or len(arguments[3]) != 7:
+        raise SystemExit(__doc__)
+    colour = tuple(int(arguments[3][i:i + 2], 16) for i in (1, 3, 5))
+    faults = faults_of(arguments[0], arguments[1], arguments[2], colour)
+    if faults:
+        raise SystemExit("\n".join(faults))
+    print("%s: the run's cabinets found in their places, shaded" % arguments[0])
+
+
+if __name__ == "__main__":
+    main(sys.argv[1:])

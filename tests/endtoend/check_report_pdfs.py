@@ -1,0 +1,310 @@
+#!/usr/bin/python3
+"""Checks the texts of the report PDFs the program wrote against the project's rows alone.
+
+    check_report_pdfs.py parts PDF DATABASE PROJECT
+    check_report_pdfs.py cutlist PDF DATABASE PROJECT
+    check_report_pdfs.py layouts PDF DATABASE PROJECT DXF [DXF ...]   (page N shows sheet N)
+    check_report_pdfs.py purchase PDF DATABASE PROJECT SHEETS
+
+A row is the words pdftotext -bbox places on one line of a page, read in the project's unit, as
+the rows store it. Table cells may run into each other on the page, so a row is compared with
+the cells the database gives it with the spaces left out.
+
+- parts: each board one row of its names, position (bottom, left, front) and part width,
+  thickness and length; each assembly and door a row of its names and position.
+- cutlist: each board one row of its names, cut thickness, width and length (the face less its
+  bands, plus joinery beyond its edges) and, last, its material's name; each container a row
+  of its names.
+- layouts: each page shows the stored size and name of the sheet's material, and one row per
+  board piece of its DXF sheet (as check_layouts_dxf.py places the boards), at the board's
+  cut size, turned or not, and its nominal size.
+- purchase: each material bought, the stored sheet size and price, sheets bought (all of them
+  the sheets laid out) and total, sheets x price.
+
+A row that cannot be read, or names no board, fails; every fault names the board or the row.
+"""
+
+import os
+import re
+import subprocess
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import check_layouts_dxf  # noqa: E402
+import project_rows  # noqa: E402
+
+TOLERANCE = 0.05
+WORD = re.compile(r'<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>')
+HEADERS = {
+    "parts": "Assembly Sub-assembly Part Name Bottom Left Front Part Width Part Thickness Part Length Material Name",
+    "cutlist": "Assembly Sub-assembly Part Name Cut Thickness Cut Width Cut Length Material Type Material Name Notes",
+}
+
+
+def pages(pdf):
+    """Each page's rows, top first; a row is its words, left first."""
+    run = subprocess.run(["pdftotext", "-bbox", pdf, "-"], capture_output=True, text=True, timeout=120)
+    if run.returncode != 0:
+        raise SystemExit("%s: pdftotext failed: %s" % (pdf, run.stderr))
+    found = []
+    for page in run.stdout.split("<page ")[1:]:
+        rows = {}
+        for x0, y0, _, _, text in WORD.findall(page):
+            rows.setdefault(round(float(y0), 1), []).append((float(x0), unescape(text)))
+        found.append([[text for _, text in sorted(rows[y])] for y in sorted(rows)])
+    return found
+
+
+def unescape(text):
+    return text.replace("&lt;", "<").replace("&gt;", ">").replace("&quot;", '"').replace("&amp;", "&")
+
+
+def glued(*cells):
+    return "".join(str(cell) for cell in cells).replace(" ", "")
+
+
+def shown(value):
+    """A length as the reports print it: its digits, no trailing zeros."""
+    text = "%.4f" % value
+    text = text.rstrip("0").rstrip(".")
+    return "0" if text == "-0" else text
+
+
+def number(text):
+    try:
+        return float(text)
+    except ValueError:
+        return None
+
+
+def same_pair(a, b):
+    near = lambda x, y: x is not None and abs(x - y) <= TOLERANCE  # noqa: E731
+    return (near(a[0], b[0]) and near(a[1], b[1])) or (near(a[0], b[1]) and near(a[1], b[0]))
+
+
+def containers(database, project):
+    """Each assembly and door of the project: (assembly, door or "", bottom, left, back)."""
+    import sqlite3
+
+    connection = sqlite3.connect("file:%s?mode=ro" % database, uri=True)
+    try:
+        found = []
+        for assembly, name, bottom, left, back in connection.execute(
+                "SELECT a.assembly_id, a.assembly_assembly_name, a.assembly_bottom, a.assembly_left, a.assembly_back"
+                " FROM assembly a JOIN project p ON p.project_id = a.project_id WHERE p.project_project_name = ?",
+                (project,)).fetchall():
+            found.append((name or "", "", bottom or 0, left or 0, back or 0))
+            for door, d_bottom, d_left, d_back in connection.execute(
+                    "SELECT door_door_name, door_bottom, door_left, door_back FROM door WHERE assembly_id = ?"
+                    " UNION ALL SELECT drawer_drawer_name, drawer_bottom, drawer_left, drawer_back FROM drawer"
+                    " WHERE assembly_id = ?", (assembly, assembly)).fetchall():
+                found.append((name or "", door or "", d_bottom or 0, d_left or 0, d_back or 0))
+        return found
+    finally:
+        connection.close()
+
+
+def table_faults(pdf, kind, expected_boards, expected_containers):
+    """Every row after a header is a board's (once) or a container's; the rest fail."""
+    header = glued(HEADERS[kind])
+    faults = []
+    free = dict(expected_boards)
+    in_table = False
+    for number_of_page, rows in enumerate(pages(pdf), 1):
+        for words in rows:
+            text = glued(*words)
+            if text == header:
+                in_table = True
+                continue
+            if not in_table:
+                continue
+            board = next((label for label, row in free.items() if row(text)), None)
+            if board is not None:
+                del free[board]
+            elif text not in expected_containers:
+                faults.append("%s page %d: a row that cannot be read as a board's: %s" % (
+                    pdf, number_of_page, " ".join(words)))
+    if not in_table:
+        faults.append("%s: no table headed %s" % (pdf, HEADERS[kind]))
+    faults += ["%s: no row for board %s" % (pdf, label) for label in free]
+    return faults
+
+
+def parts_faults(pdf, database, project):
+    _, boards = project_rows.project(database, project)
+    expected = {}
+    for board in boards:
+        length, width = project_rows._face_sides(board.direction, board.grain, board.size)
+        row = glued(*board.names, *(shown(v) for v in board.position), shown(width), shown(board.thickness),
+                    shown(length), board.material["name"])
+        expected[board.label] = lambda text, row=row: text == row
+    shown_containers = {glued(a, d, shown(b), shown(l), shown(f)) for a, d, b, l, f in containers(database, project)}
+    return table_faults(pdf, "parts", expected, shown_containers)
+
+
+def cutlist_faults(pdf, database, project):
+    _, boards = project_rows.project(database, project)
+    expected = {}
+    for board in boards:
+        sizes = glued(*board.names, shown(board.thickness), shown(board.cut_width), shown(board.cut_length))
+        # The material's kind stands between the sizes and its name; the notes, empty here, last.
+        name = glued(board.material["name"])
+        expected[board.label] = lambda text, sizes=sizes, name=name: (
+            text.startswith(sizes) and text.endswith(name) and len(text) > len(sizes) + len(name))
+    shown_containers = {glued(a, d) for a, d, _, _, _ in containers(database, project)}
+    return table_faults(pdf, "cutlist", expected, shown_containers)
+
+
+SHEET_ROW = re.compile(r"^(?P<name>.+) (?P<a>[\d.]+) x (?P<b>[\d.]+) x (?P<t>[\d.]+) (?P<rest>.*)$")
+PIECE_ROW = re.compile(r"^(?P<n>\d+) (?P<names>.+) (?P<a>[\d.]+) x (?P<b>[\d.]+) (?P<c>[\d.]+) x (?P<d>[\d.]+)$")
+MATERIAL_HEADER = glued("Material Type Material Material Size Supplier Manufacturer Cost per Unit Used (%) Scrap (%)")
+PIECE_HEADER = glued("Part # Part Name Assembly Container Cut Size Nominal Size")
+
+
+def layouts_faults(pdf, database, project, dxfs):
+    _, boards = project_rows.project(database, project)
+    sheets = [(path, check_layouts_dxf.pieces_and_holes(path, check_layouts_dxf.outlines(path))) for path in dxfs]
+    faults, on_sheet = check_layouts_dxf.place_boards(boards, sheets)
+    shown_pages = pages(pdf)
+    if len(shown_pages) != len(dxfs):
+        faults.append("%s: %d pages for %d DXF sheets" % (pdf, len(shown_pages), len(dxfs)))
+    listed = set()
+    for n, (rows, dxf) in enumerate(zip(shown_pages, dxfs), 1):
+        faults += page_faults("%s page %d" % (pdf, n), rows, on_sheet[dxf], boards, listed)
+    return faults
+
+
+def page_faults(where, rows, sheet_boards, boards, listed):
+    """One page of the layouts: its sheet's material and size, and its pieces' rows."""
+    faults = []
+    part = None
+    pieces = []
+    for words in rows:
+        text = glued(*words)
+        if text == MATERIAL_HEADER:
+            part = "material"
+        elif text == PIECE_HEADER:
+            part = "pieces"
+        elif part == "material":
+            sheet = SHEET_ROW.match(" ".join(words))
+            materials = {(b.material["name"], b.material["length"], b.material["width"]) for b in sheet_boards}
+            if not sheet or len(materials) != 1:
+                faults.append("%s: a sheet row that cannot be read: %s" % (where, " ".join(words)))
+            else:
+                name, length, width = materials.pop()
+                if glued(name) not in glued(sheet["name"]) or not same_pair(
+                        (number(sheet["a"]), number(sheet["b"])), (length, width)):
+                    faults.append("%s: the sheet shows %s, the database holds %s of %g x %g" % (
+                        where, " ".join(words), name, width, length))
+            part = "after material"
+        elif part == "pieces":
+            piece = PIECE_ROW.match(" ".join(words))
+            board = piece and next((b for b in boards if b.label not in listed and glued(
+                b.names[2], b.names[0], b.names[1] or b.names[0]) == glued(piece["names"])), None)
+            if not piece:
+                faults.append("%s: a piece row that cannot be read: %s" % (where, " ".join(words)))
+            elif board is None:
+                faults.append("%s: a piece row that names no board of the project once: %s" % (
+                    where, " ".join(words)))
+            else:
+                listed.add(board.label)
+                pieces.append(board)
+                length, width = project_rows._face_sides(board.direction, board.grain, board.size)
+                if not same_pair((number(piece["a"]), number(piece["b"])), board.cut_sides()):
+                    faults.append("%s: board %s shown cut %s x %s, its rows give %g x %g" % (
+                        where, board.label, piece["a"], piece["b"], board.cut_width, board.cut_length))
+                if not same_pair((number(piece["c"]), number(piece["d"])), (width, length)):
+                    faults.append("%s: board %s shown nominal %s x %s, its rows give %g x %g" % (
+                        where, board.label, piece["c"], piece["d"], width, length))
+    if part is None:
+        faults.append("%s: no sheet table" % where)
+    cut = lambda group: sorted(tuple(sorted(b.cut_sides())) for b in group)  # noqa: E731
+    if cut(pieces) != cut(sheet_boards):
+        faults.append("%s: rows at cut sizes %s, its DXF sheet has board pieces %s" % (
+            where, cut(pieces), cut(sheet_boards)))
+    return faults
+
+
+PURCHASE_HEADER = glued("# Material type Material name Thickness Width Length Units Cost per unit Cost per vol"
+                        " Total units Total volume (mm³) Total cost per unit")
+PURCHASE_ROW = re.compile(r"^(?P<n>\d+) (?P<names>.+) (?P<t>[\d.]+) (?P<w>[\d.]+) (?P<l>[\d.]+) (?P<units>\S+)"
+                          r" (?P<price>[\d.]+) (?P<volume_price>[\d.]+) (?P<sheets>\d+) (?P<volume>[\d.]+)"
+                          r" (?P<total>[\d.]+)$")
+
+
+def purchase_faults(pdf, database, project, sheets):
+    _, boards = project_rows.project(database, project)
+    prices = stored_prices(database)
+    used = {b.material["name"]: b.material for b in boards}
+    faults = []
+    bought = 0
+    rows_shown = 0
+    in_table = False
+    for words in (w for rows in pages(pdf) for w in rows):
+        text = glued(*words)
+        if text == PURCHASE_HEADER:
+            in_table = True
+            continue
+        if not in_table:
+            continue
+        row = PURCHASE_ROW.match(" ".join(words))
+        if not row:
+            # The table's last columns stand on a page of their own, after a header of theirs.
+            in_table = False
+            continue
+        rows_shown += 1
+        material = next((m for m in used if glued(row["names"]).endswith(glued(m))), None)
+        if material is None:
+            faults.append("%s: a row for no material of the boards: %s" % (pdf, " ".join(words)))
+            continue
+        price = prices.get(material)
+        count = int(row["sheets"])
+        bought += count
+        if not same_pair((number(row["w"]), number(row["l"])), (used[material]["width"], used[material]["length"])):
+            faults.append("%s: %s shown %s x %s, stored %g x %g" % (
+                pdf, material, row["w"], row["l"], used[material]["width"], used[material]["length"]))
+        if price is None or abs(number(row["price"]) - price) > 1e-6:
+            faults.append("%s: %s at %s a sheet, stored %s" % (pdf, material, row["price"], price))
+        elif abs(number(row["total"]) - count * price) > 1e-6:
+            faults.append("%s: %s total %s, but %d sheets x %g = %g" % (pdf, material, row["total"], count, price,
+                                                                          count * price))
+    if rows_shown == 0:
+        faults.append("%s: no purchase row can be read" % pdf)
+    if bought != sheets:
+        faults.append("%s: %d sheets bought, %d laid out" % (pdf, bought, sheets))
+    return faults
+
+
+def stored_prices(database):
+    import sqlite3
+
+    connection = sqlite3.connect("file:%s?mode=ro" % database, uri=True)
+    try:
+        found = {}
+        for name, price in connection.execute("SELECT material_name, cost_per_unit FROM material"):
+            found.setdefault(name, set()).add(round(float(price or 0), 6))
+        return {name: prices.pop() for name, prices in found.items() if len(prices) == 1}
+    finally:
+        connection.close()
+
+
+def main(arguments):
+    kinds = {
+        "parts": (4, lambda a: parts_faults(*a)),
+        "cutlist": (4, lambda a: cutlist_faults(*a)),
+        "layouts": (5, lambda a: layouts_faults(a[0], a[1], a[2], a[3:])),
+        "purchase": (5, lambda a: purchase_faults(a[0], a[1], a[2], int(a[3]))),
+    }
+    if not arguments or arguments[0] not in kinds or len(arguments) < kinds[arguments[0]][0]:
+        raise SystemExit(__doc__)
+    try:
+        faults = kinds[arguments[0]][1](arguments[1:])
+    except ValueError as error:
+        faults = [str(error)]
+    if faults:
+        raise SystemExit("\n".join(faults))
+    print("%s: every row read and each board's shown" % arguments[1])
+
+
+if __name__ == "__main__":
+    main(sys.argv[1:])

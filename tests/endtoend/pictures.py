@@ -1,0 +1,143 @@
+"""Pictures for the checks, without an imaging library: PNG (8-bit, grey, RGB or RGBA, not
+interlaced, as the program writes them) and PPM (as pdftoppm writes them) read into RGB rows,
+and PNG written.
+"""
+
+import struct
+import zlib
+
+PNG_SIGNATURE = b"\x89PNG\r\n\x1a\n"
+CHANNELS = {0: 1, 2: 3, 4: 2, 6: 4}
+
+
+class Picture:
+    """RGB, three bytes a pixel, rows top first."""
+
+    def __init__(self, width, height, data):
+        self.width = width
+        self.height = height
+        self.data = bytes(data)
+
+    def pixel(self, x, y):
+        at = (y * self.width + x) * 3
+        return self.data[at], self.data[at + 1], self.data[at + 2]
+
+    def channel(self, index):
+        """One of red, green and blue, a byte a pixel."""
+        return self.data[index::3]
+
+
+def _paeth(a, b, c):
+    p = a + b - c
+    pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
+    if pa <= pb and pa <= pc:
+        return a
+    return b if pb <= pc else c
+
+
+def _unfilter(raw, width, height, step):
+    stride = width * step
+    rows = []
+    previous = bytearray(stride)
+    at = 0
+    for _ in range(height):
+        kind = raw[at]
+        row = bytearray(raw[at + 1:at + 1 + stride])
+        at += 1 + stride
+        if kind == 1:
+            for i in range(step, stride):
+                row[i] = (row[i] + row[i - step]) & 0xFF
+        elif kind == 2:
+            row = bytearray((a + b) & 0xFF for a, b in zip(row, previous))
+        elif kind == 3:
+            for i in range(stride):
+                left = row[i - step] if i >= step else 0
+                row[i] = (row[i] + ((left + previous[i]) >> 1)) & 0xFF
+        elif kind == 4:
+            for i in range(stride):
+                left = row[i - step] if i >= step else 0
+                upper_left = previous[i - step] if i >= step else 0
+                row[i] = (row[i] + _paeth(left, previous[i], upper_left)) & 0xFF
+        elif kind != 0:
+            raise ValueError("a PNG row of filter %d" % kind)
+        rows.append(row)
+        previous = row
+    return rows
+
+
+def _read_png(blob):
+    at = len(PNG_SIGNATURE)
+    header = None
+    compressed = bytearray()
+    while at < len(blob):
+        length, kind = struct.unpack(">I4s", blob[at:at + 8])
+        body = blob[at + 8:at + 8 + length]
+        at += 12 + length
+        if kind == b"IHDR":
+            header = struct.unpack(">IIBBBBB", body)
+        elif kind == b"IDAT":
+            compressed += body
+        elif kind == b"IEND":
+            break
+    if header is None:
+        raise ValueError("a PNG without a header")
+    width, height, depth, colour, _, _, interlace = header
+    if depth != 8 or colour not in CHANNELS or interlace:
+        raise ValueError("a PNG of depth %d, colour type %d, interlace %d" % (depth, colour, interlace))
+    step = CHANNELS[colour]
+    rows = _unfilter(zlib.decompress(bytes(compressed)), width, height, step)
+    data = bytearray()
+    for row in rows:
+        if step == 3:
+            data += row
+        elif step == 4:
+            pixels = bytearray(width * 3)
+            pixels[0::3], pixels[1::3], pixels[2::3] = row[0::4], row[1::4], row[2::4]
+            data += pixels
+        else:
+            grey = row[0::step]
+            pixels = bytearray(width * 3)
+            pixels[0::3] = pixels[1::3] = pixels[2::3] = grey
+            data += pixels
+    return Picture(width, height, data)
+
+
+def _read_ppm(blob):
+    fields = []
+    at = 0
+    while len(fields) < 4:
+        while blob[at:at + 1].isspace():
+            at += 1
+        if blob[at:at + 1] == b"#":
+            at = blob.index(b"\n", at)
+            continue
+        end = at
+        while not blob[end:end + 1].isspace():
+            end += 1
+        fields.append(blob[at:end])
+        at = end
+    if fields[0] != b"P6" or fields[3] != b"255":
+        raise ValueError("a PPM other than 8-bit P6")
+    width, height = int(fields[1]), int(fields[2])
+    return Picture(width, height, blob[at + 1:at + 1 + width * height * 3])
+
+
+def read(path):
+    with open(path, "rb") as handle:
+        blob = handle.read()
+    if blob.startswith(PNG_SIGNATURE):
+        return _read_png(blob)
+    if blob.startswith(b"P6"):
+        return _read_ppm(blob)
+    raise ValueError("%s is neither PNG nor PPM" % path)
+
+
+def write_png(path, picture):
+    def chunk(kind, body):
+        return struct.pack(">I", len(body)) + kind + body + struct.pack(">I", zlib.crc32(kind + body) & 0xFFFFFFFF)
+
+    stride = picture.width * 3
+    raw = b"".join(b"\x00" + picture.data[y * stride:(y + 1) * stride] for y in range(picture.height))
+    with open(path, "wb") as handle:
+        handle.write(PNG_SIGNATURE + chunk(b"IHDR", struct.pack(">IIBBBBB", picture.width, picture.height, 8, 2, 0, 0, 0))
+                     + chunk(b"IDAT", zlib.compress(raw, 6)) + chunk(b"IEND", b""))
