@@ -51,31 +51,18 @@ void dump(Zav2UZ& engine, const std::string& name, const CuttingJob& job, long l
     }
 }
 
-struct JobClass
-{
-    long bin;
-    long maxSide;
-    int mainType; // -1 for a classic class
-};
-// The benchmark's ten classes.
-constexpr JobClass kClasses[] = {{10, 10, -1},  {30, 10, -1},   {40, 35, -1}, {100, 35, -1},
-                                 {100, 100, -1}, {300, 100, -1}, {100, 0, 0},  {100, 0, 1},
-                                 {100, 0, 2},    {100, 0, 3}};
-
 } // namespace
 
 int main()
 {
     qInstallMessageHandler(takeSteps);
     Zav2UZ engine;
-    for (int c = 0; c < 10; ++c) {
-        const JobClass& k = kClasses[c];
+    for (int c = 0; c < JobGenerator::kClasses; ++c) {
         for (int items = 20; items <= 100; items += 20)
             for (unsigned seed = 1; seed <= 10; ++seed) {
                 const unsigned s = seed * 1000 + items;
                 dump(engine, "class " + std::to_string(c) + " items " + std::to_string(items) + " seed " + std::to_string(s),
-                     k.mainType < 0 ? JobGenerator::classic(k.bin, k.maxSide, items, s)
-                                    : JobGenerator::mixed(k.mainType, items, s));
+                     JobGenerator::ofClass(c, items, s));
             }
     }
     dump(engine, "kitchen", JobGenerator::kitchen(10000));

@@ -60,35 +60,17 @@ bool sound(benchmark::State& state, const CuttingJob& job, const ReadBack& resul
     return faults.empty();
 }
 
-// A class of generated jobs: the classic ones by bin and largest side, the mixed ones by
-// their main board type.
-struct JobClass
-{
-    long bin;
-    long maxSide;
-    int mainType; // -1 for a classic class
-};
-constexpr JobClass kClasses[] = {{10, 10, -1},  {30, 10, -1},   {40, 35, -1}, {100, 35, -1},
-                                 {100, 100, -1}, {300, 100, -1}, {100, 0, 0},  {100, 0, 1},
-                                 {100, 0, 2},    {100, 0, 3}};
-
-CuttingJob generate(const JobClass& c, int items, unsigned seed)
-{
-    return c.mainType < 0 ? JobGenerator::classic(c.bin, c.maxSide, items, seed)
-                          : JobGenerator::mixed(c.mainType, items, seed);
-}
-
 // One class: 20 to 100 items, ten fixed seeds each, sheets summed against the bounds.
 void jobClass(benchmark::State& state)
 {
-    const JobClass c = kClasses[state.range(0)];
+    const int c = static_cast<int>(state.range(0));
     long sheets = 0, bound = 0, areaBound = 0, atBound = 0;
     for (auto _ : state) {
         Zav2UZ engine;
         sheets = bound = areaBound = atBound = 0;
         for (int items = 20; items <= 100; items += 20) {
             for (unsigned seed = 1; seed <= 10; ++seed) {
-                const CuttingJob job = generate(c, items, seed * 1000 + items);
+                const CuttingJob job = JobGenerator::ofClass(c, items, seed * 1000 + items);
                 const ReadBack result = ReadBack::run(engine, job);
                 if (!sound(state, job, result))
                     return;
@@ -107,7 +89,7 @@ void jobClass(benchmark::State& state)
     state.counters["at_bound"] = static_cast<double>(atBound);
     countEngineWork(state);
 }
-BENCHMARK(jobClass)->DenseRange(0, 9)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(jobClass)->DenseRange(0, JobGenerator::kClasses - 1)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // Runs the job through a fresh engine in the benchmark's loop; the seconds of the last run.
 double timedRun(benchmark::State& state, const CuttingJob& job, ReadBack& result)

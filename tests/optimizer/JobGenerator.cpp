@@ -69,6 +69,20 @@ CuttingJob JobGenerator::mixed(int main, int items, unsigned seed)
     return job;
 }
 
+CuttingJob JobGenerator::ofClass(int jobClass, int items, unsigned seed)
+{
+    struct Classic
+    {
+        long bin;
+        long maxSide;
+    };
+    constexpr Classic kClassic[] = {{10, 10}, {30, 10}, {40, 35}, {100, 35}, {100, 100}, {300, 100}};
+    constexpr int kClassicCount = sizeof(kClassic) / sizeof(kClassic[0]);
+    if (jobClass < kClassicCount)
+        return classic(kClassic[jobClass].bin, kClassic[jobClass].maxSide, items, seed);
+    return mixed(jobClass - kClassicCount, items, seed);
+}
+
 CuttingJob JobGenerator::furnitureSheet(long scale)
 {
     CuttingJob job;

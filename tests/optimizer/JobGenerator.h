@@ -21,6 +21,11 @@ public:
     // and D small; main is the main type, 0 to 3 for A to D.
     static CuttingJob mixed(int main, int items, unsigned seed);
 
+    // The benchmark's ten classes, 0 to kClasses - 1: the classic ones by bin and largest side
+    // (10/10, 30/10, 40/35, 100/35, 100/100, 300/100), then the mixed ones of main type A to D.
+    static constexpr int kClasses = 10;
+    static CuttingJob ofClass(int jobClass, int items, unsigned seed);
+
     // Kitchen furniture in millimetres times scale on 2800 x 2070 sheets with a 4 mm blade
     // and 10 mm trims; doors and fronts locked to the grain.
     static CuttingJob kitchen(long scale);
