@@ -273,9 +273,8 @@ void CJoineryEdgingDialog::setThicknessDefaults(double& heigth) const
 void CJoineryEdgingDialog::getDimDefaultsForType(eJoineryType type, double& vOffset, double& heigth, double& offset,
                                                  double& length, std::vector<double>& dimensions) const
 {
-    const IModel* model = CController::getController()->accessModel();
-    const bool imperial = model && model->getCurrentUnits() == eUnits::eImperial;
-    const CJoinery defaults = JoineryDefaults::defaultJoinery(type, edgeLength(), thickness(), imperial);
+    const CJoinery defaults =
+        JoineryDefaults::defaultJoinery(type, edgeLength(), thickness(), EdgeDialogSupport::imperialProject());
     vOffset = defaults.getVOffset();
     heigth = defaults.getHeigth();
     offset = defaults.getOffset();

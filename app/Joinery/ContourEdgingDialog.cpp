@@ -114,6 +114,8 @@ ContourEdgingDialog::ContourEdgingDialog(ContouringHandler* handler, CAbstractFo
     , m_edging(std::make_unique<CEdging>())
 {
     buildForm();
+    // In the project's units whoever opens it, as the hole setup asks for them too.
+    setFractionalInfo(EdgeDialogSupport::imperialProject());
     CBoard* board = currentBoard();
     createPreview(board, false);
     boxDefaultRadius->setValue(thickness());

@@ -59,10 +59,15 @@ void initPictures()
     initJoineryDialogsPictures();
 }
 
-double roundToFractions(double value, int factor)
+bool imperialProject()
 {
     const IModel* model = CController::getController()->accessModel();
-    return JoineryDefaults::roundToFractions(value, factor, model && model->getCurrentUnits() == eUnits::eImperial);
+    return model && model->getCurrentUnits() == eUnits::eImperial;
+}
+
+double roundToFractions(double value, int factor)
+{
+    return JoineryDefaults::roundToFractions(value, factor, imperialProject());
 }
 
 QPixmap createEmptyPixmap(int width, int height, const QString& text)

@@ -32,6 +32,9 @@ extern const Ogre::ColourValue kSelectionColor;
 // Registers the dialogs' pictures (the module is a static library).
 void initPictures();
 
+// Whether the current project's lengths are inches.
+bool imperialProject();
+
 // In an imperial project the value to the nearest 1/64 (factor 1) or 1/32 (factor 2);
 // metric values unchanged.
 double roundToFractions(double value, int factor);

@@ -7,9 +7,11 @@
 
 namespace {
 
+// Up and Down commit a spreadsheet's cell; elsewhere they would step from a text that is no value.
 bool isCommitKey(int key)
 {
-    return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Tab || key == Qt::Key_Backtab;
+    return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Tab || key == Qt::Key_Backtab ||
+           key == Qt::Key_Up || key == Qt::Key_Down;
 }
 
 bool refusesText(const FractionSpinBox& field)
@@ -53,15 +55,20 @@ void EntryCellDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
         model->setData(index, QString::number(field->value(), 'g', 15), Qt::EditRole);
 }
 
+bool EntryCellDelegate::holdsRefusedText(FractionSpinBox& field, int key)
+{
+    if (!isCommitKey(key) || !refusesText(field))
+        return false;
+    field.commitTyped();
+    // As the field's own Return does, so that whoever watches it hears of the refusal.
+    emit field.editingFinished();
+    return true;
+}
+
 bool EntryCellDelegate::eventFilter(QObject* object, QEvent* event)
 {
     auto* field = qobject_cast<FractionSpinBox*>(object);
-    if (field && event->type() == QEvent::KeyPress && isCommitKey(static_cast<QKeyEvent*>(event)->key())
-        && refusesText(*field)) {
-        field->commitTyped();
-        // As the field's own Return does, so that whoever watches it hears of the refusal.
-        emit field->editingFinished();
+    if (field && event->type() == QEvent::KeyPress && holdsRefusedText(*field, static_cast<QKeyEvent*>(event)->key()))
         return true;
-    }
     return QStyledItemDelegate::eventFilter(object, event);
 }

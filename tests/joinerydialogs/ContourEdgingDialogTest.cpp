@@ -12,6 +12,7 @@
 #include "Shell/Config.h"
 #include "Shell/Preset.h"
 
+#include <QProcess>
 #include <QRadioButton>
 #include <QSignalSpy>
 
@@ -28,6 +29,16 @@ protected:
     {
         const CContouring* contouring = edge(position)->contouring();
         return contouring ? static_cast<int>(contouring->getContouringType()) : 0;
+    }
+
+    // What sqlite3 prints for the query over the saved database, without the line's end.
+    std::string stored(const QString& query) const
+    {
+        QProcess sqlite;
+        sqlite.start(QStringLiteral("sqlite3"), {QStringLiteral("-readonly"), database.path(), query});
+        EXPECT_TRUE(sqlite.waitForFinished(20000));
+        EXPECT_EQ(sqlite.exitCode(), 0) << sqlite.readAllStandardError().toStdString();
+        return QString::fromUtf8(sqlite.readAllStandardOutput()).trimmed().toStdString();
     }
 
     static constexpr double kThickness = 18;
@@ -97,6 +108,32 @@ TEST_F(ContourEdgingDialogTest, TheAnglesAreDegreesInInches)
         EXPECT_EQ(angle->text(), QStringLiteral("22.5")) << "never an inch fraction";
         EXPECT_DOUBLE_EQ(angle->maximum(), 360);
     }
+}
+
+// Over the board-details panel of an imperial project, with no caller telling it the units:
+// "1/2" is half an inch, shown as typed and stored so in the saved rows.
+TEST_F(ContourEdgingDialogTest, InAnImperialProjectALengthIsTakenShownAndStoredInInches)
+{
+    makeImperial();
+    auto dialog = open();
+    choose(*dialog, "Chamfer");
+    pickInList(*dialog, {0});
+    FractionSpinBox* offset = box(*dialog, "boxOffset");
+    offset->setFocus();
+    offset->selectAll();
+    QTest::keyClicks(offset, "1/2");
+    QTest::keyClick(offset, Qt::Key_Tab);
+    EXPECT_EQ(offset->text().toStdString(), "1/2");
+    EXPECT_DOUBLE_EQ(offset->value(), 0.5);
+    EXPECT_TRUE(box(*dialog, "boxStop1")->isImperial());
+    click(*dialog, "buttonOk");
+    ASSERT_EQ(dialog->result(), QDialog::Accepted) << panelLines.join(QLatin1Char('|')).toStdString();
+    ASSERT_TRUE(controller->saveModel());
+    EXPECT_EQ(stored("SELECT project_units FROM project WHERE project_project_name = 'Saved'"), "1")
+        << "the project states inches";
+    EXPECT_EQ(stored("SELECT contouring_dimension_1 FROM contouring JOIN edge USING (contouring_id) "
+                     "JOIN board USING (board_id) WHERE board_board_name = 'Shelf' AND edge_index = 0"),
+              "0.5");
 }
 
 TEST_F(ContourEdgingDialogTest, BandEdgingStoresTheBandAndRemovesTheProfile)

@@ -193,6 +193,34 @@ INSTANTIATE_TEST_SUITE_P(Sheets, RefusedLengths,
                                            RefusedRow{"DivisionByZero", "1/0"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Every key that would commit a cell holds a refused text, and holds it again while the field
+// still shows the reason: the editor stays on its cell until the text is edited or dropped.
+TEST_F(SheetsFixture, EveryCommittingKeyHoldsARefusedLengthOnItsCell)
+{
+    openShop();
+    click(tree(), kTop, col::bottom);
+    const QModelIndex cell = tree()->currentIndex();
+    const double held = rowOf(tree(), kTop)->getValue(SHCell::eBottomCell);
+    const int before = steps();
+    type("12abc");
+    auto* editor = qobject_cast<FractionSpinBox*>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr);
+    const QString reason = editor->refusalFor(editor->text());
+    ASSERT_FALSE(reason.isEmpty());
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Return, Qt::Key_Enter, Qt::Key_Tab, Qt::Key_Down, Qt::Key_Up}) {
+        SCOPED_TRACE(key);
+        press(key);
+        ASSERT_EQ(QApplication::focusWidget(), editor) << "the editor stays open";
+        EXPECT_EQ(tree()->currentIndex(), cell) << "on its cell";
+        EXPECT_EQ(editor->refusal(), reason);
+    }
+    press(Qt::Key_Backtab, Qt::ShiftModifier);
+    ASSERT_EQ(QApplication::focusWidget(), editor);
+    press(Qt::Key_Escape);
+    EXPECT_EQ(steps(), before) << "nothing applied";
+    EXPECT_DOUBLE_EQ(rowOf(tree(), kTop)->getValue(SHCell::eBottomCell), held) << "the cell keeps its value";
+}
+
 TEST_F(SheetsFixture, TabMovesAcrossCellsAndRowsDownCommitsUnstepped)
 {
     openShop();

@@ -353,6 +353,51 @@ TEST_F(ShapeInTheWorkspace, ACoordinateTypedDuringTheSetupMovesThePointAndSaveKe
 
 namespace {
 
+// The database as sqlite3 dumps it, less the project's row: every save stamps its last activity.
+std::string dumpOfTheItems()
+{
+    QStringList lines = databaseDump().split(QLatin1Char('\n'));
+    lines.erase(std::remove_if(lines.begin(), lines.end(),
+                               [](const QString& line) { return line.startsWith("INSERT INTO project VALUES"); }),
+                lines.end());
+    return lines.join(QLatin1Char('\n')).toStdString();
+}
+
+// A setup cancelled with nothing changed, nothing done or a drag undone in the window, takes
+// no step, and a save after it stores every row as it was, the outline's points under their
+// own ids.
+class CancelledSetup : public ShapeInTheWorkspace, public ::testing::WithParamInterface<int>
+{
+};
+
+TEST_P(CancelledSetup, WithNothingChangedTakesNoStepAndASaveLeavesTheRowsAsTheyWere)
+{
+    const int drags = GetParam();
+    openSideOfTheShop();
+    ASSERT_TRUE(controller->saveModel());
+    const std::string before = dumpOfTheItems();
+    const std::vector<std::vector<double>> startModel = modelOutline();
+    const int steps = controller->undoCount();
+    clickShape();
+    for (int n = 0; n < drags; ++n) {
+        const Ogre::Vector2 corner = renderOutline()[2].location;
+        drag(corner, corner + Ogre::Vector2(-20, 0));
+    }
+    ASSERT_EQ(controller->undoCount(), steps + drags);
+    for (int n = 0; n < drags; ++n)
+        undoInTheWindow();
+    QTest::mouseClick(form->ui().cancelButton, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(form->isVisibleTo(window.get()));
+    EXPECT_EQ(controller->undoCount(), steps) << "no step";
+    EXPECT_EQ(modelOutline(), startModel);
+    ASSERT_TRUE(controller->saveModel());
+    EXPECT_EQ(dumpOfTheItems(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shape, CancelledSetup, ::testing::Values(0, 1),
+                         [](const auto& info) { return info.param == 0 ? "NothingDone" : "ADragUndone"; });
+
 // Texts the point's fields refuse, typed into the running setup, reach neither the outline nor
 // the undo list; Cancel then leaves the stored project as it was, to the last row.
 TEST_F(ShapeInTheWorkspace, RefusedCoordinatesAndCancelLeaveTheStoredProjectAsItWas)

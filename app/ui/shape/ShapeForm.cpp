@@ -74,6 +74,13 @@ QPushButton* textButton(const QString& name, const QString& text, const char* st
     return button;
 }
 
+// Whether the editor's board has the outline it had when the setup began.
+bool outlineAsStarted(const OgreContourEditor& editor)
+{
+    const render::Board* board = editor.getBoard();
+    return board && board->outline().getControlPointsCopy() == board->outline().savedControlPoints;
+}
+
 } // namespace
 
 ShapeForm::ShapeForm(QWidget* parent)
@@ -455,7 +462,10 @@ void ShapeForm::onCancel()
 {
     if (OgreContourEditor* editor = m_parameters.contourEditor) {
         editor->setShapeAction(OgreContourEditor::NoAction);
-        editor->restoreBoard();
+        // The restore is a step of its own, which rebuilds the board's points: a setup that left
+        // neither a step nor a change of the outline has nothing to take back.
+        if (getExecutedCommandCount() != kNone || !outlineAsStarted(*editor))
+            editor->restoreBoard();
         refreshView();
         disconnectContourEditor();
     }

@@ -2,6 +2,7 @@
 
 #include "Model/CProject.h"
 #include "Widgets/CalculatorSpinBox.h"
+#include "Widgets/EntryCellDelegate.h"
 #include "Widgets/Spreadsheet/SHCell.h"
 #include "Widgets/Spreadsheet/SHModel.h"
 
@@ -19,12 +20,6 @@ namespace {
 constexpr int kDecimals = 6;
 constexpr double kMaximumLength = 99999999.9999;
 constexpr int kCheckBoxHalfWidth = 10;
-
-bool isCommitKey(int key)
-{
-    return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Tab || key == Qt::Key_Backtab ||
-           key == Qt::Key_Up || key == Qt::Key_Down;
-}
 
 bool isCheckCell(int kind)
 {
@@ -165,12 +160,8 @@ bool SHEditDelegate::eventFilter(QObject* object, QEvent* event)
         (qobject_cast<QLineEdit*>(editor) || qobject_cast<FractionSpinBox*>(editor))) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         auto* spin = qobject_cast<FractionSpinBox*>(editor);
-        if (spin && isCommitKey(key) && !spin->refusalFor(spin->text()).isEmpty()) {
-            // A text the cell cannot take is refused where it was typed: the editor stays open
-            // and shows the reason, and nothing is written.
-            spin->commitTyped();
+        if (spin && EntryCellDelegate::holdsRefusedText(*spin, key))
             return true;
-        }
         if (key == Qt::Key_Up || key == Qt::Key_Down) {
             // Never a step of the value: the edit is committed and the cursor moves a row.
             emit commitData(editor);
