@@ -191,7 +191,7 @@ std::set<int> cellsWithWindows(const OgreViewLayout& layout)
     return cells;
 }
 
-TEST_F(MainViews, ACellGetsItsWindowWhenFirstShownInTheBackgroundSetMeanwhile)
+TEST_F(MainViews, AHiddenCellGetsItsWindowWhenFirstShownInTheBackgroundSetMeanwhile)
 {
     ApplicationSettings settings;
     layout.reset();
@@ -199,7 +199,7 @@ TEST_F(MainViews, ACellGetsItsWindowWhenFirstShownInTheBackgroundSetMeanwhile)
     main()->resize(900, 700);
     main()->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(main()));
-    EXPECT_EQ(cellsWithWindows(*main()), (std::set<int>{})) << "no cell shown yet";
+    EXPECT_EQ(cellsWithWindows(*main()), (std::set<int>{1})) << "cell 1, in every layout, has its window at once";
     showViews(1);
     EXPECT_EQ(cellsWithWindows(*main()), (std::set<int>{1}));
 
