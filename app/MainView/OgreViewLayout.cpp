@@ -67,7 +67,10 @@ void OgreViewLayout::createCell(int number)
     m_dimCoordinators.push_back(cell->coordinator());
     addView(cell->view());
     m_cells[number] = cell;
-    if (number != 1)
+    // Every layout shows cell 1: its window is made now, not while the first project opens.
+    if (number == 1)
+        cell->view()->showView(true);
+    else
         cell->setViewCountVisible(false);
     connect(cell, &RenderViewWidget::windowsCountSelected, this, &OgreViewLayout::windowsCountSelected);
 }

@@ -17,7 +17,6 @@
 #include "Views/ViewLayout.h"
 
 #include <OgreCamera.h>
-#include <OgreViewport.h>
 
 #include <QDialog>
 #include <QHBoxLayout>
@@ -169,8 +168,7 @@ void RenderViewWidget::setToolbarEnabled(bool enabled, int flags)
 
 void RenderViewWidget::onSceneBackgroundColorChanged(const QColor& color)
 {
-    if (Ogre::Viewport* viewport = m_view->getViewport())
-        viewport->setBackgroundColour(Ogre::ColourValue(color.redF(), color.greenF(), color.blueF()));
+    m_view->setBackgroundColour(Ogre::ColourValue(color.redF(), color.greenF(), color.blueF()));
     setStyleSheet(QStringLiteral("RenderViewWidget { background: %1; }").arg(color.name()));
     const bool light = color.lightness() > QColor(QLatin1String(kButtonsColorDefault)).lightness();
     const QString textColor = QLatin1String(light ? kButtonsColorDefault : kButtonsColorAlternate);

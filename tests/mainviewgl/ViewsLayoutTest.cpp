@@ -1,8 +1,12 @@
 #include "MainViewsFixture.h"
 
 #include "Help/HelpWidget.h"
+#include "MainView/ViewUtils.h"
+#include "Shell/ApplicationSettings.h"
 #include "UrlCatcher.h"
 #include "commands/CController.h"
+
+#include <OgreViewport.h>
 
 #include <QSignalSpy>
 
@@ -175,6 +179,43 @@ TEST_F(MainViews, FindingAViewHonoursVisibilityFallbackAndSwitchedTypes)
     EXPECT_EQ(main()->getViewBySelfNumber(6, false, true), nullptr);
     EXPECT_EQ(main()->getViewBySelfNumber(6, true, true), main()->getOgreView(1));
     EXPECT_EQ(main()->getViewBySelfNumber(6, false, false), main()->getOgreView(6));
+}
+
+// The cells whose view has a render window of its own.
+std::set<int> cellsWithWindows(const OgreViewLayout& layout)
+{
+    std::set<int> cells;
+    for (int number = 1; number <= OgreViewLayout::kCellCount; ++number)
+        if (layout.getOgreView(number)->getRenderWindow())
+            cells.insert(number);
+    return cells;
+}
+
+TEST_F(MainViews, AHiddenCellGetsItsWindowWhenFirstShownInTheBackgroundSetMeanwhile)
+{
+    ApplicationSettings settings;
+    layout.reset();
+    layout = std::make_unique<OgreViewLayout>(nullptr, true);
+    main()->resize(900, 700);
+    main()->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(main()));
+    EXPECT_EQ(cellsWithWindows(*main()), (std::set<int>{1})) << "cell 1, in every layout, has its window at once";
+    showViews(1);
+    EXPECT_EQ(cellsWithWindows(*main()), (std::set<int>{1}));
+
+    const QColor background(40, 60, 90);
+    settings.setBackgroundColor(background);
+    showViews(4);
+    EXPECT_EQ(cellsWithWindows(*main()), (std::set<int>{1, 4, 6, 7}));
+    for (int number : {1, 4}) {
+        const Ogre::ColourValue colour = main()->getOgreView(number)->getViewport()->getBackgroundColour();
+        EXPECT_EQ(QColor::fromRgbF(colour.r, colour.g, colour.b).name(), background.name()) << "cell " << number;
+    }
+
+    // The picture cell is never shown; a picture makes its window.
+    const QPixmap picture = ViewUtils::getScreenshot(board.get(), main(), QSize(128, 96));
+    EXPECT_EQ(picture.size(), QSize(128, 96));
+    EXPECT_EQ(cellsWithWindows(*main()), (std::set<int>{1, 4, 6, 7, 8}));
 }
 
 TEST_F(MainViews, ALayoutClearsEveryMaximizedFlag)

@@ -244,6 +244,8 @@ protected:
     {
         render::OgreView* view = views().getLastPerspective(true);
         EXPECT_NE(view, nullptr);
+        // A view just shown gets its size, and its window that size, once its layout runs.
+        EXPECT_TRUE(view && QTest::qWaitFor([view] { return view->height() > 1; }));
         return view ? grab(*view) : QImage();
     }
 

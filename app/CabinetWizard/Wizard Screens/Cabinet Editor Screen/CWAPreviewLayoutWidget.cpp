@@ -200,8 +200,7 @@ void CWAPreviewLayoutWidget::initialize()
     frame->hide();
     auto* view = new CWAOgreView(frame, this, View::VT_PERSPECTIVE, mScene);
     view->setViewNumber(1);
-    if (Ogre::Viewport* viewport = view->getViewport())
-        viewport->setBackgroundColour(Ogre::ColourValue::White);
+    view->setBackgroundColour(Ogre::ColourValue::White);
     auto* box = new QHBoxLayout(frame);
     box->setContentsMargins(0, 0, 0, 0);
     box->addWidget(view);

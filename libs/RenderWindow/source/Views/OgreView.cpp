@@ -26,6 +26,7 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QResizeEvent>
+#include <QShowEvent>
 #include <QWindow>
 
 #include <algorithm>
@@ -46,7 +47,6 @@ int OgreView::msShapeModes = 0;
 namespace {
 
 constexpr int kRenderIntervalMs = 30;
-const Ogre::ColourValue kBackground(0.9f, 0.9f, 0.98f, 1.0f);
 
 // One record of render failures for every view of the process.
 RenderFailureLog& renderFailures()
@@ -86,15 +86,17 @@ OgreView::~OgreView()
     if (mDimensioningMode)
         --msOpenedDimeModes;
     MagnifyingGlass::instance().forgetView(this);
-    if (mRenderWindow) {
+    if (mCamera) {
         mModelViewCamera.reset();
         mPlainCamera.reset();
-        mRenderWindow->removeAllListeners();
+        if (mRenderWindow)
+            mRenderWindow->removeAllListeners();
         mTitle.reset();
         mDimensioning.reset();
         if (Ogre::Root* root = Ogre::Root::getSingletonPtr()) {
             mSceneManager->destroyCamera(mCamera);
-            root->getRenderSystem()->destroyRenderWindow(mRenderWindow->getName());
+            if (mRenderWindow)
+                root->getRenderSystem()->destroyRenderWindow(mRenderWindow->getName());
         }
     }
     if (msCurrentView == this)
@@ -103,48 +105,71 @@ OgreView::~OgreView()
 
 void OgreView::initialize()
 {
-    const std::string name = "OgreView_" + std::to_string(msNextGeneratedNameExt++);
-    mRenderWindow = OgreEngine::instance()->createRenderWindow(name, this);
-    if (!mRenderWindow) {
-        QCoreApplication::quit();
-        return;
-    }
-    // Each view draws its own window when it is marked, never with the others.
-    mRenderWindow->setAutoUpdated(false);
-    mCamera = mSceneManager->createCamera(name);
+    mName = "OgreView_" + std::to_string(msNextGeneratedNameExt++);
+    mCamera = mSceneManager->createCamera(mName);
     mModelViewCamera = std::make_unique<ModelViewCamera>(mCamera);
     mPlainCamera = std::make_unique<PlainViewCamera>(mCamera);
     mCurrentCamera = mModelViewCamera.get();
-    Ogre::Viewport* viewport = mRenderWindow->addViewport(mCamera, 0, 0, 0, 1, 1);
-    viewport->setBackgroundColour(kBackground);
-    // GL3+ draws only through the generated shaders.
-    viewport->setMaterialScheme(Ogre::RTShader::ShaderGenerator::DEFAULT_SCHEME_NAME);
-    mCamera->setAspectRatio(static_cast<Ogre::Real>(viewport->getActualWidth()) /
-                            static_cast<Ogre::Real>(std::max(1, viewport->getActualHeight())));
+    // The shape the window will have; its viewport sets it again when the window is made.
+    mCamera->setAspectRatio(static_cast<Ogre::Real>(std::max(1, width())) / static_cast<Ogre::Real>(std::max(1, height())));
     if (mDimensioning)
         mDimensioning->setCamera(mCamera);
 }
 
+bool OgreView::makeRenderWindow()
+{
+    if (mRenderWindow)
+        return true;
+    mRenderWindow = OgreEngine::instance()->createRenderWindow(mName, this);
+    if (!mRenderWindow) {
+        QCoreApplication::quit();
+        return false;
+    }
+    // Each view draws its own window when it is marked, never with the others.
+    mRenderWindow->setAutoUpdated(false);
+    mRenderWindow->setVisible(isShown());
+    Ogre::Viewport* viewport = mRenderWindow->addViewport(mCamera, 0, 0, 0, 1, 1);
+    viewport->setBackgroundColour(mBackground);
+    // GL3+ draws only through the generated shaders.
+    viewport->setMaterialScheme(Ogre::RTShader::ShaderGenerator::DEFAULT_SCHEME_NAME);
+    mCamera->setAspectRatio(static_cast<Ogre::Real>(viewport->getActualWidth()) /
+                            static_cast<Ogre::Real>(std::max(1, viewport->getActualHeight())));
+    if (mOverlayInitialized)
+        listenToRenderWindow();
+    return true;
+}
+
 void OgreView::initializeOverlay()
 {
-    IViewTools* tools = ViewServices::tools();
-    if (!mRenderWindow || mTitle)
+    if (mOverlayInitialized)
         return;
-    if (tools)
+    mOverlayInitialized = true;
+    if (IViewTools* tools = ViewServices::tools())
         mTitle = tools->createViewTitle(this);
-    if (mTitle) {
+    if (mTitle && mDimensioning)
+        mDimensioning->setOgreViewTitle(mTitle.get());
+    if (mRenderWindow)
+        listenToRenderWindow();
+}
+
+void OgreView::listenToRenderWindow()
+{
+    if (mTitle)
         mRenderWindow->addListener(mTitle.get());
-        if (mDimensioning)
-            mDimensioning->setOgreViewTitle(mTitle.get());
-    }
-    // Once per window, after the title, so that the magnifier draws over it.
-    mRenderWindow->removeListener(&MagnifyingGlass::instance());
+    // After the title, so that the magnifier draws over it.
     mRenderWindow->addListener(&MagnifyingGlass::instance());
 }
 
 void OgreView::setTitleArea(int width, int height)
 {
     mTitleArea = {width, height};
+}
+
+void OgreView::setBackgroundColour(const Ogre::ColourValue& colour)
+{
+    mBackground = colour;
+    if (Ogre::Viewport* viewport = getViewport())
+        viewport->setBackgroundColour(colour);
 }
 
 Ogre::Viewport* OgreView::getViewport() const
@@ -211,6 +236,8 @@ void OgreView::resizeEvent(QResizeEvent* event)
 
 void OgreView::resize(int width, int height, bool force)
 {
+    if (force && !makeRenderWindow())
+        return;
     if (!mRenderWindow || (!mRenderWindow->isActive() && !force))
         return;
     width = std::max(width, 1);
@@ -253,8 +280,17 @@ void OgreView::enterEvent(QEvent* event)
 void OgreView::showView(bool show)
 {
     View::showView(show);
+    if (show)
+        makeRenderWindow();
     if (mRenderWindow)
         mRenderWindow->setVisible(show);
+}
+
+void OgreView::showEvent(QShowEvent* event)
+{
+    if (isShown())
+        makeRenderWindow();
+    View::showEvent(event);
 }
 
 std::pair<double, double> OgreView::getViewportScale() const

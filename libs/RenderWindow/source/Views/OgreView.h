@@ -67,6 +67,8 @@ public:
     OgreView(QWidget* parent, ViewLayout* layout, ViewType type, Ogre::SceneManager* sceneManager = nullptr);
     ~OgreView() override;
 
+    // The camera and its controllers. The render window is made when the view is first shown,
+    // asked for a picture or given a size (makeRenderWindow): a view never shown costs no window.
     void initialize();
     // Once after construction: the overlay layer, when the tools provide one.
     void initializeOverlay();
@@ -90,6 +92,9 @@ public:
     // --- end of pictures off screen ---
 
     Ogre::Viewport* getViewport() const;
+    // The colour behind the scene, kept for the viewport of a window made later.
+    void setBackgroundColour(const Ogre::ColourValue& colour);
+    // Null until the view was first shown, asked for a picture or given a size.
     Ogre::RenderWindow* getRenderWindow() const { return mRenderWindow; }
     Ogre::Camera* getCamera() const { return mCamera; }
     Ogre::SceneManager* sceneManager() const { return mSceneManager; }
@@ -226,6 +231,7 @@ signals:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void timerEvent(QTimerEvent* event) override;
     void enterEvent(QEvent* event) override;
 
@@ -243,6 +249,10 @@ private:
         bool maximized = false;
     };
 
+    // The view's render window with its viewport and the overlay's listeners, once; false when
+    // the engine could not make it (the application is asked to quit).
+    bool makeRenderWindow();
+    void listenToRenderWindow();
     void renderFrame();
     void maximizeInLayout(bool on);
     void refreshAndRedraw();
@@ -265,8 +275,11 @@ private:
     std::unique_ptr<ModelViewCamera> mModelViewCamera;
     std::unique_ptr<PlainViewCamera> mPlainCamera;
     ViewCamera* mCurrentCamera = nullptr;
+    std::string mName;
     Ogre::Camera* mCamera = nullptr;
     Ogre::RenderWindow* mRenderWindow = nullptr;
+    bool mOverlayInitialized = false;
+    Ogre::ColourValue mBackground{0.9f, 0.9f, 0.98f, 1.0f};
     IContourEditor* mContourEditor = nullptr;
     ISlantingEditor* mSlantingEditor = nullptr;
     std::unique_ptr<IDimensioningCoordinator> mDimensioning;

@@ -124,7 +124,7 @@ std::vector<std::pair<std::string, Assembly*>> sceneAssemblies(Ogre::SceneManage
 
 void OgreView::render(QPixmap& pixmap)
 {
-    if (!mRenderWindow)
+    if (!makeRenderWindow())
         return;
     const PictureCamera camera(mSceneManager);
     camera.takeViewOf(*mCamera);
@@ -138,14 +138,14 @@ void OgreView::render(QPixmap& pixmap)
 PictureTarget& OgreView::pictureTarget(unsigned width, unsigned height)
 {
     if (!mPictureTarget)
-        mPictureTarget = std::make_unique<PictureTarget>("RttTex_" + mRenderWindow->getName());
+        mPictureTarget = std::make_unique<PictureTarget>("RttTex_" + mName);
     mPictureTarget->prepare(width, height);
     return *mPictureTarget;
 }
 
 void OgreView::render(QPixmap& pixmap, Object* object)
 {
-    if (!mRenderWindow || !object)
+    if (!object || !makeRenderWindow())
         return;
     const int width = static_cast<int>(mRenderWindow->getWidth());
     const int height = static_cast<int>(mRenderWindow->getHeight());
@@ -191,7 +191,7 @@ void OgreView::render(QPixmap& pixmap, Object* object)
 void OgreView::render(QPixmap& pixmap, Object* object, float red, float green, float blue, int width, int height,
                       bool wireframe, bool unitBox)
 {
-    if ((mLayout && mLayout->isPreview()) || !mRenderWindow || !object || width <= 0 || height <= 0)
+    if ((mLayout && mLayout->isPreview()) || !object || width <= 0 || height <= 0 || !makeRenderWindow())
         return;
     PictureTarget& texture = pictureTarget(static_cast<unsigned>(width), static_cast<unsigned>(height));
     const PictureCamera camera(mSceneManager);
