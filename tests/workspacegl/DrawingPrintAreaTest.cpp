@@ -33,7 +33,6 @@
 #include <QTest>
 
 #include <array>
-#include <functional>
 #include <iterator>
 #include <string>
 
@@ -149,7 +148,8 @@ protected:
                 return int(QDialog::Rejected);
             shop->show();
             EXPECT_TRUE(QTest::qWaitForWindowExposed(shop));
-            DrawingsTableModel* rows = shop->findChild<DrawingsTableView*>(QStringLiteral("tableView"))->drawingsModel();
+            DrawingsTableModel* rows =
+                shop->findChild<DrawingsTableView*>(QStringLiteral("tableView"))->drawingsModel();
             for (int row = 0; row < rows->rowCount(); ++row)
                 rows->setItemChecked(row, true);
             prompt->saveFiles.push_back(folder.filePath(QStringLiteral("drawing.pdf")));
