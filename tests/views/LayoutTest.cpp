@@ -9,6 +9,8 @@
 #include <OgreSceneNode.h>
 #include <OgreViewport.h>
 
+#include <functional>
+
 namespace {
 
 using render::OgreView;
@@ -111,6 +113,28 @@ TEST_F(Layout, PreviewsReachHiddenViewsAndLeaveTheSelectionAlone)
     layout->setViewMode(board.get());
     EXPECT_EQ(view(2)->getViewTarget(), board.get());
     EXPECT_EQ(selection.mode, View::VM_PROJECT);
+}
+
+// The views share the scene's nodes: a hidden view that makes a picture of another target and
+// gives its own back leaves the assembly the shown views show at the origin, until they leave it.
+TEST_F(Layout, AHiddenViewThatLeavesATargetLeavesTheShownViewsTargetWhereTheirModePutIt)
+{
+    assembly->setPosition(300, 0, 0);
+    assembly->update(render::Object::Transform);
+    view(3)->parentWidget()->hide();
+    layout->setViewMode(assembly.get());
+    Ogre::SceneNode* node = assembly->getSceneNode();
+    ASSERT_EQ(node->getPosition(), Ogre::Vector3::ZERO);
+
+    OgreView* picture = view(3);
+    for (const auto& leave : {std::function<void()>([&] { picture->setViewMode(project.get()); }),
+                              std::function<void()>([&] { picture->resetViewMode(); })}) {
+        picture->setViewMode(assembly.get());
+        leave();
+        EXPECT_EQ(node->getPosition(), Ogre::Vector3::ZERO);
+    }
+    layout->setViewMode(project.get());
+    EXPECT_EQ(node->getPosition(), Ogre::Vector3(300, 0, 0)) << "no shown view holds it any more";
 }
 
 TEST_F(Layout, AutoFitAndAutoAdjustPutTheSelectionIntoTheirStateAndBack)

@@ -94,8 +94,12 @@ void OgreView::setViewMode(ViewMode mode, Object* target, bool showDetails)
 {
     bool restore = false;
     rememberCamera(target, restore);
-    if (mTarget && mViewMode != VM_NONE)
+    if (mTarget && mViewMode != VM_NONE) {
         mTarget->onViewModeChanged(false, mViewMode);
+        // What the other shown views show stays where their modes put it.
+        if (mLayout)
+            mLayout->keepShownViewModes(this);
+    }
     mViewMode = mode;
     mTarget = target;
     if (!target)

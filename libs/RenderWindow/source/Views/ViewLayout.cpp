@@ -161,6 +161,15 @@ void ViewLayout::resetViewMode()
     });
 }
 
+void ViewLayout::keepShownViewModes(const View* leaving)
+{
+    forShownViews([leaving](View* view) {
+        Object* target = view->getViewTarget();
+        if (view != leaving && target && view->viewMode() != View::VM_NONE)
+            target->onViewModeChanged(true, view->viewMode());
+    });
+}
+
 void ViewLayout::onViewObjectDelete(Object* object)
 {
     forEachView([object](View* view) { view->onViewObjectDelete(object); });

@@ -44,6 +44,10 @@ public:
     void setViewMode(Assembly* assembly);
     void setViewMode(Board* board);
     void resetViewMode();
+    // The views share the scene's nodes: a view that leaves a view mode puts its target back in
+    // place, also where another shown view still shows it. This puts the targets of the shown
+    // views other than the leaving one back in their modes.
+    void keepShownViewModes(const View* leaving);
     void onViewObjectDelete(Object* object);
     void updateAllViews();
 
