@@ -1,7 +1,7 @@
 // The table of a container's saved drawings and Tools > Shop Drawing > List Available over a
 // real project in the workspace window.
 
-#include "EngineWorkspaceFixture.h"
+#include "DrawingWorkspaceFixture.h"
 
 #include "Dimensioning/DimensioningWidgets.h"
 #include "MainView/OgreForm.h"
@@ -30,27 +30,15 @@
 
 namespace {
 
-class DrawingList : public EngineWorkspaceFixture
+class DrawingList : public DrawingWorkspaceFixture
 {
 protected:
-    // The program's view tools and dimensioning widgets, as the application installs them.
     void SetUp() override
     {
-        render::ViewServices::install(nullptr, &tools);
-        dimensioning = std::make_unique<DimensioningWidgets>();
-        EngineWorkspaceFixture::SetUp();
+        DrawingWorkspaceFixture::SetUp();
         projectId = openShop();
     }
-    void TearDown() override
-    {
-        ModalDialogs::install(nullptr);
-        EngineWorkspaceFixture::TearDown();
-        dimensioning.reset();
-        render::ViewServices::install(nullptr, nullptr);
-    }
 
-    render::ViewTools tools;
-    std::unique_ptr<DimensioningWidgets> dimensioning;
     int projectId = 0;
 
     CDimensionDrawingMixinCollection& drawings() const { return *model()->getCurrentProject(); }

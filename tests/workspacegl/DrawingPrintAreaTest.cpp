@@ -3,7 +3,7 @@
 // assembly's own frame, wherever the assembly stands; and the view keeps showing the assembly
 // where it did.
 
-#include "EngineWorkspaceFixture.h"
+#include "DrawingWorkspaceFixture.h"
 
 #include "Dimensioning/DimensioningWidgets.h"
 #include "MainView/IDimensioningToolbar.h"
@@ -47,22 +47,13 @@ constexpr double kDepth = 560;
 // left, top, width and height of a stored print area.
 using Area = std::array<double, 4>;
 
-class DrawingPrintArea : public EngineWorkspaceFixture
+class DrawingPrintArea : public DrawingWorkspaceFixture
 {
 protected:
     void SetUp() override
     {
-        render::ViewServices::install(nullptr, &tools);
-        dimensioning = std::make_unique<DimensioningWidgets>();
-        EngineWorkspaceFixture::SetUp();
+        DrawingWorkspaceFixture::SetUp();
         openKitchen();
-    }
-    void TearDown() override
-    {
-        ModalDialogs::install(nullptr);
-        EngineWorkspaceFixture::TearDown();
-        dimensioning.reset();
-        render::ViewServices::install(nullptr, nullptr);
     }
 
     // Each cabinet with its side panel and a drawing of its front measuring the side's height.
@@ -192,8 +183,6 @@ protected:
         return render::OgreViewHelpers::projectToScreen(Ogre::Vector3::ZERO, view());
     }
 
-    render::ViewTools tools;
-    std::unique_ptr<DimensioningWidgets> dimensioning;
     std::vector<int> drawingRows;
     QTemporaryDir folder;
 };
