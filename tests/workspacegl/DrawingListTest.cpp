@@ -108,20 +108,6 @@ protected:
         return rows;
     }
 
-    // Runs steps on the list while the menu command's modal run lasts; the steps' result is
-    // the dialog's.
-    void withList(const std::function<int(DrawingListDialog&)>& steps)
-    {
-        ModalDialogs::install([&](QDialog& dialog) {
-            auto* list = qobject_cast<DrawingListDialog*>(&dialog);
-            if (!list)
-                return int(QDialog::Rejected);
-            list->show();
-            EXPECT_TRUE(QTest::qWaitForWindowExposed(list));
-            return steps(*list);
-        });
-        named("kListShopDrawing")->trigger();
-    }
 };
 
 TEST_F(DrawingList, MultipleChecksTellWhenAllAreCheckedAndTheHeaderFollows)

@@ -110,20 +110,14 @@ protected:
     void openFromTheList()
     {
         bool edited = false;
-        ModalDialogs::install([&](QDialog& dialog) {
-            auto* list = qobject_cast<DrawingListDialog*>(&dialog);
-            if (!list)
-                return int(QDialog::Rejected);
-            list->show();
-            EXPECT_TRUE(QTest::qWaitForWindowExposed(list));
-            DrawingsTableView& table = *list->tableView();
+        withList([&](DrawingListDialog& list) {
+            DrawingsTableView& table = *list.tableView();
             QTest::mouseClick(table.viewport(), Qt::LeftButton, {},
                               table.visualRect(table.model()->index(0, 0)).center());
-            QTest::mouseClick(list->findChild<QPushButton*>(QStringLiteral("editButton")), Qt::LeftButton);
+            QTest::mouseClick(list.findChild<QPushButton*>(QStringLiteral("editButton")), Qt::LeftButton);
             edited = true;
-            return list->result();
+            return list.result();
         });
-        named("kListShopDrawing")->trigger();
         QCoreApplication::processEvents();
         ASSERT_TRUE(edited);
         ASSERT_TRUE(view()->isDimensioningMode());

@@ -5,9 +5,14 @@
 #include "Dimensioning/DimensioningWidgets.h"
 #include "ui/dialogs/ModalDialogs.h"
 
+#include "ui/shop-drawings/DrawingListDialog.h"
+
 #include "Views/ViewServices.h"
 #include "Views/ViewTools.h"
 
+#include <QTest>
+
+#include <functional>
 #include <memory>
 
 // The workspace with the program's view tools and dimensioning widgets, as the application
@@ -27,6 +32,21 @@ protected:
         EngineWorkspaceFixture::TearDown();
         dimensioning.reset();
         render::ViewServices::install(nullptr, nullptr);
+    }
+
+    // Runs steps on Tools > Shop Drawing > List Available while the menu command's modal run
+    // lasts; the steps' result is the dialog's.
+    void withList(const std::function<int(DrawingListDialog&)>& steps)
+    {
+        ModalDialogs::install([&](QDialog& dialog) {
+            auto* list = qobject_cast<DrawingListDialog*>(&dialog);
+            if (!list)
+                return int(QDialog::Rejected);
+            list->show();
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(list));
+            return steps(*list);
+        });
+        named("kListShopDrawing")->trigger();
     }
 
     render::ViewTools tools;
