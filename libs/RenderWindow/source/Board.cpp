@@ -6,6 +6,7 @@
 #include "Math.h"
 #include "MergedHole.h"
 #include "MeshArea.h"
+#include "Engine/SharedMeshBuffers.h"
 #include "MeshBuffers.h"
 #include "SubMeshLock.h"
 #include "SubMeshMerge.h"
@@ -42,6 +43,15 @@ float finiteOrZero(float value)
 Ogre::Vector3 finiteOrZero(const Ogre::Vector3& v)
 {
     return Ogre::Vector3(finiteOrZero(v.x), finiteOrZero(v.y), finiteOrZero(v.z));
+}
+
+// The mesh is drawn from the engine's shared buffers, written again from its own before the
+// next frame.
+void drawFromSharedBuffers(const Ogre::Mesh& mesh)
+{
+    OgreEngine* engine = OgreEngine::instance();
+    if (SharedMeshBuffers* shared = engine ? engine->sharedMeshBuffers() : nullptr)
+        shared->changed(mesh);
 }
 
 const std::string& shownMaterial(const std::string& name)
@@ -567,6 +577,7 @@ void Board::writeColour(const Group& range, int slot, std::uint32_t colour) cons
     const std::vector<std::uint32_t> colours(range.vertexCount, colour);
     buffer->writeData(range.vertexStart * sizeof(std::uint32_t), colours.size() * sizeof(std::uint32_t),
                       colours.data());
+    drawFromSharedBuffers(*m);
 }
 
 void Board::select(bool selected, Ogre::ColourValue colour)
@@ -710,6 +721,15 @@ void Board::rebuild()
     if (mEntities[PlainMesh])
         mEntities[PlainMesh]->setVisible(false);
     rebuildMadeHandles();
+    shareMeshes();
+}
+
+void Board::shareMeshes() const
+{
+    for (int slot : {DetailedMesh, PlainMesh, WireframeMesh}) {
+        if (const Ogre::MeshPtr& m = mMeshes[static_cast<std::size_t>(slot)])
+            drawFromSharedBuffers(*m);
+    }
 }
 
 void Board::applyBoardTransform()

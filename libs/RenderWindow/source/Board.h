@@ -326,6 +326,8 @@ private:
     bool flipped() const { return mBoardOrientation != ThicknessAlongZ; }
     void applyBoardTransform();
     void rebuild();
+    // After a rebuild: the meshes are drawn from the shared buffers with their new content.
+    void shareMeshes() const;
     bool copyDetailedIntoPlain();
     // Builds the wireframe's lines from now on, with the first view or picture that shows them.
     void wantWireframe();

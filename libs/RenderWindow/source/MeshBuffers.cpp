@@ -8,6 +8,25 @@
 
 namespace render {
 
+void MeshBuffers::declareRenderLayout(Ogre::VertexDeclaration& declaration)
+{
+    declaration.addElement(0, 0, Ogre::VET_FLOAT3, Ogre::VES_POSITION);
+    declaration.addElement(0, 12, Ogre::VET_FLOAT3, Ogre::VES_NORMAL);
+    declaration.addElement(0, 24, Ogre::VET_FLOAT2, Ogre::VES_TEXTURE_COORDINATES, 0);
+    declaration.addElement(1, 0, Ogre::VET_COLOUR, Ogre::VES_DIFFUSE);
+}
+
+bool MeshBuffers::hasRenderLayout(const Ogre::VertexDeclaration& declaration)
+{
+    // Declared as the meshes declare it, for the same packing of the colour.
+    static const Ogre::VertexDeclaration layout = [] {
+        Ogre::VertexDeclaration made;
+        declareRenderLayout(made);
+        return made;
+    }();
+    return declaration == layout;
+}
+
 Ogre::HardwareVertexBufferSharedPtr MeshBuffers::vertexBuffer(std::size_t vertexSize, std::size_t count,
                                                               Ogre::HardwareBuffer::Usage usage)
 {

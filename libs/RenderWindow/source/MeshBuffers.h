@@ -11,6 +11,7 @@
 
 namespace Ogre {
 class SubMesh;
+class VertexDeclaration;
 }
 
 namespace render {
@@ -20,6 +21,10 @@ namespace render {
 class MeshBuffers
 {
 public:
+    // The render meshes' one vertex layout: position, normal and texture coordinates in stream 0,
+    // the colour in stream 1.
+    static void declareRenderLayout(Ogre::VertexDeclaration& declaration);
+    static bool hasRenderLayout(const Ogre::VertexDeclaration& declaration);
     static Ogre::HardwareVertexBufferSharedPtr vertexBuffer(std::size_t vertexSize, std::size_t count,
                                                             Ogre::HardwareBuffer::Usage usage);
     // 16-bit indices while every number of a vertexCount-vertex sub-mesh fits, else 32-bit.

@@ -2,6 +2,7 @@
 // one vertex layout, buffers sized for a rebuild, and their release.
 #include "Object.h"
 
+#include "Engine/SharedMeshBuffers.h"
 #include "MeshBuffers.h"
 #include "Vertex.h"
 
@@ -17,18 +18,6 @@
 #include <cstdint>
 
 namespace render {
-
-namespace {
-
-void declareFull(Ogre::VertexDeclaration& declaration)
-{
-    declaration.addElement(0, 0, Ogre::VET_FLOAT3, Ogre::VES_POSITION);
-    declaration.addElement(0, 12, Ogre::VET_FLOAT3, Ogre::VES_NORMAL);
-    declaration.addElement(0, 24, Ogre::VET_FLOAT2, Ogre::VES_TEXTURE_COORDINATES, 0);
-    declaration.addElement(1, 0, Ogre::VET_COLOUR, Ogre::VES_DIFFUSE);
-}
-
-} // namespace
 
 std::string Object::meshName(int suffix) const
 {
@@ -54,7 +43,7 @@ void Object::addSubMesh(Ogre::Mesh& mesh, bool positionOnly, Ogre::RenderOperati
     if (positionOnly)
         subMesh->vertexData->vertexDeclaration->addElement(0, 0, Ogre::VET_FLOAT3, Ogre::VES_POSITION);
     else
-        declareFull(*subMesh->vertexData->vertexDeclaration);
+        MeshBuffers::declareRenderLayout(*subMesh->vertexData->vertexDeclaration);
     subMesh->indexData->indexStart = 0;
     subMesh->indexData->indexCount = 0;
 }
@@ -206,8 +195,11 @@ void Object::cleanUpMesh(Ogre::SceneNode*& node, std::vector<Ogre::Entity*>& ent
             continue;
         Ogre::SceneManager* scene = main->hasEntity(entity->getName()) ? main : preview;
         scene->destroyEntity(entity);
-        if (i < meshes.size() && meshes[i])
+        if (i < meshes.size() && meshes[i]) {
+            if (SharedMeshBuffers* shared = engine->sharedMeshBuffers())
+                shared->forget(*meshes[i]);
             Ogre::MeshManager::getSingleton().remove(meshes[i]);
+        }
     }
     node = nullptr;
 }

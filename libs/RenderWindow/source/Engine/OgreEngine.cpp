@@ -5,6 +5,7 @@
 #include "Engine/RenderObjectTracker.h"
 #include "Engine/RendererOrder.h"
 #include "Engine/SGTechniqueResolverListener.h"
+#include "Engine/SharedMeshBuffers.h"
 #include "Overlay/OgreDimensionOverlayElementFactory.h"
 #include "Overlay/OgreTextAreaOverlayElementExFactory.h"
 #include "Views/SelectionLineBatchFactory.h"
@@ -135,6 +136,7 @@ OgreEngine::~OgreEngine()
         Ogre::RTShader::ShaderGenerator::destroy();
     mShaderGenerator = nullptr;
     renderObjectTracker().forget();
+    mSharedMeshes.reset();
     delete mRoot;
     mRoot = nullptr;
     mBufferManager.reset();
@@ -167,6 +169,7 @@ bool OgreEngine::startWithRenderSystem(const std::string& logPath)
              "Could not start application. No available renderers found.\nSee details in the log file.");
         return false;
     }
+    mSharedMeshes = std::make_unique<SharedMeshBuffers>();
     createSceneManagers();
     try {
         setupResources();
@@ -252,6 +255,8 @@ void OgreEngine::createSceneManagers()
                                                      "Preview Scene Manager");
     mSceneManager->addRenderQueueListener(mOverlaySystem.get());
     mPreviewSceneManager->addRenderQueueListener(mOverlaySystem.get());
+    drawSharedMeshesIn(mSceneManager);
+    drawSharedMeshesIn(mPreviewSceneManager);
     registerOverlayElementTypes();
 }
 
@@ -261,12 +266,24 @@ Ogre::SceneManager* OgreEngine::createSceneManager(const std::string& name)
         return nullptr;
     Ogre::SceneManager* scene = mRoot->createSceneManager(Ogre::DefaultSceneManagerFactory::FACTORY_TYPE_NAME, name);
     scene->addRenderQueueListener(mOverlaySystem.get());
+    drawSharedMeshesIn(scene);
     if (mShaderGenerator) {
         mShaderGenerator->addSceneManager(scene);
         scene->addRenderObjectListener(&renderObjectTracker());
     }
     createScene(scene);
     return scene;
+}
+
+void OgreEngine::drawSharedMeshesIn(Ogre::SceneManager* scene)
+{
+    if (mSharedMeshes)
+        scene->getRenderQueue()->setRenderableListener(mSharedMeshes.get());
+}
+
+SharedMeshBuffers* OgreEngine::sharedMeshBuffers() const
+{
+    return mSharedMeshes.get();
 }
 
 void OgreEngine::registerOverlayElementTypes()

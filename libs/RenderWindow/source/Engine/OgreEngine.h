@@ -42,6 +42,7 @@ namespace render {
 class Object;
 class SelectionManager;
 class SGTechniqueResolverListener;
+class SharedMeshBuffers;
 class SettingsManager;
 
 // The one 3D engine of the process: the root with its render system, the two scene managers,
@@ -186,6 +187,8 @@ public:
     // owns it and ends it with destroySceneManager once no view or object uses it.
     Ogre::SceneManager* createSceneManager(const std::string& name);
     void destroySceneManager(Ogre::SceneManager* sceneManager);
+    // The buffers boards are drawn from; null without a render system.
+    SharedMeshBuffers* sharedMeshBuffers() const;
     // Diagnostic: adds a sub-mesh "Normals" with a line along each vertex normal.
     void showNormals(Ogre::SharedPtr<Ogre::Mesh> mesh);
 
@@ -206,6 +209,8 @@ private:
     void createSceneManagers();
     // The overlay element types of the views' overlays, before any view is made.
     void registerOverlayElementTypes();
+    // Has the scene's render queue draw the shared meshes from the shared buffers.
+    void drawSharedMeshesIn(Ogre::SceneManager* scene);
     // The shared query run for the ray and mask; null without a query.
     const std::vector<Ogre::RaySceneQueryResultEntry>* runRayQuery(const Ogre::Ray& ray, int queryMask);
     void flattenEntity(const Ogre::Entity& entity, std::vector<Ogre::Vector3>& vertices,
@@ -245,6 +250,7 @@ private:
     Ogre::RTShader::ShaderGenerator* mShaderGenerator = nullptr;
     std::unique_ptr<SGTechniqueResolverListener> mTechniqueResolver;
     std::unique_ptr<Ogre::OverlaySystem> mOverlaySystem;
+    std::unique_ptr<SharedMeshBuffers> mSharedMeshes;
     double mPixelRatio = 1.0;
     std::unique_ptr<EngineLog> mLogListener;
     std::unique_ptr<Ogre::DefaultHardwareBufferManager> mBufferManager;

@@ -1,0 +1,246 @@
+#include "Engine/SharedMeshBuffers.h"
+
+#include "Engine/SharedSubMesh.h"
+#include "MeshBuffers.h"
+
+#include <OgreHardwareBufferManager.h>
+#include <OgreMesh.h>
+#include <OgreSubEntity.h>
+#include <OgreSubMesh.h>
+#include <OgreVertexIndexData.h>
+
+#include <algorithm>
+
+namespace render {
+
+namespace {
+
+constexpr unsigned short kPositions = 0;
+constexpr unsigned short kColours = 1;
+
+bool bothStreamsBound(const Ogre::VertexData& data)
+{
+    const Ogre::VertexBufferBinding& binding = *data.vertexBufferBinding;
+    return binding.isBufferBound(kPositions) && binding.isBufferBound(kColours);
+}
+
+} // namespace
+
+SharedMeshBuffers::SharedMeshBuffers() = default;
+
+SharedMeshBuffers::~SharedMeshBuffers() = default;
+
+void SharedMeshBuffers::changed(const Ogre::Mesh& mesh)
+{
+    mEntries[&mesh].stale = true;
+}
+
+void SharedMeshBuffers::forget(const Ogre::Mesh& mesh)
+{
+    const auto found = mEntries.find(&mesh);
+    if (found == mEntries.end())
+        return;
+    for (Part& part : found->second.parts)
+        release(part);
+    mEntries.erase(found);
+}
+
+bool SharedMeshBuffers::renderableQueued(Ogre::Renderable* renderable, Ogre::uint8 group, Ogre::ushort priority,
+                                         Ogre::Technique**, Ogre::RenderQueue* queue)
+{
+    auto* subEntity = dynamic_cast<Ogre::SubEntity*>(renderable);
+    if (!subEntity)
+        return true;
+    const Ogre::SubMesh& subMesh = *subEntity->getSubMesh();
+    const auto found = mEntries.find(subMesh.parent);
+    if (found == mEntries.end())
+        return true;
+    Entry& entry = found->second;
+    if (entry.stale)
+        rewrite(*subMesh.parent, entry);
+    Part* part = partFor(subMesh);
+    if (!part) {
+        // A sub-mesh made after the last word of a change.
+        rewrite(*subMesh.parent, entry);
+        part = partFor(subMesh);
+    } else if (!unchanged(subMesh, *part)) {
+        write(subMesh, *part);
+    }
+    if (!part || !part->drawn)
+        return true;
+    part->drawn->standFor(*subEntity);
+    queue->addRenderable(part->drawn.get(), group, priority);
+    return false;
+}
+
+SharedMeshBuffers::Part* SharedMeshBuffers::partFor(const Ogre::SubMesh& subMesh)
+{
+    const auto found = mEntries.find(subMesh.parent);
+    if (found == mEntries.end())
+        return nullptr;
+    std::vector<Part>& parts = found->second.parts;
+    const auto part = std::find_if(parts.begin(), parts.end(), [&subMesh](const Part& each) {
+        return each.subMesh == &subMesh;
+    });
+    return part == parts.end() ? nullptr : &*part;
+}
+
+void SharedMeshBuffers::rewrite(const Ogre::Mesh& mesh, Entry& entry)
+{
+    std::vector<Part> parts;
+    for (const Ogre::SubMesh* subMesh : mesh.getSubMeshes()) {
+        const auto kept = std::find_if(entry.parts.begin(), entry.parts.end(), [subMesh](const Part& each) {
+            return each.subMesh == subMesh;
+        });
+        if (kept != entry.parts.end()) {
+            parts.push_back(std::move(*kept));
+            entry.parts.erase(kept);
+        } else {
+            parts.emplace_back();
+            parts.back().subMesh = subMesh;
+        }
+        write(*subMesh, parts.back());
+    }
+    // What is left belonged to sub-meshes that are gone.
+    for (Part& gone : entry.parts)
+        release(gone);
+    // A later part may have grown the index buffer after an earlier one was written.
+    for (Part& part : parts) {
+        if (part.drawn)
+            part.drawn->setIndexBuffer(mIndexBuffer);
+    }
+    entry.parts = std::move(parts);
+    entry.stale = false;
+}
+
+bool SharedMeshBuffers::unchanged(const Ogre::SubMesh& subMesh, const Part& part) const
+{
+    const Ogre::VertexData* data = subMesh.vertexData;
+    const Ogre::IndexData* indices = subMesh.indexData;
+    const void* buffer = data && data->vertexBufferBinding->isBufferBound(kPositions)
+                             ? data->vertexBufferBinding->getBuffer(kPositions).get()
+                             : nullptr;
+    return buffer == part.sourceBuffer && data->vertexCount == part.sourceVertices
+           && indices->indexCount == part.sourceIndices;
+}
+
+bool SharedMeshBuffers::write(const Ogre::SubMesh& subMesh, Part& part)
+{
+    const Ogre::VertexData* data = subMesh.useSharedVertices ? nullptr : subMesh.vertexData;
+    const Ogre::IndexData* indices = subMesh.indexData;
+    part.sourceBuffer = data && data->vertexBufferBinding->isBufferBound(kPositions)
+                            ? data->vertexBufferBinding->getBuffer(kPositions).get()
+                            : nullptr;
+    part.sourceVertices = data ? data->vertexCount : 0;
+    part.sourceIndices = indices ? indices->indexCount : 0;
+    const bool drawable = data && indices && indices->indexBuffer && indices->indexCount > 0 && data->vertexCount > 0
+                          && MeshBuffers::hasRenderLayout(*data->vertexDeclaration) && bothStreamsBound(*data);
+    if (!drawable || !readIndices(*data, *indices)) {
+        release(part);
+        return false;
+    }
+    const Ogre::VertexBufferBinding& source = *data->vertexBufferBinding;
+    const std::size_t vertexCount = data->vertexCount;
+    if (source.getBuffer(kPositions)->getNumVertices() < data->vertexStart + vertexCount
+        || source.getBuffer(kColours)->getNumVertices() < data->vertexStart + vertexCount) {
+        release(part);
+        return false;
+    }
+    if (part.vertices.count != vertexCount) {
+        mVertexRanges.give(part.vertices);
+        part.vertices = mVertexRanges.take(vertexCount);
+        fitVertices();
+    }
+    if (part.indices.count != indices->indexCount) {
+        mIndexRanges.give(part.indices);
+        part.indices = mIndexRanges.take(indices->indexCount);
+        fitIndices();
+    }
+    for (unsigned short stream : {kPositions, kColours}) {
+        const std::size_t size = data->vertexDeclaration->getVertexSize(stream);
+        mScratch.resize(vertexCount * size);
+        source.getBuffer(stream)->readData(data->vertexStart * size, mScratch.size(), mScratch.data());
+        mVertexData->vertexBufferBinding->getBuffer(stream)->writeData(part.vertices.start * size, mScratch.size(),
+                                                                       mScratch.data());
+    }
+    const auto base = static_cast<std::uint32_t>(part.vertices.start);
+    for (std::uint32_t& index : mIndexScratch)
+        index += base;
+    mIndexBuffer->writeData(part.indices.start * sizeof(std::uint32_t), mIndexScratch.size() * sizeof(std::uint32_t),
+                            mIndexScratch.data());
+    if (!part.drawn)
+        part.drawn = std::make_unique<SharedSubMesh>(*mVertexData);
+    part.drawn->setIndices(mIndexBuffer, part.indices.start, part.indices.count, subMesh.operationType);
+    return true;
+}
+
+bool SharedMeshBuffers::readIndices(const Ogre::VertexData& data, const Ogre::IndexData& indices)
+{
+    Ogre::HardwareIndexBuffer& buffer = *indices.indexBuffer;
+    if (buffer.getNumIndexes() < indices.indexStart + indices.indexCount)
+        return false;
+    mIndexScratch.resize(indices.indexCount);
+    if (buffer.getType() == Ogre::HardwareIndexBuffer::IT_16BIT) {
+        std::vector<std::uint16_t> narrow(indices.indexCount);
+        buffer.readData(indices.indexStart * sizeof(std::uint16_t), narrow.size() * sizeof(std::uint16_t), narrow.data());
+        std::copy(narrow.begin(), narrow.end(), mIndexScratch.begin());
+    } else {
+        buffer.readData(indices.indexStart * sizeof(std::uint32_t), mIndexScratch.size() * sizeof(std::uint32_t),
+                        mIndexScratch.data());
+    }
+    // An index past the sub-mesh's vertices would draw another mesh's.
+    return std::all_of(mIndexScratch.begin(), mIndexScratch.end(),
+                       [&data](std::uint32_t index) { return index < data.vertexCount; });
+}
+
+void SharedMeshBuffers::release(Part& part)
+{
+    mVertexRanges.give(part.vertices);
+    mIndexRanges.give(part.indices);
+    part.vertices = {};
+    part.indices = {};
+    part.drawn.reset();
+}
+
+void SharedMeshBuffers::fitVertices()
+{
+    // Made on first use: the render system's buffer manager exists once a window does.
+    if (!mVertexData) {
+        mVertexData = std::make_unique<Ogre::VertexData>();
+        MeshBuffers::declareRenderLayout(*mVertexData->vertexDeclaration);
+    }
+    Ogre::VertexBufferBinding& binding = *mVertexData->vertexBufferBinding;
+    const std::size_t wanted = mVertexRanges.size();
+    for (unsigned short stream : {kPositions, kColours}) {
+        Ogre::HardwareVertexBufferSharedPtr old =
+            binding.isBufferBound(stream) ? binding.getBuffer(stream) : Ogre::HardwareVertexBufferSharedPtr();
+        if (old && old->getNumVertices() >= wanted)
+            continue;
+        Ogre::HardwareVertexBufferSharedPtr grown = Ogre::HardwareBufferManager::getSingleton().createVertexBuffer(
+            mVertexData->vertexDeclaration->getVertexSize(stream), wanted, Ogre::HardwareBuffer::HBU_DYNAMIC_WRITE_ONLY);
+        if (old)
+            grown->copyData(*old, 0, 0, old->getSizeInBytes());
+        binding.setBinding(stream, grown);
+    }
+    mVertexData->vertexCount = wanted;
+}
+
+void SharedMeshBuffers::fitIndices()
+{
+    const std::size_t wanted = mIndexRanges.size();
+    if (mIndexBuffer && mIndexBuffer->getNumIndexes() >= wanted)
+        return;
+    Ogre::HardwareIndexBufferSharedPtr grown = Ogre::HardwareBufferManager::getSingleton().createIndexBuffer(
+        Ogre::HardwareIndexBuffer::IT_32BIT, wanted, Ogre::HardwareBuffer::HBU_DYNAMIC_WRITE_ONLY);
+    if (mIndexBuffer)
+        grown->copyData(*mIndexBuffer, 0, 0, mIndexBuffer->getSizeInBytes());
+    mIndexBuffer = grown;
+    for (auto& entry : mEntries) {
+        for (Part& part : entry.second.parts) {
+            if (part.drawn)
+                part.drawn->setIndexBuffer(mIndexBuffer);
+        }
+    }
+}
+
+} // namespace render
