@@ -2,6 +2,8 @@
 // many pieces (faces, hole walls, side walls, bands) it is built of.
 #include "ViewFixture.h"
 
+#include "Engine/SharedSubMesh.h"
+
 #include <OgreEntity.h>
 #include <OgreMaterialManager.h>
 #include <OgreRenderObjectListener.h>
@@ -30,7 +32,10 @@ public:
     void notifyRenderSingleObject(Ogre::Renderable* renderable, const Ogre::Pass*, const Ogre::AutoParamDataSource*,
                                   const Ogre::LightList*, bool) override
     {
+        // A board's sub-entity is drawn through its stand-in from the shared buffers.
         auto* sub = dynamic_cast<Ogre::SubEntity*>(renderable);
+        if (auto* shared = dynamic_cast<render::SharedSubMesh*>(renderable))
+            sub = shared->source();
         if (sub && sub->getParent() == mEntity)
             ++calls;
     }
