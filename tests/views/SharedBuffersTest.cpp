@@ -1,13 +1,13 @@
-// Boards drawn from the engine's shared buffers look as they would drawn from their own, through
-// the changes a user makes, and give their ranges back when they change size or go.
+// Boards drawn from the engine's shared buffers look as boards drawn from their own, through the
+// changes a user makes, and give their ranges back when they change size or go.
 #include "ViewFixture.h"
 
 #include "Engine/SharedMeshBuffers.h"
 #include "Engine/SharedSubMesh.h"
 
 #include <OgreRenderObjectListener.h>
-#include <OgreRenderQueue.h>
 #include <OgreSceneManager.h>
+#include <OgreSceneNode.h>
 
 #include <functional>
 #include <string>
@@ -30,21 +30,74 @@ public:
     int count = 0;
 };
 
+// A board that draws from buffers of its own in the render system, as every board did before
+// the shared buffers: the measure the shared ones are held to.
+class OwnBuffersBoard : public Board
+{
+public:
+    using Board::Board;
+
+private:
+    bool drawnFromSharedBuffers() const override { return false; }
+};
+
+// The fixture's board and four neighbours, made of one kind of board, in an assembly of their own.
+struct BoardSet
+{
+    template <class Kind>
+    static BoardSet of(render::Project& project, render::Assembly* fixtureAssembly = nullptr,
+                       std::unique_ptr<Board>* fixtureBoard = nullptr)
+    {
+        BoardSet set;
+        if (fixtureAssembly) {
+            set.assembly = fixtureAssembly;
+            set.board = fixtureBoard->get();
+        } else {
+            set.ownAssembly = std::make_unique<render::Assembly>(&project);
+            set.assembly = set.ownAssembly.get();
+            set.assembly->set({100, 80, 60});
+            set.assembly->update(render::Object::AllPending);
+            set.ownBoard = std::make_unique<Kind>(set.assembly);
+            set.board = set.ownBoard.get();
+            set.board->set({60, 40, 18});
+            set.board->setPosition(20, 20, 20);
+            set.board->setTemporaryColorMaterial(QColor(255, 0, 0));
+        }
+        set.make = [](render::Assembly* in) -> std::unique_ptr<Board> { return std::make_unique<Kind>(in); };
+        for (int i = 0; i < 4; ++i) {
+            set.others.push_back(set.make(set.assembly));
+            set.others.back()->set({12.0f + 4.0f * i, 30, 10});
+            set.others.back()->setPosition(5.0f + 22.0f * i, 0, 70);
+            set.others.back()->setTemporaryColorMaterial(QColor(40 * i, 200, 255 - 50 * i));
+        }
+        set.update();
+        return set;
+    }
+
+    void update()
+    {
+        board->update(render::Object::AllPending);
+        for (auto& other : others)
+            other->update(render::Object::AllPending);
+    }
+
+    std::unique_ptr<render::Assembly> ownAssembly;
+    std::unique_ptr<Board> ownBoard;
+    render::Assembly* assembly = nullptr;
+    Board* board = nullptr;
+    std::vector<std::unique_ptr<Board>> others;
+    std::function<std::unique_ptr<Board>(render::Assembly*)> make;
+};
+
 class SharedBuffers : public ViewTest
 {
 protected:
     void SetUp() override
     {
         ViewTest::SetUp();
-        for (int i = 0; i < 4; ++i) {
-            others.push_back(std::make_unique<Board>(assembly.get()));
-            others.back()->set({12.0f + 4.0f * i, 30, 10});
-            others.back()->setPosition(5.0f + 22.0f * i, 0, 70);
-            others.back()->setTemporaryColorMaterial(QColor(40 * i, 200, 255 - 50 * i));
-            others.back()->update(render::Object::AllPending);
-        }
+        drawnShared = BoardSet::of<Board>(*project, assembly.get(), &board);
+        drawnOwn = BoardSet::of<OwnBuffersBoard>(*project);
         showLayout(false, 400, 300);
-        layout->setViewMode(assembly.get());
         perspective = view(3);
         ASSERT_EQ(perspective->viewType(), render::View::VT_PERSPECTIVE);
         shared = engine->sharedMeshBuffers();
@@ -53,7 +106,8 @@ protected:
 
     void TearDown() override
     {
-        others.clear();
+        drawnOwn = {};
+        drawnShared.others.clear();
         ViewTest::TearDown();
     }
 
@@ -63,91 +117,84 @@ protected:
         return grab(perspective);
     }
 
-    // A frame drawn from the shared buffers, and how many objects came from them.
-    QImage sharedFrame(int& drawnShared)
+    // A frame of the set alone in the perspective view, seen as its assembly is seen, and how
+    // many of its draws came from the shared buffers. The other set leaves the scene for it,
+    // keeping what it hides. The first frame after a new material differs in a few pixels however
+    // it is drawn, so the second is the one taken.
+    QImage frameOf(BoardSet& set, int& fromShared)
     {
+        BoardSet& other = &set == &drawnShared ? drawnOwn : drawnShared;
+        Ogre::SceneNode* away = other.assembly->getSceneNode();
+        Ogre::SceneNode* parent = away->getParentSceneNode();
+        parent->removeChild(away);
+        layout->setViewMode(set.assembly);
+        frame();
         SharedDraws draws;
         engine->mSceneManager->addRenderObjectListener(&draws);
         QImage image = frame();
         engine->mSceneManager->removeRenderObjectListener(&draws);
-        drawnShared = draws.count;
-        return image;
-    }
-
-    // The same frame with every board drawn from its own buffers.
-    QImage ownBuffersFrame()
-    {
-        Ogre::RenderQueue* queue = engine->mSceneManager->getRenderQueue();
-        queue->setRenderableListener(nullptr);
-        QImage image = frame();
-        queue->setRenderableListener(shared);
+        parent->addChild(away);
+        fromShared = draws.count;
         return image;
     }
 
     render::OgreView* perspective = nullptr;
     render::SharedMeshBuffers* shared = nullptr;
-    std::vector<std::unique_ptr<Board>> others;
+    BoardSet drawnShared;
+    BoardSet drawnOwn;
 };
 
 struct Change
 {
     const char* name;
-    std::function<void(Board& board, std::vector<std::unique_ptr<Board>>& others, render::Assembly& assembly)> make;
+    std::function<void(BoardSet& set)> make;
 };
 
 const std::vector<Change> kChanges = {
-    {"as built", [](Board&, auto&, auto&) {}},
-    {"resized", [](Board& board, auto&, auto&) { board.set({70, 45, 18}); }},
-    {"selected in yellow", [](Board& board, auto&, auto&) { board.select(true, Ogre::ColourValue(1, 1, 0)); }},
-    {"its face highlighted",
-     [](Board& board, auto&, auto&) { board.selectSurface(0, true, Ogre::ColourValue(0, 1, 0)); }},
+    {"as built", [](BoardSet&) {}},
+    {"resized", [](BoardSet& set) { set.board->set({70, 45, 18}); }},
+    {"selected in yellow", [](BoardSet& set) { set.board->select(true, Ogre::ColourValue(1, 1, 0)); }},
+    {"its face highlighted", [](BoardSet& set) { set.board->selectSurface(0, true, Ogre::ColourValue(0, 1, 0)); }},
     {"given two holes",
-     [](Board& board, auto&, auto&) {
-         board.addHole({15, 0, 15}, 8, 10, true);
-         board.addHole({45, 0, 25}, 12, 18, true);
+     [](BoardSet& set) {
+         set.board->addHole({15, 0, 15}, 8, 10, true);
+         set.board->addHole({45, 0, 25}, 12, 18, true);
      }},
-    {"in another colour", [](Board& board, auto&, auto&) { board.setTemporaryColorMaterial(QColor(0, 0, 255)); }},
-    {"a neighbour hidden", [](Board&, auto& others, auto&) { others[1]->show(false, true); }},
+    {"in another colour", [](BoardSet& set) { set.board->setTemporaryColorMaterial(QColor(0, 0, 255)); }},
+    {"a neighbour hidden", [](BoardSet& set) { set.others[1]->show(false, true); }},
     {"a neighbour removed and a new one made",
-     [](Board&, auto& others, render::Assembly& assembly) {
-         others[2].reset();
-         others[2] = std::make_unique<Board>(&assembly);
-         others[2]->set({40, 20, 8});
-         others[2]->setPosition(30, 50, 0);
-         others[2]->setTemporaryColorMaterial(QColor(255, 128, 0));
+     [](BoardSet& set) {
+         set.others[2].reset();
+         set.others[2] = set.make(set.assembly);
+         set.others[2]->set({40, 20, 8});
+         set.others[2]->setPosition(30, 50, 0);
+         set.others[2]->setTemporaryColorMaterial(QColor(255, 128, 0));
      }},
-    {"resized back", [](Board& board, auto&, auto&) { board.set({60, 40, 18}); }},
+    {"resized back", [](BoardSet& set) { set.board->set({60, 40, 18}); }},
 };
 
-TEST_F(SharedBuffers, TheBoardsLookAsDrawnFromTheirOwnBuffersThroughEachChange)
+TEST_F(SharedBuffers, TheBoardsLookAsBoardsDrawnFromTheirOwnBuffersThroughEachChange)
 {
-    const QImage empty = [this] {
-        assembly->show(false, true);
-        QImage image = frame();
-        assembly->show(true, true);
-        return image;
-    }();
     for (const Change& change : kChanges) {
         SCOPED_TRACE(change.name);
-        change.make(*board, others, *assembly);
-        board->update(render::Object::AllPending);
-        for (auto& other : others) {
-            if (other)
-                other->update(render::Object::AllPending);
+        for (BoardSet* set : {&drawnShared, &drawnOwn}) {
+            change.make(*set);
+            set->update();
         }
-        // The first frame after a new material differs in a few pixels however it is drawn.
-        frame();
-        int drawnShared = 0;
-        const QImage drawn = sharedFrame(drawnShared);
-        EXPECT_GT(drawnShared, 0);
-        EXPECT_NE(drawn, empty);
-        EXPECT_EQ(drawn, ownBuffersFrame());
+        int sharedDraws = 0;
+        int ownDraws = 0;
+        const QImage drawn = frameOf(drawnShared, sharedDraws);
+        const QImage expected = frameOf(drawnOwn, ownDraws);
+        EXPECT_GT(sharedDraws, 0);
+        EXPECT_EQ(ownDraws, 0);
+        EXPECT_EQ(drawn, expected);
     }
 }
 
 TEST_F(SharedBuffers, ABoardTakesNoMoreRoomAsItIsDraggedAndGivesItBackWhenItGoes)
 {
-    frame();
+    int fromShared = 0;
+    frameOf(drawnShared, fromShared);
     const std::size_t vertices = shared->verticesInUse();
     const std::size_t indices = shared->indicesInUse();
     ASSERT_GT(vertices, 0u);
@@ -159,7 +206,7 @@ TEST_F(SharedBuffers, ABoardTakesNoMoreRoomAsItIsDraggedAndGivesItBackWhenItGoes
     EXPECT_EQ(shared->verticesInUse(), vertices);
     EXPECT_EQ(shared->indicesInUse(), indices);
 
-    board.reset();
+    drawnShared.others.clear();
     frame();
     EXPECT_LT(shared->verticesInUse(), vertices);
     EXPECT_LT(shared->indicesInUse(), indices);

@@ -47,7 +47,7 @@ Ogre::Vector3 finiteOrZero(const Ogre::Vector3& v)
 
 // The mesh is drawn from the engine's shared buffers, written again from its own before the
 // next frame.
-void drawFromSharedBuffers(const Ogre::Mesh& mesh)
+void announceToSharedBuffers(const Ogre::Mesh& mesh)
 {
     OgreEngine* engine = OgreEngine::instance();
     if (SharedMeshBuffers* shared = engine ? engine->sharedMeshBuffers() : nullptr)
@@ -577,7 +577,8 @@ void Board::writeColour(const Group& range, int slot, std::uint32_t colour) cons
     const std::vector<std::uint32_t> colours(range.vertexCount, colour);
     buffer->writeData(range.vertexStart * sizeof(std::uint32_t), colours.size() * sizeof(std::uint32_t),
                       colours.data());
-    drawFromSharedBuffers(*m);
+    if (drawnFromSharedBuffers())
+        announceToSharedBuffers(*m);
 }
 
 void Board::select(bool selected, Ogre::ColourValue colour)
@@ -726,9 +727,11 @@ void Board::rebuild()
 
 void Board::shareMeshes() const
 {
+    if (!drawnFromSharedBuffers())
+        return;
     for (int slot : {DetailedMesh, PlainMesh, WireframeMesh}) {
         if (const Ogre::MeshPtr& m = mMeshes[static_cast<std::size_t>(slot)])
-            drawFromSharedBuffers(*m);
+            announceToSharedBuffers(*m);
     }
 }
 

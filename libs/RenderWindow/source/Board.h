@@ -326,6 +326,7 @@ private:
     bool flipped() const { return mBoardOrientation != ThicknessAlongZ; }
     void applyBoardTransform();
     void rebuild();
+    bool drawnFromSharedBuffers() const override { return true; }
     // After a rebuild: the meshes are drawn from the shared buffers with their new content.
     void shareMeshes() const;
     bool copyDetailedIntoPlain();

@@ -30,14 +30,27 @@ bool MeshBuffers::hasRenderLayout(const Ogre::VertexDeclaration& declaration)
 Ogre::HardwareVertexBufferSharedPtr MeshBuffers::vertexBuffer(std::size_t vertexSize, std::size_t count,
                                                               Ogre::HardwareBuffer::Usage usage)
 {
-    return Ogre::HardwareBufferManager::getSingleton().createVertexBuffer(vertexSize, count, usage, true);
+    return vertexBuffer(Ogre::HardwareBufferManager::getSingleton(), vertexSize, count, usage);
+}
+
+Ogre::HardwareVertexBufferSharedPtr MeshBuffers::vertexBuffer(Ogre::HardwareBufferManagerBase& manager,
+                                                              std::size_t vertexSize, std::size_t count,
+                                                              Ogre::HardwareBuffer::Usage usage)
+{
+    return manager.createVertexBuffer(vertexSize, count, usage, true);
 }
 
 Ogre::HardwareIndexBufferSharedPtr MeshBuffers::indexBuffer(std::size_t vertexCount, std::size_t indexCount,
                                                             Ogre::HardwareBuffer::Usage usage)
 {
-    return Ogre::HardwareBufferManager::getSingleton().createIndexBuffer(MeshArea::indexTypeFor(vertexCount),
-                                                                         indexCount, usage, true);
+    return indexBuffer(Ogre::HardwareBufferManager::getSingleton(), vertexCount, indexCount, usage);
+}
+
+Ogre::HardwareIndexBufferSharedPtr MeshBuffers::indexBuffer(Ogre::HardwareBufferManagerBase& manager,
+                                                            std::size_t vertexCount, std::size_t indexCount,
+                                                            Ogre::HardwareBuffer::Usage usage)
+{
+    return manager.createIndexBuffer(MeshArea::indexTypeFor(vertexCount), indexCount, usage, true);
 }
 
 bool MeshBuffers::indexBufferFits(const Ogre::HardwareIndexBufferSharedPtr& buffer, std::size_t vertexCount,

@@ -10,14 +10,16 @@
 #include <vector>
 
 namespace Ogre {
+class HardwareBufferManagerBase;
 class SubMesh;
 class VertexDeclaration;
 }
 
 namespace render {
 
-// Hardware buffers of the render meshes. Every buffer keeps a shadow copy in system memory,
-// so that picking and shape building read no GPU memory.
+// Hardware buffers of the render meshes. Every buffer of the render system keeps a shadow copy
+// in system memory, so that picking and shape building read no GPU memory; a mesh drawn only
+// from the engine's shared buffers keeps its own in system memory alone.
 class MeshBuffers
 {
 public:
@@ -25,10 +27,17 @@ public:
     // the colour in stream 1.
     static void declareRenderLayout(Ogre::VertexDeclaration& declaration);
     static bool hasRenderLayout(const Ogre::VertexDeclaration& declaration);
+    // Of the render system, or of the manager given.
     static Ogre::HardwareVertexBufferSharedPtr vertexBuffer(std::size_t vertexSize, std::size_t count,
+                                                            Ogre::HardwareBuffer::Usage usage);
+    static Ogre::HardwareVertexBufferSharedPtr vertexBuffer(Ogre::HardwareBufferManagerBase& manager,
+                                                            std::size_t vertexSize, std::size_t count,
                                                             Ogre::HardwareBuffer::Usage usage);
     // 16-bit indices while every number of a vertexCount-vertex sub-mesh fits, else 32-bit.
     static Ogre::HardwareIndexBufferSharedPtr indexBuffer(std::size_t vertexCount, std::size_t indexCount,
+                                                          Ogre::HardwareBuffer::Usage usage);
+    static Ogre::HardwareIndexBufferSharedPtr indexBuffer(Ogre::HardwareBufferManagerBase& manager,
+                                                          std::size_t vertexCount, std::size_t indexCount,
                                                           Ogre::HardwareBuffer::Usage usage);
     // Whether an existing index buffer can take indexCount indices of a vertexCount-vertex
     // sub-mesh: large enough and of the type that count needs.

@@ -209,6 +209,9 @@ protected:
     // children with the argument as received.
     void applyUpdate(UpdateType type);
     virtual void rebuildGeometry() {}
+    // Whether the object's meshes in the render layout are drawn from the engine's shared
+    // buffers, keeping their own in system memory alone.
+    virtual bool drawnFromSharedBuffers() const { return false; }
     void applyTransform();
     void markDirty(UpdateType type) { mDirty |= static_cast<std::uint8_t>(type); }
     std::uint8_t pendingUpdates() const { return mDirty; }
@@ -280,6 +283,9 @@ private:
                                                       bool* created = nullptr);
     Ogre::HardwareIndexBufferSharedPtr prepareIndices(Ogre::SubMesh& subMesh, size_t vertexCount,
                                                       size_t indexCount);
+    // Where the sub-mesh's buffers are made: system memory when it is drawn from the shared
+    // buffers (which then know the mesh), else the render system.
+    Ogre::HardwareBufferManagerBase& bufferManagerFor(const Ogre::SubMesh& subMesh) const;
     void explodeChildren(std::vector<Object*>& objects);
     void destroyHandles();
 };

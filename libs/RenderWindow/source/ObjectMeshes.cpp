@@ -8,6 +8,7 @@
 
 #include <OgreAny.h>
 #include <OgreEntity.h>
+#include <OgreHardwareBufferManager.h>
 #include <OgreMeshManager.h>
 #include <OgreResourceGroupManager.h>
 #include <OgreSceneManager.h>
@@ -87,8 +88,8 @@ Ogre::HardwareVertexBufferSharedPtr Object::prepareStream(Ogre::SubMesh& subMesh
         *created = false;
     if (binding.isBufferBound(source) && binding.getBuffer(source)->getNumVertices() >= vertexCount)
         return binding.getBuffer(source);
-    Ogre::HardwareVertexBufferSharedPtr buffer =
-        MeshBuffers::vertexBuffer(data.vertexDeclaration->getVertexSize(source), vertexCount, usage);
+    Ogre::HardwareVertexBufferSharedPtr buffer = MeshBuffers::vertexBuffer(
+        bufferManagerFor(subMesh), data.vertexDeclaration->getVertexSize(source), vertexCount, usage);
     binding.setBinding(source, buffer);
     if (created)
         *created = true;
@@ -100,10 +101,22 @@ Ogre::HardwareIndexBufferSharedPtr Object::prepareIndices(Ogre::SubMesh& subMesh
 {
     Ogre::IndexData& data = *subMesh.indexData;
     if (!MeshBuffers::indexBufferFits(data.indexBuffer, vertexCount, indexCount))
-        data.indexBuffer = MeshBuffers::indexBuffer(vertexCount, indexCount, Ogre::HardwareBuffer::HBU_DYNAMIC);
+        data.indexBuffer = MeshBuffers::indexBuffer(bufferManagerFor(subMesh), vertexCount, indexCount,
+                                                    Ogre::HardwareBuffer::HBU_DYNAMIC);
     data.indexStart = 0;
     data.indexCount = indexCount;
     return data.indexBuffer;
+}
+
+Ogre::HardwareBufferManagerBase& Object::bufferManagerFor(const Ogre::SubMesh& subMesh) const
+{
+    OgreEngine* engine = OgreEngine::instance();
+    SharedMeshBuffers* shared = engine && drawnFromSharedBuffers() ? engine->sharedMeshBuffers() : nullptr;
+    if (shared && MeshBuffers::hasRenderLayout(*subMesh.vertexData->vertexDeclaration)) {
+        shared->changed(*subMesh.parent);
+        return shared->keptBuffers();
+    }
+    return Ogre::HardwareBufferManager::getSingleton();
 }
 
 void Object::initMesh(unsigned short index, size_t vertexCount, size_t indexCount,

@@ -72,8 +72,9 @@ Ogre::HardwareVertexBufferSharedPtr growStream(Ogre::VertexBufferBinding& bindin
     const Ogre::HardwareVertexBufferSharedPtr old = binding.getBuffer(source);
     if (old->getNumVertices() >= count)
         return old;
+    // From the manager of the buffer it replaces: system memory for a mesh drawn from the shared buffers.
     Ogre::HardwareVertexBufferSharedPtr grown =
-        MeshBuffers::vertexBuffer(old->getVertexSize(), count, Ogre::HardwareBuffer::HBU_DYNAMIC);
+        MeshBuffers::vertexBuffer(*old->getManager(), old->getVertexSize(), count, Ogre::HardwareBuffer::HBU_DYNAMIC);
     if (kept > 0)
         MeshBuffers::copyBytes(*old, 0, *grown, 0, kept * old->getVertexSize());
     binding.setBinding(source, grown);
@@ -113,8 +114,10 @@ std::vector<Counts> join(Ogre::Mesh& mesh, unsigned short host, const std::vecto
     for (std::size_t k = 0; k < pieces.size(); ++k)
         appendIndices(*mesh.getSubMesh(pieces[k])->indexData, starts[k].vertices, indices);
     Ogre::IndexData& index = *target.indexData;
-    if (!MeshBuffers::indexBufferFits(index.indexBuffer, total.vertices, indices.size()))
-        index.indexBuffer = MeshBuffers::indexBuffer(total.vertices, indices.size(), Ogre::HardwareBuffer::HBU_DYNAMIC);
+    if (!MeshBuffers::indexBufferFits(index.indexBuffer, total.vertices, indices.size())) {
+        Ogre::HardwareBufferManagerBase& manager = *data.vertexBufferBinding->getBuffer(0)->getManager();
+        index.indexBuffer = MeshBuffers::indexBuffer(manager, total.vertices, indices.size(), Ogre::HardwareBuffer::HBU_DYNAMIC);
+    }
     MeshBuffers::writeIndices(index.indexBuffer, indices);
     index.indexStart = 0;
     index.indexCount = indices.size();

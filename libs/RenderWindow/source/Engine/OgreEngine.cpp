@@ -139,6 +139,8 @@ OgreEngine::~OgreEngine()
     mSharedMeshes.reset();
     delete mRoot;
     mRoot = nullptr;
+    // The meshes, gone with the root, gave their kept buffers back.
+    mKeptMeshBuffers.reset();
     mBufferManager.reset();
     mLogListener.reset();
 }
@@ -169,7 +171,8 @@ bool OgreEngine::startWithRenderSystem(const std::string& logPath)
              "Could not start application. No available renderers found.\nSee details in the log file.");
         return false;
     }
-    mSharedMeshes = std::make_unique<SharedMeshBuffers>();
+    mKeptMeshBuffers = std::make_unique<Ogre::DefaultHardwareBufferManagerBase>();
+    mSharedMeshes = std::make_unique<SharedMeshBuffers>(*mKeptMeshBuffers);
     createSceneManagers();
     try {
         setupResources();

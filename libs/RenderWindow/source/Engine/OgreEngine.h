@@ -23,6 +23,7 @@ class QWidget;
 
 namespace Ogre {
 class DefaultHardwareBufferManager;
+class DefaultHardwareBufferManagerBase;
 class OverlaySystem;
 class Entity;
 class Pass;
@@ -250,6 +251,7 @@ private:
     Ogre::RTShader::ShaderGenerator* mShaderGenerator = nullptr;
     std::unique_ptr<SGTechniqueResolverListener> mTechniqueResolver;
     std::unique_ptr<Ogre::OverlaySystem> mOverlaySystem;
+    std::unique_ptr<Ogre::DefaultHardwareBufferManagerBase> mKeptMeshBuffers;
     std::unique_ptr<SharedMeshBuffers> mSharedMeshes;
     double mPixelRatio = 1.0;
     std::unique_ptr<EngineLog> mLogListener;

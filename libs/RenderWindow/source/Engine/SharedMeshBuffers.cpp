@@ -26,7 +26,10 @@ bool bothStreamsBound(const Ogre::VertexData& data)
 
 } // namespace
 
-SharedMeshBuffers::SharedMeshBuffers() = default;
+SharedMeshBuffers::SharedMeshBuffers(Ogre::HardwareBufferManagerBase& kept)
+    : mKept(kept)
+{
+}
 
 SharedMeshBuffers::~SharedMeshBuffers() = default;
 
@@ -54,7 +57,7 @@ bool SharedMeshBuffers::renderableQueued(Ogre::Renderable* renderable, Ogre::uin
     const Ogre::SubMesh& subMesh = *subEntity->getSubMesh();
     const auto found = mEntries.find(subMesh.parent);
     if (found == mEntries.end())
-        return true;
+        return !keptHere(subMesh);
     Entry& entry = found->second;
     if (entry.stale)
         rewrite(*subMesh.parent, entry);
@@ -66,8 +69,9 @@ bool SharedMeshBuffers::renderableQueued(Ogre::Renderable* renderable, Ogre::uin
     } else if (!unchanged(subMesh, *part)) {
         write(subMesh, *part);
     }
+    // A kept sub-mesh has no buffers of the render system to draw from.
     if (!part || !part->drawn)
-        return true;
+        return !keptHere(subMesh);
     part->drawn->standFor(*subEntity);
     queue->addRenderable(part->drawn.get(), group, priority);
     return false;
@@ -111,6 +115,13 @@ void SharedMeshBuffers::rewrite(const Ogre::Mesh& mesh, Entry& entry)
     }
     entry.parts = std::move(parts);
     entry.stale = false;
+}
+
+bool SharedMeshBuffers::keptHere(const Ogre::SubMesh& subMesh) const
+{
+    const Ogre::VertexData* data = subMesh.useSharedVertices ? nullptr : subMesh.vertexData;
+    return data && data->vertexBufferBinding->isBufferBound(kPositions)
+           && data->vertexBufferBinding->getBuffer(kPositions)->getManager() == &mKept;
 }
 
 bool SharedMeshBuffers::unchanged(const Ogre::SubMesh& subMesh, const Part& part) const

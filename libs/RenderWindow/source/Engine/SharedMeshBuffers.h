@@ -12,6 +12,7 @@
 #include <vector>
 
 namespace Ogre {
+class HardwareBufferManagerBase;
 class Mesh;
 class SubMesh;
 class IndexData;
@@ -26,19 +27,22 @@ class SharedSubMesh;
 // draw those meshes from in place of their own. On software GL, each draw that binds other
 // buffers costs the driver a check of its vertex state, and each view's GL context builds
 // every mesh's vertex layout anew; drawn from here, a frame binds them once.
-// A mesh takes part from the first time its owner says it changed; its own buffers stay what
-// picking, export and copies read. Only indexed sub-meshes in the render meshes' one vertex
-// layout are drawn from here; any other draws as before.
+// A mesh takes part from the first time its owner says it changed, or its buffers are made in
+// `keptBuffers`: system memory alone, which picking, export and copies read and the render
+// system never draws. Only indexed sub-meshes in the render meshes' one vertex layout are drawn
+// from here; any other draws from its own buffers as before, or not at all when they are kept.
 class SharedMeshBuffers : public Ogre::RenderQueue::RenderableListener
 {
 public:
-    SharedMeshBuffers();
+    // kept: the manager of the taking-part meshes' own buffers; it outlives them.
+    explicit SharedMeshBuffers(Ogre::HardwareBufferManagerBase& kept);
     ~SharedMeshBuffers() override;
     SharedMeshBuffers(const SharedMeshBuffers&) = delete;
     SharedMeshBuffers& operator=(const SharedMeshBuffers&) = delete;
 
     // The mesh's content or its sub-meshes changed: written here again before its next draw.
     void changed(const Ogre::Mesh& mesh);
+    Ogre::HardwareBufferManagerBase& keptBuffers() const { return mKept; }
     // The mesh goes away: its ranges are free for others.
     void forget(const Ogre::Mesh& mesh);
 
@@ -73,11 +77,13 @@ private:
     bool write(const Ogre::SubMesh& subMesh, Part& part);
     // The sub-mesh's indices, 32-bit, into the scratch; false when one lies past its vertices.
     bool readIndices(const Ogre::VertexData& data, const Ogre::IndexData& indices);
+    bool keptHere(const Ogre::SubMesh& subMesh) const;
     bool unchanged(const Ogre::SubMesh& subMesh, const Part& part) const;
     void release(Part& part);
     void fitVertices();
     void fitIndices();
 
+    Ogre::HardwareBufferManagerBase& mKept;
     std::unique_ptr<Ogre::VertexData> mVertexData;
     Ogre::HardwareIndexBufferSharedPtr mIndexBuffer;
     BufferRanges mVertexRanges;
