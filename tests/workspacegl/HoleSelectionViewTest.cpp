@@ -89,7 +89,8 @@ protected:
         carcass->insertBoard(board, -1);
         int id = -1;
         for (int n = 0; n < 2; ++n)
-            board->getSurfaceByNumber(n, id)->insertHole(roundHole({100.0 + 200 * n, 100, 0}, "Face" + std::to_string(n)), -1);
+            board->getSurfaceByNumber(n, id)->insertHole(
+                roundHole({100.0 + 200 * n, 100, 0}, "Face" + std::to_string(n)), -1);
         for (int edge = 0; edge < 4; ++edge)
             board->getEdgeByIndex(edge)->insertHole(roundHole({9, 50, 0}, "Edge" + std::to_string(edge)), -1);
         openStored(*project);
