@@ -84,8 +84,8 @@ bool addsNothing(const Sel::ActionData& change)
 }
 
 // The direction the perspective view looks from to see a face or edge plane of the board from
-// outside the board. The planes' normals point in or out by the board's orientation, so the side
-// is taken from the board's centre; the view mirrors the scene in z, so z turns over.
+// outside the board. An edge plane's normal points in or out by the outline's winding, so the
+// side is taken from the board's centre; the view mirrors the scene in z, so z turns over.
 Ogre::Vector3 fromOutside(const render::Board& board, const Ogre::Plane& plane)
 {
     const bool centreInFront = plane.getDistance(board.getWorldBoundingBox().getCenter()) > 0.0f;

@@ -154,3 +154,89 @@ TEST_F(BoardPlanes, WorldPlanesFollowTheBoardsPlace)
     ASSERT_TRUE(board->edgeFitTo(1, {across(130)}));
     expectNear(point(1), {120, 0});
 }
+
+namespace {
+
+// A board of outline 60 by 100 and thickness 20, stood in place by its orientation and turn.
+struct PlacedBoard
+{
+    const char* name;
+    Board::BoardOrientation orientation;
+    Ogre::Vector3 size; // as Board::set takes it
+    float yaw;
+    Ogre::AxisAlignedBox shown; // in the world, at x = 10
+    Ogre::Vector3 face0Out;     // the first face lies on the low side of the thickness
+};
+
+const PlacedBoard kPlacedBoards[] = {
+    {"Flat", Board::ThicknessAlongZ, {60, 100, 20}, 0, {{10, 0, 0}, {70, 20, 100}}, Ogre::Vector3::NEGATIVE_UNIT_Y},
+    {"ThicknessAlongX", Board::ThicknessAlongX, {20, 60, 100}, 0, {{10, 0, 0}, {30, 100, 60}},
+     Ogre::Vector3::NEGATIVE_UNIT_X},
+    {"ThicknessAlongY", Board::ThicknessAlongY, {60, 20, 100}, 0, {{10, 0, 0}, {70, 100, 20}},
+     Ogre::Vector3::NEGATIVE_UNIT_Z},
+    {"ThicknessAlongXTurned", Board::ThicknessAlongX, {20, 60, 100}, -Ogre::Math::HALF_PI, {{-50, 0, 0}, {10, 100, 20}},
+     Ogre::Vector3::NEGATIVE_UNIT_Z},
+};
+
+class PlacedBoardPlanes : public BoardPlanes, public ::testing::WithParamInterface<PlacedBoard>
+{
+protected:
+    void SetUp() override
+    {
+        BoardPlanes::SetUp();
+        const PlacedBoard& row = GetParam();
+        board->set(row.size, row.orientation, true);
+        board->setPosition(10, 0, 0);
+        board->setOrientation(row.yaw, 0.0f, 0.0f);
+        board->update(render::Object::AllPending);
+    }
+};
+
+// Taken to the world, the planes are the sides of the board as it stands, facing out of it.
+TEST_P(PlacedBoardPlanes, WorldPlanesAreTheSidesOfTheBoardAsItStands)
+{
+    const PlacedBoard& row = GetParam();
+    ASSERT_NE(board->getSceneNode(), nullptr);
+    const Ogre::Vector3 centre = row.shown.getCenter();
+    const Ogre::Vector3 half = row.shown.getHalfSize();
+    for (int face : {0, 1}) {
+        SCOPED_TRACE(face);
+        const Ogre::Plane plane = board->getSurfacePlane(face, true);
+        EXPECT_TRUE(plane.normal.positionEquals(face == 0 ? row.face0Out : -row.face0Out, kTolerance)) << plane;
+        EXPECT_NEAR(plane.getDistance(centre), -10.0f, kTolerance) << plane;
+    }
+    for (int edge = 0; edge < 4; ++edge) {
+        SCOPED_TRACE(edge);
+        const Ogre::Plane plane = board->getEdgePlane(edge, true);
+        EXPECT_NEAR(plane.normal.dotProduct(row.face0Out), 0.0f, kTolerance) << plane;
+        const Ogre::Vector3 across(std::fabs(plane.normal.x), std::fabs(plane.normal.y), std::fabs(plane.normal.z));
+        EXPECT_NEAR(std::fabs(plane.getDistance(centre)), half.dotProduct(across), kTolerance) << plane;
+    }
+}
+
+// The edge fit and auto-adjust take a world plane into the frame the board is built in: a
+// board's own edge, given back to it, moves nothing.
+TEST_P(PlacedBoardPlanes, AnEdgeFitsOntoItsOwnWorldPlaneWithoutMoving)
+{
+    const std::vector<Ogre::Vector2> before = outline();
+    ASSERT_TRUE(board->edgeFitTo(1, {board->getEdgePlane(1, true)}));
+    for (std::size_t i = 0; i < before.size(); ++i)
+        expectNear(point(i), before[i]);
+}
+
+INSTANTIATE_TEST_SUITE_P(Orientations, PlacedBoardPlanes, ::testing::ValuesIn(kPlacedBoards),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+
+// A shelf between two standing sides fits its end to the face of the side it meets.
+TEST_F(BoardPlanes, AnEdgeFitsToTheFaceOfAStandingSide)
+{
+    Board side(assembly.get());
+    side.set(Ogre::Vector3(20, 60, 100), Board::ThicknessAlongX, true);
+    side.setPosition(120, 0, 0);
+    side.update(render::Object::AllPending);
+    ASSERT_TRUE(board->edgeFitTo(1, {side.getSurfacePlane(0, true)}));
+    expectNear(point(1), {120, 0});
+    expectNear(point(2), {120, 60});
+}

@@ -34,7 +34,7 @@
 
 namespace {
 
-const ItemIdentifier kShelf(0, 0, eBoardInAssembly);
+const ItemIdentifier kBoard(0, 0, eBoardInAssembly);
 
 CHole* roundHole(const geometry::Vec3& at, const std::string& name)
 {
@@ -48,10 +48,29 @@ CHole* roundHole(const geometry::Vec3& at, const std::string& name)
     return hole;
 }
 
-class HoleSelectionView : public EdgePanelFixture
+// The side of the board a hole opens to, as the view must end up from the board's centre.
+struct PickedHole
+{
+    const char* name;
+    Ogre::Vector3 outside;
+};
+
+// One board of the carcass, its two face holes and four edge holes (edges numbered as the
+// board's outline runs).
+struct BoardRow
+{
+    const char* name;
+    geometry::Vec3 size; // height, width, depth
+    eDimensionNames thickness;
+    double turn; // degrees about the height
+    Ogre::AxisAlignedBox shown;
+    PickedHole picks[6];
+};
+
+class HoleSelectionFixture : public EdgePanelFixture
 {
 protected:
-    HoleSelectionView() : EdgePanelFixture(kShelf) {}
+    explicit HoleSelectionFixture(const BoardRow& row) : EdgePanelFixture(kBoard), m_row(row) {}
 
     void SetUp() override
     {
@@ -65,14 +84,15 @@ protected:
         carcass->setName("Carcass");
         carcass->setDimensions({1000, 1000, 600});
         project->insertAssembly(carcass, -1);
-        // A shelf lying flat: its thickness along the height.
-        CBoard* shelf = boxBoard("Shelf", {19, 800, 400}, {0, 0, 0}, eHeight);
-        carcass->insertBoard(shelf, -1);
+        CBoard* board = boxBoard(m_row.name, m_row.size, {0, 0, 0}, m_row.thickness);
+        board->setRotAngleZ(m_row.turn);
+        carcass->insertBoard(board, -1);
         int id = -1;
         for (int n = 0; n < 2; ++n)
-            shelf->getSurfaceByNumber(n, id)->insertHole(roundHole({100.0 + 200 * n, 100, 0}, "Face" + std::to_string(n)), -1);
+            board->getSurfaceByNumber(n, id)->insertHole(
+                roundHole({100.0 + 200 * n, 100, 0}, "Face" + std::to_string(n)), -1);
         for (int edge = 0; edge < 4; ++edge)
-            shelf->getEdgeByIndex(edge)->insertHole(roundHole({9, 50, 0}, "Edge" + std::to_string(edge)), -1);
+            board->getEdgeByIndex(edge)->insertHole(roundHole({9, 50, 0}, "Edge" + std::to_string(edge)), -1);
         openStored(*project);
     }
 
@@ -104,6 +124,8 @@ protected:
             }
         ADD_FAILURE() << "no row " << name.toStdString();
     }
+
+    const BoardRow& m_row;
 };
 
 // Where the eye of the picture stands: the perspective camera mirrors the scene, so its own
@@ -113,36 +135,52 @@ Ogre::Vector3 eyeOf(const Ogre::Camera& camera)
     return camera.getViewMatrix(true).inverse() * Ogre::Vector3::ZERO;
 }
 
-struct PickedHole
-{
-    const char* name;
-    Ogre::Vector3 outside; // the side of the shelf the hole opens to
+const Ogre::Vector3 kLeft = Ogre::Vector3::NEGATIVE_UNIT_X, kRight = Ogre::Vector3::UNIT_X;
+const Ogre::Vector3 kDown = Ogre::Vector3::NEGATIVE_UNIT_Y, kUp = Ogre::Vector3::UNIT_Y;
+const Ogre::Vector3 kNear = Ogre::Vector3::NEGATIVE_UNIT_Z, kFar = Ogre::Vector3::UNIT_Z;
+
+// The first pick turns the view off the front, where it starts; each pick turns it elsewhere.
+// A board's first face lies on the low side of its thickness.
+const BoardRow kBoards[] = {
+    // Lying flat, its thickness along the height.
+    {"Shelf", {19, 800, 400}, eHeight, 0, {{0, 0, 0}, {800, 19, 400}},
+     {{"Edge1", kRight}, {"Face1", kUp}, {"Edge0", kNear}, {"Face0", kDown}, {"Edge2", kFar}, {"Edge3", kLeft}}},
+    // Standing, its outline's x up the height.
+    {"Side", {500, 19, 400}, eWidth, 0, {{0, 0, 0}, {19, 500, 400}},
+     {{"Edge1", kUp}, {"Face1", kRight}, {"Edge0", kNear}, {"Face0", kLeft}, {"Edge2", kFar}, {"Edge3", kDown}}},
+    // Standing, its outline's x along the width.
+    {"Back", {500, 800, 19}, eDepth, 0, {{0, 0, 0}, {800, 500, 19}},
+     {{"Edge1", kRight}, {"Face1", kFar}, {"Edge0", kDown}, {"Face0", kNear}, {"Edge2", kUp}, {"Edge3", kLeft}}},
+    // The side turned a quarter about the height: its faces now look along the depth.
+    {"TurnedSide", {500, 19, 400}, eWidth, 90, {{-400, 0, 0}, {0, 500, 19}},
+     {{"Edge1", kUp}, {"Face1", kFar}, {"Edge0", kRight}, {"Face0", kNear}, {"Edge2", kLeft}, {"Edge3", kDown}}},
 };
 
-// The shelf lies in x 0..800, y 0..19, z 0..400: its first face is the bottom, its edges run
-// along z = 0, x = 800, z = 400 and x = 0.
-TEST_F(HoleSelectionView, APickedHoleIsSeenFromOutsideItsFaceOrEdgeUpright)
+class HoleSelectionView : public HoleSelectionFixture, public ::testing::WithParamInterface<BoardRow>
+{
+protected:
+    HoleSelectionView() : HoleSelectionFixture(GetParam()) {}
+};
+
+TEST_P(HoleSelectionView, APickedHoleIsSeenFromOutsideItsFaceOrEdgeUpright)
 {
     pickEdge();
     HSForm* sheet = openSheet();
     ASSERT_NE(sheet, nullptr);
     ASSERT_NE(perspective(), nullptr);
-    const Ogre::AxisAlignedBox shelf = shownSide()->getWorldBoundingBox();
-    ASSERT_TRUE(shelf.getMaximum().positionEquals({800, 19, 400}, 0.01f)) << shelf;
-    // The first pick turns the view off the front, where it starts; each pick turns it elsewhere.
-    const PickedHole picks[] = {{"Edge1", Ogre::Vector3::UNIT_X},  {"Face1", Ogre::Vector3::UNIT_Y},
-                                {"Edge0", Ogre::Vector3::NEGATIVE_UNIT_Z}, {"Face0", Ogre::Vector3::NEGATIVE_UNIT_Y},
-                                {"Edge2", Ogre::Vector3::UNIT_Z},  {"Edge3", Ogre::Vector3::NEGATIVE_UNIT_X}};
-    for (const PickedHole& pick : picks) {
+    const Ogre::AxisAlignedBox board = shownSide()->getWorldBoundingBox();
+    ASSERT_TRUE(board.getMinimum().positionEquals(m_row.shown.getMinimum(), 0.01f)) << board;
+    ASSERT_TRUE(board.getMaximum().positionEquals(m_row.shown.getMaximum(), 0.01f)) << board;
+    for (const PickedHole& pick : m_row.picks) {
         SCOPED_TRACE(pick.name);
         clickRow(*sheet, pick.name);
         ASSERT_EQ(central->getDisplayMode(), MainViewProject::Views) << "a valid hole is picked, not edited";
         const Ogre::Camera& camera = *perspective()->getCamera();
         const Ogre::Vector3 eye = eyeOf(camera);
-        const Ogre::Vector3 centre = shelf.getCenter();
-        // Beyond the shelf on the hole's side, looking straight at it.
+        const Ogre::Vector3 centre = board.getCenter();
+        // Beyond the board on the hole's side, looking straight at it.
         const Ogre::Vector3 across(std::abs(pick.outside.x), std::abs(pick.outside.y), std::abs(pick.outside.z));
-        const float beyond = (eye - centre).dotProduct(pick.outside) - shelf.getHalfSize().dotProduct(across);
+        const float beyond = (eye - centre).dotProduct(pick.outside) - board.getHalfSize().dotProduct(across);
         EXPECT_GT(beyond, 0.0f) << "the eye at " << eye;
         EXPECT_TRUE((eye - centre).normalisedCopy().positionEquals(pick.outside, 1e-3f)) << "the eye at " << eye;
         const Ogre::Vector3 up = camera.getRealUp();
@@ -153,8 +191,17 @@ TEST_F(HoleSelectionView, APickedHoleIsSeenFromOutsideItsFaceOrEdgeUpright)
     }
 }
 
+INSTANTIATE_TEST_SUITE_P(Boards, HoleSelectionView, ::testing::ValuesIn(kBoards),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+class ShelfHoleSelectionView : public HoleSelectionFixture
+{
+protected:
+    ShelfHoleSelectionView() : HoleSelectionFixture(kBoards[0]) {}
+};
+
 // The joinery panel's Save leaves the view as the hole pick turned it.
-TEST_F(HoleSelectionView, AViewTurnedByAHolePickStaysTurnedAfterTheJoineryPanelsSave)
+TEST_F(ShelfHoleSelectionView, AViewTurnedByAHolePickStaysTurnedAfterTheJoineryPanelsSave)
 {
     pickEdge();
     HSForm* sheet = openSheet();

@@ -1,7 +1,7 @@
 // The planes of a render board's edges and faces, and the two view tools that move its
 // outline onto the planes of other boards: edge fit and auto-adjust. They work in the frame
-// the mesh is built in: x along the outline's x, y through the thickness (face 0 at 0), z
-// along the outline's y.
+// the mesh is built in: x along the outline's x, y through the thickness, z along the
+// outline's y; the board's scene node turns it into place.
 
 #include "Board.h"
 
@@ -80,19 +80,8 @@ Ogre::Plane Board::getEdgePlane(int edge, bool world) const
         return Ogre::Plane(Ogre::Vector3::ZERO, 0.0f);
     const Ogre::Vector2& p = mOutline.controlPoints[static_cast<std::size_t>(edge)]->location;
     const Ogre::Vector2& q = mOutline.controlPoints[static_cast<std::size_t>((edge + 1) % n)]->location;
-    const float T = mDimensions.y;
-    Ogre::Plane plane(Ogre::Vector3::ZERO, 0.0f);
-    switch (mBoardOrientation) {
-    case ThicknessAlongZ:
-        plane = planeThrough({p.x, 0.0f, p.y}, {q.x, 0.0f, q.y}, {p.x, T, p.y});
-        break;
-    case ThicknessAlongX:
-        plane = planeThrough({T, p.x, p.y}, {T, q.x, q.y}, {0.0f, p.x, p.y});
-        break;
-    case ThicknessAlongY:
-        plane = planeThrough({p.x, p.y, T}, {q.x, q.y, T}, {p.x, p.y, 0.0f});
-        break;
-    }
+    // The scene node stands a turned board up, so the plane is the same in every orientation.
+    const Ogre::Plane plane = planeThrough(onFace(p, 0.0f), onFace(q, 0.0f), onFace(p, thickness()));
     return world ? toWorld(plane) : plane;
 }
 
@@ -100,27 +89,12 @@ Ogre::Plane Board::getSurfacePlane(int face, bool world) const
 {
     const Ogre::Vector2 p0 =
         mOutline.controlPoints.empty() ? Ogre::Vector2::ZERO : mOutline.controlPoints.front()->location;
-    const float T = mDimensions.y;
-    const bool first = face == 0;
-    Ogre::Vector3 normal;
-    Ogre::Vector3 point;
-    switch (mBoardOrientation) {
-    case ThicknessAlongZ:
-        normal = Ogre::Vector3(0.0f, first ? -1.0f : 1.0f, 0.0f);
-        point = Ogre::Vector3(p0.x, first ? 0.0f : T, p0.y);
-        break;
-    case ThicknessAlongX:
-        normal = Ogre::Vector3(first ? -1.0f : 1.0f, 0.0f, 0.0f);
-        point = Ogre::Vector3(p0.x, first ? T : 0.0f, p0.y);
-        break;
-    case ThicknessAlongY:
-        normal = Ogre::Vector3(0.0f, 0.0f, first ? -1.0f : 1.0f);
-        point = Ogre::Vector3(p0.x, first ? T : 0.0f, p0.y);
-        break;
-    }
+    // A turned board is built with its faces swapped: face 0 at the thickness. The normal
+    // points out of the board.
+    const bool atThickness = (face == 0) == flipped();
     Ogre::Plane plane;
-    plane.normal = normal;
-    plane.d = -normal.dotProduct(point);
+    plane.normal = atThickness ? Ogre::Vector3::UNIT_Y : Ogre::Vector3::NEGATIVE_UNIT_Y;
+    plane.d = -plane.normal.dotProduct(onFace(p0, atThickness ? thickness() : 0.0f));
     return world ? toWorld(plane) : plane;
 }
 
