@@ -45,15 +45,6 @@ Ogre::Vector3 finiteOrZero(const Ogre::Vector3& v)
     return Ogre::Vector3(finiteOrZero(v.x), finiteOrZero(v.y), finiteOrZero(v.z));
 }
 
-// The mesh is drawn from the engine's shared buffers, written again from its own before the
-// next frame.
-void announceToSharedBuffers(const Ogre::Mesh& mesh)
-{
-    OgreEngine* engine = OgreEngine::instance();
-    if (SharedMeshBuffers* shared = engine ? engine->sharedMeshBuffers() : nullptr)
-        shared->changed(mesh);
-}
-
 const std::string& shownMaterial(const std::string& name)
 {
     static const std::string fallback = kDefaultMaterial;
@@ -577,8 +568,8 @@ void Board::writeColour(const Group& range, int slot, std::uint32_t colour) cons
     const std::vector<std::uint32_t> colours(range.vertexCount, colour);
     buffer->writeData(range.vertexStart * sizeof(std::uint32_t), colours.size() * sizeof(std::uint32_t),
                       colours.data());
-    if (drawnFromSharedBuffers())
-        announceToSharedBuffers(*m);
+    if (SharedMeshBuffers* shared = sharedBuffers())
+        shared->changed(*m);
 }
 
 void Board::select(bool selected, Ogre::ColourValue colour)
@@ -727,11 +718,12 @@ void Board::rebuild()
 
 void Board::shareMeshes() const
 {
-    if (!drawnFromSharedBuffers())
+    SharedMeshBuffers* shared = sharedBuffers();
+    if (!shared)
         return;
     for (int slot : {DetailedMesh, PlainMesh, WireframeMesh}) {
         if (const Ogre::MeshPtr& m = mMeshes[static_cast<std::size_t>(slot)])
-            announceToSharedBuffers(*m);
+            shared->changed(*m);
     }
 }
 

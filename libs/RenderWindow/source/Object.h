@@ -28,6 +28,7 @@ class Viewport;
 namespace render {
 
 class MeshArrow;
+class SharedMeshBuffers;
 class MeshRotatedArrow;
 class MeshSphere;
 
@@ -212,6 +213,8 @@ protected:
     // Whether the object's meshes in the render layout are drawn from the engine's shared
     // buffers, keeping their own in system memory alone.
     virtual bool drawnFromSharedBuffers() const { return false; }
+    // The engine's shared buffers when the object draws from them, else null.
+    SharedMeshBuffers* sharedBuffers() const;
     void applyTransform();
     void markDirty(UpdateType type) { mDirty |= static_cast<std::uint8_t>(type); }
     std::uint8_t pendingUpdates() const { return mDirty; }

@@ -108,10 +108,15 @@ Ogre::HardwareIndexBufferSharedPtr Object::prepareIndices(Ogre::SubMesh& subMesh
     return data.indexBuffer;
 }
 
-Ogre::HardwareBufferManagerBase& Object::bufferManagerFor(const Ogre::SubMesh& subMesh) const
+SharedMeshBuffers* Object::sharedBuffers() const
 {
     OgreEngine* engine = OgreEngine::instance();
-    SharedMeshBuffers* shared = engine && drawnFromSharedBuffers() ? engine->sharedMeshBuffers() : nullptr;
+    return engine && drawnFromSharedBuffers() ? engine->sharedMeshBuffers() : nullptr;
+}
+
+Ogre::HardwareBufferManagerBase& Object::bufferManagerFor(const Ogre::SubMesh& subMesh) const
+{
+    SharedMeshBuffers* shared = sharedBuffers();
     if (shared && MeshBuffers::hasRenderLayout(*subMesh.vertexData->vertexDeclaration)) {
         shared->changed(*subMesh.parent);
         return shared->keptBuffers();

@@ -18,6 +18,15 @@ namespace {
 constexpr unsigned short kPositions = 0;
 constexpr unsigned short kColours = 1;
 
+// The sub-mesh's own position buffer, or null.
+const Ogre::HardwareVertexBuffer* positionsOf(const Ogre::SubMesh& subMesh)
+{
+    const Ogre::VertexData* data = subMesh.useSharedVertices ? nullptr : subMesh.vertexData;
+    return data && data->vertexBufferBinding->isBufferBound(kPositions)
+               ? data->vertexBufferBinding->getBuffer(kPositions).get()
+               : nullptr;
+}
+
 bool bothStreamsBound(const Ogre::VertexData& data)
 {
     const Ogre::VertexBufferBinding& binding = *data.vertexBufferBinding;
@@ -59,13 +68,11 @@ bool SharedMeshBuffers::renderableQueued(Ogre::Renderable* renderable, Ogre::uin
     if (found == mEntries.end())
         return !keptHere(subMesh);
     Entry& entry = found->second;
-    if (entry.stale)
-        rewrite(*subMesh.parent, entry);
-    Part* part = partFor(subMesh);
+    Part* part = entry.stale ? nullptr : partFor(entry, subMesh);
     if (!part) {
-        // A sub-mesh made after the last word of a change.
+        // Announced as changed, or a sub-mesh made after the last word of a change.
         rewrite(*subMesh.parent, entry);
-        part = partFor(subMesh);
+        part = partFor(entry, subMesh);
     } else if (!unchanged(subMesh, *part)) {
         write(subMesh, *part);
     }
@@ -77,12 +84,9 @@ bool SharedMeshBuffers::renderableQueued(Ogre::Renderable* renderable, Ogre::uin
     return false;
 }
 
-SharedMeshBuffers::Part* SharedMeshBuffers::partFor(const Ogre::SubMesh& subMesh)
+SharedMeshBuffers::Part* SharedMeshBuffers::partFor(Entry& entry, const Ogre::SubMesh& subMesh)
 {
-    const auto found = mEntries.find(subMesh.parent);
-    if (found == mEntries.end())
-        return nullptr;
-    std::vector<Part>& parts = found->second.parts;
+    std::vector<Part>& parts = entry.parts;
     const auto part = std::find_if(parts.begin(), parts.end(), [&subMesh](const Part& each) {
         return each.subMesh == &subMesh;
     });
@@ -119,29 +123,24 @@ void SharedMeshBuffers::rewrite(const Ogre::Mesh& mesh, Entry& entry)
 
 bool SharedMeshBuffers::keptHere(const Ogre::SubMesh& subMesh) const
 {
-    const Ogre::VertexData* data = subMesh.useSharedVertices ? nullptr : subMesh.vertexData;
-    return data && data->vertexBufferBinding->isBufferBound(kPositions)
-           && data->vertexBufferBinding->getBuffer(kPositions)->getManager() == &mKept;
+    const Ogre::HardwareVertexBuffer* positions = positionsOf(subMesh);
+    return positions && positions->getManager() == &mKept;
 }
 
 bool SharedMeshBuffers::unchanged(const Ogre::SubMesh& subMesh, const Part& part) const
 {
-    const Ogre::VertexData* data = subMesh.vertexData;
-    const Ogre::IndexData* indices = subMesh.indexData;
-    const void* buffer = data && data->vertexBufferBinding->isBufferBound(kPositions)
-                             ? data->vertexBufferBinding->getBuffer(kPositions).get()
-                             : nullptr;
-    return buffer == part.sourceBuffer && data->vertexCount == part.sourceVertices
-           && indices->indexCount == part.sourceIndices;
+    const Ogre::HardwareVertexBuffer* positions = positionsOf(subMesh);
+    if (!positions)
+        return !part.sourceBuffer;
+    return positions == part.sourceBuffer && subMesh.vertexData->vertexCount == part.sourceVertices
+           && subMesh.indexData->indexCount == part.sourceIndices;
 }
 
 bool SharedMeshBuffers::write(const Ogre::SubMesh& subMesh, Part& part)
 {
     const Ogre::VertexData* data = subMesh.useSharedVertices ? nullptr : subMesh.vertexData;
     const Ogre::IndexData* indices = subMesh.indexData;
-    part.sourceBuffer = data && data->vertexBufferBinding->isBufferBound(kPositions)
-                            ? data->vertexBufferBinding->getBuffer(kPositions).get()
-                            : nullptr;
+    part.sourceBuffer = positionsOf(subMesh);
     part.sourceVertices = data ? data->vertexCount : 0;
     part.sourceIndices = indices ? indices->indexCount : 0;
     const bool drawable = data && indices && indices->indexBuffer && indices->indexCount > 0 && data->vertexCount > 0

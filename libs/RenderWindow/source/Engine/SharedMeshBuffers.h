@@ -61,7 +61,7 @@ private:
         BufferRanges::Range vertices;
         BufferRanges::Range indices;
         // What the sub-mesh held when written, to see a rebuild that nobody announced.
-        const void* sourceBuffer = nullptr;
+        const Ogre::HardwareVertexBuffer* sourceBuffer = nullptr;
         std::size_t sourceVertices = 0;
         std::size_t sourceIndices = 0;
     };
@@ -71,7 +71,7 @@ private:
         std::vector<Part> parts;
     };
 
-    Part* partFor(const Ogre::SubMesh& subMesh);
+    static Part* partFor(Entry& entry, const Ogre::SubMesh& subMesh);
     void rewrite(const Ogre::Mesh& mesh, Entry& entry);
     // False when the sub-mesh cannot be drawn from here; it then draws from its own buffers.
     bool write(const Ogre::SubMesh& subMesh, Part& part);
