@@ -1,4 +1,5 @@
 #include "Forms/GeneralDimLocWidget.h"
+#include "Utils/EditLimits.h"
 
 #include "commands/CController.h"
 #include "ui/misc/FocusTrackerEventFilter.h"
@@ -37,8 +38,8 @@ namespace {
 constexpr double kRowTolerance = 0.0001;
 // A recalculated size must exceed this.
 constexpr double kPositiveLength = 1e-10;
-constexpr double kFieldMaximum = 999999999.999999;
-constexpr int kFieldDecimals = 6;
+constexpr double kFieldMaximum = EditLimits::kLargestLength;
+constexpr int kFieldDecimals = EditLimits::kLengthDecimals;
 constexpr int kRowSpacing = 32;
 constexpr int kStepButtonMaximumWidth = 65;
 constexpr int kOrientationButtonHeight = 94;

@@ -2,20 +2,25 @@
 
 #include "CDatabase.h"
 #include "ImportExport/ExchangeFileCopy.h"
+#include "Model/HoleType.h"
 #include "Model/ModelStore.h"
+#include "Model/eContouringType.h"
+#include "Model/eDimensionNames.h"
+#include "Model/eJoineryType.h"
+#include "Model/eUnits.h"
+#include "Utils/EditLimits.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
 
+#include <cfloat>
+#include <limits>
 #include <vector>
 
 namespace {
 
-// The general sheet's largest size: no item is larger, nor placed farther out.
-constexpr double kMaxLength = 999999999.999999;
-// The stock sizes dialog's largest size.
-constexpr double kMaxStockSize = 4000000;
+using EditLimits::kLargestLength;
 
 struct Table
 {
@@ -29,6 +34,114 @@ const Table kItemTables[] = {{"assembly", "assembly_id", "assembly_"}, {"board",
                              {"hardware", "hardware_id", "hardware_"}};
 const Table kProjectTable = {"project", "project_id", "project_"};
 const Table kMaterialTable = {"material", "material_id", ""};
+const Table kImagesTable = {"images", "id", ""};
+
+// The tables of a project's and a library object's parts, with the number columns the import
+// reads from them, by what they hold.
+struct PartTable
+{
+    Table table;
+    std::vector<const char*> lengths;   // from 0 to the general sheet's largest size
+    std::vector<const char*> positions; // within the general sheet's largest size either way
+    std::vector<const char*> wholes;    // ids, counts, flags and codes: whole numbers
+};
+
+const PartTable kPartTables[] = {
+    {{"wall", "wall_id", ""},
+     {},
+     {"wall_start_point_x", "wall_start_point_y", "wall_end_point_x", "wall_end_point_y"},
+     {"project_id"}},
+    {{"slanting_data", "slanting_data_id", ""},
+     {"slanting_data_height", "slanting_data_width", "slanting_data_depth"},
+     {"slanting_data_vertical_offset", "slanting_data_horizontal_offset", "slanting_data_bbox_min_left",
+      "slanting_data_bbox_min_front", "slanting_data_bbox_min_bottom", "slanting_data_bbox_max_left",
+      "slanting_data_bbox_max_front", "slanting_data_bbox_max_bottom"},
+     {"slanting_data_index_side"}},
+    {{"nonslanted_control_point", "nonslanted_control_point_id", ""},
+     {},
+     {},
+     {"slanting_data_id", "nonslanted_control_point_index", "control_point_id"}},
+    {{"control_point", "control_point_id", ""},
+     {},
+     {"control_point_location_x", "control_point_location_y", "control_point_tangent1_x", "control_point_tangent1_y",
+      "control_point_tangent2_x", "control_point_tangent2_y"},
+     {"board_id", "control_point_is_prev_spline", "control_point_is_spline"}},
+    {{"edge", "edge_id", ""},
+     {},
+     {},
+     {"board_id", "edging_id", "contouring_id", "edge_index", "start_point_id", "end_point_id", "joinery_id"}},
+    {{"surface", "surface_id", ""}, {}, {}, {"board_id", "surfacing_id"}},
+    {{"hole", "hole_id", ""},
+     {"hole_diameter", "hole_depth", "hole_depth_val"},
+     {"hole_top", "hole_right", "hole_front", "hole_bottom", "hole_left", "hole_back"},
+     {"edge_id", "contouring_id", "edging_id", "surface_id", "hole_orientation", "hole_surfaces"}},
+    {{"joinery", "joinery_id", ""},
+     {"joinery_total", "joinery_lenght", "joinery_heigth", "joinery_dimension_0", "joinery_dimension_1",
+      "joinery_dimension_2"},
+     {"joinery_offset", "joinery_v_offset"},
+     {"joinery_is_h_centered", "joinery_is_v_centered", "joinery_contouring_machine"}},
+    {{"contouring", "contouring_id", ""},
+     {"contouring_total", "contouring_dimension_0", "contouring_dimension_1", "contouring_dimension_2",
+      "contouring_dimension_3", "contouring_dimension_4", "contouring_dimension_5", "contouring_lenght"},
+     {"contouring_offset"},
+     {"contouring_contouring_machine", "contouring_is_flipped_x", "contouring_is_flipped_y"}},
+    {{"edging", "edging_id", ""}, {"edging_shortens_by"}, {}, {"material_id"}},
+    {{"dimension_drawing", "dimension_drawing_id", ""},
+     {"dimension_drawing_rect_width", "dimension_drawing_rect_height"},
+     {"dimension_drawing_rect_left", "dimension_drawing_rect_top"},
+     {"dimension_drawing_view_number", "dimension_drawing_view_type", "dimension_drawing_common_0",
+      "dimension_drawing_common_1", "dimension_drawing_common_2", "dimension_drawing_common_3",
+      "dimension_drawing_common_4", "dimension_drawing_change_source", "dimension_drawing_wireframe"}},
+    {{"dimension_line", "dimension_line_id", ""},
+     {},
+     {"dimension_line_carry_over"},
+     {"dimension_drawing_id",
+      "dimension_line_startcommon_0",
+      "dimension_line_startcommon_1",
+      "dimension_line_startcommon_2",
+      "dimension_line_startcommon_3",
+      "dimension_line_startcommon_4",
+      "dimension_line_start_change_source",
+      "dimension_line_start_identifier_type",
+      "dimension_line_start_face_type",
+      "dimension_line_start_face_numbers",
+      "dimension_line_start_attribute_type",
+      "dimension_line_start_attribute_numbers",
+      "dimension_line_endcommon_0",
+      "dimension_line_endcommon_1",
+      "dimension_line_endcommon_2",
+      "dimension_line_endcommon_3",
+      "dimension_line_endcommon_4",
+      "dimension_line_end_change_source",
+      "dimension_line_end_identifier_type",
+      "dimension_line_end_face_type",
+      "dimension_line_end_face_numbers",
+      "dimension_line_end_attribute_type",
+      "dimension_line_end_attribute_numbers",
+      "dimension_line_start_vertex_id",
+      "dimension_line_end_vertex_id",
+      "dimension_line_preferred_orientation"}},
+};
+
+// A code column and the codes the program knows for it.
+struct CodeColumn
+{
+    Table table;
+    const char* column;
+    int lowest;
+    int highest;
+};
+
+const CodeColumn kCodeColumns[] = {
+    {kProjectTable, "project_units", eUnits::eMetric, eUnits::eImperial},
+    {{"board", "board_id", ""}, "board_board_thickness_direction", eHeight, eDepth},
+    {{"board", "board_id", ""}, "board_board_grain_direction", eHeight, eNoDimension},
+    {{"hole", "hole_id", ""}, "hole_hole_rounded", eRectangularHole, eUndefinedHole},
+    {{"hole", "hole_id", ""}, "hole_units", eUnits::eMetric, eUnits::eImperial},
+    {{"joinery", "joinery_id", ""}, "joinery_joinery_type", eJoineryNone, eJoineryRabbetFlipped},
+    // Only the profiles a user can choose are stored; the others are drawn only.
+    {{"contouring", "contouring_id", ""}, "contouring_contouring_type", eContouringNone, eContouringRoman},
+};
 
 // One rule over one column: the SQL condition a good value meets, and what a bad one is told.
 struct Rule
@@ -39,10 +152,50 @@ struct Rule
     QString expected;
 };
 
+QString number(double value) { return QString::number(value, 'f', EditLimits::kLengthDecimals); }
+
+QString isNumber(const QString& column) { return QStringLiteral("typeof(%1) IN ('integer', 'real')").arg(column); }
+
 QString numberWithin(const QString& column, const QString& lowest, double highest)
 {
-    return QStringLiteral("typeof(%1) IN ('integer', 'real') AND %1 %2 AND %1 <= %3")
-        .arg(column, lowest, QString::number(highest, 'f', 6));
+    return QStringLiteral("%1 AND %2 %3 AND %2 <= %4").arg(isNumber(column), column, lowest, number(highest));
+}
+
+// A column never written reads as 0.
+QString orUnwritten(const QString& column, const QString& condition)
+{
+    return QStringLiteral("%1 IS NULL OR (%2)").arg(column, condition);
+}
+
+Rule lengthRule(const Table& table, const QString& column)
+{
+    return {table, column, orUnwritten(column, numberWithin(column, QStringLiteral(">= 0"), kLargestLength)),
+            ExchangeFileCheck::tr("a number from 0 to %1").arg(number(kLargestLength))};
+}
+
+Rule positionRule(const Table& table, const QString& column)
+{
+    return {table, column,
+            orUnwritten(column, numberWithin(column, QStringLiteral(">= -%1").arg(number(kLargestLength)),
+                                             kLargestLength)),
+            ExchangeFileCheck::tr("a number within %1 either way").arg(number(kLargestLength))};
+}
+
+// Whole numbers that an int holds; a real, a text or a blob would read as some other number.
+Rule wholeRule(const Table& table, const QString& column, int lowest = std::numeric_limits<int>::min(),
+               int highest = std::numeric_limits<int>::max())
+{
+    const QString condition = QStringLiteral("typeof(%1) = 'integer' AND %1 >= %2 AND %1 <= %3")
+                                  .arg(column, QString::number(lowest), QString::number(highest));
+    const QString expected = lowest == std::numeric_limits<int>::min()
+        ? ExchangeFileCheck::tr("a whole number")
+        : ExchangeFileCheck::tr("a whole number from %1 to %2").arg(lowest).arg(highest);
+    return {table, column, orUnwritten(column, condition), expected};
+}
+
+Rule nameRule(const Table& table, const QString& column)
+{
+    return {table, column, column + " IS NOT NULL", ExchangeFileCheck::tr("a name")};
 }
 
 std::vector<Rule> itemRules(const Table& table)
@@ -55,28 +208,93 @@ std::vector<Rule> itemRules(const Table& table)
     std::vector<Rule> rules;
     for (const char* size : {"height", "width", "depth"}) {
         const QString column = prefix + size;
-        rules.push_back({table, column, numberWithin(column, sizeFloor, kMaxLength),
-                         sizeText.arg(kMaxLength, 0, 'f', 6)});
+        rules.push_back({table, column, numberWithin(column, sizeFloor, kLargestLength),
+                         sizeText.arg(number(kLargestLength))});
     }
-    // A position never written reads as 0.
-    for (const char* place : {"bottom", "left", "back"}) {
-        const QString column = prefix + place;
-        const QString within = numberWithin(column, QStringLiteral(">= -%1").arg(kMaxLength, 0, 'f', 6), kMaxLength);
-        rules.push_back({table, column, QStringLiteral("%1 IS NULL OR (%2)").arg(column, within),
-                         ExchangeFileCheck::tr("a number within %1 either way").arg(kMaxLength, 0, 'f', 6)});
-    }
+    for (const char* place : {"bottom", "left", "back", "pivot_left", "pivot_front", "pivot_bottom", "handle_left",
+                              "handle_front", "handle_bottom"})
+        rules.push_back(positionRule(table, prefix + place));
+    for (const char* whole : {"parent_id", "direction", "rot_angle", "standard"})
+        rules.push_back(wholeRule(table, prefix + whole));
     const QString name = prefix + table.name + "_name";
-    rules.push_back({table, name, name + " IS NOT NULL", ExchangeFileCheck::tr("a name")});
+    rules.push_back(nameRule(table, name));
+    if (isBoard) {
+        rules.push_back(lengthRule(table, "board_milled_thickness"));
+        for (const char* whole : {"assembly_id", "door_id", "drawer_id", "hardware_id", "slanting_data_id",
+                                  "material_id", "board_cost", "board_display"})
+            rules.push_back(wholeRule(table, whole));
+        rules.push_back({table, name,
+                         QStringLiteral("length(CAST(%1 AS BLOB)) <= %2").arg(name).arg(EditLimits::kMaxBoardNameBytes),
+                         ExchangeFileCheck::tr("a name of at most %1 bytes").arg(EditLimits::kMaxBoardNameBytes)});
+    } else if (QLatin1String(table.name) != QLatin1String("assembly")) {
+        rules.push_back(wholeRule(table, "assembly_id"));
+    } else {
+        rules.push_back(wholeRule(table, "project_id"));
+    }
+    return rules;
+}
+
+std::vector<Rule> partRules()
+{
+    std::vector<Rule> rules;
+    rules.push_back(nameRule(kProjectTable, "project_project_name"));
+    for (const char* size : {"project_height", "project_width", "project_length"})
+        rules.push_back(lengthRule(kProjectTable, size));
+    for (const char* whole : {"customer_info_id", "project_acceptance_status", "project_completeness"})
+        rules.push_back(wholeRule(kProjectTable, whole));
+    for (const Table& table : kItemTables)
+        for (Rule& rule : itemRules(table))
+            rules.push_back(rule);
+    for (const PartTable& part : kPartTables) {
+        for (const char* column : part.lengths)
+            rules.push_back(lengthRule(part.table, column));
+        for (const char* column : part.positions)
+            rules.push_back(positionRule(part.table, column));
+        for (const char* column : part.wholes)
+            rules.push_back(wholeRule(part.table, column));
+    }
+    rules.push_back({{"hole", "hole_id", ""}, "hole_angle",
+                     orUnwritten("hole_angle", numberWithin("hole_angle", ">= -" + number(EditLimits::kFullTurn),
+                                                            EditLimits::kFullTurn)),
+                     ExchangeFileCheck::tr("an angle within %1 either way").arg(EditLimits::kFullTurn)});
+    for (const CodeColumn& code : kCodeColumns)
+        rules.push_back(wholeRule(code.table, code.column, code.lowest, code.highest));
     return rules;
 }
 
 std::vector<Rule> materialRules()
 {
+    const Table& table = kMaterialTable;
     std::vector<Rule> rules;
+    // 0 is a size not given; any other is one the stock sizes dialog takes.
+    const QString stockSize = QStringLiteral("(%2 = 0 OR %2 >= %1)").arg(number(EditLimits::kSmallestLength));
     for (const char* size : {"length", "width", "thickness"})
-        rules.push_back({kMaterialTable, size, numberWithin(size, QStringLiteral(">= 0"), kMaxStockSize),
-                         ExchangeFileCheck::tr("a number from 0 to %1").arg(kMaxStockSize, 0, 'f', 0)});
-    rules.push_back({kMaterialTable, "material_name", "material_name IS NOT NULL", ExchangeFileCheck::tr("a name")});
+        rules.push_back({table, size,
+                         numberWithin(size, QStringLiteral(">= 0"), EditLimits::kLargestStockValue) + " AND "
+                             + stockSize.arg(size),
+                         ExchangeFileCheck::tr("0 or a number from %1 to %2")
+                             .arg(number(EditLimits::kSmallestLength))
+                             .arg(EditLimits::kLargestStockValue, 0, 'f', 0)});
+    for (const char* value : {"cost_per_unit", "material_texture_recommended_scale"})
+        rules.push_back({table, value, orUnwritten(value, numberWithin(value, ">= 0", DBL_MAX)),
+                         ExchangeFileCheck::tr("a finite number from 0")});
+    for (const char* scale : {"material_texture_scale_x", "material_texture_scale_y"})
+        rules.push_back({table, scale, orUnwritten(scale, numberWithin(scale, "> 0", DBL_MAX)),
+                         ExchangeFileCheck::tr("a finite number above 0")});
+    // Stored as a percentage.
+    rules.push_back({table, "material_texture_opacity",
+                     orUnwritten("material_texture_opacity", numberWithin("material_texture_opacity", ">= 0", 100)),
+                     ExchangeFileCheck::tr("a number from 0 to 100")});
+    // 0 Solid Lumber, 1 Sheet Goods, 2 Other, 3 Objects.
+    rules.push_back(wholeRule(table, "material_type", 0, 3));
+    for (const char* whole : {"image_id", "grain_direction", "imperial_units"})
+        rules.push_back(wholeRule(table, whole));
+    rules.push_back(nameRule(table, "material_name"));
+    rules.push_back({table, "material_name",
+                     QStringLiteral("length(material_name) <= %1").arg(EditLimits::kMaxMaterialNameLength),
+                     ExchangeFileCheck::tr("a name of at most %1 characters").arg(EditLimits::kMaxMaterialNameLength)});
+    for (const char* whole : {"is_color", "is_stock"})
+        rules.push_back(wholeRule(kImagesTable, whole));
     return rules;
 }
 
@@ -162,12 +380,12 @@ QString ExchangeFileCheck::valueProblem(CDatabase& database, Contents contents)
     std::vector<Rule> rules = materialRules();
     if (contents == ProjectsAndLibrary) {
         tables.push_back(kProjectTable);
-        rules.push_back({kProjectTable, "project_project_name", "project_project_name IS NOT NULL", tr("a name")});
-        for (const Table& table : kItemTables) {
+        for (const Table& table : kItemTables)
             tables.push_back(table);
-            for (Rule& rule : itemRules(table))
-                rules.push_back(rule);
-        }
+        for (const PartTable& part : kPartTables)
+            tables.push_back(part.table);
+        for (Rule& rule : partRules())
+            rules.push_back(rule);
     }
     QString problem;
     for (const Table& table : tables)

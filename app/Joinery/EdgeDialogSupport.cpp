@@ -1,4 +1,5 @@
 #include "Joinery/EdgeDialogSupport.h"
+#include "Utils/EditLimits.h"
 
 #include "Forms/ContouringHandler.h"
 #include "Widgets/CalculatorSpinBox.h"
@@ -34,7 +35,7 @@ namespace {
 
 constexpr int kBoxDecimals = 6;
 constexpr int kBoxWidth = 80;
-constexpr double kFullTurn = 360.0;
+constexpr double kFullTurn = EditLimits::kFullTurn;
 
 QSet<int> edgesSelectedInViews()
 {

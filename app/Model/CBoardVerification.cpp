@@ -4,6 +4,7 @@
 #include "Model/ModelEnvironment.h"
 #include "Model/RotationUtils.h"
 #include "Model/eHierarchyLevelType.h"
+#include "Utils/EditLimits.h"
 
 #include <QCoreApplication>
 
@@ -14,7 +15,7 @@ CBoard::HoleCheck CBoard::s_holeCheck = nullptr;
 
 namespace {
 
-constexpr std::size_t kMaxNameLength = 150;
+constexpr std::size_t kMaxNameLength = EditLimits::kMaxBoardNameBytes;
 
 const char* containerWord(eElementChangeSource source)
 {

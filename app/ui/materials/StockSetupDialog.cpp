@@ -1,4 +1,5 @@
 #include "ui/materials/StockSetupDialog.h"
+#include "Utils/EditLimits.h"
 
 #include "ui/materials/MaterialDialogHosts.h"
 #include "ui/materials/MaterialSizeFilterWidget.h"
@@ -37,7 +38,7 @@
 
 namespace
 {
-constexpr double kMaximumValue = 4000000;
+constexpr double kMaximumValue = EditLimits::kLargestStockValue;
 constexpr int kNewSizeId = -1;
 const QString kDefaultCurrency = QStringLiteral("USD");
 const QString kDuplicateStyle = QStringLiteral("background-color: rgb(255, 180, 180);");

@@ -11,6 +11,7 @@
 #include "Model/EntityCollection.h"
 #include "Persistence/MaterialPersistence.h"
 #include "Utils/BoundedXmlReader.h"
+#include "Utils/EditLimits.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -27,7 +28,7 @@ constexpr int kSheetGoods = 1;
 constexpr float kStructureParameterOrder = -1.0f;
 
 // The general sheet's largest size; no size or position of a cabinet goes beyond it.
-constexpr double kMaxLength = 999999999.999999;
+constexpr double kMaxLength = EditLimits::kLargestLength;
 // Far above any cabinet's result; deeper or larger documents are refused before the DOM.
 constexpr qint64 kMaxResultBytes = 4 << 20;
 
