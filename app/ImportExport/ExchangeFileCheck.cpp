@@ -226,10 +226,14 @@ std::vector<Rule> itemRules(const Table& table)
         rules.push_back({table, name,
                          QStringLiteral("length(CAST(%1 AS BLOB)) <= %2").arg(name).arg(EditLimits::kMaxBoardNameBytes),
                          ExchangeFileCheck::tr("a name of at most %1 bytes").arg(EditLimits::kMaxBoardNameBytes)});
-    } else if (QLatin1String(table.name) != QLatin1String("assembly")) {
-        rules.push_back(wholeRule(table, "assembly_id"));
+    } else if (QLatin1String(table.name) == QLatin1String("assembly")) {
+        for (const char* whole : {"project_id", "assembly_explode_mode"})
+            rules.push_back(wholeRule(table, whole));
+    } else if (QLatin1String(table.name) == QLatin1String("hardware")) {
+        for (const char* whole : {"assembly_id", "door_id", "drawer_id"})
+            rules.push_back(wholeRule(table, whole));
     } else {
-        rules.push_back(wholeRule(table, "project_id"));
+        rules.push_back(wholeRule(table, "assembly_id"));
     }
     return rules;
 }
