@@ -114,8 +114,69 @@ INSTANTIATE_TEST_SUITE_P(
                       SizeRow{"ResultInf", "shelfDepth", "'inf'", true, "board \"shelf\"", "inf"},
                       SizeRow{"ResultXPathInfinity", "shelfDepth", "'-Infinity'", true, "board \"shelf\"", "-inf"},
                       SizeRow{"ResultHuge", "shelfDepth", "'1e308'", true, "board \"shelf\"", "1e+308"},
-                      SizeRow{"ResultNegative", "shelfDepth", "'-18'", true, "board \"shelf\"", "-18"}),
+                      SizeRow{"ResultNegative", "shelfDepth", "'-18'", true, "board \"shelf\"", "-18"},
+                      SizeRow{"ResultWithUnit", "shelfDepth", "'18mm'", true, "board \"shelf\"", "depth \"18mm\""},
+                      SizeRow{"ResultOverflowing", "shelfDepth", "'1e400'", true, "board \"shelf\"",
+                              "depth \"1e400\""},
+                      SizeRow{"ResultHexadecimal", "shelfDepth", "'0x12'", true, "board \"shelf\"", "depth \"0x12\""},
+                      SizeRow{"ResultDecimalComma", "shelfDepth", "'18,5'", true, "board \"shelf\"",
+                              "depth \"18,5\""},
+                      SizeRow{"ResultRoundingToZero", "shelfDepth", "'1e-300'", false, "board \"shelf\"",
+                              "depth \"1e-300\" gives a size of 0"}),
     [](const ::testing::TestParamInfo<SizeRow>& info) { return std::string(info.param.name); });
+
+// A model whose only board has a depth that is no size: the export refuses it, naming the
+// model, the board, the element and the text, and gives no cabinet.
+class LoneBoard : public WizardFixture, public ::testing::WithParamInterface<const char*>
+{
+protected:
+    ScriptedPrompt m_prompt;
+    CWAProducer m_producer{m_prompt};
+};
+
+TEST_P(LoneBoard, IsRefusedNamingModelBoardElementAndText)
+{
+    const QByteArray text = GetParam();
+    const QByteArray transform = R"(<xsl:stylesheet version="1.0" xmlns:xsl="http://www.w3.org/1999/XSL/Transform">
+<xsl:template match="/"><assembly name="lone"><dim><width>600</width><height>720</height><depth>560</depth></dim>
+  <board name="shelf" readable_name="Shelf"><dim><width>564</width><height>18</height><depth>)" + text
+        + R"(</depth></dim></board></assembly></xsl:template></xsl:stylesheet>)";
+    ASSERT_TRUE(m_producer.setConfigurationPath(writeModel("lone.pcab", "<cabinet/>", transform)));
+    m_producer.reAssemblyCabinet();
+    settle();
+    EXPECT_FALSE(m_producer.exportCabinet());
+    ASSERT_EQ(m_prompt.notes.size(), 1u);
+    const QString note = m_prompt.notes.front().text;
+    for (const QString& word : {QString("lone.pcab"), QString("board \"shelf\""), QString("depth \"" + text + "\"")})
+        EXPECT_TRUE(note.contains(word)) << word.toStdString() << " in " << note.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, LoneBoard, ::testing::Values("18mm", "1e400", "0x12", "18,5", "1e-300"),
+                         [](const auto& info) {
+                             return std::to_string(info.index);
+                         });
+
+TEST_F(WizardFixture, AnEmptyOrAbsentSizeIsOneNeverGiven)
+{
+    ScriptedPrompt prompt;
+    CWAProducer producer{prompt};
+    const QByteArray transform = R"(<xsl:stylesheet version="1.0" xmlns:xsl="http://www.w3.org/1999/XSL/Transform">
+<xsl:template match="/"><assembly name="plain"><dim><width>600</width><height>720</height><depth>560</depth></dim>
+  <board name="side"><dim><width>18</width><height>720</height><depth>560</depth></dim></board>
+  <board name="empty"><dim><width> </width><height>720</height><depth>560</depth></dim></board>
+  <board name="absent"><dim><height>720</height><depth>560</depth></dim></board>
+  <board name="zero"><dim><width>0</width><height>720</height><depth>560</depth></dim></board>
+</assembly></xsl:template></xsl:stylesheet>)";
+    ASSERT_TRUE(producer.setConfigurationPath(writeModel("plain.pcab", "<cabinet/>", transform)));
+    producer.reAssemblyCabinet();
+    settle();
+    EXPECT_TRUE(producer.lastError().isEmpty()) << producer.lastError().toStdString();
+    const std::shared_ptr<CAssembly> cabinet = producer.exportCabinet();
+    ASSERT_TRUE(cabinet);
+    int id = -1;
+    EXPECT_TRUE(cabinet->getBoardByNumber(0, id));
+    EXPECT_FALSE(cabinet->getBoardByNumber(1, id)) << "only the side has a size";
+}
 
 // The model the program ships, refusing the same values.
 class ShippedModel : public WizardFixture, public ::testing::WithParamInterface<SizeRow>

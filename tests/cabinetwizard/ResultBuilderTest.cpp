@@ -65,6 +65,7 @@ struct DocumentRow
     QString xml;
     bool built;
     QString warning;
+    QString refusal; // the cause the user is given
 };
 
 class ResultDocuments : public ResultBuilder, public ::testing::WithParamInterface<DocumentRow>
@@ -78,15 +79,19 @@ TEST_P(ResultDocuments, NeedExactlyOneAssembly)
     if (!GetParam().warning.isEmpty()) {
         EXPECT_TRUE(log.contains(GetParam().warning)) << log.lines.join('\n').toStdString();
     }
+    EXPECT_TRUE(m_builder->refusal().contains(GetParam().refusal)) << m_builder->refusal().toStdString();
+    EXPECT_EQ(m_builder->refusal().isEmpty(), GetParam().built);
 }
 
 const DocumentRow documentRows[] = {
-    {"AssemblyInsideACabinetRoot", "<cabinet>" + assembly("") + "</cabinet>", true, ""},
+    {"AssemblyInsideACabinetRoot", "<cabinet>" + assembly("") + "</cabinet>", true, "", ""},
     {"TwoAssemblies", "<cabinet>" + assembly("") + assembly("") + "</cabinet>", false,
-     "expected single assembly element, found: 2"},
-    {"NestedAssemblies", assembly(assembly("")), false, "expected single assembly element, found: 2"},
-    {"NoAssembly", "<cabinet/>", false, "expected single assembly element, found: 0"},
-    {"NotWellFormed", "<assembly>", false, "Failed to parse XML content: error:"},
+     "expected single assembly element, found: 2", "holds 2 \"assembly\" elements"},
+    {"NestedAssemblies", assembly(assembly("")), false, "expected single assembly element, found: 2",
+     "holds 2 \"assembly\" elements"},
+    {"NoAssembly", "<cabinet/>", false, "expected single assembly element, found: 0",
+     "holds 0 \"assembly\" elements"},
+    {"NotWellFormed", "<assembly>", false, "Failed to parse XML content: error:", "the result"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Documents, ResultDocuments, ::testing::ValuesIn(documentRows),
@@ -172,11 +177,11 @@ TEST_F(ResultBuilder, DimensionMessagesGoToTheLogAndTheNumberStays)
     dal_test::LogCapture log;
     auto built = build(assembly(
         "<board name=\"b\"><dim><width>600<message>Too wide</message></width><height> 18 </height>"
-        "<depth>x</depth></dim></board>" +
-        board("c", "600 18 560")));
+        "<depth>560</depth></dim></board>"));
     EXPECT_TRUE(log.contains("Error message for user: Too wide"));
-    EXPECT_EQ(boardCount(*built), 1); // "x" reads 0, so the first board is dropped
-    EXPECT_EQ(firstBoard(*built)->getName(), "c");
+    ASSERT_EQ(boardCount(*built), 1);
+    EXPECT_EQ(firstBoard(*built)->getDimensions().y, 600);
+    EXPECT_EQ(firstBoard(*built)->getDimensions().x, 18);
 }
 
 TEST_F(ResultBuilder, DisabledAndEmptyFrontsAreDropped)

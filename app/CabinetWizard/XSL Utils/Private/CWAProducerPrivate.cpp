@@ -19,6 +19,7 @@
 
 #include <cmath>
 #include <memory>
+#include <optional>
 
 namespace CabinetBuilder::Private {
 namespace {
@@ -32,11 +33,9 @@ constexpr double kMaxLength = EditLimits::kLargestLength;
 // Far above any cabinet's result; deeper or larger documents are refused before the DOM.
 constexpr qint64 kMaxResultBytes = 4 << 20;
 
-// XPath writes its non-finite numbers as NaN, Infinity and -Infinity; any other text that is
-// no number reads as 0, a size the model did not give.
-double numberOf(const QDomElement& element)
+// XPath writes its non-finite numbers as NaN, Infinity and -Infinity.
+std::optional<double> numberIn(const QString& text)
 {
-    const QString text = element.text().trimmed();
     if (text == QLatin1String("NaN"))
         return qQNaN();
     if (text == QLatin1String("Infinity"))
@@ -45,7 +44,7 @@ double numberOf(const QDomElement& element)
         return -qInf();
     bool ok = false;
     const double value = text.toDouble(&ok);
-    return ok ? value : 0.0;
+    return ok ? std::optional<double>(value) : std::nullopt;
 }
 
 // Why a size or a position is unusable, or empty.
@@ -206,6 +205,9 @@ CAssembly* CWAProducerPrivate::makeModelFromXMLString(const QString& xml, ParamG
     }
     const QDomNodeList assemblies = document.elementsByTagName("assembly");
     if (assemblies.size() != 1) {
+        // Nested assemblies, hardware and other kinds are not built; a cabinet is one assembly.
+        m_refusal = QStringLiteral("the result holds %1 \"assembly\" elements, where a cabinet is exactly one")
+                        .arg(assemblies.size());
         qWarning() << "Failed to parse XML content: expected single assembly element, found:" << assemblies.size();
         return nullptr;
     }
@@ -258,6 +260,7 @@ void CWAProducerPrivate::placeFromElement(const QDomElement& element, TEntity& e
 void CWAProducerPrivate::makeElementFromNode(const QDomElement& element, geometry::Vec3& dimensions,
                                              geometry::Vec3& coordinates)
 {
+    m_roundedToZero.clear();
     dimensions = {getElementDimension(element, "height"), getElementDimension(element, "width"),
                   getElementDimension(element, "depth")};
     coordinates = {getElementLocation(element, "bottom"), getElementLocation(element, "left"),
@@ -289,12 +292,31 @@ double CWAProducerPrivate::getElementDimension(const QDomElement& element, const
         qDebug().noquote() << "Error message for user: " + note.text();
         dimension.removeChild(note);
     }
-    return numberOf(dimension);
+    const double size = numberOf(element, name, dimension);
+    // Lengths keep six decimals: a smaller size is a board of no size.
+    const bool tooSmall = size != 0.0 && std::fabs(size) < EditLimits::kSmallestLength;
+    if (!tooSmall)
+        return size;
+    if (m_roundedToZero.isEmpty())
+        m_roundedToZero = QStringLiteral("%1 \"%2\"").arg(name, dimension.text().trimmed());
+    return 0.0;
 }
 
 double CWAProducerPrivate::getElementLocation(const QDomElement& element, const QString& name)
 {
-    return numberOf(element.firstChildElement("loc").firstChildElement(name));
+    return numberOf(element, name, element.firstChildElement("loc").firstChildElement(name));
+}
+
+double CWAProducerPrivate::numberOf(const QDomElement& owner, const QString& name, const QDomElement& value)
+{
+    const QString text = value.text().trimmed();
+    if (text.isEmpty())
+        return 0.0;
+    if (const std::optional<double> number = numberIn(text))
+        return *number;
+    if (m_refusal.isEmpty())
+        m_refusal = QStringLiteral("%1: %2 \"%3\" is not a number").arg(elementLabel(owner), name, text);
+    return 0.0;
 }
 
 int CWAProducerPrivate::countAllChildrenTagWithName(const QString& tag, const QDomElement& element)
@@ -331,9 +353,13 @@ QList<CBoard*> CWAProducerPrivate::buildInBoards(const QDomElement& element, Par
             continue;
         CBoard* built = buildBoard(board, exportPass ? board.attribute("readable_name") : name);
         if (!built) {
-            // A board shown in the preview must not vanish from the cabinet unnoticed.
-            if (shown && m_refusal.isEmpty())
-                m_refusal = QStringLiteral("%1 has a size of 0; hide it to leave it out").arg(elementLabel(board));
+            // A board shown in the preview, or one given a size too small to keep, must not
+            // vanish from the cabinet unnoticed.
+            if (exportPass && (shown || !m_roundedToZero.isEmpty()) && m_refusal.isEmpty())
+                m_refusal = m_roundedToZero.isEmpty()
+                    ? QStringLiteral("%1 has a size of 0; hide it to leave it out").arg(elementLabel(board))
+                    : QStringLiteral("%1: %2 gives a size of 0; hide it to leave it out")
+                          .arg(elementLabel(board), m_roundedToZero);
             continue;
         }
         boards << built;

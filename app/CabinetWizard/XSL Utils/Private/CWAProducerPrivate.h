@@ -55,6 +55,9 @@ private:
     void refuseValue(const QDomElement& element, const char* name, double value, bool isSize);
     double getElementDimension(const QDomElement& element, const QString& name);
     double getElementLocation(const QDomElement& element, const QString& name);
+    // The number the value element of the owner holds. Absent or empty is 0, a size never
+    // given; any other text that is no number refuses the result, naming owner, element, text.
+    double numberOf(const QDomElement& owner, const QString& name, const QDomElement& value);
     int countAllChildrenTagWithName(const QString& tag, const QDomElement& element);
     QList<QDomElement> findAllChildrenTagWithName(const QString& tag, const QDomElement& element);
     ParamGroup* createStructureGroup(const QDomElement& element, ParamGroupList& structure, const QString* name);
@@ -69,6 +72,8 @@ private:
     int m_defaultSolidLumber = -1;
     int m_defaultSheetGoods = -1;
     QString m_refusal;
+    // The size element and text of the element last read that gave a size too small to keep.
+    QString m_roundedToZero;
 };
 
 } // namespace CabinetBuilder::Private
