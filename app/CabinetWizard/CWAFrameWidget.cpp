@@ -1,7 +1,9 @@
 #include "CabinetWizard/CWAFrameWidget.h"
 
+#include "CabinetWizard/CWAModelTileContents.h"
 #include "CabinetWizard/Widgets/CWAConfigPreviewArea.h"
 #include "CabinetWizard/Widgets/CWAConfigPreviewWidget.h"
+#include "CabinetWizard/Widgets/CWAImagePreviewWidget.h"
 #include "CabinetWizard/Wizard Screens/Cabinet Editor Screen/CWAEditorScreen.h"
 #include "CabinetWizard/Wizard Screens/Cabinet Selection Screen/CWASelectionScreen.h"
 #include "CabinetWizard/XSL Utils/CWAProducer.h"
@@ -15,10 +17,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
-#include <QImage>
 #include <QSettings>
 #include <QStackedWidget>
-#include <QTemporaryFile>
 
 // The window's pictures and style sheet live in its static library.
 static void initWizardResources()
@@ -33,13 +33,6 @@ namespace {
 const QString kLastImportFolderKey = QStringLiteral("kSettingsLastImportConfigurationDirectory");
 constexpr int kYes = 0;
 constexpr int kNo = 1;
-
-// An INI value with unquoted commas comes back as a list.
-QString iniText(const QSettings& ini, const QString& key, const QString& fallback)
-{
-    const QVariant value = ini.value(key, fallback);
-    return value.type() == QVariant::StringList ? value.toStringList().join(QStringLiteral(", ")) : value.toString();
-}
 
 bool samePath(const QString& a, const QString& b)
 {
@@ -95,37 +88,19 @@ void CWAFrameWidget::addConfigurationRoot(const QString& folder, bool removable)
 
 void CWAFrameWidget::loadConfiguration(const QString& path, bool removable)
 {
-    const ZipArchive archive(path);
+    ZipArchive archive(path);
     if (!archive.isOpen() || !CWAProducer::isUsableArchive(path)) {
         qInfo().noquote() << "Cabinet wizard: not a cabinet model:" << path;
         return;
     }
-    QStringList entries;
-    archive.listFiles(entries);
-    QString caption = QFileInfo(path).completeBaseName();
-    QString description;
-    QByteArray bytes;
-    if (entries.contains(QStringLiteral("meta_info.ini"))
-        && archive.extractFile(QStringLiteral("meta_info.ini"), bytes)) {
-        QTemporaryFile file;
-        if (file.open()) {
-            file.write(bytes.constData(), qstrlen(bytes.constData()));
-            file.close();
-            const QSettings ini(file.fileName(), QSettings::IniFormat);
-            caption = iniText(ini, QStringLiteral("meta/cabinet_name"), caption);
-            description = iniText(ini, QStringLiteral("meta/cabinet_description"), QString());
-        }
-    }
-    auto* tile = new CWAConfigPreviewWidget(removable, caption, description);
+    const CWAModelTileContents contents = CWAModelTileContents::read(
+        archive, path, QSize(CWAImagePreviewWidget::kImageSize, CWAImagePreviewWidget::kImageSize));
+    auto* tile = new CWAConfigPreviewWidget(removable, contents.caption, contents.description);
     tile->setConfigPath(path);
-    QByteArray picture;
-    if (entries.contains(QStringLiteral("preview.png"))
-        && archive.extractFile(QStringLiteral("preview.png"), picture)) {
-        picture.chop(1);
-        tile->setPixmap(QPixmap::fromImage(QImage::fromData(picture)));
-    } else {
+    if (contents.picture.isNull())
         tile->setPixmap(QStringLiteral(":/images/placeholder-2"));
-    }
+    else
+        tile->setPixmap(QPixmap::fromImage(contents.picture));
     m_modelIndex.insert(QFileInfo(path).absoluteFilePath(), m_selectionScreen->addWidget(tile));
 }
 

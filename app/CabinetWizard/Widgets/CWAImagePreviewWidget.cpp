@@ -9,7 +9,6 @@
 namespace CabinetBuilder {
 
 namespace {
-constexpr int kImageSize = 100;
 constexpr int kRemoveButtonSize = 11;
 } // namespace
 

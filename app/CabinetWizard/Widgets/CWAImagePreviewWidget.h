@@ -13,6 +13,9 @@ class CWAImagePreviewWidget : public QWidget
 {
     Q_OBJECT
 public:
+    // The picture's side, in pixels.
+    static constexpr int kImageSize = 100;
+
     CWAImagePreviewWidget(bool removable, QWidget* parent);
     void setPixmap(const QPixmap& pixmap);
     void setPixmap(const QString& path);
@@ -31,7 +34,7 @@ private:
     void setupRemoveButton();
 
     QPixmap m_pixmap;
-    QRect m_rect{0, 0, 100, 100};
+    QRect m_rect{0, 0, kImageSize, kImageSize};
     int m_radius = 8;
     bool m_selected = false;
     bool m_removable = false;

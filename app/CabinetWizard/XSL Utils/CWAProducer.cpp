@@ -62,10 +62,18 @@ bool hasModelEntries(const ZipArchive& archive)
     return names.contains(kTemplateEntry) && names.contains(kTransformEntry);
 }
 
-QByteArray entry(const ZipArchive& archive, const QString& name)
+// The entry's bytes; a null array when it cannot be had whole, with the reader's reason in an
+// empty reason.
+QByteArray entry(const ZipArchive& archive, const QString& name, QString& reason)
 {
     QByteArray bytes;
-    return archive.extractFile(name, bytes) ? bytes : QByteArray();
+    int code = ZipArchive::Ok;
+    if (archive.extractFile(name, bytes, &code))
+        return bytes;
+    if (reason.isEmpty())
+            reason = QCoreApplication::translate("CabinetBuilder::CWAProducer", "%1 is damaged or too large (%2)")
+                     .arg(name, ZipArchive::errorText(code));
+    return QByteArray();
 }
 
 // The entry's text: the zip reader's closing zero bytes, and whatever follows a zero, are no XML.
@@ -181,13 +189,17 @@ bool CWAProducer::isUsableArchive(const QString& path)
 bool CWAProducer::setConfigurationPath(const QString& path)
 {
     // A model that does not open leaves the one open before whole.
-    const ZipArchive archive(path);
+    ZipArchive archive(path);
     if (!archive.isOpen() || !hasModelEntries(archive))
         return false;
-    const QByteArray templateBytes = entry(archive, kTemplateEntry);
-    const QByteArray transformBytes = entry(archive, kTransformEntry);
+    // Neither is read when it would inflate past what it may hold.
+    archive.setMaxEntrySize(kMaxModelFileBytes);
+    QString refusal;
+    const QByteArray templateBytes = entry(archive, kTemplateEntry, refusal);
+    const QByteArray transformBytes = entry(archive, kTransformEntry, refusal);
     QDomDocument document;
-    const QString refusal = modelRefusal(templateBytes, transformBytes, document);
+    if (refusal.isEmpty())
+        refusal = modelRefusal(templateBytes, transformBytes, document);
     if (!refusal.isEmpty()) {
         m_lastError = tr("The cabinet model \"%1\" cannot be opened: %2")
                           .arg(QFileInfo(path).fileName(), refusal);

@@ -95,6 +95,28 @@ void ZipArchive::setMaxEntrySize(qint64 bytes)
     m_maxEntrySize = std::clamp<qint64>(bytes, 0, kLargestMaxEntrySize);
 }
 
+QString ZipArchive::errorText(int code)
+{
+    switch (code) {
+    case Ok: return QStringLiteral("no error");
+    case EndOfList: return QStringLiteral("no further entry");
+    case ParamError: return QStringLiteral("the archive is not open");
+    case NotFound: return QStringLiteral("no such entry");
+    case ReadError: return QStringLiteral("the entry cannot be read");
+    case EntryTooLarge: return QStringLiteral("the entry is larger than the reader takes");
+    case CrcError: return QStringLiteral("the entry's checksum does not match");
+    case LengthMismatch: return QStringLiteral("the entry's length is not the one it declares");
+    case OutOfMemory: return QStringLiteral("no memory for the entry");
+    default: {
+        zip_error_t error;
+        zip_error_init_with_code(&error, code);
+        const QString text = QString::fromUtf8(zip_error_strerror(&error));
+        zip_error_fini(&error);
+        return text;
+    }
+    }
+}
+
 ZipArchive::~ZipArchive()
 {
     if (m_zip)

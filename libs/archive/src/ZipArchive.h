@@ -42,6 +42,9 @@ public:
 
     bool isOpen() const { return m_zip != nullptr; }
 
+    // The reader's reason for a code an operation handed back, as a phrase for the user.
+    static QString errorText(int code);
+
     // Entries that declare more uncompressed bytes than this are refused before anything is
     // allocated for them. The limit is kept between 0 and what one byte array can hold.
     qint64 maxEntrySize() const { return m_maxEntrySize; }

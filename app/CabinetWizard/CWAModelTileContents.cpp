@@ -1,0 +1,85 @@
+#include "CabinetWizard/CWAModelTileContents.h"
+
+#include "ZipArchive.h"
+
+#include <QBuffer>
+#include <QDebug>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QSettings>
+#include <QTemporaryFile>
+
+namespace CabinetBuilder {
+
+namespace {
+
+const QString kMetaInfoEntry = QStringLiteral("meta_info.ini");
+const QString kPreviewEntry = QStringLiteral("preview.png");
+
+// An INI value with unquoted commas comes back as a list.
+QString iniText(const QSettings& ini, const QString& key, const QString& fallback)
+{
+    const QVariant value = ini.value(key, fallback);
+    return value.type() == QVariant::StringList ? value.toStringList().join(QStringLiteral(", ")) : value.toString();
+}
+
+// The entry within the bound, without the reader's closing zero byte; null when it is absent,
+// damaged or past the bound.
+QByteArray boundedEntry(ZipArchive& archive, const QString& name, qint64 bound, const QString& path)
+{
+    archive.setMaxEntrySize(bound);
+    QByteArray bytes;
+    int code = ZipArchive::Ok;
+    if (!archive.extractFile(name, bytes, &code)) {
+        qWarning().noquote() << "Cabinet wizard:" << name << "of" << path << "is damaged or too large ("
+                             << ZipArchive::errorText(code) << "); the tile stays plain";
+        return QByteArray();
+    }
+    bytes.chop(1);
+    return bytes;
+}
+
+// The picture scaled to size, decoded only when its header declares a size within the bound.
+QImage boundedPicture(QByteArray bytes, const QSize& size, const QString& path)
+{
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    const QSize declared = reader.size();
+    if (!declared.isValid() || qint64(declared.width()) * declared.height() > CWAModelTileContents::kMaxPreviewPixels) {
+        qWarning().noquote() << "Cabinet wizard: the preview of" << path << "declares" << declared.width() << "x"
+                             << declared.height() << "pixels; the tile shows the placeholder";
+        return QImage();
+    }
+    reader.setScaledSize(size);
+    return reader.read();
+}
+
+} // namespace
+
+CWAModelTileContents CWAModelTileContents::read(ZipArchive& archive, const QString& path, const QSize& pictureSize)
+{
+    CWAModelTileContents contents;
+    contents.caption = QFileInfo(path).completeBaseName();
+    QStringList entries;
+    archive.listFiles(entries);
+    const QByteArray meta =
+        entries.contains(kMetaInfoEntry) ? boundedEntry(archive, kMetaInfoEntry, kMaxMetaInfoBytes, path) : QByteArray();
+    QTemporaryFile file;
+    if (!meta.isNull() && file.open()) {
+        // The text ends at its first zero byte.
+        file.write(meta.constData(), qstrlen(meta.constData()));
+        file.close();
+        const QSettings ini(file.fileName(), QSettings::IniFormat);
+        contents.caption = iniText(ini, QStringLiteral("meta/cabinet_name"), contents.caption);
+        contents.description = iniText(ini, QStringLiteral("meta/cabinet_description"), QString());
+    }
+    if (entries.contains(kPreviewEntry)) {
+        const QByteArray picture = boundedEntry(archive, kPreviewEntry, kMaxPreviewBytes, path);
+        if (!picture.isNull())
+            contents.picture = boundedPicture(picture, pictureSize, path);
+    }
+    return contents;
+}
+
+} // namespace CabinetBuilder

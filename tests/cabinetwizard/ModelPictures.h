@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QByteArray>
+
+namespace cabinetwizard_test {
+
+// A valid PNG of that many black 8-bit grey pixels; its rows compress to a small file, so a
+// picture of 20,000 x 20,000 is a few hundred kilobytes that decode to 400 MB.
+QByteArray blackPng(int width, int height);
+
+} // namespace cabinetwizard_test
