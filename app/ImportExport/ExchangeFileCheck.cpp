@@ -14,7 +14,6 @@
 #include <QSqlQuery>
 #include <QVariant>
 
-#include <cfloat>
 #include <limits>
 #include <vector>
 
@@ -161,6 +160,12 @@ QString numberWithin(const QString& column, const QString& lowest, double highes
     return QStringLiteral("%1 AND %2 %3 AND %2 <= %4").arg(isNumber(column), column, lowest, number(highest));
 }
 
+// Finite and at least lowest; SQLite reads a literal past the largest double as infinity.
+QString finiteFrom(const QString& column, const QString& lowest)
+{
+    return QStringLiteral("%1 AND %2 %3 AND %2 < 9e999").arg(isNumber(column), column, lowest);
+}
+
 // A column never written reads as 0.
 QString orUnwritten(const QString& column, const QString& condition)
 {
@@ -280,10 +285,10 @@ std::vector<Rule> materialRules()
                              .arg(number(EditLimits::kSmallestLength))
                              .arg(EditLimits::kLargestStockValue, 0, 'f', 0)});
     for (const char* value : {"cost_per_unit", "material_texture_recommended_scale"})
-        rules.push_back({table, value, orUnwritten(value, numberWithin(value, ">= 0", DBL_MAX)),
+        rules.push_back({table, value, orUnwritten(value, finiteFrom(value, ">= 0")),
                          ExchangeFileCheck::tr("a finite number from 0")});
     for (const char* scale : {"material_texture_scale_x", "material_texture_scale_y"})
-        rules.push_back({table, scale, orUnwritten(scale, numberWithin(scale, "> 0", DBL_MAX)),
+        rules.push_back({table, scale, orUnwritten(scale, finiteFrom(scale, "> 0")),
                          ExchangeFileCheck::tr("a finite number above 0")});
     // Stored as a percentage.
     rules.push_back({table, "material_texture_opacity",

@@ -8,8 +8,11 @@ class ExchangeFileCopy;
 
 // What a file to import must pass before anything of it is read into the application: its
 // private copy brought to the current schema and holding every table and column the program
-// reads, then values the model can hold: sizes and positions finite and within the general
-// sheet's range, material sizes within the stock sizes' range, names present, ids unique.
+// reads, then values its editors would take: every number column the import reads finite and
+// within its range (lengths and positions within the general sheet's, angles within a turn,
+// whole numbers in id, flag and code columns, known codes), material sizes 0 or within the stock
+// sizes dialog's range, costs and texture scales finite, names present and within their limits,
+// ids unique.
 class ExchangeFileCheck
 {
     Q_DECLARE_TR_FUNCTIONS(ExchangeFileCheck)
