@@ -9,8 +9,6 @@
 #include "CabinetWizard/CWAModelTileContents.h"
 #include "ZipArchive.h"
 
-#include <QBuffer>
-#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QTemporaryDir>
@@ -34,11 +32,7 @@ QByteArray ordinaryPreview()
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
             image.setPixel(x, y, qRgb(x, y, (x * y) & 0xff));
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
+    return cabinetwizard_test::pngOf(image);
 }
 
 QTemporaryDir& folder()
@@ -114,15 +108,4 @@ void MetaInfoOf200MB(benchmark::State& state)
 }
 BENCHMARK(MetaInfoOf200MB)->Unit(benchmark::kMillisecond)->Iterations(20);
 
-void discardLog(QtMsgType, const QMessageLogContext&, const QString&) {}
-
 } // namespace
-
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    qInstallMessageHandler(discardLog);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
-}

@@ -13,7 +13,6 @@
 #include "ZipArchive.h"
 
 #include <QImage>
-#include <QBuffer>
 
 #include <gtest/gtest.h>
 
@@ -77,15 +76,6 @@ TEST_F(ArchiveBounds, AModelOfOrdinaryEntriesStillOpens)
     EXPECT_TRUE(m_producer.setConfigurationPath(writeModel("plain.pcab", cabinetTemplate(), cabinetTransform())));
 }
 
-QByteArray png(const QImage& image)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
-
 const QByteArray kMeta = "[meta]\ncabinet_name=Wall, tall\ncabinet_description=Two doors\n";
 
 CWAModelTileContents tileOf(const QString& path)
@@ -98,7 +88,7 @@ TEST_F(ArchiveBounds, AnOrdinaryTileShowsItsNameDescriptionAndPicture)
 {
     QImage red(40, 30, QImage::Format_RGB32);
     red.fill(Qt::red);
-    const CWAModelTileContents tile = tileOf(tileModel(kMeta, png(red)));
+    const CWAModelTileContents tile = tileOf(tileModel(kMeta, pngOf(red)));
     EXPECT_EQ(tile.caption, "Wall, tall");
     EXPECT_EQ(tile.description, "Two doors");
     ASSERT_FALSE(tile.picture.isNull());

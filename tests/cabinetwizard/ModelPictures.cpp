@@ -1,5 +1,7 @@
 #include "ModelPictures.h"
 
+#include <QBuffer>
+#include <QImage>
 #include <QtEndian>
 
 #include <cstdint>
@@ -43,6 +45,15 @@ QByteArray blackPng(int width, int height)
     rows.clear();
     stream.remove(0, 4); // qCompress's own length in front of the zlib stream
     return QByteArray("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", header) + chunk("IDAT", stream) + chunk("IEND", {});
+}
+
+QByteArray pngOf(const QImage& image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
 }
 
 } // namespace cabinetwizard_test

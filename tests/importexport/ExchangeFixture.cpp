@@ -8,7 +8,11 @@
 #include "Model/CProject.h"
 #include "Model/CTextureImage.h"
 #include "Model/ModelStore.h"
+#include "ImportExport/ProjectExportImport.h"
+#include "Model/CBoard.h"
 #include "Persistence/CustomerProjectRecords.h"
+#include "Persistence/EntityTreePersistence.h"
+#include "ProjectFixture.h"
 #include "Persistence/ModelPersistence.h"
 #include "PreparedDatabase.h"
 
@@ -198,6 +202,44 @@ bool ExchangeTest::runIn(const QString& databasePath, const QString& sql, const 
         EXPECT_TRUE(done) << sql.toStdString();
         return done;
     });
+}
+
+bool ExchangeTest::exportExchangeFile(ExchangeKind kind, const QString& file)
+{
+    const int oak = addPictureMaterial("Oak", picture(qRgb(90, 60, 30)));
+    if (kind == ExchangeKind::Project) {
+        persistence_test::ProjectFixture fixture;
+        fixture.board->setTextureId(oak);
+        const int stored = saveProject(*fixture.project, addCustomer("Anna"));
+        return ProjectExportImport::exportProject(file, stored, &application(), m_prompt);
+    }
+    if (kind == ExchangeKind::Library) {
+        CBoard shelf;
+        shelf.setName("Shelf");
+        shelf.setDimensions({18, 600, 400});
+        shelf.setTextureId(oak);
+        shelf.setStandard(2);
+        application().connect();
+        const bool saved = EntityTreePersistence::saveWithChildren(shelf, application(), 0, eNoTable);
+        application().disconnect();
+        return saved && ProjectExportImport::exportStandard(file, &shelf, m_prompt);
+    }
+    return ProjectExportImport::exportMaterials(file, m_prompt);
+}
+
+bool ExchangeTest::importExchangeFile(ExchangeKind kind, const QString& file, QString& problem)
+{
+    if (kind == ExchangeKind::Project) {
+        std::string name;
+        return ProjectExportImport::importProject(file, 0, name, &application(), nullptr, &problem);
+    }
+    if (kind == ExchangeKind::Library) {
+        m_prompt.notes.clear();
+        const bool imported = ProjectExportImport::importStandard(file, m_prompt);
+        problem = m_prompt.notes.empty() ? QString() : m_prompt.notes.back().text;
+        return imported;
+    }
+    return ProjectExportImport::importMaterials(file, &problem);
 }
 
 std::string ExchangeTest::everyRow(const QString& databasePath)

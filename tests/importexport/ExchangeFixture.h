@@ -75,6 +75,14 @@ private:
     const TestPolicy& m_folders;
 };
 
+// The three kinds of exchange file the program writes and reads.
+enum class ExchangeKind
+{
+    Project,
+    Library,
+    Materials,
+};
+
 // The application database (CDatabase::local()) as a fresh file of the current schema for each
 // test, with the data-access context, the model store and the texture folders on it. The
 // process keeps one application database object on the first path, so every test reuses that
@@ -105,6 +113,13 @@ protected:
     {
         return valueIn(m_applicationPath, sql, values);
     }
+    // Exports a file of the kind as the program does: a project with a board of the picture
+    // material "Oak", the library board "Shelf" of it, or the materials.
+    bool exportExchangeFile(ExchangeKind kind, const QString& file);
+    // Imports the file as the program does; false when refused, problem receiving what the
+    // user is told.
+    bool importExchangeFile(ExchangeKind kind, const QString& file, QString& problem);
+
     // Every row of every table, for "nothing changed".
     static std::string everyRow(const QString& databasePath);
     std::string everyApplicationRow() const { return everyRow(m_applicationPath); }

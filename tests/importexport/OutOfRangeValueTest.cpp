@@ -1,9 +1,4 @@
 #include "ExchangeFixture.h"
-#include "ProjectFixture.h"
-
-#include "ImportExport/ProjectExportImport.h"
-#include "Model/CBoard.h"
-#include "Persistence/EntityTreePersistence.h"
 
 #include <QFile>
 #include <QProcess>
@@ -12,12 +7,7 @@ using namespace exchange_test;
 
 namespace {
 
-enum class Export
-{
-    Project,
-    Library,
-    Materials,
-};
+using Export = ExchangeKind;
 
 // What a spoiled file must bring: refused, named by file, table, row, column and value, and
 // the user's database exactly as it was.
@@ -27,22 +17,8 @@ protected:
     void SetUp() override
     {
         ExchangeTest::SetUp();
-        const int oak = addPictureMaterial("Oak", picture(qRgb(90, 60, 30)));
-        persistence_test::ProjectFixture fixture;
-        fixture.board->setTextureId(oak);
-        ASSERT_TRUE(ProjectExportImport::exportProject(filePath("project.db3"),
-                                                       saveProject(*fixture.project, addCustomer("Anna")),
-                                                       &application(), m_prompt));
-        CBoard shelf;
-        shelf.setName("Shelf");
-        shelf.setDimensions({18, 600, 400});
-        shelf.setTextureId(oak);
-        shelf.setStandard(2);
-        application().connect();
-        ASSERT_TRUE(EntityTreePersistence::saveWithChildren(shelf, application(), 0, eNoTable));
-        application().disconnect();
-        ASSERT_TRUE(ProjectExportImport::exportStandard(filePath("library.db3"), &shelf, m_prompt));
-        ASSERT_TRUE(ProjectExportImport::exportMaterials(filePath("materials.db3"), m_prompt));
+        for (Export kind : {Export::Project, Export::Library, Export::Materials})
+            ASSERT_TRUE(exportExchangeFile(kind, filePath(exported(kind))));
     }
 
     static QString exported(Export kind)
@@ -72,22 +48,6 @@ protected:
         return sqlite.readAllStandardOutput();
     }
 
-    // False when refused; problem receives what the user is told.
-    bool import(Export kind, const QString& file, QString& problem)
-    {
-        if (kind == Export::Project) {
-            std::string name;
-            return ProjectExportImport::importProject(file, 0, name, &application(), nullptr, &problem);
-        }
-        if (kind == Export::Library) {
-            m_prompt.notes.clear();
-            const bool imported = ProjectExportImport::importStandard(file, m_prompt);
-            problem = m_prompt.notes.empty() ? QString() : m_prompt.notes.back().text;
-            return imported;
-        }
-        return ProjectExportImport::importMaterials(file, &problem);
-    }
-
     // Spoils the first row of the table (a bare row when the export has none) and expects the
     // import refused, naming that row, the column and the value as shown.
     void expectRefused(Export kind, const QString& table, const QString& column, const QString& value,
@@ -104,7 +64,7 @@ protected:
         ASSERT_TRUE(runIn(file, QString("UPDATE %1 SET %2 = %3 WHERE %4 = %5").arg(table, column, value, key, row)));
         const QByteArray before = dump();
         QString problem;
-        EXPECT_FALSE(import(kind, file, problem));
+        EXPECT_FALSE(importExchangeFile(kind, file, problem));
         const QString named = QString("table \"%1\", row %2, column \"%3\": %4").arg(table, row, column, shown);
         EXPECT_TRUE(problem.contains("\"chosen.db3\"") && problem.contains(named))
             << problem.toStdString() << "\nlacks: " << named.toStdString();
@@ -247,7 +207,7 @@ TEST_F(OutOfRangeValue, NamesAtTheLimitsAndTheSmallestStockSizeImport)
         const QString file = chosenCopyOf(row.kind);
         ASSERT_TRUE(runIn(file, row.sql));
         QString problem;
-        EXPECT_TRUE(import(row.kind, file, problem)) << problem.toStdString();
+        EXPECT_TRUE(importExchangeFile(row.kind, file, problem)) << problem.toStdString();
     }
 }
 

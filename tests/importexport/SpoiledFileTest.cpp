@@ -1,9 +1,5 @@
 #include "ExchangeFixture.h"
-#include "ProjectFixture.h"
 
-#include "ImportExport/ProjectExportImport.h"
-#include "Model/CBoard.h"
-#include "Persistence/EntityTreePersistence.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -18,6 +14,7 @@ namespace {
 struct ImportKind
 {
     const char* name;
+    ExchangeKind kind;
     // The tables the import reads; each one dropped makes the file unusable.
     QStringList tables;
     // The id column and the number and name columns a spoiled row breaks.
@@ -28,6 +25,7 @@ struct ImportKind
 };
 
 const ImportKind kProject{"Project",
+                          ExchangeKind::Project,
                           {"project", "assembly", "board", "door", "drawer", "hardware", "edge", "surface", "hole",
                            "joinery", "contouring", "edging", "control_point", "nonslanted_control_point",
                            "slanting_data", "dimension_drawing", "dimension_line", "material", "images"},
@@ -36,13 +34,14 @@ const ImportKind kProject{"Project",
                           "board_width",
                           "board_board_name"};
 const ImportKind kLibrary{"Library",
+                          ExchangeKind::Library,
                           {"assembly", "board", "door", "drawer", "hardware", "edge", "surface", "hole", "joinery",
                            "contouring", "edging", "control_point", "slanting_data", "material", "images"},
                           "board",
                           "board_id",
                           "board_depth",
                           "board_board_name"};
-const ImportKind kMaterials{"Materials", {"material", "images"}, "material", "material_id", "thickness",
+const ImportKind kMaterials{"Materials", ExchangeKind::Materials, {"material", "images"}, "material", "material_id", "thickness",
                             "material_name"};
 
 // A spoiling of the file and what the refusal must name besides the file.
@@ -64,27 +63,8 @@ protected:
 
     QString exportFile()
     {
-        const int oak = addPictureMaterial("Oak", picture(qRgb(90, 60, 30)));
         const QString file = filePath("exported.db3");
-        const QString kind = GetParam().name;
-        if (kind == "Project") {
-            persistence_test::ProjectFixture fixture;
-            fixture.board->setTextureId(oak);
-            const int stored = saveProject(*fixture.project, addCustomer("Anna"));
-            EXPECT_TRUE(ProjectExportImport::exportProject(file, stored, &application(), m_prompt));
-        } else if (kind == "Library") {
-            CBoard shelf;
-            shelf.setName("Shelf");
-            shelf.setDimensions({18, 600, 400});
-            shelf.setTextureId(oak);
-            shelf.setStandard(2);
-            application().connect();
-            EXPECT_TRUE(EntityTreePersistence::saveWithChildren(shelf, application(), 0, eNoTable));
-            application().disconnect();
-            EXPECT_TRUE(ProjectExportImport::exportStandard(file, &shelf, m_prompt));
-        } else {
-            EXPECT_TRUE(ProjectExportImport::exportMaterials(file, m_prompt));
-        }
+        EXPECT_TRUE(exportExchangeFile(GetParam().kind, file));
         return file;
     }
 
@@ -98,21 +78,7 @@ protected:
     }
 
     // True when imported; problem receives what the user is told otherwise.
-    bool import(const QString& file, QString& problem)
-    {
-        const QString kind = GetParam().name;
-        if (kind == "Project") {
-            std::string name;
-            return ProjectExportImport::importProject(file, 0, name, &application(), nullptr, &problem);
-        }
-        if (kind == "Library") {
-            m_prompt.notes.clear();
-            const bool imported = ProjectExportImport::importStandard(file, m_prompt);
-            problem = m_prompt.notes.empty() ? QString() : m_prompt.notes.back().text;
-            return imported;
-        }
-        return ProjectExportImport::importMaterials(file, &problem);
-    }
+    bool import(const QString& file, QString& problem) { return importExchangeFile(GetParam().kind, file, problem); }
 
     std::vector<Spoil> spoils() const
     {
