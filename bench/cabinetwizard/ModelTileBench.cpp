@@ -83,8 +83,7 @@ Figures measure(benchmark::State& state, const QString& path)
 void reportRatios(benchmark::State& state, const Figures& figures)
 {
     state.counters["time_ratio"] = ordinary.seconds > 0 ? figures.seconds / ordinary.seconds : 0;
-    // A floor of 1 MiB for the ordinary tile, whose own growth is near the noise.
-    state.counters["peak_ratio"] = double(std::max(figures.peakKiB, 1L)) / double(std::max(ordinary.peakKiB, 1024L));
+    state.counters["peak_ratio"] = ordinary.peakKiB > 0 ? double(figures.peakKiB) / double(ordinary.peakKiB) : 0;
 }
 
 void OrdinaryTile(benchmark::State& state)
@@ -92,20 +91,20 @@ void OrdinaryTile(benchmark::State& state)
     static const QString path = model("ordinary.pcab", kMeta, ordinaryPreview());
     ordinary = measure(state, path);
 }
-BENCHMARK(OrdinaryTile)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(OrdinaryTile)->Unit(benchmark::kMillisecond)->Iterations(50);
 
 void PreviewOf20000By20000(benchmark::State& state)
 {
     static const QString path = model("huge preview.pcab", kMeta, cabinetwizard_test::blackPng(20000, 20000));
     reportRatios(state, measure(state, path));
 }
-BENCHMARK(PreviewOf20000By20000)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(PreviewOf20000By20000)->Unit(benchmark::kMillisecond)->Iterations(50);
 
 void MetaInfoOf200MB(benchmark::State& state)
 {
     static const QString path = model("huge meta.pcab", kMeta + QByteArray(200 << 20, ' '), ordinaryPreview());
     reportRatios(state, measure(state, path));
 }
-BENCHMARK(MetaInfoOf200MB)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(MetaInfoOf200MB)->Unit(benchmark::kMillisecond)->Iterations(50);
 
 } // namespace
