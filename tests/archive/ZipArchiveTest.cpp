@@ -191,3 +191,24 @@ TEST_F(ZipArchiveTest, TheSizeLimitIsASettingOfTheReader)
     archive.setMaxEntrySize(std::numeric_limits<qint64>::max());
     EXPECT_EQ(archive.maxEntrySize(), ZipArchive::kLargestMaxEntrySize);
 }
+
+// Each code an operation hands back has the reader's own reason, libzip's codes libzip's text.
+TEST_F(ZipArchiveTest, EveryCodeHasItsReason)
+{
+    const std::pair<int, const char*> codes[] = {
+        {ZipArchive::EntryTooLarge, "larger than the reader takes"},
+        {ZipArchive::CrcError, "checksum"},
+        {ZipArchive::LengthMismatch, "length"},
+        {ZipArchive::NotFound, "no such entry"},
+        {ZIP_ER_NOZIP, "Not a zip archive"},
+    };
+    for (const auto& [code, reason] : codes)
+        EXPECT_TRUE(ZipArchive::errorText(code).contains(reason)) << code << ": " << ZipArchive::errorText(code).toStdString();
+    writeZip(path("a.zip"), {{"ten.txt", "0123456789"}});
+    ZipArchive archive(path("a.zip"));
+    archive.setMaxEntrySize(9);
+    QByteArray data;
+    int error = 0;
+    EXPECT_FALSE(archive.extractFile("ten.txt", data, &error));
+    EXPECT_EQ(ZipArchive::errorText(error), ZipArchive::errorText(ZipArchive::EntryTooLarge));
+}
