@@ -19,6 +19,7 @@ protected:
         ExchangeTest::SetUp();
         for (Export kind : {Export::Project, Export::Library, Export::Materials})
             ASSERT_TRUE(exportExchangeFile(kind, filePath(exported(kind))));
+        m_before = dump();
     }
 
     static QString exported(Export kind)
@@ -62,13 +63,12 @@ protected:
         }
         const QString row = valueIn(file, QString("SELECT min(%1) FROM %2").arg(key, table)).toString();
         ASSERT_TRUE(runIn(file, QString("UPDATE %1 SET %2 = %3 WHERE %4 = %5").arg(table, column, value, key, row)));
-        const QByteArray before = dump();
         QString problem;
         EXPECT_FALSE(importExchangeFile(kind, file, problem));
         const QString named = QString("table \"%1\", row %2, column \"%3\": %4").arg(table, row, column, shown);
         EXPECT_TRUE(problem.contains("\"chosen.db3\"") && problem.contains(named))
             << problem.toStdString() << "\nlacks: " << named.toStdString();
-        EXPECT_TRUE(dump() == before) << "the user's database changed";
+        EXPECT_TRUE(dump() == m_before) << "the user's database changed";
     }
 
     // The number columns of the table that a file of the program holds, its key left out.
@@ -81,6 +81,8 @@ protected:
                                 .arg(table);
         return valueIn(filePath("project.db3"), sql).toString().split(' ', Qt::SkipEmptyParts);
     }
+
+    QByteArray m_before; // the user's database once the files are exported
 };
 
 struct NumberTable
