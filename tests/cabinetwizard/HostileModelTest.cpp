@@ -291,7 +291,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ModelRow{"TemplateNestedDeep", nested(40000), carcassTransform(), "template.xml line 1: elements nested"},
         ModelRow{"TemplateOverAMegabyte",
-                 "<t>" + QByteArray(1 << 20, 'x') + "</t>", carcassTransform(), "template.xml 1048583 bytes"},
+                 "<t>" + QByteArray(1 << 20, 'x') + "</t>", carcassTransform(), "template.xml is damaged or too large"},
         ModelRow{"TemplateNotWellFormed", "<t><property name=\"a\">1</t>", carcassTransform(), "template.xml line 1:"},
         // Qt's DOM would spend seconds and half a gigabyte expanding these.
         ModelRow{"TemplateWithAnEntityUsedOftenExpandsTooFar",
@@ -303,7 +303,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "template.xml line 1: Entity expands to more characters"},
         ModelRow{"StylesheetNestedDeep", carcassTemplate(), nested(40000), "transform.xsl line 1: elements nested"},
         ModelRow{"StylesheetOverAMegabyte", carcassTemplate(),
-                 "<x>" + QByteArray(1 << 20, ' ') + "</x>", "transform.xsl 1048583 bytes"}),
+                 "<x>" + QByteArray(1 << 20, ' ') + "</x>", "transform.xsl is damaged or too large"}),
     [](const ::testing::TestParamInfo<ModelRow>& info) { return std::string(info.param.name); });
 
 TEST_F(HostileModel, AProfileNestedDeepIsRefusedWithTheReadersLine)
