@@ -27,7 +27,6 @@
 #include <QAbstractItemView>
 #include <QCoreApplication>
 #include <QEvent>
-#include <QTimer>
 
 #include <algorithm>
 #include <utility>
@@ -102,6 +101,8 @@ CModel* controllerModel()
 SpreadsheetForm::SpreadsheetForm(QWidget* parent, eSpreadsheetType type)
     : CAbstractForm(parent), m_shownParent(eProjectItem, std::vector<int>{})
 {
+    m_fillTimer.setSingleShot(true);
+    connect(&m_fillTimer, &QTimer::timeout, this, &SpreadsheetForm::fillPendingRows);
     m_viewsController = new SHViewsControllerBase(this);
     m_model = new SHModel(this);
     m_model->setSpreadsheetType(type);
@@ -156,7 +157,7 @@ void SpreadsheetForm::scheduleInitialLoad()
     // The rows of the project before go at once: they name items that are gone.
     clearAll();
     m_fillPending = true;
-    QTimer::singleShot(kFillAfterFrameMs, this, [this] { fillPendingRows(); });
+    m_fillTimer.start(kFillAfterFrameMs);
 }
 
 void SpreadsheetForm::fillPendingRows()

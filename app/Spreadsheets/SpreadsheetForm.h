@@ -12,6 +12,7 @@
 
 #include <QColor>
 #include <QList>
+#include <QTimer>
 
 #include <functional>
 #include <initializer_list>
@@ -228,6 +229,8 @@ private:
     SHItem* m_notVerifiedRow = nullptr;
     bool m_updating = false;
     bool m_fillPending = false;
+    // One pending fill however many loads come before it runs.
+    QTimer m_fillTimer;
     bool m_projectRelative = false;
     eElementChangeSource m_childKind = eInvalidItem;
     ItemIdentifier m_shownParent;

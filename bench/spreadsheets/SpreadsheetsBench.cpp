@@ -72,13 +72,18 @@ public:
     SpreadsheetController* sheets = nullptr;
 };
 
+// The load schedules the fill after the views' first frame; the sheet's first reader fills it at
+// once, so the figure is the whole fill and no timer is left behind.
 void TreeFilledByALoad(benchmark::State& state)
 {
     Dock dock(static_cast<int>(state.range(0)));
-    for (auto _ : state)
+    SpreadsheetForm* tree = dock.page(eGeneralSpreadsheet);
+    for (auto _ : state) {
         dock.controller->emitModelChanged({CActionInfo(eModelLoaded)});
-    state.counters["tree rows"] = dock.page(eGeneralSpreadsheet)->sheet()->rowCount(
-        dock.page(eGeneralSpreadsheet)->sheet()->index(0, 0, dock.page(eGeneralSpreadsheet)->sheet()->index(0, 0)));
+        benchmark::DoNotOptimize(tree->sheet());
+    }
+    SHModel* sheet = tree->sheet();
+    state.counters["tree rows"] = sheet->rowCount(sheet->index(0, 0, sheet->index(0, 0)));
 }
 
 void LevelTableAtALevelChange(benchmark::State& state)
