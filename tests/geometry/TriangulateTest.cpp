@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <numeric>
 #include <random>
@@ -362,3 +363,76 @@ TEST(TriangulateTest, ManySmallHolesInASmallOutline)
 }
 
 } // namespace
+
+namespace {
+
+// A round outline drilled with a grid of holes, each turned a little so that no two share a
+// leftmost x: the face of a board drilled all over.
+struct DrilledFace
+{
+    std::vector<Vec2> points;
+    std::vector<int> outer;
+    std::vector<std::vector<int>> holes;
+};
+
+DrilledFace drilledFace(int outlinePoints, int holeCount, int holePoints)
+{
+    DrilledFace face;
+    constexpr double radius = 1000;
+    for (int k = 0; k < outlinePoints; ++k) {
+        const double a = M_PI / 4 + 2 * M_PI * k / outlinePoints;
+        face.outer.push_back(static_cast<int>(face.points.size()));
+        face.points.push_back({radius * std::cos(a), radius * std::sin(a)});
+    }
+    const double half = radius * std::cos(M_PI / outlinePoints) / std::sqrt(2.0) * 0.95;
+    const int columns = static_cast<int>(std::ceil(std::sqrt(holeCount)));
+    const double cell = 2 * half / columns;
+    for (int h = 0; h < holeCount; ++h) {
+        const double cx = -half + cell * (h % columns + 0.5);
+        const double cy = -half + cell * (h / columns + 0.5);
+        std::vector<int> hole;
+        for (int k = 0; k < holePoints; ++k) {
+            const double a = 0.1 * h + 2 * M_PI * k / holePoints;
+            hole.push_back(static_cast<int>(face.points.size()));
+            face.points.push_back({cx + 0.3 * cell * std::cos(a), cy + 0.3 * cell * std::sin(a)});
+        }
+        face.holes.push_back(hole);
+    }
+    return face;
+}
+
+std::uint64_t fnv1a(const std::vector<int>& values)
+{
+    std::uint64_t hash = 14695981039346656037ull;
+    for (const int v : values) {
+        hash ^= static_cast<std::uint32_t>(v);
+        hash *= 1099511628211ull;
+    }
+    return hash;
+}
+
+} // namespace
+
+// The triangles drawn for a drilled face, one by one, as the clipper gave them before it was
+// made faster: a faster search must find the same ears in the same order.
+TEST(TriangulateTest, DrilledFacesGiveTheTrianglesTheyGaveBefore)
+{
+    struct Case
+    {
+        int outline, holes, holePoints;
+        std::size_t triangles;
+        std::uint64_t hash;
+    };
+    const Case cases[] = {
+        {4, 50, 8, 502, 1728919463356702364ull},
+        {4, 200, 32, 6802, 10653892395031369508ull},
+        {40, 50, 32, 1738, 17058357463796357077ull},
+        {40, 200, 8, 2038, 2373965730359997692ull},
+    };
+    for (const Case& c : cases) {
+        const DrilledFace face = drilledFace(c.outline, c.holes, c.holePoints);
+        const std::vector<int> tris = triangulate(face.points, face.outer, face.holes);
+        EXPECT_EQ(tris.size() / 3, c.triangles) << c.outline << " " << c.holes << " " << c.holePoints;
+        EXPECT_EQ(fnv1a(tris), c.hash) << c.outline << " " << c.holes << " " << c.holePoints;
+    }
+}
