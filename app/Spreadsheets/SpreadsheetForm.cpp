@@ -3,6 +3,8 @@
 
 #include "Spreadsheets/SpreadsheetForm.h"
 
+#include "Spreadsheets/KindElements.h"
+
 #include "Model/CAssembly.h"
 #include "Model/CDimensionDrawingMixinCollection.h"
 #include "Model/CDoor.h"
@@ -27,7 +29,6 @@
 #include <QAbstractItemView>
 #include <QCoreApplication>
 #include <QEvent>
-#include <QTimer>
 
 #include <algorithm>
 #include <utility>
@@ -102,6 +103,8 @@ CModel* controllerModel()
 SpreadsheetForm::SpreadsheetForm(QWidget* parent, eSpreadsheetType type)
     : CAbstractForm(parent), m_shownParent(eProjectItem, std::vector<int>{})
 {
+    m_fillTimer.setSingleShot(true);
+    connect(&m_fillTimer, &QTimer::timeout, this, &SpreadsheetForm::fillPendingRows);
     m_viewsController = new SHViewsControllerBase(this);
     m_model = new SHModel(this);
     m_model->setSpreadsheetType(type);
@@ -156,7 +159,7 @@ void SpreadsheetForm::scheduleInitialLoad()
     // The rows of the project before go at once: they name items that are gone.
     clearAll();
     m_fillPending = true;
-    QTimer::singleShot(kFillAfterFrameMs, this, [this] { fillPendingRows(); });
+    m_fillTimer.start(kFillAfterFrameMs);
 }
 
 void SpreadsheetForm::fillPendingRows()
@@ -232,39 +235,34 @@ void SpreadsheetForm::loadChildren(const ItemIdentifier& parent, eElementChangeS
     const auto wants = [childKind](std::initializer_list<eElementChangeSource> kinds) {
         return childKind == eInvalidItem || std::find(kinds.begin(), kinds.end(), childKind) != kinds.end();
     };
-    const auto addAll = [this](auto* container, auto byNumber, auto refresh) {
-        int id = -1;
-        for (int n = 0; auto* child = (container->*byNumber)(n, id); ++n) {
-            ItemIdentifier identifier;
-            child->getIdentifier(&identifier);
-            insertItem(identifier);
-            (this->*refresh)(identifier, child);
-        }
-    };
+    const auto board = [this](CBoard* child) { insertBoard(child); };
+    const auto hardware = [this](CHardware* child) { insertHardware(identifierOf(*child), child); };
     if (parent.type == eProjectItem) {
-        addAll(project, &CProject::getAssemblyByNumber, &SpreadsheetForm::updateAssembly);
+        forEachElement<CAssembly>(project->assemblies(),
+                                  [this](CAssembly* child) { insertAssembly(identifierOf(*child), child); });
     } else if (auto* assembly = dynamic_cast<CAssembly*>(entity); assembly && parent.type == eAssemblyItem) {
         if (wants({eBoardInAssembly}))
-            addAll(assembly, &CAssembly::getBoardByNumber, &SpreadsheetForm::updateBoard);
+            forEachElement<CBoard>(assembly->boards(), board);
         if (wants({eHardwareInAssembly}))
-            addAll(assembly, &CAssembly::getHardwareByNumber, &SpreadsheetForm::updateHardware);
+            forEachElement<CHardware>(assembly->hardwareItems(), hardware);
         if (wants({eDoorInAssembly}))
-            addAll(assembly, &CAssembly::getDoorByNumber, &SpreadsheetForm::updateDoor);
+            forEachElement<CDoor>(assembly->doors(), [this](CDoor* child) { insertDoor(identifierOf(*child), child); });
         if (wants({eDrawerInAssembly}))
-            addAll(assembly, &CAssembly::getDrawerByNumber, &SpreadsheetForm::updateDrawer);
-    } else if (auto* hardware = dynamic_cast<CHardware*>(entity)) {
+            forEachElement<CDrawer>(assembly->drawers(),
+                                    [this](CDrawer* child) { insertDrawer(identifierOf(*child), child); });
+    } else if (auto* container = dynamic_cast<CHardware*>(entity)) {
         if (wants({eBoardInHardware, eBoardInHardwareInDoor, eBoardInHardwareInDrawer}))
-            addAll(hardware, &CHardware::getBoardByNumber, &SpreadsheetForm::updateBoard);
+            forEachElement<CBoard>(container->boards(), board);
     } else if (auto* door = dynamic_cast<CDoor*>(entity); door && parent.type == eDoorInAssembly) {
         if (wants({eBoardInDoor}))
-            addAll(door, &CDoor::getBoardByNumber, &SpreadsheetForm::updateBoard);
+            forEachElement<CBoard>(door->boards(), board);
         if (wants({eHardwareInDoor}))
-            addAll(door, &CDoor::getHardwareByNumber, &SpreadsheetForm::updateHardware);
+            forEachElement<CHardware>(door->hardwareItems(), hardware);
     } else if (auto* drawer = dynamic_cast<CDrawer*>(entity); drawer && parent.type == eDrawerInAssembly) {
         if (wants({eBoardInDrawer}))
-            addAll(drawer, &CDrawer::getBoardByNumber, &SpreadsheetForm::updateBoard);
+            forEachElement<CBoard>(drawer->boards(), board);
         if (wants({eHardwareInDrawer}))
-            addAll(drawer, &CDrawer::getHardwareByNumber, &SpreadsheetForm::updateHardware);
+            forEachElement<CHardware>(drawer->hardwareItems(), hardware);
     }
 }
 
@@ -442,24 +440,19 @@ void SpreadsheetForm::insertRecordedItem(IModel* model, eElementChangeSource sou
         (m_shownParent.type != eAssemblyItem || !shownLevel || m_model->getItem(identifier)))
         return;
     IEntity* entity = model->getEntityFromId(identifier);
-    if (auto* assembly = dynamic_cast<CAssembly*>(entity); assembly && source == eAssemblyItem) {
+    // An insert fills the rows it makes.
+    if (auto* assembly = dynamic_cast<CAssembly*>(entity); assembly && source == eAssemblyItem)
         insertAssembly(identifier, assembly);
-        updateAssembly(identifier, assembly);
-    } else if (auto* door = dynamic_cast<CDoor*>(entity); door && source == eDoorInAssembly) {
+    else if (auto* door = dynamic_cast<CDoor*>(entity); door && source == eDoorInAssembly)
         insertDoor(identifier, door);
-        updateDoor(identifier, door);
-    } else if (auto* drawer = dynamic_cast<CDrawer*>(entity); drawer && source == eDrawerInAssembly) {
+    else if (auto* drawer = dynamic_cast<CDrawer*>(entity); drawer && source == eDrawerInAssembly)
         insertDrawer(identifier, drawer);
-        updateDrawer(identifier, drawer);
-    } else if (auto* hardware = dynamic_cast<CHardware*>(entity)) {
+    else if (auto* hardware = dynamic_cast<CHardware*>(entity))
         insertHardware(identifier, hardware);
-        updateHardware(identifier, hardware);
-    } else if (auto* board = dynamic_cast<CBoard*>(entity)) {
-        insertItem(identifier);
-        updateBoard(identifier, board);
-    } else {
+    else if (auto* board = dynamic_cast<CBoard*>(entity))
+        insertBoard(board);
+    else
         return;
-    }
     if (model->getCurrentLevel() == ItemIdentifier::getHierarchLevelFromId(identifier))
         selectItem(identifier);
 }

@@ -12,6 +12,7 @@
 
 #include <QColor>
 #include <QList>
+#include <QTimer>
 
 #include <functional>
 #include <initializer_list>
@@ -139,12 +140,13 @@ private:
     void scheduleInitialLoad();
     void fillPendingRows();
     // Rows (SpreadsheetFormRows.cpp).
-    void insertItem(const ItemIdentifier& identifier);
+    SHItem* insertItem(const ItemIdentifier& identifier);
     void insertProject(CProject* project);
     void insertAssembly(const ItemIdentifier& identifier, CAssembly* assembly);
     void insertDoor(const ItemIdentifier& identifier, CDoor* door);
     void insertDrawer(const ItemIdentifier& identifier, CDrawer* drawer);
     void insertHardware(const ItemIdentifier& identifier, CHardware* hardware);
+    void insertBoard(CBoard* board);
     void removeItem(const ItemIdentifier& identifier);
     void updateProject(CProject* project);
     void updateAssembly(const ItemIdentifier& identifier, CAssembly* assembly);
@@ -152,6 +154,12 @@ private:
     void updateHardware(const ItemIdentifier& identifier, CHardware* hardware);
     void updateDoor(const ItemIdentifier& identifier, CDoor* door);
     void updateDrawer(const ItemIdentifier& identifier, CDrawer* drawer);
+    // Fill the row of the item alone; false without a row or a box to show.
+    bool fillAssembly(SHItem* row, CAssembly* assembly);
+    bool fillBoard(SHItem* row, CBoard* board);
+    bool fillHardware(SHItem* row, CHardware* hardware);
+    bool fillDoor(SHItem* row, CDoor* door);
+    bool fillDrawer(SHItem* row, CDrawer* drawer);
     void updateItem(SHItem* row, const RowValues& values);
     // Refreshes the row of the identifier and, for a container, the rows below it.
     void refreshRow(const ItemIdentifier& identifier);
@@ -228,6 +236,8 @@ private:
     SHItem* m_notVerifiedRow = nullptr;
     bool m_updating = false;
     bool m_fillPending = false;
+    // One pending fill however many loads come before it runs.
+    QTimer m_fillTimer;
     bool m_projectRelative = false;
     eElementChangeSource m_childKind = eInvalidItem;
     ItemIdentifier m_shownParent;

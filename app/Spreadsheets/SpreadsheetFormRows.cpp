@@ -2,6 +2,8 @@
 
 #include "Spreadsheets/SpreadsheetForm.h"
 
+#include "Spreadsheets/KindElements.h"
+
 #include "Model/CAssembly.h"
 #include "Model/CBoard.h"
 #include "Model/CDoor.h"
@@ -67,22 +69,6 @@ CModel* controllerModel()
     return static_cast<CModel*>(GET_CONTROLLER()->accessModel());
 }
 
-ItemIdentifier identifierOf(const IEntityIdentity& entity)
-{
-    ItemIdentifier identifier;
-    entity.getIdentifier(&identifier);
-    return identifier;
-}
-
-// Runs the visitor on each element of a kind collection, in collection order.
-template <class Container, class ByNumber, class Visit>
-void forEachElement(Container& container, ByNumber byNumber, Visit visit)
-{
-    int id = -1;
-    for (int n = 0; auto* element = (container.*byNumber)(n, id); ++n)
-        visit(element);
-}
-
 } // namespace
 
 std::optional<std::pair<geometry::Vec3, geometry::Vec3>> SpreadsheetForm::shownBox(const IEntity* entity)
@@ -97,87 +83,75 @@ std::optional<std::pair<geometry::Vec3, geometry::Vec3>> SpreadsheetForm::shownB
     return std::make_pair(box->position, box->size);
 }
 
-void SpreadsheetForm::insertItem(const ItemIdentifier& identifier)
+SHItem* SpreadsheetForm::insertItem(const ItemIdentifier& identifier)
 {
-    if (spreadsheetType() == eObjectSpreadsheet && m_model->getItem(identifier))
-        return;
-    m_model->insertItem(identifier);
+    if (spreadsheetType() == eObjectSpreadsheet)
+        if (SHItem* shown = m_model->getItem(identifier))
+            return shown;
+    return m_model->insertItem(identifier);
 }
 
+// Each insert fills the rows it makes once, from the row it holds: a row found again by its
+// identifier costs a walk of its siblings.
 void SpreadsheetForm::insertProject(CProject* project)
 {
     insertItem(identifierOf(*project));
     updateProject(project);
-    forEachElement(*project, &CProject::getAssemblyByNumber, [this](CAssembly* assembly) {
-        const ItemIdentifier identifier = identifierOf(*assembly);
-        insertAssembly(identifier, assembly);
-        updateAssembly(identifier, assembly);
-    });
+    forEachElement<CAssembly>(project->assemblies(),
+                              [this](CAssembly* assembly) { insertAssembly(identifierOf(*assembly), assembly); });
 }
 
 void SpreadsheetForm::insertAssembly(const ItemIdentifier& identifier, CAssembly* assembly)
 {
-    insertItem(identifier);
+    SHItem* row = insertItem(identifier);
     // A table shows the assembly alone; the tree shows what is inside it too.
-    if (spreadsheetType() != eGeneralSpreadsheet)
-        return;
-    forEachElement(*assembly, &CAssembly::getBoardByNumber, [this](CBoard* board) {
-        insertItem(identifierOf(*board));
-        updateBoard(identifierOf(*board), board);
-    });
-    forEachElement(*assembly, &CAssembly::getHardwareByNumber, [this](CHardware* hardware) {
-        insertHardware(identifierOf(*hardware), hardware);
-        updateHardware(identifierOf(*hardware), hardware);
-    });
-    forEachElement(*assembly, &CAssembly::getDoorByNumber, [this](CDoor* door) {
-        insertDoor(identifierOf(*door), door);
-        updateDoor(identifierOf(*door), door);
-    });
-    forEachElement(*assembly, &CAssembly::getDrawerByNumber, [this](CDrawer* drawer) {
-        insertDrawer(identifierOf(*drawer), drawer);
-        updateDrawer(identifierOf(*drawer), drawer);
-    });
+    if (spreadsheetType() == eGeneralSpreadsheet) {
+        forEachElement<CBoard>(assembly->boards(), [this](CBoard* board) { insertBoard(board); });
+        forEachElement<CHardware>(assembly->hardwareItems(), [this](CHardware* hardware) {
+            insertHardware(identifierOf(*hardware), hardware);
+        });
+        forEachElement<CDoor>(assembly->doors(), [this](CDoor* door) { insertDoor(identifierOf(*door), door); });
+        forEachElement<CDrawer>(assembly->drawers(),
+                                [this](CDrawer* drawer) { insertDrawer(identifierOf(*drawer), drawer); });
+    }
+    fillAssembly(row, assembly);
 }
 
 void SpreadsheetForm::insertDoor(const ItemIdentifier& identifier, CDoor* door)
 {
-    insertItem(identifier);
-    if (spreadsheetType() != eGeneralSpreadsheet)
-        return;
-    forEachElement(*door, &CDoor::getBoardByNumber, [this](CBoard* board) {
-        insertItem(identifierOf(*board));
-        updateBoard(identifierOf(*board), board);
-    });
-    forEachElement(*door, &CDoor::getHardwareByNumber, [this](CHardware* hardware) {
-        insertHardware(identifierOf(*hardware), hardware);
-        updateHardware(identifierOf(*hardware), hardware);
-    });
+    SHItem* row = insertItem(identifier);
+    if (spreadsheetType() == eGeneralSpreadsheet) {
+        forEachElement<CBoard>(door->boards(), [this](CBoard* board) { insertBoard(board); });
+        forEachElement<CHardware>(door->hardwareItems(), [this](CHardware* hardware) {
+            insertHardware(identifierOf(*hardware), hardware);
+        });
+    }
+    fillDoor(row, door);
 }
 
 void SpreadsheetForm::insertDrawer(const ItemIdentifier& identifier, CDrawer* drawer)
 {
-    insertItem(identifier);
-    if (spreadsheetType() != eGeneralSpreadsheet)
-        return;
-    forEachElement(*drawer, &CDrawer::getBoardByNumber, [this](CBoard* board) {
-        insertItem(identifierOf(*board));
-        updateBoard(identifierOf(*board), board);
-    });
-    forEachElement(*drawer, &CDrawer::getHardwareByNumber, [this](CHardware* hardware) {
-        insertHardware(identifierOf(*hardware), hardware);
-        updateHardware(identifierOf(*hardware), hardware);
-    });
+    SHItem* row = insertItem(identifier);
+    if (spreadsheetType() == eGeneralSpreadsheet) {
+        forEachElement<CBoard>(drawer->boards(), [this](CBoard* board) { insertBoard(board); });
+        forEachElement<CHardware>(drawer->hardwareItems(), [this](CHardware* hardware) {
+            insertHardware(identifierOf(*hardware), hardware);
+        });
+    }
+    fillDrawer(row, drawer);
 }
 
 void SpreadsheetForm::insertHardware(const ItemIdentifier& identifier, CHardware* hardware)
 {
-    insertItem(identifier);
-    if (spreadsheetType() != eGeneralSpreadsheet)
-        return;
-    forEachElement(*hardware, &CHardware::getBoardByNumber, [this](CBoard* board) {
-        insertItem(identifierOf(*board));
-        updateBoard(identifierOf(*board), board);
-    });
+    SHItem* row = insertItem(identifier);
+    if (spreadsheetType() == eGeneralSpreadsheet)
+        forEachElement<CBoard>(hardware->boards(), [this](CBoard* board) { insertBoard(board); });
+    fillHardware(row, hardware);
+}
+
+void SpreadsheetForm::insertBoard(CBoard* board)
+{
+    fillBoard(insertItem(identifierOf(*board)), board);
 }
 
 void SpreadsheetForm::removeItem(const ItemIdentifier& identifier)
@@ -257,25 +231,52 @@ SpreadsheetForm::RowValues SpreadsheetForm::placed(const Box& box, const std::st
 
 void SpreadsheetForm::updateAssembly(const ItemIdentifier& identifier, CAssembly* assembly)
 {
-    SHItem* row = assembly ? m_model->getItem(identifier) : nullptr;
-    const std::optional<Box> box = row ? shownBox(assembly) : std::nullopt;
-    if (!box)
-        return;
-    RowValues values = placed(*box, assembly->getName(), assembly->getAssemblyNotes(), assembly->isFractional());
-    values.hidden = assembly->isHidden();
-    values.originShown = assembly->isOriginShown();
-    updateItem(row, values);
-    updateChildren(identifier);
+    if (fillAssembly(assembly ? m_model->getItem(identifier) : nullptr, assembly))
+        updateChildren(identifier);
 }
 
 void SpreadsheetForm::updateBoard(const ItemIdentifier& identifier, CBoard* board)
 {
     if (!board)
         board = dynamic_cast<CBoard*>(controllerModel()->getEntityFromId(identifier));
-    SHItem* row = board ? m_model->getItem(identifier) : nullptr;
+    fillBoard(board ? m_model->getItem(identifier) : nullptr, board);
+}
+
+void SpreadsheetForm::updateHardware(const ItemIdentifier& identifier, CHardware* hardware)
+{
+    if (fillHardware(hardware ? m_model->getItem(identifier) : nullptr, hardware))
+        updateChildren(identifier);
+}
+
+void SpreadsheetForm::updateDoor(const ItemIdentifier& identifier, CDoor* door)
+{
+    if (fillDoor(door ? m_model->getItem(identifier) : nullptr, door))
+        updateChildren(identifier);
+}
+
+void SpreadsheetForm::updateDrawer(const ItemIdentifier& identifier, CDrawer* drawer)
+{
+    if (fillDrawer(drawer ? m_model->getItem(identifier) : nullptr, drawer))
+        updateChildren(identifier);
+}
+
+bool SpreadsheetForm::fillAssembly(SHItem* row, CAssembly* assembly)
+{
+    const std::optional<Box> box = row ? shownBox(assembly) : std::nullopt;
+    if (!box)
+        return false;
+    RowValues values = placed(*box, assembly->getName(), assembly->getAssemblyNotes(), assembly->isFractional());
+    values.hidden = assembly->isHidden();
+    values.originShown = assembly->isOriginShown();
+    updateItem(row, values);
+    return true;
+}
+
+bool SpreadsheetForm::fillBoard(SHItem* row, CBoard* board)
+{
     const std::optional<Box> box = row ? shownBox(board) : std::nullopt;
     if (!box)
-        return;
+        return false;
     RowValues values = placed(*box, board->getName(), board->getBoardNotes(), board->isFractional());
     if (showsMaterialInName())
         values.nameExtension = text(board->getNameExtensionString());
@@ -284,44 +285,42 @@ void SpreadsheetForm::updateBoard(const ItemIdentifier& identifier, CBoard* boar
     values.grain = grainText(board->getBoardGrainDirection());
     values.thickness = thicknessText(board->getBoardThicknessDirection());
     updateItem(row, values);
+    return true;
 }
 
-void SpreadsheetForm::updateHardware(const ItemIdentifier& identifier, CHardware* hardware)
+bool SpreadsheetForm::fillHardware(SHItem* row, CHardware* hardware)
 {
-    SHItem* row = hardware ? m_model->getItem(identifier) : nullptr;
     const std::optional<Box> box = row ? shownBox(hardware) : std::nullopt;
     if (!box)
-        return;
+        return false;
     RowValues values = placed(*box, hardware->getName(), hardware->getHardwareNotes(), hardware->isFractional());
     values.originShown = hardware->isOriginShown();
     updateItem(row, values);
-    updateChildren(identifier);
+    return true;
 }
 
-void SpreadsheetForm::updateDoor(const ItemIdentifier& identifier, CDoor* door)
+bool SpreadsheetForm::fillDoor(SHItem* row, CDoor* door)
 {
-    SHItem* row = door ? m_model->getItem(identifier) : nullptr;
     const std::optional<Box> box = row ? shownBox(door) : std::nullopt;
     if (!box)
-        return;
+        return false;
     RowValues values = placed(*box, door->getName(), door->getDoorNotes(), door->isFractional());
     values.hidden = door->isHidden();
     values.originShown = door->isOriginShown();
     updateItem(row, values);
-    updateChildren(identifier);
+    return true;
 }
 
-void SpreadsheetForm::updateDrawer(const ItemIdentifier& identifier, CDrawer* drawer)
+bool SpreadsheetForm::fillDrawer(SHItem* row, CDrawer* drawer)
 {
-    SHItem* row = drawer ? m_model->getItem(identifier) : nullptr;
     const std::optional<Box> box = row ? shownBox(drawer) : std::nullopt;
     if (!box)
-        return;
+        return false;
     RowValues values = placed(*box, drawer->getName(), drawer->getDrawerNotes(), drawer->isFractional());
     values.hidden = drawer->isHidden();
     values.originShown = drawer->isOriginShown();
     updateItem(row, values);
-    updateChildren(identifier);
+    return true;
 }
 
 void SpreadsheetForm::refreshRow(const ItemIdentifier& identifier)
@@ -355,20 +354,20 @@ void SpreadsheetForm::updateChildren(const ItemIdentifier& identifier)
     IEntity* entity = identifier.type == eProjectItem ? model->getCurrentProject() : model->getEntityFromId(identifier);
     const auto refresh = [this](auto* child) { refreshRow(identifierOf(*child)); };
     if (auto* project = dynamic_cast<CProject*>(entity)) {
-        forEachElement(*project, &CProject::getAssemblyByNumber, refresh);
+        forEachElement<CAssembly>(project->assemblies(), refresh);
     } else if (auto* assembly = dynamic_cast<CAssembly*>(entity)) {
-        forEachElement(*assembly, &CAssembly::getBoardByNumber, refresh);
-        forEachElement(*assembly, &CAssembly::getHardwareByNumber, refresh);
-        forEachElement(*assembly, &CAssembly::getDoorByNumber, refresh);
-        forEachElement(*assembly, &CAssembly::getDrawerByNumber, refresh);
+        forEachElement<CBoard>(assembly->boards(), refresh);
+        forEachElement<CHardware>(assembly->hardwareItems(), refresh);
+        forEachElement<CDoor>(assembly->doors(), refresh);
+        forEachElement<CDrawer>(assembly->drawers(), refresh);
     } else if (auto* door = dynamic_cast<CDoor*>(entity)) {
-        forEachElement(*door, &CDoor::getBoardByNumber, refresh);
-        forEachElement(*door, &CDoor::getHardwareByNumber, refresh);
+        forEachElement<CBoard>(door->boards(), refresh);
+        forEachElement<CHardware>(door->hardwareItems(), refresh);
     } else if (auto* drawer = dynamic_cast<CDrawer*>(entity)) {
-        forEachElement(*drawer, &CDrawer::getBoardByNumber, refresh);
-        forEachElement(*drawer, &CDrawer::getHardwareByNumber, refresh);
+        forEachElement<CBoard>(drawer->boards(), refresh);
+        forEachElement<CHardware>(drawer->hardwareItems(), refresh);
     } else if (auto* hardware = dynamic_cast<CHardware*>(entity)) {
-        forEachElement(*hardware, &CHardware::getBoardByNumber, refresh);
+        forEachElement<CBoard>(hardware->boards(), refresh);
     }
 }
 

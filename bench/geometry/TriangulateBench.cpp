@@ -1,3 +1,4 @@
+#include "DrilledFace.h"
 #include "Triangulate2.h"
 
 #include <benchmark/benchmark.h>
@@ -46,37 +47,9 @@ void BM_TriangulateOutlineWithHoles(benchmark::State& state)
 }
 BENCHMARK(BM_TriangulateOutlineWithHoles)->Unit(benchmark::kMillisecond);
 
-// A regular outline (4 points: a square) around a grid of small round holes, as a board face
-// drilled with many holes; each hole turned a little so that no two share a leftmost x.
-Face makeDrilledFace(int outlinePoints, int holeCount, int holePoints)
-{
-    Face face;
-    constexpr double radius = 1000;
-    for (int k = 0; k < outlinePoints; ++k) {
-        const double a = M_PI / 4 + 2 * M_PI * k / outlinePoints;
-        face.outer.push_back(static_cast<int>(face.points.size()));
-        face.points.push_back({radius * std::cos(a), radius * std::sin(a)});
-    }
-    const double half = radius * std::cos(M_PI / outlinePoints) / std::sqrt(2.0) * 0.95;
-    const int columns = static_cast<int>(std::ceil(std::sqrt(holeCount)));
-    const double cell = 2 * half / columns;
-    for (int h = 0; h < holeCount; ++h) {
-        const double cx = -half + cell * (h % columns + 0.5);
-        const double cy = -half + cell * (h / columns + 0.5);
-        std::vector<int> hole;
-        for (int k = 0; k < holePoints; ++k) {
-            const double a = 0.1 * h + 2 * M_PI * k / holePoints;
-            hole.push_back(static_cast<int>(face.points.size()));
-            face.points.push_back({cx + 0.3 * cell * std::cos(a), cy + 0.3 * cell * std::sin(a)});
-        }
-        face.holes.push_back(hole);
-    }
-    return face;
-}
-
 void BM_TriangulateManySmallHoles(benchmark::State& state)
 {
-    const Face face = makeDrilledFace(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
+    const DrilledFace face = drilledFace(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
                                       static_cast<int>(state.range(2)));
     for (auto _ : state)
         benchmark::DoNotOptimize(geometry::triangulate(face.points, face.outer, face.holes));

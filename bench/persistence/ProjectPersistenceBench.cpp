@@ -1,7 +1,8 @@
 // Saving and loading a project of 1,000 boards (4 edges, 2 surfaces, 4 outline points and
 // 3 holes each) in a database that already holds 20 such projects, beside the same rows read
 // and inserted straight on SQLite in the same run; the summary gives each case as a ratio to
-// that baseline and the statements each load and save ran.
+// that baseline and the statements each load and save ran; the load is also timed in turns with
+// the raw read, pair by pair.
 #include "CDatabase.h"
 #include "CDatabaseServiceManager.h"
 #include "DalContext.h"
@@ -24,7 +25,10 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <vector>
 #include <map>
 #include <memory>
 
@@ -228,6 +232,43 @@ void BM_LoadProject(benchmark::State& state)
     }
 }
 BENCHMARK(BM_LoadProject)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(7)->ReportAggregatesOnly(true);
+
+// The load and the raw read of the same project in turns, each pair a few milliseconds apart:
+// the machine runs a whole process now at one speed, now at about half of it (both the load and
+// the read, the old build too), so ratios of cases timed seconds apart mix the two. The median
+// of the pairs' ratios is the figure; each pair is taken within one speed.
+void BM_LoadOverRawReadInTurns(benchmark::State& state)
+{
+    Fixture& stored = fixture();
+    RawProjectRows rows(stored.rawPath().toStdString());
+    std::vector<double> ratios;
+    std::vector<double> raw;
+    std::vector<double> load;
+    using Clock = std::chrono::steady_clock;
+    const auto ms = [](Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); };
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        benchmark::DoNotOptimize(rows.read(stored.storedProjectId()));
+        const auto read = Clock::now();
+        {
+            CModel model;
+            model.load(0, stored.storedProjectId());
+            benchmark::DoNotOptimize(model.getCurrentProject());
+        }
+        const auto loaded = Clock::now();
+        raw.push_back(ms(read - start));
+        load.push_back(ms(loaded - read));
+        ratios.push_back(load.back() / raw.back());
+    }
+    const auto median = [](std::vector<double> values) {
+        std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
+        return values[values.size() / 2];
+    };
+    state.counters["raw read ms"] = median(raw);
+    state.counters["load ms"] = median(load);
+    state.counters["load/raw"] = median(ratios);
+}
+BENCHMARK(BM_LoadOverRawReadInTurns)->Unit(benchmark::kMillisecond)->Iterations(35);
 
 // Keeps each case's median real time over its repetitions for the summary: the machine is
 // shared, and the median holds still where a mean follows the slowest run.

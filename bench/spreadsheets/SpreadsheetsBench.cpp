@@ -27,7 +27,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <memory>
+#include <vector>
 
 namespace
 {
@@ -72,13 +75,53 @@ public:
     SpreadsheetController* sheets = nullptr;
 };
 
+// The load schedules the fill after the views' first frame; the sheet's first reader fills it at
+// once, so the figure is the whole fill and no timer is left behind.
 void TreeFilledByALoad(benchmark::State& state)
 {
     Dock dock(static_cast<int>(state.range(0)));
-    for (auto _ : state)
+    SpreadsheetForm* tree = dock.page(eGeneralSpreadsheet);
+    for (auto _ : state) {
         dock.controller->emitModelChanged({CActionInfo(eModelLoaded)});
-    state.counters["tree rows"] = dock.page(eGeneralSpreadsheet)->sheet()->rowCount(
-        dock.page(eGeneralSpreadsheet)->sheet()->index(0, 0, dock.page(eGeneralSpreadsheet)->sheet()->index(0, 0)));
+        benchmark::DoNotOptimize(tree->sheet());
+    }
+    SHModel* sheet = tree->sheet();
+    state.counters["tree rows"] = sheet->rowCount(sheet->index(0, 0, sheet->index(0, 0)));
+}
+
+// Milliseconds of the median of the tree fills of a project of that many boards.
+double medianTreeFillMs(int boards, int fills)
+{
+    Dock dock(boards);
+    SpreadsheetForm* tree = dock.page(eGeneralSpreadsheet);
+    std::vector<double> times;
+    for (int i = 0; i < fills; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        dock.controller->emitModelChanged({CActionInfo(eModelLoaded)});
+        benchmark::DoNotOptimize(tree->sheet());
+        times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    std::nth_element(times.begin(), times.begin() + fills / 2, times.end());
+    return times[fills / 2];
+}
+
+// The fill of 1,000 boards as a multiple of the fill of 100 (its anchor), both in the same run,
+// in turns so that the machine's load weighs on both alike.
+void TreeFillOf1000Over100(benchmark::State& state)
+{
+    std::vector<double> small;
+    std::vector<double> large;
+    for (auto _ : state) {
+        small.push_back(medianTreeFillMs(100, 21));
+        large.push_back(medianTreeFillMs(1000, 5));
+    }
+    const auto median = [](std::vector<double> values) {
+        std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
+        return values[values.size() / 2];
+    };
+    state.counters["100 boards ms"] = median(small);
+    state.counters["1000 boards ms"] = median(large);
+    state.counters["ratio"] = median(large) / median(small);
 }
 
 void LevelTableAtALevelChange(benchmark::State& state)
@@ -149,6 +192,7 @@ void WidthInTheLevelTable(benchmark::State& state)
 } // namespace
 
 BENCHMARK(TreeFilledByALoad)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(TreeFillOf1000Over100)->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(LevelTableAtALevelChange)->Arg(1000)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(WidthInTheTree)->Arg(10)->Arg(1000)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(WidthInTheLevelTable)->Arg(10)->Arg(1000)->Unit(benchmark::kMillisecond)->MinTime(2.0);

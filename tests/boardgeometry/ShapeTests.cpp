@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <set>
 #include <sstream>
+#include <vector>
 
 using namespace render;
 
@@ -48,6 +50,18 @@ TEST(Shape, EdgeListHoldsEverySideOnce)
     const MeshShape::EdgePair expected[] = {{0, 1}, {0, 2}, {0, 3}, {1, 2}, {2, 3}};
     for (int i = 0; i < 5; ++i)
         EXPECT_EQ(q->mEdgeList[i], expected[i]);
+
+    // A box's twelve triangles: every side once, in the pairs' order.
+    std::unique_ptr<MeshShape> b(box({0, 0, 0}, {1, 1, 1}));
+    std::set<MeshShape::EdgePair> sides;
+    for (std::uint32_t k = 0; k < b->mIndicesCount; k += 3)
+        for (std::uint32_t j = 0; j < 3; ++j) {
+            const std::int32_t from = b->mIndices[k + j];
+            const std::int32_t to = b->mIndices[k + (j + 1) % 3];
+            sides.insert({std::min(from, to), std::max(from, to)});
+        }
+    EXPECT_EQ(std::vector<MeshShape::EdgePair>(b->mEdgeList.get(), b->mEdgeList.get() + b->mEdgeListCount),
+              std::vector<MeshShape::EdgePair>(sides.begin(), sides.end()));
 
     std::unique_ptr<MeshShape> empty(new MeshShape(nullptr, 0, nullptr, 0));
     EXPECT_EQ(empty->mEdgeListCount, 0u);

@@ -1,9 +1,11 @@
+#include "DrilledFace.h"
 #include "Geometry.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <numeric>
 #include <random>
@@ -362,3 +364,41 @@ TEST(TriangulateTest, ManySmallHolesInASmallOutline)
 }
 
 } // namespace
+
+namespace {
+
+std::uint64_t fnv1a(const std::vector<int>& values)
+{
+    std::uint64_t hash = 14695981039346656037ull;
+    for (const int v : values) {
+        hash ^= static_cast<std::uint32_t>(v);
+        hash *= 1099511628211ull;
+    }
+    return hash;
+}
+
+} // namespace
+
+// The triangles drawn for a drilled face, one by one, as the clipper gave them before it was
+// made faster: a faster search must find the same ears in the same order.
+TEST(TriangulateTest, DrilledFacesGiveTheTrianglesTheyGaveBefore)
+{
+    struct Case
+    {
+        int outline, holes, holePoints;
+        std::size_t triangles;
+        std::uint64_t hash;
+    };
+    const Case cases[] = {
+        {4, 50, 8, 502, 1728919463356702364ull},
+        {4, 200, 32, 6802, 10653892395031369508ull},
+        {40, 50, 32, 1738, 17058357463796357077ull},
+        {40, 200, 8, 2038, 2373965730359997692ull},
+    };
+    for (const Case& c : cases) {
+        const DrilledFace face = drilledFace(c.outline, c.holes, c.holePoints);
+        const std::vector<int> tris = triangulate(face.points, face.outer, face.holes);
+        EXPECT_EQ(tris.size() / 3, c.triangles) << c.outline << " " << c.holes << " " << c.holePoints;
+        EXPECT_EQ(fnv1a(tris), c.hash) << c.outline << " " << c.holes << " " << c.holePoints;
+    }
+}

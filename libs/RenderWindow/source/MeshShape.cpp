@@ -3,6 +3,7 @@
 #include "GeometryBridge.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <fstream>
 #include <vector>
 
@@ -22,26 +23,40 @@ MeshShape::MeshShape(std::unique_ptr<Ogre::Vector3[]> vertices, std::uint32_t ve
         buildEdgeList();
 }
 
-bool MeshShape::edgeSorter(const EdgePair& a, const EdgePair& b)
+namespace {
+
+// An edge as one number that sorts as the pair does (the sign bits flipped keep signed order):
+// a sort of plain numbers is several times faster than one of pairs through a comparator.
+std::uint64_t edgeKey(std::int32_t low, std::int32_t high)
 {
-    return a < b;
+    const auto bits = [](std::int32_t v) { return std::uint64_t(std::uint32_t(v) ^ 0x80000000u); };
+    return bits(low) << 32 | bits(high);
 }
+
+MeshShape::EdgePair edgeOfKey(std::uint64_t key)
+{
+    const auto value = [](std::uint64_t bits) { return std::int32_t(std::uint32_t(bits) ^ 0x80000000u); };
+    return {value(key >> 32), value(key & 0xffffffffu)};
+}
+
+} // namespace
 
 void MeshShape::buildEdgeList()
 {
-    mEdgeList.reset(new EdgePair[mIndicesCount]);
-    mEdgeListCount = 0;
-    auto add = [this](std::int32_t a, std::int32_t b) {
-        mEdgeList[mEdgeListCount++] = EdgePair(std::min(a, b), std::max(a, b));
-    };
+    std::vector<std::uint64_t> keys;
+    keys.reserve(mIndicesCount);
+    auto add = [&keys](std::int32_t a, std::int32_t b) { keys.push_back(edgeKey(std::min(a, b), std::max(a, b))); };
     for (std::uint32_t k = 0; k + 2 < mIndicesCount; k += 3) {
         add(mIndices[k + 2], mIndices[k]);
         add(mIndices[k], mIndices[k + 1]);
         add(mIndices[k + 1], mIndices[k + 2]);
     }
-    EdgePair* begin = mEdgeList.get();
-    std::sort(begin, begin + mEdgeListCount, edgeSorter);
-    mEdgeListCount = static_cast<std::uint32_t>(std::unique(begin, begin + mEdgeListCount) - begin);
+    std::sort(keys.begin(), keys.end());
+    keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
+    mEdgeList.reset(new EdgePair[mIndicesCount]);
+    mEdgeListCount = static_cast<std::uint32_t>(keys.size());
+    for (std::uint32_t k = 0; k < mEdgeListCount; ++k)
+        mEdgeList[k] = edgeOfKey(keys[k]);
 }
 
 namespace {

@@ -29,7 +29,6 @@ public:
     int getType() const override;
 
     void buildEdgeList();
-    static bool edgeSorter(const EdgePair& a, const EdgePair& b);
     void toOBJFile(const std::string& fileName) const;
 
     std::unique_ptr<Ogre::Vector3[]> mVertices;

@@ -135,6 +135,9 @@ QSqlQuery CDatabase::preparedQuery(const QString& sql)
     if (found != m_statements.constEnd() && isConnected())
         return *found;
     QSqlQuery query = createQuery();
+    // Every reader of these statements steps forward once: the driver then keeps one row, not
+    // a copy of every row read.
+    query.setForwardOnly(true);
     if (query.prepare(sql))
         m_statements.insert(sql, query);
     return query;

@@ -14,6 +14,6 @@ public:
     // A statement prepared once per connection and handed out again for the same text, so that
     // saving or loading thousands of rows does not parse the same SQL thousands of times. The
     // user runs it to its end (or finishes it) before the same text can be asked for again, and
-    // binds every placeholder by name or position each time.
+    // binds every placeholder by name or position each time. It reads forward only.
     virtual QSqlQuery preparedQuery(const QString& sql) = 0;
 };

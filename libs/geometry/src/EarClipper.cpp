@@ -221,7 +221,12 @@ bool EarClipper::isEarHashed(const Node* ear) const
     const std::uint32_t minZ = zOrder(box.minX, box.minY);
     const std::uint32_t maxZ = zOrder(box.maxX, box.maxY);
 
-    auto blocks = [&](const Node* p) { return p != a && p != c && blocksEar(p, a, ear, c, box); };
+    // Most nodes of the z range lie outside the ear's box: that test comes first, in line.
+    auto blocks = [&](const Node* p) {
+        if (p->x < box.minX || p->x > box.maxX || p->y < box.minY || p->y > box.maxY)
+            return false;
+        return p != a && p != c && blocksEar(p, a, ear, c, box);
+    };
     const Node* p = ear->prevZ;
     const Node* n = ear->nextZ;
     while (p && p->z >= minZ && n && n->z <= maxZ) {
