@@ -97,15 +97,26 @@ INSTANTIATE_TEST_SUITE_P(
                       DiskRow{"CutListRoom", Output::CutList, 3 * 1024 * kKB}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// The PDF is printed into the partial file beside the target: a full temporary folder is no
-// cause of failure.
-TEST_F(ReportFiles, APdfIsSavedWholeWhileTheTemporaryFolderIsFull)
+// The PDF is printed into the partial file beside the target: a temporary folder that takes no
+// file, full (a small tmpfs, as root) or not a folder at all (anyone), is no cause of failure.
+class ReportPdfWithoutATemporaryFolder : public ReportFiles, public ::testing::WithParamInterface<bool>
 {
-    SmallDisk temporary;
-    SKIP_WITHOUT_SMALL_DISK(temporary);
-    ASSERT_TRUE(temporary.leaveFree(0));
+};
+
+TEST_P(ReportPdfWithoutATemporaryFolder, IsSavedWhole)
+{
+    const bool full = GetParam();
+    SmallDisk disk;
+    QString temporary = path("blocker");
+    if (full) {
+        SKIP_WITHOUT_SMALL_DISK(disk);
+        ASSERT_TRUE(disk.leaveFree(0));
+        temporary = disk.path(QString());
+    } else {
+        ASSERT_TRUE(writeText(temporary, "a file where the temporary folder should be"));
+    }
     const QByteArray keptTemporary = qgetenv("TMPDIR");
-    qputenv("TMPDIR", QFile::encodeName(temporary.path(QString())));
+    qputenv("TMPDIR", QFile::encodeName(temporary));
     const QString file = path("report.pdf");
     save(Output::Pdf, file);
     if (keptTemporary.isNull())
@@ -116,8 +127,13 @@ TEST_F(ReportFiles, APdfIsSavedWholeWhileTheTemporaryFolderIsFull)
     EXPECT_EQ(m_prompt->boxes.back().title, QStringLiteral("Save succeeded")) << m_prompt->boxes.back().text.toStdString();
     EXPECT_TRUE(PdfTools::checks(file));
     EXPECT_EQ(namesIn(Output::Pdf, file), storedNames());
-    EXPECT_TRUE(temporary.files().isEmpty());
+    if (full) {
+        EXPECT_TRUE(disk.files().isEmpty());
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(Temporary, ReportPdfWithoutATemporaryFolder, ::testing::Bool(),
+                         [](const auto& info) { return std::string(info.param ? "FullTmpfs" : "FileInTheWay"); });
 
 // Read-only files and names the file system cannot hold are refused by every output.
 class ReportFileRefusals : public ReportFilesOnFullDisk

@@ -389,14 +389,5 @@ TEST_P(SettingsInAFolderThatCannotBeMade, ApplyTellsWhichFolderAndWhy)
     EXPECT_TRUE(dialog->isVisible());
 }
 
-std::string meansName(const ::testing::TestParamInfo<UnwritableFolder::Means>& info)
-{
-    const char* const names[] = {"FileInTheWay", "ReadOnlyMount", "NoWriteBit"};
-    return names[int(info.param)];
-}
-
-INSTANTIATE_TEST_SUITE_P(Means, SettingsInAFolderThatCannotBeMade,
-                         ::testing::Values(UnwritableFolder::Means::FileInTheWay, UnwritableFolder::Means::ReadOnlyMount,
-                                           UnwritableFolder::Means::NoWriteBit),
-                         meansName);
+INSTANTIATE_TEST_SUITE_P(Means, SettingsInAFolderThatCannotBeMade, UnwritableFolder::everyMeans(), UnwritableFolder::nameOf);
 } // namespace

@@ -9,6 +9,8 @@
 #include <QFile>
 #include <QString>
 
+#include <gtest/gtest.h>
+
 #include <cerrno>
 #include <cstring>
 #include <string>
@@ -68,6 +70,14 @@ public:
     // Where making it stops, and the system's reason.
     const QString& blocked() const { return m_top; }
     QString systemText() const { return QString::fromLocal8Bit(std::strerror(m_error)); }
+
+    // Every means, and its name for a table's rows.
+    static auto everyMeans() { return ::testing::Values(Means::FileInTheWay, Means::ReadOnlyMount, Means::NoWriteBit); }
+    static std::string nameOf(const ::testing::TestParamInfo<Means>& row)
+    {
+        const char* const names[] = {"FileInTheWay", "ReadOnlyMount", "NoWriteBit"};
+        return names[int(row.param)];
+    }
 
 private:
     Means m_means;

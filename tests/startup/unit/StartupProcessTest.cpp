@@ -175,16 +175,7 @@ TEST_P(StartUpWithoutADataFolder, NamesTheFolderAndSaysNothingWasLost)
     EXPECT_FALSE(shown.front().contains(QStringLiteral("re-install"))) << shown.front().toStdString();
 }
 
-std::string meansName(const ::testing::TestParamInfo<UnwritableFolder::Means>& info)
-{
-    const char* const names[] = {"FileInTheWay", "ReadOnlyMount", "NoWriteBit"};
-    return names[int(info.param)];
-}
-
-INSTANTIATE_TEST_SUITE_P(Means, StartUpWithoutADataFolder,
-                         ::testing::Values(UnwritableFolder::Means::FileInTheWay, UnwritableFolder::Means::ReadOnlyMount,
-                                           UnwritableFolder::Means::NoWriteBit),
-                         meansName);
+INSTANTIATE_TEST_SUITE_P(Means, StartUpWithoutADataFolder, UnwritableFolder::everyMeans(), UnwritableFolder::nameOf);
 
 TEST_F(StartUp, FailingMigrationShowsTheCriticalBoxAndEndsWithThree)
 {
