@@ -270,7 +270,9 @@ TEST_F(FileReplacementTest, APartialFileStillWrittenIsLeftAndAnAbandonedOneIsSwe
     EXPECT_EQ(contentOf(target), QByteArray("second"));
     QStringList expected{QFileInfo(first.partialPath()).fileName(), ".cut.csv.keep", ".cuts.csv.Abc123", "cut.csv"};
     expected.sort();
-    EXPECT_EQ(files(), expected);
+    QStringList listed = files();
+    listed.sort();
+    EXPECT_EQ(listed, expected);
     ASSERT_TRUE(first.commit()) << first.reason().toStdString();
     EXPECT_EQ(contentOf(target), QByteArray("first"));
     EXPECT_EQ(files(), (QStringList{".cut.csv.keep", ".cuts.csv.Abc123", "cut.csv"}));
