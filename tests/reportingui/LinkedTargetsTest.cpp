@@ -25,22 +25,6 @@
 namespace preview_test {
 namespace {
 
-const QByteArray kEarlier = "the earlier file\n";
-
-QString systemText(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
-
-QByteArray contentOf(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeText(const QString& path, const QByteArray& text)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(text) == text.size();
-}
-
 bool makeLink(const QString& pointsTo, const QString& link)
 {
     return ::symlink(QFile::encodeName(pointsTo).constData(), QFile::encodeName(link).constData()) == 0;

@@ -10,10 +10,31 @@
 #include "Reporting/reports_predefined_configurations.h"
 #include "Reporting/ui/report_type.h"
 
+#include <QFile>
 #include <QPushButton>
 #include <QSqlQuery>
 
+#include <cerrno>
+#include <cstring>
+
 namespace preview_test {
+
+inline const QByteArray kEarlier = "the earlier file\n";
+inline const QString kEarlierKept = QStringLiteral("The earlier file was left as it was.");
+
+inline QByteArray contentOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+inline bool writeText(const QString& path, const QByteArray& text)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(text) == text.size();
+}
+
+inline QString systemText(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
 
 // The preview's three files: which button, what the file is called, how to read it back.
 enum class Output { Pdf, Csv, CutList };

@@ -15,23 +15,6 @@ namespace {
 
 using reporting::ReportVisualizerDialog;
 
-const QByteArray kEarlier = "the earlier file\n";
-const QString kEarlierKept = QStringLiteral("The earlier file was left as it was.");
-
-QByteArray contentOf(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeText(const QString& path, const QByteArray& text)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(text) == text.size();
-}
-
-QString systemText(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
-
 struct DiskRow
 {
     const char* name;
