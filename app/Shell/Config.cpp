@@ -453,8 +453,12 @@ bool Config::readCurrencies()
 
 bool Config::_save()
 {
-    QDir().mkpath(m_dataFolder);
     m_saveError.clear();
+    // Without its folder neither file can be written: that is the reason to tell.
+    if (!FileReplacement::makeFolder(m_dataFolder, m_saveError)) {
+        qWarning("Unable to write the configuration: %s", qUtf8Printable(m_saveError));
+        return false;
+    }
     const auto write = [this](const QString& path, const QDomDocument& document) {
         QString reason;
         if (XmlDocumentFile::write(path, document, reason))

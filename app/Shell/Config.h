@@ -52,7 +52,8 @@ public:
 
     void _load(const QString& path, bool materialsOnly);
     // False when either file could not be written (each failure is logged); saveError() then
-    // names the first file and says why, and that file keeps its earlier content.
+    // names the first file and says why, and that file keeps its earlier content; or, when the
+    // data folder cannot be made, names the folder and says why.
     bool _save();
     const QString& saveError() const { return m_saveError; }
     QDomElement SerializeMaterialsSize(QDomDocument& document) const;

@@ -1,15 +1,9 @@
-#include "PdfTools.h"
-#include "PreviewFixture.h"
+#include "ReportFiles.h"
 #include "SmallDisk.h"
 
-#include "Reporting/parts_list_report.h"
-#include "Reporting/reports_predefined_configurations.h"
-#include "Reporting/ui/report_type.h"
-
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QPushButton>
-#include <QSqlQuery>
 
 #include <cerrno>
 #include <cstring>
@@ -21,26 +15,6 @@ namespace {
 
 using reporting::ReportVisualizerDialog;
 
-const QByteArray kEarlier = "the earlier file\n";
-const QString kEarlierKept = QStringLiteral("The earlier file was left as it was.");
-
-QByteArray contentOf(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeText(const QString& path, const QByteArray& text)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(text) == text.size();
-}
-
-QString systemText(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
-
-// The preview's three files: which button, what the file is called, how to read it back.
-enum class Output { Pdf, Csv, CutList };
-
 struct DiskRow
 {
     const char* name;
@@ -48,64 +22,8 @@ struct DiskRow
     qint64 freeBytes;
 };
 
-class ReportFilesOnFullDisk : public PreviewFixture, public ::testing::WithParamInterface<DiskRow>
+class ReportFilesOnFullDisk : public ReportFiles, public ::testing::WithParamInterface<DiskRow>
 {
-protected:
-    // The board names of the saved project, as the database holds them.
-    QStringList storedNames()
-    {
-        QStringList names;
-        m_database->connect();
-        {
-            QSqlQuery query = m_database->createQuery();
-            query.prepare(QStringLiteral("SELECT board_board_name FROM board WHERE assembly_id IN "
-                                         "(SELECT assembly_id FROM assembly WHERE project_id = ?) "
-                                         "ORDER BY board_board_name"));
-            query.addBindValue(CProject::getCurrentProject()->getId());
-            query.exec();
-            while (query.next())
-                names << query.value(0).toString();
-        }
-        m_database->disconnect();
-        return names;
-    }
-
-    void save(Output output, const QString& file)
-    {
-        reporting::parts_list_report report(m_database.get());
-        preview(reporting::parts_list_report_type, report, reporting::cutlist_report_configuration(),
-                [&](ReportVisualizerDialog& dialog) {
-                    m_prompt->files = {file};
-                    if (output == Output::Pdf)
-                        dialog.findChild<QPushButton*>("exportPDFButton")->click();
-                    else if (output == Output::Csv)
-                        dialog.findChild<QPushButton*>("exportCSVButton")->click();
-                    else
-                        dialog.export_report_file();
-                });
-    }
-
-    // The part names a written file holds, in the order of the database's.
-    QStringList namesIn(Output output, const QString& file)
-    {
-        QStringList names;
-        if (output == Output::Pdf) {
-            const QString text = PdfTools::pages(file).join('\n');
-            for (const QString& name : storedNames())
-                if (text.contains(name))
-                    names << name;
-            return names;
-        }
-        const std::vector<QStringList> rows = csvRows(file);
-        if (rows.empty())
-            return names;
-        const int column = rows[0].indexOf(QStringLiteral("Part Name"));
-        for (std::size_t row = 1; row < rows.size(); ++row)
-            if (column >= 0 && column < rows[row].size() && !rows[row][column].isEmpty())
-                names << rows[row][column];
-        names.sort();
-        return names;
-    }
 };
 
 TEST_P(ReportFilesOnFullDisk, EndsInTheSuccessBoxAndAWholeFileOrTheFailureBoxAndTheEarlierFile)
@@ -135,6 +53,9 @@ TEST_P(ReportFilesOnFullDisk, EndsInTheSuccessBoxAndAWholeFileOrTheFailureBoxAnd
         EXPECT_TRUE(box.text.contains(systemText(ENOSPC))) << box.text.toStdString();
         EXPECT_TRUE(box.text.endsWith(kEarlierKept)) << box.text.toStdString();
         EXPECT_EQ(contentOf(file), kEarlier);
+        if (row.output == Output::Pdf) {
+            EXPECT_TRUE(box.text.contains(QFileInfo(file).absolutePath())) << "the folder printed into";
+        }
     }
     if (row.freeBytes == 0) {
         EXPECT_EQ(box.title, QStringLiteral("Save failed")) << "nothing fits on a full disk";
@@ -158,6 +79,44 @@ INSTANTIATE_TEST_SUITE_P(
                       DiskRow{"CutList16KB", Output::CutList, 16 * kKB},
                       DiskRow{"CutListRoom", Output::CutList, 3 * 1024 * kKB}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The PDF is printed into the partial file beside the target: a temporary folder that takes no
+// file, full (a small tmpfs, as root) or not a folder at all (anyone), is no cause of failure.
+class ReportPdfWithoutATemporaryFolder : public ReportFiles, public ::testing::WithParamInterface<bool>
+{
+};
+
+TEST_P(ReportPdfWithoutATemporaryFolder, IsSavedWhole)
+{
+    const bool full = GetParam();
+    SmallDisk disk;
+    QString temporary = path("blocker");
+    if (full) {
+        SKIP_WITHOUT_SMALL_DISK(disk);
+        ASSERT_TRUE(disk.leaveFree(0));
+        temporary = disk.path(QString());
+    } else {
+        ASSERT_TRUE(writeText(temporary, "a file where the temporary folder should be"));
+    }
+    const QByteArray keptTemporary = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(temporary));
+    const QString file = path("report.pdf");
+    save(Output::Pdf, file);
+    if (keptTemporary.isNull())
+        qunsetenv("TMPDIR");
+    else
+        qputenv("TMPDIR", keptTemporary);
+    ASSERT_FALSE(m_prompt->boxes.empty());
+    EXPECT_EQ(m_prompt->boxes.back().title, QStringLiteral("Save succeeded")) << m_prompt->boxes.back().text.toStdString();
+    EXPECT_TRUE(PdfTools::checks(file));
+    EXPECT_EQ(namesIn(Output::Pdf, file), storedNames());
+    if (full) {
+        EXPECT_TRUE(disk.files().isEmpty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Temporary, ReportPdfWithoutATemporaryFolder, ::testing::Bool(),
+                         [](const auto& info) { return std::string(info.param ? "FullTmpfs" : "FileInTheWay"); });
 
 // Read-only files and names the file system cannot hold are refused by every output.
 class ReportFileRefusals : public ReportFilesOnFullDisk
@@ -196,6 +155,19 @@ TEST_P(ReportFileRefusals, ANameOf255BytesIsWrittenAnd256IsRefusedAsTooLong)
     EXPECT_EQ(m_prompt->boxes.back().title, QStringLiteral("Save failed"));
     EXPECT_TRUE(m_prompt->boxes.back().text.contains(systemText(ENAMETOOLONG))) << m_prompt->boxes.back().text.toStdString();
     EXPECT_FALSE(QFile::exists(tooLong));
+}
+
+// The name decoded from bytes that are not UTF-8 would be written as another name.
+TEST_P(ReportFileRefusals, ANameThatIsNotUtf8IsRefusedAndNoFileIsMade)
+{
+    const Output output = GetParam().output;
+    const QByteArray extension = output == Output::Pdf ? ".pdf" : output == Output::Csv ? ".csv" : ".pv3x";
+    save(output, QFile::decodeName(QFile::encodeName(path(QString())) + "bad\xff\xfe" + extension));
+    ASSERT_FALSE(m_prompt->boxes.empty());
+    EXPECT_EQ(m_prompt->boxes.back().title, QStringLiteral("Save failed"));
+    EXPECT_TRUE(m_prompt->boxes.back().text.contains(QStringLiteral("The file name cannot be written")))
+        << m_prompt->boxes.back().text.toStdString();
+    EXPECT_TRUE(QDir(path(QString())).entryList({"bad*"}, QDir::Files | QDir::Hidden).isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Outputs, ReportFileRefusals,

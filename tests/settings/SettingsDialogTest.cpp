@@ -1,5 +1,6 @@
 #include "ModalStep.h"
 #include "TempConfiguration.h"
+#include "UnwritableFolder.h"
 #include "../commands/ControllerFixture.h"
 
 #include "Shell/ApplicationSettings.h"
@@ -358,4 +359,35 @@ TEST_F(SettingsDialogTest, ApplyOverAReadOnlyConfigurationIsToldAndKeepsTheEarli
     ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
     EXPECT_EQ(earlier.readAll(), before);
 }
+} // namespace
+
+namespace
+{
+// A data folder that cannot be made is named with the system's reason, not as a missing file.
+class SettingsInAFolderThatCannotBeMade : public SettingsDialogTest,
+                                          public ::testing::WithParamInterface<UnwritableFolder::Means>
+{
+};
+
+TEST_P(SettingsInAFolderThatCannotBeMade, ApplyTellsWhichFolderAndWhy)
+{
+    QTemporaryDir parent;
+    const UnwritableFolder blocked(GetParam(), parent.path());
+    if (!blocked.skipReason().empty())
+        GTEST_SKIP() << blocked.skipReason();
+    const QString folder = blocked.folder(QStringLiteral("Plankvane 3D v5"));
+    files.config().m_dataFolder = folder;
+    files.config().m_configFilePath = Config::getPath(folder, QStringLiteral("PV_V21.config"));
+    files.config().m_currenciesFilePath = Config::getPath(folder, QStringLiteral("PV_V21_add.config"));
+    open();
+    moveSlider(Qt::Key_Right, 2);
+    click(ui().btnApply);
+    ASSERT_EQ(prompt->warnings.size(), 1u);
+    const QString text = prompt->warnings.front().text;
+    EXPECT_TRUE(text.contains("The folder " + folder + " cannot be made: " + blocked.systemText())) << text.toStdString();
+    EXPECT_FALSE(text.contains(QString::fromLocal8Bit(std::strerror(ENOENT)))) << text.toStdString();
+    EXPECT_TRUE(dialog->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Means, SettingsInAFolderThatCannotBeMade, UnwritableFolder::everyMeans(), UnwritableFolder::nameOf);
 } // namespace

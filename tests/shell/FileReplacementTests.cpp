@@ -4,8 +4,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QIODevice>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -14,6 +19,7 @@
 
 #include <grp.h>
 #include <pwd.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -200,6 +206,191 @@ TEST_F(FileReplacementTest, OnlyAWholePdfIsWritten)
         << reason.toStdString();
     EXPECT_EQ(contentOf(target), whole);
     EXPECT_EQ(files(), QStringList{"parts.pdf"});
+}
+
+// ---- names the file system cannot hold as they stand
+
+struct NameRow
+{
+    const char* name;
+    QString file;
+};
+
+QString withChar(char16_t letter) { return QStringLiteral("bad") + QChar(letter) + QStringLiteral(".csv"); }
+
+std::vector<NameRow> unwritableNames()
+{
+    return {
+        {"InvalidUtf8", QFile::decodeName("bad\xff\xfe.csv")},
+        {"OverlongSlash", QFile::decodeName("bad\xc0\xaf.csv")},
+        {"EncodedSurrogate", QFile::decodeName("bad\xed\xa0\x80.csv")},
+        {"LoneSurrogate", withChar(0xD800)},
+        {"Nul", withChar(0)},
+    };
+}
+
+class UnwritableName : public FileReplacementTest, public ::testing::WithParamInterface<NameRow>
+{
+};
+
+TEST_P(UnwritableName, IsRefusedBeforeAnyFileIsMade)
+{
+    const QString target = path(GetParam().file);
+    QString reason;
+    EXPECT_FALSE(FileReplacement::writeBytes(target, "new", reason));
+    EXPECT_TRUE(reason.startsWith("The file name cannot be written")) << reason.toStdString();
+    EXPECT_FALSE(FileReplacement::writePdf(target, [](const QString& at) { writeText(at, "%PDF-"); }, reason));
+    EXPECT_TRUE(reason.startsWith("The file name cannot be written")) << reason.toStdString();
+    EXPECT_FALSE(FileReplacement::makeFolder(target, reason));
+    EXPECT_TRUE(files().isEmpty()) << files().join(", ").toStdString();
+    EXPECT_TRUE(QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, UnwritableName, ::testing::ValuesIn(unwritableNames()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---- what killed writers leave
+
+// A partial file the writer still holds is left to it; one whose writer is gone is removed.
+TEST_F(FileReplacementTest, APartialFileStillWrittenIsLeftAndAnAbandonedOneIsSwept)
+{
+    const QString target = path("cut.csv");
+    ASSERT_TRUE(writeText(target, "old"));
+    FileReplacement first(target);
+    ASSERT_TRUE(first.isOpen());
+    ASSERT_TRUE(first.device()->write("first") == 5);
+    const QString abandoned = path(".cut.csv.Abc123");
+    ASSERT_TRUE(writeText(abandoned, "half a file"));
+    ASSERT_TRUE(writeText(abandoned + "-journal", "its journal"));
+    // Another target's partial file and a user's file of a like name stay.
+    ASSERT_TRUE(writeText(path(".cuts.csv.Abc123"), "other"));
+    ASSERT_TRUE(writeText(path(".cut.csv.keep"), "mine"));
+    QString reason;
+    ASSERT_TRUE(FileReplacement::writeBytes(target, "second", reason)) << reason.toStdString();
+    EXPECT_EQ(contentOf(target), QByteArray("second"));
+    QStringList expected{QFileInfo(first.partialPath()).fileName(), ".cut.csv.keep", ".cuts.csv.Abc123", "cut.csv"};
+    expected.sort();
+    QStringList listed = files();
+    listed.sort();
+    EXPECT_EQ(listed, expected);
+    ASSERT_TRUE(first.commit()) << first.reason().toStdString();
+    EXPECT_EQ(contentOf(target), QByteArray("first"));
+    EXPECT_EQ(files(), (QStringList{".cut.csv.keep", ".cuts.csv.Abc123", "cut.csv"}));
+}
+
+// Kills a writer in a child process once its partial file holds at least so many bytes.
+class KilledWriter : public FileReplacementTest
+{
+protected:
+    static constexpr int kRuns = 20;
+
+    // The partial file's size, 0 while there is none.
+    qint64 partialSize(const QString& name) const
+    {
+        for (const QFileInfo& entry : QDir(m_dir.path()).entryInfoList(QDir::Files | QDir::Hidden))
+            if (entry.fileName().startsWith("." + name + "."))
+                return entry.size();
+        return 0;
+    }
+
+    // True when the child was killed while writing, false when it ended first.
+    bool killWhenWritten(pid_t child, const QString& name, qint64 bytes)
+    {
+        int status = 0;
+        while (partialSize(name) < bytes) {
+            if (::waitpid(child, &status, WNOHANG) == child)
+                return false;
+            QThread::yieldCurrentThread();
+        }
+        ::kill(child, SIGKILL);
+        ::waitpid(child, &status, 0);
+        return true;
+    }
+};
+
+TEST_F(KilledWriter, LeavesTheTargetWholeAndTheNextWriteLeavesNoPartialFile)
+{
+    constexpr int kPiece = 64 * 1024;
+    constexpr int kPieces = 256; // 16 MB
+    const QString target = path("cut.csv");
+    const QByteArray old = lines(3000);
+    const QByteArray piece = lines(kPiece);
+    int killed = 0;
+    for (int run = 0; run < kRuns; ++run) {
+        ASSERT_TRUE(writeText(target, old));
+        const qint64 at = QRandomGenerator::global()->bounded(kPiece * kPieces);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            QString reason;
+            FileReplacement::writeWith(target, [&](QIODevice& device) {
+                for (int count = 0; count < kPieces; ++count)
+                    device.write(piece);
+                return true;
+            }, reason);
+            ::_exit(0);
+        }
+        killed += killWhenWritten(child, "cut.csv", at);
+        const QByteArray after = contentOf(target);
+        EXPECT_TRUE(after == old || after == piece.repeated(kPieces)) << "run " << run << ": " << after.size() << " bytes";
+        QString reason;
+        ASSERT_TRUE(FileReplacement::writeBytes(target, "next", reason)) << reason.toStdString();
+        EXPECT_EQ(files(), QStringList{"cut.csv"}) << "run " << run;
+    }
+    EXPECT_GT(killed, 0) << "no writer was killed while writing";
+}
+
+// The PDF is printed into the partial file itself: no print file in the temporary folder.
+TEST_F(KilledWriter, PrintingAPdfLeavesNothingInTheTemporaryFolderNorBesideTheTarget)
+{
+    constexpr int kPages = 400;
+    const QString target = path("parts.pdf");
+    const QByteArray old = "%PDF-1.4 the earlier file";
+    QTemporaryDir temporary;
+    int killed = 0;
+    for (int run = 0; run < kRuns; ++run) {
+        ASSERT_TRUE(writeText(target, old));
+        const qint64 at = 1 + QRandomGenerator::global()->bounded(200 * 1024);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            qputenv("TMPDIR", QFile::encodeName(temporary.path()));
+            QString reason;
+            FileReplacement::writePdf(target, [](const QString& printPath) {
+                QPdfWriter writer(printPath);
+                QPainter painter(&writer);
+                for (int page = 0; page < kPages; ++page) {
+                    for (int line = 0; line < 40; ++line)
+                        painter.drawText(100, 200 + 250 * line, QStringLiteral("Page %1 line %2 of the parts").arg(page).arg(line));
+                    writer.newPage();
+                }
+            }, reason);
+            ::_exit(0);
+        }
+        killed += killWhenWritten(child, "parts.pdf", at);
+        const QByteArray after = contentOf(target);
+        EXPECT_TRUE(after == old || FileReplacement::isWholePdf(after)) << "run " << run << ": " << after.size() << " bytes";
+        EXPECT_TRUE(QDir(temporary.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty());
+        QString reason;
+        ASSERT_TRUE(FileReplacement::writeBytes(target, old, reason)) << reason.toStdString();
+        EXPECT_EQ(files(), QStringList{"parts.pdf"}) << "run " << run;
+    }
+    EXPECT_GT(killed, 0) << "no printer was killed while printing";
+}
+
+// ---- folders
+
+TEST_F(FileReplacementTest, AFolderBelowAFileCannotBeMadeAndTheReasonNamesItAndWhy)
+{
+    ASSERT_TRUE(writeText(path("plain"), "a file"));
+    const QString folder = path("plain/data/settings");
+    QString reason;
+    EXPECT_FALSE(FileReplacement::makeFolder(folder, reason));
+    EXPECT_EQ(reason, "The folder " + folder + " cannot be made: " + QString::fromLocal8Bit(std::strerror(ENOTDIR))
+                          + " (at " + path("plain") + ")")
+        << reason.toStdString();
+    ASSERT_TRUE(FileReplacement::makeFolder(path("new/data/settings"), reason)) << reason.toStdString();
+    EXPECT_TRUE(QFileInfo(path("new/data/settings")).isDir());
 }
 
 // ---- on a nearly full disk

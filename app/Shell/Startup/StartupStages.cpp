@@ -22,6 +22,7 @@
 #include "Shell/Startup/StartupBackupsHost.h"
 #include "Shell/Startup/StartupServices.h"
 #include "Materials/TextureImagePolicy.h"
+#include "Utils/FileReplacement.h"
 #include "Utils/ResourceLoader.h"
 #include "commands/IUserPrompt.h"
 #include "Shell/Startup/MainWindowController.h"
@@ -114,9 +115,24 @@ bool StartupStages::provideDatabaseFile(const QString& path)
     qWarning().noquote() << "File '" + path + "' not found. Copying from " + source;
     const bool copied = PreparedDatabase::installIfMissing(PreparedDatabase::pathIn(source), path,
                                                            PreparedDatabase::stockMaterialsIn(source));
-    if (!copied)
+    if (!copied) {
         qWarning() << "Unable to copy DB file";
+        m_unwritableFolder = unwritableFolderReason(QFileInfo(path).absolutePath(), path);
+    }
     return copied;
+}
+
+// Why the database could not be placed when its folder is the cause: the folder cannot be made,
+// or no file can be made in it. Empty when the folder takes files (the source is what failed).
+QString StartupStages::unwritableFolderReason(const QString& folder, const QString& path)
+{
+    QString reason;
+    if (!FileReplacement::makeFolder(folder, reason))
+        return reason;
+    const FileReplacement probe(path);
+    if (probe.isOpen())
+        return QString();
+    return tr("The folder %1 cannot be written: %2").arg(QDir::toNativeSeparators(folder), probe.reason());
 }
 
 const SchemaCheck& StartupStages::preparedSchema() const
@@ -132,6 +148,15 @@ int StartupStages::initDatabase()
     qDebug().noquote() << "Initialization of DB: " + path;
     provideDatabaseFile(path);
     m_database = CDatabase::local();
+    if (!m_database && !m_unwritableFolder.isEmpty()) {
+        qCritical().noquote() << m_unwritableFolder;
+        m_services.prompt->warn(tr("Plankvane 3D"),
+                                tr("Cannot start Plankvane 3D because its data cannot be kept:\r\n%1\r\n"
+                                   "Nothing was lost: no file was changed. Make the folder writable, or free "
+                                   "room on its disk, and start Plankvane 3D again.")
+                                    .arg(m_unwritableFolder));
+        return exitcode::kNoDatabase;
+    }
     if (!m_database) {
         m_services.prompt->warn(QStringLiteral("Database not found"),
                                 QStringLiteral("Cannot start Plankvane 3D because database was not found.\r\n"

@@ -47,6 +47,7 @@ public:
 
 private:
     bool provideDatabaseFile(const QString& path);
+    static QString unwritableFolderReason(const QString& folder, const QString& path);
     bool refuseDamagedDatabase(const QString& path);
     int engineFailed(const QString& message);
     // The tables and columns every opened database must have: those of the prepared one.
@@ -57,4 +58,6 @@ private:
     std::unique_ptr<DalContext>& m_context;
     std::unique_ptr<IRenderEngine> m_engine;
     CDatabase* m_database = nullptr;
+    // Why the database's folder takes no file, when that is why the database is missing.
+    QString m_unwritableFolder;
 };

@@ -1,6 +1,8 @@
 // Whole start-ups in child processes with scripted boxes, a private home and a segment key of
 // their own: the exit codes, the boxes shown and the log lines; and the launcher's restart.
 
+#include "UnwritableFolder.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -30,7 +32,7 @@ protected:
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("HOME"), home.path());
-        environment.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
+        environment.insert(QStringLiteral("XDG_DATA_HOME"), dataHome.isEmpty() ? home.filePath(QStringLiteral("data")) : dataHome);
         environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         environment.insert(QStringLiteral("PV_TRANSCRIPT"), home.filePath(QStringLiteral("boxes.txt")));
@@ -84,6 +86,8 @@ protected:
     }
 
     QTemporaryDir home;
+    // Empty: "data" in the home.
+    QString dataHome;
     const QString key = QStringLiteral("startup process test %1").arg(QUuid::createUuid().toString());
     QString output;
 };
@@ -146,6 +150,32 @@ TEST_F(StartUp, MissingDatabaseShowsDatabaseNotFoundAndEndsWithTwo)
                                             "was not found.\\r\\nPlease, repair Plankvane 3D v5 by re-installing it.\t"));
     EXPECT_TRUE(appLog().contains(QStringLiteral("Unable to copy DB file")));
 }
+
+// A home where the data folder cannot be made: the box names the folder and why, and says that
+// nothing was lost, in place of asking for a new installation.
+class StartUpWithoutADataFolder : public StartUp, public ::testing::WithParamInterface<UnwritableFolder::Means>
+{
+};
+
+TEST_P(StartUpWithoutADataFolder, NamesTheFolderAndSaysNothingWasLost)
+{
+    const UnwritableFolder blocked(GetParam(), home.path());
+    if (!blocked.skipReason().empty())
+        GTEST_SKIP() << blocked.skipReason();
+    dataHome = blocked.folder(QStringLiteral("data"));
+    EXPECT_EQ(run(), 2) << output.toStdString();
+    const QStringList shown = boxes();
+    ASSERT_EQ(shown.size(), 1) << shown.join('\n').toStdString();
+    const QString folder = dataHome + QStringLiteral("/Plankvane Inc./Plankvane 3D v5");
+    EXPECT_TRUE(shown.front().startsWith(QStringLiteral("warn\tPlankvane 3D\tCannot start Plankvane 3D because its data "
+                                                        "cannot be kept:\\r\\nThe folder ")
+                                         + folder + QStringLiteral(" cannot be made: ") + blocked.systemText()))
+        << shown.front().toStdString();
+    EXPECT_TRUE(shown.front().contains(QStringLiteral("Nothing was lost"))) << shown.front().toStdString();
+    EXPECT_FALSE(shown.front().contains(QStringLiteral("re-install"))) << shown.front().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Means, StartUpWithoutADataFolder, UnwritableFolder::everyMeans(), UnwritableFolder::nameOf);
 
 TEST_F(StartUp, FailingMigrationShowsTheCriticalBoxAndEndsWithThree)
 {
