@@ -1,3 +1,4 @@
+#include "LengthEntryTable.h"
 #include "SpinBoxTyping.h"
 #include "Widgets/CalculatorSpinBox.h"
 
@@ -189,4 +190,53 @@ INSTANTIATE_TEST_SUITE_P(
                       SignedEntry{"NegativeInches", true, -9999, "-3/4", -0.75},
                       SignedEntry{"PositiveField", false, 0, "-5", std::nullopt}),
     [](const auto& info) { return std::string(info.param.name); });
+}
+
+namespace
+{
+class TypedLength : public ::testing::TestWithParam<LengthEntry>
+{
+};
+
+TEST_P(TypedLength, IsTakenAndShownOrRefusedWithItsReason)
+{
+    const LengthEntry& c = GetParam();
+    CalculatorSpinBox box;
+    box.setDecimals(3);
+    box.setImperial(c.imperial);
+    box.setValue(7);
+    commit(box, c.typed);
+    if (c.taken) {
+        EXPECT_DOUBLE_EQ(box.value(), *c.taken);
+        EXPECT_EQ(shownText(box), c.shown);
+        EXPECT_TRUE(box.refusal().isEmpty()) << box.refusal().toStdString();
+        // What the field shows reads back as the length it holds.
+        commit(box, shownText(box));
+        EXPECT_DOUBLE_EQ(box.value(), *c.taken);
+        return;
+    }
+    EXPECT_DOUBLE_EQ(box.value(), 7);
+    EXPECT_EQ(box.refusal(), c.refusal);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothUnits, TypedLength, ::testing::ValuesIn(lengthEntries()),
+                         [](const auto& info) { return info.param.name; });
+
+// An inch field keeps six decimals whatever its form asks, so that every sixty-fourth stays
+// exact after the field is redrawn; a millimetre field keeps the form's decimals.
+TEST(CalculatorSpinBoxWidget, AnInchFieldKeepsSixtyFourthsExactly)
+{
+    CalculatorSpinBox box;
+    box.setDecimals(3);
+    box.setImperial(true);
+    EXPECT_EQ(box.decimals(), 6);
+    for (int n = 1; n < 64; ++n) {
+        box.setValue(n / 64.0);
+        EXPECT_EQ(box.value(), n / 64.0) << n;
+        commit(box, shownText(box));
+        EXPECT_EQ(box.value(), n / 64.0) << shownText(box).toStdString();
+    }
+    box.setImperial(false);
+    EXPECT_EQ(box.decimals(), 3);
+}
 }
