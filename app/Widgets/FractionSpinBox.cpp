@@ -4,6 +4,7 @@
 
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QSignalBlocker>
 #include <QTextDocument>
 #include <QToolTip>
 #include <QWheelEvent>
@@ -92,8 +93,16 @@ void FractionSpinBox::applyDecimals()
 {
     const int wanted =
         m_imperial ? std::max(m_metricDecimals, Utilities::FractionEntry::kImperialDecimals) : m_metricDecimals;
-    if (decimals() != wanted)
-        QDoubleSpinBox::setDecimals(wanted);
+    const int before = decimals();
+    if (before == wanted)
+        return;
+    const bool heldGivenValue = value() == QString::number(m_givenValue, 'f', before).toDouble();
+    QDoubleSpinBox::setDecimals(wanted);
+    if (wanted > before && heldGivenValue && value() != m_givenValue) {
+        // The form already knows this value: no change to report.
+        const QSignalBlocker quiet(this);
+        QDoubleSpinBox::setValue(m_givenValue);
+    }
 }
 
 void FractionSpinBox::onTextChanged(const QString&)
@@ -110,6 +119,7 @@ void FractionSpinBox::setValue(double value)
     }
     if (value != QDoubleSpinBox::value())
         clearRefusal();
+    m_givenValue = value;
     QDoubleSpinBox::setValue(value);
 }
 

@@ -106,6 +106,9 @@ private:
 
     bool m_imperial = false;
     int m_metricDecimals = 6;
+    // The last value a form gave, before it was rounded to the decimals of the time: a form
+    // that sets a length before switching the field to inches gets it back whole.
+    double m_givenValue = 0.0;
     bool m_plainNumber = false;
     // Set while committing, which Qt does through the const fixup.
     mutable QString m_refusal;

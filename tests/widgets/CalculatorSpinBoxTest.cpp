@@ -1,4 +1,4 @@
-#include "LengthEntryTable.h"
+#include "TypedLengths.h"
 #include "SpinBoxTyping.h"
 #include "Widgets/CalculatorSpinBox.h"
 
@@ -194,13 +194,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 namespace
 {
-class TypedLength : public ::testing::TestWithParam<LengthEntry>
+class CalculatorTypedLength : public ::testing::TestWithParam<TypedLength>
 {
 };
 
-TEST_P(TypedLength, IsTakenAndShownOrRefusedWithItsReason)
+TEST_P(CalculatorTypedLength, IsTakenAndShownOrRefusedWithItsReason)
 {
-    const LengthEntry& c = GetParam();
+    const TypedLength& c = GetParam();
     CalculatorSpinBox box;
     box.setDecimals(3);
     box.setImperial(c.imperial);
@@ -219,7 +219,7 @@ TEST_P(TypedLength, IsTakenAndShownOrRefusedWithItsReason)
     EXPECT_EQ(box.refusal(), c.refusal);
 }
 
-INSTANTIATE_TEST_SUITE_P(BothUnits, TypedLength, ::testing::ValuesIn(lengthEntries()),
+INSTANTIATE_TEST_SUITE_P(BothUnits, CalculatorTypedLength, ::testing::ValuesIn(typedLengthsInBothUnits()),
                          [](const auto& info) { return info.param.name; });
 
 // An inch field keeps six decimals whatever its form asks, so that every sixty-fourth stays
@@ -238,5 +238,16 @@ TEST(CalculatorSpinBoxWidget, AnInchFieldKeepsSixtyFourthsExactly)
     }
     box.setImperial(false);
     EXPECT_EQ(box.decimals(), 3);
+}
+
+TEST(CalculatorSpinBoxWidget, ALengthSetBeforeTheSwitchToInchesIsKeptWhole)
+{
+    CalculatorSpinBox box;
+    box.setDecimals(3);
+    box.setValue(23 + 1.0 / 64);
+    box.setImperial(true);
+    box.setValue(box.value());
+    EXPECT_EQ(box.value(), 23 + 1.0 / 64);
+    EXPECT_EQ(shownText(box), "23 1/64");
 }
 }

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-struct LengthEntry
+struct TypedLength
 {
     std::string name;
     bool imperial;
@@ -23,7 +23,7 @@ struct LengthEntry
     QString refusal;             // the reason, when refused
 };
 
-inline std::vector<LengthEntry> lengthEntries()
+inline std::vector<TypedLength> typedLengthsInBothUnits()
 {
     const QString negative = FractionSpinBox::negativeMessage();
     const QString threeDecimals = QStringLiteral("This field keeps lengths to 3 decimal(s).");
