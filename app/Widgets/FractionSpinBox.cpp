@@ -172,8 +172,9 @@ QString FractionSpinBox::refusalFor(const QString& text) const
 
 QString FractionSpinBox::refusalOfDigits(double value) const
 {
-    // A decimal typed finer than the field keeps would be cut without a word.
-    if (!std::isfinite(value))
+    // A decimal typed finer than the field keeps would be cut without a word. An inch field
+    // keeps every 64th exactly; what it rounds of a finer decimal is below a millionth.
+    if (m_imperial || !std::isfinite(value))
         return {};
     const double kept = keptToDecimals(value);
     if (std::abs(kept - value) <= std::abs(value) * 1e-12)
@@ -241,7 +242,8 @@ QString FractionSpinBox::negativeRefusal() const
 double FractionSpinBox::valueFromText(const QString& text) const
 {
     const double read = s_valueFromText(entryOf(text), m_imperial);
-    return std::isfinite(read) ? read : value();
+    // Kept as shown ("1 1/6" as 1.166667), so that the text shown reads back as the same length.
+    return std::isfinite(read) ? keptToDecimals(read) : value();
 }
 
 QString FractionSpinBox::emptyMessage()

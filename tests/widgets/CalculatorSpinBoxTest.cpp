@@ -157,15 +157,21 @@ class SignedEntries : public ::testing::TestWithParam<SignedEntry>
 {
 };
 
+// A field of three decimals holding 7, into which the text is typed and committed.
+void commitInto(CalculatorSpinBox& box, bool imperial, double minimum, const QString& typed)
+{
+    box.setDecimals(3);
+    box.setImperial(imperial);
+    box.setMinimum(minimum);
+    box.setValue(7);
+    commit(box, typed);
+}
+
 TEST_P(SignedEntries, AreTakenWholeOrRefused)
 {
     const SignedEntry& c = GetParam();
     CalculatorSpinBox box;
-    box.setDecimals(3);
-    box.setImperial(c.imperial);
-    box.setMinimum(c.minimum);
-    box.setValue(7);
-    commit(box, QString::fromUtf8(c.typed));
+    commitInto(box, c.imperial, c.minimum, QString::fromUtf8(c.typed));
     if (c.taken) {
         EXPECT_DOUBLE_EQ(box.value(), *c.taken);
         EXPECT_TRUE(box.refusal().isEmpty()) << box.refusal().toStdString();
@@ -202,10 +208,7 @@ TEST_P(CalculatorTypedLength, IsTakenAndShownOrRefusedWithItsReason)
 {
     const TypedLength& c = GetParam();
     CalculatorSpinBox box;
-    box.setDecimals(3);
-    box.setImperial(c.imperial);
-    box.setValue(7);
-    commit(box, c.typed);
+    commitInto(box, c.imperial, 0, c.typed);
     if (c.taken) {
         EXPECT_DOUBLE_EQ(box.value(), *c.taken);
         EXPECT_EQ(shownText(box), c.shown);

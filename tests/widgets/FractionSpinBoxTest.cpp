@@ -164,7 +164,8 @@ TEST_F(FractionSpinBoxWidget, ImperialEntryCommitsItsValueAndShowsTheFraction)
         double value;
         const char* shown;
     } cases[] = {{"1 1/2", 1.5, "1 1/2"}, {"3/4", 0.75, "3/4"}, {"2'", 24, "24"}, {"1 3/", 4, "4"},
-        {"1.5", 1.5, "1 1/2"}, {"-1 1/2", -1.5, "-1 1/2"}, {"-3/4", -0.75, "-3/4"}};
+        {"1.5", 1.5, "1 1/2"}, {"-1 1/2", -1.5, "-1 1/2"}, {"-3/4", -0.75, "-3/4"}, {"23-1/2", 23.5, "23 1/2"},
+        {"1 1/6", 1.166667, "1.166667"}};
     for (const auto& c : cases) {
         commit(box, c.keys);
         EXPECT_DOUBLE_EQ(box.value(), c.value) << c.keys;
