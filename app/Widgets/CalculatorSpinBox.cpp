@@ -89,7 +89,7 @@ QString CalculatorSpinBox::refusalFor(const QString& text) const
     const bool negated = text.trimmed().startsWith(QLatin1Char('-'));
     if (negated && minimum() >= 0)
         return negativeRefusal();
-    const QString sum = signedSum(text);
+    const QString sum = signedSum(entryOf(text));
     const QRegExp& operatorPattern = isImperial() ? kImperialOperatorPattern : kMetricOperatorPattern;
     for (const QString& part : sum.split(operatorPattern))
         if (part.isEmpty() || !isOperand(part, isImperial()))
@@ -106,8 +106,9 @@ QString CalculatorSpinBox::refusalFor(const QString& text) const
 
 double CalculatorSpinBox::valueFromText(const QString& text) const
 {
-    const std::optional<double> result = evaluate(signedSum(text));
-    return result && std::isfinite(*result) ? *result : value();
+    const std::optional<double> result = evaluate(signedSum(entryOf(text)));
+    // Kept as shown, so that the text the field then shows reads back as the same length.
+    return result && std::isfinite(*result) ? keptToDecimals(*result) : value();
 }
 
 QString CalculatorSpinBox::signedSum(const QString& text) const

@@ -1,14 +1,15 @@
 #include "Widgets/FractionSpinBox.h"
 
 #include "Utilities/FractionEntry.h"
-#include "Utils/Fraction.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QSignalBlocker>
 #include <QTextDocument>
 #include <QToolTip>
 #include <QWheelEvent>
 
+#include <algorithm>
 #include <cmath>
 
 
@@ -32,7 +33,7 @@ QString quoted(const QString& text)
 FractionSpinBox::FractionSpinBox(QWidget* parent)
     : PVDoubleSpinBox(parent)
 {
-    setDecimals(6);
+    setDecimals(m_metricDecimals);
     setMaximum(kLargestLength);
     setKeyboardTracking(false);
     setButtonSymbols(QAbstractSpinBox::NoButtons);
@@ -79,6 +80,29 @@ void FractionSpinBox::finishEdit()
 void FractionSpinBox::setImperial(bool imperial)
 {
     m_imperial = imperial && !m_plainNumber;
+    applyDecimals();
+}
+
+void FractionSpinBox::setDecimals(int decimals)
+{
+    m_metricDecimals = decimals;
+    applyDecimals();
+}
+
+void FractionSpinBox::applyDecimals()
+{
+    const int wanted =
+        m_imperial ? std::max(m_metricDecimals, Utilities::FractionEntry::kImperialDecimals) : m_metricDecimals;
+    const int before = decimals();
+    if (before == wanted)
+        return;
+    const bool heldGivenValue = value() == QString::number(m_givenValue, 'f', before).toDouble();
+    QDoubleSpinBox::setDecimals(wanted);
+    if (wanted > before && heldGivenValue && value() != m_givenValue) {
+        // The form already knows this value: no change to report.
+        const QSignalBlocker quiet(this);
+        QDoubleSpinBox::setValue(m_givenValue);
+    }
 }
 
 void FractionSpinBox::onTextChanged(const QString&)
@@ -95,6 +119,7 @@ void FractionSpinBox::setValue(double value)
     }
     if (value != QDoubleSpinBox::value())
         clearRefusal();
+    m_givenValue = value;
     QDoubleSpinBox::setValue(value);
 }
 
@@ -136,27 +161,33 @@ QString FractionSpinBox::refusalFor(const QString& text) const
 {
     if (text.trimmed().isEmpty())
         return emptyRefusal();
-    QString entry = text;
+    QString entry = entryOf(text);
     int pos = 0;
     if (s_validate(entry, pos) != QValidator::Acceptable)
         return notAValueRefusal(text);
-    const double value = s_valueFromText(text, m_imperial);
+    const double value = s_valueFromText(entry, m_imperial);
     const QString refused = refusalOfValue(value);
     return refused.isEmpty() ? refusalOfDigits(value) : refused;
 }
 
 QString FractionSpinBox::refusalOfDigits(double value) const
 {
-    // A decimal typed finer than the field keeps would be cut without a word.
+    // A decimal typed finer than the field keeps would be cut without a word. An inch field
+    // keeps every 64th exactly; what it rounds of a finer decimal is below a millionth.
     if (m_imperial || !std::isfinite(value))
         return {};
-    const double kept = QString::number(value, 'f', decimals()).toDouble();
+    const double kept = keptToDecimals(value);
     if (std::abs(kept - value) <= std::abs(value) * 1e-12)
         return {};
     if (m_plainNumber)
         return decimals() == 0 ? tr("This field takes whole numbers.")
                                : tr("This field keeps numbers to %n decimal(s).", nullptr, decimals());
     return tr("This field keeps lengths to %n decimal(s).", nullptr, decimals());
+}
+
+double FractionSpinBox::keptToDecimals(double value) const
+{
+    return QString::number(value, 'f', decimals()).toDouble();
 }
 
 QString FractionSpinBox::refusalNow() const
@@ -189,9 +220,18 @@ QString FractionSpinBox::emptyRefusal() const
     return m_plainNumber ? tr("The field needs a number.") : emptyMessage();
 }
 
+QString FractionSpinBox::entryOf(const QString& text) const
+{
+    return m_imperial ? Utilities::FractionEntry::joinMixedNumbers(text) : text;
+}
+
 QString FractionSpinBox::notAValueRefusal(const QString& text) const
 {
-    return m_plainNumber ? tr("\"%1\" is not a number.").arg(quoted(text)) : notALengthMessage(text);
+    if (m_plainNumber)
+        return tr("\"%1\" is not a number.").arg(quoted(text));
+    if (m_imperial && Utilities::FractionEntry::holdsFinerFraction(text))
+        return finerThanInchGridMessage(text);
+    return notALengthMessage(text);
 }
 
 QString FractionSpinBox::negativeRefusal() const
@@ -201,8 +241,9 @@ QString FractionSpinBox::negativeRefusal() const
 
 double FractionSpinBox::valueFromText(const QString& text) const
 {
-    const double read = s_valueFromText(text, m_imperial);
-    return std::isfinite(read) ? read : value();
+    const double read = s_valueFromText(entryOf(text), m_imperial);
+    // Kept as shown ("1 1/6" as 1.166667), so that the text shown reads back as the same length.
+    return std::isfinite(read) ? keptToDecimals(read) : value();
 }
 
 QString FractionSpinBox::emptyMessage()
@@ -230,6 +271,11 @@ QString FractionSpinBox::divisionByZeroMessage(const QString& text)
     return tr("\"%1\" divides by zero.").arg(quoted(text));
 }
 
+QString FractionSpinBox::finerThanInchGridMessage(const QString& text)
+{
+    return tr("\"%1\" is finer than 1/64, the finest fraction of an inch a length takes.").arg(quoted(text));
+}
+
 QString FractionSpinBox::textFromValue(double value) const
 {
     return m_imperial ? DecimalToFraction(value) : s_textFromDecValue(value, decimals());
@@ -242,7 +288,7 @@ double FractionSpinBox::FractionToDecimal(QString text) const
 
 QString FractionSpinBox::DecimalToFraction(double value) const
 {
-    return Fraction(value).ToString();
+    return s_DecimalToImperialFraction(value);
 }
 
 QSize FractionSpinBox::sizeHint() const
@@ -304,5 +350,5 @@ QString FractionSpinBox::s_textFromDecValue(double value, int decimals)
 
 QString FractionSpinBox::s_DecimalToImperialFraction(double value)
 {
-    return Fraction(value).ToString();
+    return Utilities::FractionEntry::imperialText(value);
 }

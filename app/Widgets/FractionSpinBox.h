@@ -19,6 +19,9 @@ public:
 
     // A value that is not finite is refused: the field keeps the value it has.
     void setValue(double value);
+    // The decimals of metric mode; an imperial field keeps at least six, so that every
+    // fraction to 1/64 is kept exactly.
+    void setDecimals(int decimals);
     double value() const;
 
     // Nothing typed is ever cut away: a text that is no length this field can hold stays
@@ -65,6 +68,7 @@ public:
     static QString negativeMessage();
     static QString nonFiniteMessage();
     static QString divisionByZeroMessage(const QString& text);
+    static QString finerThanInchGridMessage(const QString& text);
 
 public slots:
     void setImperial(bool imperial);
@@ -81,6 +85,8 @@ protected:
     // A field of plain numbers (a cost, a scale, a count) refuses as a length field does, in
     // words of numbers, and is always decimal.
     void setPlainNumber(bool plain) { m_plainNumber = plain; }
+    // The text as this field reads it: in imperial mode "23-1/2" is the mixed number 23 1/2.
+    QString entryOf(const QString& text) const;
     // The reasons in this field's words.
     QString emptyRefusal() const;
     QString notAValueRefusal(const QString& text) const;
@@ -90,12 +96,19 @@ protected:
     QString refusalOfValue(double value) const;
     // Why a decimal typed as it is does not fit the field's decimals; empty when it fits.
     QString refusalOfDigits(double value) const;
+    // The value to the field's decimals, as the field shows it.
+    double keptToDecimals(double value) const;
 
 private:
     void clearRefusal();
     void finishEdit();
+    void applyDecimals();
 
     bool m_imperial = false;
+    int m_metricDecimals = 6;
+    // The last value a form gave, before it was rounded to the decimals of the time: a form
+    // that sets a length before switching the field to inches gets it back whole.
+    double m_givenValue = 0.0;
     bool m_plainNumber = false;
     // Set while committing, which Qt does through the const fixup.
     mutable QString m_refusal;

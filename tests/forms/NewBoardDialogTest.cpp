@@ -3,6 +3,7 @@
 
 #include "FieldEntries.h"
 #include "MaterialFixture.h"
+#include "ShownLengths.h"
 
 #include "CDatabase.h"
 #include "CDatabaseServiceManager.h"
@@ -14,6 +15,7 @@
 
 #include "Model/CDoor.h"
 #include "Model/EntityGraphOperations.h"
+#include "Model/LengthUnits.h"
 #include "Widgets/CalculatorSpinBox.h"
 #include "commands/CChangeCurrentLevelCommand.h"
 #include "commands/CNestedCommands.h"
@@ -261,6 +263,36 @@ TEST_F(NewBoard, TheRecentMaterialGivesTheDefaultSizeInTheProjectsUnitsAndDirect
         EXPECT_TRUE(child<QPushButton>("addButton")->isEnabled());
         EXPECT_FALSE(child<QWidget>("grainDirectionWidget")->isVisible());
         EXPECT_TRUE(child<QWidget>("locationFrame")->isVisible());
+    }
+}
+
+// A sheet kept in the other unit gives the board its thickness converted, shown as the height
+// field reads it back: typed back, the board keeps the sheet's thickness.
+TEST_F(NewBoard, AConvertedThicknessTypedBackIsTheSameLength)
+{
+    const struct
+    {
+        eUnits project;
+        eUnits material;
+        double thickness;
+    } cases[] = {{eUnits::eImperial, eUnits::eMetric, 18}, {eUnits::eMetric, eUnits::eImperial, 0.7}};
+    for (const auto& c : cases) {
+        const bool imperial = c.project == eUnits::eImperial;
+        SCOPED_TRACE(imperial ? "imperial project" : "metric project");
+        model()->getCurrentProject()->setUnits(c.project);
+        const int ply = addMaterial("Ply", c.thickness, 48, 96);
+        setMaterialUnits(ply, c.material);
+        storeRecent({ply});
+        open();
+        auto* height = child<CalculatorSpinBox>("heightSpinBox");
+        const double converted = LengthUnits::convert(c.thickness, c.material, c.project);
+        const QString shown = height->text();
+        expectShownLength(shown, converted, imperial, "height");
+        height->setFocus();
+        commit(*height, shown);
+        EXPECT_TRUE(height->refusal().isEmpty()) << height->refusal().toStdString();
+        EXPECT_NEAR(dialog->boardDim().x, converted, 5e-7);
+        EXPECT_TRUE(child<QPushButton>("addButton")->isEnabled());
     }
 }
 

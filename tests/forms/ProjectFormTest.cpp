@@ -2,7 +2,9 @@
 // applied at once as one undo step, refusals kept out of the project, reloads only for
 // updates made elsewhere.
 
+#include "TypedLengths.h"
 #include "ProjectPanelFixture.h"
+#include "SpinBoxTyping.h"
 
 #include "Forms/ProjectForm.h"
 #include "Forms/ProjectPreviewImageWidget.h"
@@ -197,3 +199,36 @@ TEST_F(ProjectPanel, LoadingTheCustomersLeavesTheConnectionAsItFoundIt)
     EXPECT_FALSE(database.isConnected());
     EXPECT_EQ(child<CCustomerComboBox>("customerListComboBox")->getCurrentCustomerInfoId(), smith);
 }
+
+namespace {
+
+class ProjectPanelLength : public ProjectPanel, public ::testing::WithParamInterface<TypedLength>
+{
+};
+
+// The project's height as a user types it, in a project of either unit: stored as taken, one
+// undo step, or refused with the reason and nothing stored.
+TEST_P(ProjectPanelLength, IsStoredAsTakenOrRefused)
+{
+    const TypedLength& c = GetParam();
+    panel.reset();
+    openProject(smith, c.imperial ? eUnits::eImperial : eUnits::eMetric, false);
+    makePanel();
+    auto* height = child<FractionSpinBox>("projectHeightSpinBox");
+    height->setFocus();
+    commit(*height, c.typed);
+    if (c.taken) {
+        EXPECT_DOUBLE_EQ(current()->getProjectDimension().x, *c.taken);
+        EXPECT_EQ(shownText(*height), c.shown);
+        EXPECT_EQ(steps(), 1);
+        return;
+    }
+    EXPECT_EQ(current()->getProjectDimension().x, 2400);
+    EXPECT_EQ(steps(), 0);
+    EXPECT_EQ(height->refusal(), c.refusal);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothUnits, ProjectPanelLength, ::testing::ValuesIn(typedLengthsInBothUnits()),
+                         [](const auto& info) { return info.param.name; });
+
+} // namespace

@@ -49,19 +49,22 @@ protected:
         ModelStore::install(nullptr);
     }
 
-    // "Hall" of that customer (0: none) becomes the current project, read back from the file.
-    void openProject(int customerId)
+    // "Hall" of that customer (0: none) becomes the current project, read back from the file;
+    // without the base it is empty, so that any size fits it.
+    void openProject(int customerId, eUnits units = eUnits::eMetric, bool withBase = true)
     {
         controller->newModel();
         auto* hall = new CProject;
         hall->setName("Hall");
         hall->setCustomerInfoId(customerId);
-        hall->setUnits(eUnits::eMetric);
+        hall->setUnits(units);
         hall->setProjectDimension({2400, 3000, 2000});
-        auto* base = new CAssembly;
-        base->setName("Base");
-        base->setDimensions({720, 600, 560});
-        hall->insertAssembly(base, -1);
+        if (withBase) {
+            auto* base = new CAssembly;
+            base->setName("Base");
+            base->setDimensions({720, 600, 560});
+            hall->insertAssembly(base, -1);
+        }
         model()->setCurrentProject(hall);
         ASSERT_TRUE(controller->saveModel());
         controller->loadModel(customerId, hall->getId());

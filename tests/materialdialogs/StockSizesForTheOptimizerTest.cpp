@@ -3,6 +3,7 @@
 
 #include "../materialgroups/MaterialGroupsFixture.h"
 
+#include "ShownLengths.h"
 #include "SpinBoxTyping.h"
 
 #include "Shell/Startup/ProgramMaterialDialogs.h"
@@ -10,6 +11,7 @@
 #include "ui/materials/StockSetupDialog.h"
 
 #include <QApplication>
+#include <QRegularExpression>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -56,6 +58,8 @@ protected:
             QTableWidget* table = stock->table();
             const int row = table->rowCount() - 1;
             const auto cell = [table, row](int column) { return table->cellWidget(row, column); };
+            if (auto* thickness = qobject_cast<QAbstractSpinBox*>(cell(StockSetupDialog::ColThickness)))
+                presetThickness = thickness->text();
             commit(*dynamic_cast<CalculatorSpinBox*>(cell(StockSetupDialog::ColWidth)), width);
             commit(*dynamic_cast<CalculatorSpinBox*>(cell(StockSetupDialog::ColLength)), length);
             auto* supplierEdit = qobject_cast<QLineEdit*>(cell(StockSetupDialog::ColSupplier));
@@ -71,6 +75,7 @@ protected:
 
     std::unique_ptr<ProgramMaterialDialogs> dialogs;
     bool stockDialogOpened = false;
+    QString presetThickness;
 
 private:
     QTemporaryDir m_folder;
@@ -105,6 +110,39 @@ TEST_F(StockSizesForTheOptimizer, ASizeAddedInTheStockDialogIsOfferedAndProposed
     EXPECT_EQ(sizes->count(), 2) << "the material's own size is still offered";
     EXPECT_FALSE(red(boardItem("Long")));
     EXPECT_TRUE(widget->isOkEnabled());
+}
+
+// An inch project cutting a sheet kept in millimetres: the new stock size's row shows the part's
+// converted thickness as its field reads it back, and the size entered there is offered named
+// as its fields read it back.
+TEST_F(StockSizesForTheOptimizer, AnInchProjectsNewSizeReadsBackAsEntered)
+{
+    project->setUnits(eUnits::eImperial);
+    const int ply = material("Birch ply", 1, 1220, 2440, 18, 2, eUnits::eMetric);
+    const double thickness = 18 / 25.4;
+    board("Long", ply, 120, 20, thickness);
+    build();
+    ASSERT_TRUE(red(boardItem("Long"))) << "120 in is longer than 2440 mm";
+    ASSERT_NE(conflictsDialog(), nullptr);
+
+    enterSizeWhenTheStockDialogOpens("48 1/32", "120 1/2", "Acme", "55.00", "EUR");
+    QTest::mouseClick(conflictsDialog()->findChild<QPushButton*>("addMatSizeBtn"), Qt::LeftButton);
+
+    ASSERT_TRUE(stockDialogOpened);
+    expectShownLength(presetThickness, thickness, true, "the new size's thickness");
+    QComboBox* sizes = comboOf(group("Birch ply"));
+    ASSERT_NE(sizes, nullptr);
+    ASSERT_GE(sizes->currentIndex(), 0);
+    const HeightWidth& proposed = Config::instance()->SizesTable().at(sizes->currentData().toInt());
+    EXPECT_EQ(proposed.width, 48 + 1.0 / 32);
+    EXPECT_EQ(proposed.height, 120.5);
+    static const QRegularExpression label(QStringLiteral("^W(.+)xL(.+)xT(.+)$"));
+    const QRegularExpressionMatch named = label.match(sizes->currentText());
+    ASSERT_TRUE(named.hasMatch()) << sizes->currentText().toStdString();
+    expectShownLength(named.captured(1), proposed.width, true, "offered width");
+    expectShownLength(named.captured(2), proposed.height, true, "offered length");
+    expectShownLength(named.captured(3), proposed.thickness, true, "offered thickness");
+    EXPECT_FALSE(red(boardItem("Long")));
 }
 
 } // namespace

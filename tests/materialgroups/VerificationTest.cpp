@@ -76,8 +76,10 @@ TEST_F(MaterialGroups, AThickerStockMakesBoardsYellowAndTheGroupStillVerifies)
     build();
     EXPECT_EQ(outlines(boardItem("Shelf")), "YY-");
     EXPECT_EQ(marker(boardItem("Shelf")), kThinnerThanStock);
-    EXPECT_EQ(boardItem("Shelf")->toolTip(kName), kYellow);
-    EXPECT_EQ(boardItem("Shelf")->toolTip(kThickness), kYellow);
+    // The part is named with both thicknesses.
+    const QString named = "\"Shelf\" is 0.75 thick, its material size 0.752.\n" + kYellow;
+    EXPECT_EQ(boardItem("Shelf")->toolTip(kName), named);
+    EXPECT_EQ(boardItem("Shelf")->toolTip(kThickness), named);
     EXPECT_TRUE(verified(group("Ply")));
     EXPECT_TRUE(widget->isOkEnabled());
 }

@@ -1,9 +1,11 @@
 #include "LayoutsReportFixture.h"
 #include "PdfTools.h"
+#include "ShownLengths.h"
 #include "SmallDisk.h"
 
 #include "Model/CAssembly.h"
 #include "Model/IModel.h"
+#include "Model/LengthUnits.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -118,6 +120,52 @@ TEST_F(LayoutsPdf, ImperialSizesPrintAsFractions)
         EXPECT_TRUE(page.contains("Door"));
     });
 }
+
+// A sheet kept in the other unit than the project's prints its size converted, each length as
+// a length field of the project's unit reads it back.
+struct SheetInOtherUnit
+{
+    const char* name;
+    eUnits stockUnits;
+    double width, length, thickness;
+    eUnits projectUnits;
+    double boardLength, boardWidth, boardThickness;
+};
+
+class LayoutsPdfSheetSize : public LayoutsPdf, public ::testing::WithParamInterface<SheetInOtherUnit>
+{
+};
+
+TEST_P(LayoutsPdfSheetSize, PrintsTheStoredSizeInTheProjectsUnit)
+{
+    const SheetInOtherUnit& row = GetParam();
+    project->setUnits(row.stockUnits);
+    ply = stockMaterial("Birch ply", 1, row.width, row.length, row.thickness);
+    project->setUnits(row.projectUnits);
+    board("Door", ply, row.boardLength, row.boardWidth, row.boardThickness);
+    const QString file = files.filePath("sheet.pdf");
+    prompt->saveFiles = {file};
+    const bool imperial = row.projectUnits == eUnits::eImperial;
+    const double factor = LengthUnits::convert(1.0, row.stockUnits, row.projectUnits);
+    launch([&](OptimizedLayoutsReportDialog& report) {
+        QTest::mouseClick(report.form().saveButton, Qt::LeftButton);
+        const QString page = collapsed(pdfPages(file).value(0));
+        static const QRegularExpression size(QStringLiteral(R"(([\d.]+) x ([\d.]+) x ([\d.]+))"));
+        const QRegularExpressionMatch printed = size.match(page, page.indexOf("Birch ply"));
+        ASSERT_TRUE(printed.hasMatch()) << page.toStdString();
+        expectShownLength(printed.captured(1), row.width * factor, imperial, "sheet width");
+        expectShownLength(printed.captured(2), row.length * factor, imperial, "sheet length");
+        expectShownLength(printed.captured(3), row.thickness * factor, imperial, "sheet thickness");
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LayoutsPdf, LayoutsPdfSheetSize,
+    ::testing::Values(SheetInOtherUnit{"MillimetreSheetInAnInchProject", eUnits::eMetric, 1220, 2440, 18,
+                                       eUnits::eImperial, 23.5, 15.75, 45.0 / 64},
+                      SheetInOtherUnit{"InchSheetInAMillimetreProject", eUnits::eImperial, 48, 96, 0.75,
+                                       eUnits::eMetric, 600, 400, 19.05}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LayoutsPdf, ALongPartsTableGoesOnOverFurtherPagesNumberedFromTwo)
 {

@@ -269,7 +269,7 @@ TEST_F(ImperialLayouts, SizesAreFractions)
 {
     launch([&](OptimizedLayoutsReportDialog& report) {
         ASSERT_EQ(report.pageCount(), 1);
-        EXPECT_EQ(report.pages()[0].materialRow.at(2), "48 x 96 x 0.75");
+        EXPECT_EQ(report.pages()[0].materialRow.at(2), "48 x 96 x 3/4");
         ASSERT_EQ(report.pages()[0].partRows.size(), 1);
         const QStringList& door = report.pages()[0].partRows[0];
         EXPECT_TRUE(door.at(4) == "23 1/2 x 15 3/4" || door.at(4) == "15 3/4 x 23 1/2") << door.at(4).toStdString();
@@ -277,7 +277,8 @@ TEST_F(ImperialLayouts, SizesAreFractions)
     });
 }
 
-// A material kept in millimetres, cut in an imperial project: its size is given in inches.
+// A material kept in millimetres, cut in an imperial project: its size is given in inches, to
+// the six decimals a length field keeps where it is no whole number of 1/64.
 TEST_F(ImperialLayouts, AMaterialKeptInMillimetresIsSizedInInches)
 {
     const int metric = material("Metric ply", 1, 1220, 2440, 19.05, 2, eUnits::eMetric);
@@ -287,7 +288,7 @@ TEST_F(ImperialLayouts, AMaterialKeptInMillimetresIsSizedInInches)
         QStringList sizes;
         for (const auto& page : report.pages())
             sizes << page.materialRow.at(2);
-        EXPECT_TRUE(sizes.contains("48.0315 x 96.063 x 0.75")) << sizes.join(", ").toStdString();
+        EXPECT_TRUE(sizes.contains("48.031496 x 96.062992 x 3/4")) << sizes.join(", ").toStdString();
     });
 }
 

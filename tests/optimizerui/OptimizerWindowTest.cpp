@@ -1,6 +1,8 @@
 #include "OptimizerWindowFixture.h"
+#include "ShownLengths.h"
 
 #include "optimizer/ui/OptimizerDialogForm.h"
+#include "optimizer/ui/StockSizeOffer.h"
 #include "optimizer/CuttingGraphics/BoardGraphicsItem.h"
 #include "optimizer/CuttingGraphics/CuttingLayoutDrawingControl.h"
 #include "optimizer/CuttingGraphics/CuttingLayoutGraphicsView.h"
@@ -21,6 +23,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTreeView>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -707,10 +710,25 @@ TEST_P(StockInOtherUnits, IsOfferedCutAndBoughtInTheProjectsUnits)
     EXPECT_NEAR(offered.width, row.offeredWidth, 1e-4);
     EXPECT_NEAR(offered.height, row.offeredLength, 1e-4);
     EXPECT_NEAR(offered.thickness, row.offeredThickness, 1e-4);
+    // The offer names the size as length fields of the project read it back.
+    static const QRegularExpression label(QStringLiteral("^W(.+)xL(.+)xT(.+)$"));
+    const QRegularExpressionMatch named = label.match(size->currentText());
+    ASSERT_TRUE(named.hasMatch()) << size->currentText().toStdString();
+    const bool imperial = row.project == eUnits::eImperial;
+    expectShownLength(named.captured(1), row.offeredWidth, imperial, "offered width");
+    expectShownLength(named.captured(2), row.offeredLength, imperial, "offered length");
+    expectShownLength(named.captured(3), row.offeredThickness, imperial, "offered thickness");
     const bool red = sideItem()->data(Col::kFixSizes, OptimizationColumns::kFixMarkerRole).toInt()
                      == OptimizationColumns::kDoesNotFit;
     EXPECT_EQ(red, !row.fits);
     EXPECT_EQ(list()->isOkEnabled(), row.fits);
+    // A part cut from a sheet of another thickness is named with both thicknesses.
+    const bool thinner = std::abs(row.offeredThickness - row.boardThickness) > StockSizeOffer::kTolerance;
+    const QString tip = sideItem()->toolTip(Col::kThickness);
+    EXPECT_EQ(tip.startsWith("\"Side\" is " + FractionSpinBox::s_textFromValue(row.boardThickness, imperial) +
+                             " thick, its material size "),
+              thinner && row.fits)
+        << tip.toStdString();
     if (!row.fits)
         return;
 
@@ -752,7 +770,9 @@ INSTANTIATE_TEST_SUITE_P(
         UnitsRow{"StoredInchSizeFitsAMetricBoard", eUnits::eMetric, eUnits::eImperial, 48, 96, 0.75, true, 1200, 600,
                  19.05, 1219.2, 2438.4, 19.05, true},
         UnitsRow{"StoredMillimetreSizeFitsAnImperialBoard", eUnits::eImperial, eUnits::eMetric, 1220, 2440, 19.05,
-                 true, 60, 30, 0.75, 1220 / kMm, 2440 / kMm, 0.75, true}),
+                 true, 60, 30, 0.75, 1220 / kMm, 2440 / kMm, 0.75, true},
+        UnitsRow{"EighteenMillimetreSheetTakesAThinnerImperialBoard", eUnits::eImperial, eUnits::eMetric, 1220,
+                 2440, 18, false, 60, 30, 45.0 / 64, 1220 / kMm, 2440 / kMm, 18 / kMm, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

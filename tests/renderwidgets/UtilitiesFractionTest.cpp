@@ -94,14 +94,15 @@ TEST(UtilitiesFraction, UnitOneFractionKeepsItsValue)
     EXPECT_DOUBLE_EQ(fraction.ToDecimal(), 3.0);
 }
 
-TEST(ConvertUnits, WritesMetricWithSixDigitsAndImperialOnTheGrid)
+TEST(ConvertUnits, WritesMetricWithSixDigitsAndImperialAsItsFieldsDo)
 {
     const struct {
         double value;
         bool imperial;
         const char* text;
     } cases[] = {{1234567, false, "1.23457e+06"}, {2.5, false, "2.5"}, {1234.5, false, "1234.5"},
-        {0.1, false, "0.1"}, {2.5, true, "2 1/2"}, {2.99999, true, "2 63/64"}, {0.001, true, "0"}};
+        {0.1, false, "0.1"}, {2.5, true, "2 1/2"}, {2.99999, true, "2.99999"}, {0.001, true, "0.001"},
+        {18 / 25.4, true, "0.708661"}, {1.0 / 3, true, "0.333333"}};
     for (const auto& c : cases)
         EXPECT_EQ(Utilities::convertUnits(c.value, c.imperial).toStdString(), c.text) << c.value;
 }

@@ -1,5 +1,6 @@
 #include "BirchSheets.h"
 #include "PreviewFixture.h"
+#include "ShownLengths.h"
 
 #include "Model/CMaterial.h"
 #include "Shell/Config.h"
@@ -18,6 +19,7 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QPushButton>
+#include <QSqlQuery>
 #include <QTableWidget>
 #include <QTest>
 
@@ -312,6 +314,87 @@ TEST(FontStyleSheet, NamesWeightStyleSizeFamilyAndUnderline)
     EXPECT_EQ(reporting::getFontStyleSheetString(plain),
               QStringLiteral("font:  italic 9pt Serif;; text-decoration: underline;"));
 }
+
+
+// Sheets kept in the other unit than the project's reach the purchase list converted by the
+// optimizer; the sizes the preview, its PDF and its CSV show are each the stored size as a
+// length field of the project's unit reads it.
+struct SheetSizeRow
+{
+    const char* name;
+    int projectUnits;
+    double width, length, thickness;
+};
+
+class PurchaseListSheetSizes : public PurchaseListPreview, public ::testing::WithParamInterface<SheetSizeRow>
+{
+protected:
+    std::vector<double> storedSizes()
+    {
+        std::vector<double> sizes;
+        m_database->connect();
+        {
+            QSqlQuery query = m_database->createQuery();
+            if (query.exec("SELECT sheet_width, sheet_length, sheet_thickness FROM purchase_list") && query.next())
+                sizes = {query.value(0).toDouble(), query.value(1).toDouble(), query.value(2).toDouble()};
+        }
+        m_database->disconnect();
+        return sizes;
+    }
+};
+
+TEST_P(PurchaseListSheetSizes, AreShownPrintedAndSavedAsTheStoredSizes)
+{
+    const SheetSizeRow& row = GetParam();
+    const bool imperial = row.projectUnits == 1;
+    buildProject(row.projectUnits);
+    OptimizationResults results = threeBirchSheets(40.0f);
+    for (OptimizationGroup& sheet : results.sheetGroups) {
+        sheet.stockSize.width = row.width;
+        sheet.stockSize.height = row.length;
+        sheet.stockSize.thickness = row.thickness;
+    }
+    for (auto& size : results.sheetSizes)
+        size = {row.width, row.length};
+    ASSERT_TRUE(reporting::CReportTableProvider::exportOptimizedLayoutsToDB(results, m_database.get()));
+    const std::vector<double> stored = storedSizes();
+    ASSERT_EQ(stored.size(), 3u);
+
+    const QString pdf = path("purchase.pdf");
+    const QString csv = path("purchase.csv");
+    const QStringList columns{"Material name", "Supplier", "Width", "Length", "Thickness"};
+    std::map<QString, QString> shown = pickInPreview(columns, [&](ReportVisualizerDialog& dialog, StandInStockSizeCombo&) {
+        m_prompt->files = {pdf};
+        click(dialog.findChild<QPushButton*>(QStringLiteral("exportPDFButton")));
+        m_prompt->files = {csv};
+        click(dialog.findChild<QPushButton*>(QStringLiteral("exportCSVButton")));
+    });
+    // The printed row holds the row's texts in order, only the gaps between them differ.
+    QString printed;
+    for (const QString& line : pdfPages(pdf).join('\n').split('\n'))
+        if (line.contains("Birch ply"))
+            printed = line.simplified();
+    QStringList onScreen;
+    for (const QString& column : columns)
+        onScreen << shown[column];
+    EXPECT_EQ(printed, onScreen.join(' '));
+    const std::vector<QStringList> saved = csvRows(csv);
+    ASSERT_EQ(saved.size(), 2u);
+    for (int i = 0; i < 3; ++i) {
+        const QString& column = columns[2 + i];
+        expectShownLength(shown[column], stored[i], imperial, "screen " + column.toStdString());
+        expectShownLength(saved[1][2 + i], stored[i], imperial, "CSV " + column.toStdString());
+    }
+}
+
+constexpr double kMm = 25.4;
+
+INSTANTIATE_TEST_SUITE_P(
+    PurchaseListPreview, PurchaseListSheetSizes,
+    ::testing::Values(SheetSizeRow{"MillimetreSheetsInAnInchProject", 1, 1220 / kMm, 2440 / kMm, 18 / kMm},
+                      SheetSizeRow{"InchSheetsInAMillimetreProject", 0, 48 * kMm, 96 * kMm, 0.75 * kMm},
+                      SheetSizeRow{"InchSheetsInAnInchProject", 1, 48.5, 96, 0.75}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace preview_test

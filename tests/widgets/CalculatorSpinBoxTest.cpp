@@ -1,3 +1,4 @@
+#include "TypedLengths.h"
 #include "SpinBoxTyping.h"
 #include "Widgets/CalculatorSpinBox.h"
 
@@ -156,15 +157,21 @@ class SignedEntries : public ::testing::TestWithParam<SignedEntry>
 {
 };
 
+// A field of three decimals holding 7, into which the text is typed and committed.
+void commitInto(CalculatorSpinBox& box, bool imperial, double minimum, const QString& typed)
+{
+    box.setDecimals(3);
+    box.setImperial(imperial);
+    box.setMinimum(minimum);
+    box.setValue(7);
+    commit(box, typed);
+}
+
 TEST_P(SignedEntries, AreTakenWholeOrRefused)
 {
     const SignedEntry& c = GetParam();
     CalculatorSpinBox box;
-    box.setDecimals(3);
-    box.setImperial(c.imperial);
-    box.setMinimum(c.minimum);
-    box.setValue(7);
-    commit(box, QString::fromUtf8(c.typed));
+    commitInto(box, c.imperial, c.minimum, QString::fromUtf8(c.typed));
     if (c.taken) {
         EXPECT_DOUBLE_EQ(box.value(), *c.taken);
         EXPECT_TRUE(box.refusal().isEmpty()) << box.refusal().toStdString();
@@ -189,4 +196,61 @@ INSTANTIATE_TEST_SUITE_P(
                       SignedEntry{"NegativeInches", true, -9999, "-3/4", -0.75},
                       SignedEntry{"PositiveField", false, 0, "-5", std::nullopt}),
     [](const auto& info) { return std::string(info.param.name); });
+}
+
+namespace
+{
+class CalculatorTypedLength : public ::testing::TestWithParam<TypedLength>
+{
+};
+
+TEST_P(CalculatorTypedLength, IsTakenAndShownOrRefusedWithItsReason)
+{
+    const TypedLength& c = GetParam();
+    CalculatorSpinBox box;
+    commitInto(box, c.imperial, 0, c.typed);
+    if (c.taken) {
+        EXPECT_DOUBLE_EQ(box.value(), *c.taken);
+        EXPECT_EQ(shownText(box), c.shown);
+        EXPECT_TRUE(box.refusal().isEmpty()) << box.refusal().toStdString();
+        // What the field shows reads back as the length it holds.
+        commit(box, shownText(box));
+        EXPECT_DOUBLE_EQ(box.value(), *c.taken);
+        return;
+    }
+    EXPECT_DOUBLE_EQ(box.value(), 7);
+    EXPECT_EQ(box.refusal(), c.refusal);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothUnits, CalculatorTypedLength, ::testing::ValuesIn(typedLengthsInBothUnits()),
+                         [](const auto& info) { return info.param.name; });
+
+// An inch field keeps six decimals whatever its form asks, so that every sixty-fourth stays
+// exact after the field is redrawn; a millimetre field keeps the form's decimals.
+TEST(CalculatorSpinBoxWidget, AnInchFieldKeepsSixtyFourthsExactly)
+{
+    CalculatorSpinBox box;
+    box.setDecimals(3);
+    box.setImperial(true);
+    EXPECT_EQ(box.decimals(), 6);
+    for (int n = 1; n < 64; ++n) {
+        box.setValue(n / 64.0);
+        EXPECT_EQ(box.value(), n / 64.0) << n;
+        commit(box, shownText(box));
+        EXPECT_EQ(box.value(), n / 64.0) << shownText(box).toStdString();
+    }
+    box.setImperial(false);
+    EXPECT_EQ(box.decimals(), 3);
+}
+
+TEST(CalculatorSpinBoxWidget, ALengthSetBeforeTheSwitchToInchesIsKeptWhole)
+{
+    CalculatorSpinBox box;
+    box.setDecimals(3);
+    box.setValue(23 + 1.0 / 64);
+    box.setImperial(true);
+    box.setValue(box.value());
+    EXPECT_EQ(box.value(), 23 + 1.0 / 64);
+    EXPECT_EQ(shownText(box), "23 1/64");
+}
 }

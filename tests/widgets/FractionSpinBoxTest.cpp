@@ -164,7 +164,8 @@ TEST_F(FractionSpinBoxWidget, ImperialEntryCommitsItsValueAndShowsTheFraction)
         double value;
         const char* shown;
     } cases[] = {{"1 1/2", 1.5, "1 1/2"}, {"3/4", 0.75, "3/4"}, {"2'", 24, "24"}, {"1 3/", 4, "4"},
-        {"1.5", 1.5, "1 1/2"}, {"-1 1/2", -1.5, "-1 1/2"}, {"-3/4", -0.75, "-3/4"}};
+        {"1.5", 1.5, "1 1/2"}, {"-1 1/2", -1.5, "-1 1/2"}, {"-3/4", -0.75, "-3/4"}, {"23-1/2", 23.5, "23 1/2"},
+        {"1 1/6", 1.166667, "1.166667"}};
     for (const auto& c : cases) {
         commit(box, c.keys);
         EXPECT_DOUBLE_EQ(box.value(), c.value) << c.keys;
@@ -201,10 +202,14 @@ TEST_F(FractionSpinBoxWidget, DisplayFollowsTheModeOnTheNextRedraw)
     EXPECT_EQ(shownText(box), "2.5");
     box.setImperial(true);
     EXPECT_EQ(shownText(box), "2.5");
+    // A fraction only where the length is a whole number of 1/64; decimals, which read back
+    // as the same length, elsewhere.
+    box.setValue(45.0 / 64);
+    EXPECT_EQ(shownText(box), "45/64");
     box.setValue(0.3);
-    EXPECT_EQ(shownText(box), "3/10");
+    EXPECT_EQ(shownText(box), "0.3");
     box.setValue(3.99996);
-    EXPECT_EQ(shownText(box), "4");
+    EXPECT_EQ(shownText(box), "3.99996");
     // Beyond the default maximum, as a form may allow.
     box.setMaximum(1e10);
     box.setValue(3e9);

@@ -84,6 +84,15 @@ QString yellowText()
         .arg(hintText());
 }
 
+// Names the board that is cut from a sheet of another thickness, and both thicknesses.
+QString thicknessText(const CBoard& board, double thickness, double stockThickness)
+{
+    const bool fractional = board.isFractional();
+    return MaterialOptimizationWidget::tr("\"%1\" is %2 thick, its material size %3.\n%4")
+        .arg(QString::fromStdString(board.getName()), FractionSpinBox::s_textFromValue(thickness, fractional),
+             FractionSpinBox::s_textFromValue(stockThickness, fractional), yellowText());
+}
+
 void clearMarks(QTreeWidgetItem* board)
 {
     for (int column : mainColumns) {
@@ -789,7 +798,8 @@ bool MaterialOptimizationWidget::verifyBoard(QTreeWidgetItem* item, const Height
         return false;
     }
     if (stock && std::abs(stock->thickness - thickness) > StockSizeOffer::kTolerance)
-        mark(item, {kName, kThickness}, Qt::yellow, yellowText(), kThinnerThanStock);
+        mark(item, {kName, kThickness}, Qt::yellow, thicknessText(*boardOf(item), thickness, stock->thickness),
+             kThinnerThanStock);
     else
         clearMarks(item);
     return true;

@@ -41,9 +41,11 @@ QStringList LayoutPageTexts::materialRow(const OptimizationResults& results, int
     const double perUnit = static_cast<double>(stock.costPerUnit);
     const bool dash = cost == Cost::DashWhenNone && std::abs(perUnit) < kNoCost;
     const double used = results.usedRatio(sheet);
+    const bool imperial = imperialProject();
+    const auto length = [imperial](double value) { return FractionSpinBox::s_textFromValue(value, imperial); };
     return {type,
             name,
-            QStringLiteral("%1 x %2 x %3").arg(general(stock.width), general(stock.height), general(stock.thickness)),
+            QStringLiteral("%1 x %2 x %3").arg(length(stock.width), length(stock.height), length(stock.thickness)),
             orDash(stock.supplier),
             // The stock size keeps no manufacturer of its own.
             orDash(stock.supplier),

@@ -1,10 +1,14 @@
 #include "Utilities/FractionEntry.h"
 
+#include "Utilities/Fraction.h"
+
 #include <QLocale>
 #include <QRegExp>
 #include <QRegularExpression>
 
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
 #include <locale>
 #include <sstream>
 
@@ -31,6 +35,14 @@ const QRegExp kFractionDigitsPattern(QStringLiteral(R"(\.\d+)"));
 const QRegExp kDigitsPattern(QStringLiteral(R"(\d+)"));
 const QRegularExpression kLeadingNumberPattern(QStringLiteral(R"(^\s*([+-]?(?:\d+\.?\d*|\.\d+)(?:[eE][+-]?\d+)?))"));
 const int kDecimalsWithoutFractionDigits = 6;
+// A whole number not part of a fraction or a decimal, a dash, and a fraction that ends there.
+const QRegularExpression kDashedMixedNumber(QStringLiteral(R"((?<![\d./])(\d+)-(\d+/\d+)(?![\d/.]))"));
+const QRegularExpression kFractionDenominator(QStringLiteral(R"((?<!\d)\d+/(\d+))"));
+// An imperial length kept to six decimals counts in millionths of an inch, 15625 to the 1/64.
+const std::int64_t kMillionths = 1000000;
+const std::int64_t kMillionthsPerStep = kMillionths / kFinestDenominator;
+// Below this a length's millionths are still whole numbers in a double.
+const double kLargestCountedLength = 9e9;
 
 // The magnitude of the number inside the leftmost match of a part pattern, or `fallback`.
 // Read as a double, so that long whole parts never overflow an integer.
@@ -125,5 +137,43 @@ QString decimalText(double value, int decimals)
         kept = fractionDigits.size();
     }
     return fixedText(value, kept);
+}
+
+QString imperialText(double value)
+{
+    if (!(std::fabs(value) < kLargestCountedLength))
+        return decimalText(value, kImperialDecimals);
+    const std::int64_t kept = std::llround(value * kMillionths);
+    if (kept % kMillionthsPerStep != 0)
+        return decimalText(value, kImperialDecimals);
+    const std::int64_t magnitude = std::llabs(kept);
+    int numerator = static_cast<int>((magnitude % kMillionths) / kMillionthsPerStep);
+    int denominator = kFinestDenominator;
+    while (numerator > 0 && numerator % 2 == 0) {
+        numerator /= 2;
+        denominator /= 2;
+    }
+    Fraction fraction;
+    fraction.negative = kept < 0;
+    fraction.whole = magnitude / kMillionths;
+    fraction.numerator = numerator;
+    fraction.denominator = numerator != 0 ? denominator : 1;
+    return fraction.ToString();
+}
+
+QString joinMixedNumbers(const QString& text)
+{
+    QString joined = text;
+    joined.replace(kDashedMixedNumber, QStringLiteral("\\1 \\2"));
+    return joined;
+}
+
+bool holdsFinerFraction(const QString& text)
+{
+    QRegularExpressionMatchIterator fractions = kFractionDenominator.globalMatch(text);
+    while (fractions.hasNext())
+        if (fractions.next().captured(1).toDouble() > kFinestDenominator)
+            return true;
+    return false;
 }
 }

@@ -29,4 +29,22 @@ double readDecimal(const QString& text);
 // The value in fixed notation with at most `decimals` digits after the point and no trailing
 // zeros.
 QString decimalText(double value, int decimals);
+
+// The decimals an imperial length is kept to: every fraction to 1/64 has at most six.
+constexpr int kImperialDecimals = 6;
+// The finest fraction of an inch a length is written or typed in.
+constexpr int kFinestDenominator = 64;
+
+// The text of an imperial length, which reads back as the value kept to six decimals: a mixed
+// number when that value is a whole number of 1/64 ("48 1/32", "45/64"), its decimals otherwise
+// ("0.708661"), never a fraction of another denominator.
+QString imperialText(double value);
+
+// The way tape measures and shop drawings write a mixed number: a dash directly between a whole
+// number and a fraction ("23-1/2") joins them as a blank does ("23 1/2"); a dash with a blank
+// on either side ("23 - 1/2") is left, so it still subtracts.
+QString joinMixedNumbers(const QString& text);
+
+// Whether the text holds a fraction finer than 1/64 ("1/128", "3 5/256").
+bool holdsFinerFraction(const QString& text);
 }

@@ -1,6 +1,6 @@
 #include "Utilities/Utilities.h"
 
-#include "Utilities/Fraction.h"
+#include "Utilities/FractionEntry.h"
 
 #include <QDir>
 #include <QFile>
@@ -24,7 +24,7 @@ const QTemporaryDir& privateTempFolder()
 QString convertUnits(double value, bool imperial)
 {
     if (imperial)
-        return Fraction::ToImperialFraction(value);
+        return FractionEntry::imperialText(value);
     return QString::number(value, 'g', 6);
 }
 
