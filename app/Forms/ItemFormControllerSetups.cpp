@@ -106,6 +106,7 @@ CUpdateBoardDetailsCommand* edgeUpdate(CBoard& board, int edgeIndex)
     command->m_name = board.getName();
     command->m_notes = board.getBoardNotes();
     command->m_fractional = board.isFractional();
+    command->m_fractionConverted = board.isFractionConverted();
     if (edge) {
         copyOwn(command->m_joinery, edge->joinery());
         copyOwn(command->m_contouring, edge->contouring());

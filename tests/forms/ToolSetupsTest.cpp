@@ -3,6 +3,8 @@
 
 #include "DockFixture.h"
 
+#include "Forms/BoardDetailsForm.h"
+#include "Forms/GeneralDimLocWidget.h"
 #include "Forms/IContouringSetupForm.h"
 #include "Forms/IHolesSetupForm.h"
 #include "Forms/IJoinerySetupForm.h"
@@ -522,6 +524,33 @@ TEST_F(Setups, OneRefusedEdgeRefusesTheWholeSaveOfSeveralAndNothingRuns)
     EXPECT_EQ(controller->commandCounter(), undoCount);
     EXPECT_NE(side->getEdgeByIndex(0)->getEdging(false), nullptr) << "the first edge keeps its band";
     EXPECT_TRUE(shown(ItemFormController::eMultiEdgeContouringForm));
+}
+
+// A multi-edge save carries the board's fraction mode with its name and notes: the board keeps
+// it, and its details panel loads it so.
+TEST_F(Setups, SeveralEdgeSavesKeepTheBoardsFractionMode)
+{
+    auto* joinery = addSetupForm<MultiJoineryStub>(ItemFormController::eMultiEdgeJoineryForm);
+    addSetupForm<MultiContouringStub>(ItemFormController::eMultiEdgeContouringForm);
+    enterDetails();
+    side->setFractional(true);
+    side->setFractionConverted(true);
+    acceptEverything();
+    win.edges = {0, 1, 2};
+    dock->startJoinerySetup();
+    joinery->results[0].reset(tenon());
+    dock->endJoinerySetup(true);
+    ASSERT_EQ(controller->commandCounter(), undoCount + 1);
+    EXPECT_TRUE(side->isFractionConverted()) << "lost by the joinery";
+    dock->startEdgeContouringSetup();
+    dock->endContouringSetup(true);
+    ASSERT_EQ(controller->commandCounter(), undoCount + 2);
+    EXPECT_TRUE(side->isFractionConverted()) << "lost by the contouring";
+    EXPECT_TRUE(side->isFractional());
+
+    BoardDetailsForm panel;
+    panel.Revert();
+    EXPECT_TRUE(panel.getDimLocWidget()->m_modeSettled);
 }
 
 TEST_F(Setups, SeveralEdgesWithOneThatHasHolesAreRefusedAtTheStart)
