@@ -27,6 +27,7 @@
 #include "Model/CEdge.h"
 #include "Model/CHole.h"
 #include "Model/CProject.h"
+#include "Model/EdgeCaption.h"
 #include "Model/EntityGraphOperations.h"
 #include "Model/IModel.h"
 
@@ -172,7 +173,7 @@ std::vector<MultiEdgeSlotData> ItemFormController::slotRecords(const CBoard& boa
         slot.edgeIndex = index;
         slot.edgeLength = edge->getLength();
         slot.availableDepth = depthAt(board, *edge);
-        slot.edgeName = edge->getName().empty() ? tr("Edge %1").arg(index) : QString::fromStdString(edge->getName());
+        slot.edgeName = edge->getName().empty() ? edgeCaption(index) : QString::fromStdString(edge->getName());
         edgeSlots.push_back(slot);
     }
     return edgeSlots;

@@ -259,7 +259,7 @@ TEST_F(Setups, SeveralEdgesGetSlotsInAscendingOrderNamedByTheirEdge)
     std::vector<std::pair<int, std::string>> edgeSlots;
     for (const MultiEdgeSlotData& slot : form->parameters.edgeSlots)
         edgeSlots.emplace_back(slot.edgeIndex, slot.edgeName.toStdString());
-    EXPECT_EQ(edgeSlots, (std::vector<std::pair<int, std::string>>{{0, "Front"}, {1, "Edge 1"}, {3, "Edge 3"}}));
+    EXPECT_EQ(edgeSlots, (std::vector<std::pair<int, std::string>>{{0, "Front"}, {1, "Edge2"}, {3, "Edge4"}}));
     EXPECT_TRUE(shown(ItemFormController::eMultiEdgeJoineryForm));
     EXPECT_FALSE(details->isVisible());
     EXPECT_EQ(dock->currentForm(), details);
@@ -291,7 +291,7 @@ TEST_F(Setups, OneFailingSlotExecutesNothingAndListsItsError)
     dock->endJoinerySetup(true);
     EXPECT_EQ(prompt->warnings.size(), 1u);
     EXPECT_EQ(prompt->warnings.back().title, QStringLiteral("Warning"));
-    EXPECT_EQ(lastWarning(), QStringLiteral("Edge 1: too deep"));
+    EXPECT_EQ(lastWarning(), QStringLiteral("Edge2: too deep"));
     EXPECT_EQ(controller->commandCounter(), undoCount);
     EXPECT_FALSE(side->getEdgeByIndex(0)->hasJoinery());
     EXPECT_TRUE(shown(ItemFormController::eMultiEdgeJoineryForm));
