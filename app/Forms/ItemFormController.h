@@ -214,6 +214,8 @@ private:
     QHash<int, QPointer<AbstractDockablePanelForm>> m_forms;
     QPointer<AbstractDockablePanelForm> m_currentForm;
     QMetaObject::Connection m_titleLink;
+    // The first command of the open resize setup: what it does is one undo step at its end.
+    int m_resizeFirstCommandId = -1;
     QPointer<QStackedWidget> m_stack;
     Page m_pages[2];
     int m_currentPageIndex = -1;

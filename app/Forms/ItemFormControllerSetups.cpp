@@ -661,6 +661,7 @@ void ItemFormController::startResizeForm(int mode)
     parameters.dimensions[2] = size.z;
     int id = -1;
     parameters.assembly = project->getCurrentAssembly(id);
+    m_resizeFirstCommandId = ICommand::nextCommandId();
     if (mode == IResizeSetupForm::Resize)
         m_window->toggleShrinkStretch(true);
     else
@@ -676,5 +677,9 @@ void ItemFormController::endResizingSetup()
         return;
     m_window->setSelectionEnabled(true);
     m_window->toggleShrinkStretch(false);
+    CController* controller = CController::getController();
+    const int steps = controller->undoEntriesFrom(m_resizeFirstCommandId);
+    if (steps > 1)
+        controller->joinLastNCommands(steps);
     leaveSetup(eResizeForm);
 }
