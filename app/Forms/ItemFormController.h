@@ -172,6 +172,8 @@ private:
     AbstractDockablePanelForm* chooseForm(const std::vector<CActionInfo>& records, bool& unchanged);
     AbstractDockablePanelForm* candidateFor(const CActionInfo& record, IModel& model,
                                             AbstractDockablePanelForm* candidate);
+    // The panel of the current container: the project's at the project level.
+    AbstractDockablePanelForm* containerForm(IModel& model);
     void makeCurrent(AbstractDockablePanelForm* candidate);
 
     // Setups.
