@@ -383,8 +383,9 @@ void GeneralDimLocWidget::connectControls()
         connect(m_fields[f], qOverload<double>(&QDoubleSpinBox::valueChanged), this, checks[f]);
         connect(m_buttons[f], &QPushButton::clicked, this, recalculations[f]);
     }
-    connect(m_nameLineEdit, &QLineEdit::textChanged, this, &GeneralDimLocWidget::NameChanged);
-    connect(m_textEdit, &QTextEdit::textChanged, this, &GeneralDimLocWidget::NotesChanged);
+    // Name and notes commit once, as the length fields do: the name on Return or when it is
+    // left, the notes (where Return is a line break) when they are left; never per keystroke.
+    connect(m_nameLineEdit, &QLineEdit::editingFinished, this, &GeneralDimLocWidget::NameChanged);
     for (QPushButton* button : {m_pushButtonTB, m_pushButtonLR, m_pushButtonBF, m_fakeButton})
         connect(button, &QPushButton::toggled, this, &GeneralDimLocWidget::orientButtonToggled);
     for (QRadioButton* radio :
@@ -728,6 +729,7 @@ void GeneralDimLocWidget::UpdateUI()
     for (int row = 0; row < kRowCount; ++row)
         for (Field position : {fieldAt(row, 0), fieldAt(row, 2)})
             m_fields[position]->setValue(stored(position) + shownOrigin(row));
+    m_loadedName = m_name;
     if (m_nameLineEdit->text() != m_name)
         m_nameLineEdit->setText(m_name);
     if (m_textEdit->toPlainText() != m_notes)
@@ -749,6 +751,7 @@ void GeneralDimLocWidget::SetDefault()
         field->setImperial(false);
     SetAllGreen();
     m_name.clear();
+    m_loadedName.clear();
     m_notes.clear();
     m_updating = true;
     m_textEdit->clear();
@@ -767,26 +770,29 @@ void GeneralDimLocWidget::SetDefault()
 void GeneralDimLocWidget::NameChanged()
 {
     const QString text = m_nameLineEdit->text();
-    if (text.isEmpty())
+    // Return and the focus loss after it report one edit once.
+    if (text.isEmpty() || m_updating || !m_nameLineEdit->isModified())
         return;
-    if (!m_updating) {
-        m_name = text;
-        emit valueChanged();
-        emit Verified();
-    }
-    if (model()->getCurrentLevel() == kBoardInAssemblyLevel)
+    m_nameLineEdit->setModified(false);
+    m_name = text;
+    // Typed back to the name the item has: nothing to apply.
+    if (text == m_loadedName)
+        return;
+    const bool typing = m_nameLineEdit->hasFocus();
+    emit valueChanged();
+    emit Verified();
+    if (typing && model()->getCurrentLevel() == kBoardInAssemblyLevel)
         m_nameLineEdit->setFocus();
 }
 
 void GeneralDimLocWidget::NotesChanged()
 {
-    if (!m_updating) {
-        m_notes = m_textEdit->toPlainText();
-        emit valueChanged();
-        emit Verified();
-    }
-    if (model()->getCurrentLevel() == kBoardInAssemblyLevel)
-        m_textEdit->setFocus();
+    const QString text = m_textEdit->toPlainText();
+    if (m_updating || text == m_notes)
+        return;
+    m_notes = text;
+    emit valueChanged();
+    emit Verified();
 }
 
 bool GeneralDimLocWidget::eventFilter(QObject* watched, QEvent* event)
@@ -801,6 +807,8 @@ bool GeneralDimLocWidget::eventFilter(QObject* watched, QEvent* event)
         m_nameLineEdit->setFocus();
         return true;
     }
+    if (watched == m_textEdit && event->type() == QEvent::FocusOut)
+        NotesChanged();
     if (event->type() == QEvent::ShortcutOverride) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Backtab && m_nameLineEdit->hasFocus()) {

@@ -241,6 +241,8 @@ private:
     QRadioButton* m_grainDepthRadioButton = nullptr;
     QRadioButton* m_grainAnyRadioButton = nullptr;
 
+    // The name the record held at the last UpdateUI: what the item is called.
+    QString m_loadedName;
     bool m_updating = false;
     bool m_sizeChanged = false;
     bool m_projectRelative = false;

@@ -292,7 +292,10 @@ bool InsertObjectDialog::insertObject()
     follow->pushCommand(CChangeCurrentLevelCommand::create(row->levelAfter, levelItem, true));
     follow->pushCommand(CSelectItemsCommand::create(newItem, false));
     std::list<std::string> followMessages;
-    if (!GET_CONTROLLER()->executeCommand(follow, &followMessages))
+    if (GET_CONTROLLER()->executeCommand(follow, &followMessages))
+        // One action, one undo step: the move to the new item goes with its insert.
+        CController::getController()->joinLastNCommands(2);
+    else
         VerificationMessageBox::show(this, followMessages);
     // The item is in: the dialog closes even when the move to it failed.
     return true;

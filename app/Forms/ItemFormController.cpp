@@ -414,19 +414,29 @@ AbstractDockablePanelForm* ItemFormController::candidateFor(const CActionInfo& r
     const int source = record.getChangeSource();
     const eHierarchyLevelType level = model.getCurrentLevel();
     const bool board = selectsBoard(source, level);
+    const ActionDetails* details = record.getDetails();
+    const bool selectsItem = details && details->actionType == ActionDetails::eSelectionAction
+                             && source >= eProjectItem && source <= eBoardInHardwareInDrawer;
+    // An item panel shows one item: for several, the panel of what holds them.
+    if ((isSelectingSource(source) || selectsItem) && !board && model.getCurrentSelection().size() > 1)
+        return containerForm(model);
     if (isSelectingSource(source) || board) {
         const int key = board ? kBoardLevelSourceBase + level : containerKind(model.getCurrentItemIdentifier().type);
         if (AbstractDockablePanelForm* form = getForm(static_cast<eElementChangeSource>(key)))
             return form;
     }
-    const ActionDetails* details = record.getDetails();
     if (details
         && (details->actionType == ActionDetails::eSelectionAction
             || details->getDoUndoActionType() == ActionDetails::eInsertAction))
         return getForm(static_cast<eElementChangeSource>(source));
     if (source != eDeselectAll || keepsChoiceOnDeselect(level))
         return candidate;
-    if (level == eProjectLevel)
+    return containerForm(model);
+}
+
+AbstractDockablePanelForm* ItemFormController::containerForm(IModel& model)
+{
+    if (model.getCurrentLevel() == eProjectLevel)
         return getForm(eProjectItem);
     return getForm(static_cast<eElementChangeSource>(containerKind(model.getCurrentContainer().type)));
 }

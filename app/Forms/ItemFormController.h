@@ -172,6 +172,8 @@ private:
     AbstractDockablePanelForm* chooseForm(const std::vector<CActionInfo>& records, bool& unchanged);
     AbstractDockablePanelForm* candidateFor(const CActionInfo& record, IModel& model,
                                             AbstractDockablePanelForm* candidate);
+    // The panel of the current container: the project's at the project level.
+    AbstractDockablePanelForm* containerForm(IModel& model);
     void makeCurrent(AbstractDockablePanelForm* candidate);
 
     // Setups.
@@ -214,6 +216,8 @@ private:
     QHash<int, QPointer<AbstractDockablePanelForm>> m_forms;
     QPointer<AbstractDockablePanelForm> m_currentForm;
     QMetaObject::Connection m_titleLink;
+    // The first command of the open resize setup: what it does is one undo step at its end.
+    int m_resizeFirstCommandId = -1;
     QPointer<QStackedWidget> m_stack;
     Page m_pages[2];
     int m_currentPageIndex = -1;

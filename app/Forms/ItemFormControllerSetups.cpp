@@ -27,6 +27,7 @@
 #include "Model/CEdge.h"
 #include "Model/CHole.h"
 #include "Model/CProject.h"
+#include "Model/EdgeCaption.h"
 #include "Model/EntityGraphOperations.h"
 #include "Model/IModel.h"
 
@@ -106,6 +107,7 @@ CUpdateBoardDetailsCommand* edgeUpdate(CBoard& board, int edgeIndex)
     command->m_name = board.getName();
     command->m_notes = board.getBoardNotes();
     command->m_fractional = board.isFractional();
+    command->m_fractionConverted = board.isFractionConverted();
     if (edge) {
         copyOwn(command->m_joinery, edge->joinery());
         copyOwn(command->m_contouring, edge->contouring());
@@ -171,7 +173,7 @@ std::vector<MultiEdgeSlotData> ItemFormController::slotRecords(const CBoard& boa
         slot.edgeIndex = index;
         slot.edgeLength = edge->getLength();
         slot.availableDepth = depthAt(board, *edge);
-        slot.edgeName = edge->getName().empty() ? tr("Edge %1").arg(index) : QString::fromStdString(edge->getName());
+        slot.edgeName = edge->getName().empty() ? edgeCaption(index) : QString::fromStdString(edge->getName());
         edgeSlots.push_back(slot);
     }
     return edgeSlots;
@@ -659,6 +661,7 @@ void ItemFormController::startResizeForm(int mode)
     parameters.dimensions[2] = size.z;
     int id = -1;
     parameters.assembly = project->getCurrentAssembly(id);
+    m_resizeFirstCommandId = ICommand::nextCommandId();
     if (mode == IResizeSetupForm::Resize)
         m_window->toggleShrinkStretch(true);
     else
@@ -674,5 +677,9 @@ void ItemFormController::endResizingSetup()
         return;
     m_window->setSelectionEnabled(true);
     m_window->toggleShrinkStretch(false);
+    CController* controller = CController::getController();
+    const int steps = controller->undoEntriesFrom(m_resizeFirstCommandId);
+    if (steps > 1)
+        controller->joinLastNCommands(steps);
     leaveSetup(eResizeForm);
 }

@@ -191,7 +191,9 @@ void ProjectForm::setupUi()
 
 void ProjectForm::connectEditors()
 {
-    connect(m_nameEdit, &QLineEdit::textEdited, this, &ProjectForm::onProjectNameEdited);
+    // The name and the notes apply once, as the sizes do: the name on Return or when it is left,
+    // the notes (where Return is a line break) when they are left.
+    connect(m_nameEdit, &QLineEdit::editingFinished, this, &ProjectForm::onProjectNameEdited);
     connect(m_heightBox, qOverload<double>(&QDoubleSpinBox::valueChanged), this, &ProjectForm::onProjectHeightChanged);
     connect(m_widthBox, qOverload<double>(&QDoubleSpinBox::valueChanged), this, &ProjectForm::onProjectWidthChanged);
     connect(m_depthBox, qOverload<double>(&QDoubleSpinBox::valueChanged), this, &ProjectForm::onProjectDepthChanged);
@@ -208,7 +210,7 @@ void ProjectForm::connectEditors()
     connect(this, &ProjectForm::projectPreviewImageGenerated, m_preview,
             &ProjectPreviewImageWidget::onPreviewImageGenerated);
     connect(m_customers, qOverload<int>(&QComboBox::activated), this, &ProjectForm::onProjectCustomerChanged);
-    connect(m_notes, &QPlainTextEdit::textChanged, this, &ProjectForm::onProjectNotesChaged);
+    m_notes->installEventFilter(this);
 }
 
 QString ProjectForm::getMessageGroup() const
@@ -440,9 +442,22 @@ bool ProjectForm::FilterUpdateSources(eElementChangeSource) const
     return false;
 }
 
-void ProjectForm::onProjectNameEdited(const QString& name)
+bool ProjectForm::eventFilter(QObject* watched, QEvent* event)
 {
-    if (isManuallyUpdated())
+    if (watched == m_notes && event->type() == QEvent::FocusOut)
+        onProjectNotesChaged();
+    return AbstractDockablePanelForm::eventFilter(watched, event);
+}
+
+void ProjectForm::onProjectNameEdited()
+{
+    // Return and the focus loss after it report one edit once.
+    if (isManuallyUpdated() || !m_nameEdit->isModified())
+        return;
+    m_nameEdit->setModified(false);
+    const IProject* project = currentProject();
+    const QString name = m_nameEdit->text();
+    if (!project || project->getName() == name.toStdString())
         return;
     const ICustomerInfo* customer = m_customers->getCurrentCustomerInfo();
     if (customer && customer->getId() != 0 && isProjectNameValid(name, customer))
@@ -519,7 +534,8 @@ void ProjectForm::onProjectCustomerChanged(int)
 
 void ProjectForm::onProjectNotesChaged()
 {
-    if (!isManuallyUpdated())
+    const IProject* project = currentProject();
+    if (!isManuallyUpdated() && project && project->getProjectNotes() != m_notes->toPlainText().toStdString())
         updateProjectInformation();
 }
 

@@ -61,9 +61,10 @@ protected:
     void RealUpdate(IModel* model, eElementChangeSource source, ActionDetails* details) override;
     bool RealVerify() override;
     bool FilterUpdateSources(eElementChangeSource source) const override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private slots:
-    void onProjectNameEdited(const QString& name);
+    void onProjectNameEdited();
     void onProjectWidthChanged(double value);
     void onProjectHeightChanged(double value);
     void onProjectDepthChanged(double value);

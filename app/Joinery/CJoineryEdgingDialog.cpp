@@ -100,7 +100,7 @@ CJoineryEdgingDialog::CJoineryEdgingDialog(QWidget* parent)
 
     if (board && m_handler) {
         EdgeDialogSupport::fillEdgeList(
-            *edgelistWidget, *board, *m_handler, tr("Edge "),
+            *edgelistWidget, *board, *m_handler,
             [](const CEdge& edge) {
                 return edge.hasContouring() || edge.hasHoles() || edge.hasDadoInSurfaceIntersected();
             },

@@ -123,7 +123,7 @@ ContourEdgingDialog::ContourEdgingDialog(ContouringHandler* handler, CAbstractFo
 
     if (!m_handler->isHoleEditor() && board) {
         EdgeDialogSupport::fillEdgeList(
-            *edgelistWidget, *board, *m_handler, QStringLiteral("Edge "),
+            *edgelistWidget, *board, *m_handler,
             [](const CEdge& edge) {
                 return edge.hasJoinery() || edge.hasHoles() || edge.hasDadoInSurfaceIntersected();
             },

@@ -8,6 +8,7 @@
 
 #include "Model/CBoard.h"
 #include "Model/CEdge.h"
+#include "Model/EdgeCaption.h"
 #include "Model/IModel.h"
 #include "commands/CController.h"
 
@@ -82,8 +83,7 @@ QPixmap createEmptyPixmap(int width, int height, const QString& text)
     return pixmap;
 }
 
-void fillEdgeList(QListWidget& list, const CBoard& board, ContouringHandler& handler, const QString& prefix,
-                  const EdgeRefusal& refused, const QString& toolTip)
+void fillEdgeList(QListWidget& list, const CBoard& board, ContouringHandler& handler, const EdgeRefusal& refused, const QString& toolTip)
 {
     const QSignalBlocker blocker(&list);
     list.setSelectionMode(QAbstractItemView::MultiSelection);
@@ -91,7 +91,7 @@ void fillEdgeList(QListWidget& list, const CBoard& board, ContouringHandler& han
     handler.clearSelectedEdgeIds();
     const QSet<int> picked = edgesSelectedInViews();
     for (int i = 0; i < board.edgeOrderCount(); ++i) {
-        auto* item = new QListWidgetItem(prefix + QString::number(i + 1), &list);
+        auto* item = new QListWidgetItem(edgeCaption(i), &list);
         item->setData(Qt::UserRole, i);
         const CEdge* edge = board.getEdgeByIndex(i);
         if (edge && refused(*edge)) {

@@ -55,12 +55,11 @@ QPixmap createEmptyPixmap(int width, int height, const QString& text);
 // Whether an edge carries attributes that cannot be combined with the dialog's treatment.
 using EdgeRefusal = std::function<bool(const CEdge& edge)>;
 
-// One item "<prefix><n>" per edge of the board in its edge order (data: the edge's position),
-// several of them selectable.
+// One item per edge of the board in its edge order, named as the sheets name it (data: the
+// edge's position), several of them selectable.
 // Edges selected in the 3D views are selected and handed to the handler, except a refused
 // edge, which is listed disabled with the tool tip and never selected.
-void fillEdgeList(QListWidget& list, const CBoard& board, ContouringHandler& handler, const QString& prefix,
-                  const EdgeRefusal& refused, const QString& toolTip);
+void fillEdgeList(QListWidget& list, const CBoard& board, ContouringHandler& handler, const EdgeRefusal& refused, const QString& toolTip);
 
 // The handler's ids become those of the list's selected edges, in list order.
 void takeListedSelection(const QListWidget& list, const CBoard& board, ContouringHandler& handler);

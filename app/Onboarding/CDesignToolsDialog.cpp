@@ -35,11 +35,11 @@ void CDesignToolsDialog::fillText()
         + tr("R - Pressing the key R  on your keyboard displays a green dot on the selected object on your screen. "
              "Dragging that dot will rotate the objects.")
         + line
-        + tr("T - click the tape measure Icon at the top of the screen to turn tape on and off.  Press the T key on "
-             "your keyboard.   Place your cursor on the first point of the line to measure.  Click the left mouse "
-             "button.  Release the mouse button and move and click the second point to of the line to measure.  A "
-             "red dimension line appears.  Selecting the line turns it green.  Clicking it deletes it.  This measure "
-             "line is not dynamic.  It measures the distance between two points on the screen.")
+        + tr("T - Show measurement tape in the tool bar's Measure menu turns the tape on and off.  Hold the T key on "
+             "your keyboard, place your cursor on the first point of the line to measure and click the left mouse "
+             "button.  Release the key, move and click the second point of the line to measure.  A red dimension "
+             "line appears.  Selecting the line turns it green.  Clicking it deletes it.  This measure line is not "
+             "dynamic.  It measures the distance between two points on the screen.")
         + gap + tr("Right mouse button on blue dot - opens location form.") + gap
         + tr("Shift Blue dot - moves object.") + gap + tr("Right mouse button on red dot - opens resize form.") + gap
         + tr("Shift Red Dot - resizes object by dragging, snapping to next object in resize direction.") + gap

@@ -2,6 +2,8 @@
 
 #include "Spreadsheets/BDItem.h"
 
+#include "Model/EdgeCaption.h"
+
 BDModel::BDModel(BDType mode, QObject* parent) : QStandardItemModel(parent), m_type(mode), m_filter(new BDFilter)
 {
     QStringList labels{tr("Items"),  tr("Joinery"),         tr("Contour edge"), tr("Rail"),
@@ -28,7 +30,7 @@ BDItem* BDModel::addRow(BDItem::eType kind, int id, const QString& text)
 
 BDItem* BDModel::insertEdge(const int& id, int position)
 {
-    return addRow(BDItem::eEdgeRow, id, QStringLiteral("Edge%1").arg(position + 1));
+    return addRow(BDItem::eEdgeRow, id, edgeCaption(position));
 }
 
 BDItem* BDModel::insertSurface(const int& id)

@@ -1,6 +1,7 @@
 // The board panel on a project read back from its database: titles, edits as one undo step
 // keeping what the panel does not show, the rename question, the actions and add to library.
 
+#include "FieldEntries.h"
 #include "LoadedProjectFixture.h"
 #include "PanelCaptions.h"
 #include "ScriptedLibraryDialog.h"
@@ -195,19 +196,41 @@ TEST_F(BoardPanel, NameOfAnotherBoardAsksToRenameNoAppliesNothingYesAppliesTheUn
     auto* name = panel->findChild<QWidget*>("nameWidget")->findChild<QLineEdit*>("nameLineEdit");
     ASSERT_NE(name, nullptr);
 
-    // The name applies with every keystroke; only the last one clashes.
     prompt->answers = {0};
     typeInto(name, "Shelf");
-    EXPECT_EQ(currentBoard()->getName(), "Shel");
+    EXPECT_EQ(currentBoard()->getName(), "Side");
     ASSERT_EQ(prompt->questions.size(), 1u);
     EXPECT_EQ(prompt->questions[0].buttons, QStringList({"No", "Yes"}));
 
     prompt->answers = {1};
     QTest::keyClick(name, Qt::Key_Backspace);
     QTest::keyClicks(name, "f");
+    QTest::keyClick(name, Qt::Key_Return);
+    EXPECT_EQ(prompt->questions.size(), 2u);
     EXPECT_NE(currentBoard()->getName(), "Shelf");
     EXPECT_NE(currentBoard()->getName(), "Side");
     EXPECT_EQ(name->text().toStdString(), currentBoard()->getName());
+}
+
+// Select all, type "Shelf two", Return: one undo step, and so the stored row after a save.
+TEST_F(BoardPanel, ATypedNameIsOneUndoStepAppliedOnReturn)
+{
+    auto* name = panel->findChild<QWidget*>("nameWidget")->findChild<QLineEdit*>("nameLineEdit");
+    ASSERT_NE(name, nullptr);
+    const int steps = controller->commandCounter();
+    ASSERT_TRUE(controller->saveModel());
+    EXPECT_TRUE(databaseDump().contains("'Side'"));
+    typeInto(name, "Shelf two");
+    EXPECT_EQ(currentBoard()->getName(), "Shelf two");
+    EXPECT_EQ(controller->commandCounter(), steps + 1);
+    ASSERT_TRUE(controller->saveModel());
+    EXPECT_TRUE(databaseDump().contains("'Shelf two'"));
+    EXPECT_FALSE(databaseDump().contains("'Side'"));
+
+    controller->Undo(false);
+    EXPECT_EQ(currentBoard()->getName(), "Side") << "one undo gives the old name back whole";
+    EXPECT_EQ(name->text(), "Side");
+    EXPECT_FALSE(controller->isUndoAvailable());
 }
 
 TEST_F(BoardPanel, CloneAndMirrorAndDeleteAreOneUndoStepEach)

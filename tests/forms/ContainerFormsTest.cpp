@@ -26,6 +26,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTextEdit>
 
 #include <functional>
 #include <map>
@@ -110,6 +111,9 @@ protected:
         panel = GetParam().make();
         panel->resize(320, 900);
         panel->show();
+        // Active, so that a field left by the focus hears of it.
+        panel->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(panel.get()));
     }
 
     void TearDown() override
@@ -164,6 +168,28 @@ protected:
 std::string rowName(const ::testing::TestParamInfo<PanelRow>& info)
 {
     return info.param.name;
+}
+
+// Selects all of the name, types the text and presses Return, as a user renames.
+void retype(QLineEdit* name, const QString& text)
+{
+    name->setFocus();
+    name->selectAll();
+    QTest::keyClicks(name, text);
+    QTest::keyClick(name, Qt::Key_Return);
+}
+
+std::string notesOf(const IEntity& item)
+{
+    if (const auto* assembly = dynamic_cast<const CAssembly*>(&item))
+        return assembly->getAssemblyNotes();
+    if (const auto* door = dynamic_cast<const CDoor*>(&item))
+        return door->getDoorNotes();
+    if (const auto* drawer = dynamic_cast<const CDrawer*>(&item))
+        return drawer->getDrawerNotes();
+    if (const auto* hardware = dynamic_cast<const CHardware*>(&item))
+        return hardware->getHardwareNotes();
+    return {};
 }
 
 IRotatableEntity& rotation(IEntity& item)
@@ -223,20 +249,56 @@ TEST_P(Panels, ADeclinedRenameLeavesModelAndUndoListAlone)
 {
     auto* name = panel->findChild<QWidget*>("nameWidget")->findChild<QLineEdit*>("nameLineEdit");
     ASSERT_NE(name, nullptr);
-    const QString clash = QString::fromLatin1(GetParam().clash);
-    name->setFocus();
-    name->selectAll();
-    // Each keystroke applies the name typed so far; only the last one clashes.
-    QTest::keyClicks(name, clash.left(clash.size() - 1));
-    ASSERT_EQ(item->getName(), clash.left(clash.size() - 1).toStdString());
     const std::string before = dump();
     const int steps = controller->commandCounter();
     prompt->answers = {0};
-    QTest::keyClicks(name, clash.right(1));
+    retype(name, QString::fromLatin1(GetParam().clash));
     ASSERT_EQ(prompt->questions.size(), 1u) << "the clashing name was not questioned";
     EXPECT_EQ(prompt->questions[0].buttons, QStringList({"No", "Yes"}));
     EXPECT_TRUE(sameState(dump(), before));
     EXPECT_EQ(controller->commandCounter(), steps);
+}
+
+// A name typed and a note written are one undo step each, applied on Return or when the field
+// is left, and so stored; the keystrokes before change nothing.
+TEST_P(Panels, ATypedNameAndNotesAreOneUndoStepEachAndSoStored)
+{
+    auto* name = panel->findChild<QWidget*>("nameWidget")->findChild<QLineEdit*>("nameLineEdit");
+    auto* notes = panel->findChild<QWidget*>("notesWidget")->findChild<QTextEdit*>("textEdit");
+    ASSERT_NE(name, nullptr);
+    ASSERT_NE(notes, nullptr);
+    const std::string old = GetParam().item;
+    const int steps = controller->commandCounter();
+    name->setFocus();
+    name->selectAll();
+    QTest::keyClicks(name, "Shelf two");
+    EXPECT_EQ(item->getName(), old) << "a keystroke applied the name";
+    EXPECT_EQ(controller->commandCounter(), steps);
+    QTest::keyClick(name, Qt::Key_Return);
+    EXPECT_EQ(item->getName(), "Shelf two");
+    EXPECT_EQ(controller->commandCounter(), steps + 1);
+
+    // Leaving the field after Return, or Return again, applies nothing more.
+    notes->setFocus();
+    QTest::keyClicks(notes, "Oak");
+    QTest::keyClick(notes, Qt::Key_Return);
+    QTest::keyClicks(notes, "oiled");
+    EXPECT_EQ(controller->commandCounter(), steps + 1) << "the notes applied before they were left";
+    name->setFocus();
+    QTest::keyClick(name, Qt::Key_Return);
+    EXPECT_EQ(controller->commandCounter(), steps + 2);
+    EXPECT_EQ(notesOf(*item), "Oak\noiled");
+
+    ASSERT_TRUE(controller->saveModel());
+    const QString stored = databaseDump();
+    EXPECT_TRUE(stored.contains("'Shelf two'")) << "the name is not in the stored rows";
+    EXPECT_TRUE(stored.contains("Oak")) << "the notes are not in the stored rows";
+    controller->Undo(false);
+    controller->Undo(false);
+    EXPECT_EQ(item->getName(), old) << "one undo for the name";
+    EXPECT_EQ(name->text().toStdString(), old);
+    ASSERT_TRUE(controller->saveModel());
+    EXPECT_FALSE(databaseDump().contains("'Shelf two'"));
 }
 
 TEST_P(Panels, CloneAndDeleteFromAnotherLevelAreOneStepThatGoesToTheContainerLevelFirst)

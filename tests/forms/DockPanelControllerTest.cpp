@@ -212,6 +212,22 @@ TEST_F(DockFixture, PanelLinesReachTheStripInTheirGroupOnly)
     EXPECT_EQ(strip->item(0)->text(), QStringLiteral("drawer line"));
 }
 
+// Every row of an assembly selected (a click on a sheet's column title does it): no item panel
+// of one of them, which could show none, but the assembly's.
+TEST_F(DockFixture, SeveralItemsSelectedShowThePanelOfTheirContainer)
+{
+    initController();
+    broadcast({record(eDoorInAssembly, kSelect)});
+    ItemIdentifier base;
+    loadedBase()->getIdentifier(&base);
+    model()->setCurrentLevel(eAssemblyLevel);
+    model()->setCurrentContainer(base);
+    model()->setCurrentSelection({ItemIdentifier(base.ids.front(), 0, eBoardInAssembly),
+                                  ItemIdentifier(base.ids.front(), 0, eDrawerInAssembly)});
+    broadcast({record(eDeselectAll), record(eBoardInAssembly, kSelect), record(eDrawerInAssembly, kSelect)});
+    EXPECT_EQ(currentType(), ItemFormController::eAssemblyForm);
+}
+
 TEST_F(DockFixture, ABoardSelectionShowsTheRealBoardPanelWithItsName)
 {
     initController();

@@ -183,14 +183,17 @@ TEST_F(Widget, BlankNameIsNeverStoredAndLeavingItRestoresTheName)
     EXPECT_EQ(widget->m_name, "Side");
 }
 
-TEST_F(Widget, EveryKeystrokeOfTheNameIsStoredAndVerified)
+TEST_F(Widget, TheNameIsStoredAndVerifiedOnceOnReturn)
 {
     auto* name = widget->findChild<QLineEdit*>("nameLineEdit");
     name->clear();
     events.clear();
     QTest::keyClicks(name, "Top");
+    EXPECT_TRUE(events.empty()) << "a keystroke was announced";
+    QTest::keyClick(name, Qt::Key_Return);
     EXPECT_EQ(widget->m_name, "Top");
-    EXPECT_EQ(announced(), (std::vector<std::string>{"Verified", "Verified", "Verified"}));
+    QTest::keyClick(name, Qt::Key_Return);
+    EXPECT_EQ(announced(), (std::vector<std::string>{"Verified"}));
 }
 
 TEST_F(Widget, SetupSectionsShowsOnlyTheSectionsOfTheMask)

@@ -1,6 +1,7 @@
 // The insert-object dialog over a loaded project, driven by clicks and keys: its targets and
 // their preselection, the default sizes, Insert's enabling, and the two commands of an insert.
 
+#include "FieldEntries.h"
 #include "ShopProjectFixture.h"
 
 #include "Forms/GeneralDimLocWidget.h"
@@ -69,7 +70,7 @@ TEST_F(InsertDialog, HardwareInTheDoorIsInsertedAndSelectedAtTheDoorsLevel)
     EXPECT_EQ(model()->getCurrentLevel(), eDoorLevel);
     EXPECT_EQ(model()->getCurrentDoor(), left());
     EXPECT_EQ(model()->getCurrentSelection(), std::vector<ItemIdentifier>{identifierOf(*hinge)});
-    // The insert first, then the move to its level as a step of its own.
+    // The insert first, then the move to its level, joined afterwards into one undo step.
     ASSERT_EQ(broadcasts.size(), 2u);
     EXPECT_NE(broadcasts[0].find("12:0"), std::string::npos) << broadcasts[0];
     EXPECT_NE(broadcasts[1].find("1"), std::string::npos) << broadcasts[1];
@@ -319,3 +320,31 @@ TEST_F(InsertDialog, AnEmptyNameIsNamedAsTheReason)
 }
 
 } // namespace
+
+// Insert Drawer is one undo step: the first Undo takes the drawer out and puts the level and the
+// selection back as they were; the saved rows follow.
+TEST_F(InsertDialog, AnInsertIsOneUndoStepWithItsMoveToTheNewItem)
+{
+    load();
+    auto storedDrawers = [] { return databaseDump().count(QStringLiteral("INSERT INTO drawer VALUES")); };
+    const int drawersBefore = storedDrawers();
+    const std::string before = dump();
+    const int steps = controller->undoCount();
+    auto dialog = open(InsertObjectDialog::Drawer);
+    QTest::mouseClick(dialog->form().insertButton, Qt::LeftButton);
+    ASSERT_EQ(static_cast<int>(assemblyAt(0)->drawers().size()), 2);
+    EXPECT_EQ(model()->getCurrentLevel(), eAssemblyLevel);
+    const std::string inserted = dump();
+    EXPECT_EQ(controller->undoCount(), steps + 1);
+    ASSERT_TRUE(controller->saveModel());
+    EXPECT_EQ(storedDrawers(), drawersBefore + 1);
+
+    controller->Undo(false);
+    EXPECT_EQ(static_cast<int>(assemblyAt(0)->drawers().size()), 1) << "the first undo left the drawer";
+    EXPECT_TRUE(sameState(dump(), before));
+    EXPECT_EQ(controller->undoCount(), steps);
+    ASSERT_TRUE(controller->saveModel());
+    EXPECT_EQ(storedDrawers(), drawersBefore);
+    controller->Redo();
+    EXPECT_TRUE(sameState(dump(), inserted));
+}

@@ -43,6 +43,9 @@ protected:
     {
         panel = std::make_unique<ProjectForm>();
         panel->show();
+        // Active, so that a field left by the focus hears of it.
+        panel->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(panel.get()));
         start = controller->commandCounter();
     }
 
@@ -57,6 +60,15 @@ protected:
     int steps() const { return controller->commandCounter() - start; }
 
     QLineEdit* nameEdit() const { return child<QLineEdit>("projectNameEdit"); }
+
+    // Selects all of the name, types the text and presses Return, as a user renames.
+    void retype(const QString& text) const
+    {
+        nameEdit()->setFocus();
+        nameEdit()->selectAll();
+        QTest::keyClicks(nameEdit(), text);
+        QTest::keyClick(nameEdit(), Qt::Key_Return);
+    }
 
     std::unique_ptr<ProjectForm> panel;
     int start = 0;
@@ -79,20 +91,24 @@ TEST_F(ProjectPanel, ShowsTheProjectAndItsCustomer)
     EXPECT_EQ(steps(), 0);
 }
 
-TEST_F(ProjectPanel, ANameOfAnotherProjectOfTheCustomerAppliesNothingTheNextValidKeyDoes)
+TEST_F(ProjectPanel, ANameAppliesOnReturnAsOneStepOneOfAnotherProjectOfTheCustomerNot)
 {
-    nameEdit()->clear();
-    QTest::keyClicks(nameEdit(), "Kitchen");
-    EXPECT_EQ(current()->getName(), "Kitche");
-    EXPECT_EQ(steps(), 6) << "one command per valid keystroke";
+    retype("Kitchen");
+    EXPECT_EQ(current()->getName(), "Hall");
+    EXPECT_EQ(steps(), 0) << "the name of another project applied";
     EXPECT_EQ(nameEdit()->text(), "Kitchen") << "the refused name left the field";
     EXPECT_TRUE(prompt->notes.empty());
     EXPECT_TRUE(prompt->warnings.empty());
 
     QTest::keyClicks(nameEdit(), "s");
+    EXPECT_EQ(steps(), 0) << "a keystroke applied";
+    QTest::keyClick(nameEdit(), Qt::Key_Return);
     EXPECT_EQ(current()->getName(), "Kitchens");
+    EXPECT_EQ(steps(), 1);
+    QTest::keyClick(nameEdit(), Qt::Key_Return);
+    EXPECT_EQ(steps(), 1) << "Return on the applied name applied it again";
     controller->Undo(false);
-    EXPECT_EQ(current()->getName(), "Kitche");
+    EXPECT_EQ(current()->getName(), "Hall");
 }
 
 TEST_F(ProjectPanel, WithoutASavedCustomerNamesNeverApplyOtherFieldsDo)
@@ -101,13 +117,17 @@ TEST_F(ProjectPanel, WithoutASavedCustomerNamesNeverApplyOtherFieldsDo)
     openProject(0);
     makePanel();
     child<CCustomerComboBox>("customerListComboBox")->clear();
-    QTest::keyClicks(nameEdit(), "Porch");
+    retype("Porch");
     EXPECT_EQ(current()->getName(), "Hall");
     EXPECT_EQ(steps(), 0);
 
-    QTest::keyClicks(child<QPlainTextEdit>("notesTextEdit"), "ok");
+    auto* notes = child<QPlainTextEdit>("notesTextEdit");
+    notes->setFocus();
+    QTest::keyClicks(notes, "ok");
+    EXPECT_EQ(steps(), 0) << "the notes applied before they were left";
+    nameEdit()->setFocus();
     EXPECT_EQ(current()->getProjectNotes(), "ok");
-    EXPECT_EQ(steps(), 2);
+    EXPECT_EQ(steps(), 1);
 }
 
 TEST_F(ProjectPanel, AWidthOfZeroComesBackWithoutACommand)
@@ -137,9 +157,12 @@ TEST_F(ProjectPanel, ARefusedSizeShowsTheControllersMessagesAndChangesNothing)
 
 TEST_F(ProjectPanel, AnOwnApplyDoesNotReloadAnUpdateFromElsewhereDoes)
 {
-    nameEdit()->clear();
+    auto* notes = child<QPlainTextEdit>("notesTextEdit");
+    notes->setFocus();
+    QTest::keyClicks(notes, "n");
+    nameEdit()->setFocus();
+    nameEdit()->selectAll();
     QTest::keyClicks(nameEdit(), "Kitchen");
-    QTest::keyClicks(child<QPlainTextEdit>("notesTextEdit"), "n");
     EXPECT_EQ(current()->getProjectNotes(), "n");
     EXPECT_EQ(nameEdit()->text(), "Kitchen") << "the panel reloaded for its own command";
 

@@ -3,6 +3,8 @@
 
 #include "DockFixture.h"
 
+#include "Forms/BoardDetailsForm.h"
+#include "Forms/GeneralDimLocWidget.h"
 #include "Forms/IContouringSetupForm.h"
 #include "Forms/IHolesSetupForm.h"
 #include "Forms/IJoinerySetupForm.h"
@@ -257,7 +259,7 @@ TEST_F(Setups, SeveralEdgesGetSlotsInAscendingOrderNamedByTheirEdge)
     std::vector<std::pair<int, std::string>> edgeSlots;
     for (const MultiEdgeSlotData& slot : form->parameters.edgeSlots)
         edgeSlots.emplace_back(slot.edgeIndex, slot.edgeName.toStdString());
-    EXPECT_EQ(edgeSlots, (std::vector<std::pair<int, std::string>>{{0, "Front"}, {1, "Edge 1"}, {3, "Edge 3"}}));
+    EXPECT_EQ(edgeSlots, (std::vector<std::pair<int, std::string>>{{0, "Front"}, {1, "Edge2"}, {3, "Edge4"}}));
     EXPECT_TRUE(shown(ItemFormController::eMultiEdgeJoineryForm));
     EXPECT_FALSE(details->isVisible());
     EXPECT_EQ(dock->currentForm(), details);
@@ -289,7 +291,7 @@ TEST_F(Setups, OneFailingSlotExecutesNothingAndListsItsError)
     dock->endJoinerySetup(true);
     EXPECT_EQ(prompt->warnings.size(), 1u);
     EXPECT_EQ(prompt->warnings.back().title, QStringLiteral("Warning"));
-    EXPECT_EQ(lastWarning(), QStringLiteral("Edge 1: too deep"));
+    EXPECT_EQ(lastWarning(), QStringLiteral("Edge2: too deep"));
     EXPECT_EQ(controller->commandCounter(), undoCount);
     EXPECT_FALSE(side->getEdgeByIndex(0)->hasJoinery());
     EXPECT_TRUE(shown(ItemFormController::eMultiEdgeJoineryForm));
@@ -522,6 +524,33 @@ TEST_F(Setups, OneRefusedEdgeRefusesTheWholeSaveOfSeveralAndNothingRuns)
     EXPECT_EQ(controller->commandCounter(), undoCount);
     EXPECT_NE(side->getEdgeByIndex(0)->getEdging(false), nullptr) << "the first edge keeps its band";
     EXPECT_TRUE(shown(ItemFormController::eMultiEdgeContouringForm));
+}
+
+// A multi-edge save carries the board's fraction mode with its name and notes: the board keeps
+// it, and its details panel loads it so.
+TEST_F(Setups, SeveralEdgeSavesKeepTheBoardsFractionMode)
+{
+    auto* joinery = addSetupForm<MultiJoineryStub>(ItemFormController::eMultiEdgeJoineryForm);
+    addSetupForm<MultiContouringStub>(ItemFormController::eMultiEdgeContouringForm);
+    enterDetails();
+    side->setFractional(true);
+    side->setFractionConverted(true);
+    acceptEverything();
+    win.edges = {0, 1, 2};
+    dock->startJoinerySetup();
+    joinery->results[0].reset(tenon());
+    dock->endJoinerySetup(true);
+    ASSERT_EQ(controller->commandCounter(), undoCount + 1);
+    EXPECT_TRUE(side->isFractionConverted()) << "lost by the joinery";
+    dock->startEdgeContouringSetup();
+    dock->endContouringSetup(true);
+    ASSERT_EQ(controller->commandCounter(), undoCount + 2);
+    EXPECT_TRUE(side->isFractionConverted()) << "lost by the contouring";
+    EXPECT_TRUE(side->isFractional());
+
+    BoardDetailsForm panel;
+    panel.Revert();
+    EXPECT_TRUE(panel.getDimLocWidget()->m_modeSettled);
 }
 
 TEST_F(Setups, SeveralEdgesWithOneThatHasHolesAreRefusedAtTheStart)

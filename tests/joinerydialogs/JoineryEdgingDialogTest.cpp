@@ -231,7 +231,9 @@ TEST_F(JoineryEdgingDialogTest, EdgesWithAProfileAreListedDisabledAndCancelTells
     auto dialog = open();
     auto* list = child<QListWidget>(*dialog, "edgelistWidget");
     ASSERT_EQ(list->count(), 4);
-    EXPECT_EQ(list->item(0)->text(), "Edge 1");
+    // Named as the board-details sheet names them.
+    for (int i = 0; i < list->count(); ++i)
+        EXPECT_EQ(list->item(i)->text(), QStringLiteral("Edge%1").arg(i + 1));
     EXPECT_FALSE(list->item(2)->flags() & Qt::ItemIsEnabled);
     EXPECT_TRUE(list->item(2)->toolTip().contains("cannot be combined with joinery"));
     choose(*dialog, "Tenon");

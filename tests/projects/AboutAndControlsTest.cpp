@@ -92,8 +92,11 @@ TEST(DesignTools, ListsTheTenEntriesWithTheirSeparators)
     ASSERT_EQ(first.size(), 3);
     EXPECT_TRUE(first.at(0).startsWith("M - Pressing the key M"));
     EXPECT_TRUE(first.at(1).startsWith("R - Pressing the key R  on"));
-    EXPECT_TRUE(first.at(2).startsWith("T - click the tape measure Icon"));
-    EXPECT_TRUE(first.at(2).contains("keyboard.   Place"));
+    // The tape's switch is the Measure menu's item, and T is held for the first click only.
+    EXPECT_TRUE(first.at(2).startsWith("T - Show measurement tape in the tool bar's Measure menu turns the tape on"));
+    EXPECT_TRUE(first.at(2).contains("Hold the T key on your keyboard, place your cursor on the first point"));
+    EXPECT_TRUE(first.at(2).contains("Release the key, move and click the second point"));
+    EXPECT_FALSE(first.at(2).contains("top of the screen"));
     EXPECT_EQ(blocks.at(1), "Right mouse button on blue dot - opens location form.");
     EXPECT_EQ(blocks.at(2), "Shift Blue dot - moves object.");
     EXPECT_EQ(blocks.at(3), "Right mouse button on red dot - opens resize form.");

@@ -41,20 +41,23 @@ TEST_F(Manager, SwitchingOnTwiceSwitchesOnceButBatchMoveRunsEachTime)
     EXPECT_TRUE(prompt->notes.empty()) << "no hidden boards, no message";
 }
 
-TEST_F(Manager, HiddenBoardsAreAnnouncedAndComeOutShownInTheSwitchsUndoStep)
+// Switching the mode is no undo step; showing the hidden boards is one.
+TEST_F(Manager, HiddenBoardsAreAnnouncedAndComeOutShownInAnUndoStepOfTheirOwn)
 {
     CBoard* shelf = addBoard("Shelf", eHeight, {1, 8, 8}, {4, 1, 1});
     renderSide.hidden.insert(shelf);
-    const int before = steps();
+    const int before = controller->undoCount();
     manager->toggleShrinkStretch(true);
     ASSERT_EQ(prompt->notes.size(), 1u);
     EXPECT_EQ(prompt->notes.front().title, "Information");
     EXPECT_EQ(prompt->notes.front().text, kHiddenForStretching);
     EXPECT_FALSE(shelf->isHidden());
-    EXPECT_EQ(steps(), before + 1);
+    EXPECT_EQ(controller->undoCount(), before + 1);
     controller->Undo(false);
-    EXPECT_TRUE(shelf->isHidden()) << "undone with the switch";
-    EXPECT_FALSE(manager->isShrinkStretchToggled());
+    EXPECT_TRUE(shelf->isHidden());
+    EXPECT_TRUE(manager->isShrinkStretchToggled()) << "the undo switched the mode";
+    manager->toggleShrinkStretch(false);
+    EXPECT_EQ(controller->undoCount(), before);
 
     manager->toggleShrinkStretchAndBatchMove();
     ASSERT_EQ(prompt->notes.size(), 2u);

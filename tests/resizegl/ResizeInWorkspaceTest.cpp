@@ -226,6 +226,35 @@ TEST_F(ResizeInWorkspace, ResizeShrinksTheCabinetAtThePlaneInOneUndoStep)
     EXPECT_FALSE(renderCabinet()->getPlaneResizePointsVisible()) << "the plane goes with the tool";
 }
 
+// Resize, the action and Done are one undo step: the first Undo gives the cabinet its width back;
+// the saved rows follow.
+TEST_F(ResizeInWorkspace, ResizeAndDoneAreOneUndoStep)
+{
+    selectCabinet();
+    const int steps = controller->undoCount();
+    const std::string before = dump();
+    ResizeForm* panel = startFromAssemblyPanel("resizeButton");
+    ASSERT_NE(panel, nullptr);
+    click(panel, "rightDirectionButton");
+    QTest::mouseClick(child<QWidget>(panel, "resizeModeSwitcher")->findChild<Switcher*>(), Qt::LeftButton);
+    typeInto(*child<FractionSpinBox>(panel, "resizeStepSpinBox"), "50");
+    click(panel, "actionButton");
+    click(panel, "cancelButton");
+    ASSERT_FALSE(panel->isVisibleTo(window.get()));
+    EXPECT_DOUBLE_EQ(width(cabinet()), 550);
+    EXPECT_EQ(controller->undoCount(), steps + 1);
+    named("kSaveProjectAction")->trigger();
+    const QString widthSql = QStringLiteral("SELECT assembly_width FROM assembly WHERE assembly_assembly_name = 'Cabinet'");
+    EXPECT_EQ(storedValue(widthSql), "550.0");
+
+    controller->Undo(false);
+    EXPECT_DOUBLE_EQ(width(cabinet()), 600) << "the first undo left the resize";
+    EXPECT_EQ(controller->undoCount(), steps);
+    EXPECT_TRUE(sameState(dump(), before));
+    named("kSaveProjectAction")->trigger();
+    EXPECT_EQ(storedValue(widthSql), "600.0");
+}
+
 TEST_F(ResizeInWorkspace, AddSpaceGrowsTheCabinetAndMovesEverythingWithoutResizing)
 {
     selectCabinet();

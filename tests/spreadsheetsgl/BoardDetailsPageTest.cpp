@@ -10,6 +10,8 @@
 #include "Spreadsheets/BDTableWidget.h"
 #include "Spreadsheets/BoardDetailsSpreadsheetForm.h"
 #include "Tools/ScratchBoard.h"
+#include "Utils/ResourceLoader.h"
+#include "ui/UiResources.h"
 
 #include "Model/CContouring.h"
 #include "Model/CJoinery.h"
@@ -174,6 +176,26 @@ TEST_F(BoardDetailsPage, AClickOnARowOfADoorsBoardMakesThatEdgeCurrentInOneComma
     ASSERT_NE(panel->getCurrentEdge(id), nullptr);
     EXPECT_EQ(id, rows()->rowItem(1)->id());
     EXPECT_EQ(panel->getEdgeByIndex(1)->modelId(), id);
+}
+
+// Under the program's common style a clicked row keeps its name readable.
+TEST_F(BoardDetailsPage, TheSelectedRowShowsItsName)
+{
+    initUiResources();
+    utilities::ResourceLoader::loadAndApplyStylesheet(view(), QStringLiteral(":/styles/common"));
+    enter(eBoardInAssemblyLevel, drilledId());
+    const QModelIndex edge2 = rows()->index(1, kItems);
+    QTest::mouseClick(view()->viewport(), Qt::LeftButton, {}, view()->visualRect(edge2).center());
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(view()->selectionModel()->isSelected(edge2));
+    const QImage shot = view()->viewport()->grab().toImage();
+    // Inside the cell's frame.
+    const QRect cell = view()->visualRect(edge2).adjusted(3, 3, -3, -3);
+    int textPixels = 0;
+    for (int y = cell.top(); y <= cell.bottom(); ++y)
+        for (int x = cell.left(); x <= cell.right(); ++x)
+            textPixels += shot.pixelColor(x, y).lightness() < 170;
+    EXPECT_GT(textPixels, 20) << "Edge2 is not seen in its selected row";
 }
 
 TEST_F(BoardDetailsPage, InSurfaceEditModeARowClickDoesNothing)

@@ -81,6 +81,22 @@ TEST_F(SheetsFixture, ShiftClicksSortAndAPlainHeightClickOnlyChecks)
     EXPECT_TRUE(tree()->selectionModel()->selectedIndexes().isEmpty());
 }
 
+// A click on the Notes title selects the rows of the container, by their names, and they become
+// the model's selection; the press on the title selects no column of its own.
+TEST_F(SheetsFixture, AClickOnATitleSelectsTheContainersRowsByTheirNames)
+{
+    openShop();
+    dock->showSpreadsheet(eLevelSpreadsheet, true);
+    ASSERT_TRUE(controller->executeCommand(CChangeCurrentLevelCommand::create(eAssemblyLevel, kBase, true), nullptr));
+    click(table(), kSide, col::name);
+    clickHeader(table(), col::notes);
+    const QModelIndexList selected = table()->selectionModel()->selectedIndexes();
+    EXPECT_EQ(selected.size(), sheetOf(table())->rowCount());
+    for (const QModelIndex& cell : selected)
+        EXPECT_EQ(cell.column(), col::name) << "a cell of the title's column is selected";
+    EXPECT_EQ(static_cast<int>(model()->getCurrentSelection().size()), sheetOf(table())->rowCount());
+}
+
 TEST_F(SheetsFixture, AClickOnABoardsHiddenCellHidesItInOneCommand)
 {
     openShop();

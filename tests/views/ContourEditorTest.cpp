@@ -310,6 +310,16 @@ TEST_F(ContourEditing, TwoReasonsComeUnderTheHeaderOneAlone)
     EXPECT_DOUBLE_EQ(fails[1].value, 300);
 }
 
+TEST_F(ContourEditing, AnOutlineTurnedTheOtherWayIsNotValid)
+{
+    // Clockwise: inside the board and without crossings, but its inside is outside.
+    edit({{0, 0}, {0, 200}, {300, 200}, {300, 0}});
+    const std::vector<ContourPoint> before = outline();
+    editor->movePointManually(1, 1, 10);
+    EXPECT_EQ(lastWarning(), "Contour is not valid.\n");
+    EXPECT_EQ(outline(), before);
+}
+
 TEST_F(ContourEditing, AModelRefusalRevertsTheEditAndHandsTheTypedValueBack)
 {
     edit(kSquare);

@@ -386,6 +386,37 @@ TEST_F(DimensionOverlayInView, APictureOfTheViewsSizeShowsTheBoundLinesWhereTheV
     EXPECT_TRUE(anyIn(picture, rows(mid - 3, mid + 3, y - 2, y + 2), isDimensionRed)) << "the line in the picture";
 }
 
+// A size line along the view's top edge runs through the title of the view above ("Top"): the line
+// is drawn over the title's letters, never under them.
+TEST_F(DimensionOverlayInView, ALineAlongTheTopEdgeIsDrawnOverTheTitleThere)
+{
+    front->showHints(true);
+    frame(front);
+    OgreViewTitle* layer = title(front);
+    auto rowOf = [layer](float up) {
+        return layer->ProjectToScreen(render::toRenderFrame(Ogre::Vector3(0, 0, up)), 0, 0).y;
+    };
+    // Through the middle of the title's letters, 12 pixels below the top edge.
+    const float up = (float(height) - 12.0f - rowOf(0)) / (rowOf(1) - rowOf(0));
+    std::vector<render::DimensionItem> items(1);
+    items[0].points = {Ogre::Vector3(-20, 0, up), Ogre::Vector3(120, 0, up)};
+    items[0].offsetDistance = 0;
+    layer->setDimLines(&items, nullptr);
+    frame(front);
+    const QImage image = frame(front);
+    ASSERT_EQ(caption(0), "Top");
+    const Ogre::OverlayElement* panel = overlayElement("HelperPanel_0");
+    const int left = int(panel->getLeft());
+    const int right = int(panel->getLeft() + panel->getWidth());
+    int row = -1;
+    for (int y = 4; y < 20 && row < 0; ++y)
+        if (isDimensionRed(image.pixel(left - 10, y)))
+            row = y;
+    ASSERT_GE(row, 0) << "no line beside the title";
+    for (int x = left; x <= right; ++x)
+        EXPECT_TRUE(isDimensionRed(image.pixel(x, row))) << "the title covers the line at " << x;
+}
+
 TEST_F(DimensionOverlayInView, AnArrowSizeChangeAloneRebuildsNothing)
 {
     addLine(false);

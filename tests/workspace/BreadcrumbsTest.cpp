@@ -121,10 +121,15 @@ TEST_F(Breadcrumbs, ClickingACrumbEntersItsLevelThroughOneCommand)
     EXPECT_EQ(broadcasts, 1) << "the selected crumb does nothing";
 }
 
-TEST_F(Breadcrumbs, ARenameKeepsTheCrumbTextUntilTheNextRebuild)
+TEST_F(Breadcrumbs, ARenameShowsTheNewNameInTheCrumbsPlace)
 {
     select(kSide);
     ASSERT_TRUE(controller->executeCommand(new AppendNameCommand(kSide, " left"), nullptr));
+    EXPECT_EQ(path(), QStringList({"Shop >", "[Base] >", "Side left"}));
+    ASSERT_TRUE(controller->executeCommand(new AppendNameCommand(kBase, " cabinet"), nullptr));
+    EXPECT_EQ(path(), QStringList({"Shop >", "[Base cabinet] >", "Side left"}));
+    controller->Undo(false);
+    controller->Undo(false);
     EXPECT_EQ(path(), QStringList({"Shop >", "[Base] >", "Side"}));
 }
 

@@ -39,10 +39,18 @@ protected:
 
     void TearDown() override
     {
+        closeWindow();
+        stopEngine();
+    }
+
+    // The two halves of the tear-down, for a fixture that releases something of the engine's
+    // between them, as the program does with its view tools.
+    void closeWindow()
+    {
         WorkspaceFixture::TearDown();
         ModelStore::install(nullptr);
-        session.stop();
     }
+    void stopEngine() { session.stop(); }
 
     // Stores the project for a new customer "Smith" and opens it in the shown window; its id.
     int openStored(CProject& project)

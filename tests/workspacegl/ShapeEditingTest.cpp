@@ -60,11 +60,14 @@ protected:
         EngineWorkspaceFixture::SetUp();
     }
 
+    // In the program's order: the window, the view tools (with an editor a setup left open),
+    // then the engine the editor draws with.
     void TearDown() override
     {
-        EngineWorkspaceFixture::TearDown();
+        closeWindow();
         render::ViewServices::install(nullptr, nullptr);
         tools.reset();
+        stopEngine();
     }
 
     void openSideOfTheShop()
@@ -206,6 +209,19 @@ protected:
     std::unique_ptr<render::ViewTools> tools;
     ShapeForm* form = nullptr;
 };
+
+// A test may end inside the setup, as a failing one does: the window, the view tools with the
+// editor and the engine then go in the program's order, and the program's next test runs.
+TEST_F(ShapeInTheWorkspace, EndingWithTheSetupOpenLeavesTheEditorToTheViewTools)
+{
+    openSideOfTheShop();
+    const int steps = controller->undoCount();
+    clickShape();
+    dragCornerThrice();
+    ASSERT_NE(editor(), nullptr);
+    EXPECT_TRUE(ProjectEditModes::of(*model()->getCurrentProject()).surfaceEditMode);
+    EXPECT_GT(controller->undoCount(), steps) << "the drags are steps until the setup ends";
+}
 
 // An undo before the setup leaves a redo tail; the setup's steps replace it and become one.
 TEST_F(ShapeInTheWorkspace, AfterAnUndoneRenameTheSetupIsStillOneStepAndTheFirstRenameStays)

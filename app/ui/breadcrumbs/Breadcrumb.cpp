@@ -47,3 +47,8 @@ QString Breadcrumb::text() const
 {
     return m_button->text();
 }
+
+void Breadcrumb::setText(const QString& text)
+{
+    m_button->setText(text);
+}

@@ -18,6 +18,7 @@ public:
     void setSeparatorVisible(bool visible);
     bool separatorVisible() const;
     QString text() const;
+    void setText(const QString& text);
 
 signals:
     void clicked();

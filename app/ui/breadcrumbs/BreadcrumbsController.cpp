@@ -91,8 +91,19 @@ void BreadcrumbsController::onModelChanged(const std::vector<CActionInfo>& recor
     if (lastRebuild)
         onModelLoaded(lastRebuild->getChangeSource());
     for (std::size_t i = start; i < records.size(); ++i)
-        if (filterUpdateSources(records[i].getChangeSource()))
+        if (filterUpdateSources(records[i].getChangeSource())) {
+            applyUpdateRecord(records[i]);
             applySelectionRecord(records[i]);
+        }
+}
+
+void BreadcrumbsController::applyUpdateRecord(const CActionInfo& record)
+{
+    // A renamed item keeps its crumb, which shows the new name.
+    const ActionDetails* details = record.getDetails();
+    const ItemIdentifier* item = details ? details->getIdentifier() : nullptr;
+    if (item && details->actionType == ActionDetails::eUpdateAction && item->type != eInvalidItem)
+        m_model->updateItem(*item);
 }
 
 void BreadcrumbsController::applySelectionRecord(const CActionInfo& record)

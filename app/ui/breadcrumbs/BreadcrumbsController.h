@@ -40,6 +40,7 @@ private:
     void onModelChanged(const std::vector<CActionInfo>& records);
     static bool rebuilds(const CActionInfo& record);
     void applySelectionRecord(const CActionInfo& record);
+    void applyUpdateRecord(const CActionInfo& record);
 
     NavigationModel* m_model;
     QItemSelectionModel* m_selection;

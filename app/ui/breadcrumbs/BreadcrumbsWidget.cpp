@@ -258,17 +258,10 @@ void BreadcrumbsWidget::onItemDataChanged(const QModelIndex& topLeft, const QMod
 {
     if (!isVisible() || !m_model || !roles.contains(Qt::DisplayRole))
         return;
+    // A renamed item keeps its place in the path.
     QStandardItem* item = m_model->itemFromIndex(topLeft);
-    Breadcrumb* old = crumbOf(item);
-    if (!old)
-        return;
-    showBreadcrumbItem(item, false);
-    m_crumbs.erase(item);
-    const bool separator = old->separatorVisible();
-    appendCrumbButton(item);
-    if (Breadcrumb* fresh = crumbOf(item))
-        fresh->setSeparatorVisible(separator);
-    old->deleteLater();
+    if (Breadcrumb* crumb = crumbOf(item))
+        crumb->setText(item->data(Qt::DisplayRole).toString());
 }
 
 void BreadcrumbsWidget::hideEvent(QHideEvent* event)

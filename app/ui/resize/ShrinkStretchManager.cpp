@@ -113,6 +113,22 @@ bool ShrinkStretchManager::isBatchMoveToggled() const
     return project && ProjectEditModes::of(*project).shrinkStretchBatchMove;
 }
 
+namespace {
+// The mode is where the user works, not a change of the project: switching it is no undo step,
+// so that the first Undo after a resize takes back the resize.
+bool switchMode(bool on, bool batchMove)
+{
+    ICommand* command = CSwitchOnOffShrinkStretchCommand::create(on, batchMove);
+    command->setUndoable(false);
+    command->setRedoable(false);
+    std::list<std::string> messages;
+    if (GET_CONTROLLER()->executeCommand(command, &messages))
+        return true;
+    VerificationMessageBox::show(nullptr, messages);
+    return false;
+}
+} // namespace
+
 void ShrinkStretchManager::toggleShrinkStretch(bool on)
 {
     if (on == isShrinkStretchToggled())
@@ -122,9 +138,7 @@ void ShrinkStretchManager::toggleShrinkStretch(bool on)
                            "affected by the stretching or shrinking."));
         return;
     }
-    std::list<std::string> messages;
-    if (!GET_CONTROLLER()->executeCommand(CSwitchOnOffShrinkStretchCommand::create(false, false), &messages))
-        VerificationMessageBox::show(nullptr, messages);
+    switchMode(false, false);
 }
 
 void ShrinkStretchManager::toggleShrinkStretchAndBatchMove()
@@ -135,23 +149,22 @@ void ShrinkStretchManager::toggleShrinkStretchAndBatchMove()
 
 void ShrinkStretchManager::switchOn(bool batchMove, const QString& hiddenBoardsText)
 {
-    auto* nested = new CNestedCommands;
-    nested->pushCommand(CSwitchOnOffShrinkStretchCommand::create(true, batchMove));
     // The container about to be followed; before the first one, the one followed last.
     IEntity* container = candidateContainer();
     if (!container)
         container = getEntity();
-    if (container) {
-        std::vector<const CBoard*> hidden;
+    std::vector<const CBoard*> hidden;
+    if (container)
         container->forEachChild(CollectHiddenBoardsDelegate(hidden));
-        if (!hidden.empty()) {
-            CController::getController()->prompt().inform(
-                    QCoreApplication::translate("ShrinkStretchManager", kInformationTitle), hiddenBoardsText);
-            container->forEachChild(DisplayHiddenBoardsDelegate(nested));
-        }
-    }
+    if (!switchMode(true, batchMove) || hidden.empty())
+        return;
+    CController::getController()->prompt().inform(
+            QCoreApplication::translate("ShrinkStretchManager", kInformationTitle), hiddenBoardsText);
+    // Showing them is a change of the boards: an undo step, joined with the tool's work at its end.
+    auto* shown = new CNestedCommands;
+    container->forEachChild(DisplayHiddenBoardsDelegate(shown));
     std::list<std::string> messages;
-    if (!GET_CONTROLLER()->executeCommand(nested, &messages))
+    if (!GET_CONTROLLER()->executeCommand(shown, &messages))
         VerificationMessageBox::show(nullptr, messages);
 }
 

@@ -227,7 +227,7 @@ bool OgreContourEditor::verifyBoard(std::string* message)
     if (outside)
         reasons.emplace_back("Point moved to location outside of board.\n");
     if (reversed)
-        reasons.emplace_back("Contour is not vaild.\n");
+        reasons.emplace_back("Contour is not valid.\n");
     if (badProfiles && !crosses)
         reasons.emplace_back("Some edge contouring will become invalid.\n");
     if (badHoles)

@@ -49,8 +49,9 @@ SHTableView::SHTableView(SHModel* model, QWidget* parent) : SHViewBase(parent)
     // Sized to the contents after loads and filtering, and widened for changed rows: measuring
     // every row at every change of a cell would cost a big table a second per edit.
     m_header->setSectionResizeMode(QHeaderView::Interactive);
-    // Pressing a title selects nothing by itself; a click acts through onSectionClicked.
-    disconnect(m_header, &QHeaderView::sectionPressed, this, &QTableView::selectColumn);
+    // Pressing a title selects nothing by itself; a click acts through onSectionClicked. QTableView
+    // makes this connection by name, so only a disconnect by name undoes it.
+    disconnect(m_header, SIGNAL(sectionPressed(int)), this, SLOT(selectColumn(int)));
     verticalHeader()->hide();
     // The view draws its own grid: Qt's cosmetic grid lines cost a full repaint of a big table
     // more than its cells, and every edit repaints it.

@@ -197,10 +197,8 @@ void OgreViewTitle::createElements()
 
     makeButtonMaterial();
     mOverlay = overlays().create(kOverlayName);
-    mOverlay->add2D(mDimensionElement);
-    mLineBatch = makeElement<SelectionLineBatch>(SelectionLineBatch::msTypeName, kLineBatchName);
-    mOverlay->add2D(mLineBatch);
-
+    // Drawn in the order added: the neighbours' names first, so that a size line along an edge
+    // runs over a name there, not under it.
     for (int i = 0; i < 4; ++i) {
         mHelperPanels[i] = makeElement<Ogre::OverlayContainer>("Panel", helperPanelName(i));
         mHelperPanels[i]->setPosition(0, 0);
@@ -215,6 +213,9 @@ void OgreViewTitle::createElements()
         mHelperPanels[i]->addChild(text);
         mHelperTexts[i] = text;
     }
+    mOverlay->add2D(mDimensionElement);
+    mLineBatch = makeElement<SelectionLineBatch>(SelectionLineBatch::msTypeName, kLineBatchName);
+    mOverlay->add2D(mLineBatch);
 
     mHintPanel = makeBorderPanel(kHintPanelName, float(mHintWidth), float(mHintHeight));
     mHintPanel->setMaterialName(kActiveMaterial);
