@@ -2,6 +2,7 @@
 
 #include "CDatabase.h"
 #include "ImportExport/ExchangeFileCopy.h"
+#include "Model/IMaterial.h"
 #include "Model/ModelStore.h"
 
 #include <QSqlError>
@@ -14,8 +15,7 @@ namespace {
 
 // The general sheet's largest size: no item is larger, nor placed farther out.
 constexpr double kMaxLength = 999999999.999999;
-// The stock sizes dialog's largest size.
-constexpr double kMaxStockSize = 4000000;
+constexpr double kMaxStockSize = IMaterial::kLargestSheetLength;
 
 struct Table
 {

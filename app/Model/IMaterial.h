@@ -11,6 +11,11 @@
 class IMaterial : public CEntity, public IClonable<IMaterial>
 {
 public:
+    // The largest width or length of a sheet, a material's own size or a stock size, in its
+    // units: the cutting engine's scaled lengths stay within its integers up to it. The size
+    // fields refuse more, the optimizer and the exchange check take no more.
+    static constexpr double kLargestSheetLength = 4000000;
+
     virtual QImage getThumbnail() const = 0;
     virtual void setThumbnail(const QImage& thumbnail) = 0;
     virtual QImage texture() const = 0;

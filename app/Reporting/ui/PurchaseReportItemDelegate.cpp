@@ -3,6 +3,7 @@
 #include "Reporting/reporting_table_widget.h"
 #include "Reporting/ui/StockSizeComboHooks.h"
 #include "Shell/Config.h"
+#include "Widgets/NumberSpinBox.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -12,6 +13,9 @@ namespace {
 
 const QString kSupplier = QStringLiteral("Supplier");
 constexpr int kBoldAbove = 57;
+// As the stock sizes dialog's costs.
+constexpr int kCostDecimals = 2;
+constexpr double kLargestCost = 4000000;
 
 QString column_title(const QAbstractItemModel* model, int column)
 {
@@ -22,11 +26,30 @@ int size_id_column(const QAbstractItemModel* model) { return model->columnCount(
 
 QString two_decimals(double value) { return QString::number(value, 'f', 2); }
 
+bool is_cost(const QAbstractItemModel* model, int column)
+{
+    const QString title = column_title(model, column);
+    return title == QLatin1String("Cost per unit") || title == QLatin1String("Cost per vol");
+}
+
+FractionSpinBox* cost_field(QWidget* parent, const QModelIndex& index)
+{
+    if (!is_cost(index.model(), index.column()))
+        return nullptr;
+    auto* field = new NumberSpinBox(kCostDecimals, 0, kLargestCost, parent);
+    field->setObjectName(QStringLiteral("costField"));
+    return field;
+}
+
 } // namespace
+
+PurchaseReportItemDelegate::PurchaseReportItemDelegate(QObject* parent) : EntryCellDelegate(cost_field, parent) {}
 
 QWidget* PurchaseReportItemDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                                                   const QModelIndex& index) const
 {
+    if (is_cost(index.model(), index.column()))
+        return EntryCellDelegate::createEditor(parent, option, index);
     const StockSizeComboHooks& hooks = StockSizeComboHooks::current();
     if (column_title(index.model(), index.column()) != kSupplier || !hooks.installed())
         return QStyledItemDelegate::createEditor(parent, option, index);
@@ -49,6 +72,10 @@ QComboBox* PurchaseReportItemDelegate::stockSizeCombo(QWidget* editor, const QMo
 
 void PurchaseReportItemDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const
 {
+    if (is_cost(index.model(), index.column())) {
+        EntryCellDelegate::setEditorData(editor, index);
+        return;
+    }
     QComboBox* combo = stockSizeCombo(editor, index);
     if (!combo) {
         QStyledItemDelegate::setEditorData(editor, index);
@@ -67,6 +94,11 @@ void PurchaseReportItemDelegate::setEditorData(QWidget* editor, const QModelInde
 void PurchaseReportItemDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
                                               const QModelIndex& index) const
 {
+    if (is_cost(model, index.column())) {
+        EntryCellDelegate::setModelData(editor, model, index);
+        refreshTotals(model, index.row());
+        return;
+    }
     QComboBox* combo = stockSizeCombo(editor, index);
     if (!combo) {
         QStyledItemDelegate::setModelData(editor, model, index);
@@ -93,17 +125,6 @@ void PurchaseReportItemDelegate::refreshRow(QAbstractItemModel* model, int row, 
         return;
     const HeightWidth& size = found->second;
     const int last = size_id_column(model);
-    // The quantities are read first, so a total left of its quantity is recomputed too.
-    int totalUnits = -1;
-    double totalVolume = -1.0;
-    for (int column = 0; column < last; ++column) {
-        const QString title = column_title(model, column);
-        const QVariant value = model->index(row, column).data(Qt::EditRole);
-        if (title == QLatin1String("Total units"))
-            totalUnits = value.toString().toInt();
-        else if (title == QLatin1String("Total volume"))
-            totalVolume = value.toString().toDouble();
-    }
     for (int column = 0; column < last; ++column) {
         const QString title = column_title(model, column);
         const QModelIndex cell = model->index(row, column);
@@ -114,10 +135,43 @@ void PurchaseReportItemDelegate::refreshRow(QAbstractItemModel* model, int row, 
             written = size.costPerVolume;
         else if (title == QLatin1String("Currency"))
             written = size.currency;
-        else if (title == QLatin1String("Total cost per vol") && totalVolume >= 0)
-            written = two_decimals(double(size.costPerVolume) * totalVolume);
+        if (!written.isValid())
+            continue;
+        model->setData(cell, written, Qt::EditRole);
+        repaint(cell);
+    }
+    refreshTotals(model, row);
+}
+
+void PurchaseReportItemDelegate::refreshTotals(QAbstractItemModel* model, int row) const
+{
+    const int last = size_id_column(model);
+    // The quantities and costs are read first, so a total left of its quantity is recomputed too.
+    int totalUnits = -1;
+    double totalVolume = -1.0;
+    double costPerUnit = 0.0;
+    double costPerVolume = 0.0;
+    for (int column = 0; column < last; ++column) {
+        const QString title = column_title(model, column);
+        // A cost the stock size gave is a float, one typed a text: either is read as it is.
+        const QVariant value = model->index(row, column).data(Qt::EditRole);
+        if (title == QLatin1String("Total units"))
+            totalUnits = value.toString().toInt();
+        else if (title == QLatin1String("Total volume"))
+            totalVolume = value.toString().toDouble();
+        else if (title == QLatin1String("Cost per unit"))
+            costPerUnit = value.toDouble();
+        else if (title == QLatin1String("Cost per vol"))
+            costPerVolume = value.toDouble();
+    }
+    for (int column = 0; column < last; ++column) {
+        const QString title = column_title(model, column);
+        const QModelIndex cell = model->index(row, column);
+        QVariant written;
+        if (title == QLatin1String("Total cost per vol") && totalVolume >= 0)
+            written = two_decimals(costPerVolume * totalVolume);
         else if (title == QLatin1String("Total cost per unit") && totalUnits >= 0)
-            written = two_decimals(double(size.costPerUnit) * totalUnits);
+            written = two_decimals(costPerUnit * totalUnits);
         if (!written.isValid())
             continue;
         model->setData(cell, written, Qt::EditRole);

@@ -152,7 +152,7 @@ void images_report_dialog_base::addOutputButtons(QHBoxLayout& buttons) const
     buttons.addWidget(m_wireframe_label);
     buttons.addWidget(m_wireframe);
     buttons.addWidget(m_preview);
-    buttons.addStretch();
+    buttons.addWidget(m_entries->reasonLine(nullptr), 1);
     buttons.addWidget(m_save);
     buttons.addWidget(m_print);
     buttons.addWidget(m_close);

@@ -7,6 +7,7 @@
 
 #include "Materials/MaterialSizeVisibilityFilter.h"
 #include "Materials/QComboBoxUtility.h"
+#include "Model/IMaterial.h"
 #include "Model/IModel.h"
 #include "Persistence/MaterialPersistence.h"
 #include "Shell/Config.h"
@@ -37,7 +38,7 @@
 
 namespace
 {
-constexpr double kMaximumValue = 4000000;
+constexpr double kMaximumValue = IMaterial::kLargestSheetLength;
 constexpr int kNewSizeId = -1;
 const QString kDefaultCurrency = QStringLiteral("USD");
 const QString kDuplicateStyle = QStringLiteral("background-color: rgb(255, 180, 180);");
@@ -145,6 +146,7 @@ StockSetupDialog::StockSetupDialog(QWidget* parent)
     m_picker->setWindowFlags(Qt::Popup);
     m_filterWidget = std::make_unique<MaterialSizeFilterWidget>(m_filter.get(), this);
     m_entryGuard->guard(m_ui.btnOk);
+    m_entryGuard->addReasonLine(contentWidget());
     connectSignals();
     persistence::loadAllMaterials(m_materials);
     setupTable();

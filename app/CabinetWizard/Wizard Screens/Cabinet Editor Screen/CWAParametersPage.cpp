@@ -120,6 +120,8 @@ public:
         editor->setAlignment(Qt::AlignCenter);
         editor->setImperial(!useMetric());
         editor->setFixedWidth(option.rect.width());
+        if (auto* page = qobject_cast<CWAParametersPage*>(this->parent()))
+            emit page->cellEditorOpened(editor);
         return editor;
     }
 
