@@ -87,8 +87,15 @@ QString EntryGuard::refusal() const
 
 bool EntryGuard::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::EnabledChange)
+    if (event->type() != QEvent::EnabledChange)
+        return QObject::eventFilter(watched, event);
+    // A form greying its fields is no edit: it is announced only when it changes what is held
+    // back.
+    const QString reason = refusal();
+    if (reason.isEmpty() != m_allTaken)
         recheck();
+    else
+        showReason(reason);
     return QObject::eventFilter(watched, event);
 }
 
@@ -96,6 +103,7 @@ void EntryGuard::recheck()
 {
     const QString reason = refusal();
     const bool taken = reason.isEmpty();
+    m_allTaken = taken;
     for (const QPointer<QWidget>& button : m_buttons)
         if (button)
             button->setEnabled(taken);

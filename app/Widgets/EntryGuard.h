@@ -47,4 +47,6 @@ private:
     std::vector<QPointer<FractionSpinBox>> m_fields;
     std::vector<QPointer<QWidget>> m_buttons;
     QPointer<QLabel> m_reasonLine;
+    // As last announced.
+    bool m_allTaken = true;
 };

@@ -7,6 +7,7 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QLineEdit>
 
 namespace reporting {
 namespace {
@@ -38,6 +39,12 @@ FractionSpinBox* cost_field(QWidget* parent, const QModelIndex& index)
         return nullptr;
     auto* field = new NumberSpinBox(kCostDecimals, 0, kLargestCost, parent);
     field->setObjectName(QStringLiteral("costField"));
+    // As wide as the text editor a cell gets, so that the preview's and the print's columns keep
+    // their widths.
+    QLineEdit probe;
+    probe.setFont(field->font());
+    probe.setFrame(false);
+    field->setMinimumWidth(probe.sizeHint().width());
     return field;
 }
 
@@ -96,7 +103,12 @@ void PurchaseReportItemDelegate::setModelData(QWidget* editor, QAbstractItemMode
 {
     if (is_cost(model, index.column())) {
         EntryCellDelegate::setModelData(editor, model, index);
-        refreshTotals(model, index.row());
+        // Only the total of the cost typed follows it.
+        const double typed = index.data(Qt::EditRole).toDouble();
+        if (column_title(model, index.column()) == QLatin1String("Cost per unit"))
+            refreshTotals(model, index.row(), typed, std::nullopt);
+        else
+            refreshTotals(model, index.row(), std::nullopt, typed);
         return;
     }
     QComboBox* combo = stockSizeCombo(editor, index);
@@ -140,38 +152,32 @@ void PurchaseReportItemDelegate::refreshRow(QAbstractItemModel* model, int row, 
         model->setData(cell, written, Qt::EditRole);
         repaint(cell);
     }
-    refreshTotals(model, row);
+    refreshTotals(model, row, double(size.costPerUnit), double(size.costPerVolume));
 }
 
-void PurchaseReportItemDelegate::refreshTotals(QAbstractItemModel* model, int row) const
+void PurchaseReportItemDelegate::refreshTotals(QAbstractItemModel* model, int row, std::optional<double> costPerUnit,
+                                               std::optional<double> costPerVolume) const
 {
     const int last = size_id_column(model);
-    // The quantities and costs are read first, so a total left of its quantity is recomputed too.
+    // The quantities are read first, so a total left of its quantity is recomputed too.
     int totalUnits = -1;
     double totalVolume = -1.0;
-    double costPerUnit = 0.0;
-    double costPerVolume = 0.0;
     for (int column = 0; column < last; ++column) {
         const QString title = column_title(model, column);
-        // A cost the stock size gave is a float, one typed a text: either is read as it is.
         const QVariant value = model->index(row, column).data(Qt::EditRole);
         if (title == QLatin1String("Total units"))
             totalUnits = value.toString().toInt();
         else if (title == QLatin1String("Total volume"))
             totalVolume = value.toString().toDouble();
-        else if (title == QLatin1String("Cost per unit"))
-            costPerUnit = value.toDouble();
-        else if (title == QLatin1String("Cost per vol"))
-            costPerVolume = value.toDouble();
     }
     for (int column = 0; column < last; ++column) {
         const QString title = column_title(model, column);
         const QModelIndex cell = model->index(row, column);
         QVariant written;
-        if (title == QLatin1String("Total cost per vol") && totalVolume >= 0)
-            written = two_decimals(costPerVolume * totalVolume);
-        else if (title == QLatin1String("Total cost per unit") && totalUnits >= 0)
-            written = two_decimals(costPerUnit * totalUnits);
+        if (title == QLatin1String("Total cost per vol") && costPerVolume && totalVolume >= 0)
+            written = two_decimals(*costPerVolume * totalVolume);
+        else if (title == QLatin1String("Total cost per unit") && costPerUnit && totalUnits >= 0)
+            written = two_decimals(*costPerUnit * totalUnits);
         if (!written.isValid())
             continue;
         model->setData(cell, written, Qt::EditRole);

@@ -2,6 +2,8 @@
 
 #include "Widgets/EntryCellDelegate.h"
 
+#include <optional>
+
 class QComboBox;
 
 namespace reporting {
@@ -30,9 +32,10 @@ private:
     QComboBox* stockSizeCombo(QWidget* editor, const QModelIndex& index) const;
     // Rewrites the row's costs and totals from the size; a size no longer known leaves it.
     void refreshRow(QAbstractItemModel* model, int row, int sizeId) const;
-    // The row's total costs from its costs and quantities, each total whose quantity stands to
-    // its left.
-    void refreshTotals(QAbstractItemModel* model, int row) const;
+    // The row's total cost per unit and per volume from the costs given and the row's
+    // quantities; a total whose cost is not given is left.
+    void refreshTotals(QAbstractItemModel* model, int row, std::optional<double> costPerUnit,
+                       std::optional<double> costPerVolume) const;
     void repaint(const QModelIndex& index) const;
 };
 

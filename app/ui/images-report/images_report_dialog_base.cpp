@@ -123,6 +123,8 @@ void images_report_dialog_base::create_components()
     m_entries->watch({m_columns, m_rows});
     for (QPushButton* button : {m_save, m_print, m_preview})
         m_entries->guard(button);
+    // Placed beside the output buttons.
+    m_entries->reasonLine(this);
     m_container_label = named(new QLabel(tr("Container to display: ")), "containerLabel");
     m_objects = named(new QComboBox, "objectsComboBox");
     m_objects->view()->setTextElideMode(Qt::ElideRight);
