@@ -19,9 +19,13 @@ void EntryGuard::watch(FractionSpinBox* field)
     if (!field)
         return;
     m_fields.emplace_back(field);
-    connect(field, &FractionSpinBox::textChanged, this, &EntryGuard::recheck);
+    const auto edited = [this, field] {
+        m_latest = field;
+        recheck();
+    };
+    connect(field, &FractionSpinBox::textChanged, this, edited);
     // A refused commit that leaves the value as it was changes no text.
-    connect(field, &QAbstractSpinBox::editingFinished, this, &EntryGuard::recheck);
+    connect(field, &QAbstractSpinBox::editingFinished, this, edited);
     // A field that goes (a table's row removed) refuses nothing more; queued, as it is half
     // destroyed when it says so.
     connect(field, &QObject::destroyed, this, &EntryGuard::recheck, Qt::QueuedConnection);
@@ -75,14 +79,21 @@ void EntryGuard::addReasonLine(QWidget* form)
 
 QString EntryGuard::refusal() const
 {
+    // The field last edited first: its reason is the one the user is waiting for.
+    const QString latest = reasonOf(m_latest);
+    if (!latest.isEmpty())
+        return latest;
     for (const QPointer<FractionSpinBox>& field : m_fields) {
-        if (!field || !field->isEnabled())
-            continue;
-        const QString reason = field->refusalNow();
+        const QString reason = reasonOf(field);
         if (!reason.isEmpty())
             return reason;
     }
     return {};
+}
+
+QString EntryGuard::reasonOf(const FractionSpinBox* field)
+{
+    return field && field->isEnabled() ? field->refusalNow() : QString();
 }
 
 bool EntryGuard::eventFilter(QObject* watched, QEvent* event)

@@ -30,7 +30,8 @@ public:
     // The reason line at the foot of the form's own layout, as the form's message line.
     void addReasonLine(QWidget* form);
 
-    // The reason of the first field that refuses its text; empty while every text is taken.
+    // The reason of the field edited last when it refuses its text, else of the first field that
+    // refuses its text; empty while every text is taken.
     QString refusal() const;
     bool allTaken() const { return refusal().isEmpty(); }
 
@@ -43,10 +44,14 @@ protected:
 private:
     void recheck();
     void showReason(const QString& reason);
+    // Why the field refuses what it holds; empty for a field that is gone or out of use.
+    static QString reasonOf(const FractionSpinBox* field);
 
     std::vector<QPointer<FractionSpinBox>> m_fields;
     std::vector<QPointer<QWidget>> m_buttons;
     QPointer<QLabel> m_reasonLine;
+    // The field whose text or commit was heard last.
+    QPointer<FractionSpinBox> m_latest;
     // As last announced.
     bool m_allTaken = true;
 };

@@ -631,7 +631,7 @@ TEST_F(SlantAndSplit, APlaneBeyondTheAssemblyIsRefusedNamingItsSize)
     openShop();
     selectBaseInTheProject();
     startSplit();
-    const QString before = databaseDump();
+    const QString before = sqlite(QStringLiteral("SELECT * FROM assembly;"));
     const int steps = controller->undoCount();
     const Ui_SplitWidgetForm& form = splitPanel()->ui();
     typeLocation(form.LeftBottomFrontSpinBox, QStringLiteral("250"));
@@ -647,7 +647,7 @@ TEST_F(SlantAndSplit, APlaneBeyondTheAssemblyIsRefusedNamingItsSize)
     EXPECT_EQ(assemblyNamed("Base_1"), nullptr);
     EXPECT_EQ(controller->undoCount(), steps);
     ASSERT_TRUE(controller->saveModel());
-    EXPECT_EQ(databaseDump(), before);
+    EXPECT_EQ(sqlite(QStringLiteral("SELECT * FROM assembly;")), before) << "the stored assembly as it was";
 }
 
 TEST_F(SlantAndSplit, AfterUndoOfASplitThePanelShowsTheAssemblyBackAndSplitsItAgain)

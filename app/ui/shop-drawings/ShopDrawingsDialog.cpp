@@ -15,9 +15,7 @@
 #include "ui/shop-drawings/DrawingCell.h"
 #include "ui/shop-drawings/DrawingsTableView.h"
 
-#include <QBoxLayout>
 #include <QComboBox>
-#include <QLabel>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -58,9 +56,8 @@ void ShopDrawingsDialog::setupUserInterface()
     entries->watch({m_ui.manualScaleSpinBox, m_ui.gridColumnsSpinBox, m_ui.gridRowsSpinBox});
     for (QPushButton* button : {m_ui.nextButton, m_ui.saveButton, m_ui.previewAndPrintButton})
         entries->guard(button);
-    // Above the row of Next.
-    auto* settingsLayout = static_cast<QBoxLayout*>(m_ui.settingsPage->layout());
-    settingsLayout->insertWidget(settingsLayout->count() - 1, entries->reasonLine(m_ui.settingsPage));
+    // Under both pages: the scale is on the first, the page's columns and rows on the second.
+    entries->addReasonLine(contentWidget());
     m_printing.setupPaperFormats();
     setupContainers();
     utilities::ResourceLoader::loadAndApplyStylesheets(
