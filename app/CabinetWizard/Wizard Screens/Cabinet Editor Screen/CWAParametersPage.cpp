@@ -139,6 +139,8 @@ public:
         if (spin && event->type() == QEvent::KeyPress && isCommitKey(static_cast<QKeyEvent*>(event)->key())
             && !spin->refusalFor(spin->text()).isEmpty()) {
             spin->commitTyped();
+            // As the field's own Return does, so that the screen's guard hears of the refusal.
+            emit spin->editingFinished();
             return true;
         }
         return QStyledItemDelegate::eventFilter(object, event);
