@@ -116,6 +116,7 @@ CloneDialog::CloneDialog(bool endPointMode, QWidget* parent)
     entries->watch({m_spinClonesCount, m_fractDistance, m_fractEndX1, m_fractEndY1, m_fractEndZ1, m_fractEndX2, m_fractEndY2,
                     m_fractEndZ2});
     entries->guard(findChild<QPushButton*>(QStringLiteral("btnOk")));
+    entries->addReasonLine(contentWidget());
 }
 
 CloneDialog::~CloneDialog() = default;

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <memory>
+#include <vector>
 
 class CalculatorSpinBox;
 class FocusTrackerEventFilter;
@@ -84,6 +85,9 @@ public:
     bool IsVerified(bool store);
     // One line for each row that does not agree, saying what it needs; empty when all agree.
     QStringList rowProblems() const;
+    // The nine length fields, for a form that holds back what it applies while one refuses its
+    // text.
+    std::vector<CalculatorSpinBox*> lengthFields() const { return {m_fields.begin(), m_fields.end()}; }
     // The button of the thickness axis reads "Thickness"; 3 leaves the three names.
     void setOrientationLabels(eDimensionNames thickness);
     void setThicknessDir(eDimensionNames thickness);

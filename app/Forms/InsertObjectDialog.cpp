@@ -2,6 +2,8 @@
 
 #include "Forms/GeneralDimLocWidget.h"
 #include "Utils/ResourceLoader.h"
+#include "Widgets/CalculatorSpinBox.h"
+#include "Widgets/EntryGuard.h"
 #include "commands/CChangeCurrentLevelCommand.h"
 #include "commands/CController.h"
 #include "commands/CInsertObjectCommand.h"
@@ -13,6 +15,7 @@
 #include "Model/EntityGraphOperations.h"
 #include "Model/IModel.h"
 
+#include <QBoxLayout>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -89,6 +92,13 @@ InsertObjectDialog::InsertObjectDialog(ObjectType type, QWidget* parent)
                                                              QStringLiteral(":/styles/right-panels")});
 }
 
+// The entry guard goes first: a field's last commit on the way out would reach a
+// half-destroyed dialog.
+InsertObjectDialog::~InsertObjectDialog()
+{
+    delete m_entries;
+}
+
 QString InsertObjectDialog::typeWord() const
 {
     return kTypeWords[m_type];
@@ -108,6 +118,13 @@ void InsertObjectDialog::setUpUserInterface()
             &InsertObjectDialog::onTargetContainerChanged);
     connect(m_form.sizeAndLocationWidget, &GeneralDimLocWidget::valueChanged, this,
             &InsertObjectDialog::onObjectGeometryChanged);
+    // A size the field refuses holds Insert back and says why, as in the panels.
+    m_entries = new EntryGuard(this);
+    for (CalculatorSpinBox* field : m_form.sizeAndLocationWidget->lengthFields())
+        m_entries->watch(field);
+    connect(m_entries, &EntryGuard::changed, this, &InsertObjectDialog::verifyData);
+    static_cast<QBoxLayout*>(contentWidget()->layout())
+        ->insertWidget(contentWidget()->layout()->count() - 1, m_entries->reasonLine(contentWidget()));
 }
 
 void InsertObjectDialog::setDefaultName()
@@ -244,6 +261,8 @@ void InsertObjectDialog::verifyData()
 QStringList InsertObjectDialog::insertProblems() const
 {
     QStringList problems;
+    if (m_entries && !m_entries->allTaken())
+        problems << m_entries->refusal();
     if (m_form.objectNameLineEdit->text().isEmpty())
         problems << tr("Enter a name.");
     if (!isValidTarget(getTargetContainerID()))

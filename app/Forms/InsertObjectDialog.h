@@ -5,6 +5,8 @@
 
 #include "Model/ItemIdentifier.h"
 
+class EntryGuard;
+
 // The modal dialog that adds a new assembly, door, drawer or hardware item to the current
 // project: its name, the container that receives it (an assembly always goes into the project)
 // and its size and location. Insert runs the insert command and then takes the user to the new
@@ -22,6 +24,7 @@ public:
     };
 
     InsertObjectDialog(ObjectType type, QWidget* parent);
+    ~InsertObjectDialog() override;
 
     // False, after a warning, when no container can receive the item.
     bool validateState(QWidget* parent) const;
@@ -55,6 +58,7 @@ private:
 
     Ui_InsertObjectWidget m_form;
     ObjectType m_type;
+    EntryGuard* m_entries = nullptr;
     // Set by a successful insert: the dialog never inserts a second item.
     bool m_inserted = false;
 };

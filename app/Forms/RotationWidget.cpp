@@ -103,6 +103,7 @@ void RotationWidget::setupUserInterface()
     entries->watch({m_ui.rotationAngleXSpinBox, m_ui.rotationAngleYSpinBox, m_ui.rotationAngleZSpinBox});
     for (QPushButton* rotate : {m_ui.rotateXButton, m_ui.rotateYButton, m_ui.rotateZButton})
         entries->guard(rotate);
+    entries->addReasonLine(this);
     for (QSlider* slider : sliders())
         connect(slider, &QSlider::valueChanged, this, &RotationWidget::onRotationValueChanged);
 }

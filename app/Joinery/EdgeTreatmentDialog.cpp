@@ -78,6 +78,7 @@ void EdgeTreatmentDialog::watchEntries()
     for (FractionSpinBox* box : findChildren<FractionSpinBox*>())
         m_entries->watch(box);
     connect(m_entries, &EntryGuard::changed, this, [this] { enableOk(m_okAllowed); });
+    m_entries->addReasonLine(this);
     enableOk(buttonOk->isEnabled());
 }
 

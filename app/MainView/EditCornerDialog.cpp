@@ -78,6 +78,7 @@ EditCornerDialog::EditCornerDialog(QWidget* parent)
     auto* entries = new EntryGuard(this);
     entries->watch({box(0), box(1), box(2)});
     entries->guard(m_ui.btnOk);
+    entries->addReasonLine(this);
     connect(m_ui.rotateButton, &QPushButton::clicked, this, &EditCornerDialog::onRotateAroundCorner);
 }
 

@@ -69,6 +69,7 @@ EditResizeDialog::EditResizeDialog(EntityTransformer* transformer, QWidget* pare
     auto* entries = new EntryGuard(this);
     entries->watch({m_ui.frSpBxResizeDim, m_ui.frSpBxResizePos});
     entries->guard(m_ui.btnOk);
+    entries->addReasonLine(this);
     // Closing the popup ends its transform as Apply does; a drag of the views has none open then.
     connect(frame(), &QDialog::rejected, this, &EditResizeDialog::finishOwnTransform);
 }

@@ -3,6 +3,7 @@
 #include "Model/CEntity.h"
 #include "Model/IClonable.h"
 #include "Model/ITextureImage.h"
+#include "Utils/EditLimits.h"
 
 #include <QImage>
 
@@ -11,6 +12,11 @@
 class IMaterial : public CEntity, public IClonable<IMaterial>
 {
 public:
+    // The largest width or length of a sheet, a material's own size or a stock size, in its
+    // units: the cutting engine's scaled lengths stay within its integers up to it. The size
+    // fields refuse more, the optimizer and the exchange check take no more.
+    static constexpr double kLargestSheetLength = EditLimits::kLargestStockValue;
+
     virtual QImage getThumbnail() const = 0;
     virtual void setThumbnail(const QImage& thumbnail) = 0;
     virtual QImage texture() const = 0;

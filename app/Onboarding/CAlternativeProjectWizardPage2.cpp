@@ -30,6 +30,7 @@ CAlternativeProjectWizardPage2::CAlternativeProjectWizardPage2(QWidget* parent)
     m_entries = new EntryGuard(this);
     m_entries->watch({m_ui->doubleSpinBoxWidth, m_ui->doubleSpinBoxHeight, m_ui->doubleSpinBoxDepth});
     connect(m_entries, &EntryGuard::changed, this, &QWizardPage::completeChanged);
+    m_entries->addReasonLine(this);
     showUnits();
     connect(m_ui->radioButtonImperial, &QRadioButton::toggled, this, &CAlternativeProjectWizardPage2::showUnits);
     persistence::loadAllCustomers(m_customers);

@@ -22,6 +22,7 @@ CGraphicalOptionsDialog::CGraphicalOptionsDialog(const CGraphicalOptions& option
     auto* guard = new EntryGuard(this);
     guard->watch(m_distance);
     guard->guard(m_ui->okButton);
+    guard->addReasonLine(this);
     connect(m_ui->okButton, &QPushButton::clicked, this, &QDialog::accept);
     connect(m_ui->cancelButton, &QPushButton::clicked, this, &QDialog::reject);
     m_ui->sliderExplosionDistance->setValue(static_cast<int>(options.getExplosionDistance()));

@@ -11,7 +11,8 @@ constexpr double kLargestLength = 999999999.999999;
 // Length fields keep six decimals, so the smallest length above 0 they take is one millionth.
 constexpr int kLengthDecimals = 6;
 constexpr double kSmallestLength = 0.000001;
-// The stock sizes dialog's largest size and cost.
+// The largest sheet size (a material's own or a stock size) and cost the stock sizes dialog
+// takes: the cutting engine's scaled lengths stay within its integers up to it.
 constexpr double kLargestStockValue = 4000000;
 // An angle field's full turn, in degrees.
 constexpr double kFullTurn = 360.0;

@@ -2,6 +2,16 @@
 
 #include "Widgets/FractionSpinBox.h"
 
+#include <QEvent>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QLabel>
+
+namespace
+{
+const char* const kReasonLook = "color: red";
+}
+
 EntryGuard::EntryGuard(QObject* parent) : QObject(parent) {}
 
 void EntryGuard::watch(FractionSpinBox* field)
@@ -9,12 +19,19 @@ void EntryGuard::watch(FractionSpinBox* field)
     if (!field)
         return;
     m_fields.emplace_back(field);
-    connect(field, &FractionSpinBox::textChanged, this, &EntryGuard::recheck);
+    const auto edited = [this, field] {
+        m_latest = field;
+        recheck();
+    };
+    connect(field, &FractionSpinBox::textChanged, this, edited);
     // A refused commit that leaves the value as it was changes no text.
-    connect(field, &QAbstractSpinBox::editingFinished, this, &EntryGuard::recheck);
+    connect(field, &QAbstractSpinBox::editingFinished, this, edited);
     // A field that goes (a table's row removed) refuses nothing more; queued, as it is half
     // destroyed when it says so.
     connect(field, &QObject::destroyed, this, &EntryGuard::recheck, Qt::QueuedConnection);
+    // A field taken out of use (its option switched off) holds nothing back, and one taken
+    // into use again holds what it shows.
+    field->installEventFilter(this);
     recheck();
 }
 
@@ -32,23 +49,83 @@ void EntryGuard::guard(QWidget* button)
     button->setEnabled(allTaken());
 }
 
+QLabel* EntryGuard::reasonLine(QWidget* parent)
+{
+    if (m_reasonLine)
+        return m_reasonLine;
+    m_reasonLine = new QLabel(parent);
+    m_reasonLine->setObjectName(QStringLiteral("refusalReasonLine"));
+    // The reason quotes what was typed: never read as rich text.
+    m_reasonLine->setTextFormat(Qt::PlainText);
+    m_reasonLine->setWordWrap(true);
+    m_reasonLine->setStyleSheet(QString::fromLatin1(kReasonLook));
+    showReason(refusal());
+    return m_reasonLine;
+}
+
+void EntryGuard::addReasonLine(QWidget* form)
+{
+    QLabel* line = reasonLine(form);
+    QLayout* layout = form->layout();
+    if (auto* grid = qobject_cast<QGridLayout*>(layout))
+        grid->addWidget(line, grid->rowCount(), 0, 1, grid->columnCount());
+    else if (auto* rows = qobject_cast<QFormLayout*>(layout))
+        rows->addRow(line);
+    else if (layout)
+        layout->addWidget(line);
+    else
+        qWarning("EntryGuard: the form %s has no layout for its reason line", qPrintable(form->objectName()));
+}
+
 QString EntryGuard::refusal() const
 {
+    // The field last edited first: its reason is the one the user is waiting for.
+    const QString latest = reasonOf(m_latest);
+    if (!latest.isEmpty())
+        return latest;
     for (const QPointer<FractionSpinBox>& field : m_fields) {
-        if (!field || !field->isEnabled())
-            continue;
-        const QString reason = field->refusalNow();
+        const QString reason = reasonOf(field);
         if (!reason.isEmpty())
             return reason;
     }
     return {};
 }
 
+QString EntryGuard::reasonOf(const FractionSpinBox* field)
+{
+    return field && field->isEnabled() ? field->refusalNow() : QString();
+}
+
+bool EntryGuard::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::EnabledChange)
+        return QObject::eventFilter(watched, event);
+    // A form greying its fields is no edit: it is announced only when it changes what is held
+    // back.
+    const QString reason = refusal();
+    if (reason.isEmpty() != m_allTaken)
+        recheck();
+    else
+        showReason(reason);
+    return QObject::eventFilter(watched, event);
+}
+
 void EntryGuard::recheck()
 {
-    const bool taken = allTaken();
+    const QString reason = refusal();
+    const bool taken = reason.isEmpty();
+    m_allTaken = taken;
     for (const QPointer<QWidget>& button : m_buttons)
         if (button)
             button->setEnabled(taken);
+    showReason(reason);
     emit changed(taken);
+}
+
+void EntryGuard::showReason(const QString& reason)
+{
+    if (!m_reasonLine)
+        return;
+    m_reasonLine->setText(reason);
+    m_reasonLine->setVisible(!reason.isEmpty());
 }

@@ -6,11 +6,13 @@
 #include <vector>
 
 class FractionSpinBox;
+class QLabel;
 class QWidget;
 
 // Keeps what would apply a form (Save, Clone, OK) disabled while any field it watches holds a
-// text that the field refuses, typed or committed. The field itself shows why: red, with the
-// reason as its tool tip, once the text is committed. Fields and buttons are not owned.
+// text that the field refuses, typed or committed; a field that is disabled (not in use) holds
+// nothing. The field itself is red with the reason as its tool tip; the reason line says why
+// where the user looks. Fields, buttons and the line are not owned.
 class EntryGuard : public QObject
 {
     Q_OBJECT
@@ -21,17 +23,35 @@ public:
     void watch(std::initializer_list<FractionSpinBox*> fields);
     // A button that is enabled exactly while every field's text is taken.
     void guard(QWidget* button);
+    // The line under the fields that shows the reason of the first refusing field, hidden
+    // while every text is taken. Made once, under parent, for the form to place; the same line
+    // on every later call.
+    QLabel* reasonLine(QWidget* parent);
+    // The reason line at the foot of the form's own layout, as the form's message line.
+    void addReasonLine(QWidget* form);
 
-    // The reason of the first field that refuses its text; empty while every text is taken.
+    // The reason of the field edited last when it refuses its text, else of the first field that
+    // refuses its text; empty while every text is taken.
     QString refusal() const;
     bool allTaken() const { return refusal().isEmpty(); }
 
 signals:
     void changed(bool allTaken);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void recheck();
+    void showReason(const QString& reason);
+    // Why the field refuses what it holds; empty for a field that is gone or out of use.
+    static QString reasonOf(const FractionSpinBox* field);
 
     std::vector<QPointer<FractionSpinBox>> m_fields;
     std::vector<QPointer<QWidget>> m_buttons;
+    QPointer<QLabel> m_reasonLine;
+    // The field whose text or commit was heard last.
+    QPointer<FractionSpinBox> m_latest;
+    // As last announced.
+    bool m_allTaken = true;
 };

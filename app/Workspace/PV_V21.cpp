@@ -77,7 +77,7 @@ PV_V21::PV_V21(ActionFactory& actions, QWidget* parent, Qt::WindowFlags flags)
          },
          [](const QDoubleSpinBox& field) {
              const auto* number = qobject_cast<const FractionSpinBox*>(&field);
-             return number && !number->refusalNow().isEmpty();
+             return number ? number->refusalNow() : QString();
          }});
     ui.setupUi(this);
     ui.menuStandard->menuAction()->setVisible(false);

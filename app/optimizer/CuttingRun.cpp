@@ -5,6 +5,7 @@
 #include "Model/Board2DDimensionBasedOn3D.h"
 #include "Model/CAssembly.h"
 #include "Model/CBoard.h"
+#include "Model/IMaterial.h"
 #include "Model/eGrainDirection.h"
 
 #include <QCoreApplication>
@@ -18,8 +19,7 @@ namespace {
 
 constexpr double kFirstScale = 10000.0;
 constexpr long kOptimizationLevel = 100;
-// The stock sizes dialog's largest length.
-constexpr double kMaxStockLength = 4000000.0;
+constexpr double kMaxStockLength = IMaterial::kLargestSheetLength;
 
 bool isUsableLength(double length)
 {

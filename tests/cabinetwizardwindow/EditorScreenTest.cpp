@@ -20,6 +20,7 @@
 #include "Widgets/NumberSpinBox.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QStackedWidget>
 #include <QListWidget>
@@ -261,9 +262,13 @@ TEST_P(EditorCell, TakesTheTypedValueWholeOrRefusesItInTheOpenEditor)
     ASSERT_EQ(QApplication::focusWidget(), field) << "the editor stays open";
     EXPECT_FALSE(field->refusal().isEmpty()) << "refused with a reason";
     EXPECT_FALSE(field->findChild<QLineEdit*>()->toolTip().isEmpty()) << "the reason shows at the cell";
+    EXPECT_EQ(shownReason(*field), field->refusal()) << "and in the screen's reason line";
     EXPECT_EQ(parameter(*editor, "General", "width")->value().toString(), "600");
     QTest::keyClick(field, Qt::Key_Escape);
     QTest::qWait(50);
+    auto* line = editor->findChild<QLabel*>(QStringLiteral("refusalReasonLine"));
+    ASSERT_NE(line, nullptr);
+    EXPECT_TRUE(line->isHidden()) << "the editor gone, its reason goes: " << line->text().toStdString();
     EXPECT_EQ(runs.size(), 0);
     EXPECT_EQ(page->valueItem("width")->text(), "600");
     EXPECT_EQ(databaseDump(), before);

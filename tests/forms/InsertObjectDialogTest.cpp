@@ -10,6 +10,7 @@
 #include "Model/CHardware.h"
 #include "Model/EntityGraphOperations.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -318,6 +319,77 @@ TEST_F(InsertDialog, AnEmptyNameIsNamedAsTheReason)
     EXPECT_EQ(insertReasons(*dialog), "Enter a name.");
     EXPECT_EQ(dialog->form().insertButton->toolTip(), "Enter a name.");
 }
+
+// A size the field refuses holds Insert back, as in the panels: the field keeps the size it had
+// and says why in the dialog's reason line, and a click on Insert inserts nothing, no step in the
+// history and no row stored.
+struct RefusedSize
+{
+    const char* name;
+    InsertObjectDialog::ObjectType type;
+    const char* field;
+    const char* typed;
+    QString reason;
+};
+
+class InsertRefusedSize : public InsertDialog, public ::testing::WithParamInterface<RefusedSize>
+{
+protected:
+    // The stored doors and drawers with their sizes, as sqlite3 prints them.
+    static QString storedItems()
+    {
+        const QString path = dynamic_cast<CDatabase&>(CDatabaseServiceManager::context()->database()).path();
+        QProcess sqlite;
+        sqlite.start(QStringLiteral("sqlite3"),
+                     {QStringLiteral("-readonly"), path,
+                      QStringLiteral("SELECT 'door', * FROM door; SELECT 'drawer', * FROM drawer;")});
+        EXPECT_TRUE(sqlite.waitForFinished(20000));
+        return QString::fromUtf8(sqlite.readAllStandardOutput());
+    }
+};
+
+TEST_P(InsertRefusedSize, KeepsInsertDisabledWithTheReasonShown)
+{
+    const RefusedSize& row = GetParam();
+    load();
+    const int steps = controller->undoCount();
+    const QString before = storedItems();
+    auto dialog = open(row.type);
+    QApplication::setActiveWindow(dialog.get());
+    auto* field = dialog->form().sizeAndLocationWidget->findChild<FractionSpinBox*>(QString::fromLatin1(row.field));
+    ASSERT_NE(field, nullptr);
+    const double kept = field->value();
+    ASSERT_TRUE(dialog->form().insertButton->isEnabled());
+
+    field->setFocus();
+    typeInto(*field, QString::fromUtf8(row.typed));
+    QTest::keyClick(field, Qt::Key_Tab);
+    EXPECT_DOUBLE_EQ(field->value(), kept);
+    EXPECT_EQ(field->refusal(), row.reason);
+    EXPECT_EQ(shownReason(*field), row.reason) << "the reason shows where the user looks";
+    EXPECT_FALSE(dialog->form().insertButton->isEnabled());
+
+    QTest::mouseClick(dialog->form().insertButton, Qt::LeftButton);
+    EXPECT_NE(dialog->result(), QDialog::Accepted);
+    EXPECT_EQ(controller->undoCount(), steps);
+    EXPECT_EQ(static_cast<int>(assemblyAt(0)->drawers().size()), 1);
+    EXPECT_EQ(static_cast<int>(assemblyAt(0)->doors().size()), 1);
+    ASSERT_TRUE(controller->saveModel());
+    EXPECT_EQ(storedItems(), before);
+
+    // A size it takes lets Insert go again.
+    typeInto(*field, QStringLiteral("100"));
+    QTest::keyClick(field, Qt::Key_Tab);
+    EXPECT_TRUE(shownReason(*field).isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, InsertRefusedSize,
+    ::testing::Values(RefusedSize{"DrawerHeightMixedNumberInMetric", InsertObjectDialog::Drawer, "doubleSpinBoxHeight",
+                                  "23 1/2", FractionSpinBox::notALengthMessage(QStringLiteral("23 1/2"))},
+                      RefusedSize{"DoorWidthHugeExponent", InsertObjectDialog::Door, "doubleSpinBoxWidth", "1e308",
+                                  FractionSpinBox::notALengthMessage(QStringLiteral("1e308"))}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 

@@ -592,7 +592,9 @@ QString notALength(const char* text)
 const double kDefaultWidth = 25.4;
 } // namespace
 
-TEST_P(NewBoardTypedWidth, AddBoardSaysWhyAndAddsNothing)
+// A text the field refuses disables Add Board on the way out of the field, the reason shown under
+// the fields; a size the field takes but the material cannot hold is told by Add Board.
+TEST_P(NewBoardTypedWidth, SaysWhyAndAddsNothing)
 {
     const TypedWidth& typed = GetParam();
     storeRecent({addMaterial("Ply", 18, 1220, 2440)});
@@ -607,7 +609,13 @@ TEST_P(NewBoardTypedWidth, AddBoardSaysWhyAndAddsNothing)
     QTest::keyClicks(width, QString::fromUtf8(typed.text));
     prompt->notes.clear();
     clickAdd();
-    EXPECT_EQ(notes(), QStringList{typed.note});
+    if (width->refusal().isEmpty()) {
+        EXPECT_EQ(notes(), QStringList{typed.note});
+    } else {
+        EXPECT_TRUE(notes().isEmpty()) << notes().join('\n').toStdString();
+        EXPECT_EQ(shownReason(*width), typed.note);
+        EXPECT_FALSE(child<QPushButton>("addButton")->isEnabled());
+    }
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_NE(dialog->result(), QDialog::Accepted);
     EXPECT_DOUBLE_EQ(dialog->boardDim().y, typed.widthAfter);
@@ -637,7 +645,7 @@ TEST_F(NewBoard, ARefusedWidthAddsNoBoardThroughTheWorkflow)
         type(child<QLineEdit>(shown, "boardNameLineEdit"), QStringLiteral("Shelf"));
         type(child<CalculatorSpinBox>(shown, "widthSpinBox"), QStringLiteral("abc"));
         QTest::mouseClick(child<QPushButton>(shown, "addButton"), Qt::LeftButton);
-        seen = notes();
+        seen = notes() << shownReason(*child<CalculatorSpinBox>(shown, "widthSpinBox"));
         QTest::mouseClick(child<QPushButton>(shown, "cancelButton"), Qt::LeftButton);
     });
     InsertUtilities::addBoard(nullptr, nullptr);

@@ -246,16 +246,31 @@ TEST_F(HolesPanel, AnEdgeHoleGoesIntoTheEdgeInItsFrame)
     EXPECT_EQ(holes[0]->getEdgeId(), edge->modelId());
 }
 
-TEST_F(HolesPanel, ASurfaceHoleDeeperThanTheBoardIsSavedThrough)
+// A surface hole goes at most through the board: a deeper one is refused at the field with
+// the thickness as the limit, never made a through hole without a word; the thickness itself
+// is taken.
+TEST_F(HolesPanel, ASurfaceHoleDeeperThanTheBoardIsRefusedNamingTheThickness)
 {
     start();
     typeRectangle();
-    type("depthSpinBox", "25");
+    type("depthSpinBox", "8");
+    const int steps = controller->undoCount();
+    FractionSpinBox* depth = box("depthSpinBox");
+    commit(*depth, QStringLiteral("99999"));
+    EXPECT_DOUBLE_EQ(depth->value(), 8);
+    EXPECT_EQ(depth->refusal(), QStringLiteral("The length must be at most 18."));
+    EXPECT_EQ(shownReason(*depth), depth->refusal()) << "the reason shows under the fields";
+    EXPECT_FALSE(button("saveButton")->isEnabled());
     click("saveButton");
-    EXPECT_EQ(box("depthSpinBox")->value(), kThickness);
+    EXPECT_TRUE(holesOf(*surface(0)).empty());
+    EXPECT_EQ(controller->undoCount(), steps);
+
+    type("depthSpinBox", "18");
+    EXPECT_TRUE(shownReason(*depth).isEmpty());
+    click("saveButton");
     ASSERT_EQ(holesOf(*surface(0)).size(), 1u);
     EXPECT_EQ(holesOf(*surface(0))[0]->getDepthVal(), kThickness);
-    EXPECT_EQ(holesOf(*surface(0))[0]->getDimensions().z, kThickness);
+    EXPECT_EQ(controller->undoCount(), steps + 1);
 }
 
 TEST_F(HolesPanel, AnOverlappingPositionWarnsAndChangesNothing)

@@ -374,3 +374,37 @@ INSTANTIATE_TEST_SUITE_P(Imperial, MaterialFieldEntry,
                                             ::testing::ValuesIn(fieldEntries(true)), ::testing::Values(true)),
                          materialFieldName);
 }
+
+namespace {
+// A material's width and length stop where the optimizer's and the exchange check's do: beyond
+// the largest sheet the field refuses, naming the limit under the fields; the limit itself is
+// taken.
+class LargestSheet : public MaterialFieldEntry
+{
+};
+
+TEST_F(LargestSheet, WidthAndLengthBeyondItAreRefusedNamingIt)
+{
+    open();
+    QApplication::setActiveWindow(dialog.get());
+    fillWalnut(false);
+    for (const char* name : {"widthSpinbox", "lengthSpinbox"}) {
+        SCOPED_TRACE(name);
+        FractionSpinBox* field = box(name);
+        const double held = field->value();
+        field->setFocus();
+        typeInto(*field, QStringLiteral("99999999"));
+        QTest::keyClick(field, Qt::Key_Tab);
+        EXPECT_DOUBLE_EQ(field->value(), held);
+        EXPECT_EQ(field->refusal(), QStringLiteral("The length must be at most 4000000."));
+        EXPECT_EQ(shownReason(*field), field->refusal());
+        EXPECT_FALSE(ok()->isEnabled());
+        field->setFocus();
+        typeInto(*field, QStringLiteral("4000000"));
+        QTest::keyClick(field, Qt::Key_Tab);
+        EXPECT_DOUBLE_EQ(field->value(), IMaterial::kLargestSheetLength);
+        EXPECT_TRUE(shownReason(*field).isEmpty());
+        EXPECT_TRUE(ok()->isEnabled()) << messages().toStdString();
+    }
+}
+} // namespace

@@ -1,4 +1,5 @@
 #include "BirchSheets.h"
+#include "LengthEntries.h"
 #include "PreviewFixture.h"
 #include "ShownLengths.h"
 
@@ -14,8 +15,10 @@
 #include "Reporting/ui/PurchaseReportItemDelegate.h"
 #include "Reporting/ui/StockSizeComboHooks.h"
 #include "Reporting/ui/report_type.h"
+#include "Widgets/FractionSpinBox.h"
 #include "optimizer/OptimizationResults.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QPushButton>
@@ -274,6 +277,45 @@ TEST_F(PurchaseListPreview, TheCsvLeavesTheHiddenSizeIdOut)
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0], (QStringList{"Material name", "Supplier", "Total units"}));
     EXPECT_EQ(rows[1], (QStringList{"Birch ply", "Yard", "3"}));
+}
+
+// A cost cell is a number field: a text it cannot take stays out of the cell, the reason shown
+// under the table and the total as it was; a number it takes becomes the cell's, the row's total
+// follows it, and the CSV prints both.
+TEST_F(PurchaseListPreview, ACostCellTakesNumbersOnlyAndItsTotalFollows)
+{
+    const QString file = path("priced.csv");
+    const QStringList columns{"Supplier", "Cost per unit", "Total units", "Total cost per unit"};
+    const std::map<QString, QString> row =
+        pickInPreview(columns, [&](ReportVisualizerDialog& dialog, StandInStockSizeCombo&) {
+            QApplication::setActiveWindow(&dialog);
+            const reporting::reporting_table_widget& table = *dialog.table();
+            const QModelIndex cost = table.model()->index(1, columns.indexOf("Cost per unit"));
+            auto* field = qobject_cast<FractionSpinBox*>(dialog.view()->indexWidget(cost));
+            ASSERT_NE(field, nullptr) << "the cost cell has its persistent number field";
+            EXPECT_TRUE(field->isPlainNumber());
+            for (const char* refused : {"abc", "23 1/2", "-5", "1e308", ""}) {
+                SCOPED_TRACE(refused);
+                field->setFocus();
+                typeInto(*field, QString::fromUtf8(refused));
+                QTest::keyClick(field, Qt::Key_Tab);
+                EXPECT_FALSE(field->refusal().isEmpty());
+                EXPECT_EQ(shownReason(*field), field->refusal()) << "the reason shows under the table";
+                EXPECT_EQ(cost.data().toString(), QStringLiteral("40"));
+                EXPECT_EQ(table.item(1, columns.indexOf("Total cost per unit"))->text(), QStringLiteral("120"));
+            }
+            field->setFocus();
+            typeInto(*field, QStringLiteral("45.5"));
+            QTest::keyClick(field, Qt::Key_Return);
+            EXPECT_TRUE(shownReason(*field).isEmpty());
+            m_prompt->files = {file};
+            click(dialog.findChild<QPushButton*>(QStringLiteral("exportCSVButton")));
+        });
+    EXPECT_EQ(row.at("Cost per unit"), QStringLiteral("45.5"));
+    EXPECT_EQ(row.at("Total cost per unit"), QStringLiteral("136.50")) << "three sheets at the typed price";
+    const std::vector<QStringList> rows = csvRows(file);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[1], (QStringList{"Yard", "45.5", "3", "136.50"}));
 }
 
 // A price kept as a float, and its total over three sheets, show as a user reads them.

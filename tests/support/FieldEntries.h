@@ -75,6 +75,7 @@ inline bool expectFieldEntry(const FieldEntry& entry, FractionSpinBox& field, QW
     EXPECT_DOUBLE_EQ(field.value(), before) << "the field keeps its value";
     EXPECT_FALSE(field.refusal().isEmpty()) << "refused with a reason";
     EXPECT_FALSE(field.findChild<QLineEdit*>()->toolTip().isEmpty()) << "the reason shows at the field";
+    EXPECT_EQ(shownReason(field), field.refusal()) << "the reason shows where the user looks";
     EXPECT_FALSE(apply.isEnabled()) << "nothing can be applied";
     return false;
 }

@@ -7,6 +7,8 @@
 #include "SpinBoxTyping.h"
 #include "Widgets/FractionSpinBox.h"
 
+#include <QLabel>
+#include <QLineEdit>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -35,6 +37,18 @@ inline std::vector<LengthEntry> metricLengthEntries()
             {"Tiny", "0.00001", 0.00001, 5}};
 }
 
+// The reason a user reads in the form that holds the field (its message or reason line, not a
+// tool tip): the text of a label of the field's window shown with it that holds the reason.
+inline QString shownReason(const FractionSpinBox& field)
+{
+    const QString reason = field.refusal().isEmpty() ? field.refusalNow() : field.refusal();
+    QWidget* window = field.window();
+    for (const QLabel* label : window->findChildren<QLabel*>())
+        if (!reason.isEmpty() && label->isVisibleTo(window) && label->text().contains(reason))
+            return reason;
+    return {};
+}
+
 inline std::string lengthEntryName(const ::testing::TestParamInfo<LengthEntry>& info)
 {
     return info.param.name;
@@ -58,5 +72,6 @@ inline void expectEntryHandled(const LengthEntry& entry, FractionSpinBox& field,
     EXPECT_DOUBLE_EQ(field.value(), before) << "the field keeps its value";
     EXPECT_FALSE(field.refusal().isEmpty()) << "refused with a reason";
     EXPECT_FALSE(field.findChild<QLineEdit*>()->toolTip().isEmpty()) << "the reason shows at the field";
+    EXPECT_EQ(shownReason(field), field.refusal()) << "the reason shows where the user looks";
     EXPECT_FALSE(apply.isEnabled()) << "nothing can be applied";
 }

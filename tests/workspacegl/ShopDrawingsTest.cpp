@@ -35,6 +35,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPushButton>
@@ -452,6 +453,35 @@ TEST_F(ShopDrawings, OnANearlyFullDiskTheDrawingsAreWholeOrTheEarlierFileIsKept)
         EXPECT_EQ(disk.files(), QStringList{"drawings.pdf"}) << "no partial file is left";
         QFile::remove(pdf);
     }
+}
+
+// Only a field in use holds Next back: a manual scale refused, then Automatic Scale, lets Next go
+// and the reason goes with it; Manual Scale again shows the refusal again.
+TEST_F(ShopDrawings, AFieldOutOfUseHoldsNothingBack)
+{
+    addDrawing(projectDrawings(), "Front", render::View::VT_FRONT);
+    withDialog([&](ShopDrawingsDialog& dialog) {
+        QApplication::setActiveWindow(&dialog);
+        QTest::mouseClick(child<QRadioButton>(dialog, "manualScaleRadioButton"), Qt::LeftButton, {}, QPoint(5, 5));
+        auto* scale = child<NumberSpinBox>(dialog, "manualScaleSpinBox");
+        auto* next = child<QPushButton>(dialog, "nextButton");
+        scale->setFocus();
+        typeInto(*scale, QStringLiteral("abc"));
+        QTest::keyClick(scale, Qt::Key_Tab);
+        EXPECT_EQ(shownReason(*scale), QStringLiteral("\"abc\" is not a number."));
+        EXPECT_FALSE(next->isEnabled());
+
+        QTest::mouseClick(child<QRadioButton>(dialog, "automaticScaleRadioButton"), Qt::LeftButton, {}, QPoint(5, 5));
+        EXPECT_FALSE(scale->isEnabled());
+        EXPECT_TRUE(next->isEnabled()) << "the scale is not in use";
+        auto* line = dialog.findChild<QLabel*>(QStringLiteral("refusalReasonLine"));
+        ASSERT_NE(line, nullptr);
+        EXPECT_FALSE(line->isVisible()) << line->text().toStdString();
+
+        QTest::mouseClick(child<QRadioButton>(dialog, "manualScaleRadioButton"), Qt::LeftButton, {}, QPoint(5, 5));
+        EXPECT_FALSE(next->isEnabled()) << "in use again, with its refused text";
+        EXPECT_TRUE(line->isVisible());
+    });
 }
 
 // The manual scale and the page's columns over the one table of typed texts: a plain number

@@ -473,9 +473,10 @@ TEST_F(SlantAndSplit, AnAssemblySplitAtAPlaneIsReplacedByTwoTrimmedCopiesInOneSt
     EXPECT_NE(plane->getStretchPlaneDimensions(), Ogre::Vector3::ZERO);
 
     const Ui_SplitWidgetForm& form = splitPanel()->ui();
+    const double held = form.LeftBottomFrontSpinBox->value();
     typeLocation(form.LeftBottomFrontSpinBox, QStringLiteral("700"));
-    EXPECT_DOUBLE_EQ(form.LeftBottomFrontSpinBox->value(), 600);
-    EXPECT_DOUBLE_EQ(form.RightTopBackSpinBox->value(), 0);
+    EXPECT_DOUBLE_EQ(form.LeftBottomFrontSpinBox->value(), held) << "beyond the 600 assembly: refused";
+    EXPECT_FALSE(form.splitButton->isEnabled());
     typeLocation(form.LeftBottomFrontSpinBox, QStringLiteral("250"));
     EXPECT_DOUBLE_EQ(form.RightTopBackSpinBox->value(), 350);
     EXPECT_FLOAT_EQ(plane->getStretchPlanePosition().x, 250);
@@ -621,6 +622,32 @@ TEST_F(SlantAndSplit, ThePlaneIsDrawnInTheViewAndMovesWithItsLocation)
     planeAt("500", hundredArea + 10);
     QTest::mouseClick(splitPanel()->ui().exitButton, Qt::LeftButton);
     EXPECT_TRUE(QTest::qWaitFor([&] { return redPixels(*first).first < withoutPlane + 100; })) << "gone after Exit";
+}
+
+// A plane beyond the assembly is refused at the field with the assembly's size as the limit,
+// never moved to the assembly's side without a word: Split waits, nothing is split or stored.
+TEST_F(SlantAndSplit, APlaneBeyondTheAssemblyIsRefusedNamingItsSize)
+{
+    openShop();
+    selectBaseInTheProject();
+    startSplit();
+    const QString before = sqlite(QStringLiteral("SELECT * FROM assembly;"));
+    const int steps = controller->undoCount();
+    const Ui_SplitWidgetForm& form = splitPanel()->ui();
+    typeLocation(form.LeftBottomFrontSpinBox, QStringLiteral("250"));
+    typeLocation(form.LeftBottomFrontSpinBox, QStringLiteral("5000"));
+    EXPECT_DOUBLE_EQ(form.LeftBottomFrontSpinBox->value(), 250);
+    EXPECT_DOUBLE_EQ(form.RightTopBackSpinBox->value(), 350);
+    EXPECT_EQ(form.LeftBottomFrontSpinBox->refusal(), QStringLiteral("The length must be at most 600."));
+    EXPECT_EQ(shownReason(*form.LeftBottomFrontSpinBox), form.LeftBottomFrontSpinBox->refusal());
+    EXPECT_FALSE(form.splitButton->isEnabled());
+    QTest::mouseClick(form.splitButton, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_NE(assemblyNamed("Base"), nullptr);
+    EXPECT_EQ(assemblyNamed("Base_1"), nullptr);
+    EXPECT_EQ(controller->undoCount(), steps);
+    ASSERT_TRUE(controller->saveModel());
+    EXPECT_EQ(sqlite(QStringLiteral("SELECT * FROM assembly;")), before) << "the stored assembly as it was";
 }
 
 TEST_F(SlantAndSplit, AfterUndoOfASplitThePanelShowsTheAssemblyBackAndSplitsItAgain)

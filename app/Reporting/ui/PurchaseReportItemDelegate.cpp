@@ -3,15 +3,20 @@
 #include "Reporting/reporting_table_widget.h"
 #include "Reporting/ui/StockSizeComboHooks.h"
 #include "Shell/Config.h"
+#include "Widgets/NumberSpinBox.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QLineEdit>
 
 namespace reporting {
 namespace {
 
 const QString kSupplier = QStringLiteral("Supplier");
 constexpr int kBoldAbove = 57;
+// As the stock sizes dialog's costs.
+constexpr int kCostDecimals = 2;
+constexpr double kLargestCost = 4000000;
 
 QString column_title(const QAbstractItemModel* model, int column)
 {
@@ -22,11 +27,36 @@ int size_id_column(const QAbstractItemModel* model) { return model->columnCount(
 
 QString two_decimals(double value) { return QString::number(value, 'f', 2); }
 
+bool is_cost(const QAbstractItemModel* model, int column)
+{
+    const QString title = column_title(model, column);
+    return title == QLatin1String("Cost per unit") || title == QLatin1String("Cost per vol");
+}
+
+FractionSpinBox* cost_field(QWidget* parent, const QModelIndex& index)
+{
+    if (!is_cost(index.model(), index.column()))
+        return nullptr;
+    auto* field = new NumberSpinBox(kCostDecimals, 0, kLargestCost, parent);
+    field->setObjectName(QStringLiteral("costField"));
+    // As wide as the text editor a cell gets, so that the preview's and the print's columns keep
+    // their widths.
+    QLineEdit probe;
+    probe.setFont(field->font());
+    probe.setFrame(false);
+    field->setMinimumWidth(probe.sizeHint().width());
+    return field;
+}
+
 } // namespace
+
+PurchaseReportItemDelegate::PurchaseReportItemDelegate(QObject* parent) : EntryCellDelegate(cost_field, parent) {}
 
 QWidget* PurchaseReportItemDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                                                   const QModelIndex& index) const
 {
+    if (is_cost(index.model(), index.column()))
+        return EntryCellDelegate::createEditor(parent, option, index);
     const StockSizeComboHooks& hooks = StockSizeComboHooks::current();
     if (column_title(index.model(), index.column()) != kSupplier || !hooks.installed())
         return QStyledItemDelegate::createEditor(parent, option, index);
@@ -49,6 +79,10 @@ QComboBox* PurchaseReportItemDelegate::stockSizeCombo(QWidget* editor, const QMo
 
 void PurchaseReportItemDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const
 {
+    if (is_cost(index.model(), index.column())) {
+        EntryCellDelegate::setEditorData(editor, index);
+        return;
+    }
     QComboBox* combo = stockSizeCombo(editor, index);
     if (!combo) {
         QStyledItemDelegate::setEditorData(editor, index);
@@ -67,6 +101,16 @@ void PurchaseReportItemDelegate::setEditorData(QWidget* editor, const QModelInde
 void PurchaseReportItemDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
                                               const QModelIndex& index) const
 {
+    if (is_cost(model, index.column())) {
+        EntryCellDelegate::setModelData(editor, model, index);
+        // Only the total of the cost typed follows it.
+        const double typed = index.data(Qt::EditRole).toDouble();
+        if (column_title(model, index.column()) == QLatin1String("Cost per unit"))
+            refreshTotals(model, index.row(), typed, std::nullopt);
+        else
+            refreshTotals(model, index.row(), std::nullopt, typed);
+        return;
+    }
     QComboBox* combo = stockSizeCombo(editor, index);
     if (!combo) {
         QStyledItemDelegate::setModelData(editor, model, index);
@@ -93,6 +137,28 @@ void PurchaseReportItemDelegate::refreshRow(QAbstractItemModel* model, int row, 
         return;
     const HeightWidth& size = found->second;
     const int last = size_id_column(model);
+    for (int column = 0; column < last; ++column) {
+        const QString title = column_title(model, column);
+        const QModelIndex cell = model->index(row, column);
+        QVariant written;
+        if (title == QLatin1String("Cost per unit"))
+            written = size.costPerUnit;
+        else if (title == QLatin1String("Cost per vol"))
+            written = size.costPerVolume;
+        else if (title == QLatin1String("Currency"))
+            written = size.currency;
+        if (!written.isValid())
+            continue;
+        model->setData(cell, written, Qt::EditRole);
+        repaint(cell);
+    }
+    refreshTotals(model, row, double(size.costPerUnit), double(size.costPerVolume));
+}
+
+void PurchaseReportItemDelegate::refreshTotals(QAbstractItemModel* model, int row, std::optional<double> costPerUnit,
+                                               std::optional<double> costPerVolume) const
+{
+    const int last = size_id_column(model);
     // The quantities are read first, so a total left of its quantity is recomputed too.
     int totalUnits = -1;
     double totalVolume = -1.0;
@@ -108,16 +174,10 @@ void PurchaseReportItemDelegate::refreshRow(QAbstractItemModel* model, int row, 
         const QString title = column_title(model, column);
         const QModelIndex cell = model->index(row, column);
         QVariant written;
-        if (title == QLatin1String("Cost per unit"))
-            written = size.costPerUnit;
-        else if (title == QLatin1String("Cost per vol"))
-            written = size.costPerVolume;
-        else if (title == QLatin1String("Currency"))
-            written = size.currency;
-        else if (title == QLatin1String("Total cost per vol") && totalVolume >= 0)
-            written = two_decimals(double(size.costPerVolume) * totalVolume);
-        else if (title == QLatin1String("Total cost per unit") && totalUnits >= 0)
-            written = two_decimals(double(size.costPerUnit) * totalUnits);
+        if (title == QLatin1String("Total cost per vol") && costPerVolume && totalVolume >= 0)
+            written = two_decimals(*costPerVolume * totalVolume);
+        else if (title == QLatin1String("Total cost per unit") && costPerUnit && totalUnits >= 0)
+            written = two_decimals(*costPerUnit * totalUnits);
         if (!written.isValid())
             continue;
         model->setData(cell, written, Qt::EditRole);

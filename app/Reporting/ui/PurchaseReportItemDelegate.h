@@ -1,6 +1,8 @@
 #pragma once
 
-#include <QStyledItemDelegate>
+#include "Widgets/EntryCellDelegate.h"
+
+#include <optional>
 
 class QComboBox;
 
@@ -8,14 +10,15 @@ namespace reporting {
 
 // The purchase list preview's cells: the "Supplier" cell picks another stock size of the same
 // material and dimensions, which rewrites the row's supplier, hidden size id, costs, currency and
-// total costs; the other editable cells are edited as text.
-class PurchaseReportItemDelegate : public QStyledItemDelegate
+// total costs; a cost cell is a number field as the stock sizes dialog's costs are, whose
+// refused text never reaches the cell, and the row's total cost follows the cost it takes.
+class PurchaseReportItemDelegate : public EntryCellDelegate
 {
     Q_OBJECT
 
 public:
     // The parent is the table view whose model the delegate edits.
-    using QStyledItemDelegate::QStyledItemDelegate;
+    explicit PurchaseReportItemDelegate(QObject* parent);
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     void setEditorData(QWidget* editor, const QModelIndex& index) const override;
@@ -29,6 +32,10 @@ private:
     QComboBox* stockSizeCombo(QWidget* editor, const QModelIndex& index) const;
     // Rewrites the row's costs and totals from the size; a size no longer known leaves it.
     void refreshRow(QAbstractItemModel* model, int row, int sizeId) const;
+    // The row's total cost per unit and per volume from the costs given and the row's
+    // quantities; a total whose cost is not given is left.
+    void refreshTotals(QAbstractItemModel* model, int row, std::optional<double> costPerUnit,
+                       std::optional<double> costPerVolume) const;
     void repaint(const QModelIndex& index) const;
 };
 

@@ -17,6 +17,7 @@
 #include "Reporting/ui/report_type.h"
 #include "Utils/FileReplacement.h"
 #include "Utils/ResourceLoader.h"
+#include "Widgets/EntryGuard.h"
 #include "Widgets/FractionSpinBox.h"
 #include "commands/CController.h"
 #include "commands/IUserPrompt.h"
@@ -305,7 +306,12 @@ void ReportVisualizerDialog::set_up_components()
     shown->setModel(m_table->model());
     shown->markedCells = m_table->collapsed_row_indexes;
     if (m_reportType == purchase_list_report_type) {
-        shown->setItemDelegate(new PurchaseReportItemDelegate(shown));
+        auto* delegate = new PurchaseReportItemDelegate(shown);
+        // A cost cell that refuses its text says why under the table.
+        auto* entries = new EntryGuard(delegate);
+        connect(delegate, &EntryCellDelegate::editorOpened, entries, [entries](FractionSpinBox* field) { entries->watch(field); });
+        entries->addReasonLine(contentWidget());
+        shown->setItemDelegate(delegate);
         shown->setPersistentEditors();
         shown->setColumnHidden(m_table->columnCount() - 1, true);
     }

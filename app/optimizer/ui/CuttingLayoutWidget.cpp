@@ -106,6 +106,7 @@ CuttingLayoutWidget::CuttingLayoutWidget(QWidget* parent, EngineFactory factory)
     m_entries->watch(m_form.trimWidthSpinBox);
     connect(m_entries, &EntryGuard::changed, this,
             [this](bool taken) { m_form.optimizeButton->setEnabled(taken && !m_task->isRunning()); });
+    m_entries->addReasonLine(this);
     m_progressTimer = new QTimer(this);
     m_progressTimer->setInterval(kProgressIntervalMs);
     connect(m_progressTimer, &QTimer::timeout, this, &CuttingLayoutWidget::updateProgress);

@@ -244,6 +244,7 @@ void MaterialOptimizationWidget::watchOffcutEditors()
     connect(m_delegate, &MaterialsItemDelegate::editorOpened, guard,
             [guard](FractionSpinBox* editor) { guard->watch(editor); });
     connect(guard, &EntryGuard::changed, this, [this](bool taken) { emit validSizes(taken && isOkEnabled()); });
+    guard->addReasonLine(this);
     connect(m_delegate, &QAbstractItemDelegate::closeEditor, this, [this] { emit validSizes(isOkEnabled()); });
 }
 

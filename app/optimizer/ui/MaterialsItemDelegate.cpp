@@ -3,6 +3,7 @@
 #include "optimizer/ui/OptimizationColumns.h"
 #include "optimizer/ui/OptimizerUiResources.h"
 
+#include "Model/IMaterial.h"
 #include "Widgets/CalculatorSpinBox.h"
 
 #include <QPainter>
@@ -16,8 +17,8 @@ namespace {
 
 const QColor kPlaceholderColor(175, 175, 175);
 
-// No offcut is longer than a project can hold.
-constexpr double kLargestOffcut = 4000000;
+// No offcut is longer than a sheet can be.
+constexpr double kLargestOffcut = IMaterial::kLargestSheetLength;
 
 // Width of an outline as painted: never below one pixel.
 int outlineInset(const QModelIndex& index)

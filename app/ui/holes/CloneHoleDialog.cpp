@@ -248,6 +248,7 @@ void CloneHoleDialog::setupUserInterface()
     m_entries = new EntryGuard(this);
     m_entries->watch({m_cloneCount, m_fixedSpace, m_lastLeft, m_lastBottom});
     connect(m_entries, &EntryGuard::changed, this, &CloneHoleDialog::onCloneCountChanged);
+    m_entries->addReasonLine(contentWidget());
     for (FractionSpinBox* box : {m_fixedSpace, m_lastLeft, m_lastBottom})
         connect(box, qOverload<double>(&QDoubleSpinBox::valueChanged), this,
                 &CloneHoleDialog::onSpacingParameterChanged);

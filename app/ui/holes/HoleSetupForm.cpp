@@ -189,6 +189,7 @@ void HoleSetupForm::setUp()
     for (FractionSpinBox* box : lengthBoxes())
         m_entries->watch(box);
     m_entries->watch(m_clonesCount);
+    m_entries->addReasonLine(this);
     connect(m_entries, &EntryGuard::changed, this, [this] {
         if (m_clone)
             validateAndSaveClonedHoles(false);

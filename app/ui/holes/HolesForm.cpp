@@ -282,6 +282,7 @@ void HolesForm::connectWidgets()
     m_entries = new EntryGuard(this);
     m_entries->watch({m_pointA, m_pointB, m_diameter, m_height, m_width, m_depth});
     connect(m_entries, &EntryGuard::changed, this, [this] { onEnableSaving(m_saveWanted); });
+    m_entries->addReasonLine(this);
     for (auto slot : {&HolesForm::onEnableSaving, &HolesForm::onEnableCloning, &HolesForm::onEnableDeletion,
                       &HolesForm::onEnableContouringAdding})
         connect(this, &HolesForm::previewUpdated, this, slot);
@@ -307,6 +308,11 @@ void HolesForm::init(const Parameters& parameters)
     m_parameters = parameters;
     enableUIInteraction(true);
     startManualUpdate();
+    // A hole in a face goes at most through the board: a deeper one is refused at the field,
+    // the thickness named as the limit.
+    const CBoard* shown = board();
+    m_depth->setMaximum(!m_parameters.inEdge && shown ? shown->getBoardSize(shown->getBoardThicknessDirection())
+                                                      : FractionSpinBox::kLargestLength);
     for (FractionSpinBox* box : {m_pointA, m_pointB, m_diameter, m_height, m_width, m_depth}) {
         box->setImperial(m_parameters.fractional);
         setValue(box, 0);
@@ -608,14 +614,7 @@ bool HolesForm::saveHole()
         prompt().warn(tr("Warning"), tr("The hole is no longer on the board; nothing was saved."));
         return false;
     }
-    double depth = m_depth->value();
-    const double thickness = shown->getBoardSize(shown->getBoardThicknessDirection());
-    if (!m_parameters.inEdge && depth > thickness) {
-        startManualUpdate();
-        setValue(m_depth, thickness);
-        endManualUpdate();
-        depth = thickness;
-    }
+    const double depth = m_depth->value();
     const bool round = m_shapeId == eCircleShape;
     const double diameter = m_diameter->value();
     geometry::Vec3 coordinates{m_pointA->value(), m_pointB->value(), 0};

@@ -81,6 +81,7 @@ void ImagesReportDialog::setupUserInterface()
     entries->watch({m_ui.gridColumnsSpinBox, m_ui.gridRowsSpinBox});
     entries->guard(m_ui.saveButton);
     entries->guard(m_ui.previewAndPrintButton);
+    entries->addReasonLine(contentWidget());
 }
 
 void ImagesReportDialog::setupContainers()

@@ -123,6 +123,8 @@ void images_report_dialog_base::create_components()
     m_entries->watch({m_columns, m_rows});
     for (QPushButton* button : {m_save, m_print, m_preview})
         m_entries->guard(button);
+    // Placed beside the output buttons.
+    m_entries->reasonLine(this);
     m_container_label = named(new QLabel(tr("Container to display: ")), "containerLabel");
     m_objects = named(new QComboBox, "objectsComboBox");
     m_objects->view()->setTextElideMode(Qt::ElideRight);
@@ -152,7 +154,7 @@ void images_report_dialog_base::addOutputButtons(QHBoxLayout& buttons) const
     buttons.addWidget(m_wireframe_label);
     buttons.addWidget(m_wireframe);
     buttons.addWidget(m_preview);
-    buttons.addStretch();
+    buttons.addWidget(m_entries->reasonLine(nullptr), 1);
     buttons.addWidget(m_save);
     buttons.addWidget(m_print);
     buttons.addWidget(m_close);

@@ -49,6 +49,7 @@ void SetupPanelForm::build(const Face& face)
         for (FractionSpinBox* field : page->findChildren<FractionSpinBox*>())
             entries->watch(field);
         connect(entries, &EntryGuard::changed, this, &SetupPanelForm::refreshSaveButton);
+        entries->addReasonLine(page);
         m_entries.emplace_back(page, entries);
     }
     connect(m_cancelButton, &QPushButton::clicked, this, &SetupPanelForm::onCancel);

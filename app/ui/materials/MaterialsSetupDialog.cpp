@@ -10,6 +10,7 @@
 #include "Model/IModel.h"
 #include "Persistence/MaterialPersistence.h"
 #include "Widgets/EntryCellDelegate.h"
+#include "Widgets/EntryGuard.h"
 #include "Widgets/FractionSpinBox.h"
 #include "Widgets/NumberSpinBox.h"
 #include "Widgets/QTableWidgetUtility.h"
@@ -181,6 +182,10 @@ void MaterialsSetupDialog::setupTable()
         m_table);
     for (int column : {kHorizontalScale, kVerticalScale})
         m_table->setItemDelegateForColumn(column, scales);
+    // An open scale editor that refuses its text says why under the table.
+    auto* entries = new EntryGuard(scales);
+    connect(scales, &EntryCellDelegate::editorOpened, entries, [entries](FractionSpinBox* editor) { entries->watch(editor); });
+    entries->addReasonLine(this);
 }
 
 QRadioButton* MaterialsSetupDialog::typeRadio(int type) const

@@ -100,6 +100,7 @@ NewMaterialDialog::NewMaterialDialog(QAbstractItemModel* tableModel, QWidget* pa
     m_entries->watch({m_widthSpinbox, m_lengthSpinbox, m_thicknessSpinbox, m_horizontalScale, m_verticalScale,
                       m_costPerUnit});
     connect(m_entries, &EntryGuard::changed, this, &NewMaterialDialog::verifyMaterialSettings);
+    static_cast<QGridLayout*>(contentWidget()->layout())->addWidget(m_entries->reasonLine(contentWidget()), 9, 0, 1, 2);
     connect(m_materialTypeRadioGroup, qOverload<int>(&QButtonGroup::buttonClicked), this,
             &NewMaterialDialog::verifyMaterialSettings);
     connect(m_addNewColorButton, &QPushButton::clicked, this, &NewMaterialDialog::onAddNewColor);
@@ -184,6 +185,8 @@ void NewMaterialDialog::setupUi()
     m_widthSpinbox = lengthBox(dimensions, 0, "widthSpinbox", tr("Width"), form);
     m_lengthSpinbox = lengthBox(dimensions, 1, "lengthSpinbox", tr("Length"), form);
     m_thicknessSpinbox = lengthBox(dimensions, 2, "thicknessSpinbox", tr("Thickness"), form);
+    m_widthSpinbox->setMaximum(IMaterial::kLargestSheetLength);
+    m_lengthSpinbox->setMaximum(IMaterial::kLargestSheetLength);
     grid->addLayout(dimensions, 5, 0, 1, 2);
     grid->addWidget(label("materialType_3", tr("Opacity"), "sectionHeaderLabel", form), 5, 2);
     m_opacityPercentLabel = label("opacityPercentLabel", tr("30%"), "", form);

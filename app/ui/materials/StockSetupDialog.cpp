@@ -8,6 +8,7 @@
 
 #include "Materials/MaterialSizeVisibilityFilter.h"
 #include "Materials/QComboBoxUtility.h"
+#include "Model/IMaterial.h"
 #include "Model/IModel.h"
 #include "Persistence/MaterialPersistence.h"
 #include "Shell/Config.h"
@@ -146,6 +147,7 @@ StockSetupDialog::StockSetupDialog(QWidget* parent)
     m_picker->setWindowFlags(Qt::Popup);
     m_filterWidget = std::make_unique<MaterialSizeFilterWidget>(m_filter.get(), this);
     m_entryGuard->guard(m_ui.btnOk);
+    m_entryGuard->addReasonLine(contentWidget());
     connectSignals();
     persistence::loadAllMaterials(m_materials);
     setupTable();

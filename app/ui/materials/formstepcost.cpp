@@ -69,6 +69,7 @@ formstepcost::formstepcost(QWidget* parent, Qt::WindowFlags flags)
         guard->watch(box);
     guard->guard(m_ok);
     guard->guard(m_save);
+    guard->addReasonLine(this);
     connect(m_ok, &QPushButton::clicked, this, &QWidget::hide);
     connect(m_cancel, &QPushButton::clicked, this, &QWidget::hide);
 }

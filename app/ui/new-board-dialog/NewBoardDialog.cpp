@@ -7,6 +7,7 @@
 #include "Model/LengthUnits.h"
 #include "Model/IModel.h"
 #include "Persistence/MaterialPersistence.h"
+#include "Widgets/EntryGuard.h"
 #include "Widgets/NumberSpinBox.h"
 #include "commands/CController.h"
 #include "commands/IUserPrompt.h"
@@ -101,6 +102,13 @@ NewBoardDialog::NewBoardDialog(QWidget* parent) : BaseDialog(QStringLiteral("set
             &BoardWidgets::MaterialWidget::onViewAllMaterialsClicked);
     connect(m_materialWidget, &BoardWidgets::MaterialWidget::materialChanged, this, &NewBoardDialog::onMaterialChanged);
 
+    m_entries = new EntryGuard(this);
+    m_entries->watch(m_quantity);
+    for (FractionSpinBox* box : m_orientationWidget->findChildren<FractionSpinBox*>())
+        m_entries->watch(box);
+    connect(m_entries, &EntryGuard::changed, this, &NewBoardDialog::verifyBoardSettings);
+    static_cast<QGridLayout*>(contentWidget()->layout())->addWidget(m_entries->reasonLine(contentWidget()), 9, 0, 1, 3);
+
     updateTargetContainersList();
     m_grainDirectionWidget->hide();
     m_orientationWidget->setGrainDirectionVisible(true);
@@ -111,7 +119,12 @@ NewBoardDialog::NewBoardDialog(QWidget* parent) : BaseDialog(QStringLiteral("set
     verifyBoardSettings();
 }
 
-NewBoardDialog::~NewBoardDialog() = default;
+// The entry guard goes first: a field's last commit on the way out would reach a
+// half-destroyed dialog.
+NewBoardDialog::~NewBoardDialog()
+{
+    delete m_entries;
+}
 
 void NewBoardDialog::setupUi()
 {
@@ -161,8 +174,6 @@ void NewBoardDialog::setupUi()
     grid->addWidget(quantityLabel, 7, 0, 1, 1);
     m_quantity = new NumberSpinBox(0, 1, 10, form);
     m_quantity->setObjectName(QStringLiteral("qtySpinBox"));
-    connect(m_quantity, &FractionSpinBox::textChanged, this, &NewBoardDialog::verifyBoardSettings);
-    connect(m_quantity, &QAbstractSpinBox::editingFinished, this, &NewBoardDialog::verifyBoardSettings);
     grid->addWidget(m_quantity, 8, 0, 1, 1);
     m_grainDirectionWidget = new BoardWidgets::GrainDirectionWidget2(form);
     m_grainDirectionWidget->setObjectName(QStringLiteral("grainDirectionWidget"));
@@ -427,8 +438,8 @@ void NewBoardDialog::verifyBoardSettings()
 {
     QStringList messages;
     bool valid = isBoardInformationValid(messages);
-    if (!m_quantity->refusalNow().isEmpty()) {
-        messages << m_quantity->refusalNow();
+    if (m_entries && !m_entries->allTaken()) {
+        messages << m_entries->refusal();
         valid = false;
     }
     if (valid)

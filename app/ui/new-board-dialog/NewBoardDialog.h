@@ -9,6 +9,7 @@
 #include <string>
 #include <utility>
 
+class EntryGuard;
 class IMaterial;
 class QComboBox;
 class QLineEdit;
@@ -102,4 +103,5 @@ private:
     BoardWidgets::OrientationWidget2* m_orientationWidget = nullptr;
     QPushButton* m_cancelButton = nullptr;
     QPushButton* m_addButton = nullptr;
+    EntryGuard* m_entries = nullptr;
 };

@@ -121,6 +121,7 @@ void ProjectInformationDialog::setupUI()
     m_entries = new EntryGuard(this);
     m_entries->watch({m_ui->projectHeightSpinBox, m_ui->projectWidthSpinBox, m_ui->projectDepthSpinBox});
     connect(m_entries, &EntryGuard::changed, this, &ProjectInformationDialog::validate);
+    m_entries->addReasonLine(contentWidget());
     m_ui->unitSystemSwitcher->setLeftLabel(tr("Imperial"));
     m_ui->unitSystemSwitcher->setRightLabel(tr("Metric"));
     connect(m_ui->unitSystemSwitcher, &SwitchWidget::activatedLeft, this,

@@ -120,6 +120,7 @@ void ResizeForm::setupUserInterface()
     m_entries = new EntryGuard(this);
     m_entries->watch({m_ui.newValueSpinBox, m_ui.resizeStepSpinBox, m_ui.cuttingPlaneSpinBox});
     connect(m_entries, &EntryGuard::changed, this, [this] { setActionEnabled(m_actionWanted); });
+    m_entries->addReasonLine(this);
     m_spinBoxes = {{m_ui.newValueSpinBox, {m_ui.newValueLabel, NewValueMode}},
                    {m_ui.resizeStepSpinBox, {m_ui.resizeStepLabel, AmountMode}},
                    {m_ui.cuttingPlaneSpinBox, {m_ui.cuttingPlaneLabel, CuttingPlaneMode}}};

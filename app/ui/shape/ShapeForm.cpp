@@ -359,6 +359,7 @@ void ShapeForm::connectControls()
     for (FractionSpinBox* field : numberFields())
         m_entries->watch(field);
     connect(m_entries, &EntryGuard::changed, this, &ShapeForm::showApplyState);
+    m_entries->addReasonLine(this);
 }
 
 QList<FractionSpinBox*> ShapeForm::pointFields() const

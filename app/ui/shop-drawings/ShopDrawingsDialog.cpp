@@ -56,6 +56,8 @@ void ShopDrawingsDialog::setupUserInterface()
     entries->watch({m_ui.manualScaleSpinBox, m_ui.gridColumnsSpinBox, m_ui.gridRowsSpinBox});
     for (QPushButton* button : {m_ui.nextButton, m_ui.saveButton, m_ui.previewAndPrintButton})
         entries->guard(button);
+    // Under both pages: the scale is on the first, the page's columns and rows on the second.
+    entries->addReasonLine(contentWidget());
     m_printing.setupPaperFormats();
     setupContainers();
     utilities::ResourceLoader::loadAndApplyStylesheets(

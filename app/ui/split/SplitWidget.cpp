@@ -72,6 +72,7 @@ SplitWidget::SplitWidget(QWidget* parent)
     auto* entries = new EntryGuard(this);
     entries->watch({m_ui->LeftBottomFrontSpinBox, m_ui->RightTopBackSpinBox});
     entries->guard(m_ui->splitButton);
+    entries->addReasonLine(this);
 }
 
 SplitWidget::~SplitWidget() = default;
@@ -153,6 +154,12 @@ void SplitWidget::RTBchanged(double)
 void SplitWidget::adjustMaxValues()
 {
     const double s = sizeAlong();
+    // A plane beyond the assembly is refused at the field, the assembly's size named as the
+    // limit, never moved to its side without a word.
+    for (FractionSpinBox* box : {m_ui->LeftBottomFrontSpinBox, m_ui->RightTopBackSpinBox}) {
+        const QSignalBlocker blocker(box);
+        box->setMaximum(s);
+    }
     const double lower = std::min(m_ui->LeftBottomFrontSpinBox->value(), s);
     setLocation(lower, s - lower);
 }

@@ -113,6 +113,7 @@ CWAEditorScreen::CWAEditorScreen(IUserPrompt& prompt, QWidget* parent)
     m_entries->watch(m_quantity);
     m_entries->guard(m_btnAdd);
     m_entries->guard(m_btnMerge);
+    m_entries->addReasonLine(this);
     // Made after the connections above, so that each run reaches the pages before the preview.
     m_preview = new CWACabinetPreviewWidget(*m_producer, m_prompt, m_previewLanding);
     m_previewLanding->layout()->addWidget(m_preview);
@@ -240,6 +241,8 @@ CWAParametersPage* CWAEditorScreen::makePage(ParamGroup* group)
 {
     auto* page = new CWAParametersPage;
     m_pages.insert(group, page);
+    // A cell that refuses its text says why in the screen's reason line, and holds Add back.
+    connect(page, &CWAParametersPage::cellEditorOpened, m_entries, [this](FractionSpinBox* editor) { m_entries->watch(editor); });
     return page;
 }
 

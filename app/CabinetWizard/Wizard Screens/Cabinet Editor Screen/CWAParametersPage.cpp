@@ -120,6 +120,8 @@ public:
         editor->setAlignment(Qt::AlignCenter);
         editor->setImperial(!useMetric());
         editor->setFixedWidth(option.rect.width());
+        if (auto* page = qobject_cast<CWAParametersPage*>(this->parent()))
+            emit page->cellEditorOpened(editor);
         return editor;
     }
 
@@ -137,6 +139,8 @@ public:
         if (spin && event->type() == QEvent::KeyPress && isCommitKey(static_cast<QKeyEvent*>(event)->key())
             && !spin->refusalFor(spin->text()).isEmpty()) {
             spin->commitTyped();
+            // As the field's own Return does, so that the screen's guard hears of the refusal.
+            emit spin->editingFinished();
             return true;
         }
         return QStyledItemDelegate::eventFilter(object, event);

@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <QWidget>
 
+class FractionSpinBox;
 class QComboBox;
 class QListWidget;
 class QListWidgetItem;
@@ -48,6 +49,8 @@ public:
 
 signals:
     void toggleBoardVisibility(const QString& boardName);
+    // A value cell's length field opened; it refuses what it cannot hold while it is open.
+    void cellEditorOpened(FractionSpinBox* editor);
 
 public slots:
     void onTableCellClicked(const QModelIndex& index);

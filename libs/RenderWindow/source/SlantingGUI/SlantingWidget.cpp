@@ -320,9 +320,12 @@ void SlantingWidget::onResetClicked()
 
 void SlantingWidget::updateApplyEnableState()
 {
-    const bool refused =
-        Widgets::refusesText(*mUi->mSpinBoxHorAngle) || Widgets::refusesText(*mUi->mSpinBoxVerAngle);
-    mUi->mBtnApply->setEnabled(!(current() == mShown) && !refused);
+    QString reason = Widgets::refusalOf(*mUi->mSpinBoxHorAngle);
+    if (reason.isEmpty())
+        reason = Widgets::refusalOf(*mUi->mSpinBoxVerAngle);
+    mUi->mBtnApply->setEnabled(!(current() == mShown) && reason.isEmpty());
+    mUi->mReasonLine->setText(reason);
+    mUi->mReasonLine->setVisible(!reason.isEmpty());
 }
 
 void SlantingWidget::updateSingleStepAmount(const QString& text)

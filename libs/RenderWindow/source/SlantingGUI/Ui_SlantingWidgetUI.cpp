@@ -73,6 +73,13 @@ void Ui_SlantingWidgetUI::setupUi(QWidget* form)
     angles->addWidget(mSingleStepAmountComboBox, 2, 1);
     angles->addWidget(new QLabel(QObject::tr("degrees"), anglesGroupBox), 2, 2);
     grid->addWidget(anglesGroupBox, 5, 0, 1, 2);
+    mReasonLine = new QLabel(groupBox);
+    mReasonLine->setObjectName(QStringLiteral("refusalReasonLine"));
+    mReasonLine->setTextFormat(Qt::PlainText);
+    mReasonLine->setWordWrap(true);
+    mReasonLine->setStyleSheet(QStringLiteral("color: red"));
+    mReasonLine->hide();
+    grid->addWidget(mReasonLine, 7, 0, 1, 2);
 
     auto* buttons = new QHBoxLayout;
     buttons->addItem(new QSpacerItem(0, 0, QSizePolicy::Expanding, QSizePolicy::Minimum));

@@ -30,6 +30,8 @@ public:
     QComboBox* mSingleStepAmountComboBox = nullptr;
     QPushButton* mBtnReset = nullptr;
     QPushButton* mBtnApply = nullptr;
+    // Why an angle is refused, under the angles; hidden while both are taken.
+    QLabel* mReasonLine = nullptr;
     QPushButton* mBtnExit = nullptr;
 
     void setupUi(QWidget* form);

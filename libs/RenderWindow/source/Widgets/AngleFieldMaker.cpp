@@ -29,8 +29,8 @@ QDoubleSpinBox* makeAngleField(QWidget* parent, int decimals, double minimum, do
     return field;
 }
 
-bool refusesText(const QDoubleSpinBox& field)
+QString refusalOf(const QDoubleSpinBox& field)
 {
-    return installed().refuses && installed().refuses(field);
+    return installed().refusal ? installed().refusal(field) : QString();
 }
 }
