@@ -29,18 +29,23 @@ protected:
     void expectPrinted(const QString& name, const QString& pdf)
     {
         const QStringList pages = pdfPages(pdf);
-        const QString printed = pages.join(QLatin1Char('\f'));
-        QFile expected(QStringLiteral(PV_TEST_DATA_DIR "/printed/") + name + QStringLiteral(".txt"));
+        EXPECT_EQ(pdfInfo(pdf, "Pages").toInt(), pages.size());
+        expectKept(name + QStringLiteral(".txt"), pages.join(QLatin1Char('\f')));
+    }
+
+    // The printed text against the one kept under that file name.
+    void expectKept(const QString& file_name, const QString& printed)
+    {
+        QFile expected(QStringLiteral(PV_TEST_DATA_DIR "/printed/") + file_name);
         const bool readable = expected.open(QIODevice::ReadOnly);
         const QString kept = readable ? QString::fromUtf8(expected.readAll()) : QString();
-        EXPECT_EQ(pdfInfo(pdf, "Pages").toInt(), pages.size());
         if (readable && kept == printed)
             return;
-        QFile now(QDir::current().filePath(name + QStringLiteral(".printed.txt")));
+        QFile now(QDir::current().filePath(file_name + QStringLiteral(".printed")));
         EXPECT_TRUE(now.open(QIODevice::WriteOnly) && now.write(printed.toUtf8()) >= 0);
-        ADD_FAILURE() << name.toStdString() << ": the printed text differs from " << expected.fileName().toStdString()
-                      << " (" << (readable ? "kept" : "missing") << "); printed now: "
-                      << now.fileName().toStdString();
+        ADD_FAILURE() << file_name.toStdString() << ": the printed text differs from "
+                      << expected.fileName().toStdString() << " (" << (readable ? "kept" : "missing")
+                      << "); printed now: " << now.fileName().toStdString();
     }
 
     // Prints the preview of the report as its Export as PDF does.
@@ -96,6 +101,49 @@ TEST_F(PrintedText, ABenchmarkTableWithCellsOfEveryKind)
     printer.setPageMargins(20, 20, 20, 20, QPrinter::DevicePixel);
     view.print(&printer, 3);
     expectPrinted(QStringLiteral("bench-table"), pdf);
+}
+
+// Texts that wrap in their cells, every word where the print put it: lines broken after a blank,
+// a hyphen or a slash, first words wider than the cell, runs of blanks, texts just wider than the
+// cell and texts of other fonts and alignments, in rows of one line and of two.
+TEST_F(PrintedText, WrappedCellsKeepEveryWordInPlace)
+{
+    const QStringList texts = {QStringLiteral("Cell 1998.34"), QStringLiteral("Cell 1998.3"),
+        QStringLiteral("Cell 998.34"), QStringLiteral("Cell 1.2 more words to come"),
+        QStringLiteral("Long-winded hyphenated-words"), QStringLiteral("path/to/a/file/name"),
+        QStringLiteral("Incomprehensibilities follow"), QStringLiteral("Two  blanks   between"),
+        QStringLiteral("Width 12345"), QStringLiteral("Wide WWWWWWWWWW"), QStringLiteral("ii ii ii ii ii ii ii ii ii"),
+        QStringLiteral("Caf\u00e9 cr\u00e8me br\u00fbl\u00e9e"), QStringLiteral("Stra\u00dfe 12, B\u00fcro"),
+        QStringLiteral("A(b) c[d] e{f} g"), QStringLiteral("50% of 1,000.5 mm"), QStringLiteral("x")};
+    constexpr int rows = 12;
+    constexpr int columns = 9;
+    QStandardItemModel model(rows, columns);
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < columns; ++c)
+            model.setItem(r, c, new QStandardItem(texts.at((r * columns + c) % texts.size())));
+    }
+    for (int c = 0; c < columns; ++c)
+        model.item(9, c)->setFont(QFont(QStringLiteral("Serif"), 11));
+    for (int c = 0; c < columns; ++c)
+        model.item(10, c)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    for (int c = 0; c < columns; ++c)
+        model.item(11, c)->setTextAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    reporting::table_print_view view;
+    view.horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    view.setModel(&model);
+    for (int c = 0; c < columns; ++c)
+        view.setColumnWidth(c, c % 3 == 2 ? 70 : 100);
+    for (int r = 0; r < rows; ++r)
+        view.setRowHeight(r, r == 8 ? 40 : 24);
+    const QString pdf = path(QStringLiteral("wrapped.pdf"));
+    QPrinter printer(QPrinter::ScreenResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    printer.setPageSize(QPageSize(QPageSize::Letter));
+    printer.setPageOrientation(QPageLayout::Landscape);
+    printer.setPageMargins(20, 20, 20, 20, QPrinter::DevicePixel);
+    view.print(&printer, 3);
+    expectKept(QStringLiteral("wrapped-cells.words"), pdfWords(pdf));
 }
 
 TEST_F(PrintedText, APartsListOfManyPartsWithNotesOfSeveralLines)
