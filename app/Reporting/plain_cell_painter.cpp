@@ -296,7 +296,16 @@ int plain_cell_painter::first_line_end(measured_font& metrics, const QString& te
             first_break = at;
         if (estimate > width + margin)
             break;
-        if (estimate >= width - margin || at == text.size())
+        if (estimate >= width - margin) {
+            // Too close to tell: the shaped width says, with room for the overhang of the
+            // last letter that the layout adds.
+            const qreal shaped = text_width(metrics, text.left(word_end));
+            if (shaped > width)
+                break;
+            if (shaped > width - kKerningPixels)
+                return -1;
+        }
+        if (at == text.size())
             return -1;
         line_end = at;
     }
