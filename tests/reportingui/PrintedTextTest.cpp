@@ -48,6 +48,18 @@ protected:
                       << "); printed now: " << now.fileName().toStdString();
     }
 
+    // Prints the table as the print benchmark does.
+    static void printOnLetterLandscape(reporting::table_print_view& view, const QString& pdf)
+    {
+        QPrinter printer(QPrinter::ScreenResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        printer.setPageSize(QPageSize(QPageSize::Letter));
+        printer.setPageOrientation(QPageLayout::Landscape);
+        printer.setPageMargins(20, 20, 20, 20, QPrinter::DevicePixel);
+        view.print(&printer, 3);
+    }
+
     // Prints the preview of the report as its Export as PDF does.
     void printPreview(int reportType, reporting::reports_base& report, const reporting::report_configuration& config,
                       const QString& pdf)
@@ -93,13 +105,7 @@ TEST_F(PrintedText, ABenchmarkTableWithCellsOfEveryKind)
     for (int r = 0; r < rows; ++r)
         view.setRowHeight(r, 24);
     const QString pdf = path(QStringLiteral("table.pdf"));
-    QPrinter printer(QPrinter::ScreenResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(pdf);
-    printer.setPageSize(QPageSize(QPageSize::Letter));
-    printer.setPageOrientation(QPageLayout::Landscape);
-    printer.setPageMargins(20, 20, 20, 20, QPrinter::DevicePixel);
-    view.print(&printer, 3);
+    printOnLetterLandscape(view, pdf);
     expectPrinted(QStringLiteral("bench-table"), pdf);
 }
 
@@ -136,13 +142,7 @@ TEST_F(PrintedText, WrappedCellsKeepEveryWordInPlace)
     for (int r = 0; r < rows; ++r)
         view.setRowHeight(r, r == 8 ? 40 : 24);
     const QString pdf = path(QStringLiteral("wrapped.pdf"));
-    QPrinter printer(QPrinter::ScreenResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(pdf);
-    printer.setPageSize(QPageSize(QPageSize::Letter));
-    printer.setPageOrientation(QPageLayout::Landscape);
-    printer.setPageMargins(20, 20, 20, 20, QPrinter::DevicePixel);
-    view.print(&printer, 3);
+    printOnLetterLandscape(view, pdf);
     expectKept(QStringLiteral("wrapped-cells.words"), pdfWords(pdf));
 }
 
