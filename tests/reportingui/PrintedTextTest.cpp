@@ -15,6 +15,10 @@
 #include <QPrinter>
 #include <QStandardItemModel>
 
+#include <map>
+#include <set>
+#include <vector>
+
 namespace preview_test {
 namespace {
 
@@ -46,6 +50,51 @@ protected:
         ADD_FAILURE() << file_name.toStdString() << ": the printed text differs from "
                       << expected.fileName().toStdString() << " (" << (readable ? "kept" : "missing")
                       << "); printed now: " << now.fileName().toStdString();
+    }
+
+    // Every cell line of a one-page print of one line a row, read from pdftotext -bbox words,
+    // against the model: the cell's whole text, or its start where the print elided the rest.
+    // The page's left margin is 20 pixels of the screen's resolution.
+    static void expectCellsFromModel(const QString& words, const QStandardItemModel& model,
+                                     const std::vector<int>& widths)
+    {
+        const double points_per_pixel = 72.0 / QPrinter(QPrinter::ScreenResolution).resolution();
+        std::vector<std::map<double, QStringList>> lines(widths.size());
+        std::set<double> margin_lines;
+        for (const QString& line : words.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+            const QStringList fields = line.split(QLatin1Char(' '));
+            if (fields.at(5) == QLatin1String("Header") || fields.at(5) == QLatin1String("Footer"))
+                margin_lines.insert(fields.at(2).toDouble());
+        }
+        for (const QString& line : words.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+            const QStringList fields = line.split(QLatin1Char(' '));
+            const double y = fields.at(2).toDouble();
+            if (margin_lines.count(y))
+                continue;
+            double left = fields.at(1).toDouble() / points_per_pixel - 20.0;
+            std::size_t column = 0;
+            while (column + 1 < widths.size() && left >= widths[column]) {
+                left -= widths[column];
+                ++column;
+            }
+            lines[column][y].append(fields.at(5));
+        }
+        const QChar ellipsis(0x2026);
+        for (std::size_t column = 0; column < widths.size(); ++column) {
+            ASSERT_EQ(static_cast<int>(lines[column].size()), model.rowCount()) << "column " << column;
+            int row = 0;
+            for (const auto& line : lines[column]) {
+                const QString kept = model.item(row++, static_cast<int>(column))->text().remove(QLatin1Char(' '));
+                QString printed = line.second.join(QString());
+                if (printed.endsWith(ellipsis)) {
+                    printed.chop(1);
+                    EXPECT_TRUE(kept.startsWith(printed) && printed.size() < kept.size())
+                        << printed.toStdString() << " in " << kept.toStdString();
+                } else {
+                    EXPECT_EQ(printed, kept);
+                }
+            }
+        }
     }
 
     // Prints the table as the print benchmark does.
@@ -109,7 +158,8 @@ TEST_F(PrintedText, ABenchmarkTableWithCellsOfEveryKind)
     expectPrinted(QStringLiteral("bench-table"), pdf);
 }
 
-// Texts that wrap in their cells, every word where the print put it: lines broken after a blank,
+// Texts that wrap in their cells, every word where the print put it and every cell's line from
+// its text in the model: lines broken after a blank,
 // a hyphen or a slash, first words wider than the cell, runs of blanks, texts just wider than the
 // cell and texts of other fonts and alignments, in rows of one line and of two.
 TEST_F(PrintedText, WrappedCellsKeepEveryWordInPlace)
@@ -137,13 +187,18 @@ TEST_F(PrintedText, WrappedCellsKeepEveryWordInPlace)
     reporting::table_print_view view;
     view.horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     view.setModel(&model);
-    for (int c = 0; c < columns; ++c)
-        view.setColumnWidth(c, c % 3 == 2 ? 70 : 100);
+    std::vector<int> widths;
+    for (int c = 0; c < columns; ++c) {
+        widths.push_back(c % 3 == 2 ? 70 : 100);
+        view.setColumnWidth(c, widths.back());
+    }
     for (int r = 0; r < rows; ++r)
         view.setRowHeight(r, r == 8 ? 40 : 24);
     const QString pdf = path(QStringLiteral("wrapped.pdf"));
     printOnLetterLandscape(view, pdf);
-    expectKept(QStringLiteral("wrapped-cells.words"), pdfWords(pdf));
+    const QString words = pdfWords(pdf);
+    expectKept(QStringLiteral("wrapped-cells.words"), words);
+    expectCellsFromModel(words, model, widths);
 }
 
 TEST_F(PrintedText, APartsListOfManyPartsWithNotesOfSeveralLines)
