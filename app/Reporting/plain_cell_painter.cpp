@@ -7,6 +7,7 @@
 #include <QModelIndex>
 #include <QPainter>
 #include <QStyle>
+#include <QTextBoundaryFinder>
 #include <QTextLayout>
 #include <QWidget>
 
@@ -150,10 +151,17 @@ void plain_cell_painter::lay_out(QTextLayout& layout, int width, int max_height,
 const plain_cell_painter::fitted_text& plain_cell_painter::fitted(measured_font& metrics, const QString& text,
                                                                    const QSize& area, Qt::Alignment alignment) const
 {
-    const fitting_key key{text, area.width(), area.height(), int(alignment)};
-    auto known = metrics.fitted.constFind(key);
-    if (known == metrics.fitted.constEnd())
-        known = metrics.fitted.insert(key, fit(metrics.font, text, area, alignment));
+    // Of a text of which only the first of its wrapped lines shows, the style shows what it
+    // shows of every text of that first line.
+    const bool wrapped = m_base.features & QStyleOptionViewItem::WrapText;
+    const int first_line = wrapped && 2 * metrics.line_height > area.height()
+                             ? first_line_end(metrics, text, area.width())
+                             : -1;
+    QHash<fitting_key, fitted_text>& known_texts = first_line > 0 ? metrics.fitted_first_lines : metrics.fitted;
+    const fitting_key key{first_line > 0 ? text.left(first_line) : text, area.width(), area.height(), int(alignment)};
+    auto known = known_texts.constFind(key);
+    if (known == known_texts.constEnd())
+        known = known_texts.insert(key, fit(metrics.font, text, area, alignment));
     return *known;
 }
 
@@ -211,28 +219,102 @@ plain_cell_painter::fitted_text plain_cell_painter::fit(const QFont& font, const
     return result;
 }
 
+namespace {
+
+// Letters of the Latin scripts side by side come within a little of the shaped text, so most
+// texts are told apart without shaping them; the rest are measured.
+constexpr qreal kKerningShare = 0.05;
+constexpr qreal kKerningPixels = 2.0;
+
+qreal kerning_margin(int width) { return std::max(kKerningPixels, kKerningShare * width); }
+
+} // namespace
+
+qreal plain_cell_painter::latin_advance(measured_font& metrics, QChar c)
+{
+    if (c.unicode() >= kLatinEnd)
+        return -1.0;
+    qreal& advance = metrics.advances[c.unicode()];
+    if (advance < 0.0)
+        advance = QFontMetricsF(metrics.font).horizontalAdvance(c);
+    return advance;
+}
+
 bool plain_cell_painter::fits(measured_font& metrics, const QString& text, int width)
 {
-    // Letters of the Latin scripts side by side come within a little of the shaped text, so
-    // most texts are told apart without shaping them; the rest are measured.
-    constexpr ushort kLatinEnd = 0x0250;
-    constexpr qreal kKerningShare = 0.05;
-    constexpr qreal kKerningPixels = 2.0;
     qreal estimate = 0.0;
     for (const QChar c : text) {
-        if (c.unicode() >= kLatinEnd)
-            return text_width(metrics, text) <= width;
-        qreal& advance = metrics.advances[c.unicode()];
+        const qreal advance = latin_advance(metrics, c);
         if (advance < 0.0)
-            advance = QFontMetricsF(metrics.font).horizontalAdvance(c);
+            return text_width(metrics, text) <= width;
         estimate += advance;
     }
-    const qreal margin = std::max(kKerningPixels, kKerningShare * width);
+    const qreal margin = kerning_margin(width);
     if (estimate > width + margin)
         return false;
     if (estimate < width - margin)
         return true;
     return text_width(metrics, text) <= width;
+}
+
+bool plain_cell_painter::breaks_as_latin(measured_font& metrics, QChar c)
+{
+    // Blanks other than the space, soft hyphens and controls break lines their own way; a
+    // letter the font lacks comes from another font, whose lines may be taller.
+    const ushort code = c.unicode();
+    if (code < 0x20 || (code >= 0x7f && code <= 0xa0) || code == 0xad || code >= kLatinEnd)
+        return false;
+    signed char& present = metrics.present[code];
+    if (present < 0)
+        present = QFontMetricsF(metrics.font).inFont(c) ? 1 : 0;
+    return present == 1;
+}
+
+int plain_cell_painter::first_line_end(measured_font& metrics, const QString& text, int width)
+{
+    // The layout breaks a line at the last break whose text, blanks after it left out, fits the
+    // width, or after the first word when that alone is too wide.
+    if (text.startsWith(QLatin1Char(' ')))
+        return -1;
+    const qreal margin = kerning_margin(width);
+    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
+    int first_break = -1;
+    int line_end = -1;
+    int measured_to = 0;
+    qreal estimate = 0.0;
+    for (int at = breaks.toNextBoundary(); at > 0; at = breaks.toNextBoundary()) {
+        int word_end = at;
+        while (word_end > measured_to && text.at(word_end - 1) == QLatin1Char(' '))
+            --word_end;
+        for (; measured_to < word_end; ++measured_to) {
+            const QChar c = text.at(measured_to);
+            if (!breaks_as_latin(metrics, c))
+                return -1;
+            estimate += latin_advance(metrics, c);
+        }
+        if (first_break < 0)
+            first_break = at;
+        if (estimate > width + margin)
+            break;
+        if (estimate >= width - margin) {
+            // Too close to tell: the shaped width says, with room for the overhang of the
+            // last letter that the layout adds.
+            const qreal shaped = text_width(metrics, text.left(word_end));
+            if (shaped > width)
+                break;
+            if (shaped > width - kKerningPixels)
+                return -1;
+        }
+        if (at == text.size())
+            return -1;
+        line_end = at;
+    }
+    for (const QChar c : text.midRef(measured_to)) {
+        if (!breaks_as_latin(metrics, c))
+            return -1;
+    }
+    const int end = line_end > 0 ? line_end : first_break;
+    return end > 0 && end < text.size() ? end : -1;
 }
 
 qreal plain_cell_painter::text_width(measured_font& metrics, const QString& text)
@@ -254,6 +336,12 @@ plain_cell_painter::measured_font& plain_cell_painter::measured(const QFont& fon
     added.font = font;
     added.ascent = metrics.ascent();
     added.height = qRound(metrics.ascent() + metrics.descent());
+    QTextLayout probe(QStringLiteral("x"), font);
+    probe.beginLayout();
+    QTextLine line = probe.createLine();
+    line.setLineWidth(metrics.horizontalAdvance(QLatin1Char('x')) + 1.0);
+    probe.endLayout();
+    added.line_height = line.height();
     m_fonts.push_back(std::move(added));
     return m_fonts.back();
 }

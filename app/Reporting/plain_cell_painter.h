@@ -35,6 +35,8 @@ public:
     bool paint(QPainter& painter, const QRect& cell, const QModelIndex& index);
 
 private:
+    static constexpr ushort kLatinEnd = 0x0250;
+
     // The text the style shows of a text that does not fit its place, and how far below the
     // top of that place it draws it.
     struct fitted_text
@@ -65,13 +67,29 @@ private:
         qreal ascent = 0.0;
         int height = 0; // of a line, rounded as the delegate's layout rounds it
         QHash<QString, qreal> widths;
+        qreal line_height = 0.0; // of a laid-out line of letters the font has
         QHash<fitting_key, fitted_text> fitted;
+        // By the first line of wrapped texts of which only that line shows.
+        QHash<fitting_key, fitted_text> fitted_first_lines;
         // Of the letters of the Latin scripts, -1 until measured.
-        std::array<qreal, 0x0250> advances;
-        measured_font() { advances.fill(-1.0); }
+        std::array<qreal, kLatinEnd> advances;
+        // Whether the font has each letter: 1 or 0, -1 until asked.
+        std::array<signed char, kLatinEnd> present;
+        measured_font()
+        {
+            advances.fill(-1.0);
+            present.fill(-1);
+        }
     };
 
     measured_font& measured(const QFont& font);
+    // The advance of a letter of the Latin scripts; -1 for any other.
+    static qreal latin_advance(measured_font& metrics, QChar c);
+    // Whether the layout breaks lines at the letter as at any letter of the Latin scripts.
+    static bool breaks_as_latin(measured_font& metrics, QChar c);
+    // Where the first line of a text wrapped at the width ends, when the estimate of every
+    // break's width tells it apart and more lines follow; -1 otherwise.
+    static int first_line_end(measured_font& metrics, const QString& text, int width);
     static qreal text_width(measured_font& metrics, const QString& text);
     // Whether the text's shaped width is at most the width.
     static bool fits(measured_font& metrics, const QString& text, int width);

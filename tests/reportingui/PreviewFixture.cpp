@@ -18,6 +18,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSqlQuery>
 #include <QTest>
 #include <QTimer>
@@ -212,6 +213,26 @@ QStringList PreviewFixture::pdfPages(const QString& file)
     if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
         pages.removeLast();
     return pages;
+}
+
+QString PreviewFixture::pdfWords(const QString& file)
+{
+    const QString html = run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), file, QStringLiteral("-")});
+    static const QRegularExpression item(
+        QStringLiteral("<page |<word xMin=\"([^\"]*)\" yMin=\"([^\"]*)\" xMax=\"([^\"]*)\" yMax=\"([^\"]*)\">([^<]*)</word>"));
+    QString words;
+    int page = 0;
+    for (auto match = item.globalMatch(html); match.hasNext();) {
+        const QRegularExpressionMatch word = match.next();
+        if (word.captured(0).startsWith(QLatin1String("<page"))) {
+            ++page;
+            continue;
+        }
+        words += QStringLiteral("%1 %2 %3 %4 %5 %6\n")
+                     .arg(page)
+                     .arg(word.captured(1), word.captured(2), word.captured(3), word.captured(4), word.captured(5));
+    }
+    return words;
 }
 
 std::vector<QStringList> PreviewFixture::csvRows(const QString& file)

@@ -56,6 +56,8 @@ protected:
     // The page count and the page size line of pdfinfo.
     static QString pdfInfo(const QString& file, const QString& key);
     static QStringList pdfPages(const QString& file);
+    // Every word of the file as pdftotext -bbox places it: page, box and text, a line each.
+    static QString pdfWords(const QString& file);
     // The rows of a CSV file as Python's csv module reads them.
     static std::vector<QStringList> csvRows(const QString& file);
     QString path(const QString& name) const { return m_dir.filePath(name); }
