@@ -297,6 +297,23 @@ TEST_P(EditorQuantity, IsTakenWholeOrRefusedWithAddAndMergeDisabled)
 
 INSTANTIATE_TEST_SUITE_P(Texts, EditorQuantity, ::testing::ValuesIn(fieldEntries(false)), fieldEntryName);
 
+TEST_F(EditorScreen, TheQuantityShowsWholeNumbersInABoxWideEnoughForThem)
+{
+    CWAEditorScreen* editor = openSmall();
+    editor->window()->show();
+    QApplication::setActiveWindow(editor->window());
+    NumberSpinBox* quantity = editor->quantitySpinBox();
+    EXPECT_EQ(quantity->text(), QStringLiteral("1"));
+    commit(*quantity, QStringLiteral("99"));
+    EXPECT_EQ(quantity->text(), QStringLiteral("99"));
+    QTest::keyClick(quantity, Qt::Key_Down);
+    EXPECT_EQ(quantity->text(), QStringLiteral("98"));
+    QCoreApplication::processEvents();
+    const QLineEdit* shown = quantity->findChild<QLineEdit*>();
+    EXPECT_GE(shown->width(), shown->fontMetrics().horizontalAdvance(QStringLiteral("99")))
+        << "the box shows the largest count whole";
+}
+
 TEST_F(EditorScreen, ACheckBoxWritesItsBoolAndAProfileLoadMovesAComboBoxWithoutWritingBack)
 {
     CWAEditorScreen* editor = openSmall();
