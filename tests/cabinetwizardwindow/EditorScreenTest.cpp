@@ -540,6 +540,8 @@ struct UnitsRow
     double width, height, depth, thickness;
     // The value cells as the table shows them.
     QStringList shown;
+    // What the wizard says when the width is set to 0.
+    const char* zeroWidth;
 };
 
 class ShippedBaseCabinet : public EditorScreen, public ::testing::WithParamInterface<UnitsRow>
@@ -582,9 +584,30 @@ TEST_P(ShippedBaseCabinet, OpensAtTheProjectsSizesAndIsSavedWithItsBackAtTheRear
         << "the shelf reaches the back";
 }
 
+// A width typed that leaves no room for the boards: the warning names the parameter as typed and
+// the board it makes impossible, with that board's size in the project's units; Add adds nothing.
+TEST_P(ShippedBaseCabinet, AWidthOfZeroNamesTheBoardItMakesImpossibleInTheProjectsUnits)
+{
+    const UnitsRow& row = GetParam();
+    window->loadProjectById(application.addProject("Den", customer, row.room, row.units), false);
+    CWAEditorScreen* editor = open("Base cabinet.pcab", applicationModels());
+    const int steps = controller->commandCounter();
+    typeIntoCell(*editor, "General", "width", "0");
+    ASSERT_TRUE(waitFor([&] { return !prompt->warnings.empty(); }));
+    EXPECT_EQ(prompt->warnings.back().title, "Plankvane Cabinet Wizard");
+    EXPECT_EQ(prompt->warnings.back().text.toStdString(), row.zeroWidth);
+    QTest::mouseClick(editor->addButton(), Qt::LeftButton);
+    EXPECT_EQ(controller->commandCounter(), steps) << "no cabinet added";
+    EXPECT_TRUE(assemblyNames().isEmpty());
+}
+
 INSTANTIATE_TEST_SUITE_P(Units, ShippedBaseCabinet,
                          ::testing::Values(UnitsRow{"Metric", eUnits::eMetric, {3000, 3000, 3000}, 600, 720, 560, 18,
-                                                    {"600", "720", "560", "18"}},
+                                                    {"600", "720", "560", "18"},
+                                                    "The cabinet cannot be built with Width at 0: the board \"Bottom\" "
+                                                    "would be -36 mm wide."},
                                            UnitsRow{"Imperial", eUnits::eImperial, {120, 120, 120}, 23.625, 28.34375,
-                                                    22.046875, 0.703125, {"23 5/8", "28 11/32", "22 3/64", "45/64"}}),
+                                                    22.046875, 0.703125, {"23 5/8", "28 11/32", "22 3/64", "45/64"},
+                                                    "The cabinet cannot be built with Width at 0: the board \"Bottom\" "
+                                                    "would be -1 13/32\" wide."}),
                          [](const auto& info) { return std::string(info.param.name); });
