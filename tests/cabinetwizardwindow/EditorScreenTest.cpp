@@ -17,6 +17,7 @@
 #include "CabinetWizard/XSL Utils/CWAProducer.h"
 #include "CabinetWizard/XSL Utils/ParamGroup.h"
 #include "Model/CAssembly.h"
+#include "Persistence/EntityTreePersistence.h"
 #include "Widgets/NumberSpinBox.h"
 
 #include <QComboBox>
@@ -355,6 +356,43 @@ TEST_F(EditorScreen, AddWithQuantityThreeIsOneUndoStepAndIsSavedAtTheTypedWidth)
     EXPECT_EQ(scalar("SELECT count(*) FROM assembly WHERE assembly_assembly_name LIKE 'Base cabinet%'"), 3);
     EXPECT_EQ(scalar("SELECT count(*) FROM board WHERE board_board_name = 'Left side'"), 3);
     EXPECT_EQ(scalar("SELECT count(*) FROM board WHERE board_width = 604"), 3 * 4) << "bottom, top, back and shelf";
+}
+
+// A bookcase 900 wide stands at the left of the room; each Add of 600 wide cabinets stands
+// beside the cabinet added before, never over it, as the saved project holds them.
+TEST_F(EditorScreen, NewCabinetsStandBesideTheLastOneAdded)
+{
+    CProject kitchen;
+    kitchen.setName("Kitchen");
+    kitchen.setCustomerInfoId(customer);
+    kitchen.setProjectDimension({3000, 3000, 3000});
+    auto* bookcase = new CAssembly;
+    bookcase->setName("Bookcase");
+    bookcase->setDimensions({1800, 900, 300});
+    kitchen.insertAssembly(bookcase, -1);
+    kitchen.setUnits(eUnits::eMetric);
+    application.database().connect();
+    EntityTreePersistence::saveWithChildren(kitchen, application.database(), customer, eCustomerInfoTable);
+    application.database().disconnect();
+    window->loadProjectById(kitchen.getId(), false);
+    CWAEditorScreen* editor = open("Base cabinet.pcab", applicationModels());
+    commit(*editor->quantitySpinBox(), QStringLiteral("2"));
+    QTest::mouseClick(editor->addButton(), Qt::LeftButton);
+    commit(*editor->quantitySpinBox(), QStringLiteral("1"));
+    QTest::mouseClick(editor->addButton(), Qt::LeftButton);
+    ASSERT_EQ(prompt->notes.size(), 2u);
+    EXPECT_EQ(prompt->notes[1].text.toStdString(), "The item was successfully moved.");
+    named("kSaveProjectAction")->trigger();
+    const auto left = [this](const char* name) {
+        return number(QString("SELECT assembly_left FROM assembly WHERE assembly_assembly_name = '%1'").arg(name));
+    };
+    EXPECT_DOUBLE_EQ(left("Bookcase"), 0);
+    EXPECT_DOUBLE_EQ(left("Base cabinet"), 900) << "beside the bookcase";
+    EXPECT_DOUBLE_EQ(left("Base cabinet_1"), 1500) << "beside the first copy of the same Add";
+    EXPECT_DOUBLE_EQ(left("Base cabinet_2"), 2100) << "beside the last cabinet of the Add before";
+    EXPECT_EQ(scalar("SELECT count(DISTINCT assembly_back) FROM assembly WHERE assembly_assembly_name LIKE 'Base%'"),
+              1)
+        << "in a row";
 }
 
 TEST_F(EditorScreen, MergeIntoTheOnlyAssemblyAsksNothingAndWithNoneOffersAdd)
