@@ -365,7 +365,7 @@ TEST_F(EditorScreen, NewCabinetsStandBesideTheLastOneAdded)
     CProject kitchen;
     kitchen.setName("Kitchen");
     kitchen.setCustomerInfoId(customer);
-    kitchen.setProjectDimension({3000, 3000, 3000});
+    kitchen.setProjectDimension({3000, 3300, 3000});
     auto* bookcase = new CAssembly;
     bookcase->setName("Bookcase");
     bookcase->setDimensions({1800, 900, 300});
@@ -393,6 +393,16 @@ TEST_F(EditorScreen, NewCabinetsStandBesideTheLastOneAdded)
     EXPECT_EQ(scalar("SELECT count(DISTINCT assembly_back) FROM assembly WHERE assembly_assembly_name LIKE 'Base%'"),
               1)
         << "in a row";
+
+    // The room of 3300 holds one more, to its end; the next keeps the model's own place, as the
+    // room does not grow for an insert.
+    commit(*editor->quantitySpinBox(), QStringLiteral("2"));
+    QTest::mouseClick(editor->addButton(), Qt::LeftButton);
+    ASSERT_FALSE(prompt->notes.empty());
+    EXPECT_EQ(prompt->notes.back().text.toStdString(), "The item was successfully moved.");
+    named("kSaveProjectAction")->trigger();
+    EXPECT_DOUBLE_EQ(left("Base cabinet_3"), 2700);
+    EXPECT_DOUBLE_EQ(left("Base cabinet_4"), 0);
 }
 
 TEST_F(EditorScreen, MergeIntoTheOnlyAssemblyAsksNothingAndWithNoneOffersAdd)

@@ -497,10 +497,14 @@ void CWAEditorScreen::onAddAssemblyToProject()
         std::unique_ptr<IAssembly> copy(exported->clone(true, false));
         const std::string name = Utils::NameGenerator::generateName(baseName).toUtf8().toStdString();
         copy->setName(name);
+        // The room does not grow for an insert: a cabinet that would leave it keeps the model's place.
         geometry::Vec3 at = copy->getCoordinates();
-        at.y = left;
-        copy->setCoordinates(at);
-        left += copy->getDimensions().y;
+        const double width = copy->getDimensions().y;
+        if (left + width <= project->getProjectDimension().y) {
+            at.y = left;
+            copy->setCoordinates(at);
+            left += width;
+        }
         nested->pushCommand(CSelectItemsCommand::create(projectId, false));
         nested->pushCommand(CChangeCurrentLevelCommand::create(eProjectLevel, projectId, true));
         // The insert keeps a copy of its own.
