@@ -6,12 +6,11 @@
 #include "Bookcase.h"
 #include "DrawingWorkspaceFixture.h"
 #include "PdfTools.h"
+#include "ViewPicture.h"
 
 #include "Model/CDimensionDrawing.h"
 
 #include "View.h"
-
-#include <OgreRenderWindow.h>
 
 #include <QImage>
 #include <QTemporaryDir>
@@ -50,17 +49,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(openFromTheList());
     }
 
-    QImage grab() const
-    {
-        view()->update();
-        Ogre::RenderWindow* window = view()->getRenderWindow();
-        QImage image(static_cast<int>(window->getWidth()), static_cast<int>(window->getHeight()),
-                     QImage::Format_RGBA8888);
-        const Ogre::PixelBox pixels(window->getWidth(), window->getHeight(), 1, Ogre::PF_BYTE_RGBA, image.bits());
-        window->copyContentsToMemory(Ogre::Box(0, 0, window->getWidth(), window->getHeight()), pixels,
-                                     Ogre::RenderTarget::FB_BACK);
-        return image;
-    }
+    QImage grab() const { return viewPicture(*view()); }
 
     // The view's board edges are a dark grey; its grid is lighter.
     static bool isViewLine(QRgb pixel)
