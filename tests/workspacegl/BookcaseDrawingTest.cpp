@@ -1,17 +1,23 @@
 // A bookcase's shop drawing of its front, opened from Tools > Shop Drawing > List Available:
 // the view and the PDF printed from it draw every board's edge where the saved project has it,
-// and so they do again once the project is opened anew. Boards make their outlines only when a
-// view first asks for them, so each picture here must have asked.
+// and so they do again once the project is opened anew or the wizard has added a cabinet.
 
 #include "Bookcase.h"
 #include "DrawingWorkspaceFixture.h"
 #include "PdfTools.h"
 #include "ViewPicture.h"
 
+#include "CabinetWizard/CWAFrameWidget.h"
+#include "CabinetWizard/Widgets/CWAConfigPreviewArea.h"
+#include "CabinetWizard/Widgets/CWAConfigPreviewWidget.h"
+#include "CabinetWizard/Wizard Screens/Cabinet Editor Screen/CWAEditorScreen.h"
+#include "CabinetWizard/Wizard Screens/Cabinet Selection Screen/CWASelectionScreen.h"
+#include "CabinetWizard/XSL Utils/CWAProducer.h"
 #include "Model/CDimensionDrawing.h"
 
 #include "View.h"
 
+#include <QDir>
 #include <QImage>
 #include <QTemporaryDir>
 
@@ -99,6 +105,28 @@ TEST_F(BookcaseDrawing, TheViewAndItsPrintShowEveryShelfAlsoAfterTheProjectIsOpe
     QCoreApplication::processEvents();
     ASSERT_NO_FATAL_FAILURE(openTheDrawing());
     ASSERT_NO_FATAL_FAILURE(expectEveryShelfDrawn("after a reopen"));
+}
+
+// Cabinets added through the wizard, whose preview draws boards of its own meanwhile, leave the
+// bookcase's outlines where they were.
+TEST_F(BookcaseDrawing, TheViewAndItsPrintShowEveryShelfAfterTheWizardAddedACabinet)
+{
+    ui().actionCabinetWizard->trigger();
+    CabinetBuilder::CWAFrameWidget* wizard = window->cabinetWizardWindow();
+    ASSERT_NE(wizard, nullptr);
+    const QString archive = QDir::cleanPath(QCoreApplication::applicationDirPath()
+                                          + QStringLiteral("/../share/plankvane/addons/pcab/Base cabinet.pcab"));
+    for (CabinetBuilder::CWAConfigPreviewWidget* tile : wizard->selectionScreen()->area()->tiles())
+        if (tile->configPath() == archive)
+            QTest::mouseDClick(tile, Qt::LeftButton);
+    CabinetBuilder::CWAEditorScreen* editor = wizard->editorScreen();
+    ASSERT_TRUE(QTest::qWaitFor([editor] { return editor->producer().currentModel() != nullptr; }, 10000));
+    QTest::mouseClick(editor->addButton(), Qt::LeftButton);
+    ASSERT_EQ(model()->getCurrentProject()->getAssembliesCount(), 2);
+    wizard->close();
+    QCoreApplication::processEvents();
+    ASSERT_NO_FATAL_FAILURE(openTheDrawing());
+    ASSERT_NO_FATAL_FAILURE(expectEveryShelfDrawn("after the wizard"));
 }
 
 } // namespace
