@@ -410,7 +410,10 @@ QString CWAProducer::shownValue(const Param& param)
     const QString kept = param.value().toString();
     bool number = false;
     const double value = QLocale::c().toDouble(kept, &number);
-    if (param.type() != Param::Number || !number || CWASettings::instance().useMetricUnits())
+    // Beyond any length a fraction is no help (and no integer holds its parts).
+    constexpr double kLongestFraction = 1e9;
+    if (param.type() != Param::Number || !number || CWASettings::instance().useMetricUnits()
+        || !(std::fabs(value) <= kLongestFraction))
         return kept;
     return Utilities::Fraction(value).ToString();
 }
