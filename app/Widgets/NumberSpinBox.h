@@ -12,4 +12,11 @@ public:
     NumberSpinBox(int decimals, double minimum, double maximum, QWidget* parent = nullptr);
 
     int count() const { return qRound(value()); }
+
+    // A count's box is wide enough to show its largest value whole.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+private:
+    QSize fittedToLargestCount(QSize size) const;
 };

@@ -182,11 +182,12 @@ public:
 
 QString DXFExporter::sheetFileName(const QString& fileName, int sheet)
 {
-    if (sheet < 0)
-        return fileName;
+    // A name chosen without an extension is a DXF file all the same.
     QString name = fileName;
     if (name.lastIndexOf('.') <= name.lastIndexOf('/'))
         name += QStringLiteral(".dxf");
+    if (sheet < 0)
+        return name;
     const int dot = name.lastIndexOf('.');
     return name.left(dot) + QStringLiteral("_sheet") + QString::number(sheet + 1) + name.mid(dot);
 }

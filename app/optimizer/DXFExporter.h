@@ -26,7 +26,8 @@ public:
     // line for each sheet not written with the system's reason; empty when none failed.
     QString getLastError() const;
     // The file a sheet goes to: the name itself for sheet -1 (a run of one sheet), else the
-    // name with "_sheet" and sheet + 1 before its extension.
+    // name with "_sheet" and sheet + 1 before its extension; a name without an extension
+    // gets ".dxf" in both cases.
     static QString sheetFileName(const QString& fileName, int sheet);
 
 private:

@@ -71,8 +71,8 @@ struct SizeRow
     const char* value;
     // Refused already when the preview is built; otherwise only the export refuses.
     bool previewRefuses;
-    const char* part;
-    const char* shown; // the value as the message gives it
+    const char* part;  // as the user knows it
+    const char* shown; // the value as the message gives it, in the project's units
 };
 
 class RefusedSize : public HostileModel, public ::testing::WithParamInterface<SizeRow>
@@ -87,41 +87,42 @@ TEST_P(RefusedSize, NamesModelPartAndValueAndGivesNoCabinet)
     settle();
     if (row.previewRefuses) {
         EXPECT_EQ(m_producer.currentModel(), before) << "the preview keeps the earlier cabinet";
-        for (const char* word : {"carcass.pcab", row.part, row.shown})
-            EXPECT_TRUE(m_producer.lastError().contains(word)) << word << " in " << m_producer.lastError().toStdString();
+        for (const char* word : {row.parameter, row.part, row.shown})
+            EXPECT_TRUE(m_producer.lastError().contains(word, Qt::CaseInsensitive))
+                << word << " in " << m_producer.lastError().toStdString();
     } else {
         EXPECT_TRUE(m_producer.lastError().isEmpty()) << m_producer.lastError().toStdString();
     }
     EXPECT_FALSE(m_producer.exportCabinet());
     ASSERT_EQ(m_prompt.notes.size(), 1u);
-    for (const char* word : {"carcass.pcab", row.part, row.shown})
-        EXPECT_TRUE(m_prompt.notes.front().text.contains(word))
+    for (const char* word : {row.parameter, row.part, row.shown})
+        EXPECT_TRUE(m_prompt.notes.front().text.contains(word, Qt::CaseInsensitive))
             << word << " in " << m_prompt.notes.front().text.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Values, RefusedSize,
-    ::testing::Values(SizeRow{"ThicknessZero", "thickness", "0", false, "board \"left\"", "size of 0"},
-                      SizeRow{"ThicknessNotANumber", "thickness", "0 div 0", true, "board \"left\"", "nan"},
-                      SizeRow{"ThicknessInfinite", "thickness", "1 div 0", true, "board \"left\"", "inf"},
-                      SizeRow{"ThicknessNegative", "thickness", "-18", true, "board \"left\"", "-18"},
-                      SizeRow{"ThicknessHalfTheWidth", "thickness", "300", false, "board \"shelf\"", "size of 0"},
-                      SizeRow{"WidthHuge", "width", "1e308", true, "assembly \"carcass\"", "1e+308"},
-                      SizeRow{"WidthNegative", "width", "-600", true, "assembly \"carcass\"", "-600"},
-                      SizeRow{"HeightHuge", "height", "1e308", true, "assembly \"carcass\"", "1e+308"},
-                      SizeRow{"ResultNan", "shelfDepth", "'nan'", true, "board \"shelf\"", "nan"},
-                      SizeRow{"ResultXPathNaN", "shelfDepth", "'NaN'", true, "board \"shelf\"", "nan"},
-                      SizeRow{"ResultInf", "shelfDepth", "'inf'", true, "board \"shelf\"", "inf"},
-                      SizeRow{"ResultXPathInfinity", "shelfDepth", "'-Infinity'", true, "board \"shelf\"", "-inf"},
-                      SizeRow{"ResultHuge", "shelfDepth", "'1e308'", true, "board \"shelf\"", "1e+308"},
-                      SizeRow{"ResultNegative", "shelfDepth", "'-18'", true, "board \"shelf\"", "-18"},
-                      SizeRow{"ResultWithUnit", "shelfDepth", "'18mm'", true, "board \"shelf\"", "depth \"18mm\""},
-                      SizeRow{"ResultOverflowing", "shelfDepth", "'1e400'", true, "board \"shelf\"",
+    ::testing::Values(SizeRow{"ThicknessZero", "thickness", "0", false, "board \"Left side\"", "size of 0"},
+                      SizeRow{"ThicknessNotANumber", "thickness", "0 div 0", true, "board \"Left side\"", "cannot be computed"},
+                      SizeRow{"ThicknessInfinite", "thickness", "1 div 0", true, "board \"Left side\"", "cannot be computed"},
+                      SizeRow{"ThicknessNegative", "thickness", "-18", true, "board \"Left side\"", "be -18 mm wide"},
+                      SizeRow{"ThicknessHalfTheWidth", "thickness", "300", false, "board \"Shelf\"", "size of 0"},
+                      SizeRow{"WidthHuge", "width", "1e308", true, "the cabinet", "be 1e+308 mm wide"},
+                      SizeRow{"WidthNegative", "width", "-600", true, "the cabinet", "be -600 mm wide"},
+                      SizeRow{"HeightHuge", "height", "1e308", true, "the cabinet", "be 1e+308 mm high"},
+                      SizeRow{"ResultNan", "shelfDepth", "'nan'", true, "board \"Shelf\"", "cannot be computed"},
+                      SizeRow{"ResultXPathNaN", "shelfDepth", "'NaN'", true, "board \"Shelf\"", "cannot be computed"},
+                      SizeRow{"ResultInf", "shelfDepth", "'inf'", true, "board \"Shelf\"", "cannot be computed"},
+                      SizeRow{"ResultXPathInfinity", "shelfDepth", "'-Infinity'", true, "board \"Shelf\"", "cannot be computed"},
+                      SizeRow{"ResultHuge", "shelfDepth", "'1e308'", true, "board \"Shelf\"", "be 1e+308 mm deep"},
+                      SizeRow{"ResultNegative", "shelfDepth", "'-18'", true, "board \"Shelf\"", "be -18 mm deep"},
+                      SizeRow{"ResultWithUnit", "shelfDepth", "'18mm'", true, "board \"Shelf\"", "depth \"18mm\""},
+                      SizeRow{"ResultOverflowing", "shelfDepth", "'1e400'", true, "board \"Shelf\"",
                               "depth \"1e400\""},
-                      SizeRow{"ResultHexadecimal", "shelfDepth", "'0x12'", true, "board \"shelf\"", "depth \"0x12\""},
-                      SizeRow{"ResultDecimalComma", "shelfDepth", "'18,5'", true, "board \"shelf\"",
+                      SizeRow{"ResultHexadecimal", "shelfDepth", "'0x12'", true, "board \"Shelf\"", "depth \"0x12\""},
+                      SizeRow{"ResultDecimalComma", "shelfDepth", "'18,5'", true, "board \"Shelf\"",
                               "depth \"18,5\""},
-                      SizeRow{"ResultRoundingToZero", "shelfDepth", "'1e-300'", false, "board \"shelf\"",
+                      SizeRow{"ResultRoundingToZero", "shelfDepth", "'1e-300'", false, "board \"Shelf\"",
                               "depth \"1e-300\" gives a size of 0"}),
     [](const ::testing::TestParamInfo<SizeRow>& info) { return std::string(info.param.name); });
 
@@ -147,7 +148,7 @@ TEST_P(LoneBoard, IsRefusedNamingModelBoardElementAndText)
     EXPECT_FALSE(m_producer.exportCabinet());
     ASSERT_EQ(m_prompt.notes.size(), 1u);
     const QString note = m_prompt.notes.front().text;
-    for (const QString& word : {QString("lone.pcab"), QString("board \"shelf\""), QString("depth \"" + text + "\"")})
+    for (const QString& word : {QString("lone.pcab"), QString("board \"Shelf\""), QString("depth \"" + text + "\"")})
         EXPECT_TRUE(note.contains(word)) << word.toStdString() << " in " << note.toStdString();
 }
 
@@ -196,25 +197,26 @@ TEST_P(ShippedModel, RefusesNamingModelPartAndValue)
     ASSERT_TRUE(before);
     m_producer.parameters().parametersWithName(row.parameter)->setValue(QString(row.value));
     settle();
-    if (row.previewRefuses)
+    if (row.previewRefuses) {
         EXPECT_EQ(m_producer.currentModel(), before) << "the preview keeps the earlier cabinet";
+    }
     EXPECT_FALSE(m_producer.exportCabinet());
     ASSERT_EQ(m_prompt.notes.size(), 1u);
-    for (const char* word : {"Base cabinet.pcab", row.part, row.shown})
-        EXPECT_TRUE(m_prompt.notes.front().text.contains(word))
+    for (const char* word : {row.parameter, row.part, row.shown})
+        EXPECT_TRUE(m_prompt.notes.front().text.contains(word, Qt::CaseInsensitive))
             << word << " in " << m_prompt.notes.front().text.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Values, ShippedModel,
-    ::testing::Values(SizeRow{"ThicknessZero", "thickness", "0", false, "board \"leftSide\"", "size of 0"},
-                      SizeRow{"ThicknessNotANumber", "thickness", "0 div 0", true, "board \"leftSide\"", "nan"},
-                      SizeRow{"ThicknessInfinite", "thickness", "1 div 0", true, "board \"leftSide\"", "inf"},
-                      SizeRow{"ThicknessNegative", "thickness", "-18", true, "board \"leftSide\"", "-18"},
-                      SizeRow{"ThicknessHalfTheWidth", "thickness", "300", false, "board \"bottom\"", "size of 0"},
-                      SizeRow{"WidthHuge", "width", "1e308", true, "assembly \"cabinet\"", "1e+308"},
-                      SizeRow{"WidthNegative", "width", "-600", true, "assembly \"cabinet\"", "-600"},
-                      SizeRow{"HeightHuge", "height", "1e308", true, "assembly \"cabinet\"", "1e+308"}),
+    ::testing::Values(SizeRow{"ThicknessZero", "thickness", "0", false, "board \"Left side\"", "size of 0"},
+                      SizeRow{"ThicknessNotANumber", "thickness", "0 div 0", true, "board \"Left side\"", "cannot be computed"},
+                      SizeRow{"ThicknessInfinite", "thickness", "1 div 0", true, "board \"Left side\"", "cannot be computed"},
+                      SizeRow{"ThicknessNegative", "thickness", "-18", true, "board \"Left side\"", "be -18 mm wide"},
+                      SizeRow{"ThicknessHalfTheWidth", "thickness", "300", false, "board \"Bottom\"", "size of 0"},
+                      SizeRow{"WidthHuge", "width", "1e308", true, "the cabinet", "be 1e+308 mm wide"},
+                      SizeRow{"WidthNegative", "width", "-600", true, "the cabinet", "be -600 mm wide"},
+                      SizeRow{"HeightHuge", "height", "1e308", true, "the cabinet", "be 1e+308 mm high"}),
     [](const ::testing::TestParamInfo<SizeRow>& info) { return std::string(info.param.name); });
 
 TEST_F(HostileModel, AHiddenBoardOfSizeZeroIsLeftOutAndTheRestExports)

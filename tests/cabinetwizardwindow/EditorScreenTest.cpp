@@ -17,6 +17,7 @@
 #include "CabinetWizard/XSL Utils/CWAProducer.h"
 #include "CabinetWizard/XSL Utils/ParamGroup.h"
 #include "Model/CAssembly.h"
+#include "Persistence/EntityTreePersistence.h"
 #include "Widgets/NumberSpinBox.h"
 
 #include <QComboBox>
@@ -302,6 +303,23 @@ TEST_P(EditorQuantity, IsTakenWholeOrRefusedWithAddAndMergeDisabled)
 
 INSTANTIATE_TEST_SUITE_P(Texts, EditorQuantity, ::testing::ValuesIn(fieldEntries(false)), fieldEntryName);
 
+TEST_F(EditorScreen, TheQuantityShowsWholeNumbersInABoxWideEnoughForThem)
+{
+    CWAEditorScreen* editor = openSmall();
+    editor->window()->show();
+    QApplication::setActiveWindow(editor->window());
+    NumberSpinBox* quantity = editor->quantitySpinBox();
+    EXPECT_EQ(quantity->text(), QStringLiteral("1"));
+    commit(*quantity, QStringLiteral("99"));
+    EXPECT_EQ(quantity->text(), QStringLiteral("99"));
+    QTest::keyClick(quantity, Qt::Key_Down);
+    EXPECT_EQ(quantity->text(), QStringLiteral("98"));
+    QCoreApplication::processEvents();
+    const QLineEdit* shown = quantity->findChild<QLineEdit*>();
+    EXPECT_GE(shown->width(), shown->fontMetrics().horizontalAdvance(QStringLiteral("99")))
+        << "the box shows the largest count whole";
+}
+
 TEST_F(EditorScreen, ACheckBoxWritesItsBoolAndAProfileLoadMovesAComboBoxWithoutWritingBack)
 {
     CWAEditorScreen* editor = openSmall();
@@ -343,6 +361,53 @@ TEST_F(EditorScreen, AddWithQuantityThreeIsOneUndoStepAndIsSavedAtTheTypedWidth)
     EXPECT_EQ(scalar("SELECT count(*) FROM assembly WHERE assembly_assembly_name LIKE 'Base cabinet%'"), 3);
     EXPECT_EQ(scalar("SELECT count(*) FROM board WHERE board_board_name = 'Left side'"), 3);
     EXPECT_EQ(scalar("SELECT count(*) FROM board WHERE board_width = 604"), 3 * 4) << "bottom, top, back and shelf";
+}
+
+// A bookcase 900 wide stands at the left of the room; each Add of 600 wide cabinets stands
+// beside the cabinet added before, never over it, as the saved project holds them.
+TEST_F(EditorScreen, NewCabinetsStandBesideTheLastOneAdded)
+{
+    CProject kitchen;
+    kitchen.setName("Kitchen");
+    kitchen.setCustomerInfoId(customer);
+    kitchen.setProjectDimension({3000, 3300, 3000});
+    auto* bookcase = new CAssembly;
+    bookcase->setName("Bookcase");
+    bookcase->setDimensions({1800, 900, 300});
+    kitchen.insertAssembly(bookcase, -1);
+    kitchen.setUnits(eUnits::eMetric);
+    application.database().connect();
+    EntityTreePersistence::saveWithChildren(kitchen, application.database(), customer, eCustomerInfoTable);
+    application.database().disconnect();
+    window->loadProjectById(kitchen.getId(), false);
+    CWAEditorScreen* editor = open("Base cabinet.pcab", applicationModels());
+    commit(*editor->quantitySpinBox(), QStringLiteral("2"));
+    QTest::mouseClick(editor->addButton(), Qt::LeftButton);
+    commit(*editor->quantitySpinBox(), QStringLiteral("1"));
+    QTest::mouseClick(editor->addButton(), Qt::LeftButton);
+    ASSERT_EQ(prompt->notes.size(), 2u);
+    EXPECT_EQ(prompt->notes[1].text.toStdString(), "The item was successfully moved.");
+    named("kSaveProjectAction")->trigger();
+    const auto left = [this](const char* name) {
+        return number(QString("SELECT assembly_left FROM assembly WHERE assembly_assembly_name = '%1'").arg(name));
+    };
+    EXPECT_DOUBLE_EQ(left("Bookcase"), 0);
+    EXPECT_DOUBLE_EQ(left("Base cabinet"), 900) << "beside the bookcase";
+    EXPECT_DOUBLE_EQ(left("Base cabinet_1"), 1500) << "beside the first copy of the same Add";
+    EXPECT_DOUBLE_EQ(left("Base cabinet_2"), 2100) << "beside the last cabinet of the Add before";
+    EXPECT_EQ(scalar("SELECT count(DISTINCT assembly_back) FROM assembly WHERE assembly_assembly_name LIKE 'Base%'"),
+              1)
+        << "in a row";
+
+    // The room of 3300 holds one more, to its end; the next keeps the model's own place, as the
+    // room does not grow for an insert.
+    commit(*editor->quantitySpinBox(), QStringLiteral("2"));
+    QTest::mouseClick(editor->addButton(), Qt::LeftButton);
+    ASSERT_FALSE(prompt->notes.empty());
+    EXPECT_EQ(prompt->notes.back().text.toStdString(), "The item was successfully moved.");
+    named("kSaveProjectAction")->trigger();
+    EXPECT_DOUBLE_EQ(left("Base cabinet_3"), 2700);
+    EXPECT_DOUBLE_EQ(left("Base cabinet_4"), 0);
 }
 
 TEST_F(EditorScreen, MergeIntoTheOnlyAssemblyAsksNothingAndWithNoneOffersAdd)
@@ -528,6 +593,8 @@ struct UnitsRow
     double width, height, depth, thickness;
     // The value cells as the table shows them.
     QStringList shown;
+    // What the wizard says when the width is set to 0.
+    const char* zeroWidth;
 };
 
 class ShippedBaseCabinet : public EditorScreen, public ::testing::WithParamInterface<UnitsRow>
@@ -570,9 +637,30 @@ TEST_P(ShippedBaseCabinet, OpensAtTheProjectsSizesAndIsSavedWithItsBackAtTheRear
         << "the shelf reaches the back";
 }
 
+// A width typed that leaves no room for the boards: the warning names the parameter as typed and
+// the board it makes impossible, with that board's size in the project's units; Add adds nothing.
+TEST_P(ShippedBaseCabinet, AWidthOfZeroNamesTheBoardItMakesImpossibleInTheProjectsUnits)
+{
+    const UnitsRow& row = GetParam();
+    window->loadProjectById(application.addProject("Den", customer, row.room, row.units), false);
+    CWAEditorScreen* editor = open("Base cabinet.pcab", applicationModels());
+    const int steps = controller->commandCounter();
+    typeIntoCell(*editor, "General", "width", "0");
+    ASSERT_TRUE(waitFor([&] { return !prompt->warnings.empty(); }));
+    EXPECT_EQ(prompt->warnings.back().title, "Plankvane Cabinet Wizard");
+    EXPECT_EQ(prompt->warnings.back().text.toStdString(), row.zeroWidth);
+    QTest::mouseClick(editor->addButton(), Qt::LeftButton);
+    EXPECT_EQ(controller->commandCounter(), steps) << "no cabinet added";
+    EXPECT_TRUE(assemblyNames().isEmpty());
+}
+
 INSTANTIATE_TEST_SUITE_P(Units, ShippedBaseCabinet,
                          ::testing::Values(UnitsRow{"Metric", eUnits::eMetric, {3000, 3000, 3000}, 600, 720, 560, 18,
-                                                    {"600", "720", "560", "18"}},
+                                                    {"600", "720", "560", "18"},
+                                                    "The cabinet cannot be built with Width at 0: the board \"Bottom\" "
+                                                    "would be -36 mm wide."},
                                            UnitsRow{"Imperial", eUnits::eImperial, {120, 120, 120}, 23.625, 28.34375,
-                                                    22.046875, 0.703125, {"23 5/8", "28 11/32", "22 3/64", "45/64"}}),
+                                                    22.046875, 0.703125, {"23 5/8", "28 11/32", "22 3/64", "45/64"},
+                                                    "The cabinet cannot be built with Width at 0: the board \"Bottom\" "
+                                                    "would be -1 13/32\" wide."}),
                          [](const auto& info) { return std::string(info.param.name); });

@@ -96,7 +96,10 @@ TEST_F(CloneAndSpaceRuns, ThreeCopiesWithTheDefaultGapFollowEachOtherAndGoWithOn
     const std::string before = dump();
     const int steps = controller->commandCounter();
     onNextDialog([](CloneDialog& dialog) {
-        type(dialog.findChild<NumberSpinBox*>("spinClonesCount"), "3");
+        auto* count = dialog.findChild<NumberSpinBox*>("spinClonesCount");
+        EXPECT_EQ(count->text(), QStringLiteral("1")) << "a count is a whole number";
+        type(count, "3");
+        EXPECT_EQ(count->text(), QStringLiteral("3"));
         clickOn(dialog, "btnOk");
     });
     QTest::mouseClick(panel.findChild<QPushButton*>("cloneAndSpaceButton"), Qt::LeftButton);

@@ -455,15 +455,19 @@ TEST_F(NewBoard, AProjectWithoutAssembliesGivesNoTarget)
     EXPECT_TRUE(dialog->targetContainer().ids.empty());
 }
 
-TEST_F(NewBoard, QuantityStaysWithinOneToTen)
+TEST_F(NewBoard, QuantityStaysWithinOneToTenShownAsAWholeNumber)
 {
     open();
     auto* quantity = child<NumberSpinBox>("qtySpinBox");
+    EXPECT_EQ(quantity->text(), QStringLiteral("1"));
     QTest::keyClick(quantity, Qt::Key_Down);
     EXPECT_EQ(dialog->boardNumber(), 1);
     type(quantity, QStringLiteral("10"));
     QTest::keyClick(quantity, Qt::Key_Up);
     EXPECT_EQ(dialog->boardNumber(), 10);
+    EXPECT_EQ(quantity->text(), QStringLiteral("10"));
+    QTest::keyClick(quantity, Qt::Key_Down);
+    EXPECT_EQ(quantity->text(), QStringLiteral("9"));
 }
 
 TEST_F(NewBoard, AddBoardPutsTheEnteredBoardsIntoTheChosenAssemblyAndSelectsThem)

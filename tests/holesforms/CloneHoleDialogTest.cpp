@@ -143,7 +143,10 @@ TEST_F(CloneDialog, FixedGapToTheRightSpacesCopiesByGapAndWidth)
 {
     CHole* hole = addHole(*surface(0), eRectangularHole, {100, 20, 0}, {10, 10, 8}, "Slot");
     open(*hole);
-    count(3);
+    auto* copies = child<NumberSpinBox>("cloneCountSpinBox");
+    EXPECT_EQ(copies->text(), QStringLiteral("1")) << "a count is a whole number";
+    commit(*copies, QStringLiteral("3"));
+    EXPECT_EQ(copies->text(), QStringLiteral("3"));
     type("fixedSpaceSpinBox", "5");
     ASSERT_TRUE(child<QPushButton>("cloneButton")->isEnabled()) << information().join('\n').toStdString();
     QSignalSpy accepted(dialog.get(), &QDialog::accepted);

@@ -96,7 +96,7 @@ TEST_F(DXFExport, OneSheetKeepsTheName)
     ASSERT_TRUE(exporter.process(path("layout.dxf"), one));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList({"layout.dxf"}));
     ASSERT_TRUE(exporter.process(path("layout"), one));
-    EXPECT_TRUE(QFileInfo::exists(path("layout")));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList({"layout.dxf"})) << "named without an extension";
 }
 
 TEST_F(DXFExport, EachFileHoldsThePiecesAndThenTheirHolesAsClosedOutlinesOnLayerZero)

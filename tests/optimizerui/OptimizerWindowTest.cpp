@@ -235,6 +235,31 @@ TEST_F(OptimizerWindow, DxfExportWritesOneFilePerSheetOfTheAllowedTypes)
     EXPECT_TRUE(prompt->warnings.empty());
 }
 
+TEST_F(OptimizerWindow, DxfExportNamedWithoutAnExtensionWritesDxfFilesForOneSheetAndForSeveral)
+{
+    const int acrylic = material("Acrylic", 2, 1000, 500, 18, 0);
+    board("Screen", acrylic, 900, 400, 18);
+    open();
+    optimize();
+    ASSERT_EQ(layout().results.count(), 4) << "three ply sheets and one of acrylic";
+    QTemporaryDir folder;
+    prompt->saveFiles = {folder.filePath("all")};
+    QTest::mouseClick(layoutForm().exportToDXFButton, Qt::LeftButton);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files),
+              (QStringList{"all_sheet1.dxf", "all_sheet2.dxf", "all_sheet3.dxf", "all_sheet4.dxf"}));
+
+    QTest::mouseClick(layoutForm().sheetGoodsCheckBox, Qt::LeftButton);
+    ASSERT_FALSE(layoutForm().sheetGoodsCheckBox->isChecked());
+    prompt->saveFiles = {folder.filePath("screen")};
+    QTest::mouseClick(layoutForm().exportToDXFButton, Qt::LeftButton);
+    EXPECT_FALSE(QFile::exists(folder.filePath("screen")));
+    QFile written(folder.filePath("screen.dxf"));
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly)) << "the one sheet's file";
+    EXPECT_TRUE(written.readAll().contains("AC1009"));
+    ASSERT_FALSE(prompt->notes.empty());
+    EXPECT_EQ(prompt->notes.back().text, "The cutting layouts were written to:\n" + folder.filePath("screen.dxf"));
+}
+
 TEST_F(OptimizerWindow, DxfExportNamesItsFilesAndWarnsOfAnEarlierExportsHigherSheetsWithoutDeletingThem)
 {
     ASSERT_NO_FATAL_FAILURE(optimizeTwoAcrylicScreens());

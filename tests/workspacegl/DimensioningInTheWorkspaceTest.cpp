@@ -7,6 +7,7 @@
 
 #include "EngineWorkspaceFixture.h"
 #include "PixelCount.h"
+#include "ViewPicture.h"
 
 #include "../projects/ApplicationDatabase.h"
 
@@ -208,17 +209,7 @@ protected:
         QCoreApplication::processEvents();
     }
 
-    QImage grab() const
-    {
-        view()->update();
-        Ogre::RenderWindow* window = view()->getRenderWindow();
-        QImage image(static_cast<int>(window->getWidth()), static_cast<int>(window->getHeight()),
-                     QImage::Format_RGBA8888);
-        const Ogre::PixelBox pixels(window->getWidth(), window->getHeight(), 1, Ogre::PF_BYTE_RGBA, image.bits());
-        window->copyContentsToMemory(Ogre::Box(0, 0, window->getWidth(), window->getHeight()), pixels,
-                                     Ogre::RenderTarget::FB_BACK);
-        return image;
-    }
+    QImage grab() const { return viewPicture(*view()); }
 
     // The dimension lines the view's overlay drew in a fresh frame.
     std::vector<render::OgreDimensionOverlayElement::LineDimension> drawnLines() const

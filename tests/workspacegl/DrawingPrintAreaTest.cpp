@@ -93,61 +93,11 @@ protected:
     {
         int id = -1;
         model()->getCurrentProject()->getAssemblyByNumber(number, id);
-        ASSERT_TRUE(controller->executeCommand(
-            CChangeCurrentLevelCommand::create(eAssemblyLevel, ItemIdentifier(id, eAssemblyItem), false), nullptr));
-        QCoreApplication::processEvents();
+        enterAssembly(id);
     }
 
-    render::OgreView* view() const { return central->mainViewForm()->layout()->getTopLeftView(); }
-
-    QPushButton* toolbarButton(const char* name) const
-    {
-        auto* toolbar = central->mainViewForm()->layout()->getDimToolbar(view()->viewNumber());
-        return toolbar ? toolbar->findChild<QPushButton*>(QString::fromLatin1(name)) : nullptr;
-    }
-
-    // Tools > Shop Drawing > List Available, the level's drawing ticked, Edit.
-    void openFromTheList()
-    {
-        bool edited = false;
-        withList([&](DrawingListDialog& list) {
-            DrawingsTableView& table = *list.tableView();
-            QTest::mouseClick(table.viewport(), Qt::LeftButton, {},
-                              table.visualRect(table.model()->index(0, 0)).center());
-            QTest::mouseClick(list.findChild<QPushButton*>(QStringLiteral("editButton")), Qt::LeftButton);
-            edited = true;
-            return list.result();
-        });
-        QCoreApplication::processEvents();
-        ASSERT_TRUE(edited);
-        ASSERT_TRUE(view()->isDimensioningMode());
-        ASSERT_NE(toolbarButton("pushButtonPrint"), nullptr);
-    }
-
-    // The tool bar's Print: the drawing ticked in the shop drawings dialog and saved as a PDF.
-    void printToPdf()
-    {
-        ModalDialogs::install([&](QDialog& dialog) {
-            auto* shop = qobject_cast<ShopDrawingsDialog*>(&dialog);
-            if (!shop)
-                return int(QDialog::Rejected);
-            shop->show();
-            EXPECT_TRUE(QTest::qWaitForWindowExposed(shop));
-            DrawingsTableModel* rows =
-                shop->findChild<DrawingsTableView*>(QStringLiteral("tableView"))->drawingsModel();
-            for (int row = 0; row < rows->rowCount(); ++row)
-                rows->setItemChecked(row, true);
-            prompt->saveFiles.push_back(folder.filePath(QStringLiteral("drawing.pdf")));
-            QTest::mouseClick(shop->findChild<QPushButton*>(QStringLiteral("nextButton")), Qt::LeftButton);
-            QTest::mouseClick(shop->findChild<QPushButton*>(QStringLiteral("saveButton")), Qt::LeftButton);
-            return int(QDialog::Rejected);
-        });
-        const std::size_t notes = prompt->notes.size();
-        QTest::mouseClick(toolbarButton("pushButtonPrint"), Qt::LeftButton);
-        QCoreApplication::processEvents();
-        ASSERT_EQ(prompt->notes.size(), notes + 1);
-        ASSERT_EQ(prompt->notes.back().title, QStringLiteral("Save succeeded"));
-    }
+    void printToPdf() { printToPdf(folder.filePath(QStringLiteral("drawing.pdf"))); }
+    using DrawingWorkspaceFixture::printToPdf;
 
     // File > Save, then the drawing's row as sqlite3 reads it from the file.
     Area storedArea(int cabinet)

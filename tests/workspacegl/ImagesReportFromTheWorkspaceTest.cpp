@@ -1,7 +1,7 @@
 // Reports > 2D Images Report over a real project: the container list, the sides on pages of a
 // grid, saved as PDF and read back with the tools users have; a bookcase's front with its shelves.
 
-#include "BoxBoard.h"
+#include "Bookcase.h"
 #include "EngineWorkspaceFixture.h"
 #include "FieldEntries.h"
 #include "PdfTools.h"
@@ -190,82 +190,51 @@ TEST_F(ImagesReportFromTheWorkspace, NoSideAsksForOneAndAFolderThatDoesNotExistF
     EXPECT_FALSE(QFileInfo::exists(missing));
 }
 
-// A bookcase of 1800 x 900 x 300: two sides, a bottom, three shelves and a top between them,
-// a back at the rear; model axes height, width, depth.
 class BookcaseImages : public ImagesReportFromTheWorkspace
 {
 protected:
     void SetUp() override
     {
         EngineWorkspaceFixture::SetUp();
-        auto project = std::make_unique<CProject>();
-        project->setName("Den");
-        project->setUnits(eUnits::eMetric);
-        project->setProjectDimension({3000, 3000, 3000});
-        auto* bookcase = new CAssembly;
-        bookcase->setName("Bookcase");
-        bookcase->setDimensions({kHeight, 900, 300});
-        project->insertAssembly(bookcase, -1);
-        bookcase->insertBoard(boxBoard("Left side", {kHeight, kThickness, 300}, {0, 0, 0}, eWidth), -1);
-        bookcase->insertBoard(boxBoard("Right side", {kHeight, kThickness, 300}, {0, 900 - kThickness, 0}, eWidth), -1);
-        for (const double height : kShelves)
-            bookcase->insertBoard(boxBoard("Shelf", {kThickness, 864, 300}, {height, kThickness, 0}, eHeight), -1);
-        bookcase->insertBoard(
-            boxBoard("Back", {kHeight - 2 * kThickness, 864, 6}, {kThickness, kThickness, 294}, eDepth), -1);
-        openStored(*project);
+        openStored(*bookcase::build());
     }
 
-    static constexpr double kHeight = 1800;
-    static constexpr double kThickness = 18;
-    static constexpr double kShelves[] = {0, 450, 900, 1350, kHeight - kThickness};
+    const CAssembly& stored() const
+    {
+        int key = -1;
+        return *model()->getCurrentProject()->getAssemblyByNumber(0, key);
+    }
+
     // Darker than any lit face, lighter than the outlines.
-    static constexpr int kOutlineGrey = 100;
+    static bool isOutline(QRgb pixel) { return qGray(pixel) < 100; }
 };
 
-TEST_F(BookcaseImages, TheFrontViewShowsEveryShelfWhereTheModelHasIt)
+// The front and the back picture: every board's edge that faces that side is drawn where the
+// opened project has it, though the faces between them look alike.
+TEST_F(BookcaseImages, TheFrontAndBackViewsShowEveryBoardsEdgesWhereTheModelHasThem)
 {
-    const QString pdf = folder.filePath("front.pdf");
+    const QString pdf = folder.filePath("sides.pdf");
     withReport([&](ImagesReportDialog& dialog) {
-        check(dialog, {"frontViewRadioButton"});
+        EXPECT_EQ(child<NumberSpinBox>(dialog, "gridColumnsSpinBox")->text(), QStringLiteral("1")) << "a whole count";
+        check(dialog, {"backViewRadioButton", "frontViewRadioButton"});
         save(dialog, pdf);
     });
     PdfTools::run(QStringLiteral("pdfimages"), {QStringLiteral("-png"), pdf, folder.filePath("img")});
-    const QImage image(folder.filePath("img-000.png"));
-    ASSERT_FALSE(image.isNull());
-    // Down the middle: the outlines are dark, the faces between them lighter, the paper white.
-    const int x = image.width() / 2;
-    std::vector<int> dark;
-    for (int y = 0; y < image.height(); ++y)
-        if (qGray(image.pixel(x, y)) < kOutlineGrey)
-            dark.push_back(y);
-    ASSERT_GE(dark.size(), 2u);
-    const int top = dark.front();
-    const int bottom = dark.back();
-    ASSERT_GT(bottom - top, image.height() / 2) << "the bookcase fills the picture's height";
-    int key = -1;
-    const CAssembly* bookcase = model()->getCurrentProject()->getAssemblyByNumber(0, key);
-    ASSERT_NE(bookcase, nullptr);
-    const double pixelsPerMillimetre = (bottom - top) / bookcase->getDimensions().x;
-    const auto rowOf = [&](double height) { return bottom - height * pixelsPerMillimetre; };
-    const auto lineNear = [&](double row) {
-        return std::any_of(dark.begin(), dark.end(), [row](int y) { return std::abs(y - row) <= 2.0; });
-    };
-    // The horizontal boards as the opened project holds them: height and thickness.
-    int shelves = 0;
-    for (int n = 0; n < bookcase->boards().size(); ++n) {
-        const CBoard* board = bookcase->getBoardByNumber(n, key);
-        if (!board || board->getName() != "Shelf")
-            continue;
-        ++shelves;
-        const double lower = board->getCoordinates().x;
-        EXPECT_TRUE(lineNear(rowOf(lower))) << "the lower edge of the board at " << lower;
-        EXPECT_TRUE(lineNear(rowOf(lower + board->getDimensions().x))) << "its upper edge";
-    }
-    EXPECT_EQ(shelves, 5);
+    const QImage back(folder.filePath("img-000.png"));
+    const QImage front(folder.filePath("img-001.png"));
+    ASSERT_FALSE(back.isNull());
+    ASSERT_FALSE(front.isNull());
+    using bookcase::kThickness;
+    using bookcase::kHeight;
+    EXPECT_EQ(bookcase::missingEdges(front, front.width() / 2, bookcase::shelfEdges(stored()), isOutline),
+              std::vector<double>{})
+        << "the shelves' edges in the front picture";
+    EXPECT_EQ(bookcase::missingEdges(back, back.width() / 2, {kThickness, kHeight - kThickness}, isOutline),
+              std::vector<double>{})
+        << "the back's edges between the bottom and the top in the back picture";
     // Between two shelves the back's face shows: no line, and no paper.
-    const int between = static_cast<int>(rowOf((kShelves[1] + kShelves[2]) / 2));
-    EXPECT_FALSE(lineNear(between));
-    EXPECT_LT(qGray(image.pixel(x, between)), 240);
+    const double between = (bookcase::kShelves[1] + bookcase::kShelves[2]) / 2;
+    EXPECT_EQ(bookcase::missingEdges(front, front.width() / 2, {between}, isOutline), std::vector<double>{between});
 }
 
 TEST_F(ImagesReportFromTheWorkspace, TheSidesAreCheckBoxesThatTakeAnyChoice)

@@ -5,6 +5,7 @@
 
 #include "EngineWorkspaceFixture.h"
 #include "PixelCount.h"
+#include "ViewPicture.h"
 
 #include "MainView/OgreForm.h"
 #include "MainView/OgreViewLayout.h"
@@ -120,17 +121,7 @@ protected:
         ASSERT_TRUE(tape->isChecked());
     }
 
-    QImage grab() const
-    {
-        view()->update();
-        Ogre::RenderWindow* window = view()->getRenderWindow();
-        QImage image(static_cast<int>(window->getWidth()), static_cast<int>(window->getHeight()),
-                     QImage::Format_RGBA8888);
-        const Ogre::PixelBox pixels(window->getWidth(), window->getHeight(), 1, Ogre::PF_BYTE_RGBA, image.bits());
-        window->copyContentsToMemory(Ogre::Box(0, 0, window->getWidth(), window->getHeight()), pixels,
-                                     Ogre::RenderTarget::FB_BACK);
-        return image;
-    }
+    QImage grab() const { return viewPicture(*view()); }
 
     // The band along the panel's lower half where the tape is laid, in window pixels.
     QRect bandAcrossThePanel() const

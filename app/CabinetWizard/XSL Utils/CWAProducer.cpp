@@ -12,6 +12,7 @@
 #include "Model/CAssembly.h"
 #include "Utils/BoundedXmlReader.h"
 #include "Model/LengthUnits.h"
+#include "Utilities/Fraction.h"
 #include "ZipArchive.h"
 #include "commands/IUserPrompt.h"
 
@@ -22,6 +23,7 @@
 #include <QDomDocument>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QSettings>
 #include <QSignalBlocker>
 #include <QTextStream>
@@ -351,10 +353,9 @@ void CWAProducer::onXSLTProcessorOperationsCompleted()
     m_resultText = m_processor->result();
     std::shared_ptr<CAssembly> built(m_builder->makeModelFromXMLString(m_resultText, *m_structure, false));
     if (!built) {
-        // The earlier cabinet stays in the preview.
-        m_lastError = tr("Failed to build 3D Model out of PCAB configuration.");
-        if (!m_builder->refusal().isEmpty())
-            m_lastError += '\n' + refusalText();
+        // The earlier cabinet stays in the preview; a refused value is told in the user's words.
+        m_lastError = m_builder->refusal().isEmpty() ? tr("Failed to build 3D Model out of PCAB configuration.")
+                                                     : refusalText();
         emit sig_configurationProcessingFailed();
         runRequestedRerun();
         return;
@@ -407,8 +408,26 @@ std::shared_ptr<CAssembly> CWAProducer::exportCabinet()
 
 QString CWAProducer::refusalText() const
 {
-    return tr("The cabinet model \"%1\" is refused: %2.")
-        .arg(QFileInfo(m_configurationPath).fileName(), m_builder->refusal());
+    const Param* changed = m_lastChanged;
+    if (!changed)
+        return tr("The cabinet model \"%1\" cannot be built: %2.")
+            .arg(QFileInfo(m_configurationPath).fileName(), m_builder->refusal());
+    const QString name = changed->readableName().isEmpty() ? changed->name() : changed->readableName();
+    return tr("The cabinet cannot be built with %1 at %2: %3.").arg(name, shownValue(*changed), m_builder->refusal());
+}
+
+// The value as its cell shows it: a number of an imperial project in fractions.
+QString CWAProducer::shownValue(const Param& param)
+{
+    const QString kept = param.value().toString();
+    bool number = false;
+    const double value = QLocale::c().toDouble(kept, &number);
+    // Beyond any length a fraction is no help (and no integer holds its parts).
+    constexpr double kLongestFraction = 1e9;
+    if (param.type() != Param::Number || !number || CWASettings::instance().useMetricUnits()
+        || !(std::fabs(value) <= kLongestFraction))
+        return kept;
+    return Utilities::Fraction(value).ToString();
 }
 
 bool CWAProducer::isEmptyCabinet(CAssembly& assembly)

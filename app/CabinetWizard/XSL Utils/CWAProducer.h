@@ -85,6 +85,7 @@ private:
     void extractParameters(const QDomDocument& document);
     // The builder's refusal of the last result, naming the model.
     QString refusalText() const;
+    static QString shownValue(const Param& param);
     static bool isEmptyCabinet(CAssembly& assembly);
     void readProperties(const QDomDocument& document);
     void readSelectionLists(const QDomDocument& document);

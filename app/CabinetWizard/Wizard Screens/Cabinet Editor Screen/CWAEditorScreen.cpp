@@ -90,6 +90,17 @@ ItemIdentifier identifierOf(const IEntity& entity)
     return identifier;
 }
 
+// Where a new cabinet starts from the left: beside the project's last assembly, so that each
+// Add stands next to the one before instead of over it; at the model's own place in an empty
+// project.
+double besideTheLastAssembly(CProject& project, const CAssembly& cabinet)
+{
+    int id = -1;
+    const int count = project.getAssembliesCount();
+    const CAssembly* last = count > 0 ? project.getAssemblyByNumber(count - 1, id) : nullptr;
+    return last ? last->getCoordinates().y + last->getDimensions().y : cabinet.getCoordinates().y;
+}
+
 } // namespace
 
 CWAEditorScreen::CWAEditorScreen(IUserPrompt& prompt, QWidget* parent)
@@ -484,10 +495,19 @@ void CWAEditorScreen::onAddAssemblyToProject()
     const ItemIdentifier projectId = identifierOf(*project);
     const QString baseName = QFileInfo(m_configurationPath).baseName();
     auto* nested = new CNestedCommands;
+    double left = besideTheLastAssembly(*project, *exported);
     for (int i = 0; i < count; ++i) {
         std::unique_ptr<IAssembly> copy(exported->clone(true, false));
         const std::string name = Utils::NameGenerator::generateName(baseName).toUtf8().toStdString();
         copy->setName(name);
+        // The room does not grow for an insert: a cabinet that would leave it keeps the model's place.
+        geometry::Vec3 at = copy->getCoordinates();
+        const double width = copy->getDimensions().y;
+        if (left + width <= project->getProjectDimension().y) {
+            at.y = left;
+            copy->setCoordinates(at);
+            left += width;
+        }
         nested->pushCommand(CSelectItemsCommand::create(projectId, false));
         nested->pushCommand(CChangeCurrentLevelCommand::create(eProjectLevel, projectId, true));
         // The insert keeps a copy of its own.

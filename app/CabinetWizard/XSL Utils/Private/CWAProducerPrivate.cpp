@@ -1,5 +1,6 @@
 #include "CWAProducerPrivate.h"
 
+#include "CabinetWizard/CWASettings.h"
 #include "CabinetWizard/XSL Utils/CWAWizardTexts.h"
 #include "CabinetWizard/XSL Utils/ParamGroupList.h"
 
@@ -11,6 +12,7 @@
 #include "Model/EntityCollection.h"
 #include "Persistence/MaterialPersistence.h"
 #include "Utils/BoundedXmlReader.h"
+#include "Utilities/Fraction.h"
 #include "Utils/EditLimits.h"
 
 #include <QCoreApplication>
@@ -47,22 +49,47 @@ std::optional<double> numberIn(const QString& text)
     return ok ? std::optional<double>(value) : std::nullopt;
 }
 
-// Why a size or a position is unusable, or empty.
-QString valueProblem(double value, bool isSize)
-{
-    if (!std::isfinite(value))
-        return QStringLiteral("is not a finite number");
-    if (isSize && value < 0)
-        return QStringLiteral("is negative");
-    if (std::fabs(value) > kMaxLength)
-        return QStringLiteral("is beyond %1").arg(kMaxLength, 0, 'f', 6);
-    return QString();
-}
+QString translated(const char* text) { return QCoreApplication::translate("CWAProducer", text); }
 
+// The part as the user knows it: the cabinet itself, or a part by its readable name.
 QString elementLabel(const QDomElement& element)
 {
-    const QString name = element.attribute("name");
-    return name.isEmpty() ? element.tagName() : QStringLiteral("%1 \"%2\"").arg(element.tagName(), name);
+    if (element.tagName() == QLatin1String("assembly"))
+        return translated("the cabinet");
+    QString name = element.attribute("readable_name");
+    if (name.isEmpty())
+        name = element.attribute("name");
+    return name.isEmpty() ? translated("a %1").arg(element.tagName())
+                          : translated("the %1 \"%2\"").arg(element.tagName(), name);
+}
+
+// How a size reads after "would be <length>".
+QString extentWord(const QString& size)
+{
+    if (size == QLatin1String("width"))
+        return translated("wide");
+    if (size == QLatin1String("height"))
+        return translated("high");
+    return translated("deep");
+}
+
+// Why a size or a position is unusable, in words of the part; empty when it is usable.
+QString valueProblem(const QDomElement& element, const QString& name, double value, bool isSize)
+{
+    const QString part = elementLabel(element);
+    if (!std::isfinite(value))
+        return isSize ? translated("the %1 of %2 cannot be computed").arg(name, part)
+                      : translated("the place of %1 cannot be computed").arg(part);
+    const QString length = CWAProducerPrivate::lengthText(value);
+    if (isSize && value < 0)
+        return translated("%1 would be %2 %3").arg(part, length, extentWord(name));
+    if (std::fabs(value) <= kMaxLength)
+        return QString();
+    const QString largest = CWAProducerPrivate::lengthText(kMaxLength);
+    return isSize ? translated("%1 would be %2 %3, more than the largest length of %4")
+                        .arg(part, length, extentWord(name), largest)
+                  : translated("%1 would stand %2 from the %3, farther than the largest length of %4")
+                        .arg(part, length, name, largest);
 }
 
 bool hasZeroSide(const geometry::Vec3& size) { return size.x == 0.0 || size.y == 0.0 || size.z == 0.0; }
@@ -277,11 +304,18 @@ void CWAProducerPrivate::makeElementFromNode(const QDomElement& element, geometr
 
 void CWAProducerPrivate::refuseValue(const QDomElement& element, const char* name, double value, bool isSize)
 {
-    const QString problem = valueProblem(value, isSize);
-    if (problem.isEmpty() || !m_refusal.isEmpty())
+    if (!m_refusal.isEmpty())
         return;
-    m_refusal = QStringLiteral("%1: %2 %3 %4")
-                    .arg(elementLabel(element), QLatin1String(name), QString::number(value, 'g', 17), problem);
+    m_refusal = valueProblem(element, QLatin1String(name), value, isSize);
+}
+
+QString CWAProducerPrivate::lengthText(double value)
+{
+    // The model computes in the wizard's units: millimetres, or inches in an imperial project.
+    const bool metric = CWASettings::instance().useMetricUnits();
+    if (metric || std::fabs(value) > kMaxLength)
+        return QString::number(value, 'g', 12) + (metric ? QStringLiteral(" mm") : QStringLiteral("\""));
+    return Utilities::Fraction(value).ToString() + QStringLiteral("\"");
 }
 
 double CWAProducerPrivate::getElementDimension(const QDomElement& element, const QString& name)
@@ -357,8 +391,8 @@ QList<CBoard*> CWAProducerPrivate::buildInBoards(const QDomElement& element, Par
             // vanish from the cabinet unnoticed.
             if (exportPass && (shown || !m_roundedToZero.isEmpty()) && m_refusal.isEmpty())
                 m_refusal = m_roundedToZero.isEmpty()
-                    ? QStringLiteral("%1 has a size of 0; hide it to leave it out").arg(elementLabel(board))
-                    : QStringLiteral("%1: %2 gives a size of 0; hide it to leave it out")
+                    ? translated("%1 would have a size of 0; hide it to leave it out").arg(elementLabel(board))
+                    : translated("%1: %2 gives a size of 0; hide it to leave it out")
                           .arg(elementLabel(board), m_roundedToZero);
             continue;
         }

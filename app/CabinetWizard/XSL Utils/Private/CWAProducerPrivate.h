@@ -36,6 +36,8 @@ public:
     CAssembly* makeModelFromXMLString(const QString& xml, ParamGroupList& structure, bool exportPass);
     // Why the last result was refused; empty when it was not refused for its values.
     const QString& refusal() const { return m_refusal; }
+    // A length of the model's result as the user reads it, with its unit.
+    static QString lengthText(double value);
 
     // A material id, or -1.
     int resolveMaterialTextureId(const QString& text);

@@ -126,6 +126,9 @@ double readDecimal(const QString& text)
 QString decimalText(double value, int decimals)
 {
     const QString text = fixedText(value, decimals);
+    // A field of no decimals holds whole numbers (a count): shown whole, never "1.000000".
+    if (decimals == 0 && std::isfinite(value))
+        return text;
     int kept = kDecimalsWithoutFractionDigits;
     QRegExp fractionPart = kFractionDigitsPattern;
     if (fractionPart.indexIn(text) >= 0) {
