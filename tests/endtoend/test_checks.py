@@ -30,6 +30,9 @@ PANEL_PIECE = (10.0, 10.0, 408.0, 708.0)
 PANEL_HOLE = (10.0 + 99, 10.0 + 49, 10.0 + 99 + 30, 10.0 + 49 + 40)
 SIDE_PIECE = (420.0, 10.0, 980.0, 730.0)
 WASTE_PIECE = (990.0, 10.0, 1220.0, 2440.0)
+# With the waste piece it makes the sheet's pieces reach from corner to corner of the stored
+# 1220 x 2440.
+CORNER_PIECE = (0.0, 0.0, 5.0, 5.0)
 
 
 def make_database(path, project=PROJECT, offset=0):
@@ -149,16 +152,16 @@ class Checks(unittest.TestCase):
         self.assertIn(name, result.stdout + result.stderr)
 
     def test_the_program_s_files_pass(self):
-        layouts = self.layouts([PANEL_PIECE, PANEL_HOLE, SIDE_PIECE, WASTE_PIECE])
+        layouts = self.layouts([PANEL_PIECE, PANEL_HOLE, SIDE_PIECE, WASTE_PIECE, CORNER_PIECE])
         self.assertEqual(layouts.returncode, 0, layouts.stdout + layouts.stderr)
-        self.assertIn("2 board pieces, 1 waste pieces", layouts.stdout)
+        self.assertIn("2 board pieces, 2 waste pieces", layouts.stdout)
         cut = self.cut_list(CUT_LIST)
         self.assertEqual(cut.returncode, 0, cut.stdout + cut.stderr)
 
     def test_a_turned_piece_passes(self):
         turned = (10.0, 740.0, 708.0, 1138.0)
         hole = (10.0 + 49, 740.0 + 99, 10.0 + 49 + 40, 740.0 + 99 + 30)
-        result = self.layouts([turned, hole, SIDE_PIECE])
+        result = self.layouts([turned, hole, SIDE_PIECE, WASTE_PIECE, CORNER_PIECE])
         self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
 
     def test_a_dxf_without_one_board_fails(self):
@@ -181,6 +184,11 @@ class Checks(unittest.TestCase):
     def test_a_sheet_larger_than_the_material_fails(self):
         self.assertFailsNaming(self.layouts([PANEL_PIECE, PANEL_HOLE, SIDE_PIECE, moved(WASTE_PIECE, 1)]),
                                "sheet of Birch")
+
+    def test_a_sheet_cut_narrower_than_the_material_fails(self):
+        narrower = (990.0, 10.0, 1120.0, 2440.0)
+        self.assertFailsNaming(self.layouts([PANEL_PIECE, PANEL_HOLE, SIDE_PIECE, narrower, CORNER_PIECE]),
+                               "the sheet was cut at 1120 x 2440 from (0.0, 0.0), the stored sheet of Birch")
 
     def test_a_cut_width_changed_fails(self):
         rows = [dict(row) for row in CUT_LIST]
@@ -367,6 +375,12 @@ class RealRun(unittest.TestCase):
             with self.subTest(kind):
                 result = self.report(kind, self.changed(kind + ".pdf", old, new), *more)
                 self.assertFailsNaming(result, name)
+
+    def test_a_used_share_of_another_sheet_size_fails(self):
+        # What a sheet cut narrower than stored shows: its boards, a larger share of it.
+        layouts = self.changed("layouts.pdf", "91.6952", "99.6952")
+        result = self.report("layouts", layouts, *self.sheets())
+        self.assertFailsNaming(result, "page 1: the sheet shows 99.6952 % used, its boards' cut area is 91.6952 %")
 
     def test_a_row_that_cannot_be_read_fails(self):
         result = self.report("cutlist", self.changed("cutlist.pdf", "Shelf", "Shelt"))
