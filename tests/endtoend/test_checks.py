@@ -393,8 +393,9 @@ class RealRun(unittest.TestCase):
 
 
 class Render(unittest.TestCase):
-    """The run's real render passes; pictures made from it, a flat fill of its cabinets'
-    silhouette, one cabinet left standing and a blank, each fail naming the picture."""
+    """The run's real render passes, beside a simplified one too; pictures made from it, a flat
+    fill of its cabinets' silhouette, one cabinet left standing and a blank, each fail naming
+    the picture, and so does the simplified render in place of the full one."""
 
     def setUp(self):
         sys.path.insert(0, HERE)
@@ -409,9 +410,9 @@ class Render(unittest.TestCase):
     def tearDown(self):
         self.folder.cleanup()
 
-    def check(self, path):
+    def check(self, path, *more):
         return run_check("check_render.py", path, os.path.join(RUN, "job.db3"), RUN_PROJECT,
-                         "#%02x%02x%02x" % RENDER_COLOUR)
+                         "#%02x%02x%02x" % RENDER_COLOUR, *more)
 
     def picture(self, name, colour_at):
         """The render with each pixel's colour given by colour_at(x, y, its colour)."""
@@ -427,6 +428,16 @@ class Render(unittest.TestCase):
     def test_the_real_render_passes(self):
         result = self.check(os.path.join(RUN, "render.png"))
         self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
+
+    def test_the_full_render_beside_the_simplified_passes(self):
+        result = self.check(os.path.join(RUN, "render.png"), "--simplified", os.path.join(RUN, "render-simplified.png"))
+        self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
+
+    def test_a_simplified_render_in_place_of_the_full_fails(self):
+        # What a program that ignores Full Mode saves: the simplified picture both times.
+        simplified = os.path.join(RUN, "render-simplified.png")
+        self.assertFailsNaming(self.check(simplified, "--simplified", simplified),
+                               "the full lighting's lights do not show")
 
     def test_a_flat_fill_of_the_silhouette_fails(self):
         count = len(self.cabinets)
