@@ -8,11 +8,6 @@ void PrintTo(const QByteArray& bytes, std::ostream* out)
     *out << (bytes.isNull() ? std::string("<null>") : bytes.toHex().toStdString());
 }
 
-void PrintTo(const QString& text, std::ostream* out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
-
 void PrintTo(const QDate& date, std::ostream* out)
 {
     *out << (date.isValid() ? date.toString(Qt::ISODate).toStdString() : std::string("<invalid date>"));

@@ -20,7 +20,6 @@
 #include <vector>
 
 void PrintTo(const QByteArray& bytes, std::ostream* out);
-void PrintTo(const QString& text, std::ostream* out);
 void PrintTo(const QDate& date, std::ostream* out);
 void PrintTo(const QDateTime& time, std::ostream* out);
 

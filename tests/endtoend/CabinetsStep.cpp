@@ -234,19 +234,22 @@ bool enterBoard(const WidgetScreen& screen, UserInput& input, const QString& cab
         return screen.find(cabinetCrumb) && screen.find(boardCrumb) && screen.find(panelName)
                && screen.find(Match::widgetNamed(QStringLiteral("BoardDetailsForm"), kMainWindow));
     };
+    // A board's level brings up its details in place of the level's spreadsheet, not in place
+    // of the whole project's, which placed the cabinets: that one gives way to the level's first.
+    Match general = Match::anyIn(kMainWindow);
+    general.className = kSpreadsheet;
+    if (screen.find(general)
+        && !(input.chooseFromMenu(kMainWindow,
+                                  {QStringLiteral("View"), QStringLiteral("Spreadsheets"), QStringLiteral("Project Spreadsheet")})
+             && screen.waitUntilGone(general)))
+        return false;
     const auto cabinetRow = screen.waitFor(rowIn(kNavigator, cabinet));
     const auto partRow = cabinetRow ? unfoldedChild(screen, input, *cabinetRow, part) : std::nullopt;
     const auto boardRow = partRow && board != part ? unfoldedChild(screen, input, *partRow, board) : partRow;
     if (!boardRow || !input.focusWindowOf(*boardRow))
         return false;
     input.click(*boardRow, 2);
-    if (!waitUntil(atBoard))
-        return false;
-    if (screen.waitFor(rowIn(kBoardDetails, QStringLiteral("Edge1")), 3000))
-        return true;
-    const QString sheet = part == board ? QStringLiteral("Assembly's Board Details") : QStringLiteral("Door's Board Details");
-    return input.chooseFromMenu(kMainWindow, {QStringLiteral("View"), QStringLiteral("Spreadsheets"), sheet})
-        && screen.waitFor(rowIn(kBoardDetails, QStringLiteral("Edge1"))).has_value();
+    return waitUntil(atBoard) && screen.waitFor(rowIn(kBoardDetails, QStringLiteral("Edge1"))).has_value();
 }
 
 // The cabinet's rows folded again by its branch sign, so that the navigator keeps room for the

@@ -105,6 +105,11 @@ void KitchenJob::openLevel(const QString& name)
     })) << name.toStdString() << " is not the level shown: " << screen.describe(kMainWindow);
 }
 
+ProgramTrace KitchenJob::trace() const
+{
+    return {program->processId(), {program->property("console").toString(), appLog()}};
+}
+
 QString KitchenJob::papers() const
 {
     return home.filePath(QStringLiteral("papers"));

@@ -4,6 +4,7 @@
 // xdotool at what the program's widget map shows, and its files read back with the tools a
 // user has. Each step is a member of its own file; the steps run in order on one program.
 
+#include "OptimizerWindow.h"
 #include "ProgramFixture.h"
 #include "UserInput.h"
 #include "WidgetScreen.h"
@@ -56,6 +57,8 @@ protected:
     // The file the program's cutting runs wait at; it lets every run through unless a step
     // holds one.
     QString cuttingGate() const;
+    // The running program's process and logs.
+    ProgramTrace trace() const;
     // The folder the job writes its papers into, and a path in it.
     QString papers() const;
     QString paperPath(const QString& fileName) const;

@@ -89,7 +89,7 @@ void KitchenJob::optimizeAndExport()
     const auto main = screen.waitFor(Match::anyIn(kMainWindow));
     ASSERT_TRUE(main) << screen.describe();
     input.focusWindowOf(*main);
-    OptimizerWindow optimizer(screen, input, record.cabinets, cuttingGate());
+    OptimizerWindow optimizer(screen, input, record.cabinets, cuttingGate(), trace());
     ASSERT_TRUE(optimizer.open({QStringLiteral("Tools"), QStringLiteral("Optimized Cutting Layout")}))
         << screen.describe();
     ASSERT_TRUE(optimizer.cabinetsChecked(true)) << "every cabinet is ticked for cutting when the window opens";
@@ -99,9 +99,11 @@ void KitchenJob::optimizeAndExport()
     // A run held at the gate with its progress, cancelled; then run again.
     const QString cancelled = optimizer.runAndCancel();
     ASSERT_TRUE(cancelled.isEmpty()) << cancelled.toStdString() << screen.describe(kOptimizer);
-    const qint64 run = optimizer.runToEnd();
-    ASSERT_GE(run, 0) << screen.describe();
+    qint64 run = 0;
+    const QString ran = optimizer.runToEnd(run);
+    ASSERT_TRUE(ran.isEmpty()) << ran.toStdString() << screen.describe(kOptimizer);
     printFigure(QStringLiteral("optimizer run"), run);
+    EXPECT_LT(run, kQuietMs) << "the wait after Cancel is shorter than a run";
 
     // The cutting layouts as DXF.
     const QString dxf = paperPath(QStringLiteral("layouts.dxf"));

@@ -3,14 +3,18 @@
 #include "KitchenJob.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QRegularExpression>
 #include <QSaveFile>
 
 #include <iostream>
 
+#include <unistd.h>
+
 namespace endtoend
 {
 const QString kOptimizer = QStringLiteral("^Optimizer$");
+const QString kRefusedStart = QStringLiteral("a run was asked for while one is going on; ignored");
 
 namespace
 {
@@ -104,21 +108,46 @@ std::optional<Entry> OptimizerWindow::progressBar() const
     return screen_.find(bar);
 }
 
-QString OptimizerWindow::runAndCancel()
+QString OptimizerWindow::startHeld()
 {
     if (!allowGroups(gate_, 0))
         return QStringLiteral("the gate could not be closed");
     const auto optimize = screen_.waitForEnabled(optimizeButton());
     if (!optimize)
         return QStringLiteral("no Optimize");
+    const int refusedBefore = program_.timesLogged(kRefusedStart);
     input_.click(*optimize);
     // The job's boards are of one material: one group, so the run is held before it starts.
-    std::optional<Entry> bar;
-    if (!waitUntil([&] {
-            bar = progressBar();
-            return bar && bar->value == 0 && bar->maximum > 0;
-        }))
-        return QStringLiteral("the run held before its first group shows no bar at 0");
+    const bool held = waitUntil([&] {
+        const auto bar = progressBar();
+        return bar && bar->value == 0 && bar->maximum > 0 && screen_.find(cancelButton());
+    });
+    if (program_.timesLogged(kRefusedStart) > refusedBefore)
+        return QStringLiteral("Optimize was refused, the program logs: ") + kRefusedStart;
+    if (!held)
+        return QStringLiteral("the run held before its first group shows no bar at 0 beside Cancel");
+    return QString();
+}
+
+int OptimizerWindow::shownSheets() const
+{
+    // The pager says "<sheet>/<count>" once a run has laid out sheets.
+    static const QRegularExpression pager(QStringLiteral("^(\\d+)/(\\d+)$"));
+    Match labels = Match::anyIn(kOptimizer);
+    labels.className = QStringLiteral("QLabel");
+    for (const Entry& entry : screen_.all(labels)) {
+        const auto found = pager.match(entry.text);
+        if (found.hasMatch())
+            return found.captured(2).toInt();
+    }
+    return 0;
+}
+
+QString OptimizerWindow::runAndCancel()
+{
+    const QString started = startHeld();
+    if (!started.isEmpty())
+        return started;
     const auto cancel = screen_.find(cancelButton());
     if (!cancel)
         return QStringLiteral("no Cancel beside the bar");
@@ -128,15 +157,20 @@ QString OptimizerWindow::runAndCancel()
     if (!screen_.waitUntilGone(cancelButton()))
         return QStringLiteral("Cancel stayed");
     printFigure(QStringLiteral("optimizer cancel latency"), clock.elapsed());
-    std::cout << "[ note ] the run was held at " << bar->value << " of " << bar->maximum << std::endl;
+    // A run that Cancel did not stop goes on through the open gate and lands in the window.
     if (!allowGroups(gate_, kAllGroups))
         return QStringLiteral("the gate could not be opened for the next run");
+    if (!program_.waitUntilIdle(kQuietMs, kLongRunMs))
+        return QStringLiteral("the program did not come to rest after Cancel");
+    QStringList faults;
     if (!cabinetsChecked(true))
-        return QStringLiteral("a cabinet is no longer ticked after Cancel");
+        faults << QStringLiteral("a cabinet is no longer ticked after Cancel");
+    if (const int sheets = shownSheets())
+        faults << QStringLiteral("the pager shows %1 sheets after Cancel").arg(sheets);
     const auto exportButton = screen_.find(exportDxfButton());
     if (exportButton && exportButton->enabled)
-        return QStringLiteral("a layout to export shows after Cancel");
-    return QString();
+        faults << QStringLiteral("a layout to export shows after Cancel");
+    return faults.join(QStringLiteral("; "));
 }
 
 bool OptimizerWindow::tickCabinetsAgain()
@@ -153,18 +187,21 @@ bool OptimizerWindow::tickCabinetsAgain()
     return waitUntil([this] { return cabinetsChecked(true); }, kWaitMs);
 }
 
-qint64 OptimizerWindow::runToEnd()
+QString OptimizerWindow::runToEnd(qint64& ms)
 {
-    const auto button = screen_.waitForEnabled(optimizeButton());
-    if (!button)
-        return -1;
+    const QString started = startHeld();
+    if (!started.isEmpty())
+        return started;
     QElapsedTimer clock;
     clock.start();
-    input_.click(*button);
-    if (!waitUntil([this] { return cabinetsChecked(false); }, kLongRunMs)
-        || !screen_.waitForEnabled(exportDxfButton()))
-        return -1;
-    return clock.elapsed();
+    if (!allowGroups(gate_, kAllGroups))
+        return QStringLiteral("the gate could not be opened");
+    if (!waitUntil([this] { return cabinetsChecked(false); }, kLongRunMs))
+        return QStringLiteral("the run took no cabinet off the cutting list");
+    if (!screen_.waitForEnabled(exportDxfButton()))
+        return QStringLiteral("the run left Export to DXF disabled");
+    ms = clock.elapsed();
+    return QString();
 }
 
 bool OptimizerWindow::startExport()
@@ -176,5 +213,59 @@ bool OptimizerWindow::close()
 {
     return input_.clickWhenShown(Match::widgetNamed(QStringLiteral("closeBaseDialogButton"), kOptimizer))
            && screen_.waitUntilGone(Match::anyIn(kOptimizer));
+}
+} // namespace endtoend
+
+namespace endtoend
+{
+int ProgramTrace::timesLogged(const QString& text) const
+{
+    int times = 0;
+    for (const QString& log : logs) {
+        QFile file(log);
+        if (file.open(QIODevice::ReadOnly))
+            times += QString::fromUtf8(file.readAll()).count(text);
+    }
+    return times;
+}
+
+namespace
+{
+// The processor time the process has used so far, from /proc, in ms; -1 when it is gone.
+qint64 processorMs(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return -1;
+    // The fields after the command's name, which ends at the last ")": state first, then
+    // user and system time as the 12th and 13th.
+    const QByteArray line = stat.readAll();
+    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+    if (fields.size() < 13)
+        return -1;
+    const qint64 ticks = fields[11].toLongLong() + fields[12].toLongLong();
+    return ticks * 1000 / sysconf(_SC_CLK_TCK);
+}
+} // namespace
+
+bool ProgramTrace::waitUntilIdle(int quietMs, int timeoutMs) const
+{
+    // Busy is more than a tenth of a core: a blocked run's poll of its gate stays below it.
+    constexpr qint64 kBusyShare = 10;
+    QElapsedTimer clock;
+    clock.start();
+    qint64 quietSince = 0;
+    qint64 usedSince = processorMs(pid);
+    return waitUntil(
+        [&] {
+            const qint64 used = processorMs(pid);
+            const qint64 now = clock.elapsed();
+            if (used < 0 || (used - usedSince) * kBusyShare > now - quietSince + 10) {
+                quietSince = now;
+                usedSince = used;
+            }
+            return used >= 0 && now - quietSince >= quietMs;
+        },
+        timeoutMs);
 }
 } // namespace endtoend

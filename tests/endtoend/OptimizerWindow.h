@@ -15,13 +15,29 @@ namespace endtoend
 extern const QString kOptimizer;
 // Long enough for a run on this machine's software GL and a loaded CPU.
 constexpr int kLongRunMs = 120000;
+// Longer than any of the job's runs takes: a run cancelled without stopping lands within it.
+constexpr int kQuietMs = 5000;
+
+// The program as the job sees it beside its windows: its process, for how busy it is, and the
+// files it logs to.
+struct ProgramTrace
+{
+    qint64 pid = 0;
+    QStringList logs;
+
+    // How often the logs hold that text.
+    int timesLogged(const QString& text) const;
+    // Whether the process uses next to no processor time for quietMs on end, within timeoutMs.
+    bool waitUntilIdle(int quietMs, int timeoutMs) const;
+};
 
 class OptimizerWindow
 {
 public:
     // The gate is the file the program's cutting runs wait at (PLANKVANE_CUTTING_GATE).
-    OptimizerWindow(const WidgetScreen& screen, UserInput& input, const QStringList& cabinets, QString gate)
-        : screen_(screen), input_(input), cabinets_(cabinets), gate_(std::move(gate))
+    OptimizerWindow(const WidgetScreen& screen, UserInput& input, const QStringList& cabinets, QString gate,
+                    ProgramTrace program)
+        : screen_(screen), input_(input), cabinets_(cabinets), gate_(std::move(gate)), program_(std::move(program))
     {
     }
 
@@ -32,26 +48,34 @@ public:
     QStringList partNames() const;
     // Whether every cabinet's row shows its Optimize box in that state.
     bool cabinetsChecked(bool checked) const;
-    // Optimize with the run held at the gate before its first group, its bar at 0, then Cancel.
-    // What went wrong, empty when the Cancel landed: no layout, and every cabinet still ticked.
+    // Optimize with the run held at the gate before its first group, its bar at 0, then Cancel
+    // and the gate opened. What went wrong, empty when the Cancel landed: once the program has
+    // been idle for kQuietMs, no layout arrived and every cabinet is still ticked.
     QString runAndCancel();
     // A finished run takes the parts it laid out off the cutting list: they are ticked again,
     // a cabinet at a time, as a user does to cut them again.
     bool tickCabinetsAgain();
-    // Optimize, to the end of the run: the parts are off the list and the layouts can be
-    // exported; the time from the click to then, or -1.
-    qint64 runToEnd();
+    // Optimize, held at the gate until the run shows its own bar (a refused start logs that it
+    // was ignored and shows none), then to the end of the run: the parts are off the list and
+    // the layouts can be exported. What went wrong, empty when it ran; ms, the time from the
+    // gate's opening to the end.
+    QString runToEnd(qint64& ms);
+    // The sheet count the pager shows, 0 while it shows no layout.
+    int shownSheets() const;
     bool startExport();
     bool close();
 
 private:
     std::optional<Entry> cabinetCell(const QString& cabinet, int column) const;
     std::optional<Entry> progressBar() const;
+    // Optimize clicked with the gate shut: empty when the run shows its bar at 0.
+    QString startHeld();
 
     const WidgetScreen& screen_;
     UserInput& input_;
     const QStringList cabinets_;
     const QString gate_;
+    const ProgramTrace program_;
 };
 
 // Lets the program's cutting runs solve that many groups (every one: kAllGroups).

@@ -87,15 +87,19 @@ QImage storedPicture(const QString& database, const QString& dataFolder, const Q
     return picture;
 }
 
-// The saved render: its size, and the run's three cabinets in it in their places, shaded
-// (check_render.py, against the stored assemblies).
-void checkRender(const QString& file, const QString& database, const QString& project, const QColor& cabinets)
+// The saved renders: their size, and the run's three cabinets in the full one in their places,
+// shaded, lit otherwise than in the simplified one (check_render.py, against the stored
+// assemblies).
+void checkRender(const QString& file, const QString& simplified, const QString& database, const QString& project,
+                 const QColor& cabinets)
 {
-    QImage render;
-    ASSERT_TRUE(render.load(file, "PNG")) << "not a PNG: " << file.toStdString();
-    EXPECT_EQ(render.size(), kSize);
-    const ToolRun check =
-        pythonCheck(QStringLiteral("check_render.py"), {file, database, project, cabinets.name()});
+    for (const QString& picture : {file, simplified}) {
+        QImage render;
+        ASSERT_TRUE(render.load(picture, "PNG")) << "not a PNG: " << picture.toStdString();
+        EXPECT_EQ(render.size(), kSize);
+    }
+    const ToolRun check = pythonCheck(QStringLiteral("check_render.py"),
+                                      {file, database, project, cabinets.name(), QStringLiteral("--simplified"), simplified});
     EXPECT_TRUE(check.ok()) << check.output.toStdString() << check.errors.toStdString();
 }
 
@@ -107,27 +111,38 @@ bool openRender(const WidgetScreen& screen, UserInput& input)
            && screen.waitFor(windowTitled(QStringLiteral("^(Photo Render|Missing render source)$")));
 }
 
-// In the open dialog: the size, Render, and Save once the picture shows; the save dialog then
-// asks for the name.
-void renderAndSave(const WidgetScreen& screen, UserInput& input)
+// In the open dialog: the size, the light mode (Full Mode, or the simplified the dialog keeps
+// from the last time), Render, and Save once the picture shows; the save dialog then asks for
+// the name.
+void renderAndSave(const WidgetScreen& screen, UserInput& input, bool fullMode)
 {
-    ASSERT_TRUE(input.clickWhenShown(Match::widgetNamed(QStringLiteral("sizeComboBox"), kPhotoRender)))
-        << screen.describe();
-    ASSERT_TRUE(input.clickWhenShown(Match::rowText(kSizeText))) << screen.describe();
-    Match size = Match::widgetNamed(QStringLiteral("sizeComboBox"), kPhotoRender);
-    size.text = kSizeText;
-    ASSERT_TRUE(screen.waitFor(size)) << screen.describe(kPhotoRender);
+    // The dialog keeps the size of its last render; a click on the list's current row leaves
+    // the list open.
+    const Match sizes = Match::widgetNamed(QStringLiteral("sizeComboBox"), kPhotoRender);
+    const auto shownSize = screen.waitFor(sizes);
+    ASSERT_TRUE(shownSize) << screen.describe(kPhotoRender);
+    if (shownSize->text != kSizeText) {
+        ASSERT_TRUE(input.clickWhenShown(sizes)) << screen.describe();
+        ASSERT_TRUE(input.clickWhenShown(Match::rowText(kSizeText))) << screen.describe();
+        Match size = sizes;
+        size.text = kSizeText;
+        ASSERT_TRUE(screen.waitFor(size)) << screen.describe(kPhotoRender);
+        ASSERT_TRUE(screen.waitUntilGone(Match::rowText(kSizeText))) << screen.describe();
+    }
 
     // Full lighting, from the simplified: the faces shaded by their turn to the light.
     Match switcher = windowTitled(kPhotoRender);
     switcher.className = QStringLiteral("Switcher");
     const auto simplified = screen.waitFor(switcher);
     ASSERT_TRUE(simplified) << screen.describe(kPhotoRender);
-    input.click(*simplified);
-    ASSERT_TRUE(waitUntil([&] {
-        const auto now = screen.find(switcher);
-        return now && now->checked != simplified->checked;
-    })) << screen.describe(kPhotoRender);
+    if (fullMode) {
+        ASSERT_TRUE(input.focusWindowOf(*simplified)) << screen.describe(kPhotoRender);
+        input.click(*simplified);
+        ASSERT_TRUE(waitUntil([&] {
+            const auto now = screen.find(switcher);
+            return now && now->checked != simplified->checked;
+        })) << screen.describe(kPhotoRender);
+    }
 
     QElapsedTimer rendering;
     ASSERT_TRUE(input.clickWhenShown(Match::widgetNamed(QStringLiteral("renderButton"), kPhotoRender)));
@@ -178,25 +193,29 @@ void KitchenJob::renderPhoto()
     // The 3D view's own picture of the turned run, kept beside the render to compare by eye.
     runTool(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"),
                                        paperPath(QStringLiteral("perspective-view.png"))});
-    input.focusWindowOf(*window);
-    ASSERT_TRUE(openRender(screen, input) && screen.find(windowTitled(kPhotoRender))) << screen.describe();
+    // The same view rendered in either light mode, the simplified first as the dialog starts.
+    for (const bool fullMode : {false, true}) {
+        input.focusWindowOf(*window);
+        ASSERT_TRUE(openRender(screen, input) && screen.find(windowTitled(kPhotoRender))) << screen.describe();
+        const QString name = fullMode ? QStringLiteral("render.png") : QStringLiteral("render-simplified.png");
+        const QString picture = paperPath(name);
+        renderAndSave(screen, input, fullMode);
+        if (HasFatalFailure())
+            return;
+        ASSERT_TRUE(answerFileDialog(kSaveDialog, picture)) << screen.describe();
+        ASSERT_TRUE(QFile::exists(picture)) << screen.describe(kPhotoRender);
+        record.files[name] = picture;
 
-    const QString picture = paperPath(QStringLiteral("render.png"));
-    renderAndSave(screen, input);
-    if (HasFatalFailure())
-        return;
-    ASSERT_TRUE(answerFileDialog(kSaveDialog, picture)) << screen.describe();
-    ASSERT_TRUE(QFile::exists(picture)) << screen.describe(kPhotoRender);
-    record.files[QStringLiteral("render.png")] = picture;
+        // Escape closes the dialog on its result; then back to the project's level.
+        const auto dialog = screen.waitFor(windowTitled(kPhotoRender));
+        ASSERT_TRUE(dialog) << screen.describe();
+        input.focusWindowOf(*dialog);
+        input.keys({QStringLiteral("Escape")});
+        ASSERT_TRUE(screen.waitUntilGone(windowTitled(kPhotoRender))) << screen.describe();
+    }
 
-    // Escape closes the dialog on its result; then back to the project's level.
-    const auto dialog = screen.waitFor(windowTitled(kPhotoRender));
-    ASSERT_TRUE(dialog) << screen.describe();
-    input.focusWindowOf(*dialog);
-    input.keys({QStringLiteral("Escape")});
-    ASSERT_TRUE(screen.waitUntilGone(windowTitled(kPhotoRender))) << screen.describe();
-
-    checkRender(picture, databasePath(), record.project, cabinetColour);
+    checkRender(record.files["render.png"], record.files["render-simplified.png"], databasePath(), record.project,
+                cabinetColour);
     printFigure(QStringLiteral("photo render step"), step.elapsed());
 }
 } // namespace endtoend

@@ -35,20 +35,6 @@ Match rowOf(const QString& view, const QString& text, const QString& window)
     return match;
 }
 
-// The pager of the optimizer says "<sheet>/<count>" once a run has laid out sheets.
-int shownSheetCount(const WidgetScreen& screen)
-{
-    const QRegularExpression pager(QStringLiteral("^(\\d+)/(\\d+)$"));
-    Match labels = Match::anyIn(kOptimizer);
-    labels.className = QStringLiteral("QLabel");
-    for (const Entry& entry : screen.all(labels)) {
-        const auto found = pager.match(entry.text);
-        if (found.hasMatch())
-            return found.captured(2).toInt();
-    }
-    return 0;
-}
-
 // The values of the lines "<key>: <value>" of a check's output.
 QStringList valuesOf(const QString& output, const QString& key)
 {
@@ -174,17 +160,22 @@ void printCutList(const WidgetScreen& screen, UserInput& input, const QString& p
 // Reports > Purchase List Report opens the optimizer, whose run the list is written from: run,
 // the list generated over all its columns and saved, every window closed. The sheets the run
 // laid out, as its pager counts them, or 0.
-int printPurchaseList(const WidgetScreen& screen, UserInput& input, const QStringList& cabinets, const QString& gate,
-                      const QString& pdf, const QString& csv)
+int printPurchaseList(const WidgetScreen& screen, UserInput& input, OptimizerWindow& optimizer, const QString& pdf,
+                      const QString& csv)
 {
-    OptimizerWindow optimizer(screen, input, cabinets, gate);
     if (!optimizer.open({QStringLiteral("Reports"), QStringLiteral("Purchase List Report")})) {
         ADD_FAILURE() << screen.describe();
         return 0;
     }
     // An earlier run took the parts it laid out off the cutting list.
-    if (!optimizer.tickCabinetsAgain() || optimizer.runToEnd() < 0) {
-        ADD_FAILURE() << "the run laid out no sheet: " << screen.describe(kOptimizer);
+    if (!optimizer.tickCabinetsAgain()) {
+        ADD_FAILURE() << "the cabinets could not be ticked again: " << screen.describe(kOptimizer);
+        return 0;
+    }
+    qint64 run = 0;
+    const QString ran = optimizer.runToEnd(run);
+    if (!ran.isEmpty()) {
+        ADD_FAILURE() << ran.toStdString() << screen.describe(kOptimizer);
         return 0;
     }
     const auto purchase = screen.waitForEnabled(Match::button(QStringLiteral("Purchase List"), kOptimizer));
@@ -192,7 +183,7 @@ int printPurchaseList(const WidgetScreen& screen, UserInput& input, const QStrin
         ADD_FAILURE() << screen.describe(kOptimizer);
         return 0;
     }
-    const int sheets = shownSheetCount(screen);
+    const int sheets = optimizer.shownSheets();
     input.click(*purchase);
     chooseAllColumns(screen, input, kPurchaseWizard);
     if (::testing::Test::HasFatalFailure())
@@ -277,9 +268,8 @@ void KitchenJob::printReports()
 
     // Every material the parts are made of is bought, sheets used x its price as stored.
     input.focusWindowOf(*main);
-    const int sheets =
-        printPurchaseList(screen, input, record.cabinets, cuttingGate(), record.files["purchase.pdf"],
-                          record.files["purchase.csv"]);
+    OptimizerWindow optimizer(screen, input, record.cabinets, cuttingGate(), trace());
+    const int sheets = printPurchaseList(screen, input, optimizer, record.files["purchase.pdf"], record.files["purchase.csv"]);
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_GT(sheets, 0) << "the optimizer showed no sheet count";
     if (record.sheets > 0) {

@@ -5,7 +5,6 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QProcess>
-#include <QThread>
 
 #include <algorithm>
 #include <cmath>
@@ -161,8 +160,14 @@ void KitchenJob::drawShopDrawing()
     // The pointer into the view's corner: the box of its place follows it and would otherwise
     // cover the cabinet in the picture.
     input.moveTo(view->rect.topLeft() + QPoint(45, 45));
-    QThread::msleep(500);
-    const std::optional<QRect> outline = cabinetOnScreen(paperPath(QStringLiteral("shop-drawing-view.png")), view->rect);
+    // The view has come to rest, zoomed out and the box gone with the pointer, when two
+    // pictures in a row show the cabinet's outline at one place.
+    std::optional<QRect> outline;
+    waitUntil([&] {
+        const std::optional<QRect> before = outline;
+        outline = cabinetOnScreen(paperPath(QStringLiteral("shop-drawing-view.png")), view->rect);
+        return outline && before && *outline == *before;
+    });
     ASSERT_TRUE(outline) << "the cabinet's outline was not found in the view " << view->rect.x() << ","
                          << view->rect.y();
     const FrontOnScreen front{*outline, outline->width() / sizes->width};

@@ -12,8 +12,9 @@ each must be the size of a piece of its own. Prints one line per sheet, "FILE: N
 WxH ...", the sizes rounded to 0.1; exits with 1 and says why when a check fails.
 
 With --database the files are checked against the project's rows alone: each board takes
-exactly one piece of its cut size, turned or not, on a sheet whose pieces all lie inside the
-size of the material of its boards; every other piece is waste and has no holes. A board
+exactly one piece of its cut size, turned or not, on a sheet whose pieces, boards and waste,
+cover the size of the material of its boards from corner to corner (the size the sheet was cut
+at); every other piece is waste and has no holes. A board
 piece's inner outlines are its face holes that show from the up face (its through holes, and
 the blind ones of one face), each the stored size and the stored distance, less that edge's
 band, from the cut edges. A fault names the board.
@@ -208,16 +209,19 @@ def place_boards(boards, sheets):
 
 
 def sheet_faults(path, pieces, boards):
-    """The sheet's pieces inside the size of its boards' one material."""
+    """The sheet was cut at the size of its boards' one material: its pieces, boards and waste
+    (the trimmed edges among it), cover it from corner to corner."""
     materials = {(b.material["name"], b.material["length"], b.material["width"]) for b in boards}
     if len(materials) != 1:
         return [f"{path}: boards of {len(materials)} materials: {sorted(m[0] for m in materials)}"]
     name, length, width = materials.pop()
     far = (max(p[2] for p, _ in pieces), max(p[3] for p, _ in pieces))
     near_corner = (min(p[0] for p, _ in pieces), min(p[1] for p, _ in pieces))
-    fits = any(near_corner[0] > -TOLERANCE and near_corner[1] > -TOLERANCE and far[0] < w + TOLERANCE
-               and far[1] < h + TOLERANCE for w, h in ((width, length), (length, width)))
-    return [] if fits else [f"{path}: pieces reach {far}, beyond the {length:g} x {width:g} sheet of {name}"]
+    spans = near(near_corner[0], 0) and near(near_corner[1], 0) and same_pair(far, (width, length))
+    if spans:
+        return []
+    return [f"{path}: the sheet was cut at {far[0] - near_corner[0]:g} x {far[1] - near_corner[1]:g} from "
+            f"{near_corner}, the stored sheet of {name} is {width:g} x {length:g}"]
 
 
 def check_against_database(database, project, paths):

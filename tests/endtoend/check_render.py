@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Checks a photo render of the whole run against the project's rows.
 
-    check_render.py PNG DATABASE PROJECT COLOUR
+    check_render.py PNG DATABASE PROJECT COLOUR [--simplified PNG]
 
 COLOUR (#rrggbb) is the mean colour of the sheet the cabinets are made of. The cabinets are the
 pixels of its family: light, shade and the render's gamma change a colour's brightness and
@@ -14,6 +14,9 @@ saturation, hardly its hue. The check finds:
 - their shading: faces of clearly different brightness, as light falls on a box turned to the
   camera, never one flat colour. The fronts of a run stand in one plane, so the shading is
   looked for over the run, not cabinet by cabinet.
+With --simplified, the same view rendered in the simplified light mode: it has no lights, only
+ambient occlusion, so the full render's sun and area light must make the cabinets brighter
+than in it; a picture of one mode in place of the other fails.
 Fails naming the picture and what it lacks.
 """
 
@@ -35,6 +38,10 @@ LEAST_SHARE = 0.01
 LEAST_SPREAD = 0.06
 # Each cabinet's share is at least this much filled with cabinet pixels.
 LEAST_FILL = 0.3
+# The full lighting's sun and area light add to the light both modes have: the cabinets'
+# brightness (0..1) gains at least this much on average over the simplified render's (a real
+# run: 0.034; two runs' renders of one mode differ by less than 0.01).
+LEAST_LIGHT_GAIN = 0.02
 
 
 def run_of(database, project):
@@ -114,11 +121,38 @@ def faults_of(png, database, project, colour):
     return faults
 
 
+def brightness(picture, x, y):
+    at = (y * picture.width + x) * 3
+    return max(picture.data[at:at + 3]) / 255
+
+
+def light_mode_faults(png, simplified_png, colour):
+    """The cabinets in the full render brighter than in the simplified one, pixel by pixel."""
+    full, simplified = pictures.read(png), pictures.read(simplified_png)
+    if (full.width, full.height) != (simplified.width, simplified.height):
+        return ["%s: %d x %d, the simplified render %d x %d" % (
+            png, full.width, full.height, simplified.width, simplified.height)]
+    cabinets = set(cabinet_pixels(full, colour)) & set(cabinet_pixels(simplified, colour))
+    if not cabinets:
+        return ["%s: the cabinets are nowhere in both it and the simplified render %s" % (png, simplified_png)]
+    gain = sum(brightness(full, x, y) - brightness(simplified, x, y) for x, y in cabinets) / len(cabinets)
+    if gain < LEAST_LIGHT_GAIN:
+        return ["%s: the cabinets are %.3f brighter on average than in the simplified render %s: "
+                "the full lighting's lights do not show" % (png, gain, simplified_png)]
+    return []
+
+
 def main(arguments):
+    simplified = None
+    if len(arguments) == 6 and arguments[4] == "--simplified":
+        simplified = arguments.pop()
+        arguments.pop()
     if len(arguments) != 4 or not arguments[3].startswith("#") or len(arguments[3]) != 7:
         raise SystemExit(__doc__)
     colour = tuple(int(arguments[3][i:i + 2], 16) for i in (1, 3, 5))
     faults = faults_of(arguments[0], arguments[1], arguments[2], colour)
+    if simplified:
+        faults += light_mode_faults(arguments[0], simplified, colour)
     if faults:
         raise SystemExit("\n".join(faults))
     print("%s: the run's cabinets found in their places, shaded" % arguments[0])

@@ -196,6 +196,7 @@ def page_faults(where, rows, sheet_boards, boards, listed):
                         (number(sheet["a"]), number(sheet["b"])), (length, width)):
                     faults.append("%s: the sheet shows %s, the database holds %s of %g x %g" % (
                         where, " ".join(words), name, width, length))
+                faults += used_faults(where, sheet["rest"], sheet_boards, length, width)
             part = "after material"
         elif part == "pieces":
             piece = PIECE_ROW.match(" ".join(words))
@@ -223,6 +224,23 @@ def page_faults(where, rows, sheet_boards, boards, listed):
         faults.append("%s: rows at cut sizes %s, its DXF sheet has board pieces %s" % (
             where, cut(pieces), cut(sheet_boards)))
     return faults
+
+
+def used_faults(where, rest, sheet_boards, length, width):
+    """The sheet's Used (%) is its boards' cut area over the stored sheet's: a sheet cut at
+    another size than stored shows another share."""
+    shares = [number(word) for word in rest.split()[-2:]]
+    if len(shares) != 2 or None in shares:
+        return ["%s: no Used (%%) and Scrap (%%) at the end of the sheet row: %s" % (where, rest)]
+    used = 100.0 * sum(b.cut_width * b.cut_length for b in sheet_boards) / (length * width)
+    if abs(shares[0] - used) > USED_TOLERANCE:
+        return ["%s: the sheet shows %g %% used, its boards' cut area is %.6g %% of the stored %g x %g sheet" % (
+            where, shares[0], used, width, length)]
+    return []
+
+
+# Points of a percentage: the report prints six significant digits.
+USED_TOLERANCE = 0.01
 
 
 PURCHASE_HEADER = glued("# Material type Material name Thickness Width Length Units Cost per unit Cost per vol"

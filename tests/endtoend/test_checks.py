@@ -30,6 +30,9 @@ PANEL_PIECE = (10.0, 10.0, 408.0, 708.0)
 PANEL_HOLE = (10.0 + 99, 10.0 + 49, 10.0 + 99 + 30, 10.0 + 49 + 40)
 SIDE_PIECE = (420.0, 10.0, 980.0, 730.0)
 WASTE_PIECE = (990.0, 10.0, 1220.0, 2440.0)
+# With the waste piece it makes the sheet's pieces reach from corner to corner of the stored
+# 1220 x 2440.
+CORNER_PIECE = (0.0, 0.0, 5.0, 5.0)
 
 
 def make_database(path, project=PROJECT, offset=0):
@@ -149,16 +152,16 @@ class Checks(unittest.TestCase):
         self.assertIn(name, result.stdout + result.stderr)
 
     def test_the_program_s_files_pass(self):
-        layouts = self.layouts([PANEL_PIECE, PANEL_HOLE, SIDE_PIECE, WASTE_PIECE])
+        layouts = self.layouts([PANEL_PIECE, PANEL_HOLE, SIDE_PIECE, WASTE_PIECE, CORNER_PIECE])
         self.assertEqual(layouts.returncode, 0, layouts.stdout + layouts.stderr)
-        self.assertIn("2 board pieces, 1 waste pieces", layouts.stdout)
+        self.assertIn("2 board pieces, 2 waste pieces", layouts.stdout)
         cut = self.cut_list(CUT_LIST)
         self.assertEqual(cut.returncode, 0, cut.stdout + cut.stderr)
 
     def test_a_turned_piece_passes(self):
         turned = (10.0, 740.0, 708.0, 1138.0)
         hole = (10.0 + 49, 740.0 + 99, 10.0 + 49 + 40, 740.0 + 99 + 30)
-        result = self.layouts([turned, hole, SIDE_PIECE])
+        result = self.layouts([turned, hole, SIDE_PIECE, WASTE_PIECE, CORNER_PIECE])
         self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
 
     def test_a_dxf_without_one_board_fails(self):
@@ -181,6 +184,11 @@ class Checks(unittest.TestCase):
     def test_a_sheet_larger_than_the_material_fails(self):
         self.assertFailsNaming(self.layouts([PANEL_PIECE, PANEL_HOLE, SIDE_PIECE, moved(WASTE_PIECE, 1)]),
                                "sheet of Birch")
+
+    def test_a_sheet_cut_narrower_than_the_material_fails(self):
+        narrower = (990.0, 10.0, 1120.0, 2440.0)
+        self.assertFailsNaming(self.layouts([PANEL_PIECE, PANEL_HOLE, SIDE_PIECE, narrower, CORNER_PIECE]),
+                               "the sheet was cut at 1120 x 2440 from (0.0, 0.0), the stored sheet of Birch")
 
     def test_a_cut_width_changed_fails(self):
         rows = [dict(row) for row in CUT_LIST]
@@ -368,6 +376,12 @@ class RealRun(unittest.TestCase):
                 result = self.report(kind, self.changed(kind + ".pdf", old, new), *more)
                 self.assertFailsNaming(result, name)
 
+    def test_a_used_share_of_another_sheet_size_fails(self):
+        # What a sheet cut narrower than stored shows: its boards, a larger share of it.
+        layouts = self.changed("layouts.pdf", "91.6952", "99.6952")
+        result = self.report("layouts", layouts, *self.sheets())
+        self.assertFailsNaming(result, "page 1: the sheet shows 99.6952 % used, its boards' cut area is 91.6952 %")
+
     def test_a_row_that_cannot_be_read_fails(self):
         result = self.report("cutlist", self.changed("cutlist.pdf", "Shelf", "Shelt"))
         self.assertFailsNaming(result, "a row that cannot be read as a board's: Base cabinet Shelt")
@@ -379,8 +393,9 @@ class RealRun(unittest.TestCase):
 
 
 class Render(unittest.TestCase):
-    """The run's real render passes; pictures made from it, a flat fill of its cabinets'
-    silhouette, one cabinet left standing and a blank, each fail naming the picture."""
+    """The run's real render passes, beside a simplified one too; pictures made from it, a flat
+    fill of its cabinets' silhouette, one cabinet left standing and a blank, each fail naming
+    the picture, and so does the simplified render in place of the full one."""
 
     def setUp(self):
         sys.path.insert(0, HERE)
@@ -395,9 +410,9 @@ class Render(unittest.TestCase):
     def tearDown(self):
         self.folder.cleanup()
 
-    def check(self, path):
+    def check(self, path, *more):
         return run_check("check_render.py", path, os.path.join(RUN, "job.db3"), RUN_PROJECT,
-                         "#%02x%02x%02x" % RENDER_COLOUR)
+                         "#%02x%02x%02x" % RENDER_COLOUR, *more)
 
     def picture(self, name, colour_at):
         """The render with each pixel's colour given by colour_at(x, y, its colour)."""
@@ -413,6 +428,16 @@ class Render(unittest.TestCase):
     def test_the_real_render_passes(self):
         result = self.check(os.path.join(RUN, "render.png"))
         self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
+
+    def test_the_full_render_beside_the_simplified_passes(self):
+        result = self.check(os.path.join(RUN, "render.png"), "--simplified", os.path.join(RUN, "render-simplified.png"))
+        self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
+
+    def test_a_simplified_render_in_place_of_the_full_fails(self):
+        # What a program that ignores Full Mode saves: the simplified picture both times.
+        simplified = os.path.join(RUN, "render-simplified.png")
+        self.assertFailsNaming(self.check(simplified, "--simplified", simplified),
+                               "the full lighting's lights do not show")
 
     def test_a_flat_fill_of_the_silhouette_fails(self):
         count = len(self.cabinets)

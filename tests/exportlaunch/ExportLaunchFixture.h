@@ -32,9 +32,6 @@
 
 #include <ostream>
 
-// Messages in failures as text.
-inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
-
 // Answers the file dialog from a script and keeps every question and message.
 class ExportPrompt : public IUserPrompt
 {

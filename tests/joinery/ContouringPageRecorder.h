@@ -14,11 +14,6 @@
 
 #include <ostream>
 
-inline void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
-
 struct ContouringPageRecorder
 {
     QStringList shown;

@@ -24,11 +24,6 @@
 #include <optional>
 #include <ostream>
 
-inline void PrintTo(const QString& text, std::ostream* out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
-
 // The dimensioning tool of one view as the form drives it: the lines it was given, its
 // switches, and its signals for the test to send. Switched on and off, it takes its view
 // into and out of dimensioning mode, as the tool does.

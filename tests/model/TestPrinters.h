@@ -1,17 +1,12 @@
 #pragma once
 
-// Readable failure messages for Qt strings and identifiers.
+// Readable failure messages for identifiers.
 
 #include "Model/ItemIdentifier.h"
 
 #include <QString>
 
 #include <ostream>
-
-inline void PrintTo(const QString& text, std::ostream* out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
 
 inline void PrintTo(const ItemIdentifier& identifier, std::ostream* out)
 {

@@ -25,10 +25,6 @@
 
 #include <functional>
 
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
-QT_END_NAMESPACE
-
 class LayoutsReport : public MaterialGroups
 {
 protected:

@@ -190,7 +190,9 @@ TEST_F(LayoutWidget, ABackgroundRunShowsItsBarKeepsTheViewAliveAndCancelLeavesEv
     EXPECT_TRUE(waitFor([&] { return ticks >= 5; })) << "the interface thread stays free";
     EXPECT_TRUE(engine->waiting.load()) << "the run is still going";
     EXPECT_TRUE(ui().progressWidget->isVisible());
-    EXPECT_EQ(ui().progressBar->value(), 500) << "the engine's half of the only group";
+    // The bar follows the engine on a timer of its own: waited for, not assumed after the ticks.
+    EXPECT_TRUE(waitFor([&] { return ui().progressBar->value() == 500; }))
+        << "the engine's half of the only group, the bar shows " << ui().progressBar->value();
     EXPECT_FALSE(ui().optimizeButton->isEnabled());
     EXPECT_FALSE(ui().verifyButton->isEnabled());
     EXPECT_FALSE(ui().bladeWidthComboBox->isEnabled());

@@ -20,10 +20,6 @@
 #include <memory>
 #include <vector>
 
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
-QT_END_NAMESPACE
-
 namespace reporting_test {
 
 // A real database of the prepared schema holding one stored project: a cabinet with a

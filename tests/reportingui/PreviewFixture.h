@@ -20,10 +20,6 @@
 #include <functional>
 #include <memory>
 
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
-QT_END_NAMESPACE
-
 namespace preview_test {
 
 // A real database holding one saved project, current in the controller's model: a cabinet with

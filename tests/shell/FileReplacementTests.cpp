@@ -24,10 +24,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
-QT_END_NAMESPACE
-
 namespace
 {
 // The process's umask set for the test and put back after it.

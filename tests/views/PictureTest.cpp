@@ -190,7 +190,11 @@ TEST_F(Picture, EngineFailuresAreLoggedOncePerTextAndThePictureStillComes)
     criticals.clear();
     const QtMessageHandler previous = qInstallMessageHandler(collect);
     thrower.armed = true;
-    for (const char* message : {"first failure", "first failure", "second failure"}) {
+    // The view logs a text once for the program's life: texts of this run alone, so that a
+    // repeated run sees its own logged.
+    static int run = 0;
+    const std::string suffix = " of run " + std::to_string(++run);
+    for (const std::string& message : {"first failure" + suffix, "first failure" + suffix, "second failure" + suffix}) {
         thrower.message = message;
         QPixmap pixmap;
         perspective->render(pixmap, board.get(), 0.0f, 0.0f, 1.0f, 64, 48, false, false);

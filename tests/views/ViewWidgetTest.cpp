@@ -150,13 +150,17 @@ void recordCritical(QtMsgType type, const QMessageLogContext&, const QString& me
 TEST_F(ViewWidget, LogsOneRenderFailureOncePerText)
 {
     FailingFrame failing;
-    failing.text = "the window went away";
+    // The view logs a text once for the program's life: texts of this run alone, so that a
+    // repeated run sees its own logged.
+    static int run = 0;
+    const std::string suffix = " of run " + std::to_string(++run);
+    failing.text = "the window went away" + suffix;
     view(3)->getRenderWindow()->addListener(&failing);
     criticalMessages.clear();
     const QtMessageHandler previous = qInstallMessageHandler(recordCritical);
     for (int i = 0; i < 3; ++i)
         view(3)->update();
-    failing.text = "another failure";
+    failing.text = "another failure" + suffix;
     view(3)->update();
     view(3)->update();
     qInstallMessageHandler(previous);
