@@ -11,6 +11,7 @@
 #include "commands/CInsertObjectCommand.h"
 #include "commands/CNestedCommands.h"
 
+#include <QDir>
 #include <QSignalSpy>
 
 namespace {
@@ -461,6 +462,36 @@ TEST_F(Drawings, ABatchOfItemChangesRefreshesEachPreviewOnceOutOfTheHistory)
     EXPECT_EQ(typeSwitches, 2);
     form->setAutoUpdateAllDimDrawings(true);
     EXPECT_EQ(typeSwitches, 4);
+}
+
+// The previews one item change refreshes, for drawings of each kind, pixel for pixel against
+// the pictures kept in fixtures/ from before they were drawn faster. PV_WRITE_PICTURES writes
+// them instead.
+TEST_F(DrawingsWithLayers, RefreshedPreviewsShowThePixelsTheyShowedBefore)
+{
+    // Drawings of the first view seen from each side and in perspective, one in wireframe.
+    std::vector<int> ids;
+    for (const render::View::ViewType type : {render::View::VT_PERSPECTIVE, render::View::VT_FRONT,
+                                              render::View::VT_TOP, render::View::VT_LEFT}) {
+        ids.push_back(storedDrawing("Side", 1));
+        drawing(ids.back())->setViewType(type);
+    }
+    drawing(ids.back())->setWireframe(true);
+    auto update = std::make_shared<ActionDetails>();
+    update->setIdentifier(blockIdentifier());
+    update->actionType = ActionDetails::eUpdateAction;
+    controller->emitModelChanged({CActionInfo(eBoardInAssembly, update)});
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        const QString name = QStringLiteral("%1/fixtures/preview-%2.png").arg(PV_TEST_DATA_DIR).arg(i + 1);
+        const QImage shown = drawing(ids[i])->getPreviewImage().toImage().convertToFormat(QImage::Format_ARGB32);
+        ASSERT_FALSE(shown.isNull()) << i;
+        if (qEnvironmentVariableIsSet("PV_WRITE_PICTURES")) {
+            QDir().mkpath(QStringLiteral(PV_TEST_DATA_DIR) + "/fixtures");
+            ASSERT_TRUE(shown.save(name)) << name.toStdString();
+            continue;
+        }
+        EXPECT_TRUE(shown == QImage(name).convertToFormat(QImage::Format_ARGB32)) << name.toStdString();
+    }
 }
 
 TEST_F(Drawings, ShopDrawingsRunFromTheToolBar)

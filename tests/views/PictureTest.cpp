@@ -8,6 +8,7 @@
 #include <OgreTextureManager.h>
 #include <OgreViewport.h>
 
+#include <QDir>
 #include <QPixmap>
 #include <QSignalSpy>
 
@@ -39,6 +40,11 @@ bool anyRed(const QImage& image)
             if (isRed(image.pixelColor(x, y)))
                 return true;
     return false;
+}
+
+QString fixture(const QString& name)
+{
+    return QStringLiteral(PV_TEST_DATA_DIR) + "/fixtures/" + name;
 }
 
 // The off-screen textures pictures were drawn into that the engine still holds.
@@ -208,6 +214,35 @@ TEST_F(Picture, EngineFailuresAreLoggedOncePerTextAndThePictureStillComes)
     EXPECT_TRUE(criticals[0].contains("OgreView::render() dimension preview failed while drawing"));
     EXPECT_TRUE(criticals[0].contains("first failure"));
     EXPECT_TRUE(criticals[1].contains("second failure"));
+}
+
+// Every kind of picture, pixel for pixel and with its alpha, against the pictures kept in
+// fixtures/ from before the read-back was made cheaper. PV_WRITE_PICTURES writes them instead.
+TEST_F(Picture, EveryKindOfPictureShowsThePixelsItShowedBefore)
+{
+    perspective->showHints(true);
+    const std::vector<std::pair<QString, std::function<void(QPixmap&)>>> kinds = {
+        {"picture-snapshot.png", [this](QPixmap& p) { perspective->render(p); }},
+        {"picture-object-preview.png", [this](QPixmap& p) { perspective->render(p, board.get()); }},
+        {"picture-report.png",
+         [this](QPixmap& p) { perspective->render(p, board.get(), 0.3f, 0.6f, 0.9f, 320, 200, false, false); }},
+        {"picture-report-unit-boxes.png",
+         [this](QPixmap& p) { perspective->render(p, board.get(), 1.0f, 1.0f, 1.0f, 120, 90, false, true); }},
+        {"picture-report-wireframe.png",
+         [this](QPixmap& p) { perspective->render(p, board.get(), 1.0f, 1.0f, 1.0f, 200, 150, true, false); }},
+    };
+    for (const auto& [name, draw] : kinds) {
+        QPixmap pixmap;
+        draw(pixmap);
+        const QImage shown = pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
+        if (qEnvironmentVariableIsSet("PV_WRITE_PICTURES")) {
+            QDir().mkpath(fixture(""));
+            ASSERT_TRUE(shown.save(fixture(name))) << name.toStdString();
+            continue;
+        }
+        const QImage kept = QImage(fixture(name)).convertToFormat(QImage::Format_ARGB32);
+        EXPECT_TRUE(shown == kept) << name.toStdString();
+    }
 }
 
 TEST_F(Picture, ReportPictureFromAPreviewLayoutLeavesThePixmapAlone)

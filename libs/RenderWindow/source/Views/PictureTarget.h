@@ -3,7 +3,9 @@
 #include <OgreColourValue.h>
 #include <OgreTexture.h>
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 class QPixmap;
 
@@ -32,14 +34,18 @@ public:
     Ogre::Viewport* addViewport(Ogre::Camera* camera, const Ogre::ColourValue& background) const;
     void removeViewports() const;
     // The drawn pixels, scaled to the size asked, into the pixmap.
-    void readInto(QPixmap& pixmap, int width, int height) const;
+    void readInto(QPixmap& pixmap, int width, int height);
 
 private:
+    static constexpr Ogre::PixelFormat kFormat = Ogre::PF_A1R5G5B5;
+
     void release();
 
     std::string mName;
     Ogre::TexturePtr mTexture;
     Ogre::RenderTarget* mTarget = nullptr;
+    // The last picture's pixels as read, kept so that the next one of that size allocates nothing.
+    std::vector<std::uint16_t> mNative;
 };
 
 } // namespace render
