@@ -171,6 +171,19 @@ const std::vector<Change> kChanges = {
          set.others[2]->setTemporaryColorMaterial(QColor(255, 128, 0));
      }},
     {"resized back", [](BoardSet& set) { set.board->set({60, 40, 18}); }},
+    // Past the room the frames so far made: the shared buffers are made anew, larger, under
+    // boards already drawn from them.
+    {"thirty boards more",
+     [](BoardSet& set) {
+         for (int i = 0; i < 30; ++i) {
+             const auto column = static_cast<float>(i % 6);
+             const auto row = static_cast<float>(i / 6);
+             set.others.push_back(set.make(set.assembly));
+             set.others.back()->set({8, 6, 4});
+             set.others.back()->setPosition(4.0f + 16.0f * column, 4.0f + 14.0f * row, 40);
+             set.others.back()->setTemporaryColorMaterial(QColor(8 * i, 255 - 8 * i, 128));
+         }
+     }},
 };
 
 TEST_F(SharedBuffers, TheBoardsLookAsBoardsDrawnFromTheirOwnBuffersThroughEachChange)

@@ -721,7 +721,7 @@ void Board::shareMeshes() const
     SharedMeshBuffers* shared = sharedBuffers();
     if (!shared)
         return;
-    for (int slot : {DetailedMesh, PlainMesh}) {
+    for (int slot : {DetailedMesh, PlainMesh, WireframeMesh}) {
         if (const Ogre::MeshPtr& m = mMeshes[static_cast<std::size_t>(slot)])
             shared->changed(*m);
     }

@@ -117,10 +117,7 @@ SharedMeshBuffers* Object::sharedBuffers() const
 Ogre::HardwareBufferManagerBase& Object::bufferManagerFor(const Ogre::SubMesh& subMesh) const
 {
     SharedMeshBuffers* shared = sharedBuffers();
-    // Lines (outlines and wireframes) keep buffers of their own: drawn from the shared ones, a
-    // board's outlines went missing from the views that draw them once other boards came and went.
-    if (shared && subMesh.operationType == Ogre::RenderOperation::OT_TRIANGLE_LIST
-        && MeshBuffers::hasRenderLayout(*subMesh.vertexData->vertexDeclaration)) {
+    if (shared && MeshBuffers::hasRenderLayout(*subMesh.vertexData->vertexDeclaration)) {
         shared->changed(*subMesh.parent);
         return shared->keptBuffers();
     }

@@ -212,6 +212,15 @@ void SharedMeshBuffers::release(Part& part)
     part.drawn.reset();
 }
 
+void SharedMeshBuffers::copyInto(Ogre::HardwareBuffer& grown, Ogre::HardwareBuffer& old)
+{
+    // Through memory: on GL3+ a copy between two buffers on the card left the grown index buffer
+    // drawing nothing past the old one's end, even once those ranges were written again.
+    mScratch.resize(old.getSizeInBytes());
+    old.readData(0, mScratch.size(), mScratch.data());
+    grown.writeData(0, mScratch.size(), mScratch.data());
+}
+
 void SharedMeshBuffers::fitVertices()
 {
     // Made on first use: the render system's buffer manager exists once a window does.
@@ -229,7 +238,7 @@ void SharedMeshBuffers::fitVertices()
         Ogre::HardwareVertexBufferSharedPtr grown = Ogre::HardwareBufferManager::getSingleton().createVertexBuffer(
             mVertexData->vertexDeclaration->getVertexSize(stream), wanted, Ogre::HardwareBuffer::HBU_DYNAMIC_WRITE_ONLY);
         if (old)
-            grown->copyData(*old, 0, 0, old->getSizeInBytes());
+            copyInto(*grown, *old);
         binding.setBinding(stream, grown);
     }
     mVertexData->vertexCount = wanted;
@@ -243,7 +252,7 @@ void SharedMeshBuffers::fitIndices()
     Ogre::HardwareIndexBufferSharedPtr grown = Ogre::HardwareBufferManager::getSingleton().createIndexBuffer(
         Ogre::HardwareIndexBuffer::IT_32BIT, wanted, Ogre::HardwareBuffer::HBU_DYNAMIC_WRITE_ONLY);
     if (mIndexBuffer)
-        grown->copyData(*mIndexBuffer, 0, 0, mIndexBuffer->getSizeInBytes());
+        copyInto(*grown, *mIndexBuffer);
     mIndexBuffer = grown;
     for (auto& entry : mEntries) {
         for (Part& part : entry.second.parts) {

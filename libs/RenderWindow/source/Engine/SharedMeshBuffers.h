@@ -80,6 +80,8 @@ private:
     bool keptHere(const Ogre::SubMesh& subMesh) const;
     bool unchanged(const Ogre::SubMesh& subMesh, const Part& part) const;
     void release(Part& part);
+    // The old buffer's content into the start of the grown one; the scratch is free meanwhile.
+    void copyInto(Ogre::HardwareBuffer& grown, Ogre::HardwareBuffer& old);
     void fitVertices();
     void fitIndices();
 
