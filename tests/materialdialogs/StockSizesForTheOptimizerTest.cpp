@@ -5,7 +5,7 @@
 
 #include "SpinBoxTyping.h"
 
-#include "Shell/Startup/ProgramMaterialDialogs.h"
+#include "Application/ProgramMaterialDialogs.h"
 #include "Widgets/CalculatorSpinBox.h"
 #include "ui/materials/StockSetupDialog.h"
 

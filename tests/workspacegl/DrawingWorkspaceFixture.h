@@ -5,7 +5,7 @@
 #include "Dimensioning/DimensioningWidgets.h"
 #include "ui/dialogs/ModalDialogs.h"
 
-#include "ui/shop-drawings/DrawingListDialog.h"
+#include "ui/drawing-reports/shop-drawings/DrawingListDialog.h"
 
 #include "Views/ViewServices.h"
 #include "Views/ViewTools.h"
