@@ -1,6 +1,6 @@
 #include "Launcher.h"
 
-#include "Shell/Startup/ApplicationInitializer.h"
+#include "Application/ApplicationInitializer.h"
 
 int main(int argc, char** argv)
 {

@@ -9,7 +9,7 @@
 #include "Model/DimensionDrawingLookups.h"
 #include "commands/CController.h"
 #include "ui/dialogs/ModalDialogs.h"
-#include "ui/shop-drawings/ShopDrawingsDialog.h"
+#include "ui/drawing-reports/shop-drawings/ShopDrawingsDialog.h"
 
 #include <QCoreApplication>
 

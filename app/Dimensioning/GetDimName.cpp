@@ -4,7 +4,7 @@
 #include "Model/DimensionDrawingLookups.h"
 #include "Model/IDimensionDrawing.h"
 #include "commands/CController.h"
-#include "ui/shop-drawings/DrawingCell.h"
+#include "ui/drawing-reports/shop-drawings/DrawingCell.h"
 
 #include <QLabel>
 #include <QLineEdit>

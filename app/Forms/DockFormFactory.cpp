@@ -9,9 +9,9 @@
 #include "Forms/ItemFormController.h"
 #include "Forms/ProjectForm.h"
 #include "Forms/RotationWidget.h"
-#include "Widgets/ShapeSpreadsheet/ShapeSpreadsheetForm.h"
-#include "Widgets/ShapeSpreadsheet/ShapeSpreadsheetWidget.h"
-#include "ui/shape/ShapeForm.h"
+#include "Forms/ShapeSpreadsheet/ShapeSpreadsheetForm.h"
+#include "Forms/ShapeSpreadsheet/ShapeSpreadsheetWidget.h"
+#include "Forms/shape/ShapeForm.h"
 
 namespace
 {

@@ -7,7 +7,7 @@
 #include "MainView/RenderWindowsDialog.h"
 #include "MainView/RenderZoomDialog.h"
 
-#include "Help/HelpWidget.h"
+#include "ui/help/HelpWidget.h"
 #include "Shell/ApplicationSettings.h"
 #include "Shell/Config.h"
 #include "Utils/ResourceLoader.h"

@@ -8,6 +8,7 @@
 #include "Model/eHierarchyLevelType.h"
 #include "Model/eUnits.h"
 #include "Model/SHFilter.h"
+#include "Model/eSpreadsheetType.h"
 
 #include <QObject>
 

@@ -1,20 +1,16 @@
 #pragma once
 
-#include "Model/eSpreadsheetType.h"
-
 #include <QPersistentModelIndex>
 #include <QStringList>
 
 #include <array>
 #include <vector>
 
-class ISHItem;
-
 // What takes rows of one spreadsheet kind out of view: rows the user hid and, per column, the
 // texts filtered out (an empty list: the column is not filtered).
 //
-// The state and its accessors are inline, so the model root can own filters and the filter
-// command can change them without linking the spreadsheets; the row tests live with the rows.
+// The model root owns the filters and the filter command changes them without linking the
+// spreadsheets; the row tests live with the rows (SHRowFilter).
 class SHFilter
 {
 public:
@@ -37,19 +33,17 @@ public:
     SHFilter() = default;
     virtual ~SHFilter() = default;
 
-    // A value cell stands for its row; rows below a row go with it. Null is ignored. A row may
-    // be listed more than once; unhideRow takes away one listing.
-    void hideRow(ISHItem* item);
-    void unhideRow(ISHItem* item);
+    // Hidden rows are kept as persistent indexes: a removed row's entry goes invalid and never
+    // matches a row created later at the same address. An index may be listed more than once;
+    // unhideIndex takes away one listing. Which rows go with a row is the sheet's business
+    // (SHRowFilter).
+    void hideIndex(const QPersistentModelIndex& index);
+    void unhideIndex(const QModelIndex& index);
     void unhideAllRows() { m_hiddenRows.clear(); }
-    // Rows are kept as persistent indexes: a removed row's entry goes invalid and never
-    // matches a row created later at the same address.
-    bool isRowHided(ISHItem* item) const;
+    bool isIndexHidden(const QModelIndex& index) const;
     // Whether a row still in the sheet is listed.
     bool hasHiddenRows() const;
 
-    // The spreadsheet type does not change the answer.
-    bool isFiltered(ISHItem* item, eSpreadsheetType type, eFilterType kind) const;
     bool isValueFiltered(const QString& text) const { return isValueIn(m_currentColumn, text); }
     // The second argument does not change the answer.
     bool isColumnFiltered(int column, bool = false) const { return isColumn(column) && !m_values[column].isEmpty(); }
@@ -68,10 +62,10 @@ public:
     int currentColumn() const { return m_currentColumn; }
     void setCurrentColumn(int column) { m_currentColumn = column; }
 
+    bool isValueIn(int column, const QString& text) const { return isColumn(column) && m_values[column].contains(text); }
+
 private:
     static bool isColumn(int column) { return column >= 0 && column < kColumnCount; }
-    bool isValueIn(int column, const QString& text) const { return isColumn(column) && m_values[column].contains(text); }
-    bool rowMatches(ISHItem* item) const;
 
     std::vector<QPersistentModelIndex> m_hiddenRows;
     int m_currentColumn = 0;

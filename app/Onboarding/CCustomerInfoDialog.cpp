@@ -17,7 +17,7 @@
 #include "Widgets/PVTableWidgetUtility.h"
 #include "commands/CController.h"
 #include "commands/IUserPrompt.h"
-#include "ui/onboarding/ProjectInformationDialog.h"
+#include "Onboarding/onboarding/ProjectInformationDialog.h"
 
 #include <QApplication>
 #include <QClipboard>

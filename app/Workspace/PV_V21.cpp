@@ -14,7 +14,7 @@
 #include "MainView/ContainerPreviewManager.h"
 #include "MainView/MainViewProject.h"
 #include "MainView/OgreForm.h"
-#include "CabinetWizard/Wizard Screens/Cabinet Editor Screen/CWAPreviewLayoutWidget.h"
+#include "CabinetWizard/ui/WizardScreens/CabinetEditorScreen/CWAPreviewLayoutWidget.h"
 #include "Scene/PreviewLayout.h"
 #include "Engine/OgreEngine.h"
 #include "Views/OgreView.h"

@@ -3,7 +3,7 @@
 
 #include "Workspace/PV_V21.h"
 
-#include "CabinetWizard/CWAFrameWidget.h"
+#include "CabinetWizard/ui/CWAFrameWidget.h"
 #include "CabinetWizard/CWASettings.h"
 #include "Model/CProject.h"
 #include "Model/IModel.h"

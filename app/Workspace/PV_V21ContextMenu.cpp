@@ -20,7 +20,7 @@
 #include "commands/ProjectEditModes.h"
 #include "ui/actions/ActionFactory.h"
 #include "ui/actions/ActionType.h"
-#include "ui/spreadsheets/SpreadsheetController.h"
+#include "Spreadsheets/spreadsheets/SpreadsheetController.h"
 
 #include <QAction>
 #include <QDebug>

@@ -12,10 +12,10 @@
 #include "commands/CController.h"
 #include "commands/IUserPrompt.h"
 #include "ui/dialogs/ModalDialogs.h"
-#include "ui/images-report/ImagesReportDialog.h"
-#include "ui/images-report/images_report_dialog_print_view.h"
-#include "ui/shop-drawings/DrawingListDialog.h"
-#include "ui/shop-drawings/ShopDrawingsDialog.h"
+#include "ui/drawing-reports/images-report/ImagesReportDialog.h"
+#include "ui/drawing-reports/images-report/images_report_dialog_print_view.h"
+#include "ui/drawing-reports/shop-drawings/DrawingListDialog.h"
+#include "ui/drawing-reports/shop-drawings/ShopDrawingsDialog.h"
 
 #include "Views/OgreView.h"
 

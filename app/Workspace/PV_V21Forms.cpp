@@ -14,7 +14,7 @@
 #include "ui/joinery-and-contouring/JoineryPanelEntries.h"
 #include "ui/resize/ResizeForm.h"
 #include "ui/resize/ShrinkStretchManager.h"
-#include "ui/spreadsheets/SpreadsheetController.h"
+#include "Spreadsheets/spreadsheets/SpreadsheetController.h"
 
 void PV_V21::setupShrinkStretchManager()
 {

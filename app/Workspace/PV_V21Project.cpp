@@ -4,7 +4,7 @@
 #include "Workspace/PV_V21.h"
 
 #include "Workspace/CollectEntityNamesDelegate.h"
-#include "CabinetWizard/CWAFrameWidget.h"
+#include "CabinetWizard/ui/CWAFrameWidget.h"
 #include "Workspace/LayoutManager.h"
 #include "Workspace/SaveFailureText.h"
 
@@ -42,9 +42,9 @@
 #include "commands/VerificationMessageBox.h"
 #include "commands/NameGenerator.h"
 #include "commands/ProjectEditModes.h"
-#include "ui/onboarding/CustomerInformationDialog.h"
-#include "ui/onboarding/OpenProjectDialog.h"
-#include "ui/onboarding/ProjectInformationDialog.h"
+#include "Onboarding/onboarding/CustomerInformationDialog.h"
+#include "Onboarding/onboarding/OpenProjectDialog.h"
+#include "Onboarding/onboarding/ProjectInformationDialog.h"
 
 #include "Assembly.h"
 #include "Project.h"

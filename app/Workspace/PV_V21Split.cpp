@@ -11,7 +11,7 @@
 #include "commands/CSwitchSplitModeOnOffCommand.h"
 #include "commands/ProjectEditModes.h"
 #include "commands/VerificationMessageBox.h"
-#include "ui/split/SplitWidget.h"
+#include "Split/SplitWidget.h"
 
 #include <QAction>
 #include <QMenu>

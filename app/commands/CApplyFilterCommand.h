@@ -3,6 +3,7 @@
 #include "commands/CActionInfo.h"
 #include "commands/ICommand.h"
 #include "Model/SHFilter.h"
+#include "Model/eSpreadsheetType.h"
 
 #include <QStringList>
 

@@ -5,8 +5,8 @@
 //   xvfb-run -a -s "-screen 0 1920x1080x24" build/bin/cabinetwizardpreview_bench
 #include "SixtyBoardCabinet.h"
 
-#include "CabinetWizard/Wizard Screens/Cabinet Editor Screen/CWACabinetPreviewWidget.h"
-#include "CabinetWizard/Wizard Screens/Cabinet Editor Screen/CWAPreviewLayoutWidget.h"
+#include "CabinetWizard/ui/WizardScreens/CabinetEditorScreen/CWACabinetPreviewWidget.h"
+#include "CabinetWizard/ui/WizardScreens/CabinetEditorScreen/CWAPreviewLayoutWidget.h"
 #include "Shell/Config.h"
 
 #include "Assembly.h"

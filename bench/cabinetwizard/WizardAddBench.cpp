@@ -7,10 +7,10 @@
 #include "LargeProject.h"
 #include "ProjectDatabase.h"
 
-#include "CabinetWizard/CWAFrameWidget.h"
+#include "CabinetWizard/ui/CWAFrameWidget.h"
 #include "CabinetWizard/CWASettings.h"
-#include "CabinetWizard/Wizard Screens/Cabinet Editor Screen/CWAEditorScreen.h"
-#include "CabinetWizard/XSL Utils/CWAProducer.h"
+#include "CabinetWizard/ui/WizardScreens/CabinetEditorScreen/CWAEditorScreen.h"
+#include "CabinetWizard/XSLUtils/CWAProducer.h"
 #include "Model/CAssembly.h"
 #include "Model/CBoard.h"
 #include "Model/CModel.h"

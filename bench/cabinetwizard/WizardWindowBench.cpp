@@ -2,10 +2,10 @@
 // model of 60 parameters in 6 groups from choosing it to its pages shown.
 #include "DalTestSupport.h"
 
-#include "CabinetWizard/CWAFrameWidget.h"
-#include "CabinetWizard/Widgets/CWAStackedTabsWidget.h"
-#include "CabinetWizard/Wizard Screens/Cabinet Editor Screen/CWAEditorScreen.h"
-#include "CabinetWizard/XSL Utils/CWAProducer.h"
+#include "CabinetWizard/ui/CWAFrameWidget.h"
+#include "CabinetWizard/ui/Widgets/CWAStackedTabsWidget.h"
+#include "CabinetWizard/ui/WizardScreens/CabinetEditorScreen/CWAEditorScreen.h"
+#include "CabinetWizard/XSLUtils/CWAProducer.h"
 #include "Model/CAssembly.h"
 
 #include <QCoreApplication>

@@ -3,7 +3,7 @@
 // bounded read of such a template when its model is opened.
 #include "HostileTransforms.h"
 
-#include "CabinetWizard/XSL Utils/CWAXsltEngine.h"
+#include "CabinetWizard/XSLUtils/CWAXsltEngine.h"
 #include "Utils/BoundedXmlReader.h"
 
 #include <QCoreApplication>

@@ -3,8 +3,8 @@
 // loaded sheet, which re-verifies every row.
 #include "DrilledBoard.h"
 
-#include "Widgets/HoleSheet/HSForm.h"
-#include "Widgets/HoleSheet/HSModel.h"
+#include "ui/holes/HoleSheet/HSForm.h"
+#include "ui/holes/HoleSheet/HSModel.h"
 
 #include "Tools/HoleViewSide.h"
 #include "Tools/ModelHoleViewSide.h"

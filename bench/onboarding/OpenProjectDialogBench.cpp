@@ -9,7 +9,7 @@
 #include "commands/CController.h"
 #include "commands/IUserPrompt.h"
 #include "ui/UiResources.h"
-#include "ui/onboarding/OpenProjectDialog.h"
+#include "Onboarding/onboarding/OpenProjectDialog.h"
 #include "ui/widgets/StyledTableView.h"
 
 #include <QApplication>

@@ -4,7 +4,7 @@
 
 #include "LayoutFixture.h"
 
-#include "optimizer/CuttingGraphics/CuttingLayoutDrawingControl.h"
+#include "optimizer/ui/CuttingGraphics/CuttingLayoutDrawingControl.h"
 
 #include <benchmark/benchmark.h>
 

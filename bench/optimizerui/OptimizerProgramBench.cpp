@@ -24,17 +24,17 @@
 #include "Model/IModel.h"
 #include "Shell/ApplicationSettings.h"
 #include "Shell/IRenderEngine.h"
-#include "Shell/Startup/ApplicationInitializer.h"
-#include "Shell/Startup/RenderEngineFactory.h"
-#include "Shell/Startup/SingleApplication.h"
-#include "Shell/Startup/StartupServices.h"
+#include "Application/ApplicationInitializer.h"
+#include "Application/RenderEngineFactory.h"
+#include "Application/SingleApplication.h"
+#include "Application/StartupServices.h"
 #include "Workspace/PV_V21.h"
 #include "Workspace/Ui_PV_V21Class.h"
 #include "commands/IController.h"
 #include "optimizer/ui/CuttingLayoutWidget.h"
 #include "optimizer/ui/OptimizerDialog.h"
 #include "ui/misc/MainWindow.h"
-#include "ui/onboarding/Onboarding.h"
+#include "Onboarding/onboarding/Onboarding.h"
 
 #include <QAction>
 #include <QApplication>

@@ -17,7 +17,7 @@
 #include "Shell/ApplicationSettings.h"
 #include "optimizer/ui/CuttingLayoutWidget.h"
 #include "optimizer/ui/OptimizerDialog.h"
-#include "ui/spreadsheets/SpreadsheetController.h"
+#include "Spreadsheets/spreadsheets/SpreadsheetController.h"
 
 #include <QComboBox>
 #include <QCoreApplication>

@@ -15,9 +15,9 @@
 #include "Model/CProject.h"
 #include "Scene/GraphicsHolder.h"
 #include "commands/CController.h"
-#include "ui/shop-drawings/DrawingsTableModel.h"
-#include "ui/shop-drawings/DrawingsTableView.h"
-#include "ui/shop-drawings/ShopDrawingsDialog.h"
+#include "ui/drawing-reports/shop-drawings/DrawingsTableModel.h"
+#include "ui/drawing-reports/shop-drawings/DrawingsTableView.h"
+#include "ui/drawing-reports/shop-drawings/ShopDrawingsDialog.h"
 
 #include "Assembly.h"
 #include "Project.h"

@@ -18,7 +18,7 @@
 #include "commands/CController.h"
 #include "commands/CNestedCommands.h"
 #include "ui/UiResources.h"
-#include "ui/spreadsheets/SpreadsheetController.h"
+#include "Spreadsheets/spreadsheets/SpreadsheetController.h"
 
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>

@@ -9,7 +9,7 @@
 #include "ScriptedPrompt.h"
 
 #include "CabinetWizard/CWAModelTileContents.h"
-#include "CabinetWizard/XSL Utils/CWAProducer.h"
+#include "CabinetWizard/XSLUtils/CWAProducer.h"
 #include "ZipArchive.h"
 
 #include <QImage>

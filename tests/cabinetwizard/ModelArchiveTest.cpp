@@ -3,7 +3,7 @@
 #include "DalTestSupport.h"
 #include "ScriptedPrompt.h"
 
-#include "CabinetWizard/XSL Utils/CWAProducer.h"
+#include "CabinetWizard/XSLUtils/CWAProducer.h"
 
 #include <gtest/gtest.h>
 

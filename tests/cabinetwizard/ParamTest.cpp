@@ -1,4 +1,4 @@
-#include "CabinetWizard/XSL Utils/ParamGroupList.h"
+#include "CabinetWizard/XSLUtils/ParamGroupList.h"
 
 #include <QPointer>
 #include <QSignalSpy>

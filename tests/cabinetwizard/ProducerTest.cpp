@@ -4,7 +4,7 @@
 #include "DalTestSupport.h"
 #include "ScriptedPrompt.h"
 
-#include "CabinetWizard/XSL Utils/CWAProducer.h"
+#include "CabinetWizard/XSLUtils/CWAProducer.h"
 
 #include "Model/CAssembly.h"
 #include "Model/CBoard.h"

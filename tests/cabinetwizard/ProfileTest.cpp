@@ -5,7 +5,7 @@
 #include "ScriptedPrompt.h"
 
 #include "CabinetWizard/CWAProfileModel.h"
-#include "CabinetWizard/XSL Utils/CWAProducer.h"
+#include "CabinetWizard/XSLUtils/CWAProducer.h"
 
 #include "Model/CAssembly.h"
 

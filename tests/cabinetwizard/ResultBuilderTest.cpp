@@ -2,8 +2,8 @@
 
 #include "DalTestSupport.h"
 
-#include "CabinetWizard/XSL Utils/ParamGroupList.h"
-#include "CabinetWizard/XSL Utils/Private/CWAProducerPrivate.h"
+#include "CabinetWizard/XSLUtils/ParamGroupList.h"
+#include "CabinetWizard/XSLUtils/Private/CWAProducerPrivate.h"
 
 #include "Model/CAssembly.h"
 

@@ -1,6 +1,6 @@
 #include "HostileTransforms.h"
 
-#include "CabinetWizard/XSL Utils/CWAXsltEngine.h"
+#include "CabinetWizard/XSLUtils/CWAXsltEngine.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 
 #include "DalTestSupport.h"
 
-#include "CabinetWizard/XSL Utils/CWATemplateProcessor.h"
-#include "CabinetWizard/XSL Utils/CWAXsltEngine.h"
+#include "CabinetWizard/XSLUtils/CWATemplateProcessor.h"
+#include "CabinetWizard/XSLUtils/CWAXsltEngine.h"
 
 #include <QFile>
 #include <QRegularExpression>

@@ -6,10 +6,10 @@
 
 #include "EngineWorkspaceFixture.h"
 
-#include "CabinetWizard/CWAFrameWidget.h"
-#include "CabinetWizard/Wizard Screens/Cabinet Editor Screen/CWACabinetPreviewWidget.h"
-#include "CabinetWizard/Wizard Screens/Cabinet Editor Screen/CWAEditorScreen.h"
-#include "CabinetWizard/Wizard Screens/Cabinet Editor Screen/CWAPreviewLayoutWidget.h"
+#include "CabinetWizard/ui/CWAFrameWidget.h"
+#include "CabinetWizard/ui/WizardScreens/CabinetEditorScreen/CWACabinetPreviewWidget.h"
+#include "CabinetWizard/ui/WizardScreens/CabinetEditorScreen/CWAEditorScreen.h"
+#include "CabinetWizard/ui/WizardScreens/CabinetEditorScreen/CWAPreviewLayoutWidget.h"
 
 #include <QImage>
 #include <QPoint>

@@ -3,11 +3,11 @@
 
 #include "CabinetPreviewFixture.h"
 
-#include "CabinetWizard/Widgets/CWASpoilerSectionWidget.h"
-#include "CabinetWizard/Widgets/CWAStackedTabsWidget.h"
-#include "CabinetWizard/Wizard Screens/Cabinet Editor Screen/CWAParametersPage.h"
-#include "CabinetWizard/XSL Utils/CWAProducer.h"
-#include "CabinetWizard/XSL Utils/ParamGroup.h"
+#include "CabinetWizard/ui/Widgets/CWASpoilerSectionWidget.h"
+#include "CabinetWizard/ui/Widgets/CWAStackedTabsWidget.h"
+#include "CabinetWizard/ui/WizardScreens/CabinetEditorScreen/CWAParametersPage.h"
+#include "CabinetWizard/XSLUtils/CWAProducer.h"
+#include "CabinetWizard/XSLUtils/ParamGroup.h"
 
 #include "Assembly.h"
 #include "Board.h"

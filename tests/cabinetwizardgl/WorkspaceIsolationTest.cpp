@@ -6,7 +6,7 @@
 
 #include "RecordingExporter.h"
 
-#include "CabinetWizard/XSL Utils/CWAProducer.h"
+#include "CabinetWizard/XSLUtils/CWAProducer.h"
 #include "Model/CAssembly.h"
 #include "Model/CBoard.h"
 #include "Model/CProject.h"

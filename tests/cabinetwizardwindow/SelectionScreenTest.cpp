@@ -5,11 +5,11 @@
 
 #include "DalTestSupport.h"
 
-#include "CabinetWizard/Widgets/CWAConfigPreviewArea.h"
-#include "CabinetWizard/Widgets/CWAConfigPreviewWidget.h"
-#include "CabinetWizard/Wizard Screens/Cabinet Editor Screen/CWAEditorScreen.h"
-#include "CabinetWizard/Wizard Screens/Cabinet Selection Screen/CWASelectionScreen.h"
-#include "CabinetWizard/XSL Utils/CWAProducer.h"
+#include "CabinetWizard/ui/Widgets/CWAConfigPreviewArea.h"
+#include "CabinetWizard/ui/Widgets/CWAConfigPreviewWidget.h"
+#include "CabinetWizard/ui/WizardScreens/CabinetEditorScreen/CWAEditorScreen.h"
+#include "CabinetWizard/ui/WizardScreens/CabinetSelectionScreen/CWASelectionScreen.h"
+#include "CabinetWizard/XSLUtils/CWAProducer.h"
 
 #include <QFile>
 #include <QLabel>

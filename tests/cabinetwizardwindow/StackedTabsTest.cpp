@@ -1,7 +1,7 @@
 // The stack of collapsible sections that holds the parameter pages.
 
-#include "CabinetWizard/Widgets/CWASpoilerSectionWidget.h"
-#include "CabinetWizard/Widgets/CWAStackedTabsWidget.h"
+#include "CabinetWizard/ui/Widgets/CWASpoilerSectionWidget.h"
+#include "CabinetWizard/ui/Widgets/CWAStackedTabsWidget.h"
 
 #include <QLabel>
 #include <QPushButton>

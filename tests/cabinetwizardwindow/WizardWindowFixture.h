@@ -6,7 +6,7 @@
 #include "WorkspaceFixture.h"
 #include "../projects/ApplicationDatabase.h"
 
-#include "CabinetWizard/CWAFrameWidget.h"
+#include "CabinetWizard/ui/CWAFrameWidget.h"
 #include "Persistence/DatabaseModelStore.h"
 #include "Model/ModelStore.h"
 

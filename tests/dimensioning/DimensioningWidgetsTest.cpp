@@ -7,7 +7,7 @@
 #include "MainView/DimensioningToolbarServices.h"
 #include "MainView/IDimensioningToolbar.h"
 #include "ui/dialogs/ModalDialogs.h"
-#include "ui/shop-drawings/ShopDrawingsDialog.h"
+#include "ui/drawing-reports/shop-drawings/ShopDrawingsDialog.h"
 
 #include <QDialog>
 #include <QWidget>

@@ -4,7 +4,7 @@
 #include "FieldEntries.h"
 #include "LoadedProjectFixture.h"
 
-#include "Widgets/BoardEntry/AddBoardWidget.h"
+#include "ui/widgets/AddBoardWidget.h"
 #include "Widgets/FractionSpinBox.h"
 
 #include <QAction>

@@ -12,7 +12,7 @@
 
 #include "Model/DALUtils.h"
 #include "ui/dialogs/ModalDialogs.h"
-#include "ui/shop-drawings/ShopDrawingsDialog.h"
+#include "ui/drawing-reports/shop-drawings/ShopDrawingsDialog.h"
 #include "ui/widgets/StyledTableView.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include "MainViewsFixture.h"
 
-#include "Help/HelpWidget.h"
+#include "ui/help/HelpWidget.h"
 #include "MainView/ViewUtils.h"
 #include "Shell/ApplicationSettings.h"
 #include "UrlCatcher.h"

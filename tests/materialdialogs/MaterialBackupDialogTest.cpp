@@ -4,7 +4,7 @@
 
 #include "MaterialBackupFixture.h"
 
-#include "Shell/Startup/MainWindowController.h"
+#include "Application/MainWindowController.h"
 #include "ui/actions/ActionFactory.h"
 #include "ui/materials/MaterialsDialog.h"
 

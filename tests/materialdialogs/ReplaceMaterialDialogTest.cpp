@@ -5,7 +5,7 @@
 
 #include "ReplaceMaterialsFixture.h"
 
-#include "Shell/Startup/MainWindowController.h"
+#include "Application/MainWindowController.h"
 #include "commands/ActionDetails.h"
 #include "commands/ChangeBoardMaterial.h"
 #include "ui/actions/ActionFactory.h"

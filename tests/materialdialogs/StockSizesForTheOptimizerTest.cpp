@@ -6,7 +6,7 @@
 #include "ShownLengths.h"
 #include "SpinBoxTyping.h"
 
-#include "Shell/Startup/ProgramMaterialDialogs.h"
+#include "Application/ProgramMaterialDialogs.h"
 #include "Widgets/CalculatorSpinBox.h"
 #include "ui/materials/StockSetupDialog.h"
 

@@ -1,7 +1,7 @@
 #include "LayoutsReportFixture.h"
 
-#include "optimizer/CuttingGraphics/BoardGraphicsItem.h"
-#include "optimizer/CuttingGraphics/CuttingLayoutDrawingControl.h"
+#include "optimizer/ui/CuttingGraphics/BoardGraphicsItem.h"
+#include "optimizer/ui/CuttingGraphics/CuttingLayoutDrawingControl.h"
 #include "optimizer/ui/OptimizerDialog.h"
 #include "ui/optimized-layouts-report/OLRTableWidget.h"
 

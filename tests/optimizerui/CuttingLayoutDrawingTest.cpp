@@ -1,8 +1,8 @@
 #include "LayoutFixture.h"
 
-#include "optimizer/CuttingGraphics/BoardGraphicsItem.h"
-#include "optimizer/CuttingGraphics/CuttingLayoutDrawingControl.h"
-#include "optimizer/CuttingGraphics/CuttingLayoutGraphicsView.h"
+#include "optimizer/ui/CuttingGraphics/BoardGraphicsItem.h"
+#include "optimizer/ui/CuttingGraphics/CuttingLayoutDrawingControl.h"
+#include "optimizer/ui/CuttingGraphics/CuttingLayoutGraphicsView.h"
 
 #include <QGraphicsColorizeEffect>
 #include <QGraphicsEllipseItem>

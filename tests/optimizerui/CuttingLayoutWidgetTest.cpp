@@ -1,9 +1,9 @@
 #include "FieldEntries.h"
 #include "LayoutProjectFixture.h"
 
-#include "optimizer/CuttingGraphics/BoardGraphicsItem.h"
-#include "optimizer/CuttingGraphics/CuttingLayoutDrawingControl.h"
-#include "optimizer/CuttingGraphics/CuttingLayoutGraphicsView.h"
+#include "optimizer/ui/CuttingGraphics/BoardGraphicsItem.h"
+#include "optimizer/ui/CuttingGraphics/CuttingLayoutDrawingControl.h"
+#include "optimizer/ui/CuttingGraphics/CuttingLayoutGraphicsView.h"
 #include "optimizer/ui/OTVTreeItem.h"
 #include "optimizer/ui/OTVTreeModel.h"
 

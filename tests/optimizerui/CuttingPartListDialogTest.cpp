@@ -2,8 +2,8 @@
 #include "LayoutFixture.h"
 
 #include "Model/CAssembly.h"
-#include "optimizer/CuttingGraphics/ArrowItem.h"
-#include "optimizer/CuttingGraphics/CuttingLayoutDrawingControl.h"
+#include "optimizer/ui/CuttingGraphics/ArrowItem.h"
+#include "optimizer/ui/CuttingGraphics/CuttingLayoutDrawingControl.h"
 #include "optimizer/ui/CuttingPartListDialog.h"
 
 #include <QGraphicsLineItem>

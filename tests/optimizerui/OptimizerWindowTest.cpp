@@ -3,9 +3,9 @@
 
 #include "optimizer/ui/OptimizerDialogForm.h"
 #include "optimizer/ui/StockSizeOffer.h"
-#include "optimizer/CuttingGraphics/BoardGraphicsItem.h"
-#include "optimizer/CuttingGraphics/CuttingLayoutDrawingControl.h"
-#include "optimizer/CuttingGraphics/CuttingLayoutGraphicsView.h"
+#include "optimizer/ui/CuttingGraphics/BoardGraphicsItem.h"
+#include "optimizer/ui/CuttingGraphics/CuttingLayoutDrawingControl.h"
+#include "optimizer/ui/CuttingGraphics/CuttingLayoutGraphicsView.h"
 
 #include "CDatabase.h"
 #include "IDatabaseLocations.h"

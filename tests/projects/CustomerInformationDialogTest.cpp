@@ -1,6 +1,6 @@
 #include "OnboardingFixture.h"
 
-#include "ui/onboarding/CustomerInformationDialog.h"
+#include "Onboarding/onboarding/CustomerInformationDialog.h"
 
 #include <QLineEdit>
 #include <QTest>

@@ -8,8 +8,8 @@
 #include "Persistence/EntityTreePersistence.h"
 #include "Model/DALUtils.h"
 #include "Widgets/FractionSpinBox.h"
-#include "ui/onboarding/CustomerInformationDialog.h"
-#include "ui/onboarding/ProjectInformationDialog.h"
+#include "Onboarding/onboarding/CustomerInformationDialog.h"
+#include "Onboarding/onboarding/ProjectInformationDialog.h"
 #include "ui/widgets/Switcher.h"
 
 #include <QAbstractItemView>

@@ -1,8 +1,8 @@
 #include "OnboardingFixture.h"
 
-#include "ui/onboarding/OpenProjectDialogDelegate.h"
-#include "ui/onboarding/ProjectsModel.h"
-#include "ui/onboarding/SortFilterProxyModel.h"
+#include "Onboarding/onboarding/OpenProjectDialogDelegate.h"
+#include "Onboarding/onboarding/ProjectsModel.h"
+#include "Onboarding/onboarding/SortFilterProxyModel.h"
 
 #include <QHeaderView>
 #include <QPainter>

@@ -8,7 +8,7 @@
 
 #include "Shell/ApplicationSettings.h"
 #include "Shell/ShellResources.h"
-#include "Shell/Startup/MainWindowController.h"
+#include "Application/MainWindowController.h"
 #include "ui/actions/ActionFactory.h"
 #include "ui/dialogs/GetUserInfoDialog.h"
 

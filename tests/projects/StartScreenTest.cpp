@@ -13,9 +13,9 @@
 #include "Workspace/PV_V21.h"
 #include "ui/actions/ActionFactory.h"
 #include "ui/misc/MainWindow.h"
-#include "Shell/Startup/MainWindowController.h"
-#include "ui/onboarding/Onboarding.h"
-#include "ui/onboarding/ProjectsModel.h"
+#include "Application/MainWindowController.h"
+#include "Onboarding/onboarding/Onboarding.h"
+#include "Onboarding/onboarding/ProjectsModel.h"
 #include "ui/widgets/StyledTableView.h"
 
 #include <QAction>

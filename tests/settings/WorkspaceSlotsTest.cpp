@@ -22,7 +22,7 @@
 #include "ui/dialogs/SettingsDialog.h"
 #include "ui/general-information-dialog/GeneralInformationDialog.h"
 #include "ui/misc/MainWindow.h"
-#include "Shell/Startup/MainWindowController.h"
+#include "Application/MainWindowController.h"
 
 #include <QCheckBox>
 #include <QFile>

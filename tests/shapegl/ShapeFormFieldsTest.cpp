@@ -9,7 +9,7 @@
 #include "FoldoutWidget.h"
 
 #include "Widgets/FractionSpinBox.h"
-#include "ui/shape/ShapeForm.h"
+#include "Forms/shape/ShapeForm.h"
 
 #include <QPushButton>
 #include <QSignalSpy>

@@ -5,7 +5,7 @@
 #include "Widgets/FractionSpinBox.h"
 #include "commands/CController.h"
 #include "commands/ICommand.h"
-#include "ui/shape/ShapeForm.h"
+#include "Forms/shape/ShapeForm.h"
 
 #include <QCheckBox>
 #include <QLabel>

@@ -1,4 +1,5 @@
 #include "SheetFixture.h"
+#include "Widgets/Spreadsheet/SHRowFilter.h"
 
 #include "Widgets/Spreadsheet/SHFilterWidget.h"
 #include "Widgets/Spreadsheet/SHHeaderView.h"
@@ -103,7 +104,7 @@ protected:
 
     bool filtered(int row) const
     {
-        return filter().isFiltered(static_cast<ISHItem*>(sheet->item(row, 0)), eLevelSpreadsheet,
+        return SHRowFilter::isFiltered(filter(), static_cast<ISHItem*>(sheet->item(row, 0)), eLevelSpreadsheet,
                                    SHFilter::eHiddenOrMatched);
     }
 

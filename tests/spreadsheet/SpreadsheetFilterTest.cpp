@@ -1,4 +1,5 @@
 #include "SheetFixture.h"
+#include "Widgets/Spreadsheet/SHRowFilter.h"
 
 #include "Widgets/Spreadsheet/SHShowColor.h"
 
@@ -42,11 +43,11 @@ TEST_P(FilterKinds, CombineHiddenRowsAndValues)
     const FilterCase& c = GetParam();
     SHItem* row = boardRow(0, "Side", 450);
     if (c.hidden)
-        filter().hideRow(row);
+        SHRowFilter::hideRow(filter(), row);
     filter().setValuesList({c.matched ? "450" : "600"}, 2);
     const auto kind = static_cast<SHFilter::eFilterType>(c.kind);
-    EXPECT_EQ(filter().isFiltered(row, eLevelSpreadsheet, kind), c.filtered);
-    EXPECT_EQ(filter().isFiltered(row->cell(SHCell::eDepthCell), eLevelSpreadsheet, kind), c.filtered)
+    EXPECT_EQ(SHRowFilter::isFiltered(filter(), row, eLevelSpreadsheet, kind), c.filtered);
+    EXPECT_EQ(SHRowFilter::isFiltered(filter(), row->cell(SHCell::eDepthCell), eLevelSpreadsheet, kind), c.filtered)
         << "a cell answers for its row";
 }
 
@@ -61,7 +62,7 @@ TEST_F(SheetFixture, EachColumnMatchesItsOwnTextAndColouredToThicknessHideNothin
     SHItem* top = boardRow(1, "Top", 600, "Notes");
     side->colorCell()->setColor(QColor(9, 9, 9));
     side->setHidden(true);
-    auto out = [this](SHItem* row) { return filter().isFiltered(row, eLevelSpreadsheet, SHFilter::eHiddenOrMatched); };
+    auto out = [this](SHItem* row) { return SHRowFilter::isFiltered(filter(), row, eLevelSpreadsheet, SHFilter::eHiddenOrMatched); };
 
     for (int column = 11; column <= 14; ++column) {
         filter().setValuesList({"GrainDir1", "Orientation", "Notes", "Side", "18"}, column);
@@ -94,34 +95,34 @@ TEST_F(SheetFixture, ARowHiddenOnItsOwnStaysHiddenWhenItsParentIsShown)
     SHItem* door = sheet->insertItem(ItemIdentifier(0, 1, eDoorInAssembly));
     ASSERT_EQ(board->parent(), assembly);
 
-    filter().hideRow(board->cell(SHCell::eWidthCell));
-    filter().hideRow(assembly);
-    EXPECT_TRUE(filter().isRowHided(door)) << "rows below go with their row";
-    filter().unhideRow(assembly);
-    EXPECT_FALSE(filter().isRowHided(assembly));
-    EXPECT_FALSE(filter().isRowHided(door));
-    EXPECT_TRUE(filter().isRowHided(board));
+    SHRowFilter::hideRow(filter(), board->cell(SHCell::eWidthCell));
+    SHRowFilter::hideRow(filter(), assembly);
+    EXPECT_TRUE(SHRowFilter::isRowHided(filter(), door)) << "rows below go with their row";
+    SHRowFilter::unhideRow(filter(), assembly);
+    EXPECT_FALSE(SHRowFilter::isRowHided(filter(), assembly));
+    EXPECT_FALSE(SHRowFilter::isRowHided(filter(), door));
+    EXPECT_TRUE(SHRowFilter::isRowHided(filter(), board));
 
-    filter().unhideRow(board);
-    EXPECT_FALSE(filter().isRowHided(board));
-    filter().unhideRow(board);
-    filter().unhideRow(nullptr);
-    filter().hideRow(nullptr);
+    SHRowFilter::unhideRow(filter(), board);
+    EXPECT_FALSE(SHRowFilter::isRowHided(filter(), board));
+    SHRowFilter::unhideRow(filter(), board);
+    SHRowFilter::unhideRow(filter(), nullptr);
+    SHRowFilter::hideRow(filter(), nullptr);
 
-    filter().hideRow(board);
+    SHRowFilter::hideRow(filter(), board);
     filter().unhideAllRows();
-    EXPECT_FALSE(filter().isRowHided(board));
+    EXPECT_FALSE(SHRowFilter::isRowHided(filter(), board));
 }
 
 TEST_F(SheetFixture, ARemovedRowsEntryNeverHidesANewRow)
 {
     for (int round = 0; round < 20; ++round) {
         SHItem* row = boardRow(round, "Shelf", 500);
-        filter().hideRow(row);
-        ASSERT_TRUE(filter().isFiltered(row, eLevelSpreadsheet, SHFilter::eHiddenOrMatched));
+        SHRowFilter::hideRow(filter(), row);
+        ASSERT_TRUE(SHRowFilter::isFiltered(filter(), row, eLevelSpreadsheet, SHFilter::eHiddenOrMatched));
         sheet->removeRow(0);
         SHItem* next = boardRow(round, "Shelf", 500);
-        EXPECT_FALSE(filter().isRowHided(next)) << round;
+        EXPECT_FALSE(SHRowFilter::isRowHided(filter(), next)) << round;
         sheet->removeRow(0);
     }
 }
@@ -130,12 +131,12 @@ TEST_F(SheetFixture, SortingKeepsHiddenRowsHidden)
 {
     SHItem* side = boardRow(0, "Side", 18);
     boardRow(1, "Back", 6);
-    filter().hideRow(side);
+    SHRowFilter::hideRow(filter(), side);
     sheet->setSortRole(Qt::EditRole);
     sheet->sort(0);
     ASSERT_EQ(sheet->item(1, 0), side);
-    EXPECT_TRUE(filter().isRowHided(side));
-    EXPECT_FALSE(filter().isRowHided(static_cast<ISHItem*>(sheet->item(0, 0))));
+    EXPECT_TRUE(SHRowFilter::isRowHided(filter(), side));
+    EXPECT_FALSE(SHRowFilter::isRowHided(filter(), static_cast<ISHItem*>(sheet->item(0, 0))));
 }
 
 } // namespace

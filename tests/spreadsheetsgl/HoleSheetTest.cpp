@@ -7,15 +7,15 @@
 #include "Reporting/reporting_table_widget.h"
 #include "Reporting/ui/ReportVisualizerDialog.h"
 #include "Widgets/FractionSpinBox.h"
-#include "Widgets/HoleSheet/HSForm.h"
-#include "Widgets/HoleSheet/HSItem.h"
-#include "Widgets/HoleSheet/HSModel.h"
-#include "Widgets/HoleSheet/HSView.h"
+#include "ui/holes/HoleSheet/HSForm.h"
+#include "ui/holes/HoleSheet/HSItem.h"
+#include "ui/holes/HoleSheet/HSModel.h"
+#include "ui/holes/HoleSheet/HSView.h"
 #include "commands/CChangeCurrentAttribute.h"
 #include "commands/CChangeCurrentFace.h"
 #include "commands/CUpdateHoleCommand.h"
 #include "ui/holes/CloneHoleDialog.h"
-#include "ui/spreadsheets/HoleSpreadsheetDialog.h"
+#include "Spreadsheets/spreadsheets/HoleSpreadsheetDialog.h"
 
 #include <QContextMenuEvent>
 #include <QMenu>

@@ -3,6 +3,7 @@
 // after a save and reload.
 
 #include "SheetsFixture.h"
+#include "Widgets/Spreadsheet/SHRowFilter.h"
 
 #include "Forms/CloneDialog.h"
 #include "Forms/ContainerListDialog.h"
@@ -11,7 +12,7 @@
 #include "Persistence/MaterialPersistence.h"
 #include "Reporting/reporting_table_widget.h"
 #include "Reporting/ui/ReportVisualizerDialog.h"
-#include "Widgets/Spreadsheet/Views/SHItemActions.h"
+#include "Spreadsheets/Views/SHItemActions.h"
 #include "commands/CChangeCurrentLevelCommand.h"
 #include "Widgets/CalculatorSpinBox.h"
 #include "Widgets/FractionSpinBox.h"
@@ -280,13 +281,13 @@ TEST_F(ItemActionsFixture, AnActionOnAListedRowKeptVisibleTakesItOffTheList)
     openShop();
     SHFilter* filter = sheetOf(tree())->filter();
     // The hinge listed, its plate not: the plate keeps the hinge shown.
-    filter->hideRow(rowOf(tree(), kHinge));
-    filter->unhideRow(dynamic_cast<ISHItem*>(rowOf(tree(), kHinge)->child(0, 0)));
+    SHRowFilter::hideRow(*filter, rowOf(tree(), kHinge));
+    SHRowFilter::unhideRow(*filter, dynamic_cast<ISHItem*>(rowOf(tree(), kHinge)->child(0, 0)));
     tree()->showHideRows();
     ASSERT_FALSE(tree()->isRowHidden(2, rowOf(tree(), kBase)->index())) << "a visible row keeps its parent";
     click(tree(), kHinge, col::name);
     tree()->actions()->collectRows(true);
-    EXPECT_FALSE(filter->isRowHided(rowOf(tree(), kHinge)));
+    EXPECT_FALSE(SHRowFilter::isRowHided(*filter, rowOf(tree(), kHinge)));
 }
 
 TEST_F(ItemActionsFixture, EmptySpaceHasNoHideRowAndHiddenRowsOnlyGiveNoTreeMenu)

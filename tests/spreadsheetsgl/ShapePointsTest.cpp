@@ -6,9 +6,9 @@
 #include "FieldEntries.h"
 
 #include "Forms/BoardDetailsForm.h"
-#include "Help/CHelpDialog.h"
-#include "Widgets/ShapeSpreadsheet/ShapeSpreadsheetForm.h"
-#include "Widgets/ShapeSpreadsheet/ShapeSpreadsheetWidget.h"
+#include "ui/help/CHelpDialog.h"
+#include "Forms/ShapeSpreadsheet/ShapeSpreadsheetForm.h"
+#include "Forms/ShapeSpreadsheet/ShapeSpreadsheetWidget.h"
 #include "Model/CProject.h"
 
 #include <QLineEdit>

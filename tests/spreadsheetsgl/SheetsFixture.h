@@ -24,12 +24,12 @@
 #include "Spreadsheets/SpreadsheetForm.h"
 #include "Widgets/Spreadsheet/SHItem.h"
 #include "Widgets/Spreadsheet/SHModel.h"
-#include "Widgets/Spreadsheet/Views/SHTableView.h"
-#include "Widgets/Spreadsheet/Views/SHTreeView.h"
+#include "Spreadsheets/Views/SHTableView.h"
+#include "Spreadsheets/Views/SHTreeView.h"
 #include "commands/CController.h"
 #include "commands/CNestedCommands.h"
 #include "ui/docks/DockWidget.h"
-#include "ui/spreadsheets/SpreadsheetController.h"
+#include "Spreadsheets/spreadsheets/SpreadsheetController.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

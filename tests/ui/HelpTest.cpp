@@ -2,10 +2,10 @@
 #include "SettingsSandbox.h"
 #include "UrlCatcher.h"
 
-#include "Help/CHelpDialog.h"
-#include "Help/CHelpFilter.h"
-#include "Help/CHelpWizard.h"
-#include "Help/HelpWidget.h"
+#include "ui/help/CHelpDialog.h"
+#include "ui/help/CHelpFilter.h"
+#include "ui/help/CHelpWizard.h"
+#include "ui/help/HelpWidget.h"
 
 #include <QLineEdit>
 #include <QSettings>

@@ -10,10 +10,10 @@
 #include "commands/CSelectItemsCommand.h"
 #include "commands/CSwitchOnOffEditSlantingCommand.h"
 #include "commands/ProjectEditModes.h"
-#include "ui/split/SplitIntersectionsDialog.h"
-#include "ui/split/SplitWidget.h"
-#include "ui/split/Ui_SplitIntersectionsDialogForm.h"
-#include "ui/split/Ui_SplitWidgetForm.h"
+#include "Split/SplitIntersectionsDialog.h"
+#include "Split/SplitWidget.h"
+#include "Split/Ui_SplitIntersectionsDialogForm.h"
+#include "Split/Ui_SplitWidgetForm.h"
 #include "Widgets/FractionSpinBox.h"
 
 #include <QGroupBox>

@@ -7,7 +7,7 @@
 #include "Widgets/Spreadsheet/ISHView.h"
 #include "Widgets/Spreadsheet/SHModel.h"
 #include "ui/docks/DockWidget.h"
-#include "ui/spreadsheets/SpreadsheetController.h"
+#include "Spreadsheets/spreadsheets/SpreadsheetController.h"
 
 #include <QAbstractItemView>
 

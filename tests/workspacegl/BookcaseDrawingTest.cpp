@@ -7,12 +7,12 @@
 #include "PdfTools.h"
 #include "ViewPicture.h"
 
-#include "CabinetWizard/CWAFrameWidget.h"
-#include "CabinetWizard/Widgets/CWAConfigPreviewArea.h"
-#include "CabinetWizard/Widgets/CWAConfigPreviewWidget.h"
-#include "CabinetWizard/Wizard Screens/Cabinet Editor Screen/CWAEditorScreen.h"
-#include "CabinetWizard/Wizard Screens/Cabinet Selection Screen/CWASelectionScreen.h"
-#include "CabinetWizard/XSL Utils/CWAProducer.h"
+#include "CabinetWizard/ui/CWAFrameWidget.h"
+#include "CabinetWizard/ui/Widgets/CWAConfigPreviewArea.h"
+#include "CabinetWizard/ui/Widgets/CWAConfigPreviewWidget.h"
+#include "CabinetWizard/ui/WizardScreens/CabinetEditorScreen/CWAEditorScreen.h"
+#include "CabinetWizard/ui/WizardScreens/CabinetSelectionScreen/CWASelectionScreen.h"
+#include "CabinetWizard/XSLUtils/CWAProducer.h"
 #include "Model/CDimensionDrawing.h"
 
 #include "View.h"

@@ -32,7 +32,7 @@
 #include "commands/CChangeCurrentLevelCommand.h"
 #include "commands/CDeleteHoleCommand.h"
 #include "commands/CNestedCommands.h"
-#include "ui/shop-drawings/DrawingCell.h"
+#include "ui/drawing-reports/shop-drawings/DrawingCell.h"
 
 #include "Views/DimensioningCoordinator.h"
 #include "Overlay/OgreDimensionOverlayElement.h"

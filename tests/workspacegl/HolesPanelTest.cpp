@@ -32,11 +32,11 @@
 #include "commands/CSelectItemsCommand.h"
 #include "ui/holes/CloneHoleDialog.h"
 #include "ui/holes/HolesForm.h"
-#include "ui/spreadsheets/HoleSpreadsheetDialog.h"
-#include "ui/spreadsheets/SpreadsheetController.h"
-#include "Widgets/HoleSheet/HSForm.h"
-#include "Widgets/HoleSheet/HSModel.h"
-#include "Widgets/HoleSheet/HSView.h"
+#include "Spreadsheets/spreadsheets/HoleSpreadsheetDialog.h"
+#include "Spreadsheets/spreadsheets/SpreadsheetController.h"
+#include "ui/holes/HoleSheet/HSForm.h"
+#include "ui/holes/HoleSheet/HSModel.h"
+#include "ui/holes/HoleSheet/HSView.h"
 #include "Widgets/NumberSpinBox.h"
 
 #include <QLineEdit>

@@ -11,7 +11,7 @@
 #include "Model/CProject.h"
 #include "Widgets/NumberSpinBox.h"
 #include "ui/dialogs/ModalDialogs.h"
-#include "ui/images-report/ImagesReportDialog.h"
+#include "ui/drawing-reports/images-report/ImagesReportDialog.h"
 
 #include "View.h"
 

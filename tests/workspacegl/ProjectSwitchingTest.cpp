@@ -21,8 +21,8 @@
 #include "Widgets/FractionSpinBox.h"
 #include "commands/CChangeCurrentLevelCommand.h"
 #include "commands/CNestedCommands.h"
-#include "ui/onboarding/OpenProjectDialog.h"
-#include "ui/onboarding/ProjectsModel.h"
+#include "Onboarding/onboarding/OpenProjectDialog.h"
+#include "Onboarding/onboarding/ProjectsModel.h"
 #include "ui/widgets/StyledTableView.h"
 
 #include "Assembly.h"

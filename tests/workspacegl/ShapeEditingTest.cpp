@@ -13,8 +13,8 @@
 
 #include "Forms/BoardDetailsForm.h"
 #include "Forms/ItemFormController.h"
-#include "Widgets/ShapeSpreadsheet/ShapeSpreadsheetForm.h"
-#include "Widgets/ShapeSpreadsheet/ShapeSpreadsheetWidget.h"
+#include "Forms/ShapeSpreadsheet/ShapeSpreadsheetForm.h"
+#include "Forms/ShapeSpreadsheet/ShapeSpreadsheetWidget.h"
 #include "MainView/MainViewProject.h"
 #include "MainView/OgreForm.h"
 #include "MainView/OgreViewLayout.h"
@@ -27,7 +27,7 @@
 #include "commands/CNestedCommands.h"
 #include "commands/CUpdateBoardDetailsCommand.h"
 #include "commands/ProjectEditModes.h"
-#include "ui/shape/ShapeForm.h"
+#include "Forms/shape/ShapeForm.h"
 
 #include "Board.h"
 #include "OgreContourEditor.h"

@@ -19,9 +19,9 @@
 #include "Reporting/xml_configuration.h"
 #include "Widgets/NumberSpinBox.h"
 #include "ui/dialogs/ModalDialogs.h"
-#include "ui/shop-drawings/DrawingsTableModel.h"
-#include "ui/shop-drawings/DrawingsTableView.h"
-#include "ui/shop-drawings/ShopDrawingsDialog.h"
+#include "ui/drawing-reports/shop-drawings/DrawingsTableModel.h"
+#include "ui/drawing-reports/shop-drawings/DrawingsTableView.h"
+#include "ui/drawing-reports/shop-drawings/ShopDrawingsDialog.h"
 
 #include "Assembly.h"
 #include "SelectionManager.h"

@@ -1,6 +1,6 @@
 #include "CuttingLayoutWidgetForm.h"
 
-#include "optimizer/CuttingGraphics/CuttingLayoutDrawingControl.h"
+#include "optimizer/ui/CuttingGraphics/CuttingLayoutDrawingControl.h"
 #include "Widgets/CalculatorSpinBox.h"
 
 #include <QCheckBox>

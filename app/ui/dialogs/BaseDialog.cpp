@@ -2,7 +2,7 @@
 
 #include "ui_BaseDialog.h"
 
-#include "Help/Help.h"
+#include "ui/help/Help.h"
 #include "Utils/ResourceLoader.h"
 #include "ui/misc/Effects.h"
 #include "ui/misc/ShadowBorderGraphicsEffect.h"

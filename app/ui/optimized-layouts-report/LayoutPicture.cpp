@@ -1,6 +1,6 @@
 #include "ui/optimized-layouts-report/LayoutPicture.h"
 
-#include "optimizer/CuttingGraphics/CuttingLayoutDrawingControl.h"
+#include "optimizer/ui/CuttingGraphics/CuttingLayoutDrawingControl.h"
 #include "optimizer/ui/CuttingLayoutWidget.h"
 
 QPixmap renderLayoutPicture(CuttingLayoutWidget& widget, int sheet, bool wireframe, bool dimensions,

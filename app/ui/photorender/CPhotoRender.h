@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Help/CHelpDialog.h"
+#include "ui/help/CHelpDialog.h"
 
 #include <QColor>
 

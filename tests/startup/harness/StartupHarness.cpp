@@ -5,10 +5,10 @@
 
 #include "TranscriptPrompt.h"
 
-#include "Shell/Startup/ApplicationInitializer.h"
+#include "Application/ApplicationInitializer.h"
 #include "Shell/IRenderEngine.h"
-#include "Shell/Startup/SingleApplication.h"
-#include "Shell/Startup/StartupServices.h"
+#include "Application/SingleApplication.h"
+#include "Application/StartupServices.h"
 #include "ui/misc/MainWindow.h"
 
 #include <QTimer>

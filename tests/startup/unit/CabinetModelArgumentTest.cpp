@@ -1,6 +1,6 @@
 // Which argument a start names as the cabinet model file to open.
 
-#include "Shell/Startup/ApplicationInitializer.h"
+#include "Application/ApplicationInitializer.h"
 
 #include <gtest/gtest.h>
 

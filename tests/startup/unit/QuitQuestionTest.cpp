@@ -19,9 +19,9 @@
 #include "commands/CController.h"
 #include "ui/actions/ActionFactory.h"
 #include "ui/misc/MainWindow.h"
-#include "Shell/Startup/MainWindowController.h"
+#include "Application/MainWindowController.h"
 #include "ui/materials/ReplaceMaterialDialog.h"
-#include "ui/onboarding/Onboarding.h"
+#include "Onboarding/onboarding/Onboarding.h"
 #include "Workspace/PV_V21.h"
 
 #include <QAction>

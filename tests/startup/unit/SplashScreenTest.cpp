@@ -1,6 +1,6 @@
 // The splash screen's size, cells and running-stage text, read back from its pixels.
 
-#include "Shell/Startup/ApplicationInitializer.h"
+#include "Application/ApplicationInitializer.h"
 #include "Shell/ShellResources.h"
 #include "ui/misc/PVSplashScreen.h"
 

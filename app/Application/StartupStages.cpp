@@ -1,0 +1,293 @@
+#include "Application/StartupStages.h"
+
+#include "BackupsFoundDialog.h"
+#include "CDatabase.h"
+#include "CDatabaseServiceManager.h"
+#include "DalContext.h"
+#include "Model/CTextureImage.h"
+#include "Model/ModelStore.h"
+#include "Persistence/DatabaseModelStore.h"
+#include "IDatabasePrompt.h"
+#include "Materials/MaterialUtils.h"
+#include "PreparedDatabase.h"
+#include "SchemaCheck.h"
+#include "Shell/ApplicationSettings.h"
+#include "Shell/Config.h"
+#include "Application/DatabaseMigrationAssetPolicy.h"
+#include "Shell/ExitCodes.h"
+#include "Shell/IRenderEngine.h"
+#include "Shell/MessageBoxDatabaseErrorPresenter.h"
+#include "Shell/SettingsDatabaseLocations.h"
+#include "Application/SingleApplication.h"
+#include "Application/StartupBackupsHost.h"
+#include "Application/StartupServices.h"
+#include "Materials/TextureImagePolicy.h"
+#include "Utils/FileReplacement.h"
+#include "Utils/ResourceLoader.h"
+#include "commands/IUserPrompt.h"
+#include "Application/MainWindowController.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFileInfo>
+#include <QFontDatabase>
+
+namespace
+{
+const char* const kFonts[] = {
+    ":/fonts/Roboto-Regular", ":/fonts/Roboto-Medium", ":/fonts/Roboto-Bold",
+    ":/fonts/Roboto-Black",   ":/fonts/Roboto-Light",
+};
+
+// The database layer keeps plain pointers to these for the whole process.
+SettingsDatabaseLocations& databaseLocations()
+{
+    static SettingsDatabaseLocations locations;
+    return locations;
+}
+
+// Before the first texture image is built; texture images compare by hash inside variants.
+void installTexturePolicy()
+{
+    static TextureImagePolicy policy;
+    CTextureImage::setPolicy(&policy);
+    qRegisterMetaType<CTextureImage>("CTextureImage");
+    QMetaType::registerComparators<CTextureImage>();
+}
+
+void createFolder(const QString& path)
+{
+    if (QFileInfo::exists(path))
+        return;
+    if (QDir().mkpath(path))
+        qWarning().noquote() << "Created " + path;
+    else
+        qWarning().noquote() << "Failed to create " + path;
+}
+}
+
+StartupStages::StartupStages(SingleApplication& application, const StartupServices& services,
+                             std::unique_ptr<DalContext>& context)
+    : m_application(application)
+    , m_services(services)
+    , m_context(context)
+{
+}
+
+StartupStages::~StartupStages()
+{
+    stopRenderingEngine();
+}
+
+QString StartupStages::resourcesDirectory() const
+{
+    if (!m_services.resourcesDirectory.isEmpty())
+        return m_services.resourcesDirectory;
+    return QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../share/plankvane"));
+}
+
+void StartupStages::loadFonts()
+{
+    for (const char* font : kFonts)
+        QFontDatabase::addApplicationFont(QString::fromLatin1(font));
+}
+
+void StartupStages::loadStyle()
+{
+    m_application.setStyleSheet(utilities::ResourceLoader::loadAsString(QStringLiteral(":/styles/common")));
+}
+
+void StartupStages::createFolders()
+{
+    const Config* config = Config::instance();
+    createFolder(config->m_dataFolder);
+    createFolder(config->m_machineDataFolder);
+    QDir().mkdir(config->m_userTexturesFolder);
+}
+
+bool StartupStages::provideDatabaseFile(const QString& path)
+{
+    if (QFileInfo::exists(path)) {
+        qDebug().noquote() << "DB file exists: " + path;
+        return true;
+    }
+    const QString source = resourcesDirectory();
+    qWarning().noquote() << "File '" + path + "' not found. Copying from " + source;
+    const bool copied = PreparedDatabase::installIfMissing(PreparedDatabase::pathIn(source), path,
+                                                           PreparedDatabase::stockMaterialsIn(source));
+    if (!copied) {
+        qWarning() << "Unable to copy DB file";
+        m_unwritableFolder = unwritableFolderReason(QFileInfo(path).absolutePath(), path);
+    }
+    return copied;
+}
+
+// Why the database could not be placed when its folder is the cause: the folder cannot be made,
+// or no file can be made in it. Empty when the folder takes files (the source is what failed).
+QString StartupStages::unwritableFolderReason(const QString& folder, const QString& path)
+{
+    QString reason;
+    if (!FileReplacement::makeFolder(folder, reason))
+        return reason;
+    const FileReplacement probe(path);
+    if (probe.isOpen())
+        return QString();
+    return tr("The folder %1 cannot be written: %2").arg(QDir::toNativeSeparators(folder), probe.reason());
+}
+
+const SchemaCheck& StartupStages::preparedSchema() const
+{
+    static const SchemaCheck schema = SchemaCheck::ofPreparedDatabase(PreparedDatabase::pathIn(resourcesDirectory()));
+    return schema;
+}
+
+int StartupStages::initDatabase()
+{
+    CDatabase::setLocations(&databaseLocations());
+    const QString path = m_application.settings().databasePath();
+    qDebug().noquote() << "Initialization of DB: " + path;
+    provideDatabaseFile(path);
+    m_database = CDatabase::local();
+    if (!m_database && !m_unwritableFolder.isEmpty()) {
+        qCritical().noquote() << m_unwritableFolder;
+        m_services.prompt->warn(tr("Plankvane 3D"),
+                                tr("Cannot start Plankvane 3D because its data cannot be kept:\r\n%1\r\n"
+                                   "Nothing was lost: no file was changed. Make the folder writable, or free "
+                                   "room on its disk, and start Plankvane 3D again.")
+                                    .arg(m_unwritableFolder));
+        return exitcode::kNoDatabase;
+    }
+    if (!m_database) {
+        m_services.prompt->warn(QStringLiteral("Database not found"),
+                                QStringLiteral("Cannot start Plankvane 3D because database was not found.\r\n"
+                                               "Please, repair %1 by re-installing it.")
+                                    .arg(ApplicationSettings::applicationName()));
+        return exitcode::kNoDatabase;
+    }
+    if (!refuseDamagedDatabase(path))
+        return exitcode::kNoDatabase;
+    installTexturePolicy();
+    static MessageBoxDatabaseErrorPresenter presenter(*m_services.databasePrompt);
+    static DatabaseMigrationAssetPolicy migrationPolicy(resourcesDirectory());
+    CDatabase::setErrorPresenter(&presenter);
+    CDatabase::setMigrationAssetPolicy(&migrationPolicy);
+    static DatabaseModelStore store(preparedSchema());
+    ModelStore::install(&store);
+    m_context = std::make_unique<DalContext>(*m_database);
+    CDatabaseServiceManager::init(m_context.get());
+    return kContinue;
+}
+
+// Checked before anything else touches the file: no backup, upgrade or session writes to a
+// damaged database, and the user can still save its bytes or restore a backup by hand.
+bool StartupStages::refuseDamagedDatabase(const QString& path)
+{
+    const QString damage = m_database->damage();
+    if (damage.isEmpty())
+        return true;
+    m_database->disconnect();
+    qCritical().noquote() << "The database is damaged:" << path << damage;
+    m_services.prompt->warn(QStringLiteral("Damaged database"),
+                            QStringLiteral("Cannot start Plankvane 3D because its database cannot be read:\r\n%1\r\n(%2)\r\n"
+                                           "The file was left as it is. Restore a backup from %3, or move the file "
+                                           "away to start with a new database.")
+                                .arg(QDir::toNativeSeparators(path), damage,
+                                     QDir::toNativeSeparators(Config::instance()->m_dbBackupsFolder)));
+    return false;
+}
+
+void StartupStages::checkBackups()
+{
+    StartupBackupsHost host;
+    BackupsFoundDialog dialog(*m_database, host, *m_services.databasePrompt);
+    dialog.showBackups(true);
+}
+
+int StartupStages::checkDatabaseVersion()
+{
+    const DatabaseVersion version = m_database->version();
+    if (version > CURRENT_DB_VERSION) {
+        // Kept as it is: the backup of the previous stage holds the file before this session writes.
+        qWarning() << "The database comes from a newer version:" << version;
+        m_services.databasePrompt->showMessage(
+            IDatabasePrompt::Icon::Information, tr("Plankvane 3D"),
+            tr("The database was written by a newer version of Plankvane 3D (database version %1). It is used "
+               "as it is; a backup copy was made before this session.")
+                .arg(version));
+        return kContinue;
+    }
+    QString problem;
+    if (preparedSchema().upToDate(*m_database, problem))
+        return kContinue;
+    qCritical().noquote() << problem;
+    m_services.databasePrompt->showMessage(
+        IDatabasePrompt::Icon::Critical, tr("Plankvane3D"),
+        tr("The database is incompatible with current version of Plankvane or corrupted.\nPlankvane will be closed "
+           "now. Please try to update Plankvane or contact support.Your existing database version is %1")
+            .arg(m_database->version()));
+    qCritical() << "Unable to load database(migration failed)";
+    return exitcode::kMigrationFailed;
+}
+
+void StartupStages::initMaterialList()
+{
+    materialUtils::initRecentList();
+}
+
+int StartupStages::initRenderingEngine()
+{
+    if (m_services.createEngine)
+        m_engine = m_services.createEngine();
+    if (!m_engine) {
+        qWarning() << "No 3D engine is built into this version; starting without 3D views";
+        return kContinue;
+    }
+    const Config* config = Config::instance();
+    IRenderEngine::Options options;
+    options.logFile = m_application.settings().getLogDirectory() + QDir::separator() + QStringLiteral("ogre.log");
+    options.lightColor = config->m_lightColor;
+    options.zoomSteps = config->m_zoomAmount;
+    QString message;
+    if (!m_engine->start(options, message))
+        return engineFailed(message);
+    IRenderEngine::setRunning(m_engine.get());
+    return kContinue;
+}
+
+int StartupStages::initShaderSystem()
+{
+    if (!m_engine)
+        return kContinue;
+    QString message;
+    return m_engine->startShaderSystem(message) ? kContinue : engineFailed(message);
+}
+
+int StartupStages::engineFailed(const QString& message)
+{
+    qCritical() << "Unable to initialize Ogre Engine" << message;
+    m_services.prompt->warn(tr("Plankvane 3D"), message);
+    stopRenderingEngine();
+    return exitcode::kEngineFailed;
+}
+
+void StartupStages::initMainWindow()
+{
+    MainWindowController* controller = m_application.mainWindowController();
+    controller->init(m_engine.get());
+    controller->finishStageProcessing(kMainWindowStage);
+    QCoreApplication::processEvents();
+    controller->runApplicationUi();
+    m_application.initUpdateSystem();
+    controller->hideSplashScreen();
+}
+
+void StartupStages::stopRenderingEngine()
+{
+    if (!m_engine)
+        return;
+    if (MainWindowController* windows = m_application.mainWindowController())
+        windows->destroyMainWindow();
+    IRenderEngine::setRunning(nullptr);
+    m_engine->stop();
+    m_engine.reset();
+}

@@ -1,0 +1,440 @@
+#include "CWAProducerPrivate.h"
+
+#include "CabinetWizard/CWASettings.h"
+#include "CabinetWizard/XSLUtils/CWAWizardTexts.h"
+#include "CabinetWizard/XSLUtils/ParamGroupList.h"
+
+#include "Model/CAssembly.h"
+#include "Model/CBoard.h"
+#include "Model/CDoor.h"
+#include "Model/CDrawer.h"
+#include "Model/CMaterial.h"
+#include "Model/EntityCollection.h"
+#include "Persistence/MaterialPersistence.h"
+#include "Utils/BoundedXmlReader.h"
+#include "Utilities/Fraction.h"
+#include "Utils/EditLimits.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QDomDocument>
+
+#include <cmath>
+#include <memory>
+#include <optional>
+
+namespace CabinetBuilder::Private {
+namespace {
+
+constexpr int kSolidLumber = 0;
+constexpr int kSheetGoods = 1;
+constexpr float kStructureParameterOrder = -1.0f;
+
+// The general sheet's largest size; no size or position of a cabinet goes beyond it.
+constexpr double kMaxLength = EditLimits::kLargestLength;
+// Far above any cabinet's result; deeper or larger documents are refused before the DOM.
+constexpr qint64 kMaxResultBytes = 4 << 20;
+
+// XPath writes its non-finite numbers as NaN, Infinity and -Infinity.
+std::optional<double> numberIn(const QString& text)
+{
+    if (text == QLatin1String("NaN"))
+        return qQNaN();
+    if (text == QLatin1String("Infinity"))
+        return qInf();
+    if (text == QLatin1String("-Infinity"))
+        return -qInf();
+    bool ok = false;
+    const double value = text.toDouble(&ok);
+    return ok ? std::optional<double>(value) : std::nullopt;
+}
+
+QString translated(const char* text) { return QCoreApplication::translate("CWAProducer", text); }
+
+// The part as the user knows it: the cabinet itself, or a part by its readable name.
+QString elementLabel(const QDomElement& element)
+{
+    if (element.tagName() == QLatin1String("assembly"))
+        return translated("the cabinet");
+    QString name = element.attribute("readable_name");
+    if (name.isEmpty())
+        name = element.attribute("name");
+    return name.isEmpty() ? translated("a %1").arg(element.tagName())
+                          : translated("the %1 \"%2\"").arg(element.tagName(), name);
+}
+
+// How a size reads after "would be <length>".
+QString extentWord(const QString& size)
+{
+    if (size == QLatin1String("width"))
+        return translated("wide");
+    if (size == QLatin1String("height"))
+        return translated("high");
+    return translated("deep");
+}
+
+// Why a size or a position is unusable, in words of the part; empty when it is usable.
+QString valueProblem(const QDomElement& element, const QString& name, double value, bool isSize)
+{
+    const QString part = elementLabel(element);
+    if (!std::isfinite(value))
+        return isSize ? translated("the %1 of %2 cannot be computed").arg(name, part)
+                      : translated("the place of %1 cannot be computed").arg(part);
+    const QString length = CWAProducerPrivate::lengthText(value);
+    if (isSize && value < 0)
+        return translated("%1 would be %2 %3").arg(part, length, extentWord(name));
+    if (std::fabs(value) <= kMaxLength)
+        return QString();
+    const QString largest = CWAProducerPrivate::lengthText(kMaxLength);
+    return isSize ? translated("%1 would be %2 %3, more than the largest length of %4")
+                        .arg(part, length, extentWord(name), largest)
+                  : translated("%1 would stand %2 from the %3, farther than the largest length of %4")
+                        .arg(part, length, name, largest);
+}
+
+bool hasZeroSide(const geometry::Vec3& size) { return size.x == 0.0 || size.y == 0.0 || size.z == 0.0; }
+
+QString textOf(const QDomElement& parent, const QString& tag)
+{
+    return parent.firstChildElement(tag).text();
+}
+
+struct AxisLetter
+{
+    const char* letter;
+    eDimensionNames axis;
+};
+// The result document's axes: x width, y height, z depth.
+constexpr AxisLetter kOrientations[] = {{"h", eHeight}, {"v", eWidth}, {"f", eDepth}};
+constexpr AxisLetter kGrains[] = {{"x", eWidth}, {"y", eHeight}, {"z", eDepth}};
+
+// Letters compare exactly; any other text names no axis.
+eDimensionNames axisOf(const QString& text, const AxisLetter (&letters)[3])
+{
+    for (const AxisLetter& letter : letters)
+        if (text == QLatin1String(letter.letter))
+            return letter.axis;
+    return eNoDimension;
+}
+
+// A door or drawer with an "enabled" element is built only when it reads a non-zero integer.
+bool isEnabled(const QDomElement& element)
+{
+    const QDomElement enabled = element.firstChildElement("enabled");
+    if (enabled.isNull())
+        return true;
+    bool ok = false;
+    const int value = enabled.text().toInt(&ok, 10);
+    return ok && value != 0;
+}
+
+QString partName(const QDomElement& element, bool exportPass, const QString& fallback)
+{
+    return element.attribute(exportPass ? "readable_name" : "name", fallback);
+}
+
+void insertInto(CBoardMixinCollection& owner, const QList<CBoard*>& boards)
+{
+    for (CBoard* board : boards)
+        owner.insertBoard(board, -1);
+}
+
+void insertFront(CAssembly& assembly, CDoor* door)
+{
+    assembly.insertDoor(door, -1);
+}
+
+void insertFront(CAssembly& assembly, CDrawer* drawer)
+{
+    assembly.insertDrawer(drawer, -1);
+}
+
+} // namespace
+
+CWAProducerPrivate::CWAProducerPrivate()
+{
+    loadMaterials();
+}
+
+void CWAProducerPrivate::loadMaterials()
+{
+    EntityCollection<IMaterial> materials;
+    persistence::loadAllMaterials(materials);
+    const std::vector<IMaterial*> all = materials.toStdVector();
+    for (const IMaterial* material : all) {
+        m_materialIds.insert(material->getId());
+        const QString key = QString::fromStdString(material->getName()).trimmed().toLower();
+        if (!key.isEmpty() && !m_materialsByName.contains(key))
+            m_materialsByName.insert(key, material->getId());
+    }
+    for (const IMaterial* material : all) {
+        if (m_defaultSolidLumber >= 0 && m_defaultSheetGoods >= 0)
+            break;
+        if (material->getName() == "Hickory" && material->getTextureType() == kSolidLumber)
+            m_defaultSolidLumber = material->getId();
+        else if (material->getName() == "Ash Light" && material->getTextureType() == kSheetGoods)
+            m_defaultSheetGoods = material->getId();
+    }
+    for (const IMaterial* material : all) {
+        if (m_defaultSolidLumber < 0 && material->getTextureType() == kSolidLumber)
+            m_defaultSolidLumber = material->getId();
+        if (m_defaultSheetGoods < 0 && material->getTextureType() == kSheetGoods)
+            m_defaultSheetGoods = material->getId();
+    }
+}
+
+bool CWAProducerPrivate::isKnownMaterial(int id)
+{
+    if (m_materialIds.contains(id))
+        return true;
+    // Materials added since the builder was made are asked of the database.
+    bool ok = false;
+    const std::unique_ptr<CMaterial> material = persistence::loadMaterialById(id, ok);
+    if (!ok || !material)
+        return false;
+    m_materialIds.insert(id);
+    return true;
+}
+
+int CWAProducerPrivate::boardDefaultMaterial() const
+{
+    return m_defaultSheetGoods >= 0 ? m_defaultSheetGoods : m_defaultSolidLumber;
+}
+
+int CWAProducerPrivate::resolveMaterialTextureId(const QString& text)
+{
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty())
+        return -1;
+    const QString key = trimmed.toLower();
+    if (key == "sheet" || key == "sheetgoods" || key == "sheet_goods")
+        return m_defaultSheetGoods;
+    if (key == "lumber" || key == "solid_lumber" || key == "solidlumber")
+        return m_defaultSolidLumber;
+    const auto named = m_materialsByName.constFind(key);
+    if (named != m_materialsByName.constEnd())
+        return named.value();
+    // A number names a material only when the database has one of that id.
+    bool ok = false;
+    const int id = trimmed.toInt(&ok, 10);
+    return ok && isKnownMaterial(id) ? id : -1;
+}
+
+CAssembly* CWAProducerPrivate::makeModelFromXMLString(const QString& xml, ParamGroupList& structure, bool exportPass)
+{
+    m_refusal.clear();
+    QDomDocument document;
+    QString message;
+    if (!BoundedXmlReader::parse(xml.toUtf8(), document, message, kMaxResultBytes)) {
+        m_refusal = QStringLiteral("the result %1").arg(message);
+        qWarning().noquote() << "Failed to parse XML content: error:" << message;
+        return nullptr;
+    }
+    const QDomNodeList assemblies = document.elementsByTagName("assembly");
+    if (assemblies.size() != 1) {
+        // Nested assemblies, hardware and other kinds are not built; a cabinet is one assembly.
+        m_refusal = QStringLiteral("the result holds %1 \"assembly\" elements, where a cabinet is exactly one")
+                        .arg(assemblies.size());
+        qWarning() << "Failed to parse XML content: expected single assembly element, found:" << assemblies.size();
+        return nullptr;
+    }
+    const QDomElement element = assemblies.at(0).toElement();
+    auto assembly = std::make_unique<CAssembly>();
+    placeFromElement(element, *assembly, partName(element, exportPass, "assembly"));
+    if (countAllChildrenTagWithName("board", element) > 0) {
+        const QString cabinet = "Cabinet";
+        ParamGroup* group = createStructureGroup(element, structure, &cabinet);
+        insertInto(*assembly, buildInBoards(element, group, exportPass));
+    }
+    buildFronts<CDoor>(element, "door", structure, exportPass, *assembly);
+    buildFronts<CDrawer>(element, "drawer", structure, exportPass, *assembly);
+    if (!m_refusal.isEmpty()) {
+        qWarning().noquote() << "CWA: result refused:" << m_refusal;
+        return nullptr;
+    }
+    return assembly.release();
+}
+
+template <class TFront>
+void CWAProducerPrivate::buildFronts(const QDomElement& assembly, const QString& tag, ParamGroupList& structure,
+                                     bool exportPass, CAssembly& target)
+{
+    for (const QDomElement& element : findAllChildrenTagWithName(tag, assembly)) {
+        if (!isEnabled(element))
+            continue;
+        auto front = std::make_unique<TFront>();
+        placeFromElement(element, *front, partName(element, exportPass, "noname"));
+        ParamGroup* group = createStructureGroup(element, structure, nullptr);
+        const QList<CBoard*> boards = buildInBoards(element, group, exportPass);
+        if (boards.isEmpty())
+            continue;
+        insertInto(*front, boards);
+        insertFront(target, front.release());
+    }
+}
+
+template <class TEntity>
+void CWAProducerPrivate::placeFromElement(const QDomElement& element, TEntity& entity, const QString& name)
+{
+    geometry::Vec3 dimensions;
+    geometry::Vec3 coordinates;
+    makeElementFromNode(element, dimensions, coordinates);
+    entity.setDimensions(dimensions);
+    entity.setCoordinates(coordinates);
+    entity.setName(name.toStdString());
+}
+
+void CWAProducerPrivate::makeElementFromNode(const QDomElement& element, geometry::Vec3& dimensions,
+                                             geometry::Vec3& coordinates)
+{
+    m_roundedToZero.clear();
+    dimensions = {getElementDimension(element, "height"), getElementDimension(element, "width"),
+                  getElementDimension(element, "depth")};
+    coordinates = {getElementLocation(element, "bottom"), getElementLocation(element, "left"),
+                   getElementLocation(element, "front")};
+    const char* const sizeNames[] = {"height", "width", "depth"};
+    const char* const placeNames[] = {"bottom", "left", "front"};
+    const double sizes[] = {dimensions.x, dimensions.y, dimensions.z};
+    const double places[] = {coordinates.x, coordinates.y, coordinates.z};
+    for (int axis = 0; axis < 3; ++axis) {
+        refuseValue(element, sizeNames[axis], sizes[axis], true);
+        refuseValue(element, placeNames[axis], places[axis], false);
+    }
+}
+
+void CWAProducerPrivate::refuseValue(const QDomElement& element, const char* name, double value, bool isSize)
+{
+    if (!m_refusal.isEmpty())
+        return;
+    m_refusal = valueProblem(element, QLatin1String(name), value, isSize);
+}
+
+QString CWAProducerPrivate::lengthText(double value)
+{
+    // The model computes in the wizard's units: millimetres, or inches in an imperial project.
+    const bool metric = CWASettings::instance().useMetricUnits();
+    if (metric || std::fabs(value) > kMaxLength)
+        return QString::number(value, 'g', 12) + (metric ? QStringLiteral(" mm") : QStringLiteral("\""));
+    return Utilities::Fraction(value).ToString() + QStringLiteral("\"");
+}
+
+double CWAProducerPrivate::getElementDimension(const QDomElement& element, const QString& name)
+{
+    QDomElement dimension = element.firstChildElement("dim").firstChildElement(name);
+    const QDomElement note = dimension.firstChildElement("message");
+    if (!note.isNull()) {
+        qDebug().noquote() << "Error message for user: " + note.text();
+        dimension.removeChild(note);
+    }
+    const double size = numberOf(element, name, dimension);
+    // Lengths keep six decimals: a smaller size is a board of no size.
+    const bool tooSmall = size != 0.0 && std::fabs(size) < EditLimits::kSmallestLength;
+    if (!tooSmall)
+        return size;
+    if (m_roundedToZero.isEmpty())
+        m_roundedToZero = QStringLiteral("%1 \"%2\"").arg(name, dimension.text().trimmed());
+    return 0.0;
+}
+
+double CWAProducerPrivate::getElementLocation(const QDomElement& element, const QString& name)
+{
+    return numberOf(element, name, element.firstChildElement("loc").firstChildElement(name));
+}
+
+double CWAProducerPrivate::numberOf(const QDomElement& owner, const QString& name, const QDomElement& value)
+{
+    const QString text = value.text().trimmed();
+    if (text.isEmpty())
+        return 0.0;
+    if (const std::optional<double> number = numberIn(text))
+        return *number;
+    if (m_refusal.isEmpty())
+        m_refusal = QStringLiteral("%1: %2 \"%3\" is not a number").arg(elementLabel(owner), name, text);
+    return 0.0;
+}
+
+int CWAProducerPrivate::countAllChildrenTagWithName(const QString& tag, const QDomElement& element)
+{
+    return findAllChildrenTagWithName(tag, element).size();
+}
+
+QList<QDomElement> CWAProducerPrivate::findAllChildrenTagWithName(const QString& tag, const QDomElement& element)
+{
+    QList<QDomElement> found;
+    for (QDomElement child = element.firstChildElement(tag); !child.isNull(); child = child.nextSiblingElement(tag))
+        found << child;
+    return found;
+}
+
+ParamGroup* CWAProducerPrivate::createStructureGroup(const QDomElement& element, ParamGroupList& structure,
+                                                     const QString* name)
+{
+    const QString groupName = name ? *name : element.attribute("name");
+    ParamGroup& group = structure[groupName];
+    if (group.parameters().isEmpty())
+        group.addParameter(groupName, QCoreApplication::translate(kTranslationContext, kShowingAllParamUIText),
+                           QString(), true, "enable", kStructureParameterOrder);
+    return &group;
+}
+
+QList<CBoard*> CWAProducerPrivate::buildInBoards(const QDomElement& element, ParamGroup* group, bool exportPass)
+{
+    QList<CBoard*> boards;
+    for (const QDomElement& board : findAllChildrenTagWithName("board", element)) {
+        const QString name = board.attribute("name");
+        const Param* shown = exportPass ? group->findByName(name) : nullptr;
+        if (shown && !shown->value().toBool())
+            continue;
+        CBoard* built = buildBoard(board, exportPass ? board.attribute("readable_name") : name);
+        if (!built) {
+            // A board shown in the preview, or one given a size too small to keep, must not
+            // vanish from the cabinet unnoticed.
+            if (exportPass && (shown || !m_roundedToZero.isEmpty()) && m_refusal.isEmpty())
+                m_refusal = m_roundedToZero.isEmpty()
+                    ? translated("%1 would have a size of 0; hide it to leave it out").arg(elementLabel(board))
+                    : translated("%1: %2 gives a size of 0; hide it to leave it out")
+                          .arg(elementLabel(board), m_roundedToZero);
+            continue;
+        }
+        boards << built;
+        if (!group->findByName(name))
+            group->addParameter(name, board.attribute("readable_name"), QString(), true, "enable",
+                                float(board.attribute("sort_order", "100").toDouble()));
+    }
+    return boards;
+}
+
+int CWAProducerPrivate::boardMaterial(const QDomElement& board)
+{
+    const QDomElement material = board.firstChildElement("material");
+    if (material.isNull())
+        return boardDefaultMaterial();
+    const int resolved = resolveMaterialTextureId(material.text());
+    if (resolved >= 0)
+        return resolved;
+    qWarning() << "CWA: Unknown board material value, using default:" << material.text() << "board:"
+               << board.attribute("name");
+    return boardDefaultMaterial();
+}
+
+CBoard* CWAProducerPrivate::buildBoard(const QDomElement& element, const QString& name)
+{
+    geometry::Vec3 dimensions;
+    geometry::Vec3 coordinates;
+    makeElementFromNode(element, dimensions, coordinates);
+    if (!m_refusal.isEmpty() || hasZeroSide(dimensions))
+        return nullptr;
+    auto board = std::make_unique<CBoard>();
+    const eDimensionNames thickness = axisOf(textOf(element, "orientation"), kOrientations);
+    if (thickness != eNoDimension)
+        board->setBoardThicknessDirection(thickness);
+    const eDimensionNames grain = axisOf(textOf(element, "grain"), kGrains);
+    if (grain != eNoDimension)
+        board->setBoardGrainDirection(grain);
+    board->setTextureId(boardMaterial(element));
+    board->setAABB(coordinates, dimensions, eNoDimension, 0.0, nullptr, nullptr);
+    board->setName(name.toStdString());
+    return board.release();
+}
+
+} // namespace CabinetBuilder::Private

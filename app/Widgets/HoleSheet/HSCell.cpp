@@ -1,5 +1,0 @@
-#include "Widgets/HoleSheet/HSCell.h"
-
-HSCell::HSCell(IHSItem* row, int column) : IHSItem(row, row->holeIdentifier(), column)
-{
-}

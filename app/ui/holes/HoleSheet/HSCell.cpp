@@ -1,0 +1,5 @@
+#include "ui/holes/HoleSheet/HSCell.h"
+
+HSCell::HSCell(IHSItem* row, int column) : IHSItem(row, row->holeIdentifier(), column)
+{
+}
