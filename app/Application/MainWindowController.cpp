@@ -1,4 +1,5 @@
 #include "Application/MainWindowController.h"
+#include "Application/InstalledHosts.h"
 #include "Application/ProgramMaterialDialogs.h"
 
 #include "Dimensioning/DimensioningWidgets.h"
@@ -89,6 +90,7 @@ void MainWindowController::init(IRenderEngine* engine)
     initOnBoardingScreen();
     connectMaterialActions();
     followScreenChanges(engine);
+    requireInstalledHosts();
 }
 
 void MainWindowController::updateTitle()

@@ -2,7 +2,7 @@
 
 #include "Persistence/StandardLibrary.h"
 #include "commands/CController.h"
-#include "ui/misc/NotInThisVersion.h"
+#include "Utils/RequiredHost.h"
 
 #include "Model/EntityGraphOperations.h"
 #include "Model/IAssembly.h"
@@ -41,12 +41,9 @@ template <class Item>
 bool store(QWidget* parent, Item& copy, void (Item::*setNotes)(const std::string&), const char* message)
 {
     IUserPrompt& prompt = CController::getController()->prompt();
-    if (!dialogFactory()) {
-        informNotInThisVersion(prompt, tr("The add-to-library dialog"));
-        return false;
-    }
+    const DialogFactory& makeDialog = requiredHost(dialogFactory(), "The add-to-library dialog");
     proposeUniqueName(copy);
-    std::unique_ptr<IAddToLibraryDialog> dialog = dialogFactory()(parent);
+    std::unique_ptr<IAddToLibraryDialog> dialog = makeDialog(parent);
     dialog->setItem(&copy);
     if (dialog->exec() != 1)
         return false;
@@ -75,6 +72,11 @@ bool storeOwned(QWidget* parent, IEntity* copy, bool (*storeItem)(QWidget*, Item
 void setDialogFactory(DialogFactory factory)
 {
     dialogFactory() = std::move(factory);
+}
+
+bool installed()
+{
+    return static_cast<bool>(dialogFactory());
 }
 
 bool storeBoard(QWidget* parent, IBoard& copy)

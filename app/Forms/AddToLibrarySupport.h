@@ -14,11 +14,12 @@ class IHardware;
 class QWidget;
 
 // The add-to-library steps the item panels share. The dialog comes from the installed
-// factory; while none is installed the user is told that the dialog is not in this version.
+// factory, which start-up always installs; without one the steps stop the program.
 namespace AddToLibrarySupport {
 
 using DialogFactory = std::function<std::unique_ptr<IAddToLibraryDialog>(QWidget* parent)>;
 void setDialogFactory(DialogFactory factory);
+bool installed();
 
 // Asks for the copy's name, notes and preview and stores it as a library object of its kind.
 // True when it was stored; the user has been told either way, except when cancelling.

@@ -181,9 +181,10 @@ private:
     IUserPrompt& prompt() const;
     bool fractional() const;
     void switchSurfaceEditMode(bool on);
-    // The setup form of the type when it exists; else the user is told that the tool is not
-    // in this version and null is returned.
-    AbstractDockablePanelForm* setupFormOrTell(FormType type, const QString& tool);
+    // The setup form of the type; start-up's factory has every one, so a missing one stops the
+    // program, naming the tool.
+    template <class Form>
+    Form& requiredSetupForm(FormType type, const char* tool);
     bool isShown(FormType type) const;
     void showSetup(AbstractDockablePanelForm* setupForm);
     void leaveSetup(FormType type);

@@ -20,7 +20,7 @@
 #include "commands/ProjectEditModes.h"
 #include "ui/dockable-tool-panel/AbstractDockablePanelForm.h"
 #include "ui/docks/DockWidget.h"
-#include "ui/misc/NotInThisVersion.h"
+#include "Utils/RequiredHost.h"
 
 #include "Model/Board2DDimensionBasedOn3D.h"
 #include "Model/CBoard.h"
@@ -129,12 +129,10 @@ bool ItemFormController::fractional() const
     return project && project->getUnits() == eUnits::eImperial;
 }
 
-AbstractDockablePanelForm* ItemFormController::setupFormOrTell(FormType type, const QString& tool)
+template <class Form>
+Form& ItemFormController::requiredSetupForm(FormType type, const char* tool)
 {
-    AbstractDockablePanelForm* form = getForm(type);
-    if (!form)
-        informNotInThisVersion(prompt(), tool);
-    return form;
+    return requiredHost(getCastedForm<Form>(type), tool);
 }
 
 bool ItemFormController::isShown(FormType type) const
@@ -191,20 +189,17 @@ void ItemFormController::startJoinerySetup()
         return;
     if (edges.size() == 1) {
         CEdge* edge = board->getEdgeByIndex(edges.front());
-        auto* form = edge ? dynamic_cast<IJoinerySetupForm*>(setupFormOrTell(eJoineryForm, tr("The joinery tool")))
-                          : nullptr;
-        if (!form)
+        if (!edge)
             return;
-        form->init({edge->getLength(), thicknessOf(*board), depthAt(*board, *edge), fractional(), edges.front(),
-                    m_window->getPreviewLayout(), edge->getJoinery(false)});
+        auto& form = requiredSetupForm<IJoinerySetupForm>(eJoineryForm, "The joinery tool");
+        form.init({edge->getLength(), thicknessOf(*board), depthAt(*board, *edge), fractional(), edges.front(),
+                   m_window->getPreviewLayout(), edge->getJoinery(false)});
         m_window->enterPreviewMode();
         showSetup(getForm(eJoineryForm));
         return;
     }
-    auto* form = dynamic_cast<IMultiEdgeJoinerySetupForm*>(setupFormOrTell(eMultiEdgeJoineryForm, tr("The joinery tool")));
-    if (!form)
-        return;
-    form->init({thicknessOf(*board), fractional(), slotRecords(*board, edges), m_window->getPreviewLayout()});
+    auto& form = requiredSetupForm<IMultiEdgeJoinerySetupForm>(eMultiEdgeJoineryForm, "The joinery tool");
+    form.init({thicknessOf(*board), fractional(), slotRecords(*board, edges), m_window->getPreviewLayout()});
     m_window->enterPreviewMode();
     showSetup(getForm(eMultiEdgeJoineryForm));
 }
@@ -332,9 +327,7 @@ void ItemFormController::startEdgeContouringSetup()
             prompt().warn(tr("Contouring"), tr("Can't apply contouring for the selected edge because it has holes."));
             return;
         }
-        auto* form = dynamic_cast<IContouringSetupForm*>(setupFormOrTell(eContouringForm, tr("The contouring tool")));
-        if (!form)
-            return;
+        auto& form = requiredSetupForm<IContouringSetupForm>(eContouringForm, "The contouring tool");
         IContouringSetupForm::Parameters parameters;
         parameters.kind = IContouringSetupForm::EdgeKind;
         parameters.length = edge->getLength();
@@ -345,14 +338,12 @@ void ItemFormController::startEdgeContouringSetup()
         parameters.previewLayout = m_window->getPreviewLayout();
         parameters.contouring = edge->getContouring(false);
         parameters.edging = edge->getEdging(false);
-        form->init(parameters);
+        form.init(parameters);
         m_window->enterPreviewMode();
         showSetup(getForm(eContouringForm));
         return;
     }
-    auto* form = dynamic_cast<IMultiEdgeContouringSetupForm*>(setupFormOrTell(eMultiEdgeContouringForm, tr("The contouring tool")));
-    if (!form)
-        return;
+    auto& form = requiredSetupForm<IMultiEdgeContouringSetupForm>(eMultiEdgeContouringForm, "The contouring tool");
     for (int index : edges) {
         const CEdge* edge = board->getEdgeByIndex(index);
         if (edge && edge->hasHoles()) {
@@ -360,15 +351,15 @@ void ItemFormController::startEdgeContouringSetup()
             return;
         }
     }
-    form->init({thicknessOf(*board), fractional(), slotRecords(*board, edges), m_window->getPreviewLayout()});
+    form.init({thicknessOf(*board), fractional(), slotRecords(*board, edges), m_window->getPreviewLayout()});
     m_window->enterPreviewMode();
     showSetup(getForm(eMultiEdgeContouringForm));
 }
 
 void ItemFormController::startHoleContouringSetup(const AttributeIdentifier& holeID, bool holeIsInEdge)
 {
-    auto* form = dynamic_cast<IContouringSetupForm*>(setupFormOrTell(eContouringForm, tr("The contouring tool")));
-    if (!form || !model())
+    auto& form = requiredSetupForm<IContouringSetupForm>(eContouringForm, "The contouring tool");
+    if (!model())
         return;
     auto* hole = dynamic_cast<CHole*>(model()->getEntityFromId(holeID));
     auto* board = dynamic_cast<CBoard*>(model()->getEntityFromId(ItemIdentifier(holeID)));
@@ -384,7 +375,7 @@ void ItemFormController::startHoleContouringSetup(const AttributeIdentifier& hol
     parameters.holeInfo = {holeID, holeIsInEdge};
     parameters.previewLayout = m_window->getPreviewLayout();
     parameters.contouring = hole->contouring();
-    form->init(parameters);
+    form.init(parameters);
     m_window->enterPreviewMode();
     switchForm(getForm(eHolesForm), getForm(eContouringForm), true, true);
 }
@@ -512,11 +503,9 @@ void ItemFormController::startHolesSetup(const AttributeIdentifier& holeID)
                                  : (faceID.ids.empty() ? -1 : faceID.ids.back());
     if (faceIndex == -1)
         return;
-    auto* form = dynamic_cast<IHolesSetupForm*>(setupFormOrTell(eHolesForm, tr("The holes tool")));
-    if (!form)
-        return;
+    auto& form = requiredSetupForm<IHolesSetupForm>(eHolesForm, "The holes tool");
     CHole* hole = existing ? dynamic_cast<CHole*>(current->getEntityFromId(holeID)) : nullptr;
-    form->init({fractional(), inEdge, faceIndex, faceID, m_window->getHolePreview(), hole, holeID});
+    form.init({fractional(), inEdge, faceIndex, faceID, m_window->getHolePreview(), hole, holeID});
     m_window->enterHolePreviewMode();
     showSetup(getForm(eHolesForm));
     emit holeSetupToggled(true);
@@ -545,11 +534,7 @@ void ItemFormController::startShapeSetup()
         prompt().inform(tr("Warning"), tr("Can't enter shape mode because the board is slanted."));
         return;
     }
-    auto* form = getCastedForm<IShapeSetupForm>(eShapeForm);
-    if (!form) {
-        informNotInThisVersion(prompt(), tr("The shape tool"));
-        return;
-    }
+    auto& form = requiredSetupForm<IShapeSetupForm>(eShapeForm, "The shape tool");
     switchSurfaceEditMode(true);
     // The view makes its editor as it enters surface-edit mode.
     OgreContourEditor* editor = m_window->getTopLeftContourEditor();
@@ -558,7 +543,7 @@ void ItemFormController::startShapeSetup()
         prompt().inform(tr("Warning"), tr("The board's outline cannot be edited: no 3D view shows the board."));
         return;
     }
-    form->init({fractional(), editor});
+    form.init({fractional(), editor});
     showSetup(getForm(eShapeForm));
     emit shapeSetupToggled(true);
 }
@@ -612,16 +597,14 @@ void ItemFormController::switchSurfaceEditMode(bool on)
 
 void ItemFormController::startRotationSetup(int cornerID)
 {
-    auto* form = dynamic_cast<IRotationSetupForm*>(setupFormOrTell(eRotationForm, tr("The rotation tool")));
-    if (!form)
-        return;
+    auto& form = requiredSetupForm<IRotationSetupForm>(eRotationForm, "The rotation tool");
     m_window->setSelectionEnabled(false);
     if (m_dock) {
         disconnect(m_titleLink);
         m_titleLink = connect(getForm(eRotationForm), &QWidget::windowTitleChanged, m_dock.data(),
                               &QWidget::setWindowTitle);
     }
-    form->setPivotCorner(cornerID);
+    form.setPivotCorner(cornerID);
     showSetup(getForm(eRotationForm));
 }
 
@@ -648,9 +631,9 @@ void ItemFormController::startAddingSpaceSetup()
 
 void ItemFormController::startResizeForm(int mode)
 {
-    auto* form = dynamic_cast<IResizeSetupForm*>(setupFormOrTell(eResizeForm, tr("The resize tool")));
+    auto& form = requiredSetupForm<IResizeSetupForm>(eResizeForm, "The resize tool");
     CProject* project = model() ? model()->getCurrentProject() : nullptr;
-    if (!form || !project)
+    if (!project)
         return;
     IResizeSetupForm::Parameters parameters;
     parameters.mode = static_cast<IResizeSetupForm::Mode>(mode);
@@ -666,7 +649,7 @@ void ItemFormController::startResizeForm(int mode)
         m_window->toggleShrinkStretch(true);
     else
         m_window->toggleShrinkStretchAndBatchMove();
-    form->init(parameters);
+    form.init(parameters);
     m_window->setSelectionEnabled(false);
     showSetup(getForm(eResizeForm));
 }

@@ -1,5 +1,7 @@
 #include "MainView/DimensionDialogs.h"
 
+#include "Utils/RequiredHost.h"
+
 IDimensionDialogs* DimensionDialogs::s_dialogs = nullptr;
 
 void DimensionDialogs::install(IDimensionDialogs* dialogs)
@@ -7,7 +9,12 @@ void DimensionDialogs::install(IDimensionDialogs* dialogs)
     s_dialogs = dialogs;
 }
 
-IDimensionDialogs* DimensionDialogs::get()
+IDimensionDialogs& DimensionDialogs::get()
 {
-    return s_dialogs;
+    return requiredHost(s_dialogs, "The dimensioning dialogs");
+}
+
+bool DimensionDialogs::installed()
+{
+    return s_dialogs != nullptr;
 }

@@ -7,8 +7,9 @@ class DimensionDialogs
 {
 public:
     static void install(IDimensionDialogs* dialogs);
-    // Null when nothing is installed.
-    static IDimensionDialogs* get();
+    // Stops the program when nothing is installed.
+    static IDimensionDialogs& get();
+    static bool installed();
 
 private:
     static IDimensionDialogs* s_dialogs;

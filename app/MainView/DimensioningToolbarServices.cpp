@@ -21,6 +21,11 @@ IDimensioningToolbar* DimensioningToolbarServices::create(QWidget* parent)
     return make ? make(parent) : nullptr;
 }
 
+bool DimensioningToolbarServices::installed()
+{
+    return static_cast<bool>(creator());
+}
+
 DimensioningToolbarScope::DimensioningToolbarScope(DimensioningToolbarServices::Creator creator)
     : mPrevious(std::exchange(DimensioningToolbarServices::creator(), std::move(creator)))
 {

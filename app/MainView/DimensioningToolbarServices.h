@@ -16,6 +16,7 @@ public:
     static void install(Creator creator);
     // Null when nothing is installed.
     static IDimensioningToolbar* create(QWidget* parent);
+    static bool installed();
 
 private:
     friend class DimensioningToolbarScope;

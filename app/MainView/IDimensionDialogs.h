@@ -8,7 +8,7 @@ class QWidget;
 
 // The dimensioning tool's dialogs that the main view form opens: the drawing's name, the
 // choice of a stored drawing and the shop drawings. The tool installs them through
-// DimensionDialogs; until then the form says they are not in this version.
+// DimensionDialogs at start-up; the form stops the program when they are missing.
 class IDimensionDialogs
 {
 public:

@@ -152,7 +152,8 @@ private:
     void showResizeGhost(IEntity* entity);
     void clearResizeGhost();
     // Tells the user, once per drag, when there is no shrink/stretch tool to resize the entity.
-    void refuseContainerResize(const IEntity* entity);
+    // Containers resize through the shrink/stretch tool, which start-up always installs.
+    IShrinkStretchManager& containerResizer() const;
     void takeSliderSteps();
     // Puts the model back where the drag began and runs its total once through the controller.
     // addTotal adds the drag's total, as it stood at the finish, times the sign (1 or -1) to the
@@ -163,7 +164,6 @@ private:
     EntityTransformer m_transformer;
     IShrinkStretchManager* m_shrinkStretch = nullptr;
     // The user hears once per drag that containers are not resized by their handles.
-    bool m_toldNoContainerResize = false;
     // --- end of drag protocol ---
 
 signals:
@@ -288,7 +288,7 @@ private:
     // Discards everything done in the view since its baseline and closes its mode.
     void undoDimChanges(int view, bool unused);
     // True, after telling the user, when the view's cell has no dimensioning tool.
-    bool dimensioningToolMissing(int view);
+    bool noDimensioningView(int view);
     bool resolveNewEnd(const render::DimensionItem::End& end, std::unique_ptr<ItemIdentifier>& identifier) const;
     bool resolveStoredEnd(const ItemIdentifier& point, render::DimensionItem::End& end) const;
     void saveNamedAs(int view, CDimensionDrawing& drawing);

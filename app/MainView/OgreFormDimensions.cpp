@@ -27,7 +27,7 @@
 #include "commands/CUpdateDimDrawingCommand.h"
 #include "commands/CUpdateDimLineCommand.h"
 #include "commands/DimLineActionDetails.h"
-#include "ui/misc/NotInThisVersion.h"
+#include "Utils/RequiredHost.h"
 
 #include "Board.h"
 #include "Engine/OgreEngine.h"
@@ -201,19 +201,20 @@ bool OgreForm::executeDimCommand(ICommand* command)
     return controller()->executeCommand(command, nullptr);
 }
 
-bool OgreForm::dimensioningToolMissing(int view)
+bool OgreForm::noDimensioningView(int view)
 {
-    if (validView(view) && m_layout->getDimToolbar(view) && m_layout->getDimCoordinator(view))
-        return false;
-    informNotInThisVersion(controller()->prompt(), tr("The dimensioning tool"));
-    return true;
+    if (!validView(view))
+        return true;
+    requiredHost(m_layout->getDimToolbar(view), "The dimensioning tool bar");
+    requiredHost(m_layout->getDimCoordinator(view), "The dimensioning coordinator");
+    return false;
 }
 
 // ---- Slots of the views, their tool bars and tools ----
 
 void OgreForm::onInsertDimDrawing(int view)
 {
-    if (dimensioningToolMissing(view))
+    if (noDimensioningView(view))
         return;
     baselineOf(view) = controller()->commandCounter();
     auto* insert = new CInsertDimDrawingCommand;
@@ -234,25 +235,21 @@ void OgreForm::onInsertDimDrawing(int view)
 
 void OgreForm::onSelectDimDrawing(int view, bool readOnly)
 {
-    if (dimensioningToolMissing(view))
+    if (noDimensioningView(view))
         return;
-    IDimensionDialogs* dialogs = DimensionDialogs::get();
-    if (!dialogs) {
-        informNotInThisVersion(controller()->prompt(), tr("The list of dimension drawings"));
-        return;
-    }
+    IDimensionDialogs& dialogs = DimensionDialogs::get();
     const int viewType = m_layout->getOgreView(view)->viewType();
-    if (dialogs->drawingsCount(viewType) == 0) {
+    if (dialogs.drawingsCount(viewType) == 0) {
         controller()->prompt().warn(tr("Dimension drawings"), tr("List of drawings is empty"));
         return;
     }
-    if (const std::optional<int> chosen = dialogs->selectDrawing(viewType, this))
+    if (const std::optional<int> chosen = dialogs.selectDrawing(viewType, this))
         onOpenDimMode(view, *chosen, readOnly);
 }
 
 void OgreForm::onOpenDimMode(int view, int drawingId, bool readOnly)
 {
-    if (dimensioningToolMissing(view))
+    if (noDimensioningView(view))
         return;
     QString hidden;
     if (GetHiddenBoards(hidden) > 0)
@@ -300,10 +297,7 @@ void OgreForm::onCloseDimMode(int view)
 
 void OgreForm::onPrintDim(int, int)
 {
-    if (IDimensionDialogs* dialogs = DimensionDialogs::get())
-        dialogs->runShopDrawings();
-    else
-        informNotInThisVersion(controller()->prompt(), tr("The shop drawings dialog"));
+    DimensionDialogs::get().runShopDrawings();
 }
 
 bool OgreForm::resolveNewEnd(const DimensionItem::End& end, std::unique_ptr<ItemIdentifier>& identifier) const
@@ -382,10 +376,6 @@ void OgreForm::onNotifySaveDimension(int view, bool saveAs)
     if (!dynamic_cast<render::Board*>(target))
         drawing->setPrintRect(shown->boundingRect());
     drawing->setWireframe(shown->wireframe());
-    if ((drawing->getName().empty() || saveAs) && !DimensionDialogs::get()) {
-        informNotInThisVersion(controller()->prompt(), tr("The drawing name dialog"));
-        return;
-    }
     if (drawing->getName().empty()) {
         const std::string defaultName = getDefaultDimensionName(model());
         std::unique_ptr<ICommand> rename(nameDimDrawing(drawing->modelId(), drawing->getViewType(), view, defaultName));
@@ -414,9 +404,8 @@ void OgreForm::saveNamedAs(int view, CDimensionDrawing& drawing)
 {
     QString hidden;
     GetHiddenBoards(hidden);
-    const std::optional<QString> name =
-        DimensionDialogs::get()->getDimName(drawing.getViewType(), QString::fromStdString(getDefaultDimensionName(model())), hidden,
-                            tr("Save As"), this);
+    const std::optional<QString> name = DimensionDialogs::get().getDimName(
+        drawing.getViewType(), QString::fromStdString(getDefaultDimensionName(model())), hidden, tr("Save As"), this);
     if (!name)
         return;
     auto* copy = static_cast<CDimensionDrawing*>(drawing.clone(true, false));
@@ -448,7 +437,7 @@ ICommand* OgreForm::nameDimDrawing(int drawingId, int viewType, int view, const 
     QString hidden;
     GetHiddenBoards(hidden);
     const std::optional<QString> name =
-        DimensionDialogs::get()->getDimName(viewType, QString::fromStdString(defaultName), hidden, tr("Save"), this);
+        DimensionDialogs::get().getDimName(viewType, QString::fromStdString(defaultName), hidden, tr("Save"), this);
     if (!name)
         return nullptr;
     auto* rename = new CUpdateDimDrawingCommand;

@@ -19,7 +19,7 @@
 #include "commands/CNestedCommands.h"
 #include "commands/VerificationMessageBox.h"
 #include "ui/misc/IWorkspaceWindow.h"
-#include "ui/misc/NotInThisVersion.h"
+#include "Utils/RequiredHost.h"
 
 #include "Assembly.h"
 #include "Board.h"
@@ -95,19 +95,15 @@ IEntity* OgreForm::currentItem()
 
 void OgreForm::onStartResize(const Ogre::Vector3& direction)
 {
-    m_toldNoContainerResize = false;
     if (m_shrinkStretch)
         m_shrinkStretch->toggleResizePoint(direction);
     IEntity* entity = resizedEntity();
-    if (!IShrinkStretchManager::isSupported(entity)) {
+    if (IShrinkStretchManager::isSupported(entity)) {
+        containerResizer(); // stops here when start-up gave no shrink/stretch tool
+    } else {
         m_transformer.setResizeDirection(direction);
         m_transformer.startTransform(entity);
         takeSliderSteps();
-    } else if (!m_shrinkStretch) {
-        if (auto* view = qobject_cast<render::OgreView*>(sender()))
-            view->exitResizeMode();
-        refuseContainerResize(entity);
-        return;
     }
     showResizeGhost(entity);
 }
@@ -123,10 +119,9 @@ void OgreForm::onResizeSelectedObject(double amount)
             executeSilently(step);
             updateEntity(m_transformer.getEntity(), true);
         }
-    } else if (!m_shrinkStretch || !m_shrinkStretch->resizeEntity(static_cast<float>(amount))) {
+    } else if (!containerResizer().resizeEntity(static_cast<float>(amount))) {
         if (auto* view = qobject_cast<render::OgreView*>(sender()))
             view->exitResizeMode();
-        refuseContainerResize(entity);
         clearResizeGhost();
         requestRepaint();
     }
@@ -146,7 +141,6 @@ void OgreForm::onFinishResize()
     clearResizeGhost();
     m_layout->repaint(true);
     m_repaintPending = false;
-    m_toldNoContainerResize = false;
 }
 
 void OgreForm::onResizeSelectedObjectPlane(const Ogre::Vector3& position, double amount)
@@ -178,12 +172,9 @@ void OgreForm::clearResizeGhost()
         m_containerPreview->clear();
 }
 
-void OgreForm::refuseContainerResize(const IEntity* entity)
+IShrinkStretchManager& OgreForm::containerResizer() const
 {
-    if (!entity || m_shrinkStretch || m_toldNoContainerResize)
-        return;
-    m_toldNoContainerResize = true;
-    informNotInThisVersion(CController::getController()->prompt(), tr("Resizing a container by its handles"));
+    return requiredHost(m_shrinkStretch, "The shrink/stretch tool");
 }
 
 void OgreForm::takeSliderSteps()

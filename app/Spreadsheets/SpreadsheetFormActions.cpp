@@ -24,7 +24,7 @@
 #include "commands/CUpdateBoardInObjectColorCmd.h"
 #include "commands/CopyBoardToContainerCommand.h"
 #include "commands/VerificationMessageBox.h"
-#include "ui/misc/NotInThisVersion.h"
+#include "Utils/RequiredHost.h"
 #include "ui/resize/ShrinkStretchManager.h"
 
 #include <QDialog>
@@ -233,12 +233,7 @@ void SpreadsheetForm::onShrinkStretchAssemblyItem(SHItem* row)
         CController::getController()->prompt().warn(title, tr("Assembly is not selected."));
         return;
     }
-    ShrinkStretchManager* manager = ShrinkStretchManager::instance();
-    if (!manager) {
-        informNotInThisVersion(CController::getController()->prompt(), tr("Resizing an assembly"));
-        return;
-    }
-    manager->toggleShrinkStretch(true);
+    requiredHost(ShrinkStretchManager::instance(), "The shrink/stretch tool").toggleShrinkStretch(true);
 }
 
 void SpreadsheetForm::setRowsChecked(const std::vector<SHItem*>& rows, const std::function<void(SHItem*)>& change)

@@ -34,7 +34,7 @@
 #include "commands/ProjectEditModes.h"
 #include "ui/actions/ActionFactory.h"
 #include "ui/actions/ActionType.h"
-#include "ui/misc/NotInThisVersion.h"
+#include "Utils/RequiredHost.h"
 #include "ui/library/AddToLibraryDialog.h"
 #include "ui/new-board-dialog/NewBoardDialog.h"
 
@@ -152,9 +152,9 @@ void PV_V21::forward(QAction* item, const char* name)
     connect(item, &QAction::triggered, named(name), &QAction::triggered);
 }
 
-void PV_V21::notInThisVersion(const QString& what)
+ISHView& PV_V21::generalSpreadsheet()
 {
-    informNotInThisVersion(CController::getController()->prompt(), what);
+    return requiredHost(getSHView(eGeneralSpreadsheet), "The general spreadsheet view");
 }
 
 void PV_V21::setRootMenuEnabled(QMenu* menu, bool enabled)

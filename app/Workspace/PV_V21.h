@@ -281,7 +281,8 @@ private:
     QAction* named(const char* name) const;
     // Forwards the item to the named action as signal to signal.
     void forward(QAction* item, const char* name);
-    void notInThisVersion(const QString& what);
+    // Built with the window's spreadsheets; the clone actions go through it.
+    ISHView& generalSpreadsheet();
     // The named action checked to the switch and the views repainted.
     void applyDisplaySwitch(const char* actionName, bool on);
     // "Show measurement tape" checked exactly when the current project's tape is on.

@@ -216,26 +216,17 @@ void PV_V21::onStatusBarMessage(const QString& message)
 
 void PV_V21::onCloneTriggered()
 {
-    if (ISHView* view = getSHView(eGeneralSpreadsheet))
-        view->itemCloneAction();
-    else
-        notInThisVersion(tr("Cloning"));
+    generalSpreadsheet().itemCloneAction();
 }
 
 void PV_V21::onCloneAndMirrorTriggered()
 {
-    if (ISHView* view = getSHView(eGeneralSpreadsheet))
-        view->itemCloneAndMirrorAction();
-    else
-        notInThisVersion(tr("Cloning and mirroring"));
+    generalSpreadsheet().itemCloneAndMirrorAction();
 }
 
 void PV_V21::onCloneAndSpaceTriggered()
 {
-    if (ISHView* view = getSHView(eGeneralSpreadsheet))
-        view->itemCloneAndSpaceAction();
-    else
-        notInThisVersion(tr("Cloning and spacing"));
+    generalSpreadsheet().itemCloneAndSpaceAction();
 }
 
 void PV_V21::CheckDockingWidgetAvailability(const std::vector<CActionInfo>&)

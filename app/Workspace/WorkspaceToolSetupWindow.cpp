@@ -7,13 +7,10 @@
 #include "MainView/OgreForm.h"
 #include "MainView/OgreViewLayout.h"
 #include "MainView/ViewUtils.h"
-#include "commands/CController.h"
-#include "ui/misc/NotInThisVersion.h"
+#include "Utils/RequiredHost.h"
 
 #include "OgreContourEditor.h"
 #include "Views/OgreView.h"
-
-#include <QCoreApplication>
 
 WorkspaceToolSetupWindow::WorkspaceToolSetupWindow(PV_V21& window, MainViewProject& views)
     : m_window(window)
@@ -65,20 +62,14 @@ OgreContourEditor* WorkspaceToolSetupWindow::getTopLeftContourEditor() const
 
 void WorkspaceToolSetupWindow::toggleShrinkStretch(bool on)
 {
-    IShrinkStretchManager* tool = m_views ? m_views->mainViewForm()->shrinkStretchManager() : nullptr;
-    if (tool)
-        tool->toggleShrinkStretch(on);
-    else if (on)
-        tellNoShrinkStretch();
+    if (m_views)
+        shrinkStretch().toggleShrinkStretch(on);
 }
 
 void WorkspaceToolSetupWindow::toggleShrinkStretchAndBatchMove()
 {
-    IShrinkStretchManager* tool = m_views ? m_views->mainViewForm()->shrinkStretchManager() : nullptr;
-    if (tool)
-        tool->toggleShrinkStretchAndBatchMove();
-    else
-        tellNoShrinkStretch();
+    if (m_views)
+        shrinkStretch().toggleShrinkStretchAndBatchMove();
 }
 
 QPixmap WorkspaceToolSetupWindow::projectScreenshot(IEntity* project, const QSize& size) const
@@ -88,8 +79,7 @@ QPixmap WorkspaceToolSetupWindow::projectScreenshot(IEntity* project, const QSiz
     return ViewUtils::getScreenshot(project, m_views->mainViewForm()->layout(), size);
 }
 
-void WorkspaceToolSetupWindow::tellNoShrinkStretch() const
+IShrinkStretchManager& WorkspaceToolSetupWindow::shrinkStretch() const
 {
-    informNotInThisVersion(CController::getController()->prompt(),
-                           QCoreApplication::translate("WorkspaceToolSetupWindow", "The shrink/stretch tool"));
+    return requiredHost(m_views->mainViewForm()->shrinkStretchManager(), "The shrink/stretch tool");
 }

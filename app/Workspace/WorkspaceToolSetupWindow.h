@@ -4,6 +4,7 @@
 
 #include <QPointer>
 
+class IShrinkStretchManager;
 class MainViewProject;
 class PV_V21;
 
@@ -31,7 +32,7 @@ public:
     QPixmap projectScreenshot(IEntity* project, const QSize& size) const override;
 
 private:
-    void tellNoShrinkStretch() const;
+    IShrinkStretchManager& shrinkStretch() const;
 
     PV_V21& m_window;
     QPointer<MainViewProject> m_views;

@@ -21,12 +21,12 @@ TEST_F(Widgets, InstalledWhileTheyLiveGivingEveryCellTheToolBar)
     QWidget cell;
     {
         DimensioningWidgets widgets;
-        EXPECT_EQ(DimensionDialogs::get(), &widgets);
+        EXPECT_EQ(&DimensionDialogs::get(), &widgets);
         IDimensioningToolbar* toolbar = DimensioningToolbarServices::create(&cell);
         EXPECT_NE(dynamic_cast<DimensioningToolbar*>(toolbar), nullptr);
         EXPECT_EQ(toolbar->parent(), &cell);
     }
-    EXPECT_EQ(DimensionDialogs::get(), nullptr);
+    EXPECT_FALSE(DimensionDialogs::installed());
     EXPECT_EQ(DimensioningToolbarServices::create(&cell), nullptr);
 }
 

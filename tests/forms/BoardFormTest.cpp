@@ -294,10 +294,6 @@ TEST_F(BoardPanel, StoringInTheLibrary)
 {
     std::unique_ptr<IBoard> owned(board->clone(true, false));
     IBoard& copy = *owned;
-    EXPECT_FALSE(AddToLibrarySupport::storeBoard(panel.get(), copy));
-    ASSERT_EQ(prompt->notes.size(), 1u);
-    EXPECT_TRUE(prompt->notes[0].text.contains("not in this version"));
-
     QString shown;
     int stored = 0;
     connections.push_back(

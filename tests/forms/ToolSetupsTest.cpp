@@ -818,23 +818,18 @@ class MissingSetupForm : public Setups, public ::testing::WithParamInterface<Sta
 {
 };
 
-TEST_P(MissingSetupForm, TellsTheToolIsNotInThisVersionAndChangesNothing)
+// The program's factory has every setup panel: one missing is a fault of the wiring, and the
+// setup stops there, naming its tool, before it changes anything.
+TEST_P(MissingSetupForm, StopsNamingTheTool)
 {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
     enterDetails();
     auto* hole = new CHole;
     side->getEdgeByIndex(1)->insertHole(hole, -1);
     AttributeIdentifier holeId;
     ASSERT_TRUE(hole->getIdentifier(&holeId));
     win.edges = GetParam().edges;
-    GetParam().start(*dock, holeId);
-    ASSERT_EQ(prompt->notes.size(), 1u);
-    EXPECT_TRUE(prompt->notes[0].text.contains(QStringLiteral("is not in this version"))) << prompt->notes[0].text.toStdString();
-    EXPECT_FALSE(ProjectEditModes::of(*model()->getCurrentProject()).surfaceEditMode);
-    EXPECT_EQ(controller->commandCounter(), undoCount);
-    EXPECT_EQ(win.previews + win.holePreviews, 0);
-    EXPECT_TRUE(win.selectionEnabled.empty());
-    EXPECT_TRUE(win.shrinkStretch.empty());
-    EXPECT_TRUE(details->isVisible());
+    EXPECT_DEATH(GetParam().start(*dock, holeId), " tool is not installed");
 }
 
 INSTANTIATE_TEST_SUITE_P(Starts, MissingSetupForm, ::testing::ValuesIn(kStartRows),

@@ -5,6 +5,7 @@
 #include "HoleFormsFixture.h"
 #include "SpinBoxTyping.h"
 
+#include "ui/holes/HoleContourDialog.h"
 #include "ui/holes/HoleSetupDialog.h"
 #include "ui/holes/HoleSetupForm.h"
 
@@ -165,12 +166,22 @@ TEST_F(HoleSetup, CancelLeavesTheUndoListAsItWas)
     EXPECT_TRUE(controller->isUndoAvailable());
 }
 
-TEST_F(HoleSetup, ContourEdgeSaysItIsNotInThisVersion)
+TEST_F(HoleSetup, ContourEdgeRunsTheInstalledDialogAcrossTheHolesDepth)
 {
+    std::vector<double> depths;
+    std::vector<bool> imperial;
+    HoleContourDialog::install([&](ContouringHandler& handler, CAbstractForm&, bool inFractions) {
+        depths.push_back(handler.getV());
+        imperial.push_back(inFractions);
+        return false;
+    });
     makeNew(eRectangularHole);
+    type("spinDepth", "6");
     QTest::mouseClick(child<QPushButton>("btnContouring"), Qt::LeftButton);
-    ASSERT_EQ(prompt->boxes.size(), 1);
-    EXPECT_TRUE(prompt->boxes[0].contains("not in this version")) << prompt->boxes[0].toStdString();
+    HoleContourDialog::install({});
+    EXPECT_EQ(depths, std::vector<double>{6.0});
+    EXPECT_EQ(imperial, std::vector<bool>{false});
+    EXPECT_TRUE(prompt->boxes.isEmpty());
 }
 
 // ---------------------------------------------------------------- clone mode

@@ -168,21 +168,6 @@ TEST_F(Drag, AMoveOfAnAssemblyIsOneUndoStepAlongTheViewsAxesWhateverItsTurn)
     EXPECT_DOUBLE_EQ(cabinetEntity->getCoordinates().y, 1000);
 }
 
-TEST_F(Drag, AMoveOrResizeWithoutACurrentItemChangesNothing)
-{
-    model()->setCurrentItem(nullptr);
-    render::OgreView* view = perspective();
-    emit view->startMove();
-    emit view->moveSelectedObject(Ogre::Vector3(50, 0, 0));
-    emit view->finishMove();
-    emit view->startResize(Ogre::Vector3::UNIT_X);
-    emit view->resizeSelectedObject(10);
-    emit view->finishResize();
-    EXPECT_EQ(undoSteps(), 0);
-    EXPECT_EQ(announced, 0);
-    EXPECT_TRUE(prompt->warnings.isEmpty()) << prompt->warnings.join("|").toStdString();
-}
-
 // A rotation in a top-down view: the handle lies 100 along x from the centre, so a pointer ray
 // down through (0, 0, 100) is a quarter turn about the height axis.
 class Rotate : public Drag
@@ -262,20 +247,22 @@ public:
     std::vector<std::pair<Ogre::Vector3, float>> planes;
 };
 
-TEST_F(Drag, WithoutTheShrinkStretchToolAContainerResizeSaysSoOncePerDragAndChangesNothing)
+TEST_F(Drag, AMoveOrResizeWithoutACurrentItemChangesNothing)
 {
-    model()->setCurrentItem(project->getAssemblyByID(cabinetId));
+    RecordingShrinkStretch tool;
+    form->setShrinkStretchManager(&tool);
+    model()->setCurrentItem(nullptr);
     render::OgreView* view = perspective();
-    for (int drag = 1; drag <= 2; ++drag) {
-        emit view->startResize(Ogre::Vector3::UNIT_Y);
-        emit view->resizeSelectedObject(10);
-        emit view->resizeSelectedObject(10);
-        emit view->finishResize();
-        ASSERT_EQ(prompt->warnings.size(), drag);
-        EXPECT_TRUE(prompt->warnings.last().contains("is not in this version"));
-    }
+    emit view->startMove();
+    emit view->moveSelectedObject(Ogre::Vector3(50, 0, 0));
+    emit view->finishMove();
+    emit view->startResize(Ogre::Vector3::UNIT_X);
+    emit view->resizeSelectedObject(10);
+    emit view->finishResize();
     EXPECT_EQ(undoSteps(), 0);
-    EXPECT_DOUBLE_EQ(project->getAssemblyByID(cabinetId)->getDimensions().x, 600);
+    EXPECT_EQ(announced, 0);
+    EXPECT_TRUE(prompt->warnings.isEmpty()) << prompt->warnings.join("|").toStdString();
+    form->setShrinkStretchManager(nullptr);
 }
 
 TEST_F(Drag, ContainersGoToTheShrinkStretchToolAndBoardsToTheTransformer)

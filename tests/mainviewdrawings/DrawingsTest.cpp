@@ -500,22 +500,4 @@ TEST_F(Drawings, ShopDrawingsRunFromTheToolBar)
     EXPECT_EQ(dialogs.shopDrawings, 1);
 }
 
-class NoDimensioningTool : public FormTest
-{
-};
-
-TEST_F(NoDimensioningTool, ANewDrawingIsRefusedWithANote)
-{
-    load();
-    auto scripted = std::make_unique<DrawingPrompt>();
-    DrawingPrompt* shown = scripted.get();
-    controller->setPrompt(std::move(scripted));
-    const int before = controller->commandCounter();
-    form->onInsertDimDrawing(1);
-    EXPECT_EQ(shown->shown,
-              QStringList{"Plankvane 3D: The dimensioning tool is not in this version of Plankvane 3D."});
-    EXPECT_EQ(project->dimensionDrawings().size(), 0);
-    EXPECT_EQ(controller->commandCounter(), before);
-}
-
 } // namespace

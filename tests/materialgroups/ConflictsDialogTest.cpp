@@ -130,15 +130,6 @@ TEST_F(Conflicts, AddMaterialSizeOpensTheStockSizesForTheBoardsGroupAndRebuilds)
     EXPECT_EQ(listed(), (QStringList{"Lone", "Long", "Wide"}));
 }
 
-TEST_F(Conflicts, WithoutTheDialogsAddMaterialSizeSaysThatTheyAreNotInThisVersion)
-{
-    OptimizerMaterialDialogs::install(nullptr);
-    click("addMatSizeBtn");
-    ASSERT_EQ(prompt->notes.size(), 1u);
-    EXPECT_EQ(prompt->notes[0].text, "The stock sizes dialog is not in this version of Plankvane 3D.");
-    EXPECT_TRUE(dialogs.stockRequests.empty());
-}
-
 TEST_F(Conflicts, ADoubleClickOnARedBoardShowsTheDialogAgain)
 {
     click("quitBtn");

@@ -126,13 +126,3 @@ TEST_F(FixSizesMarker, OkWithACancelledMaterialsDialogLeavesNoCopy)
     EXPECT_EQ(count("select count(*) from material where material_name = 'Ply_1'"), 0);
     EXPECT_EQ(longBoard->getTextureId(), ply);
 }
-
-TEST_F(FixSizesMarker, OkWithoutTheMaterialsDialogCopiesNothingAndSaysSo)
-{
-    const int rows = count("select count(*) from material");
-    clickMarker("Long", kOk);
-    ASSERT_EQ(prompt->notes.size(), 1u);
-    EXPECT_EQ(prompt->notes[0].text, "The materials dialog is not in this version of Plankvane 3D.");
-    EXPECT_EQ(count("select count(*) from material"), rows);
-    EXPECT_EQ(longBoard->getTextureId(), ply);
-}

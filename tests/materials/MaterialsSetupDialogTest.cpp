@@ -230,15 +230,6 @@ TEST_F(SetupDialog, NewStoresTheEditorsMaterialAndOpensTheStockDialogForIt)
     EXPECT_EQ(names(*dialog), QStringList{"Oak"}) << "the new one is no sheet good";
 }
 
-TEST_F(SetupDialog, WithoutTheMaterialEditorNewSaysSoAndStoresNothing)
-{
-    auto dialog = open();
-    QTest::mouseClick(dialog->newButton(), Qt::LeftButton);
-    ASSERT_EQ(prompt->notes.size(), 1u);
-    EXPECT_EQ(count("select count(*) from material"), 1);
-    EXPECT_EQ(dialog->createdMaterialId(), -1);
-}
-
 TEST_F(SetupDialog, ARestoreListsEveryTypeAgain)
 {
     material("Ash", 0);

@@ -403,6 +403,11 @@ TEST_F(StockDialog, ATypeSwitchListsThatTypeAndKeepsAPartlyFilledNewRow)
 
 TEST_F(StockDialog, AFilledNewRowIsOfferedOnOkAndBeforeTheBackups)
 {
+    int backups = 0;
+    MaterialDialogHosts::setBackupDialog([&](QWidget*) {
+        ++backups;
+        return false;
+    });
     auto dialog = open();
     pick(combo(*dialog, 0, Dialog::ColMaterial), "Oak");
     commit(*spin(*dialog, 0, Dialog::ColWidth), "48");
@@ -411,7 +416,7 @@ TEST_F(StockDialog, AFilledNewRowIsOfferedOnOkAndBeforeTheBackups)
     ASSERT_EQ(prompt->questions.size(), 1u);
     EXPECT_EQ(prompt->questions[0].title, "Add size");
     EXPECT_EQ(prompt->questions[0].text, "Last material size is modified but not added.\nAdd size?");
-    EXPECT_EQ(prompt->notes.size(), 1u) << "the backups dialog is not installed here";
+    EXPECT_EQ(backups, 1) << "the backups dialog follows the question";
 
     prompt->answers = {0};
     QTest::mouseClick(dialog->form().btnOk, Qt::LeftButton);
@@ -422,6 +427,7 @@ TEST_F(StockDialog, AFilledNewRowIsOfferedOnOkAndBeforeTheBackups)
     commit(*spin(*dialog, 0, Dialog::ColThickness), "1");
     prompt->answers = {0};
     QTest::mouseClick(dialog->form().btnOk, Qt::LeftButton);
+    MaterialDialogHosts::setBackupDialog(nullptr);
     EXPECT_EQ(dialog->result(), QDialog::Accepted);
     EXPECT_EQ(xpath("count(//Materials/Material)"), "1");
 }

@@ -147,8 +147,7 @@ struct ReportRow
 {
     const char* name;
     QAction* Ui_PV_V21Class::*action;
-    const char* report;
-    // The preview's column labels, for the reports that open it.
+    // The preview's column labels.
     const char* labels;
 };
 
@@ -162,7 +161,6 @@ protected:
     }
 
     void trigger() { (ui().*(GetParam().action))->trigger(); }
-    QString report() const { return QString::fromLatin1(GetParam().report); }
 
     // The board of the saved project gets an edging and a hole, so that every report has rows.
     void openReportableProject()
@@ -196,10 +194,6 @@ TEST_P(ReportSlots, SaveTheProjectBeforeTheReport)
     trigger();
     EXPECT_EQ(application.count("project"), 1);
     EXPECT_TRUE(prompt->warnings.empty());
-    if (!GetParam().labels) {
-        EXPECT_EQ(notesAbout(report()), 1);
-        return;
-    }
     EXPECT_TRUE(prompt->notes.empty()) << prompt->notes.front().title.toStdString() << ": "
                                        << prompt->notes.front().text.toStdString();
     EXPECT_EQ(previews, QStringList{QStringLiteral("Report Preview: ") + QString::fromLatin1(GetParam().labels)});
@@ -219,20 +213,20 @@ TEST_P(ReportSlots, StopAfterAFailedSave)
 INSTANTIATE_TEST_SUITE_P(
     Reports, ReportSlots,
     ::testing::Values(
-        ReportRow{"EdgeBanding", &Ui_PV_V21Class::actionEdgeBandingReport, "",
+        ReportRow{"EdgeBanding", &Ui_PV_V21Class::actionEdgeBandingReport,
                   "Material Name,Band Thickness,Band Height,Band Length"},
-        ReportRow{"Cutlist", &Ui_PV_V21Class::actionCutlistReport, "",
+        ReportRow{"Cutlist", &Ui_PV_V21Class::actionCutlistReport,
                   "Assembly,Sub-assembly,Part Name,Cut Thickness,Cut Width,Cut Length,Material Type,Material "
                   "Name,Notes"},
-        ReportRow{"Location", &Ui_PV_V21Class::actionLocationReport, "",
+        ReportRow{"Location", &Ui_PV_V21Class::actionLocationReport,
                   "Assembly,Sub-assembly,Sub-detail,Part Name,Bottom,Left,Front,Part Width,Part Length,Part "
                   "Thickness,Grain,Orientation,Notes"},
-        ReportRow{"HoleLocation", &Ui_PV_V21Class::actionHoleLocationReport, "",
+        ReportRow{"HoleLocation", &Ui_PV_V21Class::actionHoleLocationReport,
                   "Assembly,Sub-assembly,Sub-detail,Part Name,Hole Name,Hole Depth,Hole Height,Hole Width,Hole "
                   "Diameter,Hole A,Hole B"},
-        ReportRow{"JoineryContour", &Ui_PV_V21Class::actionJoineryContourReport, "",
+        ReportRow{"JoineryContour", &Ui_PV_V21Class::actionJoineryContourReport,
                   "#,Assembly,Sub-assembly,Part Name,Sub-detail,Edge 1,Edge 2,Edge 3,Edge 4,Surface A,Surface B"},
-        ReportRow{"Duplicates", &Ui_PV_V21Class::actionDuplicatesPartsListReport, "",
+        ReportRow{"Duplicates", &Ui_PV_V21Class::actionDuplicatesPartsListReport,
                   "Material Type,Material Name,Cut Thickness,Cut Width,Cut Length,Part Count"}),
     [](const auto& row) { return std::string(row.param.name); });
 

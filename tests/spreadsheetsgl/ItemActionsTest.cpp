@@ -19,6 +19,7 @@
 #include "Widgets/Spreadsheet/SHShowColor.h"
 #include "commands/InsertUtilities.h"
 #include "ui/new-board-dialog/NewBoardDialog.h"
+#include "ui/resize/ShrinkStretchManager.h"
 #include "Widgets/NumberSpinBox.h"
 
 #include <QLineEdit>
@@ -722,13 +723,16 @@ TEST_F(ItemActionsFixture, CloneAndSpaceOfHardwareInADoorEntersTheDoorFirstInThe
     EXPECT_EQ(model()->getCurrentLevel(), level) << "the level change goes back with the copy";
 }
 
-TEST_F(ItemActionsFixture, ResizeAssemblyOnAnAssemblyRowWaitsForTheTool)
+TEST_F(ItemActionsFixture, ResizeAssemblyOnAnAssemblyRowSwitchesTheShrinkStretchToolOn)
 {
     openShop();
+    ShrinkStretchManager tool;
+    ShrinkStretchManager::install(&tool);
     click(tree(), kBase, col::name);
     tree()->itemShrinkStretchAssemblyAction();
-    ASSERT_EQ(prompt->notes.size(), 1u);
-    EXPECT_TRUE(prompt->notes[0].text.contains("not in this version"));
+    EXPECT_TRUE(tool.isShrinkStretchToggled());
+    EXPECT_FALSE(tool.isBatchMoveToggled());
+    EXPECT_TRUE(prompt->notes.empty());
 }
 
 namespace {

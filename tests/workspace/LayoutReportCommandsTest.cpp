@@ -36,7 +36,6 @@ TEST_F(LayoutReportCommands, CustomizeReportsRunsTheTemplateDialogOverTheWindow)
     clickInMenu(ui().miReport, ui().actionCustomizeReport);
     EXPECT_EQ(combos, 6);
     EXPECT_EQ(parent, window.get());
-    EXPECT_EQ(notesAbout("Customizing reports"), 0);
 }
 
 TEST_F(LayoutReportCommands, OptimizedLayoutsReportAsksForTheMaterialGroups)
@@ -51,6 +50,5 @@ TEST_F(LayoutReportCommands, OptimizedLayoutsReportAsksForTheMaterialGroups)
     });
     clickInMenu(ui().miReport, ui().actionOptimizedLayoutsReport);
     EXPECT_EQ(groupDialogs, 1);
-    EXPECT_EQ(notesAbout("The optimized layouts report"), 0);
 }
 } // namespace

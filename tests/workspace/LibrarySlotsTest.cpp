@@ -111,7 +111,6 @@ TEST_F(LibrarySlots, FromLibraryRunsTheFullLibraryOnAssemblies)
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(shown, LibraryTableModel::Assembly);
     EXPECT_TRUE(categories);
-    EXPECT_EQ(notesAbout("Adding an assembly from the library"), 0);
     EXPECT_TRUE(prompt->notes.empty());
 }
 

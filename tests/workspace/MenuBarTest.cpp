@@ -127,7 +127,6 @@ TEST_F(MenuBar, HidesTheLibrarySubmenusButKeepsTheirItemsWired)
     EXPECT_FALSE(ui().menuDatabases->menuAction()->isVisible());
     ui().miInsertStandardBoard->trigger();
     EXPECT_NE(window->libraryInsertDialog(), nullptr);
-    EXPECT_EQ(notesAbout("The library"), 0);
 }
 
 TEST_F(MenuBar, ExitAsksToQuitWithoutForcing)

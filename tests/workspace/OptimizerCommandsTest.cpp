@@ -50,8 +50,6 @@ TEST_F(OptimizerCommands, ToolsAndReportsOpenAWindowEachOverTheProject)
     clickInMenu(ui().miReport, ui().actionPurchaseListReport);
     EXPECT_EQ(shownWindows().size(), 2);
     EXPECT_TRUE(first->isVisible()) << "the first window stays";
-    EXPECT_EQ(notesAbout("The cutting layout optimizer"), 0);
-    EXPECT_EQ(notesAbout("The purchase list report"), 0);
 }
 
 TEST_F(OptimizerCommands, WithoutAProjectNothingOpens)

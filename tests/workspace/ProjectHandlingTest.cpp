@@ -198,7 +198,6 @@ TEST_F(ProjectHandling, LoadingStartsAtTheOnlyAssemblyAndNamesGoOnAfterTheProjec
     EXPECT_EQ(model()->getCurrentLevel(), eAssemblyLevel);
     EXPECT_FALSE(controller->isUndoAvailable());
     EXPECT_EQ(Utils::NameGenerator::generateName("Shelf"), "Shelf_5");
-    EXPECT_EQ(notesAbout("Adding an assembly"), 0);
 }
 
 TEST_F(ProjectHandling, SaveReportsSuccessAndFailure)

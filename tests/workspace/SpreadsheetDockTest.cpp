@@ -40,7 +40,6 @@ TEST_F(WorkspaceFixture, TheSpreadsheetActionsPutTheirPageIn)
     EXPECT_EQ(qobject_cast<SpreadsheetForm*>(dock->widget())->spreadsheetType(), eLevelSpreadsheet);
     ui().miViewFullSpreadSheet->trigger();
     EXPECT_EQ(qobject_cast<SpreadsheetForm*>(dock->widget())->spreadsheetType(), eGeneralSpreadsheet);
-    EXPECT_EQ(notesAbout("The spreadsheets"), 0);
     EXPECT_EQ(window->getSHView(eLevelSpreadsheet),
               window->spreadsheetController()->getSpreadsheetForm<SpreadsheetForm>(eLevelSpreadsheet)->view());
 }

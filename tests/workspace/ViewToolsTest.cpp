@@ -116,7 +116,6 @@ TEST_F(ViewTools, TheMeasuringTapeSwitchesThroughItsUndoableCommand)
     EXPECT_TRUE(tape->isChecked());
     EXPECT_TRUE(ProjectEditModes::of(*project()).tapeMeasureMode);
     EXPECT_EQ(controller->commandCounter(), steps + 1);
-    EXPECT_EQ(notesAbout("The measuring tape"), 0);
     controller->Undo();
     EXPECT_FALSE(ProjectEditModes::of(*project()).tapeMeasureMode);
 }
@@ -168,7 +167,6 @@ TEST_F(ViewTools, AddHoleShowsTheHolesPanelForTheCurrentFace)
     ui().miInsert->close();
     ASSERT_TRUE(ui().miViewAddHole->isEnabled());
     ui().miViewAddHole->trigger();
-    EXPECT_EQ(notesAbout("The holes tool"), 0);
     auto* panel = window->findChild<HolesForm*>();
     ASSERT_NE(panel, nullptr);
     EXPECT_TRUE(panel->isVisible());

@@ -56,15 +56,6 @@ protected:
     QAction* named(const char* name) const { return actions.get(QString::fromLatin1(name)); }
     const Ui_PV_V21Class& ui() const { return window->form(); }
 
-    // Boxes saying that this feature is not in this version.
-    int notesAbout(const QString& feature) const
-    {
-        int count = 0;
-        for (const ScriptedPrompt::Question& note : prompt->notes)
-            count += note.text.startsWith(feature + QStringLiteral(" is not in this version")) ? 1 : 0;
-        return count;
-    }
-
     void showWindow()
     {
         window->show();

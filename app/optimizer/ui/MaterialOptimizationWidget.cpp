@@ -898,10 +898,6 @@ void MaterialOptimizationWidget::copyMaterialFor(QTreeWidgetItem* boardItem)
         return;
     const QString name = QString::fromStdString(material->getName());
     // Without the materials dialog a copy could be neither shown nor given to the board.
-    if (!OptimizerMaterialDialogs::installed()) {
-        OptimizerMaterialDialogs::openMaterials(this, name);
-        return;
-    }
     QTreeWidgetItem* group = boardItem->parent();
     auto* clone = new CloneMaterialCommand(material->getId());
     clone->m_type = group->parent()->data(kName, kValueRole).toInt();

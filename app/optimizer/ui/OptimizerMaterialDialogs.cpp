@@ -2,10 +2,7 @@
 
 #include "optimizer/ui/IOptimizerMaterialDialogs.h"
 
-#include "commands/CController.h"
-#include "ui/misc/NotInThisVersion.h"
-
-#include <QCoreApplication>
+#include "Utils/RequiredHost.h"
 
 namespace OptimizerMaterialDialogs {
 
@@ -13,11 +10,9 @@ namespace {
 
 IOptimizerMaterialDialogs* s_dialogs = nullptr;
 
-bool notInThisVersion(const char* dialog)
+IOptimizerMaterialDialogs& dialogs()
 {
-    informNotInThisVersion(CController::getController()->prompt(),
-                           QCoreApplication::translate("OptimizerMaterialDialogs", dialog));
-    return false;
+    return requiredHost(s_dialogs, "The optimizer's material dialogs");
 }
 
 } // namespace
@@ -28,16 +23,12 @@ bool installed() { return s_dialogs != nullptr; }
 
 bool openMaterials(QWidget* parent, const QString& filter)
 {
-    if (!s_dialogs)
-        return notInThisVersion("The materials dialog");
-    return s_dialogs->openMaterials(parent, filter);
+    return dialogs().openMaterials(parent, filter);
 }
 
 bool openStockSizes(QWidget* parent, int materialId, int materialType, double thickness)
 {
-    if (!s_dialogs)
-        return notInThisVersion("The stock sizes dialog");
-    return s_dialogs->openStockSizes(parent, materialId, materialType, thickness);
+    return dialogs().openStockSizes(parent, materialId, materialType, thickness);
 }
 
 } // namespace OptimizerMaterialDialogs

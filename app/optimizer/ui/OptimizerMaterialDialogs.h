@@ -4,8 +4,8 @@ class IOptimizerMaterialDialogs;
 class QString;
 class QWidget;
 
-// The one way the optimizer opens the material dialogs. While none are installed each call
-// tells the user that the dialog is not in this version and counts as not accepted.
+// The one way the optimizer opens the material dialogs, which start-up always installs; a call
+// while none are installed stops the program.
 namespace OptimizerMaterialDialogs {
 
 // Not owned; null removes them.

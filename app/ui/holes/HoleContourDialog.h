@@ -6,8 +6,7 @@ class CAbstractForm;
 class ContouringHandler;
 
 // The contour dialog that the hole setup form's "Contour edge" runs over its handler. The
-// edge dialogs' module above installs it; until then the form says that it is not in this
-// version.
+// edge dialogs' module above installs it at start-up; the form stops the program without it.
 namespace HoleContourDialog {
 
 // Runs the dialog modally on the handler's profile, in imperial fractions when asked; true

@@ -8,7 +8,7 @@
 #include "ui/holes/FaceHoles.h"
 #include "ui/holes/HoleContourDialog.h"
 #include "ui/holes/HoleNameRule.h"
-#include "ui/misc/NotInThisVersion.h"
+#include "Utils/RequiredHost.h"
 
 #include "Tools/HoleUtils.h"
 #include "Widgets/FractionSpinBox.h"
@@ -599,11 +599,8 @@ void HoleSetupForm::on_btnContouring()
         prompt().warn(tr("Contouring Error"), tr("You should enter valid hole depth first"));
         return;
     }
-    const HoleContourDialog::Runner& run = HoleContourDialog::installed();
-    if (!run) {
-        informNotInThisVersion(prompt(), tr("The hole's edge profile dialog"));
-        return;
-    }
+    const HoleContourDialog::Runner& run =
+        requiredHost(HoleContourDialog::installed(), "The hole's edge profile dialog");
     // The profile runs across the hole's depth.
     m_handler.setV(m_depth->value());
     if (run(m_handler, *this, imperialProject()))

@@ -1,9 +1,6 @@
 #include "ui/materials/MaterialDialogHosts.h"
 
-#include "commands/CController.h"
-#include "ui/misc/NotInThisVersion.h"
-
-#include <QCoreApplication>
+#include "Utils/RequiredHost.h"
 
 namespace MaterialDialogHosts {
 namespace {
@@ -24,12 +21,6 @@ MaterialEditor& materialEditor()
     static MaterialEditor editor;
     return editor;
 }
-
-void tellMissing(const char* what)
-{
-    informNotInThisVersion(CController::getController()->prompt(),
-                           QCoreApplication::translate("MaterialDialogHosts", what));
-}
 } // namespace
 
 void setBackupDialog(BackupDialog dialog)
@@ -39,10 +30,7 @@ void setBackupDialog(BackupDialog dialog)
 
 bool runBackupDialog(QWidget* parent)
 {
-    if (backupDialog())
-        return backupDialog()(parent);
-    tellMissing("The material backups dialog");
-    return false;
+    return requiredHost(backupDialog(), "The material backups dialog")(parent);
 }
 
 void setBackupsWindow(BackupDialog window)
@@ -52,10 +40,7 @@ void setBackupsWindow(BackupDialog window)
 
 bool runBackupsWindow(QWidget* parent)
 {
-    if (backupsWindow())
-        return backupsWindow()(parent);
-    tellMissing("The materials backups window");
-    return false;
+    return requiredHost(backupsWindow(), "The materials backups window")(parent);
 }
 
 void setMaterialEditor(MaterialEditor editor)
@@ -65,10 +50,12 @@ void setMaterialEditor(MaterialEditor editor)
 
 bool runMaterialEditor(QWidget* parent, MaterialCommandBase& values, int editedId)
 {
-    if (materialEditor())
-        return materialEditor()(parent, values, editedId);
-    tellMissing("The add-new-material dialog");
-    return false;
+    return requiredHost(materialEditor(), "The add-new-material dialog")(parent, values, editedId);
+}
+
+bool installed()
+{
+    return backupDialog() && backupsWindow() && materialEditor();
 }
 
 } // namespace MaterialDialogHosts

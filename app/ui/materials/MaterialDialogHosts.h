@@ -6,8 +6,7 @@ class MaterialCommandBase;
 class QWidget;
 
 // The material dialogs that the stock and material setup forms open but other parts of the
-// program bring: installed once from above; while one is missing the user is told that it is
-// not in this version.
+// program bring: installed once from above at start-up; running a missing one stops the program.
 namespace MaterialDialogHosts {
 
 // Runs a backups dialog modally; true when it restored a backup.
@@ -25,5 +24,7 @@ void setBackupsWindow(BackupDialog window);
 bool runBackupsWindow(QWidget* parent);
 void setMaterialEditor(MaterialEditor editor);
 bool runMaterialEditor(QWidget* parent, MaterialCommandBase& values, int editedId);
+// True when all three are installed.
+bool installed();
 
 } // namespace MaterialDialogHosts

@@ -1,0 +1,8 @@
+#include "Utils/RequiredHost.h"
+
+#include <QtGlobal>
+
+void failMissingHost(const char* host)
+{
+    qFatal("%s is not installed", host);
+}
