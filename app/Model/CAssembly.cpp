@@ -1,9 +1,11 @@
 #include "Model/CAssembly.h"
+
 #include "Model/TransferTraversal.h"
 
 #include "Model/CModelVerificationRoutines.h"
 #include "Model/CProject.h"
 #include "Model/ContainerChildren.h"
+#include "Model/ContainerCopy.h"
 #include "Model/ContainerTransforms.h"
 #include "Model/EntityGraphOperations.h"
 #include "Model/EntityTreeVisitor.h"
@@ -159,23 +161,12 @@ void CAssembly::setExplodeMode(bool exploded) { m_explodeMode = exploded; }
 
 IAssembly* CAssembly::clone(bool deep, bool keepIds) const
 {
-    auto* copy = new CAssembly(*this);
-    copy->detachAsClone(keepIds);
-    if (deep)
-        copy->cloneChildrenFrom(*this, keepIds);
-    return copy;
+    return ContainerCopy::clone(*this, deep, keepIds);
 }
 
 void CAssembly::copyFromEntity(const CAssembly* source, bool withChildren, bool keepIds)
 {
-    if (!source || source == this)
-        return;
-    const int ownId = getId();
-    *this = *source;
-    if (!keepIds)
-        setId(ownId);
-    if (withChildren)
-        cloneChildrenFrom(*source, keepIds);
+    ContainerCopy::copy(*this, source, withChildren, keepIds);
 }
 
 void CAssembly::cloneChildrenFrom(const CAssembly& source, bool keepIds)

@@ -98,6 +98,8 @@ public:
     void shiftChildren(eDimensionNames axis, float delta);
 
 private:
+    friend struct ContainerCopy;
+
     void cloneChildrenFrom(const CAssembly& source, bool keepIds);
     void reparentChildren();
 

@@ -1,10 +1,11 @@
 #pragma once
 
+#include "Model/CContactDetails.h"
 #include "Model/ICustomerInfo.h"
 #include "Model/IEntityCloner.h"
 
 // The customer a project is made for; the root of the tree saved with a project.
-class CCustomerInfo : public ICustomerInfo, public IEntityCloner
+class CCustomerInfo : public CContactDetails<ICustomerInfo>, public IEntityCloner
 {
 public:
     using IClonable<ICustomerInfo>::clone;
@@ -15,32 +16,10 @@ public:
     void setName(const std::string& name) override;
     eTable getTable() const override;
 
-    std::string getAddress() const override;
-    void setAddress(const std::string& value) override;
-    std::string getCity() const override;
-    void setCity(const std::string& value) override;
-    std::string getState() const override;
-    void setState(const std::string& value) override;
-    std::string getPostalCode() const override;
-    void setPostalCode(const std::string& value) override;
-    std::string getPhone() const override;
-    void setPhone(const std::string& value) override;
-    std::string getFax() const override;
-    void setFax(const std::string& value) override;
-    std::string getEmail() const override;
-    void setEmail(const std::string& value) override;
-
     ICustomerInfo* clone(bool deep, bool keepIds) const override;
     IEntity* cloneEntity(bool deep, bool keepIds) const override;
 
 private:
     int m_databaseId = 0;
     std::string m_name;
-    std::string m_address;
-    std::string m_city;
-    std::string m_state;
-    std::string m_postalCode;
-    std::string m_phone;
-    std::string m_fax;
-    std::string m_email;
 };

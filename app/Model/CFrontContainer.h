@@ -4,6 +4,7 @@
 #include "Model/CDimensionDrawingMixinCollection.h"
 #include "Model/CHardwareMixinCollection.h"
 #include "Model/CPlacedEntity.h"
+#include "Model/ContainerCopy.h"
 #include "Model/ContainerChildren.h"
 #include "Model/ContainerTransforms.h"
 #include "Model/EntityGraphOperations.h"
@@ -120,23 +121,12 @@ public:
 
     TInterface* clone(bool deep, bool keepIds) const override
     {
-        auto* copy = new TDerived(static_cast<const TDerived&>(*this));
-        copy->detachAsClone(keepIds);
-        if (deep)
-            copy->cloneChildrenFrom(*this, keepIds);
-        return copy;
+        return ContainerCopy::clone(static_cast<const TDerived&>(*this), deep, keepIds);
     }
 
     void copyFromEntity(const TDerived* source, bool withChildren, bool keepIds)
     {
-        if (!source || source == this)
-            return;
-        const int ownId = this->getId();
-        *this = *source;
-        if (!keepIds)
-            this->setId(ownId);
-        if (withChildren)
-            cloneChildrenFrom(*source, keepIds);
+        ContainerCopy::copy(static_cast<TDerived&>(*this), source, withChildren, keepIds);
     }
 
     bool haveDublicatingChildrenNames(bool) override
@@ -268,6 +258,8 @@ protected:
     void setNotes(const std::string& notes) { m_notes = notes; }
 
 private:
+    friend struct ContainerCopy;
+
     // The child's model id is the third id (assembly, item, child); -1 when there is none.
     static int childId(const ItemIdentifier& identifier)
     {

@@ -1,8 +1,10 @@
 #include "Model/CHardware.h"
+
 #include "Model/TransferTraversal.h"
 
 #include "Model/CModelVerificationRoutines.h"
 #include "Model/ContainerChildren.h"
+#include "Model/ContainerCopy.h"
 #include "Model/ContainerTransforms.h"
 #include "Model/EntityGraphOperations.h"
 #include "Model/EntityTreeVisitor.h"
@@ -94,23 +96,12 @@ void CHardware::setHardwareNotes(const std::string& notes) { m_hardwareNotes = n
 
 IHardware* CHardware::clone(bool deep, bool keepIds) const
 {
-    auto* copy = new CHardware(*this);
-    copy->detachAsClone(keepIds);
-    if (deep)
-        copy->cloneChildrenFrom(*this, keepIds);
-    return copy;
+    return ContainerCopy::clone(*this, deep, keepIds);
 }
 
 void CHardware::copyFromEntity(const CHardware* source, bool withChildren, bool keepIds)
 {
-    if (!source || source == this)
-        return;
-    const int ownId = getId();
-    *this = *source;
-    if (!keepIds)
-        setId(ownId);
-    if (withChildren)
-        cloneChildrenFrom(*source, keepIds);
+    ContainerCopy::copy(*this, source, withChildren, keepIds);
 }
 
 void CHardware::cloneChildrenFrom(const CHardware& source, bool keepIds)

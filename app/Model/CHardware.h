@@ -80,6 +80,8 @@ public:
     bool containSlanted() const;
 
 private:
+    friend struct ContainerCopy;
+
     void cloneChildrenFrom(const CHardware& source, bool keepIds);
     int boardIdIn(const ItemIdentifier& identifier) const;
 

@@ -1,18 +1,17 @@
 #pragma once
 
 #include "Model/IEntityCloner.h"
-#include "Model/IRotatableEntity.h"
 
 #include "Vec3.h"
 
 #include <QPixmap>
 
 // The placement and fraction state that assemblies, boards, hardware items and door or drawer
-// bodies share: pivot and handle, direction, rotation angles, the fraction flags and the preview. The angles
-// serve both the kind's interface and IRotatableEntity; cloneEntity is the kind's own clone. The
-// kind's own copy constructor and assignment copy these fields through the setters.
+// bodies share: IPlacedEntity, which the kind's interface carries, and the fraction flags;
+// cloneEntity is the kind's own clone. The kind's own copy constructor and assignment copy these
+// fields through the setters.
 template <class Interface>
-class CPlacedEntity : public Interface, public IRotatableEntity, public IEntityCloner
+class CPlacedEntity : public Interface, public IEntityCloner
 {
 public:
     geometry::Vec3 getPivotCoordinates() const override { return m_pivotCoordinates; }

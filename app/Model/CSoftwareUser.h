@@ -1,10 +1,11 @@
 #pragma once
 
+#include "Model/CContactDetails.h"
 #include "Model/ISoftwareUser.h"
 #include "Model/IEntityCloner.h"
 
 // The shop's own information printed on reports.
-class CSoftwareUser : public ISoftwareUser, public IEntityCloner
+class CSoftwareUser : public CContactDetails<ISoftwareUser>, public IEntityCloner
 {
 public:
     using IClonable<ISoftwareUser>::clone;
@@ -13,20 +14,6 @@ public:
     void setName(const std::string& name) override;
     eTable getTable() const override;
 
-    std::string getAddress() const override;
-    void setAddress(const std::string& value) override;
-    std::string getCity() const override;
-    void setCity(const std::string& value) override;
-    std::string getState() const override;
-    void setState(const std::string& value) override;
-    std::string getPostalCode() const override;
-    void setPostalCode(const std::string& value) override;
-    std::string getPhone() const override;
-    void setPhone(const std::string& value) override;
-    std::string getFax() const override;
-    void setFax(const std::string& value) override;
-    std::string getEmail() const override;
-    void setEmail(const std::string& value) override;
     std::string getTaxpayer() const override;
     void setTaxpayer(const std::string& value) override;
     std::string getCompany() const override;
@@ -37,13 +24,6 @@ public:
 
 private:
     std::string m_name;
-    std::string m_address;
-    std::string m_city;
-    std::string m_state;
-    std::string m_postalCode;
-    std::string m_phone;
-    std::string m_fax;
-    std::string m_email;
     std::string m_taxpayer;
     std::string m_company;
 };

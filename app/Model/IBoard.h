@@ -2,10 +2,10 @@
 
 #include "Model/CEntity.h"
 #include "Model/IClonable.h"
+#include "Model/IPlacedEntity.h"
 #include "Model/eDimensionNames.h"
 
 #include <QHash>
-#include <QPixmap>
 #include <QString>
 #include <QVariant>
 
@@ -22,7 +22,7 @@ using AuxiliaryDataMap = std::unordered_map<QString, QVariant, QStringHasher>;
 // Auxiliary data key of the mark a cutting run sets on every board it took (a boolean).
 inline const QString kOptimizedBoardDataKey = QStringLiteral("optimized");
 
-class IBoard : public CEntity, public IClonable<IBoard>
+class IBoard : public CEntity, public IClonable<IBoard>, public IPlacedEntity
 {
 public:
     virtual int getAssemblyId() const = 0;
@@ -45,24 +45,10 @@ public:
     virtual void setTextureId(int id) = 0;
     virtual std::string getBoardNotes() const = 0;
     virtual void setBoardNotes(const std::string& notes) = 0;
-    virtual geometry::Vec3 getPivotCoordinates() const = 0;
-    virtual void setPivotCoordinates(const geometry::Vec3& pivot) = 0;
-    virtual geometry::Vec3 getHandleCoordinates() const = 0;
-    virtual void setHandleCoordinates(const geometry::Vec3& handle) = 0;
-    virtual int getDirection() const = 0;
-    virtual void setDirection(int direction) = 0;
-    virtual double getRotAngleZ() const = 0;
-    virtual void setRotAngleZ(double angle) = 0;
-    virtual double getRotAngleY() const = 0;
-    virtual void setRotAngleY(double angle) = 0;
-    virtual double getRotAngleX() const = 0;
-    virtual void setRotAngleX(double angle) = 0;
     virtual bool getCost() const = 0;
     virtual void setCost(bool cost) = 0;
     virtual bool getDisplay() const = 0;
     virtual void setDisplay(bool display) = 0;
-    virtual QPixmap getPreviewImage() const = 0;
-    virtual void setPreviewImage(const QPixmap& image) = 0;
     virtual const AuxiliaryDataMap& getAuxiliaryData() const = 0;
     virtual QVariant getAuxiliaryData(const QString& key) const = 0;
     virtual void addAuxiliaryData(const QString& key, const QVariant& value) = 0;

@@ -2,28 +2,13 @@
 
 #include "Model/CEntity.h"
 #include "Model/IClonable.h"
-
-#include <QPixmap>
+#include "Model/IPlacedEntity.h"
 
 // The accessors that doors and drawers share; each kind adds its own notes accessors.
 template <class TKind>
-class IFrontContainer : public CEntity, public IClonable<TKind>
+class IFrontContainer : public CEntity, public IClonable<TKind>, public IPlacedEntity
 {
 public:
     virtual int getAssemblyId() const = 0;
     virtual void setAssemblyId(int id) = 0;
-    virtual geometry::Vec3 getPivotCoordinates() const = 0;
-    virtual void setPivotCoordinates(const geometry::Vec3& pivot) = 0;
-    virtual geometry::Vec3 getHandleCoordinates() const = 0;
-    virtual void setHandleCoordinates(const geometry::Vec3& handle) = 0;
-    virtual int getDirection() const = 0;
-    virtual void setDirection(int direction) = 0;
-    virtual double getRotAngleZ() const = 0;
-    virtual void setRotAngleZ(double angle) = 0;
-    virtual double getRotAngleY() const = 0;
-    virtual void setRotAngleY(double angle) = 0;
-    virtual double getRotAngleX() const = 0;
-    virtual void setRotAngleX(double angle) = 0;
-    virtual QPixmap getPreviewImage() const = 0;
-    virtual void setPreviewImage(const QPixmap& image) = 0;
 };

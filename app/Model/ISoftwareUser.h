@@ -2,26 +2,13 @@
 
 #include "Model/CEntity.h"
 #include "Model/IClonable.h"
+#include "Model/IContactDetails.h"
 
 #include <string>
 
-class ISoftwareUser : public CEntity, public IClonable<ISoftwareUser>
+class ISoftwareUser : public CEntity, public IClonable<ISoftwareUser>, public IContactDetails
 {
 public:
-    virtual std::string getAddress() const = 0;
-    virtual void setAddress(const std::string& value) = 0;
-    virtual std::string getCity() const = 0;
-    virtual void setCity(const std::string& value) = 0;
-    virtual std::string getState() const = 0;
-    virtual void setState(const std::string& value) = 0;
-    virtual std::string getPostalCode() const = 0;
-    virtual void setPostalCode(const std::string& value) = 0;
-    virtual std::string getPhone() const = 0;
-    virtual void setPhone(const std::string& value) = 0;
-    virtual std::string getFax() const = 0;
-    virtual void setFax(const std::string& value) = 0;
-    virtual std::string getEmail() const = 0;
-    virtual void setEmail(const std::string& value) = 0;
     virtual std::string getTaxpayer() const = 0;
     virtual void setTaxpayer(const std::string& value) = 0;
     virtual std::string getCompany() const = 0;

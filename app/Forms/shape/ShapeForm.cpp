@@ -11,6 +11,7 @@
 #include "Board.h"
 #include "FoldoutWidget.h"
 #include "OgreContourEditor.h"
+#include "ShapeGUI/ShapeEdits.h"
 #include "Views/OgreView.h"
 
 #include <QCheckBox>
@@ -612,36 +613,6 @@ void ShapeForm::onConvertToSplineActionTriggered(bool checked)
 
 // ---- reports of the editor -----------------------------------------------------------------
 
-Ogre::Vector2 ShapeForm::shown(const Ogre::Vector2& outline) const
-{
-    const OgreContourEditor* editor = m_parameters.contourEditor;
-    const bool swapped = editor && editor->getBoard()->getBoardOrientation() == render::Board::ThicknessAlongX;
-    return swapped ? Ogre::Vector2(outline.y, outline.x) : outline;
-}
-
-void ShapeForm::getXYNames(QString& x, QString& y) const
-{
-    x.clear();
-    y.clear();
-    const OgreContourEditor* editor = m_parameters.contourEditor;
-    if (!editor)
-        return;
-    switch (editor->getBoard()->getBoardOrientation()) {
-    case render::Board::ThicknessAlongZ:
-        x = tr("Left");
-        y = tr("Front");
-        break;
-    case render::Board::ThicknessAlongX:
-        x = tr("Front");
-        y = tr("Bottom");
-        break;
-    case render::Board::ThicknessAlongY:
-        x = tr("Left");
-        y = tr("Bottom");
-        break;
-    }
-}
-
 void ShapeForm::setAxisCaptions(QLabel* xLabel, QLabel* yLabel, const QString& x, const QString& y)
 {
     xLabel->setText(x);
@@ -661,14 +632,10 @@ void ShapeForm::onSetPoint()
     m_selection = 1;
     setPointPrepertiesVisibility(true);
     setLinePrepertiesVisibility(false);
-    m_point.location = shown(point->location);
-    m_point.tangent1 = shown(point->tangent1);
-    m_point.tangent2 = shown(point->tangent2);
-    m_point.hasTangent1 = point->arrivesCurved();
-    m_point.hasTangent2 = point->leavesCurved();
+    m_point = ShapeEdits::capturedPoint(*editor);
     QString x;
     QString y;
-    getXYNames(x, y);
+    ShapeEdits::axisNames(*editor, x, y);
     setAxisCaptions(m_ui.pointCoordinateXLabel, m_ui.pointCoordinateYLabel, x, y);
     setAxisCaptions(m_ui.tangent1CoordinateXLabel, m_ui.tangent1CoordinateYLabel, x, y);
     setAxisCaptions(m_ui.tangent2CoordinateXLabel, m_ui.tangent2CoordinateYLabel, x, y);
@@ -684,12 +651,10 @@ void ShapeForm::onSetLine(int index)
     m_selection = 3;
     setPointPrepertiesVisibility(false);
     setLinePrepertiesVisibility(true);
-    const auto& points = editor->getBoard()->outline().controlPoints;
-    const std::size_t i = static_cast<std::size_t>(index);
-    m_line.set(shown(points[i]->location), shown(points[(i + 1) % points.size()]->location));
+    m_line = ShapeEdits::edge(*editor, index);
     QString x;
     QString y;
-    getXYNames(x, y);
+    ShapeEdits::axisNames(*editor, x, y);
     setAxisCaptions(m_ui.firstLinePointCoordinateXLabel, m_ui.firstLinePointCoordinateYLabel, x, y);
     setAxisCaptions(m_ui.secondLinePointCoordinateXLabel, m_ui.secondLinePointCoordinateYLabel, x, y);
     setAxisCaptions(m_ui.lineDeltaCoordinateXLabel, m_ui.lineDeltaCoordinateYLabel, x, y);
@@ -885,17 +850,9 @@ void ShapeForm::onUpdatePointProperties()
     OgreContourEditor* editor = m_parameters.contourEditor;
     if (!editor)
         return;
-    if (editor->getSnapToGridSelected()) {
-        m_point.location = editor->getClosestGridPoint(m_point.location);
+    if (ShapeEdits::snapToGrid(*editor, m_point))
         updatePointPropertiesUI();
-    }
-    render::ContourPoint* point = editor->getCapturedControl();
-    if (!point)
-        return;
-    point->location = shown(m_point.location);
-    point->tangent1 = shown(m_point.tangent1);
-    point->tangent2 = shown(m_point.tangent2);
-    editor->modifyCapturedPoint(true);
+    ShapeEdits::applyPoint(*editor, m_point);
 }
 
 void ShapeForm::onUpdateLineProperties()
@@ -903,7 +860,7 @@ void ShapeForm::onUpdateLineProperties()
     OgreContourEditor* editor = m_parameters.contourEditor;
     if (!editor)
         return;
-    editor->modifyLine(m_edgeIndex, shown(m_line.first), shown(m_line.second));
+    ShapeEdits::applyLine(*editor, m_edgeIndex, m_line);
     refreshView();
 }
 

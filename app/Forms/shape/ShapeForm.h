@@ -172,14 +172,12 @@ private:
     void updatePointPropertiesUI();
     void updateLinePropertiesUI();
     void disconnectContourEditor();
-    void getXYNames(QString& x, QString& y) const;
     void setPointPrepertiesVisibility(bool visible);
     void setLinePrepertiesVisibility(bool visible);
     void setTangent1PrepertiesVisibility(bool visible);
     void setTangent2PrepertiesVisibility(bool visible);
     void setAxisCaptions(QLabel* x, QLabel* y, const QString& xName, const QString& yName);
     // Coordinates as the panel shows them: exchanged for a board whose thickness runs along X.
-    Ogre::Vector2 shown(const Ogre::Vector2& outline) const;
     QList<FractionSpinBox*> pointFields() const;
     QList<FractionSpinBox*> lineFields() const;
     QList<FractionSpinBox*> numberFields() const;

@@ -3,6 +3,7 @@
 #include "ui/materials/IconTableItemDelegate.h"
 #include "ui/materials/MaterialsSetupDialog.h"
 #include "ui/materials/Private/MaterialTableRow.h"
+#include "ui/materials/Private/MaterialTypeRadios.h"
 #include "ui/widgets/OrientationSync.h"
 
 #include "commands/ProjectEditModes.h"
@@ -31,7 +32,7 @@
 
 namespace
 {
-constexpr int kAllTypes = 4;
+constexpr int kAllTypes = MaterialTypeRadios::kAllTypes;
 constexpr int kAnyGrain = 3;
 constexpr int kLastUsedColumn = 6;
 
@@ -55,8 +56,7 @@ BoardDefinitionWidget::BoardDefinitionWidget(QWidget* parent)
     : CAbstractForm(parent)
 {
     buildForm();
-    for (QRadioButton* radio : m_types)
-        connect(radio, &QRadioButton::toggled, this, &BoardDefinitionWidget::onSwitchTextureType);
+    connect(m_types, &MaterialTypeRadios::typeChosen, this, &BoardDefinitionWidget::onSwitchTextureType);
     for (QRadioButton* radio : m_grain)
         connect(radio, &QRadioButton::toggled, this, &BoardDefinitionWidget::onGrainDirectionChanged);
     for (QPushButton* button : m_orientation)
@@ -142,27 +142,9 @@ void BoardDefinitionWidget::buildForm()
     auto* materials = new QGroupBox(m_content);
     materials->setObjectName(QStringLiteral("groupBox"));
     auto* materialsLayout = new QVBoxLayout(materials);
-    auto* types = new QGroupBox(tr("Material Types"), materials);
-    types->setObjectName(QStringLiteral("groupBox_1"));
-    auto* typesLayout = new QHBoxLayout(types);
-    const struct
-    {
-        const char* name;
-        const char* text;
-        int type;
-    } radios[] = {{"radioSheet", QT_TR_NOOP("Sheet Goods"), 1},
-                  {"radioLumber", QT_TR_NOOP("Solid Lumber"), 0},
-                  {"radioOther", QT_TR_NOOP("Other"), 2},
-                  {"radioObjects", QT_TR_NOOP("Objects"), 3},
-                  {"radioAll", QT_TR_NOOP("All"), kAllTypes}};
-    for (const auto& radio : radios) {
-        auto* typeRadio = new QRadioButton(tr(radio.text), types);
-        typeRadio->setObjectName(QLatin1String(radio.name));
-        typesLayout->addWidget(typeRadio);
-        m_types[radio.type] = typeRadio;
-    }
-    m_types[kAllTypes]->setChecked(true);
-    materialsLayout->addWidget(types);
+    m_types = new MaterialTypeRadios(QStringLiteral("radio"), materials);
+    m_types->setObjectName(QStringLiteral("groupBox_1"));
+    materialsLayout->addWidget(m_types);
     m_table = new QTableWidget(materials);
     m_table->setObjectName(QStringLiteral("tableTextures"));
     materialsLayout->addWidget(m_table);
@@ -199,12 +181,17 @@ void BoardDefinitionWidget::setupTable()
     m_table->setItemDelegate(delegate);
 }
 
+QRadioButton* BoardDefinitionWidget::typeRadio(int type) const
+{
+    return m_types->radio(type);
+}
+
 void BoardDefinitionWidget::loadTextures()
 {
     m_table->setSortingEnabled(false);
     persistence::loadAllMaterials(m_materials);
     for (const IMaterial* material : m_materials.toStdVector()) {
-        if (m_typeFilter == kAllTypes || material->getTextureType() == m_typeFilter)
+        if (MaterialTypeRadios::admits(m_typeFilter, *material))
             appendRow(*material);
     }
     m_table->setSortingEnabled(true);
@@ -247,8 +234,8 @@ void BoardDefinitionWidget::selectMaterialById(int materialId)
         if (material && material->getId() == materialId) {
             m_table->selectRow(row);
             if (m_typeFilter == kAllTypes) {
-                const QSignalBlocker blocker(m_types[kAllTypes]);
-                m_types[kAllTypes]->setChecked(true);
+                const QSignalBlocker blocker(m_types->radio(kAllTypes));
+                m_types->radio(kAllTypes)->setChecked(true);
             }
             return;
         }
@@ -257,8 +244,8 @@ void BoardDefinitionWidget::selectMaterialById(int materialId)
         return;
     m_typeFilter = kAllTypes;
     {
-        const QSignalBlocker blocker(m_types[kAllTypes]);
-        m_types[kAllTypes]->setChecked(true);
+        const QSignalBlocker blocker(m_types->radio(kAllTypes));
+        m_types->radio(kAllTypes)->setChecked(true);
     }
     reload();
     selectMaterialById(materialId);
@@ -367,15 +354,11 @@ void BoardDefinitionWidget::onGrainDirectionChanged(bool checked)
     m_sync->update();
 }
 
-void BoardDefinitionWidget::onSwitchTextureType(bool checked)
+void BoardDefinitionWidget::onSwitchTextureType(int typeFilter)
 {
-    if (m_loading || !checked)
+    if (m_loading)
         return;
-    m_typeFilter = kAllTypes;
-    for (int candidate = 0; candidate < kAllTypes; ++candidate) {
-        if (sender() == m_types[candidate])
-            m_typeFilter = candidate;
-    }
+    m_typeFilter = typeFilter;
     const int row = m_table->currentRow();
     const IMaterial* current = row >= 0 ? model()->getTexture(QTableWidgetUtility::getId(m_table, row, 0)) : nullptr;
     reload();

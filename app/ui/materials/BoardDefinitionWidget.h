@@ -8,6 +8,7 @@
 #include <memory>
 
 class CBoard;
+class MaterialTypeRadios;
 class OrientationSync;
 class QPushButton;
 class QRadioButton;
@@ -34,7 +35,7 @@ public:
     QTableWidget* table() const { return m_table; }
     QPushButton* orientationButton(int thicknessDirection) const { return m_orientation[thicknessDirection]; }
     QRadioButton* grainRadio(int grainDirection) const { return m_grain[grainDirection]; }
-    QRadioButton* typeRadio(int type) const { return m_types[type]; }
+    QRadioButton* typeRadio(int type) const;
     QPushButton* newMaterialButton() const { return m_newMaterial; }
     QWidget* boardContent() const { return m_content; }
     QWidget* placeholder() const { return m_placeholder; }
@@ -44,7 +45,7 @@ public slots:
     void onBoardUpdated();
     void onThicknessDirChanged(bool checked);
     void onGrainDirectionChanged(bool checked);
-    void onSwitchTextureType(bool checked);
+    void onSwitchTextureType(int typeFilter);
     void onNewMaterial();
     void onMaterialsChanged();
 
@@ -69,7 +70,7 @@ private:
     QWidget* m_placeholder = nullptr;
     QPushButton* m_orientation[3] = {};
     QRadioButton* m_grain[4] = {};
-    QRadioButton* m_types[5] = {};
+    MaterialTypeRadios* m_types = nullptr;
     QTableWidget* m_table = nullptr;
     QPushButton* m_newMaterial = nullptr;
 

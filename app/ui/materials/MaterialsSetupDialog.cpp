@@ -4,6 +4,7 @@
 #include "ui/materials/MaterialCommandRun.h"
 #include "ui/materials/MaterialDialogHosts.h"
 #include "ui/materials/Private/MaterialTableRow.h"
+#include "ui/materials/Private/MaterialTypeRadios.h"
 #include "ui/materials/StockSetupDialog.h"
 
 #include "Materials/QComboBoxUtility.h"
@@ -34,7 +35,7 @@
 
 namespace
 {
-constexpr int kAllTypes = 4;
+constexpr int kAllTypes = MaterialTypeRadios::kAllTypes;
 constexpr int kColumnCount = 7;
 constexpr int kHorizontalScale = 4;
 constexpr int kVerticalScale = 5;
@@ -83,27 +84,9 @@ void MaterialsSetupDialog::buildForm()
     auto* outer = new QGroupBox(this);
     outer->setObjectName(QStringLiteral("groupBox_2"));
     auto* outerLayout = new QVBoxLayout(outer);
-    auto* types = new QGroupBox(tr("Material Types"), outer);
-    types->setObjectName(QStringLiteral("groupBox_3"));
-    auto* typesLayout = new QHBoxLayout(types);
-    const struct
-    {
-        const char* name;
-        const char* text;
-        int type;
-    } radios[] = {{"texRadioSheet", QT_TR_NOOP("Sheet Goods"), 1},
-                  {"texRadioLumber", QT_TR_NOOP("Solid Lumber"), 0},
-                  {"texRadioOther", QT_TR_NOOP("Other"), 2},
-                  {"texRadioObjects", QT_TR_NOOP("Objects"), 3},
-                  {"texRadioAll", QT_TR_NOOP("All"), kAllTypes}};
-    for (const auto& radio : radios) {
-        auto* typeRadio = new QRadioButton(tr(radio.text), types);
-        typeRadio->setObjectName(QLatin1String(radio.name));
-        typesLayout->addWidget(typeRadio);
-        m_radios[radio.type] = typeRadio;
-    }
-    m_radios[kAllTypes]->setChecked(true);
-    outerLayout->addWidget(types);
+    m_radios = new MaterialTypeRadios(QStringLiteral("texRadio"), outer);
+    m_radios->setObjectName(QStringLiteral("groupBox_3"));
+    outerLayout->addWidget(m_radios);
     m_table = new QTableWidget(outer);
     m_table->setObjectName(QStringLiteral("tableTextures"));
     outerLayout->addWidget(m_table);
@@ -145,8 +128,7 @@ void MaterialsSetupDialog::connectSignals()
     connect(m_new, &QPushButton::clicked, this, &MaterialsSetupDialog::onCreateTexture);
     connect(m_duplicate, &QPushButton::clicked, this, &MaterialsSetupDialog::onDuplicateTexture);
     connect(m_delete, &QPushButton::clicked, this, &MaterialsSetupDialog::onDeleteTexture);
-    for (QRadioButton* radio : m_radios)
-        connect(radio, &QRadioButton::toggled, this, qOverload<bool>(&MaterialsSetupDialog::onSwitchTextureType));
+    connect(m_radios, &MaterialTypeRadios::typeChosen, this, &MaterialsSetupDialog::onSwitchTextureType);
     connect(m_table, &QTableWidget::itemSelectionChanged, this, &MaterialsSetupDialog::onTextureSelectionChanged);
     connect(m_table, &QTableWidget::itemDoubleClicked, this, &MaterialsSetupDialog::onEditTexture);
     connect(m_table, &QTableWidget::cellChanged, this, &MaterialsSetupDialog::on_tableTextures_cellChanged);
@@ -190,7 +172,7 @@ void MaterialsSetupDialog::setupTable()
 
 QRadioButton* MaterialsSetupDialog::typeRadio(int type) const
 {
-    return m_radios[type];
+    return m_radios->radio(type);
 }
 
 void MaterialsSetupDialog::loadTextures()
@@ -199,7 +181,7 @@ void MaterialsSetupDialog::loadTextures()
     m_table->setSortingEnabled(false);
     persistence::loadAllMaterials(m_materials);
     for (const IMaterial* material : m_materials.toStdVector()) {
-        if (m_typeFilter == kAllTypes || material->getTextureType() == m_typeFilter)
+        if (MaterialTypeRadios::admits(m_typeFilter, *material))
             appendRow(*material);
     }
     m_table->setSortingEnabled(true);
@@ -239,18 +221,6 @@ int MaterialsSetupDialog::currentMaterialId() const
 {
     const int row = m_table->currentRow();
     return row < 0 ? -1 : QTableWidgetUtility::getId(m_table, row, 0);
-}
-
-void MaterialsSetupDialog::onSwitchTextureType(bool checked)
-{
-    if (!checked)
-        return;
-    int type = kAllTypes;
-    for (int candidate = 0; candidate < kAllTypes; ++candidate) {
-        if (sender() == m_radios[candidate])
-            type = candidate;
-    }
-    onSwitchTextureType(type);
 }
 
 void MaterialsSetupDialog::onSwitchTextureType(int type)

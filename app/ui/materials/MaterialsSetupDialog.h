@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QList>
 
+class MaterialTypeRadios;
 class QLabel;
 class QPushButton;
 class QRadioButton;
@@ -46,7 +47,6 @@ public slots:
     void onCreateTexture();
     void onDuplicateTexture();
     void onDeleteTexture();
-    void onSwitchTextureType(bool checked);
     void onSwitchTextureType(int type);
     void onTextureSelectionChanged();
     void onEditTexture();
@@ -65,7 +65,7 @@ private:
     void noteEdited(int materialId);
 
     QTableWidget* m_table = nullptr;
-    QRadioButton* m_radios[5] = {};
+    MaterialTypeRadios* m_radios = nullptr;
     QWidget* m_editWidget = nullptr;
     QPushButton* m_new = nullptr;
     QPushButton* m_duplicate = nullptr;

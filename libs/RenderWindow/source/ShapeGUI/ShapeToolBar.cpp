@@ -1,7 +1,7 @@
 #include "ShapeGUI/ShapeToolBar.h"
 
-#include "Board.h"
 #include "OgreContourEditor.h"
+#include "ShapeGUI/ShapeEdits.h"
 #include "Views/OgreView.h"
 #include "Widgets/FractionSpinBoxRW.h"
 
@@ -322,30 +322,6 @@ void ShapeToolBar::showLineProperties()
     m_lineGroup->show();
 }
 
-Ogre::Vector2 ShapeToolBar::shown(const Ogre::Vector2& outline) const
-{
-    const bool swapped = m_editor->getBoard()->getBoardOrientation() == render::Board::ThicknessAlongX;
-    return swapped ? Ogre::Vector2(outline.y, outline.x) : outline;
-}
-
-void ShapeToolBar::getXYNames(QString& x, QString& y) const
-{
-    switch (m_editor->getBoard()->getBoardOrientation()) {
-    case render::Board::ThicknessAlongZ:
-        x = tr("Left");
-        y = tr("Front");
-        break;
-    case render::Board::ThicknessAlongX:
-        x = tr("Front");
-        y = tr("Bottom");
-        break;
-    case render::Board::ThicknessAlongY:
-        x = tr("Left");
-        y = tr("Bottom");
-        break;
-    }
-}
-
 void ShapeToolBar::setPoint()
 {
     const render::ContourPoint* point = m_editor->getCapturedControl();
@@ -354,14 +330,10 @@ void ShapeToolBar::setPoint()
     hideGroups();
     m_selection = 1;
     showPointProperties();
-    m_point.location = shown(point->location);
-    m_point.tangent1 = shown(point->tangent1);
-    m_point.tangent2 = shown(point->tangent2);
-    m_point.hasTangent1 = point->arrivesCurved();
-    m_point.hasTangent2 = point->leavesCurved();
+    m_point = ShapeEdits::capturedPoint(*m_editor);
     QString x;
     QString y;
-    getXYNames(x, y);
+    ShapeEdits::axisNames(*m_editor, x, y);
     m_pointX.label->setText(tr("Point ") + x);
     m_pointY.label->setText(tr("Point ") + y);
     m_tangent1X.label->setText(tr("Tangent1 ") + x);
@@ -379,12 +351,10 @@ void ShapeToolBar::setLine(int index)
     m_edgeIndex = index;
     m_selection = 3;
     showLineProperties();
-    const auto& points = m_editor->getBoard()->outline().controlPoints;
-    const std::size_t i = static_cast<std::size_t>(index);
-    m_line.set(shown(points[i]->location), shown(points[(i + 1) % points.size()]->location));
+    m_line = ShapeEdits::edge(*m_editor, index);
     QString x;
     QString y;
-    getXYNames(x, y);
+    ShapeEdits::axisNames(*m_editor, x, y);
     m_firstX.label->setText(tr("First ") + x);
     m_firstY.label->setText(tr("First ") + y);
     m_secondX.label->setText(tr("Second ") + x);
@@ -561,24 +531,16 @@ void ShapeToolBar::onPointTangent2Changed()
 
 void ShapeToolBar::onLineUpdate()
 {
-    m_editor->modifyLine(m_edgeIndex, shown(m_line.first), shown(m_line.second));
+    ShapeEdits::applyLine(*m_editor, m_edgeIndex, m_line);
     if (render::OgreView* view = m_editor->getOwnerView())
         view->update();
 }
 
 void ShapeToolBar::onPointUpdate()
 {
-    if (m_editor->getSnapToGridSelected()) {
-        m_point.location = m_editor->getClosestGridPoint(m_point.location);
+    if (ShapeEdits::snapToGrid(*m_editor, m_point))
         updatePointUI();
-    }
-    render::ContourPoint* point = m_editor->getCapturedControl();
-    if (!point)
-        return;
-    point->location = shown(m_point.location);
-    point->tangent1 = shown(m_point.tangent1);
-    point->tangent2 = shown(m_point.tangent2);
-    m_editor->modifyCapturedPoint(true);
+    ShapeEdits::applyPoint(*m_editor, m_point);
 }
 
 // ---- grid ----------------------------------------------------------------------------------

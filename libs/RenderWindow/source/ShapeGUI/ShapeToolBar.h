@@ -82,7 +82,6 @@ private:
     void runOnce(void (OgreContourEditor::*operation)());
     void uncheckToolsBut(QPushButton* kept);
     void hideGroups();
-    void getXYNames(QString& x, QString& y) const;
     void updatePointUI();
     void updateLineUI();
     void blockChildrenSignals(bool block);
@@ -92,7 +91,6 @@ private:
     void updateShowHideBtn();
     static void write(const Field& x, const Field& y, const Ogre::Vector2& value);
     static Ogre::Vector2 read(const Field& x, const Field& y);
-    Ogre::Vector2 shown(const Ogre::Vector2& outline) const;
 
     QWidget* m_content = nullptr;
     OgreContourEditor* m_editor = nullptr;
