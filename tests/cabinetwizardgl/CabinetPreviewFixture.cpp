@@ -1,4 +1,5 @@
 #include "CabinetPreviewFixture.h"
+#include "ViewPicture.h"
 
 #include "DalTestSupport.h"
 
@@ -211,13 +212,7 @@ QImage CabinetPreview::grab() const
 
 QImage CabinetPreview::grab(render::OgreView& view)
 {
-    view.update();
-    Ogre::RenderWindow* window = view.getRenderWindow();
-    QImage image(static_cast<int>(window->getWidth()), static_cast<int>(window->getHeight()), QImage::Format_RGBA8888);
-    const Ogre::PixelBox pixels(window->getWidth(), window->getHeight(), 1, Ogre::PF_BYTE_RGBA, image.bits());
-    window->copyContentsToMemory(Ogre::Box(0, 0, window->getWidth(), window->getHeight()), pixels,
-                                 Ogre::RenderTarget::FB_BACK);
-    return image;
+    return viewPicture(view);
 }
 
 QRgb CabinetPreview::colourOf(const QString& partName)

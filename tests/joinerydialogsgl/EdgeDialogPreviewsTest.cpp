@@ -3,6 +3,7 @@
 // wall of the hole that the hole setup form edits, changes the preview board's mesh.
 
 #include "EdgeDialogFixture.h"
+#include "ViewPicture.h"
 #include "EngineFixtures.h"
 
 #include "Joinery/CJoineryEdgingDialog.h"
@@ -38,18 +39,6 @@ std::size_t verticesOf(render::Board* board)
         if (const Ogre::VertexData* data = mesh->getSubMesh(i)->vertexData)
             count += data->vertexCount;
     return count;
-}
-
-// The view's window as it draws now.
-QImage grab(render::OgreView& view)
-{
-    view.update();
-    Ogre::RenderWindow* window = view.getRenderWindow();
-    QImage image(static_cast<int>(window->getWidth()), static_cast<int>(window->getHeight()), QImage::Format_RGBA8888);
-    const Ogre::PixelBox pixels(window->getWidth(), window->getHeight(), 1, Ogre::PF_BYTE_RGBA, image.bits());
-    window->copyContentsToMemory(Ogre::Box(0, 0, window->getWidth(), window->getHeight()), pixels,
-                                 Ogre::RenderTarget::FB_BACK);
-    return image;
 }
 
 // Strong green pixels (lighting changes brightness, not hue).
@@ -111,14 +100,14 @@ TEST_F(EdgeDialogPreviews, TheJoineryDialogShowsTheChosenEdgesGreenWithTheJoint)
     render::Board* board = boardOf(preview);
     ASSERT_NE(board, nullptr);
     const std::size_t plain = verticesOf(board);
-    const int greenBefore = greenPixels(grab(*preview.getPerspectiveView()));
+    const int greenBefore = greenPixels(viewPicture(*preview.getPerspectiveView()));
     choose(dialog, "Tenon");
     pickInList(dialog, {0, 2});
-    EXPECT_GT(greenPixels(grab(*preview.getPerspectiveView())), greenBefore + 50);
+    EXPECT_GT(greenPixels(viewPicture(*preview.getPerspectiveView())), greenBefore + 50);
     EXPECT_NE(verticesOf(board), plain) << "the tenons are drawn";
     pickInList(dialog, {0, 2});
     EXPECT_EQ(verticesOf(board), plain) << "edges taken out are drawn without the joint";
-    EXPECT_EQ(greenPixels(grab(*preview.getPerspectiveView())), greenBefore);
+    EXPECT_EQ(greenPixels(viewPicture(*preview.getPerspectiveView())), greenBefore);
     EXPECT_EQ(edge(0)->joinery(), nullptr) << "the model is not touched by the preview";
 }
 
@@ -129,11 +118,11 @@ TEST_F(EdgeDialogPreviews, TheContourDialogShowsTheChosenEdgesGreenWithTheProfil
     render::Board* board = boardOf(preview);
     ASSERT_NE(board, nullptr);
     const std::size_t plain = verticesOf(board);
-    const int greenBefore = greenPixels(grab(*preview.getPerspectiveView()));
+    const int greenBefore = greenPixels(viewPicture(*preview.getPerspectiveView()));
     choose(dialog, "Round over");
     type(box(dialog, "boxRadius"), 6);
     pickInList(dialog, {0});
-    EXPECT_GT(greenPixels(grab(*preview.getPerspectiveView())), greenBefore + 50);
+    EXPECT_GT(greenPixels(viewPicture(*preview.getPerspectiveView())), greenBefore + 50);
     EXPECT_GT(verticesOf(board), plain) << "the rounding adds vertices";
     EXPECT_EQ(edge(0)->contouring(), nullptr) << "the model is not touched by the preview";
 }

@@ -4,6 +4,7 @@
 // slots' colours in the preview, the refusals at the dock, Cancel and a selection change.
 
 #include "ShopProject.h"
+#include "ViewPicture.h"
 #include "SpinBoxTyping.h"
 #include "EdgePanelFixture.h"
 
@@ -48,18 +49,6 @@
 #include <QSqlQuery>
 
 namespace {
-
-// The view's window as it draws now.
-QImage grab(render::OgreView& view)
-{
-    view.update();
-    Ogre::RenderWindow* window = view.getRenderWindow();
-    QImage image(static_cast<int>(window->getWidth()), static_cast<int>(window->getHeight()), QImage::Format_RGBA8888);
-    const Ogre::PixelBox pixels(window->getWidth(), window->getHeight(), 1, Ogre::PF_BYTE_RGBA, image.bits());
-    window->copyContentsToMemory(Ogre::Box(0, 0, window->getWidth(), window->getHeight()), pixels,
-                                 Ogre::RenderTarget::FB_BACK);
-    return image;
-}
 
 // The pixels of a strong colour of about the hue given. The preview's lights tint a face by up to
 // some 15 degrees of hue with its angle; the slot colours lie at least 48 degrees apart.
@@ -401,7 +390,7 @@ TEST_F(JoineryFromTheDock, TheSlotsEdgesShowInTheirColoursInThePreview)
     const QColor edgeA = MultiEdgePanelSlots::slotColour(AbstractMultiEdgeSetupPage::EdgeA);
     const QColor edgeD = MultiEdgePanelSlots::slotColour(AbstractMultiEdgeSetupPage::EdgeD);
     // Edge on, the preview shows the board's edge 0 alone.
-    const QImage front = grab(*view);
+    const QImage front = viewPicture(*view);
     EXPECT_GT(pixelsOfHue(front, edgeA), 20);
     EXPECT_EQ(pixelsOfHue(front, edgeD), 0);
 
@@ -414,7 +403,7 @@ TEST_F(JoineryFromTheDock, TheSlotsEdgesShowInTheirColoursInThePreview)
     }
     QTest::mouseRelease(view, Qt::LeftButton, {}, from + QPoint(80, 80));
     QCoreApplication::processEvents();
-    const QImage orbited = grab(*view);
+    const QImage orbited = viewPicture(*view);
     EXPECT_GT(pixelsOfHue(orbited, edgeA), 20);
     EXPECT_GT(pixelsOfHue(orbited, edgeD), 20);
     EXPECT_EQ(pixelsOfHue(orbited, QColor(0, 255, 0)), 0) << "no edge in the pick colour";

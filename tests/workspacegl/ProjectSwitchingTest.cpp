@@ -3,6 +3,7 @@
 // order, each followed by an edit in the views; the views show only the open project.
 
 #include "ShopProject.h"
+#include "ViewPicture.h"
 #include "WorkspaceFixture.h"
 
 #include "ApplicationDatabase.h"
@@ -61,18 +62,6 @@ void retype(QLineEdit* edit, const QString& text)
     edit->selectAll();
     QTest::keyClick(edit, Qt::Key_Backspace);
     QTest::keyClicks(edit, text);
-}
-
-// The view's window as it draws now.
-QImage grab(render::OgreView& view)
-{
-    view.update();
-    Ogre::RenderWindow* window = view.getRenderWindow();
-    QImage image(static_cast<int>(window->getWidth()), static_cast<int>(window->getHeight()), QImage::Format_RGBA8888);
-    const Ogre::PixelBox pixels(window->getWidth(), window->getHeight(), 1, Ogre::PF_BYTE_RGBA, image.bits());
-    window->copyContentsToMemory(Ogre::Box(0, 0, window->getWidth(), window->getHeight()), pixels,
-                                 Ogre::RenderTarget::FB_BACK);
-    return image;
 }
 
 // The share of the picture that is not its background (the colour of its top-left corner): faces
@@ -246,7 +235,7 @@ protected:
         EXPECT_NE(view, nullptr);
         // A view just shown gets its size, and its window that size, once its layout runs.
         EXPECT_TRUE(view && QTest::qWaitFor([view] { return view->height() > 1; }));
-        return view ? grab(*view) : QImage();
+        return view ? viewPicture(*view) : QImage();
     }
 
     TemporarySettingsStore settingsStore;
