@@ -56,7 +56,7 @@ endfunction()
 # pv_test_area(<name> [LIBS <lib>...] [QT] [GL])
 # One test executable per area folder under tests/, built from every .cpp in it.
 # QT gives it a QApplication on the offscreen platform; GL runs each test on xcb on an Xvfb
-# server of its own.
+# server of its own. Every test has a home of its own (tests/support/own-home).
 function(pv_test_area name)
   cmake_parse_arguments(T "QT;GL" "" "LIBS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
@@ -77,6 +77,7 @@ function(pv_test_area name)
   else()
     set(platform offscreen)
     set(labels ${name})
+    set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR ${CMAKE_SOURCE_DIR}/tests/support/own-home)
   endif()
   gtest_discover_tests(${name}
     DISCOVERY_TIMEOUT 60
