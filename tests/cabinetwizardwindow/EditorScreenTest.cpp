@@ -266,10 +266,11 @@ TEST_P(EditorCell, TakesTheTypedValueWholeOrRefusesItInTheOpenEditor)
     EXPECT_EQ(shownReason(*field), field->refusal()) << "and in the screen's reason line";
     EXPECT_EQ(parameter(*editor, "General", "width")->value().toString(), "600");
     QTest::keyClick(field, Qt::Key_Escape);
-    QTest::qWait(50);
     auto* line = editor->findChild<QLabel*>(QStringLiteral("refusalReasonLine"));
     ASSERT_NE(line, nullptr);
-    EXPECT_TRUE(line->isHidden()) << "the editor gone, its reason goes: " << line->text().toStdString();
+    // The closed editor is deleted later; a loaded machine takes longer than a fixed wait.
+    EXPECT_TRUE(waitFor([line] { return line->isHidden(); }))
+        << "the editor gone, its reason goes: " << line->text().toStdString();
     EXPECT_EQ(runs.size(), 0);
     EXPECT_EQ(page->valueItem("width")->text(), "600");
     EXPECT_EQ(databaseDump(), before);
