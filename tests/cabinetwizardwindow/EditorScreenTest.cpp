@@ -21,6 +21,7 @@
 #include "Widgets/NumberSpinBox.h"
 
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStackedWidget>
@@ -268,9 +269,13 @@ TEST_P(EditorCell, TakesTheTypedValueWholeOrRefusesItInTheOpenEditor)
     QTest::keyClick(field, Qt::Key_Escape);
     auto* line = editor->findChild<QLabel*>(QStringLiteral("refusalReasonLine"));
     ASSERT_NE(line, nullptr);
-    // The closed editor is deleted later; a loaded machine takes longer than a fixed wait.
-    EXPECT_TRUE(waitFor([line] { return line->isHidden(); }))
-        << "the editor gone, its reason goes: " << line->text().toStdString();
+    // The closed editor goes with a deferred delete, which only qWait's loop carries out; a
+    // loaded machine takes longer than a fixed wait.
+    QElapsedTimer clock;
+    clock.start();
+    while (!line->isHidden() && clock.elapsed() < 10000)
+        QTest::qWait(20);
+    EXPECT_TRUE(line->isHidden()) << "the editor gone, its reason goes: " << line->text().toStdString();
     EXPECT_EQ(runs.size(), 0);
     EXPECT_EQ(page->valueItem("width")->text(), "600");
     EXPECT_EQ(databaseDump(), before);
