@@ -29,8 +29,10 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QDomDocument>
 #include <QFile>
+#include <QFileInfo>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
@@ -100,6 +102,8 @@ protected:
         std::unique_ptr<CProject> shop(shop::build());
         shop->setUnits(eUnits::eMetric);
         openStored(*shop);
+        // Start-up makes the data folder the settings file is kept in.
+        QDir().mkpath(QFileInfo(Config::instance()->m_reportSettingsFilePath).absolutePath());
         store().load(Config::instance()->m_reportSettingsFilePath);
         savedFooters = store().footer_texts;
     }
