@@ -21,7 +21,6 @@
 #include "Widgets/NumberSpinBox.h"
 
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStackedWidget>
@@ -267,14 +266,9 @@ TEST_P(EditorCell, TakesTheTypedValueWholeOrRefusesItInTheOpenEditor)
     EXPECT_EQ(shownReason(*field), field->refusal()) << "and in the screen's reason line";
     EXPECT_EQ(parameter(*editor, "General", "width")->value().toString(), "600");
     QTest::keyClick(field, Qt::Key_Escape);
+    QTest::qWait(50);
     auto* line = editor->findChild<QLabel*>(QStringLiteral("refusalReasonLine"));
     ASSERT_NE(line, nullptr);
-    // The closed editor goes with a deferred delete, which only qWait's loop carries out; a
-    // loaded machine takes longer than a fixed wait.
-    QElapsedTimer clock;
-    clock.start();
-    while (!line->isHidden() && clock.elapsed() < 10000)
-        QTest::qWait(20);
     EXPECT_TRUE(line->isHidden()) << "the editor gone, its reason goes: " << line->text().toStdString();
     EXPECT_EQ(runs.size(), 0);
     EXPECT_EQ(page->valueItem("width")->text(), "600");
