@@ -266,10 +266,12 @@ TEST_P(EditorCell, TakesTheTypedValueWholeOrRefusesItInTheOpenEditor)
     EXPECT_EQ(shownReason(*field), field->refusal()) << "and in the screen's reason line";
     EXPECT_EQ(parameter(*editor, "General", "width")->value().toString(), "600");
     QTest::keyClick(field, Qt::Key_Escape);
-    QTest::qWait(50);
     auto* line = editor->findChild<QLabel*>(QStringLiteral("refusalReasonLine"));
     ASSERT_NE(line, nullptr);
-    EXPECT_TRUE(line->isHidden()) << "the editor gone, its reason goes: " << line->text().toStdString();
+    // The closed editor is deleted later, and the reason line hears of it after that: qWaitFor
+    // delivers the deferred deletion, which processing events alone does not.
+    EXPECT_TRUE(QTest::qWaitFor([line] { return line->isHidden(); }, 2000))
+        << "the editor gone, its reason goes: " << line->text().toStdString();
     EXPECT_EQ(runs.size(), 0);
     EXPECT_EQ(page->valueItem("width")->text(), "600");
     EXPECT_EQ(databaseDump(), before);

@@ -28,6 +28,10 @@ protected:
         ASSERT_NE(plugin, nullptr);
     }
 
+    // The plugin's instance lives as long as the library stays loaded in the process: unloading
+    // gives the next test a fresh, uninitialised one.
+    void TearDown() override { loader.unload(); }
+
     QPluginLoader loader{QStringLiteral(FOLDOUT_PLUGIN_PATH)};
     QDesignerCustomWidgetInterface* plugin = nullptr;
 };
