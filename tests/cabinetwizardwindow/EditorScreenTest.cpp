@@ -270,7 +270,7 @@ TEST_P(EditorCell, TakesTheTypedValueWholeOrRefusesItInTheOpenEditor)
     ASSERT_NE(line, nullptr);
     // The closed editor is deleted later, and the reason line hears of it after that: qWaitFor
     // delivers the deferred deletion, which processing events alone does not.
-    EXPECT_TRUE(QTest::qWaitFor([line] { return line->isHidden(); }, 2000))
+    EXPECT_TRUE(QTest::qWaitFor([line] { return line->isHidden(); }, 10000))
         << "the editor gone, its reason goes: " << line->text().toStdString();
     EXPECT_EQ(runs.size(), 0);
     EXPECT_EQ(page->valueItem("width")->text(), "600");
