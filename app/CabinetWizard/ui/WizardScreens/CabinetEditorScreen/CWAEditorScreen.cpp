@@ -508,8 +508,13 @@ void CWAEditorScreen::onAddAssemblyToProject()
             copy->setCoordinates(at);
             left += width;
         }
-        nested->pushCommand(CSelectItemsCommand::create(projectId, false));
-        nested->pushCommand(CChangeCurrentLevelCommand::create(eProjectLevel, projectId, true));
+        // The project becomes the selection and the current container once: an insert changes
+        // neither, so each copy goes into the project, and the views and the tree go to its
+        // level once instead of once a copy.
+        if (i == 0) {
+            nested->pushCommand(CSelectItemsCommand::create(projectId, false));
+            nested->pushCommand(CChangeCurrentLevelCommand::create(eProjectLevel, projectId, true));
+        }
         // The insert keeps a copy of its own.
         nested->pushCommand(new CInsertObjectCommand(eAssemblyItem, name, copy.get(), ItemIdentifier(), false));
     }
