@@ -481,12 +481,25 @@ void CWAEditorScreen::reportOutcome(bool done, const QString& success, const QSt
     m_prompt.inform(tr("Failure"), text);
 }
 
+void CWAEditorScreen::warnUnbuilt()
+{
+    // A check of the export has shown its own message already; the reason is added only where
+    // the export was silent about it.
+    const QString& reason = m_producer->silentExportReason();
+    m_prompt.warn(kApplicationTitle, reason.isEmpty() ? tr("Unable to build cabinet assembly")
+                                                      : tr("Unable to build cabinet assembly: %1").arg(reason));
+}
+
 void CWAEditorScreen::onAddAssemblyToProject()
 {
     const std::shared_ptr<CAssembly> exported = m_producer->exportCabinet();
+    if (!exported) {
+        warnUnbuilt();
+        return;
+    }
     CProject* project = currentProject();
-    if (!exported || !project) {
-        m_prompt.warn(kApplicationTitle, tr("Unable to build cabinet assembly"));
+    if (!project) {
+        m_prompt.warn(kApplicationTitle, tr("No project is open: open one to add the cabinet to."));
         return;
     }
     if (!m_entries->allTaken())
@@ -540,7 +553,7 @@ void CWAEditorScreen::onMergeIntoExistingAssembly()
     }
     const std::shared_ptr<CAssembly> exported = m_producer->exportCabinet();
     if (!exported) {
-        m_prompt.warn(kApplicationTitle, tr("Unable to build cabinet assembly"));
+        warnUnbuilt();
         return;
     }
     std::unique_ptr<IAssembly> copy(exported->clone(true, false));
