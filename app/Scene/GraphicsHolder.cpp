@@ -7,6 +7,7 @@
 #include "Object.h"
 
 #include <algorithm>
+#include <limits>
 #include <vector>
 
 GraphicsHolder GraphicsHolder::m_instance;
@@ -87,15 +88,16 @@ bool GraphicsHolder::getFaceIndex(const FaceIdentifier& face, int& index) const
 
 void GraphicsHolder::deleteFaces(const render::Object* object, int faceType)
 {
-    std::vector<FaceIdentifier> gone;
-    for (const auto& entry : m_faces) {
-        if (entry.first.faceType == faceType && entry.second.first == object)
-            gone.push_back(entry.first);
-    }
-    for (const FaceIdentifier& face : gone) {
-        const auto found = m_faces.find(face);
-        m_faceKeys.erase(FaceKey{object, found->second.second, faceType});
-        m_faces.erase(found);
+    // The keys are ordered by object first: only this object's faces are visited, however many
+    // boards the views hold.
+    auto key = m_faceKeys.lower_bound(FaceKey{object, std::numeric_limits<int>::min(), std::numeric_limits<int>::min()});
+    while (key != m_faceKeys.end() && std::get<0>(key->first) == object) {
+        if (std::get<2>(key->first) != faceType) {
+            ++key;
+            continue;
+        }
+        m_faces.erase(key->second);
+        key = m_faceKeys.erase(key);
     }
 }
 

@@ -26,6 +26,7 @@
 namespace {
 
 const char* const kCanceled = "Last operation has been canceled";
+const char* const kNoReasonGiven = "The change failed inside the program, which gave no reason.";
 
 bool defaultVerifier(IEntity* entity, IEntity* container, ICommand* command, eElementChangeSource source,
                      std::list<std::string>& messages, geometry::Vec3* requiredSize)
@@ -39,10 +40,18 @@ std::string messageOf(std::exception_ptr error)
     try {
         std::rethrow_exception(error);
     } catch (const std::exception& e) {
-        return e.what();
+        const std::string what = e.what();
+        return what.empty() ? kNoReasonGiven : what;
     } catch (...) {
-        return "Unknown error";
+        return kNoReasonGiven;
     }
+}
+
+// A refusal the checks gave no words for still names the item, so that the user sees what
+// was refused.
+std::string refusalOf(const IEntity& entity)
+{
+    return "\"" + entity.getName() + "\" does not pass the checks of its container.";
 }
 
 bool isVerifiedAction(int actionType)
@@ -281,8 +290,11 @@ bool CController::checkForErrors(const CActionInfo& record, ICommand* command, A
     const bool offerSize = resize && AutoContainerResize::checkCommand(command);
     geometry::Vec3 requiredSize{0.0, 0.0, 0.0};
     std::list<std::string> discarded;
-    const bool valid = m_verifier(entity, container, nullptr, source, messages ? *messages : discarded,
-                                  offerSize ? &requiredSize : nullptr);
+    std::list<std::string>& said = messages ? *messages : discarded;
+    const std::size_t before = said.size();
+    const bool valid = m_verifier(entity, container, nullptr, source, said, offerSize ? &requiredSize : nullptr);
+    if (!valid && said.size() == before)
+        said.push_back(refusalOf(*entity));
     if (offerSize)
         resize->addItem(container, requiredSize);
     return valid;

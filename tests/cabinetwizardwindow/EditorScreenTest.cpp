@@ -32,6 +32,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <stdexcept>
+
 using namespace CabinetBuilder;
 using namespace cabinetwizardwindow_test;
 
@@ -467,7 +469,9 @@ TEST_F(EditorScreen, AFailedRunMakesAddRefuseAndChangeNothing)
     const std::string before = ModelDump::of(*project());
     QTest::mouseClick(wizard->editorScreen()->addButton(), Qt::LeftButton);
     ASSERT_EQ(prompt->warnings.size(), 2u);
-    EXPECT_EQ(prompt->warnings[1].text, "Unable to build cabinet assembly");
+    EXPECT_EQ(prompt->warnings[1].text,
+              "Unable to build cabinet assembly: the cabinet model's last run failed: " + prompt->warnings[0].text)
+        << "the run's own reason, again where the user looks now";
     EXPECT_EQ(ModelDump::of(*project()), before);
 }
 
@@ -583,6 +587,48 @@ TEST_F(EditorScreen, ARefusedAddListsEachMessageAndChangesNothing)
     EXPECT_TRUE(prompt->notes[0].text.startsWith("The item was not moved because of error(s):\n  * "))
         << prompt->notes[0].text.toStdString();
     EXPECT_EQ(ModelDump::of(*project()), before);
+}
+
+namespace {
+
+// Checks of the project that refuse a cabinet without saying why.
+struct WordlessRefusal
+{
+    const char* name;
+    CController::Verifier verifier;
+    // What the box says in their place.
+    std::string reason;
+};
+
+const WordlessRefusal kWordlessRefusals[] = {
+    {"a refusal without a message",
+     [](IEntity*, IEntity*, ICommand*, eElementChangeSource, std::list<std::string>&, geometry::Vec3*) { return false; },
+     "\"small\" does not pass the checks of its container."},
+    {"a failure without words",
+     [](IEntity*, IEntity*, ICommand*, eElementChangeSource, std::list<std::string>&, geometry::Vec3*) -> bool {
+         throw std::runtime_error("");
+     },
+     "The change failed inside the program, which gave no reason."},
+};
+
+} // namespace
+
+TEST_F(EditorScreen, ARefusedAddNamesItsReasonWhenTheChecksGiveNone)
+{
+    CWAEditorScreen* editor = openSmall();
+    const std::string before = ModelDump::of(*project());
+    for (const WordlessRefusal& refusal : kWordlessRefusals) {
+        prompt->notes.clear();
+        controller->setVerifier(refusal.verifier);
+        QTest::mouseClick(editor->addButton(), Qt::LeftButton);
+        controller->setVerifier(nullptr);
+        ASSERT_EQ(prompt->notes.size(), 1u) << refusal.name;
+        EXPECT_EQ(prompt->notes[0].title, "Failure") << refusal.name;
+        EXPECT_EQ(prompt->notes[0].text.toStdString(),
+                  "The item was not moved because of error(s):\n  * " + refusal.reason)
+            << refusal.name;
+        EXPECT_EQ(ModelDump::of(*project()), before) << refusal.name;
+    }
 }
 
 namespace {

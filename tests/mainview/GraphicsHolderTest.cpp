@@ -153,6 +153,16 @@ TEST_F(Registry, FacesOfOneBoardGoWithoutTouchingAnother)
     EXPECT_EQ(found, face(kShelf, 8, eSurface));
     EXPECT_FALSE(holder.getFace(&shelf, 1, eEdge, found));
 
+    // One kind of the board's faces goes, the other kind stays, and so does the face itself.
+    holder.deleteFaces(&shelf, eEdge);
+    EXPECT_FALSE(holder.getFace(&shelf, 0, eEdge, found));
+    int index = -1;
+    EXPECT_FALSE(holder.getFaceIndex(face(kShelf, 7, eEdge), index));
+    ASSERT_TRUE(holder.getFace(&shelf, 1, eSurface, found));
+    EXPECT_EQ(found, face(kShelf, 8, eSurface));
+    holder.insertFace(face(kShelf, 7, eEdge), &shelf, 0);
+    ASSERT_TRUE(holder.getFace(&shelf, 0, eEdge, found)) << "registered again once gone";
+
     holder.clear_faces(&shelf);
     EXPECT_FALSE(holder.getFace(&shelf, 0, eEdge, found));
     EXPECT_FALSE(holder.getFace(&shelf, 1, eSurface, found));

@@ -378,10 +378,14 @@ void CWAProducer::onXSLTProcessorOperationsFailed(const QString& message)
 
 std::shared_ptr<CAssembly> CWAProducer::exportCabinet()
 {
+    m_silentExportReason.clear();
     m_resultText = m_processor ? m_processor->result() : QString();
     if (m_resultText.isEmpty()) {
         qDebug() << "Export cabinet has [silently] failed due to empty cabinet config. Perhaps PCAB processing "
                     "failed or not completed?";
+        m_silentExportReason = m_lastError.isEmpty()
+                                   ? tr("the cabinet model has given no result yet")
+                                   : tr("the cabinet model's last run failed: %1").arg(m_lastError);
         return {};
     }
     std::shared_ptr<CAssembly> assembly(m_builder->makeModelFromXMLString(m_resultText, *m_structure, true));
@@ -391,6 +395,7 @@ std::shared_ptr<CAssembly> CWAProducer::exportCabinet()
     }
     if (!assembly) {
         qDebug() << "Export cabinet has [silently] failed. Was not able to build 3D Model out of PCAB configuration.";
+        m_silentExportReason = tr("the cabinet model's result describes no cabinet");
         return {};
     }
     if (isEmptyCabinet(*assembly)) {

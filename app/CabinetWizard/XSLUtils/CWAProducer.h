@@ -45,6 +45,8 @@ public:
     void reAssemblyCabinet();
     // The final assembly, checked; empty on any failure. The caller takes it over.
     std::shared_ptr<CAssembly> exportCabinet();
+    // Why the last export gave nothing when it showed no message itself; empty otherwise.
+    const QString& silentExportReason() const { return m_silentExportReason; }
     // Writes "result.xml" beside the archive.
     void saveXmlResults();
 
@@ -111,6 +113,7 @@ private:
     QAtomicInt m_pendingChanges = 0;
     std::unique_ptr<Private::CWAProducerPrivate> m_builder;
     QString m_lastError;
+    QString m_silentExportReason;
     // A change that arrived while a run was in flight; the values that run was given.
     bool m_rerunRequested = false;
     QHash<QString, QVariant> m_runValues;

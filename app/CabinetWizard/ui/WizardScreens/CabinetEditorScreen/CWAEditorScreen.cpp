@@ -481,12 +481,25 @@ void CWAEditorScreen::reportOutcome(bool done, const QString& success, const QSt
     m_prompt.inform(tr("Failure"), text);
 }
 
+void CWAEditorScreen::warnUnbuilt()
+{
+    // A check of the export has shown its own message already; the reason is added only where
+    // the export was silent about it.
+    const QString& reason = m_producer->silentExportReason();
+    m_prompt.warn(kApplicationTitle, reason.isEmpty() ? tr("Unable to build cabinet assembly")
+                                                      : tr("Unable to build cabinet assembly: %1").arg(reason));
+}
+
 void CWAEditorScreen::onAddAssemblyToProject()
 {
     const std::shared_ptr<CAssembly> exported = m_producer->exportCabinet();
+    if (!exported) {
+        warnUnbuilt();
+        return;
+    }
     CProject* project = currentProject();
-    if (!exported || !project) {
-        m_prompt.warn(kApplicationTitle, tr("Unable to build cabinet assembly"));
+    if (!project) {
+        m_prompt.warn(kApplicationTitle, tr("No project is open: open one to add the cabinet to."));
         return;
     }
     if (!m_entries->allTaken())
@@ -508,8 +521,13 @@ void CWAEditorScreen::onAddAssemblyToProject()
             copy->setCoordinates(at);
             left += width;
         }
-        nested->pushCommand(CSelectItemsCommand::create(projectId, false));
-        nested->pushCommand(CChangeCurrentLevelCommand::create(eProjectLevel, projectId, true));
+        // The project becomes the selection and the current container once: an insert changes
+        // neither, so each copy goes into the project, and the views and the tree go to its
+        // level once instead of once a copy.
+        if (i == 0) {
+            nested->pushCommand(CSelectItemsCommand::create(projectId, false));
+            nested->pushCommand(CChangeCurrentLevelCommand::create(eProjectLevel, projectId, true));
+        }
         // The insert keeps a copy of its own.
         nested->pushCommand(new CInsertObjectCommand(eAssemblyItem, name, copy.get(), ItemIdentifier(), false));
     }
@@ -535,7 +553,7 @@ void CWAEditorScreen::onMergeIntoExistingAssembly()
     }
     const std::shared_ptr<CAssembly> exported = m_producer->exportCabinet();
     if (!exported) {
-        m_prompt.warn(kApplicationTitle, tr("Unable to build cabinet assembly"));
+        warnUnbuilt();
         return;
     }
     std::unique_ptr<IAssembly> copy(exported->clone(true, false));

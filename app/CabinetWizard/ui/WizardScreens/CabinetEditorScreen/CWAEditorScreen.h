@@ -78,6 +78,8 @@ private:
     void selectProfileMenuItem(const QString& name);
     void backToLastProfile();
     void updateProfileButtonsVisibility();
+    // The export gave no cabinet: says so, with the reason when the export showed none.
+    void warnUnbuilt();
     void reportOutcome(bool done, const QString& success, const QString& failure,
                        const std::list<std::string>& messages);
 
