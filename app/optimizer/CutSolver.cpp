@@ -13,6 +13,8 @@ namespace {
 // Once the sheet count is at the lower bound only the waste can still improve, and a short
 // look for it is enough; below that the steps decide.
 constexpr int kPatienceAtBound = 40;
+// At most this many sheets besides the emptiest are repacked with it.
+constexpr int kMaxOtherSheets = 4;
 
 constexpr SplitRule kSplits[] = {SplitRule::ShorterLeftover, SplitRule::MaxArea,
                                  SplitRule::Horizontal,      SplitRule::Vertical,
@@ -347,11 +349,12 @@ const std::vector<int>& CutSolver::bestSheetsByFill()
 
 std::vector<int> CutSolver::pickSheets()
 {
-    // The emptiest sheet and one or two others, the emptier ones more often.
+    // The emptiest sheet and one to four others, the emptier ones more often: repacking more
+    // sheets at once frees boards that a pair of sheets holds in place.
     const int n = static_cast<int>(m_best.sheets.size());
     const std::vector<int>& byFill = bestSheetsByFill();
     std::vector<int> chosen = {byFill[0]};
-    const int extra = std::min(n - 1, std::uniform_int_distribution<int>(1, 2)(m_random));
+    const int extra = std::min(n - 1, std::uniform_int_distribution<int>(1, kMaxOtherSheets)(m_random));
     while (static_cast<int>(chosen.size()) < extra + 1) {
         std::uniform_real_distribution<double> u(0.0, 1.0);
         const int pick = 1 + static_cast<int>(u(m_random) * u(m_random) * (n - 1));

@@ -16,7 +16,7 @@ namespace cut {
 
 // Multi-start search over guillotine packings: every board ordering with every split, fit and
 // sheet rule, sheet-by-sheet filling; then an improvement phase that mixes randomised
-// orderings moving the boards of the emptiest sheet forward, repacking of two or three sheets
+// orderings moving the boards of the emptiest sheet forward, repacking of two to five sheets
 // (the emptiest among them) together, and emptying the weakest sheet into the others. The best
 // layout by CutScore is kept. The search is repeatable: a fixed seed, work counted in steps,
 // and a stop once the sheet count reaches the lower bound and nothing better turns up.

@@ -10,6 +10,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <iostream>
 
@@ -90,6 +91,55 @@ void jobClass(benchmark::State& state)
     countEngineWork(state);
 }
 BENCHMARK(jobClass)->DenseRange(0, JobGenerator::kClasses - 1)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The bound the classes are judged by in the literature and here: the larger of the area bound
+// and the count of boards over half the sheet both ways, however they may lie (no two of them
+// share a sheet).
+long strongBound(const CuttingJob& job)
+{
+    long large = 0;
+    for (const CuttingJob::Board& b : job.boards) {
+        const bool upright = 2 * b.first > job.stock.first && 2 * b.second > job.stock.second;
+        const bool turned = 2 * b.second > job.stock.first && 2 * b.first > job.stock.second;
+        large += upright && (!b.rotatable || turned) ? 1 : 0;
+    }
+    return std::max(areaLowerBound(job), large);
+}
+
+// The same classes on seeds that no part of the engine was tuned on, the check of its tuning:
+// 50 jobs a class, their sheets against the strong bound and the engine's own bound, and the
+// seconds the class took.
+void heldOutClass(benchmark::State& state)
+{
+    const int c = static_cast<int>(state.range(0));
+    long sheets = 0, strong = 0, bound = 0;
+    double seconds = 0.0;
+    for (auto _ : state) {
+        Zav2UZ engine;
+        sheets = strong = bound = 0;
+        seconds = 0.0;
+        for (int items = 20; items <= 100; items += 20) {
+            for (unsigned seed = 1; seed <= 10; ++seed) {
+                const CuttingJob job = JobGenerator::ofClass(c, items, 7000003u + 7919u * seed + items);
+                const auto start = std::chrono::steady_clock::now();
+                const ReadBack result = ReadBack::run(engine, job);
+                seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+                if (!sound(state, job, result))
+                    return;
+                sheets += static_cast<long>(result.sheets.size());
+                strong += strongBound(job);
+                bound += JobProblem::bound(job);
+            }
+        }
+    }
+    state.counters["sheets"] = static_cast<double>(sheets);
+    state.counters["strong_bound"] = static_cast<double>(strong);
+    state.counters["ratio"] = static_cast<double>(sheets) / static_cast<double>(strong);
+    state.counters["bound"] = static_cast<double>(bound);
+    state.counters["seconds"] = seconds;
+    countEngineWork(state);
+}
+BENCHMARK(heldOutClass)->DenseRange(0, JobGenerator::kClasses - 1)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // Runs the job through a fresh engine in the benchmark's loop; the seconds of the last run.
 double timedRun(benchmark::State& state, const CuttingJob& job, ReadBack& result)
