@@ -82,6 +82,21 @@ QString dxfFileOf(const QString& path, int sheet, int sheets)
            + QString::number(sheet) + QStringLiteral(".dxf");
 }
 
+// Each material's share of the stored boards, per mille, as the run's bar shows it once that
+// material's group is solved: one material group a material.
+QList<int> groupShares(const QString& database)
+{
+    QList<int> counts;
+    int total = 0;
+    for (const QString& count : sqliteRows(database, QStringLiteral("SELECT COUNT(*) FROM board GROUP BY material_id"))) {
+        counts << count.toInt();
+        total += count.toInt();
+    }
+    QList<int> shares;
+    for (int count : counts)
+        shares << count * 1000 / total;
+    return shares;
+}
 } // namespace
 
 void KitchenJob::optimizeAndExport()
@@ -96,8 +111,9 @@ void KitchenJob::optimizeAndExport()
     const QStringList partNames = optimizer.partNames();
     ASSERT_FALSE(partNames.isEmpty()) << screen.describe();
 
-    // A run held at the gate with its progress, cancelled; then run again.
-    const QString cancelled = optimizer.runAndCancel();
+    // A run held at the gate with its progress, before its first group and, when there are
+    // more, after it; cancelled; then run again.
+    const QString cancelled = optimizer.runAndCancel(groupShares(databasePath()));
     ASSERT_TRUE(cancelled.isEmpty()) << cancelled.toStdString() << screen.describe(kOptimizer);
     qint64 run = 0;
     const QString ran = optimizer.runToEnd(run);
