@@ -19,6 +19,7 @@ const QString kCarcass = QStringLiteral("Birch ply 18");
 const QString kEdgingMaterial = QStringLiteral("Birch ply 18");
 // The first cabinet's back is of the thin ply: the project's boards make two material groups.
 const QString kBackMaterial = QStringLiteral("Birch ply 6");
+constexpr double kBackThickness = 6;
 // The first door's band depth (Value Z), in millimetres.
 constexpr int kBandDepth = 1;
 const QString kNavigator = QStringLiteral("NavigationWidget");
@@ -660,12 +661,17 @@ void addThroughHole(const WidgetScreen& screen, UserInput& input, const ThroughH
         << "Save left the hole panel open: " << screen.describe(kMainWindow);
 }
 
-// A board of the cabinet on another material through its board panel: the panel's Material
-// section unfolded by its title when it is folded, Select material, the material's row, Apply.
-void boardOnMaterial(const WidgetScreen& screen, UserInput& input, const QString& cabinet, const QString& board,
-                     const QString& material)
+// A board of the cabinet on another sheet through its board panel: its thickness (the depth,
+// for a back) typed, then the panel's Material section unfolded by its title when it is folded,
+// Select material, the material's row, Apply. A new material leaves the thickness as it was.
+void boardOnSheet(const WidgetScreen& screen, UserInput& input, const QString& cabinet, const QString& board,
+                  const QString& material, double depth)
 {
     ASSERT_TRUE(enterBoard(screen, input, cabinet, board, board)) << cabinet.toStdString() << ": " << screen.describe();
+    const auto depthField = scrolledTo(screen, input, Match::field(QStringLiteral("doubleSpinBoxDepth"), kMainWindow));
+    ASSERT_TRUE(depthField) << screen.describe(kMainWindow);
+    ASSERT_TRUE(input.typeInto(*depthField, number(depth))) << "Depth took no keyboard";
+    input.keys({QStringLiteral("Tab")});
     const Match select = Match::widgetNamed(QStringLiteral("viewAllMaterialsButton"), kMainWindow);
     if (!screen.find(select)) {
         Match title = widgetOf(QStringLiteral("QLabel"), QStringLiteral("Material"), kMainWindow);
@@ -798,7 +804,7 @@ void KitchenJob::buildCabinets()
 
     roundOverTop(screen, input, record.cabinets.front());
     ASSERT_FALSE(HasFatalFailure());
-    boardOnMaterial(screen, input, record.cabinets.front(), QStringLiteral("Back"), kBackMaterial);
+    boardOnSheet(screen, input, record.cabinets.front(), QStringLiteral("Back"), kBackMaterial, kBackThickness);
     ASSERT_FALSE(HasFatalFailure());
     // The first door's band has a depth; typing it on every door would cost the job a minute and a half.
     for (const QString& cabinet : record.cabinets) {
@@ -838,12 +844,14 @@ void KitchenJob::buildCabinets()
     EXPECT_EQ(contoured, QStringList{QStringLiteral("Top|%1|1|%2.0").arg(record.cabinets.front()).arg(kRoundOverRadius)})
         << "one round-over of radius 6 on the first top";
     const QStringList thin = sqliteRows(
-        databasePath(), QStringLiteral("SELECT a.assembly_assembly_name, b.board_board_name, m.material_name FROM board b "
+        databasePath(), QStringLiteral("SELECT a.assembly_assembly_name, b.board_board_name, m.material_name, b.board_depth "
+                                       "FROM board b "
                                        "JOIN material m USING (material_id) LEFT JOIN assembly a ON a.assembly_id = b.assembly_id "
                                        "WHERE m.material_name <> '%1'")
                             .arg(kCarcass));
-    EXPECT_EQ(thin, QStringList{record.cabinets.front() + QStringLiteral("|Back|") + kBackMaterial})
-        << "the first back alone is of the thin ply";
+    EXPECT_EQ(thin, QStringList{record.cabinets.front() + QStringLiteral("|Back|") + kBackMaterial + QStringLiteral("|")
+                                + number(kBackThickness) + QStringLiteral(".0")})
+        << "the first back alone is of the thin ply, as thick as it";
     const QStringList holes = sqliteRows(
         databasePath(), QStringLiteral("SELECT h.hole_diameter, h.hole_depth, h.hole_left, h.hole_bottom FROM hole h "
                                        "JOIN surface s USING (surface_id) JOIN board b ON b.board_id = s.board_id "

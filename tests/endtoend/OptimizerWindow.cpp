@@ -131,7 +131,8 @@ QString OptimizerWindow::startHeld()
 
 int OptimizerWindow::shownSheets() const
 {
-    // The pager says "<sheet>/<count>" once a run has laid out sheets.
+    // The pager says "<sheet>/<count>" once a run has laid out two sheets or more; a layout of
+    // one sheet shows without it, and can be exported.
     static const QRegularExpression pager(QStringLiteral("^(\\d+)/(\\d+)$"));
     Match labels = Match::anyIn(kOptimizer);
     labels.className = QStringLiteral("QLabel");
@@ -140,7 +141,8 @@ int OptimizerWindow::shownSheets() const
         if (found.hasMatch())
             return found.captured(2).toInt();
     }
-    return 0;
+    const auto exportButton = screen_.find(exportDxfButton());
+    return exportButton && exportButton->enabled ? 1 : 0;
 }
 
 QString OptimizerWindow::holdAfterFirstGroup(const QList<int>& groupShares)

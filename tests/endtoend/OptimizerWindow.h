@@ -62,7 +62,8 @@ public:
     // the layouts can be exported. What went wrong, empty when it ran; ms, the time from the
     // gate's opening to the end.
     QString runToEnd(qint64& ms);
-    // The sheet count the pager shows, 0 while it shows no layout.
+    // The sheets of the layout shown (the pager's count, one without a pager), 0 while it shows
+    // no layout.
     int shownSheets() const;
     bool startExport();
     bool close();
