@@ -51,9 +51,10 @@ void KitchenJob::exchangeProject()
     ASSERT_TRUE(answerFileDialog(kExportProject, file)) << screen.describe();
     ASSERT_TRUE(answerBox(kExportProject, QStringLiteral("OK"))) << "no word that the export is done: " << screen.describe();
 
-    // The file: the one project, as id 1 of no customer, at the width of the export, and item by
-    // item the tree the program saved before it wrote the file.
-    EXPECT_EQ(sqliteRows(file, QStringLiteral("SELECT project_id, customer_info_id, project_project_name FROM project")),
+    // The file: the one project, as id 1 of no customer (an id 0 is stored as NULL), at the
+    // width of the export, and item by item the tree the program saved before it wrote the file.
+    EXPECT_EQ(sqliteRows(file, QStringLiteral("SELECT project_id, IFNULL(customer_info_id, 0), project_project_name "
+                                              "FROM project")),
               QStringList{QStringLiteral("1|0|") + project});
     EXPECT_EQ(sqliteRows(file, QStringLiteral("SELECT COUNT(*) FROM customer_info")), QStringList{QStringLiteral("0")});
     EXPECT_EQ(projectValues(file, project), projectValues(databasePath(), project));
