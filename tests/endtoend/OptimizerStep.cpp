@@ -182,6 +182,8 @@ void KitchenJob::optimizeAndExport()
     // The DXF: a file a sheet of the report, every piece inside its sheet, none overlapping, and
     // a piece for each part the report lays on it.
     QStringList arguments;
+    if (record.imperial)
+        arguments << QStringLiteral("--inches");
     for (int sheet = 1; sheet <= record.sheets; ++sheet) {
         const QString file = dxfFileOf(dxf, sheet, record.sheets);
         ASSERT_TRUE(waitUntil([&] { return QFileInfo(file).size() > 0; }, kWaitMs))

@@ -200,6 +200,7 @@ PIECE_HEADER = glued("Part # Part Name Assembly Container Cut Size Nominal Size"
 
 def layouts_faults(pdf, database, project, dxfs):
     imperial, boards = project_rows.project(database, project)
+    check_layouts_dxf.use_unit(imperial)
     tolerance = IMPERIAL_TOLERANCE if imperial else TOLERANCE
     sheets = [(path, check_layouts_dxf.pieces_and_holes(path, check_layouts_dxf.outlines(path))) for path in dxfs]
     faults, on_sheet = check_layouts_dxf.place_boards(boards, sheets)

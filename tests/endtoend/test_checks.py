@@ -416,6 +416,24 @@ class ImperialRun(Papers):
                 result = self.report(kind, self.paper(kind + ".pdf"), *more)
                 self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
 
+    def test_a_piece_one_millimetre_wider_fails(self):
+        # The door panel's piece, 24 x 28 11/32, widened by 1 mm (0.03937 in) to the right.
+        document = ezdxf.readfile(self.paper("layouts.dxf"))
+        for polyline in document.modelspace():
+            xs = [v.dxf.location.x for v in polyline.vertices]
+            ys = [v.dxf.location.y for v in polyline.vertices]
+            if len(xs) == 4 and abs(max(xs) - min(xs) - 24) < 1e-3 and abs(max(ys) - min(ys) - 28.34375) < 1e-3:
+                for vertex in polyline.vertices:
+                    if abs(vertex.dxf.location.x - max(xs)) < 1e-6:
+                        vertex.dxf.location = (vertex.dxf.location.x + 1 / 25.4, vertex.dxf.location.y, 0)
+                break
+        else:
+            self.fail("no piece of the door panel's size")
+        wider = os.path.join(self.folder.name, "layouts.dxf")
+        document.saveas(wider)
+        result = run_check("check_layouts_dxf.py", "--database", self.database, RUN_PROJECT, wider)
+        self.assertFailsNaming(result, "board Base cabinet / Door / Door panel: no piece of its cut size")
+
     def test_a_changed_report_text_fails_naming_the_board(self):
         # The first rows: the sides' cut width 22 3/64 in the cut list, the door panel's cut
         # length 28.3437 and nominal 28 11/32 in the layouts; the sheet's 96.062992 in the list.
