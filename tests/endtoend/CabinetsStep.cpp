@@ -17,6 +17,9 @@ const QString kChangeMaterials = QStringLiteral("^(Change Materials|Replace mate
 const QString kMaterials = QStringLiteral("^Materials$");
 const QString kCarcass = QStringLiteral("Birch ply 18");
 const QString kEdgingMaterial = QStringLiteral("Birch ply 18");
+// The first cabinet's back is of the thin ply: the project's boards make two material groups.
+const QString kBackMaterial = QStringLiteral("Birch ply 6");
+constexpr double kBackThickness = 6;
 // The first door's band depth (Value Z), in millimetres.
 constexpr int kBandDepth = 1;
 const QString kNavigator = QStringLiteral("NavigationWidget");
@@ -28,6 +31,8 @@ constexpr int kWidthColumn = 2;
 constexpr int kRightColumn = 3;
 const int kWidths[] = {600, 450, 800};
 constexpr int kChangedWidth = 900;
+// The short job's one cabinet, in inches.
+constexpr int kShortJobWidth = 24;
 constexpr int kRoundOverRadius = 6;
 
 // A round hole through a board: its centre on the face, its size, in millimetres.
@@ -399,6 +404,12 @@ void openWizardEditor(const WidgetScreen& screen, UserInput& input)
         << screen.describe(kWizard);
 }
 
+void closeWizard(const WidgetScreen& screen, UserInput& input)
+{
+    ASSERT_TRUE(input.clickWhenShown(Match::widgetNamed(QStringLiteral("closeBaseDialogButton"), kWizard)));
+    ASSERT_TRUE(screen.waitUntilGone(Match::widgetNamed(QString(), kWizard))) << screen.describe();
+}
+
 // Waits until a field over the cell (not the table under it) has the keyboard.
 bool waitForEditorOver(const WidgetScreen& screen, const Entry& cell)
 {
@@ -650,6 +661,31 @@ void addThroughHole(const WidgetScreen& screen, UserInput& input, const ThroughH
         << "Save left the hole panel open: " << screen.describe(kMainWindow);
 }
 
+// A board of the cabinet on another sheet through its board panel: its thickness (the depth,
+// for a back) typed, then the panel's Material section unfolded by its title when it is folded,
+// Select material, the material's row, Apply. A new material leaves the thickness as it was.
+void boardOnSheet(const WidgetScreen& screen, UserInput& input, const QString& cabinet, const QString& board,
+                  const QString& material, double depth)
+{
+    ASSERT_TRUE(enterBoard(screen, input, cabinet, board, board)) << cabinet.toStdString() << ": " << screen.describe();
+    const auto depthField = scrolledTo(screen, input, Match::field(QStringLiteral("doubleSpinBoxDepth"), kMainWindow));
+    ASSERT_TRUE(depthField) << screen.describe(kMainWindow);
+    ASSERT_TRUE(input.typeInto(*depthField, number(depth))) << "Depth took no keyboard";
+    input.keys({QStringLiteral("Tab")});
+    const Match select = Match::widgetNamed(QStringLiteral("viewAllMaterialsButton"), kMainWindow);
+    if (!screen.find(select)) {
+        Match title = widgetOf(QStringLiteral("QLabel"), QStringLiteral("Material"), kMainWindow);
+        title.accessibleName = QStringLiteral("FW::titleLabel");
+        ASSERT_TRUE(clickInPanel(screen, input, title)) << "no Material section: " << screen.describe(kMainWindow);
+    }
+    ASSERT_TRUE(clickInPanel(screen, input, select)) << "no Select material: " << screen.describe(kMainWindow);
+    ASSERT_TRUE(input.clickWhenShown(rowIn(QStringLiteral("StyledTableView"), material, kMaterials))) << screen.describe();
+    ASSERT_TRUE(input.clickWhenShown(Match::widgetNamed(QStringLiteral("applyButton"), kMaterials)))
+        << screen.describe(kMaterials);
+    ASSERT_TRUE(screen.waitUntilGone(Match::widgetNamed(QString(), kMaterials))) << screen.describe();
+    foldCabinet(screen, input, cabinet);
+}
+
 // Band edging on the four edges of the cabinet's door, all of which show; a band with a depth
 // (Value Z) makes the door's panel cut smaller than its part by the band at each side.
 void edgeDoor(const WidgetScreen& screen, UserInput& input, const QString& cabinet, int bandDepth,
@@ -688,6 +724,39 @@ void toProjectLevel(const WidgetScreen& screen, UserInput& input, const QString&
 }
 } // namespace
 
+void KitchenJob::resizeCabinet(const QString& cabinet, double width, const QString& project)
+{
+    openLevel(cabinet);
+    ASSERT_FALSE(HasFatalFailure());
+    widenThroughResize(screen, input, width);
+    ASSERT_FALSE(HasFatalFailure());
+    openLevel(project);
+}
+
+void KitchenJob::buildOneCabinet()
+{
+    QElapsedTimer step;
+    step.start();
+    openWizardEditor(screen, input);
+    addCabinet(screen, input, kShortJobWidth, record.cabinets);
+    ASSERT_FALSE(HasFatalFailure());
+    closeWizard(screen, input);
+    ASSERT_FALSE(HasFatalFailure());
+    changeAllToBirch(screen, input);
+    ASSERT_FALSE(HasFatalFailure());
+    saveProject();
+    ASSERT_FALSE(HasFatalFailure());
+    const QStringList rows = sqliteRows(
+        databasePath(), QStringLiteral("SELECT assembly_assembly_name, assembly_width FROM assembly "
+                                       "WHERE assembly_parent_id IS NULL OR assembly_parent_id <= 0"));
+    EXPECT_EQ(rows, QStringList{record.cabinets.front() + QStringLiteral("|%1.0").arg(kShortJobWidth)})
+        << "one cabinet " << kShortJobWidth << " wide in the project's units";
+    const QStringList materials = sqliteRows(
+        databasePath(), QStringLiteral("SELECT DISTINCT m.material_name FROM board b JOIN material m USING (material_id)"));
+    EXPECT_EQ(materials, QStringList{kCarcass}) << "every board of the cabinet is of the birch";
+    printFigure(QStringLiteral("one cabinet"), step.elapsed());
+}
+
 void KitchenJob::buildCabinets()
 {
     QElapsedTimer step;
@@ -700,8 +769,8 @@ void KitchenJob::buildCabinets()
     ASSERT_EQ(record.cabinets.size(), 3);
     undoAndRedoLast(screen, input, record.cabinets);
     ASSERT_FALSE(HasFatalFailure());
-    ASSERT_TRUE(input.clickWhenShown(Match::widgetNamed(QStringLiteral("closeBaseDialogButton"), kWizard)));
-    ASSERT_TRUE(screen.waitUntilGone(Match::widgetNamed(QString(), kWizard))) << screen.describe();
+    closeWizard(screen, input);
+    ASSERT_FALSE(HasFatalFailure());
 
     changeAllToBirch(screen, input);
     ASSERT_FALSE(HasFatalFailure());
@@ -709,11 +778,7 @@ void KitchenJob::buildCabinets()
     ASSERT_FALSE(HasFatalFailure());
     record.changedCabinet = record.cabinets.back();
     record.changedWidth = kChangedWidth;
-    openLevel(record.changedCabinet);
-    ASSERT_FALSE(HasFatalFailure());
-    widenThroughResize(screen, input, kChangedWidth);
-    ASSERT_FALSE(HasFatalFailure());
-    openLevel(record.project);
+    resizeCabinet(record.changedCabinet, kChangedWidth, record.project);
     ASSERT_FALSE(HasFatalFailure());
     saveProject();
     ASSERT_FALSE(HasFatalFailure());
@@ -738,6 +803,8 @@ void KitchenJob::buildCabinets()
     EXPECT_EQ(materials, QStringList{kCarcass}) << "every board of the cabinets is of the birch";
 
     roundOverTop(screen, input, record.cabinets.front());
+    ASSERT_FALSE(HasFatalFailure());
+    boardOnSheet(screen, input, record.cabinets.front(), QStringLiteral("Back"), kBackMaterial, kBackThickness);
     ASSERT_FALSE(HasFatalFailure());
     // The first door's band has a depth; typing it on every door would cost the job a minute and a half.
     for (const QString& cabinet : record.cabinets) {
@@ -776,6 +843,15 @@ void KitchenJob::buildCabinets()
                                        "JOIN contouring c USING (contouring_id) WHERE c.contouring_contouring_type <> 0"));
     EXPECT_EQ(contoured, QStringList{QStringLiteral("Top|%1|1|%2.0").arg(record.cabinets.front()).arg(kRoundOverRadius)})
         << "one round-over of radius 6 on the first top";
+    const QStringList thin = sqliteRows(
+        databasePath(), QStringLiteral("SELECT a.assembly_assembly_name, b.board_board_name, m.material_name, b.board_depth "
+                                       "FROM board b "
+                                       "JOIN material m USING (material_id) LEFT JOIN assembly a ON a.assembly_id = b.assembly_id "
+                                       "WHERE m.material_name <> '%1'")
+                            .arg(kCarcass));
+    EXPECT_EQ(thin, QStringList{record.cabinets.front() + QStringLiteral("|Back|") + kBackMaterial + QStringLiteral("|")
+                                + number(kBackThickness) + QStringLiteral(".0")})
+        << "the first back alone is of the thin ply, as thick as it";
     const QStringList holes = sqliteRows(
         databasePath(), QStringLiteral("SELECT h.hole_diameter, h.hole_depth, h.hole_left, h.hole_bottom FROM hole h "
                                        "JOIN surface s USING (surface_id) JOIN board b ON b.board_id = s.board_id "

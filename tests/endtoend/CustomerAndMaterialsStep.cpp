@@ -5,6 +5,8 @@
 #include <QRegularExpression>
 
 #include <iostream>
+#include <iterator>
+#include <vector>
 
 namespace endtoend
 {
@@ -49,6 +51,20 @@ Match labelOf(const QString& objectName, const QString& text, const QString& win
     return match;
 }
 
+// The units switch of the window clicked over to metric (checked) or imperial, when it is not.
+void setUnitsSwitch(const WidgetScreen& screen, UserInput& input, const QString& window, bool metric)
+{
+    const auto units = screen.waitFor(switcherIn(window));
+    ASSERT_TRUE(units) << screen.describe(window);
+    if (units->checked == metric)
+        return;
+    ASSERT_TRUE(input.clickWhenShown(switcherIn(window))) << screen.describe(window);
+    ASSERT_TRUE(waitUntil([&] {
+        const auto now = screen.find(switcherIn(window));
+        return now && now->checked == metric;
+    })) << "the units switch ignored its click";
+}
+
 // The sizes and price as sqlite prints them: 2440.0 and 54.5.
 QString stored(const QString& number)
 {
@@ -67,14 +83,11 @@ void KitchenJob::createCustomerAndProject()
                                      kNewProject))
         << "Start New Project opened no dialog on its click: " << screen.describe();
 
-    // A kitchen is measured in millimetres: the project is made metric, which the materials
-    // and the wizard take from it.
+    // The project's units, which the materials and the wizard take from it: the switch stands
+    // on Imperial, at its left, and is clicked over to metric.
     ASSERT_TRUE(screen.waitFor(labelOf(QStringLiteral("leftLabel"), QStringLiteral("Imperial"), kNewProject)));
-    ASSERT_TRUE(input.clickWhenShown(switcherIn(kNewProject))) << screen.describe(kNewProject);
-    ASSERT_TRUE(waitUntil([&] {
-        const auto units = screen.find(switcherIn(kNewProject));
-        return units && units->checked;
-    })) << "the units switch ignored its click";
+    setUnitsSwitch(screen, input, kNewProject, !record.imperial);
+    ASSERT_FALSE(HasFatalFailure());
 
     ASSERT_TRUE(input.openWindowWith(Match::widgetNamed(QStringLiteral("newCustomerButton"), kNewProject), kCustomer))
         << "+ New Customer opened no dialog on its click: " << screen.describe();
@@ -87,10 +100,11 @@ void KitchenJob::createCustomerAndProject()
     ASSERT_TRUE(screen.waitFor(chosen)) << screen.describe(kNewProject);
 
     ASSERT_TRUE(input.typeWhenShown(Match::field(QStringLiteral("projectNameEdit"), kNewProject), record.project));
-    // The room: 2400 high, 3600 wide, 600 deep.
-    const std::pair<QString, QString> room[] = {{QStringLiteral("projectHeightSpinBox"), QStringLiteral("2400")},
-                                                {QStringLiteral("projectWidthSpinBox"), QStringLiteral("3600")},
-                                                {QStringLiteral("projectDepthSpinBox"), QStringLiteral("600")}};
+    // The room: 2400 high, 3600 wide, 600 deep; in inches 96, 144, 24.
+    const QStringList sizes = record.imperial ? QStringList{"96", "144", "24"} : QStringList{"2400", "3600", "600"};
+    const std::pair<QString, QString> room[] = {{QStringLiteral("projectHeightSpinBox"), sizes[0]},
+                                                {QStringLiteral("projectWidthSpinBox"), sizes[1]},
+                                                {QStringLiteral("projectDepthSpinBox"), sizes[2]}};
     for (const auto& [box, value] : room)
         ASSERT_TRUE(input.typeWhenShown(Match::field(box, kNewProject), value)) << screen.describe(kNewProject);
     input.keys({QStringLiteral("Tab")});
@@ -108,7 +122,9 @@ void KitchenJob::createCustomerAndProject()
         databasePath(), QStringLiteral("SELECT p.project_units, p.project_height, p.project_width, p.project_length "
                                        "FROM project p JOIN customer_info c USING (customer_info_id) "
                                        "WHERE p.project_project_name = 'Hansen Kitchen' AND c.customer_info_name = 'Ida Hansen'"));
-    ASSERT_EQ(rows, QStringList{QStringLiteral("0|2400.0|3600.0|600.0")}) << "0 is metric";
+    const QString units = record.imperial ? QStringLiteral("1") : QStringLiteral("0");
+    const QString expected = QStringList{units, stored(sizes[0]), stored(sizes[1]), stored(sizes[2])}.join('|');
+    ASSERT_EQ(rows, QStringList{expected}) << "0 is metric, 1 imperial";
     printFigure(QStringLiteral("customer and project"), step.elapsed());
 }
 
@@ -118,12 +134,18 @@ void KitchenJob::addMaterials()
     step.start();
     ASSERT_TRUE(input.chooseFromMenu(kMainWindow, {QStringLiteral("Materials"), QStringLiteral("Materials...")}))
         << screen.describe();
-    for (const Sheet& sheet : kSheets) {
+    // The short job's project is in inches and holds the one material, kept in millimetres.
+    const auto sheets = record.whole ? std::vector<Sheet>(std::begin(kSheets), std::end(kSheets))
+                                     : std::vector<Sheet>{kSheets[0]};
+    for (const Sheet& sheet : sheets) {
         ASSERT_TRUE(input.openWindowWith(Match::widgetNamed(QStringLiteral("addNewButton"), kMaterials), kNewMaterial))
             << "Add New opened no material dialog on its click: " << screen.describe();
-        // Metric, from the project: the switch stands on its right.
+        // In the project's units at first: the switch stands on its right when they are metric.
         const auto units = screen.waitFor(switcherIn(kNewMaterial));
-        ASSERT_TRUE(units && units->checked) << "the new material is not metric: " << screen.describe(kNewMaterial);
+        ASSERT_TRUE(units && units->checked == !record.imperial)
+            << "the new material is not in the project's units: " << screen.describe(kNewMaterial);
+        setUnitsSwitch(screen, input, kNewMaterial, true);
+        ASSERT_FALSE(HasFatalFailure());
         ASSERT_TRUE(input.typeWhenShown(Match::field(QStringLiteral("materialNameLineEdit"), kNewMaterial), sheet.name));
         const std::pair<QString, QString> sizes[] = {{QStringLiteral("widthSpinbox"), sheet.width},
                                                      {QStringLiteral("lengthSpinbox"), sheet.length},
@@ -141,7 +163,7 @@ void KitchenJob::addMaterials()
     ASSERT_TRUE(input.clickWhenShown(Match::widgetNamed(QStringLiteral("applyButton"), kMaterials)));
     ASSERT_TRUE(screen.waitUntilGone(Match::widgetNamed(QString(), kMaterials))) << screen.describe();
 
-    for (const Sheet& sheet : kSheets) {
+    for (const Sheet& sheet : sheets) {
         const QStringList rows = sqliteRows(
             databasePath(), QStringLiteral("SELECT length, width, thickness, cost_per_unit, imperial_units, material_type "
                                            "FROM material WHERE material_name = '%1'")
@@ -151,7 +173,7 @@ void KitchenJob::addMaterials()
                                      .join(QLatin1Char('|'));
         EXPECT_EQ(rows, QStringList{expected}) << sheet.name.toStdString() << ": one sheet good in millimetres";
     }
-    printFigure(QStringLiteral("two materials added"), step.elapsed());
+    printFigure(QStringLiteral("materials added"), step.elapsed());
 }
 
 } // namespace endtoend

@@ -20,6 +20,14 @@ const QSize kRoomySize(1600, 1000);
 
 } // namespace
 
+Match mainWindowOf(const QString& project)
+{
+    Match match;
+    match.kind = QStringLiteral("widget");
+    match.window = kMainWindow + QStringLiteral(".* - ") + QRegularExpression::escape(project) + QStringLiteral("$");
+    return match;
+}
+
 void printFigure(const QString& what, qint64 ms)
 {
     std::cout << "[ figure ] " << what.toStdString() << ": " << ms << " ms" << std::endl;
@@ -41,6 +49,15 @@ void KitchenJob::SetUp()
         std::cout << "[ home ] " << home.path().toStdString() << std::endl;
     }
     ASSERT_TRUE(QDir().mkpath(papers()));
+}
+
+void KitchenJob::run(std::initializer_list<void (KitchenJob::*)()> steps)
+{
+    startProgram();
+    for (auto step : steps) {
+        ASSERT_FALSE(HasFatalFailure());
+        (this->*step)();
+    }
 }
 
 QString KitchenJob::cuttingGate() const

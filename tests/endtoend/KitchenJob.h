@@ -21,9 +21,16 @@ extern const QString kMainWindow;
 // The start screen's title.
 extern const QString kStartScreen;
 
+// The main window while that project is open.
+Match mainWindowOf(const QString& project);
+
 // What the steps made, for the later steps and the checks after the reopen.
 struct JobRecord
 {
+    // The project's units: inches, else millimetres. The checks compare lengths in them.
+    bool imperial = false;
+    // The whole job, else the short one: one cabinet, no drawing, parts list or render.
+    bool whole = true;
     QString customer;
     QString project;
     QStringList materials; // names as added
@@ -34,6 +41,9 @@ struct JobRecord
     QStringList dimensionValues; // the four values the drawing shows
     int sheets = 0; // stock sheets the optimized layouts report names
     std::map<QString, QString> files; // what each step wrote, by a short key ("layouts.pdf", ...)
+    QString copy; // the project saved as after the reopen; the program goes on with it
+    QStringList storedBeforeQuit; // every stored row of the job's tables when the program first quit
+    QString treeBeforeQuit; // the file of the project's tree read then
 };
 
 // A step's time, as a line bench/endtoend collects.
@@ -57,6 +67,9 @@ protected:
     // The file the program's cutting runs wait at; it lets every run through unless a step
     // holds one.
     QString cuttingGate() const;
+    // At the cabinet's level, its assembly panel's Resize to the width (the right side moves);
+    // then back at the level of the project open.
+    void resizeCabinet(const QString& cabinet, double width, const QString& project);
     // The running program's process and logs.
     ProgramTrace trace() const;
     // The folder the job writes its papers into, and a path in it.
@@ -73,13 +86,19 @@ public:
     void createCustomerAndProject();
     void addMaterials();
     void buildCabinets();
+    void buildOneCabinet();
     void drawShopDrawing();
     void optimizeAndExport();
     void printReports();
     void renderPhoto();
     void reopenAndCheck();
+    void exchangeProject();
+    void quitAndCheckStored();
 
 protected:
+    // Starts the program and runs the steps in order, up to the first that fails.
+    void run(std::initializer_list<void (KitchenJob::*)()> steps);
+
     WidgetScreen screen;
     UserInput input;
     QProcess* program = nullptr;

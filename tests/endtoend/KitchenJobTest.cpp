@@ -1,7 +1,9 @@
 // A kitchen run from the start screen to the shop papers, through the built program: three
-// wizard cabinets, one widened through Resize, edging, a hole and a round-over, a shop drawing,
-// the cutting layouts with their DXF, the reports, a photo render, and all of it still there
-// after the program is started again.
+// wizard cabinets, one widened through Resize, edging, a hole and a round-over, a back of thinner
+// ply, a shop drawing, the cutting layouts with their DXF, the reports, a photo render, all of it
+// still there after the program is started again, and the project exported and imported.
+// Then a short one in inches: one wizard cabinet of a material kept in millimetres, its layouts,
+// cut list and purchase list, and the project reopened.
 
 #include "KitchenJob.h"
 
@@ -9,14 +11,18 @@ namespace endtoend
 {
 TEST_F(KitchenJob, FromTheWizardToTheShopPapers)
 {
-    const std::initializer_list<void (KitchenJob::*)()> steps = {
-        &KitchenJob::createCustomerAndProject, &KitchenJob::addMaterials, &KitchenJob::buildCabinets,
-        &KitchenJob::drawShopDrawing,          &KitchenJob::optimizeAndExport, &KitchenJob::printReports,
-        &KitchenJob::renderPhoto,              &KitchenJob::reopenAndCheck};
-    startProgram();
-    for (auto step : steps) {
-        ASSERT_FALSE(HasFatalFailure());
-        (this->*step)();
-    }
+    run({&KitchenJob::createCustomerAndProject, &KitchenJob::addMaterials, &KitchenJob::buildCabinets,
+         &KitchenJob::drawShopDrawing, &KitchenJob::optimizeAndExport, &KitchenJob::printReports,
+         &KitchenJob::renderPhoto, &KitchenJob::reopenAndCheck, &KitchenJob::exchangeProject,
+         &KitchenJob::quitAndCheckStored});
+}
+
+TEST_F(KitchenJob, AnImperialCabinetToTheCutList)
+{
+    record.imperial = true;
+    record.whole = false;
+    run({&KitchenJob::createCustomerAndProject, &KitchenJob::addMaterials, &KitchenJob::buildOneCabinet,
+         &KitchenJob::optimizeAndExport, &KitchenJob::printReports, &KitchenJob::reopenAndCheck,
+         &KitchenJob::quitAndCheckStored});
 }
 } // namespace endtoend

@@ -82,6 +82,21 @@ QString dxfFileOf(const QString& path, int sheet, int sheets)
            + QString::number(sheet) + QStringLiteral(".dxf");
 }
 
+// Each material's share of the stored boards, per mille, as the run's bar shows it once that
+// material's group is solved: one material group a material.
+QList<int> groupShares(const QString& database)
+{
+    QList<int> counts;
+    int total = 0;
+    for (const QString& count : sqliteRows(database, QStringLiteral("SELECT COUNT(*) FROM board GROUP BY material_id"))) {
+        counts << count.toInt();
+        total += count.toInt();
+    }
+    QList<int> shares;
+    for (int count : counts)
+        shares << count * 1000 / total;
+    return shares;
+}
 } // namespace
 
 void KitchenJob::optimizeAndExport()
@@ -96,8 +111,9 @@ void KitchenJob::optimizeAndExport()
     const QStringList partNames = optimizer.partNames();
     ASSERT_FALSE(partNames.isEmpty()) << screen.describe();
 
-    // A run held at the gate with its progress, cancelled; then run again.
-    const QString cancelled = optimizer.runAndCancel();
+    // A run held at the gate with its progress, before its first group and, when there are
+    // more, after it; cancelled; then run again.
+    const QString cancelled = optimizer.runAndCancel(groupShares(databasePath()));
     ASSERT_TRUE(cancelled.isEmpty()) << cancelled.toStdString() << screen.describe(kOptimizer);
     qint64 run = 0;
     const QString ran = optimizer.runToEnd(run);
@@ -166,6 +182,8 @@ void KitchenJob::optimizeAndExport()
     // The DXF: a file a sheet of the report, every piece inside its sheet, none overlapping, and
     // a piece for each part the report lays on it.
     QStringList arguments;
+    if (record.imperial)
+        arguments << QStringLiteral("--inches");
     for (int sheet = 1; sheet <= record.sheets; ++sheet) {
         const QString file = dxfFileOf(dxf, sheet, record.sheets);
         ASSERT_TRUE(waitUntil([&] { return QFileInfo(file).size() > 0; }, kWaitMs))

@@ -117,7 +117,7 @@ QString OptimizerWindow::startHeld()
         return QStringLiteral("no Optimize");
     const int refusedBefore = program_.timesLogged(kRefusedStart);
     input_.click(*optimize);
-    // The job's boards are of one material: one group, so the run is held before it starts.
+    // The run is held before its first group starts.
     const bool held = waitUntil([&] {
         const auto bar = progressBar();
         return bar && bar->value == 0 && bar->maximum > 0 && screen_.find(cancelButton());
@@ -131,7 +131,8 @@ QString OptimizerWindow::startHeld()
 
 int OptimizerWindow::shownSheets() const
 {
-    // The pager says "<sheet>/<count>" once a run has laid out sheets.
+    // The pager says "<sheet>/<count>" once a run has laid out two sheets or more; a layout of
+    // one sheet shows without it, and can be exported.
     static const QRegularExpression pager(QStringLiteral("^(\\d+)/(\\d+)$"));
     Match labels = Match::anyIn(kOptimizer);
     labels.className = QStringLiteral("QLabel");
@@ -140,12 +141,39 @@ int OptimizerWindow::shownSheets() const
         if (found.hasMatch())
             return found.captured(2).toInt();
     }
-    return 0;
+    const auto exportButton = screen_.find(exportDxfButton());
+    return exportButton && exportButton->enabled ? 1 : 0;
 }
 
-QString OptimizerWindow::runAndCancel()
+QString OptimizerWindow::holdAfterFirstGroup(const QList<int>& groupShares)
 {
-    const QString started = startHeld();
+    if (!allowGroups(gate_, 1))
+        return QStringLiteral("the gate could not let one group through");
+    int shown = -1;
+    const bool held = waitUntil(
+        [&] {
+            const auto bar = progressBar();
+            shown = bar ? bar->value : -1;
+            return groupShares.contains(shown) && screen_.find(cancelButton());
+        },
+        kLongRunMs);
+    QStringList shares;
+    for (int share : groupShares)
+        shares << QString::number(share);
+    if (!held)
+        return QStringLiteral("the run held after its first group shows its bar at %1 per mille, not a group's share "
+                              "of the boards (%2) beside Cancel")
+            .arg(shown)
+            .arg(shares.join(QStringLiteral(", ")));
+    std::cout << "[ note ] the held run's bar showed 0 and " << shown << " per mille" << std::endl;
+    return QString();
+}
+
+QString OptimizerWindow::runAndCancel(const QList<int>& groupShares)
+{
+    QString started = startHeld();
+    if (started.isEmpty() && groupShares.size() > 1)
+        started = holdAfterFirstGroup(groupShares);
     if (!started.isEmpty())
         return started;
     const auto cancel = screen_.find(cancelButton());

@@ -48,10 +48,12 @@ public:
     QStringList partNames() const;
     // Whether every cabinet's row shows its Optimize box in that state.
     bool cabinetsChecked(bool checked) const;
-    // Optimize with the run held at the gate before its first group, its bar at 0, then Cancel
-    // and the gate opened. What went wrong, empty when the Cancel landed: once the program has
-    // been idle for kQuietMs, no layout arrived and every cabinet is still ticked.
-    QString runAndCancel();
+    // Optimize with the run held at the gate before its first group, its bar at 0; with the
+    // groups' shares of the boards given (per mille, two groups or more), one group let through
+    // and the run held before the next, its bar at a group's share. Then Cancel and the gate
+    // opened. What went wrong, empty when the Cancel landed: once the program has been idle for
+    // kQuietMs, no layout arrived and every cabinet is still ticked.
+    QString runAndCancel(const QList<int>& groupShares);
     // A finished run takes the parts it laid out off the cutting list: they are ticked again,
     // a cabinet at a time, as a user does to cut them again.
     bool tickCabinetsAgain();
@@ -60,7 +62,8 @@ public:
     // the layouts can be exported. What went wrong, empty when it ran; ms, the time from the
     // gate's opening to the end.
     QString runToEnd(qint64& ms);
-    // The sheet count the pager shows, 0 while it shows no layout.
+    // The sheets of the layout shown (the pager's count, one without a pager), 0 while it shows
+    // no layout.
     int shownSheets() const;
     bool startExport();
     bool close();
@@ -70,6 +73,8 @@ private:
     std::optional<Entry> progressBar() const;
     // Optimize clicked with the gate shut: empty when the run shows its bar at 0.
     QString startHeld();
+    // One group let through: empty when the run, held before the next, shows a group's share.
+    QString holdAfterFirstGroup(const QList<int>& groupShares);
 
     const WidgetScreen& screen_;
     UserInput& input_;

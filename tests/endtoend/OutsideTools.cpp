@@ -1,5 +1,6 @@
 #include "OutsideTools.h"
 
+#include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 
@@ -52,5 +53,19 @@ ToolRun pythonCheck(const QString& script, const QStringList& arguments)
 {
     return runTool(QStringLiteral("/usr/bin/python3"),
                    QStringList{QStringLiteral(PV_ENDTOEND_DIR "/") + script} + arguments);
+}
+
+ToolRun projectTree(const QString& database, const QString& project, const QString& earlier)
+{
+    QStringList arguments{database, project};
+    if (!earlier.isEmpty())
+        arguments << QStringLiteral("--equals") << earlier;
+    return pythonCheck(QStringLiteral("project_tree.py"), arguments);
+}
+
+bool writeText(const QString& path, const QString& text)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Text) && file.write(text.toUtf8()) == text.toUtf8().size();
 }
 } // namespace endtoend

@@ -26,4 +26,8 @@ ToolRun qpdfCheck(const QString& pdf);
 QStringList sqliteRows(const QString& database, const QString& sql);
 // One of this folder's Python checks (tests/endtoend/*.py), run with Debian's python3.
 ToolRun pythonCheck(const QString& script, const QStringList& arguments);
+// The project's tree as project_tree.py reads it from the database, keyed by paths of names;
+// with a file of a tree read before, what differs from it.
+ToolRun projectTree(const QString& database, const QString& project, const QString& earlier = QString());
+bool writeText(const QString& path, const QString& text);
 } // namespace endtoend

@@ -31,14 +31,6 @@ QStringList storedRows(const QString& database)
     return rows;
 }
 
-Match mainWindowOf(const QString& project)
-{
-    Match match;
-    match.kind = QStringLiteral("widget");
-    match.window = kMainWindow + QStringLiteral(".* - ") + QRegularExpression::escape(project) + QStringLiteral("$");
-    return match;
-}
-
 // Every row of the first still stored as it was: rows added beside them (a copy's) may be there.
 QStringList rowsGone(const QStringList& first, const QStringList& now)
 {
@@ -48,22 +40,6 @@ QStringList rowsGone(const QStringList& first, const QStringList& now)
         if (!stored.contains(row))
             gone << row.left(300);
     return gone;
-}
-
-// The project's tree as project_tree.py reads it from the database, keyed by paths of names;
-// with a file of a tree read before, what differs from it.
-ToolRun projectTree(const QString& database, const QString& project, const QString& earlier = QString())
-{
-    QStringList arguments{database, project};
-    if (!earlier.isEmpty())
-        arguments << QStringLiteral("--equals") << earlier;
-    return pythonCheck(QStringLiteral("project_tree.py"), arguments);
-}
-
-bool writeText(const QString& path, const QString& text)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Text) && file.write(text.toUtf8()) == text.toUtf8().size();
 }
 
 // At the level of the cabinet it was drawn of, the drawing opened from the list of drawings,
@@ -118,12 +94,13 @@ void KitchenJob::reopenAndCheck()
 {
     saveProject();
     ASSERT_FALSE(HasFatalFailure());
-    const QStringList before = storedRows(databasePath());
-    ASSERT_FALSE(before.isEmpty());
+    record.storedBeforeQuit = storedRows(databasePath());
+    ASSERT_FALSE(record.storedBeforeQuit.isEmpty());
     // The tree the program saved, read before it quits.
     const ToolRun tree = projectTree(databasePath(), record.project);
     ASSERT_TRUE(tree.ok()) << tree.output.toStdString() << tree.errors.toStdString();
-    const QString treeFile = paperPath(QStringLiteral("tree-before-quit.txt"));
+    record.treeBeforeQuit = paperPath(QStringLiteral("tree-before-quit.txt"));
+    const QString& treeFile = record.treeBeforeQuit;
     ASSERT_TRUE(writeText(treeFile, tree.output));
     quitProgram();
     ASSERT_FALSE(HasFatalFailure());
@@ -146,13 +123,16 @@ void KitchenJob::reopenAndCheck()
     // quit. The program goes on with the copy, as loaded from the database.
     QElapsedTimer added;
     added.start();
-    const QString copy = record.project + QStringLiteral(" reopened");
+    record.copy = record.project + QStringLiteral(" reopened");
+    const QString& copy = record.copy;
     saveCopyAs(screen, input, copy);
     ASSERT_FALSE(HasFatalFailure());
     const ToolRun copied = projectTree(databasePath(), copy, treeFile);
     EXPECT_TRUE(copied.ok()) << copied.output.toStdString() << copied.errors.toStdString();
 
     // The drawing printed again from the reopened project shows the same values.
+    if (record.shopDrawing.isEmpty())
+        return;
     openLevel(record.cabinets[1]);
     ASSERT_FALSE(HasFatalFailure());
     const QString pdf = paperPath(QStringLiteral("shop-drawing-reopened.pdf"));
@@ -163,12 +143,16 @@ void KitchenJob::reopenAndCheck()
     openLevel(copy);
     ASSERT_FALSE(HasFatalFailure());
     printFigure(QStringLiteral("project saved as, drawing printed again"), added.elapsed());
+}
 
+void KitchenJob::quitAndCheckStored()
+{
     quitProgram();
     ASSERT_FALSE(HasFatalFailure());
-    // Opening the project, printing its drawing and saving a copy changed nothing it stored.
-    EXPECT_EQ(rowsGone(before, storedRows(databasePath())), QStringList());
-    const ToolRun original = projectTree(databasePath(), record.project, treeFile);
+    // What the program did after the first quit, on the project or a copy, changed nothing it
+    // stored then.
+    EXPECT_EQ(rowsGone(record.storedBeforeQuit, storedRows(databasePath())), QStringList());
+    const ToolRun original = projectTree(databasePath(), record.project, record.treeBeforeQuit);
     EXPECT_TRUE(original.ok()) << original.output.toStdString() << original.errors.toStdString();
     EXPECT_EQ(sqliteRows(databasePath(), QStringLiteral("PRAGMA integrity_check")), QStringList{QStringLiteral("ok")});
 }

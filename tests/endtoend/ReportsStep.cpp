@@ -232,16 +232,25 @@ void KitchenJob::printReports()
 
     // The program saves the project before it lists the parts, so the database holds what the
     // list shows; every board of the project is in it once, at its size.
-    input.focusWindowOf(*main);
-    printPartsList(screen, input, record.files["parts.pdf"], record.files["parts.csv"]);
-    ASSERT_FALSE(HasFatalFailure());
-    const ToolRun parts =
-        pythonCheck(QStringLiteral("check_parts_csv.py"),
-                    {QStringLiteral("parts"), record.files["parts.csv"], databasePath(), record.project});
-    ASSERT_TRUE(parts.ok()) << parts.output.toStdString() << parts.errors.toStdString();
-    const QStringList partNames = valuesOf(parts.output, QStringLiteral("part"));
-    checkPdfs(record.files, {QStringLiteral("parts.pdf")}, partNames);
-    checkReportText(QStringLiteral("parts"), record.files["parts.pdf"], databasePath(), record.project);
+    // The short job has no parts list: the cut list names the parts and their materials.
+    QStringList partNames;
+    QStringList partMaterials;
+    if (record.whole) {
+        input.focusWindowOf(*main);
+        printPartsList(screen, input, record.files["parts.pdf"], record.files["parts.csv"]);
+        ASSERT_FALSE(HasFatalFailure());
+        const ToolRun parts =
+            pythonCheck(QStringLiteral("check_parts_csv.py"),
+                        {QStringLiteral("parts"), record.files["parts.csv"], databasePath(), record.project});
+        ASSERT_TRUE(parts.ok()) << parts.output.toStdString() << parts.errors.toStdString();
+        partNames = valuesOf(parts.output, QStringLiteral("part"));
+        partMaterials = valuesOf(parts.output, QStringLiteral("material"));
+        checkPdfs(record.files, {QStringLiteral("parts.pdf")}, partNames);
+        checkReportText(QStringLiteral("parts"), record.files["parts.pdf"], databasePath(), record.project);
+    } else {
+        record.files.erase(QStringLiteral("parts.pdf"));
+        record.files.erase(QStringLiteral("parts.csv"));
+    }
 
     // The layouts' DXF against the saved project alone: each board one piece of its cut size,
     // its holes from the cut edges, on a sheet of its material's size.
@@ -263,6 +272,11 @@ void KitchenJob::printReports()
         pythonCheck(QStringLiteral("check_parts_csv.py"),
                     {QStringLiteral("cutlist"), record.files["cutlist.csv"], databasePath(), record.project});
     EXPECT_TRUE(cutlist.ok()) << cutlist.output.toStdString() << cutlist.errors.toStdString();
+    if (!record.whole) {
+        partNames = valuesOf(cutlist.output, QStringLiteral("part"));
+        partMaterials = valuesOf(cutlist.output, QStringLiteral("material"));
+        EXPECT_FALSE(partNames.isEmpty()) << cutlist.output.toStdString();
+    }
     checkPdfs(record.files, {QStringLiteral("cutlist.pdf")}, partNames);
     checkReportText(QStringLiteral("cutlist"), record.files["cutlist.pdf"], databasePath(), record.project);
 
@@ -278,7 +292,7 @@ void KitchenJob::printReports()
     const ToolRun bought =
         pythonCheck(QStringLiteral("check_purchase_csv.py"),
                     QStringList{record.files["purchase.csv"], databasePath(), QString::number(sheets)}
-                        + valuesOf(parts.output, QStringLiteral("material")));
+                        + partMaterials);
     EXPECT_TRUE(bought.ok()) << bought.output.toStdString() << bought.errors.toStdString();
     checkPdfs(record.files, {QStringLiteral("purchase.pdf")}, valuesOf(bought.output, QStringLiteral("material")));
     checkReportText(QStringLiteral("purchase"), record.files["purchase.pdf"], databasePath(), record.project,

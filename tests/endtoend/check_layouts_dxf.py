@@ -1,8 +1,11 @@
 #!/usr/bin/python3
 """Checks the cutting layouts the program wrote as DXF, one file per sheet.
 
-Usage: check_layouts_dxf.py FILE WIDTH HEIGHT PARTS [FILE WIDTH HEIGHT PARTS ...]
+Usage: check_layouts_dxf.py [--inches] FILE WIDTH HEIGHT PARTS [FILE WIDTH HEIGHT PARTS ...]
        check_layouts_dxf.py --database DATABASE PROJECT FILE [FILE ...]
+
+Lengths are the project's unit, as the program writes them: millimetres, or inches (--inches,
+or an imperial project's database).
 
 Each file is read with ezdxf. Every closed outline that lies inside no other is a piece of the
 sheet (a part or a waste piece); outlines inside a piece are its holes. Every piece must be an
@@ -28,8 +31,16 @@ import ezdxf
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import project_rows  # noqa: E402
 
-# The writer keeps six significant digits: 0.01 on a sheet of a few thousand units.
-TOLERANCE = 0.05
+# The writer keeps six significant digits: 0.01 on a sheet of a few thousand millimetres, 0.0001
+# on one of a hundred inches. Within 0.05 mm, in either unit.
+TOLERANCES = {False: 0.05, True: 0.002}
+TOLERANCE = TOLERANCES[False]
+
+
+def use_unit(imperial):
+    """Every comparison after it in the project's unit: inches when imperial, else millimetres."""
+    global TOLERANCE
+    TOLERANCE = TOLERANCES[imperial]
 
 
 def outlines(path):
@@ -225,7 +236,8 @@ def sheet_faults(path, pieces, boards):
 
 
 def check_against_database(database, project, paths):
-    _, boards = project_rows.project(database, project)
+    imperial, boards = project_rows.project(database, project)
+    use_unit(imperial)
     if not boards:
         raise ValueError(f"the project {project!r} has no boards in {database}")
     sheets = [(path, pieces_and_holes(path, outlines(path))) for path in paths]
@@ -252,6 +264,8 @@ def main(arguments):
             print(error)
             return 1
         return 0
+    use_unit(arguments[:1] == ["--inches"])
+    arguments = arguments[1:] if arguments[:1] == ["--inches"] else arguments
     if not arguments or len(arguments) % 4:
         print(__doc__, file=sys.stderr)
         return 2

@@ -8,7 +8,8 @@
 
 A row is the words pdftotext -bbox places on one line of a page, read in the project's unit, as
 the rows store it. Table cells may run into each other on the page, so a row is compared with
-the cells the database gives it with the spaces left out.
+the cells the database gives it with the spaces left out. An imperial project's lengths show as
+fractions of an inch ("22 3/64", "45/64") or decimals; they are read and compared as numbers.
 
 - parts: each board one row of its names, position (bottom, left, front) and part width,
   thickness and length; each assembly and door a row of its names and position.
@@ -34,6 +35,10 @@ import check_layouts_dxf  # noqa: E402
 import project_rows  # noqa: E402
 
 TOLERANCE = 0.05
+# Inches: a fraction shown is the length rounded to 1/64, a decimal one has four places.
+IMPERIAL_TOLERANCE = 1 / 128 + 1e-4
+# A length as a report writes it: a mixed number, a fraction or a decimal.
+LENGTH = r"(?:\d+ \d+/\d+|\d+/\d+|[\d.]+)"
 WORD = re.compile(r'<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>')
 HEADERS = {
     "parts": "Assembly Sub-assembly Part Name Bottom Left Front Part Width Part Thickness Part Length Material Name",
@@ -77,8 +82,20 @@ def number(text):
         return None
 
 
-def same_pair(a, b):
-    near = lambda x, y: x is not None and abs(x - y) <= TOLERANCE  # noqa: E731
+def length_of(text):
+    """A length as LENGTH reads it, or None."""
+    total = 0.0
+    for part in text.split():
+        whole, _, below = part.partition("/")
+        value = number(whole) if not below else (number(whole) or 0) / (number(below) or float("nan"))
+        if value is None:
+            return None
+        total += value
+    return total if text.strip() else None
+
+
+def same_pair(a, b, tolerance=TOLERANCE):
+    near = lambda x, y: x is not None and abs(x - y) <= tolerance  # noqa: E731
     return (near(a[0], b[0]) and near(a[1], b[1])) or (near(a[0], b[1]) and near(a[1], b[0]))
 
 
@@ -118,7 +135,7 @@ def table_faults(pdf, kind, expected_boards, expected_containers):
                 continue
             if not in_table:
                 continue
-            board = next((label for label, row in free.items() if row(text)), None)
+            board = next((label for label, row in free.items() if row(words)), None)
             if board is not None:
                 del free[board]
             elif text not in expected_containers:
@@ -137,32 +154,54 @@ def parts_faults(pdf, database, project):
         length, width = project_rows._face_sides(board.direction, board.grain, board.size)
         row = glued(*board.names, *(shown(v) for v in board.position), shown(width), shown(board.thickness),
                     shown(length), board.material["name"])
-        expected[board.label] = lambda text, row=row: text == row
+        expected[board.label] = lambda words, row=row: glued(*words) == row
     shown_containers = {glued(a, d, shown(b), shown(l), shown(f)) for a, d, b, l, f in containers(database, project)}
     return table_faults(pdf, "parts", expected, shown_containers)
 
 
+CUTLIST_ROW = re.compile(r"^(?P<names>.+?) (?P<t>%s) (?P<w>%s) (?P<l>%s) (?P<rest>.+)$" % (LENGTH, LENGTH, LENGTH))
+
+
+def imperial_cutlist_row(board):
+    """Whether the words are the board's row, its lengths read as numbers."""
+    names = glued(*board.names)
+    sizes = (board.thickness, board.cut_width, board.cut_length)
+
+    def matches(words):
+        row = CUTLIST_ROW.match(" ".join(words))
+        return bool(row) and glued(row["names"]) == names and all(
+            length_of(row[key]) is not None and abs(length_of(row[key]) - size) <= IMPERIAL_TOLERANCE
+            for key, size in zip("twl", sizes)) and glued(row["rest"]).endswith(glued(board.material["name"]))
+    return matches
+
+
 def cutlist_faults(pdf, database, project):
-    _, boards = project_rows.project(database, project)
+    imperial, boards = project_rows.project(database, project)
     expected = {}
     for board in boards:
+        if imperial:
+            expected[board.label] = imperial_cutlist_row(board)
+            continue
         sizes = glued(*board.names, shown(board.thickness), shown(board.cut_width), shown(board.cut_length))
         # The material's kind stands between the sizes and its name; the notes, empty here, last.
         name = glued(board.material["name"])
-        expected[board.label] = lambda text, sizes=sizes, name=name: (
-            text.startswith(sizes) and text.endswith(name) and len(text) > len(sizes) + len(name))
+        expected[board.label] = lambda words, sizes=sizes, name=name: (
+            glued(*words).startswith(sizes) and glued(*words).endswith(name)
+            and len(glued(*words)) > len(sizes) + len(name))
     shown_containers = {glued(a, d) for a, d, _, _, _ in containers(database, project)}
     return table_faults(pdf, "cutlist", expected, shown_containers)
 
 
-SHEET_ROW = re.compile(r"^(?P<name>.+) (?P<a>[\d.]+) x (?P<b>[\d.]+) x (?P<t>[\d.]+) (?P<rest>.*)$")
-PIECE_ROW = re.compile(r"^(?P<n>\d+) (?P<names>.+) (?P<a>[\d.]+) x (?P<b>[\d.]+) (?P<c>[\d.]+) x (?P<d>[\d.]+)$")
+SHEET_ROW = re.compile(r"^(?P<name>.+?) (?P<a>%s) x (?P<b>%s) x (?P<t>%s) (?P<rest>.*)$" % ((LENGTH,) * 3))
+PIECE_ROW = re.compile(r"^(?P<n>\d+) (?P<names>.+?) (?P<a>%s) x (?P<b>%s) (?P<c>%s) x (?P<d>%s)$" % ((LENGTH,) * 4))
 MATERIAL_HEADER = glued("Material Type Material Material Size Supplier Manufacturer Cost per Unit Used (%) Scrap (%)")
 PIECE_HEADER = glued("Part # Part Name Assembly Container Cut Size Nominal Size")
 
 
 def layouts_faults(pdf, database, project, dxfs):
-    _, boards = project_rows.project(database, project)
+    imperial, boards = project_rows.project(database, project)
+    check_layouts_dxf.use_unit(imperial)
+    tolerance = IMPERIAL_TOLERANCE if imperial else TOLERANCE
     sheets = [(path, check_layouts_dxf.pieces_and_holes(path, check_layouts_dxf.outlines(path))) for path in dxfs]
     faults, on_sheet = check_layouts_dxf.place_boards(boards, sheets)
     shown_pages = pages(pdf)
@@ -170,11 +209,11 @@ def layouts_faults(pdf, database, project, dxfs):
         faults.append("%s: %d pages for %d DXF sheets" % (pdf, len(shown_pages), len(dxfs)))
     listed = set()
     for n, (rows, dxf) in enumerate(zip(shown_pages, dxfs), 1):
-        faults += page_faults("%s page %d" % (pdf, n), rows, on_sheet[dxf], boards, listed)
+        faults += page_faults("%s page %d" % (pdf, n), rows, on_sheet[dxf], boards, listed, tolerance)
     return faults
 
 
-def page_faults(where, rows, sheet_boards, boards, listed):
+def page_faults(where, rows, sheet_boards, boards, listed, tolerance):
     """One page of the layouts: its sheet's material and size, and its pieces' rows."""
     faults = []
     part = None
@@ -191,12 +230,12 @@ def page_faults(where, rows, sheet_boards, boards, listed):
             if not sheet or len(materials) != 1:
                 faults.append("%s: a sheet row that cannot be read: %s" % (where, " ".join(words)))
             else:
-                name, length, width = materials.pop()
+                name, stock_length, width = materials.pop()
                 if glued(name) not in glued(sheet["name"]) or not same_pair(
-                        (number(sheet["a"]), number(sheet["b"])), (length, width)):
+                        (length_of(sheet["a"]), length_of(sheet["b"])), (stock_length, width), tolerance):
                     faults.append("%s: the sheet shows %s, the database holds %s of %g x %g" % (
-                        where, " ".join(words), name, width, length))
-                faults += used_faults(where, sheet["rest"], sheet_boards, length, width)
+                        where, " ".join(words), name, width, stock_length))
+                faults += used_faults(where, sheet["rest"], sheet_boards, stock_length, width)
             part = "after material"
         elif part == "pieces":
             piece = PIECE_ROW.match(" ".join(words))
@@ -210,13 +249,13 @@ def page_faults(where, rows, sheet_boards, boards, listed):
             else:
                 listed.add(board.label)
                 pieces.append(board)
-                length, width = project_rows._face_sides(board.direction, board.grain, board.size)
-                if not same_pair((number(piece["a"]), number(piece["b"])), board.cut_sides()):
+                face_length, width = project_rows._face_sides(board.direction, board.grain, board.size)
+                if not same_pair((length_of(piece["a"]), length_of(piece["b"])), board.cut_sides(), tolerance):
                     faults.append("%s: board %s shown cut %s x %s, its rows give %g x %g" % (
                         where, board.label, piece["a"], piece["b"], board.cut_width, board.cut_length))
-                if not same_pair((number(piece["c"]), number(piece["d"])), (width, length)):
+                if not same_pair((length_of(piece["c"]), length_of(piece["d"])), (width, face_length), tolerance):
                     faults.append("%s: board %s shown nominal %s x %s, its rows give %g x %g" % (
-                        where, board.label, piece["c"], piece["d"], width, length))
+                        where, board.label, piece["c"], piece["d"], width, face_length))
     if part is None:
         faults.append("%s: no sheet table" % where)
     cut = lambda group: sorted(tuple(sorted(b.cut_sides())) for b in group)  # noqa: E731
@@ -243,15 +282,18 @@ def used_faults(where, rest, sheet_boards, length, width):
 USED_TOLERANCE = 0.01
 
 
-PURCHASE_HEADER = glued("# Material type Material name Thickness Width Length Units Cost per unit Cost per vol"
-                        " Total units Total volume (mm³) Total cost per unit")
+# The volume is in cubic millimetres in a metric project, in board feet in an imperial one.
+PURCHASE_HEADERS = {glued("# Material type Material name Thickness Width Length Units Cost per unit Cost per vol"
+                          " Total units Total volume (%s) Total cost per unit" % volume)
+                    for volume in ("mm³", "board feet")}
 PURCHASE_ROW = re.compile(r"^(?P<n>\d+) (?P<names>.+) (?P<t>[\d.]+) (?P<w>[\d.]+) (?P<l>[\d.]+) (?P<units>\S+)"
                           r" (?P<price>[\d.]+) (?P<volume_price>[\d.]+) (?P<sheets>\d+) (?P<volume>[\d.]+)"
                           r" (?P<total>[\d.]+)$")
 
 
 def purchase_faults(pdf, database, project, sheets):
-    _, boards = project_rows.project(database, project)
+    imperial, boards = project_rows.project(database, project)
+    tolerance = IMPERIAL_TOLERANCE if imperial else TOLERANCE
     prices = stored_prices(database)
     used = {b.material["name"]: b.material for b in boards}
     faults = []
@@ -260,7 +302,7 @@ def purchase_faults(pdf, database, project, sheets):
     in_table = False
     for words in (w for rows in pages(pdf) for w in rows):
         text = glued(*words)
-        if text == PURCHASE_HEADER:
+        if text in PURCHASE_HEADERS:
             in_table = True
             continue
         if not in_table:
@@ -278,7 +320,8 @@ def purchase_faults(pdf, database, project, sheets):
         price = prices.get(material)
         count = int(row["sheets"])
         bought += count
-        if not same_pair((number(row["w"]), number(row["l"])), (used[material]["width"], used[material]["length"])):
+        if not same_pair((number(row["w"]), number(row["l"])), (used[material]["width"], used[material]["length"]),
+                         tolerance):
             faults.append("%s: %s shown %s x %s, stored %g x %g" % (
                 pdf, material, row["w"], row["l"], used[material]["width"], used[material]["length"]))
         if price is None or abs(number(row["price"]) - price) > 1e-6:

@@ -268,6 +268,8 @@ class Tree(unittest.TestCase):
 # A real run's files: its database, the papers it printed and the DXF sheets it cut.
 RUN = os.path.join(HERE, "fixtures", "job")
 RUN_PROJECT = "Hansen Kitchen"
+# A short run in inches.
+IMPERIAL_RUN = os.path.join(HERE, "fixtures", "imperial")
 # The four values the run's drawing measures, as its stored model gives them.
 DRAWING_VALUES = ("720", "450", "414", "324")
 # The mean colour of the sheet the run's cabinets are made of, as the job reads it from the database.
@@ -326,19 +328,20 @@ def pdf_words(pdf):
     return subprocess.run(["pdftotext", pdf, "-"], capture_output=True, text=True).stdout.split()
 
 
-class RealRun(unittest.TestCase):
-    """A real run's papers pass their checks against its database, and each fails, naming the
-    board or the value, once one printed text is changed."""
+class Papers(unittest.TestCase):
+    """A real run's papers and database: RUN's, unless the subclass says otherwise."""
+
+    papers = RUN
 
     def setUp(self):
         self.folder = tempfile.TemporaryDirectory()
-        self.database = os.path.join(RUN, "job.db3")
+        self.database = os.path.join(self.papers, "job.db3")
 
     def tearDown(self):
         self.folder.cleanup()
 
     def paper(self, name):
-        return os.path.join(RUN, name)
+        return os.path.join(self.papers, name)
 
     def changed(self, name, old, new, occurrence=0):
         target = os.path.join(self.folder.name, name)
@@ -350,12 +353,17 @@ class RealRun(unittest.TestCase):
     def report(self, kind, pdf, *more):
         return run_check("check_report_pdfs.py", kind, pdf, self.database, RUN_PROJECT, *more)
 
-    def sheets(self):
-        return [self.paper("layouts_sheet%d.dxf" % n) for n in (1, 2, 3)]
-
     def assertFailsNaming(self, result, name):
         self.assertNotEqual(result.returncode, 0, result.stdout + result.stderr)
         self.assertIn(name, result.stdout + result.stderr)
+
+
+class RealRun(Papers):
+    """A real run's papers pass their checks against its database, and each fails, naming the
+    board or the value, once one printed text is changed."""
+
+    def sheets(self):
+        return [self.paper("layouts_sheet%d.dxf" % n) for n in (1, 2, 3)]
 
     def test_the_run_s_papers_pass(self):
         for kind, more in (("parts", ()), ("cutlist", ()), ("layouts", self.sheets()), ("purchase", ("3",))):
@@ -390,6 +398,53 @@ class RealRun(unittest.TestCase):
         drawing = self.changed("shop-drawing.pdf", "414", "441")
         result = run_check("check_drawing_pdf.py", drawing, *DRAWING_VALUES)
         self.assertFailsNaming(result, "414 is not printed beside the middle of a red line of its length")
+
+
+class ImperialRun(Papers):
+    """A real run of an imperial project, whose material is kept in millimetres: its reports
+    show lengths in inches, as fractions or decimals, and pass; a length changed fails naming
+    the board or the material."""
+
+    papers = IMPERIAL_RUN
+
+    def sheets(self):
+        return [self.paper("layouts.dxf")]
+
+    def test_the_run_s_papers_pass(self):
+        for kind, more in (("cutlist", ()), ("layouts", self.sheets()), ("purchase", ("1",))):
+            with self.subTest(kind):
+                result = self.report(kind, self.paper(kind + ".pdf"), *more)
+                self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
+
+    def test_a_piece_one_millimetre_wider_fails(self):
+        # The door panel's piece, 24 x 28 11/32, widened by 1 mm (0.03937 in) to the right.
+        document = ezdxf.readfile(self.paper("layouts.dxf"))
+        for polyline in document.modelspace():
+            xs = [v.dxf.location.x for v in polyline.vertices]
+            ys = [v.dxf.location.y for v in polyline.vertices]
+            if len(xs) == 4 and abs(max(xs) - min(xs) - 24) < 1e-3 and abs(max(ys) - min(ys) - 28.34375) < 1e-3:
+                for vertex in polyline.vertices:
+                    if abs(vertex.dxf.location.x - max(xs)) < 1e-6:
+                        vertex.dxf.location = (vertex.dxf.location.x + 1 / 25.4, vertex.dxf.location.y, 0)
+                break
+        else:
+            self.fail("no piece of the door panel's size")
+        wider = os.path.join(self.folder.name, "layouts.dxf")
+        document.saveas(wider)
+        result = run_check("check_layouts_dxf.py", "--database", self.database, RUN_PROJECT, wider)
+        self.assertFailsNaming(result, "board Base cabinet / Door / Door panel: no piece of its cut size")
+
+    def test_a_changed_report_text_fails_naming_the_board(self):
+        # The first rows: the sides' cut width 22 3/64 in the cut list, the door panel's cut
+        # length 28.3437 and nominal 28 11/32 in the layouts; the sheet's 96.062992 in the list.
+        for kind, old, new, more, name in (
+                ("cutlist", "3/64", "5/64", (), "no row for board Base cabinet / Left side"),
+                ("layouts", "28.3437", "28.4437", self.sheets(), "board Base cabinet / Door / Door panel shown cut"),
+                ("layouts", "11/32", "13/32", self.sheets(), "board Base cabinet / Door / Door panel shown nominal"),
+                ("purchase", "96.062992", "95.062992", ("1",), "Birch ply 18 shown")):
+            with self.subTest(kind + " " + old):
+                result = self.report(kind, self.changed(kind + ".pdf", old, new), *more)
+                self.assertFailsNaming(result, name)
 
 
 class Render(unittest.TestCase):
