@@ -126,6 +126,27 @@ TEST_F(DatabaseTest, FreshStartInstallsThePreparedDatabaseAndFindsItAtTheCurrent
     EXPECT_EQ(queryValue(locations.databasePath(), "SELECT count(*) FROM machines").toInt(), 1);
 }
 
+TEST_F(DatabaseTest, OtherLocationsGiveTheProcessInstanceOnTheirOwnFile)
+{
+    const QString prepared = PreparedDatabase::pathIn(shareDirectory());
+    TestLocations first(m_dir.path() + "/first");
+    TestLocations second(m_dir.path() + "/second");
+    ASSERT_TRUE(PreparedDatabase::installIfMissing(prepared, first.databasePath()));
+    ASSERT_TRUE(PreparedDatabase::installIfMissing(prepared, second.databasePath()));
+
+    CDatabase::setLocations(&first);
+    ASSERT_NE(CDatabase::local(), nullptr);
+    ASSERT_TRUE(CDatabase::local()->connect());
+    CDatabase::setLocations(&second);
+    CDatabase* database = CDatabase::local();
+    ASSERT_NE(database, nullptr);
+    EXPECT_EQ(database->path(), second.databasePath());
+    ASSERT_TRUE(database->connect());
+    EXPECT_EQ(database->getDatabaseVersion(false), CURRENT_DB_VERSION);
+    EXPECT_EQ(database->getDatabase().databaseName(), second.databasePath()) << "the connection moved too";
+    database->disconnect();
+}
+
 TEST_F(DatabaseTest, AFreshInstallHoldsTheStockMaterialsOnceAndThePreparedFileStaysEmpty)
 {
     const QString prepared = PreparedDatabase::pathIn(shareDirectory());

@@ -84,9 +84,7 @@ enum class ExchangeKind
 };
 
 // The application database (CDatabase::local()) as a fresh file of the current schema for each
-// test, with the data-access context, the model store and the texture folders on it. The
-// process keeps one application database object on the first path, so every test reuses that
-// path with a new file.
+// test, with the data-access context, the model store and the texture folders on it.
 class ExchangeTest : public ::testing::Test, private IDatabaseLocations
 {
 public:

@@ -2,8 +2,7 @@
 
 // The application database (CDatabase::local()) as a fresh file of the prepared schema for each
 // test, holding library objects made the program's way (persistence::makeStandard); the
-// controller with a scripted prompt that also picks from lists. The process keeps one
-// application database object on its first path, so every test reuses that path.
+// controller with a scripted prompt that also picks from lists.
 
 #include "OwnConnection.h"
 #include "ScriptedPrompt.h"

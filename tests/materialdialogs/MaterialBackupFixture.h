@@ -58,9 +58,8 @@ protected:
         CDatabase::setLocations(nullptr);
     }
 
-    // The exchange files work on the application database (CDatabase::local()), which the process
-    // keeps on the first path it saw: the saved project's file is copied there and becomes the
-    // database of every read and write.
+    // The exchange files work on the application database (CDatabase::local()): the saved
+    // project's file is copied to its path and becomes the database of every read and write.
     void useApplicationDatabase()
     {
         const QString project = MaterialDialogsFixture::databasePath();

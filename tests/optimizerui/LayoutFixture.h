@@ -19,12 +19,13 @@
 #include <memory>
 #include <vector>
 
-// The open model's materials, each with the given image.
+// The open model's materials, each with the given image. Puts back the environment it stands in
+// for (the controller's, when one exists), so that later tests see the model's materials again.
 class SheetMaterials : public IModelEnvironment
 {
 public:
-    SheetMaterials() { ModelEnvironment::install(this); }
-    ~SheetMaterials() override { ModelEnvironment::install(nullptr); }
+    SheetMaterials() : m_previous(ModelEnvironment::install(this)) {}
+    ~SheetMaterials() override { ModelEnvironment::install(m_previous); }
 
     void add(int id, const QImage& image)
     {
@@ -44,6 +45,7 @@ public:
     }
 
 private:
+    IModelEnvironment* m_previous;
     std::map<int, std::unique_ptr<CMaterial>> m_materials;
 };
 

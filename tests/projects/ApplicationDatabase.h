@@ -1,8 +1,7 @@
 #pragma once
 
 // The application database the dialogs open by themselves (CDatabase::local()), as a fresh
-// real file for each test, with the data-access context on it. The process keeps one
-// instance on the first path it saw, so every test reuses that path with a new file.
+// real file for each test, with the data-access context on it.
 
 #include "CDatabase.h"
 #include "CDatabaseServiceManager.h"

@@ -75,6 +75,11 @@ const IDatabaseMigrationAssetPolicy* CDatabase::migrationAssetPolicy()
 
 void CDatabase::setLocations(const IDatabaseLocations* locations)
 {
+    // The process-wide instance belongs to the configured file: other locations get one of their own.
+    if (locations != databaseLocations && processInstance) {
+        processInstance->disconnect();
+        processInstance.reset();
+    }
     databaseLocations = locations;
 }
 

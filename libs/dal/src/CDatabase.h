@@ -30,6 +30,7 @@ public:
     static void setErrorPresenter(IDatabaseErrorPresenter* presenter);
     static void setMigrationAssetPolicy(IDatabaseMigrationAssetPolicy* policy);
     static const IDatabaseMigrationAssetPolicy* migrationAssetPolicy();
+    // Other locations close and drop the process-wide instance: pointers to it are then stale.
     static void setLocations(const IDatabaseLocations* locations);
     static const IDatabaseLocations* locations();
 
