@@ -64,8 +64,8 @@ inline Scene cabinet()
     constexpr double kPovCosineAtTheLight = 1.0 / 3.0;
     constexpr double t = 0.018;
     constexpr double w = 0.45, front = -0.35, back = -0.85, top = 1.8, plinth = 0.08;
-    // A 1.2 x 0.6 panel 2.8 above the floor, 1.7 in front of the cabinet.
-    Scene s{{1.5, 1.35, 2.4}, {0, 0.85, -0.55}, 0.8, {-0.3, 2.8, 1.7}, {0, 0, -0.6}, {1.2, 0, 0}, 60.0,
+    // A bank of ceiling panels, 2.4 x 1.2, 2.5 above the floor and 1.5 in front of the cabinet.
+    Scene s{{1.5, 1.35, 2.4}, {0, 0.85, -0.55}, 0.8, {-0.9, 2.5, 1.5}, {0, 0, -1.2}, {2.4, 0, 0}, 20.0,
             0.5, kPovCosineAtTheLight / (2.0 * 3.14159265358979 * 0.25), {0.55f, 0.55f, 0.6f}, 3, {}};
     auto board = [&](double x0, double y0, double z0, double x1, double y1, double z1) {
         s.boxes.push_back({x0, y0, z0, x1, y1, z1, false});
