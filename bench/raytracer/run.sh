@@ -30,7 +30,7 @@ pov_grid=4; pov_aa=(+A0.05 +AM2 +R2)
 ref_grid=16; ref_aa=(+A0.0 +AM2 +R4)
 
 seconds() { local t0 t1; t0=$(date +%s.%N); "$@" >/dev/null 2>&1; t1=$(date +%s.%N); echo "$t1 - $t0" | bc -l; }
-rms() { compare -metric RMSE "$1" "$2" null: 2>&1 | sed -E 's/.*\(([0-9.e-]+)\).*/\1/'; }
+rms() { { compare -metric RMSE "$1" "$2" null: 2>&1 || true; } | sed -E 's/.*\(([0-9.e-]+)\).*/\1/'; }
 ours() { "$bench" render room "$1" "$2" "$3" "$4"; }
 pov() {
   povray +I"$work/scene$2.pov" +O"$3" +W1280 +H720 +WT"$1" "${@:4}" -D +FN File_Gamma=1.0 Display=off
@@ -68,10 +68,10 @@ fi
 echo
 echo "cabinet, 1280 x 720, $all threads; load before: $(cut -d' ' -f1-3 /proc/loadavg)"
 "$bench" render cabinet "$all" 8 64 "$work/cab_ours_ref.png" plain >/dev/null
-"$bench" pov cabinet 12 "$work/cabref.pov"
+"$bench" pov cabinet 12 "$work/scenecabref.pov"
 pov "$all" cabref "$work/cab_pov_ref.png" +A0.0 +AM2 +R3 >/dev/null 2>&1
-our_rungs=("1 4" "1 9" "2 9" "2 16" "4 9" "4 16" "4 36")
-pov_rungs=("2 -A" "3 -A" "4 -A" "3 +A0.05 +AM2 +R2" "4 +A0.05 +AM2 +R2" "6 +A0.05 +AM2 +R2" "8 +A0.05 +AM2 +R2")
+our_rungs=("1 4" "1 9" "1 16" "1 25" "2 9" "2 16" "4 16" "4 36")
+pov_rungs=("1 -A" "2 -A" "3 -A" "4 -A" "6 -A" "3 +A0.05 +AM2 +R2" "4 +A0.05 +AM2 +R2" "6 +A0.05 +AM2 +R2")
 declare -a our_t our_n pov_t pov_n
 printf "%-22s %10s %10s\n" rung seconds noise
 for i in "${!our_rungs[@]}"; do
@@ -82,7 +82,7 @@ for i in "${!our_rungs[@]}"; do
 done
 for i in "${!pov_rungs[@]}"; do
   read -r grid aa <<<"${pov_rungs[$i]}"
-  "$bench" pov cabinet "$grid" "$work/cab$grid.pov"
+  "$bench" pov cabinet "$grid" "$work/scenecab$grid.pov"
   # shellcheck disable=SC2086
   pov_t[$i]=$(seconds pov "$all" "cab$grid" "$work/cab_pov.png" $aa)
   pov_n[$i]=$(rms "$work/cab_pov.png" "$work/cab_pov_ref.png")
@@ -108,7 +108,7 @@ for goal in 0.10 0.035; do
   read -r grid aa_pov <<<"${pov_rungs[$p]}"
   our_mem=$(peak_kib "$bench" render cabinet "$all" "$aa" "$light" "$work/cab.png" size=1920x1080)
   # shellcheck disable=SC2086
-  pov_mem=$(peak_kib povray +I"$work/cab$grid.pov" +O"$work/cab_pov.png" +W1920 +H1080 +WT"$all" $aa_pov -D +FN \
+  pov_mem=$(peak_kib povray +I"$work/scenecab$grid.pov" +O"$work/cab_pov.png" +W1920 +H1080 +WT"$all" $aa_pov -D +FN \
     File_Gamma=1.0 Display=off)
   printf "%-6s %-14s %-26s %9.3f %9.3f %8.2f %11.1f %11.1f %8.2f\n" "$goal" "${our_rungs[$o]}" "${pov_rungs[$p]}" \
     "${our_t[$o]}" "${pov_t[$p]}" "$(echo "${pov_t[$p]} / ${our_t[$o]}" | bc -l)" "$(echo "$our_mem / 1024" | bc -l)" \

@@ -70,7 +70,9 @@ TEST_F(PictureKept, TheCabinetKeepsItsPictureWithinTheNoiseAndWithoutBias)
                     difference += grey(now, x, y) - grey(before, x, y);
             worst = std::max(worst, std::fabs(difference) / (kBlock * kBlock));
         }
-    EXPECT_LE(worst, 0.02) << "a block's mean moved";
+    // Noise and the sample positions' change leave about 0.007; shadows lost between the corners
+    // of the light's strata moved blocks by 0.02.
+    EXPECT_LE(worst, 0.012) << "a block's mean moved";
 }
 
 TEST_F(PictureKept, TheSameSettingsGiveTheSamePictureOnAnyThreadCount)

@@ -1,7 +1,5 @@
 #include "AreaLight.h"
 
-#include "Rng.h"
-
 #include <algorithm>
 #include <cmath>
 
@@ -19,12 +17,13 @@ AreaLight::AreaLight(const ParamMap& p)
     mNormal = normalize(n);
     mRadiance.a = 1.0f;
     mStrata = std::max(1, static_cast<int>(std::sqrt(static_cast<float>(samples()))));
+}
+
+int AreaLight::sampleGrid() const
+{
     // Below 3 x 3 the corners are every stratum there is.
-    constexpr int kSmallestSpread = 3;
-    if (mStrata >= kSmallestSpread) {
-        const int last = mStrata - 1;
-        mSpread = {0, last, last * mStrata, last * mStrata + last};
-    }
+    constexpr int kSmallestGrid = 3;
+    return mStrata >= kSmallestGrid ? mStrata : 0;
 }
 
 bool AreaLight::wholeIrradiance(const Vec3& point, const Vec3& normal, Rgba& irradiance) const
@@ -52,11 +51,11 @@ bool AreaLight::wholeIrradiance(const Vec3& point, const Vec3& normal, Rgba& irr
     return true;
 }
 
-LightSample AreaLight::sample(const Vec3& point, int i, Rng& rng) const
+LightSample AreaLight::sample(const Vec3& point, int i, float u, float v) const
 {
     LightSample s;
     // A grid of strata where the count allows; the rest fall anywhere.
-    float a = rng.uniform(), b = rng.uniform();
+    float a = u, b = v;
     if (i < mStrata * mStrata) {
         a = (static_cast<float>(i % mStrata) + a) / mStrata;
         b = (static_cast<float>(i / mStrata) + b) / mStrata;

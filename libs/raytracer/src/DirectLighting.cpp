@@ -5,7 +5,7 @@
 #include "Light.h"
 #include "Material.h"
 #include "Ray.h"
-#include "Rng.h"
+#include "PixelSample.h"
 #include "Scene.h"
 
 #include <algorithm>
@@ -28,12 +28,12 @@ float rayEpsilon(const Vec3& p)
     return 1e-4f * (1.0f + std::max({std::fabs(p.x), std::fabs(p.y), std::fabs(p.z)}));
 }
 
-Vec3 cosineDirection(const Vec3& n, Rng& rng)
+Vec3 cosineDirection(const Vec3& n, PixelSample& sample)
 {
     Vec3 t, b;
     orthonormalBasis(n, t, b);
-    const float r = std::sqrt(rng.uniform());
-    const float phi = 2.0f * kPi * rng.uniform();
+    const float r = std::sqrt(sample.uniform());
+    const float phi = 2.0f * kPi * sample.uniform();
     const float z = std::sqrt(std::max(0.0f, 1.0f - r * r));
     return normalize(t * (r * std::cos(phi)) + b * (r * std::sin(phi)) + n * z);
 }
@@ -49,7 +49,7 @@ Rgba opaque(Rgba c)
 DirectLighting::DirectLighting(const ParamMap& p, Environment environment)
     : mEnv(environment),
       mRayDepth(std::max(0, p.getInt("raydepth", 5))),
-      mTransparentShadows(p.getBool("transpShad", false)),
+      mTransparentShadows(p.getBool("transpShad", false) && environment.scene->passesLightSomewhere()),
       mShadowDepth(std::max(0, p.getInt("shadowDepth", 4))),
       mDoAO(p.getBool("do_AO", false)),
       mAOSamples(std::max(1, p.getInt("AO_samples", 32))),
@@ -59,22 +59,22 @@ DirectLighting::DirectLighting(const ParamMap& p, Environment environment)
 {
 }
 
-Rgba DirectLighting::radiance(const Ray& ray, Rng& rng) const
+Rgba DirectLighting::radiance(const Ray& ray, PixelSample& sample) const
 {
-    return trace(ray, 0, rng);
+    return trace(ray, 0, sample);
 }
 
-Rgba DirectLighting::trace(const Ray& ray, int depth, Rng& rng) const
+Rgba DirectLighting::trace(const Ray& ray, int depth, PixelSample& sample) const
 {
     SurfaceHit hit;
     if (!mEnv.scene->intersect(ray, 0.0f, kInfinity, hit))
         return mEnv.background;
     if (!hit.material)
         return Rgba(0, 0, 0, 1);
-    return opaque(shade(ray, hit, depth, rng));
+    return opaque(shade(ray, hit, depth, sample));
 }
 
-Rgba DirectLighting::shade(const Ray& ray, const SurfaceHit& hit, int depth, Rng& rng) const
+Rgba DirectLighting::shade(const Ray& ray, const SurfaceHit& hit, int depth, PixelSample& sample) const
 {
     const Material& m = *hit.material;
     const Vec3 n = bumpedNormal(hit);
@@ -84,8 +84,8 @@ Rgba DirectLighting::shade(const Ray& ray, const SurfaceHit& hit, int depth, Rng
     if (m.kind == Material::Kind::Glass) {
         const float eta = hit.entering ? m.ior : 1.0f / m.ior;
         const float kr = fresnelReflectance(cosEye, eta);
-        return reflected(hit, n, ray.direction, depth, rng) * m.mirrorColor * kr
-             + refracted(hit, ray.direction, depth, rng) * m.filterColor * (1.0f - kr);
+        return reflected(hit, n, ray.direction, depth, sample) * m.mirrorColor * kr
+             + refracted(hit, ray.direction, depth, sample) * m.filterColor * (1.0f - kr);
     }
 
     float kr = 0.0f;
@@ -96,18 +96,18 @@ Rgba DirectLighting::shade(const Ray& ray, const SurfaceHit& hit, int depth, Rng
     const float kt = m.kind == Material::Kind::ShinyDiffuse ? (1.0f - kr) * m.transparency : 0.0f;
     const float base = (1.0f - kr) - kt;
 
-    Rgba result = directLight(hit, n, toEye, rng) * base;
+    Rgba result = directLight(hit, n, toEye, sample) * base;
     if (mDoAO) {
         const float diffuseShare = m.kind == Material::Kind::ShinyDiffuse ? m.diffuseReflect
                                                                           : m.diffuseReflect * (1.0f - m.specularReflect);
-        result += m.diffuseAt(hit.u, hit.v) * mAOColor * (diffuseShare * base * ambientVisibility(hit, rng));
+        result += m.diffuseAt(hit.u, hit.v) * mAOColor * (diffuseShare * base * ambientVisibility(hit, sample));
     }
     if (kr > 0.0f)
-        result += reflected(hit, n, ray.direction, depth, rng) * m.mirrorColor * kr;
+        result += reflected(hit, n, ray.direction, depth, sample) * m.mirrorColor * kr;
     if (kt > 0.0f) {
         const Ray through{hit.point + ray.direction * rayEpsilon(hit.point), ray.direction};
         if (depth < mRayDepth)
-            result += trace(through, depth + 1, rng) * m.transmitTint(hit.u, hit.v) * kt;
+            result += trace(through, depth + 1, sample) * m.transmitTint(hit.u, hit.v) * kt;
     }
     return result;
 }
@@ -124,7 +124,7 @@ struct DirectLighting::LitPoint
     bool glossy;
 };
 
-Rgba DirectLighting::directLight(const SurfaceHit& hit, const Vec3& n, const Vec3& toEye, Rng& rng) const
+Rgba DirectLighting::directLight(const SurfaceHit& hit, const Vec3& n, const Vec3& toEye, PixelSample& sample) const
 {
     const Material& m = *hit.material;
     const bool glossy = m.kind == Material::Kind::Glossy || m.kind == Material::Kind::CoatedGlossy;
@@ -136,25 +136,26 @@ Rgba DirectLighting::directLight(const SurfaceHit& hit, const Vec3& n, const Vec
                          glossy ? m.diffuseReflect * (1.0f - m.specularReflect) : m.diffuseReflect,
                          glossy};
     Rgba sum(0, 0, 0, 1);
-    for (const Light* light : mEnv.lights)
-        sum += lightFrom(point, *light, rng);
+    for (std::size_t k = 0; k < mEnv.lights.size(); ++k)
+        sum += lightFrom(point, *mEnv.lights[k], static_cast<int>(k), sample);
     return sum;
 }
 
-Rgba DirectLighting::lightFrom(const LitPoint& point, const Light& light, Rng& rng) const
+Rgba DirectLighting::lightFrom(const LitPoint& point, const Light& light, int lightIndex, const PixelSample& sample) const
 {
     Rgba sum(0, 0, 0, 1);
-    const std::vector<int>& spread = light.spreadSamples();
+    const int n = light.sampleGrid();
     const float share = 1.0f / light.samples();
-    if (!mAdaptiveLight || spread.empty()) {
+    if (!mAdaptiveLight || n == 0) {
         for (int i = 0; i < light.samples(); ++i)
-            sum += sampleLight(point, light, i, nullptr, true, rng);
+            sum += sampleLight(point, light, lightIndex, i, nullptr, true, sample);
         return sum * share;
     }
+    const int corners[4] = {0, n - 1, (n - 1) * n, n * n - 1};
     Shadow agreed = Shadow::Lit;
-    for (std::size_t k = 0; k < spread.size(); ++k) {
+    for (int k = 0; k < 4; ++k) {
         Shadow shadow = Shadow::Partial;
-        sum += sampleLight(point, light, spread[k], &shadow, true, rng);
+        sum += sampleLight(point, light, lightIndex, corners[k], &shadow, true, sample);
         if (k == 0)
             agreed = shadow;
         else if (shadow != agreed)
@@ -168,19 +169,21 @@ Rgba DirectLighting::lightFrom(const LitPoint& point, const Light& light, Rng& r
         return point.diffuse * (point.kd / kPi) * whole;
     const bool traced = agreed == Shadow::Partial;
     for (int i = 0; i < light.samples(); ++i) {
-        if (std::find(spread.begin(), spread.end(), i) != spread.end())
+        if (std::find(std::begin(corners), std::end(corners), i) != std::end(corners))
             continue;
         Shadow shadow = agreed;
-        sum += sampleLight(point, light, i, &shadow, traced, rng);
+        sum += sampleLight(point, light, lightIndex, i, &shadow, traced, sample);
     }
     return sum * share;
 }
 
-Rgba DirectLighting::sampleLight(const LitPoint& point, const Light& light, int i, Shadow* shadow, bool traced,
-                                 Rng& rng) const
+Rgba DirectLighting::sampleLight(const LitPoint& point, const Light& light, int lightIndex, int i, Shadow* shadow,
+                                 bool traced, const PixelSample& sample) const
 {
     const SurfaceHit& hit = point.hit;
-    const LightSample s = light.sample(hit.point, i, rng);
+    float u, v;
+    sample.lightJitter(lightIndex, i, u, v);
+    const LightSample s = light.sample(hit.point, i, u, v);
     const float cosN = dot(point.normal, s.direction);
     // A sample from behind the surface says nothing of the shadow.
     if (cosN <= 0.0f || dot(hit.geometricNormal, s.direction) <= 0.0f || s.irradiance.maxComponent() <= 0.0f) {
@@ -214,6 +217,9 @@ Rgba DirectLighting::shadowTransmission(const Vec3& from, const Vec3& direction,
 {
     Rgba passed(1, 1, 1, 1);
     Ray ray{from, direction};
+    // Any hit blocks the light: Embree may stop at the first it finds.
+    if (!mTransparentShadows)
+        return mEnv.scene->occluded(ray, 0.0f, distance) ? Rgba(0, 0, 0, 1) : passed;
     float remaining = distance;
     const int allowed = mTransparentShadows ? mShadowDepth : 0;
     for (int crossed = 0;; ++crossed) {
@@ -231,12 +237,12 @@ Rgba DirectLighting::shadowTransmission(const Vec3& from, const Vec3& direction,
     }
 }
 
-float DirectLighting::ambientVisibility(const SurfaceHit& hit, Rng& rng) const
+float DirectLighting::ambientVisibility(const SurfaceHit& hit, PixelSample& sample) const
 {
     const Vec3 origin = hit.point + hit.geometricNormal * rayEpsilon(hit.point);
     int open = 0;
     for (int i = 0; i < mAOSamples; ++i) {
-        Vec3 d = cosineDirection(hit.shadingNormal, rng);
+        Vec3 d = cosineDirection(hit.shadingNormal, sample);
         if (dot(d, hit.geometricNormal) <= 0.0f)
             d = reflect(d, hit.geometricNormal);
         if (!mEnv.scene->occluded(Ray{origin, d}, 0.0f, mAODistance))
@@ -245,17 +251,17 @@ float DirectLighting::ambientVisibility(const SurfaceHit& hit, Rng& rng) const
     return static_cast<float>(open) / static_cast<float>(mAOSamples);
 }
 
-Rgba DirectLighting::reflected(const SurfaceHit& hit, const Vec3& n, const Vec3& direction, int depth, Rng& rng) const
+Rgba DirectLighting::reflected(const SurfaceHit& hit, const Vec3& n, const Vec3& direction, int depth, PixelSample& sample) const
 {
     if (depth >= mRayDepth)
         return Rgba(0, 0, 0, 1);
     Vec3 r = normalize(reflect(direction, n));
     if (dot(r, hit.geometricNormal) <= 0.0f)
         r = normalize(reflect(direction, hit.geometricNormal));
-    return trace(Ray{hit.point + hit.geometricNormal * rayEpsilon(hit.point), r}, depth + 1, rng);
+    return trace(Ray{hit.point + hit.geometricNormal * rayEpsilon(hit.point), r}, depth + 1, sample);
 }
 
-Rgba DirectLighting::refracted(const SurfaceHit& hit, const Vec3& direction, int depth, Rng& rng) const
+Rgba DirectLighting::refracted(const SurfaceHit& hit, const Vec3& direction, int depth, PixelSample& sample) const
 {
     if (depth >= mRayDepth)
         return Rgba(0, 0, 0, 1);
@@ -265,9 +271,9 @@ Rgba DirectLighting::refracted(const SurfaceHit& hit, const Vec3& direction, int
     const float cosI = -dot(direction, n);
     const float k = 1.0f - eta * eta * (1.0f - cosI * cosI);
     if (k < 0.0f)   // total internal reflection
-        return reflected(hit, n, direction, depth, rng);
+        return reflected(hit, n, direction, depth, sample);
     const Vec3 t = normalize(direction * eta + n * (eta * cosI - std::sqrt(k)));
-    return trace(Ray{hit.point - n * rayEpsilon(hit.point), t}, depth + 1, rng);
+    return trace(Ray{hit.point - n * rayEpsilon(hit.point), t}, depth + 1, sample);
 }
 
 Vec3 DirectLighting::bumpedNormal(const SurfaceHit& hit) const

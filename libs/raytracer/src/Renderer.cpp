@@ -4,6 +4,7 @@
 #include "ColorOutput.h"
 #include "DirectLighting.h"
 #include "ProgressBar.h"
+#include "PixelSample.h"
 #include "Rng.h"
 
 #include <algorithm>
@@ -43,7 +44,6 @@ RenderStatistics Renderer::run()
     const size_t pixels = static_cast<size_t>(mSettings.width) * mSettings.height;
     mSum.assign(pixels, Rgba(0, 0, 0, 0));
     mWeight.assign(pixels, 0.0f);
-    mSampleCount.assign(pixels, 0);
     mResample.assign(pixels, 1);
     makeTiles();
 
@@ -105,13 +105,14 @@ void Renderer::renderTile(const Tile& tile, int pass)
 {
     mOutput.highlightArea(tile.x0, tile.y0, tile.x1, tile.y1);
     const int count = pass == 0 ? mSettings.minSamples : mSettings.incSamples;
+    const uint32_t first = pass == 0 ? 0u : static_cast<uint32_t>(mSettings.minSamples + (pass - 1) * mSettings.incSamples);
     for (int y = tile.y0; y < tile.y1; ++y) {
         for (int x = tile.x0; x < tile.x1; ++x) {
             if (mAbort.load(std::memory_order_relaxed))
                 return;
             const size_t index = static_cast<size_t>(y) * mSettings.width + x;
             if (mResample[index])
-                samplePixel(x, y, count);
+                samplePixel(x, y, first, count);
             mOutput.putPixel(x, y, finished(index), true);
         }
     }
@@ -120,7 +121,7 @@ void Renderer::renderTile(const Tile& tile, int pass)
         mProgress->update(1);
 }
 
-void Renderer::samplePixel(int x, int y, int count)
+void Renderer::samplePixel(int x, int y, uint32_t first, int count)
 {
     const size_t index = static_cast<size_t>(y) * mSettings.width + x;
     const float radius = mSettings.filter.radius();
@@ -128,13 +129,13 @@ void Renderer::samplePixel(int x, int y, int count)
     Rng pixelRng(pixelSeed);
     const float shiftX = pixelRng.uniform(), shiftY = pixelRng.uniform();
     for (int i = 0; i < count; ++i) {
-        const uint32_t s = mSampleCount[index]++;
-        Rng rng(splitMix(pixelSeed ^ (static_cast<uint64_t>(s) << 32)));
+        const uint32_t s = first + static_cast<uint32_t>(i);
+        PixelSample sample(pixelSeed, s);
         const float dx = (2.0f * fraction(shiftX + s * kR2a) - 1.0f) * radius;
         const float dy = (2.0f * fraction(shiftY + s * kR2b) - 1.0f) * radius;
         const float w = mSettings.filter.weight(dx, dy);
         const Rgba c = mIntegrator.radiance(
-            mCamera.rayThrough(mSettings.xStart + x + 0.5f + dx, mSettings.yStart + y + 0.5f + dy), rng);
+            mCamera.rayThrough(mSettings.xStart + x + 0.5f + dx, mSettings.yStart + y + 0.5f + dy), sample);
         mSum[index] += c * w;
         mWeight[index] += w;
     }
@@ -206,7 +207,6 @@ void Renderer::finishImage()
             mSum[i] = finished(i);
     });
     std::vector<float>().swap(mWeight);
-    std::vector<uint32_t>().swap(mSampleCount);
     std::vector<uint8_t>().swap(mResample);
 }
 

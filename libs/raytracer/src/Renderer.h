@@ -37,7 +37,8 @@ private:
     void parallelFor(size_t count, const Job& job);
     void runPass(int pass);
     void renderTile(const Tile& tile, int pass);
-    void samplePixel(int x, int y, int count);
+    // Samples first .. first + count - 1 of the pixel.
+    void samplePixel(int x, int y, uint32_t first, int count);
     void markPixelsToResample();
     void markRows(int y0, int y1);
     void finishImage();
@@ -50,12 +51,12 @@ private:
     ProgressBar* mProgress;
     const std::atomic<bool>& mAbort;
 
-    // Per pixel only the weighted sum, the weight, the sample count and the resample flag: the
-    // finished colours are made from them where needed, and the sums become the image at the end.
+    // Per pixel only the weighted sum, the weight and the resample flag: the finished colours are
+    // made from them where needed, and the sums become the image at the end. Each pass numbers
+    // its samples on from the most a pixel can have had before it.
     std::vector<Tile> mTiles;
     std::vector<Rgba> mSum;
     std::vector<float> mWeight;
-    std::vector<uint32_t> mSampleCount;
     std::vector<uint8_t> mResample;
     std::atomic<uint64_t> mSamples{0};
 };

@@ -1,5 +1,7 @@
 #include "Scene.h"
 
+#include "Material.h"
+
 #include <cassert>
 #include <cmath>
 #include <limits>
@@ -64,6 +66,15 @@ void Scene::commit()
         mMeshOfGeometry[geomId] = m;
     }
     rtcCommitScene(mScene);
+}
+
+bool Scene::passesLightSomewhere() const
+{
+    for (const TriangleMesh& mesh : mMeshes)
+        for (const TriangleMesh::Triangle& t : mesh.triangles)
+            if (t.material && t.material->passesLight())
+                return true;
+    return false;
 }
 
 bool Scene::intersect(const Ray& ray, float tNear, float tFar, SurfaceHit& hit) const

@@ -30,6 +30,8 @@ public:
     bool intersect(const Ray& ray, float tNear, float tFar, SurfaceHit& hit) const;
     bool occluded(const Ray& ray, float tNear, float tFar) const;
     size_t meshCount() const { return mMeshes.size(); }
+    // Whether some triangle's material lets light through (glass or transparency).
+    bool passesLightSomewhere() const;
 
 private:
     void fillHit(const Ray& ray, const RTCRayHit& rh, SurfaceHit& hit) const;
