@@ -34,14 +34,23 @@ using namespace bench;
 class PngOutput : public raytracer::ColorOutput
 {
 public:
-    PngOutput(int width, int height) : image(width, height, QImage::Format_RGB32) {}
+    // The pixels are reached through one pointer: a scan line asked of a QImage per pixel checks
+    // whether to detach it each time.
+    PngOutput(int width, int height)
+        : image(width, height, QImage::Format_RGB32), mPixels(reinterpret_cast<QRgb*>(image.bits())), mWidth(width)
+    {
+    }
     bool putPixel(int x, int y, const raytracer::Rgba& c, bool) override
     {
         auto byte = [](float v) { return std::clamp(static_cast<int>(v * 255.0f + 0.5f), 0, 255); };
-        reinterpret_cast<QRgb*>(image.scanLine(y))[x] = qRgb(byte(c.r), byte(c.g), byte(c.b));
+        mPixels[static_cast<size_t>(y) * mWidth + x] = qRgb(byte(c.r), byte(c.g), byte(c.b));
         return true;
     }
     QImage image;
+
+private:
+    QRgb* mPixels;
+    int mWidth;
 };
 
 struct RenderOptions

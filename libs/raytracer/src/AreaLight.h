@@ -27,6 +27,7 @@ private:
     float mArea;
     Rgba mRadiance;
     int mStrata;
+    float mStratumSize;   // 1 / mStrata
 };
 
 } // namespace raytracer

@@ -147,9 +147,11 @@ Rgba Renderer::finished(size_t index) const
     if (mWeight[index] <= 0.0f)
         return Rgba(0, 0, 0, 0);
     Rgba c = mSum[index] * (1.0f / mWeight[index]);
+    // A gamma of 1 leaves the colour as it is, without the cost of a power.
+    const bool linear = mSettings.gamma == 1.0f;
     const float inv = 1.0f / mSettings.gamma;
     for (float* channel : {&c.r, &c.g, &c.b})
-        *channel = *channel > 0.0f ? std::pow(*channel, inv) : 0.0f;
+        *channel = *channel > 0.0f ? (linear ? *channel : std::pow(*channel, inv)) : 0.0f;
     return c;
 }
 
