@@ -30,6 +30,7 @@ pov_grid=4; pov_aa=(+A0.05 +AM2 +R2)
 ref_grid=16; ref_aa=(+A0.0 +AM2 +R4)
 
 seconds() { local t0 t1; t0=$(date +%s.%N); "$@" >/dev/null 2>&1; t1=$(date +%s.%N); echo "$t1 - $t0" | bc -l; }
+median3() { { seconds "$@"; seconds "$@"; seconds "$@"; } | sort -g | sed -n 2p; }
 rms() { { compare -metric RMSE "$1" "$2" null: 2>&1 || true; } | sed -E 's/.*\(([0-9.e-]+)\).*/\1/'; }
 ours() { "$bench" render room "$1" "$2" "$3" "$4"; }
 pov() {
@@ -63,30 +64,34 @@ done
 fi
 
 [ "$scenes" = room ] && exit 0
-# The cabinet: each renderer's ladder from coarse to fine (ours: camera x light samples; POV-Ray:
-# area light grid and anti-aliasing), every rung timed on all threads and its noise measured.
+# The cabinet: each renderer's ladder from coarse to fine (ours: camera x light samples and
+# adaptive passes; POV-Ray: area light grid and anti-aliasing), every rung timed on all threads
+# (the median of three runs, the machine being shared) and its noise measured.
 echo
 echo "cabinet, 1280 x 720, $all threads; load before: $(cut -d' ' -f1-3 /proc/loadavg)"
 "$bench" render cabinet "$all" 8 64 "$work/cab_ours_ref.png" plain >/dev/null
 "$bench" pov cabinet 12 "$work/scenecabref.pov"
 pov "$all" cabref "$work/cab_pov_ref.png" +A0.0 +AM2 +R3 >/dev/null 2>&1
-our_rungs=("1 4" "1 9" "1 16" "1 25" "2 9" "2 16" "4 16" "4 36")
-pov_rungs=("1 -A" "2 -A" "3 -A" "4 -A" "6 -A" "3 +A0.05 +AM2 +R2" "4 +A0.05 +AM2 +R2" "6 +A0.05 +AM2 +R2")
+our_rungs=("1 4" "1 9" "1 16" "1 25" "2 9" "2 16" "4 16" "1 4 passes=2 threshold=0.1"
+  "1 9 passes=2 threshold=0.1" "1 9 passes=3 threshold=0.1" "1 16 passes=2 threshold=0.1")
+pov_rungs=("1 -A" "2 -A" "3 -A" "4 -A" "5 -A" "6 -A" "2 +A0.1 +AM2 +R1" "3 +A0.1 +AM2 +R1" "4 +A0.1 +AM2 +R1"
+  "3 +A0.05 +AM2 +R2" "4 +A0.05 +AM2 +R2")
 declare -a our_t our_n pov_t pov_n
-printf "%-22s %10s %10s\n" rung seconds noise
+printf "%-38s %10s %10s\n" rung seconds noise
 for i in "${!our_rungs[@]}"; do
-  read -r aa light <<<"${our_rungs[$i]}"
-  our_t[$i]=$(seconds "$bench" render cabinet "$all" "$aa" "$light" "$work/cab.png")
+  read -r aa light opts <<<"${our_rungs[$i]}"
+  # shellcheck disable=SC2086
+  our_t[$i]=$(median3 "$bench" render cabinet "$all" "$aa" "$light" "$work/cab.png" $opts)
   our_n[$i]=$(rms "$work/cab.png" "$work/cab_ours_ref.png")
-  printf "%-22s %10.3f %10s\n" "ours ${our_rungs[$i]}" "${our_t[$i]}" "${our_n[$i]}"
+  printf "%-38s %10.3f %10s\n" "ours ${our_rungs[$i]}" "${our_t[$i]}" "${our_n[$i]}"
 done
 for i in "${!pov_rungs[@]}"; do
   read -r grid aa <<<"${pov_rungs[$i]}"
   "$bench" pov cabinet "$grid" "$work/scenecab$grid.pov"
   # shellcheck disable=SC2086
-  pov_t[$i]=$(seconds pov "$all" "cab$grid" "$work/cab_pov.png" $aa)
+  pov_t[$i]=$(median3 pov "$all" "cab$grid" "$work/cab_pov.png" $aa)
   pov_n[$i]=$(rms "$work/cab_pov.png" "$work/cab_pov_ref.png")
-  printf "%-22s %10.3f %10s\n" "povray ${pov_rungs[$i]}" "${pov_t[$i]}" "${pov_n[$i]}"
+  printf "%-38s %10.3f %10s\n" "povray ${pov_rungs[$i]}" "${pov_t[$i]}" "${pov_n[$i]}"
 done
 # The quickest rung whose noise is at most the goal; empty when none reaches it.
 cheapest() {
@@ -100,17 +105,18 @@ cheapest() {
   echo "$best"
 }
 peak_kib() { /usr/bin/time -f %M "$@" 2>&1 >/dev/null | tail -1; }
-printf "\n%-6s %-14s %-26s %9s %9s %8s %11s %11s %8s\n" noise ours povray ours_s povray_s speedup ours_MiB povray_MiB memory
+printf "\n%-6s %-30s %-22s %9s %9s %8s %11s %11s %8s\n" noise ours povray ours_s povray_s speedup ours_MiB povray_MiB memory
 for goal in 0.10 0.035; do
   o=$(cheapest our_t our_n "$goal"); p=$(cheapest pov_t pov_n "$goal")
   if [ -z "$o" ] || [ -z "$p" ]; then echo "$goal: a ladder does not reach it"; continue; fi
-  read -r aa light <<<"${our_rungs[$o]}"
+  read -r aa light opts <<<"${our_rungs[$o]}"
   read -r grid aa_pov <<<"${pov_rungs[$p]}"
-  our_mem=$(peak_kib "$bench" render cabinet "$all" "$aa" "$light" "$work/cab.png" size=1920x1080)
+  # shellcheck disable=SC2086
+  our_mem=$(peak_kib "$bench" render cabinet "$all" "$aa" "$light" "$work/cab.png" size=1920x1080 $opts)
   # shellcheck disable=SC2086
   pov_mem=$(peak_kib povray +I"$work/scenecab$grid.pov" +O"$work/cab_pov.png" +W1920 +H1080 +WT"$all" $aa_pov -D +FN \
     File_Gamma=1.0 Display=off)
-  printf "%-6s %-14s %-26s %9.3f %9.3f %8.2f %11.1f %11.1f %8.2f\n" "$goal" "${our_rungs[$o]}" "${pov_rungs[$p]}" \
+  printf "%-6s %-30s %-22s %9.3f %9.3f %8.2f %11.1f %11.1f %8.2f\n" "$goal" "${our_rungs[$o]}" "${pov_rungs[$p]}" \
     "${our_t[$o]}" "${pov_t[$p]}" "$(echo "${pov_t[$p]} / ${our_t[$o]}" | bc -l)" "$(echo "$our_mem / 1024" | bc -l)" \
     "$(echo "$pov_mem / 1024" | bc -l)" "$(echo "$our_mem / $pov_mem" | bc -l)"
 done
