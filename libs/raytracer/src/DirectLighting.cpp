@@ -147,79 +147,117 @@ Rgba DirectLighting::lightFrom(const LitPoint& point, const Light& light, int li
     const int n = light.sampleGrid();
     const float share = 1.0f / light.samples();
     if (!mAdaptiveLight || n == 0) {
-        for (int i = 0; i < light.samples(); ++i)
-            sum += sampleLight(point, light, lightIndex, i, nullptr, true, sample);
+        sampleRange(point, light, lightIndex, 0, light.samples(), nullptr, 0, true, sample, sum);
         return sum * share;
     }
     const int corners[4] = {0, n - 1, (n - 1) * n, n * n - 1};
-    Shadow agreed = Shadow::Lit;
-    for (int k = 0; k < 4; ++k) {
-        Shadow shadow = Shadow::Partial;
-        sum += sampleLight(point, light, lightIndex, corners[k], &shadow, true, sample);
-        if (k == 0)
-            agreed = shadow;
-        else if (shadow != agreed)
-            agreed = Shadow::Partial;
-    }
+    Shadow shadows[4];
+    sampleLights(point, light, lightIndex, corners, 4, shadows, true, sample, sum);
+    const bool agree = std::all_of(shadows + 1, shadows + 4, [&](Shadow s) { return s == shadows[0]; });
+    const Shadow agreed = agree ? shadows[0] : Shadow::Partial;
     if (agreed == Shadow::Dark)
         return sum * share;
     // A diffuse surface in the light's full view takes the light's exact irradiance.
     Rgba whole;
     if (agreed == Shadow::Lit && !point.glossy && light.wholeIrradiance(point.hit.point, point.normal, whole))
         return point.diffuse * (point.kd / kPi) * whole;
-    const bool traced = agreed == Shadow::Partial;
-    for (int i = 0; i < light.samples(); ++i) {
-        if (std::find(std::begin(corners), std::end(corners), i) != std::end(corners))
-            continue;
-        Shadow shadow = agreed;
-        sum += sampleLight(point, light, lightIndex, i, &shadow, traced, sample);
-    }
+    sampleRange(point, light, lightIndex, 0, light.samples(), corners, 4, agreed == Shadow::Partial, sample, sum);
     return sum * share;
 }
 
-Rgba DirectLighting::sampleLight(const LitPoint& point, const Light& light, int lightIndex, int i, Shadow* shadow,
-                                 bool traced, const PixelSample& sample) const
+void DirectLighting::sampleRange(const LitPoint& point, const Light& light, int lightIndex, int first, int last,
+                                 const int* skip, int skipped, bool traced, const PixelSample& sample, Rgba& sum) const
+{
+    int bundle[Scene::kBundle];
+    int count = 0;
+    for (int i = first; i < last; ++i) {
+        if (std::find(skip, skip + skipped, i) != skip + skipped)
+            continue;
+        bundle[count++] = i;
+        if (count == Scene::kBundle) {
+            sampleLights(point, light, lightIndex, bundle, count, nullptr, traced, sample, sum);
+            count = 0;
+        }
+    }
+    if (count > 0)
+        sampleLights(point, light, lightIndex, bundle, count, nullptr, traced, sample, sum);
+}
+
+void DirectLighting::sampleLights(const LitPoint& point, const Light& light, int lightIndex, const int* indices,
+                                  int count, Shadow* shadows, bool traced, const PixelSample& sample, Rgba& sum) const
 {
     const SurfaceHit& hit = point.hit;
-    float u, v;
-    sample.lightJitter(lightIndex, i, u, v);
-    const LightSample s = light.sample(hit.point, i, u, v);
-    const float cosN = dot(point.normal, s.direction);
-    // A sample from behind the surface says nothing of the shadow.
-    if (cosN <= 0.0f || dot(hit.geometricNormal, s.direction) <= 0.0f || s.irradiance.maxComponent() <= 0.0f) {
-        if (shadow && traced)
-            *shadow = Shadow::Partial;
-        return Rgba(0, 0, 0, 0);
-    }
-    Rgba passed(1, 1, 1, 1);
-    if (traced) {
-        passed = shadowTransmission(point.origin, s.direction, s.distance);
-        if (shadow) {
-            const bool whole = passed.r >= 1.0f && passed.g >= 1.0f && passed.b >= 1.0f;
-            *shadow = passed.maxComponent() <= 0.0f ? Shadow::Dark : whole ? Shadow::Lit : Shadow::Partial;
+    LightSample samples[Scene::kBundle];
+    bool faces[Scene::kBundle];
+    Vec3 directions[Scene::kBundle];
+    float distances[Scene::kBundle];
+    int rays = 0;
+    for (int k = 0; k < count; ++k) {
+        float u, v;
+        sample.lightJitter(lightIndex, indices[k], u, v);
+        samples[k] = light.sample(hit.point, indices[k], u, v);
+        const Vec3& d = samples[k].direction;
+        // A sample from behind the surface says nothing of the shadow.
+        faces[k] = dot(point.normal, d) > 0.0f && dot(hit.geometricNormal, d) > 0.0f
+                   && samples[k].irradiance.maxComponent() > 0.0f;
+        if (faces[k] && traced) {
+            directions[rays] = d;
+            distances[rays] = samples[k].distance;
+            ++rays;
         }
-    } else if (*shadow == Shadow::Dark) {
-        return Rgba(0, 0, 0, 0);
     }
-    if (passed.maxComponent() <= 0.0f)
-        return Rgba(0, 0, 0, 0);
+    Rgba passed[Scene::kBundle];
+    if (rays > 0)
+        shadowsThrough(point.origin, directions, distances, rays, passed);
+
     const Material& m = *hit.material;
     Rgba f = point.diffuse * (point.kd / kPi);
-    if (point.glossy) {
-        const Vec3 h = normalize(s.direction + point.toEye);
-        const float lobe = (m.exponent + 8.0f) / (8.0f * kPi) * std::pow(std::max(0.0f, dot(point.normal, h)), m.exponent);
-        f += m.mirrorColor * (m.specularReflect * lobe);
+    int ray = 0;
+    for (int k = 0; k < count; ++k) {
+        if (!faces[k]) {
+            if (shadows)
+                shadows[k] = Shadow::Partial;
+            continue;
+        }
+        const Rgba through = traced ? passed[ray++] : Rgba(1, 1, 1, 1);
+        if (shadows) {
+            const bool whole = through.r >= 1.0f && through.g >= 1.0f && through.b >= 1.0f;
+            shadows[k] = through.maxComponent() <= 0.0f ? Shadow::Dark : whole ? Shadow::Lit : Shadow::Partial;
+        }
+        if (through.maxComponent() <= 0.0f)
+            continue;
+        const LightSample& s = samples[k];
+        const float cosN = dot(point.normal, s.direction);
+        Rgba fk = f;
+        if (point.glossy) {
+            const Vec3 h = normalize(s.direction + point.toEye);
+            const float lobe =
+                (m.exponent + 8.0f) / (8.0f * kPi) * std::pow(std::max(0.0f, dot(point.normal, h)), m.exponent);
+            fk += m.mirrorColor * (m.specularReflect * lobe);
+        }
+        sum += fk * s.irradiance * through * cosN;
     }
-    return f * s.irradiance * passed * cosN;
+}
+
+void DirectLighting::shadowsThrough(const Vec3& origin, const Vec3* directions, const float* distances, int count,
+                                    Rgba* passed) const
+{
+    if (mTransparentShadows) {
+        for (int k = 0; k < count; ++k)
+            passed[k] = shadowTransmission(origin, directions[k], distances[k]);
+        return;
+    }
+    // Any hit blocks the light: Embree may stop at the first it finds.
+    bool blocked[Scene::kBundle];
+    mEnv.scene->occluded(origin, directions, distances, count, blocked);
+    for (int k = 0; k < count; ++k)
+        passed[k] = blocked[k] ? Rgba(0, 0, 0, 1) : Rgba(1, 1, 1, 1);
 }
 
 Rgba DirectLighting::shadowTransmission(const Vec3& from, const Vec3& direction, float distance) const
 {
     Rgba passed(1, 1, 1, 1);
     Ray ray{from, direction};
-    // Any hit blocks the light: Embree may stop at the first it finds.
-    if (!mTransparentShadows)
-        return mEnv.scene->occluded(ray, 0.0f, distance) ? Rgba(0, 0, 0, 1) : passed;
     float remaining = distance;
     const int allowed = mTransparentShadows ? mShadowDepth : 0;
     for (int crossed = 0;; ++crossed) {

@@ -49,10 +49,18 @@ private:
     // What a sample's shadow ray met: the light whole, nothing of it, or some of it.
     enum class Shadow { Lit, Dark, Partial };
     struct LitPoint;
-    // The light one sample sends towards the eye; shadow says what its shadow ray met, or, when
-    // given as Lit or Dark beforehand, is taken without a ray.
-    Rgba sampleLight(const LitPoint& point, const Light& light, int lightIndex, int i, Shadow* shadow, bool traced,
-                     const PixelSample& sample) const;
+    // Adds to sum the light that samples indices[0 .. count) of the light send towards the eye,
+    // in that order, their shadow rays traced together (at most Scene::kBundle); shadows, when
+    // given, says what each ray met. Untraced, the samples take the light as unshadowed.
+    void sampleLights(const LitPoint& point, const Light& light, int lightIndex, const int* indices, int count,
+                      Shadow* shadows, bool traced, const PixelSample& sample, Rgba& sum) const;
+    // Adds the samples first .. last - 1 but those in skip, in bundles.
+    void sampleRange(const LitPoint& point, const Light& light, int lightIndex, int first, int last,
+                     const int* skip, int skipped, bool traced, const PixelSample& sample, Rgba& sum) const;
+    // What passes along each ray of a bundle from the point: whole where nothing is met, else
+    // the tint of the glass and transparent surfaces crossed, or black.
+    void shadowsThrough(const Vec3& origin, const Vec3* directions, const float* distances, int count,
+                        Rgba* passed) const;
     Rgba lightFrom(const LitPoint& point, const Light& light, int lightIndex, const PixelSample& sample) const;
     Rgba shadowTransmission(const Vec3& from, const Vec3& direction, float distance) const;
     Rgba reflected(const SurfaceHit& hit, const Vec3& normal, const Vec3& direction, int depth, PixelSample& sample) const;

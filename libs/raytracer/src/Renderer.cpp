@@ -106,16 +106,23 @@ void Renderer::renderTile(const Tile& tile, int pass)
     mOutput.highlightArea(tile.x0, tile.y0, tile.x1, tile.y1);
     const int count = pass == 0 ? mSettings.minSamples : mSettings.incSamples;
     const uint32_t first = pass == 0 ? 0u : static_cast<uint32_t>(mSettings.minSamples + (pass - 1) * mSettings.incSamples);
+    // Counted per tile: a shared counter touched for every pixel bounces between the threads.
+    uint64_t samples = 0;
     for (int y = tile.y0; y < tile.y1; ++y) {
         for (int x = tile.x0; x < tile.x1; ++x) {
-            if (mAbort.load(std::memory_order_relaxed))
+            if (mAbort.load(std::memory_order_relaxed)) {
+                mSamples += samples;
                 return;
+            }
             const size_t index = static_cast<size_t>(y) * mSettings.width + x;
-            if (mResample[index])
+            if (mResample[index]) {
                 samplePixel(x, y, first, count);
+                samples += static_cast<uint64_t>(count);
+            }
             mOutput.putPixel(x, y, finished(index), true);
         }
     }
+    mSamples += samples;
     mOutput.flushArea(tile.x0, tile.y0, tile.x1, tile.y1);
     if (mProgress)
         mProgress->update(1);
@@ -139,7 +146,6 @@ void Renderer::samplePixel(int x, int y, uint32_t first, int count)
         mSum[index] += c * w;
         mWeight[index] += w;
     }
-    mSamples += static_cast<uint64_t>(count);
 }
 
 Rgba Renderer::finished(size_t index) const
