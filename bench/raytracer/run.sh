@@ -73,9 +73,10 @@ echo "cabinet, 1280 x 720, $all threads; load before: $(cut -d' ' -f1-3 /proc/lo
 "$bench" pov cabinet 12 "$work/scenecabref.pov"
 pov "$all" cabref "$work/cab_pov_ref.png" +A0.0 +AM2 +R3 >/dev/null 2>&1
 our_rungs=("1 4" "1 9" "1 16" "1 25" "2 9" "2 16" "4 16" "1 4 passes=2 threshold=0.1"
-  "1 9 passes=2 threshold=0.1" "1 9 passes=3 threshold=0.1" "1 16 passes=2 threshold=0.1")
+  "1 9 passes=2 threshold=0.1" "1 9 passes=2 threshold=0.15" "1 9 passes=3 threshold=0.1"
+  "1 16 passes=2 threshold=0.1" "1 16 passes=2 threshold=0.2")
 pov_rungs=("1 -A" "2 -A" "3 -A" "4 -A" "5 -A" "6 -A" "2 +A0.1 +AM2 +R1" "3 +A0.1 +AM2 +R1" "4 +A0.1 +AM2 +R1"
-  "3 +A0.05 +AM2 +R2" "4 +A0.05 +AM2 +R2")
+  "3 +A0.2 +AM2 +R1" "4 +A0.2 +AM2 +R1" "3 +A0.05 +AM2 +R2" "4 +A0.05 +AM2 +R2")
 declare -a our_t our_n pov_t pov_n
 printf "%-38s %10s %10s\n" rung seconds noise
 for i in "${!our_rungs[@]}"; do
