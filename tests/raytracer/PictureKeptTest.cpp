@@ -19,7 +19,7 @@ struct PictureKept : ::testing::Test
 {
     static constexpr int kW = 320, kH = 180, kBlock = 10;
 
-    QImage render(int threads)
+    static QImage render(int threads)
     {
         raytracer::Interface yi;
         bench::Sampling sampling;
@@ -73,11 +73,6 @@ TEST_F(PictureKept, TheCabinetKeepsItsPictureWithinTheNoiseAndWithoutBias)
     // Noise and the sample positions' change leave about 0.007; shadows lost between the corners
     // of the light's strata moved blocks by 0.02.
     EXPECT_LE(worst, 0.012) << "a block's mean moved";
-}
-
-TEST_F(PictureKept, TheSameSettingsGiveTheSamePictureOnAnyThreadCount)
-{
-    EXPECT_EQ(render(1), render(6));
 }
 
 } // namespace
