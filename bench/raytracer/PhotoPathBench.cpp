@@ -5,7 +5,7 @@
 //                                    against the interface's own render of the same scene into a
 //                                    plain output, as a ratio (goal at most 1.05)
 
-#include "BenchmarkRoom.h"
+#include "BenchmarkScenes.h"
 
 #include "ColorOutput.h"
 #include "Engine/EngineSession.h"
@@ -45,7 +45,7 @@ public:
             return;
         mBuilding = true;
         const auto& s = render::SettingsManager::instance().yafaraySettings;
-        bench::buildRoom(*this, 1, 4, 16, true, s.width, s.height);
+        bench::buildScene(*this, bench::room(), 1, bench::Sampling(), s.width, s.height);
         mBuilding = false;
     }
 

@@ -1,13 +1,15 @@
-// Renders the benchmark room (20 boxes on a floor, one area light, diffuse and mirror boxes) with
-// our ray tracer, or writes the same room as a POV-Ray scene, so that run.sh can time both and
-// compare their noise; or times how long a render takes to return once another thread aborts it.
+// Renders a benchmark scene (the room or the cabinet, BenchmarkScenes.h) with our ray tracer, or
+// writes the same scene as a POV-Ray scene, so that run.sh can time both and compare their
+// noise; or times how long a render takes to return once another thread aborts it.
 //
-//   raytracer_bench render <threads> <AA samples> <light samples> <out.png> [plain]   prints the
-//       seconds; "plain" traces a shadow ray for every light sample, as before adaptive sampling
-//   raytracer_bench pov <area light grid> <out.pov>
+//   raytracer_bench render <scene> <threads> <AA samples> <light samples> <out.png> [options]
+//       prints the seconds. Options: "plain" traces a shadow ray for every light sample, as
+//       before adaptive sampling; passes=N, inc=N and threshold=F set the adaptive passes;
+//       size=WxH the image (1280x720 by default)
+//   raytracer_bench pov <scene> <area light grid> <out.pov>
 //   raytracer_bench abort <threads>   prints the seconds from the abort to the render's return
 
-#include "BenchmarkRoom.h"
+#include "BenchmarkScenes.h"
 #include "ColorOutput.h"
 #include "Interface.h"
 #include "ProgressBar.h"
@@ -29,26 +31,65 @@ namespace {
 
 using namespace bench;
 
-constexpr double kFocal = 1.2 * kHeight / kWidth;
-
 class PngOutput : public raytracer::ColorOutput
 {
 public:
-    PngOutput() : image(kWidth, kHeight, QImage::Format_RGB32) {}
+    // The pixels are reached through one pointer: a scan line asked of a QImage per pixel checks
+    // whether to detach it each time.
+    PngOutput(int width, int height)
+        : image(width, height, QImage::Format_RGB32), mPixels(reinterpret_cast<QRgb*>(image.bits())), mWidth(width)
+    {
+    }
     bool putPixel(int x, int y, const raytracer::Rgba& c, bool) override
     {
         auto byte = [](float v) { return std::clamp(static_cast<int>(v * 255.0f + 0.5f), 0, 255); };
-        reinterpret_cast<QRgb*>(image.scanLine(y))[x] = qRgb(byte(c.r), byte(c.g), byte(c.b));
+        mPixels[static_cast<size_t>(y) * mWidth + x] = qRgb(byte(c.r), byte(c.g), byte(c.b));
         return true;
     }
     QImage image;
+
+private:
+    QRgb* mPixels;
+    int mWidth;
 };
 
-int render(int threads, int samples, int lightSamples, const char* file, bool adaptiveLight)
+struct RenderOptions
+{
+    Sampling sampling;
+    int width = kWidth;
+    int height = kHeight;
+};
+
+bool readOption(const std::string& option, RenderOptions& o)
+{
+    auto value = [&](const char* key, std::string& text) {
+        const std::string prefix = std::string(key) + "=";
+        if (option.compare(0, prefix.size(), prefix) != 0)
+            return false;
+        text = option.substr(prefix.size());
+        return true;
+    };
+    std::string text;
+    if (option == "plain")
+        o.sampling.adaptiveLight = false;
+    else if (value("passes", text))
+        o.sampling.passes = std::max(1, std::atoi(text.c_str()));
+    else if (value("inc", text))
+        o.sampling.incSamples = std::max(1, std::atoi(text.c_str()));
+    else if (value("threshold", text))
+        o.sampling.threshold = static_cast<float>(std::atof(text.c_str()));
+    else if (value("size", text))
+        return std::sscanf(text.c_str(), "%dx%d", &o.width, &o.height) == 2 && o.width > 0 && o.height > 0;
+    else
+        return false;
+    return true;
+}
+
+int render(const Scene& scene, int threads, const RenderOptions& o, const char* file)
 {
     raytracer::Interface yi;
-    buildRoom(yi, threads, samples, lightSamples, adaptiveLight);
-    PngOutput out;
+    buildScene(yi, scene, threads, o.sampling, o.width, o.height);
+    PngOutput out(o.width, o.height);
     const auto start = std::chrono::steady_clock::now();
     yi.render(out);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -73,8 +114,11 @@ private:
 int abortLatency(int threads)
 {
     raytracer::Interface yi;
-    buildRoom(yi, threads, 64, 64);
-    PngOutput out;
+    Sampling sampling;
+    sampling.samples = 64;
+    sampling.lightSamples = 64;
+    buildScene(yi, room(), threads, sampling);
+    PngOutput out(kWidth, kHeight);
     std::atomic<int> tiles{0};
     std::chrono::steady_clock::time_point abortedAt;
     std::thread canceller([&] {
@@ -98,30 +142,32 @@ std::string pov(double x, double y, double z)
     return "<" + std::to_string(x) + ", " + std::to_string(y) + ", " + std::to_string(-z) + ">";
 }
 
-int writePov(int grid, const char* file)
+std::string pov(const double* p) { return pov(p[0], p[1], p[2]); }
+
+int writePov(const Scene& scene, int grid, const char* file)
 {
     std::ofstream f(file);
-    const double hfov = 2.0 * std::atan(0.5 / kFocal) * 180.0 / 3.14159265358979;
-    f << "global_settings { assumed_gamma 1.0 max_trace_level 4 }\n"
-      << "background { rgb <0.1, 0.1, 0.15> }\n"
-      << "camera { perspective location " << pov(kEye[0], kEye[1], kEye[2]) << " look_at "
-      << pov(kTarget[0], kTarget[1], kTarget[2]) << " right x*" << double(kWidth) / kHeight << " angle " << hfov
-      << " }\n";
-    // Our light sends radiance × area; POV-Ray's spreads its colour over the array.
-    const double area = 36.0;
-    const double c = kLightPower * area / (3.14159265358979 * 100.0);
-    f << "light_source { " << pov(kLightCorner[0] + 3, kLightCorner[1], kLightCorner[2] - 3) << " rgb " << c
-      << " area_light " << pov(kLightEdge1[0], kLightEdge1[1], kLightEdge1[2]) << ", "
-      << pov(kLightEdge2[0], kLightEdge2[1], kLightEdge2[2]) << ", " << grid << ", "
-      << grid << " jitter adaptive 1 fade_distance 10 fade_power 2 }\n";
+    const double hfov = 2.0 * std::atan(0.5 / scene.focal) * 180.0 / 3.14159265358979;
+    const double* e1 = scene.lightEdge1;
+    const double* e2 = scene.lightEdge2;
+    const double* c = scene.lightCorner;
+    f << "global_settings { assumed_gamma 1.0 max_trace_level " << scene.rayDepth + 1 << " }\n"
+      << "background { rgb <" << scene.background[0] << ", " << scene.background[1] << ", " << scene.background[2]
+      << "> }\n"
+      << "camera { perspective location " << pov(scene.eye) << " look_at " << pov(scene.target) << " right x*"
+      << double(kWidth) / kHeight << " angle " << hfov << " }\n";
+    const double area = std::sqrt(std::pow(e1[1] * e2[2] - e1[2] * e2[1], 2) + std::pow(e1[2] * e2[0] - e1[0] * e2[2], 2)
+                                  + std::pow(e1[0] * e2[1] - e1[1] * e2[0], 2));
+    f << "light_source { "
+      << pov(c[0] + (e1[0] + e2[0]) / 2, c[1] + (e1[1] + e2[1]) / 2, c[2] + (e1[2] + e2[2]) / 2) << " rgb "
+      << scene.lightPower * area * scene.povColourPerPower << " area_light " << pov(e1) << ", " << pov(e2) << ", "
+      << grid << ", " << grid << " jitter adaptive 1 fade_distance " << scene.povFade << " fade_power 2 }\n";
     auto finish = [&](bool mirror) {
         return std::string(" pigment { rgb ") + std::to_string(kAlbedo) + " } finish { ambient 0 diffuse " +
                (mirror ? "0.2" : "1.0") + (mirror ? " reflection 0.8" : "") + " }";
     };
-    f << "box { " << pov(-10, -0.1, -10) << ", " << pov(10, 0, 10) << finish(false) << " }\n";
-    for (const Box& b : boxes())
-        f << "box { " << pov(b.x - b.size / 2, 0, b.z - b.size / 2) << ", "
-          << pov(b.x + b.size / 2, b.height, b.z + b.size / 2) << finish(b.mirror) << " }\n";
+    for (const Box& b : scene.boxes)
+        f << "box { " << pov(b.x0, b.y0, b.z0) << ", " << pov(b.x1, b.y1, b.z1) << finish(b.mirror) << " }\n";
     return f ? 0 : 1;
 }
 
@@ -130,15 +176,24 @@ int writePov(int grid, const char* file)
 int main(int argc, char** argv)
 {
     const std::string mode = argc > 1 ? argv[1] : "";
-    if (mode == "render" && (argc == 6 || argc == 7))
-        return render(std::atoi(argv[2]), std::atoi(argv[3]), std::atoi(argv[4]), argv[5],
-                      argc == 6 || std::string(argv[6]) != "plain");
-    if (mode == "pov" && argc == 4)
-        return writePov(std::atoi(argv[2]), argv[3]);
+    Scene scene;
+    if (mode == "render" && argc >= 7 && sceneByName(argv[2], scene)) {
+        RenderOptions o;
+        o.sampling.samples = std::max(1, std::atoi(argv[4]));
+        o.sampling.lightSamples = std::max(1, std::atoi(argv[5]));
+        bool valid = true;
+        for (int i = 7; i < argc && valid; ++i)
+            valid = readOption(argv[i], o);
+        if (valid)
+            return render(scene, std::max(1, std::atoi(argv[3])), o, argv[6]);
+    }
+    if (mode == "pov" && argc == 5 && sceneByName(argv[2], scene))
+        return writePov(scene, std::atoi(argv[3]), argv[4]);
     if (mode == "abort" && argc == 3)
         return abortLatency(std::atoi(argv[2]));
-    std::fprintf(stderr, "usage: raytracer_bench render <threads> <samples> <light samples> <out.png> [plain]\n"
-                         "       raytracer_bench pov <area light grid> <out.pov>\n"
+    std::fprintf(stderr, "usage: raytracer_bench render <room|cabinet> <threads> <samples> <light samples> <out.png>\n"
+                         "           [plain] [passes=N] [inc=N] [threshold=F] [size=WxH]\n"
+                         "       raytracer_bench pov <room|cabinet> <area light grid> <out.pov>\n"
                          "       raytracer_bench abort <threads>\n");
     return 2;
 }

@@ -1,7 +1,5 @@
 #include "AreaLight.h"
 
-#include "Rng.h"
-
 #include <algorithm>
 #include <cmath>
 
@@ -19,12 +17,14 @@ AreaLight::AreaLight(const ParamMap& p)
     mNormal = normalize(n);
     mRadiance.a = 1.0f;
     mStrata = std::max(1, static_cast<int>(std::sqrt(static_cast<float>(samples()))));
+    mStratumSize = 1.0f / static_cast<float>(mStrata);
+}
+
+int AreaLight::sampleGrid() const
+{
     // Below 3 x 3 the corners are every stratum there is.
-    constexpr int kSmallestSpread = 3;
-    if (mStrata >= kSmallestSpread) {
-        const int last = mStrata - 1;
-        mSpread = {0, last, last * mStrata, last * mStrata + last};
-    }
+    constexpr int kSmallestGrid = 3;
+    return mStrata >= kSmallestGrid ? mStrata : 0;
 }
 
 bool AreaLight::wholeIrradiance(const Vec3& point, const Vec3& normal, Rgba& irradiance) const
@@ -52,26 +52,28 @@ bool AreaLight::wholeIrradiance(const Vec3& point, const Vec3& normal, Rgba& irr
     return true;
 }
 
-LightSample AreaLight::sample(const Vec3& point, int i, Rng& rng) const
+LightSample AreaLight::sample(const Vec3& point, int i, float u, float v) const
 {
     LightSample s;
     // A grid of strata where the count allows; the rest fall anywhere.
-    float a = rng.uniform(), b = rng.uniform();
+    float a = u, b = v;
     if (i < mStrata * mStrata) {
-        a = (static_cast<float>(i % mStrata) + a) / mStrata;
-        b = (static_cast<float>(i / mStrata) + b) / mStrata;
+        const int row = i / mStrata;
+        a = (static_cast<float>(i - row * mStrata) + a) * mStratumSize;
+        b = (static_cast<float>(row) + b) * mStratumSize;
     }
     const Vec3 onLight = mCorner + mEdge1 * a + mEdge2 * b;
     const Vec3 toLight = onLight - point;
     const float d2 = dot(toLight, toLight);
     if (mArea <= 0.0f || d2 <= 0.0f)
         return s;
-    s.distance = std::sqrt(d2);
-    s.direction = toLight * (1.0f / s.distance);
+    const float inverse = 1.0f / std::sqrt(d2);
+    s.distance = d2 * inverse;
+    s.direction = toLight * inverse;
     const float cosLight = -dot(s.direction, mNormal);
     if (cosLight <= 0.0f)
         return s;
-    s.irradiance = mRadiance * (cosLight * mArea / d2);
+    s.irradiance = mRadiance * (cosLight * mArea * inverse * inverse);
     s.irradiance.a = 1.0f;
     return s;
 }

@@ -3,7 +3,6 @@
 #include "Light.h"
 #include "ParamMap.h"
 
-#include <vector>
 
 namespace raytracer {
 
@@ -13,9 +12,9 @@ class AreaLight : public Light
 {
 public:
     explicit AreaLight(const ParamMap& params);
-    LightSample sample(const Vec3& point, int i, Rng& rng) const override;
-    // The corner strata of a grid of at least 3 x 3.
-    const std::vector<int>& spreadSamples() const override { return mSpread; }
+    LightSample sample(const Vec3& point, int i, float u, float v) const override;
+    // The grid of strata, from 3 x 3 on.
+    int sampleGrid() const override;
     // Lambert's sum over the edges, for a point on the lit side with every corner above the
     // surface.
     bool wholeIrradiance(const Vec3& point, const Vec3& normal, Rgba& irradiance) const override;
@@ -28,7 +27,7 @@ private:
     float mArea;
     Rgba mRadiance;
     int mStrata;
-    std::vector<int> mSpread;
+    float mStratumSize;   // 1 / mStrata
 };
 
 } // namespace raytracer

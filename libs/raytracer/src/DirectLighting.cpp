@@ -5,7 +5,7 @@
 #include "Light.h"
 #include "Material.h"
 #include "Ray.h"
-#include "Rng.h"
+#include "PixelSample.h"
 #include "Scene.h"
 
 #include <algorithm>
@@ -28,12 +28,12 @@ float rayEpsilon(const Vec3& p)
     return 1e-4f * (1.0f + std::max({std::fabs(p.x), std::fabs(p.y), std::fabs(p.z)}));
 }
 
-Vec3 cosineDirection(const Vec3& n, Rng& rng)
+Vec3 cosineDirection(const Vec3& n, PixelSample& sample)
 {
     Vec3 t, b;
     orthonormalBasis(n, t, b);
-    const float r = std::sqrt(rng.uniform());
-    const float phi = 2.0f * kPi * rng.uniform();
+    const float r = std::sqrt(sample.uniform());
+    const float phi = 2.0f * kPi * sample.uniform();
     const float z = std::sqrt(std::max(0.0f, 1.0f - r * r));
     return normalize(t * (r * std::cos(phi)) + b * (r * std::sin(phi)) + n * z);
 }
@@ -49,7 +49,7 @@ Rgba opaque(Rgba c)
 DirectLighting::DirectLighting(const ParamMap& p, Environment environment)
     : mEnv(environment),
       mRayDepth(std::max(0, p.getInt("raydepth", 5))),
-      mTransparentShadows(p.getBool("transpShad", false)),
+      mTransparentShadows(p.getBool("transpShad", false) && environment.scene->passesLightSomewhere()),
       mShadowDepth(std::max(0, p.getInt("shadowDepth", 4))),
       mDoAO(p.getBool("do_AO", false)),
       mAOSamples(std::max(1, p.getInt("AO_samples", 32))),
@@ -59,22 +59,22 @@ DirectLighting::DirectLighting(const ParamMap& p, Environment environment)
 {
 }
 
-Rgba DirectLighting::radiance(const Ray& ray, Rng& rng) const
+Rgba DirectLighting::radiance(const Ray& ray, PixelSample& sample) const
 {
-    return trace(ray, 0, rng);
+    return trace(ray, 0, sample);
 }
 
-Rgba DirectLighting::trace(const Ray& ray, int depth, Rng& rng) const
+Rgba DirectLighting::trace(const Ray& ray, int depth, PixelSample& sample) const
 {
     SurfaceHit hit;
     if (!mEnv.scene->intersect(ray, 0.0f, kInfinity, hit))
         return mEnv.background;
     if (!hit.material)
         return Rgba(0, 0, 0, 1);
-    return opaque(shade(ray, hit, depth, rng));
+    return opaque(shade(ray, hit, depth, sample));
 }
 
-Rgba DirectLighting::shade(const Ray& ray, const SurfaceHit& hit, int depth, Rng& rng) const
+Rgba DirectLighting::shade(const Ray& ray, const SurfaceHit& hit, int depth, PixelSample& sample) const
 {
     const Material& m = *hit.material;
     const Vec3 n = bumpedNormal(hit);
@@ -84,8 +84,8 @@ Rgba DirectLighting::shade(const Ray& ray, const SurfaceHit& hit, int depth, Rng
     if (m.kind == Material::Kind::Glass) {
         const float eta = hit.entering ? m.ior : 1.0f / m.ior;
         const float kr = fresnelReflectance(cosEye, eta);
-        return reflected(hit, n, ray.direction, depth, rng) * m.mirrorColor * kr
-             + refracted(hit, ray.direction, depth, rng) * m.filterColor * (1.0f - kr);
+        return reflected(hit, n, ray.direction, depth, sample) * m.mirrorColor * kr
+             + refracted(hit, ray.direction, depth, sample) * m.filterColor * (1.0f - kr);
     }
 
     float kr = 0.0f;
@@ -96,18 +96,18 @@ Rgba DirectLighting::shade(const Ray& ray, const SurfaceHit& hit, int depth, Rng
     const float kt = m.kind == Material::Kind::ShinyDiffuse ? (1.0f - kr) * m.transparency : 0.0f;
     const float base = (1.0f - kr) - kt;
 
-    Rgba result = directLight(hit, n, toEye, rng) * base;
+    Rgba result = directLight(hit, n, toEye, sample) * base;
     if (mDoAO) {
         const float diffuseShare = m.kind == Material::Kind::ShinyDiffuse ? m.diffuseReflect
                                                                           : m.diffuseReflect * (1.0f - m.specularReflect);
-        result += m.diffuseAt(hit.u, hit.v) * mAOColor * (diffuseShare * base * ambientVisibility(hit, rng));
+        result += m.diffuseAt(hit.u, hit.v) * mAOColor * (diffuseShare * base * ambientVisibility(hit, sample));
     }
     if (kr > 0.0f)
-        result += reflected(hit, n, ray.direction, depth, rng) * m.mirrorColor * kr;
+        result += reflected(hit, n, ray.direction, depth, sample) * m.mirrorColor * kr;
     if (kt > 0.0f) {
         const Ray through{hit.point + ray.direction * rayEpsilon(hit.point), ray.direction};
         if (depth < mRayDepth)
-            result += trace(through, depth + 1, rng) * m.transmitTint(hit.u, hit.v) * kt;
+            result += trace(through, depth + 1, sample) * m.transmitTint(hit.u, hit.v) * kt;
     }
     return result;
 }
@@ -124,7 +124,7 @@ struct DirectLighting::LitPoint
     bool glossy;
 };
 
-Rgba DirectLighting::directLight(const SurfaceHit& hit, const Vec3& n, const Vec3& toEye, Rng& rng) const
+Rgba DirectLighting::directLight(const SurfaceHit& hit, const Vec3& n, const Vec3& toEye, PixelSample& sample) const
 {
     const Material& m = *hit.material;
     const bool glossy = m.kind == Material::Kind::Glossy || m.kind == Material::Kind::CoatedGlossy;
@@ -136,78 +136,122 @@ Rgba DirectLighting::directLight(const SurfaceHit& hit, const Vec3& n, const Vec
                          glossy ? m.diffuseReflect * (1.0f - m.specularReflect) : m.diffuseReflect,
                          glossy};
     Rgba sum(0, 0, 0, 1);
-    for (const Light* light : mEnv.lights)
-        sum += lightFrom(point, *light, rng);
+    for (std::size_t k = 0; k < mEnv.lights.size(); ++k)
+        sum += lightFrom(point, *mEnv.lights[k], static_cast<int>(k), sample);
     return sum;
 }
 
-Rgba DirectLighting::lightFrom(const LitPoint& point, const Light& light, Rng& rng) const
+Rgba DirectLighting::lightFrom(const LitPoint& point, const Light& light, int lightIndex, const PixelSample& sample) const
 {
     Rgba sum(0, 0, 0, 1);
-    const std::vector<int>& spread = light.spreadSamples();
+    const int n = light.sampleGrid();
     const float share = 1.0f / light.samples();
-    if (!mAdaptiveLight || spread.empty()) {
-        for (int i = 0; i < light.samples(); ++i)
-            sum += sampleLight(point, light, i, nullptr, true, rng);
+    if (!mAdaptiveLight || n == 0) {
+        sampleRange(point, light, lightIndex, 0, light.samples(), nullptr, 0, true, sample, sum);
         return sum * share;
     }
-    Shadow agreed = Shadow::Lit;
-    for (std::size_t k = 0; k < spread.size(); ++k) {
-        Shadow shadow = Shadow::Partial;
-        sum += sampleLight(point, light, spread[k], &shadow, true, rng);
-        if (k == 0)
-            agreed = shadow;
-        else if (shadow != agreed)
-            agreed = Shadow::Partial;
-    }
+    const int corners[4] = {0, n - 1, (n - 1) * n, n * n - 1};
+    Shadow shadows[4];
+    sampleLights(point, light, lightIndex, corners, 4, shadows, true, sample, sum);
+    const bool agree = std::all_of(shadows + 1, shadows + 4, [&](Shadow s) { return s == shadows[0]; });
+    const Shadow agreed = agree ? shadows[0] : Shadow::Partial;
     if (agreed == Shadow::Dark)
         return sum * share;
     // A diffuse surface in the light's full view takes the light's exact irradiance.
     Rgba whole;
     if (agreed == Shadow::Lit && !point.glossy && light.wholeIrradiance(point.hit.point, point.normal, whole))
         return point.diffuse * (point.kd / kPi) * whole;
-    const bool traced = agreed == Shadow::Partial;
-    for (int i = 0; i < light.samples(); ++i) {
-        if (std::find(spread.begin(), spread.end(), i) != spread.end())
-            continue;
-        Shadow shadow = agreed;
-        sum += sampleLight(point, light, i, &shadow, traced, rng);
-    }
+    sampleRange(point, light, lightIndex, 0, light.samples(), corners, 4, agreed == Shadow::Partial, sample, sum);
     return sum * share;
 }
 
-Rgba DirectLighting::sampleLight(const LitPoint& point, const Light& light, int i, Shadow* shadow, bool traced,
-                                 Rng& rng) const
+void DirectLighting::sampleRange(const LitPoint& point, const Light& light, int lightIndex, int first, int last,
+                                 const int* skip, int skipped, bool traced, const PixelSample& sample, Rgba& sum) const
+{
+    int bundle[Scene::kBundle];
+    int count = 0;
+    for (int i = first; i < last; ++i) {
+        if (std::find(skip, skip + skipped, i) != skip + skipped)
+            continue;
+        bundle[count++] = i;
+        if (count == Scene::kBundle) {
+            sampleLights(point, light, lightIndex, bundle, count, nullptr, traced, sample, sum);
+            count = 0;
+        }
+    }
+    if (count > 0)
+        sampleLights(point, light, lightIndex, bundle, count, nullptr, traced, sample, sum);
+}
+
+void DirectLighting::sampleLights(const LitPoint& point, const Light& light, int lightIndex, const int* indices,
+                                  int count, Shadow* shadows, bool traced, const PixelSample& sample, Rgba& sum) const
 {
     const SurfaceHit& hit = point.hit;
-    const LightSample s = light.sample(hit.point, i, rng);
-    const float cosN = dot(point.normal, s.direction);
-    // A sample from behind the surface says nothing of the shadow.
-    if (cosN <= 0.0f || dot(hit.geometricNormal, s.direction) <= 0.0f || s.irradiance.maxComponent() <= 0.0f) {
-        if (shadow && traced)
-            *shadow = Shadow::Partial;
-        return Rgba(0, 0, 0, 0);
-    }
-    Rgba passed(1, 1, 1, 1);
-    if (traced) {
-        passed = shadowTransmission(point.origin, s.direction, s.distance);
-        if (shadow) {
-            const bool whole = passed.r >= 1.0f && passed.g >= 1.0f && passed.b >= 1.0f;
-            *shadow = passed.maxComponent() <= 0.0f ? Shadow::Dark : whole ? Shadow::Lit : Shadow::Partial;
+    LightSample samples[Scene::kBundle];
+    bool faces[Scene::kBundle];
+    Vec3 directions[Scene::kBundle];
+    float distances[Scene::kBundle];
+    int rays = 0;
+    for (int k = 0; k < count; ++k) {
+        float u, v;
+        sample.lightJitter(lightIndex, indices[k], u, v);
+        samples[k] = light.sample(hit.point, indices[k], u, v);
+        const Vec3& d = samples[k].direction;
+        // A sample from behind the surface says nothing of the shadow.
+        faces[k] = dot(point.normal, d) > 0.0f && dot(hit.geometricNormal, d) > 0.0f
+                   && samples[k].irradiance.maxComponent() > 0.0f;
+        if (faces[k] && traced) {
+            directions[rays] = d;
+            distances[rays] = samples[k].distance;
+            ++rays;
         }
-    } else if (*shadow == Shadow::Dark) {
-        return Rgba(0, 0, 0, 0);
     }
-    if (passed.maxComponent() <= 0.0f)
-        return Rgba(0, 0, 0, 0);
+    Rgba passed[Scene::kBundle];
+    if (rays > 0)
+        shadowsThrough(point.origin, directions, distances, rays, passed);
+
     const Material& m = *hit.material;
     Rgba f = point.diffuse * (point.kd / kPi);
-    if (point.glossy) {
-        const Vec3 h = normalize(s.direction + point.toEye);
-        const float lobe = (m.exponent + 8.0f) / (8.0f * kPi) * std::pow(std::max(0.0f, dot(point.normal, h)), m.exponent);
-        f += m.mirrorColor * (m.specularReflect * lobe);
+    int ray = 0;
+    for (int k = 0; k < count; ++k) {
+        if (!faces[k]) {
+            if (shadows)
+                shadows[k] = Shadow::Partial;
+            continue;
+        }
+        const Rgba through = traced ? passed[ray++] : Rgba(1, 1, 1, 1);
+        if (shadows) {
+            const bool whole = through.r >= 1.0f && through.g >= 1.0f && through.b >= 1.0f;
+            shadows[k] = through.maxComponent() <= 0.0f ? Shadow::Dark : whole ? Shadow::Lit : Shadow::Partial;
+        }
+        if (through.maxComponent() <= 0.0f)
+            continue;
+        const LightSample& s = samples[k];
+        const float cosN = dot(point.normal, s.direction);
+        Rgba fk = f;
+        if (point.glossy) {
+            const Vec3 h = normalize(s.direction + point.toEye);
+            const float lobe =
+                (m.exponent + 8.0f) / (8.0f * kPi) * std::pow(std::max(0.0f, dot(point.normal, h)), m.exponent);
+            fk += m.mirrorColor * (m.specularReflect * lobe);
+        }
+        sum += fk * s.irradiance * through * cosN;
     }
-    return f * s.irradiance * passed * cosN;
+}
+
+void DirectLighting::shadowsThrough(const Vec3& origin, const Vec3* directions, const float* distances, int count,
+                                    Rgba* passed) const
+{
+    if (mTransparentShadows) {
+        for (int k = 0; k < count; ++k)
+            passed[k] = shadowTransmission(origin, directions[k], distances[k]);
+        return;
+    }
+    // Any hit blocks the light: Embree may stop at the first it finds.
+    bool blocked[Scene::kBundle];
+    mEnv.scene->occluded(origin, directions, distances, count, blocked);
+    for (int k = 0; k < count; ++k)
+        passed[k] = blocked[k] ? Rgba(0, 0, 0, 1) : Rgba(1, 1, 1, 1);
 }
 
 Rgba DirectLighting::shadowTransmission(const Vec3& from, const Vec3& direction, float distance) const
@@ -231,12 +275,12 @@ Rgba DirectLighting::shadowTransmission(const Vec3& from, const Vec3& direction,
     }
 }
 
-float DirectLighting::ambientVisibility(const SurfaceHit& hit, Rng& rng) const
+float DirectLighting::ambientVisibility(const SurfaceHit& hit, PixelSample& sample) const
 {
     const Vec3 origin = hit.point + hit.geometricNormal * rayEpsilon(hit.point);
     int open = 0;
     for (int i = 0; i < mAOSamples; ++i) {
-        Vec3 d = cosineDirection(hit.shadingNormal, rng);
+        Vec3 d = cosineDirection(hit.shadingNormal, sample);
         if (dot(d, hit.geometricNormal) <= 0.0f)
             d = reflect(d, hit.geometricNormal);
         if (!mEnv.scene->occluded(Ray{origin, d}, 0.0f, mAODistance))
@@ -245,17 +289,17 @@ float DirectLighting::ambientVisibility(const SurfaceHit& hit, Rng& rng) const
     return static_cast<float>(open) / static_cast<float>(mAOSamples);
 }
 
-Rgba DirectLighting::reflected(const SurfaceHit& hit, const Vec3& n, const Vec3& direction, int depth, Rng& rng) const
+Rgba DirectLighting::reflected(const SurfaceHit& hit, const Vec3& n, const Vec3& direction, int depth, PixelSample& sample) const
 {
     if (depth >= mRayDepth)
         return Rgba(0, 0, 0, 1);
     Vec3 r = normalize(reflect(direction, n));
     if (dot(r, hit.geometricNormal) <= 0.0f)
         r = normalize(reflect(direction, hit.geometricNormal));
-    return trace(Ray{hit.point + hit.geometricNormal * rayEpsilon(hit.point), r}, depth + 1, rng);
+    return trace(Ray{hit.point + hit.geometricNormal * rayEpsilon(hit.point), r}, depth + 1, sample);
 }
 
-Rgba DirectLighting::refracted(const SurfaceHit& hit, const Vec3& direction, int depth, Rng& rng) const
+Rgba DirectLighting::refracted(const SurfaceHit& hit, const Vec3& direction, int depth, PixelSample& sample) const
 {
     if (depth >= mRayDepth)
         return Rgba(0, 0, 0, 1);
@@ -265,9 +309,9 @@ Rgba DirectLighting::refracted(const SurfaceHit& hit, const Vec3& direction, int
     const float cosI = -dot(direction, n);
     const float k = 1.0f - eta * eta * (1.0f - cosI * cosI);
     if (k < 0.0f)   // total internal reflection
-        return reflected(hit, n, direction, depth, rng);
+        return reflected(hit, n, direction, depth, sample);
     const Vec3 t = normalize(direction * eta + n * (eta * cosI - std::sqrt(k)));
-    return trace(Ray{hit.point - n * rayEpsilon(hit.point), t}, depth + 1, rng);
+    return trace(Ray{hit.point - n * rayEpsilon(hit.point), t}, depth + 1, sample);
 }
 
 Vec3 DirectLighting::bumpedNormal(const SurfaceHit& hit) const

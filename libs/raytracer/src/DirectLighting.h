@@ -9,7 +9,7 @@
 namespace raytracer {
 
 class Light;
-class Rng;
+class PixelSample;
 class Scene;
 struct Ray;
 
@@ -22,8 +22,8 @@ struct Ray;
 // A diffuse surface of albedo a under irradiance E sends a · E / π; ambient occlusion adds
 // a · AO colour · (share of unblocked cosine-weighted rays).
 //
-// "adaptiveLight" (on unless set false) traces the shadow rays of a light's few spread samples
-// first; when they all pass whole or are all blocked, the light's other samples take that
+// "adaptiveLight" (on unless set false) traces the shadow rays of the corner strata of a light's
+// grid first; when they all pass whole or are all blocked, the light's other samples take that
 // answer without rays of their own, else each traces its own. Off, every sample traces one.
 class DirectLighting
 {
@@ -38,29 +38,38 @@ public:
     DirectLighting(const ParamMap& params, Environment environment);
 
     // Radiance along a camera ray; alpha is 1 where the ray met the scene, else the background's.
-    Rgba radiance(const Ray& ray, Rng& rng) const;
+    Rgba radiance(const Ray& ray, PixelSample& sample) const;
     // Share of cosine-weighted rays above the point that meet nothing within the AO distance.
-    float ambientVisibility(const SurfaceHit& hit, Rng& rng) const;
+    float ambientVisibility(const SurfaceHit& hit, PixelSample& sample) const;
 
 private:
-    Rgba trace(const Ray& ray, int depth, Rng& rng) const;
-    Rgba shade(const Ray& ray, const SurfaceHit& hit, int depth, Rng& rng) const;
-    Rgba directLight(const SurfaceHit& hit, const Vec3& normal, const Vec3& toEye, Rng& rng) const;
+    Rgba trace(const Ray& ray, int depth, PixelSample& sample) const;
+    Rgba shade(const Ray& ray, const SurfaceHit& hit, int depth, PixelSample& sample) const;
+    Rgba directLight(const SurfaceHit& hit, const Vec3& normal, const Vec3& toEye, PixelSample& sample) const;
     // What a sample's shadow ray met: the light whole, nothing of it, or some of it.
     enum class Shadow { Lit, Dark, Partial };
     struct LitPoint;
-    // The light one sample sends towards the eye; shadow says what its shadow ray met, or, when
-    // given as Lit or Dark beforehand, is taken without a ray.
-    Rgba sampleLight(const LitPoint& point, const Light& light, int i, Shadow* shadow, bool traced, Rng& rng) const;
-    Rgba lightFrom(const LitPoint& point, const Light& light, Rng& rng) const;
+    // Adds to sum the light that samples indices[0 .. count) of the light send towards the eye,
+    // in that order, their shadow rays traced together (at most Scene::kBundle); shadows, when
+    // given, says what each ray met. Untraced, the samples take the light as unshadowed.
+    void sampleLights(const LitPoint& point, const Light& light, int lightIndex, const int* indices, int count,
+                      Shadow* shadows, bool traced, const PixelSample& sample, Rgba& sum) const;
+    // Adds the samples first .. last - 1 but those in skip, in bundles.
+    void sampleRange(const LitPoint& point, const Light& light, int lightIndex, int first, int last,
+                     const int* skip, int skipped, bool traced, const PixelSample& sample, Rgba& sum) const;
+    // What passes along each ray of a bundle from the point: whole where nothing is met, else
+    // the tint of the glass and transparent surfaces crossed, or black.
+    void shadowsThrough(const Vec3& origin, const Vec3* directions, const float* distances, int count,
+                        Rgba* passed) const;
+    Rgba lightFrom(const LitPoint& point, const Light& light, int lightIndex, const PixelSample& sample) const;
     Rgba shadowTransmission(const Vec3& from, const Vec3& direction, float distance) const;
-    Rgba reflected(const SurfaceHit& hit, const Vec3& normal, const Vec3& direction, int depth, Rng& rng) const;
-    Rgba refracted(const SurfaceHit& hit, const Vec3& direction, int depth, Rng& rng) const;
+    Rgba reflected(const SurfaceHit& hit, const Vec3& normal, const Vec3& direction, int depth, PixelSample& sample) const;
+    Rgba refracted(const SurfaceHit& hit, const Vec3& direction, int depth, PixelSample& sample) const;
     Vec3 bumpedNormal(const SurfaceHit& hit) const;
 
     Environment mEnv;
     int mRayDepth;
-    bool mTransparentShadows;
+    bool mTransparentShadows;   // and something in the scene lets light through
     int mShadowDepth;
     bool mDoAO;
     int mAOSamples;

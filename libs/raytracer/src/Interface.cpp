@@ -230,7 +230,7 @@ bool Interface::render(ColorOutput& output, ProgressBar* progress)
 
     Renderer renderer(settings, cam, lighting, output, mProgress.get(), mAbort);
     mStatistics = renderer.run();
-    mImage = renderer.image();
+    mImage = renderer.takeImage();
     mImageWidth = settings.width;
     mImageHeight = settings.height;
     return !mStatistics.aborted;

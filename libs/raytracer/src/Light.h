@@ -3,11 +3,8 @@
 #include "Rgba.h"
 #include "Vec3.h"
 
-#include <vector>
 
 namespace raytracer {
-
-class Rng;
 
 // One sample of the light arriving at a point: the direction towards the light (unit), how far
 // a shadow ray must go, and the irradiance on a surface facing the light (cosine at the
@@ -26,15 +23,13 @@ public:
     virtual ~Light() = default;
 
     int samples() const { return mSamples; }
-    // Sample i of samples(), stratified over the light.
-    virtual LightSample sample(const Vec3& point, int i, Rng& rng) const = 0;
-    // A few samples spread wide over the light that, when their shadow rays agree, stand for
-    // all the others' shadow; none when the light has no such spread.
-    virtual const std::vector<int>& spreadSamples() const
-    {
-        static const std::vector<int> none;
-        return none;
-    }
+    // Sample i of samples(), stratified over the light; (u, v) in [0, 1)² place it within its
+    // stratum.
+    virtual LightSample sample(const Vec3& point, int i, float u, float v) const = 0;
+    // The side n of the n x n grid of strata that the first n² samples fill, row by row, when the
+    // grid is fine enough that its corner strata may stand for the others' shadow; 0 when the
+    // light has no such grid.
+    virtual int sampleGrid() const { return 0; }
     // The irradiance the whole light, unshadowed, gives a surface at the point with this normal
     // (the cosine at the receiver applied), when the light knows it exactly and lies wholly
     // above the surface; false otherwise.

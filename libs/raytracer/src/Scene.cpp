@@ -1,5 +1,7 @@
 #include "Scene.h"
 
+#include "Material.h"
+
 #include <cassert>
 #include <cmath>
 #include <limits>
@@ -66,6 +68,15 @@ void Scene::commit()
     rtcCommitScene(mScene);
 }
 
+bool Scene::passesLightSomewhere() const
+{
+    for (const TriangleMesh& mesh : mMeshes)
+        for (const TriangleMesh::Triangle& t : mesh.triangles)
+            if (t.material && t.material->passesLight())
+                return true;
+    return false;
+}
+
 bool Scene::intersect(const Ray& ray, float tNear, float tFar, SurfaceHit& hit) const
 {
     assert(mScene && "Scene::intersect before commit");
@@ -107,6 +118,37 @@ bool Scene::occluded(const Ray& ray, float tNear, float tFar) const
     r.mask = 0xFFFFFFFFu;
     rtcOccluded1(mScene, &context, &r);
     return r.tfar < 0.0f;
+}
+
+void Scene::occluded(const Vec3& origin, const Vec3* directions, const float* distances, int count,
+                     bool* blocked) const
+{
+    assert(mScene && "Scene::occluded before commit");
+    assert(count <= kBundle);
+    if (count == 1) {
+        blocked[0] = occluded(Ray{origin, directions[0]}, 0.0f, distances[0]);
+        return;
+    }
+    RTCIntersectContext context;
+    rtcInitIntersectContext(&context);
+    context.flags = RTC_INTERSECT_CONTEXT_FLAG_COHERENT;
+    RTCRay8 rays{};
+    alignas(32) int valid[kBundle] = {};
+    for (int k = 0; k < count; ++k) {
+        valid[k] = -1;
+        rays.org_x[k] = origin.x;
+        rays.org_y[k] = origin.y;
+        rays.org_z[k] = origin.z;
+        rays.dir_x[k] = directions[k].x;
+        rays.dir_y[k] = directions[k].y;
+        rays.dir_z[k] = directions[k].z;
+        rays.tnear[k] = 0.0f;
+        rays.tfar[k] = distances[k];
+        rays.mask[k] = 0xFFFFFFFFu;
+    }
+    rtcOccluded8(valid, mScene, &context, &rays);
+    for (int k = 0; k < count; ++k)
+        blocked[k] = rays.tfar[k] < 0.0f;
 }
 
 void Scene::fillHit(const Ray& ray, const RTCRayHit& rh, SurfaceHit& hit) const

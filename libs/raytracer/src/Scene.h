@@ -29,7 +29,13 @@ public:
     // Nearest hit along the ray between tNear and tFar.
     bool intersect(const Ray& ray, float tNear, float tFar, SurfaceHit& hit) const;
     bool occluded(const Ray& ray, float tNear, float tFar) const;
+    // Rays from one origin, at most kBundle: blocked[k] says whether ray k meets something
+    // before distances[k]. Traced together, as rays towards one light mostly share their path.
+    static constexpr int kBundle = 8;
+    void occluded(const Vec3& origin, const Vec3* directions, const float* distances, int count, bool* blocked) const;
     size_t meshCount() const { return mMeshes.size(); }
+    // Whether some triangle's material lets light through (glass or transparency).
+    bool passesLightSomewhere() const;
 
 private:
     void fillHit(const Ray& ray, const RTCRayHit& rh, SurfaceHit& hit) const;

@@ -1,7 +1,5 @@
 #include "SunLight.h"
 
-#include "Rng.h"
-
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -24,7 +22,7 @@ SunLight::SunLight(const ParamMap& p)
     mIrradiance.a = 1.0f;
 }
 
-LightSample SunLight::sample(const Vec3&, int i, Rng& rng) const
+LightSample SunLight::sample(const Vec3&, int i, float u, float v) const
 {
     LightSample s;
     s.distance = std::numeric_limits<float>::infinity();
@@ -34,10 +32,10 @@ LightSample SunLight::sample(const Vec3&, int i, Rng& rng) const
         return s;
     }
     // Uniform in the cone, stratified along the cosine.
-    const float u = (static_cast<float>(i) + rng.uniform()) / samples();
-    const float cosT = 1.0f - u * (1.0f - mCosAngle);
+    const float t = (static_cast<float>(i) + u) / samples();
+    const float cosT = 1.0f - t * (1.0f - mCosAngle);
     const float sinT = std::sqrt(std::max(0.0f, 1.0f - cosT * cosT));
-    const float phi = 2.0f * kPi * rng.uniform();
+    const float phi = 2.0f * kPi * v;
     s.direction = normalize(mDirection * cosT + mTangent * (sinT * std::cos(phi)) + mBitangent * (sinT * std::sin(phi)));
     return s;
 }

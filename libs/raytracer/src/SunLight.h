@@ -11,7 +11,7 @@ class SunLight : public Light
 {
 public:
     explicit SunLight(const ParamMap& params);
-    LightSample sample(const Vec3& point, int i, Rng& rng) const override;
+    LightSample sample(const Vec3& point, int i, float u, float v) const override;
 
 private:
     Vec3 mDirection;
