@@ -166,8 +166,20 @@ private:
     template <class Visit>
     bool forEachTable(const TreeQueries& queries, Visit visit);
 
+    // Whether the rows read so far name records of these tables, read by their ids.
+    struct Named
+    {
+        bool slanting = false;
+        bool contouring = false;
+        bool joinery = false;
+        bool edging = false;
+    };
+    template <class Row>
+    void note(const std::vector<Row>& rows, bool read);
+
     IDatabase& m_database;
     DalContext& m_dal;
+    Named m_named;
     RowGroups<dal::AssemblyRow> m_assemblies;
     RowGroups<dal::WallRow> m_walls;
     RowGroups<dal::DoorRow> m_doors;
