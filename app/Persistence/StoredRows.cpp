@@ -174,9 +174,12 @@ bool StoredRows::readInto(Repository& repository, Groups& groups, const QString&
     std::vector<typename Groups::RowType> rows;
     const bool read = repository.readWhere(m_database, condition, projectValues(condition, projectId), rows);
     note(rows, read);
-    groups.fill(rows, keysOf);
-    if constexpr (std::is_same_v<typename Groups::RowType, dal::ControlPointRow>)
-        m_controlPointsById.fill(rows, byId<dal::ControlPointRow>());
+    // Only the nonslanted points of slanted boards ask for a point by its id.
+    if constexpr (std::is_same_v<typename Groups::RowType, dal::ControlPointRow>) {
+        if (m_named.slanting)
+            m_controlPointsById.fill(std::vector<dal::ControlPointRow>(rows), byId<dal::ControlPointRow>());
+    }
+    groups.fill(std::move(rows), keysOf);
     return read;
 }
 

@@ -45,12 +45,21 @@ public:
 
     bool filled() const { return m_filled; }
 
+    // Takes the rows over: a row of one key moves into its group, one of several keys is
+    // copied into all groups but the last.
     template <class KeysOf>
-    void fill(const std::vector<Row>& rows, KeysOf keysOf)
+    void fill(std::vector<Row>&& rows, KeysOf keysOf)
     {
         m_filled = true;
-        for (const Row& row : rows)
-            keysOf(row, [this, &row](const Key& key) { m_groups[key].push_back(row); });
+        std::vector<Key> keys;
+        for (Row& row : rows) {
+            keys.clear();
+            keysOf(row, [&keys](const Key& key) { keys.push_back(key); });
+            for (std::size_t k = 0; k + 1 < keys.size(); ++k)
+                m_groups[keys[k]].push_back(row);
+            if (!keys.empty())
+                m_groups[keys.back()].push_back(std::move(row));
+        }
         for (auto& group : m_groups) {
             std::stable_sort(group.second.begin(), group.second.end(),
                              [](const Row& a, const Row& b) { return a.id < b.id; });
