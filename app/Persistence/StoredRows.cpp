@@ -21,8 +21,8 @@ struct TreeQueries
     QString hardware;
     QString boardCondition;
     QString boards;
-    // Roots of the board table are in the board set, but their rows are not read.
-    bool boardRootsUnread = false;
+    // The read's roots are in the sets of their table, but their rows are not read.
+    eTable rootTable = eNoTable;
 };
 
 namespace {
@@ -81,6 +81,14 @@ TreeQueries belowAssemblies(TreeQueries queries, eTable rootTable)
     return queries;
 }
 
+// The board set when no door, drawer or hardware item is in it: only assemblies hold boards.
+TreeQueries boardsOfAssembliesOnly(TreeQueries queries)
+{
+    queries.boardCondition = "board_standard = 0 AND assembly_id IN (" + queries.assemblies + ")";
+    queries.boards = idsWithRoots(eBoardTable, queries.boardCondition, queries.rootTable);
+    return queries;
+}
+
 // Every "?" is the project id.
 TreeQueries projectQueries()
 {
@@ -99,7 +107,7 @@ TreeQueries libraryQueries(eTable rootTable)
     TreeQueries queries;
     queries.drawingCondition = "dimension_drawing_common_0 IN (" + libraryIds(rootTable) + ")";
     queries.assemblies = rootTable == eAssemblyTable ? libraryIds(eAssemblyTable) : kNoIds;
-    queries.boardRootsUnread = rootTable == eBoardTable;
+    queries.rootTable = rootTable;
     return belowAssemblies(queries, rootTable);
 }
 
@@ -190,23 +198,10 @@ bool StoredRows::forEachTable(const TreeQueries& queries, Visit visit)
     const auto table = [&visit](auto& repository, auto& groups, const QString& condition, auto keysOf) {
         return condition.isEmpty() || visit(repository, groups, condition, keysOf);
     };
-    const QString ofBoards = "board_id IN (" + queries.boards + ")";
-    const QString ofSlantings = "slanting_data_id IN (SELECT slanting_data_id FROM board WHERE " + ofBoards + ")";
-    const QString holeCondition = QStringLiteral("edge_id IN (SELECT edge_id FROM edge WHERE %1) "
-                                                 "OR surface_id IN (SELECT surface_id FROM surface WHERE %1)")
-                                      .arg(ofBoards);
-    const QString ofDrawings = "dimension_drawing_id IN (SELECT dimension_drawing_id FROM dimension_drawing WHERE "
-                               + queries.drawingCondition + ")";
-    const QString pointCondition =
-        ofBoards + " OR control_point_id IN (SELECT control_point_id FROM nonslanted_control_point WHERE " + ofSlantings
-        + ")";
-    const QString contouringCondition = "contouring_id IN (SELECT contouring_id FROM edge WHERE " + ofBoards
-                                        + ") OR contouring_id IN (SELECT contouring_id FROM hole WHERE " + holeCondition
-                                        + ")";
     // Every table is read, also after one whose read failed; a table of records that no row
     // read before it names is asked for nothing.
     m_named = Named{};
-    m_named.slanting = queries.boardRootsUnread;
+    m_named.slanting = queries.rootTable == eBoardTable;
     const auto named = [](bool any, const QString& condition) { return any ? condition : kNothing; };
     bool read = table(m_dal.assemblies(), m_assemblies, queries.assemblyCondition,
                       [](const dal::AssemblyRow& row, auto add) { add(Key(eProjectTable, row.projectId)); });
@@ -221,7 +216,25 @@ bool StoredRows::forEachTable(const TreeQueries& queries, Visit visit)
         addIfSet(eDoorTable, row.doorId)(add);
         addIfSet(eDrawerTable, row.drawerId)(add);
     });
-    read &= table(m_dal.boards(), m_boards, queries.boardCondition, [](const dal::BoardRow& row, auto add) {
+    // The sets of doors, drawers and hardware items hold just the rows read (roots aside): when
+    // none was read, their terms of the board set select nothing and the set is read without them.
+    const bool frontRoots =
+        queries.rootTable == eDoorTable || queries.rootTable == eDrawerTable || queries.rootTable == eHardwareTable;
+    const TreeQueries& tree = m_named.fronts || frontRoots ? queries : boardsOfAssembliesOnly(queries);
+    const QString ofBoards = "board_id IN (" + tree.boards + ")";
+    const QString ofSlantings = "slanting_data_id IN (SELECT slanting_data_id FROM board WHERE " + ofBoards + ")";
+    const QString holeCondition = QStringLiteral("edge_id IN (SELECT edge_id FROM edge WHERE %1) "
+                                                 "OR surface_id IN (SELECT surface_id FROM surface WHERE %1)")
+                                      .arg(ofBoards);
+    const QString ofDrawings = "dimension_drawing_id IN (SELECT dimension_drawing_id FROM dimension_drawing WHERE "
+                               + tree.drawingCondition + ")";
+    const QString pointCondition =
+        ofBoards + " OR control_point_id IN (SELECT control_point_id FROM nonslanted_control_point WHERE " + ofSlantings
+        + ")";
+    const QString contouringCondition = "contouring_id IN (SELECT contouring_id FROM edge WHERE " + ofBoards
+                                        + ") OR contouring_id IN (SELECT contouring_id FROM hole WHERE " + holeCondition
+                                        + ")";
+    read &= table(m_dal.boards(), m_boards, tree.boardCondition, [](const dal::BoardRow& row, auto add) {
         addIfSet(eAssemblyTable, row.assemblyId)(add);
         addIfSet(eDoorTable, row.doorId)(add);
         addIfSet(eDrawerTable, row.drawerId)(add);
@@ -266,7 +279,11 @@ void StoredRows::note(const std::vector<Row>& rows, bool read)
     };
     // After a failed read the rows may name more than those read.
     if (!read)
-        m_named = Named{true, true, true, true};
+        m_named = Named{true, true, true, true, true};
+    else if constexpr (
+        std::is_same_v<Row,
+                       dal::DoorRow> || std::is_same_v<Row, dal::DrawerRow> || std::is_same_v<Row, dal::HardwareRow>)
+        m_named.fronts |= !rows.empty();
     else if constexpr (std::is_same_v<Row, dal::BoardRow>)
         m_named.slanting |= any(&dal::BoardRow::slantingDataId);
     else if constexpr (std::is_same_v<Row, dal::EdgeRow>) {

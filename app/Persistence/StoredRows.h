@@ -182,6 +182,8 @@ private:
         bool contouring = false;
         bool joinery = false;
         bool edging = false;
+        // Doors, drawers or hardware items: rows that hold boards beside the assemblies.
+        bool fronts = false;
     };
     template <class Row>
     void note(const std::vector<Row>& rows, bool read);
