@@ -195,6 +195,14 @@ CBoard::CBoard(EmptyTag)
 {
 }
 
+std::unique_ptr<CBoard> CBoard::withoutOutline()
+{
+    std::unique_ptr<CBoard> board(new CBoard(EmptyTag{}));
+    board->setDimensions({1.0, 1.0, 1.0});
+    board->setFractional(ModelEnvironment::currentUnits() == 1);
+    return board;
+}
+
 CBoard::CBoard(const CBoard& other) : CBoard(EmptyTag{})
 {
     *this = other;

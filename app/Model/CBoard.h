@@ -51,6 +51,8 @@ public:
 
     // A unit square outline of four points and edges, two surfaces.
     CBoard();
+    // A board without edges, surfaces or control points, for a load that reads its own.
+    static std::unique_ptr<CBoard> withoutOutline();
     // Empty collections, then the assignment below.
     CBoard(const CBoard& other);
     // Scalar state only, parent and model id included; not the material, auxiliary data,

@@ -38,12 +38,24 @@ bool removeAllOf(TreeSession& session, IEntity& owner, Collections&... collectio
     return (tree::removeAll(collections, owner, session) && ...);
 }
 
+// A stored board reads its outline from its rows: the default one would only be cleared. A
+// slanted board keeps it, which it still holds when its slant cannot be read.
+template <class Interface, class Row>
+std::unique_ptr<typename LibraryKind<Interface>::Entity> newChild(const Row& row)
+{
+    if constexpr (std::is_same_v<Interface, IBoard>) {
+        if (row.slantingDataId == 0)
+            return CBoard::withoutOutline();
+    }
+    return std::make_unique<typename LibraryKind<Interface>::Entity>();
+}
+
 // One child per stored row, each at the next free model id.
 template <class Interface, class Row>
 void insertRows(const std::vector<Row>& rows, EntityCollection<Interface>& children)
 {
     for (const Row& row : rows) {
-        auto child = std::make_unique<typename LibraryKind<Interface>::Entity>();
+        auto child = newChild<Interface>(row);
         applyRow(row, *child);
         children.insert(std::move(child), -1);
     }

@@ -125,7 +125,8 @@ void resolveLineEnds(CProject& project, TreeSession& session)
 {
     LineEndPaths paths(&project);
     project.forEachChild([&](IEntity& entity) {
-        auto* line = dynamic_cast<CDimensionLine*>(&entity);
+        // The table first: the cast is costly and few entities are lines.
+        auto* line = entity.getTable() == eDimensionLineTable ? dynamic_cast<CDimensionLine*>(&entity) : nullptr;
         if (!line)
             return true;
         const bool startFound = paths.resolve(*line, true);

@@ -21,6 +21,8 @@ struct TreeQueries
     QString hardware;
     QString boardCondition;
     QString boards;
+    // The read's roots are in the sets of their table, but their rows are not read.
+    eTable rootTable = eNoTable;
 };
 
 namespace {
@@ -28,6 +30,8 @@ namespace {
 using Key = std::pair<int, int>;
 
 const QString kNoIds = QStringLiteral("SELECT NULL WHERE 0");
+// Selects no row without reading the table.
+const QString kNothing = QStringLiteral("0");
 
 QString tableName(eTable table)
 {
@@ -77,6 +81,14 @@ TreeQueries belowAssemblies(TreeQueries queries, eTable rootTable)
     return queries;
 }
 
+// The board set when no door, drawer or hardware item is in it: only assemblies hold boards.
+TreeQueries boardsOfAssembliesOnly(TreeQueries queries)
+{
+    queries.boardCondition = "board_standard = 0 AND assembly_id IN (" + queries.assemblies + ")";
+    queries.boards = idsWithRoots(eBoardTable, queries.boardCondition, queries.rootTable);
+    return queries;
+}
+
 // Every "?" is the project id.
 TreeQueries projectQueries()
 {
@@ -95,6 +107,7 @@ TreeQueries libraryQueries(eTable rootTable)
     TreeQueries queries;
     queries.drawingCondition = "dimension_drawing_common_0 IN (" + libraryIds(rootTable) + ")";
     queries.assemblies = rootTable == eAssemblyTable ? libraryIds(eAssemblyTable) : kNoIds;
+    queries.rootTable = rootTable;
     return belowAssemblies(queries, rootTable);
 }
 
@@ -160,11 +173,7 @@ void readByContainer(Repository& repository, IDatabase& database, eTable table, 
 
 } // namespace
 
-StoredRows::StoredRows(IDatabase& database, DalContext& dal)
-    : m_database(database)
-    , m_dal(dal)
-{
-}
+StoredRows::StoredRows(IDatabase& database, DalContext& dal) : m_database(database), m_dal(dal) {}
 
 template <class Repository, class Groups, class KeysOf>
 bool StoredRows::readInto(Repository& repository, Groups& groups, const QString& condition, int projectId,
@@ -172,9 +181,13 @@ bool StoredRows::readInto(Repository& repository, Groups& groups, const QString&
 {
     std::vector<typename Groups::RowType> rows;
     const bool read = repository.readWhere(m_database, condition, projectValues(condition, projectId), rows);
-    groups.fill(rows, keysOf);
-    if constexpr (std::is_same_v<typename Groups::RowType, dal::ControlPointRow>)
-        m_controlPointsById.fill(rows, byId<dal::ControlPointRow>());
+    note(rows, read);
+    // Only the nonslanted points of slanted boards ask for a point by its id.
+    if constexpr (std::is_same_v<typename Groups::RowType, dal::ControlPointRow>) {
+        if (m_named.slanting)
+            m_controlPointsById.fill(std::vector<dal::ControlPointRow>(rows), byId<dal::ControlPointRow>());
+    }
+    groups.fill(std::move(rows), keysOf);
     return read;
 }
 
@@ -185,66 +198,100 @@ bool StoredRows::forEachTable(const TreeQueries& queries, Visit visit)
     const auto table = [&visit](auto& repository, auto& groups, const QString& condition, auto keysOf) {
         return condition.isEmpty() || visit(repository, groups, condition, keysOf);
     };
-    const QString ofBoards = "board_id IN (" + queries.boards + ")";
+    // Every table is read, also after one whose read failed; a table of records that no row
+    // read before it names is asked for nothing.
+    m_named = Named{};
+    m_named.slanting = queries.rootTable == eBoardTable;
+    const auto named = [](bool any, const QString& condition) { return any ? condition : kNothing; };
+    bool read = table(m_dal.assemblies(), m_assemblies, queries.assemblyCondition,
+                      [](const dal::AssemblyRow& row, auto add) { add(Key(eProjectTable, row.projectId)); });
+    read &= table(m_dal.walls(), m_walls, queries.wallCondition,
+                  [](const dal::WallRow& row, auto add) { add(Key(eProjectTable, row.projectId)); });
+    read &= table(m_dal.doors(), m_doors, queries.doorCondition,
+                  [](const dal::DoorRow& row, auto add) { add(Key(eAssemblyTable, row.assemblyId)); });
+    read &= table(m_dal.drawers(), m_drawers, queries.drawerCondition,
+                  [](const dal::DrawerRow& row, auto add) { add(Key(eAssemblyTable, row.assemblyId)); });
+    read &= table(m_dal.hardware(), m_hardware, queries.hardwareCondition, [](const dal::HardwareRow& row, auto add) {
+        addIfSet(eAssemblyTable, row.assemblyId)(add);
+        addIfSet(eDoorTable, row.doorId)(add);
+        addIfSet(eDrawerTable, row.drawerId)(add);
+    });
+    // The sets of doors, drawers and hardware items hold just the rows read (roots aside): when
+    // none was read, their terms of the board set select nothing and the set is read without them.
+    const bool frontRoots =
+        queries.rootTable == eDoorTable || queries.rootTable == eDrawerTable || queries.rootTable == eHardwareTable;
+    const TreeQueries& tree = m_named.fronts || frontRoots ? queries : boardsOfAssembliesOnly(queries);
+    const QString ofBoards = "board_id IN (" + tree.boards + ")";
     const QString ofSlantings = "slanting_data_id IN (SELECT slanting_data_id FROM board WHERE " + ofBoards + ")";
     const QString holeCondition = QStringLiteral("edge_id IN (SELECT edge_id FROM edge WHERE %1) "
                                                  "OR surface_id IN (SELECT surface_id FROM surface WHERE %1)")
                                       .arg(ofBoards);
     const QString ofDrawings = "dimension_drawing_id IN (SELECT dimension_drawing_id FROM dimension_drawing WHERE "
-        + queries.drawingCondition + ")";
-    const QString pointCondition = ofBoards
-        + " OR control_point_id IN (SELECT control_point_id FROM nonslanted_control_point WHERE " + ofSlantings + ")";
+                               + tree.drawingCondition + ")";
+    const QString pointCondition =
+        ofBoards + " OR control_point_id IN (SELECT control_point_id FROM nonslanted_control_point WHERE " + ofSlantings
+        + ")";
     const QString contouringCondition = "contouring_id IN (SELECT contouring_id FROM edge WHERE " + ofBoards
-        + ") OR contouring_id IN (SELECT contouring_id FROM hole WHERE " + holeCondition + ")";
-    // Every table is read, also after one whose read failed.
-    const bool containers =
-        table(m_dal.assemblies(), m_assemblies, queries.assemblyCondition,
-              [](const dal::AssemblyRow& row, auto add) { add(Key(eProjectTable, row.projectId)); })
-        & table(m_dal.walls(), m_walls, queries.wallCondition,
-                [](const dal::WallRow& row, auto add) { add(Key(eProjectTable, row.projectId)); })
-        & table(m_dal.doors(), m_doors, queries.doorCondition,
-                [](const dal::DoorRow& row, auto add) { add(Key(eAssemblyTable, row.assemblyId)); })
-        & table(m_dal.drawers(), m_drawers, queries.drawerCondition,
-                [](const dal::DrawerRow& row, auto add) { add(Key(eAssemblyTable, row.assemblyId)); })
-        & table(m_dal.hardware(), m_hardware, queries.hardwareCondition, [](const dal::HardwareRow& row, auto add) {
-              addIfSet(eAssemblyTable, row.assemblyId)(add);
-              addIfSet(eDoorTable, row.doorId)(add);
-              addIfSet(eDrawerTable, row.drawerId)(add);
-          });
-    const bool boards =
-        table(m_dal.boards(), m_boards, queries.boardCondition, [](const dal::BoardRow& row, auto add) {
-            addIfSet(eAssemblyTable, row.assemblyId)(add);
-            addIfSet(eDoorTable, row.doorId)(add);
-            addIfSet(eDrawerTable, row.drawerId)(add);
-            addIfSet(eHardwareTable, row.hardwareId)(add);
-        })
-        & table(m_dal.slantingData(), m_slantingData, ofSlantings, byId<dal::SlantingDataRow>())
-        & table(m_dal.nonslantedControlPoints(), m_nonslantedPoints, ofSlantings,
-                [](const dal::NonslantedControlPointRow& row, auto add) {
-                    add(Key(eSlantingDataTable, row.slantingDataId));
-                })
-        & table(m_dal.controlPoints(), m_controlPoints, pointCondition,
-                [](const dal::ControlPointRow& row, auto add) { addIfSet(eBoardTable, row.boardId)(add); })
-        & table(m_dal.edges(), m_edges, ofBoards,
-                [](const dal::EdgeRow& row, auto add) { add(Key(eBoardTable, row.boardId)); })
-        & table(m_dal.surfaces(), m_surfaces, ofBoards,
-                [](const dal::SurfaceRow& row, auto add) { add(Key(eBoardTable, row.boardId)); });
-    const bool parts =
-        table(m_dal.holes(), m_holes, holeCondition, [](const dal::HoleRow& row, auto add) {
-            addIfSet(eEdgeTable, row.edgeId)(add);
-            addIfSet(eSurfaceTable, row.surfaceId)(add);
-        })
-        & table(m_dal.contourings(), m_contourings, contouringCondition, byId<dal::ContouringRow>())
-        & table(m_dal.joineries(), m_joineries, "joinery_id IN (SELECT joinery_id FROM edge WHERE " + ofBoards + ")",
-                byId<dal::JoineryRow>())
-        & table(m_dal.edgings(), m_edgings, "edging_id IN (SELECT edging_id FROM edge WHERE " + ofBoards + ")",
-                byId<dal::EdgingRow>())
-        & table(m_dal.dimensionDrawings(), m_drawings, queries.drawingCondition,
-                [](const dal::DimensionDrawingRow& row, auto add) { add(OwnerKey(row.changeSource, row.owner)); })
-        & table(m_dal.dimensionLines(), m_lines, ofDrawings, [](const dal::DimensionLineRow& row, auto add) {
-              add(Key(eDimensionDrawingTable, row.dimensionDrawingId));
-          });
-    return containers && boards && parts;
+                                        + ") OR contouring_id IN (SELECT contouring_id FROM hole WHERE " + holeCondition
+                                        + ")";
+    read &= table(m_dal.boards(), m_boards, tree.boardCondition, [](const dal::BoardRow& row, auto add) {
+        addIfSet(eAssemblyTable, row.assemblyId)(add);
+        addIfSet(eDoorTable, row.doorId)(add);
+        addIfSet(eDrawerTable, row.drawerId)(add);
+        addIfSet(eHardwareTable, row.hardwareId)(add);
+    });
+    read &=
+        table(m_dal.slantingData(), m_slantingData, named(m_named.slanting, ofSlantings), byId<dal::SlantingDataRow>());
+    read &= table(
+        m_dal.nonslantedControlPoints(), m_nonslantedPoints, named(m_named.slanting, ofSlantings),
+        [](const dal::NonslantedControlPointRow& row, auto add) { add(Key(eSlantingDataTable, row.slantingDataId)); });
+    read &= table(m_dal.controlPoints(), m_controlPoints, m_named.slanting ? pointCondition : ofBoards,
+                  [](const dal::ControlPointRow& row, auto add) { addIfSet(eBoardTable, row.boardId)(add); });
+    read &= table(m_dal.edges(), m_edges, ofBoards,
+                  [](const dal::EdgeRow& row, auto add) { add(Key(eBoardTable, row.boardId)); });
+    read &= table(m_dal.surfaces(), m_surfaces, ofBoards,
+                  [](const dal::SurfaceRow& row, auto add) { add(Key(eBoardTable, row.boardId)); });
+    read &= table(m_dal.holes(), m_holes, holeCondition, [](const dal::HoleRow& row, auto add) {
+        addIfSet(eEdgeTable, row.edgeId)(add);
+        addIfSet(eSurfaceTable, row.surfaceId)(add);
+    });
+    read &= table(m_dal.contourings(), m_contourings, named(m_named.contouring, contouringCondition),
+                  byId<dal::ContouringRow>());
+    read &= table(m_dal.joineries(), m_joineries,
+                  named(m_named.joinery, "joinery_id IN (SELECT joinery_id FROM edge WHERE " + ofBoards + ")"),
+                  byId<dal::JoineryRow>());
+    read &= table(m_dal.edgings(), m_edgings,
+                  named(m_named.edging, "edging_id IN (SELECT edging_id FROM edge WHERE " + ofBoards + ")"),
+                  byId<dal::EdgingRow>());
+    read &= table(m_dal.dimensionDrawings(), m_drawings, queries.drawingCondition,
+                  [](const dal::DimensionDrawingRow& row, auto add) { add(OwnerKey(row.changeSource, row.owner)); });
+    read &= table(m_dal.dimensionLines(), m_lines, ofDrawings, [](const dal::DimensionLineRow& row, auto add) {
+        add(Key(eDimensionDrawingTable, row.dimensionDrawingId));
+    });
+    return read;
+}
+
+template <class Row>
+void StoredRows::note(const std::vector<Row>& rows, bool read)
+{
+    const auto any = [&rows](int Row::*link) {
+        return std::any_of(rows.begin(), rows.end(), [link](const Row& row) { return row.*link != 0; });
+    };
+    // After a failed read the rows may name more than those read.
+    if (!read)
+        m_named = Named{true, true, true, true, true};
+    else if constexpr (
+        std::is_same_v<Row,
+                       dal::DoorRow> || std::is_same_v<Row, dal::DrawerRow> || std::is_same_v<Row, dal::HardwareRow>)
+        m_named.fronts |= !rows.empty();
+    else if constexpr (std::is_same_v<Row, dal::BoardRow>)
+        m_named.slanting |= any(&dal::BoardRow::slantingDataId);
+    else if constexpr (std::is_same_v<Row, dal::EdgeRow>) {
+        m_named.contouring |= any(&dal::EdgeRow::contouringId);
+        m_named.joinery |= any(&dal::EdgeRow::joineryId);
+        m_named.edging |= any(&dal::EdgeRow::edgingId);
+    } else if constexpr (std::is_same_v<Row, dal::HoleRow>)
+        m_named.contouring |= any(&dal::HoleRow::contouringId);
 }
 
 bool StoredRows::readProject(int projectId)
@@ -263,6 +310,7 @@ bool StoredRows::readStoredRows(int projectId)
         } else {
             std::vector<Row> rows;
             const bool read = repository.readWhere(m_database, condition, projectValues(condition, projectId), rows);
+            note(rows, read);
             auto& stored = std::get<ById<Row>>(m_stored);
             for (Row& row : rows)
                 stored[row.id] = std::move(row);
@@ -273,10 +321,10 @@ bool StoredRows::readStoredRows(int projectId)
 
 bool StoredRows::readLibrary(eTable rootTable)
 {
-    return forEachTable(libraryQueries(rootTable), [&](auto& repository, auto& groups, const QString& condition,
-                                                       auto keysOf) {
-        return readInto(repository, groups, condition, 0, keysOf);
-    });
+    return forEachTable(libraryQueries(rootTable),
+                        [&](auto& repository, auto& groups, const QString& condition, auto keysOf) {
+                            return readInto(repository, groups, condition, 0, keysOf);
+                        });
 }
 
 std::vector<dal::AssemblyRow> StoredRows::assembliesOfProject(int projectId)
@@ -315,9 +363,8 @@ std::vector<dal::HardwareRow> StoredRows::hardwareOf(eTable parentTable, int par
 
 std::vector<dal::BoardRow> StoredRows::boardsOf(eTable parentTable, int parentId)
 {
-    return m_boards.take(Key(parentTable, parentId), [&](auto& rows) {
-        readByContainer(m_dal.boards(), m_database, parentTable, parentId, rows);
-    });
+    return m_boards.take(Key(parentTable, parentId),
+                         [&](auto& rows) { readByContainer(m_dal.boards(), m_database, parentTable, parentId, rows); });
 }
 
 std::vector<dal::EdgeRow> StoredRows::edgesOfBoard(int boardId)

@@ -45,12 +45,21 @@ public:
 
     bool filled() const { return m_filled; }
 
+    // Takes the rows over: a row of one key moves into its group, one of several keys is
+    // copied into all groups but the last.
     template <class KeysOf>
-    void fill(const std::vector<Row>& rows, KeysOf keysOf)
+    void fill(std::vector<Row>&& rows, KeysOf keysOf)
     {
         m_filled = true;
-        for (const Row& row : rows)
-            keysOf(row, [this, &row](const Key& key) { m_groups[key].push_back(row); });
+        std::vector<Key> keys;
+        for (Row& row : rows) {
+            keys.clear();
+            keysOf(row, [&keys](const Key& key) { keys.push_back(key); });
+            for (std::size_t k = 0; k + 1 < keys.size(); ++k)
+                m_groups[keys[k]].push_back(row);
+            if (!keys.empty())
+                m_groups[keys.back()].push_back(std::move(row));
+        }
         for (auto& group : m_groups) {
             std::stable_sort(group.second.begin(), group.second.end(),
                              [](const Row& a, const Row& b) { return a.id < b.id; });
@@ -166,8 +175,22 @@ private:
     template <class Visit>
     bool forEachTable(const TreeQueries& queries, Visit visit);
 
+    // Whether the rows read so far name records of these tables, read by their ids.
+    struct Named
+    {
+        bool slanting = false;
+        bool contouring = false;
+        bool joinery = false;
+        bool edging = false;
+        // Doors, drawers or hardware items: rows that hold boards beside the assemblies.
+        bool fronts = false;
+    };
+    template <class Row>
+    void note(const std::vector<Row>& rows, bool read);
+
     IDatabase& m_database;
     DalContext& m_dal;
+    Named m_named;
     RowGroups<dal::AssemblyRow> m_assemblies;
     RowGroups<dal::WallRow> m_walls;
     RowGroups<dal::DoorRow> m_doors;

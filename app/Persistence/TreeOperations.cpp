@@ -27,6 +27,9 @@
 #include <QSqlQuery>
 #include <QVariant>
 
+#include <type_traits>
+#include <typeinfo>
+
 namespace persistence::tree {
 namespace {
 
@@ -44,57 +47,60 @@ bool removeRecord(Repository& repository, IEntity& entity, TreeSession& session)
     return entity.getId() == 0 || repository.deleteById(session.database, entity.getId());
 }
 
+// The stored kinds, in the order the casts try them.
+template <class... Kinds>
+struct KindList
+{
+    template <class Kind>
+    static constexpr bool
+        derivesFromAnother = ((std::is_base_of_v<Kinds, Kind> && !std::is_same_v<Kinds, Kind>) || ...);
+    // Then the first cast that succeeds on an entity of a kind's own class names that kind.
+    static constexpr bool disjoint = !(derivesFromAnother<Kinds> || ...);
+};
+
+using StoredKinds =
+    KindList<CBoard, CEdge, CSurface, CHole, CControlPoint, CAssembly, CDoor, CDrawer, CHardware, CDimensionDrawing,
+             CDimensionLine, CProject, CWall, CSlantingData, CNonslantedControlPoint, CContouring, CJoinery, CEdging,
+             CCustomerInfo, CSoftwareUser, CMachines, CPersonnel, CMaterial>;
+static_assert(StoredKinds::disjoint);
+
+template <class Kind, class Operation>
+bool callIfOwnClass(IEntity& entity, const std::type_info& type, Operation& operation, bool& result)
+{
+    if (&type != &typeid(Kind))
+        return false;
+    result = operation(static_cast<Kind&>(entity));
+    return true;
+}
+
+template <class Kind, class Operation>
+bool callIfCast(IEntity& entity, Operation& operation, bool& result)
+{
+    auto* kind = dynamic_cast<Kind*>(&entity);
+    if (!kind)
+        return false;
+    result = operation(*kind);
+    return true;
+}
+
 // Calls the first matching kind's operation; an entity of no stored kind gets the fallback.
+// An entity of a kind's own class is found by its type alone, without a cast; only one of a
+// class derived from a kind (or a type known twice across libraries) goes through the casts.
+template <class Operation, class... Kinds>
+bool dispatchAmong(IEntity& entity, Operation& operation, bool fallback, KindList<Kinds...>)
+{
+    bool result = fallback;
+    const std::type_info& type = typeid(entity);
+    if ((callIfOwnClass<Kinds>(entity, type, operation, result) || ...))
+        return result;
+    (callIfCast<Kinds>(entity, operation, result) || ...);
+    return result;
+}
+
 template <class Operation>
 bool dispatch(IEntity& entity, Operation operation, bool fallback)
 {
-    if (auto* board = dynamic_cast<CBoard*>(&entity))
-        return operation(*board);
-    if (auto* edge = dynamic_cast<CEdge*>(&entity))
-        return operation(*edge);
-    if (auto* surface = dynamic_cast<CSurface*>(&entity))
-        return operation(*surface);
-    if (auto* hole = dynamic_cast<CHole*>(&entity))
-        return operation(*hole);
-    if (auto* point = dynamic_cast<CControlPoint*>(&entity))
-        return operation(*point);
-    if (auto* assembly = dynamic_cast<CAssembly*>(&entity))
-        return operation(*assembly);
-    if (auto* door = dynamic_cast<CDoor*>(&entity))
-        return operation(*door);
-    if (auto* drawer = dynamic_cast<CDrawer*>(&entity))
-        return operation(*drawer);
-    if (auto* hardware = dynamic_cast<CHardware*>(&entity))
-        return operation(*hardware);
-    if (auto* drawing = dynamic_cast<CDimensionDrawing*>(&entity))
-        return operation(*drawing);
-    if (auto* line = dynamic_cast<CDimensionLine*>(&entity))
-        return operation(*line);
-    if (auto* project = dynamic_cast<CProject*>(&entity))
-        return operation(*project);
-    if (auto* wall = dynamic_cast<CWall*>(&entity))
-        return operation(*wall);
-    if (auto* slanting = dynamic_cast<CSlantingData*>(&entity))
-        return operation(*slanting);
-    if (auto* nonslanted = dynamic_cast<CNonslantedControlPoint*>(&entity))
-        return operation(*nonslanted);
-    if (auto* contouring = dynamic_cast<CContouring*>(&entity))
-        return operation(*contouring);
-    if (auto* joinery = dynamic_cast<CJoinery*>(&entity))
-        return operation(*joinery);
-    if (auto* edging = dynamic_cast<CEdging*>(&entity))
-        return operation(*edging);
-    if (auto* customer = dynamic_cast<CCustomerInfo*>(&entity))
-        return operation(*customer);
-    if (auto* user = dynamic_cast<CSoftwareUser*>(&entity))
-        return operation(*user);
-    if (auto* machines = dynamic_cast<CMachines*>(&entity))
-        return operation(*machines);
-    if (auto* personnel = dynamic_cast<CPersonnel*>(&entity))
-        return operation(*personnel);
-    if (auto* material = dynamic_cast<CMaterial*>(&entity))
-        return operation(*material);
-    return fallback;
+    return dispatchAmong(entity, operation, fallback, StoredKinds{});
 }
 
 struct Save
@@ -170,8 +176,7 @@ struct HasAppend : std::false_type
 };
 template <class Kind>
 struct HasAppend<Kind, std::void_t<decltype(kinds::appendStandard(std::declval<Kind&>(), std::declval<TreeSession&>(),
-                                                                  std::declval<StandardChildren&>()))>>
-    : std::true_type
+                                                                  std::declval<StandardChildren&>()))>> : std::true_type
 {
 };
 
@@ -254,16 +259,25 @@ bool save(IEntity& entity, TreeSession& session, int parentId, eTable parentTabl
     return dispatch(entity, Save{session, parentId, parentTable}, true);
 }
 
-bool load(IEntity& entity, TreeSession& session, bool announce) { return dispatch(entity, Load{session, announce}, true); }
+bool load(IEntity& entity, TreeSession& session, bool announce)
+{
+    return dispatch(entity, Load{session, announce}, true);
+}
 
-bool remove(IEntity& entity, TreeSession& session) { return dispatch(entity, Remove{session}, true); }
+bool remove(IEntity& entity, TreeSession& session)
+{
+    return dispatch(entity, Remove{session}, true);
+}
 
 bool appendStandard(IEntity& entity, TreeSession& session, StandardChildren& children)
 {
     return dispatch(entity, Append{session, children}, true);
 }
 
-bool purge(IEntity& entity, TreeSession& session) { return dispatch(entity, Purge{session}, true); }
+bool purge(IEntity& entity, TreeSession& session)
+{
+    return dispatch(entity, Purge{session}, true);
+}
 
 template <>
 bool removeStored<IBoard>(int id, IEntity& owner, TreeSession& session)

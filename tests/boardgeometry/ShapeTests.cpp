@@ -46,10 +46,10 @@ std::string readFile(const QString& path)
 TEST(Shape, EdgeListHoldsEverySideOnce)
 {
     std::unique_ptr<MeshShape> q(quad());
-    ASSERT_EQ(q->mEdgeListCount, 5u);
+    ASSERT_EQ(q->edgeCount(), 5u);
     const MeshShape::EdgePair expected[] = {{0, 1}, {0, 2}, {0, 3}, {1, 2}, {2, 3}};
     for (int i = 0; i < 5; ++i)
-        EXPECT_EQ(q->mEdgeList[i], expected[i]);
+        EXPECT_EQ(q->edges()[i], expected[i]);
 
     // A box's twelve triangles: every side once, in the pairs' order.
     std::unique_ptr<MeshShape> b(box({0, 0, 0}, {1, 1, 1}));
@@ -60,11 +60,11 @@ TEST(Shape, EdgeListHoldsEverySideOnce)
             const std::int32_t to = b->mIndices[k + (j + 1) % 3];
             sides.insert({std::min(from, to), std::max(from, to)});
         }
-    EXPECT_EQ(std::vector<MeshShape::EdgePair>(b->mEdgeList.get(), b->mEdgeList.get() + b->mEdgeListCount),
+    EXPECT_EQ(std::vector<MeshShape::EdgePair>(b->edges(), b->edges() + b->edgeCount()),
               std::vector<MeshShape::EdgePair>(sides.begin(), sides.end()));
 
     std::unique_ptr<MeshShape> empty(new MeshShape(nullptr, 0, nullptr, 0));
-    EXPECT_EQ(empty->mEdgeListCount, 0u);
+    EXPECT_EQ(empty->edgeCount(), 0u);
     EXPECT_TRUE(empty->getBound().isNull());
 }
 

@@ -88,6 +88,12 @@ void Contour::forceIndicesUpdate()
     indicesDirty = 1;
 }
 
+void Contour::keepIndicesIfUnchanged(const Points& before)
+{
+    if (points != before)
+        indicesDirty = 1;
+}
+
 void Contour::insert(unsigned long i, const Ogre::Vector2& p)
 {
     if (!normals.empty() && !points.empty()) {

@@ -59,6 +59,9 @@ public:
     void computeSmoothNormals();
     void computeFlatNormals();
     void updateUV(const MaterialEx* placement);
+    // After a tessellation: the triangles made before stay while the outline is point for
+    // point the one they were made of (a board rebuilds every hole's outline).
+    void keepIndicesIfUnchanged(const Points& before);
 
     // One walk of the subtraction: appends the points of one closed loop to out.
     static void process(Contour* cur, std::vector<int>& curLinks, Contour* other,

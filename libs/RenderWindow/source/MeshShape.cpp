@@ -14,13 +14,11 @@ MeshShape::MeshShape(std::unique_ptr<Ogre::Vector3[]> vertices, std::uint32_t ve
                      std::unique_ptr<EdgePair[]> edgeList, std::uint32_t edgeCount)
     : mVertices(std::move(vertices))
     , mIndices(std::move(indices))
-    , mEdgeList(std::move(edgeList))
     , mVerticesCount(mVertices ? vertexCount : 0)
     , mIndicesCount(mIndices ? indexCount : 0)
+    , mEdgeList(std::move(edgeList))
     , mEdgeListCount(mEdgeList ? edgeCount : 0)
 {
-    if (!mEdgeList)
-        buildEdgeList();
 }
 
 namespace {
@@ -41,7 +39,20 @@ MeshShape::EdgePair edgeOfKey(std::uint64_t key)
 
 } // namespace
 
-void MeshShape::buildEdgeList()
+const MeshShape::EdgePair* MeshShape::edges() const
+{
+    if (!mEdgeList)
+        buildEdgeList();
+    return mEdgeList.get();
+}
+
+std::uint32_t MeshShape::edgeCount() const
+{
+    edges();
+    return mEdgeListCount;
+}
+
+void MeshShape::buildEdgeList() const
 {
     std::vector<std::uint64_t> keys;
     keys.reserve(mIndicesCount);
@@ -115,11 +126,12 @@ bool MeshShape::intersects(const Shape* other, float tolerance) const
         geometry::Vec3 s1;
         Box3 box;
     };
+    const EdgePair* edgeList = edges();
     std::vector<Side> sides;
     sides.reserve(mEdgeListCount);
     for (std::uint32_t e = 0; e < mEdgeListCount; ++e) {
-        const geometry::Vec3 s0 = toVec3(mVertices[mEdgeList[e].first]);
-        const geometry::Vec3 s1 = toVec3(mVertices[mEdgeList[e].second]);
+        const geometry::Vec3 s0 = toVec3(mVertices[edgeList[e].first]);
+        const geometry::Vec3 s1 = toVec3(mVertices[edgeList[e].second]);
         const Box3 box = boxOf(s0, s1);
         if (!byBoxes || !finite || !box.apartFrom(theirBox))
             sides.push_back({s0, s1, box});

@@ -59,7 +59,8 @@ void NonRoundHole::tesselate()
     if (!dirty)
         return;
     const float w = wallWidth();
-    points.clear();
+    Points before;
+    before.swap(points);
     normals.clear();
     edgeStates.clear();
     // Limits belonged to the walls of a merged outline.
@@ -80,7 +81,7 @@ void NonRoundHole::tesselate()
     updateOrdering(true);
     computeWallNormals();
     dirty = 0;
-    indicesDirty = 1;
+    keepIndicesIfUnchanged(before);
 }
 
 void NonRoundHole::computeWallNormals()

@@ -53,7 +53,8 @@ void RoundHole::tesselate()
         return;
     // Copied once: the board keeps its holes' outlines stable while the setting changes.
     static const float tolerance = SettingsManager::instance().edgeTessellationTolerance;
-    points.clear();
+    Points before;
+    before.swap(points);
     normals.clear();
     edgeStates.clear();
     const float r = 0.5f * mDiameter;
@@ -66,7 +67,7 @@ void RoundHole::tesselate()
         points.push_back(centre + direction * radius);
         normals.push_back(ContourNormal{direction, direction});
     }
-    indicesDirty = 1;
+    keepIndicesIfUnchanged(before);
 }
 
 Ogre::AxisAlignedBox RoundHole::getBound() const
