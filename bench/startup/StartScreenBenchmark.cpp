@@ -1,13 +1,12 @@
 // The real program on the X display of the run (xvfb-run), from its process start to its start
-// screen being visible as xdotool sees it (as BM_ProgramToStartScreen of startup_bench times
-// it), alternating with a bare Qt main window of the same kind found by the same polling, so
-// that both meet the same load:
+// screen being visible as xdotool sees it and its main thread quiet after that (the start-up
+// as a user meets it), alternating with a bare Qt main window of the same kind watched the
+// same way, so that both meet the same load:
 //   xvfb-run -a -s "-screen 0 1920x1080x24" build/bin/startscreen_bench
 
 #include "ProgramDriver.h"
+#include "QuietStart.h"
 
-#include <QElapsedTimer>
-#include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 
@@ -17,39 +16,25 @@ namespace
 {
 const QString kBareWindow = QStringLiteral("^Bare Qt main window$");
 
-// Seconds from the process start to its window of that title being visible; negative when it
-// never came.
-double secondsToWindow(const QString& program, const QString& home, const QString& title)
+// The program's environment for that home, without the widget map the program tests ask for:
+// its writer would keep the main thread from ever going quiet.
+QProcessEnvironment environmentFor(const QString& home)
 {
     QProcessEnvironment environment = program_test::environmentFor(home);
+    environment.remove(QStringLiteral("PLANKVANE_WIDGET_MAP"));
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    QProcess process;
-    process.setProcessEnvironment(environment);
-    process.setStandardOutputFile(QProcess::nullDevice());
-    process.setStandardErrorFile(QProcess::nullDevice());
-    QElapsedTimer timer;
-    timer.start();
-    process.start(program, QStringList());
-    double seconds = -1;
-    while (timer.elapsed() < 30000 && process.state() != QProcess::NotRunning) {
-        if (!program_test::visibleWindows(title).isEmpty()) {
-            seconds = static_cast<double>(timer.nsecsElapsed()) / 1e9;
-            break;
-        }
-    }
-    process.kill();
-    process.waitForFinished();
-    return seconds;
+    return environment;
 }
 
-double showStartScreen(const QString& home)
+startup_bench::StartTimes showStartScreen(const QString& home)
 {
-    return secondsToWindow(QStringLiteral(PV_PROGRAM), home, program_test::kMainWindow);
+    return startup_bench::startToQuietWindow(QStringLiteral(PV_PROGRAM), environmentFor(home),
+                                             program_test::kMainWindow);
 }
 
-double showBareWindow(const QString& home)
+startup_bench::StartTimes showBareWindow(const QString& home)
 {
-    return secondsToWindow(QStringLiteral(PV_BARE_WINDOW), home, kBareWindow);
+    return startup_bench::startToQuietWindow(QStringLiteral(PV_BARE_WINDOW), environmentFor(home), kBareWindow);
 }
 
 bool hasDisplay(benchmark::State& state)
@@ -60,32 +45,38 @@ bool hasDisplay(benchmark::State& state)
     return false;
 }
 
-// Each iteration starts the bare window, then the program; the time is the program's, the
-// counters give the bare window's mean and the ratio of the two sums.
+// Each iteration starts the bare window, then the program; the time is the program's to its
+// quiet start screen, the counters give the bare window's mean and the ratio of the two sums,
+// and the same to the window being visible only.
 void BM_StartScreenAgainstBareWindow(benchmark::State& state)
 {
     if (!hasDisplay(state))
         return;
     QTemporaryDir home;
-    if (showStartScreen(home.path()) < 0 || showBareWindow(home.path()) < 0) {
+    if (showStartScreen(home.path()).quiet < 0 || showBareWindow(home.path()).quiet < 0) {
         state.SkipWithError("the first start failed");
         return;
     }
-    double program = 0;
-    double bare = 0;
+    startup_bench::StartTimes program{0, 0};
+    startup_bench::StartTimes bare{0, 0};
     for (auto _ : state) {
-        const double bareSeconds = showBareWindow(home.path());
-        const double programSeconds = showStartScreen(home.path());
-        if (bareSeconds < 0 || programSeconds < 0) {
-            state.SkipWithError(bareSeconds < 0 ? "the bare window never showed" : "the start screen never showed");
+        const startup_bench::StartTimes bareRun = showBareWindow(home.path());
+        const startup_bench::StartTimes programRun = showStartScreen(home.path());
+        if (bareRun.quiet < 0 || programRun.quiet < 0) {
+            state.SkipWithError(bareRun.quiet < 0 ? "the bare window never showed" : "the start screen never showed");
             return;
         }
-        bare += bareSeconds;
-        program += programSeconds;
-        state.SetIterationTime(programSeconds);
+        bare.visible += bareRun.visible;
+        bare.quiet += bareRun.quiet;
+        program.visible += programRun.visible;
+        program.quiet += programRun.quiet;
+        state.SetIterationTime(programRun.quiet);
     }
-    state.counters["bare_ms"] = benchmark::Counter(bare * 1000, benchmark::Counter::kAvgIterations);
-    state.counters["ratio"] = program / bare;
+    state.counters["bare_ms"] = benchmark::Counter(bare.quiet * 1000, benchmark::Counter::kAvgIterations);
+    state.counters["ratio"] = program.quiet / bare.quiet;
+    state.counters["visible_ms"] = benchmark::Counter(program.visible * 1000, benchmark::Counter::kAvgIterations);
+    state.counters["bare_visible_ms"] = benchmark::Counter(bare.visible * 1000, benchmark::Counter::kAvgIterations);
+    state.counters["visible_ratio"] = program.visible / bare.visible;
 }
 } // namespace
 

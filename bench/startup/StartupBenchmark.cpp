@@ -2,16 +2,18 @@
 // start-up harness, offscreen, closing its main window as soon as it is shown and answering
 // Yes), on a first start (empty home: the database is copied) and on a later start; and the
 // real program on the X display of the run (xvfb-run) from its process start to its start
-// screen being visible, as xdotool sees it; and opening a project of 1,000 boards from the
+// screen being visible, as xdotool sees it, and its main thread quiet; and opening a project of 1,000 boards from the
 // open-project dialog to the first frame that shows its boards, as its view's window shows it,
-// with the program's peak memory after a short pan; and the same watch on a project without
-// boards, which must see no such frame.
+// with the program's peak memory after a short pan, on a first open in a fresh home and on later
+// opens apart; and the same watch on a project without boards, which must see no such frame.
 
 #include "ProgramDriver.h"
+#include "QuietStart.h"
 #include "StoredProjects.h"
 
 #include "Model/CProject.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
@@ -56,24 +58,14 @@ double startOnce(const QString& home)
     return static_cast<double>(timer.nsecsElapsed()) / 1e9;
 }
 
-// Seconds from the program's process start to its visible start screen; negative when it never came.
-double showStartScreen(const QString& home)
+// From the program's process start to its start screen visible and its main thread quiet.
+startup_bench::StartTimes showStartScreen(const QString& home)
 {
-    QProcess process;
-    prepare(process, QStringLiteral("xcb"), program_test::environmentFor(home));
-    QElapsedTimer timer;
-    timer.start();
-    process.start(QStringLiteral(PV_PROGRAM), QStringList());
-    double seconds = -1;
-    while (timer.elapsed() < 30000 && process.state() != QProcess::NotRunning) {
-        if (!program_test::visibleWindows(program_test::kMainWindow).isEmpty()) {
-            seconds = static_cast<double>(timer.nsecsElapsed()) / 1e9;
-            break;
-        }
-    }
-    process.kill();
-    process.waitForFinished();
-    return seconds;
+    QProcessEnvironment environment = program_test::environmentFor(home);
+    // Its writer would keep the main thread from ever going quiet.
+    environment.remove(QStringLiteral("PLANKVANE_WIDGET_MAP"));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    return startup_bench::startToQuietWindow(QStringLiteral(PV_PROGRAM), environment, program_test::kMainWindow);
 }
 
 // The program's native windows below `window` that are shown, with their sizes.
@@ -256,6 +248,16 @@ void report(benchmark::State& state, double seconds)
         state.SetIterationTime(seconds);
 }
 
+constexpr int kFrameWaitMs = 30000;
+
+bool hasDisplay(benchmark::State& state)
+{
+    if (!qEnvironmentVariableIsEmpty("DISPLAY"))
+        return true;
+    state.SkipWithError("needs an X display (run under xvfb-run)");
+    return false;
+}
+
 void BM_FirstStart(benchmark::State& state)
 {
     for (auto _ : state) {
@@ -276,36 +278,79 @@ void BM_LaterStart(benchmark::State& state)
 }
 
 // A later start of the real program: its home holds the database and settings of a first one.
+// The time is to the quiet start screen; the counter gives the mean time to its being visible.
 void BM_ProgramToStartScreen(benchmark::State& state)
 {
-    if (qEnvironmentVariableIsEmpty("DISPLAY")) {
-        state.SkipWithError("needs an X display (run under xvfb-run)");
+    if (!hasDisplay(state))
         return;
-    }
     QTemporaryDir home;
-    if (showStartScreen(home.path()) < 0) {
+    if (showStartScreen(home.path()).quiet < 0) {
         state.SkipWithError("the first start failed");
         return;
     }
-    for (auto _ : state)
-        report(state, showStartScreen(home.path()));
+    double visible = 0;
+    for (auto _ : state) {
+        const startup_bench::StartTimes times = showStartScreen(home.path());
+        report(state, times.quiet);
+        visible += times.visible;
+    }
+    state.counters["visible_ms"] = benchmark::Counter(visible * 1000, benchmark::Counter::kAvgIterations);
 }
 
-// A home whose database holds the project of 1,000 boards, 10 assemblies of 100.
-void BM_OpenThousandBoardsToFirstFrame(benchmark::State& state)
+// A home whose database holds the project of 1,000 boards, 10 assemblies of 100; false when it
+// could not be stored.
+bool storeThousandBoards(const QString& home)
 {
-    if (qEnvironmentVariableIsEmpty("DISPLAY")) {
-        state.SkipWithError("needs an X display (run under xvfb-run)");
+    const QString database = program_test::databaseIn(home);
+    return program_test::StoredProjects::installPrepared(database)
+           && program_test::StoredProjects(database).saveThousandBoards(QStringLiteral("Bench"), "Thousand Boards") != 0;
+}
+
+// A copy of the stored home's database in a fresh home: nothing else of a run is kept there, no
+// settings and no shader cache of the graphics driver.
+bool copyDatabase(const QString& storedHome, const QString& freshHome)
+{
+    QDir().mkpath(program_test::dataFolderIn(freshHome));
+    return QFile::copy(program_test::databaseIn(storedHome), program_test::databaseIn(freshHome));
+}
+
+// The first open in a fresh home each time: the program and the graphics driver compile every
+// shader the frame needs.
+void BM_FirstOpenOfThousandBoardsToFirstFrame(benchmark::State& state)
+{
+    if (!hasDisplay(state))
         return;
-    }
-    QTemporaryDir home;
-    const QString database = program_test::databaseIn(home.path());
-    if (!program_test::StoredProjects::installPrepared(database)
-        || program_test::StoredProjects(database).saveThousandBoards(QStringLiteral("Bench"), "Thousand Boards") == 0) {
+    QTemporaryDir stored;
+    if (!storeThousandBoards(stored.path())) {
         state.SkipWithError("the project could not be stored");
         return;
     }
-    constexpr int kFrameWaitMs = 30000;
+    long peakKb = 0;
+    for (auto _ : state) {
+        QTemporaryDir home;
+        if (!copyDatabase(stored.path(), home.path())) {
+            state.SkipWithError("the database could not be copied");
+            return;
+        }
+        const OpenRun run = openFirstProject(home.path(), QStringLiteral("Thousand Boards"), kFrameWaitMs);
+        report(state, run.seconds);
+        peakKb = std::max(peakKb, run.peakKb);
+    }
+    state.counters["peak_mb"] = static_cast<double>(peakKb) / 1024.0;
+}
+
+// Later opens in one home, after a first open there: what the earlier runs left (settings,
+// the caches of the program and of the graphics driver) is used.
+void BM_LaterOpenOfThousandBoardsToFirstFrame(benchmark::State& state)
+{
+    if (!hasDisplay(state))
+        return;
+    QTemporaryDir home;
+    if (!storeThousandBoards(home.path())
+        || openFirstProject(home.path(), QStringLiteral("Thousand Boards"), kFrameWaitMs).seconds < 0) {
+        state.SkipWithError("the first open failed");
+        return;
+    }
     long peakKb = 0;
     for (auto _ : state) {
         const OpenRun run = openFirstProject(home.path(), QStringLiteral("Thousand Boards"), kFrameWaitMs);
@@ -319,10 +364,8 @@ void BM_OpenThousandBoardsToFirstFrame(benchmark::State& state)
 // workspace whose view never shows the boards' colour. Its time is the time watched.
 void BM_OpenEmptyProjectShowsNoBoards(benchmark::State& state)
 {
-    if (qEnvironmentVariableIsEmpty("DISPLAY")) {
-        state.SkipWithError("needs an X display (run under xvfb-run)");
+    if (!hasDisplay(state))
         return;
-    }
     QTemporaryDir home;
     const QString database = program_test::databaseIn(home.path());
     CProject project;
@@ -352,5 +395,6 @@ void BM_OpenEmptyProjectShowsNoBoards(benchmark::State& state)
 BENCHMARK(BM_FirstStart)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_LaterStart)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_ProgramToStartScreen)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
-BENCHMARK(BM_OpenThousandBoardsToFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_FirstOpenOfThousandBoardsToFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_LaterOpenOfThousandBoardsToFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_OpenEmptyProjectShowsNoBoards)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
