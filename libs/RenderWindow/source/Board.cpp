@@ -16,7 +16,6 @@
 
 #include <OgreEntity.h>
 #include <OgreMeshManager.h>
-#include <OgreRenderQueue.h>
 #include <OgreSceneManager.h>
 #include <OgreSceneNode.h>
 #include <OgreSubEntity.h>
@@ -35,8 +34,6 @@ constexpr const char* kInvalidHoleContourMaterial = "SystemInvalidHoleContourMat
 constexpr const char* kDefaultMaterial = "BaseWhite";
 // Hole outlines stand this far off the face so that they are not hidden by it.
 constexpr float kOutlineLift = 0.005f;
-// Outlines beside the faces are queued after them.
-constexpr Ogre::ushort kOutlinePriority = Ogre::Renderable::DEFAULT_PRIORITY + 1;
 
 float finiteOrZero(float value)
 {
@@ -531,18 +528,14 @@ void Board::showChildrenWireframe(bool on)
     showWireframe(on);
 }
 
-// The wireframe's lines beside the shown faces, drawn after them: a face takes the pixels of its
-// left and bottom edges, which lines drawn before it lose, and the engine orders the passes of
-// one priority by hashes that are often still empty, then by where the passes lie in memory.
+// The wireframe's lines beside the shown faces.
 void Board::showChildrenOutlines(bool on)
 {
     if (on && refusesShow())
         return;
     if (on)
         wantWireframe();
-    if (Ogre::Entity* lines = mEntities[WireframeMesh])
-        lines->setRenderQueueGroupAndPriority(Ogre::RENDER_QUEUE_MAIN,
-                                              on ? kOutlinePriority : Ogre::Renderable::DEFAULT_PRIORITY);
+    queueAfterFaces(mEntities[WireframeMesh], on);
     setEntityVisible(WireframeMesh, on);
 }
 
