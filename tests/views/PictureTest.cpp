@@ -319,22 +319,42 @@ TEST_F(Picture, EveryKindOfPictureShowsThePixelsItShowedBefore)
     }
 }
 
-// Seen square from a side, a board is outlined on every side, whichever of the outlines and the
-// faces the engine happens to draw first.
-TEST_F(Picture, ABoardSeenSquareIsOutlinedOnEverySideInEitherPassOrder)
+// A side picture with outlines is the same whichever of lines and faces the engine draws first:
+// a board is outlined on every side, and an assembly's box line shows across the face of a board
+// that lies in its plane.
+TEST_F(Picture, SidePicturesShowTheSameLinesWhicheverPassTheEngineDrawsFirst)
 {
+    struct Row
+    {
+        const char* name;
+        render::Object* target;
+        bool boardAtTheBoxCorner;
+    };
     const QColor outline(51, 51, 51);
-    for (const bool outlinesFirst : {true, false}) {
-        const PassOrder order(*perspective->sceneManager(), "SystemProjectContourMaterial", outlinesFirst);
+    for (const Row& row : {Row{"board", board.get(), false}, Row{"assembly", assembly.get(), true}}) {
+        if (row.boardAtTheBoxCorner) {
+            // The board stands out of the box, its faces in the planes of the box's.
+            assembly->set({30, 30, 30});
+            assembly->update(render::Object::AllPending);
+            board->setPosition(0, 0, 0);
+            board->update(render::Object::AllPending);
+        }
         for (int i = 0; i < 4; ++i) {
             OgreView* shown = view(i);
             if (shown->viewType() == View::VT_PERSPECTIVE)
                 continue;
-            SCOPED_TRACE(std::string(outlinesFirst ? "outlines first" : "outlines last") + ", view type "
-                         + std::to_string(shown->viewType()));
-            QPixmap pixmap;
-            shown->render(pixmap, board.get(), 1.0f, 1.0f, 1.0f, 120, 90, false, true);
-            const QImage image = pixmap.toImage();
+            SCOPED_TRACE(std::string(row.name) + ", view type " + std::to_string(shown->viewType()));
+            std::vector<QImage> pictures;
+            for (const bool outlinesFirst : {true, false}) {
+                const PassOrder order(*perspective->sceneManager(), "SystemProjectContourMaterial", outlinesFirst);
+                QPixmap pixmap;
+                shown->render(pixmap, row.target, 1.0f, 1.0f, 1.0f, 120, 90, false, true);
+                pictures.push_back(pixmap.toImage());
+            }
+            EXPECT_TRUE(pictures[0] == pictures[1]);
+            if (row.boardAtTheBoxCorner)
+                continue;
+            const QImage& image = pictures[0];
             const QRect box = drawnBox(image, Qt::white);
             ASSERT_GE(box.width(), 4);
             ASSERT_GE(box.height(), 4);
