@@ -4,6 +4,10 @@
 
 #include <OgreCamera.h>
 #include <OgreException.h>
+#include <OgreMaterialManager.h>
+#include <OgrePass.h>
+#include <OgreRenderQueue.h>
+#include <OgreTechnique.h>
 #include <OgreSceneManager.h>
 #include <OgreTextureManager.h>
 #include <OgreViewport.h>
@@ -14,6 +18,7 @@
 
 #include <cstdlib>
 #include <functional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -46,6 +51,75 @@ QString fixture(const QString& name)
 {
     return QStringLiteral(PV_TEST_DATA_DIR) + "/fixtures/" + name;
 }
+
+// The box around the pixels that are not the background, or an empty one.
+QRect drawnBox(const QImage& image, const QColor& background)
+{
+    QRect box;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixelColor(x, y) != background)
+                box |= QRect(x, y, 1, 1);
+    return box;
+}
+
+// The pixels of the line from one point to the other, both included, that are not near the
+// colour.
+int unlike(const QImage& image, QPoint from, const QPoint& to, const QColor& colour)
+{
+    const QPoint step((to.x() > from.x()) - (to.x() < from.x()), (to.y() > from.y()) - (to.y() < from.y()));
+    int count = 0;
+    for (;; from += step) {
+        count += near(image.pixelColor(from), colour.red(), colour.green(), colour.blue()) ? 0 : 1;
+        if (from == to)
+            return count;
+    }
+}
+
+// Sorts the passes of one material before or after all others in the render queue, as the
+// engine's own pass hash may happen to, while it lives.
+class PassOrder : public Ogre::Pass::HashFunc
+{
+public:
+    PassOrder(Ogre::SceneManager& scene, std::string material, bool first)
+        : mScene(scene)
+        , mMaterial(std::move(material))
+        , mFirst(first)
+        , mPrevious(Ogre::Pass::getHashFunction())
+    {
+        use(this);
+    }
+    ~PassOrder() override { use(mPrevious); }
+    PassOrder(const PassOrder&) = delete;
+    PassOrder& operator=(const PassOrder&) = delete;
+
+    Ogre::uint32 operator()(const Ogre::Pass* pass) const override
+    {
+        // The engine keeps the high bits of the value for the pass's index.
+        const bool named = pass->getParent()->getParent()->getName() == mMaterial;
+        return named == mFirst ? 0 : 0xFFFFFFF0;
+    }
+
+private:
+    // The queue may keep no pass sorted by another hash.
+    void use(Ogre::Pass::HashFunc* hash) const
+    {
+        mScene.getRenderQueue()->clear(true);
+        Ogre::Pass::setHashFunction(hash);
+        auto materials = Ogre::MaterialManager::getSingleton().getResourceIterator();
+        while (materials.hasMoreElements()) {
+            const auto* material = static_cast<Ogre::Material*>(materials.getNext().get());
+            for (Ogre::Technique* technique : material->getTechniques())
+                for (Ogre::Pass* pass : technique->getPasses())
+                    pass->_recalculateHash();
+        }
+    }
+
+    Ogre::SceneManager& mScene;
+    std::string mMaterial;
+    bool mFirst;
+    Ogre::Pass::HashFunc* mPrevious;
+};
 
 // The off-screen textures pictures were drawn into that the engine still holds.
 int pictureTextures()
@@ -242,6 +316,53 @@ TEST_F(Picture, EveryKindOfPictureShowsThePixelsItShowedBefore)
         }
         const QImage kept = QImage(fixture(name)).convertToFormat(QImage::Format_ARGB32);
         EXPECT_TRUE(shown == kept) << name.toStdString();
+    }
+}
+
+// A side picture with outlines is the same whichever of lines and faces the engine draws first:
+// a board is outlined on every side, and an assembly's box line shows across the face of a board
+// that lies in its plane.
+TEST_F(Picture, SidePicturesShowTheSameLinesWhicheverPassTheEngineDrawsFirst)
+{
+    struct Row
+    {
+        const char* name;
+        render::Object* target;
+        bool boardAtTheBoxCorner;
+    };
+    const QColor outline(51, 51, 51);
+    for (const Row& row : {Row{"board", board.get(), false}, Row{"assembly", assembly.get(), true}}) {
+        if (row.boardAtTheBoxCorner) {
+            // The board stands out of the box, its faces in the planes of the box's.
+            assembly->set({30, 30, 30});
+            assembly->update(render::Object::AllPending);
+            board->setPosition(0, 0, 0);
+            board->update(render::Object::AllPending);
+        }
+        for (int i = 0; i < 4; ++i) {
+            OgreView* shown = view(i);
+            if (shown->viewType() == View::VT_PERSPECTIVE)
+                continue;
+            SCOPED_TRACE(std::string(row.name) + ", view type " + std::to_string(shown->viewType()));
+            std::vector<QImage> pictures;
+            for (const bool outlinesFirst : {true, false}) {
+                const PassOrder order(*perspective->sceneManager(), "SystemProjectContourMaterial", outlinesFirst);
+                QPixmap pixmap;
+                shown->render(pixmap, row.target, 1.0f, 1.0f, 1.0f, 120, 90, false, true);
+                pictures.push_back(pixmap.toImage());
+            }
+            EXPECT_TRUE(pictures[0] == pictures[1]);
+            if (row.boardAtTheBoxCorner)
+                continue;
+            const QImage& image = pictures[0];
+            const QRect box = drawnBox(image, Qt::white);
+            ASSERT_GE(box.width(), 4);
+            ASSERT_GE(box.height(), 4);
+            EXPECT_EQ(unlike(image, box.topLeft(), box.topRight(), outline), 0);
+            EXPECT_EQ(unlike(image, box.topRight(), box.bottomRight(), outline), 0);
+            EXPECT_EQ(unlike(image, box.bottomLeft(), box.bottomRight(), outline), 0);
+            EXPECT_EQ(unlike(image, box.topLeft(), box.bottomLeft(), outline), 0);
+        }
     }
 }
 

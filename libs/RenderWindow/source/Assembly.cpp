@@ -395,6 +395,13 @@ void Assembly::showChildrenUnitBox(bool on)
     Object::showChildrenUnitBox(on);
 }
 
+// The box's lines, like the boards' outlines, over the faces they lie on.
+void Assembly::showChildrenOutlines(bool on)
+{
+    queueAfterFaces(mOutlineEntity, on);
+    Object::showChildrenOutlines(on);
+}
+
 bool Assembly::isVisible() const
 {
     return mBoxEntity && mBoxEntity->isVisible();

@@ -535,6 +535,7 @@ void Board::showChildrenOutlines(bool on)
         return;
     if (on)
         wantWireframe();
+    queueAfterFaces(mEntities[WireframeMesh], on);
     setEntityVisible(WireframeMesh, on);
 }
 

@@ -78,8 +78,8 @@ public:
     virtual void showChildrenHoleContour(bool on);
     virtual void showChildrenWireframe(bool on);
     virtual void showChildrenUnitBox(bool on);
-    // Each board's edges drawn over its faces, so that parts whose faces look alike from a side
-    // still show apart in a picture.
+    // Each board's edges, and each assembly's box lines, drawn over the faces, so that parts
+    // whose faces look alike from a side still show apart in a picture.
     virtual void showChildrenOutlines(bool on);
     virtual bool isVisible() const = 0;
     virtual void select(bool selected, Ogre::ColourValue colour);
@@ -198,6 +198,9 @@ public:
     // Releases the node, the entities and, position by position, their meshes.
     void cleanUpMesh(Ogre::SceneNode*& node, std::vector<Ogre::Entity*>& entities,
                      std::vector<Ogre::MeshPtr>& meshes);
+    // Lines drawn after every face of the scene, so that lines in a face's plane show; or
+    // back among the faces. Nothing without an entity.
+    static void queueAfterFaces(Ogre::Entity* lines, bool after);
 
     // The object an entity made by these helpers belongs to; null for any other.
     static Object* fromEntity(const Ogre::Entity* entity);

@@ -10,6 +10,7 @@
 #include <OgreEntity.h>
 #include <OgreHardwareBufferManager.h>
 #include <OgreMeshManager.h>
+#include <OgreRenderQueue.h>
 #include <OgreResourceGroupManager.h>
 #include <OgreSceneManager.h>
 #include <OgreSceneNode.h>
@@ -187,6 +188,17 @@ void Object::initSubMesh(unsigned short index, size_t vertexCount, size_t indexC
     colours = prepareStream(subMesh, 1, vertexCount, Ogre::HardwareBuffer::HBU_DYNAMIC);
     subMesh.vertexData->vertexCount = vertexCount;
     indices = prepareIndices(subMesh, vertexCount, indexCount);
+}
+
+void Object::queueAfterFaces(Ogre::Entity* lines, bool after)
+{
+    // A face takes the pixels of its left and bottom edges, which lines in its plane drawn
+    // before it lose; within one priority the engine orders passes by hashes that are often
+    // still empty, and then by where the passes happen to lie in memory.
+    constexpr Ogre::ushort kAfterFaces = Ogre::Renderable::DEFAULT_PRIORITY + 1;
+    if (lines)
+        lines->setRenderQueueGroupAndPriority(Ogre::RENDER_QUEUE_MAIN,
+                                              after ? kAfterFaces : Ogre::Renderable::DEFAULT_PRIORITY);
 }
 
 void Object::cleanUpMesh(Ogre::SceneNode*& node, std::vector<Ogre::Entity*>& entities,
