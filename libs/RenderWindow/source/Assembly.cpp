@@ -32,6 +32,10 @@ constexpr int kOutlineSuffix = 1;
 constexpr int kSubMeshes = 2;
 constexpr unsigned short kBoxSubMesh = 0;
 constexpr unsigned short kPlaneSubMesh = 1;
+// Walls and plane share one entity, so the transparent sort sees one depth for both and
+// orders them by pass address, which differs from run to run; the plane is drawn after the
+// walls, over them.
+constexpr Ogre::ushort kPlanePriority = Ogre::Renderable::DEFAULT_PRIORITY + 1;
 // Plane handles stand this far outside the plane's box.
 constexpr float kHandleGap = 3.0f;
 
@@ -203,7 +207,9 @@ void Assembly::applyMaterials()
     setMaterial(mBoxMesh, mBoxEntity, kBoxSubMesh, kBox);
     mBoxMesh->getSubMesh(kPlaneSubMesh)->setMaterialName(kPlane);
     OgreEngine::instance()->createMaterial(STRETCH_PLANE_MATERIAL, Material::MT_GLASS, Ogre::ColourValue::Red, 0);
-    mBoxEntity->getSubEntity(kPlaneSubMesh)->setMaterialName(STRETCH_PLANE_MATERIAL);
+    Ogre::SubEntity* plane = mBoxEntity->getSubEntity(kPlaneSubMesh);
+    plane->setMaterialName(STRETCH_PLANE_MATERIAL);
+    plane->setRenderQueueGroupAndPriority(mBoxEntity->getRenderQueueGroup(), kPlanePriority);
     setMaterial(mOutlineMesh, mOutlineEntity, kBoxSubMesh, kOutline);
     setMaterial(mOutlineMesh, mOutlineEntity, kPlaneSubMesh, kOutline);
     // The materials just set are the unselected look; a selected assembly gets its own back.
