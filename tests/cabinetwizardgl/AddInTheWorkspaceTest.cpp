@@ -74,17 +74,6 @@ protected:
         return text;
     }
 
-    std::vector<render::OgreView*> shownViews() const
-    {
-        std::vector<render::OgreView*> views;
-        for (int cell = 1; cell <= OgreViewLayout::kCellCount; ++cell) {
-            render::OgreView* view = central->mainViewForm()->layout()->getOgreView(cell);
-            if (view && view->isVisible())
-                views.push_back(view);
-        }
-        return views;
-    }
-
     // The rows and every shown view's picture, written to the fixtures or compared with them, the
     // pictures within a few shades.
     void expectAsKept(const QString& stage)

@@ -12,15 +12,19 @@
 #include "../projects/ApplicationDatabase.h"
 
 #include "MainView/MainViewProject.h"
+#include "MainView/OgreForm.h"
+#include "MainView/OgreViewLayout.h"
 #include "Model/CModel.h"
 #include "Model/ModelStore.h"
 #include "Persistence/EntityTreePersistence.h"
 #include "Persistence/DatabaseModelStore.h"
 #include "SchemaCheck.h"
+#include "Views/OgreView.h"
 
 #include <QCoreApplication>
 
 #include <memory>
+#include <vector>
 
 class EngineWorkspaceFixture : public WorkspaceFixture
 {
@@ -73,6 +77,17 @@ protected:
 
     static QString share() { return QCoreApplication::applicationDirPath() + "/../share/plankvane"; }
     CModel* model() const { return static_cast<CModel*>(controller->accessModel()); }
+    // The main view form's 3D views the window shows now.
+    std::vector<render::OgreView*> shownViews() const
+    {
+        std::vector<render::OgreView*> views;
+        for (int cell = 1; cell <= OgreViewLayout::kCellCount; ++cell) {
+            render::OgreView* view = central->mainViewForm()->layout()->getOgreView(cell);
+            if (view && view->isVisible())
+                views.push_back(view);
+        }
+        return views;
+    }
 
     TemporarySettingsStore engineFolder;
     MessageRecord messages;

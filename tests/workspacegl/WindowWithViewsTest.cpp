@@ -68,17 +68,6 @@ protected:
         QCoreApplication::processEvents();
     }
 
-    std::vector<render::OgreView*> shownViews() const
-    {
-        std::vector<render::OgreView*> views;
-        for (int cell = 1; cell <= OgreViewLayout::kCellCount; ++cell) {
-            render::OgreView* view = central->mainViewForm()->layout()->getOgreView(cell);
-            if (view && view->isVisible())
-                views.push_back(view);
-        }
-        return views;
-    }
-
     // The first shown view's window as drawn now.
     QImage viewPicture() const
     {
