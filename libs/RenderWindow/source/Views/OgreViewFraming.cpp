@@ -100,10 +100,8 @@ void OgreView::fitToObject()
     record.viewNumber = mViewNumber;
     record.oldViewType = record.newViewType = mViewType;
     record.before = mCurrentCamera->state();
-    // The perspective view has no object rectangle: a zoom to it would frame a point.
-    const QRectF dimensioned = mDimensioningMode ? objectBoundingRect() : QRectF();
-    if (!dimensioned.isEmpty()) {
-        zoomToRect(dimensioned);
+    if (mDimensioningMode) {
+        zoomToRect(objectBoundingRect());
     } else {
         const Object* framed = mSlantMode && mTarget->getParent() ? mTarget->getParent() : mTarget;
         mCurrentCamera->setTarget(framed, true);
