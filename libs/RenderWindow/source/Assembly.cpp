@@ -14,6 +14,7 @@
 #include <OgreViewport.h>
 
 #include <array>
+#include <string_view>
 
 namespace render {
 
@@ -32,10 +33,6 @@ constexpr int kOutlineSuffix = 1;
 constexpr int kSubMeshes = 2;
 constexpr unsigned short kBoxSubMesh = 0;
 constexpr unsigned short kPlaneSubMesh = 1;
-// Walls and plane share one entity, so the transparent sort sees one depth for both and
-// orders them by pass address, which differs from run to run; the plane is drawn after the
-// walls, over them.
-constexpr Ogre::ushort kPlanePriority = Ogre::Renderable::DEFAULT_PRIORITY + 1;
 // Plane handles stand this far outside the plane's box.
 constexpr float kHandleGap = 3.0f;
 
@@ -204,13 +201,12 @@ void Assembly::applyMaterials()
         mOutlineEntity->getSubEntity(kPlaneSubMesh)->setVisible(false);
         return;
     }
-    setMaterial(mBoxMesh, mBoxEntity, kBoxSubMesh, kBox);
+    setLook(kBox, kOutline);
     mBoxMesh->getSubMesh(kPlaneSubMesh)->setMaterialName(kPlane);
     OgreEngine::instance()->createMaterial(STRETCH_PLANE_MATERIAL, Material::MT_GLASS, Ogre::ColourValue::Red, 0);
     Ogre::SubEntity* plane = mBoxEntity->getSubEntity(kPlaneSubMesh);
     plane->setMaterialName(STRETCH_PLANE_MATERIAL);
-    plane->setRenderQueueGroupAndPriority(mBoxEntity->getRenderQueueGroup(), kPlanePriority);
-    setMaterial(mOutlineMesh, mOutlineEntity, kBoxSubMesh, kOutline);
+    plane->setRenderQueueGroupAndPriority(mBoxEntity->getRenderQueueGroup(), planePriority(nesting()));
     setMaterial(mOutlineMesh, mOutlineEntity, kPlaneSubMesh, kOutline);
     // The materials just set are the unselected look; a selected assembly gets its own back.
     if (SelectionManager* selection = SelectionManager::instance())
@@ -308,6 +304,12 @@ void Assembly::updateScales(const Ogre::Viewport* viewport)
 void Assembly::setLook(const char* box, const char* outline)
 {
     setMaterial(mBoxMesh, mBoxEntity, kBoxSubMesh, box);
+    // Walls and plane share one entity, nested boxes their container's node, and boxes side by
+    // side in a view can lie at one distance from it: the engine breaks such ties by where the
+    // passes lie in memory. Depth of nesting and selection decide instead.
+    const bool selected = std::string_view(box) == kSelectedBox;
+    mBoxEntity->getSubEntity(kBoxSubMesh)->setRenderQueueGroupAndPriority(mBoxEntity->getRenderQueueGroup(),
+                                                                         boxPriority(nesting(), selected));
     setMaterial(mOutlineMesh, mOutlineEntity, kBoxSubMesh, outline);
 }
 

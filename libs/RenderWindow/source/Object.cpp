@@ -246,6 +246,15 @@ Ogre::Vector3 Object::getAbsoluteCoordPosition() const
     return position;
 }
 
+int Object::nesting() const
+{
+    int count = 0;
+    for (const Object* ancestor = mParent; ancestor && ancestor->getType() != OgreEngine::OT_PROJECT;
+         ancestor = ancestor->mParent)
+        ++count;
+    return count;
+}
+
 Ogre::SceneNode* Object::getParentSceneNode()
 {
     if (mParent && mParent->mSceneNode)

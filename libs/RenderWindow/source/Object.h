@@ -201,6 +201,13 @@ public:
     // Lines drawn after every face of the scene, so that lines in a face's plane show; or
     // back among the faces. Nothing without an entity.
     static void queueAfterFaces(Ogre::Entity* lines, bool after);
+    // Where the walls and the plane of an assembly's box draw among the transparent faces:
+    // deeper boxes later, a selected box after the unselected ones of its depth, the lines after
+    // faces after every box, and the planes last.
+    static Ogre::ushort boxPriority(int nesting, bool selected);
+    static Ogre::ushort planePriority(int nesting);
+    // How many assemblies hold this object inside its project.
+    int nesting() const;
 
     // The object an entity made by these helpers belongs to; null for any other.
     static Object* fromEntity(const Ogre::Entity* entity);

@@ -17,6 +17,7 @@
 #include <OgreSubMesh.h>
 #include <OgreUserObjectBindings.h>
 
+#include <algorithm>
 #include <cstdint>
 
 namespace render {
@@ -190,12 +191,34 @@ void Object::initSubMesh(unsigned short index, size_t vertexCount, size_t indexC
     indices = prepareIndices(subMesh, vertexCount, indexCount);
 }
 
+namespace {
+
+// Nesting deeper than this shares the last level's priority.
+constexpr int kNestingLevels = 16;
+constexpr Ogre::ushort kAfterFaces = Ogre::Renderable::DEFAULT_PRIORITY + 2 * kNestingLevels;
+
+int level(int nesting)
+{
+    return std::clamp(nesting, 0, kNestingLevels - 1);
+}
+
+} // namespace
+
+Ogre::ushort Object::boxPriority(int nesting, bool selected)
+{
+    return static_cast<Ogre::ushort>(Ogre::Renderable::DEFAULT_PRIORITY + 2 * level(nesting) + (selected ? 1 : 0));
+}
+
+Ogre::ushort Object::planePriority(int nesting)
+{
+    return static_cast<Ogre::ushort>(kAfterFaces + 1 + level(nesting));
+}
+
 void Object::queueAfterFaces(Ogre::Entity* lines, bool after)
 {
     // A face takes the pixels of its left and bottom edges, which lines in its plane drawn
     // before it lose; within one priority the engine orders passes by hashes that are often
     // still empty, and then by where the passes happen to lie in memory.
-    constexpr Ogre::ushort kAfterFaces = Ogre::Renderable::DEFAULT_PRIORITY + 1;
     if (lines)
         lines->setRenderQueueGroupAndPriority(Ogre::RENDER_QUEUE_MAIN,
                                               after ? kAfterFaces : Ogre::Renderable::DEFAULT_PRIORITY);
