@@ -4,6 +4,8 @@
 
 #include "DrawingsFixture.h"
 
+#include "MainView/DimensionPreviewRenderer.h"
+#include "MainView/ViewUtils.h"
 #include "Overlay/OgreDimensionOverlayElement.h"
 
 #include "Model/CDimensionLine.h"
@@ -462,6 +464,46 @@ TEST_F(Drawings, ABatchOfItemChangesRefreshesEachPreviewOnceOutOfTheHistory)
     EXPECT_EQ(typeSwitches, 2);
     form->setAutoUpdateAllDimDrawings(true);
     EXPECT_EQ(typeSwitches, 4);
+}
+
+// A perspective view has no plane rectangle to zoom to: the picture of its drawing frames the
+// target as the view does without one.
+TEST_F(DrawingsWithLayers, APerspectiveDrawingsPreviewShowsItsTargetsBoards)
+{
+    const int id = storedDrawing("Perspective", 1);
+    ASSERT_EQ(drawing(id)->getViewType(), render::View::VT_PERSPECTIVE);
+    drawing(id)->updatePreviewImage();
+    const QImage preview = drawing(id)->getPreviewImage().toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(preview.size(), QSize(100, 100));
+
+    // Where the boards are: the image view showing the same target with no drawing open.
+    render::OgreView* image = form->layout()->getOgreView(OgreViewLayout::kCellCount);
+    render::Object* target = perspective()->getViewTarget();
+    ASSERT_NE(target, nullptr);
+    const QColor background = DimensionPreviewRenderer::Picture().background;
+    image->setView(render::View::VT_PERSPECTIVE, false);
+    ASSERT_TRUE(ViewUtils::target(*image, target));
+    image->resize(preview.width(), preview.height(), true);
+    QPixmap plain;
+    image->render(plain, target, static_cast<float>(background.redF()), static_cast<float>(background.greenF()),
+                  static_cast<float>(background.blueF()), preview.width(), preview.height(), false, true);
+    image->resetViewMode();
+    image->setView(render::View::VT_IMAGE, false);
+    const QImage boards = plain.toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(boards.size(), preview.size());
+
+    // The background as the render gives it, not as the colour's fractions would round.
+    const QRgb empty = boards.pixel(0, 0);
+    int boardPixels = 0;
+    int shownPixels = 0;
+    for (int y = 0; y < boards.height(); ++y)
+        for (int x = 0; x < boards.width(); ++x)
+            if (boards.pixel(x, y) != empty) {
+                ++boardPixels;
+                shownPixels += preview.pixel(x, y) != empty ? 1 : 0;
+            }
+    ASSERT_GT(boardPixels, 100) << "the target fills part of the picture";
+    EXPECT_EQ(shownPixels, boardPixels);
 }
 
 // The previews one item change refreshes, for drawings of each kind, pixel for pixel against

@@ -74,6 +74,19 @@ TEST_F(Framing, FittingAlwaysSendsAZoomRecord)
     EXPECT_TRUE(record.before.position.positionEquals(record.after.position, 1e-3f)) << "nothing moved";
 }
 
+TEST_F(Framing, InDimensioningModeThePerspectiveViewFramesItsTargetAsOutsideIt)
+{
+    perspective->fitToObject();
+    const render::ViewCamera::State framed = perspective->getViewCamera()->state();
+    perspective->enterDimensioningMode(true);
+    perspective->fitToObject();
+    const render::ViewCamera::State dimensioned = perspective->getViewCamera()->state();
+    perspective->enterDimensioningMode(false);
+    EXPECT_TRUE(dimensioned.position.positionEquals(framed.position, 1e-2f));
+    EXPECT_NEAR(dimensioned.focalLength, framed.focalLength, 1e-2f);
+    EXPECT_TRUE(perspective->getViewCamera()->getTarget().positionEquals(assembly->getWorldBoundingBox().getCenter(), 1e-2f));
+}
+
 TEST_F(Framing, SlantModeFramesTheTargetsParent)
 {
     layout->setViewMode(board.get());

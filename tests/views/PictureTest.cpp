@@ -319,10 +319,10 @@ TEST_F(Picture, EveryKindOfPictureShowsThePixelsItShowedBefore)
     }
 }
 
-// A side picture with outlines is the same whichever of lines and faces the engine draws first:
-// a board is outlined on every side, and an assembly's box line shows across the face of a board
-// that lies in its plane.
-TEST_F(Picture, SidePicturesShowTheSameLinesWhicheverPassTheEngineDrawsFirst)
+// A picture with boxes is the same whichever of lines and faces the engine draws first: an
+// assembly's box line shows across the face of a board that lies in its plane, and in a side
+// picture a board is outlined on every side.
+TEST_F(Picture, PicturesShowTheSameLinesWhicheverPassTheEngineDrawsFirst)
 {
     struct Row
     {
@@ -341,8 +341,6 @@ TEST_F(Picture, SidePicturesShowTheSameLinesWhicheverPassTheEngineDrawsFirst)
         }
         for (int i = 0; i < 4; ++i) {
             OgreView* shown = view(i);
-            if (shown->viewType() == View::VT_PERSPECTIVE)
-                continue;
             SCOPED_TRACE(std::string(row.name) + ", view type " + std::to_string(shown->viewType()));
             std::vector<QImage> pictures;
             for (const bool outlinesFirst : {true, false}) {
@@ -352,7 +350,8 @@ TEST_F(Picture, SidePicturesShowTheSameLinesWhicheverPassTheEngineDrawsFirst)
                 pictures.push_back(pixmap.toImage());
             }
             EXPECT_TRUE(pictures[0] == pictures[1]);
-            if (row.boardAtTheBoxCorner)
+            // A perspective picture outlines no board: its shading tells the faces apart.
+            if (row.boardAtTheBoxCorner || shown->viewType() == View::VT_PERSPECTIVE)
                 continue;
             const QImage& image = pictures[0];
             const QRect box = drawnBox(image, Qt::white);

@@ -23,6 +23,7 @@
 #include "Model/CBoard.h"
 #include "Model/CDimensionDrawing.h"
 #include "Model/CDimensionDrawingMixinCollection.h"
+#include "Model/CDimensionLine.h"
 #include "Model/CHole.h"
 #include "Model/CSurface.h"
 #include "Model/HoleType.h"
@@ -413,11 +414,24 @@ TEST_F(DimensioningInTheWorkspace, TheProjectPictureShowsTheLinesOfTheViewItCopi
     openCabinet();
     render::OgreView* perspective = layout()->getOgreView(1);
     ASSERT_EQ(perspective->viewType(), render::View::VT_PERSPECTIVE);
-    central->mainViewForm()->onInsertDimDrawing(1);
-    QCoreApplication::processEvents();
     const auto shot = [this] { return ViewUtils::getScreenshot(model()->getCurrentProject(), layout(), QSize(512, 512)); };
     const int without = dimensionPixels(shot().toImage(), QRect(0, 0, 512, 512));
-    ASSERT_NO_FATAL_FAILURE(measureTopEdge());
+    // A stored line between two corners of the panel, opened in the perspective view: there an
+    // edge is picked within less than a pixel, too fine for the mouse.
+    auto* drawing = new CDimensionDrawing;
+    drawing->setName("Round");
+    drawing->setViewType(render::View::VT_PERSPECTIVE);
+    drawing->setViewNumber(1);
+    auto* line = new CDimensionLine;
+    line->setStartPoint(ItemIdentifier(0, 0, eBoardInAssembly), 0);
+    line->setEndPoint(ItemIdentifier(0, 0, eBoardInAssembly), 1);
+    line->setCarryOver(60);
+    drawing->insertDimensionLine(line, -1);
+    const int drawingId = getDrawingCollection(model())->insertDimensionDrawing(drawing, -1);
+    central->mainViewForm()->onOpenDimMode(1, drawingId, false);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(perspective->isDimensioningMode());
+    ASSERT_EQ(tool()->getItems().size(), 1u);
     render::OgreView* image = layout()->getView(render::View::VT_IMAGE, false, false);
     ASSERT_NE(image, nullptr);
 

@@ -403,11 +403,10 @@ void Assembly::showChildrenUnitBox(bool on)
     Object::showChildrenUnitBox(on);
 }
 
-// The box's lines, like the boards' outlines, over the faces they lie on.
-void Assembly::showChildrenOutlines(bool on)
+void Assembly::queueLinesAfterFaces(bool after)
 {
-    queueAfterFaces(mOutlineEntity, on);
-    Object::showChildrenOutlines(on);
+    queueAfterFaces(mOutlineEntity, after);
+    Object::queueLinesAfterFaces(after);
 }
 
 bool Assembly::isVisible() const

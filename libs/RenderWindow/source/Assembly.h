@@ -64,7 +64,7 @@ public:
     void show(bool visible, bool recursive) override;
     void showDetails(bool on) override;
     void showChildrenUnitBox(bool on) override;
-    void showChildrenOutlines(bool on) override;
+    void queueLinesAfterFaces(bool after) override;
     bool isVisible() const override;
     void select(bool selected, Ogre::ColourValue colour) override;
     Ogre::Entity* getEntity() const override;

@@ -535,8 +535,12 @@ void Board::showChildrenOutlines(bool on)
         return;
     if (on)
         wantWireframe();
-    queueAfterFaces(mEntities[WireframeMesh], on);
     setEntityVisible(WireframeMesh, on);
+}
+
+void Board::queueLinesAfterFaces(bool after)
+{
+    queueAfterFaces(mEntities[WireframeMesh], after);
 }
 
 void Board::wantWireframe()

@@ -217,6 +217,7 @@ public:
     void showChildrenHoleContour(bool on) override;
     void showChildrenWireframe(bool on) override;
     void showChildrenOutlines(bool on) override;
+    void queueLinesAfterFaces(bool after) override;
     void select(bool selected, Ogre::ColourValue colour) override;
     Ogre::Entity* getEntity() const override;
     const std::string& getName() const override;

@@ -155,6 +155,11 @@ void Object::showChildrenOutlines(bool on)
     forShownChildren([on](Object& child) { child.showChildrenOutlines(on); });
 }
 
+void Object::queueLinesAfterFaces(bool after)
+{
+    forShownChildren([after](Object& child) { child.queueLinesAfterFaces(after); });
+}
+
 void Object::set(const Ogre::Vector3& dimensions)
 {
     mDimensions = exchangeYZ(dimensions);

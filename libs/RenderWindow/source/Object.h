@@ -81,6 +81,9 @@ public:
     // Each board's edges, and each assembly's box lines, drawn over the faces, so that parts
     // whose faces look alike from a side still show apart in a picture.
     virtual void showChildrenOutlines(bool on);
+    // Boards' edges and assemblies' box lines drawn after every face or back among the faces:
+    // a line in a face's plane drawn before the face loses the pixels the face's edge takes.
+    virtual void queueLinesAfterFaces(bool after);
     virtual bool isVisible() const = 0;
     virtual void select(bool selected, Ogre::ColourValue colour);
     virtual Ogre::Entity* getEntity() const = 0;

@@ -100,8 +100,10 @@ void OgreView::fitToObject()
     record.viewNumber = mViewNumber;
     record.oldViewType = record.newViewType = mViewType;
     record.before = mCurrentCamera->state();
-    if (mDimensioningMode) {
-        zoomToRect(objectBoundingRect());
+    // The perspective view has no object rectangle: a zoom to it would frame a point.
+    const QRectF dimensioned = mDimensioningMode ? objectBoundingRect() : QRectF();
+    if (!dimensioned.isEmpty()) {
+        zoomToRect(dimensioned);
     } else {
         const Object* framed = mSlantMode && mTarget->getParent() ? mTarget->getParent() : mTarget;
         mCurrentCamera->setTarget(framed, true);

@@ -220,9 +220,13 @@ void OgreView::render(QPixmap& pixmap, Object* object, float red, float green, f
     object->showChildrenUnitBox(unitBox);
     // Seen square from a side, the sides, shelves and back of a cabinet share one colour; their
     // outlines tell them apart. A perspective picture shows them apart by its shading.
-    const bool outlines = unitBox && !wireframe && mViewType != VT_PERSPECTIVE;
+    const bool linesOverFaces = unitBox && !wireframe;
+    const bool outlines = linesOverFaces && mViewType != VT_PERSPECTIVE;
+    // Outlines first: a board makes its edges' entity when first asked to show them.
     if (outlines)
         object->showChildrenOutlines(true);
+    if (linesOverFaces)
+        object->queueLinesAfterFaces(true);
     if (mShowHints) {
         mShowHints = false;
         requestUpdate();
@@ -241,6 +245,8 @@ void OgreView::render(QPixmap& pixmap, Object* object, float red, float green, f
     texture.removeViewports();
     if (outlines)
         object->showChildrenOutlines(false);
+    if (linesOverFaces)
+        object->queueLinesAfterFaces(false);
 
     mWireframe = previousWireframe;
     object->show(false, true);
