@@ -157,7 +157,7 @@ TEST_F(HintTracker, TheTopViewReadsTheSceneCoordinatesUnderThePointer)
     const int y = int(std::lround((1 - ndc.y) * 0.5 * viewport->getActualHeight()));
     const auto scale = top->getViewportScale();
     enter(top);
-    QTest::mouseMove(top->windowHandle(), QPoint(int(x / scale.first), int(y / scale.second)));
+    movePointerTo(top->windowHandle(), QPoint(int(x / scale.first), int(y / scale.second)));
     int mx = -1;
     int my = -1;
     top->getMousePosition(mx, my);
@@ -179,7 +179,7 @@ TEST_F(HintTracker, APerspectiveViewKeepsItsPointerPositionOutsideTheFittingTool
     int x0 = 0;
     int y0 = 0;
     perspective->getMousePosition(x0, y0);
-    QTest::mouseMove(perspective->windowHandle(), {x0 + 30, y0 + 20});
+    movePointerTo(perspective->windowHandle(), {x0 + 30, y0 + 20});
     int x = 0;
     int y = 0;
     perspective->getMousePosition(x, y);

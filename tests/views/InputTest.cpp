@@ -101,7 +101,7 @@ protected:
         return {static_cast<int>((ndc.x + 1) / 2 * v->width()), static_cast<int>((1 - ndc.y) / 2 * v->height())};
     }
     // A move without buttons: the window system hands it to the view's own native window.
-    static void hover(OgreView* v, QPoint p) { QTest::mouseMove(v->windowHandle(), p); }
+    static void hover(OgreView* v, QPoint p) { movePointerTo(v->windowHandle(), p); }
     void release(OgreView* v, Qt::MouseButton b, QPoint p) { QTest::mouseRelease(window(), b, {}, at(v, p)); }
     static void wheel(OgreView* v, int delta)
     {

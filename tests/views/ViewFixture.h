@@ -18,6 +18,14 @@
 
 #include <memory>
 
+// Moves the pointer to the window's point from the pixel beside it: Qt drops a move to where
+// the pointer already is, as it is after an earlier test that ended there.
+inline void movePointerTo(QWindow* window, QPoint p)
+{
+    QTest::mouseMove(window, p + QPoint(1, 0));
+    QTest::mouseMove(window, p);
+}
+
 // The selection state the views put into each mode, kept as the selection would keep it.
 class SelectionState : public render::IViewSelection
 {
