@@ -53,12 +53,12 @@ function(pv_check_module_links)
   endif()
 endfunction()
 
-# pv_test_area(<name> [LIBS <lib>...] [QT] [GL])
+# pv_test_area(<name> [LIBS <lib>...] [QT] [GL] [ALONE <source>...])
 # One test executable per area folder under tests/, built from every .cpp in it.
 # QT gives it a QApplication on the offscreen platform; GL runs each test on xcb on an Xvfb
 # server of its own. Every test has a home of its own (tests/support/own-home).
 function(pv_test_area name)
-  cmake_parse_arguments(T "QT;GL" "" "LIBS" ${ARGN})
+  cmake_parse_arguments(T "QT;GL" "" "LIBS;ALONE" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
     ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h ${CMAKE_CURRENT_SOURCE_DIR}/*.qrc)
   add_executable(${name} ${sources})
@@ -70,6 +70,13 @@ function(pv_test_area name)
   endif()
   target_link_libraries(${name} PRIVATE GTest::gmock ${T_LIBS})
   target_compile_definitions(${name} PRIVATE PV_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}")
+  # Test sources are compiled eight to a file: most of a test file's compile time is the headers
+  # it shares with its neighbours. ALONE names the files whose file-local names clash with
+  # another's; they are compiled on their own.
+  set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+  if(T_ALONE)
+    set_source_files_properties(${T_ALONE} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+  endif()
   if(T_GL)
     set(platform xcb)
     set(labels gl)
