@@ -1,9 +1,11 @@
-# pv_module(<name> SHARED|STATIC DIRS <dir>... [EXCLUDE <dir>...] [LIBS <lib>...] [INCLUDES <dir>...])
+# pv_module(<name> SHARED|STATIC DIRS <dir>... [EXCLUDE <dir>...] [LIBS <lib>...] [INCLUDES <dir>...]
+#           [ALONE <source or dir>...])
 # Builds a library from every source below the given folders, less those below or named by
 # EXCLUDE (a module of their own); the sources are globbed so that a new file needs no edit here. A
-# module without sources yet is skipped.
+# module without sources yet is skipped. Sources are compiled eight to a file, apart from those
+# named by (or below) ALONE, whose file-local names clash with another source's.
 function(pv_module name kind)
-  cmake_parse_arguments(M "" "" "DIRS;EXCLUDE;LIBS;INCLUDES" ${ARGN})
+  cmake_parse_arguments(M "" "" "DIRS;EXCLUDE;LIBS;INCLUDES;ALONE" ${ARGN})
   set(sources)
   foreach(dir IN LISTS M_DIRS)
     file(GLOB_RECURSE found CONFIGURE_DEPENDS
@@ -25,6 +27,12 @@ function(pv_module name kind)
     return()
   endif()
   add_library(${name} ${kind} ${sources})
+  set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+  foreach(path IN LISTS M_ALONE)
+    set(alone ${sources})
+    list(FILTER alone INCLUDE REGEX "^${CMAKE_SOURCE_DIR}/${path}(/|$)")
+    set_source_files_properties(${alone} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+  endforeach()
   set(includes)
   foreach(dir IN LISTS M_DIRS M_INCLUDES)
     list(APPEND includes ${CMAKE_SOURCE_DIR}/${dir})
