@@ -78,8 +78,8 @@ public:
     virtual void showChildrenHoleContour(bool on);
     virtual void showChildrenWireframe(bool on);
     virtual void showChildrenUnitBox(bool on);
-    // Each board's edges, and each assembly's box lines, drawn over the faces, so that parts
-    // whose faces look alike from a side still show apart in a picture.
+    // Each board's edges shown or hidden, so that parts whose faces look alike from a side still
+    // show apart in a picture; queueLinesAfterFaces puts them over the faces.
     virtual void showChildrenOutlines(bool on);
     // Boards' edges and assemblies' box lines drawn after every face or back among the faces:
     // a line in a face's plane drawn before the face loses the pixels the face's edge takes.
