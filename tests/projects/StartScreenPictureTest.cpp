@@ -17,10 +17,11 @@
 #include "ui/misc/MainWindow.h"
 
 #include <QApplication>
-#include <QDockWidget>
 #include <QFontDatabase>
 #include <QImage>
+#include <QMenu>
 #include <QTest>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -68,13 +69,29 @@ protected:
     std::unique_ptr<MainWindowController> windowController;
 };
 
-// What the workspace is made of, as a sorted list of its objects' classes and names.
+// What the workspace is made of, as a sorted list of its objects' classes and names. The menu
+// bar's overflow menu is left out: Qt makes it whenever the bar is once laid out narrower than
+// its menus.
 QStringList partsOf(const QWidget& workspace)
 {
+    const QMenu* overflow = nullptr;
+    if (const auto* more = workspace.findChild<QToolButton*>(QStringLiteral("qt_menubar_ext_button")))
+        overflow = more->menu();
     QStringList parts;
-    for (const QObject* part : workspace.findChildren<QObject*>())
+    for (const QObject* part : workspace.findChildren<QObject*>()) {
+        if (overflow && (part == overflow || part->parent() == overflow))
+            continue;
         parts << QString::fromLatin1(part->metaObject()->className()) + QLatin1Char(' ') + part->objectName();
+    }
     parts.sort();
+    return parts;
+}
+
+// The parts of the first list that the second lacks, counted as often as they occur.
+QStringList apart(QStringList parts, const QStringList& others)
+{
+    for (const QString& other : others)
+        parts.removeOne(other);
     return parts;
 }
 
@@ -116,7 +133,9 @@ TEST_F(StartScreenPicture, TheWorkspaceBuiltAfterTheFirstPaintHasEveryPartOfOneB
     EXPECT_EQ(window().applicationScreenAtIndex(MainWindowController::StartScreen),
               window().findChild<Onboarding*>());
     EXPECT_EQ(PV_V21::getSingleton(), workspace);
-    EXPECT_EQ(partsOf(*workspace), builtFirst);
+    const QStringList builtAfter = partsOf(*workspace);
+    EXPECT_EQ(apart(builtFirst, builtAfter), QStringList()) << "missing";
+    EXPECT_EQ(apart(builtAfter, builtFirst), QStringList()) << "added";
     QTRY_COMPARE_WITH_TIMEOUT(window().minimumSizeHint(), smallestFirst, 5000);
 }
 
