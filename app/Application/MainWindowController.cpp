@@ -125,7 +125,7 @@ void MainWindowController::updateTitle()
 void MainWindowController::initWorkspaceScreen()
 {
     m_dimensioning = std::make_unique<DimensioningWidgets>();
-    m_workspace = new PV_V21(m_actions, m_mainWindow->screensParent());
+    m_workspace = new PV_V21(m_actions);
     connect(m_workspace, &PV_V21::askQuit, this, &MainWindowController::onQuitRequest);
     connect(this, &MainWindowController::openProjectRequest, m_workspace, &PV_V21::loadProjectById);
     connect(m_workspace, &PV_V21::openProjectRequest, this, [this] { showScreen(StartScreen); });

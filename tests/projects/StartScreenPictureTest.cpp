@@ -19,9 +19,7 @@
 #include <QApplication>
 #include <QFontDatabase>
 #include <QImage>
-#include <QMenu>
 #include <QTest>
-#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -69,20 +67,12 @@ protected:
     std::unique_ptr<MainWindowController> windowController;
 };
 
-// What the workspace is made of, as a sorted list of its objects' classes and names. The menu
-// bar's overflow menu is left out: Qt makes it whenever the bar is once laid out narrower than
-// its menus.
+// What the workspace is made of, as a sorted list of its objects' classes and names.
 QStringList partsOf(const QWidget& workspace)
 {
-    const QMenu* overflow = nullptr;
-    if (const auto* more = workspace.findChild<QToolButton*>(QStringLiteral("qt_menubar_ext_button")))
-        overflow = more->menu();
     QStringList parts;
-    for (const QObject* part : workspace.findChildren<QObject*>()) {
-        if (overflow && (part == overflow || part->parent() == overflow))
-            continue;
+    for (const QObject* part : workspace.findChildren<QObject*>())
         parts << QString::fromLatin1(part->metaObject()->className()) + QLatin1Char(' ') + part->objectName();
-    }
     parts.sort();
     return parts;
 }

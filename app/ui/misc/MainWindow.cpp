@@ -29,11 +29,6 @@ void MainWindow::addApplicationScreen(int index, QWidget* screen)
     m_screens->insertWidget(index, screen);
 }
 
-QWidget* MainWindow::screensParent() const
-{
-    return m_screens;
-}
-
 void MainWindow::showApplicationScreen(int index)
 {
     m_screens->setCurrentIndex(index);

@@ -14,9 +14,6 @@ public:
 
     // Appended when the index lies beyond the end; the window takes ownership.
     void addApplicationScreen(int index, QWidget* screen);
-    // The parent of the screens: a screen built as its child from the start takes the window's
-    // style once, where one built elsewhere is styled again, widget by widget, when it moves in.
-    QWidget* screensParent() const;
     void showApplicationScreen(int index);
     QWidget* applicationScreenAtIndex(int index) const;
     int currentApplicationScreen() const;
