@@ -101,8 +101,12 @@ void MainWindowController::initStartScreen(IRenderEngine* engine)
 
 PV_V21* MainWindowController::workspace()
 {
-    if (!m_workspace)
+    // Null only to a call from inside the workspace's own construction, as before it was built.
+    if (!m_workspace && !m_buildingWorkspace) {
+        m_buildingWorkspace = true;
         initWorkspaceScreen();
+        m_buildingWorkspace = false;
+    }
     return m_workspace;
 }
 

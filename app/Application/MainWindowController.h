@@ -45,7 +45,7 @@ public:
     void initStartScreen(IRenderEngine* engine = nullptr);
     // Shows the main window on the start screen.
     void runApplicationUi();
-    // The workspace screen, built now when it is not built yet.
+    // The workspace screen, built now when it is not built yet (null while it is being built).
     PV_V21* workspace();
     bool hasWorkspace() const;
     MainWindow* mainWindow() const { return m_mainWindow; }
@@ -96,6 +96,7 @@ private:
     ActionFactory& m_actions;
     MainWindow* m_mainWindow = nullptr; // owned
     PV_V21* m_workspace = nullptr;      // a screen of the main window
+    bool m_buildingWorkspace = false;
     // The material dialogs the optimizer and the purchase list open.
     std::unique_ptr<ProgramMaterialDialogs> m_materialDialogs;
     // The views' dimension tool bars and the drawing dialogs; before the views are made.
