@@ -60,6 +60,10 @@ protected:
     QImage picture() const { return window().grab().toImage().convertToFormat(QImage::Format_ARGB32); }
 
     static QString keptPicture() { return QStringLiteral(PV_TEST_DATA_DIR "/fixtures/start-screen.png"); }
+    static QString keptWorkspacePicture()
+    {
+        return QStringLiteral(PV_TEST_DATA_DIR "/fixtures/workspace-screen.png");
+    }
 
     std::vector<int> fonts;
     std::unique_ptr<ApplicationSettings> settings;
@@ -127,6 +131,27 @@ TEST_F(StartScreenPicture, TheWorkspaceBuiltAfterTheFirstPaintHasEveryPartOfOneB
     EXPECT_EQ(apart(builtFirst, builtAfter), QStringList()) << "missing";
     EXPECT_EQ(apart(builtAfter, builtFirst), QStringList()) << "added";
     QTRY_COMPARE_WITH_TIMEOUT(window().minimumSizeHint(), smallestFirst, 5000);
+}
+
+// The workspace screen as the deferred build first shows it, against the picture kept for it: a
+// workspace styled in another order (built inside the shown window, say) draws its navigator
+// and dock buttons apart.
+TEST_F(StartScreenPicture, TheWorkspaceBuiltAfterTheFirstPaintShowsItsKeptPicture)
+{
+    windowController->initStartScreen();
+    windowController->runApplicationUi();
+    QTRY_VERIFY_WITH_TIMEOUT(windowController->hasWorkspace(), 10000);
+    windowController->showScreen(MainWindowController::WorkspaceScreen);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window()));
+    QTest::qWait(200);
+    const QImage shown = picture();
+    if (qEnvironmentVariableIsSet("PV_WRITE_PICTURES")) {
+        ASSERT_TRUE(shown.save(keptWorkspacePicture()));
+        return;
+    }
+    const QImage kept = QImage(keptWorkspacePicture()).convertToFormat(QImage::Format_ARGB32);
+    ASSERT_FALSE(kept.isNull()) << keptWorkspacePicture().toStdString();
+    EXPECT_TRUE(shown == kept) << "the workspace screen as it is first shown";
 }
 
 // A project chosen before the first paint opens in a workspace built on the spot.
