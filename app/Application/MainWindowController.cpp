@@ -1,4 +1,5 @@
 #include "Application/MainWindowController.h"
+#include "Application/FirstPaintWatch.h"
 #include "Application/InstalledHosts.h"
 #include "Application/ProgramMaterialDialogs.h"
 
@@ -69,6 +70,7 @@ void MainWindowController::destroyMainWindow()
     m_signUpTimer.stop();
     delete m_mainWindow;
     m_mainWindow = nullptr;
+    m_workspace = nullptr;
 }
 
 QString MainWindowController::baseTitle() const
@@ -79,18 +81,38 @@ QString MainWindowController::baseTitle() const
 
 void MainWindowController::init(IRenderEngine* engine)
 {
-    m_dimensioning = std::make_unique<DimensioningWidgets>();
+    initStartScreen(engine);
+    workspace();
+}
+
+void MainWindowController::initStartScreen(IRenderEngine* engine)
+{
     m_mainWindow = new MainWindow;
     m_mainWindow->hide();
     m_mainWindow->setWindowTitle(baseTitle());
     // The window's context ends the connection with the window.
     connect(GET_CONTROLLER(), &IController::ModelChanged, m_mainWindow, [this] { updateTitle(); });
     connect(m_mainWindow, &MainWindow::askQuit, this, &MainWindowController::onQuitRequest);
-    initWorkspaceScreen();
     initOnBoardingScreen();
+    connectApplicationRequests();
     connectMaterialActions();
     followScreenChanges(engine);
-    requireInstalledHosts();
+}
+
+PV_V21* MainWindowController::workspace()
+{
+    // Null only to a call from inside the workspace's own construction, as before it was built.
+    if (!m_workspace && !m_buildingWorkspace) {
+        m_buildingWorkspace = true;
+        initWorkspaceScreen();
+        m_buildingWorkspace = false;
+    }
+    return m_workspace;
+}
+
+bool MainWindowController::hasWorkspace() const
+{
+    return m_workspace != nullptr;
 }
 
 void MainWindowController::updateTitle()
@@ -102,29 +124,47 @@ void MainWindowController::updateTitle()
         m_mainWindow->setWindowTitle(baseTitle());
 }
 
+// The workspace and what only it needs: the views' dimension tool bars and drawing dialogs
+// (made before its views), the model's textures, and the hosts it installs.
 void MainWindowController::initWorkspaceScreen()
 {
-    auto* workspace = new PV_V21(m_actions);
-    connect(workspace, &PV_V21::askQuit, this, &MainWindowController::onQuitRequest);
-    connect(this, &MainWindowController::openProjectRequest, workspace, &PV_V21::loadProjectById);
-    connect(workspace, &PV_V21::openProjectRequest, this, [this] { showScreen(StartScreen); });
-    m_mainWindow->addApplicationScreen(WorkspaceScreen, workspace);
+    m_dimensioning = std::make_unique<DimensioningWidgets>();
+    m_workspace = new PV_V21(m_actions);
+    connect(m_workspace, &PV_V21::askQuit, this, &MainWindowController::onQuitRequest);
+    connect(this, &MainWindowController::openProjectRequest, m_workspace, &PV_V21::loadProjectById);
+    connect(m_workspace, &PV_V21::openProjectRequest, this, [this] { showScreen(StartScreen); });
+    m_mainWindow->addApplicationScreen(WorkspaceScreen, m_workspace);
     GET_CONTROLLER()->accessModel()->loadTextures();
+    requireInstalledHosts();
+}
+
+void MainWindowController::connectApplicationRequests()
+{
     auto* application = qobject_cast<SingleApplication*>(QCoreApplication::instance());
     if (!application)
         return;
     connect(application, &SingleApplication::messageAvailable, this,
             [this](const QString& text) { m_prompt.warn(tr("Information"), text); });
-    connect(application, &SingleApplication::openCWAFileRequestReceived, workspace, [workspace](const QString& path) {
+    connect(application, &SingleApplication::openCWAFileRequestReceived, this, [this](const QString& path) {
         qInfo().noquote() << "Request to open the cabinet model file:" << path;
-        workspace->onReceiveOpenCWAFileRequest(path);
+        workspace()->onReceiveOpenCWAFileRequest(path);
     });
+}
+
+// The workspace is built once the start screen has been painted, so that the user sees the
+// start screen without waiting for it; whatever needs it sooner builds it on the spot.
+void MainWindowController::buildWorkspaceAfterFirstPaint()
+{
+    if (m_workspace)
+        return;
+    new FirstPaintWatch(m_mainWindow->applicationScreenAtIndex(StartScreen), [this] { workspace(); });
 }
 
 void MainWindowController::initOnBoardingScreen()
 {
     auto* startScreen = new Onboarding;
     connect(startScreen, &Onboarding::openProjectRequest, this, [this](int projectId, bool newProject) {
+        workspace();
         showScreen(WorkspaceScreen);
         emit openProjectRequest(projectId, newProject);
     });
@@ -185,7 +225,8 @@ void MainWindowController::runApplicationUi()
     if (GetUserInfoDialog::isOffered())
         m_signUpTimer.start();
     if (Config::instance()->m_showConfigurationAtStartup)
-        PV_V21::getSingleton()->onSetConfiguration(true);
+        workspace()->onSetConfiguration(true);
+    buildWorkspaceAfterFirstPaint();
 }
 
 void MainWindowController::showScreen(ApplicationScreens screen)

@@ -15,6 +15,7 @@ class QDialog;
 class IRenderEngine;
 class IUserPrompt;
 class MainWindow;
+class PV_V21;
 class PVSplashScreen;
 class DimensioningWidgets;
 class ProgramMaterialDialogs;
@@ -39,7 +40,14 @@ public:
     // Builds the main window (hidden) and its screens; the engine, when there is one, follows the
     // window's screen for its pixel ratio.
     void init(IRenderEngine* engine = nullptr);
+    // The main window (hidden) with the start screen only, as start-up builds it; showing it
+    // (runApplicationUi) builds the workspace once the start screen has been painted.
+    void initStartScreen(IRenderEngine* engine = nullptr);
+    // Shows the main window on the start screen.
     void runApplicationUi();
+    // The workspace screen, built now when it is not built yet (null while it is being built).
+    PV_V21* workspace();
+    bool hasWorkspace() const;
     MainWindow* mainWindow() const { return m_mainWindow; }
     // The window goes before the 3D engine stops: its views draw through the engine.
     void destroyMainWindow();
@@ -72,6 +80,8 @@ signals:
 private:
     void initWorkspaceScreen();
     void initOnBoardingScreen();
+    void connectApplicationRequests();
+    void buildWorkspaceAfterFirstPaint();
     void connectMaterialActions();
     void installMaterialDialogs();
     void followScreenChanges(IRenderEngine* engine);
@@ -85,6 +95,8 @@ private:
     IUserPrompt& m_prompt;
     ActionFactory& m_actions;
     MainWindow* m_mainWindow = nullptr; // owned
+    PV_V21* m_workspace = nullptr;      // a screen of the main window
+    bool m_buildingWorkspace = false;
     // The material dialogs the optimizer and the purchase list open.
     std::unique_ptr<ProgramMaterialDialogs> m_materialDialogs;
     // The views' dimension tool bars and the drawing dialogs; before the views are made.

@@ -273,7 +273,7 @@ int StartupStages::engineFailed(const QString& message)
 void StartupStages::initMainWindow()
 {
     MainWindowController* controller = m_application.mainWindowController();
-    controller->init(m_engine.get());
+    controller->initStartScreen(m_engine.get());
     controller->finishStageProcessing(kMainWindowStage);
     QCoreApplication::processEvents();
     controller->runApplicationUi();

@@ -5,8 +5,10 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QTemporaryFile>
 #include <QThread>
 
+#include <algorithm>
 #include <vector>
 
 namespace startup_bench
@@ -54,20 +56,59 @@ double quietFrom(qint64 pid, const QElapsedTimer& timer)
     }
     return -1;
 }
-} // namespace
 
-StartTimes startToQuietWindow(const QString& program, const QProcessEnvironment& environment,
-                              const QString& titlePattern)
+// The process's end as a reason, with the last lines it wrote on its error output.
+QString endOf(QProcess& process, QFile& errors)
+{
+    process.waitForFinished();
+    const QString status = process.exitStatus() == QProcess::CrashExit
+                               ? QStringLiteral("crashed")
+                               : QStringLiteral("exit code %1").arg(process.exitCode());
+    errors.seek(0);
+    const QStringList lines = QString::fromLocal8Bit(errors.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    return status + QStringLiteral(": ") + lines.mid(std::max(0, lines.size() - 3)).join(QStringLiteral(" / "));
+}
+
+QString failureOf(const StartTimes& times, QProcess& process, QFile& errors)
+{
+    const bool ended = process.state() == QProcess::NotRunning || process.waitForFinished(0);
+    if (times.visible < 0)
+        return ended ? QStringLiteral("ended before its window showed, ") + endOf(process, errors)
+                     : QStringLiteral("its window never showed");
+    return ended ? QStringLiteral("ended before its main thread went quiet, ") + endOf(process, errors)
+                 : QStringLiteral("its main thread never went quiet");
+}
+
+// An X server left without clients resets itself, and drops a connection made while it resets
+// before answering it; Qt's platform plugin then ends the process before any of the program's
+// own code has run. Here that comes after every start and every look for a window, so such a
+// start never reached the program.
+bool turnedAwayByDisplay(const StartTimes& times, QFile& errors)
+{
+    errors.seek(0);
+    return times.visible < 0 && errors.readAll().contains("could not connect to display");
+}
+
+struct Attempt
+{
+    StartTimes times;
+    bool turnedAway = false;
+};
+
+Attempt startOnce(const QString& program, const QProcessEnvironment& environment, const QString& titlePattern)
 {
     QProcess process;
     process.setProcessEnvironment(environment);
     process.setStandardOutputFile(QProcess::nullDevice());
-    process.setStandardErrorFile(QProcess::nullDevice());
+    // Kept for the report of a start that fails.
+    QTemporaryFile errors;
+    errors.open();
+    process.setStandardErrorFile(errors.fileName());
     QElapsedTimer timer;
     timer.start();
     process.start(program, QStringList());
     StartTimes times;
-    while (timer.elapsed() < kLongestWaitMs && process.state() != QProcess::NotRunning) {
+    while (timer.elapsed() < kLongestWaitMs && !process.waitForFinished(0)) {
         if (!program_test::visibleWindows(titlePattern).isEmpty()) {
             times.visible = static_cast<double>(timer.nsecsElapsed()) / 1e9;
             break;
@@ -75,8 +116,23 @@ StartTimes startToQuietWindow(const QString& program, const QProcessEnvironment&
     }
     if (times.visible >= 0)
         times.quiet = quietFrom(process.processId(), timer);
+    if (times.quiet < 0)
+        times.failure = failureOf(times, process, errors);
     process.kill();
     process.waitForFinished();
-    return times;
+    return {times, turnedAwayByDisplay(times, errors)};
+}
+} // namespace
+
+StartTimes startToQuietWindow(const QString& program, const QProcessEnvironment& environment,
+                              const QString& titlePattern)
+{
+    constexpr int kMostTurnedAway = 3;
+    Attempt attempt = startOnce(program, environment, titlePattern);
+    for (int turnedAway = 1; turnedAway <= kMostTurnedAway && attempt.turnedAway; ++turnedAway) {
+        attempt = startOnce(program, environment, titlePattern);
+        attempt.times.turnedAway = turnedAway;
+    }
+    return attempt.times;
 }
 } // namespace startup_bench

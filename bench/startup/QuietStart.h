@@ -15,12 +15,18 @@ struct StartTimes
     // Seconds from the process start; negative when that point never came.
     double visible = -1;
     double quiet = -1;
+    // Why the start did not come to a quiet window, with what the program wrote on its error
+    // output when it ended first; empty when it did.
+    QString failure;
+    // Earlier starts that the X server turned away before the program ran, made again.
+    int turnedAway = 0;
 };
 
-// Starts the program with the environment (its output dropped) and watches it until its
+// Starts the program with the environment (its error output kept for the report of a failed
+// start) and watches it until its
 // window of that title is visible and its main thread has run less than a millisecond in a
 // stretch of 150 ms after that; `quiet` is the start of that stretch. The process is killed
-// afterwards.
+// afterwards. A start that the X server turns away is made again, a few times at most.
 StartTimes startToQuietWindow(const QString& program, const QProcessEnvironment& environment,
                               const QString& titlePattern);
 } // namespace startup_bench

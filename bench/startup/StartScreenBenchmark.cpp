@@ -10,6 +10,8 @@
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 
+#include <string>
+
 #include <benchmark/benchmark.h>
 
 namespace
@@ -45,27 +47,39 @@ bool hasDisplay(benchmark::State& state)
     return false;
 }
 
+void skipFailed(benchmark::State& state, const char* what, const startup_bench::StartTimes& times)
+{
+    state.SkipWithError((std::string(what) + ": " + times.failure.toStdString()).c_str());
+}
+
 // Each iteration starts the bare window, then the program; the time is the program's to its
 // quiet start screen, the counters give the bare window's mean and the ratio of the two sums,
-// and the same to the window being visible only.
+// and the same to the window being visible only; `turned_away` counts the starts that the X
+// server turned away before either program ran, which were made again.
 void BM_StartScreenAgainstBareWindow(benchmark::State& state)
 {
     if (!hasDisplay(state))
         return;
     QTemporaryDir home;
-    if (showStartScreen(home.path()).quiet < 0 || showBareWindow(home.path()).quiet < 0) {
-        state.SkipWithError("the first start failed");
+    const startup_bench::StartTimes firstProgram = showStartScreen(home.path());
+    const startup_bench::StartTimes firstBare = showBareWindow(home.path());
+    if (firstProgram.quiet < 0 || firstBare.quiet < 0) {
+        skipFailed(state, firstProgram.quiet < 0 ? "the program's first start" : "the bare window's first start",
+                   firstProgram.quiet < 0 ? firstProgram : firstBare);
         return;
     }
-    startup_bench::StartTimes program{0, 0};
-    startup_bench::StartTimes bare{0, 0};
+    startup_bench::StartTimes program{0, 0, {}, 0};
+    startup_bench::StartTimes bare{0, 0, {}, 0};
     for (auto _ : state) {
         const startup_bench::StartTimes bareRun = showBareWindow(home.path());
         const startup_bench::StartTimes programRun = showStartScreen(home.path());
         if (bareRun.quiet < 0 || programRun.quiet < 0) {
-            state.SkipWithError(bareRun.quiet < 0 ? "the bare window never showed" : "the start screen never showed");
+            skipFailed(state, bareRun.quiet < 0 ? "the bare window" : "the start screen",
+                       bareRun.quiet < 0 ? bareRun : programRun);
             return;
         }
+        bare.turnedAway += bareRun.turnedAway;
+        program.turnedAway += programRun.turnedAway;
         bare.visible += bareRun.visible;
         bare.quiet += bareRun.quiet;
         program.visible += programRun.visible;
@@ -77,6 +91,7 @@ void BM_StartScreenAgainstBareWindow(benchmark::State& state)
     state.counters["visible_ms"] = benchmark::Counter(program.visible * 1000, benchmark::Counter::kAvgIterations);
     state.counters["bare_visible_ms"] = benchmark::Counter(bare.visible * 1000, benchmark::Counter::kAvgIterations);
     state.counters["visible_ratio"] = program.visible / bare.visible;
+    state.counters["turned_away"] = program.turnedAway + bare.turnedAway;
 }
 } // namespace
 
