@@ -345,21 +345,23 @@ std::string getOgreMaterialName(int materialId, eDimensionNames thickness, eDime
     const std::string name = image->hash().toStdString();
     scale = Ogre::Vector2(-static_cast<float>(material->getScaleX()), static_cast<float>(material->getScaleY()));
     render::OgreEngine* engine = render::OgreEngine::instance();
-    if (!engine->createTexture(name, QPixmap::fromImage(material->getFullImage())))
-        return std::string();
     const double transparency = material->getOpacity();
-    if (!material->getPath().empty()) {
-        const int type = material->getTextureType();
-        const int renderType = type >= 0 && type <= kObjectsTextureType ? type + kTexturedMaterialOffset
-                                                                         : render::Material::MT_DEFAULT;
-        engine->createMaterial(name, static_cast<render::Material::MaterialType>(renderType), name, transparency);
-    } else {
+    if (material->getPath().empty()) {
+        // A colour material draws its colour alone: its picture is never made a texture, whose
+        // mipmaps the graphics driver would otherwise build with shaders compiled for them.
         const QColor corner = material->getThumbnail().pixelColor(0, 0);
         engine->createMaterial(name, render::Material::MT_DEFAULT,
                                Ogre::ColourValue(static_cast<float>(corner.redF()), static_cast<float>(corner.greenF()),
                                                  static_cast<float>(corner.blueF()), static_cast<float>(corner.alphaF())),
                                transparency);
+        return name;
     }
+    if (!engine->createTexture(name, QPixmap::fromImage(material->getFullImage())))
+        return std::string();
+    const int type = material->getTextureType();
+    const int renderType = type >= 0 && type <= kObjectsTextureType ? type + kTexturedMaterialOffset
+                                                                     : render::Material::MT_DEFAULT;
+    engine->createMaterial(name, static_cast<render::Material::MaterialType>(renderType), name, transparency);
     return name;
 }
 

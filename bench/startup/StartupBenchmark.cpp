@@ -6,6 +6,9 @@
 // open-project dialog to the first frame that shows its boards, as its view's window shows it,
 // with the program's peak memory after a short pan, on a first open in a fresh home and on later
 // opens apart; and the same watch on a project without boards, which must see no such frame.
+// The first open's yardstick comes from the same run: a bare Ogre program that draws the
+// project's boxes in a window of the view's size, timed to its first frame with a cold shader
+// cache.
 
 #include "ProgramDriver.h"
 #include "QuietStart.h"
@@ -136,10 +139,16 @@ bool boardColoured(uint32_t pixel)
     return neutral && std::min({r, g, b}) >= kDarkest && std::max({r, g, b}) <= kBrightest;
 }
 
+struct ViewSize
+{
+    int width = 0;
+    int height = 0;
+};
+
 // Whether the 3D view of the main window shows the boards: enough pixels of the view's own
 // window, on a sparse grid, in the boards' colour; read from the X server, far quicker than a
-// screenshot tool.
-bool showsScene(xcb_connection_t* connection, xcb_window_t mainWindow)
+// screenshot tool. `size` is that window's.
+bool showsScene(xcb_connection_t* connection, xcb_window_t mainWindow, ViewSize& size)
 {
     constexpr int kGrid = 8;
     constexpr int kBoardPixels = 50;
@@ -152,6 +161,7 @@ bool showsScene(xcb_connection_t* connection, xcb_window_t mainWindow)
     const uint16_t width = geometry->width;
     const uint16_t height = geometry->height;
     free(geometry);
+    size = {width, height};
     xcb_get_image_reply_t* image = xcb_get_image_reply(
         connection, xcb_get_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, view, 0, 0, width, height, ~0u), nullptr);
     if (!image)
@@ -192,12 +202,14 @@ void panAcross(const QString& window)
 // Opening the first project of the open-project dialog: whether its workspace came (the window
 // is titled after it), the seconds from the double click on its row to the first frame whose
 // view shows its boards (negative when none came within `frameWaitMs` of the workspace), and
-// the program's peak memory after that frame and a short pan (after the wait, without a frame).
+// the program's peak memory after that frame and a short pan (after the wait, without a frame),
+// and the size of the view that showed it.
 struct OpenRun
 {
     bool opened = false;
     double seconds = -1;
     long peakKb = 0;
+    ViewSize view;
 };
 
 OpenRun openFirstProject(const QString& home, const QString& projectName, int frameWaitMs)
@@ -222,7 +234,7 @@ OpenRun openFirstProject(const QString& home, const QString& projectName, int fr
                 run.opened = true;
                 sinceOpened.start();
             }
-            if (run.opened && showsScene(connection, startScreen.toUInt())) {
+            if (run.opened && showsScene(connection, startScreen.toUInt(), run.view)) {
                 run.seconds = static_cast<double>(timer.nsecsElapsed()) / 1e9;
                 break;
             }
@@ -314,8 +326,39 @@ bool copyDatabase(const QString& storedHome, const QString& freshHome)
     return QFile::copy(program_test::databaseIn(storedHome), program_test::databaseIn(freshHome));
 }
 
+// The bare Ogre program's seconds from its start to the end of its first frame and of that frame
+// alone, in a window of the view's size, its home and shader cache an empty folder; negative
+// when it failed.
+struct BareFrame
+{
+    double toFrame = -1;
+    double frame = -1;
+};
+
+BareFrame bareFirstFrame(const ViewSize& view)
+{
+    QTemporaryDir home;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("HOME"), home.path());
+    environment.insert(QStringLiteral("XDG_CACHE_HOME"), home.path() + QStringLiteral("/cache"));
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.setStandardErrorFile(QProcess::nullDevice());
+    process.start(QStringLiteral(PV_BARE_OGRE_SCENE), {QString::number(view.width), QString::number(view.height)});
+    BareFrame bare;
+    if (!process.waitForFinished(60000) || process.exitCode() != 0)
+        return bare;
+    const QStringList figures = QString::fromUtf8(process.readAllStandardOutput()).split(QLatin1Char(' '));
+    if (figures.size() == 2) {
+        bare.toFrame = figures[0].toDouble();
+        bare.frame = figures[1].toDouble();
+    }
+    return bare;
+}
+
 // The first open in a fresh home each time: the program and the graphics driver compile every
-// shader the frame needs.
+// shader the frame needs. After each open the bare Ogre program draws the same boxes to its first
+// frame with a cold shader cache; the counters give its means and the open's time over each.
 void BM_FirstOpenOfThousandBoardsToFirstFrame(benchmark::State& state)
 {
     if (!hasDisplay(state))
@@ -326,6 +369,9 @@ void BM_FirstOpenOfThousandBoardsToFirstFrame(benchmark::State& state)
         return;
     }
     long peakKb = 0;
+    double opens = 0;
+    double bareToFrame = 0;
+    double bareFrame = 0;
     for (auto _ : state) {
         QTemporaryDir home;
         if (!copyDatabase(stored.path(), home.path())) {
@@ -334,9 +380,23 @@ void BM_FirstOpenOfThousandBoardsToFirstFrame(benchmark::State& state)
         }
         const OpenRun run = openFirstProject(home.path(), QStringLiteral("Thousand Boards"), kFrameWaitMs);
         report(state, run.seconds);
+        if (run.seconds < 0)
+            return;
         peakKb = std::max(peakKb, run.peakKb);
+        const BareFrame bare = bareFirstFrame(run.view);
+        if (bare.frame < 0) {
+            state.SkipWithError("the bare Ogre program failed");
+            return;
+        }
+        opens += run.seconds;
+        bareToFrame += bare.toFrame;
+        bareFrame += bare.frame;
     }
     state.counters["peak_mb"] = static_cast<double>(peakKb) / 1024.0;
+    state.counters["bare_to_frame_ms"] = benchmark::Counter(bareToFrame * 1000, benchmark::Counter::kAvgIterations);
+    state.counters["bare_frame_ms"] = benchmark::Counter(bareFrame * 1000, benchmark::Counter::kAvgIterations);
+    state.counters["over_bare_to_frame"] = opens / bareToFrame;
+    state.counters["over_bare_frame"] = opens / bareFrame;
 }
 
 // Later opens in one home, after a first open there: what the earlier runs left (settings,

@@ -1,6 +1,8 @@
 # Lays out the 3D engine's resources beside the program: resources.cfg, the fonts and copies
 # of Ogre's run-time shader library and of the internal shaders the scene managers draw with;
-# GL3+ needs both to draw anything.
+# GL3+ needs both to draw anything. Only the library's GLSL is copied: its sample materials
+# would have the shader generator make and compile some thirty programs on the first frame
+# that nothing draws.
 set(rw_resources ${CMAKE_SOURCE_DIR}/libs/RenderWindow/resources)
 set(rw_font_file /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf)
 set(rw_shader_lib ${OGRE_MEDIA_DIR}/RTShaderLib)
@@ -12,14 +14,14 @@ if(NOT EXISTS ${rw_shader_lib}/GLSL OR NOT EXISTS ${rw_internal})
   message(FATAL_ERROR "Ogre's RTShaderLib or ShadowVolume media are missing in ${OGRE_MEDIA_DIR}")
 endif()
 
-file(GLOB_RECURSE rw_shader_files CONFIGURE_DEPENDS ${rw_shader_lib}/* ${rw_internal}/*)
+file(GLOB_RECURSE rw_shader_files CONFIGURE_DEPENDS ${rw_shader_lib}/GLSL/* ${rw_internal}/*)
 file(GLOB rw_fontdefs CONFIGURE_DEPENDS ${rw_resources}/fonts/*.fontdef)
 set(rw_stamp ${CMAKE_CURRENT_BINARY_DIR}/engine_resources.stamp)
 
 add_custom_command(OUTPUT ${rw_stamp} ${PV_SHARE_DIR}/resources.cfg
   COMMAND ${CMAKE_COMMAND} -E make_directory ${PV_SHARE_DIR}/fonts
   COMMAND ${CMAKE_COMMAND} -E rm -rf ${PV_SHARE_DIR}/RTShaderLib
-  COMMAND ${CMAKE_COMMAND} -E copy_directory ${rw_shader_lib} ${PV_SHARE_DIR}/RTShaderLib
+  COMMAND ${CMAKE_COMMAND} -E copy_directory ${rw_shader_lib}/GLSL ${PV_SHARE_DIR}/RTShaderLib/GLSL
   COMMAND ${CMAKE_COMMAND} -E rm -rf ${PV_SHARE_DIR}/ShadowVolume
   COMMAND ${CMAKE_COMMAND} -E copy_directory ${rw_internal} ${PV_SHARE_DIR}/ShadowVolume
   COMMAND ${CMAKE_COMMAND} -E copy ${rw_font_file} ${rw_fontdefs} ${PV_SHARE_DIR}/fonts

@@ -103,6 +103,27 @@ TEST_F(RenderAssembly, MaterialsOfTheBoxPlaneAndOutline)
     EXPECT_EQ(assembly->outlineMesh()->getSubMesh(1)->getMaterialName(), "SystemProjectContourMaterial");
 }
 
+// The plane is drawn exactly when it has a face of some area, and follows a later size.
+TEST_F(RenderAssembly, TheStretchPlaneIsDrawnOnlyWithAFaceOfSomeArea)
+{
+    const struct
+    {
+        Ogre::Vector3 size;
+        bool drawn;
+    } cases[] = {
+        {{0, 0, 0}, false}, {{0, 0, 5}, false}, {{10, 0, 0}, false},
+        {{10, 5, 0}, true}, {{0, 5, 5}, true},  {{10, 5, 5}, true},
+    };
+    build();
+    const Ogre::SubEntity* plane = assembly->getEntity()->getSubEntity(1);
+    EXPECT_FALSE(plane->isVisible()) << "no stretch plane";
+    for (const auto& each : cases) {
+        assembly->setStretchPlaneDimensions(each.size);
+        build();
+        EXPECT_EQ(plane->isVisible(), each.drawn) << each.size;
+    }
+}
+
 TEST_F(RenderAssembly, AContainerPreviewHasItsOwnLookAndIsNeverSelected)
 {
     assembly->setContainerPreview(true);

@@ -2,6 +2,7 @@
 #include "../scene/SceneProject.h"
 
 #include <OgreMath.h>
+#include <OgreTextureManager.h>
 
 namespace {
 
@@ -59,6 +60,9 @@ TEST_F(SceneRoutinesGL, AColourMaterialTakesTheThumbnailsCornerColour)
     const render::Material* material = engine->getMaterial("#ff0000");
     ASSERT_NE(material, nullptr);
     EXPECT_EQ(material->colour, Ogre::ColourValue(1, 0, 0, 1));
+    EXPECT_TRUE(material->textureName.empty());
+    // Nothing draws its picture: no texture is made of it.
+    EXPECT_FALSE(Ogre::TextureManager::getSingleton().resourceExists("#ff0000", Ogre::RGN_DEFAULT));
     EXPECT_EQ(ViewRoutines::getOgreMaterialName(kUnknown, eHeight, eHeight, scale, rotation), "");
     EXPECT_EQ(scale, Ogre::Vector2(1, 1));
 }

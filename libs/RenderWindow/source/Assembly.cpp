@@ -46,6 +46,12 @@ void setMaterial(const Ogre::MeshPtr& mesh, Ogre::Entity* entity, unsigned short
     entity->getSubEntity(index)->setMaterialName(material);
 }
 
+// A box with fewer than two sides of some length has no face of any area: it covers no pixel.
+bool coversPixels(const Ogre::Vector3& size)
+{
+    return (size.x != 0) + (size.y != 0) + (size.z != 0) >= 2;
+}
+
 } // namespace
 
 Assembly::Assembly(Project* parent)
@@ -207,6 +213,9 @@ void Assembly::applyMaterials()
     Ogre::SubEntity* plane = mBoxEntity->getSubEntity(kPlaneSubMesh);
     plane->setMaterialName(STRETCH_PLANE_MATERIAL);
     plane->setRenderQueueGroupAndPriority(mBoxEntity->getRenderQueueGroup(), planePriority(nesting()));
+    // An assembly without a stretch plane would still draw it, flat as a point, and pay for the
+    // plane's own shader programs on its first frame.
+    plane->setVisible(coversPixels(mStretchPlaneDimensions));
     setMaterial(mOutlineMesh, mOutlineEntity, kPlaneSubMesh, kOutline);
     // The materials just set are the unselected look; a selected assembly gets its own back.
     if (SelectionManager* selection = SelectionManager::instance())
