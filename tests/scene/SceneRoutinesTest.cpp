@@ -290,10 +290,13 @@ TEST_F(SceneRoutines, AnUnknownMaterialShowsWhiteWithOneMessage)
 {
     shelf->setTextureId(kUnknown);
     insertAll();
-    // Without a render system no texture can be made: the other boards report theirs as invalid.
     EXPECT_EQ(problems.filter("unknown material").size(), 1);
     EXPECT_TRUE(problems.contains("Board 'Shelf' has unknown material."));
-    EXPECT_TRUE(problems.contains("Board 'Side' has invalid material 'Oak': missing/corrupted texture '' ()."));
+    // A colour material needs no texture, so the other boards show theirs even without a render
+    // system to make textures.
+    EXPECT_EQ(problems.filter("invalid material").size(), 0) << problems.join('\n').toStdString();
+    auto* slanted = holder.getItem<render::Board>(ItemIdentifier(assemblyId, slantedId, eBoardInAssembly));
+    EXPECT_EQ(engine->getMaterial(slanted->getMaterial().getName())->colour, Ogre::ColourValue::Red);
     auto* viewShelf = holder.getItem<render::Board>(ItemIdentifier(assemblyId, shelfId, eBoardInAssembly));
     EXPECT_EQ(viewShelf->getMaterial().getName(), "Board Default Auto-generated BasicWhite Material");
     EXPECT_EQ(engine->getMaterial("Board Default Auto-generated BasicWhite Material")->colour, Ogre::ColourValue::White);
