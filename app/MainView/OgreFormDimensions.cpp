@@ -169,6 +169,28 @@ private:
     bool m_previous;
 };
 
+// The previews of one list drawn in a row through the image view, which turns back once.
+class PreviewList
+{
+public:
+    explicit PreviewList(DimensionPreviewRenderer* renderer)
+        : m_renderer(renderer)
+    {
+        if (m_renderer)
+            m_renderer->openList();
+    }
+    ~PreviewList()
+    {
+        if (m_renderer)
+            m_renderer->closeList();
+    }
+    PreviewList(const PreviewList&) = delete;
+    PreviewList& operator=(const PreviewList&) = delete;
+
+private:
+    DimensionPreviewRenderer* m_renderer;
+};
+
 } // namespace
 
 void OgreForm::connectDimensionSignals(int cell)
@@ -661,6 +683,7 @@ void OgreForm::updateAllDimDrawings()
             return true;
         },
         false);
+    const PreviewList list(m_previewRenderer.get());
     for (CDimensionDrawing* drawing : all) {
         SilentPreview silent(*drawing);
         drawing->updatePreviewImage();
