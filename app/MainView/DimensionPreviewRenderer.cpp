@@ -209,6 +209,25 @@ private:
     bool m_open = false;
 };
 
+// Marks the view that a picture frames itself while it lives.
+class FramedHere
+{
+public:
+    FramedHere(render::OgreView*& framing, render::OgreView* view)
+        : m_framing(framing)
+        , m_previous(framing)
+    {
+        framing = view;
+    }
+    ~FramedHere() { m_framing = m_previous; }
+    FramedHere(const FramedHere&) = delete;
+    FramedHere& operator=(const FramedHere&) = delete;
+
+private:
+    render::OgreView*& m_framing;
+    render::OgreView* m_previous;
+};
+
 CDimensionDrawingMixinCollection* collectionOf(const CDimensionDrawing& drawing)
 {
     if (auto* owner = dynamic_cast<CDimensionDrawingMixinCollection*>(drawing.getParent()))
@@ -271,6 +290,7 @@ bool DimensionPreviewRenderer::renderDrawing(CDimensionDrawing& drawing, const P
     const int currentId = drawings->dimensionDrawings().getCurrentId();
     const int copyId = drawings->insertDimensionDrawing(copy, -1);
     {
+        const FramedHere framed(m_framing, image);
         PreviewMode mode(drawing, copyId, image->viewNumber(), drawing.isSilentUpdate() || how.printed);
         const PictureDimensionStyle style(*image, how.printed);
         // The window has the size from the list's previous picture: only the framing is redone.
@@ -301,6 +321,11 @@ bool DimensionPreviewRenderer::renderDrawing(CDimensionDrawing& drawing, const P
     drawings->dimensionDrawings().extract(copyId);
     drawings->dimensionDrawings().setCurrentId(currentId);
     return !picture.isNull();
+}
+
+bool DimensionPreviewRenderer::framesItself(const render::OgreView& view) const
+{
+    return m_framing == &view;
 }
 
 void DimensionPreviewRenderer::openList()

@@ -72,6 +72,9 @@ public:
     // close. A list takes no other pictures through the image view while it is open.
     void openList();
     void closeList();
+    // True while a picture is taken through the view: the picture frames it after opening and
+    // before closing its drawing there, so that the opening and closing need not.
+    bool framesItself(const render::OgreView& view) const;
 
 private:
     // The image view as a list's last picture left it, and what it turns back to.
@@ -89,6 +92,7 @@ private:
     static void turnBack(render::OgreView& image, render::Object* previousTarget);
 
     OgreViewLayout& m_layout;
+    render::OgreView* m_framing = nullptr;
     bool m_listOpen = false;
     std::optional<Held> m_held;
 };

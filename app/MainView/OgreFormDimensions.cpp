@@ -546,15 +546,15 @@ void OgreForm::updateOpenCloseDimMode(DimLineActionDetails* details)
     }
     // On while any view shows a drawing, so that closing one view leaves the others' mode.
     m_layout->enterShopDrawingMode(m_openDimensionModes > 0);
-    if (shown) {
+    if (shown && !(m_previewRenderer && m_previewRenderer->framesItself(*shown))) {
         const QRectF printRect = drawing ? drawing->getPrintRect() : QRectF();
         if (printRect.width() > 0 && printRect.height() > 0)
             shown->zoomToRect(printRect);
         else
             shown->fitToObject();
-        if (toolbar)
-            toolbar->setWireframeChecked(shown->wireframe());
     }
+    if (shown && toolbar)
+        toolbar->setWireframeChecked(shown->wireframe());
 }
 
 void OgreForm::updateInsertDimLine(DimLineActionDetails* details)
