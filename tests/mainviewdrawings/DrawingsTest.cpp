@@ -569,21 +569,34 @@ TEST_F(DrawingsWithLayers, PreviewsOfAListOfDrawingsShowThePixelsTheyShowedBefor
     auto update = std::make_shared<ActionDetails>();
     update->setIdentifier(blockIdentifier());
     update->actionType = ActionDetails::eUpdateAction;
-    // Twice: the second list starts from where the first left the image view.
-    for (int round = 0; round < 2; ++round) {
-        controller->emitModelChanged({CActionInfo(eBoardInAssembly, update)});
-        for (std::size_t i = 0; i < ids.size(); ++i) {
-            const QString name = QStringLiteral("%1/fixtures/list-preview-%2.png").arg(PV_TEST_DATA_DIR).arg(i + 1);
-            const QImage shown = drawing(ids[i])->getPreviewImage().toImage().convertToFormat(QImage::Format_ARGB32);
-            ASSERT_FALSE(shown.isNull()) << i;
-            if (qEnvironmentVariableIsSet("PV_WRITE_PICTURES")) {
-                ASSERT_TRUE(shown.save(name)) << name.toStdString();
-                continue;
+    render::OgreView* image = form->layout()->getOgreView(OgreViewLayout::kCellCount);
+    const auto expectPictures = [&](const char* kind) {
+        // Twice: the second list starts from where the first left the image view.
+        for (int round = 0; round < 2; ++round) {
+            controller->emitModelChanged({CActionInfo(eBoardInAssembly, update)});
+            for (std::size_t i = 0; i < ids.size(); ++i) {
+                const QString name =
+                    QStringLiteral("%1/fixtures/%2-%3.png").arg(PV_TEST_DATA_DIR).arg(kind).arg(i + 1);
+                const QImage shown =
+                    drawing(ids[i])->getPreviewImage().toImage().convertToFormat(QImage::Format_ARGB32);
+                ASSERT_FALSE(shown.isNull()) << i;
+                if (qEnvironmentVariableIsSet("PV_WRITE_PICTURES")) {
+                    ASSERT_TRUE(shown.save(name)) << name.toStdString();
+                    continue;
+                }
+                EXPECT_TRUE(shown == QImage(name).convertToFormat(QImage::Format_ARGB32))
+                    << round << " " << name.toStdString();
             }
-            EXPECT_TRUE(shown == QImage(name).convertToFormat(QImage::Format_ARGB32)) << round << " " << name.toStdString();
         }
-    }
-    EXPECT_EQ(form->layout()->getOgreView(OgreViewLayout::kCellCount)->viewType(), render::View::VT_IMAGE);
+        EXPECT_EQ(image->viewType(), render::View::VT_IMAGE);
+    };
+    expectPictures("list-preview");
+    EXPECT_EQ(image->getViewTarget(), nullptr);
+    // An image view with a target of its own keeps the camera of each kind of target it turned to.
+    render::Object* project = perspective()->getViewTarget();
+    ASSERT_TRUE(ViewUtils::target(*image, project));
+    expectPictures("list-preview-targeted");
+    EXPECT_EQ(image->getViewTarget(), project);
 }
 
 TEST_F(Drawings, ShopDrawingsRunFromTheToolBar)
