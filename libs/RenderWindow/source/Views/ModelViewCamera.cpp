@@ -219,16 +219,27 @@ void ModelViewCamera::fitTo(const void* target, TargetType type)
     const void* keptFit = mFitTarget;
     mTargetType = type;
     mFitTarget = target;
-    const FitInputs inputs{mCamera,    target, bounds.world, bounds.corners, getTarget(), {mYaw, mPitch, mRoll},
-                           mCamera->getAspectRatio(), mCamera->getFOVy()};
-    // The clip object may push the camera back at the first step.
-    if (!mClipObject && mLastFit && mLastFit->first == inputs) {
+    const FitInputs inputs{mCamera,
+                           target,
+                           bounds.world,
+                           bounds.corners,
+                           getTarget(),
+                           {mYaw, mPitch, mRoll},
+                           mCamera->getAspectRatio(),
+                           mCamera->getFOVy()};
+    // The clip object may push the camera back at the first step: such a framing is neither
+    // taken from the last one nor kept.
+    const bool clipped = mClipObject != nullptr;
+    if (!clipped && mLastFit && mLastFit->first == inputs) {
         mFocalLength = mLastFit->second;
         mDirty = true;
         update();
     } else {
         stepToFit(bounds);
-        mLastFit.emplace(inputs, mFocalLength);
+        if (clipped)
+            mLastFit.reset();
+        else
+            mLastFit.emplace(inputs, mFocalLength);
     }
     mTargetType = keptType;
     mFitTarget = keptFit;
