@@ -209,6 +209,25 @@ private:
     bool m_open = false;
 };
 
+// Marks the view that a picture frames itself while it lives.
+class FramedHere
+{
+public:
+    FramedHere(render::OgreView*& framing, render::OgreView* view)
+        : m_framing(framing)
+        , m_previous(framing)
+    {
+        framing = view;
+    }
+    ~FramedHere() { m_framing = m_previous; }
+    FramedHere(const FramedHere&) = delete;
+    FramedHere& operator=(const FramedHere&) = delete;
+
+private:
+    render::OgreView*& m_framing;
+    render::OgreView* m_previous;
+};
+
 CDimensionDrawingMixinCollection* collectionOf(const CDimensionDrawing& drawing)
 {
     if (auto* owner = dynamic_cast<CDimensionDrawingMixinCollection*>(drawing.getParent()))
@@ -228,21 +247,35 @@ bool DimensionPreviewRenderer::renderPreview(CDimensionDrawing& drawing, int wid
 bool DimensionPreviewRenderer::renderDrawing(CDimensionDrawing& drawing, const Picture& how, int width, int height,
                                              QPixmap& picture)
 {
-    render::OgreView* image = m_layout.getView(render::View::VT_IMAGE, false, false);
+    // A held image view has the type of its picture, not its own.
+    render::OgreView* image = m_held ? m_held->image : m_layout.getView(render::View::VT_IMAGE, false, false);
     CDimensionDrawingMixinCollection* drawings = collectionOf(drawing);
     if (!image || !drawings)
         return false;
     const int viewNumber = drawing.getViewNumber();
     render::OgreView* drawingView =
         viewNumber >= 1 && viewNumber <= OgreViewLayout::kCellCount ? m_layout.getOgreView(viewNumber) : nullptr;
-    image->setView(static_cast<render::View::ViewType>(drawing.getViewType()), true);
-    render::Object* previousTarget = image->getViewTarget();
-    render::Object* target = how.target ? how.target : drawingView ? drawingView->getViewTarget() : nullptr;
-    if (!target) {
-        image->setView(render::View::VT_IMAGE, true);
-        return false;
+    const auto type = static_cast<render::View::ViewType>(drawing.getViewType());
+    const auto targetOf = [&how, drawingView]() {
+        return how.target ? how.target : drawingView ? drawingView->getViewTarget() : nullptr;
+    };
+    // A view that shows the image view's own target holds nothing: its target follows the turn.
+    const bool holdable = m_listOpen && drawingView != image;
+    render::Object* target = targetOf();
+    const bool held = holdable && m_held && m_held->image == image && m_held->type == type &&
+                      m_held->target == target && target && m_held->width == width && m_held->height == height;
+    render::Object* previousTarget = held ? m_held->previousTarget : nullptr;
+    if (!held) {
+        release();
+        image->setView(type, true);
+        previousTarget = image->getViewTarget();
+        target = targetOf();
+        if (!target) {
+            image->setView(render::View::VT_IMAGE, true);
+            return false;
+        }
+        showTarget(*image, target);
     }
-    showTarget(*image, target);
     image->showGrid(false);
     image->showHints(how.printed);
     image->showTitle(false);
@@ -257,9 +290,14 @@ bool DimensionPreviewRenderer::renderDrawing(CDimensionDrawing& drawing, const P
     const int currentId = drawings->dimensionDrawings().getCurrentId();
     const int copyId = drawings->insertDimensionDrawing(copy, -1);
     {
+        const FramedHere framed(m_framing, image);
         PreviewMode mode(drawing, copyId, image->viewNumber(), drawing.isSilentUpdate() || how.printed);
         const PictureDimensionStyle style(*image, how.printed);
-        image->resize(width, height, true);
+        // The window has the size from the list's previous picture: only the framing is redone.
+        if (held)
+            image->fitToObject();
+        else
+            image->resize(width, height, true);
         {
             const PrintMode print(*image, how);
             const QRectF printRect = drawing.getPrintRect();
@@ -274,11 +312,42 @@ bool DimensionPreviewRenderer::renderDrawing(CDimensionDrawing& drawing, const P
             if (how.labels)
                 *how.labels = leftOut.labels(height);
         }
-        showTarget(*image, previousTarget);
-        image->setView(render::View::VT_IMAGE, true);
+        if (holdable)
+            m_held = Held{image, type, target, previousTarget, width, height};
+        else
+            turnBack(*image, previousTarget);
     }
     // Taken out whole: a pending deletion would keep every picture's copy until the next save.
     drawings->dimensionDrawings().extract(copyId);
     drawings->dimensionDrawings().setCurrentId(currentId);
     return !picture.isNull();
+}
+
+bool DimensionPreviewRenderer::framesItself(const render::OgreView& view) const
+{
+    return m_framing == &view;
+}
+
+void DimensionPreviewRenderer::openList()
+{
+    m_listOpen = true;
+}
+
+void DimensionPreviewRenderer::closeList()
+{
+    release();
+    m_listOpen = false;
+}
+
+void DimensionPreviewRenderer::release()
+{
+    if (m_held)
+        turnBack(*m_held->image, m_held->previousTarget);
+    m_held.reset();
+}
+
+void DimensionPreviewRenderer::turnBack(render::OgreView& image, render::Object* previousTarget)
+{
+    showTarget(image, previousTarget);
+    image.setView(render::View::VT_IMAGE, true);
 }

@@ -2,6 +2,8 @@
 
 #include "Model/IDimensionPreviewRenderer.h"
 
+#include "View.h"
+
 #include <QColor>
 #include <QPointF>
 #include <QString>
@@ -65,6 +67,32 @@ public:
     // The view's target, type, dimension style and the selection are as before afterwards.
     bool renderDrawing(CDimensionDrawing& drawing, const Picture& how, int width, int height, QPixmap& picture);
 
+    // Between these, the image view stays at a drawing's type and target for the next drawing
+    // of the same type, target and size, and turns back once: at a drawing of another or at the
+    // close. A list takes no other pictures through the image view while it is open.
+    void openList();
+    void closeList();
+    // True while a picture is taken through the view: the picture frames it after opening and
+    // before closing its drawing there, so that the opening and closing need not.
+    bool framesItself(const render::OgreView& view) const;
+
 private:
+    // The image view as a list's last picture left it, and what it turns back to.
+    struct Held
+    {
+        render::OgreView* image = nullptr;
+        render::View::ViewType type = render::View::VT_NONE;
+        render::Object* target = nullptr;
+        render::Object* previousTarget = nullptr;
+        int width = 0;
+        int height = 0;
+    };
+
+    void release();
+    static void turnBack(render::OgreView& image, render::Object* previousTarget);
+
     OgreViewLayout& m_layout;
+    render::OgreView* m_framing = nullptr;
+    bool m_listOpen = false;
+    std::optional<Held> m_held;
 };

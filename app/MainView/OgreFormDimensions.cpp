@@ -169,6 +169,28 @@ private:
     bool m_previous;
 };
 
+// The previews of one list drawn in a row through the image view, which turns back once.
+class PreviewList
+{
+public:
+    explicit PreviewList(DimensionPreviewRenderer* renderer)
+        : m_renderer(renderer)
+    {
+        if (m_renderer)
+            m_renderer->openList();
+    }
+    ~PreviewList()
+    {
+        if (m_renderer)
+            m_renderer->closeList();
+    }
+    PreviewList(const PreviewList&) = delete;
+    PreviewList& operator=(const PreviewList&) = delete;
+
+private:
+    DimensionPreviewRenderer* m_renderer;
+};
+
 } // namespace
 
 void OgreForm::connectDimensionSignals(int cell)
@@ -524,15 +546,15 @@ void OgreForm::updateOpenCloseDimMode(DimLineActionDetails* details)
     }
     // On while any view shows a drawing, so that closing one view leaves the others' mode.
     m_layout->enterShopDrawingMode(m_openDimensionModes > 0);
-    if (shown) {
+    if (shown && !(m_previewRenderer && m_previewRenderer->framesItself(*shown))) {
         const QRectF printRect = drawing ? drawing->getPrintRect() : QRectF();
         if (printRect.width() > 0 && printRect.height() > 0)
             shown->zoomToRect(printRect);
         else
             shown->fitToObject();
-        if (toolbar)
-            toolbar->setWireframeChecked(shown->wireframe());
     }
+    if (shown && toolbar)
+        toolbar->setWireframeChecked(shown->wireframe());
 }
 
 void OgreForm::updateInsertDimLine(DimLineActionDetails* details)
@@ -661,6 +683,7 @@ void OgreForm::updateAllDimDrawings()
             return true;
         },
         false);
+    const PreviewList list(m_previewRenderer.get());
     for (CDimensionDrawing* drawing : all) {
         SilentPreview silent(*drawing);
         drawing->updatePreviewImage();

@@ -57,6 +57,9 @@ void BM_TwentyPreviewsAfterOneChange(benchmark::State& state)
         auto change = std::make_shared<ActionDetails>();
         change->setIdentifier(ItemIdentifier(0, 0, eBoardInAssembly));
         change->actionType = ActionDetails::eUpdateAction;
+        // The image view makes its window at its first picture; the plain pictures' view has
+        // its window before they are timed too.
+        controller.emitModelChanged({CActionInfo(eBoardInAssembly, change)});
         for (auto _ : state) {
             QElapsedTimer clock;
             clock.start();

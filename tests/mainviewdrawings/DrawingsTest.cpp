@@ -536,6 +536,69 @@ TEST_F(DrawingsWithLayers, RefreshedPreviewsShowThePixelsTheyShowedBefore)
     }
 }
 
+// A list in which drawings of one target and type follow each other, with a print rectangle,
+// wireframe among them and a second view showing the cabinet alone, against the pictures kept in
+// fixtures/ from before such a list was drawn faster.
+TEST_F(DrawingsWithLayers, PreviewsOfAListOfDrawingsShowThePixelsTheyShowedBefore)
+{
+    render::OgreView* second = form->layout()->getOgreView(2);
+    ASSERT_TRUE(ViewUtils::target(*second, registry().getItem<render::Object>(cabinet())));
+    struct Case
+    {
+        int view;
+        render::View::ViewType type;
+        bool wireframe;
+        QRectF printRect;
+    };
+    const QRectF front(-100, -100, 800, 700);
+    const std::vector<Case> cases = {
+        {1, render::View::VT_PERSPECTIVE, false, {}}, {1, render::View::VT_PERSPECTIVE, true, {}},
+        {1, render::View::VT_PERSPECTIVE, false, {}}, {1, render::View::VT_FRONT, false, front},
+        {1, render::View::VT_FRONT, false, {}},       {1, render::View::VT_FRONT, true, front},
+        {1, render::View::VT_TOP, true, {}},          {1, render::View::VT_TOP, false, {}},
+        {2, render::View::VT_PERSPECTIVE, false, {}}, {2, render::View::VT_PERSPECTIVE, false, {}},
+        {2, render::View::VT_RIGHT, false, {}},       {1, render::View::VT_PERSPECTIVE, false, {}},
+    };
+    std::vector<int> ids;
+    for (const Case& each : cases) {
+        ids.push_back(storedDrawing("List", each.view));
+        drawing(ids.back())->setViewType(each.type);
+        drawing(ids.back())->setWireframe(each.wireframe);
+        drawing(ids.back())->setPrintRect(each.printRect);
+    }
+    auto update = std::make_shared<ActionDetails>();
+    update->setIdentifier(blockIdentifier());
+    update->actionType = ActionDetails::eUpdateAction;
+    render::OgreView* image = form->layout()->getOgreView(OgreViewLayout::kCellCount);
+    const auto expectPictures = [&](const char* kind) {
+        // Twice: the second list starts from where the first left the image view.
+        for (int round = 0; round < 2; ++round) {
+            controller->emitModelChanged({CActionInfo(eBoardInAssembly, update)});
+            for (std::size_t i = 0; i < ids.size(); ++i) {
+                const QString name =
+                    QStringLiteral("%1/fixtures/%2-%3.png").arg(PV_TEST_DATA_DIR).arg(kind).arg(i + 1);
+                const QImage shown =
+                    drawing(ids[i])->getPreviewImage().toImage().convertToFormat(QImage::Format_ARGB32);
+                ASSERT_FALSE(shown.isNull()) << i;
+                if (qEnvironmentVariableIsSet("PV_WRITE_PICTURES")) {
+                    ASSERT_TRUE(shown.save(name)) << name.toStdString();
+                    continue;
+                }
+                EXPECT_TRUE(shown == QImage(name).convertToFormat(QImage::Format_ARGB32))
+                    << round << " " << name.toStdString();
+            }
+        }
+        EXPECT_EQ(image->viewType(), render::View::VT_IMAGE);
+    };
+    expectPictures("list-preview");
+    EXPECT_EQ(image->getViewTarget(), nullptr);
+    // An image view with a target of its own keeps the camera of each kind of target it turned to.
+    render::Object* project = perspective()->getViewTarget();
+    ASSERT_TRUE(ViewUtils::target(*image, project));
+    expectPictures("list-preview-targeted");
+    EXPECT_EQ(image->getViewTarget(), project);
+}
+
 TEST_F(Drawings, ShopDrawingsRunFromTheToolBar)
 {
     emit toolbar(1).notifyPrintDim(render::View::VT_FRONT, 1);

@@ -219,6 +219,40 @@ void ModelViewCamera::fitTo(const void* target, TargetType type)
     const void* keptFit = mFitTarget;
     mTargetType = type;
     mFitTarget = target;
+    const FitInputs inputs{mCamera,
+                           target,
+                           bounds.world,
+                           bounds.corners,
+                           getTarget(),
+                           {mYaw, mPitch, mRoll},
+                           mCamera->getAspectRatio(),
+                           mCamera->getFOVy()};
+    // The clip object may push the camera back at the first step: such a framing is neither
+    // taken from the last one nor kept.
+    const bool clipped = mClipObject != nullptr;
+    if (!clipped && mLastFit && mLastFit->first == inputs) {
+        mFocalLength = mLastFit->second;
+        mDirty = true;
+        update();
+    } else {
+        stepToFit(bounds);
+        if (clipped)
+            mLastFit.reset();
+        else
+            mLastFit.emplace(inputs, mFocalLength);
+    }
+    mTargetType = keptType;
+    mFitTarget = keptFit;
+}
+
+bool ModelViewCamera::FitInputs::operator==(const FitInputs& other) const
+{
+    return camera == other.camera && target == other.target && world == other.world && corners == other.corners &&
+           centre == other.centre && angles == other.angles && aspect == other.aspect && fovy == other.fovy;
+}
+
+void ModelViewCamera::stepToFit(const TargetBounds& bounds)
+{
     mFocalLength = 0.0f;
     const Ogre::Vector3 size = bounds.world.getSize();
     const float step = std::max(std::max({size.x, size.y, size.z}) / 15.0f, kMinStep);
@@ -240,8 +274,6 @@ void ModelViewCamera::fitTo(const void* target, TargetType type)
         if (kFitSpan * height <= 2.0f && kFitSpan * width <= 2.0f)
             break;
     }
-    mTargetType = keptType;
-    mFitTarget = keptFit;
 }
 
 float ModelViewCamera::nearestHitOn(const std::vector<Object*>& objects, const std::vector<Ogre::Ray>& rays,

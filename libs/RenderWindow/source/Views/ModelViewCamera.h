@@ -2,10 +2,17 @@
 
 #include "Views/ViewCamera.h"
 
+#include <OgreAxisAlignedBox.h>
 #include <OgreMatrix4.h>
 #include <OgreRay.h>
 
+#include <array>
+#include <optional>
+#include <utility>
+
 namespace render {
+
+struct TargetBounds;
 
 // The orbiting perspective camera: it stands at the focal length from its target, turned by
 // yaw, pitch and roll, and mirrors the world about the plane z = target.z.
@@ -13,7 +20,7 @@ class ModelViewCamera : public ViewCamera
 {
 public:
     explicit ModelViewCamera(Ogre::Camera* camera);
-    // Takes the angles and the focal length; the clip object is not taken.
+    // Takes the angles and the focal length; the clip object and the last framing are not taken.
     ModelViewCamera(const ModelViewCamera& other);
 
     void reset() override;
@@ -48,6 +55,24 @@ public:
     static constexpr int kMaxFitSteps = 100000;
 
 private:
+    // What a framing depends on: the same bounds seen from the same angles through the same lens
+    // frame at the same focal length, which the last framing keeps for the next.
+    struct FitInputs
+    {
+        const Ogre::Camera* camera;
+        const void* target;
+        Ogre::AxisAlignedBox world;
+        std::array<Ogre::Vector3, 8> corners;
+        Ogre::Vector3 centre;
+        Ogre::Vector3 angles;
+        Ogre::Real aspect;
+        Ogre::Radian fovy;
+
+        bool operator==(const FitInputs& other) const;
+    };
+
+    // Steps the focal length out from the target until the bounds fit.
+    void stepToFit(const TargetBounds& bounds);
     void orient();
     Ogre::Matrix4 viewProjection() const;
     float nearestHitOn(const std::vector<Object*>& objects, const std::vector<Ogre::Ray>& rays, bool& found) const;
@@ -58,6 +83,7 @@ private:
     float mFocalLength = 100.0f;
     Object* mClipObject = nullptr;
     bool mFly = false;
+    std::optional<std::pair<FitInputs, float>> mLastFit;
 
     static float msPreviousFactor;
 };
