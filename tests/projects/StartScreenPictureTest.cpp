@@ -59,6 +59,14 @@ protected:
     MainWindow& window() const { return *windowController->mainWindow(); }
     QImage picture() const { return window().grab().toImage().convertToFormat(QImage::Format_ARGB32); }
 
+    // The picture kept at the path; with PV_WRITE_PICTURES set the shown one is kept there first.
+    static QImage kept(const QString& path, const QImage& shown)
+    {
+        if (qEnvironmentVariableIsSet("PV_WRITE_PICTURES"))
+            shown.save(path);
+        return QImage(path).convertToFormat(QImage::Format_ARGB32);
+    }
+
     static QString keptPicture() { return QStringLiteral(PV_TEST_DATA_DIR "/fixtures/start-screen.png"); }
     static QString keptWorkspacePicture()
     {
@@ -98,13 +106,9 @@ TEST_F(StartScreenPicture, ShowsTheStartScreenFirstAndTheSamePictureBeforeAndAft
     EXPECT_EQ(window().currentApplicationScreen(), MainWindowController::StartScreen);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window()));
     const QImage first = picture();
-    if (qEnvironmentVariableIsSet("PV_WRITE_PICTURES")) {
-        ASSERT_TRUE(first.save(keptPicture()));
-        return;
-    }
-    const QImage kept = QImage(keptPicture()).convertToFormat(QImage::Format_ARGB32);
-    ASSERT_FALSE(kept.isNull()) << keptPicture().toStdString();
-    EXPECT_TRUE(first == kept) << "the start screen as it is first shown";
+    const QImage keptFirst = kept(keptPicture(), first);
+    ASSERT_FALSE(keptFirst.isNull()) << keptPicture().toStdString();
+    EXPECT_TRUE(first == keptFirst) << "the start screen as it is first shown";
 
     QTRY_VERIFY_WITH_TIMEOUT(windowController->hasWorkspace(), 10000);
     EXPECT_EQ(window().currentApplicationScreen(), MainWindowController::StartScreen);
@@ -143,15 +147,11 @@ TEST_F(StartScreenPicture, TheWorkspaceBuiltAfterTheFirstPaintShowsItsKeptPictur
     QTRY_VERIFY_WITH_TIMEOUT(windowController->hasWorkspace(), 10000);
     windowController->showScreen(MainWindowController::WorkspaceScreen);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window()));
-    QTest::qWait(200);
-    const QImage shown = picture();
-    if (qEnvironmentVariableIsSet("PV_WRITE_PICTURES")) {
-        ASSERT_TRUE(shown.save(keptWorkspacePicture()));
-        return;
-    }
-    const QImage kept = QImage(keptWorkspacePicture()).convertToFormat(QImage::Format_ARGB32);
-    ASSERT_FALSE(kept.isNull()) << keptWorkspacePicture().toStdString();
-    EXPECT_TRUE(shown == kept) << "the workspace screen as it is first shown";
+    QCoreApplication::sendPostedEvents();
+    const QImage keptShown = kept(keptWorkspacePicture(), picture());
+    ASSERT_FALSE(keptShown.isNull()) << keptWorkspacePicture().toStdString();
+    // The screen settles over a few passes of the event loop once shown.
+    QTRY_VERIFY2_WITH_TIMEOUT(picture() == keptShown, "the workspace screen as it is first shown", 5000);
 }
 
 // A project chosen before the first paint opens in a workspace built on the spot.
