@@ -16,6 +16,7 @@
 #include "Views/ViewServices.h"
 
 #include <QPixmap>
+#include <QScopedValueRollback>
 #include <QStringList>
 #include <QtMath>
 
@@ -209,25 +210,6 @@ private:
     bool m_open = false;
 };
 
-// Marks the view that a picture frames itself while it lives.
-class FramedHere
-{
-public:
-    FramedHere(render::OgreView*& framing, render::OgreView* view)
-        : m_framing(framing)
-        , m_previous(framing)
-    {
-        framing = view;
-    }
-    ~FramedHere() { m_framing = m_previous; }
-    FramedHere(const FramedHere&) = delete;
-    FramedHere& operator=(const FramedHere&) = delete;
-
-private:
-    render::OgreView*& m_framing;
-    render::OgreView* m_previous;
-};
-
 CDimensionDrawingMixinCollection* collectionOf(const CDimensionDrawing& drawing)
 {
     if (auto* owner = dynamic_cast<CDimensionDrawingMixinCollection*>(drawing.getParent()))
@@ -290,7 +272,8 @@ bool DimensionPreviewRenderer::renderDrawing(CDimensionDrawing& drawing, const P
     const int currentId = drawings->dimensionDrawings().getCurrentId();
     const int copyId = drawings->insertDimensionDrawing(copy, -1);
     {
-        const FramedHere framed(m_framing, image);
+        // Marks the view that the picture frames itself while it is taken.
+        const QScopedValueRollback<render::OgreView*> framed(m_framing, image);
         PreviewMode mode(drawing, copyId, image->viewNumber(), drawing.isSilentUpdate() || how.printed);
         const PictureDimensionStyle style(*image, how.printed);
         // The window has the size from the list's previous picture: only the framing is redone.
