@@ -10,6 +10,7 @@
 #include "Model/CBoard.h"
 #include "Model/CCustomerInfo.h"
 #include "Model/CModel.h"
+#include "Median.h"
 #include "Model/CProject.h"
 #include "Model/ModelStore.h"
 #include "Persistence/DatabaseModelStore.h"
@@ -260,10 +261,6 @@ void BM_LoadOverRawReadInTurns(benchmark::State& state)
         load.push_back(ms(loaded - read));
         ratios.push_back(load.back() / raw.back());
     }
-    const auto median = [](std::vector<double> values) {
-        std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
-        return values[values.size() / 2];
-    };
     state.counters["raw read ms"] = median(raw);
     state.counters["load ms"] = median(load);
     state.counters["load/raw"] = median(ratios);

@@ -2,6 +2,7 @@
 // count. Goal: under 1.2 s. The anchor, timed in turns with it: the same texts drawn as they
 // come on as many pages of a bare PDF, neither fitted to cells nor framed. Runs on the offscreen
 // platform with its settings in a throwaway home.
+#include "Median.h"
 #include "Reporting/table_print_view.h"
 #include "Reporting/xml_configuration.h"
 
@@ -108,12 +109,6 @@ void BM_PrintReportTableToPdf(benchmark::State& state)
     state.counters["pages"] = pdfPageCount(file);
 }
 BENCHMARK(BM_PrintReportTableToPdf)->Unit(benchmark::kMillisecond)->Iterations(3);
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
 
 void BM_PrintOverBarePdfInTurns(benchmark::State& state)
 {

@@ -3,9 +3,11 @@
 // pictures of the same target at the same size through the same view, framed the same way
 // once. The argument is the number of boards.
 #include "FormBenchScene.h"
+#include "Median.h"
 #include "ShelfCabinets.h"
 
 #include "MainView/OgreViewLayout.h"
+#include "MainView/ViewUtils.h"
 #include "Model/CDimensionDrawing.h"
 #include "Model/CProject.h"
 #include "commands/ActionDetails.h"
@@ -16,7 +18,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -51,25 +55,62 @@ void withLoadedForm(benchmark::State& state, Run run)
     run(scene.form(), scene.controller());
 }
 
+// A change to the first board, which has every preview drawn again.
+std::vector<CActionInfo> boardChange()
+{
+    auto change = std::make_shared<ActionDetails>();
+    change->setIdentifier(ItemIdentifier(0, 0, eBoardInAssembly));
+    change->actionType = ActionDetails::eUpdateAction;
+    return {CActionInfo(eBoardInAssembly, change)};
+}
+
+double secondsOf(const std::function<void()>& work)
+{
+    QElapsedTimer clock;
+    clock.start();
+    work();
+    return static_cast<double>(clock.nsecsElapsed()) / 1e9;
+}
+
+bool previewsDrawn(CController& controller)
+{
+    int id = -1;
+    const auto* drawing = static_cast<const CDimensionDrawing*>(
+        controller.accessModel()->getCurrentProject()->getDimensionDrawingByNumber(kDrawings - 1, id));
+    return drawing && !drawing->getPreviewImage().isNull();
+}
+
+// The image view turned to the target's perspective at the previews' size, as the plain
+// pictures take it; returns the target.
+render::Object* framePlainPictures(OgreForm& form)
+{
+    render::OgreView* image = form.layout()->getOgreView(OgreViewLayout::kCellCount);
+    render::Object* target = form.layout()->getOgreView(1)->getViewTarget();
+    image->setView(render::View::VT_PERSPECTIVE, true);
+    image->setViewMode(dynamic_cast<render::Project*>(target));
+    image->resize(kPreviewSide, kPreviewSide, true);
+    return target;
+}
+
+void drawPlainPictures(OgreForm& form, render::Object* target)
+{
+    render::OgreView* image = form.layout()->getOgreView(OgreViewLayout::kCellCount);
+    for (int n = 0; n < kDrawings; ++n) {
+        QPixmap picture;
+        image->render(picture, target, 0.8f, 0.8f, 1.0f, kPreviewSide, kPreviewSide, false, true);
+    }
+}
+
 void BM_TwentyPreviewsAfterOneChange(benchmark::State& state)
 {
     withLoadedForm(state, [&state](OgreForm&, CController& controller) {
-        auto change = std::make_shared<ActionDetails>();
-        change->setIdentifier(ItemIdentifier(0, 0, eBoardInAssembly));
-        change->actionType = ActionDetails::eUpdateAction;
+        const std::vector<CActionInfo> change = boardChange();
         // The image view makes its window at its first picture; the plain pictures' view has
         // its window before they are timed too.
-        controller.emitModelChanged({CActionInfo(eBoardInAssembly, change)});
-        for (auto _ : state) {
-            QElapsedTimer clock;
-            clock.start();
-            controller.emitModelChanged({CActionInfo(eBoardInAssembly, change)});
-            state.SetIterationTime(static_cast<double>(clock.nsecsElapsed()) / 1e9);
-        }
-        int id = -1;
-        const auto* drawing = static_cast<const CDimensionDrawing*>(
-            controller.accessModel()->getCurrentProject()->getDimensionDrawingByNumber(kDrawings - 1, id));
-        if (!drawing || drawing->getPreviewImage().isNull())
+        controller.emitModelChanged(change);
+        for (auto _ : state)
+            state.SetIterationTime(secondsOf([&] { controller.emitModelChanged(change); }));
+        if (!previewsDrawn(controller))
             state.SkipWithError("the previews were not drawn");
     });
 }
@@ -78,22 +119,42 @@ BENCHMARK(BM_TwentyPreviewsAfterOneChange)->Arg(10)->Arg(200)->UseManualTime()->
 void BM_TwentyPlainPictures(benchmark::State& state)
 {
     withLoadedForm(state, [&state](OgreForm& form, CController&) {
-        render::OgreView* image = form.layout()->getOgreView(OgreViewLayout::kCellCount);
-        render::Object* target = form.layout()->getOgreView(1)->getViewTarget();
-        image->setView(render::View::VT_PERSPECTIVE, true);
-        image->setViewMode(dynamic_cast<render::Project*>(target));
-        image->resize(kPreviewSide, kPreviewSide, true);
-        for (auto _ : state) {
-            QElapsedTimer clock;
-            clock.start();
-            for (int n = 0; n < kDrawings; ++n) {
-                QPixmap picture;
-                image->render(picture, target, 0.8f, 0.8f, 1.0f, kPreviewSide, kPreviewSide, false, true);
-            }
-            state.SetIterationTime(static_cast<double>(clock.nsecsElapsed()) / 1e9);
-        }
+        render::Object* target = framePlainPictures(form);
+        for (auto _ : state)
+            state.SetIterationTime(secondsOf([&] { drawPlainPictures(form, target); }));
     });
 }
 BENCHMARK(BM_TwentyPlainPictures)->Arg(10)->Arg(200)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+
+// The previews after a change and the plain pictures in turns, each pair a few milliseconds
+// apart: a process here runs now at one speed, now at about two thirds of it, so cases timed
+// seconds apart mix the two. The median of the pairs' ratios is the figure. Between the two the
+// image view is turned back, as the previews need it and as they leave it, untimed.
+void BM_TwentyPreviewsOverPlainPicturesInTurns(benchmark::State& state)
+{
+    withLoadedForm(state, [&state](OgreForm& form, CController& controller) {
+        const std::vector<CActionInfo> change = boardChange();
+        controller.emitModelChanged(change);
+        render::OgreView* image = form.layout()->getOgreView(OgreViewLayout::kCellCount);
+        render::Object* imageTarget = image->getViewTarget();
+        std::vector<double> previews, plain, ratios;
+        for (auto _ : state) {
+            render::Object* target = framePlainPictures(form);
+            plain.push_back(secondsOf([&] { drawPlainPictures(form, target); }));
+            if (!ViewUtils::target(*image, imageTarget))
+                image->resetViewMode();
+            image->setView(render::View::VT_IMAGE, true);
+            previews.push_back(secondsOf([&] { controller.emitModelChanged(change); }));
+            ratios.push_back(previews.back() / plain.back());
+            state.SetIterationTime(previews.back());
+        }
+        if (!previewsDrawn(controller))
+            state.SkipWithError("the previews were not drawn");
+        state.counters["previews ms"] = median(previews) * 1000;
+        state.counters["plain ms"] = median(plain) * 1000;
+        state.counters["previews/plain"] = median(ratios);
+    });
+}
+BENCHMARK(BM_TwentyPreviewsOverPlainPicturesInTurns)->Arg(10)->Arg(200)->UseManualTime()->Iterations(15)->Unit(benchmark::kMillisecond);
 
 } // namespace
