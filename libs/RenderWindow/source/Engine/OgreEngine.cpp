@@ -5,6 +5,7 @@
 #include "Engine/RenderObjectTracker.h"
 #include "Engine/RendererOrder.h"
 #include "Engine/SGTechniqueResolverListener.h"
+#include "Engine/SharedGLDisplay.h"
 #include "Engine/SharedMeshBuffers.h"
 #include "Overlay/OgreDimensionOverlayElementFactory.h"
 #include "Overlay/OgreTextAreaOverlayElementExFactory.h"
@@ -190,14 +191,20 @@ bool OgreEngine::chooseRenderSystem(const std::string& logPath)
     const std::vector<RendererOrder::Candidate> order = RendererOrder::candidates(preferred, preferredFound);
     if (!preferredFound)
         qCritical() << "Unable to find preferred renderer id in list of available renderers!";
+    mSharedDisplay = std::make_unique<SharedGLDisplay>();
     for (const RendererOrder::Candidate& candidate : order) {
+        mSharedDisplay->offer();
         if (!tryRenderer(candidate.plugin, logPath))
             continue;
         qInfo().noquote() << "Chosen renderer : " << QString::fromStdString(candidate.plugin);
         if (mSetup.rendererIds)
             mSetup.rendererIds->setCurrentRenderId(candidate.id);
-        return startRoot(candidate.plugin, logPath);
+        mSharedDisplay->offer();
+        const bool started = startRoot(candidate.plugin, logPath);
+        mSharedDisplay->withdraw();
+        return started;
     }
+    mSharedDisplay->withdraw();
     return false;
 }
 

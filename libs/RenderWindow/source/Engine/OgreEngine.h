@@ -43,6 +43,7 @@ namespace render {
 class Object;
 class SelectionManager;
 class SGTechniqueResolverListener;
+class SharedGLDisplay;
 class SharedMeshBuffers;
 class SettingsManager;
 
@@ -255,6 +256,8 @@ private:
     std::unique_ptr<SharedMeshBuffers> mSharedMeshes;
     double mPixelRatio = 1.0;
     std::unique_ptr<EngineLog> mLogListener;
+    // Goes after the root, whose render system draws through its display.
+    std::unique_ptr<SharedGLDisplay> mSharedDisplay;
     std::unique_ptr<Ogre::DefaultHardwareBufferManager> mBufferManager;
 };
 
