@@ -70,11 +70,12 @@ FractionSpinBox* lengthBox(const char* objectName, double maximum, QWidget* pare
 
 QIcon directionIcon(const char* name)
 {
-    const QString path = QStringLiteral(":/icons/clone-dialog/%1").arg(QString::fromLatin1(name));
+    const QString off = QStringLiteral(":/icons/clone-dialog/%1.svg").arg(QString::fromLatin1(name));
+    const QString on = QStringLiteral(":/icons/clone-dialog/%1-checked.svg").arg(QString::fromLatin1(name));
     QIcon icon;
-    icon.addFile(path, QSize(), QIcon::Normal, QIcon::Off);
-    icon.addFile(path + QStringLiteral("-checked"), QSize(), QIcon::Active, QIcon::On);
-    icon.addFile(path + QStringLiteral("-checked"), QSize(), QIcon::Normal, QIcon::On);
+    icon.addFile(off, QSize(), QIcon::Normal, QIcon::Off);
+    icon.addFile(on, QSize(), QIcon::Active, QIcon::On);
+    icon.addFile(on, QSize(), QIcon::Normal, QIcon::On);
     return icon;
 }
 

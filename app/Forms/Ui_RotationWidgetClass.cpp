@@ -105,15 +105,15 @@ void Ui_RotationWidgetClass::setupUi(QWidget* form)
 
     column->addWidget(label(form, "label", text("Set rotation angle"), "sectionHeaderLabel"));
     addAxis(form, column,
-            {"horizontalLayout_3", "label_x", ":/icons/rotate/rotate_x", "rotationAngleXSpinBox", "rotateXButton",
+            {"horizontalLayout_3", "label_x", ":/icons/rotate/rotate_x.svg", "rotationAngleXSpinBox", "rotateXButton",
              "rotationAngleAroundXAxisSlider"},
             rotationAngleXSpinBox, rotateXButton, rotationAngleAroundXAxisSlider);
     addAxis(form, column,
-            {"horizontalLayout_4", "label_y", ":/icons/rotate/rotate_z", "rotationAngleYSpinBox", "rotateYButton",
+            {"horizontalLayout_4", "label_y", ":/icons/rotate/rotate_z.svg", "rotationAngleYSpinBox", "rotateYButton",
              "rotationAngleAroundYAxisSlider"},
             rotationAngleYSpinBox, rotateYButton, rotationAngleAroundYAxisSlider);
     addAxis(form, column,
-            {"horizontalLayout_5", "label_z", ":/icons/rotate/rotate_y", "rotationAngleZSpinBox", "rotateZButton",
+            {"horizontalLayout_5", "label_z", ":/icons/rotate/rotate_y.svg", "rotationAngleZSpinBox", "rotateZButton",
              "rotationAngleAroundZAxisSlider"},
             rotationAngleZSpinBox, rotateZButton, rotationAngleAroundZAxisSlider);
     column->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));

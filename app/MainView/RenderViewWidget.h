@@ -30,8 +30,8 @@ public:
     static constexpr int kZoomButton = 4;
     static constexpr const char* kButtonsColorDefault = "#174AAA";
     static constexpr const char* kButtonsColorAlternate = "#FFFFFF";
-    static constexpr const char* kButtonsIconDefault = ":/icons/accordion-widget/close-icon";
-    static constexpr const char* kButtonsIconInverted = ":/icons/accordion-widget/close-icon-inverted";
+    static constexpr const char* kButtonsIconDefault = ":/icons/accordion-widget/close-icon.svg";
+    static constexpr const char* kButtonsIconInverted = ":/icons/accordion-widget/close-icon-inverted.svg";
     // Gap between a pop-up dialog's bottom and the top of the button that opened it.
     static constexpr int kPopupGap = 27;
 

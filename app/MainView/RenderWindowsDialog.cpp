@@ -27,7 +27,7 @@ RenderWindowsDialog::RenderWindowsDialog(int current, int maximum, QWidget* pare
         button->setObjectName(QStringLiteral("btn%1").arg(count));
         button->setAccessibleName(QStringLiteral("countButton"));
         button->setCheckable(true);
-        button->setIcon(QIcon(QStringLiteral(":/icons/render-windows-dialog/%1window").arg(count)));
+        button->setIcon(QIcon(QStringLiteral(":/icons/render-windows-dialog/%1window.svg").arg(count)));
         button->setIconSize(QSize(kIconSize, kIconSize));
         // Only hidden, never shown here: showing would polish it before the content's style is set.
         if (count > maximum)

@@ -96,9 +96,9 @@ AppToolBarController::AppToolBarController(QObject* parent, QMainWindow* window,
                                           button->setCheckable(true);
                                           button->setChecked(true);
                                           QIcon icon;
-                                          icon.addFile(QStringLiteral(":/icons/toolbar/collapse-toolbar-icon"), {},
+                                          icon.addFile(QStringLiteral(":/icons/toolbar/collapse-toolbar-icon.svg"), {},
                                                        QIcon::Normal, QIcon::On);
-                                          icon.addFile(QStringLiteral(":/icons/toolbar/expand-toolbar-icon"), {},
+                                          icon.addFile(QStringLiteral(":/icons/toolbar/expand-toolbar-icon.svg"), {},
                                                        QIcon::Normal, QIcon::Off);
                                           button->setIcon(icon);
                                           connect(button, &QPushButton::toggled, resize, &QAction::triggered);

@@ -28,7 +28,7 @@ bool showsIcon(const QPushButton* button, const char* resource)
     return button->icon().pixmap(16).toImage() == QIcon(QLatin1String(resource)).pixmap(16).toImage();
 }
 
-bool descending(const QPushButton* button) { return showsIcon(button, ":/icons/report-dialog/order-desc"); }
+bool descending(const QPushButton* button) { return showsIcon(button, ":/icons/report-dialog/order-desc.svg"); }
 
 class Wizard : public WizardFixture
 {
@@ -230,7 +230,7 @@ TEST_F(WizardSlots, ADescendingSlotResetReadsAscendingAgain)
     choose(ui().sortFieldCbox[1], "Part Name");
     choose(ui().sortFieldCbox[2], "Cut Width");
     EXPECT_FALSE(descending(ui().sortOrderButton[2]));
-    EXPECT_TRUE(showsIcon(ui().sortOrderButton[2], ":/icons/report-dialog/order-asc"));
+    EXPECT_TRUE(showsIcon(ui().sortOrderButton[2], ":/icons/report-dialog/order-asc.svg"));
     ASSERT_EQ(m_wizard->get_columns_ordering().size(), 3u);
     EXPECT_TRUE(m_wizard->get_columns_ordering()[2].second);
 }

@@ -98,7 +98,7 @@ void CWAFrameWidget::loadConfiguration(const QString& path, bool removable)
     auto* tile = new CWAConfigPreviewWidget(removable, contents.caption, contents.description);
     tile->setConfigPath(path);
     if (contents.picture.isNull())
-        tile->setPixmap(QStringLiteral(":/images/placeholder-2"));
+        tile->setPixmap(QStringLiteral(":/images/placeholder-2.svg"));
     else
         tile->setPixmap(QPixmap::fromImage(contents.picture));
     m_modelIndex.insert(QFileInfo(path).absoluteFilePath(), m_selectionScreen->addWidget(tile));

@@ -158,10 +158,12 @@ void ShapeForm::setupUserInterface()
         button->setObjectName(QString::fromLatin1(action.name) + QStringLiteral("Button"));
         button->setAccessibleName(QStringLiteral("iconToggleButton"));
         button->setCheckable(true);
-        const QString path = QStringLiteral(":/icons/shape/%1-shape-action-icon").arg(QString::fromLatin1(action.icon));
-        QIcon icon(path);
-        icon.addFile(path + QStringLiteral("-checked"), QSize(), QIcon::Normal, QIcon::On);
-        button->setIcon(icon);
+        const QString icon = QString::fromLatin1(action.icon);
+        const QString off = QStringLiteral(":/icons/shape/%1-shape-action-icon.svg").arg(icon);
+        const QString on = QStringLiteral(":/icons/shape/%1-shape-action-icon-checked.svg").arg(icon);
+        QIcon states(off);
+        states.addFile(on, QSize(), QIcon::Normal, QIcon::On);
+        button->setIcon(states);
         button->setIconSize(QSize(40, 40));
         *action.button = button;
         QLabel* caption = styledLabel(QString::fromLatin1(action.name) + QStringLiteral("Label"), action.caption,

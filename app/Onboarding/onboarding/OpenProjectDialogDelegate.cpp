@@ -26,7 +26,7 @@ void OpenProjectDialogDelegate::loadPreviewPlaceholder()
     QImage image(kPreviewImageSize, QImage::Format_ARGB32);
     image.fill(Qt::transparent);
     QPainter painter(&image);
-    QSvgRenderer(QStringLiteral(":/icons/open-project-dialog/project-preview-placeholder")).render(&painter);
+    QSvgRenderer(QStringLiteral(":/icons/open-project-dialog/project-preview-placeholder.svg")).render(&painter);
     painter.end();
     m_previewPlaceholder = QPixmap::fromImage(image);
 }
@@ -42,9 +42,9 @@ void OpenProjectDialogDelegate::paint(QPainter* painter, const QStyleOptionViewI
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
     if (column == ProjectsModelColumns::Edit)
-        paintIcon(painter, inner, QStringLiteral(":/icons/common/edit-icon"));
+        paintIcon(painter, inner, QStringLiteral(":/icons/common/edit-icon.svg"));
     else if (column == ProjectsModelColumns::Delete)
-        paintIcon(painter, inner, QStringLiteral(":/icons/common/delete-icon"));
+        paintIcon(painter, inner, QStringLiteral(":/icons/common/delete-icon.svg"));
     else if (column == ProjectsModelColumns::Name)
         paintName(painter, option, inner, index);
     else if (column == ProjectsModelColumns::Preview)

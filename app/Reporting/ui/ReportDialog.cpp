@@ -39,8 +39,8 @@ namespace reporting {
 namespace {
 
 const QString kNumbering = QStringLiteral("#");
-const QString kAscendingIcon = QStringLiteral(":/icons/report-dialog/order-asc");
-const QString kDescendingIcon = QStringLiteral(":/icons/report-dialog/order-desc");
+const QString kAscendingIcon = QStringLiteral(":/icons/report-dialog/order-asc.svg");
+const QString kDescendingIcon = QStringLiteral(":/icons/report-dialog/order-desc.svg");
 
 IUserPrompt& prompt() { return CController::getController()->prompt(); }
 

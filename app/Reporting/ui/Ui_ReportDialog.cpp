@@ -101,7 +101,7 @@ void Ui_ReportDialog::setupUi(QWidget* widget)
     for (int i = 0; i < kSlots; ++i) {
         sortFieldCbox[i] = combo(widget, QStringLiteral("sortFieldCbox%1").arg(i));
         sortOrderButton[i] = make<QPushButton>(widget, QStringLiteral("sortOrderButton%1").arg(i), "secondaryButton");
-        sortOrderButton[i]->setIcon(QIcon(QStringLiteral(":/icons/report-dialog/order-asc")));
+        sortOrderButton[i]->setIcon(QIcon(QStringLiteral(":/icons/report-dialog/order-asc.svg")));
         sortOrderButton[i]->setToolTip(tr("Ascending order"));
         sortFieldCbox[i]->setEnabled(i == 0);
         sortOrderButton[i]->setEnabled(i == 0);
@@ -128,7 +128,7 @@ void Ui_ReportDialog::setupUi(QWidget* widget)
     logicalAndButton = button(widget, "logicalAndButton", QStringLiteral("and"), "tertiaryButton");
     logicalOrButton = button(widget, "logicalOrButton", QStringLiteral("or"), "tertiaryButton");
     clearExpression = button(widget, "clearExpression", QString(), "tertiaryButton");
-    clearExpression->setIcon(QIcon(QStringLiteral(":/icons/common/delete-icon")));
+    clearExpression->setIcon(QIcon(QStringLiteral(":/icons/common/delete-icon.svg")));
     clearExpression->setToolTip(tr("Clear expression"));
     for (QPushButton* each : {openBracketButton, closeBracketButton, logicalAndButton, logicalOrButton, clearExpression})
         connectors->addWidget(each);

@@ -23,7 +23,7 @@ public:
         bool operator==(const Interval& other) const { return first == other.first && last == other.last; }
     };
 
-    static constexpr const char* kAddIconPath = ":/icons/common/add-tab-icon";
+    static constexpr const char* kAddIconPath = ":/icons/common/add-tab-icon.svg";
     static const QColor kTextColor;
     static const QColor kBackgroundColor;
 

@@ -13,7 +13,7 @@ const QColor kSelectionColor(QStringLiteral("#d6e0eb"));
 
 CurrencyDelegate::CurrencyDelegate(QObject* parent)
     : QStyledItemDelegate(parent)
-    , m_deleteIcon(QStringLiteral(":/icons/common/delete-icon"))
+    , m_deleteIcon(QStringLiteral(":/icons/common/delete-icon.svg"))
 {
 }
 

@@ -43,10 +43,10 @@ void MessageListWidget::setUp()
     setResizeMode(QListView::Adjust);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setItemDelegate(new MessageListWidgetDelegate(this));
-    m_icons.insert(Messaging::Debug, QIcon(QStringLiteral(":/icons/message-list-widget/debug-icon")));
-    m_icons.insert(Messaging::Information, QIcon(QStringLiteral(":/icons/message-list-widget/information-icon")));
-    m_icons.insert(Messaging::Warning, QIcon(QStringLiteral(":/icons/message-list-widget/warning-icon")));
-    m_icons.insert(Messaging::Error, QIcon(QStringLiteral(":/icons/message-list-widget/error-icon")));
+    m_icons.insert(Messaging::Debug, QIcon(QStringLiteral(":/icons/message-list-widget/debug-icon.svg")));
+    m_icons.insert(Messaging::Information, QIcon(QStringLiteral(":/icons/message-list-widget/information-icon.svg")));
+    m_icons.insert(Messaging::Warning, QIcon(QStringLiteral(":/icons/message-list-widget/warning-icon.svg")));
+    m_icons.insert(Messaging::Error, QIcon(QStringLiteral(":/icons/message-list-widget/error-icon.svg")));
     utilities::ResourceLoader::loadAndApplyStylesheets(
         this, {QStringLiteral(":/styles/common"), QStringLiteral(":/styles/message-list-widget")});
 }

@@ -79,10 +79,11 @@ FractionSpinBox* lengthBox(const char* objectName, bool readOnly, QWidget* paren
 
 QIcon toggleIcon(const char* name)
 {
-    const QString path = QStringLiteral(":/icons/holes/%1").arg(QString::fromLatin1(name));
+    const QString off = QStringLiteral(":/icons/holes/%1.svg").arg(QString::fromLatin1(name));
+    const QString on = QStringLiteral(":/icons/holes/%1-checked.svg").arg(QString::fromLatin1(name));
     QIcon icon;
-    icon.addFile(path, QSize(), QIcon::Normal, QIcon::Off);
-    icon.addFile(path + QStringLiteral("-checked"), QSize(), QIcon::Normal, QIcon::On);
+    icon.addFile(off, QSize(), QIcon::Normal, QIcon::Off);
+    icon.addFile(on, QSize(), QIcon::Normal, QIcon::On);
     return icon;
 }
 

@@ -89,11 +89,12 @@ QToolButton* shapeButton(const char* objectName, const QString& text, const char
     button->setCheckable(true);
     button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     button->setAccessibleName(QStringLiteral("iconToggleButton"));
-    const QString path = QStringLiteral(":/icons/holes/hole-shape-%1").arg(QString::fromLatin1(icon));
+    const QString off = QStringLiteral(":/icons/holes/hole-shape-%1.svg").arg(QString::fromLatin1(icon));
+    const QString on = QStringLiteral(":/icons/holes/hole-shape-%1-checked.svg").arg(QString::fromLatin1(icon));
     QIcon shape;
-    shape.addFile(path, QSize(), QIcon::Normal, QIcon::Off);
-    shape.addFile(path + QStringLiteral("-checked"), QSize(), QIcon::Active, QIcon::On);
-    shape.addFile(path + QStringLiteral("-checked"), QSize(), QIcon::Normal, QIcon::On);
+    shape.addFile(off, QSize(), QIcon::Normal, QIcon::Off);
+    shape.addFile(on, QSize(), QIcon::Active, QIcon::On);
+    shape.addFile(on, QSize(), QIcon::Normal, QIcon::On);
     button->setIcon(shape);
     return button;
 }

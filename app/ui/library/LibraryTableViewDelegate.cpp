@@ -17,7 +17,7 @@ QPixmap placeholderPicture()
                  QImage::Format_ARGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
-    QSvgRenderer(QStringLiteral(":/icons/open-project-dialog/project-preview-placeholder")).render(&painter);
+    QSvgRenderer(QStringLiteral(":/icons/open-project-dialog/project-preview-placeholder.svg")).render(&painter);
     painter.end();
     return QPixmap::fromImage(image);
 }
@@ -26,7 +26,7 @@ QPixmap placeholderPicture()
 
 LibraryTableViewDelegate::LibraryTableViewDelegate(QObject* parent)
     : PictureRowDelegate({LibraryTableModel::PreviewColumn, LibraryTableModel::NameColumn,
-                          LibraryTableModel::RenameColumn, QStringLiteral(":/icons/common/edit-icon"),
+                          LibraryTableModel::RenameColumn, QStringLiteral(":/icons/common/edit-icon.svg"),
                           LibraryTableModel::DeleteColumn},
                          parent)
     , m_placeholder(placeholderPicture())

@@ -418,12 +418,12 @@ void StockSetupDialog::placeRowWidgets(int row)
     notesEdit->setEnabled(newRow);
 
     QPushButton* clone = QTableWidgetUtility::setButtonItem(sizes, row, ColClone, m_cloneMapper, QString());
-    clone->setIcon(QIcon(QStringLiteral(":/icons/common/clone-icon")));
+    clone->setIcon(QIcon(QStringLiteral(":/icons/common/clone-icon.svg")));
     clone->setAccessibleName(QStringLiteral("linkLikeButton"));
     clone->setEnabled(!newRow);
     QPushButton* addDelete = QTableWidgetUtility::setButtonItem(sizes, row, ColAddDelete, m_addDeleteMapper, QString());
-    addDelete->setIcon(QIcon(newRow ? QStringLiteral(":/icons/common/clone-icon")
-                                    : QStringLiteral(":/icons/common/delete-icon")));
+    addDelete->setIcon(QIcon(newRow ? QStringLiteral(":/icons/common/clone-icon.svg")
+                                    : QStringLiteral(":/icons/common/delete-icon.svg")));
     addDelete->setAccessibleName(QStringLiteral("linkLikeButton"));
 
     // The widgets replaced the row's items: the values go back into the new ones.

@@ -37,7 +37,7 @@ constexpr double kCentre = 0.5;
 constexpr double kLeastPictureShare = 0.25;
 constexpr int kMinimumHeightExtra = 5;
 const char* const kStyleSheet = ":/styles/optimized-layouts-report";
-const char* const kPlaceholder = ":/icons/common/image-placeholder-icon";
+const char* const kPlaceholder = ":/icons/common/image-placeholder-icon.svg";
 
 IUserPrompt& prompt() { return CController::getController()->prompt(); }
 

@@ -37,10 +37,11 @@ QPushButton* directionButton(QWidget* form, const char* side)
     made->setObjectName(QString::fromLatin1(side) + QStringLiteral("DirectionButton"));
     made->setAccessibleName(QStringLiteral("iconToggleButton"));
     made->setCheckable(true);
-    const QString picture = QStringLiteral(":/icons/resize/resize-to-%1-icon").arg(QString::fromLatin1(side));
+    const QString off = QStringLiteral(":/icons/resize/resize-to-%1-icon.svg").arg(QString::fromLatin1(side));
+    const QString on = QStringLiteral(":/icons/resize/resize-to-%1-icon-checked.svg").arg(QString::fromLatin1(side));
     QIcon icon;
-    icon.addFile(picture, QSize(), QIcon::Normal, QIcon::Off);
-    icon.addFile(picture + QStringLiteral("-checked"), QSize(), QIcon::Normal, QIcon::On);
+    icon.addFile(off, QSize(), QIcon::Normal, QIcon::Off);
+    icon.addFile(on, QSize(), QIcon::Normal, QIcon::On);
     made->setIcon(icon);
     made->setIconSize(QSize(32, 32));
     return made;

@@ -40,7 +40,7 @@ void PictureRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
     if (column == m_columns.action) {
         drawCentredIcon(painter, rect, m_columns.actionIcon);
     } else if (column == m_columns.remove) {
-        drawCentredIcon(painter, rect, QStringLiteral(":/icons/common/delete-icon"));
+        drawCentredIcon(painter, rect, QStringLiteral(":/icons/common/delete-icon.svg"));
     } else if (column == m_columns.name) {
         QFont font = painter->font();
         font.setWeight(kBold);

@@ -20,7 +20,7 @@ SearchBox::SearchBox(QWidget* parent)
     m_inputField->installEventFilter(this);
 
     QAction* searchAction = m_inputField->addAction(utilities::ResourceLoader::loadAsIcon(
-                                                            QStringLiteral(":/icons/common/search-icon")),
+                                                            QStringLiteral(":/icons/common/search-icon.svg")),
                                                     QLineEdit::TrailingPosition);
     connect(searchAction, &QAction::triggered, this, &SearchBox::onSearchRequested);
 

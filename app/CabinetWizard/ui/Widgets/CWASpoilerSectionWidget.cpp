@@ -36,11 +36,12 @@ CWASpoilerSectionWidget::CWASpoilerSectionWidget(const QString& title, int anima
     connect(m_animationGroup, &QParallelAnimationGroup::finished, this,
             &CWASpoilerSectionWidget::sectionTogglingAnimationFinished);
     for (QIcon::Mode mode : {QIcon::Normal, QIcon::Active, QIcon::Selected}) {
-        m_icon.addFile(QStringLiteral(":/icons/accordion-widget/open-icon"), QSize(), mode, QIcon::On);
-        m_icon.addFile(QStringLiteral(":/icons/accordion-widget/close-icon"), QSize(), mode, QIcon::Off);
+        m_icon.addFile(QStringLiteral(":/icons/accordion-widget/open-icon.svg"), QSize(), mode, QIcon::On);
+        m_icon.addFile(QStringLiteral(":/icons/accordion-widget/close-icon.svg"), QSize(), mode, QIcon::Off);
     }
-    m_icon.addFile(QStringLiteral(":/icons/accordion-widget/disabled-open-icon"), QSize(), QIcon::Disabled, QIcon::On);
-    m_icon.addFile(QStringLiteral(":/icons/accordion-widget/disabled-close-icon"), QSize(), QIcon::Disabled,
+    m_icon.addFile(QStringLiteral(":/icons/accordion-widget/disabled-open-icon.svg"), QSize(), QIcon::Disabled,
+                   QIcon::On);
+    m_icon.addFile(QStringLiteral(":/icons/accordion-widget/disabled-close-icon.svg"), QSize(), QIcon::Disabled,
                    QIcon::Off);
 }
 

@@ -6,8 +6,8 @@
 
 DrawingsTableHeader::DrawingsTableHeader(Qt::Orientation orientation, QWidget* parent)
     : QHeaderView(orientation, parent)
-    , m_checked(QIcon(QStringLiteral(":/icons/common/checkbox-checked")).pixmap(16, 16))
-    , m_unchecked(QIcon(QStringLiteral(":/icons/common/checkbox-unchecked")).pixmap(16, 16))
+    , m_checked(QIcon(QStringLiteral(":/icons/common/checkbox-checked.svg")).pixmap(16, 16))
+    , m_unchecked(QIcon(QStringLiteral(":/icons/common/checkbox-unchecked.svg")).pixmap(16, 16))
 {
 }
 

@@ -30,7 +30,7 @@ QPixmap DrawingsTableViewDelegate::loadPreviewPlaceholder()
 {
     QImage image(kPreviewImageSize, QImage::Format_ARGB32);
     image.fill(Qt::transparent);
-    QSvgRenderer renderer(QStringLiteral(":/icons/open-project-dialog/project-preview-placeholder"));
+    QSvgRenderer renderer(QStringLiteral(":/icons/open-project-dialog/project-preview-placeholder.svg"));
     QPainter painter(&image);
     renderer.render(&painter);
     painter.end();
@@ -48,8 +48,8 @@ void DrawingsTableViewDelegate::paint(QPainter* painter, const QStyleOptionViewI
     switch (index.column()) {
     case 0:
         drawIcon(*painter, area,
-                 value.toBool() ? QStringLiteral(":/icons/common/checkbox-checked")
-                                : QStringLiteral(":/icons/common/checkbox-unchecked"),
+                 value.toBool() ? QStringLiteral(":/icons/common/checkbox-checked.svg")
+                                : QStringLiteral(":/icons/common/checkbox-unchecked.svg"),
                  16);
         break;
     case 1: {
@@ -68,7 +68,7 @@ void DrawingsTableViewDelegate::paint(QPainter* painter, const QStyleOptionViewI
         break;
     }
     case 3:
-        drawIcon(*painter, area, QStringLiteral(":/icons/common/delete-icon"), 17);
+        drawIcon(*painter, area, QStringLiteral(":/icons/common/delete-icon.svg"), 17);
         break;
     default: {
         QStyleOptionViewItem centred = option;

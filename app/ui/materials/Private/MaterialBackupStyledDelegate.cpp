@@ -27,7 +27,7 @@ void MaterialBackupStyledDelegate::paint(QPainter* painter, const QStyleOptionVi
         QStyledItemDelegate::paint(painter, inside, index);
         return;
     }
-    const QPixmap icon = QIcon(QStringLiteral(":/icons/common/delete-icon")).pixmap(kIconSide, kIconSide);
+    const QPixmap icon = QIcon(QStringLiteral(":/icons/common/delete-icon.svg")).pixmap(kIconSide, kIconSide);
     painter->drawPixmap(QRect(rect.center() - QPoint(kIconSide / 2, kIconSide / 2), QSize(kIconSide, kIconSide)),
                         icon);
 }

@@ -13,7 +13,7 @@ constexpr int kThumbnailOffset = 22;
 
 MaterialsStyledDelegate::MaterialsStyledDelegate(QObject* parent)
     : PictureRowDelegate({MaterialsTableColumns::kTexture, MaterialsTableColumns::kName, MaterialsTableColumns::kClone,
-                          QStringLiteral(":/icons/common/clone-icon"), MaterialsTableColumns::kDelete},
+                          QStringLiteral(":/icons/common/clone-icon.svg"), MaterialsTableColumns::kDelete},
                          parent)
 {
 }

@@ -29,7 +29,7 @@ CWASelectionScreen::CWASelectionScreen(QWidget* parent)
     layout->addLayout(row);
 
     auto* importTile = new CWAConfigPreviewWidget(false, tr("Import Model"), tr("Import new cabinet model"));
-    importTile->setPixmap(QStringLiteral(":/icons/cabinet-wizard/import-model"));
+    importTile->setPixmap(QStringLiteral(":/icons/cabinet-wizard/import-model.svg"));
     m_importTileId = m_area->addStaticWidget(importTile);
 
     connect(m_area, &CWAConfigPreviewArea::previewSelected, this, &CWASelectionScreen::onPreviewSelected);
