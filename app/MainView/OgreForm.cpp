@@ -102,7 +102,7 @@ void OgreForm::Update(const std::vector<CActionInfo>& records)
     // Once per batch of records: a batch may hold a record for every item it changed.
     if (std::exchange(m_dimDrawingsRefreshPending, false))
         updateAllDimDrawings();
-    if (!m_repaintPending)
+    if (!m_repaintPending || m_drawingPreviews)
         return;
     m_layout->repaint(true);
     m_repaintPending = false;

@@ -302,6 +302,8 @@ private:
     int m_openDimensionModes = 0;
     bool m_autoUpdateAllDimDrawings = true;
     bool m_dimDrawingsRefreshPending = false;
+    // While the previews of a list are drawn; their openings and closings repaint nothing.
+    bool m_drawingPreviews = false;
     // Stored lines to holes that the views do not show yet, fed once the outermost batch of
     // records is handled: the undo of a hole's delete puts the lines back before the hole.
     struct DeferredDimLine

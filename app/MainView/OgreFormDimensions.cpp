@@ -37,6 +37,7 @@
 #include "Views/OgreView.h"
 
 #include <QMessageBox>
+#include <QScopedValueRollback>
 #include <QStringList>
 
 namespace {
@@ -683,11 +684,18 @@ void OgreForm::updateAllDimDrawings()
             return true;
         },
         false);
-    const PreviewList list(m_previewRenderer.get());
-    for (CDimensionDrawing* drawing : all) {
-        SilentPreview silent(*drawing);
-        drawing->updatePreviewImage();
+    {
+        // Each drawing opens and closes in the image view for its picture; the layout is
+        // repainted once, after the list.
+        const QScopedValueRollback<bool> drawing(m_drawingPreviews, true);
+        const PreviewList list(m_previewRenderer.get());
+        for (CDimensionDrawing* each : all) {
+            SilentPreview silent(*each);
+            each->updatePreviewImage();
+        }
     }
+    if (std::exchange(m_repaintPending, false))
+        m_layout->repaint(true);
 }
 
 void OgreForm::setAutoUpdateAllDimDrawings(bool on)
