@@ -9,11 +9,29 @@
 #include <OgreMaterialManager.h>
 #include <OgreResourceGroupManager.h>
 #include <OgreSceneManager.h>
+#include <OgreTextureManager.h>
 #include <RTShaderSystem/OgreShaderGenerator.h>
 
 #include <QDebug>
 
 namespace render {
+
+namespace {
+
+// A unit without a picture samples Ogre's stand-in texture, which Ogre makes when a frame first
+// needs it. Made then, with mipmaps, building them had the driver compile a shader at every
+// first open; made here without them. No such unit shows what it reads: its colour comes from
+// elsewhere, and its alpha, where taken, is 1 at every level of the stand-in.
+void makeStandInTexture()
+{
+    Ogre::TextureManager& textures = Ogre::TextureManager::getSingleton();
+    const auto mipmaps = textures.getDefaultNumMipmaps();
+    textures.setDefaultNumMipmaps(0);
+    textures._getWarningTexture();
+    textures.setDefaultNumMipmaps(mipmaps);
+}
+
+} // namespace
 
 bool OgreEngine::initializeRTSS()
 {
@@ -38,6 +56,7 @@ bool OgreEngine::initializeRTSS()
                                         "See details in the log file.");
         return false;
     }
+    makeStandInTexture();
     createMaterials();
     return true;
 }
