@@ -63,6 +63,8 @@ MainWindowController::MainWindowController(IUserPrompt& prompt, ActionFactory& a
 MainWindowController::~MainWindowController()
 {
     destroyMainWindow();
+    // The splash screen has no parent; closing it only hides it.
+    delete m_splashScreen;
 }
 
 void MainWindowController::destroyMainWindow()
