@@ -31,19 +31,6 @@ ItemIdentifier NavigationWidget::getItemIdentifier(const QModelIndex& index) con
     return value.canConvert<ItemIdentifier>() ? value.value<ItemIdentifier>() : ItemIdentifier();
 }
 
-void NavigationWidget::collapseChildren(const QModelIndex& index)
-{
-    collapseBelow(index, index);
-}
-
-void NavigationWidget::collapseBelow(const QModelIndex& index, const QModelIndex& keep)
-{
-    for (int row = 0; row < model()->rowCount(index); ++row)
-        collapseBelow(model()->index(row, 0, index), keep);
-    if (index != keep && isExpanded(index))
-        collapse(index);
-}
-
 void NavigationWidget::onSelectionChanged(const QItemSelection& selected, const QItemSelection&)
 {
     QItemSelection current = selectionModel()->selection();

@@ -15,8 +15,6 @@ class NavigationWidget : public QTreeView
 public:
     NavigationWidget(NavigationModel* model, QWidget* parent = nullptr);
 
-    // Collapses every expanded row below the index, children first; the index stays open.
-    void collapseChildren(const QModelIndex& index);
     NavigationModel* castedModel() const;
     ItemIdentifier getItemIdentifier(const QModelIndex& index) const;
 
@@ -31,7 +29,4 @@ protected:
     // Enters the level of the row under the pointer (else of the first selected row); never
     // expands, collapses or edits.
     void mouseDoubleClickEvent(QMouseEvent* event) override;
-
-private:
-    void collapseBelow(const QModelIndex& index, const QModelIndex& keep);
 };

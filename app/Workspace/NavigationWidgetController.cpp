@@ -114,9 +114,11 @@ void NavigationWidgetController::onModelLoaded()
     m_model->setToolTipsEnabled(true);
     m_model->resetWithProject(project);
     showNavigator(true);
-    m_view->expandAll();
+    // The project's own row open, every row below it folded; one pass over the tree, where
+    // folding each row in turn laid the whole tree out again at each.
+    m_view->collapseAll();
     if (m_model->rowCount() > 0)
-        m_view->collapseChildren(m_model->index(0, 0));
+        m_view->expand(m_model->index(0, 0));
 }
 
 const ItemIdentifier* NavigationWidgetController::usableIdentifier(const CActionInfo& record)
