@@ -3,6 +3,7 @@
 #include "CDatabase.h"
 #include "CDatabaseServiceManager.h"
 #include "DalContext.h"
+#include "Engine/OgreEngine.h"
 #include "MessageBoxDatabasePrompt.h"
 #include "Shell/ApplicationSettings.h"
 #include "Shell/ExitCodes.h"
@@ -105,6 +106,7 @@ int ApplicationInitializer::run(int& argc, char** argv, const StartupServices& s
     QCoreApplication::setOrganizationDomain(ApplicationSettings::organizationDomain());
     QCoreApplication::setApplicationName(ApplicationSettings::applicationName());
     initShellResources();
+    render::OgreEngine::prepareGraphicsDriver();
     // Declared first so that it is freed after the application object.
     std::unique_ptr<DalContext> context;
     int result = exitcode::kClean;

@@ -93,6 +93,9 @@ public:
     static OgreEngine* createInstance(const QString& logFilePath, EngineSetup setup = {});
     static OgreEngine* instance();
     static void destroyInstance();
+    // Settings the graphics driver reads once, when the process first opens a display for GL,
+    // which Qt does at the first window shown: called before that. A user's own setting stands.
+    static void prepareGraphicsDriver();
 
     bool initialize(const QString& logFilePath);
 
