@@ -319,6 +319,39 @@ TEST_F(Picture, EveryKindOfPictureShowsThePixelsItShowedBefore)
     }
 }
 
+// The room around the board, lit, seen by each view of the layout, pixel for pixel against the
+// pictures kept in fixtures/ from before the room shared the boards' shader program.
+// PV_WRITE_PICTURES writes them instead.
+TEST_F(Picture, TheRoomInEveryViewShowsThePixelsItShowedBefore)
+{
+    layout->setViewMode(project.get());
+    struct Row
+    {
+        int view;
+        Ogre::Vector3 direction; // zero: the view's own
+    };
+    const Row rows[] = {{0, Ogre::Vector3::ZERO},   {1, Ogre::Vector3::ZERO},       {2, Ogre::Vector3::ZERO},
+                        {3, Ogre::Vector3::ZERO},   {3, Ogre::Vector3(1, -1, 1)},   {3, Ogre::Vector3(-1, -2, -1)},
+                        {3, Ogre::Vector3(0, -1, -1)}};
+    int n = 0;
+    for (const Row& row : rows) {
+        const QString name = QStringLiteral("room-%1.png").arg(n++);
+        OgreView* shown = view(row.view);
+        if (row.direction != Ogre::Vector3::ZERO)
+            shown->rotateTo(row.direction.normalisedCopy());
+        shown->fitToObject();
+        QPixmap pixmap;
+        shown->render(pixmap);
+        const QImage picture = pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
+        if (qEnvironmentVariableIsSet("PV_WRITE_PICTURES")) {
+            ASSERT_TRUE(picture.save(fixture(name))) << name.toStdString();
+            continue;
+        }
+        const QImage kept = QImage(fixture(name)).convertToFormat(QImage::Format_ARGB32);
+        EXPECT_TRUE(picture == kept) << name.toStdString();
+    }
+}
+
 // A picture with boxes is the same whichever of lines and faces the engine draws first: an
 // assembly's box line shows across the face of a board that lies in its plane, and in a side
 // picture a board is outlined on every side.

@@ -98,6 +98,16 @@ Ogre::TextureUnitState* addColourUnit(Ogre::Pass* pass, const Ogre::ColourValue&
     return unit;
 }
 
+// A lit pass with the material's colours and shine.
+void setSurface(Ogre::Pass* pass, const Material& material)
+{
+    const Ogre::ColourValue diffuse = material.colour * material.diffuseReflect;
+    pass->setAmbient(diffuse);
+    pass->setDiffuse(diffuse);
+    pass->setSpecular(material.mirrorColour * material.specularReflect);
+    pass->setShininess(material.getBaseType() != Material::BT_DIFFUSE ? material.exponent : 100.0f);
+}
+
 void setAlphaBlending(Ogre::Pass* pass)
 {
     pass->setSceneBlending(Ogre::SBF_SOURCE_ALPHA, Ogre::SBF_ONE_MINUS_SOURCE_ALPHA);
@@ -246,11 +256,7 @@ void OgreEngine::updateMaterial(Material* material)
     Ogre::MaterialPtr engineMaterial = clearedEngineMaterial(material->name);
     Ogre::Technique* technique = engineMaterial->createTechnique();
     Ogre::Pass* pass = technique->createPass();
-    const Ogre::ColourValue diffuse = material->colour * material->diffuseReflect;
-    pass->setAmbient(diffuse);
-    pass->setDiffuse(diffuse);
-    pass->setSpecular(material->mirrorColour * material->specularReflect);
-    pass->setShininess(material->getBaseType() != Material::BT_DIFFUSE ? material->exponent : 100.0f);
+    setSurface(pass, *material);
     if (!reference.empty())
         addPictureUnit(pass, reference);
     addVertexColourPass(technique, {});
@@ -302,8 +308,12 @@ void OgreEngine::createMaterials()
     createTransparentMaterial("SystemAssemblyMaterial", Ogre::ColourValue(0.9f, 0.9f, 0.9f, 0.15f), true, {});
     createTransparentMaterial("SystemSelectedAssemblyMaterial", Ogre::ColourValue(0.11f, 0.67f, 0.25f, 0.15f), true, {});
 
+    // The room is lit as a board of the default white material. Such a board's specular colour
+    // (white times none) is black without alpha, which the shader system still counts as one, so
+    // it gives the room and the boards one shader program: a first frame has one fewer built.
     Ogre::MaterialPtr project = Ogre::MaterialManager::getSingleton().create("SystemProjectMaterial",
                                                                              Ogre::RGN_DEFAULT);
+    setSurface(project->getTechnique(0)->getPass(0), Material("SystemProjectMaterial", Material::MT_DEFAULT));
     addVertexColourPass(project->getTechnique(0), {});
 
     createTransparentMaterial("SystemProjectTransparentMaterial", Ogre::ColourValue(0.9f, 0.9f, 0.9f, 0.3f), false, {});
