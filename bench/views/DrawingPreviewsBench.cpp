@@ -130,6 +130,9 @@ BENCHMARK(BM_TwentyPlainPictures)->Arg(10)->Arg(200)->UseManualTime()->Iteration
 // apart: a process here runs now at one speed, now at about two thirds of it, so cases timed
 // seconds apart mix the two. The median of the pairs' ratios is the figure. Between the two the
 // image view is turned back, as the previews need it and as they leave it, untimed.
+// The change itself (the board drawn anew, the layout repainted) is paid with or without
+// drawings; it is timed in the same turn with the previews off, and the second figure sets the
+// change with its previews against the change alone and the plain pictures.
 void BM_TwentyPreviewsOverPlainPicturesInTurns(benchmark::State& state)
 {
     withLoadedForm(state, [&state](OgreForm& form, CController& controller) {
@@ -137,8 +140,11 @@ void BM_TwentyPreviewsOverPlainPicturesInTurns(benchmark::State& state)
         controller.emitModelChanged(change);
         render::OgreView* image = form.layout()->getOgreView(OgreViewLayout::kCellCount);
         render::Object* imageTarget = image->getViewTarget();
-        std::vector<double> previews, plain, ratios;
+        std::vector<double> previews, plain, alone, ratios, withChange;
         for (auto _ : state) {
+            form.setAutoUpdateAllDimDrawings(false);
+            alone.push_back(secondsOf([&] { controller.emitModelChanged(change); }));
+            form.setAutoUpdateAllDimDrawings(true);
             render::Object* target = framePlainPictures(form);
             plain.push_back(secondsOf([&] { drawPlainPictures(form, target); }));
             if (!ViewUtils::target(*image, imageTarget))
@@ -146,13 +152,16 @@ void BM_TwentyPreviewsOverPlainPicturesInTurns(benchmark::State& state)
             image->setView(render::View::VT_IMAGE, true);
             previews.push_back(secondsOf([&] { controller.emitModelChanged(change); }));
             ratios.push_back(previews.back() / plain.back());
+            withChange.push_back(previews.back() / (alone.back() + plain.back()));
             state.SetIterationTime(previews.back());
         }
         if (!previewsDrawn(controller))
             state.SkipWithError("the previews were not drawn");
         state.counters["previews ms"] = median(previews) * 1000;
         state.counters["plain ms"] = median(plain) * 1000;
+        state.counters["change alone ms"] = median(alone) * 1000;
         state.counters["previews/plain"] = median(ratios);
+        state.counters["previews/(change+plain)"] = median(withChange);
     });
 }
 BENCHMARK(BM_TwentyPreviewsOverPlainPicturesInTurns)->Arg(10)->Arg(200)->UseManualTime()->Iterations(15)->Unit(benchmark::kMillisecond);
