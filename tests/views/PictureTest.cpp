@@ -319,11 +319,15 @@ TEST_F(Picture, EveryKindOfPictureShowsThePixelsItShowedBefore)
     }
 }
 
-// The room around the board, lit, seen by each view of the layout, pixel for pixel against the
-// pictures kept in fixtures/ from before the room shared the boards' shader program.
+// The room around the board, its walls and floor lit, seen by each view of the layout, pixel for
+// pixel against the pictures kept in fixtures/ from before the room shared the boards' shader
+// program.
 // PV_WRITE_PICTURES writes them instead.
 TEST_F(Picture, TheRoomInEveryViewShowsThePixelsItShowedBefore)
 {
+    project->set({400, 300, 250});
+    project->showWalls(true);
+    project->update(render::Object::AllPending);
     layout->setViewMode(project.get());
     struct Row
     {
