@@ -12,7 +12,6 @@
 #include <OgreTextureManager.h>
 #include <OgreViewport.h>
 
-#include <QDir>
 #include <QPixmap>
 #include <QSignalSpy>
 
@@ -50,6 +49,16 @@ bool anyRed(const QImage& image)
 QString fixture(const QString& name)
 {
     return QStringLiteral(PV_TEST_DATA_DIR) + "/fixtures/" + name;
+}
+
+// Whether the picture is, pixel for pixel and with its alpha, the one kept in fixtures/ under the
+// name; with PV_WRITE_PICTURES set it is kept there instead.
+bool showsTheKeptPicture(const QPixmap& pixmap, const QString& name)
+{
+    const QImage shown = pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
+    if (qEnvironmentVariableIsSet("PV_WRITE_PICTURES"))
+        return shown.save(fixture(name));
+    return shown == QImage(fixture(name)).convertToFormat(QImage::Format_ARGB32);
 }
 
 // The box around the pixels that are not the background, or an empty one.
@@ -290,8 +299,7 @@ TEST_F(Picture, EngineFailuresAreLoggedOncePerTextAndThePictureStillComes)
     EXPECT_TRUE(criticals[1].contains("second failure"));
 }
 
-// Every kind of picture, pixel for pixel and with its alpha, against the pictures kept in
-// fixtures/ from before the read-back was made cheaper. PV_WRITE_PICTURES writes them instead.
+// Every kind of picture against the pictures kept from before the read-back was made cheaper.
 TEST_F(Picture, EveryKindOfPictureShowsThePixelsItShowedBefore)
 {
     perspective->showHints(true);
@@ -308,21 +316,12 @@ TEST_F(Picture, EveryKindOfPictureShowsThePixelsItShowedBefore)
     for (const auto& [name, draw] : kinds) {
         QPixmap pixmap;
         draw(pixmap);
-        const QImage shown = pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
-        if (qEnvironmentVariableIsSet("PV_WRITE_PICTURES")) {
-            QDir().mkpath(fixture(""));
-            ASSERT_TRUE(shown.save(fixture(name))) << name.toStdString();
-            continue;
-        }
-        const QImage kept = QImage(fixture(name)).convertToFormat(QImage::Format_ARGB32);
-        EXPECT_TRUE(shown == kept) << name.toStdString();
+        EXPECT_TRUE(showsTheKeptPicture(pixmap, name)) << name.toStdString();
     }
 }
 
-// The room around the board, its walls and floor lit, seen by each view of the layout, pixel for
-// pixel against the pictures kept in fixtures/ from before the room shared the boards' shader
-// program.
-// PV_WRITE_PICTURES writes them instead.
+// The room around the board, its walls and floor lit, seen by each view of the layout, against
+// the pictures kept from before the room shared the boards' shader program.
 TEST_F(Picture, TheRoomInEveryViewShowsThePixelsItShowedBefore)
 {
     project->set({400, 300, 250});
@@ -346,13 +345,7 @@ TEST_F(Picture, TheRoomInEveryViewShowsThePixelsItShowedBefore)
         shown->fitToObject();
         QPixmap pixmap;
         shown->render(pixmap);
-        const QImage picture = pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
-        if (qEnvironmentVariableIsSet("PV_WRITE_PICTURES")) {
-            ASSERT_TRUE(picture.save(fixture(name))) << name.toStdString();
-            continue;
-        }
-        const QImage kept = QImage(fixture(name)).convertToFormat(QImage::Format_ARGB32);
-        EXPECT_TRUE(picture == kept) << name.toStdString();
+        EXPECT_TRUE(showsTheKeptPicture(pixmap, name)) << name.toStdString();
     }
 }
 
