@@ -3,6 +3,7 @@
 // drawing previews.
 
 #include "DrawingsFixture.h"
+#include "KeptPicture.h"
 
 #include "MainView/DimensionPreviewRenderer.h"
 #include "MainView/ViewUtils.h"
@@ -13,7 +14,6 @@
 #include "commands/CInsertObjectCommand.h"
 #include "commands/CNestedCommands.h"
 
-#include <QDir>
 #include <QSignalSpy>
 
 namespace {
@@ -525,14 +525,9 @@ TEST_F(DrawingsWithLayers, RefreshedPreviewsShowThePixelsTheyShowedBefore)
     controller->emitModelChanged({CActionInfo(eBoardInAssembly, update)});
     for (std::size_t i = 0; i < ids.size(); ++i) {
         const QString name = QStringLiteral("%1/fixtures/preview-%2.png").arg(PV_TEST_DATA_DIR).arg(i + 1);
-        const QImage shown = drawing(ids[i])->getPreviewImage().toImage().convertToFormat(QImage::Format_ARGB32);
+        const QImage shown = drawing(ids[i])->getPreviewImage().toImage();
         ASSERT_FALSE(shown.isNull()) << i;
-        if (qEnvironmentVariableIsSet("PV_WRITE_PICTURES")) {
-            QDir().mkpath(QStringLiteral(PV_TEST_DATA_DIR) + "/fixtures");
-            ASSERT_TRUE(shown.save(name)) << name.toStdString();
-            continue;
-        }
-        EXPECT_TRUE(shown == QImage(name).convertToFormat(QImage::Format_ARGB32)) << name.toStdString();
+        EXPECT_TRUE(showsTheKeptPicture(shown, name)) << name.toStdString();
     }
 }
 
@@ -577,15 +572,9 @@ TEST_F(DrawingsWithLayers, PreviewsOfAListOfDrawingsShowThePixelsTheyShowedBefor
             for (std::size_t i = 0; i < ids.size(); ++i) {
                 const QString name =
                     QStringLiteral("%1/fixtures/%2-%3.png").arg(PV_TEST_DATA_DIR).arg(kind).arg(i + 1);
-                const QImage shown =
-                    drawing(ids[i])->getPreviewImage().toImage().convertToFormat(QImage::Format_ARGB32);
+                const QImage shown = drawing(ids[i])->getPreviewImage().toImage();
                 ASSERT_FALSE(shown.isNull()) << i;
-                if (qEnvironmentVariableIsSet("PV_WRITE_PICTURES")) {
-                    ASSERT_TRUE(shown.save(name)) << name.toStdString();
-                    continue;
-                }
-                EXPECT_TRUE(shown == QImage(name).convertToFormat(QImage::Format_ARGB32))
-                    << round << " " << name.toStdString();
+                EXPECT_TRUE(showsTheKeptPicture(shown, name)) << round << " " << name.toStdString();
             }
         }
         EXPECT_EQ(image->viewType(), render::View::VT_IMAGE);

@@ -1,3 +1,4 @@
+#include "KeptPicture.h"
 #include "ViewFixture.h"
 
 #include "SelectionManager.h"
@@ -49,16 +50,6 @@ bool anyRed(const QImage& image)
 QString fixture(const QString& name)
 {
     return QStringLiteral(PV_TEST_DATA_DIR) + "/fixtures/" + name;
-}
-
-// Whether the picture is, pixel for pixel and with its alpha, the one kept in fixtures/ under the
-// name; with PV_WRITE_PICTURES set it is kept there instead.
-bool showsTheKeptPicture(const QPixmap& pixmap, const QString& name)
-{
-    const QImage shown = pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
-    if (qEnvironmentVariableIsSet("PV_WRITE_PICTURES"))
-        return shown.save(fixture(name));
-    return shown == QImage(fixture(name)).convertToFormat(QImage::Format_ARGB32);
 }
 
 // The box around the pixels that are not the background, or an empty one.
@@ -316,7 +307,7 @@ TEST_F(Picture, EveryKindOfPictureShowsThePixelsItShowedBefore)
     for (const auto& [name, draw] : kinds) {
         QPixmap pixmap;
         draw(pixmap);
-        EXPECT_TRUE(showsTheKeptPicture(pixmap, name)) << name.toStdString();
+        EXPECT_TRUE(showsTheKeptPicture(pixmap.toImage(), fixture(name))) << name.toStdString();
     }
 }
 
@@ -345,7 +336,7 @@ TEST_F(Picture, TheRoomInEveryViewShowsThePixelsItShowedBefore)
         shown->fitToObject();
         QPixmap pixmap;
         shown->render(pixmap);
-        EXPECT_TRUE(showsTheKeptPicture(pixmap, name)) << name.toStdString();
+        EXPECT_TRUE(showsTheKeptPicture(pixmap.toImage(), fixture(name))) << name.toStdString();
     }
 }
 
