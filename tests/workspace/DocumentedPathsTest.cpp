@@ -108,38 +108,56 @@ QStringList treePathsIn(const QString& code)
 {
     QStringList paths;
     for (QString word : code.split(QRegularExpression(QStringLiteral(R"([\s()]+)")), Qt::SkipEmptyParts)) {
-        // A list's indented lines read as a code block: their code spans keep their marks.
-        while (!word.isEmpty() && QStringLiteral(",.;:`").contains(word.back()))
+        while (!word.isEmpty() && QStringLiteral(",.;:").contains(word.back()))
             word.chop(1);
-        while (word.startsWith(QLatin1Char('`')))
-            word.remove(0, 1);
         if (namesTreePath(word))
             paths << word;
     }
     return paths;
 }
 
+bool startsListItem(const QString& line)
+{
+    static const QRegularExpression item(QStringLiteral(R"(^\s*([-*]|\d+\.)\s)"));
+    return item.match(line).hasMatch();
+}
+
+// The document's code blocks (fenced, or indented after a blank line that follows no list, as
+// Markdown reads them) apart from its prose.
+void splitCode(const QString& text, QString& code, QString& prose)
+{
+    bool fenced = false;
+    bool indentedBlock = false;
+    bool afterBlank = true;
+    bool inList = false;
+    for (const QString& line : text.split(QLatin1Char('\n'))) {
+        const bool blank = line.trimmed().isEmpty();
+        if (line.startsWith(QLatin1String("```"))) {
+            fenced = !fenced;
+            continue;
+        }
+        const bool indented = line.startsWith(QLatin1String("    "));
+        indentedBlock = !blank && indented && (indentedBlock || (afterBlank && !inList));
+        (fenced || indentedBlock ? code : prose) += line + QLatin1Char('\n');
+        if (!blank && !indentedBlock)
+            inList = startsListItem(line) || (inList && line.startsWith(QLatin1Char(' ')));
+        afterBlank = blank;
+    }
+}
+
 // Each place the document names, as a path from the top of the tree.
 QStringList namedFiles(const QString& text, const QString& documentFolder)
 {
-    QStringList files;
-    static const QRegularExpression fence(QStringLiteral(R"(^```[^\n]*\n(.*?)^```)"),
-                                          QRegularExpression::MultilineOption
-                                              | QRegularExpression::DotMatchesEverythingOption);
-    static const QRegularExpression indented(QStringLiteral(R"(^    (\S[^\n]*)$)"), QRegularExpression::MultilineOption);
     static const QRegularExpression span(QStringLiteral(R"(`([^`\n]+)`)"));
     static const QRegularExpression link(QStringLiteral(R"(\]\(([^)\s]+)\))"));
-    QString rest = text;
-    for (const QRegularExpression* block : {&fence, &indented}) {
-        auto found = block->globalMatch(rest);
-        while (found.hasNext())
-            files << treePathsIn(found.next().captured(1));
-        rest.replace(*block, QString());
-    }
-    auto spans = span.globalMatch(rest);
+    QString code;
+    QString prose;
+    splitCode(text, code, prose);
+    QStringList files = treePathsIn(code);
+    auto spans = span.globalMatch(prose);
     while (spans.hasNext())
         files << treePathsIn(spans.next().captured(1));
-    auto links = link.globalMatch(rest);
+    auto links = link.globalMatch(prose);
     while (links.hasNext()) {
         QString target = links.next().captured(1).section(QLatin1Char('#'), 0, 0);
         if (target.isEmpty() || target.contains(QLatin1Char(':')))
@@ -225,7 +243,8 @@ const DocumentCheckRow kMenuRows[] = {
 const DocumentCheckRow kFileRows[] = {
     {"AFolderAndAFileInCode", "`app/Utils/` holds `app/Utils/FileReplacement.h`.", ""},
     {"ACommandOfABlock", "\n    scripts/build geometry_tests && build/bin/geometry_tests\n", ""},
-    {"ACodeSpanOnAListsIndentedLine", "- a\n    from `app/Utils/`).\n", ""},
+    {"AListsIndentedLines", "- a\n  - b\n    from `app/Utils/`, a shrink/stretch tool\n", ""},
+    {"ABlockAfterAList", "- a\n\nText.\n\n    scripts/nowhere\n", "scripts/nowhere"},
     {"ALinkFromTheDocument", "See [the layout](architecture.md) and ![a view](workspace.png).", ""},
     {"OutputsOptionsAndFractions", "`build/bin/x` `-DPV_X=ON` `1/64` `tests/<area>/` `/proc` `share/plankvane`", ""},
     {"AFileThatIsGone", "`app/Utils/Nowhere.cpp`.", "app/Utils/Nowhere.cpp"},
