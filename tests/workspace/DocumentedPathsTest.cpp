@@ -21,7 +21,7 @@ QString sourceRoot()
     return QDir::cleanPath(QStringLiteral(PV_TEST_DATA_DIR "/../.."));
 }
 
-// README.md and every document of docs/ and of a folder that it describes.
+// README.md, the whole-job tests' page and every document of docs/.
 QStringList documents()
 {
     const QDir root(sourceRoot());
@@ -90,8 +90,8 @@ QStringList strayMenuPaths(const QString& text, const QStringList& titles)
 bool namesTreePath(const QString& word)
 {
     static const QRegularExpression fraction(QStringLiteral(R"(^\d+/\d+$)"));
-    static const QStringList outside{QStringLiteral("build"), QStringLiteral("/"),  QStringLiteral("~"),
-                                     QStringLiteral("$"),     QStringLiteral("-"),  QStringLiteral("http"),
+    static const QStringList outside{QStringLiteral("build"), QStringLiteral("/"), QStringLiteral("~"),
+                                     QStringLiteral("$"),     QStringLiteral("-"), QStringLiteral("http"),
                                      QStringLiteral("share/")};
     if (!word.contains(QLatin1Char('/')) || fraction.match(word).hasMatch())
         return false;
@@ -187,8 +187,8 @@ QString menuPathFault(const QMenuBar& bar, const QStringList& steps)
             if (!item->isSeparator() && shownText(item->text()) == steps[i])
                 match = item;
         if (!match)
-            return QStringLiteral("no \"%1\" in %2").arg(steps[i], i ? steps.mid(0, i).join(QStringLiteral(" > "))
-                                                                      : QStringLiteral("the menu bar"));
+            return QStringLiteral("no \"%1\" in %2")
+                .arg(steps[i], i ? steps.mid(0, i).join(QStringLiteral(" > ")) : QStringLiteral("the menu bar"));
         if (i + 1 < steps.size()) {
             if (!match->menu())
                 return QStringLiteral("\"%1\" opens no menu").arg(steps[i]);
@@ -234,7 +234,8 @@ const DocumentCheckRow kMenuRows[] = {
     {"TextsWithoutAmpersandsAndBlanks", "**Edit > Undo** and **Tools > 3D Photo-Render**", ""},
     {"AStepThatIsNoItem", "**Tools > Cabinet Wizzard**", "Tools > Cabinet Wizzard: no \"Cabinet Wizzard\" in Tools"},
     {"ATitleThatIsNoMenu", "**Tool > Cabinet Wizard**", "Tool > Cabinet Wizard: no \"Tool\" in the menu bar"},
-    {"AnItemTakenForAMenu", "**Tools > Cabinet Wizard > New**", "Tools > Cabinet Wizard > New: \"Cabinet Wizard\" opens no menu"},
+    {"AnItemTakenForAMenu", "**Tools > Cabinet Wizard > New**",
+     "Tools > Cabinet Wizard > New: \"Cabinet Wizard\" opens no menu"},
     {"AnItemOfAnotherMenu", "**Materials > Material Backups...**",
      "Materials > Material Backups...: no \"Material Backups...\" in Materials"},
     {"APathOutsideBold", "Tools > Cabinet Wizard, then", "Tools > Cabinet Wizard: a menu path outside bold"},
