@@ -34,6 +34,9 @@ public:
     // refuses its text; empty while every text is taken.
     QString refusal() const;
     bool allTaken() const { return refusal().isEmpty(); }
+    // The field whose text or commit was heard last, for a form that puts the reason line
+    // beside it; null before any.
+    FractionSpinBox* latest() const { return m_latest; }
 
 signals:
     void changed(bool allTaken);
