@@ -196,7 +196,8 @@ void MultiEdgeJoineryForm::updatePreview()
             deformed = true;
     }
     onShowMessage(errors.join(QLatin1Char('\n')));
-    m_previewValid = !deformed;
+    // An edge whose joinery the strip refuses has nothing to save.
+    m_previewValid = !deformed && errors.isEmpty();
     refreshSaveButton();
     if (deformed)
         CController::getController()->prompt().warn(tr("Warning"), tr(kDeformedMessage));
