@@ -88,7 +88,15 @@ QString EntryGuard::refusal() const
         if (!reason.isEmpty())
             return reason;
     }
-    return {};
+    return m_formReason;
+}
+
+void EntryGuard::holdFor(const QString& reason)
+{
+    if (reason == m_formReason)
+        return;
+    m_formReason = reason;
+    recheck();
 }
 
 QString EntryGuard::reasonOf(const FractionSpinBox* field)

@@ -30,8 +30,14 @@ public:
     // The reason line at the foot of the form's own layout, as the form's message line.
     void addReasonLine(QWidget* form);
 
+    // What the form itself still needs before it can be applied (a name, a size above 0), in the
+    // same line and holding the same buttons back, shown while no field refuses its text; empty
+    // when it needs nothing more.
+    void holdFor(const QString& reason);
+
     // The reason of the field edited last when it refuses its text, else of the first field that
-    // refuses its text; empty while every text is taken.
+    // refuses its text, else what the form needs; empty while every text is taken and the form
+    // needs nothing.
     QString refusal() const;
     bool allTaken() const { return refusal().isEmpty(); }
     // The field whose text or commit was heard last, for a form that puts the reason line
@@ -55,6 +61,7 @@ private:
     QPointer<QLabel> m_reasonLine;
     // The field whose text or commit was heard last.
     QPointer<FractionSpinBox> m_latest;
+    QString m_formReason;
     // As last announced.
     bool m_allTaken = true;
 };
