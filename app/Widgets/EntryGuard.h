@@ -29,6 +29,9 @@ public:
     QLabel* reasonLine(QWidget* parent);
     // The reason line at the foot of the form's own layout, as the form's message line.
     void addReasonLine(QWidget* form);
+    // For fields no layout has room beside (the cell editors of a table): the line floats over
+    // the view, right under the field whose reason it shows. Made once, under view.
+    QLabel* floatingReasonLine(QWidget* view);
 
     // What the form itself still needs before it can be applied (a name, a size above 0), in the
     // same line and holding the same buttons back, shown while no field refuses its text; empty
@@ -53,12 +56,14 @@ protected:
 private:
     void recheck();
     void showReason(const QString& reason);
+    void placeUnderLatest();
     // Why the field refuses what it holds; empty for a field that is gone or out of use.
     static QString reasonOf(const FractionSpinBox* field);
 
     std::vector<QPointer<FractionSpinBox>> m_fields;
     std::vector<QPointer<QWidget>> m_buttons;
     QPointer<QLabel> m_reasonLine;
+    bool m_floating = false;
     // The field whose text or commit was heard last.
     QPointer<FractionSpinBox> m_latest;
     QString m_formReason;
