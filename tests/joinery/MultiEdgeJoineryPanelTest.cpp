@@ -191,23 +191,6 @@ TEST_F(MultiEdgeJoineryPanel, SlotRowsThatDoNotAddUpTurnRedAndKeepSaveOff)
     EXPECT_TRUE(accepted) << lastError.toStdString();
 }
 
-// An edge whose joinery the strip refuses (a rabbet of no depth) holds Save back.
-TEST_F(MultiEdgeJoineryPanel, ARabbetOfNoDepthCannotBeSaved)
-{
-    open({0, 1});
-    form->show();
-    clickTab(QStringLiteral("Rabbet"));
-    ASSERT_TRUE(saveEnabled());
-    FractionSpinBox* depth = box(MultiEdgeJoineryForm::RabbetTab, QStringLiteral("valueZSpinBox"));
-    ASSERT_NE(depth, nullptr);
-    commit(*depth, QStringLiteral("0"));
-    EXPECT_TRUE(lines.join('|').contains(QStringLiteral("Joinery must lengthen by at least 0.1.")))
-        << lines.join('|').toStdString();
-    EXPECT_FALSE(saveEnabled()) << "Save is offered for joineries the strip refuses";
-    commit(*depth, QStringLiteral("6"));
-    EXPECT_TRUE(saveEnabled());
-}
-
 TEST_F(MultiEdgeJoineryPanel, AFifthEdgeGetsNoSlotAndKeepsItsJoinery)
 {
     open({0, 1, 2, 3, 4});

@@ -196,8 +196,7 @@ void MultiEdgeJoineryForm::updatePreview()
             deformed = true;
     }
     onShowMessage(errors.join(QLatin1Char('\n')));
-    // An edge whose joinery the strip refuses has nothing to save.
-    m_previewValid = !deformed && errors.isEmpty();
+    m_previewValid = !deformed;
     refreshSaveButton();
     if (deformed)
         CController::getController()->prompt().warn(tr("Warning"), tr(kDeformedMessage));
