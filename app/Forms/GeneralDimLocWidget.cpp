@@ -10,6 +10,7 @@
 #include "Model/CProject.h"
 #include "Model/IModel.h"
 #include "Widgets/CalculatorSpinBox.h"
+#include "Widgets/EntryGuard.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -19,6 +20,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -215,6 +217,7 @@ void GeneralDimLocWidget::setupUi()
     setupOrientationSection();
     setupGrainSection();
     setupLocationSection();
+    setupReasonLine();
     setupNotesSection();
     setupStepMenus();
 }
@@ -335,6 +338,32 @@ void GeneralDimLocWidget::setupLocationSection()
         m_sliders[row] = slider;
         m_stepButtons[row] = stepButton;
     }
+}
+
+void GeneralDimLocWidget::setupReasonLine()
+{
+    m_entries = new EntryGuard(this);
+    for (CalculatorSpinBox* field : m_fields)
+        m_entries->watch(field);
+    QLabel* line = m_entries->reasonLine(m_locationAndSizeGroupBox);
+    m_locationAndSizeGroupBox->layout()->addWidget(line);
+    connect(m_entries, &EntryGuard::changed, this, &GeneralDimLocWidget::placeReasonLine);
+}
+
+void GeneralDimLocWidget::placeReasonLine()
+{
+    const auto field = std::find(m_fields.begin(), m_fields.end(), m_entries->latest());
+    if (field == m_fields.end())
+        return;
+    // Each row is its fields' grid and then its slider line.
+    const int row = rowOf(static_cast<Field>(field - m_fields.begin()));
+    auto* section = static_cast<QVBoxLayout*>(m_locationAndSizeGroupBox->layout());
+    QLabel* line = m_entries->reasonLine(m_locationAndSizeGroupBox);
+    const int wanted = 2 * row + 1;
+    if (section->indexOf(line) == wanted)
+        return;
+    section->removeWidget(line);
+    section->insertWidget(wanted, line);
 }
 
 void GeneralDimLocWidget::setupNotesSection()

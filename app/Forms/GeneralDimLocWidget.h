@@ -13,6 +13,7 @@
 #include <vector>
 
 class CalculatorSpinBox;
+class EntryGuard;
 class FocusTrackerEventFilter;
 class OrientationSync;
 class QButtonGroup;
@@ -185,6 +186,9 @@ private:
     void setupLocationSection();
     void setupNotesSection();
     void setupStepMenus();
+    // The reason a field refuses its text, in a line under that field's row.
+    void setupReasonLine();
+    void placeReasonLine();
     void connectControls();
 
     static int rowOf(Field field) { return field / kRowCount; }
@@ -224,6 +228,7 @@ private:
 
     std::array<CalculatorSpinBox*, kFieldCount> m_fields{};
     std::array<QPushButton*, kFieldCount> m_buttons{};
+    EntryGuard* m_entries = nullptr;
     // The buttons the row colouring offers for a recalculation.
     std::array<bool, kFieldCount> m_highlighted{};
     std::array<Slider*, kRowCount> m_sliders{};

@@ -118,13 +118,11 @@ void InsertObjectDialog::setUpUserInterface()
             &InsertObjectDialog::onTargetContainerChanged);
     connect(m_form.sizeAndLocationWidget, &GeneralDimLocWidget::valueChanged, this,
             &InsertObjectDialog::onObjectGeometryChanged);
-    // A size the field refuses holds Insert back and says why, as in the panels.
+    // A size the field refuses holds Insert back; the size widget says why under the field's row.
     m_entries = new EntryGuard(this);
     for (CalculatorSpinBox* field : m_form.sizeAndLocationWidget->lengthFields())
         m_entries->watch(field);
     connect(m_entries, &EntryGuard::changed, this, &InsertObjectDialog::verifyData);
-    static_cast<QBoxLayout*>(contentWidget()->layout())
-        ->insertWidget(contentWidget()->layout()->count() - 1, m_entries->reasonLine(contentWidget()));
 }
 
 void InsertObjectDialog::setDefaultName()

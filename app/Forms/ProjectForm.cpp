@@ -7,6 +7,7 @@
 #include "Model/DALUtils.h"
 #include "Utils/ResourceLoader.h"
 #include "Widgets/CalculatorSpinBox.h"
+#include "Widgets/EntryGuard.h"
 #include "ui/widgets/SwitchWidget.h"
 
 #include "commands/ActionDetails.h"
@@ -135,6 +136,10 @@ void ProjectForm::setupUi()
     grid->addWidget(m_widthBox, 1, 1);
     grid->addWidget(m_depthBox, 1, 2);
     sizeLayout->addLayout(grid);
+    // A size the field refuses says why right under the sizes.
+    auto* entries = new EntryGuard(this);
+    entries->watch({m_heightBox, m_widthBox, m_depthBox});
+    sizeLayout->addWidget(entries->reasonLine(sizePage));
     m_unitsSwitch = new SwitchWidget(sizePage);
     m_unitsSwitch->setObjectName("unitSystemSwitcher");
     sizeLayout->addWidget(m_unitsSwitch);

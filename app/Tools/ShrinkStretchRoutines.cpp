@@ -258,6 +258,32 @@ std::unique_ptr<CNestedCommands> unlessEmpty(std::unique_ptr<CNestedCommands> ne
     return nested->children().empty() ? nullptr : std::move(nested);
 }
 
+// A shrink takes out the band of |amount| just beyond the plane. An entity beyond the plane that
+// begins inside the band and reaches past it loses its part in the band and meets the plane,
+// instead of sliding over what stands before the plane (two doors meeting at the plane). A board
+// whose thickness lies along the axis keeps its thickness and slides.
+void applyShrinkShifts(CNestedCommands* nested, const StretchPlane& plane, const EntityWithBBoxList& group,
+                       double amount)
+{
+    const eDimensionNames o = plane.orientation;
+    const double bandStart = planeBox(plane).getMaximum()[o];
+    const double bandEnd = bandStart - amount;
+    constexpr double kTouch = 1e-4;
+    for (const EntityWithBBox& entry : group) {
+        IEntity* entity = entry.first;
+        if (hasAncestorIn(group, *entity) || !isShiftable(entity->getType()))
+            continue;
+        const double low = std::max<double>(entry.second.getMinimum()[o], bandStart);
+        const double high = entry.second.getMaximum()[o];
+        const auto* board = dynamic_cast<const CBoard*>(entity);
+        const bool trimmed = !plane.batchMove && notSubEntity(*entity) && low < bandEnd - kTouch &&
+                             high > bandEnd + kTouch && !(board && board->getBoardThicknessDirection() == o);
+        const double offset = trimmed ? bandStart - entry.second.getMinimum()[o] : amount;
+        const double sizeChange = trimmed ? amount - offset : 0.0;
+        nested->pushCommand(commandFor(entity, along(o, offset), along(o, sizeChange), nullptr, false));
+    }
+}
+
 } // namespace
 
 Ogre::AxisAlignedBox planeBox(const StretchPlane& plane)
@@ -426,7 +452,7 @@ std::unique_ptr<CNestedCommands> buildShrinkCommand(const StretchPlane& plane, c
     }
 
     auto nested = std::make_unique<CNestedCommands>();
-    ApplyShiftCommands(nested.get(), groups.shift, amount, o);
+    applyShrinkShifts(nested.get(), plane, groups.shift, amount);
     if (!plane.batchMove)
         ApplyStretchCommands(nested.get(), groups.stretch, amount, o, plane.planePosition);
     const double end = plane.containerPosition[o] + plane.containerSize[o];

@@ -7,6 +7,8 @@
 #include <QGridLayout>
 #include <QLabel>
 
+#include <algorithm>
+
 namespace
 {
 const char* const kReasonLook = "color: red";
@@ -18,6 +20,8 @@ void EntryGuard::watch(FractionSpinBox* field)
 {
     if (!field)
         return;
+    // Cell editors come and go: the fields gone are dropped.
+    m_fields.erase(std::remove(m_fields.begin(), m_fields.end(), nullptr), m_fields.end());
     m_fields.emplace_back(field);
     const auto edited = [this, field] {
         m_latest = field;
@@ -77,6 +81,27 @@ void EntryGuard::addReasonLine(QWidget* form)
         qWarning("EntryGuard: the form %s has no layout for its reason line", qPrintable(form->objectName()));
 }
 
+QLabel* EntryGuard::floatingReasonLine(QWidget* view)
+{
+    m_floating = true;
+    QLabel* line = reasonLine(view);
+    // Drawn over the cells, so it needs a ground of its own.
+    line->setAutoFillBackground(true);
+    return line;
+}
+
+void EntryGuard::placeUnderLatest()
+{
+    QWidget* view = m_reasonLine->parentWidget();
+    if (!m_floating || !m_latest || !view)
+        return;
+    const QPoint under = m_latest->mapTo(view->window(), QPoint(0, m_latest->height()));
+    const QPoint at = view->mapFrom(view->window(), under);
+    const int width = std::max(m_latest->width(), m_reasonLine->sizeHint().width());
+    m_reasonLine->setGeometry(at.x(), at.y(), width, m_reasonLine->heightForWidth(width));
+    m_reasonLine->raise();
+}
+
 QString EntryGuard::refusal() const
 {
     // The field last edited first: its reason is the one the user is waiting for.
@@ -88,7 +113,15 @@ QString EntryGuard::refusal() const
         if (!reason.isEmpty())
             return reason;
     }
-    return {};
+    return m_formReason;
+}
+
+void EntryGuard::holdFor(const QString& reason)
+{
+    if (reason == m_formReason)
+        return;
+    m_formReason = reason;
+    recheck();
 }
 
 QString EntryGuard::reasonOf(const FractionSpinBox* field)
@@ -127,5 +160,7 @@ void EntryGuard::showReason(const QString& reason)
     if (!m_reasonLine)
         return;
     m_reasonLine->setText(reason);
+    if (!reason.isEmpty())
+        placeUnderLatest();
     m_reasonLine->setVisible(!reason.isEmpty());
 }

@@ -29,11 +29,23 @@ public:
     QLabel* reasonLine(QWidget* parent);
     // The reason line at the foot of the form's own layout, as the form's message line.
     void addReasonLine(QWidget* form);
+    // For fields no layout has room beside (the cell editors of a table): the line floats over
+    // the view, right under the field whose reason it shows. Made once, under view.
+    QLabel* floatingReasonLine(QWidget* view);
+
+    // What the form itself still needs before it can be applied (a name, a size above 0), in the
+    // same line and holding the same buttons back, shown while no field refuses its text; empty
+    // when it needs nothing more.
+    void holdFor(const QString& reason);
 
     // The reason of the field edited last when it refuses its text, else of the first field that
-    // refuses its text; empty while every text is taken.
+    // refuses its text, else what the form needs; empty while every text is taken and the form
+    // needs nothing.
     QString refusal() const;
     bool allTaken() const { return refusal().isEmpty(); }
+    // The field whose text or commit was heard last, for a form that puts the reason line
+    // beside it; null before any.
+    FractionSpinBox* latest() const { return m_latest; }
 
 signals:
     void changed(bool allTaken);
@@ -44,14 +56,17 @@ protected:
 private:
     void recheck();
     void showReason(const QString& reason);
+    void placeUnderLatest();
     // Why the field refuses what it holds; empty for a field that is gone or out of use.
     static QString reasonOf(const FractionSpinBox* field);
 
     std::vector<QPointer<FractionSpinBox>> m_fields;
     std::vector<QPointer<QWidget>> m_buttons;
     QPointer<QLabel> m_reasonLine;
+    bool m_floating = false;
     // The field whose text or commit was heard last.
     QPointer<FractionSpinBox> m_latest;
+    QString m_formReason;
     // As last announced.
     bool m_allTaken = true;
 };

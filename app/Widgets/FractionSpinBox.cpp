@@ -231,6 +231,8 @@ QString FractionSpinBox::notAValueRefusal(const QString& text) const
         return tr("\"%1\" is not a number.").arg(quoted(text));
     if (m_imperial && Utilities::FractionEntry::holdsFinerFraction(text))
         return finerThanInchGridMessage(text);
+    if (m_imperial && Utilities::FractionEntry::holdsOffGridFraction(text))
+        return offInchGridMessage(text);
     return notALengthMessage(text);
 }
 
@@ -274,6 +276,12 @@ QString FractionSpinBox::divisionByZeroMessage(const QString& text)
 QString FractionSpinBox::finerThanInchGridMessage(const QString& text)
 {
     return tr("\"%1\" is finer than 1/64, the finest fraction of an inch a length takes.").arg(quoted(text));
+}
+
+QString FractionSpinBox::offInchGridMessage(const QString& text)
+{
+    return tr("\"%1\" is not on the 1/64 grid: an inch length takes halves, quarters and so on to 64ths.")
+        .arg(quoted(text));
 }
 
 QString FractionSpinBox::textFromValue(double value) const

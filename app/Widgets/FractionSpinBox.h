@@ -69,6 +69,7 @@ public:
     static QString nonFiniteMessage();
     static QString divisionByZeroMessage(const QString& text);
     static QString finerThanInchGridMessage(const QString& text);
+    static QString offInchGridMessage(const QString& text);
 
 public slots:
     void setImperial(bool imperial);

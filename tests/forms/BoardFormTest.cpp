@@ -448,6 +448,13 @@ TEST_P(BoardPanelWidthEntry, ALengthIsAppliedAnythingElseLeavesTheModelsValueSho
     QTest::keyClicks(width, QString::fromUtf8(entry.text));
     QTest::keyClick(width, Qt::Key_Return);
     EXPECT_EQ(width->refusal(), entry.refusalAtField);
+    if (!entry.refusalAtField.isEmpty()) {
+        // Said in a line right under the field's row, which stays until the text is edited.
+        const std::optional<int> gap = reasonGap(*width);
+        ASSERT_TRUE(gap.has_value()) << "the reason is shown in the panel";
+        EXPECT_GE(*gap, 0);
+        EXPECT_LE(*gap, 2 * width->height()) << "the reason is beside its field";
+    }
     QTest::mouseClick(panel->getDimLocWidget()->findChild<QPushButton*>("pushButtonRight"), Qt::LeftButton);
 
     const double widthNow = currentBoard()->getDimensions().y;

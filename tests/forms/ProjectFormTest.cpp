@@ -2,10 +2,12 @@
 // applied at once as one undo step, refusals kept out of the project, reloads only for
 // updates made elsewhere.
 
+#include "LengthEntries.h"
 #include "TypedLengths.h"
 #include "ProjectPanelFixture.h"
 #include "SpinBoxTyping.h"
 
+#include "FoldoutWidget.h"
 #include "Forms/ProjectForm.h"
 #include "Forms/ProjectPreviewImageWidget.h"
 #include "Onboarding/CCustomerComboBox.h"
@@ -237,6 +239,9 @@ TEST_P(ProjectPanelLength, IsStoredAsTakenOrRefused)
     panel.reset();
     openProject(smith, c.imperial ? eUnits::eImperial : eUnits::eMetric, false);
     makePanel();
+    auto* sizes = child<FoldoutWidget>("dimensionsFoldoutWidget");
+    QTest::mouseClick(sizes->findChild<QLabel*>(), Qt::LeftButton);
+    ASSERT_TRUE(sizes->isOpen());
     auto* height = child<FractionSpinBox>("projectHeightSpinBox");
     height->setFocus();
     commit(*height, c.typed);
@@ -249,6 +254,7 @@ TEST_P(ProjectPanelLength, IsStoredAsTakenOrRefused)
     EXPECT_EQ(current()->getProjectDimension().x, 2400);
     EXPECT_EQ(steps(), 0);
     EXPECT_EQ(height->refusal(), c.refusal);
+    EXPECT_EQ(shownReason(*height), c.refusal) << "the reason stays in view, not only in a passing tip";
 }
 
 INSTANTIATE_TEST_SUITE_P(BothUnits, ProjectPanelLength, ::testing::ValuesIn(typedLengthsInBothUnits()),

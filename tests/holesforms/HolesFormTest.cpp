@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QLabel>
 #include <QTest>
 #include <QToolButton>
 
@@ -134,6 +135,26 @@ TEST_F(HolesPanel, ACircleNeedsATenthOfADiameterToBeSaved)
     EXPECT_FALSE(button("saveButton")->isEnabled());
     type("diameterSpinBox", "0.1");
     EXPECT_TRUE(button("saveButton")->isEnabled());
+}
+
+// A new hole opens without a size: Save waits, and the reason line says what it still needs.
+TEST_F(HolesPanel, SaveSaysWhatTheHoleStillNeeds)
+{
+    start();
+    clickShape("circleShapeButton");
+    auto* line = child<QLabel>("refusalReasonLine");
+    ASSERT_NE(line, nullptr);
+    const auto shownReason = [&] { return line->isVisibleTo(form.get()) ? line->text() : QString(); };
+    EXPECT_FALSE(button("saveButton")->isEnabled());
+    EXPECT_EQ(shownReason(), "The hole needs a diameter of at least 0.1.");
+    type("diameterSpinBox", "8");
+    EXPECT_FALSE(button("saveButton")->isEnabled());
+    EXPECT_EQ(shownReason(), "The hole needs a depth above 0.");
+    type("depthSpinBox", "5");
+    EXPECT_TRUE(button("saveButton")->isEnabled());
+    EXPECT_EQ(shownReason(), "");
+    clickShape("rectangleShapeButton");
+    EXPECT_EQ(shownReason(), "The hole needs a height and a width above 0.");
 }
 
 TEST_F(HolesPanel, ANewHoleCanBeNeitherClonedNorDeletedNorContoured)

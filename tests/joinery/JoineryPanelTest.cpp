@@ -310,6 +310,21 @@ TEST_F(JoineryPanel, RabbetStepAndRestMakeTheThickness)
     EXPECT_DOUBLE_EQ(rabbet->getHeigth(), 18);
 }
 
+// A depth the strip refuses holds Save back for as long as the strip says so.
+TEST_F(JoineryPanel, ARabbetOfNoDepthCannotBeSaved)
+{
+    open(600, 18);
+    form->show();
+    clickTab(QStringLiteral("Rabbet"));
+    ASSERT_TRUE(saveEnabled());
+    commit(*box(JoineryForm::RabbetTab, "valueZSpinBox"), QStringLiteral("0"));
+    EXPECT_TRUE(lines.contains(QStringLiteral("Joinery must lengthen by at least 0.1.")))
+        << lines.join(QLatin1Char('|')).toStdString();
+    EXPECT_FALSE(saveEnabled()) << "Save is offered for a joinery the strip refuses";
+    commit(*box(JoineryForm::RabbetTab, "valueZSpinBox"), QStringLiteral("6"));
+    EXPECT_TRUE(saveEnabled());
+}
+
 TEST_F(JoineryPanel, TenonBelowTheAssemblysOriginIsRefused)
 {
     // The two edges of "Bottom" that face the assembly's origin: a tenon there leaves the assembly.

@@ -123,6 +123,23 @@ TEST_F(Materials, BrowseModeReadsOkNeedsNoRowAndADoubleClickDoesNothing)
     EXPECT_TRUE(dialog->isVisible());
 }
 
+// A sheet stored in inches, seen from the open metric project: its sizes in millimetres, as the
+// board panel gives them, the unit named above them.
+TEST_F(Materials, SizesAreInTheProjectsUnitNamed)
+{
+    storeMaterial("Birch Plywood");
+    open();
+    const auto text = [this](int column) { return cell("Birch Plywood", column).data().toString(); };
+    EXPECT_EQ(text(MaterialsTableColumns::kWidth), "1219.20");
+    EXPECT_EQ(text(MaterialsTableColumns::kLength), "2438.40");
+    EXPECT_EQ(text(MaterialsTableColumns::kThickness), "19.05");
+    QAbstractItemModel* shown = table()->model();
+    EXPECT_EQ(shown->headerData(MaterialsTableColumns::kLength, Qt::Horizontal).toString(), "Length (mm)");
+    EXPECT_EQ(shown->headerData(MaterialsTableColumns::kWidth, Qt::Horizontal).toString(), "Width (mm)");
+    EXPECT_EQ(shown->headerData(MaterialsTableColumns::kThickness, Qt::Horizontal).toString(), "Thickness (mm)");
+    EXPECT_EQ(shown->headerData(MaterialsTableColumns::kCost, Qt::Horizontal).toString(), "Cost");
+}
+
 TEST_F(Materials, TheTypeFilterIsKeptAcrossInstances)
 {
     storeMaterial("Oak board", 0);

@@ -226,6 +226,11 @@ TEST_F(NewMaterial, ANewMaterialStartsWithBothMessagesAndFullOpacity)
     open();
     EXPECT_FALSE(ok()->isEnabled());
     EXPECT_EQ(messages(), "Material name can not be empty\nWidth, length and height must be greater than zero");
+    auto* line = child<QLabel>(dialog.get(), "refusalReasonLine");
+    EXPECT_TRUE(line->isVisibleTo(dialog.get())) << "said in the dialog, not only in the sign's tip";
+    EXPECT_EQ(line->text(), messages());
+    typeInto(child<QLineEdit>(dialog.get(), "materialNameLineEdit"), "Oak");
+    EXPECT_EQ(line->text(), "Width, length and height must be greater than zero");
     EXPECT_EQ(percent(), "100 %");
     EXPECT_EQ(child<QSlider>(dialog.get(), "opacitySlider")->value(), 100);
 }

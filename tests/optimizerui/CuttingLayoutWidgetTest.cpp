@@ -468,6 +468,10 @@ protected:
         ASSERT_TRUE(optimize->isEnabled());
         if (expectFieldEntry(GetParam(), *trim, *optimize, trim->value(), Qt::Key_Tab))
             return;
+        const std::optional<int> gap = reasonGap(*trim);
+        ASSERT_TRUE(gap.has_value());
+        EXPECT_GE(*gap, 0);
+        EXPECT_LE(*gap, 2 * trim->height()) << "the reason is said beside the field, not at the window's foot";
         QTest::mouseClick(optimize, Qt::LeftButton);
         this->widget->startOptimizationInBackground();
         EXPECT_FALSE(this->widget->isOptimizing()) << "no run starts";

@@ -17,6 +17,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QScreen>
+#include <QLabel>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -73,6 +74,13 @@ void chooseInPopup(QComboBox& combo, const QString& text)
     QTest::keyClick(list, Qt::Key_Return);
 }
 
+// The dialog's reason line as the user reads it: empty while it is hidden.
+QString reasonLine(const QWidget& dialog)
+{
+    const auto* line = dialog.findChild<QLabel*>(QStringLiteral("refusalReasonLine"));
+    return line && line->isVisibleTo(&dialog) ? line->text() : QString();
+}
+
 class ProjectDialog : public OnboardingFixture
 {
 protected:
@@ -103,15 +111,18 @@ TEST_F(ProjectDialog, AddModeOpensWithCreateDisabledAndTheSizeMessages)
     EXPECT_EQ(dialog.windowTitle(), "Add New Project");
     EXPECT_FALSE(child(dialog, "createButton")->isEnabled());
     EXPECT_EQ(infoMessage(dialog), QString(kSizeMessages) + "\nField 'Project Name' is required.");
+    EXPECT_EQ(reasonLine(dialog), infoMessage(dialog)) << "said in the dialog, not only in the sign's tip";
 
     typeName(dialog, QStringLiteral("Kitchen"));
     typeSizes(dialog, "10", "10", "10");
     EXPECT_FALSE(child(dialog, "createButton")->isEnabled());
     EXPECT_EQ(infoMessage(dialog), "Customer 'Smith' already contains a project with name 'Kitchen'.");
+    EXPECT_EQ(reasonLine(dialog), infoMessage(dialog));
 
     typeName(dialog, QStringLiteral("Pantry"));
     EXPECT_TRUE(child(dialog, "createButton")->isEnabled());
     EXPECT_TRUE(infoMessage(dialog).isEmpty());
+    EXPECT_TRUE(reasonLine(dialog).isEmpty());
 }
 
 TEST_F(ProjectDialog, CreatesARowWithTheRoundedSizesAndThePreviewFlag)

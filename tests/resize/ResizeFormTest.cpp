@@ -7,6 +7,7 @@
 
 #include "ui/resize/ResizeForm.h"
 
+#include "Model/CDoor.h"
 #include "Widgets/FractionSpinBox.h"
 #include "ui/widgets/Switcher.h"
 
@@ -307,6 +308,64 @@ TEST_F(Panel, AContainerThatGoesDisablesTheAction)
     QTest::mouseClick(button("actionButton"), Qt::LeftButton);
     EXPECT_EQ(manager->getEntity(), nullptr);
 }
+
+// Two doors meeting at a seam of a 1000 wide carcass, with a bottom across the whole inside: a
+// shrink at the seam shortens what the plane crosses and what stood in the band it takes out, and
+// moves what lies beyond; no two fronts are left over each other.
+struct SeamRow
+{
+    const char* name;
+    const char* direction;
+    double door2From; // where the second door begins; the first ends at 500
+};
+
+class SeamShrink : public Panel, public ::testing::WithParamInterface<SeamRow>
+{
+};
+
+TEST_P(SeamShrink, LeavesNoFrontsOverlapping)
+{
+    const SeamRow& row = GetParam();
+    box->setDimensions({720, 1000, 560});
+    model()->getCurrentProject()->setProjectDimension({1000, 3000, 1000});
+    const auto addDoor = [this](const char* name, double from, double to) {
+        auto* door = new CDoor;
+        door->setName(name);
+        door->setCoordinates({0, from, 0});
+        door->setDimensions({720, to - from, 19});
+        box->insertDoor(door, -1);
+        return door;
+    };
+    CDoor* door1 = addDoor("Door 1", 19, 500);
+    CDoor* door2 = addDoor("Door 2", row.door2From, 981);
+    CBoard* bottom = addBoard("Bottom", eHeight, {19, 962, 540}, {0, 19, 19});
+    start(IResizeSetupForm::Resize);
+    QTest::mouseClick(button(row.direction), Qt::LeftButton);
+    clickShrink();
+    commit(*spin("newValueSpinBox"), "900");
+    commit(*spin("cuttingPlaneSpinBox"), "500");
+    ASSERT_TRUE(button("actionButton")->isEnabled()) << (lines.empty() ? "" : lines.front());
+    const int before = controller->commandCounter();
+    QTest::mouseClick(button("actionButton"), Qt::LeftButton);
+
+    EXPECT_DOUBLE_EQ(width(), 900);
+    const auto from = [](const IEntity* e) { return e->getCoordinates().y; };
+    const auto to = [](const IEntity* e) { return e->getCoordinates().y + e->getDimensions().y; };
+    EXPECT_DOUBLE_EQ(from(door1), 19);
+    EXPECT_DOUBLE_EQ(to(door1), 500);
+    EXPECT_DOUBLE_EQ(from(door2), 500) << "the second door meets the seam";
+    EXPECT_DOUBLE_EQ(to(door2), 881) << "its far side moves with the carcass";
+    EXPECT_LE(to(door1), from(door2)) << "the doors overlap";
+    EXPECT_DOUBLE_EQ(from(bottom), 19);
+    EXPECT_DOUBLE_EQ(to(bottom), 881);
+    EXPECT_EQ(controller->commandCounter(), before + 1) << "one undo step";
+}
+
+INSTANTIATE_TEST_SUITE_P(Panel, SeamShrink,
+                         ::testing::Values(SeamRow{"LeftAtTheSeam", "leftDirectionButton", 500},
+                                           SeamRow{"RightAtTheSeam", "rightDirectionButton", 500},
+                                           SeamRow{"LeftWithAGapInTheBand", "leftDirectionButton", 550}),
+                         [](const ::testing::TestParamInfo<SeamRow>& info) { return std::string(info.param.name); });
 
 using PanelLengthRow = std::tuple<const char*, LengthEntry>;
 

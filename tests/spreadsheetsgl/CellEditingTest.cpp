@@ -1,6 +1,7 @@
 // Typed edits: lengths checked axis by axis and applied by a header click, several rows as one
 // undo step, unit texts, names with the rename question, keys, and refused edits.
 
+#include "LengthEntries.h"
 #include "SheetsFixture.h"
 
 #include "Widgets/FractionSpinBox.h"
@@ -181,6 +182,11 @@ TEST_P(RefusedLengths, KeepTheEditorOpenWithTheReasonAndChangeNothing)
     ASSERT_EQ(QApplication::focusWidget(), editor) << "the editor stays open";
     EXPECT_EQ(editor->refusal(), reason) << "with the reason on the field";
     EXPECT_FALSE(editor->findChild<QLineEdit*>()->toolTip().isEmpty());
+    // Said right under the cell for as long as the editor holds the text, not in a passing tip.
+    const std::optional<int> gap = reasonGap(*editor);
+    ASSERT_TRUE(gap.has_value()) << "the reason is shown in the sheet";
+    EXPECT_GE(*gap, 0);
+    EXPECT_LE(*gap, editor->height());
     press(Qt::Key_Escape);
     EXPECT_EQ(steps(), before) << "nothing applied";
     EXPECT_DOUBLE_EQ(boardOf(kSide)->getDimensions().y, 18);

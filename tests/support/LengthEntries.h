@@ -7,6 +7,7 @@
 #include "SpinBoxTyping.h"
 #include "Widgets/FractionSpinBox.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QWidget>
@@ -47,6 +48,19 @@ inline QString shownReason(const FractionSpinBox& field)
         if (!reason.isEmpty() && label->isVisibleTo(window) && label->text().contains(reason))
             return reason;
     return {};
+}
+
+// How far below the field's foot the line that shows its reason begins, in pixels of the field's
+// window; empty when no line shows it. A reason far from its field is one the user never reads.
+inline std::optional<int> reasonGap(const FractionSpinBox& field)
+{
+    const QString reason = field.refusal().isEmpty() ? field.refusalNow() : field.refusal();
+    QWidget* window = field.window();
+    QApplication::processEvents();
+    for (const QLabel* label : window->findChildren<QLabel*>())
+        if (!reason.isEmpty() && label->isVisibleTo(window) && label->text().contains(reason))
+            return label->mapTo(window, QPoint()).y() - field.mapTo(window, QPoint(0, field.height())).y();
+    return std::nullopt;
 }
 
 inline std::string lengthEntryName(const ::testing::TestParamInfo<LengthEntry>& info)

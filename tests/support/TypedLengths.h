@@ -35,6 +35,8 @@ inline std::vector<TypedLength> typedLengthsInBothUnits()
         {"InchesSixtyFourth", true, "1/64", 1.0 / 64, "1/64", {}},
         {"InchesFinerThanASixtyFourth", true, "1/128", std::nullopt, {},
          FractionSpinBox::finerThanInchGridMessage("1/128")},
+        {"InchesOffTheGrid", true, "1 1/6", std::nullopt, {}, FractionSpinBox::offInchGridMessage("1 1/6")},
+        {"InchesThirdInASum", true, "2/3+1", std::nullopt, {}, FractionSpinBox::offInchGridMessage("2/3+1")},
         {"InchesSixtyFourthAsDecimal", true, "0.015625", 1.0 / 64, "1/64", {}},
         {"MillimetresDashSubtracts", false, "23-1/2", 22.5, "22.5", {}},
         {"MillimetresSpacedDashSubtracts", false, "23 - 1/2", 22.5, "22.5", {}},

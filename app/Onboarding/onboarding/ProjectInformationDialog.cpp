@@ -324,9 +324,17 @@ void ProjectInformationDialog::validate()
 {
     std::vector<QString> messages;
     bool valid = isProjectTemplateValid(messages);
-    if (m_entries && !m_entries->allTaken()) {
-        messages.insert(messages.begin(), m_entries->refusal());
-        valid = false;
+    if (m_entries) {
+        // What the project still needs (a name, a customer, a size) is said in the reason line,
+        // after the reason of a field that refuses its text.
+        QStringList needs;
+        for (const QString& message : messages)
+            needs << message;
+        m_entries->holdFor(valid ? QString() : needs.join(QLatin1Char('\n')));
+        const QString refusal = m_entries->refusal();
+        if (!refusal.isEmpty() && refusal != needs.join(QLatin1Char('\n')))
+            messages.insert(messages.begin(), refusal);
+        valid = valid && m_entries->allTaken();
     }
     setAcceptanceAvailability(valid, messages);
 }

@@ -29,6 +29,8 @@ public:
 
     // The open editor's value: a length (double), a name or notes (text); invalid otherwise.
     QVariant getEditorData() const;
+    // The editor open now; null when none is.
+    QWidget* openEditor() const { return m_editor; }
     static SHModel* modelFromIndex(const QModelIndex& index);
 
 signals:

@@ -1,5 +1,6 @@
 #include "Spreadsheets/Views/SHViewsControllerBase.h"
 
+#include "Widgets/EntryGuard.h"
 #include "Widgets/FractionSpinBox.h"
 #include "Widgets/Spreadsheet/ISHView.h"
 #include "Widgets/Spreadsheet/SHCell.h"
@@ -89,6 +90,14 @@ void SHViewsControllerBase::setView(ISHView* view)
     if (!delegate || !m_itemView)
         return;
     connect(delegate, &SHEditDelegate::editorCreated, this, &SHViewsControllerBase::onEditorCreated);
+    // A length a cell refuses says why right under the cell, while its editor stays open.
+    if (!m_entries)
+        m_entries = new EntryGuard(this);
+    m_entries->floatingReasonLine(m_itemView->viewport());
+    connect(delegate, &SHEditDelegate::editorCreated, this, [this, delegate] {
+        if (auto* field = qobject_cast<FractionSpinBox*>(delegate->openEditor()))
+            m_entries->watch(field);
+    });
     connect(delegate, &SHEditDelegate::editorValueChanged, this, &SHViewsControllerBase::onEditorValueChanged);
     connect(delegate, &QAbstractItemDelegate::closeEditor, this, &SHViewsControllerBase::onEditorClosed);
     connect(m_itemView, SIGNAL(requestCommitData(QWidget*)), this, SLOT(commitData(QWidget*)));

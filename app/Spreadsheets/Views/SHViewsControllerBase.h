@@ -8,6 +8,7 @@
 
 #include <functional>
 
+class EntryGuard;
 class ISHItem;
 class ISHView;
 class QAbstractItemView;
@@ -51,6 +52,7 @@ private:
     SHModel* m_model = nullptr;
     QItemSelectionModel* m_selection = nullptr;
     QObject* m_delegate = nullptr;
+    EntryGuard* m_entries = nullptr;
     QAbstractItemView* m_itemView = nullptr;
     ISHView* m_view = nullptr;
     QMap<ISHItem*, QVariant> m_savedTexts;

@@ -29,6 +29,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDebug>
+#include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QProgressBar>
@@ -106,7 +107,8 @@ CuttingLayoutWidget::CuttingLayoutWidget(QWidget* parent, EngineFactory factory)
     m_entries->watch(m_form.trimWidthSpinBox);
     connect(m_entries, &EntryGuard::changed, this,
             [this](bool taken) { m_form.optimizeButton->setEnabled(taken && !m_task->isRunning()); });
-    m_entries->addReasonLine(this);
+    // Right under the trim width, where the user typed.
+    m_form.controlsLayout->addWidget(m_entries->reasonLine(this), 5, 7, 1, 4);
     m_progressTimer = new QTimer(this);
     m_progressTimer->setInterval(kProgressIntervalMs);
     connect(m_progressTimer, &QTimer::timeout, this, &CuttingLayoutWidget::updateProgress);

@@ -362,6 +362,7 @@ HoleType HolesForm::mapShapeIDToHoleType(int shapeId)
 void HolesForm::setHole(const CHole* hole)
 {
     if (!hole) {
+        m_entries->holdFor(unsavedReason());
         emit previewUpdated(false);
         return;
     }
@@ -509,13 +510,19 @@ void HolesForm::onHoleNameChanged()
     updatePreview();
 }
 
-bool HolesForm::validate() const
+QString HolesForm::unsavedReason() const
 {
-    if (m_name->text().remove(QLatin1Char(' ')).isEmpty() || !(m_depth->value() > 0))
-        return false;
-    if (getCurrentHoleType() == eRoundHole)
-        return m_diameter->value() >= kMinimumDiameter;
-    return m_height->value() > 0 && m_width->value() > 0;
+    if (m_name->text().remove(QLatin1Char(' ')).isEmpty())
+        return tr("The hole needs a name.");
+    if (getCurrentHoleType() == eRoundHole) {
+        if (!(m_diameter->value() >= kMinimumDiameter))
+            return tr("The hole needs a diameter of at least %1.").arg(m_diameter->textFromValue(kMinimumDiameter));
+    } else if (!(m_height->value() > 0 && m_width->value() > 0)) {
+        return tr("The hole needs a height and a width above 0.");
+    }
+    if (!(m_depth->value() > 0))
+        return tr("The hole needs a depth above 0.");
+    return {};
 }
 
 void HolesForm::updatePreview()
@@ -527,7 +534,10 @@ void HolesForm::updatePreview()
         preview->setHolePositionAndDimensions(m_pointA->value(), m_pointB->value(), width, height);
         preview->update();
     }
-    emit previewUpdated(validate());
+    // Save waits for a whole hole, and the reason line says what it still needs.
+    const QString reason = unsavedReason();
+    m_entries->holdFor(reason);
+    emit previewUpdated(reason.isEmpty());
 }
 
 void HolesForm::setupPreview()

@@ -94,7 +94,8 @@ private:
     void enableUIInteraction(bool enable);
     void setHole(const CHole* hole);
     void layOutSizeSection(int shapeId);
-    bool validate() const;
+    // What the hole still needs before it can be saved; empty when nothing.
+    QString unsavedReason() const;
     void updatePreview();
     void setupPreview();
     void addExistingHolesToPreview(const CBoard& board);

@@ -292,6 +292,9 @@ void JoineryForm::updatePreview()
     QString message;
     const bool made = createAndVerifyJoineryFromUI(copy, message);
     writePreviewError(message);
+    // A joinery the strip refuses is no joinery to save.
+    m_previewValid = made;
+    refreshSaveButton();
     if (!made || !m_previewBoard || !m_parameters.previewLayout)
         return;
     IModel* model = currentModel();

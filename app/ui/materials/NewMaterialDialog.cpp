@@ -293,8 +293,6 @@ void NewMaterialDialog::updateMaterialDimensions()
 QStringList NewMaterialDialog::verificationMessages() const
 {
     QStringList messages;
-    if (m_entries && !m_entries->allTaken())
-        messages << m_entries->refusal();
     const std::string name = m_nameEdit->text().toStdString();
     if (name.empty()) {
         messages << tr("Material name can not be empty");
@@ -315,7 +313,16 @@ QStringList NewMaterialDialog::verificationMessages() const
 
 void NewMaterialDialog::verifyMaterialSettings()
 {
-    const QStringList messages = verificationMessages();
+    // What the material still needs holds Ok back and is said in the reason line, after the
+    // reason of a field that refuses its text.
+    const QStringList needs = verificationMessages();
+    QStringList messages = needs;
+    if (m_entries) {
+        m_entries->holdFor(needs.join(QLatin1Char('\n')));
+        const QString refusal = m_entries->refusal();
+        if (!refusal.isEmpty() && refusal != needs.join(QLatin1Char('\n')))
+            messages.prepend(refusal);
+    }
     if (messages.isEmpty())
         setInfoMessage(static_cast<QStyle::StandardPixmap>(-1), QString());
     else

@@ -1,6 +1,9 @@
 #include "ui/materials/Private/MaterialTableModel.h"
 
 #include "Materials/MaterialUtils.h"
+#include "Model/IModel.h"
+#include "Model/LengthUnits.h"
+#include "commands/CController.h"
 #include "Persistence/MaterialPersistence.h"
 #include "ui/materials/Private/MaterialsTableColumns.h"
 
@@ -46,9 +49,23 @@ QString fixed(double value)
 {
     return QString::number(value, 'f', 2);
 }
+
+// The stock sizes are shown in the open project's unit, the one its boards are measured in.
+eUnits shownUnits()
+{
+    CController* controller = CController::getController();
+    IModel* model = controller ? controller->accessModel() : nullptr;
+    return model ? model->getCurrentUnits() : eUnits(eUnits::eMetric);
 }
 
-MaterialTableModel::MaterialTableModel(QObject* parent) : QAbstractTableModel(parent)
+bool isLengthColumn(int section)
+{
+    return section == MaterialsTableColumns::kLength || section == MaterialsTableColumns::kWidth ||
+           section == MaterialsTableColumns::kThickness;
+}
+}
+
+MaterialTableModel::MaterialTableModel(QObject* parent) : QAbstractTableModel(parent), m_units(shownUnits())
 {
     persistence::loadAllMaterials(m_materials);
 }
@@ -83,9 +100,9 @@ QVariant MaterialTableModel::displayText(const IMaterial& material, int column) 
     case MaterialsTableColumns::kName: return materialUtils::title(&material);
     case MaterialsTableColumns::kType: return typeName(material.getTextureType());
     case MaterialsTableColumns::kGrainDirection: return grainDirectionName(material.grainDirection());
-    case MaterialsTableColumns::kLength: return fixed(material.length());
-    case MaterialsTableColumns::kWidth: return fixed(material.width());
-    case MaterialsTableColumns::kThickness: return fixed(material.thickness());
+    case MaterialsTableColumns::kLength: return fixed(shown(material, material.length()));
+    case MaterialsTableColumns::kWidth: return fixed(shown(material, material.width()));
+    case MaterialsTableColumns::kThickness: return fixed(shown(material, material.thickness()));
     case MaterialsTableColumns::kCost: return fixed(material.costPerUnit());
     case MaterialsTableColumns::kClone:
     case MaterialsTableColumns::kDelete: return QString();
@@ -93,10 +110,19 @@ QVariant MaterialTableModel::displayText(const IMaterial& material, int column) 
     }
 }
 
+double MaterialTableModel::shown(const IMaterial& material, double length) const
+{
+    return LengthUnits::convert(length, eUnits(material.units()), m_units);
+}
+
 QVariant MaterialTableModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    if (role == Qt::DisplayRole && section >= 0 && section < MaterialsTableColumns::items.size())
-        return headerText(section);
+    if (role == Qt::DisplayRole && section >= 0 && section < MaterialsTableColumns::items.size()) {
+        if (!isLengthColumn(section))
+            return headerText(section);
+        return QStringLiteral("%1 (%2)").arg(headerText(section),
+                                             m_units == eUnits::eImperial ? tr("in") : tr("mm"));
+    }
     return QAbstractTableModel::headerData(section, orientation, role);
 }
 
@@ -133,6 +159,7 @@ IMaterial* MaterialTableModel::textureByElementId(int key) const
 void MaterialTableModel::refresh()
 {
     beginResetModel();
+    m_units = shownUnits();
     m_materials.clear();
     persistence::loadAllMaterials(m_materials);
     endResetModel();

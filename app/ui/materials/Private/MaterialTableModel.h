@@ -2,6 +2,7 @@
 
 #include "Model/EntityCollection.h"
 #include "Model/IMaterial.h"
+#include "Model/eUnits.h"
 
 #include <QAbstractTableModel>
 
@@ -33,6 +34,11 @@ public:
 
 private:
     QVariant displayText(const IMaterial& material, int column) const;
+    // A stock length of the material in the table's unit.
+    double shown(const IMaterial& material, double length) const;
 
     EntityCollection<IMaterial> m_materials;
+    // The open project's unit when the table was made: the materials dialog makes a new table
+    // each time it is shown.
+    eUnits m_units;
 };

@@ -179,4 +179,17 @@ bool holdsFinerFraction(const QString& text)
             return true;
     return false;
 }
+
+bool holdsOffGridFraction(const QString& text)
+{
+    QRegularExpressionMatchIterator fractions = kFractionDenominator.globalMatch(text);
+    while (fractions.hasNext()) {
+        const double denominator = fractions.next().captured(1).toDouble();
+        // A zero denominator is refused for its division, not for the grid.
+        if (denominator > kFinestDenominator
+            || (denominator > 0 && std::fmod(kFinestDenominator, denominator) != 0))
+            return true;
+    }
+    return false;
+}
 }

@@ -47,4 +47,6 @@ QString joinMixedNumbers(const QString& text);
 
 // Whether the text holds a fraction finer than 1/64 ("1/128", "3 5/256").
 bool holdsFinerFraction(const QString& text);
+// Whether the text holds a fraction that is no whole number of 1/64 ("1 1/6", "2/3", "1/128").
+bool holdsOffGridFraction(const QString& text);
 }
