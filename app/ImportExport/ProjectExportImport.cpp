@@ -1,6 +1,6 @@
 #include "ImportExport/ProjectExportImport.h"
 
-#include "Utils/FileReplacement.h"
+#include "FileReplacement.h"
 
 #include "CDatabase.h"
 #include "DatabaseMigrations.h"
@@ -49,18 +49,29 @@ struct Connected
     bool open;
 };
 
-bool copyFile(const QString& from, const QString& to)
+// The bytes of from into to (the writer's partial file). False, with the file and the system's
+// reason, when one of them cannot be read or written.
+bool copyFile(const QString& from, const QString& to, QString& reason)
 {
     QFile source(from);
     QFile target(to);
-    if (!source.open(QIODevice::ReadOnly) || !target.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    const auto failed = [&reason](const QFile& file) {
+        reason = QDir::toNativeSeparators(file.fileName()) + QStringLiteral(": ") + file.errorString();
         return false;
+    };
+    if (!source.open(QIODevice::ReadOnly))
+        return failed(source);
+    if (!target.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return failed(target);
     char buffer[1 << 16];
-    for (qint64 read; (read = source.read(buffer, sizeof buffer)) > 0;) {
+    qint64 read = 0;
+    while ((read = source.read(buffer, sizeof buffer)) > 0) {
         if (target.write(buffer, read) != read)
-            return false;
+            return failed(target);
     }
-    return source.atEnd() && target.flush();
+    if (read < 0)
+        return failed(source);
+    return target.flush() || failed(target);
 }
 
 // Every row goes, then the free pages, so nothing deleted leaves the machine in the file.
@@ -150,8 +161,9 @@ bool ProjectExportImport::isMigrationRequired(CDatabase* database)
 bool ProjectExportImport::create_db_schema(const QString& path, IUserPrompt& prompt)
 {
     CDatabase* application = CDatabase::local();
-    if (!application || !copyFile(application->path(), path)) {
-        prompt.inform("Error", "Unable to create new database file.");
+    QString reason;
+    if (!application || !copyFile(application->path(), path, reason)) {
+        prompt.inform("Error", "Unable to create new database file." + (reason.isEmpty() ? QString() : "\n" + reason));
         return false;
     }
     return emptyCopy(path);
