@@ -49,14 +49,15 @@ struct Connected
     bool open;
 };
 
-// The bytes of from into to (the writer's partial file). False, with the file and the system's
-// reason, when one of them cannot be read or written.
-bool copyFile(const QString& from, const QString& to, QString& reason)
+// The bytes of from into to (the writer's partial file for the file shown). False, with the
+// file and the system's reason, when one of them cannot be read or written.
+bool copyFile(const QString& from, const QString& to, const QString& shown, QString& reason)
 {
     QFile source(from);
     QFile target(to);
-    const auto failed = [&reason](const QFile& file) {
-        reason = QDir::toNativeSeparators(file.fileName()) + QStringLiteral(": ") + file.errorString();
+    const auto failed = [&](const QFile& file) {
+        reason = QDir::toNativeSeparators(&file == &target ? shown : file.fileName()) + QStringLiteral(": ")
+            + file.errorString();
         return false;
     };
     if (!source.open(QIODevice::ReadOnly))
@@ -158,11 +159,11 @@ bool ProjectExportImport::isMigrationRequired(CDatabase* database)
     return database && database->version() != CURRENT_DB_VERSION;
 }
 
-bool ProjectExportImport::create_db_schema(const QString& path, IUserPrompt& prompt)
+bool ProjectExportImport::create_db_schema(const QString& path, const QString& shown, IUserPrompt& prompt)
 {
     CDatabase* application = CDatabase::local();
     QString reason;
-    if (!application || !copyFile(application->path(), path, reason)) {
+    if (!application || !copyFile(application->path(), path, shown, reason)) {
         prompt.inform("Error", "Unable to create new database file." + (reason.isEmpty() ? QString() : "\n" + reason));
         return false;
     }
@@ -195,7 +196,7 @@ bool ProjectExportImport::exportProject(const QString& path, int projectId, CDat
         prompt.inform("Export Project", FileReplacement::failureText(file.reason()));
         return false;
     }
-    if (!create_db_schema(file.partialPath(), prompt))
+    if (!create_db_schema(file.partialPath(), path, prompt))
         return false;
     const std::unique_ptr<CDatabase> exchange(CDatabase::local(file.partialPath()));
     std::string name;
@@ -254,7 +255,7 @@ bool ProjectExportImport::exportStandard(const QString& path, IEntity* object, I
         prompt.inform("Export Object", FileReplacement::failureText(file.reason()));
         return false;
     }
-    if (!create_db_schema(file.partialPath(), prompt))
+    if (!create_db_schema(file.partialPath(), path, prompt))
         return false;
     const bool dropMaterials = !isV4(application->getDatabaseVersion(true));
     const std::unique_ptr<CDatabase> exchange(CDatabase::local(file.partialPath()));
@@ -300,7 +301,7 @@ bool ProjectExportImport::exportMaterials(const QString& path, IUserPrompt& prom
     FileReplacement file(path);
     if (!file.isOpen())
         qWarning() << "Unable to write" << path << file.reason();
-    if (!application || !file.isOpen() || !create_db_schema(file.partialPath(), prompt))
+    if (!application || !file.isOpen() || !create_db_schema(file.partialPath(), path, prompt))
         return false;
     const std::unique_ptr<CDatabase> exchange(CDatabase::local(file.partialPath()));
     bool copied = false;
