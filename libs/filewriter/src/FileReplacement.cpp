@@ -29,9 +29,9 @@ constexpr int kPartialExtra = 1 + int(sizeof kTag) - 1 + 2;
 // writer holds the file's lock, taken off before the rename.
 const char kMark[] = "user.plankvane.partial";
 const char kMarkValue[] = "1";
-// How long a save waits for the folder's lock that another process holds, in milliseconds, and
-// how often it looks again.
-constexpr int kFolderLockWait = 500;
+// How long a save waits, each of the two times it asks, for the folder's lock that another
+// process holds, in milliseconds, and how often it looks again.
+constexpr int kFolderLockWait = 250;
 constexpr int kFolderLockStep = 5;
 // The kernel's own limit of links followed in one path (MAXSYMLINKS).
 constexpr int kMaxLinks = 40;
