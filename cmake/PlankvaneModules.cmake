@@ -48,7 +48,7 @@ function(pv_module name kind)
   target_link_libraries(${name} PUBLIC ${M_LIBS})
 endfunction()
 
-set(PV_OWN_LIBRARY_NAMES "^(pv_|geometry$|archive$|dal$|RenderWindow$|tetherlayout$|FoldoutWidget$|raytracer$)")
+set(PV_OWN_LIBRARY_NAMES "^(pv_|geometry$|filewriter$|archive$|dal$|RenderWindow$|tetherlayout$|FoldoutWidget$|raytracer$)")
 
 # Called once every module is defined: names each module whose LIBS list names one of our
 # libraries that was not defined before it.

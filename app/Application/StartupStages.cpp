@@ -22,7 +22,7 @@
 #include "Application/StartupBackupsHost.h"
 #include "Application/StartupServices.h"
 #include "Materials/TextureImagePolicy.h"
-#include "Utils/FileReplacement.h"
+#include "FileReplacement.h"
 #include "Utils/ResourceLoader.h"
 #include "commands/IUserPrompt.h"
 #include "Application/MainWindowController.h"
@@ -113,26 +113,23 @@ bool StartupStages::provideDatabaseFile(const QString& path)
     }
     const QString source = resourcesDirectory();
     qWarning().noquote() << "File '" + path + "' not found. Copying from " + source;
+    const QString folder = QFileInfo(path).absolutePath();
+    QString failure;
+    if (!FileReplacement::makeFolder(folder, failure)) {
+        qWarning() << "Unable to copy DB file";
+        m_unwritableFolder = failure;
+        return false;
+    }
     const bool copied = PreparedDatabase::installIfMissing(PreparedDatabase::pathIn(source), path,
-                                                           PreparedDatabase::stockMaterialsIn(source));
+                                                           PreparedDatabase::stockMaterialsIn(source), failure);
     if (!copied) {
         qWarning() << "Unable to copy DB file";
-        m_unwritableFolder = unwritableFolderReason(QFileInfo(path).absolutePath(), path);
+        // Empty when the installation's own file is what failed: then the program needs repairing.
+        if (!failure.isEmpty())
+            m_unwritableFolder =
+                tr("The folder %1 cannot be written: %2").arg(QDir::toNativeSeparators(folder), failure);
     }
     return copied;
-}
-
-// Why the database could not be placed when its folder is the cause: the folder cannot be made,
-// or no file can be made in it. Empty when the folder takes files (the source is what failed).
-QString StartupStages::unwritableFolderReason(const QString& folder, const QString& path)
-{
-    QString reason;
-    if (!FileReplacement::makeFolder(folder, reason))
-        return reason;
-    const FileReplacement probe(path);
-    if (probe.isOpen())
-        return QString();
-    return tr("The folder %1 cannot be written: %2").arg(QDir::toNativeSeparators(folder), probe.reason());
 }
 
 const SchemaCheck& StartupStages::preparedSchema() const

@@ -47,7 +47,6 @@ public:
 
 private:
     bool provideDatabaseFile(const QString& path);
-    static QString unwritableFolderReason(const QString& folder, const QString& path);
     bool refuseDamagedDatabase(const QString& path);
     int engineFailed(const QString& message);
     // The tables and columns every opened database must have: those of the prepared one.

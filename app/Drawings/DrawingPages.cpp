@@ -1,7 +1,7 @@
 #include "Drawings/DrawingPages.h"
 
 #include "Reporting/table_print_view.h"
-#include "Utils/FileReplacement.h"
+#include "FileReplacement.h"
 
 #include <QComboBox>
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 #include "Drawings/ExportPdfTool.h"
 
 #include "Drawings/IDTFSerializer.h"
-#include "Utils/FileReplacement.h"
+#include "FileReplacement.h"
 #include "Model/CMaterial.h"
 #include "Model/IModel.h"
 #include "Model/ITextureImage.h"
@@ -176,23 +176,33 @@ bool ExportPdfTool::convert(const QString& pdfPath)
     const std::string pdf = pdfPath.toUtf8().toStdString();
     const XmlOptions options = defineOptions(pdf);
     bool result = false;
+    // Why the PDF was not made, when no write of it failed.
+    std::string failure;
+    mWriteError.clear();
     if (options.sourceExt != "mesh") {
-        log("Unknown input type.\n");
+        failure = "Unknown input type.";
     } else {
         cleanUp();
         const QFileInfo mesh(QString::fromStdString(mMeshPath));
         const std::string config =
             (mesh.absolutePath() + "/" + mesh.fileName().section('.', 0, 0) + ".cfg").toStdString();
         ExportOptions scene = parseConfigFile(config);
-        if (scene.valid) {
+        if (!scene.valid) {
+            failure = "The scene settings " + config + " cannot be read.";
+        } else {
             meshToIdtf(scene.mesh, scene.lights, &scene.post);
             if (!idtfToU3d())
-                log("Cannot convert from idtf to u3d.\n");
+                failure = "Cannot convert from idtf to u3d.";
             else if (!u3dToPdf(pdf, scene))
-                log("Cannot convert from u3d to pdf.\n");
+                failure = "Cannot convert from u3d to pdf.";
             else
                 result = true;
         }
+    }
+    if (!failure.empty()) {
+        log(failure + "\n");
+        if (mWriteError.isEmpty())
+            mWriteError = QString::fromStdString(failure);
     }
     cleanUp();
     return result;

@@ -1,6 +1,6 @@
 #include "ImportExport/ProjectExportImport.h"
 
-#include "Utils/FileReplacement.h"
+#include "FileReplacement.h"
 
 #include "CDatabase.h"
 #include "DatabaseMigrations.h"
@@ -49,18 +49,30 @@ struct Connected
     bool open;
 };
 
-bool copyFile(const QString& from, const QString& to)
+// The bytes of from into to (the writer's partial file for the file shown). False, with the
+// file and the system's reason, when one of them cannot be read or written.
+bool copyFile(const QString& from, const QString& to, const QString& shown, QString& reason)
 {
     QFile source(from);
     QFile target(to);
-    if (!source.open(QIODevice::ReadOnly) || !target.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    const auto failed = [&](const QFile& file) {
+        reason = QDir::toNativeSeparators(&file == &target ? shown : file.fileName()) + QStringLiteral(": ")
+            + file.errorString();
         return false;
+    };
+    if (!source.open(QIODevice::ReadOnly))
+        return failed(source);
+    if (!target.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return failed(target);
     char buffer[1 << 16];
-    for (qint64 read; (read = source.read(buffer, sizeof buffer)) > 0;) {
+    qint64 read = 0;
+    while ((read = source.read(buffer, sizeof buffer)) > 0) {
         if (target.write(buffer, read) != read)
-            return false;
+            return failed(target);
     }
-    return source.atEnd() && target.flush();
+    if (read < 0)
+        return failed(source);
+    return target.flush() || failed(target);
 }
 
 // Every row goes, then the free pages, so nothing deleted leaves the machine in the file.
@@ -147,11 +159,12 @@ bool ProjectExportImport::isMigrationRequired(CDatabase* database)
     return database && database->version() != CURRENT_DB_VERSION;
 }
 
-bool ProjectExportImport::create_db_schema(const QString& path, IUserPrompt& prompt)
+bool ProjectExportImport::create_db_schema(const QString& path, const QString& shown, IUserPrompt& prompt)
 {
     CDatabase* application = CDatabase::local();
-    if (!application || !copyFile(application->path(), path)) {
-        prompt.inform("Error", "Unable to create new database file.");
+    QString reason;
+    if (!application || !copyFile(application->path(), path, shown, reason)) {
+        prompt.inform("Error", "Unable to create new database file." + (reason.isEmpty() ? QString() : "\n" + reason));
         return false;
     }
     return emptyCopy(path);
@@ -183,7 +196,7 @@ bool ProjectExportImport::exportProject(const QString& path, int projectId, CDat
         prompt.inform("Export Project", FileReplacement::failureText(file.reason()));
         return false;
     }
-    if (!create_db_schema(file.partialPath(), prompt))
+    if (!create_db_schema(file.partialPath(), path, prompt))
         return false;
     const std::unique_ptr<CDatabase> exchange(CDatabase::local(file.partialPath()));
     std::string name;
@@ -242,7 +255,7 @@ bool ProjectExportImport::exportStandard(const QString& path, IEntity* object, I
         prompt.inform("Export Object", FileReplacement::failureText(file.reason()));
         return false;
     }
-    if (!create_db_schema(file.partialPath(), prompt))
+    if (!create_db_schema(file.partialPath(), path, prompt))
         return false;
     const bool dropMaterials = !isV4(application->getDatabaseVersion(true));
     const std::unique_ptr<CDatabase> exchange(CDatabase::local(file.partialPath()));
@@ -288,7 +301,7 @@ bool ProjectExportImport::exportMaterials(const QString& path, IUserPrompt& prom
     FileReplacement file(path);
     if (!file.isOpen())
         qWarning() << "Unable to write" << path << file.reason();
-    if (!application || !file.isOpen() || !create_db_schema(file.partialPath(), prompt))
+    if (!application || !file.isOpen() || !create_db_schema(file.partialPath(), path, prompt))
         return false;
     const std::unique_ptr<CDatabase> exchange(CDatabase::local(file.partialPath()));
     bool copied = false;

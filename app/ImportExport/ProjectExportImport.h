@@ -35,7 +35,8 @@ public:
 
     // A copy of the application database at the path with every row deleted and the file
     // vacuumed; false when it could not be made (the user was told).
-    static bool create_db_schema(const QString& path, IUserPrompt& prompt);
+    // path: the writer's partial file of the file shown (the one the user chose).
+    static bool create_db_schema(const QString& path, const QString& shown, IUserPrompt& prompt);
 
     static bool exportProject(const QString& path, int projectId, CDatabase* source, IUserPrompt& prompt);
     // Project 1 of the file under the customer; name receives the name as saved, savedId (when

@@ -3,7 +3,7 @@
 #include "Joinery/PresetSlots.h"
 
 #include "Shell/Config.h"
-#include "Utils/FileReplacement.h"
+#include "FileReplacement.h"
 #include "commands/CController.h"
 #include "commands/IUserPrompt.h"
 

@@ -2,7 +2,7 @@
 
 #include "Drawings/ExportPdfTool.h"
 #include "Drawings/IDTFSerializer.h"
-#include "Utils/FileReplacement.h"
+#include "FileReplacement.h"
 #include "Scene/GraphicsHolder.h"
 #include "MainView/OgreViewLayout.h"
 #include "MainView/ShowBoardsDialog.h"
@@ -27,6 +27,7 @@
 #include <OgreLogManager.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
@@ -136,7 +137,8 @@ void ExportUtils::exportPdf()
     const QString file = askFile(*project);
     if (file.isEmpty())
         return;
-    if (!QFileInfo(QFileInfo(file).absolutePath()).isWritable()) {
+    // The folder the file is written in: a link's own, not the one its name shows.
+    if (!QFileInfo(FileReplacement::folderWritten(file)).isWritable()) {
         prompt().warn(messageTitle(), tr("You don't have permissions to save file in this directory."));
         return;
     }
@@ -174,12 +176,16 @@ bool ExportUtils::convert(const QString& file, render::OgreView& view, IModel& m
 {
     // The scene files and the converter's work files stay private to this export.
     QTemporaryDir work;
-    if (!work.isValid())
+    if (!work.isValid()) {
+        reason = tr("No work folder can be made for the export: %1").arg(work.errorString());
         return false;
+    }
     const TextureFiles textures = textureFiles(model);
     const ItemNames names = itemNames(project, GraphicsHolder::m_instance);
-    if (!render::SceneExport(*view.sceneManager(), *view.getCamera(), names).writeInto(work.path()))
+    if (!render::SceneExport(*view.sceneManager(), *view.getCamera(), names).writeInto(work.path())) {
+        reason = tr("The scene could not be written to the work folder %1.").arg(QDir::toNativeSeparators(work.path()));
         return false;
+    }
     PDFExportUtils::ExportPdfTool converter(work.path());
     converter.serializer().setTexturePathLookup(
         [&model, &textures](const QString& materialName) { return textureFileOf(model, textures, materialName); });

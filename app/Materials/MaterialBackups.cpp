@@ -1,7 +1,9 @@
 #include "Materials/MaterialBackups.h"
 
+#include "FileReplacement.h"
 #include "Shell/Config.h"
 
+#include <QCoreApplication>
 #include <QDataStream>
 #include <QDebug>
 #include <QDir>
@@ -22,16 +24,26 @@ const QString kUserAlias = QStringLiteral("AppData");
 const QString kStockAlias = QStringLiteral("ProgramFiles");
 constexpr QDir::Filters kEntries = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
 
-// Files and sub-folders of the source into the destination, which is made when missing.
-bool copyTree(const QString& source, const QString& destination)
+bool copyFile(const QString& source, const QString& target, QString& reason)
 {
-    if (!QDir().mkpath(destination))
+    if (FileReplacement::copy(source, target, reason))
+        return true;
+    if (!reason.contains(QDir::toNativeSeparators(source)))
+        reason = QDir::toNativeSeparators(target) + QStringLiteral(": ") + reason;
+    return false;
+}
+
+// Files and sub-folders of the source into the destination, which is made when missing. False,
+// with the file or folder and the system's reason, at the first that cannot be copied.
+bool copyTree(const QString& source, const QString& destination, QString& reason)
+{
+    if (!FileReplacement::makeFolder(destination, reason))
         return false;
     const QFileInfoList entries = QDir(source).entryInfoList(kEntries);
     for (const QFileInfo& entry : entries) {
         const QString target = QDir(destination).filePath(entry.fileName());
-        const bool copied = entry.isDir() && !entry.isSymLink() ? copyTree(entry.filePath(), target)
-                                                                : QFile::copy(entry.filePath(), target);
+        const bool copied = entry.isDir() && !entry.isSymLink() ? copyTree(entry.filePath(), target, reason)
+                                                                : copyFile(entry.filePath(), target, reason);
         qDebug() << "Copied texture from" << entry.filePath() << "to" << target << copied;
         if (!copied)
             return false;
@@ -120,19 +132,24 @@ std::optional<MaterialBackupRecord> MaterialBackups::readInfo(const QString& fol
     return record;
 }
 
-std::optional<MaterialBackupRecord> MaterialBackups::create(const QDateTime& time) const
+std::optional<MaterialBackupRecord> MaterialBackups::create(const QDateTime& time, QString* problem) const
 {
     qDebug() << "Starting materials backing up operation..";
     const QString folder = freeFolderFor(time);
-    if (!QDir().mkpath(folder)) {
-        qDebug() << "Failed creating backup directory at location:" << folder;
+    QString reason;
+    if (!FileReplacement::makeFolder(folder, reason)) {
+        qDebug() << "Failed creating backup directory at location:" << folder << reason;
+        if (problem)
+            *problem = reason;
         return std::nullopt;
     }
     qDebug() << "Created backup directory at location:" << folder;
-    const bool filled = fillBackup(folder);
+    const bool filled = fillBackup(folder, reason);
     const qint32 size = folderSize(folder);
-    if (!filled || !writeInfo(folder, time, size)) {
+    if (!filled || !writeInfo(folder, time, size, reason)) {
         removeFolder(folder);
+        if (problem)
+            *problem = reason;
         return std::nullopt;
     }
     return MaterialBackupRecord{folder, time, size};
@@ -151,39 +168,48 @@ QString MaterialBackups::freeFolderFor(const QDateTime& time) const
 
 // The catalogue goes first: the database's syncs then wait for no texture data still being
 // written.
-bool MaterialBackups::fillBackup(const QString& folder) const
+bool MaterialBackups::fillBackup(const QString& folder, QString& reason) const
 {
     const QString catalogue = QDir(folder).filePath(kCatalogueFileName);
     qDebug() << "Materials exported to from " << catalogue;
-    if (!m_exchange.exportTo || !m_exchange.exportTo(catalogue))
+    if (!m_exchange.exportTo || !m_exchange.exportTo(catalogue)) {
+        reason = QCoreApplication::translate("MaterialBackups", "The materials could not be exported to %1.")
+                     .arg(QDir::toNativeSeparators(catalogue));
         return false;
+    }
     if (m_format.withConfiguration) {
         Config* config = Config::instance();
-        if (!config->_save())
+        if (!config->_save()) {
+            reason = QCoreApplication::translate("MaterialBackups", "The settings could not be saved to %1.")
+                         .arg(QDir::toNativeSeparators(config->m_configFilePath));
             return false;
+        }
         const QString target = configurationCopy(folder);
         qDebug() << "Copying of config from" << config->m_configFilePath << "to" << target;
-        if (!QFile::copy(config->m_configFilePath, target))
+        if (!copyFile(config->m_configFilePath, target, reason))
             return false;
     }
     for (const auto& [alias, textures] : aliasFolders()) {
         qDebug() << "Creation of alias directory:" << alias;
-        if (!copyTree(textures, QDir(folder).filePath(alias)))
+        if (!copyTree(textures, QDir(folder).filePath(alias), reason))
             return false;
     }
     return true;
 }
 
-bool MaterialBackups::writeInfo(const QString& folder, const QDateTime& time, qint32 size) const
+bool MaterialBackups::writeInfo(const QString& folder, const QDateTime& time, qint32 size, QString& reason) const
 {
-    QFile file(QDir(folder).filePath(m_format.infoFileName));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    QDataStream out(&file);
-    out.setVersion(m_format.streamVersion);
-    out << kInfoVersion << time << size;
+    const QString path = QDir(folder).filePath(m_format.infoFileName);
     qDebug() << "Writing to info file" << m_format.infoFileName;
-    return out.status() == QDataStream::Ok && file.flush();
+    if (FileReplacement::writeWith(path, [&](QIODevice& device) {
+            QDataStream out(&device);
+            out.setVersion(m_format.streamVersion);
+            out << kInfoVersion << time << size;
+            return out.status() == QDataStream::Ok;
+        }, reason))
+        return true;
+    reason = QDir::toNativeSeparators(path) + QStringLiteral(": ") + reason;
+    return false;
 }
 
 QString MaterialBackups::configurationCopy(const QString& folder) const
@@ -234,7 +260,9 @@ bool MaterialBackups::replaceUserTextures(const QString& source, const QString& 
     const QString previous = sibling(textures, QStringLiteral(".previous"));
     if (!removeFolder(staging) || !removeFolder(previous))
         return false;
-    if (!copyTree(source, staging)) {
+    QString reason;
+    if (!copyTree(source, staging, reason)) {
+        qWarning().noquote() << "The backup's pictures could not be copied:" << reason;
         removeFolder(staging);
         return false;
     }

@@ -56,9 +56,10 @@ public:
     // The backups whose info record is of this format, unordered.
     std::vector<MaterialBackupRecord> list() const;
     std::optional<MaterialBackupRecord> readInfo(const QString& folder) const;
-    // The new backup, or nothing when any copy, the export or the info record failed; a failed
-    // backup's folder is removed.
-    std::optional<MaterialBackupRecord> create(const QDateTime& time) const;
+    // The new backup, or nothing when any copy, the export or the info record failed (problem,
+    // when given, then names the file or folder and the system's reason); a failed backup's
+    // folder is removed.
+    std::optional<MaterialBackupRecord> create(const QDateTime& time, QString* problem = nullptr) const;
     // False, with the texture folder, the material rows and the configuration as before, when the
     // backup is missing or incomplete, its catalogue is refused (problem, when given, then says
     // why) or any step failed.
@@ -69,8 +70,8 @@ public:
 
 private:
     QString freeFolderFor(const QDateTime& time) const;
-    bool fillBackup(const QString& folder) const;
-    bool writeInfo(const QString& folder, const QDateTime& time, qint32 size) const;
+    bool fillBackup(const QString& folder, QString& reason) const;
+    bool writeInfo(const QString& folder, const QDateTime& time, qint32 size, QString& reason) const;
     bool replaceUserTextures(const QString& source, const QString& catalogue) const;
     QString configurationCopy(const QString& folder) const;
 

@@ -2,6 +2,7 @@
 
 #include "CDatabaseServiceManager.h"
 #include "DalContext.h"
+#include "FileReplacement.h"
 #include "Model/CMaterial.h"
 #include "Model/CTextureImage.h"
 #include "Model/ITextureImagePolicy.h"
@@ -101,11 +102,17 @@ TextureFile freeTextureFile(const QString& fileName, const QString& source, cons
     }
 }
 
+// A new file only (the name is free): a failed or killed write leaves no cut-off picture.
 bool writeTextureFile(const QString& source, const QImage& picture, const QString& target)
 {
-    const bool written = picture.isNull() ? QFile::copy(source, target) : picture.save(target);
+    QString reason;
+    const bool written = picture.isNull()
+        ? FileReplacement::copy(source, target, reason)
+        : FileReplacement::writeWith(target, [&](QIODevice& device) {
+              return picture.save(&device, QFileInfo(target).suffix().toLatin1().constData());
+          }, reason);
     if (!written)
-        qWarning().noquote() << "Unable to copy/save texture:" << source << "-->" << target;
+        qWarning().noquote() << "Unable to copy/save texture:" << source << "-->" << target << reason;
     return written;
 }
 

@@ -3,7 +3,7 @@
 #include "Reporting/reporting_xml_tags.h"
 #include "Shell/Config.h"
 #include "Utils/BoundedXmlReader.h"
-#include "Utils/FileReplacement.h"
+#include "FileReplacement.h"
 
 #include <QDebug>
 #include <QFile>
@@ -22,10 +22,10 @@ void append_texts(const QDomElement& element, QStringList& texts)
 void keep_unreadable_file(const QString& path, const QString& error)
 {
     const QString backup = path + QStringLiteral(".bak");
-    QFile::remove(backup);
-    const bool kept = QFile::copy(path, backup);
+    QString reason;
+    const bool kept = FileReplacement::copy(path, backup, reason);
     qWarning() << "Report settings file" << path << "does not parse:" << error
-               << (kept ? "kept as" : "could not be kept as") << backup << "- using the defaults";
+               << (kept ? "kept as" : "could not be kept as") << backup << reason << "- using the defaults";
 }
 
 } // namespace

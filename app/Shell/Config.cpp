@@ -5,7 +5,7 @@
 #include "Model/LengthUnits.h"
 #include "Model/ModelEnvironment.h"
 #include "Utils/BoundedXmlReader.h"
-#include "Utils/FileReplacement.h"
+#include "FileReplacement.h"
 #include "Utils/XmlDocumentFile.h"
 #include "Utils/macOSHelpers.h"
 

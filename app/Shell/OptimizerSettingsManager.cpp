@@ -1,5 +1,6 @@
 #include "Shell/OptimizerSettingsManager.h"
 
+#include "FileReplacement.h"
 #include "Shell/Config.h"
 #include "Utils/BoundedXmlReader.h"
 #include "Utils/XmlDocumentFile.h"
@@ -145,9 +146,10 @@ struct OptimizerSettingsManager::Impl
         if (!QFile::exists(path))
             return;
         const QString kept = path + QStringLiteral(".bad");
-        QFile::remove(kept);
-        if (!QFile::copy(path, kept))
-            qWarning("Optimizer settings file %s could not be kept as %s", qUtf8Printable(path), qUtf8Printable(kept));
+        QString reason;
+        if (!FileReplacement::copy(path, kept, reason))
+            qWarning("Optimizer settings file %s could not be kept as %s: %s", qUtf8Printable(path),
+                     qUtf8Printable(kept), qUtf8Printable(reason));
     }
 };
 

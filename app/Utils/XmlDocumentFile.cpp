@@ -1,6 +1,6 @@
 #include "Utils/XmlDocumentFile.h"
 
-#include "Utils/FileReplacement.h"
+#include "FileReplacement.h"
 
 #include <QDomDocument>
 #include <QTextStream>

@@ -1,5 +1,7 @@
 #include "Workspace/LayoutManager.h"
 
+#include "FileReplacement.h"
+
 #include "MainView/IMainViewProject.h"
 #include "Workspace/WorkspaceResources.h"
 
@@ -241,9 +243,12 @@ void LayoutManager::ensureDefaultLayout(bool force)
     const QString file = fileOf(DEFAULT_LAYOUT);
     if (!force && QFile::exists(file))
         return;
-    QFile::remove(file);
-    if (QFile::copy(kDefaultResource, file))
+    // Written over in one step: a failed copy leaves the earlier default layout in place.
+    QString reason;
+    if (FileReplacement::copy(kDefaultResource, file, reason))
         QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+    else
+        qWarning().noquote() << "The default layout could not be written to" << file << reason;
 }
 
 void LayoutManager::restoreWorkspace(QMainWindow* window)

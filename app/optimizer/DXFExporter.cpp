@@ -2,7 +2,7 @@
 
 #include "OptimizationResults.h"
 
-#include "Utils/FileReplacement.h"
+#include "FileReplacement.h"
 
 #include <QFile>
 #include <QStringList>

@@ -16,8 +16,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <future>
 #include <thread>
+
+#include <signal.h>
+#include <sys/mount.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace dal_test;
 
@@ -211,6 +218,9 @@ struct FailedRestoreRow
     bool liveIsAFolder;
     const char* message;
     bool extraBackupMade;
+    // The file the box names ("backup": the chosen one, "live": the database) and the system's reason.
+    const char* namedFile;
+    int error;
 };
 
 void PrintTo(const FailedRestoreRow& row, std::ostream* out)
@@ -242,7 +252,12 @@ TEST_P(FailedRestore, IsReportedAndRemovesNothing)
         prompt.onQuestion = [&](const QString&) { QFile::remove(m_backups + "/" + names.first()); };
     EXPECT_FALSE(CDatabaseBackuper(live, m_backups).showRestoreBackupDialog(prompt));
 
-    EXPECT_EQ(prompt.messages, QStringList{row.message});
+    ASSERT_EQ(prompt.messages.size(), 1);
+    const QString box = prompt.messages.first();
+    const QString named = QString(row.namedFile) == "backup" ? m_backups + "/" + names.first() : live;
+    EXPECT_TRUE(box.startsWith(QString(row.message) + "\n")) << box.toStdString();
+    EXPECT_TRUE(box.contains(named)) << box.toStdString();
+    EXPECT_TRUE(box.contains(QString::fromLocal8Bit(std::strerror(row.error)))) << box.toStdString();
     const QStringList left = backupFiles();
     for (const QString& name : names.mid(1))
         EXPECT_TRUE(left.contains(name)) << name.toStdString();
@@ -256,11 +271,12 @@ TEST_P(FailedRestore, IsReportedAndRemovesNothing)
 
 INSTANTIATE_TEST_SUITE_P(
     Restores, FailedRestore,
-    ::testing::Values(FailedRestoreRow{"ChosenBackupGoneBeforeTheCopy", true, false, "Error while copying backup.", true},
+    ::testing::Values(FailedRestoreRow{"ChosenBackupGoneBeforeTheCopy", true, false, "Error while copying backup.", true,
+                                       "backup", ENOENT},
                       FailedRestoreRow{"LiveDatabaseIsAFolder", false, true,
                                        "Error while copying backup.\nCurrent database is opened and cannot be "
                                        "overwritten.",
-                                       false}),
+                                       false, "live", EISDIR}),
     [](const auto& info) { return std::string(info.param.name); });
 
 namespace
@@ -436,8 +452,83 @@ TEST_F(BackupTest, ARestoreThatDoesNotFitLeavesTheLiveDatabase)
     const QByteArray before = readFile(live);
     const QString backup = addBackup(QDateTime(QDate(2026, 3, 2), QTime(9, 0)), QByteArray(10 * 1024, 'B'));
     ASSERT_TRUE(disk.leaveFree(4 * 1024));
-    EXPECT_EQ(CDatabaseBackuper(live, m_backups).restoreBackup(backup), CDatabaseBackuper::CopyFailed);
+    CDatabaseBackuper backuper(live, m_backups);
+    EXPECT_EQ(backuper.restoreBackup(backup), CDatabaseBackuper::CopyFailed);
+    EXPECT_TRUE(backuper.restoreFailure().contains(live)) << backuper.restoreFailure().toStdString();
+    EXPECT_TRUE(backuper.restoreFailure().endsWith(QString::fromLocal8Bit(std::strerror(ENOSPC))))
+        << backuper.restoreFailure().toStdString();
     EXPECT_EQ(readFile(live), before);
     EXPECT_EQ(disk.files(), QStringList{"woodworking.local.db3"});
+}
+
+// The live database on a mount made read-only: the box says so, not that the file is open.
+TEST_F(BackupTest, ARestoreOntoAReadOnlyMountTellsThatReason)
+{
+    QTemporaryDir mountPoint;
+    const QByteArray at = QFile::encodeName(mountPoint.path());
+    if (::mount("tmpfs", at.constData(), "tmpfs", 0, "size=1m") != 0)
+        GTEST_SKIP() << "cannot mount a tmpfs here (needs root): " << std::strerror(errno);
+    const QString live = mountPoint.filePath("woodworking.local.db3");
+    makeDatabase(live, "LIVE");
+    const bool readOnly = ::mount("tmpfs", at.constData(), "tmpfs", MS_REMOUNT | MS_RDONLY, "size=1m") == 0;
+    const QString backup = addBackup(QDateTime(QDate(2026, 3, 2), QTime(9, 0)), "RESTORED");
+    ScriptedPrompt prompt;
+    prompt.choices = {0};
+    prompt.answers = {true, false};
+    const bool restored = CDatabaseBackuper(live, m_backups).showRestoreBackupDialog(prompt);
+    const QString marker = markerOf(live);
+    ::umount2(at.constData(), MNT_DETACH);
+    ASSERT_TRUE(readOnly);
+    EXPECT_FALSE(restored);
+    ASSERT_EQ(prompt.messages.size(), 1);
+    EXPECT_TRUE(prompt.messages.first().contains(live + ": " + QString::fromLocal8Bit(std::strerror(EROFS))))
+        << prompt.messages.first().toStdString();
+    EXPECT_EQ(marker, "LIVE");
+}
+
+// A restore killed while it writes leaves the live database whole, and the next restore leaves
+// nothing of the killed one beside it.
+TEST_F(BackupTest, ARestoreKilledWhileItWritesLeavesTheDatabaseWhole)
+{
+    const QString big = m_dir.filePath("big.db3");
+    makeDatabase(big, "RESTORED");
+    runSql(big, {"CREATE TABLE filler (v BLOB)", "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
+                                                 "WHERE i < 4000) INSERT INTO filler SELECT randomblob(8000) FROM n"});
+    const QString backup = CDatabaseBackuper::backupFileName(CDatabaseBackuper::Regular, QDateTime(QDate(2026, 3, 2), QTime(9, 0)));
+    ASSERT_TRUE(QFile::copy(big, m_backups + "/" + backup));
+    const qint64 size = QFileInfo(big).size();
+    int killed = 0;
+    for (int run = 0; run < 5; ++run) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            CDatabaseBackuper(m_live, m_backups).restoreBackup(backup);
+            ::_exit(0);
+        }
+        // Killed once the partial copy holds some of the backup.
+        int status = 0;
+        bool ended = false;
+        for (;;) {
+            const QStringList partial = QDir(m_dir.path()).entryList({".woodworking.local.db3.*"}, QDir::Files | QDir::Hidden);
+            if (!partial.isEmpty() && QFileInfo(m_dir.filePath(partial.first())).size() > size / 4)
+                break;
+            if (::waitpid(child, &status, WNOHANG) == child) {
+                ended = true;
+                break;
+            }
+        }
+        if (!ended) {
+            ::kill(child, SIGKILL);
+            ::waitpid(child, &status, 0);
+            ++killed;
+        }
+        const QString marker = markerOf(m_live);
+        EXPECT_TRUE(marker == "LIVE" || marker == "RESTORED") << marker.toStdString();
+        makeDatabase(m_live, "LIVE");
+    }
+    EXPECT_GT(killed, 0);
+    EXPECT_EQ(CDatabaseBackuper(m_live, m_backups).restoreBackup(backup), CDatabaseBackuper::Restored);
+    EXPECT_EQ(markerOf(m_live), "RESTORED");
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden), (QStringList{"big.db3", "woodworking.local.db3"}));
 }
 } // namespace

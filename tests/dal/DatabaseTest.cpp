@@ -173,7 +173,7 @@ TEST_F(DatabaseTest, AFreshInstallHoldsTheStockMaterialsOnceAndThePreparedFileSt
     EXPECT_EQ(queryValue(target, "SELECT count(*) FROM material").toInt(), 4) << "an existing database is kept";
 }
 
-TEST_F(DatabaseTest, ASeedThatCannotRunInstallsTheEmptyCopyInPlaceOfALeftOverOne)
+TEST_F(DatabaseTest, ASeedThatCannotRunInstallsTheEmptyCopyAndLeavesNoPartialFile)
 {
     writeFile(path("failing.sql"), "INSERT INTO images (path, hash, is_color) VALUES ('', '#ffffff', 1);\n"
                                    "INSERT INTO no_such_table VALUES (1);\n");
@@ -181,13 +181,13 @@ TEST_F(DatabaseTest, ASeedThatCannotRunInstallsTheEmptyCopyInPlaceOfALeftOverOne
                                                      {"failing", path("failing.sql")}};
     for (const auto& [what, seed] : seeds) {
         const QString target = path(QString("%1.db3").arg(what));
-        writeFile(target + ".seeding", "left over by a start that ended halfway");
         LogCapture log;
         ASSERT_TRUE(PreparedDatabase::installIfMissing(PreparedDatabase::pathIn(shareDirectory()), target, seed))
             << what;
         EXPECT_TRUE(log.contains("The new database starts without the rows of " + seed)) << what;
         EXPECT_EQ(queryValue(target, "SELECT count(*) FROM images").toInt(), 0) << what;
         EXPECT_EQ(schemaOf(target), schemaOf(PreparedDatabase::pathIn(shareDirectory()))) << what;
-        EXPECT_FALSE(QFile::exists(target + ".seeding")) << what;
+        EXPECT_EQ(QDir(path(".")).entryList({QString(".%1.db3*").arg(what)}, QDir::Files | QDir::Hidden), QStringList())
+            << what;
     }
 }

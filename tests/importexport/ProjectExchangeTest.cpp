@@ -312,9 +312,16 @@ TEST_P(ExchangeOnFullDisk, ExportsAWholeDatabaseOrKeepsTheEarlierFileAndSaysWhy)
                   value("SELECT project_project_name FROM project WHERE project_id = ?", {kitchen}).toString());
     } else {
         EXPECT_EQ(contentOf(file), kEarlierExport);
+        ASSERT_FALSE(m_prompt.notes.empty());
+        const QString box = m_prompt.notes.back().text;
+        EXPECT_TRUE(box.contains(systemText(ENOSPC))) << box.toStdString();
+        EXPECT_TRUE(box.contains(file) || box.contains(disk.path(QString()))) << box.toStdString();
     }
     if (GetParam().freeBytes == 0) {
         EXPECT_FALSE(exported);
+        ASSERT_FALSE(m_prompt.notes.empty());
+        EXPECT_EQ(m_prompt.notes.back().text,
+                  "Unable to create new database file.\n" + file + ": " + systemText(ENOSPC));
     }
     if (GetParam().freeBytes >= 3 * 1024 * 1024) {
         EXPECT_TRUE(exported);

@@ -12,6 +12,11 @@
 #include <QRegularExpression>
 #include <QTableWidget>
 
+#include <cerrno>
+#include <cstring>
+
+#include <unistd.h>
+
 namespace
 {
 const QString kDash = QStringLiteral("\u2013");
@@ -120,6 +125,54 @@ TEST_F(MaterialBackupDialogTest, CreateBackupCopiesBothFoldersAndTheCatalogueAnd
     EXPECT_EQ(table(*dialog)->currentRow(), 0);
     EXPECT_TRUE(child<QPushButton>(dialog.get(), "restoreBackupButton")->isEnabled());
 }
+
+// A backup that cannot be made: the box names the file or folder and the system's reason, and
+// no half backup is left.
+struct FailedBackupRow
+{
+    const char* name;
+    // Spoils the data folder; gives the file or folder the box must name.
+    QString (*spoil)(const QString& backups, const QString& userFolder);
+    int error;
+};
+
+class FailedBackup : public MaterialBackupDialogTest, public ::testing::WithParamInterface<FailedBackupRow>
+{
+};
+
+TEST_P(FailedBackup, NamesTheFileAndTheReason)
+{
+    const QString named = GetParam().spoil(backupsFolder(), userFolder());
+    auto dialog = openDialog();
+    click(dialog.get(), "createBackupButton");
+    ASSERT_EQ(prompt->warnings.size(), 1u);
+    const QString text = prompt->warnings[0].text;
+    EXPECT_TRUE(text.startsWith("Error during creation of backup.\n")) << text.toStdString();
+    EXPECT_TRUE(text.contains(named)) << text.toStdString();
+    EXPECT_TRUE(text.contains(QString::fromLocal8Bit(std::strerror(GetParam().error)))) << text.toStdString();
+    EXPECT_TRUE(prompt->notes.empty());
+    EXPECT_TRUE(rowNames(*dialog).isEmpty());
+    if (QFileInfo(backupsFolder()).isDir())
+        EXPECT_TRUE(backupNames().isEmpty()) << backupNames().join(", ").toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Causes, FailedBackup,
+    ::testing::Values(FailedBackupRow{"BackupsFolderIsAFile",
+                                      [](const QString& backups, const QString&) {
+                                          QFile blocker(backups);
+                                          blocker.open(QIODevice::WriteOnly);
+                                          return backups;
+                                      },
+                                      ENOTDIR},
+                      FailedBackupRow{"PictureLinkPointsNowhere",
+                                      [](const QString&, const QString& user) {
+                                          const QString link = user + "/gone.png";
+                                          ::symlink("missing.png", QFile::encodeName(link).constData());
+                                          return link;
+                                      },
+                                      ENOENT}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MaterialBackupDialogTest, ListsOwnVersionOneBackupsNewestFirstAndSelectsANewOneAtTheTop)
 {

@@ -192,6 +192,8 @@ TEST_P(FailingConverter, FailsTheExportAndKeepsTheEarlierPdf)
     EXPECT_EQ(scenefiles::readText(path("cabinet.pdf")), "earlier export");
     EXPECT_FALSE(QFile::exists(path("__temp__.u3d")));
     EXPECT_THAT(scenefiles::readText(tool->logPath()), HasSubstr("Cannot convert from idtf to u3d."));
+    // The box's reason: never empty.
+    EXPECT_EQ(tool->writeError(), "Cannot convert from idtf to u3d.");
 }
 
 INSTANTIATE_TEST_SUITE_P(

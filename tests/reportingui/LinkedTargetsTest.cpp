@@ -3,9 +3,10 @@
 // file keeps every byte.
 
 #include "ReportFiles.h"
+#include "UserFilesBeside.h"
 
 #include "Shell/Config.h"
-#include "Utils/FileReplacement.h"
+#include "FileReplacement.h"
 #include "optimizer/DXFExporter.h"
 #include "optimizer/OptimizationResults.h"
 
@@ -20,6 +21,7 @@
 #include <cstring>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace preview_test {
@@ -31,7 +33,7 @@ bool makeLink(const QString& pointsTo, const QString& link)
 }
 
 enum class Writer { Bytes, ReportCsv, ReportPdf, Dxf, Configuration };
-enum class Link { Absolute, Relative, ChainOfThree, Dangling, Loop, ToReadOnly };
+enum class Link { Absolute, Relative, ChainOfThree, Dangling, Loop, ToReadOnly, ToANameThatIsNotText, UpFromAFolderLink };
 
 struct LinkRow
 {
@@ -49,7 +51,9 @@ std::vector<LinkRow> linkRows()
                                                        {"Configuration", Writer::Configuration}};
     const std::pair<const char*, Link> links[] = {{"AbsoluteLink", Link::Absolute},   {"RelativeLink", Link::Relative},
                                                    {"ChainOfThree", Link::ChainOfThree}, {"DanglingLink", Link::Dangling},
-                                                   {"Loop", Link::Loop},                 {"LinkToReadOnlyFile", Link::ToReadOnly}};
+                                                   {"Loop", Link::Loop},                 {"LinkToReadOnlyFile", Link::ToReadOnly},
+                                                   {"LinkToANameThatIsNotText", Link::ToANameThatIsNotText},
+                                                   {"UpFromAFolderLink", Link::UpFromAFolderLink}};
     std::vector<LinkRow> rows;
     for (const auto& [writerName, writer] : writers)
         for (const auto& [linkName, link] : links)
@@ -94,7 +98,11 @@ protected:
         }
         return QString();
     }
-    QString linkPath() const { return path("desk/" + fileName()); }
+    // The path the save is given: the link, or a name that goes up from a link to a folder.
+    QString linkPath() const
+    {
+        return GetParam().link == Link::UpFromAFolderLink ? path("desk/into/../" + fileName()) : path("desk/" + fileName());
+    }
     QString finalPath() const { return path("store/" + fileName()); }
 
     // The link at desk/<name>, ending in store/<name>.
@@ -114,6 +122,16 @@ protected:
         case Link::Loop:
             ASSERT_TRUE(makeLink("loop", linkPath()));
             ASSERT_TRUE(makeLink(name, path("desk/loop")));
+            break;
+        case Link::ToANameThatIsNotText:
+            ASSERT_EQ(::symlink(QByteArray("../store/bad\xff\xfe." + QFile::encodeName(name)).constData(),
+                                QFile::encodeName(linkPath()).constData()),
+                      0);
+            return;
+        // desk/into is store/sub: desk/into/.. is store, where the file is.
+        case Link::UpFromAFolderLink:
+            ASSERT_TRUE(QDir().mkpath(path("store/sub")));
+            ASSERT_TRUE(makeLink("../store/sub", path("desk/into")));
             break;
         }
         if (GetParam().link != Link::Dangling && GetParam().link != Link::Loop)
@@ -142,17 +160,20 @@ protected:
         return found;
     }
 
+    // What the save writes: the link, unless a test names another file.
+    QString target() const { return m_target.isEmpty() ? linkPath() : m_target; }
+
     Saved save()
     {
         switch (GetParam().writer) {
         case Writer::Bytes: {
             QString reason;
-            const bool written = FileReplacement::writeBytes(linkPath(), "the new notes\n", reason);
+            const bool written = FileReplacement::writeBytes(target(), "the new notes\n", reason);
             return {written, reason};
         }
         case Writer::ReportCsv:
         case Writer::ReportPdf: {
-            ReportFiles::save(GetParam().writer == Writer::ReportCsv ? Output::Csv : Output::Pdf, linkPath());
+            ReportFiles::save(GetParam().writer == Writer::ReportCsv ? Output::Csv : Output::Pdf, target());
             if (m_prompt->boxes.empty())
                 return {false, QStringLiteral("no box")};
             return {m_prompt->boxes.back().title == QStringLiteral("Save succeeded"), m_prompt->boxes.back().text};
@@ -166,7 +187,7 @@ protected:
             board.partNumber = 1;
             results.sheetPieces.push_back({board});
             DXFExporter exporter;
-            const bool written = exporter.process(linkPath(), results);
+            const bool written = exporter.process(target(), results);
             return {written, exporter.getLastError()};
         }
         case Writer::Configuration: return saveConfiguration();
@@ -180,7 +201,7 @@ protected:
         const QStringList kept{config.m_dataFolder, config.m_configFilePath, config.m_currenciesFilePath};
         const int keptZoom = config.m_zoomAmount;
         config.m_dataFolder = path("desk");
-        config.m_configFilePath = linkPath();
+        config.m_configFilePath = target();
         config.m_currenciesFilePath = path("other/PV_V21_add.config");
         config.m_zoomAmount = 17;
         const bool written = config._save();
@@ -212,6 +233,8 @@ protected:
         }
         }
     }
+
+    QString m_target;
 };
 
 TEST_P(LinkedTargets, KeepTheLinkAndWriteTheFileItEndsInOrRefuseAndKeepEveryByte)
@@ -220,10 +243,13 @@ TEST_P(LinkedTargets, KeepTheLinkAndWriteTheFileItEndsInOrRefuseAndKeepEveryByte
     const QMap<QString, QByteArray> before = entries();
     const Saved saved = save();
     const Link link = GetParam().link;
-    const bool refused = link == Link::Loop || link == Link::ToReadOnly;
+    const bool refused = link == Link::Loop || link == Link::ToReadOnly || link == Link::ToANameThatIsNotText;
     if (refused) {
         EXPECT_FALSE(saved.written);
-        EXPECT_TRUE(saved.text.contains(systemText(link == Link::Loop ? ELOOP : EACCES))) << saved.text.toStdString();
+        const QString reason = link == Link::ToANameThatIsNotText
+            ? QStringLiteral("The file name cannot be written")
+            : systemText(link == Link::Loop ? ELOOP : EACCES);
+        EXPECT_TRUE(saved.text.contains(reason)) << saved.text.toStdString();
         QMap<QString, QByteArray> after = entries();
         // The configuration's second file lies elsewhere and is written on its own.
         after.remove(QStringLiteral("other/PV_V21_add.config"));
@@ -231,7 +257,8 @@ TEST_P(LinkedTargets, KeepTheLinkAndWriteTheFileItEndsInOrRefuseAndKeepEveryByte
         return;
     }
     ASSERT_TRUE(saved.written) << saved.text.toStdString();
-    EXPECT_TRUE(QFileInfo(linkPath()).isSymLink());
+    if (link != Link::UpFromAFolderLink)
+        EXPECT_TRUE(QFileInfo(linkPath()).isSymLink());
     expectNewContent();
     QMap<QString, QByteArray> after = entries();
     for (auto entry = before.cbegin(); entry != before.cend(); ++entry)
@@ -247,6 +274,57 @@ TEST_P(LinkedTargets, KeepTheLinkAndWriteTheFileItEndsInOrRefuseAndKeepEveryByte
 }
 
 INSTANTIATE_TEST_SUITE_P(Writers, LinkedTargets, ::testing::ValuesIn(linkRows()),
+                         [](const auto& info) { return info.param.name; });
+
+// A writer in a child process that ends before it commits: its partial file stays, unlocked.
+void abandonPartial(const QString& target)
+{
+    const pid_t child = ::fork();
+    if (child == 0) {
+        FileReplacement file(target);
+        ::_exit(file.isOpen() && file.device()->write("half a file") == 11 ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+}
+
+// Files a user keeps beside the file saved, of names like the writer's own partial files: every
+// save leaves each one as it was, and removes only the partial file of a writer that ended.
+class FilesBeside : public LinkedTargets
+{
+};
+
+TEST_P(FilesBeside, StayByteForByteAndTheAbandonedPartialFileIsGone)
+{
+    ASSERT_TRUE(writeText(finalPath(), kEarlier));
+    const UserFilesBeside kept(finalPath());
+    abandonPartial(finalPath());
+    const QStringList before = QDir(path("store")).entryList(QDir::Files | QDir::Hidden);
+    ASSERT_EQ(before.size(), kept.names().size() + 2) << before.join(", ").toStdString();
+    m_target = finalPath();
+    for (int save = 0; save < 2; ++save) {
+        const Saved saved = this->save();
+        ASSERT_TRUE(saved.written) << saved.text.toStdString();
+        expectNewContent();
+        kept.expectKept();
+    }
+    QStringList expected = kept.names() << fileName();
+    expected.sort();
+    QStringList listed = QDir(path("store")).entryList(QDir::Files | QDir::Hidden);
+    listed.sort();
+    EXPECT_EQ(listed, expected);
+}
+
+std::vector<LinkRow> writerRows()
+{
+    std::vector<LinkRow> rows;
+    for (const LinkRow& row : linkRows())
+        if (row.link == Link::Absolute)
+            rows.push_back({row.name.substr(0, row.name.find("Over")), row.writer, row.link});
+    return rows;
+}
+
+INSTANTIATE_TEST_SUITE_P(Writers, FilesBeside, ::testing::ValuesIn(writerRows()),
                          [](const auto& info) { return info.param.name; });
 
 } // namespace

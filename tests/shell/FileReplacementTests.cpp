@@ -1,6 +1,7 @@
-#include "Utils/FileReplacement.h"
+#include "FileReplacement.h"
 
 #include "SmallDisk.h"
+#include "UserFilesBeside.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,9 +18,13 @@
 #include <cerrno>
 #include <cstring>
 
+#include <fcntl.h>
+#include <dirent.h>
 #include <grp.h>
 #include <pwd.h>
 #include <signal.h>
+#include <sys/file.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -245,33 +250,100 @@ TEST_P(UnwritableName, IsRefusedBeforeAnyFileIsMade)
 INSTANTIATE_TEST_SUITE_P(Names, UnwritableName, ::testing::ValuesIn(unwritableNames()),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// ---- what killed writers leave
+// ---- what killed writers leave, and what the writer never removes
 
-// A partial file the writer still holds is left to it; one whose writer is gone is removed.
-TEST_F(FileReplacementTest, APartialFileStillWrittenIsLeftAndAnAbandonedOneIsSwept)
+// A writer in a child process that ends before it commits: its partial file stays, unlocked.
+QString abandonPartial(const QString& target)
+{
+    int made[2];
+    if (::pipe(made) != 0)
+        return QString();
+    const pid_t child = ::fork();
+    if (child == 0) {
+        FileReplacement file(target);
+        const QByteArray name = QFile::encodeName(file.partialPath());
+        if (file.isOpen() && file.device()->write("half a file") == 11 && ::write(made[1], name.constData(), size_t(name.size())) > 0)
+            ::_exit(0);
+        ::_exit(1);
+    }
+    ::close(made[1]);
+    char name[4096] = {};
+    const ssize_t length = ::read(made[0], name, sizeof name - 1);
+    ::close(made[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return length > 0 ? QFile::decodeName(QByteArray(name, int(length))) : QString();
+}
+
+TEST_F(FileReplacementTest, UserFilesBesideTheTargetStayAndOnlyTheWritersOwnPartialIsSwept)
+{
+    const QString target = path("cut.csv");
+    ASSERT_TRUE(writeText(target, "old"));
+    const UserFilesBeside kept(target);
+    const QString abandoned = abandonPartial(target);
+    ASSERT_TRUE(QFileInfo::exists(abandoned));
+    ASSERT_TRUE(writeText(abandoned + "-journal", "its journal"));
+    for (const QByteArray& content : {QByteArray("first"), QByteArray("second")}) {
+        QString reason;
+        ASSERT_TRUE(FileReplacement::writeBytes(target, content, reason)) << reason.toStdString();
+        EXPECT_EQ(contentOf(target), content);
+        kept.expectKept();
+    }
+    QStringList expected = kept.names() << "cut.csv";
+    expected.sort();
+    QStringList listed = files();
+    listed.sort();
+    EXPECT_EQ(listed, expected);
+}
+
+// A partial file the writer still holds is left to it.
+TEST_F(FileReplacementTest, APartialFileStillWrittenIsLeft)
 {
     const QString target = path("cut.csv");
     ASSERT_TRUE(writeText(target, "old"));
     FileReplacement first(target);
     ASSERT_TRUE(first.isOpen());
     ASSERT_TRUE(first.device()->write("first") == 5);
-    const QString abandoned = path(".cut.csv.Abc123");
-    ASSERT_TRUE(writeText(abandoned, "half a file"));
-    ASSERT_TRUE(writeText(abandoned + "-journal", "its journal"));
-    // Another target's partial file and a user's file of a like name stay.
-    ASSERT_TRUE(writeText(path(".cuts.csv.Abc123"), "other"));
-    ASSERT_TRUE(writeText(path(".cut.csv.keep"), "mine"));
     QString reason;
     ASSERT_TRUE(FileReplacement::writeBytes(target, "second", reason)) << reason.toStdString();
     EXPECT_EQ(contentOf(target), QByteArray("second"));
-    QStringList expected{QFileInfo(first.partialPath()).fileName(), ".cut.csv.keep", ".cuts.csv.Abc123", "cut.csv"};
-    expected.sort();
-    QStringList listed = files();
-    listed.sort();
-    EXPECT_EQ(listed, expected);
+    EXPECT_EQ(files(), (QStringList{QFileInfo(first.partialPath()).fileName(), "cut.csv"}));
     ASSERT_TRUE(first.commit()) << first.reason().toStdString();
     EXPECT_EQ(contentOf(target), QByteArray("first"));
-    EXPECT_EQ(files(), (QStringList{".cut.csv.keep", ".cuts.csv.Abc123", "cut.csv"}));
+    EXPECT_EQ(files(), QStringList{"cut.csv"});
+}
+
+// Another process holds the folder locked and never lets go: the save neither waits for it
+// nor leaves the abandoned partial file.
+TEST_F(FileReplacementTest, AForeignLockOnTheFolderDoesNotHoldTheSave)
+{
+    const QString target = path("cut.csv");
+    ASSERT_TRUE(writeText(target, "old"));
+    ASSERT_FALSE(abandonPartial(target).isEmpty());
+    int locked[2];
+    ASSERT_EQ(::pipe(locked), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const int folder = ::open(QFile::encodeName(m_dir.path()).constData(), O_RDONLY | O_DIRECTORY);
+        const char done = folder >= 0 && ::flock(folder, LOCK_EX) == 0 ? 'y' : 'n';
+        if (::write(locked[1], &done, 1) != 1)
+            ::_exit(1);
+        for (;;)
+            ::pause();
+    }
+    ::close(locked[1]);
+    char done = 0;
+    ASSERT_EQ(::read(locked[0], &done, 1), 1);
+    ::close(locked[0]);
+    ASSERT_EQ(done, 'y');
+    QString reason;
+    const bool written = FileReplacement::writeBytes(target, "new", reason);
+    ::kill(child, SIGKILL);
+    ::waitpid(child, nullptr, 0);
+    ASSERT_TRUE(written) << reason.toStdString();
+    EXPECT_EQ(contentOf(target), QByteArray("new"));
+    EXPECT_EQ(files(), QStringList{"cut.csv"});
 }
 
 // Kills a writer in a child process once its partial file holds at least so many bytes.
@@ -387,6 +459,144 @@ TEST_F(FileReplacementTest, AFolderBelowAFileCannotBeMadeAndTheReasonNamesItAndW
         << reason.toStdString();
     ASSERT_TRUE(FileReplacement::makeFolder(path("new/data/settings"), reason)) << reason.toStdString();
     EXPECT_TRUE(QFileInfo(path("new/data/settings")).isDir());
+}
+
+// As QSaveFile did, a folder the user may write into but not list takes a save.
+TEST_F(FileReplacementTest, AFolderTheUserMayWriteButNotListTakesASave)
+{
+    const QString folder = path("drop");
+    ASSERT_TRUE(QDir().mkdir(folder));
+    const QString target = folder + "/cut.csv";
+    ASSERT_TRUE(writeText(target, "old"));
+    const passwd* nobody = ::getpwnam("nobody");
+    const bool asRoot = ::geteuid() == 0;
+    if (asRoot) {
+        ASSERT_NE(nobody, nullptr);
+        ASSERT_EQ(::chmod(QFile::encodeName(m_dir.path()).constData(), 0711), 0);
+        ASSERT_EQ(::chown(QFile::encodeName(folder).constData(), nobody->pw_uid, nobody->pw_gid), 0);
+        ASSERT_EQ(::chown(QFile::encodeName(target).constData(), nobody->pw_uid, nobody->pw_gid), 0);
+    }
+    ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0300), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (asRoot
+            && (::setgroups(0, nullptr) != 0 || ::setresgid(nobody->pw_gid, nobody->pw_gid, nobody->pw_gid) != 0
+                || ::setresuid(nobody->pw_uid, nobody->pw_uid, nobody->pw_uid) != 0))
+            ::_exit(2);
+        if (::opendir(QFile::encodeName(folder).constData()) != nullptr)
+            ::_exit(3);
+        QString reason;
+        ::_exit(FileReplacement::writeBytes(target, "new", reason) ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ::chmod(QFile::encodeName(folder).constData(), 0755);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: refused, 2: could not become nobody, 3: the folder could be listed";
+    EXPECT_EQ(contentOf(target), QByteArray("new"));
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"cut.csv"});
+}
+
+struct NotAFileRow
+{
+    const char* name;
+    // Makes the thing at the path; false when it cannot be made here.
+    bool (*make)(const QByteArray& path);
+    bool isFolder;
+};
+
+std::vector<NotAFileRow> notAFileRows()
+{
+    return {
+        {"Pipe", [](const QByteArray& at) { return ::mkfifo(at.constData(), 0644) == 0; }, false},
+        {"LinkToADevice", [](const QByteArray& at) { return ::symlink("/dev/null", at.constData()) == 0; }, false},
+        {"Folder", [](const QByteArray& at) { return ::mkdir(at.constData(), 0755) == 0; }, true},
+    };
+}
+
+class NotAFile : public FileReplacementTest, public ::testing::WithParamInterface<NotAFileRow>
+{
+};
+
+TEST_P(NotAFile, IsRefusedAndLeftAsItWas)
+{
+    const QString target = path("cut.csv");
+    ASSERT_TRUE(GetParam().make(QFile::encodeName(target)));
+    struct stat before = {};
+    ASSERT_EQ(::lstat(QFile::encodeName(target).constData(), &before), 0);
+    QString reason;
+    EXPECT_FALSE(FileReplacement::writeBytes(target, "new", reason));
+    if (GetParam().isFolder)
+        EXPECT_EQ(reason, QString::fromLocal8Bit(std::strerror(EISDIR)));
+    else
+        EXPECT_TRUE(reason.startsWith("The file is not a plain file")) << reason.toStdString();
+    struct stat after = {};
+    ASSERT_EQ(::lstat(QFile::encodeName(target).constData(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(after.st_mode, before.st_mode);
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot | QDir::System),
+              QStringList{"cut.csv"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Things, NotAFile, ::testing::ValuesIn(notAFileRows()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A save as root keeps the owner and group of the file it replaces.
+TEST_F(FileReplacementTest, AReplacedFileKeepsItsOwnerAndGroup)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root to give a file to another user";
+    const QString target = path("cut.csv");
+    ASSERT_TRUE(writeText(target, "old"));
+    ASSERT_EQ(::chown(QFile::encodeName(target).constData(), 65534, 65534), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(target).constData(), 0640), 0);
+    QString reason;
+    ASSERT_TRUE(FileReplacement::writeBytes(target, "new", reason)) << reason.toStdString();
+    struct stat info = {};
+    ASSERT_EQ(::stat(QFile::encodeName(target).constData(), &info), 0);
+    EXPECT_EQ(info.st_uid, uid_t(65534));
+    EXPECT_EQ(info.st_gid, gid_t(65534));
+    EXPECT_EQ(info.st_mode & 07777, mode_t(0640));
+    EXPECT_EQ(contentOf(target), QByteArray("new"));
+}
+
+// A read-only mount is told as such, for a file there and a new one, not as a denied permission.
+TEST_F(FileReplacementTest, AReadOnlyMountIsToldAsItsOwnReason)
+{
+    const QByteArray mountPoint = QFile::encodeName(m_dir.path());
+    if (::mount("tmpfs", mountPoint.constData(), "tmpfs", 0, "size=64k") != 0)
+        GTEST_SKIP() << "cannot mount a tmpfs here (needs root): " << std::strerror(errno);
+    const bool filled = writeText(path("cut.csv"), "old");
+    const bool readOnly =
+        ::mount("tmpfs", mountPoint.constData(), "tmpfs", MS_REMOUNT | MS_RDONLY, "size=64k") == 0;
+    const QString readOnlyText = QString::fromLocal8Bit(std::strerror(EROFS));
+    QString there;
+    QString fresh;
+    const bool wroteThere = FileReplacement::writeBytes(path("cut.csv"), "new", there);
+    const bool wroteFresh = FileReplacement::writeBytes(path("new.csv"), "new", fresh);
+    const QByteArray after = contentOf(path("cut.csv"));
+    ::umount2(mountPoint.constData(), MNT_DETACH);
+    ASSERT_TRUE(filled && readOnly);
+    EXPECT_FALSE(wroteThere);
+    EXPECT_EQ(there, readOnlyText);
+    EXPECT_FALSE(wroteFresh);
+    EXPECT_EQ(fresh, readOnlyText);
+    EXPECT_EQ(after, QByteArray("old"));
+}
+
+// A link whose file name is not UTF-8 text is refused as such a name itself is.
+TEST_F(FileReplacementTest, ALinkToANameThatIsNotTextIsRefused)
+{
+    const QString target = path("report.csv");
+    ASSERT_EQ(::symlink("bad\xff\xfe.csv", QFile::encodeName(target).constData()), 0);
+    QString reason;
+    EXPECT_FALSE(FileReplacement::writeBytes(target, "new", reason));
+    EXPECT_TRUE(reason.startsWith("The file name cannot be written")) << reason.toStdString();
+    EXPECT_FALSE(FileReplacement::writePdf(target, [](const QString& at) { writeText(at, "%PDF-"); }, reason));
+    EXPECT_TRUE(reason.startsWith("The file name cannot be written")) << reason.toStdString();
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot | QDir::System),
+              QStringList{"report.csv"});
 }
 
 // ---- on a nearly full disk

@@ -3,7 +3,7 @@
 #include "CWASettings.h"
 #include "CWATemplateProcessor.h"
 #include "Private/CWAProducerPrivate.h"
-#include "Utils/FileReplacement.h"
+#include "FileReplacement.h"
 #include "Private/CabinetContentsCheck.h"
 #include "Private/XsltRunBudget.h"
 

@@ -8,7 +8,7 @@
 #include "CabinetWizard/ui/WizardScreens/CabinetSelectionScreen/CWASelectionScreen.h"
 #include "CabinetWizard/XSLUtils/CWAProducer.h"
 #include "Shell/Config.h"
-#include "Utils/FileReplacement.h"
+#include "FileReplacement.h"
 #include "ZipArchive.h"
 #include "commands/CController.h"
 #include "commands/IUserPrompt.h"

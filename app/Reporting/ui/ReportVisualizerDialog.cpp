@@ -15,7 +15,7 @@
 #include "Reporting/ui/Ui_ReportVisualizerTitleWidget.h"
 #include "Reporting/ui/page_size.h"
 #include "Reporting/ui/report_type.h"
-#include "Utils/FileReplacement.h"
+#include "FileReplacement.h"
 #include "Utils/ResourceLoader.h"
 #include "Widgets/EntryGuard.h"
 #include "Widgets/FractionSpinBox.h"
@@ -440,7 +440,8 @@ void ReportVisualizerDialog::onPrint()
 
 bool ReportVisualizerDialog::folder_is_writable(const QString& path) const
 {
-    const QFileInfo folder(QFileInfo(path).absolutePath());
+    // The folder the file is written in: a link's own, not the one its name shows.
+    const QFileInfo folder(FileReplacement::folderWritten(path));
     if (!folder.isDir() || folder.isWritable())
         return true;
     prompt().inform(tr("Save failed"), tr("Unable to save file in selected directory:\n%1\nCheck directory is writable.")

@@ -7,7 +7,7 @@
 #include "Shell/Config.h"
 #include "Shell/ExitCodes.h"
 #include "Shell/IRenderEngine.h"
-#include "Utils/FileReplacement.h"
+#include "FileReplacement.h"
 #include "commands/CController.h"
 #include "commands/IUserPrompt.h"
 #include "updater/SoftwareUpdater.h"

@@ -3,7 +3,7 @@
 #include "Model/CSoftwareUser.h"
 #include "Persistence/Mappers/RecordMappers.h"
 #include "Shell/Config.h"
-#include "Utils/FileReplacement.h"
+#include "FileReplacement.h"
 #include "commands/CController.h"
 #include "commands/IUserPrompt.h"
 

@@ -153,9 +153,10 @@ void MaterialBackupDialog::deleteBackup(const QModelIndex& index)
 void MaterialBackupDialog::onCreateBackupClicked()
 {
     IUserPrompt& prompt = MaterialDialogSupport::prompt();
-    const std::optional<MaterialBackupRecord> record = m_backups.create(QDateTime::currentDateTime());
+    QString problem;
+    const std::optional<MaterialBackupRecord> record = m_backups.create(QDateTime::currentDateTime(), &problem);
     if (!record) {
-        prompt.warn(componentTitle(), translated("Error during creation of backup."));
+        prompt.warn(componentTitle(), translated("Error during creation of backup.") + QLatin1Char('\n') + problem);
         return;
     }
     addBackupRecord(*record);

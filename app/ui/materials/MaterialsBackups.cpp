@@ -106,9 +106,10 @@ void MaterialsBackups::updateUI(bool reset)
 void MaterialsBackups::on_btnBackup_clicked()
 {
     IUserPrompt& prompt = MaterialDialogSupport::prompt();
-    const std::optional<MaterialBackupRecord> record = m_backups.create(QDateTime::currentDateTime());
+    QString problem;
+    const std::optional<MaterialBackupRecord> record = m_backups.create(QDateTime::currentDateTime(), &problem);
     if (!record) {
-        prompt.warn(title(), tr("Error during creation of backup"));
+        prompt.warn(title(), tr("Error during creation of backup") + QLatin1Char('\n') + problem);
         return;
     }
     addItem(*record);

@@ -12,7 +12,7 @@
 #include "Model/IModel.h"
 #include "Persistence/MaterialPersistence.h"
 #include "Shell/Config.h"
-#include "Utils/FileReplacement.h"
+#include "FileReplacement.h"
 #include "Widgets/CalculatorSpinBox.h"
 #include "Widgets/EntryGuard.h"
 #include "Widgets/NumberSpinBox.h"

@@ -3,7 +3,7 @@
 #include "Drawings/DrawingPages.h"
 #include "Materials/QComboBoxUtility.h"
 #include "Reporting/ui/letter_landscape_printer.h"
-#include "Utils/FileReplacement.h"
+#include "FileReplacement.h"
 #include "Utils/ResourceLoader.h"
 #include "commands/CController.h"
 #include "commands/IUserPrompt.h"

@@ -3,7 +3,7 @@
 #include "Materials/QComboBoxUtility.h"
 #include "Reporting/ui/letter_landscape_printer.h"
 #include "Drawings/DrawingPages.h"
-#include "Utils/FileReplacement.h"
+#include "FileReplacement.h"
 #include "commands/CController.h"
 #include "commands/IUserPrompt.h"
 #include "optimizer/ui/DXFExportSummary.h"

@@ -1,6 +1,6 @@
 #include "ui/photorender/PhotoRenderProgressPage.h"
 
-#include "Utils/FileReplacement.h"
+#include "FileReplacement.h"
 #include "Utils/ResourceLoader.h"
 #include "commands/IUserPrompt.h"
 #include "ui/misc/ImageViewerWidget.h"

@@ -2,13 +2,14 @@
 
 #include "CDatabase.h"
 #include "DatabaseSnapshot.h"
+#include "FileReplacement.h"
 #include "IDatabaseLocations.h"
 #include "IDatabasePrompt.h"
 
 #include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
-#include <QSaveFile>
 
 namespace
 {
@@ -162,23 +163,36 @@ void CDatabaseBackuper::getBackups(QStringList& fileNames, QStringList& displayT
 // leaves the current database untouched.
 CDatabaseBackuper::RestoreResult CDatabaseBackuper::restoreBackup(const QString& fileName)
 {
-    if (!isBareFileName(fileName))
-        return CopyFailed;
-    QFile source(m_backupDirectory.filePath(fileName));
-    if (!source.open(QIODevice::ReadOnly))
-        return CopyFailed;
-    QSaveFile target(m_databasePath);
-    if (!target.open(QIODevice::WriteOnly))
-        return LiveFileNotReplaceable;
-    const QByteArray bytes = source.readAll();
-    // commit() does not see a failed flush of what still waits in the buffer: flush first.
-    if (source.error() != QFile::NoError || target.write(bytes) != bytes.size() || !target.flush()) {
-        target.cancelWriting();
+    m_restoreFailure.clear();
+    if (!isBareFileName(fileName)) {
+        m_restoreFailure = tr("The backup %1 is not in the backup folder.").arg(fileName);
         return CopyFailed;
     }
-    if (target.commit())
+    QFile source(m_backupDirectory.filePath(fileName));
+    QByteArray bytes;
+    if (source.open(QIODevice::ReadOnly))
+        bytes = source.readAll();
+    if (!source.isOpen() || source.error() != QFile::NoError) {
+        m_restoreFailure = tr("The backup %1 cannot be read: %2")
+                               .arg(QDir::toNativeSeparators(source.fileName()), source.errorString());
+        return CopyFailed;
+    }
+    FileReplacement target(m_databasePath);
+    if (!target.isOpen()) {
+        m_restoreFailure = QDir::toNativeSeparators(m_databasePath) + QStringLiteral(": ") + target.reason();
+        return QFileInfo::exists(m_databasePath) ? LiveFileNotReplaceable : CopyFailed;
+    }
+    if (target.device()->write(bytes) == bytes.size() && target.commit())
         return Restored;
-    return target.error() == QFileDevice::RenameError ? LiveFileNotReplaceable : CopyFailed;
+    m_restoreFailure = QDir::toNativeSeparators(m_databasePath) + QStringLiteral(": ")
+        + (target.reason().isEmpty() ? target.device()->errorString() : target.reason());
+    return CopyFailed;
+}
+
+// The reason, and that the current database was kept, as the writer tells a failed write.
+QString CDatabaseBackuper::failureText() const
+{
+    return FileReplacement::failureText(m_restoreFailure);
 }
 
 bool CDatabaseBackuper::chooseBackup(IDatabasePrompt& prompt, const QStringList& texts, int& row) const
@@ -204,11 +218,13 @@ void CDatabaseBackuper::reportRestore(IDatabasePrompt& prompt, RestoreResult res
         prompt.showMessage(IDatabasePrompt::Icon::Information, title, tr("Backup successfully loaded."));
         break;
     case CopyFailed:
-        prompt.showMessage(IDatabasePrompt::Icon::Critical, title, tr("Error while copying backup."));
+        prompt.showMessage(IDatabasePrompt::Icon::Critical, title,
+                           tr("Error while copying backup.") + QLatin1Char('\n') + failureText());
         break;
     case LiveFileNotReplaceable:
         prompt.showMessage(IDatabasePrompt::Icon::Critical, title,
-                           tr("Error while copying backup.\nCurrent database is opened and cannot be overwritten."));
+                           tr("Error while copying backup.\nCurrent database is opened and cannot be overwritten.")
+                               + QLatin1Char('\n') + failureText());
         break;
     }
 }

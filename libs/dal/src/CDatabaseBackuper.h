@@ -41,6 +41,8 @@ public:
     QString backupExactCopy();
     void getBackups(QStringList& fileNames, QStringList& displayTexts) const;
     RestoreResult restoreBackup(const QString& fileName);
+    // Why the last restore failed: the file and the system's reason.
+    const QString& restoreFailure() const { return m_restoreFailure; }
     bool showRestoreBackupDialog(IDatabasePrompt& prompt);
 
     static QDir::Filters backupFilter();
@@ -64,7 +66,9 @@ private:
     void pruneBackups();
     bool chooseBackup(IDatabasePrompt& prompt, const QStringList& texts, int& row) const;
     void reportRestore(IDatabasePrompt& prompt, RestoreResult result) const;
+    QString failureText() const;
 
     QDir m_backupDirectory;
     QString m_databasePath;
+    QString m_restoreFailure;
 };

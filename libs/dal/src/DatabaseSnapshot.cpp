@@ -1,5 +1,7 @@
 #include "DatabaseSnapshot.h"
 
+#include "FileReplacement.h"
+
 #include <QAtomicInt>
 #include <QDebug>
 #include <QFile>
@@ -46,6 +48,16 @@ bool isUnreadable(const QSqlError& error)
     return code == QLatin1String("26") || code == QLatin1String("11");
 }
 
+// The file's bytes as they are, onto the writer's partial file.
+bool copyInto(const QString& databasePath, FileReplacement& target)
+{
+    QFile source(databasePath);
+    if (!source.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = source.readAll();
+    return source.error() == QFileDevice::NoError && target.device()->write(bytes) == bytes.size();
+}
+
 bool execLogged(QSqlQuery& query)
 {
     if (query.exec())
@@ -55,24 +67,40 @@ bool execLogged(QSqlQuery& query)
 }
 } // namespace
 
+// The snapshot is made in the file writer's partial file and named only once whole: a backup
+// that a kill or a full disk cut short is never listed as one.
 bool DatabaseSnapshot::writeSnapshot(const QString& databasePath, const QString& targetPath)
 {
     if (QFileInfo::exists(targetPath))
         return false;
-    return withPrivateConnection(databasePath, [&](QSqlDatabase& db) {
+    FileReplacement target(targetPath);
+    if (!target.isOpen()) {
+        qWarning() << "Snapshot: cannot write" << targetPath << target.reason();
+        return false;
+    }
+    const bool made = withPrivateConnection(databasePath, [&](QSqlDatabase& db) {
         QSqlQuery vacuum(db);
         vacuum.prepare(QStringLiteral("VACUUM INTO ?"));
-        vacuum.addBindValue(targetPath);
+        vacuum.addBindValue(target.partialPath());
         if (execLogged(vacuum))
             return true;
-        QFile::remove(targetPath);
-        return isUnreadable(vacuum.lastError()) && QFile::copy(databasePath, targetPath);
+        return isUnreadable(vacuum.lastError()) && copyInto(databasePath, target);
     });
+    if (made && target.commit())
+        return true;
+    if (made)
+        qWarning() << "Snapshot: cannot write" << targetPath << target.reason();
+    return false;
 }
 
 bool DatabaseSnapshot::copyExactBytes(const QString& databasePath, const QString& targetPath)
 {
-    return withPrivateConnection(databasePath, [&](QSqlDatabase& db) {
+    FileReplacement target(targetPath);
+    if (!target.isOpen()) {
+        qWarning() << "Snapshot: cannot write" << targetPath << target.reason();
+        return false;
+    }
+    const bool copied = withPrivateConnection(databasePath, [&](QSqlDatabase& db) {
         // In WAL mode committed pages live beside the file, and its bytes alone are not the database.
         QSqlQuery mode(db);
         mode.prepare(QStringLiteral("PRAGMA journal_mode"));
@@ -85,9 +113,10 @@ bool DatabaseSnapshot::copyExactBytes(const QString& databasePath, const QString
         QSqlQuery read(db);
         read.prepare(QStringLiteral("SELECT count(*) FROM sqlite_master"));
         const bool locked = execLogged(read) && read.next();
-        const bool copied = locked && QFile::copy(databasePath, targetPath);
+        const bool done = locked && copyInto(databasePath, target);
         read.finish();
         db.commit();
-        return copied;
+        return done;
     });
+    return copied && target.commit();
 }

@@ -2,12 +2,12 @@
 
 #include "CDatabase.h"
 #include "DatabaseMigrations.h"
+#include "FileReplacement.h"
 
 #include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <memory>
 
@@ -50,37 +50,40 @@ QString PreparedDatabase::stockMaterialsIn(const QString& resourcesDirectory)
 
 bool PreparedDatabase::installIfMissing(const QString& preparedPath, const QString& targetPath)
 {
-    if (QFileInfo::exists(targetPath))
-        return true;
-    QFile source(preparedPath);
-    if (!source.open(QIODevice::ReadOnly) || !QDir().mkpath(QFileInfo(targetPath).absolutePath()))
-        return false;
-    QSaveFile target(targetPath);
-    if (!target.open(QIODevice::WriteOnly))
-        return false;
-    const QByteArray bytes = source.readAll();
-    // commit() does not see a failed flush of what still waits in the buffer: flush first.
-    if (source.error() != QFile::NoError || target.write(bytes) != bytes.size() || !target.flush()) {
-        target.cancelWriting();
-        return false;
-    }
-    return target.commit();
+    QString reason;
+    return installIfMissing(preparedPath, targetPath, QString(), reason);
 }
 
 bool PreparedDatabase::installIfMissing(const QString& preparedPath, const QString& targetPath,
                                         const QString& seedPath)
 {
+    QString reason;
+    return installIfMissing(preparedPath, targetPath, seedPath, reason);
+}
+
+bool PreparedDatabase::installIfMissing(const QString& preparedPath, const QString& targetPath,
+                                        const QString& seedPath, QString& writeFailure)
+{
+    writeFailure.clear();
     if (QFileInfo::exists(targetPath))
         return true;
-    // A copy left by an earlier start that ended halfway is made again.
-    const QString copy = targetPath + QStringLiteral(".seeding");
-    QFile::remove(copy);
-    if (!installIfMissing(preparedPath, copy))
+    QFile source(preparedPath);
+    if (!source.open(QIODevice::ReadOnly))
         return false;
-    if (!runSeed(copy, seedPath))
+    const QByteArray bytes = source.readAll();
+    if (source.error() != QFile::NoError)
+        return false;
+    if (!FileReplacement::makeFolder(QFileInfo(targetPath).absolutePath(), writeFailure))
+        return false;
+    FileReplacement target(targetPath);
+    if (!target.isOpen() || target.device()->write(bytes) != bytes.size()) {
+        writeFailure = target.isOpen() ? target.device()->errorString() : target.reason();
+        return false;
+    }
+    if (!seedPath.isEmpty() && !runSeed(target.partialPath(), seedPath))
         qWarning().noquote() << "The new database starts without the rows of " + seedPath;
-    if (QFile::rename(copy, targetPath))
+    if (target.commit())
         return true;
-    QFile::remove(copy);
+    writeFailure = target.reason();
     return false;
 }

@@ -1,6 +1,7 @@
 // Whole start-ups in child processes with scripted boxes, a private home and a segment key of
 // their own: the exit codes, the boxes shown and the log lines; and the launcher's restart.
 
+#include "SmallDisk.h"
 #include "UnwritableFolder.h"
 
 #include <QDir>
@@ -16,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <functional>
 
 namespace
@@ -176,6 +179,28 @@ TEST_P(StartUpWithoutADataFolder, NamesTheFolderAndSaysNothingWasLost)
 }
 
 INSTANTIATE_TEST_SUITE_P(Means, StartUpWithoutADataFolder, UnwritableFolder::everyMeans(), UnwritableFolder::nameOf);
+
+// A first start on a full disk: the box says the disk is full, which folder, and that nothing
+// was lost, not that the installation needs repairing.
+TEST_F(StartUp, AFirstStartOnAFullDiskNamesTheFolderAndTheReason)
+{
+    SmallDisk disk;
+    SKIP_WITHOUT_SMALL_DISK(disk);
+    dataHome = disk.path(QStringLiteral("data"));
+    ASSERT_TRUE(QDir().mkpath(dataHome + QStringLiteral("/Plankvane Inc./Plankvane 3D v5/logs")));
+    ASSERT_TRUE(disk.leaveFree(0));
+    EXPECT_EQ(run(), 2) << output.toStdString();
+    const QStringList shown = boxes();
+    ASSERT_EQ(shown.size(), 1) << shown.join('\n').toStdString();
+    const QString folder = dataHome + QStringLiteral("/Plankvane Inc./Plankvane 3D v5");
+    EXPECT_TRUE(shown.front().startsWith(QStringLiteral("warn\tPlankvane 3D\tCannot start Plankvane 3D because its data "
+                                                        "cannot be kept:\\r\\nThe folder ")
+                                         + folder + QStringLiteral(" cannot be written: ")
+                                         + QString::fromLocal8Bit(std::strerror(ENOSPC))))
+        << shown.front().toStdString();
+    EXPECT_TRUE(shown.front().contains(QStringLiteral("Nothing was lost"))) << shown.front().toStdString();
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList()) << "no partial database left";
+}
 
 TEST_F(StartUp, FailingMigrationShowsTheCriticalBoxAndEndsWithThree)
 {

@@ -2,7 +2,7 @@
 
 #include "Reporting/xml_configuration.h"
 #include "Shell/Config.h"
-#include "Utils/FileReplacement.h"
+#include "FileReplacement.h"
 #include "commands/CController.h"
 #include "commands/IUserPrompt.h"
 #include "ui/dialogs/ModalDialogs.h"

@@ -1,7 +1,7 @@
 #include "ui/drawing-reports/shop-drawings/ReportPrinting.h"
 
 #include "Drawings/DrawingPages.h"
-#include "Utils/FileReplacement.h"
+#include "FileReplacement.h"
 #include "commands/CController.h"
 #include "commands/IUserPrompt.h"
 #include "ui/dialogs/ModalDialogs.h"

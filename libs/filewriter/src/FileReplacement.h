@@ -9,25 +9,30 @@
 class QIODevice;
 
 // The one way the program writes over a file a user keeps (reports, drawings, exports,
-// settings): the content goes into a partial file beside the file written, every write is
-// checked, flushed and synced to the disk, and only then is the partial file renamed over it.
-// On any failure the partial file is removed, the file keeps every byte it had, and reason()
-// holds the system's text (no space, permission denied, file name too long).
+// settings, the database and its backups): the content goes into a partial file beside the file
+// written, every write is checked, flushed and synced to the disk, and only then is the partial
+// file renamed over it, and the folder synced. On any failure the partial file is removed, the
+// file keeps every byte it had, and reason() holds the system's text (no space, permission
+// denied, read-only file system, file name too long).
 //
 // A target that is a symbolic link stays one: the chain of links is followed (relative links
 // against their own folder) and the file it ends in is replaced; a dangling link gets its file
 // made, a loop is refused. A second hard link keeps the earlier content.
 //
-// A partial file left by a writer that was killed (no process holds its lock any more) is
-// removed the next time the same target is written.
+// A partial file is named "." + the name + ".plankvane-partial-" + two digits, and, where the
+// file system keeps extended attributes, carries the attribute user.plankvane.partial. A
+// partial file so named and marked that no process holds locked any more (its writer was
+// killed) is removed the next time the same target is written; no other file is ever removed.
+// A lock another process holds on the folder delays a save half a second at most.
 //
 // Refused before anything is made: a name the file system cannot hold as it stands (a NUL, or
-// text that came from bytes that are not UTF-8); a file the process may not write (access), or
-// one with no write bit at all (root's access ignores modes). A replaced file keeps its
-// permissions; a new one gets those the umask gives.
+// text that came from bytes that are not UTF-8), also where a link ends in one; a pipe, a
+// device or a folder; a file the process may not write (access), or one with no write bit at
+// all (root's access ignores modes). A replaced file keeps its permissions, and its owner and
+// group where the process may give them; a new one gets those the umask gives.
 //
-// Use it whole (writeBytes, writeWith, writePdf) or, for a library that writes files itself
-// (SQLite, dime), as an object: the library writes partialPath(), then commit().
+// Use it whole (writeBytes, writeWith, writePdf, copy) or, for a library that writes files
+// itself (SQLite, dime), as an object: the library writes partialPath(), then commit().
 class FileReplacement
 {
 public:
@@ -59,6 +64,13 @@ public:
     static bool writePdf(const QString& target, const std::function<void(const QString& printPath)>& print,
                          QString& reason);
     static bool isWholePdf(const QByteArray& bytes);
+    // The bytes of source, read whole, written over target. A source that cannot be read gives
+    // its name and the system's reason.
+    static bool copy(const QString& source, const QString& target, QString& reason);
+
+    // The folder the file a write of target ends in lies in: links followed as a write follows
+    // them, ".." after a link taken from the link's own folder.
+    static QString folderWritten(const QString& target);
 
     // Makes the folder and every missing folder above it. False, with the folder that could not
     // be made and the system's reason, when one cannot be made.
@@ -67,7 +79,11 @@ public:
 private:
     class Device;
 
+    static QString absolute(const QString& target);
     bool open(const QString& target);
+    bool openFolder(const QByteArray& folder);
+    bool makePartial(int nameMax);
+    bool keepOwnerAndMode();
     bool refuse(int error);
     bool fail(const QString& reason);
     void discard();

@@ -1,29 +1,38 @@
-#include "Utils/FileReplacement.h"
+#include "FileReplacement.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRandomGenerator>
+#include <QList>
 
 #include <cerrno>
 #include <climits>
 #include <cstring>
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 namespace
 {
 // The longest file name most Linux file systems hold, in bytes.
 constexpr int kNameMax = 255;
-// "." before the name, "." and the random part after it.
-constexpr int kRandomLength = 6;
-constexpr int kPartialExtra = 2 + kRandomLength;
-constexpr int kCreateAttempts = 100;
+// The partial file's name: "." + the name + this tag + a slot number of two digits. Only this
+// writer makes names with the tag; the slots are few, so finding them costs no folder listing.
+const char kTag[] = ".plankvane-partial-";
+constexpr int kSlots = 32;
+constexpr int kPartialExtra = 1 + int(sizeof kTag) - 1 + 2;
+// The mark a partial file carries where the file system keeps extended attributes: set once the
+// writer holds the file's lock, taken off before the rename.
+const char kMark[] = "user.plankvane.partial";
+const char kMarkValue[] = "1";
+// How long a save waits, each of the two times it asks, for the folder's lock that another
+// process holds, in milliseconds, and how often it looks again.
+constexpr int kFolderLockWait = 250;
+constexpr int kFolderLockStep = 5;
 // The kernel's own limit of links followed in one path (MAXSYMLINKS).
 constexpr int kMaxLinks = 40;
 // A PDF starts with "%PDF-" and ends with "startxref", the offset, "%%EOF" and at most a line
@@ -34,7 +43,6 @@ constexpr int kPdfTailBytes = 64;
 constexpr int kProbeBytes = 4096;
 // Files SQLite keeps beside a database it writes, here beside a partial file.
 const char* const kLibraryCompanions[] = {"-journal", "-wal", "-shm"};
-const char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
 
 QString tr(const char* text) { return QCoreApplication::translate("FileReplacement", text); }
 
@@ -49,9 +57,21 @@ bool isWritableName(const QString& path)
         && QFile::decodeName(QFile::encodeName(path)) == path;
 }
 
+// The same for a name read from the file system (a link's target): bytes that are UTF-8 text.
+bool isWritableName(const QByteArray& path)
+{
+    const QString text = QFile::decodeName(path);
+    return isWritableName(text) && QFile::encodeName(text) == path;
+}
+
 QString unwritableNameText()
 {
     return tr("The file name cannot be written: it holds a NUL or bytes that are not UTF-8 text.");
+}
+
+QString notAPlainFileText()
+{
+    return tr("The file is not a plain file (a pipe or a device) and is not replaced.");
 }
 
 QByteArray folderOf(const QByteArray& path)
@@ -94,31 +114,31 @@ QByteArray cutToFit(const QByteArray& name, int limit)
     return name.left(end);
 }
 
-QByteArray partialStem(const QByteArray& name, int nameMax) { return '.' + cutToFit(name, nameMax - kPartialExtra) + '.'; }
-
-QByteArray randomPart()
+QByteArray partialName(const QByteArray& name, int nameMax, int slot)
 {
-    QByteArray part(kRandomLength, '0');
-    for (char& letter : part)
-        letter = kLetters[QRandomGenerator::global()->bounded(int(sizeof(kLetters) - 1))];
-    return part;
+    return '.' + cutToFit(name, nameMax - kPartialExtra) + kTag + QByteArray::number(slot).rightJustified(2, '0');
 }
 
-bool isPartialOf(const char* entry, const QByteArray& stem)
-{
-    const std::size_t length = std::strlen(entry);
-    if (length != std::size_t(stem.size() + kRandomLength) || std::strncmp(entry, stem.constData(), stem.size()) != 0)
-        return false;
-    return std::strspn(entry + stem.size(), kLetters) == std::size_t(kRandomLength);
-}
-
-// A lock on the folder: writers hold it shared while a partial file has a name but not yet its
-// own lock (made, or closed before the rename); the sweep holds it alone. Where the file system
-// has no locks, nothing is swept.
+// A lock on the folder, where the file system has them: writers hold it shared from making a
+// partial file until it holds its own lock and mark; a sweep on a file system without marks holds
+// it alone. Another process's lock is waited for a short while only.
 class FolderLock
 {
 public:
-    FolderLock(int folder, int operation) : m_folder(folder), m_locked(::flock(folder, operation) == 0) {}
+    FolderLock(int folder, int operation) : m_folder(folder)
+    {
+        for (int waited = 0;; waited += kFolderLockStep) {
+            if (::flock(folder, operation | LOCK_NB) == 0) {
+                m_locked = true;
+                return;
+            }
+            if (errno != EWOULDBLOCK && errno != EINTR)
+                return;
+            if (waited >= kFolderLockWait)
+                return;
+            ::usleep(kFolderLockStep * 1000);
+        }
+    }
     ~FolderLock()
     {
         if (m_locked)
@@ -130,41 +150,66 @@ public:
 
 private:
     int m_folder;
-    bool m_locked;
+    bool m_locked = false;
 };
 
-// A partial file of ours whose lock no process holds: its writer ended before it was done.
-bool isStale(int folder, const char* name)
+enum class Mark { Present, Absent, Unsupported };
+
+Mark markOf(int handle)
 {
+    char value[sizeof kMarkValue] = {};
+    const ssize_t length = ::fgetxattr(handle, kMark, value, sizeof value);
+    if (length == ssize_t(sizeof kMarkValue - 1) && std::memcmp(value, kMarkValue, size_t(length)) == 0)
+        return Mark::Present;
+    return length < 0 && (errno == ENOTSUP || errno == EOPNOTSUPP) ? Mark::Unsupported : Mark::Absent;
+}
+
+// A partial file of this writer whose lock no process holds: its writer ended before it was
+// done. Its mark says it is ours; where the file system keeps no marks, its name does, and the
+// folder's lock, held alone, keeps a writer from being between making it and locking it.
+bool isStale(int folder, const char* name, bool folderLocked)
+{
+    struct stat named = {};
+    if (::fstatat(folder, name, &named, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(named.st_mode)
+        || named.st_uid != ::geteuid())
+        return false;
     const int handle = ::openat(folder, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (handle < 0)
         return false;
     struct stat info = {};
-    const bool stale = ::fstat(handle, &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == ::geteuid()
+    const Mark mark = markOf(handle);
+    const bool stale = (mark == Mark::Present || (mark == Mark::Unsupported && folderLocked))
+        && ::fstat(handle, &info) == 0 && info.st_ino == named.st_ino && info.st_dev == named.st_dev
         && ::flock(handle, LOCK_EX | LOCK_NB) == 0;
+    // The name still the file looked at: not one another writer made since.
+    struct stat again = {};
+    const bool same = stale && ::fstatat(folder, name, &again, AT_SYMLINK_NOFOLLOW) == 0
+        && again.st_ino == info.st_ino && again.st_dev == info.st_dev;
     ::close(handle);
-    return stale;
+    return same;
 }
 
-void sweepStalePartials(int folder, const QByteArray& stem)
+// Looks only at the writer's own slots beside the target, so a folder of many files costs no
+// more than an empty one.
+void sweepStalePartials(int folder, const QByteArray& name, int nameMax)
 {
-    const FolderLock alone(folder, LOCK_EX);
-    const int listing = alone.locked() ? ::dup(folder) : -1;
-    DIR* entries = listing >= 0 ? ::fdopendir(listing) : nullptr;
-    if (!entries) {
-        if (listing >= 0)
-            ::close(listing);
+    QList<QByteArray> present;
+    for (int slot = 0; slot < kSlots; ++slot) {
+        const QByteArray partial = partialName(name, nameMax, slot);
+        struct stat info = {};
+        if (::fstatat(folder, partial.constData(), &info, AT_SYMLINK_NOFOLLOW) == 0)
+            present.append(partial);
+    }
+    if (present.isEmpty())
         return;
-    }
-    while (const dirent* entry = ::readdir(entries)) {
-        if (!isPartialOf(entry->d_name, stem) || !isStale(folder, entry->d_name))
+    const FolderLock alone(folder, LOCK_EX);
+    for (const QByteArray& partial : present) {
+        if (!isStale(folder, partial.constData(), alone.locked()))
             continue;
-        const QByteArray name(entry->d_name);
-        ::unlinkat(folder, name.constData(), 0);
+        ::unlinkat(folder, partial.constData(), 0);
         for (const char* companion : kLibraryCompanions)
-            ::unlinkat(folder, (name + companion).constData(), 0);
+            ::unlinkat(folder, (partial + companion).constData(), 0);
     }
-    ::closedir(entries);
 }
 
 bool readAt(int handle, char* data, qint64 size, qint64 offset)
@@ -229,7 +274,24 @@ FileReplacement::FileReplacement(const QString& target)
         m_reason = unwritableNameText();
         return;
     }
-    open(QFileInfo(target).absoluteFilePath());
+    open(absolute(target));
+}
+
+// Made absolute without cleaning: "link/.." is the folder above the link's own, which only the
+// system knows.
+QString FileReplacement::absolute(const QString& target)
+{
+    return QDir::isAbsolutePath(target) ? target : QDir::currentPath() + QLatin1Char('/') + target;
+}
+
+QString FileReplacement::folderWritten(const QString& target)
+{
+    QByteArray path = QFile::encodeName(absolute(target));
+    if (followLinks(path) != 0)
+        return QFile::decodeName(folderOf(path));
+    const QByteArray folder = folderOf(path);
+    char resolved[PATH_MAX];
+    return QFile::decodeName(::realpath(folder.constData(), resolved) ? QByteArray(resolved) : folder);
 }
 
 bool FileReplacement::open(const QString& target)
@@ -237,29 +299,55 @@ bool FileReplacement::open(const QString& target)
     QByteArray path = QFile::encodeName(target);
     if (const int error = followLinks(path))
         return refuse(error);
+    // A link may end in a name that is not text: it would be written under a name nobody chose.
+    if (!isWritableName(path)) {
+        m_reason = unwritableNameText();
+        return false;
+    }
     const QByteArray folder = folderOf(path);
     m_name = path.mid(folder.size() == 1 ? 1 : folder.size() + 1);
     m_folderPath = QFile::decodeName(folder);
-    m_folder = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (m_folder < 0)
+    if (!openFolder(folder))
         return refuse(errno);
     const long longest = ::fpathconf(m_folder, _PC_NAME_MAX);
     const int max = longest > 0 ? int(longest) : kNameMax;
     if (m_name.size() > max)
         return refuse(ENAMETOOLONG);
     struct stat existing = {};
-    if (::fstatat(m_folder, m_name.constData(), &existing, 0) == 0
-        && (::faccessat(m_folder, m_name.constData(), W_OK, 0) != 0
-            || (existing.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0))
-        return refuse(EACCES);
-    const QByteArray stem = partialStem(m_name, max);
-    sweepStalePartials(m_folder, stem);
+    if (::fstatat(m_folder, m_name.constData(), &existing, 0) == 0) {
+        if (S_ISDIR(existing.st_mode))
+            return refuse(EISDIR);
+        if (!S_ISREG(existing.st_mode)) {
+            m_reason = notAPlainFileText();
+            return false;
+        }
+        if (::faccessat(m_folder, m_name.constData(), W_OK, 0) != 0)
+            return refuse(errno);
+        if ((existing.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
+            return refuse(EACCES);
+    }
+    sweepStalePartials(m_folder, m_name, max);
+    return makePartial(max);
+}
+
+bool FileReplacement::openFolder(const QByteArray& folder)
+{
+    m_folder = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (m_folder >= 0 || errno != EACCES)
+        return m_folder >= 0;
+    // A folder the user may write into but not list: names are still made and renamed in it.
+    m_folder = ::open(folder.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    return m_folder >= 0;
+}
+
+bool FileReplacement::makePartial(int nameMax)
+{
     const FolderLock shared(m_folder, LOCK_SH);
     int error = EEXIST;
-    for (int attempt = 0; attempt < kCreateAttempts && m_handle < 0 && error == EEXIST; ++attempt) {
-        const QByteArray partial = stem + randomPart();
+    for (int slot = 0; slot < kSlots && m_handle < 0 && error == EEXIST; ++slot) {
+        const QByteArray partial = partialName(m_name, nameMax, slot);
         // 0666 less the umask: a new file opens as any file the user makes.
-        m_handle = ::openat(m_folder, partial.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        m_handle = ::openat(m_folder, partial.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
         error = errno;
         if (m_handle >= 0)
             m_partialName = partial;
@@ -268,6 +356,8 @@ bool FileReplacement::open(const QString& target)
         return refuse(error);
     // Held until the partial file is renamed or removed: a sweep leaves a file so held alone.
     ::flock(m_handle, LOCK_EX | LOCK_NB);
+    // Where the file system keeps no marks the name alone tells the file.
+    ::fsetxattr(m_handle, kMark, kMarkValue, sizeof kMarkValue - 1, 0);
     m_device = std::make_unique<Device>(m_handle);
     return true;
 }
@@ -295,24 +385,43 @@ bool FileReplacement::commit()
     if (m_device->failed())
         return fail(m_device->failure());
     m_device->close();
-    // The file written keeps its permissions; a new file keeps those it was made with.
-    struct stat existing = {};
-    if (::fstatat(m_folder, m_name.constData(), &existing, 0) == 0 && ::fchmod(m_handle, existing.st_mode & 07777) != 0)
+    if (!keepOwnerAndMode())
         return fail(systemText(errno));
     // Synced before the rename, so a crash never leaves a named but empty file.
     if (::fsync(m_handle) != 0)
         return fail(systemText(errno));
-    // Closing drops the partial file's own lock: the folder's keeps the sweep off until the rename.
-    const FolderLock shared(m_folder, LOCK_SH);
-    const int handle = m_handle;
-    m_handle = -1;
-    if (::close(handle) != 0)
-        return fail(systemText(errno));
-    // rename replaces the file in one step: no reader ever sees half a file.
+    // rename replaces the file in one step: no reader ever sees half a file. The partial file
+    // stays open, and so locked, until then: no sweep takes it meanwhile.
     if (::renameat(m_folder, m_partialName.constData(), m_folder, m_name.constData()) != 0)
         return fail(systemText(errno));
     m_partialName.clear();
+    // The mark comes off only now: a writer killed before the rename leaves a marked file. One
+    // killed after it leaves the mark on a file whose name no sweep looks at.
+    ::fremovexattr(m_handle, kMark);
+    // The data is on the disk already (fsync): closing can lose nothing more.
+    ::close(m_handle);
+    m_handle = -1;
+    // The new name on the disk too. A folder opened only to make names in cannot be synced.
+    ::fsync(m_folder);
     return true;
+}
+
+// The file written keeps its owner and group where the process may give them (root, or a group
+// of the user's), and its permissions; a new file keeps those it was made with.
+bool FileReplacement::keepOwnerAndMode()
+{
+    struct stat existing = {};
+    if (::fstatat(m_folder, m_name.constData(), &existing, 0) != 0)
+        return true;
+    struct stat made = {};
+    const bool otherOwner =
+        ::fstat(m_handle, &made) == 0 && (made.st_uid != existing.st_uid || made.st_gid != existing.st_gid);
+    if (otherOwner && ::fchown(m_handle, existing.st_uid, existing.st_gid) != 0
+        && ::fchown(m_handle, uid_t(-1), existing.st_gid) != 0) {
+        // Neither may be given: the file is the user's, as any file they make.
+    }
+    // After the owner: a change of owner clears the set-user and set-group bits.
+    return ::fchmod(m_handle, existing.st_mode & 07777) == 0;
 }
 
 QString FileReplacement::failureText(const QString& reason)
@@ -374,6 +483,19 @@ bool FileReplacement::writePdf(const QString& target, const std::function<void(c
     const bool written = file.commit();
     reason = file.reason();
     return written;
+}
+
+bool FileReplacement::copy(const QString& source, const QString& target, QString& reason)
+{
+    QFile file(source);
+    QByteArray bytes;
+    if (file.open(QIODevice::ReadOnly))
+        bytes = file.readAll();
+    if (!file.isOpen() || file.error() != QFileDevice::NoError) {
+        reason = tr("The file %1 cannot be read: %2").arg(QDir::toNativeSeparators(source), file.errorString());
+        return false;
+    }
+    return writeBytes(target, bytes, reason);
 }
 
 bool FileReplacement::isWholePdf(const QByteArray& bytes)
