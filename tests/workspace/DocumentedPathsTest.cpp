@@ -242,7 +242,7 @@ const DocumentCheckRow kMenuRows[] = {
 };
 
 const DocumentCheckRow kFileRows[] = {
-    {"AFolderAndAFileInCode", "`app/Utils/` holds `app/Utils/FileReplacement.h`.", ""},
+    {"AFolderAndAFileInCode", "`libs/filewriter/` holds `libs/filewriter/src/FileReplacement.h`.", ""},
     {"ACommandOfABlock", "\n    scripts/build geometry_tests && build/bin/geometry_tests\n", ""},
     {"AListsIndentedLines", "- a\n  - b\n    from `app/Utils/`, a shrink/stretch tool\n", ""},
     {"ABlockAfterAList", "- a\n\nText.\n\n    scripts/nowhere\n", "scripts/nowhere"},
