@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstddef>
 
 // The ranges the program's editing fields take, kept in one place: every editor sets its bounds
@@ -60,6 +61,14 @@ constexpr std::size_t kMaxBoardNameBytes = 150;
 constexpr int kMaxMaterialNameLength = 250;
 // A project's name, in characters.
 constexpr int kMaxProjectNameLength = 250;
+
+// The largest value of the range a field of fewer decimals can show: rounded down, since a
+// field rounds its maximum to its decimals and would otherwise take more than the range.
+inline double highestShown(const Range& range, int decimals)
+{
+    const double scale = std::pow(10.0, decimals);
+    return std::floor(range.highest * scale) / scale;
+}
 
 // A picture held in the database or brought by a file: decoding allocates for the size it
 // declares, so one declaring more than this a side is never decoded (at most 256 MiB).

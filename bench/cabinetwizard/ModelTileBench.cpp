@@ -114,8 +114,8 @@ BENCHMARK(MetaInfoOf200MB)->Unit(benchmark::kMillisecond)->Iterations(50);
 QByteArray svgPreview()
 {
     QByteArray svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"2000\" height=\"2000\">";
-    for (int i = 0; i < 4000; ++i)
-        svg += QByteArray("<circle cx=\"") + QByteArray::number(i % 2000) + "\" cy=\"" + QByteArray::number(i / 2)
+    for (int i = 0; i < 40000; ++i)
+        svg += QByteArray("<circle cx=\"") + QByteArray::number(i % 2000) + "\" cy=\"" + QByteArray::number(i / 20)
             + "\" r=\"300\" fill=\"#" + QByteArray::number(0x100000 + i * 37 % 0xeffff, 16) + "\" opacity=\"0.5\"/>";
     return svg + "</svg>";
 }

@@ -53,6 +53,7 @@ constexpr double kMinimumDiameter = 0.1;
 constexpr double kSizeMaximum = EditLimits::kHoleSize.highest;
 constexpr double kPositionMaximum = EditLimits::kLength.highest;
 constexpr int kPreviewSide = 350;
+constexpr int kDecimals = 3;
 const char* const kHintStyle = "color: rgb(0, 0, 255);";
 
 FractionSpinBox* lengthBox(const char* objectName, double maximum, QWidget* parent)
@@ -60,8 +61,8 @@ FractionSpinBox* lengthBox(const char* objectName, double maximum, QWidget* pare
     auto* box = new CalculatorSpinBox(parent);
     box->setObjectName(QString::fromLatin1(objectName));
     box->setButtonSymbols(QAbstractSpinBox::NoButtons);
-    box->setDecimals(3);
-    box->setRange(0, maximum);
+    box->setDecimals(kDecimals);
+    box->setRange(0, EditLimits::highestShown({0, maximum}, kDecimals));
     return box;
 }
 
