@@ -8,6 +8,10 @@
 #include "Model/eContouringType.h"
 #include "Model/eDimensionNames.h"
 #include "Model/eJoineryType.h"
+#include "Model/CMaterial.h"
+#include "Model/CProject.h"
+#include "Model/IDimensionDrawing.h"
+#include "Persistence/MaterialPersistence.h"
 #include "Utils/EditLimits.h"
 
 #include <QFile>
@@ -346,6 +350,32 @@ TEST_F(EditLimitsRoundTrip, NamesAtTheirLengthsAreTaken)
                       .toInt(),
                   0);
     }
+}
+
+// A grain and a view kind at the top of their codes come back from a reload of what was
+// imported: the load neither resets the grain nor casts an unknown view.
+TEST_F(EditLimitsRoundTrip, TheLastGrainAndViewTypeReadBackAfterAReload)
+{
+    QString file;
+    spoiledCopy({Export::Materials, "material", "grain_direction", kFlag, kWholeStep}, "2", file);
+    ASSERT_TRUE(runIn(file, "UPDATE material SET material_name = 'Along the length'"));
+    QString problem;
+    ASSERT_TRUE(importExchangeFile(Export::Materials, file, problem)) << problem.toStdString();
+    const int material = value("SELECT material_id FROM material WHERE material_name = 'Along the length'").toInt();
+    bool loaded = false;
+    const std::unique_ptr<CMaterial> reloaded = persistence::loadMaterialById(application(), material, loaded);
+    ASSERT_TRUE(loaded && reloaded);
+    EXPECT_EQ(reloaded->grainDirection(), 2);
+
+    spoiledCopy({Export::Project, "dimension_drawing", "dimension_drawing_view_type", kFlag, kWholeStep}, "9", file);
+    ASSERT_TRUE(runIn(file, "UPDATE dimension_drawing SET dimension_drawing_view_type = 9"));
+    ASSERT_TRUE(importExchangeFile(Export::Project, file, problem)) << problem.toStdString();
+    const std::unique_ptr<CProject> project = loadProject(value("SELECT max(project_id) FROM project").toInt());
+    ASSERT_TRUE(project);
+    const std::vector<IDimensionDrawing*> drawings = project->dimensionDrawings().toStdVector();
+    ASSERT_FALSE(drawings.empty());
+    for (const IDimensionDrawing* drawing : drawings)
+        EXPECT_EQ(drawing->getViewType(), 9);
 }
 
 } // namespace
