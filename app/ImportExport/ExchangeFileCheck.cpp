@@ -136,7 +136,7 @@ struct CodeColumn
 // A flag: 0 or 1.
 constexpr int kNo = 0;
 constexpr int kYes = 1;
-// 0 None, 1 Along the length, 2 Along the width.
+// 0 None, 1 Width, 2 Length.
 constexpr int kLastMaterialGrain = 2;
 // The view kinds of the engine, none to the photo view.
 constexpr int kLastViewType = 9;
