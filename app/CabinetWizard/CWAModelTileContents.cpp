@@ -39,12 +39,22 @@ QByteArray boundedEntry(ZipArchive& archive, const QString& name, qint64 bound, 
     return bytes;
 }
 
-// The picture scaled to size, decoded only when its header declares a size within the bound.
+const QByteArray kPngSignature("\x89PNG\r\n\x1a\n", 8);
+
+// The picture scaled to size, decoded only when it is a PNG whose header declares a size within
+// the bound. A reader left to pick the format by content would render an SVG or any other
+// format the entry happens to hold, at a cost the bound does not see.
 QImage boundedPicture(QByteArray bytes, const QSize& size, const QString& path)
 {
+    if (!bytes.startsWith(kPngSignature)) {
+        qWarning().noquote() << "Cabinet wizard: the preview of" << path << "is not a PNG; the tile shows the placeholder";
+        return QImage();
+    }
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
+    QImageReader reader(&buffer, "png");
+    reader.setDecideFormatFromContent(false);
+    reader.setAutoDetectImageFormat(false);
     const QSize declared = reader.size();
     if (!declared.isValid() || qint64(declared.width()) * declared.height() > CWAModelTileContents::kMaxPreviewPixels) {
         qWarning().noquote() << "Cabinet wizard: the preview of" << path << "declares" << declared.width() << "x"

@@ -1,5 +1,6 @@
 #include "Forms/CloneDialog.h"
 
+#include "Utils/EditLimits.h"
 #include "Widgets/CalculatorSpinBox.h"
 #include "Widgets/EntryGuard.h"
 #include "Widgets/FractionSpinBox.h"
@@ -27,11 +28,10 @@
 
 namespace {
 
-constexpr double kLocationMaximum = 9999999.99;
-constexpr double kEndMaximum = 999999999;
+constexpr double kLocationMaximum = EditLimits::kLength.highest;
+constexpr double kEndMaximum = EditLimits::kLength.highest;
 constexpr int kFieldMinimumWidth = 36;
 constexpr int kFieldMaximumWidth = 82;
-constexpr int kCountMaximum = 99;
 
 // Each button names the side of the item the copies start from; they go the other way.
 struct DirectionButton
@@ -143,7 +143,7 @@ void CloneDialog::setupUi()
 
     auto* countRow = new QHBoxLayout;
     countRow->setObjectName(QStringLiteral("horizontalLayout"));
-    m_spinClonesCount = new NumberSpinBox(0, 1, kCountMaximum, form);
+    m_spinClonesCount = new NumberSpinBox(0, EditLimits::kCount.lowest, EditLimits::kCount.highest, form);
     m_spinClonesCount->setObjectName(QStringLiteral("spinClonesCount"));
     countRow->addWidget(m_spinClonesCount);
     countRow->addStretch();

@@ -43,6 +43,7 @@ struct PartTable
     std::vector<const char*> lengths;   // from 0 to the general sheet's largest size
     std::vector<const char*> positions; // within the general sheet's largest size either way
     std::vector<const char*> wholes;    // ids, counts, flags and codes: whole numbers
+    std::vector<const char*> profileSizes = {}; // what a joinery or profile editor takes
 };
 
 const PartTable kPartTables[] = {
@@ -64,31 +65,32 @@ const PartTable kPartTables[] = {
      {},
      {"control_point_location_x", "control_point_location_y", "control_point_tangent1_x", "control_point_tangent1_y",
       "control_point_tangent2_x", "control_point_tangent2_y"},
-     {"board_id", "control_point_is_prev_spline", "control_point_is_spline"}},
+     {"board_id"}},
     {{"edge", "edge_id", ""},
      {},
      {},
-     {"board_id", "edging_id", "contouring_id", "edge_index", "start_point_id", "end_point_id", "joinery_id"}},
+     {"board_id", "edging_id", "contouring_id", "start_point_id", "end_point_id", "joinery_id"}},
     {{"surface", "surface_id", ""}, {}, {}, {"board_id", "surfacing_id"}},
     {{"hole", "hole_id", ""},
-     {"hole_diameter", "hole_depth", "hole_depth_val"},
+     {"hole_depth", "hole_depth_val"},
      {"hole_top", "hole_right", "hole_front", "hole_bottom", "hole_left", "hole_back"},
-     {"edge_id", "contouring_id", "edging_id", "surface_id", "hole_orientation", "hole_surfaces"}},
+     {"edge_id", "contouring_id", "edging_id", "surface_id", "hole_surfaces"}},
     {{"joinery", "joinery_id", ""},
-     {"joinery_total", "joinery_lenght", "joinery_heigth", "joinery_dimension_0", "joinery_dimension_1",
-      "joinery_dimension_2"},
+     {"joinery_total", "joinery_lenght", "joinery_heigth"},
      {"joinery_offset", "joinery_v_offset"},
-     {"joinery_is_h_centered", "joinery_is_v_centered", "joinery_contouring_machine"}},
+     {"joinery_is_h_centered", "joinery_is_v_centered", "joinery_contouring_machine"},
+     {"joinery_dimension_0", "joinery_dimension_1", "joinery_dimension_2"}},
     {{"contouring", "contouring_id", ""},
-     {"contouring_total", "contouring_dimension_0", "contouring_dimension_1", "contouring_dimension_2",
-      "contouring_dimension_3", "contouring_dimension_4", "contouring_dimension_5", "contouring_lenght"},
+     {"contouring_total", "contouring_lenght"},
      {"contouring_offset"},
-     {"contouring_contouring_machine", "contouring_is_flipped_x", "contouring_is_flipped_y"}},
-    {{"edging", "edging_id", ""}, {"edging_shortens_by"}, {}, {"material_id"}},
+     {"contouring_contouring_machine", "contouring_is_flipped_x", "contouring_is_flipped_y"},
+     {"contouring_dimension_0", "contouring_dimension_1", "contouring_dimension_2", "contouring_dimension_3",
+      "contouring_dimension_4", "contouring_dimension_5"}},
+    {{"edging", "edging_id", ""}, {}, {}, {"material_id"}, {"edging_shortens_by"}},
     {{"dimension_drawing", "dimension_drawing_id", ""},
      {"dimension_drawing_rect_width", "dimension_drawing_rect_height"},
      {"dimension_drawing_rect_left", "dimension_drawing_rect_top"},
-     {"dimension_drawing_view_number", "dimension_drawing_view_type", "dimension_drawing_common_0",
+     {"dimension_drawing_view_number", "dimension_drawing_common_0",
       "dimension_drawing_common_1", "dimension_drawing_common_2", "dimension_drawing_common_3",
       "dimension_drawing_common_4", "dimension_drawing_change_source", "dimension_drawing_wireframe"}},
     {{"dimension_line", "dimension_line_id", ""},
@@ -131,8 +133,30 @@ struct CodeColumn
     int highest;
 };
 
+// A flag: 0 or 1.
+constexpr int kNo = 0;
+constexpr int kYes = 1;
+// 0 None, 1 Width, 2 Length.
+constexpr int kLastMaterialGrain = 2;
+// The view kinds of the engine, none to the photo view.
+constexpr int kLastViewType = 9;
+// 0 Proposed, 1 Accepted.
+constexpr int kLastAcceptance = 1;
+
+const CodeColumn kMaterialCodeColumns[] = {
+    {kMaterialTable, "grain_direction", kNo, kLastMaterialGrain},
+    {kMaterialTable, "imperial_units", kNo, kYes},
+};
+
 const CodeColumn kCodeColumns[] = {
     {kProjectTable, "project_units", eUnits::eMetric, eUnits::eImperial},
+    {kProjectTable, "project_acceptance_status", kNo, kLastAcceptance},
+    // A board faces one way or the other.
+    {{"board", "board_id", ""}, "board_direction", -1, 1},
+    {{"control_point", "control_point_id", ""}, "control_point_is_prev_spline", kNo, kYes},
+    {{"control_point", "control_point_id", ""}, "control_point_is_spline", kNo, kYes},
+    {{"hole", "hole_id", ""}, "hole_orientation", kNo, kYes},
+    {{"dimension_drawing", "dimension_drawing_id", ""}, "dimension_drawing_view_type", kNo, kLastViewType},
     {{"board", "board_id", ""}, "board_board_thickness_direction", eHeight, eDepth},
     {{"board", "board_id", ""}, "board_board_grain_direction", eHeight, eNoDimension},
     {{"hole", "hole_id", ""}, "hole_hole_rounded", eRectangularHole, eUndefinedHole},
@@ -153,6 +177,17 @@ struct Rule
 
 QString number(double value) { return QString::number(value, 'f', EditLimits::kLengthDecimals); }
 
+// As the user reads it: no trailing zeros.
+QString shownNumber(double value)
+{
+    QString text = number(value);
+    while (text.endsWith('0'))
+        text.chop(1);
+    if (text.endsWith('.'))
+        text.chop(1);
+    return text;
+}
+
 QString isNumber(const QString& column) { return QStringLiteral("typeof(%1) IN ('integer', 'real')").arg(column); }
 
 QString numberWithin(const QString& column, const QString& lowest, double highest)
@@ -172,10 +207,44 @@ QString orUnwritten(const QString& column, const QString& condition)
     return QStringLiteral("%1 IS NULL OR (%2)").arg(column, condition);
 }
 
+// A number within the range an editor takes.
+Rule rangeRule(const Table& table, const QString& column, const EditLimits::Range& range)
+{
+    return {table, column,
+            orUnwritten(column, numberWithin(column, QStringLiteral(">= ") + number(range.lowest), range.highest)),
+            ExchangeFileCheck::tr("a number from %1 to %2").arg(shownNumber(range.lowest), shownNumber(range.highest))};
+}
+
 Rule lengthRule(const Table& table, const QString& column)
 {
     return {table, column, orUnwritten(column, numberWithin(column, QStringLiteral(">= 0"), kLargestLength)),
             ExchangeFileCheck::tr("a number from 0 to %1").arg(number(kLargestLength))};
+}
+
+Rule nameLengthRule(const Table& table, const QString& column, int longest)
+{
+    return {table, column, QStringLiteral("length(%1) <= %2").arg(column).arg(longest),
+            ExchangeFileCheck::tr("a name of at most %1 characters").arg(longest)};
+}
+
+// A turn is kept as three angles of whole degrees, packed as x * 1000000 + y * 1000 + z.
+Rule turnRule(const Table& table, const QString& column)
+{
+    const QString condition = QStringLiteral("abs(%1 / 1000000) < 360 AND abs(%1 / 1000 % 1000) < 360 AND "
+                                             "abs(%1 % 1000) < 360")
+                                  .arg(column);
+    return {table, column, orUnwritten(column, condition),
+            ExchangeFileCheck::tr("three angles of whole degrees under 360")};
+}
+
+// An edge's place in its board's outline: one of the board's edges.
+Rule edgeIndexRule()
+{
+    const QString condition = QStringLiteral("typeof(edge_index) = 'integer' AND edge_index >= 0 AND edge_index < "
+                                             "(SELECT count(*) FROM edge AS other "
+                                             "WHERE other.board_id IS edge.board_id)");
+    return {{"edge", "edge_id", ""}, "edge_index", orUnwritten("edge_index", condition),
+            ExchangeFileCheck::tr("the place of one of its board's edges")};
 }
 
 Rule positionRule(const Table& table, const QString& column)
@@ -207,14 +276,13 @@ std::vector<Rule> itemRules(const Table& table)
 {
     const QString prefix = QLatin1String(table.prefix);
     const bool isBoard = QLatin1String(table.name) == QLatin1String("board");
-    const QString sizeFloor = isBoard ? QStringLiteral("> 0") : QStringLiteral(">= 0");
-    const QString sizeText = isBoard ? ExchangeFileCheck::tr("a number above 0 and at most %1")
-                                     : ExchangeFileCheck::tr("a number from 0 to %1");
+    const EditLimits::Range& sizes = isBoard ? EditLimits::kBoardSize : EditLimits::kLength;
     std::vector<Rule> rules;
     for (const char* size : {"height", "width", "depth"}) {
         const QString column = prefix + size;
-        rules.push_back({table, column, numberWithin(column, sizeFloor, kLargestLength),
-                         sizeText.arg(number(kLargestLength))});
+        rules.push_back({table, column, numberWithin(column, ">= " + number(sizes.lowest), sizes.highest),
+                         ExchangeFileCheck::tr("a number from %1 to %2").arg(shownNumber(sizes.lowest),
+                                                                            shownNumber(sizes.highest))});
     }
     for (const char* place : {"bottom", "left", "back", "pivot_left", "pivot_front", "pivot_bottom", "handle_left",
                               "handle_front", "handle_bottom"})
@@ -228,6 +296,7 @@ std::vector<Rule> itemRules(const Table& table)
         for (const char* whole : {"assembly_id", "door_id", "drawer_id", "hardware_id", "slanting_data_id",
                                   "material_id", "board_cost", "board_display"})
             rules.push_back(wholeRule(table, whole));
+        rules.push_back(turnRule(table, "board_rot_angle"));
         rules.push_back({table, name,
                          QStringLiteral("length(CAST(%1 AS BLOB)) <= %2").arg(name).arg(EditLimits::kMaxBoardNameBytes),
                          ExchangeFileCheck::tr("a name of at most %1 bytes").arg(EditLimits::kMaxBoardNameBytes)});
@@ -247,6 +316,7 @@ std::vector<Rule> partRules()
 {
     std::vector<Rule> rules;
     rules.push_back(nameRule(kProjectTable, "project_project_name"));
+    rules.push_back(nameLengthRule(kProjectTable, "project_project_name", EditLimits::kMaxProjectNameLength));
     for (const char* size : {"project_height", "project_width", "project_length"})
         rules.push_back(lengthRule(kProjectTable, size));
     for (const char* whole : {"customer_info_id", "project_acceptance_status", "project_completeness"})
@@ -261,11 +331,15 @@ std::vector<Rule> partRules()
             rules.push_back(positionRule(part.table, column));
         for (const char* column : part.wholes)
             rules.push_back(wholeRule(part.table, column));
+        for (const char* column : part.profileSizes)
+            rules.push_back(rangeRule(part.table, column, EditLimits::kProfileSize));
     }
+    rules.push_back(rangeRule({"hole", "hole_id", ""}, "hole_diameter", EditLimits::kHoleSize));
+    rules.push_back(edgeIndexRule());
     rules.push_back({{"hole", "hole_id", ""}, "hole_angle",
-                     orUnwritten("hole_angle", numberWithin("hole_angle", ">= -" + number(EditLimits::kFullTurn),
-                                                            EditLimits::kFullTurn)),
-                     ExchangeFileCheck::tr("an angle within %1 either way").arg(EditLimits::kFullTurn)});
+                     orUnwritten("hole_angle", numberWithin("hole_angle", ">= " + number(EditLimits::kStoredAngle.lowest),
+                                                            EditLimits::kStoredAngle.highest)),
+                     ExchangeFileCheck::tr("an angle within %1 either way").arg(EditLimits::kStoredAngle.highest)});
     for (const CodeColumn& code : kCodeColumns)
         rules.push_back(wholeRule(code.table, code.column, code.lowest, code.highest));
     return rules;
@@ -276,32 +350,29 @@ std::vector<Rule> materialRules()
     const Table& table = kMaterialTable;
     std::vector<Rule> rules;
     // 0 is a size not given; any other is one the stock sizes dialog takes.
-    const QString stockSize = QStringLiteral("(%2 = 0 OR %2 >= %1)").arg(number(EditLimits::kSmallestLength));
+    const EditLimits::Range& sheet = EditLimits::kSheetSize;
+    const QString stockSize = QStringLiteral("(%2 = 0 OR %2 >= %1)").arg(number(sheet.lowest));
     for (const char* size : {"length", "width", "thickness"})
         rules.push_back({table, size,
-                         numberWithin(size, QStringLiteral(">= 0"), EditLimits::kLargestStockValue) + " AND "
-                             + stockSize.arg(size),
+                         numberWithin(size, QStringLiteral(">= 0"), sheet.highest) + " AND " + stockSize.arg(size),
                          ExchangeFileCheck::tr("0 or a number from %1 to %2")
-                             .arg(number(EditLimits::kSmallestLength))
-                             .arg(EditLimits::kLargestStockValue, 0, 'f', 0)});
-    for (const char* value : {"cost_per_unit", "material_texture_recommended_scale"})
-        rules.push_back({table, value, orUnwritten(value, finiteFrom(value, ">= 0")),
-                         ExchangeFileCheck::tr("a finite number from 0")});
+                             .arg(shownNumber(sheet.lowest), shownNumber(sheet.highest))});
+    rules.push_back(rangeRule(table, "cost_per_unit", EditLimits::kCost));
+    rules.push_back({table, "material_texture_recommended_scale",
+                     orUnwritten("material_texture_recommended_scale",
+                                 finiteFrom("material_texture_recommended_scale", ">= 0")),
+                     ExchangeFileCheck::tr("a finite number from 0")});
     for (const char* scale : {"material_texture_scale_x", "material_texture_scale_y"})
-        rules.push_back({table, scale, orUnwritten(scale, finiteFrom(scale, "> 0")),
-                         ExchangeFileCheck::tr("a finite number above 0")});
+        rules.push_back(rangeRule(table, scale, EditLimits::kScale));
     // Stored as a percentage.
-    rules.push_back({table, "material_texture_opacity",
-                     orUnwritten("material_texture_opacity", numberWithin("material_texture_opacity", ">= 0", 100)),
-                     ExchangeFileCheck::tr("a number from 0 to 100")});
+    rules.push_back(rangeRule(table, "material_texture_opacity", EditLimits::kOpacity));
     // 0 Solid Lumber, 1 Sheet Goods, 2 Other, 3 Objects.
     rules.push_back(wholeRule(table, "material_type", 0, 3));
-    for (const char* whole : {"image_id", "grain_direction", "imperial_units"})
-        rules.push_back(wholeRule(table, whole));
+    rules.push_back(wholeRule(table, "image_id"));
+    for (const CodeColumn& code : kMaterialCodeColumns)
+        rules.push_back(wholeRule(code.table, code.column, code.lowest, code.highest));
     rules.push_back(nameRule(table, "material_name"));
-    rules.push_back({table, "material_name",
-                     QStringLiteral("length(material_name) <= %1").arg(EditLimits::kMaxMaterialNameLength),
-                     ExchangeFileCheck::tr("a name of at most %1 characters").arg(EditLimits::kMaxMaterialNameLength)});
+    rules.push_back(nameLengthRule(table, "material_name", EditLimits::kMaxMaterialNameLength));
     for (const char* whole : {"is_color", "is_stock"})
         rules.push_back(wholeRule(kImagesTable, whole));
     return rules;

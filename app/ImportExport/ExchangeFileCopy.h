@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Utils/EditLimits.h"
+
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -14,7 +16,7 @@ class ExchangeFileCopy
 {
 public:
     // Largest side of a picture the upgrade wrote that is taken into the copy.
-    static constexpr int kMaxPictureSide = 16384;
+    static constexpr int kMaxPictureSide = EditLimits::kMaxPictureSide;
 
     explicit ExchangeFileCopy(const QString& path);
     ~ExchangeFileCopy();

@@ -36,7 +36,6 @@ namespace {
 
 constexpr int kBoxDecimals = 6;
 constexpr int kBoxWidth = 80;
-constexpr double kFullTurn = EditLimits::kFullTurn;
 
 QSet<int> edgesSelectedInViews()
 {
@@ -133,7 +132,7 @@ FractionSpinBox* lengthBox(QWidget* parent, const char* name, bool readOnly)
     auto* box = new CalculatorSpinBox(parent);
     box->setObjectName(QString::fromLatin1(name));
     box->setDecimals(kBoxDecimals);
-    box->setRange(0.0, 999999999.0);
+    box->setRange(EditLimits::kProfileSize.lowest, EditLimits::kProfileSize.highest);
     box->setMaximumWidth(kBoxWidth);
     box->setReadOnly(readOnly);
     return box;
@@ -141,7 +140,7 @@ FractionSpinBox* lengthBox(QWidget* parent, const char* name, bool readOnly)
 
 FractionSpinBox* angleBox(QWidget* parent, const char* name)
 {
-    auto* box = new NumberSpinBox(kBoxDecimals, 0.0, kFullTurn, parent);
+    auto* box = new NumberSpinBox(kBoxDecimals, EditLimits::kAngle.lowest, EditLimits::kAngle.highest, parent);
     box->setObjectName(QString::fromLatin1(name));
     box->setMaximumWidth(kBoxWidth);
     return box;

@@ -1,12 +1,14 @@
 #pragma once
 
+#include "Utils/EditLimits.h"
+
 #include <QString>
 
 // The check a picture file passes before anything is made of it: decoding allocates for the
 // size a file declares, so a file declaring more than kMaxSide pixels a side is never decoded.
 namespace TexturePictureFile
 {
-constexpr int kMaxSide = 16384;
+constexpr int kMaxSide = EditLimits::kMaxPictureSide;
 
 // Empty when the file is a readable picture within kMaxSide a side; otherwise why it is not,
 // as a phrase to follow the file's name.

@@ -1,24 +1,77 @@
 #pragma once
 
+#include <cmath>
 #include <cstddef>
 
-// The ranges the program's editing fields take, kept in one place so that what comes from
-// outside (an exchange file, a cabinet model) is held to what a user may type.
+// The ranges the program's editing fields take, kept in one place: every editor sets its bounds
+// from here, and what comes from outside (an exchange file, a cabinet model) is held to the
+// same, so what a user typed always comes back from the user's own export.
 namespace EditLimits {
+
+// The smallest and largest value of one kind.
+struct Range
+{
+    double lowest;
+    double highest;
+
+    constexpr bool holds(double value) const { return value >= lowest && value <= highest; }
+};
 
 // The general sheet's largest size; no position lies farther out, either way.
 constexpr double kLargestLength = 999999999.999999;
 // Length fields keep six decimals, so the smallest length above 0 they take is one millionth.
 constexpr int kLengthDecimals = 6;
 constexpr double kSmallestLength = 0.000001;
-// The largest sheet size (a material's own or a stock size) and cost the stock sizes dialog
-// takes: the cutting engine's scaled lengths stay within its integers up to it.
+// The largest sheet size (a material's own or a stock size) and cost: the cutting engine's
+// scaled lengths stay within its integers up to it.
 constexpr double kLargestStockValue = 4000000;
 // An angle field's full turn, in degrees.
 constexpr double kFullTurn = 360.0;
+
+// A length: an item's size, a depth, a thickness milled off.
+constexpr Range kLength{0.0, kLargestLength};
+// A position or a coordinate, either side of the origin.
+constexpr Range kPosition{-kLargestLength, kLargestLength};
+// A board's height, width and depth: a board has a body.
+constexpr Range kBoardSize{kSmallestLength, kLargestLength};
+// A joinery's or a profile's size and an edging's shortening.
+constexpr Range kProfileSize{0.0, 999999.0};
+// A hole's diameter.
+constexpr Range kHoleSize{0.0, 999999.0};
+// An angle field: one turn.
+constexpr Range kAngle{0.0, kFullTurn};
+// An angle as stored: a turn either way.
+constexpr Range kStoredAngle{-kFullTurn, kFullTurn};
+// How many copies one clone makes.
+constexpr Range kCount{1.0, 99.0};
+// A material's own sheet size and a stock size; 0 stands for a size not given.
+constexpr Range kSheetSize{kSmallestLength, kLargestStockValue};
+// A cost per unit, in the material editor and in the purchase list alike.
+constexpr Range kCost{0.0, kLargestStockValue};
+constexpr int kCostDecimals = 2;
+// A texture's scale, either way.
+constexpr Range kScale{0.01, 9999.99};
+constexpr int kScaleDecimals = 2;
+// A texture's opacity, in percent.
+constexpr Range kOpacity{0.0, 100.0};
+
 // A board's name, in UTF-8 bytes, as the board check counts it.
 constexpr std::size_t kMaxBoardNameBytes = 150;
 // The material table's name column.
 constexpr int kMaxMaterialNameLength = 250;
+// A project's name, in characters.
+constexpr int kMaxProjectNameLength = 250;
+
+// The largest value of the range a field of fewer decimals can show: rounded down, since a
+// field rounds its maximum to its decimals and would otherwise take more than the range.
+inline double highestShown(const Range& range, int decimals)
+{
+    const double scale = std::pow(10.0, decimals);
+    return std::floor(range.highest * scale) / scale;
+}
+
+// A picture held in the database or brought by a file: decoding allocates for the size it
+// declares, so one declaring more than this a side is never decoded (at most 256 MiB).
+constexpr int kMaxPictureSide = 8192;
 
 } // namespace EditLimits

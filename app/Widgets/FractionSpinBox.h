@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Utils/EditLimits.h"
 #include "Widgets/PVDoubleSpinBox.h"
 
 #include <QValidator>
@@ -10,10 +11,9 @@ class FractionSpinBox : public PVDoubleSpinBox
 {
     Q_OBJECT
 public:
-    // The maximum of a field whose form sets none: far beyond any length of furniture in
-    // millimetres or inches and above every maximum a form sets. Finite and short, since Qt
-    // writes the maximum out as text whenever the range or the decimals change.
-    static constexpr double kLargestLength = 1e9;
+    // The maximum of a field whose form sets none: the largest length, so that what it takes
+    // comes back from an export.
+    static constexpr double kLargestLength = EditLimits::kLargestLength;
 
     explicit FractionSpinBox(QWidget* parent = nullptr);
 

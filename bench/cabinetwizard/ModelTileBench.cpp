@@ -1,6 +1,7 @@
 // The selection screen's tile of one model archive: an ordinary model (a name, a description and
-// a 256 x 256 preview) against a model whose preview declares 20,000 x 20,000 pixels and one whose
-// meta_info.ini inflates to 200 MB. Each reports its time and the growth of the process's peak
+// a 256 x 256 preview) against a model whose preview declares 20,000 x 20,000 pixels, one whose
+// meta_info.ini inflates to 200 MB and one whose preview.png is an SVG of 2,000 x 2,000 pixels
+// (read as PNG only, it is refused; the same bytes read by content are the figure saved). Each reports its time and the growth of the process's peak
 // memory, and the hostile ones both as a ratio to the ordinary tile of the same run.
 #include "DalTestSupport.h"
 #include "ModelPictures.h"
@@ -9,7 +10,9 @@
 #include "CabinetWizard/CWAModelTileContents.h"
 #include "ZipArchive.h"
 
+#include <QBuffer>
 #include <QElapsedTimer>
+#include <QImageReader>
 #include <QImage>
 #include <QTemporaryDir>
 
@@ -106,5 +109,50 @@ void MetaInfoOf200MB(benchmark::State& state)
     reportRatios(state, measure(state, path));
 }
 BENCHMARK(MetaInfoOf200MB)->Unit(benchmark::kMillisecond)->Iterations(50);
+
+// Blurred circles: what a drawing program might save, slow to render at any size.
+QByteArray svgPreview()
+{
+    QByteArray svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"2000\" height=\"2000\">";
+    for (int i = 0; i < 40000; ++i)
+        svg += QByteArray("<circle cx=\"") + QByteArray::number(i % 2000) + "\" cy=\"" + QByteArray::number(i / 20)
+            + "\" r=\"300\" fill=\"#" + QByteArray::number(0x100000 + i * 37 % 0xeffff, 16) + "\" opacity=\"0.5\"/>";
+    return svg + "</svg>";
+}
+
+void SvgPreview(benchmark::State& state)
+{
+    static const QString path = model("svg preview.pcab", kMeta, svgPreview());
+    reportRatios(state, measure(state, path));
+}
+BENCHMARK(SvgPreview)->Unit(benchmark::kMillisecond)->Iterations(50);
+
+// The SVG's bytes read as the tile once read its preview: the format picked by content.
+void SvgPreviewReadByContent(benchmark::State& state)
+{
+    static QByteArray bytes = svgPreview();
+    Figures figures;
+    int reads = 0;
+    for (auto _ : state) {
+        PeakMemory peak;
+        QElapsedTimer timer;
+        timer.start();
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::ReadOnly);
+        QImageReader reader(&buffer);
+        reader.setScaledSize(QSize(100, 100));
+        const QImage picture = reader.read();
+        figures.seconds += timer.nsecsElapsed() / 1e9;
+        benchmark::DoNotOptimize(picture);
+        figures.peakKiB = std::max(figures.peakKiB, peak.growthKiB());
+        state.counters["decoded"] = picture.isNull() ? 0 : 1;
+        ++reads;
+    }
+    figures.seconds /= std::max(reads, 1);
+    state.counters["ms"] = figures.seconds * 1e3;
+    state.counters["peak_KiB"] = double(figures.peakKiB);
+    reportRatios(state, figures);
+}
+BENCHMARK(SvgPreviewReadByContent)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace

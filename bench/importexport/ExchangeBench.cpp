@@ -120,7 +120,9 @@ private:
         query.prepare("INSERT INTO images (path, hash, is_color, is_stock) VALUES ('Oak.png', ?, 0, 0)");
         query.addBindValue(materialUtils::textureQuickHash(QPixmap::fromImage(picture)));
         query.exec();
-        query.exec("INSERT INTO material (material_name, image_id) VALUES ('Oak', last_insert_rowid())");
+        // A material as the material editor leaves it: its texture scales within the editor's range.
+        query.exec("INSERT INTO material (material_name, material_texture_scale_x, material_texture_scale_y, image_id) "
+                   "VALUES ('Oak', 1, 1, last_insert_rowid())");
         return query.lastInsertId().toInt();
     }
 

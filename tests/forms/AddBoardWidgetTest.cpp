@@ -4,6 +4,7 @@
 #include "FieldEntries.h"
 #include "LoadedProjectFixture.h"
 
+#include "Utils/EditLimits.h"
 #include "ui/widgets/AddBoardWidget.h"
 #include "Widgets/FractionSpinBox.h"
 
@@ -95,7 +96,8 @@ TEST_F(EntryWidget, SliderAndSizeFollowEachOtherByTheStep)
     height->setValue(1.3);
     EXPECT_EQ(slider->value(), 10);
     EXPECT_GT(slider->maximum(), 0) << "the maximum sizes start at the fields' maxima";
-    EXPECT_EQ(height->maximum(), 99999999);
+    EXPECT_EQ(height->maximum(), EditLimits::kBoardSize.highest);
+    EXPECT_EQ(height->minimum(), EditLimits::kBoardSize.lowest);
 }
 
 TEST_F(EntryWidget, SizesAreGreenAboveATenThousandthAndRedOtherwise)

@@ -4,6 +4,7 @@
 #include "ContainerProjectFixture.h"
 #include "FieldEntries.h"
 #include "LengthEntries.h"
+#include "TableBounds.h"
 
 #include "Forms/AssemblyForm.h"
 #include "Forms/BoardForm.h"
@@ -114,6 +115,19 @@ TEST_F(CloneAndSpaceRuns, ThreeCopiesWithTheDefaultGapFollowEachOtherAndGoWithOn
     EXPECT_EQ(controller->commandCounter(), steps + 1);
     controller->Undo(false);
     EXPECT_TRUE(sameState(dump(), before));
+}
+
+TEST_F(CloneAndSpaceRuns, TheDialogsFieldsTakeTheTablesRanges)
+{
+    selectAt(find("Front"), eAssemblyLevel);
+    DoorForm panel(nullptr);
+    onNextDialog([](CloneDialog& dialog) {
+        expectTableBounds(dialog, "fractDistance", EditLimits::kLength);
+        expectTableBounds(dialog, "spinClonesCount", EditLimits::kCount, 1);
+        clickOn(dialog, "btnCancel");
+    });
+    panel.onCloneAndSpace();
+    ASSERT_TRUE(opened);
 }
 
 TEST_F(CloneAndSpaceRuns, CancelClonesNothing)

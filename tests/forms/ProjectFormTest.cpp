@@ -6,6 +6,7 @@
 #include "TypedLengths.h"
 #include "ProjectPanelFixture.h"
 #include "SpinBoxTyping.h"
+#include "Utils/EditLimits.h"
 
 #include "FoldoutWidget.h"
 #include "Forms/ProjectForm.h"
@@ -91,6 +92,15 @@ TEST_F(ProjectPanel, ShowsTheProjectAndItsCustomer)
     QTest::mouseClick(units, Qt::LeftButton);
     EXPECT_FALSE(units->leftChecked());
     EXPECT_EQ(steps(), 0);
+}
+
+// The name field takes what an import of the project takes back.
+TEST_F(ProjectPanel, TheNameTakesWhatTheImportTakes)
+{
+    const QString longest(EditLimits::kMaxProjectNameLength, QChar('n'));
+    retype(longest + "n");
+    EXPECT_EQ(nameEdit()->text(), longest);
+    EXPECT_EQ(current()->getName(), longest.toStdString());
 }
 
 TEST_F(ProjectPanel, ANameAppliesOnReturnAsOneStepOneOfAnotherProjectOfTheCustomerNot)

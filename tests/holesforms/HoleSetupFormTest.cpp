@@ -3,6 +3,7 @@
 // mode, the names of the face and its neighbours, the flip boxes and the units.
 
 #include "HoleFormsFixture.h"
+#include "TableBounds.h"
 #include "SpinBoxTyping.h"
 
 #include "ui/holes/HoleContourDialog.h"
@@ -354,3 +355,13 @@ TEST_F(HoleSetup, InAnImperialProjectABoxsSwitchToMetricLeavesEveryBoxImperial)
 }
 
 } // namespace
+
+// The hole editor's fields end where the import's ranges for the same columns do.
+TEST_F(HoleSetup, EachFieldTakesTheTablesRange)
+{
+    makeNew(eRoundHole);
+    for (const char* size : {"spinHeight", "spinWidth"})
+        expectTableBounds(*form, size, EditLimits::kHoleSize);
+    for (const char* length : {"spinDepth", "spinBottom", "spinLeft"})
+        expectTableBounds(*form, length, EditLimits::kLength);
+}

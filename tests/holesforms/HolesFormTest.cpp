@@ -4,6 +4,7 @@
 #include "HoleFormsFixture.h"
 #include "LengthEntries.h"
 #include "SpinBoxTyping.h"
+#include "TableBounds.h"
 
 #include "ui/holes/HoleTemplateData.h"
 #include "ui/holes/HolesForm.h"
@@ -414,3 +415,13 @@ TEST_P(HolesPanelDiameter, IsTakenWholeOrRefusedWithSaveDisabled)
 INSTANTIATE_TEST_SUITE_P(Panel, HolesPanelDiameter, ::testing::ValuesIn(metricLengthEntries()), lengthEntryName);
 
 } // namespace
+
+// The panel's fields end where the import's ranges for the same columns do.
+TEST_F(HolesPanel, EachFieldTakesTheTablesRange)
+{
+    start();
+    for (const char* size : {"diameterSpinBox", "heightSpinBox", "widthSpinBox"})
+        expectTableBounds(*form, size, EditLimits::kHoleSize);
+    for (const char* position : {"coordinateASpinBox", "coordinateBSpinBox"})
+        expectTableBounds(*form, position, EditLimits::kLength);
+}

@@ -4,6 +4,7 @@
 
 #include "EdgeDialogFixture.h"
 #include "FieldEntries.h"
+#include "TableBounds.h"
 
 #include "Joinery/CJoineryEdgingDialog.h"
 
@@ -322,4 +323,16 @@ INSTANTIATE_TEST_SUITE_P(Texts, TenonField,
                              return std::string(std::get<0>(info.param)) + "_" + std::get<1>(info.param).name;
                          });
 
+} // namespace
+
+namespace {
+// The dialog's sizes end where the dock's joinery panels and the import's ranges do.
+TEST_F(JoineryEdgingDialogTest, EachSizeTakesTheTablesRange)
+{
+    const auto dialog = open();
+    choose(*dialog, "Dado");
+    for (const char* name :
+         {"boxStop1", "boxLength", "boxStop2", "boxShoulder1", "boxRadius", "boxShoulder2", "boxHorizontal"})
+        expectTableBounds(*dialog, name, EditLimits::kProfileSize, 0.000001, Qt::Key_Tab);
+}
 } // namespace

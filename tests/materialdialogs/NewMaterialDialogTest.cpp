@@ -10,6 +10,7 @@
 
 #include "Model/CAssembly.h"
 #include "Model/CBoard.h"
+#include "Utils/EditLimits.h"
 #include "Widgets/CalculatorSpinBox.h"
 #include "ui/materials/NewMaterialDialog.h"
 #include "ui/materials/Private/MaterialTableModel.h"
@@ -388,12 +389,12 @@ class LargestSheet : public MaterialFieldEntry
 {
 };
 
-TEST_F(LargestSheet, WidthAndLengthBeyondItAreRefusedNamingIt)
+TEST_F(LargestSheet, SizesBeyondItAreRefusedNamingIt)
 {
     open();
     QApplication::setActiveWindow(dialog.get());
     fillWalnut(false);
-    for (const char* name : {"widthSpinbox", "lengthSpinbox"}) {
+    for (const char* name : {"widthSpinbox", "lengthSpinbox", "thicknessSpinbox"}) {
         SCOPED_TRACE(name);
         FractionSpinBox* field = box(name);
         const double held = field->value();
@@ -411,5 +412,71 @@ TEST_F(LargestSheet, WidthAndLengthBeyondItAreRefusedNamingIt)
         EXPECT_TRUE(shownReason(*field).isEmpty());
         EXPECT_TRUE(ok()->isEnabled()) << messages().toStdString();
     }
+}
+} // namespace
+
+namespace {
+// The material editor's fields stop exactly at the table of limits, which the import holds the
+// same columns to: each bound typed is taken and stored as typed, one step past it is refused.
+class MaterialEditorLimits : public MaterialFieldEntry
+{
+protected:
+    // True when the typed text was saved, under a name of its own.
+    bool saved(const char* name, const QString& typed, const char* column, double expected)
+    {
+        open();
+        QApplication::setActiveWindow(dialog.get());
+        fillWalnut(false);
+        const QString material = QString("Walnut %1").arg(++m_saves);
+        typeInto(child<QLineEdit>(dialog.get(), "materialNameLineEdit"), material);
+        auto* field = child<FractionSpinBox>(dialog.get(), name);
+        field->setFocus();
+        typeInto(*field, typed);
+        QTest::keyClick(field, Qt::Key_Tab);
+        if (!field->refusal().isEmpty() || !ok()->isEnabled())
+            return false;
+        click(dialog.get(), "okButton");
+        EXPECT_EQ(dialog->result(), QDialog::Accepted);
+        EXPECT_DOUBLE_EQ(
+            query(QString("select %1 from material where material_name = '%2'").arg(column, material)).toDouble(),
+            expected);
+        return true;
+    }
+
+    int m_saves = 0;
+};
+
+TEST_F(MaterialEditorLimits, EachFieldTakesTheTablesRangeAndNoMore)
+{
+    const struct
+    {
+        const char* name;
+        const char* column;
+        EditLimits::Range range;
+        double step;
+    } fields[] = {
+        {"widthSpinbox", "width", EditLimits::kSheetSize, 0.000001},
+        {"lengthSpinbox", "length", EditLimits::kSheetSize, 0.000001},
+        {"thicknessSpinbox", "thickness", EditLimits::kSheetSize, 0.000001},
+        {"horizontalScaleDoubleSpinBox", "material_texture_scale_x", EditLimits::kScale, 0.01},
+        {"verticalScaleDoubleSpinBox", "material_texture_scale_y", EditLimits::kScale, 0.01},
+        {"costPerUnitSpinbox", "cost_per_unit", EditLimits::kCost, 0.01},
+    };
+    const auto text = [](double value) { return QString::number(value, 'f', 6); };
+    for (const auto& field : fields) {
+        SCOPED_TRACE(field.name);
+        EXPECT_TRUE(saved(field.name, text(field.range.lowest), field.column, field.range.lowest));
+        EXPECT_TRUE(saved(field.name, text(field.range.highest), field.column, field.range.highest));
+        EXPECT_FALSE(saved(field.name, text(field.range.lowest - field.step), field.column, 0));
+        EXPECT_FALSE(saved(field.name, text(field.range.highest + field.step), field.column, 0));
+    }
+}
+
+TEST_F(MaterialEditorLimits, TheNameTakesWhatTheImportTakes)
+{
+    open();
+    auto* name = child<QLineEdit>(dialog.get(), "materialNameLineEdit");
+    typeInto(name, QString(EditLimits::kMaxMaterialNameLength + 1, QChar('n')));
+    EXPECT_EQ(name->text().size(), EditLimits::kMaxMaterialNameLength);
 }
 } // namespace

@@ -35,17 +35,17 @@ TEST_F(PictureFiles, RefusalsSayWhy)
     EXPECT_TRUE(TexturePictureFile::refusal(picture("fine.png", Qt::red)).isEmpty());
     EXPECT_EQ(TexturePictureFile::refusal(textFile("oak.png")), "it is not a readable picture");
     EXPECT_EQ(TexturePictureFile::refusal(picture("wide.png", Qt::red, {20000, 20})),
-              "it declares 20000 x 20 pixels, more than 16384 pixels a side");
+              QString("it declares 20000 x 20 pixels, more than %1 pixels a side").arg(TexturePictureFile::kMaxSide));
     EXPECT_EQ(TexturePictureFile::refusal(userFile("missing.png")), "the file does not exist");
 }
 
 TEST_F(PictureFiles, ATextureNeverDecodesAPictureOverTheLimit)
 {
-    CTextureImage wide(picture("wide.png", Qt::red, {16385, 2}));
+    CTextureImage wide(picture("wide.png", Qt::red, {TexturePictureFile::kMaxSide + 1, 2}));
     EXPECT_TRUE(wide.image(true).isNull());
     EXPECT_TRUE(wide.thumbnail().isNull());
-    CTextureImage limit(picture("limit.png", Qt::red, {16384, 2}));
-    EXPECT_EQ(limit.image(true).width(), 16384);
+    CTextureImage limit(picture("limit.png", Qt::red, {TexturePictureFile::kMaxSide, 2}));
+    EXPECT_EQ(limit.image(true).width(), TexturePictureFile::kMaxSide);
 }
 
 TEST_F(PictureFiles, AStoredThumbnailIsDecodedOncePerRunAndTheFullPictureWaits)

@@ -1,6 +1,7 @@
 // Stored pictures: their declared size is checked before they are decoded.
 
 #include "Persistence/Mappers/PixmapCodec.h"
+#include "Utils/EditLimits.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,8 @@
 #include <QImage>
 
 namespace {
+
+constexpr int kSide = EditLimits::kMaxPictureSide;
 
 quint32 crc32(const QByteArray& bytes)
 {
@@ -66,12 +69,13 @@ TEST_P(StoredPicture, IsDecodedOnlyWithinTheSizeLimit)
 
 INSTANTIATE_TEST_SUITE_P(Sizes, StoredPicture,
                          ::testing::Values(SizeRow{"Small", blobOf(16, 16), true},
-                                           SizeRow{"WidestAllowed", blobOf(16384, 1), true},
-                                           SizeRow{"TallestAllowed", blobOf(1, 16384), true},
-                                           SizeRow{"OneColumnTooWide", blobOf(16385, 1), false},
-                                           SizeRow{"OneRowTooTall", blobOf(1, 16385), false},
+                                           SizeRow{"WidestAllowed", blobOf(kSide, 1), true},
+                                           SizeRow{"TallestAllowed", blobOf(1, kSide), true},
+                                           SizeRow{"OneColumnTooWide", blobOf(kSide + 1, 1), false},
+                                           SizeRow{"OneRowTooTall", blobOf(1, kSide + 1), false},
                                            SizeRow{"HeaderOf60000By60000", blobDeclaring(60000, 60000), false},
-                                           SizeRow{"HeaderOf16385By4", blobDeclaring(16385, 4), false},
+                                           SizeRow{"HeaderOneColumnPastBy4", blobDeclaring(kSide + 1, 4), false},
+                                           SizeRow{"HeaderOf16384By16384", blobDeclaring(16384, 16384), false},
                                            SizeRow{"NotAPicture", QByteArray("\0\0\0\1garbage", 11), false},
                                            SizeRow{"NullPicture", QByteArray(), false}),
                          [](const ::testing::TestParamInfo<SizeRow>& info) { return info.param.name; });

@@ -38,15 +38,15 @@ TEST_P(DefaultMaximum, TakesUpToTheLimitAndRefusesBeyondIt)
         return;
     }
     EXPECT_DOUBLE_EQ(box->value(), 7);
-    EXPECT_EQ(box->refusal(), FractionSpinBox::tr("The length must be at most %1.").arg("1000000000"));
+    EXPECT_EQ(box->refusal(), FractionSpinBox::tr("The length must be at most %1.").arg("999999999.999999"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Fields, DefaultMaximum,
-    ::testing::Values(LimitCase{"MillimetresAtTheLimit", false, false, "1000000000", true},
-        LimitCase{"MillimetresBeyond", false, false, "1000000001", false},
-        LimitCase{"InchesAtTheLimit", false, true, "1000000000", true},
+    ::testing::Values(LimitCase{"MillimetresAtTheLimit", false, false, "999999999.999999", true},
+        LimitCase{"MillimetresBeyond", false, false, "1000000000", false},
+        LimitCase{"InchesAtTheLimit", false, true, "999999999.999999", true},
         LimitCase{"InchesBeyond", false, true, "1000000000 1/2", false},
-        LimitCase{"CalculatorBeyond", true, false, "999999999+2", false},
+        LimitCase{"CalculatorBeyond", true, false, "999999999+1", false},
         LimitCase{"FeetBeyond", false, true, "100000000'", false}),
     [](const auto& info) { return std::string(info.param.name); });
 

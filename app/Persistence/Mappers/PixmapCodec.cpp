@@ -1,5 +1,7 @@
 #include "Persistence/Mappers/PixmapCodec.h"
 
+#include "Utils/EditLimits.h"
+
 #include <QBuffer>
 #include <QDataStream>
 #include <QImageReader>
@@ -10,10 +12,12 @@ namespace {
 
 // A blob may come from an exchange file: a picture declaring more than this per side is
 // refused before it is decoded, as decoding allocates for the declared size.
-constexpr int kMaxPictureSide = 16384;
+constexpr int kMaxPictureSide = EditLimits::kMaxPictureSide;
+const QByteArray kPngSignature("\x89PNG\r\n\x1a\n", 8);
 
-// The stream holds a marker (0 for a null picture) and then the picture as PNG.
-bool declaredSizeAccepted(const QByteArray& bytes)
+// The stream holds a marker (0 for a null picture) and then the picture as PNG. Only a PNG is
+// read: a reader left to pick the format by content would render whatever the bytes are.
+QImage decodedWithinBound(const QByteArray& bytes)
 {
     QBuffer buffer;
     buffer.setData(bytes);
@@ -22,17 +26,25 @@ bool declaredSizeAccepted(const QByteArray& bytes)
     qint32 marker = 0;
     stream >> marker;
     if (stream.status() != QDataStream::Ok || marker == 0)
-        return true;
-    const QSize size = QImageReader(&buffer, "png").size();
+        return QImage();
+    if (buffer.peek(kPngSignature.size()) != kPngSignature) {
+        qWarning("Stored picture refused: it is not a PNG");
+        return QImage();
+    }
+    QImageReader reader(&buffer, "png");
+    reader.setDecideFormatFromContent(false);
+    reader.setAutoDetectImageFormat(false);
+    const QSize size = reader.size();
     if (!size.isValid()) {
         qWarning("Stored picture refused: its size cannot be read");
-        return false;
+        return QImage();
     }
-    if (size.width() <= kMaxPictureSide && size.height() <= kMaxPictureSide)
-        return true;
-    qWarning("Stored picture refused: it declares %d x %d pixels, at most %d per side are read", size.width(),
-             size.height(), kMaxPictureSide);
-    return false;
+    if (size.width() > kMaxPictureSide || size.height() > kMaxPictureSide) {
+        qWarning("Stored picture refused: it declares %d x %d pixels, at most %d per side are read", size.width(),
+                 size.height(), kMaxPictureSide);
+        return QImage();
+    }
+    return reader.read();
 }
 
 } // namespace
@@ -62,12 +74,7 @@ QByteArray encodeImage(const QImage& image)
 
 QImage decodeImage(const QByteArray& bytes)
 {
-    QImage image;
-    if (bytes.isNull() || !declaredSizeAccepted(bytes))
-        return image;
-    QDataStream stream(bytes);
-    stream >> image;
-    return image;
+    return bytes.isNull() ? QImage() : decodedWithinBound(bytes);
 }
 
 } // namespace persistence

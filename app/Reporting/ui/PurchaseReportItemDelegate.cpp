@@ -3,6 +3,7 @@
 #include "Reporting/reporting_table_widget.h"
 #include "Reporting/ui/StockSizeComboHooks.h"
 #include "Shell/Config.h"
+#include "Utils/EditLimits.h"
 #include "Widgets/NumberSpinBox.h"
 
 #include <QAbstractItemView>
@@ -14,9 +15,6 @@ namespace {
 
 const QString kSupplier = QStringLiteral("Supplier");
 constexpr int kBoldAbove = 57;
-// As the stock sizes dialog's costs.
-constexpr int kCostDecimals = 2;
-constexpr double kLargestCost = 4000000;
 
 QString column_title(const QAbstractItemModel* model, int column)
 {
@@ -37,7 +35,7 @@ FractionSpinBox* cost_field(QWidget* parent, const QModelIndex& index)
 {
     if (!is_cost(index.model(), index.column()))
         return nullptr;
-    auto* field = new NumberSpinBox(kCostDecimals, 0, kLargestCost, parent);
+    auto* field = new NumberSpinBox(EditLimits::kCostDecimals, EditLimits::kCost.lowest, EditLimits::kCost.highest, parent);
     field->setObjectName(QStringLiteral("costField"));
     // As wide as the text editor a cell gets, so that the preview's and the print's columns keep
     // their widths.

@@ -1,6 +1,7 @@
 #include "Spreadsheets/Views/SHEditDelegate.h"
 
 #include "Model/CProject.h"
+#include "Utils/EditLimits.h"
 #include "Widgets/CalculatorSpinBox.h"
 #include "Widgets/EntryCellDelegate.h"
 #include "Widgets/Spreadsheet/SHCell.h"
@@ -18,7 +19,6 @@
 namespace {
 
 constexpr int kDecimals = 6;
-constexpr double kMaximumLength = 99999999.9999;
 constexpr int kCheckBoxHalfWidth = 10;
 
 bool isCheckCell(int kind)
@@ -57,8 +57,7 @@ QWidget* SHEditDelegate::createEditor(QWidget* parent, const QStyleOptionViewIte
         auto* spin = new CalculatorSpinBox(parent);
         spin->setKeyboardTracking(true);
         spin->setDecimals(kDecimals);
-        spin->setMaximum(kMaximumLength);
-        spin->setMinimum(0);
+        spin->setRange(EditLimits::kLength.lowest, EditLimits::kLength.highest);
         spin->setImperial(imperialProject());
         connect(spin, qOverload<const QString&>(&QDoubleSpinBox::valueChanged), this,
                 &SHEditDelegate::editorValueChanged);

@@ -8,6 +8,7 @@
 #include "ui/holes/FaceHoles.h"
 #include "ui/holes/HoleContourDialog.h"
 #include "ui/holes/HoleNameRule.h"
+#include "Utils/EditLimits.h"
 #include "Utils/RequiredHost.h"
 
 #include "Tools/HoleUtils.h"
@@ -49,10 +50,10 @@
 namespace {
 
 constexpr double kMinimumDiameter = 0.1;
-constexpr double kSizeMaximum = 2147483647.0;
-constexpr double kPositionMaximum = 99999999999.0;
+constexpr double kSizeMaximum = EditLimits::kHoleSize.highest;
+constexpr double kPositionMaximum = EditLimits::kLength.highest;
 constexpr int kPreviewSide = 350;
-constexpr int kMostClones = 99;
+constexpr int kDecimals = 3;
 const char* const kHintStyle = "color: rgb(0, 0, 255);";
 
 FractionSpinBox* lengthBox(const char* objectName, double maximum, QWidget* parent)
@@ -60,8 +61,8 @@ FractionSpinBox* lengthBox(const char* objectName, double maximum, QWidget* pare
     auto* box = new CalculatorSpinBox(parent);
     box->setObjectName(QString::fromLatin1(objectName));
     box->setButtonSymbols(QAbstractSpinBox::NoButtons);
-    box->setDecimals(3);
-    box->setRange(0, maximum);
+    box->setDecimals(kDecimals);
+    box->setRange(0, EditLimits::highestShown({0, maximum}, kDecimals));
     return box;
 }
 
@@ -247,7 +248,7 @@ void HoleSetupForm::buildWidgets()
     m_widthLabel = label("labelWidth", tr("Width"), dimensions);
     m_height = lengthBox("spinHeight", kSizeMaximum, dimensions);
     m_width = lengthBox("spinWidth", kSizeMaximum, dimensions);
-    m_depth = lengthBox("spinDepth", kSizeMaximum, dimensions);
+    m_depth = lengthBox("spinDepth", EditLimits::kLength.highest, dimensions);
     sizes->addWidget(m_heightLabel, 0, 0);
     sizes->addWidget(m_height, 0, 1);
     sizes->addWidget(m_widthLabel, 1, 0);
@@ -353,7 +354,7 @@ QGroupBox* HoleSetupForm::buildCloneGroup()
     auto* grid = new QGridLayout(m_cloneGroup);
     grid->setSpacing(6);
     m_countLabel = label("label_3", tr("Number of cloned objects :     "), m_cloneGroup);
-    m_clonesCount = new NumberSpinBox(0, 1, kMostClones, m_cloneGroup);
+    m_clonesCount = new NumberSpinBox(0, EditLimits::kCount.lowest, EditLimits::kCount.highest, m_cloneGroup);
     m_clonesCount->setObjectName(QStringLiteral("spinClonesCount"));
     grid->addWidget(m_countLabel, 0, 0, 1, 2);
     grid->addWidget(m_clonesCount, 0, 2);

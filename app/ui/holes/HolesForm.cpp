@@ -11,6 +11,7 @@
 #include "Forms/DockFormFactory.h"
 #include "Forms/ItemFormController.h"
 #include "Tools/HoleUtils.h"
+#include "Utils/EditLimits.h"
 #include "Utils/ResourceLoader.h"
 #include "Widgets/FlowLayout.h"
 #include "Widgets/FractionSpinBox.h"
@@ -213,6 +214,8 @@ void HolesForm::buildWidgets()
     m_height = lengthBox("heightSpinBox", this);
     m_width = lengthBox("widthSpinBox", this);
     m_depth = lengthBox("depthSpinBox", this);
+    for (FractionSpinBox* size : {m_diameter, m_height, m_width})
+        size->setMaximum(EditLimits::kHoleSize.highest);
     m_sizePlaceholder = new QWidget(this);
     m_sizePlaceholder->setObjectName(QStringLiteral("sizePlaceholderWidget"));
     QWidget* sizeRow[] = {m_diameter, m_height, m_width, m_depth};
@@ -313,7 +316,7 @@ void HolesForm::init(const Parameters& parameters)
     // the thickness named as the limit.
     const CBoard* shown = board();
     m_depth->setMaximum(!m_parameters.inEdge && shown ? shown->getBoardSize(shown->getBoardThicknessDirection())
-                                                      : FractionSpinBox::kLargestLength);
+                                                      : EditLimits::kLength.highest);
     for (FractionSpinBox* box : {m_pointA, m_pointB, m_diameter, m_height, m_width, m_depth}) {
         box->setImperial(m_parameters.fractional);
         setValue(box, 0);

@@ -1,6 +1,7 @@
 #include "SetupPageWidgets.h"
 
 #include "Widgets/CalculatorSpinBox.h"
+#include "Utils/EditLimits.h"
 #include "Widgets/NumberSpinBox.h"
 
 #include <QBoxLayout>
@@ -13,9 +14,7 @@ namespace SetupPageWidgets {
 namespace {
 constexpr int kColumns = 3;
 constexpr int kGap = 10;
-constexpr double kMaximum = 999999.0;
 constexpr int kDecimals = 6;
-constexpr double kFullTurn = 360.0;
 
 FractionSpinBox* shaped(FractionSpinBox* box, const QString& objectName)
 {
@@ -30,14 +29,14 @@ FractionSpinBox* shaped(FractionSpinBox* box, const QString& objectName)
 FractionSpinBox* makeSpinBox(const QString& objectName, QWidget* parent)
 {
     auto* box = new CalculatorSpinBox(parent);
-    box->setRange(0.0, kMaximum);
+    box->setRange(EditLimits::kProfileSize.lowest, EditLimits::kProfileSize.highest);
     box->setDecimals(kDecimals);
     return shaped(box, objectName);
 }
 
 FractionSpinBox* makeAngleBox(const QString& objectName, QWidget* parent)
 {
-    return shaped(new NumberSpinBox(kDecimals, 0.0, kFullTurn, parent), objectName);
+    return shaped(new NumberSpinBox(kDecimals, EditLimits::kAngle.lowest, EditLimits::kAngle.highest, parent), objectName);
 }
 
 QPushButton* makeCaption(const QString& objectName, const QString& text, QWidget* parent)

@@ -15,6 +15,7 @@
 #include "ui/widgets/GrainDirectionWidget.h"
 #include "ui/widgets/SwitchWidget.h"
 #include "ui/widgets/TexturesCombobox.h"
+#include "Utils/EditLimits.h"
 
 #include <QButtonGroup>
 #include <QDebug>
@@ -34,10 +35,6 @@ namespace
 {
 constexpr int kImperial = 1;
 constexpr double kDefaultScale = 15;
-constexpr double kLargestScale = 9999.99;
-// A texture of scale 0 would have no size; the material keeps its default then.
-constexpr double kSmallestScale = 0.01;
-constexpr double kLargestCost = 99999;
 
 QLabel* label(const char* name, const QString& text, const char* accessibleName, QWidget* parent)
 {
@@ -57,7 +54,7 @@ QPushButton* button(const char* name, const QString& text, const char* accessibl
 
 NumberSpinBox* scaleBox(const char* name, QWidget* parent)
 {
-    auto* box = new NumberSpinBox(2, kSmallestScale, kLargestScale, parent);
+    auto* box = new NumberSpinBox(EditLimits::kScaleDecimals, EditLimits::kScale.lowest, EditLimits::kScale.highest, parent);
     box->setObjectName(QString::fromLatin1(name));
     box->setKeyboardTracking(true);
     box->setValue(kDefaultScale);
@@ -138,6 +135,7 @@ void NewMaterialDialog::setupUi()
     grid->addWidget(m_grainDirectionWidget, 0, 2, 2, 2);
     m_nameEdit = new QLineEdit(form);
     m_nameEdit->setObjectName(QStringLiteral("materialNameLineEdit"));
+    m_nameEdit->setMaxLength(EditLimits::kMaxMaterialNameLength);
     grid->addWidget(m_nameEdit, 1, 0, 1, 2);
 
     grid->addWidget(label("materialType", tr("Material Type"), "sectionHeaderLabel", form), 2, 0, 1, 2);
@@ -185,8 +183,8 @@ void NewMaterialDialog::setupUi()
     m_widthSpinbox = lengthBox(dimensions, 0, "widthSpinbox", tr("Width"), form);
     m_lengthSpinbox = lengthBox(dimensions, 1, "lengthSpinbox", tr("Length"), form);
     m_thicknessSpinbox = lengthBox(dimensions, 2, "thicknessSpinbox", tr("Thickness"), form);
-    m_widthSpinbox->setMaximum(IMaterial::kLargestSheetLength);
-    m_lengthSpinbox->setMaximum(IMaterial::kLargestSheetLength);
+    for (CalculatorSpinBox* box : {m_widthSpinbox, m_lengthSpinbox, m_thicknessSpinbox})
+        box->setMaximum(EditLimits::kSheetSize.highest);
     grid->addLayout(dimensions, 5, 0, 1, 2);
     grid->addWidget(label("materialType_3", tr("Opacity"), "sectionHeaderLabel", form), 5, 2);
     m_opacityPercentLabel = label("opacityPercentLabel", tr("30%"), "", form);
@@ -207,7 +205,7 @@ void NewMaterialDialog::setupUi()
     m_opacitySlider->setRange(0, 100);
     grid->addWidget(m_opacitySlider, 6, 2, 1, 2);
     grid->addWidget(label("labelCost", tr("Cost per Unit\n(USD)"), "lineEditTagLabel", form), 7, 2);
-    m_costPerUnit = new NumberSpinBox(2, 0, kLargestCost, form);
+    m_costPerUnit = new NumberSpinBox(EditLimits::kCostDecimals, EditLimits::kCost.lowest, EditLimits::kCost.highest, form);
     m_costPerUnit->setObjectName(QStringLiteral("costPerUnitSpinbox"));
     m_costPerUnit->setKeyboardTracking(true);
     grid->addWidget(m_costPerUnit, 7, 3);

@@ -39,7 +39,6 @@
 
 namespace
 {
-constexpr double kMaximumValue = EditLimits::kLargestStockValue;
 constexpr int kNewSizeId = -1;
 const QString kDefaultCurrency = QStringLiteral("USD");
 const QString kDuplicateStyle = QStringLiteral("background-color: rgb(255, 180, 180);");
@@ -385,7 +384,7 @@ void StockSetupDialog::placeRowWidgets(int row)
     for (int column : {ColWidth, ColLength, ColThickness}) {
         CalculatorSpinBox* box = QTableWidgetUtility::setCalculatorSpinBoxItem(sizes, row, column, m_spinMapper);
         box->blockSignals(true);
-        box->setMaximum(kMaximumValue);
+        box->setMaximum(EditLimits::kSheetSize.highest);
         box->setImperial(imperial);
         box->setValue(lengths[column - ColWidth]);
         box->setEnabled(newRow);
@@ -402,7 +401,8 @@ void StockSetupDialog::placeRowWidgets(int row)
     const float costs[] = {size.costPerUnit, size.costPerVolume};
     for (int column : {ColCostPerUnit, ColCostPerVolume}) {
         NumberSpinBox* box =
-            QTableWidgetUtility::setNumberSpinBoxItem(sizes, row, column, m_spinMapper, 2, 0, kMaximumValue);
+            QTableWidgetUtility::setNumberSpinBoxItem(sizes, row, column, m_spinMapper, EditLimits::kCostDecimals,
+                                                      EditLimits::kCost.lowest, EditLimits::kCost.highest);
         box->blockSignals(true);
         box->setValue(double(costs[column - ColCostPerUnit]));
         m_entryGuard->watch(box);

@@ -1,5 +1,6 @@
 #include "ui/widgets/AddBoardWidget.h"
 
+#include "Utils/EditLimits.h"
 #include "Widgets/CalculatorSpinBox.h"
 #include "commands/CController.h"
 #include "commands/IUserPrompt.h"
@@ -210,12 +211,11 @@ QGroupBox* AddBoardWidget::buildSizeBox()
         const char* name;
         const char* title;
         const char* toolTip;
-        double maximum;
     };
     const Column columns[] = {
-        {eWidth, "Width", "Width", "Distance from left to right of object.", 99999999},
-        {eHeight, "Height", "Height", "Distance from bottom to top of object.", 99999999},
-        {eDepth, "Depth", "Depth", "Distance from front to back of object.", 999999999},
+        {eWidth, "Width", "Width", "Distance from left to right of object."},
+        {eHeight, "Height", "Height", "Distance from bottom to top of object."},
+        {eDepth, "Depth", "Depth", "Distance from front to back of object."},
     };
     int column = 0;
     for (const Column& entry : columns) {
@@ -231,9 +231,9 @@ QGroupBox* AddBoardWidget::buildSizeBox()
         row.field->setButtonSymbols(QAbstractSpinBox::NoButtons);
         row.field->setKeyboardTracking(false);
         row.field->setDecimals(6);
-        row.field->setRange(0, entry.maximum);
+        row.field->setRange(EditLimits::kBoardSize.lowest, EditLimits::kBoardSize.highest);
         row.field->setToolTip(tr(entry.toolTip));
-        row.maximum = entry.maximum;
+        row.maximum = EditLimits::kBoardSize.highest;
         row.slider = new QSlider(Qt::Horizontal, m_sizeBox);
         row.slider->setObjectName(name.toLower() + QStringLiteral("Slider"));
         row.slider->setTickPosition(QSlider::TicksAbove);
@@ -390,7 +390,7 @@ void AddBoardWidget::UpdateUI()
             // A mark every page of a range of millions would take seconds to paint.
             row.slider->setTickInterval(std::max(1, last / kTickMarks));
             row.slider->setValue(sliderPosition(row.field->value(), row.step));
-            row.field->setRange(0, row.maximum);
+            row.field->setRange(EditLimits::kBoardSize.lowest, row.maximum);
         }
     }
     for (SizeRow& row : m_rows)

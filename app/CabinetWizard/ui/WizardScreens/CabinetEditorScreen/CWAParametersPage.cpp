@@ -1,6 +1,7 @@
 #include "CabinetWizard/ui/WizardScreens/CabinetEditorScreen/CWAParametersPage.h"
 
 #include "CabinetWizard/CWASettings.h"
+#include "Utils/EditLimits.h"
 #include "CabinetWizard/XSLUtils/CWAWizardTexts.h"
 #include "CabinetWizard/XSLUtils/Param.h"
 #include "CabinetWizard/XSLUtils/ParamGroup.h"
@@ -62,8 +63,6 @@ bool useMetric()
     return CWASettings::instance().useMetricUnits();
 }
 
-// A cell holds no length beyond what a project can hold.
-constexpr double kLargestValue = 4000000;
 
 bool isCommitKey(int key)
 {
@@ -116,7 +115,7 @@ public:
         if (table && table->cellWidget(index.row(), index.column()))
             return nullptr;
         auto* editor = new CalculatorSpinBox(parent);
-        editor->setRange(0, kLargestValue);
+        editor->setRange(EditLimits::kLength.lowest, EditLimits::kLength.highest);
         editor->setAlignment(Qt::AlignCenter);
         editor->setImperial(!useMetric());
         editor->setFixedWidth(option.rect.width());
