@@ -30,10 +30,10 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextDocument>
+#include <QVBoxLayout>
 
 #include <initializer_list>
 #include <utility>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -243,7 +243,8 @@ void ProjectForm::fillProjectData()
     m_startDate->setDate(project->getStartDate());
     m_deliveryDate->setDate(project->getDeliveryDate());
     const geometry::Vec3 size = project->getProjectDimension();
-    const std::pair<FractionSpinBox*, double> sizes[] = {{m_heightBox, size.x}, {m_widthBox, size.y}, {m_depthBox, size.z}};
+    const std::pair<FractionSpinBox*, double> sizes[] = {
+        {m_heightBox, size.x}, {m_widthBox, size.y}, {m_depthBox, size.z}};
     for (const auto& [box, value] : sizes)
         if (!holdsTypedText(box))
             box->setValue(value);
@@ -312,6 +313,8 @@ void ProjectForm::setFractionalRepresentation(bool imperial)
 {
     for (FractionSpinBox* box : {m_heightBox, m_widthBox, m_depthBox}) {
         box->setImperial(imperial);
+        if (holdsTypedText(box))
+            continue;
         const QSignalBlocker quiet(box);
         box->findChild<QLineEdit*>()->setText(box->textFromValue(box->value()));
     }
@@ -507,7 +510,8 @@ bool ProjectForm::holdsTypedText(const QWidget* editor) const
 
 bool ProjectForm::holdsPendingEdit() const
 {
-    for (const QWidget* editor : std::initializer_list<const QWidget*>{m_nameEdit, m_notes, m_heightBox, m_widthBox, m_depthBox})
+    for (const QWidget* editor :
+         std::initializer_list<const QWidget*>{m_nameEdit, m_notes, m_heightBox, m_widthBox, m_depthBox})
         if (holdsTypedText(editor))
             return true;
     return false;

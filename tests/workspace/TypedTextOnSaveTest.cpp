@@ -24,7 +24,6 @@
 #include "Widgets/CalculatorSpinBox.h"
 #include "Widgets/Spreadsheet/ISHView.h"
 #include "Widgets/Spreadsheet/SHModel.h"
-#include "commands/CNestedCommands.h"
 #include "commands/CSelectItemsCommand.h"
 
 #include <QAbstractItemView>
@@ -158,12 +157,11 @@ public:
     }
     QString stored(const QString& sql, int id) { return read(application.database().path(), sql.arg(id)); }
 
-    // Shows the panel of the item (the project panel for none).
+    // Selects the item and gives its panel.
     template <class Panel>
     Panel* panelOf(const ItemIdentifier* item)
     {
-        ICommand* select = item ? static_cast<ICommand*>(CSelectItemsCommand::create(*item, false))
-                                : static_cast<ICommand*>(CSelectItemsCommand::create(std::vector<ItemIdentifier>{}, false));
+        ICommand* select = CSelectItemsCommand::create(*item, false);
         EXPECT_TRUE(controller->executeCommand(select, nullptr));
         auto* panel = dynamic_cast<Panel*>(window->itemFormController()->currentForm());
         EXPECT_NE(panel, nullptr);
@@ -205,6 +203,15 @@ public:
     // The general sheet's name cell of the board, open for editing through F2.
     QWidget* openSheetNameCell(const char* boardName)
     {
+        QWidget* editor = openSheetCell(boardName, 0);
+        EXPECT_NE(qobject_cast<QLineEdit*>(editor), nullptr) << "the name cell opens a line edit";
+        return editor;
+    }
+
+    // The general sheet's cell of the board in that column (0 the name, 2 the width), open for
+    // editing through F2.
+    QWidget* openSheetCell(const char* boardName, int column)
+    {
         auto* view = dynamic_cast<QAbstractItemView*>(window->getSHView(eGeneralSpreadsheet));
         EXPECT_NE(view, nullptr);
         if (!view)
@@ -215,12 +222,13 @@ public:
         EXPECT_EQ(found.size(), 1) << boardName;
         if (found.isEmpty())
             return nullptr;
+        const QModelIndex cell = found.front().siblingAtColumn(column);
         QApplication::setActiveWindow(window.get());
         view->setFocus();
-        view->setCurrentIndex(found.front());
+        view->setCurrentIndex(cell);
         QTest::keyClick(view, Qt::Key_F2);
-        QWidget* editor = view->indexWidget(found.front());
-        EXPECT_NE(qobject_cast<QLineEdit*>(editor), nullptr) << "the name cell opens a line edit";
+        QWidget* editor = view->indexWidget(cell);
+        EXPECT_NE(editor, nullptr) << "the cell opens an editor";
         return editor;
     }
 
@@ -345,7 +353,6 @@ struct Refused
     QString keys;
     QString reason;
     QString keptSql;
-    QString kept;
 };
 
 class RefusedText : public TypedText, public ::testing::WithParamInterface<Refused>
@@ -363,23 +370,27 @@ public:
     {
         return test.editorIn<QLineEdit>(test.panelOf<BoardForm>(&shop::kSide), "nameLineEdit");
     }
+    static QWidget* sheetWidth(TypedText& test) { return test.openSheetCell("Top", 2); }
 };
 
 } // namespace
 
 TEST_P(RefusedText, StopsTheSaveWithItsReason)
 {
+    const QString kept = stored(GetParam().keptSql, original);
+    ASSERT_FALSE(kept.isEmpty());
     QWidget* field = GetParam().field(*this);
     ASSERT_NE(field, nullptr);
     const int commands = controller->commandCounter();
     typeOver(field, GetParam().keys);
     QTest::keyClick(field, Qt::Key_S, Qt::ControlModifier);
     ASSERT_EQ(prompt->warnings.size(), 1u) << warningTexts().toStdString();
-    EXPECT_TRUE(prompt->warnings.front().text.startsWith("The text being typed was refused, so the project was not saved:"))
-        << prompt->warnings.front().text.toStdString();
-    EXPECT_TRUE(prompt->warnings.front().text.contains(GetParam().reason)) << prompt->warnings.front().text.toStdString();
+    const QString said = prompt->warnings.front().text;
+    EXPECT_TRUE(said.startsWith("The text being typed was refused, so the project was not saved:"))
+        << said.toStdString();
+    EXPECT_TRUE(said.contains(GetParam().reason)) << said.toStdString();
     EXPECT_FALSE(savedSuccessfully());
-    EXPECT_EQ(stored(GetParam().keptSql, original), GetParam().kept);
+    EXPECT_EQ(stored(GetParam().keptSql, original), kept) << "the database keeps what it had";
     EXPECT_EQ(controller->commandCounter(), commands) << "nothing was applied";
 }
 
@@ -387,17 +398,18 @@ INSTANTIATE_TEST_SUITE_P(
     Fields, RefusedText,
     ::testing::Values(
         Refused{"ProjectWidthNotALength", &RefusedText::projectWidth, "abc", "abc",
-                "SELECT project_width FROM project WHERE project_id = %1", "3000.0"},
+                "SELECT project_width FROM project WHERE project_id = %1"},
         Refused{"ProjectWidthZero", &RefusedText::projectWidth, "0", "Project Width should have a positive value.",
-                "SELECT project_width FROM project WHERE project_id = %1", "3000.0"},
+                "SELECT project_width FROM project WHERE project_id = %1"},
         Refused{"AssemblyWidthLeavingItsRowDisagreeing", &RefusedText::assemblyWidth, "1200",
                 "\"Right\" must be \"Left\" plus \"Width\".",
-                "SELECT assembly_width FROM assembly WHERE project_id = %1 AND assembly_assembly_name = 'Base'",
-                "600.0"},
+                "SELECT assembly_width FROM assembly WHERE project_id = %1 AND assembly_assembly_name = 'Base'"},
         Refused{"BoardNameBlank", &RefusedText::boardName, "", "The name cannot be blank.",
-                "SELECT count(*) FROM board JOIN assembly USING (assembly_id) WHERE assembly.project_id = %1 AND "
-                "board_board_name = 'Side'",
-                "1"}),
+                "SELECT group_concat(board_board_name) FROM board JOIN assembly USING (assembly_id) WHERE "
+                "assembly.project_id = %1"},
+        Refused{"SheetCellWidthNotALength", &RefusedText::sheetWidth, "abc", "abc",
+                "SELECT group_concat(board_width) FROM board JOIN assembly USING (assembly_id) WHERE "
+                "assembly.project_id = %1"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The timed save writes what the model holds and leaves the field being typed as it is: the
@@ -429,7 +441,8 @@ TEST_F(TypedText, TheUndoKeysActOnTheProjectOnceTheFieldHasAppliedItsEdit)
         std::function<std::string()> shown;
     };
     const Row rows[] = {
-        {"project name", [this] { return editorIn<QLineEdit>(panelOf<ProjectForm>(&shop::kProject), "projectNameEdit"); },
+        {"project name",
+         [this] { return editorIn<QLineEdit>(panelOf<ProjectForm>(&shop::kProject), "projectNameEdit"); },
          [this] { return model()->getCurrentProject()->getName(); }},
         {"assembly name", [this] { return editorIn<QLineEdit>(panelOf<AssemblyForm>(&shop::kBase), "nameLineEdit"); },
          [this] { return model()->getEntityFromId(shop::kBase)->getName(); }},

@@ -60,11 +60,7 @@ public:
     // The open cell editor commits what it holds as Return does and closes. False, with the
     // field's reason and the editor left open, when the field refuses its text; true without
     // an open editor.
-    virtual bool commitOpenEditor(QString& reason)
-    {
-        (void)reason;
-        return true;
-    }
+    virtual bool commitOpenEditor(QString& /*reason*/) { return true; }
     virtual bool hasOpenEditor() const { return false; }
     // A translucent grey.
     virtual QColor selectedRowColor() const { return QColor(170, 170, 170, 100); }

@@ -217,8 +217,8 @@ public:
             reason = QStringLiteral("\"abc\" is not a length.");
             return false;
         }
-        return CController::getController()->executeCommand(new AppendNameCommand(ItemIdentifier(0, eAssemblyItem), "+"),
-                                                             nullptr);
+        auto* rename = new AppendNameCommand(ItemIdentifier(0, eAssemblyItem), "+");
+        return CController::getController()->executeCommand(rename, nullptr);
     }
     bool holdsPendingEdit() const override { return true; }
 };
