@@ -25,6 +25,7 @@
 #include "Widgets/Spreadsheet/ISHView.h"
 #include "Widgets/Spreadsheet/SHModel.h"
 #include "commands/CSelectItemsCommand.h"
+#include "commands/CUpdateAssemblyCommand.h"
 
 #include <QAbstractItemView>
 #include <QDialog>
@@ -36,6 +37,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <initializer_list>
 
 namespace {
 
@@ -480,4 +482,29 @@ TEST_F(TypedText, ASaveKeepsTheRedoList)
     EXPECT_TRUE(named("kRedoAction")->isEnabled());
     QTest::keyClick(name, Qt::Key_Y, Qt::ControlModifier);
     EXPECT_EQ(model()->getCurrentProject()->getName(), "Shop renamed");
+}
+
+// A reload of the panel, for a change made elsewhere, leaves the name and the length being typed
+// as they are; Return then applies them.
+TEST_F(TypedText, AReloadLeavesTheTextBeingTyped)
+{
+    auto* panel = panelOf<AssemblyForm>(&shop::kBase);
+    auto* name = editorIn<QLineEdit>(panel, "nameLineEdit");
+    auto* height = editorIn<CalculatorSpinBox>(panel, "doubleSpinBoxHeight");
+    ASSERT_NE(height, nullptr);
+    for (QWidget* field : std::initializer_list<QWidget*>{name, height}) {
+        const bool isName = field == name;
+        SCOPED_TRACE(isName ? "name" : "height");
+        typeOver(field, isName ? "Base renamed" : "700");
+        // The assembly's notes changed from elsewhere: the panel reloads the assembly.
+        auto* elsewhere = new CUpdateAssemblyCommand(static_cast<CAssembly*>(model()->getEntityFromId(shop::kBase)), 0);
+        const QString notes = isName ? "first" : "second";
+        elsewhere->notes = notes.toStdString();
+        ASSERT_TRUE(controller->executeCommand(elsewhere, nullptr));
+        EXPECT_EQ(editorIn<QTextEdit>(panel, "textEdit")->toPlainText(), notes) << "the panel reloaded";
+        EXPECT_EQ(isName ? name->text() : height->text(), isName ? "Base renamed" : "700");
+        EXPECT_TRUE(field->hasFocus());
+    }
+    QTest::keyClick(height, Qt::Key_Return);
+    EXPECT_EQ(height->value(), 700);
 }
