@@ -26,6 +26,8 @@
 #include "Onboarding/onboarding/Onboarding.h"
 #include "Workspace/PV_V21.h"
 
+#include "Widgets/PendingEdits.h"
+
 #include <QAction>
 #include <QCoreApplication>
 #include <QDebug>
@@ -281,6 +283,9 @@ void MainWindowController::finishStageProcessing(int index)
 void MainWindowController::onQuitRequest(bool force)
 {
     if (force) {
+        // No one is asked: what is typed goes with the project when the field takes it.
+        QString refused;
+        PendingEdits::applyFocused(refused);
         GET_CONTROLLER()->accessModel()->save();
         QCoreApplication::exit(0);
         return;
@@ -291,7 +296,11 @@ void MainWindowController::onQuitRequest(bool force)
 
 bool MainWindowController::tryQuit(const QString& title, const QString& text)
 {
-    const bool unsaved = hasUnsavedProject();
+    // What the focused field holds counts as work: taken, it is saved with the rest; refused,
+    // "Save & Exit" says why and stays.
+    QString refusal;
+    const bool taken = PendingEdits::applyFocused(refusal);
+    const bool unsaved = !taken || hasUnsavedProject();
     QString question = text;
     QStringList buttons{tr("Yes"), tr("Cancel")};
     if (unsaved) {
@@ -307,6 +316,10 @@ bool MainWindowController::tryQuit(const QString& title, const QString& text)
         return true;
     if (answer != QuitFirstButton)
         return false;
+    if (!taken) {
+        m_prompt.warn(title, PendingEdits::refusalText(refusal));
+        return false;
+    }
     return !unsaved || saveBeforeQuit(title);
 }
 

@@ -10,6 +10,7 @@
 
 #include "commands/IController.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -166,4 +167,25 @@ void BoardPanelForm::connectEditors()
     connect(m_materialWidget, &BoardWidgets::MaterialWidget::materialChanged, this, &CAbstractForm::VerifyAndApply);
     connect(m_grainWidget, &BoardWidgets::GrainDirectionWidget::grainDirectionChanged, this,
             &CAbstractForm::VerifyAndApply);
+}
+
+GeneralDimLocWidget* BoardPanelForm::focusedSection() const
+{
+    const QWidget* focus = QApplication::focusWidget();
+    for (GeneralDimLocWidget* section : {m_nameWidget, m_sizeWidget, m_notesWidget})
+        if (focus && section && section->isAncestorOf(focus))
+            return section;
+    return nullptr;
+}
+
+bool BoardPanelForm::applyFocusedEditor(QString& reason)
+{
+    GeneralDimLocWidget* section = focusedSection();
+    return !section || section->applyFocusedEdit(reason);
+}
+
+bool BoardPanelForm::holdsPendingEdit() const
+{
+    const GeneralDimLocWidget* section = focusedSection();
+    return section && section->holdsTypedText();
 }

@@ -26,6 +26,7 @@ class BoardPanelForm : public AbstractDockablePanelForm
     Q_OBJECT
 public:
     GeneralDimLocWidget* getDimLocWidget() const override;
+    bool holdsPendingEdit() const override;
 
     eDimensionNames getThicknessDirection() const;
     eDimensionNames getGrainDirection() const;
@@ -41,6 +42,7 @@ protected:
 
     // The board the panel edits, with its identifier when asked; null when there is none.
     virtual CBoard* currentBoard(ItemIdentifier* identifier = nullptr) const = 0;
+    bool applyFocusedEditor(QString& reason) override;
     void onThicknessChanged();
 
     // The sections in the panels' order, each added to the panel's layout; those returning a
@@ -66,4 +68,8 @@ protected:
     BoardWidgets::GrainDirectionWidget* m_grainWidget = nullptr;
     BoardWidgets::MaterialWidget* m_materialWidget = nullptr;
     QWidget* m_actionsPage = nullptr;
+
+private:
+    // The name, size or notes section that holds the keyboard focus, or null.
+    GeneralDimLocWidget* focusedSection() const;
 };

@@ -22,6 +22,7 @@
 #include "Model/DimensionDrawingLookups.h"
 #include "Model/IModel.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -350,4 +351,25 @@ void ContainerItemForm::onAddToLibrary()
 {
     if (IEntity* item = currentItem(nullptr))
         AddToLibrarySupport::storeCopyOf(this, *item);
+}
+
+GeneralDimLocWidget* ContainerItemForm::focusedSection() const
+{
+    const QWidget* focus = QApplication::focusWidget();
+    for (GeneralDimLocWidget* section : {m_nameWidget, m_sizeWidget, m_notesWidget})
+        if (focus && section && section->isAncestorOf(focus))
+            return section;
+    return nullptr;
+}
+
+bool ContainerItemForm::applyFocusedEditor(QString& reason)
+{
+    GeneralDimLocWidget* section = focusedSection();
+    return !section || section->applyFocusedEdit(reason);
+}
+
+bool ContainerItemForm::holdsPendingEdit() const
+{
+    const GeneralDimLocWidget* section = focusedSection();
+    return section && section->holdsTypedText();
 }

@@ -53,6 +53,7 @@ public:
     GeneralDimLocWidget* getDimLocWidget() const override;
     QString getMessageGroup() const override;
     void ItemDeleteAction() override;
+    bool holdsPendingEdit() const override;
 
 public slots:
     void setDefaults() override;
@@ -91,6 +92,7 @@ protected:
     bool FilterUpdateSources(eElementChangeSource source) const override;
     void EnterNotVierifiedState(std::list<std::string>& messages) override;
     void LeaveNotVierifiedState() override;
+    bool applyFocusedEditor(QString& reason) override;
 
     // The frame of an item inside an assembly, door or drawer: the sums of its containers'
     // positions and its container's size.
@@ -119,6 +121,8 @@ private:
     // The command alone at the container's level, else behind the change to it (one undo step).
     ICommand* atContainerLevel(ICommand* command, const ItemIdentifier& identifier) const;
     void execute(ICommand* command);
+    // The name, size or notes section that holds the keyboard focus, or null.
+    GeneralDimLocWidget* focusedSection() const;
 
     const Kind& m_kind;
     GeneralDimLocWidget* m_nameWidget = nullptr;

@@ -26,6 +26,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
@@ -751,18 +752,22 @@ void GeneralDimLocWidget::UpdateUI()
 {
     m_updating = true;
     for (int row = 0; row < kRowCount; ++row)
-        m_fields[fieldAt(row, 1)]->setValue(stored(fieldAt(row, 1)));
+        if (!keepsTypedText(m_fields[fieldAt(row, 1)]))
+            m_fields[fieldAt(row, 1)]->setValue(stored(fieldAt(row, 1)));
     m_top = m_bottom + m_height;
     m_right = m_left + m_width;
     m_back = m_front + m_depth;
     for (int row = 0; row < kRowCount; ++row)
         for (Field position : {fieldAt(row, 0), fieldAt(row, 2)})
-            m_fields[position]->setValue(stored(position) + shownOrigin(row));
+            if (!keepsTypedText(m_fields[position]))
+                m_fields[position]->setValue(stored(position) + shownOrigin(row));
     m_loadedName = m_name;
-    if (m_nameLineEdit->text() != m_name)
+    if (m_nameLineEdit->text() != m_name && !keepsTypedText(m_nameLineEdit))
         m_nameLineEdit->setText(m_name);
-    if (m_textEdit->toPlainText() != m_notes)
+    if (m_textEdit->toPlainText() != m_notes && !keepsTypedText(m_textEdit)) {
         m_textEdit->setPlainText(m_notes);
+        m_textEdit->document()->setModified(false);
+    }
     if (!slidersDragged()) {
         synchroniseSliders();
         for (QPushButton* button : m_buttons)
@@ -784,6 +789,7 @@ void GeneralDimLocWidget::SetDefault()
     m_notes.clear();
     m_updating = true;
     m_textEdit->clear();
+    m_textEdit->document()->setModified(false);
     m_updating = false;
     m_nameLineEdit->clear();
     const CProject* project = model()->getCurrentProject();
@@ -792,6 +798,63 @@ void GeneralDimLocWidget::SetDefault()
         setStep(row, imperial ? kImperialDefaultStep : kMetricDefaultStep,
                 QString::fromLatin1(imperial ? "1/64" : "0.001"));
     UpdateUI();
+}
+
+// --- typed text not applied yet ---
+
+CalculatorSpinBox* GeneralDimLocWidget::focusedField() const
+{
+    const QWidget* focus = QApplication::focusWidget();
+    for (CalculatorSpinBox* field : m_fields)
+        if (focus && (field == focus || field->isAncestorOf(focus)))
+            return field;
+    return nullptr;
+}
+
+bool GeneralDimLocWidget::holdsTypedText() const
+{
+    const QWidget* focus = QApplication::focusWidget();
+    if (focus && focus == m_nameLineEdit)
+        return m_nameLineEdit->isModified();
+    if (focus && focus == m_textEdit)
+        return m_textEdit->document()->isModified();
+    const CalculatorSpinBox* field = focusedField();
+    return field && field->holdsTypedText();
+}
+
+bool GeneralDimLocWidget::keepsTypedText(const QWidget* editor) const
+{
+    const QWidget* focus = QApplication::focusWidget();
+    const bool focused = focus && (editor == focus || editor->isAncestorOf(focus));
+    return focused && holdsTypedText();
+}
+
+bool GeneralDimLocWidget::applyFocusedEdit(QString& reason)
+{
+    if (!holdsTypedText() && !(focusedField() && !allRowsHold()))
+        return true;
+    const QWidget* focus = QApplication::focusWidget();
+    if (focus == m_nameLineEdit) {
+        if (m_nameLineEdit->text().isEmpty()) {
+            reason = tr("The name cannot be blank. Please provide a name!");
+            return false;
+        }
+        NameChanged();
+        return true;
+    }
+    if (focus == m_textEdit) {
+        NotesChanged();
+        return true;
+    }
+    CalculatorSpinBox* field = focusedField();
+    if (!field)
+        return true;
+    field->commitTyped();
+    reason = field->refusal();
+    // A length that leaves its row disagreeing is not applied until the row is made whole.
+    if (reason.isEmpty() && !allRowsHold())
+        reason = rowProblems().join(QLatin1Char('\n'));
+    return reason.isEmpty();
 }
 
 // --- name and notes ---
@@ -817,7 +880,10 @@ void GeneralDimLocWidget::NameChanged()
 void GeneralDimLocWidget::NotesChanged()
 {
     const QString text = m_textEdit->toPlainText();
-    if (m_updating || text == m_notes)
+    if (m_updating)
+        return;
+    m_textEdit->document()->setModified(false);
+    if (text == m_notes)
         return;
     m_notes = text;
     emit valueChanged();

@@ -82,6 +82,13 @@ public:
     // Zeroes and clears everything; steps by the project's units.
     void SetDefault();
     void SetAllGreen();
+    // The focused name, length or notes editor commits what it holds, as Return commits the
+    // name and a length and as leaving them commits the notes; the panel hears of it through
+    // Verified. False with the reason when the widget refuses it: a blank name, a text that
+    // is no length, rows that do not agree.
+    bool applyFocusedEdit(QString& reason);
+    // Whether the focused editor holds typed text not committed yet.
+    bool holdsTypedText() const;
     // Whether every row agrees; with store the fields are stored into the record first.
     bool IsVerified(bool store);
     // One line for each row that does not agree, saying what it needs; empty when all agree.
@@ -190,6 +197,11 @@ private:
     void setupReasonLine();
     void placeReasonLine();
     void connectControls();
+
+    // The length field that has the keyboard focus, or null.
+    CalculatorSpinBox* focusedField() const;
+    // A reload leaves alone the focused field whose typed text is not applied yet.
+    bool keepsTypedText(const QWidget* editor) const;
 
     static int rowOf(Field field) { return field / kRowCount; }
     static Field fieldAt(int row, int column) { return static_cast<Field>(row * kRowCount + column); }

@@ -24,6 +24,7 @@
 #include "CDatabase.h"
 
 #include <QAbstractSpinBox>
+#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGridLayout>
@@ -31,7 +32,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTextDocument>
 #include <QVBoxLayout>
+
+#include <initializer_list>
+#include <utility>
 
 namespace {
 
@@ -240,21 +245,27 @@ void ProjectForm::fillProjectData()
     if (!project)
         return;
     startManualUpdate();
-    m_nameEdit->setText(QString::fromStdString(project->getName()));
+    if (!holdsTypedText(m_nameEdit))
+        m_nameEdit->setText(QString::fromStdString(project->getName()));
     m_dueDate->setDate(project->getDueDate());
     m_startDate->setDate(project->getStartDate());
     m_deliveryDate->setDate(project->getDeliveryDate());
     const geometry::Vec3 size = project->getProjectDimension();
-    m_heightBox->setValue(size.x);
-    m_widthBox->setValue(size.y);
-    m_depthBox->setValue(size.z);
+    const std::pair<FractionSpinBox*, double> sizes[] = {
+        {m_heightBox, size.x}, {m_widthBox, size.y}, {m_depthBox, size.z}};
+    for (const auto& [box, value] : sizes)
+        if (!holdsTypedText(box))
+            box->setValue(value);
     const bool imperial = project->getUnits() == eUnits::eImperial;
     if (imperial)
         m_unitsSwitch->activateLeft(false);
     else
         m_unitsSwitch->activateRight(false);
     setFractionalRepresentation(imperial);
-    m_notes->setPlainText(QString::fromStdString(project->getProjectNotes()));
+    if (!holdsTypedText(m_notes)) {
+        m_notes->setPlainText(QString::fromStdString(project->getProjectNotes()));
+        m_notes->document()->setModified(false);
+    }
     m_preview->init(project->getPreviewImage(), DALUtils::shouldAutoGeneratePreviewOnSave(project));
     loadCustomers(project->getCustomerInfoId());
     endManualUpdate();
@@ -271,11 +282,11 @@ void ProjectForm::Update(const std::vector<CActionInfo>& records)
     AbstractDockablePanelForm::Update(records);
 }
 
-void ProjectForm::updateProjectInformation()
+bool ProjectForm::updateProjectInformation(QString* refusal)
 {
     IProject* project = currentProject();
     if (!project)
-        return;
+        return false;
     // Starts from the project's own values, not a copy of its tree.
     auto* command = new CUpdateProjectInfoCommand(project);
     command->customerId = m_customers->getCurrentCustomerInfoId();
@@ -295,14 +306,23 @@ void ProjectForm::updateProjectInformation()
     std::list<std::string> messages;
     const bool done = CController::getController()->executeCommand(command, &messages);
     m_ownApply = wasOwnApply;
-    if (!done)
+    if (!done && refusal) {
+        QStringList lines;
+        for (const std::string& message : messages)
+            lines << QString::fromStdString(message);
+        *refusal = lines.join(QLatin1Char('\n'));
+    } else if (!done) {
         VerificationMessageBox::show(static_cast<QWidget*>(nullptr), messages);
+    }
+    return done;
 }
 
 void ProjectForm::setFractionalRepresentation(bool imperial)
 {
     for (FractionSpinBox* box : {m_heightBox, m_widthBox, m_depthBox}) {
         box->setImperial(imperial);
+        if (holdsTypedText(box))
+            continue;
         const QSignalBlocker quiet(box);
         box->findChild<QLineEdit*>()->setText(box->textFromValue(box->value()));
     }
@@ -462,14 +482,76 @@ void ProjectForm::onProjectNameEdited()
     // Return and the focus loss after it report one edit once.
     if (isManuallyUpdated() || !m_nameEdit->isModified())
         return;
+    applyName(nullptr);
+}
+
+bool ProjectForm::applyName(QString* refusal)
+{
     m_nameEdit->setModified(false);
     const IProject* project = currentProject();
     const QString name = m_nameEdit->text();
     if (!project || project->getName() == name.toStdString())
-        return;
+        return true;
     const ICustomerInfo* customer = m_customers->getCurrentCustomerInfo();
-    if (customer && customer->getId() != 0 && isProjectNameValid(name, customer))
-        updateProjectInformation();
+    QString message;
+    if (customer && customer->getId() != 0 && isProjectNameValid(name, customer, message))
+        return updateProjectInformation(refusal);
+    // Still typed, not applied: Return or the next save tries it again.
+    m_nameEdit->setModified(true);
+    if (refusal)
+        *refusal = message.isEmpty() ? tr("The project has no customer to hold its name.") : message;
+    return false;
+}
+
+bool ProjectForm::holdsTypedText(const QWidget* editor) const
+{
+    const QWidget* focus = QApplication::focusWidget();
+    if (!focus || (editor != focus && !editor->isAncestorOf(focus)))
+        return false;
+    if (editor == m_nameEdit)
+        return m_nameEdit->isModified();
+    if (editor == m_notes)
+        return m_notes->document()->isModified();
+    const auto* box = qobject_cast<const FractionSpinBox*>(editor);
+    return box && box->holdsTypedText();
+}
+
+bool ProjectForm::holdsPendingEdit() const
+{
+    for (const QWidget* editor :
+         std::initializer_list<const QWidget*>{m_nameEdit, m_notes, m_heightBox, m_widthBox, m_depthBox})
+        if (holdsTypedText(editor))
+            return true;
+    return false;
+}
+
+bool ProjectForm::applyFocusedEditor(QString& reason)
+{
+    if (holdsTypedText(m_nameEdit))
+        return applyName(&reason);
+    if (holdsTypedText(m_notes)) {
+        onProjectNotesChaged();
+        return true;
+    }
+    using Rule = bool (*)(double, QString&);
+    const std::pair<FractionSpinBox*, Rule> sizes[] = {{m_heightBox, &ProjectForm::isProjectHeightValid},
+                                                       {m_widthBox, &ProjectForm::isProjectWidthValid},
+                                                       {m_depthBox, &ProjectForm::isProjectDepthValid}};
+    for (const auto& [box, rule] : sizes) {
+        if (!holdsTypedText(box))
+            continue;
+        reason = box->refusalFor(box->text());
+        // The panel puts a size it refuses back without a word; the save says why.
+        if (reason.isEmpty() && !rule(box->valueFromText(box->text()), reason)) {
+            box->commitTyped();
+            return false;
+        }
+        box->commitTyped();
+        if (reason.isEmpty())
+            reason = box->refusal();
+        return reason.isEmpty();
+    }
+    return true;
 }
 
 void ProjectForm::onSizeChanged(FractionSpinBox* box, bool valid, double current)
@@ -542,6 +624,7 @@ void ProjectForm::onProjectCustomerChanged(int)
 
 void ProjectForm::onProjectNotesChaged()
 {
+    m_notes->document()->setModified(false);
     const IProject* project = currentProject();
     if (!isManuallyUpdated() && project && project->getProjectNotes() != m_notes->toPlainText().toStdString())
         updateProjectInformation();

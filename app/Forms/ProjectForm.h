@@ -24,7 +24,9 @@ public:
     explicit ProjectForm(QWidget* parent = nullptr);
 
     void fillProjectData();
-    void updateProjectInformation();
+    // One project update from every field; false when the controller refuses it, with its
+    // messages in refusal when given, else in a box.
+    bool updateProjectInformation(QString* refusal = nullptr);
     void setFractionalRepresentation(bool imperial);
     // -1 stands for the current project's customer.
     void loadCustomers(int customerId);
@@ -40,6 +42,7 @@ public:
     double getCurrentProjectHeight() const;
     double getCurrentProjectDepth() const;
     QString getMessageGroup() const override;
+    bool holdsPendingEdit() const override;
 
     void startManualUpdate() { m_manualUpdate = true; }
     void endManualUpdate() { m_manualUpdate = false; }
@@ -62,6 +65,7 @@ protected:
     bool RealVerify() override;
     bool FilterUpdateSources(eElementChangeSource source) const override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    bool applyFocusedEditor(QString& reason) override;
 
 private slots:
     void onProjectNameEdited();
@@ -83,6 +87,10 @@ private:
     void connectEditors();
     // A size handler: applies a positive value, else puts the project's value back.
     void onSizeChanged(FractionSpinBox* box, bool valid, double current);
+    // Applies the name typed; false with the reason when it is refused.
+    bool applyName(QString* refusal);
+    // Whether the editor has the focus and holds typed text not applied yet; a reload leaves it.
+    bool holdsTypedText(const QWidget* editor) const;
 
     bool m_manualUpdate = false;
     bool m_ownApply = false;

@@ -584,3 +584,13 @@ void SpreadsheetForm::updateWindowTitle()
     setWindowTitle(title);
     emit windowTitleUpdated(title);
 }
+
+bool SpreadsheetForm::holdsPendingEdit() const
+{
+    return m_view && m_view->hasOpenEditor();
+}
+
+bool SpreadsheetForm::applyFocusedEditor(QString& reason)
+{
+    return !m_view || m_view->commitOpenEditor(reason);
+}

@@ -69,6 +69,8 @@ public:
     // The row whose last apply was refused, or null.
     SHItem* notVerifiedRow() const { return m_notVerifiedRow; }
 
+    bool holdsPendingEdit() const override;
+
     // Rows changed between the two are applied together as one step (a commit of several
     // cells, a header click on several rows).
     void beginRowBatch();
@@ -113,6 +115,8 @@ protected:
     void updateWindowTitle() override;
     void onBlinking(bool on) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // The open cell editor commits as Return commits it.
+    bool applyFocusedEditor(QString& reason) override;
 
 private:
     // One row waiting to be applied; a name change takes position and size from the item.

@@ -51,8 +51,11 @@ void EntryCellDelegate::setEditorData(QWidget* editor, const QModelIndex& index)
 void EntryCellDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const
 {
     auto* field = qobject_cast<FractionSpinBox*>(editor);
-    if (field && !refusesText(*field))
-        model->setData(index, QString::number(field->value(), 'g', 15), Qt::EditRole);
+    if (!field || refusesText(*field))
+        return;
+    // Tab and the focus leaving commit before the field reads what is typed: it reads it here.
+    field->interpretText();
+    model->setData(index, QString::number(field->value(), 'g', 15), Qt::EditRole);
 }
 
 bool EntryCellDelegate::holdsRefusedText(FractionSpinBox& field, int key)

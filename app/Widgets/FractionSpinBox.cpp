@@ -190,6 +190,11 @@ double FractionSpinBox::keptToDecimals(double value) const
     return QString::number(value, 'f', decimals()).toDouble();
 }
 
+bool FractionSpinBox::holdsTypedText() const
+{
+    return m_editing && lineEdit()->text() != textFromValue(value());
+}
+
 QString FractionSpinBox::refusalNow() const
 {
     // The field's own text for the value it holds is no typed text, even where the fraction

@@ -40,6 +40,8 @@ public:
     // Why the field refuses what it holds now: the text being typed, else the last one
     // committed; empty when it takes it.
     QString refusalNow() const;
+    // Whether the field shows keys typed that it has not read as its value yet.
+    bool holdsTypedText() const;
     bool isImperial() const { return m_imperial; }
     bool isPlainNumber() const { return m_plainNumber; }
     // Why the text is no length this field can hold; empty when it is one.

@@ -19,6 +19,7 @@
 #include "Engine/OgreEngine.h"
 #include "Views/OgreView.h"
 #include "Workspace/NavigationWidgetController.h"
+#include "Workspace/UndoKeysFilter.h"
 #include "Workspace/WorkspaceResources.h"
 #include "ui/resize/ShrinkStretchManager.h"
 
@@ -39,6 +40,7 @@
 #include "ui/new-board-dialog/NewBoardDialog.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -114,6 +116,8 @@ PV_V21::PV_V21(ActionFactory& actions, QWidget* parent, Qt::WindowFlags flags)
 
     if (render::SettingsManager* settings = render::SettingsManager::engineInstance())
         settings->zoomSteps = Config::instance()->m_zoomAmount;
+
+    qApp->installEventFilter(new UndoKeysFilter(*this, {named("kUndoAction"), named("kRedoAction")}, this));
 
     g_pMainWindoSharedInstance = this;
     IWorkspaceWindow::install(this);

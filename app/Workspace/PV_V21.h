@@ -291,10 +291,13 @@ private:
     void connectSetupToggles();
     // A picture of the project in the main views for its preview; null without views.
     QPixmap projectPicture(IEntity* project) const;
-    // Stores a fresh preview of the project, outside the history; a picture that could not be
-    // made leaves the stored one.
+    // Gives the project a fresh preview, outside the history (the undo and redo lists stay as
+    // they are); a picture that could not be made leaves the stored one.
     void updateProjectPreviewImage(IProject* project) const;
     void runLayoutEntry(const QString& name);
+    // What the focused field holds, applied before the project is written or left; a refused
+    // text is told and stops the caller. True to go on.
+    bool applyPendingEdit();
     // Saves the open project before it is left or replaced; when that fails the user chooses
     // whether to go on and lose the unsaved changes. True to go on.
     bool saveBeforeLeaving();

@@ -7,6 +7,7 @@
 #include "CabinetWizard/ui/CWAFrameWidget.h"
 #include "Workspace/LayoutManager.h"
 #include "Workspace/SaveFailureText.h"
+#include "Widgets/PendingEdits.h"
 
 #include "Forms/ItemFormController.h"
 #include "Scene/GraphicsHolder.h"
@@ -53,6 +54,7 @@
 #include <QDate>
 #include <QDateTime>
 
+#include <exception>
 #include <memory>
 
 namespace
@@ -129,8 +131,19 @@ void PV_V21::warnWindow(const QString& title, const QString& text)
     CController::getController()->prompt().warn(title, text);
 }
 
+bool PV_V21::applyPendingEdit()
+{
+    QString reason;
+    if (PendingEdits::applyFocused(reason))
+        return true;
+    warnWindow(tr("Plankvane 3D"), PendingEdits::refusalText(reason));
+    return false;
+}
+
 bool PV_V21::saveBeforeLeaving()
 {
+    if (!applyPendingEdit())
+        return false;
     if (!model()->getCurrentProject() || model()->save())
         return true;
     return confirmed(tr("Plankvane 3D"),
@@ -203,17 +216,21 @@ void PV_V21::updateProjectPreviewImage(IProject* project) const
     const QPixmap picture = projectPicture(project);
     if (picture.isNull())
         return;
-    auto* command = new CUpdateProjectInfoCommand(project);
-    command->previewImage = DALUtils::preparePreviewImage(picture);
-    command->setUndoable(false);
-    command->setRedoable(false);
-    std::list<std::string> messages;
-    if (!GET_CONTROLLER()->executeCommand(command, &messages))
-        VerificationMessageBox::show(CController::getController()->prompt(), messages);
+    CUpdateProjectInfoCommand update(project);
+    update.previewImage = DALUtils::preparePreviewImage(picture);
+    // The picture is no edit of the user's: applied without the controller's history, whose
+    // every command drops the redo list, and announced so that the project panel shows it.
+    try {
+        GET_CONTROLLER()->emitModelChanged(update.Do(model()));
+    } catch (const std::exception& failure) {
+        VerificationMessageBox::show(CController::getController()->prompt(), {failure.what()});
+    }
 }
 
 void PV_V21::onSaveModel()
 {
+    if (!applyPendingEdit())
+        return;
     auto* current = static_cast<CModel*>(model());
     CProject* project = current->getCurrentProject();
     if (project && DALUtils::shouldAutoGeneratePreviewOnSave(project)) {
@@ -233,7 +250,7 @@ void PV_V21::onSaveModel()
 void PV_V21::onSaveModelAs()
 {
     CProject* project = model()->getCurrentProject();
-    if (!project)
+    if (!project || !applyPendingEdit())
         return;
     SaveAsDialog dialog(QStringLiteral("%1 (copy)").arg(QString::fromStdString(project->getName())),
                         project->getCustomerInfoId(), this);
@@ -292,6 +309,8 @@ void PV_V21::onProjectExportImport()
 
 bool PV_V21::saveBeforeExport()
 {
+    if (!applyPendingEdit())
+        return false;
     if (model()->save())
         return true;
     return confirmed(tr("Plankvane 3D"), tr("The project could not be saved. Export its last saved state?"));
@@ -321,6 +340,9 @@ void PV_V21::onSetupCustomerInfo()
 
 void PV_V21::onCloseProject()
 {
+    // What is typed is taken or refused before the question, as every way out takes it.
+    if (model()->getCurrentProject() && !applyPendingEdit())
+        return;
     if (confirmed(tr("Project closing confirmation"), tr("Do you really want to close this project?")))
         closeProject();
 }

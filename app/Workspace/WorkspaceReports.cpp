@@ -1,6 +1,7 @@
 #include "Workspace/WorkspaceReports.h"
 #include "Workspace/SaveFailureText.h"
 #include "Model/CModel.h"
+#include "Widgets/PendingEdits.h"
 
 #include "commands/IController.h"
 #include "commands/IUserPrompt.h"
@@ -27,8 +28,19 @@ WorkspaceReports::WorkspaceReports(IController& controller, IUserPrompt& prompt)
 {
 }
 
+bool WorkspaceReports::applyPendingEdit()
+{
+    QString reason;
+    if (PendingEdits::applyFocused(reason))
+        return true;
+    m_prompt.warn(tr("Plankvane 3D"), PendingEdits::refusalText(reason));
+    return false;
+}
+
 bool WorkspaceReports::saveForReport()
 {
+    if (!applyPendingEdit())
+        return false;
     if (m_controller.saveModel())
         return true;
     m_prompt.warn(tr("Plankvane 3D"), tr("The project could not be saved, so the report would show outdated "
@@ -42,7 +54,7 @@ bool WorkspaceReports::prepareCutListExport()
         m_prompt.ask(tr("Project saving confirmation"),
                      tr("You need to save project before exporting.\n Do you want to save it now?"),
                      {tr("Yes"), tr("No")}, No, No);
-    if (answer != Yes)
+    if (answer != Yes || !applyPendingEdit())
         return false;
     if (!m_controller.isModelChanged())
         return true;

@@ -11,7 +11,7 @@ public:
     // Neither is owned.
     WorkspaceReports(IController& controller, IUserPrompt& prompt);
 
-    // Saves the project. When that fails the user is told that the report would show outdated
+    // Saves the project, with what the focused field holds. When that fails the user is told that the report would show outdated
     // data, and the answer is false: the report is not run.
     bool saveForReport();
     // Asks to save before the cut-list export and saves when something changed, telling the
@@ -19,6 +19,9 @@ public:
     bool prepareCutListExport();
 
 private:
+    // What the focused field holds, applied first; a refused text is told and stops the report.
+    bool applyPendingEdit();
+
     IController& m_controller;
     IUserPrompt& m_prompt;
 };

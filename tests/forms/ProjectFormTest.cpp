@@ -180,8 +180,10 @@ TEST_F(ProjectPanel, AnOwnApplyDoesNotReloadAnUpdateFromElsewhereDoes)
 
     auto* elsewhere = new CUpdateProjectInfoCommand(current());
     elsewhere->name = "Garage";
+    elsewhere->notes = "From elsewhere";
     ASSERT_TRUE(controller->executeCommand(elsewhere, nullptr));
-    EXPECT_EQ(nameEdit()->text(), "Garage");
+    EXPECT_EQ(notes->toPlainText(), "From elsewhere") << "an update from elsewhere reloads the panel";
+    EXPECT_EQ(nameEdit()->text(), "Kitchen") << "but leaves the text being typed, not applied yet";
 }
 
 TEST_F(ProjectPanel, AGeneratedPictureIsTwoUndoStepsALoadedOneOne)

@@ -318,6 +318,40 @@ TEST_F(PurchaseListPreview, ACostCellTakesNumbersOnlyAndItsTotalFollows)
     EXPECT_EQ(rows[1], (QStringList{"Yard", "45.5", "3", "136.50"}));
 }
 
+// A price typed and left without Return, by Tab or by the click on Export as CSV, is the cell's:
+// the row's total follows it and the CSV prints both.
+class TypedPriceLeft : public PurchaseListPreview, public ::testing::WithParamInterface<bool>
+{
+};
+
+TEST_P(TypedPriceLeft, IsTakenAndTheCsvTotalUsesIt)
+{
+    const bool byTab = GetParam();
+    const QString file = path("left.csv");
+    const QStringList columns{"Supplier", "Cost per unit", "Total units", "Total cost per unit"};
+    const std::map<QString, QString> row =
+        pickInPreview(columns, [&](ReportVisualizerDialog& dialog, StandInStockSizeCombo&) {
+            QApplication::setActiveWindow(&dialog);
+            const QModelIndex cost = dialog.table()->model()->index(1, columns.indexOf("Cost per unit"));
+            auto* field = qobject_cast<FractionSpinBox*>(dialog.view()->indexWidget(cost));
+            ASSERT_NE(field, nullptr);
+            field->setFocus();
+            typeInto(*field, QStringLiteral("65.5"));
+            if (byTab)
+                QTest::keyClick(field, Qt::Key_Tab);
+            m_prompt->files = {file};
+            click(dialog.findChild<QPushButton*>(QStringLiteral("exportCSVButton")));
+        });
+    EXPECT_EQ(row.at("Cost per unit"), QStringLiteral("65.5"));
+    EXPECT_EQ(row.at("Total cost per unit"), QStringLiteral("196.50")) << "three sheets at the typed price";
+    const std::vector<QStringList> rows = csvRows(file);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[1], (QStringList{"Yard", "65.5", "3", "196.50"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, TypedPriceLeft, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "ByTab" : "ByTheClickOnExportAsCsv"; });
+
 // A price kept as a float, and its total over three sheets, show as a user reads them.
 TEST_F(PurchaseListPreview, PricesAndTotalsShowWithoutBinaryNoise)
 {

@@ -22,6 +22,8 @@
 #include "Widgets/FractionSpinBox.h"
 #include "commands/CChangeCurrentLevelCommand.h"
 #include "commands/CNestedCommands.h"
+#include "commands/CUpdateProjectInfoCommand.h"
+#include "Model/DALUtils.h"
 #include "Onboarding/onboarding/OpenProjectDialog.h"
 #include "Onboarding/onboarding/ProjectsModel.h"
 #include "ui/widgets/StyledTableView.h"
@@ -381,3 +383,22 @@ INSTANTIATE_TEST_SUITE_P(Views, PhotoRender,
                                            PhotoRow{"Top", render::View::VT_TOP, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 } // namespace
+
+// The save gives the project a fresh preview picture, which is no edit of the user's: Undo, Save,
+// Redo redoes, and the picture is stored.
+TEST_F(AssemblyInTheViews, ASaveWithItsPreviewPictureKeepsTheRedoList)
+{
+    ASSERT_TRUE(DALUtils::shouldAutoGeneratePreviewOnSave(project()));
+    auto* rename = new CUpdateProjectInfoCommand(project());
+    rename->name = "Workshop";
+    ASSERT_TRUE(controller->executeCommand(rename, nullptr));
+    named("kUndoAction")->trigger();
+    ASSERT_EQ(project()->getName(), "Shop");
+    named("kSaveProjectAction")->trigger();
+    ASSERT_FALSE(prompt->notes.empty());
+    ASSERT_EQ(prompt->notes.front().text, "Project successfully saved");
+    EXPECT_FALSE(application.storedProject(project()->getId())->getPreviewImage().isNull()) << "the picture is stored";
+    EXPECT_TRUE(named("kRedoAction")->isEnabled());
+    named("kRedoAction")->trigger();
+    EXPECT_EQ(project()->getName(), "Workshop");
+}

@@ -8,6 +8,8 @@
 #include "Spreadsheets/Views/SHEditDelegate.h"
 #include "Spreadsheets/Views/SHItemActions.h"
 #include "Spreadsheets/Views/SHViewCore.h"
+#include "Widgets/EntryCellDelegate.h"
+#include "Widgets/FractionSpinBox.h"
 
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -31,6 +33,22 @@ public:
     {
         if (this->currentIndex().isValid())
             this->closePersistentEditor(this->currentIndex());
+    }
+
+    bool hasOpenEditor() const override { return openEditor() != nullptr; }
+    bool commitOpenEditor(QString& reason) override
+    {
+        QWidget* editor = openEditor();
+        if (!editor)
+            return true;
+        auto* field = qobject_cast<FractionSpinBox*>(editor);
+        if (field && EntryCellDelegate::holdsRefusedText(*field, Qt::Key_Return)) {
+            reason = field->refusal();
+            return false;
+        }
+        commitData(editor);
+        this->View::closeEditor(editor, QAbstractItemDelegate::NoHint);
+        return true;
     }
 
     void itemDeleteAction() override { m_actions->onItemDeleteAction(); }
@@ -141,6 +159,14 @@ private:
     static constexpr bool kTree = std::is_base_of<QTreeView, View>::value;
 
     Derived& derived() { return static_cast<Derived&>(*this); }
+
+    // The delegate's editor of the current cell while it is edited, or null.
+    QWidget* openEditor() const
+    {
+        if (this->state() != QAbstractItemView::EditingState)
+            return nullptr;
+        return this->indexWidget(this->currentIndex());
+    }
 
     void stepRow(int step)
     {

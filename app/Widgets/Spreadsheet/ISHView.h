@@ -6,6 +6,7 @@
 
 #include <QColor>
 #include <QList>
+#include <QString>
 
 class ISHItem;
 class QAction;
@@ -56,6 +57,11 @@ public:
     virtual void resizeHeaderToContent() = 0;
     // Widens the columns that the row's cells need, never narrowing one.
     virtual void widenColumnsFor(const QModelIndex& row) = 0;
+    // The open cell editor commits what it holds as Return does and closes. False, with the
+    // field's reason and the editor left open, when the field refuses its text; true without
+    // an open editor.
+    virtual bool commitOpenEditor(QString& /*reason*/) { return true; }
+    virtual bool hasOpenEditor() const { return false; }
     // A translucent grey.
     virtual QColor selectedRowColor() const { return QColor(170, 170, 170, 100); }
 

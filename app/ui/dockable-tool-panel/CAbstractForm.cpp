@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include <memory>
+#include <utility>
 
 namespace {
 constexpr int kBlinkingIntervalMs = 500;
@@ -37,6 +38,28 @@ GeneralDimLocWidget* CAbstractForm::getDimLocWidget() const
 }
 
 void CAbstractForm::setDefaults() {}
+
+bool CAbstractForm::applyPendingEdit(QString& reason)
+{
+    QStringList refusals;
+    QStringList* outer = std::exchange(m_refusals, &refusals);
+    const bool taken = applyFocusedEditor(reason);
+    m_refusals = outer;
+    if (taken && !refusals.isEmpty())
+        reason = refusals.join(QLatin1Char('\n'));
+    return taken && refusals.isEmpty();
+}
+
+bool CAbstractForm::holdsPendingEdit() const
+{
+    // A form that does not tell leaves the undo keys to its editors, as they always had them.
+    return true;
+}
+
+bool CAbstractForm::applyFocusedEditor(QString&)
+{
+    return true;
+}
 
 void CAbstractForm::Update(const std::vector<CActionInfo>& upd_data)
 {
@@ -133,6 +156,12 @@ void CAbstractForm::NotifyVerified()
 
 void CAbstractForm::enterNotVerified(std::list<std::string>& messages)
 {
+    if (m_refusals) {
+        for (const std::string& message : messages)
+            m_refusals->append(QString::fromStdString(message));
+        if (messages.empty())
+            m_refusals->append(tr("The panel refused the values typed."));
+    }
     m_skipNextUpdate = false;
     LeaveNotVierifiedState();
     EnterNotVierifiedState(messages);

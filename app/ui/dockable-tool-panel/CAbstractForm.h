@@ -2,9 +2,11 @@
 
 #include "commands/CActionInfo.h"
 #include "ui/widgets/CBlinker.h"
+#include "Widgets/IPendingEdit.h"
 
 #include "Model/eElementChangeSource.h"
 
+#include <QStringList>
 #include <QWidget>
 
 #include <list>
@@ -22,7 +24,7 @@ class IModel;
 // form build one command (RealApply) and has the controller run it. A refused input or
 // command puts the form into the not-verified state (its messages shown, a 500 ms blinking)
 // until a later change or a successful apply ends it.
-class CAbstractForm : public QWidget
+class CAbstractForm : public QWidget, public IPendingEdit
 {
     Q_OBJECT
 
@@ -34,6 +36,12 @@ public:
     virtual void ItemDeleteAction();
     // Null unless the form embeds a size-and-location widget.
     virtual GeneralDimLocWidget* getDimLocWidget() const;
+
+    // The focused editor's typed text applied as Return applies it; a refusal of the form's
+    // check or of the controller on the way is the reason.
+    bool applyPendingEdit(QString& reason) override;
+    // True unless the form tells better: its editors then keep the undo keys.
+    bool holdsPendingEdit() const override;
 
 public slots:
     virtual void setDefaults();
@@ -80,6 +88,9 @@ protected:
     // Whether the form shows the model's values again when its edit is refused; the popups of
     // the 3D view stay as the user left them.
     virtual bool reloadsAfterRefusal() const;
+    // The form's part of applyPendingEdit: the focused editor commits what it holds; false with
+    // the editor's own reason. Nothing to commit by default.
+    virtual bool applyFocusedEditor(QString& reason);
 
 private:
     void enterNotVerified(std::list<std::string>& messages);
@@ -92,4 +103,6 @@ private:
     // Consumed by the first Update after the form's own command, normally its broadcast.
     bool m_skipNextUpdate = false;
     CBlinker m_blinker;
+    // While applyPendingEdit runs: the messages of every refusal met.
+    QStringList* m_refusals = nullptr;
 };

@@ -23,9 +23,11 @@
 #include "ui/materials/ReplaceMaterialDialog.h"
 #include "Onboarding/onboarding/Onboarding.h"
 #include "Workspace/PV_V21.h"
+#include "Widgets/IPendingEdit.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QLineEdit>
 #include <QMenu>
 #include <QTest>
 #include <QSqlDatabase>
@@ -200,6 +202,77 @@ INSTANTIATE_TEST_SUITE_P(
                       QuitRow{"FailedSaveNoStays", true, true, true, {0, 1}, false, 2, 0},
                       QuitRow{"FailedSaveDismissedStays", true, true, true, {0}, false, 2, 0}),
     [](const auto& info) { return std::string(info.param.name); });
+
+namespace {
+
+// A panel's field holding typed text, as the quit finds it with the focus: applied, it renames the
+// assembly through the controller; refused, it gives its reason.
+class TypedField : public QLineEdit, public IPendingEdit
+{
+public:
+    bool refuses = false;
+    bool applyPendingEdit(QString& reason) override
+    {
+        if (refuses) {
+            reason = QStringLiteral("\"abc\" is not a length.");
+            return false;
+        }
+        auto* rename = new AppendNameCommand(ItemIdentifier(0, eAssemblyItem), "+");
+        return CController::getController()->executeCommand(rename, nullptr);
+    }
+    bool holdsPendingEdit() const override { return true; }
+};
+
+} // namespace
+
+// The quit takes what the focused field holds as a save would: it counts as work to save, "Save &
+// Exit" stores it, and a refused text stops "Save & Exit" with its reason.
+TEST_F(ControllerOverDatabase, TheQuitTakesTheTextBeingTyped)
+{
+    struct Row
+    {
+        const char* name;
+        bool refuses;
+        int answer;
+        bool quits;
+        int stored;
+        bool warned;
+    };
+    const Row rows[] = {{"taken, Save & Exit", false, 0, true, 1, false},
+                        {"refused, Save & Exit", true, 0, false, 0, true},
+                        {"refused, Don't Save & Exit", true, 2, true, 0, false}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        controller->newModel();
+        openProject("Kitchen");
+        ASSERT_FALSE(controller->isModelChanged());
+        prompt.questions.clear();
+        prompt.warnings.clear();
+        TypedField field;
+        field.refuses = row.refuses;
+        field.show();
+        QApplication::setActiveWindow(&field);
+        field.setFocus();
+        ASSERT_TRUE(QTest::qWaitFor([&field] { return field.hasFocus(); }));
+        prompt.answers = {row.answer};
+        const int before = storedProjects();
+        EXPECT_EQ(windowController->tryQuit(kTitle, kQuestion), row.quits);
+        ASSERT_EQ(prompt.questions.size(), 1u);
+        EXPECT_EQ(prompt.questions.front().text, kQuestion + kSaveLines) << "the typed text is work to save";
+        EXPECT_EQ(storedProjects() - before, row.stored);
+        ASSERT_EQ(prompt.warnings.size(), row.warned ? 1u : 0u);
+        if (row.warned)
+            EXPECT_EQ(prompt.warnings.front().text,
+                      "The text being typed was refused, so the project was not saved:\n\"abc\" is not a length.");
+        if (row.stored) {
+            CModel stored;
+            stored.load(0, controller->accessModel()->getCurrentProject()->getId());
+            int id = -1;
+            ASSERT_NE(stored.getCurrentProject(), nullptr);
+            EXPECT_EQ(stored.getCurrentProject()->getAssemblyByNumber(0, id)->getName(), "Base+");
+        }
+    }
+}
 
 TEST_F(ControllerOverDatabase, TitleFollowsTheCurrentProject)
 {

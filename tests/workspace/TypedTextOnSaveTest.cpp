@@ -1,0 +1,510 @@
+// Text typed into a panel or a sheet and not yet taken by Return: every way the project is written
+// or left takes it first, as Return would, or stops with the reason when the field refuses it; the
+// timed save leaves it alone; and once a field has applied its edit, the window's undo keys act on
+// the project. Driven by real keys in the workspace over a real application database, read back
+// with the sqlite3 tool.
+
+#include "ShopProject.h"
+#include "WorkspaceFixture.h"
+
+#include "../projects/ApplicationDatabase.h"
+#include "../support/SpinBoxTyping.h"
+
+#include "FoldoutWidget.h"
+#include "Forms/AssemblyForm.h"
+#include "Forms/BoardForm.h"
+#include "Forms/GeneralDimLocWidget.h"
+#include "Forms/ItemFormController.h"
+#include "Forms/ProjectForm.h"
+#include "Model/ModelStore.h"
+#include "Persistence/DatabaseModelStore.h"
+#include "Persistence/EntityTreePersistence.h"
+#include "SchemaCheck.h"
+#include "Spreadsheets/SpreadsheetForm.h"
+#include "Widgets/CalculatorSpinBox.h"
+#include "Widgets/Spreadsheet/ISHView.h"
+#include "Widgets/Spreadsheet/SHModel.h"
+#include "commands/CSelectItemsCommand.h"
+#include "commands/CUpdateAssemblyCommand.h"
+
+#include <QAbstractItemView>
+#include <QDialog>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTextEdit>
+
+#include <algorithm>
+#include <functional>
+#include <initializer_list>
+
+namespace {
+
+QString share()
+{
+    return QCoreApplication::applicationDirPath() + "/../share/plankvane";
+}
+
+// Answers every file dialog with one exchange file.
+class ExchangeFilePrompt : public ScriptedPrompt
+{
+public:
+    QString openFileName(const QString&, const QString&, const QString&) override { return file; }
+    QString saveFileName(const QString&, const QString&, const QString&) override { return file; }
+    QString file;
+};
+
+enum class Field { ProjectName, AssemblyName, BoardName, BoardNotes, SheetName };
+enum class Route { CtrlS, SaveAs, ExportProject, Close, OpenAnother };
+
+struct Case
+{
+    Field field;
+    Route route;
+};
+
+const char* fieldName(Field field)
+{
+    switch (field) {
+    case Field::ProjectName: return "ProjectName";
+    case Field::AssemblyName: return "AssemblyName";
+    case Field::BoardName: return "BoardName";
+    case Field::BoardNotes: return "BoardNotes";
+    case Field::SheetName: return "SheetCellName";
+    }
+    return "";
+}
+
+const char* routeName(Route route)
+{
+    switch (route) {
+    case Route::CtrlS: return "CtrlS";
+    case Route::SaveAs: return "SaveAs";
+    case Route::ExportProject: return "ExportProject";
+    case Route::Close: return "Close";
+    case Route::OpenAnother: return "OpenAnother";
+    }
+    return "";
+}
+
+// What is typed into the field, and the count that finds it in the stored project (%1 the
+// project's id).
+struct Typed
+{
+    QString text;
+    QString countSql;
+};
+
+Typed typedFor(Field field)
+{
+    switch (field) {
+    case Field::ProjectName:
+        return {"Shop renamed", "SELECT count(*) FROM project WHERE project_id = %1 AND project_project_name LIKE "
+                                "'Shop renamed%'"};
+    case Field::AssemblyName:
+        return {"Base renamed",
+                "SELECT count(*) FROM assembly WHERE project_id = %1 AND assembly_assembly_name = 'Base renamed'"};
+    case Field::BoardName:
+        return {"Side renamed", "SELECT count(*) FROM board JOIN assembly USING (assembly_id) WHERE "
+                                "assembly.project_id = %1 AND board_board_name = 'Side renamed'"};
+    case Field::BoardNotes:
+        return {"Glue the edge", "SELECT count(*) FROM board JOIN assembly USING (assembly_id) WHERE "
+                                 "assembly.project_id = %1 AND board_board_notes = 'Glue the edge'"};
+    case Field::SheetName:
+        return {"Top renamed", "SELECT count(*) FROM board JOIN assembly USING (assembly_id) WHERE "
+                               "assembly.project_id = %1 AND board_board_name = 'Top renamed'"};
+    }
+    return {};
+}
+
+class TypedText : public WorkspaceFixture
+{
+protected:
+    void SetUp() override
+    {
+        WorkspaceFixture::SetUp();
+        ASSERT_TRUE(application.ready());
+        ModelStore::install(&store);
+        files = new ExchangeFilePrompt;
+        files->file = folder.filePath(QStringLiteral("Shop.db3"));
+        controller->setPrompt(std::unique_ptr<IUserPrompt>(files));
+        prompt = files;
+        std::unique_ptr<CProject> shop(shop::build());
+        application.database().connect();
+        EntityTreePersistence::saveWithChildren(*shop, application.database(), application.addCustomer("Smith"),
+                                                eCustomerInfoTable);
+        application.database().disconnect();
+        original = shop->getId();
+        window->resize(1400, 900);
+        showWindow();
+        window->loadProjectById(original, false);
+    }
+
+    void TearDown() override
+    {
+        WorkspaceFixture::TearDown();
+        ModelStore::install(nullptr);
+    }
+
+public:
+    IModel* model() const { return controller->accessModel(); }
+
+    static QString read(const QString& file, const QString& sql)
+    {
+        QProcess tool;
+        tool.start(QStringLiteral("sqlite3"), {QStringLiteral("-readonly"), file, sql});
+        EXPECT_TRUE(tool.waitForFinished(30000));
+        return QString::fromUtf8(tool.readAllStandardOutput()).trimmed();
+    }
+    QString stored(const QString& sql, int id) { return read(application.database().path(), sql.arg(id)); }
+
+    // Selects the item and gives its panel.
+    template <class Panel>
+    Panel* panelOf(const ItemIdentifier* item)
+    {
+        ICommand* select = CSelectItemsCommand::create(*item, false);
+        EXPECT_TRUE(controller->executeCommand(select, nullptr));
+        auto* panel = dynamic_cast<Panel*>(window->itemFormController()->currentForm());
+        EXPECT_NE(panel, nullptr);
+        return panel;
+    }
+
+    // The shown editor of that name (a panel's sections each hold every editor, most hidden).
+    template <class Editor>
+    Editor* editorIn(QWidget* panel, const char* name)
+    {
+        Editor* editor = nullptr;
+        if (panel)
+            for (Editor* candidate : panel->findChildren<Editor*>(QLatin1String(name))) {
+                auto* section = qobject_cast<GeneralDimLocWidget*>(candidate->parentWidget());
+                for (QWidget* up = candidate; up && !section; up = up->parentWidget())
+                    section = qobject_cast<GeneralDimLocWidget*>(up);
+                if (!section || candidate->isVisibleTo(section))
+                    editor = candidate;
+            }
+        // The section folded away is opened, as its title's click opens it.
+        for (QWidget* up = editor; up && up != panel; up = up->parentWidget())
+            if (auto* foldout = qobject_cast<FoldoutWidget*>(up))
+                foldout->setOpenState(true);
+        EXPECT_NE(editor, nullptr) << name;
+        return editor;
+    }
+
+    // Puts the cursor into the field and replaces its text by keys, without Return.
+    static void typeOver(QWidget* editor, const QString& text)
+    {
+        QApplication::setActiveWindow(editor->window());
+        editor->setFocus();
+        QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(editor, Qt::Key_Backspace);
+        QTest::keyClicks(editor, text);
+        ASSERT_TRUE(editor->hasFocus());
+    }
+
+    // The general sheet's name cell of the board, open for editing through F2.
+    QWidget* openSheetNameCell(const char* boardName)
+    {
+        QWidget* editor = openSheetCell(boardName, 0);
+        EXPECT_NE(qobject_cast<QLineEdit*>(editor), nullptr) << "the name cell opens a line edit";
+        return editor;
+    }
+
+    // The general sheet's cell of the board in that column (0 the name, 2 the width), open for
+    // editing through F2.
+    QWidget* openSheetCell(const char* boardName, int column)
+    {
+        auto* view = dynamic_cast<QAbstractItemView*>(window->getSHView(eGeneralSpreadsheet));
+        EXPECT_NE(view, nullptr);
+        if (!view)
+            return nullptr;
+        const QModelIndexList found = view->model()->match(view->model()->index(0, 0), Qt::DisplayRole,
+                                                           QString::fromLatin1(boardName), 1,
+                                                           Qt::MatchStartsWith | Qt::MatchRecursive);
+        EXPECT_EQ(found.size(), 1) << boardName;
+        if (found.isEmpty())
+            return nullptr;
+        const QModelIndex cell = found.front().siblingAtColumn(column);
+        QApplication::setActiveWindow(window.get());
+        view->setFocus();
+        view->setCurrentIndex(cell);
+        QTest::keyClick(view, Qt::Key_F2);
+        QWidget* editor = view->indexWidget(cell);
+        EXPECT_NE(editor, nullptr) << "the cell opens an editor";
+        return editor;
+    }
+
+    void typeInto(Field field, const QString& text)
+    {
+        switch (field) {
+        case Field::ProjectName:
+            typeOver(editorIn<QLineEdit>(panelOf<ProjectForm>(&shop::kProject), "projectNameEdit"), text);
+            break;
+        case Field::AssemblyName:
+            typeOver(editorIn<QLineEdit>(panelOf<AssemblyForm>(&shop::kBase), "nameLineEdit"), text);
+            break;
+        case Field::BoardName:
+            typeOver(editorIn<QLineEdit>(panelOf<BoardForm>(&shop::kSide), "nameLineEdit"), text);
+            break;
+        case Field::BoardNotes:
+            typeOver(editorIn<QTextEdit>(panelOf<BoardForm>(&shop::kSide), "textEdit"), text);
+            break;
+        case Field::SheetName:
+            if (QWidget* cell = openSheetNameCell("Top"))
+                typeOver(cell, text);
+            break;
+        }
+    }
+
+    // The id of the project the route leaves in the application database with the typed value.
+    int leaveBy(Route route)
+    {
+        switch (route) {
+        case Route::CtrlS:
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
+            return original;
+        case Route::SaveAs:
+            whenModal([] {
+                auto* dialog = QApplication::activeModalWidget();
+                ASSERT_NE(dialog, nullptr);
+                QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("btnOk")), Qt::LeftButton);
+            });
+            named("kSaveAsProjectAction")->trigger();
+            return model()->getCurrentProject() ? model()->getCurrentProject()->getId() : 0;
+        case Route::ExportProject: ui().miFileExportProject->trigger(); return original;
+        case Route::Close:
+            prompt->answers = {0};
+            ui().actionClose_project->trigger();
+            return original;
+        case Route::OpenAnother:
+            whenModal([] {
+                auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+                ASSERT_NE(dialog, nullptr);
+                dialog->reject();
+            });
+            ui().actionOpenProject->trigger();
+            return original;
+        }
+        return 0;
+    }
+
+    QString warningTexts() const
+    {
+        QStringList texts;
+        for (const auto& warning : prompt->warnings)
+            texts << warning.text;
+        return texts.join(QLatin1Char('|'));
+    }
+
+    bool savedSuccessfully() const
+    {
+        return std::any_of(prompt->notes.begin(), prompt->notes.end(),
+                           [](const auto& note) { return note.text == "Project successfully saved"; });
+    }
+
+    ApplicationDatabase application;
+    DatabaseModelStore store{SchemaCheck::ofPreparedDatabase(PreparedDatabase::pathIn(share()))};
+    QTemporaryDir folder;
+    ExchangeFilePrompt* files = nullptr;
+    int original = 0;
+};
+
+class TypedTextIsTaken : public TypedText, public ::testing::WithParamInterface<Case>
+{
+};
+
+std::vector<Case> everyFieldByEveryRoute()
+{
+    std::vector<Case> cases;
+    for (Field field : {Field::ProjectName, Field::AssemblyName, Field::BoardName, Field::BoardNotes, Field::SheetName})
+        for (Route route : {Route::CtrlS, Route::SaveAs, Route::ExportProject, Route::Close, Route::OpenAnother})
+            cases.push_back({field, route});
+    return cases;
+}
+
+} // namespace
+
+TEST_P(TypedTextIsTaken, ByTheWayTheProjectIsWrittenOrLeft)
+{
+    const Typed typed = typedFor(GetParam().field);
+    ASSERT_EQ(stored(typed.countSql, original), "0");
+    typeInto(GetParam().field, typed.text);
+    const int written = leaveBy(GetParam().route);
+    ASSERT_NE(written, 0);
+    EXPECT_EQ(stored(typed.countSql, written), "1") << "the stored project holds the typed text";
+    if (GetParam().route == Route::ExportProject)
+        EXPECT_EQ(read(files->file, typed.countSql.arg("(SELECT min(project_id) FROM project)")), "1")
+            << "and so does the exchange file";
+    if (GetParam().route == Route::CtrlS)
+        EXPECT_TRUE(savedSuccessfully());
+    EXPECT_TRUE(prompt->warnings.empty()) << warningTexts().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Fields, TypedTextIsTaken, ::testing::ValuesIn(everyFieldByEveryRoute()),
+                         [](const auto& info) {
+                             return std::string(fieldName(info.param.field)) + "_" + routeName(info.param.route);
+                         });
+
+namespace {
+
+// A text the field refuses, the words that say why, and what the database keeps meanwhile.
+struct Refused
+{
+    const char* name;
+    std::function<QWidget*(TypedText&)> field;
+    QString keys;
+    QString reason;
+    QString keptSql;
+};
+
+class RefusedText : public TypedText, public ::testing::WithParamInterface<Refused>
+{
+public:
+    static QWidget* projectWidth(TypedText& test)
+    {
+        return test.editorIn<CalculatorSpinBox>(test.panelOf<ProjectForm>(&shop::kProject), "projectWidthSpinBox");
+    }
+    static QWidget* assemblyWidth(TypedText& test)
+    {
+        return test.editorIn<CalculatorSpinBox>(test.panelOf<AssemblyForm>(&shop::kBase), "doubleSpinBoxWidth");
+    }
+    static QWidget* boardName(TypedText& test)
+    {
+        return test.editorIn<QLineEdit>(test.panelOf<BoardForm>(&shop::kSide), "nameLineEdit");
+    }
+    static QWidget* sheetWidth(TypedText& test) { return test.openSheetCell("Top", 2); }
+};
+
+} // namespace
+
+TEST_P(RefusedText, StopsTheSaveWithItsReason)
+{
+    const QString kept = stored(GetParam().keptSql, original);
+    ASSERT_FALSE(kept.isEmpty());
+    QWidget* field = GetParam().field(*this);
+    ASSERT_NE(field, nullptr);
+    const int commands = controller->commandCounter();
+    typeOver(field, GetParam().keys);
+    QTest::keyClick(field, Qt::Key_S, Qt::ControlModifier);
+    ASSERT_EQ(prompt->warnings.size(), 1u) << warningTexts().toStdString();
+    const QString said = prompt->warnings.front().text;
+    EXPECT_TRUE(said.startsWith("The text being typed was refused, so the project was not saved:"))
+        << said.toStdString();
+    EXPECT_TRUE(said.contains(GetParam().reason)) << said.toStdString();
+    EXPECT_FALSE(savedSuccessfully());
+    EXPECT_EQ(stored(GetParam().keptSql, original), kept) << "the database keeps what it had";
+    EXPECT_EQ(controller->commandCounter(), commands) << "nothing was applied";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, RefusedText,
+    ::testing::Values(
+        Refused{"ProjectWidthNotALength", &RefusedText::projectWidth, "abc", "abc",
+                "SELECT project_width FROM project WHERE project_id = %1"},
+        Refused{"ProjectWidthZero", &RefusedText::projectWidth, "0", "Project Width should have a positive value.",
+                "SELECT project_width FROM project WHERE project_id = %1"},
+        Refused{"AssemblyWidthLeavingItsRowDisagreeing", &RefusedText::assemblyWidth, "1200",
+                "\"Right\" must be \"Left\" plus \"Width\".",
+                "SELECT assembly_width FROM assembly WHERE project_id = %1 AND assembly_assembly_name = 'Base'"},
+        Refused{"BoardNameBlank", &RefusedText::boardName, "", "The name cannot be blank.",
+                "SELECT group_concat(board_board_name) FROM board JOIN assembly USING (assembly_id) WHERE "
+                "assembly.project_id = %1"},
+        Refused{"SheetCellWidthNotALength", &RefusedText::sheetWidth, "abc", "abc",
+                "SELECT group_concat(board_width) FROM board JOIN assembly USING (assembly_id) WHERE "
+                "assembly.project_id = %1"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The timed save writes what the model holds and leaves the field being typed as it is: the
+// cursor, the text and the edit still the user's, taken by the Return that follows.
+TEST_F(TypedText, TheTimedSaveLeavesTheFieldBeingTypedAlone)
+{
+    auto* name = editorIn<QLineEdit>(panelOf<ProjectForm>(&shop::kProject), "projectNameEdit");
+    typeOver(name, "Shop renamed");
+    auto* timer = window->findChild<QTimer*>(QStringLiteral("autoSaveTimer"));
+    ASSERT_NE(timer, nullptr);
+    timer->start(1);
+    QTest::qWait(50);
+    timer->stop();
+    EXPECT_EQ(stored("SELECT project_project_name FROM project WHERE project_id = %1", original), "Shop");
+    EXPECT_TRUE(name->hasFocus());
+    EXPECT_EQ(name->text(), QStringLiteral("Shop renamed"));
+    QTest::keyClick(name, Qt::Key_Return);
+    EXPECT_EQ(model()->getCurrentProject()->getName(), "Shop renamed");
+}
+
+// Return applies the name; the window's undo and redo keys, pressed with the cursor still in the
+// field, then act on the project. While a text is being typed the keys are the field's own.
+TEST_F(TypedText, TheUndoKeysActOnTheProjectOnceTheFieldHasAppliedItsEdit)
+{
+    struct Row
+    {
+        const char* name;
+        std::function<QLineEdit*()> field;
+        std::function<std::string()> shown;
+    };
+    const Row rows[] = {
+        {"project name",
+         [this] { return editorIn<QLineEdit>(panelOf<ProjectForm>(&shop::kProject), "projectNameEdit"); },
+         [this] { return model()->getCurrentProject()->getName(); }},
+        {"assembly name", [this] { return editorIn<QLineEdit>(panelOf<AssemblyForm>(&shop::kBase), "nameLineEdit"); },
+         [this] { return model()->getEntityFromId(shop::kBase)->getName(); }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        QLineEdit* name = row.field();
+        ASSERT_NE(name, nullptr);
+        const std::string before = row.shown();
+        typeOver(name, "Renamed");
+        QTest::keyClick(name, Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(row.shown(), before) << "the typing's own undo, not the project's";
+        typeOver(name, "Renamed");
+        QTest::keyClick(name, Qt::Key_Return);
+        ASSERT_EQ(row.shown(), "Renamed");
+        QTest::keyClick(name, Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(row.shown(), before) << "undone by the window's key";
+        EXPECT_EQ(name->text().toStdString(), before) << "and the field shows it";
+        QTest::keyClick(name, Qt::Key_Y, Qt::ControlModifier);
+        EXPECT_EQ(row.shown(), "Renamed") << "redone by the window's key";
+        EXPECT_EQ(name->text(), QStringLiteral("Renamed"));
+    }
+}
+
+// A save changes neither the undo nor the redo list: Undo, Save, Redo redoes.
+TEST_F(TypedText, ASaveKeepsTheRedoList)
+{
+    auto* name = editorIn<QLineEdit>(panelOf<ProjectForm>(&shop::kProject), "projectNameEdit");
+    typeOver(name, "Shop renamed");
+    QTest::keyClick(name, Qt::Key_Return);
+    named("kUndoAction")->trigger();
+    ASSERT_EQ(model()->getCurrentProject()->getName(), "Shop");
+    QTest::keyClick(name, Qt::Key_S, Qt::ControlModifier);
+    ASSERT_TRUE(savedSuccessfully());
+    EXPECT_TRUE(named("kRedoAction")->isEnabled());
+    QTest::keyClick(name, Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(model()->getCurrentProject()->getName(), "Shop renamed");
+}
+
+// A reload of the panel, for a change made elsewhere, leaves the name and the length being typed
+// as they are; Return then applies them.
+TEST_F(TypedText, AReloadLeavesTheTextBeingTyped)
+{
+    auto* panel = panelOf<AssemblyForm>(&shop::kBase);
+    auto* name = editorIn<QLineEdit>(panel, "nameLineEdit");
+    auto* height = editorIn<CalculatorSpinBox>(panel, "doubleSpinBoxHeight");
+    ASSERT_NE(height, nullptr);
+    for (QWidget* field : std::initializer_list<QWidget*>{name, height}) {
+        const bool isName = field == name;
+        SCOPED_TRACE(isName ? "name" : "height");
+        typeOver(field, isName ? "Base renamed" : "700");
+        // The assembly's notes changed from elsewhere: the panel reloads the assembly.
+        auto* elsewhere = new CUpdateAssemblyCommand(static_cast<CAssembly*>(model()->getEntityFromId(shop::kBase)), 0);
+        const QString notes = isName ? "first" : "second";
+        elsewhere->notes = notes.toStdString();
+        ASSERT_TRUE(controller->executeCommand(elsewhere, nullptr));
+        EXPECT_EQ(editorIn<QTextEdit>(panel, "textEdit")->toPlainText(), notes) << "the panel reloaded";
+        EXPECT_EQ(isName ? name->text() : height->text(), isName ? "Base renamed" : "700");
+        EXPECT_TRUE(field->hasFocus());
+    }
+    QTest::keyClick(height, Qt::Key_Return);
+    EXPECT_EQ(height->value(), 700);
+}
