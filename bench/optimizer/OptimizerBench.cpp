@@ -33,6 +33,32 @@ void countSteps(QtMsgType type, const QMessageLogContext&, const QString& text)
         std::cerr << text.toStdString() << '\n';
 }
 
+// The sheets and the engine's own bound over every class run, of the tuned seeds and the held-out
+// ones, printed after the benchmarks with the gap between them.
+struct SetTotal
+{
+    long sheets = 0;
+    long bound = 0;
+    int classes = 0;
+};
+SetTotal g_tuned;
+SetTotal g_heldOut;
+
+void addToTotal(SetTotal& total, long sheets, long bound)
+{
+    total.sheets += sheets;
+    total.bound += bound;
+    ++total.classes;
+}
+
+void printTotal(const char* set, const SetTotal& total)
+{
+    if (total.classes == 0)
+        return;
+    std::cout << set << ": " << total.classes << " classes, " << total.sheets << " sheets against the engine's bound of "
+              << total.bound << ", a gap of " << total.sheets - total.bound << " sheets\n";
+}
+
 void countEngineWork(benchmark::State& state)
 {
     state.counters["steps"] = static_cast<double>(g_steps);
@@ -85,6 +111,8 @@ void jobClass(benchmark::State& state)
     }
     state.counters["sheets"] = static_cast<double>(sheets);
     state.counters["bound"] = static_cast<double>(bound);
+    state.counters["gap"] = static_cast<double>(sheets - bound);
+    addToTotal(g_tuned, sheets, bound);
     state.counters["area_bound"] = static_cast<double>(areaBound);
     state.counters["ratio"] = static_cast<double>(sheets) / static_cast<double>(bound);
     state.counters["at_bound"] = static_cast<double>(atBound);
@@ -136,6 +164,8 @@ void heldOutClass(benchmark::State& state)
     state.counters["strong_bound"] = static_cast<double>(strong);
     state.counters["ratio"] = static_cast<double>(sheets) / static_cast<double>(strong);
     state.counters["bound"] = static_cast<double>(bound);
+    state.counters["gap"] = static_cast<double>(sheets - bound);
+    addToTotal(g_heldOut, sheets, bound);
     state.counters["seconds"] = seconds;
     countEngineWork(state);
 }
@@ -206,5 +236,7 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    printTotal("Generated jobs, tuned seeds", g_tuned);
+    printTotal("Generated jobs, held-out seeds", g_heldOut);
     return 0;
 }

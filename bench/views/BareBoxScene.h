@@ -80,6 +80,24 @@ public:
             place(found->second, board.getWorldBoundingBox());
     }
 
+    // The board's box in the material until undressed.
+    void dress(const render::Board& board, const Ogre::MaterialPtr& material)
+    {
+        const auto found = mBoxes.find(&board);
+        if (found == mBoxes.end())
+            return;
+        auto* entity = static_cast<Ogre::Entity*>(found->second->getAttachedObject(0));
+        entity->setMaterial(material);
+        mDressed.push_back(entity);
+    }
+
+    void undress()
+    {
+        for (Ogre::Entity* entity : mDressed)
+            entity->setMaterialName(materialName());
+        mDressed.clear();
+    }
+
     // One frame of the boxes in the view's window, seen as the view sees its scene.
     void drawIn(render::OgreView& view)
     {
@@ -178,8 +196,9 @@ private:
         camera.setNearClipDistance(source.getNearClipDistance());
         camera.setFarClipDistance(source.getFarClipDistance());
         camera.setAspectRatio(source.getAspectRatio());
-        camera.setPosition(source.getDerivedPosition());
-        camera.setOrientation(source.getDerivedOrientation());
+        // Where the view's camera stands before its mirror: the copy mirrors itself below.
+        camera.setPosition(source.getRealPosition());
+        camera.setOrientation(source.getRealOrientation());
         if (source.isReflected())
             camera.enableReflection(source.getReflectionPlane());
         else
@@ -194,4 +213,5 @@ private:
     Ogre::SceneManager* mScene = nullptr;
     std::map<const render::Board*, Ogre::SceneNode*> mBoxes;
     std::map<const render::OgreView*, Ogre::Camera*> mCameras;
+    std::vector<Ogre::Entity*> mDressed;
 };

@@ -5,7 +5,11 @@
 // picture). Then the
 // window renders per render tick with four views of which one is marked, and a pointer move of
 // the tape measure, on its own and as the view handles it.
+// Each frame against the bare boxes proves what it draws: before and after the timed frames,
+// the boards each view shows are counted by their pixels against the boxes the bare scene
+// shows (boards_drawn, boards_visible), and the benchmark fails when one is missing.
 #include "BareBoxScene.h"
+#include "DrawnBoards.h"
 #include "FrameCounter.h"
 #include "PanelRowsScene.h"
 
@@ -28,6 +32,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <clocale>
 #include <memory>
 #include <string>
@@ -134,6 +139,38 @@ struct BareScenes
     }
 };
 
+std::vector<render::Board*> allBoards()
+{
+    std::vector<render::Board*> boards;
+    for (render::Object* child : scene().assembly()->getChildren()) {
+        if (auto* board = qobject_cast<render::Board*>(child))
+            boards.push_back(board);
+    }
+    return boards;
+}
+
+// The boards the views draw against those their bare boxes show, over all views.
+DrawnBoards::Count countDrawn(const std::vector<render::OgreView*>& views, BareBoxScene& bare)
+{
+    DrawnBoards boards(allBoards(), bare);
+    DrawnBoards::Count total;
+    for (render::OgreView* view : views) {
+        const DrawnBoards::Count one = boards.count(*view);
+        total.drawn += one.drawn;
+        total.visible += one.visible;
+    }
+    return total;
+}
+
+// The triangles of the last frame of each window, together.
+double triangles(const std::vector<render::OgreView*>& views)
+{
+    double count = 0;
+    for (render::OgreView* view : views)
+        count += static_cast<double>(view->getRenderWindow()->getStatistics().triangleCount);
+    return count;
+}
+
 // One frame of each view, then one frame of the bare boxes in each view's window, then one of
 // the same boxes each with a mesh of its own (as boards have), which look the same; the benchmark's time is the
 // views', the bare frames and the ratios are counters. `step` runs before each round of frames
@@ -151,12 +188,15 @@ void againstBareBoxes(benchmark::State& state, const std::vector<render::OgreVie
         if (!lookAlike(*view, bare, copies))
             state.SkipWithError("the boxes with meshes of their own look unlike the shared ones");
     }
+    const DrawnBoards::Count first = countDrawn(views, bare);
     double viewMs = 0;
     double bareMs = 0;
     double copiesMs = 0;
     double batches = 0;
     double bareBatches = 0;
     double copiesBatches = 0;
+    double viewTriangles = 0;
+    double bareTriangles = 0;
     BareScenes scenes{bare, copies};
     const auto drawAll = [&views](BareBoxScene& boxes) {
         QElapsedTimer clock;
@@ -177,12 +217,21 @@ void againstBareBoxes(benchmark::State& state, const std::vector<render::OgreVie
         viewMs += frame;
         state.SetIterationTime(frame / 1e3);
         batches = drawCalls(views);
+        viewTriangles = triangles(views);
         bareMs += drawAll(bare);
         bareBatches = drawCalls(views);
+        bareTriangles = triangles(views);
         copiesMs += drawAll(copies);
         copiesBatches = drawCalls(views);
     }
+    const DrawnBoards::Count last = countDrawn(views, bare);
+    if (first.drawn < first.visible || last.drawn < last.visible)
+        state.SkipWithError("boards missing from the views' frame");
     const auto frames = static_cast<double>(state.iterations());
+    state.counters["boards_drawn"] = std::min(first.drawn, last.drawn);
+    state.counters["boards_visible"] = last.visible;
+    state.counters["triangles"] = viewTriangles;
+    state.counters["bare_triangles"] = bareTriangles;
     state.counters["bare_ms"] = bareMs / frames;
     state.counters["ratio"] = bareMs > 0 ? viewMs / bareMs : 0;
     state.counters["own_meshes_ms"] = copiesMs / frames;

@@ -10,24 +10,14 @@ namespace geometry {
 
 namespace {
 
-// Polygons above this many points, holes included, use the z-order index for the ear tests.
+// Polygons above this many points, holes included, use the grid for the ear tests.
 constexpr std::size_t kHashThreshold = 80;
-constexpr double kZRange = 32767.0;
 
 int sign(double v) { return (v > 0.0) - (v < 0.0); }
 
 bool onSegment(double px, double py, double qx, double qy, double rx, double ry)
 {
     return qx <= std::max(px, rx) && qx >= std::min(px, rx) && qy <= std::max(py, ry) && qy >= std::min(py, ry);
-}
-
-std::uint32_t spreadBits(std::uint32_t v)
-{
-    v = (v | (v << 8)) & 0x00FF00FFu;
-    v = (v | (v << 4)) & 0x0F0F0F0Fu;
-    v = (v | (v << 2)) & 0x33333333u;
-    v = (v | (v << 1)) & 0x55555555u;
-    return v;
 }
 
 // Twice the oriented area; positive when a, b, c turn counter-clockwise.
@@ -124,16 +114,12 @@ EarClipper::Node* EarClipper::insertNode(std::uint32_t i, const Vec2& p, Node* l
     return &node;
 }
 
-// Unlinks p from both lists; p keeps its own links, which the callers walk on.
+// Unlinks p from the ring; p keeps its own links, which the callers walk on.
 void EarClipper::removeNode(Node* p)
 {
     p->removed = true;
     p->next->prev = p->prev;
     p->prev->next = p->next;
-    if (p->prevZ)
-        p->prevZ->nextZ = p->nextZ;
-    if (p->nextZ)
-        p->nextZ->prevZ = p->prevZ;
 }
 
 // Drops repeated and exactly collinear points between start and end; the edges that this
@@ -211,39 +197,26 @@ bool EarClipper::isEar(const Node* ear) const
     return true;
 }
 
-bool EarClipper::isEarHashed(const Node* ear) const
+bool EarClipper::isEarHashed(Node* ear) const
 {
     const Node* a = ear->prev;
     const Node* c = ear->next;
     if (cross(a, ear, c) <= 0.0)
         return false;
     const EarBounds box = boundsOf(a, ear, c);
-    const std::uint32_t minZ = zOrder(box.minX, box.minY);
-    const std::uint32_t maxZ = zOrder(box.maxX, box.maxY);
-
-    // Most nodes of the z range lie outside the ear's box: that test comes first, in line.
     auto blocks = [&](const Node* p) {
-        if (p->x < box.minX || p->x > box.maxX || p->y < box.minY || p->y > box.maxY)
-            return false;
-        return p != a && p != c && blocksEar(p, a, ear, c, box);
+        return !p->removed && p != a && p != c && p != ear && blocksEar(p, a, ear, c, box);
     };
-    const Node* p = ear->prevZ;
-    const Node* n = ear->nextZ;
-    while (p && p->z >= minZ && n && n->z <= maxZ) {
-        if (blocks(p) || blocks(n))
+    // The search below would meet the last blocker too, were it still one: the answer is the
+    // same, found without the search.
+    if (ear->blocker && blocks(ear->blocker))
+        return false;
+    return !mGrid.anyIn(box.minX, box.minY, box.maxX, box.maxY, [&](const Node* p) {
+        if (!blocks(p))
             return false;
-        p = p->prevZ;
-        n = n->nextZ;
-    }
-    for (; p && p->z >= minZ; p = p->prevZ) {
-        if (blocks(p))
-            return false;
-    }
-    for (; n && n->z <= maxZ; n = n->nextZ) {
-        if (blocks(n))
-            return false;
-    }
-    return true;
+        ear->blocker = p;
+        return true;
+    });
 }
 
 // Clips the triangle over a local bow-tie, only when it keeps counter-clockwise winding.
@@ -445,33 +418,19 @@ void EarClipper::setupIndex(const std::vector<std::vector<Vec2>>& rings)
     const double size = std::max(maxX - minX, maxY - minY);
     if (!(size > 0.0))
         return;
-    mMinX = minX;
-    mMinY = minY;
-    mInvSize = kZRange / size;
+    mGrid.setBounds(minX, minY, size, total);
     mHashed = true;
 }
 
-void EarClipper::indexCurve(Node* start) const
+void EarClipper::indexCurve(Node* start)
 {
-    std::vector<Node*> nodes;
+    mGrid.fill(start);
+    // A blocker found before may belong to another ring now, which the grid leaves out.
     Node* p = start;
     do {
-        p->z = zOrder(p->x, p->y);
-        nodes.push_back(p);
+        p->blocker = nullptr;
         p = p->next;
     } while (p != start);
-    std::stable_sort(nodes.begin(), nodes.end(), [](const Node* a, const Node* b) { return a->z < b->z; });
-    for (std::size_t k = 0; k < nodes.size(); ++k) {
-        nodes[k]->prevZ = k > 0 ? nodes[k - 1] : nullptr;
-        nodes[k]->nextZ = k + 1 < nodes.size() ? nodes[k + 1] : nullptr;
-    }
-}
-
-std::uint32_t EarClipper::zOrder(double x, double y) const
-{
-    const double sx = std::clamp((x - mMinX) * mInvSize, 0.0, kZRange);
-    const double sy = std::clamp((y - mMinY) * mInvSize, 0.0, kZRange);
-    return spreadBits(static_cast<std::uint32_t>(sx)) | (spreadBits(static_cast<std::uint32_t>(sy)) << 1);
 }
 
 bool EarClipper::intersects(const Node* p1, const Node* q1, const Node* p2, const Node* q2)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "EarGrid.h"
 #include "EarNode.h"
 #include "HoleBridgeIndex.h"
 #include "Vec2.h"
@@ -10,8 +11,8 @@
 
 namespace geometry {
 
-// Ear clipping of a polygon with holes. Holes are bridged into the outer ring; ears are found
-// through a z-order index once the polygon, holes included, is large. Emits counter-clockwise
+// Ear clipping of a polygon with holes. Holes are bridged into the outer ring; ears are tested
+// against the nodes of a grid once the polygon, holes included, is large. Emits counter-clockwise
 // triangles as indices into the concatenation of all rings, ring 0 first. Used by triangulate only.
 class EarClipper
 {
@@ -28,7 +29,7 @@ private:
 
     void clipEars(Node* ear, int pass);
     bool isEar(const Node* ear) const;
-    bool isEarHashed(const Node* ear) const;
+    bool isEarHashed(Node* ear) const;
     Node* cureLocalIntersections(Node* start);
     void splitAndClip(Node* start);
     void emit(const Node* a, const Node* b, const Node* c);
@@ -40,8 +41,7 @@ private:
     Node* splitPolygon(Node* a, Node* b);
 
     void setupIndex(const std::vector<std::vector<Vec2>>& rings);
-    void indexCurve(Node* start) const;
-    std::uint32_t zOrder(double x, double y) const;
+    void indexCurve(Node* start);
 
     static bool intersects(const Node* p1, const Node* q1, const Node* p2, const Node* q2);
     static bool intersectsPolygon(const Node* a, const Node* b);
@@ -53,10 +53,8 @@ private:
     std::deque<Node> mNodes;
     HoleBridgeIndex mBridges;
     std::vector<std::uint32_t>* mTriangles = nullptr;
+    EarGrid mGrid;
     bool mHashed = false;
-    double mMinX = 0.0;
-    double mMinY = 0.0;
-    double mInvSize = 0.0;
 };
 
 } // namespace geometry

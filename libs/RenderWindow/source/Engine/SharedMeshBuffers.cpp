@@ -18,13 +18,16 @@ namespace {
 constexpr unsigned short kPositions = 0;
 constexpr unsigned short kColours = 1;
 
-// The sub-mesh's own position buffer, or null.
+// The sub-mesh's own position buffer, or null; one look-up, as every queued sub-mesh asks each
+// frame.
 const Ogre::HardwareVertexBuffer* positionsOf(const Ogre::SubMesh& subMesh)
 {
     const Ogre::VertexData* data = subMesh.useSharedVertices ? nullptr : subMesh.vertexData;
-    return data && data->vertexBufferBinding->isBufferBound(kPositions)
-               ? data->vertexBufferBinding->getBuffer(kPositions).get()
-               : nullptr;
+    if (!data)
+        return nullptr;
+    const Ogre::VertexBufferBinding::VertexBufferBindingMap& bindings = data->vertexBufferBinding->getBindings();
+    const auto found = bindings.find(kPositions);
+    return found == bindings.end() ? nullptr : found->second.get();
 }
 
 bool bothStreamsBound(const Ogre::VertexData& data)
