@@ -643,6 +643,10 @@ struct UnitsRow
     QStringList shown;
     // What the wizard says when the width is set to 0.
     const char* zeroWidth;
+    // A thickness off the unit's grid, and what the wizard then says of a width of 0: the
+    // length in a text the cells take back.
+    const char* offGridThickness;
+    const char* offGridZeroWidth;
 };
 
 class ShippedBaseCabinet : public EditorScreen, public ::testing::WithParamInterface<UnitsRow>
@@ -702,13 +706,30 @@ TEST_P(ShippedBaseCabinet, AWidthOfZeroNamesTheBoardItMakesImpossibleInTheProjec
     EXPECT_TRUE(assemblyNames().isEmpty());
 }
 
+// A length off the 1/64 grid is written in its decimals, never as a fraction such as 1 53/127
+// that no length field takes.
+TEST_P(ShippedBaseCabinet, ALengthOffTheGridIsNamedInATextTheCellsTakeBack)
+{
+    const UnitsRow& row = GetParam();
+    window->loadProjectById(application.addProject("Den", customer, row.room, row.units), false);
+    CWAEditorScreen* editor = open("Base cabinet.pcab", applicationModels());
+    typeIntoCell(*editor, "General", "thickness", row.offGridThickness);
+    typeIntoCell(*editor, "General", "width", "0");
+    ASSERT_TRUE(waitFor([&] { return !prompt->warnings.empty(); }));
+    EXPECT_EQ(prompt->warnings.back().text.toStdString(), row.offGridZeroWidth);
+}
+
 INSTANTIATE_TEST_SUITE_P(Units, ShippedBaseCabinet,
                          ::testing::Values(UnitsRow{"Metric", eUnits::eMetric, {3000, 3000, 3000}, 600, 720, 560, 18,
                                                     {"600", "720", "560", "18"},
                                                     "The cabinet cannot be built with Width at 0: the board \"Bottom\" "
-                                                    "would be -36 mm wide."},
+                                                    "would be -36 mm wide.",
+                                                    "18.0005", "The cabinet cannot be built with Width at 0: the board "
+                                                    "\"Bottom\" would be -36.001 mm wide."},
                                            UnitsRow{"Imperial", eUnits::eImperial, {120, 120, 120}, 23.625, 28.34375,
                                                     22.046875, 0.703125, {"23 5/8", "28 11/32", "22 3/64", "45/64"},
                                                     "The cabinet cannot be built with Width at 0: the board \"Bottom\" "
-                                                    "would be -1 13/32\" wide."}),
+                                                    "would be -1 13/32\" wide.",
+                                                    "0.708661", "The cabinet cannot be built with Width at 0: the board "
+                                                    "\"Bottom\" would be -1.417322\" wide."}),
                          [](const auto& info) { return std::string(info.param.name); });

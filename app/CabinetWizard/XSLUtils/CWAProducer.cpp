@@ -12,7 +12,7 @@
 #include "Model/CAssembly.h"
 #include "Utils/BoundedXmlReader.h"
 #include "Model/LengthUnits.h"
-#include "Utilities/Fraction.h"
+#include "Utilities/FractionEntry.h"
 #include "ZipArchive.h"
 #include "commands/IUserPrompt.h"
 
@@ -432,7 +432,7 @@ QString CWAProducer::shownValue(const Param& param)
     if (param.type() != Param::Number || !number || CWASettings::instance().useMetricUnits()
         || !(std::fabs(value) <= kLongestFraction))
         return kept;
-    return Utilities::Fraction(value).ToString();
+    return Utilities::FractionEntry::imperialText(value);
 }
 
 bool CWAProducer::isEmptyCabinet(CAssembly& assembly)

@@ -12,7 +12,7 @@
 #include "Model/EntityCollection.h"
 #include "Persistence/MaterialPersistence.h"
 #include "Utils/BoundedXmlReader.h"
-#include "Utilities/Fraction.h"
+#include "Utilities/FractionEntry.h"
 #include "Utils/EditLimits.h"
 
 #include <QCoreApplication>
@@ -315,7 +315,7 @@ QString CWAProducerPrivate::lengthText(double value)
     const bool metric = CWASettings::instance().useMetricUnits();
     if (metric || std::fabs(value) > kMaxLength)
         return QString::number(value, 'g', 12) + (metric ? QStringLiteral(" mm") : QStringLiteral("\""));
-    return Utilities::Fraction(value).ToString() + QStringLiteral("\"");
+    return Utilities::FractionEntry::imperialText(value) + QStringLiteral("\"");
 }
 
 double CWAProducerPrivate::getElementDimension(const QDomElement& element, const QString& name)
