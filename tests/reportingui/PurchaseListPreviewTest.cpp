@@ -22,6 +22,7 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSqlQuery>
 #include <QTableWidget>
 #include <QTest>
@@ -302,7 +303,7 @@ TEST_F(PurchaseListPreview, ACostCellTakesNumbersOnlyAndItsTotalFollows)
                 EXPECT_FALSE(field->refusal().isEmpty());
                 EXPECT_EQ(shownReason(*field), field->refusal()) << "the reason shows under the table";
                 EXPECT_EQ(cost.data().toString(), QStringLiteral("40"));
-                EXPECT_EQ(table.item(1, columns.indexOf("Total cost per unit"))->text(), QStringLiteral("120"));
+                EXPECT_EQ(table.item(1, columns.indexOf("Total cost per unit"))->text(), QStringLiteral("120.00"));
             }
             field->setFocus();
             typeInto(*field, QStringLiteral("45.5"));
@@ -323,10 +324,13 @@ TEST_F(PurchaseListPreview, PricesAndTotalsShowWithoutBinaryNoise)
 {
     const OptimizationResults results = threeBirchSheets(40.1f);
     ASSERT_TRUE(reporting::CReportTableProvider::exportOptimizedLayoutsToDB(results, m_database.get()));
-    auto row = pickInPreview({"Material name", "Supplier", "Cost per unit", "Total cost per unit"},
+    auto row = pickInPreview({"Material name", "Supplier", "Cost per unit", "Total cost per unit", "Total volume"},
                              [](ReportVisualizerDialog&, StandInStockSizeCombo&) {});
     EXPECT_EQ(row["Cost per unit"], QStringLiteral("40.1"));
-    EXPECT_EQ(row["Total cost per unit"], QStringLiteral("120.3"));
+    EXPECT_EQ(row["Total cost per unit"], QStringLiteral("120.30"));
+    // A volume is written to two decimals, not to the last digit of a double.
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d+\\.\\d\\d$")).match(row["Total volume"]).hasMatch())
+        << row["Total volume"].toStdString();
 }
 
 TEST_F(PurchaseListPreview, TheComboTakesTheCellsLookOnlyWithColourAndFont)

@@ -278,9 +278,10 @@ void ReportVisualizerDialog::build_from_query(QSqlQuery& query, bool boardsOnly)
             const QVariant value = m_report ? m_report->value(query, i, name, shown) : query.value(i);
             if (value.isNull())
                 continue;
+            const int decimals = CReportTableProvider::figureDecimals(name);
             const QString text = imperial && CReportTableProvider::isSizeColumn(name)
                 ? FractionSpinBox::s_DecimalToImperialFraction(value.toDouble())
-                : value_text(value);
+                : decimals >= 0 ? QString::number(value.toDouble(), 'f', decimals) : value_text(value);
             anyText = anyText || !text.isEmpty();
             cells.push_back({i + offset, text, editable_field(name)});
         }
