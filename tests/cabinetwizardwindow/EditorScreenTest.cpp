@@ -404,11 +404,13 @@ TEST_F(EditorScreen, NewCabinetsStandBesideTheLastOneAdded)
         << "in a row";
 
     // The room of 3300 holds one more, to its end; the next keeps the model's own place, as the
-    // room does not grow for an insert.
+    // room does not grow for an insert, and the user is told where it went.
     commit(*editor->quantitySpinBox(), QStringLiteral("2"));
     QTest::mouseClick(editor->addButton(), Qt::LeftButton);
     ASSERT_FALSE(prompt->notes.empty());
-    EXPECT_EQ(prompt->notes.back().text.toStdString(), "The item was successfully moved.");
+    EXPECT_EQ(prompt->notes.back().text.toStdString(),
+              "The item was successfully moved.\nThe room has no width left beside the last cabinet: 1 of the 2 "
+              "cabinets stand at Left 0 mm, where the model places them.");
     named("kSaveProjectAction")->trigger();
     EXPECT_DOUBLE_EQ(left("Base cabinet_3"), 2700);
     EXPECT_DOUBLE_EQ(left("Base cabinet_4"), 0);
