@@ -315,8 +315,9 @@ TEST_F(PurchaseListPreview, ACostCellTakesNumbersOnlyAndItsTotalFollows)
     EXPECT_EQ(row.at("Cost per unit"), QStringLiteral("45.5"));
     EXPECT_EQ(row.at("Total cost per unit"), QStringLiteral("136.50")) << "three sheets at the typed price";
     const std::vector<QStringList> rows = csvRows(file);
-    ASSERT_EQ(rows.size(), 2u);
+    ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(rows[1], (QStringList{"Yard", "45.5", "3", "136.50"}));
+    EXPECT_EQ(rows[2], (QStringList{"Grand total", "", "", "136.50"})) << "the typed price reaches the total";
 }
 
 // A price kept as a float, and its total over three sheets, show as a user reads them.
@@ -331,6 +332,27 @@ TEST_F(PurchaseListPreview, PricesAndTotalsShowWithoutBinaryNoise)
     // A volume is written to two decimals, not to the last digit of a double.
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d+\\.\\d\\d$")).match(row["Total volume"]).hasMatch())
         << row["Total volume"].toStdString();
+}
+
+// The CSV a spreadsheet opens: the type without the label's trailing blank, the currency of
+// each row and, under the rows, the grand total in that currency.
+TEST_F(PurchaseListPreview, TheCsvEndsInAGrandTotalInTheRowsCurrency)
+{
+    OptimizationResults results = threeBirchSheets(40.0f);
+    for (OptimizationGroup& sheet : results.sheetGroups)
+        sheet.stockSize.currency = "EUR";
+    ASSERT_TRUE(reporting::CReportTableProvider::exportOptimizedLayoutsToDB(results, m_database.get()));
+    const QString file = path("totals.csv");
+    pickInPreview({"Material type", "Supplier", "Total units", "Total cost per unit", "Currency"},
+                  [&](ReportVisualizerDialog& dialog, StandInStockSizeCombo&) {
+                      m_prompt->files = {file};
+                      click(dialog.findChild<QPushButton*>(QStringLiteral("exportCSVButton")));
+                  });
+    const std::vector<QStringList> rows = csvRows(file);
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0], (QStringList{"Material type", "Supplier", "Total units", "Total cost per unit", "Currency"}));
+    EXPECT_EQ(rows[1], (QStringList{"Sheet Goods", "Yard", "3", "120.00", "EUR"})) << "no trailing blank";
+    EXPECT_EQ(rows[2], (QStringList{"Grand total", "", "", "120.00", "EUR"}));
 }
 
 TEST_F(PurchaseListPreview, TheComboTakesTheCellsLookOnlyWithColourAndFont)

@@ -87,11 +87,14 @@ QString error_type_name(QSqlError::ErrorType type)
 // Every row, UTF-8 without byte-order mark whatever the locale; the file is replaced only when
 // complete.
 bool write_rows(const reporting_table_widget& table, const QString& path, int dropLast,
-                reporting_table_widget::RowFile kind, QString& reason)
+                reporting_table_widget::RowFile kind, QString& reason, bool withTotal = false)
 {
     return FileReplacement::writeWith(path, [&](QIODevice& file) {
         for (int row = 0; row < table.rowCount(); ++row)
             file.write((table.get_row(row, dropLast, kind) + QLatin1Char('\n')).toUtf8());
+        const QString total = withTotal ? table.grand_total_row(dropLast) : QString();
+        if (!total.isEmpty())
+            file.write((total + QLatin1Char('\n')).toUtf8());
         return true;
     }, reason);
 }
@@ -496,7 +499,8 @@ void ReportVisualizerDialog::onExportCSV()
     {
         WaitCursor wait;
         QCoreApplication::processEvents();
-        saved = write_rows(*m_table, file, dropped_columns(), reporting_table_widget::RowFile::Csv, reason);
+        saved = write_rows(*m_table, file, dropped_columns(), reporting_table_widget::RowFile::Csv, reason,
+                           m_reportType == purchase_list_report_type);
     }
     if (saved)
         prompt().inform(QStringLiteral("Save succeeded"), QStringLiteral("Report exported successfully"));
