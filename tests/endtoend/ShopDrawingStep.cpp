@@ -39,6 +39,8 @@ struct CabinetSizes
     double shelfWidth = 0;
     double shelfTop = 0; // above the cabinet's bottom
     double underTop = 0; // the top board's underside above the cabinet's bottom
+    double shelfLeft = 0; // the shelf's and the top's left ends (the shelf has its play)
+    double topLeft = 0;
 };
 
 std::optional<CabinetSizes> storedSizes(const QString& database, const QString& cabinet)
@@ -52,7 +54,7 @@ std::optional<CabinetSizes> storedSizes(const QString& database, const QString& 
         return std::nullopt;
     const QStringList fields = assembly.front().split(QLatin1Char('|'));
     const QStringList boards = sqliteRows(
-        database, QStringLiteral("SELECT board_board_name, board_bottom, board_height, board_width FROM board "
+        database, QStringLiteral("SELECT board_board_name, board_bottom, board_height, board_width, board_left FROM board "
                                  "WHERE assembly_id = %1 AND board_board_name IN ('Shelf', 'Top')")
                       .arg(fields.at(0).toInt()));
     CabinetSizes sizes;
@@ -63,8 +65,10 @@ std::optional<CabinetSizes> storedSizes(const QString& database, const QString& 
         if (board.at(0) == QLatin1String("Shelf")) {
             sizes.shelfWidth = board.at(3).toDouble();
             sizes.shelfTop = board.at(1).toDouble() + board.at(2).toDouble();
+            sizes.shelfLeft = board.at(4).toDouble();
         } else {
             sizes.underTop = board.at(1).toDouble();
+            sizes.topLeft = board.at(4).toDouble();
         }
     }
     if (boards.size() != 2 || sizes.width <= 0 || sizes.shelfWidth <= 0 || sizes.underTop <= sizes.shelfTop)
@@ -180,15 +184,16 @@ void KitchenJob::drawShopDrawing()
     ASSERT_TRUE(input.clickWhenShown(toolButton("pushButtonSize")));
     const QPoint middle = outline->center();
     size({outline->left() + 1, middle.y()}, {outline->left() - 45, middle.y()});
-    size({middle.x(), outline->top() + 1}, {middle.x(), outline->top() - 40});
+    // On the carcass's top edge itself: the door's, its reveal lower, lies a pixel below.
+    size({middle.x(), outline->top()}, {middle.x(), outline->top() - 40});
     const QPoint shelfTop = front.at(sizes->width / 2, sizes->shelfTop);
     // Two pixels in: the drawn edge may round onto the space above the shelf.
     size(shelfTop + QPoint(0, 2), shelfTop + QPoint(0, 45));
     // Location: two corners, from the shelf's top to the top board's underside, placed left.
     ASSERT_TRUE(input.clickWhenShown(toolButton("pushButtonLocation")));
-    const double inside = (sizes->width - sizes->shelfWidth) / 2;
-    input.clickAt(front.at(inside, sizes->shelfTop));
-    input.drag(front.at(inside, sizes->underTop), {outline->left() - 90, front.at(0, sizes->underTop).y() + 40});
+    input.clickAt(front.at(sizes->shelfLeft, sizes->shelfTop));
+    input.drag(front.at(sizes->topLeft, sizes->underTop),
+               {outline->left() - 90, front.at(0, sizes->underTop).y() + 40});
     record.dimensionValues = QStringList{millimetres(sizes->height), millimetres(sizes->width),
                                          millimetres(sizes->shelfWidth),
                                          millimetres(sizes->underTop - sizes->shelfTop)};

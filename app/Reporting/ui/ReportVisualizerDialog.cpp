@@ -150,18 +150,19 @@ QString ReportVisualizerDialog::emptyResultText(int reportType)
 }
 
 void ReportVisualizerDialog::visualize_data(int reportType, reports_base* report, QWidget* parent,
-                                            const report_configuration& configuration)
+                                            const report_configuration& configuration, bool boardsOnly)
 {
     const QStringList selected = configuration.get_selected_items();
     QStringList columns = selected;
     columns.removeOne(kNumberingLabel);
     visualize_data(reportType, report, parent, columns, selected, configuration.get_column_orderings(),
-                   configuration.get_where_clause_condition());
+                   configuration.get_where_clause_condition(), boardsOnly);
 }
 
 void ReportVisualizerDialog::visualize_data(int reportType, reports_base* report, QWidget* parent,
                                             const QStringList& columns, const QStringList& selectedItems,
-                                            const std::vector<field_ordering>& orderings, const QString& filter)
+                                            const std::vector<field_ordering>& orderings, const QString& filter,
+                                            bool boardsOnly)
 {
     IUserPrompt& box = prompt();
     if (!report || !CProject::getCurrentProject()) {
@@ -190,7 +191,7 @@ void ReportVisualizerDialog::visualize_data(int reportType, reports_base* report
     const QStringList hierarchy =
         reportType == parts_list_report_type && orderings.empty() ? columns : QStringList();
     ReportVisualizerDialog dialog(reportType, report, query, parent, selectedItems.contains(kNumberingLabel),
-                                  hierarchy);
+                                  hierarchy, boardsOnly);
     if (!dialog.hierarchicalViewCancelled())
         dialog.exec();
 }

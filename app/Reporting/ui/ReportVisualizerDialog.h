@@ -35,12 +35,13 @@ class ReportVisualizerDialog : public BaseDialog
 
 public:
     // Run the report and show the preview; every failure is told in a box and shows no preview.
+    // boardsOnly leaves out the rows of containers (a cut list lists only what is cut).
     static void visualize_data(int reportType, reports_base* report, QWidget* parent,
-                               const report_configuration& configuration);
+                               const report_configuration& configuration, bool boardsOnly = false);
     // columns without "#"; selectedItems as the user chose them, with "#" for numbering.
     static void visualize_data(int reportType, reports_base* report, QWidget* parent, const QStringList& columns,
                                const QStringList& selectedItems, const std::vector<field_ordering>& orderings,
-                               const QString& filter);
+                               const QString& filter, bool boardsOnly = false);
 
     // The query stands on a result with at least one row; the report is not owned. boardsOnly
     // leaves out the rows whose first always-added column (the board's key) is NULL.
