@@ -21,6 +21,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSqlQuery>
@@ -354,6 +355,35 @@ TEST_F(PurchaseListPreview, TheCsvEndsInAGrandTotalInTheRowsCurrency)
     EXPECT_EQ(rows[1], (QStringList{"Sheet Goods", "Yard", "3", "120.00", "EUR"})) << "no trailing blank";
     EXPECT_EQ(rows[2], (QStringList{"Grand total", "", "", "120.00", "EUR"}));
 }
+
+// A sheet without a price is named under the list, which would otherwise buy it for nothing;
+// priced sheets leave no such line.
+class UnpricedSheets : public PurchaseListPreview, public ::testing::WithParamInterface<float>
+{
+};
+
+TEST_P(UnpricedSheets, AreNamedUnderTheList)
+{
+    const float price = GetParam();
+    ASSERT_TRUE(reporting::CReportTableProvider::exportOptimizedLayoutsToDB(threeBirchSheets(price), m_database.get()));
+    QString note;
+    bool shown = false;
+    pickInPreview({"Material name", "Supplier", "Cost per unit", "Total cost per unit"},
+                  [&](ReportVisualizerDialog& dialog, StandInStockSizeCombo&) {
+                      if (const auto* line = dialog.findChild<QLabel*>(QStringLiteral("unpricedNote"))) {
+                          note = line->text();
+                          shown = line->isVisible();
+                      }
+                  });
+    if (price == 0.0f) {
+        EXPECT_EQ(note, "No price is set for Birch ply: its sheets count 0 in the totals.");
+        EXPECT_TRUE(shown);
+    } else {
+        EXPECT_TRUE(note.isEmpty()) << note.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Prices, UnpricedSheets, ::testing::Values(0.0f, 40.0f));
 
 TEST_F(PurchaseListPreview, TheComboTakesTheCellsLookOnlyWithColourAndFont)
 {

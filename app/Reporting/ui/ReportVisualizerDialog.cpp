@@ -32,6 +32,7 @@
 #include <QFileInfo>
 #include <QFontDialog>
 #include <QLabel>
+#include <QLayout>
 #include <QPrintDialog>
 #include <QPushButton>
 #include <QScreen>
@@ -297,6 +298,42 @@ void ReportVisualizerDialog::build_from_query(QSqlQuery& query, bool boardsOnly)
     }
 }
 
+void ReportVisualizerDialog::add_unpriced_note()
+{
+    int costColumn = -1;
+    int nameColumn = -1;
+    for (int column = 0; column < m_table->columnCount(); ++column) {
+        const QString key = reporting_table_widget::column_key(m_table->model(), column);
+        if (key == QLatin1String("Cost per unit"))
+            costColumn = column;
+        else if (key == QLatin1String("Material name"))
+            nameColumn = column;
+    }
+    if (costColumn < 0)
+        return;
+    // A sheet without a price would be bought for nothing, its total 0 among the others.
+    QStringList unpriced;
+    for (int row = 1; row < m_table->rowCount(); ++row) {
+        const QTableWidgetItem* cost = m_table->item(row, costColumn);
+        if (cost && cost->text().toDouble() != 0.0)
+            continue;
+        const QTableWidgetItem* name = nameColumn >= 0 ? m_table->item(row, nameColumn) : nullptr;
+        const QString named = name && !name->text().isEmpty() ? name->text() : tr("row %1").arg(row);
+        if (!unpriced.contains(named))
+            unpriced << named;
+    }
+    if (unpriced.isEmpty())
+        return;
+    auto* note = new QLabel(tr("No price is set for %1: its sheets count 0 in the totals.")
+                                .arg(unpriced.join(QStringLiteral(", "))),
+                            contentWidget());
+    note->setObjectName(QStringLiteral("unpricedNote"));
+    note->setWordWrap(true);
+    note->setTextFormat(Qt::PlainText);
+    if (QLayout* layout = contentWidget()->layout())
+        layout->addWidget(note);
+}
+
 void ReportVisualizerDialog::complete(const QString& title)
 {
     set_up_components();
@@ -316,6 +353,7 @@ void ReportVisualizerDialog::set_up_components()
         auto* entries = new EntryGuard(delegate);
         connect(delegate, &EntryCellDelegate::editorOpened, entries, [entries](FractionSpinBox* field) { entries->watch(field); });
         entries->addReasonLine(contentWidget());
+        add_unpriced_note();
         shown->setItemDelegate(delegate);
         shown->setPersistentEditors();
         shown->setColumnHidden(m_table->columnCount() - 1, true);

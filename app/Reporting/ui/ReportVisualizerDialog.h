@@ -80,6 +80,8 @@ protected:
 private:
     explicit ReportVisualizerDialog(QWidget* parent);
     void build_from_query(QSqlQuery& query, bool boardsOnly);
+    // Under a purchase list: the materials whose sheets have no price.
+    void add_unpriced_note();
     void build_hierarchy_tree();
     // The columns of the tree that group, first level first.
     QList<int> hierarchy_level_columns() const;
