@@ -669,8 +669,8 @@ class ShippedBaseCabinet : public EditorScreen, public ::testing::WithParamInter
 
 } // namespace
 
-// The model's millimetres reach an imperial project as inches on the 1/64 grid, and its board
-// as the shop's 3/4 in.
+// The model's millimetres reach an imperial project as inches on the 1/64 grid, its fitting as
+// the shop's inches.
 TEST_P(ShippedBaseCabinet, OpensAtTheProjectsSizesAndIsSavedWithItsBackAtTheRear)
 {
     const UnitsRow& row = GetParam();
@@ -804,9 +804,9 @@ INSTANTIATE_TEST_SUITE_P(Units, ShippedBaseCabinet,
                                                     "18.0005", "The cabinet cannot be built with Width at 0: the board "
                                                     "\"Bottom\" would be -36.001 mm wide.", 1, 2, 100},
                                            UnitsRow{"Imperial", eUnits::eImperial, {120, 120, 120}, 23.625, 28.34375,
-                                                    22.046875, 0.75, {"23 5/8", "28 11/32", "22 3/64", "3/4"},
+                                                    22.046875, 0.703125, {"23 5/8", "28 11/32", "22 3/64", "45/64"},
                                                     "The cabinet cannot be built with Width at 0: the board \"Bottom\" "
-                                                    "would be -1 1/2\" wide.",
+                                                    "would be -1 13/32\" wide.",
                                                     "0.708661", "The cabinet cannot be built with Width at 0: the board "
                                                     "\"Bottom\" would be -1.417322\" wide.", 1.0 / 32, 1.0 / 16, 4}),
                          [](const auto& info) { return std::string(info.param.name); });

@@ -41,6 +41,7 @@ struct CabinetSizes
     double underTop = 0; // the top board's underside above the cabinet's bottom
     double shelfLeft = 0; // the shelf's and the top's left ends (the shelf has its play)
     double topLeft = 0;
+    double doorWidth = 0; // the door's top edge lies in front of the carcass's, its reveal lower
 };
 
 std::optional<CabinetSizes> storedSizes(const QString& database, const QString& cabinet)
@@ -71,7 +72,10 @@ std::optional<CabinetSizes> storedSizes(const QString& database, const QString& 
             sizes.topLeft = board.at(4).toDouble();
         }
     }
-    if (boards.size() != 2 || sizes.width <= 0 || sizes.shelfWidth <= 0 || sizes.underTop <= sizes.shelfTop)
+    const QStringList door = sqliteRows(
+        database, QStringLiteral("SELECT door_width FROM door WHERE assembly_id = %1").arg(fields.at(0).toInt()));
+    sizes.doorWidth = door.size() == 1 ? door.front().toDouble() : 0;
+    if (boards.size() != 2 || sizes.width <= 0 || sizes.doorWidth <= 0 || sizes.shelfWidth <= 0 || sizes.underTop <= sizes.shelfTop)
         return std::nullopt;
     return sizes;
 }
@@ -184,8 +188,7 @@ void KitchenJob::drawShopDrawing()
     ASSERT_TRUE(input.clickWhenShown(toolButton("pushButtonSize")));
     const QPoint middle = outline->center();
     size({outline->left() + 1, middle.y()}, {outline->left() - 45, middle.y()});
-    // On the carcass's top edge itself: the door's, its reveal lower, lies a pixel below.
-    size({middle.x(), outline->top()}, {middle.x(), outline->top() - 40});
+    size({middle.x(), outline->top() + 1}, {middle.x(), outline->top() - 40});
     const QPoint shelfTop = front.at(sizes->width / 2, sizes->shelfTop);
     // Two pixels in: the drawn edge may round onto the space above the shelf.
     size(shelfTop + QPoint(0, 2), shelfTop + QPoint(0, 45));
@@ -194,9 +197,10 @@ void KitchenJob::drawShopDrawing()
     input.clickAt(front.at(sizes->shelfLeft, sizes->shelfTop));
     input.drag(front.at(sizes->topLeft, sizes->underTop),
                {outline->left() - 90, front.at(0, sizes->underTop).y() + 40});
-    record.dimensionValues = QStringList{millimetres(sizes->height), millimetres(sizes->width),
-                                         millimetres(sizes->shelfWidth),
-                                         millimetres(sizes->underTop - sizes->shelfTop)};
+    // The corners stand apart by the shelf's play too; the drawing gives their distance to 0.001.
+    const double apart = std::hypot(sizes->underTop - sizes->shelfTop, sizes->shelfLeft - sizes->topLeft);
+    record.dimensionValues = QStringList{millimetres(sizes->height), millimetres(sizes->doorWidth),
+                                         millimetres(sizes->shelfWidth), millimetres(std::round(apart * 1000) / 1000)};
 
     // Saved under the name the program proposes: the container's, the view's and a number.
     ASSERT_TRUE(input.clickWhenShown(toolButton("pushButtonSave")));

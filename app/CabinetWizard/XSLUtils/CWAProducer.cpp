@@ -45,7 +45,7 @@ constexpr qint64 kMaxModelFileBytes = 1 << 20;
 constexpr double kImperialStepsPerInch = 64.0;
 
 // A model's lengths are millimetres; an imperial project gets the inches the property names as
-// its shop's size (attribute "inches": 3/4 in board for 18 mm), else their inch equivalent on
+// its shop's size (attribute "inches": a 1/16 in reveal for 2 mm), else their inch equivalent on
 // its fraction grid, so that the cabinet opens at the size the model means.
 QString defaultInProjectUnits(const QDomElement& property, const QString& type)
 {
