@@ -49,6 +49,9 @@ public:
     // Display name when display is true, SQL expression otherwise; empty for unnamed ids.
     static QString columnIndex2Name(int id, bool display);
     static bool isSizeColumn(const QString& displayName);
+    // The decimals a figure that is no length is written with (volumes, costs, shares of a
+    // sheet); -1 for a column whose values are written as they are.
+    static int figureDecimals(const QString& displayName);
     // The ids whose display names a report of the kind uses: [first, end).
     static std::pair<int, int> nameRange(int reportType);
     // Display name to SQL expression over the kind's name range.

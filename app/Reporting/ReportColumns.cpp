@@ -122,6 +122,18 @@ bool CReportTableProvider::isSizeColumn(const QString& displayName)
     return sizes.contains(displayName);
 }
 
+int CReportTableProvider::figureDecimals(const QString& displayName)
+{
+    constexpr int kVolumeDecimals = 2;
+    constexpr int kMoneyDecimals = 2;
+    constexpr int kShareDecimals = 1;
+    static const QHash<QString, int> decimals = {
+        {"Total volume", kVolumeDecimals},      {"Total cost per unit", kMoneyDecimals},
+        {"Total cost per vol", kMoneyDecimals}, {"Used %", kShareDecimals},
+        {"Scrap %", kShareDecimals}};
+    return decimals.value(displayName, -1);
+}
+
 std::pair<int, int> CReportTableProvider::nameRange(int reportType)
 {
     switch (reportType) {

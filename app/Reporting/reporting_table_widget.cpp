@@ -74,6 +74,10 @@ bool reads_as_formula(const QString& text)
 
 QString csv_field(QString text, bool sizeColumn, bool guardFormula)
 {
+    // In a CSV, labels such as "Sheet Goods " lose the blank that no reader of the file wants;
+    // the cut list keeps its texts exact.
+    while (guardFormula && text.endsWith(QLatin1Char(' ')))
+        text.chop(1);
     if (guardFormula && reads_as_formula(text))
         text.prepend(QLatin1Char('\''));
     if (text.contains(QLatin1Char('"'))) {
@@ -166,6 +170,39 @@ QString reporting_table_widget::get_row(int row, int dropLast, RowFile file) con
         fields << csv_field(cell ? cell->text() : QString(), sizeColumn, file == RowFile::Csv);
     }
     return fields.join(QLatin1Char(','));
+}
+
+QString reporting_table_widget::grand_total_row(int dropLast) const
+{
+    static const QSet<QString> summed = {QStringLiteral("Total cost per unit"), QStringLiteral("Total cost per vol")};
+    constexpr int kMoneyDecimals = 2;
+    const int columns = columnCount() - dropLast;
+    QStringList fields;
+    bool anySum = false;
+    for (int column = 0; column < columns; ++column) {
+        const QString key = column_key(model(), column);
+        QString field;
+        if (summed.contains(key)) {
+            double sum = 0.0;
+            for (int row = 1; row < rowCount(); ++row)
+                if (const QTableWidgetItem* cell = item(row, column))
+                    sum += cell->text().toDouble();
+            field = QString::number(sum, 'f', kMoneyDecimals);
+            anySum = true;
+        } else if (key == QLatin1String("Currency")) {
+            QSet<QString> currencies;
+            for (int row = 1; row < rowCount(); ++row)
+                if (const QTableWidgetItem* cell = item(row, column))
+                    currencies.insert(cell->text().trimmed());
+            // Sums of several currencies have no one currency to name.
+            if (currencies.size() == 1)
+                field = *currencies.begin();
+        } else if (column == 0) {
+            field = tr("Grand total");
+        }
+        fields << csv_field(field, false, true);
+    }
+    return anySum ? fields.join(QLatin1Char(',')) : QString();
 }
 
 bool reporting_table_widget::isImperialValue(const QString& text)

@@ -40,6 +40,10 @@ public:
     // gets its whole part ("0 3/4"); in a CSV a text a spreadsheet would run as a formula gets a
     // leading apostrophe.
     QString get_row(int row, int dropLast, RowFile file = RowFile::Csv) const;
+    // A line under the data rows in the same columns: "Grand total" first, the sum of each
+    // total cost column to two decimals and the currency the rows share; empty when the table
+    // has no total cost column.
+    QString grand_total_row(int dropLast) const;
     // Digits, "/" and spaces only, with at least one "/".
     static bool isImperialValue(const QString& text);
     // A text a spreadsheet program would read as a date or a number unless it is written as a

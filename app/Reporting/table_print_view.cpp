@@ -27,6 +27,7 @@
 #include <QStyle>
 
 #include <algorithm>
+#include <cmath>
 
 namespace reporting {
 namespace {
@@ -133,7 +134,7 @@ void table_print_view::print(QPrinter* printer, int report_type)
         for (int row = 0; row < model()->rowCount(); ++row)
             heights.push_back(rowHeight(row));
         for (int column = 0; column < model()->columnCount(); ++column)
-            widths.push_back(columnWidth(column));
+            widths.push_back(columnWidth(column) + printer_widening(*printer, column));
     }
     const std::vector<planned_page> pages =
         table_page_planner::plan(heights, widths, body.width(), body.height(), true);
@@ -149,6 +150,26 @@ void table_print_view::print(QPrinter* printer, int report_type)
     m_print_run_shop_information.reset();
     m_plain_cells.reset();
     m_print_run_options.reset();
+}
+
+int table_print_view::printer_widening(QPrinter& printer, int column) const
+{
+    // A column fitted on the screen is too narrow on paper where the printer's font runs wider
+    // (unhinted advances, bold titles): the last letters would be cut off ("Part Nam").
+    const QFont view_font = font();
+    double widest = 0.0;
+    for (int row = 0; row < model()->rowCount(); ++row) {
+        const QModelIndex index = model()->index(row, column);
+        const QString text = index.data(Qt::DisplayRole).toString();
+        if (text.isEmpty() || text.contains(QLatin1Char('\n')))
+            continue;
+        const QVariant own = index.data(Qt::FontRole);
+        const QFont cell_font = own.isValid() ? own.value<QFont>() : view_font;
+        const double more = QFontMetricsF(cell_font, &printer).horizontalAdvance(text)
+                          - QFontMetricsF(cell_font, this).horizontalAdvance(text);
+        widest = std::max(widest, more);
+    }
+    return static_cast<int>(std::ceil(widest));
 }
 
 void table_print_view::begin_print_run(QPrinter& printer)

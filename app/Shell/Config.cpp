@@ -154,7 +154,8 @@ HeightWidth inUnits(HeightWidth size, int units)
     return size;
 }
 
-// The size a material itself is kept in; it has no supplier, currency or notes.
+// The size a material itself is kept in; it has no supplier or notes, and its cost is in the
+// currency a stock size has when none is named.
 HeightWidth ownSizeOf(const IMaterial& material)
 {
     HeightWidth size;
@@ -166,6 +167,7 @@ HeightWidth ownSizeOf(const IMaterial& material)
     size.units = material.units();
     size.costPerUnit = toFloat(material.costPerUnit());
     size.costPerVolume = 0.0f;
+    size.currency = kDefaultCurrency;
     // Shown, so that the stock-size pickers list it.
     size.show = true;
     return size;

@@ -45,16 +45,17 @@ WorkspaceReports reports()
 
 // A ready-made report runs straight into the preview, after the save it reads.
 void runPredefinedReport(QWidget* parent, int reportType, reporting::reports_base& report,
-                         const reporting::report_configuration& configuration)
+                         const reporting::report_configuration& configuration, bool boardsOnly = false)
 {
     if (reports().saveForReport())
-        reporting::ReportVisualizerDialog::visualize_data(reportType, &report, parent, configuration);
+        reporting::ReportVisualizerDialog::visualize_data(reportType, &report, parent, configuration, boardsOnly);
 }
 
-void runPredefinedPartsList(QWidget* parent, const reporting::report_configuration& configuration)
+void runPredefinedPartsList(QWidget* parent, const reporting::report_configuration& configuration,
+                            bool boardsOnly = false)
 {
     reporting::parts_list_report report;
-    runPredefinedReport(parent, reporting::parts_list_report_type, report, configuration);
+    runPredefinedReport(parent, reporting::parts_list_report_type, report, configuration, boardsOnly);
 }
 
 HelpMenuLinks helpLinks()
@@ -122,7 +123,8 @@ void PV_V21::onEdgeBandingReport()
 
 void PV_V21::onCutlistReportTrigger()
 {
-    runPredefinedPartsList(this, reporting::cutlist_report_configuration());
+    // The list a shop cuts from: its parts, no rows of the containers that hold them.
+    runPredefinedPartsList(this, reporting::cutlist_report_configuration(), true);
 }
 
 void PV_V21::onLocationReportTrigger()

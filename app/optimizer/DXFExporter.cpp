@@ -18,12 +18,17 @@
 #include <cstdio>
 #include <cstring>
 #include <limits>
+#include <optional>
 #include <vector>
 
 namespace {
 
 constexpr int kHandleGroupCode = 5;
 constexpr int kVersionGroupCode = 1;
+constexpr int kIntegerGroupCode = 70;
+// The drawing units of the DXF header.
+constexpr int kInchesCode = 1;
+constexpr int kMillimetresCode = 4;
 constexpr int kClosedPolyline = 1;
 constexpr int kPolylineVertex = 32;
 constexpr double kDegree = M_PI / 180.0;
@@ -90,7 +95,7 @@ void addPieces(dimeModel& model, const std::vector<COptimizedPiece>& pieces)
     }
 }
 
-void buildModel(dimeModel& model, const std::vector<COptimizedPiece>& pieces)
+void buildModel(dimeModel& model, const std::vector<COptimizedPiece>& pieces, std::optional<eUnits> units)
 {
     auto* header = static_cast<dimeHeaderSection*>(dimeSection::createSection("HEADER", nullptr));
     model.insertSection(header);
@@ -98,6 +103,14 @@ void buildModel(dimeModel& model, const std::vector<COptimizedPiece>& pieces)
     dimeParam version;
     version.string_data = "AC1009";
     header->setVariable("$ACADVER", &groupCode, &version, 1);
+    // Without the unit a CAD or CNC program guesses it, and a metric layout read as inches
+    // is cut 25.4 times too large.
+    if (units) {
+        const int integerCode = kIntegerGroupCode;
+        dimeParam code;
+        code.int16_data = static_cast<int16>(*units == eUnits::eImperial ? kInchesCode : kMillimetresCode);
+        header->setVariable("$INSUNITS", &integerCode, &code, 1);
+    }
     model.insertSection(dimeSection::createSection("ENTITIES", nullptr));
     addPieces(model, pieces);
 }
@@ -176,6 +189,7 @@ public:
 
     QString lastError;
     QString fileName;
+    std::optional<eUnits> units;
     // One line for each sheet of the latest process that was not written.
     QStringList unwritten;
 };
@@ -201,7 +215,7 @@ bool DXFExporter::DXFExporterImpl::writeSheet(const std::vector<COptimizedPiece>
         return false;
     }
     dimeModel model;
-    buildModel(model, pieces);
+    buildModel(model, pieces, units);
     QString reason;
     if (!writeModel(model, file.partialPath(), reason) || !file.commit()) {
         unwritten << QStringLiteral("Unable to write to ") + name + QStringLiteral(": ")
@@ -237,5 +251,7 @@ bool DXFExporter::process(const QString& fileName, const OptimizationResults& re
         m_impl->lastError = FileReplacement::failureText(m_impl->unwritten.join(QLatin1Char('\n')));
     return allWritten;
 }
+
+void DXFExporter::setUnits(eUnits units) { m_impl->units = units; }
 
 QString DXFExporter::getLastError() const { return m_impl->lastError; }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Model/eUnits.h"
+
 #include <QString>
 
 #include <memory>
@@ -8,7 +10,7 @@ class OptimizationResults;
 
 // Writes the cutting layouts of a run as DXF R12 drawings, one file per sheet: every piece
 // (board or waste) and every hole of it as a closed polyline on layer "0", in the sheet's own
-// length units, nothing else. dime writes reals with six significant digits, that is to
+// length units, named in the header's $INSUNITS once they are set, nothing else. dime writes reals with six significant digits, that is to
 // 0.01 mm on a 2800 mm sheet.
 class DXFExporter
 {
@@ -22,6 +24,8 @@ public:
     // coordinate that is not finite or beyond a float's range fails the whole export before
     // any file is written.
     bool process(const QString& fileName, const OptimizationResults& results);
+    // The unit the layouts' lengths are in (the project's), written as the drawing's unit.
+    void setUnits(eUnits units);
     // Why the latest process failed: the piece, sheet and value that cannot be written, or one
     // line for each sheet not written with the system's reason; empty when none failed.
     QString getLastError() const;

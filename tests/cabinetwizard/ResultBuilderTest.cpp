@@ -6,6 +6,10 @@
 #include "CabinetWizard/XSLUtils/Private/CWAProducerPrivate.h"
 
 #include "Model/CAssembly.h"
+#include "Persistence/MaterialPersistence.h"
+#include "Model/eUnits.h"
+#include "Model/CMaterial.h"
+#include "CabinetWizard/CWASettings.h"
 
 #include <gtest/gtest.h>
 
@@ -237,6 +241,37 @@ TEST_F(ResultBuilder, ALaterPassKeepsTheOrdersAndChoicesOfTheFirst)
     EXPECT_FALSE(m_structure["Cabinet"]["side"]->value().toBool());
 }
 
+// A board without a material of its own gets a default of its thickness, never a sheet of
+// another: in a metric project 18 mm boards get the 18 mm sheet, not the 3/4 in one, and
+// 16 mm boards none; in an imperial project 3/4 in boards get the 3/4 in sheet.
+TEST_F(ResultBuilder, ABoardGetsADefaultMaterialOfItsThicknessOrNone)
+{
+    const auto add = [](const std::string& name, int units, double thickness) {
+        CMaterial material;
+        material.setName(name);
+        material.setTextureType(1);
+        material.setUnits(units);
+        material.setThickness(thickness);
+        EXPECT_TRUE(persistence::insertMaterial(material));
+        return material.getId();
+    };
+    const int ash = add("Ash Light", int(eUnits::eImperial), 0.75);
+    const int birch = add("Birch Plywood 1/2 in", int(eUnits::eImperial), 0.5);
+    const int mdf = add("MDF 18", int(eUnits::eMetric), 18.0);
+    const auto materialOf = [this](const QString& thickness) {
+        auto built = build(assembly(board("b", thickness + " 720 560", "<orientation>v</orientation>")));
+        return built ? firstBoard(*built)->getTextureId() : -2;
+    };
+    EXPECT_EQ(materialOf("18"), mdf) << "not the preferred Ash Light of 3/4 in";
+    EXPECT_EQ(materialOf("16"), -1) << "no sheet of 16 mm";
+    EXPECT_EQ(materialOf("19.05"), ash) << "3/4 in is 19.05 mm";
+    CabinetBuilder::CWASettings::instance().setUseMetricUnits(false);
+    EXPECT_EQ(materialOf("0.75"), ash);
+    EXPECT_EQ(materialOf("0.5"), birch);
+    EXPECT_EQ(materialOf("0.703125"), -1) << "45/64 in is no sheet's thickness";
+    CabinetBuilder::CWASettings::instance().setUseMetricUnits(true);
+}
+
 // Materials: Ash Light (sheet goods), "  Walnut Dark " (other type), Hickory (solid lumber).
 class BoardMaterials : public ResultBuilder
 {
@@ -251,7 +286,9 @@ protected:
     // The texture id of a board built with this "material" element (none when null).
     int materialOf(const QString& text, dal_test::LogCapture& log)
     {
-        const QString extra = text.isNull() ? QString() : "<material>" + text + "</material>";
+        // Upright, so 18 thick, as the fixture's materials are.
+        const QString extra = QStringLiteral("<orientation>v</orientation>")
+                              + (text.isNull() ? QString() : "<material>" + text + "</material>");
         log.lines.clear();
         auto built = build(assembly(board("b", "18 720 560", extra)));
         return firstBoard(*built)->getTextureId();

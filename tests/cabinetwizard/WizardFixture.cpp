@@ -1,5 +1,7 @@
 #include "WizardFixture.h"
 
+#include "Model/eUnits.h"
+
 #include "DalTestSupport.h"
 
 #include "CDatabaseServiceManager.h"
@@ -38,6 +40,9 @@ int WizardFixture::addMaterial(const std::string& name, int type)
     CMaterial material;
     material.setName(name);
     material.setTextureType(type);
+    // As thick as the boards of the tests' results, so that a board may get it by default.
+    material.setUnits(int(eUnits::eMetric));
+    material.setThickness(18.0);
     EXPECT_TRUE(persistence::insertMaterial(material));
     return material.getId();
 }

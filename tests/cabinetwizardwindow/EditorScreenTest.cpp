@@ -19,8 +19,17 @@
 #include "Model/CAssembly.h"
 #include "Persistence/EntityTreePersistence.h"
 #include "Widgets/NumberSpinBox.h"
+#include "ui/dialogs/ModalDialogs.h"
+#include "Widgets/FractionSpinBox.h"
+#include "Reporting/ui/ReportVisualizerDialog.h"
 
 #include <QComboBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QProcess>
+#include <QJsonObject>
+#include <QJsonDocument>
+#include <QJsonArray>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStackedWidget>
@@ -364,7 +373,7 @@ TEST_F(EditorScreen, AddWithQuantityThreeIsOneUndoStepAndIsSavedAtTheTypedWidth)
     named("kSaveProjectAction")->trigger();
     EXPECT_EQ(scalar("SELECT count(*) FROM assembly WHERE assembly_assembly_name LIKE 'Base cabinet%'"), 3);
     EXPECT_EQ(scalar("SELECT count(*) FROM board WHERE board_board_name = 'Left side'"), 3);
-    EXPECT_EQ(scalar("SELECT count(*) FROM board WHERE board_width = 604"), 3 * 4) << "bottom, top, back and shelf";
+    EXPECT_EQ(scalar("SELECT count(*) FROM board WHERE board_width = 604"), 3 * 4) << "bottom, top, back and toe kick";
 }
 
 // A bookcase 900 wide stands at the left of the room; each Add of 600 wide cabinets stands
@@ -404,11 +413,13 @@ TEST_F(EditorScreen, NewCabinetsStandBesideTheLastOneAdded)
         << "in a row";
 
     // The room of 3300 holds one more, to its end; the next keeps the model's own place, as the
-    // room does not grow for an insert.
+    // room does not grow for an insert, and the user is told where it went.
     commit(*editor->quantitySpinBox(), QStringLiteral("2"));
     QTest::mouseClick(editor->addButton(), Qt::LeftButton);
     ASSERT_FALSE(prompt->notes.empty());
-    EXPECT_EQ(prompt->notes.back().text.toStdString(), "The item was successfully moved.");
+    EXPECT_EQ(prompt->notes.back().text.toStdString(),
+              "The item was successfully moved.\nThe room has no width left beside the last cabinet: 1 of the 2 "
+              "cabinets stand at Left 0 mm, where the model places them.");
     named("kSaveProjectAction")->trigger();
     EXPECT_DOUBLE_EQ(left("Base cabinet_3"), 2700);
     EXPECT_DOUBLE_EQ(left("Base cabinet_4"), 0);
@@ -643,6 +654,13 @@ struct UnitsRow
     QStringList shown;
     // What the wizard says when the width is set to 0.
     const char* zeroWidth;
+    // A thickness off the unit's grid, and what the wizard then says of a width of 0: the
+    // length in a text the cells take back.
+    const char* offGridThickness;
+    const char* offGridZeroWidth;
+    // The shop's fitting: the shelf's play on each side, the door's reveal overall and the
+    // toe space's height.
+    double play, reveal, toeHeight;
 };
 
 class ShippedBaseCabinet : public EditorScreen, public ::testing::WithParamInterface<UnitsRow>
@@ -651,7 +669,8 @@ class ShippedBaseCabinet : public EditorScreen, public ::testing::WithParamInter
 
 } // namespace
 
-// The model's millimetres reach an imperial project as inches on the 1/64 grid.
+// The model's millimetres reach an imperial project as inches on the 1/64 grid, its fitting as
+// the shop's inches.
 TEST_P(ShippedBaseCabinet, OpensAtTheProjectsSizesAndIsSavedWithItsBackAtTheRear)
 {
     const UnitsRow& row = GetParam();
@@ -702,13 +721,92 @@ TEST_P(ShippedBaseCabinet, AWidthOfZeroNamesTheBoardItMakesImpossibleInTheProjec
     EXPECT_TRUE(assemblyNames().isEmpty());
 }
 
+// A length off the 1/64 grid is written in its decimals, never as a fraction such as 1 53/127
+// that no length field takes.
+TEST_P(ShippedBaseCabinet, ALengthOffTheGridIsNamedInATextTheCellsTakeBack)
+{
+    const UnitsRow& row = GetParam();
+    window->loadProjectById(application.addProject("Den", customer, row.room, row.units), false);
+    CWAEditorScreen* editor = open("Base cabinet.pcab", applicationModels());
+    typeIntoCell(*editor, "General", "thickness", row.offGridThickness);
+    typeIntoCell(*editor, "General", "width", "0");
+    ASSERT_TRUE(waitFor([&] { return !prompt->warnings.empty(); }));
+    EXPECT_EQ(prompt->warnings.back().text.toStdString(), row.offGridZeroWidth);
+}
+
+// The shipped cabinet as a shop cuts it, read from the cut list's CSV: the shelf narrower than the
+// inside by its play, the door smaller than the front by its reveal and standing on the toe space,
+// the toe kick as high as that space; the sizes are those of the saved boards.
+TEST_P(ShippedBaseCabinet, ItsCutListGivesTheShelfItsPlayTheDoorItsRevealAndTheBaseItsToeSpace)
+{
+    const UnitsRow& row = GetParam();
+    const bool imperial = row.units == eUnits::eImperial;
+    window->loadProjectById(application.addProject("Den", customer, row.room, row.units), false);
+    CWAEditorScreen* editor = open("Base cabinet.pcab", applicationModels());
+    QTest::mouseClick(editor->addButton(), Qt::LeftButton);
+    named("kSaveProjectAction")->trigger();
+
+    QTemporaryDir folder;
+    const QString csv = folder.filePath("cut list.csv");
+    ModalDialogs::install([&](QDialog& dialog) {
+        auto* preview = qobject_cast<reporting::ReportVisualizerDialog*>(&dialog);
+        if (!preview)
+            return int(QDialog::Accepted);
+        prompt->saveFiles = {csv};
+        QTest::mouseClick(preview->findChild<QPushButton*>(QStringLiteral("exportCSVButton")), Qt::LeftButton);
+        return int(QDialog::Rejected);
+    });
+    ui().actionCutlistReport->trigger();
+    ModalDialogs::install(nullptr);
+
+    QProcess python;
+    python.start(QStringLiteral("/usr/bin/python3"),
+                 {QStringLiteral("-c"),
+                  QStringLiteral("import csv, json, sys\nwith open(sys.argv[1], newline='', encoding='utf-8') as f:\n"
+                                 "    print(json.dumps(list(csv.DictReader(f))))\n"),
+                  csv});
+    ASSERT_TRUE(python.waitForFinished(60000));
+    const QJsonArray parts = QJsonDocument::fromJson(python.readAllStandardOutput()).array();
+    ASSERT_FALSE(parts.isEmpty()) << python.readAllStandardError().toStdString();
+    for (const QJsonValue& part : parts)
+        EXPECT_FALSE(part["Part Name"].toString().isEmpty()) << "no row of a container heads the list";
+    // The two cut sides of a part, smaller first, read back as the cut list's unit writes them.
+    const auto cut = [&](const char* name) {
+        for (const QJsonValue& part : parts)
+            if (part["Part Name"].toString() == QLatin1String(name)) {
+                const double a = FractionSpinBox::s_valueFromText(part["Cut Width"].toString(), imperial);
+                const double b = FractionSpinBox::s_valueFromText(part["Cut Length"].toString(), imperial);
+                return std::make_pair(std::min(a, b), std::max(a, b));
+            }
+        ADD_FAILURE() << name << " is not in the cut list";
+        return std::make_pair(0.0, 0.0);
+    };
+    const auto sides = [](double a, double b) { return std::make_pair(std::min(a, b), std::max(a, b)); };
+    const double inside = row.width - 2 * row.thickness;
+    EXPECT_EQ(cut("Shelf"), sides(inside - 2 * row.play, row.depth - row.thickness)) << "the shelf goes in";
+    EXPECT_EQ(cut("Door panel"), sides(row.width - row.reveal, row.height - row.toeHeight - row.reveal));
+    EXPECT_EQ(cut("Toe kick"), sides(inside, row.toeHeight));
+    EXPECT_EQ(cut("Left side"), sides(row.height, row.depth)) << "the sides still reach the floor";
+    EXPECT_EQ(cut("Bottom"), sides(inside, row.depth));
+
+    EXPECT_DOUBLE_EQ(boardColumn("Shelf", "board_width"), inside - 2 * row.play);
+    EXPECT_DOUBLE_EQ(boardColumn("Shelf", "board_left"), row.thickness + row.play) << "its play on both sides";
+    EXPECT_DOUBLE_EQ(boardColumn("Bottom", "board_bottom"), row.toeHeight) << "on the toe space";
+    EXPECT_DOUBLE_EQ(number("SELECT door_bottom FROM door"), row.toeHeight + row.reveal / 2);
+    EXPECT_DOUBLE_EQ(number("SELECT door_left FROM door"), row.reveal / 2);
+}
+
 INSTANTIATE_TEST_SUITE_P(Units, ShippedBaseCabinet,
                          ::testing::Values(UnitsRow{"Metric", eUnits::eMetric, {3000, 3000, 3000}, 600, 720, 560, 18,
                                                     {"600", "720", "560", "18"},
                                                     "The cabinet cannot be built with Width at 0: the board \"Bottom\" "
-                                                    "would be -36 mm wide."},
+                                                    "would be -36 mm wide.",
+                                                    "18.0005", "The cabinet cannot be built with Width at 0: the board "
+                                                    "\"Bottom\" would be -36.001 mm wide.", 1, 2, 100},
                                            UnitsRow{"Imperial", eUnits::eImperial, {120, 120, 120}, 23.625, 28.34375,
                                                     22.046875, 0.703125, {"23 5/8", "28 11/32", "22 3/64", "45/64"},
                                                     "The cabinet cannot be built with Width at 0: the board \"Bottom\" "
-                                                    "would be -1 13/32\" wide."}),
+                                                    "would be -1 13/32\" wide.",
+                                                    "0.708661", "The cabinet cannot be built with Width at 0: the board "
+                                                    "\"Bottom\" would be -1.417322\" wide.", 1.0 / 32, 1.0 / 16, 4}),
                          [](const auto& info) { return std::string(info.param.name); });

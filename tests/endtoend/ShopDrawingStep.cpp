@@ -39,6 +39,9 @@ struct CabinetSizes
     double shelfWidth = 0;
     double shelfTop = 0; // above the cabinet's bottom
     double underTop = 0; // the top board's underside above the cabinet's bottom
+    double shelfLeft = 0; // the shelf's and the top's left ends (the shelf has its play)
+    double topLeft = 0;
+    double doorWidth = 0; // the door's top edge lies in front of the carcass's, its reveal lower
 };
 
 std::optional<CabinetSizes> storedSizes(const QString& database, const QString& cabinet)
@@ -52,7 +55,7 @@ std::optional<CabinetSizes> storedSizes(const QString& database, const QString& 
         return std::nullopt;
     const QStringList fields = assembly.front().split(QLatin1Char('|'));
     const QStringList boards = sqliteRows(
-        database, QStringLiteral("SELECT board_board_name, board_bottom, board_height, board_width FROM board "
+        database, QStringLiteral("SELECT board_board_name, board_bottom, board_height, board_width, board_left FROM board "
                                  "WHERE assembly_id = %1 AND board_board_name IN ('Shelf', 'Top')")
                       .arg(fields.at(0).toInt()));
     CabinetSizes sizes;
@@ -63,11 +66,16 @@ std::optional<CabinetSizes> storedSizes(const QString& database, const QString& 
         if (board.at(0) == QLatin1String("Shelf")) {
             sizes.shelfWidth = board.at(3).toDouble();
             sizes.shelfTop = board.at(1).toDouble() + board.at(2).toDouble();
+            sizes.shelfLeft = board.at(4).toDouble();
         } else {
             sizes.underTop = board.at(1).toDouble();
+            sizes.topLeft = board.at(4).toDouble();
         }
     }
-    if (boards.size() != 2 || sizes.width <= 0 || sizes.shelfWidth <= 0 || sizes.underTop <= sizes.shelfTop)
+    const QStringList door = sqliteRows(
+        database, QStringLiteral("SELECT door_width FROM door WHERE assembly_id = %1").arg(fields.at(0).toInt()));
+    sizes.doorWidth = door.size() == 1 ? door.front().toDouble() : 0;
+    if (boards.size() != 2 || sizes.width <= 0 || sizes.doorWidth <= 0 || sizes.shelfWidth <= 0 || sizes.underTop <= sizes.shelfTop)
         return std::nullopt;
     return sizes;
 }
@@ -186,12 +194,13 @@ void KitchenJob::drawShopDrawing()
     size(shelfTop + QPoint(0, 2), shelfTop + QPoint(0, 45));
     // Location: two corners, from the shelf's top to the top board's underside, placed left.
     ASSERT_TRUE(input.clickWhenShown(toolButton("pushButtonLocation")));
-    const double inside = (sizes->width - sizes->shelfWidth) / 2;
-    input.clickAt(front.at(inside, sizes->shelfTop));
-    input.drag(front.at(inside, sizes->underTop), {outline->left() - 90, front.at(0, sizes->underTop).y() + 40});
-    record.dimensionValues = QStringList{millimetres(sizes->height), millimetres(sizes->width),
-                                         millimetres(sizes->shelfWidth),
-                                         millimetres(sizes->underTop - sizes->shelfTop)};
+    input.clickAt(front.at(sizes->shelfLeft, sizes->shelfTop));
+    input.drag(front.at(sizes->topLeft, sizes->underTop),
+               {outline->left() - 90, front.at(0, sizes->underTop).y() + 40});
+    // The corners stand apart by the shelf's play too; the drawing gives their distance to 0.001.
+    const double apart = std::hypot(sizes->underTop - sizes->shelfTop, sizes->shelfLeft - sizes->topLeft);
+    record.dimensionValues = QStringList{millimetres(sizes->height), millimetres(sizes->doorWidth),
+                                         millimetres(sizes->shelfWidth), millimetres(std::round(apart * 1000) / 1000)};
 
     // Saved under the name the program proposes: the container's, the view's and a number.
     ASSERT_TRUE(input.clickWhenShown(toolButton("pushButtonSave")));

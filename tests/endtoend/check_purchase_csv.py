@@ -36,6 +36,10 @@ def main(csv_path, database, sheets, materials):
     missing = [column for column in needed if column not in rows[0]]
     if missing:
         raise SystemExit("%s lacks the columns %s; it has %s" % (csv_path, missing, list(rows[0].keys())))
+    # The line under the rows sums them.
+    first = next(iter(rows[0]))
+    grand = [row for row in rows if row[first] == "Grand total"]
+    rows = [row for row in rows if row[first] != "Grand total"]
     stored = prices(database)
     faults = []
     total_sheets = 0
@@ -55,6 +59,9 @@ def main(csv_path, database, sheets, materials):
             faults.append("%r: cost per unit %s, the database holds %s" % (name, row["Cost per unit"], price))
         if abs(cost - units * price) > TOLERANCE:
             faults.append("%r: total %s, but %d sheets x %s = %.2f" % (name, cost, units, price, units * price))
+    if len(grand) != 1 or abs(float(grand[0]["Total cost per unit"] or "nan") - total_cost) > TOLERANCE:
+        faults.append("the grand total %s is not the rows' %.2f" % ([g["Total cost per unit"] for g in grand],
+                                                                    total_cost))
     if total_sheets != sheets:
         faults.append("the list buys %d sheets, the optimizer laid out %d" % (total_sheets, sheets))
     shown = {row["Material name"] for row in rows}

@@ -278,8 +278,8 @@ def used_faults(where, rest, sheet_boards, length, width):
     return []
 
 
-# Points of a percentage: the report prints six significant digits.
-USED_TOLERANCE = 0.01
+# Points of a percentage: the report prints one decimal, within half of it.
+USED_TOLERANCE = 0.05
 
 
 # The volume is in cubic millimetres in a metric project, in board feet in an imperial one.

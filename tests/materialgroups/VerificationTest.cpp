@@ -82,6 +82,26 @@ TEST_F(MaterialGroups, AThickerStockMakesBoardsYellowAndTheGroupStillVerifies)
     EXPECT_EQ(boardItem("Shelf")->toolTip(kThickness), named);
     EXPECT_TRUE(verified(group("Ply")));
     EXPECT_TRUE(widget->isOkEnabled());
+    // The group's own row, all that a collapsed group shows, says it too.
+    EXPECT_EQ(outlines(group("Ply")), "YY-");
+    EXPECT_EQ(group("Ply")->toolTip(kThickness), kYellow);
+}
+
+// The wizard's 18 mm boards in a metric project, on the 3/4 in sheet of an inch material: the
+// group is told apart, and a board of the sheet's thickness leaves it plain.
+TEST_F(MaterialGroups, BoardsOfAnotherThicknessThanTheInchSheetMarkTheirGroup)
+{
+    const int birch = material("Birch Plywood", 1, 48, 96, 0.75, 2, eUnits::eImperial);
+    board("Side", birch, 700, 500, 18);
+    const int oak = material("Oak", 1, 48, 96, 0.75, 2, eUnits::eImperial);
+    board("Door", oak, 700, 500, 19.05);
+    build();
+    EXPECT_EQ(outlines(group("Birch Plywood")), "YY-");
+    EXPECT_EQ(group("Birch Plywood")->toolTip(kThickness), kYellow);
+    EXPECT_EQ(group("Birch Plywood")->toolTip(kName), kYellow);
+    EXPECT_EQ(outlines(boardItem("Side")), "YY-");
+    EXPECT_EQ(outlines(group("Oak")), "---");
+    EXPECT_TRUE(group("Oak")->toolTip(kThickness).isEmpty());
 }
 
 TEST_F(MaterialGroups, WithoutAStockSizeABoardIsRedOnEveryMainColumn)

@@ -46,10 +46,11 @@ TEST_F(SizePicker, ListsTheReferenceWithItsCostsInTwoDecimals)
     MaterialSizePickerWidget picker;
     picker.loadSimilarSizes(0);
     ASSERT_EQ(picker.table()->rowCount(), 1);
-    EXPECT_EQ(row(*picker.table(), 0), (QStringList{"", "12.50", "0.00", "", ""}));
+    // The material's own size costs in the default currency.
+    EXPECT_EQ(row(*picker.table(), 0), (QStringList{"", "12.50", "0.00", "USD", ""}));
     EXPECT_TRUE(picker.table()->item(0, 0)->isSelected());
     picker.loadSimilarSizes(1);
-    EXPECT_EQ(row(*picker.table(), 0), (QStringList{"", "0.00", "0.00", "", ""}));
+    EXPECT_EQ(row(*picker.table(), 0), (QStringList{"", "0.00", "0.00", "USD", ""}));
 }
 
 // Every size comes in the project's units; converted ones are the same size within 0.001

@@ -76,7 +76,7 @@ TEST_F(LayoutsPages, OnePagePerSheetWithItsMaterialRowAndNoWaste)
         const int back = pageWith(report, "Back");
         ASSERT_GE(back, 0);
         EXPECT_EQ(report.pages()[back].materialRow,
-                  (QStringList{"Sheet Goods", "Birch ply", "1220 x 2440 x 18", "-", "-", "-", "50", "50"}));
+                  (QStringList{"Sheet Goods", "Birch ply", "1220 x 2440 x 18", "-", "-", "-", "50.0", "50.0"}));
         EXPECT_EQ(report.pages()[back].partRows.size(), 1);
         const int side = pageWith(report, "Side");
         ASSERT_GE(side, 0);
@@ -289,6 +289,47 @@ TEST_F(ImperialLayouts, AMaterialKeptInMillimetresIsSizedInInches)
         for (const auto& page : report.pages())
             sizes << page.materialRow.at(2);
         EXPECT_TRUE(sizes.contains("48.031496 x 96.062992 x 3/4")) << sizes.join(", ").toStdString();
+    });
+}
+
+
+// The engine floors every side to its grid; the cut size is the board's, on the project's grid,
+// beside a nominal size of the same length, with the shares of the sheet to one decimal.
+TEST_F(ImperialLayouts, CutSizesAreTheBoardsOnTheInchGrid)
+{
+    board("Odd", ply, 28.34375, 22.046875, 0.75);
+    board("Long", ply, 48.015625, 10, 0.75);
+    launch([&](OptimizedLayoutsReportDialog& report) {
+        QStringList cut;
+        for (const auto& page : report.pages()) {
+            EXPECT_EQ(page.materialRow.at(6).section('.', 1).size(), 1) << page.materialRow.at(6).toStdString();
+            EXPECT_EQ(page.materialRow.at(7).section('.', 1).size(), 1) << page.materialRow.at(7).toStdString();
+            for (const QStringList& part : page.partRows) {
+                const QStringList sides = part.at(4).split(" x ");
+                const QStringList nominal = part.at(5).split(" x ");
+                const QStringList turned{nominal.value(1), nominal.value(0)};
+                EXPECT_TRUE(sides == nominal || sides == turned)
+                    << part.at(4).toStdString() << " beside " << part.at(5).toStdString();
+                cut << part.at(4);
+            }
+        }
+        const auto has = [&cut](const QString& a, const QString& b) {
+            return cut.contains(a + " x " + b) || cut.contains(b + " x " + a);
+        };
+        EXPECT_TRUE(has("22 3/64", "28 11/32")) << cut.join(", ").toStdString();
+        EXPECT_TRUE(has("48 1/64", "10")) << cut.join(", ").toStdString();
+    });
+}
+
+TEST_F(LayoutsPages, CutSizesAreTheBoardsOnTheMillimetreGrid)
+{
+    board("Wide", ply, 1219.1, 1217, 18);
+    launch([&](OptimizedLayoutsReportDialog& report) {
+        QStringList cut;
+        for (const auto& page : report.pages())
+            for (const QStringList& part : page.partRows)
+                cut << part.at(4);
+        EXPECT_TRUE(cut.contains("1219.1 x 1217") || cut.contains("1217 x 1219.1")) << cut.join(", ").toStdString();
     });
 }
 

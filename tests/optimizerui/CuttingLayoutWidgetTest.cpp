@@ -414,6 +414,7 @@ TEST_F(LayoutWidget, MetricBladeWidthsAreMillimetresAndANewProjectStartsOnTheFir
     EXPECT_EQ(blades->itemData(0).toFloat(), 2.0f);
     EXPECT_EQ(blades->itemText(13), "20 mm");
     EXPECT_EQ(blades->currentIndex(), 0) << "0.125 is not a metric entry";
+    EXPECT_EQ(ui().toleranceLabel->text(), "Tolerances in optimizer cutting are +/- 0.254 mm");
 
     blades->setCurrentIndex(2);
     ui().trimWidthSpinBox->setValue(10);
@@ -442,6 +443,7 @@ TEST_F(ImperialLayoutWidget, BladeWidthsAreFractionsOfAnInchAndAStoredZeroReadsA
     EXPECT_EQ(blades->itemData(3).toFloat(), 0.40625f);
     EXPECT_TRUE(blades->itemText(0).endsWith(" in"));
     EXPECT_TRUE(blades->itemText(0).contains("1/8")) << blades->itemText(0).toStdString();
+    EXPECT_EQ(ui().toleranceLabel->text(), "Tolerances in optimizer cutting are +/- .01  inch");
     project->bladeWidth = 0.5;
     makeWidget();
     EXPECT_EQ(ui().bladeWidthComboBox->currentIndex(), 4);

@@ -161,7 +161,7 @@ TEST_F(DXFExport, TheFileHoldsOnlyTheVersionAndTheOutlinesWithHandlesCountingUp)
     EXPECT_TRUE(file.contains("$ACADVER\n  1\nAC1009")) << file.left(200).toStdString();
     EXPECT_FALSE(file.contains("TABLES"));
     EXPECT_FALSE(file.contains("TEXT"));
-    EXPECT_FALSE(file.contains("$INSUNITS"));
+    EXPECT_FALSE(file.contains("$INSUNITS")) << "no unit was set";
     EXPECT_TRUE(file.trimmed().endsWith("EOF"));
 
     const QJsonArray entities = entitiesOf(path("plain.dxf"));
@@ -174,6 +174,30 @@ TEST_F(DXFExport, TheFileHoldsOnlyTheVersionAndTheOutlinesWithHandlesCountingUp)
         handles << e["handle"].toString();
     }
     EXPECT_EQ(handles.join(" "), "1 2 3 4 5 6 7 8 9 a");
+}
+
+// The drawing's unit is the project's, so that a CAD or CNC program need not guess it.
+TEST_F(DXFExport, TheHeaderNamesTheProjectsUnit)
+{
+    OptimizationResults results;
+    addSheet(results, 2800, 2070, 0, {boardPiece({0, 0, 100, 50}, 1)});
+    const struct {
+        eUnits units;
+        int code;
+    } rows[] = {{eUnits::eMetric, 4}, {eUnits::eImperial, 1}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.code);
+        exporter.setUnits(row.units);
+        ASSERT_TRUE(exporter.process(path("units.dxf"), results));
+        QProcess python;
+        python.start(kPython, {QStringLiteral("-c"),
+                               QStringLiteral("import ezdxf,sys; print(ezdxf.readfile(sys.argv[1]).header.get('$INSUNITS', -1))"),
+                               path("units.dxf")});
+        ASSERT_TRUE(python.waitForFinished(60000));
+        EXPECT_EQ(QString::fromUtf8(python.readAllStandardOutput()).trimmed(), QString::number(row.code))
+            << python.readAllStandardError().toStdString();
+        EXPECT_EQ(entitiesOf(path("units.dxf")).size(), 1) << "the outlines are as before";
+    }
 }
 
 TEST_F(DXFExport, NoSheetsWriteNothingAndSucceed)

@@ -776,7 +776,7 @@ TEST_P(StockInOtherUnits, IsOfferedCutAndBoughtInTheProjectsUnits)
     EXPECT_EQ(database->value("SELECT ifnull(sheet_supplier, '') || '|' || sheet_cost_per_unit || '|' || "
                                   "ifnull(sheet_currency, '') FROM purchase_list")
                   .toString(),
-              row.stored ? "Acme|55.0|EUR" : "|0.0|");
+              row.stored ? "Acme|55.0|EUR" : "|0.0|USD") << "the material's own size costs in the default currency";
 }
 
 constexpr double kMm = 25.4;

@@ -22,7 +22,7 @@ TEST(FractionSpinBoxRW, StartsImperialAndSetImperialRedrawsWithTheModesDecimals)
     box.setImperial(true);
     box.setValue(2.5);
     EXPECT_EQ(shownText(box), "2 1/2");
-    EXPECT_EQ(box.decimals(), 5);
+    EXPECT_EQ(box.decimals(), 6);
 
     box.setImperial(false);
     EXPECT_EQ(box.decimals(), 3);
@@ -33,15 +33,41 @@ TEST(FractionSpinBoxRW, StartsImperialAndSetImperialRedrawsWithTheModesDecimals)
     EXPECT_EQ(shownText(box), "2 1/2");
 }
 
-TEST(FractionSpinBoxRW, ImperialDisplayKeepsAUnitFraction)
+// Whatever an imperial field shows, typed back into it, is the length it showed: a fraction on
+// the 1/64 grid, else its decimals, never a fraction of another denominator.
+struct ShownCase
 {
+    double value;
+    const char* shown;
+};
+
+class ImperialDisplay : public ::testing::TestWithParam<ShownCase>
+{
+};
+
+TEST_P(ImperialDisplay, ReadsBackAsTheSameLength)
+{
+    const ShownCase& c = GetParam();
     FractionSpinBoxRW box;
+    box.setRange(-1e6, 1e6);
     box.setImperial(true);
-    box.setValue(2.99999);
-    EXPECT_EQ(shownText(box), "2 1/1");
-    box.setImperial(false);
-    EXPECT_EQ(shownText(box), "3");
+    box.setValue(c.value);
+    const QString shown = shownText(box);
+    EXPECT_EQ(shown.toStdString(), c.shown);
+    const double before = box.value();
+
+    FractionSpinBoxRW again;
+    again.setRange(-1e6, 1e6);
+    again.setImperial(true);
+    commit(again, shown);
+    EXPECT_DOUBLE_EQ(again.value(), before);
+    EXPECT_EQ(shownText(again), shown);
 }
+
+INSTANTIATE_TEST_SUITE_P(Lengths, ImperialDisplay,
+    ::testing::Values(ShownCase{2.99999, "2.99999"}, ShownCase{2.5, "2 1/2"}, ShownCase{48.015625, "48 1/64"},
+        ShownCase{600 / 25.4, "23.622047"}, ShownCase{18 / 25.4, "0.708661"}, ShownCase{-1.4173228, "-1.417323"},
+        ShownCase{0.703125, "45/64"}, ShownCase{-3.0, "-3"}));
 
 struct TypingCase
 {
@@ -97,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, CommittedEntry,
     ::testing::Values(CommitCase{true, "1 1/2", 1.5, "1 1/2"}, CommitCase{true, "3/4", 0.75, "3/4"},
         CommitCase{true, "2'", 24, "24"}, CommitCase{true, "1 1/2'", 18, "18"}, CommitCase{true, "1 3/", 4, "4"},
         CommitCase{true, "1 3", 4, "4"}, CommitCase{true, "3/", 3, "3"}, CommitCase{true, "", 0, "0"},
-        CommitCase{true, "1 1/6", 7.0 / 6.0, "1 1/6"},
+        CommitCase{true, "1 1/6", 7.0 / 6.0, "1.166667"},
         // A point switches the field to metric on the way.
         CommitCase{true, "12.5", 12.5, "12.5"},
         CommitCase{false, "1.5", 1.5, "1.5"}, CommitCase{false, "2.123456", 2.123456, "2.123"},

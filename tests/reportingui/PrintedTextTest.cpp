@@ -224,6 +224,20 @@ TEST_F(PrintedText, ACutList)
     expectPrinted(QStringLiteral("cut-list"), path(QStringLiteral("cut list.pdf")));
 }
 
+// Columns as narrow as their titles (short part names, one-word materials): every title is
+// printed whole, not cut at the column's edge ("Part Nam").
+TEST_F(PrintedText, ACutListOfShortNamesPrintsEveryTitleWhole)
+{
+    buildProject(0, 0);
+    ASSERT_TRUE(runSql("UPDATE board SET board_board_name = 'Top'"));
+    reporting::parts_list_report report(m_database.get());
+    printPreview(reporting::parts_list_report_type, report, reporting::cutlist_report_configuration(),
+                 path(QStringLiteral("short.pdf")));
+    const QString printed = pdfPages(path(QStringLiteral("short.pdf"))).join('\n');
+    for (const char* title : {"Part Name", "Cut Thickness", "Cut Width", "Cut Length", "Material Type", "Material Name"})
+        EXPECT_TRUE(printed.contains(QString::fromLatin1(title))) << title << " in\n" << printed.toStdString();
+}
+
 // Its cells are painted by the purchase list's own delegate.
 TEST_F(PrintedText, APurchaseList)
 {

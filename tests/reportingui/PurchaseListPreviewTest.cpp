@@ -21,7 +21,9 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSqlQuery>
 #include <QTableWidget>
 #include <QTest>
@@ -302,7 +304,7 @@ TEST_F(PurchaseListPreview, ACostCellTakesNumbersOnlyAndItsTotalFollows)
                 EXPECT_FALSE(field->refusal().isEmpty());
                 EXPECT_EQ(shownReason(*field), field->refusal()) << "the reason shows under the table";
                 EXPECT_EQ(cost.data().toString(), QStringLiteral("40"));
-                EXPECT_EQ(table.item(1, columns.indexOf("Total cost per unit"))->text(), QStringLiteral("120"));
+                EXPECT_EQ(table.item(1, columns.indexOf("Total cost per unit"))->text(), QStringLiteral("120.00"));
             }
             field->setFocus();
             typeInto(*field, QStringLiteral("45.5"));
@@ -314,8 +316,9 @@ TEST_F(PurchaseListPreview, ACostCellTakesNumbersOnlyAndItsTotalFollows)
     EXPECT_EQ(row.at("Cost per unit"), QStringLiteral("45.5"));
     EXPECT_EQ(row.at("Total cost per unit"), QStringLiteral("136.50")) << "three sheets at the typed price";
     const std::vector<QStringList> rows = csvRows(file);
-    ASSERT_EQ(rows.size(), 2u);
+    ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(rows[1], (QStringList{"Yard", "45.5", "3", "136.50"}));
+    EXPECT_EQ(rows[2], (QStringList{"Grand total", "", "", "136.50"})) << "the typed price reaches the total";
 }
 
 // A price typed and left without Return, by Tab or by the click on Export as CSV, is the cell's:
@@ -357,11 +360,64 @@ TEST_F(PurchaseListPreview, PricesAndTotalsShowWithoutBinaryNoise)
 {
     const OptimizationResults results = threeBirchSheets(40.1f);
     ASSERT_TRUE(reporting::CReportTableProvider::exportOptimizedLayoutsToDB(results, m_database.get()));
-    auto row = pickInPreview({"Material name", "Supplier", "Cost per unit", "Total cost per unit"},
+    auto row = pickInPreview({"Material name", "Supplier", "Cost per unit", "Total cost per unit", "Total volume"},
                              [](ReportVisualizerDialog&, StandInStockSizeCombo&) {});
     EXPECT_EQ(row["Cost per unit"], QStringLiteral("40.1"));
-    EXPECT_EQ(row["Total cost per unit"], QStringLiteral("120.3"));
+    EXPECT_EQ(row["Total cost per unit"], QStringLiteral("120.30"));
+    // A volume is written to two decimals, not to the last digit of a double.
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d+\\.\\d\\d$")).match(row["Total volume"]).hasMatch())
+        << row["Total volume"].toStdString();
 }
+
+// The CSV a spreadsheet opens: the type without the label's trailing blank, the currency of
+// each row and, under the rows, the grand total in that currency.
+TEST_F(PurchaseListPreview, TheCsvEndsInAGrandTotalInTheRowsCurrency)
+{
+    OptimizationResults results = threeBirchSheets(40.0f);
+    for (OptimizationGroup& sheet : results.sheetGroups)
+        sheet.stockSize.currency = "EUR";
+    ASSERT_TRUE(reporting::CReportTableProvider::exportOptimizedLayoutsToDB(results, m_database.get()));
+    const QString file = path("totals.csv");
+    pickInPreview({"Material type", "Supplier", "Total units", "Total cost per unit", "Currency"},
+                  [&](ReportVisualizerDialog& dialog, StandInStockSizeCombo&) {
+                      m_prompt->files = {file};
+                      click(dialog.findChild<QPushButton*>(QStringLiteral("exportCSVButton")));
+                  });
+    const std::vector<QStringList> rows = csvRows(file);
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0], (QStringList{"Material type", "Supplier", "Total units", "Total cost per unit", "Currency"}));
+    EXPECT_EQ(rows[1], (QStringList{"Sheet Goods", "Yard", "3", "120.00", "EUR"})) << "no trailing blank";
+    EXPECT_EQ(rows[2], (QStringList{"Grand total", "", "", "120.00", "EUR"}));
+}
+
+// A sheet without a price is named under the list, which would otherwise buy it for nothing;
+// priced sheets leave no such line.
+class UnpricedSheets : public PurchaseListPreview, public ::testing::WithParamInterface<float>
+{
+};
+
+TEST_P(UnpricedSheets, AreNamedUnderTheList)
+{
+    const float price = GetParam();
+    ASSERT_TRUE(reporting::CReportTableProvider::exportOptimizedLayoutsToDB(threeBirchSheets(price), m_database.get()));
+    QString note;
+    bool shown = false;
+    pickInPreview({"Material name", "Supplier", "Cost per unit", "Total cost per unit"},
+                  [&](ReportVisualizerDialog& dialog, StandInStockSizeCombo&) {
+                      if (const auto* line = dialog.findChild<QLabel*>(QStringLiteral("unpricedNote"))) {
+                          note = line->text();
+                          shown = line->isVisible();
+                      }
+                  });
+    if (price == 0.0f) {
+        EXPECT_EQ(note, "No price is set for Birch ply: its sheets count 0 in the totals.");
+        EXPECT_TRUE(shown);
+    } else {
+        EXPECT_TRUE(note.isEmpty()) << note.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Prices, UnpricedSheets, ::testing::Values(0.0f, 40.0f));
 
 TEST_F(PurchaseListPreview, TheComboTakesTheCellsLookOnlyWithColourAndFont)
 {

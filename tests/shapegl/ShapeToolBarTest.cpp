@@ -3,10 +3,12 @@
 #include "ShapeGUI/ShapeToolBar.h"
 #include "Views/OgreView.h"
 #include "Widgets/FractionSpinBoxRW.h"
+#include "SpinBoxTyping.h"
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTextEdit>
 
 #include <gtest/gtest.h>
@@ -123,6 +125,38 @@ TEST_F(ShapeBar, ADeltaOfOneOneOnThe345EdgeGivesLength1_414At45Degrees)
     EXPECT_NEAR(field("mSpinBoxLength"), 1.414, 1e-3);
     EXPECT_NEAR(field("mSpinBoxAngle"), 45, 1e-3);
     EXPECT_NEAR(field("mSpinBoxFirstX"), 0, 1e-3);
+}
+
+
+// In inches every length field of a captured edge shows a text that, typed back into the same
+// field, is the same length: a mixed number on the 1/64 grid or the decimals, never a fraction
+// the field would refuse (such as 6 500/703).
+TEST_F(ShapeBar, InInchesEveryLengthFieldReadsBackItsOwnText)
+{
+    edit({{0, 0}, {3, 4}, {0, 10}});
+    editor->createShapeToolBar();
+    bar = static_cast<ShapeToolBar*>(editor->getToolBar());
+    bar->setFractionalInfo(true);
+    aim(0.05f);
+    press({1.5f, 7}, OgreContourEditor::Select);
+    bar->setLine(editor->getCapturedEdgeIndex());
+    bar->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(bar));
+    const QRegularExpression onGrid(QStringLiteral("^-?\\d+( \\d+/(2|4|8|16|32|64))?$|^-?\\d+/(2|4|8|16|32|64)$|^-?\\d+\\.\\d+$"));
+    for (const char* name : {"mSpinBoxLength", "mSpinBoxFirstX", "mSpinBoxFirstY", "mSpinBoxSecondX",
+                             "mSpinBoxSecondY", "mSpinBoxDeltaX", "mSpinBoxDeltaY"}) {
+        SCOPED_TRACE(name);
+        auto* box = bar->findChild<Widgets::FractionSpinBoxRW*>(QString::fromLatin1(name));
+        ASSERT_NE(box, nullptr);
+        const QString shown = shownText(*box);
+        const double value = box->value();
+        EXPECT_TRUE(onGrid.match(shown).hasMatch()) << shown.toStdString();
+        commit(*box, shown);
+        EXPECT_DOUBLE_EQ(box->value(), value) << shown.toStdString();
+        EXPECT_EQ(shownText(*box), shown);
+    }
+    EXPECT_EQ(shownText(*bar->findChild<Widgets::FractionSpinBoxRW*>(QStringLiteral("mSpinBoxLength"))),
+              QStringLiteral("6.708204"));
 }
 
 } // namespace

@@ -12,7 +12,7 @@
 #include "Model/CAssembly.h"
 #include "Utils/BoundedXmlReader.h"
 #include "Model/LengthUnits.h"
-#include "Utilities/Fraction.h"
+#include "Utilities/FractionEntry.h"
 #include "ZipArchive.h"
 #include "commands/IUserPrompt.h"
 
@@ -44,15 +44,21 @@ constexpr qint64 kMaxModelFileBytes = 1 << 20;
 // The finest fraction an imperial length field takes.
 constexpr double kImperialStepsPerInch = 64.0;
 
-// A model's lengths are millimetres; an imperial project gets their inch equivalent on its
-// fraction grid, so that the cabinet opens at the size the model means.
-QString defaultInProjectUnits(const QString& value, const QString& type)
+// A model's lengths are millimetres; an imperial project gets the inches the property names as
+// its shop's size (attribute "inches": a 1/16 in reveal for 2 mm), else their inch equivalent on
+// its fraction grid, so that the cabinet opens at the size the model means.
+QString defaultInProjectUnits(const QDomElement& property, const QString& type)
 {
+    const QString value = property.text();
     bool ok = false;
     const double millimetres = value.toDouble(&ok);
     if (type != QLatin1String("number") || !ok || !std::isfinite(millimetres)
         || CWASettings::instance().useMetricUnits())
         return value;
+    bool named = false;
+    const double shopInches = QLocale::c().toDouble(property.attribute(QStringLiteral("inches")).trimmed(), &named);
+    if (named && std::isfinite(shopInches))
+        return QString::number(shopInches, 'g', 12);
     const double inches = LengthUnits::convert(millimetres, eUnits::eMetric, eUnits::eImperial);
     return QString::number(std::round(inches * kImperialStepsPerInch) / kImperialStepsPerInch, 'g', 12);
 }
@@ -257,7 +263,7 @@ void CWAProducer::readProperties(const QDomDocument& document)
         const QString name = property.attribute("name").isEmpty() ? "noname" : property.attribute("name");
         const QStringList groups = groupNames(property, "Cabinet");
         const QString type = property.attribute("item_type", "number");
-        const QString value = defaultInProjectUnits(property.text(), type);
+        const QString value = defaultInProjectUnits(property, type);
         const float order = orderOf(property);
         const QString description = property.attribute("description", "-");
         const QString readableName = property.attribute("readable_name", name);
@@ -432,7 +438,7 @@ QString CWAProducer::shownValue(const Param& param)
     if (param.type() != Param::Number || !number || CWASettings::instance().useMetricUnits()
         || !(std::fabs(value) <= kLongestFraction))
         return kept;
-    return Utilities::Fraction(value).ToString();
+    return Utilities::FractionEntry::imperialText(value);
 }
 
 bool CWAProducer::isEmptyCabinet(CAssembly& assembly)

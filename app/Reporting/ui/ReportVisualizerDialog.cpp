@@ -32,6 +32,7 @@
 #include <QFileInfo>
 #include <QFontDialog>
 #include <QLabel>
+#include <QLayout>
 #include <QPrintDialog>
 #include <QPushButton>
 #include <QScreen>
@@ -87,11 +88,14 @@ QString error_type_name(QSqlError::ErrorType type)
 // Every row, UTF-8 without byte-order mark whatever the locale; the file is replaced only when
 // complete.
 bool write_rows(const reporting_table_widget& table, const QString& path, int dropLast,
-                reporting_table_widget::RowFile kind, QString& reason)
+                reporting_table_widget::RowFile kind, QString& reason, bool withTotal = false)
 {
     return FileReplacement::writeWith(path, [&](QIODevice& file) {
         for (int row = 0; row < table.rowCount(); ++row)
             file.write((table.get_row(row, dropLast, kind) + QLatin1Char('\n')).toUtf8());
+        const QString total = withTotal ? table.grand_total_row(dropLast) : QString();
+        if (!total.isEmpty())
+            file.write((total + QLatin1Char('\n')).toUtf8());
         return true;
     }, reason);
 }
@@ -147,18 +151,19 @@ QString ReportVisualizerDialog::emptyResultText(int reportType)
 }
 
 void ReportVisualizerDialog::visualize_data(int reportType, reports_base* report, QWidget* parent,
-                                            const report_configuration& configuration)
+                                            const report_configuration& configuration, bool boardsOnly)
 {
     const QStringList selected = configuration.get_selected_items();
     QStringList columns = selected;
     columns.removeOne(kNumberingLabel);
     visualize_data(reportType, report, parent, columns, selected, configuration.get_column_orderings(),
-                   configuration.get_where_clause_condition());
+                   configuration.get_where_clause_condition(), boardsOnly);
 }
 
 void ReportVisualizerDialog::visualize_data(int reportType, reports_base* report, QWidget* parent,
                                             const QStringList& columns, const QStringList& selectedItems,
-                                            const std::vector<field_ordering>& orderings, const QString& filter)
+                                            const std::vector<field_ordering>& orderings, const QString& filter,
+                                            bool boardsOnly)
 {
     IUserPrompt& box = prompt();
     if (!report || !CProject::getCurrentProject()) {
@@ -187,7 +192,7 @@ void ReportVisualizerDialog::visualize_data(int reportType, reports_base* report
     const QStringList hierarchy =
         reportType == parts_list_report_type && orderings.empty() ? columns : QStringList();
     ReportVisualizerDialog dialog(reportType, report, query, parent, selectedItems.contains(kNumberingLabel),
-                                  hierarchy);
+                                  hierarchy, boardsOnly);
     if (!dialog.hierarchicalViewCancelled())
         dialog.exec();
 }
@@ -278,9 +283,10 @@ void ReportVisualizerDialog::build_from_query(QSqlQuery& query, bool boardsOnly)
             const QVariant value = m_report ? m_report->value(query, i, name, shown) : query.value(i);
             if (value.isNull())
                 continue;
+            const int decimals = CReportTableProvider::figureDecimals(name);
             const QString text = imperial && CReportTableProvider::isSizeColumn(name)
                 ? FractionSpinBox::s_DecimalToImperialFraction(value.toDouble())
-                : value_text(value);
+                : decimals >= 0 ? QString::number(value.toDouble(), 'f', decimals) : value_text(value);
             anyText = anyText || !text.isEmpty();
             cells.push_back({i + offset, text, editable_field(name)});
         }
@@ -290,6 +296,42 @@ void ReportVisualizerDialog::build_from_query(QSqlQuery& query, bool boardsOnly)
             m_table->set_cell_value(counter, cell.column, cell.text, cell.editable);
         ++counter;
     }
+}
+
+void ReportVisualizerDialog::add_unpriced_note()
+{
+    int costColumn = -1;
+    int nameColumn = -1;
+    for (int column = 0; column < m_table->columnCount(); ++column) {
+        const QString key = reporting_table_widget::column_key(m_table->model(), column);
+        if (key == QLatin1String("Cost per unit"))
+            costColumn = column;
+        else if (key == QLatin1String("Material name"))
+            nameColumn = column;
+    }
+    if (costColumn < 0)
+        return;
+    // A sheet without a price would be bought for nothing, its total 0 among the others.
+    QStringList unpriced;
+    for (int row = 1; row < m_table->rowCount(); ++row) {
+        const QTableWidgetItem* cost = m_table->item(row, costColumn);
+        if (cost && cost->text().toDouble() != 0.0)
+            continue;
+        const QTableWidgetItem* name = nameColumn >= 0 ? m_table->item(row, nameColumn) : nullptr;
+        const QString named = name && !name->text().isEmpty() ? name->text() : tr("row %1").arg(row);
+        if (!unpriced.contains(named))
+            unpriced << named;
+    }
+    if (unpriced.isEmpty())
+        return;
+    auto* note = new QLabel(tr("No price is set for %1: its sheets count 0 in the totals.")
+                                .arg(unpriced.join(QStringLiteral(", "))),
+                            contentWidget());
+    note->setObjectName(QStringLiteral("unpricedNote"));
+    note->setWordWrap(true);
+    note->setTextFormat(Qt::PlainText);
+    if (QLayout* layout = contentWidget()->layout())
+        layout->addWidget(note);
 }
 
 void ReportVisualizerDialog::complete(const QString& title)
@@ -311,6 +353,7 @@ void ReportVisualizerDialog::set_up_components()
         auto* entries = new EntryGuard(delegate);
         connect(delegate, &EntryCellDelegate::editorOpened, entries, [entries](FractionSpinBox* field) { entries->watch(field); });
         entries->addReasonLine(contentWidget());
+        add_unpriced_note();
         shown->setItemDelegate(delegate);
         shown->setPersistentEditors();
         shown->setColumnHidden(m_table->columnCount() - 1, true);
@@ -496,7 +539,8 @@ void ReportVisualizerDialog::onExportCSV()
     {
         WaitCursor wait;
         QCoreApplication::processEvents();
-        saved = write_rows(*m_table, file, dropped_columns(), reporting_table_widget::RowFile::Csv, reason);
+        saved = write_rows(*m_table, file, dropped_columns(), reporting_table_widget::RowFile::Csv, reason,
+                           m_reportType == purchase_list_report_type);
     }
     if (saved)
         prompt().inform(QStringLiteral("Save succeeded"), QStringLiteral("Report exported successfully"));

@@ -35,12 +35,13 @@ class ReportVisualizerDialog : public BaseDialog
 
 public:
     // Run the report and show the preview; every failure is told in a box and shows no preview.
+    // boardsOnly leaves out the rows of containers (a cut list lists only what is cut).
     static void visualize_data(int reportType, reports_base* report, QWidget* parent,
-                               const report_configuration& configuration);
+                               const report_configuration& configuration, bool boardsOnly = false);
     // columns without "#"; selectedItems as the user chose them, with "#" for numbering.
     static void visualize_data(int reportType, reports_base* report, QWidget* parent, const QStringList& columns,
                                const QStringList& selectedItems, const std::vector<field_ordering>& orderings,
-                               const QString& filter);
+                               const QString& filter, bool boardsOnly = false);
 
     // The query stands on a result with at least one row; the report is not owned. boardsOnly
     // leaves out the rows whose first always-added column (the board's key) is NULL.
@@ -79,6 +80,8 @@ protected:
 private:
     explicit ReportVisualizerDialog(QWidget* parent);
     void build_from_query(QSqlQuery& query, bool boardsOnly);
+    // Under a purchase list: the materials whose sheets have no price.
+    void add_unpriced_note();
     void build_hierarchy_tree();
     // The columns of the tree that group, first level first.
     QList<int> hierarchy_level_columns() const;

@@ -16,6 +16,7 @@
 #include "Model/CProject.h"
 #include "Model/IMaterial.h"
 #include "Model/IModel.h"
+#include "Model/LengthUnits.h"
 #include "Model/ModelEnvironment.h"
 #include "Model/eUnits.h"
 #include "Widgets/CalculatorSpinBox.h"
@@ -74,6 +75,17 @@ CProject* currentProject()
     return model ? model->getCurrentProject() : nullptr;
 }
 
+// The cutting tolerance, a hundredth of an inch, in the project's own unit.
+constexpr double kToleranceInches = 0.01;
+
+QString toleranceNote(bool imperial)
+{
+    if (imperial)
+        return CuttingLayoutWidget::tr("Tolerances in optimizer cutting are +/- .01  inch");
+    const double millimetres = LengthUnits::convert(kToleranceInches, eUnits::eImperial, eUnits::eMetric);
+    return CuttingLayoutWidget::tr("Tolerances in optimizer cutting are +/- %1 mm").arg(millimetres);
+}
+
 void keepSpaceWhenHidden(QWidget* widget)
 {
     QSizePolicy policy = widget->sizePolicy();
@@ -97,6 +109,8 @@ CuttingLayoutWidget::CuttingLayoutWidget(QWidget* parent, EngineFactory factory)
         fillBladeWidths(*project);
     }
     CProject* shown = currentProject();
+    // Without a project the note keeps the form's inches.
+    m_form.toleranceLabel->setText(toleranceNote(!shown || shown->getUnits() == eUnits::eImperial));
     m_form.trimWidthSpinBox->setImperial(shown && shown->getUnits() == eUnits::eImperial);
     m_form.trimWidthSpinBox->setValue(m_trimWidth);
 

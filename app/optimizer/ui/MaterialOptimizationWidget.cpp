@@ -93,6 +93,16 @@ QString thicknessText(const CBoard& board, double thickness, double stockThickne
              FractionSpinBox::s_textFromValue(stockThickness, fractional), yellowText());
 }
 
+// A group whose stock is thicker than some of its boards says so on its own row, which is all
+// a collapsed group shows.
+void markThickerStock(QTreeWidgetItem* group, bool thicker)
+{
+    for (int column : {kName, kThickness}) {
+        group->setData(column, kOutlineRole, thicker ? QVariant::fromValue(QPen(Qt::yellow)) : QVariant());
+        group->setData(column, Qt::ToolTipRole, thicker ? QVariant(yellowText()) : QVariant());
+    }
+}
+
 void clearMarks(QTreeWidgetItem* board)
 {
     for (int column : mainColumns) {
@@ -752,6 +762,7 @@ bool MaterialOptimizationWidget::verifyBoardSizesForGroup(QTreeWidgetItem* group
     Pieces offcuts = getScrapSizesForGroup(group);
     const bool optimized = group->checkState(kOptimize) != Qt::Unchecked;
     bool verified = true;
+    bool thicker = false;
     const QSignalBlocker blocker(tree());
     // The view would measure a row for every changed mark and, with the columns fitted to their
     // contents, every row: it learns of them at once from the layout below.
@@ -767,12 +778,15 @@ bool MaterialOptimizationWidget::verifyBoardSizesForGroup(QTreeWidgetItem* group
         }
         const QComboBox* own = comboOf(item);
         const HeightWidth* stock = groupStock && own ? stockOf(sizeIdOf(own)) : groupStock;
-        if (verifyBoard(item, stock, thickness, offcuts))
+        const bool fits = verifyBoard(item, stock, thickness, offcuts);
+        thicker = thicker || item->data(kFixSizes, kFixMarkerRole).toInt() == kThinnerThanStock;
+        if (fits)
             continue;
         if (misfits)
             misfits->append(board);
         verified = false;
     }
+    markThickerStock(group, thicker);
     modelBlocker.unblock();
     if (!verified) {
         group->parent()->setExpanded(true);

@@ -324,6 +324,8 @@ void OptimizerDialog::onExport()
     else
         all.filter(chosen, allowed, OptimizationResults::kAllMaterialTypes);
     DXFExporter exporter;
+    if (const CProject* project = CProject::getCurrentProject())
+        exporter.setUnits(project->getUnits());
     if (!exporter.process(name, chosen)) {
         prompt().warn(QStringLiteral("DXF export error"), exporter.getLastError());
         return;

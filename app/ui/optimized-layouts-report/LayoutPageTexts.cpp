@@ -4,6 +4,8 @@
 #include "Model/CProject.h"
 #include "Model/IMaterial.h"
 #include "Model/eUnits.h"
+#include "Reporting/CReportTableProvider.h"
+#include "commands/Rounding.h"
 #include "Widgets/FractionSpinBox.h"
 #include "optimizer/OptimizationResults.h"
 
@@ -15,6 +17,12 @@ constexpr double kNoCost = 0.001;
 const QString kNotAvailable = QStringLiteral("-");
 
 QString general(double value) { return QString::number(value, 'g', 6); }
+
+// A share of the sheet, with the decimals the reports give it.
+QString share(double ratio, const char* column)
+{
+    return QString::number(ratio * 100.0, 'f', reporting::CReportTableProvider::figureDecimals(QLatin1String(column)));
+}
 
 QString orDash(const QString& text) { return text.isEmpty() ? kNotAvailable : text; }
 
@@ -50,8 +58,8 @@ QStringList LayoutPageTexts::materialRow(const OptimizationResults& results, int
             // The stock size keeps no manufacturer of its own.
             orDash(stock.supplier),
             dash ? kNotAvailable : general(perUnit),
-            general(used * 100.0),
-            general((1.0 - used) * 100.0)};
+            share(used, "Used %"),
+            share(1.0 - used, "Scrap %")};
 }
 
 QVector<QStringList> LayoutPageTexts::partRows(const OptimizationResults& results, int sheet, bool withContainer)
@@ -65,7 +73,9 @@ QVector<QStringList> LayoutPageTexts::partRows(const OptimizationResults& result
                         QString::fromStdString(piece.getAssemblyName())};
         if (withContainer)
             row << QString::fromStdString(piece.getContainerName());
-        row << sizeText(piece.rect.width(), piece.rect.height(), imperial)
+        // The engine floors every side to its own grid (22 3/64 comes back 22.0468); rounded to
+        // the project's grid the cut size is the board's, as the cut list writes it.
+        row << sizeText(Rounding::UnitRound(piece.rect.width()), Rounding::UnitRound(piece.rect.height()), imperial)
             << sizeText(piece.width2D, piece.length2D, imperial);
         rows.append(row);
     }

@@ -8,6 +8,7 @@
 #include "commands/IUserPrompt.h"
 #include "optimizer/ui/DXFExportSummary.h"
 #include "optimizer/DXFExporter.h"
+#include "Model/CProject.h"
 #include "optimizer/OptimizationResults.h"
 #include "optimizer/ui/CuttingLayoutWidget.h"
 #include "ui/dialogs/ModalDialogs.h"
@@ -275,6 +276,8 @@ void optimized_layouts_report_widget::on_export_click()
     std::vector<int> indexes;
     getFilteredResults(results, indexes);
     DXFExporter exporter;
+    if (const CProject* project = CProject::getCurrentProject())
+        exporter.setUnits(project->getUnits());
     if (!exporter.process(name, results)) {
         prompt().warn(tr("DXF export error"), exporter.getLastError());
         return;

@@ -10,15 +10,18 @@
 #include "Model/CDrawer.h"
 #include "Model/CMaterial.h"
 #include "Model/EntityCollection.h"
+#include "Model/LengthUnits.h"
+#include "Model/eUnits.h"
 #include "Persistence/MaterialPersistence.h"
 #include "Utils/BoundedXmlReader.h"
-#include "Utilities/Fraction.h"
+#include "Utilities/FractionEntry.h"
 #include "Utils/EditLimits.h"
 
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDomDocument>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <optional>
@@ -28,6 +31,9 @@ namespace {
 
 constexpr int kSolidLumber = 0;
 constexpr int kSheetGoods = 1;
+// In the project's length unit: the optimizer lays a board only on a sheet this close to its
+// thickness.
+constexpr double kThicknessTolerance = 0.001;
 constexpr float kStructureParameterOrder = -1.0f;
 
 // The general sheet's largest size; no size or position of a cabinet goes beyond it.
@@ -163,6 +169,9 @@ void CWAProducerPrivate::loadMaterials()
     const std::vector<IMaterial*> all = materials.toStdVector();
     for (const IMaterial* material : all) {
         m_materialIds.insert(material->getId());
+        m_facts.push_back({material->getId(), material->getTextureType(),
+                           LengthUnits::convert(material->thickness(), static_cast<eUnits>(material->units()),
+                                                eUnits::eMetric)});
         const QString key = QString::fromStdString(material->getName()).trimmed().toLower();
         if (!key.isEmpty() && !m_materialsByName.contains(key))
             m_materialsByName.insert(key, material->getId());
@@ -199,6 +208,26 @@ bool CWAProducerPrivate::isKnownMaterial(int id)
 int CWAProducerPrivate::boardDefaultMaterial() const
 {
     return m_defaultSheetGoods >= 0 ? m_defaultSheetGoods : m_defaultSolidLumber;
+}
+
+int CWAProducerPrivate::defaultMaterialFor(double thickness) const
+{
+    const eUnits units = CWASettings::instance().useMetricUnits() ? eUnits::eMetric : eUnits::eImperial;
+    const double millimetres = LengthUnits::convert(thickness, units, eUnits::eMetric);
+    const double tolerance = LengthUnits::convert(kThicknessTolerance, units, eUnits::eMetric);
+    const auto asThick = [&](const MaterialFacts& facts) { return std::fabs(facts.millimetres - millimetres) <= tolerance; };
+    const auto factsOf = [this](int id) {
+        return std::find_if(m_facts.begin(), m_facts.end(), [id](const MaterialFacts& f) { return f.id == id; });
+    };
+    const int preferred = boardDefaultMaterial();
+    const auto known = factsOf(preferred);
+    if (known != m_facts.end() && asThick(*known))
+        return preferred;
+    for (int type : {kSheetGoods, kSolidLumber})
+        for (const MaterialFacts& facts : m_facts)
+            if (facts.type == type && asThick(facts))
+                return facts.id;
+    return -1;
 }
 
 int CWAProducerPrivate::resolveMaterialTextureId(const QString& text)
@@ -315,7 +344,7 @@ QString CWAProducerPrivate::lengthText(double value)
     const bool metric = CWASettings::instance().useMetricUnits();
     if (metric || std::fabs(value) > kMaxLength)
         return QString::number(value, 'g', 12) + (metric ? QStringLiteral(" mm") : QStringLiteral("\""));
-    return Utilities::Fraction(value).ToString() + QStringLiteral("\"");
+    return Utilities::FractionEntry::imperialText(value) + QStringLiteral("\"");
 }
 
 double CWAProducerPrivate::getElementDimension(const QDomElement& element, const QString& name)
@@ -404,17 +433,17 @@ QList<CBoard*> CWAProducerPrivate::buildInBoards(const QDomElement& element, Par
     return boards;
 }
 
-int CWAProducerPrivate::boardMaterial(const QDomElement& board)
+int CWAProducerPrivate::boardMaterial(const QDomElement& board, double thickness)
 {
     const QDomElement material = board.firstChildElement("material");
     if (material.isNull())
-        return boardDefaultMaterial();
+        return defaultMaterialFor(thickness);
     const int resolved = resolveMaterialTextureId(material.text());
     if (resolved >= 0)
         return resolved;
     qWarning() << "CWA: Unknown board material value, using default:" << material.text() << "board:"
                << board.attribute("name");
-    return boardDefaultMaterial();
+    return defaultMaterialFor(thickness);
 }
 
 CBoard* CWAProducerPrivate::buildBoard(const QDomElement& element, const QString& name)
@@ -431,7 +460,9 @@ CBoard* CWAProducerPrivate::buildBoard(const QDomElement& element, const QString
     const eDimensionNames grain = axisOf(textOf(element, "grain"), kGrains);
     if (grain != eNoDimension)
         board->setBoardGrainDirection(grain);
-    board->setTextureId(boardMaterial(element));
+    const double sides[] = {dimensions.x, dimensions.y, dimensions.z};
+    const int across = board->getBoardThicknessDirection();
+    board->setTextureId(boardMaterial(element, across >= 0 && across < 3 ? sides[across] : dimensions.x));
     board->setAABB(coordinates, dimensions, eNoDimension, 0.0, nullptr, nullptr);
     board->setName(name.toStdString());
     return board.release();

@@ -7,6 +7,8 @@
 #include <QList>
 #include <QObject>
 #include <QSet>
+
+#include <vector>
 #include <QString>
 
 class CAssembly;
@@ -48,8 +50,13 @@ private:
     void loadMaterials();
     bool isKnownMaterial(int id);
     int boardDefaultMaterial() const;
-    // The board's material, the default when it names none it knows (with a warning).
-    int boardMaterial(const QDomElement& board);
+    // The default for a board of that thickness (in the project's unit): the board default
+    // when it is as thick, else the first sheet goods and then the first solid lumber of that
+    // thickness, else none (-1): a board is never given a sheet of another thickness.
+    int defaultMaterialFor(double thickness) const;
+    // The board's material, the default for its thickness when it names none it knows (with a
+    // warning).
+    int boardMaterial(const QDomElement& board, double thickness);
     // Size, place and name of an assembly, door or drawer.
     template <class TEntity>
     void placeFromElement(const QDomElement& element, TEntity& entity, const QString& name);
@@ -71,6 +78,14 @@ private:
 
     QHash<QString, int> m_materialsByName;
     QSet<int> m_materialIds;
+    // Type and thickness (in millimetres) of each material loaded, in loading order.
+    struct MaterialFacts
+    {
+        int id;
+        int type;
+        double millimetres;
+    };
+    std::vector<MaterialFacts> m_facts;
     int m_defaultSolidLumber = -1;
     int m_defaultSheetGoods = -1;
     QString m_refusal;

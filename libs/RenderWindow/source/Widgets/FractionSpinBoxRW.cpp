@@ -12,7 +12,8 @@ namespace
 {
 const int kInitialDecimals = 4;
 const int kMetricDecimals = 3;
-const int kImperialDecimals = 5;
+// Every length on the 1/64 grid keeps its fraction at six decimals.
+const int kImperialDecimals = Utilities::FractionEntry::kImperialDecimals;
 const int kStaticDecimals = 6;
 }
 
@@ -74,7 +75,8 @@ double FractionSpinBoxRW::FractionToDecimal(QString text) const
 
 QString FractionSpinBoxRW::DecimalToFraction(double value) const
 {
-    return Utilities::Fraction(value).ToString();
+    // The one inch writer: a text the field reads back as the same length.
+    return Utilities::FractionEntry::imperialText(value);
 }
 
 void FractionSpinBoxRW::detectType(const QString& text) const

@@ -5,6 +5,7 @@
 #include "CabinetWizard/ui/Widgets/CWAStackedTabsWidget.h"
 #include "CabinetWizard/ui/WizardScreens/CabinetEditorScreen/CWACabinetPreviewWidget.h"
 #include "Widgets/EntryGuard.h"
+#include "Widgets/FractionSpinBox.h"
 #include "Widgets/NumberSpinBox.h"
 #include "CabinetWizard/ui/WizardScreens/CabinetEditorScreen/CWAParametersPage.h"
 #include "CabinetWizard/XSLUtils/CWAProducer.h"
@@ -14,6 +15,7 @@
 #include "Model/CAssembly.h"
 #include "Model/CProject.h"
 #include "Model/EntityGraphOperations.h"
+#include "Model/eUnits.h"
 #include "Model/IModel.h"
 #include "commands/CChangeCurrentLevelCommand.h"
 #include "commands/CController.h"
@@ -509,6 +511,8 @@ void CWAEditorScreen::onAddAssemblyToProject()
     const QString baseName = QFileInfo(m_configurationPath).baseName();
     auto* nested = new CNestedCommands;
     double left = besideTheLastAssembly(*project, *exported);
+    int unplaced = 0;
+    double modelLeft = 0.0;
     for (int i = 0; i < count; ++i) {
         std::unique_ptr<IAssembly> copy(exported->clone(true, false));
         const std::string name = Utils::NameGenerator::generateName(baseName).toUtf8().toStdString();
@@ -520,6 +524,9 @@ void CWAEditorScreen::onAddAssemblyToProject()
             at.y = left;
             copy->setCoordinates(at);
             left += width;
+        } else {
+            ++unplaced;
+            modelLeft = at.y;
         }
         // The project becomes the selection and the current container once: an insert changes
         // neither, so each copy goes into the project, and the views and the tree go to its
@@ -533,8 +540,20 @@ void CWAEditorScreen::onAddAssemblyToProject()
     }
     std::list<std::string> messages;
     const bool done = CController::getController()->executeCommand(nested, &messages);
-    reportOutcome(done, tr("The item was successfully moved."), tr("The item was not moved because of error(s):"),
-                  messages);
+    QString success = tr("The item was successfully moved.");
+    if (unplaced > 0)
+        success += QLatin1Char('\n') + fullRoomText(unplaced, count, modelLeft, project->getUnits() == eUnits::eImperial);
+    reportOutcome(done, success, tr("The item was not moved because of error(s):"), messages);
+}
+
+QString CWAEditorScreen::fullRoomText(int unplaced, int count, double left, bool imperial)
+{
+    const QString at = FractionSpinBox::s_textFromValue(left, imperial) + (imperial ? QStringLiteral("\"") : tr(" mm"));
+    return tr("The room has no width left beside the last cabinet: %1 of the %2 cabinets stand at Left %3, "
+              "where the model places them.")
+        .arg(unplaced)
+        .arg(count)
+        .arg(at);
 }
 
 void CWAEditorScreen::onMergeIntoExistingAssembly()

@@ -80,6 +80,8 @@ private:
     void updateProfileButtonsVisibility();
     // The export gave no cabinet: says so, with the reason when the export showed none.
     void warnUnbuilt();
+    // Where the cabinets of an Add went that found no width left in the room.
+    static QString fullRoomText(int unplaced, int count, double left, bool imperial);
     void reportOutcome(bool done, const QString& success, const QString& failure,
                        const std::list<std::string>& messages);
 

@@ -1,0 +1,114 @@
+// Every writer of an inch length that the program shows (fields, lists, reports, the wizard's
+// messages, the shape tool bar's fields), each text typed back into a length field of inches:
+// the same length, to the six decimals a field keeps.
+
+#include "SpinBoxTyping.h"
+
+#include "CabinetWizard/CWASettings.h"
+#include "CabinetWizard/XSLUtils/Private/CWAProducerPrivate.h"
+#include "Utilities/Utilities.h"
+#include "Widgets/FractionSpinBox.h"
+#include "Widgets/FractionSpinBoxRW.h"
+#include "optimizer/ui/StockSizeOffer.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+struct Writer
+{
+    const char* name;
+    std::function<QString(double)> write;
+};
+
+QString shownBy(QAbstractSpinBox& box) { return shownText(box); }
+
+std::vector<Writer> writers()
+{
+    return {
+        {"LengthField",
+         [](double value) {
+             FractionSpinBox box;
+             box.setRange(-1e6, 1e6);
+             box.setImperial(true);
+             box.setValue(value);
+             return shownBy(box);
+         }},
+        {"ShapeToolBarField",
+         [](double value) {
+             Widgets::FractionSpinBoxRW box;
+             box.setRange(-1e6, 1e6);
+             box.setImperial(true);
+             box.setValue(value);
+             return shownBy(box);
+         }},
+        {"RecentMaterialsList", [](double value) { return Utilities::convertUnits(value, true); }},
+        {"ProjectListAndReportPreview",
+         [](double value) { return FractionSpinBox::s_DecimalToImperialFraction(value); }},
+        {"LayoutsReportAndMaterialGroups", [](double value) { return FractionSpinBox::s_textFromValue(value, true); }},
+        {"StockSizeOffer",
+         [](double value) {
+             HeightWidth size;
+             size.width = value;
+             size.height = 96;
+             size.thickness = 0.75;
+             const QString label = StockSizeOffer::labelOf(size, true);
+             return label.mid(1, label.indexOf(QStringLiteral("xL")) - 1);
+         }},
+        {"WizardMessage",
+         [](double value) {
+             CabinetBuilder::CWASettings::instance().setUseMetricUnits(false);
+             QString text = CabinetBuilder::Private::CWAProducerPrivate::lengthText(value);
+             CabinetBuilder::CWASettings::instance().setUseMetricUnits(true);
+             if (text.endsWith(QLatin1Char('"')))
+                 text.chop(1);
+             return text;
+         }},
+    };
+}
+
+struct Row
+{
+    Writer writer;
+    double value;
+};
+
+class InchText : public ::testing::TestWithParam<Row>
+{
+};
+
+TEST_P(InchText, TypedBackIntoAnInchFieldIsTheSameLength)
+{
+    const Row& row = GetParam();
+    const QString text = row.writer.write(row.value);
+    SCOPED_TRACE(text.toStdString());
+    FractionSpinBox field;
+    field.setRange(-1e6, 1e6);
+    field.setImperial(true);
+    commit(field, text);
+    EXPECT_NEAR(field.value(), row.value, 5e-7);
+    Widgets::FractionSpinBoxRW shapeField;
+    shapeField.setRange(-1e6, 1e6);
+    shapeField.setImperial(true);
+    commit(shapeField, text);
+    EXPECT_NEAR(shapeField.value(), row.value, 5e-7);
+}
+
+std::vector<Row> rows()
+{
+    // On the grid, off it (millimetres in inches), a hair below a whole number, negative.
+    const double values[] = {2.5, 48.015625, 0.703125, 600 / 25.4, 18 / 25.4, 2.99999, -1.4173228};
+    std::vector<Row> all;
+    for (const Writer& writer : writers())
+        for (double value : values)
+            all.push_back({writer, value});
+    return all;
+}
+
+INSTANTIATE_TEST_SUITE_P(Writers, InchText, ::testing::ValuesIn(rows()), [](const auto& info) {
+    return std::string(info.param.writer.name) + "_" + std::to_string(info.index);
+});
+
+} // namespace
