@@ -45,8 +45,8 @@ LEAST_FILL = 0.3
 LEAST_LIGHT_GAIN = 0.02
 # The sun from above lights the run's upper third more than its lower: the drop in mean
 # brightness from the upper third of the cabinets' pixels to the lower one exceeds the
-# simplified render's by at least this much. Measured: 0.032 in each of this program's runs
-# (three, alike to the pixel: the renders are deterministic), 0.043 in the kept pair of an
+# simplified render's by at least this much. Measured: 0.032 in each of six runs of this
+# program (alike to the pixel: the renders are deterministic), 0.043 in the kept pair of an
 # earlier build; a simplified render against itself gives 0. Half the least measured.
 LEAST_FALLOFF_GAIN = 0.016
 
