@@ -105,16 +105,23 @@ QImage CTextureImage::thumbnail() const
 void CTextureImage::loadThumbnailOnly() const
 {
     const QString file = realPath();
-    m_thumbnail = TextureThumbnailCache::find(file);
-    if (!m_thumbnail.isNull())
+    // The hash names the picture's material in the views: a thumbnail found without one (or
+    // none at all) is decoded again, else a second image of the file in the run, as a project
+    // opened again makes, would draw its boards with no material.
+    const TextureThumbnailCache::Thumbnail cached = TextureThumbnailCache::find(file);
+    if (!cached.image.isNull() && (!m_hash.isEmpty() || !cached.hash.isEmpty() || !s_policy)) {
+        m_thumbnail = cached.image;
+        if (m_hash.isEmpty())
+            m_hash = cached.hash;
         return;
+    }
     const QImage picture = readPicture(file);
     if (picture.isNull())
         return;
     m_thumbnail = scaledThumbnail(picture);
     if (m_hash.isEmpty() && s_policy)
         m_hash = s_policy->hash(picture);
-    TextureThumbnailCache::store(file, m_thumbnail);
+    TextureThumbnailCache::store(file, m_thumbnail, m_hash);
 }
 
 QString CTextureImage::hash() const { return m_hash; }

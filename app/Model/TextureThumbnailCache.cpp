@@ -11,6 +11,7 @@ struct Entry
     qint64 size = -1;
     QDateTime modified;
     QImage thumbnail;
+    QString hash;
 };
 
 QHash<QString, Entry>& entries()
@@ -22,27 +23,28 @@ QHash<QString, Entry>& entries()
 Entry stamp(const QString& path)
 {
     const QFileInfo file(path);
-    return Entry{file.exists() ? file.size() : -1, file.lastModified(), QImage()};
+    return Entry{file.exists() ? file.size() : -1, file.lastModified(), QImage(), QString()};
 }
 }
 
-QImage TextureThumbnailCache::find(const QString& path)
+TextureThumbnailCache::Thumbnail TextureThumbnailCache::find(const QString& path)
 {
     const auto found = entries().constFind(path);
     if (found == entries().constEnd())
-        return QImage();
+        return {};
     const Entry now = stamp(path);
     if (now.size != found->size || now.modified != found->modified)
-        return QImage();
-    return found->thumbnail;
+        return {};
+    return {found->thumbnail, found->hash};
 }
 
-void TextureThumbnailCache::store(const QString& path, const QImage& thumbnail)
+void TextureThumbnailCache::store(const QString& path, const QImage& thumbnail, const QString& hash)
 {
     Entry entry = stamp(path);
     if (entry.size < 0 || thumbnail.isNull())
         return;
     entry.thumbnail = thumbnail;
+    entry.hash = hash;
     entries().insert(path, entry);
 }
 

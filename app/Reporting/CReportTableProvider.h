@@ -13,7 +13,6 @@
 
 class CDatabase;
 class CProject;
-class CuttingLayoutWidget;
 class OptimizationResults;
 
 namespace reporting {
@@ -74,13 +73,6 @@ public:
     // Rebuilds purchase_list from the sheets of a run; false (and the table as it was) when a
     // statement fails.
     static bool exportOptimizedLayoutsToDB(const OptimizationResults& results, CDatabase* database = nullptr);
-    // The same from the sheets of the widget's last run. This and saveOptimizedLayouts are
-    // defined beside the widget, in the optimizer's interface module above this one; only
-    // callers that link that module reach them.
-    static bool exportOptimizedLayoutsToDB(const CuttingLayoutWidget& widget, CDatabase* database = nullptr);
-    // Runs a new widget over the boards marked in its parts tree and exports that run; the two
-    // values are not used.
-    static bool saveOptimizedLayouts(double, double);
 
     int reportType() const { return m_reportType; }
 

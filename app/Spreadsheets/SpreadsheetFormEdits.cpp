@@ -15,6 +15,7 @@
 #include "Utils/ClampAngleConverter.h"
 #include "Widgets/Spreadsheet/ISHView.h"
 #include "Widgets/Spreadsheet/SHItem.h"
+#include "Widgets/Spreadsheet/SHItemUniqueName.h"
 #include "Widgets/Spreadsheet/SHModel.h"
 #include "Widgets/Spreadsheet/SHNotes.h"
 #include "Widgets/Spreadsheet/SHShowColor.h"
@@ -313,7 +314,7 @@ bool SpreadsheetForm::RealVerify()
 // row's update command, so one undo gives the old name back.
 bool SpreadsheetForm::verifyName(SHItem* row)
 {
-    std::unique_ptr<helpers::CMakeUniqueNameCommand> unique(helpers::CMakeUniqueNameCommand::create(row));
+    std::unique_ptr<helpers::CMakeUniqueNameCommand> unique(helpers::uniqueNameCheckOf(row));
     if (!unique)
         return false;
     unique->Do(controllerModel());

@@ -9,8 +9,6 @@
 #include <string>
 #include <vector>
 
-class SHItem;
-
 namespace helpers {
 
 class VerifierBase;
@@ -23,9 +21,6 @@ class CMakeUniqueNameCommand : public ICommand
 public:
     // Null for item types outside 4 to 16 and for items the model does not hold.
     static CMakeUniqueNameCommand* create(const std::string& name, const ItemIdentifier& item);
-    // The same for a spreadsheet row's name and identifier; null for a null row. Defined with
-    // the rows (the spreadsheet module), which sits above the commands.
-    static CMakeUniqueNameCommand* create(SHItem* row);
 
     explicit CMakeUniqueNameCommand(std::string oldName);
     ~CMakeUniqueNameCommand() override;

@@ -47,7 +47,7 @@ protected:
         render::EngineSetup setup;
         setup.rendering = render::EngineSetup::Rendering::None;
         setup.sink = std::make_unique<RecordingLogManager>(messages);
-        ASSERT_TRUE(session.start(store.path() + "/ogre.log", std::move(setup)));
+        startEngineOrThrow(session, store.path() + "/ogre.log", std::move(setup), messages);
         renderProject = std::make_unique<render::Project>();
         renderAssembly = std::make_unique<render::Assembly>(renderProject.get());
         view = std::make_unique<ViewBoard>(renderAssembly.get());

@@ -862,6 +862,16 @@ void KitchenJob::buildCabinets()
     const QStringList hole = holes.front().split(QLatin1Char('|'));
     EXPECT_EQ(hole.mid(0, 2), (QStringList{number(kDoorHole.diameter) + ".0", number(kDoorHole.depth) + ".0"}))
         << "the door's hole is 10 across and through its 18 mm";
+    // Its place as stored, read back in the frame it was typed in on its face (the second,
+    // "Surface1"): A up from the bottom, B across from the left.
+    const ToolRun places = pythonCheck(QStringLiteral("project_rows.py"),
+                                       {QStringLiteral("--hole-places"), databasePath(), record.project});
+    ASSERT_TRUE(places.ok()) << places.output.toStdString() << places.errors.toStdString();
+    const QString typed = QStringLiteral("%1 / Door / Door panel: face 1 a %2 b %3 across %4 up %4")
+                              .arg(record.cabinets.front(), number(kDoorHole.a), number(kDoorHole.b),
+                                   number(kDoorHole.diameter));
+    EXPECT_TRUE(places.output.split(QLatin1Char('\n')).contains(typed))
+        << "the hole typed as " << typed.toStdString() << " is stored as " << places.output.toStdString();
     printFigure(QStringLiteral("cabinets, resize, edging, hole and round-over"), step.elapsed());
 }
 

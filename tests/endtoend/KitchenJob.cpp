@@ -103,7 +103,8 @@ void KitchenJob::quitProgram()
     const auto box = screen.waitFor(Match::anyIn(program_test::kQuitBox));
     ASSERT_TRUE(box) << "the close request showed no quit question: " << screen.describe();
     ASSERT_TRUE(input.focusWindowOf(*box)) << "the quit question never became active";
-    input.keys({QStringLiteral("Return")});
+    // The key sent bare: the input's keys wait for the widget maps of a program that goes on.
+    QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Return")});
     ASSERT_TRUE(program->waitForFinished(program_test::kWaitMs)) << "still running after Yes: " << screen.describe();
     ASSERT_EQ(program->exitCode(), 0) << consoleOf(*program);
 }

@@ -40,6 +40,9 @@ struct JobRecord
     QString shopDrawing; // the stored drawing's name
     QStringList dimensionValues; // the four values the drawing shows
     int sheets = 0; // stock sheets the optimized layouts report names
+    // The run's blade and trim widths as the optimizer window shows them, in the project's unit.
+    double blade = 0;
+    double trim = 0;
     std::map<QString, QString> files; // what each step wrote, by a short key ("layouts.pdf", ...)
     QString copy; // the project saved as after the reopen; the program goes on with it
     QStringList storedBeforeQuit; // every stored row of the job's tables when the program first quit

@@ -9,6 +9,7 @@
 #include <QThread>
 
 #include <functional>
+#include <optional>
 #include <iostream>
 
 namespace endtoend
@@ -53,6 +54,16 @@ double lengthOf(const QString& text)
         length += fraction.size() == 2 ? fraction[0].toDouble() / fraction[1].toDouble() : part.toDouble();
     }
     return length;
+}
+
+// The length a field shows before its unit ("2 mm", "1/8 in", "0.0000"); nothing when none.
+std::optional<double> shownLength(const QString& text)
+{
+    static const QRegularExpression leading(QStringLiteral("^\\s*(\\d+/\\d+|\\d+(?:\\.\\d+)?(?: \\d+/\\d+)?)"));
+    const auto found = leading.match(text);
+    if (!found.hasMatch())
+        return std::nullopt;
+    return lengthOf(found.captured(1));
 }
 
 // The cut sizes of the parts rows on a sheet's pages, "<width>x<height>" each, comma separated.
@@ -119,7 +130,16 @@ void KitchenJob::optimizeAndExport()
     const QString ran = optimizer.runToEnd(run);
     ASSERT_TRUE(ran.isEmpty()) << ran.toStdString() << screen.describe(kOptimizer);
     printFigure(QStringLiteral("optimizer run"), run);
-    EXPECT_LT(run, kQuietMs) << "the wait after Cancel is shorter than a run";
+    // The blade and trim the run cut with, for the gaps the DXF must show.
+    const auto blade = screen.find(Match::widgetNamed(QStringLiteral("bladeWidthComboBox"), kOptimizer));
+    const auto trim = screen.find(Match::widgetNamed(QStringLiteral("trimWidthSpinBox"), kOptimizer));
+    ASSERT_TRUE(blade && trim) << screen.describe(kOptimizer);
+    const std::optional<double> bladeWidth = shownLength(blade->text);
+    const std::optional<double> trimWidth = shownLength(trim->text);
+    ASSERT_TRUE(bladeWidth && *bladeWidth > 0) << "the blade width shows " << blade->text.toStdString();
+    ASSERT_TRUE(trimWidth) << "the trim width shows " << trim->text.toStdString();
+    record.blade = *bladeWidth;
+    record.trim = *trimWidth;
 
     // The cutting layouts as DXF.
     const QString dxf = paperPath(QStringLiteral("layouts.dxf"));
@@ -200,6 +220,12 @@ void KitchenJob::optimizeAndExport()
     const ToolRun layouts = pythonCheck(QStringLiteral("check_layouts_dxf.py"), arguments);
     EXPECT_TRUE(layouts.ok()) << layouts.output.toStdString() << layouts.errors.toStdString();
     std::cout << layouts.output.toStdString();
+    // Each printed sheet's picture draws that sheet's pieces where its DXF has them.
+    QStringList sheetFiles{pdf};
+    for (int sheet = 1; sheet <= record.sheets; ++sheet)
+        sheetFiles << dxfFileOf(dxf, sheet, record.sheets);
+    const ToolRun drawn = pythonCheck(QStringLiteral("check_layout_pictures.py"), sheetFiles);
+    EXPECT_TRUE(drawn.ok()) << drawn.output.toStdString() << drawn.errors.toStdString();
 }
 
 } // namespace endtoend

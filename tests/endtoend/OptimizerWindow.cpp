@@ -185,9 +185,16 @@ QString OptimizerWindow::runAndCancel(const QList<int>& groupShares)
     if (!screen_.waitUntilGone(cancelButton()))
         return QStringLiteral("Cancel stayed");
     printFigure(QStringLiteral("optimizer cancel latency"), clock.elapsed());
-    // A run that Cancel did not stop goes on through the open gate and lands in the window.
+    // A run that Cancel did not stop goes on through the open gate and lands in the window. The
+    // window shows the run ended (Optimize back, no bar); a run still going on in the background
+    // keeps the processor busy, so the program comes to rest only after it landed, however long
+    // it takes on this machine.
     if (!allowGroups(gate_, kAllGroups))
         return QStringLiteral("the gate could not be opened for the next run");
+    if (!waitUntil([this] { return screen_.find(optimizeButton()) && !progressBar(); }, kLongRunMs))
+        return QStringLiteral("the window still shows the run's bar after Cancel");
+    if (!screen_.waitForEnabled(optimizeButton()))
+        return QStringLiteral("Optimize stayed disabled after Cancel");
     if (!program_.waitUntilIdle(kQuietMs, kLongRunMs))
         return QStringLiteral("the program did not come to rest after Cancel");
     QStringList faults;
@@ -229,6 +236,8 @@ QString OptimizerWindow::runToEnd(qint64& ms)
     if (!screen_.waitForEnabled(exportDxfButton()))
         return QStringLiteral("the run left Export to DXF disabled");
     ms = clock.elapsed();
+    if (!waitUntil([this] { return shownSheets() > 0; }))
+        return QStringLiteral("the run's layout shows no sheet");
     return QString();
 }
 

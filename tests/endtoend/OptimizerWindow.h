@@ -15,7 +15,7 @@ namespace endtoend
 extern const QString kOptimizer;
 // Long enough for a run on this machine's software GL and a loaded CPU.
 constexpr int kLongRunMs = 120000;
-// Longer than any of the job's runs takes: a run cancelled without stopping lands within it.
+// How long the program uses next to no processor time before it counts as at rest.
 constexpr int kQuietMs = 5000;
 
 // The program as the job sees it beside its windows: its process, for how busy it is, and the
@@ -51,8 +51,9 @@ public:
     // Optimize with the run held at the gate before its first group, its bar at 0; with the
     // groups' shares of the boards given (per mille, two groups or more), one group let through
     // and the run held before the next, its bar at a group's share. Then Cancel and the gate
-    // opened. What went wrong, empty when the Cancel landed: once the program has been idle for
-    // kQuietMs, no layout arrived and every cabinet is still ticked.
+    // opened. What went wrong, empty when the Cancel landed: once the window shows the run ended
+    // and the program has been idle for kQuietMs, no layout arrived and every cabinet is still
+    // ticked.
     QString runAndCancel(const QList<int>& groupShares);
     // A finished run takes the parts it laid out off the cutting list: they are ticked again,
     // a cabinet at a time, as a user does to cut them again.

@@ -6,7 +6,10 @@
 #include <QRegularExpression>
 #include <QThread>
 
+#include <algorithm>
 #include <iostream>
+#include <optional>
+#include <utility>
 
 namespace endtoend {
 namespace {
@@ -157,9 +160,38 @@ void printCutList(const WidgetScreen& screen, UserInput& input, const QString& p
     saveAndClosePreview(screen, input, QStringLiteral("cut list"), pdf, csv);
 }
 
+// The price typed into the first row's cost cell of the purchase list: a price of no sheet the
+// job's materials are stored with, so that an edit the papers leave out shows.
+const QString kTypedPrice = QStringLiteral("47.25");
+
+// The purchase preview's first row: its cost per unit, a number field in the cell (the first
+// of the row's cost fields, the one per volume beside it), typed over and taken with Return;
+// false when the cell never showed the price.
+bool typeFirstCost(const WidgetScreen& screen, UserInput& input, const QString& price)
+{
+    const Match costs = Match::widgetNamed(QStringLiteral("costField"), kPreview);
+    const auto topmost = [&]() -> std::optional<Entry> {
+        const std::vector<Entry> cells = screen.all(costs);
+        if (cells.empty())
+            return std::nullopt;
+        return *std::min_element(cells.begin(), cells.end(), [](const Entry& a, const Entry& b) {
+            return std::make_pair(a.rect.top(), a.rect.left()) < std::make_pair(b.rect.top(), b.rect.left());
+        });
+    };
+    if (!waitUntil([&] { return topmost().has_value(); }))
+        return false;
+    if (!input.typeInto(*topmost(), price))
+        return false;
+    input.keys({QStringLiteral("Return")});
+    return waitUntil([&] {
+        const auto cell = topmost();
+        return cell && cell->text.toDouble() == price.toDouble();
+    });
+}
+
 // Reports > Purchase List Report opens the optimizer, whose run the list is written from: run,
-// the list generated over all its columns and saved, every window closed. The sheets the run
-// laid out, as its pager counts them, or 0.
+// the list generated over all its columns, the first row's cost typed over, the list saved,
+// every window closed. The sheets the run laid out, as its pager counts them, or 0.
 int printPurchaseList(const WidgetScreen& screen, UserInput& input, OptimizerWindow& optimizer, const QString& pdf,
                       const QString& csv)
 {
@@ -190,6 +222,8 @@ int printPurchaseList(const WidgetScreen& screen, UserInput& input, OptimizerWin
         return 0;
     EXPECT_TRUE(input.clickWhenShown(Match::widgetNamed(QStringLiteral("generateButton"), kPurchaseWizard)))
         << screen.describe(kPurchaseWizard);
+    EXPECT_TRUE(typeFirstCost(screen, input, kTypedPrice))
+        << "the first cost cell did not take " << kTypedPrice.toStdString() << ": " << screen.describe(kPreview);
     saveAndClosePreview(screen, input, QStringLiteral("purchase list"), pdf, csv);
     for (const QString& window : {kPurchaseWizard, kOptimizer})
         if (!::testing::Test::HasFatalFailure())
@@ -253,12 +287,16 @@ void KitchenJob::printReports()
     }
 
     // The layouts' DXF against the saved project alone: each board one piece of its cut size,
-    // its holes from the cut edges, on a sheet of its material's size.
+    // its holes from the cut edges, on a sheet of its material's size, the blade's width
+    // between its pieces.
     QStringList layoutFiles{QStringLiteral("--database"), databasePath(), record.project};
     for (const auto& [name, path] : record.files)
         if (name.endsWith(QLatin1String(".dxf")))
             layoutFiles << path;
-    const ToolRun layouts = pythonCheck(QStringLiteral("check_layouts_dxf.py"), layoutFiles);
+    QStringList cutWith = layoutFiles.mid(0, 3);
+    cutWith << QStringLiteral("--kerf") << QString::number(record.blade, 'g', 10) << QStringLiteral("--trim")
+            << QString::number(record.trim, 'g', 10) << layoutFiles.mid(3);
+    const ToolRun layouts = pythonCheck(QStringLiteral("check_layouts_dxf.py"), cutWith);
     EXPECT_TRUE(layouts.ok()) << layouts.output.toStdString() << layouts.errors.toStdString();
     std::cout << layouts.output.toStdString();
     if (record.files.count(QStringLiteral("layouts.pdf")))
@@ -289,14 +327,15 @@ void KitchenJob::printReports()
     if (record.sheets > 0) {
         EXPECT_EQ(sheets, record.sheets) << "the purchase list's run and the layouts report lay out alike";
     }
-    const ToolRun bought =
-        pythonCheck(QStringLiteral("check_purchase_csv.py"),
-                    QStringList{record.files["purchase.csv"], databasePath(), QString::number(sheets)}
-                        + partMaterials);
+    // The first row at the price typed into it, its total that many sheets at it.
+    const ToolRun bought = pythonCheck(QStringLiteral("check_purchase_csv.py"),
+                                       QStringList{QStringLiteral("--typed"), kTypedPrice, record.files["purchase.csv"],
+                                                   databasePath(), QString::number(sheets)}
+                                           + partMaterials);
     EXPECT_TRUE(bought.ok()) << bought.output.toStdString() << bought.errors.toStdString();
     checkPdfs(record.files, {QStringLiteral("purchase.pdf")}, valuesOf(bought.output, QStringLiteral("material")));
     checkReportText(QStringLiteral("purchase"), record.files["purchase.pdf"], databasePath(), record.project,
-                    {QString::number(sheets)});
+                    {QString::number(sheets), kTypedPrice});
     std::cout << "purchase list: " << sheets << " sheets, total "
               << valuesOf(bought.output, QStringLiteral("total")).join(QString()).toStdString() << std::endl;
 }

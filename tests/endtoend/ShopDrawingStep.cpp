@@ -38,6 +38,7 @@ struct CabinetSizes
     double width = 0;
     double shelfWidth = 0;
     double shelfTop = 0; // above the cabinet's bottom
+    double shelfBottom = 0;
     double underTop = 0; // the top board's underside above the cabinet's bottom
     double shelfLeft = 0; // the shelf's and the top's left ends (the shelf has its play)
     double topLeft = 0;
@@ -65,6 +66,7 @@ std::optional<CabinetSizes> storedSizes(const QString& database, const QString& 
         const QStringList board = row.split(QLatin1Char('|'));
         if (board.at(0) == QLatin1String("Shelf")) {
             sizes.shelfWidth = board.at(3).toDouble();
+            sizes.shelfBottom = board.at(1).toDouble();
             sizes.shelfTop = board.at(1).toDouble() + board.at(2).toDouble();
             sizes.shelfLeft = board.at(4).toDouble();
         } else {
@@ -131,6 +133,40 @@ struct FrontOnScreen
     }
 };
 
+// The boards' edges the front shows inside the outline, where the stored sizes put them: the
+// shelf's top and underside and the top board's underside across the middle, the sides' inner
+// faces beside the shelf. Each a drawn line within two pixels of its place; what is missing.
+QStringList missingEdges(const QImage& shot, const FrontOnScreen& front, const CabinetSizes& sizes)
+{
+    const auto drawnNear = [&](QPoint at, QPoint across) {
+        for (int off = -2; off <= 2; ++off) {
+            const QPoint point = at + across * off;
+            if (shot.rect().contains(point) && isDrawnLine(shot.pixel(point)))
+                return true;
+        }
+        return false;
+    };
+    const double middle = sizes.width / 2;
+    // A quarter of the way up the space between shelf and top: clear of both.
+    const double between = sizes.shelfTop + (sizes.underTop - sizes.shelfTop) / 4;
+    const double inside = (sizes.width - sizes.shelfWidth) / 2;
+    const struct
+    {
+        const char* edge;
+        QPoint at;
+        QPoint across;
+    } edges[] = {{"the shelf's top", front.at(middle, sizes.shelfTop), {0, 1}},
+                 {"the shelf's underside", front.at(middle, sizes.shelfBottom), {0, 1}},
+                 {"the top board's underside", front.at(middle, sizes.underTop), {0, 1}},
+                 {"the left side's inner face", front.at(inside, between), {1, 0}},
+                 {"the right side's inner face", front.at(sizes.width - inside, between), {1, 0}}};
+    QStringList missing;
+    for (const auto& expected : edges)
+        if (!drawnNear(expected.at, expected.across))
+            missing << QStringLiteral("%1 at %2,%3").arg(QLatin1String(expected.edge)).arg(expected.at.x()).arg(expected.at.y());
+    return missing;
+}
+
 QString millimetres(double value)
 {
     return QString::number(value, 'g', 10);
@@ -171,17 +207,30 @@ void KitchenJob::drawShopDrawing()
     // The view has come to rest, zoomed out and the box gone with the pointer, when two
     // pictures in a row show the cabinet's outline at one place.
     std::optional<QRect> outline;
-    waitUntil([&] {
-        const std::optional<QRect> before = outline;
+    std::optional<QRect> previous;
+    const bool atRest = waitUntil([&] {
+        previous = outline;
         outline = cabinetOnScreen(paperPath(QStringLiteral("shop-drawing-view.png")), view->rect);
-        return outline && before && *outline == *before;
+        return outline && previous && *outline == *previous;
     });
     ASSERT_TRUE(outline) << "the cabinet's outline was not found in the view " << view->rect.x() << ","
                          << view->rect.y();
+    const auto placeOf = [](const std::optional<QRect>& at) {
+        return at ? QStringLiteral("%1,%2 %3 x %4").arg(at->x()).arg(at->y()).arg(at->width()).arg(at->height()).toStdString()
+                  : std::string("nowhere");
+    };
+    ASSERT_TRUE(atRest) << "the view never came to rest: the last two pictures showed the cabinet's outline at "
+                        << placeOf(previous) << " and " << placeOf(outline);
     const FrontOnScreen front{*outline, outline->width() / sizes->width};
     ASSERT_NEAR(outline->height() / front.pixelsPerMm, sizes->height, 0.03 * sizes->height)
         << "the outline found is not the cabinet's front: " << outline->x() << "," << outline->y() << " "
         << outline->width() << " x " << outline->height();
+    // The view draws the boards, not the outline alone.
+    const QStringList missing =
+        missingEdges(QImage(paperPath(QStringLiteral("shop-drawing-view.png"))), front, *sizes);
+    EXPECT_TRUE(missing.isEmpty()) << "the view shows no board edge where the model has "
+                                   << missing.join(QStringLiteral("; ")).toStdString()
+                                   << " (shop-drawing-view.png)";
 
     // Size: an edge under the press, the line dragged out to where it stands.
     const auto size = [this](QPoint onEdge, QPoint placed) { input.drag(onEdge, placed); };

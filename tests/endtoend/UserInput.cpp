@@ -2,6 +2,8 @@
 
 #include <QProcess>
 
+#include <gtest/gtest.h>
+
 namespace endtoend
 {
 namespace
@@ -108,8 +110,10 @@ void UserInput::settle() const
 {
     // What the program shows next is read from a map written after it took the input in: a map
     // read before then shows widgets where they stood, and a click aimed by it lands beside
-    // what moved.
-    screen_.waitForNewMaps();
+    // what moved. A program that writes none in the wait is hung or gone: the step fails here,
+    // not at a click aimed by an old map.
+    EXPECT_TRUE(screen_.waitForNewMaps()) << "the program wrote no new widget map within " << kWaitMs
+                                          << " ms of the input: it is not taking input in";
 }
 
 bool UserInput::clickWhenShown(const Match& match, int timeoutMs)

@@ -2,7 +2,7 @@
 """Checks the cutting layouts the program wrote as DXF, one file per sheet.
 
 Usage: check_layouts_dxf.py [--inches] FILE WIDTH HEIGHT PARTS [FILE WIDTH HEIGHT PARTS ...]
-       check_layouts_dxf.py --database DATABASE PROJECT FILE [FILE ...]
+       check_layouts_dxf.py --database DATABASE PROJECT [--kerf BLADE [--trim TRIM]] FILE [FILE ...]
 
 Lengths are the project's unit, as the program writes them: millimetres, or inches (--inches,
 or an imperial project's database).
@@ -19,8 +19,11 @@ exactly one piece of its cut size, turned or not, on a sheet whose pieces, board
 cover the size of the material of its boards from corner to corner (the size the sheet was cut
 at); every other piece is waste and has no holes. A board
 piece's inner outlines are its face holes that show from the up face (its through holes, and
-the blind ones of one face), each the stored size and the stored distance, less that edge's
-band, from the cut edges. A fault names the board.
+the blind ones of that face), each the stored size at its stored place, less the edges' bands,
+from the cut edges: all of a piece's holes in the one orientation its face takes on the sheet,
+turned with it a quarter or a half, never mirrored. With --kerf, the blade's width (BLADE, the
+run's) lies between each piece and the next to its right and above it, and no gap where a piece
+meets a strip the trim (TRIM) took off the sheet's edge. A fault names the board.
 """
 
 import os
@@ -154,36 +157,47 @@ def same_pair(a, b):
     return (near(a[0], b[0]) and near(a[1], b[1])) or (near(a[0], b[1]) and near(a[1], b[0]))
 
 
-def hole_fits(shape, piece, hole):
-    """Whether the inner outline shows the hole's shape, the piece turned or not."""
-    across, along, (width, height) = shape
-    x = (hole[0] - piece[0], piece[2] - hole[2])
-    y = (hole[1] - piece[1], piece[3] - hole[3])
-    size = (hole[2] - hole[0], hole[3] - hole[1])
-    lying = same_pair(across, x) and same_pair(along, y) and near(width, size[0]) and near(height, size[1])
-    turned = same_pair(across, y) and same_pair(along, x) and near(width, size[1]) and near(height, size[0])
-    return lying or turned
+# The face a piece lies on the sheet with (the first; the optimizer keeps it unless the user
+# picks the other for the part): its blind holes and all through holes are cut. The sheet shows
+# them facing the reader as the hole panel places them on the other face: from that face's
+# bottom ("A") and left ("B") edges.
+UP_FACE = 0
+DRAWN_FACE = 1
+
+
+def shown_holes(board, piece, turns):
+    """The boxes the board's holes take on the piece turned that many quarters from the drawn
+    face's frame: each hole's distances from the cut edges go round with the piece, never
+    mirrored."""
+    x0, y0, x1, y1 = piece
+    boxes = []
+    for hole in board.face_holes:
+        if not hole.through and hole.face != UP_FACE:
+            continue
+        around, _ = board.seen_from(DRAWN_FACE, hole)
+        left, bottom, right, top = (around[(i + turns) % 4] for i in range(4))
+        boxes.append((x0 + left, y0 + bottom, x1 - right, y1 - top))
+    return boxes
+
+
+def same_boxes(expected, holes):
+    free = list(holes)
+    for box in expected:
+        found = next((h for h in free if all(near(a, b) for a, b in zip(box, h))), None)
+        if found is None:
+            return False
+        free.remove(found)
+    return not free
 
 
 def holes_fit(board, piece, holes):
-    """Whether the inner outlines are exactly the holes one of the board's faces shows."""
-    faces = list(board.blind_holes.values())
-    shown = [board.through_holes + blind for blind in faces]
-    if len(faces) < 2:
-        shown.append(board.through_holes)
-    for expected in shown:
-        if len(expected) != len(holes):
-            continue
-        free = list(holes)
-        for stored in expected:
-            found = next((h for h in free if any(hole_fits(shape, piece, h) for shape in board.hole_shapes(stored))),
-                         None)
-            if found is None:
-                break
-            free.remove(found)
-        else:
-            return True
-    return False
+    """Whether the inner outlines are exactly the holes the board's up face shows, at their
+    stored places, the piece and its holes turned together."""
+    return any(same_boxes(shown_holes(board, piece, turns), holes) for turns in range(4))
+
+
+def rounded(boxes):
+    return [tuple(round(v, 2) for v in box) for box in boxes]
 
 
 def has_size(piece, sides):
@@ -206,9 +220,12 @@ def place_boards(boards, sheets):
         fitting = [(path, n) for path, n in sized if holes_fit(board, pieces[path][n][0], pieces[path][n][1])]
         if not fitting:
             path, n = sized[0]
-            faults.append(f"board {board.label}: the piece of its size on {path} shows holes "
-                          f"{pieces[path][n][1]}, not the {len(board.through_holes)} through and "
-                          f"{sum(len(h) for h in board.blind_holes.values())} blind holes stored")
+            box = pieces[path][n][0]
+            faults.append(f"board {board.label}: the piece of its size on {path} at {rounded([box])[0]} shows holes "
+                          f"{rounded(pieces[path][n][1])}, not the {len(board.through_holes)} through and "
+                          f"{sum(len(h) for h in board.blind_holes.values())} blind holes at their stored places "
+                          f"(unturned {rounded(shown_holes(board, box, 0))}, a quarter turned "
+                          f"{rounded(shown_holes(board, box, 1))})")
             continue
         used.add(fitting[0])
         on_sheet[fitting[0][0]].append(board)
@@ -235,7 +252,38 @@ def sheet_faults(path, pieces, boards):
             f"{near_corner}, the stored sheet of {name} is {width:g} x {length:g}"]
 
 
-def check_against_database(database, project, paths):
+def gap_faults(path, boxes, kerf, trim):
+    """Between a piece and the next one to its right and the next above it, the blade's width;
+    a piece with none beside it reaches the sheet's edge. A strip the trim cut off the sheet's
+    edge meets its neighbours with no gap."""
+    faults = []
+    far = (max(b[2] for b in boxes), max(b[3] for b in boxes))
+    near_edge = (min(b[0] for b in boxes), min(b[1] for b in boxes))
+
+    def trimmed(box):
+        return trim > 0 and any(near(box[2 + axis] - box[axis], trim) and (near(box[axis], near_edge[axis]) or
+                                                                           near(box[2 + axis], far[axis]))
+                                for axis in (0, 1))
+
+    for axis, side in ((0, "right of"), (1, "above")):
+        other = 1 - axis
+        for box in boxes:
+            beside = [b for b in boxes if b is not box and b[axis] > box[2 + axis] - TOLERANCE
+                      and min(b[2 + other], box[2 + other]) - max(b[other], box[other]) > TOLERANCE]
+            if not beside:
+                if not near(box[2 + axis], far[axis]):
+                    faults.append(f"{path}: piece {box} has no piece {side} it and stops short of the sheet's edge")
+                continue
+            nearest = min(beside, key=lambda b: b[axis])
+            gap = nearest[axis] - box[2 + axis]
+            wanted = 0.0 if trimmed(box) or trimmed(nearest) else kerf
+            if not near(gap, wanted):
+                faults.append(f"{path}: {gap:g} between piece {box} and piece {nearest} {side} it, "
+                              f"not the blade's {wanted:g}")
+    return faults
+
+
+def check_against_database(database, project, paths, kerf=None, trim=0.0):
     imperial, boards = project_rows.project(database, project)
     use_unit(imperial)
     if not boards:
@@ -250,6 +298,8 @@ def check_against_database(database, project, paths):
             faults += sheet_faults(path, pieces, on_sheet[path])
         else:
             faults.append(f"{path}: no board's piece")
+        if kerf is not None and boxes:
+            faults += gap_faults(path, boxes, kerf, trim)
     if faults:
         raise ValueError("\n".join(faults))
     pieces = sum(len(p) for _, p in sheets)
@@ -258,8 +308,13 @@ def check_against_database(database, project, paths):
 
 def main(arguments):
     if arguments[:1] == ["--database"] and len(arguments) >= 4:
+        database, project, files = arguments[1], arguments[2], arguments[3:]
+        cut = {"--kerf": None, "--trim": 0.0}
+        while files[:1] and files[0] in cut and len(files) > 2:
+            cut[files[0]] = float(files[1])
+            files = files[2:]
         try:
-            print(check_against_database(arguments[1], arguments[2], arguments[3:]))
+            print(check_against_database(database, project, files, cut["--kerf"], cut["--trim"]))
         except (IOError, ValueError, ezdxf.DXFError) as error:
             print(error)
             return 1

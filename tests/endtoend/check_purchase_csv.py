@@ -2,10 +2,11 @@
 """Checks a purchase list CSV the program wrote against the sheets the optimizer laid out and the
 materials' prices in its database, read read-only.
 
-    check_purchase_csv.py <csv> <database> <sheets laid out> <material>...
+    check_purchase_csv.py [--typed PRICE] <csv> <database> <sheets laid out> <material>...
 
-Each row's cost per unit is the price its material holds in the database and its total the
-sheets of that row times that price; the rows' sheets add up to the sheets laid out; each named
+Each row's cost per unit is the price its material holds in the database (the first row's the
+PRICE typed into its cost cell, with --typed, which must differ from the stored one) and its
+total the sheets of that row times that price; the rows' sheets add up to the sheets laid out; each named
 material has a row. On success the list's total cost ("total: <cost>") and the materials of its
 rows ("material: <name>") are printed, one a line.
 """
@@ -27,7 +28,7 @@ def prices(database):
     return found
 
 
-def main(csv_path, database, sheets, materials):
+def main(csv_path, database, sheets, materials, typed=None):
     with open(csv_path, newline="", encoding="utf-8") as handle:
         rows = list(csv.DictReader(handle))
     if not rows:
@@ -51,12 +52,17 @@ def main(csv_path, database, sheets, materials):
             faults.append("%r: %d prices in the database" % (name, len(price)))
             continue
         price = next(iter(price))
+        held = "the database holds"
+        if typed is not None and row is rows[0]:
+            if abs(typed - price) <= TOLERANCE:
+                faults.append("%r: the price typed is the stored one; the edit would not show" % name)
+            price, held = typed, "the price typed is"
         units = int(row["Total units"])
         cost = float(row["Total cost per unit"])
         total_sheets += units
         total_cost += cost
         if abs(float(row["Cost per unit"]) - price) > TOLERANCE:
-            faults.append("%r: cost per unit %s, the database holds %s" % (name, row["Cost per unit"], price))
+            faults.append("%r: cost per unit %s, %s %s" % (name, row["Cost per unit"], held, price))
         if abs(cost - units * price) > TOLERANCE:
             faults.append("%r: total %s, but %d sheets x %s = %.2f" % (name, cost, units, price, units * price))
     if len(grand) != 1 or abs(float(grand[0]["Total cost per unit"] or "nan") - total_cost) > TOLERANCE:
@@ -76,6 +82,10 @@ def main(csv_path, database, sheets, materials):
 
 
 if __name__ == "__main__":
-    if len(sys.argv) < 4:
+    arguments = sys.argv[1:]
+    typed_price = None
+    if arguments[:1] == ["--typed"] and len(arguments) > 1:
+        typed_price, arguments = float(arguments[1]), arguments[2:]
+    if len(arguments) < 3:
         raise SystemExit(__doc__)
-    main(sys.argv[1], sys.argv[2], int(sys.argv[3]), sys.argv[4:])
+    main(arguments[0], arguments[1], int(arguments[2]), arguments[3:], typed_price)

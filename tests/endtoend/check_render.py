@@ -16,7 +16,8 @@ saturation, hardly its hue. The check finds:
   looked for over the run, not cabinet by cabinet.
 With --simplified, the same view rendered in the simplified light mode: it has no lights, only
 ambient occlusion, so the full render's sun and area light must make the cabinets brighter
-than in it; a picture of one mode in place of the other fails.
+than in it, and their light must fall off from the top of the run (under the sun) to its foot,
+more steeply than the simplified render's; a picture of one mode in place of the other fails.
 Fails naming the picture and what it lacks.
 """
 
@@ -42,6 +43,12 @@ LEAST_FILL = 0.3
 # brightness (0..1) gains at least this much on average over the simplified render's (a real
 # run: 0.034; two runs' renders of one mode differ by less than 0.01).
 LEAST_LIGHT_GAIN = 0.02
+# The sun from above lights the run's upper third more than its lower: the drop in mean
+# brightness from the upper third of the cabinets' pixels to the lower one exceeds the
+# simplified render's by at least this much. Measured: 0.032 in each of six runs of this
+# program (alike to the pixel: the renders are deterministic), 0.043 in the kept pair of an
+# earlier build; a simplified render against itself gives 0. Half the least measured.
+LEAST_FALLOFF_GAIN = 0.016
 
 
 def run_of(database, project):
@@ -136,10 +143,27 @@ def light_mode_faults(png, simplified_png, colour):
     if not cabinets:
         return ["%s: the cabinets are nowhere in both it and the simplified render %s" % (png, simplified_png)]
     gain = sum(brightness(full, x, y) - brightness(simplified, x, y) for x, y in cabinets) / len(cabinets)
+    faults = []
     if gain < LEAST_LIGHT_GAIN:
-        return ["%s: the cabinets are %.3f brighter on average than in the simplified render %s: "
-                "the full lighting's lights do not show" % (png, gain, simplified_png)]
-    return []
+        faults.append("%s: the cabinets are %.3f brighter on average than in the simplified render %s: "
+                      "the full lighting's lights do not show" % (png, gain, simplified_png))
+    steeper = falloff(full, cabinets) - falloff(simplified, cabinets)
+    if steeper < LEAST_FALLOFF_GAIN:
+        faults.append("%s: the cabinets' light falls off %.3f more from their upper third to their lower than in "
+                      "the simplified render %s, not the %.3f the sun gives" % (png, steeper, simplified_png,
+                                                                             LEAST_FALLOFF_GAIN))
+    return faults
+
+
+def falloff(picture, pixels):
+    """The mean brightness of the upper third of the pixels less that of the lower third."""
+    rows = sorted(y for _, y in pixels)
+    upper, lower = rows[len(rows) // 3], rows[2 * len(rows) // 3]
+
+    def mean(chosen):
+        return sum(brightness(picture, x, y) for x, y in chosen) / max(1, len(chosen))
+
+    return mean([p for p in pixels if p[1] < upper]) - mean([p for p in pixels if p[1] > lower])
 
 
 def main(arguments):

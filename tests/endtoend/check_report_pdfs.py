@@ -4,7 +4,7 @@
     check_report_pdfs.py parts PDF DATABASE PROJECT
     check_report_pdfs.py cutlist PDF DATABASE PROJECT
     check_report_pdfs.py layouts PDF DATABASE PROJECT DXF [DXF ...]   (page N shows sheet N)
-    check_report_pdfs.py purchase PDF DATABASE PROJECT SHEETS
+    check_report_pdfs.py purchase PDF DATABASE PROJECT SHEETS [TYPED-PRICE]
 
 A row is the words pdftotext -bbox places on one line of a page, read in the project's unit, as
 the rows store it. Table cells may run into each other on the page, so a row is compared with
@@ -20,7 +20,8 @@ fractions of an inch ("22 3/64", "45/64") or decimals; they are read and compare
   board piece of its DXF sheet (as check_layouts_dxf.py places the boards), at the board's
   cut size, turned or not, and its nominal size.
 - purchase: each material bought, the stored sheet size and price, sheets bought (all of them
-  the sheets laid out) and total, sheets x price.
+  the sheets laid out) and total, sheets x price; the first row at TYPED-PRICE when given (the
+  price typed into its cost cell), which must differ from the stored one.
 
 A row that cannot be read, or names no board, fails; every fault names the board or the row.
 """
@@ -291,7 +292,8 @@ PURCHASE_ROW = re.compile(r"^(?P<n>\d+) (?P<names>.+) (?P<t>[\d.]+) (?P<w>[\d.]+
                           r" (?P<total>[\d.]+)$")
 
 
-def purchase_faults(pdf, database, project, sheets):
+def purchase_faults(pdf, database, project, sheets, typed=None):
+    """With typed, the price typed into the first row's cost cell: that row at that price."""
     imperial, boards = project_rows.project(database, project)
     tolerance = IMPERIAL_TOLERANCE if imperial else TOLERANCE
     prices = stored_prices(database)
@@ -318,6 +320,10 @@ def purchase_faults(pdf, database, project, sheets):
             faults.append("%s: a row for no material of the boards: %s" % (pdf, " ".join(words)))
             continue
         price = prices.get(material)
+        if typed is not None and rows_shown == 1:
+            if price is not None and abs(typed - price) <= 1e-6:
+                faults.append("%s: the price typed for %s is the stored one; the edit would not show" % (pdf, material))
+            price = typed
         count = int(row["sheets"])
         bought += count
         if not same_pair((number(row["w"]), number(row["l"])), (used[material]["width"], used[material]["length"]),
@@ -325,7 +331,9 @@ def purchase_faults(pdf, database, project, sheets):
             faults.append("%s: %s shown %s x %s, stored %g x %g" % (
                 pdf, material, row["w"], row["l"], used[material]["width"], used[material]["length"]))
         if price is None or abs(number(row["price"]) - price) > 1e-6:
-            faults.append("%s: %s at %s a sheet, stored %s" % (pdf, material, row["price"], price))
+            faults.append("%s: %s at %s a sheet, %s %s" % (pdf, material, row["price"],
+                                                           "typed" if typed is not None and rows_shown == 1 else "stored",
+                                                           price))
         elif abs(number(row["total"]) - count * price) > 1e-6:
             faults.append("%s: %s total %s, but %d sheets x %g = %g" % (pdf, material, row["total"], count, price,
                                                                           count * price))
@@ -354,7 +362,7 @@ def main(arguments):
         "parts": (4, lambda a: parts_faults(*a)),
         "cutlist": (4, lambda a: cutlist_faults(*a)),
         "layouts": (5, lambda a: layouts_faults(a[0], a[1], a[2], a[3:])),
-        "purchase": (5, lambda a: purchase_faults(a[0], a[1], a[2], int(a[3]))),
+        "purchase": (5, lambda a: purchase_faults(a[0], a[1], a[2], int(a[3]), float(a[4]) if len(a) > 4 else None)),
     }
     if not arguments or arguments[0] not in kinds or len(arguments) < kinds[arguments[0]][0]:
         raise SystemExit(__doc__)

@@ -70,6 +70,49 @@ def _bounds(points):
     return min(xs), min(ys), max(xs), max(ys)
 
 
+# Which sides of the face outline (x-, x+, y-, y+) a face's own "A" (up) and "B" (to the right)
+# are measured from and towards, by the thickness direction (0 height, 1 width, 2 depth) and
+# the face (0, 1): the one face seen from the other side is mirrored across one of them.
+FACE_SIDES = {
+    2: {0: {"a": ("y-", "y+"), "b": ("x-", "x+")}, 1: {"a": ("y-", "y+"), "b": ("x+", "x-")}},
+    0: {0: {"a": ("y+", "y-"), "b": ("x-", "x+")}, 1: {"a": ("y-", "y+"), "b": ("x-", "x+")}},
+    1: {0: {"a": ("x-", "x+"), "b": ("y+", "y-")}, 1: {"a": ("x-", "x+"), "b": ("y-", "y+")}},
+}
+
+
+class FaceHole:
+    """A face hole as its row stores it: the corner (or a round one's centre) along the board's
+    axes, its size along them, its depth, the face it was made on (0 or 1, by the order of the
+    board's surfaces)."""
+
+    def __init__(self, face, round_, x, y, sx, sy, diameter, depth, through):
+        self.face = face
+        self.round = round_
+        self.x, self.y, self.sx, self.sy = x, y, sx, sy
+        self.diameter = diameter
+        self.depth = depth
+        self.through = through
+
+    def face_values(self, board, face):
+        """(a, b, across, up) as the face shows them: the place from its bottom and its left
+        edge (of the hole's lower left, a round one's too) and the size to the right and up."""
+        height, width, depth = board.size
+        if self.round:
+            d = self.diameter
+            x, y, along_x, along_y = self.x, self.y, 0.0, 0.0
+        else:
+            x, y, along_x, along_y = self.x, self.y, self.sx, self.sy
+        if board.direction == 2:
+            a, b, up, across = x, (width - y - along_y if face == 1 else y), along_x, along_y
+        elif board.direction == 0:
+            a, b, up, across = (depth - x - along_x if face == 0 else x), y, along_x, along_y
+        else:
+            a, b, up, across = y, (depth - x - along_x if face == 0 else x), along_y, along_x
+        if self.round:
+            return a - d / 2, b - d / 2, d, d
+        return a, b, across, up
+
+
 class Board:
     """One board: its names, stored sizes, material and the cut outline's sides and holes."""
 
@@ -91,6 +134,23 @@ class Board:
         # blind ones (by face) only from their own.
         self.through_holes = []
         self.blind_holes = {}
+        # The same holes as stored: each a FaceHole.
+        self.face_holes = []
+
+    def seen_from(self, face, hole):
+        """The hole in the frame its place is typed in on that face ("A" up from the bottom, "B"
+        to the right from the left edge): its distances from the cut edges, left, bottom, right
+        and top (going round the face), and its size across and up."""
+        a, b, across, up = hole.face_values(self, face)
+        sides = FACE_SIDES[self.direction][face]
+        extent = dict(zip(("x", "y"), self.face))
+        a_axis, b_axis = sides["a"][0][0], sides["b"][0][0]
+        band = {side: self.bands[side] for side in self.bands}
+        a_low = a - band[sides["a"][0]]
+        a_high = extent[a_axis] - a - up - band[sides["a"][1]]
+        b_low = b - band[sides["b"][0]]
+        b_high = extent[b_axis] - b - across - band[sides["b"][1]]
+        return (b_low, a_low, b_high, a_high), (across, up)
 
     @property
     def thickness(self):
@@ -177,11 +237,15 @@ def _side_bands(corners, bands):
 
 def _holes(connection, board, board_id):
     """Fills the board's face holes, each as its place and size on the face (x, y, width, height)."""
+    faces = [row[0] for row in connection.execute(
+        "SELECT surface_id FROM surface WHERE board_id = ? ORDER BY surface_id", (board_id,))]
     for surface, rounded, diameter, depth, x, y, sx, sy in connection.execute(
             "SELECT s.surface_id, h.hole_hole_rounded, h.hole_diameter, h.hole_depth, h.hole_bottom,"
             " h.hole_left, h.hole_top, h.hole_right FROM hole h JOIN surface s ON s.surface_id = h.surface_id"
             " WHERE s.board_id = ? AND h.edge_id IS NULL ORDER BY h.hole_id", (board_id,)):
         x, y, sx, sy = x or 0.0, y or 0.0, sx or 0.0, sy or 0.0
+        board.face_holes.append(FaceHole(faces.index(surface) if surface in faces else 0, rounded == 1, x, y, sx, sy,
+                                         diameter or 0.0, depth or 0.0, (depth or 0.0) >= board.thickness))
         if rounded == 1:
             # A round hole is stored by its centre.
             x, y, sx, sy = x - diameter / 2, y - diameter / 2, diameter, diameter
@@ -242,3 +306,26 @@ def _cut(connection, board, board_id):
     board.face = (outline[2] - outline[0], outline[3] - outline[1])
     board.bands = _side_bands(corners, bands)
     _holes(connection, board, board_id)
+
+
+def hole_places(database, name):
+    """One line a face hole of the project's boards: the board, its face and the hole's place
+    and size as the hole panel gives them on that face, a round one's place its centre."""
+    _, boards = project(database, name)
+    lines = []
+    for board in boards:
+        for hole in board.face_holes:
+            a, b, across, up = hole.face_values(board, hole.face)
+            if hole.round:
+                a, b = a + hole.diameter / 2, b + hole.diameter / 2
+            lines.append(f"{board.label}: face {hole.face} a {a:g} b {b:g} across {across:g} up {up:g}")
+    return lines
+
+
+if __name__ == "__main__":
+    import sys
+
+    if len(sys.argv) != 4 or sys.argv[1] != "--hole-places":
+        print("Usage: project_rows.py --hole-places DATABASE PROJECT", file=sys.stderr)
+        sys.exit(2)
+    print("\n".join(hole_places(sys.argv[2], sys.argv[3])))

@@ -22,12 +22,14 @@ SCHEMA = sys.argv.pop(1) if len(sys.argv) > 1 else os.path.join(HERE, "../../lib
 PROJECT = "Job"
 BAND = 1.0
 # The door's panel, 400 wide and 700 high, 18 thick front to back, banded all round: cut
-# 398 x 698. A 30 x 40 through hole 100 across and 50 up the face lies 99 and 49 from the cut
-# edges. The side, 560 deep and 720 high, has no band.
+# 398 x 698. A through hole 30 high and 40 across, made on its first face 100 up and 50 across
+# (from the model's left), is drawn as the second face places it: 309 from the cut edge on the
+# left, 99 from the one below, the panel lying with its width along x. The side, 560 deep and
+# 720 high, has no band.
 PANEL = "Base / Front / Panel"
 SIDE = "Base / Side"
 PANEL_PIECE = (10.0, 10.0, 408.0, 708.0)
-PANEL_HOLE = (10.0 + 99, 10.0 + 49, 10.0 + 99 + 30, 10.0 + 49 + 40)
+PANEL_HOLE = (10.0 + 309, 10.0 + 99, 10.0 + 309 + 40, 10.0 + 99 + 30)
 SIDE_PIECE = (420.0, 10.0, 980.0, 730.0)
 WASTE_PIECE = (990.0, 10.0, 1220.0, 2440.0)
 # With the waste piece it makes the sheet's pieces reach from corner to corner of the stored
@@ -159,10 +161,44 @@ class Checks(unittest.TestCase):
         self.assertEqual(cut.returncode, 0, cut.stdout + cut.stderr)
 
     def test_a_turned_piece_passes(self):
+        # A quarter turn: the face's bottom edge now on the left, its left edge on top.
         turned = (10.0, 740.0, 708.0, 1138.0)
-        hole = (10.0 + 49, 740.0 + 99, 10.0 + 49 + 40, 740.0 + 99 + 30)
+        hole = (10.0 + 99, 740.0 + 398 - 309 - 40, 10.0 + 99 + 30, 740.0 + 398 - 309)
         result = self.layouts([turned, hole, SIDE_PIECE, WASTE_PIECE, CORNER_PIECE])
         self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
+
+    def test_a_hole_in_the_wrong_place_fails(self):
+        # Each the right size and the right two distances from some two edges, as an unordered
+        # pair; but in none of the places the face, turned or not, puts it.
+        turned = (10.0, 740.0, 708.0, 1138.0)
+        for name, piece, hole in (
+                ("mirrored across the piece", PANEL_PIECE, (10.0 + 49, 10.0 + 99, 10.0 + 49 + 40, 10.0 + 99 + 30)),
+                ("mirrored up and down", PANEL_PIECE, (10.0 + 309, 10.0 + 698 - 99 - 30, 10.0 + 309 + 40, 10.0 + 698 - 99)),
+                ("the piece turned, its hole mirrored", turned, (10.0 + 99, 740.0 + 309, 10.0 + 99 + 30, 740.0 + 349)),
+                ("its two distances swapped", PANEL_PIECE, (10.0 + 99, 10.0 + 309, 10.0 + 99 + 40, 10.0 + 309 + 30))):
+            with self.subTest(name):
+                result = self.layouts([piece, hole, SIDE_PIECE, WASTE_PIECE, CORNER_PIECE])
+                self.assertFailsNaming(result, "board " + PANEL + ": the piece of its size")
+
+    def test_the_blade_s_width_between_the_pieces(self):
+        # The run's own pieces, 2 apart; with the kerf dropped every piece meets its neighbours.
+        def sheet(kerf):
+            panel = (0.0, 0.0, 398.0, 698.0)
+            hole = (309.0, 99.0, 349.0, 129.0)
+            side = (398.0 + kerf, 0.0, 958.0 + kerf, 720.0)
+            right = (958.0 + 2 * kerf, 0.0, 1220.0, 2440.0)
+            above_panel = (0.0, 698.0 + kerf, 398.0, 2440.0)
+            above_side = (398.0 + kerf, 720.0 + kerf, 958.0 + kerf, 2440.0)
+            return [panel, hole, side, right, above_panel, above_side]
+
+        dxf = self.path("sheet.dxf")
+        write_dxf(dxf, sheet(2.0))
+        cut = run_check("check_layouts_dxf.py", "--database", self.database, PROJECT, "--kerf", "2", dxf)
+        self.assertEqual(cut.returncode, 0, cut.stdout + cut.stderr)
+        write_dxf(dxf, sheet(0.0))
+        self.assertFailsNaming(run_check("check_layouts_dxf.py", "--database", self.database, PROJECT, "--kerf", "2", dxf),
+                               "0 between piece (0.0, 0.0, 398.0, 698.0) and piece (398.0, 0.0, 958.0, 720.0) right of it, "
+                               "not the blade's 2")
 
     def test_a_dxf_without_one_board_fails(self):
         self.assertFailsNaming(self.layouts([SIDE_PIECE, WASTE_PIECE]), PANEL)
@@ -384,6 +420,20 @@ class RealRun(Papers):
                 result = self.report(kind, self.changed(kind + ".pdf", old, new), *more)
                 self.assertFailsNaming(result, name)
 
+    def test_each_sheet_s_picture_is_its_layout(self):
+        pictures = run_check("check_layout_pictures.py", self.paper("layouts.pdf"), *self.sheets())
+        self.assertEqual(pictures.returncode, 0, pictures.stdout + pictures.stderr)
+        # What a report that draws the first sheet on every page shows: the first sheet's lines
+        # on the second page.
+        first = self.sheets()[0]
+        self.assertFailsNaming(run_check("check_layout_pictures.py", self.paper("layouts.pdf"), first, first, first),
+                               "page 2's picture is not the layout of layouts_sheet1.dxf: it shows no line along piece")
+
+    def test_a_typed_price_the_list_left_out_fails(self):
+        # The run's list printed at the stored price after 47.25 was typed into its first row.
+        result = self.report("purchase", self.paper("purchase.pdf"), "3", "47.25")
+        self.assertFailsNaming(result, "Birch ply 18 at 54.5 a sheet, typed 47.25")
+
     def test_a_used_share_of_another_sheet_size_fails(self):
         # What a sheet cut narrower than stored shows: its boards, a larger share of it.
         layouts = self.changed("layouts.pdf", "91.6952", "99.6952")
@@ -491,8 +541,9 @@ class Render(unittest.TestCase):
     def test_a_simplified_render_in_place_of_the_full_fails(self):
         # What a program that ignores Full Mode saves: the simplified picture both times.
         simplified = os.path.join(RUN, "render-simplified.png")
-        self.assertFailsNaming(self.check(simplified, "--simplified", simplified),
-                               "the full lighting's lights do not show")
+        result = self.check(simplified, "--simplified", simplified)
+        self.assertFailsNaming(result, "the full lighting's lights do not show")
+        self.assertFailsNaming(result, "the cabinets' light falls off 0.000 more from their upper third to their lower")
 
     def test_a_flat_fill_of_the_silhouette_fails(self):
         count = len(self.cabinets)

@@ -393,7 +393,7 @@ TEST(SelectionManagerLife, LivesExactlyAsLongAsTheEngine)
         render::EngineSetup setup;
         setup.rendering = render::EngineSetup::Rendering::None;
         setup.sink = std::make_unique<RecordingLogManager>(messages);
-        ASSERT_TRUE(session.start(store.path() + "/ogre.log", std::move(setup)));
+        startEngineOrThrow(session, store.path() + "/ogre.log", std::move(setup), messages);
         ASSERT_NE(SelectionManager::instance(), nullptr);
         EXPECT_EQ(SelectionManager::instance()->getSelectionFilter(), SelectionManager::ST_ALL);
         EXPECT_TRUE(SelectionManager::instance()->multiSelection());

@@ -63,7 +63,7 @@ protected:
     {
         render::EngineSetup setup;
         setup.sink = std::make_unique<RecordingLogManager>(engineMessages);
-        ASSERT_TRUE(session.start(engineStore.path() + "/ogre.log", std::move(setup)));
+        startEngineOrThrow(session, engineStore.path() + "/ogre.log", std::move(setup), engineMessages);
         EdgeDialogFixture::SetUp();
     }
 

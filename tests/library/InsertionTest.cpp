@@ -32,7 +32,7 @@ protected:
         render::EngineSetup setup;
         setup.rendering = render::EngineSetup::Rendering::None;
         setup.sink = std::make_unique<RecordingLogManager>(messages);
-        ASSERT_TRUE(session.start(settings.path() + "/ogre.log", std::move(setup)));
+        startEngineOrThrow(session, settings.path() + "/ogre.log", std::move(setup), messages);
         project = new CProject;
         project->setName("Kitchen");
         project->setProjectDimension({3000, 4000, 2500});

@@ -20,7 +20,7 @@ protected:
     {
         render::EngineSetup setup;
         setup.sink = std::make_unique<RecordingLogManager>(messages);
-        ASSERT_TRUE(session.start(store.path() + "/ogre.log", std::move(setup)));
+        startEngineOrThrow(session, store.path() + "/ogre.log", std::move(setup), messages);
         WorkspaceFixture::SetUp();
         central = window->findChild<MainViewProject*>();
         ASSERT_NE(central, nullptr);

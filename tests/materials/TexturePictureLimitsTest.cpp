@@ -72,4 +72,19 @@ TEST_F(PictureFiles, AStoredThumbnailIsDecodedOncePerRunAndTheFullPictureWaits)
     EXPECT_EQ(again.thumbnail(), read.thumbnail()) << "the kept thumbnail";
     EXPECT_FALSE(again.image(false).isNull()) << "the full picture is read when asked for";
 }
+
+// The hash names the picture's material in the views: a second stored texture of a file whose
+// thumbnail the run keeps, its hash not stored, gets the hash the first one made, not none.
+TEST_F(PictureFiles, ATextureOfAFileDecodedBeforeHasItsHash)
+{
+    QImage image(40, 20, QImage::Format_RGB32);
+    image.fill(Qt::darkGreen);
+    ASSERT_TRUE(image.save(userFile("walnut.png")));
+    CTextureImage first(5, "walnut.png", QString(), false, false, QImage());
+    ASSERT_FALSE(first.thumbnail().isNull());
+    ASSERT_FALSE(first.hash().isEmpty());
+    CTextureImage second(5, "walnut.png", QString(), false, false, QImage());
+    EXPECT_EQ(second.thumbnail(), first.thumbnail()) << "the kept thumbnail";
+    EXPECT_EQ(second.hash(), first.hash());
+}
 }

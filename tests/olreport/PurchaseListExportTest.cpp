@@ -4,6 +4,7 @@
 #include "IDatabaseLocations.h"
 #include "PreparedDatabase.h"
 #include "Reporting/CReportTableProvider.h"
+#include "optimizer/ui/LayoutsPurchaseList.h"
 
 namespace {
 
@@ -66,7 +67,7 @@ TEST_F(PurchaseListOfLayouts, AWidgetWithThreeSheetsOfOneSizeGivesThreeRows)
     widget.refreshOptimizeTreeView();
     widget.startOptimization(false);
     ASSERT_EQ(widget.results.count(), 3);
-    ASSERT_TRUE(reporting::CReportTableProvider::exportOptimizedLayoutsToDB(widget));
+    ASSERT_TRUE(exportOptimizedLayoutsToDB(widget));
     EXPECT_EQ(database->sqlite("SELECT COUNT(*) FROM purchase_list"), "3");
     EXPECT_EQ(database->sqlite("SELECT DISTINCT sheet_name || '|' || sheet_type || '|' || sheet_width || '|' || "
                                "sheet_length || '|' || sheet_material_unit FROM purchase_list"),
@@ -76,7 +77,7 @@ TEST_F(PurchaseListOfLayouts, AWidgetWithThreeSheetsOfOneSizeGivesThreeRows)
 TEST_F(PurchaseListOfLayouts, SavingWithNothingQueuedLeavesItEmpty)
 {
     database->sqlite("CREATE TABLE purchase_list (sheet_id INT); INSERT INTO purchase_list VALUES (1)");
-    EXPECT_TRUE(reporting::CReportTableProvider::saveOptimizedLayouts(0.0, 0.0));
+    EXPECT_TRUE(saveOptimizedLayouts(0.0, 0.0));
     EXPECT_EQ(database->sqlite("SELECT COUNT(*) FROM purchase_list"), "0");
 }
 

@@ -2,6 +2,7 @@
 #include "SheetFixture.h"
 
 #include "Widgets/Spreadsheet/ISHView.h"
+#include "Widgets/Spreadsheet/SHItemUniqueName.h"
 #include "commands/CMakeUniqueNameCommand.h"
 
 #include <memory>
@@ -14,7 +15,7 @@ TEST_F(SheetFixture, ARowsRenameCheckUsesTheRowsNameAndItem)
 {
     SHItem* row = boardRow(0, "Bottom", 18);
     prompt->answers = {1};
-    std::unique_ptr<CMakeUniqueNameCommand> check(CMakeUniqueNameCommand::create(row));
+    std::unique_ptr<CMakeUniqueNameCommand> check(helpers::uniqueNameCheckOf(row));
     ASSERT_NE(check, nullptr);
     check->Do(model());
     ASSERT_EQ(prompt->questions.size(), 1u);
@@ -24,14 +25,14 @@ TEST_F(SheetFixture, ARowsRenameCheckUsesTheRowsNameAndItem)
     EXPECT_EQ(check->getResultName(), "Bottom_1");
 
     SHItem* own = boardRow(1, "Bottom", 18);
-    std::unique_ptr<CMakeUniqueNameCommand> ownName(CMakeUniqueNameCommand::create(own));
+    std::unique_ptr<CMakeUniqueNameCommand> ownName(helpers::uniqueNameCheckOf(own));
     ASSERT_NE(ownName, nullptr);
     ownName->Do(model());
     EXPECT_TRUE(ownName->isAccepted()) << "the board itself bears the name";
     EXPECT_EQ(prompt->questions.size(), 1u);
 
-    EXPECT_EQ(CMakeUniqueNameCommand::create(nullptr), nullptr);
-    EXPECT_EQ(CMakeUniqueNameCommand::create(boardRow(7, "Missing", 18)), nullptr) << "no such board";
+    EXPECT_EQ(helpers::uniqueNameCheckOf(nullptr), nullptr);
+    EXPECT_EQ(helpers::uniqueNameCheckOf(boardRow(7, "Missing", 18)), nullptr) << "no such board";
 }
 
 TEST(SpreadsheetViewInterface, SelectedRowsAreTranslucentGrey)

@@ -33,7 +33,7 @@ protected:
         render::EngineSetup setup;
         setup.rendering = render::EngineSetup::Rendering::None;
         setup.sink = std::make_unique<RecordingLogManager>(engineMessages);
-        ASSERT_TRUE(session.start(engineStore.path() + "/ogre.log", std::move(setup)));
+        startEngineOrThrow(session, engineStore.path() + "/ogre.log", std::move(setup), engineMessages);
         SheetsFixture::SetUp();
         // As the main window connects it, after the pages.
         QObject::connect(controller, &IController::ModelChanged, dock, &SpreadsheetController::onModelChanged);

@@ -5,12 +5,15 @@
 #include "RecordingLogManager.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
+#include <string>
 
 // A settings store of its own in a temporary folder while the object lives.
 class TemporarySettingsStore
@@ -30,6 +33,31 @@ private:
     QTemporaryDir mDir;
 };
 
+// Why the engine did not start: what it showed the user and the exceptions its log names.
+inline std::string engineFailure(const MessageRecord& messages, const QString& logPath)
+{
+    std::string reason;
+    for (const MessageRecord::Message& message : messages.shown)
+        reason += "\n  " + message.title + ": " + message.text;
+    QFile log(logPath);
+    if (log.open(QIODevice::ReadOnly | QIODevice::Text))
+        for (const QByteArray& line : log.readAll().split('\n'))
+            if (line.contains("Exception") || line.contains("rror"))
+                reason += "\n  " + line.trimmed().toStdString();
+    return reason.empty() ? std::string(" it said nothing") : reason;
+}
+
+// Starts the engine, or throws with its reason. A throw, not a failed assertion: it ends the
+// set-up of every fixture built on the caller's as well (a derived SetUp goes on after its
+// base's assertion), so each test of a program whose engine cannot start fails naming why, in
+// place of the program crashing on a window never made and losing the tests after it.
+inline void startEngineOrThrow(render::EngineSession& session, const QString& logPath, render::EngineSetup setup,
+                               const MessageRecord& messages)
+{
+    if (!session.start(logPath, std::move(setup)))
+        throw std::runtime_error("the 3D engine did not start:" + engineFailure(messages, logPath));
+}
+
 // The engine without a render system: meshes, entities, scene managers and the system
 // materials for geometry work; messages are recorded.
 class HeadlessEngineTest : public ::testing::Test
@@ -40,7 +68,7 @@ protected:
         render::EngineSetup setup;
         setup.rendering = render::EngineSetup::Rendering::None;
         setup.sink = std::make_unique<RecordingLogManager>(messages);
-        ASSERT_TRUE(session.start(logPath(), std::move(setup)));
+        startEngineOrThrow(session, logPath(), std::move(setup), messages);
         engine = session.engine();
     }
 
@@ -64,7 +92,7 @@ protected:
         render::EngineSetup setup;
         setup.sink = std::make_unique<RecordingLogManager>(messages);
         setup.rendererIds = rendererIds;
-        ASSERT_TRUE(session.start(logPath(), std::move(setup)));
+        startEngineOrThrow(session, logPath(), std::move(setup), messages);
         engine = session.engine();
     }
 

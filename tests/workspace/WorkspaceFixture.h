@@ -43,7 +43,9 @@ protected:
     {
         window.reset();
         settings.reset();
-        controller->newModel();
+        // None when the set-up stopped before it (an engine that did not start).
+        if (controller)
+            controller->newModel();
     }
 
     // The realistic fixture project, current in the model.

@@ -178,7 +178,7 @@ protected:
     {
         render::EngineSetup setup;
         setup.sink = std::make_unique<RecordingLogManager>(messages);
-        ASSERT_TRUE(session.start(engineFolder.path() + "/ogre.log", std::move(setup)));
+        startEngineOrThrow(session, engineFolder.path() + "/ogre.log", std::move(setup), messages);
         WorkspaceFixture::SetUp();
         choosing = new ChoosingPrompt;
         prompt = choosing;

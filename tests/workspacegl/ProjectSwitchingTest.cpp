@@ -107,7 +107,7 @@ protected:
     {
         render::EngineSetup setup;
         setup.sink = std::make_unique<RecordingLogManager>(messages);
-        ASSERT_TRUE(session.start(settingsStore.path() + "/ogre.log", std::move(setup)));
+        startEngineOrThrow(session, settingsStore.path() + "/ogre.log", std::move(setup), messages);
         ASSERT_TRUE(application.ready());
         ModelStore::install(&store);
         smith = application.addCustomer("Smith");

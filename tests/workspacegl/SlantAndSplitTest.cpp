@@ -72,7 +72,7 @@ protected:
     {
         render::EngineSetup setup;
         setup.sink = std::make_unique<RecordingLogManager>(messages);
-        ASSERT_TRUE(session.start(engineFolder.path() + "/ogre.log", std::move(setup)));
+        startEngineOrThrow(session, engineFolder.path() + "/ogre.log", std::move(setup), messages);
         tools = std::make_unique<render::ViewTools>();
         render::ViewServices::install(nullptr, tools.get());
         WorkspaceFixture::SetUp();

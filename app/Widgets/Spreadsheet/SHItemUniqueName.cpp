@@ -1,13 +1,13 @@
-// The spreadsheet row's form of the rename check. It lives with the rows so that the commands
-// never link the spreadsheets.
+#include "Widgets/Spreadsheet/SHItemUniqueName.h"
+
 #include "Widgets/Spreadsheet/SHItem.h"
 #include "commands/CMakeUniqueNameCommand.h"
 
 namespace helpers {
 
-CMakeUniqueNameCommand* CMakeUniqueNameCommand::create(SHItem* row)
+CMakeUniqueNameCommand* uniqueNameCheckOf(SHItem* row)
 {
-    return row ? create(row->getName(), row->identifier()) : nullptr;
+    return row ? CMakeUniqueNameCommand::create(row->getName(), row->identifier()) : nullptr;
 }
 
 } // namespace helpers

@@ -17,6 +17,7 @@
 #include "commands/IUserPrompt.h"
 #include "optimizer/CuttingRun.h"
 #include "optimizer/ui/DXFExportSummary.h"
+#include "optimizer/ui/LayoutsPurchaseList.h"
 #include "optimizer/DXFExporter.h"
 #include "ui/materials/MaterialsDialog.h"
 
@@ -301,7 +302,7 @@ void OptimizerDialog::onPurchaseListReport()
 
 void OptimizerDialog::writePurchaseList()
 {
-    if (!reporting::CReportTableProvider::exportOptimizedLayoutsToDB(*m_form->cuttingLayoutWidget)) {
+    if (!exportOptimizedLayoutsToDB(*m_form->cuttingLayoutWidget)) {
         prompt().warn(tr("Purchase List"), tr("The purchase list could not be written to the database."));
         return;
     }

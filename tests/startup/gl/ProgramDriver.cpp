@@ -1,6 +1,7 @@
 #include "ProgramDriver.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -10,6 +11,7 @@
 #include <xcb/xcb.h>
 
 #include <cstring>
+#include <iostream>
 
 namespace program_test
 {
@@ -40,16 +42,26 @@ qint64 mapSerial()
 }
 
 // Waits until the program has written two widget maps more: its interface thread has come round
-// its event loop since, and taken in the input given before. A program that writes none (gone,
-// or never started) is not waited for beyond a moment.
+// its event loop since, and taken in the input given before. A program that writes none (never
+// started) is not waited for; one that stops writing (gone after the input, or hung in it) is
+// waited for a moment and the log says so, as the next step's failure may come from it.
 void settle()
 {
     constexpr int kLongestSettleMs = 3000;
     const qint64 start = mapSerial();
     if (start < 0)
         return;
-    for (int waited = 0; waited < kLongestSettleMs && mapSerial() < start + 2; waited += 20)
+    QElapsedTimer waited;
+    waited.start();
+    while (mapSerial() < start + 2) {
+        if (waited.elapsed() >= kLongestSettleMs) {
+            std::cout << "[ unsettled ] the program wrote no new widget map within " << kLongestSettleMs
+                      << " ms of the input (map " << start << " the last): it has ended or is not taking input in"
+                      << std::endl;
+            return;
+        }
         QThread::msleep(20);
+    }
 }
 
 xcb_atom_t atom(xcb_connection_t* connection, const char* name)
