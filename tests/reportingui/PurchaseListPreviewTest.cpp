@@ -348,8 +348,10 @@ TEST_P(TypedPriceLeft, IsTakenAndTheCsvTotalUsesIt)
     EXPECT_EQ(row.at("Cost per unit"), QStringLiteral("65.5"));
     EXPECT_EQ(row.at("Total cost per unit"), QStringLiteral("196.50")) << "three sheets at the typed price";
     const std::vector<QStringList> rows = csvRows(file);
-    ASSERT_EQ(rows.size(), 2u);
+    ASSERT_EQ(rows.size(), 3u) << "the labels, the row and the grand total";
     EXPECT_EQ(rows[1], (QStringList{"Yard", "65.5", "3", "196.50"}));
+    EXPECT_EQ(rows[2].first(), QStringLiteral("Grand total"));
+    EXPECT_EQ(rows[2].last(), QStringLiteral("196.50")) << "the grand total takes the typed price too";
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, TypedPriceLeft, ::testing::Bool(),

@@ -336,7 +336,8 @@ TEST(StockSizes, SizesTableHasOneSizeForEachMaterialOfTheModelByItsKey)
     EXPECT_EQ(size.costPerUnit, 12.5f);
     EXPECT_EQ(size.costPerVolume, 0.0f);
     EXPECT_TRUE(size.show) << "the stock-size pickers list them";
-    EXPECT_TRUE(size.supplier.isEmpty() && size.currency.isEmpty() && size.notes.isEmpty());
+    EXPECT_TRUE(size.supplier.isEmpty() && size.notes.isEmpty());
+    EXPECT_EQ(size.currency, QStringLiteral("USD")) << "a material's own size costs in the default currency";
     EXPECT_EQ(table.at(3).materialId, 103);
     EXPECT_EQ(config.m_sizes.size(), 1u) << "the stored sizes are left alone";
 }
