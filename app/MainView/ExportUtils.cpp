@@ -182,7 +182,12 @@ bool ExportUtils::convert(const QString& file, render::OgreView& view, IModel& m
     }
     const TextureFiles textures = textureFiles(model);
     const ItemNames names = itemNames(project, GraphicsHolder::m_instance);
-    if (!render::SceneExport(*view.sceneManager(), *view.getCamera(), names).writeInto(work.path())) {
+    render::SceneExport scene(*view.sceneManager(), *view.getCamera(), names);
+    if (scene.empty()) {
+        reason = tr("The views show nothing to export.");
+        return false;
+    }
+    if (!scene.writeInto(work.path())) {
         reason = tr("The scene could not be written to the work folder %1.").arg(QDir::toNativeSeparators(work.path()));
         return false;
     }

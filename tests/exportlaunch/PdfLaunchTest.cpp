@@ -127,7 +127,8 @@ TEST_F(ExportLaunchTest, SceneWithNothingShownIsReportedAsNotCreated)
     ExportUtils(central.get()).exportPdf();
 
     EXPECT_EQ(dialogsShown, 1);
-    EXPECT_THAT(prompt->messages, ElementsAre(kNotCreated));
+    EXPECT_THAT(prompt->messages,
+                ElementsAre(QString(kNotCreated) + "\nThe views show nothing to export.\nThe earlier file was left as it was."));
     EXPECT_FALSE(QFileInfo::exists(file("Empty.pdf")));
 }
 

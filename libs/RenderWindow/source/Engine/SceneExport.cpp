@@ -260,9 +260,14 @@ const std::string& SceneExport::materialName(const Ogre::MaterialPtr& material)
     return mMaterialNames.emplace(material.get(), material->getName()).first->second;
 }
 
+bool SceneExport::empty() const
+{
+    return mMesh->getNumSubMeshes() == 0;
+}
+
 bool SceneExport::writeInto(const QString& folder)
 {
-    if (mMesh->getNumSubMeshes() == 0) {
+    if (empty()) {
         for (const char* file : kFiles)
             QFile::remove(folder + "/" + file);
         return false;

@@ -45,6 +45,8 @@ public:
     // Writes the three files into folder; when nothing is exportable it removes them there
     // instead. False when nothing was exported or a file could not be written.
     bool writeInto(const QString& folder);
+    // True when the views show nothing the export takes.
+    bool empty() const;
 
     static constexpr const char* kMeshName = "System/SuperMesh";
     static constexpr const char* kWallsName = "Walls and floor";
