@@ -11,9 +11,12 @@ SingleLodStrategy::SingleLodStrategy()
 
 void SingleLodStrategy::makeDefault()
 {
-    // Meshes and materials keep a pointer to it until the end of the program.
-    static SingleLodStrategy strategy;
-    Ogre::LodStrategyManager::getSingleton().setDefaultStrategy(&strategy);
+    // The manager owns it and ends it with the root; registered, its name is known to the
+    // mesh and material files the engine writes and reads back.
+    Ogre::LodStrategyManager& manager = Ogre::LodStrategyManager::getSingleton();
+    auto* strategy = OGRE_NEW SingleLodStrategy;
+    manager.addStrategy(strategy);
+    manager.setDefaultStrategy(strategy);
 }
 
 Ogre::Real SingleLodStrategy::getBaseValue() const

@@ -12,7 +12,7 @@ class SingleLodStrategy : public Ogre::LodStrategy
 public:
     SingleLodStrategy();
 
-    // The strategy meshes and materials take from now on, unless they are given another.
+    // The strategy the root's meshes and materials take from now on, unless given another.
     static void makeDefault();
 
     Ogre::Real getBaseValue() const override;
