@@ -15,6 +15,7 @@
 
 #include <OgreCamera.h>
 #include <OgreEntity.h>
+#include <OgreLodStrategyManager.h>
 #include <OgreMaterialManager.h>
 #include <OgrePass.h>
 #include <OgreRenderWindow.h>
@@ -116,6 +117,12 @@ private:
 
     std::string materialName() const { return mName + "Material"; }
 
+    // Ogre's own default, which a bare scene keeps; the engine's meshes and materials skip it.
+    static Ogre::LodStrategy* ogreLodStrategy()
+    {
+        return Ogre::LodStrategyManager::getSingleton().getStrategy("distance_sphere");
+    }
+
     void createMaterial(const QColor& colour, const std::string& texture)
     {
         Ogre::MaterialPtr material =
@@ -131,6 +138,7 @@ private:
         vertexColour->setSceneBlending(Ogre::SBT_MODULATE);
         vertexColour->setVertexColourTracking(Ogre::TVC_DIFFUSE);
         vertexColour->setLightingEnabled(false);
+        material->setLodStrategy(ogreLodStrategy());
         material->load();
     }
 
@@ -154,6 +162,7 @@ private:
         mCopies.push_back(mName + "Box" + std::to_string(mCopies.size()));
         Ogre::MeshPtr copy = prefab->getMesh()->clone(mCopies.back());
         mScene->destroyEntity(prefab);
+        copy->setLodStrategy(ogreLodStrategy());
         if (copy->sharedVertexData)
             addWhiteColours(*copy->sharedVertexData);
         for (Ogre::SubMesh* part : copy->getSubMeshes()) {

@@ -7,6 +7,7 @@
 #include "Engine/SGTechniqueResolverListener.h"
 #include "Engine/SharedGLDisplay.h"
 #include "Engine/SharedMeshBuffers.h"
+#include "Engine/SingleLodStrategy.h"
 #include "Overlay/OgreDimensionOverlayElementFactory.h"
 #include "Overlay/OgreTextAreaOverlayElementExFactory.h"
 #include "Views/SelectionLineBatchFactory.h"
@@ -66,6 +67,8 @@ std::unique_ptr<Ogre::Root> makeRoot(const std::string& logPath)
     // failed can always be destroyed (the queue's shutdown could wait forever on an idle worker).
     if (auto* queue = dynamic_cast<Ogre::DefaultWorkQueueBase*>(root->getWorkQueue()))
         queue->setWorkerThreadCount(0);
+    // No mesh or material here has more than one level of detail.
+    SingleLodStrategy::makeDefault();
     return root;
 }
 
