@@ -111,13 +111,14 @@ TEST_F(ProjectDialog, AddModeOpensWithCreateDisabledAndTheSizeMessages)
     EXPECT_EQ(dialog.windowTitle(), "Add New Project");
     EXPECT_FALSE(child(dialog, "createButton")->isEnabled());
     EXPECT_EQ(infoMessage(dialog), QString(kSizeMessages) + "\nField 'Project Name' is required.");
-    EXPECT_EQ(reasonLine(dialog), infoMessage(dialog)) << "said in the dialog, not only in the sign's tip";
+    EXPECT_EQ(reasonLine(dialog), infoMessage(dialog).section('\n', 0, 0))
+        << "the first need said in the dialog, not only in the sign's tip";
 
     typeName(dialog, QStringLiteral("Kitchen"));
     typeSizes(dialog, "10", "10", "10");
     EXPECT_FALSE(child(dialog, "createButton")->isEnabled());
     EXPECT_EQ(infoMessage(dialog), "Customer 'Smith' already contains a project with name 'Kitchen'.");
-    EXPECT_EQ(reasonLine(dialog), infoMessage(dialog));
+    EXPECT_EQ(reasonLine(dialog), infoMessage(dialog).section('\n', 0, 0));
 
     typeName(dialog, QStringLiteral("Pantry"));
     EXPECT_TRUE(child(dialog, "createButton")->isEnabled());

@@ -327,14 +327,13 @@ void ProjectInformationDialog::validate()
     std::vector<QString> messages;
     bool valid = isProjectTemplateValid(messages);
     if (m_entries) {
-        // What the project still needs (a name, a customer, a size) is said in the reason line,
-        // after the reason of a field that refuses its text.
-        QStringList needs;
-        for (const QString& message : messages)
-            needs << message;
-        m_entries->holdFor(valid ? QString() : needs.join(QLatin1Char('\n')));
+        // The first thing the project still needs (a name, a customer, a size) is said in the
+        // reason line, after the reason of a field that refuses its text; the sign's tip lists
+        // them all. One line keeps the dialog's layout from jumping as the needs are met.
+        const QString need = valid || messages.empty() ? QString() : messages.front();
+        m_entries->holdFor(need);
         const QString refusal = m_entries->refusal();
-        if (!refusal.isEmpty() && refusal != needs.join(QLatin1Char('\n')))
+        if (!refusal.isEmpty() && refusal != need)
             messages.insert(messages.begin(), refusal);
         valid = valid && m_entries->allTaken();
     }

@@ -26,7 +26,7 @@ constexpr Place kProjectName{174, 98};
 constexpr Place kProjectHeight{69, 172};
 constexpr Place kProjectWidth{174, 172};
 constexpr Place kProjectDepth{279, 172};
-constexpr Place kCreateProject{275, 534};
+constexpr Place kCreateProject{275, 557};
 constexpr Place kCustomerName{202, 98};
 constexpr Place kCreateCustomer{331, 543};
 constexpr Place kInsertAssembly{334, 440};
