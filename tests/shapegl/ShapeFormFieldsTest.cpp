@@ -8,6 +8,7 @@
 
 #include "FoldoutWidget.h"
 
+#include "Utils/EditLimits.h"
 #include "Widgets/FractionSpinBox.h"
 #include "Forms/shape/ShapeForm.h"
 
@@ -226,3 +227,19 @@ TEST_F(ShapeFields, ARefusedTextIsLetGoOfWhenAnotherSelectionFillsTheFields)
 }
 
 } // namespace
+
+// A point's coordinates reach as far either way as a position does in the table of limits.
+TEST_F(ShapeFields, ThePointsCoordinatesTakeThePositionsOfTheTableOfLimits)
+{
+    ASSERT_NO_FATAL_FAILURE(open(false));
+    for (const PanelField& panelField : kFields) {
+        if (!QByteArray(panelField.name).contains("Coordinate"))
+            continue;
+        SCOPED_TRACE(panelField.name);
+        FractionSpinBox* box = field(panelField.name);
+        ASSERT_NE(box, nullptr);
+        const double farthest = EditLimits::highestShown(EditLimits::kPosition, box->decimals());
+        EXPECT_DOUBLE_EQ(box->minimum(), -farthest);
+        EXPECT_DOUBLE_EQ(box->maximum(), farthest);
+    }
+}

@@ -1,5 +1,6 @@
 #include "Forms/ShapeSpreadsheet/ShapeSpreadsheetWidget.h"
 
+#include "Utils/EditLimits.h"
 #include "Widgets/CalculatorSpinBox.h"
 #include "Widgets/EntryCellDelegate.h"
 
@@ -19,7 +20,6 @@ constexpr int kColumns = 7;
 constexpr int kSectionPadding = 10;
 // As the shape panel's coordinate fields.
 constexpr int kDecimals = 3;
-constexpr double kCoordinateMinimum = -9999.0;
 const QColor kMissingTangent(200, 200, 200);
 
 QString number(double value)
@@ -67,7 +67,8 @@ ShapeSpreadsheetWidget::ShapeSpreadsheetWidget(QWidget* parent) : QTableWidget(p
         [this](QWidget* parent, const QModelIndex&) -> FractionSpinBox* {
             auto* field = new CalculatorSpinBox(parent);
             field->setDecimals(kDecimals);
-            field->setMinimum(kCoordinateMinimum);
+            const double farthest = EditLimits::highestShown(EditLimits::kPosition, kDecimals);
+            field->setRange(-farthest, farthest);
             field->setImperial(m_imperial);
             return field;
         },

@@ -1,6 +1,7 @@
 #include "Forms/shape/ShapeForm.h"
 
 #include "Utils/ResourceLoader.h"
+#include "Utils/EditLimits.h"
 #include "Widgets/CalculatorSpinBox.h"
 #include "Widgets/EntryGuard.h"
 #include "Widgets/NumberSpinBox.h"
@@ -27,7 +28,6 @@ namespace {
 constexpr int kMargins = 15;
 constexpr int kButtonSpacing = 10;
 constexpr int kDecimals = 3;
-constexpr double kCoordinateMinimum = -9999.0;
 // An edge's direction in degrees, either way round.
 constexpr double kLargestAngle = 360.0;
 
@@ -55,6 +55,15 @@ FractionSpinBox* lengthField(const QString& name, double minimum, QWidget* paren
     auto* field = shaped(new CalculatorSpinBox(parent), name);
     field->setDecimals(kDecimals);
     field->setMinimum(minimum);
+    return field;
+}
+
+// A point's coordinate: a position either side of the board's origin, as far as a position goes.
+FractionSpinBox* coordinateField(const QString& name, QWidget* parent)
+{
+    const double farthest = EditLimits::highestShown(EditLimits::kPosition, kDecimals);
+    FractionSpinBox* field = lengthField(name, -farthest, parent);
+    field->setMaximum(farthest);
     return field;
 }
 
@@ -221,8 +230,8 @@ void ShapeForm::setupUserInterface()
         layout->addWidget(title, row, 0, 1, 2);
         xLabel = styledLabel(base + QStringLiteral("CoordinateXLabel"), tr("Left"), "gridLabel", parent);
         yLabel = styledLabel(base + QStringLiteral("CoordinateYLabel"), tr("Back"), "gridLabel", parent);
-        x = lengthField(base + QStringLiteral("CoordinateXSpinBox"), kCoordinateMinimum, parent);
-        y = lengthField(base + QStringLiteral("CoordinateYSpinBox"), kCoordinateMinimum, parent);
+        x = coordinateField(base + QStringLiteral("CoordinateXSpinBox"), parent);
+        y = coordinateField(base + QStringLiteral("CoordinateYSpinBox"), parent);
         layout->addWidget(xLabel, row + 1, 0);
         layout->addWidget(yLabel, row + 1, 1);
         layout->addWidget(x, row + 2, 0);
