@@ -25,6 +25,7 @@ constexpr const char* kHidden = "SystemProjectHiddenMaterial";
 constexpr const char* kContour = "SystemProjectContourMaterial";
 // Before the boards' faces, which have the default priority.
 constexpr Ogre::ushort kOpaquePriority = Ogre::Renderable::DEFAULT_PRIORITY - 1;
+constexpr Ogre::ushort kSeeThroughPriority = Ogre::Renderable::DEFAULT_PRIORITY;
 constexpr size_t kBoxVertices = 24;
 constexpr size_t kBoxIndices = 36;
 constexpr size_t kOuterBoxes = 5;
@@ -132,7 +133,7 @@ void Project::setWallMaterial(size_t entry, const std::string& material)
     // hashes that are equal, then by where the passes lie in memory, which differs from run to
     // run; an opaque wall goes first. A see-through one stays among the other see-through faces,
     // which are drawn after every opaque one.
-    const Ogre::ushort priority = material == kOpaque ? kOpaquePriority : Ogre::Renderable::DEFAULT_PRIORITY;
+    const Ogre::ushort priority = material == kOpaque ? kOpaquePriority : kSeeThroughPriority;
     wall->setRenderQueueGroupAndPriority(mWallsEntity->getRenderQueueGroup(), priority);
 }
 
