@@ -23,6 +23,9 @@ constexpr const char* kOpaque = "SystemProjectMaterial";
 constexpr const char* kTransparent = "SystemProjectTransparentMaterial";
 constexpr const char* kHidden = "SystemProjectHiddenMaterial";
 constexpr const char* kContour = "SystemProjectContourMaterial";
+// Before the boards' faces, which have the default priority.
+constexpr Ogre::ushort kOpaquePriority = Ogre::Renderable::DEFAULT_PRIORITY - 1;
+constexpr Ogre::ushort kSeeThroughPriority = Ogre::Renderable::DEFAULT_PRIORITY;
 constexpr size_t kBoxVertices = 24;
 constexpr size_t kBoxIndices = 36;
 constexpr size_t kOuterBoxes = 5;
@@ -123,7 +126,15 @@ void Project::showContour(bool on)
 
 void Project::setWallMaterial(size_t entry, const std::string& material)
 {
-    mWallEntities[entry].subEntity->setMaterialName(material);
+    Ogre::SubEntity* wall = mWallEntities[entry].subEntity;
+    wall->setMaterialName(material);
+    // A board against a wall or the floor shares its face's plane, and the later drawn of the two
+    // shows there. Within one priority the engine orders the room's and the boards' passes by
+    // hashes that are equal, then by where the passes lie in memory, which differs from run to
+    // run; an opaque wall goes first. A see-through one stays among the other see-through faces,
+    // which are drawn after every opaque one.
+    const Ogre::ushort priority = material == kOpaque ? kOpaquePriority : kSeeThroughPriority;
+    wall->setRenderQueueGroupAndPriority(mWallsEntity->getRenderQueueGroup(), priority);
 }
 
 const char* Project::wallMaterial(bool visible) const
@@ -319,7 +330,6 @@ void Project::rebuildWallEntities()
     for (unsigned short i = 0; i < mWallsMesh->getNumSubMeshes(); ++i) {
         mWallsMesh->getSubMesh(i)->setMaterialName(kOpaque);
         Ogre::SubEntity* subEntity = mWallsEntity->getSubEntity(i);
-        subEntity->setMaterialName(kOpaque);
         static const std::array<Ogre::Vector3, kOuterBoxes> outer{Ogre::Vector3::UNIT_Y, Ogre::Vector3::NEGATIVE_UNIT_Z,
                                                                 Ogre::Vector3::NEGATIVE_UNIT_X, Ogre::Vector3::UNIT_Z,
                                                                 Ogre::Vector3::UNIT_X};
@@ -331,6 +341,7 @@ void Project::rebuildWallEntities()
             normal = Ogre::Vector3(std::cos(a), 0, std::sin(a));
         }
         mWallEntities.push_back({subEntity, normal});
+        setWallMaterial(i, kOpaque);
     }
 }
 
