@@ -171,11 +171,7 @@ void BoardPanelForm::connectEditors()
 
 GeneralDimLocWidget* BoardPanelForm::focusedSection() const
 {
-    const QWidget* focus = QApplication::focusWidget();
-    for (GeneralDimLocWidget* section : {m_nameWidget, m_sizeWidget, m_notesWidget})
-        if (focus && section && section->isAncestorOf(focus))
-            return section;
-    return nullptr;
+    return GeneralDimLocWidget::focusedOf({m_nameWidget, m_sizeWidget, m_notesWidget});
 }
 
 bool BoardPanelForm::applyFocusedEditor(QString& reason)

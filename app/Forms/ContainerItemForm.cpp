@@ -355,11 +355,7 @@ void ContainerItemForm::onAddToLibrary()
 
 GeneralDimLocWidget* ContainerItemForm::focusedSection() const
 {
-    const QWidget* focus = QApplication::focusWidget();
-    for (GeneralDimLocWidget* section : {m_nameWidget, m_sizeWidget, m_notesWidget})
-        if (focus && section && section->isAncestorOf(focus))
-            return section;
-    return nullptr;
+    return GeneralDimLocWidget::focusedOf({m_nameWidget, m_sizeWidget, m_notesWidget});
 }
 
 bool ContainerItemForm::applyFocusedEditor(QString& reason)

@@ -811,6 +811,15 @@ CalculatorSpinBox* GeneralDimLocWidget::focusedField() const
     return nullptr;
 }
 
+GeneralDimLocWidget* GeneralDimLocWidget::focusedOf(std::initializer_list<GeneralDimLocWidget*> sections)
+{
+    const QWidget* focus = QApplication::focusWidget();
+    for (GeneralDimLocWidget* section : sections)
+        if (focus && section && section->isAncestorOf(focus))
+            return section;
+    return nullptr;
+}
+
 bool GeneralDimLocWidget::holdsTypedText() const
 {
     const QWidget* focus = QApplication::focusWidget();

@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include <array>
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -89,6 +90,8 @@ public:
     bool applyFocusedEdit(QString& reason);
     // Whether the focused editor holds typed text not committed yet.
     bool holdsTypedText() const;
+    // Of a panel's sections, the one that holds the focused widget; null when none does.
+    static GeneralDimLocWidget* focusedOf(std::initializer_list<GeneralDimLocWidget*> sections);
     // Whether every row agrees; with store the fields are stored into the record first.
     bool IsVerified(bool store);
     // One line for each row that does not agree, saying what it needs; empty when all agree.
