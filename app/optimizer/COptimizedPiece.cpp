@@ -178,8 +178,15 @@ bool COptimizedPiece::makeHolePiece(const CHole& hole, int upFace, Hole& piece) 
 
     // The face width runs across the sheet.
     const bool fitted = rotated == lengthAcross;
-    const bool cond = grain == eDepth ? !fitted : fitted;
-    piece.rect = keepsAxes(thickness, grain, materialGrainOf(*board), cond)
+    const int materialGrain = materialGrainOf(*board);
+    // On stock without grain the engine turns pieces freely; a turned piece shows its up face
+    // turned a quarter from the way it lies fitted. Swapping the hole's axes alone would show
+    // that face mirrored, its holes where the other face has them.
+    const bool turnedFromFitted = !fitted && materialGrain == eGrainDirection::eNone
+                                  && (thickness == eHeight || thickness == eWidth || thickness == eDepth);
+    const bool lying = fitted || turnedFromFitted;
+    const bool cond = grain == eDepth ? !lying : lying;
+    piece.rect = keepsAxes(thickness, grain, materialGrain, cond)
                      ? QRectF(at.x, at.y, size.x, size.y)
                      : QRectF(at.y, at.x, size.y, size.x);
 
@@ -197,6 +204,11 @@ bool COptimizedPiece::makeHolePiece(const CHole& hole, int upFace, Hole& piece) 
         const double diameter = hole.getDiameter();
         const double r = diameter / 2.0;
         piece.rect = QRectF(piece.rect.x() - r, piece.rect.y() - r, diameter, diameter);
+    }
+    if (turnedFromFitted) {
+        // A quarter turn: the fitted piece's width, along x, now runs up y.
+        const QRectF f = piece.rect;
+        piece.rect = QRectF(f.y(), cut.width - f.x() - f.width(), f.height(), f.width());
     }
     return true;
 }

@@ -22,8 +22,9 @@ piece's inner outlines are its face holes that show from the up face (its throug
 the blind ones of that face), each the stored size at its stored place, less the edges' bands,
 from the cut edges: all of a piece's holes in the one orientation its face takes on the sheet,
 turned with it a quarter or a half, never mirrored. With --kerf, the blade's width (BLADE, the
-run's) lies between each piece and the next to its right and above it, and no gap where a piece
-meets a strip the trim (TRIM) took off the sheet's edge. A fault names the board.
+run's) lies between each piece and the next to its right and above it, or up to two blades
+where a sliver of at most a blade is left beside the piece, and no gap where a piece meets a
+strip the trim (TRIM) took off the sheet's edge. A fault names the board.
 """
 
 import os
@@ -158,11 +159,12 @@ def same_pair(a, b):
 
 
 # The face a piece lies on the sheet with (the first; the optimizer keeps it unless the user
-# picks the other for the part): its blind holes and all through holes are cut. The sheet shows
-# them facing the reader as the hole panel places them on the other face: from that face's
-# bottom ("A") and left ("B") edges.
+# picks the other for the part): its blind holes and all through holes are cut. The sheet draws
+# that face as one looks at it, its holes as the hole panel places them on it: from its bottom
+# ("A") and left ("B") edges. A through hole typed on the other face, from that face's own
+# edges, so lies mirrored: that face's left edge is this one's right.
 UP_FACE = 0
-DRAWN_FACE = 1
+DRAWN_FACE = UP_FACE
 
 
 def shown_holes(board, piece, turns):
@@ -253,9 +255,12 @@ def sheet_faults(path, pieces, boards):
 
 
 def gap_faults(path, boxes, kerf, trim):
-    """Between a piece and the next one to its right and the next above it, the blade's width;
-    a piece with none beside it reaches the sheet's edge. A strip the trim cut off the sheet's
-    edge meets its neighbours with no gap."""
+    """Between a piece and the next one to its right and the next above it, the blade's width,
+    or up to twice it: a piece narrower than the strip it was cut in keeps a sliver of at most
+    a blade beside it, which the cut along its edge takes, so no waste piece is listed for it
+    (a wider leftover is a waste piece of its own, a blade away from both). A piece with none
+    beside it reaches the sheet's edge. A strip the trim cut off the sheet's edge meets its
+    neighbours with no gap."""
     faults = []
     far = (max(b[2] for b in boxes), max(b[3] for b in boxes))
     near_edge = (min(b[0] for b in boxes), min(b[1] for b in boxes))
@@ -276,10 +281,13 @@ def gap_faults(path, boxes, kerf, trim):
                 continue
             nearest = min(beside, key=lambda b: b[axis])
             gap = nearest[axis] - box[2 + axis]
-            wanted = 0.0 if trimmed(box) or trimmed(nearest) else kerf
-            if not near(gap, wanted):
+            if trimmed(box) or trimmed(nearest):
+                if not near(gap, 0.0):
+                    faults.append(f"{path}: {gap:g} between piece {box} and the trimmed strip {nearest} {side} it, "
+                                  f"not none")
+            elif gap < kerf - TOLERANCE or gap > 2 * kerf + TOLERANCE:
                 faults.append(f"{path}: {gap:g} between piece {box} and piece {nearest} {side} it, "
-                              f"not the blade's {wanted:g}")
+                              f"not the blade's {kerf:g} (with a sliver of at most a blade, {2 * kerf:g})")
     return faults
 
 

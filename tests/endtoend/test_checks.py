@@ -22,14 +22,16 @@ SCHEMA = sys.argv.pop(1) if len(sys.argv) > 1 else os.path.join(HERE, "../../lib
 PROJECT = "Job"
 BAND = 1.0
 # The door's panel, 400 wide and 700 high, 18 thick front to back, banded all round: cut
-# 398 x 698. A through hole 30 high and 40 across, made on its first face 100 up and 50 across
-# (from the model's left), is drawn as the second face places it: 309 from the cut edge on the
-# left, 99 from the one below, the panel lying with its width along x. The side, 560 deep and
-# 720 high, has no band.
+# 398 x 698. A through hole 30 high and 40 across, made on its first face (the one it lies
+# with up) 100 up and 50 across, is drawn as that face places it: 49 from the cut edge on the
+# left, 99 from the one below, the panel lying with its width along x. Made on the second
+# face, whose left edge is the first's right, it lies mirrored: 309 from the left. The side,
+# 560 deep and 720 high, has no band.
 PANEL = "Base / Front / Panel"
 SIDE = "Base / Side"
 PANEL_PIECE = (10.0, 10.0, 408.0, 708.0)
-PANEL_HOLE = (10.0 + 309, 10.0 + 99, 10.0 + 309 + 40, 10.0 + 99 + 30)
+PANEL_HOLE = (10.0 + 49, 10.0 + 99, 10.0 + 49 + 40, 10.0 + 99 + 30)
+PANEL_HOLE_MIRRORED = (10.0 + 309, 10.0 + 99, 10.0 + 309 + 40, 10.0 + 99 + 30)
 SIDE_PIECE = (420.0, 10.0, 980.0, 730.0)
 WASTE_PIECE = (990.0, 10.0, 1220.0, 2440.0)
 # With the waste piece it makes the sheet's pieces reach from corner to corner of the stored
@@ -163,7 +165,7 @@ class Checks(unittest.TestCase):
     def test_a_turned_piece_passes(self):
         # A quarter turn: the face's bottom edge now on the left, its left edge on top.
         turned = (10.0, 740.0, 708.0, 1138.0)
-        hole = (10.0 + 99, 740.0 + 398 - 309 - 40, 10.0 + 99 + 30, 740.0 + 398 - 309)
+        hole = (10.0 + 99, 740.0 + 398 - 49 - 40, 10.0 + 99 + 30, 740.0 + 398 - 49)
         result = self.layouts([turned, hole, SIDE_PIECE, WASTE_PIECE, CORNER_PIECE])
         self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
 
@@ -172,29 +174,52 @@ class Checks(unittest.TestCase):
         # pair; but in none of the places the face, turned or not, puts it.
         turned = (10.0, 740.0, 708.0, 1138.0)
         for name, piece, hole in (
-                ("mirrored across the piece", PANEL_PIECE, (10.0 + 49, 10.0 + 99, 10.0 + 49 + 40, 10.0 + 99 + 30)),
-                ("mirrored up and down", PANEL_PIECE, (10.0 + 309, 10.0 + 698 - 99 - 30, 10.0 + 309 + 40, 10.0 + 698 - 99)),
-                ("the piece turned, its hole mirrored", turned, (10.0 + 99, 740.0 + 309, 10.0 + 99 + 30, 740.0 + 349)),
-                ("its two distances swapped", PANEL_PIECE, (10.0 + 99, 10.0 + 309, 10.0 + 99 + 40, 10.0 + 309 + 30))):
+                ("mirrored across the piece", PANEL_PIECE, PANEL_HOLE_MIRRORED),
+                ("mirrored up and down", PANEL_PIECE, (10.0 + 49, 10.0 + 698 - 99 - 30, 10.0 + 49 + 40, 10.0 + 698 - 99)),
+                ("the piece turned, its hole mirrored", turned, (10.0 + 99, 740.0 + 49, 10.0 + 99 + 30, 740.0 + 89)),
+                ("its two distances swapped", PANEL_PIECE, (10.0 + 99, 10.0 + 49, 10.0 + 99 + 40, 10.0 + 49 + 30))):
             with self.subTest(name):
                 result = self.layouts([piece, hole, SIDE_PIECE, WASTE_PIECE, CORNER_PIECE])
                 self.assertFailsNaming(result, "board " + PANEL + ": the piece of its size")
 
+    def test_a_through_hole_made_on_the_other_face_shows_mirrored(self):
+        # Typed on the face that lies down, from that face's own edges: seen from the one up, its
+        # place across the piece is mirrored; where the up face would put it, it is wrong.
+        import sqlite3
+
+        connection = sqlite3.connect(self.database)
+        connection.execute("UPDATE hole SET surface_id = 2, hole_left = 400 - 50 - 40 WHERE hole_id = 1")
+        connection.commit()
+        connection.close()
+        result = self.layouts([PANEL_PIECE, moved(PANEL_HOLE_MIRRORED, -260), SIDE_PIECE, WASTE_PIECE, CORNER_PIECE])
+        self.assertFailsNaming(result, "board " + PANEL + ": the piece of its size")
+        result = self.layouts([PANEL_PIECE, PANEL_HOLE_MIRRORED, SIDE_PIECE, WASTE_PIECE, CORNER_PIECE])
+        self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
+
     def test_the_blade_s_width_between_the_pieces(self):
         # The run's own pieces, 2 apart; with the kerf dropped every piece meets its neighbours.
-        def sheet(kerf):
+        # The side further off by a sliver (the strip the panel was cut in being wider than
+        # it): up to a blade's width the cut along the panel's edge takes it, a wider one would
+        # be a waste piece of its own, which the sheet does not list.
+        def sheet(kerf, sliver=0.0):
             panel = (0.0, 0.0, 398.0, 698.0)
-            hole = (309.0, 99.0, 349.0, 129.0)
-            side = (398.0 + kerf, 0.0, 958.0 + kerf, 720.0)
-            right = (958.0 + 2 * kerf, 0.0, 1220.0, 2440.0)
+            hole = (49.0, 99.0, 89.0, 129.0)
+            side = (398.0 + kerf + sliver, 0.0, 958.0 + kerf + sliver, 720.0)
+            right = (958.0 + 2 * kerf + sliver, 0.0, 1220.0, 2440.0)
             above_panel = (0.0, 698.0 + kerf, 398.0, 2440.0)
-            above_side = (398.0 + kerf, 720.0 + kerf, 958.0 + kerf, 2440.0)
+            above_side = (398.0 + kerf + sliver, 720.0 + kerf, 958.0 + kerf + sliver, 2440.0)
             return [panel, hole, side, right, above_panel, above_side]
 
         dxf = self.path("sheet.dxf")
-        write_dxf(dxf, sheet(2.0))
-        cut = run_check("check_layouts_dxf.py", "--database", self.database, PROJECT, "--kerf", "2", dxf)
-        self.assertEqual(cut.returncode, 0, cut.stdout + cut.stderr)
+        for sliver in (0.0, 1.0, 2.0):
+            with self.subTest(sliver=sliver):
+                write_dxf(dxf, sheet(2.0, sliver))
+                cut = run_check("check_layouts_dxf.py", "--database", self.database, PROJECT, "--kerf", "2", dxf)
+                self.assertEqual(cut.returncode, 0, cut.stdout + cut.stderr)
+        write_dxf(dxf, sheet(2.0, 3.0))
+        self.assertFailsNaming(run_check("check_layouts_dxf.py", "--database", self.database, PROJECT, "--kerf", "2", dxf),
+                               "5 between piece (0.0, 0.0, 398.0, 698.0) and piece (403.0, 0.0, 963.0, 720.0) right of "
+                               "it, not the blade's 2")
         write_dxf(dxf, sheet(0.0))
         self.assertFailsNaming(run_check("check_layouts_dxf.py", "--database", self.database, PROJECT, "--kerf", "2", dxf),
                                "0 between piece (0.0, 0.0, 398.0, 698.0) and piece (398.0, 0.0, 958.0, 720.0) right of it, "

@@ -58,7 +58,9 @@ class HoleProjection : public ::testing::TestWithParam<ProjectionCase>
 };
 
 // The hole sits at (10, 20) and is 30 x 40; swapped it is (20, 10) and 40 x 30. The piece
-// mirrors it across the board's face width on the faces seen from the other side.
+// mirrors it across the board's face width on the faces seen from the other side. On stock
+// without grain a turned piece shows the fitted one's face turned a quarter, its width up y:
+// (x, y) fitted lands at (y, width - x - its width), never at the mirror (y, x).
 TEST_P(HoleProjection, RectangleLandsOnThePiece)
 {
     const ProjectionCase& c = GetParam();
@@ -75,9 +77,9 @@ INSTANTIATE_TEST_SUITE_P(
     Axes, HoleProjection,
     ::testing::Values(
         ProjectionCase{"EdgeThickFitted", eHeight, eWidth, 0, 400, 600, 0, {360, 20, 30, 40}},
-        ProjectionCase{"EdgeThickTurned", eHeight, eWidth, 0, 600, 400, 0, {340, 10, 40, 30}},
+        ProjectionCase{"EdgeThickTurned", eHeight, eWidth, 0, 600, 400, 0, {20, 10, 40, 30}},
         ProjectionCase{"EdgeThickGrainDepthFitted", eHeight, eDepth, 0, 600, 400, 0, {540, 10, 40, 30}},
-        ProjectionCase{"EdgeThickGrainDepthTurned", eHeight, eDepth, 0, 400, 600, 0, {560, 20, 30, 40}},
+        ProjectionCase{"EdgeThickGrainDepthTurned", eHeight, eDepth, 0, 400, 600, 0, {10, 20, 30, 40}},
         ProjectionCase{"EdgeThickLowerFaceUp", eHeight, eWidth, 0, 400, 600, 1, {10, 20, 30, 40}},
         ProjectionCase{"EdgeThickStockGrainWidth", eHeight, eDepth, 1, 600, 400, 0, {560, 20, 30, 40}},
         ProjectionCase{"EdgeThickStockGrainWidthBoardWidth", eHeight, eWidth, 1, 400, 600, 0, {340, 10, 40, 30}},
@@ -85,14 +87,14 @@ INSTANTIATE_TEST_SUITE_P(
         ProjectionCase{"WidthThickStockGrainLengthBoardDepth", eWidth, eDepth, 2, 600, 400, 1, {540, 10, 40, 30}},
         ProjectionCase{"WidthThickUpperFaceUp", eWidth, eHeight, 2, 400, 600, 0, {10, 20, 30, 40}},
         ProjectionCase{"FlatFitted", eDepth, eHeight, 0, 400, 600, 0, {20, 10, 40, 30}},
-        ProjectionCase{"FlatTurned", eDepth, eHeight, 0, 600, 400, 0, {10, 20, 30, 40}},
+        ProjectionCase{"FlatTurned", eDepth, eHeight, 0, 600, 400, 0, {10, 340, 30, 40}},
         ProjectionCase{"FlatGrainWidthFitted", eDepth, eWidth, 0, 600, 400, 0, {10, 20, 30, 40}},
         ProjectionCase{"FlatLowerFaceUp", eDepth, eHeight, 0, 400, 600, 1, {340, 10, 40, 30}},
         ProjectionCase{"FlatStockGrainWidthBoardWidth", eDepth, eWidth, 1, 600, 400, 0, {20, 10, 40, 30}},
         ProjectionCase{"FlatStockGrainWidthBoardHeight", eDepth, eHeight, 1, 400, 600, 0, {10, 20, 30, 40}},
         ProjectionCase{"FlatStockGrainLengthBoardHeight", eDepth, eHeight, 2, 400, 600, 0, {20, 10, 40, 30}},
         ProjectionCase{"FlatStockGrainLengthBoardWidth", eDepth, eWidth, 2, 600, 400, 0, {10, 20, 30, 40}},
-        ProjectionCase{"MissingMaterialActsAsNoGrain", eHeight, eWidth, kNoMaterial, 600, 400, 0, {340, 10, 40, 30}},
+        ProjectionCase{"MissingMaterialActsAsNoGrain", eHeight, eWidth, kNoMaterial, 600, 400, 0, {20, 10, 40, 30}},
         ProjectionCase{"NoThicknessAxis", eNoDimension, eWidth, 0, 400, 600, 0, {20, 10, 40, 30}}),
     [](const ::testing::TestParamInfo<ProjectionCase>& info) { return std::string(info.param.label); });
 
@@ -112,7 +114,8 @@ class BandedHoleProjection : public ::testing::TestWithParam<BandedCase>
 // The 400 x 600 face (width across the grain, length along it) loses 2 and 3 across its width
 // and 1 along its length to bands, so the cut outline starts 2 across and 1 along and is 395
 // wide. The hole, 10 and 20 from the face's edges, is 8 and 19 from the cut edges; mirrored
-// across the cut width it lies 395 - 8 - 30 = 357 from the other edge.
+// across the cut width it lies 395 - 8 - 30 = 357 from the other edge. Turned a quarter, that
+// is 19 across and 395 - 357 - 30 = 8 up.
 TEST_P(BandedHoleProjection, HoleIsPlacedFromTheCutEdges)
 {
     const BandedCase& c = GetParam();
@@ -133,7 +136,7 @@ TEST_P(BandedHoleProjection, HoleIsPlacedFromTheCutEdges)
 
 INSTANTIATE_TEST_SUITE_P(Bands, BandedHoleProjection,
                          ::testing::Values(BandedCase{"Fitted", 395, 599, false, {357, 19, 30, 40}},
-                                           BandedCase{"Turned", 599, 395, true, {337, 9, 40, 30}}),
+                                           BandedCase{"Turned", 599, 395, true, {19, 8, 40, 30}}),
                          [](const ::testing::TestParamInfo<BandedCase>& info) { return std::string(info.param.label); });
 
 TEST(HoleTurn, ASquarePieceTurnsItsHolesWhenTheEngineTurnedIt)
