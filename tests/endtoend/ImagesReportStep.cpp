@@ -36,6 +36,8 @@ void KitchenJob::printImagesReport()
 {
     ASSERT_FALSE(record.cabinets.isEmpty());
     const QString cabinet = record.cabinets.front();
+    QElapsedTimer step;
+    step.start();
     // The picture is checked against the database: what it shows is saved first.
     saveProject();
     ASSERT_FALSE(HasFatalFailure());
@@ -73,5 +75,6 @@ void KitchenJob::printImagesReport()
     const ToolRun front =
         pythonCheck(QStringLiteral("check_images_report.py"), {pdf, databasePath(), record.project, cabinet});
     EXPECT_TRUE(front.ok()) << front.output.toStdString() << front.errors.toStdString();
+    printFigure(QStringLiteral("2D images report step"), step.elapsed());
 }
 } // namespace endtoend
