@@ -91,6 +91,7 @@ public:
     void buildCabinets();
     void buildOneCabinet();
     void drawShopDrawing();
+    void printImagesReport();
     void optimizeAndExport();
     void printReports();
     void renderPhoto();

@@ -53,26 +53,17 @@ def sheet_pictures(pdf, folder):
     return found
 
 
-def dark_near(picture, x, y, along_x):
-    for offset in range(-REACH, REACH + 1):
-        px, py = (x + offset, y) if along_x else (x, y + offset)
-        if 0 <= px < picture.width and 0 <= py < picture.height and max(picture.pixel(px, py)) < DARK:
-            return True
-    return False
-
-
 def missing_edges(picture, pieces):
     """The pieces' edges the picture shows no line along, as (piece, edge)."""
     sheet = (min(p[0] for p in pieces), min(p[1] for p in pieces), max(p[2] for p in pieces), max(p[3] for p in pieces))
     # The sheet's border, drawn, as the outermost dark pixels across the picture's middle: the
     # image may be a few pixels larger than the sheet drawn in it.
-    row = [x for x in range(picture.width) if max(picture.pixel(x, picture.height // 2)) < DARK]
-    column = [y for y in range(picture.height) if max(picture.pixel(picture.width // 2, y)) < DARK]
-    if not row or not column:
+    border = pictures.outer_lines(picture, DARK)
+    if not border:
         return ["the sheet's border: the picture shows no line across its middle"]
-    left, top = row[0], column[0]
-    across = (row[-1] - left) / (sheet[3] - sheet[1])
-    down = (column[-1] - top) / (sheet[2] - sheet[0])
+    left, top, right, bottom = border
+    across = (right - left) / (sheet[3] - sheet[1])
+    down = (bottom - top) / (sheet[2] - sheet[0])
     missing = []
     for piece in pieces:
         x0, y0, x1, y1 = piece
@@ -81,7 +72,7 @@ def missing_edges(picture, pieces):
                  ("on its left", (y0, middle_x), True), ("on its right", (y1, middle_x), True))
         for name, (sheet_y, sheet_x), along_x in edges:
             px, py = left + round((sheet_y - sheet[1]) * across), top + round((sheet_x - sheet[0]) * down)
-            if not dark_near(picture, px, py, along_x):
+            if not pictures.line_near(picture, px, py, along_x, DARK, REACH):
                 missing.append("piece %s, its edge %s at %d,%d" % (tuple(round(v, 1) for v in piece), name, px, py))
     return missing
 

@@ -27,6 +27,27 @@ class Picture:
         return self.data[index::3]
 
 
+def line_near(picture, x, y, along_x, dark, reach):
+    """Whether a drawn line (a pixel every channel of which is darker than dark) crosses the
+    place within reach pixels, looking along x (for a line running down the picture) or along
+    y (for one running across)."""
+    for offset in range(-reach, reach + 1):
+        px, py = (x + offset, y) if along_x else (x, y + offset)
+        if 0 <= px < picture.width and 0 <= py < picture.height and max(picture.pixel(px, py)) < dark:
+            return True
+    return False
+
+
+def outer_lines(picture, dark):
+    """The outermost drawn lines across the picture's middle: (left, top, right, bottom), or
+    None when the middle row or column crosses none."""
+    row = [x for x in range(picture.width) if max(picture.pixel(x, picture.height // 2)) < dark]
+    column = [y for y in range(picture.height) if max(picture.pixel(picture.width // 2, y)) < dark]
+    if not row or not column:
+        return None
+    return row[0], column[0], row[-1], column[-1]
+
+
 def _paeth(a, b, c):
     p = a + b - c
     pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)

@@ -331,6 +331,8 @@ RUN = os.path.join(HERE, "fixtures", "job")
 RUN_PROJECT = "Hansen Kitchen"
 # A short run in inches.
 IMPERIAL_RUN = os.path.join(HERE, "fixtures", "imperial")
+# A later run's 2D images report of its first cabinet, the front alone, and its database.
+IMAGES_RUN = os.path.join(HERE, "fixtures", "images")
 # The four values the run's drawing measures, as its stored model gives them.
 DRAWING_VALUES = ("720", "450", "414", "324")
 # The mean colour of the sheet the run's cabinets are made of, as the job reads it from the database.
@@ -520,6 +522,108 @@ class ImperialRun(Papers):
             with self.subTest(kind + " " + old):
                 result = self.report(kind, self.changed(kind + ".pdf", old, new), *more)
                 self.assertFailsNaming(result, name)
+
+
+class ImagesReport(unittest.TestCase):
+    """The run's front picture of its first cabinet passes against the database; the picture
+    with the left side's inner face painted over fails naming it. The cabinet without its door
+    drawn board by board, far to near, passes, and without the shelf fails naming the shelf."""
+
+    CABINET = "Base cabinet"
+
+    def setUp(self):
+        sys.path.insert(0, HERE)
+        import pictures
+
+        self.pictures = pictures
+        self.folder = tempfile.TemporaryDirectory()
+        self.database = os.path.join(IMAGES_RUN, "job.db3")
+
+    def tearDown(self):
+        self.folder.cleanup()
+
+    def check(self, picture, database=None):
+        return run_check("check_images_report.py", picture, database or self.database, RUN_PROJECT, self.CABINET)
+
+    def front(self):
+        """The report's picture, as pdfimages gives it."""
+        subprocess.run(["pdfimages", "-png", os.path.join(IMAGES_RUN, "images.pdf"), os.path.join(self.folder.name, "front")],
+                       check=True)
+        return self.pictures.read(os.path.join(self.folder.name, "front-000.png"))
+
+    def saved(self, name, width, height, data):
+        path = os.path.join(self.folder.name, name)
+        self.pictures.write_png(path, self.pictures.Picture(width, height, data))
+        return path
+
+    def test_the_run_s_front_passes(self):
+        result = self.check(os.path.join(IMAGES_RUN, "images.pdf"))
+        self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
+
+    def test_a_front_without_a_side_s_inner_face_fails(self):
+        # The left side's inner face shows only below the door, in the kick's height: its line
+        # there painted over with the face's colour, as a program that left the side out draws.
+        front = self.front()
+        data = bytearray(front.data)
+        fill = front.pixel(front.width // 2, front.height // 2)
+        row = front.height * 4 // 5
+        xs = [x for x in range(front.width) if max(front.pixel(x, row)) < 90]
+        for y in range(row - 30, row + 30):
+            for x in range(xs[0] + 4, xs[0] + 40):
+                data[(y * front.width + x) * 3:(y * front.width + x) * 3 + 3] = bytes(fill)
+        result = self.check(self.saved("no-side.png", front.width, front.height, data))
+        self.assertNotEqual(result.returncode, 0, result.stdout + result.stderr)
+        self.assertIn("Left side's right edge", result.stdout + result.stderr)
+
+    def doorless(self):
+        """A copy of the run's database with the first cabinet's door taken off, and its front
+        drawn: each board's face filled and outlined, the farthest first, 1 pixel a millimetre
+        and a margin of 20."""
+        import shutil
+        import sqlite3
+
+        database = os.path.join(self.folder.name, "doorless.db3")
+        shutil.copy(self.database, database)
+        connection = sqlite3.connect(database)
+        door = "SELECT door_id FROM door JOIN assembly USING (assembly_id) WHERE assembly_assembly_name = ?"
+        connection.execute("DELETE FROM board WHERE door_id IN (%s)" % door, (self.CABINET,))
+        connection.execute("DELETE FROM door WHERE door_id IN (%s)" % door, (self.CABINET,))
+        connection.commit()
+        boards = connection.execute(
+            "SELECT board_board_name, board_left, board_bottom, board_width, board_height, board_back FROM board"
+            " JOIN assembly USING (assembly_id) WHERE assembly_assembly_name = ? ORDER BY board_back DESC",
+            (self.CABINET,)).fetchall()
+        connection.close()
+        margin = 20
+        width = max(left + across for _, left, _, across, _, _ in boards)
+        height = max(bottom + up for _, _, bottom, _, up, _ in boards)
+        size = (round(width) + 2 * margin, round(height) + 2 * margin)
+        return database, boards, margin, size
+
+    def drawn(self, name, boards, margin, size, leave_out=()):
+        data = bytearray(b"\xff" * (size[0] * size[1] * 3))
+
+        def paint(x, y, colour):
+            data[(y * size[0] + x) * 3:(y * size[0] + x) * 3 + 3] = bytes(colour)
+
+        for board, left, bottom, width, height, _ in boards:
+            if board in leave_out:
+                continue
+            x0, x1 = margin + round(left), margin + round(left + width)
+            y0, y1 = size[1] - margin - round(bottom + height), size[1] - margin - round(bottom)
+            for y in range(y0, y1 + 1):
+                for x in range(x0, x1 + 1):
+                    edge = x in (x0, x1) or y in (y0, y1)
+                    paint(x, y, (50, 48, 44) if edge else (123, 107, 82))
+        return self.saved(name, size[0], size[1], data)
+
+    def test_a_doorless_front_without_its_shelf_fails_naming_it(self):
+        database, boards, margin, size = self.doorless()
+        whole = self.check(self.drawn("doorless.png", boards, margin, size), database)
+        self.assertEqual(whole.returncode, 0, whole.stdout + whole.stderr)
+        result = self.check(self.drawn("no-shelf.png", boards, margin, size, ("Shelf",)), database)
+        self.assertNotEqual(result.returncode, 0, result.stdout + result.stderr)
+        self.assertIn("shows no line along Shelf's top", result.stdout + result.stderr)
 
 
 class Render(unittest.TestCase):
