@@ -32,8 +32,10 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTextEdit>
+#include <QTimer>
 
 #include <algorithm>
 #include <functional>
@@ -422,8 +424,10 @@ TEST_F(TypedText, TheTimedSaveLeavesTheFieldBeingTypedAlone)
     typeOver(name, "Shop renamed");
     auto* timer = window->findChild<QTimer*>(QStringLiteral("autoSaveTimer"));
     ASSERT_NE(timer, nullptr);
+    // The spy is connected after the save, so it hears the timeout once the save has run.
+    QSignalSpy fired(timer, &QTimer::timeout);
     timer->start(1);
-    QTest::qWait(50);
+    ASSERT_TRUE(fired.wait(5000)) << "the timed save never ran";
     timer->stop();
     EXPECT_EQ(stored("SELECT project_project_name FROM project WHERE project_id = %1", original), "Shop");
     EXPECT_TRUE(name->hasFocus());
