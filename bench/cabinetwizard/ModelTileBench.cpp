@@ -5,13 +5,12 @@
 // memory, and the hostile ones both as a ratio to the ordinary tile of the same run.
 #include "DalTestSupport.h"
 #include "ModelPictures.h"
-#include "PeakMemory.h"
+#include "ReadFigures.h"
 
 #include "CabinetWizard/CWAModelTileContents.h"
 #include "ZipArchive.h"
 
 #include <QBuffer>
-#include <QElapsedTimer>
 #include <QImageReader>
 #include <QImage>
 #include <QTemporaryDir>
@@ -54,39 +53,20 @@ QString model(const char* name, const QByteArray& meta, const QByteArray& previe
     return path;
 }
 
-struct Figures
-{
-    double seconds = 0;
-    long peakKiB = 0;
-};
-Figures ordinary;
+ReadFigures ordinary;
 
-// One tile read per iteration; the peak is the largest growth of one read.
-Figures measure(benchmark::State& state, const QString& path)
+// One tile read per iteration.
+ReadFigures measure(benchmark::State& state, const QString& path)
 {
-    Figures figures;
-    int reads = 0;
-    for (auto _ : state) {
-        PeakMemory peak;
-        QElapsedTimer timer;
-        timer.start();
+    return measureReads(state, [&] {
         ZipArchive archive(path);
-        const CWAModelTileContents tile = CWAModelTileContents::read(archive, path, QSize(100, 100));
-        figures.seconds += timer.nsecsElapsed() / 1e9;
-        benchmark::DoNotOptimize(tile.picture);
-        figures.peakKiB = std::max(figures.peakKiB, peak.growthKiB());
-        ++reads;
-    }
-    figures.seconds /= std::max(reads, 1);
-    state.counters["ms"] = figures.seconds * 1e3;
-    state.counters["peak_KiB"] = double(figures.peakKiB);
-    return figures;
+        return CWAModelTileContents::read(archive, path, QSize(100, 100)).picture;
+    });
 }
 
-void reportRatios(benchmark::State& state, const Figures& figures)
+void reportRatios(benchmark::State& state, const ReadFigures& figures)
 {
-    state.counters["time_ratio"] = ordinary.seconds > 0 ? figures.seconds / ordinary.seconds : 0;
-    state.counters["peak_ratio"] = ordinary.peakKiB > 0 ? double(figures.peakKiB) / double(ordinary.peakKiB) : 0;
+    ::reportRatios(state, figures, ordinary);
 }
 
 void OrdinaryTile(benchmark::State& state)
@@ -131,27 +111,13 @@ BENCHMARK(SvgPreview)->Unit(benchmark::kMillisecond)->Iterations(50);
 void SvgPreviewReadByContent(benchmark::State& state)
 {
     static QByteArray bytes = svgPreview();
-    Figures figures;
-    int reads = 0;
-    for (auto _ : state) {
-        PeakMemory peak;
-        QElapsedTimer timer;
-        timer.start();
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::ReadOnly);
-        QImageReader reader(&buffer);
-        reader.setScaledSize(QSize(100, 100));
-        const QImage picture = reader.read();
-        figures.seconds += timer.nsecsElapsed() / 1e9;
-        benchmark::DoNotOptimize(picture);
-        figures.peakKiB = std::max(figures.peakKiB, peak.growthKiB());
-        state.counters["decoded"] = picture.isNull() ? 0 : 1;
-        ++reads;
-    }
-    figures.seconds /= std::max(reads, 1);
-    state.counters["ms"] = figures.seconds * 1e3;
-    state.counters["peak_KiB"] = double(figures.peakKiB);
-    reportRatios(state, figures);
+    reportRatios(state, measureReads(state, [&] {
+                     QBuffer buffer(&bytes);
+                     buffer.open(QIODevice::ReadOnly);
+                     QImageReader reader(&buffer);
+                     reader.setScaledSize(QSize(100, 100));
+                     return reader.read();
+                 }));
 }
 BENCHMARK(SvgPreviewReadByContent)->Unit(benchmark::kMillisecond)->Iterations(3);
 

@@ -4,13 +4,12 @@
 // figure the bound saves. Each reports its time and the growth of the process's peak memory,
 // and the large ones as a ratio to the ordinary picture of the same run.
 #include "ModelPictures.h"
-#include "PeakMemory.h"
+#include "ReadFigures.h"
 
 #include "Persistence/Mappers/PixmapCodec.h"
 
 #include <QBuffer>
 #include <QDataStream>
-#include <QElapsedTimer>
 #include <QImage>
 
 #include <benchmark/benchmark.h>
@@ -42,38 +41,16 @@ const QByteArray& largeBlob()
     return blob;
 }
 
-struct Figures
-{
-    double seconds = 0;
-    long peakKiB = 0;
-};
-Figures ordinary;
+ReadFigures ordinary;
 
-Figures measure(benchmark::State& state, const std::function<QImage()>& decode)
+ReadFigures measure(benchmark::State& state, const std::function<QImage()>& decode)
 {
-    Figures figures;
-    int reads = 0;
-    for (auto _ : state) {
-        PeakMemory peak;
-        QElapsedTimer timer;
-        timer.start();
-        const QImage image = decode();
-        figures.seconds += timer.nsecsElapsed() / 1e9;
-        benchmark::DoNotOptimize(image);
-        figures.peakKiB = std::max(figures.peakKiB, peak.growthKiB());
-        state.counters["decoded"] = image.isNull() ? 0 : 1;
-        ++reads;
-    }
-    figures.seconds /= std::max(reads, 1);
-    state.counters["ms"] = figures.seconds * 1e3;
-    state.counters["peak_KiB"] = double(figures.peakKiB);
-    return figures;
+    return measureReads(state, decode);
 }
 
-void reportRatios(benchmark::State& state, const Figures& figures)
+void reportRatios(benchmark::State& state, const ReadFigures& figures)
 {
-    state.counters["time_ratio"] = ordinary.seconds > 0 ? figures.seconds / ordinary.seconds : 0;
-    state.counters["peak_ratio"] = ordinary.peakKiB > 0 ? double(figures.peakKiB) / double(ordinary.peakKiB) : 0;
+    ::reportRatios(state, figures, ordinary);
 }
 
 void OrdinaryPicture(benchmark::State& state)
