@@ -15,6 +15,12 @@ namespace {
 constexpr int kPatienceAtBound = 40;
 // At most this many sheets besides the emptiest are repacked with it.
 constexpr int kMaxOtherSheets = 4;
+// The shares of the improvement moves: repacking some sheets, emptying the weakest sheet into
+// the others' waste, and the rest whole orderings. A whole ordering packs every board and
+// seldom beats the best layout once the improvement phase is under way, so at the same steps
+// the local moves lower the sheets more.
+constexpr double kRepackShare = 0.6;
+constexpr double kEmptyShare = 0.39;
 
 constexpr SplitRule kSplits[] = {SplitRule::ShorterLeftover, SplitRule::MaxArea,
                                  SplitRule::Horizontal,      SplitRule::Vertical,
@@ -124,11 +130,11 @@ void CutSolver::runRandomPasses()
     boostEmptiestSheet(m_best);
     while (!shouldStop()) {
         const double move = chance(m_random);
-        if (m_best.sheets.size() > 1 && move < 0.35) {
+        if (m_best.sheets.size() > 1 && move < kRepackShare) {
             repackSomeSheets();
             continue;
         }
-        if (m_best.sheets.size() > 1 && move < 0.9) {
+        if (m_best.sheets.size() > 1 && move < kRepackShare + kEmptyShare) {
             emptyWeakestSheet();
             continue;
         }
