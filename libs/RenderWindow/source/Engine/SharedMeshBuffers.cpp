@@ -1,6 +1,7 @@
 #include "Engine/SharedMeshBuffers.h"
 
 #include "Engine/SharedSubMesh.h"
+#include "Engine/WindowVertexData.h"
 #include "MeshBuffers.h"
 
 #include <OgreHardwareBufferManager.h>
@@ -173,7 +174,7 @@ bool SharedMeshBuffers::write(const Ogre::SubMesh& subMesh, Part& part)
         const std::size_t size = data->vertexDeclaration->getVertexSize(stream);
         mScratch.resize(vertexCount * size);
         source.getBuffer(stream)->readData(data->vertexStart * size, mScratch.size(), mScratch.data());
-        mVertexData->vertexBufferBinding->getBuffer(stream)->writeData(part.vertices.start * size, mScratch.size(),
+        mVertexData->written().vertexBufferBinding->getBuffer(stream)->writeData(part.vertices.start * size, mScratch.size(),
                                                                        mScratch.data());
     }
     const auto base = static_cast<std::uint32_t>(part.vertices.start);
@@ -227,11 +228,10 @@ void SharedMeshBuffers::copyInto(Ogre::HardwareBuffer& grown, Ogre::HardwareBuff
 void SharedMeshBuffers::fitVertices()
 {
     // Made on first use: the render system's buffer manager exists once a window does.
-    if (!mVertexData) {
-        mVertexData = std::make_unique<Ogre::VertexData>();
-        MeshBuffers::declareRenderLayout(*mVertexData->vertexDeclaration);
-    }
-    Ogre::VertexBufferBinding& binding = *mVertexData->vertexBufferBinding;
+    if (!mVertexData)
+        mVertexData = std::make_unique<WindowVertexData>();
+    Ogre::VertexData& written = mVertexData->written();
+    Ogre::VertexBufferBinding& binding = *written.vertexBufferBinding;
     const std::size_t wanted = mVertexRanges.size();
     for (unsigned short stream : {kPositions, kColours}) {
         Ogre::HardwareVertexBufferSharedPtr old =
@@ -239,12 +239,13 @@ void SharedMeshBuffers::fitVertices()
         if (old && old->getNumVertices() >= wanted)
             continue;
         Ogre::HardwareVertexBufferSharedPtr grown = Ogre::HardwareBufferManager::getSingleton().createVertexBuffer(
-            mVertexData->vertexDeclaration->getVertexSize(stream), wanted, Ogre::HardwareBuffer::HBU_DYNAMIC_WRITE_ONLY);
+            written.vertexDeclaration->getVertexSize(stream), wanted, Ogre::HardwareBuffer::HBU_DYNAMIC_WRITE_ONLY);
         if (old)
             copyInto(*grown, *old);
         binding.setBinding(stream, grown);
     }
-    mVertexData->vertexCount = wanted;
+    written.vertexCount = wanted;
+    mVertexData->rebind();
 }
 
 void SharedMeshBuffers::fitIndices()
