@@ -11,6 +11,7 @@
 #include <OgreVertexIndexData.h>
 
 #include <algorithm>
+#include <typeinfo>
 
 namespace render {
 
@@ -48,7 +49,10 @@ SharedMeshBuffers::~SharedMeshBuffers() = default;
 
 void SharedMeshBuffers::changed(const Ogre::Mesh& mesh)
 {
-    mEntries[&mesh].stale = true;
+    const auto entry = mEntries.try_emplace(&mesh);
+    entry.first->second.stale = true;
+    if (entry.second)
+        mEntryIndex.insert(&mesh, &entry.first->second);
 }
 
 void SharedMeshBuffers::forget(const Ogre::Mesh& mesh)
@@ -58,20 +62,22 @@ void SharedMeshBuffers::forget(const Ogre::Mesh& mesh)
         return;
     for (Part& part : found->second.parts)
         release(part);
+    mEntryIndex.erase(&mesh);
     mEntries.erase(found);
 }
 
 bool SharedMeshBuffers::renderableQueued(Ogre::Renderable* renderable, Ogre::uint8 group, Ogre::ushort priority,
                                          Ogre::Technique**, Ogre::RenderQueue* queue)
 {
-    auto* subEntity = dynamic_cast<Ogre::SubEntity*>(renderable);
-    if (!subEntity)
+    // Only the engine makes sub-entities, of this one class: cheaper to tell than by a cast.
+    if (typeid(*renderable) != typeid(Ogre::SubEntity))
         return true;
+    auto* subEntity = static_cast<Ogre::SubEntity*>(renderable);
     const Ogre::SubMesh& subMesh = *subEntity->getSubMesh();
-    const auto found = mEntries.find(subMesh.parent);
-    if (found == mEntries.end())
+    Entry* found = mEntryIndex.find(subMesh.parent);
+    if (!found)
         return !keptHere(subMesh);
-    Entry& entry = found->second;
+    Entry& entry = *found;
     Part* part = entry.stale ? nullptr : partFor(entry, subMesh);
     if (!part) {
         // Announced as changed, or a sub-mesh made after the last word of a change.

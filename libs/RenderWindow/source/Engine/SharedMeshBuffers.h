@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/BufferRanges.h"
+#include "Engine/PointerIndex.h"
 
 #include <OgreHardwareIndexBuffer.h>
 #include <OgreHardwareVertexBuffer.h>
@@ -92,6 +93,8 @@ private:
     BufferRanges mVertexRanges;
     BufferRanges mIndexRanges;
     std::unordered_map<const Ogre::Mesh*, Entry> mEntries;
+    // The entries again, for the look-up of each sub-mesh queued.
+    PointerIndex<Entry> mEntryIndex;
     std::vector<unsigned char> mScratch;
     std::vector<std::uint32_t> mIndexScratch;
 };
