@@ -6,6 +6,7 @@
 
 #include <OgreHardwareBufferManager.h>
 #include <OgreMesh.h>
+#include <OgreRenderQueueSortingGrouping.h>
 #include <OgreSubEntity.h>
 #include <OgreSubMesh.h>
 #include <OgreVertexIndexData.h>
@@ -67,7 +68,7 @@ void SharedMeshBuffers::forget(const Ogre::Mesh& mesh)
 }
 
 bool SharedMeshBuffers::renderableQueued(Ogre::Renderable* renderable, Ogre::uint8 group, Ogre::ushort priority,
-                                         Ogre::Technique**, Ogre::RenderQueue* queue)
+                                         Ogre::Technique** technique, Ogre::RenderQueue* queue)
 {
     // Only the engine makes sub-entities, of this one class: cheaper to tell than by a cast.
     if (typeid(*renderable) != typeid(Ogre::SubEntity))
@@ -90,7 +91,9 @@ bool SharedMeshBuffers::renderableQueued(Ogre::Renderable* renderable, Ogre::uin
     if (!part || !part->drawn)
         return !keptHere(subMesh);
     part->drawn->standFor(*subEntity);
-    queue->addRenderable(part->drawn.get(), group, priority);
+    // Straight into the group, with the sub-entity's technique: the queue has touched its
+    // material and asked this listener already.
+    queue->getQueueGroup(group)->addRenderable(part->drawn.get(), *technique, priority);
     return false;
 }
 
