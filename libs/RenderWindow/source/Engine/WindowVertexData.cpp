@@ -11,6 +11,7 @@ namespace render {
 
 WindowVertexData::WindowVertexData()
     : mWritten(std::make_unique<Ogre::VertexData>())
+    , mSystem(Ogre::Root::getSingleton().getRenderSystem())
 {
     MeshBuffers::declareRenderLayout(*mWritten->vertexDeclaration);
 }
@@ -25,9 +26,7 @@ void WindowVertexData::rebind()
 
 Ogre::VertexData& WindowVertexData::current()
 {
-    Ogre::Root* root = Ogre::Root::getSingletonPtr();
-    Ogre::RenderSystem* system = root ? root->getRenderSystem() : nullptr;
-    const Ogre::Viewport* viewport = system ? system->_getViewport() : nullptr;
+    const Ogre::Viewport* viewport = mSystem ? mSystem->_getViewport() : nullptr;
     const Ogre::RenderTarget* target = viewport ? viewport->getTarget() : nullptr;
     if (!target)
         return *mWritten;

@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 namespace Ogre {
+class RenderSystem;
 class RenderTarget;
 class VertexData;
 }
@@ -17,7 +18,8 @@ namespace render {
 class WindowVertexData
 {
 public:
-    // Declares the layout of the meshes drawn from the shared buffers.
+    // Declares the layout of the meshes drawn from the shared buffers; made once the render
+    // system runs, and gone before it.
     WindowVertexData();
     ~WindowVertexData();
     WindowVertexData(const WindowVertexData&) = delete;
@@ -35,6 +37,7 @@ private:
     void bind(Ogre::VertexData& copy) const;
 
     std::unique_ptr<Ogre::VertexData> mWritten;
+    Ogre::RenderSystem* mSystem;
     // A window that goes leaves its copy, which a later window at its address takes over; the
     // render system forgets the arrays of a context that goes.
     std::unordered_map<const Ogre::RenderTarget*, std::unique_ptr<Ogre::VertexData>> mWindows;
