@@ -21,16 +21,17 @@ namespace {
 constexpr unsigned short kPositions = 0;
 constexpr unsigned short kColours = 1;
 
-// The sub-mesh's own position buffer, or null; one look-up, as every queued sub-mesh asks each
-// frame.
+// The sub-mesh's own position buffer, or null. Every queued sub-mesh asks each frame: the
+// positions' source is the lowest there is, so it is the bindings' first if bound at all.
 const Ogre::HardwareVertexBuffer* positionsOf(const Ogre::SubMesh& subMesh)
 {
+    static_assert(kPositions == 0, "the positions are the first source");
     const Ogre::VertexData* data = subMesh.useSharedVertices ? nullptr : subMesh.vertexData;
     if (!data)
         return nullptr;
     const Ogre::VertexBufferBinding::VertexBufferBindingMap& bindings = data->vertexBufferBinding->getBindings();
-    const auto found = bindings.find(kPositions);
-    return found == bindings.end() ? nullptr : found->second.get();
+    const auto first = bindings.begin();
+    return first == bindings.end() || first->first != kPositions ? nullptr : first->second.get();
 }
 
 bool bothStreamsBound(const Ogre::VertexData& data)
