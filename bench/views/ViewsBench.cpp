@@ -19,7 +19,9 @@
 #include "Views/ViewLayout.h"
 
 #include <OgrePixelFormat.h>
+#include <OgreRenderSystem.h>
 #include <OgreRenderWindow.h>
+#include <OgreRoot.h>
 
 #include <QApplication>
 #include <QImage>
@@ -162,6 +164,17 @@ DrawnBoards::Count countDrawn(const std::vector<render::OgreView*>& views, BareB
     return total;
 }
 
+// GL deletes a vertex layout's array only in the context that made it, when that context is
+// next made current: a window's first frame would pay for the arrays that the frames of another
+// scene left there (the own meshes' thousand, drawn in each window in turn). Each window takes
+// them up here, untimed, before the next timed scene.
+void settle(const std::vector<render::OgreView*>& views)
+{
+    Ogre::RenderSystem* system = Ogre::Root::getSingleton().getRenderSystem();
+    for (render::OgreView* view : views)
+        system->_setRenderTarget(view->getRenderWindow());
+}
+
 // The triangles of the last frame of each window, together.
 double triangles(const std::vector<render::OgreView*>& views)
 {
@@ -199,6 +212,7 @@ void againstBareBoxes(benchmark::State& state, const std::vector<render::OgreVie
     double bareTriangles = 0;
     BareScenes scenes{bare, copies};
     const auto drawAll = [&views](BareBoxScene& boxes) {
+        settle(views);
         QElapsedTimer clock;
         clock.start();
         for (render::OgreView* view : views)
@@ -206,6 +220,7 @@ void againstBareBoxes(benchmark::State& state, const std::vector<render::OgreVie
         return elapsedMs(clock);
     };
     for (auto _ : state) {
+        settle(views);
         QElapsedTimer clock;
         clock.start();
         step(scenes);

@@ -10,11 +10,20 @@
 #include <OgreSceneNode.h>
 #include <OgreSubMesh.h>
 
+#include <algorithm>
+
 namespace {
 
 using render::OgreEngine;
 
 using EngineScene = HeadlessEngineTest;
+
+// How many times the engine's list of objects, which frames walk, holds the object.
+long listed(const OgreEngine& engine, const render::Object* object)
+{
+    const std::vector<render::Object*>& objects = engine.objects();
+    return std::count(objects.begin(), objects.end(), object);
+}
 
 void expectDirection(const Ogre::Light* light, const Ogre::Vector3& direction)
 {
@@ -75,9 +84,14 @@ TEST_F(EngineScene, RegistryAnswersEachObjectWhileItExists)
     const int id = assembly->getId();
     EXPECT_EQ(engine->getObject(project->getId()), project.get());
     EXPECT_EQ(engine->getObject(id), assembly.get());
+    EXPECT_EQ(listed(*engine, project.get()), 1);
+    EXPECT_EQ(listed(*engine, assembly.get()), 1);
+    const render::Object* gone = assembly.get();
     assembly.reset();
     EXPECT_EQ(engine->getObject(id), nullptr);
     EXPECT_EQ(engine->getObject(-1), nullptr);
+    EXPECT_EQ(listed(*engine, gone), 0);
+    EXPECT_EQ(listed(*engine, project.get()), 1);
 }
 
 TEST_F(EngineScene, AnExplicitIdThatIsTakenPointsAtTheNewerObject)
@@ -86,11 +100,16 @@ TEST_F(EngineScene, AnExplicitIdThatIsTakenPointsAtTheNewerObject)
     auto first = std::make_unique<render::Assembly>(5000, &project);
     auto second = std::make_unique<render::Assembly>(5000, &project);
     EXPECT_EQ(engine->getObject(5000), second.get());
+    EXPECT_EQ(listed(*engine, first.get()), 0);
+    EXPECT_EQ(listed(*engine, second.get()), 1);
     // The older one leaving does not take the newer one's entry with it.
     first.reset();
     EXPECT_EQ(engine->getObject(5000), second.get());
+    EXPECT_EQ(listed(*engine, second.get()), 1);
+    const render::Object* gone = second.get();
     second.reset();
     EXPECT_EQ(engine->getObject(5000), nullptr);
+    EXPECT_EQ(listed(*engine, gone), 0);
 }
 
 TEST_F(EngineScene, CollectsNodesDepthFirstParentsBeforeChildren)

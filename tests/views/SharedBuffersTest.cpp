@@ -100,6 +100,8 @@ protected:
         showLayout(false, 400, 300);
         perspective = view(3);
         ASSERT_EQ(perspective->viewType(), render::View::VT_PERSPECTIVE);
+        front = view(1);
+        ASSERT_EQ(front->viewType(), render::View::VT_FRONT);
         shared = engine->sharedMeshBuffers();
         ASSERT_NE(shared, nullptr);
     }
@@ -111,27 +113,28 @@ protected:
         ViewTest::TearDown();
     }
 
-    QImage frame()
+    QImage frame(render::OgreView* in = nullptr)
     {
-        perspective->requestUpdate();
-        return grab(perspective);
+        in = in ? in : perspective;
+        in->requestUpdate();
+        return grab(in);
     }
 
-    // A frame of the set alone in the perspective view, seen as its assembly is seen, and how
-    // many of its draws came from the shared buffers. The other set leaves the scene for it,
-    // keeping what it hides. The first frame after a new material differs in a few pixels however
-    // it is drawn, so the second is the one taken.
-    QImage frameOf(BoardSet& set, int& fromShared)
+    // A frame of the set alone in a view, seen as its assembly is seen, and how many of its draws
+    // came from the shared buffers. The other set leaves the scene for it, keeping what it hides.
+    // The first frame after a new material differs in a few pixels however it is drawn, so the
+    // second is the one taken.
+    QImage frameOf(BoardSet& set, int& fromShared, render::OgreView* in = nullptr)
     {
         BoardSet& other = &set == &drawnShared ? drawnOwn : drawnShared;
         Ogre::SceneNode* away = other.assembly->getSceneNode();
         Ogre::SceneNode* parent = away->getParentSceneNode();
         parent->removeChild(away);
         layout->setViewMode(set.assembly);
-        frame();
+        frame(in);
         SharedDraws draws;
         engine->mSceneManager->addRenderObjectListener(&draws);
-        QImage image = frame();
+        QImage image = frame(in);
         engine->mSceneManager->removeRenderObjectListener(&draws);
         parent->addChild(away);
         fromShared = draws.count;
@@ -139,6 +142,7 @@ protected:
     }
 
     render::OgreView* perspective = nullptr;
+    render::OgreView* front = nullptr;
     render::SharedMeshBuffers* shared = nullptr;
     BoardSet drawnShared;
     BoardSet drawnOwn;
@@ -186,6 +190,7 @@ const std::vector<Change> kChanges = {
      }},
 };
 
+// In two views, whose windows draw the shared buffers each through a vertex layout of its own.
 TEST_F(SharedBuffers, TheBoardsLookAsBoardsDrawnFromTheirOwnBuffersThroughEachChange)
 {
     for (const Change& change : kChanges) {
@@ -194,13 +199,16 @@ TEST_F(SharedBuffers, TheBoardsLookAsBoardsDrawnFromTheirOwnBuffersThroughEachCh
             change.make(*set);
             set->update();
         }
-        int sharedDraws = 0;
-        int ownDraws = 0;
-        const QImage drawn = frameOf(drawnShared, sharedDraws);
-        const QImage expected = frameOf(drawnOwn, ownDraws);
-        EXPECT_GT(sharedDraws, 0);
-        EXPECT_EQ(ownDraws, 0);
-        EXPECT_EQ(drawn, expected);
+        for (render::OgreView* in : {perspective, front}) {
+            SCOPED_TRACE(in->getViewName());
+            int sharedDraws = 0;
+            int ownDraws = 0;
+            const QImage drawn = frameOf(drawnShared, sharedDraws, in);
+            const QImage expected = frameOf(drawnOwn, ownDraws, in);
+            EXPECT_GT(sharedDraws, 0);
+            EXPECT_EQ(ownDraws, 0);
+            EXPECT_EQ(drawn, expected);
+        }
     }
 }
 

@@ -1,15 +1,18 @@
 #include "Engine/SharedMeshBuffers.h"
 
 #include "Engine/SharedSubMesh.h"
+#include "Engine/WindowVertexData.h"
 #include "MeshBuffers.h"
 
 #include <OgreHardwareBufferManager.h>
 #include <OgreMesh.h>
+#include <OgreRenderQueueSortingGrouping.h>
 #include <OgreSubEntity.h>
 #include <OgreSubMesh.h>
 #include <OgreVertexIndexData.h>
 
 #include <algorithm>
+#include <typeinfo>
 
 namespace render {
 
@@ -18,16 +21,17 @@ namespace {
 constexpr unsigned short kPositions = 0;
 constexpr unsigned short kColours = 1;
 
-// The sub-mesh's own position buffer, or null; one look-up, as every queued sub-mesh asks each
-// frame.
+// The sub-mesh's own position buffer, or null. Every queued sub-mesh asks each frame: the
+// positions' source is the lowest there is, so it is the bindings' first if bound at all.
 const Ogre::HardwareVertexBuffer* positionsOf(const Ogre::SubMesh& subMesh)
 {
+    static_assert(kPositions == 0, "the positions are the first source");
     const Ogre::VertexData* data = subMesh.useSharedVertices ? nullptr : subMesh.vertexData;
     if (!data)
         return nullptr;
     const Ogre::VertexBufferBinding::VertexBufferBindingMap& bindings = data->vertexBufferBinding->getBindings();
-    const auto found = bindings.find(kPositions);
-    return found == bindings.end() ? nullptr : found->second.get();
+    const auto first = bindings.begin();
+    return first == bindings.end() || first->first != kPositions ? nullptr : first->second.get();
 }
 
 bool bothStreamsBound(const Ogre::VertexData& data)
@@ -47,7 +51,10 @@ SharedMeshBuffers::~SharedMeshBuffers() = default;
 
 void SharedMeshBuffers::changed(const Ogre::Mesh& mesh)
 {
-    mEntries[&mesh].stale = true;
+    const auto entry = mEntries.try_emplace(&mesh);
+    entry.first->second.stale = true;
+    if (entry.second)
+        mEntryIndex.insert(&mesh, &entry.first->second);
 }
 
 void SharedMeshBuffers::forget(const Ogre::Mesh& mesh)
@@ -57,20 +64,22 @@ void SharedMeshBuffers::forget(const Ogre::Mesh& mesh)
         return;
     for (Part& part : found->second.parts)
         release(part);
+    mEntryIndex.erase(&mesh);
     mEntries.erase(found);
 }
 
 bool SharedMeshBuffers::renderableQueued(Ogre::Renderable* renderable, Ogre::uint8 group, Ogre::ushort priority,
-                                         Ogre::Technique**, Ogre::RenderQueue* queue)
+                                         Ogre::Technique** technique, Ogre::RenderQueue* queue)
 {
-    auto* subEntity = dynamic_cast<Ogre::SubEntity*>(renderable);
-    if (!subEntity)
+    // Only the engine makes sub-entities, of this one class: cheaper to tell than by a cast.
+    if (typeid(*renderable) != typeid(Ogre::SubEntity))
         return true;
+    auto* subEntity = static_cast<Ogre::SubEntity*>(renderable);
     const Ogre::SubMesh& subMesh = *subEntity->getSubMesh();
-    const auto found = mEntries.find(subMesh.parent);
-    if (found == mEntries.end())
+    Entry* found = mEntryIndex.find(subMesh.parent);
+    if (!found)
         return !keptHere(subMesh);
-    Entry& entry = found->second;
+    Entry& entry = *found;
     Part* part = entry.stale ? nullptr : partFor(entry, subMesh);
     if (!part) {
         // Announced as changed, or a sub-mesh made after the last word of a change.
@@ -83,7 +92,9 @@ bool SharedMeshBuffers::renderableQueued(Ogre::Renderable* renderable, Ogre::uin
     if (!part || !part->drawn)
         return !keptHere(subMesh);
     part->drawn->standFor(*subEntity);
-    queue->addRenderable(part->drawn.get(), group, priority);
+    // Straight into the group, with the sub-entity's technique: the queue has touched its
+    // material and asked this listener already.
+    queue->getQueueGroup(group)->addRenderable(part->drawn.get(), *technique, priority);
     return false;
 }
 
@@ -173,7 +184,7 @@ bool SharedMeshBuffers::write(const Ogre::SubMesh& subMesh, Part& part)
         const std::size_t size = data->vertexDeclaration->getVertexSize(stream);
         mScratch.resize(vertexCount * size);
         source.getBuffer(stream)->readData(data->vertexStart * size, mScratch.size(), mScratch.data());
-        mVertexData->vertexBufferBinding->getBuffer(stream)->writeData(part.vertices.start * size, mScratch.size(),
+        mVertexData->written().vertexBufferBinding->getBuffer(stream)->writeData(part.vertices.start * size, mScratch.size(),
                                                                        mScratch.data());
     }
     const auto base = static_cast<std::uint32_t>(part.vertices.start);
@@ -227,11 +238,10 @@ void SharedMeshBuffers::copyInto(Ogre::HardwareBuffer& grown, Ogre::HardwareBuff
 void SharedMeshBuffers::fitVertices()
 {
     // Made on first use: the render system's buffer manager exists once a window does.
-    if (!mVertexData) {
-        mVertexData = std::make_unique<Ogre::VertexData>();
-        MeshBuffers::declareRenderLayout(*mVertexData->vertexDeclaration);
-    }
-    Ogre::VertexBufferBinding& binding = *mVertexData->vertexBufferBinding;
+    if (!mVertexData)
+        mVertexData = std::make_unique<WindowVertexData>();
+    Ogre::VertexData& written = mVertexData->written();
+    Ogre::VertexBufferBinding& binding = *written.vertexBufferBinding;
     const std::size_t wanted = mVertexRanges.size();
     for (unsigned short stream : {kPositions, kColours}) {
         Ogre::HardwareVertexBufferSharedPtr old =
@@ -239,12 +249,13 @@ void SharedMeshBuffers::fitVertices()
         if (old && old->getNumVertices() >= wanted)
             continue;
         Ogre::HardwareVertexBufferSharedPtr grown = Ogre::HardwareBufferManager::getSingleton().createVertexBuffer(
-            mVertexData->vertexDeclaration->getVertexSize(stream), wanted, Ogre::HardwareBuffer::HBU_DYNAMIC_WRITE_ONLY);
+            written.vertexDeclaration->getVertexSize(stream), wanted, Ogre::HardwareBuffer::HBU_DYNAMIC_WRITE_ONLY);
         if (old)
             copyInto(*grown, *old);
         binding.setBinding(stream, grown);
     }
-    mVertexData->vertexCount = wanted;
+    written.vertexCount = wanted;
+    mVertexData->rebind();
 }
 
 void SharedMeshBuffers::fitIndices()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/BufferRanges.h"
+#include "Engine/PointerIndex.h"
 
 #include <OgreHardwareIndexBuffer.h>
 #include <OgreHardwareVertexBuffer.h>
@@ -22,11 +23,12 @@ class VertexData;
 namespace render {
 
 class SharedSubMesh;
+class WindowVertexData;
 
 // The vertices, colours and indices of many meshes in three buffers, which the render queues
 // draw those meshes from in place of their own. On software GL, each draw that binds other
 // buffers costs the driver a check of its vertex state, and each view's GL context builds
-// every mesh's vertex layout anew; drawn from here, a frame binds them once.
+// every mesh's vertex layout anew; drawn from here, each window keeps one layout of them.
 // A mesh takes part from the first time its owner says it changed, or its buffers are made in
 // `keptBuffers`: system memory alone, which picking, export and copies read and the render
 // system never draws. Only indexed sub-meshes in the render meshes' one vertex layout are drawn
@@ -86,11 +88,13 @@ private:
     void fitIndices();
 
     Ogre::HardwareBufferManagerBase& mKept;
-    std::unique_ptr<Ogre::VertexData> mVertexData;
+    std::unique_ptr<WindowVertexData> mVertexData;
     Ogre::HardwareIndexBufferSharedPtr mIndexBuffer;
     BufferRanges mVertexRanges;
     BufferRanges mIndexRanges;
     std::unordered_map<const Ogre::Mesh*, Entry> mEntries;
+    // The entries again, for the look-up of each sub-mesh queued.
+    PointerIndex<Entry> mEntryIndex;
     std::vector<unsigned char> mScratch;
     std::vector<std::uint32_t> mIndexScratch;
 };

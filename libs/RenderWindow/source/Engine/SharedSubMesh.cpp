@@ -1,10 +1,12 @@
 #include "Engine/SharedSubMesh.h"
 
+#include "Engine/WindowVertexData.h"
+
 #include <OgreSubEntity.h>
 
 namespace render {
 
-SharedSubMesh::SharedSubMesh(Ogre::VertexData& vertices)
+SharedSubMesh::SharedSubMesh(WindowVertexData& vertices)
     : mVertices(vertices)
 {
 }
@@ -41,7 +43,7 @@ Ogre::Technique* SharedSubMesh::getTechnique() const
 
 void SharedSubMesh::getRenderOperation(Ogre::RenderOperation& op)
 {
-    op.vertexData = &mVertices;
+    op.vertexData = &mVertices.current();
     op.indexData = &mIndices;
     op.useIndexes = true;
     op.operationType = mOperation;

@@ -10,12 +10,14 @@ class SubEntity;
 
 namespace render {
 
+class WindowVertexData;
+
 // A sub-mesh drawn from the shared buffers: its own index range there, and everything else
 // (material, technique, place, lights, depth) taken from the sub-entity it stands for this frame.
 class SharedSubMesh : public Ogre::Renderable
 {
 public:
-    explicit SharedSubMesh(Ogre::VertexData& vertices);
+    explicit SharedSubMesh(WindowVertexData& vertices);
 
     void setIndices(const Ogre::HardwareIndexBufferSharedPtr& buffer, std::size_t start, std::size_t count,
                     Ogre::RenderOperation::OperationType operation);
@@ -38,7 +40,7 @@ public:
                                    Ogre::GpuProgramParameters* parameters) const override;
 
 private:
-    Ogre::VertexData& mVertices;
+    WindowVertexData& mVertices;
     Ogre::IndexData mIndices;
     Ogre::RenderOperation::OperationType mOperation = Ogre::RenderOperation::OT_TRIANGLE_LIST;
     Ogre::SubEntity* mSource = nullptr;

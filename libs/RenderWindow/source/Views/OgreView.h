@@ -268,6 +268,8 @@ private:
     // The type whose name the view shows: in a board's surface, the one facing that board.
     ViewType titleType() const;
     void updateVisibleScales(Ogre::Viewport* viewport);
+    // frameStarts: before a frame, or after it.
+    void showChildrenWireframe(bool frameStarts, bool on);
     // The one off-screen texture of this view's pictures, at that size.
     PictureTarget& pictureTarget(unsigned width, unsigned height);
 
@@ -316,6 +318,9 @@ private:
     bool mAbsoluteCoordSys = false;
     int mViewNumber = -1;
     bool mAlwaysShowDetails = false;
+    // The target and the wireframe the last frame began with, until it ends.
+    Object* mWireframeTarget = nullptr;
+    bool mWireframeShown = false;
     bool mPaused = false;
     std::map<OgreEngine::ObjectType, ViewCamera::State> mCameraMemory;
     bool mSelectionEnabled = true;

@@ -528,8 +528,7 @@ const View::NeighborNames& OgreView::getViewNeighborsNames() const
 // Runs every frame: a walk over the render objects, not over their many entities.
 void OgreView::updateVisibleScales(Ogre::Viewport* viewport)
 {
-    for (const auto& entry : OgreEngine::instance()->objects()) {
-        Object* object = entry.second;
+    for (Object* object : OgreEngine::instance()->objects()) {
         const Ogre::Entity* entity = object->getEntity();
         if (entity && entity->_getManager() == mSceneManager && isDetailKind(object->getType()) && object->isVisible())
             object->updateScales(viewport);
@@ -540,6 +539,7 @@ void OgreView::showViewDependentStuff(bool show)
 {
     if (!isVisible() || !mTarget)
         return;
+    const bool frameStarts = show;
     show = show || mAlwaysShowDetails;
     auto* project = mTarget->getType() == OgreEngine::OT_PROJECT ? dynamic_cast<Project*>(mTarget) : nullptr;
     if (project && mViewType == VT_PERSPECTIVE)
@@ -557,18 +557,31 @@ void OgreView::showViewDependentStuff(bool show)
         }
     }
     Ogre::Viewport* viewport = getViewport();
-    if (mViewMode == VM_BOARD) {
-        mTarget->showChildrenWireframe(show && mWireframe);
-        if (viewport)
-            mTarget->updateScales(viewport);
-    } else if (isGroupingMode(mViewMode)) {
-        mTarget->showChildrenWireframe(show && mWireframe);
-    }
+    if (mViewMode == VM_BOARD || isGroupingMode(mViewMode))
+        showChildrenWireframe(frameStarts, show && mWireframe);
+    if (mViewMode == VM_BOARD && viewport)
+        mTarget->updateScales(viewport);
     IViewSelection* selection = ViewServices::selection();
     const bool selected = selection && selection->hasAnySelection();
     const OgreEngine::ObjectType kind = mTarget->getType();
     if (show && viewport && (selected || (kind != OgreEngine::OT_BOARD && (kind == OgreEngine::OT_PROJECT || isDetailKind(kind)))))
         updateVisibleScales(viewport);
+}
+
+// The frame between changes no board: when it began with the wireframe as it ends, the walk over
+// every board to set it again is left out.
+void OgreView::showChildrenWireframe(bool frameStarts, bool on)
+{
+    if (frameStarts) {
+        mTarget->showChildrenWireframe(on);
+        mWireframeTarget = mTarget;
+        mWireframeShown = on;
+        return;
+    }
+    const bool asBegun = mWireframeTarget == mTarget && mWireframeShown == on;
+    mWireframeTarget = nullptr;
+    if (!asBegun)
+        mTarget->showChildrenWireframe(on);
 }
 
 void OgreView::toggleShowGrid()
