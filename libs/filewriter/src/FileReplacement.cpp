@@ -29,10 +29,6 @@ constexpr int kPartialExtra = 1 + int(sizeof kTag) - 1 + 2;
 // writer holds the file's lock, taken off before the rename.
 const char kMark[] = "user.plankvane.partial";
 const char kMarkValue[] = "1";
-// How long a save waits, each of the two times it asks, for the folder's lock that another
-// process holds, in milliseconds, and how often it looks again.
-constexpr int kFolderLockWait = 250;
-constexpr int kFolderLockStep = 5;
 // The kernel's own limit of links followed in one path (MAXSYMLINKS).
 constexpr int kMaxLinks = 40;
 // A PDF starts with "%PDF-" and ends with "startxref", the offset, "%%EOF" and at most a line
@@ -119,55 +115,18 @@ QByteArray partialName(const QByteArray& name, int nameMax, int slot)
     return '.' + cutToFit(name, nameMax - kPartialExtra) + kTag + QByteArray::number(slot).rightJustified(2, '0');
 }
 
-// A lock on the folder, where the file system has them: writers hold it shared from making a
-// partial file until it holds its own lock and mark; a sweep on a file system without marks holds
-// it alone. Another process's lock is waited for a short while only.
-class FolderLock
-{
-public:
-    FolderLock(int folder, int operation) : m_folder(folder)
-    {
-        for (int waited = 0;; waited += kFolderLockStep) {
-            if (::flock(folder, operation | LOCK_NB) == 0) {
-                m_locked = true;
-                return;
-            }
-            if (errno != EWOULDBLOCK && errno != EINTR)
-                return;
-            if (waited >= kFolderLockWait)
-                return;
-            ::usleep(kFolderLockStep * 1000);
-        }
-    }
-    ~FolderLock()
-    {
-        if (m_locked)
-            ::flock(m_folder, LOCK_UN);
-    }
-    FolderLock(const FolderLock&) = delete;
-    FolderLock& operator=(const FolderLock&) = delete;
-    bool locked() const { return m_locked; }
-
-private:
-    int m_folder;
-    bool m_locked = false;
-};
-
-enum class Mark { Present, Absent, Unsupported };
-
-Mark markOf(int handle)
+bool isMarked(int handle)
 {
     char value[sizeof kMarkValue] = {};
     const ssize_t length = ::fgetxattr(handle, kMark, value, sizeof value);
-    if (length == ssize_t(sizeof kMarkValue - 1) && std::memcmp(value, kMarkValue, size_t(length)) == 0)
-        return Mark::Present;
-    return length < 0 && (errno == ENOTSUP || errno == EOPNOTSUPP) ? Mark::Unsupported : Mark::Absent;
+    return length == ssize_t(sizeof kMarkValue - 1) && std::memcmp(value, kMarkValue, size_t(length)) == 0;
 }
 
 // A partial file of this writer whose lock no process holds: its writer ended before it was
-// done. Its mark says it is ours; where the file system keeps no marks, its name does, and the
-// folder's lock, held alone, keeps a writer from being between making it and locking it.
-bool isStale(int folder, const char* name, bool folderLocked)
+// done. Only its mark says it is ours; a file that merely bears the name may be the user's, and
+// where the file system keeps no marks a killed writer's partial stays and its slot is skipped.
+// The mark is set after the writer's lock, so a marked file is never one being made.
+bool isStale(int folder, const char* name)
 {
     struct stat named = {};
     if (::fstatat(folder, name, &named, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(named.st_mode)
@@ -177,9 +136,7 @@ bool isStale(int folder, const char* name, bool folderLocked)
     if (handle < 0)
         return false;
     struct stat info = {};
-    const Mark mark = markOf(handle);
-    const bool stale = (mark == Mark::Present || (mark == Mark::Unsupported && folderLocked))
-        && ::fstat(handle, &info) == 0 && info.st_ino == named.st_ino && info.st_dev == named.st_dev
+    const bool stale = isMarked(handle) && ::fstat(handle, &info) == 0 && info.st_ino == named.st_ino && info.st_dev == named.st_dev
         && ::flock(handle, LOCK_EX | LOCK_NB) == 0;
     // The name still the file looked at: not one another writer made since.
     struct stat again = {};
@@ -202,9 +159,8 @@ void sweepStalePartials(int folder, const QByteArray& name, int nameMax)
     }
     if (present.isEmpty())
         return;
-    const FolderLock alone(folder, LOCK_EX);
     for (const QByteArray& partial : present) {
-        if (!isStale(folder, partial.constData(), alone.locked()))
+        if (!isStale(folder, partial.constData()))
             continue;
         ::unlinkat(folder, partial.constData(), 0);
         for (const char* companion : kLibraryCompanions)
@@ -342,7 +298,6 @@ bool FileReplacement::openFolder(const QByteArray& folder)
 
 bool FileReplacement::makePartial(int nameMax)
 {
-    const FolderLock shared(m_folder, LOCK_SH);
     int error = EEXIST;
     for (int slot = 0; slot < kSlots && m_handle < 0 && error == EEXIST; ++slot) {
         const QByteArray partial = partialName(m_name, nameMax, slot);
@@ -356,7 +311,7 @@ bool FileReplacement::makePartial(int nameMax)
         return refuse(error);
     // Held until the partial file is renamed or removed: a sweep leaves a file so held alone.
     ::flock(m_handle, LOCK_EX | LOCK_NB);
-    // Where the file system keeps no marks the name alone tells the file.
+    // Where the file system keeps no marks the file is never swept.
     ::fsetxattr(m_handle, kMark, kMarkValue, sizeof kMarkValue - 1, 0);
     m_device = std::make_unique<Device>(m_handle);
     return true;

@@ -22,8 +22,8 @@ class QIODevice;
 // A partial file is named "." + the name + ".plankvane-partial-" + two digits, and, where the
 // file system keeps extended attributes, carries the attribute user.plankvane.partial. A
 // partial file so named and marked that no process holds locked any more (its writer was
-// killed) is removed the next time the same target is written; no other file is ever removed.
-// A lock another process holds on the folder delays a save half a second at most.
+// killed) is removed the next time the same target is written; no other file is ever removed,
+// so where the file system keeps no attributes a killed writer's partial file stays.
 //
 // Refused before anything is made: a name the file system cannot hold as it stands (a NUL, or
 // text that came from bytes that are not UTF-8), also where a link ends in one; a pipe, a
