@@ -64,6 +64,24 @@ protected:
         return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     }
 
+    // The one box a start that cannot keep its data shows: the folder, what failed with it and
+    // the system's reason, and that nothing was lost. Returns the box's text.
+    QString expectDataFolderBox(const QString& failure) const
+    {
+        const QStringList shown = boxes();
+        if (shown.size() != 1) {
+            ADD_FAILURE() << "expected one box: " << shown.join('\n').toStdString();
+            return QString();
+        }
+        const QString folder = dataHome + QStringLiteral("/Plankvane Inc./Plankvane 3D v5");
+        EXPECT_TRUE(shown.front().startsWith(QStringLiteral("warn\tPlankvane 3D\tCannot start Plankvane 3D because its data "
+                                                            "cannot be kept:\\r\\nThe folder ")
+                                             + folder + failure))
+            << shown.front().toStdString();
+        EXPECT_TRUE(shown.front().contains(QStringLiteral("Nothing was lost"))) << shown.front().toStdString();
+        return shown.front();
+    }
+
     QString appLog() const
     {
         QFile file(dataFolder() + QStringLiteral("/logs/app.log"));
@@ -167,15 +185,8 @@ TEST_P(StartUpWithoutADataFolder, NamesTheFolderAndSaysNothingWasLost)
         GTEST_SKIP() << blocked.skipReason();
     dataHome = blocked.folder(QStringLiteral("data"));
     EXPECT_EQ(run(), 2) << output.toStdString();
-    const QStringList shown = boxes();
-    ASSERT_EQ(shown.size(), 1) << shown.join('\n').toStdString();
-    const QString folder = dataHome + QStringLiteral("/Plankvane Inc./Plankvane 3D v5");
-    EXPECT_TRUE(shown.front().startsWith(QStringLiteral("warn\tPlankvane 3D\tCannot start Plankvane 3D because its data "
-                                                        "cannot be kept:\\r\\nThe folder ")
-                                         + folder + QStringLiteral(" cannot be made: ") + blocked.systemText()))
-        << shown.front().toStdString();
-    EXPECT_TRUE(shown.front().contains(QStringLiteral("Nothing was lost"))) << shown.front().toStdString();
-    EXPECT_FALSE(shown.front().contains(QStringLiteral("re-install"))) << shown.front().toStdString();
+    const QString box = expectDataFolderBox(QStringLiteral(" cannot be made: ") + blocked.systemText());
+    EXPECT_FALSE(box.contains(QStringLiteral("re-install"))) << box.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Means, StartUpWithoutADataFolder, UnwritableFolder::everyMeans(), UnwritableFolder::nameOf);
@@ -190,15 +201,8 @@ TEST_F(StartUp, AFirstStartOnAFullDiskNamesTheFolderAndTheReason)
     ASSERT_TRUE(QDir().mkpath(dataHome + QStringLiteral("/Plankvane Inc./Plankvane 3D v5/logs")));
     ASSERT_TRUE(disk.leaveFree(0));
     EXPECT_EQ(run(), 2) << output.toStdString();
-    const QStringList shown = boxes();
-    ASSERT_EQ(shown.size(), 1) << shown.join('\n').toStdString();
+    expectDataFolderBox(QStringLiteral(" cannot be written: ") + QString::fromLocal8Bit(std::strerror(ENOSPC)));
     const QString folder = dataHome + QStringLiteral("/Plankvane Inc./Plankvane 3D v5");
-    EXPECT_TRUE(shown.front().startsWith(QStringLiteral("warn\tPlankvane 3D\tCannot start Plankvane 3D because its data "
-                                                        "cannot be kept:\\r\\nThe folder ")
-                                         + folder + QStringLiteral(" cannot be written: ")
-                                         + QString::fromLocal8Bit(std::strerror(ENOSPC))))
-        << shown.front().toStdString();
-    EXPECT_TRUE(shown.front().contains(QStringLiteral("Nothing was lost"))) << shown.front().toStdString();
     EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList()) << "no partial database left";
 }
 
