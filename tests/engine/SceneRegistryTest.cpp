@@ -18,11 +18,11 @@ using render::OgreEngine;
 
 using EngineScene = HeadlessEngineTest;
 
-// How many times the engine's list of objects, which frames walk, holds the object.
+// How many times the engine's registry of objects, which frames walk, holds the object.
 long listed(const OgreEngine& engine, const render::Object* object)
 {
-    const std::vector<render::Object*>& objects = engine.objects();
-    return std::count(objects.begin(), objects.end(), object);
+    const std::map<int, render::Object*>& objects = engine.objects();
+    return std::count_if(objects.begin(), objects.end(), [&](const auto& entry) { return entry.second == object; });
 }
 
 void expectDirection(const Ogre::Light* light, const Ogre::Vector3& direction)

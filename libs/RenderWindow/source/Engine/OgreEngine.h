@@ -17,7 +17,6 @@
 #include <map>
 #include <memory>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 class QWidget;
@@ -158,8 +157,7 @@ public:
     void attachObject(Object* object);
     void detachObject(Object* object);
     Object* getObject(int id) const;
-    // The registered objects in no order, for walks each frame: a list walks faster than the map.
-    const std::vector<Object*>& objects() const { return mObjectList; }
+    const std::map<int, Object*>& objects() const { return mObjectMap; }
 
     // Picking through the one shared ray query (not re-entrant). The exact form tests the
     // triangles of the entities whose boxes the ray crosses, nearest box first, and stops at the
@@ -244,17 +242,7 @@ private:
     std::unique_ptr<SettingsManager> mSettingsManager;
     std::unique_ptr<SelectionManager> mSelectionManager;
     std::unique_ptr<LogManager> mLogManager;
-    void listObject(Object* object);
-    void unlistObject(Object* object);
-
     std::map<int, Object*> mObjectMap;
-    std::vector<Object*> mObjectList;
-    struct Listed
-    {
-        std::size_t at = 0;
-        int ids = 0;
-    };
-    std::unordered_map<const Object*, Listed> mListed;
     bool mMaterialsReady = false;
     std::list<Material*> mPendingMaterials;
     std::map<std::string, std::unique_ptr<Material>> mMaterials;

@@ -108,47 +108,14 @@ void fillLines(Ogre::SubMesh* subMesh, const std::vector<NormalLine>& lines)
 
 void OgreEngine::attachObject(Object* object)
 {
-    Object*& registered = mObjectMap[object->getId()];
-    if (registered == object)
-        return;
-    if (registered)
-        unlistObject(registered);
-    registered = object;
-    listObject(object);
+    mObjectMap[object->getId()] = object;
 }
 
 void OgreEngine::detachObject(Object* object)
 {
     const auto found = mObjectMap.find(object->getId());
-    if (found == mObjectMap.end() || found->second != object)
-        return;
-    mObjectMap.erase(found);
-    unlistObject(object);
-}
-
-// Listed once however many ids it is registered under.
-void OgreEngine::listObject(Object* object)
-{
-    Listed& listed = mListed[object];
-    if (listed.ids++ > 0)
-        return;
-    listed.at = mObjectList.size();
-    mObjectList.push_back(object);
-}
-
-void OgreEngine::unlistObject(Object* object)
-{
-    const auto found = mListed.find(object);
-    if (found == mListed.end() || --found->second.ids > 0)
-        return;
-    const std::size_t at = found->second.at;
-    mListed.erase(found);
-    Object* last = mObjectList.back();
-    mObjectList.pop_back();
-    if (last == object)
-        return;
-    mObjectList[at] = last;
-    mListed[last].at = at;
+    if (found != mObjectMap.end() && found->second == object)
+        mObjectMap.erase(found);
 }
 
 Object* OgreEngine::getObject(int id) const

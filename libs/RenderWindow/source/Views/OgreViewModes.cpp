@@ -528,7 +528,8 @@ const View::NeighborNames& OgreView::getViewNeighborsNames() const
 // Runs every frame: a walk over the render objects, not over their many entities.
 void OgreView::updateVisibleScales(Ogre::Viewport* viewport)
 {
-    for (Object* object : OgreEngine::instance()->objects()) {
+    for (const auto& entry : OgreEngine::instance()->objects()) {
+        Object* object = entry.second;
         const Ogre::Entity* entity = object->getEntity();
         if (entity && entity->_getManager() == mSceneManager && isDetailKind(object->getType()) && object->isVisible())
             object->updateScales(viewport);
