@@ -1,9 +1,11 @@
 #include "ViewFixture.h"
 
+#include "MeshSphere.h"
 #include "SelectionManager.h"
 #include "Views/ViewTools.h"
 
 #include <OgreCamera.h>
+#include <OgreEntity.h>
 #include <OgreSceneNode.h>
 #include <Overlay/OgreOverlayElement.h>
 #include <Overlay/OgreOverlayManager.h>
@@ -18,6 +20,8 @@
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <functional>
+#include <memory>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -347,6 +351,57 @@ TEST_F(HandleDrag, TheViewScalesTheShownHandlesToTheScreenAsItDraws)
     EXPECT_NE(drawn, 1.0f);
     board->updateScales(front->getViewport());
     EXPECT_FLOAT_EQ(handles.front()->getScale().x, drawn) << "the scale the view's own frame gave";
+}
+
+// The view's frame sizes only the handles of the objects that show some, whichever way they
+// were shown, and forgets an object once it is gone. Each case hides its handles again, so that
+// none is sized for the case before.
+TEST_F(Input, EachWayOfShowingHandlesGetsThemSizedByTheNextFrame)
+{
+    const auto nodeOf = [](const render::MeshSphere* sphere) { return sphere->getEntity()->getParentSceneNode(); };
+    const auto setPlane = [&](const Ogre::Vector3& position, const Ogre::Vector3& size) {
+        assembly->setStretchPlanePosition(position);
+        assembly->setStretchPlaneDimensions(size);
+        assembly->update(render::Object::AllPending);
+        assembly->createPlaneResizePoints();
+        assembly->updatePlaneResizePoints();
+    };
+    struct Case
+    {
+        const char* name;
+        std::function<void(bool)> show;
+        std::function<Ogre::SceneNode*()> handle;
+    };
+    const std::vector<Case> cases{
+        {"the board's resize points", [&](bool on) { board->showResizePoints(on); },
+         [&]() -> Ogre::SceneNode* { return board->resizePointNodes().front(); }},
+        {"the board's corner points", [&](bool on) { board->showCornerPoints(on); },
+         [&]() -> Ogre::SceneNode* { return nodeOf(board->cornerPoints().front()); }},
+        {"the assembly's stretch plane",
+         [&](bool on) { setPlane(on ? Ogre::Vector3(10, 10, 0) : Ogre::Vector3::ZERO, on ? Ogre::Vector3(60, 40, 0) : Ogre::Vector3::ZERO); },
+         [&]() -> Ogre::SceneNode* { return assembly->planeResizePointNodes().front(); }},
+        {"the assembly's origin", [&](bool on) { assembly->setOriginPointVisible(on); },
+         [&]() -> Ogre::SceneNode* { return nodeOf(assembly->originPoint()); }},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        each.show(true);
+        front->update();
+        Ogre::SceneNode* handle = each.handle();
+        ASSERT_NE(handle, nullptr);
+        handle->setScale(1, 1, 1);
+        front->update();
+        EXPECT_NE(handle->getScale().x, 1.0f) << "unsized: radius 3 in model units";
+        each.show(false);
+    }
+
+    auto gone = std::make_unique<render::Board>(assembly.get());
+    gone->set({30, 30, 18});
+    gone->update(render::Object::AllPending);
+    gone->showResizePoints(true);
+    front->update();
+    gone.reset();
+    front->update(); // a dangling object here is a use after free under the sanitizers
 }
 
 TEST_F(HandleDrag, AResizeHandleDragEmitsStartStepsAndFinish)

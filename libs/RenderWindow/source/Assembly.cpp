@@ -95,12 +95,14 @@ void Assembly::setStretchPlaneDimensions(const Ogre::Vector3& dimensions)
 {
     mStretchPlaneDimensions = exchangeYZ(dimensions);
     markDirty(Geometry);
+    noteScaledHandles();
 }
 
 void Assembly::setStretchPlanePosition(const Ogre::Vector3& position)
 {
     mStretchPlanePosition = exchangeYZ(position);
     markDirty(Geometry);
+    noteScaledHandles();
 }
 
 Ogre::Vector3 Assembly::getStretchPlaneDimensions() const
@@ -116,6 +118,11 @@ Ogre::Vector3 Assembly::getStretchPlanePosition() const
 bool Assembly::getPlaneResizePointsVisible() const
 {
     return mStretchPlanePosition != Ogre::Vector3::ZERO || mStretchPlaneDimensions != Ogre::Vector3::ZERO;
+}
+
+bool Assembly::scalesHandles() const
+{
+    return Object::scalesHandles() || getPlaneResizePointsVisible();
 }
 
 void Assembly::update(UpdateType type)

@@ -74,6 +74,7 @@ public:
 
 protected:
     void rebuildGeometry() override;
+    bool scalesHandles() const override;
 
 private:
     void createMesh(unsigned short index, const Ogre::Vector3& a, const Ogre::Vector3& b);

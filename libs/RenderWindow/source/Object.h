@@ -230,6 +230,9 @@ protected:
     SharedMeshBuffers* sharedBuffers() const;
     void applyTransform();
     void markDirty(UpdateType type) { mDirty |= static_cast<std::uint8_t>(type); }
+    // Whether updateScales has handles to size; the engine is told after each change.
+    virtual bool scalesHandles() const { return mOriginPointVisible || mCornerPointsVisible || mResizePointsVisible; }
+    void noteScaledHandles();
     std::uint8_t pendingUpdates() const { return mDirty; }
     std::string meshName(int suffix) const;
     void destroyHandleNode(Ogre::SceneNode*& node);

@@ -2,6 +2,7 @@
 // points, resize points and rotation arrows.
 #include "Object.h"
 
+#include "Engine/OgreEngine.h"
 #include "HandleEntity.h"
 #include "MeshArrow.h"
 #include "MeshRotatedArrow.h"
@@ -116,9 +117,16 @@ void Object::createOriginPoint()
     mOriginPointNode = nodes.front();
 }
 
+void Object::noteScaledHandles()
+{
+    if (OgreEngine* engine = OgreEngine::instance())
+        engine->showsScaledHandles(this, scalesHandles());
+}
+
 void Object::setOriginPointVisible(bool visible)
 {
     mOriginPointVisible = visible;
+    noteScaledHandles();
     if (visible)
         createOriginPoint();
     if (mOriginPoint)
@@ -176,6 +184,7 @@ void Object::createCornerPoints()
 void Object::showCornerPoints(bool on)
 {
     mCornerPointsVisible = on;
+    noteScaledHandles();
     if (on && mCornerPoints.empty())
         createCornerPoints();
     for (size_t k = 0; k < mCornerPointNodes.size(); ++k) {
@@ -205,6 +214,7 @@ void Object::showCornerPoint(int index, bool on)
         return;
     showHandle(mCornerPointNodes[index], mCornerPoints[index]->getEntity(), on);
     mCornerPointsVisible = true;
+    noteScaledHandles();
 }
 
 Ogre::Vector3 Object::getCornerPointPosition(int index) const
@@ -264,6 +274,7 @@ void Object::createResizePoints()
 void Object::showResizePoints(bool on)
 {
     mResizePointsVisible = on;
+    noteScaledHandles();
     if (on)
         createResizePoints();
     Ogre::Entity* entity = getEntity();
@@ -300,6 +311,7 @@ void Object::showResizePoint(int index, bool on)
         return;
     showHandle(mResizePointNodes[index], mResizePoints[index]->getEntity(), on);
     mResizePointsVisible = true;
+    noteScaledHandles();
 }
 
 void Object::setMulticolorResizePoint(bool on, ResizeDirection direction)

@@ -16,6 +16,7 @@
 #include <list>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -158,6 +159,10 @@ public:
     void detachObject(Object* object);
     Object* getObject(int id) const;
     const std::map<int, Object*>& objects() const { return mObjectMap; }
+    // The objects whose handles keep their size on screen, so scale with each view's frame: the
+    // few with handles shown, not every board.
+    void showsScaledHandles(Object* object, bool shows);
+    const std::set<Object*>& scaledHandleObjects() const { return mScaledHandleObjects; }
 
     // Picking through the one shared ray query (not re-entrant). The exact form tests the
     // triangles of the entities whose boxes the ray crosses, nearest box first, and stops at the
@@ -243,6 +248,7 @@ private:
     std::unique_ptr<SelectionManager> mSelectionManager;
     std::unique_ptr<LogManager> mLogManager;
     std::map<int, Object*> mObjectMap;
+    std::set<Object*> mScaledHandleObjects;
     bool mMaterialsReady = false;
     std::list<Material*> mPendingMaterials;
     std::map<std::string, std::unique_ptr<Material>> mMaterials;

@@ -113,9 +113,18 @@ void OgreEngine::attachObject(Object* object)
 
 void OgreEngine::detachObject(Object* object)
 {
+    mScaledHandleObjects.erase(object);
     const auto found = mObjectMap.find(object->getId());
     if (found != mObjectMap.end() && found->second == object)
         mObjectMap.erase(found);
+}
+
+void OgreEngine::showsScaledHandles(Object* object, bool shows)
+{
+    if (shows)
+        mScaledHandleObjects.insert(object);
+    else
+        mScaledHandleObjects.erase(object);
 }
 
 Object* OgreEngine::getObject(int id) const

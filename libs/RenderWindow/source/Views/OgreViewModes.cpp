@@ -525,11 +525,10 @@ const View::NeighborNames& OgreView::getViewNeighborsNames() const
     return View::getViewNeighborsNames(titleType());
 }
 
-// Runs every frame: a walk over the render objects, not over their many entities.
+// Runs every frame: a walk over the few objects with handles shown, not over every board.
 void OgreView::updateVisibleScales(Ogre::Viewport* viewport)
 {
-    for (const auto& entry : OgreEngine::instance()->objects()) {
-        Object* object = entry.second;
+    for (Object* object : OgreEngine::instance()->scaledHandleObjects()) {
         const Ogre::Entity* entity = object->getEntity();
         if (entity && entity->_getManager() == mSceneManager && isDetailKind(object->getType()) && object->isVisible())
             object->updateScales(viewport);
