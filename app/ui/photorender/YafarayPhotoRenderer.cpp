@@ -133,6 +133,7 @@ void YafarayPhotoRenderer::renderObjectToPixmap(render::YafarayEngine& engine, Q
 
     Ogre::SceneNode* root = view->sceneManager()->getRootSceneNode();
     root->setVisible(false, true);
+    render::OgreEngine::instance()->noteLooksChanged();
     render::SelectionManager::instance()->deselectAll(true);
     object->show(true, true);
     object->updateScales(view->getViewport());
@@ -145,6 +146,7 @@ void YafarayPhotoRenderer::renderObjectToPixmap(render::YafarayEngine& engine, Q
     engine.renderToPixmap(out, width, height, view->sceneManager());
 
     root->setVisible(false, true);
+    render::OgreEngine::instance()->noteLooksChanged();
     if (assembly)
         assembly->hideContour(false);
     object->show(true, true);

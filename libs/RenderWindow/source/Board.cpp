@@ -435,6 +435,8 @@ void Board::setEntityVisible(int slot, bool visible)
     Ogre::Entity* e = mEntities[static_cast<std::size_t>(slot)];
     if (!e)
         return;
+    if (e->getVisible() != visible)
+        noteLooksChanged();
     e->setVisible(visible);
     // The wireframe, shown in few views, leaves the node while hidden so that frames do not
     // walk it; the board meshes stay, their boxes answer for the board.
@@ -717,6 +719,7 @@ void Board::rebuild()
         selection->updateSelection(this);
     if (mEntities[PlainMesh])
         mEntities[PlainMesh]->setVisible(false);
+    noteLooksChanged();
     rebuildMadeHandles();
     shareMeshes();
 }

@@ -89,6 +89,7 @@ Object::~Object()
 void Object::attach(Object* child)
 {
     mChildren.push_back(child);
+    noteLooksChanged();
 }
 
 void Object::detach(Object* child)
@@ -96,6 +97,13 @@ void Object::detach(Object* child)
     const auto found = std::find(mChildren.begin(), mChildren.end(), child);
     if (found != mChildren.end())
         mChildren.erase(found);
+    noteLooksChanged();
+}
+
+void Object::noteLooksChanged()
+{
+    if (OgreEngine* engine = OgreEngine::instance())
+        engine->noteLooksChanged();
 }
 
 void Object::collectChildren(std::vector<Object*>& out, bool includeInner)
@@ -386,6 +394,7 @@ void Object::setHidden(bool hidden)
     if (mHidden == hidden)
         return;
     mHidden = hidden;
+    noteLooksChanged();
     for (const Object* ancestor = mParent; ancestor; ancestor = ancestor->mParent) {
         if (ancestor->mViewModeTarget) {
             show(!hidden, true);

@@ -233,6 +233,7 @@ protected:
     // Whether updateScales has handles to size; the engine is told after each change.
     virtual bool scalesHandles() const { return mOriginPointVisible || mCornerPointsVisible || mResizePointsVisible; }
     void noteScaledHandles();
+    static void noteLooksChanged();
     std::uint8_t pendingUpdates() const { return mDirty; }
     std::string meshName(int suffix) const;
     void destroyHandleNode(Ogre::SceneNode*& node);

@@ -71,6 +71,7 @@ void Object::createMesh(Ogre::SceneNode*& node, Ogre::Entity*& entity, Ogre::Mes
 
     Ogre::SceneManager* scene = OgreEngine::instance()->mSceneManager;
     entity = scene->createEntity(name, mesh);
+    noteLooksChanged();
     entity->getUserObjectBindings().setUserAny(Ogre::Any(this));
     entity->setQueryFlags(queryFlags);
     if (!node) {

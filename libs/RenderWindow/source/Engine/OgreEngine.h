@@ -13,6 +13,7 @@
 #include <QPixmap>
 #include <QString>
 
+#include <cstdint>
 #include <list>
 #include <map>
 #include <memory>
@@ -163,6 +164,11 @@ public:
     // few with handles shown, not every board.
     void showsScaledHandles(Object* object, bool shows);
     const std::set<Object*>& scaledHandleObjects() const { return mScaledHandleObjects; }
+    // Counts the changes to what the objects show: an entity made, shown or hidden, an object
+    // hidden or moved in the tree. A walk that set one look on many boards need not run again
+    // while the count stands (`LookWalk`).
+    void noteLooksChanged() { ++mLooksChanged; }
+    std::uint64_t looksChanged() const { return mLooksChanged; }
 
     // Picking through the one shared ray query (not re-entrant). The exact form tests the
     // triangles of the entities whose boxes the ray crosses, nearest box first, and stops at the
@@ -249,6 +255,7 @@ private:
     std::unique_ptr<LogManager> mLogManager;
     std::map<int, Object*> mObjectMap;
     std::set<Object*> mScaledHandleObjects;
+    std::uint64_t mLooksChanged = 0;
     bool mMaterialsReady = false;
     std::list<Material*> mPendingMaterials;
     std::map<std::string, std::unique_ptr<Material>> mMaterials;

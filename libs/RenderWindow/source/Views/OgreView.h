@@ -6,6 +6,7 @@
 #include "Engine/OgreEngine.h"
 #include "SlantingActionData.h"
 #include "View.h"
+#include "Views/LookWalk.h"
 #include "Views/AutoFitAdjustActionData.h"
 #include "Views/ViewActionData.h"
 #include "Views/ViewCamera.h"
@@ -268,8 +269,6 @@ private:
     // The type whose name the view shows: in a board's surface, the one facing that board.
     ViewType titleType() const;
     void updateVisibleScales(Ogre::Viewport* viewport);
-    // frameStarts: before a frame, or after it.
-    void showChildrenWireframe(bool frameStarts, bool on);
     // The one off-screen texture of this view's pictures, at that size.
     PictureTarget& pictureTarget(unsigned width, unsigned height);
 
@@ -318,9 +317,8 @@ private:
     bool mAbsoluteCoordSys = false;
     int mViewNumber = -1;
     bool mAlwaysShowDetails = false;
-    // The target and the wireframe the last frame began with, until it ends.
-    Object* mWireframeTarget = nullptr;
-    bool mWireframeShown = false;
+    LookWalk mWireframeWalk;
+    LookWalk mHoleContourWalk;
     bool mPaused = false;
     std::map<OgreEngine::ObjectType, ViewCamera::State> mCameraMemory;
     bool mSelectionEnabled = true;

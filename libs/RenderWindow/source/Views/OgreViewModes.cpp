@@ -161,6 +161,7 @@ void OgreView::hideAll()
 {
     Ogre::SceneNode* root = mSceneManager->getRootSceneNode();
     root->setVisible(false, true);
+    OgreEngine::instance()->noteLooksChanged();
     // The scene's lights hang below the root too; they stay on.
     for (const auto& entry : mSceneManager->getMovableObjects(Ogre::LightFactory::FACTORY_TYPE_NAME))
         entry.second->setVisible(true);
@@ -539,26 +540,26 @@ void OgreView::showViewDependentStuff(bool show)
 {
     if (!isVisible() || !mTarget)
         return;
-    const bool frameStarts = show;
     show = show || mAlwaysShowDetails;
     auto* project = mTarget->getType() == OgreEngine::OT_PROJECT ? dynamic_cast<Project*>(mTarget) : nullptr;
     if (project && mViewType == VT_PERSPECTIVE)
         project->updateWalls(mCamera);
+    const auto holeContours = [this](bool on) { mTarget->showChildrenHoleContour(on); };
     if (mViewType != VT_PERSPECTIVE) {
         if (mViewMode == VM_PROJECT && mViewType == VT_TOP) {
             if (project)
                 project->showContour(show);
-            mTarget->showChildrenHoleContour(show);
+            mHoleContourWalk.run(mTarget, show, holeContours);
         } else if (mViewMode == VM_BOARD) {
             if (auto* board = dynamic_cast<Board*>(mTarget))
                 board->showHoleContour(show);
         } else if (isGroupingMode(mViewMode)) {
-            mTarget->showChildrenHoleContour(show);
+            mHoleContourWalk.run(mTarget, show, holeContours);
         }
     }
     Ogre::Viewport* viewport = getViewport();
     if (mViewMode == VM_BOARD || isGroupingMode(mViewMode))
-        showChildrenWireframe(frameStarts, show && mWireframe);
+        mWireframeWalk.run(mTarget, show && mWireframe, [this](bool on) { mTarget->showChildrenWireframe(on); });
     if (mViewMode == VM_BOARD && viewport)
         mTarget->updateScales(viewport);
     IViewSelection* selection = ViewServices::selection();
@@ -566,22 +567,6 @@ void OgreView::showViewDependentStuff(bool show)
     const OgreEngine::ObjectType kind = mTarget->getType();
     if (show && viewport && (selected || (kind != OgreEngine::OT_BOARD && (kind == OgreEngine::OT_PROJECT || isDetailKind(kind)))))
         updateVisibleScales(viewport);
-}
-
-// The frame between changes no board: when it began with the wireframe as it ends, the walk over
-// every board to set it again is left out.
-void OgreView::showChildrenWireframe(bool frameStarts, bool on)
-{
-    if (frameStarts) {
-        mTarget->showChildrenWireframe(on);
-        mWireframeTarget = mTarget;
-        mWireframeShown = on;
-        return;
-    }
-    const bool asBegun = mWireframeTarget == mTarget && mWireframeShown == on;
-    mWireframeTarget = nullptr;
-    if (!asBegun)
-        mTarget->showChildrenWireframe(on);
 }
 
 void OgreView::toggleShowGrid()
