@@ -15,6 +15,8 @@ constexpr std::size_t kMaxThresholds = 48;
 constexpr int kMaxRounding = 8;
 // Sums of shares are rounded up only beyond this, against the error of adding doubles.
 constexpr double kShareTolerance = 1e-9;
+// The narrower boards, tallest first, tried one at a time with the wide boards they overlap.
+constexpr std::size_t kMaxNarrowJoining = 8;
 
 long roundUp(Area value, Area unit)
 {
@@ -99,18 +101,60 @@ bool CutBound::wide(const Board& b, bool across) const
 
 long CutBound::stacking(bool across) const
 {
-    // Boards too wide to lie side by side share the height like items of one bin dimension;
-    // each counts with the smaller of its heights over the ways it may lie.
+    long best = 0;
+    for (const std::vector<Length>& sizes : stacks(across))
+        best = std::max(best, oneDimension(sizes, across ? m_width : m_height));
+    return best;
+}
+
+std::vector<std::vector<Length>> CutBound::stacks(bool across) const
+{
+    // Two boards whose spans add up to more than the sheet's overlap in that direction, so they
+    // lie one above the other. Boards over half the span do so with each other, and one
+    // narrower board joins them with every wide board it cannot stand beside.
+    const Length span = across ? m_height : m_width;
     const Length capacity = across ? m_width : m_height;
-    std::vector<Length> sizes;
+    struct Stacked
+    {
+        Length span;
+        Length size;
+    };
+    std::vector<Stacked> wideOnes, narrow;
     for (const Board& b : m_boards) {
-        if (!wide(b, across))
-            continue;
-        Length size = capacity;
-        for (int i = 0; i < b.ways; ++i)
-            size = std::min(size, across ? b.w[i] : b.h[i]);
-        sizes.push_back(size);
+        Stacked s{span, capacity};
+        for (int i = 0; i < b.ways; ++i) {
+            s.span = std::min(s.span, across ? b.h[i] : b.w[i]);
+            s.size = std::min(s.size, across ? b.w[i] : b.h[i]);
+        }
+        (wide(b, across) ? wideOnes : narrow).push_back(s);
     }
+    std::vector<std::vector<Length>> out(1);
+    for (const Stacked& s : wideOnes)
+        out[0].push_back(s.size);
+    std::stable_sort(narrow.begin(), narrow.end(),
+                     [](const Stacked& l, const Stacked& r) { return l.size > r.size; });
+    for (std::size_t j = 0; j < narrow.size() && j < kMaxNarrowJoining; ++j) {
+        std::vector<Length> sizes = {narrow[j].size};
+        for (const Stacked& s : wideOnes)
+            if (s.span + narrow[j].span > span)
+                sizes.push_back(s.size);
+        if (sizes.size() > 1)
+            out.push_back(std::move(sizes));
+    }
+    return out;
+}
+
+long CutBound::oneDimension(std::vector<Length> sizes, Length capacity)
+{
+    std::sort(sizes.begin(), sizes.end(), std::greater<Length>());
+    return std::max({continuous(sizes, capacity), countOverShares(sizes, capacity),
+                     reduced(sizes, capacity)});
+}
+
+long CutBound::continuous(const std::vector<Length>& sizes, Length capacity)
+{
+    // Sizes over half the capacity each open a bin; those over capacity - q take no size of at
+    // least q beside them, and the sizes of at least q fill the rest of the bins first.
     long best = 0;
     std::vector<Length> qs = {0};
     for (Length s : sizes)
@@ -133,8 +177,13 @@ long CutBound::stacking(bool across) const
         }
         best = std::max(best, big + roundUp(small - freeInBig, capacity));
     }
-    // No more than m boards over a share of 1 / (m + 1) fit one above the other.
-    std::sort(sizes.begin(), sizes.end(), std::greater<Length>());
+    return best;
+}
+
+long CutBound::countOverShares(const std::vector<Length>& sizes, Length capacity)
+{
+    // No more than m sizes over a share of 1 / (m + 1) fit one bin; sizes come largest first.
+    long best = 0;
     for (std::size_t m = 1; m <= kMaxThresholds && m <= sizes.size(); ++m) {
         const auto over = std::partition_point(sizes.begin(), sizes.end(), [&](Length s) {
             return Area(s) * static_cast<Area>(m + 1) > capacity;
@@ -143,6 +192,63 @@ long CutBound::stacking(bool across) const
         best = std::max(best, static_cast<long>((count + static_cast<long>(m) - 1) / static_cast<long>(m)));
     }
     return best;
+}
+
+long CutBound::reduced(const std::vector<Length>& sizes, Length capacity)
+{
+    // Bins some optimal packing holds are set aside first: a size with the largest one that fits
+    // beside it, when no other choice of sizes fills that room more (none fits, only one at a
+    // time fits, the pair fills it exactly, or no three fit and no pair beats it). The bound of
+    // what is left is added to them. Sizes come largest first.
+    const std::size_t n = sizes.size();
+    std::vector<char> used(n, 0);
+    long fixed = 0;
+    std::vector<std::size_t> fits;
+    for (std::size_t i = 0; i < n; ++i) {
+        if (used[i])
+            continue;
+        const Length room = capacity - sizes[i];
+        fits.clear();
+        for (std::size_t j = 0; j < n; ++j)
+            if (j != i && !used[j] && sizes[j] <= room)
+                fits.push_back(j); // largest first
+        if (!fits.empty() && !onlyLargestFills(sizes, fits, room))
+            continue;
+        used[i] = 1;
+        if (!fits.empty())
+            used[fits.front()] = 1;
+        ++fixed;
+    }
+    std::vector<Length> rest;
+    for (std::size_t i = 0; i < n; ++i)
+        if (!used[i])
+            rest.push_back(sizes[i]);
+    return fixed + std::max(continuous(rest, capacity), countOverShares(rest, capacity));
+}
+
+bool CutBound::onlyLargestFills(const std::vector<Length>& sizes, const std::vector<std::size_t>& fits,
+                                Length room)
+{
+    // fits holds the sizes that fit the room, largest first.
+    const std::size_t m = fits.size();
+    const Length largest = sizes[fits.front()];
+    if (m == 1 || largest == room || sizes[fits[m - 1]] + sizes[fits[m - 2]] > room)
+        return true;
+    if (m >= 3 && sizes[fits[m - 1]] + sizes[fits[m - 2]] + sizes[fits[m - 3]] <= room)
+        return false;
+    // The largest pair within the room, by two pointers over the sizes largest first.
+    Length bestPair = 0;
+    std::size_t lo = 0, hi = m - 1;
+    while (lo < hi) {
+        const Length pair = sizes[fits[lo]] + sizes[fits[hi]];
+        if (pair > room) {
+            ++lo;
+        } else {
+            bestPair = std::max(bestPair, pair);
+            --hi;
+        }
+    }
+    return bestPair <= largest;
 }
 
 long CutBound::largeItems(Length p, Length q) const

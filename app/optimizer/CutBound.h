@@ -24,8 +24,10 @@ public:
     // Boards over half the sheet in both sides in every way they may lie: no two share a sheet.
     long byLargeBoards() const;
     // Boards over half the sheet's width lie one above the other, so their heights are a
-    // one-dimensional packing (and the same across); the classic bound for it with a
-    // threshold, and the count of those over a third, a quarter ... of the height.
+    // one-dimensional packing (and the same across), which one narrower board joins with the
+    // wide boards it cannot stand beside; the classic bound for it with a threshold, the count
+    // of those over a third, a quarter ... of the height, and the bound left once the bins some
+    // optimal packing holds are set aside.
     long byStacking() const;
     // The continuous bound for two-dimensional packing with large items: boards that leave no
     // room for those at least p x q, boards over half the sheet, and the area of the rest.
@@ -45,6 +47,14 @@ private:
 
     bool wide(const Board& b, bool across) const;
     long stacking(bool across) const;
+    std::vector<std::vector<Length>> stacks(bool across) const;
+    // Bounds of one-dimensional bin packing; the sizes largest first.
+    static long oneDimension(std::vector<Length> sizes, Length capacity);
+    static long continuous(const std::vector<Length>& sizes, Length capacity);
+    static long countOverShares(const std::vector<Length>& sizes, Length capacity);
+    static long reduced(const std::vector<Length>& sizes, Length capacity);
+    static bool onlyLargestFills(const std::vector<Length>& sizes, const std::vector<std::size_t>& fits,
+                                 Length room);
     long largeItems(Length p, Length q) const;
     std::vector<Length> thresholds(bool across) const;
     std::vector<std::vector<double>> dualValues(bool across) const;

@@ -7,6 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 namespace {
 
 CuttingJob jobOf(CuttingJob::Sheet stock, long kerf, std::vector<CuttingJob::Board> boards)
@@ -46,6 +50,25 @@ TEST(CutBound, ReachesTheKnownOptimumAndTheEngineCutsIt)
          jobOf({100, 100, 0}, 0, copies({60, 40, false}, 5)), 3},
         {"boards too high to lie one above the other, three a sheet",
          jobOf({100, 100, 0}, 2, copies({31, 70, false}, 7)), 3},
+        // Held-out jobs of the wide and low class. In the first, the heights of the wide boards
+        // add up to 5.49 sheets, and the 43 x 92 board stands beside none of them.
+        {"a narrow high board that no wide board fits beside",
+         jobOf({100, 100, 0}, 0,
+               {{43, 92, false}, {77, 22, false}, {14, 30, false}, {81, 45, false}, {87, 45, false},
+                {92, 38, false}, {88, 17, false}, {99, 30, false}, {88, 15, false}, {76, 31, false},
+                {87, 41, false}, {27, 83, false}, {89, 47, false}, {70, 44, false}, {83, 28, false},
+                {86, 27, false}, {88, 31, false}, {78, 3, false},  {74, 39, false}, {87, 46, false}}),
+         7},
+        // In the second, the 33 x 81 board stands beside none of the wide boards but one, and
+        // above the boards 93, 86, 81 and 69 high only those 2, 12, 11 and 30 high fit: the
+        // rest needs three sheets more.
+        {"wide boards whose sheets only small heights can fill",
+         jobOf({100, 100, 0}, 0,
+               {{69, 93, false}, {100, 21, false}, {80, 25, false}, {85, 27, false}, {75, 26, false},
+                {41, 20, false}, {83, 30, false}, {67, 42, false}, {86, 12, false}, {88, 53, false},
+                {95, 9, false},  {33, 81, false}, {97, 69, false}, {72, 2, false},  {74, 35, false},
+                {99, 86, false}, {76, 11, false}, {89, 50, false}, {95, 29, false}, {70, 34, false}}),
+         8},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(JobProblem::bound(c.job), c.optimum) << c.name;
@@ -84,11 +107,27 @@ TEST(CutBound, LargeItemsLeaveNoRoomForTheMiddleSized)
 TEST(CutBound, NeverAboveALayoutTheEngineFinds)
 {
     Zav2UZ engine;
+    std::vector<std::pair<std::string, CuttingJob>> jobs;
     for (unsigned seed = 1; seed <= 60; ++seed) {
         CuttingJob job = JobGenerator::random(seed);
         job.offcuts.clear();
-        EXPECT_LE(JobProblem::bound(job), static_cast<long>(ReadBack::run(engine, job).sheets.size()))
-            << "seed " << seed;
+        jobs.push_back({"random " + std::to_string(seed), job});
+    }
+    // The classes where wide, high and narrow boards meet, and the classic ones.
+    for (int jobClass = 0; jobClass < JobGenerator::kClasses; ++jobClass)
+        for (unsigned seed = 1; seed <= 4; ++seed)
+            jobs.push_back({"class " + std::to_string(jobClass) + " seed " + std::to_string(seed),
+                            JobGenerator::ofClass(jobClass, 15 + 5 * static_cast<int>(seed), 90001u + seed)});
+    for (const auto& [name, job] : jobs)
+        EXPECT_LE(JobProblem::bound(job), static_cast<long>(ReadBack::run(engine, job).sheets.size())) << name;
+}
+
+TEST(CutBound, NeverAboveTheSheetsAPuzzleWasCutFrom)
+{
+    for (unsigned seed = 1; seed <= 200; ++seed) {
+        const int sheets = 1 + static_cast<int>(seed % 6);
+        const CuttingJob job = JobGenerator::puzzle(sheets, 3 + static_cast<int>(seed % 9), seed);
+        EXPECT_LE(JobProblem::bound(job), sheets) << "seed " << seed;
     }
 }
 
