@@ -21,6 +21,9 @@ constexpr int kMaxOtherSheets = 4;
 // the local moves lower the sheets more.
 constexpr double kRepackShare = 0.6;
 constexpr double kEmptyShare = 0.39;
+// How many moves back the walk compares a layout with. Over four search seeds of the bench's
+// 1,000 jobs, 200 gave 21 sheets fewer than taking only better layouts; 1 and 500 did worse.
+constexpr std::size_t kLateAcceptance = 200;
 
 constexpr SplitRule kSplits[] = {SplitRule::ShorterLeftover, SplitRule::MaxArea,
                                  SplitRule::Horizontal,      SplitRule::Vertical,
@@ -66,7 +69,7 @@ CutSolution CutSolver::solve(const SolveOptions& options)
     m_deadline = Clock::now()
         + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(options.seconds));
     m_haveBest = false;
-    ++m_bestVersion;
+    m_walking = false;
     m_passes = 0;
     m_sinceImproved = 0;
     m_stoppedByClock = false;
@@ -129,12 +132,14 @@ void CutSolver::runRandomPasses()
     // takes the best layout so far.
     boostEmptiestSheet(m_best);
     while (!shouldStop()) {
+        if (!m_walking && m_haveBest)
+            startWalk();
         const double move = chance(m_random);
-        if (m_best.sheets.size() > 1 && move < kRepackShare) {
+        if (m_current.sheets.size() > 1 && move < kRepackShare) {
             repackSomeSheets();
             continue;
         }
-        if (m_best.sheets.size() > 1 && move < kRepackShare + kEmptyShare) {
+        if (m_current.sheets.size() > 1 && move < kRepackShare + kEmptyShare) {
             emptyWeakestSheet();
             continue;
         }
@@ -156,7 +161,7 @@ void CutSolver::runRandomPasses()
 void CutSolver::repackSomeSheets()
 {
     const std::vector<int> chosen = pickSheets();
-    std::vector<char> taken(m_best.sheets.size(), 0);
+    std::vector<char> taken(m_current.sheets.size(), 0);
     // The part and its packer keep their buffers from one repacking to the next.
     CutProblem& part = m_part;
     part.kerf = m_problem.kerf;
@@ -166,14 +171,14 @@ void CutSolver::repackSomeSheets()
     original.clear();
     for (int s : chosen) {
         taken[s] = 1;
-        for (const CutPlacement& piece : m_best.sheets[s].pieces) {
+        for (const CutPlacement& piece : m_current.sheets[s].pieces) {
             original.push_back(piece.item);
             part.items.push_back(m_problem.items[piece.item]);
         }
     }
-    for (std::size_t s = 0; s < m_best.sheets.size(); ++s)
+    for (std::size_t s = 0; s < m_current.sheets.size(); ++s)
         if (!taken[s])
-            --part.stocks[m_best.sheets[s].stock].count;
+            --part.stocks[m_current.sheets[s].stock].count;
 
     GuillotinePacker& packer = m_partPacker;
     packer.reset();
@@ -209,18 +214,18 @@ void CutSolver::repackSomeSheets()
 
     // The sheets copied into the buffers of an earlier candidate.
     CutSolution& candidate = m_trial;
-    candidate.sheets.resize(m_best.sheets.size() - chosen.size() + repacked.sheets.size());
+    candidate.sheets.resize(m_current.sheets.size() - chosen.size() + repacked.sheets.size());
     std::size_t at = 0;
-    for (std::size_t s = 0; s < m_best.sheets.size(); ++s)
+    for (std::size_t s = 0; s < m_current.sheets.size(); ++s)
         if (!taken[s])
-            candidate.sheets[at++] = m_best.sheets[s];
+            candidate.sheets[at++] = m_current.sheets[s];
     for (const CutSheet& sheet : repacked.sheets) {
         CutSheet& copy = candidate.sheets[at++];
         copy = sheet;
         for (CutPlacement& piece : copy.pieces)
             piece.item = original[piece.item];
     }
-    candidate.unplaced = m_best.unplaced;
+    candidate.unplaced = m_current.unplaced;
     consider(candidate);
 }
 
@@ -228,16 +233,16 @@ void CutSolver::emptyWeakestSheet()
 {
     // The boards of the weakest sheet go, as many as fit, into the waste of the others; the
     // sheet is dropped once empty.
-    const std::vector<int>& byFill = bestSheetsByFill();
+    const std::vector<int>& byFill = currentSheetsByFill();
     const int weak = byFill.front();
     const std::vector<int> targets(byFill.begin() + 1, byFill.end());
-    if (!anyFitsInWaste(m_best.sheets[weak].pieces, targets)) {
+    if (!anyFitsInWaste(m_current.sheets[weak].pieces, targets)) {
         reject();
         return;
     }
     // The copy reuses the buffers of an earlier candidate.
     CutSolution& candidate = m_trial;
-    candidate = m_best;
+    candidate = m_current;
     std::vector<CutPlacement>& rest = m_rest;
     rest = candidate.sheets[weak].pieces;
     moveIntoWaste(candidate, targets, rest);
@@ -261,7 +266,7 @@ bool CutSolver::anyFitsInWaste(const std::vector<CutPlacement>& pieces,
     // steps are those the tries would have taken.
     std::uint64_t tries = 0;
     for (int s : targets)
-        for (const CutRect& w : m_best.sheets[s].waste) {
+        for (const CutRect& w : m_current.sheets[s].waste) {
             ++tries;
             for (const CutPlacement& piece : pieces) {
                 const CutItem& item = m_problem.items[piece.item];
@@ -332,14 +337,14 @@ void CutSolver::moveIntoWaste(CutSolution& solution, const std::vector<int>& tar
     rest = std::move(stay);
 }
 
-const std::vector<int>& CutSolver::bestSheetsByFill()
+const std::vector<int>& CutSolver::currentSheetsByFill()
 {
-    // Sorted once for every best layout: most tries start from the same best.
-    std::vector<int>& byFill = m_bestByFill;
-    if (m_byFillOf == m_bestVersion)
+    // Sorted once for every current layout: most tries start from the same one.
+    std::vector<int>& byFill = m_currentByFill;
+    if (m_byFillOf == m_currentVersion)
         return byFill;
-    m_byFillOf = m_bestVersion;
-    const CutSolution& solution = m_best;
+    m_byFillOf = m_currentVersion;
+    const CutSolution& solution = m_current;
     byFill.resize(solution.sheets.size());
     std::iota(byFill.begin(), byFill.end(), 0);
     std::stable_sort(byFill.begin(), byFill.end(), [&](int l, int r) {
@@ -357,8 +362,8 @@ std::vector<int> CutSolver::pickSheets()
 {
     // The emptiest sheet and one to four others, the emptier ones more often: repacking more
     // sheets at once frees boards that a pair of sheets holds in place.
-    const int n = static_cast<int>(m_best.sheets.size());
-    const std::vector<int>& byFill = bestSheetsByFill();
+    const int n = static_cast<int>(m_current.sheets.size());
+    const std::vector<int>& byFill = currentSheetsByFill();
     std::vector<int> chosen = {byFill[0]};
     const int extra = std::min(n - 1, std::uniform_int_distribution<int>(1, kMaxOtherSheets)(m_random));
     while (static_cast<int>(chosen.size()) < extra + 1) {
@@ -414,15 +419,57 @@ void CutSolver::consider(CutSolution& solution)
         sheet.wasteCut = true;
     }
     const CutScore score = CutScore::of(m_problem, solution);
-    if (!m_haveBest || score.betterThan(m_bestScore)) {
-        std::swap(m_best, solution);
-        ++m_bestVersion;
+    const bool best = !m_haveBest || score.betterThan(m_bestScore);
+    if (best) {
         m_bestScore = score;
         m_haveBest = true;
         m_sinceImproved = 0;
     } else {
         ++m_sinceImproved;
     }
+    if (!m_walking) {
+        if (best)
+            std::swap(m_best, solution);
+        return;
+    }
+    const bool accepted = best || acceptable(score);
+    if (best)
+        m_best = solution;
+    if (accepted) {
+        std::swap(m_current, solution);
+        m_currentScore = score;
+        ++m_currentVersion;
+    }
+    noteWalk();
+}
+
+bool CutSolver::acceptable(const CutScore& score) const
+{
+    // The walk may take a layout of the same sheets and boards that is less concentrated than
+    // the current one, but not less than the current layout was some moves ago: it leaves a
+    // layout no single move improves without drifting far from the best.
+    if (score.betterThan(m_currentScore))
+        return true;
+    if (score.unplaced != m_currentScore.unplaced || score.unplacedArea != m_currentScore.unplacedArea
+        || score.consumedArea != m_currentScore.consumedArea)
+        return false;
+    return score.concentration >= m_history[m_walkStep % m_history.size()];
+}
+
+void CutSolver::noteWalk()
+{
+    m_history[m_walkStep % m_history.size()] = m_currentScore.concentration;
+    ++m_walkStep;
+}
+
+void CutSolver::startWalk()
+{
+    m_current = m_best;
+    m_currentScore = m_bestScore;
+    ++m_currentVersion;
+    m_history.assign(kLateAcceptance, m_currentScore.concentration);
+    m_walkStep = 0;
+    m_walking = true;
 }
 
 void CutSolver::reject()
@@ -430,6 +477,8 @@ void CutSolver::reject()
     ++m_passes;
     m_otherSteps += m_problem.items.size();
     ++m_sinceImproved;
+    if (m_walking)
+        noteWalk();
 }
 
 void CutSolver::boostEmptiestSheet(const CutSolution& solution)

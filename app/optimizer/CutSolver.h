@@ -17,8 +17,10 @@ namespace cut {
 // Multi-start search over guillotine packings: every board ordering with every split, fit and
 // sheet rule, sheet-by-sheet filling; then an improvement phase that mixes randomised
 // orderings moving the boards of the emptiest sheet forward, repacking of two to five sheets
-// (the emptiest among them) together, and emptying the weakest sheet into the others. The best
-// layout by CutScore is kept. The search is repeatable: a fixed seed, work counted in steps,
+// (the emptiest among them) together, and emptying the weakest sheet into the others. The
+// moves start from a current layout, which takes a layout of the same sheets that is no less
+// concentrated than it was some moves before (late acceptance), so that the walk leaves layouts
+// no single move improves. The best layout by CutScore is kept. The search is repeatable: a fixed seed, work counted in steps,
 // and a stop once the sheet count reaches the lower bound and nothing better turns up.
 class CutSolver
 {
@@ -44,11 +46,14 @@ private:
     bool anyFitsInWaste(const std::vector<CutPlacement>& pieces, const std::vector<int>& targets);
     void moveIntoWaste(CutSolution& solution, const std::vector<int>& targets,
                        std::vector<CutPlacement>& rest);
-    const std::vector<int>& bestSheetsByFill();
+    const std::vector<int>& currentSheetsByFill();
     std::vector<int> pickSheets();
     // Takes the layout as the best when it is better, leaving the old best's buffers in it.
     void consider(CutSolution& solution);
     void reject();
+    bool acceptable(const CutScore& score) const;
+    void noteWalk();
+    void startWalk();
     void boostEmptiestSheet(const CutSolution& solution);
     bool shouldStop();
     void arrange(CutSolution& solution) const;
@@ -72,6 +77,14 @@ private:
     SolveOptions m_options;
     Clock::time_point m_deadline;
     CutSolution m_best;
+    // The layout the improvement moves start from, which may be worse than the best, and the
+    // concentration it had over the last moves.
+    CutSolution m_current;
+    CutScore m_currentScore;
+    std::uint64_t m_currentVersion = 0;
+    std::vector<double> m_history;
+    std::uint64_t m_walkStep = 0;
+    bool m_walking = false;
     // Buffers used again from pass to pass: a layout being tried, a sheet's boards, the boards
     // of the weakest sheet left over.
     CutSolution m_trial;
@@ -79,10 +92,9 @@ private:
     std::vector<CutPlacement> m_rest;
     CutScore m_bestScore;
     bool m_haveBest = false;
-    // The best layout's sheets, emptiest first, sorted for the best layout numbered m_byFillOf.
-    std::uint64_t m_bestVersion = 0;
+    // The current layout's sheets, emptiest first, sorted for the layout numbered m_byFillOf.
     std::uint64_t m_byFillOf = std::numeric_limits<std::uint64_t>::max();
-    std::vector<int> m_bestByFill;
+    std::vector<int> m_currentByFill;
     int m_passes = 0;
     int m_sinceImproved = 0;
     std::uint64_t m_firstStep = 0; // the packer's steps when the last solve began
