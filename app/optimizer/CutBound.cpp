@@ -208,9 +208,12 @@ long CutBound::reduced(const std::vector<Length>& sizes, Length capacity)
         if (used[i])
             continue;
         const Length room = capacity - sizes[i];
+        if (threeSmallestFit(sizes, used, i, room))
+            continue;
         fits.clear();
-        for (std::size_t j = 0; j < n; ++j)
-            if (j != i && !used[j] && sizes[j] <= room)
+        const auto first = std::partition_point(sizes.begin(), sizes.end(), [&](Length s) { return s > room; });
+        for (std::size_t j = static_cast<std::size_t>(first - sizes.begin()); j < n; ++j)
+            if (j != i && !used[j])
                 fits.push_back(j); // largest first
         if (!fits.empty() && !onlyLargestFills(sizes, fits, room))
             continue;
@@ -226,16 +229,30 @@ long CutBound::reduced(const std::vector<Length>& sizes, Length capacity)
     return fixed + std::max(continuous(rest, capacity), countOverShares(rest, capacity));
 }
 
+bool CutBound::threeSmallestFit(const std::vector<Length>& sizes, const std::vector<char>& used,
+                                std::size_t besides, Length room)
+{
+    // The smallest sizes come last; a room that takes three of them has more than one way to be
+    // filled, and no bin is set aside for it.
+    Length sum = 0;
+    int taken = 0;
+    for (std::size_t j = sizes.size(); j-- > 0 && taken < 3;) {
+        if (j == besides || used[j])
+            continue;
+        sum += sizes[j];
+        ++taken;
+    }
+    return taken == 3 && sum <= room;
+}
+
 bool CutBound::onlyLargestFills(const std::vector<Length>& sizes, const std::vector<std::size_t>& fits,
                                 Length room)
 {
-    // fits holds the sizes that fit the room, largest first.
+    // fits holds the sizes that fit the room, largest first, no three of which fit it together.
     const std::size_t m = fits.size();
     const Length largest = sizes[fits.front()];
     if (m == 1 || largest == room || sizes[fits[m - 1]] + sizes[fits[m - 2]] > room)
         return true;
-    if (m >= 3 && sizes[fits[m - 1]] + sizes[fits[m - 2]] + sizes[fits[m - 3]] <= room)
-        return false;
     // The largest pair within the room, by two pointers over the sizes largest first.
     Length bestPair = 0;
     std::size_t lo = 0, hi = m - 1;

@@ -53,6 +53,8 @@ private:
     static long continuous(const std::vector<Length>& sizes, Length capacity);
     static long countOverShares(const std::vector<Length>& sizes, Length capacity);
     static long reduced(const std::vector<Length>& sizes, Length capacity);
+    static bool threeSmallestFit(const std::vector<Length>& sizes, const std::vector<char>& used,
+                                 std::size_t besides, Length room);
     static bool onlyLargestFills(const std::vector<Length>& sizes, const std::vector<std::size_t>& fits,
                                  Length room);
     long largeItems(Length p, Length q) const;
