@@ -13,7 +13,9 @@
 #include "Vertex.h"
 
 #include <OgreEntity.h>
+#include <OgreSceneManager.h>
 #include <OgreSceneNode.h>
+#include <OgreSceneQuery.h>
 #include <OgreSubEntity.h>
 #include <OgreSubMesh.h>
 
@@ -586,6 +588,53 @@ TEST_F(RenderBoard, PicksFollowTheShownMesh)
     EXPECT_FALSE(board->entity(Board::DetailedMesh)->getVisible());
     EXPECT_TRUE(board->entity(Board::PlainMesh)->getVisible());
     EXPECT_FALSE(board->entity(Board::HoleOutlineMesh)->getVisible());
+}
+
+// The face mesh a board does not show is off its node, so that frames skip it; a ray, the
+// bounds and the handles meet the one shown, through a change of look and a rebuild.
+TEST_F(RenderBoard, OnlyTheShownFaceMeshStaysOnTheNodeAndAnswersForTheBoard)
+{
+    flatBoard();
+    board->addHole({30, 25, 0}, 10, 20, true);
+    build();
+    struct Step
+    {
+        const char* what;
+        bool details;
+        bool rebuild;
+        int shown;
+        int other;
+    };
+    const Step steps[] = {
+        {"built with details", true, false, Board::DetailedMesh, Board::PlainMesh},
+        {"details turned off", false, false, Board::PlainMesh, Board::DetailedMesh},
+        {"rebuilt without details", false, true, Board::PlainMesh, Board::DetailedMesh},
+        {"details turned on again", true, false, Board::DetailedMesh, Board::PlainMesh},
+        {"rebuilt with details", true, true, Board::DetailedMesh, Board::PlainMesh},
+    };
+    for (const Step& step : steps) {
+        board->showDetails(step.details);
+        if (step.rebuild) {
+            board->set(Ogre::Vector3(100, 50, 18), Board::ThicknessAlongZ, true);
+            build();
+        }
+        Ogre::Entity* shown = board->entity(step.shown);
+        Ogre::Entity* other = board->entity(step.other);
+        ASSERT_TRUE(shown && other) << step.what;
+        EXPECT_TRUE(shown->isInScene()) << step.what;
+        EXPECT_FALSE(other->isAttached()) << step.what;
+        EXPECT_EQ(board->getEntity(), shown) << step.what;
+
+        const Ogre::Vector3 centre = board->getWorldBoundingBox().getCenter();
+        Ogre::SceneManager* scene = shown->_getManager();
+        Ogre::RaySceneQuery* query = scene->createRayQuery(Ogre::Ray(centre + Ogre::Vector3(0, 0, 1000), -Ogre::Vector3::UNIT_Z));
+        std::set<const Ogre::MovableObject*> hit;
+        for (const Ogre::RaySceneQueryResultEntry& entry : query->execute())
+            hit.insert(entry.movable);
+        scene->destroyQuery(query);
+        EXPECT_EQ(hit.count(shown), 1u) << step.what;
+        EXPECT_EQ(hit.count(other), 0u) << step.what;
+    }
 }
 
 TEST_F(RenderBoard, AHiddenAssemblyKeepsItsBoardHidden)

@@ -480,7 +480,34 @@ void Board::showDetails(bool on)
     setEntityVisible(DetailedMesh, on);
     setEntityVisible(PlainMesh, !on);
     setEntityVisible(HoleOutlineMesh, on);
+    attachShownFaces();
     showChildrenDetails(on);
+}
+
+int Board::faceSlot() const
+{
+    return mShowDetails ? DetailedMesh : PlainMesh;
+}
+
+void Board::attachShownFaces()
+{
+    // The face mesh not shown leaves the node, so that frames do not ask it about the camera,
+    // and picking, the bounds and the handles read the one shown.
+    if (!mSceneNode)
+        return;
+    for (int slot : {DetailedMesh, PlainMesh}) {
+        Ogre::Entity* e = mEntities[static_cast<std::size_t>(slot)];
+        if (!e)
+            continue;
+        const bool wanted = slot == faceSlot();
+        if (wanted && !e->isAttached()) {
+            mSceneNode->attachObject(e);
+            noteLooksChanged();
+        } else if (!wanted && e->getParentSceneNode() == mSceneNode) {
+            mSceneNode->detachObject(e);
+            noteLooksChanged();
+        }
+    }
 }
 
 void Board::showHoleContour(bool on)
@@ -633,7 +660,7 @@ bool rangeHolds(const Group& range, std::size_t index, std::uint16_t subMesh)
 
 int Board::getSurfaceFromIndice(std::size_t index, std::uint16_t subMesh) const
 {
-    const int slot = mShowDetails ? DetailedMesh : PlainMesh;
+    const int slot = faceSlot();
     for (int face : {0, 1}) {
         if (rangeHolds(mFaceRanges[slot][face], index, subMesh))
             return face;
@@ -643,7 +670,7 @@ int Board::getSurfaceFromIndice(std::size_t index, std::uint16_t subMesh) const
 
 int Board::getEdgeFromIndice(std::size_t index, std::uint16_t subMesh) const
 {
-    const std::vector<Group>& ranges = mEdgeRanges[mShowDetails ? DetailedMesh : PlainMesh];
+    const std::vector<Group>& ranges = mEdgeRanges[faceSlot()];
     for (std::size_t e = 0; e < ranges.size(); ++e) {
         if (rangeHolds(ranges[e], index, subMesh))
             return static_cast<int>(e);
@@ -653,7 +680,8 @@ int Board::getEdgeFromIndice(std::size_t index, std::uint16_t subMesh) const
 
 Ogre::Entity* Board::getEntity() const
 {
-    return mEntities[PlainMesh];
+    Ogre::Entity* shown = mEntities[static_cast<std::size_t>(faceSlot())];
+    return shown ? shown : mEntities[PlainMesh];
 }
 
 const std::string& Board::getName() const
@@ -719,6 +747,7 @@ void Board::rebuild()
         selection->updateSelection(this);
     if (mEntities[PlainMesh])
         mEntities[PlainMesh]->setVisible(false);
+    attachShownFaces();
     noteLooksChanged();
     rebuildMadeHandles();
     shareMeshes();

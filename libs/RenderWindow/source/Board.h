@@ -358,6 +358,9 @@ private:
     // Where the handles of the board's frame stand in its turned node.
     Ogre::Vector3 handleOrigin() const;
     void setEntityVisible(int slot, bool visible);
+    // The face mesh the board shows, detailed or plain; only it stays on the node.
+    int faceSlot() const;
+    void attachShownFaces();
     bool refusesShow() const;
     void writeColour(const Group& range, int slot, std::uint32_t colour) const;
     void dropSubMeshesFrom(Ogre::MeshPtr& mesh, unsigned first) const;
