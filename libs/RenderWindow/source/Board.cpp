@@ -439,7 +439,8 @@ void Board::setEntityVisible(int slot, bool visible)
         noteLooksChanged();
     e->setVisible(visible);
     // The wireframe, shown in few views, leaves the node while hidden so that frames do not
-    // walk it; the board meshes stay, their boxes answer for the board.
+    // walk it. The face meshes come and go with the details instead (attachShownFaces): the
+    // wireframe look hides the one shown for a frame, and its box still answers for the board.
     if (slot != WireframeMesh || !mSceneNode)
         return;
     if (visible && !e->isAttached())
