@@ -9,6 +9,7 @@
 #include "Model/eJoineryType.h"
 #include "Model/eUnits.h"
 #include "Utils/EditLimits.h"
+#include "Utils/QuotedText.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -385,7 +386,7 @@ QString shown(const QVariant& value)
     if (value.isNull())
         return QStringLiteral("NULL");
     if (value.type() == QVariant::String)
-        return '\'' + value.toString() + '\'';
+        return QuotedText::quoted(value.toString(), QLatin1Char('\''));
     if (value.type() == QVariant::ByteArray)
         return QStringLiteral("a blob");
     return value.toString();
