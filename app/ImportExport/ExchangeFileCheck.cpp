@@ -453,15 +453,14 @@ QString pictureProblem(CDatabase& database)
         const QSize size = persistence::storedImageSize(query.value(1).toByteArray());
         if (!size.isValid())
             continue;
-        const long long pixels = static_cast<long long>(size.width()) * size.height();
-        if (pixels > EditLimits::kMaxMaterialPicturePixels)
+        if (!EditLimits::holdsMaterialPicture(size.width(), size.height()))
             return rowMessage(kImagesTable, query.value(0), "image",
                               ExchangeFileCheck::tr("a picture of %1 x %2 pixels, more than the %3 pixels of the "
                                                     "largest material picture")
                                   .arg(size.width())
                                   .arg(size.height())
                                   .arg(EditLimits::kMaxMaterialPicturePixels));
-        total += pixels;
+        total += static_cast<long long>(size.width()) * size.height();
         if (total > EditLimits::kMaxPicturePixelsPerFile)
             return ExchangeFileCheck::tr("its material pictures hold more than the %1 pixels one file may bring "
                                          "(%2 up to table \"%3\", row %4)")

@@ -42,8 +42,7 @@ bool TextureTransfer::decodePicture(const QByteArray& blob, QImage& picture)
     if (blob.isEmpty() || blob.size() > kMaxBlobBytes)
         return false;
     const QSize declared = persistence::storedImageSize(blob.left(persistence::kStoredSizeBytes));
-    if (declared.isValid()
-        && static_cast<long long>(declared.width()) * declared.height() > EditLimits::kMaxMaterialPicturePixels)
+    if (declared.isValid() && !EditLimits::holdsMaterialPicture(declared.width(), declared.height()))
         return false;
     picture = persistence::decodeImage(blob);
     return !picture.isNull();

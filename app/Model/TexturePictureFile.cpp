@@ -29,7 +29,7 @@ QString newPictureRefusal(const QString& path)
     if (!found.isEmpty())
         return found;
     const QSize size = QImageReader(path).size();
-    if (static_cast<long long>(size.width()) * size.height() <= EditLimits::kMaxMaterialPicturePixels)
+    if (EditLimits::holdsMaterialPicture(size.width(), size.height()))
         return QString();
     return QCoreApplication::translate("TexturePictureFile", "it has %1 x %2 pixels, more than the %3 of the largest "
                                                              "material picture")

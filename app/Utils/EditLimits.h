@@ -81,4 +81,10 @@ constexpr long long kMaxMaterialPicturePixels = 4096LL * 4096;
 // decoded, so a file of many pictures costs at most as much as four of the largest.
 constexpr long long kMaxPicturePixelsPerFile = 4 * kMaxMaterialPicturePixels;
 
+// A material's picture of these sides is within its bound.
+constexpr bool holdsMaterialPicture(long long width, long long height)
+{
+    return width * height <= kMaxMaterialPicturePixels;
+}
+
 } // namespace EditLimits
