@@ -11,6 +11,7 @@
 
 #include "Model/CAssembly.h"
 #include "Utils/BoundedXmlReader.h"
+#include "Utils/QuotedText.h"
 #include "Model/LengthUnits.h"
 #include "Utilities/FractionEntry.h"
 #include "ZipArchive.h"
@@ -437,7 +438,7 @@ QString CWAProducer::shownValue(const Param& param)
     constexpr double kLongestFraction = 1e9;
     if (param.type() != Param::Number || !number || CWASettings::instance().useMetricUnits()
         || !(std::fabs(value) <= kLongestFraction))
-        return kept;
+        return QuotedText::shortened(kept);
     return Utilities::FractionEntry::imperialText(value);
 }
 

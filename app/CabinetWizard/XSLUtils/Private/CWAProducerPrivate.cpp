@@ -16,6 +16,7 @@
 #include "Utils/BoundedXmlReader.h"
 #include "Utilities/FractionEntry.h"
 #include "Utils/EditLimits.h"
+#include "Utils/QuotedText.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -65,8 +66,8 @@ QString elementLabel(const QDomElement& element)
     QString name = element.attribute("readable_name");
     if (name.isEmpty())
         name = element.attribute("name");
-    return name.isEmpty() ? translated("a %1").arg(element.tagName())
-                          : translated("the %1 \"%2\"").arg(element.tagName(), name);
+    return name.isEmpty() ? translated("a %1").arg(QuotedText::shortened(element.tagName()))
+                          : translated("the %1 %2").arg(QuotedText::shortened(element.tagName()), QuotedText::quoted(name));
 }
 
 // How a size reads after "would be <length>".
@@ -361,7 +362,7 @@ double CWAProducerPrivate::getElementDimension(const QDomElement& element, const
     if (!tooSmall)
         return size;
     if (m_roundedToZero.isEmpty())
-        m_roundedToZero = QStringLiteral("%1 \"%2\"").arg(name, dimension.text().trimmed());
+        m_roundedToZero = QStringLiteral("%1 %2").arg(name, QuotedText::quoted(dimension.text().trimmed()));
     return 0.0;
 }
 
@@ -378,7 +379,7 @@ double CWAProducerPrivate::numberOf(const QDomElement& owner, const QString& nam
     if (const std::optional<double> number = numberIn(text))
         return *number;
     if (m_refusal.isEmpty())
-        m_refusal = QStringLiteral("%1: %2 \"%3\" is not a number").arg(elementLabel(owner), name, text);
+        m_refusal = QStringLiteral("%1: %2 %3 is not a number").arg(elementLabel(owner), name, QuotedText::quoted(text));
     return 0.0;
 }
 
