@@ -255,8 +255,8 @@ QList<QByteArray> spareNamesIn(int folder, const QByteArray& name, int nameMax)
 }
 
 // Looks only at the writer's own slots beside the target, so a folder of many files costs no
-// more than an empty one. Only when every slot is taken can spare names be there: then the
-// folder is listed for them.
+// more than an empty one. Spare names are made only when every slot is taken, and only then is
+// the folder listed for them.
 void sweepStalePartials(int folder, const QByteArray& name, int nameMax)
 {
     int present = 0;
