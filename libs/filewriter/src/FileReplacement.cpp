@@ -254,11 +254,20 @@ QList<QByteArray> spareNamesIn(int folder, const QByteArray& name, int nameMax)
     return spares;
 }
 
+// Whether the folder's file system keeps user attributes: where it keeps none, no file there
+// carries the mark, and none is the writer's to remove.
+bool keepsMarks(int folder)
+{
+    return ::fgetxattr(folder, kMark, nullptr, 0) >= 0 || errno != ENOTSUP;
+}
+
 // Looks only at the writer's own slots beside the target, so a folder of many files costs no
 // more than an empty one. Spare names are made only when every slot is taken, and only then is
 // the folder listed for them.
 void sweepStalePartials(int folder, const QByteArray& name, int nameMax)
 {
+    if (!keepsMarks(folder))
+        return;
     int present = 0;
     for (int slot = 0; slot < kSlots; ++slot) {
         const QByteArray partial = partialName(name, nameMax, slot);
