@@ -414,8 +414,9 @@ bool FileReplacement::openFolder(const QByteArray& folder)
 bool FileReplacement::makePartial(int nameMax)
 {
     m_nameMax = nameMax;
-    for (int name = 0; name < kSlots + kSpareTries; ++name) {
-        const QByteArray partial = name < kSlots ? partialName(m_name, nameMax, name) : spareName(m_name, nameMax);
+    for (int attempt = 0; attempt < kSlots + kSpareTries; ++attempt) {
+        const QByteArray partial =
+            attempt < kSlots ? partialName(m_name, nameMax, attempt) : spareName(m_name, nameMax);
         // 0666 less the umask: a new file opens as any file the user makes.
         const int handle = ::openat(m_folder, partial.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
         if (handle < 0 && errno != EEXIST)
