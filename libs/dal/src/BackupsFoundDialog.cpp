@@ -1,5 +1,6 @@
 #include "BackupsFoundDialog.h"
 
+#include "BackupCheck.h"
 #include "CDatabase.h"
 #include "CDatabaseBackuper.h"
 #include "IBackupsFoundHost.h"
@@ -135,8 +136,16 @@ void BackupsFoundDialog::onLoadDBClicked()
         return;
     const QString name = m_backups.at(row);
     const QString path = m_dataDirectory.filePath(name);
-    const int code = m_host.checkFileValidity(m_database, path);
-    if (code == 0) {
+    // A file that is no whole database of this program never reaches the exchange code's check,
+    // which reads only its version.
+    const QString problem = BackupCheck::problemOf(path);
+    const int code = problem.isEmpty() ? m_host.checkFileValidity(m_database, path) : 0;
+    if (!problem.isEmpty()) {
+        m_prompt.showMessage(IDatabasePrompt::Icon::Critical, tr("Backups found"),
+                             tr("The backup cannot be loaded:\n%1: %2\nThe current database was left as it was.")
+                                 .arg(QDir::toNativeSeparators(path), problem));
+        setAsideInvalidBackup(name);
+    } else if (code == 0) {
         if (!putInPlace(path))
             return;
     } else {
