@@ -195,16 +195,8 @@ bool StartupStages::refuseDamagedDatabase(const QString& path)
 // writes, with the system's reason.
 QString StartupStages::unwritableData(const QString& databasePath) const
 {
-    const QStringList folders{Config::instance()->m_dataFolder, QFileInfo(databasePath).absolutePath()};
-    for (const QString& folder : folders) {
-        const QString problem = WriteAccess::problemOf(folder);
-        if (!problem.isEmpty())
-            return tr("The folder %1 cannot be written: %2").arg(QDir::toNativeSeparators(folder), problem);
-    }
-    const QString problem = WriteAccess::problemOf(databasePath);
-    if (!problem.isEmpty())
-        return tr("The database %1 cannot be written: %2").arg(QDir::toNativeSeparators(databasePath), problem);
-    return QString();
+    const QString folder = WriteAccess::folderProblem(Config::instance()->m_dataFolder);
+    return folder.isEmpty() ? WriteAccess::databaseProblem(databasePath) : folder;
 }
 
 bool StartupStages::refuseUnwritableData(const QString& databasePath)

@@ -123,7 +123,8 @@ TEST_F(CustomerDialog, AFailedSaveIsToldAndTheDialogStaysOpenWithTheInput)
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_NE(dialog.result(), QDialog::Accepted);
     ASSERT_EQ(prompt->warnings.size(), 1u);
-    EXPECT_EQ(prompt->warnings[0].text, "The customer could not be saved.");
+    EXPECT_EQ(prompt->warnings[0].text, "The customer could not be saved.\nThe database "
+                                        + application.database().path() + " did not take the change.");
     EXPECT_EQ(child<QLineEdit>(dialog, "customerNameEdit")->text(), "Miller");
     EXPECT_EQ(application.count("customer_info"), 2);
 }
