@@ -139,7 +139,8 @@ TEST_F(ExportLaunchTest, SceneWithNothingShownIsReportedAsNotCreated)
 
     EXPECT_EQ(dialogsShown, 1);
     EXPECT_THAT(prompt->messages,
-                ElementsAre(QString(kNotCreated) + "\nThe views show nothing to export.\nThe earlier file was left as it was."));
+                ElementsAre(QString(kNotCreated) + "\nThe views show nothing to export."))
+        << "no earlier file to speak of";
     EXPECT_FALSE(QFileInfo::exists(file("Empty.pdf")));
 }
 
