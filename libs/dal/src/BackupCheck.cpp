@@ -84,7 +84,13 @@ QString BackupCheck::tablesProblem(const QStringList& present, int version)
 QString BackupCheck::problemOf(const QString& path)
 {
     const QString header = headerProblem(path);
-    return header.isEmpty() ? contentProblem(path) : header;
+    return header.isEmpty() ? contentProblem(path, true) : header;
+}
+
+QString BackupCheck::damageOf(const QString& path)
+{
+    const QString header = headerProblem(path);
+    return header.isEmpty() ? contentProblem(path, false) : header;
 }
 
 // What the header alone tells: a file that is empty, no SQLite database, or shorter than the
@@ -118,7 +124,7 @@ QString BackupCheck::headerProblem(const QString& path)
     return QString();
 }
 
-QString BackupCheck::contentProblem(const QString& path)
+QString BackupCheck::contentProblem(const QString& path, bool schemaToo)
 {
     const QString name = checkConnectionName();
     QString problem;
@@ -126,23 +132,35 @@ QString BackupCheck::contentProblem(const QString& path)
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
         db.setDatabaseName(path);
         db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
-        QVariant value;
-        QString error;
-        if (!db.open()) {
+        if (!db.open())
             problem = tr("The file cannot be opened as a database: %1").arg(db.lastError().text());
-        } else if (!firstValue(db, QStringLiteral("PRAGMA integrity_check(1)"), value, error)) {
-            problem = tr("The database is damaged: %1").arg(error);
-        } else if (value.toString() != QLatin1String("ok")) {
-            problem = tr("The database is damaged: %1").arg(value.toString());
-        } else if (!firstValue(db, QStringLiteral("PRAGMA user_version"), value, error)) {
-            problem = tr("The database's version cannot be read: %1").arg(error);
-        } else {
-            problem = versionProblem(value.toInt());
-            if (problem.isEmpty())
-                problem = tablesProblem(db.tables(QSql::Tables), value.toInt());
-        }
+        else
+            problem = integrityProblem(db);
+        if (problem.isEmpty() && schemaToo)
+            problem = schemaProblem(db);
         db.close();
     }
     QSqlDatabase::removeDatabase(name);
     return problem;
+}
+
+QString BackupCheck::integrityProblem(QSqlDatabase& db)
+{
+    QVariant value;
+    QString error;
+    if (!firstValue(db, QStringLiteral("PRAGMA integrity_check(1)"), value, error))
+        return tr("The database is damaged: %1").arg(error);
+    if (value.toString() != QLatin1String("ok"))
+        return tr("The database is damaged: %1").arg(value.toString());
+    return QString();
+}
+
+QString BackupCheck::schemaProblem(QSqlDatabase& db)
+{
+    QVariant value;
+    QString error;
+    if (!firstValue(db, QStringLiteral("PRAGMA user_version"), value, error))
+        return tr("The database's version cannot be read: %1").arg(error);
+    const QString version = versionProblem(value.toInt());
+    return version.isEmpty() ? tablesProblem(db.tables(QSql::Tables), value.toInt()) : version;
 }
