@@ -225,10 +225,11 @@ CDatabaseBackuper::RestoreResult CDatabaseBackuper::replaceLiveFile(const QStrin
     return CopyFailed;
 }
 
-// The reason, and that the current database was kept, as the writer tells a failed write.
+// The reason, and that the current database was kept when there is one, as the writer tells a
+// failed write.
 QString CDatabaseBackuper::failureText() const
 {
-    return FileReplacement::failureText(m_restoreFailure);
+    return QFileInfo::exists(m_databasePath) ? FileReplacement::failureText(m_restoreFailure) : m_restoreFailure;
 }
 
 // A damaged backup is never offered for the question: the user is told why and sees the list again.
