@@ -14,7 +14,7 @@
 
 namespace
 {
-// The file header of an SQLite database: its magic text, page size, page count and user version.
+// The file header of an SQLite database: its magic text, page size and page count.
 constexpr int kHeaderSize = 100;
 const QByteArray kMagic("SQLite format 3\0", 16);
 
