@@ -66,6 +66,8 @@ TEST_F(BackupsFoundDialogTest, LoadingMovesTheChosenBackupInPlaceAndKeepsEveryOt
     EXPECT_EQ(dialog.offeredBackups(), (QStringList{newer, older}));
     EXPECT_TRUE(dialog.findChild<QLabel*>("warningLabel")->text().contains("Please select backup with proper date"));
     EXPECT_EQ(dialog.findChild<QListView*>("backupListView")->currentIndex().row(), 0);
+    EXPECT_EQ(dialog.findChild<QListView*>("backupListView")->model()->index(0, 0).data().toString(), newer)
+        << "a whole database is listed by its name alone";
 
     int shown = 0;
     whenModal([&](QWidget* modal) {
@@ -135,6 +137,8 @@ TEST_P(InvalidCandidate, IsMovedAsideAndDeletedOnlyWhenTheUserSaysSo)
 
     BackupsFoundDialog dialog(*m_database, m_host, m_prompt);
     EXPECT_TRUE(dialog.findChild<QLabel*>("warningLabel")->text().isEmpty());
+    const QString listed = dialog.findChild<QListView*>("backupListView")->model()->index(0, 0).data().toString();
+    EXPECT_TRUE(listed.startsWith(broken + " - damaged, cannot be loaded: ")) << listed.toStdString();
     whenModal([](QWidget* modal) { click(modal, "loadButton"); });
     dialog.showBackups(true);
 
