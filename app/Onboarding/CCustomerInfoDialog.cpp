@@ -8,6 +8,7 @@
 #include "Model/IModel.h"
 #include "Onboarding/CCustomerComboBox.h"
 #include "Onboarding/DatabaseBackupRestore.h"
+#include "Onboarding/DatabaseSaveFailure.h"
 #include "Onboarding/RecordDeletion.h"
 #include "Onboarding/Validator.h"
 #include "Persistence/CustomerProjectRecords.h"
@@ -424,7 +425,7 @@ void CCustomerInfoDialog::onSaveCustomerInfo()
     customerInfoFromUI(*record);
     const Connection connection;
     if (!connection || !persistence::saveCustomer(connection.database(), *record)) {
-        prompt().warn(tr("Save Customer"), tr("The customer could not be saved."));
+        prompt().warn(tr("Save Customer"), tr("The customer could not be saved.") + DatabaseSaveFailure::reason());
         return;
     }
     const int savedId = record->getId();

@@ -16,6 +16,7 @@
 #include "Utilities/FractionEntry.h"
 #include "ZipArchive.h"
 #include "commands/IUserPrompt.h"
+#include "Utils/WriteAccess.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -587,7 +588,7 @@ void CWAProducer::exportConfigurationProfile(const QString& path, const QString&
     }, reason);
     if (!written)
         m_prompt.warn(tr("Error"), tr("The profile could not be saved to %1.").arg(path) + QLatin1Char('\n')
-                                       + FileReplacement::failureText(reason));
+                                       + WriteAccess::failureText(path, reason));
 }
 
 void CWAProducer::writeProfile(QIODevice& file, const QString& name) const
