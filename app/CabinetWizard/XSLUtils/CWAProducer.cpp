@@ -126,9 +126,13 @@ QList<Param::SelectionItem> selectionItems(const QDomElement& list)
     return items;
 }
 
+// An imperial project starts on the item the attribute "inches" names, when it names one.
 QString selectedId(const QDomElement& list, const QList<Param::SelectionItem>& items)
 {
-    QString id = list.attribute("selected_item_id").trimmed();
+    const QString inches = list.attribute(QStringLiteral("inches")).trimmed();
+    const bool inchItem = !CWASettings::instance().useMetricUnits()
+        && std::any_of(items.begin(), items.end(), [&](const auto& item) { return item.id == inches; });
+    QString id = inchItem ? inches : list.attribute("selected_item_id").trimmed();
     const bool named = std::any_of(items.begin(), items.end(), [&](const auto& item) { return item.id == id; });
     if (!id.isEmpty() && !named)
         id.clear();
