@@ -301,6 +301,15 @@ bool movesInShrink(const EntityWithBBoxList& group, const IEntity& entity)
     return !hasAncestorIn(group, entity) && isShiftable(entity.getType());
 }
 
+// The boards of a front that lost its part in the band lose it too, so that it still holds them.
+void shortenBoardsOf(CNestedCommands* nested, const IEntity& front, const EntityWithBBoxList& group, eDimensionNames o,
+                     double sizeChange)
+{
+    for (const EntityWithBBox& entry : group)
+        if (entry.first->getParent() == &front && ItemIdentifier::isBoardType(entry.first->getType()))
+            nested->pushCommand(commandFor(entry.first, {}, along(o, sizeChange), nullptr, false));
+}
+
 void applyShrinkShifts(CNestedCommands* nested, const StretchPlane& plane, const EntityWithBBoxList& group,
                        double amount)
 {
@@ -310,6 +319,8 @@ void applyShrinkShifts(CNestedCommands* nested, const StretchPlane& plane, const
             continue;
         const Shift shift = shrinkShiftOf(plane, entry, amount);
         nested->pushCommand(commandFor(entry.first, along(o, shift.offset), along(o, shift.sizeChange), nullptr, false));
+        if (shift.sizeChange != 0.0)
+            shortenBoardsOf(nested, *entry.first, group, o, shift.sizeChange);
     }
 }
 

@@ -15,27 +15,27 @@
 
 namespace {
 
-struct Span
+struct FrontSpan
 {
     double left, right;
 };
 
-struct SeamRow
+struct FrontSeamRow
 {
     const char* name;
-    std::vector<Span> doors;
+    std::vector<FrontSpan> doors;
     double planeAt;
     double amount;
     bool batchMove;
     // Empty when the shrink is made; else what the refusal must name.
     std::vector<std::string> refusalNames;
     // The doors' spans afterwards (the same as before when refused).
-    std::vector<Span> after;
+    std::vector<FrontSpan> after;
 };
 
-std::vector<SeamRow> seamRows()
+std::vector<FrontSeamRow> frontSeamRows()
 {
-    const std::vector<Span> three = {{1, 298}, {310, 360}, {370, 599}};
+    const std::vector<FrontSpan> three = {{1, 298}, {310, 360}, {370, 599}};
     return {
         {"AFrontWhollyInTheBandRefusesTheShrink", three, 300, -100, false, {"Door 2"}, three},
         {"AFrontReachingPastTheBandMeetsThePlane", {{1, 298}, {370, 599}}, 300, -100, false, {},
@@ -51,7 +51,7 @@ std::vector<SeamRow> seamRows()
     };
 }
 
-class ShrinkAtASeam : public BoxProject, public ::testing::WithParamInterface<SeamRow>
+class ShrinkAtASeam : public BoxProject, public ::testing::WithParamInterface<FrontSeamRow>
 {
 protected:
     void SetUp() override
@@ -60,12 +60,12 @@ protected:
         model()->getCurrentProject()->setProjectDimension({3000, 3000, 3000});
         box->setDimensions({720, 600, 580});
         int number = 1;
-        for (const Span& span : GetParam().doors)
+        for (const FrontSpan& span : GetParam().doors)
             doors.push_back(addDoor("Door " + std::to_string(number++), span));
         model()->setCurrentItem(box);
     }
 
-    CDoor* addDoor(const std::string& name, const Span& span)
+    CDoor* addDoor(const std::string& name, const FrontSpan& span)
     {
         const double width = span.right - span.left;
         auto* door = new CDoor;
@@ -78,7 +78,7 @@ protected:
         return door;
     }
 
-    static Span spanOf(const CDoor& door)
+    static FrontSpan spanOf(const CDoor& door)
     {
         return {door.getCoordinates().y, door.getCoordinates().y + door.getDimensions().y};
     }
@@ -88,7 +88,7 @@ protected:
 
 TEST_P(ShrinkAtASeam, LeavesNoTwoFrontsOverEachOther)
 {
-    const SeamRow& row = GetParam();
+    const FrontSeamRow& row = GetParam();
     if (row.batchMove)
         manager->toggleShrinkStretchAndBatchMove();
     else
@@ -114,20 +114,23 @@ TEST_P(ShrinkAtASeam, LeavesNoTwoFrontsOverEachOther)
     }
     ASSERT_EQ(doors.size(), row.after.size());
     for (std::size_t i = 0; i < doors.size(); ++i) {
-        const Span span = spanOf(*doors[i]);
+        const FrontSpan span = spanOf(*doors[i]);
         EXPECT_NEAR(span.left, row.after[i].left, 1e-3) << doors[i]->getName();
         EXPECT_NEAR(span.right, row.after[i].right, 1e-3) << doors[i]->getName();
+        int id = -1;
+        EXPECT_NEAR(doors[i]->getBoardByNumber(0, id)->getDimensions().y, span.right - span.left, 1e-3)
+            << doors[i]->getName() << " holds its panel, as wide as it";
     }
     for (std::size_t i = 0; i < doors.size(); ++i)
         for (std::size_t j = i + 1; j < doors.size(); ++j) {
-            const Span a = spanOf(*doors[i]);
-            const Span b = spanOf(*doors[j]);
+            const FrontSpan a = spanOf(*doors[i]);
+            const FrontSpan b = spanOf(*doors[j]);
             EXPECT_LE(std::min(a.right, b.right) - std::max(a.left, b.left), 1e-3)
                 << doors[i]->getName() << " and " << doors[j]->getName() << " overlap";
         }
 }
 
-INSTANTIATE_TEST_SUITE_P(Shrink, ShrinkAtASeam, ::testing::ValuesIn(seamRows()),
+INSTANTIATE_TEST_SUITE_P(Shrink, ShrinkAtASeam, ::testing::ValuesIn(frontSeamRows()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -4,7 +4,6 @@
 #include "CabinetWizard/XSLUtils/CWAWizardTexts.h"
 #include "CabinetWizard/XSLUtils/ParamGroupList.h"
 #include "CabinetWizard/XSLUtils/Private/BoardNotch.h"
-#include "CabinetWizard/XSLUtils/Private/BoardOverlapCheck.h"
 
 #include "Model/CAssembly.h"
 #include "Model/CBoard.h"
@@ -280,8 +279,6 @@ CAssembly* CWAProducerPrivate::makeModelFromXMLString(const QString& xml, ParamG
     }
     buildFronts<CDoor>(element, "door", structure, exportPass, *assembly);
     buildFronts<CDrawer>(element, "drawer", structure, exportPass, *assembly);
-    if (m_refusal.isEmpty())
-        m_refusal = BoardOverlapCheck::firstOverlap(*assembly, m_boardLabels);
     if (!m_refusal.isEmpty()) {
         qWarning().noquote() << "CWA: result refused:" << m_refusal;
         return nullptr;

@@ -34,11 +34,13 @@ public:
     // boards hidden in the structure list. The caller owns the result.
     // Also null, with refusal() naming the element and the value, when a size or position is
     // not finite, a size negative, or either beyond the general sheet's largest size, and in
-    // the export pass when a board that is shown came out with a size of 0; and when two
-    // boards would share space, or a board's notch does not fit it.
+    // the export pass when a board that is shown came out with a size of 0; and when a board's
+    // notch does not fit it.
     CAssembly* makeModelFromXMLString(const QString& xml, ParamGroupList& structure, bool exportPass);
     // Why the last result was refused; empty when it was not refused for its values.
     const QString& refusal() const { return m_refusal; }
+    // Each board of the last result, as the user knows it: "the board \"Left side\"".
+    const QHash<const CBoard*, QString>& boardLabels() const { return m_boardLabels; }
     // A length of the model's result as the user reads it, with its unit.
     static QString lengthText(double value);
 
