@@ -148,7 +148,9 @@ TEST_F(StartUp, AFirstStartInstallsTheStockMaterialsAndListsThemOnceAsRecent)
     };
     const QStringList stock{QStringLiteral("Birch Plywood 3/4 in"), QStringLiteral("Birch Plywood 1/2 in"),
                             QStringLiteral("MDF 3/4 in"), QStringLiteral("Hardboard 1/4 in"),
-                            QStringLiteral("Red Oak 4/4")};
+                            QStringLiteral("Red Oak 4/4"), QStringLiteral("Birch Plywood 18 mm"),
+                            QStringLiteral("MDF 18 mm"), QStringLiteral("White Melamine Chipboard 18 mm"),
+                            QStringLiteral("White Melamine Chipboard 16 mm")};
     const QStringList newestFirst{QStringLiteral("5"), QStringLiteral("4"), QStringLiteral("3"), QStringLiteral("2"),
                                   QStringLiteral("1")};
 

@@ -228,7 +228,7 @@ int CWAProducerPrivate::defaultMaterialFor(double thickness) const
         for (const MaterialFacts& facts : m_facts)
             if (facts.type == type && asThick(facts))
                 return facts.id;
-    return -1;
+    return preferred;
 }
 
 int CWAProducerPrivate::resolveMaterialTextureId(const QString& text)

@@ -55,7 +55,8 @@ private:
     int boardDefaultMaterial() const;
     // The default for a board of that thickness (in the project's unit): the board default
     // when it is as thick, else the first sheet goods and then the first solid lumber of that
-    // thickness, else none (-1): a board is never given a sheet of another thickness.
+    // thickness, else the board default all the same: a board always has a material, and the
+    // optimizer tells the user its thickness differs from the sheet's.
     int defaultMaterialFor(double thickness) const;
     // The board's material, the default for its thickness when it names none it knows (with a
     // warning).
