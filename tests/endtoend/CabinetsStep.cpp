@@ -469,6 +469,8 @@ std::optional<Entry> shownWidthCell(const WidgetScreen& screen, UserInput& input
     return steadyWidthCell(screen, caption, kWaitMs);
 }
 
+void addAsShown(const WidgetScreen& screen, UserInput& input, QStringList& cabinets);
+
 // The wizard's width typed (its value is the cell on the line of its "Width" caption), then
 // Add; the new cabinet's name as the navigator shows it.
 void addCabinet(const WidgetScreen& screen, UserInput& input, int width, QStringList& cabinets)
@@ -488,7 +490,12 @@ void addCabinet(const WidgetScreen& screen, UserInput& input, int width, QString
     typed.text = QString::number(width);
     ASSERT_TRUE(screen.waitFor(typed, 5000))
         << "the wizard did not take the width " << width << ": " << screen.describe(kWizard);
+    addAsShown(screen, input, cabinets);
+}
 
+// The wizard's Add as its cabinet stands; the new cabinet's name as the navigator shows it.
+void addAsShown(const WidgetScreen& screen, UserInput& input, QStringList& cabinets)
+{
     const QStringList before = navigatorNames(screen);
     const auto add = screen.waitFor(Match::widgetNamed(QStringLiteral("btnAdd"), kWizard));
     ASSERT_TRUE(add && add->enabled) << screen.describe(kWizard);
@@ -755,6 +762,34 @@ void KitchenJob::buildOneCabinet()
         databasePath(), QStringLiteral("SELECT DISTINCT m.material_name FROM board b JOIN material m USING (material_id)"));
     EXPECT_EQ(materials, QStringList{kCarcass}) << "every board of the cabinet is of the birch";
     printFigure(QStringLiteral("one cabinet"), step.elapsed());
+}
+
+void KitchenJob::addShippedCabinet()
+{
+    QElapsedTimer step;
+    step.start();
+    openWizardEditor(screen, input);
+    ASSERT_FALSE(HasFatalFailure());
+    addAsShown(screen, input, record.cabinets);
+    ASSERT_FALSE(HasFatalFailure());
+    closeWizard(screen, input);
+    ASSERT_FALSE(HasFatalFailure());
+    saveProject();
+    ASSERT_FALSE(HasFatalFailure());
+    // The shipped materials alone: every board on a first-start sheet of its own thickness.
+    const QStringList unmatched = sqliteRows(
+        databasePath(), QStringLiteral("SELECT b.board_board_name FROM board b LEFT JOIN material m USING (material_id) "
+                                       "WHERE m.material_id IS NULL"));
+    EXPECT_TRUE(unmatched.isEmpty()) << "boards without a material: " << unmatched.join(", ").toStdString();
+    printFigure(QStringLiteral("shipped cabinet"), step.elapsed());
+}
+
+void KitchenJob::checkShippedCabinet()
+{
+    const ToolRun check = pythonCheck(QStringLiteral("check_shipped_cabinet.py"),
+                                      {record.files["cutlist.csv"], databasePath(), record.project});
+    EXPECT_TRUE(check.ok()) << check.output.toStdString() << check.errors.toStdString();
+    std::cout << check.output.toStdString();
 }
 
 void KitchenJob::buildCabinets()
