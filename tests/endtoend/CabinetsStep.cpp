@@ -33,6 +33,7 @@ const int kWidths[] = {600, 450, 800};
 constexpr int kChangedWidth = 900;
 // The short job's one cabinet, in inches.
 constexpr int kShortJobWidth = 24;
+const QString kShortJobThickness = QStringLiteral("45/64");
 constexpr int kRoundOverRadius = 6;
 
 // A round hole through a board: its centre on the face, its size, in millimetres.
@@ -471,25 +472,34 @@ std::optional<Entry> shownWidthCell(const WidgetScreen& screen, UserInput& input
 
 void addAsShown(const WidgetScreen& screen, UserInput& input, QStringList& cabinets);
 
-// The wizard's width typed (its value is the cell on the line of its "Width" caption), then
-// Add; the new cabinet's name as the navigator shows it.
-void addCabinet(const WidgetScreen& screen, UserInput& input, int width, QStringList& cabinets)
+// A value typed into the wizard's cell on the line of the parameter's caption ("Width").
+void typeParameter(const WidgetScreen& screen, UserInput& input, const QString& parameter, const QString& value)
 {
-    Match caption = widgetOf(QStringLiteral("QLabel"), QStringLiteral("Width"), kWizard);
+    Match caption = widgetOf(QStringLiteral("QLabel"), parameter, kWizard);
     caption.accessibleName = QStringLiteral("keyLabel");
-    // The click opens the cell's editor; typed before it has the keyboard, the width is lost.
+    // The click opens the cell's editor; typed before it has the keyboard, the value is lost.
     const auto cell = shownWidthCell(screen, input, caption);
-    ASSERT_TRUE(cell) << "no width cell, the General section clicked once: " << screen.describe(kWizard);
+    ASSERT_TRUE(cell) << "no " << parameter.toStdString() << " cell, the General section clicked once: "
+                      << screen.describe(kWizard);
     ASSERT_TRUE(input.focusWindowOf(*cell));
     input.click(*cell);
-    ASSERT_TRUE(waitForEditorOver(screen, *cell)) << "the width cell opened no editor on its click: " << screen.describe(kWizard);
+    ASSERT_TRUE(waitForEditorOver(screen, *cell))
+        << "the " << parameter.toStdString() << " cell opened no editor on its click: " << screen.describe(kWizard);
     input.keys({QStringLiteral("ctrl+a")});
-    input.type(QString::number(width));
+    input.type(value);
     input.keys({QStringLiteral("Return")});
     Match typed = Match::cell(QStringLiteral("tableWidget"), cell->row, 1, kWizard);
-    typed.text = QString::number(width);
+    typed.text = value;
     ASSERT_TRUE(screen.waitFor(typed, 5000))
-        << "the wizard did not take the width " << width << ": " << screen.describe(kWizard);
+        << "the wizard did not take the " << parameter.toStdString() << " " << value.toStdString() << ": "
+        << screen.describe(kWizard);
+}
+
+// The wizard's width typed, then Add; the new cabinet's name as the navigator shows it.
+void addCabinet(const WidgetScreen& screen, UserInput& input, int width, QStringList& cabinets)
+{
+    typeParameter(screen, input, QStringLiteral("Width"), QString::number(width));
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
     addAsShown(screen, input, cabinets);
 }
 
@@ -745,6 +755,10 @@ void KitchenJob::buildOneCabinet()
     QElapsedTimer step;
     step.start();
     openWizardEditor(screen, input);
+    // The job's one sheet is 18 mm ply: the inch cabinet's 3/4 in boards are made of its nearest
+    // fraction below.
+    typeParameter(screen, input, QStringLiteral("Thickness"), kShortJobThickness);
+    ASSERT_FALSE(HasFatalFailure());
     addCabinet(screen, input, kShortJobWidth, record.cabinets);
     ASSERT_FALSE(HasFatalFailure());
     closeWizard(screen, input);
