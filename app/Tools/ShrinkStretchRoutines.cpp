@@ -258,10 +258,7 @@ std::unique_ptr<CNestedCommands> unlessEmpty(std::unique_ptr<CNestedCommands> ne
     return nested->children().empty() ? nullptr : std::move(nested);
 }
 
-// A shrink takes out the band of |amount| just beyond the plane. An entity beyond the plane that
-// begins inside the band and reaches past it loses its part in the band and meets the plane,
-// instead of sliding over what stands before the plane (two doors meeting at the plane). A board
-// whose thickness lies along the axis keeps its thickness and slides.
+// The band of |amount| just beyond the plane that a shrink takes out.
 struct Band
 {
     double start;
@@ -283,6 +280,10 @@ struct Shift
     double sizeChange;
 };
 
+// An entity beyond the plane that begins inside the band and reaches past it loses its part in the
+// band and meets the plane, instead of sliding over what stands before the plane (two doors
+// meeting at the plane); any other slides by the amount. A board whose thickness lies along the
+// axis keeps its thickness and slides. One wholly in the band is refused (shrinkRefusal).
 Shift shrinkShiftOf(const StretchPlane& plane, const EntityWithBBox& entry, double amount)
 {
     const eDimensionNames o = plane.orientation;
