@@ -465,8 +465,13 @@ std::optional<Entry> shownWidthCell(const WidgetScreen& screen, UserInput& input
     general.owner = QStringLiteral("btnToggleSection");
     if (const auto cell = steadyWidthCell(screen, caption, 3000))
         return cell;
+    // A caption below the fold of the parameters' pane is scrolled to first.
+    if (scrolledTo(screen, input, caption))
+        if (const auto cell = steadyWidthCell(screen, caption, 3000))
+            return cell;
     if (!input.clickWhenShown(general))
         return std::nullopt;
+    scrolledTo(screen, input, caption);
     return steadyWidthCell(screen, caption, kWaitMs);
 }
 
