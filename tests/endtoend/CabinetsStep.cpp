@@ -34,6 +34,7 @@ constexpr int kChangedWidth = 900;
 // The short job's one cabinet, in inches.
 constexpr int kShortJobWidth = 24;
 const QString kShortJobThickness = QStringLiteral("45/64");
+const QString kShortJobThicknessKept = QStringLiteral("0.703125");
 constexpr int kRoundOverRadius = 6;
 
 // A round hole through a board: its centre on the face, its size, in millimetres.
@@ -477,8 +478,10 @@ std::optional<Entry> shownWidthCell(const WidgetScreen& screen, UserInput& input
 
 void addAsShown(const WidgetScreen& screen, UserInput& input, QStringList& cabinets);
 
-// A value typed into the wizard's cell on the line of the parameter's caption ("Width").
-void typeParameter(const WidgetScreen& screen, UserInput& input, const QString& parameter, const QString& value)
+// A value typed into the wizard's cell on the line of the parameter's caption ("Width"); the cell
+// then holds it as the parameter keeps it (a fraction typed in inches as its decimals).
+void typeParameter(const WidgetScreen& screen, UserInput& input, const QString& parameter, const QString& value,
+                   const QString& kept = QString())
 {
     Match caption = widgetOf(QStringLiteral("QLabel"), parameter, kWizard);
     caption.accessibleName = QStringLiteral("keyLabel");
@@ -494,7 +497,7 @@ void typeParameter(const WidgetScreen& screen, UserInput& input, const QString& 
     input.type(value);
     input.keys({QStringLiteral("Return")});
     Match typed = Match::cell(QStringLiteral("tableWidget"), cell->row, 1, kWizard);
-    typed.text = value;
+    typed.text = kept.isEmpty() ? value : kept;
     ASSERT_TRUE(screen.waitFor(typed, 5000))
         << "the wizard did not take the " << parameter.toStdString() << " " << value.toStdString() << ": "
         << screen.describe(kWizard);
@@ -762,7 +765,7 @@ void KitchenJob::buildOneCabinet()
     openWizardEditor(screen, input);
     // The job's one sheet is 18 mm ply: the inch cabinet's 3/4 in boards are made of its nearest
     // fraction below.
-    typeParameter(screen, input, QStringLiteral("Thickness"), kShortJobThickness);
+    typeParameter(screen, input, QStringLiteral("Thickness"), kShortJobThickness, kShortJobThicknessKept);
     ASSERT_FALSE(HasFatalFailure());
     addCabinet(screen, input, kShortJobWidth, record.cabinets);
     ASSERT_FALSE(HasFatalFailure());
