@@ -287,7 +287,9 @@ USED_TOLERANCE = 0.05
 PURCHASE_HEADERS = {glued("# Material type Material name Thickness Width Length Units Cost per unit Cost per vol"
                           " Total units Total volume (%s) Total cost per unit" % volume)
                     for volume in ("mm³", "board feet")}
-PURCHASE_ROW = re.compile(r"^(?P<n>\d+) (?P<names>.+) (?P<t>[\d.]+) (?P<w>[\d.]+) (?P<l>[\d.]+) (?P<units>\S+)"
+# A material kept in inches gives its sizes in fractions ("3/4", "1 1/2").
+PURCHASE_ROW = re.compile(r"^(?P<n>\d+) (?P<names>.+) (?P<t>" + LENGTH + r") (?P<w>" + LENGTH + r") (?P<l>" + LENGTH
+                          + r") (?P<units>\S+)"
                           r" (?P<price>[\d.]+) (?P<volume_price>[\d.]+) (?P<sheets>\d+) (?P<volume>[\d.]+)"
                           r" (?P<total>[\d.]+)$")
 
@@ -326,7 +328,7 @@ def purchase_faults(pdf, database, project, sheets, typed=None):
             price = typed
         count = int(row["sheets"])
         bought += count
-        if not same_pair((number(row["w"]), number(row["l"])), (used[material]["width"], used[material]["length"]),
+        if not same_pair((length_of(row["w"]), length_of(row["l"])), (used[material]["width"], used[material]["length"]),
                          tolerance):
             faults.append("%s: %s shown %s x %s, stored %g x %g" % (
                 pdf, material, row["w"], row["l"], used[material]["width"], used[material]["length"]))

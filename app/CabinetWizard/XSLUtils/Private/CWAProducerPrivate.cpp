@@ -3,6 +3,7 @@
 #include "CabinetWizard/CWASettings.h"
 #include "CabinetWizard/XSLUtils/CWAWizardTexts.h"
 #include "CabinetWizard/XSLUtils/ParamGroupList.h"
+#include "CabinetWizard/XSLUtils/Private/BoardNotch.h"
 
 #include "Model/CAssembly.h"
 #include "Model/CBoard.h"
@@ -253,6 +254,7 @@ int CWAProducerPrivate::resolveMaterialTextureId(const QString& text)
 CAssembly* CWAProducerPrivate::makeModelFromXMLString(const QString& xml, ParamGroupList& structure, bool exportPass)
 {
     m_refusal.clear();
+    m_boardLabels.clear();
     QDomDocument document;
     QString message;
     if (!BoundedXmlReader::parse(xml.toUtf8(), document, message, kMaxResultBytes)) {
@@ -434,6 +436,22 @@ QList<CBoard*> CWAProducerPrivate::buildInBoards(const QDomElement& element, Par
     return boards;
 }
 
+bool CWAProducerPrivate::cutNotch(const QDomElement& element, CBoard& board)
+{
+    const QDomElement notch = element.firstChildElement("notch");
+    if (notch.isNull())
+        return true;
+    const geometry::Vec3 extents{numberOf(element, "notch height", notch.firstChildElement("height")),
+                                 numberOf(element, "notch width", notch.firstChildElement("width")),
+                                 numberOf(element, "notch depth", notch.firstChildElement("depth"))};
+    if (!m_refusal.isEmpty())
+        return false;
+    if (BoardNotch::cut(board, extents))
+        return true;
+    m_refusal = translated("the notch of %1 does not fit inside it").arg(elementLabel(element));
+    return false;
+}
+
 int CWAProducerPrivate::boardMaterial(const QDomElement& board, double thickness)
 {
     const QDomElement material = board.firstChildElement("material");
@@ -466,6 +484,9 @@ CBoard* CWAProducerPrivate::buildBoard(const QDomElement& element, const QString
     board->setTextureId(boardMaterial(element, across >= 0 && across < 3 ? sides[across] : dimensions.x));
     board->setAABB(coordinates, dimensions, eNoDimension, 0.0, nullptr, nullptr);
     board->setName(name.toStdString());
+    if (!cutNotch(element, *board))
+        return nullptr;
+    m_boardLabels.insert(board.get(), elementLabel(element));
     return board.release();
 }
 
