@@ -26,11 +26,22 @@ QPointer<QWidget>& lastEditor()
     return editor;
 }
 
+// The panel or sheet around the last editor: a cell's editor goes when it is left, its sheet
+// stays.
+QPointer<QWidget>& lastPanel()
+{
+    static QPointer<QWidget> panel;
+    return panel;
+}
+
 void focusMoved(QWidget*, QWidget* now)
 {
     // A button, a menu or a view taking the focus leaves the last editor as it was.
-    if (now && around(now))
-        lastEditor() = now;
+    IPendingEdit* pending = now ? around(now) : nullptr;
+    if (!pending)
+        return;
+    lastEditor() = now;
+    lastPanel() = dynamic_cast<QWidget*>(pending);
 }
 
 } // namespace
@@ -61,7 +72,10 @@ IPendingEdit* aroundFocus()
 
 IPendingEdit* aroundEditor()
 {
-    return around(editor());
+    if (QWidget* current = editor())
+        return around(current);
+    QWidget* panel = lastPanel();
+    return panel && panel->isVisible() ? dynamic_cast<IPendingEdit*>(panel) : nullptr;
 }
 
 bool applyFocused(QString& reason)

@@ -18,7 +18,8 @@ void followFocus();
 QWidget* editor();
 // The nearest implementer around the focused widget; null without focus or implementer.
 IPendingEdit* aroundFocus();
-// The nearest implementer around editor().
+// The nearest implementer around editor(); without one, the panel or sheet that was around the
+// last editor while it is still shown (a cell's editor is gone once it is left).
 IPendingEdit* aroundEditor();
 // Applies the last editor's typed text. True when there was none or it was taken; false with
 // the reason when it was refused.
