@@ -23,7 +23,9 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QProcess>
+#include <QTest>
 #include <QTimer>
 
 #include <memory>
@@ -43,33 +45,50 @@ public:
     BoxAnswerer()
     {
         m_poll.setInterval(20);
-        QObject::connect(&m_poll, &QTimer::timeout, [this] {
-            QWidget* modal = QApplication::activeModalWidget();
-            auto* box = qobject_cast<QMessageBox*>(modal);
-            if (!box) {
-                // Any other dialog is named and closed, so that the test fails rather than waits.
-                if (auto* dialog = qobject_cast<QDialog*>(modal)) {
-                    texts << QString::fromLatin1(dialog->metaObject()->className());
-                    dialog->reject();
-                }
-                return;
-            }
-            if (!box->isVisible())
-                return;
-            texts << box->text();
-            QAbstractButton* answer = box->defaultButton();
-            if (!answer && !box->buttons().isEmpty())
-                answer = box->buttons().front();
-            if (answer)
-                answer->click();
-        });
+        QObject::connect(&m_poll, &QTimer::timeout, [this] { answerTheBoxShown(); });
         m_poll.start();
     }
 
     QStringList texts;
+    // Where the keyboard focus was while each box was up.
+    QList<QWidget*> focusesWhileShown;
 
 private:
+    void answerTheBoxShown()
+    {
+        QWidget* modal = QApplication::activeModalWidget();
+        QPointer<QMessageBox> box = qobject_cast<QMessageBox*>(modal);
+        if (!box) {
+            // Any other dialog is named and closed, so that the test fails rather than waits.
+            if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+                texts << QString::fromLatin1(dialog->metaObject()->className());
+                dialog->reject();
+            }
+            return;
+        }
+        if (!box->isVisible() || m_answering.contains(box.data()))
+            return;
+        // The box is given the keyboard, as a window manager gives it, before it is answered. A
+        // box that comes up meanwhile (the focus leaving a field) is answered by the next round.
+        m_answering << box.data();
+        if (!QTest::qWaitForWindowActive(box, 1000) && box) {
+            box->activateWindow();
+            QTest::qWaitForWindowActive(box, 1000);
+        }
+        m_answering.removeOne(box.data());
+        if (!box)
+            return;
+        texts << box->text();
+        focusesWhileShown << QApplication::focusWidget();
+        QAbstractButton* answer = box->defaultButton();
+        if (!answer && !box->buttons().isEmpty())
+            answer = box->buttons().front();
+        if (answer)
+            answer->click();
+    }
+
     QTimer m_poll;
+    QList<QMessageBox*> m_answering;
 };
 
 class SaveFromANameField : public WorkspaceFixture
@@ -173,10 +192,12 @@ TEST_F(SaveFromANameField, ShowsNoNameErrorAndKeepsTheName)
             QTest::keyClick(name, Qt::Key_Return);
         ASSERT_TRUE(name->hasFocus());
         boxes->texts.clear();
+        boxes->focusesWhileShown.clear();
         QTest::keyClick(name, Qt::Key_S, Qt::ControlModifier);
         // A box still to come after the save's own.
         QTest::qWait(200);
         EXPECT_EQ(boxes->texts, QStringList{QStringLiteral("Project successfully saved")});
+        EXPECT_FALSE(boxes->focusesWhileShown.contains(name)) << "the box took the focus from the field";
         EXPECT_EQ(name->text(), row.typed) << "the field keeps the name";
         EXPECT_EQ(stored(QString::fromLatin1(row.countSql)), "1");
     }
