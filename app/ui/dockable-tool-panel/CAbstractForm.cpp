@@ -82,11 +82,18 @@ bool CAbstractForm::applyFocusedEditor(QString& reason)
         return commitCell(*view, *editor, reason);
     if (auto* field = enclosing<FractionSpinBox>(editor)) {
         field->commitTyped();
+        // A setup checks all its fields live: one still to fill is no refusal of this text, which
+        // the setup holds until its own OK or Save.
+        if (m_refusals)
+            m_refusals->clear();
         reason = field->refusal();
         return reason.isEmpty();
     }
-    if (auto* line = qobject_cast<QLineEdit*>(editor); line && line->isModified())
+    if (auto* line = qobject_cast<QLineEdit*>(editor); line && line->isModified()) {
         emit line->editingFinished();
+        if (m_refusals)
+            m_refusals->clear();
+    }
     return true;
 }
 
