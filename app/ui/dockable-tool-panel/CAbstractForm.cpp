@@ -117,7 +117,8 @@ bool CAbstractForm::commitCell(QAbstractItemView& view, QWidget& editor, QString
         if (!reason.isEmpty())
             return false;
     }
-    QAbstractItemDelegate* delegate = view.itemDelegate();
+    // The cell being edited is the current one; its column may have a delegate of its own.
+    QAbstractItemDelegate* delegate = view.itemDelegate(view.currentIndex());
     emit delegate->commitData(cell);
     emit delegate->closeEditor(cell, QAbstractItemDelegate::NoHint);
     return true;
