@@ -420,11 +420,13 @@ TEST_P(TypedTextIsTaken, ByTheWayTheProjectIsWrittenOrLeft)
     const int written = leaveBy(GetParam().route);
     ASSERT_NE(written, 0);
     EXPECT_EQ(stored(typed.countSql, written), "1") << "the stored project holds the typed text";
-    if (exports(GetParam().route))
+    if (exports(GetParam().route)) {
         EXPECT_EQ(read(files->file, typed.countSql.arg("(SELECT min(project_id) FROM project)")), "1")
             << "and so does the exchange file";
-    if (saves(GetParam().route))
+    }
+    if (saves(GetParam().route)) {
         EXPECT_TRUE(savedSuccessfully());
+    }
     EXPECT_TRUE(prompt->warnings.empty()) << warningTexts().toStdString();
 }
 
@@ -555,9 +557,10 @@ TEST_P(RefusedByEveryRoute, TheSaveStopsWithTheReason)
     EXPECT_EQ(stored(keptSql, original), kept) << "the database keeps what it had";
     EXPECT_EQ(currentId(), original) << "the project stays open";
     EXPECT_FALSE(QFile::exists(files->file)) << "no exchange file is written";
-    if (panel)
+    if (panel) {
         EXPECT_EQ(static_cast<CalculatorSpinBox*>(field)->text(), QStringLiteral("777"))
             << "the field keeps what was typed";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Fields, RefusedByEveryRoute, ::testing::ValuesIn(everyUnfinishedByEveryRoute()),

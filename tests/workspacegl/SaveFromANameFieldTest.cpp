@@ -73,7 +73,8 @@ private:
         m_answering << box.data();
         if (!QTest::qWaitForWindowActive(box, 1000) && box) {
             box->activateWindow();
-            QTest::qWaitForWindowActive(box, 1000);
+            // Answered all the same: the test then finds where the focus was.
+            static_cast<void>(QTest::qWaitForWindowActive(box, 1000));
         }
         m_answering.removeOne(box.data());
         if (!box)
