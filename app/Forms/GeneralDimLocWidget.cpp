@@ -10,6 +10,7 @@
 #include "Model/CProject.h"
 #include "Model/IModel.h"
 #include "Widgets/CalculatorSpinBox.h"
+#include "Widgets/PendingEdits.h"
 #include "Widgets/EntryGuard.h"
 
 #include <QApplication>
@@ -780,18 +781,24 @@ void GeneralDimLocWidget::UpdateUI()
 void GeneralDimLocWidget::SetDefault()
 {
     for (CalculatorSpinBox* field : m_fields)
-        field->setValue(0);
+        if (!keepsTypedText(field))
+            field->setValue(0);
     for (CalculatorSpinBox* field : m_fields)
         field->setImperial(false);
     SetAllGreen();
     m_name.clear();
     m_loadedName.clear();
     m_notes.clear();
+    // A field the user is typing in keeps its text; the others are emptied as loaded, not as
+    // typed, so that a reload after this fills them again.
     m_updating = true;
-    m_textEdit->clear();
-    m_textEdit->document()->setModified(false);
+    if (!keepsTypedText(m_textEdit)) {
+        m_textEdit->clear();
+        m_textEdit->document()->setModified(false);
+    }
     m_updating = false;
-    m_nameLineEdit->clear();
+    if (!keepsTypedText(m_nameLineEdit))
+        m_nameLineEdit->setText(QString());
     const CProject* project = model()->getCurrentProject();
     const bool imperial = project ? project->getUnits() == eUnits::eImperial : m_imperial;
     for (int row = 0; row < kRowCount; ++row)
@@ -804,7 +811,8 @@ void GeneralDimLocWidget::SetDefault()
 
 CalculatorSpinBox* GeneralDimLocWidget::focusedField() const
 {
-    const QWidget* focus = QApplication::focusWidget();
+    // The field last typed into, also while a tool bar or a menu has taken the focus.
+    const QWidget* focus = PendingEdits::editor();
     for (CalculatorSpinBox* field : m_fields)
         if (focus && (field == focus || field->isAncestorOf(focus)))
             return field;
@@ -813,7 +821,7 @@ CalculatorSpinBox* GeneralDimLocWidget::focusedField() const
 
 GeneralDimLocWidget* GeneralDimLocWidget::focusedOf(std::initializer_list<GeneralDimLocWidget*> sections)
 {
-    const QWidget* focus = QApplication::focusWidget();
+    const QWidget* focus = PendingEdits::editor();
     for (GeneralDimLocWidget* section : sections)
         if (focus && section && section->isAncestorOf(focus))
             return section;
@@ -822,7 +830,7 @@ GeneralDimLocWidget* GeneralDimLocWidget::focusedOf(std::initializer_list<Genera
 
 bool GeneralDimLocWidget::holdsTypedText() const
 {
-    const QWidget* focus = QApplication::focusWidget();
+    const QWidget* focus = PendingEdits::editor();
     if (focus && focus == m_nameLineEdit)
         return m_nameLineEdit->isModified();
     if (focus && focus == m_textEdit)
@@ -833,7 +841,7 @@ bool GeneralDimLocWidget::holdsTypedText() const
 
 bool GeneralDimLocWidget::keepsTypedText(const QWidget* editor) const
 {
-    const QWidget* focus = QApplication::focusWidget();
+    const QWidget* focus = PendingEdits::editor();
     const bool focused = focus && (editor == focus || editor->isAncestorOf(focus));
     return focused && holdsTypedText();
 }
@@ -842,7 +850,7 @@ bool GeneralDimLocWidget::applyFocusedEdit(QString& reason)
 {
     if (!holdsTypedText() && !(focusedField() && !allRowsHold()))
         return true;
-    const QWidget* focus = QApplication::focusWidget();
+    const QWidget* focus = PendingEdits::editor();
     if (focus == m_nameLineEdit) {
         if (m_nameLineEdit->text().isEmpty()) {
             reason = tr("The name cannot be blank. Please provide a name!");
