@@ -502,22 +502,23 @@ struct RowReason
     const char* typed;
     const char* reason;
     const char* mend; // the button that makes the row add up; null when only typing does
+    const char* slider; // the row's slider, right under the row's fields and its reason
 };
 
 const RowReason kRowReasons[] = {
     {"Height", "doubleSpinBoxHeight", "12",
      "\"Top\" is not \"Bottom\" plus \"Height\". Choose the side that stays: press \"Top\" to keep \"Bottom\", or "
      "\"Bottom\" to keep \"Top\"; \"Height\" keeps both sides.",
-     "pushButtonTop"},
+     "pushButtonTop", "heightSlider"},
     {"Width", "doubleSpinBoxWidth", "12",
      "\"Right\" is not \"Left\" plus \"Width\". Choose the side that stays: press \"Right\" to keep \"Left\", or "
      "\"Left\" to keep \"Right\"; \"Width\" keeps both sides.",
-     "pushButtonRight"},
+     "pushButtonRight", "widthSlider"},
     {"Thickness", "doubleSpinBoxDepth", "12",
      "\"Back\" is not \"Front\" plus \"Thickness\". Choose the side that stays: press \"Back\" to keep \"Front\", "
      "or \"Front\" to keep \"Back\"; \"Thickness\" keeps both sides.",
-     "pushButtonBack"},
-    {"ZeroWidth", "doubleSpinBoxWidth", "0", "\"Width\" must be more than 0: type a size above 0.", nullptr},
+     "pushButtonBack", "depthSlider"},
+    {"ZeroWidth", "doubleSpinBoxWidth", "0", "\"Width\" must be more than 0: type a size above 0.", nullptr, "widthSlider"},
 };
 
 class BoardPanelRowReason : public BoardPanel, public ::testing::WithParamInterface<RowReason>
@@ -525,12 +526,17 @@ class BoardPanelRowReason : public BoardPanel, public ::testing::WithParamInterf
 protected:
     QLabel* reasonLine() const { return panel->getDimLocWidget()->findChild<QLabel*>("refusalReasonLine"); }
 
-    // The line's top from the field's foot, in pixels; the next row begins a button's height on.
-    int gapUnder(const QWidget* field) const
+    // The line stands between the row's fields and the row's slider.
+    void expectBetween(const QWidget* field, const char* sliderName) const
     {
         QApplication::processEvents();
         const QWidget* window = field->window();
-        return reasonLine()->mapTo(window, QPoint()).y() - field->mapTo(window, QPoint(0, field->height())).y();
+        const auto* slider = panel->getDimLocWidget()->findChild<QWidget*>(sliderName);
+        ASSERT_NE(slider, nullptr) << sliderName;
+        const int top = reasonLine()->mapTo(window, QPoint()).y();
+        EXPECT_GE(top, field->mapTo(window, QPoint(0, field->height())).y() - 1) << "under the row";
+        EXPECT_LE(top + reasonLine()->height(), slider->mapTo(window, QPoint()).y() + 1)
+            << "right under it, before the row's slider";
     }
 };
 
@@ -550,8 +556,7 @@ TEST_P(BoardPanelRowReason, SaysWhatToDoUnderItsRowAndGoesWhenTheRowIsMended)
     ASSERT_NE(line, nullptr);
     ASSERT_TRUE(line->isVisible()) << "a row that does not add up says why";
     EXPECT_EQ(line->text(), QString::fromUtf8(row.reason));
-    EXPECT_GE(gapUnder(field), -1) << "under the row";
-    EXPECT_LE(gapUnder(field), field->height()) << "right under it, before the next row";
+    expectBetween(field, row.slider);
     EXPECT_EQ(currentBoard()->getDimensions(), before);
     if (!row.mend)
         return;
@@ -577,9 +582,11 @@ TEST_F(BoardPanel, AReasonStaysUnderTheRowItSpeaksOf)
     ASSERT_TRUE(line->isVisible());
     EXPECT_EQ(line->text(), notALength("abc"));
     QApplication::processEvents();
-    const int gap = line->mapTo(panel.get(), QPoint()).y() - depth->mapTo(panel.get(), QPoint(0, depth->height())).y();
-    EXPECT_GE(gap, -1);
-    EXPECT_LE(gap, depth->height()) << "under the thickness row, not under the width row edited last";
+    const int top = line->mapTo(panel.get(), QPoint()).y();
+    EXPECT_GE(top, depth->mapTo(panel.get(), QPoint(0, depth->height())).y() - 1);
+    EXPECT_LE(top + line->height(),
+              panel->getDimLocWidget()->findChild<QWidget*>("depthSlider")->mapTo(panel.get(), QPoint()).y() + 1)
+        << "under the thickness row, not under the width row edited last";
     EXPECT_EQ(depth->text(), "abc");
 }
 
