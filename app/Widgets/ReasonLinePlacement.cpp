@@ -17,10 +17,14 @@ struct Place
     int index = -1;
 };
 
-bool isRowOfItems(const QLayout* layout)
+// A layout that stacks rows one under the other: a grid, a form or a vertical box. A horizontal
+// box is one row; a stacked layout shows one page at a time and has no "under".
+bool takesRows(const QLayout* layout)
 {
+    if (qobject_cast<const QGridLayout*>(layout) || qobject_cast<const QFormLayout*>(layout))
+        return true;
     const auto* box = qobject_cast<const QBoxLayout*>(layout);
-    return box && (box->direction() == QBoxLayout::LeftToRight || box->direction() == QBoxLayout::RightToLeft);
+    return box && (box->direction() == QBoxLayout::TopToBottom || box->direction() == QBoxLayout::BottomToTop);
 }
 
 bool holds(QLayoutItem* item, const QWidget* widget);
@@ -57,7 +61,7 @@ Place placeOf(QLayout* layout, const QWidget* widget)
             if (deeper.layout)
                 return deeper;
         }
-        return isRowOfItems(layout) ? Place{} : Place{layout, i};
+        return takesRows(layout) ? Place{layout, i} : Place{};
     }
     return {};
 }
