@@ -11,6 +11,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QStackedWidget>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
@@ -24,7 +25,8 @@ enum class Rows
 {
     Grid,      // label and field side by side in a grid
     Form,      // a form layout's rows
-    Sections   // a vertical box of row widgets, each label beside its field
+    Sections,  // a vertical box of row widgets, each label beside its field
+    Paged      // the rows on the shown page of a stack, Save under the stack
 };
 
 // Three length rows and a Save button, the reason line added as a form adds it.
@@ -50,6 +52,18 @@ struct RowForm
             for (int i = 0; i < 3; ++i)
                 rows->addRow(QString::fromLatin1(names[i]), fields[i]);
             rows->addRow(save);
+        } else if (kind == Rows::Paged) {
+            auto* column = new QVBoxLayout(&window);
+            auto* pages = new QStackedWidget(&window);
+            auto* page = new QWidget(pages);
+            auto* grid = new QGridLayout(page);
+            for (int i = 0; i < 3; ++i) {
+                grid->addWidget(new QLabel(QString::fromLatin1(names[i]), page), i, 0);
+                grid->addWidget(fields[i], i, 1);
+            }
+            pages->addWidget(page);
+            column->addWidget(pages);
+            column->addWidget(save);
         } else {
             auto* column = new QVBoxLayout(&window);
             for (int i = 0; i < 3; ++i) {
@@ -156,11 +170,12 @@ TEST_P(ReasonLine, AFormsOwnReasonStandsByItsRowOrAboveTheButtonItHoldsBack)
     EXPECT_TRUE(form.save->isEnabled());
 }
 
-INSTANTIATE_TEST_SUITE_P(Layouts, ReasonLine, ::testing::Values(Rows::Grid, Rows::Form, Rows::Sections),
+INSTANTIATE_TEST_SUITE_P(Layouts, ReasonLine, ::testing::Values(Rows::Grid, Rows::Form, Rows::Sections, Rows::Paged),
                          [](const auto& info) {
                              switch (info.param) {
                              case Rows::Grid: return std::string("Grid");
                              case Rows::Form: return std::string("Form");
+                             case Rows::Paged: return std::string("Paged");
                              default: return std::string("Sections");
                              }
                          });
