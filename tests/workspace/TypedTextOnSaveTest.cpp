@@ -494,7 +494,7 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{"ProjectWidthZero", &RefusedText::projectWidth, "0", "Project Width should have a positive value.",
                 "SELECT project_width FROM project WHERE project_id = %1"},
         Refused{"AssemblyWidthLeavingItsRowDisagreeing", &RefusedText::assemblyWidth, "1200",
-                "\"Right\" must be \"Left\" plus \"Width\".",
+                "\"Right\" is not \"Left\" plus \"Width\". Choose the side that stays",
                 "SELECT assembly_width FROM assembly WHERE project_id = %1 AND assembly_assembly_name = 'Base'"},
         Refused{"BoardNameBlank", &RefusedText::boardName, "", "The name cannot be blank.",
                 "SELECT group_concat(board_board_name) FROM board JOIN assembly USING (assembly_id) WHERE "

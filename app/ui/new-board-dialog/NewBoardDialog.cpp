@@ -1,6 +1,7 @@
 #include "ui/new-board-dialog/NewBoardDialog.h"
 
 #include "Model/CMaterial.h"
+#include "Utils/EditLimits.h"
 #include "Model/CProject.h"
 #include "Model/ContainerTransforms.h"
 #include "Model/EntityGraphOperations.h"
@@ -172,7 +173,7 @@ void NewBoardDialog::setupUi()
     QLabel* quantityLabel = createLabel("qtyLabel", tr("Quantity"), "lineEditTagLabel", form);
     quantityLabel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     grid->addWidget(quantityLabel, 7, 0, 1, 1);
-    m_quantity = new NumberSpinBox(0, 1, 10, form);
+    m_quantity = new NumberSpinBox(0, EditLimits::kNewBoardCount.lowest, EditLimits::kNewBoardCount.highest, form);
     m_quantity->setObjectName(QStringLiteral("qtySpinBox"));
     grid->addWidget(m_quantity, 8, 0, 1, 1);
     m_grainDirectionWidget = new BoardWidgets::GrainDirectionWidget2(form);
