@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QDate>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QHeaderView>
 #include <QLocale>
 #include <QPaintEngine>
@@ -28,6 +29,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace reporting {
 namespace {
@@ -133,8 +135,9 @@ void table_print_view::print(QPrinter* printer, int report_type)
     if (model()) {
         for (int row = 0; row < model()->rowCount(); ++row)
             heights.push_back(rowHeight(row));
+        const std::vector<int> widenings = printer_widenings(*printer);
         for (int column = 0; column < model()->columnCount(); ++column)
-            widths.push_back(columnWidth(column) + printer_widening(*printer, column));
+            widths.push_back(columnWidth(column) + widenings[static_cast<std::size_t>(column)]);
     }
     const std::vector<planned_page> pages =
         table_page_planner::plan(heights, widths, body.width(), body.height(), true);
@@ -152,24 +155,46 @@ void table_print_view::print(QPrinter* printer, int report_type)
     m_print_run_options.reset();
 }
 
-int table_print_view::printer_widening(QPrinter& printer, int column) const
+std::vector<int> table_print_view::printer_widenings(QPrinter& printer) const
 {
     // A column fitted on the screen is too narrow on paper where the printer's font runs wider
-    // (unhinted advances, bold titles): the last letters would be cut off ("Part Nam").
+    // (unhinted advances, bold titles): the last letters would be cut off ("Part Nam"). A
+    // cell's own font is painted resolved against the view's (the style sheet's family), so it
+    // is measured so. Each font is matched once and each text measured once in it.
+    struct font_widths
+    {
+        QFontMetricsF screen;
+        QFontMetricsF paper;
+        QHash<QString, double> more;
+    };
     const QFont view_font = font();
-    double widest = 0.0;
-    for (int row = 0; row < model()->rowCount(); ++row) {
-        const QModelIndex index = model()->index(row, column);
-        const QString text = index.data(Qt::DisplayRole).toString();
-        if (text.isEmpty() || text.contains(QLatin1Char('\n')))
-            continue;
-        const QVariant own = index.data(Qt::FontRole);
-        const QFont cell_font = own.isValid() ? own.value<QFont>() : view_font;
-        const double more = QFontMetricsF(cell_font, &printer).horizontalAdvance(text)
-                          - QFontMetricsF(cell_font, this).horizontalAdvance(text);
-        widest = std::max(widest, more);
+    QHash<QString, std::shared_ptr<font_widths>> fonts;
+    const auto widths_of = [&](const QFont& cell_font) -> font_widths& {
+        std::shared_ptr<font_widths>& found = fonts[cell_font.key()];
+        if (!found)
+            found = std::make_shared<font_widths>(
+                font_widths{QFontMetricsF(cell_font, this), QFontMetricsF(cell_font, &printer), {}});
+        return *found;
+    };
+    std::vector<int> widenings(static_cast<std::size_t>(model()->columnCount()), 0);
+    for (int column = 0; column < model()->columnCount(); ++column) {
+        double widest = 0.0;
+        for (int row = 0; row < model()->rowCount(); ++row) {
+            const QModelIndex index = model()->index(row, column);
+            const QString text = index.data(Qt::DisplayRole).toString();
+            if (text.isEmpty() || text.contains(QLatin1Char('\n')))
+                continue;
+            const QVariant own = index.data(Qt::FontRole);
+            font_widths& widths = widths_of(own.isValid() ? own.value<QFont>().resolve(view_font) : view_font);
+            auto known = widths.more.constFind(text);
+            if (known == widths.more.constEnd())
+                known = widths.more.insert(
+                    text, widths.paper.horizontalAdvance(text) - widths.screen.horizontalAdvance(text));
+            widest = std::max(widest, *known);
+        }
+        widenings[static_cast<std::size_t>(column)] = static_cast<int>(std::ceil(widest));
     }
-    return static_cast<int>(std::ceil(widest));
+    return widenings;
 }
 
 void table_print_view::begin_print_run(QPrinter& printer)

@@ -55,8 +55,8 @@ public:
     // the header block, relative to the painter's origin; widen adds 40 pixels to every column
     // while it paints. header_band then holds the header block drawn last.
     void draw_table(QPainter& painter, QPrinter& printer, bool header, bool footer, int page_number, bool widen);
-    // The pixels a column needs beyond its width for its texts in the printer's font.
-    int printer_widening(QPrinter& printer, int column) const;
+    // The pixels each column needs beyond its width for its texts in the printer's font.
+    std::vector<int> printer_widenings(QPrinter& printer) const;
 
     QModelIndexList getAllIndices() const;
     void saveColumnsWidth();

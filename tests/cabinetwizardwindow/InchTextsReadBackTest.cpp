@@ -7,8 +7,10 @@
 #include "CabinetWizard/CWASettings.h"
 #include "CabinetWizard/XSLUtils/Private/CWAProducerPrivate.h"
 #include "Utilities/Utilities.h"
+#include "Views/ViewHintTracker.h"
 #include "Widgets/FractionSpinBox.h"
 #include "Widgets/FractionSpinBoxRW.h"
+#include "optimizer/ui/OTVTreeItem.h"
 #include "optimizer/ui/StockSizeOffer.h"
 
 #include <gtest/gtest.h>
@@ -56,6 +58,18 @@ std::vector<Writer> writers()
              size.thickness = 0.75;
              const QString label = StockSizeOffer::labelOf(size, true);
              return label.mid(1, label.indexOf(QStringLiteral("xL")) - 1);
+         }},
+        {"OptimizerPartsTree",
+         [](double value) {
+             const OTVTreeItem row(QStringLiteral("Door panel"), Qt::Checked, Qt::Unchecked, {value, 23.5625, 0.75},
+                                   ItemIdentifier(), nullptr, true);
+             const QString name = row.getName();
+             const int open = name.indexOf(QLatin1Char('['));
+             return name.mid(open + 1, name.indexOf(QStringLiteral(" x "), open) - open - 1);
+         }},
+        {"ViewPointerBox",
+         [](double value) {
+             return QString::fromStdString(render::ViewHintTracker::lengthText(static_cast<float>(value), true));
          }},
         {"WizardMessage",
          [](double value) {

@@ -235,7 +235,9 @@ int NewBoardDialog::materialId() const
 
 void NewBoardDialog::setBoardDim(const geometry::Vec3& dimensions)
 {
-    if (m_orientationWidget->setDimensions(dimensions))
+    const bool changed = m_orientationWidget->setDimensions(dimensions);
+    keepGivenSize();
+    if (changed)
         verifyBoardSettings();
 }
 
@@ -366,6 +368,7 @@ bool NewBoardDialog::fitsMaterial(const geometry::Vec3& size, eDimensionNames th
 
 void NewBoardDialog::onDimensionsChanged()
 {
+    rememberTypedSizes();
     setDirections(deduceThicknessAndGrainDirectionsFromData());
 }
 
@@ -426,6 +429,21 @@ void NewBoardDialog::setDefaultDimensions()
         return;
     const double side = inProject(kDefaultSideInches, eUnits::eImperial);
     m_orientationWidget->setDimensions({inProject(material->thickness(), material->units()), side, side});
+    keepGivenSize();
+}
+
+void NewBoardDialog::rememberTypedSizes()
+{
+    const geometry::Vec3& size = boardDim();
+    for (int axis = 0; axis < 3; ++axis)
+        if (component(size, axis) != component(m_givenSize, axis))
+            m_typedSizes[axis] = true;
+    m_givenSize = size;
+}
+
+void NewBoardDialog::keepGivenSize()
+{
+    m_givenSize = boardDim();
 }
 
 void NewBoardDialog::setDirections(const Directions& directions)
@@ -490,12 +508,18 @@ void NewBoardDialog::onBoardNameChanged()
 
 void NewBoardDialog::onMaterialChanged()
 {
+    // A typed height is the user's: the material's thickness goes only into a height not typed.
+    const bool heightTyped = m_typedSizes[0];
     if (const std::unique_ptr<CMaterial> material = loadMaterial(materialId())) {
-        const geometry::Vec3& size = boardDim();
-        m_orientationWidget->setDimensions(
-            {inProject(material->thickness(), material->units()), component(size, 1), component(size, 2)});
+        const geometry::Vec3 size = boardDim();
+        const double height = heightTyped ? component(size, 0) : inProject(material->thickness(), material->units());
+        m_orientationWidget->setDimensions({height, component(size, 1), component(size, 2)});
+        keepGivenSize();
     }
-    setDirections(deduceThicknessAndGrainDirectionsFromMaterial());
+    // The material's directions put its thickness in the height; a typed height says the
+    // entered sizes know better.
+    setDirections(heightTyped ? deduceThicknessAndGrainDirectionsFromData()
+                              : deduceThicknessAndGrainDirectionsFromMaterial());
     // A material chosen after opening must be able to enable Add Board.
     verifyBoardSettings();
 }

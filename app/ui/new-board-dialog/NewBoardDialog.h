@@ -6,6 +6,7 @@
 
 #include <QStringList>
 
+#include <array>
 #include <string>
 #include <utility>
 
@@ -89,6 +90,10 @@ private:
     void onAddBoardClicked();
     void onBoardNameChanged();
     void onMaterialChanged();
+    // Marks the sizes the user typed since the dialog last set them; the dialog's own setting
+    // of the sizes goes through keepGivenSize.
+    void rememberTypedSizes();
+    void keepGivenSize();
     void inform(const QString& text);
 
     std::string m_name;
@@ -104,4 +109,8 @@ private:
     QPushButton* m_cancelButton = nullptr;
     QPushButton* m_addButton = nullptr;
     EntryGuard* m_entries = nullptr;
+    // The size as the dialog last set it, and which of height, width and depth the user typed
+    // since: a material picked later fills only the others.
+    geometry::Vec3 m_givenSize;
+    std::array<bool, 3> m_typedSizes{};
 };
