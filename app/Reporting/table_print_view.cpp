@@ -28,6 +28,7 @@
 #include <QStyle>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <memory>
 
@@ -92,6 +93,43 @@ void draw_frames(QPainter& painter, const std::vector<QRect>& frames)
 }
 
 } // namespace
+
+// How much wider a text of one font runs on paper than on the screen, summed over its letters:
+// each letter's excess counts, none gives any back, so the sum never falls short for want of
+// kerning. A letter beyond Latin-1 is measured on its own each time.
+class table_print_view::letter_widening
+{
+public:
+    letter_widening(const QFont& font, const QWidget& screen, QPrinter& paper)
+        : m_screen(font, &screen), m_paper(font, &paper)
+    {
+        m_known.fill(-1.0);
+    }
+
+    double of(const QString& text)
+    {
+        double more = 0.0;
+        for (const QChar letter : text)
+            more += of(letter);
+        return more;
+    }
+
+private:
+    double of(QChar letter)
+    {
+        const ushort code = letter.unicode();
+        if (code < m_known.size() && m_known[code] >= 0.0)
+            return m_known[code];
+        const double more = std::max(0.0, m_paper.horizontalAdvance(letter) - m_screen.horizontalAdvance(letter));
+        if (code < m_known.size())
+            m_known[code] = more;
+        return more;
+    }
+
+    QFontMetricsF m_screen;
+    QFontMetricsF m_paper;
+    std::array<double, 256> m_known;
+};
 
 table_print_view::table_print_view(QWidget* parent)
     : QTableView(parent)
@@ -160,22 +198,10 @@ std::vector<int> table_print_view::printer_widenings(QPrinter& printer) const
     // A column fitted on the screen is too narrow on paper where the printer's font runs wider
     // (unhinted advances, bold titles): the last letters would be cut off ("Part Nam"). A
     // cell's own font is painted resolved against the view's (the style sheet's family), so it
-    // is measured so. Each font is matched once and each text measured once in it.
-    struct font_widths
-    {
-        QFontMetricsF screen;
-        QFontMetricsF paper;
-        QHash<QString, double> more;
-    };
+    // is measured so. Each font is matched once, and a text is measured by its letters, each
+    // letter's difference read once: a long report measures no text of its own.
     const QFont view_font = font();
-    QHash<QString, std::shared_ptr<font_widths>> fonts;
-    const auto widths_of = [&](const QFont& cell_font) -> font_widths& {
-        std::shared_ptr<font_widths>& found = fonts[cell_font.key()];
-        if (!found)
-            found = std::make_shared<font_widths>(
-                font_widths{QFontMetricsF(cell_font, this), QFontMetricsF(cell_font, &printer), {}});
-        return *found;
-    };
+    QHash<QString, std::shared_ptr<letter_widening>> fonts;
     std::vector<int> widenings(static_cast<std::size_t>(model()->columnCount()), 0);
     for (int column = 0; column < model()->columnCount(); ++column) {
         double widest = 0.0;
@@ -185,12 +211,11 @@ std::vector<int> table_print_view::printer_widenings(QPrinter& printer) const
             if (text.isEmpty() || text.contains(QLatin1Char('\n')))
                 continue;
             const QVariant own = index.data(Qt::FontRole);
-            font_widths& widths = widths_of(own.isValid() ? own.value<QFont>().resolve(view_font) : view_font);
-            auto known = widths.more.constFind(text);
-            if (known == widths.more.constEnd())
-                known = widths.more.insert(
-                    text, widths.paper.horizontalAdvance(text) - widths.screen.horizontalAdvance(text));
-            widest = std::max(widest, *known);
+            const QFont cell_font = own.isValid() ? own.value<QFont>().resolve(view_font) : view_font;
+            std::shared_ptr<letter_widening>& widening = fonts[cell_font.key()];
+            if (!widening)
+                widening = std::make_shared<letter_widening>(cell_font, *this, printer);
+            widest = std::max(widest, widening->of(text));
         }
         widenings[static_cast<std::size_t>(column)] = static_cast<int>(std::ceil(widest));
     }

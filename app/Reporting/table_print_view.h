@@ -57,6 +57,7 @@ public:
     void draw_table(QPainter& painter, QPrinter& printer, bool header, bool footer, int page_number, bool widen);
     // The pixels each column needs beyond its width for its texts in the printer's font.
     std::vector<int> printer_widenings(QPrinter& printer) const;
+    class letter_widening;
 
     QModelIndexList getAllIndices() const;
     void saveColumnsWidth();
