@@ -211,7 +211,7 @@ std::vector<int> table_print_view::printer_widenings(QPrinter& printer) const
             if (text.isEmpty() || text.contains(QLatin1Char('\n')))
                 continue;
             const QVariant own = index.data(Qt::FontRole);
-            const QFont cell_font = own.isValid() ? own.value<QFont>().resolve(view_font) : view_font;
+            const QFont cell_font = plain_cell_painter::painted_font(own, view_font);
             std::shared_ptr<letter_widening>& widening = fonts[cell_font.key()];
             if (!widening)
                 widening = std::make_shared<letter_widening>(cell_font, *this, printer);
