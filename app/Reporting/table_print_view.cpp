@@ -177,20 +177,43 @@ void table_print_view::print(QPrinter* printer, int report_type)
         for (int column = 0; column < model()->columnCount(); ++column)
             widths.push_back(columnWidth(column) + widenings[static_cast<std::size_t>(column)]);
     }
+    // A purchase list a little wider than the page is printed smaller, whole on its pages,
+    // rather than with its last columns alone on a page of their own.
+    constexpr int kPurchaseListType = 1;
+    const double scale = report_type == kPurchaseListType ? page_fit(widths, body.width()) : 1.0;
+    const QRectF table_body(0, 0, body.width() / scale, body.height() / scale);
     const std::vector<planned_page> pages =
-        table_page_planner::plan(heights, widths, body.width(), body.height(), true);
+        table_page_planner::plan(heights, widths, table_body.width(), table_body.height(), true);
     for (std::size_t i = 0; i < pages.size(); ++i) {
         if (i > 0) {
             printer->newPage();
             QRectF page = page_rect;
             addHeaderAndFooter(page, painter, true, true, static_cast<int>(i) + 1, false);
         }
-        print_page(painter, pages[i], body, fit_texts, report_type, heights, widths);
+        painter.save();
+        painter.translate(0, static_cast<int>(body.top()));
+        painter.scale(scale, scale);
+        print_page(painter, pages[i], table_body, fit_texts, report_type, heights, widths);
+        painter.restore();
     }
     painter.end();
     m_print_run_shop_information.reset();
     m_plain_cells.reset();
     m_print_run_options.reset();
+}
+
+double table_print_view::page_fit(const std::vector<int>& widths, double page_width)
+{
+    // Smaller than this, a table's texts would be too small to read: it takes more pages.
+    constexpr double kSmallestFit = 0.75;
+    double table_width = 0.0;
+    for (int width : widths)
+        table_width += width;
+    if (table_width <= page_width || page_width <= 0.0)
+        return 1.0;
+    // A pixel to spare, so that the scaled page's width does not round below the table's.
+    const double fit = page_width / (table_width + 1.0);
+    return fit >= kSmallestFit ? fit : 1.0;
 }
 
 std::vector<int> table_print_view::printer_widenings(QPrinter& printer) const
