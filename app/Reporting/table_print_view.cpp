@@ -218,14 +218,29 @@ double table_print_view::page_fit(const std::vector<int>& widths, double page_wi
 
 std::vector<int> table_print_view::printer_widenings(QPrinter& printer) const
 {
-    // A column fitted on the screen is too narrow on paper where the printer's font runs wider
-    // (unhinted advances, bold titles): the last letters would be cut off ("Part Nam"). A
-    // cell's own font is painted resolved against the view's (the style sheet's family), so it
-    // is measured so. Each font is matched once, and a text is measured by its letters, each
-    // letter's difference read once: a long report measures no text of its own.
-    const QFont view_font = font();
-    QHash<QString, std::shared_ptr<letter_widening>> fonts;
+    // A column fitted on the screen is too narrow on a printer of another resolution, where a
+    // font's letters round to other widths: the last letters would be cut off ("Part Nam"). A
+    // cell's own font is measured as it is painted (plain_cell_painter::painted_font). Each font
+    // is matched once, and a text is measured by its letters, each letter's difference read
+    // once: a long report measures no text of its own.
     std::vector<int> widenings(static_cast<std::size_t>(model()->columnCount()), 0);
+    // A font's metrics follow the device's resolution alone: at the screen's they are the
+    // screen's, and no column needs more.
+    if (printer.logicalDpiX() == logicalDpiX() && printer.logicalDpiY() == logicalDpiY())
+        return widenings;
+    const QFont view_font = font();
+    letter_widening plain(view_font, *this, printer);
+    QHash<QString, std::shared_ptr<letter_widening>> fonts;
+    // Most cells have no font of their own: they skip the look-up by the font's name.
+    const auto widening_of = [&](const QVariant& own) -> letter_widening& {
+        if (!own.isValid() || own.isNull())
+            return plain;
+        const QFont cell_font = plain_cell_painter::painted_font(own, view_font);
+        std::shared_ptr<letter_widening>& widening = fonts[cell_font.key()];
+        if (!widening)
+            widening = std::make_shared<letter_widening>(cell_font, *this, printer);
+        return *widening;
+    };
     for (int column = 0; column < model()->columnCount(); ++column) {
         double widest = 0.0;
         for (int row = 0; row < model()->rowCount(); ++row) {
@@ -233,12 +248,7 @@ std::vector<int> table_print_view::printer_widenings(QPrinter& printer) const
             const QString text = index.data(Qt::DisplayRole).toString();
             if (text.isEmpty() || text.contains(QLatin1Char('\n')))
                 continue;
-            const QVariant own = index.data(Qt::FontRole);
-            const QFont cell_font = plain_cell_painter::painted_font(own, view_font);
-            std::shared_ptr<letter_widening>& widening = fonts[cell_font.key()];
-            if (!widening)
-                widening = std::make_shared<letter_widening>(cell_font, *this, printer);
-            widest = std::max(widest, widening->of(text));
+            widest = std::max(widest, widening_of(index.data(Qt::FontRole)).of(text));
         }
         widenings[static_cast<std::size_t>(column)] = static_cast<int>(std::ceil(widest));
     }
