@@ -1,6 +1,7 @@
 // Every writer of an inch length that the program shows (fields, lists, reports, the wizard's
-// messages, the shape tool bar's fields), each text typed back into a length field of inches:
-// the same length, to the six decimals a field keeps.
+// messages, the shape tool bar's fields, the optimizer's parts tree, the views' pointer box, the
+// slanted board's size note), each text typed back into a length field of inches: the same
+// length, to the six decimals a field keeps.
 
 #include "SpinBoxTyping.h"
 
@@ -11,7 +12,10 @@
 #include "Widgets/FractionSpinBox.h"
 #include "Widgets/FractionSpinBoxRW.h"
 #include "optimizer/ui/OTVTreeItem.h"
+#include "ui/widgets/AddBoardWidget.h"
 #include "optimizer/ui/StockSizeOffer.h"
+
+#include <QLabel>
 
 #include <gtest/gtest.h>
 
@@ -70,6 +74,17 @@ std::vector<Writer> writers()
         {"ViewPointerBox",
          [](double value) {
              return QString::fromStdString(render::ViewHintTracker::lengthText(static_cast<float>(value), true));
+         }},
+        {"SlantedBoardSizeNote",
+         [](double value) {
+             AddBoardWidget widget;
+             widget.setImperial(true);
+             widget.ShowSlantedBoardSize(true, value, 1);
+             const QString prefix = QStringLiteral("Length = ");
+             for (const QLabel* label : widget.findChildren<QLabel*>())
+                 if (label->text().startsWith(prefix))
+                     return label->text().mid(prefix.size()).section(QLatin1Char('\n'), 0, 0);
+             return QString();
          }},
         {"WizardMessage",
          [](double value) {
