@@ -711,6 +711,7 @@ TEST_F(NewBoard, AMaterialPickedFillsOnlyTheSizesNotTyped)
     };
     const Case cases[] = {
         {"typed height kept", "70 1/2", "70 1/2", eDepth},
+        {"typed height the sheet's own kept", "3/4", "3/4", eHeight},
         {"nothing typed", nullptr, "1/4", eHeight},
     };
     for (const Case& c : cases) {

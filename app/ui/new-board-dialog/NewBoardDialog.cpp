@@ -107,6 +107,7 @@ NewBoardDialog::NewBoardDialog(QWidget* parent) : BaseDialog(QStringLiteral("set
     for (FractionSpinBox* box : m_orientationWidget->findChildren<FractionSpinBox*>())
         m_entries->watch(box);
     connect(m_entries, &EntryGuard::changed, this, &NewBoardDialog::verifyBoardSettings);
+    watchTypedSizes();
     static_cast<QGridLayout*>(contentWidget()->layout())->addWidget(m_entries->reasonLine(contentWidget()), 9, 0, 1, 3);
 
     updateTargetContainersList();
@@ -235,9 +236,7 @@ int NewBoardDialog::materialId() const
 
 void NewBoardDialog::setBoardDim(const geometry::Vec3& dimensions)
 {
-    const bool changed = m_orientationWidget->setDimensions(dimensions);
-    keepGivenSize();
-    if (changed)
+    if (m_orientationWidget->setDimensions(dimensions))
         verifyBoardSettings();
 }
 
@@ -368,7 +367,6 @@ bool NewBoardDialog::fitsMaterial(const geometry::Vec3& size, eDimensionNames th
 
 void NewBoardDialog::onDimensionsChanged()
 {
-    rememberTypedSizes();
     setDirections(deduceThicknessAndGrainDirectionsFromData());
 }
 
@@ -429,21 +427,18 @@ void NewBoardDialog::setDefaultDimensions()
         return;
     const double side = inProject(kDefaultSideInches, eUnits::eImperial);
     m_orientationWidget->setDimensions({inProject(material->thickness(), material->units()), side, side});
-    keepGivenSize();
 }
 
-void NewBoardDialog::rememberTypedSizes()
+void NewBoardDialog::watchTypedSizes()
 {
-    const geometry::Vec3& size = boardDim();
-    for (int axis = 0; axis < 3; ++axis)
-        if (component(size, axis) != component(m_givenSize, axis))
-            m_typedSizes[axis] = true;
-    m_givenSize = size;
-}
-
-void NewBoardDialog::keepGivenSize()
-{
-    m_givenSize = boardDim();
+    // Only keys change a line edit's text with textEdited: the dialog's own settings do not.
+    const char* const fields[] = {"heightSpinBox", "widthSpinBox", "depthSpinBox"};
+    for (int axis = 0; axis < int(m_typedSizes.size()); ++axis) {
+        auto* field = m_orientationWidget->findChild<FractionSpinBox*>(QLatin1String(fields[axis]));
+        QLineEdit* line = field ? field->findChild<QLineEdit*>() : nullptr;
+        if (line)
+            connect(line, &QLineEdit::textEdited, this, [this, axis] { m_typedSizes[axis] = true; });
+    }
 }
 
 void NewBoardDialog::setDirections(const Directions& directions)
@@ -514,7 +509,6 @@ void NewBoardDialog::onMaterialChanged()
         const geometry::Vec3 size = boardDim();
         const double height = heightTyped ? component(size, 0) : inProject(material->thickness(), material->units());
         m_orientationWidget->setDimensions({height, component(size, 1), component(size, 2)});
-        keepGivenSize();
     }
     // The material's directions put its thickness in the height; a typed height says the
     // entered sizes know better.

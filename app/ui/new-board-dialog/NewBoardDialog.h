@@ -90,10 +90,8 @@ private:
     void onAddBoardClicked();
     void onBoardNameChanged();
     void onMaterialChanged();
-    // Marks the sizes the user typed since the dialog last set them; the dialog's own setting
-    // of the sizes goes through keepGivenSize.
-    void rememberTypedSizes();
-    void keepGivenSize();
+    // Marks a size field as typed at its first key: a material picked later leaves it.
+    void watchTypedSizes();
     void inform(const QString& text);
 
     std::string m_name;
@@ -109,8 +107,7 @@ private:
     QPushButton* m_cancelButton = nullptr;
     QPushButton* m_addButton = nullptr;
     EntryGuard* m_entries = nullptr;
-    // The size as the dialog last set it, and which of height, width and depth the user typed
-    // since: a material picked later fills only the others.
-    geometry::Vec3 m_givenSize;
+    // Which of height, width and depth the user typed: a material picked later fills only the
+    // others.
     std::array<bool, 3> m_typedSizes{};
 };
