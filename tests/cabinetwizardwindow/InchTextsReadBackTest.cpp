@@ -8,6 +8,8 @@
 #include "CabinetWizard/CWASettings.h"
 #include "CabinetWizard/XSLUtils/Private/CWAProducerPrivate.h"
 #include "Utilities/Utilities.h"
+#include "Views/DimensionLabel.h"
+#include "Views/DimensionLineLayout.h"
 #include "Views/ViewHintTracker.h"
 #include "Widgets/FractionSpinBox.h"
 #include "Widgets/FractionSpinBoxRW.h"
@@ -23,10 +25,16 @@
 
 namespace {
 
+// Kept to the six decimals a field keeps.
+constexpr double kExact = 5e-7;
+// The views' labels write the 1/64 below the length, as a tape measure is read.
+constexpr double kSixtyFourth = 1.0 / 64;
+
 struct Writer
 {
     const char* name;
     std::function<QString(double)> write;
+    double within = kExact;
 };
 
 QString shownBy(QAbstractSpinBox& box) { return shownText(box); }
@@ -86,6 +94,14 @@ std::vector<Writer> writers()
                      return label->text().mid(prefix.size()).section(QLatin1Char('\n'), 0, 0);
              return QString();
          }},
+        {"ViewSelectionLabel",
+         [](double value) { return QString::fromStdString(render::dimFormat(true, static_cast<float>(value))); },
+         kSixtyFourth},
+        {"ViewDimensionLine",
+         [](double value) {
+             return QString::fromStdString(render::DimensionLineLayout::lengthLabel(static_cast<float>(value), true));
+         },
+         kSixtyFourth},
         {"WizardMessage",
          [](double value) {
              CabinetBuilder::CWASettings::instance().setUseMetricUnits(false);
@@ -117,12 +133,12 @@ TEST_P(InchText, TypedBackIntoAnInchFieldIsTheSameLength)
     field.setRange(-1e6, 1e6);
     field.setImperial(true);
     commit(field, text);
-    EXPECT_NEAR(field.value(), row.value, 5e-7);
+    EXPECT_NEAR(field.value(), row.value, row.writer.within);
     Widgets::FractionSpinBoxRW shapeField;
     shapeField.setRange(-1e6, 1e6);
     shapeField.setImperial(true);
     commit(shapeField, text);
-    EXPECT_NEAR(shapeField.value(), row.value, 5e-7);
+    EXPECT_NEAR(shapeField.value(), row.value, row.writer.within);
 }
 
 std::vector<Row> rows()
