@@ -100,13 +100,13 @@ bool isEditor(const QWidget* widget)
 QString refusalText(const QString& reason)
 {
     return QCoreApplication::translate("PendingEdits",
-                                       "The text being typed was refused, so the project was not saved:\n%1")
+                                       "The project was not saved, as the field being edited cannot be taken:\n%1")
         .arg(reason);
 }
 
 QString droppedText(const QString& reason)
 {
-    return QCoreApplication::translate("PendingEdits", "The text being typed was refused and is not kept:\n%1")
+    return QCoreApplication::translate("PendingEdits", "The field being edited could not be taken and is not kept:\n%1")
         .arg(reason);
 }
 

@@ -478,7 +478,7 @@ TEST_P(RefusedText, StopsTheSaveWithItsReason)
     QTest::keyClick(field, Qt::Key_S, Qt::ControlModifier);
     ASSERT_EQ(prompt->warnings.size(), 1u) << warningTexts().toStdString();
     const QString said = prompt->warnings.front().text;
-    EXPECT_TRUE(said.startsWith("The text being typed was refused, so the project was not saved:"))
+    EXPECT_TRUE(said.startsWith("The project was not saved, as the field being edited cannot be taken:"))
         << said.toStdString();
     EXPECT_TRUE(said.contains(GetParam().reason)) << said.toStdString();
     EXPECT_FALSE(savedSuccessfully());
@@ -548,9 +548,9 @@ TEST_P(RefusedByEveryRoute, TheSaveStopsWithTheReason)
     leaveBy(GetParam().route);
     ASSERT_EQ(prompt->warnings.size(), 1u) << warningTexts().toStdString();
     const QString said = prompt->warnings.front().text;
-    EXPECT_TRUE(said.startsWith("The text being typed was refused, so the project was not saved:"))
+    EXPECT_TRUE(said.startsWith("The project was not saved, as the field being edited cannot be taken:"))
         << said.toStdString();
-    EXPECT_TRUE(said.contains(panel ? "\"Back\" must be \"Front\" plus \"Depth\"."
+    EXPECT_TRUE(said.contains(panel ? "\"Back\" is not \"Front\" plus \"Depth\"."
                                     : "\"Top\" must be \"Bottom\" plus \"Height\"."))
         << said.toStdString();
     EXPECT_FALSE(savedSuccessfully());
@@ -601,9 +601,9 @@ TEST_F(TypedText, TheTextTypedIsTakenOrNamedWhenThePanelTurnsToAnotherItem)
     const Row rows[] = {
         {"name, tree pick", "nameLineEdit", "Side renamed", [&] { pickInTree(shop::kTop); }, {}},
         {"depth, tree pick", "doubleSpinBoxDepth", "20", [&] { pickInTree(shop::kTop); },
-         "\"Back\" must be \"Front\" plus \"Depth\"."},
+         "\"Back\" is not \"Front\" plus \"Depth\"."},
         {"depth, undo of the selection", "doubleSpinBoxDepth", "20", undoBySideBar,
-         "\"Back\" must be \"Front\" plus \"Depth\"."},
+         "\"Back\" is not \"Front\" plus \"Depth\"."},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -622,7 +622,7 @@ TEST_F(TypedText, TheTextTypedIsTakenOrNamedWhenThePanelTurnsToAnotherItem)
         }
         ASSERT_EQ(prompt->warnings.size(), 1u) << "a word, not a silent loss";
         const QString said = prompt->warnings.front().text;
-        EXPECT_TRUE(said.startsWith("The text being typed was refused and is not kept:")) << said.toStdString();
+        EXPECT_TRUE(said.startsWith("The field being edited could not be taken and is not kept:")) << said.toStdString();
         EXPECT_TRUE(said.contains(row.reason)) << said.toStdString();
     }
 }

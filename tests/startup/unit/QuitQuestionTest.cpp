@@ -275,7 +275,7 @@ TEST_F(ControllerOverDatabase, TheQuitTakesTheTextBeingTyped)
         ASSERT_EQ(prompt.warnings.size(), row.warned ? 1u : 0u);
         if (row.warned)
             EXPECT_EQ(prompt.warnings.front().text,
-                      "The text being typed was refused, so the project was not saved:\n\"abc\" is not a length.");
+                      "The project was not saved, as the field being edited cannot be taken:\n\"abc\" is not a length.");
         if (row.stored) {
             CModel stored;
             stored.load(0, controller->accessModel()->getCurrentProject()->getId());
