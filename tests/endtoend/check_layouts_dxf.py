@@ -14,7 +14,8 @@ pieces may overlap. PARTS lists the sizes the report gives the sheet's parts, "W
 each must be the size of a piece of its own. Prints one line per sheet, "FILE: N pieces: WxH
 WxH ...", the sizes rounded to 0.1; exits with 1 and says why when a check fails.
 
-With --database the files are checked against the project's rows alone: each board takes
+With --database the files are checked against the project's rows alone: each header names the
+project's unit ($INSUNITS 4, millimetres, or 1, inches); each board takes
 exactly one piece of its cut size, turned or not, on a sheet whose pieces, boards and waste,
 cover the size of the material of its boards from corner to corner (the size the sheet was cut
 at); every other piece is waste and has no holes. A board
@@ -291,6 +292,17 @@ def gap_faults(path, boxes, kerf, trim):
     return faults
 
 
+# $INSUNITS of the header: inches, millimetres.
+UNIT_CODES = {True: (1, "inches"), False: (4, "millimetres")}
+
+
+def unit_faults(path, imperial):
+    """The header names the project's unit; a CAD program reads the lengths in it."""
+    code, name = UNIT_CODES[imperial]
+    shown = ezdxf.readfile(path).header.get("$INSUNITS")
+    return [] if shown == code else [f"{path}: $INSUNITS is {shown}, the project's {name} are {code}"]
+
+
 def check_against_database(database, project, paths, kerf=None, trim=0.0):
     imperial, boards = project_rows.project(database, project)
     use_unit(imperial)
@@ -298,6 +310,7 @@ def check_against_database(database, project, paths, kerf=None, trim=0.0):
         raise ValueError(f"the project {project!r} has no boards in {database}")
     sheets = [(path, pieces_and_holes(path, outlines(path))) for path in paths]
     faults, on_sheet = place_boards(boards, sheets)
+    faults += [fault for path in paths for fault in unit_faults(path, imperial)]
     for path, pieces in sheets:
         boxes = [box for box, _ in pieces]
         faults += [f"{path}: pieces {a} and {b} overlap" for i, a in enumerate(boxes) for b in boxes[i + 1:]

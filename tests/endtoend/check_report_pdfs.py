@@ -172,7 +172,8 @@ def imperial_cutlist_row(board):
         row = CUTLIST_ROW.match(" ".join(words))
         return bool(row) and glued(row["names"]) == names and all(
             length_of(row[key]) is not None and abs(length_of(row[key]) - size) <= IMPERIAL_TOLERANCE
-            for key, size in zip("twl", sizes)) and glued(row["rest"]).endswith(glued(board.material["name"]))
+            for key, size in zip("twl", sizes)) and glued(row["rest"]) == glued(
+                board.material["type"], board.material["name"])
     return matches
 
 
@@ -183,12 +184,10 @@ def cutlist_faults(pdf, database, project):
         if imperial:
             expected[board.label] = imperial_cutlist_row(board)
             continue
-        sizes = glued(*board.names, shown(board.thickness), shown(board.cut_width), shown(board.cut_length))
         # The material's kind stands between the sizes and its name; the notes, empty here, last.
-        name = glued(board.material["name"])
-        expected[board.label] = lambda words, sizes=sizes, name=name: (
-            glued(*words).startswith(sizes) and glued(*words).endswith(name)
-            and len(glued(*words)) > len(sizes) + len(name))
+        row = glued(*board.names, shown(board.thickness), shown(board.cut_width), shown(board.cut_length),
+                    board.material["type"], board.material["name"])
+        expected[board.label] = lambda words, row=row: glued(*words) == row
     shown_containers = {glued(a, d) for a, d, _, _, _ in containers(database, project)}
     return table_faults(pdf, "cutlist", expected, shown_containers)
 
@@ -205,16 +204,17 @@ def layouts_faults(pdf, database, project, dxfs):
     tolerance = IMPERIAL_TOLERANCE if imperial else TOLERANCE
     sheets = [(path, check_layouts_dxf.pieces_and_holes(path, check_layouts_dxf.outlines(path))) for path in dxfs]
     faults, on_sheet = check_layouts_dxf.place_boards(boards, sheets)
+    prices = stored_prices(database)
     shown_pages = pages(pdf)
     if len(shown_pages) != len(dxfs):
         faults.append("%s: %d pages for %d DXF sheets" % (pdf, len(shown_pages), len(dxfs)))
     listed = set()
     for n, (rows, dxf) in enumerate(zip(shown_pages, dxfs), 1):
-        faults += page_faults("%s page %d" % (pdf, n), rows, on_sheet[dxf], boards, listed, tolerance)
+        faults += page_faults("%s page %d" % (pdf, n), rows, on_sheet[dxf], boards, listed, tolerance, prices)
     return faults
 
 
-def page_faults(where, rows, sheet_boards, boards, listed, tolerance):
+def page_faults(where, rows, sheet_boards, boards, listed, tolerance, prices):
     """One page of the layouts: its sheet's material and size, and its pieces' rows."""
     faults = []
     part = None
@@ -227,16 +227,20 @@ def page_faults(where, rows, sheet_boards, boards, listed, tolerance):
             part = "pieces"
         elif part == "material":
             sheet = SHEET_ROW.match(" ".join(words))
-            materials = {(b.material["name"], b.material["length"], b.material["width"]) for b in sheet_boards}
+            materials = {tuple(sorted(b.material.items())) for b in sheet_boards}
             if not sheet or len(materials) != 1:
                 faults.append("%s: a sheet row that cannot be read: %s" % (where, " ".join(words)))
             else:
-                name, stock_length, width = materials.pop()
-                if glued(name) not in glued(sheet["name"]) or not same_pair(
+                stock = dict(materials.pop())
+                name, stock_length, width = stock["name"], stock["length"], stock["width"]
+                if glued(sheet["name"]) != glued(stock["type"], name) or not same_pair(
                         (length_of(sheet["a"]), length_of(sheet["b"])), (stock_length, width), tolerance):
-                    faults.append("%s: the sheet shows %s, the database holds %s of %g x %g" % (
-                        where, " ".join(words), name, width, stock_length))
-                faults += used_faults(where, sheet["rest"], sheet_boards, stock_length, width)
+                    faults.append("%s: the sheet shows %s, the database holds %s %s of %g x %g" % (
+                        where, " ".join(words), stock["type"], name, width, stock_length))
+                if abs(length_of(sheet["t"]) - stock["thickness"]) > tolerance:
+                    faults.append("%s: the sheet shows %s thick, the database holds %s of %g" % (
+                        where, sheet["t"], name, stock["thickness"]))
+                faults += used_faults(where, sheet["rest"], sheet_boards, stock_length, width, prices.get(name))
             part = "after material"
         elif part == "pieces":
             piece = PIECE_ROW.match(" ".join(words))
@@ -266,17 +270,25 @@ def page_faults(where, rows, sheet_boards, boards, listed, tolerance):
     return faults
 
 
-def used_faults(where, rest, sheet_boards, length, width):
-    """The sheet's Used (%) is its boards' cut area over the stored sheet's: a sheet cut at
-    another size than stored shows another share."""
-    shares = [number(word) for word in rest.split()[-2:]]
-    if len(shares) != 2 or None in shares:
-        return ["%s: no Used (%%) and Scrap (%%) at the end of the sheet row: %s" % (where, rest)]
+def used_faults(where, rest, sheet_boards, length, width, price):
+    """The sheet's Cost per Unit is its material's stored price; its Used (%) is its boards' cut
+    area over the stored sheet's (a sheet cut at another size than stored shows another share)
+    and its Scrap (%) the rest."""
+    figures = [number(word) for word in rest.split()[-3:]]
+    if len(figures) != 3 or None in figures:
+        return ["%s: no Cost per Unit, Used (%%) and Scrap (%%) at the end of the sheet row: %s" % (where, rest)]
+    cost, used_shown, scrap_shown = figures
+    faults = []
+    if price is None or abs(cost - price) > 1e-6:
+        faults.append("%s: the sheet shows %g a sheet, the database holds %s" % (where, cost, price))
     used = 100.0 * sum(b.cut_width * b.cut_length for b in sheet_boards) / (length * width)
-    if abs(shares[0] - used) > USED_TOLERANCE:
-        return ["%s: the sheet shows %g %% used, its boards' cut area is %.6g %% of the stored %g x %g sheet" % (
-            where, shares[0], used, width, length)]
-    return []
+    if abs(used_shown - used) > USED_TOLERANCE:
+        faults.append("%s: the sheet shows %g %% used, its boards' cut area is %.6g %% of the stored %g x %g sheet" % (
+            where, used_shown, used, width, length))
+    if abs(scrap_shown - (100.0 - used)) > USED_TOLERANCE:
+        faults.append("%s: the sheet shows %g %% scrap, its boards leave %.6g %% of the stored %g x %g sheet" % (
+            where, scrap_shown, 100.0 - used, width, length))
+    return faults
 
 
 # Points of a percentage: the report prints one decimal, within half of it.
@@ -287,7 +299,7 @@ USED_TOLERANCE = 0.05
 PURCHASE_HEADERS = {glued("# Material type Material name Thickness Width Length Units Cost per unit Cost per vol"
                           " Total units Total volume (%s) Total cost per unit" % volume)
                     for volume in ("mm³", "board feet")}
-PURCHASE_ROW = re.compile(r"^(?P<n>\d+) (?P<names>.+) (?P<t>[\d.]+) (?P<w>[\d.]+) (?P<l>[\d.]+) (?P<units>\S+)"
+PURCHASE_ROW = re.compile(r"^(?P<n>\d+) (?P<names>.+) (?P<t>%s) (?P<w>%s) (?P<l>%s) (?P<units>[A-Za-z]\S*)" % ((LENGTH,) * 3) +
                           r" (?P<price>[\d.]+) (?P<volume_price>[\d.]+) (?P<sheets>\d+) (?P<volume>[\d.]+)"
                           r" (?P<total>[\d.]+)$")
 
@@ -326,10 +338,11 @@ def purchase_faults(pdf, database, project, sheets, typed=None):
             price = typed
         count = int(row["sheets"])
         bought += count
-        if not same_pair((number(row["w"]), number(row["l"])), (used[material]["width"], used[material]["length"]),
-                         tolerance):
+        stock = used[material]
+        if not same_pair((length_of(row["w"]), length_of(row["l"])), (stock["width"], stock["length"]), tolerance):
             faults.append("%s: %s shown %s x %s, stored %g x %g" % (
-                pdf, material, row["w"], row["l"], used[material]["width"], used[material]["length"]))
+                pdf, material, row["w"], row["l"], stock["width"], stock["length"]))
+        faults += stock_faults(pdf, material, stock, row, count, imperial, tolerance)
         if price is None or abs(number(row["price"]) - price) > 1e-6:
             faults.append("%s: %s at %s a sheet, %s %s" % (pdf, material, row["price"],
                                                            "typed" if typed is not None and rows_shown == 1 else "stored",
@@ -341,6 +354,29 @@ def purchase_faults(pdf, database, project, sheets, typed=None):
         faults.append("%s: no purchase row can be read" % pdf)
     if bought != sheets:
         faults.append("%s: %d sheets bought, %d laid out" % (pdf, bought, sheets))
+    return faults
+
+
+# Cubic inches in a board foot (12 x 12 x 1 in).
+CUBIC_INCHES_PER_BOARD_FOOT = 144.0
+# The volume is printed from the rounded sizes: within a millionth of itself.
+VOLUME_TOLERANCE = 1e-6
+
+
+def stock_faults(pdf, material, stock, row, count, imperial, tolerance):
+    """The row's material kind, thickness and volume: the sheets bought of the stored size, in
+    cubic millimetres, or in board feet in an imperial project."""
+    faults = []
+    if glued(row["names"]) != glued(stock["type"], material):
+        faults.append("%s: %s shown as %s, stored as %s %s" % (pdf, material, row["names"], stock["type"], material))
+    if abs(length_of(row["t"]) - stock["thickness"]) > tolerance:
+        faults.append("%s: %s shown %s thick, stored %g" % (pdf, material, row["t"], stock["thickness"]))
+    volume = count * stock["thickness"] * stock["width"] * stock["length"]
+    if imperial:
+        volume /= CUBIC_INCHES_PER_BOARD_FOOT
+    if abs(number(row["volume"]) - volume) > VOLUME_TOLERANCE * max(volume, 1.0):
+        faults.append("%s: %s volume %s, %d sheets of the stored size make %.6g %s" % (
+            pdf, material, row["volume"], count, volume, "board feet" if imperial else "mm³"))
     return faults
 
 

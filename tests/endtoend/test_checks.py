@@ -97,12 +97,19 @@ def add_board(connection, board_id, name, owner, size, direction, grain, corners
             (board_id, index, point, board_id * 10 + (index + 1) % len(corners), edging))
 
 
-def write_dxf(path, boxes):
+def write_dxf(path, boxes, units=4):
+    """The sheet as the program writes it: an R12 file whose header names its unit (millimetres,
+    unless units says otherwise), which ezdxf leaves out of an R12 header it writes itself."""
     document = ezdxf.new("R12")
     space = document.modelspace()
     for x0, y0, x1, y1 in boxes:
         space.add_polyline2d([(x0, y0), (x1, y0), (x1, y1), (x0, y1)], close=True)
     document.saveas(path)
+    with open(path, newline="") as handle:
+        text = handle.read()
+    text = text.replace("  9\n$ACADVER\n", "  9\n$INSUNITS\n 70\n%6d\n  9\n$ACADVER\n" % units, 1)
+    with open(path, "w", newline="") as handle:
+        handle.write(text)
 
 
 CUT_LIST = [
@@ -224,6 +231,14 @@ class Checks(unittest.TestCase):
         self.assertFailsNaming(run_check("check_layouts_dxf.py", "--database", self.database, PROJECT, "--kerf", "2", dxf),
                                "0 between piece (0.0, 0.0, 398.0, 698.0) and piece (398.0, 0.0, 958.0, 720.0) right of it, "
                                "not the blade's 2")
+
+    def test_a_header_in_another_unit_fails(self):
+        for units, named in ((1, "$INSUNITS is 1"), (0, "$INSUNITS is 0")):
+            with self.subTest(units=units):
+                dxf = self.path("sheet.dxf")
+                write_dxf(dxf, [PANEL_PIECE, PANEL_HOLE, SIDE_PIECE, WASTE_PIECE, CORNER_PIECE], units)
+                result = run_check("check_layouts_dxf.py", "--database", self.database, PROJECT, dxf)
+                self.assertFailsNaming(result, named + ", the project's millimetres are 4")
 
     def test_a_dxf_without_one_board_fails(self):
         self.assertFailsNaming(self.layouts([SIDE_PIECE, WASTE_PIECE]), PANEL)
@@ -445,6 +460,23 @@ class RealRun(Papers):
                 ("purchase", "163.5", "165.3", ("3",), "Birch ply 18 total 165.3")):
             with self.subTest(kind):
                 result = self.report(kind, self.changed(kind + ".pdf", old, new), *more)
+                self.assertFailsNaming(result, name)
+
+    def test_a_changed_figure_of_the_stock_fails_naming_it(self):
+        # The sheets of "Birch ply 18" (Sheet Goods, 1220 x 2440 x 18, 54.5 a sheet): each figure
+        # a paper prints of them, changed as a slip in the program would change it. The second
+        # "18" of a row is the thickness, after the material's name.
+        for kind, old, new, occurrence, more, name in (
+                ("purchase", "18", "17", 1, ("3",), "Birch ply 18 shown 17 thick, stored 18"),
+                ("purchase", "160747200", "016074720", 0, ("3",), "Birch ply 18 volume 016074720"),
+                ("purchase", "Goods", "Goose", 0, ("3",), "Birch ply 18 shown as Sheet Goose Birch ply 18"),
+                ("layouts", "18", "17", 1, self.sheets(), "page 1: the sheet shows 17 thick"),
+                ("layouts", "8.30476", "8.40476", 0, self.sheets(), "page 1: the sheet shows 8.40476 % scrap"),
+                ("layouts", "54.5", "45.5", 1, self.sheets(), "page 2: the sheet shows 45.5 a sheet"),
+                ("layouts", "Goods", "Goose", 0, self.sheets(), "page 1: the sheet shows Sheet Goose Birch ply 18"),
+                ("cutlist", "Goods", "Goose", 0, (), "a row that cannot be read as a board's")):
+            with self.subTest(kind + " " + old):
+                result = self.report(kind, self.changed(kind + ".pdf", old, new, occurrence), *more)
                 self.assertFailsNaming(result, name)
 
     def test_each_sheet_s_picture_is_its_layout(self):
