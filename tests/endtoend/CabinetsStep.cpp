@@ -34,6 +34,8 @@ constexpr int kChangedWidth = 900;
 // The short job's one cabinet, in inches.
 constexpr int kShortJobWidth = 24;
 constexpr int kRoundOverRadius = 6;
+// How often a panel's button may move between two maps before the click gives up.
+constexpr int kSettleRounds = 20;
 
 // A round hole through a board: its centre on the face, its size, in millimetres.
 struct ThroughHole
@@ -274,11 +276,19 @@ bool clickInPanel(const WidgetScreen& screen, UserInput& input, const Match& but
 {
     if (!screen.waitForEnabled(button))
         return false;
-    const auto shown = scrolledTo(screen, input, button);
-    if (!shown || !shown->enabled)
-        return false;
-    input.click(*shown);
-    return true;
+    // A panel lays itself out again after the last key (a reason line coming or going moves the
+    // buttons under it): the click waits until two maps in a row show the button at one place.
+    for (int settle = 0; settle < kSettleRounds; ++settle) {
+        const auto shown = scrolledTo(screen, input, button);
+        if (!shown || !screen.waitForNewMaps(2))
+            return false;
+        const auto now = screen.find(button);
+        if (now && now->enabled && now->rect == shown->rect) {
+            input.click(*now);
+            return true;
+        }
+    }
+    return false;
 }
 
 // The edge picked in the board details, then the board panel's Contour Edge.

@@ -359,8 +359,14 @@ def purchase_faults(pdf, database, project, sheets, typed=None):
 
 # Cubic inches in a board foot (12 x 12 x 1 in).
 CUBIC_INCHES_PER_BOARD_FOOT = 144.0
-# The volume is printed from the rounded sizes: within a millionth of itself.
-VOLUME_TOLERANCE = 1e-6
+# The volume is printed from the stored sizes, to the digits it shows.
+VOLUME_TOLERANCE = 1e-9
+
+
+def printed_precision(text):
+    """Half the last digit a number is printed to: the most its rounding moved it."""
+    _, _, decimals = text.strip().partition(".")
+    return 0.5 * 10 ** -len(decimals)
 
 
 def stock_faults(pdf, material, stock, row, count, imperial, tolerance):
@@ -374,7 +380,7 @@ def stock_faults(pdf, material, stock, row, count, imperial, tolerance):
     volume = count * stock["thickness"] * stock["width"] * stock["length"]
     if imperial:
         volume /= CUBIC_INCHES_PER_BOARD_FOOT
-    if abs(number(row["volume"]) - volume) > VOLUME_TOLERANCE * max(volume, 1.0):
+    if abs(number(row["volume"]) - volume) > printed_precision(row["volume"]) + VOLUME_TOLERANCE * volume:
         faults.append("%s: %s volume %s, %d sheets of the stored size make %.6g %s" % (
             pdf, material, row["volume"], count, volume, "board feet" if imperial else "mm³"))
     return faults

@@ -120,6 +120,15 @@ CUT_LIST = [
 ]
 
 
+# The same boards in the parts list: each face's width and length, the length along the grain.
+PARTS_LIST = [
+    {"Assembly": "Base", "Sub-assembly": "Front", "Part Name": "Panel", "Bottom": "0", "Left": "0", "Front": "0",
+     "Part Thickness": "18", "Part Width": "400", "Part Length": "700"},
+    {"Assembly": "Base", "Sub-assembly": "", "Part Name": "Side", "Bottom": "0", "Left": "0", "Front": "0",
+     "Part Thickness": "18", "Part Width": "560", "Part Length": "720"},
+]
+
+
 def write_csv(path, rows):
     with open(path, "w", newline="", encoding="utf-8") as handle:
         writer = csv.DictWriter(handle, fieldnames=list(rows[0].keys()))
@@ -270,6 +279,17 @@ class Checks(unittest.TestCase):
         rows = [dict(row) for row in CUT_LIST]
         rows[0]["Cut Width"] = "400"
         self.assertFailsNaming(self.cut_list(rows), PANEL)
+
+    def test_a_parts_list_s_width_and_length_are_each_their_own(self):
+        table = self.path("parts.csv")
+        write_csv(table, PARTS_LIST)
+        result = run_check("check_parts_csv.py", "parts", table, self.database, PROJECT)
+        self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
+        swapped = [dict(row) for row in PARTS_LIST]
+        swapped[0]["Part Width"], swapped[0]["Part Length"] = "700", "400"
+        write_csv(table, swapped)
+        self.assertFailsNaming(run_check("check_parts_csv.py", "parts", table, self.database, PROJECT),
+                               "no row for board " + PANEL)
 
     def test_a_material_name_changed_fails(self):
         rows = [dict(row) for row in CUT_LIST]
@@ -554,6 +574,65 @@ class ImperialRun(Papers):
             with self.subTest(kind + " " + old):
                 result = self.report(kind, self.changed(kind + ".pdf", old, new), *more)
                 self.assertFailsNaming(result, name)
+
+
+PURCHASE_COLUMNS = ["#", "Material type", "Material name", "Thickness", "Width", "Length", "Units", "Cost per unit",
+                    "Cost per vol", "Total units", "%s", "Total cost per unit", "Total cost per vol", "Currency"]
+
+
+def purchase_rows(volume_column, rows):
+    """A purchase list as the program writes it: its rows, then the grand total of their costs."""
+    columns = [column % volume_column if "%" in column else column for column in PURCHASE_COLUMNS]
+    table = [dict(zip(columns, [str(n), *row])) for n, row in enumerate(rows, 1)]
+    grand = dict.fromkeys(columns, "")
+    grand.update({"#": "Grand total", "Total cost per unit": "%.2f" % sum(float(r["Total cost per unit"])
+                                                                         for r in table)})
+    return table + [grand]
+
+
+class PurchaseList(unittest.TestCase):
+    """The purchase list CSV of the real runs, its rows written from what their databases hold,
+    passes; each figure of the stock changed as a slip would change it fails, naming it."""
+
+    # Birch ply 18 (Sheet Goods, 18 x 1220 x 2440 mm, 54.5 a sheet): three sheets in the metric
+    # run, one in the imperial run, whose list gives the millimetre sheet in inches.
+    METRIC = ("Total volume (mm³)", ["Sheet Goods", "Birch ply 18", "18", "1220", "2440", "Sheets", "54.5", "0", "3",
+                                     "160747200.00", "163.50", "0.00", "USD"])
+    IMPERIAL = ("Total volume (board feet)", ["Sheet Goods", "Birch ply 18", "0.708661", "48.031496", "96.062992",
+                                              "Sheets", "54.5", "0", "1", "22.706935", "54.50", "0.00", "USD"])
+
+    def setUp(self):
+        self.folder = tempfile.TemporaryDirectory()
+
+    def tearDown(self):
+        self.folder.cleanup()
+
+    def check(self, run, sheets, volume_column, row):
+        table = os.path.join(self.folder.name, "purchase.csv")
+        write_csv(table, purchase_rows(volume_column, [row]))
+        return run_check("check_purchase_csv.py", table, os.path.join(run, "job.db3"), str(sheets), "Birch ply 18")
+
+    def test_the_runs_lists_pass(self):
+        for run, sheets, (volume_column, row) in ((RUN, 3, self.METRIC), (IMPERIAL_RUN, 1, self.IMPERIAL)):
+            with self.subTest(run):
+                result = self.check(run, sheets, volume_column, row)
+                self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
+
+    def test_a_changed_figure_of_the_stock_fails_naming_it(self):
+        # Each slip: the run, the column, the value written, what the failure names.
+        for run, sheets, (volume_column, row), column, value, named in (
+                (IMPERIAL_RUN, 1, self.IMPERIAL, 3, "18", "'Birch ply 18': thickness 18, stored 0.708661"),
+                (IMPERIAL_RUN, 1, self.IMPERIAL, 10, "1.892245", "'Birch ply 18': Total volume (board feet) 1.892245"),
+                (RUN, 3, self.METRIC, 10, "13395600.00", "'Birch ply 18': Total volume (mm³) 13395600.00"),
+                (RUN, 3, self.METRIC, 1, "Other", "'Birch ply 18': material type 'Other', stored 'Sheet Goods'"),
+                (RUN, 3, self.METRIC, 4, "1200", "'Birch ply 18': width 1200, stored 1220")):
+            with self.subTest(named):
+                changed = list(row)
+                changed[column - 1] = value
+                self.assertNotEqual(changed, row)
+                result = self.check(run, sheets, volume_column, changed)
+                self.assertNotEqual(result.returncode, 0, result.stdout + result.stderr)
+                self.assertIn(named, result.stdout + result.stderr)
 
 
 class ImagesReport(unittest.TestCase):
