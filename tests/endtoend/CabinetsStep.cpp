@@ -20,6 +20,13 @@ const QString kEdgingMaterial = QStringLiteral("Birch ply 18");
 // The first cabinet's back is of the thin ply: the project's boards make two material groups.
 const QString kBackMaterial = QStringLiteral("Birch ply 6");
 constexpr double kBackThickness = 6;
+// The short job's back: a first start's inch ply, half an inch thick.
+const QString kInchBackMaterial = QStringLiteral("Birch Plywood 1/2 in");
+constexpr double kInchBackThickness = 0.5;
+const QString kInchBack = QStringLiteral("Back, 1/2 in");
+// Names a shop gives its parts, which every paper must keep whole: a comma, quotes.
+const QString kThinBack = QStringLiteral("Back, 6 mm");
+const QString kRoundedTop = QStringLiteral("Top \"rounded\"");
 // The first door's band depth (Value Z), in millimetres.
 constexpr int kBandDepth = 1;
 const QString kNavigator = QStringLiteral("NavigationWidget");
@@ -257,6 +264,17 @@ bool enterBoard(const WidgetScreen& screen, UserInput& input, const QString& cab
         return false;
     input.click(*boardRow, 2);
     return waitUntil(atBoard) && screen.waitFor(rowIn(kBoardDetails, QStringLiteral("Edge1"))).has_value();
+}
+
+// The board shown renamed through its panel's Name, left by Tab: its crumb above the views
+// then reads the new name.
+bool renameBoard(const WidgetScreen& screen, UserInput& input, const QString& name)
+{
+    const auto field = scrolledTo(screen, input, Match::field(QStringLiteral("nameLineEdit"), kMainWindow));
+    if (!field || !input.typeInto(*field, name))
+        return false;
+    input.keys({QStringLiteral("Tab")});
+    return screen.waitFor(widgetOf(QStringLiteral("QPushButton"), name, kMainWindow)).has_value();
 }
 
 // The cabinet's rows folded again by its branch sign, so that the navigator keeps room for the
@@ -640,6 +658,7 @@ void roundOverTop(const WidgetScreen& screen, UserInput& input, const QString& c
     ASSERT_TRUE(edge);
     const auto contour = cellBeside(screen, *edge, 2);
     EXPECT_TRUE(contour && contour->text.startsWith(QStringLiteral("RoundOver"))) << screen.describe();
+    ASSERT_TRUE(renameBoard(screen, input, kRoundedTop)) << screen.describe(kMainWindow);
     foldCabinet(screen, input, cabinet);
 }
 
@@ -675,9 +694,10 @@ void addThroughHole(const WidgetScreen& screen, UserInput& input, const ThroughH
 // for a back) typed, then the panel's Material section unfolded by its title when it is folded,
 // Select material, the material's row, Apply. A new material leaves the thickness as it was.
 void boardOnSheet(const WidgetScreen& screen, UserInput& input, const QString& cabinet, const QString& board,
-                  const QString& material, double depth)
+                  const QString& material, double depth, const QString& newName)
 {
     ASSERT_TRUE(enterBoard(screen, input, cabinet, board, board)) << cabinet.toStdString() << ": " << screen.describe();
+    ASSERT_TRUE(renameBoard(screen, input, newName)) << screen.describe(kMainWindow);
     const auto depthField = scrolledTo(screen, input, Match::field(QStringLiteral("doubleSpinBoxDepth"), kMainWindow));
     ASSERT_TRUE(depthField) << screen.describe(kMainWindow);
     ASSERT_TRUE(input.typeInto(*depthField, number(depth))) << "Depth took no keyboard";
@@ -754,6 +774,12 @@ void KitchenJob::buildOneCabinet()
     ASSERT_FALSE(HasFatalFailure());
     changeAllToBirch(screen, input);
     ASSERT_FALSE(HasFatalFailure());
+    // The back of a first start's inch ply, never priced: the purchase list's second row.
+    boardOnSheet(screen, input, record.cabinets.front(), QStringLiteral("Back"), kInchBackMaterial, kInchBackThickness,
+                 kInchBack);
+    ASSERT_FALSE(HasFatalFailure());
+    toProjectLevel(screen, input, record.project);
+    ASSERT_FALSE(HasFatalFailure());
     saveProject();
     ASSERT_FALSE(HasFatalFailure());
     const QStringList rows = sqliteRows(
@@ -762,8 +788,10 @@ void KitchenJob::buildOneCabinet()
     EXPECT_EQ(rows, QStringList{record.cabinets.front() + QStringLiteral("|%1.0").arg(kShortJobWidth)})
         << "one cabinet " << kShortJobWidth << " wide in the project's units";
     const QStringList materials = sqliteRows(
-        databasePath(), QStringLiteral("SELECT DISTINCT m.material_name FROM board b JOIN material m USING (material_id)"));
-    EXPECT_EQ(materials, QStringList{kCarcass}) << "every board of the cabinet is of the birch";
+        databasePath(), QStringLiteral("SELECT m.material_name, COUNT(*) FROM board b JOIN material m USING (material_id) "
+                                       "WHERE b.board_board_name = '%1' GROUP BY m.material_name")
+                            .arg(kInchBack));
+    EXPECT_EQ(materials, QStringList{kInchBackMaterial + QStringLiteral("|1")}) << "the back alone is of the thin ply";
     printFigure(QStringLiteral("one cabinet"), step.elapsed());
 }
 
@@ -814,7 +842,7 @@ void KitchenJob::buildCabinets()
 
     roundOverTop(screen, input, record.cabinets.front());
     ASSERT_FALSE(HasFatalFailure());
-    boardOnSheet(screen, input, record.cabinets.front(), QStringLiteral("Back"), kBackMaterial, kBackThickness);
+    boardOnSheet(screen, input, record.cabinets.front(), QStringLiteral("Back"), kBackMaterial, kBackThickness, kThinBack);
     ASSERT_FALSE(HasFatalFailure());
     // The first door's band has a depth; typing it on every door would cost the job a minute and a half.
     for (const QString& cabinet : record.cabinets) {
@@ -851,7 +879,7 @@ void KitchenJob::buildCabinets()
                                        "c.contouring_dimension_2 FROM edge e JOIN board b USING (board_id) "
                                        "JOIN assembly a ON a.assembly_id = b.assembly_id "
                                        "JOIN contouring c USING (contouring_id) WHERE c.contouring_contouring_type <> 0"));
-    EXPECT_EQ(contoured, QStringList{QStringLiteral("Top|%1|1|%2.0").arg(record.cabinets.front()).arg(kRoundOverRadius)})
+    EXPECT_EQ(contoured, QStringList{QStringLiteral("%1|%2|1|%3.0").arg(kRoundedTop, record.cabinets.front()).arg(kRoundOverRadius)})
         << "one round-over of radius 6 on the first top";
     const QStringList thin = sqliteRows(
         databasePath(), QStringLiteral("SELECT a.assembly_assembly_name, b.board_board_name, m.material_name, b.board_depth "
@@ -859,7 +887,7 @@ void KitchenJob::buildCabinets()
                                        "JOIN material m USING (material_id) LEFT JOIN assembly a ON a.assembly_id = b.assembly_id "
                                        "WHERE m.material_name <> '%1'")
                             .arg(kCarcass));
-    EXPECT_EQ(thin, QStringList{record.cabinets.front() + QStringLiteral("|Back|") + kBackMaterial + QStringLiteral("|")
+    EXPECT_EQ(thin, QStringList{record.cabinets.front() + QStringLiteral("|") + kThinBack + QStringLiteral("|") + kBackMaterial + QStringLiteral("|")
                                 + number(kBackThickness) + QStringLiteral(".0")})
         << "the first back alone is of the thin ply, as thick as it";
     const QStringList holes = sqliteRows(
