@@ -293,6 +293,7 @@ def project(database, name):
                           (height or 0.0, width or 0.0, depth or 0.0), int(direction or 0), int(grain or 0),
                           {"name": stored[0], "length": stored[1] * factor, "width": stored[2] * factor,
                            "thickness": stored[4] * factor, "type": material_type(stored[5])})
+            board.board_id = board_id
             board.position = tuple(v or 0.0 for v in row[12:15])
             _cut(connection, board, board_id)
             boards.append(board)

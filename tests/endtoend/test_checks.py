@@ -635,6 +635,43 @@ class PurchaseList(unittest.TestCase):
                 self.assertIn(named, result.stdout + result.stderr)
 
 
+class EdgeBanding(unittest.TestCase):
+    """The edge banding report CSV of the real run, its rows the totals its database gives,
+    passes; a band length assigned where it should be added, a band left out or given another
+    depth fails, naming the band."""
+
+    # The run's doors, banded with its birch on their four edges: the first (600 x 720) 1 mm
+    # deep, the other two (450 x 720, 800 x 720) not.
+    ROWS = [["Birch ply 18", "0", "18", "5380"], ["Birch ply 18", "1", "18", "2640"]]
+
+    def setUp(self):
+        self.folder = tempfile.TemporaryDirectory()
+
+    def tearDown(self):
+        self.folder.cleanup()
+
+    def check(self, rows):
+        table = os.path.join(self.folder.name, "edge-banding.csv")
+        write_csv(table, [dict(zip(["Material Name", "Band Thickness", "Band Height", "Band Length"], row))
+                          for row in rows])
+        return run_check("check_edge_banding_csv.py", table, os.path.join(RUN, "job.db3"), RUN_PROJECT)
+
+    def test_the_run_s_report_passes(self):
+        result = self.check(self.ROWS)
+        self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
+
+    def test_a_changed_band_fails_naming_it(self):
+        for rows, named in (
+                # The last edge's length alone: 720 of the third door.
+                ([self.ROWS[0][:3] + ["720"], self.ROWS[1]], "Birch ply 18 band 0 deep on 18 thick boards: 720 long"),
+                ([self.ROWS[0]], "no row for the Birch ply 18 band 1 deep on 18 thick boards, 2640 long"),
+                ([self.ROWS[0], ["Birch ply 18", "2", "18", "2640"]], "a row for no band of the project")):
+            with self.subTest(named):
+                result = self.check(rows)
+                self.assertNotEqual(result.returncode, 0, result.stdout + result.stderr)
+                self.assertIn(named, result.stdout + result.stderr)
+
+
 class ImagesReport(unittest.TestCase):
     """The run's front picture of its first cabinet passes against the database; the picture
     with the left side's inner face painted over fails naming it. The cabinet without its door
