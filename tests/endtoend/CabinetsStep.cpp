@@ -5,6 +5,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <array>
 #include <iostream>
 
 namespace endtoend
@@ -27,8 +28,12 @@ const QString kInchBack = QStringLiteral("Back, 1/2 in");
 // Names a shop gives its parts, which every paper must keep whole: a comma, quotes.
 const QString kThinBack = QStringLiteral("Back, 6 mm");
 const QString kRoundedTop = QStringLiteral("Top \"rounded\"");
-// The first door's band depth (Value Z), in millimetres.
+// The first door's band depth (Value Z), in millimetres, on its four edges; the second door's
+// on its second edge alone, so that a depth taken off another edge shows.
 constexpr int kBandDepth = 1;
+constexpr int kOneEdgeBandDepth = 2;
+using BandDepths = std::array<int, 4>;
+const BandDepths kDoorBands[] = {{kBandDepth, kBandDepth, kBandDepth, kBandDepth}, {0, kOneEdgeBandDepth, 0, 0}, {0, 0, 0, 0}};
 const QString kNavigator = QStringLiteral("NavigationWidget");
 const QString kSpreadsheet = QStringLiteral("SHTreeView");
 const QString kBoardDetails = QStringLiteral("BDTableView");
@@ -718,7 +723,7 @@ void boardOnSheet(const WidgetScreen& screen, UserInput& input, const QString& c
 
 // Band edging on the four edges of the cabinet's door, all of which show; a band with a depth
 // (Value Z) makes the door's panel cut smaller than its part by the band at each side.
-void edgeDoor(const WidgetScreen& screen, UserInput& input, const QString& cabinet, int bandDepth,
+void edgeDoor(const WidgetScreen& screen, UserInput& input, const QString& cabinet, const BandDepths& bandDepths,
               const ThroughHole* hole)
 {
     ASSERT_TRUE(enterBoard(screen, input, cabinet, QStringLiteral("Door"), QStringLiteral("Door panel")))
@@ -727,6 +732,7 @@ void edgeDoor(const WidgetScreen& screen, UserInput& input, const QString& cabin
         ASSERT_TRUE(openContouring(screen, input, QStringLiteral("Edge%1").arg(edge))) << screen.describe();
         ASSERT_TRUE(chooseTab(screen, input, QStringLiteral("Band Edging"), QStringLiteral("bandEdgingPage"))) << screen.describe();
         ASSERT_TRUE(pickEdgingMaterial(screen, input, kEdgingMaterial)) << screen.describe();
+        const int bandDepth = bandDepths[edge - 1];
         if (bandDepth > 0) {
             const auto depth = scrolledTo(screen, input, Match::field(QStringLiteral("valueZSpinBox"), kMainWindow));
             ASSERT_TRUE(depth) << screen.describe();
@@ -844,10 +850,11 @@ void KitchenJob::buildCabinets()
     ASSERT_FALSE(HasFatalFailure());
     boardOnSheet(screen, input, record.cabinets.front(), QStringLiteral("Back"), kBackMaterial, kBackThickness, kThinBack);
     ASSERT_FALSE(HasFatalFailure());
-    // The first door's band has a depth; typing it on every door would cost the job a minute and a half.
-    for (const QString& cabinet : record.cabinets) {
-        const bool first = cabinet == record.cabinets.front();
-        edgeDoor(screen, input, cabinet, first ? kBandDepth : 0, first ? &kDoorHole : nullptr);
+    // The first door's band has a depth all round, the second's on one edge only; typing it on
+    // every edge would cost the job a minute and a half.
+    for (int door = 0; door < int(record.cabinets.size()); ++door) {
+        const bool first = door == 0;
+        edgeDoor(screen, input, record.cabinets[door], kDoorBands[std::min(door, 2)], first ? &kDoorHole : nullptr);
         ASSERT_FALSE(HasFatalFailure());
     }
     toProjectLevel(screen, input, record.project);
@@ -874,6 +881,14 @@ void KitchenJob::buildCabinets()
             .arg(kBandDepth));
     EXPECT_EQ(deep.size(), 1) << "the first door's band is " << kBandDepth << " deep: " << deep.join(' ').toStdString();
     EXPECT_TRUE(!deep.isEmpty() && deep.front().endsWith(QStringLiteral("|4"))) << deep.join(' ').toStdString();
+    const QStringList oneEdge = sqliteRows(
+        databasePath(),
+        QStringLiteral("SELECT e.edge_index, g.edging_shortens_by FROM edge e JOIN board b USING (board_id) "
+                       "JOIN door d ON d.door_id = b.door_id JOIN assembly a ON a.assembly_id = d.assembly_id "
+                       "JOIN edging g USING (edging_id) WHERE a.assembly_assembly_name = '%1' AND g.edging_shortens_by > 0")
+            .arg(record.cabinets[1]));
+    EXPECT_EQ(oneEdge, QStringList{QStringLiteral("1|%1.0").arg(kOneEdgeBandDepth)})
+        << "the second door's band is " << kOneEdgeBandDepth << " deep on its second edge alone";
     const QStringList contoured = sqliteRows(
         databasePath(), QStringLiteral("SELECT b.board_board_name, a.assembly_assembly_name, c.contouring_contouring_type, "
                                        "c.contouring_dimension_2 FROM edge e JOIN board b USING (board_id) "

@@ -231,7 +231,7 @@ void KitchenJob::optimizeAndExport()
     EXPECT_TRUE(layouts.ok()) << layouts.output.toStdString() << layouts.errors.toStdString();
     std::cout << layouts.output.toStdString();
     // Each printed sheet's picture draws that sheet's pieces where its DXF has them.
-    QStringList sheetFiles{pdf};
+    QStringList sheetFiles{QStringLiteral("--trim"), QString::number(record.trim, 'g', 10), pdf};
     for (int sheet = 1; sheet <= record.sheets; ++sheet)
         sheetFiles << dxfFileOf(dxf, sheet, record.sheets);
     const ToolRun drawn = pythonCheck(QStringLiteral("check_layout_pictures.py"), sheetFiles);

@@ -18,6 +18,10 @@ import os
 import sqlite3
 import sys
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import check_parts_csv  # noqa: E402
+import project_rows  # noqa: E402
+
 # Prices and totals are the decimals given, not floats widened: a float's noise shows.
 TOLERANCE = 1e-7
 
@@ -26,8 +30,9 @@ MM_PER_INCH = 25.4
 CUBIC_INCHES_PER_BOARD_FOOT = 144.0
 # The volume's column names the unit of the list's lengths.
 VOLUME_COLUMNS = {"Total volume (mm³)": False, "Total volume (board feet)": True}
-# Lengths printed to six digits: within a millionth of themselves.
+# Lengths printed to six digits, or as fractions of an inch to 1/64: within what that rounds.
 RELATIVE_TOLERANCE = 1e-6
+FRACTION_TOLERANCE = 1 / 128 + 1e-9
 
 
 def prices(database):
@@ -41,8 +46,6 @@ def prices(database):
 
 def stock(database, imperial):
     """Each material's kind, thickness, width and length as stored, in the list's unit."""
-    sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-    import project_rows
 
     connection = sqlite3.connect("file:%s?mode=ro" % database, uri=True)
     found = {}
@@ -56,7 +59,7 @@ def stock(database, imperial):
 
 
 def near(shown, stored):
-    return abs(shown - stored) <= RELATIVE_TOLERANCE * max(abs(stored), 1.0)
+    return abs(shown - stored) <= max(RELATIVE_TOLERANCE * max(abs(stored), 1.0), FRACTION_TOLERANCE)
 
 
 def printed_precision(text):
@@ -76,7 +79,7 @@ def stock_faults(row, materials, imperial, volume_column):
     if row["Material type"] != kind:
         faults.append("%r: material type %r, stored %r" % (name, row["Material type"], kind))
     for column, stored in (("Thickness", thickness), ("Width", width), ("Length", length)):
-        if not near(float(row[column]), stored):
+        if not near(check_parts_csv.number(row[column]), stored):
             faults.append("%r: %s %s, stored %.6g" % (name, column.lower(), row[column], stored))
     volume = int(row["Total units"]) * thickness * width * length
     if imperial:

@@ -274,7 +274,8 @@ def used_faults(where, rest, sheet_boards, length, width, price):
     """The sheet's Cost per Unit is its material's stored price; its Used (%) is its boards' cut
     area over the stored sheet's (a sheet cut at another size than stored shows another share)
     and its Scrap (%) the rest."""
-    figures = [number(word) for word in rest.split()[-3:]]
+    # A sheet of no price shows a dash for its cost.
+    figures = [0.0 if word == "-" and n == 0 else number(word) for n, word in enumerate(rest.split()[-3:])]
     if len(figures) != 3 or None in figures:
         return ["%s: no Cost per Unit, Used (%%) and Scrap (%%) at the end of the sheet row: %s" % (where, rest)]
     cost, used_shown, scrap_shown = figures

@@ -185,6 +185,23 @@ class Checks(unittest.TestCase):
         result = self.layouts([turned, hole, SIDE_PIECE, WASTE_PIECE, CORNER_PIECE])
         self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
 
+    def test_a_grained_piece_lies_along_the_sheet_s_grain(self):
+        # The birch given a grain along its 2440 length (y here): the panel's grain runs along
+        # its 700 height, cut 698, so the unturned piece lies with it; the turned one across it.
+        import sqlite3
+
+        connection = sqlite3.connect(self.database)
+        connection.execute("UPDATE material SET grain_direction = 2 WHERE material_id = 1")
+        connection.commit()
+        connection.close()
+        along = self.layouts([PANEL_PIECE, PANEL_HOLE, SIDE_PIECE, WASTE_PIECE, CORNER_PIECE])
+        self.assertEqual(along.returncode, 0, along.stdout + along.stderr)
+        turned = (10.0, 740.0, 708.0, 1138.0)
+        hole = (10.0 + 99, 740.0 + 398 - 49 - 40, 10.0 + 99 + 30, 740.0 + 398 - 49)
+        self.assertFailsNaming(self.layouts([turned, hole, SIDE_PIECE, WASTE_PIECE, CORNER_PIECE]),
+                               "board " + PANEL + ": its piece on ")
+        self.assertFailsNaming(self.layouts([turned, hole, SIDE_PIECE, WASTE_PIECE, CORNER_PIECE]), "lies across the grain")
+
     def test_a_hole_in_the_wrong_place_fails(self):
         # Each the right size and the right two distances from some two edges, as an unordered
         # pair; but in none of the places the face, turned or not, puts it.
@@ -273,7 +290,21 @@ class Checks(unittest.TestCase):
     def test_a_sheet_cut_narrower_than_the_material_fails(self):
         narrower = (990.0, 10.0, 1120.0, 2440.0)
         self.assertFailsNaming(self.layouts([PANEL_PIECE, PANEL_HOLE, SIDE_PIECE, narrower, CORNER_PIECE]),
-                               "the sheet was cut at 1120 x 2440 from (0.0, 0.0), the stored sheet of Birch")
+                               "the sheet was cut at 1120 x 2440 from (0.0, 0.0) with a trim of 0 on each edge, "
+                               "the stored sheet of Birch")
+
+    def test_a_trim_keeps_all_four_edges_clear(self):
+        # A 10 trim: the pieces reach from (10, 10) to 10 short of the far edges; a layout that
+        # trimmed only the near two edges reaches the far ones.
+        def cut(waste):
+            dxf = self.path("sheet.dxf")
+            write_dxf(dxf, [PANEL_PIECE, PANEL_HOLE, SIDE_PIECE, waste])
+            return run_check("check_layouts_dxf.py", "--database", self.database, PROJECT, "--trim", "10",
+                             dxf)
+
+        all_four = cut((990.0, 10.0, 1210.0, 2430.0))
+        self.assertEqual(all_four.returncode, 0, all_four.stdout + all_four.stderr)
+        self.assertFailsNaming(cut(WASTE_PIECE), "the sheet was cut at 1230 x 2450 from (0.0, 0.0) with a trim of 10")
 
     def test_a_cut_width_changed_fails(self):
         rows = [dict(row) for row in CUT_LIST]
