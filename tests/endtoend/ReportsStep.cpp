@@ -267,8 +267,9 @@ void KitchenJob::printReports()
 {
     for (const char* paper : {"parts", "cutlist", "purchase", "edge-banding"})
         for (const char* kind : {".pdf", ".csv"})
-            record.files[QLatin1String(paper) + QLatin1String(kind)] =
-                paperPath(QLatin1String(paper) + QLatin1String(kind));
+            if (record.whole || QLatin1String(paper) != QLatin1String("edge-banding"))
+                record.files[QLatin1String(paper) + QLatin1String(kind)] =
+                    paperPath(QLatin1String(paper) + QLatin1String(kind));
     const auto main = screen.waitFor(Match::anyIn(kMainWindow));
     ASSERT_TRUE(main) << screen.describe();
 
