@@ -24,6 +24,7 @@
 #include "Materials/TextureImagePolicy.h"
 #include "FileReplacement.h"
 #include "Utils/ResourceLoader.h"
+#include "Utils/WriteAccess.h"
 #include "commands/IUserPrompt.h"
 #include "Application/MainWindowController.h"
 
@@ -147,11 +148,7 @@ int StartupStages::initDatabase()
     m_database = CDatabase::local();
     if (!m_database && !m_unwritableFolder.isEmpty()) {
         qCritical().noquote() << m_unwritableFolder;
-        m_services.prompt->warn(tr("Plankvane 3D"),
-                                tr("Cannot start Plankvane 3D because its data cannot be kept:\r\n%1\r\n"
-                                   "Nothing was lost: no file was changed. Make the folder writable, or free "
-                                   "room on its disk, and start Plankvane 3D again.")
-                                    .arg(m_unwritableFolder));
+        showDataCannotBeKept(m_unwritableFolder);
         return exitcode::kNoDatabase;
     }
     if (!m_database) {
@@ -161,7 +158,7 @@ int StartupStages::initDatabase()
                                     .arg(ApplicationSettings::applicationName()));
         return exitcode::kNoDatabase;
     }
-    if (!refuseDamagedDatabase(path))
+    if (!refuseDamagedDatabase(path) || !refuseUnwritableData(path))
         return exitcode::kNoDatabase;
     installTexturePolicy();
     static MessageBoxDatabaseErrorPresenter presenter(*m_services.databasePrompt);
@@ -191,6 +188,35 @@ bool StartupStages::refuseDamagedDatabase(const QString& path)
                                 .arg(QDir::toNativeSeparators(path), damage,
                                      QDir::toNativeSeparators(Config::instance()->m_dbBackupsFolder)));
     return false;
+}
+
+// A session on data it cannot write would lose the user's first save: the data folder, the
+// database's folder (its journal goes there) and the file itself are checked before anything else
+// writes, with the system's reason.
+QString StartupStages::unwritableData(const QString& databasePath) const
+{
+    const QString folder = WriteAccess::folderProblem(Config::instance()->m_dataFolder);
+    return folder.isEmpty() ? WriteAccess::databaseProblem(databasePath) : folder;
+}
+
+bool StartupStages::refuseUnwritableData(const QString& databasePath)
+{
+    const QString problem = unwritableData(databasePath);
+    if (problem.isEmpty())
+        return true;
+    m_database->disconnect();
+    qCritical().noquote() << problem;
+    showDataCannotBeKept(problem);
+    return false;
+}
+
+void StartupStages::showDataCannotBeKept(const QString& problem) const
+{
+    m_services.prompt->warn(tr("Plankvane 3D"),
+                            tr("Cannot start Plankvane 3D because its data cannot be kept:\r\n%1\r\n"
+                               "Nothing was lost: no file was changed. Make the folder writable, or free "
+                               "room on its disk, and start Plankvane 3D again.")
+                                .arg(problem));
 }
 
 void StartupStages::checkBackups()

@@ -48,6 +48,9 @@ public:
 private:
     bool provideDatabaseFile(const QString& path);
     bool refuseDamagedDatabase(const QString& path);
+    QString unwritableData(const QString& databasePath) const;
+    bool refuseUnwritableData(const QString& databasePath);
+    void showDataCannotBeKept(const QString& problem) const;
     int engineFailed(const QString& message);
     // The tables and columns every opened database must have: those of the prepared one.
     const SchemaCheck& preparedSchema() const;

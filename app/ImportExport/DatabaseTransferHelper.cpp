@@ -6,6 +6,7 @@
 #include "ImportExport/ProjectNameGenerator.h"
 #include "ImportExport/StandardNames.h"
 #include "ImportExport/TextureTransfer.h"
+#include "Utils/QuotedText.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -118,8 +119,8 @@ int DatabaseTransferHelper::copyMaterial(int sourceMaterialId)
             stored = TextureTransfer::exportRecord(*m_target, row.textureImage, row.imageId, error);
     }
     if (stored && !table->insert(*m_target, row))
-        error = QCoreApplication::translate("DatabaseTransferHelper", "The material \"%1\" could not be stored.")
-                    .arg(QString::fromStdString(row.name));
+        error = QCoreApplication::translate("DatabaseTransferHelper", "The material %1 could not be stored.")
+                    .arg(QuotedText::quoted(QString::fromStdString(row.name)));
     if (!error.isEmpty()) {
         qWarning() << "\tFailed to copy the material with ID =" << sourceMaterialId << ":" << error;
         m_failure = error;

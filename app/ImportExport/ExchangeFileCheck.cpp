@@ -8,7 +8,9 @@
 #include "Model/eDimensionNames.h"
 #include "Model/eJoineryType.h"
 #include "Model/eUnits.h"
+#include "Persistence/Mappers/PixmapCodec.h"
 #include "Utils/EditLimits.h"
+#include "Utils/QuotedText.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -385,7 +387,7 @@ QString shown(const QVariant& value)
     if (value.isNull())
         return QStringLiteral("NULL");
     if (value.type() == QVariant::String)
-        return '\'' + value.toString() + '\'';
+        return QuotedText::quoted(value.toString(), QLatin1Char('\''));
     if (value.type() == QVariant::ByteArray)
         return QStringLiteral("a blob");
     return value.toString();
@@ -431,6 +433,44 @@ QString idProblem(CDatabase& database, const Table& table)
                                               : ExchangeFileCheck::tr("the id of %1 rows").arg(query.value(1).toInt()));
 }
 
+// The material pictures an import decodes, by the size their headers declare: each within the
+// bound of one picture, all of them within the file's. A material's picture counts once for each
+// material, as each becomes a picture of its own. What declares no size is left to the decoder,
+// which refuses it.
+QString pictureProblem(CDatabase& database)
+{
+    QSqlQuery query = database.createQuery();
+    const QString sql = QStringLiteral("SELECT images.id, substr(images.image, 1, %1) FROM material "
+                                       "JOIN images ON images.id = material.image_id "
+                                       "WHERE images.is_color = 0 AND images.image IS NOT NULL "
+                                       "ORDER BY material.material_id")
+                            .arg(persistence::kStoredSizeBytes);
+    if (!query.exec(sql))
+        return ExchangeFileCheck::tr("table \"%1\" cannot be read: %2")
+            .arg(QLatin1String(kImagesTable.name), query.lastError().text());
+    long long total = 0;
+    while (query.next()) {
+        const QSize size = persistence::storedImageSize(query.value(1).toByteArray());
+        if (!size.isValid())
+            continue;
+        if (!EditLimits::holdsMaterialPicture(size.width(), size.height()))
+            return rowMessage(kImagesTable, query.value(0), "image",
+                              ExchangeFileCheck::tr("a picture of %1 x %2 pixels, more than the %3 pixels of the "
+                                                    "largest material picture")
+                                  .arg(size.width())
+                                  .arg(size.height())
+                                  .arg(EditLimits::kMaxMaterialPicturePixels));
+        total += static_cast<long long>(size.width()) * size.height();
+        if (total > EditLimits::kMaxPicturePixelsPerFile)
+            return ExchangeFileCheck::tr("its material pictures hold more than the %1 pixels one file may bring "
+                                         "(%2 up to table \"%3\", row %4)")
+                .arg(EditLimits::kMaxPicturePixelsPerFile)
+                .arg(total)
+                .arg(QLatin1String(kImagesTable.name), shown(query.value(0)));
+    }
+    return QString();
+}
+
 } // namespace
 
 QString ExchangeFileCheck::problemIn(ExchangeFileCopy& copy, const QString& fileName, Contents contents)
@@ -474,5 +514,7 @@ QString ExchangeFileCheck::valueProblem(CDatabase& database, Contents contents)
     for (const Rule& rule : rules)
         if (problem.isEmpty())
             problem = ruleProblem(database, rule);
+    if (problem.isEmpty() && contents == ProjectsAndLibrary)
+        problem = pictureProblem(database);
     return problem.isEmpty() ? QString() : problem + '.';
 }

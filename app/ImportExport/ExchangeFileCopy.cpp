@@ -68,6 +68,7 @@ void ExchangeFileCopy::embedPictures(const QString& folder, const QStringList& f
         const QSize size = reader.size();
         QImage picture;
         if (!size.isValid() || size.width() > kMaxPictureSide || size.height() > kMaxPictureSide
+            || !EditLimits::holdsMaterialPicture(size.width(), size.height())
             || !reader.read(&picture))
             continue;
         QSqlQuery embed = m_database->createQuery();

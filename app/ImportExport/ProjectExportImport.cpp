@@ -15,6 +15,7 @@
 #include "Persistence/CustomerProjectRecords.h"
 #include "Persistence/MaterialPersistence.h"
 #include "Utils/FileNameUtils.h"
+#include "Utils/QuotedText.h"
 #include "commands/IUserPrompt.h"
 
 #include <QDebug>
@@ -111,7 +112,7 @@ bool emptyCopy(const QString& path)
     return emptied;
 }
 
-QString quotedName(const std::string& name) { return "\"" + QString::fromStdString(name) + "\"."; }
+QString quotedName(const std::string& name) { return QuotedText::quoted(QString::fromStdString(name)) + "."; }
 
 // Why a write of the exchange file failed, when the file was the cause.
 QString failureDetail(const FileReplacement& file)
@@ -408,8 +409,8 @@ bool ProjectExportImport::importProject(int customerId, int& projectId, QWidget*
         if (problem.isEmpty())
             problem = name.empty() ? tr("Import can not be completed because file \"%1\" is corrupted")
                                          .arg(QFileInfo(path).fileName())
-                                   : tr("The project \"%1\" wasn't imported due to an error.")
-                                         .arg(QString::fromStdString(name));
+                                   : tr("The project %1 wasn't imported due to an error.")
+                                         .arg(QuotedText::quoted(QString::fromStdString(name)));
         prompt.inform(title, problem);
         return false;
     }

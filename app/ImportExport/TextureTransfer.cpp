@@ -5,6 +5,7 @@
 #include "Persistence/Mappers/PixmapCodec.h"
 #include "Persistence/Mappers/TextureImageMapper.h"
 #include "Persistence/MaterialPersistence.h"
+#include "Utils/EditLimits.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -34,10 +35,14 @@ bool TextureTransfer::isColorHash(const QString& hash)
     return colour.match(hash).hasMatch();
 }
 
-// The stored picture format's own decoder refuses pictures that declare too many pixels.
+// The stored picture format's own decoder refuses pictures that declare too many pixels a side;
+// a material's picture is held to its own bound of pixels too.
 bool TextureTransfer::decodePicture(const QByteArray& blob, QImage& picture)
 {
     if (blob.isEmpty() || blob.size() > kMaxBlobBytes)
+        return false;
+    const QSize declared = persistence::storedImageSize(blob.left(persistence::kStoredSizeBytes));
+    if (declared.isValid() && !EditLimits::holdsMaterialPicture(declared.width(), declared.height()))
         return false;
     picture = persistence::decodeImage(blob);
     return !picture.isNull();

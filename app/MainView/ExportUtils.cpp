@@ -3,6 +3,7 @@
 #include "Drawings/ExportPdfTool.h"
 #include "Drawings/IDTFSerializer.h"
 #include "FileReplacement.h"
+#include "Utils/WriteAccess.h"
 #include "Scene/GraphicsHolder.h"
 #include "MainView/OgreViewLayout.h"
 #include "MainView/ShowBoardsDialog.h"
@@ -138,8 +139,10 @@ void ExportUtils::exportPdf()
     if (file.isEmpty())
         return;
     // The folder the file is written in: a link's own, not the one its name shows.
-    if (!QFileInfo(FileReplacement::folderWritten(file)).isWritable()) {
-        prompt().warn(messageTitle(), tr("You don't have permissions to save file in this directory."));
+    const QString problem = WriteAccess::problemOf(FileReplacement::folderWritten(file));
+    if (!problem.isEmpty()) {
+        prompt().warn(messageTitle(), tr("You don't have permissions to save file in this directory.")
+                                          + QLatin1Char('\n') + problem);
         return;
     }
     QString reason;
@@ -149,7 +152,7 @@ void ExportUtils::exportPdf()
     else
         prompt().warn(messageTitle(), tr("The PDF file could not be created")
                                           + (reason.isEmpty() ? QString()
-                                                              : QLatin1Char('\n') + FileReplacement::failureText(reason)));
+                                                              : QLatin1Char('\n') + WriteAccess::failureText(file, reason)));
 }
 
 bool ExportUtils::offerHiddenBoards()

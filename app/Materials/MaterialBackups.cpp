@@ -1,5 +1,6 @@
 #include "Materials/MaterialBackups.h"
 
+#include "BackupCheck.h"
 #include "FileReplacement.h"
 #include "Shell/Config.h"
 
@@ -224,10 +225,12 @@ bool MaterialBackups::isComplete(const QString& folder, QString* problem) const
     if (m_format.withConfiguration && !QFileInfo(configurationCopy(folder)).isFile())
         return false;
     const QString catalogue = QDir(folder).filePath(kCatalogueFileName);
-    if (!QFileInfo(catalogue).isFile() || !m_exchange.isReadable)
+    if (!m_exchange.isReadable)
         return false;
-    QString reason;
-    if (m_exchange.isReadable(catalogue, reason))
+    // Only a whole database reaches the exchange code, whose check reads the version and rows.
+    const QString damage = BackupCheck::damageOf(catalogue);
+    QString reason = damage.isEmpty() ? QString() : QDir::toNativeSeparators(catalogue) + QStringLiteral(": ") + damage;
+    if (damage.isEmpty() && m_exchange.isReadable(catalogue, reason))
         return true;
     qWarning().noquote() << "Material backup" << folder << "refused:" << reason;
     if (problem)

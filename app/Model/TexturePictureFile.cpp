@@ -22,4 +22,19 @@ QString refusal(const QString& path)
             .arg(kMaxSide);
     return QString();
 }
+
+QString newPictureRefusal(const QString& path)
+{
+    const QString found = refusal(path);
+    if (!found.isEmpty())
+        return found;
+    const QSize size = QImageReader(path).size();
+    if (EditLimits::holdsMaterialPicture(size.width(), size.height()))
+        return QString();
+    return QCoreApplication::translate("TexturePictureFile", "it has %1 x %2 pixels, more than the %3 of the largest "
+                                                             "material picture")
+        .arg(size.width())
+        .arg(size.height())
+        .arg(EditLimits::kMaxMaterialPicturePixels);
+}
 }

@@ -13,4 +13,9 @@ constexpr int kMaxSide = EditLimits::kMaxPictureSide;
 // Empty when the file is a readable picture within kMaxSide a side; otherwise why it is not,
 // as a phrase to follow the file's name.
 QString refusal(const QString& path);
+// The same, and also a picture of more pixels than a material's picture may have
+// (EditLimits::kMaxMaterialPicturePixels), for a picture a user picks: an exchange file takes
+// no larger one, so the user's own export always comes back. Pictures kept from before the
+// bound are still read.
+QString newPictureRefusal(const QString& path);
 }

@@ -13,6 +13,7 @@
 #include "Model/CProject.h"
 #include "Model/EntityGraphOperations.h"
 #include "Onboarding/NewProjectModel.h"
+#include "Onboarding/DatabaseSaveFailure.h"
 #include "Persistence/EntityTreePersistence.h"
 #include "commands/ActionDetails.h"
 #include "commands/CActionInfo.h"
@@ -185,7 +186,8 @@ bool CAlternativeProjectWizardPage3::validatePage()
         database->rollbackTransaction();
     database->disconnect();
     if (!saved) {
-        CController::getController()->prompt().warn(tr("New Project"), tr("The new project could not be saved."));
+        CController::getController()->prompt().warn(tr("New Project"),
+                                                    tr("The new project could not be saved.") + DatabaseSaveFailure::reason());
         return false;
     }
     return QWizardPage::validatePage();

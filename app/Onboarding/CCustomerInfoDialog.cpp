@@ -8,6 +8,7 @@
 #include "Model/IModel.h"
 #include "Onboarding/CCustomerComboBox.h"
 #include "Onboarding/DatabaseBackupRestore.h"
+#include "Onboarding/DatabaseSaveFailure.h"
 #include "Onboarding/RecordDeletion.h"
 #include "Onboarding/Validator.h"
 #include "Persistence/CustomerProjectRecords.h"
@@ -15,6 +16,7 @@
 #include "Widgets/FractionSpinBox.h"
 #include "Widgets/PVTableWidget.h"
 #include "Widgets/PVTableWidgetUtility.h"
+#include "Utils/QuotedText.h"
 #include "commands/CController.h"
 #include "commands/IUserPrompt.h"
 #include "Onboarding/onboarding/ProjectInformationDialog.h"
@@ -132,10 +134,7 @@ QString chooseExchangeFile(const QString& title)
     return path.isEmpty() || !QFileInfo::exists(path) ? QString() : path;
 }
 
-QString quotedName(const std::string& name)
-{
-    return QStringLiteral("\"%1\"").arg(QString::fromStdString(name));
-}
+QString quotedName(const std::string& name) { return QuotedText::quoted(QString::fromStdString(name)); }
 }
 
 CCustomerInfoDialog::CCustomerInfoDialog(QWidget* parent)
@@ -426,7 +425,7 @@ void CCustomerInfoDialog::onSaveCustomerInfo()
     customerInfoFromUI(*record);
     const Connection connection;
     if (!connection || !persistence::saveCustomer(connection.database(), *record)) {
-        prompt().warn(tr("Save Customer"), tr("The customer could not be saved."));
+        prompt().warn(tr("Save Customer"), tr("The customer could not be saved.") + DatabaseSaveFailure::reason());
         return;
     }
     const int savedId = record->getId();
@@ -572,12 +571,15 @@ void CCustomerInfoDialog::onProjectImportClick()
         return;
     }
     std::string name;
-    if (ProjectExportImport::importProject(path, customerId, name, CDatabase::local())) {
+    QString refusal;
+    if (ProjectExportImport::importProject(path, customerId, name, CDatabase::local(), nullptr, &refusal)) {
         reloadProjects();
         selectProject(QString::fromStdString(name));
         QComboBoxUtility::invalidateTextures();
         prompt().inform(title, tr("Project") + QLatin1Char(' ') + quotedName(name) + QLatin1Char(' ')
                                    + tr("was successfully imported."));
+    } else if (!refusal.isEmpty()) {
+        prompt().inform(title, refusal);
     } else {
         prompt().inform(title, tr("Failed to import project") + QLatin1Char(' ') + quotedName(name)
                                    + QLatin1Char('.'));

@@ -56,8 +56,8 @@ const std::array<ColumnText, 57> kColumns = {{
     {34, "Notes", "parts_list.notes"},
     {35, "Part Count", "parts_list.board_count"},
     {109, "Material type",
-     "CASE mat.material_type WHEN '0' THEN 'Solid Lumber ' WHEN '1' THEN 'Sheet Goods ' "
-     "WHEN '2' THEN 'Other ' WHEN '3' THEN 'Objects ' ELSE NULL END"},
+     "CASE mat.material_type WHEN '0' THEN 'Solid Lumber' WHEN '1' THEN 'Sheet Goods' "
+     "WHEN '2' THEN 'Other' WHEN '3' THEN 'Objects' ELSE NULL END"},
     {110, "Material name", "mat.material_name"},
     {111, "Thickness", "pl.sheet_thickness"},
     {112, "Width", "pl.sheet_width"},

@@ -72,12 +72,9 @@ bool reads_as_formula(const QString& text)
     return !number;
 }
 
+// The text as it stands, blanks at either end too: a part's name is the user's.
 QString csv_field(QString text, bool sizeColumn, bool guardFormula)
 {
-    // In a CSV, labels such as "Sheet Goods " lose the blank that no reader of the file wants;
-    // the cut list keeps its texts exact.
-    while (guardFormula && text.endsWith(QLatin1Char(' ')))
-        text.chop(1);
     if (guardFormula && reads_as_formula(text))
         text.prepend(QLatin1Char('\''));
     if (text.contains(QLatin1Char('"'))) {

@@ -258,33 +258,146 @@ std::unique_ptr<CNestedCommands> unlessEmpty(std::unique_ptr<CNestedCommands> ne
     return nested->children().empty() ? nullptr : std::move(nested);
 }
 
-// A shrink takes out the band of |amount| just beyond the plane. An entity beyond the plane that
-// begins inside the band and reaches past it loses its part in the band and meets the plane,
-// instead of sliding over what stands before the plane (two doors meeting at the plane). A board
-// whose thickness lies along the axis keeps its thickness and slides.
+// The band of |amount| just beyond the plane that a shrink takes out.
+struct Band
+{
+    double start;
+    double end;
+};
+
+constexpr double kTouch = 1e-4;
+
+Band shrinkBand(const StretchPlane& plane, double amount)
+{
+    const double start = planeBox(plane).getMaximum()[plane.orientation];
+    return {start, start - amount};
+}
+
+// The move and the change of length along the axis of one entry of the shift group.
+struct Shift
+{
+    double offset;
+    double sizeChange;
+};
+
+// An entity beyond the plane that begins inside the band and reaches past it loses its part in the
+// band and meets the plane, instead of sliding over what stands before the plane (two doors
+// meeting at the plane); any other slides by the amount. A board whose thickness lies along the
+// axis keeps its thickness and slides. One wholly in the band is refused (shrinkRefusal).
+Shift shrinkShiftOf(const StretchPlane& plane, const EntityWithBBox& entry, double amount)
+{
+    const eDimensionNames o = plane.orientation;
+    const Band band = shrinkBand(plane, amount);
+    const double low = std::max<double>(entry.second.getMinimum()[o], band.start);
+    const double high = entry.second.getMaximum()[o];
+    const auto* board = dynamic_cast<const CBoard*>(entry.first);
+    const bool trimmed = !plane.batchMove && notSubEntity(*entry.first) && low < band.end - kTouch &&
+                         high > band.end + kTouch && !(board && board->getBoardThicknessDirection() == o);
+    const double offset = trimmed ? band.start - entry.second.getMinimum()[o] : amount;
+    return {offset, trimmed ? amount - offset : 0.0};
+}
+
+bool movesInShrink(const EntityWithBBoxList& group, const IEntity& entity)
+{
+    return !hasAncestorIn(group, entity) && isShiftable(entity.getType());
+}
+
+// The boards of a front that lost its part in the band lose it too, so that it still holds them.
+void shortenBoardsOf(CNestedCommands* nested, const IEntity& front, const EntityWithBBoxList& group, eDimensionNames o,
+                     double sizeChange)
+{
+    for (const EntityWithBBox& entry : group)
+        if (entry.first->getParent() == &front && ItemIdentifier::isBoardType(entry.first->getType()))
+            nested->pushCommand(commandFor(entry.first, {}, along(o, sizeChange), nullptr, false));
+}
+
 void applyShrinkShifts(CNestedCommands* nested, const StretchPlane& plane, const EntityWithBBoxList& group,
                        double amount)
 {
     const eDimensionNames o = plane.orientation;
-    const double bandStart = planeBox(plane).getMaximum()[o];
-    const double bandEnd = bandStart - amount;
-    constexpr double kTouch = 1e-4;
     for (const EntityWithBBox& entry : group) {
-        IEntity* entity = entry.first;
-        if (hasAncestorIn(group, *entity) || !isShiftable(entity->getType()))
+        if (!movesInShrink(group, *entry.first))
             continue;
-        const double low = std::max<double>(entry.second.getMinimum()[o], bandStart);
-        const double high = entry.second.getMaximum()[o];
-        const auto* board = dynamic_cast<const CBoard*>(entity);
-        const bool trimmed = !plane.batchMove && notSubEntity(*entity) && low < bandEnd - kTouch &&
-                             high > bandEnd + kTouch && !(board && board->getBoardThicknessDirection() == o);
-        const double offset = trimmed ? bandStart - entry.second.getMinimum()[o] : amount;
-        const double sizeChange = trimmed ? amount - offset : 0.0;
-        nested->pushCommand(commandFor(entity, along(o, offset), along(o, sizeChange), nullptr, false));
+        const Shift shift = shrinkShiftOf(plane, entry, amount);
+        nested->pushCommand(commandFor(entry.first, along(o, shift.offset), along(o, shift.sizeChange), nullptr, false));
+        if (shift.sizeChange != 0.0)
+            shortenBoardsOf(nested, *entry.first, group, o, shift.sizeChange);
     }
 }
 
+// An item of the container itself (not a part of one of its items) with its box before and after.
+struct Placed
+{
+    const IEntity* entity;
+    Box before;
+    Box after;
+};
+
+bool overlaps(const Box& a, const Box& b)
+{
+    for (int axis = 0; axis < 3; ++axis)
+        if (a.getMinimum()[axis] >= b.getMaximum()[axis] - kTouch || b.getMinimum()[axis] >= a.getMaximum()[axis] - kTouch)
+            return false;
+    return true;
+}
+
+Box movedAlong(const Box& box, int axis, double offset, double sizeChange)
+{
+    Ogre::Vector3 low = box.getMinimum();
+    Ogre::Vector3 high = box.getMaximum();
+    low[axis] += static_cast<float>(offset);
+    high[axis] += static_cast<float>(offset + sizeChange);
+    return between(low, high);
+}
+
+// Where the shrink puts each item of the container; a stretched one loses the amount at its far end.
+std::vector<Placed> placesAfterShrink(const StretchPlane& plane, const EntityGroups& groups, double amount)
+{
+    std::vector<Placed> placed;
+    const auto own = [&plane](const IEntity& entity) { return entity.getParent() == plane.container; };
+    for (const EntityWithBBox& entry : groups.shift)
+        if (own(*entry.first) && movesInShrink(groups.shift, *entry.first)) {
+            const Shift shift = shrinkShiftOf(plane, entry, amount);
+            placed.push_back({entry.first, entry.second,
+                              movedAlong(entry.second, plane.orientation, shift.offset, shift.sizeChange)});
+        }
+    for (const EntityWithBBox& entry : groups.stretch)
+        if (own(*entry.first))
+            placed.push_back({entry.first, entry.second,
+                              plane.batchMove ? entry.second
+                                              : movedAlong(entry.second, plane.orientation, 0.0, amount)});
+    for (const EntityWithBBoxList* group : {&groups.kept, &groups.plane})
+        for (const EntityWithBBox& entry : *group)
+            if (own(*entry.first))
+                placed.push_back({entry.first, entry.second, entry.second});
+    return placed;
+}
+
+std::string quoted(const IEntity& entity)
+{
+    return "\"" + entity.getName() + "\"";
+}
+
 } // namespace
+
+std::string shrinkRefusal(const StretchPlane& plane, const EntityGroups& groups, double amount)
+{
+    const eDimensionNames o = plane.orientation;
+    const Band band = shrinkBand(plane, amount);
+    for (const EntityWithBBox& entry : groups.shift)
+        if (entry.first->getParent() == plane.container && movesInShrink(groups.shift, *entry.first)
+            && entry.second.getMinimum()[o] >= band.start - kTouch && entry.second.getMaximum()[o] <= band.end + kTouch)
+            return quoted(*entry.first) + " lies wholly in the part the shrink takes out; shrink by less or move it "
+                                          "out of the way first.";
+    const std::vector<Placed> placed = placesAfterShrink(plane, groups, amount);
+    for (std::size_t i = 0; i < placed.size(); ++i)
+        for (std::size_t j = i + 1; j < placed.size(); ++j)
+            if (overlaps(placed[i].after, placed[j].after) && !overlaps(placed[i].before, placed[j].before))
+                return "The shrink would put " + quoted(*placed[i].entity) + " over " + quoted(*placed[j].entity)
+                    + "; shrink by less or move them apart first.";
+    return std::string();
+}
+
 
 Ogre::AxisAlignedBox planeBox(const StretchPlane& plane)
 {

@@ -80,6 +80,11 @@ double roomInParent(const StretchPlane& plane, double amount, bool lowerEnd);
 // kept group.
 void keepBoards(EntityGroups& groups, const std::vector<std::string>& boardNames);
 
+// Why a shrink by a negative amount cannot be made, naming the item: one that lies wholly in the
+// band it takes out, or two items of the container that it would put over each other. Empty when
+// it can be made.
+std::string shrinkRefusal(const StretchPlane& plane, const EntityGroups& groups, double amount);
+
 // The nested command of a stretch by a positive amount (already cut to the parent's room), or
 // null when the parent's far end leaves nothing or nothing would change. Owned by the caller.
 std::unique_ptr<CNestedCommands> buildStretchCommand(const StretchPlane& plane, const EntityGroups& groups,

@@ -73,5 +73,18 @@ inline double highestShown(const Range& range, int decimals)
 // A picture held in the database or brought by a file: decoding allocates for the size it
 // declares, so one declaring more than this a side is never decoded (at most 256 MiB).
 constexpr int kMaxPictureSide = 8192;
+// A material's picture, in pixels, as one picked or brought by an exchange file: the views draw
+// at most 2048 pixels a side, the photo render the whole; decoded at 4 bytes a pixel it is at
+// most 64 MiB, and an import and the project opened keep about twice that of each.
+constexpr long long kMaxMaterialPicturePixels = 4096LL * 4096;
+// The material pictures of one exchange file together: opening its project keeps each of them
+// decoded, so a file of many pictures costs at most as much as four of the largest.
+constexpr long long kMaxPicturePixelsPerFile = 4 * kMaxMaterialPicturePixels;
+
+// A material's picture of these sides is within its bound.
+constexpr bool holdsMaterialPicture(long long width, long long height)
+{
+    return width * height <= kMaxMaterialPicturePixels;
+}
 
 } // namespace EditLimits

@@ -1,6 +1,7 @@
 #include "Widgets/FractionSpinBox.h"
 
 #include "Utilities/FractionEntry.h"
+#include "Utils/QuotedText.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -20,14 +21,8 @@ const int kStaticDecimals = 6;
 // is 309 digits, with a sign), far shorter than what would make reading slow.
 const int kMaxTextLength = 320;
 const char* const kRefusedLook = "color: red";
-// A refused text is quoted in its message up to this many characters.
-const int kQuotedLength = 40;
-
-QString quoted(const QString& text)
-{
-    const QString trimmed = text.trimmed();
-    return trimmed.size() <= kQuotedLength ? trimmed : trimmed.left(kQuotedLength - 1) + QChar(0x2026);
-}
+// A refused text in its message, shortened when long.
+QString quoted(const QString& text) { return QuotedText::quoted(text.trimmed()); }
 }
 
 FractionSpinBox::FractionSpinBox(QWidget* parent)
@@ -233,7 +228,7 @@ QString FractionSpinBox::entryOf(const QString& text) const
 QString FractionSpinBox::notAValueRefusal(const QString& text) const
 {
     if (m_plainNumber)
-        return tr("\"%1\" is not a number.").arg(quoted(text));
+        return tr("%1 is not a number.").arg(quoted(text));
     if (m_imperial && Utilities::FractionEntry::holdsFinerFraction(text))
         return finerThanInchGridMessage(text);
     if (m_imperial && Utilities::FractionEntry::holdsOffGridFraction(text))
@@ -260,7 +255,7 @@ QString FractionSpinBox::emptyMessage()
 
 QString FractionSpinBox::notALengthMessage(const QString& text)
 {
-    return tr("\"%1\" is not a length.").arg(quoted(text));
+    return tr("%1 is not a length.").arg(quoted(text));
 }
 
 QString FractionSpinBox::negativeMessage()
@@ -275,17 +270,17 @@ QString FractionSpinBox::nonFiniteMessage()
 
 QString FractionSpinBox::divisionByZeroMessage(const QString& text)
 {
-    return tr("\"%1\" divides by zero.").arg(quoted(text));
+    return tr("%1 divides by zero.").arg(quoted(text));
 }
 
 QString FractionSpinBox::finerThanInchGridMessage(const QString& text)
 {
-    return tr("\"%1\" is finer than 1/64, the finest fraction of an inch a length takes.").arg(quoted(text));
+    return tr("%1 is finer than 1/64, the finest fraction of an inch a length takes.").arg(quoted(text));
 }
 
 QString FractionSpinBox::offInchGridMessage(const QString& text)
 {
-    return tr("\"%1\" is not on the 1/64 grid: an inch length takes halves, quarters and so on to 64ths.")
+    return tr("%1 is not on the 1/64 grid: an inch length takes halves, quarters and so on to 64ths.")
         .arg(quoted(text));
 }
 

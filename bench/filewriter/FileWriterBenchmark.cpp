@@ -1,6 +1,8 @@
 // One save of a 4 KB file beside 0 and 200,000 other files: the writer against QSaveFile, in
 // the same run. The writer looks only at its own partial names beside the target, so the files
-// around it should cost nothing.
+// around it should cost nothing. And the same save once all 32 partial names are taken by files
+// without the writer's mark (the user's, or killed writers' where the disk keeps no marks):
+// the writer takes a spare name and lists the folder for spare leftovers.
 
 #include "FileReplacement.h"
 
@@ -59,7 +61,38 @@ void BM_QSaveFile(benchmark::State& state)
     }
 }
 
+// A folder of that many files and a file of each of the 32 partial names of report.csv.
+const QString& folderWithNamesTaken(int files)
+{
+    static std::map<int, std::unique_ptr<QTemporaryDir>> folders;
+    std::unique_ptr<QTemporaryDir>& folder = folders[files];
+    if (!folder) {
+        folder = std::make_unique<QTemporaryDir>();
+        for (int file = 0; file < files; ++file) {
+            const QByteArray name = QFile::encodeName(folder->filePath(QStringLiteral(".report.csv.%1").arg(file)));
+            ::close(::open(name.constData(), O_CREAT | O_WRONLY, 0644));
+        }
+        for (int slot = 0; slot < 32; ++slot) {
+            const QString name = QStringLiteral(".report.csv.plankvane-partial-%1").arg(slot, 2, 10, QLatin1Char('0'));
+            ::close(::open(QFile::encodeName(folder->filePath(name)).constData(), O_CREAT | O_WRONLY, 0644));
+        }
+    }
+    static QString path;
+    path = folder->path();
+    return path;
+}
+
+void BM_WriterAllNamesTaken(benchmark::State& state)
+{
+    const QString target = folderWithNamesTaken(int(state.range(0))) + QStringLiteral("/report.csv");
+    QString reason;
+    for (auto _ : state)
+        if (!FileReplacement::writeBytes(target, kContent, reason))
+            state.SkipWithError(reason.toUtf8().constData());
+}
+
 BENCHMARK(BM_Writer)->Arg(0)->Arg(200000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WriterAllNamesTaken)->Arg(0)->Arg(200000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_QSaveFile)->Arg(0)->Arg(200000)->Unit(benchmark::kMicrosecond);
 } // namespace
 

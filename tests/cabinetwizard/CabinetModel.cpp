@@ -21,9 +21,10 @@ QByteArray cabinetTransform()
 <xsl:template match="/">
 <assembly name="cab" readable_name="Cabinet">
   <dim><width><xsl:value-of select="$width"/></width><height>720</height><depth>560</depth></dim>
-  <board name="side" readable_name="Side"><dim><width>18</width><height>720</height><depth>560</depth></dim></board>
+  <board name="side" readable_name="Side"><dim><width>18</width><height>720</height><depth>542</depth></dim>
+    <loc><front>18</front></loc></board>
   <board name="shelf" readable_name="Shelf"><dim><width>564</width><height>18</height><depth>540</depth></dim>
-    <loc><left>18</left><bottom>300</bottom></loc><orientation>h</orientation></board>
+    <loc><left>18</left><bottom>300</bottom><front>18</front></loc><orientation>h</orientation></board>
   <door name="door" readable_name="Front door">
     <dim><width><xsl:value-of select="$doorWidth"/></width><height>700</height><depth>18</depth></dim>
     <board name="panel" readable_name="Panel"><dim><width>596</width><height>700</height><depth>18</depth></dim>

@@ -8,9 +8,14 @@
 
 #include "Model/CAssembly.h"
 #include "Model/CBoard.h"
+#include "Model/CDoor.h"
+#include "Model/CDrawer.h"
 #include "NullBoardRenderSide.h"
 
 #include <QSignalSpy>
+
+#include <algorithm>
+#include <cmath>
 
 #include <gtest/gtest.h>
 
@@ -213,3 +218,84 @@ TEST_F(ProducerRun, AModelThatDoesNotOpenLeavesTheOpenOneWhole)
     settle();
     EXPECT_DOUBLE_EQ(modelWidth(), 650) << "the open model still runs";
 }
+
+namespace {
+
+// The model the program ships, built on the database of a first start.
+class ShippedCabinetOnAFirstStart : public WizardFixture
+{
+protected:
+    struct Part
+    {
+        std::string name;
+        double thickness;
+        int material;
+    };
+
+    // Every board of the exported cabinet, its own and those of its doors and drawers.
+    std::vector<Part> exportedParts()
+    {
+        CWAProducer producer(m_prompt);
+        EXPECT_TRUE(producer.setConfigurationPath(dal_test::shareDirectory() + "/addons/pcab/Base cabinet.pcab"));
+        for (const auto& [name, value] : m_values)
+            producer.parameters().parametersWithName(name)->setValue(value);
+        producer.reAssemblyCabinet();
+        settle();
+        const std::shared_ptr<CAssembly> cabinet = producer.exportCabinet();
+        EXPECT_TRUE(cabinet);
+        std::vector<Part> parts;
+        if (!cabinet)
+            return parts;
+        collect(*cabinet, parts);
+        int id = -1;
+        for (int n = 0; CDoor* door = cabinet->getDoorByNumber(n, id); ++n)
+            collect(*door, parts);
+        for (int n = 0; CDrawer* drawer = cabinet->getDrawerByNumber(n, id); ++n)
+            collect(*drawer, parts);
+        return parts;
+    }
+
+    static void collect(const CBoardMixinCollection& owner, std::vector<Part>& parts)
+    {
+        int id = -1;
+        for (int n = 0; CBoard* board = owner.getBoardByNumber(n, id); ++n) {
+            const geometry::Vec3 size = board->getDimensions();
+            const double sides[] = {size.x, size.y, size.z};
+            parts.push_back({board->getName(), sides[board->getBoardThicknessDirection()], board->getTextureId()});
+        }
+    }
+
+    ScriptedPrompt m_prompt;
+    std::vector<std::pair<QString, QString>> m_values;
+};
+
+TEST_F(ShippedCabinetOnAFirstStart, EveryBoardGetsTheSheetOfItsThicknessOrTheBoardDefault)
+{
+    useFirstStartDatabase();
+    const int metricBirch = materialId("Birch Plywood 18 mm");
+    const int boardDefault = materialId("Birch Plywood 3/4 in");
+    ASSERT_GT(metricBirch, 0);
+    ASSERT_GT(boardDefault, 0);
+
+    const std::vector<Part> shipped = exportedParts();
+    ASSERT_FALSE(shipped.empty());
+    for (const Part& part : shipped)
+        if (std::abs(part.thickness - 18.0) < 1e-9) {
+            EXPECT_EQ(part.material, metricBirch) << part.name;
+        }
+    EXPECT_TRUE(std::any_of(shipped.begin(), shipped.end(), [&](const Part& p) { return p.material == metricBirch; }))
+        << "the shipped cabinet is of 18 mm board";
+
+    // No sheet is 17 mm thick: those boards still get a material, the board default.
+    m_values = {{"thickness", "17"}};
+    const std::vector<Part> odd = exportedParts();
+    ASSERT_FALSE(odd.empty());
+    for (const Part& part : odd) {
+        EXPECT_GT(part.material, 0) << part.name << " has a material";
+        if (std::abs(part.thickness - 17.0) < 1e-9) {
+            EXPECT_EQ(part.material, boardDefault) << part.name;
+        }
+    }
+}
+
+} // namespace

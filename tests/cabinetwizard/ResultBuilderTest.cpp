@@ -241,10 +241,11 @@ TEST_F(ResultBuilder, ALaterPassKeepsTheOrdersAndChoicesOfTheFirst)
     EXPECT_FALSE(m_structure["Cabinet"]["side"]->value().toBool());
 }
 
-// A board without a material of its own gets a default of its thickness, never a sheet of
-// another: in a metric project 18 mm boards get the 18 mm sheet, not the 3/4 in one, and
-// 16 mm boards none; in an imperial project 3/4 in boards get the 3/4 in sheet.
-TEST_F(ResultBuilder, ABoardGetsADefaultMaterialOfItsThicknessOrNone)
+// A board without a material of its own gets a default of its thickness: in a metric project
+// 18 mm boards get the 18 mm sheet, not the 3/4 in one; in an imperial project 3/4 in boards
+// get the 3/4 in sheet. With no material of its thickness it gets the board default all the
+// same, never none.
+TEST_F(ResultBuilder, ABoardGetsADefaultMaterialOfItsThicknessOrTheBoardDefault)
 {
     const auto add = [](const std::string& name, int units, double thickness) {
         CMaterial material;
@@ -263,12 +264,47 @@ TEST_F(ResultBuilder, ABoardGetsADefaultMaterialOfItsThicknessOrNone)
         return built ? firstBoard(*built)->getTextureId() : -2;
     };
     EXPECT_EQ(materialOf("18"), mdf) << "not the preferred Ash Light of 3/4 in";
-    EXPECT_EQ(materialOf("16"), -1) << "no sheet of 16 mm";
+    EXPECT_EQ(materialOf("16"), ash) << "no sheet of 16 mm: the board default";
     EXPECT_EQ(materialOf("19.05"), ash) << "3/4 in is 19.05 mm";
     CabinetBuilder::CWASettings::instance().setUseMetricUnits(false);
     EXPECT_EQ(materialOf("0.75"), ash);
     EXPECT_EQ(materialOf("0.5"), birch);
-    EXPECT_EQ(materialOf("0.703125"), -1) << "45/64 in is no sheet's thickness";
+    EXPECT_EQ(materialOf("0.703125"), ash) << "45/64 in is no sheet's thickness: the board default";
+    CabinetBuilder::CWASettings::instance().setUseMetricUnits(true);
+}
+
+// The materials a first start has: a board of a shipped thickness in either unit gets the sheet
+// of that thickness; any other thickness gets the board default, the first sheet goods.
+TEST_F(ResultBuilder, TheFirstStartMaterialsGiveEachUnitsBoardsASheetOfTheirThickness)
+{
+    useFirstStartDatabase();
+    struct Row
+    {
+        bool metric;
+        const char* thickness;
+        const char* material;
+    };
+    const Row rows[] = {
+        {true, "18", "Birch Plywood 18 mm"},
+        {true, "16", "White Melamine Chipboard 16 mm"},
+        {true, "19.05", "Birch Plywood 3/4 in"},
+        {true, "12.7", "Birch Plywood 1/2 in"},
+        {true, "25", "Birch Plywood 3/4 in"},
+        {false, "0.75", "Birch Plywood 3/4 in"},
+        {false, "0.5", "Birch Plywood 1/2 in"},
+        {false, "0.25", "Hardboard 1/4 in"},
+        {false, "0.708661", "Birch Plywood 18 mm"},
+        {false, "0.703125", "Birch Plywood 3/4 in"},
+    };
+    for (const Row& row : rows) {
+        CabinetBuilder::CWASettings::instance().setUseMetricUnits(row.metric);
+        auto built = build(assembly(board("b", QString(row.thickness) + " 720 560", "<orientation>v</orientation>")));
+        ASSERT_TRUE(built);
+        const int expected = materialId(row.material);
+        ASSERT_GT(expected, 0) << row.material << " is shipped";
+        EXPECT_EQ(firstBoard(*built)->getTextureId(), expected)
+            << row.thickness << (row.metric ? " mm" : " in") << " should get " << row.material;
+    }
     CabinetBuilder::CWASettings::instance().setUseMetricUnits(true);
 }
 

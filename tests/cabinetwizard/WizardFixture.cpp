@@ -6,6 +6,7 @@
 
 #include "CDatabaseServiceManager.h"
 #include "Model/CMaterial.h"
+#include "Model/EntityCollection.h"
 #include "Persistence/MaterialPersistence.h"
 #include "PreparedDatabase.h"
 
@@ -21,11 +22,39 @@ void WizardFixture::SetUp()
     const QString database = path("wizard.db3");
     ASSERT_TRUE(PreparedDatabase::installIfMissing(PreparedDatabase::pathIn(dal_test::shareDirectory()), database));
     ASSERT_TRUE(dal_test::runSql(database, {"DELETE FROM material"}));
-    m_database.reset(CDatabase::local(database));
-    m_context = std::make_unique<DalContext>(*m_database);
-    CDatabaseServiceManager::init(m_context.get());
+    openDatabase(database);
     QDir().mkpath(path("settings"));
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, path("settings"));
+}
+
+void WizardFixture::openDatabase(const QString& file)
+{
+    CDatabaseServiceManager::init(nullptr);
+    m_context.reset();
+    if (m_database)
+        m_database->disconnect();
+    m_database.reset(CDatabase::local(file));
+    m_context = std::make_unique<DalContext>(*m_database);
+    CDatabaseServiceManager::init(m_context.get());
+}
+
+void WizardFixture::useFirstStartDatabase()
+{
+    const QString share = dal_test::shareDirectory();
+    const QString database = path("first-start.db3");
+    ASSERT_TRUE(PreparedDatabase::installIfMissing(PreparedDatabase::pathIn(share), database,
+                                                   PreparedDatabase::stockMaterialsIn(share)));
+    openDatabase(database);
+}
+
+int WizardFixture::materialId(const std::string& name) const
+{
+    EntityCollection<IMaterial> materials;
+    persistence::loadAllMaterials(materials);
+    for (const IMaterial* material : materials.toStdVector())
+        if (material->getName() == name)
+            return material->getId();
+    return -1;
 }
 
 void WizardFixture::TearDown()

@@ -23,6 +23,11 @@ protected:
 
     // The id of a new material (type 0 solid lumber, 1 sheet goods).
     int addMaterial(const std::string& name, int type);
+    // From here on the database is the one a first start makes: the prepared file with the
+    // stock materials the program ships.
+    void useFirstStartDatabase();
+    // The id of the stored material of that name; -1 when there is none.
+    int materialId(const std::string& name) const;
     // A model archive in the temporary folder; the two entries are left out when null.
     QString writeModel(const QString& fileName, const QByteArray& templateXml, const QByteArray& transformXsl);
     QString path(const QString& name) const { return m_dir.filePath(name); }
@@ -30,6 +35,9 @@ protected:
     QTemporaryDir m_dir;
     std::unique_ptr<CDatabase> m_database;
     std::unique_ptr<DalContext> m_context;
+
+private:
+    void openDatabase(const QString& file);
 };
 
 // Lets the queued deliveries of the transformation arrive.

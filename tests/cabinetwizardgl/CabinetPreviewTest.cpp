@@ -378,4 +378,43 @@ TEST_F(WizardPreview, AFailedRunShowsItsTextAndNoViewAndTheNextRunTheCabinet)
     EXPECT_GT(distance(colourOf("leftSide"), kWhite), kDrawn);
 }
 
+// An inch project's shipped cabinet stands on sides notched for the toe space: with every other
+// part hidden and the view turned to look at the left side square on, one lower corner of its
+// outline (the front one) is cut out, 4 in of its 34 1/2 high and 3 in of its 23 1/4 deep, and
+// the other three corners are whole.
+TEST_F(WizardPreview, TheInchCabinetsSidesAreDrawnNotchedForTheToeSpace)
+{
+    const int customer = application.addCustomer("Jones");
+    window->loadProjectById(application.addProject("Den", customer, {120, 120, 120}, eUnits::eImperial), false);
+    QCoreApplication::processEvents();
+    open("Base cabinet.pcab", applicationModels());
+    for (const char* other : {"rightSide", "bottom", "top", "back", "shelf", "toeKick"})
+        clickCheckBox("Cabinet", other);
+    clickCheckBox("door", "door");
+    view().rotateTo(Ogre::Vector3::UNIT_X);
+    settle();
+    const QImage picture = grab();
+    QRect drawn;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if (distance(picture.pixel(x, y), kWhite) > kDrawn)
+                drawn |= QRect(x, y, 1, 1);
+    ASSERT_GT(drawn.height(), 100) << "the side is drawn";
+    const auto shown = [&](double across, double up) {
+        const QPoint at(drawn.left() + int(across * drawn.width()), drawn.bottom() - int(up * drawn.height()));
+        return distance(picture.pixel(at), kWhite) > kDrawn;
+    };
+    // A point inside the notch's share of the outline at each lower corner, and one above it.
+    const double inNotch = 0.5 * 4 / 34.5;
+    const double aboveNotch = 2.0 * 4 / 34.5;
+    const double intoDepth = 0.5 * 3 / 23.25;
+    const bool leftCut = !shown(intoDepth, inNotch);
+    const bool rightCut = !shown(1 - intoDepth, inNotch);
+    EXPECT_NE(leftCut, rightCut) << "one lower corner is cut out";
+    for (double across : {intoDepth, 1 - intoDepth}) {
+        EXPECT_TRUE(shown(across, aboveNotch)) << "the side stands above the notch at " << across;
+        EXPECT_TRUE(shown(across, 1 - inNotch)) << "its upper corners are whole at " << across;
+    }
+    EXPECT_TRUE(shown(0.5, inNotch)) << "behind the notch it reaches the floor";
+}
 } // namespace

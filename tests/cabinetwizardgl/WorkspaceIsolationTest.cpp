@@ -186,7 +186,9 @@ TEST_F(WizardBesideTheWorkspace, TheBaseCabinetFollowsATypedWidthIsAddedSavedAnd
 
     named("kSaveProjectAction")->trigger();
     EXPECT_EQ(sqlite("SELECT count(*) FROM assembly WHERE assembly_assembly_name = 'Base cabinet'"), "1");
-    EXPECT_EQ(sqlite("SELECT count(*) FROM board WHERE board_width = 604"), "4") << "bottom, top, back and shelf";
+    EXPECT_EQ(sqlite("SELECT count(*) FROM board WHERE board_width = 604"), "3") << "bottom, top and back";
+    EXPECT_EQ(sqlite("SELECT board_width FROM board WHERE board_board_name = 'Plinth'"), "640.0")
+        << "the plinth runs the whole width";
     EXPECT_EQ(sqlite("SELECT count(*) FROM board WHERE board_board_name = 'Right side'"), "1");
 
     controller->Undo();

@@ -373,7 +373,9 @@ TEST_F(EditorScreen, AddWithQuantityThreeIsOneUndoStepAndIsSavedAtTheTypedWidth)
     named("kSaveProjectAction")->trigger();
     EXPECT_EQ(scalar("SELECT count(*) FROM assembly WHERE assembly_assembly_name LIKE 'Base cabinet%'"), 3);
     EXPECT_EQ(scalar("SELECT count(*) FROM board WHERE board_board_name = 'Left side'"), 3);
-    EXPECT_EQ(scalar("SELECT count(*) FROM board WHERE board_width = 604"), 3 * 4) << "bottom, top, back and toe kick";
+    EXPECT_EQ(scalar("SELECT count(*) FROM board WHERE board_width = 604"), 3 * 3) << "bottom, top and back";
+    EXPECT_EQ(scalar("SELECT count(*) FROM board WHERE board_board_name = 'Plinth' AND board_width = 640"), 3)
+        << "the plinth runs the whole width";
 }
 
 // A bookcase 900 wide stands at the left of the room; each Add of 600 wide cabinets stands
@@ -658,9 +660,11 @@ struct UnitsRow
     // length in a text the cells take back.
     const char* offGridThickness;
     const char* offGridZeroWidth;
-    // The shop's fitting: the shelf's play on each side, the door's reveal overall and the
-    // toe space's height.
-    double play, reveal, toeHeight;
+    // The shop's fitting: the shelf's play on each side, the door's reveal overall across and
+    // up, and the toe space's height.
+    double play, reveal, heightReveal, toeHeight;
+    // On legs behind a plinth, else on sides notched for a toe kick.
+    bool onLegs;
 };
 
 class ShippedBaseCabinet : public EditorScreen, public ::testing::WithParamInterface<UnitsRow>
@@ -669,8 +673,7 @@ class ShippedBaseCabinet : public EditorScreen, public ::testing::WithParamInter
 
 } // namespace
 
-// The model's millimetres reach an imperial project as inches on the 1/64 grid, its fitting as
-// the shop's inches.
+// The model's millimetres reach an imperial project as the shop's inches it names beside them.
 TEST_P(ShippedBaseCabinet, OpensAtTheProjectsSizesAndIsSavedWithItsBackAtTheRear)
 {
     const UnitsRow& row = GetParam();
@@ -735,8 +738,9 @@ TEST_P(ShippedBaseCabinet, ALengthOffTheGridIsNamedInATextTheCellsTakeBack)
 }
 
 // The shipped cabinet as a shop cuts it, read from the cut list's CSV: the shelf narrower than the
-// inside by its play, the door smaller than the front by its reveal and standing on the toe space,
-// the toe kick as high as that space; the sizes are those of the saved boards.
+// inside by its play and in front of the back, the door smaller than the carcass by its reveals
+// and standing on the toe space, the plinth or the toe kick as high as that space; the sizes are
+// those of the saved boards.
 TEST_P(ShippedBaseCabinet, ItsCutListGivesTheShelfItsPlayTheDoorItsRevealAndTheBaseItsToeSpace)
 {
     const UnitsRow& row = GetParam();
@@ -783,30 +787,36 @@ TEST_P(ShippedBaseCabinet, ItsCutListGivesTheShelfItsPlayTheDoorItsRevealAndTheB
     };
     const auto sides = [](double a, double b) { return std::make_pair(std::min(a, b), std::max(a, b)); };
     const double inside = row.width - 2 * row.thickness;
-    EXPECT_EQ(cut("Shelf"), sides(inside - 2 * row.play, row.depth - row.thickness)) << "the shelf goes in";
-    EXPECT_EQ(cut("Door panel"), sides(row.width - row.reveal, row.height - row.toeHeight - row.reveal));
-    EXPECT_EQ(cut("Toe kick"), sides(inside, row.toeHeight));
-    EXPECT_EQ(cut("Left side"), sides(row.height, row.depth)) << "the sides still reach the floor";
-    EXPECT_EQ(cut("Bottom"), sides(inside, row.depth));
+    const double carcassDepth = row.depth - row.thickness;
+    EXPECT_EQ(cut("Shelf"), sides(inside - 2 * row.play, carcassDepth - row.thickness)) << "the shelf goes in";
+    EXPECT_EQ(cut("Door panel"), sides(row.width - row.reveal, row.height - row.toeHeight - row.heightReveal));
+    if (row.onLegs) {
+        EXPECT_EQ(cut("Plinth"), sides(row.width, row.toeHeight)) << "the plinth runs the whole width";
+        EXPECT_EQ(cut("Left side"), sides(row.height - row.toeHeight, carcassDepth)) << "the sides stand on the legs";
+    } else {
+        EXPECT_EQ(cut("Toe kick"), sides(inside, row.toeHeight));
+        EXPECT_EQ(cut("Left side"), sides(row.height, carcassDepth)) << "the notched sides reach the floor";
+    }
+    EXPECT_EQ(cut("Bottom"), sides(inside, carcassDepth));
 
     EXPECT_DOUBLE_EQ(boardColumn("Shelf", "board_width"), inside - 2 * row.play);
     EXPECT_DOUBLE_EQ(boardColumn("Shelf", "board_left"), row.thickness + row.play) << "its play on both sides";
     EXPECT_DOUBLE_EQ(boardColumn("Bottom", "board_bottom"), row.toeHeight) << "on the toe space";
-    EXPECT_DOUBLE_EQ(number("SELECT door_bottom FROM door"), row.toeHeight + row.reveal / 2);
+    EXPECT_DOUBLE_EQ(number("SELECT door_bottom FROM door"), row.toeHeight + row.heightReveal / 2);
     EXPECT_DOUBLE_EQ(number("SELECT door_left FROM door"), row.reveal / 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Units, ShippedBaseCabinet,
-                         ::testing::Values(UnitsRow{"Metric", eUnits::eMetric, {3000, 3000, 3000}, 600, 720, 560, 18,
-                                                    {"600", "720", "560", "18"},
+                         ::testing::Values(UnitsRow{"Metric", eUnits::eMetric, {3000, 3000, 3000}, 600, 820, 578, 18,
+                                                    {"600", "820", "578", "18"},
                                                     "The cabinet cannot be built with Width at 0: the board \"Bottom\" "
                                                     "would be -36 mm wide.",
                                                     "18.0005", "The cabinet cannot be built with Width at 0: the board "
-                                                    "\"Bottom\" would be -36.001 mm wide.", 1, 2, 100},
-                                           UnitsRow{"Imperial", eUnits::eImperial, {120, 120, 120}, 23.625, 28.34375,
-                                                    22.046875, 0.703125, {"23 5/8", "28 11/32", "22 3/64", "45/64"},
+                                                    "\"Bottom\" would be -36.001 mm wide.", 1, 3, 4, 100, true},
+                                           UnitsRow{"Imperial", eUnits::eImperial, {120, 120, 120}, 24, 34.5,
+                                                    24, 0.75, {"24", "34 1/2", "24", "3/4"},
                                                     "The cabinet cannot be built with Width at 0: the board \"Bottom\" "
-                                                    "would be -1 13/32\" wide.",
+                                                    "would be -1 1/2\" wide.",
                                                     "0.708661", "The cabinet cannot be built with Width at 0: the board "
-                                                    "\"Bottom\" would be -1.417322\" wide.", 1.0 / 32, 1.0 / 16, 4}),
+                                                    "\"Bottom\" would be -1.417322\" wide.", 1.0 / 16, 1.0 / 8, 1.0 / 8, 4, false}),
                          [](const auto& info) { return std::string(info.param.name); });

@@ -18,6 +18,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <functional>
 #include <future>
 #include <thread>
 
@@ -41,11 +42,7 @@ protected:
         makeDatabase(m_live, "LIVE");
     }
 
-    static void makeDatabase(const QString& path, const QString& marker)
-    {
-        QFile::remove(path);
-        runSql(path, {"CREATE TABLE marker (v TEXT)", QString("INSERT INTO marker VALUES ('%1')").arg(marker)});
-    }
+    static void makeDatabase(const QString& path, const QString& marker) { makeProgramDatabase(path, marker); }
 
     static QString markerOf(const QString& path) { return queryValue(path, "SELECT v FROM marker").toString(); }
 
@@ -72,7 +69,7 @@ protected:
         QStringList names;
         const QDateTime first(QDate(2026, 1, 1), QTime(8, 0));
         for (int i = 0; i < count; ++i)
-            names.prepend(addBackup(first.addSecs(3600 * i), "B" + QByteArray::number(i)));
+            names.prepend(addBackup(first.addSecs(3600 * i), programDatabaseBytes("B" + QString::number(i))));
         return names; // newest first
     }
 
@@ -133,7 +130,8 @@ TEST_F(BackupTest, BackupNamesFollowTheDateFormat)
 TEST_F(BackupTest, ListingShowsKindDateAndSizeNewestFirst)
 {
     addBackup(QDateTime(QDate(2026, 3, 1), QTime(9, 0)), "12345", CDatabaseBackuper::BeforePatch);
-    const QString newest = addBackup(QDateTime(QDate(2026, 3, 2), QTime(9, 0)), "123");
+    const QByteArray whole = programDatabaseBytes("NEWEST");
+    const QString newest = addBackup(QDateTime(QDate(2026, 3, 2), QTime(9, 0)), whole);
     writeFile(m_backups + "/backup-odd.woodworking.local.db3", "x");
     QFile odd(m_backups + "/backup-odd.woodworking.local.db3");
     odd.open(QIODevice::ReadWrite);
@@ -145,16 +143,18 @@ TEST_F(BackupTest, ListingShowsKindDateAndSizeNewestFirst)
     ASSERT_EQ(names.size(), 3);
     EXPECT_EQ(names.first(), newest);
     EXPECT_TRUE(texts.at(0).startsWith("Backup created on: ")) << texts.at(0).toStdString();
-    EXPECT_TRUE(texts.at(0).endsWith(", backup size: 3"));
+    EXPECT_TRUE(texts.at(0).endsWith(", backup size: " + QString::number(whole.size()))) << texts.at(0).toStdString();
     EXPECT_TRUE(texts.at(1).startsWith("Backup (before patch) created on: ")) << texts.at(1).toStdString();
-    EXPECT_TRUE(texts.at(1).endsWith(", backup size: 5"));
+    EXPECT_TRUE(texts.at(1).endsWith(", backup size: 5 - damaged, cannot be restored: The file is not an SQLite "
+                                     "database."))
+        << texts.at(1).toStdString();
     EXPECT_EQ(names.at(2), "backup-odd.woodworking.local.db3");
 }
 
 TEST_F(BackupTest, RestoreReplacesTheLiveFileOnlyWithACompleteCopy)
 {
     CDatabaseBackuper backuper(m_live, m_backups);
-    const QString good = addBackup(QDateTime(QDate(2026, 3, 2), QTime(9, 0)), "RESTORED");
+    const QString good = addBackup(QDateTime(QDate(2026, 3, 2), QTime(9, 0)), programDatabaseBytes("RESTORED"));
     QDir(m_backups).mkdir("backup01.01.2026 00-00-00-0.woodworking.local.db3");
 
     EXPECT_EQ(backuper.restoreBackup("backup01.01.2026 00-00-00-0.woodworking.local.db3"), CDatabaseBackuper::CopyFailed);
@@ -163,8 +163,8 @@ TEST_F(BackupTest, RestoreReplacesTheLiveFileOnlyWithACompleteCopy)
     EXPECT_EQ(markerOf(m_live), "LIVE");
 
     EXPECT_EQ(backuper.restoreBackup(good), CDatabaseBackuper::Restored);
-    EXPECT_EQ(readFile(m_live), QByteArray("RESTORED"));
-    EXPECT_EQ(readFile(m_backups + "/" + good), QByteArray("RESTORED"));
+    EXPECT_EQ(markerOf(m_live), "RESTORED");
+    EXPECT_EQ(readFile(m_live), readFile(m_backups + "/" + good));
 
     QDir().mkpath(m_dir.filePath("live-is-a-folder"));
     EXPECT_EQ(CDatabaseBackuper(m_dir.filePath("live-is-a-folder"), m_backups).restoreBackup(good),
@@ -191,7 +191,7 @@ TEST_F(BackupTest, RestoreDialogAsksUntilTheUserRestoresOrCancels)
     EXPECT_TRUE(prompt.questions.at(0).startsWith("Replace current database with the selected backup.\nBackup created on: "));
     EXPECT_TRUE(prompt.questions.at(0).endsWith("\nAre you sure?"));
     EXPECT_EQ(prompt.messages, QStringList{"Backup successfully loaded."});
-    EXPECT_EQ(readFile(m_live), QByteArray("B0"));
+    EXPECT_EQ(markerOf(m_live), "B0");
     EXPECT_EQ(backupFiles().size(), 3);
 }
 
@@ -206,8 +206,128 @@ TEST_F(BackupTest, AnExtraBackupAtTheLimitDropsTheOldestListed)
     EXPECT_EQ(files.size(), 15);
     EXPECT_FALSE(files.contains(names.last()));
     EXPECT_EQ(markerOf(m_backups + "/" + files.first()), "LIVE");
-    EXPECT_EQ(readFile(m_live), QByteArray("B14"));
+    EXPECT_EQ(markerOf(m_live), "B14");
 }
+
+namespace
+{
+// The bytes of a backup that is no whole database of this program, made in the backup folder.
+struct DamagedBackupRow
+{
+    const char* name;
+    std::function<void(const QString& path)> make;
+    const char* reason; // what the box and the listing say after the file's path
+    bool listed = true;
+};
+
+void PrintTo(const DamagedBackupRow& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+class DamagedBackup : public BackupTest, public ::testing::WithParamInterface<DamagedBackupRow>
+{
+};
+
+void linkToText(const QString& path)
+{
+    writeFile(path + ".txt", "some notes, no database");
+    QFile::link(QFileInfo(path).fileName() + ".txt", path);
+}
+
+// A page in the middle of the tables is overwritten, as a bad sector or a torn copy leaves it.
+void damagePages(const QString& path)
+{
+    QByteArray bytes = programDatabaseBytes("DAMAGED");
+    const int page = 4096;
+    for (int at = 2 * page; at < 6 * page && at < bytes.size(); ++at)
+        bytes[at] = char(0x5a);
+    writeFile(path, bytes);
+}
+
+void programDatabaseOfVersion(const QString& path, int version)
+{
+    makeProgramDatabase(path, "OTHER VERSION");
+    runSql(path, {QString("PRAGMA user_version = %1").arg(version)});
+}
+} // namespace
+
+// Whatever lies in the backup folder under a backup's name, only a whole database of this program
+// takes the place of the live one: the listing and the box name the file and what is wrong with
+// it, the live database keeps every byte, and no copy is left beside it.
+TEST_P(DamagedBackup, IsListedWithItsReasonAndNeverPutInPlace)
+{
+    const DamagedBackupRow& row = GetParam();
+    addBackups(1);
+    const QString name = CDatabaseBackuper::backupFileName(CDatabaseBackuper::Regular, QDateTime::currentDateTime());
+    const QString path = m_backups + "/" + name;
+    row.make(path);
+    const QByteArray before = readFile(m_live);
+    const QString named = QDir::toNativeSeparators(path) + ": " + row.reason;
+
+    ScriptedPrompt prompt;
+    prompt.choices = {0, -1};
+    EXPECT_FALSE(CDatabaseBackuper(m_live, m_backups).showRestoreBackupDialog(prompt));
+    ASSERT_EQ(prompt.listsShown.size(), 2);
+    const QStringList listed = prompt.listsShown.first();
+    if (!row.listed) {
+        // Links are not listed at all; the whole backup is, and it is what row 0 restores.
+        EXPECT_EQ(listed.size(), 1);
+        EXPECT_FALSE(listed.value(0).contains("damaged")) << listed.value(0).toStdString();
+    } else {
+        ASSERT_EQ(listed.size(), 2);
+        EXPECT_TRUE(listed.first().contains(QString(" - damaged, cannot be restored: ") + row.reason))
+            << listed.first().toStdString();
+        EXPECT_FALSE(listed.at(1).contains("damaged")) << listed.at(1).toStdString();
+        ASSERT_EQ(prompt.messages.size(), 1);
+        EXPECT_TRUE(prompt.messages.first().startsWith("The backup cannot be restored:\n" + named))
+            << prompt.messages.first().toStdString();
+        EXPECT_TRUE(prompt.messages.first().endsWith("\nThe current database was left as it was."));
+        EXPECT_TRUE(prompt.questions.isEmpty()) << prompt.questions.join("|").toStdString();
+        EXPECT_EQ(readFile(m_live), before);
+    }
+
+    // Asked directly too, as the program's other callers may.
+    makeDatabase(m_live, "LIVE");
+    const QByteArray live = readFile(m_live);
+    CDatabaseBackuper backuper(m_live, m_backups);
+    EXPECT_EQ(backuper.restoreBackup(name), CDatabaseBackuper::Damaged);
+    EXPECT_TRUE(backuper.restoreFailure().startsWith(named)) << backuper.restoreFailure().toStdString();
+    EXPECT_EQ(readFile(m_live), live);
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"woodworking.local.db3"});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Restores, DamagedBackup,
+    ::testing::Values(
+        DamagedBackupRow{"Empty", [](const QString& path) { writeFile(path, ""); }, "The file is empty."},
+        DamagedBackupRow{"Text", [](const QString& path) { writeFile(path, "backup of my cabinets\n"); },
+                         "The file is not an SQLite database."},
+        DamagedBackupRow{"HalfADatabase",
+                         [](const QString& path) {
+                             const QByteArray whole = programDatabaseBytes("HALF");
+                             writeFile(path, whole.left(whole.size() / 2));
+                         },
+                         "The file is cut short: it holds"},
+        DamagedBackupRow{"LinkToText", linkToText, "The file is not an SQLite database.", false},
+        DamagedBackupRow{"DatabaseOfAnotherProgram",
+                         [](const QString& path) {
+                             runSql(path, {"CREATE TABLE notes (id INTEGER PRIMARY KEY, text TEXT)",
+                                           "INSERT INTO notes (text) VALUES ('milk')"});
+                         },
+                         "It is not a database of Plankvane 3D: it holds no schema version."},
+        DamagedBackupRow{"AnotherProgramsDatabaseWithOurVersionNumber",
+                         [](const QString& path) {
+                             runSql(path, {"PRAGMA user_version = 5008", "CREATE TABLE notes (id INTEGER PRIMARY KEY)"});
+                         },
+                         "It is not a database of Plankvane 3D: it lacks the table 'machines'."},
+        DamagedBackupRow{"DamagedPages", damagePages, "The database is damaged: "},
+        DamagedBackupRow{"WrittenByANewerVersion", [](const QString& path) { programDatabaseOfVersion(path, 5009); },
+                         "It was written by a newer version of Plankvane 3D (database version 5009); this version "
+                         "knows versions up to 5008."},
+        DamagedBackupRow{"UnknownVersion", [](const QString& path) { programDatabaseOfVersion(path, 17); },
+                         "Its schema version 17 is not one of Plankvane 3D."}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 namespace
 {
@@ -441,8 +561,7 @@ TEST_F(BackupTest, TheRestoreBoxListsTheBackupsBelowItsText)
 
 namespace
 {
-// A backup smaller than the save file's buffer: on a nearly full disk its write fails only when
-// the buffer is flushed, and the live database must stay as it was.
+// On a nearly full disk the copy fails part way, and the live database must stay as it was.
 TEST_F(BackupTest, ARestoreThatDoesNotFitLeavesTheLiveDatabase)
 {
     SmallDisk disk;
@@ -450,7 +569,7 @@ TEST_F(BackupTest, ARestoreThatDoesNotFitLeavesTheLiveDatabase)
     const QString live = disk.path("woodworking.local.db3");
     makeDatabase(live, "LIVE");
     const QByteArray before = readFile(live);
-    const QString backup = addBackup(QDateTime(QDate(2026, 3, 2), QTime(9, 0)), QByteArray(10 * 1024, 'B'));
+    const QString backup = addBackup(QDateTime(QDate(2026, 3, 2), QTime(9, 0)), programDatabaseBytes("RESTORED"));
     ASSERT_TRUE(disk.leaveFree(4 * 1024));
     CDatabaseBackuper backuper(live, m_backups);
     EXPECT_EQ(backuper.restoreBackup(backup), CDatabaseBackuper::CopyFailed);
@@ -471,7 +590,7 @@ TEST_F(BackupTest, ARestoreOntoAReadOnlyMountTellsThatReason)
     const QString live = mountPoint.filePath("woodworking.local.db3");
     makeDatabase(live, "LIVE");
     const bool readOnly = ::mount("tmpfs", at.constData(), "tmpfs", MS_REMOUNT | MS_RDONLY, "size=1m") == 0;
-    const QString backup = addBackup(QDateTime(QDate(2026, 3, 2), QTime(9, 0)), "RESTORED");
+    const QString backup = addBackup(QDateTime(QDate(2026, 3, 2), QTime(9, 0)), programDatabaseBytes("RESTORED"));
     ScriptedPrompt prompt;
     prompt.choices = {0};
     prompt.answers = {true, false};

@@ -24,8 +24,7 @@ protected:
     void SetUp() override
     {
         CDatabase::setLocations(&m_locations);
-        runSql(m_locations.databasePath(), {"PRAGMA user_version = 5008", "CREATE TABLE marker (v TEXT)",
-                                            "INSERT INTO marker VALUES ('live')"});
+        makeProgramDatabase(m_locations.databasePath(), "live");
         m_database.reset(CDatabase::local(m_locations.databasePath()));
     }
 
@@ -34,8 +33,7 @@ protected:
     QString oldBackup(const QString& stamp, const QString& marker)
     {
         const QString name = "backup " + stamp + ".woodworking.local.db3";
-        runSql(m_dir.filePath(name), {"PRAGMA user_version = 5008", "CREATE TABLE marker (v TEXT)",
-                                      QString("INSERT INTO marker VALUES ('%1')").arg(marker)});
+        makeProgramDatabase(m_dir.filePath(name), marker);
         return name;
     }
 
@@ -68,6 +66,8 @@ TEST_F(BackupsFoundDialogTest, LoadingMovesTheChosenBackupInPlaceAndKeepsEveryOt
     EXPECT_EQ(dialog.offeredBackups(), (QStringList{newer, older}));
     EXPECT_TRUE(dialog.findChild<QLabel*>("warningLabel")->text().contains("Please select backup with proper date"));
     EXPECT_EQ(dialog.findChild<QListView*>("backupListView")->currentIndex().row(), 0);
+    EXPECT_EQ(dialog.findChild<QListView*>("backupListView")->model()->index(0, 0).data().toString(), newer)
+        << "a whole database is listed by its name alone";
 
     int shown = 0;
     whenModal([&](QWidget* modal) {
@@ -103,11 +103,23 @@ struct InvalidCandidateRow
 {
     const char* name;
     bool userDeletes;
+    QByteArray (*content)();
+    const char* message; // %1: the candidate's path
 };
 
 void PrintTo(const InvalidCandidateRow& row, std::ostream* out)
 {
     *out << row.name;
+}
+
+QByteArray textFile()
+{
+    return "NOT A DATABASE";
+}
+
+QByteArray halfADatabase()
+{
+    return programDatabaseBytes("half").left(100 * 1024);
 }
 
 class InvalidCandidate : public BackupsFoundDialogTest, public ::testing::WithParamInterface<InvalidCandidateRow>
@@ -120,15 +132,19 @@ class InvalidCandidate : public BackupsFoundDialogTest, public ::testing::WithPa
 TEST_P(InvalidCandidate, IsMovedAsideAndDeletedOnlyWhenTheUserSaysSo)
 {
     const QString broken = "backup 01.05.2025 (080000).woodworking.local.db3";
-    writeFile(m_dir.filePath(broken), "NOT A DATABASE");
+    writeFile(m_dir.filePath(broken), GetParam().content());
     m_prompt.answers = {GetParam().userDeletes};
 
     BackupsFoundDialog dialog(*m_database, m_host, m_prompt);
     EXPECT_TRUE(dialog.findChild<QLabel*>("warningLabel")->text().isEmpty());
+    const QString listed = dialog.findChild<QListView*>("backupListView")->model()->index(0, 0).data().toString();
+    EXPECT_TRUE(listed.startsWith(broken + " - damaged, cannot be loaded: ")) << listed.toStdString();
     whenModal([](QWidget* modal) { click(modal, "loadButton"); });
     dialog.showBackups(true);
 
-    EXPECT_EQ(m_prompt.messages, QStringList{"File structure is not valid anymore. Imported project is too old."});
+    ASSERT_EQ(m_prompt.messages.size(), 1);
+    EXPECT_TRUE(m_prompt.messages.first().startsWith(QString(GetParam().message).arg(m_dir.filePath(broken))))
+        << m_prompt.messages.first().toStdString();
     ASSERT_EQ(m_prompt.questions.size(), 1);
     EXPECT_TRUE(m_prompt.questions.first().contains(broken));
     EXPECT_TRUE(m_prompt.questions.first().endsWith("Do you want to delete it?"));
@@ -145,8 +161,18 @@ TEST_P(InvalidCandidate, IsMovedAsideAndDeletedOnlyWhenTheUserSaysSo)
 }
 
 INSTANTIATE_TEST_SUITE_P(BackupsFound, InvalidCandidate,
-                         ::testing::Values(InvalidCandidateRow{"UserKeepsIt", false},
-                                           InvalidCandidateRow{"UserDeletesIt", true}),
+                         ::testing::Values(InvalidCandidateRow{"UserKeepsIt", false, textFile,
+                                                               "The backup cannot be loaded:\n%1: The file is not an "
+                                                               "SQLite database.\nThe current database was left as "
+                                                               "it was."},
+                                           InvalidCandidateRow{"UserDeletesIt", true, textFile,
+                                                               "The backup cannot be loaded:\n%1: The file is not an "
+                                                               "SQLite database."},
+                                           // The exchange code's check reads only the version, which the
+                                           // first page of a cut database still holds.
+                                           InvalidCandidateRow{"HalfADatabase", false, halfADatabase,
+                                                               "The backup cannot be loaded:\n%1: The file is cut "
+                                                               "short: it holds 102400 of the database's"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The fault this guards against: a moved old backup was the oldest file in the folder, and the

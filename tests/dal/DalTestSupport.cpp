@@ -60,6 +60,21 @@ QString shareDirectory()
     return QCoreApplication::applicationDirPath() + "/../share/plankvane";
 }
 
+void makeProgramDatabase(const QString& path, const QString& marker)
+{
+    QFile::remove(path);
+    QFile::copy(shareDirectory() + "/woodworking.local.db3", path);
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+    runSql(path, {"CREATE TABLE marker (v TEXT)", QString("INSERT INTO marker VALUES ('%1')").arg(marker)});
+}
+
+QByteArray programDatabaseBytes(const QString& marker)
+{
+    QTemporaryDir dir;
+    makeProgramDatabase(dir.filePath("made.db3"), marker);
+    return readFile(dir.filePath("made.db3"));
+}
+
 bool runSql(const QString& databasePath, const QStringList& statements)
 {
     return withConnection(databasePath, [&](QSqlDatabase& db) {

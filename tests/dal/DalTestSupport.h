@@ -23,6 +23,10 @@ QString shareDirectory();
 // Runs one statement per line (blank lines and "--" comments skipped) on a fresh connection.
 bool runSqlFile(const QString& databasePath, const QString& sqlPath);
 bool runSql(const QString& databasePath, const QStringList& statements);
+// A database of this program as a new installation has it (the prepared one of the build), with a
+// table "marker" holding the text, so that tests can tell copies apart.
+void makeProgramDatabase(const QString& path, const QString& marker);
+QByteArray programDatabaseBytes(const QString& marker);
 // Tables with their columns (type, not-null, default, key) and indexes with their columns.
 QMap<QString, QStringList> schemaOf(const QString& databasePath);
 QVariant queryValue(const QString& databasePath, const QString& sql);

@@ -156,21 +156,45 @@ TEST_F(DatabaseTest, AFreshInstallHoldsTheStockMaterialsOnceAndThePreparedFileSt
 
     EXPECT_EQ(schemaOf(target), schemaOf(prepared));
     EXPECT_EQ(queryValue(target, "PRAGMA user_version").toInt(), CURRENT_DB_VERSION);
-    EXPECT_EQ(queryValue(target, "SELECT count(*) FROM material").toInt(), 5);
+    EXPECT_EQ(queryValue(target, "SELECT count(*) FROM material").toInt(), 9);
     EXPECT_EQ(queryValue(target, "SELECT count(*) FROM material JOIN images ON images.id = material.image_id "
                                  "WHERE images.is_color AND images.hash LIKE '#%' AND material.thickness > 0 "
                                  "AND material.width > 0 AND material.length > 0")
                   .toInt(),
-              5)
+              9)
         << "every stock material has its own colour and a stock size";
-    EXPECT_EQ(queryValue(target, "SELECT count(*) FROM material WHERE material_texture_opacity = 0").toInt(), 5)
+    EXPECT_EQ(queryValue(target, "SELECT count(DISTINCT hash) FROM images").toInt(), 9);
+    EXPECT_EQ(queryValue(target, "SELECT count(*) FROM material WHERE material_texture_opacity = 0").toInt(), 9)
         << "the opacity column holds the transparency: stock materials draw opaque";
+    // Sheet goods of each shipped cabinet's thickness in each unit: millimetres in the metric
+    // rows, inches in the others.
+    const struct
+    {
+        bool imperial;
+        double thickness;
+        const char* name;
+    } sheets[] = {{false, 18, "Birch Plywood 18 mm"},
+                  {false, 16, "White Melamine Chipboard 16 mm"},
+                  {true, 0.75, "Birch Plywood 3/4 in"}};
+    for (const auto& sheet : sheets) {
+        EXPECT_EQ(queryValue(target, QString("SELECT material_name FROM material WHERE material_type = 1 AND "
+                                             "imperial_units = %1 AND thickness = %2 ORDER BY material_id LIMIT 1")
+                                         .arg(sheet.imperial ? 1 : 0)
+                                         .arg(sheet.thickness))
+                      .toString(),
+                  sheet.name);
+    }
+    EXPECT_EQ(queryValue(target, "SELECT count(*) FROM material WHERE imperial_units = 0 AND NOT "
+                                 "((length = 2440 AND width = 1220) OR (length = 2800 AND width = 2070))")
+                  .toInt(),
+              0)
+        << "metric sheets come in the common sizes";
     EXPECT_EQ(queryValue(prepared, "SELECT count(*) FROM material").toInt(), 0);
     EXPECT_FALSE(QFile::exists(target + ".seeding"));
 
     runSql(target, {"DELETE FROM material WHERE material_id = 1"});
     EXPECT_TRUE(PreparedDatabase::installIfMissing(prepared, target, stock));
-    EXPECT_EQ(queryValue(target, "SELECT count(*) FROM material").toInt(), 4) << "an existing database is kept";
+    EXPECT_EQ(queryValue(target, "SELECT count(*) FROM material").toInt(), 8) << "an existing database is kept";
 }
 
 TEST_F(DatabaseTest, ASeedThatCannotRunInstallsTheEmptyCopyAndLeavesNoPartialFile)

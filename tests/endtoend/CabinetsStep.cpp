@@ -45,6 +45,8 @@ const int kWidths[] = {600, 450, 800};
 constexpr int kChangedWidth = 900;
 // The short job's one cabinet, in inches.
 constexpr int kShortJobWidth = 24;
+const QString kShortJobThickness = QStringLiteral("45/64");
+const QString kShortJobThicknessKept = QStringLiteral("0.703125");
 constexpr int kRoundOverRadius = 6;
 // How often a panel's button may move between two maps before the click gives up.
 constexpr int kSettleRounds = 20;
@@ -497,31 +499,54 @@ std::optional<Entry> shownWidthCell(const WidgetScreen& screen, UserInput& input
     general.owner = QStringLiteral("btnToggleSection");
     if (const auto cell = steadyWidthCell(screen, caption, 3000))
         return cell;
+    // A caption below the fold of the parameters' pane is scrolled to first.
+    if (scrolledTo(screen, input, caption))
+        if (const auto cell = steadyWidthCell(screen, caption, 3000))
+            return cell;
     if (!input.clickWhenShown(general))
         return std::nullopt;
+    scrolledTo(screen, input, caption);
     return steadyWidthCell(screen, caption, kWaitMs);
 }
 
-// The wizard's width typed (its value is the cell on the line of its "Width" caption), then
-// Add; the new cabinet's name as the navigator shows it.
-void addCabinet(const WidgetScreen& screen, UserInput& input, int width, QStringList& cabinets)
+void addAsShown(const WidgetScreen& screen, UserInput& input, QStringList& cabinets);
+
+// A value typed into the wizard's cell on the line of the parameter's caption ("Width"); the cell
+// then holds it as the parameter keeps it (a fraction typed in inches as its decimals).
+void typeParameter(const WidgetScreen& screen, UserInput& input, const QString& parameter, const QString& value,
+                   const QString& kept = QString())
 {
-    Match caption = widgetOf(QStringLiteral("QLabel"), QStringLiteral("Width"), kWizard);
+    Match caption = widgetOf(QStringLiteral("QLabel"), parameter, kWizard);
     caption.accessibleName = QStringLiteral("keyLabel");
-    // The click opens the cell's editor; typed before it has the keyboard, the width is lost.
+    // The click opens the cell's editor; typed before it has the keyboard, the value is lost.
     const auto cell = shownWidthCell(screen, input, caption);
-    ASSERT_TRUE(cell) << "no width cell, the General section clicked once: " << screen.describe(kWizard);
+    ASSERT_TRUE(cell) << "no " << parameter.toStdString() << " cell, the General section clicked once: "
+                      << screen.describe(kWizard);
     ASSERT_TRUE(input.focusWindowOf(*cell));
     input.click(*cell);
-    ASSERT_TRUE(waitForEditorOver(screen, *cell)) << "the width cell opened no editor on its click: " << screen.describe(kWizard);
+    ASSERT_TRUE(waitForEditorOver(screen, *cell))
+        << "the " << parameter.toStdString() << " cell opened no editor on its click: " << screen.describe(kWizard);
     input.keys({QStringLiteral("ctrl+a")});
-    input.type(QString::number(width));
+    input.type(value);
     input.keys({QStringLiteral("Return")});
     Match typed = Match::cell(QStringLiteral("tableWidget"), cell->row, 1, kWizard);
-    typed.text = QString::number(width);
+    typed.text = kept.isEmpty() ? value : kept;
     ASSERT_TRUE(screen.waitFor(typed, 5000))
-        << "the wizard did not take the width " << width << ": " << screen.describe(kWizard);
+        << "the wizard did not take the " << parameter.toStdString() << " " << value.toStdString() << ": "
+        << screen.describe(kWizard);
+}
 
+// The wizard's width typed, then Add; the new cabinet's name as the navigator shows it.
+void addCabinet(const WidgetScreen& screen, UserInput& input, int width, QStringList& cabinets)
+{
+    typeParameter(screen, input, QStringLiteral("Width"), QString::number(width));
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    addAsShown(screen, input, cabinets);
+}
+
+// The wizard's Add as its cabinet stands; the new cabinet's name as the navigator shows it.
+void addAsShown(const WidgetScreen& screen, UserInput& input, QStringList& cabinets)
+{
     const QStringList before = navigatorNames(screen);
     const auto add = screen.waitFor(Match::widgetNamed(QStringLiteral("btnAdd"), kWizard));
     ASSERT_TRUE(add && add->enabled) << screen.describe(kWizard);
@@ -774,6 +799,10 @@ void KitchenJob::buildOneCabinet()
     QElapsedTimer step;
     step.start();
     openWizardEditor(screen, input);
+    // The job's one sheet is 18 mm ply: the inch cabinet's 3/4 in boards are made of its nearest
+    // fraction below.
+    typeParameter(screen, input, QStringLiteral("Thickness"), kShortJobThickness, kShortJobThicknessKept);
+    ASSERT_FALSE(HasFatalFailure());
     addCabinet(screen, input, kShortJobWidth, record.cabinets);
     ASSERT_FALSE(HasFatalFailure());
     closeWizard(screen, input);
@@ -799,6 +828,34 @@ void KitchenJob::buildOneCabinet()
                             .arg(kInchBack));
     EXPECT_EQ(materials, QStringList{kInchBackMaterial + QStringLiteral("|1")}) << "the back alone is of the thin ply";
     printFigure(QStringLiteral("one cabinet"), step.elapsed());
+}
+
+void KitchenJob::addShippedCabinet()
+{
+    QElapsedTimer step;
+    step.start();
+    openWizardEditor(screen, input);
+    ASSERT_FALSE(HasFatalFailure());
+    addAsShown(screen, input, record.cabinets);
+    ASSERT_FALSE(HasFatalFailure());
+    closeWizard(screen, input);
+    ASSERT_FALSE(HasFatalFailure());
+    saveProject();
+    ASSERT_FALSE(HasFatalFailure());
+    // The shipped materials alone: every board on a first-start sheet of its own thickness.
+    const QStringList unmatched = sqliteRows(
+        databasePath(), QStringLiteral("SELECT b.board_board_name FROM board b LEFT JOIN material m USING (material_id) "
+                                       "WHERE m.material_id IS NULL"));
+    EXPECT_TRUE(unmatched.isEmpty()) << "boards without a material: " << unmatched.join(", ").toStdString();
+    printFigure(QStringLiteral("shipped cabinet"), step.elapsed());
+}
+
+void KitchenJob::checkShippedCabinet()
+{
+    const ToolRun check = pythonCheck(QStringLiteral("check_shipped_cabinet.py"),
+                                      {record.files["cutlist.csv"], databasePath(), record.project});
+    EXPECT_TRUE(check.ok()) << check.output.toStdString() << check.errors.toStdString();
+    std::cout << check.output.toStdString();
 }
 
 void KitchenJob::buildCabinets()

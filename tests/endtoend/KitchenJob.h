@@ -90,6 +90,10 @@ public:
     void addMaterials();
     void buildCabinets();
     void buildOneCabinet();
+    // The shipped base cabinet added as the wizard opens it, on the first-start materials.
+    void addShippedCabinet();
+    // The saved cabinet and its cut list against the table of the common cabinet of its unit.
+    void checkShippedCabinet();
     void drawShopDrawing();
     void printImagesReport();
     void optimizeAndExport();

@@ -26,4 +26,20 @@ TEST_F(KitchenJob, AnImperialCabinetToTheCutList)
          &KitchenJob::optimizeAndExport, &KitchenJob::printReports, &KitchenJob::reopenAndCheck,
          &KitchenJob::quitAndCheckStored});
 }
+// A first start with nothing made by hand: the shipped cabinet of each unit, Add, the layouts
+// on the shipped materials, and the cut list equal to the common cabinet of that unit.
+TEST_F(KitchenJob, TheShippedMetricCabinetFromAFirstStart)
+{
+    record.whole = false;
+    run({&KitchenJob::createCustomerAndProject, &KitchenJob::addShippedCabinet, &KitchenJob::optimizeAndExport,
+         &KitchenJob::printReports, &KitchenJob::checkShippedCabinet});
+}
+
+TEST_F(KitchenJob, TheShippedInchCabinetFromAFirstStart)
+{
+    record.imperial = true;
+    record.whole = false;
+    run({&KitchenJob::createCustomerAndProject, &KitchenJob::addShippedCabinet, &KitchenJob::optimizeAndExport,
+         &KitchenJob::printReports, &KitchenJob::checkShippedCabinet});
+}
 } // namespace endtoend

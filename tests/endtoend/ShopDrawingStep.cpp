@@ -42,7 +42,8 @@ struct CabinetSizes
     double underTop = 0; // the top board's underside above the cabinet's bottom
     double shelfLeft = 0; // the shelf's and the top's left ends (the shelf has its play)
     double topLeft = 0;
-    double doorWidth = 0; // the door's top edge lies in front of the carcass's, its reveal lower
+    double topWidth = 0; // the top board's edge is the front's top; the door stands its reveal lower
+    double sideHeight = 0; // the sides stand on the legs, the plinth under them
 };
 
 std::optional<CabinetSizes> storedSizes(const QString& database, const QString& cabinet)
@@ -57,7 +58,7 @@ std::optional<CabinetSizes> storedSizes(const QString& database, const QString& 
     const QStringList fields = assembly.front().split(QLatin1Char('|'));
     const QStringList boards = sqliteRows(
         database, QStringLiteral("SELECT board_board_name, board_bottom, board_height, board_width, board_left FROM board "
-                                 "WHERE assembly_id = %1 AND board_board_name IN ('Shelf', 'Top')")
+                                 "WHERE assembly_id = %1 AND board_board_name IN ('Shelf', 'Top', 'Left side')")
                       .arg(fields.at(0).toInt()));
     CabinetSizes sizes;
     sizes.height = fields.at(1).toDouble();
@@ -69,15 +70,16 @@ std::optional<CabinetSizes> storedSizes(const QString& database, const QString& 
             sizes.shelfBottom = board.at(1).toDouble();
             sizes.shelfTop = board.at(1).toDouble() + board.at(2).toDouble();
             sizes.shelfLeft = board.at(4).toDouble();
-        } else {
+        } else if (board.at(0) == QLatin1String("Top")) {
             sizes.underTop = board.at(1).toDouble();
             sizes.topLeft = board.at(4).toDouble();
+            sizes.topWidth = board.at(3).toDouble();
+        } else {
+            sizes.sideHeight = board.at(2).toDouble();
         }
     }
-    const QStringList door = sqliteRows(
-        database, QStringLiteral("SELECT door_width FROM door WHERE assembly_id = %1").arg(fields.at(0).toInt()));
-    sizes.doorWidth = door.size() == 1 ? door.front().toDouble() : 0;
-    if (boards.size() != 2 || sizes.width <= 0 || sizes.doorWidth <= 0 || sizes.shelfWidth <= 0 || sizes.underTop <= sizes.shelfTop)
+    if (boards.size() != 3 || sizes.width <= 0 || sizes.topWidth <= 0 || sizes.sideHeight <= 0 || sizes.shelfWidth <= 0
+        || sizes.underTop <= sizes.shelfTop)
         return std::nullopt;
     return sizes;
 }
@@ -120,16 +122,18 @@ std::optional<QRect> cabinetOnScreen(const QString& shotFile, const QRect& view)
     return QRect(QPoint(*left, *top), QPoint(*right, *bottom));
 }
 
-// Millimetres of the cabinet's front to places on the screen, from its outline there.
+// Millimetres of the cabinet's front to places on the screen, from its outline there: its width
+// across, its height (from the floor, under the plinth) up.
 struct FrontOnScreen
 {
     QRect outline;
     double pixelsPerMm;
+    double pixelsPerMmUp;
 
     QPoint at(double fromLeft, double fromBottom) const
     {
         return {outline.left() + static_cast<int>(std::lround(fromLeft * pixelsPerMm)),
-                outline.bottom() - static_cast<int>(std::lround(fromBottom * pixelsPerMm))};
+                outline.bottom() - static_cast<int>(std::lround(fromBottom * pixelsPerMmUp))};
     }
 };
 
@@ -221,7 +225,7 @@ void KitchenJob::drawShopDrawing()
     };
     ASSERT_TRUE(atRest) << "the view never came to rest: the last two pictures showed the cabinet's outline at "
                         << placeOf(previous) << " and " << placeOf(outline);
-    const FrontOnScreen front{*outline, outline->width() / sizes->width};
+    const FrontOnScreen front{*outline, outline->width() / sizes->width, outline->height() / sizes->height};
     ASSERT_NEAR(outline->height() / front.pixelsPerMm, sizes->height, 0.03 * sizes->height)
         << "the outline found is not the cabinet's front: " << outline->x() << "," << outline->y() << " "
         << outline->width() << " x " << outline->height();
@@ -248,7 +252,8 @@ void KitchenJob::drawShopDrawing()
                {outline->left() - 90, front.at(0, sizes->underTop).y() + 40});
     // The corners stand apart by the shelf's play too; the drawing gives their distance to 0.001.
     const double apart = std::hypot(sizes->underTop - sizes->shelfTop, sizes->shelfLeft - sizes->topLeft);
-    record.dimensionValues = QStringList{millimetres(sizes->height), millimetres(sizes->doorWidth),
+    // The outline's left edge is a side's, its top edge the top board's.
+    record.dimensionValues = QStringList{millimetres(sizes->sideHeight), millimetres(sizes->topWidth),
                                          millimetres(sizes->shelfWidth), millimetres(std::round(apart * 1000) / 1000)};
 
     // Saved under the name the program proposes: the container's, the view's and a number.

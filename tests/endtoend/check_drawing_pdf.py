@@ -80,11 +80,37 @@ def red_runs(page):
         for found in RUN.finditer(mask, y * width, (y + 1) * width):
             if found.end() - found.start() >= SHORTEST_RUN:
                 runs.append(((found.start() - y * width, y), (found.end() - 1 - y * width, y)))
+    columns = []
     for x in range(width):
         for found in RUN.finditer(mask[x::width]):
-            if found.end() - found.start() >= SHORTEST_RUN:
-                runs.append(((x, found.start()), (x, found.end() - 1)))
+            if found.end() - found.start() >= SHORTEST_RUN // 2:
+                columns.append(((x, found.start()), (x, found.end() - 1)))
+    runs += [run for run in joined(columns) if run[1][1] - run[0][1] + 1 >= SHORTEST_RUN]
     return runs
+
+
+def joined(columns):
+    """Column stretches that go on in the next column (a line slanted by a pixel or two over its
+    length, as the distance between two corners a play apart is) joined into one."""
+    starts = {}
+    for run in columns:
+        starts.setdefault(run[0][0], []).append(run)
+    result = []
+    used = set()
+    for run in sorted(columns):
+        if run in used:
+            continue
+        (x0, y0), (x1, y1) = run
+        while True:
+            following = next((r for r in starts.get(x1 + 1, []) + starts.get(x1 - 1, [])
+                              if r not in used and r != run and 0 < r[0][1] - y1 <= LARGEST_GAP + 1), None)
+            if following is None:
+                break
+            used.add(following)
+            (x1, y1) = following[1]
+        used.add(run)
+        result.append(((x0, y0), (x1, y1)))
+    return result
 
 
 def faults_of(pdf, values):

@@ -300,6 +300,7 @@ USED_TOLERANCE = 0.05
 PURCHASE_HEADERS = {glued("# Material type Material name Thickness Width Length Units Cost per unit Cost per vol"
                           " Total units Total volume (%s) Total cost per unit" % volume)
                     for volume in ("mm³", "board feet")}
+# A material kept in inches gives its sizes in fractions ("3/4", "1 1/2").
 PURCHASE_ROW = re.compile(r"^(?P<n>\d+) (?P<names>.+) (?P<t>%s) (?P<w>%s) (?P<l>%s) (?P<units>[A-Za-z]\S*)" % ((LENGTH,) * 3) +
                           r" (?P<price>[\d.]+) (?P<volume_price>[\d.]+) (?P<sheets>\d+) (?P<volume>[\d.]+)"
                           r" (?P<total>[\d.]+)$")

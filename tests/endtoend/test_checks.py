@@ -880,5 +880,78 @@ class Render(unittest.TestCase):
         self.assertIn(name, result.stdout + result.stderr)
 
 
+# A first start in inches: the shipped cabinet as the program saved it, and its cut list.
+FIRST_START = os.path.join(HERE, "fixtures", "first-start-inch")
+
+
+class ShippedCabinet(unittest.TestCase):
+    """The first start's cabinet passes against the common cabinet's table; a cut list row a
+    sixteenth off, a part left out, a stored board moved into another's space or left without
+    its material fails naming the part."""
+
+    def setUp(self):
+        self.folder = tempfile.TemporaryDirectory()
+        self.cut_list = os.path.join(FIRST_START, "cutlist.csv")
+        self.database = os.path.join(FIRST_START, "job.db3")
+
+    def tearDown(self):
+        self.folder.cleanup()
+
+    def check(self, cut_list=None, database=None):
+        return run_check("check_shipped_cabinet.py", cut_list or self.cut_list, database or self.database,
+                         RUN_PROJECT)
+
+    def changed_cut_list(self, change):
+        with open(self.cut_list, newline="", encoding="utf-8") as handle:
+            rows = list(csv.reader(handle))
+        rows = change(rows)
+        path = os.path.join(self.folder.name, "cutlist.csv")
+        with open(path, "w", newline="", encoding="utf-8") as handle:
+            csv.writer(handle).writerows(rows)
+        return path
+
+    def changed_database(self, sql):
+        import shutil
+        import sqlite3
+
+        path = os.path.join(self.folder.name, "job.db3")
+        shutil.copy(self.database, path)
+        connection = sqlite3.connect(path)
+        connection.execute(sql)
+        connection.commit()
+        connection.close()
+        return path
+
+    def assertFailsNaming(self, result, name):
+        self.assertNotEqual(result.returncode, 0, result.stdout + result.stderr)
+        self.assertIn(name, result.stdout + result.stderr)
+
+    def test_the_first_start_passes(self):
+        result = self.check()
+        self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
+        self.assertIn("part: Toe kick x 1", result.stdout)
+
+    def test_a_cut_size_a_sixteenth_off_fails(self):
+        def shelf_wider(rows):
+            return [row[:4] + ["22 9/16"] + row[5:] if row[2] == "Shelf" else row for row in rows]
+        self.assertFailsNaming(self.check(self.changed_cut_list(shelf_wider)), "the cut list: Shelf is")
+
+    def test_a_part_left_out_of_the_cut_list_fails(self):
+        result = self.check(self.changed_cut_list(lambda rows: [row for row in rows if row[2] != "Toe kick"]))
+        self.assertFailsNaming(result, "the cut list: 0 of Toe kick")
+
+    def test_a_shelf_moved_into_the_side_fails(self):
+        database = self.changed_database("UPDATE board SET board_left = 0.5 WHERE board_board_name = 'Shelf'")
+        self.assertFailsNaming(self.check(database=database), "Left side and Shelf share space")
+
+    def test_a_door_moved_into_the_carcass_fails(self):
+        database = self.changed_database("UPDATE door SET door_back = 0.5")
+        self.assertFailsNaming(self.check(database=database), "and Door panel share space")
+
+    def test_a_board_without_its_material_fails(self):
+        database = self.changed_database("UPDATE board SET material_id = NULL WHERE board_board_name = 'Back'")
+        self.assertFailsNaming(self.check(database=database), "Back has no material")
+
+
 if __name__ == "__main__":
     unittest.main()

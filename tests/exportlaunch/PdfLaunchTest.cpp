@@ -2,6 +2,7 @@
 // written, the conversion and the messages that report it.
 
 #include "ExportLaunchFixture.h"
+#include "UnwritableFolder.h"
 
 #include "Model/CMaterial.h"
 #include "Model/CTextureImage.h"
@@ -20,6 +21,9 @@
 
 #include <gmock/gmock.h>
 
+#include <cerrno>
+#include <cstring>
+#include <memory>
 #include <unistd.h>
 
 namespace {
@@ -81,25 +85,32 @@ TEST_F(ExportLaunchTest, WrittenFileIsASoundPdfWithTheModelAsA3dAnnotation)
     EXPECT_TRUE(objects.contains("/Subtype /3D")) << "no 3D annotation";
 }
 
+// Each box gives the system's reason: a folder that is missing, read-only (a mount, which holds
+// the superuser back too) or without write bits (which do not).
 TEST_F(ExportLaunchTest, FolderThatCannotBeWrittenIsReportedBeforeAnythingIsWritten)
 {
-    QStringList targets = {file("missing/out.pdf")};
-    // Permissions do not hold the superuser back.
-    if (geteuid() != 0) {
-        QDir(folder.path()).mkdir("locked");
-        QFile::setPermissions(file("locked"), QFile::ReadOwner | QFile::ExeOwner);
-        targets << file("locked/out.pdf");
+    struct Target
+    {
+        QString file;
+        QString reason;
+    };
+    std::vector<Target> targets = {{file("missing/out.pdf"), QString::fromLocal8Bit(std::strerror(ENOENT))}};
+    std::vector<std::unique_ptr<UnwritableFolder>> folders;
+    for (UnwritableFolder::Means means : {UnwritableFolder::Means::ReadOnlyMount, UnwritableFolder::Means::NoWriteBit}) {
+        folders.push_back(std::make_unique<UnwritableFolder>(means, folder.path()));
+        if (folders.back()->skipReason().empty())
+            targets.push_back({folders.back()->blocked() + "/out.pdf", folders.back()->systemText()});
     }
-    for (const QString& target : targets) {
-        SCOPED_TRACE(target.toStdString());
+    ASSERT_GE(targets.size(), 2u) << "neither a read-only mount nor a folder without write bits here";
+    for (const Target& target : targets) {
+        SCOPED_TRACE(target.file.toStdString());
         prompt->messages.clear();
 
-        exportTo(target);
+        exportTo(target.file);
 
-        EXPECT_THAT(prompt->messages, ElementsAre(kNoPermission));
-        EXPECT_FALSE(QFileInfo::exists(target));
+        EXPECT_THAT(prompt->messages, ElementsAre(QString(kNoPermission) + "\n" + target.reason));
+        EXPECT_FALSE(QFileInfo::exists(target.file));
     }
-    QFile::setPermissions(file("locked"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
 TEST_F(ExportLaunchTest, ConversionThatFailsIsReportedAndLeavesWhatStoodThere)
@@ -128,7 +139,8 @@ TEST_F(ExportLaunchTest, SceneWithNothingShownIsReportedAsNotCreated)
 
     EXPECT_EQ(dialogsShown, 1);
     EXPECT_THAT(prompt->messages,
-                ElementsAre(QString(kNotCreated) + "\nThe views show nothing to export.\nThe earlier file was left as it was."));
+                ElementsAre(QString(kNotCreated) + "\nThe views show nothing to export."))
+        << "no earlier file to speak of";
     EXPECT_FALSE(QFileInfo::exists(file("Empty.pdf")));
 }
 

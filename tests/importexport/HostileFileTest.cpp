@@ -137,7 +137,9 @@ INSTANTIATE_TEST_SUITE_P(
                 [](const QString& file) {
                     ExchangeTest::runIn(file, "UPDATE images SET image = ?", {hugePngHeader()});
                 },
-                false, "The project \"Kitchen\" wasn't imported due to an error."},
+                false,
+                "The file \"kitchen.db3\" cannot be imported: table \"images\", row 1, column \"image\": a picture of "
+                "60000 x 60000 pixels, more than the 16777216 pixels of the largest material picture."},
         Hostile{"PictureThatIsNoPicture",
                 [](const QString& file) {
                     ExchangeTest::runIn(file, "UPDATE images SET image = ?", {QByteArray(5000, 'A')});

@@ -275,6 +275,8 @@ TEST_F(MaterialBackupDialogTest, WithAProjectOpenItAsksTwiceAndClosesTheProjectO
     EXPECT_TRUE(materialRows().contains("Oak"));
 }
 
+// A catalogue that is no whole database is refused before anything is touched, with the file and
+// what is wrong with it, as a damaged database backup is.
 TEST_F(MaterialBackupDialogTest, ARestoreThatCannotCompleteChangesNothing)
 {
     storeMaterial("Oak");
@@ -283,14 +285,24 @@ TEST_F(MaterialBackupDialogTest, ARestoreThatCannotCompleteChangesNothing)
     {
         const char* what;
         std::function<void(const QString& folder)> spoil;
+        const char* reason; // after the catalogue's path; none for the others
     } cases[] = {
-        {"no catalogue", [](const QString& folder) { QFile::remove(folder + "/materials.db3"); }},
-        {"no backup folder", [](const QString& folder) { QDir(folder).removeRecursively(); }},
-        {"no user textures", [](const QString& folder) { QDir(folder + "/AppData").removeRecursively(); }},
-        {"catalogue no database", [](const QString& folder) { writeFile(folder + "/materials.db3", "text"); }},
+        {"no catalogue", [](const QString& folder) { QFile::remove(folder + "/materials.db3"); }, "The file does not exist."},
+        {"no backup folder", [](const QString& folder) { QDir(folder).removeRecursively(); }, nullptr},
+        {"no user textures", [](const QString& folder) { QDir(folder + "/AppData").removeRecursively(); }, nullptr},
+        {"catalogue no database", [](const QString& folder) { writeFile(folder + "/materials.db3", "text"); },
+         "The file is not an SQLite database."},
+        {"catalogue empty", [](const QString& folder) { writeFile(folder + "/materials.db3", ""); }, "The file is empty."},
+        {"half a catalogue",
+         [](const QString& folder) {
+             QFile file(folder + "/materials.db3");
+             ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+             ASSERT_TRUE(file.resize(file.size() / 2));
+         },
+         "The file is cut short: it holds"},
         {"import fails", [](const QString&) {
              query("CREATE TRIGGER refuse BEFORE INSERT ON material BEGIN SELECT RAISE(ABORT, 'refused'); END");
-         }},
+         }, nullptr},
     };
     int minute = 0;
     for (const auto& c : cases) {
@@ -307,8 +319,12 @@ TEST_F(MaterialBackupDialogTest, ARestoreThatCannotCompleteChangesNothing)
         click(dialog.get(), "restoreBackupButton");
         ASSERT_EQ(prompt->warnings.size(), 1u);
         EXPECT_EQ(prompt->warnings[0].title, "Plankvane 3D");
-        EXPECT_EQ(prompt->warnings[0].text,
-                  "Restoring material from backup '" + rowNames(*dialog)[0] + "' has failed");
+        const QString failed = "Restoring material from backup '" + rowNames(*dialog)[0] + "' has failed";
+        if (c.reason)
+            EXPECT_TRUE(prompt->warnings[0].text.startsWith(failed + "\n" + folder + "/materials.db3: " + c.reason))
+                << prompt->warnings[0].text.toStdString();
+        else
+            EXPECT_EQ(prompt->warnings[0].text, failed);
         EXPECT_TRUE(state() == before);
         EXPECT_FALSE(dialog->hasRestored());
         EXPECT_FALSE(QFileInfo::exists(userFolder() + ".restoring"));

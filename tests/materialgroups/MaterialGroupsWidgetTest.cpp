@@ -7,6 +7,7 @@
 #include "Model/CDoor.h"
 
 #include <QDialog>
+#include <QLabel>
 #include <QSignalSpy>
 
 using namespace OptimizationColumns;
@@ -65,6 +66,9 @@ TEST_F(GroupsOfAProject, BoardsComeContainerFirstAndObjectsAndBoardsWithoutMater
     EXPECT_EQ(childNames(group("Ply")), (QStringList{"Shelf", "Panel"}));
     EXPECT_EQ(boardItem("Handle"), nullptr);
     EXPECT_EQ(boardItem("Loose"), nullptr);
+    EXPECT_EQ(widget->notice(), QStringList{"1 board has no material and is left out of the cut: \"Case / Loose\". "
+                                            "Give it a material in Tools > Change Materials."})
+        << "an object is never cut, so it is not said";
     QTreeWidgetItem* shelfItem = boardItem("Shelf");
     EXPECT_EQ(shelfItem->text(kSize), "W20xL30");
     EXPECT_EQ(shelfItem->text(kThickness), "0.75");
@@ -182,6 +186,38 @@ TEST_F(GroupsOfAProject, RefreshingRebuildsTheGroupsAndKeepsIgnoredBoardsOut)
     EXPECT_EQ(boardItem("Side"), nullptr);
     EXPECT_EQ(widget->getGroupCount(), 3);
     EXPECT_NE(boardItem("Shelf"), nullptr);
+}
+
+// Many boards without a material, some in a door: the first ten are named where the user finds
+// them, the rest counted; once they have one, the line goes.
+TEST_F(MaterialGroups, BoardsWithoutAMaterialAreNamedUnderTheTreeUntilTheyHaveOne)
+{
+    const int ply = material("Ply", 1, 48, 96, 0.75);
+    auto* door = new CDoor;
+    door->setName("Door");
+    door->setDimensions({700, 500, 20});
+    assembly->insertDoor(door, -1);
+    std::vector<CBoard*> loose;
+    for (int i = 1; i <= 12; ++i)
+        loose.push_back(i <= 3 ? board("D" + std::to_string(i), -1, 10, 10, 0.75, door)
+                               : board("A" + std::to_string(i), 999, 10, 10, 0.75));
+    build();
+    auto* notice = widget->findChild<QLabel*>("noticeLabel");
+    ASSERT_NE(notice, nullptr);
+    EXPECT_TRUE(notice->isVisible());
+    EXPECT_EQ(notice->text(),
+              "12 boards have no material and are left out of the cut: \"Case / A4\", \"Case / A5\", \"Case / A6\", "
+              "\"Case / A7\", \"Case / A8\", \"Case / A9\", \"Case / A10\", \"Case / A11\", \"Case / A12\", "
+              "\"Case / Door / D1\" and 2 more. Give them a material in Tools > Change Materials.")
+        << "the assembly's own boards come before those of its door";
+    EXPECT_EQ(widget->getGroupCount(), 0);
+
+    for (CBoard* b : loose)
+        b->setTextureId(ply);
+    widget->onRefresh();
+    EXPECT_TRUE(widget->notice().isEmpty());
+    EXPECT_FALSE(notice->isVisible());
+    EXPECT_EQ(childNames(group("Ply")).size(), 12);
 }
 
 TEST_F(MaterialGroups, AGroupWithoutStockSizesGetsTheOneByOnePlaceholder)

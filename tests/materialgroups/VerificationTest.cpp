@@ -77,7 +77,7 @@ TEST_F(MaterialGroups, AThickerStockMakesBoardsYellowAndTheGroupStillVerifies)
     EXPECT_EQ(outlines(boardItem("Shelf")), "YY-");
     EXPECT_EQ(marker(boardItem("Shelf")), kThinnerThanStock);
     // The part is named with both thicknesses.
-    const QString named = "\"Shelf\" is 0.75 thick, its material size 0.752.\n" + kYellow;
+    const QString named = "\"Shelf\" is 0.75 thick, thinner than its material size 0.752.\n" + kYellow;
     EXPECT_EQ(boardItem("Shelf")->toolTip(kName), named);
     EXPECT_EQ(boardItem("Shelf")->toolTip(kThickness), named);
     EXPECT_TRUE(verified(group("Ply")));
@@ -85,6 +85,34 @@ TEST_F(MaterialGroups, AThickerStockMakesBoardsYellowAndTheGroupStillVerifies)
     // The group's own row, all that a collapsed group shows, says it too.
     EXPECT_EQ(outlines(group("Ply")), "YY-");
     EXPECT_EQ(group("Ply")->toolTip(kThickness), kYellow);
+}
+
+// What the outlines mean is said under the tree too, one line for the boards of a group on one
+// sheet thickness: thinner or thicker than the sheet, as they are. A group left out of the cut
+// says nothing.
+TEST_F(MaterialGroups, BoardsOfAnotherThicknessThanTheirSheetAreSaidUnderTheTree)
+{
+    const int ply = material("Ply", 1, 48, 96, 0.75);
+    board("Shelf", ply, 40, 20, 0.5);
+    board("Divider", ply, 40, 20, 0.5);
+    board("Top", ply, 40, 20, 0.75);
+    board("Worktop", ply, 40, 20, 1.5);
+    build();
+    EXPECT_EQ(outlines(boardItem("Worktop")), "RRR") << "no size of Ply is that thick";
+    EXPECT_EQ(boardItem("Worktop")->toolTip(kName),
+              "\"Worktop\" is 1.5 thick, thicker than its material size 0.75.\n" + kRed);
+    EXPECT_EQ(widget->notice(),
+              (QStringList{"Boards 0.5 thick are cut from the sheet of \"Ply\" 0.75 thick, thinner than the sheet: "
+                           "\"Case / Shelf\", \"Case / Divider\".",
+                           "Boards 1.5 thick are thicker than the sheet of \"Ply\" (0.75 thick) and cannot be cut "
+                           "from it: \"Case / Worktop\".",
+                           "To cut them from a sheet of their own thickness, give them such a material in Tools > "
+                           "Change Materials."}));
+
+    category(1)->setExpanded(true);
+    for (QTreeWidgetItem* item : {group("Ply", 0), group("Ply", 2)})
+        clickCheck(tree(), item, kOptimize);
+    EXPECT_TRUE(widget->notice().isEmpty()) << widget->notice().join('\n').toStdString();
 }
 
 // The wizard's 18 mm boards in a metric project, on the 3/4 in sheet of an inch material: the

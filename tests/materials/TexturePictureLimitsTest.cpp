@@ -39,6 +39,32 @@ TEST_F(PictureFiles, RefusalsSayWhy)
     EXPECT_EQ(TexturePictureFile::refusal(userFile("missing.png")), "the file does not exist");
 }
 
+// A picked picture is held to the pixels an exchange file takes, so that the user's own export
+// comes back; a stored one of more is still read.
+TEST_F(PictureFiles, APickedPictureIsHeldToTheMaterialPictureBound)
+{
+    const auto oneBitPicture = [&](const QString& name, QSize size) {
+        QImage image(size, QImage::Format_Mono);
+        image.fill(0);
+        const QString path = userFile(name);
+        EXPECT_TRUE(image.save(path));
+        return path;
+    };
+    const int side = TexturePictureFile::kMaxSide;
+    const long long bound = EditLimits::kMaxMaterialPicturePixels;
+    const int within = int(bound / side);
+    const QString atTheBound = oneBitPicture("bound.png", {side, within});
+    const QString over = oneBitPicture("over.png", {side, within + 1});
+    EXPECT_TRUE(TexturePictureFile::newPictureRefusal(atTheBound).isEmpty());
+    EXPECT_EQ(TexturePictureFile::newPictureRefusal(over),
+              QString("it has %1 x %2 pixels, more than the %3 of the largest material picture")
+                  .arg(side)
+                  .arg(within + 1)
+                  .arg(bound));
+    EXPECT_EQ(TexturePictureFile::newPictureRefusal(userFile("missing.png")), "the file does not exist");
+    EXPECT_TRUE(TexturePictureFile::refusal(over).isEmpty()) << "kept pictures are read as before";
+}
+
 TEST_F(PictureFiles, ATextureNeverDecodesAPictureOverTheLimit)
 {
     CTextureImage wide(picture("wide.png", Qt::red, {TexturePictureFile::kMaxSide + 1, 2}));

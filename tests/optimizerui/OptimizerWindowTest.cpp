@@ -375,6 +375,103 @@ TEST_F(OptimizerWindow, ABoardDeletedInTheModelLeavesTheListAndEmptiesTheLayout)
     EXPECT_EQ(layout().results.count(), 2);
 }
 
+// The boards in the groups of the list, by name.
+QTreeWidgetItem* boardInList(QTreeWidget* tree, const QString& name)
+{
+    for (int c = 0; c < tree->topLevelItemCount(); ++c)
+        for (int g = 0; g < tree->topLevelItem(c)->childCount(); ++g)
+            for (int b = 0; b < tree->topLevelItem(c)->child(g)->childCount(); ++b)
+                if (tree->topLevelItem(c)->child(g)->child(b)->text(0) == name)
+                    return tree->topLevelItem(c)->child(g)->child(b);
+    return nullptr;
+}
+
+QStringList cutBoards(const OptimizationResults& results)
+{
+    QStringList cut;
+    for (const auto& sheet : results.sheetPieces)
+        for (const COptimizedPiece& piece : sheet)
+            if (!piece.getBoardName().empty())
+                cut << QString::fromStdString(piece.getBoardName());
+    cut.sort();
+    return cut;
+}
+
+class WindowNotice : public OptimizerWindow
+{
+protected:
+    QLabel* notice() const { return window->findChild<QLabel*>("noticeLabel"); }
+    // The notice reads so and the user sees it in the window, not under another widget.
+    void expectShown(const QStringList& lines) const
+    {
+        ASSERT_NE(notice(), nullptr);
+        EXPECT_TRUE(notice()->isVisible());
+        EXPECT_FALSE(notice()->visibleRegion().isEmpty());
+        EXPECT_EQ(notice()->text().split('\n'), lines);
+    }
+};
+
+const QString kMendThickness =
+    "To cut them from a sheet of their own thickness, give them such a material in Tools > Change Materials.";
+
+// Two boards without a material (none given, and one whose material is gone) and one thinner
+// than the birch ply sheet: the list says so in the window before and after Optimize; the two
+// are in no group and not cut, the thin one is cut from a sheet of its own group.
+TEST_F(WindowNotice, SaysWhichBoardsHaveNoMaterialAndWhichAreThinnerThanTheirSheet)
+{
+    board("Thin", ply, 900, 400, 17);
+    board("Loose", -1, 900, 400, 18);
+    board("Orphan", 9999, 900, 400, 18);
+    open();
+    const QStringList said{
+        "2 boards have no material and are left out of the cut: \"Case / Loose\", \"Case / Orphan\". Give them a "
+        "material in Tools > Change Materials.",
+        "Boards 17 thick are cut from the sheet of \"Birch ply\" 18 thick, thinner than the sheet: \"Case / Thin\".",
+        kMendThickness};
+    expectShown(said);
+    EXPECT_EQ(boardInList(listTree(), "Loose"), nullptr);
+    EXPECT_EQ(boardInList(listTree(), "Orphan"), nullptr);
+    QTreeWidgetItem* thin = boardInList(listTree(), "Thin");
+    ASSERT_NE(thin, nullptr);
+    EXPECT_EQ(thin->data(Col::kFixSizes, OptimizationColumns::kFixMarkerRole).toInt(),
+              OptimizationColumns::kThinnerThanStock);
+    EXPECT_TRUE(thin->toolTip(Col::kThickness).startsWith("\"Thin\" is 17 thick, thinner than its material size 18.\n"))
+        << thin->toolTip(Col::kThickness).toStdString();
+
+    optimize();
+    EXPECT_TRUE(prompt->notes.empty());
+    expectShown(said);
+    EXPECT_EQ(cutBoards(layout().results), QStringList({"Bottom", "Shelf", "Thin", "Top"}));
+    EXPECT_EQ(layout().results.count(), 4) << "the thin board's group has a sheet of its own";
+}
+
+// A board thicker than every sheet of its material cannot be cut from one: outlined red and said
+// in the window; left out with the conflicts dialog's Ignore, the rest is cut.
+TEST_F(WindowNotice, SaysWhichBoardsAreThickerThanTheirSheet)
+{
+    board("Worktop", ply, 900, 400, 25);
+    open();
+    expectShown({"Boards 25 thick are thicker than the sheet of \"Birch ply\" (18 thick) and cannot be cut from it: "
+                 "\"Case / Worktop\".",
+                 kMendThickness});
+    QTreeWidgetItem* worktop = boardInList(listTree(), "Worktop");
+    ASSERT_NE(worktop, nullptr);
+    EXPECT_EQ(worktop->data(Col::kFixSizes, OptimizationColumns::kFixMarkerRole).toInt(),
+              OptimizationColumns::kDoesNotFit);
+    EXPECT_TRUE(
+        worktop->toolTip(Col::kThickness).startsWith("\"Worktop\" is 25 thick, thicker than its material size 18.\n"))
+        << worktop->toolTip(Col::kThickness).toStdString();
+
+    auto* conflicts = window->findChild<ResolveMaterialsDialog*>();
+    ASSERT_NE(conflicts, nullptr);
+    ASSERT_TRUE(conflicts->isVisible());
+    QTest::mouseClick(conflicts->findChild<QPushButton*>("ignoreBtn"), Qt::LeftButton);
+    EXPECT_FALSE(notice()->isVisible()) << "the user left the board out";
+    optimize();
+    EXPECT_TRUE(prompt->notes.empty()) << prompt->notes.front().text.toStdString();
+    EXPECT_EQ(cutBoards(layout().results), QStringList({"Bottom", "Shelf", "Top"}));
+}
+
 TEST_F(OptimizerWindow, AModelResetClosesTheWindow)
 {
     open();
@@ -751,7 +848,7 @@ TEST_P(StockInOtherUnits, IsOfferedCutAndBoughtInTheProjectsUnits)
     const bool thinner = std::abs(row.offeredThickness - row.boardThickness) > StockSizeOffer::kTolerance;
     const QString tip = sideItem()->toolTip(Col::kThickness);
     EXPECT_EQ(tip.startsWith("\"Side\" is " + FractionSpinBox::s_textFromValue(row.boardThickness, imperial) +
-                             " thick, its material size "),
+                             " thick, thinner than its material size "),
               thinner && row.fits)
         << tip.toStdString();
     if (!row.fits)

@@ -1,7 +1,9 @@
 #include "OnboardingFixture.h"
+#include "ReadOnlyFolder.h"
 
 #include "Onboarding/onboarding/CustomerInformationDialog.h"
 
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QTest>
 
@@ -123,7 +125,32 @@ TEST_F(CustomerDialog, AFailedSaveIsToldAndTheDialogStaysOpenWithTheInput)
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_NE(dialog.result(), QDialog::Accepted);
     ASSERT_EQ(prompt->warnings.size(), 1u);
-    EXPECT_EQ(prompt->warnings[0].text, "The customer could not be saved.");
+    EXPECT_EQ(prompt->warnings[0].text, "The customer could not be saved.\nThe database "
+                                        + application.database().path() + " did not take the change.");
+    EXPECT_EQ(child<QLineEdit>(dialog, "customerNameEdit")->text(), "Miller");
+    EXPECT_EQ(application.count("customer_info"), 2);
+}
+
+// The database's folder made read-only after the start: the box gives the folder and the
+// system's reason, and the typed name stays.
+TEST_F(CustomerDialog, ASaveOntoAReadOnlyFolderGivesTheSystemsReason)
+{
+    const QString folder = QFileInfo(application.database().path()).absolutePath();
+    CustomerInformationDialog dialog(0);
+    dialog.show();
+    typeInto(dialog, "customerNameEdit", QStringLiteral("Miller"));
+    QString reason;
+    {
+        const ReadOnlyFolder readOnly(folder);
+        if (!readOnly.skipReason().empty())
+            GTEST_SKIP() << readOnly.skipReason();
+        reason = readOnly.systemText();
+        QTest::mouseClick(child(dialog, "createButton"), Qt::LeftButton);
+    }
+    EXPECT_TRUE(dialog.isVisible());
+    ASSERT_EQ(prompt->warnings.size(), 1u);
+    EXPECT_EQ(prompt->warnings[0].text, "The customer could not be saved.\nThe folder " + folder
+                                            + " cannot be written: " + reason);
     EXPECT_EQ(child<QLineEdit>(dialog, "customerNameEdit")->text(), "Miller");
     EXPECT_EQ(application.count("customer_info"), 2);
 }

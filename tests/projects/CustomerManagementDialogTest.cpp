@@ -3,6 +3,7 @@
 #include "ProjectDialogsFixture.h"
 
 #include "CDatabaseBackuper.h"
+#include "ImportExport/ProjectExportImport.h"
 #include "Model/CCustomerInfo.h"
 #include "Onboarding/CCustomerComboBox.h"
 #include "Onboarding/CCustomerInfoDialog.h"
@@ -12,6 +13,9 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -265,5 +269,35 @@ TEST_F(Management, TheBannerIsDrawn)
     const QPixmap* banner = child<QLabel>(*dialog, "bannerLabel")->pixmap();
     ASSERT_NE(banner, nullptr);
     EXPECT_FALSE(banner->isNull());
+}
+
+// A project file the import refuses says why, its bad value quoted short.
+TEST_F(Management, AProjectFileTheImportRefusesSaysWhy)
+{
+    const int kitchen = application.addProject("Kitchen", smith);
+    QTemporaryDir folder;
+    const QString file = folder.filePath("kitchen.db3");
+    ASSERT_TRUE(ProjectExportImport::exportProject(file, kitchen, CDatabase::local(), *dialogPrompt));
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "spoiled");
+        db.setDatabaseName(file);
+        ASSERT_TRUE(db.open());
+        QSqlQuery rename(db);
+        rename.prepare("UPDATE project SET project_project_name = ?");
+        rename.addBindValue(QString(1000, 'K'));
+        EXPECT_TRUE(rename.exec());
+        db.close();
+    }
+    QSqlDatabase::removeDatabase("spoiled");
+    dialogPrompt->openFiles = {file};
+    const auto dialog = shown();
+    dialogPrompt->notes.clear();
+    click(*dialog, "btnImportProject");
+    ASSERT_EQ(dialogPrompt->notes.size(), 1u);
+    const QString told = dialogPrompt->notes[0].text;
+    EXPECT_TRUE(told.startsWith("The file \"kitchen.db3\" cannot be imported")) << told.toStdString();
+    EXPECT_TRUE(told.contains("column \"project_project_name\"")) << told.toStdString();
+    EXPECT_TRUE(told.contains("(1000 characters)")) << told.toStdString();
+    EXPECT_EQ(projectNames(*dialog), QStringList{"Kitchen"});
 }
 }

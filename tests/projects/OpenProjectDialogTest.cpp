@@ -303,6 +303,46 @@ TEST_F(OpenProject, AFileThatIsNoOlderDatabaseFailsToMigrateAndIsTold)
     EXPECT_EQ(application.count("project"), 5);
 }
 
+// The newest backup is the first half of a real one: the list says it is damaged, choosing it
+// gives the box with its file and reason, and the database keeps every byte and the table its rows.
+TEST_F(OpenProject, AHalfBackupIsRefusedAndTheDatabaseKeepsEveryByte)
+{
+    const QString live = application.database().path();
+    const QString folder = QFileInfo(live).path() + "/DBBackups";
+    ASSERT_TRUE(CDatabaseBackuper(live).backup(CDatabaseBackuper::Regular));
+    const QDateTime later = QDateTime::currentDateTime().addSecs(3600);
+    const QString half = folder + "/" + CDatabaseBackuper::backupFileName(CDatabaseBackuper::Regular, later);
+    {
+        QFile whole(live);
+        ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
+        QFile cut(half);
+        ASSERT_TRUE(cut.open(QIODevice::WriteOnly));
+        cut.write(whole.readAll().left(int(whole.size() / 2)));
+        cut.setFileTime(later, QFileDevice::FileModificationTime);
+    }
+    application.addProject("Larder", smith);
+    QFile file(live);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+    shown();
+    dialogPrompt->backupChoices = {0};
+    QTest::mouseClick(button("restoreBackupButton"), Qt::LeftButton);
+
+    ASSERT_EQ(dialogPrompt->backupLists.size(), 2u) << "the list again after the box, then cancelled";
+    EXPECT_TRUE(dialogPrompt->backupLists[0].value(0).contains(" - damaged, cannot be restored: The file is cut short"))
+        << dialogPrompt->backupLists[0].value(0).toStdString();
+    ASSERT_EQ(dialogPrompt->databaseMessages.size(), 1u);
+    EXPECT_EQ(dialogPrompt->databaseMessages[0].title, "Restore Backup");
+    EXPECT_TRUE(dialogPrompt->databaseMessages[0].text.startsWith("The backup cannot be restored:\n" + half
+                                                                  + ": The file is cut short"))
+        << dialogPrompt->databaseMessages[0].text.toStdString();
+    EXPECT_TRUE(dialogPrompt->yesNoQuestions.isEmpty());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), before);
+    EXPECT_TRUE(names().contains("Larder"));
+}
+
 TEST_F(OpenProject, ARestoredBackupReloadsTheTable)
 {
     ASSERT_TRUE(CDatabaseBackuper(application.database().path()).backup(CDatabaseBackuper::Regular));

@@ -393,7 +393,8 @@ TEST_F(ProjectDialog, AFailedWriteOfAStoredProjectIsToldAndKeepsTheDialogOpen)
 
     EXPECT_TRUE(dialog.isVisible());
     ASSERT_EQ(prompt->warnings.size(), 1u);
-    EXPECT_EQ(prompt->warnings[0].text, "The project 'Pantry' could not be saved.");
+    EXPECT_EQ(prompt->warnings[0].text, "The project 'Pantry' could not be saved.\nThe database "
+                                            + application.database().path() + " did not take the change.");
     EXPECT_EQ(application.storedProject(kitchen)->getName(), "Kitchen");
 }
 }

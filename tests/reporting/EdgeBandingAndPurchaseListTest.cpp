@@ -120,7 +120,7 @@ TEST_F(PurchaseListTest, ThreeSheetsOfOneSizeAreOneLineWithTotals)
     const QStringList found = purchase({"Material type", "Material name", "Units", "Total units", "Total volume",
                                         "Total cost per unit", "Total cost per vol"});
     const double volume = 3 * 18.0 * 1220.0 * 2440.0;
-    EXPECT_EQ(found, QStringList{QString("Sheet Goods |Birch ply|Sheets|3|%1|120|%2|4")
+    EXPECT_EQ(found, QStringList{QString("Sheet Goods|Birch ply|Sheets|3|%1|120|%2|4")
                                      .arg(QVariant(volume).toString(), QVariant(volume * 2.0).toString())});
 }
 

@@ -1,5 +1,6 @@
 #include "ReportFiles.h"
 #include "SmallDisk.h"
+#include "Utils/EditLimits.h"
 
 #include <QDir>
 #include <QFile>
@@ -7,6 +8,8 @@
 
 #include <cerrno>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include <sys/stat.h>
 
@@ -175,11 +178,12 @@ INSTANTIATE_TEST_SUITE_P(Outputs, ReportFileRefusals,
                                            DiskRow{"CutList", Output::CutList, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// Names a spreadsheet would run as formulas, and a fraction that is a name, not a size.
-class ReportRowTexts : public PreviewFixture
+// Names a spreadsheet would run as formulas, a fraction that is a name, not a size, and names
+// with blanks at their ends.
+class ReportRowTexts : public ReportFiles
 {
 protected:
-    void buildNamedParts()
+    void buildNamedParts(const std::vector<std::string>& names = {"3/4", "=1+2", "+A", "-left", "@x"})
     {
         m_controller->newModel();
         auto* project = new CProject();
@@ -189,7 +193,7 @@ protected:
         cabinet->setName("Cabinet");
         cabinet->setDimensions({720.0, 600.0, 560.0});
         project->insertAssembly(cabinet, -1);
-        for (const char* name : {"3/4", "=1+2", "+A", "-left", "@x"})
+        for (const std::string& name : names)
             addBoard(*cabinet, name, "", 0.75);
         saveProject(project, 1);
     }
@@ -230,6 +234,33 @@ TEST_F(ReportRowTexts, NamesStayExactSizesGetTheirWholePartAndTheCsvQuotesFormul
         names.sort();
         expected.sort();
         EXPECT_EQ(names, expected) << (csv ? "the CSV" : "the cut list");
+    }
+}
+
+// The blanks at a name's ends are the user's: the CSV and the cut list give every name as the
+// database keeps it.
+TEST_F(ReportRowTexts, BlanksAtTheEndsOfANameStay)
+{
+    // The longest name a board takes, ending in a blank.
+    std::string longest;
+    while (longest.size() < EditLimits::kMaxBoardNameBytes - 1)
+        longest += "Tall pantry side ";
+    longest = longest.substr(0, EditLimits::kMaxBoardNameBytes - 1) + " ";
+    ASSERT_EQ(longest.size(), EditLimits::kMaxBoardNameBytes);
+    buildNamedParts({"  spaced  ", longest, "Shelf "});
+    QStringList stored = storedNames();
+    stored.sort();
+    ASSERT_EQ(stored, (QStringList{"  spaced  ", "Shelf ", QString::fromStdString(longest)})) << "as the part was named";
+    for (const bool csv : {true, false}) {
+        const std::vector<QStringList> rows = exported(csv);
+        ASSERT_EQ(rows.size(), 5u) << "labels, the cabinet, three parts";
+        const int name = rows[0].indexOf("Part Name");
+        ASSERT_GE(name, 0);
+        QStringList names;
+        for (std::size_t row = 2; row < rows.size(); ++row)
+            names << rows[row][name];
+        names.sort();
+        EXPECT_EQ(names, stored) << (csv ? "the CSV" : "the cut list");
     }
 }
 

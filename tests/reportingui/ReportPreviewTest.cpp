@@ -1,6 +1,7 @@
 #include "PreviewFixture.h"
 
 #include "GermanLocale.h"
+#include "UnwritableFolder.h"
 
 #include "Reporting/edge_banding_report.h"
 #include "Reporting/fixed_report_configuration.h"
@@ -312,14 +313,21 @@ TEST_F(PreviewOutputs, PageComboChoicesReachThePdf)
     reporting::xml_configuration::get_instance()->parts_list_reports->preview_options->orientation = 1;
 }
 
-TEST_F(PreviewOutputs, AnUnwritableFolderWritesNothing)
+namespace
 {
-    QString folder = path("locked");
-    QDir().mkpath(folder);
-    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    if (QFileInfo(folder).isWritable())
-        folder = QStringLiteral("/proc/1");
-    ASSERT_FALSE(QFileInfo(folder).isWritable());
+class UnwritablePreviewFolder : public PreviewOutputs, public ::testing::WithParamInterface<UnwritableFolder::Means>
+{
+};
+} // namespace
+
+// A folder the system will not let the process write: the box names it and gives the system's
+// reason (a read-only mount stops root too), and nothing is written.
+TEST_P(UnwritablePreviewFolder, WritesNothingAndTellsTheSystemsReason)
+{
+    const UnwritableFolder locked(GetParam(), m_dir.path());
+    if (!locked.skipReason().empty())
+        GTEST_SKIP() << locked.skipReason();
+    const QString folder = locked.blocked();
     inCutList([&](ReportVisualizerDialog& dialog) {
         m_prompt->files = {folder + "/report.pdf", folder + "/report.csv"};
         click(button(dialog, "exportPDFButton"));
@@ -328,26 +336,44 @@ TEST_F(PreviewOutputs, AnUnwritableFolderWritesNothing)
     ASSERT_EQ(m_prompt->boxes.size(), 2u);
     for (const PreviewPrompt::Box& box : m_prompt->boxes) {
         EXPECT_EQ(box.title, QStringLiteral("Save failed"));
-        EXPECT_EQ(box.text, QStringLiteral("Unable to save file in selected directory:\n%1\nCheck directory is writable.")
-                                .arg(folder));
+        EXPECT_EQ(box.text, QStringLiteral("Unable to save file in selected directory:\n%1\nCheck directory is writable.\n%2")
+                                .arg(folder, locked.systemText()));
     }
     EXPECT_FALSE(QFile::exists(folder + "/report.pdf"));
     EXPECT_FALSE(QFile::exists(folder + "/report.csv"));
-    QFile::setPermissions(path("locked"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
-TEST_F(PreviewOutputs, AFailedPdfKeepsTheEarlierFile)
+INSTANTIATE_TEST_SUITE_P(Means, UnwritablePreviewFolder,
+                         ::testing::Values(UnwritableFolder::Means::ReadOnlyMount, UnwritableFolder::Means::NoWriteBit),
+                         UnwritableFolder::nameOf);
+
+// The box says the earlier file stayed only where there was one, and then it holds every byte.
+TEST_F(PreviewOutputs, AFailedPdfTellsOfTheEarlierFileOnlyWhenThereWasOne)
 {
-    const QString file = path("missing folder/report.pdf");
+    const QString missing = path("missing folder/report.pdf");
+    const QString kept = path("kept.pdf");
+    {
+        QFile earlier(kept);
+        ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+        earlier.write("EARLIER");
+    }
+    // No write bit at all: the writer refuses it, for root too.
+    QFile::setPermissions(kept, QFileDevice::ReadOwner);
     inCutList([&](ReportVisualizerDialog& dialog) {
-        m_prompt->files = {file};
+        m_prompt->files = {missing, kept};
+        click(button(dialog, "exportPDFButton"));
         click(button(dialog, "exportPDFButton"));
     });
-    ASSERT_EQ(m_prompt->boxes.size(), 1u);
-    EXPECT_EQ(m_prompt->boxes.front().title, QStringLiteral("Save failed"));
-    EXPECT_EQ(m_prompt->boxes.front().text,
-              QStringLiteral("Failed to save the report as PDF.\nPlease make sure that the destination file is closed.\n"
-                             "No such file or directory\nThe earlier file was left as it was."));
+    ASSERT_EQ(m_prompt->boxes.size(), 2u);
+    const QString failed =
+        QStringLiteral("Failed to save the report as PDF.\nPlease make sure that the destination file is closed.\n");
+    EXPECT_EQ(m_prompt->boxes[0].text, failed + QStringLiteral("No such file or directory"));
+    EXPECT_TRUE(m_prompt->boxes[1].text.startsWith(failed)) << m_prompt->boxes[1].text.toStdString();
+    EXPECT_TRUE(m_prompt->boxes[1].text.endsWith(QStringLiteral("\nThe earlier file was left as it was.")))
+        << m_prompt->boxes[1].text.toStdString();
+    QFile earlier(kept);
+    ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
+    EXPECT_EQ(earlier.readAll(), QByteArray("EARLIER"));
 }
 
 TEST_F(PreviewOutputs, APdfFolderIsOfferedAgainNextTime)

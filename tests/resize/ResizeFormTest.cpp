@@ -367,6 +367,36 @@ INSTANTIATE_TEST_SUITE_P(Panel, SeamShrink,
                                            SeamRow{"LeftWithAGapInTheBand", "leftDirectionButton", 550}),
                          [](const ::testing::TestParamInfo<SeamRow>& info) { return std::string(info.param.name); });
 
+// A door that lies wholly in the band a shrink at the seam takes out: the panel's action refuses
+// the shrink naming it, and the carcass and its doors stay as they were.
+TEST_F(Panel, AShrinkThatWouldTakeAWholeDoorOutIsRefusedNamingIt)
+{
+    box->setDimensions({720, 1000, 560});
+    model()->getCurrentProject()->setProjectDimension({1000, 3000, 1000});
+    const std::pair<const char*, std::pair<double, double>> doors[] = {
+        {"Door 1", {19, 500}}, {"Door 2", {510, 560}}, {"Door 3", {570, 981}}};
+    for (const auto& [name, span] : doors) {
+        auto* door = new CDoor;
+        door->setName(name);
+        door->setCoordinates({0, span.first, 0});
+        door->setDimensions({720, span.second - span.first, 19});
+        box->insertDoor(door, -1);
+    }
+    start(IResizeSetupForm::Resize);
+    QTest::mouseClick(button("rightDirectionButton"), Qt::LeftButton);
+    clickShrink();
+    commit(*spin("newValueSpinBox"), "900");
+    commit(*spin("cuttingPlaneSpinBox"), "500");
+    const int before = controller->commandCounter();
+    QTest::mouseClick(button("actionButton"), Qt::LeftButton);
+
+    ASSERT_EQ(prompt->notes.size(), 1u);
+    EXPECT_TRUE(prompt->notes.front().text.contains("\"Door 2\" lies wholly in the part the shrink takes out"))
+        << prompt->notes.front().text.toStdString();
+    EXPECT_EQ(controller->commandCounter(), before) << "nothing changed";
+    EXPECT_DOUBLE_EQ(width(), 1000);
+}
+
 using PanelLengthRow = std::tuple<const char*, LengthEntry>;
 
 class PanelLengths : public Panel, public ::testing::WithParamInterface<PanelLengthRow>

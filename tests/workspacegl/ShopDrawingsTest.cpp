@@ -392,7 +392,8 @@ TEST_F(ShopDrawings, NothingCheckedAsksABlankNameWritesNothingAndAMissingFolderF
     EXPECT_EQ(prompt->notes.back().title, QStringLiteral("Save failed"));
     EXPECT_EQ(prompt->notes.back().text,
               QStringLiteral("Failed to save the report as a PDF file.\nPlease make sure that the destination file is closed.\n"
-                             "No such file or directory\nThe earlier file was left as it was."));
+                             "No such file or directory"))
+        << "no earlier file to speak of";
     EXPECT_FALSE(QFileInfo::exists(missing));
     EXPECT_TRUE(QDir(folder.path()).entryList(QDir::Files).isEmpty()) << "no partial file";
 }

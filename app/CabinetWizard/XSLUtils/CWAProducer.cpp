@@ -4,6 +4,7 @@
 #include "CWATemplateProcessor.h"
 #include "Private/CWAProducerPrivate.h"
 #include "FileReplacement.h"
+#include "Private/BoardOverlapCheck.h"
 #include "Private/CabinetContentsCheck.h"
 #include "Private/XsltRunBudget.h"
 
@@ -11,10 +12,12 @@
 
 #include "Model/CAssembly.h"
 #include "Utils/BoundedXmlReader.h"
+#include "Utils/QuotedText.h"
 #include "Model/LengthUnits.h"
 #include "Utilities/FractionEntry.h"
 #include "ZipArchive.h"
 #include "commands/IUserPrompt.h"
+#include "Utils/WriteAccess.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -126,9 +129,13 @@ QList<Param::SelectionItem> selectionItems(const QDomElement& list)
     return items;
 }
 
+// An imperial project starts on the item the attribute "inches" names, when it names one.
 QString selectedId(const QDomElement& list, const QList<Param::SelectionItem>& items)
 {
-    QString id = list.attribute("selected_item_id").trimmed();
+    const QString inches = list.attribute(QStringLiteral("inches")).trimmed();
+    const bool inchItem = !CWASettings::instance().useMetricUnits()
+        && std::any_of(items.begin(), items.end(), [&](const auto& item) { return item.id == inches; });
+    QString id = inchItem ? inches : list.attribute("selected_item_id").trimmed();
     const bool named = std::any_of(items.begin(), items.end(), [&](const auto& item) { return item.id == id; });
     if (!id.isEmpty() && !named)
         id.clear();
@@ -358,10 +365,11 @@ void CWAProducer::onXSLTProcessorOperationsCompleted()
 {
     m_resultText = m_processor->result();
     std::shared_ptr<CAssembly> built(m_builder->makeModelFromXMLString(m_resultText, *m_structure, false));
-    if (!built) {
+    const QString overlap = built ? Private::BoardOverlapCheck::firstOverlap(*built, m_builder->boardLabels()) : QString();
+    if (!built || !overlap.isEmpty()) {
         // The earlier cabinet stays in the preview; a refused value is told in the user's words.
-        m_lastError = m_builder->refusal().isEmpty() ? tr("Failed to build 3D Model out of PCAB configuration.")
-                                                     : refusalText();
+        const QString reason = built ? overlap : m_builder->refusal();
+        m_lastError = reason.isEmpty() ? tr("Failed to build 3D Model out of PCAB configuration.") : refusalText(reason);
         emit sig_configurationProcessingFailed();
         runRequestedRerun();
         return;
@@ -396,7 +404,7 @@ std::shared_ptr<CAssembly> CWAProducer::exportCabinet()
     }
     std::shared_ptr<CAssembly> assembly(m_builder->makeModelFromXMLString(m_resultText, *m_structure, true));
     if (!assembly && !m_builder->refusal().isEmpty()) {
-        m_prompt.inform(tr("Error"), refusalText());
+        m_prompt.inform(tr("Error"), refusalText(m_builder->refusal()));
         return {};
     }
     if (!assembly) {
@@ -409,6 +417,12 @@ std::shared_ptr<CAssembly> CWAProducer::exportCabinet()
                                          .arg(QFileInfo(m_configurationPath).fileName()));
         return {};
     }
+    // No two boards of one cabinet share space.
+    const QString overlap = Private::BoardOverlapCheck::firstOverlap(*assembly, m_builder->boardLabels());
+    if (!overlap.isEmpty()) {
+        m_prompt.inform(tr("Error"), refusalText(overlap));
+        return {};
+    }
     const QString failure = Private::CabinetContentsCheck::firstFailure(*assembly);
     if (!failure.isEmpty()) {
         m_prompt.inform(tr("Error"), failure);
@@ -417,14 +431,13 @@ std::shared_ptr<CAssembly> CWAProducer::exportCabinet()
     return assembly;
 }
 
-QString CWAProducer::refusalText() const
+QString CWAProducer::refusalText(const QString& reason) const
 {
     const Param* changed = m_lastChanged;
     if (!changed)
-        return tr("The cabinet model \"%1\" cannot be built: %2.")
-            .arg(QFileInfo(m_configurationPath).fileName(), m_builder->refusal());
+        return tr("The cabinet model \"%1\" cannot be built: %2.").arg(QFileInfo(m_configurationPath).fileName(), reason);
     const QString name = changed->readableName().isEmpty() ? changed->name() : changed->readableName();
-    return tr("The cabinet cannot be built with %1 at %2: %3.").arg(name, shownValue(*changed), m_builder->refusal());
+    return tr("The cabinet cannot be built with %1 at %2: %3.").arg(name, shownValue(*changed), reason);
 }
 
 // The value as its cell shows it: a number of an imperial project in fractions.
@@ -437,7 +450,7 @@ QString CWAProducer::shownValue(const Param& param)
     constexpr double kLongestFraction = 1e9;
     if (param.type() != Param::Number || !number || CWASettings::instance().useMetricUnits()
         || !(std::fabs(value) <= kLongestFraction))
-        return kept;
+        return QuotedText::shortened(kept);
     return Utilities::FractionEntry::imperialText(value);
 }
 
@@ -586,7 +599,7 @@ void CWAProducer::exportConfigurationProfile(const QString& path, const QString&
     }, reason);
     if (!written)
         m_prompt.warn(tr("Error"), tr("The profile could not be saved to %1.").arg(path) + QLatin1Char('\n')
-                                       + FileReplacement::failureText(reason));
+                                       + WriteAccess::failureText(path, reason));
 }
 
 void CWAProducer::writeProfile(QIODevice& file, const QString& name) const

@@ -85,8 +85,9 @@ private:
                                 QDomDocument& templateDocument);
     // Fills the parameter list from the template and stores its values as "Default".
     void extractParameters(const QDomDocument& document);
-    // The builder's refusal of the last result, naming the model.
-    QString refusalText() const;
+    // Why the last result was refused (the builder's reason, or two boards that would share
+    // space), naming the model or the parameter last changed.
+    QString refusalText(const QString& reason) const;
     static QString shownValue(const Param& param);
     static bool isEmptyCabinet(CAssembly& assembly);
     void readProperties(const QDomDocument& document);

@@ -6,6 +6,7 @@
 #include "CDatabase.h"
 #include "CDatabaseServiceManager.h"
 #include "DalContext.h"
+#include "Onboarding/DatabaseSaveFailure.h"
 #include "Persistence/CustomerProjectRecords.h"
 #include "commands/CController.h"
 
@@ -133,5 +134,5 @@ void CustomerInformationDialog::onCreate()
     qWarning() << "void CustomerInformationDialog::onCreate()"
                << "failed to save customer info";
     CController::getController()->prompt().warn(tr("Customer Information"),
-                                                tr("The customer could not be saved."));
+                                                tr("The customer could not be saved.") + DatabaseSaveFailure::reason());
 }

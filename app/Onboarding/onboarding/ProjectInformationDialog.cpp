@@ -15,6 +15,7 @@
 #include "Model/LengthUnits.h"
 #include "Model/IVerifiable.h"
 #include "Onboarding/Validator.h"
+#include "Onboarding/DatabaseSaveFailure.h"
 #include "Persistence/EntityTreePersistence.h"
 #include "Persistence/StandardLibrary.h"
 #include "Model/DALUtils.h"
@@ -503,7 +504,8 @@ bool ProjectInformationDialog::updateStoredProject()
     const std::unique_ptr<CProject> copy = editedCopy();
     CDatabase* database = CDatabase::local();
     if (!database || !database->connect()) {
-        prompt().warn(tr("Error"), tr("The project '%1' could not be saved.").arg(getProjectName()));
+        prompt().warn(tr("Error"),
+                      tr("The project '%1' could not be saved.").arg(getProjectName()) + DatabaseSaveFailure::reason());
         return false;
     }
     loadAssemblies(*database, *copy);
@@ -519,6 +521,7 @@ bool ProjectInformationDialog::updateStoredProject()
         return true;
     qWarning() << "void ProjectInformationDialog::saveProject()"
                << "failed to save the project" << QString::fromStdString(copy->getName());
-    prompt().warn(tr("Error"), tr("The project '%1' could not be saved.").arg(getProjectName()));
+    prompt().warn(tr("Error"),
+                      tr("The project '%1' could not be saved.").arg(getProjectName()) + DatabaseSaveFailure::reason());
     return false;
 }

@@ -47,7 +47,36 @@ QImage decodedWithinBound(const QByteArray& bytes)
     return reader.read();
 }
 
+// Where the stream's PNG header keeps the picture's size: after the marker, the signature and
+// the length and type of the first chunk, which must be the header.
+constexpr int kMarkerBytes = 4;
+constexpr int kChunkTypeAt = kMarkerBytes + 8 + 4;
+constexpr int kWidthAt = kChunkTypeAt + 4;
+constexpr int kHeightAt = kWidthAt + 4;
+static_assert(kHeightAt + 4 == kStoredSizeBytes, "the size ends the bytes read");
+
+quint32 bigEndianAt(const QByteArray& bytes, int at)
+{
+    quint32 value = 0;
+    for (int i = 0; i < 4; ++i)
+        value = (value << 8) | quint8(bytes.at(at + i));
+    return value;
+}
+
 } // namespace
+
+QSize storedImageSize(const QByteArray& head)
+{
+    if (head.size() < kStoredSizeBytes || bigEndianAt(head, 0) == 0
+        || head.mid(kMarkerBytes, kPngSignature.size()) != kPngSignature || head.mid(kChunkTypeAt, 4) != "IHDR")
+        return QSize();
+    const quint32 width = bigEndianAt(head, kWidthAt);
+    const quint32 height = bigEndianAt(head, kHeightAt);
+    // PNG keeps a side within 2^31 - 1.
+    if (width == 0 || height == 0 || width > 0x7fffffffu || height > 0x7fffffffu)
+        return QSize();
+    return QSize(int(width), int(height));
+}
 
 // A pixmap streams as its image.
 QByteArray encodePixmap(const QPixmap& pixmap)

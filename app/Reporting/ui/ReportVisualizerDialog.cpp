@@ -16,6 +16,7 @@
 #include "Reporting/ui/page_size.h"
 #include "Reporting/ui/report_type.h"
 #include "FileReplacement.h"
+#include "Utils/WriteAccess.h"
 #include "Utils/ResourceLoader.h"
 #include "Widgets/EntryGuard.h"
 #include "Widgets/FractionSpinBox.h"
@@ -485,10 +486,12 @@ bool ReportVisualizerDialog::folder_is_writable(const QString& path) const
 {
     // The folder the file is written in: a link's own, not the one its name shows.
     const QFileInfo folder(FileReplacement::folderWritten(path));
-    if (!folder.isDir() || folder.isWritable())
+    const QString problem = folder.isDir() ? WriteAccess::problemOf(folder.absoluteFilePath()) : QString();
+    if (problem.isEmpty())
         return true;
     prompt().inform(tr("Save failed"), tr("Unable to save file in selected directory:\n%1\nCheck directory is writable.")
-                                           .arg(folder.absoluteFilePath()));
+                                               .arg(folder.absoluteFilePath())
+                                           + QLatin1Char('\n') + problem);
     return false;
 }
 
@@ -517,7 +520,7 @@ void ReportVisualizerDialog::onExportPDF()
     else
         prompt().inform(tr("Save failed"),
                         tr("Failed to save the report as PDF.\nPlease make sure that the destination file is closed.")
-                            + QLatin1Char('\n') + FileReplacement::failureText(reason));
+                            + QLatin1Char('\n') + WriteAccess::failureText(file, reason));
 }
 
 int ReportVisualizerDialog::dropped_columns() const
@@ -547,7 +550,7 @@ void ReportVisualizerDialog::onExportCSV()
     else
         prompt().inform(QStringLiteral("Save failed"),
                         QStringLiteral("Failed to open file: ") + file + QLatin1Char('\n')
-                            + FileReplacement::failureText(reason));
+                            + WriteAccess::failureText(file, reason));
 }
 
 void ReportVisualizerDialog::export_report_file()
@@ -573,7 +576,7 @@ void ReportVisualizerDialog::export_report_file()
         prompt().inform(tr("Save succeeded"), tr("Report exported successfully"));
     else
         prompt().inform(tr("Save failed"),
-                        tr("Failed to open file: %1").arg(file) + QLatin1Char('\n') + FileReplacement::failureText(reason));
+                        tr("Failed to open file: %1").arg(file) + QLatin1Char('\n') + WriteAccess::failureText(file, reason));
 }
 
 void ReportVisualizerDialog::on_change_font_action()

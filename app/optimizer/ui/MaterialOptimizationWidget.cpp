@@ -2,6 +2,7 @@
 
 #include "optimizer/ui/DoubleClickForwarder.h"
 #include "optimizer/ui/MapperObject.h"
+#include "optimizer/ui/MaterialListNotice.h"
 #include "optimizer/ui/MaterialsHeaderView.h"
 #include "optimizer/ui/MaterialsItemDelegate.h"
 #include "optimizer/ui/OptimizationColumns.h"
@@ -36,11 +37,14 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPen>
 #include <QPushButton>
 #include <QSignalMapper>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 using namespace OptimizationColumns;
 
@@ -84,13 +88,13 @@ QString yellowText()
         .arg(hintText());
 }
 
-// Names the board that is cut from a sheet of another thickness, and both thicknesses.
-QString thicknessText(const CBoard& board, double thickness, double stockThickness)
+// Names the board that is cut from a sheet of another thickness, both thicknesses and which is
+// the thicker, then what its outline means.
+QString thicknessText(const CBoard& board, double thickness, double stockThickness, const QString& outline)
 {
-    const bool fractional = board.isFractional();
-    return MaterialOptimizationWidget::tr("\"%1\" is %2 thick, its material size %3.\n%4")
-        .arg(QString::fromStdString(board.getName()), FractionSpinBox::s_textFromValue(thickness, fractional),
-             FractionSpinBox::s_textFromValue(stockThickness, fractional), yellowText());
+    return MaterialListNotice::boardThickness(QString::fromStdString(board.getName()), thickness, stockThickness,
+                                              board.isFractional()) +
+           QLatin1Char('\n') + outline;
 }
 
 // A group whose stock is thicker than some of its boards says so on its own row, which is all
@@ -110,6 +114,7 @@ void clearMarks(QTreeWidgetItem* board)
         board->setData(column, Qt::ToolTipRole, QVariant());
     }
     board->setData(kFixSizes, kFixMarkerRole, kNoFix);
+    board->setData(kThickness, kSheetThicknessRole, QVariant());
     board->setToolTip(kName, hintText());
 }
 
@@ -232,6 +237,7 @@ void MaterialOptimizationWidget::init(bool tryResolveConflicts)
 {
     m_sizes = Config::instance()->SizesTable();
     m_imperial = model()->getCurrentUnits() == eUnits::eImperial;
+    m_withoutMaterial.clear();
     setupList();
     if (CProject* project = model()->getCurrentProject())
         loadFromContainer(project);
@@ -240,6 +246,7 @@ void MaterialOptimizationWidget::init(bool tryResolveConflicts)
         tree()->resizeColumnToContents(column);
     tree()->setColumnWidth(kMaterialSize, tree()->columnWidth(kMaterialSize) + kSizeColumnExtra);
     tree()->collapseAll();
+    refreshNotice();
     if (!parentWidget())
         return;
     refreshMaterialGroups();
@@ -301,7 +308,12 @@ void MaterialOptimizationWidget::loadFromContainer(IEntity* container)
 void MaterialOptimizationWidget::addBoard(CBoard* board)
 {
     const CMaterial* material = model()->getTexture(board->getTextureId());
-    if (!material || material->getTextureType() == kObjectsType)
+    if (!material) {
+        // In no group, but said under the tree, so that no board goes uncut unnoticed.
+        m_withoutMaterial.append(board);
+        return;
+    }
+    if (material->getTextureType() == kObjectsType)
         return;
     const double thickness = StockSizeOffer::thicknessOf(*board);
     const StockSizeOffer::SheetSize sheet = StockSizeOffer::sheetSizeOf(*board);
@@ -788,6 +800,7 @@ bool MaterialOptimizationWidget::verifyBoardSizesForGroup(QTreeWidgetItem* group
     }
     markThickerStock(group, thicker);
     modelBlocker.unblock();
+    refreshNotice();
     if (!verified) {
         group->parent()->setExpanded(true);
         group->setExpanded(true);
@@ -809,15 +822,76 @@ bool MaterialOptimizationWidget::verifyBoard(QTreeWidgetItem* item, const Height
             columns.append(kSize);
         if (!(flags & StockSizeOffer::kStockTested))
             columns.append(kThickness);
-        mark(item, columns, Qt::red, redText(), kDoesNotFit);
+        // Without a stock offered, the material's sheets may all be thinner than the board.
+        const HeightWidth* thinner = stock ? nullptr : thinnerSheetOf(item->parent(), thickness);
+        mark(item, columns, Qt::red,
+             thinner ? thicknessText(*boardOf(item), thickness, thinner->thickness, redText()) : redText(),
+             kDoesNotFit);
+        if (thinner)
+            item->setData(kThickness, kSheetThicknessRole, thinner->thickness);
         return false;
     }
-    if (stock && std::abs(stock->thickness - thickness) > StockSizeOffer::kTolerance)
-        mark(item, {kName, kThickness}, Qt::yellow, thicknessText(*boardOf(item), thickness, stock->thickness),
+    if (stock && std::abs(stock->thickness - thickness) > StockSizeOffer::kTolerance) {
+        mark(item, {kName, kThickness}, Qt::yellow,
+             thicknessText(*boardOf(item), thickness, stock->thickness,
+                           stock->thickness > thickness ? yellowText() : hintText()),
              kThinnerThanStock);
-    else
+        item->setData(kThickness, kSheetThicknessRole, stock->thickness);
+    } else {
         clearMarks(item);
+    }
     return true;
+}
+
+const HeightWidth* MaterialOptimizationWidget::thinnerSheetOf(const QTreeWidgetItem* group, double thickness) const
+{
+    const int materialId = group->data(kName, kValueRole).toInt();
+    const HeightWidth* thickest = nullptr;
+    for (const auto& [id, size] : m_sizes)
+        if (size.materialId == materialId && (!thickest || size.thickness > thickest->thickness))
+            thickest = &size;
+    return thickest && thickest->thickness < thickness - StockSizeOffer::kTolerance ? thickest : nullptr;
+}
+
+void MaterialOptimizationWidget::refreshNotice()
+{
+    QStringList lines;
+    if (!m_withoutMaterial.isEmpty()) {
+        QStringList labels;
+        for (const CBoard* board : m_withoutMaterial)
+            labels << MaterialListNotice::boardLabel(*board);
+        lines << MaterialListNotice::withoutMaterial(labels);
+    }
+    bool otherThickness = false;
+    for (QTreeWidgetItem* group : groupItems()) {
+        // Boards of the group by the sheet thickness they were measured against, in tree order.
+        QList<QPair<double, QStringList>> bySheet;
+        for (int i = 0; i < group->childCount(); ++i) {
+            const QVariant sheet = group->child(i)->data(kThickness, kSheetThicknessRole);
+            const CBoard* board = boardOf(group->child(i));
+            if (!sheet.isValid() || !board)
+                continue;
+            auto same = std::find_if(bySheet.begin(), bySheet.end(),
+                                     [&sheet](const auto& entry) { return entry.first == sheet.toDouble(); });
+            if (same == bySheet.end())
+                same = bySheet.insert(bySheet.end(), qMakePair(sheet.toDouble(), QStringList()));
+            same->second << MaterialListNotice::boardLabel(*board);
+        }
+        for (const auto& [sheet, labels] : bySheet)
+            lines << MaterialListNotice::otherThickness(group->text(kName), group->data(kThickness, kValueRole).toDouble(),
+                                                        sheet, m_imperial, labels);
+        otherThickness = otherThickness || !bySheet.isEmpty();
+    }
+    if (otherThickness)
+        lines << MaterialListNotice::mendThickness();
+    m_ui->noticeLabel->setText(lines.join(QLatin1Char('\n')));
+    m_ui->noticeLabel->setVisible(!lines.isEmpty());
+}
+
+QStringList MaterialOptimizationWidget::notice() const
+{
+    const QString text = m_ui->noticeLabel->text();
+    return text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n'));
 }
 
 void MaterialOptimizationWidget::resolveConflicts()
@@ -869,6 +943,7 @@ void MaterialOptimizationWidget::onIgnoreBoard()
             break;
         }
     }
+    refreshNotice();
     emit validSizes(isOkEnabled());
     relayout();
 }

@@ -98,6 +98,10 @@ public:
     void goToPartInDesign(CBoard* board);
     // Whether the item is still one of the tree's board or group items.
     bool holdsItem(QTreeWidgetItem* item) const;
+    // The lines shown under the tree: the boards left out for want of a material and the boards
+    // measured against a sheet of another thickness, with the way to mend them; empty when all
+    // is well.
+    QStringList notice() const;
 
 signals:
     void validSizes(bool isValid);
@@ -150,6 +154,9 @@ private:
     void verifyAndStore(QTreeWidgetItem* group);
     // Marks one board; false when neither its stock nor an offcut takes it.
     bool verifyBoard(QTreeWidgetItem* item, const HeightWidth* stock, double thickness, Pieces& offcuts);
+    // The group material's thickest size when even that is thinner than the thickness; else null.
+    const HeightWidth* thinnerSheetOf(const QTreeWidgetItem* group, double thickness) const;
+    void refreshNotice();
     void onCategoryChecked(QTreeWidgetItem* category);
     void onGroupChecked(QTreeWidgetItem* group);
     void askToFixSizes(QTreeWidgetItem* boardItem);
@@ -179,5 +186,7 @@ private:
     StockSizeOffer::SizesTable m_sizes;
     bool m_imperial = false;
     QHash<const CBoard*, StockSizeOffer::SheetSize> m_sheetSizes;
+    // Boards of the project whose material does not exist, in the order they were met.
+    QList<CBoard*> m_withoutMaterial;
     OptimizerSettingsManager* m_settingsManager = nullptr;
 };

@@ -29,7 +29,10 @@ enum Role
     kOutlineRole = Qt::UserRole + 2,
     kVerifiedRole = Qt::UserRole + 3,
     kFixMarkerRole = Qt::UserRole + 4,
-    kPlaceholderRole = Qt::UserRole + 5
+    kPlaceholderRole = Qt::UserRole + 5,
+    // On a board's thickness cell: the thickness of the sheet it is measured against, when the
+    // two differ.
+    kSheetThicknessRole = Qt::UserRole + 6
 };
 
 // Fix markers of a board.

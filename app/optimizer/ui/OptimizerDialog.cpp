@@ -106,6 +106,7 @@ void OptimizerDialog::connectForm()
     connect(form.delBtn, &QPushButton::clicked, this, &OptimizerDialog::onDelBtn);
     MaterialOptimizationWidget* list = form.materialListWidget;
     connect(list, &MaterialOptimizationWidget::validSizes, form.cutButton, &QPushButton::setEnabled);
+    connect(list, &MaterialOptimizationWidget::validSizes, this, &OptimizerDialog::queueGroupsOnceValid);
     connect(list, &MaterialOptimizationWidget::CutRequest, this, &OptimizerDialog::onCutRequest);
     connect(list, &MaterialOptimizationWidget::materialSetupChanged, this, &OptimizerDialog::onMaterialSetupChanged);
     connect(list, &MaterialOptimizationWidget::sizeChanged, this, &OptimizerDialog::onSizeChanged);
@@ -380,6 +381,16 @@ void OptimizerDialog::onClose()
     }
     // The window holds boards of the project it was opened on, so it does not outlive a close.
     deleteLater();
+}
+
+// A first show with boards that fit no stock queues no groups; once the user has mended or left
+// out those boards, the groups are queued as that show would have, so that Optimize cuts them.
+void OptimizerDialog::queueGroupsOnceValid(bool valid)
+{
+    if (!valid || !m_firstShow || !isVisible() || m_running)
+        return;
+    updateMaterialGroups();
+    m_firstShow = false;
 }
 
 void OptimizerDialog::showEvent(QShowEvent* event)

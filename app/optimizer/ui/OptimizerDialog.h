@@ -66,6 +66,7 @@ private:
     void startRun();
     void onRunEnded();
     void onRunCancelled();
+    void queueGroupsOnceValid(bool valid);
     void setCommandsEnabled(bool enabled);
     void writePurchaseList();
 

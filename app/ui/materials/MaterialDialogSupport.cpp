@@ -57,7 +57,7 @@ bool runMaterialCommand(ICommand* command, int* changedId)
 
 bool acceptPictureFile(const QString& path)
 {
-    const QString refusal = TexturePictureFile::refusal(path);
+    const QString refusal = TexturePictureFile::newPictureRefusal(path);
     if (refusal.isEmpty())
         return true;
     prompt().warn(translated("Plankvane 3D"),

@@ -3,7 +3,6 @@
 #include "Drawings/DrawingPages.h"
 #include "Materials/QComboBoxUtility.h"
 #include "Reporting/ui/letter_landscape_printer.h"
-#include "FileReplacement.h"
 #include "Utils/ResourceLoader.h"
 #include "commands/CController.h"
 #include "commands/IUserPrompt.h"
@@ -14,6 +13,7 @@
 #include "ui/optimized-layouts-report/LayoutPicture.h"
 #include "ui/optimized-layouts-report/MaterialGroupsStep.h"
 #include "ui/optimized-layouts-report/OLRTableWidget.h"
+#include "Utils/WriteAccess.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -529,7 +529,7 @@ void OptimizedLayoutsReportDialog::onSave()
     else
         prompt().inform(tr("Save Failed"),
                         tr("Failed to save the report as PDF.\nPlease make sure that the destination file is closed.")
-                            + QLatin1Char('\n') + FileReplacement::failureText(reason));
+                            + QLatin1Char('\n') + WriteAccess::failureText(file, reason));
 }
 
 void OptimizedLayoutsReportDialog::onPreviewAndPrint()

@@ -3,7 +3,6 @@
 #include "Materials/QComboBoxUtility.h"
 #include "Reporting/ui/letter_landscape_printer.h"
 #include "Drawings/DrawingPages.h"
-#include "FileReplacement.h"
 #include "commands/CController.h"
 #include "commands/IUserPrompt.h"
 #include "optimizer/ui/DXFExportSummary.h"
@@ -16,6 +15,7 @@
 #include "ui/optimized-layouts-report/LayoutPicture.h"
 #include "ui/optimized-layouts-report/MaterialGroupsStep.h"
 #include "ui/optimized-layouts-report/report_page_viewer_widget.h"
+#include "Utils/WriteAccess.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -300,7 +300,7 @@ void optimized_layouts_report_widget::on_save_click()
     else
         prompt().inform(tr("Save failed"),
                         tr("Failed to save the report as PDF\nPlease make sure that the destination file is closed.")
-                            + QLatin1Char('\n') + FileReplacement::failureText(reason));
+                            + QLatin1Char('\n') + WriteAccess::failureText(file, reason));
 }
 
 void optimized_layouts_report_widget::on_print_click()

@@ -4,6 +4,7 @@
 #include "Utils/ResourceLoader.h"
 #include "commands/IUserPrompt.h"
 #include "ui/misc/ImageViewerWidget.h"
+#include "Utils/WriteAccess.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -240,7 +241,7 @@ bool PhotoRenderProgressPage::writeImage(const QString& fileName)
         fileName, [&](QIODevice& file) { return m_pixmap.save(&file, formatOf(fileName), 100); }, reason);
     if (!written) {
         m_prompt.warn(tr("Save File"), tr("The picture could not be written to %1.").arg(QDir::toNativeSeparators(fileName))
-                                           + QLatin1Char('\n') + FileReplacement::failureText(reason));
+                                           + QLatin1Char('\n') + WriteAccess::failureText(fileName, reason));
         return false;
     }
     rememberSaveDirectory(fileName);

@@ -380,6 +380,11 @@ bool ShrinkStretchManager::shrinkEntity(bool resizeContainer, double amount, boo
         return true;
     const ShrinkStretchRoutines::StretchPlane plane = stretchPlane(*container);
     const ShrinkStretchRoutines::EntityGroups groups = ShrinkStretchRoutines::getGroupedEntitiesInAssembly(plane);
+    const std::string refusal = ShrinkStretchRoutines::shrinkRefusal(plane, groups, amount);
+    if (!refusal.empty()) {
+        VerificationMessageBox::show(this, refusal);
+        return false;
+    }
     return execute(ShrinkStretchRoutines::buildShrinkCommand(plane, groups, amount, lowerEnd, resizeContainer));
 }
 

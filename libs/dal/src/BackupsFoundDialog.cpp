@@ -1,5 +1,6 @@
 #include "BackupsFoundDialog.h"
 
+#include "BackupCheck.h"
 #include "CDatabase.h"
 #include "CDatabaseBackuper.h"
 #include "IBackupsFoundHost.h"
@@ -104,7 +105,7 @@ void BackupsFoundDialog::collectOldBackups()
         m_backups.append(it->second);
     if (m_backups.isEmpty())
         return;
-    m_model.setStringList(m_backups);
+    m_model.setStringList(listedTexts(m_backups));
     m_backupListView->setModel(&m_model);
     m_backupListView->setSelectionMode(QAbstractItemView::SingleSelection);
     m_backupListView->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -115,6 +116,17 @@ void BackupsFoundDialog::collectOldBackups()
         m_warningLabel->setText(QString("<span style=\"color:red; font-size:8pt;\">%1</span>")
                                     .arg(tr("Please select backup with proper date").toHtmlEscaped()));
     }
+}
+
+// A candidate that is no whole database of this program says so in the list, with the reason.
+QStringList BackupsFoundDialog::listedTexts(const QStringList& names) const
+{
+    QStringList texts;
+    for (const QString& name : names) {
+        const QString problem = BackupCheck::problemOf(m_dataDirectory.filePath(name));
+        texts << (problem.isEmpty() ? name : name + QStringLiteral(" - ") + tr("damaged, cannot be loaded: %1").arg(problem));
+    }
+    return texts;
 }
 
 QString BackupsFoundDialog::backupDirectory() const
@@ -135,8 +147,16 @@ void BackupsFoundDialog::onLoadDBClicked()
         return;
     const QString name = m_backups.at(row);
     const QString path = m_dataDirectory.filePath(name);
-    const int code = m_host.checkFileValidity(m_database, path);
-    if (code == 0) {
+    // A file that is no whole database of this program never reaches the exchange code's check,
+    // which reads only its version.
+    const QString problem = BackupCheck::problemOf(path);
+    const int code = problem.isEmpty() ? m_host.checkFileValidity(m_database, path) : 0;
+    if (!problem.isEmpty()) {
+        m_prompt.showMessage(IDatabasePrompt::Icon::Critical, tr("Backups found"),
+                             tr("The backup cannot be loaded:\n%1: %2\nThe current database was left as it was.")
+                                 .arg(QDir::toNativeSeparators(path), problem));
+        setAsideInvalidBackup(name);
+    } else if (code == 0) {
         if (!putInPlace(path))
             return;
     } else {
@@ -227,7 +247,7 @@ void BackupsFoundDialog::keepRemainingBackups()
             left.append(name);
     }
     m_backups = left;
-    m_model.setStringList(m_backups);
+    m_model.setStringList(listedTexts(m_backups));
     if (!left.isEmpty())
         m_prompt.showMessage(IDatabasePrompt::Icon::Critical, tr("Backups found"),
                              tr("These backups could not be moved into the backup folder and were left where they "

@@ -38,6 +38,7 @@ private:
     void buildForm();
     void collectOldBackups();
     void removeBackupRow(int row);
+    QStringList listedTexts(const QStringList& names) const;
     bool putInPlace(const QString& backupPath);
     void showValidityProblem(int code, const QString& fileName);
     void setAsideInvalidBackup(const QString& fileName);

@@ -1,5 +1,6 @@
 #include "CDatabaseBackuper.h"
 
+#include "BackupCheck.h"
 #include "CDatabase.h"
 #include "DatabaseSnapshot.h"
 #include "FileReplacement.h"
@@ -142,6 +143,12 @@ void CDatabaseBackuper::pruneBackups()
 
 void CDatabaseBackuper::getBackups(QStringList& fileNames, QStringList& displayTexts) const
 {
+    QStringList problems;
+    getBackups(fileNames, displayTexts, problems);
+}
+
+void CDatabaseBackuper::getBackups(QStringList& fileNames, QStringList& displayTexts, QStringList& problems) const
+{
     if (!m_backupDirectory.exists())
         return;
     for (const QFileInfo& file : listBackups()) {
@@ -154,60 +161,107 @@ void CDatabaseBackuper::getBackups(QStringList& fileNames, QStringList& displayT
         QString text = backupNamePreffix(prefix) + " created on: " + QLocale().toString(created, QLocale::ShortFormat)
             + ", backup size: " + QString::number(file.size());
         text[0] = text.at(0).toUpper();
+        const QString problem = BackupCheck::problemOf(file.absoluteFilePath());
+        if (!problem.isEmpty())
+            text += QStringLiteral(" - ") + tr("damaged, cannot be restored: %1").arg(problem);
         fileNames.append(file.fileName());
         displayTexts.append(text);
+        problems.append(problem);
     }
 }
 
-// The live file is replaced only once the whole copy is in place beside it, so a failed copy
-// leaves the current database untouched.
 CDatabaseBackuper::RestoreResult CDatabaseBackuper::restoreBackup(const QString& fileName)
+{
+    QByteArray bytes;
+    return readBackup(fileName, bytes) ? replaceLiveFile(fileName, bytes, true) : CopyFailed;
+}
+
+CDatabaseBackuper::RestoreResult CDatabaseBackuper::putBackExactCopy(const QString& fileName)
+{
+    QByteArray bytes;
+    return readBackup(fileName, bytes) ? replaceLiveFile(fileName, bytes, false) : CopyFailed;
+}
+
+bool CDatabaseBackuper::readBackup(const QString& fileName, QByteArray& bytes)
 {
     m_restoreFailure.clear();
     if (!isBareFileName(fileName)) {
         m_restoreFailure = tr("The backup %1 is not in the backup folder.").arg(fileName);
-        return CopyFailed;
+        return false;
     }
     QFile source(m_backupDirectory.filePath(fileName));
-    QByteArray bytes;
     if (source.open(QIODevice::ReadOnly))
         bytes = source.readAll();
     if (!source.isOpen() || source.error() != QFile::NoError) {
         m_restoreFailure = tr("The backup %1 cannot be read: %2")
                                .arg(QDir::toNativeSeparators(source.fileName()), source.errorString());
-        return CopyFailed;
+        return false;
     }
+    return true;
+}
+
+// The copy is made beside the live file and takes its name only once whole, so a failed copy
+// leaves the current database untouched. When asked, the copy itself is checked before that:
+// what was checked is what is put in place.
+CDatabaseBackuper::RestoreResult CDatabaseBackuper::replaceLiveFile(const QString& fileName, const QByteArray& bytes,
+                                                                    bool checkWhole)
+{
     FileReplacement target(m_databasePath);
     if (!target.isOpen()) {
         m_restoreFailure = QDir::toNativeSeparators(m_databasePath) + QStringLiteral(": ") + target.reason();
         return QFileInfo::exists(m_databasePath) ? LiveFileNotReplaceable : CopyFailed;
     }
-    if (target.device()->write(bytes) == bytes.size() && target.commit())
-        return Restored;
+    if (target.device()->write(bytes) == bytes.size()) {
+        const QString problem = checkWhole ? BackupCheck::problemOf(target.partialPath()) : QString();
+        if (!problem.isEmpty()) {
+            m_restoreFailure = backupAndProblem(fileName, problem);
+            return Damaged;
+        }
+        if (target.commit())
+            return Restored;
+    }
     m_restoreFailure = QDir::toNativeSeparators(m_databasePath) + QStringLiteral(": ")
         + (target.reason().isEmpty() ? target.device()->errorString() : target.reason());
     return CopyFailed;
 }
 
-// The reason, and that the current database was kept, as the writer tells a failed write.
+// The reason, and that the current database was kept when there is one, as the writer tells a
+// failed write.
 QString CDatabaseBackuper::failureText() const
 {
-    return FileReplacement::failureText(m_restoreFailure);
+    return QFileInfo::exists(m_databasePath) ? FileReplacement::failureText(m_restoreFailure) : m_restoreFailure;
 }
 
-bool CDatabaseBackuper::chooseBackup(IDatabasePrompt& prompt, const QStringList& texts, int& row) const
+// A damaged backup is never offered for the question: the user is told why and sees the list again.
+bool CDatabaseBackuper::chooseBackup(IDatabasePrompt& prompt, const Listing& listing, int& row) const
 {
     for (;;) {
         row = 0;
-        if (!prompt.chooseBackup(texts, row))
+        if (!prompt.chooseBackup(listing.texts, row))
             return false;
-        if (row < 0 || row >= texts.size())
+        if (row < 0 || row >= listing.texts.size())
             continue;
+        if (!listing.problems.at(row).isEmpty()) {
+            prompt.showMessage(IDatabasePrompt::Icon::Critical, tr("Restore Backup"),
+                               damagedText(backupAndProblem(listing.names.at(row), listing.problems.at(row))));
+            continue;
+        }
         const QString question =
-            tr("Replace current database with the selected backup.\n") + texts.at(row) + tr("\nAre you sure?");
+            tr("Replace current database with the selected backup.\n") + listing.texts.at(row) + tr("\nAre you sure?");
         if (prompt.askYesNo(tr("Restore Backup"), question, false))
             return true;
     }
+}
+
+QString CDatabaseBackuper::backupAndProblem(const QString& fileName, const QString& problem) const
+{
+    return QDir::toNativeSeparators(m_backupDirectory.filePath(fileName)) + QStringLiteral(": ") + problem;
+}
+
+QString CDatabaseBackuper::damagedText(const QString& failure)
+{
+    return tr("The backup cannot be restored:") + QLatin1Char('\n') + failure + QLatin1Char('\n')
+        + tr("The current database was left as it was.");
 }
 
 void CDatabaseBackuper::reportRestore(IDatabasePrompt& prompt, RestoreResult result) const
@@ -221,6 +275,9 @@ void CDatabaseBackuper::reportRestore(IDatabasePrompt& prompt, RestoreResult res
         prompt.showMessage(IDatabasePrompt::Icon::Critical, title,
                            tr("Error while copying backup.") + QLatin1Char('\n') + failureText());
         break;
+    case Damaged:
+        prompt.showMessage(IDatabasePrompt::Icon::Critical, title, damagedText(m_restoreFailure));
+        break;
     case LiveFileNotReplaceable:
         prompt.showMessage(IDatabasePrompt::Icon::Critical, title,
                            tr("Error while copying backup.\nCurrent database is opened and cannot be overwritten.")
@@ -231,18 +288,17 @@ void CDatabaseBackuper::reportRestore(IDatabasePrompt& prompt, RestoreResult res
 
 bool CDatabaseBackuper::showRestoreBackupDialog(IDatabasePrompt& prompt)
 {
-    QStringList names;
-    QStringList texts;
-    getBackups(names, texts);
+    Listing listing;
+    getBackups(listing.names, listing.texts, listing.problems);
     int row = 0;
-    if (!chooseBackup(prompt, texts, row))
+    if (!chooseBackup(prompt, listing, row))
         return false;
     const bool extraBackup =
         prompt.askYesNo(tr("Restore Backup"),
                         tr("Would you like to make a backup of the current database before continuing with restore?"),
                         true)
         && saveNewBackup(Regular);
-    const RestoreResult result = restoreBackup(names.at(row));
+    const RestoreResult result = restoreBackup(listing.names.at(row));
     reportRestore(prompt, result);
     // The extra backup may take the place of the oldest one, but only once the restore has
     // worked: a failed restore removes nothing.

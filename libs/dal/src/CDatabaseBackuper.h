@@ -26,6 +26,8 @@ public:
         Restored = 0,
         CopyFailed = 1,
         LiveFileNotReplaceable = 2,
+        // The backup is no whole database of this program; nothing was put in place.
+        Damaged = 3,
     };
 
     // Takes the backup folder from the installed database locations.
@@ -40,8 +42,15 @@ public:
     // as it was; pruned like the others. The backup's file name, empty on failure.
     QString backupExactCopy();
     void getBackups(QStringList& fileNames, QStringList& displayTexts) const;
+    // The same, and for each backup why it cannot be restored (empty for a whole database); the
+    // display text of a damaged one says so.
+    void getBackups(QStringList& fileNames, QStringList& displayTexts, QStringList& problems) const;
+    // Puts the backup in place only when its bytes, as read, are a whole database of this program.
     RestoreResult restoreBackup(const QString& fileName);
-    // Why the last restore failed: the file and the system's reason.
+    // Puts back, unchecked, a copy this class made of the file's exact bytes (backupExactCopy),
+    // whatever the file was: the migration's way back to the file as it found it.
+    RestoreResult putBackExactCopy(const QString& fileName);
+    // Why the last restore failed: the file and the system's reason, or why the backup is damaged.
     const QString& restoreFailure() const { return m_restoreFailure; }
     bool showRestoreBackupDialog(IDatabasePrompt& prompt);
 
@@ -64,7 +73,18 @@ private:
     bool makeFolder() const;
     QString newBackupPath(BackupPreffix prefix) const;
     void pruneBackups();
-    bool chooseBackup(IDatabasePrompt& prompt, const QStringList& texts, int& row) const;
+    struct Listing
+    {
+        QStringList names;
+        QStringList texts;
+        QStringList problems;
+    };
+
+    bool chooseBackup(IDatabasePrompt& prompt, const Listing& listing, int& row) const;
+    QString backupAndProblem(const QString& fileName, const QString& problem) const;
+    static QString damagedText(const QString& failure);
+    bool readBackup(const QString& fileName, QByteArray& bytes);
+    RestoreResult replaceLiveFile(const QString& fileName, const QByteArray& bytes, bool checkWhole);
     void reportRestore(IDatabasePrompt& prompt, RestoreResult result) const;
     QString failureText() const;
 

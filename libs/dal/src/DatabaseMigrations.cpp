@@ -180,7 +180,7 @@ bool DatabaseMigrations::migrateToCurrent(CDatabase& database)
 
     database.disconnect();
     textures.removeAddedFiles();
-    if (backuper.restoreBackup(backup) == CDatabaseBackuper::Restored)
+    if (backuper.putBackExactCopy(backup) == CDatabaseBackuper::Restored)
         qCritical() << "The database was put back as it was before the migration, from the backup" << backup;
     else
         qCritical() << "The database could not be put back; its state before the migration is in the backup" << backup;

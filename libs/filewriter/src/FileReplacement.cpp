@@ -5,11 +5,15 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QList>
+#include <QRandomGenerator>
 
+#include <cctype>
 #include <cerrno>
 #include <climits>
+#include <cstdio>
 #include <cstring>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -25,6 +29,12 @@ constexpr int kNameMax = 255;
 const char kTag[] = ".plankvane-partial-";
 constexpr int kSlots = 32;
 constexpr int kPartialExtra = 1 + int(sizeof kTag) - 1 + 2;
+// When every slot is taken (files of killed writers that carry no mark, or the user's own of
+// those names), a spare name: the tag and a number of 16 hex digits drawn at random, tried so
+// many times. A private name of the same form is where a partial file goes to be removed.
+constexpr int kSpareDigits = 16;
+constexpr int kSpareExtra = 1 + int(sizeof kTag) - 1 + kSpareDigits;
+constexpr int kSpareTries = 16;
 // The mark a partial file carries where the file system keeps extended attributes: set once the
 // writer holds the file's lock, taken off before the rename.
 const char kMark[] = "user.plankvane.partial";
@@ -115,6 +125,29 @@ QByteArray partialName(const QByteArray& name, int nameMax, int slot)
     return '.' + cutToFit(name, nameMax - kPartialExtra) + kTag + QByteArray::number(slot).rightJustified(2, '0');
 }
 
+// The start of a spare name: as a slot's, the name cut to leave room for the longer number.
+QByteArray sparePrefix(const QByteArray& name, int nameMax)
+{
+    return '.' + cutToFit(name, nameMax - kSpareExtra) + kTag;
+}
+
+QByteArray spareName(const QByteArray& name, int nameMax)
+{
+    // From the system's source: processes forked from one parent never draw the same numbers.
+    const quint64 number = QRandomGenerator::system()->generate64();
+    return sparePrefix(name, nameMax) + QByteArray::number(number, 16).rightJustified(kSpareDigits, '0');
+}
+
+bool isSpareName(const QByteArray& entry, const QByteArray& prefix)
+{
+    if (entry.size() != prefix.size() + kSpareDigits || !entry.startsWith(prefix))
+        return false;
+    for (int at = prefix.size(); at < entry.size(); ++at)
+        if (!std::isxdigit(static_cast<unsigned char>(entry[at])) || std::isupper(static_cast<unsigned char>(entry[at])))
+            return false;
+    return true;
+}
+
 bool isMarked(int handle)
 {
     char value[sizeof kMarkValue] = {};
@@ -122,50 +155,132 @@ bool isMarked(int handle)
     return length == ssize_t(sizeof kMarkValue - 1) && std::memcmp(value, kMarkValue, size_t(length)) == 0;
 }
 
-// A partial file of this writer whose lock no process holds: its writer ended before it was
-// done. Only its mark says it is ours; a file that merely bears the name may be the user's, and
-// where the file system keeps no marks a killed writer's partial stays and its slot is skipped.
-// The mark is set after the writer's lock, so a marked file is never one being made.
-bool isStale(int folder, const char* name)
+bool isSameFile(const struct stat& one, const struct stat& other)
+{
+    return one.st_ino == other.st_ino && one.st_dev == other.st_dev;
+}
+
+// Whether the name in the folder is still the file open as handle.
+bool namesFile(int folder, const char* name, int handle)
+{
+    struct stat named = {};
+    struct stat held = {};
+    return ::fstat(handle, &held) == 0 && ::fstatat(folder, name, &named, AT_SYMLINK_NOFOLLOW) == 0
+        && isSameFile(named, held);
+}
+
+// A rename that never replaces a file; where the file system cannot promise it (NFS), the new
+// name is looked at first, which a name drawn at random makes safe enough.
+bool renameNew(int folder, const char* from, const char* to)
+{
+    if (::renameat2(folder, from, folder, to, RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno != EINVAL && errno != ENOSYS)
+        return false;
+    struct stat taken = {};
+    if (::fstatat(folder, to, &taken, AT_SYMLINK_NOFOLLOW) == 0 || errno != ENOENT)
+        return false;
+    return ::renameat(folder, from, folder, to) == 0;
+}
+
+// Removes the file open as handle under name, and nothing else: the name is first renamed to a
+// private one and removed only when that is still the file, for between a look at a name and
+// its removal another writer may have made a new file of it. Another file is put back.
+bool removeFile(int folder, const QByteArray& name, int handle, const QByteArray& privateName)
+{
+    if (!namesFile(folder, name.constData(), handle) || !renameNew(folder, name.constData(), privateName.constData()))
+        return false;
+    if (namesFile(folder, privateName.constData(), handle))
+        return ::unlinkat(folder, privateName.constData(), 0) == 0;
+    renameNew(folder, privateName.constData(), name.constData());
+    return false;
+}
+
+// Opens a partial file of this writer whose lock no process holds (its writer ended before it
+// was done) and takes its lock. Only its mark says it is ours; a file that merely bears the name
+// may be the user's, and where the file system keeps no marks a killed writer's partial stays.
+// The mark is set after the writer's lock, so a marked file is never one being made. Gives the
+// locked descriptor, or -1.
+int lockStale(int folder, const char* name)
 {
     struct stat named = {};
     if (::fstatat(folder, name, &named, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(named.st_mode)
         || named.st_uid != ::geteuid())
-        return false;
+        return -1;
     const int handle = ::openat(folder, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (handle < 0)
-        return false;
+        return -1;
     struct stat info = {};
-    const bool stale = isMarked(handle) && ::fstat(handle, &info) == 0 && info.st_ino == named.st_ino && info.st_dev == named.st_dev
-        && ::flock(handle, LOCK_EX | LOCK_NB) == 0;
-    // The name still the file looked at: not one another writer made since.
-    struct stat again = {};
-    const bool same = stale && ::fstatat(folder, name, &again, AT_SYMLINK_NOFOLLOW) == 0
-        && again.st_ino == info.st_ino && again.st_dev == info.st_dev;
+    if (::fstat(handle, &info) == 0 && isSameFile(info, named) && isMarked(handle)
+        && ::flock(handle, LOCK_EX | LOCK_NB) == 0)
+        return handle;
     ::close(handle);
-    return same;
+    return -1;
+}
+
+// Removes a stale partial file and the files SQLite left beside it, only while holding its lock:
+// no writer makes a file of that name while it is there, and no other sweep takes it meanwhile.
+void sweepPartial(int folder, const QByteArray& partial, const QByteArray& privateName)
+{
+    const int handle = lockStale(folder, partial.constData());
+    if (handle < 0)
+        return;
+    if (namesFile(folder, partial.constData(), handle)) {
+        for (const char* companion : kLibraryCompanions)
+            ::unlinkat(folder, (partial + companion).constData(), 0);
+        removeFile(folder, partial, handle, privateName);
+    }
+    ::close(handle);
+}
+
+// The spare partial names of the name in the folder, found by listing it.
+QList<QByteArray> spareNamesIn(int folder, const QByteArray& name, int nameMax)
+{
+    QList<QByteArray> spares;
+    const int listed = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    DIR* entries = listed >= 0 ? ::fdopendir(listed) : nullptr;
+    if (!entries) {
+        if (listed >= 0)
+            ::close(listed);
+        return spares;
+    }
+    const QByteArray prefix = sparePrefix(name, nameMax);
+    while (const dirent* entry = ::readdir(entries)) {
+        const QByteArray entryName(entry->d_name);
+        if (isSpareName(entryName, prefix))
+            spares.append(entryName);
+    }
+    ::closedir(entries);
+    return spares;
+}
+
+// Whether the folder's file system keeps user attributes: where it keeps none, no file there
+// carries the mark, and none is the writer's to remove.
+bool keepsMarks(int folder)
+{
+    return ::fgetxattr(folder, kMark, nullptr, 0) >= 0 || errno != ENOTSUP;
 }
 
 // Looks only at the writer's own slots beside the target, so a folder of many files costs no
-// more than an empty one.
+// more than an empty one. Spare names are made only when every slot is taken, and only then is
+// the folder listed for them.
 void sweepStalePartials(int folder, const QByteArray& name, int nameMax)
 {
-    QList<QByteArray> present;
+    if (!keepsMarks(folder))
+        return;
+    int present = 0;
     for (int slot = 0; slot < kSlots; ++slot) {
         const QByteArray partial = partialName(name, nameMax, slot);
         struct stat info = {};
-        if (::fstatat(folder, partial.constData(), &info, AT_SYMLINK_NOFOLLOW) == 0)
-            present.append(partial);
-    }
-    if (present.isEmpty())
-        return;
-    for (const QByteArray& partial : present) {
-        if (!isStale(folder, partial.constData()))
+        if (::fstatat(folder, partial.constData(), &info, AT_SYMLINK_NOFOLLOW) != 0)
             continue;
-        ::unlinkat(folder, partial.constData(), 0);
-        for (const char* companion : kLibraryCompanions)
-            ::unlinkat(folder, (partial + companion).constData(), 0);
+        ++present;
+        sweepPartial(folder, partial, spareName(name, nameMax));
     }
+    if (present < kSlots)
+        return;
+    for (const QByteArray& spare : spareNamesIn(folder, name, nameMax))
+        sweepPartial(folder, spare, spareName(name, nameMax));
 }
 
 bool readAt(int handle, char* data, qint64 size, qint64 offset)
@@ -298,21 +413,35 @@ bool FileReplacement::openFolder(const QByteArray& folder)
 
 bool FileReplacement::makePartial(int nameMax)
 {
-    int error = EEXIST;
-    for (int slot = 0; slot < kSlots && m_handle < 0 && error == EEXIST; ++slot) {
-        const QByteArray partial = partialName(m_name, nameMax, slot);
+    m_nameMax = nameMax;
+    for (int attempt = 0; attempt < kSlots + kSpareTries; ++attempt) {
+        const QByteArray partial =
+            attempt < kSlots ? partialName(m_name, nameMax, attempt) : spareName(m_name, nameMax);
         // 0666 less the umask: a new file opens as any file the user makes.
-        m_handle = ::openat(m_folder, partial.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-        error = errno;
-        if (m_handle >= 0)
-            m_partialName = partial;
+        const int handle = ::openat(m_folder, partial.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (handle < 0 && errno != EEXIST)
+            return refuse(errno);
+        if (handle >= 0 && takePartial(handle, partial))
+            return true;
     }
-    if (m_handle < 0)
-        return refuse(error);
-    // Held until the partial file is renamed or removed: a sweep leaves a file so held alone.
-    ::flock(m_handle, LOCK_EX | LOCK_NB);
-    // Where the file system keeps no marks the file is never swept.
-    ::fsetxattr(m_handle, kMark, kMarkValue, sizeof kMarkValue - 1, 0);
+    return refuse(EEXIST);
+}
+
+// Held until the partial file is renamed or removed: a sweep leaves a file so held alone. A file
+// just made that another process holds locked already is given up for another name.
+bool FileReplacement::takePartial(int handle, const QByteArray& partial)
+{
+    const bool locked = ::flock(handle, LOCK_EX | LOCK_NB) == 0;
+    if (!locked && errno == EWOULDBLOCK) {
+        removeFile(m_folder, partial, handle, spareName(m_name, m_nameMax));
+        ::close(handle);
+        return false;
+    }
+    m_handle = handle;
+    m_partialName = partial;
+    // Where the file system keeps no marks, or takes no locks, the file is never swept.
+    if (locked)
+        ::fsetxattr(m_handle, kMark, kMarkValue, sizeof kMarkValue - 1, 0);
     m_device = std::make_unique<Device>(m_handle);
     return true;
 }
@@ -346,7 +475,10 @@ bool FileReplacement::commit()
     if (::fsync(m_handle) != 0)
         return fail(systemText(errno));
     // rename replaces the file in one step: no reader ever sees half a file. The partial file
-    // stays open, and so locked, until then: no sweep takes it meanwhile.
+    // stays open, and so locked, until then: no sweep takes it meanwhile. Its name is still
+    // the writer's own file, or the rename would put another's over the target.
+    if (!namesFile(m_folder, m_partialName.constData(), m_handle))
+        return fail(systemText(ENOENT));
     if (::renameat(m_folder, m_partialName.constData(), m_folder, m_name.constData()) != 0)
         return fail(systemText(errno));
     m_partialName.clear();
@@ -397,15 +529,17 @@ bool FileReplacement::fail(const QString& reason)
     return false;
 }
 
+// The partial file is removed while still held: once let go, a sweep may take its name and
+// another writer make a new file of it.
 void FileReplacement::discard()
 {
     if (m_device)
         m_device->close();
+    if (m_handle >= 0 && !m_partialName.isEmpty())
+        removeFile(m_folder, m_partialName, m_handle, spareName(m_name, m_nameMax));
     if (m_handle >= 0)
         ::close(m_handle);
     m_handle = -1;
-    if (!m_partialName.isEmpty())
-        ::unlinkat(m_folder, m_partialName.constData(), 0);
     m_partialName.clear();
 }
 

@@ -19,11 +19,12 @@ class QIODevice;
 // against their own folder) and the file it ends in is replaced; a dangling link gets its file
 // made, a loop is refused. A second hard link keeps the earlier content.
 //
-// A partial file is named "." + the name + ".plankvane-partial-" + two digits, and, where the
-// file system keeps extended attributes, carries the attribute user.plankvane.partial. A
-// partial file so named and marked that no process holds locked any more (its writer was
-// killed) is removed the next time the same target is written; no other file is ever removed,
-// so where the file system keeps no attributes a killed writer's partial file stays.
+// A partial file is named "." + the name + ".plankvane-partial-" + two digits (32 such names),
+// or, when all 32 are taken, 16 hex digits drawn at random; where the file system keeps
+// extended attributes it carries the attribute user.plankvane.partial. A partial file so named
+// and marked that no process holds locked any more (its writer was killed) is removed the next
+// time the same target is written, while the sweep holds its lock; no other file is ever
+// removed, so where the file system keeps no attributes a killed writer's partial file stays.
 //
 // Refused before anything is made: a name the file system cannot hold as it stands (a NUL, or
 // text that came from bytes that are not UTF-8), also where a link ends in one; a pipe, a
@@ -83,6 +84,7 @@ private:
     bool open(const QString& target);
     bool openFolder(const QByteArray& folder);
     bool makePartial(int nameMax);
+    bool takePartial(int handle, const QByteArray& partial);
     bool keepOwnerAndMode();
     bool refuse(int error);
     bool fail(const QString& reason);
@@ -94,6 +96,7 @@ private:
     QString m_folderPath;
     int m_folder = -1;
     QByteArray m_name;
+    int m_nameMax = 0;
     QByteArray m_partialName;
     QString m_reason;
     int m_handle = -1;

@@ -1,6 +1,7 @@
 // Whole start-ups in child processes with scripted boxes, a private home and a segment key of
 // their own: the exit codes, the boxes shown and the log lines; and the launcher's restart.
 
+#include "ReadOnlyFolder.h"
 #include "SmallDisk.h"
 #include "UnwritableFolder.h"
 
@@ -148,7 +149,9 @@ TEST_F(StartUp, AFirstStartInstallsTheStockMaterialsAndListsThemOnceAsRecent)
     };
     const QStringList stock{QStringLiteral("Birch Plywood 3/4 in"), QStringLiteral("Birch Plywood 1/2 in"),
                             QStringLiteral("MDF 3/4 in"), QStringLiteral("Hardboard 1/4 in"),
-                            QStringLiteral("Red Oak 4/4")};
+                            QStringLiteral("Red Oak 4/4"), QStringLiteral("Birch Plywood 18 mm"),
+                            QStringLiteral("MDF 18 mm"), QStringLiteral("White Melamine Chipboard 18 mm"),
+                            QStringLiteral("White Melamine Chipboard 16 mm")};
     const QStringList newestFirst{QStringLiteral("5"), QStringLiteral("4"), QStringLiteral("3"), QStringLiteral("2"),
                                   QStringLiteral("1")};
 
@@ -190,6 +193,79 @@ TEST_P(StartUpWithoutADataFolder, NamesTheFolderAndSaysNothingWasLost)
 }
 
 INSTANTIATE_TEST_SUITE_P(Means, StartUpWithoutADataFolder, UnwritableFolder::everyMeans(), UnwritableFolder::nameOf);
+
+namespace
+{
+struct ReadOnlyDataRow
+{
+    const char* name;
+    bool databaseElsewhere; // the setting "database-path" names a database outside the data folder
+};
+
+void PrintTo(const ReadOnlyDataRow& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+class ReadOnlyData : public StartUp, public ::testing::WithParamInterface<ReadOnlyDataRow>
+{
+};
+} // namespace
+
+// Data that was written before and can no longer be: the start ends before the first save could
+// fail without a reason, with one box naming the folder and the system's reason, and the
+// database keeps every byte.
+TEST_P(ReadOnlyData, EndsTheStartNamingTheFolderAndTheReason)
+{
+    dataHome = home.filePath(QStringLiteral("data"));
+    ASSERT_EQ(run({QStringLiteral("0")}, QStringLiteral("works")), 0) << output.toStdString();
+    QString database = dataFolder() + QStringLiteral("/woodworking.local.db3");
+    QString folder = dataFolder();
+    if (GetParam().databaseElsewhere) {
+        folder = home.filePath(QStringLiteral("shop"));
+        ASSERT_TRUE(QDir().mkpath(folder));
+        ASSERT_TRUE(QFile::copy(database, folder + QStringLiteral("/shop.db3")));
+        database = folder + QStringLiteral("/shop.db3");
+        QSettings settings(home.filePath(QStringLiteral("config/Plankvane Inc./Plankvane 3D v5.conf")),
+                           QSettings::IniFormat);
+        settings.setValue(QStringLiteral("database-path"), database);
+    }
+    QFile::remove(home.filePath(QStringLiteral("boxes.txt")));
+    QFile file(database);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+
+    int code = 0;
+    QStringList shown;
+    std::string skip;
+    QString reason;
+    {
+        const ReadOnlyFolder readOnly(folder);
+        skip = readOnly.skipReason();
+        reason = readOnly.systemText();
+        if (skip.empty()) {
+            code = run({QStringLiteral("0")}, QStringLiteral("works"));
+            shown = boxes();
+        }
+    }
+    if (!skip.empty())
+        GTEST_SKIP() << skip;
+    EXPECT_EQ(code, 2) << output.toStdString();
+    ASSERT_EQ(shown.size(), 1) << shown.join('\n').toStdString();
+    EXPECT_TRUE(shown.front().startsWith(QStringLiteral("warn\tPlankvane 3D\tCannot start Plankvane 3D because its "
+                                                        "data cannot be kept:\\r\\nThe folder ")
+                                         + folder + QStringLiteral(" cannot be written: ") + reason + "\\r\\n"))
+        << shown.front().toStdString();
+    EXPECT_TRUE(shown.front().contains(QStringLiteral("Nothing was lost"))) << shown.front().toStdString();
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Folders, ReadOnlyData,
+                         ::testing::Values(ReadOnlyDataRow{"DataFolder", false},
+                                           ReadOnlyDataRow{"FolderOfTheConfiguredDatabase", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A first start on a full disk: the box says the disk is full, which folder, and that nothing
 // was lost, not that the installation needs repairing.

@@ -3,6 +3,7 @@
 #include "CabinetWizard/CWASettings.h"
 #include "CabinetWizard/XSLUtils/CWAWizardTexts.h"
 #include "CabinetWizard/XSLUtils/ParamGroupList.h"
+#include "CabinetWizard/XSLUtils/Private/BoardNotch.h"
 
 #include "Model/CAssembly.h"
 #include "Model/CBoard.h"
@@ -16,6 +17,7 @@
 #include "Utils/BoundedXmlReader.h"
 #include "Utilities/FractionEntry.h"
 #include "Utils/EditLimits.h"
+#include "Utils/QuotedText.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -65,8 +67,8 @@ QString elementLabel(const QDomElement& element)
     QString name = element.attribute("readable_name");
     if (name.isEmpty())
         name = element.attribute("name");
-    return name.isEmpty() ? translated("a %1").arg(element.tagName())
-                          : translated("the %1 \"%2\"").arg(element.tagName(), name);
+    return name.isEmpty() ? translated("a %1").arg(QuotedText::shortened(element.tagName()))
+                          : translated("the %1 %2").arg(QuotedText::shortened(element.tagName()), QuotedText::quoted(name));
 }
 
 // How a size reads after "would be <length>".
@@ -227,7 +229,7 @@ int CWAProducerPrivate::defaultMaterialFor(double thickness) const
         for (const MaterialFacts& facts : m_facts)
             if (facts.type == type && asThick(facts))
                 return facts.id;
-    return -1;
+    return preferred;
 }
 
 int CWAProducerPrivate::resolveMaterialTextureId(const QString& text)
@@ -252,6 +254,7 @@ int CWAProducerPrivate::resolveMaterialTextureId(const QString& text)
 CAssembly* CWAProducerPrivate::makeModelFromXMLString(const QString& xml, ParamGroupList& structure, bool exportPass)
 {
     m_refusal.clear();
+    m_boardLabels.clear();
     QDomDocument document;
     QString message;
     if (!BoundedXmlReader::parse(xml.toUtf8(), document, message, kMaxResultBytes)) {
@@ -361,7 +364,7 @@ double CWAProducerPrivate::getElementDimension(const QDomElement& element, const
     if (!tooSmall)
         return size;
     if (m_roundedToZero.isEmpty())
-        m_roundedToZero = QStringLiteral("%1 \"%2\"").arg(name, dimension.text().trimmed());
+        m_roundedToZero = QStringLiteral("%1 %2").arg(name, QuotedText::quoted(dimension.text().trimmed()));
     return 0.0;
 }
 
@@ -378,7 +381,7 @@ double CWAProducerPrivate::numberOf(const QDomElement& owner, const QString& nam
     if (const std::optional<double> number = numberIn(text))
         return *number;
     if (m_refusal.isEmpty())
-        m_refusal = QStringLiteral("%1: %2 \"%3\" is not a number").arg(elementLabel(owner), name, text);
+        m_refusal = QStringLiteral("%1: %2 %3 is not a number").arg(elementLabel(owner), name, QuotedText::quoted(text));
     return 0.0;
 }
 
@@ -433,6 +436,22 @@ QList<CBoard*> CWAProducerPrivate::buildInBoards(const QDomElement& element, Par
     return boards;
 }
 
+bool CWAProducerPrivate::cutNotch(const QDomElement& element, CBoard& board)
+{
+    const QDomElement notch = element.firstChildElement("notch");
+    if (notch.isNull())
+        return true;
+    const geometry::Vec3 extents{numberOf(element, "notch height", notch.firstChildElement("height")),
+                                 numberOf(element, "notch width", notch.firstChildElement("width")),
+                                 numberOf(element, "notch depth", notch.firstChildElement("depth"))};
+    if (!m_refusal.isEmpty())
+        return false;
+    if (BoardNotch::cut(board, extents))
+        return true;
+    m_refusal = translated("the notch of %1 does not fit inside it").arg(elementLabel(element));
+    return false;
+}
+
 int CWAProducerPrivate::boardMaterial(const QDomElement& board, double thickness)
 {
     const QDomElement material = board.firstChildElement("material");
@@ -465,6 +484,9 @@ CBoard* CWAProducerPrivate::buildBoard(const QDomElement& element, const QString
     board->setTextureId(boardMaterial(element, across >= 0 && across < 3 ? sides[across] : dimensions.x));
     board->setAABB(coordinates, dimensions, eNoDimension, 0.0, nullptr, nullptr);
     board->setName(name.toStdString());
+    if (!cutNotch(element, *board))
+        return nullptr;
+    m_boardLabels.insert(board.get(), elementLabel(element));
     return board.release();
 }
 

@@ -34,10 +34,13 @@ public:
     // boards hidden in the structure list. The caller owns the result.
     // Also null, with refusal() naming the element and the value, when a size or position is
     // not finite, a size negative, or either beyond the general sheet's largest size, and in
-    // the export pass when a board that is shown came out with a size of 0.
+    // the export pass when a board that is shown came out with a size of 0; and when a board's
+    // notch does not fit it.
     CAssembly* makeModelFromXMLString(const QString& xml, ParamGroupList& structure, bool exportPass);
     // Why the last result was refused; empty when it was not refused for its values.
     const QString& refusal() const { return m_refusal; }
+    // Each board of the last result, as the user knows it: "the board \"Left side\"".
+    const QHash<const CBoard*, QString>& boardLabels() const { return m_boardLabels; }
     // A length of the model's result as the user reads it, with its unit.
     static QString lengthText(double value);
 
@@ -52,7 +55,8 @@ private:
     int boardDefaultMaterial() const;
     // The default for a board of that thickness (in the project's unit): the board default
     // when it is as thick, else the first sheet goods and then the first solid lumber of that
-    // thickness, else none (-1): a board is never given a sheet of another thickness.
+    // thickness, else the board default all the same: a board always has a material, and the
+    // optimizer tells the user its thickness differs from the sheet's.
     int defaultMaterialFor(double thickness) const;
     // The board's material, the default for its thickness when it names none it knows (with a
     // warning).
@@ -72,6 +76,9 @@ private:
     ParamGroup* createStructureGroup(const QDomElement& element, ParamGroupList& structure, const QString* name);
     QList<CBoard*> buildInBoards(const QDomElement& element, ParamGroup* group, bool exportPass);
     CBoard* buildBoard(const QDomElement& board, const QString& name);
+    // The board's "notch" child, when it has one, cut out of its front lower corner; false with
+    // the refusal when it does not fit the board.
+    bool cutNotch(const QDomElement& element, CBoard& board);
     template <class TFront>
     void buildFronts(const QDomElement& assembly, const QString& tag, ParamGroupList& structure, bool exportPass,
                      CAssembly& target);
@@ -89,6 +96,8 @@ private:
     int m_defaultSolidLumber = -1;
     int m_defaultSheetGoods = -1;
     QString m_refusal;
+    // Each board built by the last call, as the user knows it (for the overlap refusal).
+    QHash<const CBoard*, QString> m_boardLabels;
     // The size element and text of the element last read that gave a size too small to keep.
     QString m_roundedToZero;
 };

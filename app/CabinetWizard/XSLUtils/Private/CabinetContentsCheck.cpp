@@ -1,5 +1,7 @@
 #include "CabinetContentsCheck.h"
 
+#include "Utils/QuotedText.h"
+
 #include "Model/CAssembly.h"
 #include "Model/CBoard.h"
 #include "Model/CDoor.h"
@@ -24,8 +26,8 @@ QString boardFailure(CAssembly& assembly)
             continue;
         // A check that refuses without saying why is still a refusal.
         if (messages.empty())
-            return QCoreApplication::translate("CabinetContentsCheck", "Board \"%1\" failed its verification.")
-                .arg(QString::fromStdString(board->getName()));
+            return QCoreApplication::translate("CabinetContentsCheck", "Board %1 failed its verification.")
+                .arg(QuotedText::quoted(QString::fromStdString(board->getName())));
         return QString::fromStdString(messages.front());
     }
     return QString();
@@ -33,7 +35,7 @@ QString boardFailure(CAssembly& assembly)
 
 QString contentsMessage(const char* word, const std::string& name)
 {
-    return QString("%1 \"%2\" dimensions can't be less than its contents.").arg(word, QString::fromStdString(name));
+    return QString("%1 %2 dimensions can't be less than its contents.").arg(word, QuotedText::quoted(QString::fromStdString(name)));
 }
 
 template <class TItem, class TNext, class TCheck>

@@ -2,7 +2,6 @@
 
 #include "Reporting/xml_configuration.h"
 #include "Shell/Config.h"
-#include "FileReplacement.h"
 #include "commands/CController.h"
 #include "commands/IUserPrompt.h"
 #include "ui/dialogs/ModalDialogs.h"
@@ -11,6 +10,7 @@
 #include "View.h"
 #include "Widgets/EntryGuard.h"
 #include "Widgets/NumberSpinBox.h"
+#include "Utils/WriteAccess.h"
 
 #include <QAbstractItemView>
 #include <QCloseEvent>
@@ -281,7 +281,7 @@ void images_report_dialog_base::on_generate_click()
         prompt().inform(QStringLiteral("Save failed"),
                         QStringLiteral("Failed to save the report as PDF\nPlease make sure that the destination "
                                        "file is closed.\n")
-                            + FileReplacement::failureText(reason));
+                            + WriteAccess::failureText(file, reason));
 }
 
 void images_report_dialog_base::on_print_click()

@@ -1,11 +1,11 @@
 #include "ui/drawing-reports/shop-drawings/ReportPrinting.h"
 
 #include "Drawings/DrawingPages.h"
-#include "FileReplacement.h"
 #include "commands/CController.h"
 #include "commands/IUserPrompt.h"
 #include "ui/dialogs/ModalDialogs.h"
 #include "ui/drawing-reports/shop-drawings/Ui_ReportPageSettings.h"
+#include "Utils/WriteAccess.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -53,7 +53,7 @@ void ReportPrinting::save(const Print& print) const
         prompt().inform(QStringLiteral("Save failed"),
                         QStringLiteral("Failed to save the report as a PDF file.\nPlease make sure that the "
                                        "destination file is closed.\n")
-                            + FileReplacement::failureText(reason));
+                            + WriteAccess::failureText(file, reason));
 }
 
 void ReportPrinting::previewAndPrint(QWidget* parent, const Print& print) const

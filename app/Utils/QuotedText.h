@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QChar>
+#include <QString>
+
+// A value that came from outside (a file, a paste) as a message or a log line quotes it: whole
+// when short, else its first characters, an ellipsis and its length, so that no value, however
+// long, makes a box wider than the screen, holds the window while it is laid out, or writes a
+// log line of megabytes.
+namespace QuotedText
+{
+// Characters of a value shown whole; a longer one shows one fewer, then the ellipsis.
+constexpr int kMaxShown = 40;
+
+// The value as it is when short, else e.g. AAAA… (16777216 characters). Control characters
+// show as U+FFFD, so that a value never starts a line of its own in a box or the log.
+QString shortened(const QString& value);
+// The same between quote marks: "Kitchen", or "AAAA…" (16777216 characters).
+QString quoted(const QString& value, QChar mark = QLatin1Char('"'));
+// Characters as a user counts them: a pair of UTF-16 surrogates is one.
+int characterCount(const QString& value);
+}

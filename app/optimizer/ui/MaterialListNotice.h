@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class CBoard;
+
+// The sentences the material list shows under its tree, where the user reads them without
+// hovering: the boards it leaves out for want of a material, and the boards measured against a
+// sheet of another thickness, each with the way to mend it.
+namespace MaterialListNotice {
+
+// The board as the user finds it in the project: its containers' names and its own, "Case / Side".
+QString boardLabel(const CBoard& board);
+// The labels quoted and joined; past a few, how many more.
+QString listOf(const QStringList& labels);
+QString withoutMaterial(const QStringList& boardLabels);
+// Boards of one group, boardThickness thick, measured against the material's sheet of
+// sheetThickness: thinner or thicker than the sheet, as the numbers are.
+QString otherThickness(const QString& material, double boardThickness, double sheetThickness, bool fractional,
+                       const QStringList& boardLabels);
+QString mendThickness();
+// One board's sentence, for its tooltip.
+QString boardThickness(const QString& boardName, double boardThickness, double sheetThickness, bool fractional);
+
+} // namespace MaterialListNotice
