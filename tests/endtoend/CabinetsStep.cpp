@@ -891,6 +891,10 @@ void KitchenJob::buildCabinets()
                                   record.cabinets[1] + QStringLiteral("|600.0|450.0"),
                                   record.cabinets[2] + QStringLiteral("|1050.0|900.0")};
     EXPECT_EQ(rows, expected) << "the cabinets in a row, the last one 900 wide";
+    // The first cabinet is the wizard's at its defaults: the common cabinet of the shipped model.
+    const ToolRun shipped = pythonCheck(QStringLiteral("check_shipped_cabinet.py"),
+                                        {QStringLiteral("--cabinet"), record.cabinets.front(), databasePath(), record.project});
+    EXPECT_TRUE(shipped.ok()) << shipped.output.toStdString() << shipped.errors.toStdString();
     // The boards of the box fill it from side to side (a door's boards stand in the door's frame).
     const QStringList filled = sqliteRows(
         databasePath(), QStringLiteral("SELECT MIN(b.board_left), MAX(b.board_left + b.board_width) FROM board b "

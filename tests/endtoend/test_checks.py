@@ -952,6 +952,18 @@ class ShippedCabinet(unittest.TestCase):
         database = self.changed_database("UPDATE board SET material_id = NULL WHERE board_board_name = 'Back'")
         self.assertFailsNaming(self.check(database=database), "Back has no material")
 
+    def test_one_cabinet_of_a_job_against_the_table(self):
+        # The kitchen's form: one named cabinet's saved boards; a default of the inch model
+        # ignored (the shelf at 22 1/2 for its 22 3/8) fails naming the shelf.
+        cabinet = lambda database: run_check("check_shipped_cabinet.py", "--cabinet", "Base cabinet",  # noqa: E731
+                                             database, RUN_PROJECT)
+        result = cabinet(self.database)
+        self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
+        database = self.changed_database("UPDATE board SET board_width = 22.5 WHERE board_board_name = 'Shelf'")
+        self.assertFailsNaming(cabinet(database), "the saved project: Shelf is")
+        self.assertFailsNaming(run_check("check_shipped_cabinet.py", "--cabinet", "Wall cabinet", self.database,
+                                         RUN_PROJECT), "0 cabinets named 'Wall cabinet'")
+
 
 if __name__ == "__main__":
     unittest.main()
