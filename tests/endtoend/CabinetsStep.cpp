@@ -739,6 +739,10 @@ void boardOnSheet(const WidgetScreen& screen, UserInput& input, const QString& c
         ASSERT_TRUE(clickInPanel(screen, input, title)) << "no Material section: " << screen.describe(kMainWindow);
     }
     ASSERT_TRUE(clickInPanel(screen, input, select)) << "no Select material: " << screen.describe(kMainWindow);
+    // The list opens at the current material; a first start's list is longer than it shows, so
+    // the material is looked up by its name.
+    ASSERT_TRUE(input.typeWhenShown(Match::field(QStringLiteral("SearchBox::inputField"), kMaterials), material))
+        << screen.describe(kMaterials);
     ASSERT_TRUE(input.clickWhenShown(rowIn(QStringLiteral("StyledTableView"), material, kMaterials))) << screen.describe();
     ASSERT_TRUE(input.clickWhenShown(Match::widgetNamed(QStringLiteral("applyButton"), kMaterials)))
         << screen.describe(kMaterials);
