@@ -64,7 +64,7 @@ FractionSpinBox* lengthBox(const char* objectName, double maximum, QWidget* pare
 {
     auto* box = new CalculatorSpinBox(parent);
     box->setObjectName(QString::fromLatin1(objectName));
-    box->setRange(0, maximum);
+    box->setRange(EditLimits::kLength.lowest, maximum);
     return box;
 }
 

@@ -10,6 +10,7 @@
 #include "Model/CProject.h"
 #include "Model/IModel.h"
 #include "Widgets/CalculatorSpinBox.h"
+#include "Widgets/PendingEdits.h"
 #include "Widgets/EntryGuard.h"
 
 #include <QApplication>
@@ -312,7 +313,7 @@ void GeneralDimLocWidget::setupLocationSection()
             box->setButtonSymbols(QAbstractSpinBox::NoButtons);
             box->setKeyboardTracking(false);
             box->setDecimals(kFieldDecimals);
-            box->setMinimum(0);
+            box->setMinimum(EditLimits::kLength.lowest);
             box->setMaximum(kFieldMaximum);
             box->findChild<QLineEdit*>()->setProperty("Type", QString::fromLatin1(text.type));
             grid->addWidget(button, 0, column);
@@ -346,25 +347,8 @@ void GeneralDimLocWidget::setupReasonLine()
     m_entries = new EntryGuard(this);
     for (CalculatorSpinBox* field : m_fields)
         m_entries->watch(field);
-    QLabel* line = m_entries->reasonLine(m_locationAndSizeGroupBox);
-    m_locationAndSizeGroupBox->layout()->addWidget(line);
-    connect(m_entries, &EntryGuard::changed, this, &GeneralDimLocWidget::placeReasonLine);
-}
-
-void GeneralDimLocWidget::placeReasonLine()
-{
-    const auto field = std::find(m_fields.begin(), m_fields.end(), m_entries->latest());
-    if (field == m_fields.end())
-        return;
-    // Each row is its fields' grid and then its slider line.
-    const int row = rowOf(static_cast<Field>(field - m_fields.begin()));
-    auto* section = static_cast<QVBoxLayout*>(m_locationAndSizeGroupBox->layout());
-    QLabel* line = m_entries->reasonLine(m_locationAndSizeGroupBox);
-    const int wanted = 2 * row + 1;
-    if (section->indexOf(line) == wanted)
-        return;
-    section->removeWidget(line);
-    section->insertWidget(wanted, line);
+    // The line moves to the row whose field or sum it speaks of.
+    m_entries->addReasonLine(m_locationAndSizeGroupBox);
 }
 
 void GeneralDimLocWidget::setupNotesSection()
@@ -496,29 +480,44 @@ void GeneralDimLocWidget::SetLineColor(bool invalid, int row, int kept)
     }
 }
 
+QString GeneralDimLocWidget::rowProblem(int row) const
+{
+    // Named as the buttons read now: the thickness row's size button reads "Thickness".
+    const auto named = [this, row](int column) {
+        return m_buttons[fieldAt(row, column)]->text().remove(QLatin1Char('&'));
+    };
+    if (!(m_fields[fieldAt(row, 1)]->value() > kRowTolerance))
+        return tr("\"%1\" must be more than 0: type a size above 0.").arg(named(1));
+    return tr("\"%1\" is not \"%2\" plus \"%3\". Choose the side that stays: press \"%1\" to keep "
+              "\"%2\", or \"%2\" to keep \"%1\"; \"%3\" keeps both sides.")
+        .arg(named(2), named(0), named(1));
+}
+
 QStringList GeneralDimLocWidget::rowProblems() const
 {
-    static const char* const kRules[] = {
-        QT_TRANSLATE_NOOP("GeneralDimLocWidget", "\"Top\" must be \"Bottom\" plus \"Height\"."),
-        QT_TRANSLATE_NOOP("GeneralDimLocWidget", "\"Right\" must be \"Left\" plus \"Width\"."),
-        QT_TRANSLATE_NOOP("GeneralDimLocWidget", "\"Back\" must be \"Front\" plus \"Depth\".")};
     QStringList problems;
-    for (int row = 0; row < kRowCount; ++row) {
-        if (CheckRowManualInput(row))
-            continue;
-        const Field size = fieldAt(row, 1);
-        if (m_fields[size]->value() > kRowTolerance)
-            problems << tr(kRules[row]);
-        else
-            problems << tr("\"%1\" must be more than 0.").arg(formText(kFieldTexts[size].buttonText));
-    }
+    for (int row = 0; row < kRowCount; ++row)
+        if (!CheckRowManualInput(row))
+            problems << rowProblem(row);
     return problems;
+}
+
+void GeneralDimLocWidget::showRowProblem()
+{
+    for (int row = 0; row < kRowCount; ++row) {
+        if (!CheckRowManualInput(row)) {
+            m_entries->holdFor(rowProblem(row), m_fields[fieldAt(row, 1)]);
+            return;
+        }
+    }
+    m_entries->holdFor(QString());
 }
 
 void GeneralDimLocWidget::SetAllGreen()
 {
     for (int row = 0; row < kRowCount; ++row)
         SetLineColor(false, row, 0);
+    m_entries->holdFor(QString());
 }
 
 bool GeneralDimLocWidget::IsVerified(bool store)
@@ -536,6 +535,7 @@ void GeneralDimLocWidget::checkField(Field field)
         return;
     const int row = rowOf(field);
     SetLineColor(!CheckRowManualInput(row), row, colouringIndex(field));
+    showRowProblem();
     // A changed height takes the settled display mode before it is stored.
     if (field == kHeight && m_modeSettled)
         m_fields[field]->setImperial(m_imperial);
@@ -673,6 +673,7 @@ void GeneralDimLocWidget::recalculateField(Field field)
     if (field == kWidth)
         Convert2FractionIfNeed(true);
     SetLineColor(false, rowOf(field), colouringIndex(field));
+    showRowProblem();
 }
 
 void GeneralDimLocWidget::BottomRecalculate()
@@ -780,18 +781,24 @@ void GeneralDimLocWidget::UpdateUI()
 void GeneralDimLocWidget::SetDefault()
 {
     for (CalculatorSpinBox* field : m_fields)
-        field->setValue(0);
+        if (!keepsTypedText(field))
+            field->setValue(0);
     for (CalculatorSpinBox* field : m_fields)
         field->setImperial(false);
     SetAllGreen();
     m_name.clear();
     m_loadedName.clear();
     m_notes.clear();
+    // A field the user is typing in keeps its text; the others are emptied as loaded, not as
+    // typed, so that a reload after this fills them again.
     m_updating = true;
-    m_textEdit->clear();
-    m_textEdit->document()->setModified(false);
+    if (!keepsTypedText(m_textEdit)) {
+        m_textEdit->clear();
+        m_textEdit->document()->setModified(false);
+    }
     m_updating = false;
-    m_nameLineEdit->clear();
+    if (!keepsTypedText(m_nameLineEdit))
+        m_nameLineEdit->setText(QString());
     const CProject* project = model()->getCurrentProject();
     const bool imperial = project ? project->getUnits() == eUnits::eImperial : m_imperial;
     for (int row = 0; row < kRowCount; ++row)
@@ -804,7 +811,8 @@ void GeneralDimLocWidget::SetDefault()
 
 CalculatorSpinBox* GeneralDimLocWidget::focusedField() const
 {
-    const QWidget* focus = QApplication::focusWidget();
+    // The field last typed into, also while a tool bar or a menu has taken the focus.
+    const QWidget* focus = PendingEdits::editor();
     for (CalculatorSpinBox* field : m_fields)
         if (focus && (field == focus || field->isAncestorOf(focus)))
             return field;
@@ -813,7 +821,7 @@ CalculatorSpinBox* GeneralDimLocWidget::focusedField() const
 
 GeneralDimLocWidget* GeneralDimLocWidget::focusedOf(std::initializer_list<GeneralDimLocWidget*> sections)
 {
-    const QWidget* focus = QApplication::focusWidget();
+    const QWidget* focus = PendingEdits::editor();
     for (GeneralDimLocWidget* section : sections)
         if (focus && section && section->isAncestorOf(focus))
             return section;
@@ -822,7 +830,7 @@ GeneralDimLocWidget* GeneralDimLocWidget::focusedOf(std::initializer_list<Genera
 
 bool GeneralDimLocWidget::holdsTypedText() const
 {
-    const QWidget* focus = QApplication::focusWidget();
+    const QWidget* focus = PendingEdits::editor();
     if (focus && focus == m_nameLineEdit)
         return m_nameLineEdit->isModified();
     if (focus && focus == m_textEdit)
@@ -833,7 +841,7 @@ bool GeneralDimLocWidget::holdsTypedText() const
 
 bool GeneralDimLocWidget::keepsTypedText(const QWidget* editor) const
 {
-    const QWidget* focus = QApplication::focusWidget();
+    const QWidget* focus = PendingEdits::editor();
     const bool focused = focus && (editor == focus || editor->isAncestorOf(focus));
     return focused && holdsTypedText();
 }
@@ -842,7 +850,7 @@ bool GeneralDimLocWidget::applyFocusedEdit(QString& reason)
 {
     if (!holdsTypedText() && !(focusedField() && !allRowsHold()))
         return true;
-    const QWidget* focus = QApplication::focusWidget();
+    const QWidget* focus = PendingEdits::editor();
     if (focus == m_nameLineEdit) {
         if (m_nameLineEdit->text().isEmpty()) {
             reason = tr("The name cannot be blank. Please provide a name!");

@@ -198,7 +198,9 @@ private:
     void setupStepMenus();
     // The reason a field refuses its text, in a line under that field's row.
     void setupReasonLine();
-    void placeReasonLine();
+    // What a row that does not add up needs, in the buttons' words, under that row.
+    QString rowProblem(int row) const;
+    void showRowProblem();
     void connectControls();
 
     // The length field that has the keyboard focus, or null.

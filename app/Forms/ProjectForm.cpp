@@ -4,6 +4,7 @@
 
 #include "Forms/PanelSections.h"
 #include "Forms/ProjectPreviewImageWidget.h"
+#include "Widgets/PendingEdits.h"
 #include "Onboarding/CCustomerComboBox.h"
 #include "Onboarding/Validator.h"
 #include "Model/DALUtils.h"
@@ -271,6 +272,12 @@ void ProjectForm::fillProjectData()
     endManualUpdate();
 }
 
+void ProjectForm::showPreviewImage()
+{
+    if (IProject* project = currentProject())
+        m_preview->init(project->getPreviewImage(), DALUtils::shouldAutoGeneratePreviewOnSave(project));
+}
+
 void ProjectForm::Update(const std::vector<CActionInfo>& records)
 {
     for (const CActionInfo& record : records) {
@@ -505,8 +512,8 @@ bool ProjectForm::applyName(QString* refusal)
 
 bool ProjectForm::holdsTypedText(const QWidget* editor) const
 {
-    const QWidget* focus = QApplication::focusWidget();
-    if (!focus || (editor != focus && !editor->isAncestorOf(focus)))
+    // The editor last typed into, also while a tool bar or a menu has taken the focus.
+    if (!PendingEdits::isEditor(editor))
         return false;
     if (editor == m_nameEdit)
         return m_nameEdit->isModified();

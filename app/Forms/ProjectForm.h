@@ -24,6 +24,8 @@ public:
     explicit ProjectForm(QWidget* parent = nullptr);
 
     void fillProjectData();
+    // The project's preview picture again, nothing else of the panel reloaded.
+    void showPreviewImage();
     // One project update from every field; false when the controller refuses it, with its
     // messages in refusal when given, else in a box.
     bool updateProjectInformation(QString* refusal = nullptr);

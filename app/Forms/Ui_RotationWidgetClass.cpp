@@ -1,6 +1,7 @@
 #include "Forms/Ui_RotationWidgetClass.h"
 
 #include "Widgets/NumberSpinBox.h"
+#include "Utils/EditLimits.h"
 #include "ui/widgets/RotationAnglesSlider.h"
 
 #include <QCoreApplication>
@@ -60,7 +61,7 @@ void addAxis(QWidget* form, QVBoxLayout* column, const AxisRow& row, NumberSpinB
     picture->setAlignment(Qt::AlignCenter);
     line->addWidget(picture);
     // An angle in whole degrees; the panel follows it as it is typed.
-    spinBox = new NumberSpinBox(0, 0, 359, form);
+    spinBox = new NumberSpinBox(0, EditLimits::kWholeDegrees.lowest, EditLimits::kWholeDegrees.highest, form);
     spinBox->setObjectName(QString::fromLatin1(row.spinBox));
     spinBox->setKeyboardTracking(true);
     spinBox->setMaximumWidth(50);

@@ -1,5 +1,6 @@
 #include "MainView/Ui_EditCornerDialogClass.h"
 
+#include "Utils/EditLimits.h"
 #include "Widgets/CalculatorSpinBox.h"
 
 #include <QCoreApplication>
@@ -12,8 +13,7 @@
 namespace {
 
 constexpr const char* kContext = "EditCornerDialogClass";
-constexpr double kLargestValue = 2147483647;
-constexpr int kDecimals = 6;
+constexpr int kDecimals = EditLimits::kLengthDecimals;
 
 QString translated(const char* text)
 {
@@ -33,8 +33,9 @@ FractionSpinBox* rowBox(QWidget* form, QGridLayout* grid, int row, const char* n
     auto* box = new CalculatorSpinBox(form);
     box->setObjectName(QString::fromLatin1(name));
     box->setDecimals(kDecimals);
-    box->setMaximum(kLargestValue);
-    box->setMinimum(0);
+    // A corner lies where its item does, either side of the origin.
+    box->setRange(-EditLimits::highestShown(EditLimits::kPosition, kDecimals),
+                  EditLimits::highestShown(EditLimits::kPosition, kDecimals));
     grid->addWidget(box, row, 1);
     return box;
 }

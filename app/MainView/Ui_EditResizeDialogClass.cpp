@@ -1,5 +1,6 @@
 #include "MainView/Ui_EditResizeDialogClass.h"
 
+#include "Utils/EditLimits.h"
 #include "Widgets/CalculatorSpinBox.h"
 
 #include <QCoreApplication>
@@ -10,20 +11,19 @@
 namespace {
 
 constexpr const char* kContext = "EditResizeDialogClass";
-constexpr double kLargestValue = 2147483647;
-constexpr int kDecimals = 6;
+constexpr int kDecimals = EditLimits::kLengthDecimals;
 
 QString translated(const char* text)
 {
     return QCoreApplication::translate(kContext, text);
 }
 
-FractionSpinBox* lengthBox(QWidget* form, const char* name)
+FractionSpinBox* lengthBox(QWidget* form, const char* name, const EditLimits::Range& range)
 {
     auto* box = new CalculatorSpinBox(form);
     box->setObjectName(QString::fromLatin1(name));
     box->setDecimals(kDecimals);
-    box->setMaximum(kLargestValue);
+    box->setRange(range.lowest, EditLimits::highestShown(range, kDecimals));
     return box;
 }
 
@@ -39,13 +39,12 @@ void Ui_EditResizeDialogClass::setupUi(QWidget* form)
     lblResizePos = new QLabel(translated("Left"), form);
     lblResizePos->setObjectName(QStringLiteral("lblResizePos"));
     gridLayout->addWidget(lblResizePos, 0, 0);
-    frSpBxResizePos = lengthBox(form, "frSpBxResizePos");
+    frSpBxResizePos = lengthBox(form, "frSpBxResizePos", EditLimits::kPosition);
     gridLayout->addWidget(frSpBxResizePos, 0, 1);
     lblResizeDim = new QLabel(translated("Width"), form);
     lblResizeDim->setObjectName(QStringLiteral("lblResizeDim"));
     gridLayout->addWidget(lblResizeDim, 1, 0);
-    frSpBxResizeDim = lengthBox(form, "frSpBxResizeDim");
-    frSpBxResizeDim->setMinimum(0);
+    frSpBxResizeDim = lengthBox(form, "frSpBxResizeDim", EditLimits::kLength);
     gridLayout->addWidget(frSpBxResizeDim, 1, 1);
     btnOk = new QPushButton(translated("Apply"), form);
     btnOk->setObjectName(QStringLiteral("btnOk"));

@@ -15,6 +15,7 @@
 #include "Onboarding/NewProjectModel.h"
 #include "Onboarding/DatabaseSaveFailure.h"
 #include "Persistence/EntityTreePersistence.h"
+#include "Utils/EditLimits.h"
 #include "commands/ActionDetails.h"
 #include "commands/CActionInfo.h"
 #include "commands/CController.h"
@@ -78,6 +79,12 @@ CAlternativeProjectWizardPage3::CAlternativeProjectWizardPage3(QWidget* parent)
     m_sliders[LeftField] = m_ui->horizontalSliderLeft;
     m_sliders[BottomField] = m_ui->horizontalSliderBottom;
     m_sliders[FrontField] = m_ui->horizontalSliderFront;
+    // The room bounds them once the page opens (initializePage); until then the table does.
+    for (int field = 0; field < FieldCount; ++field) {
+        const EditLimits::Range& range = field < LeftField ? EditLimits::kBoardSize : EditLimits::kLength;
+        const int decimals = m_spinBoxes[field]->decimals();
+        m_spinBoxes[field]->setRange(EditLimits::lowestShown(range, decimals), EditLimits::highestShown(range, decimals));
+    }
 
     // The preview changes only when the page tells it, over render objects of its own.
     m_preview = new OgreForm(m_ui->viewContainer, false);

@@ -1,6 +1,7 @@
 #include "Onboarding/CGraphicalOptionsDialog.h"
 
 #include "Widgets/EntryGuard.h"
+#include "Utils/EditLimits.h"
 #include "Widgets/NumberSpinBox.h"
 
 #include "ui_CGraphicalOptionsDialog.h"
@@ -11,7 +12,8 @@ CGraphicalOptionsDialog::CGraphicalOptionsDialog(const CGraphicalOptions& option
     , m_ui(std::make_unique<Ui::CGraphicalOptionsDialogForm>())
 {
     m_ui->setupUi(this);
-    m_distance = new NumberSpinBox(0, 1, 10, m_ui->groupBoxOptions);
+    m_distance = new NumberSpinBox(0, EditLimits::kExplosionDistance.lowest, EditLimits::kExplosionDistance.highest,
+                                   m_ui->groupBoxOptions);
     m_distance->setObjectName(QStringLiteral("spinBoxExplosionDistance"));
     m_ui->rowExplosionDistance->addWidget(m_distance);
     setTabOrder(m_ui->sliderExplosionDistance, m_distance);

@@ -24,6 +24,18 @@ QPalette::ColorGroup text_group(const QStyleOptionViewItem& base)
 
 } // namespace
 
+QFont plain_cell_painter::painted_font(const QVariant& own, const QFont& view_font)
+{
+    if (!own.isValid() || own.isNull())
+        return view_font;
+    // Marked as set in every property: a painter resolves what is left unset against its
+    // device's font, and a printer's is the application's, not the view's (a bold title would
+    // be printed in another family than the one its column was fitted to).
+    QFont font = own.value<QFont>().resolve(view_font);
+    font.resolve(QFont::AllPropertiesResolved);
+    return font;
+}
+
 plain_cell_painter::plain_cell_painter(const QStyleOptionViewItem& base, const QWidget& view)
     : m_base(base)
     , m_view(view)
@@ -50,8 +62,7 @@ bool plain_cell_painter::paint(QPainter& painter, const QRect& cell, const QMode
     const Qt::Alignment alignment =
         aligned.isValid() && !aligned.isNull() ? Qt::Alignment(aligned.toInt()) : m_base.displayAlignment;
     const QVariant font_value = index.data(Qt::FontRole);
-    const QFont font =
-        font_value.isValid() && !font_value.isNull() ? font_value.value<QFont>().resolve(m_base.font) : m_base.font;
+    const QFont font = painted_font(font_value, m_base.font);
     measured_font& metrics = measured(font);
     const QRect area = text_area(cell.size()).translated(cell.topLeft());
     const bool one_line = metrics.height <= area.height() && (text.isEmpty() || fits(metrics, text, area.width()));

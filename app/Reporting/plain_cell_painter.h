@@ -34,6 +34,10 @@ public:
     // background.
     bool paint(QPainter& painter, const QRect& cell, const QModelIndex& index);
 
+    // The font a cell of its own font (own: its font role, maybe none) is printed in: its own
+    // properties, the view's for the rest, every one marked as set.
+    static QFont painted_font(const QVariant& own, const QFont& view_font);
+
 private:
     static constexpr ushort kLatinEnd = 0x0250;
 

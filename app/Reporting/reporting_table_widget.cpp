@@ -171,35 +171,43 @@ QString reporting_table_widget::get_row(int row, int dropLast, RowFile file) con
 
 QString reporting_table_widget::grand_total_row(int dropLast) const
 {
+    QStringList fields;
+    for (const QString& cell : grand_total_cells(dropLast))
+        fields << csv_field(cell, false, true);
+    return fields.join(QLatin1Char(','));
+}
+
+QStringList reporting_table_widget::grand_total_cells(int dropLast) const
+{
     static const QSet<QString> summed = {QStringLiteral("Total cost per unit"), QStringLiteral("Total cost per vol")};
     constexpr int kMoneyDecimals = 2;
     const int columns = columnCount() - dropLast;
-    QStringList fields;
+    QStringList cells;
     bool anySum = false;
     for (int column = 0; column < columns; ++column) {
         const QString key = column_key(model(), column);
-        QString field;
+        QString cell;
         if (summed.contains(key)) {
             double sum = 0.0;
             for (int row = 1; row < rowCount(); ++row)
-                if (const QTableWidgetItem* cell = item(row, column))
-                    sum += cell->text().toDouble();
-            field = QString::number(sum, 'f', kMoneyDecimals);
+                if (const QTableWidgetItem* item = this->item(row, column))
+                    sum += item->text().toDouble();
+            cell = QString::number(sum, 'f', kMoneyDecimals);
             anySum = true;
         } else if (key == QLatin1String("Currency")) {
             QSet<QString> currencies;
             for (int row = 1; row < rowCount(); ++row)
-                if (const QTableWidgetItem* cell = item(row, column))
-                    currencies.insert(cell->text().trimmed());
+                if (const QTableWidgetItem* item = this->item(row, column))
+                    currencies.insert(item->text().trimmed());
             // Sums of several currencies have no one currency to name.
             if (currencies.size() == 1)
-                field = *currencies.begin();
+                cell = *currencies.begin();
         } else if (column == 0) {
-            field = tr("Grand total");
+            cell = tr("Grand total");
         }
-        fields << csv_field(field, false, true);
+        cells << cell;
     }
-    return anySum ? fields.join(QLatin1Char(',')) : QString();
+    return anySum ? cells : QStringList();
 }
 
 bool reporting_table_widget::isImperialValue(const QString& text)

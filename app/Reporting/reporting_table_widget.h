@@ -44,6 +44,8 @@ public:
     // total cost column to two decimals and the currency the rows share; empty when the table
     // has no total cost column.
     QString grand_total_row(int dropLast) const;
+    // The same line's cell texts, one a column; empty when the table has no total cost column.
+    QStringList grand_total_cells(int dropLast) const;
     // Digits, "/" and spaces only, with at least one "/".
     static bool isImperialValue(const QString& text);
     // A text a spreadsheet program would read as a date or a number unless it is written as a

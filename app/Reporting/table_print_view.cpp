@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QDate>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QHeaderView>
 #include <QLocale>
 #include <QPaintEngine>
@@ -27,7 +28,9 @@
 #include <QStyle>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <memory>
 
 namespace reporting {
 namespace {
@@ -91,6 +94,43 @@ void draw_frames(QPainter& painter, const std::vector<QRect>& frames)
 
 } // namespace
 
+// How much wider a text of one font runs on paper than on the screen, summed over its letters:
+// each letter's excess counts, none gives any back, so the sum never falls short for want of
+// kerning. A letter beyond Latin-1 is measured on its own each time.
+class table_print_view::letter_widening
+{
+public:
+    letter_widening(const QFont& font, const QWidget& screen, QPrinter& paper)
+        : m_screen(font, &screen), m_paper(font, &paper)
+    {
+        m_known.fill(-1.0);
+    }
+
+    double of(const QString& text)
+    {
+        double more = 0.0;
+        for (const QChar letter : text)
+            more += of(letter);
+        return more;
+    }
+
+private:
+    double of(QChar letter)
+    {
+        const ushort code = letter.unicode();
+        if (code < m_known.size() && m_known[code] >= 0.0)
+            return m_known[code];
+        const double more = std::max(0.0, m_paper.horizontalAdvance(letter) - m_screen.horizontalAdvance(letter));
+        if (code < m_known.size())
+            m_known[code] = more;
+        return more;
+    }
+
+    QFontMetricsF m_screen;
+    QFontMetricsF m_paper;
+    std::array<double, 256> m_known;
+};
+
 table_print_view::table_print_view(QWidget* parent)
     : QTableView(parent)
 {
@@ -133,18 +173,28 @@ void table_print_view::print(QPrinter* printer, int report_type)
     if (model()) {
         for (int row = 0; row < model()->rowCount(); ++row)
             heights.push_back(rowHeight(row));
+        const std::vector<int> widenings = printer_widenings(*printer);
         for (int column = 0; column < model()->columnCount(); ++column)
-            widths.push_back(columnWidth(column) + printer_widening(*printer, column));
+            widths.push_back(columnWidth(column) + widenings[static_cast<std::size_t>(column)]);
     }
+    // A purchase list a little wider than the page is printed smaller, whole on its pages,
+    // rather than with its last columns alone on a page of their own.
+    constexpr int kPurchaseListType = 1;
+    const double scale = report_type == kPurchaseListType ? page_fit(widths, body.width()) : 1.0;
+    const QRectF table_body(0, 0, body.width() / scale, body.height() / scale);
     const std::vector<planned_page> pages =
-        table_page_planner::plan(heights, widths, body.width(), body.height(), true);
+        table_page_planner::plan(heights, widths, table_body.width(), table_body.height(), true);
     for (std::size_t i = 0; i < pages.size(); ++i) {
         if (i > 0) {
             printer->newPage();
             QRectF page = page_rect;
             addHeaderAndFooter(page, painter, true, true, static_cast<int>(i) + 1, false);
         }
-        print_page(painter, pages[i], body, fit_texts, report_type, heights, widths);
+        painter.save();
+        painter.translate(0, static_cast<int>(body.top()));
+        painter.scale(scale, scale);
+        print_page(painter, pages[i], table_body, fit_texts, report_type, heights, widths);
+        painter.restore();
     }
     painter.end();
     m_print_run_shop_information.reset();
@@ -152,24 +202,57 @@ void table_print_view::print(QPrinter* printer, int report_type)
     m_print_run_options.reset();
 }
 
-int table_print_view::printer_widening(QPrinter& printer, int column) const
+double table_print_view::page_fit(const std::vector<int>& widths, double page_width)
 {
-    // A column fitted on the screen is too narrow on paper where the printer's font runs wider
-    // (unhinted advances, bold titles): the last letters would be cut off ("Part Nam").
+    // Smaller than this, a table's texts would be too small to read: it takes more pages.
+    constexpr double kSmallestFit = 0.75;
+    double table_width = 0.0;
+    for (int width : widths)
+        table_width += width;
+    if (table_width <= page_width || page_width <= 0.0)
+        return 1.0;
+    // A pixel to spare, so that the scaled page's width does not round below the table's.
+    const double fit = page_width / (table_width + 1.0);
+    return fit >= kSmallestFit ? fit : 1.0;
+}
+
+std::vector<int> table_print_view::printer_widenings(QPrinter& printer) const
+{
+    // A column fitted on the screen is too narrow on a printer of another resolution, where a
+    // font's letters round to other widths: the last letters would be cut off ("Part Nam"). A
+    // cell's own font is measured as it is painted (plain_cell_painter::painted_font). Each font
+    // is matched once, and a text is measured by its letters, each letter's difference read
+    // once: a long report measures no text of its own.
+    std::vector<int> widenings(static_cast<std::size_t>(model()->columnCount()), 0);
+    // A font's metrics follow the device's resolution alone: at the screen's they are the
+    // screen's, and no column needs more.
+    if (printer.logicalDpiX() == logicalDpiX() && printer.logicalDpiY() == logicalDpiY())
+        return widenings;
     const QFont view_font = font();
-    double widest = 0.0;
-    for (int row = 0; row < model()->rowCount(); ++row) {
-        const QModelIndex index = model()->index(row, column);
-        const QString text = index.data(Qt::DisplayRole).toString();
-        if (text.isEmpty() || text.contains(QLatin1Char('\n')))
-            continue;
-        const QVariant own = index.data(Qt::FontRole);
-        const QFont cell_font = own.isValid() ? own.value<QFont>() : view_font;
-        const double more = QFontMetricsF(cell_font, &printer).horizontalAdvance(text)
-                          - QFontMetricsF(cell_font, this).horizontalAdvance(text);
-        widest = std::max(widest, more);
+    letter_widening plain(view_font, *this, printer);
+    QHash<QString, std::shared_ptr<letter_widening>> fonts;
+    // Most cells have no font of their own: they skip the look-up by the font's name.
+    const auto widening_of = [&](const QVariant& own) -> letter_widening& {
+        if (!own.isValid() || own.isNull())
+            return plain;
+        const QFont cell_font = plain_cell_painter::painted_font(own, view_font);
+        std::shared_ptr<letter_widening>& widening = fonts[cell_font.key()];
+        if (!widening)
+            widening = std::make_shared<letter_widening>(cell_font, *this, printer);
+        return *widening;
+    };
+    for (int column = 0; column < model()->columnCount(); ++column) {
+        double widest = 0.0;
+        for (int row = 0; row < model()->rowCount(); ++row) {
+            const QModelIndex index = model()->index(row, column);
+            const QString text = index.data(Qt::DisplayRole).toString();
+            if (text.isEmpty() || text.contains(QLatin1Char('\n')))
+                continue;
+            widest = std::max(widest, widening_of(index.data(Qt::FontRole)).of(text));
+        }
+        widenings[static_cast<std::size_t>(column)] = static_cast<int>(std::ceil(widest));
     }
-    return static_cast<int>(std::ceil(widest));
+    return widenings;
 }
 
 void table_print_view::begin_print_run(QPrinter& printer)

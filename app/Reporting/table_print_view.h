@@ -55,8 +55,12 @@ public:
     // the header block, relative to the painter's origin; widen adds 40 pixels to every column
     // while it paints. header_band then holds the header block drawn last.
     void draw_table(QPainter& painter, QPrinter& printer, bool header, bool footer, int page_number, bool widen);
-    // The pixels a column needs beyond its width for its texts in the printer's font.
-    int printer_widening(QPrinter& printer, int column) const;
+    // The pixels each column needs beyond its width for its texts in the printer's font.
+    std::vector<int> printer_widenings(QPrinter& printer) const;
+    // The scale at which columns of these widths fill a page this wide: 1 when they fit, or when
+    // they would be printed too small, and the table is spread over more pages instead.
+    static double page_fit(const std::vector<int>& widths, double page_width);
+    class letter_widening;
 
     QModelIndexList getAllIndices() const;
     void saveColumnsWidth();

@@ -1,5 +1,6 @@
 #include "Split/Ui_SplitWidgetForm.h"
 
+#include "Utils/EditLimits.h"
 #include "Widgets/CalculatorSpinBox.h"
 
 #include <QGroupBox>
@@ -11,7 +12,6 @@
 namespace {
 
 constexpr int kSideButtonWidth = 50;
-constexpr double kLargestLocation = 10000.0;
 constexpr int kLocationDecimals = 3;
 
 QRadioButton* radio(QGroupBox* group, const char* name, const QString& text)
@@ -36,7 +36,8 @@ FractionSpinBox* location(QWidget* parent, const char* name)
     box->setObjectName(QString::fromLatin1(name));
     box->setButtonSymbols(QAbstractSpinBox::NoButtons);
     box->setDecimals(kLocationDecimals);
-    box->setMaximum(kLargestLocation);
+    // Until the assembly's size bounds it.
+    box->setMaximum(EditLimits::highestShown(EditLimits::kLength, kLocationDecimals));
     return box;
 }
 

@@ -592,5 +592,16 @@ bool SpreadsheetForm::holdsPendingEdit() const
 
 bool SpreadsheetForm::applyFocusedEditor(QString& reason)
 {
-    return !m_view || m_view->commitOpenEditor(reason);
+    if (!m_view)
+        return true;
+    if (!m_view->commitOpenEditor(reason))
+        return false;
+    // A size or a place committed alone leaves its axis not adding up, and nothing is applied
+    // until the axis is made whole: the save says so rather than writing the old values.
+    ISHItem* current = m_view->getCurrent();
+    auto* row = current ? dynamic_cast<SHItem*>(current->root()) : nullptr;
+    if (!row || row->cells().size() != SHCell::kCellCount)
+        return true;
+    reason = axisProblems(row).join(QLatin1Char('\n'));
+    return reason.isEmpty();
 }

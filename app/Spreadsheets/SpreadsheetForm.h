@@ -12,6 +12,7 @@
 
 #include <QColor>
 #include <QList>
+#include <QStringList>
 #include <QTimer>
 
 #include <functional>
@@ -211,6 +212,8 @@ private:
     void applyRows(std::vector<PendingRow> rows);
     bool checkAxis(SHItem* row, SHCell::eCellType type);
     bool allAxesHold(SHItem* row) const;
+    // What each axis of the row that does not add up needs; empty when all do.
+    QStringList axisProblems(SHItem* row) const;
     static bool CheckX(SHItem* row);
     static bool CheckY(SHItem* row);
     static bool CheckZ(SHItem* row);

@@ -161,6 +161,18 @@ bool SpreadsheetForm::allAxesHold(SHItem* row) const
     return CheckX(row) && CheckY(row) && CheckZ(row);
 }
 
+QStringList SpreadsheetForm::axisProblems(SHItem* row) const
+{
+    QStringList problems;
+    if (!CheckX(row))
+        problems << tr("\"Right\" must be \"Left\" plus \"Width\".");
+    if (!CheckY(row))
+        problems << tr("\"Top\" must be \"Bottom\" plus \"Height\".");
+    if (!CheckZ(row))
+        problems << tr("\"Back\" must be \"Front\" plus \"Depth\".");
+    return problems;
+}
+
 bool SpreadsheetForm::CheckX(SHItem* row)
 {
     return std::abs(row->getValue(SHCell::eWidthCell) + row->getValue(SHCell::eLeftCell) -

@@ -42,8 +42,16 @@ constexpr Range kHoleSize{0.0, 999999.0};
 constexpr Range kAngle{0.0, kFullTurn};
 // An angle as stored: a turn either way.
 constexpr Range kStoredAngle{-kFullTurn, kFullTurn};
-// How many copies one clone makes.
+// How many copies one clone makes, and how many of a cabinet the wizard builds.
 constexpr Range kCount{1.0, 99.0};
+// How many boards the new board dialog makes at once: a handful of equal parts, checked by eye.
+constexpr Range kNewBoardCount{1.0, 10.0};
+// A rotation typed in whole degrees: 360 is 0 again.
+constexpr Range kWholeDegrees{0.0, kFullTurn - 1.0};
+// How far apart the exploded view sets an assembly's parts, in steps of the view's spacing.
+constexpr Range kExplosionDistance{1.0, 10.0};
+// Columns and rows of pictures on one printed page: more would print them too small to read.
+constexpr Range kPicturesPerPageSide{1.0, 6.0};
 // A material's own sheet size and a stock size; 0 stands for a size not given.
 constexpr Range kSheetSize{kSmallestLength, kLargestStockValue};
 // A cost per unit, in the material editor and in the purchase list alike.
@@ -54,6 +62,15 @@ constexpr Range kScale{0.01, 9999.99};
 constexpr int kScaleDecimals = 2;
 // A texture's opacity, in percent.
 constexpr Range kOpacity{0.0, 100.0};
+// A sheet's trim along its edges: never more than the largest sheet it is cut from.
+constexpr Range kTrimWidth{0.0, kLargestStockValue};
+constexpr int kTrimDecimals = 4;
+// A shop drawing's own scale: a thousandth for a drawing of a room, a million times for a
+// hinge's screw; a plain number, never a length.
+constexpr Range kDrawingScale{0.001, 999999.0};
+constexpr int kDrawingScaleDecimals = 3;
+// A ratio shown by the cutting layout (sheets used, waste): a count of sheets at most.
+constexpr Range kShownRatio{0.0, kLargestLength};
 
 // A board's name, in UTF-8 bytes, as the board check counts it.
 constexpr std::size_t kMaxBoardNameBytes = 150;
@@ -68,6 +85,13 @@ inline double highestShown(const Range& range, int decimals)
 {
     const double scale = std::pow(10.0, decimals);
     return std::floor(range.highest * scale) / scale;
+}
+
+// The smallest value of the range such a field can show: rounded up, for the same reason.
+inline double lowestShown(const Range& range, int decimals)
+{
+    const double scale = std::pow(10.0, decimals);
+    return std::ceil(range.lowest * scale) / scale;
 }
 
 // A picture held in the database or brought by a file: decoding allocates for the size it

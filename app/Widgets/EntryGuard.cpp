@@ -1,6 +1,7 @@
 #include "Widgets/EntryGuard.h"
 
 #include "Widgets/FractionSpinBox.h"
+#include "Widgets/ReasonLinePlacement.h"
 
 #include <QEvent>
 #include <QFormLayout>
@@ -79,6 +80,24 @@ void EntryGuard::addReasonLine(QWidget* form)
         layout->addWidget(line);
     else
         qWarning("EntryGuard: the form %s has no layout for its reason line", qPrintable(form->objectName()));
+    m_form = layout ? form : nullptr;
+    placeInLayout();
+}
+
+void EntryGuard::placeInLayout()
+{
+    // The form's own layout: the line may stand in a section's layout by now.
+    QLayout* layout = m_form ? m_form->layout() : nullptr;
+    if (!m_reasonLine || !layout)
+        return;
+    if (QWidget* row = reasonRow()) {
+        ReasonLinePlacement::putUnder(*layout, m_reasonLine, row);
+        return;
+    }
+    // A reason of the whole form stands by the button it holds back, where the user looks.
+    for (const QPointer<QWidget>& button : m_buttons)
+        if (button && ReasonLinePlacement::putAbove(*layout, m_reasonLine, button))
+            return;
 }
 
 QLabel* EntryGuard::floatingReasonLine(QWidget* view)
@@ -93,34 +112,47 @@ QLabel* EntryGuard::floatingReasonLine(QWidget* view)
 void EntryGuard::placeUnderLatest()
 {
     QWidget* view = m_reasonLine->parentWidget();
-    if (!m_floating || !m_latest || !view)
+    // Under the field whose reason it shows, not the one edited last.
+    FractionSpinBox* field = refusingField();
+    if (!m_floating || !field || !view)
         return;
-    const QPoint under = m_latest->mapTo(view->window(), QPoint(0, m_latest->height()));
+    const QPoint under = field->mapTo(view->window(), QPoint(0, field->height()));
     const QPoint at = view->mapFrom(view->window(), under);
-    const int width = std::max(m_latest->width(), m_reasonLine->sizeHint().width());
+    const int width = std::max(field->width(), m_reasonLine->sizeHint().width());
     m_reasonLine->setGeometry(at.x(), at.y(), width, m_reasonLine->heightForWidth(width));
     m_reasonLine->raise();
 }
 
-QString EntryGuard::refusal() const
+FractionSpinBox* EntryGuard::refusingField() const
 {
     // The field last edited first: its reason is the one the user is waiting for.
-    const QString latest = reasonOf(m_latest);
-    if (!latest.isEmpty())
-        return latest;
-    for (const QPointer<FractionSpinBox>& field : m_fields) {
-        const QString reason = reasonOf(field);
-        if (!reason.isEmpty())
-            return reason;
-    }
-    return m_formReason;
+    if (!reasonOf(m_latest).isEmpty())
+        return m_latest;
+    for (const QPointer<FractionSpinBox>& field : m_fields)
+        if (!reasonOf(field).isEmpty())
+            return field;
+    return nullptr;
 }
 
-void EntryGuard::holdFor(const QString& reason)
+QString EntryGuard::refusal() const
 {
-    if (reason == m_formReason)
+    const FractionSpinBox* field = refusingField();
+    return field ? reasonOf(field) : m_formReason;
+}
+
+QWidget* EntryGuard::reasonRow() const
+{
+    if (FractionSpinBox* field = refusingField())
+        return field;
+    return m_formReason.isEmpty() ? nullptr : m_formRow.data();
+}
+
+void EntryGuard::holdFor(const QString& reason, QWidget* row)
+{
+    if (reason == m_formReason && row == m_formRow)
         return;
     m_formReason = reason;
+    m_formRow = row;
     recheck();
 }
 
@@ -160,7 +192,9 @@ void EntryGuard::showReason(const QString& reason)
     if (!m_reasonLine)
         return;
     m_reasonLine->setText(reason);
-    if (!reason.isEmpty())
+    if (!reason.isEmpty()) {
         placeUnderLatest();
+        placeInLayout();
+    }
     m_reasonLine->setVisible(!reason.isEmpty());
 }

@@ -27,7 +27,8 @@ public:
     // while every text is taken. Made once, under parent, for the form to place; the same line
     // on every later call.
     QLabel* reasonLine(QWidget* parent);
-    // The reason line at the foot of the form's own layout, as the form's message line.
+    // The reason line in the form's own layout: right under the row of the field or the part
+    // whose reason it shows, else right above the first button it holds back.
     void addReasonLine(QWidget* form);
     // For fields no layout has room beside (the cell editors of a table): the line floats over
     // the view, right under the field whose reason it shows. Made once, under view.
@@ -35,17 +36,20 @@ public:
 
     // What the form itself still needs before it can be applied (a name, a size above 0), in the
     // same line and holding the same buttons back, shown while no field refuses its text; empty
-    // when it needs nothing more.
-    void holdFor(const QString& reason);
+    // when it needs nothing more. `row` is the widget the reason speaks of, for the line to
+    // stand under; null when it speaks of the whole form.
+    void holdFor(const QString& reason, QWidget* row = nullptr);
 
     // The reason of the field edited last when it refuses its text, else of the first field that
     // refuses its text, else what the form needs; empty while every text is taken and the form
     // needs nothing.
     QString refusal() const;
     bool allTaken() const { return refusal().isEmpty(); }
-    // The field whose text or commit was heard last, for a form that puts the reason line
-    // beside it; null before any.
+    // The field whose text or commit was heard last; null before any.
     FractionSpinBox* latest() const { return m_latest; }
+    // What the reason shown speaks of: the field refusing its text, else the widget the form's
+    // own reason names; null while nothing is refused or the form's reason names no widget.
+    QWidget* reasonRow() const;
 
 signals:
     void changed(bool allTaken);
@@ -57,6 +61,9 @@ private:
     void recheck();
     void showReason(const QString& reason);
     void placeUnderLatest();
+    void placeInLayout();
+    // The field whose reason `refusal` gives; null when it gives none or the form's.
+    FractionSpinBox* refusingField() const;
     // Why the field refuses what it holds; empty for a field that is gone or out of use.
     static QString reasonOf(const FractionSpinBox* field);
 
@@ -64,6 +71,9 @@ private:
     std::vector<QPointer<QWidget>> m_buttons;
     QPointer<QLabel> m_reasonLine;
     bool m_floating = false;
+    // The form whose layouts hold the line (addReasonLine): it moves to the row it speaks of.
+    QPointer<QWidget> m_form;
+    QPointer<QWidget> m_formRow;
     // The field whose text or commit was heard last.
     QPointer<FractionSpinBox> m_latest;
     QString m_formReason;

@@ -70,6 +70,16 @@ void FractionSpinBox::finishEdit()
     if (m_editing && !m_refusal.isEmpty())
         QDoubleSpinBox::setValue(m_valueBeforeEdit);
     m_editing = false;
+    showRefusedText();
+}
+
+void FractionSpinBox::showRefusedText()
+{
+    // Qt puts the value's text back on every commit; the reason speaks of the text refused, so
+    // that text stays in sight until the user mends it or the field is given another value.
+    if (m_refusal.isEmpty() || lineEdit()->text() == m_refusedText)
+        return;
+    lineEdit()->setText(m_refusedText);
 }
 
 void FractionSpinBox::setImperial(bool imperial)
@@ -116,6 +126,7 @@ void FractionSpinBox::setValue(double value)
         clearRefusal();
     m_givenValue = value;
     QDoubleSpinBox::setValue(value);
+    showRefusedText();
 }
 
 double FractionSpinBox::value() const
@@ -135,6 +146,7 @@ void FractionSpinBox::fixup(QString& text) const
     m_refusal = refusalFor(text);
     if (m_refusal.isEmpty())
         return;
+    m_refusedText = text;
     QLineEdit* edit = lineEdit();
     edit->setStyleSheet(QString::fromLatin1(kRefusedLook));
     // The typed text is never read as rich text.
@@ -148,6 +160,7 @@ void FractionSpinBox::clearRefusal()
     if (m_refusal.isEmpty())
         return;
     m_refusal.clear();
+    m_refusedText.clear();
     lineEdit()->setStyleSheet(QString());
     lineEdit()->setToolTip(QString());
 }
@@ -187,7 +200,8 @@ double FractionSpinBox::keptToDecimals(double value) const
 
 bool FractionSpinBox::holdsTypedText() const
 {
-    return m_editing && lineEdit()->text() != textFromValue(value());
+    // A refused text still shown is typed text the field has not taken.
+    return (m_editing || !m_refusal.isEmpty()) && lineEdit()->text() != textFromValue(value());
 }
 
 QString FractionSpinBox::refusalNow() const

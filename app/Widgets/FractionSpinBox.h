@@ -26,9 +26,9 @@ public:
 
     // Nothing typed is ever cut away: a text that is no length this field can hold stays
     // Intermediate while it is typed and is refused when the edit is committed (Return,
-    // leaving the field). The field then shows its value again, red, with the reason as its
-    // tool tip; `refusal` gives the reason until the user edits the text again or the field is
-    // given another value.
+    // leaving the field). The field keeps its value and goes on showing the refused text, red,
+    // with the reason as its tool tip; `refusal` gives the reason until the user edits the text
+    // again or the field is given another value.
     QValidator::State validate(QString& text, int& pos) const override;
     void fixup(QString& text) const override;
     QString refusal() const { return m_refusal; }
@@ -105,6 +105,7 @@ protected:
 private:
     void clearRefusal();
     void finishEdit();
+    void showRefusedText();
     void applyDecimals();
 
     bool m_imperial = false;
@@ -115,6 +116,7 @@ private:
     bool m_plainNumber = false;
     // Set while committing, which Qt does through the const fixup.
     mutable QString m_refusal;
+    mutable QString m_refusedText;
     // While keys are typed: the value the field held before the first of them. With keyboard
     // tracking a typed beginning ("12" of "12abc") becomes the value on the way; a refused text
     // gives this value back.

@@ -4,23 +4,84 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QPointer>
 #include <QWidget>
 
 namespace PendingEdits {
 
-IPendingEdit* aroundFocus()
+namespace {
+
+IPendingEdit* around(QWidget* widget)
 {
-    for (QWidget* widget = QApplication::focusWidget(); widget; widget = widget->parentWidget()) {
+    for (; widget; widget = widget->parentWidget()) {
         if (auto* pending = dynamic_cast<IPendingEdit*>(widget))
             return pending;
     }
     return nullptr;
 }
 
+QPointer<QWidget>& lastEditor()
+{
+    static QPointer<QWidget> editor;
+    return editor;
+}
+
+// The panel or sheet around the last editor: a cell's editor goes when it is left, its sheet
+// stays.
+QPointer<QWidget>& lastPanel()
+{
+    static QPointer<QWidget> panel;
+    return panel;
+}
+
+void focusMoved(QWidget*, QWidget* now)
+{
+    // A button, a menu or a view taking the focus leaves the last editor as it was.
+    IPendingEdit* pending = now ? around(now) : nullptr;
+    if (!pending)
+        return;
+    lastEditor() = now;
+    lastPanel() = dynamic_cast<QWidget*>(pending);
+}
+
+} // namespace
+
+void followFocus()
+{
+    static bool following = false;
+    if (following || !qApp)
+        return;
+    following = true;
+    QObject::connect(qApp, &QApplication::focusChanged, qApp, &focusMoved);
+    focusMoved(nullptr, QApplication::focusWidget());
+}
+
+QWidget* editor()
+{
+    QWidget* focus = QApplication::focusWidget();
+    if (focus && around(focus))
+        return focus;
+    QWidget* last = lastEditor();
+    return last && last->isVisible() ? last : nullptr;
+}
+
+IPendingEdit* aroundFocus()
+{
+    return around(QApplication::focusWidget());
+}
+
+IPendingEdit* aroundEditor()
+{
+    if (QWidget* current = editor())
+        return around(current);
+    QWidget* panel = lastPanel();
+    return panel && panel->isVisible() ? dynamic_cast<IPendingEdit*>(panel) : nullptr;
+}
+
 bool applyFocused(QString& reason)
 {
     reason.clear();
-    IPendingEdit* pending = aroundFocus();
+    IPendingEdit* pending = aroundEditor();
     return !pending || pending->applyPendingEdit(reason);
 }
 
@@ -30,10 +91,22 @@ bool focusHoldsTypedText()
     return pending && pending->holdsPendingEdit();
 }
 
+bool isEditor(const QWidget* widget)
+{
+    const QWidget* current = editor();
+    return widget && current && (widget == current || widget->isAncestorOf(current));
+}
+
 QString refusalText(const QString& reason)
 {
     return QCoreApplication::translate("PendingEdits",
                                        "The text being typed was refused, so the project was not saved:\n%1")
+        .arg(reason);
+}
+
+QString droppedText(const QString& reason)
+{
+    return QCoreApplication::translate("PendingEdits", "The text being typed was refused and is not kept:\n%1")
         .arg(reason);
 }
 

@@ -3,19 +3,34 @@
 #include <QString>
 
 class IPendingEdit;
+class QWidget;
 
-// The typed text of the editor that has the keyboard focus, reached through the nearest panel or
-// sheet around it that implements IPendingEdit.
+// The typed text of the editor the user last typed into, reached through the nearest panel or
+// sheet around it that implements IPendingEdit. A click on a tool bar, a side bar or a menu takes
+// the keyboard focus before its action runs; the editor left so still holds what was typed.
 namespace PendingEdits {
 
+// Follows the keyboard focus from now on, so that the last editor is known after the focus has
+// left it. Installed once by the workspace window.
+void followFocus();
+// The editor whose typed text counts: the focused widget when a panel or sheet is around it,
+// else the last such widget that had the focus while it is still shown; null without one.
+QWidget* editor();
 // The nearest implementer around the focused widget; null without focus or implementer.
 IPendingEdit* aroundFocus();
-// Applies the focused editor's typed text. True when there was none or it was taken; false with
+// The nearest implementer around editor(); without one, the panel or sheet that was around the
+// last editor while it is still shown (a cell's editor is gone once it is left).
+IPendingEdit* aroundEditor();
+// Applies the last editor's typed text. True when there was none or it was taken; false with
 // the reason when it was refused.
 bool applyFocused(QString& reason);
 // Whether the focused editor holds typed text not applied yet.
 bool focusHoldsTypedText();
+// Whether the widget is editor() or inside it.
+bool isEditor(const QWidget* widget);
 // The words that stop a save or a leave for a refused text, with its reason.
 QString refusalText(const QString& reason);
+// The words that say a text was refused when the panel showing it turns to something else.
+QString droppedText(const QString& reason);
 
 } // namespace PendingEdits

@@ -14,6 +14,7 @@
 #include "commands/IController.h"
 #include "ui/actions/ActionFactory.h"
 #include "ui/docks/DockWidget.h"
+#include "ui/misc/TypedTextBeforeSwitch.h"
 
 #include <QAction>
 #include <QDebug>
@@ -220,11 +221,13 @@ void NavigationWidgetController::applySelection(const QItemSelection& pending, b
 
 void NavigationWidgetController::onChangeSelection(const std::vector<ItemIdentifier>& items)
 {
+    TypedTextBeforeSwitch::take();
     GET_CONTROLLER()->executeCommand(CSelectItemsCommand::create(items, false), nullptr);
 }
 
 void NavigationWidgetController::onChangeLevel(const ItemIdentifier& item)
 {
+    TypedTextBeforeSwitch::take();
     auto* nested = new CNestedCommands;
     nested->pushCommand(
         CChangeCurrentLevelCommand::create(ItemIdentifier::getHierarchLevelFromContainerId(item), item, true));

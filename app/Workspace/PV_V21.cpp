@@ -6,6 +6,7 @@
 #include "Joinery/ContourEdgingDialog.h"
 #include "Widgets/AngleFieldMaker.h"
 #include "Widgets/NumberSpinBox.h"
+#include "Widgets/PendingEdits.h"
 #include "Forms/ItemFormController.h"
 #include "Workspace/AppToolBarController.h"
 #include "Forms/IItemFormPanels.h"
@@ -38,6 +39,7 @@
 #include "Utils/RequiredHost.h"
 #include "ui/library/AddToLibraryDialog.h"
 #include "ui/new-board-dialog/NewBoardDialog.h"
+#include "ui/misc/TypedTextBeforeSwitch.h"
 
 #include <QAction>
 #include <QApplication>
@@ -117,6 +119,7 @@ PV_V21::PV_V21(ActionFactory& actions, QWidget* parent, Qt::WindowFlags flags)
     if (render::SettingsManager* settings = render::SettingsManager::engineInstance())
         settings->zoomSteps = Config::instance()->m_zoomAmount;
 
+    PendingEdits::followFocus();
     qApp->installEventFilter(new UndoKeysFilter(*this, {named("kUndoAction"), named("kRedoAction")}, this));
 
     g_pMainWindoSharedInstance = this;
@@ -266,8 +269,16 @@ void PV_V21::setupToolbar()
     bindMeasurementActions();
 
     IController* controller = GET_CONTROLLER();
-    connect(named("kUndoAction"), &QAction::triggered, controller, qOverload<bool>(&IController::Undo));
-    connect(named("kRedoAction"), &QAction::triggered, controller, &IController::Redo);
+    // The text typed into the panel is taken first, as Return takes it: an undo then undoes it
+    // rather than turning the panel to another item with the text gone.
+    connect(named("kUndoAction"), &QAction::triggered, controller, [controller] {
+        TypedTextBeforeSwitch::take();
+        controller->Undo(false);
+    });
+    connect(named("kRedoAction"), &QAction::triggered, controller, [controller] {
+        TypedTextBeforeSwitch::take();
+        controller->Redo();
+    });
     connect(named("kSaveProjectAction"), &QAction::triggered, this, &PV_V21::onSaveModel);
     forward(ui.miFileSaveProject, "kSaveProjectAction");
     connect(named("kSaveAsProjectAction"), &QAction::triggered, this, &PV_V21::onSaveModelAs);

@@ -10,6 +10,7 @@
 #include "Widgets/PendingEdits.h"
 
 #include "Forms/ItemFormController.h"
+#include "Forms/ProjectForm.h"
 #include "Scene/GraphicsHolder.h"
 #include "MainView/MainViewProject.h"
 #include "MainView/OgreForm.h"
@@ -219,12 +220,17 @@ void PV_V21::updateProjectPreviewImage(IProject* project) const
     CUpdateProjectInfoCommand update(project);
     update.previewImage = DALUtils::preparePreviewImage(picture);
     // The picture is no edit of the user's: applied without the controller's history, whose
-    // every command drops the redo list, and announced so that the project panel shows it.
+    // every command drops the redo list, and not announced, since a save reloads no panel (a
+    // reload would disturb the field being typed in); the project panel shows the new picture.
     try {
-        GET_CONTROLLER()->emitModelChanged(update.Do(model()));
+        update.Do(model());
     } catch (const std::exception& failure) {
         VerificationMessageBox::show(CController::getController()->prompt(), {failure.what()});
+        return;
     }
+    if (auto* panel = itemForms ? dynamic_cast<ProjectForm*>(itemForms->existingForm(ItemFormController::eProjectForm))
+                                : nullptr)
+        panel->showPreviewImage();
 }
 
 void PV_V21::onSaveModel()

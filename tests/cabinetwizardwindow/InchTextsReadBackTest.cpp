@@ -1,15 +1,23 @@
 // Every writer of an inch length that the program shows (fields, lists, reports, the wizard's
-// messages, the shape tool bar's fields), each text typed back into a length field of inches:
-// the same length, to the six decimals a field keeps.
+// messages, the shape tool bar's fields, the optimizer's parts tree, the views' pointer box, the
+// slanted board's size note), each text typed back into a length field of inches: the same
+// length, to the six decimals a field keeps.
 
 #include "SpinBoxTyping.h"
 
 #include "CabinetWizard/CWASettings.h"
 #include "CabinetWizard/XSLUtils/Private/CWAProducerPrivate.h"
 #include "Utilities/Utilities.h"
+#include "Views/DimensionLabel.h"
+#include "Views/DimensionLineLayout.h"
+#include "Views/ViewHintTracker.h"
 #include "Widgets/FractionSpinBox.h"
 #include "Widgets/FractionSpinBoxRW.h"
+#include "optimizer/ui/OTVTreeItem.h"
+#include "ui/widgets/AddBoardWidget.h"
 #include "optimizer/ui/StockSizeOffer.h"
+
+#include <QLabel>
 
 #include <gtest/gtest.h>
 
@@ -17,10 +25,16 @@
 
 namespace {
 
+// Kept to the six decimals a field keeps.
+constexpr double kExact = 5e-7;
+// The views' labels write the 1/64 below the length, as a tape measure is read.
+constexpr double kSixtyFourth = 1.0 / 64;
+
 struct Writer
 {
     const char* name;
     std::function<QString(double)> write;
+    double within = kExact;
 };
 
 QString shownBy(QAbstractSpinBox& box) { return shownText(box); }
@@ -57,6 +71,37 @@ std::vector<Writer> writers()
              const QString label = StockSizeOffer::labelOf(size, true);
              return label.mid(1, label.indexOf(QStringLiteral("xL")) - 1);
          }},
+        {"OptimizerPartsTree",
+         [](double value) {
+             const OTVTreeItem row(QStringLiteral("Door panel"), Qt::Checked, Qt::Unchecked, {value, 23.5625, 0.75},
+                                   ItemIdentifier(), nullptr, true);
+             const QString name = row.getName();
+             const int open = name.indexOf(QLatin1Char('['));
+             return name.mid(open + 1, name.indexOf(QStringLiteral(" x "), open) - open - 1);
+         }},
+        {"ViewPointerBox",
+         [](double value) {
+             return QString::fromStdString(render::ViewHintTracker::lengthText(static_cast<float>(value), true));
+         }},
+        {"SlantedBoardSizeNote",
+         [](double value) {
+             AddBoardWidget widget;
+             widget.setImperial(true);
+             widget.ShowSlantedBoardSize(true, value, 1);
+             const QString prefix = QStringLiteral("Length = ");
+             for (const QLabel* label : widget.findChildren<QLabel*>())
+                 if (label->text().startsWith(prefix))
+                     return label->text().mid(prefix.size()).section(QLatin1Char('\n'), 0, 0);
+             return QString();
+         }},
+        {"ViewSelectionLabel",
+         [](double value) { return QString::fromStdString(render::dimFormat(true, static_cast<float>(value))); },
+         kSixtyFourth},
+        {"ViewDimensionLine",
+         [](double value) {
+             return QString::fromStdString(render::DimensionLineLayout::lengthLabel(static_cast<float>(value), true));
+         },
+         kSixtyFourth},
         {"WizardMessage",
          [](double value) {
              CabinetBuilder::CWASettings::instance().setUseMetricUnits(false);
@@ -88,12 +133,12 @@ TEST_P(InchText, TypedBackIntoAnInchFieldIsTheSameLength)
     field.setRange(-1e6, 1e6);
     field.setImperial(true);
     commit(field, text);
-    EXPECT_NEAR(field.value(), row.value, 5e-7);
+    EXPECT_NEAR(field.value(), row.value, row.writer.within);
     Widgets::FractionSpinBoxRW shapeField;
     shapeField.setRange(-1e6, 1e6);
     shapeField.setImperial(true);
     commit(shapeField, text);
-    EXPECT_NEAR(shapeField.value(), row.value, 5e-7);
+    EXPECT_NEAR(shapeField.value(), row.value, row.writer.within);
 }
 
 std::vector<Row> rows()

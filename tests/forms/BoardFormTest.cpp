@@ -466,8 +466,10 @@ TEST_P(BoardPanelWidthEntry, ALengthIsAppliedAnythingElseLeavesTheModelsValueSho
     }
     EXPECT_EQ(currentBoard()->getDimensions(), before);
     EXPECT_FALSE(controller->isUndoAvailable());
-    // Every field shows the board as the model has it.
-    EXPECT_EQ(width->text(), "18");
+    // Every field holds the board as the model has it; a refused text stays in sight with its
+    // reason.
+    EXPECT_DOUBLE_EQ(width->value(), 18);
+    EXPECT_EQ(width->text(), entry.refusalAtField.isEmpty() ? QStringLiteral("18") : QString::fromUtf8(entry.text));
     EXPECT_EQ(sizeField("doubleSpinBoxRight")->value(), sizeField("doubleSpinBoxLeft")->value() + 18);
     // The reason is shown where the text was refused, or in the panel's messages when the
     // field took it and the model did not.
@@ -488,6 +490,105 @@ INSTANTIATE_TEST_SUITE_P(
                       WidthEntry{"Empty", "", std::nullopt, FractionSpinBox::emptyMessage()},
                       WidthEntry{"ZeroDenominator", "1/0", std::nullopt, notALength("1/0")}),
     [](const auto& info) { return std::string(info.param.name); });
+
+namespace {
+
+// A size typed that leaves its row not adding up: the row's reason line says what to do, in the
+// words its buttons read, right under that row, and goes once the row is mended.
+struct RowReason
+{
+    const char* name;
+    const char* field;
+    const char* typed;
+    const char* reason;
+    const char* mend; // the button that makes the row add up; null when only typing does
+    const char* slider; // the row's slider, right under the row's fields and its reason
+};
+
+const RowReason kRowReasons[] = {
+    {"Height", "doubleSpinBoxHeight", "12",
+     "\"Top\" is not \"Bottom\" plus \"Height\". Choose the side that stays: press \"Top\" to keep \"Bottom\", or "
+     "\"Bottom\" to keep \"Top\"; \"Height\" keeps both sides.",
+     "pushButtonTop", "heightSlider"},
+    {"Width", "doubleSpinBoxWidth", "12",
+     "\"Right\" is not \"Left\" plus \"Width\". Choose the side that stays: press \"Right\" to keep \"Left\", or "
+     "\"Left\" to keep \"Right\"; \"Width\" keeps both sides.",
+     "pushButtonRight", "widthSlider"},
+    {"Thickness", "doubleSpinBoxDepth", "12",
+     "\"Back\" is not \"Front\" plus \"Thickness\". Choose the side that stays: press \"Back\" to keep \"Front\", "
+     "or \"Front\" to keep \"Back\"; \"Thickness\" keeps both sides.",
+     "pushButtonBack", "depthSlider"},
+    {"ZeroWidth", "doubleSpinBoxWidth", "0", "\"Width\" must be more than 0: type a size above 0.", nullptr, "widthSlider"},
+};
+
+class BoardPanelRowReason : public BoardPanel, public ::testing::WithParamInterface<RowReason>
+{
+protected:
+    QLabel* reasonLine() const { return panel->getDimLocWidget()->findChild<QLabel*>("refusalReasonLine"); }
+
+    // The line stands between the row's fields and the row's slider.
+    void expectBetween(const QWidget* field, const char* sliderName) const
+    {
+        QApplication::processEvents();
+        const QWidget* window = field->window();
+        const auto* slider = panel->getDimLocWidget()->findChild<QWidget*>(sliderName);
+        ASSERT_NE(slider, nullptr) << sliderName;
+        const int top = reasonLine()->mapTo(window, QPoint()).y();
+        EXPECT_GE(top, field->mapTo(window, QPoint(0, field->height())).y() - 1) << "under the row";
+        EXPECT_LE(top + reasonLine()->height(), slider->mapTo(window, QPoint()).y() + 1)
+            << "right under it, before the row's slider";
+    }
+};
+
+} // namespace
+
+TEST_P(BoardPanelRowReason, SaysWhatToDoUnderItsRowAndGoesWhenTheRowIsMended)
+{
+    const RowReason& row = GetParam();
+    board = currentBoard();
+    board->setBoardThicknessDirection(eDepth);
+    controller->emitModelChanged({CActionInfo(eBoardInAssembly)});
+    const geometry::Vec3 before = currentBoard()->getDimensions();
+    CalculatorSpinBox* field = sizeField(row.field);
+    typeInto(field, QString::fromLatin1(row.typed));
+
+    QLabel* line = reasonLine();
+    ASSERT_NE(line, nullptr);
+    ASSERT_TRUE(line->isVisible()) << "a row that does not add up says why";
+    EXPECT_EQ(line->text(), QString::fromUtf8(row.reason));
+    expectBetween(field, row.slider);
+    EXPECT_EQ(currentBoard()->getDimensions(), before);
+    if (!row.mend)
+        return;
+
+    QTest::mouseClick(panel->getDimLocWidget()->findChild<QPushButton*>(row.mend), Qt::LeftButton);
+    EXPECT_FALSE(line->isVisible()) << "the reason goes with the fault";
+    EXPECT_TRUE(controller->isUndoAvailable()) << "the mended row is applied";
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, BoardPanelRowReason, ::testing::ValuesIn(kRowReasons),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A refused text in one row keeps its reason under that row while another row is edited.
+TEST_F(BoardPanel, AReasonStaysUnderTheRowItSpeaksOf)
+{
+    CalculatorSpinBox* depth = sizeField("doubleSpinBoxDepth");
+    CalculatorSpinBox* width = sizeField("doubleSpinBoxWidth");
+    typeInto(depth, "abc");
+    const double widthNow = width->value();
+    typeInto(width, width->textFromValue(widthNow));
+
+    auto* line = panel->getDimLocWidget()->findChild<QLabel*>("refusalReasonLine");
+    ASSERT_TRUE(line->isVisible());
+    EXPECT_EQ(line->text(), notALength("abc"));
+    QApplication::processEvents();
+    const int top = line->mapTo(panel.get(), QPoint()).y();
+    EXPECT_GE(top, depth->mapTo(panel.get(), QPoint(0, depth->height())).y() - 1);
+    EXPECT_LE(top + line->height(),
+              panel->getDimLocWidget()->findChild<QWidget*>("depthSlider")->mapTo(panel.get(), QPoint()).y() + 1)
+        << "under the thickness row, not under the width row edited last";
+    EXPECT_EQ(depth->text(), "abc");
+}
 
 namespace {
 

@@ -261,7 +261,9 @@ TEST_F(InsertDialog, AfterATypedWidthAndTabTheFarEndButtonMendsTheRow)
 
     QPushButton* insert = dialog->form().insertButton;
     EXPECT_FALSE(insert->isEnabled());
-    EXPECT_EQ(insertReasons(*dialog), "\"Right\" must be \"Left\" plus \"Width\".");
+    EXPECT_EQ(insertReasons(*dialog), "\"Right\" is not \"Left\" plus \"Width\". Choose the side that stays: "
+                                      "press \"Right\" to keep \"Left\", or \"Left\" to keep \"Right\"; \"Width\" keeps "
+                                      "both sides.");
     EXPECT_EQ(insert->toolTip(), insertReasons(*dialog));
 
     QTest::mouseClick(rightButton, Qt::LeftButton);
@@ -283,9 +285,13 @@ struct RefusalRow
 };
 
 const RefusalRow kRefusalRows[] = {
-    {"ZeroHeight", "doubleSpinBoxHeight", "0", "\"Height\" must be more than 0."},
-    {"TopOutOfLine", "doubleSpinBoxTop", "700", "\"Top\" must be \"Bottom\" plus \"Height\"."},
-    {"BackOutOfLine", "doubleSpinBoxBack", "3000", "\"Back\" must be \"Front\" plus \"Depth\"."},
+    {"ZeroHeight", "doubleSpinBoxHeight", "0", "\"Height\" must be more than 0: type a size above 0."},
+    {"TopOutOfLine", "doubleSpinBoxTop", "700",
+     "\"Top\" is not \"Bottom\" plus \"Height\". Choose the side that stays: press \"Top\" to keep \"Bottom\", or "
+     "\"Bottom\" to keep \"Top\"; \"Height\" keeps both sides."},
+    {"BackOutOfLine", "doubleSpinBoxBack", "3000",
+     "\"Back\" is not \"Front\" plus \"Depth\". Choose the side that stays: press \"Back\" to keep \"Front\", or "
+     "\"Front\" to keep \"Back\"; \"Depth\" keeps both sides."},
 };
 
 class InsertRefusal : public InsertDialog, public ::testing::WithParamInterface<RefusalRow>

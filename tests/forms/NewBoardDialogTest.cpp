@@ -683,3 +683,50 @@ TEST_P(NewBoardQuantity, IsTakenWholeOrRefusedWithAddDisabled)
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, NewBoardQuantity, ::testing::ValuesIn(fieldEntries(false)), fieldEntryName);
+
+namespace {
+
+// A material picked after a size was typed fills only the sizes not typed: a typed height is
+// kept, an untouched one takes the material's thickness.
+TEST_F(NewBoard, AMaterialPickedFillsOnlyTheSizesNotTyped)
+{
+    model()->getCurrentProject()->setUnits(eUnits::eImperial);
+    const int ply = addMaterial("Ply", 0.75, 48, 96);
+    const int hardboard = addMaterial("Hardboard", 0.25, 48, 96);
+    storeRecent({ply, hardboard});
+    const auto pick = [this](int materialId) {
+        auto* list = dialog->findChild<BoardWidgets::Private::RecentMaterialListWidget*>();
+        ASSERT_NE(list, nullptr);
+        for (auto* row : list->findChildren<BoardWidgets::Private::RecentMaterialWidget*>())
+            if (row->materialId() == materialId)
+                QTest::mouseClick(row->selectButton(), Qt::LeftButton);
+        ASSERT_EQ(dialog->materialId(), materialId);
+    };
+    struct Case
+    {
+        const char* name;
+        const char* typedHeight;
+        const char* heightAfterPick;
+        eDimensionNames thickness;
+    };
+    const Case cases[] = {
+        {"typed height kept", "70 1/2", "70 1/2", eDepth},
+        {"typed height the sheet's own kept", "3/4", "3/4", eHeight},
+        {"nothing typed", nullptr, "1/4", eHeight},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        open();
+        pick(ply);
+        type(child<CalculatorSpinBox>("widthSpinBox"), QStringLiteral("11 3/4"));
+        if (c.typedHeight)
+            type(child<CalculatorSpinBox>("heightSpinBox"), QString::fromLatin1(c.typedHeight));
+        pick(hardboard);
+        EXPECT_EQ(child<CalculatorSpinBox>("heightSpinBox")->text(), QString::fromLatin1(c.heightAfterPick));
+        EXPECT_EQ(child<CalculatorSpinBox>("widthSpinBox")->text(), QStringLiteral("11 3/4"));
+        EXPECT_EQ(dialog->boardThicknessDirection(), c.thickness);
+        dialog.reset();
+    }
+}
+
+} // namespace

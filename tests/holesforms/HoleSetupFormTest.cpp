@@ -12,7 +12,9 @@
 
 #include "Widgets/FractionSpinBox.h"
 #include "Widgets/NumberSpinBox.h"
+#include "Widgets/PendingEdits.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -364,4 +366,47 @@ TEST_F(HoleSetup, EachFieldTakesTheTablesRange)
         expectTableBounds(*form, size, EditLimits::kHoleSize);
     for (const char* length : {"spinDepth", "spinBottom", "spinLeft"})
         expectTableBounds(*form, length, EditLimits::kLength);
+}
+
+// A save or a leave takes the length typed into the setup as Return takes it, or stops with the
+// field's reason, also after a click on a button elsewhere took the focus from the field.
+TEST_F(HoleSetup, TheTextTypedIsTakenOrRefusedBeforeTheProjectIsWritten)
+{
+    PendingEdits::followFocus();
+    makeNew(eRectangularHole);
+    struct Row
+    {
+        const char* name;
+        QString keys;
+        bool focusMoved;
+        bool taken;
+    };
+    const Row rows[] = {{"a length", "12", false, true},
+                        {"not a length", "abc", false, false},
+                        {"a length, the focus moved", "14", true, true},
+                        {"not a length, the focus moved", "abc", true, false}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        FractionSpinBox* height = box("spinHeight");
+        QApplication::setActiveWindow(form.get());
+        height->setFocus();
+        ASSERT_TRUE(QTest::qWaitFor([height] { return height->hasFocus(); }));
+        height->selectAll();
+        QTest::keyClicks(height, row.keys);
+        QPushButton elsewhere(QStringLiteral("Save"));
+        if (row.focusMoved) {
+            elsewhere.show();
+            QApplication::setActiveWindow(&elsewhere);
+            QTest::mouseClick(&elsewhere, Qt::LeftButton);
+            ASSERT_TRUE(QTest::qWaitFor([&elsewhere] { return elsewhere.hasFocus(); }));
+        }
+        QString reason;
+        EXPECT_EQ(PendingEdits::applyFocused(reason), row.taken) << reason.toStdString();
+        if (row.taken) {
+            EXPECT_TRUE(reason.isEmpty()) << reason.toStdString();
+            EXPECT_EQ(height->value(), row.keys.toDouble());
+        } else {
+            EXPECT_TRUE(reason.contains(row.keys)) << reason.toStdString();
+        }
+    }
 }

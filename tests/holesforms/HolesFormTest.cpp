@@ -12,6 +12,7 @@
 #include "Widgets/FractionSpinBox.h"
 #include "Widgets/HolePreview/HolePreview.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -146,11 +147,22 @@ TEST_F(HolesPanel, SaveSaysWhatTheHoleStillNeeds)
     auto* line = child<QLabel>("refusalReasonLine");
     ASSERT_NE(line, nullptr);
     const auto shownReason = [&] { return line->isVisibleTo(form.get()) ? line->text() : QString(); };
+    // Right under the field it names, above Save and within the panel, where the user looks.
+    const auto expectUnder = [&](const char* fieldName) {
+        QApplication::processEvents();
+        const auto* field = child<QWidget>(fieldName);
+        const int top = line->mapTo(form.get(), QPoint()).y();
+        EXPECT_GE(top, field->mapTo(form.get(), QPoint(0, field->height())).y() - 1) << fieldName;
+        EXPECT_LE(top + line->height(), button("saveButton")->mapTo(form.get(), QPoint()).y() + 1) << fieldName;
+        EXPECT_LE(top + line->height(), form->height()) << "in sight as the panel opens";
+    };
     EXPECT_FALSE(button("saveButton")->isEnabled());
     EXPECT_EQ(shownReason(), "The hole needs a diameter of at least 0.1.");
+    expectUnder("diameterSpinBox");
     type("diameterSpinBox", "8");
     EXPECT_FALSE(button("saveButton")->isEnabled());
     EXPECT_EQ(shownReason(), "The hole needs a depth above 0.");
+    expectUnder("depthSpinBox");
     type("depthSpinBox", "5");
     EXPECT_TRUE(button("saveButton")->isEnabled());
     EXPECT_EQ(shownReason(), "");

@@ -8,6 +8,7 @@
 
 #include "MainView/EditCornerDialog.h"
 #include "Shell/ApplicationSettings.h"
+#include "Utils/EditLimits.h"
 #include "Widgets/FractionSpinBox.h"
 #include "ui/dialogs/BaseDialog.h"
 
@@ -127,5 +128,61 @@ INSTANTIATE_TEST_SUITE_P(Texts, CornerField,
                          [](const ::testing::TestParamInfo<CornerFieldRow>& info) {
                              return std::string(std::get<0>(info.param)) + "_" + std::get<1>(info.param).name;
                          });
+
+// A corner lies where its item does, either side of the origin: each field takes the table's
+// farthest position either way and refuses one past it with its reason, Apply off.
+struct CornerBoundRow
+{
+    const char* name;
+    const char* typed;
+    bool taken;
+};
+
+const CornerBoundRow kCornerBoundRows[] = {
+    {"Farthest", "999999999.999999", true},
+    {"FarthestBelowTheOrigin", "-999999999.999999", true},
+    {"BelowTheOrigin", "-250", true},
+    {"OnePast", "1000000000.999999", false},
+    {"OnePastBelowTheOrigin", "-1000000000.999999", false},
+};
+
+class CornerBound : public CornerPopup, public ::testing::WithParamInterface<CornerBoundRow>
+{
+};
+
+TEST_P(CornerBound, TakesTheTablesPositionsAndRefusesOnePast)
+{
+    const CornerBoundRow& row = GetParam();
+    EditCornerDialog popup(&host);
+    auto* ok = popup.findChild<QPushButton*>("btnOk");
+    const int commands = controller->commandCounter();
+    for (const char* name : {"frSpBxFirstDim", "frSpBxSecDim", "frSpBxThirdDim"}) {
+        SCOPED_TRACE(name);
+        FractionSpinBox& field = box(popup, name);
+        const double before = field.value();
+        commit(field, QString::fromLatin1(row.typed));
+        if (row.taken) {
+            EXPECT_TRUE(field.refusalNow().isEmpty()) << field.refusalNow().toStdString();
+            EXPECT_DOUBLE_EQ(field.value(), QString::fromLatin1(row.typed).toDouble()) << "never clamped";
+            EXPECT_TRUE(ok->isEnabled());
+            commit(field, field.textFromValue(before));
+            continue;
+        }
+        const double farthest = EditLimits::highestShown(EditLimits::kPosition, EditLimits::kLengthDecimals);
+        const bool below = row.typed[0] == '-';
+        EXPECT_EQ(field.refusal(), below ? FractionSpinBox::tr("The length must be at least %1.")
+                                               .arg(field.textFromValue(-farthest))
+                                         : FractionSpinBox::tr("The length must be at most %1.")
+                                               .arg(field.textFromValue(farthest)));
+        EXPECT_DOUBLE_EQ(field.value(), before);
+        EXPECT_FALSE(ok->isEnabled());
+        QTest::mouseClick(ok, Qt::LeftButton);
+        EXPECT_EQ(controller->commandCounter(), commands) << "nothing moved";
+        commit(field, field.textFromValue(before));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Positions, CornerBound, ::testing::ValuesIn(kCornerBoundRows),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -7,6 +7,7 @@
 
 #include "MainView/EditResizeDialog.h"
 #include "MainView/EntityTransformer.h"
+#include "Utils/EditLimits.h"
 #include "Widgets/FractionSpinBox.h"
 #include "ui/dialogs/BaseDialog.h"
 
@@ -238,5 +239,73 @@ TEST_F(ResizePopup, ImperialProjectsShowFractionsAndStepBySixtyFourths)
     EXPECT_DOUBLE_EQ(sizeBox().singleStep(), 0.001);
     EXPECT_FALSE(popup->frame()->isVisible());
 }
+
+// The popup's fields hold what the table of limits holds: the bound is taken, one past it is
+// refused at the field with its reason and Apply off, and nothing reaches the model.
+struct BoundRow
+{
+    const char* name;
+    bool container; // the cabinet, whose resize is handed back, else the shelf
+    const char* field;
+    const char* typed;
+    bool taken;
+};
+
+const BoundRow kBoundRows[] = {
+    {"LargestSize", false, "frSpBxResizeDim", "999999999.999999", true},
+    {"SizeOnePast", false, "frSpBxResizeDim", "1000000000.999999", false},
+    {"ContainerSizeFarPast", true, "frSpBxResizeDim", "1500000000", false},
+    {"ContainerSizeOnePast", true, "frSpBxResizeDim", "1000000000.999999", false},
+    {"LargestPosition", false, "frSpBxResizePos", "999999999.999999", true},
+    {"FarthestPositionBelowTheOrigin", false, "frSpBxResizePos", "-999999999.999999", true},
+    {"PositionOnePast", false, "frSpBxResizePos", "1000000000.999999", false},
+    {"PositionOnePastBelowTheOrigin", false, "frSpBxResizePos", "-1000000000.999999", false},
+};
+
+class ResizePopupBound : public ResizePopup, public ::testing::WithParamInterface<BoundRow>
+{
+};
+
+TEST_P(ResizePopupBound, TakesTheTablesBoundAndRefusesOnePastWithItsReason)
+{
+    const BoundRow& row = GetParam();
+    QSignalSpy requests(popup, &EditResizeDialog::shrinkStretchResizeRequested);
+    IEntity* item = row.container ? static_cast<IEntity*>(cabinet) : static_cast<IEntity*>(shelf);
+    const geometry::Vec3 size = item->getDimensions();
+    const geometry::Vec3 place = item->getCoordinates();
+    open(item, Ogre::Vector3::UNIT_X);
+    const int commands = controller->commandCounter();
+    FractionSpinBox& box = *popup->findChild<FractionSpinBox*>(row.field);
+    box.setFocus();
+    typeInto(box, QString::fromLatin1(row.typed));
+    QTest::keyClick(&box, Qt::Key_Tab);
+
+    if (row.taken) {
+        EXPECT_TRUE(box.refusalNow().isEmpty()) << box.refusalNow().toStdString();
+        EXPECT_DOUBLE_EQ(box.value(), QString::fromLatin1(row.typed).toDouble());
+        EXPECT_TRUE(applyButton()->isEnabled());
+        return;
+    }
+    const bool below = row.typed[0] == '-';
+    const QString bound =
+        box.textFromValue(below ? box.minimum() : EditLimits::highestShown(EditLimits::kLength, EditLimits::kLengthDecimals));
+    EXPECT_EQ(box.refusal(), below ? FractionSpinBox::tr("The length must be at least %1.").arg(bound)
+                                   : FractionSpinBox::tr("The length must be at most %1.").arg(bound));
+    auto* line = popup->findChild<QLabel*>("refusalReasonLine");
+    ASSERT_NE(line, nullptr);
+    EXPECT_TRUE(line->isVisible());
+    EXPECT_EQ(line->text(), box.refusal()) << "said in the popup, not only in a tool tip";
+    EXPECT_FALSE(applyButton()->isEnabled()) << "no Apply past the bound";
+    EXPECT_EQ(box.text(), QString::fromLatin1(row.typed)) << "the refused text stays in sight";
+
+    apply();
+    EXPECT_EQ(requests.count(), 0) << "no resize handed back";
+    EXPECT_EQ(controller->commandCounter(), commands);
+    EXPECT_EQ(item->getDimensions(), size) << "the model is as it was";
+    EXPECT_EQ(item->getCoordinates(), place);
+}
+
+INSTANTIATE_TEST_SUITE_P(Bounds, ResizePopupBound, ::testing::ValuesIn(kBoundRows),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

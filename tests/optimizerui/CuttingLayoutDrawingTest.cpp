@@ -9,6 +9,8 @@
 #include <QGraphicsLineItem>
 #include <QGraphicsScene>
 #include <QGraphicsSimpleTextItem>
+
+#include <cmath>
 #include <QScrollBar>
 #include <QSet>
 #include <QSignalSpy>
@@ -285,6 +287,47 @@ TEST_F(LayoutDrawing, CoordinateLabelsThatOverlapAreBlankedAndTheirGuideLinesSto
         // Second piece: blanked labels' lines stop at the sheet edge.
         "1160,580>1160,1160", "2320,580>0,580", "2320,580>2320,1170", "1160,0>0,0"};
     EXPECT_EQ(guideLines(), expected);
+}
+
+// The engine counts ten-thousandths of an inch and floors every side: 24 9/32 comes back as
+// 24.2812, a cut later 79 15/16 as 79.9374. In an inch project each label is the true length,
+// on the 1/64 grid; a length off the grid (millimetres) and a metric drawing are labelled as
+// they come.
+TEST_F(LayoutDrawing, CoordinateLabelsShowTheLengthsTheEngineFlooredInTheProjectsUnit)
+{
+    struct Case
+    {
+        const char* name;
+        bool imperial;
+        QStringList shown;
+    };
+    const Case cases[] = {
+        {"inches", true, {"22 7/32", "24 9/32", "40 9/32", "79 15/16", "35.811"}},
+        {"metric", false, {"22.2187", "24.2812", "40.2812", "79.9374", "35.811"}},
+    };
+    constexpr double step = 1e-4;
+    const auto floored = [](double length) { return std::floor(length / step) * step; };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        control.imperialUnits = c.imperial;
+        control.setShowDimLumber(true);
+        results = OptimizationResults();
+        // The second piece's right end, 79 15/16, is summed of two floored lengths; the third's
+        // top, 300 mm in inches, is off the grid.
+        addSheet(results, 96, 48, kPlain,
+                 {boardPiece({0, 0, floored(24.28125), floored(22.21875)}, 1),
+                  boardPiece({floored(40.28125), 0, floored(39.65625), floored(22.21875)}, 2),
+                  boardPiece({0, 24, 10, floored(300 / 25.4)}, 3)});
+        results.sheetGroups[0].engineScale = 1 / step;
+        control.clear();
+        control.loadSheet(results, 0);
+        QStringList labels;
+        for (const BoardGraphicsItem* piece : control.pieces())
+            for (const QGraphicsSimpleTextItem* label : labelsOf(piece))
+                labels << label->text();
+        for (const QString& text : c.shown)
+            EXPECT_TRUE(labels.contains(text)) << text.toStdString() << " in " << labels.join(" | ").toStdString();
+    }
 }
 
 TEST_F(LayoutDrawing, WasteAndSheetsWithoutDimensionsGetNoCoordinateLabels)

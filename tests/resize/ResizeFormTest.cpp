@@ -136,6 +136,18 @@ TEST_F(Panel, ShrinkingTenByOneSlidesFromOneToNine)
     EXPECT_EQ(child<QLabel>("newValueLabel")->text(), "New Width");
 }
 
+// In an inch project the panel writes a size as its fields do: 24 9/32, not 24.2812.
+TEST_F(Panel, AnInchSizeIsWrittenAsTheLengthFieldsWriteIt)
+{
+    placeBox(0, 50);
+    geometry::Vec3 size = box->getDimensions();
+    size.y = 24.28125;
+    box->setDimensions(size);
+    start(IResizeSetupForm::Resize, true);
+    clickShrink();
+    EXPECT_EQ(child<QLabel>("currentValueLabel")->text(), "Current Width: 24 9/32");
+}
+
 struct SpaceRow
 {
     const char* name;

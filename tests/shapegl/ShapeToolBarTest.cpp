@@ -1,6 +1,7 @@
 #include "ShapeFixture.h"
 
 #include "ShapeGUI/ShapeToolBar.h"
+#include "Utils/EditLimits.h"
 #include "Views/OgreView.h"
 #include "Widgets/FractionSpinBoxRW.h"
 #include "SpinBoxTyping.h"
@@ -25,7 +26,7 @@ protected:
     void open()
     {
         edit(kSquare);
-        editor->createShapeToolBar();
+        editor->createShapeToolBar(farthest());
         bar = static_cast<ShapeToolBar*>(editor->getToolBar());
         ASSERT_NE(bar, nullptr);
         bar->show();
@@ -44,13 +45,30 @@ protected:
 
     QString description() const { return bar->findChild<QTextEdit*>()->toPlainText(); }
 
+    // The table's farthest position at the tool bar's three decimals, as a creator gives it.
+    static double farthest() { return EditLimits::highestShown(EditLimits::kPosition, 3); }
+
     ShapeToolBar* bar = nullptr;
 };
+
+TEST_F(ShapeBar, ItsFieldsReachAsFarAsTheTableOfLimitsGoes)
+{
+    open();
+    for (const char* name : {"mSpinBoxPointX", "mSpinBoxTangent1Y", "mSpinBoxFirstX", "mSpinBoxDeltaY"}) {
+        auto* box = bar->findChild<Widgets::FractionSpinBoxRW*>(name);
+        ASSERT_NE(box, nullptr) << name;
+        EXPECT_DOUBLE_EQ(box->maximum(), farthest()) << name << ": the shape panel's positions, not 9999";
+        EXPECT_DOUBLE_EQ(box->minimum(), -farthest()) << name;
+    }
+    auto* length = bar->findChild<Widgets::FractionSpinBoxRW*>("mSpinBoxLength");
+    EXPECT_DOUBLE_EQ(length->minimum(), 0.0);
+    EXPECT_DOUBLE_EQ(length->maximum(), farthest());
+}
 
 TEST_F(ShapeBar, ItIsMadeOnceNamedForTheLeftDockArea)
 {
     open();
-    editor->createShapeToolBar();
+    editor->createShapeToolBar(farthest());
     EXPECT_EQ(editor->getToolBar(), bar);
     EXPECT_EQ(bar->objectName(), QStringLiteral("OgreContourEditorShapeToolBar"));
     EXPECT_EQ(bar->allowedAreas(), Qt::LeftDockWidgetArea);
@@ -106,7 +124,7 @@ TEST_F(ShapeBar, AHiddenGridDisablesSnappingAndSpacingAndTheButtonReadsShow)
 TEST_F(ShapeBar, ADeltaOfOneOneOnThe345EdgeGivesLength1_414At45Degrees)
 {
     edit({{0, 0}, {3, 4}, {0, 10}});
-    editor->createShapeToolBar();
+    editor->createShapeToolBar(farthest());
     bar = static_cast<ShapeToolBar*>(editor->getToolBar());
     bar->setFractionalInfo(false);
     aim(0.05f);
@@ -134,7 +152,7 @@ TEST_F(ShapeBar, ADeltaOfOneOneOnThe345EdgeGivesLength1_414At45Degrees)
 TEST_F(ShapeBar, InInchesEveryLengthFieldReadsBackItsOwnText)
 {
     edit({{0, 0}, {3, 4}, {0, 10}});
-    editor->createShapeToolBar();
+    editor->createShapeToolBar(farthest());
     bar = static_cast<ShapeToolBar*>(editor->getToolBar());
     bar->setFractionalInfo(true);
     aim(0.05f);

@@ -10,6 +10,8 @@
 #include "Forms/ShapeSpreadsheet/ShapeSpreadsheetForm.h"
 #include "Forms/ShapeSpreadsheet/ShapeSpreadsheetWidget.h"
 #include "Model/CProject.h"
+#include "Widgets/FractionSpinBox.h"
+#include "Widgets/PendingEdits.h"
 
 #include <QLineEdit>
 #include <QPointer>
@@ -236,6 +238,40 @@ TEST_F(RecordedEdits, ARefusedMoveGivesTheOldTextBack)
     ASSERT_EQ(text(0, 1), "25");
     sheet()->slot_movePointManuallyFails(0, 2, 20);
     EXPECT_EQ(text(0, 1), "20") << "the refusal names the model's Y, shown first";
+}
+
+// A save or a leave with a cell's editor open takes its length as Return takes it, or stops with
+// the editor's reason and keeps it open.
+TEST_F(RecordedEdits, TheCellBeingTypedIsTakenOrRefusedBeforeTheProjectIsWritten)
+{
+    struct Row
+    {
+        const char* name;
+        QString keys;
+        bool taken;
+    };
+    const Row rows[] = {{"a length", "12", true}, {"not a length", "abc", false}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        edits.clear();
+        FractionSpinBox* editor = openEditor(0, 2);
+        ASSERT_NE(editor, nullptr);
+        const QPointer<FractionSpinBox> open(editor);
+        editor->selectAll();
+        QTest::keyClicks(editor, row.keys);
+        QString reason;
+        EXPECT_EQ(PendingEdits::applyFocused(reason), row.taken) << reason.toStdString();
+        if (row.taken) {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return open.isNull(); })) << "the editor closes";
+            ASSERT_EQ(edits.size(), 1u);
+            EXPECT_EQ(edits[0], (Edit{0, 1, 12}));
+            continue;
+        }
+        EXPECT_TRUE(reason.contains(row.keys)) << reason.toStdString();
+        ASSERT_FALSE(open.isNull()) << "the editor stays open with the reason";
+        EXPECT_TRUE(edits.empty());
+        QTest::keyClick(editor, Qt::Key_Escape);
+    }
 }
 
 TEST_F(RecordedEdits, AClickOnAnEmptyTangentSelectsThePoint)

@@ -87,5 +87,10 @@ inline void expectEntryHandled(const LengthEntry& entry, FractionSpinBox& field,
     EXPECT_FALSE(field.refusal().isEmpty()) << "refused with a reason";
     EXPECT_FALSE(field.findChild<QLineEdit*>()->toolTip().isEmpty()) << "the reason shows at the field";
     EXPECT_EQ(shownReason(field), field.refusal()) << "the reason shows where the user looks";
+    EXPECT_EQ(field.findChild<QLineEdit*>()->text(), QString::fromUtf8(entry.typed))
+        << "the text the reason quotes stays in the field";
+    const std::optional<int> gap = reasonGap(field);
+    if (gap)
+        EXPECT_TRUE(*gap >= -1 && *gap <= 3 * field.height()) << "the reason stands under its row, " << *gap;
     EXPECT_FALSE(apply.isEnabled()) << "nothing can be applied";
 }

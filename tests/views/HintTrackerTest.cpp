@@ -57,6 +57,21 @@ TEST(ViewHintTracker, CoordinateRowsFollowTheViewAxesAndTheBoardOrientation)
     }
 }
 
+// In an inch project the pointer's lengths are written as the length fields write them.
+TEST(ViewHintTracker, InchCoordinatesAreWrittenAsTheLengthFieldsWriteThem)
+{
+    ViewHintTracker::Input input;
+    input.viewType = View::VT_FRONT;
+    input.viewMode = View::VM_ASSEMBLY;
+    input.hasCamera = true;
+    input.imperial = true;
+    input.pointer = {12.0f, 24.28125f, 0.0f};
+    ViewHintTracker::Rows rows;
+    ViewHintTracker::append(input, rows);
+    EXPECT_EQ(rows.labels, (std::vector<std::string>{"Left", "Bottom"}));
+    EXPECT_EQ(rows.values, (std::vector<std::string>{"12", "24 9/32"}));
+}
+
 TEST(ViewHintTracker, FittingToolsShowTheirStepHintsWithEmptyValues)
 {
     struct Case

@@ -76,7 +76,7 @@ TEST(CalculatorSpinBoxWidget, UnfinishedOrEmptyEntryKeepsTheValue)
     for (const char* keys : {"", "5+", "5/0"}) {
         commit(box, keys);
         EXPECT_DOUBLE_EQ(box.value(), 6) << keys;
-        EXPECT_EQ(shownText(box), "6") << keys;
+        EXPECT_EQ(shownText(box), QString::fromLatin1(keys)) << "the refused text stays with its reason";
         EXPECT_FALSE(box.refusal().isEmpty()) << keys;
     }
 }

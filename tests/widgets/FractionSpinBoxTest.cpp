@@ -95,7 +95,7 @@ TEST(FractionSpinBoxText, NumberTooLargeForADoubleIsRefusedWithAMessage)
         QTest::keyClick(&box, Qt::Key_Return);
         EXPECT_EQ(box.refusal(), FractionSpinBox::nonFiniteMessage());
         EXPECT_DOUBLE_EQ(box.value(), 3);
-        EXPECT_EQ(shownText(box), "3");
+        EXPECT_EQ(shownText(box), tooLarge) << "the refused text stays with its reason";
     }
 }
 
@@ -186,13 +186,13 @@ TEST_F(FractionSpinBoxWidget, MetricEntryReadsTheLeadingNumber)
     }
 }
 
-TEST_F(FractionSpinBoxWidget, LoneMinusRestoresThePreviousValue)
+TEST_F(FractionSpinBoxWidget, LoneMinusKeepsThePreviousValue)
 {
     box.setMinimum(-10);
     box.setValue(7);
     commit(box, "-");
     EXPECT_DOUBLE_EQ(box.value(), 7);
-    EXPECT_EQ(shownText(box), "7");
+    EXPECT_EQ(shownText(box), "-");
     EXPECT_EQ(box.refusal(), FractionSpinBox::notALengthMessage("-"));
 }
 

@@ -1,6 +1,6 @@
 // What a length field does with each text committed into it: a length it can hold becomes its
 // value; any other text is kept whole while typed and then refused where it was typed: the
-// field shows its value again, red, with the reason.
+// field keeps its value and goes on showing the refused text, red, with the reason.
 
 #include "SpinBoxTyping.h"
 #include "Widgets/CalculatorSpinBox.h"
@@ -78,7 +78,7 @@ TEST_P(CommittedText, BecomesTheValueOrIsRefusedWithItsReason)
         return;
     }
     EXPECT_DOUBLE_EQ(box->value(), 7);
-    EXPECT_EQ(shownText(*box), "7");
+    EXPECT_EQ(shownText(*box), text) << "the text the reason quotes stays in sight";
     EXPECT_EQ(box->refusal(), c.reason);
     EXPECT_TRUE(looksRefused(*box));
     EXPECT_EQ(plain(QToolTip::text()), c.reason);
@@ -159,7 +159,7 @@ TEST(LengthRefusal, LeavingTheFieldRefusesItsTextToo)
     typeInto(*box, "abc");
     next->setFocus();
     EXPECT_DOUBLE_EQ(box->value(), 7);
-    EXPECT_EQ(shownText(*box), "7");
+    EXPECT_EQ(shownText(*box), "abc");
     EXPECT_EQ(box->refusal(), notALength("abc"));
 }
 
@@ -171,7 +171,9 @@ TEST(LengthRefusal, AnotherValueTakesTheMarkAway)
     ASSERT_FALSE(box.refusal().isEmpty());
     box.setValue(7);
     EXPECT_FALSE(box.refusal().isEmpty()) << "the same value is no news";
+    EXPECT_EQ(shownText(box), "abc") << "a reason never stands beside a text it does not speak of";
     box.setValue(8);
     EXPECT_TRUE(box.refusal().isEmpty());
+    EXPECT_EQ(shownText(box), "8");
 }
 }

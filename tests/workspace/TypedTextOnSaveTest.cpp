@@ -16,6 +16,9 @@
 #include "Forms/GeneralDimLocWidget.h"
 #include "Forms/ItemFormController.h"
 #include "Forms/ProjectForm.h"
+#include "Workspace/NavigationWidget.h"
+#include "Workspace/NavigationWidgetController.h"
+#include "ui/navigation-widget/NavigationModel.h"
 #include "Model/ModelStore.h"
 #include "Persistence/DatabaseModelStore.h"
 #include "Persistence/EntityTreePersistence.h"
@@ -29,6 +32,7 @@
 
 #include <QAbstractItemView>
 #include <QDialog>
+#include <QFile>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -57,8 +61,20 @@ public:
     QString file;
 };
 
-enum class Field { ProjectName, AssemblyName, BoardName, BoardNotes, SheetName };
-enum class Route { CtrlS, SaveAs, ExportProject, Close, OpenAnother };
+enum class Field { ProjectName, ProjectWidth, AssemblyName, BoardName, BoardNotes, SheetName };
+// Each way the project is written or left, by the keys or the mouse the user takes. The side bar's
+// button takes the keyboard focus before its menu runs.
+enum class Route {
+    CtrlS,
+    FileMenuSave,
+    SaveAs,
+    FileMenuExport,
+    SideBarSave,
+    SideBarSaveAs,
+    SideBarExport,
+    Close,
+    OpenAnother
+};
 
 struct Case
 {
@@ -70,6 +86,7 @@ const char* fieldName(Field field)
 {
     switch (field) {
     case Field::ProjectName: return "ProjectName";
+    case Field::ProjectWidth: return "ProjectWidth";
     case Field::AssemblyName: return "AssemblyName";
     case Field::BoardName: return "BoardName";
     case Field::BoardNotes: return "BoardNotes";
@@ -82,8 +99,12 @@ const char* routeName(Route route)
 {
     switch (route) {
     case Route::CtrlS: return "CtrlS";
+    case Route::FileMenuSave: return "FileMenuSave";
     case Route::SaveAs: return "SaveAs";
-    case Route::ExportProject: return "ExportProject";
+    case Route::FileMenuExport: return "FileMenuExport";
+    case Route::SideBarSave: return "SideBarSave";
+    case Route::SideBarSaveAs: return "SideBarSaveAs";
+    case Route::SideBarExport: return "SideBarExport";
     case Route::Close: return "Close";
     case Route::OpenAnother: return "OpenAnother";
     }
@@ -104,6 +125,8 @@ Typed typedFor(Field field)
     case Field::ProjectName:
         return {"Shop renamed", "SELECT count(*) FROM project WHERE project_id = %1 AND project_project_name LIKE "
                                 "'Shop renamed%'"};
+    case Field::ProjectWidth:
+        return {"2500", "SELECT count(*) FROM project WHERE project_id = %1 AND project_width = 2500"};
     case Field::AssemblyName:
         return {"Base renamed",
                 "SELECT count(*) FROM assembly WHERE project_id = %1 AND assembly_assembly_name = 'Base renamed'"};
@@ -145,6 +168,9 @@ protected:
 
     void TearDown() override
     {
+        // A route that was refused before its dialog leaves its wait behind.
+        for (QTimer* poll : qApp->findChildren<QTimer*>(QStringLiteral("dialogPoll"), Qt::FindDirectChildrenOnly))
+            delete poll;
         WorkspaceFixture::TearDown();
         ModelStore::install(nullptr);
     }
@@ -242,6 +268,9 @@ public:
         case Field::ProjectName:
             typeOver(editorIn<QLineEdit>(panelOf<ProjectForm>(&shop::kProject), "projectNameEdit"), text);
             break;
+        case Field::ProjectWidth:
+            typeOver(editorIn<CalculatorSpinBox>(panelOf<ProjectForm>(&shop::kProject), "projectWidthSpinBox"), text);
+            break;
         case Field::AssemblyName:
             typeOver(editorIn<QLineEdit>(panelOf<AssemblyForm>(&shop::kBase), "nameLineEdit"), text);
             break;
@@ -265,29 +294,67 @@ public:
         case Route::CtrlS:
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
             return original;
+        case Route::FileMenuSave: clickInMenu(ui().miFile, ui().miFileSaveProject); return original;
         case Route::SaveAs:
-            whenModal([] {
-                auto* dialog = QApplication::activeModalWidget();
-                ASSERT_NE(dialog, nullptr);
-                QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("btnOk")), Qt::LeftButton);
-            });
+            whenSaveAsAsks();
             named("kSaveAsProjectAction")->trigger();
-            return model()->getCurrentProject() ? model()->getCurrentProject()->getId() : 0;
-        case Route::ExportProject: ui().miFileExportProject->trigger(); return original;
+            return currentId();
+        case Route::FileMenuExport: clickInMenu(ui().miFile, ui().miFileExportProject); return original;
+        case Route::SideBarSave: clickInPopup(sideBarSave(), "Save"); return original;
+        case Route::SideBarSaveAs:
+            whenSaveAsAsks();
+            clickInPopup(sideBarSave(), "Save As");
+            return currentId();
+        case Route::SideBarExport: clickInPopup(sideBarSave(), "Export"); return original;
         case Route::Close:
             prompt->answers = {0};
             ui().actionClose_project->trigger();
             return original;
         case Route::OpenAnother:
-            whenModal([] {
-                auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-                ASSERT_NE(dialog, nullptr);
-                dialog->reject();
+            whenDialogRuns([](QWidget* dialog) {
+                if (auto* open = qobject_cast<QDialog*>(dialog))
+                    open->reject();
             });
             ui().actionOpenProject->trigger();
             return original;
         }
         return 0;
+    }
+
+    int currentId() const { return model()->getCurrentProject() ? model()->getCurrentProject()->getId() : 0; }
+
+    QPushButton* sideBarSave() const
+    {
+        auto* button = window->findChild<QPushButton*>(QStringLiteral("saveToolButton"));
+        EXPECT_NE(button, nullptr);
+        return button;
+    }
+
+    // Accepts the proposed name once the save-as dialog runs, however deep the loop it runs in.
+    static void whenSaveAsAsks()
+    {
+        whenDialogRuns([](QWidget* dialog) {
+            if (auto* ok = dialog->findChild<QPushButton*>(QStringLiteral("btnOk")))
+                QTest::mouseClick(ok, Qt::LeftButton);
+        });
+    }
+
+    // Runs the step on the first modal dialog, however deep the loop it runs in; a route refused
+    // before its dialog leaves the wait to the tear-down.
+    static void whenDialogRuns(std::function<void(QWidget*)> step)
+    {
+        auto* poll = new QTimer(qApp);
+        poll->setObjectName(QStringLiteral("dialogPoll"));
+        poll->setInterval(10);
+        QObject::connect(poll, &QTimer::timeout, qApp, [poll, step] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            if (!dialog)
+                return;
+            poll->stop();
+            poll->deleteLater();
+            step(dialog);
+        });
+        poll->start();
     }
 
     QString warningTexts() const
@@ -315,11 +382,30 @@ class TypedTextIsTaken : public TypedText, public ::testing::WithParamInterface<
 {
 };
 
+const std::vector<Route>& everyRoute()
+{
+    static const std::vector<Route> routes = {Route::CtrlS,         Route::FileMenuSave,  Route::SaveAs,
+                                              Route::FileMenuExport, Route::SideBarSave,  Route::SideBarSaveAs,
+                                              Route::SideBarExport,  Route::Close,         Route::OpenAnother};
+    return routes;
+}
+
+bool exports(Route route)
+{
+    return route == Route::FileMenuExport || route == Route::SideBarExport;
+}
+
+bool saves(Route route)
+{
+    return route == Route::CtrlS || route == Route::FileMenuSave || route == Route::SideBarSave;
+}
+
 std::vector<Case> everyFieldByEveryRoute()
 {
     std::vector<Case> cases;
-    for (Field field : {Field::ProjectName, Field::AssemblyName, Field::BoardName, Field::BoardNotes, Field::SheetName})
-        for (Route route : {Route::CtrlS, Route::SaveAs, Route::ExportProject, Route::Close, Route::OpenAnother})
+    for (Field field : {Field::ProjectName, Field::ProjectWidth, Field::AssemblyName, Field::BoardName,
+                        Field::BoardNotes, Field::SheetName})
+        for (Route route : everyRoute())
             cases.push_back({field, route});
     return cases;
 }
@@ -334,11 +420,13 @@ TEST_P(TypedTextIsTaken, ByTheWayTheProjectIsWrittenOrLeft)
     const int written = leaveBy(GetParam().route);
     ASSERT_NE(written, 0);
     EXPECT_EQ(stored(typed.countSql, written), "1") << "the stored project holds the typed text";
-    if (GetParam().route == Route::ExportProject)
+    if (exports(GetParam().route)) {
         EXPECT_EQ(read(files->file, typed.countSql.arg("(SELECT min(project_id) FROM project)")), "1")
             << "and so does the exchange file";
-    if (GetParam().route == Route::CtrlS)
+    }
+    if (saves(GetParam().route)) {
         EXPECT_TRUE(savedSuccessfully());
+    }
     EXPECT_TRUE(prompt->warnings.empty()) << warningTexts().toStdString();
 }
 
@@ -406,7 +494,7 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{"ProjectWidthZero", &RefusedText::projectWidth, "0", "Project Width should have a positive value.",
                 "SELECT project_width FROM project WHERE project_id = %1"},
         Refused{"AssemblyWidthLeavingItsRowDisagreeing", &RefusedText::assemblyWidth, "1200",
-                "\"Right\" must be \"Left\" plus \"Width\".",
+                "\"Right\" is not \"Left\" plus \"Width\". Choose the side that stays",
                 "SELECT assembly_width FROM assembly WHERE project_id = %1 AND assembly_assembly_name = 'Base'"},
         Refused{"BoardNameBlank", &RefusedText::boardName, "", "The name cannot be blank.",
                 "SELECT group_concat(board_board_name) FROM board JOIN assembly USING (assembly_id) WHERE "
@@ -415,6 +503,129 @@ INSTANTIATE_TEST_SUITE_P(
                 "SELECT group_concat(board_width) FROM board JOIN assembly USING (assembly_id) WHERE "
                 "assembly.project_id = %1"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+namespace {
+
+// A length that leaves the axis of its row not adding up: in a panel and in a sheet's cell.
+enum class Unfinished { AssemblyDepth, SheetCellHeight };
+
+struct UnfinishedCase
+{
+    Unfinished field;
+    Route route;
+};
+
+class RefusedByEveryRoute : public TypedText, public ::testing::WithParamInterface<UnfinishedCase>
+{
+};
+
+std::vector<UnfinishedCase> everyUnfinishedByEveryRoute()
+{
+    std::vector<UnfinishedCase> cases;
+    for (Unfinished field : {Unfinished::AssemblyDepth, Unfinished::SheetCellHeight})
+        for (Route route : everyRoute())
+            cases.push_back({field, route});
+    return cases;
+}
+
+} // namespace
+
+// Typed without Return: every way of saving, exporting or leaving, the side bar's menu too, stops
+// with the reason and writes nothing.
+TEST_P(RefusedByEveryRoute, TheSaveStopsWithTheReason)
+{
+    const bool panel = GetParam().field == Unfinished::AssemblyDepth;
+    const QString keptSql =
+        panel ? "SELECT assembly_depth FROM assembly WHERE project_id = %1 AND assembly_assembly_name = 'Base'"
+              : "SELECT group_concat(board_height || '/' || board_width || '/' || board_depth) FROM board JOIN "
+                "assembly USING (assembly_id) WHERE assembly.project_id = %1";
+    const QString kept = stored(keptSql, original);
+    ASSERT_FALSE(kept.isEmpty());
+    QWidget* field = panel ? editorIn<CalculatorSpinBox>(panelOf<AssemblyForm>(&shop::kBase), "doubleSpinBoxDepth")
+                           : openSheetCell("Top", 5);
+    ASSERT_NE(field, nullptr);
+    typeOver(field, "777");
+    leaveBy(GetParam().route);
+    ASSERT_EQ(prompt->warnings.size(), 1u) << warningTexts().toStdString();
+    const QString said = prompt->warnings.front().text;
+    EXPECT_TRUE(said.startsWith("The text being typed was refused, so the project was not saved:"))
+        << said.toStdString();
+    EXPECT_TRUE(said.contains(panel ? "\"Back\" must be \"Front\" plus \"Depth\"."
+                                    : "\"Top\" must be \"Bottom\" plus \"Height\"."))
+        << said.toStdString();
+    EXPECT_FALSE(savedSuccessfully());
+    EXPECT_EQ(stored(keptSql, original), kept) << "the database keeps what it had";
+    EXPECT_EQ(currentId(), original) << "the project stays open";
+    EXPECT_FALSE(QFile::exists(files->file)) << "no exchange file is written";
+    if (panel) {
+        EXPECT_EQ(static_cast<CalculatorSpinBox*>(field)->text(), QStringLiteral("777"))
+            << "the field keeps what was typed";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Fields, RefusedByEveryRoute, ::testing::ValuesIn(everyUnfinishedByEveryRoute()),
+                         [](const auto& info) {
+                             return std::string(info.param.field == Unfinished::AssemblyDepth ? "AssemblyDepth"
+                                                                                              : "SheetCellHeight")
+                                    + "_" + routeName(info.param.route);
+                         });
+
+// The panel turns to another item, by a pick in the tree or by an undo of the selection: a name
+// typed is applied to the item it was typed for; a length whose row no longer agrees is named in a
+// box as not kept, never dropped without a word.
+TEST_F(TypedText, TheTextTypedIsTakenOrNamedWhenThePanelTurnsToAnotherItem)
+{
+    auto* tree = window->navigator()->view();
+    window->navigator()->showNavigator(false);
+    const auto pickInTree = [&](const ItemIdentifier& item) {
+        const QModelIndex row = window->navigator()->model()->indexForIdentifier(item);
+        ASSERT_TRUE(row.isValid());
+        tree->scrollTo(row);
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualRect(row).center());
+    };
+    const auto undoBySideBar = [&] {
+        auto* undo = window->findChild<QPushButton*>(QStringLiteral("undoToolButton"));
+        ASSERT_NE(undo, nullptr);
+        ASSERT_TRUE(undo->isEnabled());
+        QTest::mouseClick(undo, Qt::LeftButton);
+    };
+    struct Row
+    {
+        const char* name;
+        const char* editor;
+        QString keys;
+        std::function<void()> turn;
+        // Empty when the text is taken.
+        QString reason;
+    };
+    const Row rows[] = {
+        {"name, tree pick", "nameLineEdit", "Side renamed", [&] { pickInTree(shop::kTop); }, {}},
+        {"depth, tree pick", "doubleSpinBoxDepth", "20", [&] { pickInTree(shop::kTop); },
+         "\"Back\" must be \"Front\" plus \"Depth\"."},
+        {"depth, undo of the selection", "doubleSpinBoxDepth", "20", undoBySideBar,
+         "\"Back\" must be \"Front\" plus \"Depth\"."},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        prompt->warnings.clear();
+        panelOf<BoardForm>(&shop::kTop);
+        QWidget* field = editorIn<QWidget>(panelOf<BoardForm>(&shop::kSide), row.editor);
+        ASSERT_NE(field, nullptr);
+        typeOver(field, row.keys);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        row.turn();
+        ASSERT_NE(window->itemFormController()->currentForm(), nullptr);
+        if (row.reason.isEmpty()) {
+            EXPECT_TRUE(prompt->warnings.empty()) << warningTexts().toStdString();
+            EXPECT_EQ(model()->getEntityFromId(shop::kSide)->getName(), row.keys.toStdString());
+            continue;
+        }
+        ASSERT_EQ(prompt->warnings.size(), 1u) << "a word, not a silent loss";
+        const QString said = prompt->warnings.front().text;
+        EXPECT_TRUE(said.startsWith("The text being typed was refused and is not kept:")) << said.toStdString();
+        EXPECT_TRUE(said.contains(row.reason)) << said.toStdString();
+    }
+}
 
 // The timed save writes what the model holds and leaves the field being typed as it is: the
 // cursor, the text and the edit still the user's, taken by the Return that follows.

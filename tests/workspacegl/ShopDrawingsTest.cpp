@@ -511,8 +511,8 @@ TEST_P(ShopDrawingsEntry, IsTakenWholeOrRefusedWithTheNextStepDisabled)
         QApplication::setActiveWindow(&dialog);
         QTest::mouseClick(child<QRadioButton>(dialog, "manualScaleRadioButton"), Qt::LeftButton, {}, QPoint(5, 5));
         checkAll(dialog);
-        if (std::string(field.apply) == "saveButton")
-            click(dialog, "nextButton");
+        // Both fields are on the settings page, where the user types them; Save, on the next
+        // page, is held back as Next is.
         auto* box = child<NumberSpinBox>(dialog, field.name);
         auto* apply = child<QPushButton>(dialog, field.apply);
         ASSERT_TRUE(apply->isEnabled());

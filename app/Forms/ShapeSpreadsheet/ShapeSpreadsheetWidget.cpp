@@ -2,7 +2,9 @@
 
 #include "Utils/EditLimits.h"
 #include "Widgets/CalculatorSpinBox.h"
+#include "Utilities/FractionEntry.h"
 #include "Widgets/EntryCellDelegate.h"
+#include "Widgets/FractionSpinBox.h"
 
 #include "Model/CBoard.h"
 #include "Model/CControlPoint.h"
@@ -22,9 +24,12 @@ constexpr int kSectionPadding = 10;
 constexpr int kDecimals = 3;
 const QColor kMissingTangent(200, 200, 200);
 
-QString number(double value)
+// The cells are read back as decimals (and their editor writes every digit): inches keep the
+// six decimals that hold every 1/64 whole, so 24 9/32 reads "24.28125", not "24.2812".
+QString number(double value, bool imperial)
 {
-    return QString::number(value, 'g', 6);
+    return imperial ? FractionSpinBox::s_textFromDecValue(value, Utilities::FractionEntry::kImperialDecimals)
+                    : QString::number(value, 'g', 6);
 }
 
 // The face's axis words (A, B) by the board's thickness direction.
@@ -118,10 +123,10 @@ void ShapeSpreadsheetWidget::addControlPointInfo(int number, const CControlPoint
     index->setText(QString::number(number));
     setItem(row, 0, index);
     QTableWidgetItem* x = cellItem(true);
-    x->setText(::number(point.getLocationX()));
+    x->setText(::number(point.getLocationX(), m_imperial));
     setItem(row, 1, x);
     QTableWidgetItem* y = cellItem(true);
-    y->setText(::number(point.getLocationY()));
+    y->setText(::number(point.getLocationY(), m_imperial));
     setItem(row, 2, y);
     setPair(row, 3, point.getIsPrevSpline(), point.getTangent1X(), point.getTangent1Y());
     setPair(row, 5, point.getIsSpline(), point.getTangent2X(), point.getTangent2Y());
@@ -133,7 +138,7 @@ void ShapeSpreadsheetWidget::setPair(int row, int column, bool present, double x
     for (int i = 0; i < 2; ++i) {
         QTableWidgetItem* item = cellItem(present);
         if (present)
-            item->setText(number(values[i]));
+            item->setText(number(values[i], m_imperial));
         else
             item->setBackground(kMissingTangent);
         setItem(row, column + i, item);

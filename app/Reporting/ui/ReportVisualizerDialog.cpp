@@ -476,7 +476,7 @@ void ReportVisualizerDialog::onPrint()
         return;
     {
         WaitCursor wait;
-        view()->print(&printer, m_reportType);
+        print_table(printer);
     }
     if (printer.printerState() == QPrinter::Error)
         prompt().inform(tr("Print failed"), tr("Couldn't print the report\nPlease check if the printer is available."));
@@ -512,7 +512,7 @@ void ReportVisualizerDialog::onExportPDF()
             printer.setOutputFormat(QPrinter::PdfFormat);
             printer.setOutputFileName(printPath);
             prepare_printer(printer);
-            view()->print(&printer, m_reportType);
+            print_table(printer);
         }, reason);
     }
     if (saved)
@@ -521,6 +521,20 @@ void ReportVisualizerDialog::onExportPDF()
         prompt().inform(tr("Save failed"),
                         tr("Failed to save the report as PDF.\nPlease make sure that the destination file is closed.")
                             + QLatin1Char('\n') + WriteAccess::failureText(file, reason));
+}
+
+void ReportVisualizerDialog::print_table(QPrinter& printer)
+{
+    // A printed purchase list ends with its grand total, as its CSV does: the row is in the
+    // table only while it prints.
+    const QStringList total =
+        m_reportType == purchase_list_report_type ? m_table->grand_total_cells(dropped_columns()) : QStringList();
+    const int totalRow = m_table->rowCount();
+    for (int column = 0; column < total.size(); ++column)
+        m_table->set_cell_value(totalRow, column, total.at(column), false);
+    view()->print(&printer, m_reportType);
+    if (!total.isEmpty())
+        m_table->setRowCount(totalRow);
 }
 
 int ReportVisualizerDialog::dropped_columns() const

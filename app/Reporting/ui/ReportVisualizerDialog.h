@@ -94,6 +94,8 @@ private:
     void prepare_printer(QPrinter& printer) const;
     // The last column holds the purchase list's size ids, which no file shows.
     int dropped_columns() const;
+    // Prints the table as it is previewed, a purchase list with its grand total under it.
+    void print_table(QPrinter& printer);
     bool folder_is_writable(const QString& path) const;
 
     std::unique_ptr<ReportingTreeWidget> m_hierarchyTree;

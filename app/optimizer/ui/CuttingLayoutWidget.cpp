@@ -272,7 +272,7 @@ void CuttingLayoutWidget::setupTreeView()
     } else {
         m_treeModel->clear();
     }
-    m_treeModel->setData(nodes);
+    m_treeModel->setData(nodes, project->getUnits() == eUnits::eImperial);
     view->expandAll();
     view->setColumnWidth(OTVTreeModel::kPartNumberColumnIndex, kTreeColumnWidth);
     view->resizeColumnToContents(OTVTreeModel::kSurfaceColumnIndex);

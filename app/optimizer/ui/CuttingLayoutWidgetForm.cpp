@@ -1,6 +1,7 @@
 #include "CuttingLayoutWidgetForm.h"
 
 #include "optimizer/ui/CuttingGraphics/CuttingLayoutDrawingControl.h"
+#include "Utils/EditLimits.h"
 #include "Widgets/CalculatorSpinBox.h"
 
 #include <QCheckBox>
@@ -16,13 +17,15 @@
 
 namespace {
 
+constexpr int kRatioDecimals = 2;
+
 QDoubleSpinBox* ratioBox(QWidget* parent)
 {
     auto* box = new QDoubleSpinBox(parent);
     box->setReadOnly(true);
     box->setButtonSymbols(QAbstractSpinBox::NoButtons);
-    box->setDecimals(2);
-    box->setRange(0.0, 1.0e9);
+    box->setDecimals(kRatioDecimals);
+    box->setRange(EditLimits::kShownRatio.lowest, EditLimits::highestShown(EditLimits::kShownRatio, kRatioDecimals));
     box->setAccessibleName(QStringLiteral("gridSpinBox"));
     return box;
 }
@@ -135,8 +138,9 @@ void CuttingLayoutWidgetForm::setupControls(QWidget* widget)
     trimWidthSpinBox->setObjectName(QStringLiteral("trimWidthSpinBox"));
     trimWidthSpinBox->setButtonSymbols(QAbstractSpinBox::NoButtons);
     trimWidthSpinBox->setAlignment(Qt::AlignCenter);
-    trimWidthSpinBox->setDecimals(4);
-    trimWidthSpinBox->setRange(0.0, 1.0e6);
+    trimWidthSpinBox->setDecimals(EditLimits::kTrimDecimals);
+    trimWidthSpinBox->setRange(EditLimits::kTrimWidth.lowest,
+                               EditLimits::highestShown(EditLimits::kTrimWidth, EditLimits::kTrimDecimals));
     controlsLayout->addWidget(trimWidthSpinBox, 4, 8, 1, 2);
 
     verifyButton = button(QObject::tr("Verify"), "primaryButton", widget);

@@ -669,8 +669,10 @@ void MaterialOptimizationWidget::setScrapSizesForGroup(QTreeWidgetItem* group, c
         onAddScrapSection();
     for (int k = 0; k < offcuts.size(); ++k) {
         const int first = kFirstScrap + k * kScrapSectionWidth;
-        group->setText(first, QString::number(offcuts[k].first.width(), 'g', 6));
-        group->setText(first + 1, QString::number(offcuts[k].first.height(), 'g', 6));
+        // As the cells' editor writes them (all a double's digits), so that a kept offcut reads
+        // back as itself: six digits made 24 9/32 in "24.2812".
+        group->setText(first, QString::number(offcuts[k].first.width(), 'g', 15));
+        group->setText(first + 1, QString::number(offcuts[k].first.height(), 'g', 15));
     }
 }
 

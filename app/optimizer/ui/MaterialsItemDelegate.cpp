@@ -1,6 +1,7 @@
 #include "optimizer/ui/MaterialsItemDelegate.h"
 
 #include "optimizer/ui/OptimizationColumns.h"
+#include "Utils/EditLimits.h"
 #include "optimizer/ui/OptimizerUiResources.h"
 
 #include "Model/IMaterial.h"
@@ -102,7 +103,7 @@ FractionSpinBox* MaterialsItemDelegate::offcutField(QWidget* parent, const QMode
     if (index.column() < m_firstEditableSection || index.column() >= m_placeholderSection)
         return nullptr;
     auto* editor = new CalculatorSpinBox(parent);
-    editor->setRange(0, kLargestOffcut);
+    editor->setRange(EditLimits::kLength.lowest, kLargestOffcut);
     editor->setImperial(m_imperial);
     return editor;
 }

@@ -1,5 +1,7 @@
 #include "OTVTreeItem.h"
 
+#include "Widgets/FractionSpinBox.h"
+
 #include <cmath>
 
 namespace {
@@ -13,21 +15,26 @@ bool hasDimension(const geometry::Vec3& size)
            || std::abs(size.z) > kZeroDimension;
 }
 
+// Inches as the length fields write them, so that a size read off the tree types back as itself.
+QString lengthText(double value, bool imperial)
+{
+    return imperial ? FractionSpinBox::s_DecimalToImperialFraction(value) : QString::number(value);
+}
+
 } // namespace
 
 OTVTreeItem::OTVTreeItem(OTVTreeItem* parent) : m_parent(parent) {}
 
 OTVTreeItem::OTVTreeItem(const QString& name, Qt::CheckState optimizeState, Qt::CheckState optimizedState,
-                         const geometry::Vec3& dimensions, const ItemIdentifier& identifier, OTVTreeItem* parent)
+                         const geometry::Vec3& dimensions, const ItemIdentifier& identifier, OTVTreeItem* parent,
+                         bool imperial)
     : m_parent(parent), m_name(name), m_optimizeState(optimizeState), m_optimizedState(optimizedState),
       m_identifier(identifier)
 {
     if (hasDimension(dimensions))
         m_displayName = QStringLiteral("%1 - [%2 x %3 x %4]")
-                            .arg(name)
-                            .arg(dimensions.x)
-                            .arg(dimensions.y)
-                            .arg(dimensions.z);
+                            .arg(name, lengthText(dimensions.x, imperial), lengthText(dimensions.y, imperial),
+                                 lengthText(dimensions.z, imperial));
 }
 
 OTVTreeItem::~OTVTreeItem()

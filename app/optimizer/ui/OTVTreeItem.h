@@ -13,7 +13,8 @@ class OTVTreeItem
 public:
     explicit OTVTreeItem(OTVTreeItem* parent = nullptr);
     OTVTreeItem(const QString& name, Qt::CheckState optimizeState, Qt::CheckState optimizedState,
-                const geometry::Vec3& dimensions, const ItemIdentifier& identifier, OTVTreeItem* parent);
+                const geometry::Vec3& dimensions, const ItemIdentifier& identifier, OTVTreeItem* parent,
+                bool imperial = false);
     ~OTVTreeItem();
     OTVTreeItem(const OTVTreeItem&) = delete;
     OTVTreeItem& operator=(const OTVTreeItem&) = delete;

@@ -92,9 +92,10 @@ OTVTreeModel::OTVTreeModel(QObject* parent) : QAbstractItemModel(parent), m_root
 
 OTVTreeModel::~OTVTreeModel() = default;
 
-void OTVTreeModel::setData(const std::vector<NodeData>& nodes)
+void OTVTreeModel::setData(const std::vector<NodeData>& nodes, bool imperial)
 {
     beginResetModel();
+    m_imperial = imperial;
     m_nextPartNumber = 1;
     setupModelData(nodes, m_root.get(), false);
     endResetModel();
@@ -111,7 +112,8 @@ void OTVTreeModel::fill(const std::vector<NodeData>& nodes, OTVTreeItem* parent)
 {
     for (const NodeData& node : nodes) {
         const auto states = initialStates(node);
-        auto* item = new OTVTreeItem(node.name, states.first, states.second, node.dimensions, node.identifier, parent);
+        auto* item = new OTVTreeItem(node.name, states.first, states.second, node.dimensions, node.identifier, parent,
+                                     m_imperial);
         // Containers carry no number: the tree shows a bullet for them.
         if (node.children.empty() && item->isBoard()) {
             item->setPartNumber(m_nextPartNumber++);

@@ -42,8 +42,8 @@ public:
     explicit OTVTreeModel(QObject* parent = nullptr);
     ~OTVTreeModel() override;
 
-    // Replaces every row; part numbers start at 1.
-    void setData(const std::vector<NodeData>& nodes);
+    // Replaces every row; part numbers start at 1. Sizes are written in inches when imperial.
+    void setData(const std::vector<NodeData>& nodes, bool imperial = false);
     // The same fill below the item, without a reset; without append its children go first.
     void setupModelData(const std::vector<NodeData>& nodes, OTVTreeItem* parent, bool append);
     void clear();
@@ -81,4 +81,5 @@ private:
 
     std::unique_ptr<OTVTreeItem> m_root;
     unsigned m_nextPartNumber = 1;
+    bool m_imperial = false;
 };

@@ -4,9 +4,14 @@
 #include "commands/ICommand.h"
 #include "commands/IController.h"
 #include "ui/misc/ShadowBorderGraphicsEffect.h"
+#include "Widgets/FractionSpinBox.h"
+#include "Widgets/PendingEdits.h"
 
 #include "Model/IModel.h"
 
+#include <QAbstractItemDelegate>
+#include <QAbstractItemView>
+#include <QLineEdit>
 #include <QTimer>
 
 #include <memory>
@@ -14,6 +19,16 @@
 
 namespace {
 constexpr int kBlinkingIntervalMs = 500;
+
+// The widget or the nearest one around it of that class.
+template <class Widget>
+Widget* enclosing(QWidget* widget)
+{
+    for (; widget; widget = widget->parentWidget())
+        if (auto* found = qobject_cast<Widget*>(widget))
+            return found;
+    return nullptr;
+}
 } // namespace
 
 CAbstractForm::CAbstractForm(QWidget* parent) : QWidget(parent), m_blinker(this)
@@ -56,8 +71,56 @@ bool CAbstractForm::holdsPendingEdit() const
     return true;
 }
 
-bool CAbstractForm::applyFocusedEditor(QString&)
+bool CAbstractForm::applyFocusedEditor(QString& reason)
 {
+    // The panels and sheets that tell nothing better (the joinery, contouring and hole setups,
+    // the hole sheet): the field last typed into takes its text as Return takes it.
+    QWidget* editor = PendingEdits::editor();
+    if (!editor || !isAncestorOf(editor))
+        return true;
+    if (QAbstractItemView* view = viewEditing(editor))
+        return commitCell(*view, *editor, reason);
+    if (auto* field = enclosing<FractionSpinBox>(editor)) {
+        field->commitTyped();
+        // A setup checks all its fields live: one still to fill is no refusal of this text, which
+        // the setup holds until its own OK or Save.
+        if (m_refusals)
+            m_refusals->clear();
+        reason = field->refusal();
+        return reason.isEmpty();
+    }
+    if (auto* line = qobject_cast<QLineEdit*>(editor); line && line->isModified()) {
+        emit line->editingFinished();
+        if (m_refusals)
+            m_refusals->clear();
+    }
+    return true;
+}
+
+QAbstractItemView* CAbstractForm::viewEditing(QWidget* editor) const
+{
+    for (QWidget* up = editor->parentWidget(); up && up != this; up = up->parentWidget())
+        if (auto* view = qobject_cast<QAbstractItemView*>(up->parentWidget()); view && up == view->viewport())
+            return view;
+    return nullptr;
+}
+
+bool CAbstractForm::commitCell(QAbstractItemView& view, QWidget& editor, QString& reason)
+{
+    // The cell's editor is the viewport's child that holds the editor typed into.
+    QWidget* cell = &editor;
+    while (cell->parentWidget() != view.viewport())
+        cell = cell->parentWidget();
+    if (auto* field = enclosing<FractionSpinBox>(&editor)) {
+        field->commitTyped();
+        reason = field->refusal();
+        if (!reason.isEmpty())
+            return false;
+    }
+    // The cell being edited is the current one; its column may have a delegate of its own.
+    QAbstractItemDelegate* delegate = view.itemDelegate(view.currentIndex());
+    emit delegate->commitData(cell);
+    emit delegate->closeEditor(cell, QAbstractItemDelegate::NoHint);
     return true;
 }
 

@@ -14,6 +14,7 @@
 #include <vector>
 
 class ActionDetails;
+class QAbstractItemView;
 class GeneralDimLocWidget;
 class ICommand;
 class IModel;
@@ -88,11 +89,16 @@ protected:
     // Whether the form shows the model's values again when its edit is refused; the popups of
     // the 3D view stay as the user left them.
     virtual bool reloadsAfterRefusal() const;
-    // The form's part of applyPendingEdit: the focused editor commits what it holds; false with
-    // the editor's own reason. Nothing to commit by default.
+    // The form's part of applyPendingEdit: the editor last typed into commits what it holds;
+    // false with the editor's own reason. By default a length field, a cell or a line edit of
+    // the form commits as Return commits it.
     virtual bool applyFocusedEditor(QString& reason);
 
 private:
+    // The item view of the form whose cell editor holds the editor; null outside one.
+    QAbstractItemView* viewEditing(QWidget* editor) const;
+    static bool commitCell(QAbstractItemView& view, QWidget& editor, QString& reason);
+
     void enterNotVerified(std::list<std::string>& messages);
     void leaveNotVerified();
     // After a refusal, in forms that reload then: the model's values again, loaded as a change

@@ -62,7 +62,7 @@ FractionSpinBox* lengthBox(const char* objectName, double maximum, QWidget* pare
     box->setObjectName(QString::fromLatin1(objectName));
     box->setButtonSymbols(QAbstractSpinBox::NoButtons);
     box->setDecimals(kDecimals);
-    box->setRange(0, EditLimits::highestShown({0, maximum}, kDecimals));
+    box->setRange(EditLimits::kLength.lowest, EditLimits::highestShown({0, maximum}, kDecimals));
     return box;
 }
 

@@ -365,7 +365,7 @@ HoleType HolesForm::mapShapeIDToHoleType(int shapeId)
 void HolesForm::setHole(const CHole* hole)
 {
     if (!hole) {
-        m_entries->holdFor(unsavedReason());
+        holdForUnsaved();
         emit previewUpdated(false);
         return;
     }
@@ -515,17 +515,30 @@ void HolesForm::onHoleNameChanged()
 
 QString HolesForm::unsavedReason() const
 {
+    return unsavedNeed().first;
+}
+
+std::pair<QString, QWidget*> HolesForm::unsavedNeed() const
+{
     if (m_name->text().remove(QLatin1Char(' ')).isEmpty())
-        return tr("The hole needs a name.");
+        return {tr("The hole needs a name."), m_name};
     if (getCurrentHoleType() == eRoundHole) {
         if (!(m_diameter->value() >= kMinimumDiameter))
-            return tr("The hole needs a diameter of at least %1.").arg(m_diameter->textFromValue(kMinimumDiameter));
+            return {tr("The hole needs a diameter of at least %1.").arg(m_diameter->textFromValue(kMinimumDiameter)),
+                    m_diameter};
     } else if (!(m_height->value() > 0 && m_width->value() > 0)) {
-        return tr("The hole needs a height and a width above 0.");
+        return {tr("The hole needs a height and a width above 0."), m_height->value() > 0 ? m_width : m_height};
     }
     if (!(m_depth->value() > 0))
-        return tr("The hole needs a depth above 0.");
+        return {tr("The hole needs a depth above 0."), m_depth};
     return {};
+}
+
+void HolesForm::holdForUnsaved()
+{
+    // Under the field it names, so that it is in sight where the user types, not under Save.
+    const auto [reason, row] = unsavedNeed();
+    m_entries->holdFor(reason, row);
 }
 
 void HolesForm::updatePreview()
@@ -539,7 +552,7 @@ void HolesForm::updatePreview()
     }
     // Save waits for a whole hole, and the reason line says what it still needs.
     const QString reason = unsavedReason();
-    m_entries->holdFor(reason);
+    holdForUnsaved();
     emit previewUpdated(reason.isEmpty());
 }
 

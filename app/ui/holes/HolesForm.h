@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "Forms/IHolesSetupForm.h"
 #include "ui/dockable-tool-panel/AbstractDockablePanelForm.h"
 
@@ -96,6 +98,9 @@ private:
     void layOutSizeSection(int shapeId);
     // What the hole still needs before it can be saved; empty when nothing.
     QString unsavedReason() const;
+    // What the hole still needs and the field that gives it; empty and null when it needs nothing.
+    std::pair<QString, QWidget*> unsavedNeed() const;
+    void holdForUnsaved();
     void updatePreview();
     void setupPreview();
     void addExistingHolesToPreview(const CBoard& board);

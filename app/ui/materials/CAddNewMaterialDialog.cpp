@@ -1,6 +1,7 @@
 #include "ui/materials/CAddNewMaterialDialog.h"
 
 #include "Materials/QComboBoxUtility.h"
+#include "Utils/EditLimits.h"
 #include "Model/CTextureImage.h"
 #include "Persistence/MaterialPersistence.h"
 #include "Widgets/EntryGuard.h"
@@ -139,7 +140,7 @@ void CAddNewMaterialDialog::setupUi()
     auto* opacityLabel = new QLabel(tr("Opacity"), opacityGroup);
     opacityLabel->setObjectName(QStringLiteral("label_2"));
     opacityLayout->addWidget(opacityLabel, 0, 0);
-    m_transparencySpinBox = new NumberSpinBox(0, 0, 100, opacityGroup);
+    m_transparencySpinBox = new NumberSpinBox(0, EditLimits::kOpacity.lowest, EditLimits::kOpacity.highest, opacityGroup);
     m_transparencySpinBox->setObjectName(QStringLiteral("TransparencySpinBox"));
     opacityLayout->addWidget(m_transparencySpinBox, 0, 1);
     m_transparencySlider = new QSlider(Qt::Horizontal, opacityGroup);

@@ -1,6 +1,7 @@
 #include "ui/materials/formcostsub.h"
 
 #include "Widgets/NumberSpinBox.h"
+#include "Utils/EditLimits.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -14,7 +15,7 @@ namespace
 // Costs, hours and units alike: plain numbers of two decimals.
 NumberSpinBox* numberBox(QWidget* parent, const char* name)
 {
-    auto* box = new NumberSpinBox(2, 0, 99999, parent);
+    auto* box = new NumberSpinBox(EditLimits::kCostDecimals, EditLimits::kCost.lowest, EditLimits::kCost.highest, parent);
     box->setObjectName(QLatin1String(name));
     box->setButtonSymbols(QAbstractSpinBox::NoButtons);
     return box;

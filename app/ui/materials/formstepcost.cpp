@@ -1,6 +1,7 @@
 #include "ui/materials/formstepcost.h"
 
 #include "Widgets/EntryGuard.h"
+#include "Utils/EditLimits.h"
 #include "Widgets/NumberSpinBox.h"
 
 #include <QComboBox>
@@ -16,7 +17,7 @@ namespace
 // Costs, hours and units alike: plain numbers of two decimals.
 NumberSpinBox* numberBox(QWidget* parent, const char* name)
 {
-    auto* box = new NumberSpinBox(2, 0, 99999, parent);
+    auto* box = new NumberSpinBox(EditLimits::kCostDecimals, EditLimits::kCost.lowest, EditLimits::kCost.highest, parent);
     box->setObjectName(QLatin1String(name));
     box->setButtonSymbols(QAbstractSpinBox::NoButtons);
     return box;

@@ -1,6 +1,7 @@
 #include "ui/new-board-dialog/NewBoardDialog.h"
 
 #include "Model/CMaterial.h"
+#include "Utils/EditLimits.h"
 #include "Model/CProject.h"
 #include "Model/ContainerTransforms.h"
 #include "Model/EntityGraphOperations.h"
@@ -107,6 +108,7 @@ NewBoardDialog::NewBoardDialog(QWidget* parent) : BaseDialog(QStringLiteral("set
     for (FractionSpinBox* box : m_orientationWidget->findChildren<FractionSpinBox*>())
         m_entries->watch(box);
     connect(m_entries, &EntryGuard::changed, this, &NewBoardDialog::verifyBoardSettings);
+    watchTypedSizes();
     static_cast<QGridLayout*>(contentWidget()->layout())->addWidget(m_entries->reasonLine(contentWidget()), 9, 0, 1, 3);
 
     updateTargetContainersList();
@@ -172,7 +174,7 @@ void NewBoardDialog::setupUi()
     QLabel* quantityLabel = createLabel("qtyLabel", tr("Quantity"), "lineEditTagLabel", form);
     quantityLabel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     grid->addWidget(quantityLabel, 7, 0, 1, 1);
-    m_quantity = new NumberSpinBox(0, 1, 10, form);
+    m_quantity = new NumberSpinBox(0, EditLimits::kNewBoardCount.lowest, EditLimits::kNewBoardCount.highest, form);
     m_quantity->setObjectName(QStringLiteral("qtySpinBox"));
     grid->addWidget(m_quantity, 8, 0, 1, 1);
     m_grainDirectionWidget = new BoardWidgets::GrainDirectionWidget2(form);
@@ -428,6 +430,18 @@ void NewBoardDialog::setDefaultDimensions()
     m_orientationWidget->setDimensions({inProject(material->thickness(), material->units()), side, side});
 }
 
+void NewBoardDialog::watchTypedSizes()
+{
+    // Only keys change a line edit's text with textEdited: the dialog's own settings do not.
+    const char* const fields[] = {"heightSpinBox", "widthSpinBox", "depthSpinBox"};
+    for (int axis = 0; axis < int(m_typedSizes.size()); ++axis) {
+        auto* field = m_orientationWidget->findChild<FractionSpinBox*>(QLatin1String(fields[axis]));
+        QLineEdit* line = field ? field->findChild<QLineEdit*>() : nullptr;
+        if (line)
+            connect(line, &QLineEdit::textEdited, this, [this, axis] { m_typedSizes[axis] = true; });
+    }
+}
+
 void NewBoardDialog::setDirections(const Directions& directions)
 {
     m_orientationWidget->setThicknessDirection(directions.first);
@@ -490,12 +504,17 @@ void NewBoardDialog::onBoardNameChanged()
 
 void NewBoardDialog::onMaterialChanged()
 {
+    // A typed height is the user's: the material's thickness goes only into a height not typed.
+    const bool heightTyped = m_typedSizes[0];
     if (const std::unique_ptr<CMaterial> material = loadMaterial(materialId())) {
-        const geometry::Vec3& size = boardDim();
-        m_orientationWidget->setDimensions(
-            {inProject(material->thickness(), material->units()), component(size, 1), component(size, 2)});
+        const geometry::Vec3 size = boardDim();
+        const double height = heightTyped ? component(size, 0) : inProject(material->thickness(), material->units());
+        m_orientationWidget->setDimensions({height, component(size, 1), component(size, 2)});
     }
-    setDirections(deduceThicknessAndGrainDirectionsFromMaterial());
+    // The material's directions put its thickness in the height; a typed height says the
+    // entered sizes know better.
+    setDirections(heightTyped ? deduceThicknessAndGrainDirectionsFromData()
+                              : deduceThicknessAndGrainDirectionsFromMaterial());
     // A material chosen after opening must be able to enable Add Board.
     verifyBoardSettings();
 }

@@ -6,6 +6,7 @@
 
 #include <QStringList>
 
+#include <array>
 #include <string>
 #include <utility>
 
@@ -89,6 +90,8 @@ private:
     void onAddBoardClicked();
     void onBoardNameChanged();
     void onMaterialChanged();
+    // Marks a size field as typed at its first key: a material picked later leaves it.
+    void watchTypedSizes();
     void inform(const QString& text);
 
     std::string m_name;
@@ -104,4 +107,7 @@ private:
     QPushButton* m_cancelButton = nullptr;
     QPushButton* m_addButton = nullptr;
     EntryGuard* m_entries = nullptr;
+    // Which of height, width and depth the user typed: a material picked later fills only the
+    // others.
+    std::array<bool, 3> m_typedSizes{};
 };

@@ -56,9 +56,11 @@ const char* const kLabelStyle = "QLabel { color: #6f6f6f; } QLabel:disabled { co
 // Two amounts are one slider step apart within this.
 constexpr double kStepTolerance = 0.001;
 
-QString number(double value)
+// A length as the panel's fields write it: inches by the one inch writer, so a size read off
+// the panel types back as itself.
+QString number(double value, bool fractional)
 {
-    return QString::number(value, 'g', 6);
+    return fractional ? FractionSpinBox::s_DecimalToImperialFraction(value) : QString::number(value, 'g', 6);
 }
 
 QString dimensionName(eDimensionNames dimension)
@@ -341,7 +343,8 @@ void ResizeForm::onDimensionChanged(eDimensionNames dimension, bool keepAmount)
 {
     const double d = findDimensionSize();
     m_ui.newValueLabel->setText(tr("New %1").arg(dimensionName(dimension)));
-    m_ui.currentValueLabel->setText(tr("Current %1: %2").arg(dimensionName(dimension), number(d)));
+    m_ui.currentValueLabel->setText(
+        tr("Current %1: %2").arg(dimensionName(dimension), number(d, m_parameters.fractional)));
     const double amount = keepAmount ? getResizeStepValue() : 1.0;
     const double newValue =
             shrinking() ? std::max(d - amount, 0.0) : std::min(d + amount, d + findAvailableSpace(false));
@@ -386,15 +389,15 @@ void ResizeForm::onDesiredSizeValueChanged(double value)
     QString error;
     if (shrinking()) {
         if (value <= 0.0)
-            error = tr("The New Value should be greater than %1.").arg(number(0.0));
+            error = tr("The New Value should be greater than %1.").arg(number(0.0, m_parameters.fractional));
         else if (value >= d)
-            error = tr("The New Value should be less than %1.").arg(number(d));
+            error = tr("The New Value should be less than %1.").arg(number(d, m_parameters.fractional));
     } else {
         const double most = d + findAvailableSpace(false);
         if (value <= d)
-            error = tr("The New Value should be greater than %1.").arg(number(d));
+            error = tr("The New Value should be greater than %1.").arg(number(d, m_parameters.fractional));
         else if (value > most)
-            error = tr("The New Value shouldn't be greater than %1.").arg(number(most));
+            error = tr("The New Value shouldn't be greater than %1.").arg(number(most, m_parameters.fractional));
     }
     setActionEnabled(error.isEmpty());
     // The strip tells about the value as it is now, never about values typed on the way.
@@ -417,7 +420,7 @@ void ResizeForm::onResizeStepChanged(double value)
     if (value <= 0.0)
         error = tr("Amount should have positive value.");
     else if (value > limit)
-        error = tr("Amount shouldn't be greater than %1").arg(number(limit));
+        error = tr("Amount shouldn't be greater than %1").arg(number(limit, m_parameters.fractional));
     setActionEnabled(error.isEmpty());
     // The strip tells about the value as it is now, never about values typed on the way.
     eraseAllMessages();
@@ -441,7 +444,8 @@ void ResizeForm::onCuttingPlaneChanged(double value)
     if (value < 0.0)
         error = tr("The Cutting Plane parameter shouldn't be less than 0.");
     else if (value > d)
-        error = tr("The Cutting Plane parameter shouldn't be greater than %1.").arg(number(d));
+        error = tr("The Cutting Plane parameter shouldn't be greater than %1.")
+                    .arg(number(d, m_parameters.fractional));
     setActionEnabled(error.isEmpty());
     // The strip tells about the value as it is now, never about values typed on the way.
     eraseAllMessages();

@@ -1,5 +1,6 @@
 #include "ui/resize/Ui_ResizeForm.h"
 
+#include "Utils/EditLimits.h"
 #include "Widgets/CalculatorSpinBox.h"
 #include "ui/widgets/SwitchWidget.h"
 
@@ -47,14 +48,17 @@ QPushButton* directionButton(QWidget* form, const char* side)
     return made;
 }
 
+// The panel shows a length to thousandths.
+constexpr int kLengthDecimals = 3;
+
 FractionSpinBox* lengthBox(QWidget* form, const char* name)
 {
     auto* made = new CalculatorSpinBox(form);
     made->setObjectName(QString::fromLatin1(name));
     made->setAlignment(Qt::AlignCenter);
     made->setButtonSymbols(QAbstractSpinBox::NoButtons);
-    made->setDecimals(3);
-    made->setMaximum(999999);
+    made->setDecimals(kLengthDecimals);
+    made->setMaximum(EditLimits::highestShown(EditLimits::kLength, kLengthDecimals));
     return made;
 }
 

@@ -473,7 +473,8 @@ void AddBoardWidget::enableLocSection(bool enable)
 void AddBoardWidget::ShowSlantedBoardSize(bool show, double length, double width)
 {
     m_notesSizeLabel->setText(QCoreApplication::translate("AddBoardWidget", "Length = %1\nWidth = %2")
-                                  .arg(QString::number(length), QString::number(width)));
+                                  .arg(FractionSpinBox::s_textFromValue(length, m_imperial),
+                                       FractionSpinBox::s_textFromValue(width, m_imperial)));
     m_notesSizeLabel->setVisible(show);
 }
 

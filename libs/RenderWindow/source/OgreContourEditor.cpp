@@ -28,11 +28,11 @@ void OgreContourEditor::setFractionalInfo(bool fractional)
         mToolBar->setFractionalInfo(fractional);
 }
 
-void OgreContourEditor::createShapeToolBar()
+void OgreContourEditor::createShapeToolBar(double farthest)
 {
     if (mToolBar)
         return;
-    mToolBar = std::make_unique<ShapeToolBar>(this);
+    mToolBar = std::make_unique<ShapeToolBar>(this, farthest);
     mToolBar->setAllowedAreas(Qt::LeftDockWidgetArea);
     mToolBar->setObjectName(QStringLiteral("OgreContourEditorShapeToolBar"));
 }

@@ -128,7 +128,8 @@ public:
     void resetPointCount() override { mTessellatedPointCount = 0; }
     void show(bool visible);
     void setFractionalInfo(bool fractional) override;
-    void createShapeToolBar();
+    // Its fields reach `farthest` from the origin either way (the program's table of limits).
+    void createShapeToolBar(double farthest);
     QWidget* getToolBar() const override;
     void updateToolBar() override { emit updateData(); }
 

@@ -6,6 +6,7 @@
 #include "GeometryBridge.h"
 #include "SettingsManager.h"
 #include "Views/OgreView.h"
+#include "Views/ViewHintTracker.h"
 
 #include <OgreCamera.h>
 #include <OgreViewport.h>
@@ -364,7 +365,8 @@ bool OgreContourEditor::appendTracker(std::vector<std::string>& labels, std::vec
     labels.emplace_back("Angle");
     labels.emplace_back("Distance");
     values.push_back(render::OgreView::toString(std::abs(mDragAngle)));
-    values.push_back(render::OgreView::toString(mDragDistance));
+    const bool imperial = mOwnerView && mOwnerView->fractionsForDimLines();
+    values.push_back(render::ViewHintTracker::lengthText(mDragDistance, imperial));
     return true;
 }
 

@@ -28,6 +28,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QMenu>
 #include <QTest>
 #include <QSqlDatabase>
@@ -237,10 +238,14 @@ TEST_F(ControllerOverDatabase, TheQuitTakesTheTextBeingTyped)
         bool quits;
         int stored;
         bool warned;
+        // A click elsewhere (a tool bar's button) took the focus from the field before the quit.
+        bool focusMoved;
     };
-    const Row rows[] = {{"taken, Save & Exit", false, 0, true, 1, false},
-                        {"refused, Save & Exit", true, 0, false, 0, true},
-                        {"refused, Don't Save & Exit", true, 2, true, 0, false}};
+    const Row rows[] = {{"taken, Save & Exit", false, 0, true, 1, false, false},
+                        {"refused, Save & Exit", true, 0, false, 0, true, false},
+                        {"refused, Don't Save & Exit", true, 2, true, 0, false, false},
+                        {"taken after a click elsewhere, Save & Exit", false, 0, true, 1, false, true},
+                        {"refused after a click elsewhere, Save & Exit", true, 0, false, 0, true, true}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         controller->newModel();
@@ -254,6 +259,13 @@ TEST_F(ControllerOverDatabase, TheQuitTakesTheTextBeingTyped)
         QApplication::setActiveWindow(&field);
         field.setFocus();
         ASSERT_TRUE(QTest::qWaitFor([&field] { return field.hasFocus(); }));
+        QPushButton elsewhere(QStringLiteral("Exit"));
+        if (row.focusMoved) {
+            elsewhere.show();
+            QApplication::setActiveWindow(&elsewhere);
+            QTest::mouseClick(&elsewhere, Qt::LeftButton);
+            ASSERT_TRUE(QTest::qWaitFor([&elsewhere] { return elsewhere.hasFocus(); }));
+        }
         prompt.answers = {row.answer};
         const int before = storedProjects();
         EXPECT_EQ(windowController->tryQuit(kTitle, kQuestion), row.quits);

@@ -5,6 +5,7 @@
 #include "GuideLineItem.h"
 
 #include "Model/IMaterial.h"
+#include "Utilities/FractionEntry.h"
 #include "Widgets/FractionSpinBox.h"
 #include "optimizer/OptimizationResults.h"
 #include "ui/misc/ShadowBorderGraphicsEffect.h"
@@ -19,6 +20,7 @@
 #include <QTransform>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -58,6 +60,18 @@ const QFont& labelFont()
         return f;
     }();
     return font;
+}
+
+// The engine counts whole steps and floors every side it is given, so a coordinate read back
+// falls short of the true one by less than a step for each side summed into it. An inch length
+// is on the 1/64 grid: the first grid point at or above the coordinate, when it lies within
+// that shortfall, is the true one ("24.2812" is 24 9/32).
+double inchCoordinate(double engineValue, double step, int sides)
+{
+    constexpr double grid = 1.0 / Utilities::FractionEntry::kFinestDenominator;
+    constexpr double onGrid = 1e-9;
+    const double above = std::ceil(engineValue / grid - onGrid) * grid;
+    return above - engineValue < step * sides ? above : engineValue;
 }
 
 QBrush sheetBrush(const IMaterial* material, bool rotate)
@@ -115,6 +129,11 @@ void CuttingLayoutDrawingControl::loadSheet(const OptimizationResults& results, 
     const bool swap = b > a;
     const bool rotateTexture = hasPieces && swap != results.sheetPieces[sheet].front().rotated;
     setMaterialSheet(std::max(a, b), std::min(a, b), results.sheetTexture(sheet), rotateTexture);
+    const double engineScale = sheet < static_cast<int>(results.sheetGroups.size())
+                                   ? results.sheetGroups[sheet].engineScale : 0.0;
+    m_engineStep = engineScale > 0.0 ? 1.0 / engineScale : 0.0;
+    // Each piece and the cut after it add a floored side along an axis; the trim one more.
+    m_flooredSides = hasPieces ? 2 * static_cast<int>(results.sheetPieces[sheet].size()) + 1 : 1;
     if (sheet < static_cast<int>(results.sheetPieces.size()))
         for (const COptimizedPiece& piece : results.sheetPieces[sheet])
             addPiece(piece, swap);
@@ -224,7 +243,7 @@ void CuttingLayoutDrawingControl::addCoordinateLabels(BoardGraphicsItem* item, c
 {
     const QRectF& d = extent.drawn;
     const double h = m_sceneHeight;
-    const auto text = [this](double value) { return FractionSpinBox::s_textFromValue(value, imperialUnits); };
+    const auto text = [this](double value) { return FractionSpinBox::s_textFromValue(trueCoordinate(value), imperialUnits); };
 
     QGraphicsSimpleTextItem* a = makeLabel(text(extent.ha), item);
     a->setPos(d.left(), h + kLabelGap);
@@ -257,6 +276,11 @@ void CuttingLayoutDrawingControl::addCoordinateLabels(BoardGraphicsItem* item, c
     // They join the scene with their piece, so later pieces' labels meet them.
     for (const QGraphicsItem* label : {a, b, c, e})
         addMarginItem(label);
+}
+
+double CuttingLayoutDrawingControl::trueCoordinate(double value) const
+{
+    return imperialUnits && m_engineStep > 0.0 ? inchCoordinate(value, m_engineStep, m_flooredSides) : value;
 }
 
 void CuttingLayoutDrawingControl::addLine(const QPointF& from, const QPointF& to, int penType, double z)

@@ -91,6 +91,8 @@ private:
     QGraphicsSimpleTextItem* makeLabel(const QString& text, QGraphicsItem* parent) const;
     bool collides(const QGraphicsItem* label) const;
     void addCoordinateLabels(BoardGraphicsItem* item, const Extent& extent);
+    // The length a coordinate read back from the engine stands for, as its label shows it.
+    double trueCoordinate(double value) const;
     void addLine(const QPointF& from, const QPointF& to, int penType, double z);
     void addMarginItem(const QGraphicsItem* item);
     void addHoles(BoardGraphicsItem* item, const COptimizedPiece& piece, const QRectF& drawn, bool swap);
@@ -118,4 +120,8 @@ private:
     double m_sheetZ = -1000.0;
     double m_pieceZ = -100.0;
     bool m_wireFrame = false;
+    // The engine's step of the sheet loaded, 0 when unknown, and how many floored sides a
+    // coordinate on it may sum.
+    double m_engineStep = 0.0;
+    int m_flooredSides = 1;
 };

@@ -1,6 +1,7 @@
 #include "ui/drawing-reports/images-report/images_report_dialog_drawings.h"
 
 #include "ui/help/CHelpFilter.h"
+#include "Utils/EditLimits.h"
 #include "MainView/OgreViewLayout.h"
 #include "Model/CDimensionDrawing.h"
 #include "Model/CDimensionDrawingMixinCollection.h"
@@ -112,7 +113,8 @@ void images_report_dialog_drawings::create_components()
     m_imperial = new QRadioButton(QStringLiteral("Imperial"), this);
     m_imperial->setChecked(true);
     // A scale is a plain number, never a length.
-    m_scale = new NumberSpinBox(3, 0.001, 1000000, this);
+    m_scale = new NumberSpinBox(EditLimits::kDrawingScaleDecimals, EditLimits::kDrawingScale.lowest,
+                                EditLimits::kDrawingScale.highest, this);
     m_scale->setObjectName(QStringLiteral("scaleSpinBox"));
     m_scale->setValue(m_scale_value);
     m_entries->watch(m_scale);

@@ -1,6 +1,7 @@
 #include "ui/drawing-reports/shop-drawings/Ui_ReportPageSettings.h"
 
 #include "Widgets/NumberSpinBox.h"
+#include "Utils/EditLimits.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -26,7 +27,7 @@ QToolButton* orientationButton(const QString& text, const char* name, bool check
 // Columns and rows of pictures on a page.
 NumberSpinBox* gridSpinBox(const char* name)
 {
-    auto* box = named(new NumberSpinBox(0, 1, 6), name);
+    auto* box = named(new NumberSpinBox(0, EditLimits::kPicturesPerPageSide.lowest, EditLimits::kPicturesPerPageSide.highest), name);
     box->setValue(1);
     return box;
 }

@@ -1,5 +1,6 @@
 #include "ui/drawing-reports/shop-drawings/Ui_ShopDrawingsWidget.h"
 
+#include "Utils/EditLimits.h"
 #include "Widgets/NumberSpinBox.h"
 #include "ui/drawing-reports/shop-drawings/DrawingsTableView.h"
 
@@ -46,7 +47,8 @@ void Ui_ShopDrawingsWidget::setupUi(QWidget* widget)
     croppedAreaScaleRadioButton = named(new QRadioButton(QStringLiteral("Cropped Area")), "croppedAreaScaleRadioButton");
     manualScaleRadioButton = named(new QRadioButton(QStringLiteral("Manual Scale")), "manualScaleRadioButton");
     // A scale is a plain number, never a length.
-    manualScaleSpinBox = named(new NumberSpinBox(3, 0.001, 999999), "manualScaleSpinBox");
+    manualScaleSpinBox = named(new NumberSpinBox(EditLimits::kDrawingScaleDecimals, EditLimits::kDrawingScale.lowest,
+                                                   EditLimits::kDrawingScale.highest), "manualScaleSpinBox");
     manualScaleSpinBox->setValue(1);
     auto* scales = new QGridLayout(scaleSettingsGroupBox);
     scales->addWidget(automaticScaleRadioButton, 0, 0);

@@ -17,14 +17,14 @@
 
 namespace {
 
-constexpr double kCoordinateLimit = 9999.0;
 constexpr int kDecimals = 3;
 
 } // namespace
 
-ShapeToolBar::ShapeToolBar(OgreContourEditor* editor)
+ShapeToolBar::ShapeToolBar(OgreContourEditor* editor, double farthest)
     : QDockWidget(tr("Shape toolbar"))
     , m_editor(editor)
+    , m_farthest(farthest)
 {
     setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
     buildUi();
@@ -49,7 +49,7 @@ ShapeToolBar::Field ShapeToolBar::addField(QWidget* group, int row, const char* 
     field.label->setObjectName(QString::fromLatin1(labelName));
     field.box->setObjectName(QString::fromLatin1(boxName));
     field.box->setDecimals(kDecimals);
-    field.box->setRange(-kCoordinateLimit, kCoordinateLimit);
+    field.box->setRange(-m_farthest, m_farthest);
     grid->addWidget(field.label, row, 0);
     grid->addWidget(field.box, row, 1);
     return field;
@@ -161,7 +161,7 @@ void ShapeToolBar::buildUi()
     m_lineGroup->setObjectName(QStringLiteral("mGroupBoxLineProperties"));
     new QGridLayout(m_lineGroup);
     m_length = addField(m_lineGroup, 0, "label", "mSpinBoxLength", tr("Length"));
-    m_length.box->setRange(0.0, kCoordinateLimit);
+    m_length.box->setRange(0.0, m_farthest);
     m_angle = addField(m_lineGroup, 1, "label_2", "mSpinBoxAngle", tr("Angle"));
     m_angle.box->setRange(-180.0, 180.0);
     m_firstX = addField(m_lineGroup, 2, "mLabelFirstX", "mSpinBoxFirstX", tr("First Left"));

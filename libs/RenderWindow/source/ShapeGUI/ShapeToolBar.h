@@ -27,7 +27,10 @@ class ShapeToolBar : public QDockWidget
     Q_OBJECT
 
 public:
-    explicit ShapeToolBar(OgreContourEditor* editor);
+    // `farthest`: how far from the origin a coordinate field goes either way, and the longest
+    // length, as the program's table of limits gives it to the creator; this library lies
+    // below that table.
+    ShapeToolBar(OgreContourEditor* editor, double farthest);
 
     // Reports of the editor.
     void setPoint();
@@ -94,6 +97,7 @@ private:
 
     QWidget* m_content = nullptr;
     OgreContourEditor* m_editor = nullptr;
+    double m_farthest = 0.0;
     int m_selection = 0;
     int m_edgeIndex = -1;
     PointProperties m_point;

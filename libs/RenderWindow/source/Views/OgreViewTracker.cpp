@@ -30,6 +30,7 @@ void OgreView::updateTracker(std::vector<std::string>& labels, std::vector<std::
     }
     input.viewType = viewType();
     input.viewMode = viewMode();
+    input.imperial = fractionsForDimLines();
     input.autoFitStep = viewLayout() ? viewLayout()->autoFitStep() : 0;
     if (const Board* board = dynamic_cast<const Board*>(mTarget)) {
         input.boardOrientation = board->getBoardOrientation();

@@ -1,5 +1,7 @@
 #include "Views/ViewHintTracker.h"
 
+#include "Utilities/FractionEntry.h"
+
 #include <OgreStringConverter.h>
 
 namespace render {
@@ -68,29 +70,34 @@ void ViewHintTracker::appendCoordinates(const Input& input, Rows& rows)
         static const char* const kAxes[3][2] = {{"Left", "Front"}, {"Front", "Bottom"}, {"Left", "Bottom"}};
         if (input.boardOrientation < 0 || input.boardOrientation > 2)
             return;
-        addRow(rows, kAxes[input.boardOrientation][0], toString(a));
-        addRow(rows, kAxes[input.boardOrientation][1], toString(b));
+        addRow(rows, kAxes[input.boardOrientation][0], lengthText(a, input.imperial));
+        addRow(rows, kAxes[input.boardOrientation][1], lengthText(b, input.imperial));
         return;
     }
     switch (input.viewType) {
     case View::VT_BACK:
     case View::VT_FRONT:
-        addRow(rows, "Left", toString(a));
-        addRow(rows, "Bottom", toString(p.y));
+        addRow(rows, "Left", lengthText(a, input.imperial));
+        addRow(rows, "Bottom", lengthText(p.y, input.imperial));
         break;
     case View::VT_TOP:
     case View::VT_BOTTOM:
-        addRow(rows, "Left", toString(a));
-        addRow(rows, "Back", toString(b));
+        addRow(rows, "Left", lengthText(a, input.imperial));
+        addRow(rows, "Back", lengthText(b, input.imperial));
         break;
     case View::VT_LEFT:
     case View::VT_RIGHT:
-        addRow(rows, "Back", toString(b));
-        addRow(rows, "Bottom", toString(p.y));
+        addRow(rows, "Back", lengthText(b, input.imperial));
+        addRow(rows, "Bottom", lengthText(p.y, input.imperial));
         break;
     default:
         break;
     }
+}
+
+std::string ViewHintTracker::lengthText(float value, bool imperial)
+{
+    return imperial ? Utilities::FractionEntry::imperialText(double(value)).toStdString() : toString(value);
 }
 
 std::string ViewHintTracker::toString(float value)

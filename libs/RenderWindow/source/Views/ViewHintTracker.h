@@ -33,6 +33,8 @@ public:
         Ogre::Vector3 pointer = Ogre::Vector3::ZERO;
         bool hasEditorPoint = false;
         Ogre::Vector2 editorPoint = Ogre::Vector2::ZERO;
+        // Lengths in inches, as the view's dimension lines.
+        bool imperial = false;
     };
 
     // Whether a view of this type and mode shows the block at all (when it is the current one).
@@ -41,6 +43,8 @@ public:
     static void append(const Input& input, Rows& rows);
     // Two decimals, the point always shown.
     static std::string toString(float value);
+    // A length: inches as the length fields write them ("12 9/32"), else toString.
+    static std::string lengthText(float value, bool imperial);
 
 private:
     static void appendHints(const Input& input, Rows& rows);

@@ -1,6 +1,7 @@
 #include "CabinetWizard/ui/WizardScreens/CabinetEditorScreen/CWAEditorScreen.h"
 
 #include "CabinetWizard/CWAProfileModel.h"
+#include "Utils/EditLimits.h"
 #include "CabinetWizard/ui/Widgets/CWASpoilerSectionWidget.h"
 #include "CabinetWizard/ui/Widgets/CWAStackedTabsWidget.h"
 #include "CabinetWizard/ui/WizardScreens/CabinetEditorScreen/CWACabinetPreviewWidget.h"
@@ -201,7 +202,7 @@ void CWAEditorScreen::buildForm()
     auto* quantity = new QLabel(tr("QTY"), this);
     quantity->setObjectName(QStringLiteral("quantityLabel"));
     bottom->addWidget(quantity);
-    m_quantity = new NumberSpinBox(0, 1, 99, this);
+    m_quantity = new NumberSpinBox(0, EditLimits::kCount.lowest, EditLimits::kCount.highest, this);
     m_quantity->setObjectName(QStringLiteral("quantitySpinBox"));
     m_quantity->setValue(1);
     bottom->addWidget(m_quantity);
