@@ -4,7 +4,7 @@
     check_report_pdfs.py parts PDF DATABASE PROJECT
     check_report_pdfs.py cutlist PDF DATABASE PROJECT
     check_report_pdfs.py layouts PDF DATABASE PROJECT DXF [DXF ...]   (page N shows sheet N)
-    check_report_pdfs.py purchase PDF DATABASE PROJECT SHEETS [TYPED-PRICE]
+    check_report_pdfs.py purchase PDF DATABASE PROJECT SHEETS [TYPED-PRICE] [--without-grand-total]
 
 A row is the words pdftotext -bbox places on one line of a page, read in the project's unit, as
 the rows store it. Table cells may run into each other on the page, so a row is compared with
@@ -21,7 +21,8 @@ fractions of an inch ("22 3/64", "45/64") or decimals; they are read and compare
   cut size, turned or not, and its nominal size.
 - purchase: each material bought, the stored sheet size and price, sheets bought (all of them
   the sheets laid out) and total, sheets x price; the first row at TYPED-PRICE when given (the
-  price typed into its cost cell), which must differ from the stored one.
+  price typed into its cost cell), which must differ from the stored one; last, the grand total,
+  the sum of the rows' totals (left out for a list printed before the program printed one).
 
 A row that cannot be read, or names no board, fails; every fault names the board or the row.
 """
@@ -297,17 +298,20 @@ USED_TOLERANCE = 0.05
 
 
 # The volume is in cubic millimetres in a metric project, in board feet in an imperial one.
+# The whole table on one page, or its last columns on a page of their own.
 PURCHASE_HEADERS = {glued("# Material type Material name Thickness Width Length Units Cost per unit Cost per vol"
-                          " Total units Total volume (%s) Total cost per unit" % volume)
-                    for volume in ("mm³", "board feet")}
+                          " Total units Total volume (%s) Total cost per unit%s" % (volume, rest))
+                    for volume in ("mm³", "board feet") for rest in ("", " Total cost per vol Currency")}
+GRAND_TOTAL = re.compile(r"^Grand total (?P<total>[\d.]+)(?: [\d.]+ \S+)?$")
 # A material kept in inches gives its sizes in fractions ("3/4", "1 1/2").
 PURCHASE_ROW = re.compile(r"^(?P<n>\d+) (?P<names>.+) (?P<t>%s) (?P<w>%s) (?P<l>%s) (?P<units>[A-Za-z]\S*)" % ((LENGTH,) * 3) +
                           r" (?P<price>[\d.]+) (?P<volume_price>[\d.]+) (?P<sheets>\d+) (?P<volume>[\d.]+)"
-                          r" (?P<total>[\d.]+)$")
+                          r" (?P<total>[\d.]+)(?: (?P<total_volume_price>[\d.]+) (?P<currency>\S+))?$")
 
 
-def purchase_faults(pdf, database, project, sheets, typed=None):
-    """With typed, the price typed into the first row's cost cell: that row at that price."""
+def purchase_faults(pdf, database, project, sheets, typed=None, with_grand_total=True):
+    """With typed, the price typed into the first row's cost cell: that row at that price.
+    Without the grand total for a list printed before the program printed one."""
     imperial, boards = project_rows.project(database, project)
     tolerance = IMPERIAL_TOLERANCE if imperial else TOLERANCE
     prices = stored_prices(database)
@@ -316,6 +320,8 @@ def purchase_faults(pdf, database, project, sheets, typed=None):
     bought = 0
     rows_shown = 0
     in_table = False
+    totals = []
+    grand = []
     for words in (w for rows in pages(pdf) for w in rows):
         text = glued(*words)
         if text in PURCHASE_HEADERS:
@@ -324,6 +330,10 @@ def purchase_faults(pdf, database, project, sheets, typed=None):
         if not in_table:
             continue
         row = PURCHASE_ROW.match(" ".join(words))
+        if GRAND_TOTAL.match(" ".join(words)):
+            grand.append(number(GRAND_TOTAL.match(" ".join(words))["total"]))
+            in_table = False
+            continue
         if not row:
             # The table's last columns stand on a page of their own, after a header of theirs.
             in_table = False
@@ -340,6 +350,7 @@ def purchase_faults(pdf, database, project, sheets, typed=None):
             price = typed
         count = int(row["sheets"])
         bought += count
+        totals.append(number(row["total"]))
         stock = used[material]
         if not same_pair((length_of(row["w"]), length_of(row["l"])), (stock["width"], stock["length"]), tolerance):
             faults.append("%s: %s shown %s x %s, stored %g x %g" % (
@@ -354,6 +365,9 @@ def purchase_faults(pdf, database, project, sheets, typed=None):
                                                                           count * price))
     if rows_shown == 0:
         faults.append("%s: no purchase row can be read" % pdf)
+    # The list ends in the sum of its rows' totals, as the CSV does.
+    if with_grand_total and (len(grand) != 1 or abs(grand[0] - sum(totals)) > 0.005):
+        faults.append("%s: the grand total %s is not the rows' %.2f" % (pdf, grand, sum(totals)))
     if bought != sheets:
         faults.append("%s: %d sheets bought, %d laid out" % (pdf, bought, sheets))
     return faults
@@ -406,8 +420,11 @@ def main(arguments):
         "parts": (4, lambda a: parts_faults(*a)),
         "cutlist": (4, lambda a: cutlist_faults(*a)),
         "layouts": (5, lambda a: layouts_faults(a[0], a[1], a[2], a[3:])),
-        "purchase": (5, lambda a: purchase_faults(a[0], a[1], a[2], int(a[3]), float(a[4]) if len(a) > 4 else None)),
+        "purchase": (5, lambda a: purchase_faults(a[0], a[1], a[2], int(a[3]), float(a[4]) if len(a) > 4 else None,
+                                                  with_grand_total)),
     }
+    with_grand_total = "--without-grand-total" not in arguments
+    arguments = [a for a in arguments if a != "--without-grand-total"]
     if not arguments or arguments[0] not in kinds or len(arguments) < kinds[arguments[0]][0]:
         raise SystemExit(__doc__)
     try:

@@ -480,6 +480,9 @@ class Papers(unittest.TestCase):
         return target
 
     def report(self, kind, pdf, *more):
+        # The runs' lists were printed before the program ended them in their grand total.
+        if kind == "purchase":
+            more = (*more, "--without-grand-total")
         return run_check("check_report_pdfs.py", kind, pdf, self.database, RUN_PROJECT, *more)
 
     def assertFailsNaming(self, result, name):
@@ -538,6 +541,12 @@ class RealRun(Papers):
         first = self.sheets()[0]
         self.assertFailsNaming(run_check("check_layout_pictures.py", self.paper("layouts.pdf"), first, first, first),
                                "page 2's picture is not the layout of layouts_sheet1.dxf: it shows no line along piece")
+
+    def test_a_list_without_its_grand_total_fails(self):
+        # The run's list, printed before the program ended it in its grand total.
+        result = run_check("check_report_pdfs.py", "purchase", self.paper("purchase.pdf"), self.database, RUN_PROJECT,
+                           "3")
+        self.assertFailsNaming(result, "the grand total [] is not the rows' 163.50")
 
     def test_a_typed_price_the_list_left_out_fails(self):
         # The run's list printed at the stored price after 47.25 was typed into its first row.
