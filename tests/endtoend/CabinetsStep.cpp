@@ -847,7 +847,7 @@ void KitchenJob::buildCabinets()
     // The first door's band has a depth; typing it on every door would cost the job a minute and a half.
     for (const QString& cabinet : record.cabinets) {
         const bool first = cabinet == record.cabinets.front();
-        edgeDoor(screen, input, cabinet, first ? kBandDepth : 0, first ? &kDoorHole : nullptr);
+        edgeDoor(screen, input, cabinet, first ? kBandDepth : 0, first || cabinet == record.cabinets.at(1) ? &kDoorHole : nullptr);
         ASSERT_FALSE(HasFatalFailure());
     }
     toProjectLevel(screen, input, record.project);

@@ -681,9 +681,13 @@ class ImagesReport(unittest.TestCase):
 
     def setUp(self):
         sys.path.insert(0, HERE)
+        import check_images_report
         import pictures
+        import project_rows
 
         self.pictures = pictures
+        self.report = check_images_report
+        self.rows = project_rows
         self.folder = tempfile.TemporaryDirectory()
         self.database = os.path.join(IMAGES_RUN, "job.db3")
 
@@ -764,6 +768,37 @@ class ImagesReport(unittest.TestCase):
                     edge = x in (x0, x1) or y in (y0, y1)
                     paint(x, y, (50, 48, 44) if edge else (123, 107, 82))
         return self.saved(name, size[0], size[1], data)
+
+    def test_a_hole_drawn_mirrored_fails_naming_it(self):
+        # The hole is made on the door's second face, off centre both ways: drawn as the first
+        # face's values would put it, it lies mirrored across the door's width.
+        result = self.check(self.saved_picture("mirrored.png", self.hole_mirrored(self.front(), self.report.DARK)))
+        self.assertNotEqual(result.returncode, 0, result.stdout + result.stderr)
+        self.assertIn("shows no hole where Door / Door panel's hole 10 across, made on its face 1 at a 100 b 150",
+                      result.stdout + result.stderr)
+
+    def hole_mirrored(self, picture, dark):
+        """The picture with the cabinet's one hole painted over with the face round it and drawn
+        again across the middle of its board."""
+        boards = self.report.faces(self.database, RUN_PROJECT, self.CABINET)
+        stored = {board.board_id: board for board in self.rows.project(self.database, RUN_PROJECT)[1]}
+        holes = self.report.shown_holes(boards, stored)
+        self.assertEqual(len(holes), 1, holes)
+        board, _, hole, x, y = holes[0]
+        front = self.report.Front(self.pictures.outer_lines(picture, dark), self.report.expected_edges(boards)[0])
+        (px, py), (mx, _) = front.pixel(x, y), front.pixel(board.rectangle[0] + board.rectangle[2] - x, y)
+        reach = round(hole.diameter * front.across) + 2
+        data = bytearray(picture.data)
+        face = picture.pixel(px, py + 2 * reach)
+        for dy in range(-reach, reach + 1):
+            for dx in range(-reach, reach + 1):
+                at, to = ((py + dy) * picture.width + px + dx) * 3, ((py + dy) * picture.width + mx + dx) * 3
+                data[to:to + 3] = data[at:at + 3]
+                data[at:at + 3] = bytes(face)
+        return self.pictures.Picture(picture.width, picture.height, data)
+
+    def saved_picture(self, name, picture):
+        return self.saved(name, picture.width, picture.height, picture.data)
 
     def test_a_doorless_front_without_its_shelf_fails_naming_it(self):
         database, boards, margin, size = self.doorless()
