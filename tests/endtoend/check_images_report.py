@@ -2,10 +2,11 @@
 """Checks that the front picture of a 2D images report shows the cabinet's boards where the
 saved project has them.
 
-Usage: check_images_report.py PDF DATABASE PROJECT CABINET
+Usage: check_images_report.py [--view] PDF DATABASE PROJECT CABINET
 
 The report holds one picture, the cabinet's front (pdfimages); a PNG in place of the PDF is
-read as that picture. Each board of the cabinet, its
+read as that picture. With --view the PNG is the shop drawing view's front, cut out of the
+screen round the cabinet, whose lines are a lighter grey. Each board of the cabinet, its
 door's and drawer's boards with it, is seen from the front as the rectangle of its width and
 height at its stored left and bottom (a door's boards at the door's place); a door or drawer
 front hangs before the carcass, and the carcass's boards stand nearer the front the smaller
@@ -13,6 +14,12 @@ their stored distance from it. Every edge of a board shows as a drawn line along
 it that no nearer board covers: at the middle of its longest uncovered stretch, a dark pixel
 within a few pixels of its place. The picture's scale comes from its outermost lines, the
 cabinet's outline. A board the picture leaves out fails, named with its edge.
+
+Each round through hole of a board standing across the depth shows as a drawn circle of its
+diameter round the centre its stored face values and the board's place give, unless a nearer
+board covers it: a dark pixel at every point of its outline, none inside it nor just outside.
+A hole drawn elsewhere (mirrored across its board, say) fails, named with its board, the face
+it was made on and its place as typed there.
 """
 
 import os
