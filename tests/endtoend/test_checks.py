@@ -675,9 +675,13 @@ class EdgeBanding(unittest.TestCase):
 class ImagesReport(unittest.TestCase):
     """The run's front picture of its first cabinet passes against the database; the picture
     with the left side's inner face painted over fails naming it. The cabinet without its door
-    drawn board by board, far to near, passes, and without the shelf fails naming the shelf."""
+    drawn board by board, far to near, passes, and without the shelf fails naming the shelf. The
+    run's drawing view of the middle cabinet, cut out round it, passes; either picture with its
+    door's hole moved to the mirrored place fails naming the door's panel and the hole."""
 
     CABINET = "Base cabinet"
+    # The cabinet the run's shop drawing view shows, cut out round it.
+    VIEW_CABINET = "Base cabinet_1"
 
     def setUp(self):
         sys.path.insert(0, HERE)
@@ -694,8 +698,9 @@ class ImagesReport(unittest.TestCase):
     def tearDown(self):
         self.folder.cleanup()
 
-    def check(self, picture, database=None):
-        return run_check("check_images_report.py", picture, database or self.database, RUN_PROJECT, self.CABINET)
+    def check(self, picture, database=None, cabinet=None, view=False):
+        return run_check("check_images_report.py", *(["--view"] if view else []), picture, database or self.database,
+                         RUN_PROJECT, cabinet or self.CABINET)
 
     def front(self):
         """The report's picture, as pdfimages gives it."""
@@ -769,18 +774,29 @@ class ImagesReport(unittest.TestCase):
                     paint(x, y, (50, 48, 44) if edge else (123, 107, 82))
         return self.saved(name, size[0], size[1], data)
 
-    def test_a_hole_drawn_mirrored_fails_naming_it(self):
-        # The hole is made on the door's second face, off centre both ways: drawn as the first
-        # face's values would put it, it lies mirrored across the door's width.
-        result = self.check(self.saved_picture("mirrored.png", self.hole_mirrored(self.front(), self.report.DARK)))
-        self.assertNotEqual(result.returncode, 0, result.stdout + result.stderr)
-        self.assertIn("shows no hole where Door / Door panel's hole 10 across, made on its face 1 at a 100 b 150",
-                      result.stdout + result.stderr)
+    def test_the_run_s_drawing_view_passes(self):
+        result = self.check(os.path.join(IMAGES_RUN, "shop-drawing-front.png"), cabinet=self.VIEW_CABINET, view=True)
+        self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
 
-    def hole_mirrored(self, picture, dark):
+    def test_a_hole_drawn_mirrored_fails_naming_it(self):
+        # The holes are made on the doors' second face, off centre both ways: drawn as the first
+        # face's values would put them, they lie mirrored across the door's width.
+        cases = (("images report", self.front(), self.CABINET, False),
+                 ("drawing view", self.pictures.read(os.path.join(IMAGES_RUN, "shop-drawing-front.png")),
+                  self.VIEW_CABINET, True))
+        for name, picture, cabinet, view in cases:
+            with self.subTest(name):
+                dark = self.report.VIEW_DARK if view else self.report.DARK
+                mirrored = self.saved_picture("mirrored.png", self.hole_mirrored(picture, cabinet, dark))
+                result = self.check(mirrored, cabinet=cabinet, view=view)
+                self.assertNotEqual(result.returncode, 0, result.stdout + result.stderr)
+                self.assertIn("shows no hole where Door / Door panel's hole 10 across, made on its face 1 at a 100 b 150",
+                              result.stdout + result.stderr)
+
+    def hole_mirrored(self, picture, cabinet, dark):
         """The picture with the cabinet's one hole painted over with the face round it and drawn
         again across the middle of its board."""
-        boards = self.report.faces(self.database, RUN_PROJECT, self.CABINET)
+        boards = self.report.faces(self.database, RUN_PROJECT, cabinet)
         stored = {board.board_id: board for board in self.rows.project(self.database, RUN_PROJECT)[1]}
         holes = self.report.shown_holes(boards, stored)
         self.assertEqual(len(holes), 1, holes)
