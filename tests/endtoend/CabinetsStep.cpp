@@ -847,7 +847,8 @@ void KitchenJob::buildCabinets()
     // The first door's band has a depth; typing it on every door would cost the job a minute and a half.
     for (const QString& cabinet : record.cabinets) {
         const bool first = cabinet == record.cabinets.front();
-        edgeDoor(screen, input, cabinet, first ? kBandDepth : 0, first || cabinet == record.cabinets.at(1) ? &kDoorHole : nullptr);
+        edgeDoor(screen, input, cabinet, first ? kBandDepth : 0,
+                 first || cabinet == record.cabinets.at(1) ? &kDoorHole : nullptr);
         ASSERT_FALSE(HasFatalFailure());
     }
     toProjectLevel(screen, input, record.project);
@@ -905,11 +906,13 @@ void KitchenJob::buildCabinets()
     const ToolRun places = pythonCheck(QStringLiteral("project_rows.py"),
                                        {QStringLiteral("--hole-places"), databasePath(), record.project});
     ASSERT_TRUE(places.ok()) << places.output.toStdString() << places.errors.toStdString();
-    const QString typed = QStringLiteral("%1 / Door / Door panel: face 1 a %2 b %3 across %4 up %4")
-                              .arg(record.cabinets.front(), number(kDoorHole.a), number(kDoorHole.b),
-                                   number(kDoorHole.diameter));
-    EXPECT_TRUE(places.output.split(QLatin1Char('\n')).contains(typed))
-        << "the hole typed as " << typed.toStdString() << " is stored as " << places.output.toStdString();
+    // The middle door has the same hole, for the drawing view.
+    for (const QString& cabinet : record.cabinets.mid(0, 2)) {
+        const QString typed = QStringLiteral("%1 / Door / Door panel: face 1 a %2 b %3 across %4 up %4")
+                                  .arg(cabinet, number(kDoorHole.a), number(kDoorHole.b), number(kDoorHole.diameter));
+        EXPECT_TRUE(places.output.split(QLatin1Char('\n')).contains(typed))
+            << "the hole typed as " << typed.toStdString() << " is stored as " << places.output.toStdString();
+    }
     printFigure(QStringLiteral("cabinets, resize, edging, hole and round-over"), step.elapsed());
 }
 

@@ -187,7 +187,7 @@ def faults(picture, boards, stored, dark):
     extent, edges = expected_edges(boards)
     outline = pictures.outer_lines(picture, dark)
     if not outline:
-        return ["the cabinet's outline: the picture shows no line across its middle"]
+        return ["shows no outline: no line across the picture's middle"]
     front = Front(outline, extent)
     found = []
     missing = missing_edges(picture, front, edges, dark)
