@@ -916,10 +916,9 @@ void KitchenJob::buildCabinets()
     boardOnSheet(screen, input, record.cabinets.front(), QStringLiteral("Back"), kBackMaterial, kBackThickness, kThinBack);
     ASSERT_FALSE(HasFatalFailure());
     // The first door's band has a depth all round, the second's on one edge only; typing it on
-    // every edge would cost the job a minute and a half.
+    // every edge would cost the job a minute and a half. The first two doors have a hole each.
     for (int door = 0; door < int(record.cabinets.size()); ++door) {
-        const bool first = door == 0;
-        edgeDoor(screen, input, record.cabinets[door], kDoorBands[std::min(door, 2)], first ? &kDoorHole : nullptr);
+        edgeDoor(screen, input, record.cabinets[door], kDoorBands[std::min(door, 2)], door < 2 ? &kDoorHole : nullptr);
         ASSERT_FALSE(HasFatalFailure());
     }
     toProjectLevel(screen, input, record.project);
@@ -985,11 +984,13 @@ void KitchenJob::buildCabinets()
     const ToolRun places = pythonCheck(QStringLiteral("project_rows.py"),
                                        {QStringLiteral("--hole-places"), databasePath(), record.project});
     ASSERT_TRUE(places.ok()) << places.output.toStdString() << places.errors.toStdString();
-    const QString typed = QStringLiteral("%1 / Door / Door panel: face 1 a %2 b %3 across %4 up %4")
-                              .arg(record.cabinets.front(), number(kDoorHole.a), number(kDoorHole.b),
-                                   number(kDoorHole.diameter));
-    EXPECT_TRUE(places.output.split(QLatin1Char('\n')).contains(typed))
-        << "the hole typed as " << typed.toStdString() << " is stored as " << places.output.toStdString();
+    // The middle door has the same hole, for the drawing view.
+    for (const QString& cabinet : record.cabinets.mid(0, 2)) {
+        const QString typed = QStringLiteral("%1 / Door / Door panel: face 1 a %2 b %3 across %4 up %4")
+                                  .arg(cabinet, number(kDoorHole.a), number(kDoorHole.b), number(kDoorHole.diameter));
+        EXPECT_TRUE(places.output.split(QLatin1Char('\n')).contains(typed))
+            << "the hole typed as " << typed.toStdString() << " is stored as " << places.output.toStdString();
+    }
     printFigure(QStringLiteral("cabinets, resize, edging, hole and round-over"), step.elapsed());
 }
 

@@ -715,23 +715,32 @@ class EdgeBanding(unittest.TestCase):
 class ImagesReport(unittest.TestCase):
     """The run's front picture of its first cabinet passes against the database; the picture
     with the left side's inner face painted over fails naming it. The cabinet without its door
-    drawn board by board, far to near, passes, and without the shelf fails naming the shelf."""
+    drawn board by board, far to near, passes, and without the shelf fails naming the shelf. The
+    run's drawing view of the middle cabinet, cut out round it, passes; either picture with its
+    door's hole moved to the mirrored place fails naming the door's panel and the hole."""
 
     CABINET = "Base cabinet"
+    # The cabinet the run's shop drawing view shows, cut out round it.
+    VIEW_CABINET = "Base cabinet_1"
 
     def setUp(self):
         sys.path.insert(0, HERE)
+        import check_images_report
         import pictures
+        import project_rows
 
         self.pictures = pictures
+        self.report = check_images_report
+        self.rows = project_rows
         self.folder = tempfile.TemporaryDirectory()
         self.database = os.path.join(IMAGES_RUN, "job.db3")
 
     def tearDown(self):
         self.folder.cleanup()
 
-    def check(self, picture, database=None):
-        return run_check("check_images_report.py", picture, database or self.database, RUN_PROJECT, self.CABINET)
+    def check(self, picture, database=None, cabinet=None, view=False):
+        return run_check("check_images_report.py", *(["--view"] if view else []), picture, database or self.database,
+                         RUN_PROJECT, cabinet or self.CABINET)
 
     def front(self):
         """The report's picture, as pdfimages gives it."""
@@ -804,6 +813,48 @@ class ImagesReport(unittest.TestCase):
                     edge = x in (x0, x1) or y in (y0, y1)
                     paint(x, y, (50, 48, 44) if edge else (123, 107, 82))
         return self.saved(name, size[0], size[1], data)
+
+    def test_the_run_s_drawing_view_passes(self):
+        result = self.check(os.path.join(IMAGES_RUN, "shop-drawing-front.png"), cabinet=self.VIEW_CABINET, view=True)
+        self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
+
+    def test_a_hole_drawn_mirrored_fails_naming_it(self):
+        # The holes are made on the doors' second face, off centre both ways: drawn as the first
+        # face's values would put them, they lie mirrored across the door's width.
+        cases = (("images report", self.front(), self.CABINET, False),
+                 ("drawing view", self.pictures.read(os.path.join(IMAGES_RUN, "shop-drawing-front.png")),
+                  self.VIEW_CABINET, True))
+        for name, picture, cabinet, view in cases:
+            with self.subTest(name):
+                dark = self.report.VIEW_DARK if view else self.report.DARK
+                mirrored = self.saved_picture("mirrored.png", self.hole_mirrored(picture, cabinet, dark))
+                result = self.check(mirrored, cabinet=cabinet, view=view)
+                self.assertNotEqual(result.returncode, 0, result.stdout + result.stderr)
+                self.assertIn("shows no hole where Door / Door panel's hole 10 across, made on its face 1 at a 100 b 150",
+                              result.stdout + result.stderr)
+
+    def hole_mirrored(self, picture, cabinet, dark):
+        """The picture with the cabinet's one hole painted over with the face round it and drawn
+        again across the middle of its board."""
+        boards = self.report.faces(self.database, RUN_PROJECT, cabinet)
+        stored = {board.board_id: board for board in self.rows.project(self.database, RUN_PROJECT)[1]}
+        holes = self.report.shown_holes(boards, stored)
+        self.assertEqual(len(holes), 1, holes)
+        board, _, hole, x, y = holes[0]
+        front = self.report.Front(self.pictures.outer_lines(picture, dark), self.report.expected_edges(boards)[0])
+        (px, py), (mx, _) = front.pixel(x, y), front.pixel(board.rectangle[0] + board.rectangle[2] - x, y)
+        reach = round(hole.diameter * front.across) + 2
+        data = bytearray(picture.data)
+        face = picture.pixel(px, py + 2 * reach)
+        for dy in range(-reach, reach + 1):
+            for dx in range(-reach, reach + 1):
+                at, to = ((py + dy) * picture.width + px + dx) * 3, ((py + dy) * picture.width + mx + dx) * 3
+                data[to:to + 3] = data[at:at + 3]
+                data[at:at + 3] = bytes(face)
+        return self.pictures.Picture(picture.width, picture.height, data)
+
+    def saved_picture(self, name, picture):
+        return self.saved(name, picture.width, picture.height, picture.data)
 
     def test_a_doorless_front_without_its_shelf_fails_naming_it(self):
         database, boards, margin, size = self.doorless()
