@@ -301,16 +301,20 @@ def gap_faults(path, boxes, kerf, trim):
     or up to twice it: a piece narrower than the strip it was cut in keeps a sliver of at most
     a blade beside it, which the cut along its edge takes, so no waste piece is listed for it
     (a wider leftover is a waste piece of its own, a blade away from both). A piece with none
-    beside it reaches the sheet's edge. A strip the trim cut off the sheet's edge meets its
-    neighbours with no gap."""
+    beside it reaches the sheet's edge, or the trim's strip along it. A strip the trim cut off the
+    sheet's edge, where one is drawn, meets its neighbours with no gap."""
     faults = []
     far = (max(b[2] for b in boxes), max(b[3] for b in boxes))
     near_edge = (min(b[0] for b in boxes), min(b[1] for b in boxes))
 
+    # The program draws no trimmed strip: its pieces start a trim in from the sheet's corner. A
+    # layout that drew the strips would start at the corner itself.
+    strips_drawn = trim > 0 and near(near_edge[0], 0) and near(near_edge[1], 0)
+
     def trimmed(box):
-        return trim > 0 and any(near(box[2 + axis] - box[axis], trim) and (near(box[axis], near_edge[axis]) or
-                                                                           near(box[2 + axis], far[axis]))
-                                for axis in (0, 1))
+        return strips_drawn and any(near(box[2 + axis] - box[axis], trim) and (near(box[axis], near_edge[axis]) or
+                                                                               near(box[2 + axis], far[axis]))
+                                    for axis in (0, 1))
 
     for axis, side in ((0, "right of"), (1, "above")):
         other = 1 - axis
