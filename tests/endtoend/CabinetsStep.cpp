@@ -5,6 +5,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <array>
 #include <iostream>
 
 namespace endtoend
@@ -20,8 +21,19 @@ const QString kEdgingMaterial = QStringLiteral("Birch ply 18");
 // The first cabinet's back is of the thin ply: the project's boards make two material groups.
 const QString kBackMaterial = QStringLiteral("Birch ply 6");
 constexpr double kBackThickness = 6;
-// The first door's band depth (Value Z), in millimetres.
+// The short job's back: a first start's inch ply, half an inch thick.
+const QString kInchBackMaterial = QStringLiteral("Birch Plywood 1/2 in");
+constexpr double kInchBackThickness = 0.5;
+const QString kInchBack = QStringLiteral("Back, 1/2 in");
+// Names a shop gives its parts, which every paper must keep whole: a comma, quotes.
+const QString kThinBack = QStringLiteral("Back, 6 mm");
+const QString kRoundedTop = QStringLiteral("Top \"rounded\"");
+// The first door's band depth (Value Z), in millimetres, on its four edges; the second door's
+// on its second edge alone, so that a depth taken off another edge shows.
 constexpr int kBandDepth = 1;
+constexpr int kOneEdgeBandDepth = 2;
+using BandDepths = std::array<int, 4>;
+const BandDepths kDoorBands[] = {{kBandDepth, kBandDepth, kBandDepth, kBandDepth}, {0, kOneEdgeBandDepth, 0, 0}, {0, 0, 0, 0}};
 const QString kNavigator = QStringLiteral("NavigationWidget");
 const QString kSpreadsheet = QStringLiteral("SHTreeView");
 const QString kBoardDetails = QStringLiteral("BDTableView");
@@ -36,6 +48,8 @@ constexpr int kShortJobWidth = 24;
 const QString kShortJobThickness = QStringLiteral("45/64");
 const QString kShortJobThicknessKept = QStringLiteral("0.703125");
 constexpr int kRoundOverRadius = 6;
+// How often a panel's button may move between two maps before the click gives up.
+constexpr int kSettleRounds = 20;
 
 // A round hole through a board: its centre on the face, its size, in millimetres.
 struct ThroughHole
@@ -259,6 +273,17 @@ bool enterBoard(const WidgetScreen& screen, UserInput& input, const QString& cab
     return waitUntil(atBoard) && screen.waitFor(rowIn(kBoardDetails, QStringLiteral("Edge1"))).has_value();
 }
 
+// The board shown renamed through its panel's Name, left by Tab: its crumb above the views
+// then reads the new name.
+bool renameBoard(const WidgetScreen& screen, UserInput& input, const QString& name)
+{
+    const auto field = scrolledTo(screen, input, Match::field(QStringLiteral("nameLineEdit"), kMainWindow));
+    if (!field || !input.typeInto(*field, name))
+        return false;
+    input.keys({QStringLiteral("Tab")});
+    return screen.waitFor(widgetOf(QStringLiteral("QPushButton"), name, kMainWindow)).has_value();
+}
+
 // The cabinet's rows folded again by its branch sign, so that the navigator keeps room for the
 // next one.
 void foldCabinet(const WidgetScreen& screen, UserInput& input, const QString& cabinet)
@@ -276,11 +301,19 @@ bool clickInPanel(const WidgetScreen& screen, UserInput& input, const Match& but
 {
     if (!screen.waitForEnabled(button))
         return false;
-    const auto shown = scrolledTo(screen, input, button);
-    if (!shown || !shown->enabled)
-        return false;
-    input.click(*shown);
-    return true;
+    // A panel lays itself out again after the last key (a reason line coming or going moves the
+    // buttons under it): the click waits until two maps in a row show the button at one place.
+    for (int settle = 0; settle < kSettleRounds; ++settle) {
+        const auto shown = scrolledTo(screen, input, button);
+        if (!shown || !screen.waitForNewMaps(2))
+            return false;
+        const auto now = screen.find(button);
+        if (now && now->enabled && now->rect == shown->rect) {
+            input.click(*now);
+            return true;
+        }
+    }
+    return false;
 }
 
 // The edge picked in the board details, then the board panel's Contour Edge.
@@ -655,6 +688,7 @@ void roundOverTop(const WidgetScreen& screen, UserInput& input, const QString& c
     ASSERT_TRUE(edge);
     const auto contour = cellBeside(screen, *edge, 2);
     EXPECT_TRUE(contour && contour->text.startsWith(QStringLiteral("RoundOver"))) << screen.describe();
+    ASSERT_TRUE(renameBoard(screen, input, kRoundedTop)) << screen.describe(kMainWindow);
     foldCabinet(screen, input, cabinet);
 }
 
@@ -690,9 +724,10 @@ void addThroughHole(const WidgetScreen& screen, UserInput& input, const ThroughH
 // for a back) typed, then the panel's Material section unfolded by its title when it is folded,
 // Select material, the material's row, Apply. A new material leaves the thickness as it was.
 void boardOnSheet(const WidgetScreen& screen, UserInput& input, const QString& cabinet, const QString& board,
-                  const QString& material, double depth)
+                  const QString& material, double depth, const QString& newName)
 {
     ASSERT_TRUE(enterBoard(screen, input, cabinet, board, board)) << cabinet.toStdString() << ": " << screen.describe();
+    ASSERT_TRUE(renameBoard(screen, input, newName)) << screen.describe(kMainWindow);
     const auto depthField = scrolledTo(screen, input, Match::field(QStringLiteral("doubleSpinBoxDepth"), kMainWindow));
     ASSERT_TRUE(depthField) << screen.describe(kMainWindow);
     ASSERT_TRUE(input.typeInto(*depthField, number(depth))) << "Depth took no keyboard";
@@ -704,6 +739,10 @@ void boardOnSheet(const WidgetScreen& screen, UserInput& input, const QString& c
         ASSERT_TRUE(clickInPanel(screen, input, title)) << "no Material section: " << screen.describe(kMainWindow);
     }
     ASSERT_TRUE(clickInPanel(screen, input, select)) << "no Select material: " << screen.describe(kMainWindow);
+    // The list opens at the current material; a first start's list is longer than it shows, so
+    // the material is looked up by its name.
+    ASSERT_TRUE(input.typeWhenShown(Match::field(QStringLiteral("SearchBox::inputField"), kMaterials), material))
+        << screen.describe(kMaterials);
     ASSERT_TRUE(input.clickWhenShown(rowIn(QStringLiteral("StyledTableView"), material, kMaterials))) << screen.describe();
     ASSERT_TRUE(input.clickWhenShown(Match::widgetNamed(QStringLiteral("applyButton"), kMaterials)))
         << screen.describe(kMaterials);
@@ -713,7 +752,7 @@ void boardOnSheet(const WidgetScreen& screen, UserInput& input, const QString& c
 
 // Band edging on the four edges of the cabinet's door, all of which show; a band with a depth
 // (Value Z) makes the door's panel cut smaller than its part by the band at each side.
-void edgeDoor(const WidgetScreen& screen, UserInput& input, const QString& cabinet, int bandDepth,
+void edgeDoor(const WidgetScreen& screen, UserInput& input, const QString& cabinet, const BandDepths& bandDepths,
               const ThroughHole* hole)
 {
     ASSERT_TRUE(enterBoard(screen, input, cabinet, QStringLiteral("Door"), QStringLiteral("Door panel")))
@@ -722,6 +761,7 @@ void edgeDoor(const WidgetScreen& screen, UserInput& input, const QString& cabin
         ASSERT_TRUE(openContouring(screen, input, QStringLiteral("Edge%1").arg(edge))) << screen.describe();
         ASSERT_TRUE(chooseTab(screen, input, QStringLiteral("Band Edging"), QStringLiteral("bandEdgingPage"))) << screen.describe();
         ASSERT_TRUE(pickEdgingMaterial(screen, input, kEdgingMaterial)) << screen.describe();
+        const int bandDepth = bandDepths[edge - 1];
         if (bandDepth > 0) {
             const auto depth = scrolledTo(screen, input, Match::field(QStringLiteral("valueZSpinBox"), kMainWindow));
             ASSERT_TRUE(depth) << screen.describe();
@@ -773,6 +813,12 @@ void KitchenJob::buildOneCabinet()
     ASSERT_FALSE(HasFatalFailure());
     changeAllToBirch(screen, input);
     ASSERT_FALSE(HasFatalFailure());
+    // The back of a first start's inch ply, never priced: the purchase list's second row.
+    boardOnSheet(screen, input, record.cabinets.front(), QStringLiteral("Back"), kInchBackMaterial, kInchBackThickness,
+                 kInchBack);
+    ASSERT_FALSE(HasFatalFailure());
+    toProjectLevel(screen, input, record.project);
+    ASSERT_FALSE(HasFatalFailure());
     saveProject();
     ASSERT_FALSE(HasFatalFailure());
     const QStringList rows = sqliteRows(
@@ -781,8 +827,10 @@ void KitchenJob::buildOneCabinet()
     EXPECT_EQ(rows, QStringList{record.cabinets.front() + QStringLiteral("|%1.0").arg(kShortJobWidth)})
         << "one cabinet " << kShortJobWidth << " wide in the project's units";
     const QStringList materials = sqliteRows(
-        databasePath(), QStringLiteral("SELECT DISTINCT m.material_name FROM board b JOIN material m USING (material_id)"));
-    EXPECT_EQ(materials, QStringList{kCarcass}) << "every board of the cabinet is of the birch";
+        databasePath(), QStringLiteral("SELECT m.material_name, COUNT(*) FROM board b JOIN material m USING (material_id) "
+                                       "WHERE b.board_board_name = '%1' GROUP BY m.material_name")
+                            .arg(kInchBack));
+    EXPECT_EQ(materials, QStringList{kInchBackMaterial + QStringLiteral("|1")}) << "the back alone is of the thin ply";
     printFigure(QStringLiteral("one cabinet"), step.elapsed());
 }
 
@@ -847,6 +895,10 @@ void KitchenJob::buildCabinets()
                                   record.cabinets[1] + QStringLiteral("|600.0|450.0"),
                                   record.cabinets[2] + QStringLiteral("|1050.0|900.0")};
     EXPECT_EQ(rows, expected) << "the cabinets in a row, the last one 900 wide";
+    // The first cabinet is the wizard's at its defaults: the common cabinet of the shipped model.
+    const ToolRun shipped = pythonCheck(QStringLiteral("check_shipped_cabinet.py"),
+                                        {QStringLiteral("--cabinet"), record.cabinets.front(), databasePath(), record.project});
+    EXPECT_TRUE(shipped.ok()) << shipped.output.toStdString() << shipped.errors.toStdString();
     // The boards of the box fill it from side to side (a door's boards stand in the door's frame).
     const QStringList filled = sqliteRows(
         databasePath(), QStringLiteral("SELECT MIN(b.board_left), MAX(b.board_left + b.board_width) FROM board b "
@@ -861,12 +913,12 @@ void KitchenJob::buildCabinets()
 
     roundOverTop(screen, input, record.cabinets.front());
     ASSERT_FALSE(HasFatalFailure());
-    boardOnSheet(screen, input, record.cabinets.front(), QStringLiteral("Back"), kBackMaterial, kBackThickness);
+    boardOnSheet(screen, input, record.cabinets.front(), QStringLiteral("Back"), kBackMaterial, kBackThickness, kThinBack);
     ASSERT_FALSE(HasFatalFailure());
-    // The first door's band has a depth; typing it on every door would cost the job a minute and a half.
-    for (const QString& cabinet : record.cabinets) {
-        const bool first = cabinet == record.cabinets.front();
-        edgeDoor(screen, input, cabinet, first ? kBandDepth : 0, first ? &kDoorHole : nullptr);
+    // The first door's band has a depth all round, the second's on one edge only; typing it on
+    // every edge would cost the job a minute and a half. The first two doors have a hole each.
+    for (int door = 0; door < int(record.cabinets.size()); ++door) {
+        edgeDoor(screen, input, record.cabinets[door], kDoorBands[std::min(door, 2)], door < 2 ? &kDoorHole : nullptr);
         ASSERT_FALSE(HasFatalFailure());
     }
     toProjectLevel(screen, input, record.project);
@@ -893,12 +945,20 @@ void KitchenJob::buildCabinets()
             .arg(kBandDepth));
     EXPECT_EQ(deep.size(), 1) << "the first door's band is " << kBandDepth << " deep: " << deep.join(' ').toStdString();
     EXPECT_TRUE(!deep.isEmpty() && deep.front().endsWith(QStringLiteral("|4"))) << deep.join(' ').toStdString();
+    const QStringList oneEdge = sqliteRows(
+        databasePath(),
+        QStringLiteral("SELECT e.edge_index, g.edging_shortens_by FROM edge e JOIN board b USING (board_id) "
+                       "JOIN door d ON d.door_id = b.door_id JOIN assembly a ON a.assembly_id = d.assembly_id "
+                       "JOIN edging g USING (edging_id) WHERE a.assembly_assembly_name = '%1' AND g.edging_shortens_by > 0")
+            .arg(record.cabinets[1]));
+    EXPECT_EQ(oneEdge, QStringList{QStringLiteral("1|%1.0").arg(kOneEdgeBandDepth)})
+        << "the second door's band is " << kOneEdgeBandDepth << " deep on its second edge alone";
     const QStringList contoured = sqliteRows(
         databasePath(), QStringLiteral("SELECT b.board_board_name, a.assembly_assembly_name, c.contouring_contouring_type, "
                                        "c.contouring_dimension_2 FROM edge e JOIN board b USING (board_id) "
                                        "JOIN assembly a ON a.assembly_id = b.assembly_id "
                                        "JOIN contouring c USING (contouring_id) WHERE c.contouring_contouring_type <> 0"));
-    EXPECT_EQ(contoured, QStringList{QStringLiteral("Top|%1|1|%2.0").arg(record.cabinets.front()).arg(kRoundOverRadius)})
+    EXPECT_EQ(contoured, QStringList{QStringLiteral("%1|%2|1|%3.0").arg(kRoundedTop, record.cabinets.front()).arg(kRoundOverRadius)})
         << "one round-over of radius 6 on the first top";
     const QStringList thin = sqliteRows(
         databasePath(), QStringLiteral("SELECT a.assembly_assembly_name, b.board_board_name, m.material_name, b.board_depth "
@@ -906,7 +966,7 @@ void KitchenJob::buildCabinets()
                                        "JOIN material m USING (material_id) LEFT JOIN assembly a ON a.assembly_id = b.assembly_id "
                                        "WHERE m.material_name <> '%1'")
                             .arg(kCarcass));
-    EXPECT_EQ(thin, QStringList{record.cabinets.front() + QStringLiteral("|Back|") + kBackMaterial + QStringLiteral("|")
+    EXPECT_EQ(thin, QStringList{record.cabinets.front() + QStringLiteral("|") + kThinBack + QStringLiteral("|") + kBackMaterial + QStringLiteral("|")
                                 + number(kBackThickness) + QStringLiteral(".0")})
         << "the first back alone is of the thin ply, as thick as it";
     const QStringList holes = sqliteRows(
@@ -924,11 +984,13 @@ void KitchenJob::buildCabinets()
     const ToolRun places = pythonCheck(QStringLiteral("project_rows.py"),
                                        {QStringLiteral("--hole-places"), databasePath(), record.project});
     ASSERT_TRUE(places.ok()) << places.output.toStdString() << places.errors.toStdString();
-    const QString typed = QStringLiteral("%1 / Door / Door panel: face 1 a %2 b %3 across %4 up %4")
-                              .arg(record.cabinets.front(), number(kDoorHole.a), number(kDoorHole.b),
-                                   number(kDoorHole.diameter));
-    EXPECT_TRUE(places.output.split(QLatin1Char('\n')).contains(typed))
-        << "the hole typed as " << typed.toStdString() << " is stored as " << places.output.toStdString();
+    // The middle door has the same hole, for the drawing view.
+    for (const QString& cabinet : record.cabinets.mid(0, 2)) {
+        const QString typed = QStringLiteral("%1 / Door / Door panel: face 1 a %2 b %3 across %4 up %4")
+                                  .arg(cabinet, number(kDoorHole.a), number(kDoorHole.b), number(kDoorHole.diameter));
+        EXPECT_TRUE(places.output.split(QLatin1Char('\n')).contains(typed))
+            << "the hole typed as " << typed.toStdString() << " is stored as " << places.output.toStdString();
+    }
     printFigure(QStringLiteral("cabinets, resize, edging, hole and round-over"), step.elapsed());
 }
 

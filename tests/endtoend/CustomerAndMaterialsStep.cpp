@@ -26,11 +26,14 @@ struct Sheet
     QString width;
     QString thickness;
     QString price;
+    // The grain as stored: 0 none, 2 along the sheet's length.
+    int grain = 0;
 };
 
+// The carcass ply has a grain along its length, which the optimizer keeps its parts to.
 const Sheet kSheets[] = {
     {QStringLiteral("Birch ply 18"), QStringLiteral("2440"), QStringLiteral("1220"), QStringLiteral("18"),
-     QStringLiteral("54.5")},
+     QStringLiteral("54.5"), 2},
     {QStringLiteral("Birch ply 6"), QStringLiteral("2440"), QStringLiteral("1220"), QStringLiteral("6"),
      QStringLiteral("31.25")},
 };
@@ -154,6 +157,10 @@ void KitchenJob::addMaterials()
         for (const auto& [box, value] : sizes)
             ASSERT_TRUE(input.typeWhenShown(Match::field(box, kNewMaterial), value)) << screen.describe(kNewMaterial);
         input.keys({QStringLiteral("Tab")});
+        // The grain's radio in the dialog's row of them: the length's stands under "Length".
+        if (sheet.grain == 2)
+            ASSERT_TRUE(input.clickWhenShown(Match::widgetNamed(QStringLiteral("heightGrainDirectionButton"), kNewMaterial)))
+                << screen.describe(kNewMaterial);
         ASSERT_TRUE(input.clickWhenShown(Match::widgetNamed(QStringLiteral("okButton"), kNewMaterial)))
             << "Ok stayed disabled: " << screen.describe(kNewMaterial);
         ASSERT_TRUE(screen.waitUntilGone(Match::widgetNamed(QString(), kNewMaterial))) << screen.describe();
@@ -165,11 +172,12 @@ void KitchenJob::addMaterials()
 
     for (const Sheet& sheet : sheets) {
         const QStringList rows = sqliteRows(
-            databasePath(), QStringLiteral("SELECT length, width, thickness, cost_per_unit, imperial_units, material_type "
-                                           "FROM material WHERE material_name = '%1'")
+            databasePath(), QStringLiteral("SELECT length, width, thickness, cost_per_unit, imperial_units, material_type, "
+                                           "grain_direction FROM material WHERE material_name = '%1'")
                                 .arg(sheet.name));
         const QString expected = QStringList{stored(sheet.length), stored(sheet.width), stored(sheet.thickness),
-                                             stored(sheet.price), QStringLiteral("0"), QStringLiteral("1")}
+                                             stored(sheet.price), QStringLiteral("0"), QStringLiteral("1"),
+                                             QString::number(sheet.grain)}
                                      .join(QLatin1Char('|'));
         EXPECT_EQ(rows, QStringList{expected}) << sheet.name.toStdString() << ": one sheet good in millimetres";
     }

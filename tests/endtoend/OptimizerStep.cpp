@@ -93,6 +93,10 @@ QString dxfFileOf(const QString& path, int sheet, int sheets)
            + QString::number(sheet) + QStringLiteral(".dxf");
 }
 
+// The trim typed into the optimizer window before the run: 10 mm, 3/8 in.
+const QString kMetricTrim = QStringLiteral("10");
+const QString kImperialTrim = QStringLiteral("3/8");
+
 // Each material's share of the stored boards, per mille, as the run's bar shows it once that
 // material's group is solved: one material group a material.
 QList<int> groupShares(const QString& database)
@@ -121,6 +125,12 @@ void KitchenJob::optimizeAndExport()
     ASSERT_TRUE(optimizer.cabinetsChecked(true)) << "every cabinet is ticked for cutting when the window opens";
     const QStringList partNames = optimizer.partNames();
     ASSERT_FALSE(partNames.isEmpty()) << screen.describe();
+    // A shop trims every sheet's four edges: the layouts must leave each strip uncut.
+    const auto trimField = screen.waitFor(Match::widgetNamed(QStringLiteral("trimWidthSpinBox"), kOptimizer));
+    ASSERT_TRUE(trimField) << screen.describe(kOptimizer);
+    ASSERT_TRUE(input.typeInto(*trimField, record.imperial ? kImperialTrim : kMetricTrim))
+        << "the trim width took no keyboard";
+    input.keys({QStringLiteral("Tab")});
 
     // A run held at the gate with its progress, before its first group and, when there are
     // more, after it; cancelled; then run again.
@@ -137,7 +147,7 @@ void KitchenJob::optimizeAndExport()
     const std::optional<double> bladeWidth = shownLength(blade->text);
     const std::optional<double> trimWidth = shownLength(trim->text);
     ASSERT_TRUE(bladeWidth && *bladeWidth > 0) << "the blade width shows " << blade->text.toStdString();
-    ASSERT_TRUE(trimWidth) << "the trim width shows " << trim->text.toStdString();
+    ASSERT_TRUE(trimWidth && *trimWidth > 0) << "the trim width shows " << trim->text.toStdString();
     record.blade = *bladeWidth;
     record.trim = *trimWidth;
 
@@ -221,7 +231,7 @@ void KitchenJob::optimizeAndExport()
     EXPECT_TRUE(layouts.ok()) << layouts.output.toStdString() << layouts.errors.toStdString();
     std::cout << layouts.output.toStdString();
     // Each printed sheet's picture draws that sheet's pieces where its DXF has them.
-    QStringList sheetFiles{pdf};
+    QStringList sheetFiles{QStringLiteral("--trim"), QString::number(record.trim, 'g', 10), pdf};
     for (int sheet = 1; sheet <= record.sheets; ++sheet)
         sheetFiles << dxfFileOf(dxf, sheet, record.sheets);
     const ToolRun drawn = pythonCheck(QStringLiteral("check_layout_pictures.py"), sheetFiles);

@@ -160,6 +160,14 @@ void printCutList(const WidgetScreen& screen, UserInput& input, const QString& p
     saveAndClosePreview(screen, input, QStringLiteral("cut list"), pdf, csv);
 }
 
+// Reports > Edge Banding Report: the bands by material, shown at once and saved.
+void printEdgeBanding(const WidgetScreen& screen, UserInput& input, const QString& pdf, const QString& csv)
+{
+    ASSERT_TRUE(input.chooseFromMenu(kMainWindow, {QStringLiteral("Reports"), QStringLiteral("Edge Banding Report")}))
+        << screen.describe(kMainWindow);
+    saveAndClosePreview(screen, input, QStringLiteral("edge banding"), pdf, csv);
+}
+
 // The price typed into the first row's cost cell of the purchase list: a price of no sheet the
 // job's materials are stored with, so that an edit the papers leave out shows.
 const QString kTypedPrice = QStringLiteral("47.25");
@@ -257,10 +265,11 @@ void checkReportText(const QString& kind, const QString& pdf, const QString& dat
 
 void KitchenJob::printReports()
 {
-    for (const char* paper : {"parts", "cutlist", "purchase"})
+    for (const char* paper : {"parts", "cutlist", "purchase", "edge-banding"})
         for (const char* kind : {".pdf", ".csv"})
-            record.files[QLatin1String(paper) + QLatin1String(kind)] =
-                paperPath(QLatin1String(paper) + QLatin1String(kind));
+            if (record.whole || QLatin1String(paper) != QLatin1String("edge-banding"))
+                record.files[QLatin1String(paper) + QLatin1String(kind)] =
+                    paperPath(QLatin1String(paper) + QLatin1String(kind));
     const auto main = screen.waitFor(Match::anyIn(kMainWindow));
     ASSERT_TRUE(main) << screen.describe();
 
@@ -317,6 +326,18 @@ void KitchenJob::printReports()
     }
     checkPdfs(record.files, {QStringLiteral("cutlist.pdf")}, partNames);
     checkReportText(QStringLiteral("cutlist"), record.files["cutlist.pdf"], databasePath(), record.project);
+
+    // The bands the shop orders: each material, depth and board thickness at the length of
+    // its edges.
+    if (record.whole) {
+        input.focusWindowOf(*main);
+        printEdgeBanding(screen, input, record.files["edge-banding.pdf"], record.files["edge-banding.csv"]);
+        ASSERT_FALSE(HasFatalFailure());
+        const ToolRun bands = pythonCheck(QStringLiteral("check_edge_banding_csv.py"),
+                                          {record.files["edge-banding.csv"], databasePath(), record.project});
+        EXPECT_TRUE(bands.ok()) << bands.output.toStdString() << bands.errors.toStdString();
+        checkPdfs(record.files, {QStringLiteral("edge-banding.pdf")}, {});
+    }
 
     // Every material the parts are made of is bought, sheets used x its price as stored.
     input.focusWindowOf(*main);

@@ -19,6 +19,8 @@ const QString kNameDialog = QStringLiteral("^Save$");
 const QString kShopDrawings = QStringLiteral("Shop Drawings$");
 const QString kPdfDialog = QStringLiteral("^Save As$");
 const QString kSaved = QStringLiteral("^Save succeeded$");
+// Pixels of the view kept round the cabinet's outline when the front is cut out of the screen.
+constexpr int kFrontMargin = 12;
 
 Match inMainWindow(Match match)
 {
@@ -230,11 +232,19 @@ void KitchenJob::drawShopDrawing()
         << "the outline found is not the cabinet's front: " << outline->x() << "," << outline->y() << " "
         << outline->width() << " x " << outline->height();
     // The view draws the boards, not the outline alone.
-    const QStringList missing =
-        missingEdges(QImage(paperPath(QStringLiteral("shop-drawing-view.png"))), front, *sizes);
+    const QStringList missing = missingEdges(QImage(paperPath(QStringLiteral("shop-drawing-view.png"))), front, *sizes);
     EXPECT_TRUE(missing.isEmpty()) << "the view shows no board edge where the model has "
-                                   << missing.join(QStringLiteral("; ")).toStdString()
-                                   << " (shop-drawing-view.png)";
+                                   << missing.join(QStringLiteral("; ")).toStdString() << " (shop-drawing-view.png)";
+    // The front cut out round the outline, for the check of its boards' lines and the door's hole
+    // against the database.
+    const QString frontPicture = paperPath(QStringLiteral("shop-drawing-front.png"));
+    ASSERT_TRUE(QImage(paperPath(QStringLiteral("shop-drawing-view.png")))
+                    .copy(outline->adjusted(-kFrontMargin, -kFrontMargin, kFrontMargin, kFrontMargin))
+                    .save(frontPicture));
+    const ToolRun drawn =
+        pythonCheck(QStringLiteral("check_images_report.py"),
+                    {QStringLiteral("--view"), frontPicture, databasePath(), record.project, cabinet});
+    EXPECT_TRUE(drawn.ok()) << drawn.output.toStdString() << drawn.errors.toStdString();
 
     // Size: an edge under the press, the line dragged out to where it stands.
     const auto size = [this](QPoint onEdge, QPoint placed) { input.drag(onEdge, placed); };

@@ -1,9 +1,10 @@
 #!/usr/bin/python3
 """Checks that each sheet's picture in the optimized layouts report shows that sheet's layout.
 
-Usage: check_layout_pictures.py PDF DXF [DXF ...]
+Usage: check_layout_pictures.py [--trim TRIM] PDF DXF [DXF ...]
 
-The DXF files are the sheets the program cut, in the report's order. Each sheet's picture is the
+The DXF files are the sheets the program cut, in the report's order, TRIM the run's trim
+width, which the DXF leaves out around the pieces and the picture draws. Each sheet's picture is the
 largest image of a page that holds a sheet (pdfimages); the n-th such picture is the n-th sheet.
 The picture lays the sheet's length along its width and the sheet's width down from its top
 (the DXF's y across, its x down). Every piece of the DXF sheet (a part or a waste piece) must show
@@ -53,9 +54,11 @@ def sheet_pictures(pdf, folder):
     return found
 
 
-def missing_edges(picture, pieces):
-    """The pieces' edges the picture shows no line along, as (piece, edge)."""
-    sheet = (min(p[0] for p in pieces), min(p[1] for p in pieces), max(p[2] for p in pieces), max(p[3] for p in pieces))
+def missing_edges(picture, pieces, trim=0.0):
+    """The pieces' edges the picture shows no line along, as (piece, edge). The picture draws the
+    whole sheet: its pieces' reach and the trimmed strip around them."""
+    sheet = (min(p[0] for p in pieces) - trim, min(p[1] for p in pieces) - trim, max(p[2] for p in pieces) + trim,
+             max(p[3] for p in pieces) + trim)
     # The sheet's border, drawn, as the outermost dark pixels across the picture's middle: the
     # image may be a few pixels larger than the sheet drawn in it.
     border = pictures.outer_lines(picture, DARK)
@@ -77,7 +80,7 @@ def missing_edges(picture, pieces):
     return missing
 
 
-def check(pdf, dxfs):
+def check(pdf, dxfs, trim=0.0):
     with tempfile.TemporaryDirectory() as folder:
         shown = sheet_pictures(pdf, folder)
         if len(shown) != len(dxfs):
@@ -85,7 +88,7 @@ def check(pdf, dxfs):
         faults = []
         for (page, picture), dxf in zip(shown, dxfs):
             pieces = check_layouts_dxf.pieces_of(dxf, check_layouts_dxf.outlines(dxf))
-            missing = missing_edges(picture, pieces)
+            missing = missing_edges(picture, pieces, trim)
             if missing:
                 faults.append("%s: page %d's picture is not the layout of %s: it shows no line along %s%s" % (
                     pdf, page, os.path.basename(dxf), "; ".join(missing[:3]),
@@ -94,9 +97,12 @@ def check(pdf, dxfs):
 
 
 def main(arguments):
+    trim = 0.0
+    if arguments[:1] == ["--trim"] and len(arguments) > 1:
+        trim, arguments = float(arguments[1]), arguments[2:]
     if len(arguments) < 2:
         raise SystemExit(__doc__)
-    faults = check(arguments[0], arguments[1:])
+    faults = check(arguments[0], arguments[1:], trim)
     if faults:
         raise SystemExit("\n".join(faults))
     print("%s: each of its %d sheet pictures shows its sheet's pieces" % (arguments[0], len(arguments) - 1))

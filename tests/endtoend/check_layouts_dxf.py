@@ -14,7 +14,8 @@ pieces may overlap. PARTS lists the sizes the report gives the sheet's parts, "W
 each must be the size of a piece of its own. Prints one line per sheet, "FILE: N pieces: WxH
 WxH ...", the sizes rounded to 0.1; exits with 1 and says why when a check fails.
 
-With --database the files are checked against the project's rows alone: each board takes
+With --database the files are checked against the project's rows alone: each header names the
+project's unit ($INSUNITS 4, millimetres, or 1, inches); each board takes
 exactly one piece of its cut size, turned or not, on a sheet whose pieces, boards and waste,
 cover the size of the material of its boards from corner to corner (the size the sheet was cut
 at); every other piece is waste and has no holes. A board
@@ -207,7 +208,40 @@ def has_size(piece, sides):
     return same_pair((width, height), sides)
 
 
-def place_boards(boards, sheets):
+def sheet_reach(pieces, trim):
+    """The sheet's corner nearest the origin and its far corner, as its pieces reach with the
+    trimmed strips around them, which the layout leaves uncut and the DXF does not draw."""
+    near_corner = (min(p[0] for p, _ in pieces) - trim, min(p[1] for p, _ in pieces) - trim)
+    far = (max(p[2] for p, _ in pieces) + trim, max(p[3] for p, _ in pieces) + trim)
+    return near_corner, far
+
+
+def sheet_length_axis(pieces, material, trim):
+    """The axis (0 x, 1 y) the sheet's stored length runs along, as its pieces reach; None when
+    its two sides are alike or its pieces reach neither way."""
+    _, far = sheet_reach(pieces, trim)
+    length, width = material["length"], material["width"]
+    if near(length, width):
+        return None
+    if near(far[0], length) and near(far[1], width):
+        return 0
+    if near(far[0], width) and near(far[1], length):
+        return 1
+    return None
+
+
+def along_the_grain(board, box, length_axis):
+    """Whether a piece of a grained board on a grained sheet lies with the board's grain (its
+    cut length) along the sheet's: its length along the sheet's length or width, as the
+    material's grain runs. Any piece of a board or sheet without grain does."""
+    grain = board.material.get("grain", project_rows.MATERIAL_GRAIN_NONE)
+    if grain == project_rows.MATERIAL_GRAIN_NONE or board.grain == project_rows.BOARD_GRAIN_NONE or length_axis is None:
+        return True
+    axis = length_axis if grain == project_rows.MATERIAL_GRAIN_LENGTH else 1 - length_axis
+    return near(box[2 + axis] - box[axis], board.cut_length)
+
+
+def place_boards(boards, sheets, trim=0.0):
     """Each board on a piece of its own; returns the faults and each sheet's boards."""
     faults = []
     used = set()
@@ -219,6 +253,15 @@ def place_boards(boards, sheets):
             faults.append(f"board {board.label}: no piece of its cut size {board.cut_width:g} x {board.cut_length:g}")
             continue
         pieces = dict(sheets)
+        grained = [(path, n) for path, n in sized
+                   if along_the_grain(board, pieces[path][n][0], sheet_length_axis(pieces[path], board.material, trim))]
+        if not grained:
+            path, n = sized[0]
+            faults.append(f"board {board.label}: its piece on {path} at {rounded([pieces[path][n][0]])[0]} lies across "
+                          f"the grain: its cut length {board.cut_length:g} runs along the grain, the sheet's grain "
+                          f"along its {'length' if board.material['grain'] == project_rows.MATERIAL_GRAIN_LENGTH else 'width'}")
+            continue
+        sized = grained
         fitting = [(path, n) for path, n in sized if holes_fit(board, pieces[path][n][0], pieces[path][n][1])]
         if not fitting:
             path, n = sized[0]
@@ -238,20 +281,19 @@ def place_boards(boards, sheets):
     return faults, on_sheet
 
 
-def sheet_faults(path, pieces, boards):
-    """The sheet was cut at the size of its boards' one material: its pieces, boards and waste
-    (the trimmed edges among it), cover it from corner to corner."""
+def sheet_faults(path, pieces, boards, trim=0.0):
+    """The sheet was cut at the size of its boards' one material: its pieces, boards and waste,
+    cover it from corner to corner but for the trim along each of its four edges."""
     materials = {(b.material["name"], b.material["length"], b.material["width"]) for b in boards}
     if len(materials) != 1:
         return [f"{path}: boards of {len(materials)} materials: {sorted(m[0] for m in materials)}"]
     name, length, width = materials.pop()
-    far = (max(p[2] for p, _ in pieces), max(p[3] for p, _ in pieces))
-    near_corner = (min(p[0] for p, _ in pieces), min(p[1] for p, _ in pieces))
+    near_corner, far = sheet_reach(pieces, trim)
     spans = near(near_corner[0], 0) and near(near_corner[1], 0) and same_pair(far, (width, length))
     if spans:
         return []
     return [f"{path}: the sheet was cut at {far[0] - near_corner[0]:g} x {far[1] - near_corner[1]:g} from "
-            f"{near_corner}, the stored sheet of {name} is {width:g} x {length:g}"]
+            f"{near_corner} with a trim of {trim:g} on each edge, the stored sheet of {name} is {width:g} x {length:g}"]
 
 
 def gap_faults(path, boxes, kerf, trim):
@@ -259,16 +301,20 @@ def gap_faults(path, boxes, kerf, trim):
     or up to twice it: a piece narrower than the strip it was cut in keeps a sliver of at most
     a blade beside it, which the cut along its edge takes, so no waste piece is listed for it
     (a wider leftover is a waste piece of its own, a blade away from both). A piece with none
-    beside it reaches the sheet's edge. A strip the trim cut off the sheet's edge meets its
-    neighbours with no gap."""
+    beside it reaches the sheet's edge, or the trim's strip along it. A strip the trim cut off the
+    sheet's edge, where one is drawn, meets its neighbours with no gap."""
     faults = []
     far = (max(b[2] for b in boxes), max(b[3] for b in boxes))
     near_edge = (min(b[0] for b in boxes), min(b[1] for b in boxes))
 
+    # The program draws no trimmed strip: its pieces start a trim in from the sheet's corner. A
+    # layout that drew the strips would start at the corner itself.
+    strips_drawn = trim > 0 and near(near_edge[0], 0) and near(near_edge[1], 0)
+
     def trimmed(box):
-        return trim > 0 and any(near(box[2 + axis] - box[axis], trim) and (near(box[axis], near_edge[axis]) or
-                                                                           near(box[2 + axis], far[axis]))
-                                for axis in (0, 1))
+        return strips_drawn and any(near(box[2 + axis] - box[axis], trim) and (near(box[axis], near_edge[axis]) or
+                                                                               near(box[2 + axis], far[axis]))
+                                    for axis in (0, 1))
 
     for axis, side in ((0, "right of"), (1, "above")):
         other = 1 - axis
@@ -291,19 +337,31 @@ def gap_faults(path, boxes, kerf, trim):
     return faults
 
 
+# $INSUNITS of the header: inches, millimetres.
+UNIT_CODES = {True: (1, "inches"), False: (4, "millimetres")}
+
+
+def unit_faults(path, imperial):
+    """The header names the project's unit; a CAD program reads the lengths in it."""
+    code, name = UNIT_CODES[imperial]
+    shown = ezdxf.readfile(path).header.get("$INSUNITS")
+    return [] if shown == code else [f"{path}: $INSUNITS is {shown}, the project's {name} are {code}"]
+
+
 def check_against_database(database, project, paths, kerf=None, trim=0.0):
     imperial, boards = project_rows.project(database, project)
     use_unit(imperial)
     if not boards:
         raise ValueError(f"the project {project!r} has no boards in {database}")
     sheets = [(path, pieces_and_holes(path, outlines(path))) for path in paths]
-    faults, on_sheet = place_boards(boards, sheets)
+    faults, on_sheet = place_boards(boards, sheets, trim)
+    faults += [fault for path in paths for fault in unit_faults(path, imperial)]
     for path, pieces in sheets:
         boxes = [box for box, _ in pieces]
         faults += [f"{path}: pieces {a} and {b} overlap" for i, a in enumerate(boxes) for b in boxes[i + 1:]
                    if overlap(a, b)]
         if on_sheet[path]:
-            faults += sheet_faults(path, pieces, on_sheet[path])
+            faults += sheet_faults(path, pieces, on_sheet[path], trim)
         else:
             faults.append(f"{path}: no board's piece")
         if kerf is not None and boxes:

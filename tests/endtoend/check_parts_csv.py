@@ -20,8 +20,9 @@ from fractions import Fraction
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import project_rows  # noqa: E402
 
+# A size is printed to 0.01 mm, or to the nearest 1/64 in: within half of that.
 METRIC_TOLERANCE = 0.01
-IMPERIAL_TOLERANCE = 1 / 32  # the fraction shown is rounded
+IMPERIAL_TOLERANCE = 1 / 128 + 1e-9
 
 
 def number(text):
@@ -35,34 +36,29 @@ def number(text):
     return float(total)
 
 
-def thickness_and_face(board):
-    """The board's thickness along its thickness direction (0 top-bottom: the height, 1
-    left-right: the width, 2 front-back: the depth) and its two other sizes, smaller first."""
-    others = list(board.size)
-    thickness = others.pop(board.direction)
-    return thickness, sorted(others)
-
-
 def near(a, b, tolerance):
     return abs(a - b) <= tolerance
 
 
 def matches_parts_row(board, row, tolerance):
-    thickness, face = thickness_and_face(board)
-    shown = sorted([number(row["Part Width"]), number(row["Part Length"])])
+    """The board's thickness, its face's width and length (the length along the grain) each in
+    its own column, and its position."""
+    length, width = project_rows._face_sides(board.direction, board.grain, board.size)
     position = [number(row[column]) for column in ("Bottom", "Left", "Front")]
-    return (near(number(row["Part Thickness"]), thickness, tolerance)
-            and all(near(a, b, tolerance) for a, b in zip(shown, face))
+    return (near(number(row["Part Thickness"]), board.thickness, tolerance)
+            and near(number(row["Part Width"]), width, tolerance)
+            and near(number(row["Part Length"]), length, tolerance)
             and all(near(a, b, tolerance) for a, b in zip(position, board.position)))
 
 
 def matches_cutlist_row(board, row, tolerance):
     """The cut sizes of the board's rows (face less bands, plus joinery beyond the edge) and its material."""
-    thickness, _ = thickness_and_face(board)
+    thickness = board.thickness
     return (near(number(row["Cut Thickness"]), thickness, tolerance)
             and near(number(row["Cut Width"]), board.cut_width, tolerance)
             and near(number(row["Cut Length"]), board.cut_length, tolerance)
-            and row["Material Name"] == board.material["name"])
+            and row["Material Name"] == board.material["name"]
+            and row.get("Material Type", board.material["type"]) == board.material["type"])
 
 
 KINDS = {
@@ -98,7 +94,7 @@ def main(kind, csv_path, database, project):
                 if (parts[i]["Assembly"], parts[i]["Sub-assembly"], parts[i]["Part Name"]) == board.names
                 and matches(board, parts[i], tolerance)]
         if not same:
-            faults.append("no row for board %s of size %s (thickness direction %d, cut %g x %g, %s)" % (
+            faults.append("no row for board %s of size %s (thickness direction %d, cut width %g, length %g, %s)" % (
                 board.label, board.size, board.direction, board.cut_width, board.cut_length,
                 board.material["name"] or "no material"))
             continue

@@ -4,7 +4,7 @@
     check_report_pdfs.py parts PDF DATABASE PROJECT
     check_report_pdfs.py cutlist PDF DATABASE PROJECT
     check_report_pdfs.py layouts PDF DATABASE PROJECT DXF [DXF ...]   (page N shows sheet N)
-    check_report_pdfs.py purchase PDF DATABASE PROJECT SHEETS [TYPED-PRICE]
+    check_report_pdfs.py purchase PDF DATABASE PROJECT SHEETS [TYPED-PRICE] [--without-grand-total]
 
 A row is the words pdftotext -bbox places on one line of a page, read in the project's unit, as
 the rows store it. Table cells may run into each other on the page, so a row is compared with
@@ -21,7 +21,8 @@ fractions of an inch ("22 3/64", "45/64") or decimals; they are read and compare
   cut size, turned or not, and its nominal size.
 - purchase: each material bought, the stored sheet size and price, sheets bought (all of them
   the sheets laid out) and total, sheets x price; the first row at TYPED-PRICE when given (the
-  price typed into its cost cell), which must differ from the stored one.
+  price typed into its cost cell), which must differ from the stored one; last, the grand total,
+  the sum of the rows' totals (left out for a list printed before the program printed one).
 
 A row that cannot be read, or names no board, fails; every fault names the board or the row.
 """
@@ -172,7 +173,8 @@ def imperial_cutlist_row(board):
         row = CUTLIST_ROW.match(" ".join(words))
         return bool(row) and glued(row["names"]) == names and all(
             length_of(row[key]) is not None and abs(length_of(row[key]) - size) <= IMPERIAL_TOLERANCE
-            for key, size in zip("twl", sizes)) and glued(row["rest"]).endswith(glued(board.material["name"]))
+            for key, size in zip("twl", sizes)) and glued(row["rest"]) == glued(
+                board.material["type"], board.material["name"])
     return matches
 
 
@@ -183,12 +185,10 @@ def cutlist_faults(pdf, database, project):
         if imperial:
             expected[board.label] = imperial_cutlist_row(board)
             continue
-        sizes = glued(*board.names, shown(board.thickness), shown(board.cut_width), shown(board.cut_length))
         # The material's kind stands between the sizes and its name; the notes, empty here, last.
-        name = glued(board.material["name"])
-        expected[board.label] = lambda words, sizes=sizes, name=name: (
-            glued(*words).startswith(sizes) and glued(*words).endswith(name)
-            and len(glued(*words)) > len(sizes) + len(name))
+        row = glued(*board.names, shown(board.thickness), shown(board.cut_width), shown(board.cut_length),
+                    board.material["type"], board.material["name"])
+        expected[board.label] = lambda words, row=row: glued(*words) == row
     shown_containers = {glued(a, d) for a, d, _, _, _ in containers(database, project)}
     return table_faults(pdf, "cutlist", expected, shown_containers)
 
@@ -205,16 +205,17 @@ def layouts_faults(pdf, database, project, dxfs):
     tolerance = IMPERIAL_TOLERANCE if imperial else TOLERANCE
     sheets = [(path, check_layouts_dxf.pieces_and_holes(path, check_layouts_dxf.outlines(path))) for path in dxfs]
     faults, on_sheet = check_layouts_dxf.place_boards(boards, sheets)
+    prices = stored_prices(database)
     shown_pages = pages(pdf)
     if len(shown_pages) != len(dxfs):
         faults.append("%s: %d pages for %d DXF sheets" % (pdf, len(shown_pages), len(dxfs)))
     listed = set()
     for n, (rows, dxf) in enumerate(zip(shown_pages, dxfs), 1):
-        faults += page_faults("%s page %d" % (pdf, n), rows, on_sheet[dxf], boards, listed, tolerance)
+        faults += page_faults("%s page %d" % (pdf, n), rows, on_sheet[dxf], boards, listed, tolerance, prices)
     return faults
 
 
-def page_faults(where, rows, sheet_boards, boards, listed, tolerance):
+def page_faults(where, rows, sheet_boards, boards, listed, tolerance, prices):
     """One page of the layouts: its sheet's material and size, and its pieces' rows."""
     faults = []
     part = None
@@ -227,16 +228,20 @@ def page_faults(where, rows, sheet_boards, boards, listed, tolerance):
             part = "pieces"
         elif part == "material":
             sheet = SHEET_ROW.match(" ".join(words))
-            materials = {(b.material["name"], b.material["length"], b.material["width"]) for b in sheet_boards}
+            materials = {tuple(sorted(b.material.items())) for b in sheet_boards}
             if not sheet or len(materials) != 1:
                 faults.append("%s: a sheet row that cannot be read: %s" % (where, " ".join(words)))
             else:
-                name, stock_length, width = materials.pop()
-                if glued(name) not in glued(sheet["name"]) or not same_pair(
+                stock = dict(materials.pop())
+                name, stock_length, width = stock["name"], stock["length"], stock["width"]
+                if glued(sheet["name"]) != glued(stock["type"], name) or not same_pair(
                         (length_of(sheet["a"]), length_of(sheet["b"])), (stock_length, width), tolerance):
-                    faults.append("%s: the sheet shows %s, the database holds %s of %g x %g" % (
-                        where, " ".join(words), name, width, stock_length))
-                faults += used_faults(where, sheet["rest"], sheet_boards, stock_length, width)
+                    faults.append("%s: the sheet shows %s, the database holds %s %s of %g x %g" % (
+                        where, " ".join(words), stock["type"], name, width, stock_length))
+                if abs(length_of(sheet["t"]) - stock["thickness"]) > tolerance:
+                    faults.append("%s: the sheet shows %s thick, the database holds %s of %g" % (
+                        where, sheet["t"], name, stock["thickness"]))
+                faults += used_faults(where, sheet["rest"], sheet_boards, stock_length, width, prices.get(name))
             part = "after material"
         elif part == "pieces":
             piece = PIECE_ROW.match(" ".join(words))
@@ -266,17 +271,26 @@ def page_faults(where, rows, sheet_boards, boards, listed, tolerance):
     return faults
 
 
-def used_faults(where, rest, sheet_boards, length, width):
-    """The sheet's Used (%) is its boards' cut area over the stored sheet's: a sheet cut at
-    another size than stored shows another share."""
-    shares = [number(word) for word in rest.split()[-2:]]
-    if len(shares) != 2 or None in shares:
-        return ["%s: no Used (%%) and Scrap (%%) at the end of the sheet row: %s" % (where, rest)]
+def used_faults(where, rest, sheet_boards, length, width, price):
+    """The sheet's Cost per Unit is its material's stored price; its Used (%) is its boards' cut
+    area over the stored sheet's (a sheet cut at another size than stored shows another share)
+    and its Scrap (%) the rest."""
+    # A sheet of no price shows a dash for its cost.
+    figures = [0.0 if word == "-" and n == 0 else number(word) for n, word in enumerate(rest.split()[-3:])]
+    if len(figures) != 3 or None in figures:
+        return ["%s: no Cost per Unit, Used (%%) and Scrap (%%) at the end of the sheet row: %s" % (where, rest)]
+    cost, used_shown, scrap_shown = figures
+    faults = []
+    if price is None or abs(cost - price) > 1e-6:
+        faults.append("%s: the sheet shows %g a sheet, the database holds %s" % (where, cost, price))
     used = 100.0 * sum(b.cut_width * b.cut_length for b in sheet_boards) / (length * width)
-    if abs(shares[0] - used) > USED_TOLERANCE:
-        return ["%s: the sheet shows %g %% used, its boards' cut area is %.6g %% of the stored %g x %g sheet" % (
-            where, shares[0], used, width, length)]
-    return []
+    if abs(used_shown - used) > USED_TOLERANCE:
+        faults.append("%s: the sheet shows %g %% used, its boards' cut area is %.6g %% of the stored %g x %g sheet" % (
+            where, used_shown, used, width, length))
+    if abs(scrap_shown - (100.0 - used)) > USED_TOLERANCE:
+        faults.append("%s: the sheet shows %g %% scrap, its boards leave %.6g %% of the stored %g x %g sheet" % (
+            where, scrap_shown, 100.0 - used, width, length))
+    return faults
 
 
 # Points of a percentage: the report prints one decimal, within half of it.
@@ -284,18 +298,20 @@ USED_TOLERANCE = 0.05
 
 
 # The volume is in cubic millimetres in a metric project, in board feet in an imperial one.
+# The whole table on one page, or its last columns on a page of their own.
 PURCHASE_HEADERS = {glued("# Material type Material name Thickness Width Length Units Cost per unit Cost per vol"
-                          " Total units Total volume (%s) Total cost per unit" % volume)
-                    for volume in ("mm³", "board feet")}
+                          " Total units Total volume (%s) Total cost per unit%s" % (volume, rest))
+                    for volume in ("mm³", "board feet") for rest in ("", " Total cost per vol Currency")}
+GRAND_TOTAL = re.compile(r"^Grand total (?P<total>[\d.]+)(?: [\d.]+ \S+)?$")
 # A material kept in inches gives its sizes in fractions ("3/4", "1 1/2").
-PURCHASE_ROW = re.compile(r"^(?P<n>\d+) (?P<names>.+) (?P<t>" + LENGTH + r") (?P<w>" + LENGTH + r") (?P<l>" + LENGTH
-                          + r") (?P<units>\S+)"
+PURCHASE_ROW = re.compile(r"^(?P<n>\d+) (?P<names>.+) (?P<t>%s) (?P<w>%s) (?P<l>%s) (?P<units>[A-Za-z]\S*)" % ((LENGTH,) * 3) +
                           r" (?P<price>[\d.]+) (?P<volume_price>[\d.]+) (?P<sheets>\d+) (?P<volume>[\d.]+)"
-                          r" (?P<total>[\d.]+)$")
+                          r" (?P<total>[\d.]+)(?: (?P<total_volume_price>[\d.]+) (?P<currency>\S+))?$")
 
 
-def purchase_faults(pdf, database, project, sheets, typed=None):
-    """With typed, the price typed into the first row's cost cell: that row at that price."""
+def purchase_faults(pdf, database, project, sheets, typed=None, with_grand_total=True):
+    """With typed, the price typed into the first row's cost cell: that row at that price.
+    Without the grand total for a list printed before the program printed one."""
     imperial, boards = project_rows.project(database, project)
     tolerance = IMPERIAL_TOLERANCE if imperial else TOLERANCE
     prices = stored_prices(database)
@@ -304,6 +320,8 @@ def purchase_faults(pdf, database, project, sheets, typed=None):
     bought = 0
     rows_shown = 0
     in_table = False
+    totals = []
+    grand = []
     for words in (w for rows in pages(pdf) for w in rows):
         text = glued(*words)
         if text in PURCHASE_HEADERS:
@@ -312,6 +330,10 @@ def purchase_faults(pdf, database, project, sheets, typed=None):
         if not in_table:
             continue
         row = PURCHASE_ROW.match(" ".join(words))
+        if GRAND_TOTAL.match(" ".join(words)):
+            grand.append(number(GRAND_TOTAL.match(" ".join(words))["total"]))
+            in_table = False
+            continue
         if not row:
             # The table's last columns stand on a page of their own, after a header of theirs.
             in_table = False
@@ -328,10 +350,12 @@ def purchase_faults(pdf, database, project, sheets, typed=None):
             price = typed
         count = int(row["sheets"])
         bought += count
-        if not same_pair((length_of(row["w"]), length_of(row["l"])), (used[material]["width"], used[material]["length"]),
-                         tolerance):
+        totals.append(number(row["total"]))
+        stock = used[material]
+        if not same_pair((length_of(row["w"]), length_of(row["l"])), (stock["width"], stock["length"]), tolerance):
             faults.append("%s: %s shown %s x %s, stored %g x %g" % (
-                pdf, material, row["w"], row["l"], used[material]["width"], used[material]["length"]))
+                pdf, material, row["w"], row["l"], stock["width"], stock["length"]))
+        faults += stock_faults(pdf, material, stock, row, count, imperial, tolerance)
         if price is None or abs(number(row["price"]) - price) > 1e-6:
             faults.append("%s: %s at %s a sheet, %s %s" % (pdf, material, row["price"],
                                                            "typed" if typed is not None and rows_shown == 1 else "stored",
@@ -341,8 +365,40 @@ def purchase_faults(pdf, database, project, sheets, typed=None):
                                                                           count * price))
     if rows_shown == 0:
         faults.append("%s: no purchase row can be read" % pdf)
+    # The list ends in the sum of its rows' totals, as the CSV does.
+    if with_grand_total and (len(grand) != 1 or abs(grand[0] - sum(totals)) > 0.005):
+        faults.append("%s: the grand total %s is not the rows' %.2f" % (pdf, grand, sum(totals)))
     if bought != sheets:
         faults.append("%s: %d sheets bought, %d laid out" % (pdf, bought, sheets))
+    return faults
+
+
+# Cubic inches in a board foot (12 x 12 x 1 in).
+CUBIC_INCHES_PER_BOARD_FOOT = 144.0
+# The volume is printed from the stored sizes, to the digits it shows.
+VOLUME_TOLERANCE = 1e-9
+
+
+def printed_precision(text):
+    """Half the last digit a number is printed to: the most its rounding moved it."""
+    _, _, decimals = text.strip().partition(".")
+    return 0.5 * 10 ** -len(decimals)
+
+
+def stock_faults(pdf, material, stock, row, count, imperial, tolerance):
+    """The row's material kind, thickness and volume: the sheets bought of the stored size, in
+    cubic millimetres, or in board feet in an imperial project."""
+    faults = []
+    if glued(row["names"]) != glued(stock["type"], material):
+        faults.append("%s: %s shown as %s, stored as %s %s" % (pdf, material, row["names"], stock["type"], material))
+    if abs(length_of(row["t"]) - stock["thickness"]) > tolerance:
+        faults.append("%s: %s shown %s thick, stored %g" % (pdf, material, row["t"], stock["thickness"]))
+    volume = count * stock["thickness"] * stock["width"] * stock["length"]
+    if imperial:
+        volume /= CUBIC_INCHES_PER_BOARD_FOOT
+    if abs(number(row["volume"]) - volume) > printed_precision(row["volume"]) + VOLUME_TOLERANCE * volume:
+        faults.append("%s: %s volume %s, %d sheets of the stored size make %.6g %s" % (
+            pdf, material, row["volume"], count, volume, "board feet" if imperial else "mm³"))
     return faults
 
 
@@ -364,8 +420,11 @@ def main(arguments):
         "parts": (4, lambda a: parts_faults(*a)),
         "cutlist": (4, lambda a: cutlist_faults(*a)),
         "layouts": (5, lambda a: layouts_faults(a[0], a[1], a[2], a[3:])),
-        "purchase": (5, lambda a: purchase_faults(a[0], a[1], a[2], int(a[3]), float(a[4]) if len(a) > 4 else None)),
+        "purchase": (5, lambda a: purchase_faults(a[0], a[1], a[2], int(a[3]), float(a[4]) if len(a) > 4 else None,
+                                                  with_grand_total)),
     }
+    with_grand_total = "--without-grand-total" not in arguments
+    arguments = [a for a in arguments if a != "--without-grand-total"]
     if not arguments or arguments[0] not in kinds or len(arguments) < kinds[arguments[0]][0]:
         raise SystemExit(__doc__)
     try:

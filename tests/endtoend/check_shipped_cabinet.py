@@ -4,6 +4,10 @@ its unit (shipped-base-cabinet.csv beside this script), in the saved project and
 list CSV the program wrote.
 
     check_shipped_cabinet.py <cut list csv> <database> <project name>
+    check_shipped_cabinet.py --cabinet <cabinet name> <database> <project name>
+
+The second form checks one cabinet of a larger project, as the wizard added it at its defaults:
+its saved boards alone.
 
 Every length is in the project's unit: millimetres in a metric project, inches in an imperial
 one (the table's rows "mm" and "in"). The project's boards and the cut list's rows must each
@@ -87,7 +91,8 @@ def overlaps(a, b):
     return all(a["low"][i] < b["high"][i] - TOUCH and b["low"][i] < a["high"][i] - TOUCH for i in range(3))
 
 
-def main(csv_path, database, project):
+def main(csv_path, database, project, assembly=None):
+    """With an assembly's name, only that cabinet's saved boards, and no cut list."""
     connection = sqlite3.connect("file:%s?mode=ro" % database, uri=True)
     found = connection.execute("SELECT project_id, project_units FROM project WHERE project_project_name = ?",
                                (project,)).fetchall()
@@ -97,6 +102,12 @@ def main(csv_path, database, project):
     units = "in" if imperial else "mm"
     expected = table(units)
     boards = stored_boards(connection, project_id)
+    if assembly is not None:
+        ids = [i for (i,) in connection.execute(
+            "SELECT assembly_id FROM assembly WHERE project_id = ? AND assembly_assembly_name = ?", (project_id, assembly))]
+        if len(ids) != 1:
+            raise SystemExit("%d cabinets named %r in the project %r" % (len(ids), assembly, project))
+        boards = [board for board in boards if board["cabinet"] == ids[0]]
     faults = []
 
     stored = {}
@@ -123,15 +134,18 @@ def main(csv_path, database, project):
                 faults.append("%s and %s share space: %s-%s and %s-%s" % (
                     a["name"], b["name"], a["low"], a["high"], b["low"], b["high"]))
 
-    with open(csv_path, newline="", encoding="utf-8") as handle:
-        rows = [row for row in csv.DictReader(handle) if row.get("Cut Thickness", "").strip()]
+    rows = []
+    if csv_path is not None:
+        with open(csv_path, newline="", encoding="utf-8") as handle:
+            rows = [row for row in csv.DictReader(handle) if row.get("Cut Thickness", "").strip()]
     listed = {}
     for row in rows:
         listed.setdefault(row["Part Name"], []).append(
             part(number(row["Cut Thickness"]), number(row["Cut Width"]), number(row["Cut Length"])))
         if not row["Material Name"].strip():
             faults.append("the cut list gives %s no material" % row["Part Name"])
-    faults += compare("the cut list", listed, expected, TOLERANCE[units])
+    if csv_path is not None:
+        faults += compare("the cut list", listed, expected, TOLERANCE[units])
 
     if faults:
         raise SystemExit("\n".join(faults))
@@ -141,6 +155,9 @@ def main(csv_path, database, project):
 
 
 if __name__ == "__main__":
-    if len(sys.argv) != 4:
+    if len(sys.argv) == 5 and sys.argv[1] == "--cabinet":
+        main(None, sys.argv[3], sys.argv[4], sys.argv[2])
+    elif len(sys.argv) == 4:
+        main(*sys.argv[1:])
+    else:
         raise SystemExit(__doc__)
-    main(*sys.argv[1:])

@@ -3,6 +3,7 @@ interlaced, as the program writes them) and PPM (as pdftoppm writes them) read i
 and PNG written.
 """
 
+import math
 import struct
 import zlib
 
@@ -36,6 +37,45 @@ def line_near(picture, x, y, along_x, dark, reach):
         if 0 <= px < picture.width and 0 <= py < picture.height and max(picture.pixel(px, py)) < dark:
             return True
     return False
+
+
+# Points round a drawn circle looked at: enough to tell a ring from a line or a corner.
+RING_POINTS = 16
+
+
+def _dark_at(picture, x, y, dark):
+    x, y = int(round(x)), int(round(y))
+    return 0 <= x < picture.width and 0 <= y < picture.height and max(picture.pixel(x, y)) < dark
+
+
+def _ring(x, y, radius):
+    return [(x + radius * math.cos(2 * math.pi * i / RING_POINTS), y + radius * math.sin(2 * math.pi * i / RING_POINTS))
+            for i in range(RING_POINTS)]
+
+
+def circle_at(picture, x, y, radius, dark):
+    """Whether a circle of the radius (pixels) is drawn round the place: a dark pixel within a
+    pixel of its outline at every point round it, and none inside it nor just outside it, where
+    the face it is drawn on shows."""
+    # A one-pixel ring steps diagonally: each point is looked for a pixel either way.
+    outline = all(any(_dark_at(picture, px + dx, py + dy, dark) for dx in (-1, 0, 1) for dy in (-1, 0, 1))
+                  for px, py in _ring(x, y, radius))
+    if not outline:
+        return False
+    inside = [(x + dx, y + dy) for dx in range(-int(radius), int(radius) + 1) for dy in range(-int(radius), int(radius) + 1)
+              if math.hypot(dx, dy) <= radius - 2]
+    outside = _ring(x, y, radius + 2.5)
+    return not any(_dark_at(picture, px, py, dark) for px, py in inside + outside)
+
+
+def circle_near(picture, x, y, radius, dark, reach):
+    """The centre (pixels) of a circle of the radius drawn within reach pixels of the place
+    (circle_at), or None."""
+    for dx in range(-reach, reach + 1):
+        for dy in range(-reach, reach + 1):
+            if circle_at(picture, x + dx, y + dy, radius, dark):
+                return x + dx, y + dy
+    return None
 
 
 def outer_lines(picture, dark):

@@ -14,6 +14,17 @@ REACHING_JOINERY = {1, 3, 4, 8, 9}
 # The outline's x and y run along these of (height, width, depth), by the thickness direction.
 PLANE_AXES = {0: (1, 2), 1: (0, 2), 2: (1, 0)}
 MM_PER_INCH = 25.4
+# A material's grain: none, along the sheet's width, along its length. A board's grain runs
+# along one of its own axes, or none.
+MATERIAL_GRAIN_NONE, MATERIAL_GRAIN_WIDTH, MATERIAL_GRAIN_LENGTH = 0, 1, 2
+BOARD_GRAIN_NONE = 3
+# A material's kind as the papers name it, by its stored number.
+MATERIAL_TYPES = {0: "Solid Lumber", 1: "Sheet Goods", 2: "Other", 3: "Objects"}
+
+
+def material_type(stored):
+    """The name of a material's kind, "" for none."""
+    return MATERIAL_TYPES.get(int(stored), "") if stored is not None else ""
 
 
 def _face_sides(direction, grain, size):
@@ -266,8 +277,10 @@ def project(database, name):
         project_id, units = rows[0]
         imperial = units == 1
         containers = _containers(connection)
-        materials = {i: (m_name or "", length or 0.0, width or 0.0, bool(in_inches)) for i, m_name, length, width, in_inches
-                     in connection.execute("SELECT material_id, material_name, length, width, imperial_units FROM material")}
+        materials = {i: (m_name or "", length or 0.0, width or 0.0, bool(in_inches), thickness or 0.0, kind, grain or 0)
+                     for i, m_name, length, width, in_inches, thickness, kind, grain in connection.execute(
+                         "SELECT material_id, material_name, length, width, imperial_units, thickness, material_type,"
+                         " grain_direction FROM material")}
         boards = []
         for row in connection.execute(
                 "SELECT board_id, board_board_name, board_height, board_width, board_depth,"
@@ -278,11 +291,14 @@ def project(database, name):
             assembly, container = _owner(row[8:12], containers)
             if assembly not in containers[0] or containers[0][assembly][1] != project_id:
                 continue
-            stored = materials.get(material, ("", 0.0, 0.0, imperial))
+            stored = materials.get(material, ("", 0.0, 0.0, imperial, 0.0, None, 0))
             factor = 1.0 if stored[3] == imperial else (1 / MM_PER_INCH if imperial else MM_PER_INCH)
             board = Board((containers[0][assembly][0], container, board_name or ""),
                           (height or 0.0, width or 0.0, depth or 0.0), int(direction or 0), int(grain or 0),
-                          {"name": stored[0], "length": stored[1] * factor, "width": stored[2] * factor})
+                          {"name": stored[0], "length": stored[1] * factor, "width": stored[2] * factor,
+                           "thickness": stored[4] * factor, "type": material_type(stored[5]),
+                           "grain": int(stored[6])})
+            board.board_id = board_id
             board.position = tuple(v or 0.0 for v in row[12:15])
             _cut(connection, board, board_id)
             boards.append(board)

@@ -97,12 +97,19 @@ def add_board(connection, board_id, name, owner, size, direction, grain, corners
             (board_id, index, point, board_id * 10 + (index + 1) % len(corners), edging))
 
 
-def write_dxf(path, boxes):
+def write_dxf(path, boxes, units=4):
+    """The sheet as the program writes it: an R12 file whose header names its unit (millimetres,
+    unless units says otherwise), which ezdxf leaves out of an R12 header it writes itself."""
     document = ezdxf.new("R12")
     space = document.modelspace()
     for x0, y0, x1, y1 in boxes:
         space.add_polyline2d([(x0, y0), (x1, y0), (x1, y1), (x0, y1)], close=True)
     document.saveas(path)
+    with open(path, newline="") as handle:
+        text = handle.read()
+    text = text.replace("  9\n$ACADVER\n", "  9\n$INSUNITS\n 70\n%6d\n  9\n$ACADVER\n" % units, 1)
+    with open(path, "w", newline="") as handle:
+        handle.write(text)
 
 
 CUT_LIST = [
@@ -110,6 +117,15 @@ CUT_LIST = [
      "Cut Length": "698", "Material Name": "Birch"},
     {"Assembly": "Base", "Sub-assembly": "", "Part Name": "Side", "Cut Thickness": "18", "Cut Width": "560",
      "Cut Length": "720", "Material Name": "Birch"},
+]
+
+
+# The same boards in the parts list: each face's width and length, the length along the grain.
+PARTS_LIST = [
+    {"Assembly": "Base", "Sub-assembly": "Front", "Part Name": "Panel", "Bottom": "0", "Left": "0", "Front": "0",
+     "Part Thickness": "18", "Part Width": "400", "Part Length": "700"},
+    {"Assembly": "Base", "Sub-assembly": "", "Part Name": "Side", "Bottom": "0", "Left": "0", "Front": "0",
+     "Part Thickness": "18", "Part Width": "560", "Part Length": "720"},
 ]
 
 
@@ -169,6 +185,23 @@ class Checks(unittest.TestCase):
         result = self.layouts([turned, hole, SIDE_PIECE, WASTE_PIECE, CORNER_PIECE])
         self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
 
+    def test_a_grained_piece_lies_along_the_sheet_s_grain(self):
+        # The birch given a grain along its 2440 length (y here): the panel's grain runs along
+        # its 700 height, cut 698, so the unturned piece lies with it; the turned one across it.
+        import sqlite3
+
+        connection = sqlite3.connect(self.database)
+        connection.execute("UPDATE material SET grain_direction = 2 WHERE material_id = 1")
+        connection.commit()
+        connection.close()
+        along = self.layouts([PANEL_PIECE, PANEL_HOLE, SIDE_PIECE, WASTE_PIECE, CORNER_PIECE])
+        self.assertEqual(along.returncode, 0, along.stdout + along.stderr)
+        turned = (10.0, 740.0, 708.0, 1138.0)
+        hole = (10.0 + 99, 740.0 + 398 - 49 - 40, 10.0 + 99 + 30, 740.0 + 398 - 49)
+        self.assertFailsNaming(self.layouts([turned, hole, SIDE_PIECE, WASTE_PIECE, CORNER_PIECE]),
+                               "board " + PANEL + ": its piece on ")
+        self.assertFailsNaming(self.layouts([turned, hole, SIDE_PIECE, WASTE_PIECE, CORNER_PIECE]), "lies across the grain")
+
     def test_a_hole_in_the_wrong_place_fails(self):
         # Each the right size and the right two distances from some two edges, as an unordered
         # pair; but in none of the places the face, turned or not, puts it.
@@ -225,6 +258,14 @@ class Checks(unittest.TestCase):
                                "0 between piece (0.0, 0.0, 398.0, 698.0) and piece (398.0, 0.0, 958.0, 720.0) right of it, "
                                "not the blade's 2")
 
+    def test_a_header_in_another_unit_fails(self):
+        for units, named in ((1, "$INSUNITS is 1"), (0, "$INSUNITS is 0")):
+            with self.subTest(units=units):
+                dxf = self.path("sheet.dxf")
+                write_dxf(dxf, [PANEL_PIECE, PANEL_HOLE, SIDE_PIECE, WASTE_PIECE, CORNER_PIECE], units)
+                result = run_check("check_layouts_dxf.py", "--database", self.database, PROJECT, dxf)
+                self.assertFailsNaming(result, named + ", the project's millimetres are 4")
+
     def test_a_dxf_without_one_board_fails(self):
         self.assertFailsNaming(self.layouts([SIDE_PIECE, WASTE_PIECE]), PANEL)
 
@@ -249,12 +290,37 @@ class Checks(unittest.TestCase):
     def test_a_sheet_cut_narrower_than_the_material_fails(self):
         narrower = (990.0, 10.0, 1120.0, 2440.0)
         self.assertFailsNaming(self.layouts([PANEL_PIECE, PANEL_HOLE, SIDE_PIECE, narrower, CORNER_PIECE]),
-                               "the sheet was cut at 1120 x 2440 from (0.0, 0.0), the stored sheet of Birch")
+                               "the sheet was cut at 1120 x 2440 from (0.0, 0.0) with a trim of 0 on each edge, "
+                               "the stored sheet of Birch")
+
+    def test_a_trim_keeps_all_four_edges_clear(self):
+        # A 10 trim: the pieces reach from (10, 10) to 10 short of the far edges; a layout that
+        # trimmed only the near two edges reaches the far ones.
+        def cut(waste):
+            dxf = self.path("sheet.dxf")
+            write_dxf(dxf, [PANEL_PIECE, PANEL_HOLE, SIDE_PIECE, waste])
+            return run_check("check_layouts_dxf.py", "--database", self.database, PROJECT, "--trim", "10",
+                             dxf)
+
+        all_four = cut((990.0, 10.0, 1210.0, 2430.0))
+        self.assertEqual(all_four.returncode, 0, all_four.stdout + all_four.stderr)
+        self.assertFailsNaming(cut(WASTE_PIECE), "the sheet was cut at 1230 x 2450 from (0.0, 0.0) with a trim of 10")
 
     def test_a_cut_width_changed_fails(self):
         rows = [dict(row) for row in CUT_LIST]
         rows[0]["Cut Width"] = "400"
         self.assertFailsNaming(self.cut_list(rows), PANEL)
+
+    def test_a_parts_list_s_width_and_length_are_each_their_own(self):
+        table = self.path("parts.csv")
+        write_csv(table, PARTS_LIST)
+        result = run_check("check_parts_csv.py", "parts", table, self.database, PROJECT)
+        self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
+        swapped = [dict(row) for row in PARTS_LIST]
+        swapped[0]["Part Width"], swapped[0]["Part Length"] = "700", "400"
+        write_csv(table, swapped)
+        self.assertFailsNaming(run_check("check_parts_csv.py", "parts", table, self.database, PROJECT),
+                               "no row for board " + PANEL)
 
     def test_a_material_name_changed_fails(self):
         rows = [dict(row) for row in CUT_LIST]
@@ -414,6 +480,9 @@ class Papers(unittest.TestCase):
         return target
 
     def report(self, kind, pdf, *more):
+        # The runs' lists were printed before the program ended them in their grand total.
+        if kind == "purchase":
+            more = (*more, "--without-grand-total")
         return run_check("check_report_pdfs.py", kind, pdf, self.database, RUN_PROJECT, *more)
 
     def assertFailsNaming(self, result, name):
@@ -447,6 +516,23 @@ class RealRun(Papers):
                 result = self.report(kind, self.changed(kind + ".pdf", old, new), *more)
                 self.assertFailsNaming(result, name)
 
+    def test_a_changed_figure_of_the_stock_fails_naming_it(self):
+        # The sheets of "Birch ply 18" (Sheet Goods, 1220 x 2440 x 18, 54.5 a sheet): each figure
+        # a paper prints of them, changed as a slip in the program would change it. The second
+        # "18" of a row is the thickness, after the material's name.
+        for kind, old, new, occurrence, more, name in (
+                ("purchase", "18", "17", 1, ("3",), "Birch ply 18 shown 17 thick, stored 18"),
+                ("purchase", "160747200", "016074720", 0, ("3",), "Birch ply 18 volume 016074720"),
+                ("purchase", "Goods", "Goose", 0, ("3",), "Birch ply 18 shown as Sheet Goose Birch ply 18"),
+                ("layouts", "18", "17", 1, self.sheets(), "page 1: the sheet shows 17 thick"),
+                ("layouts", "8.30476", "8.40476", 0, self.sheets(), "page 1: the sheet shows 8.40476 % scrap"),
+                ("layouts", "54.5", "45.5", 1, self.sheets(), "page 2: the sheet shows 45.5 a sheet"),
+                ("layouts", "Goods", "Goose", 0, self.sheets(), "page 1: the sheet shows Sheet Goose Birch ply 18"),
+                ("cutlist", "Goods", "Goose", 0, (), "a row that cannot be read as a board's")):
+            with self.subTest(kind + " " + old):
+                result = self.report(kind, self.changed(kind + ".pdf", old, new, occurrence), *more)
+                self.assertFailsNaming(result, name)
+
     def test_each_sheet_s_picture_is_its_layout(self):
         pictures = run_check("check_layout_pictures.py", self.paper("layouts.pdf"), *self.sheets())
         self.assertEqual(pictures.returncode, 0, pictures.stdout + pictures.stderr)
@@ -455,6 +541,12 @@ class RealRun(Papers):
         first = self.sheets()[0]
         self.assertFailsNaming(run_check("check_layout_pictures.py", self.paper("layouts.pdf"), first, first, first),
                                "page 2's picture is not the layout of layouts_sheet1.dxf: it shows no line along piece")
+
+    def test_a_list_without_its_grand_total_fails(self):
+        # The run's list, printed before the program ended it in its grand total.
+        result = run_check("check_report_pdfs.py", "purchase", self.paper("purchase.pdf"), self.database, RUN_PROJECT,
+                           "3")
+        self.assertFailsNaming(result, "the grand total [] is not the rows' 163.50")
 
     def test_a_typed_price_the_list_left_out_fails(self):
         # The run's list printed at the stored price after 47.25 was typed into its first row.
@@ -524,26 +616,131 @@ class ImperialRun(Papers):
                 self.assertFailsNaming(result, name)
 
 
+PURCHASE_COLUMNS = ["#", "Material type", "Material name", "Thickness", "Width", "Length", "Units", "Cost per unit",
+                    "Cost per vol", "Total units", "%s", "Total cost per unit", "Total cost per vol", "Currency"]
+
+
+def purchase_rows(volume_column, rows):
+    """A purchase list as the program writes it: its rows, then the grand total of their costs."""
+    columns = [column % volume_column if "%" in column else column for column in PURCHASE_COLUMNS]
+    table = [dict(zip(columns, [str(n), *row])) for n, row in enumerate(rows, 1)]
+    grand = dict.fromkeys(columns, "")
+    grand.update({"#": "Grand total", "Total cost per unit": "%.2f" % sum(float(r["Total cost per unit"])
+                                                                         for r in table)})
+    return table + [grand]
+
+
+class PurchaseList(unittest.TestCase):
+    """The purchase list CSV of the real runs, its rows written from what their databases hold,
+    passes; each figure of the stock changed as a slip would change it fails, naming it."""
+
+    # Birch ply 18 (Sheet Goods, 18 x 1220 x 2440 mm, 54.5 a sheet): three sheets in the metric
+    # run, one in the imperial run, whose list gives the millimetre sheet in inches.
+    METRIC = ("Total volume (mm³)", ["Sheet Goods", "Birch ply 18", "18", "1220", "2440", "Sheets", "54.5", "0", "3",
+                                     "160747200.00", "163.50", "0.00", "USD"])
+    IMPERIAL = ("Total volume (board feet)", ["Sheet Goods", "Birch ply 18", "0.708661", "48.031496", "96.062992",
+                                              "Sheets", "54.5", "0", "1", "22.706935", "54.50", "0.00", "USD"])
+
+    def setUp(self):
+        self.folder = tempfile.TemporaryDirectory()
+
+    def tearDown(self):
+        self.folder.cleanup()
+
+    def check(self, run, sheets, volume_column, row):
+        table = os.path.join(self.folder.name, "purchase.csv")
+        write_csv(table, purchase_rows(volume_column, [row]))
+        return run_check("check_purchase_csv.py", table, os.path.join(run, "job.db3"), str(sheets), "Birch ply 18")
+
+    def test_the_runs_lists_pass(self):
+        for run, sheets, (volume_column, row) in ((RUN, 3, self.METRIC), (IMPERIAL_RUN, 1, self.IMPERIAL)):
+            with self.subTest(run):
+                result = self.check(run, sheets, volume_column, row)
+                self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
+
+    def test_a_changed_figure_of_the_stock_fails_naming_it(self):
+        # Each slip: the run, the column, the value written, what the failure names.
+        for run, sheets, (volume_column, row), column, value, named in (
+                (IMPERIAL_RUN, 1, self.IMPERIAL, 3, "18", "'Birch ply 18': thickness 18, stored 0.708661"),
+                (IMPERIAL_RUN, 1, self.IMPERIAL, 10, "1.892245", "'Birch ply 18': Total volume (board feet) 1.892245"),
+                (RUN, 3, self.METRIC, 10, "13395600.00", "'Birch ply 18': Total volume (mm³) 13395600.00"),
+                (RUN, 3, self.METRIC, 1, "Other", "'Birch ply 18': material type 'Other', stored 'Sheet Goods'"),
+                (RUN, 3, self.METRIC, 4, "1200", "'Birch ply 18': width 1200, stored 1220")):
+            with self.subTest(named):
+                changed = list(row)
+                changed[column - 1] = value
+                self.assertNotEqual(changed, row)
+                result = self.check(run, sheets, volume_column, changed)
+                self.assertNotEqual(result.returncode, 0, result.stdout + result.stderr)
+                self.assertIn(named, result.stdout + result.stderr)
+
+
+class EdgeBanding(unittest.TestCase):
+    """The edge banding report CSV of the real run, its rows the totals its database gives,
+    passes; a band length assigned where it should be added, a band left out or given another
+    depth fails, naming the band."""
+
+    # The run's doors, banded with its birch on their four edges: the first (600 x 720) 1 mm
+    # deep, the other two (450 x 720, 800 x 720) not.
+    ROWS = [["Birch ply 18", "0", "18", "5380"], ["Birch ply 18", "1", "18", "2640"]]
+
+    def setUp(self):
+        self.folder = tempfile.TemporaryDirectory()
+
+    def tearDown(self):
+        self.folder.cleanup()
+
+    def check(self, rows):
+        table = os.path.join(self.folder.name, "edge-banding.csv")
+        write_csv(table, [dict(zip(["Material Name", "Band Thickness", "Band Height", "Band Length"], row))
+                          for row in rows])
+        return run_check("check_edge_banding_csv.py", table, os.path.join(RUN, "job.db3"), RUN_PROJECT)
+
+    def test_the_run_s_report_passes(self):
+        result = self.check(self.ROWS)
+        self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
+
+    def test_a_changed_band_fails_naming_it(self):
+        for rows, named in (
+                # The last edge's length alone: 720 of the third door.
+                ([self.ROWS[0][:3] + ["720"], self.ROWS[1]], "Birch ply 18 band 0 deep on 18 thick boards: 720 long"),
+                ([self.ROWS[0]], "no row for the Birch ply 18 band 1 deep on 18 thick boards, 2640 long"),
+                ([self.ROWS[0], ["Birch ply 18", "2", "18", "2640"]], "a row for no band of the project")):
+            with self.subTest(named):
+                result = self.check(rows)
+                self.assertNotEqual(result.returncode, 0, result.stdout + result.stderr)
+                self.assertIn(named, result.stdout + result.stderr)
+
+
 class ImagesReport(unittest.TestCase):
     """The run's front picture of its first cabinet passes against the database; the picture
     with the left side's inner face painted over fails naming it. The cabinet without its door
-    drawn board by board, far to near, passes, and without the shelf fails naming the shelf."""
+    drawn board by board, far to near, passes, and without the shelf fails naming the shelf. The
+    run's drawing view of the middle cabinet, cut out round it, passes; either picture with its
+    door's hole moved to the mirrored place fails naming the door's panel and the hole."""
 
     CABINET = "Base cabinet"
+    # The cabinet the run's shop drawing view shows, cut out round it.
+    VIEW_CABINET = "Base cabinet_1"
 
     def setUp(self):
         sys.path.insert(0, HERE)
+        import check_images_report
         import pictures
+        import project_rows
 
         self.pictures = pictures
+        self.report = check_images_report
+        self.rows = project_rows
         self.folder = tempfile.TemporaryDirectory()
         self.database = os.path.join(IMAGES_RUN, "job.db3")
 
     def tearDown(self):
         self.folder.cleanup()
 
-    def check(self, picture, database=None):
-        return run_check("check_images_report.py", picture, database or self.database, RUN_PROJECT, self.CABINET)
+    def check(self, picture, database=None, cabinet=None, view=False):
+        return run_check("check_images_report.py", *(["--view"] if view else []), picture, database or self.database,
+                         RUN_PROJECT, cabinet or self.CABINET)
 
     def front(self):
         """The report's picture, as pdfimages gives it."""
@@ -616,6 +813,48 @@ class ImagesReport(unittest.TestCase):
                     edge = x in (x0, x1) or y in (y0, y1)
                     paint(x, y, (50, 48, 44) if edge else (123, 107, 82))
         return self.saved(name, size[0], size[1], data)
+
+    def test_the_run_s_drawing_view_passes(self):
+        result = self.check(os.path.join(IMAGES_RUN, "shop-drawing-front.png"), cabinet=self.VIEW_CABINET, view=True)
+        self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
+
+    def test_a_hole_drawn_mirrored_fails_naming_it(self):
+        # The holes are made on the doors' second face, off centre both ways: drawn as the first
+        # face's values would put them, they lie mirrored across the door's width.
+        cases = (("images report", self.front(), self.CABINET, False),
+                 ("drawing view", self.pictures.read(os.path.join(IMAGES_RUN, "shop-drawing-front.png")),
+                  self.VIEW_CABINET, True))
+        for name, picture, cabinet, view in cases:
+            with self.subTest(name):
+                dark = self.report.VIEW_DARK if view else self.report.DARK
+                mirrored = self.saved_picture("mirrored.png", self.hole_mirrored(picture, cabinet, dark))
+                result = self.check(mirrored, cabinet=cabinet, view=view)
+                self.assertNotEqual(result.returncode, 0, result.stdout + result.stderr)
+                self.assertIn("shows no hole where Door / Door panel's hole 10 across, made on its face 1 at a 100 b 150",
+                              result.stdout + result.stderr)
+
+    def hole_mirrored(self, picture, cabinet, dark):
+        """The picture with the cabinet's one hole painted over with the face round it and drawn
+        again across the middle of its board."""
+        boards = self.report.faces(self.database, RUN_PROJECT, cabinet)
+        stored = {board.board_id: board for board in self.rows.project(self.database, RUN_PROJECT)[1]}
+        holes = self.report.shown_holes(boards, stored)
+        self.assertEqual(len(holes), 1, holes)
+        board, _, hole, x, y = holes[0]
+        front = self.report.Front(self.pictures.outer_lines(picture, dark), self.report.expected_edges(boards)[0])
+        (px, py), (mx, _) = front.pixel(x, y), front.pixel(board.rectangle[0] + board.rectangle[2] - x, y)
+        reach = round(hole.diameter * front.across) + 2
+        data = bytearray(picture.data)
+        face = picture.pixel(px, py + 2 * reach)
+        for dy in range(-reach, reach + 1):
+            for dx in range(-reach, reach + 1):
+                at, to = ((py + dy) * picture.width + px + dx) * 3, ((py + dy) * picture.width + mx + dx) * 3
+                data[to:to + 3] = data[at:at + 3]
+                data[at:at + 3] = bytes(face)
+        return self.pictures.Picture(picture.width, picture.height, data)
+
+    def saved_picture(self, name, picture):
+        return self.saved(name, picture.width, picture.height, picture.data)
 
     def test_a_doorless_front_without_its_shelf_fails_naming_it(self):
         database, boards, margin, size = self.doorless()
@@ -772,6 +1011,18 @@ class ShippedCabinet(unittest.TestCase):
     def test_a_board_without_its_material_fails(self):
         database = self.changed_database("UPDATE board SET material_id = NULL WHERE board_board_name = 'Back'")
         self.assertFailsNaming(self.check(database=database), "Back has no material")
+
+    def test_one_cabinet_of_a_job_against_the_table(self):
+        # The kitchen's form: one named cabinet's saved boards; a default of the inch model
+        # ignored (the shelf at 22 1/2 for its 22 3/8) fails naming the shelf.
+        cabinet = lambda database: run_check("check_shipped_cabinet.py", "--cabinet", "Base cabinet",  # noqa: E731
+                                             database, RUN_PROJECT)
+        result = cabinet(self.database)
+        self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
+        database = self.changed_database("UPDATE board SET board_width = 22.5 WHERE board_board_name = 'Shelf'")
+        self.assertFailsNaming(cabinet(database), "the saved project: Shelf is")
+        self.assertFailsNaming(run_check("check_shipped_cabinet.py", "--cabinet", "Wall cabinet", self.database,
+                                         RUN_PROJECT), "0 cabinets named 'Wall cabinet'")
 
 
 if __name__ == "__main__":
