@@ -12,6 +12,7 @@
 #include "Tools/HoleViewSide.h"
 #include "commands/CController.h"
 #include "commands/ProjectEditModes.h"
+#include "Widgets/PendingEdits.h"
 
 #include "Views/OgreView.h"
 
@@ -44,6 +45,7 @@ void MainViewProject::setupPreviewLayout()
     PreviewLayout* preview = getPreviewLayout();
     preview->initialize();
     preview->setAcceptDrops(false);
+    PendingEdits::markNoEditor(preview);
     preview->setViewLayout(1);
     if (render::OgreView* view = preview->getPerspectiveView())
         view->setContextMenuPolicy(Qt::NoContextMenu);

@@ -9,6 +9,7 @@
 #include "Model/CBoard.h"
 #include "Model/CDimensionDrawing.h"
 #include "commands/CController.h"
+#include "Widgets/PendingEdits.h"
 
 #include "Project.h"
 #include "Views/OgreView.h"
@@ -25,6 +26,9 @@ OgreForm::OgreForm(QWidget* parent, bool main)
     m_layout = new OgreViewLayout(this, main);
     m_layout->setObjectName(QStringLiteral("OgreMainViewLayout"));
     box->addWidget(m_layout);
+    // A click into a view takes the focus; the text typed into the panel is still the one a
+    // pick takes first.
+    PendingEdits::markNoEditor(m_layout);
     box->setContentsMargins(0, 0, 0, 0);
     setLayout(box);
     m_project = std::make_unique<render::Project>();

@@ -237,7 +237,8 @@ private:
     bool showLevelInViews(IModel* model);
     void UpdateSelectionType(IModel* model);
     void HoleSelectionChanged(const AttributeIdentifier& hole);
-    void addRemovedFaceCommand(const render::SelectionManager::ActionData& change, class CNestedCommands& nested);
+    // True when the change leaves the model's selection to be emptied.
+    bool addRemovedFaceCommand(const render::SelectionManager::ActionData& change, class CNestedCommands& nested);
     void addPickedCommand(const render::SelectionManager::ActionData& change, class CNestedCommands& nested);
 
     // Typed-value popups (OgreFormPopups.cpp).

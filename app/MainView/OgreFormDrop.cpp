@@ -14,6 +14,7 @@
 #include "commands/CNestedCommands.h"
 #include "commands/CSelectItemsCommand.h"
 #include "commands/CSlantCommand.h"
+#include "ui/misc/TypedTextBeforeSwitch.h"
 
 #include "Project.h"
 #include "Views/ISlantingEditor.h"
@@ -89,7 +90,9 @@ void OgreForm::onHierarchyPickerResult(std::vector<render::Object*> objects)
         choose(tr("Pick item to focus on"), tr("Available objects are listed below."), candidates, true);
     if (chosen < 0 || chosen >= static_cast<int>(candidates.ids.size()))
         return;
-    const ItemIdentifier& id = candidates.ids[static_cast<std::size_t>(chosen)];
+    const ItemIdentifier id = candidates.ids[static_cast<std::size_t>(chosen)];
+    // The panel turns to the chosen item: the text typed into it is taken first.
+    TypedTextBeforeSwitch::take();
     auto* nested = new CNestedCommands;
     nested->pushCommand(CSelectItemsCommand::create(std::vector<ItemIdentifier>{id}, false));
     nested->pushCommand(

@@ -12,6 +12,7 @@
 #include "commands/CController.h"
 #include "commands/CNestedCommands.h"
 #include "commands/CSelectItemsCommand.h"
+#include "ui/misc/TypedTextBeforeSwitch.h"
 
 #include "Assembly.h"
 #include "Board.h"
@@ -99,30 +100,39 @@ void OgreForm::onSelectionChanged(const Sel::ActionData& change)
 {
     HideHoleSelection();
     auto nested = std::make_unique<CNestedCommands>();
-    addRemovedFaceCommand(change, *nested);
+    const bool clears = addRemovedFaceCommand(change, *nested);
     addPickedCommand(change, *nested);
+    if (nested->children().empty() && !clears)
+        return;
+    // The panel turns to what was picked: the text typed into it goes to the item it was typed
+    // for first. The commands hold identifiers only, since applying the text may rebuild the
+    // view's objects that the change names.
+    TypedTextBeforeSwitch::take();
+    if (clears) {
+        // Not in the group: the model's selection empties at once.
+        GET_CONTROLLER()->executeCommand(CSelectItemsCommand::create(std::vector<ItemIdentifier>(), false), nullptr);
+    }
     if (nested->children().empty())
         return;
     std::list<std::string> messages;
     executeOwnCommand(nested.release(), messages);
 }
 
-void OgreForm::addRemovedFaceCommand(const Sel::ActionData& change, CNestedCommands& nested)
+bool OgreForm::addRemovedFaceCommand(const Sel::ActionData& change, CNestedCommands& nested)
 {
     const Sel::SelectionList* removed = firstList(change.deselected);
     if (!removed)
-        return;
+        return false;
     const Sel::Selection& entry = removed->front();
     if (entry.type == Sel::ST_EDGE || entry.type == Sel::ST_SURFACE) {
         FaceIdentifier face;
         if (!m_registry->getFace(entry.object, entry.index, faceTypeOf(entry.type), face))
-            return;
+            return false;
         face.ids.back() = -1;
         nested.pushCommand(CChangeCurrentFace::create(face));
-    } else if (addsNothing(change)) {
-        // Not in the group: the model's selection empties at once.
-        GET_CONTROLLER()->executeCommand(CSelectItemsCommand::create(std::vector<ItemIdentifier>(), false), nullptr);
+        return false;
     }
+    return addsNothing(change);
 }
 
 void OgreForm::addPickedCommand(const Sel::ActionData& change, CNestedCommands& nested)

@@ -34,10 +34,21 @@ QPointer<QWidget>& lastPanel()
     return panel;
 }
 
+const char* const kNoEditor = "pendingEditsNoEditor";
+
+bool isNoEditor(const QWidget* widget)
+{
+    for (; widget; widget = widget->parentWidget()) {
+        if (widget->property(kNoEditor).toBool())
+            return true;
+    }
+    return false;
+}
+
 void focusMoved(QWidget*, QWidget* now)
 {
     // A button, a menu or a view taking the focus leaves the last editor as it was.
-    IPendingEdit* pending = now ? around(now) : nullptr;
+    IPendingEdit* pending = now && !isNoEditor(now) ? around(now) : nullptr;
     if (!pending)
         return;
     lastEditor() = now;
@@ -56,10 +67,16 @@ void followFocus()
     focusMoved(nullptr, QApplication::focusWidget());
 }
 
+void markNoEditor(QWidget* widget)
+{
+    if (widget)
+        widget->setProperty(kNoEditor, true);
+}
+
 QWidget* editor()
 {
     QWidget* focus = QApplication::focusWidget();
-    if (focus && around(focus))
+    if (focus && !isNoEditor(focus) && around(focus))
         return focus;
     QWidget* last = lastEditor();
     return last && last->isVisible() ? last : nullptr;

@@ -13,6 +13,9 @@ namespace PendingEdits {
 // Follows the keyboard focus from now on, so that the last editor is known after the focus has
 // left it. Installed once by the workspace window.
 void followFocus();
+// The widget and those inside it take the focus to be pointed at, never typed into (a 3D view
+// inside a panel): the focus they take leaves the last editor as it was.
+void markNoEditor(QWidget* widget);
 // The editor whose typed text counts: the focused widget when a panel or sheet is around it,
 // else the last such widget that had the focus while it is still shown; null without one.
 QWidget* editor();

@@ -1,0 +1,221 @@
+// A board picked by a click in a 3D view turns the property panel to it: the text typed into the
+// panel for the board shown before is taken first, as Return takes it, or named in a box when it
+// is refused; either way the pick goes ahead. Two shelves side by side seen from above, clicked
+// where each one shows.
+
+#include "EngineWorkspaceFixture.h"
+
+#include "FoldoutWidget.h"
+#include "Forms/BoardForm.h"
+#include "Forms/GeneralDimLocWidget.h"
+#include "Forms/ItemFormController.h"
+#include "MainView/OgreForm.h"
+#include "MainView/OgreViewLayout.h"
+#include "Model/CAssembly.h"
+#include "Model/CBoard.h"
+#include "Model/CProject.h"
+#include "Scene/GraphicsHolder.h"
+#include "commands/CChangeCurrentLevelCommand.h"
+
+#include "Board.h"
+#include "Views/OgreView.h"
+#include "Views/OgreViewHelpers.h"
+
+#include <OgreCamera.h>
+#include <OgreViewport.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QProcess>
+#include <QTest>
+
+#include <cmath>
+
+// A named namespace: this file is built together with others of the area.
+namespace view_pick_typed_text {
+
+const ItemIdentifier kCabinet(0, eAssemblyItem);
+const ItemIdentifier kLeft(0, 0, eBoardInAssembly);
+const ItemIdentifier kRight(0, 1, eBoardInAssembly);
+
+class TypedTextBeforeAViewPick : public EngineWorkspaceFixture
+{
+protected:
+    void SetUp() override
+    {
+        EngineWorkspaceFixture::SetUp();
+        auto shop = std::make_unique<CProject>();
+        shop->setName("Shop");
+        shop->setUnits(eUnits::eMetric);
+        shop->setProjectDimension({3000, 3000, 3000});
+        auto* cabinet = new CAssembly;
+        cabinet->setName("Cabinet");
+        cabinet->setDimensions({600, 1000, 300});
+        shop->insertAssembly(cabinet, -1);
+        // Shelves 18 thick, 400 wide and 300 deep, 200 apart.
+        for (const auto& [name, left] : {std::pair<const char*, float>{"Left", 0}, {"Right", 600}}) {
+            auto* shelf = new CBoard;
+            shelf->setName(name);
+            shelf->setAABB({0, left, 0}, {18, 400, 300}, eHeight, 0, nullptr, nullptr);
+            cabinet->insertBoard(shelf, -1);
+        }
+        openStored(*shop);
+        ASSERT_TRUE(controller->executeCommand(CChangeCurrentLevelCommand::create(eAssemblyLevel, kCabinet, false),
+                                               nullptr));
+        view()->setView(render::View::VT_TOP, true);
+        QCoreApplication::processEvents();
+        // The shelves have no material: the load says so.
+        prompt->warnings.clear();
+    }
+
+    render::OgreView* view() const { return central->mainViewForm()->layout()->getTopLeftView(); }
+
+    // The widget position where the board shows in the view: the centre of its box.
+    QPoint pixelOf(const ItemIdentifier& board) const
+    {
+        auto* shown = central->mainViewForm()->registry().getItem<render::Board>(board);
+        EXPECT_NE(shown, nullptr);
+        if (!shown)
+            return {};
+        view()->getViewCamera()->update();
+        const Ogre::Vector2 p = render::OgreViewHelpers::projectToScreen(
+            shown->getWorldBoundingBox().getCenter(), view(), render::OgreViewHelpers::getMVP(view()));
+        const double ratio = view()->devicePixelRatioF();
+        const int height = view()->getViewport()->getActualHeight();
+        return QPoint(static_cast<int>(std::lround(p.x / ratio)), static_cast<int>(std::lround((height - p.y) / ratio)));
+    }
+
+    // A click on the board where it shows, as the user picks it.
+    void clickInView(const ItemIdentifier& board)
+    {
+        const QPoint at = pixelOf(board);
+        ASSERT_TRUE(view()->rect().contains(at)) << "the board shows in the view";
+        QTest::mouseClick(view(), Qt::LeftButton, Qt::NoModifier, at);
+        QCoreApplication::processEvents();
+    }
+
+    // The shown field of that name in the board panel now shown.
+    template <class Editor>
+    Editor* fieldOfPanel(const char* name) const
+    {
+        auto* panel = dynamic_cast<BoardForm*>(window->itemFormController()->currentForm());
+        EXPECT_NE(panel, nullptr);
+        Editor* found = nullptr;
+        if (panel)
+            for (Editor* candidate : panel->findChildren<Editor*>(QLatin1String(name))) {
+                QWidget* section = candidate->parentWidget();
+                while (section && !qobject_cast<GeneralDimLocWidget*>(section))
+                    section = section->parentWidget();
+                if (!section || candidate->isVisibleTo(section))
+                    found = candidate;
+            }
+        for (QWidget* up = found; up && up != panel; up = up->parentWidget())
+            if (auto* foldout = qobject_cast<FoldoutWidget*>(up))
+                foldout->setOpenState(true);
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+
+    // Puts the cursor into the field and replaces its text by keys, without Return.
+    static void typeOver(QWidget* editor, const QString& text)
+    {
+        QApplication::setActiveWindow(editor->window());
+        editor->setFocus();
+        QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(editor, Qt::Key_Backspace);
+        QTest::keyClicks(editor, text);
+    }
+
+    QString shownName() { return fieldOfPanel<QLineEdit>("nameLineEdit")->text(); }
+
+    CBoard* boardOf(const ItemIdentifier& id) const { return dynamic_cast<CBoard*>(model()->getEntityFromId(id)); }
+
+    QString stored(const QString& sql)
+    {
+        QProcess tool;
+        tool.start(QStringLiteral("sqlite3"), {QStringLiteral("-readonly"), application.database().path(), sql});
+        EXPECT_TRUE(tool.waitForFinished(30000));
+        return QString::fromUtf8(tool.readAllStandardOutput()).trimmed();
+    }
+
+    QString warningTexts() const
+    {
+        QStringList texts;
+        for (const auto& warning : prompt->warnings)
+            texts << warning.text;
+        return texts.join(QLatin1Char('|'));
+    }
+};
+
+TEST_F(TypedTextBeforeAViewPick, NothingTypedThePickSelectsWhatWasClicked)
+{
+    clickInView(kLeft);
+    ASSERT_EQ(shownName(), "Left");
+    clickInView(kRight);
+    EXPECT_EQ(shownName(), "Right");
+    EXPECT_TRUE(prompt->warnings.empty()) << warningTexts().toStdString();
+    EXPECT_DOUBLE_EQ(boardOf(kLeft)->getDimensions().z, 300.0);
+}
+
+// Typed into the Left shelf's panel, then the Right shelf clicked in the view.
+TEST_F(TypedTextBeforeAViewPick, TheTypedTextIsTakenOrNamedAndThePickGoesAhead)
+{
+    struct Row
+    {
+        const char* name;
+        // Each step: the field and its keys; a Tab follows every step but the last.
+        std::vector<std::pair<const char*, QString>> typed;
+        bool tabAtTheEnd;
+        // Empty when the text is taken, which gives the depth.
+        QString reason;
+        double depth;
+    };
+    const Row rows[] = {
+        {"depth and back typed, the back not left", {{"doubleSpinBoxDepth", "200"}, {"doubleSpinBoxBack", "200"}},
+         false, {}, 200.0},
+        {"depth and back typed, left by Tab", {{"doubleSpinBoxDepth", "250"}, {"doubleSpinBoxBack", "250"}}, true,
+         {}, 250.0},
+        {"depth alone, left by Tab", {{"doubleSpinBoxDepth", "20"}}, true, "\"Back\" is not \"Front\" plus \"Depth\"", 0},
+        {"depth alone, not left", {{"doubleSpinBoxDepth", "20"}}, false, "\"Back\" is not \"Front\" plus \"Depth\"",
+         0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        prompt->warnings.clear();
+        clickInView(kLeft);
+        ASSERT_EQ(shownName(), "Left");
+        const double before = boardOf(kLeft)->getDimensions().z;
+        for (std::size_t step = 0; step < row.typed.size(); ++step) {
+            QWidget* field = fieldOfPanel<QWidget>(row.typed[step].first);
+            ASSERT_NE(field, nullptr);
+            typeOver(field, row.typed[step].second);
+            if (step + 1 < row.typed.size() || row.tabAtTheEnd)
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        clickInView(kRight);
+        EXPECT_EQ(shownName(), "Right") << "the pick went ahead";
+        EXPECT_DOUBLE_EQ(boardOf(kLeft)->getDimensions().z, row.reason.isEmpty() ? row.depth : before);
+        if (row.reason.isEmpty()) {
+            EXPECT_TRUE(prompt->warnings.empty()) << warningTexts().toStdString();
+            ASSERT_TRUE(controller->saveModel());
+            EXPECT_EQ(stored("SELECT board_depth FROM board WHERE board_board_name = 'Left'").toDouble(), row.depth);
+            EXPECT_EQ(stored("SELECT board_depth FROM board WHERE board_board_name = 'Right'").toDouble(), 300.0);
+        } else {
+            ASSERT_EQ(prompt->warnings.size(), 1u) << "a word, not a silent loss";
+            const QString said = prompt->warnings.front().text;
+            EXPECT_TRUE(said.startsWith("The text being typed was refused and is not kept:")) << said.toStdString();
+            EXPECT_TRUE(said.contains(row.reason)) << said.toStdString();
+        }
+        // The view is not left as if the button were held: the pointer moved over it turns
+        // nothing, and the next click picks again.
+        const QPoint over = pixelOf(kLeft);
+        QMouseEvent move(QEvent::MouseMove, over, view()->mapToGlobal(over), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(view(), &move);
+        clickInView(kLeft);
+        EXPECT_EQ(shownName(), "Left");
+    }
+}
+
+} // namespace view_pick_typed_text
