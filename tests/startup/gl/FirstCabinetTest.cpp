@@ -38,8 +38,11 @@ constexpr int kNavigatorRowHeight = 17;
 constexpr Place kPanelName{1439, 632};
 constexpr Place kPanelThickness{1439, 827};
 constexpr Place kPanelWidth{1439, 908};
-// The button that recalculates the right end from the others.
-constexpr Place kPanelRightButton{1531, 879};
+// The button that recalculates the right end from the others, clicked while the reason line
+// under its row is shown: that line moves the rows down a little (about 7 pixels, the button
+// then stands from 880 to 904), so the point is the button's middle there, which is still inside
+// it where it stands without the line (873 to 897).
+constexpr Place kPanelRightButton{1531, 892};
 // The perspective view, inside the bar of levels above it and the bar of switches below, above
 // the spreadsheet dock, and inside the neighbouring views' names along its edges.
 const QRect kViewArea(190, 110, 1060, 600);
