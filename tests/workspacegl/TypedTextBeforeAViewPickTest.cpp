@@ -204,7 +204,7 @@ TEST_F(TypedTextBeforeAViewPick, TheTypedTextIsTakenOrNamedAndThePickGoesAhead)
         } else {
             ASSERT_EQ(prompt->warnings.size(), 1u) << "a word, not a silent loss";
             const QString said = prompt->warnings.front().text;
-            EXPECT_TRUE(said.startsWith("The text being typed was refused and is not kept:")) << said.toStdString();
+            EXPECT_TRUE(said.startsWith("The field being edited could not be taken and is not kept:")) << said.toStdString();
             EXPECT_TRUE(said.contains(row.reason)) << said.toStdString();
         }
         // The view is not left as if the button were held: the pointer moved over it turns
