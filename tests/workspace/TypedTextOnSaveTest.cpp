@@ -10,10 +10,10 @@
 #include "../projects/ApplicationDatabase.h"
 #include "../support/SpinBoxTyping.h"
 
-#include "FoldoutWidget.h"
 #include "Forms/AssemblyForm.h"
 #include "Forms/BoardForm.h"
 #include "Forms/GeneralDimLocWidget.h"
+#include "PanelEditors.h"
 #include "Forms/ItemFormController.h"
 #include "Forms/ProjectForm.h"
 #include "Workspace/NavigationWidget.h"
@@ -202,31 +202,13 @@ public:
     template <class Editor>
     Editor* editorIn(QWidget* panel, const char* name)
     {
-        Editor* editor = nullptr;
-        if (panel)
-            for (Editor* candidate : panel->findChildren<Editor*>(QLatin1String(name))) {
-                auto* section = qobject_cast<GeneralDimLocWidget*>(candidate->parentWidget());
-                for (QWidget* up = candidate; up && !section; up = up->parentWidget())
-                    section = qobject_cast<GeneralDimLocWidget*>(up);
-                if (!section || candidate->isVisibleTo(section))
-                    editor = candidate;
-            }
-        // The section folded away is opened, as its title's click opens it.
-        for (QWidget* up = editor; up && up != panel; up = up->parentWidget())
-            if (auto* foldout = qobject_cast<FoldoutWidget*>(up))
-                foldout->setOpenState(true);
-        EXPECT_NE(editor, nullptr) << name;
-        return editor;
+        return shownEditorIn<Editor>(panel, name);
     }
 
     // Puts the cursor into the field and replaces its text by keys, without Return.
     static void typeOver(QWidget* editor, const QString& text)
     {
-        QApplication::setActiveWindow(editor->window());
-        editor->setFocus();
-        QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(editor, Qt::Key_Backspace);
-        QTest::keyClicks(editor, text);
+        ::typeOver(editor, text);
         ASSERT_TRUE(editor->hasFocus());
     }
 

@@ -25,6 +25,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QProcess>
+#include <QCoreApplication>
 #include <QTest>
 #include <QTimer>
 
@@ -195,8 +196,9 @@ TEST_F(SaveFromANameField, ShowsNoNameErrorAndKeepsTheName)
         boxes->texts.clear();
         boxes->focusesWhileShown.clear();
         QTest::keyClick(name, Qt::Key_S, Qt::ControlModifier);
-        // A box still to come after the save's own.
-        QTest::qWait(200);
+        // A box still to come after the save's own: whatever the save posted runs first.
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
         EXPECT_EQ(boxes->texts, QStringList{QStringLiteral("Project successfully saved")});
         EXPECT_FALSE(boxes->focusesWhileShown.contains(name)) << "the box took the focus from the field";
         EXPECT_EQ(name->text(), row.typed) << "the field keeps the name";

@@ -5,9 +5,9 @@
 
 #include "EngineWorkspaceFixture.h"
 
-#include "FoldoutWidget.h"
 #include "Forms/BoardForm.h"
 #include "Forms/GeneralDimLocWidget.h"
+#include "PanelEditors.h"
 #include "Forms/ItemFormController.h"
 #include "MainView/OgreForm.h"
 #include "MainView/OgreViewLayout.h"
@@ -101,30 +101,7 @@ protected:
     {
         auto* panel = dynamic_cast<BoardForm*>(window->itemFormController()->currentForm());
         EXPECT_NE(panel, nullptr);
-        Editor* found = nullptr;
-        if (panel)
-            for (Editor* candidate : panel->findChildren<Editor*>(QLatin1String(name))) {
-                QWidget* section = candidate->parentWidget();
-                while (section && !qobject_cast<GeneralDimLocWidget*>(section))
-                    section = section->parentWidget();
-                if (!section || candidate->isVisibleTo(section))
-                    found = candidate;
-            }
-        for (QWidget* up = found; up && up != panel; up = up->parentWidget())
-            if (auto* foldout = qobject_cast<FoldoutWidget*>(up))
-                foldout->setOpenState(true);
-        EXPECT_NE(found, nullptr) << name;
-        return found;
-    }
-
-    // Puts the cursor into the field and replaces its text by keys, without Return.
-    static void typeOver(QWidget* editor, const QString& text)
-    {
-        QApplication::setActiveWindow(editor->window());
-        editor->setFocus();
-        QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(editor, Qt::Key_Backspace);
-        QTest::keyClicks(editor, text);
+        return shownEditorIn<Editor>(panel, name);
     }
 
     QString shownName() { return fieldOfPanel<QLineEdit>("nameLineEdit")->text(); }
