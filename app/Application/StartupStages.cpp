@@ -165,6 +165,7 @@ int StartupStages::initDatabase()
     static DatabaseMigrationAssetPolicy migrationPolicy(resourcesDirectory());
     CDatabase::setErrorPresenter(&presenter);
     CDatabase::setMigrationAssetPolicy(&migrationPolicy);
+    SchemaCheck::install(&preparedSchema());
     static DatabaseModelStore store(preparedSchema());
     ModelStore::install(&store);
     m_context = std::make_unique<DalContext>(*m_database);

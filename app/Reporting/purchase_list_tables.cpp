@@ -5,6 +5,7 @@
 
 #include "CDatabase.h"
 #include "Model/IMaterial.h"
+#include "OnDemandSchema.h"
 #include "optimizer/OptimizationResults.h"
 
 #include <QSqlQuery>
@@ -51,11 +52,11 @@ bool bindSheet(QSqlQuery& query, const OptimizationGroup& group, const IMaterial
     return true;
 }
 
-bool runAll(CDatabase& database, const char* const* statements, int count)
+bool runAll(CDatabase& database, const QStringList& statements)
 {
     QSqlQuery query = database.createQuery();
-    for (int i = 0; i < count; ++i)
-        if (!query.exec(QString::fromLatin1(statements[i])))
+    for (const QString& statement : statements)
+        if (!query.exec(statement))
             return false;
     return true;
 }
@@ -64,22 +65,13 @@ bool runAll(CDatabase& database, const char* const* statements, int count)
 
 bool constructPurchaseListsTable(CDatabase& database)
 {
-    static const char* const statements[] = {
-        "DROP TABLE IF EXISTS 'purchase_list';",
-        "CREATE TABLE 'purchase_list' ('sheet_id' INT, 'sheet_supplier' VARCHAR(256), 'sheet_name' VARCHAR(256), "
-        "'sheet_type' VARCHAR(256), 'sheet_width' REAL, 'sheet_length' REAL, 'sheet_thickness' REAL, "
-        "'sheet_cost_per_unit' REAL, 'sheet_cost_per_vol' REAL, 'sheet_material_unit' INT, 'sheet_currency' INT, "
-        "'sheet_size_id' INT);"};
-    return runAll(database, statements, 2);
+    return runAll(database, {QStringLiteral("DROP TABLE IF EXISTS 'purchase_list';"), OnDemandSchema::purchaseListTable()});
 }
 
 bool constructOptimizedLayoutsTable(CDatabase& database)
 {
-    static const char* const statements[] = {
-        "DROP TABLE IF EXISTS 'optimized_layouts';",
-        "CREATE TABLE 'optimized_layouts' ('piece_id' INT NOT NULL, 'sheet_id' INT, 'piece_name' VARCHAR(256), "
-        "'piece_length' REAL, 'piece_width' REAL, 'piece_x' REAL, 'piece_y' REAL);"};
-    return runAll(database, statements, 2);
+    return runAll(database,
+                  {QStringLiteral("DROP TABLE IF EXISTS 'optimized_layouts';"), OnDemandSchema::optimizedLayoutsTable()});
 }
 
 bool insertOptimizationResults(const OptimizationResults& results, CDatabase& database)

@@ -44,7 +44,6 @@ protected:
 
     static void makeDatabase(const QString& path, const QString& marker) { makeProgramDatabase(path, marker); }
 
-    static QString markerOf(const QString& path) { return queryValue(path, "SELECT v FROM marker").toString(); }
 
     // A file with the given name and modification time in the backup folder.
     QString addFile(const QString& name, const QDateTime& modified, const QByteArray& content = "OLD")
@@ -75,6 +74,7 @@ protected:
 
     QStringList backupFiles() const { return QDir(m_backups).entryList(QDir::Files, QDir::Time); }
 
+    ProgramSchemaScope m_schema;
     QTemporaryDir m_dir;
     QString m_live;
     QString m_backups;
@@ -320,7 +320,7 @@ INSTANTIATE_TEST_SUITE_P(
                          [](const QString& path) {
                              runSql(path, {"PRAGMA user_version = 5008", "CREATE TABLE notes (id INTEGER PRIMARY KEY)"});
                          },
-                         "It is not a database of Plankvane 3D: it lacks the table 'machines'."},
+                         "It is not a database of Plankvane 3D: it lacks the table 'assembly'."},
         DamagedBackupRow{"DamagedPages", damagePages, "The database is damaged: "},
         DamagedBackupRow{"WrittenByANewerVersion", [](const QString& path) { programDatabaseOfVersion(path, 5009); },
                          "It was written by a newer version of Plankvane 3D (database version 5009); this version "
@@ -492,7 +492,7 @@ void writeWithoutCommitting(const QString& path, bool spill, std::promise<void>&
         if (spill)
             query.exec("PRAGMA cache_size = 2");
         query.exec("BEGIN IMMEDIATE");
-        query.prepare("INSERT INTO marker VALUES (?)");
+        query.prepare("INSERT INTO machines (machines_machines_name) VALUES (?)");
         for (int i = 0; i < 3000; ++i) {
             query.addBindValue(QString(400, QChar('u')) + QString::number(i));
             query.exec();
@@ -508,7 +508,7 @@ void writeWithoutCommitting(const QString& path, bool spill, std::promise<void>&
 
 TEST_P(SnapshotDuringWrite, HoldsTheLastCommittedStateAndPassesTheIntegrityCheck)
 {
-    runSql(m_live, {"INSERT INTO marker SELECT v || 'x' FROM marker"});
+    runSql(m_live, {"INSERT INTO machines (machines_machines_name) SELECT machines_machines_name || 'x' FROM machines"});
     std::promise<void> writing;
     std::promise<void> finished;
     std::shared_future<void> done = finished.get_future().share();
@@ -524,8 +524,8 @@ TEST_P(SnapshotDuringWrite, HoldsTheLastCommittedStateAndPassesTheIntegrityCheck
     ASSERT_EQ(files.size(), 1);
     const QString snapshot = m_backups + "/" + files.first();
     EXPECT_EQ(queryValue(snapshot, "PRAGMA integrity_check").toString(), "ok");
-    EXPECT_EQ(queryValue(snapshot, "SELECT count(*) FROM marker").toInt(), 2);
-    EXPECT_EQ(queryValue(snapshot, "SELECT group_concat(v, ',') FROM marker").toString(), "LIVE,LIVEx");
+    EXPECT_EQ(queryValue(snapshot, "SELECT count(*) FROM machines").toInt(), 2);
+    EXPECT_EQ(markerOf(snapshot), "LIVE,LIVEx");
 }
 
 INSTANTIATE_TEST_SUITE_P(Backups, SnapshotDuringWrite,
@@ -611,8 +611,8 @@ TEST_F(BackupTest, ARestoreKilledWhileItWritesLeavesTheDatabaseWhole)
 {
     const QString big = m_dir.filePath("big.db3");
     makeDatabase(big, "RESTORED");
-    runSql(big, {"CREATE TABLE filler (v BLOB)", "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
-                                                 "WHERE i < 4000) INSERT INTO filler SELECT randomblob(8000) FROM n"});
+    runSql(big, {"WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 4000) "
+                 "INSERT INTO images (image) SELECT randomblob(8000) FROM n"});
     const QString backup = CDatabaseBackuper::backupFileName(CDatabaseBackuper::Regular, QDateTime(QDate(2026, 3, 2), QTime(9, 0)));
     ASSERT_TRUE(QFile::copy(big, m_backups + "/" + backup));
     const qint64 size = QFileInfo(big).size();

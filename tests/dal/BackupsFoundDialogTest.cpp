@@ -21,6 +21,7 @@ namespace
 class BackupsFoundDialogTest : public ::testing::Test
 {
 protected:
+    ProgramSchemaScope m_schema;
     void SetUp() override
     {
         CDatabase::setLocations(&m_locations);
@@ -36,8 +37,6 @@ protected:
         makeProgramDatabase(m_dir.filePath(name), marker);
         return name;
     }
-
-    QString markerOf(const QString& path) { return queryValue(path, "SELECT v FROM marker").toString(); }
 
     QStringList regularBackups() const
     {

@@ -1,6 +1,7 @@
 #include "DalTestSupport.h"
 
 #include "CDatabase.h"
+#include "SchemaCheck.h"
 
 #include <QApplication>
 #include <QAtomicInt>
@@ -65,7 +66,12 @@ void makeProgramDatabase(const QString& path, const QString& marker)
     QFile::remove(path);
     QFile::copy(shareDirectory() + "/woodworking.local.db3", path);
     QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
-    runSql(path, {"CREATE TABLE marker (v TEXT)", QString("INSERT INTO marker VALUES ('%1')").arg(marker)});
+    runSql(path, {QString("INSERT INTO machines (machines_machines_name) VALUES ('%1')").arg(marker)});
+}
+
+QString markerOf(const QString& path)
+{
+    return queryValue(path, "SELECT group_concat(machines_machines_name, ',') FROM machines").toString();
 }
 
 QByteArray programDatabaseBytes(const QString& marker)
@@ -185,6 +191,19 @@ TestLocations::TestLocations(const QString& root)
     : m_databasePath(root + "/woodworking.local.db3")
     , m_root(root)
 {
+}
+
+ProgramSchemaScope::ProgramSchemaScope()
+{
+    static const SchemaCheck program = SchemaCheck::ofPreparedDatabase(shareDirectory() + "/woodworking.local.db3");
+    SchemaCheck::install(&program);
+    CDatabase::setMigrationAssetPolicy(&policy);
+}
+
+ProgramSchemaScope::~ProgramSchemaScope()
+{
+    CDatabase::setMigrationAssetPolicy(nullptr);
+    SchemaCheck::install(nullptr);
 }
 
 QString TestAssetPolicy::migrationArchivePath(const QString& archiveName) const

@@ -24,8 +24,10 @@ QString shareDirectory();
 bool runSqlFile(const QString& databasePath, const QString& sqlPath);
 bool runSql(const QString& databasePath, const QStringList& statements);
 // A database of this program as a new installation has it (the prepared one of the build), with a
-// table "marker" holding the text, so that tests can tell copies apart.
+// machine named by the marker, so that tests can tell copies apart.
 void makeProgramDatabase(const QString& path, const QString& marker);
+// The names of the machines, in order, separated by commas.
+QString markerOf(const QString& path);
 QByteArray programDatabaseBytes(const QString& marker);
 // Tables with their columns (type, not-null, default, key) and indexes with their columns.
 QMap<QString, QStringList> schemaOf(const QString& databasePath);
@@ -96,6 +98,19 @@ public:
     int checkFileValidity(CDatabase& database, const QString& path) override;
     void clearRecentMaterials() override { ++recentCleared; }
     int recentCleared = 0;
+};
+
+// The program's schema check (from the build's prepared database) and the upgrade steps of the
+// build, installed for the life of the object as start-up installs them.
+class ProgramSchemaScope
+{
+public:
+    ProgramSchemaScope();
+    ~ProgramSchemaScope();
+    ProgramSchemaScope(const ProgramSchemaScope&) = delete;
+    ProgramSchemaScope& operator=(const ProgramSchemaScope&) = delete;
+
+    TestAssetPolicy policy;
 };
 
 // Clicks through the next modal widget from inside its event loop.

@@ -10,6 +10,7 @@
 #include "CDatabase.h"
 #include "CDatabaseServiceManager.h"
 #include "DalContext.h"
+#include "OnDemandSchema.h"
 
 #include <QCheckBox>
 #include <QDebug>
@@ -85,7 +86,7 @@ CountryColumn ensureCountryColumn()
                 column = CountryColumn::Present;
             } else {
                 QSqlQuery alter = database->createQuery();
-                alter.prepare(QStringLiteral("alter table software_user add column software_user_country varchar(64);"));
+                alter.prepare(OnDemandSchema::countryColumn());
                 if (run(alter))
                     column = CountryColumn::Added;
             }

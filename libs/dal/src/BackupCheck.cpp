@@ -2,6 +2,7 @@
 
 #include "CDatabase.h"
 #include "DatabaseVersion.h"
+#include "SchemaCheck.h"
 
 #include <QAtomicInt>
 #include <QFile>
@@ -17,14 +18,6 @@ namespace
 // The file header of an SQLite database: its magic text, page size and page count.
 constexpr int kHeaderSize = 100;
 const QByteArray kMagic("SQLite format 3\0", 16);
-
-// The tables every database of this program has held, from the older schema generation on;
-// "images" came with the first numbered schema.
-const QStringList kTablesOfEveryVersion{
-    "machines", "personnel", "software_user", "customer_info", "project", "wall", "assembly",
-    "door", "drawer", "hardware", "board", "slanting_data", "nonslanted_control_point", "control_point",
-    "edge", "surface", "hole", "joinery", "contouring", "edging", "material"};
-constexpr DatabaseVersion kFirstNumberedSchema = 5000;
 
 quint32 bigEndianAt(const QByteArray& bytes, int offset, int size)
 {
@@ -66,18 +59,6 @@ QString BackupCheck::versionProblem(int version)
             .arg(CURRENT_DB_VERSION);
     if (!isV4(version))
         return tr("Its schema version %1 is not one of Plankvane 3D.").arg(version);
-    return QString();
-}
-
-QString BackupCheck::tablesProblem(const QStringList& present, int version)
-{
-    QStringList required = kTablesOfEveryVersion;
-    if (version >= kFirstNumberedSchema)
-        required << QStringLiteral("images");
-    for (const QString& table : required) {
-        if (!present.contains(table))
-            return tr("It is not a database of Plankvane 3D: it lacks the table '%1'.").arg(table);
-    }
     return QString();
 }
 
@@ -162,5 +143,15 @@ QString BackupCheck::schemaProblem(QSqlDatabase& db)
     if (!firstValue(db, QStringLiteral("PRAGMA user_version"), value, error))
         return tr("The database's version cannot be read: %1").arg(error);
     const QString version = versionProblem(value.toInt());
-    return version.isEmpty() ? tablesProblem(db.tables(QSql::Tables), value.toInt()) : version;
+    return version.isEmpty() ? shapeProblem(db) : version;
+}
+
+// The check the store applies at start: the file's tables as the program makes them, at its
+// version or after the upgrade steps from it.
+QString BackupCheck::shapeProblem(const QSqlDatabase& db)
+{
+    const SchemaCheck* schema = SchemaCheck::installed();
+    if (!schema || !schema->knowsTables())
+        return tr("The schema of this version of Plankvane 3D is not known here, so the file cannot be checked.");
+    return schema->problemIn(db);
 }

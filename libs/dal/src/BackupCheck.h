@@ -6,7 +6,8 @@
 
 // Whether a file can take the place of the application database: it must be a whole SQLite
 // database (every page there, the integrity check passed), carry a schema version this program
-// knows in PRAGMA user_version and hold the tables every such version has. The file is only
+// knows in PRAGMA user_version and pass the installed schema check at that version (the program's
+// tables exactly, or tables the upgrade steps from that version bring to them). The file is only
 // read, through a read-only connection of its own, so a damaged file stays as it is.
 class QSqlDatabase;
 
@@ -28,5 +29,5 @@ private:
     static QString integrityProblem(QSqlDatabase& db);
     static QString schemaProblem(QSqlDatabase& db);
     static QString versionProblem(int version);
-    static QString tablesProblem(const QStringList& present, int version);
+    static QString shapeProblem(const QSqlDatabase& db);
 };
