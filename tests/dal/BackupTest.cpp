@@ -1,10 +1,16 @@
 #include "CDatabaseBackuper.h"
 #include "DalTestSupport.h"
 #include "MessageBoxDatabasePrompt.h"
+#include "OnDemandSchema.h"
 #include "RestoreBackupBox.h"
 #include "SmallDisk.h"
 
 #include <QDateTime>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QThread>
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
@@ -250,6 +256,33 @@ void programDatabaseOfVersion(const QString& path, int version)
     makeProgramDatabase(path, "OTHER VERSION");
     runSql(path, {QString("PRAGMA user_version = %1").arg(version)});
 }
+
+// A copy of the program's own database, changed by the statements.
+std::function<void(const QString&)> programDatabaseChangedBy(const QStringList& statements)
+{
+    return [statements](const QString& path) {
+        makeProgramDatabase(path, "CHANGED");
+        runSql(path, statements);
+    };
+}
+
+// The indexes the last upgrade step makes, dropped: the schema of the version before it.
+QStringList dropIndexesOfTheLastStep(const QString& path)
+{
+    QStringList drops;
+    const QString names =
+        queryValue(path, "SELECT group_concat(name, ' ') FROM sqlite_master WHERE type = 'index' AND name LIKE 'idx_%'")
+            .toString();
+    for (const QString& name : names.split(' ', Qt::SkipEmptyParts))
+        drops << "DROP INDEX " + name;
+    return drops;
+}
+
+void programDatabaseOfTheVersionBefore(const QString& path)
+{
+    makeProgramDatabase(path, "5007");
+    runSql(path, dropIndexesOfTheLastStep(path) << "PRAGMA user_version = 5007");
+}
 } // namespace
 
 // Whatever lies in the backup folder under a backup's name, only a whole database of this program
@@ -326,8 +359,132 @@ INSTANTIATE_TEST_SUITE_P(
                          "It was written by a newer version of Plankvane 3D (database version 5009); this version "
                          "knows versions up to 5008."},
         DamagedBackupRow{"UnknownVersion", [](const QString& path) { programDatabaseOfVersion(path, 17); },
-                         "Its schema version 17 is not one of Plankvane 3D."}),
+                         "Its schema version 17 is not one of Plankvane 3D."},
+        DamagedBackupRow{"BoardWidthDropped", programDatabaseChangedBy({"ALTER TABLE board DROP COLUMN board_width"}),
+                         "Its table 'board' lacks the column 'board_width'."},
+        DamagedBackupRow{"MaterialNameDropped",
+                         programDatabaseChangedBy({"ALTER TABLE material DROP COLUMN material_name"}),
+                         "Its table 'material' lacks the column 'material_name'."},
+        DamagedBackupRow{"ProjectNameDropped",
+                         programDatabaseChangedBy({"ALTER TABLE project DROP COLUMN project_project_name"}),
+                         "Its table 'project' lacks the column 'project_project_name'."},
+        DamagedBackupRow{"ColumnAdded", programDatabaseChangedBy({"ALTER TABLE board ADD COLUMN board_colour TEXT"}),
+                         "Its table 'board' holds the column 'board_colour', which Plankvane 3D does not make."},
+        DamagedBackupRow{"TableOfAnotherShape",
+                         programDatabaseChangedBy({"DROP TABLE edging",
+                                                   "CREATE TABLE edging (edging_id TEXT, material_id INTEGER, "
+                                                   "edging_shortens_by REAL)",
+                                                   "CREATE INDEX idx_edging_material_id ON edging (material_id)"}),
+                         "The column 'edging_id' of its table 'edging' is \"edging_id text\" where Plankvane 3D makes "
+                         "\"edging_id integer primary key 1\"."},
+        DamagedBackupRow{"TableWithACheck",
+                         programDatabaseChangedBy({"DROP TABLE edging",
+                                                   "CREATE TABLE edging (edging_id INTEGER PRIMARY KEY, material_id "
+                                                   "INTEGER CHECK (material_id < 3), edging_shortens_by REAL)",
+                                                   "CREATE INDEX idx_edging_material_id ON edging (material_id)"}),
+                         "Its table 'edging' is not made as Plankvane 3D makes it"},
+        DamagedBackupRow{"TableAdded", programDatabaseChangedBy({"CREATE TABLE notes (id INTEGER PRIMARY KEY)"}),
+                         "It holds the table 'notes', which Plankvane 3D does not make."},
+        DamagedBackupRow{"Trigger",
+                         programDatabaseChangedBy({"CREATE TRIGGER wipe AFTER INSERT ON customer_info BEGIN DELETE "
+                                                   "FROM material; END"}),
+                         "It holds the trigger 'wipe' on the table 'customer_info', which Plankvane 3D does not make."},
+        DamagedBackupRow{"View", programDatabaseChangedBy({"CREATE VIEW boards AS SELECT * FROM board"}),
+                         "It holds the view 'boards', which Plankvane 3D does not make."},
+        DamagedBackupRow{"IndexAdded", programDatabaseChangedBy({"CREATE UNIQUE INDEX names ON board (board_board_name)"}),
+                         "It holds the index 'names' (board (board_board_name binary) unique=1 partial=0), which "
+                         "Plankvane 3D does not make."},
+        DamagedBackupRow{"OlderVersionOverTheNewestTables", [](const QString& path) { programDatabaseOfVersion(path, 5007); },
+                         "Its tables do not fit its version 5007: the upgrade from version 5007 to 5008 fails on them."},
+        DamagedBackupRow{"OlderVersionWithAColumnDropped",
+                         [](const QString& path) {
+                             programDatabaseOfTheVersionBefore(path);
+                             runSql(path, {"ALTER TABLE board DROP COLUMN board_width"});
+                         },
+                         "Its table 'board' lacks the column 'board_width'."}),
     [](const auto& info) { return std::string(info.param.name); });
+
+namespace
+{
+struct WholeBackupRow
+{
+    const char* name;
+    std::function<void(const QString& path)> make;
+};
+
+void PrintTo(const WholeBackupRow& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+class WholeBackup : public BackupTest, public ::testing::WithParamInterface<WholeBackupRow>
+{
+};
+} // namespace
+
+// What the program itself makes passes the same check: its tables made on demand, an older
+// version the upgrade steps take.
+TEST_P(WholeBackup, IsRestored)
+{
+    const QString name = CDatabaseBackuper::backupFileName(CDatabaseBackuper::Regular, QDateTime::currentDateTime());
+    GetParam().make(m_backups + "/" + name);
+    const QByteArray backup = readFile(m_backups + "/" + name);
+    CDatabaseBackuper backuper(m_live, m_backups);
+    EXPECT_EQ(backuper.restoreBackup(name), CDatabaseBackuper::Restored) << backuper.restoreFailure().toStdString();
+    EXPECT_EQ(readFile(m_live), backup);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Restores, WholeBackup,
+    ::testing::Values(WholeBackupRow{"AsANewInstallationHasIt", programDatabaseChangedBy({})},
+                      WholeBackupRow{"WithWhatTheProgramMakesOnDemand", programDatabaseChangedBy(OnDemandSchema::statements())},
+                      WholeBackupRow{"OfTheVersionBefore", programDatabaseOfTheVersionBefore},
+                      WholeBackupRow{"OfTheOlderGeneration",
+                                     [](const QString& path) {
+                                         runSqlFile(path, QString(PV_TEST_DATA_DIR) + "/fixtures/old-generation-2600.sql");
+                                     }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Another process in the middle of a write: the restore waits a moment, then refuses and names
+// the file; the other process's work reaches the live file, and once it is done the restore runs.
+TEST_F(BackupTest, ARestoreWhileAnotherProcessWritesTheDatabaseIsRefused)
+{
+    const QString sqlite = QStandardPaths::findExecutable("sqlite3");
+    ASSERT_FALSE(sqlite.isEmpty()) << "the sqlite3 tool is needed (scripts/install-deps)";
+    const QString backup = addBackups(1).first();
+    QProcess other;
+    other.start(sqlite, {m_live});
+    ASSERT_TRUE(other.waitForStarted());
+    other.write("BEGIN IMMEDIATE;\nINSERT INTO machines (machines_machines_name) VALUES ('OTHER');\n");
+    ASSERT_TRUE(other.waitForBytesWritten());
+    // The journal is there once the other process has begun to change the file.
+    QElapsedTimer waited;
+    waited.start();
+    while (!QFileInfo::exists(m_live + "-journal") && waited.elapsed() < 10000)
+        QThread::msleep(10);
+    ASSERT_TRUE(QFileInfo::exists(m_live + "-journal"));
+    const QByteArray before = readFile(m_live);
+
+    ScriptedPrompt prompt;
+    prompt.choices = {0};
+    prompt.answers = {true, false};
+    EXPECT_FALSE(CDatabaseBackuper(m_live, m_backups).showRestoreBackupDialog(prompt));
+    ASSERT_EQ(prompt.messages.size(), 1);
+    EXPECT_TRUE(prompt.messages.first().startsWith("The backup cannot be restored:\n" + QDir::toNativeSeparators(m_live)
+                                                   + ": the database is in use by another program or another "
+                                                     "Plankvane 3D (database is locked"))
+        << prompt.messages.first().toStdString();
+    EXPECT_TRUE(prompt.messages.first().endsWith("\nThe current database was left as it was."));
+    EXPECT_EQ(readFile(m_live), before);
+
+    other.write("COMMIT;\n");
+    other.waitForBytesWritten();
+    other.closeWriteChannel();
+    ASSERT_TRUE(other.waitForFinished());
+    EXPECT_EQ(markerOf(m_live), "LIVE,OTHER");
+    EXPECT_EQ(CDatabaseBackuper(m_live, m_backups).restoreBackup(backup), CDatabaseBackuper::Restored);
+    EXPECT_EQ(markerOf(m_live), "B0");
+}
 
 namespace
 {

@@ -3,6 +3,7 @@
 #include "BackupCheck.h"
 #include "CDatabase.h"
 #include "DatabaseSnapshot.h"
+#include "ExclusiveDatabaseLock.h"
 #include "FileReplacement.h"
 #include "IDatabaseLocations.h"
 #include "IDatabasePrompt.h"
@@ -206,6 +207,16 @@ bool CDatabaseBackuper::readBackup(const QString& fileName, QByteArray& bytes)
 CDatabaseBackuper::RestoreResult CDatabaseBackuper::replaceLiveFile(const QString& fileName, const QByteArray& bytes,
                                                                     bool checkWhole)
 {
+    // Another instance writing to the file it had open would write into the replaced file, and the
+    // user's work would go nowhere.
+    const ExclusiveDatabaseLock lock(m_databasePath);
+    if (checkWhole && lock.inUse()) {
+        m_restoreFailure = QDir::toNativeSeparators(m_databasePath) + QStringLiteral(": ")
+            + tr("the database is in use by another program or another Plankvane 3D (%1). Close it and "
+                 "restore again.")
+                  .arg(lock.reason());
+        return InUse;
+    }
     FileReplacement target(m_databasePath);
     if (!target.isOpen()) {
         m_restoreFailure = QDir::toNativeSeparators(m_databasePath) + QStringLiteral(": ") + target.reason();
@@ -276,6 +287,7 @@ void CDatabaseBackuper::reportRestore(IDatabasePrompt& prompt, RestoreResult res
                            tr("Error while copying backup.") + QLatin1Char('\n') + failureText());
         break;
     case Damaged:
+    case InUse:
         prompt.showMessage(IDatabasePrompt::Icon::Critical, title, damagedText(m_restoreFailure));
         break;
     case LiveFileNotReplaceable:

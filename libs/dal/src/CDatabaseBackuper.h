@@ -28,6 +28,9 @@ public:
         LiveFileNotReplaceable = 2,
         // The backup is no whole database of this program; nothing was put in place.
         Damaged = 3,
+        // Another connection (another instance, another program) holds the live database; nothing
+        // was put in place.
+        InUse = 4,
     };
 
     // Takes the backup folder from the installed database locations.
@@ -45,7 +48,8 @@ public:
     // The same, and for each backup why it cannot be restored (empty for a whole database); the
     // display text of a damaged one says so.
     void getBackups(QStringList& fileNames, QStringList& displayTexts, QStringList& problems) const;
-    // Puts the backup in place only when its bytes, as read, are a whole database of this program.
+    // Puts the backup in place only when its bytes, as read, are a whole database of this program,
+    // and only while nobody else holds the live database: it is locked for the whole replacement.
     RestoreResult restoreBackup(const QString& fileName);
     // Puts back, unchecked, a copy this class made of the file's exact bytes (backupExactCopy),
     // whatever the file was: the migration's way back to the file as it found it.
