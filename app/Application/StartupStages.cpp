@@ -2,6 +2,7 @@
 
 #include "BackupsFoundDialog.h"
 #include "CDatabase.h"
+#include "CDatabaseBackuper.h"
 #include "CDatabaseServiceManager.h"
 #include "DalContext.h"
 #include "Model/CTextureImage.h"
@@ -240,17 +241,48 @@ int StartupStages::checkDatabaseVersion()
                 .arg(version));
         return kContinue;
     }
+    // A restored backup is checked as the database was, until one passes or the user gives up.
     QString problem;
-    if (preparedSchema().upToDate(*m_database, problem))
-        return kContinue;
-    qCritical().noquote() << problem;
+    while (!preparedSchema().upToDate(*m_database, problem)) {
+        qCritical().noquote() << "The database is refused:" << m_database->path() << problem;
+        showRefusedDatabase(problem);
+        if (!restoreInstead()) {
+            qCritical() << "Unable to load database(migration failed)";
+            return exitcode::kMigrationFailed;
+        }
+    }
+    return kContinue;
+}
+
+// The box names the file and what is wrong with it (the table or column).
+void StartupStages::showRefusedDatabase(const QString& problem) const
+{
     m_services.databasePrompt->showMessage(
         IDatabasePrompt::Icon::Critical, tr("Plankvane3D"),
         tr("The database is incompatible with current version of Plankvane or corrupted.\nPlankvane will be closed "
            "now. Please try to update Plankvane or contact support.Your existing database version is %1")
-            .arg(m_database->version()));
-    qCritical() << "Unable to load database(migration failed)";
-    return exitcode::kMigrationFailed;
+                .arg(m_database->version())
+            + QStringLiteral("\n\n") + QDir::toNativeSeparators(m_database->path()) + QStringLiteral(":\n") + problem);
+}
+
+// Before the start ends, the backups are offered; each is checked as the database was before it
+// may take its place, and the file in place stays as it is unless one does.
+bool StartupStages::restoreInstead()
+{
+    CDatabaseBackuper backuper(m_database->path());
+    QStringList names;
+    QStringList texts;
+    backuper.getBackups(names, texts);
+    if (names.isEmpty())
+        return false;
+    if (!m_services.databasePrompt->askYesNo(
+            tr("Plankvane3D"),
+            tr("Do you want to restore a backup of the database before Plankvane 3D closes? Plankvane 3D then starts "
+               "on the backup."),
+            true))
+        return false;
+    m_database->disconnect();
+    return backuper.showRestoreBackupDialog(*m_services.databasePrompt);
 }
 
 void StartupStages::initMaterialList()

@@ -52,6 +52,8 @@ private:
     bool refuseUnwritableData(const QString& databasePath);
     void showDataCannotBeKept(const QString& problem) const;
     int engineFailed(const QString& message);
+    void showRefusedDatabase(const QString& problem) const;
+    bool restoreInstead();
     // The tables and columns every opened database must have: those of the prepared one.
     const SchemaCheck& preparedSchema() const;
 

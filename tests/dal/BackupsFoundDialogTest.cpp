@@ -121,6 +121,25 @@ QByteArray halfADatabase()
     return programDatabaseBytes("half").left(100 * 1024);
 }
 
+// A copy of the program's database with a trigger that empties the materials when a customer is made.
+QByteArray withATrigger()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("trigger.db3");
+    makeProgramDatabase(path, "trigger");
+    runSql(path, {"CREATE TRIGGER wipe AFTER INSERT ON customer_info BEGIN DELETE FROM material; END"});
+    return readFile(path);
+}
+
+QByteArray withAColumnDropped()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("dropped.db3");
+    makeProgramDatabase(path, "dropped");
+    runSql(path, {"ALTER TABLE material DROP COLUMN material_name"});
+    return readFile(path);
+}
+
 class InvalidCandidate : public BackupsFoundDialogTest, public ::testing::WithParamInterface<InvalidCandidateRow>
 {
 };
@@ -171,7 +190,15 @@ INSTANTIATE_TEST_SUITE_P(BackupsFound, InvalidCandidate,
                                            // first page of a cut database still holds.
                                            InvalidCandidateRow{"HalfADatabase", false, halfADatabase,
                                                                "The backup cannot be loaded:\n%1: The file is cut "
-                                                               "short: it holds 102400 of the database's"}),
+                                                               "short: it holds 102400 of the database's"},
+                                           InvalidCandidateRow{"HoldsATrigger", false, withATrigger,
+                                                               "The backup cannot be loaded:\n%1: It holds the trigger "
+                                                               "'wipe' on the table 'customer_info', which Plankvane "
+                                                               "3D does not make.\nThe current database was left as "
+                                                               "it was."},
+                                           InvalidCandidateRow{"LacksAColumn", false, withAColumnDropped,
+                                                               "The backup cannot be loaded:\n%1: Its table 'material' "
+                                                               "lacks the column 'material_name'."}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The fault this guards against: a moved old backup was the oldest file in the folder, and the

@@ -348,6 +348,13 @@ TEST_F(MaterialBackupDialogTest, ASpoiledCatalogueKeepsTheRowsAndPicturesAndSays
          {"ALTER TABLE material RENAME COLUMN material_name TO name", "PRAGMA user_version = 9999"}, "material_name"},
         {"a thickness beyond the stock sizes", {"UPDATE material SET thickness = 1e308"}, "\"thickness\": 1e+308"},
         {"a material without a name", {"UPDATE material SET material_name = NULL"}, "\"material_name\": NULL"},
+        {"a column dropped", {"ALTER TABLE material DROP COLUMN cost_per_unit"},
+         "Its table 'material' lacks the column 'cost_per_unit'."},
+        {"a trigger", {"CREATE TRIGGER wipe AFTER INSERT ON customer_info BEGIN DELETE FROM material; END"},
+         "It holds the trigger 'wipe' on the table 'customer_info', which Plankvane 3D does not make."},
+        {"a view", {"CREATE VIEW names AS SELECT material_name FROM material"},
+         "It holds the view 'names', which Plankvane 3D does not make."},
+        {"a version the upgrade cannot take", {"PRAGMA user_version = 5007"}, "its version 5007 cannot be brought"},
     };
     int minute = 0;
     for (const auto& c : cases) {

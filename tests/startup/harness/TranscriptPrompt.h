@@ -30,8 +30,8 @@ public:
     bool chooseBackup(const QStringList& backups, int& row) override
     {
         record(QStringLiteral("chooseBackup"), QString(), QString(), backups);
-        row = -1;
-        return false;
+        row = m_answers.isEmpty() ? -1 : m_answers.takeFirst().toInt();
+        return row >= 0;
     }
     bool askYesNo(const QString& title, const QString& text, bool) override
     {

@@ -287,11 +287,77 @@ TEST_F(StartUp, FailingMigrationShowsTheCriticalBoxAndEndsWithThree)
     placeDatabase(0);
     EXPECT_EQ(run(), 3) << output.toStdString();
     const QStringList shown = boxes();
-    ASSERT_EQ(shown.size(), 1);
+    ASSERT_EQ(shown.size(), 2) << shown.join('\n').toStdString();
     EXPECT_TRUE(shown.front().startsWith(QStringLiteral("critical\tPlankvane3D\tThe database is incompatible with "
                                                         "current version of Plankvane or corrupted.")));
-    EXPECT_TRUE(shown.front().endsWith(QStringLiteral("Your existing database version is 0\t")));
+    EXPECT_TRUE(shown.front().endsWith(QStringLiteral("Your existing database version is 0\\n\\n")
+                                       + home.filePath(QStringLiteral("placed.db3"))
+                                       + QStringLiteral(":\\nIts schema version 0 is older than any this version of "
+                                                        "Plankvane 3D can upgrade.\t")))
+        << shown.front().toStdString();
+    EXPECT_TRUE(shown.at(1).startsWith(QStringLiteral("askYesNo\tPlankvane3D\tDo you want to restore a backup")));
     EXPECT_TRUE(appLog().contains(QStringLiteral("Unable to load database(migration failed)")));
+}
+
+// A database the schema check refuses (a column dropped by another tool): the box names the file,
+// the table and the column, the backups are offered before the start ends, and a whole one takes
+// the database's place and the start goes on. Without a choice the file stays byte for byte.
+TEST_F(StartUp, ARefusedDatabaseNamesTheFaultAndOffersTheBackups)
+{
+    ASSERT_EQ(run({QStringLiteral("0")}, QStringLiteral("works")), 0) << output.toStdString();
+    const QString database = dataFolder() + QStringLiteral("/woodworking.local.db3");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("drop"));
+        db.setDatabaseName(database);
+        ASSERT_TRUE(db.open());
+        ASSERT_TRUE(QSqlQuery(db).exec(QStringLiteral("ALTER TABLE board DROP COLUMN board_width")));
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("drop"));
+    const auto bytesOf = [](const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const QByteArray refused = bytesOf(database);
+    const QString fault = database + QStringLiteral(":\\nIts table 'board' lacks the column 'board_width'.");
+
+    QFile::remove(home.filePath(QStringLiteral("boxes.txt")));
+    EXPECT_EQ(run({QStringLiteral("1")}, QStringLiteral("works")), 3) << output.toStdString();
+    QStringList shown = boxes();
+    ASSERT_EQ(shown.size(), 2) << shown.join('\n').toStdString();
+    EXPECT_TRUE(shown.at(0).startsWith(QStringLiteral("critical\tPlankvane3D\tThe database is incompatible")));
+    EXPECT_TRUE(shown.at(0).endsWith(fault + QStringLiteral("\t"))) << shown.at(0).toStdString();
+    EXPECT_EQ(bytesOf(database), refused);
+
+    // Yes, the second backup (the first is this start's copy of the refused file, and says why),
+    // replace, no extra backup, then quit from the main window.
+    QFile::remove(home.filePath(QStringLiteral("boxes.txt")));
+    EXPECT_EQ(run({QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("0")},
+                  QStringLiteral("works")),
+              0)
+        << output.toStdString();
+    shown = boxes();
+    ASSERT_GE(shown.size(), 5) << shown.join('\n').toStdString();
+    EXPECT_TRUE(shown.at(0).endsWith(fault + QStringLiteral("\t"))) << shown.at(0).toStdString();
+    EXPECT_TRUE(shown.at(1).startsWith(QStringLiteral("askYesNo\tPlankvane3D\tDo you want to restore a backup")));
+    ASSERT_TRUE(shown.at(2).startsWith(QStringLiteral("chooseBackup\t\t\t"))) << shown.at(2).toStdString();
+    const QStringList listed = shown.at(2).section('\t', 3).split('|');
+    ASSERT_GE(listed.size(), 2);
+    EXPECT_TRUE(listed.at(0).endsWith(QStringLiteral(" - damaged, cannot be restored: Its table 'board' lacks the column "
+                                                     "'board_width'.")))
+        << listed.at(0).toStdString();
+    EXPECT_FALSE(listed.at(1).contains(QStringLiteral("damaged"))) << listed.at(1).toStdString();
+    EXPECT_TRUE(shown.contains(QStringLiteral("information\tRestore Backup\tBackup successfully loaded.\t")))
+        << shown.join('\n').toStdString();
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("restored"));
+        db.setDatabaseName(database);
+        ASSERT_TRUE(db.open());
+        QSqlQuery query(db);
+        ASSERT_TRUE(query.exec(QStringLiteral("SELECT count(*) FROM pragma_table_info('board') WHERE name = 'board_width'")));
+        ASSERT_TRUE(query.next());
+        EXPECT_EQ(query.value(0).toInt(), 1);
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("restored"));
 }
 
 // A damaged database ends the start before any backup, upgrade or write, with one box naming it.
