@@ -328,10 +328,10 @@ TEST_F(StartUp, ARefusedDatabaseNamesTheFaultAndOffersTheBackups)
     EXPECT_TRUE(shown.at(0).endsWith(fault + QStringLiteral("\t"))) << shown.at(0).toStdString();
     EXPECT_EQ(bytesOf(database), refused);
 
-    // Yes, the second backup (the first is this start's copy of the refused file, and says why),
-    // replace, no extra backup, then quit from the main window.
+    // Yes, the third backup (the first two are the refused file as the last two starts kept it, and
+    // say why), replace, no extra backup, then quit from the main window.
     QFile::remove(home.filePath(QStringLiteral("boxes.txt")));
-    EXPECT_EQ(run({QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("0")},
+    EXPECT_EQ(run({QStringLiteral("0"), QStringLiteral("2"), QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("0")},
                   QStringLiteral("works")),
               0)
         << output.toStdString();
@@ -341,11 +341,12 @@ TEST_F(StartUp, ARefusedDatabaseNamesTheFaultAndOffersTheBackups)
     EXPECT_TRUE(shown.at(1).startsWith(QStringLiteral("askYesNo\tPlankvane3D\tDo you want to restore a backup")));
     ASSERT_TRUE(shown.at(2).startsWith(QStringLiteral("chooseBackup\t\t\t"))) << shown.at(2).toStdString();
     const QStringList listed = shown.at(2).section('\t', 3).split('|');
-    ASSERT_GE(listed.size(), 2);
-    EXPECT_TRUE(listed.at(0).endsWith(QStringLiteral(" - damaged, cannot be restored: Its table 'board' lacks the column "
-                                                     "'board_width'.")))
-        << listed.at(0).toStdString();
-    EXPECT_FALSE(listed.at(1).contains(QStringLiteral("damaged"))) << listed.at(1).toStdString();
+    ASSERT_EQ(listed.size(), 3);
+    for (int row = 0; row < 2; ++row)
+        EXPECT_TRUE(listed.at(row).endsWith(QStringLiteral(" - damaged, cannot be restored: Its table 'board' lacks the "
+                                                           "column 'board_width'.")))
+            << listed.at(row).toStdString();
+    EXPECT_FALSE(listed.at(2).contains(QStringLiteral("damaged"))) << listed.at(2).toStdString();
     EXPECT_TRUE(shown.contains(QStringLiteral("information\tRestore Backup\tBackup successfully loaded.\t")))
         << shown.join('\n').toStdString();
     {
