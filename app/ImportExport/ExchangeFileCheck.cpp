@@ -9,6 +9,7 @@
 #include "Model/eJoineryType.h"
 #include "Model/eUnits.h"
 #include "Persistence/Mappers/PixmapCodec.h"
+#include "SchemaCheck.h"
 #include "Utils/EditLimits.h"
 #include "Utils/QuotedText.h"
 
@@ -485,9 +486,11 @@ QString ExchangeFileCheck::problemIn(ExchangeFileCopy& copy, const QString& file
     CDatabase& database = *copy.database();
     if (!database.connect())
         return refusal(tr("it cannot be opened."));
-    // The tables and columns first: the value rules read them.
+    // The tables and columns first, as exactly as a restored backup's: the value rules read them.
+    const SchemaCheck* schema = SchemaCheck::installed();
     const IModelStore* store = ModelStore::current();
-    QString problem = store ? QString::fromStdString(store->problemIn(database)) : QString();
+    QString problem = schema ? schema->problemIn(database)
+                             : store ? QString::fromStdString(store->problemIn(database)) : QString();
     if (problem.isEmpty())
         problem = valueProblem(database, contents);
     database.disconnect();

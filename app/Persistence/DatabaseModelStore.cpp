@@ -107,7 +107,7 @@ ModelLoadResult DatabaseModelStore::read(IDatabase& database, const Target& targ
     const ConnectionForCall connection(database);
     if (!connection.connected())
         return outcome(ModelLoadResult::eUnreadable, tr("The database cannot be opened."));
-    const QString problem = m_schema.problemIn(database);
+    const QString problem = m_schema.missingIn(database);
     if (!problem.isEmpty())
         return outcome(ModelLoadResult::eUnreadable, problem);
     return inReadTransaction(database, [&] {
@@ -143,7 +143,7 @@ bool DatabaseModelStore::saveProject(CCustomerInfo& customer, CProject& project,
         messages.push_back(tr("The database cannot be opened.").toStdString());
         return false;
     }
-    const QString problem = m_schema.problemIn(database);
+    const QString problem = m_schema.missingIn(database);
     if (!problem.isEmpty()) {
         messages.push_back(problem.toStdString());
         return false;
@@ -156,7 +156,7 @@ bool DatabaseModelStore::saveProject(CCustomerInfo& customer, CProject& project,
 
 std::string DatabaseModelStore::problemIn(CDatabase& database) const
 {
-    return m_schema.problemIn(database).toStdString();
+    return m_schema.missingIn(database).toStdString();
 }
 
 bool DatabaseModelStore::saveTransferredProject(CDatabase& database, CCustomerInfo& customer, CProject& project,

@@ -27,10 +27,12 @@ public:
         m_context = std::make_unique<DalContext>(*m_database);
         CDatabaseServiceManager::init(m_context.get());
         ModelStore::install(&m_store);
+        SchemaCheck::install(&m_schema);
     }
 
     ~ProjectDatabase()
     {
+        SchemaCheck::install(nullptr);
         ModelStore::install(nullptr);
         CDatabaseServiceManager::init(nullptr);
         m_context.reset();
@@ -45,6 +47,8 @@ private:
     bool m_ready = false;
     std::unique_ptr<CDatabase> m_database;
     std::unique_ptr<DalContext> m_context;
-    DatabaseModelStore m_store{SchemaCheck::ofPreparedDatabase(
+    // The check start-up installs for backups and exchange files, and the store's.
+    SchemaCheck m_schema{SchemaCheck::ofPreparedDatabase(
         PreparedDatabase::pathIn(QCoreApplication::applicationDirPath() + "/../share/plankvane"))};
+    DatabaseModelStore m_store{m_schema};
 };

@@ -13,7 +13,10 @@
 #include <QThread>
 #include <QDir>
 #include <QFile>
+#include <QApplication>
 #include <QListWidget>
+#include <QMessageBox>
+#include <QTimer>
 #include <QPushButton>
 #include <QTemporaryDir>
 
@@ -714,6 +717,46 @@ TEST_F(BackupTest, TheRestoreBoxListsTheBackupsBelowItsText)
 
     whenModal([](QWidget* modal) { qobject_cast<RestoreBackupBox*>(modal)->cancelButton()->click(); });
     EXPECT_FALSE(prompt.chooseBackup({"a"}, row));
+}
+
+// The route with the real boxes: the list, the refusal naming the file and the reason, the list again.
+TEST_F(BackupTest, TheRealBoxesRefuseABackupWithATriggerAndSayWhy)
+{
+    const QString name = CDatabaseBackuper::backupFileName(CDatabaseBackuper::Regular, QDateTime::currentDateTime());
+    programDatabaseChangedBy({"CREATE TRIGGER wipe AFTER INSERT ON customer_info BEGIN DELETE FROM material; END"})(
+        m_backups + "/" + name);
+    const QByteArray before = readFile(m_live);
+    int step = 0;
+    QString refusal;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QTimer clicker;
+    QObject::connect(&clicker, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        auto* list = qobject_cast<RestoreBackupBox*>(modal);
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        if (list && step == 0) {
+            ++step;
+            list->restoreButton()->click();
+        } else if (box && !list && step == 1) {
+            ++step;
+            refusal = box->text();
+            icon = box->icon();
+            box->button(QMessageBox::Ok)->click();
+        } else if (list && step == 2) {
+            ++step;
+            clicker.stop();
+            list->cancelButton()->click();
+        }
+    });
+    clicker.start(10);
+    MessageBoxDatabasePrompt prompt;
+    EXPECT_FALSE(CDatabaseBackuper(m_live, m_backups).showRestoreBackupDialog(prompt));
+    EXPECT_EQ(step, 3);
+    EXPECT_EQ(icon, QMessageBox::Critical);
+    EXPECT_EQ(refusal, "The backup cannot be restored:\n" + QDir::toNativeSeparators(m_backups + "/" + name)
+                           + ": It holds the trigger 'wipe' on the table 'customer_info', which Plankvane 3D does not "
+                             "make.\nThe current database was left as it was.");
+    EXPECT_EQ(readFile(m_live), before);
 }
 
 namespace

@@ -38,6 +38,7 @@ protected:
         controller->setPrompt(std::unique_ptr<IUserPrompt>(filePrompt));
         prompt = filePrompt;
         ModelStore::install(&store);
+        SchemaCheck::install(&schema);
         smith = application.addCustomer("Smith");
         application.addProject("Kitchen", smith);
         openProject(smith);
@@ -46,6 +47,7 @@ protected:
     void TearDown() override
     {
         ControllerFixture::TearDown();
+        SchemaCheck::install(nullptr);
         ModelStore::install(nullptr);
     }
 
@@ -78,6 +80,8 @@ protected:
     int smith = 0;
 
 private:
-    DatabaseModelStore store{SchemaCheck::ofPreparedDatabase(
+    // The check start-up installs for backups and exchange files, and the store's.
+    SchemaCheck schema{SchemaCheck::ofPreparedDatabase(
         PreparedDatabase::pathIn(QCoreApplication::applicationDirPath() + "/../share/plankvane"))};
+    DatabaseModelStore store{schema};
 };

@@ -90,7 +90,10 @@ void ExchangeTest::SetUp()
     ASSERT_TRUE(m_application && m_application->path() == m_applicationPath);
     m_context = std::make_unique<DalContext>(*m_application);
     CDatabaseServiceManager::init(m_context.get());
-    m_store = std::make_unique<DatabaseModelStore>(SchemaCheck::ofPreparedDatabase(preparedDatabase()));
+    // The check start-up installs for exchange files and backups, and the store's.
+    static const SchemaCheck schema = SchemaCheck::ofPreparedDatabase(preparedDatabase());
+    SchemaCheck::install(&schema);
+    m_store = std::make_unique<DatabaseModelStore>(schema);
     ModelStore::install(m_store.get());
     m_policy.archives = shareDirectory() + "/migrations";
     m_policy.userTextures = m_dir.filePath("Textures");
@@ -106,6 +109,7 @@ void ExchangeTest::TearDown()
     CTextureImage::setPolicy(nullptr);
     CDatabase::setMigrationAssetPolicy(nullptr);
     ModelStore::install(nullptr);
+    SchemaCheck::install(nullptr);
     m_store.reset();
     CDatabaseServiceManager::init(nullptr);
     m_context.reset();

@@ -96,15 +96,17 @@ protected:
             spoils.push_back({"drop " + dropped, {"DROP TABLE " + dropped},
                               QString("lacks the table '%1'").arg(dropped)});
         const QString renamed = QString("ALTER TABLE %1 RENAME COLUMN %2 TO renamed").arg(table, size);
-        const QString lacks = QString("The table '%1' of the database lacks the column '%2'").arg(table, size);
+        const QString lacks = QString("Its table '%1' lacks the column '%2'").arg(table, size);
         spoils.push_back({"renamed column", {renamed}, lacks});
         spoils.push_back({"renamed column, newer version", {renamed, "PRAGMA user_version = 9999"}, lacks});
         spoils.push_back({"version 5002", {"PRAGMA user_version = 5002"}, "version 5002"});
+        // A table rebuilt without its key is of another shape, whatever its rows.
         spoils.push_back({"duplicated id",
                           {"CREATE TABLE copied AS SELECT * FROM " + table, "DROP TABLE " + table,
                            "ALTER TABLE copied RENAME TO " + table,
                            QString("INSERT INTO %1 SELECT * FROM %1").arg(table) + firstRow},
-                          at(kind.id) + ": the id of 2 rows"});
+                          QString("The column '%1' of its table '%2' is \"%1 int\" where Plankvane 3D makes \"%1 integer")
+                              .arg(kind.id, table)});
         const QString update = QString("UPDATE %1 SET %2 = %3").arg(table, size, "%1") + firstRow;
         QStringList bad{"NULL", "'wide'", "-1", "1e308"};
         bad << (table == "material" ? "4000001" : "0");

@@ -57,7 +57,7 @@ std::vector<Damage> damages()
          ModelLoadResult::eUnreadable, "cannot be read as a database"},
         {"MissingTable", sql("DROP TABLE hole"), ModelLoadResult::eUnreadable, "lacks the table 'hole'"},
         {"MissingColumn", sql("ALTER TABLE board DROP COLUMN board_board_notes"), ModelLoadResult::eUnreadable,
-         "table 'board' of the database lacks the column 'board_board_notes'"},
+         "Its table 'board' lacks the column 'board_board_notes'"},
         {"ExtraTableOfANewerVersion", sql("CREATE TABLE board_finish (board_id INTEGER, finish TEXT)"),
          ModelLoadResult::eLoaded, ""},
         {"ExtraColumnOfANewerVersion", sql("ALTER TABLE edge ADD COLUMN edge_finish TEXT"), ModelLoadResult::eLoaded,

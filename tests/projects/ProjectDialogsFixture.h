@@ -30,6 +30,7 @@ protected:
         controller->setPrompt(std::unique_ptr<IUserPrompt>(dialogPrompt));
         prompt = dialogPrompt;
         ModelStore::install(&store);
+        SchemaCheck::install(&schema);
         controller->newModel();
         smith = application.addCustomer("Smith");
     }
@@ -37,6 +38,7 @@ protected:
     void TearDown() override
     {
         OnboardingFixture::TearDown();
+        SchemaCheck::install(nullptr);
         ModelStore::install(nullptr);
         Config::instance()->m_lastOpenedProjectId = 0;
     }
@@ -52,8 +54,10 @@ protected:
     int smith = 0;
 
 private:
-    DatabaseModelStore store{SchemaCheck::ofPreparedDatabase(
+    // The check start-up installs for the backups, and the store's.
+    SchemaCheck schema{SchemaCheck::ofPreparedDatabase(
         PreparedDatabase::pathIn(QCoreApplication::applicationDirPath() + "/../share/plankvane"))};
+    DatabaseModelStore store{schema};
 };
 
 inline QStringList columnTexts(const QAbstractItemModel& model, int column)

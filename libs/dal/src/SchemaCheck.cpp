@@ -136,6 +136,17 @@ QString SchemaCheck::problemIn(const QSqlDatabase& connection) const
     return problemWith(queriesOn(connection.connectionName()));
 }
 
+QString SchemaCheck::missingIn(ISqlConnection& connection) const
+{
+    if (!knowsTables())
+        return QString();
+    SchemaShape found;
+    QString error;
+    if (!SchemaShape::read([&connection] { return connection.createQuery(); }, found, error))
+        return tr("The file cannot be read as a database: %1").arg(error);
+    return coverageProblem(found);
+}
+
 QString SchemaCheck::problemWith(const SchemaShape::NewQuery& newQuery) const
 {
     if (!knowsTables())

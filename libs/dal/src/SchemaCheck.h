@@ -29,6 +29,9 @@ public:
     //   program added does no harm).
     QString problemIn(ISqlConnection& connection) const;
     QString problemIn(const QSqlDatabase& connection) const;
+    // Only whether every table and column of the program's is there, whatever else the file holds:
+    // what a load or a save needs, on a database that passed the whole check at start.
+    QString missingIn(ISqlConnection& connection) const;
     // Checks the database, brings it to the current version and checks it again; false with the
     // message when any of it fails, and the file is not to be worked on.
     bool upToDate(CDatabase& database, QString& message) const;
