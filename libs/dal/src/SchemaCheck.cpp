@@ -266,7 +266,7 @@ QString SchemaCheck::coverageProblem(const SchemaShape& found) const
     for (const auto& table : m_base.tables) {
         const auto present = found.tables.find(table.first);
         if (present == found.tables.end())
-            return tr("It is not a database of Plankvane 3D: it lacks the table '%1'.").arg(table.first);
+            return tr("The database lacks the table '%1'.").arg(table.first);
         for (const QString& column : table.second.columns)
             if (!present->second.columns.contains(column))
                 return tr("Its table '%1' lacks the column '%2'.").arg(table.first, column);
