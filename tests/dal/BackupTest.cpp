@@ -475,7 +475,7 @@ TEST_F(BackupTest, ARestoreWhileAnotherProcessWritesTheDatabaseIsRefused)
     ASSERT_EQ(prompt.messages.size(), 1);
     EXPECT_TRUE(prompt.messages.first().startsWith("The backup cannot be restored:\n" + QDir::toNativeSeparators(m_live)
                                                    + ": the database is in use by another program or another "
-                                                     "Plankvane 3D (database is locked"))
+                                                     "Plankvane 3D (database is locked). Close it and restore again.\n"))
         << prompt.messages.first().toStdString();
     EXPECT_TRUE(prompt.messages.first().endsWith("\nThe current database was left as it was."));
     EXPECT_EQ(readFile(m_live), before);

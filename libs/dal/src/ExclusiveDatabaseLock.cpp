@@ -38,7 +38,9 @@ ExclusiveDatabaseLock::ExclusiveDatabaseLock(const QString& path, int waitMillis
     m_locked = begin.exec(QStringLiteral("BEGIN EXCLUSIVE;"));
     if (!m_locked && isBusy(begin.lastError())) {
         m_inUse = true;
-        m_reason = begin.lastError().text();
+        // SQLite's own words ("database is locked"), without the driver's.
+        const QSqlError error = begin.lastError();
+        m_reason = error.databaseText().isEmpty() ? error.text() : error.databaseText();
     }
 }
 

@@ -152,15 +152,15 @@ QString SchemaCheck::problemWith(const SchemaShape::NewQuery& newQuery) const
     if (!knowsTables())
         return QString();
     int version = 0;
-    SchemaShape found;
     QString error;
-    if (!storedVersion(newQuery, version, error) || !SchemaShape::read(newQuery, found, error))
+    if (!storedVersion(newQuery, version, error))
         return tr("The file cannot be read as a database: %1").arg(error);
-    if (version > CURRENT_DB_VERSION)
-        return coverageProblem(found);
     if (version < CURRENT_DB_VERSION)
         return upgradedProblem(newQuery, version);
-    return exactProblem(found);
+    SchemaShape found;
+    if (!SchemaShape::read(newQuery, found, error))
+        return tr("The file cannot be read as a database: %1").arg(error);
+    return version > CURRENT_DB_VERSION ? coverageProblem(found) : exactProblem(found);
 }
 
 // Only the schema goes through the steps, in memory: neither the file nor any texture folder is
