@@ -225,10 +225,21 @@ void StartupStages::checkBackups()
 {
     StartupBackupsHost host;
     BackupsFoundDialog dialog(*m_database, host, *m_services.databasePrompt);
-    dialog.showBackups(true);
+    dialog.showBackups(false);
+    // Pruned only once the database passed its check: starts on a refused database, however many,
+    // never push the backups that could replace it out of the folder.
+    CDatabaseBackuper(m_database->path()).backupKeepingAll(CDatabaseBackuper::Regular);
 }
 
 int StartupStages::checkDatabaseVersion()
+{
+    const int result = takeDatabase();
+    if (result == kContinue)
+        CDatabaseBackuper(m_database->path()).pruneBackups();
+    return result;
+}
+
+int StartupStages::takeDatabase()
 {
     const DatabaseVersion version = m_database->version();
     if (version > CURRENT_DB_VERSION) {

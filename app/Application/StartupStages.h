@@ -52,6 +52,8 @@ private:
     bool refuseUnwritableData(const QString& databasePath);
     void showDataCannotBeKept(const QString& problem) const;
     int engineFailed(const QString& message);
+    // The version stage's check, upgrade and, on a refusal, the offer of the backups.
+    int takeDatabase();
     void showRefusedDatabase(const QString& problem) const;
     bool restoreInstead();
     // The tables and columns every opened database must have: those of the prepared one.

@@ -103,10 +103,15 @@ QString CDatabaseBackuper::newBackupPath(BackupPreffix prefix) const
 
 bool CDatabaseBackuper::backup(BackupPreffix prefix)
 {
-    if (!makeFolder() || !saveNewBackup(prefix))
+    if (!backupKeepingAll(prefix))
         return false;
     pruneBackups();
     return true;
+}
+
+bool CDatabaseBackuper::backupKeepingAll(BackupPreffix prefix)
+{
+    return makeFolder() && saveNewBackup(prefix);
 }
 
 // Another connection may be in the middle of a write: the backup is SQLite's own snapshot of the

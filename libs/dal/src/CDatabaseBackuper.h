@@ -41,6 +41,11 @@ public:
     bool backup(BackupPreffix prefix);
     // The snapshot alone, no pruning.
     bool saveNewBackup(BackupPreffix prefix);
+    // The folder when missing, and the snapshot; nothing is pruned, so that a start whose database
+    // is then refused pushes no older backup out. pruneBackups once the database was taken.
+    bool backupKeepingAll(BackupPreffix prefix);
+    // Only the newest of this class's own backups are kept.
+    void pruneBackups();
     // A regular backup that holds the file's exact bytes, so that restoring it puts the file back
     // as it was; pruned like the others. The backup's file name, empty on failure.
     QString backupExactCopy();
@@ -76,7 +81,6 @@ private:
     QFileInfoList listBackups() const;
     bool makeFolder() const;
     QString newBackupPath(BackupPreffix prefix) const;
-    void pruneBackups();
     struct Listing
     {
         QStringList names;

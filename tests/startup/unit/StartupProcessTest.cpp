@@ -5,6 +5,7 @@
 #include "SmallDisk.h"
 #include "UnwritableFolder.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -359,6 +360,47 @@ TEST_F(StartUp, ARefusedDatabaseNamesTheFaultAndOffersTheBackups)
         EXPECT_EQ(query.value(0).toInt(), 1);
     }
     QSqlDatabase::removeDatabase(QStringLiteral("restored"));
+}
+
+// However often a start is refused, the backups that could take the database's place stay; the
+// first start that takes a database prunes to the fifteen newest again.
+TEST_F(StartUp, RefusedStartsPushNoBackupOut)
+{
+    ASSERT_EQ(run({QStringLiteral("0")}, QStringLiteral("works")), 0) << output.toStdString();
+    QDir backups(dataFolder() + QStringLiteral("/DBBackups"));
+    const QStringList first = backups.entryList(QDir::Files);
+    ASSERT_EQ(first.size(), 1);
+    QStringList whole;
+    for (int day = 1; day <= 14; ++day) {
+        const QString name = QStringLiteral("backup%1.01.2026 08-00-00-0.woodworking.local.db3").arg(day, 2, 10, QChar('0'));
+        ASSERT_TRUE(QFile::copy(backups.filePath(first.first()), backups.filePath(name)));
+        QFile file(backups.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        file.setFileTime(QDateTime(QDate(2026, 1, day), QTime(8, 0)), QFileDevice::FileModificationTime);
+        whole << name;
+    }
+    whole << first;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("view"));
+        db.setDatabaseName(dataFolder() + QStringLiteral("/woodworking.local.db3"));
+        ASSERT_TRUE(db.open());
+        ASSERT_TRUE(QSqlQuery(db).exec(QStringLiteral("CREATE VIEW boards AS SELECT * FROM board")));
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("view"));
+
+    for (int start = 0; start < 3; ++start)
+        EXPECT_EQ(run({QStringLiteral("1")}, QStringLiteral("works")), 3) << output.toStdString();
+    QStringList kept = backups.entryList(QDir::Files);
+    EXPECT_EQ(kept.size(), 18);
+    for (const QString& name : whole)
+        EXPECT_TRUE(kept.contains(name)) << name.toStdString();
+
+    // Restore the newest whole one (after the three copies of the refused file), then quit.
+    EXPECT_EQ(run({QStringLiteral("0"), QStringLiteral("4"), QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("0")},
+                  QStringLiteral("works")),
+              0)
+        << output.toStdString();
+    EXPECT_EQ(backups.entryList(QDir::Files).size(), 15);
 }
 
 // A damaged database ends the start before any backup, upgrade or write, with one box naming it.
