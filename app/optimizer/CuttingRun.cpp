@@ -97,7 +97,7 @@ QString CuttingRun::refusalOf(const OptimizationGroup& group, double bladeWidth,
     // Boards that fit nowhere are named after the run; a run that can place none is no run.
     const bool anyFits = std::any_of(group.boards.begin(), group.boards.end(),
                                      [&stock](CBoard* board) { return fitsStock(*board, stock); });
-    if (CBoard* largest = largestBoard(group.boards, stock); largest && !anyFits)
+    if (CBoard* largest = anyFits ? nullptr : largestBoard(group.boards, stock))
         return tr("its stock size %1 x %2 takes none of its boards, not even \"%3\"")
             .arg(stock.width)
             .arg(stock.height)

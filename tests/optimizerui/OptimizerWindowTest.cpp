@@ -466,10 +466,30 @@ TEST_F(WindowNotice, SaysWhichBoardsAreThickerThanTheirSheet)
     ASSERT_NE(conflicts, nullptr);
     ASSERT_TRUE(conflicts->isVisible());
     QTest::mouseClick(conflicts->findChild<QPushButton*>("ignoreBtn"), Qt::LeftButton);
-    EXPECT_FALSE(notice()->isVisible()) << "the user left the board out";
+    const QStringList ignored{"1 board is left out of the cut with Ignore: \"Case / Worktop\"."};
+    expectShown(ignored);
     optimize();
     EXPECT_TRUE(prompt->notes.empty()) << prompt->notes.front().text.toStdString();
     EXPECT_EQ(cutBoards(layout().results), QStringList({"Bottom", "Shelf", "Top"}));
+    expectShown(ignored);
+}
+
+// A material whose stored stock is larger than any sheet that can be cut, beside the birch ply
+// that can: Optimize cuts the birch ply, and the window names the other material's boards, why
+// they are left out, before the run and after it.
+TEST_F(WindowNotice, SaysWhichGroupCannotBeCutBesideOneThatIs)
+{
+    const int spoiled = material("Spoiled ply", 1, 1e12, 1e12, 18, 0);
+    board("Left", spoiled, 900, 400, 18);
+    board("Right", spoiled, 900, 400, 18);
+    open();
+    const QStringList said{"\"Spoiled ply\" cannot be cut: it has no usable stock size. Its boards are left out of "
+                           "the cut: \"Case / Left\", \"Case / Right\"."};
+    expectShown(said);
+    optimize();
+    EXPECT_TRUE(prompt->warnings.empty()) << prompt->warnings.front().text.toStdString();
+    EXPECT_EQ(cutBoards(layout().results), QStringList({"Bottom", "Shelf", "Top"}));
+    expectShown(said);
 }
 
 TEST_F(OptimizerWindow, AModelResetClosesTheWindow)

@@ -68,6 +68,19 @@ QString mendThickness()
               "Materials.");
 }
 
+QString refusedGroup(const QString& material, const QString& refusal, const QStringList& boardLabels)
+{
+    return tr("\"%1\" cannot be cut: %2. Its boards are left out of the cut: %3.")
+        .arg(material, refusal, listOf(boardLabels));
+}
+
+QString ignored(const QStringList& boardLabels)
+{
+    if (boardLabels.size() == 1)
+        return tr("1 board is left out of the cut with Ignore: %1.").arg(listOf(boardLabels));
+    return tr("%1 boards are left out of the cut with Ignore: %2.").arg(boardLabels.size()).arg(listOf(boardLabels));
+}
+
 QString boardThickness(const QString& boardName, double boardThickness, double sheetThickness, bool fractional)
 {
     const QString board = lengthText(boardThickness, fractional);
