@@ -23,7 +23,8 @@ QString boardLabel(const CBoard& board)
     QStringList names{QString::fromStdString(board.getName())};
     for (const IEntity* parent = board.getParent(); parent && parent->getType() != eProjectItem;
          parent = parent->getParent())
-        names.prepend(QString::fromStdString(parent->getName()));
+        if (!parent->getName().empty())
+            names.prepend(QString::fromStdString(parent->getName()));
     return names.join(QStringLiteral(" / "));
 }
 

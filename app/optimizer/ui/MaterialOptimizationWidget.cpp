@@ -199,6 +199,17 @@ MaterialOptimizationWidget::MaterialOptimizationWidget(QWidget* parent)
         m_header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
     connect(m_header, &MaterialsHeaderView::addButtonPressed, this, &MaterialOptimizationWidget::onAddScrapSection);
     connect(m_ui->dockButton, &QPushButton::clicked, this, &MaterialOptimizationWidget::onDockButtonPressed);
+    m_ui->noticeLabel->installEventFilter(this);
+}
+
+bool MaterialOptimizationWidget::eventFilter(QObject* watched, QEvent* event)
+{
+    // A selectable label lays its text out as a document, several times slower at every width the
+    // window's layout tries while it is built: the notice becomes selectable when the mouse
+    // comes to it.
+    if (watched == m_ui->noticeLabel && event->type() == QEvent::Enter)
+        m_ui->noticeLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return QWidget::eventFilter(watched, event);
 }
 
 MaterialOptimizationWidget::~MaterialOptimizationWidget() = default;
