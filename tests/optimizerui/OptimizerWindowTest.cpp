@@ -442,7 +442,7 @@ TEST_F(WindowNotice, SaysWhichBoardsHaveNoMaterialAndWhichAreThinnerThanTheirShe
     EXPECT_TRUE(prompt->notes.empty());
     expectShown(said);
     EXPECT_EQ(cutBoards(layout().results), QStringList({"Bottom", "Shelf", "Thin", "Top"}));
-    EXPECT_EQ(layout().results.count(), 4) << "the thin board's group has a sheet of its own";
+    EXPECT_EQ(layout().results.count(), 4) << "a sheet a board: the thin board is as large as the others";
 }
 
 // A board thicker than every sheet of its material cannot be cut from one: outlined red and said
@@ -592,6 +592,33 @@ TEST_F(PurchaseList, WritesOneRowPerUsedStockSheetThenOpensTheReport)
     EXPECT_EQ(database->value("SELECT sheet_name FROM purchase_list LIMIT 1").toString(), "Birch ply");
     EXPECT_TRUE(reportNoted());
     EXPECT_TRUE(prompt->warnings.empty());
+}
+
+// A small board a millimetre thinner than the birch ply, of that material: its group is measured
+// against the same sheets, so it is cut from the room one of the cabinet's sheets leaves, and the
+// purchase list buys no sheet for it alone; the list still says its thickness differs.
+TEST_F(PurchaseList, AThinnerBoardSharesTheSheetsOfItsMaterial)
+{
+    board("Drawer front", ply, 200, 80, 17);
+    open();
+    ASSERT_EQ(list()->notice().size(), 2);
+    EXPECT_EQ(list()->notice().front(), "Boards 17 thick are cut from the sheet of \"Birch ply\" 18 thick, thinner than "
+                                        "the sheet: \"Case / Drawer front\".");
+    optimize();
+    ASSERT_EQ(layout().results.count(), 3) << "a sheet a board";
+    bool shared = false;
+    for (const auto& sheet : layout().results.sheetPieces) {
+        QStringList names;
+        for (const COptimizedPiece& piece : sheet)
+            if (piece.isBoard)
+                names << QString::fromStdString(piece.getBoardName());
+        shared = shared || (names.contains("Drawer front") && names.size() == 2);
+    }
+    EXPECT_TRUE(shared) << "the drawer front lies beside a cabinet board";
+    EXPECT_EQ(list()->notice().size(), 2);
+    clickPurchaseList();
+    EXPECT_EQ(database->count("SELECT COUNT(*) FROM purchase_list"), 3);
+    EXPECT_EQ(database->count("SELECT COUNT(*) FROM purchase_list WHERE sheet_name = 'Birch ply'"), 3);
 }
 
 // A size chosen again in the material list.
