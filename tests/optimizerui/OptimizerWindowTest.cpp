@@ -621,6 +621,27 @@ TEST_F(PurchaseList, AThinnerBoardSharesTheSheetsOfItsMaterial)
     EXPECT_EQ(database->count("SELECT COUNT(*) FROM purchase_list WHERE sheet_name = 'Birch ply'"), 3);
 }
 
+// The same in inches: a drawer front of 45/64 on the 3/4 ply of a cabinet's sides, all on one
+// sheet of 48 x 96.
+TEST_F(PurchaseList, AnInchBoardOf45_64SharesTheSheetOfTheThreeQuarterPly)
+{
+    project->setUnits(eUnits::eImperial);
+    for (CBoard* board : boards)
+        board->setTextureId(0);
+    const int ply = material("Birch Plywood", 1, 48, 96, 0.75, 0, eUnits::eImperial);
+    board("Left side", ply, 34.5, 23.25, 0.75);
+    board("Right side", ply, 34.5, 23.25, 0.75);
+    board("Drawer front", ply, 20, 10, 0.703125);
+    open();
+    EXPECT_TRUE(list()->notice().contains("Boards 45/64 thick are cut from the sheet of \"Birch Plywood\" 3/4 "
+                                          "thick, thinner than the sheet: \"Case / Drawer front\"."))
+        << list()->notice().join('\n').toStdString();
+    optimize();
+    EXPECT_EQ(layout().results.count(), 1) << "no sheet of its own";
+    clickPurchaseList();
+    EXPECT_EQ(database->count("SELECT COUNT(*) FROM purchase_list"), 1);
+}
+
 // A size chosen again in the material list.
 void changeSize(QComboBox* size)
 {
