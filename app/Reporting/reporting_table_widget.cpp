@@ -72,10 +72,12 @@ bool reads_as_formula(const QString& text)
     return !number;
 }
 
-// The text as it stands, blanks at either end too: a part's name is the user's.
-QString csv_field(QString text, bool sizeColumn, bool guardFormula)
+// The text as it stands, blanks at either end too: a part's name is the user's. A spreadsheet
+// would run a formula and read a bare fraction as a date; a cutting program reads the cut list's
+// lengths as the program writes them.
+QString csv_field(QString text, bool sizeColumn, bool spreadsheet)
 {
-    if (guardFormula && reads_as_formula(text))
+    if (spreadsheet && reads_as_formula(text))
         text.prepend(QLatin1Char('\''));
     if (text.contains(QLatin1Char('"'))) {
         QString doubled = text;
@@ -84,7 +86,7 @@ QString csv_field(QString text, bool sizeColumn, bool guardFormula)
     }
     if (text.contains(QLatin1Char(',')) || text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r')))
         return QLatin1Char('"') + text + QLatin1Char('"');
-    if (sizeColumn && reporting_table_widget::isBareFraction(text))
+    if (spreadsheet && sizeColumn && reporting_table_widget::isBareFraction(text))
         return QStringLiteral("0 ") + text;
     return text;
 }

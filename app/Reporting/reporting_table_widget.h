@@ -33,12 +33,12 @@ public:
     void set_cell_value(int row, int column, const QString& text, bool editable);
 
     // Which file a row goes into: a CSV a spreadsheet opens, or the cut list (.pv3x) that a
-    // cutting program reads, whose texts stay exact.
+    // cutting program reads, whose texts stay exact (inches as the program writes them, "3/4").
     enum class RowFile { Csv, CutList };
     // The row as one comma-separated line without line end, leaving the last dropLast columns
-    // out; empty when dropLast is not below the column count. A bare fraction in a size column
-    // gets its whole part ("0 3/4"); in a CSV a text a spreadsheet would run as a formula gets a
-    // leading apostrophe.
+    // out; empty when dropLast is not below the column count. In a CSV a bare fraction in a size
+    // column gets its whole part ("0 3/4"), which a spreadsheet reads as a number and not as a
+    // date, and a text a spreadsheet would run as a formula gets a leading apostrophe.
     QString get_row(int row, int dropLast, RowFile file = RowFile::Csv) const;
     // A line under the data rows in the same columns: "Grand total" first, the sum of each
     // total cost column to two decimals and the currency the rows share; empty when the table

@@ -16,7 +16,6 @@
 
 namespace
 {
-const int kStaticDecimals = 6;
 // Longer than the text of any value the field shows (the largest double written out in full
 // is 309 digits, with a sign), far shorter than what would make reading slow.
 const int kMaxTextLength = 320;
@@ -362,7 +361,7 @@ double FractionSpinBox::s_valueFromText(const QString& text, bool imperial)
 
 QString FractionSpinBox::s_textFromValue(double value, bool imperial)
 {
-    return imperial ? s_DecimalToImperialFraction(value) : s_textFromDecValue(value, kStaticDecimals);
+    return Utilities::FractionEntry::lengthText(value, imperial);
 }
 
 QString FractionSpinBox::s_textFromDecValue(double value, int decimals)

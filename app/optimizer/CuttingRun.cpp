@@ -7,6 +7,8 @@
 #include "Model/CBoard.h"
 #include "Model/IMaterial.h"
 #include "Model/eGrainDirection.h"
+#include "Model/eUnits.h"
+#include "Utilities/FractionEntry.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -38,6 +40,12 @@ QRectF fromEngine(const CuttingJobPlacement& placed, double scale)
 }
 
 QString tr(const char* text) { return QCoreApplication::translate("CuttingRun", text); }
+
+// A usable stock length as the panels write it, in the stock's units (the project's).
+QString lengthText(double length, const HeightWidth& stock)
+{
+    return Utilities::FractionEntry::lengthText(length, stock.units == eUnits::eImperial);
+}
 
 // Whether a board's first side given to the engine is its face length (else its width).
 bool lengthFirst(const HeightWidth& stock)
@@ -97,20 +105,18 @@ QString CuttingRun::refusalOf(const OptimizationGroup& group, double bladeWidth,
     // Boards that fit nowhere are named after the run; a run that can place none is no run.
     const bool anyFits = std::any_of(group.boards.begin(), group.boards.end(),
                                      [&stock](CBoard* board) { return fitsStock(*board, stock); });
-    if (CBoard* largest = largestBoard(group.boards, stock); largest && !anyFits)
+    if (CBoard* largest = anyFits ? nullptr : largestBoard(group.boards, stock))
         return tr("its stock size %1 x %2 takes none of its boards, not even \"%3\"")
-            .arg(stock.width)
-            .arg(stock.height)
-            .arg(QString::fromStdString(largest->getName()));
+            .arg(lengthText(stock.width, stock), lengthText(stock.height, stock),
+                 QString::fromStdString(largest->getName()));
     // The engine counts whole units: a side that scales to none would be cut as nothing.
     const double scale = scaleFor(std::max({bladeWidth, trimWidth, stock.width, stock.height}));
     for (CBoard* board : group.boards) {
         const auto [first, second] = sidesOf(*board, stock);
         if (toEngine(first, scale) <= 0 || toEngine(second, scale) <= 0)
             return tr("its board \"%1\" is too small to be cut from a stock size of %2 x %3")
-                .arg(QString::fromStdString(board->getName()))
-                .arg(stock.width)
-                .arg(stock.height);
+                .arg(QString::fromStdString(board->getName()), lengthText(stock.width, stock),
+                     lengthText(stock.height, stock));
     }
     return QString();
 }

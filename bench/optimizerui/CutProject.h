@@ -22,6 +22,7 @@
 inline constexpr int kGroups = 10;
 inline constexpr int kBigGroupBoards = 300;
 inline constexpr int kBoards = 1000;
+inline constexpr int kNamingGroups = 20;
 
 struct CutProject
 {
@@ -41,6 +42,30 @@ struct CutProject
             const int group = b < kBigGroupBoards ? 0 : 1 + b % (kGroups - 1);
             addBoard(*assembly, "Board " + std::to_string(b), {100.0 + b % 300, 200.0 + b % 700, 18},
                      materials[group]);
+        }
+        setCurrent(project);
+    }
+
+    // 1,600 boards over twenty sheet materials in assemblies of 100. With boardsToName, 40 of
+    // them have no material and 40 are a millimetre thinner than their sheet (one more group),
+    // so that the material list names 80 boards; without, those boards are like the others.
+    CutProject(int boards, bool boardsToName)
+    {
+        start();
+        std::vector<int> materials;
+        for (int m = 0; m < kNamingGroups; ++m)
+            materials.push_back(addMaterial(QString("Sheet %1").arg(m), 18));
+        auto* project = newProject();
+        CAssembly* assembly = nullptr;
+        for (int b = 0; b < boards; ++b) {
+            if (b % 100 == 0) {
+                assembly = addAssembly(*project);
+                assembly->setName("Base cabinet " + std::to_string(b / 100 + 1));
+            }
+            const bool withoutMaterial = boardsToName && b % 40 == 0;
+            const bool thinner = boardsToName && b % 40 == 21;
+            addBoard(*assembly, "Board " + std::to_string(b), {100.0 + b % 300, 200.0 + b % 700, thinner ? 17.0 : 18.0},
+                     withoutMaterial ? -1 : materials[b % kNamingGroups]);
         }
         setCurrent(project);
     }

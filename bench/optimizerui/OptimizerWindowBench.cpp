@@ -1,6 +1,7 @@
 // The optimizer window over a project of 1,000 boards: opening it (construction to first
 // paint, offscreen) and one size change in its material list until the window's state
-// follows, per call. Goals: under 1 s and under 100 ms.
+// follows, per call. Goals: under 1 s and under 100 ms. Opening it over 1,600 boards of which
+// 80 are named under the material list, beside the same job with none to name.
 // Over 215 base cabinets (1,505 boards), saved and opened again, with the panels that follow
 // the model in the program (the spreadsheets and the assembly panel): Optimize clicked to the
 // run's end, the longest wait of a 5 ms timer on the interface thread (goal: at most 100 ms);
@@ -42,6 +43,27 @@ void BM_OpenWindowOverThousandBoards(benchmark::State& state)
     }
 }
 BENCHMARK(BM_OpenWindowOverThousandBoards)->Unit(benchmark::kMillisecond);
+
+// The window over 1,600 boards, with 80 boards its material list names (argument 1) and the same
+// job with none (argument 0): the notice may cost little beside the rest of the opening (goal:
+// within 1.05 times the job without).
+void BM_OpenWindowNamingBoards(benchmark::State& state)
+{
+    CutProject project(1600, state.range(0) != 0);
+    for (auto _ : state) {
+        OptimizerDialog window;
+        window.show();
+        window.repaint();
+        QCoreApplication::processEvents();
+        benchmark::DoNotOptimize(window.materialList()->notice().size());
+    }
+    OptimizerDialog window;
+    window.show();
+    QCoreApplication::processEvents();
+    state.counters["groups"] = window.materialList()->getGroupCount();
+    state.counters["notice"] = window.materialList()->notice().join('\n').size();
+}
+BENCHMARK(BM_OpenWindowNamingBoards)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_SizeChangeInTheWindow(benchmark::State& state)
 {

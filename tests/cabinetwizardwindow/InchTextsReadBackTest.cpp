@@ -1,7 +1,8 @@
 // Every writer of an inch length that the program shows (fields, lists, reports, the wizard's
-// messages, the shape tool bar's fields, the optimizer's parts tree, the views' pointer box, the
-// slanted board's size note), each text typed back into a length field of inches: the same
-// length, to the six decimals a field keeps.
+// messages, the shape tool bar's fields, the optimizer's parts tree and its refusal box, the
+// views' pointer box, selection labels, dimension lines and tape measure, the slanted board's size
+// note), each text typed back into a length field of inches: the same length, to the six decimals
+// a field keeps.
 
 #include "SpinBoxTyping.h"
 
@@ -10,12 +11,17 @@
 #include "Utilities/Utilities.h"
 #include "Views/DimensionLabel.h"
 #include "Views/DimensionLineLayout.h"
+#include "Views/MeasurementTape.h"
 #include "Views/ViewHintTracker.h"
 #include "Widgets/FractionSpinBox.h"
 #include "Widgets/FractionSpinBoxRW.h"
 #include "optimizer/ui/OTVTreeItem.h"
 #include "ui/widgets/AddBoardWidget.h"
 #include "optimizer/ui/StockSizeOffer.h"
+#include "optimizer/CuttingRun.h"
+
+#include "../model/ProjectFixture.h"
+#include "NullBoardRenderSide.h"
 
 #include <QLabel>
 
@@ -27,15 +33,37 @@ namespace {
 
 // Kept to the six decimals a field keeps.
 constexpr double kExact = 5e-7;
-// The views' labels write the 1/64 below the length, as a tape measure is read.
-constexpr double kSixtyFourth = 1.0 / 64;
+// The views measure in floats: a float holds the lengths of these rows to 3e-6.
+constexpr double kSingle = 6e-6;
 
 struct Writer
 {
     const char* name;
     std::function<QString(double)> write;
     double within = kExact;
+    // A writer of stock sizes has no text for a negative length.
+    bool negatives = true;
 };
+
+// The Optimize box's reason for a stock of that width and 96 long that takes none of the boards.
+QString refusalOfStock(double width)
+{
+    NullBoardRenderSide side;
+    CBoard::setRenderSide(&side);
+    std::unique_ptr<CBoard> board(fixture::board("Side", eDepth, {200, 200, 0.75}));
+    OptimizationGroup group;
+    group.sizeId = 1;
+    group.boards = {board.get()};
+    group.stockSize.width = width;
+    group.stockSize.height = 96;
+    group.stockSize.thickness = 0.75;
+    group.stockSize.units = eUnits::eImperial;
+    const QString refusal = CuttingRun::refusalOf(group, 0.125, 0.0);
+    CBoard::setRenderSide(nullptr);
+    const QString opening = QStringLiteral("stock size ");
+    const int from = refusal.indexOf(opening) + opening.size();
+    return refusal.mid(from, refusal.indexOf(QStringLiteral(" x "), from) - from);
+}
 
 QString shownBy(QAbstractSpinBox& box) { return shownText(box); }
 
@@ -96,12 +124,18 @@ std::vector<Writer> writers()
          }},
         {"ViewSelectionLabel",
          [](double value) { return QString::fromStdString(render::dimFormat(true, static_cast<float>(value))); },
-         kSixtyFourth},
+         kSingle},
         {"ViewDimensionLine",
          [](double value) {
              return QString::fromStdString(render::DimensionLineLayout::lengthLabel(static_cast<float>(value), true));
          },
-         kSixtyFourth},
+         kSingle},
+        {"TapeMeasure",
+         [](double value) {
+             return QString::fromStdString(render::MeasurementTape::lengthLabel(static_cast<float>(value), true));
+         },
+         kSingle},
+        {"OptimizeRefusalBox", refusalOfStock, kExact, false},
         {"WizardMessage",
          [](double value) {
              CabinetBuilder::CWASettings::instance().setUseMetricUnits(false);
@@ -148,7 +182,8 @@ std::vector<Row> rows()
     std::vector<Row> all;
     for (const Writer& writer : writers())
         for (double value : values)
-            all.push_back({writer, value});
+            if (value >= 0 || writer.negatives)
+                all.push_back({writer, value});
     return all;
 }
 

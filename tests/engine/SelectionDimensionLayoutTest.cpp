@@ -1,9 +1,11 @@
 // What the selection dimensions of one object say and where their lines run, per view pair.
-#include "Utilities/Fraction.h"
+#include "Utilities/FractionEntry.h"
 #include "View.h"
 #include "Views/SelectionDimensionLayout.h"
 
 #include <gtest/gtest.h>
+
+#include <limits>
 
 namespace {
 
@@ -34,7 +36,11 @@ TEST(SelectionDimensionText, NumbersKeepThreeDecimalsOrBecomeFractions)
     EXPECT_EQ(render::dimFormat(false, 600.0f), "600.000");
     EXPECT_EQ(render::dimFormat(false, 12.5f), "12.500");
     EXPECT_EQ(render::dimFormat(false, -3.25f), "-3.250");
-    EXPECT_EQ(render::dimFormat(true, 12.5f), Utilities::Fraction::ToImperialFraction(12.5).toStdString());
+    EXPECT_EQ(render::dimFormat(true, 12.5f), "12 1/2");
+    // 18 mm in inches is off the 1/64 grid: its decimals, as the panels write it.
+    EXPECT_EQ(render::dimFormat(true, static_cast<float>(18 / 25.4)), "0.708661");
+    // A float a few steps off a grid length is that length.
+    EXPECT_EQ(render::dimFormat(true, 24.0f + 4 * std::numeric_limits<float>::epsilon() * 24), "24");
 }
 
 TEST(SelectionDimensionLayout, EachViewPairShowsItsAxesVerticalFirst)

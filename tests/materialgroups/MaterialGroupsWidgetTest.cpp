@@ -7,6 +7,7 @@
 #include "Model/CDoor.h"
 
 #include <QDialog>
+#include <QApplication>
 #include <QLabel>
 #include <QSignalSpy>
 
@@ -211,6 +212,11 @@ TEST_F(MaterialGroups, BoardsWithoutAMaterialAreNamedUnderTheTreeUntilTheyHaveOn
               "\"Case / Door / D1\" and 2 more. Give them a material in Tools > Change Materials.")
         << "the assembly's own boards come before those of its door";
     EXPECT_EQ(widget->getGroupCount(), 0);
+    // The names can be selected and copied once the mouse is on them.
+    QTest::mouseMove(notice);
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(notice, &enter);
+    EXPECT_TRUE(notice->textInteractionFlags() & Qt::TextSelectableByMouse);
 
     for (CBoard* b : loose)
         b->setTextureId(ply);

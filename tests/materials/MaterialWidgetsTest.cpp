@@ -6,6 +6,9 @@
 #include "Materials/MaterialUtils.h"
 #include "Materials/QComboBoxUtility.h"
 #include "Model/CMaterial.h"
+#include "Model/CModel.h"
+#include "Model/CProject.h"
+#include "commands/CController.h"
 #include "Model/CTextureImage.h"
 #include "Persistence/MaterialPersistence.h"
 #include "Widgets/CalculatorSpinBox.h"
@@ -62,11 +65,54 @@ TEST_F(MaterialTables, ModelShowsEveryMaterialWithItsIdInEveryColumn)
     for (int column = 0; column < 10; ++column)
         EXPECT_EQ(model.index(0, column).data(MaterialTableModel::MaterialIdRole).toInt(), oak);
     EXPECT_EQ(model.index(0, 2).data().toString(), "Solid Lumber");
-    EXPECT_EQ(model.index(0, 4).data().toString(), "1250.00");
+    EXPECT_EQ(model.index(0, 4).data().toString(), "1250") << "without a project, in inches";
     EXPECT_EQ(model.index(1, 1).data().toString(), "maple");
     EXPECT_FALSE(model.index(0, 0).data(Qt::DecorationRole).value<QPixmap>().isNull());
     EXPECT_EQ(model.headerData(3, Qt::Vertical, Qt::DisplayRole).toString(), "Grain direction");
     EXPECT_EQ(model.headerData(9, Qt::Horizontal, Qt::DisplayRole).toString(), "Delete");
+}
+
+// In an inch project the sizes read as every field writes inches: the sheet in inches whole or in
+// fractions, the millimetre one in its decimals.
+TEST_F(MaterialTables, InAnInchProjectSizesAreWrittenAsTheFieldsWriteThem)
+{
+    CMaterial ply;
+    ply.setName("Birch Plywood 3/4 in");
+    ply.setTextureType(1);
+    ply.setUnits(eUnits::eImperial);
+    ply.setLength(96);
+    ply.setWidth(48);
+    ply.setThickness(0.75);
+    ASSERT_TRUE(persistence::insertMaterial(ply));
+    CMaterial board;
+    board.setName("Board 18 mm");
+    board.setTextureType(1);
+    board.setUnits(eUnits::eMetric);
+    board.setLength(2440);
+    board.setWidth(1220);
+    board.setThickness(18);
+    ASSERT_TRUE(persistence::insertMaterial(board));
+    CController* controller = CController::getController();
+    controller->newModel();
+    auto* project = new CProject;
+    project->setUnits(eUnits::eImperial);
+    static_cast<CModel*>(controller->accessModel())->setCurrentProject(project);
+    MaterialTableModel model;
+    controller->newModel();
+    ASSERT_EQ(model.rowCount(), 2);
+    const auto row = [&model](int r) {
+        return QStringList{model.index(r, 4).data().toString(), model.index(r, 5).data().toString(),
+                           model.index(r, 6).data().toString()};
+    };
+    EXPECT_EQ(row(0), (QStringList{"96", "48", "3/4"}));
+    EXPECT_EQ(row(1), (QStringList{"96.062992", "48.031496", "0.708661"}));
+
+    auto* metric = new CProject;
+    metric->setUnits(eUnits::eMetric);
+    static_cast<CModel*>(controller->accessModel())->setCurrentProject(metric);
+    MaterialTableModel inMillimetres;
+    controller->newModel();
+    EXPECT_EQ(inMillimetres.index(1, 6).data().toString(), "18.00") << "millimetres in two decimals";
 }
 
 TEST_F(MaterialTables, UnknownTypeShowsNoNameAndRefreshDoesNotDuplicate)

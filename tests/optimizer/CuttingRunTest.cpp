@@ -229,7 +229,8 @@ TEST_F(Driver, TheLargestStockTakesA600BoardAndASideTooSmallForItsScaleIsRefused
 
     add("Veneer", eHeight, {600, 0.01, 18});
     EXPECT_EQ(CuttingRun::refusalOf(group, 0.125, 0),
-              "its board \"Veneer\" is too small to be cut from a stock size of 4e+06 x 4e+06");
+              "its board \"Veneer\" is too small to be cut from a stock size of 4000000 x 4000000")
+        << "the sizes as the stock sizes dialog writes them";
 }
 
 } // namespace

@@ -442,7 +442,7 @@ TEST_F(WindowNotice, SaysWhichBoardsHaveNoMaterialAndWhichAreThinnerThanTheirShe
     EXPECT_TRUE(prompt->notes.empty());
     expectShown(said);
     EXPECT_EQ(cutBoards(layout().results), QStringList({"Bottom", "Shelf", "Thin", "Top"}));
-    EXPECT_EQ(layout().results.count(), 4) << "the thin board's group has a sheet of its own";
+    EXPECT_EQ(layout().results.count(), 4) << "a sheet a board: the thin board is as large as the others";
 }
 
 // A board thicker than every sheet of its material cannot be cut from one: outlined red and said
@@ -466,10 +466,30 @@ TEST_F(WindowNotice, SaysWhichBoardsAreThickerThanTheirSheet)
     ASSERT_NE(conflicts, nullptr);
     ASSERT_TRUE(conflicts->isVisible());
     QTest::mouseClick(conflicts->findChild<QPushButton*>("ignoreBtn"), Qt::LeftButton);
-    EXPECT_FALSE(notice()->isVisible()) << "the user left the board out";
+    const QStringList ignored{"1 board is left out of the cut with Ignore: \"Case / Worktop\"."};
+    expectShown(ignored);
     optimize();
     EXPECT_TRUE(prompt->notes.empty()) << prompt->notes.front().text.toStdString();
     EXPECT_EQ(cutBoards(layout().results), QStringList({"Bottom", "Shelf", "Top"}));
+    expectShown(ignored);
+}
+
+// A material whose stored stock is larger than any sheet that can be cut, beside the birch ply
+// that can: Optimize cuts the birch ply, and the window names the other material's boards, why
+// they are left out, before the run and after it.
+TEST_F(WindowNotice, SaysWhichGroupCannotBeCutBesideOneThatIs)
+{
+    const int spoiled = material("Spoiled ply", 1, 1e12, 1e12, 18, 0);
+    board("Left", spoiled, 900, 400, 18);
+    board("Right", spoiled, 900, 400, 18);
+    open();
+    const QStringList said{"\"Spoiled ply\" cannot be cut: it has no usable stock size. Its boards are left out of "
+                           "the cut: \"Case / Left\", \"Case / Right\"."};
+    expectShown(said);
+    optimize();
+    EXPECT_TRUE(prompt->warnings.empty()) << prompt->warnings.front().text.toStdString();
+    EXPECT_EQ(cutBoards(layout().results), QStringList({"Bottom", "Shelf", "Top"}));
+    expectShown(said);
 }
 
 TEST_F(OptimizerWindow, AModelResetClosesTheWindow)
@@ -572,6 +592,54 @@ TEST_F(PurchaseList, WritesOneRowPerUsedStockSheetThenOpensTheReport)
     EXPECT_EQ(database->value("SELECT sheet_name FROM purchase_list LIMIT 1").toString(), "Birch ply");
     EXPECT_TRUE(reportNoted());
     EXPECT_TRUE(prompt->warnings.empty());
+}
+
+// A small board a millimetre thinner than the birch ply, of that material: its group is measured
+// against the same sheets, so it is cut from the room one of the cabinet's sheets leaves, and the
+// purchase list buys no sheet for it alone; the list still says its thickness differs.
+TEST_F(PurchaseList, AThinnerBoardSharesTheSheetsOfItsMaterial)
+{
+    board("Drawer front", ply, 200, 80, 17);
+    open();
+    ASSERT_EQ(list()->notice().size(), 2);
+    EXPECT_EQ(list()->notice().front(), "Boards 17 thick are cut from the sheet of \"Birch ply\" 18 thick, thinner than "
+                                        "the sheet: \"Case / Drawer front\".");
+    optimize();
+    ASSERT_EQ(layout().results.count(), 3) << "a sheet a board";
+    bool shared = false;
+    for (const auto& sheet : layout().results.sheetPieces) {
+        QStringList names;
+        for (const COptimizedPiece& piece : sheet)
+            if (piece.isBoard)
+                names << QString::fromStdString(piece.getBoardName());
+        shared = shared || (names.contains("Drawer front") && names.size() == 2);
+    }
+    EXPECT_TRUE(shared) << "the drawer front lies beside a cabinet board";
+    EXPECT_EQ(list()->notice().size(), 2);
+    clickPurchaseList();
+    EXPECT_EQ(database->count("SELECT COUNT(*) FROM purchase_list"), 3);
+    EXPECT_EQ(database->count("SELECT COUNT(*) FROM purchase_list WHERE sheet_name = 'Birch ply'"), 3);
+}
+
+// The same in inches: a drawer front of 45/64 on the 3/4 ply of a cabinet's sides, all on one
+// sheet of 48 x 96.
+TEST_F(PurchaseList, AnInchBoardOf45_64SharesTheSheetOfTheThreeQuarterPly)
+{
+    project->setUnits(eUnits::eImperial);
+    for (CBoard* board : boards)
+        board->setTextureId(0);
+    const int ply = material("Birch Plywood", 1, 48, 96, 0.75, 0, eUnits::eImperial);
+    board("Left side", ply, 34.5, 23.25, 0.75);
+    board("Right side", ply, 34.5, 23.25, 0.75);
+    board("Drawer front", ply, 20, 10, 0.703125);
+    open();
+    EXPECT_TRUE(list()->notice().contains("Boards 45/64 thick are cut from the sheet of \"Birch Plywood\" 3/4 "
+                                          "thick, thinner than the sheet: \"Case / Drawer front\"."))
+        << list()->notice().join('\n').toStdString();
+    optimize();
+    EXPECT_EQ(layout().results.count(), 1) << "no sheet of its own";
+    clickPurchaseList();
+    EXPECT_EQ(database->count("SELECT COUNT(*) FROM purchase_list"), 1);
 }
 
 // A size chosen again in the material list.

@@ -180,10 +180,12 @@ TEST(FractionSpinBoxRW, TextChangedFollowsValueChanges)
     EXPECT_EQ(spy.count(), 2);
 }
 
-TEST(FractionSpinBoxRW, StaticTextUsesTheSixtyFourthGrid)
+// The text every field and list writes: a fraction on the 1/64 grid, the decimals off it.
+TEST(FractionSpinBoxRW, StaticTextIsTheProgramsLengthText)
 {
-    EXPECT_EQ(FractionSpinBoxRW::textFromValue(2.99999, true), "2 63/64");
-    EXPECT_EQ(FractionSpinBoxRW::textFromValue(0.1, true), "3/32");
+    EXPECT_EQ(FractionSpinBoxRW::textFromValue(2.99999, true), "2.99999");
+    EXPECT_EQ(FractionSpinBoxRW::textFromValue(0.1, true), "0.1");
+    EXPECT_EQ(FractionSpinBoxRW::textFromValue(0.703125, true), "45/64");
     EXPECT_EQ(FractionSpinBoxRW::textFromValue(2.5, false), "2.5");
     EXPECT_EQ(FractionSpinBoxRW::textFromValue(1e-7, false), "0");
     EXPECT_EQ(FractionSpinBoxRW::DecimalToImperialFraction(-1.5), "-1 1/2");

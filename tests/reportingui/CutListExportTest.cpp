@@ -11,7 +11,14 @@
 #include <QTextEdit>
 #include "optimizer/OptimizationResults.h"
 
+#include "Model/CModel.h"
+#include "Model/ModelStore.h"
+#include "Persistence/DatabaseModelStore.h"
+#include "NullBoardRenderSide.h"
+#include "optimizer/ui/MaterialOptimizationWidget.h"
+
 #include <QFile>
+#include <QSqlQuery>
 #include <QPushButton>
 #include <QTest>
 
@@ -32,6 +39,62 @@ protected:
         wizard.exportCutlistReport();
     }
 };
+
+// The boards the cut list gives no material are those the database holds without one and those
+// the optimizer's material list names as left out of the cut for want of one.
+TEST_F(CutListExport, BoardsWithoutAMaterialAreThoseTheOptimizerNames)
+{
+    auto* project = new CProject();
+    project->setName("Kitchen");
+    project->setUnits(eUnits::eMetric);
+    auto* cabinet = new CAssembly();
+    cabinet->setName("Cabinet");
+    cabinet->setDimensions({720.0, 600.0, 560.0});
+    project->insertAssembly(cabinet, -1);
+    addBoard(*cabinet, "Side", "", 500.0);
+    addBoard(*cabinet, "Loose", "", 300.0)->setTextureId(-1);
+    addBoard(*cabinet, "Orphan", "", 300.0)->setTextureId(9999);
+    saveProject(project, 0);
+    m_report = std::make_unique<reporting::parts_list_report>(m_database.get());
+    exportFile();
+    QStringList withoutMaterial;
+    for (const QStringList& row : csvRows(path("cuts.pv3x")))
+        if (row.size() == kHeader.size() && row[5].isEmpty() && row[0] != kHeader[0])
+            withoutMaterial << row[0];
+    withoutMaterial.sort();
+    EXPECT_EQ(withoutMaterial, (QStringList{"Loose", "Orphan"}));
+
+    m_database->connect();
+    QStringList stored;
+    {
+        QSqlQuery query = m_database->createQuery();
+        ASSERT_TRUE(query.exec("SELECT board_board_name FROM board WHERE material_id IS NULL OR material_id NOT IN "
+                               "(SELECT material_id FROM material) ORDER BY board_board_name"));
+        while (query.next())
+            stored << query.value(0).toString();
+    }
+    m_database->disconnect();
+    EXPECT_EQ(stored, withoutMaterial) << "the database";
+
+    // The fixture puts its material straight into the collection: the model's materials are read
+    // from the saved database, as a load reads them.
+    DatabaseModelStore store{SchemaCheck({})};
+    ModelStore::install(&store);
+    m_database->connect();
+    static_cast<CModel*>(m_controller->accessModel())->loadTextures(m_database.get());
+    m_database->disconnect();
+    ModelStore::install(nullptr);
+    NullBoardRenderSide side;
+    CBoard::setRenderSide(&side);
+    {
+        QWidget host;
+        MaterialOptimizationWidget list(&host);
+        ASSERT_FALSE(list.notice().isEmpty());
+        EXPECT_EQ(list.notice().front(), "2 boards have no material and are left out of the cut: \"Cabinet / Loose\", "
+                                         "\"Cabinet / Orphan\". Give them a material in Tools > Change Materials.");
+    }
+    CBoard::setRenderSide(nullptr);
+}
 
 TEST_F(CutListExport, WritesOneRowPerBoardOverTheFixedColumns)
 {

@@ -214,7 +214,7 @@ protected:
     }
 };
 
-TEST_F(ReportRowTexts, NamesStayExactSizesGetTheirWholePartAndTheCsvQuotesFormulas)
+TEST_F(ReportRowTexts, NamesStayExactAndTheCsvGivesFractionsTheirWholePartAndQuotesFormulas)
 {
     buildNamedParts();
     for (const bool csv : {true, false}) {
@@ -227,7 +227,8 @@ TEST_F(ReportRowTexts, NamesStayExactSizesGetTheirWholePartAndTheCsvQuotesFormul
         QStringList names;
         for (std::size_t row = 2; row < rows.size(); ++row) {
             names << rows[row][name];
-            EXPECT_EQ(rows[row][width], QStringLiteral("0 3/4")) << rows[row][name].toStdString();
+            EXPECT_EQ(rows[row][width], csv ? QStringLiteral("0 3/4") : QStringLiteral("3/4"))
+                << rows[row][name].toStdString();
         }
         QStringList expected = csv ? QStringList{"'+A", "'-left", "'=1+2", "'@x", "3/4"}
                                    : QStringList{"+A", "-left", "3/4", "=1+2", "@x"};

@@ -62,7 +62,8 @@ INSTANTIATE_TEST_SUITE_P(
                       FieldCase{"CutListFormula", kName, "=1+2", "=1+2", RowFile::CutList},
                       FieldCase{"CutListMinus", kName, "-left", "-left", RowFile::CutList},
                       FieldCase{"CutListFractionName", kName, "3/4", "3/4", RowFile::CutList},
-                      FieldCase{"CutListFractionSize", kSize, "3/4", "0 3/4", RowFile::CutList}),
+                      FieldCase{"CutListFractionSize", kSize, "3/4", "3/4", RowFile::CutList},
+                      FieldCase{"CutListWholeAndFractionSize", kSize, "1 3/4", "1 3/4", RowFile::CutList}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class ReportTable : public ::testing::Test

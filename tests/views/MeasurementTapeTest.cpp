@@ -1,6 +1,6 @@
 #include "ViewFixture.h"
 
-#include "Utilities/Fraction.h"
+#include "Utilities/FractionEntry.h"
 #include "Views/MeasurementHelpers.h"
 #include "Views/MeasurementTape.h"
 #include "Views/MeasurementTapeOverlay.h"
@@ -223,7 +223,7 @@ TEST_F(Tape, AClickWithinFourPixelsOfASegmentDeletesIt)
     EXPECT_EQ(tape->getCurrentViewType(), View::VT_FRONT);
 }
 
-TEST_F(Tape, FractionalLabelsUseTheImperialFractionOfTheLength)
+TEST_F(Tape, InchLabelsReadBackAsTheLength)
 {
     const Ogre::Vector3 from = onBoard(0.2f, 0.5f);
     const Ogre::Vector3 to = onBoard(0.8f, 0.5f);
@@ -235,7 +235,10 @@ TEST_F(Tape, FractionalLabelsUseTheImperialFractionOfTheLength)
     tape->setFractional(true);
     tape->update(front, true);
     ASSERT_EQ(overlay.lines.size(), 1u);
-    EXPECT_EQ(overlay.lines[0].label, Utilities::Fraction::ToImperialFraction(length).toStdString());
+    // Written as the fields write inches: a fraction on the 1/64 grid, its decimals off it.
+    const QString label = QString::fromStdString(overlay.lines[0].label);
+    const double read = label.contains('.') ? label.toDouble() : Utilities::FractionEntry::readImperial(label, false, false);
+    EXPECT_NEAR(read, length, 0.0005) << label.toStdString();
 }
 
 TEST_F(Tape, DrawModeShowsTheTargetsHandlesAndRestoresThem)

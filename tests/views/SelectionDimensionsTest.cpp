@@ -1,7 +1,6 @@
 // The position and size of the selected objects drawn in the orthographic views.
 #include "ViewFixture.h"
 
-#include "Utilities/Fraction.h"
 #include "Views/ViewTools.h"
 
 #include <OgreCamera.h>
@@ -183,7 +182,7 @@ TEST_F(SelectionDimensions, FractionsAndAbsoluteCoordinatesChangeTheTextsOnly)
 {
     front->showFractionsForDimLines(true);
     frame();
-    EXPECT_EQ(caption("LineLabelPanel_1_Label1"), "W = " + Utilities::Fraction::ToImperialFraction(600).toStdString());
+    EXPECT_EQ(caption("LineLabelPanel_1_Label1"), "W = 600");
     front->showFractionsForDimLines(false);
     assembly->setPosition(50, 0, 0);
     assembly->update(render::Object::AllPending);

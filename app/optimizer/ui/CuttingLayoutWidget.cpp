@@ -204,6 +204,19 @@ void CuttingLayoutWidget::placeOverlays()
 void CuttingLayoutWidget::addOptimizationGroup(int sizeId, const std::vector<CBoard*>& boards,
                                                const HeightWidth& stockSize, const QList<QPair<QSizeF, int>>& offcuts)
 {
+    // Boards of another thickness measured against the same stock (a 45/64 board on 3/4 ply) are
+    // cut from the same sheets as the rest: a group of their own would buy a sheet for them.
+    const auto same = std::find_if(m_groups.begin(), m_groups.end(), [&](const OptimizationGroup& queued) {
+        return sizeId >= 0 && queued.sizeId == sizeId;
+    });
+    if (same != m_groups.end()) {
+        same->boards.insert(same->boards.end(), boards.begin(), boards.end());
+        // The same offcut may be typed in both groups; one that the other lists fewer times is added.
+        for (const auto& offcut : offcuts)
+            if (same->offcuts.count(offcut) < offcuts.count(offcut))
+                same->offcuts.append(offcut);
+        return;
+    }
     OptimizationGroup group;
     group.sizeId = sizeId;
     group.boards = boards;

@@ -37,6 +37,8 @@ public:
     // Stops a running solve and waits for it; nothing of it is kept.
     ~CuttingLayoutWidget() override;
 
+    // A group on a stock size already queued (size id 0 or more) joins that group: one
+    // material's sheets are shared by all boards cut from them.
     void addOptimizationGroup(int sizeId, const std::vector<CBoard*>& boards, const HeightWidth& stockSize,
                               const QList<QPair<QSizeF, int>>& offcuts);
     void clear();

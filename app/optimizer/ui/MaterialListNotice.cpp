@@ -23,7 +23,8 @@ QString boardLabel(const CBoard& board)
     QStringList names{QString::fromStdString(board.getName())};
     for (const IEntity* parent = board.getParent(); parent && parent->getType() != eProjectItem;
          parent = parent->getParent())
-        names.prepend(QString::fromStdString(parent->getName()));
+        if (!parent->getName().empty())
+            names.prepend(QString::fromStdString(parent->getName()));
     return names.join(QStringLiteral(" / "));
 }
 
@@ -66,6 +67,19 @@ QString mendThickness()
 {
     return tr("To cut them from a sheet of their own thickness, give them such a material in Tools > Change "
               "Materials.");
+}
+
+QString refusedGroup(const QString& material, const QString& refusal, const QStringList& boardLabels)
+{
+    return tr("\"%1\" cannot be cut: %2. Its boards are left out of the cut: %3.")
+        .arg(material, refusal, listOf(boardLabels));
+}
+
+QString ignored(const QStringList& boardLabels)
+{
+    if (boardLabels.size() == 1)
+        return tr("1 board is left out of the cut with Ignore: %1.").arg(listOf(boardLabels));
+    return tr("%1 boards are left out of the cut with Ignore: %2.").arg(boardLabels.size()).arg(listOf(boardLabels));
 }
 
 QString boardThickness(const QString& boardName, double boardThickness, double sheetThickness, bool fractional)

@@ -20,6 +20,11 @@ QString withoutMaterial(const QStringList& boardLabels);
 QString otherThickness(const QString& material, double boardThickness, double sheetThickness, bool fractional,
                        const QStringList& boardLabels);
 QString mendThickness();
+// A checked group the engine cannot be given (its stock is outside what can be cut), with the
+// reason as the Optimize box gives it.
+QString refusedGroup(const QString& material, const QString& refusal, const QStringList& boardLabels);
+// Boards the user left out with the conflicts dialog's Ignore.
+QString ignored(const QStringList& boardLabels);
 // One board's sentence, for its tooltip.
 QString boardThickness(const QString& boardName, double boardThickness, double sheetThickness, bool fractional);
 

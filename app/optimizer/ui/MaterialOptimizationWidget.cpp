@@ -10,6 +10,7 @@
 #include "optimizer/ui/ResolveMaterialsDialog.h"
 
 #include "Materials/QComboBoxUtility.h"
+#include "optimizer/CuttingRun.h"
 #include "Model/CAssemblyMixinCollection.h"
 #include "Model/CBoard.h"
 #include "Model/CBoardMixinCollection.h"
@@ -198,6 +199,17 @@ MaterialOptimizationWidget::MaterialOptimizationWidget(QWidget* parent)
         m_header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
     connect(m_header, &MaterialsHeaderView::addButtonPressed, this, &MaterialOptimizationWidget::onAddScrapSection);
     connect(m_ui->dockButton, &QPushButton::clicked, this, &MaterialOptimizationWidget::onDockButtonPressed);
+    m_ui->noticeLabel->installEventFilter(this);
+}
+
+bool MaterialOptimizationWidget::eventFilter(QObject* watched, QEvent* event)
+{
+    // A selectable label lays its text out as a document, several times slower at every width the
+    // window's layout tries while it is built: the notice becomes selectable when the mouse
+    // comes to it.
+    if (watched == m_ui->noticeLabel && event->type() == QEvent::Enter)
+        m_ui->noticeLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return QWidget::eventFilter(watched, event);
 }
 
 MaterialOptimizationWidget::~MaterialOptimizationWidget() = default;
@@ -237,7 +249,9 @@ void MaterialOptimizationWidget::init(bool tryResolveConflicts)
 {
     m_sizes = Config::instance()->SizesTable();
     m_imperial = model()->getCurrentUnits() == eUnits::eImperial;
+    const NoticeHold hold(*this);
     m_withoutMaterial.clear();
+    m_ignored.clear();
     setupList();
     if (CProject* project = model()->getCurrentProject())
         loadFromContainer(project);
@@ -293,7 +307,9 @@ void MaterialOptimizationWidget::loadFromContainer(IEntity* container)
 {
     forEachChild<CBoardMixinCollection, CBoard>(container, &CBoardMixinCollection::getBoardByNumber,
                                                [this](CBoard* board) {
-                                                   if (!m_ignoreList.contains(board))
+                                                   if (m_ignoreList.contains(board))
+                                                       m_ignored.append(board);
+                                                   else
                                                        addBoard(board);
                                                });
     const auto descend = [this](IEntity* child) { loadFromContainer(child); };
@@ -441,6 +457,7 @@ int MaterialOptimizationWidget::proposeMatSize(QComboBox* combo, QTreeWidgetItem
 
 void MaterialOptimizationWidget::refreshMaterialGroups()
 {
+    const NoticeHold hold(*this);
     for (QTreeWidgetItem* group : groupItems()) {
         QComboBox* combo = comboOf(group);
         if (!combo)
@@ -584,6 +601,7 @@ void MaterialOptimizationWidget::onItemChanged(QTreeWidgetItem* item, int column
 void MaterialOptimizationWidget::onCategoryChecked(QTreeWidgetItem* category)
 {
     const Qt::CheckState state = category->checkState(kOptimize);
+    const NoticeHold hold(*this);
     {
         const QSignalBlocker blocker(tree());
         for (int i = 0; i < category->childCount(); ++i) {
@@ -687,19 +705,20 @@ QTreeWidgetItem* MaterialOptimizationWidget::groupItemOfIndex(int groupIndex) co
     return findGroupItem(m_groups[groupIndex].first, m_groups[groupIndex].second);
 }
 
+int MaterialOptimizationWidget::groupIndexOf(int index) const
+{
+    if (index < m_groups.size())
+        return index;
+    const int extra = index - m_groups.size();
+    return extra < m_extraSizeGroups.size() ? m_extraSizeGroups.keys().at(extra) : -1;
+}
+
 bool MaterialOptimizationWidget::getGroupParams(int index, int& sizeId, std::vector<CBoard*>& boards,
                                                 HeightWidth& size, Pieces& offcuts)
 {
     const bool regular = index < m_groups.size();
-    int groupIndex = index;
-    int extraSize = -1;
-    if (!regular) {
-        const int extra = index - m_groups.size();
-        if (extra < 0 || extra >= m_extraSizeGroups.size())
-            return false;
-        groupIndex = m_extraSizeGroups.keys().at(extra);
-        extraSize = m_extraSizeGroups.values().at(extra);
-    }
+    const int groupIndex = groupIndexOf(index);
+    const int extraSize = regular || groupIndex < 0 ? -1 : m_extraSizeGroups.values().at(index - m_groups.size());
     QTreeWidgetItem* group = groupItemOfIndex(groupIndex);
     if (!group || group->checkState(kOptimize) == Qt::Unchecked)
         return false;
@@ -855,16 +874,76 @@ const HeightWidth* MaterialOptimizationWidget::thinnerSheetOf(const QTreeWidgetI
     return thickest && thickest->thickness < thickness - StockSizeOffer::kTolerance ? thickest : nullptr;
 }
 
+MaterialOptimizationWidget::NoticeHold::NoticeHold(MaterialOptimizationWidget& widget) : widget(widget)
+{
+    ++widget.m_noticeHolds;
+}
+
+MaterialOptimizationWidget::NoticeHold::~NoticeHold()
+{
+    if (--widget.m_noticeHolds == 0 && widget.m_noticeStale)
+        widget.refreshNotice();
+}
+
 void MaterialOptimizationWidget::refreshNotice()
 {
+    m_noticeStale = m_noticeHolds > 0;
+    if (m_noticeStale)
+        return;
+    const QString text = noticeLines().join(QLatin1Char('\n'));
+    m_ui->noticeLabel->setText(text);
+    m_ui->noticeLabel->setVisible(!text.isEmpty());
+}
+
+namespace {
+
+QStringList labelsOf(const QList<CBoard*>& boards)
+{
+    QStringList labels;
+    for (const CBoard* board : boards)
+        labels << MaterialListNotice::boardLabel(*board);
+    return labels;
+}
+
+} // namespace
+
+QStringList MaterialOptimizationWidget::noticeLines()
+{
     QStringList lines;
-    if (!m_withoutMaterial.isEmpty()) {
-        QStringList labels;
-        for (const CBoard* board : m_withoutMaterial)
-            labels << MaterialListNotice::boardLabel(*board);
-        lines << MaterialListNotice::withoutMaterial(labels);
+    if (!m_withoutMaterial.isEmpty())
+        lines << MaterialListNotice::withoutMaterial(labelsOf(m_withoutMaterial));
+    lines << refusalLines();
+    if (!m_ignored.isEmpty())
+        lines << MaterialListNotice::ignored(labelsOf(m_ignored));
+    const QStringList thickness = thicknessLines();
+    if (!thickness.isEmpty())
+        lines << thickness << MaterialListNotice::mendThickness();
+    return lines;
+}
+
+QStringList MaterialOptimizationWidget::refusalLines()
+{
+    QStringList lines;
+    for (int i = 0; i < getGroupCount(); ++i) {
+        OptimizationGroup group;
+        Pieces offcuts;
+        // A group without a stock size has its boards outlined red and listed for mending.
+        if (!getGroupParams(i, group.sizeId, group.boards, group.stockSize, offcuts) || group.sizeId < 0 ||
+            group.boards.empty())
+            continue;
+        const QString refusal = CuttingRun::refusalOf(group, 0.0, 0.0);
+        if (refusal.isEmpty())
+            continue;
+        const QTreeWidgetItem* item = groupItemOfIndex(groupIndexOf(i));
+        lines << MaterialListNotice::refusedGroup(item ? item->text(kName) : QString(), refusal,
+                                                  labelsOf(QList<CBoard*>(group.boards.begin(), group.boards.end())));
     }
-    bool otherThickness = false;
+    return lines;
+}
+
+QStringList MaterialOptimizationWidget::thicknessLines() const
+{
+    QStringList lines;
     for (QTreeWidgetItem* group : groupItems()) {
         // Boards of the group by the sheet thickness they were measured against, in tree order.
         QList<QPair<double, QStringList>> bySheet;
@@ -882,12 +961,8 @@ void MaterialOptimizationWidget::refreshNotice()
         for (const auto& [sheet, labels] : bySheet)
             lines << MaterialListNotice::otherThickness(group->text(kName), group->data(kThickness, kValueRole).toDouble(),
                                                         sheet, m_imperial, labels);
-        otherThickness = otherThickness || !bySheet.isEmpty();
     }
-    if (otherThickness)
-        lines << MaterialListNotice::mendThickness();
-    m_ui->noticeLabel->setText(lines.join(QLatin1Char('\n')));
-    m_ui->noticeLabel->setVisible(!lines.isEmpty());
+    return lines;
 }
 
 QStringList MaterialOptimizationWidget::notice() const
@@ -898,6 +973,7 @@ QStringList MaterialOptimizationWidget::notice() const
 
 void MaterialOptimizationWidget::resolveConflicts()
 {
+    const NoticeHold hold(*this);
     QList<CBoard*> misfits;
     for (QTreeWidgetItem* group : groupItems())
         if (!group->data(kName, kVerifiedRole).toBool())
@@ -929,6 +1005,7 @@ void MaterialOptimizationWidget::addToIgnoreList(CBoard* board)
 
 void MaterialOptimizationWidget::onIgnoreBoard()
 {
+    const NoticeHold hold(*this);
     for (CBoard* board : m_ignoreList) {
         for (QTreeWidgetItem* group : groupItems()) {
             QTreeWidgetItem* found = nullptr;
@@ -937,6 +1014,7 @@ void MaterialOptimizationWidget::onIgnoreBoard()
                     found = group->child(i);
             if (!found)
                 continue;
+            m_ignored.append(board);
             delete found;
             if (group->childCount() == 0)
                 delete group;

@@ -128,6 +128,7 @@ public slots:
     void onAvailableSizes();
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
 
@@ -156,7 +157,19 @@ private:
     bool verifyBoard(QTreeWidgetItem* item, const HeightWidth* stock, double thickness, Pieces& offcuts);
     // The group material's thickest size when even that is thinner than the thickness; else null.
     const HeightWidth* thinnerSheetOf(const QTreeWidgetItem* group, double thickness) const;
+    // The notice is built once a batch of verifications is done (opening the window verifies
+    // every group): while a hold lives, a refresh is only noted.
+    struct NoticeHold
+    {
+        explicit NoticeHold(MaterialOptimizationWidget& widget);
+        ~NoticeHold();
+        MaterialOptimizationWidget& widget;
+    };
     void refreshNotice();
+    QStringList noticeLines();
+    QStringList thicknessLines() const;
+    // Checked groups the engine cannot be given, each with its boards.
+    QStringList refusalLines();
     void onCategoryChecked(QTreeWidgetItem* category);
     void onGroupChecked(QTreeWidgetItem* group);
     void askToFixSizes(QTreeWidgetItem* boardItem);
@@ -168,6 +181,8 @@ private:
     int scrapSectionCount() const;
     bool isGroupItem(const QTreeWidgetItem* item) const;
     QTreeWidgetItem* groupItemOfIndex(int groupIndex) const;
+    // The group list's index of an optimization group (regular, then extra size groups); -1 past them.
+    int groupIndexOf(int index) const;
     QList<QTreeWidgetItem*> groupItems() const;
     StockSizeOffer::SheetSize sheetSizeOf(CBoard* board) const;
     const HeightWidth* stockOf(int sizeId) const;
@@ -188,5 +203,9 @@ private:
     QHash<const CBoard*, StockSizeOffer::SheetSize> m_sheetSizes;
     // Boards of the project whose material does not exist, in the order they were met.
     QList<CBoard*> m_withoutMaterial;
+    // Boards of the project left out with Ignore, in the order they were met.
+    QList<CBoard*> m_ignored;
+    int m_noticeHolds = 0;
+    bool m_noticeStale = false;
     OptimizerSettingsManager* m_settingsManager = nullptr;
 };

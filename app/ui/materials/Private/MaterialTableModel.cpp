@@ -6,6 +6,7 @@
 #include "commands/CController.h"
 #include "Persistence/MaterialPersistence.h"
 #include "ui/materials/Private/MaterialsTableColumns.h"
+#include "Utilities/FractionEntry.h"
 
 #include <QCoreApplication>
 #include <QPixmap>
@@ -100,9 +101,9 @@ QVariant MaterialTableModel::displayText(const IMaterial& material, int column) 
     case MaterialsTableColumns::kName: return materialUtils::title(&material);
     case MaterialsTableColumns::kType: return typeName(material.getTextureType());
     case MaterialsTableColumns::kGrainDirection: return grainDirectionName(material.grainDirection());
-    case MaterialsTableColumns::kLength: return fixed(shown(material, material.length()));
-    case MaterialsTableColumns::kWidth: return fixed(shown(material, material.width()));
-    case MaterialsTableColumns::kThickness: return fixed(shown(material, material.thickness()));
+    case MaterialsTableColumns::kLength: return lengthText(material, material.length());
+    case MaterialsTableColumns::kWidth: return lengthText(material, material.width());
+    case MaterialsTableColumns::kThickness: return lengthText(material, material.thickness());
     case MaterialsTableColumns::kCost: return fixed(material.costPerUnit());
     case MaterialsTableColumns::kClone:
     case MaterialsTableColumns::kDelete: return QString();
@@ -113,6 +114,14 @@ QVariant MaterialTableModel::displayText(const IMaterial& material, int column) 
 double MaterialTableModel::shown(const IMaterial& material, double length) const
 {
     return LengthUnits::convert(length, eUnits(material.units()), m_units);
+}
+
+QString MaterialTableModel::lengthText(const IMaterial& material, double length) const
+{
+    // Inches as every field and report writes them ("48 1/32", "3/4"), so that a size reads the
+    // same here as where it is typed; millimetres in two decimals.
+    const double value = shown(material, length);
+    return m_units == eUnits::eImperial ? Utilities::FractionEntry::imperialText(value) : fixed(value);
 }
 
 QVariant MaterialTableModel::headerData(int section, Qt::Orientation orientation, int role) const

@@ -36,6 +36,7 @@ private:
     QVariant displayText(const IMaterial& material, int column) const;
     // A stock length of the material in the table's unit.
     double shown(const IMaterial& material, double length) const;
+    QString lengthText(const IMaterial& material, double length) const;
 
     EntityCollection<IMaterial> m_materials;
     // The open project's unit when the table was made: the materials dialog makes a new table

@@ -9,6 +9,8 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <limits>
+#include <algorithm>
 #include <locale>
 #include <sstream>
 
@@ -162,6 +164,22 @@ QString imperialText(double value)
     fraction.numerator = numerator;
     fraction.denominator = numerator != 0 ? denominator : 1;
     return fraction.ToString();
+}
+
+QString imperialTextOfSingle(float value)
+{
+    // The views add and subtract positions in floats: a length of 24 may come out a few steps of
+    // a float off, which would be written "23.999998".
+    constexpr double kFloatSteps = 8.0;
+    const double length = value;
+    const double onGrid = std::round(length * kFinestDenominator) / kFinestDenominator;
+    const double slack = kFloatSteps * std::numeric_limits<float>::epsilon() * std::max(1.0, std::fabs(length));
+    return imperialText(std::fabs(length - onGrid) <= slack ? onGrid : length);
+}
+
+QString lengthText(double value, bool imperial)
+{
+    return imperial ? imperialText(value) : decimalText(value, kMetricTextDecimals);
 }
 
 QString joinMixedNumbers(const QString& text)

@@ -39,6 +39,14 @@ constexpr int kFinestDenominator = 64;
 // number when that value is a whole number of 1/64 ("48 1/32", "45/64"), its decimals otherwise
 // ("0.708661"), never a fraction of another denominator.
 QString imperialText(double value);
+// A length computed in single precision, as the views measure: a value within a few steps of a
+// float of the 1/64 grid is that grid length; then as imperialText.
+QString imperialTextOfSingle(float value);
+// A length in the project's unit as every field, list and report writes it: imperialText in
+// inches, the decimals a field keeps in millimetres.
+QString lengthText(double value, bool imperial);
+// The decimals a length in millimetres is written with.
+constexpr int kMetricTextDecimals = 6;
 
 // The way tape measures and shop drawings write a mixed number: a dash directly between a whole
 // number and a fraction ("23-1/2") joins them as a blank does ("23 1/2"); a dash with a blank

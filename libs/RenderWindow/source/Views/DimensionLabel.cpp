@@ -1,6 +1,6 @@
 #include "Views/DimensionLabel.h"
 
-#include "Utilities/Fraction.h"
+#include "Utilities/FractionEntry.h"
 #include "Views/OgreViewTitle.h"
 
 #include <algorithm>
@@ -53,7 +53,7 @@ float Label::textWidth() const
 std::string dimFormat(bool imperial, float value)
 {
     if (imperial)
-        return Utilities::Fraction::ToImperialFraction(double(value)).toStdString();
+        return Utilities::FractionEntry::imperialTextOfSingle(value).toStdString();
     char buffer[64];
     std::snprintf(buffer, sizeof buffer, "%.3f", double(value));
     return buffer;

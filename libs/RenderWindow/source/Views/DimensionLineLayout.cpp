@@ -1,6 +1,6 @@
 #include "Views/DimensionLineLayout.h"
 
-#include "Utilities/Fraction.h"
+#include "Utilities/FractionEntry.h"
 
 #include <cmath>
 #include <cstdio>
@@ -92,7 +92,7 @@ float findProjectedLength(const DimensionItem& item, DimensionItem::LineOrientat
 std::string lengthLabel(float length, bool fractions)
 {
     if (fractions)
-        return Utilities::Fraction::ToImperialFraction(length).toStdString();
+        return Utilities::FractionEntry::imperialTextOfSingle(length).toStdString();
     char buffer[64];
     std::snprintf(buffer, sizeof buffer, "%.3f", double(length));
     std::string text(buffer);

@@ -3,7 +3,7 @@
 #include "Board.h"
 #include "Object.h"
 #include "Project.h"
-#include "Utilities/Fraction.h"
+#include "Utilities/FractionEntry.h"
 #include "Views/MeasurementHelpers.h"
 #include "Views/OgreView.h"
 #include "Views/OgreViewHelpers.h"
@@ -25,16 +25,16 @@ const Ogre::Vector3 kBoxMargin(0.001f, 0.001f, 0.001f);
 const float kSegmentHoverPixels = 4.0f;
 const float kHandleHoverPixels = 10.0f;
 
-std::string lengthLabel(float length, bool fractional)
+} // namespace
+
+std::string MeasurementTape::lengthLabel(float length, bool fractional)
 {
     if (fractional)
-        return Utilities::Fraction::ToImperialFraction(length).toStdString();
+        return Utilities::FractionEntry::imperialTextOfSingle(length).toStdString();
     char text[64];
     std::snprintf(text, sizeof text, "%.3f", length);
     return text;
 }
-
-} // namespace
 
 class MeasurementTape::Impl
 {

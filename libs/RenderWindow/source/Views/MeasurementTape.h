@@ -43,6 +43,8 @@ public:
 
     // The measured length as shown: the viewing axis of an orthographic type left out.
     static float measuredLength(const Ogre::Vector3& start, const Ogre::Vector3& end, View::ViewType type);
+    // A length's label: inches as every field writes them, else millimetres to three decimals.
+    static std::string lengthLabel(float length, bool fractional);
 
 private:
     MeasurementTape();

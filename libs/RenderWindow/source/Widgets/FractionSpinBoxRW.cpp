@@ -1,6 +1,5 @@
 #include "Widgets/FractionSpinBoxRW.h"
 
-#include "Utilities/Fraction.h"
 #include "Utilities/FractionEntry.h"
 #include "Widgets/FractionLineEdit.h"
 
@@ -14,7 +13,6 @@ const int kInitialDecimals = 4;
 const int kMetricDecimals = 3;
 // Every length on the 1/64 grid keeps its fraction at six decimals.
 const int kImperialDecimals = Utilities::FractionEntry::kImperialDecimals;
-const int kStaticDecimals = 6;
 }
 
 FractionSpinBoxRW::FractionSpinBoxRW(QWidget* parent)
@@ -92,12 +90,12 @@ void FractionSpinBoxRW::detectType(const QString& text) const
 
 QString FractionSpinBoxRW::textFromValue(double value, bool imperial)
 {
-    return imperial ? DecimalToImperialFraction(value) : Utilities::FractionEntry::decimalText(value, kStaticDecimals);
+    return Utilities::FractionEntry::lengthText(value, imperial);
 }
 
 QString FractionSpinBoxRW::DecimalToImperialFraction(double value)
 {
-    return Utilities::Fraction::ToImperialFraction(value);
+    return Utilities::FractionEntry::imperialText(value);
 }
 
 void FractionSpinBoxRW::keyPressEvent(QKeyEvent* event)

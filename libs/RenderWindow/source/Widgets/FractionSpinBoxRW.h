@@ -28,7 +28,7 @@ public:
     double FractionToDecimal(QString text) const;
     QString DecimalToFraction(double value) const;
 
-    // The text of a value on the 1/64 grid in imperial units, in decimals otherwise.
+    // The program's one text of a length: FractionEntry::lengthText.
     static QString textFromValue(double value, bool imperial);
     static QString DecimalToImperialFraction(double value);
 
