@@ -14,8 +14,11 @@
 #include "Persistence/DatabaseModelStore.h"
 #include "Persistence/EntityTreePersistence.h"
 #include "commands/CUpdateProjectInfoCommand.h"
+#include "commands/MessageBoxPrompt.h"
 
+#include <QAbstractButton>
 #include <QFileInfo>
+#include <QMessageBox>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -172,4 +175,39 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedSaveRow{"FullClose", Disk::Full, Route::Close},
                       RefusedSaveRow{"FullReport", Disk::Full, Route::Report}),
     [](const auto& info) { return std::string(info.param.name); });
+// Ctrl+S on the window, with the program's own boxes: the warning that comes up gives the reason.
+class CtrlSOnARefusingDisk : public SaveOnARefusingDisk
+{
+};
+
+TEST_P(CtrlSOnARefusingDisk, TheWarningBoxShownGivesTheSystemsReason)
+{
+    controller->setPrompt(std::make_unique<MessageBoxPrompt>());
+    prompt = nullptr;
+    showWindow();
+    const std::optional<QString> reason = refuseWrites();
+    if (!reason)
+        GTEST_SKIP() << whyNotRefused();
+    QStringList shown;
+    QTimer answer;
+    answer.setInterval(20);
+    QObject::connect(&answer, &QTimer::timeout, [&shown] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        shown << box->text();
+        box->buttons().front()->click();
+    });
+    answer.start();
+    QTest::keyClick(window.get(), Qt::Key_S, Qt::ControlModifier);
+    answer.stop();
+    ASSERT_EQ(shown.size(), 1) << shown.join(" | ").toStdString();
+    EXPECT_TRUE(shown.front().startsWith("Error while saving project\n")) << shown.front().toStdString();
+    EXPECT_TRUE(shown.front().contains(*reason)) << shown.front().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Disks, CtrlSOnARefusingDisk,
+                         ::testing::Values(RefusedSaveRow{"ReadOnly", Disk::ReadOnly, Route::Save},
+                                           RefusedSaveRow{"Full", Disk::Full, Route::Save}),
+                         [](const auto& info) { return std::string(info.param.name); });
 } // namespace

@@ -188,7 +188,8 @@ QStringList CDatabase::writeFailure()
     QStringList reasons;
     if (!m_failure.isEmpty())
         reasons << tr("The database said: %1").arg(m_failure);
-    const QString system = FileReplacement::writeFailure(m_path);
+    // Only a file of the disk has a folder beside it to try.
+    const QString system = QFileInfo(m_path).isFile() ? FileReplacement::writeFailure(m_path) : QString();
     if (!system.isEmpty())
         reasons << system;
     return reasons;
