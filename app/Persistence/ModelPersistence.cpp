@@ -14,6 +14,7 @@
 #include "Persistence/PersistenceJournal.h"
 #include "Persistence/StandardChildren.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -37,6 +38,17 @@ bool inTransaction(IDatabase& database, PersistenceJournal& journal, Work work)
     database.rollbackTransaction();
     journal.rollback();
     return false;
+}
+
+// A save that failed says why: what the database said and what the system says of a write
+// beside the file, once each.
+void appendWriteFailure(IDatabase& database, std::vector<std::string>& messages)
+{
+    for (const QString& reason : database.writeFailure()) {
+        const std::string text = reason.toStdString();
+        if (std::find(messages.begin(), messages.end(), text) == messages.end())
+            messages.push_back(text);
+    }
 }
 
 // A customer never saved and without any data is no customer: storing it would add an empty
@@ -108,6 +120,8 @@ bool ModelPersistence::saveModel(IDatabase& database, CCustomerInfo& customer, C
             && EntityGraphPersistence::saveProject(database, project, customer.getId(), journal);
     });
     m_messages = journal.messages();
+    if (!saved)
+        appendWriteFailure(database, m_messages);
     return saved;
 }
 
@@ -172,6 +186,8 @@ bool ModelPersistence::replaceWithCopy(IDatabase& database, CProject& copy, int 
         return EntityTreePersistence::saveWithChildren(copy, database, customerId, eCustomerInfoTable, journal);
     });
     m_messages = journal.messages();
+    if (!written)
+        appendWriteFailure(database, m_messages);
     return written;
 }
 

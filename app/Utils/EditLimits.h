@@ -42,6 +42,12 @@ constexpr Range kHoleSize{0.0, 999999.0};
 constexpr Range kAngle{0.0, kFullTurn};
 // An angle as stored: a turn either way.
 constexpr Range kStoredAngle{-kFullTurn, kFullTurn};
+// A V-groove's second angle: short of a straight angle, where the groove's side would lie along
+// the surface and reach without end.
+constexpr Range kVGrooveAngle{kAngle.lowest, 179.9};
+// The spacing of the shape editor's grid: a line a hundredth apart at the finest, and at the
+// coarsest still a few lines across a board's outline.
+constexpr Range kGridSpacing{0.01, 99.99};
 // How many copies one clone makes, and how many of a cabinet the wizard builds.
 constexpr Range kCount{1.0, 99.0};
 // How many boards the new board dialog makes at once: a handful of equal parts, checked by eye.

@@ -80,6 +80,13 @@ bool confirmed(const QString& title, const QString& text)
     return CController::getController()->prompt().ask(title, text, yesNo(), kNo, kNo) == kYes;
 }
 
+// What the store said of the last save of the model: why it failed.
+std::vector<std::string> saveMessages()
+{
+    const auto* current = dynamic_cast<const CModel*>(model());
+    return current ? current->getSaveMessages() : std::vector<std::string>();
+}
+
 // The first project of the database named exactly so (letter case counts); 0 when none is.
 int projectNamed(const std::string& name)
 {
@@ -148,7 +155,9 @@ bool PV_V21::saveBeforeLeaving()
     if (!model()->getCurrentProject() || model()->save())
         return true;
     return confirmed(tr("Plankvane 3D"),
-                     tr("The project could not be saved. Do you want to go on and lose the unsaved changes?"));
+                     saveFailureText(tr("The project could not be saved. Do you want to go on and lose the unsaved "
+                                        "changes?"),
+                                     saveMessages()));
 }
 
 void PV_V21::leaveEditModes()
@@ -319,7 +328,8 @@ bool PV_V21::saveBeforeExport()
         return false;
     if (model()->save())
         return true;
-    return confirmed(tr("Plankvane 3D"), tr("The project could not be saved. Export its last saved state?"));
+    return confirmed(tr("Plankvane 3D"),
+                     saveFailureText(tr("The project could not be saved. Export its last saved state?"), saveMessages()));
 }
 
 void PV_V21::onSetupProjectInfo()

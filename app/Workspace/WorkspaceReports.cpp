@@ -37,14 +37,21 @@ bool WorkspaceReports::applyPendingEdit()
     return false;
 }
 
+std::vector<std::string> WorkspaceReports::saveMessages() const
+{
+    const auto* model = dynamic_cast<const CModel*>(m_controller.accessModel());
+    return model ? model->getSaveMessages() : std::vector<std::string>();
+}
+
 bool WorkspaceReports::saveForReport()
 {
     if (!applyPendingEdit())
         return false;
     if (m_controller.saveModel())
         return true;
-    m_prompt.warn(tr("Plankvane 3D"), tr("The project could not be saved, so the report would show outdated "
-                                         "data. The report is not run."));
+    m_prompt.warn(tr("Plankvane 3D"), saveFailureText(tr("The project could not be saved, so the report would show "
+                                                         "outdated data. The report is not run."),
+                                                      saveMessages()));
     return false;
 }
 
@@ -63,8 +70,6 @@ bool WorkspaceReports::prepareCutListExport()
         return true;
     }
     // The export still runs, on what the database holds; the warning says why the save failed.
-    const auto* model = dynamic_cast<const CModel*>(m_controller.accessModel());
-    m_prompt.warn(tr("Plankvane 3D"), saveFailureText(tr("Error while saving project"),
-                                                      model ? model->getSaveMessages() : std::vector<std::string>()));
+    m_prompt.warn(tr("Plankvane 3D"), saveFailureText(tr("Error while saving project"), saveMessages()));
     return true;
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 class IController;
 class IUserPrompt;
 
@@ -11,8 +14,9 @@ public:
     // Neither is owned.
     WorkspaceReports(IController& controller, IUserPrompt& prompt);
 
-    // Saves the project, with what the focused field holds. When that fails the user is told that the report would show outdated
-    // data, and the answer is false: the report is not run.
+    // Saves the project, with what the focused field holds. When that fails the user is told
+    // why and that the report would show outdated data, and the answer is false: the report is
+    // not run.
     bool saveForReport();
     // Asks to save before the cut-list export and saves when something changed, telling the
     // user how the save went. True when the export goes on (also after a failed save).
@@ -21,6 +25,8 @@ public:
 private:
     // What the focused field holds, applied first; a refused text is told and stops the report.
     bool applyPendingEdit();
+    // Why the last save failed, as the store said it.
+    std::vector<std::string> saveMessages() const;
 
     IController& m_controller;
     IUserPrompt& m_prompt;

@@ -127,6 +127,15 @@ const QString kLongest(QuotedText::kMaxShown, 'a');
 const QChar kEllipsis(0x2026);
 // A character outside the basic plane: two UTF-16 units, one character.
 const QString kClef = QString::fromUcs4(U"\U0001D11E");
+const QString kShown(QChar::ReplacementCharacter);
+
+QString everyOpener()
+{
+    QString openers;
+    for (const ushort u : {0x202A, 0x202B, 0x202D, 0x202E, 0x2066, 0x2067, 0x2068})
+        openers += QChar(u);
+    return openers;
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Values, QuotedValue,
@@ -138,9 +147,37 @@ INSTANTIATE_TEST_SUITE_P(
                       Quoting{"PairsCountOnce", QString(QuotedText::kMaxShown - 2, 'a') + kClef + kClef,
                               '"' + QString(QuotedText::kMaxShown - 2, 'a') + kClef + kClef + '"'},
                       Quoting{"PairsAtTheLimit", QString(QuotedText::kMaxShown - 2, 'a') + kClef + kClef + 'x',
-                              '"' + QString(QuotedText::kMaxShown - 2, 'a') + kEllipsis + "\" (41 characters)"},
+                              '"' + QString(QuotedText::kMaxShown - 2, 'a') + kClef + kEllipsis + "\" (41 characters)"},
+                      Quoting{"ShownPartCountsCharacters", kClef.repeated(QuotedText::kMaxShown) + 'x',
+                              '"' + kClef.repeated(QuotedText::kMaxShown - 1) + kEllipsis +
+                                  "\" (41 characters)"},
                       // A value never starts a line of its own.
-                      Quoting{"Controls", "a\nb\rc\td", QString("\"a%1b%1c%1d\"").arg(QChar(QChar::ReplacementCharacter))}),
+                      Quoting{"Controls", "a\nb\rc\td", "\"a" + kShown + "b" + kShown + "c" + kShown + "d\""},
+                      Quoting{"LineAndParagraphSeparators", QString("a%1b%2c").arg(QChar(0x2028), QChar(0x2029)),
+                              "\"a" + kShown + "b" + kShown + "c\""},
+                      // Half a pair is one character, shown as a control is.
+                      Quoting{"LoneHighSurrogate", QString("a%1b").arg(QChar(0xD834)), "\"a" + kShown + "b\""},
+                      Quoting{"LoneLowSurrogate", QString("a%1b").arg(QChar(0xDD1E)), "\"a" + kShown + "b\""},
+                      Quoting{"LoneSurrogatesCountOnce", QString(QuotedText::kMaxShown, QChar(0xDD1E)),
+                              '"' + kShown.repeated(QuotedText::kMaxShown) + '"'},
+                      Quoting{"LoneSurrogatesOver", QString(QuotedText::kMaxShown + 1, QChar(0xD834)),
+                              '"' + kShown.repeated(QuotedText::kMaxShown - 1) + kEllipsis + "\" (41 characters)"},
+                      // An override or isolate left open would turn the box's own words after the quote.
+                      Quoting{"UnclosedRightToLeftOverride", QString("abc%1def").arg(QChar(0x202E)), "\"abc" + kShown + "def\""},
+                      Quoting{"UnclosedRightToLeftIsolate", QString("abc%1def").arg(QChar(0x2067)), "\"abc" + kShown + "def\""},
+                      Quoting{"EveryUnclosedOpener", everyOpener(), '"' + kShown.repeated(everyOpener().size()) + '"'},
+                      Quoting{"ClosedOverrideStays", QString("a%1b%2c").arg(QChar(0x202E), QChar(0x202C)),
+                              QString("\"a%1b%2c\"").arg(QChar(0x202E), QChar(0x202C))},
+                      Quoting{"ClosedIsolateStays", QString("a%1b%2c").arg(QChar(0x2067), QChar(0x2069)),
+                              QString("\"a%1b%2c\"").arg(QChar(0x2067), QChar(0x2069))},
+                      Quoting{"CloserWithoutOpener", QString("a%1b%2c").arg(QChar(0x202C), QChar(0x2069)),
+                              "\"a" + kShown + "b" + kShown + "c\""},
+                      // The end of an isolate ends an override inside it, which was left open.
+                      Quoting{"OverrideOpenInsideAnIsolate", QString("%1a%2b%3").arg(QChar(0x2066), QChar(0x202E), QChar(0x2069)),
+                              QString("\"%1a%2b%3\"").arg(QChar(0x2066), kShown[0], QChar(0x2069))},
+                      // An override closed only past the cut is open in what is shown.
+                      Quoting{"OverrideClosedPastTheCut", QChar(0x202E) + QString(QuotedText::kMaxShown, 'a') + QChar(0x202C),
+                              '"' + kShown + QString(QuotedText::kMaxShown - 2, 'a') + kEllipsis + "\" (42 characters)"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -23,10 +23,12 @@
 class ApplicationDatabase : private IDatabaseLocations
 {
 public:
-    ApplicationDatabase()
+    ApplicationDatabase() : ApplicationDatabase(sharedFolder()) {}
+
+    // The file in the given folder (a small disk, a folder made read-only later).
+    explicit ApplicationDatabase(const QString& folder)
     {
-        static QTemporaryDir folder;
-        m_path = folder.filePath(QStringLiteral("application.db3"));
+        m_path = folder + QStringLiteral("/application.db3");
         QFile::remove(m_path);
         const QString share = QCoreApplication::applicationDirPath() + "/../share/plankvane";
         m_ready = PreparedDatabase::installIfMissing(PreparedDatabase::pathIn(share), m_path);
@@ -115,6 +117,12 @@ public:
     }
 
 private:
+    static QString sharedFolder()
+    {
+        static QTemporaryDir folder;
+        return folder.path();
+    }
+
     QString databasePath() const override { return m_path; }
     QString dataDirectory() const override { return QFileInfo(m_path).path(); }
     QString backupDirectory() const override { return dataDirectory() + "/DBBackups"; }

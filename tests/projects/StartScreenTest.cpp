@@ -242,7 +242,8 @@ TEST_F(WorkspaceRestore, AFailedSaveThatTheUserWillNotLoseKeepsTheProjectAndRest
 
     ASSERT_EQ(prompt->questions.size(), 2u);
     EXPECT_EQ(prompt->questions[1].text,
-              "The project could not be saved. Do you want to go on and lose the unsaved changes?");
+              "The project could not be saved. Do you want to go on and lose the unsaved changes?\n"
+              "The database said: no");
     EXPECT_NE(model()->getCurrentProject(), nullptr);
     EXPECT_TRUE(dialogPrompt->backupLists.empty());
     EXPECT_NE(application.storedProject(kitchen), nullptr);

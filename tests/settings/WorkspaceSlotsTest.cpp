@@ -261,7 +261,7 @@ TEST_F(WorkspaceSlotsTest, CutListExportTellsHowTheSaveWentThenExports)
         bool refuse;
         const char* told;
     };
-    for (const Case& c : {Case{false, "Project successfully saved"}, Case{true, "Error while saving project"}}) {
+    for (const Case& c : {Case{false, "Project successfully saved"}, Case{true, "Error while saving project\nThe database said: refused"}}) {
         SCOPED_TRACE(c.told);
         if (c.refuse)
             refuseProjectSaves();

@@ -26,7 +26,7 @@ protected:
     void open()
     {
         edit(kSquare);
-        editor->createShapeToolBar(farthest());
+        editor->createShapeToolBar(limits());
         bar = static_cast<ShapeToolBar*>(editor->getToolBar());
         ASSERT_NE(bar, nullptr);
         bar->show();
@@ -48,6 +48,15 @@ protected:
     // The table's farthest position at the tool bar's three decimals, as a creator gives it.
     static double farthest() { return EditLimits::highestShown(EditLimits::kPosition, 3); }
 
+    // The bounds a creator gives from the table of limits.
+    static ShapeFieldLimits limits()
+    {
+        return {{-farthest(), farthest()},
+                {EditLimits::kLength.lowest, farthest()},
+                {EditLimits::kGridSpacing.lowest, EditLimits::kGridSpacing.highest},
+                {EditLimits::kStoredAngle.lowest, EditLimits::kStoredAngle.highest}};
+    }
+
     ShapeToolBar* bar = nullptr;
 };
 
@@ -63,12 +72,18 @@ TEST_F(ShapeBar, ItsFieldsReachAsFarAsTheTableOfLimitsGoes)
     auto* length = bar->findChild<Widgets::FractionSpinBoxRW*>("mSpinBoxLength");
     EXPECT_DOUBLE_EQ(length->minimum(), 0.0);
     EXPECT_DOUBLE_EQ(length->maximum(), farthest());
+    auto* spacing = bar->findChild<Widgets::FractionSpinBoxRW*>("mSpinBoxSpacing");
+    EXPECT_DOUBLE_EQ(spacing->minimum(), EditLimits::kGridSpacing.lowest);
+    EXPECT_DOUBLE_EQ(spacing->maximum(), EditLimits::kGridSpacing.highest);
+    auto* angle = bar->findChild<Widgets::FractionSpinBoxRW*>("mSpinBoxAngle");
+    EXPECT_DOUBLE_EQ(angle->minimum(), EditLimits::kStoredAngle.lowest) << "as the shape panel's edge angle";
+    EXPECT_DOUBLE_EQ(angle->maximum(), EditLimits::kStoredAngle.highest);
 }
 
 TEST_F(ShapeBar, ItIsMadeOnceNamedForTheLeftDockArea)
 {
     open();
-    editor->createShapeToolBar(farthest());
+    editor->createShapeToolBar(limits());
     EXPECT_EQ(editor->getToolBar(), bar);
     EXPECT_EQ(bar->objectName(), QStringLiteral("OgreContourEditorShapeToolBar"));
     EXPECT_EQ(bar->allowedAreas(), Qt::LeftDockWidgetArea);
@@ -124,7 +139,7 @@ TEST_F(ShapeBar, AHiddenGridDisablesSnappingAndSpacingAndTheButtonReadsShow)
 TEST_F(ShapeBar, ADeltaOfOneOneOnThe345EdgeGivesLength1_414At45Degrees)
 {
     edit({{0, 0}, {3, 4}, {0, 10}});
-    editor->createShapeToolBar(farthest());
+    editor->createShapeToolBar(limits());
     bar = static_cast<ShapeToolBar*>(editor->getToolBar());
     bar->setFractionalInfo(false);
     aim(0.05f);
@@ -152,7 +167,7 @@ TEST_F(ShapeBar, ADeltaOfOneOneOnThe345EdgeGivesLength1_414At45Degrees)
 TEST_F(ShapeBar, InInchesEveryLengthFieldReadsBackItsOwnText)
 {
     edit({{0, 0}, {3, 4}, {0, 10}});
-    editor->createShapeToolBar(farthest());
+    editor->createShapeToolBar(limits());
     bar = static_cast<ShapeToolBar*>(editor->getToolBar());
     bar->setFractionalInfo(true);
     aim(0.05f);

@@ -3,6 +3,7 @@
 // was written. And a file system that keeps no marks, where killed writers' partial files stay.
 
 #include "FileReplacement.h"
+#include "SmallDisk.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -367,5 +368,82 @@ INSTANTIATE_TEST_SUITE_P(Disks, LeftoversBeside,
                                            LeftoverRow{"Unmarked32UserFilesAnd8Killed", true, 32, 8},
                                            LeftoverRow{"Marked32UserFilesAnd8Killed", false, 32, 8}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The files beside the target that bear the writer's tag.
+QStringList partialsBeside(const QDir& folder, const QString& name)
+{
+    return folder.entryList({"." + name + ".plankvane-partial-*"}, QDir::Files | QDir::Hidden | QDir::System);
+}
+
+const QString kLeftoversNamed = "Partial files of earlier writes that did not finish are in the way: %1 of them";
+
+// Killed writers on a disk that keeps no marks leave partial files no write may remove: their
+// number stays bounded, and the write that then finds no name says which are in the way.
+TEST(LeftoversWithoutMarks, AreBoundedAndTheRefusedWriteNamesThem)
+{
+    UnmarkedDisk unmarked;
+    if (!unmarked.usable())
+        GTEST_SKIP() << unmarked.skipMessage();
+    const QDir folder(unmarked.path());
+    const QString target = folder.filePath("cut.csv");
+    ASSERT_TRUE(putFile(target, "the earlier file\n"));
+    for (int killed = 0; killed < 60; ++killed) {
+        HalfWriter writer(target, contentFor(0, killed));
+        ASSERT_TRUE(writer.killWhenHalfWritten(5000)) << "killed writer " << killed;
+    }
+    const QStringList left = partialsBeside(folder, "cut.csv");
+    EXPECT_EQ(left.size(), 32 + 16) << "the 32 names of slots and 16 spare names at most";
+
+    QString reason;
+    EXPECT_FALSE(FileReplacement::writeBytes(target, contentFor(1, 0), reason));
+    EXPECT_TRUE(reason.startsWith("No name is free beside the file for its partial file.")) << reason.toStdString();
+    EXPECT_TRUE(reason.contains(kLeftoversNamed.arg(left.size()))) << reason.toStdString();
+    EXPECT_TRUE(reason.contains(QDir::toNativeSeparators(folder.path()))) << reason.toStdString();
+    EXPECT_TRUE(reason.contains(".cut.csv.plankvane-partial-00")) << reason.toStdString();
+    EXPECT_EQ(readWhole(target), "the earlier file\n");
+    EXPECT_EQ(partialsBeside(folder, "cut.csv"), left) << "nothing removed, nothing added";
+}
+
+// Partial files of killed writers that carry no mark (as on a disk that keeps none) take the
+// room of a small disk: the write that then runs out of space names them beside the reason.
+TEST(LeftoversWithoutMarks, AWriteOnTheFullDiskNamesThem)
+{
+    SmallDisk disk;
+    SKIP_WITHOUT_SMALL_DISK(disk);
+    const QString target = disk.path("cut.csv");
+    ASSERT_TRUE(putFile(target, "the earlier file\n"));
+    for (int killed = 0; killed < 3; ++killed) {
+        HalfWriter writer(target, contentFor(0, killed));
+        ASSERT_TRUE(writer.killWhenHalfWritten(5000));
+        ASSERT_FALSE(writer.partial().isEmpty());
+        ::removexattr(QFile::encodeName(writer.partial()).constData(), "user.plankvane.partial");
+    }
+    ASSERT_TRUE(disk.leaveFree(SmallDisk::kPage));
+    QString reason;
+    EXPECT_FALSE(FileReplacement::writeBytes(target, contentFor(1, 0), reason));
+    EXPECT_TRUE(reason.startsWith(QString::fromLocal8Bit(std::strerror(ENOSPC)))) << reason.toStdString();
+    EXPECT_TRUE(reason.contains(kLeftoversNamed.arg(3))) << reason.toStdString();
+    EXPECT_TRUE(reason.contains(".cut.csv.plankvane-partial-00, .cut.csv.plankvane-partial-01, "
+                                ".cut.csv.plankvane-partial-02"))
+        << reason.toStdString();
+    EXPECT_EQ(readWhole(target), "the earlier file\n");
+}
+
+// A write that fails for another reason than room or names says nothing of leftovers.
+TEST(LeftoversWithoutMarks, AreNotNamedWhereTheyAreNotInTheWay)
+{
+    SmallDisk disk;
+    SKIP_WITHOUT_SMALL_DISK(disk);
+    const QString target = disk.path("cut.csv");
+    {
+        HalfWriter writer(target, contentFor(0, 0));
+        ASSERT_TRUE(writer.killWhenHalfWritten(5000));
+        ::removexattr(QFile::encodeName(writer.partial()).constData(), "user.plankvane.partial");
+    }
+    QString reason;
+    EXPECT_TRUE(FileReplacement::writeBytes(target, contentFor(1, 0), reason)) << reason.toStdString();
+    EXPECT_FALSE(FileReplacement::writeWith(target, [](QIODevice&) { return false; }, reason));
+    EXPECT_FALSE(reason.contains("Partial files")) << reason.toStdString();
+}
 } // namespace
 } // namespace writers_of_one_file

@@ -55,6 +55,8 @@ void retype(QLineEdit* edit, const QString& text)
 const QString kClosingQuestion = "You have project currently opened. You need to close it before new created project "
                                  "can be launched. Do you want it to close now?";
 const QString kOverwriteQuestion = "A project with the same name exists! Overwrite?";
+// What the database says of a write its trigger refuses.
+const QString kRefusedByTheDatabase = "The database said: refused";
 
 class ProjectHandling : public WorkspaceFixture
 {
@@ -210,7 +212,7 @@ TEST_F(ProjectHandling, SaveReportsSuccessAndFailure)
     refuseProjectWrites();
     named("kSaveProjectAction")->trigger();
     ASSERT_EQ(prompt->warnings.size(), 1u);
-    EXPECT_EQ(prompt->warnings.front().text, "Error while saving project");
+    EXPECT_EQ(prompt->warnings.front().text, "Error while saving project\n" + kRefusedByTheDatabase);
     EXPECT_EQ(prompt->notes.size(), 1u);
 }
 
@@ -352,7 +354,7 @@ TEST_F(ProjectHandling, AFailedSaveAsKeepsBothProjectsAsTheyWere)
     named("kSaveAsProjectAction")->trigger();
 
     ASSERT_EQ(prompt->warnings.size(), 1u);
-    EXPECT_EQ(prompt->warnings.front().text, "Error while saving project");
+    EXPECT_EQ(prompt->warnings.front().text, "Error while saving project\n" + kRefusedByTheDatabase);
     ASSERT_NE(application.storedProject(original), nullptr);
     EXPECT_EQ(application.count("project"), 1);
     EXPECT_EQ(application.count("board"), 4);
@@ -438,8 +440,11 @@ protected:
     int original = 0;
 };
 
-const QString kLoseEditsQuestion = "The project could not be saved. Do you want to go on and lose the unsaved changes?";
-const QString kExportLastSavedQuestion = "The project could not be saved. Export its last saved state?";
+// The question, then why the save failed: the refusing trigger's words, as the database gives them.
+const QString kLoseEditsQuestion =
+    "The project could not be saved. Do you want to go on and lose the unsaved changes?\n" + kRefusedByTheDatabase;
+const QString kExportLastSavedQuestion =
+    "The project could not be saved. Export its last saved state?\n" + kRefusedByTheDatabase;
 
 TEST_F(ExchangeAfterAnEdit, ExportWritesTheEditIntoTheFile)
 {

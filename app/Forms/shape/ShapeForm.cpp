@@ -28,8 +28,6 @@ namespace {
 constexpr int kMargins = 15;
 constexpr int kButtonSpacing = 10;
 constexpr int kDecimals = 3;
-// An edge's direction in degrees, either way round.
-constexpr double kLargestAngle = 360.0;
 
 QLabel* styledLabel(const QString& name, const QString& text, const char* styleClass, QWidget* parent)
 {
@@ -271,8 +269,9 @@ void ShapeForm::setupUserInterface()
     m_ui.lineLengthLabel = styledLabel(QStringLiteral("lineLengthLabel"), tr("Length"), "gridLabel", linePage);
     m_ui.lineAngleLabel = styledLabel(QStringLiteral("lineAngleLabel"), tr("Angle"), "gridLabel", linePage);
     m_ui.lineLengthSpinBox = lengthField(QStringLiteral("lineLengthSpinBox"), 0.0, linePage);
-    // Degrees in every project, never a length.
-    m_ui.lineAngleSpinBox = shaped(new NumberSpinBox(kDecimals, -kLargestAngle, kLargestAngle, linePage),
+    // Degrees in every project, never a length: an edge's direction, either way round.
+    m_ui.lineAngleSpinBox = shaped(new NumberSpinBox(kDecimals, EditLimits::kStoredAngle.lowest,
+                                                     EditLimits::kStoredAngle.highest, linePage),
                                    QStringLiteral("lineAngleSpinBox"));
     lineLayout->addWidget(m_ui.lineLengthLabel, 0, 0);
     lineLayout->addWidget(m_ui.lineAngleLabel, 0, 1);

@@ -1,6 +1,7 @@
 #include "ui/holes/CloneHoleDialog.h"
 
 #include "ui/holes/CloneStep.h"
+#include "Utils/EditLimits.h"
 #include "ui/holes/FaceHoles.h"
 #include "ui/misc/FocusTrackerEventFilter.h"
 
@@ -50,7 +51,6 @@ const char* const kFocusOut = "QLabel { color: #6f6f6f; } QLabel:disabled { colo
 constexpr std::array<int, 6> kWoodworkingDenominators{2, 4, 8, 16, 32, 64};
 // The longer side of the preview, in pixels, without its margins.
 constexpr int kPreviewSide = 350;
-constexpr int kMostClones = 99;
 
 enum SpacingApproach
 {
@@ -388,7 +388,7 @@ QWidget* CloneHoleDialog::buildCloningColumn(QWidget* parent)
     marker->setMinimumSize(10, 10);
     layout->addWidget(marker);
     layout->addWidget(label("cloneCountSectionLabel", tr("Qty of Clones"), "sectionHeaderLabel", column));
-    m_cloneCount = new NumberSpinBox(0, 1, kMostClones, column);
+    m_cloneCount = new NumberSpinBox(0, EditLimits::kCount.lowest, EditLimits::kCount.highest, column);
     m_cloneCount->setObjectName(QStringLiteral("cloneCountSpinBox"));
     layout->addWidget(m_cloneCount);
 

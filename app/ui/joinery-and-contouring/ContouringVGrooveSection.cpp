@@ -4,6 +4,7 @@
 #include "SetupPageWidgets.h"
 
 #include "Model/CContouring.h"
+#include "Utils/EditLimits.h"
 #include "Widgets/FractionSpinBox.h"
 
 #include <QBoxLayout>
@@ -17,7 +18,6 @@ const char* const kAngle2NoRoomError = "Angle 2 is invalid, the contouring affec
 constexpr double kPi = 3.141592653589793;
 // A reach that meets the depth passes, also when the tangent is off by its last bit.
 constexpr double kReachTolerance = 1e-9;
-constexpr double kAngle2Maximum = 179.9;
 constexpr double kStraightAngle = 180.0;
 } // namespace
 
@@ -33,7 +33,7 @@ ContouringVGrooveSection::ContouringVGrooveSection(AbstractSetupPage& page, QBox
     m_value1 = cells[0].box;
     m_angle2 = cells[1].box;
     m_value3 = cells[2].box;
-    m_angle2->setMaximum(kAngle2Maximum);
+    m_angle2->setMaximum(EditLimits::kVGrooveAngle.highest);
     for (const SetupPageWidgets::Cell& cell : cells)
         page.setupSpinBox(cell.box, cell.caption);
     checkOnChange({m_value1, m_angle2, m_value3});

@@ -24,7 +24,6 @@
 #include <QSlider>
 #include <QVBoxLayout>
 
-#include <climits>
 
 namespace
 {
@@ -33,7 +32,6 @@ constexpr int kAddedEntryData = -1;
 constexpr int kNoType = 4;
 constexpr double kDefaultScale = 15;
 // A texture of scale 0 would have no size.
-constexpr double kSmallestScale = 0.01;
 
 // The radios in the form's order with their material types.
 const struct
@@ -155,13 +153,15 @@ void CAddNewMaterialDialog::setupUi()
     auto* scaleXLabel = new QLabel(tr("Horizontal"), scaleGroup);
     scaleXLabel->setObjectName(QStringLiteral("scaleXLbl"));
     scaleLayout->addWidget(scaleXLabel, 0, 0);
-    m_scaleXSpnBx = new NumberSpinBox(2, kSmallestScale, INT_MAX, scaleGroup);
+    m_scaleXSpnBx =
+        new NumberSpinBox(EditLimits::kScaleDecimals, EditLimits::kScale.lowest, EditLimits::kScale.highest, scaleGroup);
     m_scaleXSpnBx->setObjectName(QStringLiteral("scaleXSpnBx"));
     scaleLayout->addWidget(m_scaleXSpnBx, 0, 1);
     auto* scaleYLabel = new QLabel(tr("Vertical"), scaleGroup);
     scaleYLabel->setObjectName(QStringLiteral("scaleYLbl"));
     scaleLayout->addWidget(scaleYLabel, 1, 0);
-    m_scaleYSpnBx = new NumberSpinBox(2, kSmallestScale, INT_MAX, scaleGroup);
+    m_scaleYSpnBx =
+        new NumberSpinBox(EditLimits::kScaleDecimals, EditLimits::kScale.lowest, EditLimits::kScale.highest, scaleGroup);
     m_scaleYSpnBx->setObjectName(QStringLiteral("scaleYSpnBx"));
     scaleLayout->addWidget(m_scaleYSpnBx, 1, 1);
     layout->addWidget(scaleGroup);

@@ -1,6 +1,7 @@
 #include "ui/materials/MaterialsSetupDialog.h"
 
 #include "ui/materials/IconTableItemDelegate.h"
+#include "Utils/EditLimits.h"
 #include "ui/materials/MaterialCommandRun.h"
 #include "ui/materials/MaterialDialogHosts.h"
 #include "ui/materials/Private/MaterialTableRow.h"
@@ -31,7 +32,6 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include <limits>
 
 namespace
 {
@@ -39,9 +39,7 @@ constexpr int kAllTypes = MaterialTypeRadios::kAllTypes;
 constexpr int kColumnCount = 7;
 constexpr int kHorizontalScale = 4;
 constexpr int kVerticalScale = 5;
-constexpr double kSmallestScale = 0.01;
-constexpr int kScaleDecimals = 2;
-constexpr double kLargestScale = std::numeric_limits<int>::max();
+constexpr int kScaleDecimals = EditLimits::kScaleDecimals;
 constexpr int kShownProjects = 5;
 
 IUserPrompt& prompt()
@@ -159,7 +157,7 @@ void MaterialsSetupDialog::setupTable()
     // A scale is typed whole into a number field or refused there, the editor kept open.
     auto* scales = new EntryCellDelegate(
         [](QWidget* parent, const QModelIndex&) -> FractionSpinBox* {
-            return new NumberSpinBox(kScaleDecimals, kSmallestScale, kLargestScale, parent);
+            return new NumberSpinBox(kScaleDecimals, EditLimits::kScale.lowest, EditLimits::kScale.highest, parent);
         },
         m_table);
     for (int column : {kHorizontalScale, kVerticalScale})
@@ -311,7 +309,7 @@ double MaterialsSetupDialog::scaleFrom(int row, int column, double stored) const
     const QTableWidgetItem* item = m_table->item(row, column);
     bool ok = false;
     const double value = item ? item->text().toDouble(&ok) : 0.0;
-    return ok && value >= kSmallestScale && value <= kLargestScale ? value : stored;
+    return ok && EditLimits::kScale.holds(value) ? value : stored;
 }
 
 void MaterialsSetupDialog::on_tableTextures_cellChanged(int row, int column)

@@ -28,11 +28,11 @@ void OgreContourEditor::setFractionalInfo(bool fractional)
         mToolBar->setFractionalInfo(fractional);
 }
 
-void OgreContourEditor::createShapeToolBar(double farthest)
+void OgreContourEditor::createShapeToolBar(const ShapeFieldLimits& limits)
 {
     if (mToolBar)
         return;
-    mToolBar = std::make_unique<ShapeToolBar>(this, farthest);
+    mToolBar = std::make_unique<ShapeToolBar>(this, limits);
     mToolBar->setAllowedAreas(Qt::LeftDockWidgetArea);
     mToolBar->setObjectName(QStringLiteral("OgreContourEditorShapeToolBar"));
 }

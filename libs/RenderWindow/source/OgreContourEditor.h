@@ -27,6 +27,7 @@ class OgreView;
 } // namespace render
 
 class ShapeToolBar;
+struct ShapeFieldLimits;
 
 // Edits the outline of one render board while a view is in surface-edit mode. Every edit is
 // applied to the board at once, described by records, verified on the whole outline and
@@ -128,8 +129,8 @@ public:
     void resetPointCount() override { mTessellatedPointCount = 0; }
     void show(bool visible);
     void setFractionalInfo(bool fractional) override;
-    // Its fields reach `farthest` from the origin either way (the program's table of limits).
-    void createShapeToolBar(double farthest);
+    // Its fields take the bounds of the program's table of limits.
+    void createShapeToolBar(const ShapeFieldLimits& limits);
     QWidget* getToolBar() const override;
     void updateToolBar() override { emit updateData(); }
 

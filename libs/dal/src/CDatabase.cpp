@@ -1,6 +1,7 @@
 #include "CDatabase.h"
 
 #include "DatabaseMigrations.h"
+#include "FileReplacement.h"
 #include "FolderSnapshot.h"
 #include "IDatabaseErrorPresenter.h"
 #include "IDatabaseLocations.h"
@@ -150,7 +151,8 @@ QSqlQuery CDatabase::preparedQuery(const QString& sql)
 
 bool CDatabase::beginTransaction()
 {
-    return QSqlDatabase::database(m_connectionName, false).transaction();
+    m_failure.clear();
+    return noteTransactionStep(QSqlDatabase::database(m_connectionName, false).transaction(), "BEGIN");
 }
 
 bool CDatabase::rollbackTransaction()
@@ -160,7 +162,37 @@ bool CDatabase::rollbackTransaction()
 
 bool CDatabase::commitTransaction()
 {
-    return QSqlDatabase::database(m_connectionName, false).commit();
+    return noteTransactionStep(QSqlDatabase::database(m_connectionName, false).commit(), "COMMIT");
+}
+
+bool CDatabase::noteTransactionStep(bool done, const char* step)
+{
+    if (done)
+        return true;
+    const QSqlError error = QSqlDatabase::database(m_connectionName, false).lastError();
+    qWarning() << step << m_path << error.text();
+    m_failure = error.databaseText().isEmpty() ? error.text() : error.databaseText();
+    return false;
+}
+
+void CDatabase::noteFailure(const QSqlQuery& query)
+{
+    const QSqlError error = query.lastError();
+    qWarning() << query.lastQuery() << error.text();
+    if (error.type() != QSqlError::NoError)
+        m_failure = error.databaseText().isEmpty() ? error.text() : error.databaseText();
+}
+
+QStringList CDatabase::writeFailure()
+{
+    QStringList reasons;
+    if (!m_failure.isEmpty())
+        reasons << tr("The database said: %1").arg(m_failure);
+    // Only a file of the disk has a folder beside it to try.
+    const QString system = QFileInfo(m_path).isFile() ? FileReplacement::writeFailure(m_path) : QString();
+    if (!system.isEmpty())
+        reasons << system;
+    return reasons;
 }
 
 QSqlDatabase CDatabase::getDatabase() const

@@ -39,6 +39,8 @@ public:
     bool isConnected() const override;
     QSqlQuery createQuery() override;
     QSqlQuery preparedQuery(const QString& sql) override;
+    void noteFailure(const QSqlQuery& query) override;
+    QStringList writeFailure() override;
 
     bool beginTransaction() override;
     bool rollbackTransaction() override;
@@ -60,10 +62,12 @@ public:
 
 private:
     void reportConnectionError(const QString& text) const;
+    bool noteTransactionStep(bool done, const char* step);
 
     QString m_connectionName;
     QString m_path;
     QHash<QString, QSqlQuery> m_statements;
+    QString m_failure;
 };
 
 // True for stored versions of the older schema generation and later.

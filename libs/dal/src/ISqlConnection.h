@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QSqlQuery>
+#include <QStringList>
 
 class ISqlConnection
 {
@@ -16,4 +17,12 @@ public:
     // user runs it to its end (or finishes it) before the same text can be asked for again, and
     // binds every placeholder by name or position each time. It reads forward only.
     virtual QSqlQuery preparedQuery(const QString& sql) = 0;
+
+    // Logs a statement that failed with the driver's text, and keeps that text until the next
+    // transaction begins, so that a box can say why a save failed.
+    virtual void noteFailure(const QSqlQuery& query) = 0;
+    // Why writes into the file fail: the driver's text of the last failure kept, and the
+    // system's reason when a write beside the file fails now (read-only file system, no space
+    // left on device). Empty when neither says anything.
+    virtual QStringList writeFailure() = 0;
 };

@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QList>
+#include <QLocale>
+#include <QStringList>
 #include <QRandomGenerator>
 
 #include <cctype>
@@ -35,6 +37,11 @@ constexpr int kPartialExtra = 1 + int(sizeof kTag) - 1 + 2;
 constexpr int kSpareDigits = 16;
 constexpr int kSpareExtra = 1 + int(sizeof kTag) - 1 + kSpareDigits;
 constexpr int kSpareTries = 16;
+// Spare names of one target beside it at most: where no partial file can be marked (no user
+// attributes), none is ever swept, so killed writers would otherwise fill the disk with them.
+constexpr int kMostSpares = 16;
+// Leftovers named in a failure's reason; the rest are counted.
+constexpr int kLeftoversNamed = 3;
 // The mark a partial file carries where the file system keeps extended attributes: set once the
 // writer holds the file's lock, taken off before the rename.
 const char kMark[] = "user.plankvane.partial";
@@ -261,6 +268,17 @@ bool keepsMarks(int folder)
     return ::fgetxattr(folder, kMark, nullptr, 0) >= 0 || errno != ENOTSUP;
 }
 
+// Whether a writer still holds the partial file (its lock): then it is no leftover.
+bool isHeldByAWriter(int folder, const char* name)
+{
+    const int handle = ::openat(folder, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (handle < 0)
+        return false;
+    const bool held = ::flock(handle, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    ::close(handle);
+    return held;
+}
+
 // Looks only at the writer's own slots beside the target, so a folder of many files costs no
 // more than an empty one. Spare names are made only when every slot is taken, and only then is
 // the folder listed for them.
@@ -308,6 +326,7 @@ public:
     bool isSequential() const override { return true; }
     bool failed() const { return !m_failure.isEmpty(); }
     const QString& failure() const { return m_failure; }
+    int failureError() const { return m_failureError; }
 
 protected:
     qint64 readData(char*, qint64) override { return -1; }
@@ -321,7 +340,8 @@ protected:
             if (written < 0 && errno == EINTR)
                 continue;
             if (written <= 0) {
-                m_failure = systemText(written < 0 ? errno : ENOSPC);
+                m_failureError = written < 0 ? errno : ENOSPC;
+                m_failure = systemText(m_failureError);
                 setErrorString(m_failure);
                 return done > 0 ? done : -1;
             }
@@ -333,6 +353,7 @@ protected:
 private:
     int m_handle;
     QString m_failure;
+    int m_failureError = 0;
 };
 
 FileReplacement::FileReplacement(const QString& target)
@@ -415,6 +436,8 @@ bool FileReplacement::makePartial(int nameMax)
 {
     m_nameMax = nameMax;
     for (int attempt = 0; attempt < kSlots + kSpareTries; ++attempt) {
+        if (attempt == kSlots && spareNamesIn(m_folder, m_name, nameMax).size() >= kMostSpares)
+            break;
         const QByteArray partial =
             attempt < kSlots ? partialName(m_name, nameMax, attempt) : spareName(m_name, nameMax);
         // 0666 less the umask: a new file opens as any file the user makes.
@@ -424,7 +447,10 @@ bool FileReplacement::makePartial(int nameMax)
         if (handle >= 0 && takePartial(handle, partial))
             return true;
     }
-    return refuse(EEXIST);
+    m_reason = tr("No name is free beside the file for its partial file.");
+    m_error = EEXIST;
+    nameLeftovers();
+    return false;
 }
 
 // Held until the partial file is renamed or removed: a sweep leaves a file so held alone. A file
@@ -467,20 +493,20 @@ bool FileReplacement::commit()
     if (!isOpen())
         return false;
     if (m_device->failed())
-        return fail(m_device->failure());
+        return fail(m_device->failure(), m_device->failureError());
     m_device->close();
     if (!keepOwnerAndMode())
-        return fail(systemText(errno));
+        return fail(systemText(errno), errno);
     // Synced before the rename, so a crash never leaves a named but empty file.
     if (::fsync(m_handle) != 0)
-        return fail(systemText(errno));
+        return fail(systemText(errno), errno);
     // rename replaces the file in one step: no reader ever sees half a file. The partial file
     // stays open, and so locked, until then: no sweep takes it meanwhile. Its name is still
     // the writer's own file, or the rename would put another's over the target.
     if (!namesFile(m_folder, m_partialName.constData(), m_handle))
-        return fail(systemText(ENOENT));
+        return fail(systemText(ENOENT), ENOENT);
     if (::renameat(m_folder, m_partialName.constData(), m_folder, m_name.constData()) != 0)
-        return fail(systemText(errno));
+        return fail(systemText(errno), errno);
     m_partialName.clear();
     // The mark comes off only now: a writer killed before the rename leaves a marked file. One
     // killed after it leaves the mark on a file whose name no sweep looks at.
@@ -519,14 +545,53 @@ QString FileReplacement::failureText(const QString& reason)
 bool FileReplacement::refuse(int error)
 {
     m_reason = systemText(error);
+    m_error = error;
+    nameLeftovers();
     return false;
 }
 
-bool FileReplacement::fail(const QString& reason)
+bool FileReplacement::fail(const QString& reason, int error)
 {
     m_reason = reason;
+    m_error = error;
     discard();
+    nameLeftovers();
     return false;
+}
+
+// A write that failed for want of space or of a free name says which partial files of earlier
+// writes, that no writer holds any more, take the room beside the file: the user may remove
+// them, where the program may not (on a file system that keeps no marks it never does).
+void FileReplacement::nameLeftovers()
+{
+    if (m_folder < 0 || (m_error != ENOSPC && m_error != EDQUOT && m_error != EEXIST))
+        return;
+    const int nameMax = m_nameMax > 0 ? m_nameMax : kNameMax;
+    QList<QByteArray> candidates;
+    for (int slot = 0; slot < kSlots; ++slot)
+        candidates.append(partialName(m_name, nameMax, slot));
+    candidates.append(spareNamesIn(m_folder, m_name, nameMax));
+    QStringList names;
+    qint64 bytes = 0;
+    for (const QByteArray& candidate : candidates) {
+        struct stat info = {};
+        if (::fstatat(m_folder, candidate.constData(), &info, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(info.st_mode)
+            || isHeldByAWriter(m_folder, candidate.constData()))
+            continue;
+        names.append(QFile::decodeName(candidate));
+        bytes += qint64(info.st_blocks) * 512;
+    }
+    if (names.isEmpty())
+        return;
+    QStringList shown = names.mid(0, kLeftoversNamed);
+    if (names.size() > kLeftoversNamed)
+        shown.append(QString(QChar(0x2026)));
+    m_reason += QLatin1Char('\n')
+        + tr("Partial files of earlier writes that did not finish are in the way: %1 of them, taking %2, in %3 (%4). "
+             "They may be removed when no Plankvane 3D is writing this file.")
+              .arg(names.size())
+              .arg(QLocale().formattedDataSize(bytes, 1, QLocale::DataSizeTraditionalFormat),
+                   QDir::toNativeSeparators(m_folderPath), shown.join(QStringLiteral(", ")));
 }
 
 // The partial file is removed while still held: once let go, a sweep may take its name and
@@ -554,7 +619,8 @@ bool FileReplacement::writeWith(const QString& target, const std::function<bool(
     FileReplacement file(target);
     bool written = file.isOpen() && write(*file.device());
     if (file.isOpen() && !written)
-        file.fail(file.m_device->failed() ? file.m_device->failure() : tr("The content could not be made."));
+        file.fail(file.m_device->failed() ? file.m_device->failure() : tr("The content could not be made."),
+                  file.m_device->failureError());
     written = written && file.commit();
     reason = file.reason();
     return written;
@@ -567,7 +633,7 @@ bool FileReplacement::writePdf(const QString& target, const std::function<void(c
     if (file.isOpen()) {
         print(file.partialPath());
         if (!file.holdsWholePdf())
-            file.fail(file.printFailure());
+            file.fail(file.printFailure(), file.m_printError);
     }
     const bool written = file.commit();
     reason = file.reason();
@@ -610,13 +676,33 @@ bool FileReplacement::holdsWholePdf() const
 
 // The printer does not tell why its writes failed; a write of the writer's own to the same
 // file, where the printer stopped, meets the same cause (a full disk, a quota, a size limit).
-QString FileReplacement::printFailure() const
+QString FileReplacement::printFailure()
 {
     struct stat info = {};
     const QByteArray probe(kProbeBytes, '\0');
-    if (::fstat(m_handle, &info) == 0 && ::pwrite(m_handle, probe.constData(), size_t(probe.size()), info.st_size) < 0)
+    if (::fstat(m_handle, &info) == 0 && ::pwrite(m_handle, probe.constData(), size_t(probe.size()), info.st_size) < 0) {
+        m_printError = errno;
         return tr("The PDF could not be printed in %1: %2").arg(QDir::toNativeSeparators(m_folderPath), systemText(errno));
+    }
     return tr("The PDF could not be made whole.");
+}
+
+QString FileReplacement::writeFailure(const QString& target)
+{
+    FileReplacement probe(target);
+    if (!probe.isOpen())
+        return probe.reason();
+    const QByteArray page(kProbeBytes, '\0');
+    if (probe.device()->write(page) != page.size()) {
+        probe.fail(probe.m_device->failure(), probe.m_device->failureError());
+        return probe.reason();
+    }
+    if (::fsync(probe.m_handle) != 0) {
+        probe.fail(systemText(errno), errno);
+        return probe.reason();
+    }
+    // The probe is discarded with its partial file: the target is never touched.
+    return QString();
 }
 
 bool FileReplacement::makeFolder(const QString& folder, QString& reason)

@@ -20,11 +20,13 @@ class QIODevice;
 // made, a loop is refused. A second hard link keeps the earlier content.
 //
 // A partial file is named "." + the name + ".plankvane-partial-" + two digits (32 such names),
-// or, when all 32 are taken, 16 hex digits drawn at random; where the file system keeps
+// or, when all 32 are taken, 16 hex digits drawn at random (16 such spare names of one target at
+// most, then the write is refused); where the file system keeps
 // extended attributes it carries the attribute user.plankvane.partial. A partial file so named
 // and marked that no process holds locked any more (its writer was killed) is removed the next
 // time the same target is written, while the sweep holds its lock; no other file is ever
-// removed, so where the file system keeps no attributes a killed writer's partial file stays.
+// removed, so where the file system keeps no attributes a killed writer's partial file stays;
+// a write that then fails for want of space or of a free name names those in the way.
 //
 // Refused before anything is made: a name the file system cannot hold as it stands (a NUL, or
 // text that came from bytes that are not UTF-8), also where a link ends in one; a pipe, a
@@ -73,6 +75,11 @@ public:
     // them, ".." after a link taken from the link's own folder.
     static QString folderWritten(const QString& target);
 
+    // Why a write of target would fail now, in the system's words (read-only file system, no
+    // space left on device, permission denied): a partial file is made beside it, a page written
+    // and synced, and the partial file removed; the target is not touched. Empty when that works.
+    static QString writeFailure(const QString& target);
+
     // Makes the folder and every missing folder above it. False, with the folder that could not
     // be made and the system's reason, when one cannot be made.
     static bool makeFolder(const QString& folder, QString& reason);
@@ -87,10 +94,11 @@ private:
     bool takePartial(int handle, const QByteArray& partial);
     bool keepOwnerAndMode();
     bool refuse(int error);
-    bool fail(const QString& reason);
+    bool fail(const QString& reason, int error = 0);
+    void nameLeftovers();
     void discard();
     bool holdsWholePdf() const;
-    QString printFailure() const;
+    QString printFailure();
 
     // The file written (the end of the target's links), as its folder and its name there.
     QString m_folderPath;
@@ -99,6 +107,9 @@ private:
     int m_nameMax = 0;
     QByteArray m_partialName;
     QString m_reason;
+    // The system's error number of the failure, 0 when it has none.
+    int m_error = 0;
+    int m_printError = 0;
     int m_handle = -1;
     std::unique_ptr<Device> m_device;
 };

@@ -10,6 +10,7 @@
 #include "View.h"
 #include "Widgets/EntryGuard.h"
 #include "Widgets/NumberSpinBox.h"
+#include "Utils/EditLimits.h"
 #include "Utils/WriteAccess.h"
 
 #include <QAbstractItemView>
@@ -31,8 +32,6 @@ namespace reporting {
 namespace {
 
 constexpr int kPreviewSide = 600;
-// Columns and rows of views on a page.
-constexpr int kMostPerPage = 6;
 const QString kPortrait = QStringLiteral("Portrait");
 const QString kLandscape = QStringLiteral("Landscape");
 const QColor kTitleBandColour(240, 240, 240);
@@ -110,8 +109,9 @@ void images_report_dialog_base::create_components()
     m_page_format->setCurrentText(QStringLiteral("Letter"));
     m_rows_label = named(new QLabel(tr("Number of rows in page: ")), "rowsLabel");
     m_columns_label = named(new QLabel(tr("Number of columns in page: ")), "columnsLabel");
-    m_columns = named(new NumberSpinBox(0, 1, kMostPerPage), "columnsSpinBox");
-    m_rows = named(new NumberSpinBox(0, 1, kMostPerPage), "rowsSpinBox");
+    const EditLimits::Range& perSide = EditLimits::kPicturesPerPageSide;
+    m_columns = named(new NumberSpinBox(0, perSide.lowest, perSide.highest), "columnsSpinBox");
+    m_rows = named(new NumberSpinBox(0, perSide.lowest, perSide.highest), "rowsSpinBox");
     m_wireframe = named(new QComboBox, "wireframeComboBox");
     m_wireframe->addItems({tr("On"), tr("Off")});
     m_wireframe_label = named(new QLabel(tr("Wireframe:")), "wireframeLabel");

@@ -21,10 +21,10 @@ constexpr int kDecimals = 3;
 
 } // namespace
 
-ShapeToolBar::ShapeToolBar(OgreContourEditor* editor, double farthest)
+ShapeToolBar::ShapeToolBar(OgreContourEditor* editor, const ShapeFieldLimits& limits)
     : QDockWidget(tr("Shape toolbar"))
     , m_editor(editor)
-    , m_farthest(farthest)
+    , m_limits(limits)
 {
     setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
     buildUi();
@@ -49,7 +49,7 @@ ShapeToolBar::Field ShapeToolBar::addField(QWidget* group, int row, const char* 
     field.label->setObjectName(QString::fromLatin1(labelName));
     field.box->setObjectName(QString::fromLatin1(boxName));
     field.box->setDecimals(kDecimals);
-    field.box->setRange(-m_farthest, m_farthest);
+    field.box->setRange(m_limits.position.lowest, m_limits.position.highest);
     grid->addWidget(field.label, row, 0);
     grid->addWidget(field.box, row, 1);
     return field;
@@ -148,7 +148,7 @@ void ShapeToolBar::buildUi()
     m_spacing = new Widgets::FractionSpinBoxRW(m_gridGroup);
     m_spacing->setObjectName(QStringLiteral("mSpinBoxSpacing"));
     m_spacing->setDecimals(kDecimals);
-    m_spacing->setRange(0.01, 99.99);
+    m_spacing->setRange(m_limits.gridSpacing.lowest, m_limits.gridSpacing.highest);
     m_spacing->setSingleStep(1.0);
     m_spacing->setValue(1.0);
     gridLayout->addWidget(m_showHideGrid, 0, 0, 1, 2);
@@ -161,9 +161,9 @@ void ShapeToolBar::buildUi()
     m_lineGroup->setObjectName(QStringLiteral("mGroupBoxLineProperties"));
     new QGridLayout(m_lineGroup);
     m_length = addField(m_lineGroup, 0, "label", "mSpinBoxLength", tr("Length"));
-    m_length.box->setRange(0.0, m_farthest);
+    m_length.box->setRange(m_limits.length.lowest, m_limits.length.highest);
     m_angle = addField(m_lineGroup, 1, "label_2", "mSpinBoxAngle", tr("Angle"));
-    m_angle.box->setRange(-180.0, 180.0);
+    m_angle.box->setRange(m_limits.angle.lowest, m_limits.angle.highest);
     m_firstX = addField(m_lineGroup, 2, "mLabelFirstX", "mSpinBoxFirstX", tr("First Left"));
     m_firstY = addField(m_lineGroup, 3, "mLabelFirstY", "mSpinBoxFirstY", tr("First Back"));
     m_secondX = addField(m_lineGroup, 4, "mLabelSecondX", "mSpinBoxSecondX", tr("Second Left"));

@@ -2,6 +2,7 @@
 
 #include "ShapeGUI/LineProperties.h"
 #include "ShapeGUI/PointProperties.h"
+#include "ShapeGUI/ShapeFieldLimits.h"
 
 #include <QDockWidget>
 
@@ -27,10 +28,8 @@ class ShapeToolBar : public QDockWidget
     Q_OBJECT
 
 public:
-    // `farthest`: how far from the origin a coordinate field goes either way, and the longest
-    // length, as the program's table of limits gives it to the creator; this library lies
-    // below that table.
-    ShapeToolBar(OgreContourEditor* editor, double farthest);
+    // The fields take the bounds the creator gives from the program's table of limits.
+    ShapeToolBar(OgreContourEditor* editor, const ShapeFieldLimits& limits);
 
     // Reports of the editor.
     void setPoint();
@@ -97,7 +96,7 @@ private:
 
     QWidget* m_content = nullptr;
     OgreContourEditor* m_editor = nullptr;
-    double m_farthest = 0.0;
+    ShapeFieldLimits m_limits;
     int m_selection = 0;
     int m_edgeIndex = -1;
     PointProperties m_point;

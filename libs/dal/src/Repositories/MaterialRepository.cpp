@@ -203,6 +203,6 @@ bool MaterialRepository::getProjectsUsingMaterial(IDatabase& database, int mater
     query.prepare(PROJECTS_USING_SQL);
     for (int i = QString::fromLatin1(PROJECTS_USING_SQL).count('?'); i > 0; --i)
         query.addBindValue(materialId);
-    return appendRows(query, projects, [](const QSqlQuery& result) { return readText(result, 0); });
+    return appendRows(database, query, projects, [](const QSqlQuery& result) { return readText(result, 0); });
 }
 } // namespace dal

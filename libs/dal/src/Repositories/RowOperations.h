@@ -16,10 +16,13 @@
 // before it returns, so a caller that loads children row by row never meets a busy statement.
 namespace dal
 {
+// Runs the statement; a failure is noted on the connection with the driver's text.
+bool run(IDatabase& database, QSqlQuery& query);
+
 template <class Row, class Reader>
-bool appendRows(QSqlQuery& query, std::vector<Row>& rows, Reader reader)
+bool appendRows(IDatabase& database, QSqlQuery& query, std::vector<Row>& rows, Reader reader)
 {
-    if (!query.exec())
+    if (!run(database, query))
         return false;
     while (query.next())
         rows.push_back(reader(query));
@@ -31,7 +34,7 @@ template <class Row, class Reader>
 bool selectAll(IDatabase& database, const TableSql& sql, std::vector<Row>& rows, Reader reader)
 {
     QSqlQuery query = database.preparedQuery(QString::fromLatin1(sql.select) + ";");
-    return appendRows(query, rows, reader);
+    return appendRows(database, query, rows, reader);
 }
 
 template <class Row, class Reader>
@@ -40,7 +43,7 @@ bool selectById(IDatabase& database, const TableSql& sql, int id, Row& row, Read
     QSqlQuery query = database.preparedQuery(
         QString("%1 WHERE \"%2\" = ?;").arg(QString::fromLatin1(sql.select), QString::fromLatin1(sql.key)));
     query.bindValue(0, id);
-    const bool found = query.exec() && query.next();
+    const bool found = run(database, query) && query.next();
     if (found)
         row = reader(query);
     query.finish();
@@ -54,7 +57,7 @@ bool selectWhere(IDatabase& database, const TableSql& sql, const QString& condit
     QSqlQuery query = database.preparedQuery(QString("%1 WHERE %2;").arg(QString::fromLatin1(sql.select), condition));
     for (int i = 0; i < values.size(); ++i)
         query.bindValue(i, values.at(i));
-    return appendRows(query, rows, reader);
+    return appendRows(database, query, rows, reader);
 }
 
 template <class Row, class Reader>
@@ -69,7 +72,7 @@ bool insertRow(IDatabase& database, const TableSql& sql, Row& row, Binder binder
 {
     QSqlQuery query = database.preparedQuery(QString::fromLatin1(sql.insert));
     binder(query, row, false);
-    if (!query.exec())
+    if (!run(database, query))
         return false;
     row.id = query.lastInsertId().toInt();
     return true;
@@ -83,7 +86,7 @@ bool updateRow(IDatabase& database, const TableSql& sql, const Row& row, Binder 
         return false;
     QSqlQuery query = database.preparedQuery(QString::fromLatin1(sql.update));
     binder(query, row, true);
-    return query.exec() && query.numRowsAffected() > 0;
+    return run(database, query) && query.numRowsAffected() > 0;
 }
 
 template <class Row, class Binder>
