@@ -2,6 +2,7 @@
 
 #include "CDatabase.h"
 #include "DatabaseVersion.h"
+#include "IStoredContentCheck.h"
 
 #include <QAtomicInt>
 #include <QFile>
@@ -25,6 +26,8 @@ const QStringList kTablesOfEveryVersion{
     "door", "drawer", "hardware", "board", "slanting_data", "nonslanted_control_point", "control_point",
     "edge", "surface", "hole", "joinery", "contouring", "edging", "material"};
 constexpr DatabaseVersion kFirstNumberedSchema = 5000;
+
+const IStoredContentCheck* s_contentCheck = nullptr;
 
 quint32 bigEndianAt(const QByteArray& bytes, int offset, int size)
 {
@@ -80,6 +83,8 @@ QString BackupCheck::tablesProblem(const QStringList& present, int version)
     }
     return QString();
 }
+
+void BackupCheck::setContentCheck(const IStoredContentCheck* check) { s_contentCheck = check; }
 
 QString BackupCheck::problemOf(const QString& path)
 {
@@ -138,6 +143,8 @@ QString BackupCheck::contentProblem(const QString& path, bool schemaToo)
             problem = integrityProblem(db);
         if (problem.isEmpty() && schemaToo)
             problem = schemaProblem(db);
+        if (problem.isEmpty() && schemaToo && s_contentCheck)
+            problem = s_contentCheck->problemIn(db);
         db.close();
     }
     QSqlDatabase::removeDatabase(name);

@@ -9,6 +9,7 @@
 // knows in PRAGMA user_version and hold the tables every such version has. The file is only
 // read, through a read-only connection of its own, so a damaged file stays as it is.
 class QSqlDatabase;
+class IStoredContentCheck;
 
 class BackupCheck
 {
@@ -20,6 +21,8 @@ public:
     // Only whether it is a whole SQLite database, whatever its schema: for files whose rows are
     // read by code that checks the schema itself (exchange files).
     static QString damageOf(const QString& path);
+    // The check of texts and pictures that problemOf runs last (not owned; null for none).
+    static void setContentCheck(const IStoredContentCheck* check);
 
 private:
     static QString headerProblem(const QString& path);
