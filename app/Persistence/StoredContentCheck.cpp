@@ -209,8 +209,8 @@ QString sizeText(const persistence::StoredPictureHeader& header)
 }
 
 // The pictures of one column: each header within the decoder's limits and the kind's bound,
-// the bytes within what such a picture takes, the data what the header declares. A total, when
-// kept, adds each picture's pixels as many times as it is decoded and stops past the file's bound.
+// the bytes within what such a picture takes, for a file the data what the header declares. A
+// file's total adds each picture's pixels as many times as it is decoded and stops past its bound.
 QString pictureProblem(const QSqlDatabase& database, const Table& table, const QString& column,
                        const StoredColumn& bound, long long* total, QString& last)
 {
@@ -248,7 +248,9 @@ QString pictureProblem(const QSqlDatabase& database, const Table& table, const Q
                         .arg(sizeText(header))
                         .arg(query.value(1).toLongLong())
                         .arg(most);
-        if (fault.isEmpty()) {
+        // A file's pictures are read whole, to name a header that lies; the database's many
+        // previews only by their headers, which bound what decoding one takes.
+        if (fault.isEmpty() && total) {
             QSqlQuery whole(database);
             whole.prepare(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
                               .arg(value, identifier(table.name), identifier(table.key)));
