@@ -71,6 +71,31 @@ TEST_F(ArchiveBounds, ATemplateInflatingPastItsBoundIsRefusedBeforeItIsInflated)
     }
 }
 
+// 0xFFFFFFFF is the mark of a size kept in a ZIP64 field; without that field the archive does not
+// open, and the user is told so, on opening the model and on importing it.
+TEST_F(ArchiveBounds, ATemplateWhoseSizeReadsAllOnesIsRefusedWithItsReason)
+{
+    const QString model = writeModel("marked.pcab", cabinetTemplate(), cabinetTransform());
+    QFile file(model);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    QByteArray bytes = file.readAll();
+    const int central = bytes.indexOf(QByteArray("PK\x01\x02", 4));
+    ASSERT_GE(central, 0);
+    constexpr int kUncompressedSizeAt = 24;
+    bytes.replace(central + kUncompressedSizeAt, 4, QByteArray(4, '\xff'));
+    file.seek(0);
+    file.write(bytes);
+    file.close();
+
+    EXPECT_FALSE(m_producer.setConfigurationPath(model));
+    const QString error = m_producer.lastError();
+    EXPECT_TRUE(error.contains("\"marked.pcab\" cannot be opened: ") && error.contains("0xFFFFFFFF"))
+        << error.toStdString();
+    ASSERT_EQ(m_prompt.warnings.size(), 1u);
+    EXPECT_EQ(m_prompt.warnings[0].text, error);
+    EXPECT_EQ(CWAProducer::archiveProblem(model), error.section(": ", 1));
+}
+
 TEST_F(ArchiveBounds, AModelOfOrdinaryEntriesStillOpens)
 {
     EXPECT_TRUE(m_producer.setConfigurationPath(writeModel("plain.pcab", cabinetTemplate(), cabinetTransform())));
