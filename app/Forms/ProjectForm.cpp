@@ -1,6 +1,7 @@
 #include "Forms/ProjectForm.h"
 
 #include "Utils/EditLimits.h"
+#include "Widgets/CharacterLimit.h"
 
 #include "Forms/PanelSections.h"
 #include "Forms/ProjectPreviewImageWidget.h"
@@ -123,7 +124,7 @@ void ProjectForm::setupUi()
     layout->addWidget(nameLabel);
     m_nameEdit = new QLineEdit(this);
     m_nameEdit->setObjectName("projectNameEdit");
-    m_nameEdit->setMaxLength(EditLimits::kMaxProjectNameLength);
+    CharacterLimit::apply(*m_nameEdit, EditLimits::kMaxProjectNameLength);
     m_nameEdit->setClearButtonEnabled(true);
     m_nameEdit->setPlaceholderText(tr("Project Name"));
     layout->addWidget(m_nameEdit);

@@ -18,8 +18,12 @@ using EditLimits::StoredColumn;
 
 // Values are quoted as the other checks of a file quote them.
 const QChar kMark('\'');
-// A value longer than this is quoted by its start and its length in bytes, never read whole.
-constexpr long long kLongestReadWhole = 64LL << 20;
+// A value of more bytes than this is counted in steps of as many, never read whole.
+constexpr int kCountingStep = 1 << 20;
+static_assert(kCountingStep / 4 > EditLimits::kMaxNoteLength && kCountingStep / 4 > EditLimits::kMaxLineLength,
+              "a text of more bytes than a step is past every bound of text");
+// Enough bytes for the characters a quote shows.
+constexpr int kQuotedBytes = 4 * QuotedText::kMaxShown;
 
 struct Column
 {
@@ -128,9 +132,30 @@ QString textFault(const QString& text, const StoredColumn& bound)
     return QString();
 }
 
+// The characters of a long text, counted from its UTF-8 bytes (one a byte that does not continue
+// a character) in steps, so that memory stays flat however long it is.
+long long characterCountOf(const QSqlDatabase& database, const Table& table, const QString& column, const QVariant& key,
+                           long long bytes)
+{
+    QSqlQuery step(database);
+    step.prepare(QStringLiteral("SELECT substr(CAST(%1 AS BLOB), ?, ?) FROM %2 WHERE %3 = ?")
+                     .arg(identifier(column), identifier(table.name), identifier(table.key)));
+    long long characters = 0;
+    for (long long at = 1; at <= bytes; at += kCountingStep) {
+        step.addBindValue(at);
+        step.addBindValue(kCountingStep);
+        step.addBindValue(key);
+        if (!step.exec() || !step.next())
+            return -1;
+        for (const char c : step.value(0).toByteArray())
+            characters += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    }
+    return characters;
+}
+
 // The first text of the column past its bound. The bytes of a text are at least its
 // characters, so only values of more bytes than the bound, or holding a zero byte, or blank,
-// are read at all.
+// are read at all, and a long one only in steps.
 QString textProblem(const QSqlDatabase& database, const Table& table, const QString& column, const StoredColumn& bound)
 {
     const QString value = identifier(column);
@@ -143,11 +168,13 @@ QString textProblem(const QSqlDatabase& database, const Table& table, const QStr
     QSqlQuery query(database);
     query.setForwardOnly(true);
     const QString sql =
-        QStringLiteral("SELECT %1, %2, CASE WHEN %2 <= %3 THEN %4 ELSE substr(CAST(%4 AS BLOB), 1, 256) END FROM %5 "
-                       "WHERE typeof(%4) IN ('text', 'blob') AND (%6)")
+        QStringLiteral("SELECT %1, %2, CASE WHEN %2 <= %3 THEN %4 ELSE substr(CAST(%4 AS BLOB), 1, %5) END FROM %6 "
+                       "WHERE typeof(%4) IN ('text', 'blob') AND (%7)")
             .arg(identifier(table.key), bytes)
-            .arg(kLongestReadWhole)
-            .arg(value, identifier(table.name), suspect);
+            .arg(kCountingStep)
+            .arg(value)
+            .arg(kQuotedBytes)
+            .arg(identifier(table.name), suspect);
     if (!query.exec(sql))
         return unreadable(table, query);
     while (query.next()) {
@@ -159,19 +186,26 @@ QString textProblem(const QSqlDatabase& database, const Table& table, const QStr
                                   .arg(bound.most)
                                   .arg(what(bound.kind)));
         }
-        if (length > kLongestReadWhole) {
-            const QString start = QString::fromUtf8(query.value(2).toByteArray());
-            return rowMessage(table, query.value(0), column,
-                              StoredContentCheck::tr("%1%2…%1 (%3 bytes), more than the %4 characters of %5")
-                                  .arg(kMark)
-                                  .arg(QuotedText::shortened(start.left(QuotedText::kMaxShown - 1)))
-                                  .arg(length)
-                                  .arg(bound.most)
-                                  .arg(what(bound.kind)));
+        if (length <= kCountingStep) {
+            const QString fault = textFault(query.value(2).toString(), bound);
+            if (!fault.isEmpty())
+                return rowMessage(table, query.value(0), column, fault);
+            continue;
         }
-        const QString fault = textFault(query.value(2).toString(), bound);
-        if (!fault.isEmpty())
-            return rowMessage(table, query.value(0), column, fault);
+        const long long characters = characterCountOf(database, table, column, query.value(0), length);
+        if (characters < 0)
+            return unreadable(table, query);
+        // A text of more bytes than a step has at least a quarter as many characters: past every
+        // bound of text.
+        const QByteArray head = query.value(2).toByteArray();
+        const QString start = QString::fromUtf8(head.constData(), head.size()).left(QuotedText::kMaxShown - 1);
+        return rowMessage(table, query.value(0), column,
+                          StoredContentCheck::tr("%1%2…%1 (%3 characters), more than the %4 characters of %5")
+                              .arg(kMark)
+                              .arg(QuotedText::shortened(start))
+                              .arg(characters)
+                              .arg(bound.most)
+                              .arg(what(bound.kind)));
     }
     return QString();
 }

@@ -112,8 +112,8 @@ constexpr bool holdsMaterialPicture(long long width, long long height)
 }
 
 // A preview (of a project, a library object, an item, a shop drawing) is a thumbnail: the program
-// makes them at most a few hundred pixels a side; this leaves room for a large screen's.
-constexpr int kMaxPreviewSide = 2048;
+// makes them at most a few hundred pixels a side, and keeps a library object's within this.
+constexpr int kMaxPreviewSide = 1024;
 constexpr long long kMaxPreviewPixels = static_cast<long long>(kMaxPreviewSide) * kMaxPreviewSide;
 // A picture is kept decoded at 4 bytes a pixel, one of 16 bits a channel at 8: such a pixel counts
 // twice against a bound in pixels.

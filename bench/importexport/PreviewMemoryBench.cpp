@@ -4,7 +4,8 @@
 // process of its own and is measured from the kernel's high-water mark.
 //
 //     importexport_preview_bench               runs every case and prints a line for each
-//     importexport_preview_bench make FILE SIDE (SIDE 0: no previews)
+//     importexport_preview_bench make FILE SIDE (SIDE 0: no previews; -1: a board note of 16 MB
+//                                              instead; -2: a project name of a NUL and 16 MB)
 //     importexport_preview_bench import FILE
 #include "BenchApplication.h"
 
@@ -59,6 +60,12 @@ int make(const QString& file, int side)
         QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "bench_file");
         db.setDatabaseName(file);
         db.open();
+        if (side < 0) {
+            QSqlQuery update(db);
+            update.prepare(side == -1 ? "UPDATE board SET board_board_notes = ?" : "UPDATE project SET project_project_name = ?");
+            update.addBindValue(side == -1 ? QString(16 << 20, 'K') : "Kitchen" + QString(QChar(0)) + QString(16 << 20, 'K'));
+            update.exec();
+        }
         const QByteArray preview = side > 0 ? monoPreview(side) : QByteArray();
         for (const char* column : {"project.project_preview_image", "assembly.assembly_preview_image",
                                    "board.board_preview_image"}) {
@@ -112,13 +119,15 @@ int runEveryCase()
     std::printf("previews side  file KiB  result    peak MiB  ratio to none  ms   reason\n");
     std::printf("%13s %9lld  %-8s %9.1f  %13.3f %4s\n", "none", QFile(plain).size() / 1024, qPrintable(baseline[0]),
                 basePeak / 1024, 1.0, qPrintable(baseline[2]));
-    for (const int side : {100, 2048, 8192}) {
+    for (const int side : {100, 1024, 8192, -1, -2}) {
         const QString file = folder.filePath(QString("previews-%1.db3").arg(side));
         run({"make", file, QString::number(side)});
         const QStringList figures = run({"import", file});
         if (figures.size() < 4)
             continue;
-        std::printf("%13d %9lld  %-8s %9.1f  %13.3f %4s   %s\n", side, QFile(file).size() / 1024,
+        const char* shown[] = {"", "note 16 MB", "name NUL 16 MB"};
+        std::printf("%13s %9lld  %-8s %9.1f  %13.3f %4s   %s\n",
+                    side < 0 ? shown[-side] : qPrintable(QString::number(side)), QFile(file).size() / 1024,
                     qPrintable(figures[0]), figures[1].toDouble() / 1024, figures[1].toDouble() / basePeak,
                     qPrintable(figures[2]), qPrintable(figures[3]));
     }
