@@ -1,5 +1,6 @@
 #include "Forms/GeneralDimLocWidget.h"
 #include "Utils/EditLimits.h"
+#include "Widgets/TextLimit.h"
 
 #include "commands/CController.h"
 #include "ui/misc/FocusTrackerEventFilter.h"
@@ -356,6 +357,7 @@ void GeneralDimLocWidget::setupNotesSection()
     m_notesGroupBox = makeSection("notesGroupBox", QT_TRANSLATE_NOOP("GeneralDimLocWidgetClass", "Notes"));
     m_textEdit = new QTextEdit(m_notesGroupBox);
     m_textEdit->setObjectName(QStringLiteral("textEdit"));
+    TextLimit::apply(*m_textEdit, EditLimits::kMaxNoteLength);
     m_textEdit->setMinimumHeight(kNotesMinimumHeight);
     (new QVBoxLayout(m_notesGroupBox))->addWidget(m_textEdit);
 }

@@ -1,6 +1,7 @@
 #include "Forms/ProjectForm.h"
 
 #include "Utils/EditLimits.h"
+#include "Widgets/TextLimit.h"
 #include "Widgets/CharacterLimit.h"
 
 #include "Forms/PanelSections.h"
@@ -198,6 +199,7 @@ void ProjectForm::setupUi()
     notesLayout->setContentsMargins(0, 0, 0, 0);
     m_notes = new QPlainTextEdit(notesPage);
     m_notes->setObjectName("notesTextEdit");
+    TextLimit::apply(*m_notes, EditLimits::kMaxNoteLength);
     m_notes->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     m_notes->setMinimumSize(0, 40);
     notesLayout->addWidget(m_notes);

@@ -1,5 +1,6 @@
 #include "Widgets/CharacterLimit.h"
 
+#include "Utils/EditLimits.h"
 #include "Utils/QuotedText.h"
 
 #include <QLineEdit>
@@ -14,19 +15,15 @@ CharacterLimit::CharacterLimit(int characters, QObject* parent)
 
 void CharacterLimit::apply(QLineEdit& field, int characters)
 {
-    // Each character takes at most two units.
-    field.setMaxLength(2 * characters);
+    // Each character takes at most two units; a shorter maximum would cut a paste before the
+    // validator sees it whole.
+    field.setMaxLength(std::max(EditLimits::kMaxLineLength, 2 * characters));
     field.setValidator(new CharacterLimit(characters, &field));
 }
 
-QValidator::State CharacterLimit::validate(QString& input, int& position) const
+// A text changed in place would clear the field's modified flag and its undo steps, so a text
+// past the limit is refused as it stands.
+QValidator::State CharacterLimit::validate(QString& input, int&) const
 {
-    if (QuotedText::characterCount(input) <= m_characters)
-        return Acceptable;
-    int units = 0;
-    for (int kept = 0; kept < m_characters && units < input.size(); ++kept)
-        units += input.at(units).isHighSurrogate() && units + 1 < input.size() ? 2 : 1;
-    input.truncate(units);
-    position = std::min(position, units);
-    return Acceptable;
+    return QuotedText::characterCount(input) <= m_characters ? Acceptable : Invalid;
 }

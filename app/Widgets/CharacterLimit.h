@@ -5,8 +5,8 @@
 class QLineEdit;
 
 // A line field's length in characters as a user counts them, where QLineEdit::setMaxLength counts
-// UTF-16 units and so takes only half as many letters from outside the basic plane. A longer
-// text, typed or pasted, keeps its first characters, never half of one.
+// UTF-16 units and so takes only half as many letters from outside the basic plane. A key or a
+// paste that would make the text longer is not taken.
 class CharacterLimit : public QValidator
 {
     Q_OBJECT

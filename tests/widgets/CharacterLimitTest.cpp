@@ -1,5 +1,5 @@
 // A line field of N characters takes N letters from outside the basic plane as it takes N plain
-// ones, typed or pasted, and never keeps half of one.
+// ones; a key or a paste past them is not taken, and what was typed stays applicable.
 #include "Utils/QuotedText.h"
 #include "Widgets/CharacterLimit.h"
 
@@ -49,11 +49,10 @@ TEST_P(CharacterLimitField, KeepsAtMostItsCharacters)
 INSTANTIATE_TEST_SUITE_P(
     Pastes, CharacterLimitField,
     ::testing::Values(Entry{"PlainAtTheLimit", QString(kLimit, 'a'), QString(kLimit, 'a')},
-                      Entry{"PlainPastTheLimit", QString(kLimit + 9, 'a'), QString(kLimit, 'a')},
+                      Entry{"PlainPastTheLimit", QString(kLimit + 9, 'a'), ""},
                       Entry{"PairsAtTheLimit", times(kClef, kLimit), times(kClef, kLimit)},
-                      Entry{"PairsPastTheLimit", times(kClef, kLimit + 9), times(kClef, kLimit)},
-                      Entry{"PairAcrossTheLimit", QString(kLimit - 1, 'a') + kClef + kClef,
-                            QString(kLimit - 1, 'a') + kClef}),
+                      Entry{"PairsPastTheLimit", times(kClef, kLimit + 9), ""},
+                      Entry{"PairAcrossTheLimit", QString(kLimit - 1, 'a') + kClef + kClef, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CharacterLimitTyping, AKeyPastTheLimitIsNotTaken)
@@ -61,12 +60,18 @@ TEST(CharacterLimitTyping, AKeyPastTheLimitIsNotTaken)
     QLineEdit field;
     CharacterLimit::apply(field, kLimit);
     field.show();
+    QApplication::setActiveWindow(&field);
     field.setFocus();
     field.setText(times(kClef, kLimit));
+    field.setModified(true);
+    int finished = 0;
+    QObject::connect(&field, &QLineEdit::editingFinished, [&] { ++finished; });
     field.end(false);
     QTest::keyClicks(&field, "b");
-    EXPECT_EQ(QuotedText::characterCount(field.text()), kLimit);
     EXPECT_EQ(field.text(), times(kClef, kLimit));
+    EXPECT_TRUE(field.isModified()) << "what was typed is still to be applied";
+    QTest::keyClick(&field, Qt::Key_Return);
+    EXPECT_EQ(finished, 1);
 }
 
 } // namespace
