@@ -117,7 +117,7 @@ QString unreadable(const Table& table, const QSqlQuery& query)
 }
 
 // Why a text read whole breaks its bound; empty when it does not.
-QString textFault(const QString& text, const StoredColumn& bound)
+QString textFault(const QString& text, const StoredColumn& bound, bool refuseBlank)
 {
     const int characters = QuotedText::characterCount(text);
     if (characters > bound.most)
@@ -127,7 +127,7 @@ QString textFault(const QString& text, const StoredColumn& bound)
             .arg(what(bound.kind));
     if (isName(bound.kind) && text.contains(QChar(0)))
         return StoredContentCheck::tr("%1, a name holding a NUL character").arg(QuotedText::quoted(text, kMark));
-    if (bound.kind == Stored::ItemName && ValidationUtils::isBlankName(text))
+    if (bound.kind == Stored::ItemName && refuseBlank && ValidationUtils::isBlankName(text))
         return StoredContentCheck::tr("%1, a name of blanks only").arg(QuotedText::quoted(text, kMark));
     return QString();
 }
@@ -156,14 +156,15 @@ long long characterCountOf(const QSqlDatabase& database, const Table& table, con
 // The first text of the column past its bound. The bytes of a text are at least its
 // characters, so only values of more bytes than the bound, or holding a zero byte, or blank,
 // are read at all, and a long one only in steps.
-QString textProblem(const QSqlDatabase& database, const Table& table, const QString& column, const StoredColumn& bound)
+QString textProblem(const QSqlDatabase& database, const Table& table, const QString& column, const StoredColumn& bound,
+                    bool refuseBlank)
 {
     const QString value = identifier(column);
     const QString bytes = QStringLiteral("length(CAST(%1 AS BLOB))").arg(value);
     QString suspect = QStringLiteral("%1 > %2").arg(bytes).arg(bound.most);
     if (isName(bound.kind))
         suspect += QStringLiteral(" OR instr(CAST(%1 AS BLOB), x'00') > 0").arg(value);
-    if (bound.kind == Stored::ItemName)
+    if (bound.kind == Stored::ItemName && refuseBlank)
         suspect += QStringLiteral(" OR trim(CAST(%1 AS TEXT), ' ') = ''").arg(value);
     QSqlQuery query(database);
     query.setForwardOnly(true);
@@ -187,7 +188,7 @@ QString textProblem(const QSqlDatabase& database, const Table& table, const QStr
                                   .arg(what(bound.kind)));
         }
         if (length <= kCountingStep) {
-            const QString fault = textFault(query.value(2).toString(), bound);
+            const QString fault = textFault(query.value(2).toString(), bound, refuseBlank);
             if (!fault.isEmpty())
                 return rowMessage(table, query.value(0), column, fault);
             continue;
@@ -325,7 +326,7 @@ QString StoredContentCheck::problemIn(const QSqlDatabase& database) const
                 continue;
             const QString problem = isPicture(bound->kind)
                 ? pictureProblem(database, table, column.name, *bound, m_scope == ExchangeFile ? &total : nullptr, last)
-                : textProblem(database, table, column.name, *bound);
+                : textProblem(database, table, column.name, *bound, m_scope == ExchangeFile);
             if (!problem.isEmpty())
                 return problem;
             if (m_scope == ExchangeFile && total > EditLimits::kMaxPicturePixelsPerFile)

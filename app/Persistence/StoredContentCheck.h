@@ -8,8 +8,8 @@
 
 // Every text and picture a database file holds, held to the table of limits
 // (EditLimits::kStoredColumns) by a walk of the file's own tables and columns: texts counted as
-// the program reads them (whole, past a NUL, in characters), names without a NUL and item names
-// not blank, JSON by its bytes, pictures by their headers against the decoder's limits and their
+// the program reads them (whole, past a NUL, in characters), names without a NUL, JSON by its
+// bytes, pictures by their headers against the decoder's limits and their
 // kind's bound, before anything is decoded. For an exchange file its pictures together are held
 // to one file's bound too. Serves the import, the restore and the backups found at start.
 class StoredContentCheck : public IStoredContentCheck
@@ -20,7 +20,9 @@ public:
     enum Scope
     {
         Database,     // the application database or a backup of it
-        ExchangeFile, // also the pictures of the file together
+        // Also the pictures of the file together, each read whole to find a header that lies, and
+        // item names not blank, as typing takes them.
+        ExchangeFile,
     };
 
     explicit StoredContentCheck(Scope scope = Database) : m_scope(scope) {}

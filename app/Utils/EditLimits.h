@@ -112,8 +112,9 @@ constexpr bool holdsMaterialPicture(long long width, long long height)
 }
 
 // A preview (of a project, a library object, an item, a shop drawing) is a thumbnail: the program
-// makes them at most a few hundred pixels a side, and keeps a library object's within this.
-constexpr int kMaxPreviewSide = 1024;
+// makes them a few hundred pixels a side, but a library object's was once as large as the view of
+// its dialog, up to a large screen's; one made now is kept within this.
+constexpr int kMaxPreviewSide = 2048;
 constexpr long long kMaxPreviewPixels = static_cast<long long>(kMaxPreviewSide) * kMaxPreviewSide;
 // A picture is kept decoded at 4 bytes a pixel, one of 16 bits a channel at 8: such a pixel counts
 // twice against a bound in pixels.

@@ -119,7 +119,7 @@ int runEveryCase()
     std::printf("previews side  file KiB  result    peak MiB  ratio to none  ms   reason\n");
     std::printf("%13s %9lld  %-8s %9.1f  %13.3f %4s\n", "none", QFile(plain).size() / 1024, qPrintable(baseline[0]),
                 basePeak / 1024, 1.0, qPrintable(baseline[2]));
-    for (const int side : {100, 1024, 8192, -1, -2}) {
+    for (const int side : {100, 2048, 8192, -1, -2}) {
         const QString file = folder.filePath(QString("previews-%1.db3").arg(side));
         run({"make", file, QString::number(side)});
         const QStringList figures = run({"import", file});

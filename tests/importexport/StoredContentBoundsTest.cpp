@@ -270,7 +270,7 @@ INSTANTIATE_TEST_SUITE_P(
     Spoiled                                                                                                        \
     {                                                                                                              \
         "Preview8192Of_" table, table, column, [] { return QVariant(monoPicture(8192, 8192)); },                   \
-            "a picture of 8192 x 8192 pixels, more than the 1048576 pixels of the largest preview."              \
+            "a picture of 8192 x 8192 pixels, more than the 4194304 pixels of the largest preview."              \
     }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -282,10 +282,10 @@ INSTANTIATE_TEST_SUITE_P(
                       PREVIEW_8192("board", "board_preview_image"),
                       PREVIEW_8192("dimension_drawing", "dimension_drawing_preview_image"),
                       Spoiled{"PreviewAtTheBound", "board", "board_preview_image",
-                              [] { return QVariant(monoPicture(1024, 1024)); }, ""},
+                              [] { return QVariant(monoPicture(2048, 2048)); }, ""},
                       Spoiled{"PreviewOneOver", "board", "board_preview_image",
-                              [] { return QVariant(monoPicture(1025, 1024)); },
-                              "a picture of 1025 x 1024 pixels, more than the 1048576 pixels of the largest preview."}),
+                              [] { return QVariant(monoPicture(2049, 2048)); },
+                              "a picture of 2049 x 2048 pixels, more than the 4194304 pixels of the largest preview."}),
     [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
