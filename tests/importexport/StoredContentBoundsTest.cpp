@@ -307,6 +307,29 @@ INSTANTIATE_TEST_SUITE_P(
                 "the 16777216 pixels of the largest material picture."}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A library object's preview is held to the same bound, and the materials file's texts too.
+TEST_F(ExchangeTest, LibraryAndMaterialsFilesAreHeldToTheSameBounds)
+{
+    const QString shelf = filePath("shelf.db3");
+    ASSERT_TRUE(exportExchangeFile(ExchangeKind::Library, shelf));
+    ASSERT_TRUE(runIn(shelf, "UPDATE board SET board_preview_image = ?", {monoPicture(8192, 8192)}));
+    const QString materials = filePath("materials.db3");
+    ASSERT_TRUE(exportExchangeFile(ExchangeKind::Materials, materials));
+    ASSERT_TRUE(runIn(materials, "INSERT INTO images (path, hash) VALUES ('oak.png', ?)", {characters(5000)}));
+    const std::string before = everyApplicationRow();
+
+    QString told;
+    EXPECT_FALSE(importExchangeFile(ExchangeKind::Library, shelf, told));
+    EXPECT_TRUE(told.contains("column \"board_preview_image\": a picture of 8192 x 8192 pixels, more than the "
+                              "4194304 pixels of the largest preview."))
+        << told.toStdString();
+    EXPECT_FALSE(importExchangeFile(ExchangeKind::Materials, materials, told));
+    EXPECT_TRUE(told.contains("\"materials.db3\"") && told.contains("column \"hash\": ")
+                && told.contains("(5000 characters), more than the 1024 characters of a picture's hash."))
+        << told.toStdString();
+    EXPECT_TRUE(everyApplicationRow() == before) << "the application database changed";
+}
+
 // A backup is held to the same bounds when it is restored: the live file stays as it was.
 TEST_F(ExchangeTest, ARestoreRefusesABackupPastABoundNamingItsRow)
 {
