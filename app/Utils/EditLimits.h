@@ -105,10 +105,18 @@ constexpr long long kMaxMaterialPicturePixels = 4096LL * 4096;
 // decoded, so a file of many pictures costs at most as much as four of the largest.
 constexpr long long kMaxPicturePixelsPerFile = 4 * kMaxMaterialPicturePixels;
 
-// A material's picture of these sides is within its bound.
-constexpr bool holdsMaterialPicture(long long width, long long height)
+// A picture is kept decoded at 4 bytes a pixel, one of 16 bits a channel (wide) at 8: such a pixel
+// counts twice against a bound in pixels.
+constexpr int kWidePixelWeight = 2;
+constexpr long long weightedPixels(long long width, long long height, bool wide)
 {
-    return width * height <= kMaxMaterialPicturePixels;
+    return width * height * (wide ? kWidePixelWeight : 1);
+}
+
+// A material's picture of these sides is within its bound.
+constexpr bool holdsMaterialPicture(long long width, long long height, bool wide = false)
+{
+    return weightedPixels(width, height, wide) <= kMaxMaterialPicturePixels;
 }
 
 // A preview (of a project, a library object, an item, a shop drawing) is a thumbnail: the program
@@ -116,9 +124,6 @@ constexpr bool holdsMaterialPicture(long long width, long long height)
 // its dialog, up to a large screen's; one made now is kept within this.
 constexpr int kMaxPreviewSide = 2048;
 constexpr long long kMaxPreviewPixels = static_cast<long long>(kMaxPreviewSide) * kMaxPreviewSide;
-// A picture is kept decoded at 4 bytes a pixel, one of 16 bits a channel at 8: such a pixel counts
-// twice against a bound in pixels.
-constexpr int kWidePixelWeight = 2;
 // The bytes a stored picture may take: a PNG never needs more than its pixels uncompressed at 8
 // bytes each, and a header of a few kilobytes.
 constexpr long long storedPictureBytes(long long pixels) { return pixels * 8 + 65536; }

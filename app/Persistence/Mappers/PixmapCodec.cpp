@@ -144,8 +144,7 @@ QImage decodedWithinBound(const QByteArray& bytes, long long mostPixels)
 
 long long StoredPictureHeader::weightedPixels() const
 {
-    const long long pixels = static_cast<long long>(size.width()) * size.height();
-    return bitDepth == 16 ? pixels * EditLimits::kWidePixelWeight : pixels;
+    return EditLimits::weightedPixels(size.width(), size.height(), bitDepth == 16);
 }
 
 StoredPictureHeader inspectStoredPicture(const QByteArray& head)
