@@ -125,8 +125,9 @@ constexpr bool holdsMaterialPicture(long long width, long long height, bool wide
 constexpr int kMaxPreviewSide = 2048;
 constexpr long long kMaxPreviewPixels = static_cast<long long>(kMaxPreviewSide) * kMaxPreviewSide;
 // The bytes a stored picture may take: a PNG never needs more than its pixels uncompressed at 8
-// bytes each, and a header of a few kilobytes.
-constexpr long long storedPictureBytes(long long pixels) { return pixels * 8 + 65536; }
+// bytes each, and room for its other chunks (a colour profile among them).
+constexpr long long kPictureChunkRoom = 4LL << 20;
+constexpr long long storedPictureBytes(long long pixels) { return pixels * 8 + kPictureChunkRoom; }
 
 // A one-line field takes what a line edit takes by default.
 constexpr int kMaxLineLength = 32767;

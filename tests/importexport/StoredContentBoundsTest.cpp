@@ -307,6 +307,23 @@ INSTANTIATE_TEST_SUITE_P(
                 "the 16777216 pixels of the largest material picture."}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A picture is read no further than its header until its bytes are within what such a picture
+// takes: a small one trailed by megabytes is refused by its bytes.
+TEST_F(ExchangeTest, APictureOfMoreBytesThanItsSizeTakesIsRefused)
+{
+    const QString file = filePath("kitchen.db3");
+    ASSERT_TRUE(exportExchangeFile(ExchangeKind::Project, file));
+    const QByteArray padded = monoPicture(16, 16) + QByteArray(5 << 20, 'x');
+    ASSERT_TRUE(runIn(file, "UPDATE images SET image = ?", {padded}));
+    QString told;
+    EXPECT_FALSE(importExchangeFile(ExchangeKind::Project, file, told));
+    const QString expected = QString("column \"image\": a picture of 16 x 16 pixels stored in %1 bytes, more than the "
+                                     "%2 such a picture takes.")
+                                 .arg(padded.size())
+                                 .arg(EditLimits::storedPictureBytes(16 * 16));
+    EXPECT_TRUE(told.contains(expected)) << told.toStdString() << "\nlacks: " << expected.toStdString();
+}
+
 // A library object's preview is held to the same bound, and the materials file's texts too.
 TEST_F(ExchangeTest, LibraryAndMaterialsFilesAreHeldToTheSameBounds)
 {
