@@ -2,6 +2,7 @@
 
 #include "Utils/EditLimits.h"
 #include "Widgets/CharacterLimit.h"
+#include "Widgets/TextLimit.h"
 #include "Widgets/EntryGuard.h"
 
 #include "ui_CancelCreateButtonsWidget.h"
@@ -114,6 +115,7 @@ void ProjectInformationDialog::setupUI()
     m_ui->setupUi(contentWidget());
     setupContentWidgetStyle(QStringLiteral(":/styles/project-information-dialog"));
     CharacterLimit::apply(*m_ui->projectNameEdit, EditLimits::kMaxProjectNameLength);
+    TextLimit::apply(*m_ui->notesEdit, EditLimits::kMaxNoteLength);
     connect(m_ui->projectNameEdit, &QLineEdit::textEdited, this, &ProjectInformationDialog::onProjectNameEdited);
     for (FractionSpinBox* box : {m_ui->projectHeightSpinBox, m_ui->projectWidthSpinBox, m_ui->projectDepthSpinBox}) {
         box->setDecimals(3);
