@@ -7,10 +7,12 @@
 //     importexport_preview_bench make FILE SIDE (SIDE 0: no previews; -1: a board note of 16 MB
 //                                              instead; -2: a project name of a NUL and 16 MB)
 //     importexport_preview_bench import FILE
+//     importexport_preview_bench check FILE   times the content check a restore runs on FILE
 #include "BenchApplication.h"
 
 #include "ImportExport/ProjectExportImport.h"
 #include "Persistence/Mappers/PixmapCodec.h"
+#include "Persistence/StoredContentCheck.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -98,6 +100,27 @@ int import(const QString& file)
     return 0;
 }
 
+int check(const QString& file)
+{
+    QString problem;
+    qint64 elapsed = 0;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "bench_check");
+        db.setDatabaseName(file);
+        db.setConnectOptions("QSQLITE_OPEN_READONLY");
+        db.open();
+        QElapsedTimer timer;
+        timer.start();
+        problem = StoredContentCheck().problemIn(db);
+        elapsed = timer.elapsed();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase("bench_check");
+    std::printf("content check of %s (%lld KiB): %lld ms, %s\n", qPrintable(file), QFile(file).size() / 1024, elapsed,
+                problem.isEmpty() ? "passes" : qPrintable(problem.left(140)));
+    return 0;
+}
+
 QStringList run(const QStringList& arguments)
 {
     QProcess process;
@@ -146,5 +169,7 @@ int main(int argc, char** argv)
         return make(arguments[2], arguments[3].toInt());
     if (arguments.size() == 3 && arguments[1] == "import")
         return import(arguments[2]);
+    if (arguments.size() == 3 && arguments[1] == "check")
+        return check(arguments[2]);
     return runEveryCase();
 }
