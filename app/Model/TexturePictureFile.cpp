@@ -30,10 +30,7 @@ QString newPictureRefusal(const QString& path)
         return found;
     QImageReader reader(path);
     const QSize size = reader.size();
-    // Read at 16 bits a channel, it is kept at 8 bytes a pixel.
-    const QImage::Format format = reader.imageFormat();
-    const bool wide = format == QImage::Format_RGBA64 || format == QImage::Format_RGBX64
-        || format == QImage::Format_RGBA64_Premultiplied || format == QImage::Format_Grayscale16;
+    const bool wide = isWide(reader.imageFormat());
     if (EditLimits::holdsMaterialPicture(size.width(), size.height(), wide))
         return QString();
     if (wide)
@@ -49,5 +46,11 @@ QString newPictureRefusal(const QString& path)
         .arg(size.width())
         .arg(size.height())
         .arg(EditLimits::kMaxMaterialPicturePixels);
+}
+
+bool isWide(QImage::Format format)
+{
+    return format == QImage::Format_RGBA64 || format == QImage::Format_RGBX64
+        || format == QImage::Format_RGBA64_Premultiplied || format == QImage::Format_Grayscale16;
 }
 }

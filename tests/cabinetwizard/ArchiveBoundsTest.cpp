@@ -12,6 +12,7 @@
 #include "CabinetWizard/XSLUtils/CWAProducer.h"
 #include "ZipArchive.h"
 
+#include <QBuffer>
 #include <QImage>
 
 #include <gtest/gtest.h>
@@ -121,6 +122,23 @@ TEST_F(ArchiveBounds, AnOrdinaryTileShowsItsNameDescriptionAndPicture)
     EXPECT_EQ(tile.picture.pixelColor(50, 50), QColor(Qt::red));
 }
 
+// A picture of 16 bits a channel, whose pixels count twice against the preview bound.
+QByteArray widePng(int width, int height)
+{
+    QImage picture(width, height, QImage::Format_Grayscale16);
+    picture.fill(0);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    return bytes;
+}
+
+TEST_F(ArchiveBounds, AWidePreviewWithinHalfTheBoundIsShown)
+{
+    EXPECT_FALSE(tileOf(tileModel(kMeta, widePng(2048, 1024))).picture.isNull());
+}
+
 struct PlainTileRow
 {
     const char* name;
@@ -155,6 +173,7 @@ INSTANTIATE_TEST_SUITE_P(
     Entries, PlainTile,
     ::testing::Values(
         PlainTileRow{"PreviewOfTooManyPixels", meta, [] { return blackPng(4096, 4096); }, true},
+        PlainTileRow{"WidePreviewCountsTwice", meta, [] { return widePng(2048, 1025); }, true},
         PlainTileRow{"PreviewOfTooManyBytes", meta,
                      [] { return spacious(blackPng(8, 8), CWAModelTileContents::kMaxPreviewBytes, ""); }, true},
         PlainTileRow{"PreviewThatIsNoPicture", meta, [] { return QByteArray("not a picture"); }, true},
