@@ -1,5 +1,6 @@
 #include "Application/StartupStages.h"
 
+#include "BackupCheck.h"
 #include "BackupsFoundDialog.h"
 #include "CDatabase.h"
 #include "CDatabaseBackuper.h"
@@ -8,6 +9,7 @@
 #include "Model/CTextureImage.h"
 #include "Model/ModelStore.h"
 #include "Persistence/DatabaseModelStore.h"
+#include "Persistence/StoredContentCheck.h"
 #include "IDatabasePrompt.h"
 #include "Materials/MaterialUtils.h"
 #include "PreparedDatabase.h"
@@ -167,6 +169,9 @@ int StartupStages::initDatabase()
     CDatabase::setErrorPresenter(&presenter);
     CDatabase::setMigrationAssetPolicy(&migrationPolicy);
     SchemaCheck::install(&preparedSchema());
+    // A backup restored or found at start holds texts and pictures as an exchange file must.
+    static const StoredContentCheck contentCheck;
+    BackupCheck::setContentCheck(&contentCheck);
     static DatabaseModelStore store(preparedSchema());
     ModelStore::install(&store);
     m_context = std::make_unique<DalContext>(*m_database);

@@ -1,5 +1,6 @@
 #include "CabinetWizard/CWAModelTileContents.h"
 
+#include "Model/TexturePictureFile.h"
 #include "ZipArchive.h"
 
 #include <QBuffer>
@@ -56,7 +57,9 @@ QImage boundedPicture(QByteArray bytes, const QSize& size, const QString& path)
     reader.setDecideFormatFromContent(false);
     reader.setAutoDetectImageFormat(false);
     const QSize declared = reader.size();
-    if (!declared.isValid() || qint64(declared.width()) * declared.height() > CWAModelTileContents::kMaxPreviewPixels) {
+    const bool wide = TexturePictureFile::isWide(reader.imageFormat());
+    if (!declared.isValid()
+        || EditLimits::weightedPixels(declared.width(), declared.height(), wide) > CWAModelTileContents::kMaxPreviewPixels) {
         qWarning().noquote() << "Cabinet wizard: the preview of" << path << "declares" << declared.width() << "x"
                              << declared.height() << "pixels; the tile shows the placeholder";
         return QImage();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Utils/EditLimits.h"
+
 #include <QImage>
 #include <QString>
 
@@ -17,7 +19,8 @@ class CWAModelTileContents
 public:
     static constexpr qint64 kMaxMetaInfoBytes = 64 * 1024;
     static constexpr qint64 kMaxPreviewBytes = 4 * 1024 * 1024;
-    static constexpr qint64 kMaxPreviewPixels = 2048 * 2048;
+    // A tile's picture is a preview like any other.
+    static constexpr qint64 kMaxPreviewPixels = EditLimits::kMaxPreviewPixels;
 
     // Reads the contents of the open archive at path; the picture comes scaled to pictureSize.
     static CWAModelTileContents read(ZipArchive& archive, const QString& path, const QSize& pictureSize);

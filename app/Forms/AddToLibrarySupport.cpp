@@ -2,6 +2,7 @@
 
 #include "Persistence/StandardLibrary.h"
 #include "commands/CController.h"
+#include "Utils/EditLimits.h"
 #include "Utils/RequiredHost.h"
 
 #include "Model/EntityGraphOperations.h"
@@ -27,6 +28,16 @@ QString tr(const char* text)
     return QCoreApplication::translate("AddToLibrarySupport", text);
 }
 
+// The snapshot is as large as the dialog's view; a preview kept is within its bound, so that the
+// object's export comes back.
+QPixmap withinPreviewBound(const QPixmap& preview)
+{
+    const int side = EditLimits::kMaxPreviewSide;
+    if (preview.width() <= side && preview.height() <= side)
+        return preview;
+    return preview.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+}
+
 // Assemblies get their unique library name while they are stored.
 void proposeUniqueName(IAssembly&) {}
 
@@ -49,7 +60,7 @@ bool store(QWidget* parent, Item& copy, void (Item::*setNotes)(const std::string
         return false;
     copy.setName(dialog->getName().toStdString());
     (copy.*setNotes)(dialog->getNotes().toStdString());
-    copy.setPreviewImage(dialog->getPreview());
+    copy.setPreviewImage(withinPreviewBound(dialog->getPreview()));
     if (!persistence::makeStandard(copy, false)) {
         prompt.warn(tr("Plankvane message"), tr("The item could not be saved to the library."));
         return false;

@@ -1,5 +1,7 @@
 #include "Forms/GeneralDimLocWidget.h"
 #include "Utils/EditLimits.h"
+#include "Utils/ValidationUtils.h"
+#include "Widgets/TextLimit.h"
 
 #include "commands/CController.h"
 #include "ui/misc/FocusTrackerEventFilter.h"
@@ -356,6 +358,7 @@ void GeneralDimLocWidget::setupNotesSection()
     m_notesGroupBox = makeSection("notesGroupBox", QT_TRANSLATE_NOOP("GeneralDimLocWidgetClass", "Notes"));
     m_textEdit = new QTextEdit(m_notesGroupBox);
     m_textEdit->setObjectName(QStringLiteral("textEdit"));
+    TextLimit::apply(*m_textEdit, EditLimits::kMaxNoteLength);
     m_textEdit->setMinimumHeight(kNotesMinimumHeight);
     (new QVBoxLayout(m_notesGroupBox))->addWidget(m_textEdit);
 }
@@ -852,7 +855,7 @@ bool GeneralDimLocWidget::applyFocusedEdit(QString& reason)
         return true;
     const QWidget* focus = PendingEdits::editor();
     if (focus == m_nameLineEdit) {
-        if (m_nameLineEdit->text().isEmpty()) {
+        if (ValidationUtils::isBlankName(m_nameLineEdit->text())) {
             reason = tr("The name cannot be blank. Please provide a name!");
             return false;
         }
@@ -880,7 +883,7 @@ void GeneralDimLocWidget::NameChanged()
 {
     const QString text = m_nameLineEdit->text();
     // Return and the focus loss after it report one edit once.
-    if (text.isEmpty() || m_updating || !m_nameLineEdit->isModified())
+    if (ValidationUtils::isBlankName(text) || m_updating || !m_nameLineEdit->isModified())
         return;
     m_nameLineEdit->setModified(false);
     m_name = text;
@@ -912,7 +915,7 @@ bool GeneralDimLocWidget::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)
         keepHighlight(watched);
     if (watched == m_nameLineEdit && event->type() == QEvent::FocusOut && isEnabled()
-        && m_nameLineEdit->text().isEmpty()) {
+        && ValidationUtils::isBlankName(m_nameLineEdit->text())) {
         CController::getController()->prompt().inform(tr("Name Error"),
                                                       tr("The name cannot be blank. Please provide a name!"));
         m_nameLineEdit->setText(m_name);

@@ -1,6 +1,8 @@
 #include "Forms/ProjectForm.h"
 
 #include "Utils/EditLimits.h"
+#include "Widgets/TextLimit.h"
+#include "Widgets/CharacterLimit.h"
 
 #include "Forms/PanelSections.h"
 #include "Forms/ProjectPreviewImageWidget.h"
@@ -123,7 +125,7 @@ void ProjectForm::setupUi()
     layout->addWidget(nameLabel);
     m_nameEdit = new QLineEdit(this);
     m_nameEdit->setObjectName("projectNameEdit");
-    m_nameEdit->setMaxLength(EditLimits::kMaxProjectNameLength);
+    CharacterLimit::apply(*m_nameEdit, EditLimits::kMaxProjectNameLength);
     m_nameEdit->setClearButtonEnabled(true);
     m_nameEdit->setPlaceholderText(tr("Project Name"));
     layout->addWidget(m_nameEdit);
@@ -197,6 +199,7 @@ void ProjectForm::setupUi()
     notesLayout->setContentsMargins(0, 0, 0, 0);
     m_notes = new QPlainTextEdit(notesPage);
     m_notes->setObjectName("notesTextEdit");
+    TextLimit::apply(*m_notes, EditLimits::kMaxNoteLength);
     m_notes->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     m_notes->setMinimumSize(0, 40);
     notesLayout->addWidget(m_notes);

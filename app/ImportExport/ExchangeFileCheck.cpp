@@ -8,7 +8,7 @@
 #include "Model/eDimensionNames.h"
 #include "Model/eJoineryType.h"
 #include "Model/eUnits.h"
-#include "Persistence/Mappers/PixmapCodec.h"
+#include "Persistence/StoredContentCheck.h"
 #include "SchemaCheck.h"
 #include "Utils/EditLimits.h"
 #include "Utils/QuotedText.h"
@@ -224,12 +224,6 @@ Rule lengthRule(const Table& table, const QString& column)
             ExchangeFileCheck::tr("a number from 0 to %1").arg(number(kLargestLength))};
 }
 
-Rule nameLengthRule(const Table& table, const QString& column, int longest)
-{
-    return {table, column, QStringLiteral("length(%1) <= %2").arg(column).arg(longest),
-            ExchangeFileCheck::tr("a name of at most %1 characters").arg(longest)};
-}
-
 // A turn is kept as three angles of whole degrees, packed as x * 1000000 + y * 1000 + z.
 Rule turnRule(const Table& table, const QString& column)
 {
@@ -319,7 +313,6 @@ std::vector<Rule> partRules()
 {
     std::vector<Rule> rules;
     rules.push_back(nameRule(kProjectTable, "project_project_name"));
-    rules.push_back(nameLengthRule(kProjectTable, "project_project_name", EditLimits::kMaxProjectNameLength));
     for (const char* size : {"project_height", "project_width", "project_length"})
         rules.push_back(lengthRule(kProjectTable, size));
     for (const char* whole : {"customer_info_id", "project_acceptance_status", "project_completeness"})
@@ -375,7 +368,6 @@ std::vector<Rule> materialRules()
     for (const CodeColumn& code : kMaterialCodeColumns)
         rules.push_back(wholeRule(code.table, code.column, code.lowest, code.highest));
     rules.push_back(nameRule(table, "material_name"));
-    rules.push_back(nameLengthRule(table, "material_name", EditLimits::kMaxMaterialNameLength));
     for (const char* whole : {"is_color", "is_stock"})
         rules.push_back(wholeRule(kImagesTable, whole));
     return rules;
@@ -434,44 +426,6 @@ QString idProblem(CDatabase& database, const Table& table)
                                               : ExchangeFileCheck::tr("the id of %1 rows").arg(query.value(1).toInt()));
 }
 
-// The material pictures an import decodes, by the size their headers declare: each within the
-// bound of one picture, all of them within the file's. A material's picture counts once for each
-// material, as each becomes a picture of its own. What declares no size is left to the decoder,
-// which refuses it.
-QString pictureProblem(CDatabase& database)
-{
-    QSqlQuery query = database.createQuery();
-    const QString sql = QStringLiteral("SELECT images.id, substr(images.image, 1, %1) FROM material "
-                                       "JOIN images ON images.id = material.image_id "
-                                       "WHERE images.is_color = 0 AND images.image IS NOT NULL "
-                                       "ORDER BY material.material_id")
-                            .arg(persistence::kStoredSizeBytes);
-    if (!query.exec(sql))
-        return ExchangeFileCheck::tr("table \"%1\" cannot be read: %2")
-            .arg(QLatin1String(kImagesTable.name), query.lastError().text());
-    long long total = 0;
-    while (query.next()) {
-        const QSize size = persistence::storedImageSize(query.value(1).toByteArray());
-        if (!size.isValid())
-            continue;
-        if (!EditLimits::holdsMaterialPicture(size.width(), size.height()))
-            return rowMessage(kImagesTable, query.value(0), "image",
-                              ExchangeFileCheck::tr("a picture of %1 x %2 pixels, more than the %3 pixels of the "
-                                                    "largest material picture")
-                                  .arg(size.width())
-                                  .arg(size.height())
-                                  .arg(EditLimits::kMaxMaterialPicturePixels));
-        total += static_cast<long long>(size.width()) * size.height();
-        if (total > EditLimits::kMaxPicturePixelsPerFile)
-            return ExchangeFileCheck::tr("its material pictures hold more than the %1 pixels one file may bring "
-                                         "(%2 up to table \"%3\", row %4)")
-                .arg(EditLimits::kMaxPicturePixelsPerFile)
-                .arg(total)
-                .arg(QLatin1String(kImagesTable.name), shown(query.value(0)));
-    }
-    return QString();
-}
-
 } // namespace
 
 QString ExchangeFileCheck::problemIn(ExchangeFileCopy& copy, const QString& fileName, Contents contents)
@@ -510,14 +464,13 @@ QString ExchangeFileCheck::valueProblem(CDatabase& database, Contents contents)
         for (Rule& rule : partRules())
             rules.push_back(rule);
     }
-    QString problem;
+    // Texts and pictures first: a value of megabytes is refused before any rule reads it.
+    QString problem = StoredContentCheck(StoredContentCheck::ExchangeFile).problemIn(database.getDatabase());
     for (const Table& table : tables)
         if (problem.isEmpty())
             problem = idProblem(database, table);
     for (const Rule& rule : rules)
         if (problem.isEmpty())
             problem = ruleProblem(database, rule);
-    if (problem.isEmpty() && contents == ProjectsAndLibrary)
-        problem = pictureProblem(database);
     return problem.isEmpty() ? QString() : problem + '.';
 }

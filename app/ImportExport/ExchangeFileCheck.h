@@ -13,8 +13,8 @@ class ExchangeFileCopy;
 // board sizes from a millionth, joinery, profile and hole sizes, angles within a turn), whole
 // numbers in id and flag columns, code columns holding only the codes the program knows, material
 // sizes 0 or within the stock sizes dialog's range, costs and texture scales within their
-// editors' ranges, names present and within their lengths, ids unique; for projects and library
-// objects, material pictures within the pixels of one picture and of one file.
+// editors' ranges, names present, ids unique; and first every text and picture within its bound
+// and all pictures within one file's (StoredContentCheck).
 class ExchangeFileCheck
 {
     Q_DECLARE_TR_FUNCTIONS(ExchangeFileCheck)

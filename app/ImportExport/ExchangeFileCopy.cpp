@@ -1,5 +1,7 @@
 #include "ImportExport/ExchangeFileCopy.h"
 
+#include "Model/TexturePictureFile.h"
+
 #include "CDatabase.h"
 #include "DatabaseMigrations.h"
 #include "IDatabaseMigrationAssetPolicy.h"
@@ -68,7 +70,7 @@ void ExchangeFileCopy::embedPictures(const QString& folder, const QStringList& f
         const QSize size = reader.size();
         QImage picture;
         if (!size.isValid() || size.width() > kMaxPictureSide || size.height() > kMaxPictureSide
-            || !EditLimits::holdsMaterialPicture(size.width(), size.height())
+            || !EditLimits::holdsMaterialPicture(size.width(), size.height(), TexturePictureFile::isWide(reader.imageFormat()))
             || !reader.read(&picture))
             continue;
         QSqlQuery embed = m_database->createQuery();

@@ -28,13 +28,29 @@ QString newPictureRefusal(const QString& path)
     const QString found = refusal(path);
     if (!found.isEmpty())
         return found;
-    const QSize size = QImageReader(path).size();
-    if (EditLimits::holdsMaterialPicture(size.width(), size.height()))
+    QImageReader reader(path);
+    const QSize size = reader.size();
+    const bool wide = isWide(reader.imageFormat());
+    if (EditLimits::holdsMaterialPicture(size.width(), size.height(), wide))
         return QString();
+    if (wide)
+        return QCoreApplication::translate("TexturePictureFile",
+                                           "it has %1 x %2 pixels of 16 bits a channel, which count as %3, more than "
+                                           "the %4 of the largest material picture")
+            .arg(size.width())
+            .arg(size.height())
+            .arg(EditLimits::weightedPixels(size.width(), size.height(), true))
+            .arg(EditLimits::kMaxMaterialPicturePixels);
     return QCoreApplication::translate("TexturePictureFile", "it has %1 x %2 pixels, more than the %3 of the largest "
                                                              "material picture")
         .arg(size.width())
         .arg(size.height())
         .arg(EditLimits::kMaxMaterialPicturePixels);
+}
+
+bool isWide(QImage::Format format)
+{
+    return format == QImage::Format_RGBA64 || format == QImage::Format_RGBX64
+        || format == QImage::Format_RGBA64_Premultiplied || format == QImage::Format_Grayscale16;
 }
 }

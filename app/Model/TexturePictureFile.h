@@ -2,6 +2,7 @@
 
 #include "Utils/EditLimits.h"
 
+#include <QImage>
 #include <QString>
 
 // The check a picture file passes before anything is made of it: decoding allocates for the
@@ -18,4 +19,6 @@ QString refusal(const QString& path);
 // no larger one, so the user's own export always comes back. Pictures kept from before the
 // bound are still read.
 QString newPictureRefusal(const QString& path);
+// A picture a reader keeps at 16 bits a channel, 8 bytes a pixel: its pixels count twice.
+bool isWide(QImage::Format format);
 }

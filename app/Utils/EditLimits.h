@@ -111,10 +111,130 @@ constexpr long long kMaxMaterialPicturePixels = 4096LL * 4096;
 // decoded, so a file of many pictures costs at most as much as four of the largest.
 constexpr long long kMaxPicturePixelsPerFile = 4 * kMaxMaterialPicturePixels;
 
-// A material's picture of these sides is within its bound.
-constexpr bool holdsMaterialPicture(long long width, long long height)
+// A picture is kept decoded at 4 bytes a pixel, one of 16 bits a channel (wide) at 8: such a pixel
+// counts twice against a bound in pixels.
+constexpr int kWidePixelWeight = 2;
+constexpr long long weightedPixels(long long width, long long height, bool wide)
 {
-    return width * height <= kMaxMaterialPicturePixels;
+    return width * height * (wide ? kWidePixelWeight : 1);
 }
+
+// A material's picture of these sides is within its bound.
+constexpr bool holdsMaterialPicture(long long width, long long height, bool wide = false)
+{
+    return weightedPixels(width, height, wide) <= kMaxMaterialPicturePixels;
+}
+
+// A preview (of a project, a library object, an item, a shop drawing) is a thumbnail: the program
+// makes them a few hundred pixels a side, but a library object's was once as large as the view of
+// its dialog, up to a large screen's; one made now is kept within this.
+constexpr int kMaxPreviewSide = 2048;
+constexpr long long kMaxPreviewPixels = static_cast<long long>(kMaxPreviewSide) * kMaxPreviewSide;
+// The bytes a stored picture may take: a PNG never needs more than its pixels uncompressed at 8
+// bytes each, and room for its other chunks (a colour profile among them).
+constexpr long long kPictureChunkRoom = 4LL << 20;
+constexpr long long storedPictureBytes(long long pixels) { return pixels * 8 + kPictureChunkRoom; }
+
+// A one-line field takes what a line edit takes by default.
+constexpr int kMaxLineLength = 32767;
+// A note: a page or two of text, which the panels lay out at once.
+constexpr int kMaxNoteLength = 65536;
+// A date or a time as stored: ISO text of a few dozen characters.
+constexpr int kMaxStoredDateLength = 64;
+// A picture's file name or path as stored with it, and the hash that identifies it.
+constexpr int kMaxStoredPathLength = 4096;
+constexpr int kMaxStoredHashLength = 1024;
+// An entity's auxiliary data: a JSON object of a few settings.
+constexpr long long kMaxAuxiliaryDataBytes = 1 << 20;
+
+// What a column of text or bytes of the program's tables may hold. Names hold no NUL; an item's
+// name is more than blanks, as its editors and the spreadsheets take it.
+enum class Stored
+{
+    ItemName,        // a name the spreadsheets show, in characters
+    Name,            // any other name, in characters
+    Line,            // a one-line field (an address, a phone number), in characters
+    Note,            // free text, in characters
+    Date,            // a date or a time, in characters
+    Path,            // a picture's file name, in characters
+    Hash,            // a picture's hash, in characters
+    Json,            // auxiliary data, in bytes
+    Preview,         // a preview picture, in pixels
+    MaterialPicture, // a material's picture, in pixels
+};
+
+struct StoredColumn
+{
+    const char* table;
+    const char* column;
+    Stored kind;
+    long long most; // characters for text, bytes for JSON, pixels for pictures
+};
+
+// Every column of text or bytes of every table the database, a backup and an exchange file hold.
+// A column added to the schema must be added here: the schema walk's test fails on one missing.
+constexpr StoredColumn kStoredColumns[] = {
+    {"machines", "machines_machines_name", Stored::Name, kMaxLineLength},
+    {"personnel", "personnel_personnel_name", Stored::Name, kMaxLineLength},
+    {"software_user", "software_user_name", Stored::Name, kMaxLineLength},
+    {"software_user", "software_user_address", Stored::Line, kMaxLineLength},
+    {"software_user", "software_user_city", Stored::Line, kMaxLineLength},
+    {"software_user", "software_user_state", Stored::Line, kMaxLineLength},
+    {"software_user", "software_user_postal_code", Stored::Line, kMaxLineLength},
+    {"software_user", "software_user_phone", Stored::Line, kMaxLineLength},
+    {"software_user", "software_user_fax", Stored::Line, kMaxLineLength},
+    {"software_user", "software_user_email", Stored::Line, kMaxLineLength},
+    {"software_user", "software_user_taxpayer", Stored::Line, kMaxLineLength},
+    {"software_user", "software_user_company", Stored::Line, kMaxLineLength},
+    // Added by the general information dialog when it first runs.
+    {"software_user", "software_user_country", Stored::Line, kMaxLineLength},
+    {"customer_info", "customer_info_name", Stored::Name, kMaxLineLength},
+    {"customer_info", "customer_info_address", Stored::Line, kMaxLineLength},
+    {"customer_info", "customer_info_city", Stored::Line, kMaxLineLength},
+    {"customer_info", "customer_info_state", Stored::Line, kMaxLineLength},
+    {"customer_info", "customer_info_postal_code", Stored::Line, kMaxLineLength},
+    {"customer_info", "customer_info_phone", Stored::Line, kMaxLineLength},
+    {"customer_info", "customer_info_fax", Stored::Line, kMaxLineLength},
+    {"customer_info", "customer_info_email", Stored::Line, kMaxLineLength},
+    {"project", "project_project_name", Stored::Name, kMaxProjectNameLength},
+    {"project", "project_time_spent", Stored::Date, kMaxStoredDateLength},
+    {"project", "project_start_date", Stored::Date, kMaxStoredDateLength},
+    {"project", "project_delivery_date", Stored::Date, kMaxStoredDateLength},
+    {"project", "project_due_date", Stored::Date, kMaxStoredDateLength},
+    {"project", "project_project_notes", Stored::Note, kMaxNoteLength},
+    {"project", "project_preview_image", Stored::Preview, kMaxPreviewPixels},
+    {"project", "project_last_activity_timestamp", Stored::Date, kMaxStoredDateLength},
+    {"project", "project_auxiliary_data", Stored::Json, kMaxAuxiliaryDataBytes},
+    {"wall", "wall_wall_name", Stored::Name, kMaxLineLength},
+    {"wall", "wall_wall_notes", Stored::Note, kMaxNoteLength},
+    {"assembly", "assembly_assembly_name", Stored::ItemName, kMaxLineLength},
+    {"assembly", "assembly_assembly_notes", Stored::Note, kMaxNoteLength},
+    {"assembly", "assembly_preview_image", Stored::Preview, kMaxPreviewPixels},
+    {"door", "door_door_name", Stored::ItemName, kMaxLineLength},
+    {"door", "door_door_notes", Stored::Note, kMaxNoteLength},
+    {"door", "door_preview_image", Stored::Preview, kMaxPreviewPixels},
+    {"drawer", "drawer_drawer_name", Stored::ItemName, kMaxLineLength},
+    {"drawer", "drawer_drawer_notes", Stored::Note, kMaxNoteLength},
+    {"drawer", "drawer_preview_image", Stored::Preview, kMaxPreviewPixels},
+    {"hardware", "hardware_hardware_name", Stored::ItemName, kMaxLineLength},
+    {"hardware", "hardware_hardware_notes", Stored::Note, kMaxNoteLength},
+    {"hardware", "hardware_preview_image", Stored::Preview, kMaxPreviewPixels},
+    {"board", "board_board_name", Stored::ItemName, kMaxLineLength},
+    {"board", "board_board_notes", Stored::Note, kMaxNoteLength},
+    {"board", "board_preview_image", Stored::Preview, kMaxPreviewPixels},
+    {"board", "board_auxiliary_data", Stored::Json, kMaxAuxiliaryDataBytes},
+    {"hole", "hole_hole_name", Stored::Name, kMaxLineLength},
+    {"hole", "hole_notes", Stored::Note, kMaxNoteLength},
+    {"joinery", "joinery_joinery_name", Stored::Name, kMaxLineLength},
+    {"joinery", "joinery_notes", Stored::Note, kMaxNoteLength},
+    {"contouring", "contouring_notes", Stored::Note, kMaxNoteLength},
+    {"dimension_drawing", "dimension_drawing_name", Stored::Name, kMaxLineLength},
+    {"dimension_drawing", "dimension_drawing_preview_image", Stored::Preview, kMaxPreviewPixels},
+    {"material", "material_name", Stored::Name, kMaxMaterialNameLength},
+    {"images", "path", Stored::Path, kMaxStoredPathLength},
+    {"images", "hash", Stored::Hash, kMaxStoredHashLength},
+    {"images", "image", Stored::MaterialPicture, kMaxMaterialPicturePixels},
+    {"stock_suppliers", "name", Stored::Name, kMaxLineLength},
+};
 
 } // namespace EditLimits

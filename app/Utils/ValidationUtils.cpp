@@ -70,4 +70,6 @@ QValidator::State validateFraction(const QString& text)
         return QValidator::Intermediate;
     return QValidator::Invalid;
 }
+
+bool isBlankName(const QString& name) { return QString(name).remove(QLatin1Char(' ')).isEmpty(); }
 }

@@ -12,6 +12,7 @@
 #include "CabinetWizard/XSLUtils/CWAProducer.h"
 #include "ZipArchive.h"
 
+#include <QBuffer>
 #include <QImage>
 
 #include <gtest/gtest.h>
@@ -71,6 +72,31 @@ TEST_F(ArchiveBounds, ATemplateInflatingPastItsBoundIsRefusedBeforeItIsInflated)
     }
 }
 
+// 0xFFFFFFFF is the mark of a size kept in a ZIP64 field; without that field the archive does not
+// open, and the user is told so, on opening the model and on importing it.
+TEST_F(ArchiveBounds, ATemplateWhoseSizeReadsAllOnesIsRefusedWithItsReason)
+{
+    const QString model = writeModel("marked.pcab", cabinetTemplate(), cabinetTransform());
+    QFile file(model);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    QByteArray bytes = file.readAll();
+    const int central = bytes.indexOf(QByteArray("PK\x01\x02", 4));
+    ASSERT_GE(central, 0);
+    constexpr int kUncompressedSizeAt = 24;
+    bytes.replace(central + kUncompressedSizeAt, 4, QByteArray(4, '\xff'));
+    file.seek(0);
+    file.write(bytes);
+    file.close();
+
+    EXPECT_FALSE(m_producer.setConfigurationPath(model));
+    const QString error = m_producer.lastError();
+    EXPECT_TRUE(error.contains("\"marked.pcab\" cannot be opened: ") && error.contains("0xFFFFFFFF"))
+        << error.toStdString();
+    ASSERT_EQ(m_prompt.warnings.size(), 1u);
+    EXPECT_EQ(m_prompt.warnings[0].text, error);
+    EXPECT_EQ(CWAProducer::archiveProblem(model), error.section(": ", 1));
+}
+
 TEST_F(ArchiveBounds, AModelOfOrdinaryEntriesStillOpens)
 {
     EXPECT_TRUE(m_producer.setConfigurationPath(writeModel("plain.pcab", cabinetTemplate(), cabinetTransform())));
@@ -94,6 +120,23 @@ TEST_F(ArchiveBounds, AnOrdinaryTileShowsItsNameDescriptionAndPicture)
     ASSERT_FALSE(tile.picture.isNull());
     EXPECT_EQ(tile.picture.size(), kTileSize);
     EXPECT_EQ(tile.picture.pixelColor(50, 50), QColor(Qt::red));
+}
+
+// A picture of 16 bits a channel, whose pixels count twice against the preview bound.
+QByteArray widePng(int width, int height)
+{
+    QImage picture(width, height, QImage::Format_Grayscale16);
+    picture.fill(0);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    return bytes;
+}
+
+TEST_F(ArchiveBounds, AWidePreviewWithinHalfTheBoundIsShown)
+{
+    EXPECT_FALSE(tileOf(tileModel(kMeta, widePng(2048, 1024))).picture.isNull());
 }
 
 struct PlainTileRow
@@ -130,6 +173,7 @@ INSTANTIATE_TEST_SUITE_P(
     Entries, PlainTile,
     ::testing::Values(
         PlainTileRow{"PreviewOfTooManyPixels", meta, [] { return blackPng(4096, 4096); }, true},
+        PlainTileRow{"WidePreviewCountsTwice", meta, [] { return widePng(2048, 1025); }, true},
         PlainTileRow{"PreviewOfTooManyBytes", meta,
                      [] { return spacious(blackPng(8, 8), CWAModelTileContents::kMaxPreviewBytes, ""); }, true},
         PlainTileRow{"PreviewThatIsNoPicture", meta, [] { return QByteArray("not a picture"); }, true},

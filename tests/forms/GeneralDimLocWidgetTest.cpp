@@ -164,7 +164,12 @@ TEST_F(Widget, ProjectRelativeDisplayAddsTheOriginAndStoresWithoutIt)
     EXPECT_EQ(field("doubleSpinBoxBottom")->value(), 20);
 }
 
-TEST_F(Widget, BlankNameIsNeverStoredAndLeavingItRestoresTheName)
+class BlankName : public Widget, public ::testing::WithParamInterface<const char*>
+{
+};
+
+// Empty or only spaces, as the spreadsheets and an import refuse it.
+TEST_P(BlankName, IsNeverStoredAndLeavingItRestoresTheName)
 {
     widget->setupSections(GeneralDimLocWidget::kNameSection);
     widget->m_name = "Side";
@@ -173,6 +178,8 @@ TEST_F(Widget, BlankNameIsNeverStoredAndLeavingItRestoresTheName)
     name->setFocus();
     name->selectAll();
     QTest::keyClick(name, Qt::Key_Backspace);
+    QTest::keyClicks(name, GetParam());
+    QTest::keyClick(name, Qt::Key_Return);
     EXPECT_TRUE(events.empty()) << "an empty name was announced";
     QFocusEvent leave(QEvent::FocusOut);
     QCoreApplication::sendEvent(name, &leave);
@@ -182,6 +189,9 @@ TEST_F(Widget, BlankNameIsNeverStoredAndLeavingItRestoresTheName)
     EXPECT_EQ(name->text(), "Side");
     EXPECT_EQ(widget->m_name, "Side");
 }
+
+INSTANTIATE_TEST_SUITE_P(Names, BlankName, ::testing::Values("", "   "),
+                         [](const auto& info) { return info.index == 0 ? std::string("Empty") : std::string("Spaces"); });
 
 TEST_F(Widget, TheNameIsStoredAndVerifiedOnceOnReturn)
 {

@@ -144,7 +144,9 @@ INSTANTIATE_TEST_SUITE_P(
                 [](const QString& file) {
                     ExchangeTest::runIn(file, "UPDATE images SET image = ?", {QByteArray(5000, 'A')});
                 },
-                false, "The project \"Kitchen\" wasn't imported due to an error."}),
+                false,
+                "The file \"kitchen.db3\" cannot be imported: table \"images\", row 1, column \"image\": a picture "
+                "that is not a PNG."}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(HostileFileTest, APictureComesOnlyFromTheFileUnderACleanNameWithTheStockFlagOff)

@@ -138,7 +138,7 @@ INSTANTIATE_TEST_SUITE_P(
         Pictures{"MoreThanFourAtTheBound",
                  {kAtTheBound, kAtTheBound, kAtTheBound, kAtTheBound, kSmall},
                  false,
-                 "its material pictures hold more than the 67108864 pixels one file may bring"}),
+                 "its pictures hold more than the 67108864 pixels one file may bring"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The library import checks the same before it writes.

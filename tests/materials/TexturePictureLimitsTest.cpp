@@ -61,6 +61,22 @@ TEST_F(PictureFiles, APickedPictureIsHeldToTheMaterialPictureBound)
                   .arg(side)
                   .arg(within + 1)
                   .arg(bound));
+    // Read at 16 bits a channel, a pixel counts twice, as an exchange file counts it.
+    const auto wideImage = [&](const QString& name, QSize size) {
+        QImage image(size, QImage::Format_Grayscale16);
+        image.fill(0);
+        const QString path = userFile(name);
+        EXPECT_TRUE(image.save(path));
+        return path;
+    };
+    EXPECT_TRUE(TexturePictureFile::newPictureRefusal(wideImage("wide-bound.png", {side, within / 2})).isEmpty());
+    EXPECT_EQ(TexturePictureFile::newPictureRefusal(wideImage("wide-over.png", {side, within / 2 + 1})),
+              QString("it has %1 x %2 pixels of 16 bits a channel, which count as %3, more than the %4 of the "
+                      "largest material picture")
+                  .arg(side)
+                  .arg(within / 2 + 1)
+                  .arg(2LL * side * (within / 2 + 1))
+                  .arg(bound));
     EXPECT_EQ(TexturePictureFile::newPictureRefusal(userFile("missing.png")), "the file does not exist");
     EXPECT_TRUE(TexturePictureFile::refusal(over).isEmpty()) << "kept pictures are read as before";
 }

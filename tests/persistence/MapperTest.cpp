@@ -5,6 +5,7 @@
 #include "Persistence/Mappers/PixmapCodec.h"
 #include "Persistence/Mappers/ProjectMapper.h"
 #include "ProjectFixture.h"
+#include "Utils/EditLimits.h"
 
 #include "Model/CContouring.h"
 #include "Model/CHole.h"
@@ -87,6 +88,33 @@ TEST(ProjectMapper, MissingLastActivityFallsBackToTheStartDay)
     CProject project;
     applyRow(row, project);
     EXPECT_EQ(project.getLastActivityTimestamp(), QDate(2025, 7, 1).startOfDay());
+}
+
+// A preview read from the database is decoded only within a preview's bound, whatever kind holds
+// it; a material's picture keeps its own.
+TEST(PreviewMappers, APreviewPastItsBoundReadsAsNoPicture)
+{
+    const auto mono = [](int width, int height) {
+        QImage picture(width, height, QImage::Format_Mono);
+        picture.fill(0);
+        return encodeImage(picture);
+    };
+    const int side = EditLimits::kMaxPreviewSide;
+    for (const bool past : {false, true}) {
+        SCOPED_TRACE(past ? "one column past the bound" : "at the bound");
+        const QByteArray stored = mono(side + (past ? 1 : 0), side);
+        dal::ProjectRow projectRow;
+        projectRow.previewImage = stored;
+        CProject project;
+        applyRow(projectRow, project);
+        EXPECT_EQ(project.getPreviewImage().isNull(), past);
+        dal::BoardRow boardRow = toRow(CBoard());
+        boardRow.previewImage = stored;
+        CBoard board;
+        applyRow(boardRow, board);
+        EXPECT_EQ(board.getPreviewImage().isNull(), past);
+    }
+    EXPECT_FALSE(decodeImage(mono(side + 1, side)).isNull()) << "a picture of no kind keeps the side limit only";
 }
 
 TEST(MaterialMapper, OpacityIsAPercentageAndUnknownGrainReadsAsNone)

@@ -197,21 +197,29 @@ CWAProducer::~CWAProducer() = default;
 
 bool CWAProducer::isUsableArchive(const QString& path)
 {
+    return archiveProblem(path).isEmpty();
+}
+
+QString CWAProducer::archiveProblem(const QString& path)
+{
     const ZipArchive archive(path);
-    return archive.isOpen() && hasModelEntries(archive);
+    if (!archive.isOpen())
+        return archive.openProblem();
+    if (!hasModelEntries(archive))
+        return QCoreApplication::translate("CabinetBuilder::CWAProducer", "it holds no %1 and %2")
+            .arg(kTemplateEntry, kTransformEntry);
+    return QString();
 }
 
 bool CWAProducer::setConfigurationPath(const QString& path)
 {
     // A model that does not open leaves the one open before whole.
     ZipArchive archive(path);
-    if (!archive.isOpen() || !hasModelEntries(archive))
-        return false;
+    QString refusal = archiveProblem(path);
     // Neither is read when it would inflate past what it may hold.
     archive.setMaxEntrySize(kMaxModelFileBytes);
-    QString refusal;
-    const QByteArray templateBytes = entry(archive, kTemplateEntry, refusal);
-    const QByteArray transformBytes = entry(archive, kTransformEntry, refusal);
+    const QByteArray templateBytes = refusal.isEmpty() ? entry(archive, kTemplateEntry, refusal) : QByteArray();
+    const QByteArray transformBytes = refusal.isEmpty() ? entry(archive, kTransformEntry, refusal) : QByteArray();
     QDomDocument document;
     if (refusal.isEmpty())
         refusal = modelRefusal(templateBytes, transformBytes, document);

@@ -37,6 +37,8 @@ public:
 
     // Opens as a zip and lists "template.xml" and "transform.xsl" at its root.
     static bool isUsableArchive(const QString& path);
+    // Why it is no such archive, for the user; empty when it is one.
+    static QString archiveProblem(const QString& path);
 
     // Opens a model; starts no run. A model whose template or stylesheet is larger than 1 MB,
     // nests too deep or is no well-formed XML is refused: false, and the user is told why.

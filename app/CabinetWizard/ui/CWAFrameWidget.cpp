@@ -122,9 +122,9 @@ bool CWAFrameWidget::copyModel(const QString& source, const QString& destination
 
 void CWAFrameWidget::importConfiguration(const QString& path, bool silent)
 {
-    if (!CWAProducer::isUsableArchive(path)) {
-        m_prompt.warn(tr("Cabinet Wizard"),
-                      tr("%1 is not a cabinet model and was not imported.").arg(QFileInfo(path).fileName()));
+    if (const QString problem = CWAProducer::archiveProblem(path); !problem.isEmpty()) {
+        m_prompt.warn(tr("Cabinet Wizard"), tr("%1 is not a cabinet model and was not imported: %2.")
+                                                .arg(QFileInfo(path).fileName(), problem));
         return;
     }
     const QString folder = Config::getAddonsFolderPath();

@@ -1,6 +1,8 @@
 #include "Onboarding/onboarding/ProjectInformationDialog.h"
 
 #include "Utils/EditLimits.h"
+#include "Widgets/CharacterLimit.h"
+#include "Widgets/TextLimit.h"
 #include "Widgets/EntryGuard.h"
 
 #include "ui_CancelCreateButtonsWidget.h"
@@ -112,7 +114,8 @@ void ProjectInformationDialog::setupUI()
 {
     m_ui->setupUi(contentWidget());
     setupContentWidgetStyle(QStringLiteral(":/styles/project-information-dialog"));
-    m_ui->projectNameEdit->setMaxLength(EditLimits::kMaxProjectNameLength);
+    CharacterLimit::apply(*m_ui->projectNameEdit, EditLimits::kMaxProjectNameLength);
+    TextLimit::apply(*m_ui->notesEdit, EditLimits::kMaxNoteLength);
     connect(m_ui->projectNameEdit, &QLineEdit::textEdited, this, &ProjectInformationDialog::onProjectNameEdited);
     for (FractionSpinBox* box : {m_ui->projectHeightSpinBox, m_ui->projectWidthSpinBox, m_ui->projectDepthSpinBox}) {
         box->setDecimals(3);

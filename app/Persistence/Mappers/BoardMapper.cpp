@@ -45,7 +45,7 @@ void applyRow(const dal::BoardRow& row, IBoard& board)
     board.setRotAngleZ(row.rotationZ);
     board.setCost(row.cost);
     board.setDisplay(row.display);
-    board.setPreviewImage(decodePixmap(row.previewImage));
+    board.setPreviewImage(decodePixmap(row.previewImage, EditLimits::kMaxPreviewPixels));
     decodeAuxiliaryData(row.auxiliaryData,
                         [&board](const QString& key, const QVariant& value) { board.addAuxiliaryData(key, value); });
 }

@@ -19,7 +19,7 @@ void applyContainerBody(const dal::PositionedRow& row, Entity& entity)
     EntityGraphOperations::setRotationAngleX(entity, row.rotationX);
     EntityGraphOperations::setRotationAngleY(entity, row.rotationY);
     EntityGraphOperations::setRotationAngleZ(entity, row.rotationZ);
-    entity.setPreviewImage(decodePixmap(row.previewImage));
+    entity.setPreviewImage(decodePixmap(row.previewImage, EditLimits::kMaxPreviewPixels));
 }
 
 } // namespace

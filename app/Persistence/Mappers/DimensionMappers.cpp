@@ -1,6 +1,7 @@
 #include "Persistence/Mappers/DimensionMappers.h"
 
 #include "Persistence/Mappers/PixmapCodec.h"
+#include "Utils/EditLimits.h"
 
 namespace persistence {
 
@@ -27,7 +28,7 @@ void applyRow(const dal::DimensionDrawingRow& row, IDimensionDrawing& drawing)
 {
     drawing.setId(row.id);
     drawing.setName(row.name);
-    drawing.setPreviewImage(decodePixmap(row.previewImage));
+    drawing.setPreviewImage(decodePixmap(row.previewImage, EditLimits::kMaxPreviewPixels));
     drawing.setViewNumber(row.viewNumber);
     drawing.setViewType(row.viewType);
     drawing.setCommon(row.owner);

@@ -2,6 +2,7 @@
 
 #include "Model/IEntity.h"
 #include "Persistence/Mappers/PixmapCodec.h"
+#include "Utils/EditLimits.h"
 #include "Repositories/PositionedRow.h"
 
 namespace persistence {

@@ -2,6 +2,7 @@
 
 #include "Persistence/Mappers/AuxiliaryDataCodec.h"
 #include "Persistence/Mappers/PixmapCodec.h"
+#include "Utils/EditLimits.h"
 
 namespace persistence {
 
@@ -43,7 +44,7 @@ void applyRow(const dal::ProjectRow& row, IProject& project)
     project.setCompleteness(row.completeness);
     project.setUnits(row.units);
     project.setProjectNotes(row.notes);
-    project.setPreviewImage(decodePixmap(row.previewImage));
+    project.setPreviewImage(decodePixmap(row.previewImage, EditLimits::kMaxPreviewPixels));
     // An old row without a last activity counts from the start of its start day.
     project.setLastActivityTimestamp(row.lastActivityTimestamp.isValid() ? row.lastActivityTimestamp
                                                                          : row.startDate.startOfDay());

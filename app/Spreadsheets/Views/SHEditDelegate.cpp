@@ -2,6 +2,7 @@
 
 #include "Model/CProject.h"
 #include "Utils/EditLimits.h"
+#include "Widgets/TextLimit.h"
 #include "Widgets/CalculatorSpinBox.h"
 #include "Widgets/EntryCellDelegate.h"
 #include "Widgets/Spreadsheet/SHCell.h"
@@ -73,6 +74,7 @@ QWidget* SHEditDelegate::createEditor(QWidget* parent, const QStyleOptionViewIte
     case 2: {
         auto* text = new QTextEdit(parent);
         text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        TextLimit::apply(*text, EditLimits::kMaxNoteLength);
         text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         connect(text, &QTextEdit::textChanged, this, &SHEditDelegate::editorValueChanged);
         editor = text;

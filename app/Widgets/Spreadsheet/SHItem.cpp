@@ -7,6 +7,7 @@
 #include "Widgets/Spreadsheet/SHShowColor.h"
 #include "Widgets/Spreadsheet/SHShowOrigin.h"
 #include "Widgets/Spreadsheet/SpreadsheetRoles.h"
+#include "Utils/ValidationUtils.h"
 #include "commands/CController.h"
 
 #include <QCoreApplication>
@@ -156,7 +157,7 @@ std::string SHItem::getName() const { return text().toStdString(); }
 
 void SHItem::setName(const QString& name)
 {
-    if (QString(name).remove(QChar(' ')).isEmpty()) {
+    if (ValidationUtils::isBlankName(name)) {
         CController::getController()->prompt().inform(
             QCoreApplication::translate("SHItem", "Name Error"),
             QCoreApplication::translate("SHItem",

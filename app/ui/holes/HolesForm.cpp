@@ -12,6 +12,7 @@
 #include "Forms/ItemFormController.h"
 #include "Tools/HoleUtils.h"
 #include "Utils/EditLimits.h"
+#include "Widgets/TextLimit.h"
 #include "Utils/ResourceLoader.h"
 #include "Widgets/FlowLayout.h"
 #include "Widgets/FractionSpinBox.h"
@@ -251,6 +252,7 @@ void HolesForm::buildWidgets()
     notes->setTitle(tr("Notes"));
     m_notes = new QPlainTextEdit(notes);
     m_notes->setObjectName(QStringLiteral("notesTextEdit"));
+    TextLimit::apply(*m_notes, EditLimits::kMaxNoteLength);
     notes->addPage(m_notes);
     notes->setOpenState(false);
     layout->addWidget(notes);

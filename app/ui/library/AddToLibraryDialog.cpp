@@ -1,4 +1,6 @@
 #include "ui/library/AddToLibraryDialog.h"
+#include "Utils/EditLimits.h"
+#include "Widgets/TextLimit.h"
 
 #include "Scene/PreviewLayout.h"
 #include "Scene/ViewRoutines.h"
@@ -89,6 +91,7 @@ void AddToLibraryDialog::setupUi()
     m_typeCombo->setEnabled(false);
     m_notesEdit = new QPlainTextEdit(form);
     m_notesEdit->setObjectName(QStringLiteral("notesEdit"));
+    TextLimit::apply(*m_notesEdit, EditLimits::kMaxNoteLength);
     m_cancelButton = new QPushButton(formText("Cancel"), form);
     m_cancelButton->setObjectName(QStringLiteral("cancelButton"));
     m_cancelButton->setAccessibleName(QStringLiteral("cancelButton"));

@@ -16,6 +16,7 @@
 #include "ui/widgets/SwitchWidget.h"
 #include "ui/widgets/TexturesCombobox.h"
 #include "Utils/EditLimits.h"
+#include "Widgets/CharacterLimit.h"
 
 #include <QButtonGroup>
 #include <QDebug>
@@ -135,7 +136,7 @@ void NewMaterialDialog::setupUi()
     grid->addWidget(m_grainDirectionWidget, 0, 2, 2, 2);
     m_nameEdit = new QLineEdit(form);
     m_nameEdit->setObjectName(QStringLiteral("materialNameLineEdit"));
-    m_nameEdit->setMaxLength(EditLimits::kMaxMaterialNameLength);
+    CharacterLimit::apply(*m_nameEdit, EditLimits::kMaxMaterialNameLength);
     grid->addWidget(m_nameEdit, 1, 0, 1, 2);
 
     grid->addWidget(label("materialType", tr("Material Type"), "sectionHeaderLabel", form), 2, 0, 1, 2);

@@ -1,6 +1,7 @@
 #include "ui/widgets/AddBoardWidget.h"
 
 #include "Utils/EditLimits.h"
+#include "Widgets/TextLimit.h"
 #include "Widgets/CalculatorSpinBox.h"
 #include "commands/CController.h"
 #include "commands/IUserPrompt.h"
@@ -116,6 +117,7 @@ void AddBoardWidget::setupUi()
     m_notesSizeLabel->setObjectName(QStringLiteral("m_labelNotesBoardSize"));
     m_notesEdit = new QTextEdit(notesBox);
     m_notesEdit->setObjectName(QStringLiteral("textEdit"));
+    TextLimit::apply(*m_notesEdit, EditLimits::kMaxNoteLength);
     notesLayout->addWidget(m_notesSizeLabel);
     notesLayout->addWidget(m_notesEdit);
     layout->addWidget(notesBox);

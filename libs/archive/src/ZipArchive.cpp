@@ -84,10 +84,22 @@ int readEntry(zip_file_t* entry, qint64 declaredSize, QByteArray& bytes)
 ZipArchive::ZipArchive(const QString& path)
     : m_path(path)
 {
-    int code = 0;
-    m_zip = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY, &code);
+    m_zip = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY, &m_openError);
     if (!m_zip)
-        qDebug() << "PVMinizip: could not open file" << path;
+        qDebug() << "PVMinizip: could not open file" << path << openProblem();
+}
+
+QString ZipArchive::openProblem() const
+{
+    if (m_zip)
+        return QString();
+    if (!QFile::exists(m_path))
+        return QStringLiteral("the file does not exist");
+    // libzip reads a size of 0xFFFFFFFF in the directory as one kept in a ZIP64 field, and
+    // reports that field missing as "no such entry".
+    if (m_openError == ZIP_ER_NOENT)
+        return QStringLiteral("its directory declares a size (0xFFFFFFFF) whose ZIP64 field is missing");
+    return QStringLiteral("it is not a zip archive that can be read (%1)").arg(errorText(m_openError));
 }
 
 void ZipArchive::setMaxEntrySize(qint64 bytes)

@@ -41,6 +41,8 @@ public:
     bool listFiles(QStringList& names, int* error = nullptr) const;
 
     bool isOpen() const { return m_zip != nullptr; }
+    // Why the archive did not open, as a phrase for the user; empty when it is open.
+    QString openProblem() const;
 
     // The reader's reason for a code an operation handed back, as a phrase for the user.
     static QString errorText(int code);
@@ -52,6 +54,7 @@ public:
 
 private:
     zip* m_zip = nullptr;
+    int m_openError = 0; // libzip's code when it did not open
     QString m_path;
     qint64 m_maxEntrySize = kDefaultMaxEntrySize;
 };

@@ -2,6 +2,7 @@
 
 #include "CDatabase.h"
 #include "DatabaseVersion.h"
+#include "IStoredContentCheck.h"
 #include "SchemaCheck.h"
 
 #include <QAtomicInt>
@@ -18,6 +19,8 @@ namespace
 // The file header of an SQLite database: its magic text, page size and page count.
 constexpr int kHeaderSize = 100;
 const QByteArray kMagic("SQLite format 3\0", 16);
+
+const IStoredContentCheck* s_contentCheck = nullptr;
 
 quint32 bigEndianAt(const QByteArray& bytes, int offset, int size)
 {
@@ -61,6 +64,8 @@ QString BackupCheck::versionProblem(int version)
         return tr("Its schema version %1 is not one of Plankvane 3D.").arg(version);
     return QString();
 }
+
+void BackupCheck::setContentCheck(const IStoredContentCheck* check) { s_contentCheck = check; }
 
 QString BackupCheck::problemOf(const QString& path)
 {
@@ -119,6 +124,8 @@ QString BackupCheck::contentProblem(const QString& path, bool schemaToo)
             problem = integrityProblem(db);
         if (problem.isEmpty() && schemaToo)
             problem = schemaProblem(db);
+        if (problem.isEmpty() && schemaToo && s_contentCheck)
+            problem = s_contentCheck->problemIn(db);
         db.close();
     }
     QSqlDatabase::removeDatabase(name);

@@ -10,6 +10,7 @@
 // tables exactly, or tables the upgrade steps from that version bring to them). The file is only
 // read, through a read-only connection of its own, so a damaged file stays as it is.
 class QSqlDatabase;
+class IStoredContentCheck;
 
 class BackupCheck
 {
@@ -21,6 +22,8 @@ public:
     // Only whether it is a whole SQLite database, whatever its schema: for files whose rows are
     // read by code that checks the schema itself (exchange files).
     static QString damageOf(const QString& path);
+    // The check of texts and pictures that problemOf runs last (not owned; null for none).
+    static void setContentCheck(const IStoredContentCheck* check);
 
 private:
     static QString headerProblem(const QString& path);

@@ -1,0 +1,62 @@
+#include "Widgets/TextLimit.h"
+
+#include "Utils/QuotedText.h"
+
+#include <QPlainTextEdit>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
+
+#include <algorithm>
+
+void TextLimit::apply(QTextEdit& editor, int characters)
+{
+    auto* limit = new TextLimit(editor, *editor.document(), characters);
+    connect(&editor, &QTextEdit::textChanged, limit, &TextLimit::trim);
+}
+
+void TextLimit::apply(QPlainTextEdit& editor, int characters)
+{
+    auto* limit = new TextLimit(editor, *editor.document(), characters);
+    connect(&editor, &QPlainTextEdit::textChanged, limit, &TextLimit::trim);
+}
+
+TextLimit::TextLimit(QWidget& editor, QTextDocument& document, int characters)
+    : QObject(&editor)
+    , m_editor(editor)
+    , m_document(document)
+    , m_characters(characters)
+{
+    connect(&document, &QTextDocument::contentsChange, this, &TextLimit::noteChange);
+}
+
+void TextLimit::noteChange(int position, int, int added)
+{
+    m_addedEnd = m_editor.hasFocus() && added > 0 ? position + added : -1;
+    m_added = added;
+}
+
+// Once the change is whole: the end of what it added goes, never half a character.
+void TextLimit::trim()
+{
+    const int end = m_addedEnd;
+    m_addedEnd = -1;
+    if (end < 0)
+        return;
+    const QString text = m_document.toPlainText();
+    int excess = QuotedText::characterCount(text) - m_characters;
+    if (excess <= 0)
+        return;
+    int from = std::min(end, int(text.size()));
+    const int addedFrom = std::max(0, end - m_added);
+    while (excess > 0 && from > addedFrom) {
+        --from;
+        if (from > addedFrom && text.at(from).isLowSurrogate() && text.at(from - 1).isHighSurrogate())
+            --from;
+        --excess;
+    }
+    QTextCursor cursor(&m_document);
+    cursor.setPosition(from);
+    cursor.setPosition(std::min(end, int(text.size())), QTextCursor::KeepAnchor);
+    cursor.removeSelectedText();
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QObject>
+
+class QPlainTextEdit;
+class QTextDocument;
+class QTextEdit;
+class QWidget;
+
+// A note editor's length in characters: what is typed or pasted while the editor has the focus
+// keeps only as much of itself as fits, as a line field does; a text the program sets (a note
+// stored before the bound) is shown whole.
+class TextLimit : public QObject
+{
+    Q_OBJECT
+
+public:
+    static void apply(QTextEdit& editor, int characters);
+    static void apply(QPlainTextEdit& editor, int characters);
+
+private:
+    TextLimit(QWidget& editor, QTextDocument& document, int characters);
+    void noteChange(int position, int removed, int added);
+    void trim();
+
+    QWidget& m_editor;
+    QTextDocument& m_document;
+    int m_characters;
+    int m_addedEnd = -1; // where the last change's added text ends, while it is unchecked
+    int m_added = 0;
+};
