@@ -36,11 +36,13 @@
 #include <QListWidget>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QRegularExpression>
 #include <QSqlQuery>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <optional>
 #include <stdexcept>
 
 using namespace CabinetBuilder;
@@ -138,6 +140,35 @@ protected:
         }
         application.database().disconnect();
         return value;
+    }
+
+    // The notch cut out of the saved board's outline at its origin corner, along its plane's two
+    // axes: the outline's one corner that lies inside its box. None for a plain outline.
+    std::optional<std::pair<double, double>> storedNotch(const QString& board)
+    {
+        application.database().connect();
+        std::vector<std::pair<double, double>> corners;
+        {
+            QSqlQuery query = application.database().createQuery();
+            query.prepare("SELECT c.control_point_location_x, c.control_point_location_y FROM control_point c "
+                          "JOIN board b ON b.board_id = c.board_id WHERE b.board_board_name = ?");
+            query.addBindValue(board);
+            if (query.exec())
+                while (query.next())
+                    corners.emplace_back(query.value(0).toDouble(), query.value(1).toDouble());
+        }
+        application.database().disconnect();
+        EXPECT_FALSE(corners.empty()) << board.toStdString();
+        std::pair<double, double> low{1e9, 1e9};
+        std::pair<double, double> high{-1e9, -1e9};
+        for (const auto& [x, y] : corners) {
+            low = {std::min(low.first, x), std::min(low.second, y)};
+            high = {std::max(high.first, x), std::max(high.second, y)};
+        }
+        for (const auto& [x, y] : corners)
+            if (x > low.first && x < high.first && y > low.second && y < high.second)
+                return std::make_pair(x - low.first, y - low.second);
+        return std::nullopt;
     }
 
     double boardColumn(const QString& board, const QString& column)
@@ -740,7 +771,7 @@ TEST_P(ShippedBaseCabinet, ALengthOffTheGridIsNamedInATextTheCellsTakeBack)
 // The shipped cabinet as a shop cuts it, read from the cut list's CSV: the shelf narrower than the
 // inside by its play and in front of the back, the door smaller than the carcass by its reveals
 // and standing on the toe space, the plinth or the toe kick as high as that space; the sizes are
-// those of the saved boards.
+// those of the saved boards, and the Notes of a notched side name its notch as saved.
 TEST_P(ShippedBaseCabinet, ItsCutListGivesTheShelfItsPlayTheDoorItsRevealAndTheBaseItsToeSpace)
 {
     const UnitsRow& row = GetParam();
@@ -798,6 +829,29 @@ TEST_P(ShippedBaseCabinet, ItsCutListGivesTheShelfItsPlayTheDoorItsRevealAndTheB
         EXPECT_EQ(cut("Left side"), sides(row.height, carcassDepth)) << "the notched sides reach the floor";
     }
     EXPECT_EQ(cut("Bottom"), sides(inside, carcassDepth));
+
+    // A notched side's note names its notch as the saved outline has it cut, on both sides; a
+    // plain side has no note.
+    for (const char* name : {"Left side", "Right side"}) {
+        const QString notes = [&] {
+            for (const QJsonValue& part : parts)
+                if (part["Part Name"].toString() == QLatin1String(name))
+                    return part["Notes"].toString();
+            return QString("(no row)");
+        }();
+        const std::optional<std::pair<double, double>> notch = storedNotch(name);
+        EXPECT_EQ(notch.has_value(), !row.onLegs) << name;
+        if (!notch) {
+            EXPECT_TRUE(notes.isEmpty()) << name << ": " << notes.toStdString();
+            continue;
+        }
+        const QString length = imperial ? QStringLiteral("([0-9 /]+)\"") : QStringLiteral("([0-9.]+) mm");
+        const QRegularExpressionMatch named = QRegularExpression(
+            QString("^Notched %1 high x %1 deep at the lower front corner$").arg(length)).match(notes);
+        ASSERT_TRUE(named.hasMatch()) << name << ": " << notes.toStdString();
+        EXPECT_DOUBLE_EQ(FractionSpinBox::s_valueFromText(named.captured(1), imperial), notch->first) << name;
+        EXPECT_DOUBLE_EQ(FractionSpinBox::s_valueFromText(named.captured(2), imperial), notch->second) << name;
+    }
 
     EXPECT_DOUBLE_EQ(boardColumn("Shelf", "board_width"), inside - 2 * row.play);
     EXPECT_DOUBLE_EQ(boardColumn("Shelf", "board_left"), row.thickness + row.play) << "its play on both sides";
