@@ -713,13 +713,16 @@ TEST_P(ShippedBaseCabinet, OpensAtTheProjectsSizesAndIsSavedWithItsBackAtTheRear
     EXPECT_DOUBLE_EQ(parameter(*editor, "General", "width")->value().toDouble(), row.width);
     EXPECT_DOUBLE_EQ(parameter(*editor, "General", "height")->value().toDouble(), row.height);
     EXPECT_DOUBLE_EQ(parameter(*editor, "General", "depth")->value().toDouble(), row.depth);
-    EXPECT_DOUBLE_EQ(parameter(*editor, "General", "thickness")->value().toDouble(), row.thickness);
-    CWAParametersPage& general = *pageOf(*editor, "General");
-    auto* cells = qobject_cast<QStyledItemDelegate*>(general.tableWidget()->itemDelegateForColumn(1));
-    ASSERT_NE(cells, nullptr);
+    ASSERT_NE(parameter(*editor, "Details", "thickness"), nullptr) << "the boards' thickness is a detail";
+    EXPECT_DOUBLE_EQ(parameter(*editor, "Details", "thickness")->value().toDouble(), row.thickness);
     QStringList shown;
-    for (const char* name : {"width", "height", "depth", "thickness"})
-        shown << cells->displayText(general.valueItem(name)->data(Qt::DisplayRole), QLocale::c());
+    for (const auto& [group, name] : {std::pair{"General", "width"}, std::pair{"General", "height"},
+                                      std::pair{"General", "depth"}, std::pair{"Details", "thickness"}}) {
+        CWAParametersPage& page = *pageOf(*editor, group);
+        auto* cells = qobject_cast<QStyledItemDelegate*>(page.tableWidget()->itemDelegateForColumn(1));
+        ASSERT_NE(cells, nullptr);
+        shown << cells->displayText(page.valueItem(name)->data(Qt::DisplayRole), QLocale::c());
+    }
     EXPECT_EQ(shown, row.shown);
 
     QTest::mouseClick(editor->addButton(), Qt::LeftButton);
@@ -762,7 +765,7 @@ TEST_P(ShippedBaseCabinet, ALengthOffTheGridIsNamedInATextTheCellsTakeBack)
     const UnitsRow& row = GetParam();
     window->loadProjectById(application.addProject("Den", customer, row.room, row.units), false);
     CWAEditorScreen* editor = open("Base cabinet.pcab", applicationModels());
-    typeIntoCell(*editor, "General", "thickness", row.offGridThickness);
+    typeIntoCell(*editor, "Details", "thickness", row.offGridThickness);
     typeIntoCell(*editor, "General", "width", "0");
     ASSERT_TRUE(waitFor([&] { return !prompt->warnings.empty(); }));
     EXPECT_EQ(prompt->warnings.back().text.toStdString(), row.offGridZeroWidth);
