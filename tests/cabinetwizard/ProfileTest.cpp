@@ -248,3 +248,40 @@ TEST(ProfileModel, ListsProfilesSortedThenTheFourActions)
 }
 
 } // namespace
+
+namespace {
+
+// The test model with "panelLeft" moved from Doors to Cabinet, as a newer version of it may.
+QByteArray movedTemplate()
+{
+    QByteArray moved = cabinetTemplate();
+    moved.replace("\"panelLeft\" group=\"Doors\"", "\"panelLeft\" group=\"Cabinet\"");
+    return moved;
+}
+
+} // namespace
+
+// A profile kept before the model moved a parameter to another group still gives it its value;
+// once saved again under the new group, that value wins over the one left under the old group.
+TEST_F(Profiles, AParameterMovedToAnotherGroupKeepsItsSavedValue)
+{
+    build();
+    parameter("panelLeft")->setValue(QString("4"));
+    m_producer.saveConfigurationProfile("Mine");
+
+    ASSERT_EQ(writeModel("cabinet.pcab", movedTemplate(), cabinetTransform()), m_archive);
+    ASSERT_TRUE(m_producer.setConfigurationPath(m_archive));
+    build();
+    ASSERT_EQ(m_producer.parameters().group("Doors")->findByName("panelLeft"), nullptr) << "the model moved it";
+    ASSERT_EQ(value("panelLeft"), "0");
+    m_producer.loadConfigurationProfile("Mine");
+    settle();
+    EXPECT_EQ(value("panelLeft"), "4");
+
+    parameter("panelLeft")->setValue(QString("7"));
+    m_producer.saveConfigurationProfile("Mine");
+    parameter("panelLeft")->setValue(QString("0"));
+    m_producer.loadConfigurationProfile("Mine");
+    settle();
+    EXPECT_EQ(value("panelLeft"), "7") << "the value saved under its own group";
+}

@@ -36,11 +36,13 @@
 #include <QListWidget>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QRegularExpression>
 #include <QSqlQuery>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <optional>
 #include <stdexcept>
 
 using namespace CabinetBuilder;
@@ -138,6 +140,35 @@ protected:
         }
         application.database().disconnect();
         return value;
+    }
+
+    // The notch cut out of the saved board's outline at its origin corner, along its plane's two
+    // axes: the outline's one corner that lies inside its box. None for a plain outline.
+    std::optional<std::pair<double, double>> storedNotch(const QString& board)
+    {
+        application.database().connect();
+        std::vector<std::pair<double, double>> corners;
+        {
+            QSqlQuery query = application.database().createQuery();
+            query.prepare("SELECT c.control_point_location_x, c.control_point_location_y FROM control_point c "
+                          "JOIN board b ON b.board_id = c.board_id WHERE b.board_board_name = ?");
+            query.addBindValue(board);
+            if (query.exec())
+                while (query.next())
+                    corners.emplace_back(query.value(0).toDouble(), query.value(1).toDouble());
+        }
+        application.database().disconnect();
+        EXPECT_FALSE(corners.empty()) << board.toStdString();
+        std::pair<double, double> low{1e9, 1e9};
+        std::pair<double, double> high{-1e9, -1e9};
+        for (const auto& [x, y] : corners) {
+            low = {std::min(low.first, x), std::min(low.second, y)};
+            high = {std::max(high.first, x), std::max(high.second, y)};
+        }
+        for (const auto& [x, y] : corners)
+            if (x > low.first && x < high.first && y > low.second && y < high.second)
+                return std::make_pair(x - low.first, y - low.second);
+        return std::nullopt;
     }
 
     double boardColumn(const QString& board, const QString& column)
@@ -682,13 +713,16 @@ TEST_P(ShippedBaseCabinet, OpensAtTheProjectsSizesAndIsSavedWithItsBackAtTheRear
     EXPECT_DOUBLE_EQ(parameter(*editor, "General", "width")->value().toDouble(), row.width);
     EXPECT_DOUBLE_EQ(parameter(*editor, "General", "height")->value().toDouble(), row.height);
     EXPECT_DOUBLE_EQ(parameter(*editor, "General", "depth")->value().toDouble(), row.depth);
-    EXPECT_DOUBLE_EQ(parameter(*editor, "General", "thickness")->value().toDouble(), row.thickness);
-    CWAParametersPage& general = *pageOf(*editor, "General");
-    auto* cells = qobject_cast<QStyledItemDelegate*>(general.tableWidget()->itemDelegateForColumn(1));
-    ASSERT_NE(cells, nullptr);
+    ASSERT_NE(parameter(*editor, "Details", "thickness"), nullptr) << "the boards' thickness is a detail";
+    EXPECT_DOUBLE_EQ(parameter(*editor, "Details", "thickness")->value().toDouble(), row.thickness);
     QStringList shown;
-    for (const char* name : {"width", "height", "depth", "thickness"})
-        shown << cells->displayText(general.valueItem(name)->data(Qt::DisplayRole), QLocale::c());
+    for (const auto& [group, name] : {std::pair{"General", "width"}, std::pair{"General", "height"},
+                                      std::pair{"General", "depth"}, std::pair{"Details", "thickness"}}) {
+        CWAParametersPage& page = *pageOf(*editor, group);
+        auto* cells = qobject_cast<QStyledItemDelegate*>(page.tableWidget()->itemDelegateForColumn(1));
+        ASSERT_NE(cells, nullptr);
+        shown << cells->displayText(page.valueItem(name)->data(Qt::DisplayRole), QLocale::c());
+    }
     EXPECT_EQ(shown, row.shown);
 
     QTest::mouseClick(editor->addButton(), Qt::LeftButton);
@@ -731,7 +765,7 @@ TEST_P(ShippedBaseCabinet, ALengthOffTheGridIsNamedInATextTheCellsTakeBack)
     const UnitsRow& row = GetParam();
     window->loadProjectById(application.addProject("Den", customer, row.room, row.units), false);
     CWAEditorScreen* editor = open("Base cabinet.pcab", applicationModels());
-    typeIntoCell(*editor, "General", "thickness", row.offGridThickness);
+    typeIntoCell(*editor, "Details", "thickness", row.offGridThickness);
     typeIntoCell(*editor, "General", "width", "0");
     ASSERT_TRUE(waitFor([&] { return !prompt->warnings.empty(); }));
     EXPECT_EQ(prompt->warnings.back().text.toStdString(), row.offGridZeroWidth);
@@ -740,7 +774,7 @@ TEST_P(ShippedBaseCabinet, ALengthOffTheGridIsNamedInATextTheCellsTakeBack)
 // The shipped cabinet as a shop cuts it, read from the cut list's CSV: the shelf narrower than the
 // inside by its play and in front of the back, the door smaller than the carcass by its reveals
 // and standing on the toe space, the plinth or the toe kick as high as that space; the sizes are
-// those of the saved boards.
+// those of the saved boards, and the Notes of a notched side name its notch as saved.
 TEST_P(ShippedBaseCabinet, ItsCutListGivesTheShelfItsPlayTheDoorItsRevealAndTheBaseItsToeSpace)
 {
     const UnitsRow& row = GetParam();
@@ -798,6 +832,29 @@ TEST_P(ShippedBaseCabinet, ItsCutListGivesTheShelfItsPlayTheDoorItsRevealAndTheB
         EXPECT_EQ(cut("Left side"), sides(row.height, carcassDepth)) << "the notched sides reach the floor";
     }
     EXPECT_EQ(cut("Bottom"), sides(inside, carcassDepth));
+
+    // A notched side's note names its notch as the saved outline has it cut, on both sides; a
+    // plain side has no note.
+    for (const char* name : {"Left side", "Right side"}) {
+        const QString notes = [&] {
+            for (const QJsonValue& part : parts)
+                if (part["Part Name"].toString() == QLatin1String(name))
+                    return part["Notes"].toString();
+            return QString("(no row)");
+        }();
+        const std::optional<std::pair<double, double>> notch = storedNotch(name);
+        EXPECT_EQ(notch.has_value(), !row.onLegs) << name;
+        if (!notch) {
+            EXPECT_TRUE(notes.isEmpty()) << name << ": " << notes.toStdString();
+            continue;
+        }
+        const QString length = imperial ? QStringLiteral("([0-9 /]+)\"") : QStringLiteral("([0-9.]+) mm");
+        const QRegularExpressionMatch named = QRegularExpression(
+            QString("^Notched %1 high x %1 deep at the lower front corner$").arg(length)).match(notes);
+        ASSERT_TRUE(named.hasMatch()) << name << ": " << notes.toStdString();
+        EXPECT_DOUBLE_EQ(FractionSpinBox::s_valueFromText(named.captured(1), imperial), notch->first) << name;
+        EXPECT_DOUBLE_EQ(FractionSpinBox::s_valueFromText(named.captured(2), imperial), notch->second) << name;
+    }
 
     EXPECT_DOUBLE_EQ(boardColumn("Shelf", "board_width"), inside - 2 * row.play);
     EXPECT_DOUBLE_EQ(boardColumn("Shelf", "board_left"), row.thickness + row.play) << "its play on both sides";

@@ -14,8 +14,8 @@ fractions of an inch ("22 3/64", "45/64") or decimals; they are read and compare
 - parts: each board one row of its names, position (bottom, left, front) and part width,
   thickness and length; each assembly and door a row of its names and position.
 - cutlist: each board one row of its names, cut thickness, width and length (the face less its
-  bands, plus joinery beyond its edges) and, last, its material's name; each container a row
-  of its names.
+  bands, plus joinery beyond its edges), its material's name and, last, its saved notes (a
+  notch to cut, say); each container a row of its names.
 - layouts: each page shows the stored size and name of the sheet's material, and one row per
   board piece of its DXF sheet (as check_layouts_dxf.py places the boards), at the board's
   cut size, turned or not, and its nominal size.
@@ -174,7 +174,7 @@ def imperial_cutlist_row(board):
         return bool(row) and glued(row["names"]) == names and all(
             length_of(row[key]) is not None and abs(length_of(row[key]) - size) <= IMPERIAL_TOLERANCE
             for key, size in zip("twl", sizes)) and glued(row["rest"]) == glued(
-                board.material["type"], board.material["name"])
+                board.material["type"], board.material["name"], board.notes)
     return matches
 
 
@@ -185,9 +185,9 @@ def cutlist_faults(pdf, database, project):
         if imperial:
             expected[board.label] = imperial_cutlist_row(board)
             continue
-        # The material's kind stands between the sizes and its name; the notes, empty here, last.
+        # The material's kind stands between the sizes and its name; the board's notes last.
         row = glued(*board.names, shown(board.thickness), shown(board.cut_width), shown(board.cut_length),
-                    board.material["type"], board.material["name"])
+                    board.material["type"], board.material["name"], board.notes)
         expected[board.label] = lambda words, row=row: glued(*words) == row
     shown_containers = {glued(a, d) for a, d, _, _, _ in containers(database, project)}
     return table_faults(pdf, "cutlist", expected, shown_containers)

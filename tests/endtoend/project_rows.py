@@ -136,6 +136,8 @@ class Board:
         self.direction = direction
         self.grain = grain
         self.material = material
+        # What the shop is told of it (a notch cut out of its blank, say), as saved.
+        self.notes = ""
         self.cut_length = 0.0
         self.cut_width = 0.0
         # The face outline's extent along its x and y, and the band on each of its sides.
@@ -285,8 +287,8 @@ def project(database, name):
         for row in connection.execute(
                 "SELECT board_id, board_board_name, board_height, board_width, board_depth,"
                 " board_board_thickness_direction, board_board_grain_direction, material_id,"
-                " assembly_id, door_id, drawer_id, hardware_id, board_bottom, board_left, board_back"
-                " FROM board ORDER BY board_id").fetchall():
+                " assembly_id, door_id, drawer_id, hardware_id, board_bottom, board_left, board_back,"
+                " board_board_notes FROM board ORDER BY board_id").fetchall():
             board_id, board_name, height, width, depth, direction, grain, material = row[:8]
             assembly, container = _owner(row[8:12], containers)
             if assembly not in containers[0] or containers[0][assembly][1] != project_id:
@@ -300,6 +302,7 @@ def project(database, name):
                            "grain": int(stored[6])})
             board.board_id = board_id
             board.position = tuple(v or 0.0 for v in row[12:15])
+            board.notes = row[15] or ""
             _cut(connection, board, board_id)
             boards.append(board)
         return imperial, boards

@@ -515,14 +515,35 @@ bool CWAProducer::applyProfileValue(Param& parameter, const QVariant& value)
     return true;
 }
 
+// A profile saved before the model moved a parameter to another group keeps its value: a key
+// that its group no longer holds reaches the parameter of that name, unless the profile also
+// holds it under one of that parameter's own groups.
+Param* CWAProducer::movedParameter(QSettings& settings, const ParamGroupList& list, const QString& key)
+{
+    Param* moved = list.parametersWithName(key);
+    if (!moved)
+        return nullptr;
+    const QString stored = settings.group();
+    settings.endGroup();
+    bool keptWhereItIs = false;
+    for (const ParamGroup* group : moved->groups())
+        keptWhereItIs = keptWhereItIs || settings.contains(group->name() + '/' + key);
+    settings.beginGroup(stored.section('/', -1));
+    return keptWhereItIs ? nullptr : moved;
+}
+
 bool CWAProducer::applySettings(QSettings& settings, ParamGroupList& list)
 {
     bool changed = false;
     for (ParamGroup* group : list.groups()) {
         settings.beginGroup(group->name());
-        for (const QString& key : settings.allKeys())
-            if (Param* parameter = group->findByName(key))
+        for (const QString& key : settings.allKeys()) {
+            Param* parameter = group->findByName(key);
+            if (!parameter)
+                parameter = movedParameter(settings, list, key);
+            if (parameter)
                 changed = applyProfileValue(*parameter, settings.value(key)) || changed;
+        }
         settings.endGroup();
     }
     return changed;

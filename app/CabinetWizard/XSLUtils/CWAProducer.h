@@ -97,6 +97,7 @@ private:
     std::unique_ptr<QSettings> profileSettings() const;
     void writeProfile(QIODevice& file, const QString& name) const;
     bool applySettings(QSettings& settings, ParamGroupList& list);
+    static Param* movedParameter(QSettings& settings, const ParamGroupList& list, const QString& key);
     bool applyProfileValue(Param& parameter, const QVariant& value);
     void runAfterProfileChange(bool changed);
     void runRequestedRerun();

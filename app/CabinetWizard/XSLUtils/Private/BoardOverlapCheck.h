@@ -9,8 +9,10 @@ class CBoard;
 namespace CabinetBuilder::Private {
 
 // No two boards of one cabinet share space: the boards of the cabinet, its doors and its
-// drawers are compared by their boxes in the cabinet's frame. Boards that only touch (within
-// kTouch, in the project's unit) do not overlap.
+// drawers are compared in the cabinet's frame as what they are, their outlines carried across
+// their thickness, so that a toe kick may run in the notch of a side. Boards that only touch
+// (within kTouch, in the project's unit) do not overlap. Curved edges count by their chords:
+// the wizard's outlines are straight.
 class BoardOverlapCheck
 {
 public:

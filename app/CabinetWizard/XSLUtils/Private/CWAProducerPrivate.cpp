@@ -5,6 +5,7 @@
 #include "CabinetWizard/XSLUtils/ParamGroupList.h"
 #include "CabinetWizard/XSLUtils/Private/BoardNotch.h"
 
+#include "Model/BoardPlaneAxes.h"
 #include "Model/CAssembly.h"
 #include "Model/CBoard.h"
 #include "Model/CDoor.h"
@@ -58,6 +59,14 @@ std::optional<double> numberIn(const QString& text)
 }
 
 QString translated(const char* text) { return QCoreApplication::translate("CWAProducer", text); }
+
+// What a notch's extent along each of the model's axes (height, width, depth) is called, and the
+// side of the board it is cut from.
+const char* const kNotchExtents[] = {QT_TRANSLATE_NOOP("CWAProducer", "high"), QT_TRANSLATE_NOOP("CWAProducer", "wide"),
+                                     QT_TRANSLATE_NOOP("CWAProducer", "deep")};
+const char* const kNotchCorners[] = {QT_TRANSLATE_NOOP("CWAProducer", "lower"),
+                                     QT_TRANSLATE_NOOP("CWAProducer", "left"),
+                                     QT_TRANSLATE_NOOP("CWAProducer", "front")};
 
 // The part as the user knows it: the cabinet itself, or a part by its readable name.
 QString elementLabel(const QDomElement& element)
@@ -446,10 +455,27 @@ bool CWAProducerPrivate::cutNotch(const QDomElement& element, CBoard& board)
                                  numberOf(element, "notch depth", notch.firstChildElement("depth"))};
     if (!m_refusal.isEmpty())
         return false;
-    if (BoardNotch::cut(board, extents))
+    if (BoardNotch::cut(board, extents)) {
+        // The cut list gives the blank; the shop reads there what is cut out of it.
+        board.setBoardNotes(notchNote(board, extents).toStdString());
         return true;
+    }
     m_refusal = translated("the notch of %1 does not fit inside it").arg(elementLabel(element));
     return false;
+}
+
+QString CWAProducerPrivate::notchNote(const CBoard& board, const geometry::Vec3& extents)
+{
+    const BoardPlaneAxes plane = BoardPlaneAxes::of(board.getBoardThicknessDirection());
+    // The corner named up or down first, then front or left: "lower front", "front left".
+    const int order[] = {0, 2, 1};
+    QStringList corner;
+    for (int axis : order)
+        if (axis == plane.x || axis == plane.y)
+            corner << translated(kNotchCorners[axis]);
+    return translated("Notched %1 %2 x %3 %4 at the %5 corner")
+        .arg(lengthText(BoardPlaneAxes::at(extents, plane.x)), translated(kNotchExtents[plane.x]),
+             lengthText(BoardPlaneAxes::at(extents, plane.y)), translated(kNotchExtents[plane.y]), corner.join(' '));
 }
 
 int CWAProducerPrivate::boardMaterial(const QDomElement& board, double thickness)

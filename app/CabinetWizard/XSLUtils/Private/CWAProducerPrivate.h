@@ -79,6 +79,10 @@ private:
     // The board's "notch" child, when it has one, cut out of its front lower corner; false with
     // the refusal when it does not fit the board.
     bool cutNotch(const QDomElement& element, CBoard& board);
+    // The note a notched board carries into the cut list: the notch's two sizes in the board's
+    // plane, in the project's unit, and its corner ("Notched 4\" high x 3\" deep at the lower
+    // front corner").
+    static QString notchNote(const CBoard& board, const geometry::Vec3& extents);
     template <class TFront>
     void buildFronts(const QDomElement& assembly, const QString& tag, ParamGroupList& structure, bool exportPass,
                      CAssembly& target);

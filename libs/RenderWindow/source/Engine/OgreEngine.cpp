@@ -31,8 +31,10 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QGuiApplication>
+#include <QSurfaceFormat>
 #include <QWidget>
 
+#include <algorithm>
 #include <iostream>
 
 namespace render {
@@ -70,6 +72,26 @@ std::unique_ptr<Ogre::Root> makeRoot(const std::string& logPath)
     // No mesh or material here has more than one level of detail.
     SingleLodStrategy::makeDefault();
     return root;
+}
+
+// Bits of the depth buffer a view's window is made with.
+constexpr int kDepthBits = 24;
+
+// The widget's native window, made (when it is not yet) on a visual with a depth buffer. The
+// render window draws into the widget's own window, whose visual Qt chooses from the default
+// surface format; that asks for no depth buffer, and without one every part is drawn over the
+// parts drawn before it, however far behind them it stands.
+WId nativeWindowWithDepth(QWidget& widget)
+{
+    if (widget.internalWinId())
+        return widget.internalWinId();
+    const QSurfaceFormat kept = QSurfaceFormat::defaultFormat();
+    QSurfaceFormat withDepth = kept;
+    withDepth.setDepthBufferSize(std::max(kept.depthBufferSize(), kDepthBits));
+    QSurfaceFormat::setDefaultFormat(withDepth);
+    const WId handle = widget.winId();
+    QSurfaceFormat::setDefaultFormat(kept);
+    return handle;
 }
 
 // Opens and closes a tiny window far off the screen: the render system works only if it can.
@@ -355,7 +377,7 @@ void OgreEngine::setupResources()
 
 Ogre::RenderWindow* OgreEngine::createRenderWindow(const std::string& name, QWidget* widget)
 {
-    Ogre::NameValuePairList params{{"externalWindowHandle", std::to_string(widget->winId())}};
+    Ogre::NameValuePairList params{{"externalWindowHandle", std::to_string(nativeWindowWithDepth(*widget))}};
     try {
         Ogre::RenderWindow* window = mRoot->createRenderWindow(
             name, static_cast<unsigned>(widget->width()), static_cast<unsigned>(widget->height()), false,

@@ -151,6 +151,9 @@ void CWAEditorScreen::buildForm()
     m_descriptionLabel->setObjectName(QStringLiteral("descriptionLabel"));
     m_descriptionLabel->setAlignment(Qt::AlignCenter);
     m_descriptionLabel->setTextFormat(Qt::PlainText);
+    // A model's description is a sentence or two: on one line it widened the preview's half
+    // until the parameters' half had no room left for their names.
+    m_descriptionLabel->setWordWrap(true);
     previewLayout->addWidget(m_descriptionLabel);
     auto* changeRow = new QHBoxLayout;
     changeRow->addStretch();
