@@ -251,6 +251,8 @@ TEST_F(SelectionScreen, ATileWhoseModelNoLongerOpensStaysOnTheSelectionScreen)
     QTest::mouseDClick(tileCaptioned(*wizard, "a"), Qt::LeftButton);
     EXPECT_EQ(wizard->stackedWidget()->currentIndex(), 0);
     ASSERT_EQ(prompt->warnings.size(), 1u);
+    EXPECT_TRUE(prompt->warnings[0].text.contains("\"a.pcab\" cannot be opened: it is not a zip archive"))
+        << prompt->warnings[0].text.toStdString();
     EXPECT_FALSE(wizard->editorScreen()->producer().parameters().groups().isEmpty()) << "b stays open";
 }
 

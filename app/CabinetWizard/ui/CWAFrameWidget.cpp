@@ -166,9 +166,9 @@ void CWAFrameWidget::onPreviewSelected(int id)
     CWAConfigPreviewWidget* tile = m_selectionScreen->getPreviewById(id);
     if (!tile)
         return;
+    // The producer has already said why the model no longer opens.
     if (!m_editorScreen->setConfiguration(tile->configPath())) {
         m_stack->setCurrentIndex(0);
-        m_prompt.warn(tr("Cabinet Wizard"), tr("The cabinet model %1 can no longer be opened.").arg(tile->caption()));
         return;
     }
     m_stack->setCurrentIndex(1);
