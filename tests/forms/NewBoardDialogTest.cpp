@@ -24,6 +24,8 @@
 #include "Widgets/NumberSpinBox.h"
 
 #include <QApplication>
+#include <QWheelEvent>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -686,8 +688,9 @@ INSTANTIATE_TEST_SUITE_P(Texts, NewBoardQuantity, ::testing::ValuesIn(fieldEntri
 
 namespace {
 
-// A material picked after a size was typed fills only the sizes not typed: a typed height is
-// kept, an untouched one takes the material's thickness.
+// A material picked after a size was set fills only the sizes the user left: a height typed,
+// stepped by the arrow keys or pasted is kept, an untouched one takes the material's thickness.
+// The wheel over a length field scrolls what holds it and sets nothing.
 TEST_F(NewBoard, AMaterialPickedFillsOnlyTheSizesNotTyped)
 {
     model()->getCurrentProject()->setUnits(eUnits::eImperial);
@@ -702,27 +705,52 @@ TEST_F(NewBoard, AMaterialPickedFillsOnlyTheSizesNotTyped)
                 QTest::mouseClick(row->selectButton(), Qt::LeftButton);
         ASSERT_EQ(dialog->materialId(), materialId);
     };
+    const auto typeKeys = [](CalculatorSpinBox* field, const QString& keys) { type(field, keys); };
+    const auto stepUp = [](CalculatorSpinBox* field, const QString&) {
+        field->setFocus();
+        for (int i = 0; i < 3; ++i)
+            QTest::keyClick(field, Qt::Key_Up);
+    };
+    const auto paste = [](CalculatorSpinBox* field, const QString& text) {
+        QApplication::clipboard()->setText(text);
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(field, Qt::Key_Tab);
+    };
+    const auto wheel = [](CalculatorSpinBox* field, const QString&) {
+        field->setFocus();
+        QWheelEvent turn(QPointF(5, 5), QPointF(field->mapToGlobal(QPoint(5, 5))), QPoint(), QPoint(0, 120),
+                         Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(field, &turn);
+    };
     struct Case
     {
         const char* name;
-        const char* typedHeight;
+        std::function<void(CalculatorSpinBox*, const QString&)> set;
+        const char* height;
         const char* heightAfterPick;
         eDimensionNames thickness;
     };
     const Case cases[] = {
-        {"typed height kept", "70 1/2", "70 1/2", eDepth},
-        {"typed height the sheet's own kept", "3/4", "3/4", eHeight},
-        {"nothing typed", nullptr, "1/4", eHeight},
+        {"typed height kept", typeKeys, "70 1/2", "70 1/2", eDepth},
+        {"typed height the sheet's own kept", typeKeys, "3/4", "3/4", eHeight},
+        {"stepped height kept", stepUp, "", "3 3/4", eDepth},
+        {"pasted height kept", paste, "70 1/2", "70 1/2", eDepth},
+        {"wheel sets nothing", wheel, "", "1/4", eHeight},
+        {"nothing typed", nullptr, "", "1/4", eHeight},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         open();
+        QApplication::setActiveWindow(dialog.get());
         pick(ply);
         type(child<CalculatorSpinBox>("widthSpinBox"), QStringLiteral("11 3/4"));
-        if (c.typedHeight)
-            type(child<CalculatorSpinBox>("heightSpinBox"), QString::fromLatin1(c.typedHeight));
+        auto* height = child<CalculatorSpinBox>("heightSpinBox");
+        if (c.set)
+            c.set(height, QString::fromLatin1(c.height));
         pick(hardboard);
-        EXPECT_EQ(child<CalculatorSpinBox>("heightSpinBox")->text(), QString::fromLatin1(c.heightAfterPick));
+        EXPECT_EQ(height->text(), QString::fromLatin1(c.heightAfterPick));
         EXPECT_EQ(child<CalculatorSpinBox>("widthSpinBox")->text(), QStringLiteral("11 3/4"));
         EXPECT_EQ(dialog->boardThicknessDirection(), c.thickness);
         dialog.reset();
