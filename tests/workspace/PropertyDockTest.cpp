@@ -240,11 +240,13 @@ TEST_F(PropertyDock, AReasonAtThePanelsFootIsScrolledIntoSightWhole)
             ++shown;
             EXPECT_GE(each->height(), each->heightForWidth(each->width())) << each->text().toStdString();
             const QRect line(each->mapTo(panel, QPoint()), each->size());
-            for (const QWidget* other : sizes->findChildren<QWidget*>())
+            for (const QWidget* other : sizes->findChildren<QWidget*>()) {
                 if (other->isVisible() && other->parentWidget() == each->parentWidget() && other != each
-                    && !other->objectName().endsWith(QLatin1String("ReasonLine")))
+                    && !other->objectName().endsWith(QLatin1String("ReasonLine"))) {
                     EXPECT_FALSE(line.intersects(QRect(other->mapTo(panel, QPoint()), other->size())))
                         << "the line over " << other->objectName().toStdString();
+                }
+            }
         }
     EXPECT_EQ(shown, 5);
 }
