@@ -158,7 +158,7 @@ void BoardDetailsForm::setupUi()
     addOrientationSection(layout, "verticalLayout_3");
     layout->addWidget(PanelSections::line(this, "line"));
     addSizeSection(layout, "verticalLayout_5");
-    m_sizeWidget->setMaximumHeight(411);
+    m_sizeWidget->setMostHeight(411);
     layout->addWidget(PanelSections::line(this, "line_2"));
     addMaterialSection(layout, "MaterialFoldoutWidget");
     layout->addWidget(PanelSections::line(this, "line_3"));

@@ -108,7 +108,7 @@ void ContainerItemForm::setupUi()
     m_sizeWidget = new GeneralDimLocWidget(sizePage);
     m_sizeWidget->setObjectName(QStringLiteral("sizeAndLocationWidget"));
     m_sizeWidget->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::MinimumExpanding);
-    m_sizeWidget->setMaximumHeight(kSizeWidgetMaximumHeight);
+    m_sizeWidget->setMostHeight(kSizeWidgetMaximumHeight);
     sizeLayout->addWidget(m_sizeWidget);
     layout->addWidget(PanelSections::line(this, "line"));
 

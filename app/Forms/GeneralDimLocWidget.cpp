@@ -14,6 +14,7 @@
 #include "Widgets/CalculatorSpinBox.h"
 #include "Widgets/PendingEdits.h"
 #include "Widgets/EntryGuard.h"
+#include "Widgets/ReasonLinePlacement.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -351,6 +352,25 @@ void GeneralDimLocWidget::setupReasonLine()
         m_entries->watch(field);
     // The line moves to the row whose field or sum it speaks of.
     m_entries->addReasonLine(m_locationAndSizeGroupBox);
+    connect(m_entries, &EntryGuard::linesChanged, this, &GeneralDimLocWidget::fitMostHeight);
+}
+
+void GeneralDimLocWidget::setMostHeight(int height)
+{
+    m_mostHeight = height;
+    fitMostHeight();
+}
+
+void GeneralDimLocWidget::fitMostHeight()
+{
+    if (m_mostHeight >= QWIDGETSIZE_MAX)
+        return;
+    int lines = 0;
+    const int spacing = std::max(0, m_locationAndSizeGroupBox->layout()->spacing());
+    for (const QLabel* line : m_locationAndSizeGroupBox->findChildren<QLabel*>())
+        if (line->property(ReasonLinePlacement::kLineProperty).toBool() && !line->isHidden())
+            lines += std::max(line->minimumHeight(), line->sizeHint().height()) + spacing;
+    setMaximumHeight(std::min(QWIDGETSIZE_MAX, m_mostHeight + lines));
 }
 
 void GeneralDimLocWidget::setupNotesSection()

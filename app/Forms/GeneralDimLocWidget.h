@@ -72,6 +72,9 @@ public:
 
     // Shows the sections whose bits are set, hides the others.
     void setupSections(int sections);
+    // The most height the widget takes without reason lines; each reason line shown adds its own,
+    // so that a reason is never cut.
+    void setMostHeight(int height);
     // "<item> Name" becomes the name's placeholder; the section drops its own title, since the
     // panel heads it with that text.
     void setTargetItem(const QString& item);
@@ -198,6 +201,8 @@ private:
     void setupStepMenus();
     // The reason a field refuses its text, in a line under that field's row.
     void setupReasonLine();
+    // The most height with room for the reason lines shown.
+    void fitMostHeight();
     // What a row that does not add up needs, in the buttons' words, under that row.
     QString rowProblem(int row) const;
     void showRowProblem();
@@ -246,6 +251,8 @@ private:
     std::array<CalculatorSpinBox*, kFieldCount> m_fields{};
     std::array<QPushButton*, kFieldCount> m_buttons{};
     EntryGuard* m_entries = nullptr;
+    // As the panel set it; QWIDGETSIZE_MAX when it set none.
+    int m_mostHeight = QWIDGETSIZE_MAX;
     // The buttons the row colouring offers for a recalculation.
     std::array<bool, kFieldCount> m_highlighted{};
     std::array<Slider*, kRowCount> m_sliders{};

@@ -101,7 +101,8 @@ void RotationWidget::setupUserInterface()
     // A turn is never made by an angle the field refuses.
     auto* entries = new EntryGuard(this);
     entries->watch({m_ui.rotationAngleXSpinBox, m_ui.rotationAngleYSpinBox, m_ui.rotationAngleZSpinBox});
-    for (QPushButton* rotate : {m_ui.rotateXButton, m_ui.rotateYButton, m_ui.rotateZButton})
+    // Done turns by the angles shown as well.
+    for (QPushButton* rotate : {m_ui.rotateXButton, m_ui.rotateYButton, m_ui.rotateZButton, m_ui.doneButton})
         entries->guard(rotate);
     entries->addReasonLine(this);
     for (QSlider* slider : sliders())

@@ -67,7 +67,7 @@ void Ui_InsertObjectWidget::setupUi(QWidget* form)
     sizeAndLocationWidget->setObjectName(QStringLiteral("sizeAndLocationWidget"));
     sizeAndLocationWidget->setEnabled(false);
     sizeAndLocationWidget->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::MinimumExpanding);
-    sizeAndLocationWidget->setMaximumHeight(kSizeWidgetMaximumHeight);
+    sizeAndLocationWidget->setMostHeight(kSizeWidgetMaximumHeight);
     verticalLayout->addWidget(sizeAndLocationWidget);
     verticalLayout->addStretch();
 

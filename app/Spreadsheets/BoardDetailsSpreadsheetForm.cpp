@@ -2,6 +2,7 @@
 
 #include "Spreadsheets/BDItem.h"
 #include "Spreadsheets/BDTableWidget.h"
+#include "Spreadsheets/SpreadsheetForm.h"
 
 #include "Model/CBoard.h"
 #include "Model/CEdge.h"
@@ -25,6 +26,14 @@ BoardDetailsSpreadsheetForm::BoardDetailsSpreadsheetForm(QWidget* parent)
     layout->addWidget(m_table);
     connect(m_table, &BDTableWidget::onSelectedItemChanged, this, &BoardDetailsSpreadsheetForm::onSelectedItemChanged);
     Update({CActionInfo(eAllItems, nullptr)});
+}
+
+void BoardDetailsSpreadsheetForm::updateWindowTitle()
+{
+    IModel* model = CController::getController()->accessModel();
+    const QString title = SpreadsheetForm::levelTitle(model ? model->getCurrentLevel() : -1);
+    setWindowTitle(title);
+    emit windowTitleUpdated(title);
 }
 
 bool BoardDetailsSpreadsheetForm::FilterUpdateSources(eElementChangeSource source) const

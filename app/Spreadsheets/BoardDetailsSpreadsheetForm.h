@@ -26,6 +26,9 @@ protected:
     bool RealVerify() override { return true; }
     bool FilterUpdateSources(eElementChangeSource source) const override;
     void RealUpdate(IModel* model, eElementChangeSource source, ActionDetails* details) override;
+    // Titled as the table of the current board level ("Assembly Board Details"), which the
+    // dock shows over it.
+    void updateWindowTitle() override;
 
 private:
     BDTableWidget* m_table;

@@ -567,6 +567,12 @@ void SpreadsheetForm::onBlinking(bool on)
     m_view->updateViewPort();
 }
 
+QString SpreadsheetForm::levelTitle(int level)
+{
+    const auto found = kLevelSpreadsheetTitleMap().find(level);
+    return found == kLevelSpreadsheetTitleMap().end() ? QString() : found->second;
+}
+
 void SpreadsheetForm::updateWindowTitle()
 {
     QString title;
@@ -576,9 +582,7 @@ void SpreadsheetForm::updateWindowTitle()
     };
     switch (spreadsheetType()) {
     case eGeneralSpreadsheet: title = translated("General spreadsheet"); break;
-    case eLevelSpreadsheet:
-        title = titleIn(kLevelSpreadsheetTitleMap(), controllerModel() ? controllerModel()->getCurrentLevel() : -1);
-        break;
+    case eLevelSpreadsheet: title = levelTitle(controllerModel() ? controllerModel()->getCurrentLevel() : -1); break;
     default: title = titleIn(kObjectSpreadsheetTitleMap(), m_childKind); break;
     }
     setWindowTitle(title);

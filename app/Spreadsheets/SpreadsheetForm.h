@@ -49,6 +49,9 @@ public:
     ~SpreadsheetForm() override;
 
     eSpreadsheetType spreadsheetType() const;
+    // The title of the table of a hierarchy level ("Assembly Board Details" for the boards of an
+    // assembly); empty for a level without one.
+    static QString levelTitle(int level);
     // While raised the form takes no change record and ignores cell changes.
     void setUpdating(const bool& updating);
     // A table loads the children of the parent (an invalid parent: the project row and the

@@ -3,16 +3,20 @@
 #include "Widgets/FractionSpinBox.h"
 #include "Widgets/ReasonLinePlacement.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QLabel>
+#include <QScrollArea>
 
 #include <algorithm>
 
 namespace
 {
 const char* const kReasonLook = "color: red";
+// Room kept under a line scrolled into sight.
+const int kRevealMargin = 4;
 }
 
 EntryGuard::EntryGuard(QObject* parent) : QObject(parent) {}
@@ -37,6 +41,8 @@ void EntryGuard::watch(FractionSpinBox* field)
     // A field taken out of use (its option switched off) holds nothing back, and one taken
     // into use again holds what it shows.
     field->installEventFilter(this);
+    if (m_form)
+        fieldLine(field);
     recheck();
 }
 
@@ -58,14 +64,23 @@ QLabel* EntryGuard::reasonLine(QWidget* parent)
 {
     if (m_reasonLine)
         return m_reasonLine;
-    m_reasonLine = new QLabel(parent);
-    m_reasonLine->setObjectName(QStringLiteral("refusalReasonLine"));
-    // The reason quotes what was typed: never read as rich text.
-    m_reasonLine->setTextFormat(Qt::PlainText);
-    m_reasonLine->setWordWrap(true);
-    m_reasonLine->setStyleSheet(QString::fromLatin1(kReasonLook));
-    showReason(refusal());
+    m_reasonLine = makeLine(parent, "refusalReasonLine");
+    showReasons();
     return m_reasonLine;
+}
+
+QLabel* EntryGuard::makeLine(QWidget* parent, const char* name)
+{
+    auto* line = new QLabel(parent);
+    line->setObjectName(QString::fromLatin1(name));
+    // The reason quotes what was typed: never read as rich text.
+    line->setTextFormat(Qt::PlainText);
+    line->setWordWrap(true);
+    line->setStyleSheet(QString::fromLatin1(kReasonLook));
+    line->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
+    line->setProperty(ReasonLinePlacement::kLineProperty, true);
+    line->installEventFilter(this);
+    return line;
 }
 
 void EntryGuard::addReasonLine(QWidget* form)
@@ -81,7 +96,13 @@ void EntryGuard::addReasonLine(QWidget* form)
     else
         qWarning("EntryGuard: the form %s has no layout for its reason line", qPrintable(form->objectName()));
     m_form = layout ? form : nullptr;
+    // Made now, not when a field refuses: a field left while its window closes must not build
+    // widgets in it.
+    for (const QPointer<FractionSpinBox>& field : m_fields)
+        if (m_form && field)
+            fieldLine(field);
     placeInLayout();
+    showReasons();
 }
 
 void EntryGuard::placeInLayout()
@@ -123,21 +144,117 @@ void EntryGuard::placeUnderLatest()
     m_reasonLine->raise();
 }
 
-FractionSpinBox* EntryGuard::refusingField() const
+void EntryGuard::showFieldLines(const std::vector<FractionSpinBox*>& refusing)
 {
+    QLayout* layout = m_form ? m_form->layout() : nullptr;
+    for (std::size_t i = 1; layout && i < refusing.size(); ++i) {
+        QLabel* line = existingFieldLine(refusing[i]);
+        if (!line)
+            continue;
+        line->setText(reasonOf(refusing[i]));
+        ReasonLinePlacement::putUnder(*layout, line, refusing[i]);
+        line->setVisible(true);
+        fitHeight(line);
+    }
+    const auto speaks = [&refusing](const FractionSpinBox* field) {
+        return std::find(refusing.begin() + std::min<std::size_t>(1, refusing.size()), refusing.end(), field)
+               != refusing.end();
+    };
+    for (auto it = m_fieldLines.begin(); it != m_fieldLines.end();) {
+        if (!it->field || !it->line) {
+            delete it->line.data();
+            it = m_fieldLines.erase(it);
+            continue;
+        }
+        if (!layout || !speaks(it->field))
+            it->line->hide();
+        ++it;
+    }
+}
+
+QLabel* EntryGuard::existingFieldLine(const FractionSpinBox* field) const
+{
+    for (const FieldLine& each : m_fieldLines)
+        if (each.field == field && each.line)
+            return each.line;
+    return nullptr;
+}
+
+QLabel* EntryGuard::fieldLine(FractionSpinBox* field)
+{
+    if (QLabel* line = existingFieldLine(field))
+        return line;
+    QLabel* line = makeLine(m_form, "fieldReasonLine");
+    line->hide();
+    m_fieldLines.push_back({field, line});
+    return line;
+}
+
+void EntryGuard::fitHeight(QLabel* line)
+{
+    if (!line || line->isHidden() || line->width() <= 0)
+        return;
+    const int height = line->text().isEmpty() ? 0 : line->heightForWidth(line->width());
+    if (height <= 0 || line->minimumHeight() == height)
+        return;
+    line->setMinimumHeight(height);
+    emit linesChanged();
+}
+
+void EntryGuard::reveal(QLabel* line)
+{
+    QPointer<QLabel> guarded(line);
+    // Once every layout has given the line its place and height.
+    QMetaObject::invokeMethod(
+        this,
+        [guarded] {
+            for (int pass = 0; pass < 3; ++pass)
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            if (!guarded || !guarded->isVisible())
+                return;
+            for (QWidget* up = guarded->parentWidget(); up; up = up->parentWidget()) {
+                auto* area = qobject_cast<QScrollArea*>(up);
+                if (area && area->widget() && area->widget()->isAncestorOf(guarded)) {
+                    area->ensureWidgetVisible(guarded, 0, kRevealMargin);
+                    return;
+                }
+            }
+        },
+        Qt::QueuedConnection);
+}
+
+std::vector<FractionSpinBox*> EntryGuard::refusingFields() const
+{
+    std::vector<FractionSpinBox*> refusing;
     // The field last edited first: its reason is the one the user is waiting for.
     if (!reasonOf(m_latest).isEmpty())
-        return m_latest;
+        refusing.push_back(m_latest);
     for (const QPointer<FractionSpinBox>& field : m_fields)
-        if (!reasonOf(field).isEmpty())
-            return field;
-    return nullptr;
+        if (field != m_latest && !reasonOf(field).isEmpty())
+            refusing.push_back(field);
+    return refusing;
+}
+
+FractionSpinBox* EntryGuard::refusingField() const
+{
+    const std::vector<FractionSpinBox*> refusing = refusingFields();
+    return refusing.empty() ? nullptr : refusing.front();
 }
 
 QString EntryGuard::refusal() const
 {
     const FractionSpinBox* field = refusingField();
     return field ? reasonOf(field) : m_formReason;
+}
+
+QStringList EntryGuard::refusals() const
+{
+    QStringList reasons;
+    for (const FractionSpinBox* field : refusingFields())
+        reasons << reasonOf(field);
+    if (reasons.isEmpty() && !m_formReason.isEmpty())
+        reasons << m_formReason;
+    return reasons;
 }
 
 QWidget* EntryGuard::reasonRow() const
@@ -163,15 +280,19 @@ QString EntryGuard::reasonOf(const FractionSpinBox* field)
 
 bool EntryGuard::eventFilter(QObject* watched, QEvent* event)
 {
+    if (auto* line = qobject_cast<QLabel*>(watched)) {
+        if (event->type() == QEvent::Resize || event->type() == QEvent::Show)
+            fitHeight(line);
+        return QObject::eventFilter(watched, event);
+    }
     if (event->type() != QEvent::EnabledChange)
         return QObject::eventFilter(watched, event);
     // A form greying its fields is no edit: it is announced only when it changes what is held
     // back.
-    const QString reason = refusal();
-    if (reason.isEmpty() != m_allTaken)
+    if (refusal().isEmpty() != m_allTaken)
         recheck();
     else
-        showReason(reason);
+        showReasons();
     return QObject::eventFilter(watched, event);
 }
 
@@ -183,18 +304,28 @@ void EntryGuard::recheck()
     for (const QPointer<QWidget>& button : m_buttons)
         if (button)
             button->setEnabled(taken);
-    showReason(reason);
+    showReasons();
     emit changed(taken);
 }
 
-void EntryGuard::showReason(const QString& reason)
+void EntryGuard::showReasons()
 {
     if (!m_reasonLine)
         return;
+    const std::vector<FractionSpinBox*> refusing = refusingFields();
+    // A line the form placed itself stands for every field: it says each reason.
+    const bool placedByForm = !m_form && !m_floating;
+    const QString reason = placedByForm ? refusals().join(QLatin1Char('\n')) : refusal();
+    const bool news = reason != m_reasonLine->text() || m_reasonLine->isHidden();
     m_reasonLine->setText(reason);
     if (!reason.isEmpty()) {
         placeUnderLatest();
         placeInLayout();
     }
     m_reasonLine->setVisible(!reason.isEmpty());
+    fitHeight(m_reasonLine);
+    showFieldLines(refusing);
+    emit linesChanged();
+    if (news && !reason.isEmpty() && !m_floating)
+        reveal(m_reasonLine);
 }

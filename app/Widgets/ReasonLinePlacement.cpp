@@ -160,13 +160,33 @@ std::pair<int, int> rowsOf(const Place& at)
     return {at.index, 1};
 }
 
+bool isReasonLine(const QWidget* widget)
+{
+    return widget && widget->property(ReasonLinePlacement::kLineProperty).toBool();
+}
+
+// Whether every item of the layout standing in the rows [from, to) is a reason line.
+bool onlyReasonLines(QLayout* layout, int from, int to)
+{
+    for (int i = 0; i < layout->count(); ++i) {
+        const auto [top, span] = rowsOf(Place{layout, i});
+        if (top + span > from && top < to && !isReasonLine(layout->itemAt(i)->widget()))
+            return false;
+    }
+    return true;
+}
+
 bool alreadyThere(const Place& line, const Place& row, int offset)
 {
     if (!line.layout || line.layout != row.layout)
         return false;
     const auto [lineRow, lineSpan] = rowsOf(line);
     const auto [rowTop, rowSpan] = rowsOf(row);
-    return offset == 0 ? lineRow + lineSpan == rowTop : lineRow == rowTop + rowSpan;
+    if (offset == 0)
+        return lineRow + lineSpan == rowTop;
+    // Other rows' reason lines between the row and this line still leave it under the row.
+    const int under = rowTop + rowSpan;
+    return lineRow == under || (lineRow > under && onlyReasonLines(line.layout, under, lineRow));
 }
 
 bool put(QLayout& layout, QWidget* line, QWidget* row, int offset)

@@ -296,8 +296,10 @@ private:
     void updateProjectPreviewImage(IProject* project) const;
     void runLayoutEntry(const QString& name);
     // What the focused field holds, applied before the project is written or left; a refused
-    // text is told and stops the caller. True to go on.
+    // text is told and stops the caller. Then each tool setup shown that holds what the user set
+    // asks to add it, drop it or go back. True to go on.
     bool applyPendingEdit();
+    bool takeOpenSetups();
     // Saves the open project before it is left or replaced; when that fails the user chooses
     // whether to go on and lose the unsaved changes. True to go on.
     bool saveBeforeLeaving();

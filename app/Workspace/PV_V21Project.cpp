@@ -9,7 +9,10 @@
 #include "Workspace/SaveFailureText.h"
 #include "Widgets/PendingEdits.h"
 
+#include "Forms/IOpenSetup.h"
 #include "Forms/ItemFormController.h"
+#include "Forms/SetupWayOut.h"
+#include "ui/dockable-tool-panel/AbstractDockablePanelForm.h"
 #include "Forms/ProjectForm.h"
 #include "Scene/GraphicsHolder.h"
 #include "MainView/MainViewProject.h"
@@ -142,10 +145,23 @@ void PV_V21::warnWindow(const QString& title, const QString& text)
 bool PV_V21::applyPendingEdit()
 {
     QString reason;
-    if (PendingEdits::applyFocused(reason))
-        return true;
-    warnWindow(tr("Plankvane 3D"), PendingEdits::refusalText(reason));
-    return false;
+    if (!PendingEdits::applyFocused(reason)) {
+        warnWindow(tr("Plankvane 3D"), PendingEdits::refusalText(reason));
+        return false;
+    }
+    return takeOpenSetups();
+}
+
+bool PV_V21::takeOpenSetups()
+{
+    ItemFormController* forms = itemFormController();
+    for (int type = ItemFormController::eProjectForm; forms && type <= ItemFormController::eRotationForm; ++type) {
+        AbstractDockablePanelForm* form = forms->existingForm(static_cast<ItemFormController::FormType>(type));
+        auto* setup = dynamic_cast<IOpenSetup*>(form);
+        if (setup && form->isVisible() && !SetupWayOut::take(*setup, CController::getController()->prompt()))
+            return false;
+    }
+    return true;
 }
 
 bool PV_V21::saveBeforeLeaving()

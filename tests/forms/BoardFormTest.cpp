@@ -55,8 +55,21 @@ protected:
         board->addAuxiliaryData("maker", 7);
         model()->setCurrentItem(board);
         panel = std::make_unique<BoardForm>(nullptr, eBoardInAssembly);
+        // As tall as the dock's scroll area makes it for its width: a window keeps the height it
+        // opened with, which would squeeze the panel's wrapped lines (its reasons, its actions).
+        panel->resize(panel->sizeHint().width(), kPanelHeight);
         panel->show();
     }
+
+    // Each level of the panel's layouts takes its new height on a turn of its own.
+    static void settleLayouts()
+    {
+        for (int turn = 0; turn < kLayoutLevels; ++turn)
+            QApplication::processEvents();
+    }
+
+    static constexpr int kPanelHeight = 1400;
+    static constexpr int kLayoutLevels = 8;
 
     void TearDown() override
     {
@@ -529,7 +542,7 @@ protected:
     // The line stands between the row's fields and the row's slider.
     void expectBetween(const QWidget* field, const char* sliderName) const
     {
-        QApplication::processEvents();
+        settleLayouts();
         const QWidget* window = field->window();
         const auto* slider = panel->getDimLocWidget()->findChild<QWidget*>(sliderName);
         ASSERT_NE(slider, nullptr) << sliderName;
@@ -581,7 +594,7 @@ TEST_F(BoardPanel, AReasonStaysUnderTheRowItSpeaksOf)
     auto* line = panel->getDimLocWidget()->findChild<QLabel*>("refusalReasonLine");
     ASSERT_TRUE(line->isVisible());
     EXPECT_EQ(line->text(), notALength("abc"));
-    QApplication::processEvents();
+    settleLayouts();
     const int top = line->mapTo(panel.get(), QPoint()).y();
     EXPECT_GE(top, depth->mapTo(panel.get(), QPoint(0, depth->height())).y() - 1);
     EXPECT_LE(top + line->height(),

@@ -24,6 +24,8 @@
 #include "Widgets/NumberSpinBox.h"
 
 #include <QApplication>
+#include <QWheelEvent>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -284,6 +286,11 @@ TEST_F(NewBoard, AConvertedThicknessTypedBackIsTheSameLength)
         setMaterialUnits(ply, c.material);
         storeRecent({ply});
         open();
+        // The project's own unit's sheets come first; the other unit's is picked.
+        for (auto* row : dialog->findChildren<BoardWidgets::Private::RecentMaterialWidget*>())
+            if (row->materialId() == ply)
+                QTest::mouseClick(row->selectButton(), Qt::LeftButton);
+        ASSERT_EQ(dialog->materialId(), ply);
         auto* height = child<CalculatorSpinBox>("heightSpinBox");
         const double converted = LengthUnits::convert(c.thickness, c.material, c.project);
         const QString shown = height->text();
@@ -525,53 +532,97 @@ TEST_F(NewBoard, CancelAddsNothing)
     EXPECT_EQ(int(loadedBase()->boards().size()), 1);
 }
 
-TEST_F(NewBoard, TheStockMaterialsOfAFirstStartAreListedAndTakeAMetricSide)
+// The rows of the first dialog after a first start, top to bottom, "*" after the checked one.
+std::vector<std::string> shownRows(const NewBoardDialog& dialog)
 {
-    // The database file and recent list a first start makes, in place of the fixture's.
-    const QString share = QCoreApplication::applicationDirPath() + "/../share/plankvane";
-    QTemporaryDir folder;
-    const QString path = folder.filePath(PreparedDatabase::fileName());
-    ASSERT_TRUE(PreparedDatabase::installIfMissing(PreparedDatabase::pathIn(share), path,
-                                                   PreparedDatabase::stockMaterialsIn(share)));
-    std::unique_ptr<CDatabase> firstStart(CDatabase::local(path));
-    DalContext context(*firstStart);
-    DalContext* fixtureContext = CDatabaseServiceManager::context();
-    CDatabaseServiceManager::init(&context);
-    model()->loadTextures();
-    materialUtils::initRecentList();
-
-    open();
-    auto* list = dialog->findChild<BoardWidgets::Private::RecentMaterialListWidget*>();
-    ASSERT_NE(list, nullptr);
+    auto* list = dialog.findChild<BoardWidgets::Private::RecentMaterialListWidget*>();
     std::vector<std::string> rows;
+    if (!list)
+        return rows;
     for (int id : list->materialIds())
         for (auto* row : list->findChildren<BoardWidgets::Private::RecentMaterialWidget*>())
             if (row->materialId() == id)
                 rows.push_back(row->findChild<QLabel*>(QStringLiteral("titleLabel"))->text().toStdString()
                                + (row->selectButton()->isChecked() ? "*" : ""));
-    EXPECT_EQ(rows, (std::vector<std::string>{"Birch Plywood 3/4 in*", "Red Oak 4/4", "Hardboard 1/4 in", "MDF 3/4 in"}));
-    // The stock is kept in inches; the project is metric.
-    for (auto* row : list->findChildren<BoardWidgets::Private::RecentMaterialWidget*>())
-        if (row->materialId() == list->materialIds().front())
-            EXPECT_EQ(row->findChild<QLabel*>(QStringLiteral("subTitleLabel"))->text(),
-                      QStringLiteral("Stock size: W1219.2 x L2438.4 x T19.05"));
-    EXPECT_DOUBLE_EQ(dialog->boardDim().x, 19.05);
+    return rows;
+}
+
+// A first start's database and recent list, in place of the fixture's, for the test's scope.
+class FirstStart
+{
+public:
+    explicit FirstStart(IModel& model)
+    {
+        const QString share = QCoreApplication::applicationDirPath() + "/../share/plankvane";
+        const QString path = m_folder.filePath(PreparedDatabase::fileName());
+        EXPECT_TRUE(PreparedDatabase::installIfMissing(PreparedDatabase::pathIn(share), path,
+                                                       PreparedDatabase::stockMaterialsIn(share)));
+        m_database.reset(CDatabase::local(path));
+        m_context = std::make_unique<DalContext>(*m_database);
+        m_fixtureContext = CDatabaseServiceManager::context();
+        CDatabaseServiceManager::init(m_context.get());
+        model.loadTextures();
+        materialUtils::initRecentList();
+    }
+    ~FirstStart()
+    {
+        CDatabaseServiceManager::init(m_fixtureContext);
+        m_database->disconnect();
+    }
+
+private:
+    QTemporaryDir m_folder;
+    std::unique_ptr<CDatabase> m_database;
+    std::unique_ptr<DalContext> m_context;
+    DalContext* m_fixtureContext = nullptr;
+};
+
+// A first start ships sheets in both units: each project's first dialog offers its own unit's
+// stock first and checks one of them.
+TEST_F(NewBoard, TheFirstDialogOffersTheProjectsOwnUnitsStockFirst)
+{
+    FirstStart first(*model());
+    model()->getCurrentProject()->setUnits(eUnits::eImperial);
+    open();
+    EXPECT_EQ(shownRows(*dialog),
+              (std::vector<std::string>{"Birch Plywood 3/4 in*", "Red Oak 4/4", "Hardboard 1/4 in", "MDF 3/4 in"}));
+    dialog.reset();
+
+    model()->getCurrentProject()->setUnits(eUnits::eMetric);
+    open();
+    EXPECT_EQ(shownRows(*dialog), (std::vector<std::string>{"Birch Plywood 18 mm*", "MDF 18 mm",
+                                                            "White Melamine Chipboard 18 mm",
+                                                            "White Melamine Chipboard 16 mm"}));
+    const std::unique_ptr<CMaterial> checked = [this] {
+        bool found = false;
+        return persistence::loadMaterialById(dialog->materialId(), found);
+    }();
+    ASSERT_NE(checked, nullptr);
+    EXPECT_EQ(checked->units(), static_cast<int>(eUnits::eMetric));
+    dialog.reset();
+}
+
+TEST_F(NewBoard, TheStockMaterialsOfAFirstStartAreListedAndTakeAMetricSide)
+{
+    FirstStart first(*model());
+    open();
+    const std::vector<std::string> rows = shownRows(*dialog);
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ(rows.front(), "Birch Plywood 18 mm*") << "the metric project starts on its own sheet";
+    EXPECT_DOUBLE_EQ(dialog->boardDim().x, 18);
     EXPECT_TRUE(child<QPushButton>("addButton")->isEnabled());
 
-    // A cabinet side, 19 mm thick.
+    // A cabinet side, 18 mm thick.
     type(child<QLineEdit>("boardNameLineEdit"), QStringLiteral("Side"));
-    type(child<CalculatorSpinBox>("widthSpinBox"), QStringLiteral("19"));
+    type(child<CalculatorSpinBox>("widthSpinBox"), QStringLiteral("18"));
     type(child<CalculatorSpinBox>("heightSpinBox"), QStringLiteral("720"));
     type(child<CalculatorSpinBox>("depthSpinBox"), QStringLiteral("560"));
     EXPECT_EQ(dialog->boardThicknessDirection(), eWidth);
     clickAdd();
     EXPECT_TRUE(prompt->notes.empty()) << notes().join('\n').toStdString();
     EXPECT_EQ(dialog->result(), QDialog::Accepted);
-    EXPECT_EQ(dialog->boardDim(), (geometry::Vec3{720, 19, 560}));
-
+    EXPECT_EQ(dialog->boardDim(), (geometry::Vec3{720, 18, 560}));
     dialog.reset();
-    CDatabaseServiceManager::init(fixtureContext);
-    firstStart->disconnect();
 }
 
 namespace {
@@ -686,8 +737,9 @@ INSTANTIATE_TEST_SUITE_P(Texts, NewBoardQuantity, ::testing::ValuesIn(fieldEntri
 
 namespace {
 
-// A material picked after a size was typed fills only the sizes not typed: a typed height is
-// kept, an untouched one takes the material's thickness.
+// A material picked after a size was set fills only the sizes the user left: a height typed,
+// stepped by the arrow keys or pasted is kept, an untouched one takes the material's thickness.
+// The wheel over a length field scrolls what holds it and sets nothing.
 TEST_F(NewBoard, AMaterialPickedFillsOnlyTheSizesNotTyped)
 {
     model()->getCurrentProject()->setUnits(eUnits::eImperial);
@@ -702,27 +754,52 @@ TEST_F(NewBoard, AMaterialPickedFillsOnlyTheSizesNotTyped)
                 QTest::mouseClick(row->selectButton(), Qt::LeftButton);
         ASSERT_EQ(dialog->materialId(), materialId);
     };
+    const auto typeKeys = [](CalculatorSpinBox* field, const QString& keys) { type(field, keys); };
+    const auto stepUp = [](CalculatorSpinBox* field, const QString&) {
+        field->setFocus();
+        for (int i = 0; i < 3; ++i)
+            QTest::keyClick(field, Qt::Key_Up);
+    };
+    const auto paste = [](CalculatorSpinBox* field, const QString& text) {
+        QApplication::clipboard()->setText(text);
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(field, Qt::Key_Tab);
+    };
+    const auto wheel = [](CalculatorSpinBox* field, const QString&) {
+        field->setFocus();
+        QWheelEvent turn(QPointF(5, 5), QPointF(field->mapToGlobal(QPoint(5, 5))), QPoint(), QPoint(0, 120),
+                         Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(field, &turn);
+    };
     struct Case
     {
         const char* name;
-        const char* typedHeight;
+        std::function<void(CalculatorSpinBox*, const QString&)> set;
+        const char* height;
         const char* heightAfterPick;
         eDimensionNames thickness;
     };
     const Case cases[] = {
-        {"typed height kept", "70 1/2", "70 1/2", eDepth},
-        {"typed height the sheet's own kept", "3/4", "3/4", eHeight},
-        {"nothing typed", nullptr, "1/4", eHeight},
+        {"typed height kept", typeKeys, "70 1/2", "70 1/2", eDepth},
+        {"typed height the sheet's own kept", typeKeys, "3/4", "3/4", eHeight},
+        {"stepped height kept", stepUp, "", "3 3/4", eDepth},
+        {"pasted height kept", paste, "70 1/2", "70 1/2", eDepth},
+        {"wheel sets nothing", wheel, "", "1/4", eHeight},
+        {"nothing typed", nullptr, "", "1/4", eHeight},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         open();
+        QApplication::setActiveWindow(dialog.get());
         pick(ply);
         type(child<CalculatorSpinBox>("widthSpinBox"), QStringLiteral("11 3/4"));
-        if (c.typedHeight)
-            type(child<CalculatorSpinBox>("heightSpinBox"), QString::fromLatin1(c.typedHeight));
+        auto* height = child<CalculatorSpinBox>("heightSpinBox");
+        if (c.set)
+            c.set(height, QString::fromLatin1(c.height));
         pick(hardboard);
-        EXPECT_EQ(child<CalculatorSpinBox>("heightSpinBox")->text(), QString::fromLatin1(c.heightAfterPick));
+        EXPECT_EQ(height->text(), QString::fromLatin1(c.heightAfterPick));
         EXPECT_EQ(child<CalculatorSpinBox>("widthSpinBox")->text(), QStringLiteral("11 3/4"));
         EXPECT_EQ(dialog->boardThicknessDirection(), c.thickness);
         dialog.reset();

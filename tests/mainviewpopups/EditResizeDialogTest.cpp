@@ -11,6 +11,7 @@
 #include "Widgets/FractionSpinBox.h"
 #include "ui/dialogs/BaseDialog.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -303,6 +304,35 @@ TEST_P(ResizePopupBound, TakesTheTablesBoundAndRefusesOnePastWithItsReason)
     EXPECT_EQ(controller->commandCounter(), commands);
     EXPECT_EQ(item->getDimensions(), size) << "the model is as it was";
     EXPECT_EQ(item->getCoordinates(), place);
+}
+
+// Both boxes refused: each says its own reason, every wrapped line of it drawn, and the popup grows
+// so that no reason lies under Apply.
+TEST_F(ResizePopup, BothRefusedBoxesSayTheirReasonsWholeAboveNothing)
+{
+    open(shelf, Ogre::Vector3::UNIT_X);
+    for (FractionSpinBox* box : {&positionBox(), &sizeBox()}) {
+        box->setFocus();
+        typeInto(*box, QStringLiteral("2000000000"));
+        QTest::keyClick(box, Qt::Key_Tab);
+    }
+    for (int pass = 0; pass < 3; ++pass)
+        QApplication::processEvents();
+
+    const QRect apply(applyButton()->mapTo(popup->window(), QPoint()), applyButton()->size());
+    int shown = 0;
+    for (const QLabel* line : popup->findChildren<QLabel*>()) {
+        if (!line->isVisible() || !line->objectName().endsWith(QLatin1String("ReasonLine")))
+            continue;
+        ++shown;
+        EXPECT_EQ(line->text(), sizeBox().refusal());
+        EXPECT_GT(line->heightForWidth(line->width()), line->fontMetrics().height()) << "it wraps in the popup";
+        EXPECT_GE(line->height(), line->heightForWidth(line->width())) << "every wrapped line drawn";
+        const QRect at(line->mapTo(popup->window(), QPoint()), line->size());
+        EXPECT_FALSE(at.intersects(apply)) << "no reason under Apply";
+        EXPECT_TRUE(popup->window()->rect().contains(at)) << "inside the popup";
+    }
+    EXPECT_EQ(shown, 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Bounds, ResizePopupBound, ::testing::ValuesIn(kBoundRows),

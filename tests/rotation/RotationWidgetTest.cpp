@@ -362,12 +362,12 @@ TEST_F(RotationSetup, TheDockOpensThePanelAtTheCornerAndDoneClosesIt)
 }
 
 // The Z angle over the table of every numeric field's texts: whole degrees taken as typed, or
-// refused at the field with Rotate Z disabled and the block left as it was.
+// refused at the field with Rotate Z and Done disabled and the block left as it was.
 class RotationAngleEntry : public Rotation, public ::testing::WithParamInterface<FieldEntry>
 {
 };
 
-TEST_P(RotationAngleEntry, IsTakenWholeOrRefusedWithRotateDisabled)
+TEST_P(RotationAngleEntry, IsTakenWholeOrRefusedWithRotateAndDoneDisabled)
 {
     load();
     openBlock();
@@ -375,11 +375,18 @@ TEST_P(RotationAngleEntry, IsTakenWholeOrRefusedWithRotateDisabled)
     auto* rotate = child<QPushButton>("rotateZButton");
     ASSERT_TRUE(rotate->isEnabled());
     const int commands = controller->commandCounter();
-    if (expectFieldEntry(GetParam(), *spinBox('Z'), *rotate, 0))
+    auto* done = child<QPushButton>("doneButton");
+    ASSERT_TRUE(done->isEnabled());
+    if (expectFieldEntry(GetParam(), *spinBox('Z'), *rotate, 0)) {
+        EXPECT_TRUE(done->isEnabled());
         return;
+    }
+    EXPECT_FALSE(done->isEnabled()) << "Done would turn by the angle refused";
     click("rotateZButton");
+    click("doneButton");
     EXPECT_DOUBLE_EQ(EntityGraphOperations::rotationAngleZ(*block), 0);
     EXPECT_EQ(controller->commandCounter(), commands) << "nothing turned";
+    EXPECT_TRUE(panel->isVisible()) << "the panel stays with the text to mend";
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, RotationAngleEntry, ::testing::ValuesIn(fieldEntries(false)), fieldEntryName);

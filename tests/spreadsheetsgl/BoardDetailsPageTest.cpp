@@ -227,8 +227,7 @@ TEST_F(BoardDetailsPage, TheSwapFollowsTheLevelAndShowsAHiddenDock)
     enter(eBoardInAssemblyLevel, drilledId());
     EXPECT_EQ(dock->currentSpreadsheetType(), eBoardDetailsSpreadsheet);
     EXPECT_TRUE(dock->dock()->isVisible()) << "the swap shows a hidden dock";
-    EXPECT_EQ(dock->dock()->windowTitle(), page(eLevelSpreadsheet)->windowTitle())
-        << "the page leaves the title the level table set last";
+    EXPECT_EQ(dock->dock()->windowTitle(), "Assembly Board Details") << "the dock names the page it shows";
 
     struct Level
     {
@@ -253,6 +252,21 @@ TEST_F(BoardDetailsPage, TheGeneralSpreadsheetIsNeverSwapped)
     dock->showSpreadsheet(eBoardDetailsSpreadsheet, true);
     EXPECT_EQ(dock->dock()->widget(), detailsPage()) << "the main window's action shows it";
     EXPECT_EQ(column(kItems).size(), 6) << "reloaded for the current board";
+}
+
+// Over the board-details table the dock is titled for it, never for the general page shown before.
+TEST_F(BoardDetailsPage, TheDockOverTheTableIsTitledForIt)
+{
+    dock->showSpreadsheet(eGeneralSpreadsheet, true);
+    ASSERT_EQ(dock->dock()->windowTitle(), "General spreadsheet");
+    enter(eBoardInAssemblyLevel, drilledId());
+    dock->showSpreadsheet(eBoardDetailsSpreadsheet, true);
+    EXPECT_EQ(dock->dock()->windowTitle(), "Assembly Board Details");
+    enter(eBoardInDoorLevel, kPanel);
+    EXPECT_EQ(dock->dock()->widget(), detailsPage());
+    EXPECT_EQ(dock->dock()->windowTitle(), "Door Board Details") << "and follows the board's level";
+    dock->showSpreadsheet(eGeneralSpreadsheet, true);
+    EXPECT_EQ(dock->dock()->windowTitle(), "General spreadsheet");
 }
 
 } // namespace

@@ -1,6 +1,7 @@
-// Where a form's reason line stands and what it says: under the row of the field whose reason
-// it shows, never a reason of another row, gone once the row is mended; a reason of the whole
-// form stands right above the button it holds back.
+// Where a form's reason lines stand and what they say: each refusing field's reason under its
+// own row, never a reason of another row, gone once the row is mended; a reason of the whole
+// form stands right above the button it holds back; a line is as high as its wrapped text and
+// in sight in a scroll area.
 
 #include "SpinBoxTyping.h"
 #include "Widgets/EntryGuard.h"
@@ -11,6 +12,8 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -101,11 +104,33 @@ struct RowForm
     int bottom(QWidget* widget) const { return top(widget) + widget->height(); }
 
     // The line stands between the row and what comes under it.
-    void expectUnder(int row, QWidget* next) const
+    void expectUnder(int row, QWidget* next) const { expectLineUnder(line, row, next); }
+
+    void expectLineUnder(const QLabel* shown, int row, QWidget* next) const
     {
-        ASSERT_TRUE(line->isVisible());
-        EXPECT_GE(top(line), bottom(fields[row]) - 1) << "the line stands under its row";
-        EXPECT_LE(bottom(line), top(next) + 1) << "and above the next row";
+        ASSERT_NE(shown, nullptr);
+        ASSERT_TRUE(shown->isVisible());
+        EXPECT_GE(top(const_cast<QLabel*>(shown)), bottom(fields[row]) - 1) << "the line stands under its row";
+        EXPECT_LE(bottom(const_cast<QLabel*>(shown)), top(next) + 1) << "and above the next row";
+    }
+
+    // The shown line that says the text, the form's first line or a field's own.
+    QLabel* lineSaying(const QString& text) const
+    {
+        for (QLabel* each : window.findChildren<QLabel*>())
+            if (each->isVisible() && each->text() == text
+                && (each == line || each->objectName() == QLatin1String("fieldReasonLine")))
+                return each;
+        return nullptr;
+    }
+
+    int shownLines() const
+    {
+        int count = 0;
+        for (QLabel* each : window.findChildren<QLabel*>())
+            if (each->isVisible() && (each == line || each->objectName() == QLatin1String("fieldReasonLine")))
+                ++count;
+        return count;
     }
 
     QWidget window;
@@ -138,6 +163,7 @@ TEST_P(ReasonLine, StandsUnderTheRowItSpeaksOfAndGoesWhenItIsMended)
     form.type(2, "-4");
     EXPECT_EQ(form.line->text(), FractionSpinBox::negativeMessage()) << "the field edited last speaks first";
     form.expectUnder(2, form.save);
+    form.expectLineUnder(form.lineSaying(FractionSpinBox::notALengthMessage("abc")), 1, form.fields[2]);
 
     form.type(2, "4");
     EXPECT_EQ(form.line->text(), FractionSpinBox::notALengthMessage("abc")) << "the other row still refuses";
@@ -168,6 +194,115 @@ TEST_P(ReasonLine, AFormsOwnReasonStandsByItsRowOrAboveTheButtonItHoldsBack)
     form.settle();
     EXPECT_FALSE(form.line->isVisible());
     EXPECT_TRUE(form.save->isEnabled());
+}
+
+// Two fields refused one after the other: each says its own reason under its own row until it is
+// mended, whichever is mended first.
+TEST_P(ReasonLine, EachRefusedFieldSaysItsOwnReasonUntilItIsMended)
+{
+    RowForm form(GetParam());
+    const QString letters = FractionSpinBox::notALengthMessage("abc");
+    const QString negative = FractionSpinBox::negativeMessage();
+
+    form.type(0, "abc");
+    form.type(2, "-4");
+    form.settle();
+    EXPECT_EQ(form.shownLines(), 2);
+    form.expectLineUnder(form.lineSaying(letters), 0, form.fields[1]);
+    form.expectLineUnder(form.lineSaying(negative), 2, form.save);
+
+    // Edited again, still refused: both reasons stay, each by its row.
+    form.type(0, "xyz");
+    form.settle();
+    EXPECT_EQ(form.shownLines(), 2);
+    form.expectLineUnder(form.lineSaying(FractionSpinBox::notALengthMessage("xyz")), 0, form.fields[1]);
+    form.expectLineUnder(form.lineSaying(negative), 2, form.save);
+
+    form.type(0, "5");
+    form.settle();
+    EXPECT_EQ(form.shownLines(), 1) << "the mended row says nothing more";
+    form.expectLineUnder(form.lineSaying(negative), 2, form.save);
+    EXPECT_FALSE(form.save->isEnabled());
+
+    form.type(2, "4");
+    form.settle();
+    EXPECT_EQ(form.shownLines(), 0);
+    EXPECT_TRUE(form.save->isEnabled());
+}
+
+// Two fields of one row refused: both lines stand under the row, and a third edit moves neither.
+TEST(ReasonLines, TwoRefusedFieldsOfOneRowStandUnderItOneUnderTheOther)
+{
+    QWidget window;
+    auto* grid = new QGridLayout(&window);
+    auto* left = new FractionSpinBox(&window);
+    auto* right = new FractionSpinBox(&window);
+    auto* next = new FractionSpinBox(&window);
+    grid->addWidget(left, 0, 0);
+    grid->addWidget(right, 0, 1);
+    grid->addWidget(next, 1, 0);
+    auto* guard = new EntryGuard(&window);
+    guard->watch({left, right, next});
+    guard->addReasonLine(&window);
+    window.show();
+    for (auto [field, keys] : {std::pair{left, "abc"}, std::pair{right, "-1"}, std::pair{next, "2"}}) {
+        field->setFocus();
+        commit(*field, QString::fromLatin1(keys));
+        QApplication::processEvents();
+    }
+    window.layout()->activate();
+    const QLabel* first = guard->reasonLine(&window);
+    const QLabel* second = nullptr;
+    for (const QLabel* each : window.findChildren<QLabel*>(QStringLiteral("fieldReasonLine")))
+        if (each->isVisible())
+            second = each;
+    ASSERT_NE(second, nullptr);
+    ASSERT_TRUE(first->isVisible());
+    const int rowBottom = left->mapTo(&window, QPoint(0, left->height())).y();
+    const int nextTop = next->mapTo(&window, QPoint()).y();
+    for (const QLabel* each : {first, second}) {
+        const int top = each->mapTo(&window, QPoint()).y();
+        EXPECT_GE(top, rowBottom - 1);
+        EXPECT_LE(top + each->height(), nextTop + 1);
+    }
+    EXPECT_NE(first->text(), second->text());
+}
+
+// A reason that wraps in a narrow form is as high as its text, and a form in a scroll area
+// scrolls it into sight.
+TEST(ReasonLines, AWrappedReasonIsWholeAndScrolledIntoSight)
+{
+    QScrollArea area;
+    area.setWidgetResizable(true);
+    auto* form = new QWidget;
+    auto* column = new QVBoxLayout(form);
+    for (int i = 0; i < 12; ++i)
+        column->addWidget(new QLabel(QStringLiteral("Row %1").arg(i), form));
+    auto* field = new FractionSpinBox(form);
+    field->setMaximum(999999999.999999);
+    column->addWidget(field);
+    area.setWidget(form);
+    area.resize(180, 200);
+    auto* guard = new EntryGuard(form);
+    guard->watch(field);
+    guard->addReasonLine(form);
+    area.show();
+    QApplication::processEvents();
+
+    area.ensureWidgetVisible(field, 0, 0);
+    field->setFocus();
+    commit(*field, QStringLiteral("2000000000"));
+    QApplication::processEvents();
+    QApplication::processEvents();
+
+    QLabel* line = guard->reasonLine(form);
+    ASSERT_TRUE(line->isVisible());
+    ASSERT_EQ(line->text(), QStringLiteral("The length must be at most 999999999.999999."));
+    EXPECT_GT(line->heightForWidth(line->width()), line->fontMetrics().height()) << "the reason wraps here";
+    EXPECT_GE(line->height(), line->heightForWidth(line->width())) << "every line of it drawn";
+    const QRect shown(line->mapTo(area.viewport(), QPoint()), line->size());
+    EXPECT_GE(shown.top(), 0) << "in sight";
+    EXPECT_LE(shown.bottom(), area.viewport()->height()) << "to its last line";
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, ReasonLine, ::testing::Values(Rows::Grid, Rows::Form, Rows::Sections, Rows::Paged),

@@ -9,9 +9,11 @@
 #include "Forms/ItemFormController.h"
 #include "Forms/ProjectForm.h"
 #include "Widgets/CalculatorSpinBox.h"
+#include "Widgets/FractionSpinBox.h"
 #include "commands/CNestedCommands.h"
 #include "commands/CSelectItemsCommand.h"
 #include "ui/docks/DockWidget.h"
+#include "Utils/ResourceLoader.h"
 
 #include "Model/CAssembly.h"
 #include "Model/CBoard.h"
@@ -19,8 +21,13 @@
 #include "Model/EntityGraphOperations.h"
 
 #include <QDataStream>
+#include <QFontDatabase>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
+
+#include <tuple>
 
 namespace {
 
@@ -50,6 +57,76 @@ protected:
         ItemIdentifier identifier;
         EntityGraphOperations::buildIdentifier(entity, identifier);
         return identifier;
+    }
+
+    // The fixture project open, the dock at its narrowest.
+    void openInNarrowDock()
+    {
+        for (const char* font : {":/fonts/Roboto-Regular", ":/fonts/Roboto-Medium", ":/fonts/Roboto-Bold"})
+            QFontDatabase::addApplicationFont(QString::fromLatin1(font));
+        qApp->setStyleSheet(utilities::ResourceLoader::loadAsString(QStringLiteral(":/styles/common")));
+        openFixtureProject();
+        window->resize(1400, 900);
+        showWindow();
+        auto* dock = window->findChild<DockWidget*>(QStringLiteral("ToolPanelDockWidget"));
+        window->resizeDocks({dock}, {dock->minimumWidth()}, Qt::Horizontal);
+        QApplication::processEvents();
+    }
+
+    // The item selected: its panel.
+    AbstractDockablePanelForm* panelOf(const IEntity& item)
+    {
+        EXPECT_TRUE(controller->executeCommand(CSelectItemsCommand::create(identifierOf(item), false), nullptr));
+        QApplication::processEvents();
+        return window->itemFormController()->currentForm();
+    }
+
+    // Types the text over the field and leaves it with Tab.
+    static void typeAndLeave(QWidget* field, const QString& text)
+    {
+        QApplication::setActiveWindow(field->window());
+        field->setFocus();
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(field, Qt::Key_Backspace);
+        QTest::keyClicks(field, text);
+        QTest::keyClick(field, Qt::Key_Tab);
+        QApplication::processEvents();
+        QApplication::processEvents();
+    }
+
+    // The shown reason line of the panel that says the text; null when none does.
+    static QLabel* reasonSaying(QWidget* panel, const QString& text)
+    {
+        for (QLabel* line : panel->findChildren<QLabel*>())
+            if (line->isVisible() && line->text() == text
+                && (line->objectName() == QLatin1String("refusalReasonLine")
+                    || line->objectName() == QLatin1String("fieldReasonLine")))
+                return line;
+        return nullptr;
+    }
+
+    // The line is drawn to its last wrapped line and stands under the field, above the slider of
+    // the field's row.
+    static void expectWholeUnder(const QLabel* line, const QWidget* field, const QWidget* slider)
+    {
+        ASSERT_NE(line, nullptr);
+        const QWidget* top = field->window();
+        EXPECT_GE(line->height(), line->heightForWidth(line->width())) << "every wrapped line drawn";
+        const int lineTop = line->mapTo(top, QPoint()).y();
+        EXPECT_GE(lineTop, field->mapTo(top, QPoint(0, field->height())).y() - 1) << "under its field";
+        EXPECT_LE(lineTop + line->height(), slider->mapTo(top, QPoint()).y() + 1) << "above the row's slider";
+    }
+
+    // The line is in sight in the dock's page, to its last line.
+    static void expectInSight(const QLabel* line)
+    {
+        const QScrollArea* area = nullptr;
+        for (QWidget* up = line->parentWidget(); up && !area; up = up->parentWidget())
+            area = qobject_cast<QScrollArea*>(up);
+        ASSERT_NE(area, nullptr);
+        const int top = line->mapTo(area->viewport(), QPoint()).y();
+        EXPECT_GE(top, 0) << "its first line in sight";
+        EXPECT_LE(top + line->height(), area->viewport()->height()) << "and its last";
     }
 };
 
@@ -94,6 +171,84 @@ TEST_F(PropertyDock, ASelectedBoardShowsItsPanelAndAWidthEditIsOneUndoStep)
     EXPECT_EQ(controller->commandCounter(), before + 1);
     controller->Undo();
     EXPECT_DOUBLE_EQ(bottom->getDimensions().y, 564);
+}
+
+// Two sizes refused one after the other in the board panel: each says its own reason under its
+// own row, every wrapped line of it drawn at the dock's width, until it is mended.
+TEST_F(PropertyDock, TwoRefusedSizesOfTheBoardPanelEachSayTheirOwnReasonWhole)
+{
+    openInNarrowDock();
+    AbstractDockablePanelForm* panel = panelOf(*boardNamed("Bottom"));
+    ASSERT_NE(dynamic_cast<BoardForm*>(panel), nullptr);
+    GeneralDimLocWidget* sizes = panel->getDimLocWidget();
+    auto* width = sizes->findChild<CalculatorSpinBox*>(QStringLiteral("doubleSpinBoxWidth"));
+    // The field under the button that reads "Thickness".
+    CalculatorSpinBox* thickness = nullptr;
+    const char* thicknessSlider = nullptr;
+    for (auto [button, field, slider] : {std::tuple{"pushButtonHeight", "doubleSpinBoxHeight", "heightSlider"},
+                                         std::tuple{"pushButtonWidth", "doubleSpinBoxWidth", "widthSlider"},
+                                         std::tuple{"pushButtonDepth", "doubleSpinBoxDepth", "depthSlider"}})
+        if (sizes->findChild<QPushButton*>(QLatin1String(button))->text() == QLatin1String("Thickness")) {
+            thickness = sizes->findChild<CalculatorSpinBox*>(QLatin1String(field));
+            thicknessSlider = slider;
+        }
+    ASSERT_NE(thickness, nullptr);
+    ASSERT_NE(thickness, width);
+    const geometry::Vec3 before = boardNamed("Bottom")->getDimensions();
+
+    typeAndLeave(width, QStringLiteral("abc"));
+    typeAndLeave(thickness, QStringLiteral("2000000000"));
+    const QString letters = FractionSpinBox::notALengthMessage(QStringLiteral("abc"));
+    const QString tooLong = QStringLiteral("The length must be at most 999999999.999999.");
+    QLabel* widthReason = reasonSaying(panel, letters);
+    QLabel* thicknessReason = reasonSaying(panel, tooLong);
+    ASSERT_NE(widthReason, nullptr) << "the width still says why it holds \"abc\"";
+    ASSERT_NE(thicknessReason, nullptr);
+    EXPECT_GT(thicknessReason->heightForWidth(thicknessReason->width()), thicknessReason->fontMetrics().height())
+        << "the reason wraps at the dock's width";
+    expectWholeUnder(widthReason, width, sizes->findChild<QWidget*>(QStringLiteral("widthSlider")));
+    expectWholeUnder(thicknessReason, thickness, sizes->findChild<QWidget*>(QLatin1String(thicknessSlider)));
+    expectInSight(thicknessReason);
+    EXPECT_EQ(width->text(), QStringLiteral("abc"));
+    EXPECT_EQ(boardNamed("Bottom")->getDimensions(), before) << "nothing refused reached the board";
+
+    typeAndLeave(thickness, thickness->textFromValue(thickness->value()));
+    EXPECT_EQ(reasonSaying(panel, tooLong), nullptr) << "the mended size says nothing more";
+    EXPECT_NE(reasonSaying(panel, letters), nullptr) << "the other still does";
+}
+
+// The reason under the assembly's last row, at the panel's foot, is scrolled into sight whole.
+TEST_F(PropertyDock, AReasonAtThePanelsFootIsScrolledIntoSightWhole)
+{
+    openInNarrowDock();
+    AbstractDockablePanelForm* panel = panelOf(*assembly(0));
+    ASSERT_NE(dynamic_cast<AssemblyForm*>(panel), nullptr);
+    GeneralDimLocWidget* sizes = panel->getDimLocWidget();
+    auto* depth = sizes->findChild<CalculatorSpinBox*>(QStringLiteral("doubleSpinBoxDepth"));
+    typeAndLeave(depth, QStringLiteral("2000000000"));
+    QLabel* line = reasonSaying(panel, QStringLiteral("The length must be at most 999999999.999999."));
+    ASSERT_NE(line, nullptr);
+    expectWholeUnder(line, depth, sizes->findChild<QWidget*>(QStringLiteral("depthSlider")));
+    expectInSight(line);
+
+    // Every row refused at once: the size section grows by the lines, none cut.
+    for (const char* name : {"doubleSpinBoxHeight", "doubleSpinBoxWidth", "doubleSpinBoxBottom", "doubleSpinBoxLeft"})
+        typeAndLeave(sizes->findChild<CalculatorSpinBox*>(QLatin1String(name)), QStringLiteral("2000000000"));
+    int shown = 0;
+    for (const QLabel* each : panel->findChildren<QLabel*>())
+        if (each->isVisible() && each->objectName().endsWith(QLatin1String("ReasonLine"))) {
+            ++shown;
+            EXPECT_GE(each->height(), each->heightForWidth(each->width())) << each->text().toStdString();
+            const QRect line(each->mapTo(panel, QPoint()), each->size());
+            for (const QWidget* other : sizes->findChildren<QWidget*>()) {
+                if (other->isVisible() && other->parentWidget() == each->parentWidget() && other != each
+                    && !other->objectName().endsWith(QLatin1String("ReasonLine"))) {
+                    EXPECT_FALSE(line.intersects(QRect(other->mapTo(panel, QPoint()), other->size())))
+                        << "the line over " << other->objectName().toStdString();
+                }
+            }
+        }
+    EXPECT_EQ(shown, 5);
 }
 
 TEST_F(PropertyDock, InsertAssemblyFromTheMenuAddsItSelected)

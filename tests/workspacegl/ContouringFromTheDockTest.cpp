@@ -485,6 +485,30 @@ TEST_F(ContouringFromTheDock, RomanAndBandOnThreeEdgesAreOneStepEachAndARefusedE
     EXPECT_EQ(controller->commandCounter(), steps);
 }
 
+// A profile chosen and not saved, then Close: going back leaves the project open on the panel;
+// a profile that cannot be saved as it stands is named with its reason.
+TEST_F(ContouringFromTheDock, AProfileNotSavedIsAskedForByCloseAndGoingBackKeepsIt)
+{
+    openPlankShop();
+    pickEdges(kEdge, {});
+    ContouringForm* form = openContouring();
+    ASSERT_NE(form, nullptr);
+    clickTab(*form, QStringLiteral("Round Over"));
+    commit(*box(*form->page(ContouringForm::RoundOverTab), "radiusSpinBox"),
+           QString::number(form->getParameters().thickness + 1));
+    ASSERT_FALSE(saveEnabled(*form));
+    prompt->answers = {1};
+    ui().actionClose_project->trigger();
+    QCoreApplication::processEvents();
+
+    ASSERT_EQ(prompt->questions.size(), 1u) << "no close question after going back";
+    EXPECT_EQ(prompt->questions.front().buttons, (QStringList{"Drop It", "Go Back"}));
+    EXPECT_TRUE(prompt->questions.front().text.contains("It cannot be added as it stands:"));
+    EXPECT_NE(model()->getCurrentProject(), nullptr);
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(form->getSelectedTab(), ContouringForm::RoundOverTab);
+}
+
 TEST_F(ContouringFromTheDock, RefusedValuesKeepSaveOff)
 {
     openPlankShop();

@@ -38,12 +38,19 @@
 #include "ui/holes/HoleSheet/HSModel.h"
 #include "ui/holes/HoleSheet/HSView.h"
 #include "Widgets/NumberSpinBox.h"
+#include "commands/MessageBoxPrompt.h"
 
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QProcess>
 #include <QSpinBox>
+#include <QTimer>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QToolButton>
+
+#include <algorithm>
+#include <deque>
 
 namespace {
 
@@ -168,9 +175,147 @@ protected:
         return hole.getIdentifier(&id) && GraphicsHolder::m_instance.getAttribute(id) != nullptr;
     }
 
+    // The holes the application database holds, read with the sqlite3 tool.
+    QString storedHoles()
+    {
+        QProcess tool;
+        tool.start(QStringLiteral("sqlite3"),
+                   {QStringLiteral("-readonly"), application.database().path(), QStringLiteral("SELECT count(*) FROM hole")});
+        EXPECT_TRUE(tool.waitForFinished(30000));
+        return QString::fromUtf8(tool.readAllStandardOutput()).trimmed();
+    }
+
+    bool savedSuccessfully() const
+    {
+        return std::any_of(prompt->notes.begin(), prompt->notes.end(),
+                           [](const auto& note) { return note.text.startsWith("Project successfully saved"); });
+    }
+
     HolesForm* panel = nullptr;
     int projectId = 0;
 };
+
+// A hole typed in the Add Hole panel and not saved, then a way out of the project: the box asks to
+// add it, drop it or go back, and what was chosen is what the database holds.
+enum class WayOut { CtrlS, Close };
+struct UnsavedHoleRow
+{
+    const char* name;
+    WayOut route;
+    std::deque<int> answers;
+    const char* storedHoles; // after the way out, in the database
+    bool panelStays;
+    bool projectStays;
+};
+
+const UnsavedHoleRow kUnsavedHoleRows[] = {
+    {"CtrlSAddsIt", WayOut::CtrlS, {0}, "1", false, true},
+    {"CtrlSDropsIt", WayOut::CtrlS, {1}, "0", false, true},
+    {"CtrlSGoesBack", WayOut::CtrlS, {2}, "0", true, true},
+    {"CloseAddsIt", WayOut::Close, {0, 0}, "1", false, false},
+    {"CloseGoesBack", WayOut::Close, {2}, "0", true, true},
+};
+
+class UnsavedHole : public HolesInTheWorkspace, public ::testing::WithParamInterface<UnsavedHoleRow>
+{
+};
+
+TEST_P(UnsavedHole, IsAskedForByAWayOutOfTheProject)
+{
+    const UnsavedHoleRow& row = GetParam();
+    startHoles();
+    ASSERT_EQ(storedHoles(), "0");
+    typeRectangle("Dowel", "20", "30");
+    prompt->warnings.clear();
+    prompt->answers = row.answers;
+    if (row.route == WayOut::CtrlS)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
+    else
+        ui().actionClose_project->trigger();
+    QCoreApplication::processEvents();
+
+    ASSERT_FALSE(prompt->questions.empty()) << "the way out asks for the hole";
+    const auto& question = prompt->questions.front();
+    EXPECT_EQ(question.text, "The hole \"Dowel\" typed in the Add Hole panel is not added yet.\n"
+                             "Add it, drop it, or go back to it?");
+    EXPECT_EQ(question.buttons, (QStringList{"Add the Hole", "Drop It", "Go Back"}));
+    EXPECT_EQ(storedHoles(), row.storedHoles);
+    EXPECT_EQ(panel->isVisible(), row.panelStays);
+    EXPECT_EQ(model()->getCurrentProject() != nullptr, row.projectStays);
+    if (row.route == WayOut::CtrlS)
+        EXPECT_EQ(savedSuccessfully(), !row.panelStays) << "no word of a save that did not happen";
+    if (row.panelStays) {
+        EXPECT_EQ(child<QLineEdit>("holeNameEdit")->text(), "Dowel") << "back where it was typed";
+        EXPECT_EQ(child<FractionSpinBox>("depthSpinBox")->value(), 8);
+        EXPECT_TRUE(holes().empty());
+    }
+    for (const auto& warning : prompt->warnings)
+        ADD_FAILURE() << warning.title.toStdString() << ": " << warning.text.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Routes, UnsavedHole, ::testing::ValuesIn(kUnsavedHoleRows),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A hole that cannot be added as typed: the box says why and offers only to drop it or go back.
+TEST_F(HolesInTheWorkspace, AHoleThatCannotBeAddedIsNamedWithItsReason)
+{
+    startHoles();
+    auto* name = child<QLineEdit>("holeNameEdit");
+    name->setFocus();
+    name->clear();
+    QTest::keyClicks(name, "Dowel");
+    QTest::keyClick(name, Qt::Key_Return);
+    prompt->answers = {1};
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
+
+    ASSERT_EQ(prompt->questions.size(), 1u);
+    EXPECT_EQ(prompt->questions.front().buttons, (QStringList{"Drop It", "Go Back"}));
+    EXPECT_TRUE(prompt->questions.front().text.contains("It cannot be added as it stands: The hole needs a diameter"))
+        << prompt->questions.front().text.toStdString();
+    EXPECT_FALSE(savedSuccessfully());
+    EXPECT_TRUE(panel->isVisible());
+}
+
+// A panel opened and left as it came asks nothing.
+TEST_F(HolesInTheWorkspace, AnUntouchedPanelAsksNothing)
+{
+    startHoles();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_TRUE(prompt->questions.empty());
+    EXPECT_TRUE(savedSuccessfully());
+}
+
+// The real box: its "Add the Hole" clicked, the hole is stored by the same Ctrl+S.
+TEST_F(HolesInTheWorkspace, TheRealBoxAddsTheHole)
+{
+    startHoles();
+    typeRectangle("Dowel", "20", "30");
+    controller->setPrompt(std::make_unique<MessageBoxPrompt>());
+    prompt = nullptr;
+    QStringList texts;
+    QTimer poll;
+    poll.setInterval(20);
+    QObject::connect(&poll, &QTimer::timeout, [&texts] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        texts << box->text();
+        for (QAbstractButton* button : box->buttons())
+            if (button->text() == "Add the Hole") {
+                QTest::mouseClick(button, Qt::LeftButton);
+                return;
+            }
+        box->accept();
+    });
+    poll.start();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
+    poll.stop();
+
+    ASSERT_FALSE(texts.isEmpty());
+    EXPECT_TRUE(texts.front().startsWith("The hole \"Dowel\" typed in the Add Hole panel is not added yet."));
+    EXPECT_EQ(storedHoles(), "1");
+    EXPECT_FALSE(panel->isVisible());
+}
 
 TEST_F(HolesInTheWorkspace, TheHolesButtonOpensThePanelWithTheFacePreview)
 {

@@ -247,6 +247,38 @@ TEST_F(JoineryFromTheDock, SaveLeavesTheMainViewsTurnedAsTheyWereBeforeThePanel)
     }
 }
 
+// A tenon chosen and typed but not saved, then Ctrl+S: the box asks, and "Save It" stores the joint
+// with the project.
+TEST_F(JoineryFromTheDock, ATenonNotSavedIsAskedForByCtrlSAndStoredWhenKept)
+{
+    openShop();
+    pickEdge();
+    JoineryForm* form = openJoinery();
+    ASSERT_NE(form, nullptr);
+    clickTab(*form, QStringLiteral("Tenon"));
+    commit(*form->page(JoineryForm::TenonTab)->findChild<FractionSpinBox*>(QStringLiteral("valueZSpinBox")),
+           QStringLiteral("10"));
+    prompt->answers = {0};
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+
+    ASSERT_FALSE(prompt->questions.empty());
+    EXPECT_EQ(prompt->questions.front().text,
+              "What is set in the Joinery panel is not saved yet.\nAdd it, drop it, or go back to it?");
+    EXPECT_EQ(prompt->questions.front().buttons, (QStringList{"Save It", "Drop It", "Go Back"}));
+    EXPECT_FALSE(form->isVisible());
+    ASSERT_NE(side()->getEdgeByIndex(kEdge)->getJoinery(false), nullptr);
+    EXPECT_EQ(side()->getEdgeByIndex(kEdge)->getJoinery(false)->getJoineryType(), eJoineryTenon);
+    application.database().connect();
+    {
+        QSqlQuery row = application.database().createQuery();
+        ASSERT_TRUE(row.exec(QStringLiteral("SELECT count(*) FROM joinery WHERE joinery_joinery_type = 3")));
+        ASSERT_TRUE(row.next());
+        EXPECT_EQ(row.value(0).toInt(), 1) << "the Ctrl+S that asked stored the joint";
+    }
+    application.database().disconnect();
+}
+
 TEST_F(JoineryFromTheDock, CancelLeavesModelAndHistoryAsTheyWere)
 {
     openShop();
@@ -272,14 +304,16 @@ TEST_F(JoineryFromTheDock, RabbetThatDeformsTheBoardIsWarnedAboutAndCannotBeSave
     clickTab(*form, QStringLiteral("Rabbet"));
     auto* save = form->findChild<QPushButton*>(QStringLiteral("saveButton"));
     EXPECT_TRUE(save->isEnabled());
-    // Deeper than the shop's boards are wide.
+    // Deeper than the shop's boards are wide: "Side" is 500 across the edge.
     const std::size_t warnings = prompt->warnings.size();
     commit(*form->page(JoineryForm::RabbetTab)->findChild<FractionSpinBox*>(QStringLiteral("valueZSpinBox")),
            QStringLiteral("2000"));
     ASSERT_GT(prompt->warnings.size(), warnings);
     EXPECT_EQ(prompt->warnings.back().title, QStringLiteral("Warning"));
     EXPECT_EQ(prompt->warnings.back().text,
-              QStringLiteral("Action cannot be applied because joinery would be deformed."));
+              QStringLiteral("Action cannot be applied because joinery would be deformed: Value Z must be less than "
+                             "500, the board's size across this edge; it is 2000."))
+        << "the bound it passed";
     EXPECT_FALSE(save->isEnabled());
     commit(*form->page(JoineryForm::RabbetTab)->findChild<FractionSpinBox*>(QStringLiteral("valueZSpinBox")),
            QStringLiteral(".25"));

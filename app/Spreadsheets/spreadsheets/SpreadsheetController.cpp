@@ -49,10 +49,9 @@ void SpreadsheetController::addPage(eSpreadsheetType type, CAbstractForm* form)
     // The dock owns every page; the ones it does not show are hidden.
     form->hide();
     m_forms[type] = form;
-    // The dock's title follows the spreadsheet page it shows; the board details leave it.
-    connect(form, &CAbstractForm::windowTitleUpdated, form, [dock = m_dock, type](const QString& title) {
-        auto* shown = qobject_cast<SpreadsheetForm*>(dock->widget());
-        if (shown && shown->spreadsheetType() == type)
+    // The dock's title follows the page it shows, the board details too: it names what is shown.
+    connect(form, &CAbstractForm::windowTitleUpdated, form, [dock = m_dock, form](const QString& title) {
+        if (dock->widget() == form)
             dock->setWindowTitle(title);
     });
 }

@@ -17,6 +17,7 @@
 #include "Widgets/FlowLayout.h"
 #include "Widgets/FractionSpinBox.h"
 #include "Widgets/HolePreview/HolePreview.h"
+#include "Widgets/UserEditWatch.h"
 
 #include "commands/CController.h"
 #include "commands/CDeleteHoleCommand.h"
@@ -285,6 +286,7 @@ void HolesForm::buildWidgets()
 
 void HolesForm::connectWidgets()
 {
+    m_userEdits = new UserEditWatch(this);
     m_entries = new EntryGuard(this);
     m_entries->watch({m_pointA, m_pointB, m_diameter, m_height, m_width, m_depth});
     connect(m_entries, &EntryGuard::changed, this, [this] { onEnableSaving(m_saveWanted); });
@@ -312,6 +314,7 @@ void HolesForm::connectWidgets()
 void HolesForm::init(const Parameters& parameters)
 {
     m_parameters = parameters;
+    m_userEdits->reset();
     enableUIInteraction(true);
     startManualUpdate();
     // A hole in a face goes at most through the board: a deeper one is refused at the field,
@@ -582,6 +585,47 @@ void HolesForm::setupPreview()
 bool HolesForm::checkName(bool ask)
 {
     return HoleNameRule::check(*m_name, board(), editedHole(), ask, prompt());
+}
+
+// ---------------------------------------------------------------- ways out
+
+bool HolesForm::holdsUserValues() const
+{
+    return m_userEdits->touched();
+}
+
+QString HolesForm::heldText() const
+{
+    const QString name = m_name->text();
+    if (m_markedForDeletion)
+        return tr("The hole \"%1\" is marked for deletion in the Edit Hole panel, not deleted yet.").arg(name);
+    return isEditing() ? tr("The changes to the hole \"%1\" in the Edit Hole panel are not saved yet.").arg(name)
+                       : tr("The hole \"%1\" typed in the Add Hole panel is not added yet.").arg(name);
+}
+
+QString HolesForm::addCaption() const
+{
+    if (m_markedForDeletion)
+        return tr("Delete the Hole");
+    return isEditing() ? tr("Save the Hole") : tr("Add the Hole");
+}
+
+QString HolesForm::addRefusal() const
+{
+    return m_markedForDeletion ? QString() : m_entries->refusal();
+}
+
+bool HolesForm::addHeld()
+{
+    if (!addRefusal().isEmpty() || !(m_markedForDeletion ? deleteHole() : saveHole()))
+        return false;
+    emit finished();
+    return true;
+}
+
+void HolesForm::dropHeld()
+{
+    onCancel();
 }
 
 // ---------------------------------------------------------------- buttons

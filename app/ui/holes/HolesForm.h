@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "Forms/IHolesSetupForm.h"
+#include "Forms/IOpenSetup.h"
 #include "ui/dockable-tool-panel/AbstractDockablePanelForm.h"
 
 #include "Model/HoleType.h"
@@ -25,14 +26,16 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QToolButton;
+class UserEditWatch;
 namespace geometry {
 struct Vec3;
 } // namespace geometry
 
 // The dock panel that adds one hole to a board face or edge, or edits, clones or deletes an
 // existing one, with the face drawn in the main view's hole preview. Every change of the model
-// is one command through the controller.
-class HolesForm : public AbstractDockablePanelForm, public IHolesSetupForm
+// is one command through the controller. A way out of the project asks for the hole typed and
+// not saved.
+class HolesForm : public AbstractDockablePanelForm, public IHolesSetupForm, public IOpenSetup
 {
     Q_OBJECT
 public:
@@ -54,6 +57,13 @@ public:
     void init(const Parameters& parameters) override;
     Parameters getParameters() const override;
     void onHoleContouringCreated(const CContouring* contouring) override;
+
+    bool holdsUserValues() const override;
+    QString heldText() const override;
+    QString addCaption() const override;
+    QString addRefusal() const override;
+    bool addHeld() override;
+    void dropHeld() override;
 
     HoleType getCurrentHoleType() const;
     static HoleType mapShapeIDToHoleType(int shapeId);
@@ -143,6 +153,7 @@ private:
     QPlainTextEdit* m_notes = nullptr;
     QPushButton* m_save = nullptr;
     EntryGuard* m_entries = nullptr;
+    UserEditWatch* m_userEdits = nullptr;
     bool m_saveWanted = false;
     QPushButton* m_cancel = nullptr;
 };

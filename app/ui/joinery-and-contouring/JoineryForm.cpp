@@ -26,7 +26,6 @@
 
 namespace {
 const char* const kTabCaptions[] = {"None", "Tenon", "Tongue", "Miter", "Dado", "Rabbet"};
-const char* const kDeformedMessage = "Action cannot be applied because joinery would be deformed.";
 const char* const kUntabbedMessage =
     "This edge has a kind of joinery that cannot be edited here. Pick a tab to replace it.";
 const Ogre::ColourValue kSelectionColor(0.0f, 1.0f, 0.0f, 1.0f);
@@ -306,7 +305,8 @@ void JoineryForm::updatePreview()
     m_previewValid = JoineryPreview::draw(*m_previewBoard, holder, m_parameters.edgeIndex, *edge, copy);
     refreshSaveButton();
     if (!m_previewValid)
-        CController::getController()->prompt().warn(tr("Warning"), tr(kDeformedMessage));
+        CController::getController()->prompt().warn(
+            tr("Warning"), JoineryRecords::deformedMessage(copy, m_parameters.depth, imperial()));
     m_previewBoard->update(render::Object::Geometry);
     updateSelection();
     m_parameters.previewLayout->updateAllViews();

@@ -6,7 +6,10 @@
 #include "Model/CModelVerificationRoutines.h"
 #include "Model/IModel.h"
 #include "Model/eJoineryType.h"
+#include "Widgets/FractionSpinBox.h"
 #include "commands/CController.h"
+
+#include <QCoreApplication>
 
 #include <algorithm>
 #include <cmath>
@@ -18,6 +21,12 @@ constexpr double kRightAngle = 90.0;
 constexpr double kCentringTolerance = 0.0001;
 const char* const kNoEdgeMessage = "Unknown joinery error. No currEdge or edgeId. Click on edge (green face)";
 const char* const kOutsideMessage = "Joinery is outside the %1. Please provide another length";
+const char* const kDeformedMessage = "Action cannot be applied because joinery would be deformed.";
+const char* const kDeformedPastMessage =
+    "Action cannot be applied because joinery would be deformed: Value Z must be less than %1, the board's size "
+    "across this edge; it is %2.";
+// A cut this close to the board's far side leaves no board: it counts as reaching it.
+constexpr double kDepthTolerance = 0.0001;
 
 double atLeastZero(double value)
 {
@@ -125,6 +134,17 @@ bool checkWithinContainer(const CJoinery& joinery, QString& message)
     int edgeId = -1;
     CEdge* edge = board ? board->getCurrentEdge(edgeId) : nullptr;
     return checkWithinContainer(board, edge, joinery, message);
+}
+
+QString deformedMessage(const CJoinery& joinery, double depth, bool imperial)
+{
+    const double z = dimensionAt(joinery, 0);
+    const bool cutInto =
+        CModelVerificationRoutines::isInnerJoineryType(static_cast<eJoineryType>(joinery.getJoineryType()));
+    if (!cutInto || depth <= 0.0 || z < depth - kDepthTolerance)
+        return QCoreApplication::translate("JoineryRecords", kDeformedMessage);
+    return QCoreApplication::translate("JoineryRecords", kDeformedPastMessage)
+        .arg(FractionSpinBox::s_textFromValue(depth, imperial), FractionSpinBox::s_textFromValue(z, imperial));
 }
 
 void adopt(CJoinery& joinery, const CJoinery& made, double L, double T)

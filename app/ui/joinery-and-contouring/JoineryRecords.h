@@ -70,4 +70,9 @@ bool checkWithinContainer(CBoard* board, CEdge* edge, const CJoinery& joinery, Q
 // The same for the model's current board and its current edge.
 bool checkWithinContainer(const CJoinery& joinery, QString& message);
 
+// Why the preview refused the joint as deforming the board: a joint cut into the board (dado,
+// rabbet) whose Value Z reaches the board's extent across the edge (depth) names that bound; any
+// other joint gets the plain words. Lengths in the project's units, fractions when imperial.
+QString deformedMessage(const CJoinery& joinery, double depth, bool imperial);
+
 } // namespace JoineryRecords

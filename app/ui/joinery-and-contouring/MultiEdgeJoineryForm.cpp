@@ -29,7 +29,6 @@
 
 
 namespace {
-const char* const kDeformedMessage = "Action cannot be applied because joinery would be deformed.";
 const char* const kCappedMessage = "Joinery goes on the first four of the selected edges; the others keep theirs.";
 
 IModel* currentModel()
@@ -177,7 +176,7 @@ void MultiEdgeJoineryForm::updatePreview()
     IModel* model = currentModel();
     CBoard* board = model ? model->getCurrentBoard() : nullptr;
     QStringList errors;
-    bool deformed = false;
+    QString deformed;
     const Parameters& parameters = m_slots.parameters();
     render::Board* previewBoard = m_slots.previewBoard();
     for (const MultiEdgeSlotData& slot : parameters.edgeSlots) {
@@ -192,14 +191,14 @@ void MultiEdgeJoineryForm::updatePreview()
         if (!edge || !previewBoard || !parameters.previewLayout)
             continue;
         if (!JoineryPreview::draw(*previewBoard, parameters.previewLayout->graphicsHolder(), slot.edgeIndex, *edge,
-                                  joinery))
-            deformed = true;
+                                  joinery) && deformed.isEmpty())
+            deformed = JoineryRecords::deformedMessage(joinery, slot.availableDepth, parameters.fractional);
     }
     onShowMessage(errors.join(QLatin1Char('\n')));
-    m_previewValid = !deformed;
+    m_previewValid = deformed.isEmpty();
     refreshSaveButton();
-    if (deformed)
-        CController::getController()->prompt().warn(tr("Warning"), tr(kDeformedMessage));
+    if (!deformed.isEmpty())
+        CController::getController()->prompt().warn(tr("Warning"), deformed);
     if (!previewBoard || !parameters.previewLayout)
         return;
     previewBoard->update(render::Object::Geometry);

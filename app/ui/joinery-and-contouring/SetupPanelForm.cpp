@@ -9,6 +9,7 @@
 #include "Utils/ResourceLoader.h"
 #include "Widgets/EntryGuard.h"
 #include "Widgets/FractionSpinBox.h"
+#include "Widgets/UserEditWatch.h"
 #include "commands/CController.h"
 
 #include <QPushButton>
@@ -54,9 +55,71 @@ void SetupPanelForm::build(const Face& face)
     }
     connect(m_cancelButton, &QPushButton::clicked, this, &SetupPanelForm::onCancel);
     connect(m_saveButton, &QPushButton::clicked, this, &SetupPanelForm::onSave);
+    m_userEdits = new UserEditWatch(this);
+    followMessages();
     utilities::ResourceLoader::loadAndApplyStylesheets(
         this, {QStringLiteral(":/styles/common"), face.styleSheet, QStringLiteral(":/styles/tab-bar"),
                QStringLiteral(":/styles/right-panels")});
+}
+
+void SetupPanelForm::followMessages()
+{
+    connect(this, &AbstractDockablePanelForm::writeMessageSignal, this,
+            [this](Messaging::MessageType, const QString&, const QString& text) {
+                if (!text.isEmpty() && !m_shownMessages.contains(text))
+                    m_shownMessages << text;
+            });
+    connect(this, &AbstractDockablePanelForm::eraseMessageSignal, this,
+            [this](const QString&, const QString& text) { m_shownMessages.removeAll(text); });
+    connect(this, &AbstractDockablePanelForm::eraseAllMessagesSignal, this, [this] { m_shownMessages.clear(); });
+}
+
+void SetupPanelForm::onActivated()
+{
+    AbstractDockablePanelForm::onActivated();
+    m_userEdits->reset();
+}
+
+bool SetupPanelForm::holdsUserValues() const
+{
+    return m_userEdits->touched();
+}
+
+QString SetupPanelForm::heldText() const
+{
+    return tr("What is set in the %1 panel is not saved yet.").arg(windowTitle());
+}
+
+QString SetupPanelForm::addCaption() const
+{
+    return tr("Save It");
+}
+
+QString SetupPanelForm::addRefusal() const
+{
+    if (m_saveButton->isEnabled())
+        return {};
+    QWidget* shown = m_stack->currentWidget();
+    for (const auto& [page, entries] : m_entries)
+        if (page == shown && !entries->allTaken())
+            return entries->refusal();
+    if (!m_shownMessages.isEmpty())
+        return m_shownMessages.join(QLatin1Char('\n'));
+    return tr("The panel's Save is not available as it stands.");
+}
+
+bool SetupPanelForm::addHeld()
+{
+    if (!m_saveButton->isEnabled())
+        return false;
+    onSave();
+    // The dock takes the panel off its page once what it held is applied; a refusal leaves it.
+    return !isVisible();
+}
+
+void SetupPanelForm::dropHeld()
+{
+    onCancel();
 }
 
 int SetupPanelForm::getSelectedTab() const

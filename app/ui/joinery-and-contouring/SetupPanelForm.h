@@ -1,8 +1,10 @@
 #pragma once
 
+#include "Forms/IOpenSetup.h"
 #include "ui/dockable-tool-panel/AbstractDockablePanelForm.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <utility>
 #include <vector>
@@ -13,6 +15,7 @@ class PreviewLayout;
 class QPushButton;
 class QStackedWidget;
 class TabBar;
+class UserEditWatch;
 
 namespace render {
 class Board;
@@ -22,12 +25,23 @@ class Board;
 // stack, page 0 the empty "None", then Save and Cancel), the pages' signals wired to the panel,
 // and Save enabled while both the page and the preview are valid. The panel itself answers a
 // tab's choice, draws its preview, words its messages and lets go of the preview on Cancel.
-class SetupPanelForm : public AbstractDockablePanelForm
+// A way out of the project asks for what the user set and did not save.
+class SetupPanelForm : public AbstractDockablePanelForm, public IOpenSetup
 {
     Q_OBJECT
 public:
     int getSelectedTab() const;
     bool isSaveEnabled() const;
+
+    // A setup starts each time the dock shows the panel.
+    void onActivated() override;
+
+    bool holdsUserValues() const override;
+    QString heldText() const override;
+    QString addCaption() const override;
+    QString addRefusal() const override;
+    bool addHeld() override;
+    void dropHeld() override;
 
     // Puts the model's current board into the layout's preview; its render board there, or null
     // without a layout or a current board.
@@ -63,6 +77,7 @@ protected:
     // Once, from the panel's constructor; the panel then connects the tab bar to its own slot.
     void build(const Face& face);
     void showPage(int tabID);
+    void followMessages();
     void refreshSaveButton();
     bool shownPageTakesItsEntries() const;
 
@@ -84,4 +99,7 @@ protected:
     bool m_previewValid = true;
     // One per page: the fields of the page shown hold Save back while one refuses its text.
     std::vector<std::pair<QWidget*, EntryGuard*>> m_entries;
+    UserEditWatch* m_userEdits = nullptr;
+    // The lines the panel shows in the message strip, in the order written.
+    QStringList m_shownMessages;
 };

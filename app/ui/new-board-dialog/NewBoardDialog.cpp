@@ -237,8 +237,16 @@ int NewBoardDialog::materialId() const
 
 void NewBoardDialog::setBoardDim(const geometry::Vec3& dimensions)
 {
-    if (m_orientationWidget->setDimensions(dimensions))
+    if (showSizes(dimensions))
         verifyBoardSettings();
+}
+
+bool NewBoardDialog::showSizes(const geometry::Vec3& sizes)
+{
+    m_showingSizes = true;
+    const bool changed = m_orientationWidget->setDimensions(sizes);
+    m_showingSizes = false;
+    return changed;
 }
 
 void NewBoardDialog::getBoardDim(geometry::Vec3& dimensions) const
@@ -427,18 +435,24 @@ void NewBoardDialog::setDefaultDimensions()
     if (!material)
         return;
     const double side = inProject(kDefaultSideInches, eUnits::eImperial);
-    m_orientationWidget->setDimensions({inProject(material->thickness(), material->units()), side, side});
+    showSizes({inProject(material->thickness(), material->units()), side, side});
 }
 
 void NewBoardDialog::watchTypedSizes()
 {
-    // Only keys change a line edit's text with textEdited: the dialog's own settings do not.
     const char* const fields[] = {"heightSpinBox", "widthSpinBox", "depthSpinBox"};
     for (int axis = 0; axis < int(m_typedSizes.size()); ++axis) {
         auto* field = m_orientationWidget->findChild<FractionSpinBox*>(QLatin1String(fields[axis]));
-        QLineEdit* line = field ? field->findChild<QLineEdit*>() : nullptr;
-        if (line)
+        if (!field)
+            continue;
+        // Keys typed, even the value the field already holds.
+        if (QLineEdit* line = field->findChild<QLineEdit*>())
             connect(line, &QLineEdit::textEdited, this, [this, axis] { m_typedSizes[axis] = true; });
+        // A step of the arrow keys or the wheel and a paste change the value without a key typed.
+        connect(field, qOverload<double>(&QDoubleSpinBox::valueChanged), this, [this, axis] {
+            if (!m_showingSizes)
+                m_typedSizes[axis] = true;
+        });
     }
 }
 
@@ -509,7 +523,7 @@ void NewBoardDialog::onMaterialChanged()
     if (const std::unique_ptr<CMaterial> material = loadMaterial(materialId())) {
         const geometry::Vec3 size = boardDim();
         const double height = heightTyped ? component(size, 0) : inProject(material->thickness(), material->units());
-        m_orientationWidget->setDimensions({height, component(size, 1), component(size, 2)});
+        showSizes({height, component(size, 1), component(size, 2)});
     }
     // The material's directions put its thickness in the height; a typed height says the
     // entered sizes know better.

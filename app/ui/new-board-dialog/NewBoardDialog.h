@@ -90,8 +90,12 @@ private:
     void onAddBoardClicked();
     void onBoardNameChanged();
     void onMaterialChanged();
-    // Marks a size field as typed at its first key: a material picked later leaves it.
+    // Marks a size field as the user's at the first key typed into it and at every change of its
+    // value the dialog did not make (the arrow keys, the wheel, a paste): a material picked later
+    // leaves it.
     void watchTypedSizes();
+    // Shows the sizes as the dialog's own, not the user's.
+    bool showSizes(const geometry::Vec3& sizes);
     void inform(const QString& text);
 
     std::string m_name;
@@ -107,7 +111,9 @@ private:
     QPushButton* m_cancelButton = nullptr;
     QPushButton* m_addButton = nullptr;
     EntryGuard* m_entries = nullptr;
-    // Which of height, width and depth the user typed: a material picked later fills only the
+    // Which of height, width and depth the user set: a material picked later fills only the
     // others.
     std::array<bool, 3> m_typedSizes{};
+    // While the dialog itself puts sizes into the fields.
+    bool m_showingSizes = false;
 };

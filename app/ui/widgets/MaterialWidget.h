@@ -9,6 +9,7 @@ class RecentMaterialListWidget;
 
 // The choice of a board's material among the ones used recently, kept across sessions in the
 // settings store; the owner's "Select Material" button opens the choice among all materials.
+// The rows offer the project's own unit's stock first: a metric job starts on a metric sheet.
 class MaterialWidget : public QWidget
 {
     Q_OBJECT
@@ -28,6 +29,11 @@ public slots:
 
 private:
     void onMaterialSelected(int materialId);
+    // The stored list's rows, its oldest entry checked on top.
+    void showRecent(const QList<QVariant>& recent);
+    // The rows in the project's unit first (from the stored list, else the table's first
+    // sheets in that unit), then the other recent ones; the top row checked.
+    void showOwnUnitFirst(const QList<QVariant>& recent);
 
     Private::RecentMaterialListWidget* m_list = nullptr;
 };
