@@ -311,7 +311,10 @@ bool ProjectForm::updateProjectInformation(QString* refusal)
     const bool wasOwnApply = m_ownApply;
     m_ownApply = true;
     std::list<std::string> messages;
+    // The panel's own edit: it is the text typed, and passes the door that takes typed text.
+    PendingEdits::beginOwnEdit();
     const bool done = CController::getController()->executeCommand(command, &messages);
+    PendingEdits::endOwnEdit();
     m_ownApply = wasOwnApply;
     if (!done && refusal) {
         QStringList lines;

@@ -13,6 +13,9 @@ public:
     // Whether the focused editor holds typed text not applied yet (its own undo then owns the
     // undo keys).
     virtual bool holdsPendingEdit() const = 0;
+    // Lets go of what the last editor holds and of every refused text: the panel or sheet shows
+    // the model's values again.
+    virtual void dropPendingEdit() = 0;
 
 protected:
     ~IPendingEdit() = default;

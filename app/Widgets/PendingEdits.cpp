@@ -34,6 +34,12 @@ QPointer<QWidget>& lastPanel()
     return panel;
 }
 
+int& ownEdits()
+{
+    static int depth = 0;
+    return depth;
+}
+
 const char* const kNoEditor = "pendingEditsNoEditor";
 
 bool isNoEditor(const QWidget* widget)
@@ -108,6 +114,27 @@ bool focusHoldsTypedText()
     return pending && pending->holdsPendingEdit();
 }
 
+void forgetEditor()
+{
+    lastEditor() = nullptr;
+    lastPanel() = nullptr;
+}
+
+void beginOwnEdit()
+{
+    ++ownEdits();
+}
+
+void endOwnEdit()
+{
+    --ownEdits();
+}
+
+bool applyingOwnEdit()
+{
+    return ownEdits() > 0;
+}
+
 bool isEditor(const QWidget* widget)
 {
     const QWidget* current = editor();
@@ -123,8 +150,17 @@ QString refusalText(const QString& reason)
 
 QString droppedText(const QString& reason)
 {
-    return QCoreApplication::translate("PendingEdits", "The field being edited could not be taken and is not kept:\n%1")
+    return QCoreApplication::translate("PendingEdits",
+                                       "The field being edited cannot be taken:\n%1\n\nPress \"Return to the "
+                                       "Field\" to mend it there, nothing else done; or \"Drop the Text\" to let "
+                                       "what was typed go and carry on.")
         .arg(reason);
+}
+
+QStringList dropChoices()
+{
+    return {QCoreApplication::translate("PendingEdits", "Return to the Field"),
+            QCoreApplication::translate("PendingEdits", "Drop the Text")};
 }
 
 } // namespace PendingEdits

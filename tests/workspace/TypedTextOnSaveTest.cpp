@@ -27,6 +27,7 @@
 #include "Widgets/CalculatorSpinBox.h"
 #include "Widgets/Spreadsheet/ISHView.h"
 #include "Widgets/Spreadsheet/SHModel.h"
+#include "commands/ActionDetails.h"
 #include "commands/CSelectItemsCommand.h"
 #include "commands/CUpdateAssemblyCommand.h"
 
@@ -554,7 +555,9 @@ INSTANTIATE_TEST_SUITE_P(Fields, RefusedByEveryRoute, ::testing::ValuesIn(everyU
 
 // The panel turns to another item, by a pick in the tree or by an undo of the selection: a name
 // typed is applied to the item it was typed for; a length whose row no longer agrees is named in a
-// box as not kept, never dropped without a word.
+// box, never dropped without a word. Going back leaves the panel on the field with its text, the
+// pick or the undo not made; dropping the text lets the pick go ahead, and the undo takes back only
+// the typing, not the step before.
 TEST_F(TypedText, TheTextTypedIsTakenOrNamedWhenThePanelTurnsToAnotherItem)
 {
     auto* tree = window->navigator()->view();
@@ -571,6 +574,7 @@ TEST_F(TypedText, TheTextTypedIsTakenOrNamedWhenThePanelTurnsToAnotherItem)
         ASSERT_TRUE(undo->isEnabled());
         QTest::mouseClick(undo, Qt::LeftButton);
     };
+    enum class Answer { None, GoBack, Drop };
     struct Row
     {
         const char* name;
@@ -579,33 +583,69 @@ TEST_F(TypedText, TheTextTypedIsTakenOrNamedWhenThePanelTurnsToAnotherItem)
         std::function<void()> turn;
         // Empty when the text is taken.
         QString reason;
+        Answer answer;
+        // Where the panel stands afterwards.
+        const ItemIdentifier* shown;
     };
     const Row rows[] = {
-        {"name, tree pick", "nameLineEdit", "Side renamed", [&] { pickInTree(shop::kTop); }, {}},
-        {"depth, tree pick", "doubleSpinBoxDepth", "20", [&] { pickInTree(shop::kTop); },
-         "\"Back\" is not \"Front\" plus \"Depth\"."},
-        {"depth, undo of the selection", "doubleSpinBoxDepth", "20", undoBySideBar,
-         "\"Back\" is not \"Front\" plus \"Depth\"."},
+        {"name, tree pick", "nameLineEdit", "Side renamed", [&] { pickInTree(shop::kTop); }, {}, Answer::None,
+         &shop::kTop},
+        {"depth, tree pick, back to the field", "doubleSpinBoxDepth", "20", [&] { pickInTree(shop::kTop); },
+         "\"Back\" is not \"Front\" plus \"Depth\".", Answer::GoBack, &shop::kSide},
+        {"depth, tree pick, text dropped", "doubleSpinBoxDepth", "20", [&] { pickInTree(shop::kTop); },
+         "\"Back\" is not \"Front\" plus \"Depth\".", Answer::Drop, &shop::kTop},
+        {"depth, undo of the selection, back to the field", "doubleSpinBoxDepth", "20", undoBySideBar,
+         "\"Back\" is not \"Front\" plus \"Depth\".", Answer::GoBack, &shop::kSide},
+        {"depth, undo of the selection, text dropped", "doubleSpinBoxDepth", "20", undoBySideBar,
+         "\"Back\" is not \"Front\" plus \"Depth\".", Answer::Drop, &shop::kSide},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        prompt->warnings.clear();
+        // What the row before went back to is dropped as the panel turns.
+        prompt->answers = {1};
         panelOf<BoardForm>(&shop::kTop);
-        QWidget* field = editorIn<QWidget>(panelOf<BoardForm>(&shop::kSide), row.editor);
+        auto* panel = panelOf<BoardForm>(&shop::kSide);
+        prompt->warnings.clear();
+        prompt->questions.clear();
+        prompt->answers.clear();
+        if (row.answer == Answer::Drop)
+            prompt->answers = {1};
+        QWidget* field = editorIn<QWidget>(panel, row.editor);
         ASSERT_NE(field, nullptr);
+        const double depth = model()->getEntityFromId(shop::kSide)->getDimensions().z;
+        const int commands = controller->commandCounter();
         typeOver(field, row.keys);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        if (row.answer != Answer::None)
+            field->setFocus();
         row.turn();
-        ASSERT_NE(window->itemFormController()->currentForm(), nullptr);
+        auto* now = dynamic_cast<BoardForm*>(window->itemFormController()->currentForm());
+        ASSERT_NE(now, nullptr);
+        EXPECT_EQ(model()->getCurrentItem(), model()->getEntityFromId(*row.shown));
+        EXPECT_TRUE(prompt->warnings.empty()) << warningTexts().toStdString();
         if (row.reason.isEmpty()) {
-            EXPECT_TRUE(prompt->warnings.empty()) << warningTexts().toStdString();
+            EXPECT_TRUE(prompt->questions.empty());
             EXPECT_EQ(model()->getEntityFromId(shop::kSide)->getName(), row.keys.toStdString());
             continue;
         }
-        ASSERT_EQ(prompt->warnings.size(), 1u) << "a word, not a silent loss";
-        const QString said = prompt->warnings.front().text;
-        EXPECT_TRUE(said.startsWith("The field being edited could not be taken and is not kept:")) << said.toStdString();
-        EXPECT_TRUE(said.contains(row.reason)) << said.toStdString();
+        ASSERT_EQ(prompt->questions.size(), 1u) << "a word, not a silent loss";
+        const auto& asked = prompt->questions.front();
+        EXPECT_TRUE(asked.text.startsWith("The field being edited cannot be taken:")) << asked.text.toStdString();
+        EXPECT_TRUE(asked.text.contains(row.reason)) << asked.text.toStdString();
+        EXPECT_EQ(asked.buttons, QStringList({"Return to the Field", "Drop the Text"}));
+        EXPECT_DOUBLE_EQ(model()->getEntityFromId(shop::kSide)->getDimensions().z, depth) << "nothing refused applied";
+        if (row.answer == Answer::GoBack) {
+            EXPECT_EQ(now, panel);
+            EXPECT_EQ(controller->commandCounter(), commands) << "neither the pick nor the undo was made";
+            EXPECT_TRUE(field->hasFocus()) << "the cursor is back in the field";
+            EXPECT_EQ(static_cast<CalculatorSpinBox*>(field)->text(), row.keys) << "with its text";
+        } else {
+            EXPECT_NE(static_cast<CalculatorSpinBox*>(editorIn<QWidget>(now, row.editor))->text(), row.keys)
+                << "the text is let go";
+            if (row.shown == &shop::kSide) {
+                EXPECT_EQ(controller->commandCounter(), commands) << "the undo took back the typing only";
+            }
+        }
     }
 }
 
@@ -693,11 +733,15 @@ TEST_F(TypedText, AReloadLeavesTheTextBeingTyped)
         const bool isName = field == name;
         SCOPED_TRACE(isName ? "name" : "height");
         typeOver(field, isName ? "Base renamed" : "700");
-        // The assembly's notes changed from elsewhere: the panel reloads the assembly.
-        auto* elsewhere = new CUpdateAssemblyCommand(static_cast<CAssembly*>(model()->getEntityFromId(shop::kBase)), 0);
+        // The assembly's notes changed from elsewhere, announced as a change: the panel reloads the
+        // assembly. (A command would take the typed text first.)
+        auto* assembly = static_cast<CAssembly*>(model()->getEntityFromId(shop::kBase));
         const QString notes = isName ? "first" : "second";
-        elsewhere->notes = notes.toStdString();
-        ASSERT_TRUE(controller->executeCommand(elsewhere, nullptr));
+        assembly->setAssemblyNotes(notes.toStdString());
+        auto details = std::make_shared<ActionDetails>();
+        details->actionType = ActionDetails::eUpdateAction;
+        details->setIdentifier(shop::kBase);
+        controller->emitModelChanged({CActionInfo(eAssemblyItem, details)});
         EXPECT_EQ(editorIn<QTextEdit>(panel, "textEdit")->toPlainText(), notes) << "the panel reloaded";
         EXPECT_EQ(isName ? name->text() : height->text(), isName ? "Base renamed" : "700");
         EXPECT_TRUE(field->hasFocus());

@@ -1,6 +1,7 @@
 // A board picked by a click in a 3D view turns the property panel to it: the text typed into the
 // panel for the board shown before is taken first, as Return takes it, or named in a box when it
-// is refused; either way the pick goes ahead. Two shelves side by side seen from above, clicked
+// is refused: going back leaves the panel on the field, the pick not made; dropping the text lets
+// the pick go ahead. Two shelves side by side seen from above, clicked
 // where each one shows.
 
 #include "EngineWorkspaceFixture.h"
@@ -24,6 +25,7 @@
 #include <OgreCamera.h>
 #include <OgreViewport.h>
 
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -147,6 +149,8 @@ TEST_F(TypedTextBeforeAViewPick, TheTypedTextIsTakenOrNamedAndThePickGoesAhead)
         // Empty when the text is taken, which gives the depth.
         QString reason;
         double depth;
+        // For a refused text: the user goes back to the field rather than dropping it.
+        bool goBack = false;
     };
     const Row rows[] = {
         {"depth and back typed, the back not left", {{"doubleSpinBoxDepth", "200"}, {"doubleSpinBoxBack", "200"}},
@@ -156,12 +160,16 @@ TEST_F(TypedTextBeforeAViewPick, TheTypedTextIsTakenOrNamedAndThePickGoesAhead)
         {"depth alone, left by Tab", {{"doubleSpinBoxDepth", "20"}}, true, "\"Back\" is not \"Front\" plus \"Depth\"", 0},
         {"depth alone, not left", {{"doubleSpinBoxDepth", "20"}}, false, "\"Back\" is not \"Front\" plus \"Depth\"",
          0},
+        {"depth alone, not left, back to the field", {{"doubleSpinBoxDepth", "20"}}, false,
+         "\"Back\" is not \"Front\" plus \"Depth\"", 0, true},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         prompt->warnings.clear();
+        prompt->questions.clear();
         clickInView(kLeft);
         ASSERT_EQ(shownName(), "Left");
+        prompt->answers = {row.goBack ? 0 : 1};
         const double before = boardOf(kLeft)->getDimensions().z;
         for (std::size_t step = 0; step < row.typed.size(); ++step) {
             QWidget* field = fieldOfPanel<QWidget>(row.typed[step].first);
@@ -171,6 +179,17 @@ TEST_F(TypedTextBeforeAViewPick, TheTypedTextIsTakenOrNamedAndThePickGoesAhead)
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         }
         clickInView(kRight);
+        if (row.goBack) {
+            ASSERT_EQ(prompt->questions.size(), 1u) << "a word, not a silent loss";
+            EXPECT_EQ(shownName(), "Left") << "the pick was not made";
+            EXPECT_EQ(model()->getCurrentItem(), boardOf(kLeft));
+            auto* depth = fieldOfPanel<QWidget>("doubleSpinBoxDepth");
+            EXPECT_TRUE(depth->hasFocus()) << "the cursor is back in the field";
+            EXPECT_EQ(qobject_cast<QAbstractSpinBox*>(depth)->text(), QStringLiteral("20")) << "with its text";
+            // Dropped on the next pick, so that the rows after start afresh.
+            prompt->answers = {1};
+            clickInView(kRight);
+        }
         EXPECT_EQ(shownName(), "Right") << "the pick went ahead";
         EXPECT_DOUBLE_EQ(boardOf(kLeft)->getDimensions().z, row.reason.isEmpty() ? row.depth : before);
         if (row.reason.isEmpty()) {
@@ -179,9 +198,9 @@ TEST_F(TypedTextBeforeAViewPick, TheTypedTextIsTakenOrNamedAndThePickGoesAhead)
             EXPECT_EQ(stored("SELECT board_depth FROM board WHERE board_board_name = 'Left'").toDouble(), row.depth);
             EXPECT_EQ(stored("SELECT board_depth FROM board WHERE board_board_name = 'Right'").toDouble(), 300.0);
         } else {
-            ASSERT_EQ(prompt->warnings.size(), 1u) << "a word, not a silent loss";
-            const QString said = prompt->warnings.front().text;
-            EXPECT_TRUE(said.startsWith("The field being edited could not be taken and is not kept:")) << said.toStdString();
+            ASSERT_FALSE(prompt->questions.empty()) << "a word, not a silent loss";
+            const QString said = prompt->questions.front().text;
+            EXPECT_TRUE(said.startsWith("The field being edited cannot be taken:")) << said.toStdString();
             EXPECT_TRUE(said.contains(row.reason)) << said.toStdString();
         }
         // The view is not left as if the button were held: the pointer moved over it turns

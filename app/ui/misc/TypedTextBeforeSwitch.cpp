@@ -2,20 +2,44 @@
 
 #include "commands/CController.h"
 #include "commands/IUserPrompt.h"
+#include "Widgets/IPendingEdit.h"
 #include "Widgets/PendingEdits.h"
 
 #include <QCoreApplication>
+#include <QPointer>
+#include <QWidget>
 
 namespace TypedTextBeforeSwitch {
 
-bool take()
+namespace {
+
+void goBackTo(QWidget* editor)
 {
+    if (!editor || !editor->isVisible())
+        return;
+    editor->window()->activateWindow();
+    editor->setFocus(Qt::OtherFocusReason);
+}
+
+} // namespace
+
+Outcome take()
+{
+    const QPointer<QWidget> editor = PendingEdits::editor();
     QString reason;
     if (PendingEdits::applyFocused(reason))
-        return true;
-    CController::getController()->prompt().warn(QCoreApplication::translate("TypedTextBeforeSwitch", "Plankvane 3D"),
-                                                PendingEdits::droppedText(reason));
-    return false;
+        return Outcome::Taken;
+    const int answer = CController::getController()->prompt().ask(
+        QCoreApplication::translate("TypedTextBeforeSwitch", "Plankvane 3D"), PendingEdits::droppedText(reason),
+        PendingEdits::dropChoices(), PendingEdits::GoBackToTheField, PendingEdits::GoBackToTheField);
+    if (answer != PendingEdits::DropTheText) {
+        goBackTo(editor);
+        return Outcome::WentBack;
+    }
+    if (IPendingEdit* pending = PendingEdits::aroundEditor())
+        pending->dropPendingEdit();
+    PendingEdits::forgetEditor();
+    return Outcome::Dropped;
 }
 
 } // namespace TypedTextBeforeSwitch
