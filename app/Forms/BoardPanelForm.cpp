@@ -174,8 +174,27 @@ GeneralDimLocWidget* BoardPanelForm::focusedSection() const
     return GeneralDimLocWidget::focusedOf({m_nameWidget, m_sizeWidget, m_notesWidget});
 }
 
+void BoardPanelForm::applySection(GeneralDimLocWidget* edited)
+{
+    if (CBoard* board = currentBoard()) {
+        if (edited != m_sizeWidget)
+            BoardPanelSupport::loadBox(*m_sizeWidget, *board);
+        if (edited != m_nameWidget)
+            m_nameWidget->m_name = QString::fromStdString(board->getName());
+        if (edited != m_notesWidget)
+            m_notesWidget->m_notes = QString::fromStdString(board->getBoardNotes());
+    }
+    VerifyAndApply();
+    CBoard* board = currentBoard();
+    if (board && edited != m_sizeWidget)
+        BoardPanelSupport::showItemBox(*m_sizeWidget, *board);
+}
+
 bool BoardPanelForm::applyFocusedEditor(QString& reason)
 {
+    // A size left refused while the user typed elsewhere in the panel stands first.
+    if (!BoardPanelSupport::refusedSizeBesides(*m_sizeWidget, focusedSection(), reason))
+        return false;
     GeneralDimLocWidget* section = focusedSection();
     return !section || section->applyFocusedEdit(reason);
 }

@@ -44,6 +44,10 @@ protected:
     virtual CBoard* currentBoard(ItemIdentifier* identifier = nullptr) const = 0;
     bool applyFocusedEditor(QString& reason) override;
     void onThicknessChanged();
+    // Applies the edit of that section alone: the other sections give the board's own values, so
+    // that a size refused or left disagreeing is never written with a name or notes. After a
+    // name or notes edit the panel shows what the model holds.
+    void applySection(GeneralDimLocWidget* edited);
 
     // The sections in the panels' order, each added to the panel's layout; those returning a
     // layout hand back the section's own, named by the caller, for its spacing and margins.

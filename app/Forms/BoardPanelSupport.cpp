@@ -1,6 +1,8 @@
 #include "Forms/BoardPanelSupport.h"
 
 #include "Forms/GeneralDimLocWidget.h"
+#include "Widgets/CalculatorSpinBox.h"
+#include "Widgets/PendingEdits.h"
 #include "Shell/ApplicationSettings.h"
 #include "Model/CoordinatesConversionUtils.h"
 
@@ -98,4 +100,27 @@ void BoardPanelSupport::warnOfAttributes()
         QCoreApplication::translate(
             "BoardPanelSupport",
             "Warning: This board has attributes and changing its size may have unexpected results."));
+}
+
+bool BoardPanelSupport::refusedSizeBesides(const GeneralDimLocWidget& size, const GeneralDimLocWidget* typedIn,
+                                           QString& reason)
+{
+    if (typedIn == &size || !size.isVisible())
+        return true;
+    const QStringList problems = size.rowProblems();
+    if (problems.isEmpty())
+        return true;
+    reason = problems.join(QLatin1Char('\n'));
+    return false;
+}
+
+void BoardPanelSupport::showItemBox(GeneralDimLocWidget& size, const IEntity& item)
+{
+    const QWidget* editor = PendingEdits::editor();
+    for (CalculatorSpinBox* field : size.lengthFields())
+        if (field != editor && !field->isAncestorOf(editor))
+            field->dropRefusal();
+    loadBox(size, item);
+    size.UpdateUI();
+    size.SetAllGreen();
 }

@@ -749,3 +749,71 @@ TEST_F(TypedText, AReloadLeavesTheTextBeingTyped)
     QTest::keyClick(height, Qt::Key_Return);
     EXPECT_EQ(height->value(), 700);
 }
+
+// A depth typed and refused by the save (its row no longer adds up), then the name or the notes of
+// the same panel edited and committed: only that field is applied, the save then goes through, and
+// the panel shows what the database holds, never a side the model does not hold.
+TEST_F(TypedText, ARenameAfterARefusedLengthStoresOnlyTheName)
+{
+    struct Row
+    {
+        const char* name;
+        const ItemIdentifier* item;
+        bool board;
+        const char* field; // the name or the notes editor
+        QString text;
+        QString table;
+        QString nameColumn;
+        QString textColumn;
+    };
+    const Row rows[] = {
+        {"assembly rename", &shop::kBase, false, "nameLineEdit", "Q", "assembly", "assembly_assembly_name",
+         "assembly_assembly_name"},
+        {"assembly notes", &shop::kBase, false, "textEdit", "Glue it", "assembly", "assembly_assembly_name",
+         "assembly_assembly_notes"},
+        {"board rename", &shop::kSide, true, "nameLineEdit", "Q", "board", "board_board_name", "board_board_name"},
+        {"board notes", &shop::kSide, true, "textEdit", "Glue it", "board", "board_board_name", "board_board_notes"},
+    };
+    const auto storedNow = [this](const QString& sql) { return read(application.database().path(), sql); };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        prompt->warnings.clear();
+        prompt->notes.clear();
+        const QString name = QString::fromStdString(model()->getEntityFromId(*row.item)->getName());
+        const QString where = QStringLiteral(" FROM %1 WHERE %2 = '%3'").arg(row.table, row.nameColumn);
+        const QString sizeSql = "SELECT " + row.table + "_depth" + where;
+        QWidget* panel = row.board ? static_cast<QWidget*>(panelOf<BoardForm>(row.item))
+                                   : static_cast<QWidget*>(panelOf<AssemblyForm>(row.item));
+        auto* depth = editorIn<CalculatorSpinBox>(panel, "doubleSpinBoxDepth");
+        auto* back = editorIn<CalculatorSpinBox>(panel, "doubleSpinBoxBack");
+        ASSERT_NE(depth, nullptr);
+        ASSERT_NE(back, nullptr);
+        const QString storedDepth = storedNow(sizeSql.arg(name));
+        const double backBefore = back->value();
+        typeOver(depth, "777");
+        QTest::keyClick(depth, Qt::Key_S, Qt::ControlModifier);
+        ASSERT_EQ(prompt->warnings.size(), 1u) << "the save is refused with its reason";
+        EXPECT_FALSE(savedSuccessfully());
+
+        QWidget* field = editorIn<QWidget>(panel, row.field);
+        ASSERT_NE(field, nullptr);
+        typeOver(field, row.text);
+        if (qobject_cast<QLineEdit*>(field))
+            QTest::keyClick(field, Qt::Key_Return);
+        else
+            editorIn<QLineEdit>(panel, "nameLineEdit")->setFocus(); // the notes are taken when left
+        const QString storedName = row.field == QLatin1String("nameLineEdit") ? row.text : name;
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
+        EXPECT_TRUE(savedSuccessfully()) << warningTexts().toStdString();
+        EXPECT_EQ(storedNow("SELECT " + row.textColumn + where.arg(storedName)), row.text) << "the field edited";
+        EXPECT_EQ(storedNow(sizeSql.arg(storedName)), storedDepth) << "and nothing else";
+        EXPECT_EQ(depth->value(), storedDepth.toDouble()) << "the panel shows what is stored";
+        EXPECT_EQ(back->value(), backBefore) << "the back side is the model's";
+        if (row.field == QLatin1String("nameLineEdit")) {
+            // Named back, so that the next row finds the item by its name.
+            typeOver(field, name);
+            QTest::keyClick(field, Qt::Key_Return);
+            QTest::keyClick(field, Qt::Key_S, Qt::ControlModifier);
+        }
+    }
+}

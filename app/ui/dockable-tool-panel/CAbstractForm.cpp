@@ -71,6 +71,36 @@ bool CAbstractForm::holdsPendingEdit() const
     return true;
 }
 
+void CAbstractForm::dropPendingEdit()
+{
+    QWidget* editor = PendingEdits::editor();
+    PendingEdits::forgetEditor();
+    if (editor && isAncestorOf(editor)) {
+        if (QAbstractItemView* view = viewEditing(editor)) {
+            QWidget* cell = editor;
+            while (cell->parentWidget() != view->viewport())
+                cell = cell->parentWidget();
+            emit view->itemDelegate(view->currentIndex())->closeEditor(cell, QAbstractItemDelegate::RevertModelCache);
+        }
+        if (auto* line = qobject_cast<QLineEdit*>(editor))
+            line->setModified(false);
+        editor->clearFocus();
+    }
+    leaveNotVerified();
+    reloadShown();
+}
+
+void CAbstractForm::reloadShown()
+{
+    const QWidget* editor = PendingEdits::editor();
+    for (FractionSpinBox* field : findChildren<FractionSpinBox*>())
+        if (!editor || (field != editor && !field->isAncestorOf(editor)))
+            field->dropRefusal();
+    m_updating = true;
+    RealUpdate(GET_CONTROLLER()->accessModel(), eAllItems, nullptr);
+    m_updating = false;
+}
+
 bool CAbstractForm::applyFocusedEditor(QString& reason)
 {
     // The panels and sheets that tell nothing better (the joinery, contouring and hole setups,
@@ -175,7 +205,10 @@ void CAbstractForm::VerifyAndApply()
         enterNotVerified(messages);
         return;
     }
-    if (executeOwnCommand(command, messages)) {
+    PendingEdits::beginOwnEdit();
+    const bool applied = executeOwnCommand(command, messages);
+    PendingEdits::endOwnEdit();
+    if (applied) {
         leaveNotVerified();
         return;
     }

@@ -43,6 +43,8 @@ public:
     bool applyPendingEdit(QString& reason) override;
     // True unless the form tells better: its editors then keep the undo keys.
     bool holdsPendingEdit() const override;
+    // The last editor's text and every refused text let go: the form is loaded from the model.
+    void dropPendingEdit() override;
 
 public slots:
     virtual void setDefaults();
@@ -86,6 +88,9 @@ protected:
     // controller owns the command. True when it was applied.
     bool executeOwnCommand(ICommand* command, std::list<std::string>& messages);
     bool isUpdating() const { return m_updating; }
+    // The model's values shown again, as a change of source 0 shows them, the editor being typed
+    // in left as it is; every other refused length is let go.
+    void reloadShown();
     // Whether the form shows the model's values again when its edit is refused; the popups of
     // the 3D view stay as the user left them.
     virtual bool reloadsAfterRefusal() const;
