@@ -40,6 +40,7 @@
 #include "ui/library/AddToLibraryDialog.h"
 #include "ui/new-board-dialog/NewBoardDialog.h"
 #include "ui/misc/TypedTextBeforeSwitch.h"
+#include "Workspace/TypedTextDoor.h"
 
 #include <QAction>
 #include <QApplication>
@@ -123,6 +124,7 @@ PV_V21::PV_V21(ActionFactory& actions, QWidget* parent, Qt::WindowFlags flags)
     // Every command passes the one door for typed text first.
     CController::getController()->setPendingEditsGate(&m_pendingEditsGate);
     qApp->installEventFilter(new UndoKeysFilter(*this, {named("kUndoAction"), named("kRedoAction")}, this));
+    qApp->installEventFilter(new TypedTextDoor(*this, {named("kUndoAction"), named("kRedoAction")}, this));
 
     g_pMainWindoSharedInstance = this;
     IWorkspaceWindow::install(this);

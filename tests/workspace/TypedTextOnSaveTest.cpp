@@ -348,6 +348,24 @@ public:
         return texts.join(QLatin1Char('|'));
     }
 
+    // Every word that stopped a route: the door's question when a key or a click ran it, the
+    // route's own refusal when code triggered it.
+    QStringList refusalsSaid() const
+    {
+        QStringList texts;
+        for (const auto& question : prompt->questions)
+            texts << question.text;
+        for (const auto& warning : prompt->warnings)
+            texts << warning.text;
+        return texts;
+    }
+
+    static bool isRefusal(const QString& said)
+    {
+        return said.startsWith("The field being edited cannot be taken:")
+               || said.startsWith("The project was not saved, as the field being edited cannot be taken:");
+    }
+
     bool savedSuccessfully() const
     {
         return std::any_of(prompt->notes.begin(), prompt->notes.end(),
@@ -459,10 +477,9 @@ TEST_P(RefusedText, StopsTheSaveWithItsReason)
     const int commands = controller->commandCounter();
     typeOver(field, GetParam().keys);
     QTest::keyClick(field, Qt::Key_S, Qt::ControlModifier);
-    ASSERT_EQ(prompt->warnings.size(), 1u) << warningTexts().toStdString();
-    const QString said = prompt->warnings.front().text;
-    EXPECT_TRUE(said.startsWith("The project was not saved, as the field being edited cannot be taken:"))
-        << said.toStdString();
+    ASSERT_EQ(refusalsSaid().size(), 1) << refusalsSaid().join('|').toStdString();
+    const QString said = refusalsSaid().front();
+    EXPECT_TRUE(isRefusal(said)) << said.toStdString();
     EXPECT_TRUE(said.contains(GetParam().reason)) << said.toStdString();
     EXPECT_FALSE(savedSuccessfully());
     EXPECT_EQ(stored(GetParam().keptSql, original), kept) << "the database keeps what it had";
@@ -529,10 +546,9 @@ TEST_P(RefusedByEveryRoute, TheSaveStopsWithTheReason)
     ASSERT_NE(field, nullptr);
     typeOver(field, "777");
     leaveBy(GetParam().route);
-    ASSERT_EQ(prompt->warnings.size(), 1u) << warningTexts().toStdString();
-    const QString said = prompt->warnings.front().text;
-    EXPECT_TRUE(said.startsWith("The project was not saved, as the field being edited cannot be taken:"))
-        << said.toStdString();
+    ASSERT_EQ(refusalsSaid().size(), 1) << refusalsSaid().join('|').toStdString();
+    const QString said = refusalsSaid().front();
+    EXPECT_TRUE(isRefusal(said)) << said.toStdString();
     EXPECT_TRUE(said.contains(panel ? "\"Back\" is not \"Front\" plus \"Depth\"."
                                     : "\"Top\" must be \"Bottom\" plus \"Height\"."))
         << said.toStdString();
@@ -778,6 +794,7 @@ TEST_F(TypedText, ARenameAfterARefusedLengthStoresOnlyTheName)
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         prompt->warnings.clear();
+        prompt->questions.clear();
         prompt->notes.clear();
         const QString name = QString::fromStdString(model()->getEntityFromId(*row.item)->getName());
         const QString where = QStringLiteral(" FROM %1 WHERE %2 = '%3'").arg(row.table, row.nameColumn);
@@ -792,7 +809,7 @@ TEST_F(TypedText, ARenameAfterARefusedLengthStoresOnlyTheName)
         const double backBefore = back->value();
         typeOver(depth, "777");
         QTest::keyClick(depth, Qt::Key_S, Qt::ControlModifier);
-        ASSERT_EQ(prompt->warnings.size(), 1u) << "the save is refused with its reason";
+        ASSERT_EQ(refusalsSaid().size(), 1) << "the save is refused with its reason";
         EXPECT_FALSE(savedSuccessfully());
 
         QWidget* field = editorIn<QWidget>(panel, row.field);

@@ -5,6 +5,7 @@
 #include "Widgets/IPendingEdit.h"
 #include "Widgets/PendingEdits.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QPointer>
 #include <QWidget>
@@ -29,6 +30,9 @@ Outcome take()
     QString reason;
     if (PendingEdits::applyFocused(reason))
         return Outcome::Taken;
+    // A menu the route was chosen from goes before the box opens over the window.
+    while (QWidget* popup = QApplication::activePopupWidget())
+        popup->close();
     const int answer = CController::getController()->prompt().ask(
         QCoreApplication::translate("TypedTextBeforeSwitch", "Plankvane 3D"), PendingEdits::droppedText(reason),
         PendingEdits::dropChoices(), PendingEdits::GoBackToTheField, PendingEdits::GoBackToTheField);
