@@ -185,9 +185,6 @@ void BoardPanelForm::applySection(GeneralDimLocWidget* edited)
             m_notesWidget->m_notes = QString::fromStdString(board->getBoardNotes());
     }
     VerifyAndApply();
-    CBoard* board = currentBoard();
-    if (board && edited != m_sizeWidget)
-        BoardPanelSupport::showItemBox(*m_sizeWidget, *board);
 }
 
 bool BoardPanelForm::applyFocusedEditor(QString& reason)

@@ -45,8 +45,8 @@ protected:
     bool applyFocusedEditor(QString& reason) override;
     void onThicknessChanged();
     // Applies the edit of that section alone: the other sections give the board's own values, so
-    // that a size refused or left disagreeing is never written with a name or notes. After a
-    // name or notes edit the panel shows what the model holds.
+    // that a size refused or left disagreeing is never written with a name or notes; that size
+    // stays shown, refused, for the user to mend or drop.
     void applySection(GeneralDimLocWidget* edited);
 
     // The sections in the panels' order, each added to the panel's layout; those returning a

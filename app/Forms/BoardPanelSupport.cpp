@@ -1,8 +1,6 @@
 #include "Forms/BoardPanelSupport.h"
 
 #include "Forms/GeneralDimLocWidget.h"
-#include "Widgets/CalculatorSpinBox.h"
-#include "Widgets/PendingEdits.h"
 #include "Shell/ApplicationSettings.h"
 #include "Model/CoordinatesConversionUtils.h"
 
@@ -112,15 +110,4 @@ bool BoardPanelSupport::refusedSizeBesides(const GeneralDimLocWidget& size, cons
         return true;
     reason = problems.join(QLatin1Char('\n'));
     return false;
-}
-
-void BoardPanelSupport::showItemBox(GeneralDimLocWidget& size, const IEntity& item)
-{
-    const QWidget* editor = PendingEdits::editor();
-    for (CalculatorSpinBox* field : size.lengthFields())
-        if (field != editor && !field->isAncestorOf(editor))
-            field->dropRefusal();
-    loadBox(size, item);
-    size.UpdateUI();
-    size.SetAllGreen();
 }

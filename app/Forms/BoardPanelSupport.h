@@ -33,9 +33,6 @@ std::optional<CCL::BoundingBox> localBox(const GeneralDimLocWidget& widget, cons
 // The typed name made unique among the item's siblings and shown again; false when the item
 // takes no name check or the name is refused.
 bool takeUniqueName(GeneralDimLocWidget& nameWidget, const ItemIdentifier& identifier);
-// The item's box shown again in the size section, every refused length there let go but the one
-// being typed: after a name or notes edit the panel shows no side the model does not hold.
-void showItemBox(GeneralDimLocWidget& size, const IEntity& item);
 // True unless the size section holds rows that do not agree while the section being typed in
 // is another one (or none): the reason then names what the rows need.
 bool refusedSizeBesides(const GeneralDimLocWidget& size, const GeneralDimLocWidget* typedIn, QString& reason);

@@ -294,10 +294,6 @@ void ContainerItemForm::applySection(GeneralDimLocWidget* edited)
     m_applying = edited;
     VerifyAndApply();
     m_applying = m_sizeWidget;
-    // After a name or notes edit the panel shows what the model holds.
-    IEntity* item = currentItem(nullptr);
-    if (item && edited != m_sizeWidget)
-        BoardPanelSupport::showItemBox(*m_sizeWidget, *item);
 }
 
 ICommand* ContainerItemForm::atContainerLevel(ICommand* command, const ItemIdentifier& identifier) const

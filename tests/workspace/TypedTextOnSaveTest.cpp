@@ -9,8 +9,12 @@
 
 #include "../projects/ApplicationDatabase.h"
 #include "../support/SpinBoxTyping.h"
+#include "../ui/UrlCatcher.h"
 
 #include "Forms/AssemblyForm.h"
+#include "Model/CAssembly.h"
+#include "Widgets/PendingEdits.h"
+#include "Widgets/IPendingEdit.h"
 #include "Forms/BoardForm.h"
 #include "Forms/GeneralDimLocWidget.h"
 #include "PanelEditors.h"
@@ -31,6 +35,9 @@
 #include "commands/CSelectItemsCommand.h"
 #include "commands/CUpdateAssemblyCommand.h"
 
+#include <QDesktopServices>
+#include <QMenuBar>
+#include <QToolBar>
 #include <QAbstractItemView>
 #include <QDialog>
 #include <QFile>
@@ -358,6 +365,12 @@ public:
         for (const auto& warning : prompt->warnings)
             texts << warning.text;
         return texts;
+    }
+
+    bool saidARefusal() const
+    {
+        const QStringList said = refusalsSaid();
+        return std::any_of(said.begin(), said.end(), [](const QString& text) { return isRefusal(text); });
     }
 
     static bool isRefusal(const QString& said)
@@ -810,6 +823,8 @@ TEST_F(TypedText, ARenameAfterARefusedLengthStoresOnlyTheName)
         typeOver(depth, "777");
         QTest::keyClick(depth, Qt::Key_S, Qt::ControlModifier);
         ASSERT_EQ(refusalsSaid().size(), 1) << "the save is refused with its reason";
+        prompt->questions.clear();
+        prompt->warnings.clear();
         EXPECT_FALSE(savedSuccessfully());
 
         QWidget* field = editorIn<QWidget>(panel, row.field);
@@ -820,7 +835,16 @@ TEST_F(TypedText, ARenameAfterARefusedLengthStoresOnlyTheName)
         else
             editorIn<QLineEdit>(panel, "nameLineEdit")->setFocus(); // the notes are taken when left
         const QString storedName = row.field == QLatin1String("nameLineEdit") ? row.text : name;
+        EXPECT_EQ(model()->getEntityFromId(*row.item)->getDimensions().z, storedDepth.toDouble())
+            << "the model holds the depth it had";
+        EXPECT_EQ(depth->text(), QStringLiteral("777")) << "the refused depth stays shown, refused";
+        EXPECT_EQ(back->value(), backBefore) << "beside the back side the model holds";
+        // The save names the depth still refused; the user drops it, and the save goes through.
+        prompt->questions.clear();
+        prompt->answers = {1};
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
+        ASSERT_EQ(prompt->questions.size(), 1u);
+        EXPECT_TRUE(prompt->questions.front().text.contains("\"Back\" is not \"Front\" plus \"Depth\""));
         EXPECT_TRUE(savedSuccessfully()) << warningTexts().toStdString();
         EXPECT_EQ(storedNow("SELECT " + row.textColumn + where.arg(storedName)), row.text) << "the field edited";
         EXPECT_EQ(storedNow(sizeSql.arg(storedName)), storedDepth) << "and nothing else";
@@ -833,4 +857,277 @@ TEST_F(TypedText, ARenameAfterARefusedLengthStoresOnlyTheName)
             QTest::keyClick(field, Qt::Key_S, Qt::ControlModifier);
         }
     }
+}
+
+namespace {
+
+// One way the user runs an action of the workspace: a menu entry, a side-bar button or an entry
+// of a menu a side-bar button opens, or an entry of a view's context menu. Made from the live
+// window, so that an action added later has its row without anyone listing it.
+struct ActionRoute
+{
+    QString path;
+    QAction* action = nullptr; // null for a button without a menu
+    QMenu* menu = nullptr;     // the menu the entry is clicked in
+    QPushButton* button = nullptr;
+    bool contextMenu = false;
+};
+
+void addMenuEntries(std::vector<ActionRoute>& routes, QMenu* menu, const QString& path, bool contextMenu)
+{
+    for (QAction* action : menu->actions()) {
+        if (action->isSeparator())
+            continue;
+        const QString here = path + " > " + action->text().remove('&');
+        if (action->menu())
+            addMenuEntries(routes, action->menu(), here, contextMenu);
+        else
+            routes.push_back({here, action, menu, nullptr, contextMenu});
+    }
+}
+
+// Closes every dialog the action opens, however deep, until stopped.
+class DialogCloser
+{
+public:
+    DialogCloser()
+    {
+        QObject::connect(&m_poll, &QTimer::timeout, &m_poll, [] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                if (auto* dialog = qobject_cast<QDialog*>(modal))
+                    dialog->reject();
+                else
+                    modal->close();
+            }
+        });
+        m_poll.start(20);
+    }
+
+private:
+    QTimer m_poll;
+};
+
+} // namespace
+
+class TypedTextBeforeEveryAction : public TypedText
+{
+protected:
+    void SetUp() override
+    {
+        TypedText::SetUp();
+        catcher = std::make_unique<UrlCatcher>();
+        QDesktopServices::setUrlHandler(QStringLiteral("mailto"), catcher.get(), "open");
+    }
+    void TearDown() override
+    {
+        QDesktopServices::unsetUrlHandler(QStringLiteral("mailto"));
+        catcher.reset();
+        TypedText::TearDown();
+    }
+
+    std::vector<ActionRoute> menuBarAndSideBarRoutes() const
+    {
+        std::vector<ActionRoute> routes;
+        for (QAction* top : window->menuBar()->actions())
+            if (top->menu())
+                addMenuEntries(routes, top->menu(), top->text().remove('&'), false);
+        auto* bar = window->findChild<QToolBar*>(QStringLiteral("AppToolBar"));
+        EXPECT_NE(bar, nullptr);
+        if (!bar)
+            return routes;
+        for (QPushButton* button : bar->findChildren<QPushButton*>()) {
+            const QString path = "Side bar > " + (button->text().isEmpty() ? button->objectName() : button->text());
+            if (button->menu())
+                addMenuEntries(routes, button->menu(), path, false);
+            else
+                routes.push_back({path, nullptr, nullptr, button, false});
+        }
+        return routes;
+    }
+
+    // The entries of the context menu a view opens for what is selected now.
+    std::vector<ActionRoute> contextMenuRoutes(QMenu& menu)
+    {
+        menu.clear();
+        window->initViewsContextMenu(nullptr, &menu);
+        std::vector<ActionRoute> routes;
+        addMenuEntries(routes, &menu, QStringLiteral("View context menu"), true);
+        return routes;
+    }
+
+    // Every route the user can take at the moment: shown and enabled.
+    static bool runnable(const ActionRoute& route)
+    {
+        if (route.button)
+            return route.button->isVisible() && route.button->isEnabled();
+        return route.action->isVisible() && route.action->isEnabled();
+    }
+
+    void run(const ActionRoute& route)
+    {
+
+        if (route.button) {
+            QTest::mouseClick(route.button, Qt::LeftButton);
+        } else {
+            route.menu->popup(QPoint(0, 0));
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(route.menu));
+            QTest::mouseClick(route.menu, Qt::LeftButton, {}, route.menu->actionGeometry(route.action).center());
+        }
+        QCoreApplication::processEvents();
+        while (QWidget* popup = QApplication::activePopupWidget())
+            popup->close();
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top != window.get() && top->isVisible() && !qobject_cast<QMenu*>(top))
+                top->close();
+    }
+
+    // What is typed is let go, and the project loaded afresh, so that each row starts alike.
+    void startAfresh()
+    {
+        if (IPendingEdit* pending = PendingEdits::aroundEditor())
+            pending->dropPendingEdit();
+        PendingEdits::forgetEditor();
+        if (QWidget* focus = QApplication::focusWidget())
+            focus->clearFocus();
+        if (currentId() != original)
+            window->loadProjectById(original, false);
+        prompt->warnings.clear();
+        prompt->questions.clear();
+        prompt->notes.clear();
+        prompt->answers.clear();
+    }
+
+    bool isUndo(const ActionRoute& route) const
+    {
+        QAction* undo = named("kUndoAction");
+        return route.action == undo || (route.button && route.button->actions().contains(undo));
+    }
+
+    // A length the panel takes, then a name, neither ended by Return: the route stores both.
+    void expectTaken(const ActionRoute& route, int row)
+    {
+        SCOPED_TRACE(route.path.toStdString() + " (a length taken, then a name)");
+        startAfresh();
+        auto* panel = panelOf<ProjectForm>(&shop::kProject);
+        typeOver(editorIn<CalculatorSpinBox>(panel, "projectWidthSpinBox"), QString::number(2400 + row));
+        const QString name = QStringLiteral("Shop typed %1").arg(row);
+        typeOver(editorIn<QLineEdit>(panel, "projectNameEdit"), name);
+        if (!runnable(route))
+            return;
+        run(route);
+        EXPECT_FALSE(saidARefusal()) << refusalsSaid().join('|').toStdString();
+        if (currentId() == original) {
+            // Undo takes back what was typed as its own step; the rest holds the name now.
+            const std::string expected = isUndo(route) ? model()->getCurrentProject()->getName() : name.toStdString();
+            EXPECT_EQ(model()->getCurrentProject()->getName(), expected) << "taken before the action ran";
+            ASSERT_TRUE(controller->saveModel());
+        }
+        if (!isUndo(route)) {
+            EXPECT_EQ(stored("SELECT project_project_name FROM project WHERE project_id = %1", original), name)
+                << "and stored";
+        }
+        EXPECT_EQ(stored("SELECT project_width FROM project WHERE project_id = %1", original).toDouble(), 2400 + row);
+    }
+
+    // A length whose row no longer adds up, then a name, neither ended by Return: the route is
+    // stopped by a box that names the length, and the model is as it was.
+    void expectNamed(const ActionRoute& route)
+    {
+        SCOPED_TRACE(route.path.toStdString() + " (a length refused, then a name)");
+        startAfresh();
+        auto* panel = panelOf<AssemblyForm>(&shop::kBase);
+        const CAssembly* base = static_cast<CAssembly*>(model()->getEntityFromId(shop::kBase));
+        const double depth = base->getDimensions().z;
+        const std::string nameBefore = base->getName();
+        const QString name = QString::fromStdString(nameBefore) + "+";
+        const int commands = controller->commandCounter();
+        typeOver(editorIn<CalculatorSpinBox>(panel, "doubleSpinBoxDepth"), "777");
+        typeOver(editorIn<QLineEdit>(panel, "nameLineEdit"), name);
+        if (!runnable(route))
+            return;
+        run(route);
+        // One box, the door's, before anything the action would ask.
+        ASSERT_EQ(refusalsSaid().size(), 1) << refusalsSaid().join('|').toStdString();
+        EXPECT_TRUE(isRefusal(refusalsSaid().front())) << refusalsSaid().front().toStdString();
+        EXPECT_TRUE(refusalsSaid().front().contains("\"Back\" is not \"Front\" plus \"Depth\""))
+            << refusalsSaid().front().toStdString();
+        EXPECT_EQ(currentId(), original) << "the project stays open";
+        ASSERT_EQ(model()->getEntityFromId(shop::kBase), base);
+        // The name may be taken as the field is left for the menu or the button, by itself; the
+        // depth never, nor anything of the action.
+        const bool renamed = base->getName() != nameBefore;
+        if (renamed) {
+            EXPECT_EQ(base->getName(), name.toStdString());
+        }
+        EXPECT_EQ(controller->commandCounter(), commands + (renamed ? 1 : 0)) << "nothing else was applied";
+        EXPECT_EQ(base->getDimensions().z, depth);
+    }
+
+    // In the assembly's panel: a depth and its back typed so that the row adds up, then a name:
+    // the route stores both (an action that deletes the assembly takes them first, and its undo
+    // brings them back).
+    void expectTakenInAssembly(const ActionRoute& route, int row)
+    {
+        SCOPED_TRACE(route.path.toStdString() + " (a length taken, then a name)");
+        auto* panel = panelOf<AssemblyForm>(&shop::kBase);
+        const double front = editorIn<CalculatorSpinBox>(panel, "doubleSpinBoxFront")->value();
+        const double depth = 600 + row % 100;
+        typeOver(editorIn<CalculatorSpinBox>(panel, "doubleSpinBoxDepth"), QString::number(depth));
+        typeOver(editorIn<CalculatorSpinBox>(panel, "doubleSpinBoxBack"), QString::number(front + depth));
+        const QString name = QStringLiteral("Base typed %1").arg(row);
+        typeOver(editorIn<QLineEdit>(panel, "nameLineEdit"), name);
+        if (!runnable(route))
+            return;
+        const int typed = controller->commandCounter();
+        run(route);
+        EXPECT_FALSE(saidARefusal()) << refusalsSaid().join('|').toStdString();
+        // The name is taken as one step before the action runs; the action's own steps are taken
+        // back to see it (a delete, a rotation).
+        while (controller->commandCounter() > typed + 1 && controller->isUndoAvailable())
+            controller->Undo(false);
+        const IEntity* base = model()->getEntityFromId(shop::kBase);
+        ASSERT_NE(base, nullptr);
+        EXPECT_EQ(base->getName(), name.toStdString()) << "taken before the action ran";
+        EXPECT_EQ(base->getDimensions().z, depth);
+        ASSERT_TRUE(controller->saveModel());
+        EXPECT_EQ(read(application.database().path(),
+                       QStringLiteral("SELECT assembly_depth FROM assembly WHERE assembly_assembly_name = '%1'").arg(name))
+                      .toDouble(),
+                  depth)
+            << "and stored";
+    }
+
+    std::unique_ptr<UrlCatcher> catcher;
+    DialogCloser closer;
+};
+
+// Every action of the menus and the side bar, and of a view's context menu, run with a length
+// and then a name typed into a panel, neither ended by Return.
+TEST_F(TypedTextBeforeEveryAction, TakesWhatWasTypedOrNamesIt)
+{
+    const std::vector<ActionRoute> routes = menuBarAndSideBarRoutes();
+    ASSERT_GT(routes.size(), 40u) << "the menus and the side bar are found";
+    int row = 0;
+    for (const ActionRoute& route : routes) {
+        expectTaken(route, ++row);
+        expectNamed(route);
+    }
+    // A view's context menu is made when it opens, for the selection of that moment: the assembly.
+    QMenu menu;
+    for (std::size_t entry = 0;; ++entry) {
+        startAfresh();
+        panelOf<AssemblyForm>(&shop::kBase);
+        const std::vector<ActionRoute> entries = contextMenuRoutes(menu);
+        if (entry >= entries.size())
+            break;
+        expectNamed(entries[entry]);
+        startAfresh();
+        window->loadProjectById(original, false);
+        panelOf<AssemblyForm>(&shop::kBase);
+        const std::vector<ActionRoute> again = contextMenuRoutes(menu);
+        ASSERT_LT(entry, again.size());
+        expectTakenInAssembly(again[entry], ++row);
+        window->loadProjectById(original, false);
+    }
+    EXPECT_GT(row, static_cast<int>(routes.size())) << "the context menu has entries";
 }
