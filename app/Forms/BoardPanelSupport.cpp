@@ -105,9 +105,6 @@ bool BoardPanelSupport::refusedSizeBesides(const GeneralDimLocWidget& size, cons
 {
     if (typedIn == &size || !size.isVisible())
         return true;
-    const QStringList problems = size.rowProblems();
-    if (problems.isEmpty())
-        return true;
-    reason = problems.join(QLatin1Char('\n'));
-    return false;
+    reason = size.shownRefusal();
+    return reason.isEmpty();
 }

@@ -502,6 +502,11 @@ QStringList GeneralDimLocWidget::rowProblems() const
     return problems;
 }
 
+QString GeneralDimLocWidget::shownRefusal() const
+{
+    return m_entries ? m_entries->refusal() : QString();
+}
+
 void GeneralDimLocWidget::showRowProblem()
 {
     for (int row = 0; row < kRowCount; ++row) {

@@ -33,6 +33,7 @@
 #include "Widgets/Spreadsheet/SHModel.h"
 #include "commands/ActionDetails.h"
 #include "commands/CSelectItemsCommand.h"
+#include "commands/InsertUtilities.h"
 #include "commands/CUpdateAssemblyCommand.h"
 
 #include <QDesktopServices>
@@ -1130,4 +1131,72 @@ TEST_F(TypedTextBeforeEveryAction, TakesWhatWasTypedOrNamesIt)
         window->loadProjectById(original, false);
     }
     EXPECT_GT(row, static_cast<int>(routes.size())) << "the context menu has entries";
+}
+
+// A name typed, then a depth whose row no longer adds up: the side bar's Export names the depth
+// and writes nothing, rather than exporting over it.
+TEST_F(TypedText, ANameThenARefusedDepthStopTheSideBarsExport)
+{
+    auto* panel = panelOf<AssemblyForm>(&shop::kBase);
+    const double depth = model()->getEntityFromId(shop::kBase)->getDimensions().z;
+    typeOver(editorIn<QLineEdit>(panel, "nameLineEdit"), "Base named");
+    typeOver(editorIn<CalculatorSpinBox>(panel, "doubleSpinBoxDepth"), "777");
+    clickInPopup(sideBarSave(), "Export");
+    ASSERT_EQ(refusalsSaid().size(), 1) << refusalsSaid().join('|').toStdString();
+    EXPECT_TRUE(refusalsSaid().front().contains("\"Back\" is not \"Front\" plus \"Depth\""));
+    EXPECT_FALSE(QFile::exists(files->file)) << "no exchange file is written";
+    EXPECT_TRUE(std::none_of(prompt->notes.begin(), prompt->notes.end(),
+                             [](const auto& note) { return note.text.contains("successfully exported"); }));
+    EXPECT_EQ(model()->getEntityFromId(shop::kBase)->getDimensions().z, depth);
+    EXPECT_EQ(editorIn<CalculatorSpinBox>(panel, "doubleSpinBoxDepth")->text(), QStringLiteral("777"));
+}
+
+// The door's size made too tall for its assembly, the growth refused in the "Container
+// auto-resize" box, the size left refused in the panel: a rename typed then is applied alone.
+TEST_F(TypedText, ARenameAfterTheContainerGrowthWasRefusedIsKept)
+{
+    // The setting off: the growth is asked for.
+    const bool grows = Config::instance()->m_containerAutoResize;
+    Config::instance()->m_containerAutoResize = false;
+    QWidget* panel = nullptr;
+    ICommand* select = CSelectItemsCommand::create(shop::kFront, false);
+    ASSERT_TRUE(controller->executeCommand(select, nullptr));
+    panel = window->itemFormController()->currentForm();
+    ASSERT_NE(panel, nullptr);
+    const double height = model()->getEntityFromId(shop::kFront)->getDimensions().x;
+    typeOver(editorIn<CalculatorSpinBox>(panel, "doubleSpinBoxTop"), "1500");
+    prompt->answers = {0};
+    QTest::mouseClick(editorIn<QPushButton>(panel, "pushButtonHeight"), Qt::LeftButton);
+    ASSERT_EQ(prompt->questions.size(), 1u);
+    EXPECT_EQ(prompt->questions.front().title, QStringLiteral("Container auto-resize"));
+    ASSERT_EQ(model()->getEntityFromId(shop::kFront)->getDimensions().x, height) << "the growth was refused";
+    auto* name = editorIn<QLineEdit>(panel, "nameLineEdit");
+    typeOver(name, "Front renamed");
+    QTest::keyClick(name, Qt::Key_Return);
+    EXPECT_EQ(model()->getEntityFromId(shop::kFront)->getName(), "Front renamed");
+    EXPECT_EQ(model()->getEntityFromId(shop::kFront)->getDimensions().x, height);
+    EXPECT_EQ(prompt->questions.size(), 1u) << "the rename asks nothing of the size";
+    Config::instance()->m_containerAutoResize = grows;
+}
+
+// A command the program runs without a key or a click for the workspace to see (an insert by the
+// code, a drop of a library object) passes the controller's door: the typed text is named, and
+// going back leaves the model and the field as they were; dropping it lets the command run.
+TEST_F(TypedText, ACommandRunByTheCodeTakesOrNamesTheTypedText)
+{
+    auto* panel = panelOf<AssemblyForm>(&shop::kBase);
+    CProject* project = model()->getCurrentProject();
+    const int assemblies = project->assemblies().size();
+    auto* depth = editorIn<CalculatorSpinBox>(panel, "doubleSpinBoxDepth");
+    typeOver(depth, "777");
+    EXPECT_FALSE(InsertUtilities::configureInserted(eAssemblyItem, nullptr));
+    ASSERT_EQ(prompt->questions.size(), 1u);
+    EXPECT_TRUE(prompt->questions.front().text.contains("\"Back\" is not \"Front\" plus \"Depth\""));
+    EXPECT_EQ(project->assemblies().size(), assemblies) << "nothing was inserted";
+    EXPECT_TRUE(depth->hasFocus());
+    EXPECT_EQ(depth->text(), QStringLiteral("777"));
+    prompt->answers = {1};
+    EXPECT_TRUE(InsertUtilities::configureInserted(eAssemblyItem, nullptr));
+    EXPECT_EQ(project->assemblies().size(), assemblies + 1) << "dropped, the text lets the insert run";
+    EXPECT_NE(depth->text(), QStringLiteral("777"));
 }
