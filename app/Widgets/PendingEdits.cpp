@@ -105,7 +105,13 @@ bool applyFocused(QString& reason)
 {
     reason.clear();
     IPendingEdit* pending = aroundEditor();
-    return !pending || pending->applyPendingEdit(reason);
+    if (!pending)
+        return true;
+    // What the editor applies is the typed text itself: its commands pass the door.
+    beginOwnEdit();
+    const bool taken = pending->applyPendingEdit(reason);
+    endOwnEdit();
+    return taken;
 }
 
 bool focusHoldsTypedText()
