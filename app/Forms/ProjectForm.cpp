@@ -537,6 +537,13 @@ bool ProjectForm::holdsPendingEdit() const
 
 bool ProjectForm::applyFocusedEditor(QString& reason)
 {
+    // A size left refused, red, while the user typed elsewhere in the panel stands first.
+    for (FractionSpinBox* box : {m_heightBox, m_widthBox, m_depthBox}) {
+        if (!PendingEdits::isEditor(box) && !box->refusal().isEmpty()) {
+            reason = box->refusal();
+            return false;
+        }
+    }
     if (holdsTypedText(m_nameEdit))
         return applyName(&reason);
     if (holdsTypedText(m_notes)) {

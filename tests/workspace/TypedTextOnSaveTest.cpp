@@ -1200,3 +1200,19 @@ TEST_F(TypedText, ACommandRunByTheCodeTakesOrNamesTheTypedText)
     EXPECT_EQ(project->assemblies().size(), assemblies + 1) << "dropped, the text lets the insert run";
     EXPECT_NE(depth->text(), QStringLiteral("777"));
 }
+
+// The project's width left refused, red, and then its name typed: the side bar's Save names the
+// width rather than saving over it.
+TEST_F(TypedText, AProjectSizeLeftRefusedStopsTheSaveAfterANameTyped)
+{
+    auto* panel = panelOf<ProjectForm>(&shop::kProject);
+    const QString width = stored("SELECT project_width FROM project WHERE project_id = %1", original);
+    typeOver(editorIn<CalculatorSpinBox>(panel, "projectWidthSpinBox"), "abc");
+    typeOver(editorIn<QLineEdit>(panel, "projectNameEdit"), "Shop renamed");
+    clickInPopup(sideBarSave(), "Save");
+    ASSERT_EQ(refusalsSaid().size(), 1) << refusalsSaid().join('|').toStdString();
+    EXPECT_TRUE(refusalsSaid().front().contains("abc")) << refusalsSaid().front().toStdString();
+    EXPECT_FALSE(savedSuccessfully());
+    EXPECT_EQ(stored("SELECT project_width FROM project WHERE project_id = %1", original), width);
+    EXPECT_EQ(editorIn<CalculatorSpinBox>(panel, "projectWidthSpinBox")->text(), QStringLiteral("abc"));
+}
