@@ -201,3 +201,9 @@ bool BoardPanelForm::holdsPendingEdit() const
     const GeneralDimLocWidget* section = focusedSection();
     return section && section->holdsTypedText();
 }
+
+QWidget* BoardPanelForm::refusedEditor() const
+{
+    // The field a size refusal stands under, whichever field the user went on to.
+    return m_sizeWidget->shownRefusalField();
+}

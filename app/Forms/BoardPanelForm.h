@@ -27,6 +27,7 @@ class BoardPanelForm : public AbstractDockablePanelForm
 public:
     GeneralDimLocWidget* getDimLocWidget() const override;
     bool holdsPendingEdit() const override;
+    QWidget* refusedEditor() const override;
 
     eDimensionNames getThicknessDirection() const;
     eDimensionNames getGrainDirection() const;

@@ -387,3 +387,9 @@ bool ContainerItemForm::holdsPendingEdit() const
     const GeneralDimLocWidget* section = focusedSection();
     return section && section->holdsTypedText();
 }
+
+QWidget* ContainerItemForm::refusedEditor() const
+{
+    // The field a size refusal stands under, whichever field the user went on to.
+    return m_sizeWidget->shownRefusalField();
+}

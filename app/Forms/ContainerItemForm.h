@@ -54,6 +54,7 @@ public:
     QString getMessageGroup() const override;
     void ItemDeleteAction() override;
     bool holdsPendingEdit() const override;
+    QWidget* refusedEditor() const override;
 
 public slots:
     void setDefaults() override;

@@ -34,12 +34,15 @@
 #include "commands/ActionDetails.h"
 #include "commands/CSelectItemsCommand.h"
 #include "commands/InsertUtilities.h"
+#include "commands/MessageBoxPrompt.h"
 #include "commands/CUpdateAssemblyCommand.h"
 
 #include <QDesktopServices>
 #include <QMenuBar>
 #include <QToolBar>
+#include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QMessageBox>
 #include <QDialog>
 #include <QFile>
 #include <QLineEdit>
@@ -646,8 +649,6 @@ TEST_F(TypedText, TheTextTypedIsTakenOrNamedWhenThePanelTurnsToAnotherItem)
         const int commands = controller->commandCounter();
         typeOver(field, row.keys);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        if (row.answer != Answer::None)
-            field->setFocus();
         row.turn();
         auto* now = dynamic_cast<BoardForm*>(window->itemFormController()->currentForm());
         ASSERT_NE(now, nullptr);
@@ -1215,4 +1216,53 @@ TEST_F(TypedText, AProjectSizeLeftRefusedStopsTheSaveAfterANameTyped)
     EXPECT_FALSE(savedSuccessfully());
     EXPECT_EQ(stored("SELECT project_width FROM project WHERE project_id = %1", original), width);
     EXPECT_EQ(editorIn<CalculatorSpinBox>(panel, "projectWidthSpinBox")->text(), QStringLiteral("abc"));
+}
+
+// The program's own box, clicked as the user clicks it: a depth refused, then a pick in the tree.
+// "Return to the Field" leaves the panel on the field with its text; "Drop the Text" lets the
+// pick go ahead.
+TEST_F(TypedText, TheRealBoxGoesBackToTheFieldOrDropsTheText)
+{
+    controller->setPrompt(std::make_unique<MessageBoxPrompt>());
+    prompt = nullptr;
+    auto* tree = window->navigator()->view();
+    window->navigator()->showNavigator(false);
+    for (const QString answer : {QStringLiteral("Return to the Field"), QStringLiteral("Drop the Text")}) {
+        SCOPED_TRACE(answer.toStdString());
+        auto* panel = panelOf<BoardForm>(&shop::kSide);
+        auto* depth = editorIn<CalculatorSpinBox>(panel, "doubleSpinBoxDepth");
+        typeOver(depth, "20");
+        QTest::keyClick(depth, Qt::Key_Tab);
+        QStringList said;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, &poll, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible())
+                return;
+            said << box->text();
+            for (QAbstractButton* button : box->buttons())
+                if (button->text() == answer)
+                    QTest::mouseClick(button, Qt::LeftButton);
+        });
+        poll.start(20);
+        const QModelIndex row = window->navigator()->model()->indexForIdentifier(shop::kTop);
+        ASSERT_TRUE(row.isValid());
+        tree->scrollTo(row);
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualRect(row).center());
+        poll.stop();
+        QCoreApplication::processEvents();
+        ASSERT_EQ(said.size(), 1);
+        EXPECT_TRUE(said.front().startsWith("The field being edited cannot be taken:")) << said.front().toStdString();
+        if (answer.startsWith("Return")) {
+            EXPECT_EQ(model()->getCurrentItem(), model()->getEntityFromId(shop::kSide)) << "the pick was not made";
+            // The window's focus, which it gives back when it is active again.
+            EXPECT_EQ(window->focusWidget(), depth)
+                << (window->focusWidget() ? window->focusWidget()->objectName().toStdString() : "none");
+            EXPECT_EQ(depth->text(), QStringLiteral("20"));
+            // Let go for the next row.
+            panel->dropPendingEdit();
+        } else {
+            EXPECT_EQ(model()->getCurrentItem(), model()->getEntityFromId(shop::kTop)) << "the pick went ahead";
+        }
+    }
 }

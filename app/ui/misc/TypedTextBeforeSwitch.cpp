@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 
 namespace TypedTextBeforeSwitch {
@@ -20,16 +21,25 @@ void goBackTo(QWidget* editor)
         return;
     editor->window()->activateWindow();
     editor->setFocus(Qt::OtherFocusReason);
+    // Once more when the click or key that started the route is done and the window is active
+    // again, either of which may give the focus elsewhere.
+    const QPointer<QWidget> field(editor);
+    QTimer::singleShot(0, editor, [field] {
+        if (field && field->isVisible())
+            field->setFocus(Qt::OtherFocusReason);
+    });
 }
 
 } // namespace
 
 Outcome take()
 {
-    const QPointer<QWidget> editor = PendingEdits::editor();
+    QPointer<QWidget> editor = PendingEdits::editor();
     QString reason;
     if (PendingEdits::applyFocused(reason))
         return Outcome::Taken;
+    if (IPendingEdit* pending = PendingEdits::aroundEditor(); pending && pending->refusedEditor())
+        editor = pending->refusedEditor();
     // A menu the route was chosen from goes before the box opens over the window.
     while (QWidget* popup = QApplication::activePopupWidget())
         popup->close();
