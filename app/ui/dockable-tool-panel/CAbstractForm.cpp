@@ -12,6 +12,8 @@
 #include <QAbstractItemDelegate>
 #include <QAbstractItemView>
 #include <QLineEdit>
+#include <QTextDocument>
+#include <QTextEdit>
 #include <QTimer>
 
 #include <memory>
@@ -84,18 +86,13 @@ void CAbstractForm::dropPendingEdit()
         }
         if (auto* line = qobject_cast<QLineEdit*>(editor))
             line->setModified(false);
+        if (auto* text = qobject_cast<QTextEdit*>(editor))
+            text->document()->setModified(false);
         editor->clearFocus();
     }
-    leaveNotVerified();
-    reloadShown();
-}
-
-void CAbstractForm::reloadShown()
-{
-    const QWidget* editor = PendingEdits::editor();
     for (FractionSpinBox* field : findChildren<FractionSpinBox*>())
-        if (!editor || (field != editor && !field->isAncestorOf(editor)))
-            field->dropRefusal();
+        field->dropRefusal();
+    leaveNotVerified();
     m_updating = true;
     RealUpdate(GET_CONTROLLER()->accessModel(), eAllItems, nullptr);
     m_updating = false;

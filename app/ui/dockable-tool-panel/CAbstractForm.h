@@ -88,9 +88,6 @@ protected:
     // controller owns the command. True when it was applied.
     bool executeOwnCommand(ICommand* command, std::list<std::string>& messages);
     bool isUpdating() const { return m_updating; }
-    // The model's values shown again, as a change of source 0 shows them, the editor being typed
-    // in left as it is; every other refused length is let go.
-    void reloadShown();
     // Whether the form shows the model's values again when its edit is refused; the popups of
     // the 3D view stay as the user left them.
     virtual bool reloadsAfterRefusal() const;
