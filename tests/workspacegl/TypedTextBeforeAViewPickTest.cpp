@@ -17,6 +17,8 @@
 #include "Model/CProject.h"
 #include "Scene/GraphicsHolder.h"
 #include "commands/CChangeCurrentLevelCommand.h"
+#include "ui/breadcrumbs/Breadcrumb.h"
+#include "ui/breadcrumbs/BreadcrumbsWidget.h"
 
 #include "Board.h"
 #include "Views/OgreView.h"
@@ -29,6 +31,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QProcess>
 #include <QTest>
 
@@ -211,6 +214,51 @@ TEST_F(TypedTextBeforeAViewPick, TheTypedTextIsTakenOrNamedAndThePickGoesAhead)
         QApplication::sendEvent(view(), &move);
         clickInView(kLeft);
         EXPECT_EQ(shownName(), "Left");
+    }
+}
+
+} // namespace view_pick_typed_text
+
+namespace view_pick_typed_text {
+
+// A crumb of the views' breadcrumbs clicked with a depth refused in the panel: going back leaves
+// the panel on the field with its text, the level not changed; dropping it lets the crumb work.
+TEST_F(TypedTextBeforeAViewPick, ACrumbClickedGoesBackToTheFieldOrDropsTheText)
+{
+    for (const int answer : {0, 1}) {
+        SCOPED_TRACE(answer == 0 ? "back to the field" : "text dropped");
+        prompt->questions.clear();
+        clickInView(kLeft);
+        ASSERT_EQ(shownName(), "Left");
+        auto* depth = fieldOfPanel<QAbstractSpinBox>("doubleSpinBoxDepth");
+        ASSERT_NE(depth, nullptr);
+        typeOver(depth, "20");
+        const int commands = controller->commandCounter();
+        auto* bar = window->findChild<BreadcrumbsWidget*>();
+        ASSERT_NE(bar, nullptr);
+        Breadcrumb* shop = nullptr;
+        for (Breadcrumb* crumb : bar->shownCrumbs())
+            if (crumb->text().startsWith(QStringLiteral("Shop")))
+                shop = crumb;
+        ASSERT_NE(shop, nullptr);
+        prompt->answers = {answer};
+        QTest::mouseClick(shop->findChild<QPushButton*>(), Qt::LeftButton);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(prompt->questions.size(), 1u) << "a word, not a silent loss";
+        EXPECT_TRUE(prompt->questions.front().text.contains("\"Back\" is not \"Front\" plus \"Depth\""));
+        if (answer == 0) {
+            EXPECT_EQ(controller->commandCounter(), commands) << "the level was not changed";
+            EXPECT_EQ(model()->getCurrentLevel(), eAssemblyLevel);
+            EXPECT_EQ(shownName(), "Left");
+            EXPECT_EQ(depth->text(), QStringLiteral("20"));
+            prompt->answers = {1};
+            QTest::mouseClick(shop->findChild<QPushButton*>(), Qt::LeftButton);
+            QCoreApplication::processEvents();
+        }
+        EXPECT_EQ(model()->getCurrentLevel(), eProjectLevel) << "the crumb went ahead";
+        EXPECT_DOUBLE_EQ(boardOf(kLeft)->getDimensions().z, 300.0) << "the refused depth is not applied";
+        ASSERT_TRUE(controller->executeCommand(
+            CChangeCurrentLevelCommand::create(eAssemblyLevel, kCabinet, false), nullptr));
     }
 }
 
