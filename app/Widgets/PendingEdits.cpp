@@ -120,6 +120,11 @@ bool focusHoldsTypedText()
     return pending && pending->holdsPendingEdit();
 }
 
+bool isInsidePanel(const QWidget* widget)
+{
+    return widget && !isNoEditor(widget) && around(const_cast<QWidget*>(widget));
+}
+
 void forgetEditor()
 {
     lastEditor() = nullptr;

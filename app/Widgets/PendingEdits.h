@@ -37,6 +37,9 @@ void forgetEditor();
 void beginOwnEdit();
 void endOwnEdit();
 bool applyingOwnEdit();
+// Whether the widget is part of a panel or sheet the user types into (its fields, its buttons, the
+// menus of its fields), not a view marked as no editor.
+bool isInsidePanel(const QWidget* widget);
 // Whether the widget is editor() or inside it.
 bool isEditor(const QWidget* widget);
 // The words that stop a save or a leave for a refused text, with its reason.

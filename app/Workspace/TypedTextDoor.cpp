@@ -1,7 +1,6 @@
 #include "Workspace/TypedTextDoor.h"
 
 #include "ui/misc/TypedTextBeforeSwitch.h"
-#include "Widgets/IPendingEdit.h"
 #include "Widgets/PendingEdits.h"
 
 #include <QAbstractButton>
@@ -17,14 +16,6 @@
 using TypedTextBeforeSwitch::Outcome;
 
 namespace {
-
-bool insidePanel(const QWidget* widget)
-{
-    for (; widget; widget = widget->parentWidget())
-        if (dynamic_cast<const IPendingEdit*>(widget))
-            return true;
-    return false;
-}
 
 // What the menu does on a click of the action: the action, then the menu's triggered, up the
 // menus it was opened from.
@@ -89,7 +80,8 @@ bool TypedTextDoor::eventFilter(QObject* watched, QEvent* event)
 
 bool TypedTextDoor::passMenu(QMenu& menu, QAction* action)
 {
-    if (!action || mayPass(action))
+    // A panel's own menus (a field's Cut and Paste, a step size) are part of the typing.
+    if (!action || mayPass(action) || PendingEdits::isInsidePanel(menu.parentWidget()))
         return true;
     QPointer<QMenu> guard(&menu);
     switch (TypedTextBeforeSwitch::take()) {
@@ -110,7 +102,7 @@ bool TypedTextDoor::passButton(QAbstractButton& button)
 {
     const auto* push = qobject_cast<QPushButton*>(&button);
     const QAction* action = button.actions().value(0);
-    if (!button.isEnabled() || (push && push->menu()) || insidePanel(&button) || mayPass(action))
+    if (!button.isEnabled() || (push && push->menu()) || PendingEdits::isInsidePanel(&button) || mayPass(action))
         return true;
     QPointer<QAbstractButton> guard(&button);
     const Outcome outcome = TypedTextBeforeSwitch::take();

@@ -42,6 +42,7 @@
 #include <QToolBar>
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QContextMenuEvent>
 #include <QMessageBox>
 #include <QDialog>
 #include <QFile>
@@ -1265,4 +1266,33 @@ TEST_F(TypedText, TheRealBoxGoesBackToTheFieldOrDropsTheText)
             EXPECT_EQ(model()->getCurrentItem(), model()->getEntityFromId(shop::kTop)) << "the pick went ahead";
         }
     }
+}
+
+// A field's own menu (Select All, Paste) is part of the typing: it asks nothing, even with a size
+// left refused beside it.
+TEST_F(TypedText, AFieldsOwnMenuAsksNothing)
+{
+    auto* panel = panelOf<AssemblyForm>(&shop::kBase);
+    typeOver(editorIn<CalculatorSpinBox>(panel, "doubleSpinBoxDepth"), "777");
+    auto* name = editorIn<QLineEdit>(panel, "nameLineEdit");
+    typeOver(name, "Base renamed");
+    bool clicked = false;
+    whenModal([&clicked] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        for (QAction* action : menu->actions())
+            if (action->text().remove('&').startsWith(QStringLiteral("Select All"))) {
+                QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+                clicked = true;
+                return;
+            }
+        menu->close();
+    });
+    QContextMenuEvent open(QContextMenuEvent::Mouse, name->rect().center(), name->mapToGlobal(name->rect().center()));
+    QApplication::sendEvent(name, &open);
+    // The field's menu opens without a loop of its own.
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(clicked);
+    EXPECT_TRUE(refusalsSaid().isEmpty()) << refusalsSaid().join('|').toStdString();
+    EXPECT_EQ(name->selectedText(), QStringLiteral("Base renamed"));
 }
