@@ -37,7 +37,7 @@ TypedTextDoor::TypedTextDoor(QWidget& window, QList<QAction*> ownDoors, QObject*
 {
 }
 
-bool TypedTextDoor::isWatched(const QObject*) const
+bool TypedTextDoor::workspaceActive() const
 {
     // A menu is a window of its own; the one the user works in stays active while it is open.
     return QApplication::activeWindow() == &m_window && !QApplication::activeModalWidget();
@@ -55,10 +55,10 @@ bool TypedTextDoor::eventFilter(QObject* watched, QEvent* event)
 {
     switch (event->type()) {
     case QEvent::Shortcut:
-        return isWatched(watched) && !passShortcut(*watched);
+        return workspaceActive() && !passShortcut(*watched);
     case QEvent::MouseButtonRelease: {
         const auto* mouse = static_cast<QMouseEvent*>(event);
-        if (mouse->button() != Qt::LeftButton || !isWatched(watched))
+        if (mouse->button() != Qt::LeftButton || !workspaceActive())
             return false;
         if (auto* menu = qobject_cast<QMenu*>(watched))
             return !passMenu(*menu, menu->actionAt(mouse->pos()));
@@ -70,7 +70,7 @@ bool TypedTextDoor::eventFilter(QObject* watched, QEvent* event)
     case QEvent::KeyPress: {
         const int key = static_cast<QKeyEvent*>(event)->key();
         auto* menu = qobject_cast<QMenu*>(watched);
-        if (!menu || !isWatched(watched) || (key != Qt::Key_Return && key != Qt::Key_Enter))
+        if (!menu || !workspaceActive() || (key != Qt::Key_Return && key != Qt::Key_Enter))
             return false;
         return !passMenu(*menu, menu->activeAction());
     }

@@ -24,7 +24,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    bool isWatched(const QObject* object) const;
+    // The workspace is the window the user works in, no dialog over it.
+    bool workspaceActive() const;
     // True when the event goes on as it came; false when the door handled it.
     bool passMenu(QMenu& menu, QAction* action);
     bool passButton(QAbstractButton& button);
