@@ -30,10 +30,12 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QProcess>
 #include <QTest>
+#include <QTimer>
 
 #include <cmath>
 
@@ -260,6 +262,47 @@ TEST_F(TypedTextBeforeAViewPick, ACrumbClickedGoesBackToTheFieldOrDropsTheText)
         ASSERT_TRUE(controller->executeCommand(
             CChangeCurrentLevelCommand::create(eAssemblyLevel, kCabinet, false), nullptr));
     }
+}
+
+} // namespace view_pick_typed_text
+
+namespace view_pick_typed_text {
+
+// The main view right-clicked with a depth refused in the panel, and "Hide selected" chosen in
+// its popup: the box names the depth first, and going back hides nothing.
+TEST_F(TypedTextBeforeAViewPick, AViewsContextMenuNamesTheTypedTextFirst)
+{
+    clickInView(kLeft);
+    ASSERT_EQ(shownName(), "Left");
+    auto* depth = fieldOfPanel<QAbstractSpinBox>("doubleSpinBoxDepth");
+    ASSERT_NE(depth, nullptr);
+    typeOver(depth, "20");
+    const int commands = controller->commandCounter();
+    prompt->questions.clear();
+    bool chosen = false;
+    QTimer::singleShot(0, [&chosen] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        for (QAction* entry : menu->actions())
+            if (entry->text() == QStringLiteral("Hide selected")) {
+                chosen = true;
+                QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(entry).center());
+                break;
+            }
+        while (QApplication::activePopupWidget())
+            QApplication::activePopupWidget()->close();
+    });
+    const QPoint at(view()->width() - 20, view()->height() - 20);
+    QTest::mousePress(view(), Qt::RightButton, {}, at);
+    QTest::mouseRelease(view(), Qt::RightButton, {}, at);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(chosen) << "the view's menu offers to hide the selected board";
+    ASSERT_EQ(prompt->questions.size(), 1u) << "a word, not a silent loss";
+    EXPECT_TRUE(prompt->questions.front().text.contains("\"Back\" is not \"Front\" plus \"Depth\""));
+    EXPECT_EQ(controller->commandCounter(), commands) << "nothing was hidden";
+    EXPECT_FALSE(boardOf(kLeft)->isHidden());
+    EXPECT_EQ(depth->text(), QStringLiteral("20"));
 }
 
 } // namespace view_pick_typed_text
