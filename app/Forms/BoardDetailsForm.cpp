@@ -131,8 +131,9 @@ BoardDetailsForm::BoardDetailsForm(eElementChangeSource boardType, QWidget* pare
     setDefaults();
     updateTitle();
 
+    // Each section applies its own edit alone.
     for (GeneralDimLocWidget* widget : {m_sizeWidget, m_nameWidget, m_notesWidget})
-        connect(widget, &GeneralDimLocWidget::Verified, this, &BoardDetailsForm::onDimLocWidgetVerified);
+        connect(widget, &GeneralDimLocWidget::Verified, this, [this, widget] { onSectionVerified(widget); });
     connect(button(kJoineryButton), &QPushButton::clicked, this, &BoardDetailsForm::onJoinery);
     connect(button(kContourEdgeButton), &QPushButton::clicked, this, &BoardDetailsForm::onContourEdge);
     connect(button(kHolesButton), &QPushButton::clicked, this, &BoardDetailsForm::setupHoles);
@@ -621,7 +622,12 @@ void BoardDetailsForm::LeaveNotVierifiedState()
 
 void BoardDetailsForm::onDimLocWidgetVerified()
 {
-    VerifyAndApply();
+    onSectionVerified(m_sizeWidget);
+}
+
+void BoardDetailsForm::onSectionVerified(GeneralDimLocWidget* section)
+{
+    applySection(section);
     CBoard* board = currentBoard();
     if (board && board->isSlanted())
         showSlantedSize();

@@ -77,6 +77,7 @@ public slots:
     void onContourEdge();
     void onShapeSpreadsheet();
     void onDimLocWidgetVerified();
+    void onSectionVerified(GeneralDimLocWidget* section);
 
 protected:
     ICommand* RealApply() override;

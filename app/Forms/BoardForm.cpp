@@ -72,15 +72,15 @@ BoardForm::BoardForm(QWidget* parent, eElementChangeSource boardType) : BoardPan
     setDefaults();
     updateTitle();
 
-    connect(m_sizeWidget, &GeneralDimLocWidget::Verified, this, &BoardForm::onDimLocWidgetVerified);
-    connect(m_nameWidget, &GeneralDimLocWidget::Verified, this, &BoardForm::onDimLocWidgetVerified);
+    // Each section applies its own edit alone.
+    for (GeneralDimLocWidget* section : {m_sizeWidget, m_nameWidget, m_notesWidget})
+        connect(section, &GeneralDimLocWidget::Verified, this, [this, section] { applySection(section); });
     connect(findChild<QPushButton*>("addToLibraryButton"), &QPushButton::clicked, this, &BoardForm::onAddToLibrary);
     connect(findChild<QPushButton*>("cloneButton"), &QPushButton::clicked, this, &BoardForm::onClone);
     connect(findChild<QPushButton*>("cloneAndSpaceButton"), &QPushButton::clicked, this, &BoardForm::onCloneAndSpace);
     connect(findChild<QPushButton*>("cloneAndMirrorButton"), &QPushButton::clicked, this, &BoardForm::onCloneAndMirror);
     connect(findChild<QPushButton*>("deleteButton"), &QPushButton::clicked, this, &BoardForm::onDelete);
     connect(findChild<QPushButton*>("detailsButton"), &QPushButton::clicked, this, &BoardForm::onShowBoardDetails);
-    connect(m_notesWidget, &GeneralDimLocWidget::Verified, this, &CAbstractForm::VerifyAndApply);
 
     Update({CActionInfo(eAllItems, nullptr)});
     connectEditors();
@@ -345,7 +345,7 @@ void BoardForm::LeaveNotVierifiedState()
 
 void BoardForm::onDimLocWidgetVerified()
 {
-    VerifyAndApply();
+    applySection(m_sizeWidget);
 }
 
 bool BoardForm::execute(ICommand* command)

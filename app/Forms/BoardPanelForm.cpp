@@ -174,8 +174,24 @@ GeneralDimLocWidget* BoardPanelForm::focusedSection() const
     return GeneralDimLocWidget::focusedOf({m_nameWidget, m_sizeWidget, m_notesWidget});
 }
 
+void BoardPanelForm::applySection(GeneralDimLocWidget* edited)
+{
+    if (CBoard* board = currentBoard()) {
+        if (edited != m_sizeWidget)
+            BoardPanelSupport::loadBox(*m_sizeWidget, *board);
+        if (edited != m_nameWidget)
+            m_nameWidget->m_name = QString::fromStdString(board->getName());
+        if (edited != m_notesWidget)
+            m_notesWidget->m_notes = QString::fromStdString(board->getBoardNotes());
+    }
+    VerifyAndApply();
+}
+
 bool BoardPanelForm::applyFocusedEditor(QString& reason)
 {
+    // A size left refused while the user typed elsewhere in the panel stands first.
+    if (!BoardPanelSupport::refusedSizeBesides(*m_sizeWidget, focusedSection(), reason))
+        return false;
     GeneralDimLocWidget* section = focusedSection();
     return !section || section->applyFocusedEdit(reason);
 }
@@ -184,4 +200,10 @@ bool BoardPanelForm::holdsPendingEdit() const
 {
     const GeneralDimLocWidget* section = focusedSection();
     return section && section->holdsTypedText();
+}
+
+QWidget* BoardPanelForm::refusedEditor() const
+{
+    // The field a size refusal stands under, whichever field the user went on to.
+    return m_sizeWidget->shownRefusalField();
 }

@@ -27,6 +27,7 @@ class BoardPanelForm : public AbstractDockablePanelForm
 public:
     GeneralDimLocWidget* getDimLocWidget() const override;
     bool holdsPendingEdit() const override;
+    QWidget* refusedEditor() const override;
 
     eDimensionNames getThicknessDirection() const;
     eDimensionNames getGrainDirection() const;
@@ -44,6 +45,10 @@ protected:
     virtual CBoard* currentBoard(ItemIdentifier* identifier = nullptr) const = 0;
     bool applyFocusedEditor(QString& reason) override;
     void onThicknessChanged();
+    // Applies the edit of that section alone: the other sections give the board's own values, so
+    // that a size refused or left disagreeing is never written with a name or notes; that size
+    // stays shown, refused, for the user to mend or drop.
+    void applySection(GeneralDimLocWidget* edited);
 
     // The sections in the panels' order, each added to the panel's layout; those returning a
     // layout hand back the section's own, named by the caller, for its spacing and margins.

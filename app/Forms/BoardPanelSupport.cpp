@@ -99,3 +99,12 @@ void BoardPanelSupport::warnOfAttributes()
             "BoardPanelSupport",
             "Warning: This board has attributes and changing its size may have unexpected results."));
 }
+
+bool BoardPanelSupport::refusedSizeBesides(const GeneralDimLocWidget& size, const GeneralDimLocWidget* typedIn,
+                                           QString& reason)
+{
+    if (typedIn == &size || !size.isVisible())
+        return true;
+    reason = size.shownRefusal();
+    return reason.isEmpty();
+}

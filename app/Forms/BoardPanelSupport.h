@@ -4,6 +4,8 @@
 
 #include "Model/eElementChangeSource.h"
 
+#include <QString>
+
 #include <optional>
 
 class CBoard;
@@ -31,6 +33,9 @@ std::optional<CCL::BoundingBox> localBox(const GeneralDimLocWidget& widget, cons
 // The typed name made unique among the item's siblings and shown again; false when the item
 // takes no name check or the name is refused.
 bool takeUniqueName(GeneralDimLocWidget& nameWidget, const ItemIdentifier& identifier);
+// True unless the size section shows a refused text or rows left disagreeing while the section
+// being typed in is another one (or none): the reason is then the one shown.
+bool refusedSizeBesides(const GeneralDimLocWidget& size, const GeneralDimLocWidget* typedIn, QString& reason);
 // No profile, holes, joinery, shape or slant: a size change needs no warning.
 bool isPlainBoard(const CBoard& board);
 // Tells the user that resizing a board with attributes may have unexpected results.

@@ -54,6 +54,7 @@ ContainerItemForm::ContainerItemForm(const Kind& kind, QWidget* parent)
     : AbstractDockablePanelForm(parent), m_kind(kind)
 {
     setupUi();
+    m_applying = m_sizeWidget;
     ItemPanelSupport::replaceActionsLayout(m_actionsPage);
     m_nameWidget->setupSections(GeneralDimLocWidget::kNameSection);
     m_nameWidget->setTargetItem(kindText(m_kind.targetItem));
@@ -63,8 +64,9 @@ ContainerItemForm::ContainerItemForm(const Kind& kind, QWidget* parent)
     setDefaults();
     setWindowTitle(kindText(m_kind.title));
 
+    // Each section applies its own edit alone.
     for (GeneralDimLocWidget* widget : {m_sizeWidget, m_nameWidget, m_notesWidget})
-        connect(widget, &GeneralDimLocWidget::Verified, this, &CAbstractForm::VerifyAndApply);
+        connect(widget, &GeneralDimLocWidget::Verified, this, [this, widget] { applySection(widget); });
     connect(actionButton("addToLibraryButton"), &QPushButton::clicked, this, &ContainerItemForm::onAddToLibrary);
     connect(actionButton("cloneButton"), &QPushButton::clicked, this, &ContainerItemForm::onClone);
     connect(actionButton("deleteButton"), &QPushButton::clicked, this, &ContainerItemForm::onDelete);
@@ -237,16 +239,22 @@ ICommand* ContainerItemForm::RealApply()
     IEntity* item = currentItem(nullptr);
     if (!item)
         return nullptr;
+    // The command holds the item's own values; only the section edited overwrites its part, so
+    // that a size refused or left disagreeing is never written with a name or notes.
     const UpdateCommand update = newUpdateCommand(*item);
     ContainerUpdateValues& values = *update.values;
-    values.name = m_nameWidget->m_name.toStdString();
-    values.notes = m_notesWidget->m_notes.toStdString();
-    const std::optional<CCL::BoundingBox> local = BoardPanelSupport::localBox(*m_sizeWidget, *item);
-    values.coordinates = local ? local->position : geometry::Vec3{};
-    values.dimensions = local ? local->size : geometry::Vec3{};
-    values.fractional = m_sizeWidget->m_imperial;
-    m_sizeWidget->m_modeSettled = true;
-    values.fractionFixed = true;
+    if (m_applying == m_nameWidget)
+        values.name = m_nameWidget->m_name.toStdString();
+    if (m_applying == m_notesWidget)
+        values.notes = m_notesWidget->m_notes.toStdString();
+    if (m_applying == m_sizeWidget) {
+        const std::optional<CCL::BoundingBox> local = BoardPanelSupport::localBox(*m_sizeWidget, *item);
+        values.coordinates = local ? local->position : geometry::Vec3{};
+        values.dimensions = local ? local->size : geometry::Vec3{};
+        values.fractional = m_sizeWidget->m_imperial;
+        m_sizeWidget->m_modeSettled = true;
+        values.fractionFixed = true;
+    }
     // An apply from the panel shows a hidden item again.
     values.hidden = false;
     // Not valid without a region: handed back bare, so that the form blinks without applying.
@@ -278,7 +286,14 @@ void ContainerItemForm::switchUnits()
     m_sizeWidget->setImperial(!m_sizeWidget->m_imperial);
     m_sizeWidget->UpdateFractional();
     if (m_sizeWidget->IsVerified(true))
-        VerifyAndApply();
+        applySection(m_sizeWidget);
+}
+
+void ContainerItemForm::applySection(GeneralDimLocWidget* edited)
+{
+    m_applying = edited;
+    VerifyAndApply();
+    m_applying = m_sizeWidget;
 }
 
 ICommand* ContainerItemForm::atContainerLevel(ICommand* command, const ItemIdentifier& identifier) const
@@ -361,6 +376,9 @@ GeneralDimLocWidget* ContainerItemForm::focusedSection() const
 bool ContainerItemForm::applyFocusedEditor(QString& reason)
 {
     GeneralDimLocWidget* section = focusedSection();
+    // A size left refused while the user typed elsewhere in the panel stands first.
+    if (!BoardPanelSupport::refusedSizeBesides(*m_sizeWidget, section, reason))
+        return false;
     return !section || section->applyFocusedEdit(reason);
 }
 
@@ -368,4 +386,10 @@ bool ContainerItemForm::holdsPendingEdit() const
 {
     const GeneralDimLocWidget* section = focusedSection();
     return section && section->holdsTypedText();
+}
+
+QWidget* ContainerItemForm::refusedEditor() const
+{
+    // The field a size refusal stands under, whichever field the user went on to.
+    return m_sizeWidget->shownRefusalField();
 }

@@ -54,6 +54,7 @@ public:
     QString getMessageGroup() const override;
     void ItemDeleteAction() override;
     bool holdsPendingEdit() const override;
+    QWidget* refusedEditor() const override;
 
 public slots:
     void setDefaults() override;
@@ -121,6 +122,8 @@ private:
     // The command alone at the container's level, else behind the change to it (one undo step).
     ICommand* atContainerLevel(ICommand* command, const ItemIdentifier& identifier) const;
     void execute(ICommand* command);
+    // Applies the edit of that section alone.
+    void applySection(GeneralDimLocWidget* edited);
     // The name, size or notes section that holds the keyboard focus, or null.
     GeneralDimLocWidget* focusedSection() const;
 
@@ -129,4 +132,6 @@ private:
     GeneralDimLocWidget* m_sizeWidget = nullptr;
     GeneralDimLocWidget* m_notesWidget = nullptr;
     QWidget* m_actionsPage = nullptr;
+    // The section whose edit is being applied; the size section outside applySection.
+    GeneralDimLocWidget* m_applying = nullptr;
 };

@@ -525,6 +525,16 @@ QStringList GeneralDimLocWidget::rowProblems() const
     return problems;
 }
 
+QString GeneralDimLocWidget::shownRefusal() const
+{
+    return m_entries ? m_entries->refusal() : QString();
+}
+
+QWidget* GeneralDimLocWidget::shownRefusalField() const
+{
+    return m_entries && !shownRefusal().isEmpty() ? m_entries->reasonRow() : nullptr;
+}
+
 void GeneralDimLocWidget::showRowProblem()
 {
     for (int row = 0; row < kRowCount; ++row) {

@@ -99,6 +99,11 @@ public:
     bool IsVerified(bool store);
     // One line for each row that does not agree, saying what it needs; empty when all agree.
     QStringList rowProblems() const;
+    // The reason shown under the fields for what the user typed (a text refused, a row left
+    // disagreeing); empty while the widget shows what was loaded or what it took.
+    QString shownRefusal() const;
+    // The field that reason stands under; null while none is shown.
+    QWidget* shownRefusalField() const;
     // The nine length fields, for a form that holds back what it applies while one refuses its
     // text.
     std::vector<CalculatorSpinBox*> lengthFields() const { return {m_fields.begin(), m_fields.end()}; }

@@ -314,7 +314,10 @@ bool ProjectForm::updateProjectInformation(QString* refusal)
     const bool wasOwnApply = m_ownApply;
     m_ownApply = true;
     std::list<std::string> messages;
+    // The panel's own edit: it is the text typed, and passes the door that takes typed text.
+    PendingEdits::beginOwnEdit();
     const bool done = CController::getController()->executeCommand(command, &messages);
+    PendingEdits::endOwnEdit();
     m_ownApply = wasOwnApply;
     if (!done && refusal) {
         QStringList lines;
@@ -537,6 +540,13 @@ bool ProjectForm::holdsPendingEdit() const
 
 bool ProjectForm::applyFocusedEditor(QString& reason)
 {
+    // A size left refused, red, while the user typed elsewhere in the panel stands first.
+    for (FractionSpinBox* box : {m_heightBox, m_widthBox, m_depthBox}) {
+        if (!PendingEdits::isEditor(box) && !box->refusal().isEmpty()) {
+            reason = box->refusal();
+            return false;
+        }
+    }
     if (holdsTypedText(m_nameEdit))
         return applyName(&reason);
     if (holdsTypedText(m_notes)) {

@@ -107,6 +107,8 @@ public slots:
     void onShapeChanged(const std::vector<render::BoardActionData>& edits);
     void onSlantingChanged(const render::SlantingActionData& step);
     void HideHoleSelection();
+    // The views select the model's current item again, after a pick that was not made.
+    void showModelSelection();
     // Typed values at a handle of the views (OgreFormPopups.cpp); the point is where the
     // pointer was, in screen coordinates.
     void onEditResizePoint(const Ogre::Vector3& direction, const QPoint& screenPosition);

@@ -14,7 +14,6 @@
 #include "commands/CNestedCommands.h"
 #include "commands/CSelectItemsCommand.h"
 #include "commands/CSlantCommand.h"
-#include "ui/misc/TypedTextBeforeSwitch.h"
 
 #include "Project.h"
 #include "Views/ISlantingEditor.h"
@@ -91,8 +90,7 @@ void OgreForm::onHierarchyPickerResult(std::vector<render::Object*> objects)
     if (chosen < 0 || chosen >= static_cast<int>(candidates.ids.size()))
         return;
     const ItemIdentifier id = candidates.ids[static_cast<std::size_t>(chosen)];
-    // The panel turns to the chosen item: the text typed into it is taken first.
-    TypedTextBeforeSwitch::take();
+    // The panel turns to the chosen item: the controller's door takes the text typed first.
     auto* nested = new CNestedCommands;
     nested->pushCommand(CSelectItemsCommand::create(std::vector<ItemIdentifier>{id}, false));
     nested->pushCommand(

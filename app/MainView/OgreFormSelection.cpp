@@ -7,12 +7,12 @@
 #include "Model/CBoard.h"
 #include "Model/CEdge.h"
 #include "Model/CHole.h"
+#include "Model/EntityGraphOperations.h"
 #include "Model/IModel.h"
 #include "commands/CChangeCurrentFace.h"
 #include "commands/CController.h"
 #include "commands/CNestedCommands.h"
 #include "commands/CSelectItemsCommand.h"
-#include "ui/misc/TypedTextBeforeSwitch.h"
 
 #include "Assembly.h"
 #include "Board.h"
@@ -104,18 +104,22 @@ void OgreForm::onSelectionChanged(const Sel::ActionData& change)
     addPickedCommand(change, *nested);
     if (nested->children().empty() && !clears)
         return;
-    // The panel turns to what was picked: the text typed into it goes to the item it was typed
-    // for first. The commands hold identifiers only, since applying the text may rebuild the
-    // view's objects that the change names.
-    TypedTextBeforeSwitch::take();
+    // The panel turns to what was picked: the controller's door takes the text typed into it for
+    // the item it was typed for first. The commands hold identifiers only, since applying the
+    // text may rebuild the view's objects that the change names. When the user goes back to the
+    // field, the pick is not made and the views show the model's selection again.
+    bool picked = true;
     if (clears) {
         // Not in the group: the model's selection empties at once.
-        GET_CONTROLLER()->executeCommand(CSelectItemsCommand::create(std::vector<ItemIdentifier>(), false), nullptr);
+        picked = GET_CONTROLLER()->executeCommand(CSelectItemsCommand::create(std::vector<ItemIdentifier>(), false),
+                                                  nullptr);
     }
-    if (nested->children().empty())
-        return;
-    std::list<std::string> messages;
-    executeOwnCommand(nested.release(), messages);
+    if (picked && !nested->children().empty()) {
+        std::list<std::string> messages;
+        picked = executeOwnCommand(nested.release(), messages);
+    }
+    if (!picked)
+        showModelSelection();
 }
 
 bool OgreForm::addRemovedFaceCommand(const Sel::ActionData& change, CNestedCommands& nested)
@@ -158,6 +162,30 @@ void OgreForm::addPickedCommand(const Sel::ActionData& change, CNestedCommands& 
     FaceIdentifier face;
     if (current && !first.empty() && m_registry->getFace(current, first.front().index, faceTypeOf(last.type), face))
         nested.pushCommand(CChangeCurrentFace::create(face));
+}
+
+void OgreForm::showModelSelection()
+{
+    clearSelection();
+    IModel* model = controllerModel();
+    IEntity* current = model ? model->getCurrentItem() : nullptr;
+    ItemIdentifier id;
+    if (!current || !EntityGraphOperations::buildIdentifier(*current, id))
+        return;
+    int selectionType = Sel::ST_BOARD;
+    switch (current->getType()) {
+    case eAssemblyItem: selectionType = Sel::ST_ASSEMBLY; break;
+    case eDoorInAssembly: selectionType = Sel::ST_DOOR; break;
+    case eDrawerInAssembly: selectionType = Sel::ST_DRAWER; break;
+    case eHardwareInAssembly:
+    case eHardwareInDoor:
+    case eHardwareInDrawer: selectionType = Sel::ST_HARDWARE; break;
+    default: break;
+    }
+    Sel* manager = Sel::instance();
+    if (auto* shown = m_registry->getItem<render::Object>(id); shown && manager)
+        manager->select({-1, shown, selectionType}, true);
+    requestRepaint();
 }
 
 void OgreForm::UpdateSelectionType(IModel* model)

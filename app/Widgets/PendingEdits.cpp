@@ -34,6 +34,12 @@ QPointer<QWidget>& lastPanel()
     return panel;
 }
 
+int& ownEdits()
+{
+    static int depth = 0;
+    return depth;
+}
+
 const char* const kNoEditor = "pendingEditsNoEditor";
 
 bool isNoEditor(const QWidget* widget)
@@ -99,13 +105,45 @@ bool applyFocused(QString& reason)
 {
     reason.clear();
     IPendingEdit* pending = aroundEditor();
-    return !pending || pending->applyPendingEdit(reason);
+    if (!pending)
+        return true;
+    // What the editor applies is the typed text itself: its commands pass the door.
+    beginOwnEdit();
+    const bool taken = pending->applyPendingEdit(reason);
+    endOwnEdit();
+    return taken;
 }
 
 bool focusHoldsTypedText()
 {
     const IPendingEdit* pending = aroundFocus();
     return pending && pending->holdsPendingEdit();
+}
+
+bool isInsidePanel(const QWidget* widget)
+{
+    return widget && !isNoEditor(widget) && around(const_cast<QWidget*>(widget));
+}
+
+void forgetEditor()
+{
+    lastEditor() = nullptr;
+    lastPanel() = nullptr;
+}
+
+void beginOwnEdit()
+{
+    ++ownEdits();
+}
+
+void endOwnEdit()
+{
+    --ownEdits();
+}
+
+bool applyingOwnEdit()
+{
+    return ownEdits() > 0;
 }
 
 bool isEditor(const QWidget* widget)
@@ -123,8 +161,17 @@ QString refusalText(const QString& reason)
 
 QString droppedText(const QString& reason)
 {
-    return QCoreApplication::translate("PendingEdits", "The field being edited could not be taken and is not kept:\n%1")
+    return QCoreApplication::translate("PendingEdits",
+                                       "The field being edited cannot be taken:\n%1\n\nPress \"Return to the "
+                                       "Field\" to mend it there, nothing else done; or \"Drop the Text\" to let "
+                                       "what was typed go and carry on.")
         .arg(reason);
+}
+
+QStringList dropChoices()
+{
+    return {QCoreApplication::translate("PendingEdits", "Return to the Field"),
+            QCoreApplication::translate("PendingEdits", "Drop the Text")};
 }
 
 } // namespace PendingEdits

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class IPendingEdit;
 class QWidget;
@@ -29,11 +30,24 @@ IPendingEdit* aroundEditor();
 bool applyFocused(QString& reason);
 // Whether the focused editor holds typed text not applied yet.
 bool focusHoldsTypedText();
+// Lets go of the last editor: what it holds is dropped, its panel shows the model again.
+void forgetEditor();
+// Marks the edit a panel or sheet applies of its own (Return, Tab, a field left): its commands
+// are that edit and pass the door without asking. Nested calls count.
+void beginOwnEdit();
+void endOwnEdit();
+bool applyingOwnEdit();
+// Whether the widget is part of a panel or sheet the user types into (its fields, its buttons, the
+// menus of its fields), not a view marked as no editor.
+bool isInsidePanel(const QWidget* widget);
 // Whether the widget is editor() or inside it.
 bool isEditor(const QWidget* widget);
 // The words that stop a save or a leave for a refused text, with its reason.
 QString refusalText(const QString& reason);
-// The words that say a text was refused when the panel showing it turns to something else.
+// The question put when a text is refused before a command, a pick, a switch or an undo: the
+// user goes back to the field or drops the text. The buttons in the order of DropChoice.
 QString droppedText(const QString& reason);
+QStringList dropChoices();
+enum DropChoice { GoBackToTheField = 0, DropTheText = 1 };
 
 } // namespace PendingEdits

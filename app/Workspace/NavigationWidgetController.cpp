@@ -14,7 +14,6 @@
 #include "commands/IController.h"
 #include "ui/actions/ActionFactory.h"
 #include "ui/docks/DockWidget.h"
-#include "ui/misc/TypedTextBeforeSwitch.h"
 
 #include <QAction>
 #include <QDebug>
@@ -221,15 +220,29 @@ void NavigationWidgetController::applySelection(const QItemSelection& pending, b
 
 void NavigationWidgetController::onChangeSelection(const std::vector<ItemIdentifier>& items)
 {
-    TypedTextBeforeSwitch::take();
-    GET_CONTROLLER()->executeCommand(CSelectItemsCommand::create(items, false), nullptr);
+    if (!GET_CONTROLLER()->executeCommand(CSelectItemsCommand::create(items, false), nullptr))
+        showModelSelection();
 }
 
 void NavigationWidgetController::onChangeLevel(const ItemIdentifier& item)
 {
-    TypedTextBeforeSwitch::take();
     auto* nested = new CNestedCommands;
     nested->pushCommand(
         CChangeCurrentLevelCommand::create(ItemIdentifier::getHierarchLevelFromContainerId(item), item, true));
-    GET_CONTROLLER()->executeCommand(nested, nullptr);
+    if (!GET_CONTROLLER()->executeCommand(nested, nullptr))
+        showModelSelection();
+}
+
+void NavigationWidgetController::showModelSelection()
+{
+    // A pick the user went back from: the tree marks the item the panel still shows.
+    IEntity* current = GET_CONTROLLER()->accessModel()->getCurrentItem();
+    ItemIdentifier identifier;
+    QItemSelection pending;
+    if (current && EntityGraphOperations::buildIdentifier(*current, identifier)) {
+        const QModelIndex row = m_model->indexForIdentifier(identifier);
+        if (row.isValid())
+            pending.select(row, row);
+    }
+    applySelection(pending, true);
 }

@@ -47,6 +47,7 @@ private:
     void applyRecord(const CActionInfo& record, QItemSelection& pending, bool& replace);
     void restoreDeleted(const ItemIdentifier& identifier, QItemSelection& pending);
     void applySelection(const QItemSelection& pending, bool replace);
+    void showModelSelection();
 
     DockWidget* m_dock = nullptr;
     NavigationModel* m_model = nullptr;

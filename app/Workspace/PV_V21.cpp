@@ -40,6 +40,7 @@
 #include "ui/library/AddToLibraryDialog.h"
 #include "ui/new-board-dialog/NewBoardDialog.h"
 #include "ui/misc/TypedTextBeforeSwitch.h"
+#include "Workspace/TypedTextDoor.h"
 
 #include <QAction>
 #include <QApplication>
@@ -120,7 +121,10 @@ PV_V21::PV_V21(ActionFactory& actions, QWidget* parent, Qt::WindowFlags flags)
         settings->zoomSteps = Config::instance()->m_zoomAmount;
 
     PendingEdits::followFocus();
+    // Every command passes the one door for typed text first.
+    CController::getController()->setPendingEditsGate(&m_pendingEditsGate);
     qApp->installEventFilter(new UndoKeysFilter(*this, {named("kUndoAction"), named("kRedoAction")}, this));
+    qApp->installEventFilter(new TypedTextDoor(*this, {named("kUndoAction"), named("kRedoAction")}, this));
 
     g_pMainWindoSharedInstance = this;
     IWorkspaceWindow::install(this);
@@ -129,6 +133,8 @@ PV_V21::PV_V21(ActionFactory& actions, QWidget* parent, Qt::WindowFlags flags)
 
 PV_V21::~PV_V21()
 {
+    if (CController::getController()->pendingEditsGate() == &m_pendingEditsGate)
+        CController::getController()->setPendingEditsGate(nullptr);
     customerInfoDetails.reset();
     delete navigationController;
     // The rotation panel shows the container ghost, which goes with the members: it must be
@@ -270,14 +276,15 @@ void PV_V21::setupToolbar()
 
     IController* controller = GET_CONTROLLER();
     // The text typed into the panel is taken first, as Return takes it: an undo then undoes it
-    // rather than turning the panel to another item with the text gone.
+    // rather than turning the panel to another item with the text gone. A refused text the user
+    // drops is what the undo takes back; going back to it undoes nothing.
     connect(named("kUndoAction"), &QAction::triggered, controller, [controller] {
-        TypedTextBeforeSwitch::take();
-        controller->Undo(false);
+        if (TypedTextBeforeSwitch::take() == TypedTextBeforeSwitch::Outcome::Taken)
+            controller->Undo(false);
     });
     connect(named("kRedoAction"), &QAction::triggered, controller, [controller] {
-        TypedTextBeforeSwitch::take();
-        controller->Redo();
+        if (TypedTextBeforeSwitch::take() != TypedTextBeforeSwitch::Outcome::WentBack)
+            controller->Redo();
     });
     connect(named("kSaveProjectAction"), &QAction::triggered, this, &PV_V21::onSaveModel);
     forward(ui.miFileSaveProject, "kSaveProjectAction");

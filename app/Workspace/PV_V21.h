@@ -5,6 +5,7 @@
 #include "commands/CActionInfo.h"
 #include "commands/Utility.h"
 #include "ui/misc/IWorkspaceWindow.h"
+#include "ui/misc/PendingEditsGate.h"
 
 #include "Model/eDimensionNames.h"
 #include "Model/eHierarchyLevelType.h"
@@ -338,6 +339,7 @@ private:
     SpreadsheetController* spreadsheets = nullptr;
     // The 3D PDF export behind the export actions.
     std::unique_ptr<ExportUtils> exportUtils;
+    PendingEditsGate m_pendingEditsGate;
     std::unique_ptr<ContainerPreviewManager> m_containerPreviewManager;
     // The latest command's; its window outlives it.
     std::unique_ptr<OptimizerController> optimizerController;

@@ -52,6 +52,9 @@ void PV_V21::onPrintView(int viewNumber)
 
 void PV_V21::onListShopDrawings()
 {
+    // A window without views has no drawing to open.
+    if (!m_mainViewProject)
+        return;
     OgreForm* form = m_mainViewProject->mainViewForm();
     render::OgreView* view = form->layout()->getTopLeftView();
     if (!view)

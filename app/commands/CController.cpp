@@ -6,6 +6,7 @@
 #include "commands/CNegateWrapperCommand.h"
 #include "commands/CSelectItemsCommand.h"
 #include "commands/ICommandSelectionPredicate.h"
+#include "commands/IPendingEditsGate.h"
 #include "Model/IModel.h"
 #include "commands/MessageBoxPrompt.h"
 #include "commands/ProjectEditModes.h"
@@ -161,7 +162,7 @@ int CController::currentLevel() const
 bool CController::executeCommand(ICommand* command, std::list<std::string>* messages)
 {
     std::unique_ptr<ICommand> owned(command);
-    if (!command || !mayChangeModel(*command, messages))
+    if (!command || !passPendingEdits() || !mayChangeModel(*command, messages))
         return false;
     AutoContainerResize resize;
     std::vector<CActionInfo> records;
@@ -187,6 +188,21 @@ bool CController::mayChangeModel(ICommand& command, std::list<std::string>* mess
     if (messages)
         messages->push_back(kCanceled);
     return false;
+}
+
+bool CController::passPendingEdits()
+{
+    // A command run while a change is announced, or while the typed text is being taken, is
+    // part of what is going on, not a new step of the user's.
+    if (!m_pendingEditsGate || m_announcing > 0 || m_askingPendingEdits)
+        return true;
+    FlagScope asking(m_askingPendingEdits);
+    return m_pendingEditsGate->mayRunCommand();
+}
+
+void CController::setPendingEditsGate(IPendingEditsGate* gate)
+{
+    m_pendingEditsGate = gate;
 }
 
 bool CController::applyVerified(ICommand& command, std::vector<CActionInfo>& records, AutoContainerResize* resize,

@@ -18,6 +18,7 @@
 #include <vector>
 
 class AutoContainerResize;
+class IPendingEditsGate;
 class ICommandSelectionPredicate;
 class IEntity;
 
@@ -70,6 +71,10 @@ public:
     void setVerifier(Verifier verifier);
     IUserPrompt& prompt() const;
     void setPrompt(std::unique_ptr<IUserPrompt> prompt);
+    // The gate every command passes first (not owned; null for none). Commands run while a
+    // change is announced or while the gate itself asks pass without asking again.
+    void setPendingEditsGate(IPendingEditsGate* gate);
+    IPendingEditsGate* pendingEditsGate() const { return m_pendingEditsGate; }
 
     // Remembered by the tools that later pass a difference of it to selectiveUndo.
     int commandCounter() const;
@@ -120,6 +125,8 @@ private:
     // Asks the listeners whether a model-changing command may run; false (and said so) when one
     // cancels it.
     bool mayChangeModel(ICommand& command, std::list<std::string>* messages);
+    // The text typed and not taken yet: taken, dropped, or the user goes back to it (false).
+    bool passPendingEdits();
     // Do, then verify; on failure (or an exception) the command is undone again and the
     // records cleared.
     bool applyVerified(ICommand& command, std::vector<CActionInfo>& records, AutoContainerResize* resize,
@@ -157,4 +164,6 @@ private:
     std::vector<std::unique_ptr<ICommand>> m_temporaryCommands;
     Verifier m_verifier;
     std::unique_ptr<IUserPrompt> m_prompt;
+    IPendingEditsGate* m_pendingEditsGate = nullptr;
+    bool m_askingPendingEdits = false;
 };

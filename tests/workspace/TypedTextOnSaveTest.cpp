@@ -9,8 +9,12 @@
 
 #include "../projects/ApplicationDatabase.h"
 #include "../support/SpinBoxTyping.h"
+#include "../ui/UrlCatcher.h"
 
 #include "Forms/AssemblyForm.h"
+#include "Model/CAssembly.h"
+#include "Widgets/PendingEdits.h"
+#include "Widgets/IPendingEdit.h"
 #include "Forms/BoardForm.h"
 #include "Forms/GeneralDimLocWidget.h"
 #include "PanelEditors.h"
@@ -27,10 +31,19 @@
 #include "Widgets/CalculatorSpinBox.h"
 #include "Widgets/Spreadsheet/ISHView.h"
 #include "Widgets/Spreadsheet/SHModel.h"
+#include "commands/ActionDetails.h"
 #include "commands/CSelectItemsCommand.h"
+#include "commands/InsertUtilities.h"
+#include "commands/MessageBoxPrompt.h"
 #include "commands/CUpdateAssemblyCommand.h"
 
+#include <QDesktopServices>
+#include <QMenuBar>
+#include <QToolBar>
+#include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QContextMenuEvent>
+#include <QMessageBox>
 #include <QDialog>
 #include <QFile>
 #include <QLineEdit>
@@ -347,6 +360,30 @@ public:
         return texts.join(QLatin1Char('|'));
     }
 
+    // Every word that stopped a route: the door's question when a key or a click ran it, the
+    // route's own refusal when code triggered it.
+    QStringList refusalsSaid() const
+    {
+        QStringList texts;
+        for (const auto& question : prompt->questions)
+            texts << question.text;
+        for (const auto& warning : prompt->warnings)
+            texts << warning.text;
+        return texts;
+    }
+
+    bool saidARefusal() const
+    {
+        const QStringList said = refusalsSaid();
+        return std::any_of(said.begin(), said.end(), [](const QString& text) { return isRefusal(text); });
+    }
+
+    static bool isRefusal(const QString& said)
+    {
+        return said.startsWith("The field being edited cannot be taken:")
+               || said.startsWith("The project was not saved, as the field being edited cannot be taken:");
+    }
+
     bool savedSuccessfully() const
     {
         return std::any_of(prompt->notes.begin(), prompt->notes.end(),
@@ -458,10 +495,9 @@ TEST_P(RefusedText, StopsTheSaveWithItsReason)
     const int commands = controller->commandCounter();
     typeOver(field, GetParam().keys);
     QTest::keyClick(field, Qt::Key_S, Qt::ControlModifier);
-    ASSERT_EQ(prompt->warnings.size(), 1u) << warningTexts().toStdString();
-    const QString said = prompt->warnings.front().text;
-    EXPECT_TRUE(said.startsWith("The project was not saved, as the field being edited cannot be taken:"))
-        << said.toStdString();
+    ASSERT_EQ(refusalsSaid().size(), 1) << refusalsSaid().join('|').toStdString();
+    const QString said = refusalsSaid().front();
+    EXPECT_TRUE(isRefusal(said)) << said.toStdString();
     EXPECT_TRUE(said.contains(GetParam().reason)) << said.toStdString();
     EXPECT_FALSE(savedSuccessfully());
     EXPECT_EQ(stored(GetParam().keptSql, original), kept) << "the database keeps what it had";
@@ -528,10 +564,9 @@ TEST_P(RefusedByEveryRoute, TheSaveStopsWithTheReason)
     ASSERT_NE(field, nullptr);
     typeOver(field, "777");
     leaveBy(GetParam().route);
-    ASSERT_EQ(prompt->warnings.size(), 1u) << warningTexts().toStdString();
-    const QString said = prompt->warnings.front().text;
-    EXPECT_TRUE(said.startsWith("The project was not saved, as the field being edited cannot be taken:"))
-        << said.toStdString();
+    ASSERT_EQ(refusalsSaid().size(), 1) << refusalsSaid().join('|').toStdString();
+    const QString said = refusalsSaid().front();
+    EXPECT_TRUE(isRefusal(said)) << said.toStdString();
     EXPECT_TRUE(said.contains(panel ? "\"Back\" is not \"Front\" plus \"Depth\"."
                                     : "\"Top\" must be \"Bottom\" plus \"Height\"."))
         << said.toStdString();
@@ -554,7 +589,9 @@ INSTANTIATE_TEST_SUITE_P(Fields, RefusedByEveryRoute, ::testing::ValuesIn(everyU
 
 // The panel turns to another item, by a pick in the tree or by an undo of the selection: a name
 // typed is applied to the item it was typed for; a length whose row no longer agrees is named in a
-// box as not kept, never dropped without a word.
+// box, never dropped without a word. Going back leaves the panel on the field with its text, the
+// pick or the undo not made; dropping the text lets the pick go ahead, and the undo takes back only
+// the typing, not the step before.
 TEST_F(TypedText, TheTextTypedIsTakenOrNamedWhenThePanelTurnsToAnotherItem)
 {
     auto* tree = window->navigator()->view();
@@ -571,6 +608,7 @@ TEST_F(TypedText, TheTextTypedIsTakenOrNamedWhenThePanelTurnsToAnotherItem)
         ASSERT_TRUE(undo->isEnabled());
         QTest::mouseClick(undo, Qt::LeftButton);
     };
+    enum class Answer { None, GoBack, Drop };
     struct Row
     {
         const char* name;
@@ -579,33 +617,67 @@ TEST_F(TypedText, TheTextTypedIsTakenOrNamedWhenThePanelTurnsToAnotherItem)
         std::function<void()> turn;
         // Empty when the text is taken.
         QString reason;
+        Answer answer;
+        // Where the panel stands afterwards.
+        const ItemIdentifier* shown;
     };
     const Row rows[] = {
-        {"name, tree pick", "nameLineEdit", "Side renamed", [&] { pickInTree(shop::kTop); }, {}},
-        {"depth, tree pick", "doubleSpinBoxDepth", "20", [&] { pickInTree(shop::kTop); },
-         "\"Back\" is not \"Front\" plus \"Depth\"."},
-        {"depth, undo of the selection", "doubleSpinBoxDepth", "20", undoBySideBar,
-         "\"Back\" is not \"Front\" plus \"Depth\"."},
+        {"name, tree pick", "nameLineEdit", "Side renamed", [&] { pickInTree(shop::kTop); }, {}, Answer::None,
+         &shop::kTop},
+        {"depth, tree pick, back to the field", "doubleSpinBoxDepth", "20", [&] { pickInTree(shop::kTop); },
+         "\"Back\" is not \"Front\" plus \"Depth\".", Answer::GoBack, &shop::kSide},
+        {"depth, tree pick, text dropped", "doubleSpinBoxDepth", "20", [&] { pickInTree(shop::kTop); },
+         "\"Back\" is not \"Front\" plus \"Depth\".", Answer::Drop, &shop::kTop},
+        {"depth, undo of the selection, back to the field", "doubleSpinBoxDepth", "20", undoBySideBar,
+         "\"Back\" is not \"Front\" plus \"Depth\".", Answer::GoBack, &shop::kSide},
+        {"depth, undo of the selection, text dropped", "doubleSpinBoxDepth", "20", undoBySideBar,
+         "\"Back\" is not \"Front\" plus \"Depth\".", Answer::Drop, &shop::kSide},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        prompt->warnings.clear();
+        // What the row before went back to is dropped as the panel turns.
+        prompt->answers = {1};
         panelOf<BoardForm>(&shop::kTop);
-        QWidget* field = editorIn<QWidget>(panelOf<BoardForm>(&shop::kSide), row.editor);
+        auto* panel = panelOf<BoardForm>(&shop::kSide);
+        prompt->warnings.clear();
+        prompt->questions.clear();
+        prompt->answers.clear();
+        if (row.answer == Answer::Drop)
+            prompt->answers = {1};
+        QWidget* field = editorIn<QWidget>(panel, row.editor);
         ASSERT_NE(field, nullptr);
+        const double depth = model()->getEntityFromId(shop::kSide)->getDimensions().z;
+        const int commands = controller->commandCounter();
         typeOver(field, row.keys);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         row.turn();
-        ASSERT_NE(window->itemFormController()->currentForm(), nullptr);
+        auto* now = dynamic_cast<BoardForm*>(window->itemFormController()->currentForm());
+        ASSERT_NE(now, nullptr);
+        EXPECT_EQ(model()->getCurrentItem(), model()->getEntityFromId(*row.shown));
+        EXPECT_TRUE(prompt->warnings.empty()) << warningTexts().toStdString();
         if (row.reason.isEmpty()) {
-            EXPECT_TRUE(prompt->warnings.empty()) << warningTexts().toStdString();
+            EXPECT_TRUE(prompt->questions.empty());
             EXPECT_EQ(model()->getEntityFromId(shop::kSide)->getName(), row.keys.toStdString());
             continue;
         }
-        ASSERT_EQ(prompt->warnings.size(), 1u) << "a word, not a silent loss";
-        const QString said = prompt->warnings.front().text;
-        EXPECT_TRUE(said.startsWith("The field being edited could not be taken and is not kept:")) << said.toStdString();
-        EXPECT_TRUE(said.contains(row.reason)) << said.toStdString();
+        ASSERT_EQ(prompt->questions.size(), 1u) << "a word, not a silent loss";
+        const auto& asked = prompt->questions.front();
+        EXPECT_TRUE(asked.text.startsWith("The field being edited cannot be taken:")) << asked.text.toStdString();
+        EXPECT_TRUE(asked.text.contains(row.reason)) << asked.text.toStdString();
+        EXPECT_EQ(asked.buttons, QStringList({"Return to the Field", "Drop the Text"}));
+        EXPECT_DOUBLE_EQ(model()->getEntityFromId(shop::kSide)->getDimensions().z, depth) << "nothing refused applied";
+        if (row.answer == Answer::GoBack) {
+            EXPECT_EQ(now, panel);
+            EXPECT_EQ(controller->commandCounter(), commands) << "neither the pick nor the undo was made";
+            EXPECT_TRUE(field->hasFocus()) << "the cursor is back in the field";
+            EXPECT_EQ(static_cast<CalculatorSpinBox*>(field)->text(), row.keys) << "with its text";
+        } else {
+            EXPECT_NE(static_cast<CalculatorSpinBox*>(editorIn<QWidget>(now, row.editor))->text(), row.keys)
+                << "the text is let go";
+            if (row.shown == &shop::kSide) {
+                EXPECT_EQ(controller->commandCounter(), commands) << "the undo took back the typing only";
+            }
+        }
     }
 }
 
@@ -693,15 +765,534 @@ TEST_F(TypedText, AReloadLeavesTheTextBeingTyped)
         const bool isName = field == name;
         SCOPED_TRACE(isName ? "name" : "height");
         typeOver(field, isName ? "Base renamed" : "700");
-        // The assembly's notes changed from elsewhere: the panel reloads the assembly.
-        auto* elsewhere = new CUpdateAssemblyCommand(static_cast<CAssembly*>(model()->getEntityFromId(shop::kBase)), 0);
+        // The assembly's notes changed from elsewhere, announced as a change: the panel reloads the
+        // assembly. (A command would take the typed text first.)
+        auto* assembly = static_cast<CAssembly*>(model()->getEntityFromId(shop::kBase));
         const QString notes = isName ? "first" : "second";
-        elsewhere->notes = notes.toStdString();
-        ASSERT_TRUE(controller->executeCommand(elsewhere, nullptr));
+        assembly->setAssemblyNotes(notes.toStdString());
+        auto details = std::make_shared<ActionDetails>();
+        details->actionType = ActionDetails::eUpdateAction;
+        details->setIdentifier(shop::kBase);
+        controller->emitModelChanged({CActionInfo(eAssemblyItem, details)});
         EXPECT_EQ(editorIn<QTextEdit>(panel, "textEdit")->toPlainText(), notes) << "the panel reloaded";
         EXPECT_EQ(isName ? name->text() : height->text(), isName ? "Base renamed" : "700");
         EXPECT_TRUE(field->hasFocus());
     }
     QTest::keyClick(height, Qt::Key_Return);
     EXPECT_EQ(height->value(), 700);
+}
+
+// A depth typed and refused by the save (its row no longer adds up), then the name or the notes of
+// the same panel edited and committed: only that field is applied, the save then goes through, and
+// the panel shows what the database holds, never a side the model does not hold.
+TEST_F(TypedText, ARenameAfterARefusedLengthStoresOnlyTheName)
+{
+    struct Row
+    {
+        const char* name;
+        const ItemIdentifier* item;
+        bool board;
+        const char* field; // the name or the notes editor
+        QString text;
+        QString table;
+        QString nameColumn;
+        QString textColumn;
+    };
+    const Row rows[] = {
+        {"assembly rename", &shop::kBase, false, "nameLineEdit", "Q", "assembly", "assembly_assembly_name",
+         "assembly_assembly_name"},
+        {"assembly notes", &shop::kBase, false, "textEdit", "Glue it", "assembly", "assembly_assembly_name",
+         "assembly_assembly_notes"},
+        {"board rename", &shop::kSide, true, "nameLineEdit", "Q", "board", "board_board_name", "board_board_name"},
+        {"board notes", &shop::kSide, true, "textEdit", "Glue it", "board", "board_board_name", "board_board_notes"},
+    };
+    const auto storedNow = [this](const QString& sql) { return read(application.database().path(), sql); };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        prompt->warnings.clear();
+        prompt->questions.clear();
+        prompt->notes.clear();
+        const QString name = QString::fromStdString(model()->getEntityFromId(*row.item)->getName());
+        const QString where = QStringLiteral(" FROM %1 WHERE %2 = '%3'").arg(row.table, row.nameColumn);
+        const QString sizeSql = "SELECT " + row.table + "_depth" + where;
+        QWidget* panel = row.board ? static_cast<QWidget*>(panelOf<BoardForm>(row.item))
+                                   : static_cast<QWidget*>(panelOf<AssemblyForm>(row.item));
+        auto* depth = editorIn<CalculatorSpinBox>(panel, "doubleSpinBoxDepth");
+        auto* back = editorIn<CalculatorSpinBox>(panel, "doubleSpinBoxBack");
+        ASSERT_NE(depth, nullptr);
+        ASSERT_NE(back, nullptr);
+        const QString storedDepth = storedNow(sizeSql.arg(name));
+        const double backBefore = back->value();
+        typeOver(depth, "777");
+        QTest::keyClick(depth, Qt::Key_S, Qt::ControlModifier);
+        ASSERT_EQ(refusalsSaid().size(), 1) << "the save is refused with its reason";
+        prompt->questions.clear();
+        prompt->warnings.clear();
+        EXPECT_FALSE(savedSuccessfully());
+
+        QWidget* field = editorIn<QWidget>(panel, row.field);
+        ASSERT_NE(field, nullptr);
+        typeOver(field, row.text);
+        if (qobject_cast<QLineEdit*>(field))
+            QTest::keyClick(field, Qt::Key_Return);
+        else
+            editorIn<QLineEdit>(panel, "nameLineEdit")->setFocus(); // the notes are taken when left
+        const QString storedName = row.field == QLatin1String("nameLineEdit") ? row.text : name;
+        EXPECT_EQ(model()->getEntityFromId(*row.item)->getDimensions().z, storedDepth.toDouble())
+            << "the model holds the depth it had";
+        EXPECT_EQ(depth->text(), QStringLiteral("777")) << "the refused depth stays shown, refused";
+        EXPECT_EQ(back->value(), backBefore) << "beside the back side the model holds";
+        // The save names the depth still refused; the user drops it, and the save goes through.
+        prompt->questions.clear();
+        prompt->answers = {1};
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
+        ASSERT_EQ(prompt->questions.size(), 1u);
+        EXPECT_TRUE(prompt->questions.front().text.contains("\"Back\" is not \"Front\" plus \"Depth\""));
+        EXPECT_TRUE(savedSuccessfully()) << warningTexts().toStdString();
+        EXPECT_EQ(storedNow("SELECT " + row.textColumn + where.arg(storedName)), row.text) << "the field edited";
+        EXPECT_EQ(storedNow(sizeSql.arg(storedName)), storedDepth) << "and nothing else";
+        EXPECT_EQ(depth->value(), storedDepth.toDouble()) << "the panel shows what is stored";
+        EXPECT_EQ(back->value(), backBefore) << "the back side is the model's";
+        if (row.field == QLatin1String("nameLineEdit")) {
+            // Named back, so that the next row finds the item by its name.
+            typeOver(field, name);
+            QTest::keyClick(field, Qt::Key_Return);
+            QTest::keyClick(field, Qt::Key_S, Qt::ControlModifier);
+        }
+    }
+}
+
+namespace {
+
+// One way the user runs an action of the workspace: a menu entry, a side-bar button or an entry
+// of a menu a side-bar button opens, or an entry of a view's context menu. Made from the live
+// window, so that an action added later has its row without anyone listing it.
+struct ActionRoute
+{
+    QString path;
+    QAction* action = nullptr; // null for a button without a menu
+    QMenu* menu = nullptr;     // the menu the entry is clicked in
+    QPushButton* button = nullptr;
+    bool contextMenu = false;
+};
+
+void addMenuEntries(std::vector<ActionRoute>& routes, QMenu* menu, const QString& path, bool contextMenu)
+{
+    for (QAction* action : menu->actions()) {
+        if (action->isSeparator())
+            continue;
+        const QString here = path + " > " + action->text().remove('&');
+        if (action->menu())
+            addMenuEntries(routes, action->menu(), here, contextMenu);
+        else
+            routes.push_back({here, action, menu, nullptr, contextMenu});
+    }
+}
+
+// Closes every dialog the action opens, however deep, until stopped.
+class DialogCloser
+{
+public:
+    DialogCloser()
+    {
+        QObject::connect(&m_poll, &QTimer::timeout, &m_poll, [] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                if (auto* dialog = qobject_cast<QDialog*>(modal))
+                    dialog->reject();
+                else
+                    modal->close();
+            }
+        });
+        m_poll.start(20);
+    }
+
+private:
+    QTimer m_poll;
+};
+
+} // namespace
+
+class TypedTextBeforeEveryAction : public TypedText
+{
+protected:
+    void SetUp() override
+    {
+        TypedText::SetUp();
+        catcher = std::make_unique<UrlCatcher>();
+        QDesktopServices::setUrlHandler(QStringLiteral("mailto"), catcher.get(), "open");
+    }
+    void TearDown() override
+    {
+        QDesktopServices::unsetUrlHandler(QStringLiteral("mailto"));
+        catcher.reset();
+        TypedText::TearDown();
+    }
+
+    std::vector<ActionRoute> menuBarAndSideBarRoutes() const
+    {
+        std::vector<ActionRoute> routes;
+        for (QAction* top : window->menuBar()->actions())
+            if (top->menu())
+                addMenuEntries(routes, top->menu(), top->text().remove('&'), false);
+        auto* bar = window->findChild<QToolBar*>(QStringLiteral("AppToolBar"));
+        EXPECT_NE(bar, nullptr);
+        if (!bar)
+            return routes;
+        for (QPushButton* button : bar->findChildren<QPushButton*>()) {
+            const QString path = "Side bar > " + (button->text().isEmpty() ? button->objectName() : button->text());
+            if (button->menu())
+                addMenuEntries(routes, button->menu(), path, false);
+            else
+                routes.push_back({path, nullptr, nullptr, button, false});
+        }
+        return routes;
+    }
+
+    // The entries of the context menu a view opens for what is selected now.
+    std::vector<ActionRoute> contextMenuRoutes(QMenu& menu)
+    {
+        menu.clear();
+        window->initViewsContextMenu(nullptr, &menu);
+        std::vector<ActionRoute> routes;
+        addMenuEntries(routes, &menu, QStringLiteral("View context menu"), true);
+        return routes;
+    }
+
+    // Every route the user can take at the moment: shown and enabled.
+    static bool runnable(const ActionRoute& route)
+    {
+        if (route.button)
+            return route.button->isVisible() && route.button->isEnabled();
+        return route.action->isVisible() && route.action->isEnabled();
+    }
+
+    void run(const ActionRoute& route)
+    {
+
+        if (route.button) {
+            QTest::mouseClick(route.button, Qt::LeftButton);
+        } else {
+            route.menu->popup(QPoint(0, 0));
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(route.menu));
+            QTest::mouseClick(route.menu, Qt::LeftButton, {}, route.menu->actionGeometry(route.action).center());
+        }
+        QCoreApplication::processEvents();
+        while (QWidget* popup = QApplication::activePopupWidget())
+            popup->close();
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top != window.get() && top->isVisible() && !qobject_cast<QMenu*>(top))
+                top->close();
+    }
+
+    // What is typed is let go, and the project loaded afresh, so that each row starts alike.
+    void startAfresh()
+    {
+        if (IPendingEdit* pending = PendingEdits::aroundEditor())
+            pending->dropPendingEdit();
+        PendingEdits::forgetEditor();
+        if (QWidget* focus = QApplication::focusWidget())
+            focus->clearFocus();
+        if (currentId() != original)
+            window->loadProjectById(original, false);
+        prompt->warnings.clear();
+        prompt->questions.clear();
+        prompt->notes.clear();
+        prompt->answers.clear();
+    }
+
+    bool isUndo(const ActionRoute& route) const
+    {
+        QAction* undo = named("kUndoAction");
+        return route.action == undo || (route.button && route.button->actions().contains(undo));
+    }
+
+    // A length the panel takes, then a name, neither ended by Return: the route stores both.
+    void expectTaken(const ActionRoute& route, int row)
+    {
+        SCOPED_TRACE(route.path.toStdString() + " (a length taken, then a name)");
+        startAfresh();
+        auto* panel = panelOf<ProjectForm>(&shop::kProject);
+        typeOver(editorIn<CalculatorSpinBox>(panel, "projectWidthSpinBox"), QString::number(2400 + row));
+        const QString name = QStringLiteral("Shop typed %1").arg(row);
+        typeOver(editorIn<QLineEdit>(panel, "projectNameEdit"), name);
+        if (!runnable(route))
+            return;
+        run(route);
+        EXPECT_FALSE(saidARefusal()) << refusalsSaid().join('|').toStdString();
+        if (currentId() == original) {
+            // Undo takes back what was typed as its own step; the rest holds the name now.
+            const std::string expected = isUndo(route) ? model()->getCurrentProject()->getName() : name.toStdString();
+            EXPECT_EQ(model()->getCurrentProject()->getName(), expected) << "taken before the action ran";
+            ASSERT_TRUE(controller->saveModel());
+        }
+        if (!isUndo(route)) {
+            EXPECT_EQ(stored("SELECT project_project_name FROM project WHERE project_id = %1", original), name)
+                << "and stored";
+        }
+        EXPECT_EQ(stored("SELECT project_width FROM project WHERE project_id = %1", original).toDouble(), 2400 + row);
+    }
+
+    // A length whose row no longer adds up, then a name, neither ended by Return: the route is
+    // stopped by a box that names the length, and the model is as it was.
+    void expectNamed(const ActionRoute& route)
+    {
+        SCOPED_TRACE(route.path.toStdString() + " (a length refused, then a name)");
+        startAfresh();
+        auto* panel = panelOf<AssemblyForm>(&shop::kBase);
+        const CAssembly* base = static_cast<CAssembly*>(model()->getEntityFromId(shop::kBase));
+        const double depth = base->getDimensions().z;
+        const std::string nameBefore = base->getName();
+        const QString name = QString::fromStdString(nameBefore) + "+";
+        const int commands = controller->commandCounter();
+        typeOver(editorIn<CalculatorSpinBox>(panel, "doubleSpinBoxDepth"), "777");
+        typeOver(editorIn<QLineEdit>(panel, "nameLineEdit"), name);
+        if (!runnable(route))
+            return;
+        run(route);
+        // One box, the door's, before anything the action would ask.
+        ASSERT_EQ(refusalsSaid().size(), 1) << refusalsSaid().join('|').toStdString();
+        EXPECT_TRUE(isRefusal(refusalsSaid().front())) << refusalsSaid().front().toStdString();
+        EXPECT_TRUE(refusalsSaid().front().contains("\"Back\" is not \"Front\" plus \"Depth\""))
+            << refusalsSaid().front().toStdString();
+        EXPECT_EQ(currentId(), original) << "the project stays open";
+        ASSERT_EQ(model()->getEntityFromId(shop::kBase), base);
+        // The name may be taken as the field is left for the menu or the button, by itself; the
+        // depth never, nor anything of the action.
+        const bool renamed = base->getName() != nameBefore;
+        if (renamed) {
+            EXPECT_EQ(base->getName(), name.toStdString());
+        }
+        EXPECT_EQ(controller->commandCounter(), commands + (renamed ? 1 : 0)) << "nothing else was applied";
+        EXPECT_EQ(base->getDimensions().z, depth);
+    }
+
+    // In the assembly's panel: a depth and its back typed so that the row adds up, then a name:
+    // the route stores both (an action that deletes the assembly takes them first, and its undo
+    // brings them back).
+    void expectTakenInAssembly(const ActionRoute& route, int row)
+    {
+        SCOPED_TRACE(route.path.toStdString() + " (a length taken, then a name)");
+        auto* panel = panelOf<AssemblyForm>(&shop::kBase);
+        const double front = editorIn<CalculatorSpinBox>(panel, "doubleSpinBoxFront")->value();
+        const double depth = 600 + row % 100;
+        typeOver(editorIn<CalculatorSpinBox>(panel, "doubleSpinBoxDepth"), QString::number(depth));
+        typeOver(editorIn<CalculatorSpinBox>(panel, "doubleSpinBoxBack"), QString::number(front + depth));
+        const QString name = QStringLiteral("Base typed %1").arg(row);
+        typeOver(editorIn<QLineEdit>(panel, "nameLineEdit"), name);
+        if (!runnable(route))
+            return;
+        const int typed = controller->commandCounter();
+        run(route);
+        EXPECT_FALSE(saidARefusal()) << refusalsSaid().join('|').toStdString();
+        // The name is taken as one step before the action runs; the action's own steps are taken
+        // back to see it (a delete, a rotation).
+        while (controller->commandCounter() > typed + 1 && controller->isUndoAvailable())
+            controller->Undo(false);
+        const IEntity* base = model()->getEntityFromId(shop::kBase);
+        ASSERT_NE(base, nullptr);
+        EXPECT_EQ(base->getName(), name.toStdString()) << "taken before the action ran";
+        EXPECT_EQ(base->getDimensions().z, depth);
+        ASSERT_TRUE(controller->saveModel());
+        EXPECT_EQ(read(application.database().path(),
+                       QStringLiteral("SELECT assembly_depth FROM assembly WHERE assembly_assembly_name = '%1'").arg(name))
+                      .toDouble(),
+                  depth)
+            << "and stored";
+    }
+
+    std::unique_ptr<UrlCatcher> catcher;
+    DialogCloser closer;
+};
+
+// Every action of the menus and the side bar, and of a view's context menu, run with a length
+// and then a name typed into a panel, neither ended by Return.
+TEST_F(TypedTextBeforeEveryAction, TakesWhatWasTypedOrNamesIt)
+{
+    const std::vector<ActionRoute> routes = menuBarAndSideBarRoutes();
+    ASSERT_GT(routes.size(), 40u) << "the menus and the side bar are found";
+    int row = 0;
+    for (const ActionRoute& route : routes) {
+        expectTaken(route, ++row);
+        expectNamed(route);
+    }
+    // A view's context menu is made when it opens, for the selection of that moment: the assembly.
+    QMenu menu;
+    for (std::size_t entry = 0;; ++entry) {
+        startAfresh();
+        panelOf<AssemblyForm>(&shop::kBase);
+        const std::vector<ActionRoute> entries = contextMenuRoutes(menu);
+        if (entry >= entries.size())
+            break;
+        expectNamed(entries[entry]);
+        startAfresh();
+        window->loadProjectById(original, false);
+        panelOf<AssemblyForm>(&shop::kBase);
+        const std::vector<ActionRoute> again = contextMenuRoutes(menu);
+        ASSERT_LT(entry, again.size());
+        expectTakenInAssembly(again[entry], ++row);
+        window->loadProjectById(original, false);
+    }
+    EXPECT_GT(row, static_cast<int>(routes.size())) << "the context menu has entries";
+}
+
+// A name typed, then a depth whose row no longer adds up: the side bar's Export names the depth
+// and writes nothing, rather than exporting over it.
+TEST_F(TypedText, ANameThenARefusedDepthStopTheSideBarsExport)
+{
+    auto* panel = panelOf<AssemblyForm>(&shop::kBase);
+    const double depth = model()->getEntityFromId(shop::kBase)->getDimensions().z;
+    typeOver(editorIn<QLineEdit>(panel, "nameLineEdit"), "Base named");
+    typeOver(editorIn<CalculatorSpinBox>(panel, "doubleSpinBoxDepth"), "777");
+    clickInPopup(sideBarSave(), "Export");
+    ASSERT_EQ(refusalsSaid().size(), 1) << refusalsSaid().join('|').toStdString();
+    EXPECT_TRUE(refusalsSaid().front().contains("\"Back\" is not \"Front\" plus \"Depth\""));
+    EXPECT_FALSE(QFile::exists(files->file)) << "no exchange file is written";
+    EXPECT_TRUE(std::none_of(prompt->notes.begin(), prompt->notes.end(),
+                             [](const auto& note) { return note.text.contains("successfully exported"); }));
+    EXPECT_EQ(model()->getEntityFromId(shop::kBase)->getDimensions().z, depth);
+    EXPECT_EQ(editorIn<CalculatorSpinBox>(panel, "doubleSpinBoxDepth")->text(), QStringLiteral("777"));
+}
+
+// The door's size made too tall for its assembly, the growth refused in the "Container
+// auto-resize" box, the size left refused in the panel: a rename typed then is applied alone.
+TEST_F(TypedText, ARenameAfterTheContainerGrowthWasRefusedIsKept)
+{
+    // The setting off: the growth is asked for.
+    const bool grows = Config::instance()->m_containerAutoResize;
+    Config::instance()->m_containerAutoResize = false;
+    QWidget* panel = nullptr;
+    ICommand* select = CSelectItemsCommand::create(shop::kFront, false);
+    ASSERT_TRUE(controller->executeCommand(select, nullptr));
+    panel = window->itemFormController()->currentForm();
+    ASSERT_NE(panel, nullptr);
+    const double height = model()->getEntityFromId(shop::kFront)->getDimensions().x;
+    typeOver(editorIn<CalculatorSpinBox>(panel, "doubleSpinBoxTop"), "1500");
+    prompt->answers = {0};
+    QTest::mouseClick(editorIn<QPushButton>(panel, "pushButtonHeight"), Qt::LeftButton);
+    ASSERT_EQ(prompt->questions.size(), 1u);
+    EXPECT_EQ(prompt->questions.front().title, QStringLiteral("Container auto-resize"));
+    ASSERT_EQ(model()->getEntityFromId(shop::kFront)->getDimensions().x, height) << "the growth was refused";
+    auto* name = editorIn<QLineEdit>(panel, "nameLineEdit");
+    typeOver(name, "Front renamed");
+    QTest::keyClick(name, Qt::Key_Return);
+    EXPECT_EQ(model()->getEntityFromId(shop::kFront)->getName(), "Front renamed");
+    EXPECT_EQ(model()->getEntityFromId(shop::kFront)->getDimensions().x, height);
+    EXPECT_EQ(prompt->questions.size(), 1u) << "the rename asks nothing of the size";
+    Config::instance()->m_containerAutoResize = grows;
+}
+
+// A command the program runs without a key or a click for the workspace to see (an insert by the
+// code, a drop of a library object) passes the controller's door: the typed text is named, and
+// going back leaves the model and the field as they were; dropping it lets the command run.
+TEST_F(TypedText, ACommandRunByTheCodeTakesOrNamesTheTypedText)
+{
+    auto* panel = panelOf<AssemblyForm>(&shop::kBase);
+    CProject* project = model()->getCurrentProject();
+    const int assemblies = project->assemblies().size();
+    auto* depth = editorIn<CalculatorSpinBox>(panel, "doubleSpinBoxDepth");
+    typeOver(depth, "777");
+    EXPECT_FALSE(InsertUtilities::configureInserted(eAssemblyItem, nullptr));
+    ASSERT_EQ(prompt->questions.size(), 1u);
+    EXPECT_TRUE(prompt->questions.front().text.contains("\"Back\" is not \"Front\" plus \"Depth\""));
+    EXPECT_EQ(project->assemblies().size(), assemblies) << "nothing was inserted";
+    EXPECT_TRUE(depth->hasFocus());
+    EXPECT_EQ(depth->text(), QStringLiteral("777"));
+    prompt->answers = {1};
+    EXPECT_TRUE(InsertUtilities::configureInserted(eAssemblyItem, nullptr));
+    EXPECT_EQ(project->assemblies().size(), assemblies + 1) << "dropped, the text lets the insert run";
+    EXPECT_NE(depth->text(), QStringLiteral("777"));
+}
+
+// The project's width left refused, red, and then its name typed: the side bar's Save names the
+// width rather than saving over it.
+TEST_F(TypedText, AProjectSizeLeftRefusedStopsTheSaveAfterANameTyped)
+{
+    auto* panel = panelOf<ProjectForm>(&shop::kProject);
+    const QString width = stored("SELECT project_width FROM project WHERE project_id = %1", original);
+    typeOver(editorIn<CalculatorSpinBox>(panel, "projectWidthSpinBox"), "abc");
+    typeOver(editorIn<QLineEdit>(panel, "projectNameEdit"), "Shop renamed");
+    clickInPopup(sideBarSave(), "Save");
+    ASSERT_EQ(refusalsSaid().size(), 1) << refusalsSaid().join('|').toStdString();
+    EXPECT_TRUE(refusalsSaid().front().contains("abc")) << refusalsSaid().front().toStdString();
+    EXPECT_FALSE(savedSuccessfully());
+    EXPECT_EQ(stored("SELECT project_width FROM project WHERE project_id = %1", original), width);
+    EXPECT_EQ(editorIn<CalculatorSpinBox>(panel, "projectWidthSpinBox")->text(), QStringLiteral("abc"));
+}
+
+// The program's own box, clicked as the user clicks it: a depth refused, then a pick in the tree.
+// "Return to the Field" leaves the panel on the field with its text; "Drop the Text" lets the
+// pick go ahead.
+TEST_F(TypedText, TheRealBoxGoesBackToTheFieldOrDropsTheText)
+{
+    controller->setPrompt(std::make_unique<MessageBoxPrompt>());
+    prompt = nullptr;
+    auto* tree = window->navigator()->view();
+    window->navigator()->showNavigator(false);
+    for (const QString answer : {QStringLiteral("Return to the Field"), QStringLiteral("Drop the Text")}) {
+        SCOPED_TRACE(answer.toStdString());
+        auto* panel = panelOf<BoardForm>(&shop::kSide);
+        auto* depth = editorIn<CalculatorSpinBox>(panel, "doubleSpinBoxDepth");
+        typeOver(depth, "20");
+        QTest::keyClick(depth, Qt::Key_Tab);
+        QStringList said;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, &poll, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible())
+                return;
+            said << box->text();
+            for (QAbstractButton* button : box->buttons())
+                if (button->text() == answer)
+                    QTest::mouseClick(button, Qt::LeftButton);
+        });
+        poll.start(20);
+        const QModelIndex row = window->navigator()->model()->indexForIdentifier(shop::kTop);
+        ASSERT_TRUE(row.isValid());
+        tree->scrollTo(row);
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualRect(row).center());
+        poll.stop();
+        QCoreApplication::processEvents();
+        ASSERT_EQ(said.size(), 1);
+        EXPECT_TRUE(said.front().startsWith("The field being edited cannot be taken:")) << said.front().toStdString();
+        if (answer.startsWith("Return")) {
+            EXPECT_EQ(model()->getCurrentItem(), model()->getEntityFromId(shop::kSide)) << "the pick was not made";
+            // The window's focus, which it gives back when it is active again.
+            EXPECT_EQ(window->focusWidget(), depth)
+                << (window->focusWidget() ? window->focusWidget()->objectName().toStdString() : "none");
+            EXPECT_EQ(depth->text(), QStringLiteral("20"));
+            // Let go for the next row.
+            panel->dropPendingEdit();
+        } else {
+            EXPECT_EQ(model()->getCurrentItem(), model()->getEntityFromId(shop::kTop)) << "the pick went ahead";
+        }
+    }
+}
+
+// A field's own menu (Select All, Paste) is part of the typing: it asks nothing, even with a size
+// left refused beside it.
+TEST_F(TypedText, AFieldsOwnMenuAsksNothing)
+{
+    auto* panel = panelOf<AssemblyForm>(&shop::kBase);
+    typeOver(editorIn<CalculatorSpinBox>(panel, "doubleSpinBoxDepth"), "777");
+    auto* name = editorIn<QLineEdit>(panel, "nameLineEdit");
+    typeOver(name, "Base renamed");
+    bool clicked = false;
+    whenModal([&clicked] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        for (QAction* action : menu->actions())
+            if (action->text().remove('&').startsWith(QStringLiteral("Select All"))) {
+                QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+                clicked = true;
+                return;
+            }
+        menu->close();
+    });
+    QContextMenuEvent open(QContextMenuEvent::Mouse, name->rect().center(), name->mapToGlobal(name->rect().center()));
+    QApplication::sendEvent(name, &open);
+    // The field's menu opens without a loop of its own.
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(clicked);
+    EXPECT_TRUE(refusalsSaid().isEmpty()) << refusalsSaid().join('|').toStdString();
+    EXPECT_EQ(name->selectedText(), QStringLiteral("Base renamed"));
 }

@@ -1,6 +1,7 @@
 // A board picked by a click in a 3D view turns the property panel to it: the text typed into the
 // panel for the board shown before is taken first, as Return takes it, or named in a box when it
-// is refused; either way the pick goes ahead. Two shelves side by side seen from above, clicked
+// is refused: going back leaves the panel on the field, the pick not made; dropping the text lets
+// the pick go ahead. Two shelves side by side seen from above, clicked
 // where each one shows.
 
 #include "EngineWorkspaceFixture.h"
@@ -16,6 +17,8 @@
 #include "Model/CProject.h"
 #include "Scene/GraphicsHolder.h"
 #include "commands/CChangeCurrentLevelCommand.h"
+#include "ui/breadcrumbs/Breadcrumb.h"
+#include "ui/breadcrumbs/BreadcrumbsWidget.h"
 
 #include "Board.h"
 #include "Views/OgreView.h"
@@ -24,11 +27,15 @@
 #include <OgreCamera.h>
 #include <OgreViewport.h>
 
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QProcess>
 #include <QTest>
+#include <QTimer>
 
 #include <cmath>
 
@@ -147,6 +154,8 @@ TEST_F(TypedTextBeforeAViewPick, TheTypedTextIsTakenOrNamedAndThePickGoesAhead)
         // Empty when the text is taken, which gives the depth.
         QString reason;
         double depth;
+        // For a refused text: the user goes back to the field rather than dropping it.
+        bool goBack = false;
     };
     const Row rows[] = {
         {"depth and back typed, the back not left", {{"doubleSpinBoxDepth", "200"}, {"doubleSpinBoxBack", "200"}},
@@ -156,12 +165,16 @@ TEST_F(TypedTextBeforeAViewPick, TheTypedTextIsTakenOrNamedAndThePickGoesAhead)
         {"depth alone, left by Tab", {{"doubleSpinBoxDepth", "20"}}, true, "\"Back\" is not \"Front\" plus \"Depth\"", 0},
         {"depth alone, not left", {{"doubleSpinBoxDepth", "20"}}, false, "\"Back\" is not \"Front\" plus \"Depth\"",
          0},
+        {"depth alone, not left, back to the field", {{"doubleSpinBoxDepth", "20"}}, false,
+         "\"Back\" is not \"Front\" plus \"Depth\"", 0, true},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         prompt->warnings.clear();
+        prompt->questions.clear();
         clickInView(kLeft);
         ASSERT_EQ(shownName(), "Left");
+        prompt->answers = {row.goBack ? 0 : 1};
         const double before = boardOf(kLeft)->getDimensions().z;
         for (std::size_t step = 0; step < row.typed.size(); ++step) {
             QWidget* field = fieldOfPanel<QWidget>(row.typed[step].first);
@@ -171,6 +184,17 @@ TEST_F(TypedTextBeforeAViewPick, TheTypedTextIsTakenOrNamedAndThePickGoesAhead)
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         }
         clickInView(kRight);
+        if (row.goBack) {
+            ASSERT_EQ(prompt->questions.size(), 1u) << "a word, not a silent loss";
+            EXPECT_EQ(shownName(), "Left") << "the pick was not made";
+            EXPECT_EQ(model()->getCurrentItem(), boardOf(kLeft));
+            auto* depth = fieldOfPanel<QWidget>("doubleSpinBoxDepth");
+            EXPECT_TRUE(depth->hasFocus()) << "the cursor is back in the field";
+            EXPECT_EQ(qobject_cast<QAbstractSpinBox*>(depth)->text(), QStringLiteral("20")) << "with its text";
+            // Dropped on the next pick, so that the rows after start afresh.
+            prompt->answers = {1};
+            clickInView(kRight);
+        }
         EXPECT_EQ(shownName(), "Right") << "the pick went ahead";
         EXPECT_DOUBLE_EQ(boardOf(kLeft)->getDimensions().z, row.reason.isEmpty() ? row.depth : before);
         if (row.reason.isEmpty()) {
@@ -179,9 +203,9 @@ TEST_F(TypedTextBeforeAViewPick, TheTypedTextIsTakenOrNamedAndThePickGoesAhead)
             EXPECT_EQ(stored("SELECT board_depth FROM board WHERE board_board_name = 'Left'").toDouble(), row.depth);
             EXPECT_EQ(stored("SELECT board_depth FROM board WHERE board_board_name = 'Right'").toDouble(), 300.0);
         } else {
-            ASSERT_EQ(prompt->warnings.size(), 1u) << "a word, not a silent loss";
-            const QString said = prompt->warnings.front().text;
-            EXPECT_TRUE(said.startsWith("The field being edited could not be taken and is not kept:")) << said.toStdString();
+            ASSERT_FALSE(prompt->questions.empty()) << "a word, not a silent loss";
+            const QString said = prompt->questions.front().text;
+            EXPECT_TRUE(said.startsWith("The field being edited cannot be taken:")) << said.toStdString();
             EXPECT_TRUE(said.contains(row.reason)) << said.toStdString();
         }
         // The view is not left as if the button were held: the pointer moved over it turns
@@ -193,6 +217,92 @@ TEST_F(TypedTextBeforeAViewPick, TheTypedTextIsTakenOrNamedAndThePickGoesAhead)
         clickInView(kLeft);
         EXPECT_EQ(shownName(), "Left");
     }
+}
+
+} // namespace view_pick_typed_text
+
+namespace view_pick_typed_text {
+
+// A crumb of the views' breadcrumbs clicked with a depth refused in the panel: going back leaves
+// the panel on the field with its text, the level not changed; dropping it lets the crumb work.
+TEST_F(TypedTextBeforeAViewPick, ACrumbClickedGoesBackToTheFieldOrDropsTheText)
+{
+    for (const int answer : {0, 1}) {
+        SCOPED_TRACE(answer == 0 ? "back to the field" : "text dropped");
+        prompt->questions.clear();
+        clickInView(kLeft);
+        ASSERT_EQ(shownName(), "Left");
+        auto* depth = fieldOfPanel<QAbstractSpinBox>("doubleSpinBoxDepth");
+        ASSERT_NE(depth, nullptr);
+        typeOver(depth, "20");
+        const int commands = controller->commandCounter();
+        auto* bar = window->findChild<BreadcrumbsWidget*>();
+        ASSERT_NE(bar, nullptr);
+        Breadcrumb* shop = nullptr;
+        for (Breadcrumb* crumb : bar->shownCrumbs())
+            if (crumb->text().startsWith(QStringLiteral("Shop")))
+                shop = crumb;
+        ASSERT_NE(shop, nullptr);
+        prompt->answers = {answer};
+        QTest::mouseClick(shop->findChild<QPushButton*>(), Qt::LeftButton);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(prompt->questions.size(), 1u) << "a word, not a silent loss";
+        EXPECT_TRUE(prompt->questions.front().text.contains("\"Back\" is not \"Front\" plus \"Depth\""));
+        if (answer == 0) {
+            EXPECT_EQ(controller->commandCounter(), commands) << "the level was not changed";
+            EXPECT_EQ(model()->getCurrentLevel(), eAssemblyLevel);
+            EXPECT_EQ(shownName(), "Left");
+            EXPECT_EQ(depth->text(), QStringLiteral("20"));
+            prompt->answers = {1};
+            QTest::mouseClick(shop->findChild<QPushButton*>(), Qt::LeftButton);
+            QCoreApplication::processEvents();
+        }
+        EXPECT_EQ(model()->getCurrentLevel(), eProjectLevel) << "the crumb went ahead";
+        EXPECT_DOUBLE_EQ(boardOf(kLeft)->getDimensions().z, 300.0) << "the refused depth is not applied";
+        ASSERT_TRUE(controller->executeCommand(
+            CChangeCurrentLevelCommand::create(eAssemblyLevel, kCabinet, false), nullptr));
+    }
+}
+
+} // namespace view_pick_typed_text
+
+namespace view_pick_typed_text {
+
+// The main view right-clicked with a depth refused in the panel, and "Hide selected" chosen in
+// its popup: the box names the depth first, and going back hides nothing.
+TEST_F(TypedTextBeforeAViewPick, AViewsContextMenuNamesTheTypedTextFirst)
+{
+    clickInView(kLeft);
+    ASSERT_EQ(shownName(), "Left");
+    auto* depth = fieldOfPanel<QAbstractSpinBox>("doubleSpinBoxDepth");
+    ASSERT_NE(depth, nullptr);
+    typeOver(depth, "20");
+    const int commands = controller->commandCounter();
+    prompt->questions.clear();
+    bool chosen = false;
+    QTimer::singleShot(0, [&chosen] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        for (QAction* entry : menu->actions())
+            if (entry->text() == QStringLiteral("Hide selected")) {
+                chosen = true;
+                QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(entry).center());
+                break;
+            }
+        while (QApplication::activePopupWidget())
+            QApplication::activePopupWidget()->close();
+    });
+    const QPoint at(view()->width() - 20, view()->height() - 20);
+    QTest::mousePress(view(), Qt::RightButton, {}, at);
+    QTest::mouseRelease(view(), Qt::RightButton, {}, at);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(chosen) << "the view's menu offers to hide the selected board";
+    ASSERT_EQ(prompt->questions.size(), 1u) << "a word, not a silent loss";
+    EXPECT_TRUE(prompt->questions.front().text.contains("\"Back\" is not \"Front\" plus \"Depth\""));
+    EXPECT_EQ(controller->commandCounter(), commands) << "nothing was hidden";
+    EXPECT_FALSE(boardOf(kLeft)->isHidden());
+    EXPECT_EQ(depth->text(), QStringLiteral("20"));
 }
 
 } // namespace view_pick_typed_text

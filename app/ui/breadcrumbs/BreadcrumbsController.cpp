@@ -14,7 +14,6 @@
 #include "commands/CNestedCommands.h"
 #include "commands/CSelectItemsCommand.h"
 #include "commands/IController.h"
-#include "ui/misc/TypedTextBeforeSwitch.h"
 
 #include <QItemSelectionModel>
 
@@ -159,7 +158,6 @@ void BreadcrumbsController::onBreadcrumbClicked(const QModelIndex& index)
 
 void BreadcrumbsController::onChangeLevel(const ItemIdentifier& item)
 {
-    TypedTextBeforeSwitch::take();
     auto* nested = new CNestedCommands;
     nested->pushCommand(CSelectItemsCommand::create(item, false));
     nested->pushCommand(
@@ -169,6 +167,5 @@ void BreadcrumbsController::onChangeLevel(const ItemIdentifier& item)
 
 void BreadcrumbsController::onChangeSelection(const ItemIdentifier& item)
 {
-    TypedTextBeforeSwitch::take();
     GET_CONTROLLER()->executeCommand(CSelectItemsCommand::create(std::vector<ItemIdentifier>{item}, false), nullptr);
 }

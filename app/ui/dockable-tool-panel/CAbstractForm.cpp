@@ -12,6 +12,8 @@
 #include <QAbstractItemDelegate>
 #include <QAbstractItemView>
 #include <QLineEdit>
+#include <QTextDocument>
+#include <QTextEdit>
 #include <QTimer>
 
 #include <memory>
@@ -69,6 +71,31 @@ bool CAbstractForm::holdsPendingEdit() const
 {
     // A form that does not tell leaves the undo keys to its editors, as they always had them.
     return true;
+}
+
+void CAbstractForm::dropPendingEdit()
+{
+    QWidget* editor = PendingEdits::editor();
+    PendingEdits::forgetEditor();
+    if (editor && isAncestorOf(editor)) {
+        if (QAbstractItemView* view = viewEditing(editor)) {
+            QWidget* cell = editor;
+            while (cell->parentWidget() != view->viewport())
+                cell = cell->parentWidget();
+            emit view->itemDelegate(view->currentIndex())->closeEditor(cell, QAbstractItemDelegate::RevertModelCache);
+        }
+        if (auto* line = qobject_cast<QLineEdit*>(editor))
+            line->setModified(false);
+        if (auto* text = qobject_cast<QTextEdit*>(editor))
+            text->document()->setModified(false);
+        editor->clearFocus();
+    }
+    for (FractionSpinBox* field : findChildren<FractionSpinBox*>())
+        field->dropRefusal();
+    leaveNotVerified();
+    m_updating = true;
+    RealUpdate(GET_CONTROLLER()->accessModel(), eAllItems, nullptr);
+    m_updating = false;
 }
 
 bool CAbstractForm::applyFocusedEditor(QString& reason)
@@ -175,7 +202,10 @@ void CAbstractForm::VerifyAndApply()
         enterNotVerified(messages);
         return;
     }
-    if (executeOwnCommand(command, messages)) {
+    PendingEdits::beginOwnEdit();
+    const bool applied = executeOwnCommand(command, messages);
+    PendingEdits::endOwnEdit();
+    if (applied) {
         leaveNotVerified();
         return;
     }

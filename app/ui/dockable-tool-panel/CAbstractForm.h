@@ -43,6 +43,8 @@ public:
     bool applyPendingEdit(QString& reason) override;
     // True unless the form tells better: its editors then keep the undo keys.
     bool holdsPendingEdit() const override;
+    // The last editor's text and every refused text let go: the form is loaded from the model.
+    void dropPendingEdit() override;
 
 public slots:
     virtual void setDefaults();

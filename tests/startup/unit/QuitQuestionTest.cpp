@@ -222,6 +222,7 @@ public:
         return CController::getController()->executeCommand(rename, nullptr);
     }
     bool holdsPendingEdit() const override { return true; }
+    void dropPendingEdit() override {}
 };
 
 } // namespace
