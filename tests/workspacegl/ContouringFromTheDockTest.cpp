@@ -88,6 +88,20 @@ protected:
         return form;
     }
 
+    // The Round Over page with a radius above the board's thickness: a profile that cannot be saved.
+    ContouringForm* roundOverWiderThanTheBoard()
+    {
+        openPlankShop();
+        pickEdges(kEdge, {});
+        ContouringForm* form = openContouring();
+        if (!form)
+            return nullptr;
+        clickTab(*form, QStringLiteral("Round Over"));
+        commit(*box(*form->page(ContouringForm::RoundOverTab), "radiusSpinBox"),
+               QString::number(form->getParameters().thickness + 1));
+        return form;
+    }
+
     MultiEdgeContouringForm* openMultiEdgeContouring()
     {
         pressContourEdge();
@@ -489,13 +503,8 @@ TEST_F(ContouringFromTheDock, RomanAndBandOnThreeEdgesAreOneStepEachAndARefusedE
 // a profile that cannot be saved as it stands is named with its reason.
 TEST_F(ContouringFromTheDock, AProfileNotSavedIsAskedForByCloseAndGoingBackKeepsIt)
 {
-    openPlankShop();
-    pickEdges(kEdge, {});
-    ContouringForm* form = openContouring();
+    ContouringForm* form = roundOverWiderThanTheBoard();
     ASSERT_NE(form, nullptr);
-    clickTab(*form, QStringLiteral("Round Over"));
-    commit(*box(*form->page(ContouringForm::RoundOverTab), "radiusSpinBox"),
-           QString::number(form->getParameters().thickness + 1));
     ASSERT_FALSE(saveEnabled(*form));
     prompt->answers = {1};
     ui().actionClose_project->trigger();
@@ -511,13 +520,8 @@ TEST_F(ContouringFromTheDock, AProfileNotSavedIsAskedForByCloseAndGoingBackKeeps
 
 TEST_F(ContouringFromTheDock, RefusedValuesKeepSaveOff)
 {
-    openPlankShop();
-    pickEdges(kEdge, {});
-    ContouringForm* form = openContouring();
+    ContouringForm* form = roundOverWiderThanTheBoard();
     ASSERT_NE(form, nullptr);
-    clickTab(*form, QStringLiteral("Round Over"));
-    commit(*box(*form->page(ContouringForm::RoundOverTab), "radiusSpinBox"),
-           QString::number(form->getParameters().thickness + 1));
     EXPECT_FALSE(saveEnabled(*form)) << "a radius above the thickness";
     clickTab(*form, QStringLiteral("Band Edging"));
     QWidget& band = *form->page(ContouringForm::BandEdgingTab);
