@@ -56,6 +56,8 @@ private:
     void startWalk();
     void boostEmptiestSheet(const CutSolution& solution);
     bool shouldStop();
+    void seekFewerSheets();
+    bool stopAsked(std::uint64_t steps);
     void arrange(CutSolution& solution) const;
 
     const CutProblem& m_problem;
