@@ -17,7 +17,7 @@ constexpr double kWeightGrowth = 0.02;
 // The share of moves that repack some sheets; the others take a few boards off one sheet and
 // fill the waste of all sheets with the boards out.
 constexpr double kRepackMoves = 0.5;
-// At most this many boards are taken off a sheet in one move.
+// At most this many boards, neighbours on one sheet, are taken off in one move.
 constexpr int kMostTakenOff = 3;
 // Weights of boards left out compared with this margin, against the error of adding doubles.
 constexpr double kWeightTolerance = 1e-9;
@@ -102,16 +102,8 @@ void FewerSheetsSearch::takeOutAndFill(std::mt19937& random)
     m_steps += m_sheets.size() + 1;
     const double before = weightOf(m_out);
     CutSheet& sheet = m_sheets[std::uniform_int_distribution<std::size_t>(0, m_sheets.size() - 1)(random)];
-    if (!sheet.pieces.empty()) {
-        const int most = std::min<int>(kMostTakenOff, static_cast<int>(sheet.pieces.size()));
-        for (int k = std::uniform_int_distribution<int>(1, most)(random); k > 0; --k) {
-            const std::size_t at = std::uniform_int_distribution<std::size_t>(0, sheet.pieces.size() - 1)(random);
-            m_out.push_back(sheet.pieces[at].item);
-            sheet.usedArea -= sheet.pieces[at].rect.area();
-            sheet.pieces.erase(sheet.pieces.begin() + static_cast<std::ptrdiff_t>(at));
-        }
-        sheet.wasteCut = false;
-    }
+    if (!sheet.pieces.empty())
+        takeOffNear(sheet, random);
     std::uniform_real_distribution<double> jitter(0.9, 1.1);
     m_keys.resize(m_out.size());
     std::vector<int> byWeight(m_out.size());
@@ -129,6 +121,28 @@ void FewerSheetsSearch::takeOutAndFill(std::mt19937& random)
         return;
     }
     m_out = std::move(left);
+}
+
+void FewerSheetsSearch::takeOffNear(CutSheet& sheet, std::mt19937& random)
+{
+    // A board and its nearest neighbours, so that the room they leave is one piece.
+    std::vector<CutPlacement>& pieces = sheet.pieces;
+    const CutPlacement seed = pieces[std::uniform_int_distribution<std::size_t>(0, pieces.size() - 1)(random)];
+    const auto distance = [&seed](const CutPlacement& p) {
+        const Length dx = (2 * p.rect.x + p.rect.w) - (2 * seed.rect.x + seed.rect.w);
+        const Length dy = (2 * p.rect.y + p.rect.h) - (2 * seed.rect.y + seed.rect.h);
+        return static_cast<double>(dx) * static_cast<double>(dx) + static_cast<double>(dy) * static_cast<double>(dy);
+    };
+    const int count = std::uniform_int_distribution<int>(1, std::min<int>(kMostTakenOff, static_cast<int>(pieces.size())))(random);
+    std::stable_sort(pieces.begin(), pieces.end(),
+                     [&](const CutPlacement& l, const CutPlacement& r) { return distance(l) < distance(r); });
+    m_steps += pieces.size();
+    for (int k = 0; k < count; ++k) {
+        m_out.push_back(pieces[k].item);
+        sheet.usedArea -= pieces[k].rect.area();
+    }
+    pieces.erase(pieces.begin(), pieces.begin() + count);
+    sheet.wasteCut = false;
 }
 
 void FewerSheetsSearch::cutWaste(CutSheet& sheet)

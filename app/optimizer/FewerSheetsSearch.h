@@ -36,6 +36,7 @@ private:
     void move(std::mt19937& random);
     void repack(std::mt19937& random);
     void takeOutAndFill(std::mt19937& random);
+    void takeOffNear(CutSheet& sheet, std::mt19937& random);
     bool fillWaste(int item);
     void cutWaste(CutSheet& sheet);
     std::vector<int> pickSheets(std::mt19937& random) const;

@@ -11,34 +11,6 @@
 #include <chrono>
 #include <cstdio>
 
-namespace {
-
-// The solution as the layout widget would read it from the engine, for the checker.
-ReadBack readBack(const cut::CutProblem& problem, const cut::CutSolution& solution)
-{
-    ReadBack out;
-    out.finished = true;
-    for (const cut::CutSheet& sheet : solution.sheets) {
-        ReadBack::Sheet s;
-        s.id = sheet.id;
-        s.first = problem.stocks[sheet.stock].first;
-        s.second = problem.stocks[sheet.stock].second;
-        for (const cut::CutPlacement& piece : sheet.pieces) {
-            ReadBack::Board b;
-            b.id = problem.items[piece.item].id;
-            b.rotated = piece.rotated;
-            b.rect = {piece.rect.x, piece.rect.y, piece.rect.right(), piece.rect.top()};
-            s.boards.push_back(b);
-        }
-        for (const cut::CutRect& w : sheet.waste)
-            s.waste.push_back({w.x, w.y, w.right(), w.top()});
-        out.sheets.push_back(std::move(s));
-    }
-    return out;
-}
-
-} // namespace
-
 void ClassRun::Figures::add(long sheetCount, long lowerBound, bool valid, double seconds)
 {
     ++instances;
@@ -65,7 +37,7 @@ ClassRun ClassRun::of(const ClassSet& set, bool turnable, Search search)
         cut::CutSolver solver(problem);
         const cut::CutSolution solution = solver.solve(options);
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        const std::vector<std::string> faults = LayoutChecker::faults(job, readBack(problem, solution));
+        const std::vector<std::string> faults = LayoutChecker::faults(job, ReadBack::of(problem, solution));
         for (const std::string& fault : faults)
             std::fprintf(stderr, "%s (%s): %s\n", qPrintable(instance.name), qPrintable(nameOf(search)), fault.c_str());
         const long sheets = static_cast<long>(solution.sheets.size());
