@@ -96,14 +96,14 @@ void FewerSheetsSearch::move(std::mt19937& random)
 
 void FewerSheetsSearch::takeOutAndFill(std::mt19937& random)
 {
-    // Keeping the layout to go back to costs about a step a sheet.
-    m_saved = m_sheets;
+    m_saved.clear();
     m_savedOut = m_out;
-    m_steps += m_sheets.size() + 1;
     const double before = weightOf(m_out);
-    CutSheet& sheet = m_sheets[std::uniform_int_distribution<std::size_t>(0, m_sheets.size() - 1)(random)];
-    if (!sheet.pieces.empty())
-        takeOffNear(sheet, random);
+    const int ruined = std::uniform_int_distribution<int>(0, static_cast<int>(m_sheets.size()) - 1)(random);
+    if (!m_sheets[ruined].pieces.empty()) {
+        keep(ruined);
+        takeOffNear(m_sheets[ruined], random);
+    }
     std::uniform_real_distribution<double> jitter(0.9, 1.1);
     m_keys.resize(m_out.size());
     std::vector<int> byWeight(m_out.size());
@@ -116,11 +116,23 @@ void FewerSheetsSearch::takeOutAndFill(std::mt19937& random)
         if (!fillWaste(m_out[i]))
             left.push_back(m_out[i]);
     if (weightOf(left) > before + kWeightTolerance) {
-        m_sheets.swap(m_saved);
+        for (std::pair<int, CutSheet>& saved : m_saved)
+            std::swap(m_sheets[saved.first], saved.second);
         m_out.swap(m_savedOut);
         return;
     }
     m_out = std::move(left);
+}
+
+void FewerSheetsSearch::keep(int sheet)
+{
+    // The sheets a move changes are kept as they were, once each, to go back to; a copy costs
+    // about a step a board.
+    for (const std::pair<int, CutSheet>& saved : m_saved)
+        if (saved.first == sheet)
+            return;
+    m_saved.emplace_back(sheet, m_sheets[sheet]);
+    m_steps += m_sheets[sheet].pieces.size() + 1;
 }
 
 void FewerSheetsSearch::takeOffNear(CutSheet& sheet, std::mt19937& random)
@@ -159,25 +171,27 @@ void FewerSheetsSearch::cutWaste(CutSheet& sheet)
 bool FewerSheetsSearch::fillWaste(int index)
 {
     const CutItem& item = m_problem.items[index];
-    CutSheet* bestSheet = nullptr;
+    int bestSheet = -1;
     WasteCutter::Fit best;
-    for (CutSheet& sheet : m_sheets) {
+    for (std::size_t s = 0; s < m_sheets.size(); ++s) {
+        CutSheet& sheet = m_sheets[s];
         if (!sheet.wasteCut)
             cutWaste(sheet);
         m_steps += sheet.waste.size();
         const WasteCutter::Fit fit = WasteCutter::smallestFit(sheet.waste, item);
-        if (fit.piece >= 0 && (!bestSheet || fit.area < best.area)) {
-            bestSheet = &sheet;
+        if (fit.piece >= 0 && (bestSheet < 0 || fit.area < best.area)) {
+            bestSheet = static_cast<int>(s);
             best = fit;
         }
     }
-    if (!bestSheet)
+    if (bestSheet < 0)
         return false;
+    keep(bestSheet);
+    CutSheet& sheet = m_sheets[bestSheet];
     const Length bw = best.turned ? item.second : item.first;
     const Length bh = best.turned ? item.first : item.second;
-    bestSheet->pieces.push_back(
-        {index, WasteCutter::takeCorner(bestSheet->waste, best.piece, bw, bh, m_problem.kerf), best.turned});
-    bestSheet->usedArea += bw * bh;
+    sheet.pieces.push_back({index, WasteCutter::takeCorner(sheet.waste, best.piece, bw, bh, m_problem.kerf), best.turned});
+    sheet.usedArea += bw * bh;
     return true;
 }
 

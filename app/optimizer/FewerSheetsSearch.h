@@ -37,6 +37,7 @@ private:
     void repack(std::mt19937& random);
     void takeOutAndFill(std::mt19937& random);
     void takeOffNear(CutSheet& sheet, std::mt19937& random);
+    void keep(int sheet);
     bool fillWaste(int item);
     void cutWaste(CutSheet& sheet);
     std::vector<int> pickSheets(std::mt19937& random) const;
@@ -61,7 +62,8 @@ private:
     CutSolution m_repacked;
     WasteCutter m_cutter;
     std::vector<CutRect> m_boards;
-    std::vector<CutSheet> m_saved;
+    // The sheets the current move changed, as they were before it.
+    std::vector<std::pair<int, CutSheet>> m_saved;
     std::vector<int> m_savedOut;
     std::uint64_t m_steps = 0;
 };
