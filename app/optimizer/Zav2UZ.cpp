@@ -155,7 +155,7 @@ void Zav2UZ::report(const cut::CutSolver& solver, const cut::SolveOptions& optio
         qWarning().noquote()
             << QStringLiteral("Cutting: the search for %1 boards reached its time cap of %2 s after %3 of %4 "
                               "steps; the layout may differ from run to run")
-                   .arg(m_problem.items.size()).arg(options.seconds).arg(solver.steps()).arg(options.steps);
+                   .arg(m_problem.items.size()).arg(options.seconds).arg(solver.steps()).arg(options.steps + options.fewerSheetsSteps);
     qDebug().noquote() << QStringLiteral("Cutting: %1 boards on %2 sheets in %3 steps")
                               .arg(m_problem.items.size()).arg(m_solution.sheets.size()).arg(solver.steps());
 }
