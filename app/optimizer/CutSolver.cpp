@@ -1,6 +1,7 @@
 #include "CutSolver.h"
 
 #include "CutBound.h"
+#include "FewerSheetsSearch.h"
 #include "WasteCutter.h"
 
 #include <algorithm>
@@ -79,6 +80,8 @@ CutSolution CutSolver::solve(const SolveOptions& options)
 
     runFixedPasses();
     runRandomPasses();
+    if (!options.earlierSearch)
+        seekFewerSheets();
     CutSolution result = std::move(m_best);
     arrange(result);
     return result;
@@ -282,57 +285,34 @@ bool CutSolver::anyFitsInWaste(const std::vector<CutPlacement>& pieces,
 void CutSolver::moveIntoWaste(CutSolution& solution, const std::vector<int>& targets,
                               std::vector<CutPlacement>& rest)
 {
-    // A waste piece is a leaf of the sheet's cutting plan, clear of the boards by the blade:
-    // a board in its corner and two full cuts beside it keep the sheet cuttable.
     std::stable_sort(rest.begin(), rest.end(), [](const CutPlacement& l, const CutPlacement& r) {
         return l.rect.area() > r.rect.area();
     });
-    const Length k = m_problem.kerf;
     std::vector<CutPlacement> stay;
     for (const CutPlacement& piece : rest) {
         const CutItem& item = m_problem.items[piece.item];
-        const bool turnable = item.rotatable && item.first != item.second;
         int bestSheet = -1;
-        std::size_t bestPiece = 0;
-        bool bestTurn = false;
-        Area bestArea = 0;
+        WasteCutter::Fit best;
         for (int s : targets) {
             const std::vector<CutRect>& waste = solution.sheets[s].waste;
             m_otherSteps += waste.size();
-            for (std::size_t w = 0; w < waste.size(); ++w)
-                for (int turn = 0; turn < (turnable ? 2 : 1); ++turn) {
-                    const Length bw = turn ? item.second : item.first;
-                    const Length bh = turn ? item.first : item.second;
-                    if (bw > waste[w].w || bh > waste[w].h)
-                        continue;
-                    if (bestSheet < 0 || waste[w].area() < bestArea) {
-                        bestSheet = s;
-                        bestPiece = w;
-                        bestTurn = turn != 0;
-                        bestArea = waste[w].area();
-                    }
-                }
+            const WasteCutter::Fit fit = WasteCutter::smallestFit(waste, item);
+            if (fit.piece >= 0 && (bestSheet < 0 || fit.area < best.area)) {
+                bestSheet = s;
+                best = fit;
+            }
         }
         if (bestSheet < 0) {
             stay.push_back(piece);
             continue;
         }
         CutSheet& sheet = solution.sheets[bestSheet];
-        const CutRect f = sheet.waste[bestPiece];
-        const Length bw = bestTurn ? item.second : item.first;
-        const Length bh = bestTurn ? item.first : item.second;
-        sheet.pieces.push_back({piece.item, {f.x, f.y, bw, bh}, bestTurn});
+        const Length bw = best.turned ? item.second : item.first;
+        const Length bh = best.turned ? item.first : item.second;
+        sheet.pieces.push_back({piece.item, WasteCutter::takeCorner(sheet.waste, best.piece, bw, bh, m_problem.kerf),
+                                best.turned});
         sheet.usedArea += bw * bh;
         sheet.wasteCut = false;
-        sheet.waste.erase(sheet.waste.begin() + static_cast<std::ptrdiff_t>(bestPiece));
-        const Length rw = f.w - bw - k, rh = f.h - bh - k;
-        const CutRect beside = rw <= rh ? CutRect{f.x + bw + k, f.y, rw, bh}
-                                        : CutRect{f.x + bw + k, f.y, rw, f.h};
-        const CutRect above = rw <= rh ? CutRect{f.x, f.y + bh + k, f.w, rh}
-                                       : CutRect{f.x, f.y + bh + k, bw, rh};
-        for (const CutRect& r : {beside, above})
-            if (!r.isEmpty())
-                sheet.waste.push_back(r);
     }
     rest = std::move(stay);
 }
@@ -519,6 +499,44 @@ bool CutSolver::shouldStop()
         return false;
     const bool atBound = static_cast<long>(m_best.sheets.size()) <= m_lowerBound;
     return atBound && m_sinceImproved >= kPatienceAtBound;
+}
+
+void CutSolver::seekFewerSheets()
+{
+    // Only the count can still fall: the layout found so far stands unless one of fewer sheets
+    // turns up.
+    if (m_lowerBound < 0 || !m_haveBest || m_stoppedByClock)
+        return;
+    FewerSheetsSearch search(m_problem);
+    std::uint64_t left = m_options.fewerSheetsSteps;
+    CutSolution found;
+    const auto stop = [&] { return stopAsked(steps() + search.steps()); };
+    while (static_cast<long>(m_best.sheets.size()) > m_lowerBound && left > 0) {
+        const std::uint64_t before = search.steps();
+        const std::size_t sheets = m_best.sheets.size();
+        const bool fewer = search.run(m_best, left, m_random, stop, found);
+        const std::uint64_t used = search.steps() - before;
+        m_otherSteps += used;
+        left -= std::min(used, left);
+        if (!fewer)
+            return;
+        consider(found);
+        if (m_best.sheets.size() >= sheets)
+            return;
+    }
+}
+
+bool CutSolver::stopAsked(std::uint64_t stepsNow)
+{
+    if (m_options.onPass)
+        m_options.onPass(stepsNow);
+    if (m_options.stop && m_options.stop->load(std::memory_order_relaxed))
+        return true;
+    if (Clock::now() >= m_deadline) {
+        m_stoppedByClock = true;
+        return true;
+    }
+    return false;
 }
 
 void CutSolver::arrange(CutSolution& solution) const

@@ -139,7 +139,7 @@ void GuillotinePacker::packBySheet(const std::vector<std::vector<int>>& orders,
                     if (fit.valid())
                         place(sheet, fit, index, rule.split);
                 }
-                if (sheet.used > best.used)
+                if (fillsMore(sheet, best))
                     std::swap(best, sheet);
             }
         }
@@ -159,6 +159,22 @@ void GuillotinePacker::packBySheet(const std::vector<std::vector<int>>& orders,
         if (!m_done[i])
             m_unplaced.push_back(static_cast<int>(i));
     finish(out);
+}
+
+bool GuillotinePacker::fillsMore(const Sheet& sheet, const Sheet& than) const
+{
+    if (m_values.empty())
+        return sheet.used > than.used;
+    const auto worth = [this](const Sheet& s) {
+        double sum = 0.0;
+        for (const CutPlacement& piece : s.pieces)
+            sum += m_values[piece.item];
+        return sum;
+    };
+    if (than.pieces.empty())
+        return !sheet.pieces.empty();
+    const double a = worth(sheet), b = worth(than);
+    return a > b || (a == b && sheet.used > than.used);
 }
 
 GuillotinePacker::Sheet& GuillotinePacker::nextSheet()

@@ -29,6 +29,10 @@ public:
     void packBySheet(const std::vector<std::vector<int>>& orders,
                      const std::vector<PackRules>& rules, CutSolution& out);
 
+    // What a board is worth when packBySheet chooses the best of its tries for a sheet, one
+    // value a board; empty (the default) for its area. The values stay until changed.
+    void setValues(const std::vector<double>& values) { m_values = values; }
+
     // The work done so far: one step for every free rectangle tried for a board.
     std::uint64_t steps() const { return m_steps; }
     std::size_t boards() const { return m_problem.items.size(); }
@@ -61,6 +65,7 @@ private:
         bool betterThan(const Fit& other) const;
     };
 
+    bool fillsMore(const Sheet& sheet, const Sheet& than) const;
     Sheet& nextSheet();
     void reopen(Sheet& sheet, int stock) const;
     int stockFor(int item, const std::vector<long>& opened) const;
@@ -86,6 +91,7 @@ private:
     std::vector<char> m_done;
     std::vector<std::vector<int>> m_left;
     std::vector<int> m_unplaced;
+    std::vector<double> m_values;
 };
 
 } // namespace cut

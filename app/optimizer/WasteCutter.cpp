@@ -117,6 +117,38 @@ bool WasteCutter::splitAlongY(Task& task, std::vector<Task>& tasks) const
     return false;
 }
 
+WasteCutter::Fit WasteCutter::smallestFit(const std::vector<CutRect>& waste, const CutItem& item)
+{
+    const bool turnable = item.rotatable && item.first != item.second;
+    Fit best;
+    for (std::size_t w = 0; w < waste.size(); ++w)
+        for (int turn = 0; turn < (turnable ? 2 : 1); ++turn) {
+            const Length bw = turn ? item.second : item.first;
+            const Length bh = turn ? item.first : item.second;
+            if (bw > waste[w].w || bh > waste[w].h)
+                continue;
+            if (best.piece < 0 || waste[w].area() < best.area) {
+                best.piece = static_cast<int>(w);
+                best.turned = turn != 0;
+                best.area = waste[w].area();
+            }
+        }
+    return best;
+}
+
+CutRect WasteCutter::takeCorner(std::vector<CutRect>& waste, int piece, Length w, Length h, Length kerf)
+{
+    const CutRect f = waste[piece];
+    waste.erase(waste.begin() + piece);
+    const Length rw = f.w - w - kerf, rh = f.h - h - kerf;
+    const CutRect beside = rw <= rh ? CutRect{f.x + w + kerf, f.y, rw, h} : CutRect{f.x + w + kerf, f.y, rw, f.h};
+    const CutRect above = rw <= rh ? CutRect{f.x, f.y + h + kerf, f.w, rh} : CutRect{f.x, f.y + h + kerf, w, rh};
+    for (const CutRect& r : {beside, above})
+        if (!r.isEmpty())
+            waste.push_back(r);
+    return {f.x, f.y, w, h};
+}
+
 void WasteCutter::addWaste(const CutRect& piece, std::vector<CutRect>& waste) const
 {
     if (!piece.isEmpty())

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CutItem.h"
 #include "CutRect.h"
 
 #include <vector>
@@ -16,6 +17,22 @@ public:
     // Appends the empty pieces to waste; false when some region has no full cut between its
     // boards (the layout is not guillotine-cuttable). The boards come back in another order.
     bool cut(const CutRect& region, std::vector<CutRect>& boards, std::vector<CutRect>& waste);
+
+    // The smallest of the waste pieces that takes the board, upright or turned where it may turn;
+    // piece -1 when none does. The first of equals stays.
+    struct Fit
+    {
+        int piece = -1;
+        bool turned = false;
+        std::int64_t area = 0;
+    };
+    static Fit smallestFit(const std::vector<CutRect>& waste, const CutItem& item);
+
+    // Puts a board of w x h into the corner of a waste piece and cuts the rest of the piece in
+    // two by full cuts, the shorter leftover first. A waste piece is a leaf of the sheet's cutting
+    // plan, clear of the boards by the blade, so the sheet stays cuttable. Returns the board's
+    // place.
+    static CutRect takeCorner(std::vector<CutRect>& waste, int piece, Length w, Length h, Length kerf);
 
 private:
     // A region and its boards, a range of the boards that the cut sorts part by part: the

@@ -15,6 +15,9 @@ constexpr long kMaxReservedBoards = 1L << 16;
 // The work of a full search: a base and a share per board, in packing steps.
 constexpr double kBaseSteps = 3.0e5;
 constexpr double kStepsPerBoard = 1.0e5;
+// The search for fewer sheets may take this many times the work of the full search more, when
+// the layout found has more sheets than the bound.
+constexpr double kFewerSheetsShare = 3.0;
 // A step takes 10 to 60 ns in an optimised build, by job (a wardrobe's are the dearest), and
 // up to half a microsecond with sanitizers on a machine whose every core is busy twice over;
 // the cap allows 10 microseconds. A user ends a search that runs away with Cancel.
@@ -81,11 +84,7 @@ long Zav2UZ::getNumberOfUsedRepositoryItems()
 long Zav2UZ::StartGuillotine()
 {
     cut::CutSolver solver(m_problem);
-    cut::SolveOptions options;
-    options.steps = stepBudget(m_problem.items.size());
-    options.seconds = timeCap(options.steps);
-    if (m_level == 0)
-        options.maxPasses = 1;
+    cut::SolveOptions options = searchOptions(m_problem.items.size(), m_level);
     options.stop = &m_stop;
     options.onPass = [this, &options](std::uint64_t steps) { onPass(steps, options); };
     m_progress = 0;
@@ -113,7 +112,8 @@ int Zav2UZ::progress() const
 void Zav2UZ::onPass(std::uint64_t steps, const cut::SolveOptions& options)
 {
     const qint64 elapsed = m_clock.elapsed();
-    const double bySteps = options.steps ? static_cast<double>(steps) / static_cast<double>(options.steps) : 1.0;
+    const std::uint64_t all = options.steps + options.fewerSheetsSteps;
+    const double bySteps = all ? static_cast<double>(steps) / static_cast<double>(all) : 1.0;
     const double byTime = options.seconds > 0 ? elapsed / 1000.0 / options.seconds : 1.0;
     m_progress = static_cast<int>(std::min(1.0, std::max(bySteps, byTime)) * kPerMille);
     if (elapsed - m_lastProgress < kProgressIntervalMs)
@@ -127,10 +127,21 @@ double Zav2UZ::timeCap(std::uint64_t steps)
     return kCapBaseSeconds + kCapSecondsPerStep * static_cast<double>(steps);
 }
 
-std::uint64_t Zav2UZ::stepBudget(std::size_t boards) const
+cut::SolveOptions Zav2UZ::searchOptions(std::size_t boards, long level)
+{
+    cut::SolveOptions options;
+    options.steps = stepBudget(boards, level);
+    options.fewerSheetsSteps = level == 0 ? 0 : static_cast<std::uint64_t>(kFewerSheetsShare * static_cast<double>(options.steps));
+    options.seconds = timeCap(options.steps + options.fewerSheetsSteps);
+    if (level == 0)
+        options.maxPasses = 1;
+    return options;
+}
+
+std::uint64_t Zav2UZ::stepBudget(std::size_t boards, long level)
 {
     const double full = kBaseSteps + kStepsPerBoard * static_cast<double>(boards);
-    return static_cast<std::uint64_t>(full * static_cast<double>(m_level) / 100.0);
+    return static_cast<std::uint64_t>(full * static_cast<double>(level) / 100.0);
 }
 
 void Zav2UZ::report(const cut::CutSolver& solver, const cut::SolveOptions& options) const
@@ -144,7 +155,7 @@ void Zav2UZ::report(const cut::CutSolver& solver, const cut::SolveOptions& optio
         qWarning().noquote()
             << QStringLiteral("Cutting: the search for %1 boards reached its time cap of %2 s after %3 of %4 "
                               "steps; the layout may differ from run to run")
-                   .arg(m_problem.items.size()).arg(options.seconds).arg(solver.steps()).arg(options.steps);
+                   .arg(m_problem.items.size()).arg(options.seconds).arg(solver.steps()).arg(options.steps + options.fewerSheetsSteps);
     qDebug().noquote() << QStringLiteral("Cutting: %1 boards on %2 sheets in %3 steps")
                               .arg(m_problem.items.size()).arg(m_solution.sheets.size()).arg(solver.steps());
 }

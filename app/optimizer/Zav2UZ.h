@@ -51,10 +51,12 @@ public:
     // steps take, so that the budget alone ends a search and a layout never depends on the
     // machine's speed or load.
     static double timeCap(std::uint64_t steps);
+    // The budget and cap of a search for n boards at a level, without stop or progress.
+    static cut::SolveOptions searchOptions(std::size_t boards, long level);
 
 private:
-    // The work of the search for n boards at the current level.
-    std::uint64_t stepBudget(std::size_t boards) const;
+    // The work of the search for n boards at a level.
+    static std::uint64_t stepBudget(std::size_t boards, long level);
     void report(const cut::CutSolver& solver, const cut::SolveOptions& options) const;
     const cut::CutSheet* usedSheet(long sheet) const;
     const cut::CutStock* stockOf(long id) const;

@@ -36,23 +36,6 @@ struct StepCapture
     QtMessageHandler previous;
 };
 
-bool sameLayout(const ReadBack& a, const ReadBack& b)
-{
-    if (a.sheets.size() != b.sheets.size())
-        return false;
-    for (std::size_t s = 0; s < a.sheets.size(); ++s) {
-        const auto& x = a.sheets[s];
-        const auto& y = b.sheets[s];
-        if (x.id != y.id || x.boards.size() != y.boards.size())
-            return false;
-        for (std::size_t j = 0; j < x.boards.size(); ++j)
-            if (x.boards[j].id != y.boards[j].id || x.boards[j].rect.x1 != y.boards[j].rect.x1
-                || x.boards[j].rect.y1 != y.boards[j].rect.y1 || x.boards[j].rotated != y.boards[j].rotated)
-                return false;
-    }
-    return true;
-}
-
 // A job whose search uses its whole budget: with an offcut beside the stock there is no
 // lower bound on the sheets to end it early.
 CuttingJob fullSearch(int boards, unsigned seed)
@@ -107,7 +90,7 @@ TEST(EngineStop, TheProblemAfterAStopIsSolvedAsWithoutOne)
     Zav2UZ fresh;
     const ReadBack expected = ReadBack::run(fresh, kitchen);
     const ReadBack after = ReadBack::run(engine, kitchen);
-    EXPECT_TRUE(sameLayout(after, expected));
+    EXPECT_TRUE(ReadBack::sameLayout(after, expected));
     EXPECT_GT(after.placedCount(), 0);
 }
 

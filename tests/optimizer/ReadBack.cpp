@@ -1,5 +1,7 @@
 #include "ReadBack.h"
 
+#include "optimizer/CutProblem.h"
+#include "optimizer/CutSolution.h"
 #include "optimizer/IOptimizer.h"
 
 namespace {
@@ -61,6 +63,45 @@ ReadBack ReadBack::run(IOptimizer& engine, const CuttingJob& job, long level)
     engine.StartGuillotine();
     QObject::disconnect(c);
     return result;
+}
+
+ReadBack ReadBack::of(const cut::CutProblem& problem, const cut::CutSolution& solution)
+{
+    ReadBack out;
+    out.finished = true;
+    for (const cut::CutSheet& sheet : solution.sheets) {
+        Sheet s;
+        s.id = sheet.id;
+        s.first = problem.stocks[sheet.stock].first;
+        s.second = problem.stocks[sheet.stock].second;
+        for (const cut::CutPlacement& piece : sheet.pieces)
+            s.boards.push_back({{piece.rect.x, piece.rect.y, piece.rect.right(), piece.rect.top()}, piece.rotated,
+                                problem.items[piece.item].id});
+        for (const cut::CutRect& w : sheet.waste)
+            s.waste.push_back({w.x, w.y, w.right(), w.top()});
+        out.sheets.push_back(std::move(s));
+    }
+    return out;
+}
+
+bool ReadBack::sameLayout(const ReadBack& a, const ReadBack& b)
+{
+    if (a.sheets.size() != b.sheets.size())
+        return false;
+    for (std::size_t s = 0; s < a.sheets.size(); ++s) {
+        const Sheet& x = a.sheets[s];
+        const Sheet& y = b.sheets[s];
+        if (x.id != y.id || x.boards.size() != y.boards.size() || x.waste.size() != y.waste.size())
+            return false;
+        for (std::size_t j = 0; j < x.boards.size(); ++j) {
+            const Board& p = x.boards[j];
+            const Board& q = y.boards[j];
+            if (p.id != q.id || p.rotated != q.rotated || p.rect.x1 != q.rect.x1 || p.rect.y1 != q.rect.y1
+                || p.rect.x2 != q.rect.x2 || p.rect.y2 != q.rect.y2)
+                return false;
+        }
+    }
+    return true;
 }
 
 long ReadBack::placedCount() const

@@ -6,6 +6,11 @@
 
 class IOptimizer;
 
+namespace cut {
+struct CutProblem;
+struct CutSolution;
+} // namespace cut
+
 // A solution as the layout widget reads it inside onFinish.
 struct ReadBack
 {
@@ -34,6 +39,13 @@ struct ReadBack
     // Hands the job over in the layout widget's calling order and reads the solution back
     // within onFinish.
     static ReadBack run(IOptimizer& engine, const CuttingJob& job, long level = 100);
+    // A solution of the engine's search as the engine would answer it, for a search run
+    // without the engine.
+    static ReadBack of(const cut::CutProblem& problem, const cut::CutSolution& solution);
+
+    // The same sheets in the same order, every board in the same place and turn, as many waste
+    // pieces.
+    static bool sameLayout(const ReadBack& a, const ReadBack& b);
 
     long placedCount() const;
     double wastePercent() const;
