@@ -192,13 +192,18 @@ QLabel* EntryGuard::fieldLine(FractionSpinBox* field)
 
 void EntryGuard::fitHeight(QLabel* line)
 {
-    if (!line || line->isHidden() || line->width() <= 0)
+    // A line whose window is not shown yet has no width of its own: measured then, it would
+    // keep the height of a narrow default width.
+    if (!line || !line->isVisible() || line->width() <= 0)
         return;
+    // A label's height for a width is never less than its minimum height: the height fitted
+    // before would stay however wide the line grew.
+    const int kept = line->minimumHeight();
+    line->setMinimumHeight(0);
     const int height = line->text().isEmpty() ? 0 : line->heightForWidth(line->width());
-    if (height <= 0 || line->minimumHeight() == height)
-        return;
-    line->setMinimumHeight(height);
-    emit linesChanged();
+    line->setMinimumHeight(height > 0 ? height : kept);
+    if (height > 0 && height != kept)
+        emit linesChanged();
 }
 
 void EntryGuard::reveal(QLabel* line)

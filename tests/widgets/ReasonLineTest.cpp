@@ -1,7 +1,7 @@
 // Where a form's reason lines stand and what they say: each refusing field's reason under its
 // own row, never a reason of another row, gone once the row is mended; a reason of the whole
 // form stands right above the button it holds back; a line is as high as its wrapped text and
-// in sight in a scroll area.
+// in sight in a scroll area, and no higher at the width it is shown at.
 
 #include "SpinBoxTyping.h"
 #include "Widgets/EntryGuard.h"
@@ -303,6 +303,47 @@ TEST(ReasonLines, AWrappedReasonIsWholeAndScrolledIntoSight)
     const QRect shown(line->mapTo(area.viewport(), QPoint()), line->size());
     EXPECT_GE(shown.top(), 0) << "in sight";
     EXPECT_LE(shown.bottom(), area.viewport()->height()) << "to its last line";
+}
+
+// A line is as high as its text at the width it is shown at: a reason held before the window
+// shows (as a dialog holds Create for what a new project still needs) is measured once the line
+// has its width, and a line that wrapped in a narrow window takes one line again when widened.
+TEST(ReasonLines, ALineIsAsHighAsItsTextAtTheWidthItIsShownAt)
+{
+    const QString reason = QStringLiteral("Project Width should have a positive value.");
+    QWidget window;
+    auto* column = new QVBoxLayout(&window);
+    auto* field = new FractionSpinBox(&window);
+    auto* save = new QPushButton(QStringLiteral("Save"), &window);
+    column->addWidget(field);
+    column->addWidget(save);
+    auto* guard = new EntryGuard(&window);
+    guard->watch(field);
+    guard->guard(save);
+    guard->addReasonLine(&window);
+    guard->holdFor(reason);
+    window.resize(600, window.sizeHint().height());
+    window.show();
+    const auto settle = [&window] {
+        for (int pass = 0; pass < 3; ++pass) {
+            QApplication::processEvents();
+            window.layout()->activate();
+        }
+    };
+    settle();
+    QLabel* line = guard->reasonLine(&window);
+    ASSERT_TRUE(line->isVisible());
+    QLabel probe(reason);
+    probe.setWordWrap(true);
+    const int oneLine = probe.heightForWidth(line->width());
+    EXPECT_EQ(line->minimumHeight(), oneLine) << "as high as its text at " << line->width() << " pixels";
+
+    window.resize(120, window.height());
+    settle();
+    EXPECT_GT(line->minimumHeight(), oneLine) << "wrapped in a narrow window";
+    window.resize(600, window.height());
+    settle();
+    EXPECT_EQ(line->minimumHeight(), probe.heightForWidth(line->width())) << "one line again when widened";
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, ReasonLine, ::testing::Values(Rows::Grid, Rows::Form, Rows::Sections, Rows::Paged),

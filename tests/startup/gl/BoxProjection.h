@@ -1,8 +1,9 @@
 #pragma once
 
 // Where the points of one box project in a picture of a perspective view that looks at the box's
-// front: found from the box's own outline as the view draws it (the front rectangle, and the
-// back rectangle's top edge), so a test can tell where any point inside the box appears.
+// front: found from the box's own outline as the view draws it (the front rectangle, the back
+// rectangle's top and bottom edges, and the inner edges of the parts at its sides, which hide
+// the back's corners), so a test can tell where any point inside the box appears.
 
 #include <QImage>
 #include <QPoint>

@@ -162,7 +162,8 @@ TEST_F(SecondProject, AMetricProjectASecondAThirdAndTheFirstAgainAreEachEditedAn
     QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("windowsize"), window, QStringLiteral("1600"),
                                                  QStringLiteral("1000")});
     QThread::msleep(1000);
-    insertBoard(window, QStringLiteral("Left Side"), {QStringLiteral("19"), QStringLiteral("720"), QStringLiteral("560")});
+    // 18 mm thick: a metric project's new board starts on the first metric sheet, of 18 mm.
+    insertBoard(window, QStringLiteral("Left Side"), {QStringLiteral("18"), QStringLiteral("720"), QStringLiteral("560")});
     save(window);
 
     // A second, from the workspace with the first open: Yes to closing it.
@@ -178,7 +179,7 @@ TEST_F(SecondProject, AMetricProjectASecondAThirdAndTheFirstAgainAreEachEditedAn
     // The third, opened with the second open.
     chooseProject(openWithKeys(window, {QStringLiteral("ctrl+o")}, kOpenProjectDialog), QStringLiteral("Garage"));
     ASSERT_FALSE(titledWith(QStringLiteral("Garage Shelves")).isEmpty()) << describeWindows() << consoleOf(program);
-    insertBoard(window, QStringLiteral("Shelf"), {QStringLiteral("600"), QStringLiteral("19"), QStringLiteral("560")});
+    insertBoard(window, QStringLiteral("Shelf"), {QStringLiteral("600"), QStringLiteral("18"), QStringLiteral("560")});
     save(window);
 
     // The first again: closed from the File menu, opened from the start screen.
@@ -187,7 +188,7 @@ TEST_F(SecondProject, AMetricProjectASecondAThirdAndTheFirstAgainAreEachEditedAn
     ASSERT_FALSE(waitForWindow(kMainWindow + QStringLiteral("[^-]*$")).isEmpty()) << describeWindows();
     chooseProject(openProjectDialog(window), QStringLiteral("Metric"));
     ASSERT_FALSE(titledWith(QStringLiteral("Metric Kitchen")).isEmpty()) << describeWindows() << consoleOf(program);
-    insertBoard(window, QStringLiteral("Right Side"), {QStringLiteral("19"), QStringLiteral("720"), QStringLiteral("560")});
+    insertBoard(window, QStringLiteral("Right Side"), {QStringLiteral("18"), QStringLiteral("720"), QStringLiteral("560")});
     save(window);
     expectRunning(program);
 
@@ -215,9 +216,9 @@ TEST_F(SecondProject, AMetricProjectASecondAThirdAndTheFirstAgainAreEachEditedAn
     {
         const char* project;
         std::vector<Typed> boards;
-    } expected[] = {{"Metric Kitchen", {{"Left Side", 19, 720, 560}, {"Right Side", 19, 720, 560}}},
+    } expected[] = {{"Metric Kitchen", {{"Left Side", 18, 720, 560}, {"Right Side", 18, 720, 560}}},
                     {"Second Project", {{"Back", 12, 15, 0.25}}},
-                    {"Garage Shelves", {{"Shelf", 600, 19, 560}}}};
+                    {"Garage Shelves", {{"Shelf", 600, 18, 560}}}};
     for (const auto& each : expected) {
         const std::vector<StoredProjects::Board> boards = stored.boards(stored.projectId(QString::fromLatin1(each.project)));
         ASSERT_EQ(boards.size(), each.boards.size()) << each.project;
