@@ -531,3 +531,20 @@ TEST_F(ProjectDialog, SwitchingUnitsChecksTheBoundAgain)
     EXPECT_FALSE(child(dialog, "createButton")->isEnabled()) << "5000 in is 127 m";
     EXPECT_EQ(infoMessage(dialog), "Project Width should be at most 100 m.");
 }
+
+// The first need is one row of text at the dialog's width: the line keeps no room for the rows
+// it would wrap to in a narrower place, so the dialog opens no taller than its content.
+TEST_F(ProjectDialog, OpensWithItsReasonLineAsHighAsItsText)
+{
+    ProjectInformationDialog dialog(ProjectInformationDialog::AddMode, nullptr);
+    dialog.show();
+    QApplication::processEvents();
+    const auto* line = dialog.findChild<QLabel*>(QStringLiteral("refusalReasonLine"));
+    ASSERT_NE(line, nullptr);
+    ASSERT_TRUE(line->isVisible());
+    QLabel measure(line->text());
+    measure.setWordWrap(true);
+    measure.setFont(line->font());
+    EXPECT_EQ(line->height(), measure.heightForWidth(line->width()));
+    EXPECT_EQ(line->minimumHeight(), line->height());
+}
