@@ -281,11 +281,12 @@ bool isHeldByAWriter(int folder, const char* name)
 
 // Looks only at the writer's own slots beside the target, so a folder of many files costs no
 // more than an empty one. Spare names are made only when every slot is taken, and only then is
-// the folder listed for them.
-void sweepStalePartials(int folder, const QByteArray& name, int nameMax)
+// the folder listed for them. Answers how many spare names are left after the sweep, or -1 when
+// the folder was not listed.
+int sweepStalePartials(int folder, const QByteArray& name, int nameMax)
 {
     if (!keepsMarks(folder))
-        return;
+        return -1;
     int present = 0;
     for (int slot = 0; slot < kSlots; ++slot) {
         const QByteArray partial = partialName(name, nameMax, slot);
@@ -296,9 +297,15 @@ void sweepStalePartials(int folder, const QByteArray& name, int nameMax)
         sweepPartial(folder, partial, spareName(name, nameMax));
     }
     if (present < kSlots)
-        return;
-    for (const QByteArray& spare : spareNamesIn(folder, name, nameMax))
+        return -1;
+    int left = 0;
+    for (const QByteArray& spare : spareNamesIn(folder, name, nameMax)) {
         sweepPartial(folder, spare, spareName(name, nameMax));
+        struct stat info = {};
+        if (::fstatat(folder, spare.constData(), &info, AT_SYMLINK_NOFOLLOW) == 0)
+            ++left;
+    }
+    return left;
 }
 
 bool readAt(int handle, char* data, qint64 size, qint64 offset)
@@ -418,8 +425,7 @@ bool FileReplacement::open(const QString& target)
         if ((existing.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
             return refuse(EACCES);
     }
-    sweepStalePartials(m_folder, m_name, max);
-    return makePartial(max);
+    return makePartial(max, sweepStalePartials(m_folder, m_name, max));
 }
 
 bool FileReplacement::openFolder(const QByteArray& folder)
@@ -432,11 +438,14 @@ bool FileReplacement::openFolder(const QByteArray& folder)
     return m_folder >= 0;
 }
 
-bool FileReplacement::makePartial(int nameMax)
+bool FileReplacement::makePartial(int nameMax, int sparesLeft)
 {
     m_nameMax = nameMax;
     for (int attempt = 0; attempt < kSlots + kSpareTries; ++attempt) {
-        if (attempt == kSlots && spareNamesIn(m_folder, m_name, nameMax).size() >= kMostSpares)
+        // The sweep's listing counts the spares where it listed the folder; else it is listed here.
+        if (attempt == kSlots && sparesLeft < 0)
+            sparesLeft = int(spareNamesIn(m_folder, m_name, nameMax).size());
+        if (attempt == kSlots && sparesLeft >= kMostSpares)
             break;
         const QByteArray partial =
             attempt < kSlots ? partialName(m_name, nameMax, attempt) : spareName(m_name, nameMax);

@@ -90,7 +90,8 @@ private:
     static QString absolute(const QString& target);
     bool open(const QString& target);
     bool openFolder(const QByteArray& folder);
-    bool makePartial(int nameMax);
+    // sparesLeft: the spare names the sweep counted beside the target, -1 where it did not list them.
+    bool makePartial(int nameMax, int sparesLeft);
     bool takePartial(int handle, const QByteArray& partial);
     bool keepOwnerAndMode();
     bool refuse(int error);
