@@ -142,7 +142,8 @@ QString SchemaCheck::missingIn(ISqlConnection& connection) const
         return QString();
     SchemaShape found;
     QString error;
-    if (!SchemaShape::read([&connection] { return connection.createQuery(); }, found, error))
+    if (!SchemaShape::read([&connection] { return connection.createQuery(); }, found, error,
+                           SchemaShape::ColumnNames))
         return tr("The file cannot be read as a database: %1").arg(error);
     return coverageProblem(found);
 }

@@ -73,7 +73,7 @@ QString described(const QSqlQuery& column)
 
 } // namespace
 
-bool SchemaShape::read(const NewQuery& newQuery, SchemaShape& shape, QString& error)
+bool SchemaShape::read(const NewQuery& newQuery, SchemaShape& shape, QString& error, Depth depth)
 {
     QSqlQuery objects = newQuery();
     if (!run(objects, QStringLiteral("SELECT type, name, tbl_name, sql FROM sqlite_master WHERE name NOT LIKE "
@@ -86,14 +86,18 @@ bool SchemaShape::read(const NewQuery& newQuery, SchemaShape& shape, QString& er
         const QString name = objects.value(1).toString();
         if (type == QLatin1String("table")) {
             tables << name;
-            if (!readTable(newQuery, name, objects.value(3).toString(), shape.tables[name], error))
+            if (!readTable(newQuery, name, objects.value(3).toString(), shape.tables[name], error, depth))
                 return false;
+        } else if (depth == ColumnNames) {
+            continue;
         } else if (type == QLatin1String("trigger")) {
             shape.triggers[name] = objects.value(2).toString();
         } else if (type == QLatin1String("view")) {
             shape.views[name] = objects.value(2).toString();
         }
     }
+    if (depth == ColumnNames)
+        return true;
     // Every index, SQLite's own for unique constraints too, through the tables that hold them.
     for (const QString& table : tables)
         if (!readIndexes(newQuery, table, shape.indexes, error))
@@ -102,7 +106,7 @@ bool SchemaShape::read(const NewQuery& newQuery, SchemaShape& shape, QString& er
 }
 
 bool SchemaShape::readTable(const NewQuery& newQuery, const QString& name, const QString& sql, Table& table,
-                            QString& error)
+                            QString& error, Depth depth)
 {
     QSqlQuery columns = newQuery();
     if (!run(columns, QStringLiteral("PRAGMA table_xinfo(%1);").arg(quoted(name)), error))
@@ -111,6 +115,8 @@ bool SchemaShape::readTable(const NewQuery& newQuery, const QString& name, const
         table.columns << columns.value(1).toString();
         table.descriptions << described(columns);
     }
+    if (depth == ColumnNames)
+        return true;
     table.make = (kindOf(newQuery, name) + ' ' + constraintWordsIn(sql).join(' ')).trimmed().toLower();
     return true;
 }

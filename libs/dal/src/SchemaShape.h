@@ -24,9 +24,13 @@ public:
         QString make;             // kind and constraint words
     };
 
+    // How much of the schema a read takes: the whole of it, or only the tables' names and column
+    // names (what a load or a save needs, read at every one of them).
+    enum Depth { Whole, ColumnNames };
+
     // False with the driver's text when the schema cannot be read. SQLite's own tables
     // (sqlite_sequence, the statistics tables) are left out.
-    static bool read(const NewQuery& newQuery, SchemaShape& shape, QString& error);
+    static bool read(const NewQuery& newQuery, SchemaShape& shape, QString& error, Depth depth = Whole);
     // The statements that make the schema, tables first, then indexes, views and triggers; SQLite's
     // own tables and indexes are left out (the database makes them itself).
     static bool statements(const NewQuery& newQuery, QStringList& statements, QString& error);
@@ -38,7 +42,7 @@ public:
 
 private:
     static bool readTable(const NewQuery& newQuery, const QString& name, const QString& sql, Table& table,
-                          QString& error);
+                          QString& error, Depth depth);
     static bool readIndexes(const NewQuery& newQuery, const QString& table, std::map<QString, QString>& indexes,
                             QString& error);
     static QString kindOf(const NewQuery& newQuery, const QString& table);
