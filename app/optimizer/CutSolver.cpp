@@ -2,6 +2,7 @@
 
 #include "CutBound.h"
 #include "FewerSheetsSearch.h"
+#include "SheetSetSearch.h"
 #include "WasteCutter.h"
 
 #include <algorithm>
@@ -504,21 +505,33 @@ bool CutSolver::shouldStop()
 void CutSolver::seekFewerSheets()
 {
     // Only the count can still fall: the layout found so far stands unless one of fewer sheets
-    // turns up.
+    // turns up. The search over plans goes first; the search over sets takes up where it stops.
     if (m_lowerBound < 0 || !m_haveBest || m_stoppedByClock)
         return;
-    FewerSheetsSearch search(m_problem);
-    std::uint64_t left = m_options.fewerSheetsSteps;
+    FewerSheetsSearch plans(m_problem);
+    SheetSetSearch sets(m_problem);
+    std::uint64_t plansLeft = m_options.fewerSheetsSteps;
+    std::uint64_t setsLeft = m_options.sheetSetSteps;
+    if (!SheetSetSearch::applies(m_best)) {
+        // Sheets of many boards each: the search over plans takes the other's steps too.
+        plansLeft += setsLeft;
+        setsLeft = 0;
+    }
     CutSolution found;
-    const auto stop = [&] { return stopAsked(steps() + search.steps()); };
-    while (static_cast<long>(m_best.sheets.size()) > m_lowerBound && left > 0) {
+    const auto stop = [&] { return stopAsked(steps() + plans.steps() + sets.steps()); };
+    const auto tryOne = [&](auto& search, std::uint64_t& left) {
+        if (left == 0)
+            return false;
         const std::uint64_t before = search.steps();
-        const std::size_t sheets = m_best.sheets.size();
         const bool fewer = search.run(m_best, left, m_random, stop, found);
         const std::uint64_t used = search.steps() - before;
         m_otherSteps += used;
         left -= std::min(used, left);
-        if (!fewer)
+        return fewer;
+    };
+    while (static_cast<long>(m_best.sheets.size()) > m_lowerBound && !m_stoppedByClock) {
+        const std::size_t sheets = m_best.sheets.size();
+        if (!tryOne(plans, plansLeft) && !tryOne(sets, setsLeft))
             return;
         consider(found);
         if (m_best.sheets.size() >= sheets)

@@ -21,8 +21,9 @@ namespace cut {
 // moves start from a current layout, which takes a layout of the same sheets that is no less
 // concentrated than it was some moves before (late acceptance), so that the walk leaves layouts
 // no single move improves. The best layout by CutScore is kept. With one stock size and more
-// sheets than the lower bound, a search over whole layouts for a sheet fewer follows
-// (FewerSheetsSearch) on steps of its own; its layout replaces the best only with fewer sheets,
+// sheets than the lower bound, searches over whole layouts for a sheet fewer follow on steps of
+// their own: over the sheets' plans (FewerSheetsSearch), then over which boards share a sheet
+// (SheetSetSearch); their layout replaces the best only with fewer sheets,
 // so a job whose count it cannot lower keeps the layout of the search before. The search is
 // repeatable: a fixed seed, work counted in steps, and a stop once the sheet count reaches the
 // lower bound and nothing better turns up.

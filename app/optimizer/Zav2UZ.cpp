@@ -15,10 +15,13 @@ constexpr long kMaxReservedBoards = 1L << 16;
 // The work of a full search: a base and a share per board, in packing steps.
 constexpr double kBaseSteps = 3.0e5;
 constexpr double kStepsPerBoard = 1.0e5;
-// The search for fewer sheets may take this many times the work of the full search more, when
-// the layout found has more sheets than the bound: 4 keeps the longest of the classic classes'
-// jobs near 0.8 s on one core; 5 gained one sheet in 500 jobs at 0.96 s.
-constexpr double kFewerSheetsShare = 4.0;
+// The searches for fewer sheets may take these many times the work of the full search more,
+// when the layout found has more sheets than the bound: the search over plans once, the search
+// over which boards share a sheet two and a half times, which keeps the longest of the classic
+// classes' jobs under 0.8 s on one core. The plans alone at four times left five sheets more
+// on the classic set; the sets' share matters more than the plans'.
+constexpr double kFewerSheetsShare = 1.0;
+constexpr double kSheetSetShare = 2.5;
 // Its work grows with the boards up to a job of this many: beyond, a sheet fewer is one of many
 // and the wait for it would grow with no gain to speak of.
 constexpr std::size_t kFewerSheetsBoards = 100;
@@ -116,7 +119,7 @@ int Zav2UZ::progress() const
 void Zav2UZ::onPass(std::uint64_t steps, const cut::SolveOptions& options)
 {
     const qint64 elapsed = m_clock.elapsed();
-    const std::uint64_t all = options.steps + options.fewerSheetsSteps;
+    const std::uint64_t all = options.allSteps();
     const double bySteps = all ? static_cast<double>(steps) / static_cast<double>(all) : 1.0;
     const double byTime = options.seconds > 0 ? elapsed / 1000.0 / options.seconds : 1.0;
     m_progress = static_cast<int>(std::min(1.0, std::max(bySteps, byTime)) * kPerMille);
@@ -138,7 +141,8 @@ cut::SolveOptions Zav2UZ::searchOptions(std::size_t boards, long level)
     const std::size_t sized = std::min(boards, kFewerSheetsBoards);
     const double fewerSheetsBase = static_cast<double>(stepBudget(sized, level));
     options.fewerSheetsSteps = level == 0 ? 0 : static_cast<std::uint64_t>(kFewerSheetsShare * fewerSheetsBase);
-    options.seconds = timeCap(options.steps + options.fewerSheetsSteps);
+    options.sheetSetSteps = level == 0 ? 0 : static_cast<std::uint64_t>(kSheetSetShare * fewerSheetsBase);
+    options.seconds = timeCap(options.allSteps());
     if (level == 0)
         options.maxPasses = 1;
     return options;
@@ -161,7 +165,7 @@ void Zav2UZ::report(const cut::CutSolver& solver, const cut::SolveOptions& optio
         qWarning().noquote()
             << QStringLiteral("Cutting: the search for %1 boards reached its time cap of %2 s after %3 of %4 "
                               "steps; the layout may differ from run to run")
-                   .arg(m_problem.items.size()).arg(options.seconds).arg(solver.steps()).arg(options.steps + options.fewerSheetsSteps);
+                   .arg(m_problem.items.size()).arg(options.seconds).arg(solver.steps()).arg(options.allSteps());
     qDebug().noquote() << QStringLiteral("Cutting: %1 boards on %2 sheets in %3 steps")
                               .arg(m_problem.items.size()).arg(m_solution.sheets.size()).arg(solver.steps());
 }

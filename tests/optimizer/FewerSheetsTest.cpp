@@ -83,7 +83,7 @@ TEST(FewerSheets, AStopWhileLookingForFewerSheetsEndsTheSolveWithEveryBoardPlace
     ASSERT_GT(static_cast<long>(solve(job, true).sheets.size()), JobProblem::bound(job))
         << "the job must leave the search for fewer sheets something to do";
     const cut::SolveOptions budget = Zav2UZ::searchOptions(job.boards.size(), 100);
-    const long long all = static_cast<long long>(budget.steps + budget.fewerSheetsSteps);
+    const long long all = static_cast<long long>(budget.allSteps());
 
     const QtMessageHandler previous = qInstallMessageHandler(takeSolveSteps);
     g_solveSteps = -1;
@@ -95,7 +95,7 @@ TEST(FewerSheets, AStopWhileLookingForFewerSheetsEndsTheSolveWithEveryBoardPlace
         done = true;
     });
     // Past the usual search's share of the progress, the search for fewer sheets is under way.
-    const int usualShare = static_cast<int>(1000 * budget.steps / (budget.steps + budget.fewerSheetsSteps));
+    const int usualShare = static_cast<int>(1000 * static_cast<long long>(budget.steps) / all);
     while (engine.progress() <= usualShare + 10 && !done)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     engine.requestStop();

@@ -1,6 +1,8 @@
 #include "optimizer/GuillotineTree.h"
 #include "optimizer/SheetRepacker.h"
 
+#include "SmallSheet.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,35 +15,9 @@ using cut::CutPlacement;
 using cut::CutProblem;
 using cut::CutRect;
 
-// A 1000 x 600 sheet with trims on two sides, a 4 wide blade.
-CutProblem problemOf(const std::vector<CutItem>& items)
-{
-    CutProblem problem;
-    cut::CutStock stock;
-    stock.count = 10;
-    stock.first = 1000;
-    stock.second = 600;
-    stock.trims[0] = 10;
-    stock.trims[3] = 20;
-    problem.stocks.push_back(stock);
-    problem.items = items;
-    problem.kerf = 4;
-    return problem;
-}
-
-CutItem board(cut::Length first, cut::Length second, bool rotatable)
-{
-    CutItem item;
-    item.first = first;
-    item.second = second;
-    item.rotatable = rotatable;
-    return item;
-}
-
-bool apart(const CutRect& a, const CutRect& b, cut::Length kerf)
-{
-    return a.right() + kerf <= b.x || b.right() + kerf <= a.x || a.top() + kerf <= b.y || b.top() + kerf <= a.y;
-}
+using smallsheet::apart;
+using smallsheet::board;
+using smallsheet::problemOf;
 
 struct Case
 {

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "CutPlacement.h"
+#include "CutProblem.h"
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace cut {
+
+// Whether a set of a few boards fits one sheet by some plan of full cuts, and such a plan. A
+// set's plans are summed up by the smallest width and height pairs they need, each joined from
+// the pairs of the two parts on either side of a first cut, a blade apart. Exact. The sets met
+// are remembered, so asking about a sheet's boards and one more does the work only for the
+// sets that hold the new board.
+class SheetSetFit
+{
+public:
+    // At most this many boards a set: the work grows with three to the power of the boards.
+    static constexpr int kMostBoards = 10;
+    // Boards are remembered by 16-bit indexes: a problem of more takes no questions.
+    static constexpr std::size_t kMostItems = 65535;
+
+    explicit SheetSetFit(const CutProblem& problem);
+
+    // The boards (problem items, any order, each once) on one sheet of the first stock size;
+    // counts a step for each pair of plans joined and each set looked up.
+    bool fits(const std::vector<int>& boards, std::uint64_t& steps);
+    // A plan of boards that fit, with the problem's item indexes, inside the sheet's trims.
+    void placements(const std::vector<int>& boards, std::vector<CutPlacement>& out, std::uint64_t& steps);
+
+private:
+    struct Size
+    {
+        Length w = 0;
+        Length h = 0;
+    };
+    struct Set
+    {
+        std::array<std::uint16_t, kMostBoards> items{};
+        int count = 0;
+    };
+    // Where a set's sizes lie among m_sizes.
+    struct Span
+    {
+        std::uint32_t at = 0;
+        std::uint32_t count = 0;
+    };
+    // One remembered set, in a table addressed by the set's hash (open addressing).
+    struct Slot
+    {
+        std::uint64_t hash = 0;
+        Span sizes;
+        std::array<std::uint16_t, kMostBoards> items{};
+        std::uint8_t count = 0; // 0: free
+    };
+
+    Set setOf(const std::vector<int>& boards) const;
+    static std::uint64_t hashOf(const Set& set);
+    void forgetIfFull();
+    static constexpr std::size_t kNone = ~std::size_t(0);
+    std::size_t find(const Set& set, std::uint64_t hash) const;
+    Span store(const Set& set, std::uint64_t hash, const std::vector<Size>& sizes);
+    Span sizesOf(const Set& set, int depth, std::uint64_t& steps);
+    void boardSizes(int item, std::vector<Size>& out) const;
+    void join(Span first, Span second, std::vector<Size>& out, std::uint64_t& steps) const;
+    void keep(std::vector<Size>& sizes, Size size) const;
+    static void split(const Set& set, std::uint32_t mask, Set& first, Set& second);
+    void place(const Set& set, Size box, Length x, Length y, std::vector<CutPlacement>& out, std::uint64_t& steps);
+
+    const CutProblem& m_problem;
+    CutRect m_region;
+    Length m_kerf = 0;
+    std::vector<Slot> m_slots;
+    std::size_t m_usedSlots = 0;
+    std::vector<Size> m_sizes;
+    // A set's sizes as they are worked out, one buffer a depth of the recursion.
+    std::array<std::vector<Size>, kMostBoards + 1> m_work;
+};
+
+} // namespace cut

@@ -1,0 +1,195 @@
+#include "SheetSetSearch.h"
+
+#include <algorithm>
+
+namespace cut {
+
+namespace {
+
+// Sheets shared anew in a move: with two a move is cheap enough for thousands of them, which
+// did better than three or four within the same steps.
+constexpr std::size_t kSheetsShared = 2;
+// The steps one move's search may take before it keeps the best sharing it found: a few hundred
+// sets checked; more found little more and left fewer moves.
+constexpr std::uint64_t kStepsAMove = 4000;
+// A move's draws and copies, besides a step a board it shares: on jobs of many sheets of one or
+// two boards each they are most of its work.
+constexpr std::uint64_t kStepsOfAMoveSetUp = 16;
+// Every move a board stays out its weight grows by this share: without it the search stalls
+// at the first sharing no move improves.
+constexpr double kWeightGrowth = 2e-3;
+// A weight grows to at most this many times the board's area, which outweighs any boards in its
+// way and keeps far from the doubles' end on the longest searches.
+constexpr double kMostGrowth = 1e12;
+// Weights compared with this margin, against the error of adding doubles.
+constexpr double kWeightTolerance = 1e-9;
+
+} // namespace
+
+SheetSetSearch::SheetSetSearch(const CutProblem& problem) : m_problem(problem), m_fit(problem) {}
+
+bool SheetSetSearch::run(const CutSolution& start, std::uint64_t steps, std::mt19937& random,
+                         const std::function<bool()>& stop, CutSolution& out)
+{
+    if (!begin(start))
+        return false;
+    const std::uint64_t end = m_steps + steps;
+    while (m_steps < end && !stop()) {
+        move(random);
+        if (m_out.empty()) {
+            result(out);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool SheetSetSearch::applies(const CutSolution& start)
+{
+    // The emptiest sheet's boards go out; the others must mostly take questions, as boards move
+    // only among those.
+    const auto few = [](const CutSheet& sheet) {
+        return sheet.pieces.size() <= static_cast<std::size_t>(SheetSetFit::kMostBoards);
+    };
+    const std::size_t open = static_cast<std::size_t>(std::count_if(start.sheets.begin(), start.sheets.end(), few));
+    return open > kSheetsShared && 2 * open >= start.sheets.size();
+}
+
+bool SheetSetSearch::begin(const CutSolution& start)
+{
+    m_sheets.clear();
+    m_kept.clear();
+    m_out.clear();
+    m_neverPlaced = start.unplaced;
+    if (start.sheets.size() < 2)
+        return false;
+    const auto emptied = std::min_element(start.sheets.begin(), start.sheets.end(),
+                                          [](const CutSheet& l, const CutSheet& r) { return l.usedArea < r.usedArea; });
+    for (auto sheet = start.sheets.begin(); sheet != start.sheets.end(); ++sheet) {
+        m_steps += sheet->pieces.size() + 1;
+        if (sheet == emptied) {
+            for (const CutPlacement& piece : sheet->pieces)
+                m_out.push_back(piece.item);
+        } else if (sheet->pieces.size() > static_cast<std::size_t>(SheetSetFit::kMostBoards)) {
+            m_kept.push_back(*sheet);
+        } else {
+            m_sheets.emplace_back();
+            for (const CutPlacement& piece : sheet->pieces)
+                m_sheets.back().push_back(piece.item);
+        }
+    }
+    m_weight.resize(m_problem.items.size());
+    for (std::size_t i = 0; i < m_problem.items.size(); ++i)
+        m_weight[i] = static_cast<double>(m_problem.items[i].area());
+    return m_sheets.size() >= kSheetsShared;
+}
+
+void SheetSetSearch::move(std::mt19937& random)
+{
+    for (int item : m_out)
+        m_weight[item] = std::min(m_weight[item] * (1.0 + kWeightGrowth),
+                                  kMostGrowth * static_cast<double>(m_problem.items[item].area()));
+    // Two sheets at random: the first, and the second among the others.
+    const int first = std::uniform_int_distribution<int>(0, static_cast<int>(m_sheets.size()) - 1)(random);
+    int second = std::uniform_int_distribution<int>(0, static_cast<int>(m_sheets.size()) - 2)(random);
+    second += second >= first ? 1 : 0;
+    m_chosen = {first, second};
+    m_steps += kStepsOfAMoveSetUp + m_out.size();
+    m_pool = m_out;
+    for (int sheet : m_chosen)
+        m_pool.insert(m_pool.end(), m_sheets[sheet].begin(), m_sheets[sheet].end());
+    // The heaviest first, equal ones in a random order.
+    std::shuffle(m_pool.begin(), m_pool.end(), random);
+    std::stable_sort(m_pool.begin(), m_pool.end(), [this](int l, int r) { return m_weight[l] > m_weight[r]; });
+    m_restArea.assign(m_pool.size() + 1, 0);
+    for (std::size_t i = m_pool.size(); i-- > 0;)
+        m_restArea[i] = m_restArea[i + 1] + m_problem.items[m_pool[i]].area();
+    m_trial.assign(kSheetsShared, {});
+    m_trialArea.assign(kSheetsShared, 0);
+    m_trialOut.clear();
+    m_trialOutWeight = 0.0;
+    m_bestOutWeight = weightOf(m_out) - kWeightTolerance;
+    m_found = false;
+    m_moveEnd = m_steps + kStepsAMove;
+    m_steps += m_pool.size();
+    share(0);
+    if (!m_found)
+        return;
+    for (std::size_t i = 0; i < kSheetsShared; ++i)
+        m_sheets[m_chosen[i]] = m_bestTrial[i];
+    m_out = m_bestOut;
+}
+
+void SheetSetSearch::share(std::size_t next)
+{
+    // Every board into each of the sheets it fits or out, while what is out weighs less than
+    // the best so far; an empty sheet is tried once, as all empty sheets are alike.
+    if (m_steps >= m_moveEnd)
+        return;
+    if (next == m_pool.size()) {
+        m_found = true;
+        m_bestOutWeight = m_trialOutWeight;
+        m_bestTrial = m_trial;
+        m_bestOut = m_trialOut;
+        return;
+    }
+    // What the sheets' free area cannot take goes out, and weighs at least its area.
+    const std::int64_t sheetArea = m_problem.stocks.front().usable().area();
+    std::int64_t room = 0;
+    for (std::int64_t used : m_trialArea)
+        room += sheetArea - used;
+    const std::int64_t excess = m_restArea[next] - room;
+    if (excess > 0 && m_trialOutWeight + static_cast<double>(excess) >= m_bestOutWeight)
+        return;
+    const int item = m_pool[next];
+    const std::int64_t area = m_problem.items[item].area();
+    bool emptyTried = false;
+    for (std::size_t s = 0; s < m_trial.size() && m_steps < m_moveEnd; ++s) {
+        if (m_trial[s].empty()) {
+            if (emptyTried)
+                continue;
+            emptyTried = true;
+        }
+        if (m_trialArea[s] + area > sheetArea)
+            continue;
+        m_trial[s].push_back(item);
+        if (m_fit.fits(m_trial[s], m_steps)) {
+            m_trialArea[s] += area;
+            share(next + 1);
+            m_trialArea[s] -= area;
+        }
+        m_trial[s].pop_back();
+    }
+    if (m_trialOutWeight + m_weight[item] < m_bestOutWeight) {
+        m_trialOut.push_back(item);
+        m_trialOutWeight += m_weight[item];
+        share(next + 1);
+        m_trialOutWeight -= m_weight[item];
+        m_trialOut.pop_back();
+    }
+}
+
+double SheetSetSearch::weightOf(const std::vector<int>& items) const
+{
+    double sum = 0.0;
+    for (int item : items)
+        sum += m_weight[item];
+    return sum;
+}
+
+void SheetSetSearch::result(CutSolution& out)
+{
+    out.sheets = m_kept;
+    for (const std::vector<int>& boards : m_sheets) {
+        if (boards.empty())
+            continue;
+        CutSheet sheet;
+        m_fit.placements(boards, sheet.pieces, m_steps);
+        for (const CutPlacement& piece : sheet.pieces)
+            sheet.usedArea += piece.rect.area();
+        out.sheets.push_back(std::move(sheet));
+    }
+    out.unplaced = m_neverPlaced;
+}
+
+} // namespace cut
