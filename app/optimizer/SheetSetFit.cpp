@@ -1,13 +1,14 @@
 #include "SheetSetFit.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace cut {
 
 namespace {
 
-// The table's slots, 40 bytes each, five megabytes: a table four times larger forgot less but,
-// looked up all over, was slower to the same sheets.
+// The table's slots, 16 bytes each and 20 for their boards, some five megabytes: a table four
+// times larger forgot less but, looked up all over, was slower to the same sheets.
 constexpr std::size_t kSlots = std::size_t(1) << 17;
 // Half full at most, so that a lookup stays short; beyond, the memory starts afresh.
 constexpr std::size_t kMostUsedSlots = kSlots / 2;
@@ -60,7 +61,7 @@ std::size_t SheetSetFit::find(const Set& set, std::uint64_t hash) const
          index = (index + 1) & (kSlots - 1)) {
         const Slot& slot = m_slots[index];
         if (slot.hash == hash && slot.count == set.count
-            && std::equal(set.items.begin(), set.items.begin() + set.count, slot.items.begin()))
+            && std::equal(set.items.begin(), set.items.begin() + set.count, m_boards[index].begin()))
             return index;
     }
     return kNone;
@@ -76,10 +77,14 @@ SheetSetFit::Span SheetSetFit::store(const Set& set, std::uint64_t hash, const s
     Slot& slot = m_slots[index];
     slot.hash = hash;
     slot.count = static_cast<std::uint8_t>(set.count);
-    slot.items = set.items;
-    slot.sizes = {static_cast<std::uint32_t>(m_sizes.size()), static_cast<std::uint32_t>(sizes.size())};
-    m_sizes.insert(m_sizes.end(), sizes.begin(), sizes.end());
-    return slot.sizes;
+    // Sizes beyond a slot's count are dropped: the set is thought to need a little more room
+    // than it does, never less.
+    const std::size_t kept = std::min<std::size_t>(sizes.size(), std::numeric_limits<std::uint16_t>::max());
+    slot.sizesAt = static_cast<std::uint32_t>(m_sizes.size());
+    slot.sizesCount = static_cast<std::uint16_t>(kept);
+    m_boards[index] = set.items;
+    m_sizes.insert(m_sizes.end(), sizes.begin(), sizes.begin() + static_cast<std::ptrdiff_t>(kept));
+    return spanOf(slot);
 }
 
 void SheetSetFit::placements(const std::vector<int>& boards, std::vector<CutPlacement>& out, std::uint64_t& steps)
@@ -95,8 +100,10 @@ void SheetSetFit::placements(const std::vector<int>& boards, std::vector<CutPlac
 void SheetSetFit::forgetIfFull()
 {
     // Only between questions: while one is worked out, the spans of its parts' sizes are held.
-    if (m_slots.empty())
+    if (m_slots.empty()) {
         m_slots.resize(kSlots);
+        m_boards.resize(kSlots);
+    }
     if (m_usedSlots < kMostUsedSlots)
         return;
     std::fill(m_slots.begin(), m_slots.end(), Slot());
@@ -110,7 +117,7 @@ SheetSetFit::Span SheetSetFit::sizesOf(const Set& set, int depth, std::uint64_t&
     const std::uint64_t hash = hashOf(set);
     const std::size_t known = find(set, hash);
     if (known != kNone)
-        return m_slots[known].sizes;
+        return spanOf(m_slots[known]);
     std::vector<Size>& sizes = m_work[depth];
     sizes.clear();
     if (set.count == 1) {

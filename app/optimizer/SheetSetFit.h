@@ -47,15 +47,17 @@ private:
         std::uint32_t at = 0;
         std::uint32_t count = 0;
     };
-    // One remembered set, in a table addressed by the set's hash (open addressing).
+    // One remembered set, in a table addressed by the set's hash (open addressing); its boards
+    // lie in m_boards at the same index, looked at only when the hashes agree.
     struct Slot
     {
         std::uint64_t hash = 0;
-        Span sizes;
-        std::array<std::uint16_t, kMostBoards> items{};
+        std::uint32_t sizesAt = 0;
+        std::uint16_t sizesCount = 0;
         std::uint8_t count = 0; // 0: free
     };
 
+    static Span spanOf(const Slot& slot) { return {slot.sizesAt, slot.sizesCount}; }
     Set setOf(const std::vector<int>& boards) const;
     static std::uint64_t hashOf(const Set& set);
     void forgetIfFull();
@@ -73,6 +75,7 @@ private:
     CutRect m_region;
     Length m_kerf = 0;
     std::vector<Slot> m_slots;
+    std::vector<std::array<std::uint16_t, kMostBoards>> m_boards;
     std::size_t m_usedSlots = 0;
     std::vector<Size> m_sizes;
     // A set's sizes as they are worked out, one buffer a depth of the recursion.
