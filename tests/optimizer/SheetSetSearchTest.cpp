@@ -36,11 +36,11 @@ CuttingJob tightJob()
     return job;
 }
 
-cut::SolveOptions optionsFor(const cut::CutProblem& problem, bool withSets)
+// The engine's options at level 100, without the search over sets.
+cut::SolveOptions plansOnly(const cut::CutProblem& problem)
 {
     cut::SolveOptions options = Zav2UZ::searchOptions(problem.items.size(), 100);
-    if (!withSets)
-        options.sheetSetSteps = 0;
+    options.sheetSetSteps = 0;
     return options;
 }
 
@@ -49,21 +49,21 @@ TEST(SheetSetSearch, FindsTheTightSheetsOfAJobTheSearchOverPlansLeavesASheetAbov
     const CuttingJob job = tightJob();
     const cut::CutProblem problem = JobProblem::of(job);
     const long bound = JobProblem::bound(job);
-    cut::CutSolver plansOnly(problem);
-    const ReadBack before = ReadBack::of(problem, plansOnly.solve(optionsFor(problem, false)));
+    cut::CutSolver solver(problem);
+    const ReadBack before = ReadBack::of(problem, solver.solve(plansOnly(problem)));
     ASSERT_GT(static_cast<long>(before.sheets.size()), bound)
         << "the job must leave the search over sets something to do";
 
-    cut::CutSolver engine(problem);
-    const ReadBack now = ReadBack::of(problem, engine.solve(optionsFor(problem, true)));
+    // Through the engine Optimize drives.
+    Zav2UZ engine;
+    const ReadBack now = ReadBack::run(engine, job);
     EXPECT_EQ(now.sheets.size() + 1, before.sheets.size());
     EXPECT_EQ(now.placedCount(), static_cast<long>(job.boards.size()));
     for (const std::string& fault : LayoutChecker::faults(job, now))
         ADD_FAILURE() << fault;
 
-    cut::CutSolver again(problem);
-    EXPECT_TRUE(ReadBack::sameLayout(ReadBack::of(problem, again.solve(optionsFor(problem, true))), now))
-        << "the same job gave another layout";
+    Zav2UZ again;
+    EXPECT_TRUE(ReadBack::sameLayout(ReadBack::run(again, job), now)) << "the same job gave another layout";
 }
 
 // The search takes layouts of sheets of a few boards mostly: one of sheets of many small boards
