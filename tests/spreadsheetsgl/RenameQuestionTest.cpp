@@ -18,6 +18,8 @@ namespace {
 class ModalPrompt : public ScriptedPrompt
 {
 public:
+    explicit ModalPrompt(QWidget* window) : m_window(window) {}
+
     int ask(const QString& title, const QString& text, const QStringList& buttons, int defaultButton,
             int escapeButton) override
     {
@@ -42,8 +44,7 @@ private:
     // run, as a user's answer would come.
     void answerInABox()
     {
-        QWidget* window = QApplication::activeWindow();
-        QDialog box(window);
+        QDialog box(m_window);
         box.setModal(true);
         box.resize(200, 100);
         QObject::connect(qApp, &QApplication::focusChanged, &box, [&box] {
@@ -57,11 +58,16 @@ private:
         ++boxesShown;
         box.exec();
         // What a window manager does when the box goes: the window under it is active again.
-        if (window) {
-            window->activateWindow();
-            QTest::qWaitForWindowActive(window);
-        }
+        // Asked while the box is still going, the X server may drop the request, so it is asked
+        // again until it holds.
+        QTest::qWaitFor([this] {
+            if (!m_window->isActiveWindow())
+                m_window->activateWindow();
+            return m_window->isActiveWindow();
+        });
     }
+
+    QWidget* m_window;
 };
 
 enum class SheetView { GeneralTree, LevelTable };
@@ -79,7 +85,7 @@ protected:
     void SetUp() override
     {
         SheetsFixture::SetUp();
-        modal = new ModalPrompt;
+        modal = new ModalPrompt(window.get());
         prompt = modal;
         controller->setPrompt(std::unique_ptr<IUserPrompt>(modal));
         openShop();

@@ -233,13 +233,28 @@ protected:
     // Keys go where the focus is: the view first, then the editor it opened.
     static void type(const QString& text)
     {
-        for (const QChar c : text)
-            QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+        for (const QChar c : text) {
+            QWidget* target = focused();
+            if (!target)
+                return;
+            QTest::keyClick(target, c.toLatin1());
+        }
     }
     static void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {})
     {
-        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+        QWidget* target = focused();
+        if (!target)
+            return;
+        QTest::keyClick(target, key, modifiers);
         QCoreApplication::processEvents();
+    }
+    // A test that lost the focus fails saying so rather than ending in QTest's assertion.
+    static QWidget* focused()
+    {
+        QWidget* target = QApplication::focusWidget();
+        if (!target)
+            ADD_FAILURE() << "no widget has the keyboard focus: the window is not active";
+        return target;
     }
 
     int steps() const { return controller->commandCounter(); }
