@@ -2,6 +2,7 @@
 
 #include "CutSheet.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace cut {
@@ -10,6 +11,13 @@ struct CutSolution
 {
     std::vector<CutSheet> sheets;
     std::vector<int> unplaced; // items indexes left out
+
+    // The sheet with the least area used, the one a search for a sheet fewer empties first.
+    std::vector<CutSheet>::const_iterator emptiest() const
+    {
+        return std::min_element(sheets.begin(), sheets.end(),
+                                [](const CutSheet& l, const CutSheet& r) { return l.usedArea < r.usedArea; });
+    }
 };
 
 } // namespace cut

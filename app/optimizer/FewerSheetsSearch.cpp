@@ -74,8 +74,7 @@ bool FewerSheetsSearch::begin(const CutSolution& start)
     m_sheets.clear();
     m_out.clear();
     m_neverPlaced = start.unplaced;
-    const auto emptied = std::min_element(start.sheets.begin(), start.sheets.end(),
-                                          [](const CutSheet& l, const CutSheet& r) { return l.usedArea < r.usedArea; });
+    const auto emptied = start.emptiest();
     for (auto sheet = start.sheets.begin(); sheet != start.sheets.end(); ++sheet) {
         m_steps += sheet->pieces.size() + 1;
         if (sheet == emptied) {

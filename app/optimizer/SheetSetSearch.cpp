@@ -63,8 +63,7 @@ bool SheetSetSearch::begin(const CutSolution& start)
     m_neverPlaced = start.unplaced;
     if (start.sheets.size() < 2)
         return false;
-    const auto emptied = std::min_element(start.sheets.begin(), start.sheets.end(),
-                                          [](const CutSheet& l, const CutSheet& r) { return l.usedArea < r.usedArea; });
+    const auto emptied = start.emptiest();
     for (auto sheet = start.sheets.begin(); sheet != start.sheets.end(); ++sheet) {
         m_steps += sheet->pieces.size() + 1;
         if (sheet == emptied) {
