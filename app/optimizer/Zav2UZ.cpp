@@ -140,8 +140,12 @@ cut::SolveOptions Zav2UZ::searchOptions(std::size_t boards, long level)
     options.steps = stepBudget(boards, level);
     const std::size_t sized = std::min(boards, kFewerSheetsBoards);
     const double fewerSheetsBase = static_cast<double>(stepBudget(sized, level));
-    options.fewerSheetsSteps = level == 0 ? 0 : static_cast<std::uint64_t>(kFewerSheetsShare * fewerSheetsBase);
-    options.sheetSetSteps = level == 0 ? 0 : static_cast<std::uint64_t>(kSheetSetShare * fewerSheetsBase);
+    // Beyond a job of that many boards a set's step costs more (longer lists of sizes to keep),
+    // so the search over plans takes both searches' steps.
+    const bool bySets = boards <= kFewerSheetsBoards;
+    const double plansShare = kFewerSheetsShare + (bySets ? 0.0 : kSheetSetShare);
+    options.fewerSheetsSteps = level == 0 ? 0 : static_cast<std::uint64_t>(plansShare * fewerSheetsBase);
+    options.sheetSetSteps = level == 0 || !bySets ? 0 : static_cast<std::uint64_t>(kSheetSetShare * fewerSheetsBase);
     options.seconds = timeCap(options.allSteps());
     if (level == 0)
         options.maxPasses = 1;
