@@ -1,23 +1,36 @@
 #include "SheetSetFit.h"
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
 
 namespace cut {
 
 namespace {
 
-// The table's slots, 16 bytes each and 20 for their boards, some five megabytes: a table four
-// times larger forgot less but, looked up all over, was slower to the same sheets.
+// The table's slots, 40 bytes each with their boards, some five megabytes: a table four times
+// larger forgot less but, looked up all over, was slower to the same sheets.
 constexpr std::size_t kSlots = std::size_t(1) << 17;
 // Half full at most, so that a lookup stays short; beyond, the memory starts afresh.
 constexpr std::size_t kMostUsedSlots = kSlots / 2;
+
+// A board's key, well mixed from its index (the finaliser of splitmix64).
+std::uint64_t keyOf(std::uint64_t index)
+{
+    std::uint64_t z = index + 0x9E3779B97F4A7C15ULL;
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+    return z ^ (z >> 31);
+}
 
 } // namespace
 
 SheetSetFit::SheetSetFit(const CutProblem& problem)
     : m_problem(problem), m_region(problem.stocks.front().usable()), m_kerf(problem.kerf)
 {
+    m_keys.reserve(problem.items.size());
+    for (std::size_t i = 0; i < problem.items.size(); ++i)
+        m_keys.push_back(keyOf(i));
 }
 
 SheetSetFit::Set SheetSetFit::setOf(const std::vector<int>& boards) const
@@ -30,14 +43,22 @@ SheetSetFit::Set SheetSetFit::setOf(const std::vector<int>& boards) const
     return set;
 }
 
-std::uint64_t SheetSetFit::hashOf(const Set& set)
+std::uint64_t SheetSetFit::hashOf(const Set& set) const
 {
-    std::uint64_t hash = 0x9E3779B97F4A7C15ULL;
-    for (int i = 0; i < set.count; ++i) {
-        hash = (hash ^ set.items[i]) * 0xFF51AFD7ED558CCDULL;
-        hash ^= hash >> 29;
-    }
+    std::uint64_t hash = 0;
+    for (int i = 0; i < set.count; ++i)
+        hash ^= m_keys[set.items[i]];
     return hash;
+}
+
+SheetSetFit::Set SheetSetFit::partOf(const Set& set, std::uint32_t bits)
+{
+    // In the set's order, so the part is sorted too.
+    Set part;
+    for (int i = 0; i < set.count; ++i)
+        if (bits & (1u << i))
+            part.items[part.count++] = set.items[i];
+    return part;
 }
 
 bool SheetSetFit::fits(const std::vector<int>& boards, std::uint64_t& steps)
@@ -52,7 +73,7 @@ bool SheetSetFit::fits(const std::vector<int>& boards, std::uint64_t& steps)
     if (area > m_region.area())
         return false;
     forgetIfFull();
-    return sizesOf(setOf(boards), 0, steps).count > 0;
+    return sizesOf(setOf(boards), steps).count > 0;
 }
 
 std::size_t SheetSetFit::find(const Set& set, std::uint64_t hash) const
@@ -60,8 +81,8 @@ std::size_t SheetSetFit::find(const Set& set, std::uint64_t hash) const
     for (std::size_t index = static_cast<std::size_t>(hash) & (kSlots - 1); m_slots[index].count != 0;
          index = (index + 1) & (kSlots - 1)) {
         const Slot& slot = m_slots[index];
-        if (slot.hash == hash && slot.count == set.count
-            && std::equal(set.items.begin(), set.items.begin() + set.count, m_boards[index].begin()))
+        // Unused places are zero in both, so the whole arrays compare.
+        if (slot.hash == hash && std::memcmp(set.items.data(), slot.items.data(), sizeof(set.items)) == 0)
             return index;
     }
     return kNone;
@@ -82,7 +103,7 @@ SheetSetFit::Span SheetSetFit::store(const Set& set, std::uint64_t hash, const s
     const std::size_t kept = std::min<std::size_t>(sizes.size(), std::numeric_limits<std::uint16_t>::max());
     slot.sizesAt = static_cast<std::uint32_t>(m_sizes.size());
     slot.sizesCount = static_cast<std::uint16_t>(kept);
-    m_boards[index] = set.items;
+    slot.items = set.items;
     m_sizes.insert(m_sizes.end(), sizes.begin(), sizes.begin() + static_cast<std::ptrdiff_t>(kept));
     return spanOf(slot);
 }
@@ -93,7 +114,7 @@ void SheetSetFit::placements(const std::vector<int>& boards, std::vector<CutPlac
     if (boards.empty() || !fits(boards, steps))
         return;
     const Set set = setOf(boards);
-    const Span sizes = sizesOf(set, 0, steps);
+    const Span sizes = sizesOf(set, steps);
     place(set, m_sizes[sizes.at], m_region.x, m_region.y, out, steps);
 }
 
@@ -102,7 +123,6 @@ void SheetSetFit::forgetIfFull()
     // Only between questions: while one is worked out, the spans of its parts' sizes are held.
     if (m_slots.empty()) {
         m_slots.resize(kSlots);
-        m_boards.resize(kSlots);
     }
     if (m_usedSlots < kMostUsedSlots)
         return;
@@ -111,34 +131,53 @@ void SheetSetFit::forgetIfFull()
     m_sizes.clear();
 }
 
-SheetSetFit::Span SheetSetFit::sizesOf(const Set& set, int depth, std::uint64_t& steps)
+SheetSetFit::Span SheetSetFit::sizesOf(const Set& set, std::uint64_t& steps)
 {
     ++steps;
     const std::uint64_t hash = hashOf(set);
     const std::size_t known = find(set, hash);
     if (known != kNone)
         return spanOf(m_slots[known]);
-    std::vector<Size>& sizes = m_work[depth];
-    sizes.clear();
-    if (set.count == 1) {
-        boardSizes(set.items[0], sizes);
-    } else {
-        std::int64_t area = 0;
-        for (int i = 0; i < set.count; ++i)
-            area += m_problem.items[set.items[i]].area();
-        Set first;
-        Set second;
-        // The first board lies in the first part, so each split is met once.
-        for (std::uint32_t mask = 1; area <= m_region.area() && mask < (1u << (set.count - 1)); ++mask) {
-            split(set, mask, first, second);
-            const Span firstSizes = sizesOf(first, depth + 1, steps);
-            if (firstSizes.count == 0)
-                continue;
-            const Span secondSizes = sizesOf(second, depth + 1, steps);
-            join(firstSizes, secondSizes, sizes, steps);
+    // Every part of the set, each after its own parts (a part's bits are fewer), so a split
+    // finds both sides' sizes at hand.
+    const std::uint32_t all = (1u << set.count) - 1;
+    m_partHash[0] = 0;
+    m_partArea[0] = 0;
+    for (std::uint32_t bits = 1; bits <= all; ++bits) {
+        const int board = __builtin_ctz(bits);
+        const std::uint32_t rest = bits & (bits - 1);
+        m_partHash[bits] = m_partHash[rest] ^ m_keys[set.items[board]];
+        m_partArea[bits] = m_partArea[rest] + m_problem.items[set.items[board]].area();
+        m_partSpan[bits] = partSizes(set, bits, steps);
+    }
+    return m_partSpan[all];
+}
+
+SheetSetFit::Span SheetSetFit::partSizes(const Set& set, std::uint32_t bits, std::uint64_t& steps)
+{
+    ++steps;
+    const Set part = partOf(set, bits);
+    const std::uint64_t hash = m_partHash[bits];
+    const std::size_t known = find(part, hash);
+    if (known != kNone)
+        return spanOf(m_slots[known]);
+    m_work.clear();
+    if (part.count == 1) {
+        boardSizes(part.items[0], m_work);
+    } else if (m_partArea[bits] <= m_region.area()) {
+        // The lowest board lies in the first side, so each split is met once.
+        const std::uint32_t lowest = bits & (~bits + 1);
+        const std::uint32_t others = bits ^ lowest;
+        for (std::uint32_t inFirst = (others - 1) & others;; inFirst = (inFirst - 1) & others) {
+            const Span first = m_partSpan[lowest | inFirst];
+            if (first.count != 0)
+                join(first, m_partSpan[others ^ inFirst], m_work, steps);
+            if (inFirst == 0)
+                break;
         }
     }
-    return store(set, hash, sizes);
+    std::sort(m_work.begin(), m_work.end(), [](const Size& l, const Size& r) { return l.w < r.w; });
+    return store(part, hash, m_work);
 }
 
 void SheetSetFit::boardSizes(int item, std::vector<Size>& out) const
@@ -151,14 +190,33 @@ void SheetSetFit::boardSizes(int item, std::vector<Size>& out) const
 
 void SheetSetFit::join(Span first, Span second, std::vector<Size>& out, std::uint64_t& steps) const
 {
-    for (std::uint32_t i = 0; i < first.count; ++i)
-        for (std::uint32_t j = 0; j < second.count; ++j) {
-            ++steps;
-            const Size& a = m_sizes[first.at + i];
-            const Size& b = m_sizes[second.at + j];
-            keep(out, {a.w + m_kerf + b.w, std::max(a.h, b.h)});
-            keep(out, {std::max(a.w, b.w), a.h + m_kerf + b.h});
-        }
+    // Both lists run by width up, so by height down. Side by side the widths add and the taller
+    // part sets the height, which only a narrower-but-lower size of that part brings down; the
+    // other pairs are outdone by one on this path. Stacked likewise, from the lowest sizes.
+    const Size* a = m_sizes.data() + first.at;
+    const Size* b = m_sizes.data() + second.at;
+    for (std::uint32_t i = 0, j = 0; i < first.count && j < second.count;) {
+        ++steps;
+        const Size joined{a[i].w + m_kerf + b[j].w, std::max(a[i].h, b[j].h)};
+        if (joined.w > m_region.w)
+            break;
+        keep(out, joined);
+        const bool higher = a[i].h >= b[j].h;
+        const bool lower = a[i].h <= b[j].h;
+        i += higher ? 1 : 0;
+        j += lower ? 1 : 0;
+    }
+    for (std::uint32_t i = first.count, j = second.count; i > 0 && j > 0;) {
+        ++steps;
+        const Size joined{std::max(a[i - 1].w, b[j - 1].w), a[i - 1].h + m_kerf + b[j - 1].h};
+        if (joined.h > m_region.h)
+            break;
+        keep(out, joined);
+        const bool wider = a[i - 1].w >= b[j - 1].w;
+        const bool narrower = a[i - 1].w <= b[j - 1].w;
+        i -= wider ? 1 : 0;
+        j -= narrower ? 1 : 0;
+    }
 }
 
 void SheetSetFit::keep(std::vector<Size>& sizes, Size size) const
@@ -172,19 +230,6 @@ void SheetSetFit::keep(std::vector<Size>& sizes, Size size) const
         std::remove_if(sizes.begin(), sizes.end(), [&](const Size& s) { return size.w <= s.w && size.h <= s.h; }),
         sizes.end());
     sizes.push_back(size);
-}
-
-void SheetSetFit::split(const Set& set, std::uint32_t mask, Set& first, Set& second)
-{
-    first.count = 0;
-    second.count = 0;
-    first.items[first.count++] = set.items[0];
-    for (int i = 1; i < set.count; ++i) {
-        if (mask & (1u << (i - 1)))
-            second.items[second.count++] = set.items[i];
-        else
-            first.items[first.count++] = set.items[i];
-    }
 }
 
 void SheetSetFit::place(const Set& set, Size box, Length x, Length y, std::vector<CutPlacement>& out,
@@ -201,12 +246,12 @@ void SheetSetFit::place(const Set& set, Size box, Length x, Length y, std::vecto
         return;
     }
     // The split and the two parts' sizes that make up the box, the first part at its corner.
-    Set first;
-    Set second;
-    for (std::uint32_t mask = 1; mask < (1u << (set.count - 1)); ++mask) {
-        split(set, mask, first, second);
-        const Span firstSpan = sizesOf(first, 1, steps);
-        const Span secondSpan = sizesOf(second, 1, steps);
+    const std::uint32_t all = (1u << set.count) - 1;
+    for (std::uint32_t inSecond = 2; inSecond < all; inSecond += 2) {
+        const Set first = partOf(set, all ^ inSecond);
+        const Set second = partOf(set, inSecond);
+        const Span firstSpan = sizesOf(first, steps);
+        const Span secondSpan = sizesOf(second, steps);
         for (std::uint32_t i = 0; i < firstSpan.count; ++i)
             for (std::uint32_t j = 0; j < secondSpan.count; ++j) {
                 const Size a = m_sizes[firstSpan.at + i];

@@ -13,7 +13,8 @@ namespace cut {
 // set's plans are summed up by the smallest width and height pairs they need, each joined from
 // the pairs of the two parts on either side of a first cut, a blade apart. Exact. The sets met
 // are remembered, so asking about a sheet's boards and one more does the work only for the
-// sets that hold the new board.
+// sets that hold the new board. A question works through the set's parts smallest first, each
+// looked up once, its parts then named by the bits of the boards they hold.
 class SheetSetFit
 {
 public:
@@ -48,38 +49,47 @@ private:
         std::uint32_t count = 0;
     };
     // One remembered set, in a table addressed by the set's hash (open addressing); its boards
-    // lie in m_boards at the same index, looked at only when the hashes agree.
+    // beside, so that a lookup mostly reads one cache line.
     struct Slot
     {
         std::uint64_t hash = 0;
         std::uint32_t sizesAt = 0;
         std::uint16_t sizesCount = 0;
         std::uint8_t count = 0; // 0: free
+        std::array<std::uint16_t, kMostBoards> items{};
     };
+
+    static constexpr std::uint32_t kParts = 1u << kMostBoards;
 
     static Span spanOf(const Slot& slot) { return {slot.sizesAt, slot.sizesCount}; }
     Set setOf(const std::vector<int>& boards) const;
-    static std::uint64_t hashOf(const Set& set);
+    std::uint64_t hashOf(const Set& set) const;
+    static Set partOf(const Set& set, std::uint32_t bits);
     void forgetIfFull();
     static constexpr std::size_t kNone = ~std::size_t(0);
     std::size_t find(const Set& set, std::uint64_t hash) const;
     Span store(const Set& set, std::uint64_t hash, const std::vector<Size>& sizes);
-    Span sizesOf(const Set& set, int depth, std::uint64_t& steps);
+    Span sizesOf(const Set& set, std::uint64_t& steps);
+    Span partSizes(const Set& set, std::uint32_t bits, std::uint64_t& steps);
     void boardSizes(int item, std::vector<Size>& out) const;
     void join(Span first, Span second, std::vector<Size>& out, std::uint64_t& steps) const;
     void keep(std::vector<Size>& sizes, Size size) const;
-    static void split(const Set& set, std::uint32_t mask, Set& first, Set& second);
     void place(const Set& set, Size box, Length x, Length y, std::vector<CutPlacement>& out, std::uint64_t& steps);
 
     const CutProblem& m_problem;
     CutRect m_region;
     Length m_kerf = 0;
     std::vector<Slot> m_slots;
-    std::vector<std::array<std::uint16_t, kMostBoards>> m_boards;
     std::size_t m_usedSlots = 0;
     std::vector<Size> m_sizes;
-    // A set's sizes as they are worked out, one buffer a depth of the recursion.
-    std::array<std::vector<Size>, kMostBoards + 1> m_work;
+    // A key a board: a set's hash is its boards' keys together, so a part's follows from a
+    // smaller part's by one board.
+    std::vector<std::uint64_t> m_keys;
+    // A question's parts by the bits of their boards: hash, area and sizes.
+    std::array<std::uint64_t, kParts> m_partHash{};
+    std::array<std::int64_t, kParts> m_partArea{};
+    std::array<Span, kParts> m_partSpan{};
+    std::vector<Size> m_work; // a part's sizes as they are worked out
 };
 
 } // namespace cut

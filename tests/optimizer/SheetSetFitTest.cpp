@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
+#include <random>
 
 namespace {
 
@@ -83,6 +85,107 @@ TEST(SheetSetFit, AnswersExactlyAndLaysOutASetThatFitsAsTheSawCutsIt)
         cut::GuillotineTree tree(usable, problem.kerf);
         EXPECT_TRUE(tree.build(plan)) << c.name << ": no full cuts separate the boards";
     }
+}
+
+// A plain search over cuts, written apart from the engine's: the least width each set of boards
+// needs at each height, from every first cut. Small sheets only.
+class PlainFit
+{
+public:
+    PlainFit(const std::vector<CutItem>& boards, cut::Length width, cut::Length height, cut::Length kerf)
+        : m_boards(boards), m_height(height), m_kerf(kerf),
+          m_least((std::size_t(1) << boards.size()) * static_cast<std::size_t>(height + 1), kUnknown)
+    {
+        (void)width;
+    }
+
+    bool fits(std::uint32_t set, cut::Length width) { return least(set, m_height) <= width; }
+
+private:
+    static constexpr cut::Length kUnknown = -1;
+    static constexpr cut::Length kNever = std::numeric_limits<cut::Length>::max() / 4;
+
+    cut::Length least(std::uint32_t set, cut::Length height)
+    {
+        if (height <= 0)
+            return kNever;
+        cut::Length& known = m_least[set * static_cast<std::size_t>(m_height + 1) + static_cast<std::size_t>(height)];
+        if (known != kUnknown)
+            return known;
+        cut::Length best = kNever;
+        if ((set & (set - 1)) == 0) {
+            const CutItem& b = m_boards[static_cast<std::size_t>(__builtin_ctz(set))];
+            if (b.second <= height)
+                best = b.first;
+            if (b.rotatable && b.first <= height)
+                best = std::min(best, b.second);
+        } else {
+            const std::uint32_t lowest = set & (~set + 1);
+            const std::uint32_t others = set ^ lowest;
+            for (std::uint32_t part = (others - 1) & others;; part = (part - 1) & others) {
+                const std::uint32_t first = lowest | part;
+                const std::uint32_t second = others ^ part;
+                // Side by side, or one above the other at every height the cut may take.
+                best = std::min(best, least(first, height) + m_kerf + least(second, height));
+                for (cut::Length h = 1; h + m_kerf < height; ++h)
+                    best = std::min(best, std::max(least(first, h), least(second, height - h - m_kerf)));
+                if (part == 0)
+                    break;
+            }
+        }
+        known = std::min(best, kNever);
+        return known;
+    }
+
+    std::vector<CutItem> m_boards;
+    cut::Length m_height;
+    cut::Length m_kerf;
+    std::vector<cut::Length> m_least;
+};
+
+// Many small random sets, with and without a blade and trims, boards that turn and boards that
+// keep their grain, asked in any order of one table: the same answers as the plain search.
+TEST(SheetSetFit, AgreesWithAPlainSearchOverCutsOnRandomSets)
+{
+    std::mt19937 random(20270102u);
+    int asked = 0;
+    int fitting = 0;
+    for (int round = 0; round < 60; ++round) {
+        CutProblem problem;
+        cut::CutStock stock;
+        stock.count = 1;
+        stock.first = 20 + static_cast<cut::Length>(random() % 21);
+        stock.second = 20 + static_cast<cut::Length>(random() % 21);
+        if (round % 3 == 0) {
+            stock.trims[0] = 1 + static_cast<cut::Length>(random() % 3);
+            stock.trims[3] = 1 + static_cast<cut::Length>(random() % 3);
+        }
+        problem.stocks.push_back(stock);
+        problem.kerf = round % 2 == 0 ? 0 : 1 + static_cast<cut::Length>(random() % 2);
+        const CutRect usable = stock.usable();
+        for (int i = 0; i < 8; ++i)
+            problem.items.push_back(board(1 + static_cast<cut::Length>(random() % (usable.w * 3 / 4)),
+                                          1 + static_cast<cut::Length>(random() % (usable.h * 3 / 4)),
+                                          random() % 3 != 0));
+        PlainFit plain(problem.items, usable.w, usable.h, problem.kerf);
+        cut::SheetSetFit fit(problem);
+        std::uint64_t steps = 0;
+        for (int question = 0; question < 40; ++question) {
+            const std::uint32_t set = 1 + random() % 255;
+            std::vector<int> boards;
+            for (int i = 0; i < 8; ++i)
+                if (set & (1u << i))
+                    boards.push_back(i);
+            std::shuffle(boards.begin(), boards.end(), random);
+            const bool expected = plain.fits(set, usable.w);
+            ASSERT_EQ(fit.fits(boards, steps), expected) << "round " << round << ", set " << set;
+            ++asked;
+            fitting += expected ? 1 : 0;
+        }
+    }
+    // Both answers are met often, so neither side of the comparison goes untried.
+    EXPECT_GT(fitting, asked / 5);
+    EXPECT_LT(fitting, asked - asked / 5);
 }
 
 } // namespace
