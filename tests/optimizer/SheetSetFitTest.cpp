@@ -92,11 +92,10 @@ TEST(SheetSetFit, AnswersExactlyAndLaysOutASetThatFitsAsTheSawCutsIt)
 class PlainFit
 {
 public:
-    PlainFit(const std::vector<CutItem>& boards, cut::Length width, cut::Length height, cut::Length kerf)
+    PlainFit(const std::vector<CutItem>& boards, cut::Length height, cut::Length kerf)
         : m_boards(boards), m_height(height), m_kerf(kerf),
           m_least((std::size_t(1) << boards.size()) * static_cast<std::size_t>(height + 1), kUnknown)
     {
-        (void)width;
     }
 
     bool fits(std::uint32_t set, cut::Length width) { return least(set, m_height) <= width; }
@@ -167,7 +166,7 @@ TEST(SheetSetFit, AgreesWithAPlainSearchOverCutsOnRandomSets)
             problem.items.push_back(board(1 + static_cast<cut::Length>(random() % (usable.w * 3 / 4)),
                                           1 + static_cast<cut::Length>(random() % (usable.h * 3 / 4)),
                                           random() % 3 != 0));
-        PlainFit plain(problem.items, usable.w, usable.h, problem.kerf);
+        PlainFit plain(problem.items, usable.h, problem.kerf);
         cut::SheetSetFit fit(problem);
         std::uint64_t steps = 0;
         for (int question = 0; question < 40; ++question) {
