@@ -9,8 +9,8 @@ namespace {
 // Sheets shared anew in a move: with two a move is cheap enough for thousands of them, which
 // did better than three or four within the same steps.
 constexpr std::size_t kSheetsShared = 2;
-// The steps one move's search may take before it keeps the best sharing it found: a few hundred
-// sets checked; more found little more and left fewer moves.
+// The steps one move's search may take before it keeps the best sharing it found: hundreds of
+// sets checked; more (8,000) found little more and left fewer moves, fewer (2,000) no more.
 constexpr std::uint64_t kStepsAMove = 4000;
 // A move's draws and copies, besides a step a board it shares: on jobs of many sheets of one or
 // two boards each they are most of its work.
