@@ -26,6 +26,10 @@ constexpr double kEmptyShare = 0.39;
 // How many moves back the walk compares a layout with. Over four search seeds of the bench's
 // 1,000 jobs, 200 gave 21 sheets fewer than taking only better layouts; 1 and 500 did worse.
 constexpr std::size_t kLateAcceptance = 200;
+// A step over plans costs about a third of one over sets (4 to 6 ns against 12 to 24 on the
+// classic classes), so where the search over sets does not apply, the search over plans takes
+// three of its steps for each step of the sets' budget: the same wait for the same work.
+constexpr std::uint64_t kPlanStepsASetStep = 3;
 
 constexpr SplitRule kSplits[] = {SplitRule::ShorterLeftover, SplitRule::MaxArea,
                                  SplitRule::Horizontal,      SplitRule::Vertical,
@@ -510,15 +514,25 @@ void CutSolver::seekFewerSheets()
         return;
     FewerSheetsSearch plans(m_problem);
     SheetSetSearch sets(m_problem);
-    std::uint64_t plansLeft = m_options.fewerSheetsSteps;
+    const std::uint64_t plansOwn = m_options.fewerSheetsSteps;
+    std::uint64_t plansLeft = plansOwn;
     std::uint64_t setsLeft = m_options.sheetSetSteps;
+    std::uint64_t rate = 1;
     if (!SheetSetSearch::applies(m_best)) {
         // Sheets of many boards each: the search over plans takes the other's steps too.
-        plansLeft += setsLeft;
+        rate = kPlanStepsASetStep;
+        plansLeft += rate * setsLeft;
         setsLeft = 0;
     }
+    // Progress counts steps of the budget, the plans' beyond their own at the rate they took.
+    const std::uint64_t before = steps();
+    const auto budgetDone = [&] {
+        const std::uint64_t planSteps = plans.steps();
+        const std::uint64_t beyond = planSteps > plansOwn ? planSteps - plansOwn : 0;
+        return before + (planSteps - beyond) + beyond / rate + sets.steps();
+    };
     CutSolution found;
-    const auto stop = [&] { return stopAsked(steps() + plans.steps() + sets.steps()); };
+    const auto stop = [&] { return stopAsked(budgetDone()); };
     const auto tryOne = [&](auto& search, std::uint64_t& left) {
         if (left == 0)
             return false;

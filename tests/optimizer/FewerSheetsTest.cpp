@@ -109,4 +109,28 @@ TEST(FewerSheets, AStopWhileLookingForFewerSheetsEndsTheSolveWithEveryBoardPlace
         ADD_FAILURE() << fault;
 }
 
+// The bar follows the budget: where the search over plans takes the sets' steps at its own rate,
+// what it reports still ends at the budget rather than running past it and standing full.
+TEST(FewerSheets, TheStepsReportedForProgressEndAtTheBudget)
+{
+    CuttingJob job = JobGenerator::ofClass(6, 100, 3);
+    for (CuttingJob::Board& b : job.boards)
+        b.rotatable = true;
+    const cut::CutProblem problem = JobProblem::of(job);
+    cut::SolveOptions options = Zav2UZ::searchOptions(problem.items.size(), 100);
+    std::uint64_t last = 0;
+    std::uint64_t most = 0;
+    options.onPass = [&](std::uint64_t steps) {
+        last = steps;
+        most = std::max(most, steps);
+    };
+    cut::CutSolver solver(problem);
+    const cut::CutSolution solution = solver.solve(options);
+    ASSERT_GT(static_cast<long>(solution.sheets.size()), JobProblem::bound(job))
+        << "the job must keep the search for fewer sheets busy to its end";
+    ASSERT_GT(solver.steps(), options.allSteps()) << "the search over plans must have taken steps at its rate";
+    EXPECT_LE(most, options.allSteps() + options.allSteps() / 100);
+    EXPECT_GE(last, options.allSteps() - options.allSteps() / 100);
+}
+
 } // namespace
