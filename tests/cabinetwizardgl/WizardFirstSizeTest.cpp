@@ -25,6 +25,8 @@
 #include <QLabel>
 #include <QScrollBar>
 #include <QStackedWidget>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTableWidget>
 
 using namespace CabinetBuilder;
@@ -114,6 +116,14 @@ TEST_F(WizardAtFirstSize, EveryParameterNameReadsWholeAndTheFirstRowsAreInSight)
                     << text.toStdString() << " reads whole on one line";
             }
             EXPECT_GE(label->height(), label->heightForWidth(label->width())) << text.toStdString() << " is cut";
+        }
+        for (QComboBox* box : page->tableWidget()->findChildren<QComboBox*>()) {
+            QStyleOptionComboBox option;
+            option.initFrom(box);
+            const QRect field = box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box);
+            for (int i = 0; i < box->count(); ++i)
+                EXPECT_GE(field.width(), box->fontMetrics().horizontalAdvance(box->itemText(i)))
+                    << box->itemText(i).toStdString() << " reads whole in its drop-down";
         }
     }
     EXPECT_EQ(names, 12) << "every parameter of the cabinet";

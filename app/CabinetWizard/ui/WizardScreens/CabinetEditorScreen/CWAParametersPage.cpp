@@ -31,6 +31,8 @@ namespace CabinetBuilder {
 namespace {
 
 constexpr int kValueColumn = 1;
+// The value column's width when no drop-down needs more.
+constexpr int kValueColumnWidth = 150;
 constexpr int kFlashAlphaStep = 7;
 
 // Number rows sort by their order, then by their text.
@@ -261,7 +263,7 @@ CWAParametersPage::CWAParametersPage(QWidget* parent)
     m_table->setSortingEnabled(false);
     m_table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     m_table->horizontalHeader()->setSectionResizeMode(kValueColumn, QHeaderView::Interactive);
-    m_table->setColumnWidth(kValueColumn, 150);
+    m_table->setColumnWidth(kValueColumn, kValueColumnWidth);
     m_table->setEditTriggers(QAbstractItemView::DoubleClicked);
     m_table->setItemDelegateForColumn(kValueColumn, new CWAPropertyItemDelegate(this));
     m_table->setAttribute(Qt::WA_Hover);
@@ -305,7 +307,17 @@ void CWAParametersPage::updateTable()
     m_list->setVisible(m_list->count() > 0);
     if (m_list->count() > 0)
         m_list->sortItems(Qt::AscendingOrder);
+    fitValueColumn();
     fitHeights();
+}
+
+void CWAParametersPage::fitValueColumn()
+{
+    // As wide as the widest drop-down wants, so that each shows its choice whole.
+    int width = kValueColumnWidth;
+    for (const QComboBox* box : qAsConst(m_comboBoxes))
+        width = std::max(width, box->sizeHint().width());
+    m_table->setColumnWidth(kValueColumn, width);
 }
 
 void CWAParametersPage::addBooleanRow(Param* param)
@@ -358,6 +370,8 @@ void CWAParametersPage::addSelectionRow(Param* param)
     box->setFixedHeight(box->sizeHint().height());
     for (const Param::SelectionItem& choice : param->items())
         box->addItem(choice.title, choice.id);
+    // Its size hint follows the choices, which the value column's width is fitted to.
+    box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     const int current = box->findData(param->value().toString());
     if (current >= 0)
         box->setCurrentIndex(current);

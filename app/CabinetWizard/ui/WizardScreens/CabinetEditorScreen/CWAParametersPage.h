@@ -74,6 +74,7 @@ private:
     void addSelectionRow(Param* param);
     int addNameCell(Param* param);
     void updateParameter(Param* param, int dataRole);
+    void fitValueColumn();
     void fitHeights();
 
     ParamGroup* m_group = nullptr;
