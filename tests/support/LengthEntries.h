@@ -90,7 +90,8 @@ inline void expectEntryHandled(const LengthEntry& entry, FractionSpinBox& field,
     EXPECT_EQ(field.findChild<QLineEdit*>()->text(), QString::fromUtf8(entry.typed))
         << "the text the reason quotes stays in the field";
     const std::optional<int> gap = reasonGap(field);
-    if (gap)
+    if (gap) {
         EXPECT_TRUE(*gap >= -1 && *gap <= 3 * field.height()) << "the reason stands under its row, " << *gap;
+    }
     EXPECT_FALSE(apply.isEnabled()) << "nothing can be applied";
 }
