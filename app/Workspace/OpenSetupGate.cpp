@@ -27,8 +27,21 @@ bool OpenSetupGate::takeHeldSetups()
     // A menu the route was chosen from (a breadcrumb's) goes before the box opens over the window.
     while (QWidget* popup = QApplication::activePopupWidget())
         popup->close();
-    for (IOpenSetup* setup : m_forms->shownOpenSetups())
-        if (!SetupWayOut::take(*setup, CController::getController()->prompt()))
+    // Each in turn as it shows: a setup taken may bring back the one it was started from (a hole's
+    // profile, the hole).
+    std::vector<IOpenSetup*> taken;
+    while (IOpenSetup* next = nextHeld(taken)) {
+        if (!SetupWayOut::take(*next, CController::getController()->prompt()))
             return false;
+        taken.push_back(next);
+    }
     return true;
+}
+
+IOpenSetup* OpenSetupGate::nextHeld(const std::vector<IOpenSetup*>& taken) const
+{
+    for (IOpenSetup* setup : m_forms->shownOpenSetups())
+        if (setup->holdsUserValues() && std::find(taken.begin(), taken.end(), setup) == taken.end())
+            return setup;
+    return nullptr;
 }

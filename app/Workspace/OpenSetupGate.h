@@ -2,6 +2,9 @@
 
 #include "commands/IOpenSetupGate.h"
 
+#include <vector>
+
+class IOpenSetup;
 class ItemFormController;
 
 // The door a pick passes while a tool setup of the dock holds what the user set: the setup is
@@ -17,5 +20,8 @@ public:
     bool takeHeldSetups() override;
 
 private:
+    // The first shown setup holding what the user set that was not taken yet; null for none.
+    IOpenSetup* nextHeld(const std::vector<IOpenSetup*>& taken) const;
+
     const ItemFormController* m_forms = nullptr;
 };
