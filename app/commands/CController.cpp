@@ -231,6 +231,23 @@ bool CController::runAfterHeldSetup(std::unique_ptr<ICommand> command, const std
     return executeCommand(command.release(), messages);
 }
 
+bool CController::stepPastHeldSetup(ICommand& command, std::pair<Run, Run> ways,
+                                    const std::vector<ItemIdentifier>& selection, std::vector<CActionInfo>& records)
+{
+    if (!endsHeldSetup(records))
+        return true;
+    reverseAfterFailure(command, ways.second);
+    records.clear();
+    if (m_model)
+        m_model->setCurrentSelection(selection);
+    const int steps = commandCounter();
+    FlagScope asking(m_askingOpenSetups);
+    // What the setup held, once added, is the latest step: the undo or redo asked for is not made.
+    if (!m_openSetupGate->takeHeldSetups() || commandCounter() != steps)
+        return false;
+    return replay(command, ways.first, ways.second, records);
+}
+
 void CController::setOpenSetupGate(IOpenSetupGate* gate)
 {
     m_openSetupGate = gate;
@@ -425,7 +442,9 @@ void CController::Undo(bool disableRedo)
     logHistory("Undo before:");
     std::vector<CActionInfo> records;
     ICommand* command = m_history.lastApplied();
-    if (command && replay(*command, &ICommand::Undo, &ICommand::Do, records)) {
+    const std::vector<ItemIdentifier> selection = m_model ? m_model->getCurrentSelection() : std::vector<ItemIdentifier>();
+    if (command && replay(*command, &ICommand::Undo, &ICommand::Do, records)
+        && stepPastHeldSetup(*command, {&ICommand::Undo, &ICommand::Do}, selection, records)) {
         m_history.steppedBack(disableRedo || !command->isRedoable());
         announce(records);
     }
@@ -441,7 +460,9 @@ void CController::Redo()
     logHistory("Redo before:");
     std::vector<CActionInfo> records;
     ICommand* command = m_history.nextToRedo();
-    if (command && replay(*command, &ICommand::Do, &ICommand::Undo, records)) {
+    const std::vector<ItemIdentifier> selection = m_model ? m_model->getCurrentSelection() : std::vector<ItemIdentifier>();
+    if (command && replay(*command, &ICommand::Do, &ICommand::Undo, records)
+        && stepPastHeldSetup(*command, {&ICommand::Do, &ICommand::Undo}, selection, records)) {
         m_history.steppedForward();
         announce(records);
     }

@@ -138,6 +138,11 @@ private:
     // command again unless the user went back to the setup.
     bool runAfterHeldSetup(std::unique_ptr<ICommand> command, const std::vector<ItemIdentifier>& selection,
                            std::list<std::string>* messages);
+    // The same for an undo or redo just replayed (ways: the run made, its reverse): true when it
+    // may be announced; false when it was taken back (gone back to the setup, or the setup's add
+    // is the newest step now, which leaves no redo).
+    bool stepPastHeldSetup(ICommand& command, std::pair<Run, Run> ways, const std::vector<ItemIdentifier>& selection,
+                           std::vector<CActionInfo>& records);
     // Do, then verify; on failure (or an exception) the command is undone again and the
     // records cleared.
     bool applyVerified(ICommand& command, std::vector<CActionInfo>& records, AutoContainerResize* resize,

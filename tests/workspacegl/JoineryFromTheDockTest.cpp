@@ -343,6 +343,39 @@ TEST_P(TenonPickedAway, IsAskedForBeforeTheTreePicksAnotherRow)
 INSTANTIATE_TEST_SUITE_P(Answers, TenonPickedAway, ::testing::ValuesIn(kTenonPickedAwayRows),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// An undo that would take the board's level back ends the panel as a pick does: it asks first.
+TEST_F(JoineryFromTheDock, AnUndoLeavingTheBoardAsksForTheTenon)
+{
+    openShop();
+    pickEdge();
+    JoineryForm* form = openJoinery();
+    ASSERT_NE(form, nullptr);
+    clickTab(*form, QStringLiteral("Tenon"));
+    commit(*form->page(JoineryForm::TenonTab)->findChild<FractionSpinBox*>(QStringLiteral("valueZSpinBox")),
+           QStringLiteral("10"));
+    const eHierarchyLevelType level = model()->getCurrentLevel();
+    prompt->warnings.clear();
+    prompt->answers = {2};
+    for (int undo = 0; undo < 3 && prompt->questions.empty(); ++undo) {
+        named("kUndoAction")->trigger();
+        QCoreApplication::processEvents();
+    }
+    ASSERT_EQ(prompt->questions.size(), 1u) << "the undo that leaves the board asks";
+    EXPECT_EQ(prompt->questions.front().buttons, (QStringList{"Save It", "Drop It", "Go Back"}));
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(model()->getCurrentLevel(), level) << "the undo was not made";
+    EXPECT_EQ(form->page(JoineryForm::TenonTab)->findChild<FractionSpinBox*>(QStringLiteral("valueZSpinBox"))->value(),
+              10);
+
+    prompt->answers = {1};
+    named("kUndoAction")->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(prompt->questions.size(), 2u);
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_NE(model()->getCurrentLevel(), level) << "dropped, the undo was made";
+    EXPECT_TRUE(noJoinery());
+}
+
 // "Save It" answered to Ctrl+S, then the board-details apply refuses the joint (a window that
 // must not lose its work cancels the change): the warning, and the panel stays with the tenon; the
 // save does not go on.
