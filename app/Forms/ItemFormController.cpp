@@ -2,6 +2,7 @@
 
 #include "Forms/GeneralDimLocWidget.h"
 #include "Forms/ICancellableSetupForm.h"
+#include "Forms/IOpenSetup.h"
 #include "Utils/ResourceLoader.h"
 #include "commands/ActionDetails.h"
 #include "commands/IController.h"
@@ -329,7 +330,7 @@ void ItemFormController::switchForm(AbstractDockablePanelForm* oldForm, Abstract
 
 void ItemFormController::maybeCancelForms(int source, bool force)
 {
-    if (!force && source != eHierarchyLevel && source != eDeselectAll)
+    if (!force && !endsSetups(source))
         return;
     for (int type = eJoineryForm; type <= eRotationForm; ++type) {
         if (type == eResizeForm || !isShown(static_cast<FormType>(type)))
@@ -341,6 +342,22 @@ void ItemFormController::maybeCancelForms(int source, bool force)
         else if (auto* cancellable = dynamic_cast<ICancellableSetupForm*>(existingForm(static_cast<FormType>(type))))
             cancellable->forceCancel();
     }
+}
+
+bool ItemFormController::endsSetups(int source)
+{
+    return source == eHierarchyLevel || source == eDeselectAll;
+}
+
+std::vector<IOpenSetup*> ItemFormController::shownOpenSetups() const
+{
+    std::vector<IOpenSetup*> setups;
+    for (int type = eProjectForm; type <= eRotationForm; ++type) {
+        AbstractDockablePanelForm* form = existingForm(static_cast<FormType>(type));
+        if (auto* setup = dynamic_cast<IOpenSetup*>(form); setup && form->isVisible())
+            setups.push_back(setup);
+    }
+    return setups;
 }
 
 bool ItemFormController::eventFilter(QObject* watched, QEvent* event)

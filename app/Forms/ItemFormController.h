@@ -24,6 +24,7 @@
 class AbstractDockablePanelForm;
 class CBoard;
 class IBoardDetailsHandover;
+class IOpenSetup;
 class CContouring;
 class ContainerPreviewManager;
 class DockWidget;
@@ -108,6 +109,10 @@ public:
     bool eventFilter(QObject* watched, QEvent* event) override;
     // Cancels the visible setups for a selection change (sources 1 and 35), or always when forced.
     void maybeCancelForms(int source, bool force);
+    // Whether a record of the source ends the visible setups: the dock turns to another item.
+    static bool endsSetups(int source);
+    // The setups shown in the dock that may hold what the user set, in the order of the types.
+    std::vector<IOpenSetup*> shownOpenSetups() const;
     // Puts the new form on the hidden page, then (with flip) shows that page; the old form
     // leaves the page shown before.
     void switchForm(AbstractDockablePanelForm* oldForm, AbstractDockablePanelForm* newForm, bool setTitle,

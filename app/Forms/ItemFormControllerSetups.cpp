@@ -257,9 +257,12 @@ void ItemFormController::endOneEdgeJoinery(bool accepted)
     if (!applied)
         panel->putJoinery(std::move(old));
     panel->resetHandler();
-    if (!applied)
+    if (!applied) {
+        // The setup stays open with what was set, for the user to change it or cancel.
         prompt().warn(tr("Failure"),
                       tr("Unable to add joinery. Please check error message at the bottom of the right panel"));
+        return;
+    }
     leavePreviewSetup(eJoineryForm);
 }
 

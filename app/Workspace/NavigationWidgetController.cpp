@@ -245,4 +245,9 @@ void NavigationWidgetController::showModelSelection()
             pending.select(row, row);
     }
     applySelection(pending, true);
+    // The click moved the current row too: it goes back with the selection.
+    if (!pending.isEmpty()) {
+        const QSignalBlocker blocker(m_view->selectionModel());
+        m_view->selectionModel()->setCurrentIndex(pending.indexes().first(), QItemSelectionModel::NoUpdate);
+    }
 }

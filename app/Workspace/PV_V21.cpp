@@ -123,6 +123,9 @@ PV_V21::PV_V21(ActionFactory& actions, QWidget* parent, Qt::WindowFlags flags)
     PendingEdits::followFocus();
     // Every command passes the one door for typed text first.
     CController::getController()->setPendingEditsGate(&m_pendingEditsGate);
+    // And a pick that would end a setup holding what the user set asks for it first.
+    m_openSetupGate.setForms(itemForms);
+    CController::getController()->setOpenSetupGate(&m_openSetupGate);
     qApp->installEventFilter(new UndoKeysFilter(*this, {named("kUndoAction"), named("kRedoAction")}, this));
     qApp->installEventFilter(new TypedTextDoor(*this, {named("kUndoAction"), named("kRedoAction")}, this));
 
@@ -135,6 +138,8 @@ PV_V21::~PV_V21()
 {
     if (CController::getController()->pendingEditsGate() == &m_pendingEditsGate)
         CController::getController()->setPendingEditsGate(nullptr);
+    if (CController::getController()->openSetupGate() == &m_openSetupGate)
+        CController::getController()->setOpenSetupGate(nullptr);
     customerInfoDetails.reset();
     delete navigationController;
     // The rotation panel shows the container ghost, which goes with the members: it must be

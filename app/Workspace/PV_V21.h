@@ -6,6 +6,7 @@
 #include "commands/Utility.h"
 #include "ui/misc/IWorkspaceWindow.h"
 #include "ui/misc/PendingEditsGate.h"
+#include "Workspace/OpenSetupGate.h"
 
 #include "Model/eDimensionNames.h"
 #include "Model/eHierarchyLevelType.h"
@@ -340,6 +341,7 @@ private:
     // The 3D PDF export behind the export actions.
     std::unique_ptr<ExportUtils> exportUtils;
     PendingEditsGate m_pendingEditsGate;
+    OpenSetupGate m_openSetupGate;
     std::unique_ptr<ContainerPreviewManager> m_containerPreviewManager;
     // The latest command's; its window outlives it.
     std::unique_ptr<OptimizerController> optimizerController;

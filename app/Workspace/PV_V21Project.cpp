@@ -9,9 +9,7 @@
 #include "Workspace/SaveFailureText.h"
 #include "Widgets/PendingEdits.h"
 
-#include "Forms/IOpenSetup.h"
 #include "Forms/ItemFormController.h"
-#include "Forms/SetupWayOut.h"
 #include "ui/dockable-tool-panel/AbstractDockablePanelForm.h"
 #include "Forms/ProjectForm.h"
 #include "Scene/GraphicsHolder.h"
@@ -154,14 +152,7 @@ bool PV_V21::applyPendingEdit()
 
 bool PV_V21::takeOpenSetups()
 {
-    ItemFormController* forms = itemFormController();
-    for (int type = ItemFormController::eProjectForm; forms && type <= ItemFormController::eRotationForm; ++type) {
-        AbstractDockablePanelForm* form = forms->existingForm(static_cast<ItemFormController::FormType>(type));
-        auto* setup = dynamic_cast<IOpenSetup*>(form);
-        if (setup && form->isVisible() && !SetupWayOut::take(*setup, CController::getController()->prompt()))
-            return false;
-    }
-    return true;
+    return m_openSetupGate.takeHeldSetups();
 }
 
 bool PV_V21::saveBeforeLeaving()

@@ -6,6 +6,7 @@
 #include "commands/CNegateWrapperCommand.h"
 #include "commands/CSelectItemsCommand.h"
 #include "commands/ICommandSelectionPredicate.h"
+#include "commands/IOpenSetupGate.h"
 #include "commands/IPendingEditsGate.h"
 #include "Model/IModel.h"
 #include "commands/MessageBoxPrompt.h"
@@ -164,10 +165,13 @@ bool CController::executeCommand(ICommand* command, std::list<std::string>* mess
     std::unique_ptr<ICommand> owned(command);
     if (!command || !passPendingEdits() || !mayChangeModel(*command, messages))
         return false;
+    const std::vector<ItemIdentifier> selection = m_model ? m_model->getCurrentSelection() : std::vector<ItemIdentifier>();
     AutoContainerResize resize;
     std::vector<CActionInfo> records;
     if (!applyVerified(*command, records, &resize, messages))
         return false;
+    if (endsHeldSetup(records))
+        return runAfterHeldSetup(std::move(owned), selection, messages);
     if (resize.isEmpty())
         return commit(std::move(owned), records);
     // The containers grow first, in a group of their own that ends with this command.
@@ -203,6 +207,50 @@ bool CController::passPendingEdits()
 void CController::setPendingEditsGate(IPendingEditsGate* gate)
 {
     m_pendingEditsGate = gate;
+}
+
+bool CController::endsHeldSetup(const std::vector<CActionInfo>& records) const
+{
+    // A command run while a change is announced, or while the setup is being taken (its own
+    // add among them), is part of what is going on, not a new step of the user's.
+    return m_openSetupGate && m_announcing == 0 && !m_askingOpenSetups && m_openSetupGate->endsHeldSetup(records);
+}
+
+bool CController::runAfterHeldSetup(std::unique_ptr<ICommand> command, const std::vector<ItemIdentifier>& selection,
+                                    std::list<std::string>* messages)
+{
+    // The model goes back to where the setup was made while the user answers: adding what it
+    // holds is a command of its own on that model. An undo of a pick need not give back the
+    // selection it replaced exactly (its level change selects the container).
+    reverseAfterFailure(*command, &ICommand::Undo);
+    if (m_model)
+        m_model->setCurrentSelection(selection);
+    FlagScope asking(m_askingOpenSetups);
+    if (!m_openSetupGate->takeHeldSetups())
+        return false;
+    return executeCommand(command.release(), messages);
+}
+
+bool CController::stepPastHeldSetup(ICommand& command, std::pair<Run, Run> ways,
+                                    const std::vector<ItemIdentifier>& selection, std::vector<CActionInfo>& records)
+{
+    if (!endsHeldSetup(records))
+        return true;
+    reverseAfterFailure(command, ways.second);
+    records.clear();
+    if (m_model)
+        m_model->setCurrentSelection(selection);
+    const int steps = commandCounter();
+    FlagScope asking(m_askingOpenSetups);
+    // What the setup held, once added, is the latest step: the undo or redo asked for is not made.
+    if (!m_openSetupGate->takeHeldSetups() || commandCounter() != steps)
+        return false;
+    return replay(command, ways.first, ways.second, records);
+}
+
+void CController::setOpenSetupGate(IOpenSetupGate* gate)
+{
+    m_openSetupGate = gate;
 }
 
 bool CController::applyVerified(ICommand& command, std::vector<CActionInfo>& records, AutoContainerResize* resize,
@@ -394,7 +442,9 @@ void CController::Undo(bool disableRedo)
     logHistory("Undo before:");
     std::vector<CActionInfo> records;
     ICommand* command = m_history.lastApplied();
-    if (command && replay(*command, &ICommand::Undo, &ICommand::Do, records)) {
+    const std::vector<ItemIdentifier> selection = m_model ? m_model->getCurrentSelection() : std::vector<ItemIdentifier>();
+    if (command && replay(*command, &ICommand::Undo, &ICommand::Do, records)
+        && stepPastHeldSetup(*command, {&ICommand::Undo, &ICommand::Do}, selection, records)) {
         m_history.steppedBack(disableRedo || !command->isRedoable());
         announce(records);
     }
@@ -410,7 +460,9 @@ void CController::Redo()
     logHistory("Redo before:");
     std::vector<CActionInfo> records;
     ICommand* command = m_history.nextToRedo();
-    if (command && replay(*command, &ICommand::Do, &ICommand::Undo, records)) {
+    const std::vector<ItemIdentifier> selection = m_model ? m_model->getCurrentSelection() : std::vector<ItemIdentifier>();
+    if (command && replay(*command, &ICommand::Do, &ICommand::Undo, records)
+        && stepPastHeldSetup(*command, {&ICommand::Do, &ICommand::Undo}, selection, records)) {
         m_history.steppedForward();
         announce(records);
     }

@@ -18,6 +18,7 @@
 #include <vector>
 
 class AutoContainerResize;
+class IOpenSetupGate;
 class IPendingEditsGate;
 class ICommandSelectionPredicate;
 class IEntity;
@@ -75,6 +76,10 @@ public:
     // change is announced or while the gate itself asks pass without asking again.
     void setPendingEditsGate(IPendingEditsGate* gate);
     IPendingEditsGate* pendingEditsGate() const { return m_pendingEditsGate; }
+    // The gate a command passes before it ends a setup that holds what the user set (not owned;
+    // null for none). Commands run while a change is announced or while the gate asks pass.
+    void setOpenSetupGate(IOpenSetupGate* gate);
+    IOpenSetupGate* openSetupGate() const { return m_openSetupGate; }
 
     // Remembered by the tools that later pass a difference of it to selectiveUndo.
     int commandCounter() const;
@@ -127,6 +132,17 @@ private:
     bool mayChangeModel(ICommand& command, std::list<std::string>* messages);
     // The text typed and not taken yet: taken, dropped, or the user goes back to it (false).
     bool passPendingEdits();
+    // Whether the records of a command just done end a setup the gate must ask for first.
+    bool endsHeldSetup(const std::vector<CActionInfo>& records) const;
+    // Takes the done command back, the selection as it was before it, asks the gate, and runs the
+    // command again unless the user went back to the setup.
+    bool runAfterHeldSetup(std::unique_ptr<ICommand> command, const std::vector<ItemIdentifier>& selection,
+                           std::list<std::string>* messages);
+    // The same for an undo or redo just replayed (ways: the run made, its reverse): true when it
+    // may be announced; false when it was taken back (gone back to the setup, or the setup's add
+    // is the newest step now, which leaves no redo).
+    bool stepPastHeldSetup(ICommand& command, std::pair<Run, Run> ways, const std::vector<ItemIdentifier>& selection,
+                           std::vector<CActionInfo>& records);
     // Do, then verify; on failure (or an exception) the command is undone again and the
     // records cleared.
     bool applyVerified(ICommand& command, std::vector<CActionInfo>& records, AutoContainerResize* resize,
@@ -166,4 +182,6 @@ private:
     std::unique_ptr<IUserPrompt> m_prompt;
     IPendingEditsGate* m_pendingEditsGate = nullptr;
     bool m_askingPendingEdits = false;
+    IOpenSetupGate* m_openSetupGate = nullptr;
+    bool m_askingOpenSetups = false;
 };

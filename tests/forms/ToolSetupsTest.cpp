@@ -358,7 +358,7 @@ TEST_F(Setups, AOneEdgeJoineryRefusedByThePanelKeepsItsOldJoinery)
     EXPECT_EQ(lastWarning(),
               QStringLiteral("Unable to add joinery. Please check error message at the bottom of the right panel"));
     EXPECT_EQ(controller->commandCounter(), undoCount);
-    EXPECT_FALSE(shown(ItemFormController::eJoineryForm));
+    EXPECT_TRUE(shown(ItemFormController::eJoineryForm)) << "the setup stays open with what was set";
 }
 
 TEST_F(Setups, ContouringIsRefusedOnASlantedBoardAndOnAnEdgeWithHoles)

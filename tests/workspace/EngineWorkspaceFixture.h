@@ -20,8 +20,12 @@
 #include "Persistence/DatabaseModelStore.h"
 #include "SchemaCheck.h"
 #include "Views/OgreView.h"
+#include "Workspace/NavigationWidget.h"
+#include "Workspace/NavigationWidgetController.h"
+#include "ui/navigation-widget/NavigationModel.h"
 
 #include <QCoreApplication>
+#include <QTest>
 
 #include <memory>
 #include <vector>
@@ -73,6 +77,25 @@ protected:
     {
         std::unique_ptr<CProject> shop(shop::build());
         return openStored(*shop);
+    }
+
+    // The project tree's row of the item, opened to it.
+    QModelIndex treeRow(const ItemIdentifier& item) const
+    {
+        const QModelIndex row = window->navigator()->model()->indexForIdentifier(item);
+        if (row.isValid())
+            window->navigator()->view()->scrollTo(row);
+        return row;
+    }
+    // A click on the item's row of the project tree, as the user picks it there.
+    void clickTreeRow(const ItemIdentifier& item)
+    {
+        const QModelIndex row = treeRow(item);
+        ASSERT_TRUE(row.isValid());
+        NavigationWidget* tree = window->navigator()->view();
+        ASSERT_TRUE(tree->isVisible()) << "the project tree shows";
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualRect(row).center());
+        QCoreApplication::processEvents();
     }
 
     static QString share() { return QCoreApplication::applicationDirPath() + "/../share/plankvane"; }

@@ -596,7 +596,10 @@ TEST_F(ContouringFromTheDock, CancelAndAForcedCancelChangeNothing)
     ASSERT_NE(form, nullptr);
     clickTab(*form, QStringLiteral("Chamfer"));
     const int before = controller->commandCounter();
+    // The level change asks for the profile chosen: dropped.
+    prompt->answers = {1};
     ASSERT_TRUE(controller->executeCommand(CChangeCurrentLevelCommand::create(eAssemblyLevel, shop::kBase, true), nullptr));
+    EXPECT_EQ(prompt->questions.size(), 1u);
     const int levelSteps = controller->commandCounter() - before;
     QCoreApplication::processEvents();
     EXPECT_FALSE(form->isVisible());

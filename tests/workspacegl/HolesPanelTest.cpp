@@ -317,6 +317,113 @@ TEST_F(HolesInTheWorkspace, TheRealBoxAddsTheHole)
     EXPECT_FALSE(panel->isVisible());
 }
 
+// A hole typed in the Add Hole panel, then a click on another row of the project tree: the same
+// box asks first. Added or dropped, the pick goes on; gone back to, the tree, the selection and
+// the panel stay as they were, the typed values in it.
+struct PickedAwayRow
+{
+    const char* name;
+    int answer;
+    const char* storedHoles; // after the pick and a save, in the database
+    bool panelStays;
+};
+
+const PickedAwayRow kPickedAwayRows[] = {
+    {"AddsIt", 0, "1", false},
+    {"DropsIt", 1, "0", false},
+    {"GoesBack", 2, "0", true},
+};
+
+class HolePickedAway : public HolesInTheWorkspace, public ::testing::WithParamInterface<PickedAwayRow>
+{
+};
+
+TEST_P(HolePickedAway, IsAskedForBeforeTheTreePicksAnotherRow)
+{
+    const PickedAwayRow& row = GetParam();
+    startHoles();
+    typeRectangle("Dowel", "20", "30");
+    const std::vector<ItemIdentifier> selection = model()->getCurrentSelection();
+    ItemIdentifier board;
+    ASSERT_TRUE(drilled()->getIdentifier(&board));
+    prompt->warnings.clear();
+    prompt->answers = {row.answer};
+    clickTreeRow(shop::kSide);
+
+    ASSERT_EQ(prompt->questions.size(), 1u) << "one box, before the pick";
+    EXPECT_EQ(prompt->questions.front().text, "The hole \"Dowel\" typed in the Add Hole panel is not added yet.\n"
+                                              "Add it, drop it, or go back to it?");
+    EXPECT_EQ(prompt->questions.front().buttons, (QStringList{"Add the Hole", "Drop It", "Go Back"}));
+    EXPECT_EQ(panel->isVisible(), row.panelStays);
+    if (row.panelStays) {
+        EXPECT_EQ(model()->getCurrentSelection(), selection) << "the pick was not made";
+        NavigationWidget* tree = window->navigator()->view();
+        EXPECT_EQ(tree->currentIndex(), treeRow(board)) << "the tree's row stays on the board of the setup";
+        EXPECT_EQ(tree->selectionModel()->selectedRows(), QModelIndexList{treeRow(board)});
+        EXPECT_EQ(child<QLineEdit>("holeNameEdit")->text(), "Dowel");
+        EXPECT_EQ(child<FractionSpinBox>("depthSpinBox")->value(), 8);
+        EXPECT_TRUE(holes().empty());
+        EXPECT_EQ(storedHoles(), "0");
+    } else {
+        EXPECT_EQ(model()->getCurrentSelection(), std::vector<ItemIdentifier>{shop::kSide}) << "the pick went on";
+        EXPECT_EQ(holes().size(), std::size_t(row.answer == 0 ? 1 : 0));
+        named("kSaveProjectAction")->trigger();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(prompt->questions.size(), 1u) << "the save asks nothing more";
+        EXPECT_EQ(storedHoles(), row.storedHoles);
+    }
+    for (const auto& warning : prompt->warnings)
+        ADD_FAILURE() << warning.title.toStdString() << ": " << warning.text.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, HolePickedAway, ::testing::ValuesIn(kPickedAwayRows),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Nothing typed: the pick asks nothing and ends the setup.
+TEST_F(HolesInTheWorkspace, AnUntouchedPanelLetsThePickGoOnWithoutAsking)
+{
+    startHoles();
+    clickTreeRow(shop::kSide);
+    EXPECT_TRUE(prompt->questions.empty());
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_EQ(model()->getCurrentSelection(), std::vector<ItemIdentifier>{shop::kSide});
+}
+
+// The real box over a tree pick: "Go Back" clicked, the panel stays with the hole typed.
+TEST_F(HolesInTheWorkspace, TheRealBoxOfATreePickGoesBackToThePanel)
+{
+    startHoles();
+    typeRectangle("Dowel", "20", "30");
+    const std::vector<ItemIdentifier> selection = model()->getCurrentSelection();
+    controller->setPrompt(std::make_unique<MessageBoxPrompt>());
+    prompt = nullptr;
+    QStringList texts;
+    QTimer poll;
+    poll.setInterval(20);
+    QObject::connect(&poll, &QTimer::timeout, [&texts] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        texts << box->text();
+        for (QAbstractButton* button : box->buttons())
+            if (button->text() == "Go Back") {
+                QTest::mouseClick(button, Qt::LeftButton);
+                return;
+            }
+        box->reject();
+    });
+    poll.start();
+    clickTreeRow(shop::kSide);
+    poll.stop();
+
+    ASSERT_EQ(texts.size(), 1);
+    EXPECT_TRUE(texts.front().startsWith("The hole \"Dowel\" typed in the Add Hole panel is not added yet."));
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_EQ(child<QLineEdit>("holeNameEdit")->text(), "Dowel");
+    EXPECT_EQ(model()->getCurrentSelection(), selection);
+    EXPECT_TRUE(holes().empty());
+}
+
 TEST_F(HolesInTheWorkspace, TheHolesButtonOpensThePanelWithTheFacePreview)
 {
     startHoles();

@@ -41,12 +41,15 @@
 #include <OgreRenderWindow.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QColor>
 #include <QMouseEvent>
 #include <QImage>
 
 #include <QPushButton>
 #include <QSqlQuery>
+
+#include <algorithm>
 
 namespace {
 
@@ -279,6 +282,139 @@ TEST_F(JoineryFromTheDock, ATenonNotSavedIsAskedForByCtrlSAndStoredWhenKept)
     application.database().disconnect();
 }
 
+// A tenon typed in the Joinery panel, then a click on another row of the project tree: the box
+// asks first. Saved or dropped, the pick goes on; gone back to, the panel stays with the tenon.
+struct TenonPickedAwayRow
+{
+    const char* name;
+    int answer;
+    bool tenonOnTheEdge;
+    bool panelStays;
+};
+
+const TenonPickedAwayRow kTenonPickedAwayRows[] = {
+    {"SavesIt", 0, true, false},
+    {"DropsIt", 1, false, false},
+    {"GoesBack", 2, false, true},
+};
+
+class TenonPickedAway : public JoineryFromTheDock, public ::testing::WithParamInterface<TenonPickedAwayRow>
+{
+};
+
+TEST_P(TenonPickedAway, IsAskedForBeforeTheTreePicksAnotherRow)
+{
+    const TenonPickedAwayRow& row = GetParam();
+    openShop();
+    pickEdge();
+    JoineryForm* form = openJoinery();
+    ASSERT_NE(form, nullptr);
+    clickTab(*form, QStringLiteral("Tenon"));
+    commit(*form->page(JoineryForm::TenonTab)->findChild<FractionSpinBox*>(QStringLiteral("valueZSpinBox")),
+           QStringLiteral("10"));
+    const std::vector<ItemIdentifier> selection = model()->getCurrentSelection();
+    prompt->warnings.clear();
+    prompt->answers = {row.answer};
+    clickTreeRow(shop::kTop);
+
+    ASSERT_EQ(prompt->questions.size(), 1u) << "one box, before the pick";
+    EXPECT_EQ(prompt->questions.front().text,
+              "What is set in the Joinery panel is not saved yet.\nAdd it, drop it, or go back to it?");
+    EXPECT_EQ(prompt->questions.front().buttons, (QStringList{"Save It", "Drop It", "Go Back"}));
+    EXPECT_EQ(form->isVisible(), row.panelStays);
+    const CJoinery* joinery = side()->getEdgeByIndex(kEdge)->getJoinery(false);
+    EXPECT_EQ(joinery && joinery->getJoineryType() == eJoineryTenon, row.tenonOnTheEdge);
+    if (row.panelStays) {
+        EXPECT_EQ(model()->getCurrentSelection(), selection) << "the pick was not made";
+        EXPECT_EQ(form->getSelectedTab(), JoineryForm::TenonTab);
+        EXPECT_EQ(form->page(JoineryForm::TenonTab)->findChild<FractionSpinBox*>(QStringLiteral("valueZSpinBox"))->value(),
+                  10);
+        QTest::mouseClick(form->findChild<QPushButton*>(QStringLiteral("saveButton")), Qt::LeftButton);
+        QCoreApplication::processEvents();
+        const CJoinery* saved = side()->getEdgeByIndex(kEdge)->getJoinery(false);
+        EXPECT_TRUE(saved && saved->getJoineryType() == eJoineryTenon) << "its Save still reaches the edge";
+    } else {
+        EXPECT_EQ(model()->getCurrentSelection(), std::vector<ItemIdentifier>{shop::kTop}) << "the pick went on";
+    }
+    for (const auto& warning : prompt->warnings)
+        ADD_FAILURE() << warning.title.toStdString() << ": " << warning.text.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, TenonPickedAway, ::testing::ValuesIn(kTenonPickedAwayRows),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// An undo that would take the board's level back ends the panel as a pick does: it asks first.
+TEST_F(JoineryFromTheDock, AnUndoLeavingTheBoardAsksForTheTenon)
+{
+    openShop();
+    pickEdge();
+    JoineryForm* form = openJoinery();
+    ASSERT_NE(form, nullptr);
+    clickTab(*form, QStringLiteral("Tenon"));
+    commit(*form->page(JoineryForm::TenonTab)->findChild<FractionSpinBox*>(QStringLiteral("valueZSpinBox")),
+           QStringLiteral("10"));
+    const eHierarchyLevelType level = model()->getCurrentLevel();
+    prompt->warnings.clear();
+    prompt->answers = {2};
+    for (int undo = 0; undo < 3 && prompt->questions.empty(); ++undo) {
+        named("kUndoAction")->trigger();
+        QCoreApplication::processEvents();
+    }
+    ASSERT_EQ(prompt->questions.size(), 1u) << "the undo that leaves the board asks";
+    EXPECT_EQ(prompt->questions.front().buttons, (QStringList{"Save It", "Drop It", "Go Back"}));
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(model()->getCurrentLevel(), level) << "the undo was not made";
+    EXPECT_EQ(form->page(JoineryForm::TenonTab)->findChild<FractionSpinBox*>(QStringLiteral("valueZSpinBox"))->value(),
+              10);
+
+    prompt->answers = {1};
+    named("kUndoAction")->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(prompt->questions.size(), 2u);
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_NE(model()->getCurrentLevel(), level) << "dropped, the undo was made";
+    EXPECT_TRUE(noJoinery());
+}
+
+// "Save It" answered to Ctrl+S, then the board-details apply refuses the joint (a window that
+// must not lose its work cancels the change): the warning, and the panel stays with the tenon; the
+// save does not go on.
+TEST_F(JoineryFromTheDock, ATenonKeptButRefusedByTheApplyLeavesThePanelOpen)
+{
+    openShop();
+    pickEdge();
+    JoineryForm* form = openJoinery();
+    ASSERT_NE(form, nullptr);
+    clickTab(*form, QStringLiteral("Tenon"));
+    commit(*form->page(JoineryForm::TenonTab)->findChild<FractionSpinBox*>(QStringLiteral("valueZSpinBox")),
+           QStringLiteral("10"));
+    const QMetaObject::Connection refusing =
+        QObject::connect(controller, &IController::aboutToChangeModel, [](bool& cancel) { cancel = true; });
+    prompt->warnings.clear();
+    prompt->answers = {0};
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    QObject::disconnect(refusing);
+
+    ASSERT_EQ(prompt->questions.size(), 1u);
+    ASSERT_FALSE(prompt->warnings.empty()) << "the refusal is shown";
+    EXPECT_EQ(prompt->warnings.back().text,
+              "Unable to add joinery. Please check error message at the bottom of the right panel");
+    EXPECT_TRUE(form->isVisible()) << "the panel stays with what was set";
+    EXPECT_EQ(form->getSelectedTab(), JoineryForm::TenonTab);
+    EXPECT_EQ(form->page(JoineryForm::TenonTab)->findChild<FractionSpinBox*>(QStringLiteral("valueZSpinBox"))->value(),
+              10);
+    const CJoinery* joinery = side()->getEdgeByIndex(kEdge)->getJoinery(false);
+    EXPECT_TRUE(!joinery || joinery->getJoineryType() == eJoineryNone);
+    EXPECT_TRUE(std::none_of(prompt->notes.begin(), prompt->notes.end(),
+                             [](const auto& note) { return note.text.startsWith("Project successfully saved"); }))
+        << "the way out stopped";
+
+    // Cancel now ends it as it came.
+    QTest::mouseClick(form->findChild<QPushButton*>(QStringLiteral("cancelButton")), Qt::LeftButton);
+    EXPECT_FALSE(form->isVisible());
+}
+
 TEST_F(JoineryFromTheDock, CancelLeavesModelAndHistoryAsTheyWere)
 {
     openShop();
@@ -330,6 +466,7 @@ TEST_F(JoineryFromTheDock, SelectionChangeEndsTheSetupWithoutAChange)
     ASSERT_NE(form, nullptr);
     clickTab(*form, QStringLiteral("Tenon"));
     const int steps = controller->commandCounter();
+    prompt->answers = {1};
     ASSERT_TRUE(
         controller->executeCommand(CChangeCurrentLevelCommand::create(eAssemblyLevel, shop::kBase, true), nullptr));
     const int levelSteps = controller->commandCounter() - steps;
@@ -517,6 +654,7 @@ TEST_F(JoineryFromTheDock, CancelAndASelectionChangeOnSeveralEdgesChangeNothing)
     ASSERT_NE(form, nullptr);
     clickTab(*form, QStringLiteral("Tenon"));
     const int before = controller->commandCounter();
+    prompt->answers = {1};
     ASSERT_TRUE(
         controller->executeCommand(CChangeCurrentLevelCommand::create(eAssemblyLevel, shop::kBase, true), nullptr));
     const int levelSteps = controller->commandCounter() - before;
@@ -562,3 +700,4 @@ TEST_F(JoineryFromTheDock, TheContouringActionOpensTheEdgeProfilePanelAtABoardLe
         window->itemFormController()->getForm(ItemFormController::eContouringForm);
     EXPECT_TRUE(form && form->isVisible());
 }
+
