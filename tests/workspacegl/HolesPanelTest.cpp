@@ -50,6 +50,7 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <functional>
 #include <deque>
 
 namespace {
@@ -80,6 +81,33 @@ protected:
     {
         int id = -1;
         return drilled()->getSurfaceByNumber(0, id);
+    }
+
+    // The real box from here on, for the route: the button of that caption is clicked in each box
+    // it shows (a box without one is closed); the boxes' texts, in turn.
+    QStringList clickInTheRealBox(const QString& caption, const std::function<void()>& route)
+    {
+        controller->setPrompt(std::make_unique<MessageBoxPrompt>());
+        prompt = nullptr;
+        QStringList texts;
+        QTimer poll;
+        poll.setInterval(20);
+        QObject::connect(&poll, &QTimer::timeout, [&texts, &caption] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            texts << box->text();
+            for (QAbstractButton* button : box->buttons())
+                if (button->text() == caption) {
+                    QTest::mouseClick(button, Qt::LeftButton);
+                    return;
+                }
+            box->reject();
+        });
+        poll.start();
+        route();
+        poll.stop();
+        return texts;
     }
 
     void openShop()
@@ -242,8 +270,9 @@ TEST_P(UnsavedHole, IsAskedForByAWayOutOfTheProject)
     EXPECT_EQ(storedHoles(), row.storedHoles);
     EXPECT_EQ(panel->isVisible(), row.panelStays);
     EXPECT_EQ(model()->getCurrentProject() != nullptr, row.projectStays);
-    if (row.route == WayOut::CtrlS)
+    if (row.route == WayOut::CtrlS) {
         EXPECT_EQ(savedSuccessfully(), !row.panelStays) << "no word of a save that did not happen";
+    }
     if (row.panelStays) {
         EXPECT_EQ(child<QLineEdit>("holeNameEdit")->text(), "Dowel") << "back where it was typed";
         EXPECT_EQ(child<FractionSpinBox>("depthSpinBox")->value(), 8);
@@ -290,26 +319,9 @@ TEST_F(HolesInTheWorkspace, TheRealBoxAddsTheHole)
 {
     startHoles();
     typeRectangle("Dowel", "20", "30");
-    controller->setPrompt(std::make_unique<MessageBoxPrompt>());
-    prompt = nullptr;
-    QStringList texts;
-    QTimer poll;
-    poll.setInterval(20);
-    QObject::connect(&poll, &QTimer::timeout, [&texts] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box)
-            return;
-        texts << box->text();
-        for (QAbstractButton* button : box->buttons())
-            if (button->text() == "Add the Hole") {
-                QTest::mouseClick(button, Qt::LeftButton);
-                return;
-            }
-        box->accept();
+    const QStringList texts = clickInTheRealBox("Add the Hole", [] {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
     });
-    poll.start();
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
-    poll.stop();
 
     ASSERT_FALSE(texts.isEmpty());
     EXPECT_TRUE(texts.front().startsWith("The hole \"Dowel\" typed in the Add Hole panel is not added yet."));
@@ -395,26 +407,7 @@ TEST_F(HolesInTheWorkspace, TheRealBoxOfATreePickGoesBackToThePanel)
     startHoles();
     typeRectangle("Dowel", "20", "30");
     const std::vector<ItemIdentifier> selection = model()->getCurrentSelection();
-    controller->setPrompt(std::make_unique<MessageBoxPrompt>());
-    prompt = nullptr;
-    QStringList texts;
-    QTimer poll;
-    poll.setInterval(20);
-    QObject::connect(&poll, &QTimer::timeout, [&texts] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box)
-            return;
-        texts << box->text();
-        for (QAbstractButton* button : box->buttons())
-            if (button->text() == "Go Back") {
-                QTest::mouseClick(button, Qt::LeftButton);
-                return;
-            }
-        box->reject();
-    });
-    poll.start();
-    clickTreeRow(shop::kSide);
-    poll.stop();
+    const QStringList texts = clickInTheRealBox("Go Back", [this] { clickTreeRow(shop::kSide); });
 
     ASSERT_EQ(texts.size(), 1);
     EXPECT_TRUE(texts.front().startsWith("The hole \"Dowel\" typed in the Add Hole panel is not added yet."));

@@ -122,6 +122,21 @@ protected:
         return form;
     }
 
+    // The shop opened, its edge picked, Joinery clicked, a tenon chosen and its depth typed: held
+    // by the panel, not saved.
+    JoineryForm* openTypedTenon()
+    {
+        openShop();
+        pickEdge();
+        JoineryForm* form = openJoinery();
+        if (!form)
+            return nullptr;
+        clickTab(*form, QStringLiteral("Tenon"));
+        commit(*form->page(JoineryForm::TenonTab)->findChild<FractionSpinBox*>(QStringLiteral("valueZSpinBox")),
+               QStringLiteral("10"));
+        return form;
+    }
+
     // The edges picked, Joinery clicked: the panel of several edges.
     MultiEdgeJoineryForm* openMultiEdge(const std::vector<int>& more)
     {
@@ -254,13 +269,8 @@ TEST_F(JoineryFromTheDock, SaveLeavesTheMainViewsTurnedAsTheyWereBeforeThePanel)
 // with the project.
 TEST_F(JoineryFromTheDock, ATenonNotSavedIsAskedForByCtrlSAndStoredWhenKept)
 {
-    openShop();
-    pickEdge();
-    JoineryForm* form = openJoinery();
+    JoineryForm* form = openTypedTenon();
     ASSERT_NE(form, nullptr);
-    clickTab(*form, QStringLiteral("Tenon"));
-    commit(*form->page(JoineryForm::TenonTab)->findChild<FractionSpinBox*>(QStringLiteral("valueZSpinBox")),
-           QStringLiteral("10"));
     prompt->answers = {0};
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
     QCoreApplication::processEvents();
@@ -305,13 +315,8 @@ class TenonPickedAway : public JoineryFromTheDock, public ::testing::WithParamIn
 TEST_P(TenonPickedAway, IsAskedForBeforeTheTreePicksAnotherRow)
 {
     const TenonPickedAwayRow& row = GetParam();
-    openShop();
-    pickEdge();
-    JoineryForm* form = openJoinery();
+    JoineryForm* form = openTypedTenon();
     ASSERT_NE(form, nullptr);
-    clickTab(*form, QStringLiteral("Tenon"));
-    commit(*form->page(JoineryForm::TenonTab)->findChild<FractionSpinBox*>(QStringLiteral("valueZSpinBox")),
-           QStringLiteral("10"));
     const std::vector<ItemIdentifier> selection = model()->getCurrentSelection();
     prompt->warnings.clear();
     prompt->answers = {row.answer};
@@ -346,13 +351,8 @@ INSTANTIATE_TEST_SUITE_P(Answers, TenonPickedAway, ::testing::ValuesIn(kTenonPic
 // An undo that would take the board's level back ends the panel as a pick does: it asks first.
 TEST_F(JoineryFromTheDock, AnUndoLeavingTheBoardAsksForTheTenon)
 {
-    openShop();
-    pickEdge();
-    JoineryForm* form = openJoinery();
+    JoineryForm* form = openTypedTenon();
     ASSERT_NE(form, nullptr);
-    clickTab(*form, QStringLiteral("Tenon"));
-    commit(*form->page(JoineryForm::TenonTab)->findChild<FractionSpinBox*>(QStringLiteral("valueZSpinBox")),
-           QStringLiteral("10"));
     const eHierarchyLevelType level = model()->getCurrentLevel();
     prompt->warnings.clear();
     prompt->answers = {2};
@@ -381,13 +381,8 @@ TEST_F(JoineryFromTheDock, AnUndoLeavingTheBoardAsksForTheTenon)
 // save does not go on.
 TEST_F(JoineryFromTheDock, ATenonKeptButRefusedByTheApplyLeavesThePanelOpen)
 {
-    openShop();
-    pickEdge();
-    JoineryForm* form = openJoinery();
+    JoineryForm* form = openTypedTenon();
     ASSERT_NE(form, nullptr);
-    clickTab(*form, QStringLiteral("Tenon"));
-    commit(*form->page(JoineryForm::TenonTab)->findChild<FractionSpinBox*>(QStringLiteral("valueZSpinBox")),
-           QStringLiteral("10"));
     const QMetaObject::Connection refusing =
         QObject::connect(controller, &IController::aboutToChangeModel, [](bool& cancel) { cancel = true; });
     prompt->warnings.clear();
