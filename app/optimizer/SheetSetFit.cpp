@@ -8,12 +8,6 @@ namespace cut {
 
 namespace {
 
-// The table's slots, 32 bytes each with their boards, four megabytes: a table four times
-// larger forgot less but, looked up all over, was slower to the same sheets.
-constexpr std::size_t kSlots = std::size_t(1) << 17;
-// Half full at most, so that a lookup stays short; beyond, the memory starts afresh.
-constexpr std::size_t kMostUsedSlots = kSlots / 2;
-
 // A board's key, well mixed from its index (the finaliser of splitmix64).
 std::uint64_t keyOf(std::uint64_t index)
 {
@@ -26,23 +20,15 @@ std::uint64_t keyOf(std::uint64_t index)
 } // namespace
 
 SheetSetFit::SheetSetFit(const CutProblem& problem)
-    : m_problem(problem), m_region(problem.stocks.front().usable()), m_kerf(problem.kerf)
+    : m_problem(problem), m_region(problem.stocks.front().usable()), m_regionArea(m_region.area()),
+      m_kerf(problem.kerf)
 {
     m_keys.reserve(problem.items.size());
-    for (std::size_t i = 0; i < problem.items.size(); ++i)
+    m_areas.reserve(problem.items.size());
+    for (std::size_t i = 0; i < problem.items.size(); ++i) {
         m_keys.push_back(keyOf(i));
-}
-
-SheetSetFit::Set SheetSetFit::with(const Set& set, int item) const
-{
-    Set grown = set;
-    int at = grown.count++;
-    for (; at > 0 && grown.items[at - 1] > item; --at)
-        grown.items[at] = grown.items[at - 1];
-    grown.items[at] = static_cast<std::uint16_t>(item);
-    grown.hash ^= m_keys[item];
-    grown.area += m_problem.items[item].area();
-    return grown;
+        m_areas.push_back(problem.items[i].area());
+    }
 }
 
 SheetSetFit::Set SheetSetFit::setOf(const std::vector<int>& boards) const
@@ -51,6 +37,23 @@ SheetSetFit::Set SheetSetFit::setOf(const std::vector<int>& boards) const
     for (int item : boards)
         set = with(set, item);
     return set;
+}
+
+void SheetSetFit::partsOf(const Set& set)
+{
+    // A part's highest board comes last in the set's order, so appending it keeps the part
+    // sorted.
+    const std::uint32_t all = (1u << set.count) - 1;
+    m_parts[0] = Set();
+    for (std::uint32_t bits = 1, high = 0; bits <= all; ++bits) {
+        high += (bits >> (high + 1)) != 0 ? 1 : 0;
+        Set& part = m_parts[bits];
+        part = m_parts[bits ^ (1u << high)];
+        const std::uint16_t item = set.items[high];
+        part.items[part.count++] = item;
+        part.hash ^= m_keys[item];
+        part.area += m_areas[item];
+    }
 }
 
 SheetSetFit::Set SheetSetFit::partOf(const Set& set, std::uint32_t bits) const
@@ -62,7 +65,7 @@ SheetSetFit::Set SheetSetFit::partOf(const Set& set, std::uint32_t bits) const
             const std::uint16_t item = set.items[i];
             part.items[part.count++] = item;
             part.hash ^= m_keys[item];
-            part.area += m_problem.items[item].area();
+            part.area += m_areas[item];
         }
     return part;
 }
@@ -72,28 +75,6 @@ bool SheetSetFit::fits(const std::vector<int>& boards, std::uint64_t& steps)
     if (boards.size() > static_cast<std::size_t>(kMostBoards) || m_problem.items.size() > kMostItems)
         return false;
     return fits(setOf(boards), steps);
-}
-
-bool SheetSetFit::fits(const Set& set, std::uint64_t& steps)
-{
-    if (set.count == 0)
-        return true;
-    if (set.area > m_region.area() || m_problem.items.size() > kMostItems)
-        return false;
-    forgetIfFull();
-    return sizesOf(set, steps).count > 0;
-}
-
-std::size_t SheetSetFit::find(const Set& set) const
-{
-    for (std::size_t index = static_cast<std::size_t>(set.hash) & (kSlots - 1); m_slots[index].count != 0;
-         index = (index + 1) & (kSlots - 1)) {
-        const Slot& slot = m_slots[index];
-        // Unused places are zero in both, so the whole arrays compare.
-        if (slot.check == checkOf(set) && std::memcmp(set.items.data(), slot.items.data(), sizeof(set.items)) == 0)
-            return index;
-    }
-    return kNone;
 }
 
 SheetSetFit::Span SheetSetFit::store(const Set& set, const std::vector<Size>& sizes)
@@ -126,14 +107,10 @@ void SheetSetFit::placements(const std::vector<int>& boards, std::vector<CutPlac
     place(set, m_sizes[sizes.at], m_region.x, m_region.y, out, steps);
 }
 
-void SheetSetFit::forgetIfFull()
+void SheetSetFit::forget()
 {
-    // Only between questions: while one is worked out, the spans of its parts' sizes are held.
-    if (m_slots.empty()) {
+    if (m_slots.empty())
         m_slots.resize(kSlots);
-    }
-    if (m_usedSlots < kMostUsedSlots)
-        return;
     std::fill(m_slots.begin(), m_slots.end(), Slot());
     m_usedSlots = 0;
     m_sizes.clear();
@@ -145,11 +122,17 @@ SheetSetFit::Span SheetSetFit::sizesOf(const Set& set, std::uint64_t& steps)
     const std::size_t known = find(set);
     if (known != kNone)
         return spanOf(m_slots[known]);
+    return workOut(set, steps);
+}
+
+SheetSetFit::Span SheetSetFit::workOut(const Set& set, std::uint64_t& steps)
+{
     // Every part of the set, each after its own parts (a part's bits are fewer), so a split
     // finds both sides' sizes at hand.
     const std::uint32_t all = (1u << set.count) - 1;
+    partsOf(set);
     for (std::uint32_t bits = 1; bits <= all; ++bits)
-        m_partSpan[bits] = partSizes(partOf(set, bits), bits, steps);
+        m_partSpan[bits] = partSizes(m_parts[bits], bits, steps);
     return m_partSpan[all];
 }
 

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 namespace cut {
@@ -35,12 +36,36 @@ public:
 
     explicit SheetSetFit(const CutProblem& problem);
 
-    // The set with one more board (a set of fewer than kMostBoards).
-    Set with(const Set& set, int item) const;
+    // The set with one more board (a set of fewer than kMostBoards). Inline: the search over
+    // sets asks for it at every branch.
+    Set with(const Set& set, int item) const
+    {
+        Set grown = set;
+        int at = grown.count++;
+        for (; at > 0 && grown.items[at - 1] > item; --at)
+            grown.items[at] = grown.items[at - 1];
+        grown.items[at] = static_cast<std::uint16_t>(item);
+        grown.hash ^= m_keys[item];
+        grown.area += m_areas[item];
+        return grown;
+    }
     // The boards (problem items, any order, each once) on one sheet of the first stock size;
     // counts a step for each pair of plans joined and each set looked up.
     bool fits(const std::vector<int>& boards, std::uint64_t& steps);
-    bool fits(const Set& set, std::uint64_t& steps);
+    // Inline, as the search over sets asks at every branch and most answers are remembered.
+    bool fits(const Set& set, std::uint64_t& steps)
+    {
+        if (set.count == 0)
+            return true;
+        if (set.area > m_regionArea || m_problem.items.size() > kMostItems)
+            return false;
+        forgetIfFull();
+        ++steps;
+        const std::size_t known = find(set);
+        if (known != kNone)
+            return m_slots[known].sizesCount > 0;
+        return workOut(set, steps).count > 0;
+    }
     // A plan of boards that fit, with the problem's item indexes, inside the sheet's trims.
     void placements(const std::vector<int>& boards, std::vector<CutPlacement>& out, std::uint64_t& steps);
 
@@ -70,13 +95,38 @@ private:
     static std::uint32_t checkOf(const Set& set) { return static_cast<std::uint32_t>(set.hash >> 32); }
 
     static constexpr std::uint32_t kParts = 1u << kMostBoards;
+    // The table's slots, 32 bytes each with their boards, four megabytes: a table four times
+    // larger forgot less but, looked up all over, was slower to the same sheets.
+    static constexpr std::size_t kSlots = std::size_t(1) << 17;
+    // Half full at most, so that a lookup stays short; beyond, the memory starts afresh.
+    static constexpr std::size_t kMostUsedSlots = kSlots / 2;
 
     static Span spanOf(const Slot& slot) { return {slot.sizesAt, slot.sizesCount}; }
     Set setOf(const std::vector<int>& boards) const;
     Set partOf(const Set& set, std::uint32_t bits) const;
-    void forgetIfFull();
+    // Every part of a set by its bits, each from the part without its highest board.
+    void partsOf(const Set& set);
+    // Only between questions: while one is worked out, the spans of its parts' sizes are held.
+    void forgetIfFull()
+    {
+        if (m_slots.empty() || m_usedSlots >= kMostUsedSlots)
+            forget();
+    }
+    void forget();
     static constexpr std::size_t kNone = ~std::size_t(0);
-    std::size_t find(const Set& set) const;
+    std::size_t find(const Set& set) const
+    {
+        for (std::size_t index = static_cast<std::size_t>(set.hash) & (kSlots - 1); m_slots[index].count != 0;
+             index = (index + 1) & (kSlots - 1)) {
+            const Slot& slot = m_slots[index];
+            // Unused places are zero in both, so the whole arrays compare.
+            if (slot.check == checkOf(set) && std::memcmp(set.items.data(), slot.items.data(), sizeof(set.items)) == 0)
+                return index;
+        }
+        return kNone;
+    }
+    // The sizes of a set not remembered, from its parts'.
+    Span workOut(const Set& set, std::uint64_t& steps);
     Span store(const Set& set, const std::vector<Size>& sizes);
     Span sizesOf(const Set& set, std::uint64_t& steps);
     Span partSizes(const Set& part, std::uint32_t bits, std::uint64_t& steps);
@@ -87,6 +137,7 @@ private:
 
     const CutProblem& m_problem;
     CutRect m_region;
+    std::int64_t m_regionArea = 0;
     Length m_kerf = 0;
     std::vector<Slot> m_slots;
     std::size_t m_usedSlots = 0;
@@ -94,8 +145,10 @@ private:
     // A key a board: a set's hash is its boards' keys together, so a set's follows from a
     // smaller one's by one board.
     std::vector<std::uint64_t> m_keys;
+    std::vector<std::int64_t> m_areas;
     // A question's parts' sizes by the bits of their boards.
     std::array<Span, kParts> m_partSpan{};
+    std::array<Set, kParts> m_parts{};
     std::vector<Size> m_work; // a part's sizes as they are worked out
 };
 

@@ -26,7 +26,10 @@ constexpr double kWeightTolerance = 1e-9;
 
 } // namespace
 
-SheetSetSearch::SheetSetSearch(const CutProblem& problem) : m_problem(problem), m_fit(problem) {}
+SheetSetSearch::SheetSetSearch(const CutProblem& problem)
+    : m_problem(problem), m_fit(problem), m_sheetArea(problem.stocks.front().usable().area())
+{
+}
 
 bool SheetSetSearch::run(const CutSolution& start, std::uint64_t steps, std::mt19937& random,
                          const std::function<bool()>& stop, CutSolution& out)
@@ -97,9 +100,16 @@ void SheetSetSearch::move(std::mt19937& random)
     m_pool = m_out;
     for (int sheet : m_chosen)
         m_pool.insert(m_pool.end(), m_sheets[sheet].begin(), m_sheets[sheet].end());
-    // The heaviest first, equal ones in a random order.
+    // The heaviest first, equal ones in a random order. A pool is a few boards: sorting by
+    // insertion, stable as a stable sort and without its buffer.
     std::shuffle(m_pool.begin(), m_pool.end(), random);
-    std::stable_sort(m_pool.begin(), m_pool.end(), [this](int l, int r) { return m_weight[l] > m_weight[r]; });
+    for (std::size_t i = 1; i < m_pool.size(); ++i) {
+        const int board = m_pool[i];
+        std::size_t at = i;
+        for (; at > 0 && m_weight[m_pool[at - 1]] < m_weight[board]; --at)
+            m_pool[at] = m_pool[at - 1];
+        m_pool[at] = board;
+    }
     m_restArea.assign(m_pool.size() + 1, 0);
     for (std::size_t i = m_pool.size(); i-- > 0;)
         m_restArea[i] = m_restArea[i + 1] + m_problem.items[m_pool[i]].area();
@@ -152,10 +162,9 @@ void SheetSetSearch::share(std::size_t next)
         return;
     }
     // What the sheets' free area cannot take goes out, and weighs at least its area.
-    const std::int64_t sheetArea = m_problem.stocks.front().usable().area();
     std::int64_t room = 0;
     for (const SheetSetFit::Set& set : m_trial)
-        room += sheetArea - set.area;
+        room += m_sheetArea - set.area;
     const std::int64_t excess = m_restArea[next] - room;
     if (excess > 0 && m_trialOutWeight + static_cast<double>(excess) > m_bestOutWeight + kWeightTolerance)
         return;
@@ -173,7 +182,7 @@ void SheetSetSearch::share(std::size_t next)
                 continue;
             emptyTried = true;
         }
-        if (set.area + area > sheetArea || set.count == SheetSetFit::kMostBoards)
+        if (set.area + area > m_sheetArea || set.count == SheetSetFit::kMostBoards)
             continue;
         const SheetSetFit::Set grown = m_fit.with(set, item);
         if (m_fit.fits(grown, m_steps)) {
@@ -196,7 +205,7 @@ double SheetSetSearch::mostGathering(std::size_t next) const
     // The pool's boards from next on, placed as unevenly as the two sheets' room allows: on the
     // first as far as it holds, or on the second. The squares' sum grows the more uneven.
     static_assert(kSheetsShared == 2, "the bound shares between two sheets");
-    const double room = static_cast<double>(m_problem.stocks.front().usable().area());
+    const double room = static_cast<double>(m_sheetArea);
     const double rest = static_cast<double>(m_restArea[next]);
     double most = 0.0;
     for (std::size_t fuller = 0; fuller < 2; ++fuller) {
