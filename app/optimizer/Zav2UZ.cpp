@@ -17,11 +17,11 @@ constexpr double kBaseSteps = 3.0e5;
 constexpr double kStepsPerBoard = 1.0e5;
 // The searches for fewer sheets may take these many times the work of the full search more,
 // when the layout found has more sheets than the bound: the search over plans once, the search
-// over which boards share a sheet two and a half times, which keeps the longest of the classic
-// classes' jobs near 0.8 s on one core. The plans alone at four times left five sheets more
-// on the classic set; the sets' share matters more than the plans'.
+// over which boards share a sheet three times, which keeps the longest of the classic classes'
+// jobs near 0.75 s on one core. The plans alone at four times left five sheets more on the
+// classic set; the sets' share matters more than the plans'.
 constexpr double kFewerSheetsShare = 1.0;
-constexpr double kSheetSetShare = 2.5;
+constexpr double kSheetSetShare = 3.0;
 // Its work grows with the boards up to a job of this many: beyond, a sheet fewer is one of many
 // and the wait for it would grow with no gain to speak of.
 constexpr std::size_t kFewerSheetsBoards = 100;
