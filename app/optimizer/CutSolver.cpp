@@ -26,10 +26,11 @@ constexpr double kEmptyShare = 0.39;
 // How many moves back the walk compares a layout with. Over four search seeds of the bench's
 // 1,000 jobs, 200 gave 21 sheets fewer than taking only better layouts; 1 and 500 did worse.
 constexpr std::size_t kLateAcceptance = 200;
-// A step over plans costs about a third of one over sets (4 to 6 ns against 12 to 24 on the
+// A step over plans costs about two fifths of one over sets (4 to 9 ns against 10 to 20 on the
 // classic classes), so where the search over sets does not apply, the search over plans takes
-// three of its steps for each step of the sets' budget: the same wait for the same work.
-constexpr std::uint64_t kPlanStepsASetStep = 3;
+// five of its steps for every two of the sets' budget: the same wait for the same work.
+constexpr std::uint64_t kPlanSteps = 5;
+constexpr std::uint64_t kForSetSteps = 2;
 
 constexpr SplitRule kSplits[] = {SplitRule::ShorterLeftover, SplitRule::MaxArea,
                                  SplitRule::Horizontal,      SplitRule::Vertical,
@@ -517,19 +518,21 @@ void CutSolver::seekFewerSheets()
     const std::uint64_t plansOwn = m_options.fewerSheetsSteps;
     std::uint64_t plansLeft = plansOwn;
     std::uint64_t setsLeft = m_options.sheetSetSteps;
-    std::uint64_t rate = 1;
+    std::uint64_t planSteps = 1;
+    std::uint64_t forSetSteps = 1;
     if (!SheetSetSearch::applies(m_best)) {
         // Sheets of many boards each: the search over plans takes the other's steps too.
-        rate = kPlanStepsASetStep;
-        plansLeft += rate * setsLeft;
+        planSteps = kPlanSteps;
+        forSetSteps = kForSetSteps;
+        plansLeft += setsLeft / forSetSteps * planSteps;
         setsLeft = 0;
     }
     // Progress counts steps of the budget, the plans' beyond their own at the rate they took.
     const std::uint64_t before = steps();
     const auto budgetDone = [&] {
-        const std::uint64_t planSteps = plans.steps();
-        const std::uint64_t beyond = planSteps > plansOwn ? planSteps - plansOwn : 0;
-        return before + (planSteps - beyond) + beyond / rate + sets.steps();
+        const std::uint64_t done = plans.steps();
+        const std::uint64_t beyond = done > plansOwn ? done - plansOwn : 0;
+        return before + (done - beyond) + beyond / planSteps * forSetSteps + sets.steps();
     };
     CutSolution found;
     const auto stop = [&] { return stopAsked(budgetDone()); };

@@ -22,6 +22,9 @@ constexpr double kStepsPerBoard = 1.0e5;
 // classic set; the sets' share matters more than the plans'.
 constexpr double kFewerSheetsShare = 1.0;
 constexpr double kSheetSetShare = 3.0;
+// The sets' share where the search over plans takes it, on jobs of more boards than below: as
+// many steps as it took before the set fit became quicker, the same wait for the same sheets.
+constexpr double kSheetSetShareToPlans = 2.5;
 // Its work grows with the boards up to a job of this many: beyond, a sheet fewer is one of many
 // and the wait for it would grow with no gain to speak of.
 constexpr std::size_t kFewerSheetsBoards = 100;
@@ -141,9 +144,9 @@ cut::SolveOptions Zav2UZ::searchOptions(std::size_t boards, long level)
     const std::size_t sized = std::min(boards, kFewerSheetsBoards);
     const double fewerSheetsBase = static_cast<double>(stepBudget(sized, level));
     // Beyond a job of that many boards a set's step costs more (longer lists of sizes to keep),
-    // so the search over plans takes both searches' steps.
+    // so the search over plans takes the sets' share too.
     const bool bySets = boards <= kFewerSheetsBoards;
-    const double plansShare = kFewerSheetsShare + (bySets ? 0.0 : kSheetSetShare);
+    const double plansShare = kFewerSheetsShare + (bySets ? 0.0 : kSheetSetShareToPlans);
     options.fewerSheetsSteps = level == 0 ? 0 : static_cast<std::uint64_t>(plansShare * fewerSheetsBase);
     options.sheetSetSteps = level == 0 || !bySets ? 0 : static_cast<std::uint64_t>(kSheetSetShare * fewerSheetsBase);
     options.seconds = timeCap(options.allSteps());
