@@ -518,13 +518,10 @@ void CutSolver::seekFewerSheets()
     const std::uint64_t plansOwn = m_options.fewerSheetsSteps;
     std::uint64_t plansLeft = plansOwn;
     std::uint64_t setsLeft = m_options.sheetSetSteps;
-    std::uint64_t planSteps = 1;
-    std::uint64_t forSetSteps = 1;
-    if (!SheetSetSearch::applies(m_best)) {
-        // Sheets of many boards each: the search over plans takes the other's steps too.
-        planSteps = kPlanSteps;
-        forSetSteps = kForSetSteps;
-        plansLeft += setsLeft / forSetSteps * planSteps;
+    // Sheets of many boards each: the search over plans takes the other's steps too.
+    const bool plansTakeSets = !SheetSetSearch::applies(m_best);
+    if (plansTakeSets) {
+        plansLeft += setsLeft / kForSetSteps * kPlanSteps;
         setsLeft = 0;
     }
     // Progress counts steps of the budget, the plans' beyond their own at the rate they took.
@@ -532,7 +529,7 @@ void CutSolver::seekFewerSheets()
     const auto budgetDone = [&] {
         const std::uint64_t done = plans.steps();
         const std::uint64_t beyond = done > plansOwn ? done - plansOwn : 0;
-        return before + (done - beyond) + beyond / planSteps * forSetSteps + sets.steps();
+        return before + (done - beyond) + (plansTakeSets ? beyond / kPlanSteps * kForSetSteps : beyond) + sets.steps();
     };
     CutSolution found;
     const auto stop = [&] { return stopAsked(budgetDone()); };

@@ -66,6 +66,8 @@ public:
             return m_slots[known].sizesCount > 0;
         return workOut(set, steps).count > 0;
     }
+    // The usable area of a sheet of the first stock size, the most a set may hold.
+    std::int64_t sheetArea() const { return m_regionArea; }
     // A plan of boards that fit, with the problem's item indexes, inside the sheet's trims.
     void placements(const std::vector<int>& boards, std::vector<CutPlacement>& out, std::uint64_t& steps);
 

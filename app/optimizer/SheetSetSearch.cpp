@@ -26,10 +26,7 @@ constexpr double kWeightTolerance = 1e-9;
 
 } // namespace
 
-SheetSetSearch::SheetSetSearch(const CutProblem& problem)
-    : m_problem(problem), m_fit(problem), m_sheetArea(problem.stocks.front().usable().area())
-{
-}
+SheetSetSearch::SheetSetSearch(const CutProblem& problem) : m_problem(problem), m_fit(problem) {}
 
 bool SheetSetSearch::run(const CutSolution& start, std::uint64_t steps, std::mt19937& random,
                          const std::function<bool()>& stop, CutSolution& out)
@@ -164,7 +161,7 @@ void SheetSetSearch::share(std::size_t next)
     // What the sheets' free area cannot take goes out, and weighs at least its area.
     std::int64_t room = 0;
     for (const SheetSetFit::Set& set : m_trial)
-        room += m_sheetArea - set.area;
+        room += m_fit.sheetArea() - set.area;
     const std::int64_t excess = m_restArea[next] - room;
     if (excess > 0 && m_trialOutWeight + static_cast<double>(excess) > m_bestOutWeight + kWeightTolerance)
         return;
@@ -182,7 +179,7 @@ void SheetSetSearch::share(std::size_t next)
                 continue;
             emptyTried = true;
         }
-        if (set.area + area > m_sheetArea || set.count == SheetSetFit::kMostBoards)
+        if (set.area + area > m_fit.sheetArea() || set.count == SheetSetFit::kMostBoards)
             continue;
         const SheetSetFit::Set grown = m_fit.with(set, item);
         if (m_fit.fits(grown, m_steps)) {
@@ -205,7 +202,7 @@ double SheetSetSearch::mostGathering(std::size_t next) const
     // The pool's boards from next on, placed as unevenly as the two sheets' room allows: on the
     // first as far as it holds, or on the second. The squares' sum grows the more uneven.
     static_assert(kSheetsShared == 2, "the bound shares between two sheets");
-    const double room = static_cast<double>(m_sheetArea);
+    const double room = static_cast<double>(m_fit.sheetArea());
     const double rest = static_cast<double>(m_restArea[next]);
     double most = 0.0;
     for (std::size_t fuller = 0; fuller < 2; ++fuller) {

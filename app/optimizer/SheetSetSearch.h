@@ -52,7 +52,6 @@ private:
 
     const CutProblem& m_problem;
     SheetSetFit m_fit;
-    std::int64_t m_sheetArea = 0; // the usable area of a sheet of the first stock size
     std::vector<double> m_weight; // a board's cost out: its area, grown while it stays out
     // The current layout: the sheets (one fewer than the start) by their boards, the sheets left
     // as they were, and the boards out.
