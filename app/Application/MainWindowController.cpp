@@ -25,8 +25,10 @@
 #include "ui/dialogs/GetUserInfoDialog.h"
 #include "Onboarding/onboarding/Onboarding.h"
 #include "Workspace/PV_V21.h"
+#include "Workspace/WorkspacePage.h"
 
 #include "Widgets/PendingEdits.h"
+#include "ui/misc/TypedTextBeforeSwitch.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -133,11 +135,10 @@ void MainWindowController::updateTitle()
 void MainWindowController::initWorkspaceScreen()
 {
     m_dimensioning = std::make_unique<DimensioningWidgets>();
-    m_workspace = new PV_V21(m_actions);
+    m_workspace = makeWorkspacePage(*m_mainWindow, WorkspaceScreen, m_actions);
     connect(m_workspace, &PV_V21::askQuit, this, &MainWindowController::onQuitRequest);
     connect(this, &MainWindowController::openProjectRequest, m_workspace, &PV_V21::loadProjectById);
     connect(m_workspace, &PV_V21::openProjectRequest, this, [this] { showScreen(StartScreen); });
-    m_mainWindow->addApplicationScreen(WorkspaceScreen, m_workspace);
     GET_CONTROLLER()->accessModel()->loadTextures();
     requireInstalledHosts();
 }
@@ -296,11 +297,11 @@ void MainWindowController::onQuitRequest(bool force)
 
 bool MainWindowController::tryQuit(const QString& title, const QString& text)
 {
-    // What the focused field holds counts as work: taken, it is saved with the rest; refused,
-    // "Save & Exit" says why and stays.
-    QString refusal;
-    const bool taken = PendingEdits::applyFocused(refusal);
-    const bool unsaved = !taken || hasUnsavedProject();
+    // What the field holds counts as work: the door takes it (saved with the rest) or names the
+    // refusal first, before the quit is asked; going back to the field quits nothing.
+    if (!TypedTextBeforeSwitch::mayGoOn())
+        return false;
+    const bool unsaved = hasUnsavedProject();
     QString question = text;
     QStringList buttons{tr("Yes"), tr("Cancel")};
     if (unsaved) {
@@ -316,10 +317,6 @@ bool MainWindowController::tryQuit(const QString& title, const QString& text)
         return true;
     if (answer != QuitFirstButton)
         return false;
-    if (!taken) {
-        m_prompt.warn(title, PendingEdits::refusalText(refusal));
-        return false;
-    }
     return !unsaved || saveBeforeQuit(title);
 }
 

@@ -881,7 +881,9 @@ bool GeneralDimLocWidget::keepsTypedText(const QWidget* editor) const
 
 bool GeneralDimLocWidget::applyFocusedEdit(QString& reason)
 {
-    if (!holdsTypedText() && !(focusedField() && !allRowsHold()))
+    // A field of the section left refused (Tab to the next one) stands as much as its row.
+    const bool sectionRefuses = !allRowsHold() || !shownRefusal().isEmpty();
+    if (!holdsTypedText() && !(focusedField() && sectionRefuses))
         return true;
     const QWidget* focus = PendingEdits::editor();
     if (focus == m_nameLineEdit) {
@@ -904,6 +906,9 @@ bool GeneralDimLocWidget::applyFocusedEdit(QString& reason)
     // A length that leaves its row disagreeing is not applied until the row is made whole.
     if (reason.isEmpty() && !allRowsHold())
         reason = rowProblems().join(QLatin1Char('\n'));
+    // Nor beside another field that refuses what it holds.
+    if (reason.isEmpty())
+        reason = shownRefusal();
     return reason.isEmpty();
 }
 

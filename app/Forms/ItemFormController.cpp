@@ -404,6 +404,12 @@ void ItemFormController::setCurrentLevel(const std::vector<CActionInfo>& infoVec
     if (candidate != m_currentForm)
         makeCurrent(candidate);
     m_switchLock.unlock();
+    // A refused text stays with the item it was typed for: another item's panel shows only its
+    // own values.
+    const ItemIdentifier shown = model()->getCurrentItemIdentifier();
+    if (!(shown == m_shownItem))
+        m_currentForm->letGoOfRefusals();
+    m_shownItem = shown;
     m_currentForm->Revert();
     m_stack->setCurrentIndex(m_currentPageIndex);
 }

@@ -8,6 +8,7 @@
 #include "ui/dockable-tool-panel/Messaging.h"
 
 #include "Model/AttributeIdentifier.h"
+#include "Model/ItemIdentifier.h"
 #include "Model/eDimensionNames.h"
 
 #include <QHash>
@@ -221,6 +222,8 @@ private:
     QMutex m_switchLock;
     QHash<int, QPointer<AbstractDockablePanelForm>> m_forms;
     QPointer<AbstractDockablePanelForm> m_currentForm;
+    // The item the current panel was last loaded for.
+    ItemIdentifier m_shownItem;
     QMetaObject::Connection m_titleLink;
     // The first command of the open resize setup: what it does is one undo step at its end.
     int m_resizeFirstCommandId = -1;

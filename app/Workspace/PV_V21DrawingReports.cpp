@@ -2,6 +2,7 @@
 // shop drawings and the print of one view.
 
 #include "Workspace/PV_V21.h"
+#include "ui/misc/TypedTextBeforeSwitch.h"
 
 #include "MainView/MainViewProject.h"
 #include "MainView/OgreForm.h"
@@ -21,12 +22,16 @@
 
 void PV_V21::on2DImagesReportTrigger()
 {
+    if (!TypedTextBeforeSwitch::mayGoOn())
+        return;
     ImagesReportDialog dialog(nullptr);
     ModalDialogs::exec(dialog);
 }
 
 void PV_V21::onDrawingsReportTrigger()
 {
+    if (!TypedTextBeforeSwitch::mayGoOn())
+        return;
     ShopDrawingsDialog dialog(nullptr);
     ModalDialogs::exec(dialog);
 }

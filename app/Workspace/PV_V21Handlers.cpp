@@ -1,6 +1,7 @@
 // The workspace window's joinery and contouring actions and its 3D PDF export.
 
 #include "Workspace/PV_V21.h"
+#include "ui/misc/TypedTextBeforeSwitch.h"
 
 #include "Forms/BoardDetailsForm.h"
 #include "Forms/ItemFormController.h"
@@ -36,5 +37,7 @@ void PV_V21::onActionContouring()
 
 void PV_V21::exportPdf()
 {
-    exportUtils->exportPdf();
+    // The file is made from the model: what is typed goes in first.
+    if (TypedTextBeforeSwitch::mayGoOn())
+        exportUtils->exportPdf();
 }

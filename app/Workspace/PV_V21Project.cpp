@@ -2,6 +2,7 @@
 // information, close, and loading a project into the window.
 
 #include "Workspace/PV_V21.h"
+#include "ui/misc/TypedTextBeforeSwitch.h"
 
 #include "Workspace/CollectEntityNamesDelegate.h"
 #include "CabinetWizard/ui/CWAFrameWidget.h"
@@ -142,12 +143,8 @@ void PV_V21::warnWindow(const QString& title, const QString& text)
 
 bool PV_V21::applyPendingEdit()
 {
-    QString reason;
-    if (!PendingEdits::applyFocused(reason)) {
-        warnWindow(tr("Plankvane 3D"), PendingEdits::refusalText(reason));
-        return false;
-    }
-    return takeOpenSetups();
+    // The one door: a refused text is named with the way back to its field.
+    return TypedTextBeforeSwitch::mayGoOn() && takeOpenSetups();
 }
 
 bool PV_V21::takeOpenSetups()

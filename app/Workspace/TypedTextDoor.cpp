@@ -37,10 +37,16 @@ TypedTextDoor::TypedTextDoor(QWidget& window, QList<QAction*> ownDoors, QObject*
 {
 }
 
+QWidget* TypedTextDoor::host() const
+{
+    // The workspace is a page of the main window's stack; standing alone it is its own window.
+    return m_window.window();
+}
+
 bool TypedTextDoor::workspaceActive() const
 {
     // A menu is a window of its own; the one the user works in stays active while it is open.
-    return QApplication::activeWindow() == &m_window && !QApplication::activeModalWidget();
+    return m_window.isVisible() && QApplication::activeWindow() == host() && !QApplication::activeModalWidget();
 }
 
 bool TypedTextDoor::mayPass(const QAction* action) const
@@ -63,7 +69,7 @@ bool TypedTextDoor::eventFilter(QObject* watched, QEvent* event)
         if (auto* menu = qobject_cast<QMenu*>(watched))
             return !passMenu(*menu, menu->actionAt(mouse->pos()));
         auto* button = qobject_cast<QAbstractButton*>(watched);
-        if (button && button->window() == &m_window && button->rect().contains(mouse->pos()))
+        if (button && button->window() == host() && button->rect().contains(mouse->pos()))
             return !passButton(*button);
         return false;
     }

@@ -16,7 +16,7 @@ class QWidget;
 class TypedTextDoor : public QObject
 {
 public:
-    // The window whose actions are watched, and the actions whose own handlers take the text
+    // The workspace whose actions are watched, in whatever window it is shown, and the actions whose own handlers take the text
     // (Undo and Redo: a dropped text is what they take back); none is owned.
     TypedTextDoor(QWidget& window, QList<QAction*> ownDoors, QObject* parent);
 
@@ -24,7 +24,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // The workspace is the window the user works in, no dialog over it.
+    // The window the workspace is shown in.
+    QWidget* host() const;
+    // That window is the one the user works in, the workspace shown in it and no dialog over it.
     bool workspaceActive() const;
     // True when the event goes on as it came; false when the door handled it.
     bool passMenu(QMenu& menu, QAction* action);

@@ -1,7 +1,7 @@
 #include "Workspace/WorkspaceReports.h"
 #include "Workspace/SaveFailureText.h"
 #include "Model/CModel.h"
-#include "Widgets/PendingEdits.h"
+#include "ui/misc/TypedTextBeforeSwitch.h"
 
 #include "commands/IController.h"
 #include "commands/IUserPrompt.h"
@@ -30,11 +30,8 @@ WorkspaceReports::WorkspaceReports(IController& controller, IUserPrompt& prompt)
 
 bool WorkspaceReports::applyPendingEdit()
 {
-    QString reason;
-    if (PendingEdits::applyFocused(reason))
-        return true;
-    m_prompt.warn(tr("Plankvane 3D"), PendingEdits::refusalText(reason));
-    return false;
+    // The one door: a refused text is named with the way back to its field.
+    return TypedTextBeforeSwitch::mayGoOn();
 }
 
 std::vector<std::string> WorkspaceReports::saveMessages() const

@@ -125,7 +125,7 @@ void CabinetPreview::SetUp()
     Utils::NameGenerator::dropAllData();
     const int customer = application.addCustomer("Smith");
     projectId = application.addProject("Kitchen", customer, {3000, 3000, 3000});
-    window->resize(1200, 800);
+    resizeWindow(1200, 800);
     showWindow();
     window->loadProjectById(projectId, false);
     QCoreApplication::processEvents();

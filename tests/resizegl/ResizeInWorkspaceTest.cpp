@@ -91,7 +91,7 @@ protected:
         EntityTreePersistence::saveWithChildren(*stored, application.database(), customer, eCustomerInfoTable);
         application.database().disconnect();
         projectId = stored->getId();
-        window->resize(1400, 900);
+        resizeWindow(1400, 900);
         showWindow();
         window->loadProjectById(projectId, false);
         QCoreApplication::processEvents();
@@ -290,14 +290,14 @@ TEST_F(ResizeInWorkspace, ADragOnTheCabinetsWidthHandleStretchesItInOneUndoStep)
     const Ogre::Camera* camera = view->getCamera();
     const auto pixelOf = [&](const Ogre::Vector3& world) {
         const Ogre::Vector3 ndc = camera->getProjectionMatrix() * (camera->getViewMatrix() * world);
-        return view->mapTo(window.get(), QPoint(static_cast<int>((ndc.x + 1) / 2 * view->width()),
-                                                static_cast<int>((1 - ndc.y) / 2 * view->height())));
+        return view->mapTo(window.mainWindow(), QPoint(static_cast<int>((ndc.x + 1) / 2 * view->width()),
+                                                         static_cast<int>((1 - ndc.y) / 2 * view->height())));
     };
     const Ogre::Vector3 handleAt = shown->getResizePointPosition(Ogre::Vector3::UNIT_X);
     const QPoint handle = pixelOf(handleAt);
     const QPoint beyond = pixelOf(handleAt + Ogre::Vector3(120, 0, 0));
     const std::string before = dump();
-    QWindow* target = window->windowHandle();
+    QWindow* target = window.mainWindow()->windowHandle();
 
     QTest::mousePress(target, Qt::LeftButton, {}, handle);
     for (int i = 1; i <= 4; ++i)

@@ -67,7 +67,7 @@ protected:
         application.database().connect();
         EntityTreePersistence::saveWithChildren(project, application.database(), customer, eCustomerInfoTable);
         application.database().disconnect();
-        window->resize(1400, 900);
+        resizeWindow(1400, 900);
         showWindow();
         window->loadProjectById(project.getId(), false);
         QCoreApplication::processEvents();

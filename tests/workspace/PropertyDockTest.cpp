@@ -66,7 +66,7 @@ protected:
             QFontDatabase::addApplicationFont(QString::fromLatin1(font));
         qApp->setStyleSheet(utilities::ResourceLoader::loadAsString(QStringLiteral(":/styles/common")));
         openFixtureProject();
-        window->resize(1400, 900);
+        resizeWindow(1400, 900);
         showWindow();
         auto* dock = window->findChild<DockWidget*>(QStringLiteral("ToolPanelDockWidget"));
         window->resizeDocks({dock}, {dock->minimumWidth()}, Qt::Horizontal);

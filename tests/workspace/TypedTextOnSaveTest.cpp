@@ -52,6 +52,9 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTextEdit>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QShortcut>
 #include <QTimer>
 
 #include <algorithm>
@@ -174,7 +177,7 @@ protected:
                                                 eCustomerInfoTable);
         application.database().disconnect();
         original = shop->getId();
-        window->resize(1400, 900);
+        resizeWindow(1400, 900);
         showWindow();
         window->loadProjectById(original, false);
     }
@@ -864,16 +867,38 @@ TEST_F(TypedText, ARenameAfterARefusedLengthStoresOnlyTheName)
 
 namespace {
 
-// One way the user runs an action of the workspace: a menu entry, a side-bar button or an entry
-// of a menu a side-bar button opens, or an entry of a view's context menu. Made from the live
-// window, so that an action added later has its row without anyone listing it.
+// One way the user runs an action of the workspace: a menu entry, a button of the side bar or a
+// tool bar or an entry of a menu such a button opens, an entry of a view's context menu, or a
+// shortcut. Made from the live window, so that an action added later has its row without anyone
+// listing it.
 struct ActionRoute
 {
     QString path;
     QAction* action = nullptr; // null for a button without a menu
     QMenu* menu = nullptr;     // the menu the entry is clicked in
-    QPushButton* button = nullptr;
+    QAbstractButton* button = nullptr;
     bool contextMenu = false;
+    QKeySequence key; // pressed in the field typed into, for a shortcut
+    QShortcut* shortcut = nullptr;
+};
+
+// Every top-level window shown meanwhile, but the menus and tool tips: what an action opens.
+class WindowsShown : public QObject
+{
+public:
+    WindowsShown() { qApp->installEventFilter(this); }
+    ~WindowsShown() override { qApp->removeEventFilter(this); }
+    QStringList names;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (event->type() == QEvent::Show && widget && widget->isWindow() && !qobject_cast<QMenu*>(widget)
+            && !widget->inherits("QTipLabel") && widget->windowType() != Qt::ToolTip)
+            names << QString::fromLatin1(widget->metaObject()->className()) + " " + widget->objectName();
+        return false;
+    }
 };
 
 void addMenuEntries(std::vector<ActionRoute>& routes, QMenu* menu, const QString& path, bool contextMenu)
@@ -885,7 +910,7 @@ void addMenuEntries(std::vector<ActionRoute>& routes, QMenu* menu, const QString
         if (action->menu())
             addMenuEntries(routes, action->menu(), here, contextMenu);
         else
-            routes.push_back({here, action, menu, nullptr, contextMenu});
+            routes.push_back({here, action, menu, nullptr, contextMenu, {}, nullptr});
     }
 }
 
@@ -928,24 +953,49 @@ protected:
         TypedText::TearDown();
     }
 
-    std::vector<ActionRoute> menuBarAndSideBarRoutes() const
+    // The menu bar, every button of the side bar and the tool bars, and every shortcut of the window
+    // the workspace is shown in.
+    std::vector<ActionRoute> windowRoutes() const
     {
         std::vector<ActionRoute> routes;
         for (QAction* top : window->menuBar()->actions())
             if (top->menu())
                 addMenuEntries(routes, top->menu(), top->text().remove('&'), false);
-        auto* bar = window->findChild<QToolBar*>(QStringLiteral("AppToolBar"));
-        EXPECT_NE(bar, nullptr);
-        if (!bar)
-            return routes;
-        for (QPushButton* button : bar->findChildren<QPushButton*>()) {
-            const QString path = "Side bar > " + (button->text().isEmpty() ? button->objectName() : button->text());
-            if (button->menu())
-                addMenuEntries(routes, button->menu(), path, false);
-            else
-                routes.push_back({path, nullptr, nullptr, button, false});
+        const QList<QToolBar*> bars = window.mainWindow()->findChildren<QToolBar*>();
+        EXPECT_NE(window->findChild<QToolBar*>(QStringLiteral("AppToolBar")), nullptr);
+        for (QToolBar* bar : bars) {
+            const QString side = bar->objectName() == QLatin1String("AppToolBar") ? "Side bar" : "Tool bar";
+            for (QAbstractButton* button : bar->findChildren<QAbstractButton*>()) {
+                const QString path = side + " > " + (button->text().isEmpty() ? button->objectName() : button->text());
+                auto* push = qobject_cast<QPushButton*>(button);
+                QMenu* menu = push ? push->menu() : nullptr;
+                if (menu)
+                    addMenuEntries(routes, menu, path, false);
+                else
+                    routes.push_back({path, nullptr, nullptr, button, false, {}, nullptr});
+            }
         }
+        addShortcuts(routes);
         return routes;
+    }
+
+    void addShortcuts(std::vector<ActionRoute>& routes) const
+    {
+        QList<QAction*> seen;
+        QList<QWidget*> holders = window.mainWindow()->findChildren<QWidget*>();
+        holders << window.mainWindow();
+        for (QWidget* holder : holders)
+            for (QAction* action : holder->actions()) {
+                if (seen.contains(action) || action->menu())
+                    continue;
+                seen << action;
+                for (const QKeySequence& key : action->shortcuts())
+                    routes.push_back({"Key " + key.toString() + " (" + action->text().remove('&') + ")", action,
+                                      nullptr, nullptr, false, key, nullptr});
+            }
+        for (QShortcut* shortcut : window.mainWindow()->findChildren<QShortcut*>())
+            routes.push_back({"Key " + shortcut->key().toString(), nullptr, nullptr, nullptr, false, shortcut->key(),
+                              shortcut});
     }
 
     // The entries of the context menu a view opens for what is selected now.
@@ -958,30 +1008,65 @@ protected:
         return routes;
     }
 
-    // Every route the user can take at the moment: shown and enabled.
+    // Every route the user can take at the moment: shown and enabled; a key the field typed into
+    // takes for itself (Ctrl+A, Backspace) is part of the typing.
     static bool runnable(const ActionRoute& route)
     {
+        if (!route.key.isEmpty()) {
+            QWidget* focus = QApplication::focusWidget();
+            if (!focus || (route.shortcut && !route.shortcut->isEnabled()))
+                return false;
+            if (route.action && !(route.action->isVisible() && route.action->isEnabled()))
+                return false;
+            const int combined = route.key[0];
+            QKeyEvent override(QEvent::ShortcutOverride, combined & ~Qt::KeyboardModifierMask,
+                               Qt::KeyboardModifiers(combined & Qt::KeyboardModifierMask));
+            QApplication::sendEvent(focus, &override);
+            return !override.isAccepted();
+        }
         if (route.button)
             return route.button->isVisible() && route.button->isEnabled();
         return route.action->isVisible() && route.action->isEnabled();
     }
 
-    void run(const ActionRoute& route)
+    // False for a key that reached neither its action nor the door (its action's widget not in
+    // the window's focus chain): not a route the user has at the moment.
+    bool run(const ActionRoute& route)
     {
-
-        if (route.button) {
+        const int asked = prompt->questions.size();
+        int fired = 0;
+        QMetaObject::Connection heard;
+        if (route.action)
+            heard = QObject::connect(route.action, &QAction::triggered, [&fired] { ++fired; });
+        else if (route.shortcut)
+            heard = QObject::connect(route.shortcut, &QShortcut::activated, [&fired] { ++fired; });
+        if (!route.key.isEmpty()) {
+            QTest::keySequence(QApplication::focusWidget(), route.key);
+        } else if (route.button) {
             QTest::mouseClick(route.button, Qt::LeftButton);
         } else {
             route.menu->popup(QPoint(0, 0));
-            ASSERT_TRUE(QTest::qWaitForWindowExposed(route.menu));
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(route.menu)) << route.path.toStdString();
             QTest::mouseClick(route.menu, Qt::LeftButton, {}, route.menu->actionGeometry(route.action).center());
         }
         QCoreApplication::processEvents();
+        QObject::disconnect(heard);
         while (QWidget* popup = QApplication::activePopupWidget())
             popup->close();
         for (QWidget* top : QApplication::topLevelWidgets())
-            if (top != window.get() && top->isVisible() && !qobject_cast<QMenu*>(top))
+            if (top != window.mainWindow() && top->isVisible() && !qobject_cast<QMenu*>(top))
                 top->close();
+        return route.key.isEmpty() || fired > 0 || prompt->questions.size() > asked;
+    }
+
+    // The questions the door put: the refused text with the way back to the field.
+    QStringList doorQuestions() const
+    {
+        QStringList texts;
+        for (const auto& question : prompt->questions)
+            if (question.buttons == PendingEdits::dropChoices())
+                texts << question.text;
+        return texts;
     }
 
     // What is typed is let go, and the project loaded afresh, so that each row starts alike.
@@ -1015,9 +1100,8 @@ protected:
         typeOver(editorIn<CalculatorSpinBox>(panel, "projectWidthSpinBox"), QString::number(2400 + row));
         const QString name = QStringLiteral("Shop typed %1").arg(row);
         typeOver(editorIn<QLineEdit>(panel, "projectNameEdit"), name);
-        if (!runnable(route))
+        if (!runnable(route) || !run(route))
             return;
-        run(route);
         EXPECT_FALSE(saidARefusal()) << refusalsSaid().join('|').toStdString();
         if (currentId() == original) {
             // Undo takes back what was typed as its own step; the rest holds the name now.
@@ -1044,16 +1128,25 @@ protected:
         const std::string nameBefore = base->getName();
         const QString name = QString::fromStdString(nameBefore) + "+";
         const int commands = controller->commandCounter();
-        typeOver(editorIn<CalculatorSpinBox>(panel, "doubleSpinBoxDepth"), "777");
+        auto* depthField = editorIn<CalculatorSpinBox>(panel, "doubleSpinBoxDepth");
+        typeOver(depthField, "777");
         typeOver(editorIn<QLineEdit>(panel, "nameLineEdit"), name);
         if (!runnable(route))
             return;
-        run(route);
+        WindowsShown shown;
+        if (!run(route))
+            return;
         // One box, the door's, before anything the action would ask.
         ASSERT_EQ(refusalsSaid().size(), 1) << refusalsSaid().join('|').toStdString();
-        EXPECT_TRUE(isRefusal(refusalsSaid().front())) << refusalsSaid().front().toStdString();
-        EXPECT_TRUE(refusalsSaid().front().contains("\"Back\" is not \"Front\" plus \"Depth\""))
-            << refusalsSaid().front().toStdString();
+        ASSERT_EQ(doorQuestions().size(), 1) << "the door's box: " << refusalsSaid().front().toStdString();
+        EXPECT_TRUE(doorQuestions().front().contains("\"Back\" is not \"Front\" plus \"Depth\""))
+            << doorQuestions().front().toStdString();
+        EXPECT_TRUE(shown.names.isEmpty()) << "no window opened: " << shown.names.join(", ").toStdString();
+        EXPECT_FALSE(QFile::exists(files->file)) << "no file written";
+        // "Return to the Field": the cursor is back in the refused field, with its text.
+        QCoreApplication::processEvents();
+        EXPECT_EQ(window.mainWindow()->focusWidget(), depthField);
+        EXPECT_EQ(depthField->text(), QStringLiteral("777"));
         EXPECT_EQ(currentId(), original) << "the project stays open";
         ASSERT_EQ(model()->getEntityFromId(shop::kBase), base);
         // The name may be taken as the field is left for the menu or the button, by itself; the
@@ -1064,6 +1157,19 @@ protected:
         }
         EXPECT_EQ(controller->commandCounter(), commands + (renamed ? 1 : 0)) << "nothing else was applied";
         EXPECT_EQ(base->getDimensions().z, depth);
+    }
+
+    // Nothing typed, the cursor in a field: the route asks nothing of typed text.
+    void expectNothingAsked(const ActionRoute& route)
+    {
+        SCOPED_TRACE(route.path.toStdString() + " (nothing typed)");
+        startAfresh();
+        auto* name = editorIn<QLineEdit>(panelOf<ProjectForm>(&shop::kProject), "projectNameEdit");
+        QApplication::setActiveWindow(window.mainWindow());
+        name->setFocus();
+        if (!runnable(route) || !run(route))
+            return;
+        EXPECT_TRUE(doorQuestions().isEmpty()) << doorQuestions().join('|').toStdString();
     }
 
     // In the assembly's panel: a depth and its back typed so that the row adds up, then a name:
@@ -1104,16 +1210,20 @@ protected:
     DialogCloser closer;
 };
 
-// Every action of the menus and the side bar, and of a view's context menu, run with a length
-// and then a name typed into a panel, neither ended by Return.
+// Every action of the menus, the side bar and the tool bars, every shortcut, and every entry of a
+// view's context menu, in the window as the program makes it, run with a length and then a name
+// typed into a panel, neither ended by Return; and with nothing typed.
 TEST_F(TypedTextBeforeEveryAction, TakesWhatWasTypedOrNamesIt)
 {
-    const std::vector<ActionRoute> routes = menuBarAndSideBarRoutes();
+    const std::vector<ActionRoute> routes = windowRoutes();
     ASSERT_GT(routes.size(), 40u) << "the menus and the side bar are found";
+    ASSERT_TRUE(std::any_of(routes.begin(), routes.end(), [](const ActionRoute& route) { return !route.key.isEmpty(); }))
+        << "and the shortcuts";
     int row = 0;
     for (const ActionRoute& route : routes) {
         expectTaken(route, ++row);
         expectNamed(route);
+        expectNothingAsked(route);
     }
     // A view's context menu is made when it opens, for the selection of that moment: the assembly.
     QMenu menu;
@@ -1295,4 +1405,96 @@ TEST_F(TypedText, AFieldsOwnMenuAsksNothing)
     EXPECT_TRUE(clicked);
     EXPECT_TRUE(refusalsSaid().isEmpty()) << refusalsSaid().join('|').toStdString();
     EXPECT_EQ(name->selectedText(), QStringLiteral("Base renamed"));
+}
+
+// A width refused for what it is (not a length, past the largest length), left by Tab for the next
+// field, then another board picked in the tree: the door's box names it; going back leaves the
+// cursor in the width with its text; dropping it lets the pick go on, and the other board's panel
+// shows only its own values. A pick the door does not see (an edit's own command) shows them too.
+TEST_F(TypedText, AWidthRefusedForWhatItIsStaysWithItsBoard)
+{
+    auto* tree = window->navigator()->view();
+    window->navigator()->showNavigator(false);
+    const auto pickInTree = [&](const ItemIdentifier& item) {
+        const QModelIndex row = window->navigator()->model()->indexForIdentifier(item);
+        ASSERT_TRUE(row.isValid());
+        tree->scrollTo(row);
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualRect(row).center());
+    };
+    const auto widthOf = [&](const ItemIdentifier& item) {
+        return editorIn<CalculatorSpinBox>(panelOf<BoardForm>(&item), "doubleSpinBoxWidth");
+    };
+    const QString topWidth = widthOf(shop::kTop)->text();
+    enum class Pick { InTheTree, ByAnOwnEdit };
+    struct Row
+    {
+        const char* name;
+        QString keys;
+        QString reason;
+        Pick pick;
+    };
+    const Row rows[] = {
+        {"not a length", "abc", "\"abc\"", Pick::InTheTree},
+        {"past the largest length", "5000000000", "at most 999999999.999999", Pick::InTheTree},
+        {"not a length, a pick the door does not see", "abc", {}, Pick::ByAnOwnEdit},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        CalculatorSpinBox* width = widthOf(shop::kSide);
+        const double stored = model()->getEntityFromId(shop::kSide)->getDimensions().x;
+        prompt->questions.clear();
+        prompt->answers.clear();
+        typeOver(width, row.keys);
+        QTest::keyClick(width, Qt::Key_Tab);
+        ASSERT_FALSE(width->hasFocus());
+        ASSERT_FALSE(width->refusal().isEmpty()) << "refused as it is left";
+        if (row.pick == Pick::InTheTree) {
+            pickInTree(shop::kTop);
+            ASSERT_EQ(prompt->questions.size(), 1u) << "the door's box";
+            EXPECT_EQ(prompt->questions.front().buttons, PendingEdits::dropChoices());
+            EXPECT_TRUE(prompt->questions.front().text.contains(row.reason)) << prompt->questions.front().text.toStdString();
+            QCoreApplication::processEvents();
+            EXPECT_EQ(model()->getCurrentItem(), model()->getEntityFromId(shop::kSide)) << "back: no pick";
+            EXPECT_EQ(window.mainWindow()->focusWidget(), width) << "the cursor back in the width";
+            EXPECT_EQ(width->text(), row.keys);
+            prompt->answers = {PendingEdits::DropTheText};
+            pickInTree(shop::kTop);
+            EXPECT_EQ(prompt->questions.size(), 2u);
+        } else {
+            PendingEdits::beginOwnEdit();
+            ASSERT_TRUE(controller->executeCommand(CSelectItemsCommand::create(shop::kTop, false), nullptr));
+            PendingEdits::endOwnEdit();
+            EXPECT_EQ(prompt->questions.size(), 0u);
+        }
+        ASSERT_EQ(model()->getCurrentItem(), model()->getEntityFromId(shop::kTop));
+        auto* panel = dynamic_cast<BoardForm*>(window->itemFormController()->currentForm());
+        ASSERT_NE(panel, nullptr);
+        auto* shown = editorIn<CalculatorSpinBox>(panel, "doubleSpinBoxWidth");
+        EXPECT_EQ(shown->text(), topWidth) << "the top's own width";
+        EXPECT_TRUE(shown->refusalNow().isEmpty()) << shown->refusalNow().toStdString();
+        EXPECT_EQ(model()->getEntityFromId(shop::kSide)->getDimensions().x, stored) << "nothing refused applied";
+    }
+}
+
+// The keypad's Enter is Return: in a field it applies the text; on a menu's entry it runs the
+// entry through the same door, which names a refused text once.
+TEST_F(TypedText, TheKeypadsEnterIsReturn)
+{
+    auto* panel = panelOf<AssemblyForm>(&shop::kBase);
+    auto* name = editorIn<QLineEdit>(panel, "nameLineEdit");
+    typeOver(name, "Base entered");
+    QTest::keyClick(name, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(model()->getEntityFromId(shop::kBase)->getName(), "Base entered");
+
+    const QString kept = stored("SELECT assembly_depth FROM assembly WHERE project_id = %1", original);
+    typeOver(editorIn<CalculatorSpinBox>(panel, "doubleSpinBoxDepth"), "777");
+    QMenu* file = ui().miFile;
+    file->popup(QPoint(0, 0));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(file));
+    file->setActiveAction(ui().miFileSaveProject);
+    QTest::keyClick(file, Qt::Key_Enter, Qt::KeypadModifier);
+    ASSERT_EQ(prompt->questions.size(), 1u);
+    EXPECT_EQ(prompt->questions.front().buttons, PendingEdits::dropChoices());
+    EXPECT_FALSE(savedSuccessfully());
+    EXPECT_EQ(stored("SELECT assembly_depth FROM assembly WHERE project_id = %1", original), kept);
 }

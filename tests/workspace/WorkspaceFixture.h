@@ -1,7 +1,8 @@
 #pragma once
 
 // The workspace window over the real controller and named actions, with the controller's
-// questions scripted, and a project made current when a test asks for one.
+// questions scripted, and a project made current when a test asks for one. The workspace is the
+// page of the main window's stack, made by the program's own composition of the window.
 
 #include "../commands/ScriptedPrompt.h"
 #include "../model/ProjectFixture.h"
@@ -11,8 +12,10 @@
 #include "Shell/ApplicationSettings.h"
 #include "Shell/Config.h"
 #include "Workspace/PV_V21.h"
+#include "Workspace/WorkspacePage.h"
 #include "commands/CController.h"
 #include "ui/actions/ActionFactory.h"
+#include "ui/misc/MainWindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -25,6 +28,34 @@
 
 #include <memory>
 
+// The workspace page of a main window made as the program makes it; the main window owns it.
+class WorkspacePage
+{
+public:
+    void make(ActionFactory& actions)
+    {
+        m_main = std::make_unique<MainWindow>();
+        m_page = makeWorkspacePage(*m_main, 1, actions);
+        m_main->showApplicationScreen(m_main->currentApplicationScreen());
+    }
+    // The main window goes, and the page with it.
+    void reset()
+    {
+        m_page = nullptr;
+        m_main.reset();
+    }
+    PV_V21* get() const { return m_page; }
+    PV_V21* operator->() const { return m_page; }
+    PV_V21& operator*() const { return *m_page; }
+    explicit operator bool() const { return m_page != nullptr; }
+    // The window the user sees, the workspace's top-level window.
+    MainWindow* mainWindow() const { return m_main.get(); }
+
+private:
+    std::unique_ptr<MainWindow> m_main;
+    PV_V21* m_page = nullptr;
+};
+
 class WorkspaceFixture : public ::testing::Test
 {
 protected:
@@ -36,7 +67,7 @@ protected:
         controller->setPrompt(std::unique_ptr<IUserPrompt>(prompt));
         controller->newModel();
         settings = std::make_unique<ApplicationSettings>();
-        window = std::make_unique<PV_V21>(actions);
+        window.make(actions);
     }
 
     void TearDown() override
@@ -60,10 +91,13 @@ protected:
 
     void showWindow()
     {
-        window->show();
-        window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        MainWindow* main = window.mainWindow();
+        main->show();
+        main->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(main));
     }
+    // The size of the window the workspace is shown in.
+    void resizeWindow(int width, int height) { window.mainWindow()->resize(width, height); }
 
     // Clicks the item in a menu that is open or is opened here at the window's corner.
     static void clickInMenu(QMenu* menu, QAction* item)
@@ -123,5 +157,5 @@ protected:
     ScriptedPrompt* prompt = nullptr;
     ActionFactory actions;
     std::unique_ptr<ApplicationSettings> settings;
-    std::unique_ptr<PV_V21> window;
+    WorkspacePage window;
 };

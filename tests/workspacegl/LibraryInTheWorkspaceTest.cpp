@@ -298,7 +298,7 @@ protected:
         application.database().connect();
         EntityTreePersistence::saveWithChildren(*stored, application.database(), owner, eCustomerInfoTable);
         application.database().disconnect();
-        window->resize(1400, 900);
+        resizeWindow(1400, 900);
         showWindow();
         window->loadProjectById(stored->getId(), false);
         QCoreApplication::processEvents();

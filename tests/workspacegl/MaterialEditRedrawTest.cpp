@@ -143,7 +143,7 @@ protected:
         ASSERT_TRUE(EntityTreePersistence::saveWithChildren(*project, application.database(), customer,
                                                             eCustomerInfoTable));
         application.database().disconnect();
-        window->resize(1400, 900);
+        resizeWindow(1400, 900);
         showWindow();
         window->loadProjectById(project->getId(), false);
         QTest::qWait(100);

@@ -60,7 +60,7 @@ protected:
         application.database().connect();
         EntityTreePersistence::saveWithChildren(*shop, application.database(), customer, eCustomerInfoTable);
         application.database().disconnect();
-        window->resize(1400, 900);
+        resizeWindow(1400, 900);
         showWindow();
         window->loadProjectById(shop->getId(), false);
         QCoreApplication::processEvents();

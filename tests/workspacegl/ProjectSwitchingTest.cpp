@@ -114,7 +114,7 @@ protected:
         WorkspaceFixture::SetUp();
         central = window->findChild<MainViewProject*>();
         ASSERT_NE(central, nullptr);
-        window->resize(1200, 800);
+        resizeWindow(1200, 800);
         showWindow();
     }
 

@@ -114,7 +114,7 @@ protected:
                                                 eCustomerInfoTable);
         application.database().disconnect();
         shopId = shop->getId();
-        window->resize(1200, 800);
+        resizeWindow(1200, 800);
         showWindow();
         window->loadProjectById(shopId, false);
         ASSERT_TRUE(DALUtils::shouldAutoGeneratePreviewOnSave(controller->accessModel()->getCurrentProject()))

@@ -113,7 +113,7 @@ protected:
         EntityTreePersistence::saveWithChildren(*shop, application.database(), customer, eCustomerInfoTable);
         application.database().disconnect();
         projectId = shop->getId();
-        window->resize(1400, 900);
+        resizeWindow(1400, 900);
         showWindow();
         window->loadProjectById(projectId, false);
         QCoreApplication::processEvents();

@@ -1,4 +1,5 @@
 #include "optimizer/ui/OptimizerDialog.h"
+#include "ui/misc/TypedTextBeforeSwitch.h"
 
 #include "optimizer/ui/CuttingLayoutWidget.h"
 #include "optimizer/ui/MaterialOptimizationWidget.h"
@@ -247,7 +248,8 @@ void OptimizerDialog::setCommandsEnabled(bool enabled)
 
 void OptimizerDialog::onCutRequest()
 {
-    if (m_running)
+    // The run cuts the sizes the model holds: what is typed in the workspace goes in first.
+    if (m_running || !TypedTextBeforeSwitch::mayGoOn())
         return;
     replaceGroups();
     startRun();
@@ -263,7 +265,8 @@ void OptimizerDialog::onSizeChanged() { m_sizesChanged = true; }
 
 void OptimizerDialog::onCutBtn()
 {
-    if (m_running)
+    // The run cuts the sizes the model holds: what is typed in the workspace goes in first.
+    if (m_running || !TypedTextBeforeSwitch::mayGoOn())
         return;
     CuttingLayoutWidget* layout = m_form->cuttingLayoutWidget;
     // Boards that fit no stock cannot be checked in the parts tree: the groups say why first.
@@ -290,7 +293,8 @@ void OptimizerDialog::onOptimizationComplete()
 
 void OptimizerDialog::onPurchaseListReport()
 {
-    if (m_running)
+    // The run cuts the sizes the model holds: what is typed in the workspace goes in first.
+    if (m_running || !TypedTextBeforeSwitch::mayGoOn())
         return;
     if (m_sizesChanged) {
         replaceGroups();

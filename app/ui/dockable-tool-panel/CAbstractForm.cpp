@@ -90,12 +90,17 @@ void CAbstractForm::dropPendingEdit()
             text->document()->setModified(false);
         editor->clearFocus();
     }
-    for (FractionSpinBox* field : findChildren<FractionSpinBox*>())
-        field->dropRefusal();
-    leaveNotVerified();
+    letGoOfRefusals();
     m_updating = true;
     RealUpdate(GET_CONTROLLER()->accessModel(), eAllItems, nullptr);
     m_updating = false;
+}
+
+void CAbstractForm::letGoOfRefusals()
+{
+    for (FractionSpinBox* field : findChildren<FractionSpinBox*>())
+        field->dropRefusal();
+    leaveNotVerified();
 }
 
 bool CAbstractForm::applyFocusedEditor(QString& reason)

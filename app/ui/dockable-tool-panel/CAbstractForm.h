@@ -45,6 +45,8 @@ public:
     bool holdsPendingEdit() const override;
     // The last editor's text and every refused text let go: the form is loaded from the model.
     void dropPendingEdit() override;
+    // Every refused text let go, as when the form is given another item to show.
+    void letGoOfRefusals();
 
 public slots:
     virtual void setDefaults();

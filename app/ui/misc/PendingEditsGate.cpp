@@ -7,5 +7,5 @@ bool PendingEditsGate::mayRunCommand()
 {
     if (PendingEdits::applyingOwnEdit())
         return true;
-    return TypedTextBeforeSwitch::take() != TypedTextBeforeSwitch::Outcome::WentBack;
+    return TypedTextBeforeSwitch::mayGoOn();
 }

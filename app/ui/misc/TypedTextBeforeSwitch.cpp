@@ -56,4 +56,9 @@ Outcome take()
     return Outcome::Dropped;
 }
 
+bool mayGoOn()
+{
+    return take() != Outcome::WentBack;
+}
+
 } // namespace TypedTextBeforeSwitch

@@ -17,5 +17,7 @@ enum class Outcome
 };
 
 Outcome take();
+// What a route that reads the model asks first: true unless the user went back to the field.
+bool mayGoOn();
 
 } // namespace TypedTextBeforeSwitch
