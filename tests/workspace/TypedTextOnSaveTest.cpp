@@ -1079,6 +1079,8 @@ protected:
             focus->clearFocus();
         if (currentId() != original)
             window->loadProjectById(original, false);
+        // What an earlier row wrote, so that a row that writes is seen.
+        QFile::remove(files->file);
         prompt->warnings.clear();
         prompt->questions.clear();
         prompt->notes.clear();

@@ -65,6 +65,7 @@ protected:
         CDatabaseServiceManager::init(m_context.get());
         ModelStore::install(&m_store);
         controller = CController::getController();
+        controller->setPrompt(std::move(m_ownPrompt));
         controller->newModel();
         windowController = std::make_unique<MainWindowController>(prompt, actions);
         windowController->init();
@@ -130,7 +131,9 @@ protected:
         QSqlDatabase::removeDatabase(QStringLiteral("quit_test"));
     }
 
-    ScriptedPrompt prompt;
+    // The controller's prompt too, which the door for typed text asks; the controller owns it.
+    std::unique_ptr<ScriptedPrompt> m_ownPrompt = std::make_unique<ScriptedPrompt>();
+    ScriptedPrompt& prompt = *m_ownPrompt;
     ActionFactory actions;
     CController* controller = nullptr;
     std::unique_ptr<MainWindowController> windowController;
@@ -227,26 +230,31 @@ public:
 
 } // namespace
 
-// The quit takes what the focused field holds as a save would: it counts as work to save, "Save &
-// Exit" stores it, and a refused text stops "Save & Exit" with its reason.
+// The quit takes what the focused field holds as a save would: it counts as work to save, and
+// "Save & Exit" stores it. A refused text is named by the door's box before the quit is asked:
+// going back to the field quits nothing; dropping it asks the quit of what the project holds.
 TEST_F(ControllerOverDatabase, TheQuitTakesTheTextBeingTyped)
 {
     struct Row
     {
         const char* name;
         bool refuses;
-        int answer;
+        std::deque<int> answers;
         bool quits;
         int stored;
-        bool warned;
+        // The door's box before the quit's question.
+        bool door;
+        // The quit's question offers to save.
+        bool offersSave;
         // A click elsewhere (a tool bar's button) took the focus from the field before the quit.
         bool focusMoved;
     };
-    const Row rows[] = {{"taken, Save & Exit", false, 0, true, 1, false, false},
-                        {"refused, Save & Exit", true, 0, false, 0, true, false},
-                        {"refused, Don't Save & Exit", true, 2, true, 0, false, false},
-                        {"taken after a click elsewhere, Save & Exit", false, 0, true, 1, false, true},
-                        {"refused after a click elsewhere, Save & Exit", true, 0, false, 0, true, true}};
+    const Row rows[] = {{"taken, Save & Exit", false, {0}, true, 1, false, true, false},
+                        {"refused, back to the field", true, {0}, false, 0, true, false, false},
+                        {"refused, text dropped, Yes", true, {1, 0}, true, 0, true, false, false},
+                        {"refused, text dropped, Cancel", true, {1, 1}, false, 0, true, false, false},
+                        {"taken after a click elsewhere, Save & Exit", false, {0}, true, 1, false, true, true},
+                        {"refused after a click elsewhere, back to the field", true, {0}, false, 0, true, false, true}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         controller->newModel();
@@ -267,16 +275,21 @@ TEST_F(ControllerOverDatabase, TheQuitTakesTheTextBeingTyped)
             QTest::mouseClick(&elsewhere, Qt::LeftButton);
             ASSERT_TRUE(QTest::qWaitFor([&elsewhere] { return elsewhere.hasFocus(); }));
         }
-        prompt.answers = {row.answer};
+        prompt.answers = row.answers;
         const int before = storedProjects();
         EXPECT_EQ(windowController->tryQuit(kTitle, kQuestion), row.quits);
-        ASSERT_EQ(prompt.questions.size(), 1u);
-        EXPECT_EQ(prompt.questions.front().text, kQuestion + kSaveLines) << "the typed text is work to save";
+        const std::size_t quitAsked = row.door && row.answers.front() == 0 ? 0 : 1;
+        ASSERT_EQ(prompt.questions.size(), (row.door ? 1u : 0u) + quitAsked);
+        if (row.door) {
+            EXPECT_EQ(prompt.questions.front().buttons, QStringList({"Return to the Field", "Drop the Text"}));
+            EXPECT_TRUE(prompt.questions.front().text.contains("\"abc\" is not a length."));
+        }
+        if (quitAsked) {
+            EXPECT_EQ(prompt.questions.back().text, kQuestion + (row.offersSave ? kSaveLines : QString()))
+                << "the typed text is work to save";
+        }
         EXPECT_EQ(storedProjects() - before, row.stored);
-        ASSERT_EQ(prompt.warnings.size(), row.warned ? 1u : 0u);
-        if (row.warned)
-            EXPECT_EQ(prompt.warnings.front().text,
-                      "The project was not saved, as the field being edited cannot be taken:\n\"abc\" is not a length.");
+        EXPECT_TRUE(prompt.warnings.empty());
         if (row.stored) {
             CModel stored;
             stored.load(0, controller->accessModel()->getCurrentProject()->getId());
