@@ -62,7 +62,7 @@ protected:
         QString text;
         QTextStream out(&text);
         for (QAbstractItemView* view : window->findChildren<QAbstractItemView*>()) {
-            if (!view->isVisible() || !view->model() || view->window() != window.get())
+            if (!view->isVisible() || !view->model() || view->window() != window->window())
                 continue;
             out << "== " << view->metaObject()->className() << ' ' << view->objectName() << '\n';
             dumpRows(*view->model(), QModelIndex(), 0, out);

@@ -19,6 +19,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLayout>
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
@@ -96,8 +97,14 @@ protected:
         main->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(main));
     }
-    // The size of the window the workspace is shown in.
-    void resizeWindow(int width, int height) { window.mainWindow()->resize(width, height); }
+    // The workspace's size, by the size of the window it is shown in: its page and the margins
+    // around the stack.
+    void resizeWindow(int width, int height)
+    {
+        MainWindow* main = window.mainWindow();
+        const QMargins margins = main->layout()->contentsMargins();
+        main->resize(width + margins.left() + margins.right(), height + margins.top() + margins.bottom());
+    }
 
     // Clicks the item in a menu that is open or is opened here at the window's corner.
     static void clickInMenu(QMenu* menu, QAction* item)
