@@ -3,6 +3,7 @@
 // current; its end turns the form's result into commands and brings the panel back.
 
 #include "Forms/IBoardDetailsHandover.h"
+#include "ui/misc/TypedTextBeforeSwitch.h"
 #include "Forms/IContouringSetupForm.h"
 #include "Forms/IHolesSetupForm.h"
 #include "Forms/IJoinerySetupForm.h"
@@ -181,6 +182,9 @@ std::vector<MultiEdgeSlotData> ItemFormController::slotRecords(const CBoard& boa
 
 void ItemFormController::startJoinerySetup()
 {
+    // The panel turns to the setup: what is typed goes in first, or the user goes back to it.
+    if (!TypedTextBeforeSwitch::mayGoOn())
+        return;
     CBoard* board = model() ? model()->getCurrentBoard() : nullptr;
     if (!board)
         return;
@@ -312,6 +316,9 @@ void ItemFormController::executeMultiEdgeCommand(ICommand* command, FormType typ
 
 void ItemFormController::startEdgeContouringSetup()
 {
+    // The panel turns to the setup: what is typed goes in first, or the user goes back to it.
+    if (!TypedTextBeforeSwitch::mayGoOn())
+        return;
     CBoard* board = model() ? model()->getCurrentBoard() : nullptr;
     if (!board)
         return;
@@ -487,6 +494,9 @@ void ItemFormController::startHolesSetup()
 
 void ItemFormController::startHolesSetup(const AttributeIdentifier& holeID)
 {
+    // The panel turns to the setup: what is typed goes in first, or the user goes back to it.
+    if (!TypedTextBeforeSwitch::mayGoOn())
+        return;
     IModel* current = model();
     if (!current)
         return;
@@ -530,6 +540,9 @@ void ItemFormController::endHolesSetup()
 
 void ItemFormController::startShapeSetup()
 {
+    // The panel turns to the setup: what is typed goes in first, or the user goes back to it.
+    if (!TypedTextBeforeSwitch::mayGoOn())
+        return;
     CBoard* board = model() ? model()->getCurrentBoard() : nullptr;
     if (!board)
         return;
@@ -600,6 +613,9 @@ void ItemFormController::switchSurfaceEditMode(bool on)
 
 void ItemFormController::startRotationSetup(int cornerID)
 {
+    // The panel turns to the setup: what is typed goes in first, or the user goes back to it.
+    if (!TypedTextBeforeSwitch::mayGoOn())
+        return;
     auto& form = requiredSetupForm<IRotationSetupForm>(eRotationForm, "The rotation tool");
     m_window->setSelectionEnabled(false);
     if (m_dock) {
@@ -634,6 +650,9 @@ void ItemFormController::startAddingSpaceSetup()
 
 void ItemFormController::startResizeForm(int mode)
 {
+    // The panel turns to the setup: what is typed goes in first, or the user goes back to it.
+    if (!TypedTextBeforeSwitch::mayGoOn())
+        return;
     auto& form = requiredSetupForm<IResizeSetupForm>(eResizeForm, "The resize tool");
     CProject* project = model() ? model()->getCurrentProject() : nullptr;
     if (!project)

@@ -1500,3 +1500,34 @@ TEST_F(TypedText, TheKeypadsEnterIsReturn)
     EXPECT_FALSE(savedSuccessfully());
     EXPECT_EQ(stored("SELECT assembly_depth FROM assembly WHERE project_id = %1", original), kept);
 }
+
+// A setup the code starts (the rotation, by its action's trigger, which no key or click of the
+// window's brings) turns the panel only once the door is passed: going back leaves the panel
+// and its text; dropping the text lets the setup open.
+TEST_F(TypedText, ASetupTheCodeStartsAsksTheDoorFirst)
+{
+    auto* panel = panelOf<AssemblyForm>(&shop::kBase);
+    auto* depth = editorIn<CalculatorSpinBox>(panel, "doubleSpinBoxDepth");
+    typeOver(depth, "777");
+    AbstractDockablePanelForm* rotation = window->itemFormController()->getForm(ItemFormController::eRotationForm);
+    ASSERT_NE(rotation, nullptr);
+    for (const int answer : {PendingEdits::GoBackToTheField, PendingEdits::DropTheText}) {
+        SCOPED_TRACE(answer == PendingEdits::DropTheText ? "dropped" : "back to the field");
+        prompt->questions.clear();
+        prompt->answers = {answer};
+        named("kRotateAction")->trigger();
+        QCoreApplication::processEvents();
+        ASSERT_EQ(prompt->questions.size(), 1u);
+        EXPECT_EQ(prompt->questions.front().buttons, PendingEdits::dropChoices());
+        EXPECT_TRUE(prompt->questions.front().text.contains("\"Back\" is not \"Front\" plus \"Depth\""));
+        if (answer == PendingEdits::GoBackToTheField) {
+            EXPECT_FALSE(rotation->isVisibleTo(window.get())) << "the panel did not turn";
+            EXPECT_EQ(window->itemFormController()->currentForm(), panel);
+            EXPECT_EQ(window.mainWindow()->focusWidget(), depth);
+            EXPECT_EQ(depth->text(), QStringLiteral("777"));
+        } else {
+            EXPECT_TRUE(rotation->isVisibleTo(window.get())) << "the rotation panel is on the dock";
+            window->itemFormController()->endRotationSetup();
+        }
+    }
+}
