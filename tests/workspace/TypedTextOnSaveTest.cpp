@@ -36,6 +36,8 @@
 #include "commands/InsertUtilities.h"
 #include "commands/MessageBoxPrompt.h"
 #include "commands/CUpdateAssemblyCommand.h"
+#include "optimizer/ui/OptimizerDialog.h"
+#include "optimizer/ui/OptimizerDialogForm.h"
 
 #include <QDesktopServices>
 #include <QMenuBar>
@@ -1530,4 +1532,29 @@ TEST_F(TypedText, ASetupTheCodeStartsAsksTheDoorFirst)
             window->itemFormController()->endRotationSetup();
         }
     }
+}
+
+// The optimizer's window stays open beside the workspace: a depth refused in the panel after it
+// opened, its Optimize asks the door before it cuts, and going back leaves no layout.
+TEST_F(TypedText, TheOptimizersRunAsksBeforeItCuts)
+{
+    ui().actionCutting_layout->trigger();
+    OptimizerDialog* optimizer = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* dialog = qobject_cast<OptimizerDialog*>(top); dialog && dialog->isVisible())
+            optimizer = dialog;
+    ASSERT_NE(optimizer, nullptr);
+    EXPECT_TRUE(prompt->questions.empty()) << "nothing typed, nothing asked";
+    QPushButton* cut = nullptr;
+    for (QPushButton* button : optimizer->findChildren<QPushButton*>())
+        if (button->text() == QLatin1String("Optimize") && button->isVisible() && button->isEnabled())
+            cut = button;
+    ASSERT_NE(cut, nullptr) << "the layout's Optimize";
+    typeOver(editorIn<CalculatorSpinBox>(panelOf<AssemblyForm>(&shop::kBase), "doubleSpinBoxDepth"), "777");
+    QTest::mouseClick(cut, Qt::LeftButton);
+    ASSERT_EQ(prompt->questions.size(), 1u);
+    EXPECT_EQ(prompt->questions.front().buttons, PendingEdits::dropChoices());
+    EXPECT_EQ(optimizer->form().cuttingLayoutWidget->results.count(), 0) << "no layout cut";
+    EXPECT_FALSE(optimizer->form().cuttingLayoutWidget->isOptimizing()) << "and none started";
+    delete optimizer;
 }
