@@ -36,8 +36,9 @@ public:
     void make(ActionFactory& actions)
     {
         m_main = std::make_unique<MainWindow>();
-        m_page = makeWorkspacePage(*m_main, 1, actions);
-        m_main->showApplicationScreen(m_main->currentApplicationScreen());
+        // At the index the program gives it; the only screen here, so the current one.
+        constexpr int kWorkspaceScreen = 1;
+        m_page = makeWorkspacePage(*m_main, kWorkspaceScreen, actions);
     }
     // The main window goes, and the page with it.
     void reset()
