@@ -428,7 +428,8 @@ TEST_F(WindowNotice, SaysWhichBoardsHaveNoMaterialAndWhichAreThinnerThanTheirShe
     const QStringList said{
         "2 boards have no material and are left out of the cut: \"Case / Loose\", \"Case / Orphan\". Give them a "
         "material in Tools > Change Materials.",
-        "Boards 17 thick are cut from the sheet of \"Birch ply\" 18 thick, thinner than the sheet: \"Case / Thin\".",
+        "Boards 17 thick are cut from the thicker sheet of \"Birch ply\" (18 thick) and must be planed or sanded to 17: "
+        "\"Case / Thin\".",
         kMendThickness};
     expectShown(said);
     EXPECT_EQ(boardInList(listTree(), "Loose"), nullptr);
@@ -651,8 +652,8 @@ TEST_F(PurchaseList, AThinnerBoardSharesTheSheetsOfItsMaterial)
     board("Drawer front", ply, 200, 80, 17);
     open();
     ASSERT_EQ(list()->notice().size(), 2);
-    EXPECT_EQ(list()->notice().front(), "Boards 17 thick are cut from the sheet of \"Birch ply\" 18 thick, thinner than "
-                                        "the sheet: \"Case / Drawer front\".");
+    EXPECT_EQ(list()->notice().front(), "Boards 17 thick are cut from the thicker sheet of \"Birch ply\" (18 thick) and "
+                                        "must be planed or sanded to 17: \"Case / Drawer front\".");
     optimize();
     ASSERT_EQ(layout().results.count(), 3) << "a sheet a board";
     bool shared = false;
@@ -682,8 +683,8 @@ TEST_F(PurchaseList, AnInchBoardOf45_64SharesTheSheetOfTheThreeQuarterPly)
     board("Right side", ply, 34.5, 23.25, 0.75);
     board("Drawer front", ply, 20, 10, 0.703125);
     open();
-    EXPECT_TRUE(list()->notice().contains("Boards 45/64 thick are cut from the sheet of \"Birch Plywood\" 3/4 "
-                                          "thick, thinner than the sheet: \"Case / Drawer front\"."))
+    EXPECT_TRUE(list()->notice().contains("Boards 45/64 thick are cut from the thicker sheet of \"Birch Plywood\" "
+                                          "(3/4 thick) and must be planed or sanded to 45/64: \"Case / Drawer front\"."))
         << list()->notice().join('\n').toStdString();
     optimize();
     EXPECT_EQ(layout().results.count(), 1) << "no sheet of its own";
