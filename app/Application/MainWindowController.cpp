@@ -11,6 +11,7 @@
 #include "Application/SingleApplication.h"
 #include "commands/IController.h"
 #include "commands/IUserPrompt.h"
+#include "Model/CModel.h"
 #include "Model/CProject.h"
 #include "Model/IModel.h"
 #include "ui/actions/ActionFactory.h"
@@ -25,6 +26,7 @@
 #include "ui/dialogs/GetUserInfoDialog.h"
 #include "Onboarding/onboarding/Onboarding.h"
 #include "Workspace/PV_V21.h"
+#include "Workspace/SaveFailureText.h"
 #include "Workspace/WorkspacePage.h"
 
 #include "Widgets/PendingEdits.h"
@@ -325,10 +327,12 @@ bool MainWindowController::saveBeforeQuit(const QString& title)
     if (GET_CONTROLLER()->saveModel())
         return true;
     qDebug() << "Failed to save model";
-    const int answer = m_prompt.ask(title,
-                                    tr("Unable to save projects due to an error. Do you still want to exit Plankvane "
-                                       "3D?\nAll unsaved work will be lost."),
-                                    {tr("Yes"), tr("No")}, -1, 1);
+    // What the database and the system said of it, as Save says.
+    const auto* model = dynamic_cast<const CModel*>(GET_CONTROLLER()->accessModel());
+    const QString text = saveFailureText(tr("Unable to save projects due to an error. Do you still want to exit "
+                                            "Plankvane 3D?\nAll unsaved work will be lost."),
+                                         model ? model->getSaveMessages() : std::vector<std::string>());
+    const int answer = m_prompt.ask(title, text, {tr("Yes"), tr("No")}, -1, 1);
     return answer == 0;
 }
 

@@ -4,6 +4,7 @@
 #include "Forms/ICancellableSetupForm.h"
 #include "Forms/IOpenSetup.h"
 #include "Utils/ResourceLoader.h"
+#include "Widgets/PanelWheel.h"
 #include "commands/ActionDetails.h"
 #include "commands/IController.h"
 #include "commands/IUserPrompt.h"
@@ -312,6 +313,8 @@ void ItemFormController::switchForm(AbstractDockablePanelForm* oldForm, Abstract
     if (newForm) {
         page.layout->insertWidget(0, newForm);
         newForm->onActivated();
+        // The wheel scrolls the dock to the panel's lower buttons; a panel may have grown rows.
+        PanelWheel::scrollPanelUnlessFocused(*newForm);
         newForm->show();
         page.container->adjustSize();
         page.scrollArea->verticalScrollBar()->setValue(0);

@@ -196,7 +196,8 @@ TEST(NewBoardFit, TheBoardMustBeNoThickerAndNoLargerThanTheStock)
 }
 
 // Board sizes in one unit system against stock kept in the other: 48 x 96 x 3/4 in is
-// 1219.2 x 2438.4 x 19.05 mm.
+// 1219.2 x 2438.4 x 19.05 mm. A board that does not fit is told which size is too large, the
+// board's and the sheet's, in the board's unit.
 TEST(NewBoardFit, StockInTheOtherUnitsIsConvertedBeforeTheComparison)
 {
     struct Case
@@ -207,29 +208,39 @@ TEST(NewBoardFit, StockInTheOtherUnitsIsConvertedBeforeTheComparison)
         eDimensionNames thickness;
         eDimensionNames grain;
         const CMaterial* material;
-        bool fits;
+        const char* misfit;
     };
     const auto inchPly = inUnits(stock(0.75, 48, 96, 0), eUnits::eImperial);
     const auto inchPlyAlongLength = inUnits(stock(0.75, 48, 96, 2), eUnits::eImperial);
     const auto metricBoard = inUnits(stock(18, 1220, 2440, 0), eUnits::eMetric);
+    const QString heading = QStringLiteral("Board does not fit into selected material: ");
     const Case cases[] = {
         {"a 19 mm side of 720 x 560 from inch plywood", {720, 19, 560}, eUnits::eMetric, eWidth, eHeight,
-         inchPly.get(), true},
-        {"20 mm is thicker than 3/4 in", {720, 20, 560}, eUnits::eMetric, eWidth, eHeight, inchPly.get(), false},
+         inchPly.get(), ""},
+        {"20 mm is thicker than 3/4 in", {720, 20, 560}, eUnits::eMetric, eWidth, eHeight, inchPly.get(),
+         "it is 20 mm thick, the sheet 19.05 mm."},
+        {"a 19 mm board on an 18 mm sheet", {19, 600, 400}, eUnits::eMetric, eHeight, eDepth, metricBoard.get(),
+         "it is 19 mm thick, the sheet 18 mm."},
         {"exactly the converted stock", {19.05, 1219.2, 2438.4}, eUnits::eMetric, eHeight, eDepth,
-         inchPlyAlongLength.get(), true},
+         inchPlyAlongLength.get(), ""},
         {"2440 mm is longer than 96 in", {19, 1000, 2440}, eUnits::eMetric, eHeight, eDepth,
-         inchPlyAlongLength.get(), false},
-        {"3/4 in is thicker than 18 mm", {0.75, 40, 90}, eUnits::eImperial, eHeight, eDepth, metricBoard.get(), false},
+         inchPlyAlongLength.get(), "it is 2440 x 1000 mm, the sheet 2438.4 x 1219.2 mm."},
+        {"3/4 in is thicker than 18 mm", {0.75, 40, 90}, eUnits::eImperial, eHeight, eDepth, metricBoard.get(),
+         "it is 3/4 in thick, the sheet 0.708661 in."},
         {"a 5/8 in shelf from 18 mm board", {0.625, 40, 90}, eUnits::eImperial, eHeight, eDepth, metricBoard.get(),
-         true},
+         ""},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(NewBoardDialog::fitsMaterial(c.size, c.thickness, c.grain, *c.material, c.sizeUnits), c.fits)
-            << c.what;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const bool fits = *c.misfit == '\0';
+        EXPECT_EQ(NewBoardDialog::fitsMaterial(c.size, c.thickness, c.grain, *c.material, c.sizeUnits), fits);
+        EXPECT_EQ(NewBoardDialog::misfit(c.size, c.thickness, c.grain, *c.material, c.sizeUnits),
+                  fits ? QString() : heading + QString::fromUtf8(c.misfit));
+    }
 }
 
-// Thickness from the material, width and depth one inch, all in the project's units.
+// Thickness from the material in the project's units; width and depth one inch in an inch
+// project, 25 mm in a metric one.
 TEST_F(NewBoard, TheRecentMaterialGivesTheDefaultSizeInTheProjectsUnitsAndDirections)
 {
     struct Case
@@ -243,8 +254,8 @@ TEST_F(NewBoard, TheRecentMaterialGivesTheDefaultSizeInTheProjectsUnitsAndDirect
     };
     const Case cases[] = {
         {eUnits::eImperial, eUnits::eImperial, 0.75, 1, "3/4", "1"},
-        {eUnits::eMetric, eUnits::eImperial, 19.05, 25.4, "19.05", "25.4"},
-        {eUnits::eMetric, eUnits::eMetric, 0.75, 25.4, "0.75", "25.4"},
+        {eUnits::eMetric, eUnits::eImperial, 19.05, 25, "19.05", "25"},
+        {eUnits::eMetric, eUnits::eMetric, 0.75, 25, "0.75", "25"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.thicknessText);
@@ -387,7 +398,7 @@ TEST_F(NewBoard, AddBoardRefusesWhatCannotBeBuiltAndKeepsTheDialogOpen)
              dialog->setBoardDim({0.75, 90, 40});
              QTest::mouseClick(child<QRadioButton>("grainWidthRadioButton"), Qt::LeftButton);
          },
-         "Board does not fit into selected material"},
+         "Board does not fit into selected material: it is 90 x 40 mm, the sheet 48 x 96 mm."},
         {[&] {
              // 40 along the width grain, 90 across it.
              dialog->setBoardDim({0.75, 40, 90});
@@ -644,7 +655,7 @@ QString notALength(const char* text)
     return FractionSpinBox::notALengthMessage(QString::fromUtf8(text));
 }
 
-const double kDefaultWidth = 25.4;
+const double kDefaultWidth = 25;
 } // namespace
 
 // A text the field refuses disables Add Board on the way out of the field, the reason shown under
@@ -680,7 +691,9 @@ TEST_P(NewBoardTypedWidth, SaysWhyAndAddsNothing)
 INSTANTIATE_TEST_SUITE_P(
     Texts, NewBoardTypedWidth,
     ::testing::Values(TypedWidth{"Exponent", "1e308", notALength("1e308"), kDefaultWidth},
-                      TypedWidth{"EightNines", "99999999", QStringLiteral("Board does not fit into selected material"),
+                      TypedWidth{"EightNines", "99999999",
+                                 QStringLiteral("Board does not fit into selected material: it is 99999999 x 25 mm, "
+                                                "the sheet 2440 x 1220 mm."),
                                  99999999},
                       TypedWidth{"Letters", "abc", notALength("abc"), kDefaultWidth},
                       TypedWidth{"Negative", "-5", FractionSpinBox::negativeMessage(), kDefaultWidth},

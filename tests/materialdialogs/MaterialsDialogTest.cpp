@@ -19,6 +19,7 @@
 
 #include <QAction>
 #include <QDoubleSpinBox>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -138,6 +139,39 @@ TEST_F(Materials, SizesAreInTheProjectsUnitNamed)
     EXPECT_EQ(shown->headerData(MaterialsTableColumns::kWidth, Qt::Horizontal).toString(), "Width (mm)");
     EXPECT_EQ(shown->headerData(MaterialsTableColumns::kThickness, Qt::Horizontal).toString(), "Thickness (mm)");
     EXPECT_EQ(shown->headerData(MaterialsTableColumns::kCost, Qt::Horizontal).toString(), "Cost");
+}
+
+// The shipped MDF in both units: by name, the one kept in the open project's unit comes first,
+// either way the name column is sorted.
+TEST_F(Materials, TheProjectsUnitComesFirstByName)
+{
+    struct Row
+    {
+        eUnits project;
+        const char* first;
+        const char* second;
+    };
+    const Row rows[] = {{eUnits::eMetric, "MDF 18 mm", "MDF 3/4 in"}, {eUnits::eImperial, "MDF 3/4 in", "MDF 18 mm"}};
+    // The materials a new database is given at the first start.
+    sqlite({".read " + QCoreApplication::applicationDirPath() + "/../share/plankvane/stock-materials.sql"});
+    model()->loadTextures();
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.first);
+        model()->getCurrentProject()->setUnits(row.project);
+        open();
+        for (int click = 0; click < 2; ++click) {
+            const QStringList shown = names();
+            ASSERT_TRUE(shown.contains(row.first) && shown.contains(row.second)) << shown.join(", ").toStdString();
+            EXPECT_LT(shown.indexOf(row.first), shown.indexOf(row.second))
+                << table()->horizontalHeader()->sortIndicatorOrder() << ": " << shown.join(", ").toStdString();
+            // The name column's header turns the order round.
+            const QHeaderView* header = table()->horizontalHeader();
+            QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                              QPoint(header->sectionViewportPosition(MaterialsTableColumns::kName) + 5,
+                                     header->height() / 2));
+        }
+        dialog.reset();
+    }
 }
 
 TEST_F(Materials, TheTypeFilterIsKeptAcrossInstances)

@@ -102,8 +102,8 @@ TEST_F(MaterialGroups, BoardsOfAnotherThicknessThanTheirSheetAreSaidUnderTheTree
     EXPECT_EQ(boardItem("Worktop")->toolTip(kName),
               "\"Worktop\" is 1.5 thick, thicker than its material size 0.75.\n" + kRed);
     EXPECT_EQ(widget->notice(),
-              (QStringList{"Boards 0.5 thick are cut from the sheet of \"Ply\" 0.75 thick, thinner than the sheet: "
-                           "\"Case / Shelf\", \"Case / Divider\".",
+              (QStringList{"Boards 0.5 thick are cut from the thicker sheet of \"Ply\" (0.75 thick) and must be planed or "
+                           "sanded to 0.5: \"Case / Shelf\", \"Case / Divider\".",
                            "Boards 1.5 thick are thicker than the sheet of \"Ply\" (0.75 thick) and cannot be cut "
                            "from it: \"Case / Worktop\".",
                            "To cut them from a sheet of their own thickness, give them such a material in Tools > "

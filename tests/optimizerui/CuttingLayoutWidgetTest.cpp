@@ -247,7 +247,10 @@ TEST_F(LayoutWidget, BoardsPlacedNowhereAreNamedUnderTheControls)
     EXPECT_TRUE(ui().runWarningLabel->isVisible());
     EXPECT_TRUE(ui().runWarningLabel->text().contains("Worktop"));
     EXPECT_FALSE(ui().runWarningLabel->text().contains("Shelf"));
-    EXPECT_TRUE(marked(boards[1])) << "checked boards are marked, placed or not";
+    EXPECT_TRUE(marked(boards[0]));
+    EXPECT_FALSE(marked(boards[1])) << "a board on no sheet is not cut";
+    EXPECT_EQ(rowOf(boards[1]).sibling(rowOf(boards[1]).row(), 2).data(Qt::CheckStateRole).toInt(), Qt::Checked)
+        << "it stays checked for the next run";
 }
 
 TEST_F(LayoutWidget, AGroupWhoseSolveThrowsEndsTheRunAndKeepsTheGroupsBefore)

@@ -105,17 +105,42 @@ TEST_F(PartsTree, StoredMarksSetTheStartingStates)
     EXPECT_EQ(checkState({2, 0}), Qt::Checked);
 }
 
-TEST_F(PartsTree, TheTransitionMovesOptimizeMarksIntoTheOptimizedColumn)
+// After a run the boards on a sheet move their Optimize mark into the Optimized column; a checked
+// board the run left on no sheet stays checked and unmarked, and its container is only partly
+// optimized.
+TEST_F(PartsTree, TheTransitionMarksOnlyTheBoardsTheRunPlaced)
 {
-    model.setData({container(1, {board(10), board(11)})});
-    model.transitState();
-    EXPECT_EQ(checkState({0}), Qt::Unchecked);
-    EXPECT_EQ(checkState({0, 1}), Qt::Unchecked);
-    EXPECT_EQ(optimized({0}), kCheck);
-    EXPECT_EQ(optimized({0, 1}), kCheck);
-    std::vector<ItemIdentifier> items;
-    model.findOptimizedItems(items);
-    EXPECT_EQ(items.size(), 2u);
+    struct Row
+    {
+        const char* name;
+        std::set<ItemIdentifier> placed;
+        int cabinetChecked;
+        QString cabinetOptimized;
+        int secondChecked;
+        QString secondOptimized;
+        std::size_t optimizedItems;
+        std::size_t stillToOptimize;
+    };
+    const Row rows[] = {
+        {"both placed", {board(10).identifier, board(11).identifier}, Qt::Unchecked, kCheck, Qt::Unchecked, kCheck, 2, 0},
+        {"the second on no sheet", {board(10).identifier}, Qt::PartiallyChecked, kSquare, Qt::Checked, kBullet, 1, 1},
+        {"none placed", {}, Qt::Checked, kBullet, Qt::Checked, kBullet, 0, 2},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        model.setData({container(1, {board(10), board(11)})});
+        model.transitState(row.placed);
+        EXPECT_EQ(model.itemOf(at({0}))->getOptimizeState(), row.cabinetChecked);
+        EXPECT_EQ(optimized({0}), row.cabinetOptimized);
+        EXPECT_EQ(checkState({0, 1}), row.secondChecked);
+        EXPECT_EQ(optimized({0, 1}), row.secondOptimized);
+        std::vector<ItemIdentifier> items;
+        model.findOptimizedItems(items);
+        EXPECT_EQ(items.size(), row.optimizedItems);
+        items.clear();
+        model.findItemsToBeOptimized(items);
+        EXPECT_EQ(items.size(), row.stillToOptimize);
+    }
 }
 
 TEST_F(PartsTree, TheSurfaceColumnNamesTheFacesByThicknessAndOnlyBoardsEditIt)

@@ -16,6 +16,8 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QCheckBox>
 #include <QDoubleSpinBox>
 #include <QGraphicsView>
@@ -426,7 +428,8 @@ TEST_F(WindowNotice, SaysWhichBoardsHaveNoMaterialAndWhichAreThinnerThanTheirShe
     const QStringList said{
         "2 boards have no material and are left out of the cut: \"Case / Loose\", \"Case / Orphan\". Give them a "
         "material in Tools > Change Materials.",
-        "Boards 17 thick are cut from the sheet of \"Birch ply\" 18 thick, thinner than the sheet: \"Case / Thin\".",
+        "Boards 17 thick are cut from the thicker sheet of \"Birch ply\" (18 thick) and must be planed or sanded to 17: "
+        "\"Case / Thin\".",
         kMendThickness};
     expectShown(said);
     EXPECT_EQ(boardInList(listTree(), "Loose"), nullptr);
@@ -490,6 +493,53 @@ TEST_F(WindowNotice, SaysWhichGroupCannotBeCutBesideOneThatIs)
     EXPECT_TRUE(prompt->warnings.empty()) << prompt->warnings.front().text.toStdString();
     EXPECT_EQ(cutBoards(layout().results), QStringList({"Bottom", "Shelf", "Top"}));
     expectShown(said);
+}
+
+// The names of the boards the saved project marks optimized, read from the database file.
+QStringList boardsStoredAsOptimized(const QString& databaseFile)
+{
+    QStringList names;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "optimized_marks");
+        db.setDatabaseName(databaseFile);
+        EXPECT_TRUE(db.open());
+        QSqlQuery query(db);
+        EXPECT_TRUE(query.exec("SELECT board_board_name, board_auxiliary_data FROM board"));
+        while (query.next())
+            if (QJsonDocument::fromJson(query.value(1).toByteArray()).object().value("optimized").toBool())
+                names << query.value(0).toString();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase("optimized_marks");
+    names.sort();
+    return names;
+}
+
+// A board left out with Ignore (thicker than its sheet) and the boards of a material without a
+// usable stock size are on no sheet: the saved project marks only the boards the layout holds.
+TEST_F(WindowNotice, OptimizeMarksOnlyTheBoardsOnASheet)
+{
+    boards.push_back(board("Worktop", ply, 900, 400, 25));
+    const int spoiled = material("Spoiled ply", 1, 1e12, 1e12, 18, 0);
+    boards.push_back(board("Left", spoiled, 900, 400, 18));
+    // New rows: the project is stored before the cut, as a user's project is.
+    for (CBoard* each : boards) {
+        each->setId(0);
+        int id = -1;
+        for (int i = 0; i < 4; ++i) {
+            each->getControlPointByNumber(i, id)->setId(0);
+            each->getEdgeByIndex(i)->setId(0);
+        }
+    }
+    ASSERT_TRUE(controller->saveModel());
+    open();
+    auto* conflicts = window->findChild<ResolveMaterialsDialog*>();
+    ASSERT_NE(conflicts, nullptr);
+    QTest::mouseClick(conflicts->findChild<QPushButton*>("ignoreBtn"), Qt::LeftButton);
+    optimize();
+    ASSERT_EQ(cutBoards(layout().results), QStringList({"Bottom", "Shelf", "Top"}));
+    ASSERT_TRUE(controller->saveModel());
+    EXPECT_EQ(boardsStoredAsOptimized(m_database.path()), QStringList({"Bottom", "Shelf", "Top"}));
 }
 
 TEST_F(OptimizerWindow, AModelResetClosesTheWindow)
@@ -602,8 +652,8 @@ TEST_F(PurchaseList, AThinnerBoardSharesTheSheetsOfItsMaterial)
     board("Drawer front", ply, 200, 80, 17);
     open();
     ASSERT_EQ(list()->notice().size(), 2);
-    EXPECT_EQ(list()->notice().front(), "Boards 17 thick are cut from the sheet of \"Birch ply\" 18 thick, thinner than "
-                                        "the sheet: \"Case / Drawer front\".");
+    EXPECT_EQ(list()->notice().front(), "Boards 17 thick are cut from the thicker sheet of \"Birch ply\" (18 thick) and "
+                                        "must be planed or sanded to 17: \"Case / Drawer front\".");
     optimize();
     ASSERT_EQ(layout().results.count(), 3) << "a sheet a board";
     bool shared = false;
@@ -633,8 +683,8 @@ TEST_F(PurchaseList, AnInchBoardOf45_64SharesTheSheetOfTheThreeQuarterPly)
     board("Right side", ply, 34.5, 23.25, 0.75);
     board("Drawer front", ply, 20, 10, 0.703125);
     open();
-    EXPECT_TRUE(list()->notice().contains("Boards 45/64 thick are cut from the sheet of \"Birch Plywood\" 3/4 "
-                                          "thick, thinner than the sheet: \"Case / Drawer front\"."))
+    EXPECT_TRUE(list()->notice().contains("Boards 45/64 thick are cut from the thicker sheet of \"Birch Plywood\" "
+                                          "(3/4 thick) and must be planed or sanded to 45/64: \"Case / Drawer front\"."))
         << list()->notice().join('\n').toStdString();
     optimize();
     EXPECT_EQ(layout().results.count(), 1) << "no sheet of its own";

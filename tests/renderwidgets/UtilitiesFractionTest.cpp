@@ -35,21 +35,6 @@ INSTANTIATE_TEST_SUITE_P(Examples, ContinuedFractionText,
         TextCase{-1.5, "-1 1/2"}, TextCase{-0.00004, "-0"}, TextCase{3e9 + 0.5, "3000000000 1/2"},
         TextCase{std::nan(""), "0"}));
 
-class ImperialGridText : public ::testing::TestWithParam<TextCase>
-{
-};
-
-TEST_P(ImperialGridText, TruncatesToTheSixtyFourth)
-{
-    EXPECT_EQ(Utilities::Fraction::ToImperialFraction(GetParam().value).toStdString(), GetParam().text);
-}
-
-INSTANTIATE_TEST_SUITE_P(Examples, ImperialGridText,
-    ::testing::Values(TextCase{2.5, "2 1/2"}, TextCase{0.1, "3/32"}, TextCase{2.99999, "2 63/64"},
-        TextCase{0.999, "63/64"}, TextCase{0.0078125, "0"}, TextCase{1.0 / 64, "1/64"},
-        TextCase{1.0 / 64 - 1e-9, "0"}, TextCase{2.0 / 64 - 1e-9, "1/64"}, TextCase{-1.5, "-1 1/2"},
-        TextCase{-0.999, "-63/64"}, TextCase{3e9 + 0.25, "3000000000 1/4"}, TextCase{std::nan(""), "0"}));
-
 TEST(UtilitiesFraction, EveryDenominatorFromTwoTo64RoundTrips)
 {
     for (int denominator = 2; denominator <= 64; ++denominator) {
@@ -79,7 +64,7 @@ TEST(UtilitiesFraction, EverySixtyFourthIsWrittenInLowestTermsAndReadsBack)
         const QString expected = sixtyFourths == 0
             ? QStringLiteral("5")
             : QStringLiteral("5 %1/%2").arg(sixtyFourths / common).arg(64 / common);
-        const QString text = Utilities::Fraction::ToImperialFraction(value);
+        const QString text = Utilities::FractionEntry::imperialText(value);
         EXPECT_EQ(text, expected);
         EXPECT_DOUBLE_EQ(Utilities::FractionEntry::readImperial(text, true, false), value) << text.toStdString();
     }

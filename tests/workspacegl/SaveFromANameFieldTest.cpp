@@ -10,6 +10,7 @@
 #include "EngineFixtures.h"
 
 #include "Forms/ItemFormController.h"
+#include "ui/dockable-tool-panel/AbstractDockablePanelForm.h"
 #include "MainView/MainViewProject.h"
 #include "Model/DALUtils.h"
 #include "Model/ModelStore.h"

@@ -512,7 +512,9 @@ void CuttingLayoutWidget::markOptimizedBoards()
     IModel* model = currentModel();
     if (!m_treeModel || !model)
         return;
-    m_treeModel->transitState();
+    // Only the boards on a sheet are cut: one left out (ignored, in a group without stock, too
+    // large) is not.
+    m_treeModel->transitState(results.placedBoards());
     std::vector<ItemIdentifier> marked;
     m_treeModel->findOptimizedItems(marked);
     marked.erase(std::remove_if(marked.begin(), marked.end(),

@@ -59,7 +59,8 @@ QString otherThickness(const QString& material, double boardThickness, double sh
     if (boardThickness > sheetThickness)
         return tr("Boards %1 thick are thicker than the sheet of \"%2\" (%3 thick) and cannot be cut from it: %4.")
             .arg(board, material, sheet, listOf(boardLabels));
-    return tr("Boards %1 thick are cut from the sheet of \"%2\" %3 thick, thinner than the sheet: %4.")
+    return tr("Boards %1 thick are cut from the thicker sheet of \"%2\" (%3 thick) and must be planed or sanded "
+              "to %1: %4.")
         .arg(board, material, sheet, listOf(boardLabels));
 }
 

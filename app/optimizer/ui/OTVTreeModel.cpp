@@ -64,13 +64,37 @@ const OTVTreeItem* findBelow(const OTVTreeItem* item, const ItemIdentifier& iden
     return nullptr;
 }
 
-void transit(OTVTreeItem* item)
+// All, none or some of the children marked Optimized.
+Qt::CheckState optimizedOfChildren(const OTVTreeItem* item)
+{
+    int checked = 0;
+    int unchecked = 0;
+    for (int row = 0; row < item->childCount(); ++row) {
+        const Qt::CheckState state = item->child(row)->getOptimizedState();
+        checked += state == Qt::Checked ? 1 : 0;
+        unchecked += state == Qt::Unchecked ? 1 : 0;
+    }
+    if (checked == item->childCount())
+        return Qt::Checked;
+    return unchecked == item->childCount() ? Qt::Unchecked : Qt::PartiallyChecked;
+}
+
+// A board the run placed takes the Optimized mark; a checked one it left on no sheet stays
+// checked for the next run; containers follow their rows.
+void transit(OTVTreeItem* item, const std::set<ItemIdentifier>& placed)
 {
     for (int row = 0; row < item->childCount(); ++row) {
         OTVTreeItem* child = item->child(row);
-        child->setOptimizedState(child->getOptimizeState());
-        child->setOptimizeState(Qt::Unchecked);
-        transit(child);
+        transit(child, placed);
+        if (child->childCount() > 0) {
+            child->setOptimizeState(OTVTreeModel::findCheckState(child));
+            child->setOptimizedState(optimizedOfChildren(child));
+        } else if (child->isBoard() && placed.count(child->getLinkedItemIdentifier()) > 0) {
+            child->setOptimizedState(Qt::Checked);
+            child->setOptimizeState(Qt::Unchecked);
+        } else {
+            child->setOptimizedState(Qt::Unchecked);
+        }
     }
 }
 
@@ -142,12 +166,12 @@ void OTVTreeModel::findOptimizedItems(std::vector<ItemIdentifier>& items) const
     walkMarked(m_root.get(), [](const OTVTreeItem* item) { return item->getOptimizedState(); }, items);
 }
 
-void OTVTreeModel::transitState()
+void OTVTreeModel::transitState(const std::set<ItemIdentifier>& placed)
 {
     // A reset, not a change per row: a view sizing its columns to their contents would measure
     // every row again for each level's change.
     beginResetModel();
-    transit(m_root.get());
+    transit(m_root.get(), placed);
     endResetModel();
 }
 

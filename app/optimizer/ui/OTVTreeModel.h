@@ -8,6 +8,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <vector>
 
 class OTVTreeItem;
@@ -49,8 +50,9 @@ public:
     void clear();
     void findItemsToBeOptimized(std::vector<ItemIdentifier>& items) const;
     void findOptimizedItems(std::vector<ItemIdentifier>& items) const;
-    // After a run: each row's Optimized mark takes its Optimize mark, which is cleared.
-    void transitState();
+    // After a run: the boards it placed take the Optimized mark and lose the Optimize mark; a
+    // checked board on no sheet stays checked and unmarked; containers follow their rows.
+    void transitState(const std::set<ItemIdentifier>& placed);
     // Checks again the boards whose Optimized mark is set; their containers follow.
     void checkOptimizedItems();
     // Every row by the identifier it shows; the first row wins.

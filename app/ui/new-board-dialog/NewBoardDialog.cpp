@@ -8,6 +8,7 @@
 #include "Model/LengthUnits.h"
 #include "Model/IModel.h"
 #include "Persistence/MaterialPersistence.h"
+#include "Utilities/FractionEntry.h"
 #include "Widgets/EntryGuard.h"
 #include "Widgets/NumberSpinBox.h"
 #include "commands/CController.h"
@@ -40,11 +41,33 @@ using ContainerTransforms::component;
 // Material grain directions.
 const int kMaterialGrainNone = 0;
 const int kMaterialGrainWidth = 1;
-// The default width and depth of a new board: an inch, in the project's units.
+// The default width and depth of a new board: a round small size of the project's unit.
 const double kDefaultSideInches = 1.0;
+const double kDefaultSideMillimetres = 25.0;
 // A board within this of its converted stock fits: the boxes keep six decimals, and a stock
 // size converted between inches and millimetres lands a little beside the value typed for it.
 const double kFitSlack = 1e-6;
+
+QString unitName(eUnits units)
+{
+    return units == eUnits::eImperial ? QStringLiteral("in") : QStringLiteral("mm");
+}
+
+QString lengthText(double length, eUnits units)
+{
+    return Utilities::FractionEntry::lengthText(length, units == eUnits::eImperial);
+}
+
+// Lengths with their unit, written as the fields write them: "19 mm", "90 x 40 mm", "3/4 in".
+QString lengthWithUnit(double length, eUnits units)
+{
+    return QStringLiteral("%1 %2").arg(lengthText(length, units), unitName(units));
+}
+
+QString sidesWithUnit(double first, double second, eUnits units)
+{
+    return QStringLiteral("%1 x %2 %3").arg(lengthText(first, units), lengthText(second, units), unitName(units));
+}
 
 eUnits projectUnits()
 {
@@ -358,20 +381,30 @@ NewBoardDialog::Directions NewBoardDialog::deduceThicknessAndGrainDirectionsFrom
 bool NewBoardDialog::fitsMaterial(const geometry::Vec3& size, eDimensionNames thickness, eDimensionNames grain,
                                   const IMaterial& material, eUnits sizeUnits)
 {
+    return misfit(size, thickness, grain, material, sizeUnits).isEmpty();
+}
+
+QString NewBoardDialog::misfit(const geometry::Vec3& size, eDimensionNames thickness, eDimensionNames grain,
+                               const IMaterial& material, eUnits sizeUnits)
+{
     const auto stock = [&](double length) { return LengthUnits::convert(length, material.units(), sizeUnits); };
     const double stockThickness = stock(material.thickness());
     if (std::fabs(material.thickness()) > DBL_EPSILON && thickness >= eHeight && thickness <= eDepth
         && component(size, int(thickness)) > stockThickness + kFitSlack)
-        return false;
+        return tr("Board does not fit into selected material: it is %1 thick, the sheet %2.")
+            .arg(lengthWithUnit(component(size, int(thickness)), sizeUnits), lengthWithUnit(stockThickness, sizeUnits));
     const auto [along, across] = alongAndAcrossGrain(size, thickness, grain);
     const bool materialGrainWidth = material.grainDirection() == kMaterialGrainWidth;
-    const double stockAlong = stock(materialGrainWidth ? material.width() : material.length()) + kFitSlack;
-    const double stockAcross = stock(materialGrainWidth ? material.length() : material.width()) + kFitSlack;
-    const bool fitsAlong = along <= stockAlong && across <= stockAcross;
-    if (grain != eNoDimension && material.grainDirection() != kMaterialGrainNone)
-        return fitsAlong;
+    const double sheetAlong = stock(materialGrainWidth ? material.width() : material.length());
+    const double sheetAcross = stock(materialGrainWidth ? material.length() : material.width());
+    const bool fitsAlong = along <= sheetAlong + kFitSlack && across <= sheetAcross + kFitSlack;
     // Without a grain to follow the board may lie either way.
-    return fitsAlong || (along <= stockAcross && across <= stockAlong);
+    const bool turnable = grain == eNoDimension || material.grainDirection() == kMaterialGrainNone;
+    const bool fitsTurned = along <= sheetAcross + kFitSlack && across <= sheetAlong + kFitSlack;
+    if (fitsAlong || (turnable && fitsTurned))
+        return QString();
+    return tr("Board does not fit into selected material: it is %1, the sheet %2.")
+        .arg(sidesWithUnit(along, across, sizeUnits), sidesWithUnit(sheetAlong, sheetAcross, sizeUnits));
 }
 
 void NewBoardDialog::onDimensionsChanged()
@@ -434,7 +467,7 @@ void NewBoardDialog::setDefaultDimensions()
     const std::unique_ptr<CMaterial> material = loadMaterial(materialId());
     if (!material)
         return;
-    const double side = inProject(kDefaultSideInches, eUnits::eImperial);
+    const double side = projectUnits() == eUnits::eImperial ? kDefaultSideInches : kDefaultSideMillimetres;
     showSizes({inProject(material->thickness(), material->units()), side, side});
 }
 
@@ -499,7 +532,7 @@ void NewBoardDialog::onAddBoardClicked()
         return;
     }
     if (!fitsMaterial(size, boardThicknessDirection(), boardGrainDirection(), *material, projectUnits())) {
-        inform(tr("Board does not fit into selected material"));
+        inform(misfit(size, boardThicknessDirection(), boardGrainDirection(), *material, projectUnits()));
         return;
     }
     if (m_nameEdit->text().trimmed().isEmpty()) {

@@ -70,6 +70,10 @@ public:
     // stock (in the material's own units).
     static bool fitsMaterial(const geometry::Vec3& size, eDimensionNames thickness, eDimensionNames grain,
                              const IMaterial& material, eUnits sizeUnits);
+    // Why it cannot: the board's size that is too large and the sheet's, with their unit;
+    // empty when it fits.
+    static QString misfit(const geometry::Vec3& size, eDimensionNames thickness, eDimensionNames grain,
+                          const IMaterial& material, eUnits sizeUnits);
 
 signals:
     void boardNameChanged();

@@ -17,6 +17,7 @@
 #include "Shell/Config.h"
 #include "Shell/ShellResources.h"
 #include "commands/CController.h"
+#include "commands/MessageBoxPrompt.h"
 #include "ui/actions/ActionFactory.h"
 #include "ui/misc/MainWindow.h"
 #include "Application/MainWindowController.h"
@@ -27,6 +28,10 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QAbstractButton>
+#include <QDir>
+#include <QFileInfo>
+#include <QMessageBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QMenu>
@@ -38,6 +43,13 @@
 #include <QVariant>
 
 #include <gtest/gtest.h>
+
+#include "ReadOnlyFolder.h"
+#include "SmallDisk.h"
+
+#include <cerrno>
+#include <cstring>
+#include <optional>
 
 #include <memory>
 
@@ -58,7 +70,7 @@ protected:
         initShellResources();
         if (!Config::m_Instance)
             Config::m_Instance = new Config;
-        m_path = m_dir.filePath(QStringLiteral("quit.db3"));
+        m_path = QDir(databaseFolder()).filePath(QStringLiteral("quit.db3"));
         ASSERT_TRUE(PreparedDatabase::installIfMissing(PreparedDatabase::pathIn(QStringLiteral(PV_SHARE_DIR)), m_path));
         m_database.reset(CDatabase::local(m_path));
         m_context = std::make_unique<DalContext>(*m_database);
@@ -67,7 +79,7 @@ protected:
         controller = CController::getController();
         controller->setPrompt(std::move(m_ownPrompt));
         controller->newModel();
-        windowController = std::make_unique<MainWindowController>(prompt, actions);
+        windowController = std::make_unique<MainWindowController>(quitPrompt(), actions);
         windowController->init();
     }
 
@@ -80,6 +92,11 @@ protected:
         m_context.reset();
         m_database->disconnect();
     }
+
+    virtual QString databaseFolder() const { return m_dir.path(); }
+    virtual IUserPrompt& quitPrompt() { return prompt; }
+    // The connection is closed between saves; a bind mount leaves open files writable.
+    void closeDatabase() const { m_database->disconnect(); }
 
     void openProject(const char* name)
     {
@@ -188,7 +205,8 @@ TEST_P(QuitQuestion, AnswersAsTheUserChose)
     }
     if (row.questions == 2) {
         EXPECT_EQ(prompt.questions.back().title, kTitle);
-        EXPECT_EQ(prompt.questions.back().text, kSaveFailed);
+        EXPECT_EQ(prompt.questions.back().text.section('\n', 0, 1), kSaveFailed);
+        EXPECT_TRUE(prompt.questions.back().text.contains("refused")) << "what the database said of the save";
         EXPECT_EQ(prompt.questions.back().buttons, QStringList({"Yes", "No"}));
     }
     EXPECT_EQ(storedProjects(), row.storedProjects);
@@ -299,6 +317,126 @@ TEST_F(ControllerOverDatabase, TheQuitTakesTheTextBeingTyped)
         }
     }
 }
+
+namespace {
+
+enum class Disk { ReadOnly, Full };
+
+// The data folder refuses writes after the project was opened: made read-only, or its disk
+// filled. Mounting needs root; where it is refused the test is skipped, saying why.
+class SaveAndExitOnARefusingDisk : public ControllerOverDatabase, public ::testing::WithParamInterface<Disk>
+{
+protected:
+    void SetUp() override
+    {
+        if (GetParam() == Disk::Full && !smallDisk.mounted())
+            GTEST_SKIP() << smallDisk.skipMessage();
+        ControllerOverDatabase::SetUp();
+    }
+
+    QString databaseFolder() const override
+    {
+        return GetParam() == Disk::Full ? QFileInfo(smallDisk.path("x")).path() : ControllerOverDatabase::databaseFolder();
+    }
+
+    void TearDown() override
+    {
+        if (!windowController)
+            return;
+        ControllerOverDatabase::TearDown();
+        readOnly.reset();
+    }
+
+    // The reason the system gives, or nothing when this machine cannot refuse so (skipped).
+    std::optional<QString> refuseWrites()
+    {
+        closeDatabase();
+        if (GetParam() == Disk::Full) {
+            if (!smallDisk.leaveFree(0)) {
+                skipReason = "the small disk could not be filled";
+                return std::nullopt;
+            }
+            return QString::fromLocal8Bit(std::strerror(ENOSPC));
+        }
+        readOnly = std::make_unique<ReadOnlyFolder>(databaseFolder());
+        if (!readOnly->skipReason().empty()) {
+            skipReason = readOnly->skipReason();
+            return std::nullopt;
+        }
+        return readOnly->systemText();
+    }
+
+    SmallDisk smallDisk;
+    std::unique_ptr<ReadOnlyFolder> readOnly;
+    std::string skipReason;
+};
+
+// Save & Exit whose save fails asks whether to quit anyway, saying why the save failed.
+TEST_P(SaveAndExitOnARefusingDisk, TheQuestionGivesTheSystemsReason)
+{
+    openProject("Kitchen");
+    changeProject();
+    const std::optional<QString> reason = refuseWrites();
+    if (!reason)
+        GTEST_SKIP() << skipReason;
+    prompt.answers = {0, 1};
+    EXPECT_FALSE(windowController->tryQuit(kTitle, kQuestion)) << "No stays";
+    ASSERT_EQ(prompt.questions.size(), 2u);
+    const QString asked = prompt.questions[1].text;
+    EXPECT_TRUE(asked.startsWith(kSaveFailed + "\n")) << asked.toStdString();
+    EXPECT_TRUE(asked.contains(*reason)) << "the system's reason \"" << reason->toStdString() << "\" in: "
+                                         << asked.toStdString();
+    EXPECT_TRUE(controller->isModelChanged()) << "the work is still there to save";
+}
+
+INSTANTIATE_TEST_SUITE_P(Disks, SaveAndExitOnARefusingDisk, ::testing::Values(Disk::ReadOnly, Disk::Full),
+                         [](const auto& info) { return info.param == Disk::Full ? "Full" : "ReadOnly"; });
+
+// The program's own boxes, reached by closing the main window: Save & Exit clicked, then the
+// failure's box read and answered No.
+class SaveAndExitShownOnARefusingDisk : public SaveAndExitOnARefusingDisk
+{
+protected:
+    IUserPrompt& quitPrompt() override { return boxes; }
+    MessageBoxPrompt boxes;
+};
+
+TEST_P(SaveAndExitShownOnARefusingDisk, TheBoxShownGivesTheSystemsReason)
+{
+    windowController->runApplicationUi();
+    MainWindow* window = windowController->mainWindow();
+    openProject("Kitchen");
+    changeProject();
+    const std::optional<QString> reason = refuseWrites();
+    if (!reason)
+        GTEST_SKIP() << skipReason;
+    QStringList shown;
+    QTimer answer;
+    answer.setInterval(20);
+    QObject::connect(&answer, &QTimer::timeout, [&shown] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible() || (!shown.isEmpty() && shown.back() == box->text()))
+            return;
+        shown << box->text();
+        const QString wanted = shown.size() == 1 ? QStringLiteral("Save && Exit") : QStringLiteral("No");
+        for (QAbstractButton* button : box->buttons())
+            if (button->text() == wanted)
+                QTest::mouseClick(button, Qt::LeftButton);
+    });
+    answer.start();
+    window->close();
+    answer.stop();
+    ASSERT_EQ(shown.size(), 2) << shown.join(" | ").toStdString();
+    EXPECT_TRUE(shown[1].startsWith(kSaveFailed + "\n")) << shown[1].toStdString();
+    EXPECT_TRUE(shown[1].contains(*reason)) << shown[1].toStdString();
+    EXPECT_TRUE(window->isVisible()) << "No keeps the program";
+    window->hide();
+}
+
+INSTANTIATE_TEST_SUITE_P(Disks, SaveAndExitShownOnARefusingDisk, ::testing::Values(Disk::ReadOnly),
+                         [](const auto&) { return "ReadOnly"; });
+
+} // namespace
 
 TEST_F(ControllerOverDatabase, TitleFollowsTheCurrentProject)
 {

@@ -88,6 +88,8 @@ QVariant MaterialTableModel::data(const QModelIndex& index, int role) const
         return QVariant();
     if (role == MaterialIdRole)
         return material->getId();
+    if (role == InProjectUnitsRole)
+        return eUnits(material->units()) == m_units;
     if (role == Qt::DecorationRole && index.column() == MaterialsTableColumns::kTexture)
         return QPixmap::fromImage(material->getThumbnail());
     if (role == Qt::DisplayRole)

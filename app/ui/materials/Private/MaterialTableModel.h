@@ -14,6 +14,8 @@ class MaterialTableModel : public QAbstractTableModel
 public:
     // The material's database id, in every column.
     static constexpr int MaterialIdRole = Qt::UserRole + 1000;
+    // Whether the material's stock is kept in the open project's unit, in every column.
+    static constexpr int InProjectUnitsRole = Qt::UserRole + 1001;
 
     explicit MaterialTableModel(QObject* parent = nullptr);
 

@@ -33,3 +33,13 @@ bool MaterialTableTypeProxyFilter::filterAcceptsRow(int sourceRow, const QModelI
     const QString type = source->index(sourceRow, MaterialsTableColumns::kType, sourceParent).data().toString();
     return matches(m_namePattern, title) && matches(m_typePattern, type);
 }
+
+bool MaterialTableTypeProxyFilter::lessThan(const QModelIndex& left, const QModelIndex& right) const
+{
+    const bool leftOwn = left.data(MaterialTableModel::InProjectUnitsRole).toBool();
+    const bool rightOwn = right.data(MaterialTableModel::InProjectUnitsRole).toBool();
+    if (left.column() != MaterialsTableColumns::kName || leftOwn == rightOwn)
+        return QSortFilterProxyModel::lessThan(left, right);
+    // A descending sort reverses what this answers: the project's unit stays ahead either way.
+    return sortOrder() == Qt::AscendingOrder ? leftOwn : rightOwn;
+}

@@ -2,15 +2,8 @@
 
 #include "Utilities/NumberConverter.h"
 
-#include <cmath>
-
 namespace Utilities
 {
-namespace
-{
-const int kImperialGrid = 64;
-}
-
 Fraction::Fraction(double value)
 {
     FromDecimal(value);
@@ -37,22 +30,5 @@ QString Fraction::ToString() const
 double Fraction::ToDecimal() const
 {
     return NumberConverter().GetDecimal(*this);
-}
-
-QString Fraction::ToImperialFraction(double value)
-{
-    Fraction fraction(value);
-    const double magnitude = std::fabs(value);
-    const double fractionalPart = std::isfinite(magnitude) ? magnitude - std::trunc(magnitude) : 0.0;
-    // Truncated, not rounded: a label never shows more than the length is.
-    int numerator = static_cast<int>(fractionalPart * kImperialGrid);
-    int denominator = kImperialGrid;
-    while (numerator > 0 && numerator % 2 == 0) {
-        numerator /= 2;
-        denominator /= 2;
-    }
-    fraction.numerator = numerator;
-    fraction.denominator = numerator != 0 ? denominator : 1;
-    return fraction.ToString();
 }
 }

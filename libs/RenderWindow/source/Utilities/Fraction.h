@@ -17,10 +17,6 @@ public:
     QString ToString() const;
     double ToDecimal() const;
 
-    // The value on the 1/64 grid, truncated toward zero. Not a length's text: lengths are written
-    // by FractionEntry::imperialText, which reads back as the length.
-    static QString ToImperialFraction(double value);
-
     // 64-bit so that large lengths (3e9 and more) keep their whole part.
     std::int64_t whole = 0;
     int numerator = 0;
