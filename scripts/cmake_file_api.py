@@ -2,6 +2,7 @@
 tree: each target, its folder, its definition and the libraries it links, with the backtrace to
 the CMake call that wrote each. The query is written by scripts/build before CMake configures."""
 import glob
+import re
 import json
 import os
 import sys
@@ -20,6 +21,8 @@ class Target:
         self.graph = data.get("backtraceGraph", {"nodes": [], "files": [], "commands": []})
         self.definition = self.frame(data.get("backtrace"))
         self.dependencies = data.get("dependencies", [])
+        self.artifacts = [a["path"] for a in data.get("artifacts", [])]
+        self.fragments = [f for f in data.get("link", {}).get("commandFragments", []) if f.get("role") == "libraries"]
 
     def frames(self, node):
         found = []
@@ -74,8 +77,111 @@ def read_targets(build):
     return targets
 
 
-def link_reach(targets):
-    """Every library each target links, directly or through others, as CMake resolved them."""
-    return {t.name: {targets[d["id"]].name for d in t.dependencies
-                     if d["id"] in targets and t.is_link(d.get("backtrace"))}
-            for t in targets.values()}
+_texts = {}
+
+
+def call_text(root, path, line):
+    """The lines of the CMake call that starts at that line: [(line, text)]."""
+    if path not in _texts:
+        try:
+            _texts[path] = open(os.path.join(root, path), encoding="utf-8", errors="replace").read().split("\n")
+        except OSError:
+            _texts[path] = []
+    lines = _texts[path]
+    found, depth, started = [], 0, False
+    for number in range(line, len(lines) + 1):
+        text = re.sub(r"#.*", "", lines[number - 1])
+        found.append((number, text))
+        for c in text:
+            if c == "(":
+                depth += 1
+                started = True
+            elif c == ")":
+                depth -= 1
+        if started and depth <= 0:
+            break
+    return found
+
+
+def where_written(root, path, line, name):
+    """The line that writes the link, and whether the call names the library itself."""
+    lines = call_text(root, path, line)
+    word = re.compile(r"(?<![\w:.+-])" + re.escape(name) + r"(?![\w:.+-])")
+    for number, text in lines:
+        # The call's first word names the target being given the link.
+        if number == line:
+            text = text.split("(", 1)[1] if "(" in text else text
+            text = text.split(None, 1)[1] if len(text.split(None, 1)) > 1 else ""
+        if word.search(text):
+            return f"{path}:{number}", True
+    for number, text in lines:
+        if "${" in text or "$<" in text:
+            return f"{path}:{number}", False
+    return f"{path}:{line}", False
+
+
+
+def call_owner(root, path, line):
+    """The target a call gives links to: its first word (pv_module(NAME ...),
+    target_link_libraries(NAME ...))."""
+    lines = call_text(root, path, line)
+    text = " ".join(t for _, t in lines)
+    match = re.search(r"\(\s*([\w.+-]+)", text)
+    return match.group(1) if match else None
+
+
+def written_links(targets, root, build):
+    """name -> {library: ("file:line", named)}: the links each target writes. They come from two
+    readings of the build: the libraries CMake made each target depend on, and the libraries on
+    every link line, each with the call that named it (CMake breaks a ring of static libraries in
+    the first, never in the second). A library another of the target's links brings is that
+    one's, checked there, unless the target's own call names it."""
+    reach = {t.name: {targets[d["id"]].name for d in t.dependencies
+                      if d["id"] in targets and t.is_link(d.get("backtrace"))}
+             for t in targets.values()}
+    direct = {}
+    for target in targets.values():
+        for dependency in target.dependencies:
+            other = targets.get(dependency["id"])
+            if other is None or not target.is_link(dependency.get("backtrace")):
+                continue
+            path, line = target.frame(dependency.get("backtrace"))
+            where, named = where_written(root, path, line, other.name)
+            brought = {targets[d["id"]].name for d in target.dependencies if d["id"] in targets} - {other.name}
+            if not named and any(other.name in reach.get(n, ()) for n in brought):
+                continue
+            direct.setdefault(target.name, {})[other.name] = (where, named)
+    artifact = {}
+    for target in targets.values():
+        for path in target.artifacts:
+            artifact[os.path.normpath(os.path.join(build, path))] = target.name
+    by_name = {t.name for t in targets.values()}
+    for target in targets.values():
+        for fragment in target.fragments:
+            library = artifact.get(os.path.normpath(os.path.join(build, fragment["fragment"].strip('"'))))
+            if library is None or "backtrace" not in fragment:
+                continue
+            path, line = target.frame(fragment["backtrace"])
+            owner = call_owner(root, path, line)
+            if owner not in by_name or owner == library or library in direct.get(owner, {}):
+                continue
+            where, named = where_written(root, path, line, library)
+            if named:
+                direct.setdefault(owner, {})[library] = (where, named)
+    return direct
+
+
+def link_reach(direct):
+    """name -> every library it links, directly or through others."""
+    reach = {}
+
+    def walk(name, seen):
+        for nxt in direct.get(name, {}):
+            if nxt not in seen:
+                seen.add(nxt)
+                walk(nxt, seen)
+        return seen
+
+    for name in direct:
+        reach[name] = walk(name, set())
+    return reach
