@@ -2,14 +2,19 @@
 tree: each target, its folder, its definition and the libraries it links, with the backtrace to
 the CMake call that wrote each. The query is written by scripts/build before CMake configures."""
 import glob
-import re
 import json
 import os
+import re
 import sys
 
 # Folders of what the tests build for themselves: no target of the program.
 TEST_FOLDERS = ("tests", "bench", "fuzz")
 LIBRARY_TYPES = {"STATIC_LIBRARY", "SHARED_LIBRARY", "MODULE_LIBRARY", "OBJECT_LIBRARY"}
+# The test frameworks the build finds for the tests, by their library's name on a link line: a
+# library of the tests too, though no target of ours.
+TEST_FRAMEWORKS = {"gtest": "GoogleTest", "gtest_main": "GoogleTest", "gmock": "GoogleMock",
+                   "gmock_main": "GoogleMock", "benchmark": "Google Benchmark",
+                   "benchmark_main": "Google Benchmark", "Qt5Test": "Qt Test"}
 
 
 class Target:
@@ -128,6 +133,38 @@ def call_owner(root, path, line):
     text = " ".join(t for _, t in lines)
     match = re.search(r"\(\s*([\w.+-]+)", text)
     return match.group(1) if match else None
+
+
+def library_stem(fragment):
+    """libQt5Test.so.5.15.8 -> Qt5Test, /usr/lib/libgtest.a -> gtest, -lgtest -> gtest."""
+    name = os.path.basename(fragment.strip('"'))
+    if name.startswith("-l"):
+        return name[2:]
+    name = name[3:] if name.startswith("lib") else name
+    return re.split(r"\.(?:so|a)\b", name)[0]
+
+
+def framework_links(targets, root):
+    """(target, framework, "file:line") for each test framework a call of a target names, as the
+    link lines show them."""
+    by_name = {t.name for t in targets.values()}
+    found = set()
+    for target in targets.values():
+        for fragment in target.fragments:
+            stem = library_stem(fragment["fragment"])
+            if stem not in TEST_FRAMEWORKS or "backtrace" not in fragment:
+                continue
+            path, line = target.frame(fragment["backtrace"])
+            owner = call_owner(root, path, line)
+            if owner not in by_name:
+                continue
+            where = f"{path}:{line}"
+            for number, text in call_text(root, path, line):
+                if stem.lower() in text.replace("::", "").lower():
+                    where = f"{path}:{number}"
+                    break
+            found.add((owner, f"{TEST_FRAMEWORKS[stem]} ({stem})", where))
+    return sorted(found)
 
 
 def written_links(targets, root, build):
