@@ -45,6 +45,9 @@ constexpr Range kStoredAngle{-kFullTurn, kFullTurn};
 // A V-groove's second angle: short of a straight angle, where the groove's side would lie along
 // the surface and reach without end.
 constexpr Range kVGrooveAngle{kAngle.lowest, 179.9};
+// A slanted edge's angles, either way: short of a right angle, where the slanted face would lie
+// along the board's face and reach without end.
+constexpr Range kSlantAngle{-89.0, 89.0};
 // The spacing of the shape editor's grid: a line a hundredth apart at the finest, and at the
 // coarsest still a few lines across a board's outline.
 constexpr Range kGridSpacing{0.01, 99.99};

@@ -36,6 +36,7 @@
 #include "commands/ProjectEditModes.h"
 #include "ui/actions/ActionFactory.h"
 #include "ui/actions/ActionType.h"
+#include "Utils/EditLimits.h"
 #include "Utils/RequiredHost.h"
 #include "ui/library/AddToLibraryDialog.h"
 #include "ui/new-board-dialog/NewBoardDialog.h"
@@ -83,7 +84,8 @@ PV_V21::PV_V21(ActionFactory& actions, QWidget* parent, Qt::WindowFlags flags)
          [](const QDoubleSpinBox& field) {
              const auto* number = qobject_cast<const FractionSpinBox*>(&field);
              return number ? number->refusalNow() : QString();
-         }});
+         },
+         {EditLimits::kSlantAngle.lowest, EditLimits::kSlantAngle.highest}});
     ui.setupUi(this);
     ui.menuStandard->menuAction()->setVisible(false);
     ui.menuDatabases->menuAction()->setVisible(false);

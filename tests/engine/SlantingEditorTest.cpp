@@ -14,6 +14,8 @@
 #include "Project.h"
 #include "SlantingGUI/SlantingWidget.h"
 #include "SlantingGUI/Ui_SlantingWidgetUI.h"
+#include "Utils/EditLimits.h"
+#include "Widgets/AngleFieldMaker.h"
 #include "Widgets/FractionSpinBoxRW.h"
 
 #include <OgreSceneManager.h>
@@ -37,6 +39,9 @@ protected:
     void SetUp() override
     {
         HeadlessEngineTest::SetUp();
+        // The program gives the library the slant's angles from its table of limits; its own
+        // field stays, since no maker is installed.
+        Widgets::installAngleFieldMaker({{}, {}, {EditLimits::kSlantAngle.lowest, EditLimits::kSlantAngle.highest}});
         project = std::make_unique<render::Project>();
         assembly = std::make_unique<render::Assembly>(project.get());
         assembly->set(Ogre::Vector3(300, 300, 300));

@@ -211,7 +211,7 @@ void ShapeForm::setupUserInterface()
     m_ui.gridVisibilitySwitcher = new SwitchWidget(grid);
     m_ui.gridVisibilitySwitcher->setObjectName(QStringLiteral("gridVisibilitySwitcher"));
     m_ui.gridSpacingLabel = styledLabel(QStringLiteral("gridSpacingLabel"), tr("Spacing"), "elucidativeLabel", grid);
-    m_ui.gridSpacingSpinBox = lengthField(QStringLiteral("gridSpacingSpinBox"), 0.01, grid);
+    m_ui.gridSpacingSpinBox = lengthField(QStringLiteral("gridSpacingSpinBox"), EditLimits::kGridSpacing.lowest, grid);
     m_ui.gridSpacingSpinBox->setValue(1.0);
     m_ui.snapToGridCheckBox = new QCheckBox(tr("Snap to grid"), grid);
     m_ui.snapToGridCheckBox->setObjectName(QStringLiteral("snapToGridCheckBox"));
@@ -268,7 +268,7 @@ void ShapeForm::setupUserInterface()
     auto* lineLayout = new QGridLayout(linePage);
     m_ui.lineLengthLabel = styledLabel(QStringLiteral("lineLengthLabel"), tr("Length"), "gridLabel", linePage);
     m_ui.lineAngleLabel = styledLabel(QStringLiteral("lineAngleLabel"), tr("Angle"), "gridLabel", linePage);
-    m_ui.lineLengthSpinBox = lengthField(QStringLiteral("lineLengthSpinBox"), 0.0, linePage);
+    m_ui.lineLengthSpinBox = lengthField(QStringLiteral("lineLengthSpinBox"), EditLimits::kLength.lowest, linePage);
     // Degrees in every project, never a length: an edge's direction, either way round.
     m_ui.lineAngleSpinBox = shaped(new NumberSpinBox(kDecimals, EditLimits::kStoredAngle.lowest,
                                                      EditLimits::kStoredAngle.highest, linePage),

@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr double kAngleLimit = 89.0;
 constexpr int kAngleDecimals = 3;
 
 } // namespace
@@ -15,7 +14,8 @@ constexpr int kAngleDecimals = 3;
 // Degrees in every project, never a length.
 QDoubleSpinBox* Ui_SlantingWidgetUI::angleField(QWidget* parent, const char* name)
 {
-    QDoubleSpinBox* field = Widgets::makeAngleField(parent, kAngleDecimals, -kAngleLimit, kAngleLimit);
+    const Widgets::AngleFieldMaker::Range limits = Widgets::slantLimits();
+    QDoubleSpinBox* field = Widgets::makeAngleField(parent, kAngleDecimals, limits.lowest, limits.highest);
     field->setObjectName(QString::fromLatin1(name));
     field->setButtonSymbols(QAbstractSpinBox::NoButtons);
     return field;

@@ -29,6 +29,11 @@ QDoubleSpinBox* makeAngleField(QWidget* parent, int decimals, double minimum, do
     return field;
 }
 
+AngleFieldMaker::Range slantLimits()
+{
+    return installed().slant;
+}
+
 QString refusalOf(const QDoubleSpinBox& field)
 {
     return installed().refusal ? installed().refusal(field) : QString();

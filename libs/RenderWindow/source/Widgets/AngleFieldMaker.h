@@ -12,11 +12,21 @@ namespace Widgets
 // one the window gets the library's own fraction field, in decimals, which refuses nothing.
 struct AngleFieldMaker
 {
+    struct Range
+    {
+        double lowest;
+        double highest;
+    };
+
     std::function<QDoubleSpinBox*(QWidget* parent, int decimals, double minimum, double maximum)> make;
     std::function<QString(const QDoubleSpinBox& field)> refusal;
+    // A slant's angles, as the program's table of limits gives them: this library lies below it.
+    Range slant{};
 };
 
 void installAngleFieldMaker(AngleFieldMaker maker);
 QDoubleSpinBox* makeAngleField(QWidget* parent, int decimals, double minimum, double maximum);
 QString refusalOf(const QDoubleSpinBox& field);
+// The slant's angles the program installed.
+AngleFieldMaker::Range slantLimits();
 }
