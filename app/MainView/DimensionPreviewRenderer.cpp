@@ -11,6 +11,7 @@
 
 #include "Overlay/OgreDimensionOverlayElement.h"
 #include "Views/OgreView.h"
+#include "Views/PictureScope.h"
 #include "Views/IViewSelection.h"
 #include "Views/OgreViewTitle.h"
 #include "Views/ViewServices.h"
@@ -246,16 +247,16 @@ bool DimensionPreviewRenderer::renderDrawing(CDimensionDrawing& drawing, const P
     render::Object* target = targetOf();
     const bool held = holdable && m_held && m_held->image == image && m_held->type == type &&
                       m_held->target == target && target && m_held->width == width && m_held->height == height;
-    render::Object* previousTarget = held ? m_held->previousTarget : nullptr;
+    // The scene and the image view as they were before this picture; a list's are given back
+    // at its close.
+    std::unique_ptr<render::PictureScope> scene;
     if (!held) {
         release();
+        scene = std::make_unique<render::PictureScope>(*image);
         image->setView(type, true);
-        previousTarget = image->getViewTarget();
         target = targetOf();
-        if (!target) {
-            image->setView(render::View::VT_IMAGE, true);
+        if (!target)
             return false;
-        }
         showTarget(*image, target);
     }
     image->showGrid(false);
@@ -295,10 +296,9 @@ bool DimensionPreviewRenderer::renderDrawing(CDimensionDrawing& drawing, const P
             if (how.labels)
                 *how.labels = leftOut.labels(height);
         }
-        if (holdable)
-            m_held = Held{image, type, target, previousTarget, width, height};
-        else
-            turnBack(*image, previousTarget);
+        if (holdable && !held)
+            m_held = Held{image, type, target, width, height, std::move(scene)};
+        scene.reset();
     }
     // Taken out whole: a pending deletion would keep every picture's copy until the next save.
     drawings->dimensionDrawings().extract(copyId);
@@ -324,13 +324,6 @@ void DimensionPreviewRenderer::closeList()
 
 void DimensionPreviewRenderer::release()
 {
-    if (m_held)
-        turnBack(*m_held->image, m_held->previousTarget);
+    // The held view turns back as its scope ends.
     m_held.reset();
-}
-
-void DimensionPreviewRenderer::turnBack(render::OgreView& image, render::Object* previousTarget)
-{
-    showTarget(image, previousTarget);
-    image.setView(render::View::VT_IMAGE, true);
 }

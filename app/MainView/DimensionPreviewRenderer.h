@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -16,6 +17,7 @@ class OgreViewLayout;
 namespace render {
 class Object;
 class OgreView;
+class PictureScope;
 } // namespace render
 
 // Draws a drawing's picture through the layout's Image view: a copy of the drawing is opened
@@ -68,8 +70,9 @@ public:
     bool renderDrawing(CDimensionDrawing& drawing, const Picture& how, int width, int height, QPixmap& picture);
 
     // Between these, the image view stays at a drawing's type and target for the next drawing
-    // of the same type, target and size, and turns back once: at a drawing of another or at the
-    // close. A list takes no other pictures through the image view while it is open.
+    // of the same type, target and size, and turns back once, the scene shown as before the
+    // list: at a drawing of another or at the close. A list takes no other pictures through the
+    // image view while it is open.
     void openList();
     void closeList();
     // True while a picture is taken through the view: the picture frames it after opening and
@@ -77,19 +80,18 @@ public:
     bool framesItself(const render::OgreView& view) const;
 
 private:
-    // The image view as a list's last picture left it, and what it turns back to.
+    // The image view as a list's last picture left it, and the scope that turns it back.
     struct Held
     {
         render::OgreView* image = nullptr;
         render::View::ViewType type = render::View::VT_NONE;
         render::Object* target = nullptr;
-        render::Object* previousTarget = nullptr;
         int width = 0;
         int height = 0;
+        std::shared_ptr<render::PictureScope> scene;
     };
 
     void release();
-    static void turnBack(render::OgreView& image, render::Object* previousTarget);
 
     OgreViewLayout& m_layout;
     render::OgreView* m_framing = nullptr;

@@ -10,6 +10,7 @@
 #include "Project.h"
 #include "Views/IDimensioningCoordinator.h"
 #include "Views/OgreView.h"
+#include "Views/PictureScope.h"
 #include "Views/ViewLayout.h"
 
 namespace ViewUtils {
@@ -50,13 +51,13 @@ namespace {
 
 // Turns the view to the type at the object, with the grid and title off and hints and dimension
 // lines on, and with the lines of the source view it stands in for; renders the object over white
-// (as wireframe on request) and gives the view its target and type back.
+// (as wireframe on request). The scene and the view are given back as they were, whatever the
+// view showed before.
 QPixmap renderTurned(render::OgreView& view, render::OgreView* source, render::Object* object,
                      render::View::ViewType type, const QSize& size, bool fitFirst, bool wireframe)
 {
-    const render::View::ViewType ownType = view.viewType();
+    const render::PictureScope scene(view);
     view.setView(type, fitFirst);
-    render::Object* previous = view.getViewTarget();
     target(view, object);
     view.showGrid(false);
     view.showHints(true);
@@ -69,10 +70,6 @@ QPixmap renderTurned(render::OgreView& view, render::OgreView* source, render::O
 
     QPixmap picture;
     view.render(picture, object, 1.0f, 1.0f, 1.0f, size.width(), size.height(), wireframe, true);
-
-    if (!previous || !target(view, previous))
-        view.resetViewMode();
-    view.setView(ownType, fitFirst);
     return picture;
 }
 

@@ -96,6 +96,7 @@ public:
     void checkShippedCabinet();
     void drawShopDrawing();
     void printImagesReport();
+    void export3dPdf();
     void optimizeAndExport();
     void printReports();
     void renderPhoto();

@@ -1,6 +1,6 @@
 // A kitchen run from the start screen to the shop papers, through the built program: three
 // wizard cabinets, one widened through Resize, edging, a hole and a round-over, a back of thinner
-// ply, a shop drawing, the first cabinet's front in the 2D images report, the cutting layouts
+// ply, a shop drawing, the first cabinet's front in the 2D images report, the project's 3D PDF, the cutting layouts
 // with their DXF, the reports, a photo render, all of it still there after the program is
 // started again, and the project exported and imported.
 // Then a short one in inches: one wizard cabinet of a material kept in millimetres, its layouts,
@@ -13,7 +13,8 @@ namespace endtoend
 TEST_F(KitchenJob, FromTheWizardToTheShopPapers)
 {
     run({&KitchenJob::createCustomerAndProject, &KitchenJob::addMaterials, &KitchenJob::buildCabinets,
-         &KitchenJob::drawShopDrawing, &KitchenJob::printImagesReport, &KitchenJob::optimizeAndExport,
+         &KitchenJob::drawShopDrawing, &KitchenJob::printImagesReport, &KitchenJob::export3dPdf,
+         &KitchenJob::optimizeAndExport,
          &KitchenJob::printReports, &KitchenJob::renderPhoto, &KitchenJob::reopenAndCheck, &KitchenJob::exchangeProject,
          &KitchenJob::quitAndCheckStored});
 }

@@ -6,6 +6,7 @@
 #include "Assembly.h"
 #include "Board.h"
 #include "Engine/SceneExport.h"
+#include "Hardware.h"
 #include "Project.h"
 
 #include <OgreCamera.h>
@@ -314,6 +315,48 @@ TEST_F(SceneExportTest, NamesComeFromTheMapOnOneLineAndEachMaterialIsWrittenOnce
     EXPECT_EQ(oak, 1u);
     for (unsigned short i = 0; i < mesh->getNumSubMeshes(); ++i)
         EXPECT_NE(mesh->getSubMesh(i)->getMaterialName(), render::Assembly::STRETCH_PLANE_MATERIAL);
+}
+
+// The file holds what the scene's views draw: not a part hung below another scene's root (as a
+// preview hangs its cabinet), nor one below no project; a board of hardware, which is left out,
+// hangs in the hardware's container.
+TEST_F(SceneExportTest, OnlyTheProjectsPartsOfThisSceneEachUnderItsNearestContainerExported)
+{
+    assembly->set({200, 100, 50});
+    assembly->update(Object::AllPending);
+    addBoard(Ogre::Vector3(0, 0, 0), 60, 40, 18);
+    render::Hardware rail(assembly.get());
+    Board bar(&rail);
+    bar.set(Ogre::Vector3(20, 100, 20), Board::ThicknessAlongZ, true);
+    bar.setMaterial("Oak", {1, 1}, 0, Ogre::Vector2::ZERO);
+    bar.update(Object::AllPending);
+
+    render::Project previewRoom;
+    render::Assembly previewCabinet(&previewRoom);
+    previewCabinet.set({100, 100, 50});
+    previewCabinet.update(Object::AllPending);
+    Board previewBoard(&previewCabinet);
+    previewBoard.set(Ogre::Vector3(60, 40, 18), Board::ThicknessAlongZ, true);
+    previewBoard.setMaterial("Oak", {1, 1}, 0, Ogre::Vector2::ZERO);
+    previewBoard.update(Object::AllPending);
+    Ogre::SceneManager* preview = engine->createSceneManager("ExportPreviewScene");
+    ASSERT_TRUE(previewCabinet.addToScene(preview));
+
+    render::Assembly leftOver(static_cast<render::Project*>(nullptr));
+    Board loose(&leftOver);
+    loose.set(Ogre::Vector3(60, 40, 18), Board::ThicknessAlongZ, true);
+    loose.setMaterial("Oak", {1, 1}, 0, Ogre::Vector2::ZERO);
+    loose.update(Object::AllPending);
+
+    ASSERT_TRUE(exportScene({{boards.back()->getId(), "Side"}, {bar.getId(), "Bar"}, {assembly->getId(), "Cabinet"}}));
+    const Hierarchy h = hierarchy();
+    std::map<std::string, std::string> parentOf;
+    for (std::size_t k = 0; k < h.names.size(); ++k)
+        parentOf[h.names[k]] = h.parents[k] < 0 ? "" : h.names.at(static_cast<std::size_t>(h.parents[k]));
+    EXPECT_EQ(parentOf, (std::map<std::string, std::string>{{"Cabinet", ""}, {"Side", "Cabinet"}, {"Bar", "Cabinet"}}));
+    ASSERT_EQ(h.relations.size(), h.names.size());
+    previewCabinet.addToScene(scene);
+    engine->destroySceneManager(preview);
 }
 
 // A part's line list and empty sub-meshes add nothing; a part with nothing else adds no name.

@@ -167,7 +167,7 @@ void SceneExport::collect()
     for (const auto& entry : mScene.getMovableObjects("Entity")) {
         auto* entity = static_cast<Ogre::Entity*>(entry.second);
         Object* object = Object::fromEntity(entity);
-        if (!entity->isInScene() || !entity->isVisible() || !object)
+        if (!entity->isInScene() || !entity->isVisible() || !object || !drawnHere(*entity, *object))
             continue;
         const int type = object->getType();
         if (type == OgreEngine::OT_PROJECT) {
@@ -303,14 +303,35 @@ bool SceneExport::writeMaterials(const std::string& path)
     return written;
 }
 
+bool SceneExport::drawnHere(const Ogre::Entity& entity, const Object& object) const
+{
+    // Render objects make their entities and nodes in the main scene; a preview hangs them
+    // below its own scene's root.
+    const Ogre::SceneNode* node = entity.getParentSceneNode();
+    while (node && node->getParentSceneNode())
+        node = node->getParentSceneNode();
+    if (node != mScene.getRootSceneNode())
+        return false;
+    // What no project holds is no item of the scene's project, such as a part left over by a
+    // preview.
+    for (const Object* up = &object; up; up = up->getParent()) {
+        if (up->getType() == OgreEngine::OT_PROJECT)
+            return true;
+    }
+    return false;
+}
+
 int SceneExport::parentIndex(std::size_t part) const
 {
     // The walls group has no render object and so no parent.
     if (part >= mObjects.size())
         return -1;
-    for (std::size_t j = mObjects.size(); j-- > 0;) {
-        if (mObjects[j] == mParents[part])
-            return static_cast<int>(j);
+    // The nearest container exported: a board of hardware, which is not, hangs in the hardware's.
+    for (const Object* parent = mParents[part]; parent; parent = parent->getParent()) {
+        for (std::size_t j = mObjects.size(); j-- > 0;) {
+            if (mObjects[j] == parent)
+                return static_cast<int>(j);
+        }
     }
     return -1;
 }

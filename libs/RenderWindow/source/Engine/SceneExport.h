@@ -28,7 +28,8 @@ class Object;
 // What a scene shows, as the three files the 3D PDF export reads: "out.mesh", one merged mesh
 // with every board, assembly, door and drawer as sub-meshes in world space; "out.material", the
 // materials they use; and "out.cfg", the camera, the main light and which sub-meshes make up
-// which named part under which parent. Hardware, hidden entities and the assemblies' stretch
+// which named part under which parent (its nearest container exported). Hardware, hidden
+// entities, entities hung in another scene or below no project, and the assemblies' stretch
 // planes are left out; the room's walls and floor form one last part.
 class SceneExport
 {
@@ -53,6 +54,8 @@ public:
 
 private:
     void collect();
+    // Hung in this scene and below its project.
+    bool drawnHere(const Ogre::Entity& entity, const Object& object) const;
     void addPart(Ogre::Entity& entity, Object& object);
     void addWalls();
     // Copies one triangle sub-mesh into the merged mesh; false when it is not exported.

@@ -5,6 +5,7 @@
 #include "Views/IDimensioningCoordinator.h"
 #include "Views/IViewSelection.h"
 #include "Views/ModelViewCamera.h"
+#include "Views/PictureScope.h"
 #include "Views/PictureTarget.h"
 #include "Views/PlainViewCamera.h"
 #include "Views/ViewLayout.h"
@@ -169,6 +170,7 @@ void OgreView::render(QPixmap& pixmap, Object* object)
         controller->setTarget(object, true);
         controller->update();
 
+        const PictureScope scene(*this);
         SelectionHold selection;
         auto* assembly = qobject_cast<Assembly*>(object);
         hideAll();
@@ -178,11 +180,8 @@ void OgreView::render(QPixmap& pixmap, Object* object)
         if (assembly)
             assembly->hideContour(true);
         updateRenderTargetGuarded(texture.target(), "OgreView::render() object preview");
-        hideAll();
         if (assembly)
             assembly->hideContour(false);
-        if (mTarget)
-            mTarget->show(true, true);
         texture.readInto(pixmap, width, height);
         texture.removeViewports();
     }
@@ -199,6 +198,8 @@ void OgreView::render(QPixmap& pixmap, Object* object, float red, float green, f
     mWireframe = wireframe;
     // The picture shows the layer's dimension lines.
     texture.addViewport(camera.get(), Ogre::ColourValue(red, green, blue, 1.0f))->setOverlaysEnabled(true);
+    // Every object shown as before the picture, the other views' targets too.
+    const PictureScope scene(*this);
     SelectionHold selection;
 
     // Origin points stay off for an assembly met twice in a row (its second entity).
@@ -249,9 +250,6 @@ void OgreView::render(QPixmap& pixmap, Object* object, float red, float green, f
         object->queueLinesAfterFaces(false);
 
     mWireframe = previousWireframe;
-    object->show(false, true);
-    if (mTarget)
-        mTarget->show(true, true);
     for (std::size_t i = 0; i < assemblies.size(); ++i) {
         assemblies[i].second->hideWalls(false);
         assemblies[i].second->setOriginPointVisible(originPoints[i]);
