@@ -98,24 +98,25 @@ def overlap(a, b):
     return width > TOLERANCE and height > TOLERANCE
 
 
-def pieces_and_holes(path, shapes):
-    """The outlines that lie in no other, larger one, each with the boxes of the outlines inside it."""
+def pieces_and_holes(path, shapes, rectangles_only=True):
+    """The outlines that lie in no other, larger one, each with the boxes of the outlines inside
+    it and its own corners. Every piece is a rectangle unless a shaped board may take it."""
     boxes = [bounds(points) for points in shapes]
     area = [(b[2] - b[0]) * (b[3] - b[1]) for b in boxes]
     pieces = []
     for i, box in enumerate(boxes):
         if any(j != i and area[j] > area[i] and inside(box, other) for j, other in enumerate(boxes)):
             continue
-        if not is_rectangle(shapes[i]):
+        if rectangles_only and not is_rectangle(shapes[i]):
             raise ValueError(f"{path}: piece {i + 1} is not a rectangle: {shapes[i]}")
         holes = [other for j, other in enumerate(boxes) if j != i and area[j] < area[i] and inside(other, box)]
-        pieces.append((box, holes))
+        pieces.append((box, holes, shapes[i]))
     return pieces
 
 
 def pieces_of(path, shapes):
     """The outlines that lie in no other, larger one; the rest are holes of those."""
-    return [box for box, _ in pieces_and_holes(path, shapes)]
+    return [box for box, _, _ in pieces_and_holes(path, shapes)]
 
 
 def parts_of(listed):
@@ -183,6 +184,37 @@ def shown_holes(board, piece, turns):
     return boxes
 
 
+def shown_outline(board, piece, turns):
+    """The corners a shaped board's cut outline takes on the piece, in the frame its holes take
+    (a hole's x runs along the outline's y): each corner's distances from the cut edges go round
+    with the piece, never mirrored."""
+    x0, y0, _, _ = piece
+    points = []
+    for x, y in board.cut_corners:
+        corner = project_rows.FaceHole(DRAWN_FACE, False, y, x, 0.0, 0.0, 0.0, 0.0, True)
+        around, _ = board.seen_from(DRAWN_FACE, corner)
+        left, bottom = around[turns % 4], around[(1 + turns) % 4]
+        points.append((x0 + left, y0 + bottom))
+    return points
+
+
+def same_points(expected, points):
+    free = list(points)
+    for p in expected:
+        found = next((q for q in free if near(p[0], q[0]) and near(p[1], q[1])), None)
+        if found is None:
+            return False
+        free.remove(found)
+    return not free
+
+
+def outline_fits(board, piece, corners, turns):
+    """A board cut as its rectangle is a piece of four corners; a shaped one is its cut outline."""
+    if not board.shaped:
+        return is_rectangle(corners)
+    return same_points(set(shown_outline(board, piece, turns)), set(corners))
+
+
 def same_boxes(expected, holes):
     free = list(holes)
     for box in expected:
@@ -193,10 +225,12 @@ def same_boxes(expected, holes):
     return not free
 
 
-def holes_fit(board, piece, holes):
+def holes_fit(board, piece, holes, corners):
     """Whether the inner outlines are exactly the holes the board's up face shows, at their
-    stored places, the piece and its holes turned together."""
-    return any(same_boxes(shown_holes(board, piece, turns), holes) for turns in range(4))
+    stored places, and the piece's own outline the board's, the piece, its outline and its holes
+    turned together."""
+    return any(same_boxes(shown_holes(board, piece, turns), holes) and outline_fits(board, piece, corners, turns)
+               for turns in range(4))
 
 
 def rounded(boxes):
@@ -211,8 +245,8 @@ def has_size(piece, sides):
 def sheet_reach(pieces, trim):
     """The sheet's corner nearest the origin and its far corner, as its pieces reach with the
     trimmed strips around them, which the layout leaves uncut and the DXF does not draw."""
-    near_corner = (min(p[0] for p, _ in pieces) - trim, min(p[1] for p, _ in pieces) - trim)
-    far = (max(p[2] for p, _ in pieces) + trim, max(p[3] for p, _ in pieces) + trim)
+    near_corner = (min(p[0] for p, *_ in pieces) - trim, min(p[1] for p, *_ in pieces) - trim)
+    far = (max(p[2] for p, *_ in pieces) + trim, max(p[3] for p, *_ in pieces) + trim)
     return near_corner, far
 
 
@@ -247,7 +281,7 @@ def place_boards(boards, sheets, trim=0.0):
     used = set()
     on_sheet = {path: [] for path, _ in sheets}
     for board in sorted(boards, key=lambda b: -b.cut_width * b.cut_length):
-        sized = [(path, n) for path, pieces in sheets for n, (box, _) in enumerate(pieces)
+        sized = [(path, n) for path, pieces in sheets for n, (box, *_) in enumerate(pieces)
                  if (path, n) not in used and has_size(box, board.cut_sides())]
         if not sized:
             faults.append(f"board {board.label}: no piece of its cut size {board.cut_width:g} x {board.cut_length:g}")
@@ -262,11 +296,13 @@ def place_boards(boards, sheets, trim=0.0):
                           f"along its {'length' if board.material['grain'] == project_rows.MATERIAL_GRAIN_LENGTH else 'width'}")
             continue
         sized = grained
-        fitting = [(path, n) for path, n in sized if holes_fit(board, pieces[path][n][0], pieces[path][n][1])]
+        fitting = [(path, n) for path, n in sized
+                   if holes_fit(board, pieces[path][n][0], pieces[path][n][1], pieces[path][n][2])]
         if not fitting:
             path, n = sized[0]
             box = pieces[path][n][0]
-            faults.append(f"board {board.label}: the piece of its size on {path} at {rounded([box])[0]} shows holes "
+            faults.append(f"board {board.label}: the piece of its size on {path} at {rounded([box])[0]} with the "
+                          f"outline {rounded([tuple(p) for p in pieces[path][n][2]])} shows holes "
                           f"{rounded(pieces[path][n][1])}, not the {len(board.through_holes)} through and "
                           f"{sum(len(h) for h in board.blind_holes.values())} blind holes at their stored places "
                           f"(unturned {rounded(shown_holes(board, box, 0))}, a quarter turned "
@@ -275,9 +311,11 @@ def place_boards(boards, sheets, trim=0.0):
         used.add(fitting[0])
         on_sheet[fitting[0][0]].append(board)
     for path, pieces in sheets:
-        for n, (box, holes) in enumerate(pieces):
+        for n, (box, holes, corners) in enumerate(pieces):
             if (path, n) not in used and holes:
                 faults.append(f"{path}: waste piece {box} has holes")
+            if (path, n) not in used and not is_rectangle(corners):
+                faults.append(f"{path}: waste piece {box} is not a rectangle: {corners}")
     return faults, on_sheet
 
 
@@ -353,11 +391,11 @@ def check_against_database(database, project, paths, kerf=None, trim=0.0):
     use_unit(imperial)
     if not boards:
         raise ValueError(f"the project {project!r} has no boards in {database}")
-    sheets = [(path, pieces_and_holes(path, outlines(path))) for path in paths]
+    sheets = [(path, pieces_and_holes(path, outlines(path), rectangles_only=False)) for path in paths]
     faults, on_sheet = place_boards(boards, sheets, trim)
     faults += [fault for path in paths for fault in unit_faults(path, imperial)]
     for path, pieces in sheets:
-        boxes = [box for box, _ in pieces]
+        boxes = [box for box, *_ in pieces]
         faults += [f"{path}: pieces {a} and {b} overlap" for i, a in enumerate(boxes) for b in boxes[i + 1:]
                    if overlap(a, b)]
         if on_sheet[path]:

@@ -203,7 +203,8 @@ def layouts_faults(pdf, database, project, dxfs):
     imperial, boards = project_rows.project(database, project)
     check_layouts_dxf.use_unit(imperial)
     tolerance = IMPERIAL_TOLERANCE if imperial else TOLERANCE
-    sheets = [(path, check_layouts_dxf.pieces_and_holes(path, check_layouts_dxf.outlines(path))) for path in dxfs]
+    sheets = [(path, check_layouts_dxf.pieces_and_holes(path, check_layouts_dxf.outlines(path), rectangles_only=False))
+              for path in dxfs]
     faults, on_sheet = check_layouts_dxf.place_boards(boards, sheets)
     prices = stored_prices(database)
     shown_pages = pages(pdf)
