@@ -312,7 +312,10 @@ def project(database, name):
                           (height or 0.0, width or 0.0, depth or 0.0), int(direction or 0), int(grain or 0),
                           {"name": stored[0], "length": stored[1] * factor, "width": stored[2] * factor,
                            "thickness": stored[4] * factor, "type": material_type(stored[5]),
-                           "grain": int(stored[6])})
+                           "grain": int(stored[6]),
+                           # (thickness, width, length) in the millimetres a sheet is bought in,
+                           # which an inch project's lists of stock give; None otherwise.
+                           "bought_mm": (stored[4], stored[2], stored[1]) if imperial and not stored[3] else None})
             board.board_id = board_id
             board.position = tuple(v or 0.0 for v in row[12:15])
             board.notes = row[15] or ""

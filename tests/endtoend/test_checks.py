@@ -635,10 +635,10 @@ class PurchaseList(unittest.TestCase):
     passes; each figure of the stock changed as a slip would change it fails, naming it."""
 
     # Birch ply 18 (Sheet Goods, 18 x 1220 x 2440 mm, 54.5 a sheet): three sheets in the metric
-    # run, one in the imperial run, whose list gives the millimetre sheet in inches.
+    # run, one in the imperial run, whose list gives the millimetre sheet as it is bought.
     METRIC = ("Total volume (mm³)", ["Sheet Goods", "Birch ply 18", "18", "1220", "2440", "Sheets", "54.5", "0", "3",
                                      "160747200.00", "163.50", "0.00", "USD"])
-    IMPERIAL = ("Total volume (board feet)", ["Sheet Goods", "Birch ply 18", "0.708661", "48.031496", "96.062992",
+    IMPERIAL = ("Total volume (board feet)", ["Sheet Goods", "Birch ply 18", "18 mm", "1220 mm", "2440 mm",
                                               "Sheets", "54.5", "0", "1", "22.706935", "54.50", "0.00", "USD"])
 
     def setUp(self):
@@ -661,7 +661,8 @@ class PurchaseList(unittest.TestCase):
     def test_a_changed_figure_of_the_stock_fails_naming_it(self):
         # Each slip: the run, the column, the value written, what the failure names.
         for run, sheets, (volume_column, row), column, value, named in (
-                (IMPERIAL_RUN, 1, self.IMPERIAL, 3, "18", "'Birch ply 18': thickness 18, stored 0.708661"),
+                (IMPERIAL_RUN, 1, self.IMPERIAL, 3, "0.708661", "'Birch ply 18': thickness 0.708661, stored 18 mm"),
+                (IMPERIAL_RUN, 1, self.IMPERIAL, 4, "1200 mm", "'Birch ply 18': width 1200 mm, stored 1220 mm"),
                 (IMPERIAL_RUN, 1, self.IMPERIAL, 10, "1.892245", "'Birch ply 18': Total volume (board feet) 1.892245"),
                 (RUN, 3, self.METRIC, 10, "13395600.00", "'Birch ply 18': Total volume (mm³) 13395600.00"),
                 (RUN, 3, self.METRIC, 1, "Other", "'Birch ply 18': material type 'Other', stored 'Sheet Goods'"),
