@@ -13,6 +13,7 @@
 #include "commands/CController.h"
 #include "commands/IUserPrompt.h"
 #include "ui/materials/Private/CollectContainersMapDelegate.h"
+#include "ui/materials/StockFit.h"
 #include "ui/widgets/GrainDirectionWidget2.h"
 #include "ui/widgets/MaterialWidget.h"
 #include "ui/widgets/OrientationWidget2.h"
@@ -37,14 +38,8 @@ namespace {
 using BoardWidgets::Private::createLabel;
 using ContainerTransforms::component;
 
-// Material grain directions.
-const int kMaterialGrainNone = 0;
-const int kMaterialGrainWidth = 1;
 // The default width and depth of a new board: an inch, in the project's units.
 const double kDefaultSideInches = 1.0;
-// A board within this of its converted stock fits: the boxes keep six decimals, and a stock
-// size converted between inches and millimetres lands a little beside the value typed for it.
-const double kFitSlack = 1e-6;
 
 eUnits projectUnits()
 {
@@ -60,20 +55,6 @@ std::unique_ptr<CMaterial> loadMaterial(int materialId)
 {
     bool ok = false;
     return materialId < 0 ? nullptr : persistence::loadMaterialById(materialId, ok);
-}
-
-// The board's size along its grain and across it.
-std::pair<double, double> alongAndAcrossGrain(const geometry::Vec3& size, eDimensionNames thickness,
-                                              eDimensionNames grain)
-{
-    const double h = component(size, 0);
-    const double w = component(size, 1);
-    const double d = component(size, 2);
-    switch (thickness) {
-    case eHeight: return (grain == eHeight || grain == eDepth) ? std::make_pair(d, w) : std::make_pair(w, d);
-    case eWidth: return (grain == eWidth || grain == eDepth) ? std::make_pair(d, h) : std::make_pair(h, d);
-    default: return (grain == eWidth || grain == eDepth) ? std::make_pair(w, h) : std::make_pair(h, w);
-    }
 }
 
 QPushButton* button(const char* name, const QString& text, const char* accessibleName, QWidget* parent)
@@ -359,19 +340,8 @@ bool NewBoardDialog::fitsMaterial(const geometry::Vec3& size, eDimensionNames th
                                   const IMaterial& material, eUnits sizeUnits)
 {
     const auto stock = [&](double length) { return LengthUnits::convert(length, material.units(), sizeUnits); };
-    const double stockThickness = stock(material.thickness());
-    if (std::fabs(material.thickness()) > DBL_EPSILON && thickness >= eHeight && thickness <= eDepth
-        && component(size, int(thickness)) > stockThickness + kFitSlack)
-        return false;
-    const auto [along, across] = alongAndAcrossGrain(size, thickness, grain);
-    const bool materialGrainWidth = material.grainDirection() == kMaterialGrainWidth;
-    const double stockAlong = stock(materialGrainWidth ? material.width() : material.length()) + kFitSlack;
-    const double stockAcross = stock(materialGrainWidth ? material.length() : material.width()) + kFitSlack;
-    const bool fitsAlong = along <= stockAlong && across <= stockAcross;
-    if (grain != eNoDimension && material.grainDirection() != kMaterialGrainNone)
-        return fitsAlong;
-    // Without a grain to follow the board may lie either way.
-    return fitsAlong || (along <= stockAcross && across <= stockAlong);
+    return StockFit::boardFits(size, thickness, grain, stock(material.width()), stock(material.length()),
+                               stock(material.thickness()), material.grainDirection());
 }
 
 void NewBoardDialog::onDimensionsChanged()
