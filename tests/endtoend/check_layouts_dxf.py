@@ -8,13 +8,15 @@ Lengths are the project's unit, as the program writes them: millimetres, or inch
 or an imperial project's database).
 
 Each file is read with ezdxf. Every closed outline that lies inside no other is a piece of the
-sheet (a part or a waste piece); outlines inside a piece are its holes. Every piece must be an
-axis-aligned rectangle inside the sheet of that width (along x) and height (along y), and no two
-pieces may overlap. PARTS lists the sizes the report gives the sheet's parts, "WxH,WxH,...":
+sheet (a part or a waste piece); outlines inside a piece are its holes. Every piece's box (a
+shaped board's outline, the rectangle of any other) must lie inside the sheet of that width
+(along x) and height (along y), and no two pieces may overlap. PARTS lists the sizes the report gives the sheet's parts, "WxH,WxH,...":
 each must be the size of a piece of its own. Prints one line per sheet, "FILE: N pieces: WxH
 WxH ...", the sizes rounded to 0.1; exits with 1 and says why when a check fails.
 
-With --database the files are checked against the project's rows alone: each header names the
+With --database the files are checked against the project's rows alone (a board whose
+outline is no rectangle must be a piece of its cut outline, turned with its holes, any other
+piece a rectangle): each header names the
 project's unit ($INSUNITS 4, millimetres, or 1, inches); each board takes
 exactly one piece of its cut size, turned or not, on a sheet whose pieces, boards and waste,
 cover the size of the material of its boards from corner to corner (the size the sheet was cut
@@ -115,8 +117,8 @@ def pieces_and_holes(path, shapes, rectangles_only=True):
 
 
 def pieces_of(path, shapes):
-    """The outlines that lie in no other, larger one; the rest are holes of those."""
-    return [box for box, _, _ in pieces_and_holes(path, shapes)]
+    """The boxes of the outlines that lie in no other, larger one; the rest are holes of those."""
+    return [box for box, _, _ in pieces_and_holes(path, shapes, rectangles_only=False)]
 
 
 def parts_of(listed):
@@ -136,7 +138,8 @@ def match_parts(path, pieces, parts):
 
 
 def check_sheet(path, width, height, parts):
-    pieces = pieces_of(path, outlines(path))
+    # A shaped board is its own outline; its box is what the report lists.
+    pieces = [box for box, _, _ in pieces_and_holes(path, outlines(path), rectangles_only=False)]
     if not pieces:
         raise ValueError(f"{path}: no pieces")
     sheet = (0.0, 0.0, width, height)
@@ -208,11 +211,21 @@ def same_points(expected, points):
     return not free
 
 
+def mirrored(points, piece):
+    """The points mirrored across the piece's width, as the piece turned over shows them."""
+    x0, _, x1, _ = piece
+    return [(x0 + x1 - x, y) for x, y in points]
+
+
 def outline_fits(board, piece, corners, turns):
-    """A board cut as its rectangle is a piece of four corners; a shaped one is its cut outline."""
+    """A board cut as its rectangle is a piece of four corners; a shaped one is its cut outline.
+    A board without face holes may lie either face up: its outline turned over is the same cut."""
     if not board.shaped:
         return is_rectangle(corners)
-    return same_points(set(shown_outline(board, piece, turns)), set(corners))
+    shown = shown_outline(board, piece, turns)
+    if same_points(shown, corners):
+        return True
+    return not board.face_holes and same_points(mirrored(shown, piece), corners)
 
 
 def same_boxes(expected, holes):
