@@ -159,6 +159,31 @@ TEST_F(OptimizerWindow, CancelClickedOnceKeepsTheEarlierLayoutAndAddsNoUndoStep)
     EXPECT_TRUE(list()->isEnabled());
 }
 
+// A cancelled run says so under the layouts, whether it leaves an earlier layout or an empty
+// window; the next run that ends takes the word away.
+TEST_F(OptimizerWindow, ACancelledRunSaysSoAndTheNextRunTakesTheWordAway)
+{
+    open();
+    QLabel* said = layoutForm().runWarningLabel;
+    startHeldRun();
+    QTest::mouseClick(layoutForm().cancelButton, Qt::LeftButton);
+    ASSERT_FALSE(window->isRunning());
+    EXPECT_EQ(layout().results.count(), 0);
+    EXPECT_TRUE(said->isVisible());
+    EXPECT_EQ(said->text(), "The run was cancelled: nothing was laid out.");
+
+    engine->block = false;
+    optimize();
+    ASSERT_EQ(layout().results.count(), 3);
+    EXPECT_FALSE(said->text().contains("cancelled")) << said->text().toStdString();
+
+    startHeldRun();
+    EXPECT_FALSE(said->text().contains("cancelled")) << "a new run starts without the word";
+    QTest::mouseClick(layoutForm().cancelButton, Qt::LeftButton);
+    EXPECT_EQ(layout().results.count(), 3);
+    EXPECT_EQ(said->text(), "The run was cancelled: the layouts shown are those of the run before it.");
+}
+
 TEST_F(OptimizerWindow, AClickOnTheDrawingDuringARunSelectsNothing)
 {
     open();
