@@ -400,10 +400,8 @@ void CuttingLayoutWidget::startOptimizationInBackground(bool onlyChecked)
         return;
     }
     setRunning(true);
-    if (m_cancelled) {
-        m_cancelled = false;
-        updateRunWarningLabel();
-    }
+    if (filteredResults.count() == 0)
+        setMaterialName(QString());
     m_task->start(m_running.jobs);
 }
 
@@ -421,8 +419,9 @@ void CuttingLayoutWidget::cancelOptimization()
     m_task->cancel();
     m_running = PreparedRun();
     setRunning(false);
-    m_cancelled = true;
-    updateRunWarningLabel();
+    // An empty drawing says why it is empty; an earlier layout stays shown as it was.
+    if (filteredResults.count() == 0)
+        setMaterialName(tr("The run was cancelled: nothing was laid out."));
     emit optimizationCancelled();
 }
 
@@ -559,17 +558,6 @@ void CuttingLayoutWidget::showRunWarning(const PreparedRun& run, const CuttingSo
         const QString name = material ? QString::fromStdString(material->getName()) : QString();
         lines << tr("The layout of %1 failed; the groups after it were not laid out.").arg(name);
     }
-    m_runWarnings = lines;
-    m_cancelled = false;
-    updateRunWarningLabel();
-}
-
-void CuttingLayoutWidget::updateRunWarningLabel()
-{
-    QStringList lines = m_runWarnings;
-    if (m_cancelled)
-        lines << (results.count() > 0 ? tr("The run was cancelled: the layouts shown are those of the run before it.")
-                                      : tr("The run was cancelled: nothing was laid out."));
     m_form.runWarningLabel->setText(lines.join(QLatin1Char('\n')));
     m_form.runWarningLabel->setVisible(!lines.isEmpty());
 }

@@ -119,8 +119,6 @@ private:
     void storeWidths(const PreparedRun& run, RunEffect effect);
     void markOptimizedBoards();
     void showRunWarning(const PreparedRun& run, const CuttingSolveTask::Outcome& outcome);
-    // The last run's warnings, and after a Cancel that it was cancelled.
-    void updateRunWarningLabel();
     void onBackgroundFinished();
     void updateProgress();
     void setRunning(bool running);
@@ -133,9 +131,6 @@ private:
     QTimer* m_progressTimer = nullptr;
     PreparedRun m_running;
     int m_currentSheet = -1;
-    QStringList m_runWarnings;
-    // The latest run was cancelled; the layouts shown, if any, are the run's before it.
-    bool m_cancelled = false;
     double m_bladeWidth = 0.125;
     double m_trimWidth = 0.0;
     // Holds Optimize back while the trim width refuses what was typed.
