@@ -48,8 +48,8 @@ public:
 
     QRectF rect;
     std::vector<Hole> holes;
-    // The board's cut outline in piece coordinates, in outline order, curves as points a
-    // sixteenth of the curve apart; empty when the piece is its rectangle.
+    // The board's cut outline in piece coordinates, in outline order, a curved edge as the
+    // points at sixteen even steps of its parameter; empty when the piece is its rectangle.
     std::vector<QPointF> outline;
     CAssembly* assembly = nullptr;
     CBoard* board = nullptr;
