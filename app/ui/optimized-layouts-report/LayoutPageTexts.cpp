@@ -79,12 +79,12 @@ QVector<QStringList> LayoutPageTexts::partRows(const OptimizationResults& result
             row << QString::fromStdString(piece.getContainerName());
         // The engine floors every side to its own grid (22 3/64 comes back 22.0468); rounded to
         // the project's grid the cut size is the board's, as the cut list writes it.
-        // Both sizes across the grain first, then along it, however the piece lies on the sheet.
+        // Both sizes in one order: as the piece lies on the sheet, its side along the sheet's
+        // first side first.
         const bool widthAcrossSheet = piece.rotated == piece.lengthAcross;
-        const double across = widthAcrossSheet ? piece.rect.width() : piece.rect.height();
-        const double along = widthAcrossSheet ? piece.rect.height() : piece.rect.width();
-        row << sizeText(Rounding::UnitRound(across), Rounding::UnitRound(along), imperial)
-            << sizeText(piece.width2D, piece.length2D, imperial);
+        row << sizeText(Rounding::UnitRound(piece.rect.width()), Rounding::UnitRound(piece.rect.height()), imperial)
+            << (widthAcrossSheet ? sizeText(piece.width2D, piece.length2D, imperial)
+                                 : sizeText(piece.length2D, piece.width2D, imperial));
         rows.append(row);
     }
     return rows;
