@@ -14,6 +14,7 @@
 #include "Model/SetParentDelegate.h"
 
 #include "Board.h"
+#include "CubicBezier2.h"
 
 #include <QDebug>
 
@@ -91,20 +92,33 @@ void shrinkByEdging(const std::vector<CEdge*>& edges, std::vector<Vec2f>& points
     }
 }
 
-void extendByJoinery(const std::vector<CEdge*>& edges, std::vector<Vec2f>& points)
+// How far the edge's joinery reaches out beyond it; zero when it does not.
+Vec2f joineryOffset(const CEdge& edge)
 {
-    const std::size_t n = edges.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        const CJoinery* joinery = edges[i]->joinery();
-        if (!reachesBeyondEdge(joinery))
-            continue;
-        const float v = static_cast<float>(joinery->getDimension().front());
-        const Vec2f d = direction(*edges[i]);
-        const Vec2f offset = Vec2f(d.y, -d.x) * v;
-        const Vec2f a = points[i] + offset;
-        const Vec2f b = points[(i + 1) % n] + offset;
-        points.push_back(a);
-        points.push_back(b);
+    const CJoinery* joinery = edge.joinery();
+    if (!reachesBeyondEdge(joinery))
+        return Vec2f::ZERO;
+    const Vec2f d = direction(edge);
+    return Vec2f(d.y, -d.x) * static_cast<float>(joinery->getDimension().front());
+}
+
+geometry::Vec2 toVec2(const Vec2f& p)
+{
+    return {p.x, p.y};
+}
+
+// Points inside a curved edge, each moved as the edge's ends were moved (by band edging).
+void appendCurve(const CEdge& edge, const Vec2f& startShift, const Vec2f& endShift, int steps,
+                 std::vector<geometry::Vec2>& outline)
+{
+    const CControlPoint& s = *edge.startPoint();
+    const CControlPoint& e = *edge.endPoint();
+    const geometry::CubicBezier2 curve({s.getLocationX(), s.getLocationY()}, {s.getTangent2X(), s.getTangent2Y()},
+                                       {e.getTangent1X(), e.getTangent1Y()}, {e.getLocationX(), e.getLocationY()});
+    for (int k = 1; k < steps; ++k) {
+        const double t = static_cast<double>(k) / steps;
+        const Vec2f shift = startShift + (endShift - startShift) * static_cast<float>(t);
+        outline.push_back(curve.position(t) + toVec2(shift));
     }
 }
 
@@ -819,6 +833,30 @@ CControlPoint* CBoard::controlPointByDatabaseId(int id) const
     return nullptr;
 }
 
+std::vector<geometry::Vec2> CBoard::cutOutline(int curveSteps) const
+{
+    const std::vector<CEdge*> edges = edgesInOrder();
+    std::vector<Vec2f> corners;
+    for (const CEdge* edge : edges)
+        corners.push_back(location(edge->startPoint()));
+    std::vector<Vec2f> cut = corners;
+    shrinkByEdging(edges, cut);
+    std::vector<geometry::Vec2> outline;
+    const std::size_t n = edges.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::size_t j = (i + 1) % n;
+        outline.push_back(toVec2(cut[i]));
+        const Vec2f offset = joineryOffset(*edges[i]);
+        if (offset != Vec2f::ZERO) {
+            outline.push_back(toVec2(cut[i] + offset));
+            outline.push_back(toVec2(cut[j] + offset));
+        } else if (curveSteps > 1 && edges[i]->isCurved() && edges[i]->endPoint()) {
+            appendCurve(*edges[i], cut[i] - corners[i], cut[j] - corners[j], curveSteps, outline);
+        }
+    }
+    return outline;
+}
+
 void CBoard::getExtBBox(geometry::Vec3& origin, geometry::Vec3& size, bool outlineOnly) const
 {
     origin = getCoordinates();
@@ -827,19 +865,19 @@ void CBoard::getExtBBox(geometry::Vec3& origin, geometry::Vec3& size, bool outli
     const std::vector<CEdge*> edges = edgesInOrder();
     if (!axes.valid() || edges.empty())
         return;
-    std::vector<Vec2f> points;
-    for (const CEdge* edge : edges)
-        points.push_back(location(edge->startPoint()));
-    if (!outlineOnly) {
-        shrinkByEdging(edges, points);
-        extendByJoinery(edges, points);
+    std::vector<geometry::Vec2> points;
+    if (outlineOnly) {
+        for (const CEdge* edge : edges)
+            points.push_back(toVec2(location(edge->startPoint())));
+    } else {
+        points = cutOutline(0);
     }
     double minX = points.front().x, maxX = minX, minY = points.front().y, maxY = minY;
-    for (const Vec2f& p : points) {
-        minX = std::min<double>(minX, p.x);
-        maxX = std::max<double>(maxX, p.x);
-        minY = std::min<double>(minY, p.y);
-        maxY = std::max<double>(maxY, p.y);
+    for (const geometry::Vec2& p : points) {
+        minX = std::min(minX, p.x);
+        maxX = std::max(maxX, p.x);
+        minY = std::min(minY, p.y);
+        maxY = std::max(maxY, p.y);
     }
     BoardPlaneAxes::at(origin, axes.x) += minX;
     BoardPlaneAxes::at(origin, axes.y) += minY;

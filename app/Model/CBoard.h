@@ -14,6 +14,8 @@
 #include "Model/IVerifiable.h"
 #include "Model/eRotationAngles.h"
 
+#include "Vec2.h"
+
 #include <OgreAxisAlignedBox.h>
 #include <OgreVector.h>
 
@@ -169,6 +171,11 @@ public:
     // Orders the loaded edges by their stored indexes (falling back to the outline chain
     // when those are out of range or repeated) and links their control points by database id.
     void placeEdgesInOutlineOrder();
+
+    // The outline as it is cut, in the board plane and outline order: the corners moved in by
+    // band edging, and an edge whose joinery reaches beyond it followed by its reach. With
+    // curveSteps above 1 a curved edge gives curveSteps - 1 points inside it as well.
+    std::vector<geometry::Vec2> cutOutline(int curveSteps) const;
 
     // Boxes.
     void getExtBBox(geometry::Vec3& origin, geometry::Vec3& size, bool outlineOnly) const;

@@ -49,6 +49,8 @@ bool bindSheet(QSqlQuery& query, const OptimizationGroup& group, const IMaterial
     query.bindValue(":sheet_material_unit", kSheets);
     query.bindValue(":sheet_currency", stock.currency);
     query.bindValue(":sheet_size_id", group.sizeId);
+    // The units the sheet is bought in, so that the list names it as the shop does.
+    query.bindValue(":sheet_stock_units", stock.isConverted() ? stock.boughtUnits : stock.units);
     return true;
 }
 
@@ -79,7 +81,7 @@ bool insertOptimizationResults(const OptimizationResults& results, CDatabase& da
     QSqlQuery query = database.createQuery();
     if (!query.prepare("INSERT INTO purchase_list VALUES(:sheet_id,:sheet_supplier,:sheet_name,:sheet_type,"
                        ":sheet_width,:sheet_length,:sheet_thickness,:sheet_cost_per_unit,:sheet_cost_per_vol,"
-                       ":sheet_material_unit,:sheet_currency,:sheet_size_id)"))
+                       ":sheet_material_unit,:sheet_currency,:sheet_size_id,:sheet_stock_units)"))
         return false;
     const size_t sheets = std::min({results.sheetPieces.size(), results.sheetGroups.size(), results.sheetSizes.size()});
     for (size_t sheet = 0; sheet < sheets; ++sheet) {

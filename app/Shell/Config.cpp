@@ -151,6 +151,7 @@ HeightWidth inUnits(HeightWidth size, int units)
     size.thickness = LengthUnits::convert(size.thickness, from, units);
     size.costPerVolume = costPerVolumeIn(size.costPerVolume, from, units);
     size.units = units;
+    size.boughtUnits = from;
     return size;
 }
 

@@ -18,6 +18,12 @@ struct HeightWidth
     QString currency;
     bool show = false;
     QString notes;
+    // The units the stock is bought in when its lengths were converted to others for a
+    // project (2800 mm listed in an inch project); -1 when they are kept as bought.
+    int boughtUnits = -1;
+
+    // Whether the lengths are converted from the units the stock is bought in.
+    bool isConverted() const { return boughtUnits >= 0 && boughtUnits != units; }
 
     // Key under which two sizes count as the same stock for duplicate detection.
     QString uniqueID() const;

@@ -4,6 +4,7 @@
 #include "Utils/QuotedText.h"
 
 #include <QKeyEvent>
+#include <QLocale>
 #include <QLineEdit>
 #include <QSignalBlocker>
 #include <QTextDocument>
@@ -12,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 
 namespace
@@ -240,6 +242,16 @@ QString FractionSpinBox::entryOf(const QString& text) const
 
 QString FractionSpinBox::notAValueRefusal(const QString& text) const
 {
+    // A number in a form the field does not take ("1e308") is a number all the same: past the
+    // field's bounds it is told the bound.
+    bool ok = false;
+    const double number = QLocale::c().toDouble(text.trimmed(), &ok);
+    if ((ok || std::isinf(number)) && !std::isnan(number)) {
+        const double beyond = std::isinf(number) ? std::copysign(std::numeric_limits<double>::max(), number) : number;
+        const QString bound = refusalOfValue(beyond);
+        if (!bound.isEmpty())
+            return bound;
+    }
     if (m_plainNumber)
         return tr("%1 is not a number.").arg(quoted(text));
     if (m_imperial && Utilities::FractionEntry::holdsFinerFraction(text))

@@ -163,12 +163,69 @@ void COptimizedPiece::updateHoles()
     }
 }
 
+// How the board plane lies on the piece for one up face; the same for every point of the board.
+struct COptimizedPiece::FacePlacement
+{
+    bool keepsAxes = true;
+    bool mirrored = false;
+    // On stock without grain the engine turns pieces freely; a turned piece shows its up face
+    // turned a quarter from the way it lies fitted.
+    bool quarterTurn = false;
+    double acrossWidth = 0.0;
+    double alongLength = 0.0;
+    double width = 0.0;
+};
+
+COptimizedPiece::FacePlacement COptimizedPiece::facePlacement(int upFace) const
+{
+    const int thickness = board->getBoardThicknessDirection();
+    const int grain = board->getBoardGrainDirection();
+    // The face width runs across the sheet.
+    const bool fitted = rotated == lengthAcross;
+    const int materialGrain = materialGrainOf(*board);
+    FacePlacement placement;
+    // Swapping the axes alone would show a turned face mirrored, its holes where the other
+    // face has them.
+    placement.quarterTurn = !fitted && materialGrain == eGrainDirection::eNone
+                            && (thickness == eHeight || thickness == eWidth || thickness == eDepth);
+    const bool lying = fitted || placement.quarterTurn;
+    const bool cond = grain == eDepth ? !lying : lying;
+    placement.keepsAxes = keepsAxes(thickness, grain, materialGrain, cond);
+    placement.mirrored = mirrorsAcrossWidth(upFace, thickness);
+    const CutOutline cut = cutOutlineOf(*board);
+    placement.acrossWidth = cut.acrossWidth;
+    placement.alongLength = cut.alongLength;
+    placement.width = cut.width;
+    return placement;
+}
+
+// A rectangle of the board plane on the fitted piece: axes kept or swapped, mirrored across
+// the face's width, measured from the cut outline's corner.
+QRectF COptimizedPiece::onFace(const FacePlacement& placement, const QRectF& inPlane)
+{
+    QRectF r = placement.keepsAxes ? inPlane : QRectF(inPlane.y(), inPlane.x(), inPlane.height(), inPlane.width());
+    if (placement.mirrored)
+        r.moveLeft(placement.acrossWidth + placement.width - r.x() - r.width());
+    else
+        r.moveLeft(r.x() - placement.acrossWidth);
+    r.moveTop(r.y() - placement.alongLength);
+    return r;
+}
+
+// A quarter turn when the piece lies turned: the fitted piece's width, along x, runs up y.
+QRectF COptimizedPiece::turned(const FacePlacement& placement, const QRectF& onFitted)
+{
+    if (!placement.quarterTurn)
+        return onFitted;
+    return QRectF(onFitted.y(), placement.width - onFitted.x() - onFitted.width(), onFitted.height(),
+                  onFitted.width());
+}
+
 bool COptimizedPiece::makeHolePiece(const CHole& hole, int upFace, Hole& piece) const
 {
     if (!board)
         return false;
     const int thickness = board->getBoardThicknessDirection();
-    const int grain = board->getBoardGrainDirection();
     const geometry::Vec3& at = hole.getCoordinates();
     const geometry::Vec3& size = hole.getDimensions();
     const double boardThickness = Board2DDimensionBasedOn3D::findThickness(thickness, board->getDimensions());
@@ -176,27 +233,8 @@ bool COptimizedPiece::makeHolePiece(const CHole& hole, int upFace, Hole& piece) 
     if (faceOf(hole) != upFace && boardThickness > size.z)
         return false;
 
-    // The face width runs across the sheet.
-    const bool fitted = rotated == lengthAcross;
-    const int materialGrain = materialGrainOf(*board);
-    // On stock without grain the engine turns pieces freely; a turned piece shows its up face
-    // turned a quarter from the way it lies fitted. Swapping the hole's axes alone would show
-    // that face mirrored, its holes where the other face has them.
-    const bool turnedFromFitted = !fitted && materialGrain == eGrainDirection::eNone
-                                  && (thickness == eHeight || thickness == eWidth || thickness == eDepth);
-    const bool lying = fitted || turnedFromFitted;
-    const bool cond = grain == eDepth ? !lying : lying;
-    piece.rect = keepsAxes(thickness, grain, materialGrain, cond)
-                     ? QRectF(at.x, at.y, size.x, size.y)
-                     : QRectF(at.y, at.x, size.y, size.x);
-
-    const CutOutline cut = cutOutlineOf(*board);
-    if (mirrorsAcrossWidth(upFace, thickness))
-        piece.rect.moveLeft(cut.acrossWidth + cut.width - piece.rect.x() - piece.rect.width());
-    else
-        piece.rect.moveLeft(piece.rect.x() - cut.acrossWidth);
-    piece.rect.moveTop(piece.rect.y() - cut.alongLength);
-
+    const FacePlacement placement = facePlacement(upFace);
+    piece.rect = onFace(placement, QRectF(at.x, at.y, size.x, size.y));
     const int type = hole.getHoleType();
     piece.elliptic = type == eRoundHole || type == eOvalHole;
     if (type == eRoundHole) {
@@ -205,10 +243,19 @@ bool COptimizedPiece::makeHolePiece(const CHole& hole, int upFace, Hole& piece) 
         const double r = diameter / 2.0;
         piece.rect = QRectF(piece.rect.x() - r, piece.rect.y() - r, diameter, diameter);
     }
-    if (turnedFromFitted) {
-        // A quarter turn: the fitted piece's width, along x, now runs up y.
-        const QRectF f = piece.rect;
-        piece.rect = QRectF(f.y(), cut.width - f.x() - f.width(), f.height(), f.width());
-    }
+    piece.rect = turned(placement, piece.rect);
     return true;
+}
+
+void COptimizedPiece::updateOutline()
+{
+    outline.clear();
+    // A rectangle is drawn from the piece's own rectangle; a slanted board's face is cut from
+    // its box.
+    if (!board || !board->isShaped() || board->isSlanted())
+        return;
+    const FacePlacement placement = facePlacement(surfaceIndex);
+    // A face's holes keep their x along the outline's y and their y along its x.
+    for (const geometry::Vec2& p : board->cutOutline(kCurveSteps))
+        outline.push_back(turned(placement, onFace(placement, QRectF(p.y, p.x, 0.0, 0.0))).topLeft());
 }

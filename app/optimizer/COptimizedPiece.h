@@ -2,6 +2,7 @@
 
 #include "Model/ItemIdentifier.h"
 
+#include <QPointF>
 #include <QRectF>
 
 #include <string>
@@ -41,9 +42,15 @@ public:
     // the cut outline (the face less its bands, plus joinery beyond the edge) and turned when
     // the engine turned the piece.
     bool makeHolePiece(const CHole& hole, int upFace, Hole& piece) const;
+    // Rebuilds outline from the board's cut outline for the current surfaceIndex; leaves it
+    // empty for a rectangular board (and a slanted one), whose outline is rect.
+    void updateOutline();
 
     QRectF rect;
     std::vector<Hole> holes;
+    // The board's cut outline in piece coordinates, in outline order, a curved edge as the
+    // points at sixteen even steps of its parameter; empty when the piece is its rectangle.
+    std::vector<QPointF> outline;
     CAssembly* assembly = nullptr;
     CBoard* board = nullptr;
     ItemIdentifier identifier;
@@ -59,4 +66,12 @@ public:
     // Which of the board's two faces is up (0 or 1).
     int surfaceIndex = 0;
     unsigned partNumber = 0;
+
+private:
+    struct FacePlacement;
+    static constexpr int kCurveSteps = 16;
+
+    FacePlacement facePlacement(int upFace) const;
+    static QRectF onFace(const FacePlacement& placement, const QRectF& inPlane);
+    static QRectF turned(const FacePlacement& placement, const QRectF& onFitted);
 };

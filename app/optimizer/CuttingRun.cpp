@@ -302,6 +302,7 @@ void CuttingRun::applySheet(const CuttingJobGroup& job, const CuttingJobSheet& s
         piece.surfaceIndex = known.surfaceIndex;
         piece.partNumber = known.partNumber ? known.partNumber : static_cast<unsigned>(j + 1);
         piece.updateHoles();
+        piece.updateOutline();
         usedArea += piece.rect.width() * piece.rect.height();
         pieces.push_back(piece);
     }

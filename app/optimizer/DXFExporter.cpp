@@ -5,6 +5,7 @@
 #include "FileReplacement.h"
 
 #include <QFile>
+#include <QSizeF>
 #include <QStringList>
 
 #include <dime/Model.h>
@@ -84,7 +85,15 @@ void addEllipse(dimeModel& model, const QRectF& r)
 void addPieces(dimeModel& model, const std::vector<COptimizedPiece>& pieces)
 {
     for (const COptimizedPiece& piece : pieces) {
-        addRectangle(model, piece.rect);
+        if (piece.outline.empty()) {
+            addRectangle(model, piece.rect);
+        } else {
+            // A shaped board is cut along its own outline, not its blank.
+            std::vector<QPointF> onSheet;
+            for (const QPointF& p : piece.outline)
+                onSheet.push_back(p + piece.rect.topLeft());
+            addOutline(model, onSheet);
+        }
         for (const COptimizedPiece::Hole& hole : piece.holes) {
             const QRectF onSheet = hole.rect.translated(piece.rect.topLeft());
             if (hole.elliptic)
@@ -166,6 +175,8 @@ QString unwritableCoordinate(const std::vector<std::vector<COptimizedPiece>>& sh
             const COptimizedPiece& piece = sheets[s][p];
             double value = 0;
             bool bad = findUnwritable(piece.rect, value);
+            for (const QPointF& p : piece.outline)
+                bad = bad || findUnwritable(QRectF(p + piece.rect.topLeft(), QSizeF()), value);
             for (const COptimizedPiece::Hole& hole : piece.holes)
                 bad = bad || findUnwritable(hole.rect.translated(piece.rect.topLeft()), value);
             if (!bad)

@@ -10,8 +10,9 @@ class OptimizationResults;
 
 // Writes the cutting layouts of a run as DXF R12 drawings, one file per sheet: every piece
 // (board or waste) and every hole of it as a closed polyline on layer "0", in the sheet's own
-// length units, named in the header's $INSUNITS once they are set, nothing else. dime writes reals with six significant digits, that is to
-// 0.01 mm on a 2800 mm sheet.
+// length units, named in the header's $INSUNITS once they are set, nothing else. A shaped
+// board is its own cut outline, a rectangular one its rectangle. dime writes reals with six
+// significant digits, that is to 0.01 mm on a 2800 mm sheet.
 class DXFExporter
 {
 public:

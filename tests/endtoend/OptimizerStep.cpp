@@ -37,12 +37,20 @@ QStringList pagesOf(const QString& text)
 
 // The stock size a sheet's material row names, "<width> x <height> x <thickness>": width and
 // height, or nothing.
-QStringList sheetSizeOn(const QString& page)
+// The sheet's width and length on a layouts page, in the project's unit: a sheet bought by the
+// millimetre is listed as it is bought ("1220 mm x 2440 mm x 18 mm"), in an inch project too.
+QStringList sheetSizeOn(const QString& page, bool imperial)
 {
-    static const QRegularExpression size(
-        QStringLiteral("(\\d+(?:\\.\\d+)?) x (\\d+(?:\\.\\d+)?) x \\d+(?:\\.\\d+)?"));
+    static const QRegularExpression size(QStringLiteral(
+        "(\\d+(?:\\.\\d+)?)( mm)? x (\\d+(?:\\.\\d+)?)(?: mm)? x \\d+(?:\\.\\d+)?"));
     const auto found = size.match(page);
-    return found.hasMatch() ? QStringList{found.captured(1), found.captured(2)} : QStringList();
+    if (!found.hasMatch())
+        return {};
+    if (found.captured(2).isEmpty() || !imperial)
+        return {found.captured(1), found.captured(3)};
+    constexpr double kMillimetresPerInch = 25.4;
+    return {QString::number(found.captured(1).toDouble() / kMillimetresPerInch, 'g', 12),
+            QString::number(found.captured(3).toDouble() / kMillimetresPerInch, 'g', 12)};
 }
 
 // A length as the report writes it: "563", "563.5", "17 1/2" or "3/4".
@@ -218,7 +226,7 @@ void KitchenJob::optimizeAndExport()
         const QString file = dxfFileOf(dxf, sheet, record.sheets);
         ASSERT_TRUE(waitUntil([&] { return QFileInfo(file).size() > 0; }, kWaitMs))
             << file.toStdString() << " was not written";
-        const QStringList size = sheetSizeOn(sheetPages[sheet - 1]);
+        const QStringList size = sheetSizeOn(sheetPages[sheet - 1], record.imperial);
         ASSERT_EQ(size.size(), 2) << "no sheet size on page " << sheet << ": " << sheetPages[sheet - 1].toStdString();
         const QString parts = cutSizesOn(sheetPages[sheet - 1]);
         EXPECT_FALSE(parts.isEmpty()) << "no parts on sheet " << sheet << ": " << sheetPages[sheet - 1].toStdString();

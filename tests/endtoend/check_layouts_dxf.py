@@ -8,13 +8,15 @@ Lengths are the project's unit, as the program writes them: millimetres, or inch
 or an imperial project's database).
 
 Each file is read with ezdxf. Every closed outline that lies inside no other is a piece of the
-sheet (a part or a waste piece); outlines inside a piece are its holes. Every piece must be an
-axis-aligned rectangle inside the sheet of that width (along x) and height (along y), and no two
-pieces may overlap. PARTS lists the sizes the report gives the sheet's parts, "WxH,WxH,...":
+sheet (a part or a waste piece); outlines inside a piece are its holes. Every piece's box (a
+shaped board's outline, the rectangle of any other) must lie inside the sheet of that width
+(along x) and height (along y), and no two pieces may overlap. PARTS lists the sizes the report gives the sheet's parts, "WxH,WxH,...":
 each must be the size of a piece of its own. Prints one line per sheet, "FILE: N pieces: WxH
 WxH ...", the sizes rounded to 0.1; exits with 1 and says why when a check fails.
 
-With --database the files are checked against the project's rows alone: each header names the
+With --database the files are checked against the project's rows alone (a board whose
+outline is no rectangle must be a piece of its cut outline, turned with its holes, any other
+piece a rectangle): each header names the
 project's unit ($INSUNITS 4, millimetres, or 1, inches); each board takes
 exactly one piece of its cut size, turned or not, on a sheet whose pieces, boards and waste,
 cover the size of the material of its boards from corner to corner (the size the sheet was cut
@@ -98,24 +100,25 @@ def overlap(a, b):
     return width > TOLERANCE and height > TOLERANCE
 
 
-def pieces_and_holes(path, shapes):
-    """The outlines that lie in no other, larger one, each with the boxes of the outlines inside it."""
+def pieces_and_holes(path, shapes, rectangles_only=True):
+    """The outlines that lie in no other, larger one, each with the boxes of the outlines inside
+    it and its own corners. Every piece is a rectangle unless a shaped board may take it."""
     boxes = [bounds(points) for points in shapes]
     area = [(b[2] - b[0]) * (b[3] - b[1]) for b in boxes]
     pieces = []
     for i, box in enumerate(boxes):
         if any(j != i and area[j] > area[i] and inside(box, other) for j, other in enumerate(boxes)):
             continue
-        if not is_rectangle(shapes[i]):
+        if rectangles_only and not is_rectangle(shapes[i]):
             raise ValueError(f"{path}: piece {i + 1} is not a rectangle: {shapes[i]}")
         holes = [other for j, other in enumerate(boxes) if j != i and area[j] < area[i] and inside(other, box)]
-        pieces.append((box, holes))
+        pieces.append((box, holes, shapes[i]))
     return pieces
 
 
 def pieces_of(path, shapes):
-    """The outlines that lie in no other, larger one; the rest are holes of those."""
-    return [box for box, _ in pieces_and_holes(path, shapes)]
+    """The boxes of the outlines that lie in no other, larger one; the rest are holes of those."""
+    return [box for box, _, _ in pieces_and_holes(path, shapes, rectangles_only=False)]
 
 
 def parts_of(listed):
@@ -135,7 +138,8 @@ def match_parts(path, pieces, parts):
 
 
 def check_sheet(path, width, height, parts):
-    pieces = pieces_of(path, outlines(path))
+    # A shaped board is its own outline; its box is what the report lists.
+    pieces = [box for box, _, _ in pieces_and_holes(path, outlines(path), rectangles_only=False)]
     if not pieces:
         raise ValueError(f"{path}: no pieces")
     sheet = (0.0, 0.0, width, height)
@@ -183,6 +187,47 @@ def shown_holes(board, piece, turns):
     return boxes
 
 
+def shown_outline(board, piece, turns):
+    """The corners a shaped board's cut outline takes on the piece, in the frame its holes take
+    (a hole's x runs along the outline's y): each corner's distances from the cut edges go round
+    with the piece, never mirrored."""
+    x0, y0, _, _ = piece
+    points = []
+    for x, y in board.cut_corners:
+        corner = project_rows.FaceHole(DRAWN_FACE, False, y, x, 0.0, 0.0, 0.0, 0.0, True)
+        around, _ = board.seen_from(DRAWN_FACE, corner)
+        left, bottom = around[turns % 4], around[(1 + turns) % 4]
+        points.append((x0 + left, y0 + bottom))
+    return points
+
+
+def same_points(expected, points):
+    free = list(points)
+    for p in expected:
+        found = next((q for q in free if near(p[0], q[0]) and near(p[1], q[1])), None)
+        if found is None:
+            return False
+        free.remove(found)
+    return not free
+
+
+def mirrored(points, piece):
+    """The points mirrored across the piece's width, as the piece turned over shows them."""
+    x0, _, x1, _ = piece
+    return [(x0 + x1 - x, y) for x, y in points]
+
+
+def outline_fits(board, piece, corners, turns):
+    """A board cut as its rectangle is a piece of four corners; a shaped one is its cut outline.
+    A board without face holes may lie either face up: its outline turned over is the same cut."""
+    if not board.shaped:
+        return is_rectangle(corners)
+    shown = shown_outline(board, piece, turns)
+    if same_points(shown, corners):
+        return True
+    return not board.face_holes and same_points(mirrored(shown, piece), corners)
+
+
 def same_boxes(expected, holes):
     free = list(holes)
     for box in expected:
@@ -193,10 +238,12 @@ def same_boxes(expected, holes):
     return not free
 
 
-def holes_fit(board, piece, holes):
+def holes_fit(board, piece, holes, corners):
     """Whether the inner outlines are exactly the holes the board's up face shows, at their
-    stored places, the piece and its holes turned together."""
-    return any(same_boxes(shown_holes(board, piece, turns), holes) for turns in range(4))
+    stored places, and the piece's own outline the board's, the piece, its outline and its holes
+    turned together."""
+    return any(same_boxes(shown_holes(board, piece, turns), holes) and outline_fits(board, piece, corners, turns)
+               for turns in range(4))
 
 
 def rounded(boxes):
@@ -211,8 +258,8 @@ def has_size(piece, sides):
 def sheet_reach(pieces, trim):
     """The sheet's corner nearest the origin and its far corner, as its pieces reach with the
     trimmed strips around them, which the layout leaves uncut and the DXF does not draw."""
-    near_corner = (min(p[0] for p, _ in pieces) - trim, min(p[1] for p, _ in pieces) - trim)
-    far = (max(p[2] for p, _ in pieces) + trim, max(p[3] for p, _ in pieces) + trim)
+    near_corner = (min(p[0] for p, *_ in pieces) - trim, min(p[1] for p, *_ in pieces) - trim)
+    far = (max(p[2] for p, *_ in pieces) + trim, max(p[3] for p, *_ in pieces) + trim)
     return near_corner, far
 
 
@@ -247,7 +294,7 @@ def place_boards(boards, sheets, trim=0.0):
     used = set()
     on_sheet = {path: [] for path, _ in sheets}
     for board in sorted(boards, key=lambda b: -b.cut_width * b.cut_length):
-        sized = [(path, n) for path, pieces in sheets for n, (box, _) in enumerate(pieces)
+        sized = [(path, n) for path, pieces in sheets for n, (box, *_) in enumerate(pieces)
                  if (path, n) not in used and has_size(box, board.cut_sides())]
         if not sized:
             faults.append(f"board {board.label}: no piece of its cut size {board.cut_width:g} x {board.cut_length:g}")
@@ -262,11 +309,13 @@ def place_boards(boards, sheets, trim=0.0):
                           f"along its {'length' if board.material['grain'] == project_rows.MATERIAL_GRAIN_LENGTH else 'width'}")
             continue
         sized = grained
-        fitting = [(path, n) for path, n in sized if holes_fit(board, pieces[path][n][0], pieces[path][n][1])]
+        fitting = [(path, n) for path, n in sized
+                   if holes_fit(board, pieces[path][n][0], pieces[path][n][1], pieces[path][n][2])]
         if not fitting:
             path, n = sized[0]
             box = pieces[path][n][0]
-            faults.append(f"board {board.label}: the piece of its size on {path} at {rounded([box])[0]} shows holes "
+            faults.append(f"board {board.label}: the piece of its size on {path} at {rounded([box])[0]} with the "
+                          f"outline {rounded([tuple(p) for p in pieces[path][n][2]])} shows holes "
                           f"{rounded(pieces[path][n][1])}, not the {len(board.through_holes)} through and "
                           f"{sum(len(h) for h in board.blind_holes.values())} blind holes at their stored places "
                           f"(unturned {rounded(shown_holes(board, box, 0))}, a quarter turned "
@@ -275,9 +324,11 @@ def place_boards(boards, sheets, trim=0.0):
         used.add(fitting[0])
         on_sheet[fitting[0][0]].append(board)
     for path, pieces in sheets:
-        for n, (box, holes) in enumerate(pieces):
+        for n, (box, holes, corners) in enumerate(pieces):
             if (path, n) not in used and holes:
                 faults.append(f"{path}: waste piece {box} has holes")
+            if (path, n) not in used and not is_rectangle(corners):
+                faults.append(f"{path}: waste piece {box} is not a rectangle: {corners}")
     return faults, on_sheet
 
 
@@ -353,11 +404,11 @@ def check_against_database(database, project, paths, kerf=None, trim=0.0):
     use_unit(imperial)
     if not boards:
         raise ValueError(f"the project {project!r} has no boards in {database}")
-    sheets = [(path, pieces_and_holes(path, outlines(path))) for path in paths]
+    sheets = [(path, pieces_and_holes(path, outlines(path), rectangles_only=False)) for path in paths]
     faults, on_sheet = place_boards(boards, sheets, trim)
     faults += [fault for path in paths for fault in unit_faults(path, imperial)]
     for path, pieces in sheets:
-        boxes = [box for box, _ in pieces]
+        boxes = [box for box, *_ in pieces]
         faults += [f"{path}: pieces {a} and {b} overlap" for i, a in enumerate(boxes) for b in boxes[i + 1:]
                    if overlap(a, b)]
         if on_sheet[path]:

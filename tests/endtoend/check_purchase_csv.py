@@ -5,7 +5,8 @@ materials' prices in its database, read read-only.
     check_purchase_csv.py [--typed PRICE] <csv> <database> <sheets laid out> <material>...
 
 Each row's material type, thickness, width and length are its material's stored ones (in
-millimetres, or in inches where the volume is in board feet), and its volume is its sheets'
+millimetres, or in inches where the volume is in board feet; a material kept in millimetres
+reads "18 mm" there too), and its volume is its sheets'
 (cubic millimetres or board feet). Each row's cost per unit is the price its material holds in the database (the first row's the
 PRICE typed into its cost cell, with --typed, which must differ from the stored one) and its
 total the sheets of that row times that price; the rows' sheets add up to the sheets laid out; each named
@@ -45,17 +46,31 @@ def prices(database):
 
 
 def stock(database, imperial):
-    """Each material's kind, thickness, width and length as stored, in the list's unit."""
+    """Each material's kind, thickness, width and length as stored, in the list's unit, and as
+    stored in the material's own millimetres when it is bought by the millimetre for an inch
+    list (else None)."""
 
     connection = sqlite3.connect("file:%s?mode=ro" % database, uri=True)
     found = {}
     for name, kind, thickness, width, length, in_inches in connection.execute(
             "SELECT material_name, material_type, thickness, width, length, imperial_units FROM material"):
         factor = 1.0 if bool(in_inches) == imperial else (1 / MM_PER_INCH if imperial else MM_PER_INCH)
-        found.setdefault(name, []).append((project_rows.material_type(kind),
-                                           *(float(v or 0) * factor for v in (thickness, width, length))))
+        sides = [float(v or 0) for v in (thickness, width, length)]
+        bought = tuple(sides) if imperial and not in_inches else None
+        found.setdefault(name, []).append((project_rows.material_type(kind), *(v * factor for v in sides), bought))
     connection.close()
     return found
+
+
+def millimetres(text):
+    """A length given as the millimetres a sheet is bought in ("18 mm"); None for any other text."""
+    value, _, unit = text.strip().rpartition(" ")
+    if unit != "mm":
+        return None
+    try:
+        return float(value)
+    except ValueError:
+        return None
 
 
 def near(shown, stored):
@@ -74,12 +89,17 @@ def stock_faults(row, materials, imperial, volume_column):
     name = row["Material name"]
     if len(materials.get(name, [])) != 1:
         return ["%r: %d materials of that name in the database" % (name, len(materials.get(name, [])))]
-    kind, thickness, width, length = materials[name][0]
+    kind, thickness, width, length, bought = materials[name][0]
     faults = []
     if row["Material type"] != kind:
         faults.append("%r: material type %r, stored %r" % (name, row["Material type"], kind))
-    for column, stored in (("Thickness", thickness), ("Width", width), ("Length", length)):
-        if not near(check_parts_csv.number(row[column]), stored):
+    for n, (column, stored) in enumerate((("Thickness", thickness), ("Width", width), ("Length", length))):
+        if bought is not None:
+            # A sheet bought by the millimetre is listed as it is bought, in an inch list too.
+            shown = millimetres(row[column])
+            if shown is None or abs(shown - bought[n]) > RELATIVE_TOLERANCE * max(bought[n], 1.0):
+                faults.append("%r: %s %s, stored %.6g mm" % (name, column.lower(), row[column], bought[n]))
+        elif not near(check_parts_csv.number(row[column]), stored):
             faults.append("%r: %s %s, stored %.6g" % (name, column.lower(), row[column], stored))
     volume = int(row["Total units"]) * thickness * width * length
     if imperial:

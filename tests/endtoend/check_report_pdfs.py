@@ -39,8 +39,11 @@ import project_rows  # noqa: E402
 TOLERANCE = 0.05
 # Inches: a fraction shown is the length rounded to 1/64, a decimal one has four places.
 IMPERIAL_TOLERANCE = 1 / 128 + 1e-4
-# A length as a report writes it: a mixed number, a fraction or a decimal.
-LENGTH = r"(?:\d+ \d+/\d+|\d+/\d+|[\d.]+)"
+# A length as a report writes it: a mixed number, a fraction or a decimal; where stock is listed,
+# a sheet bought by the millimetre as it is bought ("18 mm").
+LENGTH = r"(?:(?:\d+ \d+/\d+|\d+/\d+|[\d.]+)(?: mm)?)"
+# Millimetres a sheet is bought in are printed to six digits.
+MILLIMETRE_TOLERANCE = 1e-6
 WORD = re.compile(r'<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>')
 HEADERS = {
     "parts": "Assembly Sub-assembly Part Name Bottom Left Front Part Width Part Thickness Part Length Material Name",
@@ -94,6 +97,22 @@ def length_of(text):
             return None
         total += value
     return total if text.strip() else None
+
+
+def millimetres_of(text):
+    """A stock length given in millimetres ("18 mm"), or None."""
+    value, _, unit = text.strip().rpartition(" ")
+    return number(value) if unit == "mm" else None
+
+
+def stock_lengths(stock, texts):
+    """The stock's (thickness, width, length) as shown by texts in that order, each read in the
+    project's unit, or in millimetres for a sheet bought by the millimetre in an inch project;
+    with the stored values to compare them with and the tolerance of that reading."""
+    if stock.get("bought_mm") is not None:
+        return [millimetres_of(t) for t in texts], list(stock["bought_mm"]), MILLIMETRE_TOLERANCE
+    return ([None if millimetres_of(t) is not None else length_of(t) for t in texts],
+            [stock["thickness"], stock["width"], stock["length"]], None)
 
 
 def same_pair(a, b, tolerance=TOLERANCE):
@@ -203,7 +222,8 @@ def layouts_faults(pdf, database, project, dxfs):
     imperial, boards = project_rows.project(database, project)
     check_layouts_dxf.use_unit(imperial)
     tolerance = IMPERIAL_TOLERANCE if imperial else TOLERANCE
-    sheets = [(path, check_layouts_dxf.pieces_and_holes(path, check_layouts_dxf.outlines(path))) for path in dxfs]
+    sheets = [(path, check_layouts_dxf.pieces_and_holes(path, check_layouts_dxf.outlines(path), rectangles_only=False))
+              for path in dxfs]
     faults, on_sheet = check_layouts_dxf.place_boards(boards, sheets)
     prices = stored_prices(database)
     shown_pages = pages(pdf)
@@ -234,13 +254,15 @@ def page_faults(where, rows, sheet_boards, boards, listed, tolerance, prices):
             else:
                 stock = dict(materials.pop())
                 name, stock_length, width = stock["name"], stock["length"], stock["width"]
+                shown_sizes, stored, within = stock_lengths(stock, (sheet["t"], sheet["a"], sheet["b"]))
+                within = within or tolerance
                 if glued(sheet["name"]) != glued(stock["type"], name) or not same_pair(
-                        (length_of(sheet["a"]), length_of(sheet["b"])), (stock_length, width), tolerance):
+                        shown_sizes[1:], stored[1:], within):
                     faults.append("%s: the sheet shows %s, the database holds %s %s of %g x %g" % (
-                        where, " ".join(words), stock["type"], name, width, stock_length))
-                if abs(length_of(sheet["t"]) - stock["thickness"]) > tolerance:
+                        where, " ".join(words), stock["type"], name, stored[1], stored[2]))
+                if shown_sizes[0] is None or abs(shown_sizes[0] - stored[0]) > within:
                     faults.append("%s: the sheet shows %s thick, the database holds %s of %g" % (
-                        where, sheet["t"], name, stock["thickness"]))
+                        where, sheet["t"], name, stored[0]))
                 faults += used_faults(where, sheet["rest"], sheet_boards, stock_length, width, prices.get(name))
             part = "after material"
         elif part == "pieces":
@@ -352,9 +374,10 @@ def purchase_faults(pdf, database, project, sheets, typed=None, with_grand_total
         bought += count
         totals.append(number(row["total"]))
         stock = used[material]
-        if not same_pair((length_of(row["w"]), length_of(row["l"])), (stock["width"], stock["length"]), tolerance):
+        shown_sizes, stored, within = stock_lengths(stock, (row["t"], row["w"], row["l"]))
+        if not same_pair(shown_sizes[1:], stored[1:], within or tolerance):
             faults.append("%s: %s shown %s x %s, stored %g x %g" % (
-                pdf, material, row["w"], row["l"], stock["width"], stock["length"]))
+                pdf, material, row["w"], row["l"], stored[1], stored[2]))
         faults += stock_faults(pdf, material, stock, row, count, imperial, tolerance)
         if price is None or abs(number(row["price"]) - price) > 1e-6:
             faults.append("%s: %s at %s a sheet, %s %s" % (pdf, material, row["price"],
@@ -391,8 +414,9 @@ def stock_faults(pdf, material, stock, row, count, imperial, tolerance):
     faults = []
     if glued(row["names"]) != glued(stock["type"], material):
         faults.append("%s: %s shown as %s, stored as %s %s" % (pdf, material, row["names"], stock["type"], material))
-    if abs(length_of(row["t"]) - stock["thickness"]) > tolerance:
-        faults.append("%s: %s shown %s thick, stored %g" % (pdf, material, row["t"], stock["thickness"]))
+    shown_sizes, stored, within = stock_lengths(stock, (row["t"],))
+    if shown_sizes[0] is None or abs(shown_sizes[0] - stored[0]) > (within or tolerance):
+        faults.append("%s: %s shown %s thick, stored %g" % (pdf, material, row["t"], stored[0]))
     volume = count * stock["thickness"] * stock["width"] * stock["length"]
     if imperial:
         volume /= CUBIC_INCHES_PER_BOARD_FOOT

@@ -75,6 +75,15 @@ def _outline(corners, bands, reaches):
     return points + extra
 
 
+def _is_box(corners):
+    """Whether the outline is its box's four corners (a board cut as its rectangle)."""
+    if len(corners) != 4:
+        return False
+    low_x, low_y, high_x, high_y = _bounds(corners)
+    return all(min(abs(x - low_x), abs(x - high_x)) < 1e-3 and min(abs(y - low_y), abs(y - high_y)) < 1e-3
+               for x, y in corners) and len({(round(x, 3), round(y, 3)) for x, y in corners}) == 4
+
+
 def _bounds(points):
     xs = [p[0] for p in points]
     ys = [p[1] for p in points]
@@ -140,6 +149,10 @@ class Board:
         self.notes = ""
         self.cut_length = 0.0
         self.cut_width = 0.0
+        # The cut outline's corners in the face outline's frame, and whether it is other than
+        # its box (a notch, a cut corner), so that the DXF draws it.
+        self.cut_corners = []
+        self.shaped = False
         # The face outline's extent along its x and y, and the band on each of its sides.
         self.face = (0.0, 0.0)
         self.bands = {"x-": 0.0, "x+": 0.0, "y-": 0.0, "y+": 0.0}
@@ -299,7 +312,10 @@ def project(database, name):
                           (height or 0.0, width or 0.0, depth or 0.0), int(direction or 0), int(grain or 0),
                           {"name": stored[0], "length": stored[1] * factor, "width": stored[2] * factor,
                            "thickness": stored[4] * factor, "type": material_type(stored[5]),
-                           "grain": int(stored[6])})
+                           "grain": int(stored[6]),
+                           # (thickness, width, length) in the millimetres a sheet is bought in,
+                           # which an inch project's lists of stock give; None otherwise.
+                           "bought_mm": (stored[4], stored[2], stored[1]) if imperial and not stored[3] else None})
             board.board_id = board_id
             board.position = tuple(v or 0.0 for v in row[12:15])
             board.notes = row[15] or ""
@@ -316,7 +332,10 @@ def _cut(connection, board, board_id):
     if not axes or not corners:
         board.cut_length, board.cut_width = _face_sides(board.direction, board.grain, board.size)
         return
-    low_x, low_y, high_x, high_y = _bounds(_outline(corners, bands, reaches))
+    cut = _outline(corners, bands, reaches)
+    board.cut_corners = [tuple(p) for p in cut]
+    board.shaped = not _is_box(corners)
+    low_x, low_y, high_x, high_y = _bounds(cut)
     size = list(board.size)
     size[axes[0]] = high_x - low_x
     size[axes[1]] = high_y - low_y

@@ -577,42 +577,64 @@ class ImperialRun(Papers):
     papers = IMPERIAL_RUN
 
     def sheets(self):
-        return [self.paper("layouts.dxf")]
+        return [self.paper("layouts_sheet%d.dxf" % n) for n in (1, 2)]
 
     def test_the_run_s_papers_pass(self):
-        for kind, more in (("cutlist", ()), ("layouts", self.sheets()), ("purchase", ("1",))):
+        # The run typed the first row's price of its list, 47.25, into its cost cell.
+        for kind, more in (("cutlist", ()), ("layouts", self.sheets()), ("purchase", ("2", "47.25"))):
             with self.subTest(kind):
                 result = self.report(kind, self.paper(kind + ".pdf"), *more)
                 self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
 
     def test_a_piece_one_millimetre_wider_fails(self):
-        # The door panel's piece, 24 x 28 11/32, widened by 1 mm (0.03937 in) to the right.
-        document = ezdxf.readfile(self.paper("layouts.dxf"))
+        # The door panel's piece, 23 7/8 x 30 3/8, widened by 1 mm (0.03937 in) to the right.
+        document = ezdxf.readfile(self.paper("layouts_sheet1.dxf"))
         for polyline in document.modelspace():
             xs = [v.dxf.location.x for v in polyline.vertices]
             ys = [v.dxf.location.y for v in polyline.vertices]
-            if len(xs) == 4 and abs(max(xs) - min(xs) - 24) < 1e-3 and abs(max(ys) - min(ys) - 28.34375) < 1e-3:
+            if len(xs) == 4 and abs(max(xs) - min(xs) - 23.875) < 1e-3 and abs(max(ys) - min(ys) - 30.375) < 1e-3:
                 for vertex in polyline.vertices:
                     if abs(vertex.dxf.location.x - max(xs)) < 1e-6:
                         vertex.dxf.location = (vertex.dxf.location.x + 1 / 25.4, vertex.dxf.location.y, 0)
                 break
         else:
             self.fail("no piece of the door panel's size")
-        wider = os.path.join(self.folder.name, "layouts.dxf")
+        wider = os.path.join(self.folder.name, "layouts_sheet1.dxf")
         document.saveas(wider)
-        result = run_check("check_layouts_dxf.py", "--database", self.database, RUN_PROJECT, wider)
+        result = run_check("check_layouts_dxf.py", "--database", self.database, RUN_PROJECT, wider,
+                           self.paper("layouts_sheet2.dxf"))
         self.assertFailsNaming(result, "board Base cabinet / Door / Door panel: no piece of its cut size")
 
+    def test_a_notched_side_cut_as_its_rectangle_fails_naming_it(self):
+        # The left side's six corners, its notch filled in: the blank a router would cut whole.
+        document = ezdxf.readfile(self.paper("layouts_sheet1.dxf"))
+        for polyline in document.modelspace():
+            points = [(v.dxf.location.x, v.dxf.location.y) for v in polyline.vertices]
+            if len(points) == 6:
+                xs, ys = [p[0] for p in points], [p[1] for p in points]
+                corners = [(min(xs), min(ys)), (max(xs), min(ys)), (max(xs), max(ys)), (min(xs), max(ys))]
+                document.modelspace().add_polyline2d(corners, close=True)
+                document.modelspace().delete_entity(polyline)
+                break
+        else:
+            self.fail("no notched side in the layout")
+        blank = os.path.join(self.folder.name, "layouts_sheet1.dxf")
+        document.saveas(blank)
+        result = run_check("check_layouts_dxf.py", "--database", self.database, RUN_PROJECT, blank,
+                           self.paper("layouts_sheet2.dxf"))
+        self.assertFailsNaming(result, " side: the piece of its size on %s at (0.38, 0.38, 23.67, 34.88) with the outline "
+                                       "[(0.38, 0.38), (23.67, 0.38), (23.67, 34.88), (0.38, 34.88)]" % blank)
+
     def test_a_changed_report_text_fails_naming_the_board(self):
-        # The first rows: the sides' cut width 22 3/64 in the cut list, the door panel's cut
-        # length 28.3437 and nominal 28 11/32 in the layouts; the sheet's 96.062992 in the list.
-        for kind, old, new, more, name in (
-                ("cutlist", "3/64", "5/64", (), "no row for board Base cabinet / Left side"),
-                ("layouts", "28.3437", "28.4437", self.sheets(), "board Base cabinet / Door / Door panel shown cut"),
-                ("layouts", "11/32", "13/32", self.sheets(), "board Base cabinet / Door / Door panel shown nominal"),
-                ("purchase", "96.062992", "95.062992", ("1",), "Birch ply 18 shown")):
+        # The first rows: the sides' cut width 23 19/64 in the cut list, the door panel's cut
+        # width 23 7/8 and nominal width in the layouts; the sheet's 2440 mm in the list.
+        for kind, old, new, occurrence, more, name in (
+                ("cutlist", "19/64", "21/64", 0, (), "no row for board Base cabinet / Left side"),
+                ("layouts", "7/8", "5/8", 0, self.sheets(), "board Base cabinet / Door / Door panel shown cut"),
+                ("layouts", "7/8", "5/8", 1, self.sheets(), "board Base cabinet / Door / Door panel shown nominal"),
+                ("purchase", "2440", "2400", 0, ("2", "47.25"), "Birch ply 18 shown")):
             with self.subTest(kind + " " + old):
-                result = self.report(kind, self.changed(kind + ".pdf", old, new), *more)
+                result = self.report(kind, self.changed(kind + ".pdf", old, new, occurrence), *more)
                 self.assertFailsNaming(result, name)
 
 
@@ -635,10 +657,10 @@ class PurchaseList(unittest.TestCase):
     passes; each figure of the stock changed as a slip would change it fails, naming it."""
 
     # Birch ply 18 (Sheet Goods, 18 x 1220 x 2440 mm, 54.5 a sheet): three sheets in the metric
-    # run, one in the imperial run, whose list gives the millimetre sheet in inches.
+    # run, one in the imperial run, whose list gives the millimetre sheet as it is bought.
     METRIC = ("Total volume (mm³)", ["Sheet Goods", "Birch ply 18", "18", "1220", "2440", "Sheets", "54.5", "0", "3",
                                      "160747200.00", "163.50", "0.00", "USD"])
-    IMPERIAL = ("Total volume (board feet)", ["Sheet Goods", "Birch ply 18", "0.708661", "48.031496", "96.062992",
+    IMPERIAL = ("Total volume (board feet)", ["Sheet Goods", "Birch ply 18", "18 mm", "1220 mm", "2440 mm",
                                               "Sheets", "54.5", "0", "1", "22.706935", "54.50", "0.00", "USD"])
 
     def setUp(self):
@@ -661,7 +683,8 @@ class PurchaseList(unittest.TestCase):
     def test_a_changed_figure_of_the_stock_fails_naming_it(self):
         # Each slip: the run, the column, the value written, what the failure names.
         for run, sheets, (volume_column, row), column, value, named in (
-                (IMPERIAL_RUN, 1, self.IMPERIAL, 3, "18", "'Birch ply 18': thickness 18, stored 0.708661"),
+                (IMPERIAL_RUN, 1, self.IMPERIAL, 3, "0.708661", "'Birch ply 18': thickness 0.708661, stored 18 mm"),
+                (IMPERIAL_RUN, 1, self.IMPERIAL, 4, "1200 mm", "'Birch ply 18': width 1200 mm, stored 1220 mm"),
                 (IMPERIAL_RUN, 1, self.IMPERIAL, 10, "1.892245", "'Birch ply 18': Total volume (board feet) 1.892245"),
                 (RUN, 3, self.METRIC, 10, "13395600.00", "'Birch ply 18': Total volume (mm³) 13395600.00"),
                 (RUN, 3, self.METRIC, 1, "Other", "'Birch ply 18': material type 'Other', stored 'Sheet Goods'"),

@@ -496,7 +496,8 @@ INSTANTIATE_TEST_SUITE_P(
     Texts, BoardPanelWidthEntry,
     ::testing::Values(WidthEntry{"Whole", "19", 19, {}}, WidthEntry{"Fraction", "3/4", 0.75, {}},
                       WidthEntry{"MixedNumber", "1 1/2", 1.5, {}},
-                      WidthEntry{"Exponent", "1e308", std::nullopt, notALength("1e308")},
+                      // A number past the table of limits' largest length is told that bound.
+                      WidthEntry{"Exponent", "1e308", std::nullopt, QStringLiteral("The length must be at most 999999999.999999.")},
                       WidthEntry{"WiderThanItsAssembly", "99999999", std::nullopt, {}},
                       WidthEntry{"Letters", "abc", std::nullopt, notALength("abc")},
                       WidthEntry{"Negative", "-5", std::nullopt, FractionSpinBox::negativeMessage()},

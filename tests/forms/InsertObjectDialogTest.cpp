@@ -394,7 +394,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(RefusedSize{"DrawerHeightMixedNumberInMetric", InsertObjectDialog::Drawer, "doubleSpinBoxHeight",
                                   "23 1/2", FractionSpinBox::notALengthMessage(QStringLiteral("23 1/2"))},
                       RefusedSize{"DoorWidthHugeExponent", InsertObjectDialog::Door, "doubleSpinBoxWidth", "1e308",
-                                  FractionSpinBox::notALengthMessage(QStringLiteral("1e308"))}),
+                                  QStringLiteral("The length must be at most 999999999.999999.")}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -18,6 +18,9 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "Model/CProject.h"
+#include "Model/IMaterial.h"
+
 #include <vector>
 
 namespace {
@@ -164,6 +167,26 @@ TEST_F(Picker, RowsFollowEditsAndDeletionsAndADeletedChoiceLeavesNoMaterial)
     EXPECT_EQ(rows(), (std::vector<std::string>{"a, oiled"}));
     EXPECT_EQ(widget->materialId(), -1) << "no deleted id may reach a board";
     EXPECT_EQ(changes.count(), 0);
+}
+
+// A sheet bought by the millimetre, listed in an inch project, reads as it is bought; one kept in
+// inches reads in inches.
+TEST_F(Picker, AMillimetreSheetInAnInchProjectIsListedAsItIsBought)
+{
+    CProject::getCurrentProject()->setUnits(eUnits::eImperial);
+    IMaterial* metric = model()->getTexture(ids[0]);
+    metric->setUnits(eUnits::eMetric);
+    metric->setWidth(1220);
+    metric->setLength(2440);
+    metric->setThickness(18);
+    IMaterial* inches = model()->getTexture(ids[1]);
+    inches->setUnits(eUnits::eImperial);
+    storeRecent({ids[0], ids[1]});
+    open();
+    EXPECT_EQ(row(0)->findChild<QLabel*>(QStringLiteral("subTitleLabel"))->text(),
+              QStringLiteral("Stock size: W1220 mm x L2440 mm x T18 mm"));
+    EXPECT_EQ(row(1)->findChild<QLabel*>(QStringLiteral("subTitleLabel"))->text(),
+              QStringLiteral("Stock size: W48 x L96 x T3/4"));
 }
 
 TEST_F(Picker, AllMaterialsPickOneOrCancelChangingNothing)

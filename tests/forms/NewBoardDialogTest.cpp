@@ -690,7 +690,8 @@ TEST_P(NewBoardTypedWidth, SaysWhyAndAddsNothing)
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, NewBoardTypedWidth,
-    ::testing::Values(TypedWidth{"Exponent", "1e308", notALength("1e308"), kDefaultWidth},
+    ::testing::Values(TypedWidth{"Exponent", "1e308", QStringLiteral("The length must be at most 999999999.999999."),
+                                 kDefaultWidth},
                       TypedWidth{"EightNines", "99999999",
                                  QStringLiteral("Board does not fit into selected material: it is 99999999 x 25 mm, "
                                                 "the sheet 2440 x 1220 mm."),

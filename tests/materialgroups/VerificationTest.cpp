@@ -132,6 +132,23 @@ TEST_F(MaterialGroups, BoardsOfAnotherThicknessThanTheInchSheetMarkTheirGroup)
     EXPECT_TRUE(group("Oak")->toolTip(kThickness).isEmpty());
 }
 
+// An inch project cutting 3/4 in boards from a sheet bought by the millimetre: the sheet is named
+// as it is bought (18 mm), the boards in inches, under the tree and on the board.
+TEST_F(MaterialGroups, ASheetBoughtByTheMillimetreIsNamedSoInAnInchProject)
+{
+    project->setUnits(eUnits::eImperial);
+    const int birch = material("Birch 18", 1, 1220, 2440, 18, 2, eUnits::eMetric);
+    CBoard* shelf = board("Shelf", birch, 40, 20, 0.75);
+    shelf->setFractional(true);
+    build();
+    EXPECT_EQ(outlines(boardItem("Shelf")), "RRR") << "no sheet of Birch 18 is that thick";
+    EXPECT_EQ(widget->notice().value(0),
+              "Boards 3/4 thick are thicker than the sheet of \"Birch 18\" (18 mm thick) and cannot be cut from it: "
+              "\"Case / Shelf\".");
+    EXPECT_TRUE(boardItem("Shelf")->toolTip(kName).startsWith("\"Shelf\" is 3/4 thick, thicker than its material size 18 mm."))
+        << boardItem("Shelf")->toolTip(kName).toStdString();
+}
+
 TEST_F(MaterialGroups, WithoutAStockSizeABoardIsRedOnEveryMainColumn)
 {
     const int bare = material("Bare", 1, 48, 96, 0.5);

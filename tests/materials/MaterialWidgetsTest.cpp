@@ -73,8 +73,8 @@ TEST_F(MaterialTables, ModelShowsEveryMaterialWithItsIdInEveryColumn)
 }
 
 // In an inch project the sizes read as every field writes inches: the sheet in inches whole or in
-// fractions, the millimetre one in its decimals.
-TEST_F(MaterialTables, InAnInchProjectSizesAreWrittenAsTheFieldsWriteThem)
+// fractions; the sheet bought by the millimetre as it is bought, not in inches to six decimals.
+TEST_F(MaterialTables, InAnInchProjectSizesAreWrittenAsTheShopNamesThem)
 {
     CMaterial ply;
     ply.setName("Birch Plywood 3/4 in");
@@ -105,7 +105,7 @@ TEST_F(MaterialTables, InAnInchProjectSizesAreWrittenAsTheFieldsWriteThem)
                            model.index(r, 6).data().toString()};
     };
     EXPECT_EQ(row(0), (QStringList{"96", "48", "3/4"}));
-    EXPECT_EQ(row(1), (QStringList{"96.062992", "48.031496", "0.708661"}));
+    EXPECT_EQ(row(1), (QStringList{"2440 mm", "1220 mm", "18 mm"})) << "as the sheet is bought";
 
     auto* metric = new CProject;
     metric->setUnits(eUnits::eMetric);

@@ -6,7 +6,10 @@
 #include "FieldEntries.h"
 #include "SpinBoxTyping.h"
 
+#include "Model/CAssembly.h"
+#include "Model/CBoard.h"
 #include "Widgets/CalculatorSpinBox.h"
+#include "commands/MessageBoxPrompt.h"
 #include "ui/materials/MaterialDialogHosts.h"
 #include "ui/materials/StockSetupDialog.h"
 
@@ -17,9 +20,12 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTableWidget>
+#include <QMessageBox>
+#include <QTimer>
 
 #include <cerrno>
 #include <cstring>
+#include <deque>
 #include <map>
 
 namespace
@@ -500,3 +506,116 @@ TEST_F(StockDialog, AConfigurationFileThatCannotBeWrittenIsToldOnOk)
     EXPECT_EQ(xpath("count(//Materials/Material)"), "0") << "the earlier file is as it was";
 }
 } // namespace
+
+// A size that cannot hold a board of its material which stands in the project names the boards
+// and asks, as the new board dialog refuses such a board: Yes adds it, No leaves it out. A size
+// that holds them all asks nothing.
+struct UnderBoards
+{
+    const char* name;
+    QString width;
+    QString length;
+    std::deque<int> answers;
+    bool asked;
+    bool added;
+};
+
+class StockSizeUnderBoards : public StockDialog, public ::testing::WithParamInterface<UnderBoards>
+{
+protected:
+    void SetUp() override
+    {
+        StockDialog::SetUp();
+        openProject(1);
+        auto* assembly = new CAssembly;
+        assembly->setName("Case");
+        assembly->setDimensions({30, 30, 30});
+        CProject::getCurrentProject()->insertAssembly(assembly, -1);
+        for (const char* name : {"Top", "Bottom"}) {
+            auto* board = new CBoard;
+            board->setName(name);
+            board->setBoardThicknessDirection(eHeight);
+            board->setBoardGrainDirection(eWidth);
+            board->setDimensions({0.75, 20, 20});
+            board->setTextureId(oak);
+            assembly->insertBoard(board, -1);
+        }
+        auto* other = new CBoard;
+        other->setName("Ash panel");
+        other->setBoardThicknessDirection(eHeight);
+        other->setDimensions({0.75, 28, 28});
+        other->setTextureId(ash);
+        assembly->insertBoard(other, -1);
+    }
+};
+
+TEST_P(StockSizeUnderBoards, NamesTheBoardsItCannotHoldAndAsks)
+{
+    const UnderBoards& row = GetParam();
+    prompt->answers = row.answers;
+    auto dialog = open();
+    addThroughNewRow(*dialog, "Oak", row.width, row.length, "3/4", "Acme", "55");
+    EXPECT_TRUE(warnings().isEmpty()) << warnings().join(';').toStdString();
+    ASSERT_EQ(prompt->questions.size(), row.asked ? 1u : 0u);
+    if (row.asked) {
+        EXPECT_EQ(prompt->questions[0].title, "Stock size");
+        EXPECT_EQ(prompt->questions[0].text,
+                  "The size " + row.width + " x " + row.length + " x 3/4 of \"Oak\" cannot hold boards that stand on "
+                  "it: \"Top\", \"Bottom\".\nUse this size all the same?")
+            << "the ash board is on another material";
+        EXPECT_EQ(prompt->questions[0].buttons, (QStringList{"Yes", "No"}));
+    }
+    EXPECT_EQ(Config::instance()->m_sizes.size(), row.added ? 1u : 0u);
+    EXPECT_EQ(table(*dialog)->rowCount(), row.added ? 2 : 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Adds, StockSizeUnderBoards,
+    ::testing::Values(UnderBoards{"SmallerAndKept", "12", "12", {0}, true, true},
+                      UnderBoards{"SmallerAndLeftOut", "12", "12", {1}, true, false},
+                      UnderBoards{"NarrowerOnlyAndEscaped", "19 3/4", "48", {}, true, false},
+                      UnderBoards{"HoldingThemAll", "20", "20", {}, false, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The same question in the program's own box: its text names the boards, and No there leaves
+// the size out.
+TEST_F(StockSizeUnderBoards, AsksInTheProgramsMessageBox)
+{
+    controller->setPrompt(std::make_unique<MessageBoxPrompt>());
+    prompt = nullptr;
+    auto dialog = open();
+    const int row = last(*dialog);
+    pick(combo(*dialog, row, Dialog::ColMaterial), "Oak");
+    commit(*spin(*dialog, row, Dialog::ColWidth), "12");
+    commit(*spin(*dialog, row, Dialog::ColLength), "12");
+    commit(*spin(*dialog, row, Dialog::ColThickness), "3/4");
+    QString shown;
+    QTimer::singleShot(0, qApp, [&shown] {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* box = qobject_cast<QMessageBox*>(widget); box && box->isVisible()) {
+                shown = box->text();
+                for (QAbstractButton* button : box->buttons())
+                    if (button->text() == "No")
+                        QTest::mouseClick(button, Qt::LeftButton);
+            }
+    });
+    click(*dialog, row, Dialog::ColAddDelete);
+    EXPECT_TRUE(shown.contains("cannot hold boards that stand on it: \"Top\", \"Bottom\"")) << shown.toStdString();
+    EXPECT_TRUE(Config::instance()->m_sizes.empty());
+    EXPECT_EQ(table(*dialog)->rowCount(), 1);
+}
+
+// A listed size given another material is asked about the same way; No keeps its material.
+TEST_F(StockSizeUnderBoards, AListedSizeGivenAMaterialWhoseBoardsItCannotHoldAsksAndNoKeepsItsOwn)
+{
+    const int id = storeSize(ash, 12, 12, 0.75, 1, "Acme", 5);
+    prompt->answers = {1};
+    auto dialog = open();
+    ASSERT_EQ(table(*dialog)->rowCount(), 2);
+    pick(combo(*dialog, 0, Dialog::ColMaterial), "Oak");
+    ASSERT_EQ(prompt->questions.size(), 1u);
+    EXPECT_TRUE(prompt->questions[0].text.contains("of \"Oak\" cannot hold boards that stand on it: \"Top\", \"Bottom\""))
+        << prompt->questions[0].text.toStdString();
+    EXPECT_EQ(combo(*dialog, 0, Dialog::ColMaterial)->currentText(), "Ash");
+    EXPECT_EQ(Config::instance()->m_sizes.at(id).materialId, ash);
+}

@@ -121,8 +121,9 @@ TEST_F(LayoutsPdf, ImperialSizesPrintAsFractions)
     });
 }
 
-// A sheet kept in the other unit than the project's prints its size converted, each length as
-// a length field of the project's unit reads it back.
+// A sheet kept in inches in a millimetre project prints its size converted, each length as a
+// length field of the project's unit reads it back; one bought by the millimetre in an inch
+// project prints the millimetres it is bought in.
 struct SheetInOtherUnit
 {
     const char* name;
@@ -150,6 +151,16 @@ TEST_P(LayoutsPdfSheetSize, PrintsTheStoredSizeInTheProjectsUnit)
     launch([&](OptimizedLayoutsReportDialog& report) {
         QTest::mouseClick(report.form().saveButton, Qt::LeftButton);
         const QString page = collapsed(pdfPages(file).value(0));
+        // A sheet bought by the millimetre reads as it is bought, in an inch project too.
+        if (row.stockUnits == eUnits::eMetric) {
+            static const QRegularExpression size(QStringLiteral(R"(([\d.]+) mm x ([\d.]+) mm x ([\d.]+) mm)"));
+            const QRegularExpressionMatch printed = size.match(page, page.indexOf("Birch ply"));
+            ASSERT_TRUE(printed.hasMatch()) << page.toStdString();
+            EXPECT_EQ(printed.captured(1).toDouble(), row.width);
+            EXPECT_EQ(printed.captured(2).toDouble(), row.length);
+            EXPECT_EQ(printed.captured(3).toDouble(), row.thickness);
+            return;
+        }
         static const QRegularExpression size(QStringLiteral(R"(([\d.]+) x ([\d.]+) x ([\d.]+))"));
         const QRegularExpressionMatch printed = size.match(page, page.indexOf("Birch ply"));
         ASSERT_TRUE(printed.hasMatch()) << page.toStdString();

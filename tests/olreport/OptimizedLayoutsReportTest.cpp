@@ -277,9 +277,9 @@ TEST_F(ImperialLayouts, SizesAreFractions)
     });
 }
 
-// A material kept in millimetres, cut in an imperial project: its size is given in inches, to
-// the six decimals a length field keeps where it is no whole number of 1/64.
-TEST_F(ImperialLayouts, AMaterialKeptInMillimetresIsSizedInInches)
+// A material kept in millimetres, cut in an imperial project: its size is given in the
+// millimetres it is bought in, as the shop names the sheet, not in inches to six decimals.
+TEST_F(ImperialLayouts, AMaterialKeptInMillimetresIsSizedInTheMillimetresItIsBoughtIn)
 {
     const int metric = material("Metric ply", 1, 1220, 2440, 19.05, 2, eUnits::eMetric);
     board("Shelf", metric, 30, 20, 0.75);
@@ -288,7 +288,8 @@ TEST_F(ImperialLayouts, AMaterialKeptInMillimetresIsSizedInInches)
         QStringList sizes;
         for (const auto& page : report.pages())
             sizes << page.materialRow.at(2);
-        EXPECT_TRUE(sizes.contains("48.031496 x 96.062992 x 3/4")) << sizes.join(", ").toStdString();
+        EXPECT_TRUE(sizes.contains("1220 mm x 2440 mm x 19.05 mm")) << sizes.join(", ").toStdString();
+        EXPECT_TRUE(sizes.contains("48 x 96 x 3/4")) << "a sheet kept in inches stays in inches";
     });
 }
 
@@ -305,11 +306,8 @@ TEST_F(ImperialLayouts, CutSizesAreTheBoardsOnTheInchGrid)
             EXPECT_EQ(page.materialRow.at(6).section('.', 1).size(), 1) << page.materialRow.at(6).toStdString();
             EXPECT_EQ(page.materialRow.at(7).section('.', 1).size(), 1) << page.materialRow.at(7).toStdString();
             for (const QStringList& part : page.partRows) {
-                const QStringList sides = part.at(4).split(" x ");
-                const QStringList nominal = part.at(5).split(" x ");
-                const QStringList turned{nominal.value(1), nominal.value(0)};
-                EXPECT_TRUE(sides == nominal || sides == turned)
-                    << part.at(4).toStdString() << " beside " << part.at(5).toStdString();
+                // One order for both, however the engine turned the piece.
+                EXPECT_EQ(part.at(4), part.at(5)) << "the cut size beside the nominal one";
                 cut << part.at(4);
             }
         }

@@ -161,6 +161,32 @@ TEST_F(OptimizerWindow, CancelClickedOnceKeepsTheEarlierLayoutAndAddsNoUndoStep)
     EXPECT_TRUE(list()->isEnabled());
 }
 
+// A run cancelled before any layout says so over the empty drawing; the next run takes the word
+// away, and a run cancelled after it leaves that layout as it was.
+TEST_F(OptimizerWindow, ACancelledRunWithoutALayoutSaysSoAndTheNextRunTakesTheWordAway)
+{
+    open();
+    QLabel* said = layoutForm().materialNameLabel;
+    startHeldRun();
+    QTest::mouseClick(layoutForm().cancelButton, Qt::LeftButton);
+    ASSERT_FALSE(window->isRunning());
+    EXPECT_EQ(layout().results.count(), 0);
+    EXPECT_TRUE(said->isVisible());
+    EXPECT_EQ(said->text(), "The run was cancelled: nothing was laid out.");
+    EXPECT_GE(said->width(), said->sizeHint().width()) << "the whole sentence shows";
+
+    engine->block = false;
+    optimize();
+    ASSERT_EQ(layout().results.count(), 3);
+    const QString material = said->text();
+    EXPECT_FALSE(material.contains("cancelled")) << "the sheet's material instead";
+    startHeldRun();
+    QTest::mouseClick(layoutForm().cancelButton, Qt::LeftButton);
+    EXPECT_EQ(layout().results.count(), 3);
+    EXPECT_EQ(said->text(), material) << "the earlier layout stays as it was";
+    EXPECT_EQ(layoutForm().sheetNumberLabel->text(), "1/3");
+}
+
 TEST_F(OptimizerWindow, AClickOnTheDrawingDuringARunSelectsNothing)
 {
     open();

@@ -452,13 +452,26 @@ TEST(FontStyleSheet, NamesWeightStyleSizeFamilyAndUnderline)
 
 // Sheets kept in the other unit than the project's reach the purchase list converted by the
 // optimizer; the sizes the preview, its PDF and its CSV show are each the stored size as a
-// length field of the project's unit reads it.
+// length field of the project's unit reads it, but for a sheet bought by the millimetre in an
+// inch project: that reads in the millimetres it is bought in ("18 mm").
 struct SheetSizeRow
 {
     const char* name;
     int projectUnits;
     double width, length, thickness;
+    // The units the sheet is bought in, when the optimizer converted it.
+    int boughtUnits = -1;
 };
+
+constexpr double kMm = 25.4;
+
+// A stock length in millimetres with its unit, read back against the stored inches.
+void expectMillimetres(const QString& text, double storedInches, const std::string& where)
+{
+    ASSERT_TRUE(text.endsWith(QLatin1String(" mm"))) << where << ": " << text.toStdString();
+    EXPECT_NEAR(text.chopped(3).toDouble(), storedInches * kMm, 1e-6) << where << ": " << text.toStdString();
+    EXPECT_FALSE(text.contains('.')) << where << ": a whole number of millimetres, " << text.toStdString();
+}
 
 class PurchaseListSheetSizes : public PurchaseListPreview, public ::testing::WithParamInterface<SheetSizeRow>
 {
@@ -487,6 +500,8 @@ TEST_P(PurchaseListSheetSizes, AreShownPrintedAndSavedAsTheStoredSizes)
         sheet.stockSize.width = row.width;
         sheet.stockSize.height = row.length;
         sheet.stockSize.thickness = row.thickness;
+        sheet.stockSize.units = row.projectUnits;
+        sheet.stockSize.boughtUnits = row.boughtUnits;
     }
     for (auto& size : results.sheetSizes)
         size = {row.width, row.length};
@@ -514,19 +529,23 @@ TEST_P(PurchaseListSheetSizes, AreShownPrintedAndSavedAsTheStoredSizes)
     EXPECT_EQ(printed, onScreen.join(' '));
     const std::vector<QStringList> saved = csvRows(csv);
     ASSERT_EQ(saved.size(), 2u);
+    const bool inMillimetres = imperial && row.boughtUnits == 0;
     for (int i = 0; i < 3; ++i) {
         const QString& column = columns[2 + i];
+        if (inMillimetres) {
+            expectMillimetres(shown[column], stored[i], "screen " + column.toStdString());
+            expectMillimetres(saved[1][2 + i], stored[i], "CSV " + column.toStdString());
+            continue;
+        }
         expectShownLength(shown[column], stored[i], imperial, "screen " + column.toStdString());
         expectShownLength(saved[1][2 + i], stored[i], imperial, "CSV " + column.toStdString());
     }
 }
 
-constexpr double kMm = 25.4;
-
 INSTANTIATE_TEST_SUITE_P(
     PurchaseListPreview, PurchaseListSheetSizes,
-    ::testing::Values(SheetSizeRow{"MillimetreSheetsInAnInchProject", 1, 1220 / kMm, 2440 / kMm, 18 / kMm},
-                      SheetSizeRow{"InchSheetsInAMillimetreProject", 0, 48 * kMm, 96 * kMm, 0.75 * kMm},
+    ::testing::Values(SheetSizeRow{"MillimetreSheetsInAnInchProject", 1, 1220 / kMm, 2440 / kMm, 18 / kMm, 0},
+                      SheetSizeRow{"InchSheetsInAMillimetreProject", 0, 48 * kMm, 96 * kMm, 0.75 * kMm, 1},
                       SheetSizeRow{"InchSheetsInAnInchProject", 1, 48.5, 96, 0.75}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -112,6 +112,8 @@ INSTANTIATE_TEST_SUITE_P(InchesCalculator, CommittedText,
         EntryCase{"FifthIsNoInchFraction", Field::Calculator, true, "1/5", {}, FractionSpinBox::offInchGridMessage("1/5")},
         EntryCase{"UnfinishedSum", Field::Calculator, true, "5+", {}, notALength("5+")},
         EntryCase{"AboveTheFieldsBound", Field::Calculator, true, "1001", {},
+            FractionSpinBox::tr("The length must be at most %1.").arg("1000"), 0, 1000},
+        EntryCase{"ExponentAboveTheFieldsBound", Field::Calculator, true, "1e308", {},
             FractionSpinBox::tr("The length must be at most %1.").arg("1000"), 0, 1000}),
     [](const auto& info) { return std::string(info.param.name); });
 

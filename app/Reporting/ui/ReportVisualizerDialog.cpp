@@ -285,7 +285,10 @@ void ReportVisualizerDialog::build_from_query(QSqlQuery& query, bool boardsOnly)
             if (value.isNull())
                 continue;
             const int decimals = CReportTableProvider::figureDecimals(name);
-            const QString text = imperial && CReportTableProvider::isSizeColumn(name)
+            // A report may name a size in its own words (a sheet bought by the millimetre).
+            const bool named = CReportTableProvider::isSizeColumn(name) && value.type() == QVariant::String;
+            const QString text = named ? value.toString()
+                : imperial && CReportTableProvider::isSizeColumn(name)
                 ? FractionSpinBox::s_DecimalToImperialFraction(value.toDouble())
                 : decimals >= 0 ? QString::number(value.toDouble(), 'f', decimals) : value_text(value);
             anyText = anyText || !text.isEmpty();

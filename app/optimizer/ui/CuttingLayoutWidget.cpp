@@ -400,6 +400,8 @@ void CuttingLayoutWidget::startOptimizationInBackground(bool onlyChecked)
         return;
     }
     setRunning(true);
+    if (filteredResults.count() == 0)
+        setMaterialName(QString());
     m_task->start(m_running.jobs);
 }
 
@@ -417,6 +419,9 @@ void CuttingLayoutWidget::cancelOptimization()
     m_task->cancel();
     m_running = PreparedRun();
     setRunning(false);
+    // An empty drawing says why it is empty; an earlier layout stays shown as it was.
+    if (filteredResults.count() == 0)
+        setMaterialName(tr("The run was cancelled: nothing was laid out."));
     emit optimizationCancelled();
 }
 

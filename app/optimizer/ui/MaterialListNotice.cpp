@@ -3,6 +3,7 @@
 #include "Model/CBoard.h"
 #include "Model/eElementChangeSource.h"
 #include "Widgets/FractionSpinBox.h"
+#include "Utilities/FractionEntry.h"
 
 #include <QCoreApplication>
 
@@ -15,6 +16,11 @@ constexpr int kListedLabels = 10;
 QString tr(const char* text) { return QCoreApplication::translate("MaterialOptimizationWidget", text); }
 
 QString lengthText(double value, bool fractional) { return FractionSpinBox::s_textFromValue(value, fractional); }
+
+QString sheetText(double value, bool fractional, bool inMillimetres)
+{
+    return Utilities::FractionEntry::stockLengthText(value, fractional, inMillimetres);
+}
 
 } // namespace
 
@@ -52,10 +58,10 @@ QString withoutMaterial(const QStringList& boardLabels)
 }
 
 QString otherThickness(const QString& material, double boardThickness, double sheetThickness, bool fractional,
-                       const QStringList& boardLabels)
+                       bool sheetInMillimetres, const QStringList& boardLabels)
 {
     const QString board = lengthText(boardThickness, fractional);
-    const QString sheet = lengthText(sheetThickness, fractional);
+    const QString sheet = sheetText(sheetThickness, fractional, sheetInMillimetres);
     if (boardThickness > sheetThickness)
         return tr("Boards %1 thick are thicker than the sheet of \"%2\" (%3 thick) and cannot be cut from it: %4.")
             .arg(board, material, sheet, listOf(boardLabels));
@@ -83,10 +89,11 @@ QString ignored(const QStringList& boardLabels)
     return tr("%1 boards are left out of the cut with Ignore: %2.").arg(boardLabels.size()).arg(listOf(boardLabels));
 }
 
-QString boardThickness(const QString& boardName, double boardThickness, double sheetThickness, bool fractional)
+QString boardThickness(const QString& boardName, double boardThickness, double sheetThickness, bool fractional,
+                       bool sheetInMillimetres)
 {
     const QString board = lengthText(boardThickness, fractional);
-    const QString sheet = lengthText(sheetThickness, fractional);
+    const QString sheet = sheetText(sheetThickness, fractional, sheetInMillimetres);
     return boardThickness > sheetThickness
         ? tr("\"%1\" is %2 thick, thicker than its material size %3.").arg(boardName, board, sheet)
         : tr("\"%1\" is %2 thick, thinner than its material size %3.").arg(boardName, board, sheet);

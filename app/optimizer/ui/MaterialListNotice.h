@@ -16,9 +16,10 @@ QString boardLabel(const CBoard& board);
 QString listOf(const QStringList& labels);
 QString withoutMaterial(const QStringList& boardLabels);
 // Boards of one group, boardThickness thick, measured against the material's sheet of
-// sheetThickness: thinner or thicker than the sheet, as the numbers are.
+// sheetThickness: thinner or thicker than the sheet, as the numbers are. A sheet bought by the
+// millimetre (sheetInMillimetres, in an inch project) is named in millimetres.
 QString otherThickness(const QString& material, double boardThickness, double sheetThickness, bool fractional,
-                       const QStringList& boardLabels);
+                       bool sheetInMillimetres, const QStringList& boardLabels);
 QString mendThickness();
 // A checked group the engine cannot be given (its stock is outside what can be cut), with the
 // reason as the Optimize box gives it.
@@ -26,6 +27,7 @@ QString refusedGroup(const QString& material, const QString& refusal, const QStr
 // Boards the user left out with the conflicts dialog's Ignore.
 QString ignored(const QStringList& boardLabels);
 // One board's sentence, for its tooltip.
-QString boardThickness(const QString& boardName, double boardThickness, double sheetThickness, bool fractional);
+QString boardThickness(const QString& boardName, double boardThickness, double sheetThickness, bool fractional,
+                       bool sheetInMillimetres);
 
 } // namespace MaterialListNotice

@@ -82,6 +82,12 @@ QString redText()
            QLatin1Char('\n') + hintText();
 }
 
+// A sheet bought by the millimetre, listed in an inch project.
+bool boughtInMillimetres(const HeightWidth& stock)
+{
+    return stock.isConverted() && stock.boughtUnits == eUnits::eMetric;
+}
+
 QString yellowText()
 {
     return MaterialOptimizationWidget::tr(
@@ -91,11 +97,18 @@ QString yellowText()
 
 // Names the board that is cut from a sheet of another thickness, both thicknesses and which is
 // the thicker, then what its outline means.
-QString thicknessText(const CBoard& board, double thickness, double stockThickness, const QString& outline)
+QString thicknessText(const CBoard& board, double thickness, const HeightWidth& stock, const QString& outline)
 {
-    return MaterialListNotice::boardThickness(QString::fromStdString(board.getName()), thickness, stockThickness,
-                                              board.isFractional()) +
+    return MaterialListNotice::boardThickness(QString::fromStdString(board.getName()), thickness, stock.thickness,
+                                              board.isFractional(), boughtInMillimetres(stock)) +
            QLatin1Char('\n') + outline;
+}
+
+// Marks the board measured against a sheet of another thickness with that sheet.
+void markSheet(QTreeWidgetItem* board, const HeightWidth& stock)
+{
+    board->setData(kThickness, kSheetThicknessRole, stock.thickness);
+    board->setData(kThickness, kSheetInMillimetresRole, boughtInMillimetres(stock));
 }
 
 // A group whose stock is thicker than some of its boards says so on its own row, which is all
@@ -116,6 +129,7 @@ void clearMarks(QTreeWidgetItem* board)
     }
     board->setData(kFixSizes, kFixMarkerRole, kNoFix);
     board->setData(kThickness, kSheetThicknessRole, QVariant());
+    board->setData(kThickness, kSheetInMillimetresRole, QVariant());
     board->setToolTip(kName, hintText());
 }
 
@@ -846,18 +860,18 @@ bool MaterialOptimizationWidget::verifyBoard(QTreeWidgetItem* item, const Height
         // Without a stock offered, the material's sheets may all be thinner than the board.
         const HeightWidth* thinner = stock ? nullptr : thinnerSheetOf(item->parent(), thickness);
         mark(item, columns, Qt::red,
-             thinner ? thicknessText(*boardOf(item), thickness, thinner->thickness, redText()) : redText(),
+             thinner ? thicknessText(*boardOf(item), thickness, *thinner, redText()) : redText(),
              kDoesNotFit);
         if (thinner)
-            item->setData(kThickness, kSheetThicknessRole, thinner->thickness);
+            markSheet(item, *thinner);
         return false;
     }
     if (stock && std::abs(stock->thickness - thickness) > StockSizeOffer::kTolerance) {
         mark(item, {kName, kThickness}, Qt::yellow,
-             thicknessText(*boardOf(item), thickness, stock->thickness,
+             thicknessText(*boardOf(item), thickness, *stock,
                            stock->thickness > thickness ? yellowText() : hintText()),
              kThinnerThanStock);
-        item->setData(kThickness, kSheetThicknessRole, stock->thickness);
+        markSheet(item, *stock);
     } else {
         clearMarks(item);
     }
@@ -946,21 +960,29 @@ QStringList MaterialOptimizationWidget::thicknessLines() const
     QStringList lines;
     for (QTreeWidgetItem* group : groupItems()) {
         // Boards of the group by the sheet thickness they were measured against, in tree order.
-        QList<QPair<double, QStringList>> bySheet;
+        struct Sheet
+        {
+            double thickness;
+            bool inMillimetres;
+            QStringList labels;
+        };
+        QList<Sheet> bySheet;
         for (int i = 0; i < group->childCount(); ++i) {
             const QVariant sheet = group->child(i)->data(kThickness, kSheetThicknessRole);
+            const bool inMillimetres = group->child(i)->data(kThickness, kSheetInMillimetresRole).toBool();
             const CBoard* board = boardOf(group->child(i));
             if (!sheet.isValid() || !board)
                 continue;
-            auto same = std::find_if(bySheet.begin(), bySheet.end(),
-                                     [&sheet](const auto& entry) { return entry.first == sheet.toDouble(); });
+            auto same = std::find_if(bySheet.begin(), bySheet.end(), [&](const Sheet& entry) {
+                return entry.thickness == sheet.toDouble() && entry.inMillimetres == inMillimetres;
+            });
             if (same == bySheet.end())
-                same = bySheet.insert(bySheet.end(), qMakePair(sheet.toDouble(), QStringList()));
-            same->second << MaterialListNotice::boardLabel(*board);
+                same = bySheet.insert(bySheet.end(), Sheet{sheet.toDouble(), inMillimetres, {}});
+            same->labels << MaterialListNotice::boardLabel(*board);
         }
-        for (const auto& [sheet, labels] : bySheet)
+        for (const Sheet& sheet : bySheet)
             lines << MaterialListNotice::otherThickness(group->text(kName), group->data(kThickness, kValueRole).toDouble(),
-                                                        sheet, m_imperial, labels);
+                                                        sheet.thickness, m_imperial, sheet.inMillimetres, sheet.labels);
     }
     return lines;
 }

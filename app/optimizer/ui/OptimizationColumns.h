@@ -32,7 +32,9 @@ enum Role
     kPlaceholderRole = Qt::UserRole + 5,
     // On a board's thickness cell: the thickness of the sheet it is measured against, when the
     // two differ.
-    kSheetThicknessRole = Qt::UserRole + 6
+    kSheetThicknessRole = Qt::UserRole + 6,
+    // Beside it: the sheet is bought by the millimetre in an inch project.
+    kSheetInMillimetresRole = Qt::UserRole + 7
 };
 
 // Fix markers of a board.

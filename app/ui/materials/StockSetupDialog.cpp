@@ -5,9 +5,13 @@
 #include "ui/materials/MaterialSizeFilterWidget.h"
 #include "ui/materials/MaterialComboBox.h"
 #include "ui/materials/MaterialPickerWidget.h"
+#include "ui/materials/StockFit.h"
+#include "Utilities/FractionEntry.h"
 
 #include "Materials/MaterialSizeVisibilityFilter.h"
 #include "Materials/QComboBoxUtility.h"
+#include "Model/CBoard.h"
+#include "Model/CProject.h"
 #include "Model/IMaterial.h"
 #include "Model/IModel.h"
 #include "Persistence/MaterialPersistence.h"
@@ -118,6 +122,39 @@ QVariant cellValue(const QTableWidget* table, int row, int column)
 {
     const QTableWidgetItem* item = table->item(row, column);
     return item ? item->data(kValueRole) : QVariant();
+}
+
+// Enough to find them; the rest are counted.
+constexpr int kNamedBoards = 10;
+
+// The current project's boards of the size's material that cannot be cut from it.
+QStringList boardsNotOn(const HeightWidth& size)
+{
+    QStringList names;
+    IProject* project = CProject::getCurrentProject();
+    if (!project || size.materialId < 0)
+        return names;
+    project->forEachChild([&](IEntity& entity) {
+        const auto* board = dynamic_cast<const CBoard*>(&entity);
+        if (board && board->getTextureId() == size.materialId
+            && !StockFit::boardFits(board->getDimensions(), board->getBoardThicknessDirection(),
+                                    board->getBoardGrainDirection(), size.width, size.height, size.thickness,
+                                    size.grainDirection))
+            names << QString::fromStdString(board->getName());
+        return true;
+    });
+    return names;
+}
+
+QString quotedList(const QStringList& names)
+{
+    QStringList quoted;
+    for (int i = 0; i < names.size() && i < kNamedBoards; ++i)
+        quoted << QLatin1Char('"') + names.at(i) + QLatin1Char('"');
+    QString list = quoted.join(QStringLiteral(", "));
+    if (names.size() > kNamedBoards)
+        list += StockSetupDialog::tr(" and %1 more").arg(names.size() - kNamedBoards);
+    return list;
 }
 
 HeightWidth emptySize()
@@ -511,6 +548,8 @@ bool StockSetupDialog::addNewSize(int row)
         warn(tr("Dimensions can't be equal to zero."));
         return false;
     }
+    if (!keepsItsBoards(size))
+        return false;
     const int id = Config::AddMaterialSize(size.materialId, size.width, size.height, size.thickness,
                                            size.grainDirection, size.supplier, size.units, size.costPerUnit,
                                            size.costPerVolume, size.currency, true, size.notes, true);
@@ -603,10 +642,18 @@ void StockSetupDialog::onMaterialsEdit(int row)
         if (FractionSpinBox* box = spinAt(table(), row, column))
             box->setImperial(imperial);
     }
-    storeRowItems(row);
     const int id = sizeIdAt(row);
     HeightWidth size;
     getSize(row, size);
+    // A listed size given another material must still hold that material's boards.
+    const int before = cellValue(table(), row, ColMaterial).toInt();
+    if (id >= 0 && size.materialId != before && !keepsItsBoards(size)) {
+        QSignalBlocker blocker(m_comboMapper);
+        if (auto* combo = qobject_cast<MaterialComboBox*>(table()->cellWidget(row, ColMaterial)))
+            combo->setMaterialId(before);
+        return;
+    }
+    storeRowItems(row);
     if (id >= 0)
         Config::ChangeMaterialSize(id, size.materialId, size.width, size.height, size.thickness,
                                    size.grainDirection, size.supplier, size.units, size.costPerUnit,
@@ -743,6 +790,21 @@ const IMaterial* StockSetupDialog::findMaterial(int materialId) const
             return material;
     }
     return nullptr;
+}
+
+bool StockSetupDialog::keepsItsBoards(const HeightWidth& size) const
+{
+    const QStringList boards = boardsNotOn(size);
+    if (boards.isEmpty())
+        return true;
+    const bool imperial = projectUnits() == 1;
+    const auto length = [imperial](double value) { return Utilities::FractionEntry::lengthText(value, imperial); };
+    const IMaterial* material = findMaterial(size.materialId);
+    const QString text =
+        tr("The size %1 x %2 x %3 of \"%4\" cannot hold boards that stand on it: %5.\nUse this size all the same?")
+            .arg(length(size.width), length(size.height), length(size.thickness),
+                 material ? QString::fromStdString(material->getName()) : QString(), quotedList(boards));
+    return CController::getController()->prompt().ask(tr("Stock size"), text, {tr("Yes"), tr("No")}, 1, 1) == 0;
 }
 
 bool StockSetupDialog::checkUnsavedMaterialSizes()

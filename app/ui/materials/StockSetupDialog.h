@@ -104,6 +104,9 @@ private:
     void remapSignalMappers();
     void afterRowsChanged();
     bool addNewSize(int row);
+    // True when the size holds every board of its material in the project, or the user, told
+    // which boards it cannot hold, takes it all the same.
+    bool keepsItsBoards(const HeightWidth& size) const;
     void deleteSize(int row);
     int sizeIdAt(int row) const;
     int lastRow() const;

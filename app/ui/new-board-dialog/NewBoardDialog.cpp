@@ -14,6 +14,7 @@
 #include "commands/CController.h"
 #include "commands/IUserPrompt.h"
 #include "ui/materials/Private/CollectContainersMapDelegate.h"
+#include "ui/materials/StockFit.h"
 #include "ui/widgets/GrainDirectionWidget2.h"
 #include "ui/widgets/MaterialWidget.h"
 #include "ui/widgets/OrientationWidget2.h"
@@ -38,15 +39,9 @@ namespace {
 using BoardWidgets::Private::createLabel;
 using ContainerTransforms::component;
 
-// Material grain directions.
-const int kMaterialGrainNone = 0;
-const int kMaterialGrainWidth = 1;
 // The default width and depth of a new board: a round small size of the project's unit.
 const double kDefaultSideInches = 1.0;
 const double kDefaultSideMillimetres = 25.0;
-// A board within this of its converted stock fits: the boxes keep six decimals, and a stock
-// size converted between inches and millimetres lands a little beside the value typed for it.
-const double kFitSlack = 1e-6;
 
 QString unitName(eUnits units)
 {
@@ -83,20 +78,6 @@ std::unique_ptr<CMaterial> loadMaterial(int materialId)
 {
     bool ok = false;
     return materialId < 0 ? nullptr : persistence::loadMaterialById(materialId, ok);
-}
-
-// The board's size along its grain and across it.
-std::pair<double, double> alongAndAcrossGrain(const geometry::Vec3& size, eDimensionNames thickness,
-                                              eDimensionNames grain)
-{
-    const double h = component(size, 0);
-    const double w = component(size, 1);
-    const double d = component(size, 2);
-    switch (thickness) {
-    case eHeight: return (grain == eHeight || grain == eDepth) ? std::make_pair(d, w) : std::make_pair(w, d);
-    case eWidth: return (grain == eWidth || grain == eDepth) ? std::make_pair(d, h) : std::make_pair(h, d);
-    default: return (grain == eWidth || grain == eDepth) ? std::make_pair(w, h) : std::make_pair(h, w);
-    }
 }
 
 QPushButton* button(const char* name, const QString& text, const char* accessibleName, QWidget* parent)
@@ -388,23 +369,19 @@ QString NewBoardDialog::misfit(const geometry::Vec3& size, eDimensionNames thick
                                const IMaterial& material, eUnits sizeUnits)
 {
     const auto stock = [&](double length) { return LengthUnits::convert(length, material.units(), sizeUnits); };
-    const double stockThickness = stock(material.thickness());
-    if (std::fabs(material.thickness()) > DBL_EPSILON && thickness >= eHeight && thickness <= eDepth
-        && component(size, int(thickness)) > stockThickness + kFitSlack)
+    const StockFit::Misfit why = StockFit::misfit(size, thickness, grain, stock(material.width()),
+                                                  stock(material.length()), stock(material.thickness()),
+                                                  material.grainDirection());
+    switch (why.kind) {
+    case StockFit::Misfit::Kind::Fits: return QString();
+    case StockFit::Misfit::Kind::TooThick:
         return tr("Board does not fit into selected material: it is %1 thick, the sheet %2.")
-            .arg(lengthWithUnit(component(size, int(thickness)), sizeUnits), lengthWithUnit(stockThickness, sizeUnits));
-    const auto [along, across] = alongAndAcrossGrain(size, thickness, grain);
-    const bool materialGrainWidth = material.grainDirection() == kMaterialGrainWidth;
-    const double sheetAlong = stock(materialGrainWidth ? material.width() : material.length());
-    const double sheetAcross = stock(materialGrainWidth ? material.length() : material.width());
-    const bool fitsAlong = along <= sheetAlong + kFitSlack && across <= sheetAcross + kFitSlack;
-    // Without a grain to follow the board may lie either way.
-    const bool turnable = grain == eNoDimension || material.grainDirection() == kMaterialGrainNone;
-    const bool fitsTurned = along <= sheetAcross + kFitSlack && across <= sheetAlong + kFitSlack;
-    if (fitsAlong || (turnable && fitsTurned))
-        return QString();
+            .arg(lengthWithUnit(why.boardAlong, sizeUnits), lengthWithUnit(why.sheetAlong, sizeUnits));
+    case StockFit::Misfit::Kind::TooLarge: break;
+    }
     return tr("Board does not fit into selected material: it is %1, the sheet %2.")
-        .arg(sidesWithUnit(along, across, sizeUnits), sidesWithUnit(sheetAlong, sheetAcross, sizeUnits));
+        .arg(sidesWithUnit(why.boardAlong, why.boardAcross, sizeUnits),
+             sidesWithUnit(why.sheetAlong, why.sheetAcross, sizeUnits));
 }
 
 void NewBoardDialog::onDimensionsChanged()

@@ -7,6 +7,7 @@
 #include "Reporting/CReportTableProvider.h"
 #include "commands/Rounding.h"
 #include "Widgets/FractionSpinBox.h"
+#include "Utilities/FractionEntry.h"
 #include "optimizer/OptimizationResults.h"
 
 #include <cmath>
@@ -50,7 +51,10 @@ QStringList LayoutPageTexts::materialRow(const OptimizationResults& results, int
     const bool dash = cost == Cost::DashWhenNone && std::abs(perUnit) < kNoCost;
     const double used = results.usedRatio(sheet);
     const bool imperial = imperialProject();
-    const auto length = [imperial](double value) { return FractionSpinBox::s_textFromValue(value, imperial); };
+    const bool millimetres = stock.isConverted() && stock.boughtUnits == eUnits::eMetric;
+    const auto length = [imperial, millimetres](double value) {
+        return Utilities::FractionEntry::stockLengthText(value, imperial, millimetres);
+    };
     return {type,
             name,
             QStringLiteral("%1 x %2 x %3").arg(length(stock.width), length(stock.height), length(stock.thickness)),
@@ -75,8 +79,12 @@ QVector<QStringList> LayoutPageTexts::partRows(const OptimizationResults& result
             row << QString::fromStdString(piece.getContainerName());
         // The engine floors every side to its own grid (22 3/64 comes back 22.0468); rounded to
         // the project's grid the cut size is the board's, as the cut list writes it.
+        // Both sizes in one order: as the piece lies on the sheet, its side along the sheet's
+        // first side first.
+        const bool widthAcrossSheet = piece.rotated == piece.lengthAcross;
         row << sizeText(Rounding::UnitRound(piece.rect.width()), Rounding::UnitRound(piece.rect.height()), imperial)
-            << sizeText(piece.width2D, piece.length2D, imperial);
+            << (widthAcrossSheet ? sizeText(piece.width2D, piece.length2D, imperial)
+                                 : sizeText(piece.length2D, piece.width2D, imperial));
         rows.append(row);
     }
     return rows;

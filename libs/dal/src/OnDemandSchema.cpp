@@ -6,7 +6,7 @@ QString OnDemandSchema::purchaseListTable()
         "CREATE TABLE 'purchase_list' ('sheet_id' INT, 'sheet_supplier' VARCHAR(256), 'sheet_name' VARCHAR(256), "
         "'sheet_type' VARCHAR(256), 'sheet_width' REAL, 'sheet_length' REAL, 'sheet_thickness' REAL, "
         "'sheet_cost_per_unit' REAL, 'sheet_cost_per_vol' REAL, 'sheet_material_unit' INT, 'sheet_currency' INT, "
-        "'sheet_size_id' INT);");
+        "'sheet_size_id' INT, 'sheet_stock_units' INT);");
 }
 
 QString OnDemandSchema::optimizedLayoutsTable()

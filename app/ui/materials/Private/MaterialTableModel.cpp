@@ -121,9 +121,12 @@ double MaterialTableModel::shown(const IMaterial& material, double length) const
 QString MaterialTableModel::lengthText(const IMaterial& material, double length) const
 {
     // Inches as every field and report writes them ("48 1/32", "3/4"), so that a size reads the
-    // same here as where it is typed; millimetres in two decimals.
+    // same here as where it is typed; a sheet bought by the millimetre as it is bought
+    // ("18 mm"); millimetres in two decimals.
     const double value = shown(material, length);
-    return m_units == eUnits::eImperial ? Utilities::FractionEntry::imperialText(value) : fixed(value);
+    if (m_units != eUnits::eImperial)
+        return fixed(value);
+    return Utilities::FractionEntry::stockLengthText(value, true, eUnits(material.units()) == eUnits::eMetric);
 }
 
 QVariant MaterialTableModel::headerData(int section, Qt::Orientation orientation, int role) const

@@ -5,6 +5,7 @@
 #include "Model/CMaterial.h"
 #include "Model/IModel.h"
 #include "Model/LengthUnits.h"
+#include "Utilities/FractionEntry.h"
 #include "Utilities/Utilities.h"
 #include "Utils/ResourceLoader.h"
 #include "commands/ActionDetails.h"
@@ -31,13 +32,15 @@ QString typeTitle(int type)
     return type >= 0 && type <= lastNamedType ? QComboBoxUtility::getMaterialTypeName(type) : QString();
 }
 
-// In the project's units, whatever units the material keeps.
+// In the project's units, but a sheet bought by the millimetre in an inch project, which reads
+// as it is bought ("18 mm").
 QString stockSize(const IMaterial& material)
 {
     const eUnits units = GET_CONTROLLER()->accessModel()->getCurrentUnits();
+    const bool millimetres = material.units() == eUnits::eMetric;
     const auto text = [&](double length) {
-        return Utilities::convertUnits(LengthUnits::convert(length, material.units(), units),
-                                       units == eUnits::eImperial);
+        return Utilities::FractionEntry::stockLengthText(LengthUnits::convert(length, material.units(), units),
+                                                         units == eUnits::eImperial, millimetres);
     };
     return RecentMaterialListWidget::tr("Stock size: W%1 x L%2 x T%3")
         .arg(text(material.width()), text(material.length()), text(material.thickness()));

@@ -182,6 +182,14 @@ QString lengthText(double value, bool imperial)
     return imperial ? imperialText(value) : decimalText(value, kMetricTextDecimals);
 }
 
+QString stockLengthText(double value, bool imperial, bool boughtInMillimetres)
+{
+    constexpr double kMillimetresPerInch = 25.4;
+    if (!imperial || !boughtInMillimetres)
+        return lengthText(value, imperial);
+    return decimalText(value * kMillimetresPerInch, kMetricTextDecimals) + QStringLiteral(" mm");
+}
+
 QString joinMixedNumbers(const QString& text)
 {
     QString joined = text;

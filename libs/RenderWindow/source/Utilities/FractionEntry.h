@@ -47,6 +47,10 @@ QString imperialTextOfSingle(float value);
 QString lengthText(double value, bool imperial);
 // The decimals a length in millimetres is written with.
 constexpr int kMetricTextDecimals = 6;
+// A stock length where stock is listed, given in the project's unit: stock bought by the
+// millimetre in an inch project reads in the millimetres it is bought in ("18 mm"), as the shop
+// names it; any other as lengthText.
+QString stockLengthText(double value, bool imperial, bool boughtInMillimetres);
 
 // The way tape measures and shop drawings write a mixed number: a dash directly between a whole
 // number and a fraction ("23-1/2") joins them as a blank does ("23 1/2"); a dash with a blank
