@@ -336,7 +336,8 @@ QString StoredContentCheck::problemIn(const QSqlDatabase& database) const
                     .arg(last);
         }
     }
-    return QString();
+    // Texts and pictures first: a value of megabytes is refused before any rule reads it.
+    return StoredRowCheck::problemIn(database, m_rows);
 }
 
 QStringList StoredContentCheck::unboundColumns(const QSqlDatabase& database)
