@@ -281,6 +281,8 @@ bool StartupStages::rowsKeepTheRules(QString& problem) const
         return false;
     }
     problem = StoredRowCheck::problemIn(m_database->getDatabase());
+    if (!problem.isEmpty())
+        problem += '.';
     if (!wasConnected)
         m_database->disconnect();
     return problem.isEmpty();

@@ -124,8 +124,12 @@ QString BackupCheck::contentProblem(const QString& path, bool schemaToo)
             problem = integrityProblem(db);
         if (problem.isEmpty() && schemaToo)
             problem = schemaProblem(db);
-        if (problem.isEmpty() && schemaToo && s_contentCheck)
+        if (problem.isEmpty() && schemaToo && s_contentCheck) {
+            // A sentence, as the other reasons are.
             problem = s_contentCheck->problemIn(db);
+            if (!problem.isEmpty())
+                problem += '.';
+        }
         db.close();
     }
     QSqlDatabase::removeDatabase(name);
