@@ -2,7 +2,7 @@
 
 #include "Persistence/Mappers/PixmapCodec.h"
 #include "Utils/EditLimits.h"
-#include "Utils/QuotedText.h"
+#include "QuotedText.h"
 #include "Utils/ValidationUtils.h"
 
 #include <QSqlError>

@@ -6,7 +6,7 @@
 #include "Model/eJoineryType.h"
 #include "Model/eUnits.h"
 #include "Utils/EditLimits.h"
-#include "Utils/QuotedText.h"
+#include "QuotedText.h"
 
 #include <QSet>
 #include <QSqlDatabase>

@@ -3,6 +3,7 @@
 #include "CDatabase.h"
 #include "DatabaseVersion.h"
 #include "IStoredContentCheck.h"
+#include "QuotedText.h"
 #include "SchemaCheck.h"
 
 #include <QAtomicInt>
@@ -143,7 +144,7 @@ QString BackupCheck::integrityProblem(QSqlDatabase& db)
     if (!firstValue(db, QStringLiteral("PRAGMA integrity_check(1)"), value, error))
         return tr("The database is damaged: %1").arg(error);
     if (value.toString() != QLatin1String("ok"))
-        return tr("The database is damaged: %1").arg(value.toString());
+        return tr("The database is damaged: %1").arg(QuotedText::shortened(value.toString()));
     return QString();
 }
 

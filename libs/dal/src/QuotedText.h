@@ -11,14 +11,16 @@ namespace QuotedText
 {
 // Characters of a value shown whole; a longer one shows one fewer, then the ellipsis.
 constexpr int kMaxShown = 40;
+// Of a name or a statement a file's schema holds: the program's own are shown whole.
+constexpr int kMaxShownName = 200;
 
 // The value as it is when short, else e.g. AAAA… (16777216 characters). Control characters,
 // line and paragraph separators, half surrogate pairs and direction overrides or isolates the
 // shown text leaves open show as U+FFFD, so that a value never starts a line of its own in a
 // box or the log, nor turns the box's own words round after it.
-QString shortened(const QString& value);
+QString shortened(const QString& value, int most = kMaxShown);
 // The same between quote marks: "Kitchen", or "AAAA…" (16777216 characters).
-QString quoted(const QString& value, QChar mark = QLatin1Char('"'));
+QString quoted(const QString& value, QChar mark = QLatin1Char('"'), int most = kMaxShown);
 // Characters as a user counts them: a pair of UTF-16 surrogates is one, half a pair one too.
 int characterCount(const QString& value);
 }
