@@ -536,7 +536,7 @@ QString idProblem(const QSqlDatabase& database, const Table& table)
 
 std::vector<Table> checkedTables(StoredRowCheck::Tables tables)
 {
-    std::vector<Table> checked{kMaterialTable};
+    std::vector<Table> checked{kMaterialTable, kImagesTable};
     if (tables == StoredRowCheck::MaterialsOnly)
         return checked;
     checked.push_back(kProjectTable);

@@ -6,9 +6,14 @@
 
 #include "BackupCheck.h"
 #include "CDatabaseBackuper.h"
+#include "OnDemandSchema.h"
 #include "Persistence/StoredContentCheck.h"
+#include "Persistence/StoredRowCheck.h"
+#include "PreparedDatabase.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QSqlDatabase>
 #include <QFile>
 
 using namespace exchange_test;
@@ -152,6 +157,45 @@ TEST_F(ExchangeTest, TheProgramsOwnDatabaseAndItsBackupPass)
     EXPECT_EQ(BackupCheck::problemOf(m_applicationPath), QString());
     EXPECT_EQ(BackupCheck::problemOf(filePath("project.db3")), QString());
     BackupCheck::setContentCheck(nullptr);
+}
+
+// The program's schema with everything it makes on demand, from its own statements.
+QString programSchemaCopy(const QString& folder)
+{
+    const QString copy = folder + "/schema.db3";
+    EXPECT_TRUE(QFile::copy(
+        PreparedDatabase::pathIn(QCoreApplication::applicationDirPath() + "/../share/plankvane"), copy));
+    for (const QString& statement : OnDemandSchema::statements())
+        EXPECT_TRUE(ExchangeTest::runIn(copy, statement)) << statement.toStdString();
+    return copy;
+}
+
+QStringList uncheckedColumnsOf(const QString& path)
+{
+    QStringList unchecked;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "unchecked_columns");
+        db.setDatabaseName(path);
+        EXPECT_TRUE(db.open());
+        unchecked = StoredRowCheck::uncheckedColumns(db);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase("unchecked_columns");
+    return unchecked;
+}
+
+// Every number column the program draws or joins by is held by a rule: one added to the schema
+// later, in a table of items or in one of their parts, is named until it has one.
+TEST(StoredRowRules, EveryNumberColumnHasItsRuleUntilOneIsAdded)
+{
+    QTemporaryDir folder;
+    const QString copy = programSchemaCopy(folder.path());
+    EXPECT_EQ(uncheckedColumnsOf(copy), QStringList());
+    for (const char* table : {"board", "edge", "material"}) {
+        ASSERT_TRUE(ExchangeTest::runIn(copy, QString("ALTER TABLE %1 ADD COLUMN planted_size REAL").arg(table)));
+        EXPECT_EQ(uncheckedColumnsOf(copy), QStringList{table + QString(".planted_size")});
+        ASSERT_TRUE(ExchangeTest::runIn(copy, QString("ALTER TABLE %1 DROP COLUMN planted_size").arg(table)));
+    }
 }
 
 } // namespace
