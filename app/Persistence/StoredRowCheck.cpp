@@ -567,14 +567,32 @@ const char* const kUndrawnTables[] = {"machines",    "personnel",        "softwa
 
 } // namespace
 
+namespace {
+
+// The file's own tables and columns, as "table.column" and "table": a backup of an older version
+// lacks what its upgrade adds with its defaults.
+QSet<QString> columnsIn(const QSqlDatabase& database)
+{
+    QSet<QString> columns;
+    QSqlQuery query(database);
+    query.exec(QStringLiteral("SELECT m.name, c.name FROM sqlite_master AS m, pragma_table_info(m.name) AS c "
+                              "WHERE m.type = 'table'"));
+    while (query.next())
+        columns << query.value(0).toString() << query.value(0).toString() + '.' + query.value(1).toString();
+    return columns;
+}
+
+} // namespace
+
 QString StoredRowCheck::problemIn(const QSqlDatabase& database, Tables tables)
 {
+    const QSet<QString> present = columnsIn(database);
     QString problem;
     for (const Table& table : checkedTables(tables))
-        if (problem.isEmpty())
+        if (problem.isEmpty() && present.contains(QLatin1String(table.name)))
             problem = idProblem(database, table);
     for (const Rule& rule : rulesOf(tables))
-        if (problem.isEmpty())
+        if (problem.isEmpty() && present.contains(QLatin1String(rule.table.name) + '.' + rule.column))
             problem = ruleProblem(database, rule);
     return problem;
 }

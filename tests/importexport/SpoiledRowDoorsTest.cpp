@@ -14,6 +14,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QSqlDatabase>
+#include <QTextStream>
 #include <QFile>
 
 using namespace exchange_test;
@@ -156,6 +157,28 @@ TEST_F(ExchangeTest, TheProgramsOwnDatabaseAndItsBackupPass)
     BackupCheck::setContentCheck(&check);
     EXPECT_EQ(BackupCheck::problemOf(m_applicationPath), QString());
     EXPECT_EQ(BackupCheck::problemOf(filePath("project.db3")), QString());
+    BackupCheck::setContentCheck(nullptr);
+}
+
+// A backup of an older version holds rows as its version wrote them (sizes not yet written, columns
+// its upgrade adds): its rows are held to the rules once the start has upgraded it, so it can be
+// restored.
+TEST_F(ExchangeTest, ABackupOfAnOlderVersionPassesTheRowRules)
+{
+    const QString older = filePath("older.db3");
+    QFile sql(PV_OLD_GENERATION_SQL);
+    ASSERT_TRUE(sql.open(QIODevice::ReadOnly | QIODevice::Text));
+    QTextStream lines(&sql);
+    while (!lines.atEnd()) {
+        const QString line = lines.readLine().trimmed();
+        if (!line.isEmpty() && !line.startsWith("--"))
+            ASSERT_TRUE(runIn(older, line)) << line.toStdString();
+    }
+    ASSERT_TRUE(runIn(older, "PRAGMA user_version = 3000"));
+    ASSERT_EQ(valueIn(older, "SELECT count(*) FROM pragma_table_info('hole') WHERE name = 'hole_notes'").toInt(), 0);
+    const StoredContentCheck check;
+    BackupCheck::setContentCheck(&check);
+    EXPECT_EQ(BackupCheck::problemOf(older), QString());
     BackupCheck::setContentCheck(nullptr);
 }
 
