@@ -120,7 +120,8 @@ QString BackupCheck::contentProblem(const QString& path, bool schemaToo)
         db.setDatabaseName(path);
         db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
         if (!db.open())
-            problem = tr("The file cannot be opened as a database: %1").arg(db.lastError().text());
+            problem =
+                tr("The file cannot be opened as a database: %1").arg(QuotedText::reported(db.lastError().text()));
         else
             problem = integrityProblem(db);
         if (problem.isEmpty() && schemaToo)
@@ -142,9 +143,9 @@ QString BackupCheck::integrityProblem(QSqlDatabase& db)
     QVariant value;
     QString error;
     if (!firstValue(db, QStringLiteral("PRAGMA integrity_check(1)"), value, error))
-        return tr("The database is damaged: %1").arg(error);
+        return tr("The database is damaged: %1").arg(QuotedText::reported(error));
     if (value.toString() != QLatin1String("ok"))
-        return tr("The database is damaged: %1").arg(QuotedText::shortened(value.toString()));
+        return tr("The database is damaged: %1").arg(QuotedText::reported(value.toString()));
     return QString();
 }
 
@@ -153,7 +154,7 @@ QString BackupCheck::schemaProblem(QSqlDatabase& db)
     QVariant value;
     QString error;
     if (!firstValue(db, QStringLiteral("PRAGMA user_version"), value, error))
-        return tr("The database's version cannot be read: %1").arg(error);
+        return tr("The database's version cannot be read: %1").arg(QuotedText::reported(error));
     const QString version = versionProblem(value.toInt());
     return version.isEmpty() ? shapeProblem(db) : version;
 }

@@ -278,7 +278,7 @@ QString CDatabase::damage()
         return check.lastError().databaseText();
     const QString answer = check.next() ? check.value(0).toString() : tr("The file could not be checked.");
     // What SQLite found names the file's own tables and indexes.
-    return answer == QLatin1String("ok") ? QString() : QuotedText::shortened(answer);
+    return answer == QLatin1String("ok") ? QString() : QuotedText::reported(answer);
 }
 
 bool isV4(int storedVersion)

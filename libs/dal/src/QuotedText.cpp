@@ -134,4 +134,6 @@ QString quoted(const QString& value, QChar mark, int most)
         return mark + prefix(value, most) + mark;
     return mark + prefix(value, most - 1) + kEllipsis + mark + lengthNote(value);
 }
+
+QString reported(const QString& text) { return shortened(text, kMaxShownName); }
 }

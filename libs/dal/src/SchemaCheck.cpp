@@ -22,7 +22,10 @@ QString tr(const char* text) { return QCoreApplication::translate("SchemaCheck",
 
 // A name or a statement read from the file, as a box or a list shows it: quoted, cut short and
 // with no character that turns or breaks the box's own words.
-QString named(const QString& name) { return QuotedText::quoted(name, QLatin1Char('\''), QuotedText::kMaxShownName); }
+QString named(const QString& name)
+{
+    return QuotedText::quoted(name, QLatin1Char('\''), QuotedText::kMaxShownName);
+}
 QString statement(const QString& sql)
 {
     return QuotedText::quoted(sql, QLatin1Char('"'), QuotedText::kMaxShownName);
@@ -153,7 +156,7 @@ QString SchemaCheck::missingIn(ISqlConnection& connection) const
     QString error;
     if (!SchemaShape::read([&connection] { return connection.createQuery(); }, found, error,
                            SchemaShape::ColumnNames))
-        return tr("The file cannot be read as a database: %1").arg(error);
+        return tr("The file cannot be read as a database: %1").arg(QuotedText::reported(error));
     return coverageProblem(found);
 }
 
@@ -164,12 +167,12 @@ QString SchemaCheck::problemWith(const SchemaShape::NewQuery& newQuery) const
     int version = 0;
     QString error;
     if (!storedVersion(newQuery, version, error))
-        return tr("The file cannot be read as a database: %1").arg(error);
+        return tr("The file cannot be read as a database: %1").arg(QuotedText::reported(error));
     if (version < CURRENT_DB_VERSION)
         return upgradedProblem(newQuery, version);
     SchemaShape found;
     if (!SchemaShape::read(newQuery, found, error))
-        return tr("The file cannot be read as a database: %1").arg(error);
+        return tr("The file cannot be read as a database: %1").arg(QuotedText::reported(error));
     return version > CURRENT_DB_VERSION ? coverageProblem(found) : exactProblem(found);
 }
 
@@ -188,7 +191,7 @@ QString SchemaCheck::upgradedProblem(const SchemaShape::NewQuery& newQuery, int 
     QStringList statements;
     QString error;
     if (!copy.isOpen() || !SchemaShape::statements(newQuery, statements, error) || !copy.run(statements, error))
-        return tr("Its schema cannot be read: %1").arg(error);
+        return tr("Its schema cannot be read: %1").arg(QuotedText::reported(error));
     qDebug() << "Trying the upgrade from version" << storedVersion << "on the schema alone";
     while (version < CURRENT_DB_VERSION) {
         const DatabaseVersion next = version == 1 ? 5000 : version + 1;
@@ -201,7 +204,7 @@ QString SchemaCheck::upgradedProblem(const SchemaShape::NewQuery& newQuery, int 
     }
     SchemaShape upgraded;
     if (!SchemaShape::read(copy.newQuery(), upgraded, error))
-        return tr("Its schema cannot be read: %1").arg(error);
+        return tr("Its schema cannot be read: %1").arg(QuotedText::reported(error));
     return exactProblem(upgraded);
 }
 
