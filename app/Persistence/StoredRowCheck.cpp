@@ -14,6 +14,7 @@
 #include <QSqlQuery>
 #include <QVariant>
 
+#include <algorithm>
 #include <limits>
 #include <vector>
 
@@ -500,19 +501,36 @@ QString rowMessage(const Table& table, const QVariant& id, const QString& column
 }
 
 // The first row that breaks the rule, as a message; empty when none does.
-QString ruleProblem(const QSqlDatabase& database, const Rule& rule)
+// The first row of the table that breaks one of its rules, with the first rule it breaks, as a
+// message; empty when none does. The table is read once for all its rules.
+QString tableProblem(const QSqlDatabase& database, const std::vector<const Rule*>& rules)
 {
+    const Table& table = rules.front()->table;
+    QStringList broken;
+    QStringList which;
+    for (std::size_t i = 0; i < rules.size(); ++i) {
+        broken << QStringLiteral("NOT (%1)").arg(rules[i]->condition);
+        which << QStringLiteral("WHEN NOT (%1) THEN %2").arg(rules[i]->condition).arg(i);
+    }
     QSqlQuery query(database);
-    const QString sql = QStringLiteral("SELECT %1, %2 FROM %3 WHERE NOT (%4) LIMIT 1")
-                            .arg(quotedIdentifier(rule.table.id), quotedIdentifier(rule.column),
-                                 quotedIdentifier(rule.table.name), rule.condition);
+    const QString sql = QStringLiteral("SELECT %1, CASE %2 END FROM %3 WHERE %4 LIMIT 1")
+                            .arg(quotedIdentifier(table.id), which.join(' '), quotedIdentifier(table.name),
+                                 broken.join(" OR "));
     if (!query.exec(sql))
         return StoredRowCheck::tr("table \"%1\" cannot be read: %2")
-            .arg(QLatin1String(rule.table.name), query.lastError().text());
+            .arg(QLatin1String(table.name), QuotedText::reported(query.lastError().text()));
     if (!query.next())
         return QString();
-    return rowMessage(rule.table, query.value(0), rule.column,
-                      StoredRowCheck::tr("%1, not %2").arg(shown(query.value(1)), rule.expected));
+    const QVariant id = query.value(0);
+    const Rule& rule = *rules.at(query.value(1).toUInt());
+    QSqlQuery value(database);
+    value.prepare(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
+                      .arg(quotedIdentifier(rule.column), quotedIdentifier(table.name), quotedIdentifier(table.id)));
+    value.addBindValue(id);
+    if (!value.exec() || !value.next())
+        return StoredRowCheck::tr("table \"%1\" cannot be read: %2")
+            .arg(QLatin1String(table.name), QuotedText::reported(value.lastError().text()));
+    return rowMessage(table, id, rule.column, StoredRowCheck::tr("%1, not %2").arg(shown(value.value(0)), rule.expected));
 }
 
 // Rows point at each other by id: a missing or shared one would join the wrong rows.
@@ -591,9 +609,21 @@ QString StoredRowCheck::problemIn(const QSqlDatabase& database, Tables tables)
     for (const Table& table : checkedTables(tables))
         if (problem.isEmpty() && present.contains(QLatin1String(table.name)))
             problem = idProblem(database, table);
-    for (const Rule& rule : rulesOf(tables))
-        if (problem.isEmpty() && present.contains(QLatin1String(rule.table.name) + '.' + rule.column))
-            problem = ruleProblem(database, rule);
+    // The rules of a table together, in the order they are listed.
+    const std::vector<Rule> rules = rulesOf(tables);
+    std::vector<std::pair<QString, std::vector<const Rule*>>> byTable;
+    for (const Rule& rule : rules) {
+        const QString table = QLatin1String(rule.table.name);
+        if (!present.contains(table + '.' + rule.column))
+            continue;
+        auto group = std::find_if(byTable.begin(), byTable.end(), [&](const auto& g) { return g.first == table; });
+        if (group == byTable.end())
+            group = byTable.insert(byTable.end(), {table, {}});
+        group->second.push_back(&rule);
+    }
+    for (const auto& group : byTable)
+        if (problem.isEmpty())
+            problem = tableProblem(database, group.second);
     return problem;
 }
 
