@@ -530,7 +530,8 @@ QString tableProblem(const QSqlDatabase& database, const std::vector<const Rule*
     if (!value.exec() || !value.next())
         return StoredRowCheck::tr("table \"%1\" cannot be read: %2")
             .arg(QLatin1String(table.name), QuotedText::reported(value.lastError().text()));
-    return rowMessage(table, id, rule.column, StoredRowCheck::tr("%1, not %2").arg(shown(value.value(0)), rule.expected));
+    return rowMessage(table, id, rule.column,
+                      StoredRowCheck::tr("%1, not %2").arg(shown(value.value(0)), rule.expected));
 }
 
 // Rows point at each other by id: a missing or shared one would join the wrong rows.

@@ -14,8 +14,8 @@ class QSqlDatabase;
 // scales within their editors' ranges, names present, ids unique; and how the rows hang
 // together: every link names a row that is there, an item lies in one parent that is not
 // itself, an edge on one side of its board's outline and alone there, between control points
-// that are there. Serves every door a database comes in by: an import, a restore, the backups listed, the
-// live file at start, a material backup.
+// that are there. Serves every door a database comes in by: an import, a restore, the backups
+// listed, the live file at start, a material backup.
 class StoredRowCheck
 {
     Q_DECLARE_TR_FUNCTIONS(StoredRowCheck)

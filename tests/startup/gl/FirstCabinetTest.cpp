@@ -529,7 +529,8 @@ TEST_F(FirstCabinet, AProjectWhoseBoardWidthTurnedNaNIsRefusedNamingTheRowAndNot
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("spoil"));
         db.setDatabaseName(databasePath());
         ASSERT_TRUE(db.open());
-        ASSERT_TRUE(QSqlQuery(db).exec(QStringLiteral("UPDATE board SET board_width = 'nan' WHERE board_id = %1").arg(board)));
+        ASSERT_TRUE(
+            QSqlQuery(db).exec(QStringLiteral("UPDATE board SET board_width = 'nan' WHERE board_id = %1").arg(board)));
     }
     QSqlDatabase::removeDatabase(QStringLiteral("spoil"));
 
