@@ -10,6 +10,7 @@
 #include "Model/ModelStore.h"
 #include "Persistence/DatabaseModelStore.h"
 #include "Persistence/StoredContentCheck.h"
+#include "Persistence/StoredRowCheck.h"
 #include "IDatabasePrompt.h"
 #include "Materials/MaterialUtils.h"
 #include "PreparedDatabase.h"
@@ -259,7 +260,7 @@ int StartupStages::takeDatabase()
     }
     // A restored backup is checked as the database was, until one passes or the user gives up.
     QString problem;
-    while (!preparedSchema().upToDate(*m_database, problem)) {
+    while (!preparedSchema().upToDate(*m_database, problem) || !rowsKeepTheRules(problem)) {
         qCritical().noquote() << "The database is refused:" << m_database->path() << problem;
         showRefusedDatabase(problem);
         if (!restoreInstead()) {
@@ -268,6 +269,23 @@ int StartupStages::takeDatabase()
         }
     }
     return kContinue;
+}
+
+// The rows of the file at start, as a restored backup's are: a value the views cannot draw or
+// a link to a row that is not there is named before any project is opened.
+bool StartupStages::rowsKeepTheRules(QString& problem) const
+{
+    const bool wasConnected = m_database->isConnected();
+    if (!m_database->connect()) {
+        problem = tr("The database cannot be opened.");
+        return false;
+    }
+    problem = StoredRowCheck::problemIn(m_database->getDatabase());
+    if (!problem.isEmpty())
+        problem += '.';
+    if (!wasConnected)
+        m_database->disconnect();
+    return problem.isEmpty();
 }
 
 // The box names the file and what is wrong with it (the table or column).

@@ -54,6 +54,7 @@ private:
     int engineFailed(const QString& message);
     // The version stage's check, upgrade and, on a refusal, the offer of the backups.
     int takeDatabase();
+    bool rowsKeepTheRules(QString& problem) const;
     void showRefusedDatabase(const QString& problem) const;
     bool restoreInstead();
     // The tables and columns every opened database must have: those of the prepared one.

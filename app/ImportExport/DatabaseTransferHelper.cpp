@@ -6,7 +6,7 @@
 #include "ImportExport/ProjectNameGenerator.h"
 #include "ImportExport/StandardNames.h"
 #include "ImportExport/TextureTransfer.h"
-#include "Utils/QuotedText.h"
+#include "QuotedText.h"
 
 #include <QCoreApplication>
 #include <QDebug>

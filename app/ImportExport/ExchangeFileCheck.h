@@ -8,13 +8,8 @@ class ExchangeFileCopy;
 
 // What a file to import must pass before anything of it is read into the application: its
 // private copy brought to the current schema and holding every table and column the program
-// reads, then values its editors would take, by the one table of limits (EditLimits): every
-// number column the import reads finite and within the range of its kind (lengths, positions,
-// board sizes from a millionth, joinery, profile and hole sizes, angles within a turn), whole
-// numbers in id and flag columns, code columns holding only the codes the program knows, material
-// sizes 0 or within the stock sizes dialog's range, costs and texture scales within their
-// editors' ranges, names present, ids unique; and first every text and picture within its bound
-// and all pictures within one file's (StoredContentCheck).
+// reads, then every text and picture within its bound and all pictures within one file's, then
+// its rows by the program's rules (StoredContentCheck, StoredRowCheck).
 class ExchangeFileCheck
 {
     Q_DECLARE_TR_FUNCTIONS(ExchangeFileCheck)

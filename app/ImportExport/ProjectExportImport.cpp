@@ -15,7 +15,7 @@
 #include "Persistence/CustomerProjectRecords.h"
 #include "Persistence/MaterialPersistence.h"
 #include "Utils/FileNameUtils.h"
-#include "Utils/QuotedText.h"
+#include "QuotedText.h"
 #include "commands/IUserPrompt.h"
 
 #include <QDebug>

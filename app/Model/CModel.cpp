@@ -409,6 +409,9 @@ ModelLoadResult CModel::load(int, int projectId)
         engine->removeMaterialsAndTextures();
     m_textures.clear();
     const ModelLoadResult result = store->loadProject(projectId, *m_customer, *m_project, m_textures);
+    // A refused project leaves nothing of its tree in the model, so no view draws a row of it.
+    if (!result.loaded())
+        replaceCustomerAndProject();
     fillMaterialMap();
     selectLoadedAssembly();
     if (result.loaded())
@@ -428,6 +431,8 @@ bool CModel::load_from_db(CDatabase* database, int customerId, int projectId, bo
         m_textures.clear();
     const ModelLoadResult result = store->loadProjectFrom(*database, customerId, projectId, !suppressTextures,
                                                           *m_customer, *m_project, m_textures);
+    if (!result.loaded())
+        replaceCustomerAndProject();
     fillMaterialMap();
     selectLoadedAssembly();
     return result.loaded();

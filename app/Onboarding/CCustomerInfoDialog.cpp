@@ -16,7 +16,7 @@
 #include "Widgets/FractionSpinBox.h"
 #include "Widgets/PVTableWidget.h"
 #include "Widgets/PVTableWidgetUtility.h"
-#include "Utils/QuotedText.h"
+#include "QuotedText.h"
 #include "commands/CController.h"
 #include "commands/IUserPrompt.h"
 #include "Onboarding/onboarding/ProjectInformationDialog.h"

@@ -5,6 +5,7 @@
 #include "DalContext.h"
 #include "Model/CCustomerInfo.h"
 #include "Model/CProject.h"
+#include "Persistence/DrawableSizes.h"
 #include "Persistence/EntityTreePersistence.h"
 #include "Persistence/MaterialPersistence.h"
 #include "Persistence/ModelPersistence.h"
@@ -121,6 +122,9 @@ ModelLoadResult DatabaseModelStore::read(IDatabase& database, const Target& targ
             project.setCustomerInfoId(*target.customerId);
         persistence.loadProjectWalls(database, target.projectId, project);
         persistence.loadProjectChildren(database, project, false);
+        const QString undrawable = DrawableSizes::problemIn(project);
+        if (!undrawable.isEmpty())
+            return outcome(ModelLoadResult::eUnreadable, undrawable + '.');
         ModelLoadResult result = outcome(ModelLoadResult::eLoaded, QString());
         result.notes = persistence.messages();
         persistence.loadCustomer(database, project.getCustomerInfoId(), customer);

@@ -1,8 +1,9 @@
 #include "Persistence/StoredContentCheck.h"
 
+#include "DatabaseVersion.h"
 #include "Persistence/Mappers/PixmapCodec.h"
 #include "Utils/EditLimits.h"
-#include "Utils/QuotedText.h"
+#include "QuotedText.h"
 #include "Utils/ValidationUtils.h"
 
 #include <QSqlError>
@@ -308,6 +309,12 @@ QString pictureProblem(const QSqlDatabase& database, const Table& table, const Q
     return QString();
 }
 
+int storedVersion(const QSqlDatabase& database)
+{
+    QSqlQuery query(database);
+    return query.exec(QStringLiteral("PRAGMA user_version")) && query.next() ? query.value(0).toInt() : 0;
+}
+
 } // namespace
 
 QString StoredContentCheck::problemIn(const QSqlDatabase& database) const
@@ -336,7 +343,12 @@ QString StoredContentCheck::problemIn(const QSqlDatabase& database) const
                     .arg(last);
         }
     }
-    return QString();
+    // Texts and pictures first: a value of megabytes is refused before any rule reads it. The rows
+    // of an older version are held to the rules once upgraded, as the start upgrades a file before
+    // it checks its rows.
+    if (storedVersion(database) < CURRENT_DB_VERSION)
+        return QString();
+    return StoredRowCheck::problemIn(database, m_rows);
 }
 
 QStringList StoredContentCheck::unboundColumns(const QSqlDatabase& database)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "IStoredContentCheck.h"
+#include "Persistence/StoredRowCheck.h"
 
 #include <QCoreApplication>
 #include <QString>
@@ -11,7 +12,8 @@
 // the program reads them (whole, past a NUL, in characters), names without a NUL, JSON by its
 // bytes, pictures by their headers against the decoder's limits and their
 // kind's bound, before anything is decoded. For an exchange file its pictures together are held
-// to one file's bound too. Serves the import, the restore and the backups found at start.
+// to one file's bound too. Then its rows, by the program's rules (StoredRowCheck). Serves the
+// import, the restore and the backups found at start.
 class StoredContentCheck : public IStoredContentCheck
 {
     Q_DECLARE_TR_FUNCTIONS(StoredContentCheck)
@@ -25,7 +27,10 @@ public:
         ExchangeFile,
     };
 
-    explicit StoredContentCheck(Scope scope = Database) : m_scope(scope) {}
+    explicit StoredContentCheck(Scope scope = Database, StoredRowCheck::Tables rows = StoredRowCheck::Everything)
+        : m_scope(scope), m_rows(rows)
+    {
+    }
 
     QString problemIn(const QSqlDatabase& database) const override;
 
@@ -36,4 +41,5 @@ public:
 
 private:
     Scope m_scope;
+    StoredRowCheck::Tables m_rows;
 };

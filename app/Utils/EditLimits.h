@@ -238,6 +238,12 @@ constexpr StoredColumn kStoredColumns[] = {
     {"images", "hash", Stored::Hash, kMaxStoredHashLength},
     {"images", "image", Stored::MaterialPicture, kMaxMaterialPicturePixels},
     {"stock_suppliers", "name", Stored::Name, kMaxLineLength},
+    // The report tables, made anew before each report from a stock size's supplier, a material's
+    // name and kind, and a board's name.
+    {"purchase_list", "sheet_supplier", Stored::Name, kMaxLineLength},
+    {"purchase_list", "sheet_name", Stored::Name, kMaxLineLength},
+    {"purchase_list", "sheet_type", Stored::Name, kMaxLineLength},
+    {"optimized_layouts", "piece_name", Stored::Name, kMaxLineLength},
 };
 
 } // namespace EditLimits

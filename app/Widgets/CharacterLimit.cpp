@@ -1,7 +1,7 @@
 #include "Widgets/CharacterLimit.h"
 
 #include "Utils/EditLimits.h"
-#include "Utils/QuotedText.h"
+#include "QuotedText.h"
 
 #include <QLineEdit>
 

@@ -1,7 +1,7 @@
 #include "Widgets/FractionSpinBox.h"
 
 #include "Utilities/FractionEntry.h"
-#include "Utils/QuotedText.h"
+#include "QuotedText.h"
 
 #include <QKeyEvent>
 #include <QLocale>

@@ -1,6 +1,6 @@
 #include "Widgets/TextLimit.h"
 
-#include "Utils/QuotedText.h"
+#include "QuotedText.h"
 
 #include <QPlainTextEdit>
 #include <QTextCursor>

@@ -395,7 +395,14 @@ void PV_V21::loadProjectById(int projectId, bool newProject)
     resetViews();
     if (itemForms)
         itemForms->setAllFormDefaults();
-    controller->loadModel(0, projectId);
+    if (!controller->loadModel(0, projectId)) {
+        // Told why; nothing of it stays open, and the user is back where projects are chosen.
+        controller->newModel();
+        GET_TIME_MANAGER()->resetTimer();
+        checkMenuAvailablility({CActionInfo(eModelLoaded)});
+        emit openProjectRequest();
+        return;
+    }
     setInitialHierarchicalLevel();
 
     std::vector<std::string> names;

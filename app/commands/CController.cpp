@@ -496,19 +496,26 @@ void CController::newModel()
     clearCommandStack();
 }
 
-void CController::loadModel(int customerId, int projectId)
+bool CController::loadModel(int customerId, int projectId)
 {
     replaceModel();
     emit modelReset();
     clearCommandStack();
     emit modelLoadStarted();
     announce({CActionInfo(eModelReset)});
-    m_model->load(customerId, projectId);
+    const ModelLoadResult result = m_model->load(customerId, projectId);
+    // A project the file cannot give is told with the reason, never opened empty without a word.
+    if (result.outcome == ModelLoadResult::eUnreadable) {
+        const QString reason = QString::fromStdString(result.message);
+        qWarning().noquote() << "The project" << projectId << "cannot be opened:" << reason;
+        m_prompt->warn(tr("Plankvane 3D"), tr("The project cannot be opened:\n%1").arg(reason));
+    }
     emit modelLoaded();
     announce({CActionInfo(eModelLoaded), CActionInfo(eAllItems), CActionInfo(eHierarchyLevel)});
     std::unique_ptr<CSelectItemsCommand> selectProject(
         CSelectItemsCommand::create(ItemIdentifier(eProjectItem, {}), false));
     selectProject->Do(m_model.get());
+    return result.outcome != ModelLoadResult::eUnreadable;
 }
 
 bool CController::saveModel()

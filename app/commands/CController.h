@@ -44,7 +44,7 @@ public:
     bool isUndoAvailable() const override;
     bool isRedoAvailable() const override;
     void newModel() override;
-    void loadModel(int customerId, int projectId) override;
+    bool loadModel(int customerId, int projectId) override;
     void emitModelChanged(const std::vector<CActionInfo>& records) override;
     bool isModelChanged() const override;
     bool isRedoInProgress() const override;

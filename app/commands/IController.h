@@ -30,7 +30,8 @@ public:
     virtual bool isUndoAvailable() const = 0;
     virtual bool isRedoAvailable() const = 0;
     virtual void newModel() = 0;
-    virtual void loadModel(int customerId, int projectId) = 0;
+    // False when the project could not be opened; the user was told why.
+    virtual bool loadModel(int customerId, int projectId) = 0;
     virtual bool saveModel() = 0;
     virtual void emitModelChanged(const std::vector<CActionInfo>& records) = 0;
     virtual bool isModelChanged() const = 0;

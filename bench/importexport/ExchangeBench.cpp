@@ -2,7 +2,10 @@
 // 3 holes each, all of one picture material) in a database that holds 20 such projects, beside
 // a plain copy of the database file (the first step of every export) as the baseline. The
 // summary gives the exchange file's size for that database and for a database of the project
-// alone: the file grows with the project, not with the database.
+// alone: the file grows with the project, not with the database. Last, the check each backup of
+// that database passes in the restore dialog's list and at start: its schema alone, then with its
+// texts, pictures and row rules, and the row rules alone.
+#include "BackupCheck.h"
 #include "CDatabase.h"
 #include "CDatabaseServiceManager.h"
 #include "DalContext.h"
@@ -19,7 +22,10 @@
 #include "Model/ModelStore.h"
 #include "Persistence/DatabaseModelStore.h"
 #include "Persistence/ModelPersistence.h"
+#include "Persistence/StoredContentCheck.h"
+#include "Persistence/StoredRowCheck.h"
 #include "PreparedDatabase.h"
+#include "SchemaCheck.h"
 #include "commands/IUserPrompt.h"
 
 #include <QApplication>
@@ -28,6 +34,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QPixmap>
+#include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
@@ -197,6 +204,44 @@ void BM_ImportProject(benchmark::State& state)
     }
 }
 BENCHMARK(BM_ImportProject)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(3)->ReportAggregatesOnly(true);
+
+// Arg 0: the schema alone; 1: with the texts, pictures and row rules.
+void BM_BackupCheck(benchmark::State& state)
+{
+    static const SchemaCheck schema = SchemaCheck::ofPreparedDatabase(
+        PreparedDatabase::pathIn(QCoreApplication::applicationDirPath() + "/../share/plankvane"));
+    static const StoredContentCheck content;
+    SchemaCheck::install(&schema);
+    BackupCheck::setContentCheck(state.range(0) ? &content : nullptr);
+    for (auto _ : state) {
+        const QString problem = BackupCheck::problemOf(full->database().path());
+        if (!problem.isEmpty())
+            state.SkipWithError(qPrintable(problem));
+    }
+    BackupCheck::setContentCheck(nullptr);
+    SchemaCheck::install(nullptr);
+    state.counters["database_bytes"] = QFileInfo(full->database().path()).size();
+}
+BENCHMARK(BM_BackupCheck)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(3)
+    ->ReportAggregatesOnly(true);
+
+void BM_RowRules(benchmark::State& state)
+{
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "row_rules");
+        db.setDatabaseName(full->database().path());
+        db.setConnectOptions("QSQLITE_OPEN_READONLY");
+        db.open();
+        for (auto _ : state) {
+            const QString problem = StoredRowCheck::problemIn(db);
+            if (!problem.isEmpty())
+                state.SkipWithError(qPrintable(problem));
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase("row_rules");
+}
+BENCHMARK(BM_RowRules)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(3)->ReportAggregatesOnly(true);
 
 } // namespace
 

@@ -7,7 +7,7 @@
 #include "BenchApplication.h"
 
 #include "ImportExport/ProjectExportImport.h"
-#include "Utils/QuotedText.h"
+#include "QuotedText.h"
 
 #include <QApplication>
 #include <QMessageBox>

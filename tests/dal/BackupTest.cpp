@@ -9,6 +9,7 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QThread>
 #include <QDir>
@@ -395,7 +396,7 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedBackupRow{"View", programDatabaseChangedBy({"CREATE VIEW boards AS SELECT * FROM board"}),
                          "It holds the view 'boards', which Plankvane 3D does not make."},
         DamagedBackupRow{"IndexAdded", programDatabaseChangedBy({"CREATE UNIQUE INDEX names ON board (board_board_name)"}),
-                         "It holds the index 'names' (board (board_board_name binary) unique=1 partial=0), which "
+                         "It holds the index 'names' (\"board (board_board_name binary) unique=1 partial=0\"), which "
                          "Plankvane 3D does not make."},
         DamagedBackupRow{"OlderVersionOverTheNewestTables", [](const QString& path) { programDatabaseOfVersion(path, 5007); },
                          "Its tables do not fit its version 5007: the upgrade from version 5007 to 5008 fails on them."},
@@ -758,6 +759,113 @@ TEST_F(BackupTest, TheRealBoxesRefuseABackupWithATriggerAndSayWhy)
                              "make.\nThe current database was left as it was.");
     EXPECT_EQ(readFile(m_live), before);
 }
+
+// A name of the file's own schema as a hostile tool writes it: a direction override that would
+// turn the box's words round, a line separator, half a surrogate pair (its bytes as SQLite keeps
+// them) and 300,000 letters.
+QByteArray hostileName()
+{
+    return QByteArray("\xE2\x80\xAE" "evil" "\xE2\x80\xA8" "\xED\xA0\x80") + QByteArray(300000, 'a');
+}
+
+struct HostileSchema
+{
+    const char* name;
+    const char* statements; // %1 is the name quoted as an identifier, %2 as a text
+};
+
+class HostileNameInTheBoxes : public BackupTest, public ::testing::WithParamInterface<HostileSchema>
+{
+};
+
+// What a box or a list shows of a file: none of the characters that turn or break its words,
+// and bounded, however long the name.
+void expectQuoted(const QString& shown)
+{
+    EXPECT_LT(shown.size(), 2000) << "a box of " << shown.size() << " characters";
+    EXPECT_FALSE(shown.contains(QChar(0x202E)));
+    EXPECT_FALSE(shown.contains(QChar(0x2028)));
+    for (int i = 0; i < shown.size(); ++i) {
+        const QChar c = shown.at(i);
+        const bool paired = (c.isHighSurrogate() && i + 1 < shown.size() && shown.at(i + 1).isLowSurrogate())
+            || (c.isLowSurrogate() && i > 0 && shown.at(i - 1).isHighSurrogate());
+        EXPECT_TRUE(!c.isSurrogate() || paired) << "half a surrogate pair at " << i;
+    }
+}
+
+// The real list and the real refusal box of a restore, read back as shown.
+TEST_P(HostileNameInTheBoxes, AreQuotedInTheListAndTheRefusal)
+{
+    const QString name = CDatabaseBackuper::backupFileName(CDatabaseBackuper::Regular, QDateTime::currentDateTime());
+    const QString backup = m_backups + "/" + name;
+    makeProgramDatabase(backup, "CHANGED");
+    // Written by sqlite3 itself: Qt would mend half a surrogate pair before SQLite saw it.
+    QTemporaryDir scratch;
+    QFile script(scratch.filePath("plant.sql"));
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write(QByteArray(GetParam().statements)
+                     .replace("%1", "\"" + hostileName() + "\"")
+                     .replace("%2", "'" + hostileName() + "'")
+                 + ";\n");
+    script.close();
+    QProcess sqlite;
+    sqlite.setStandardInputFile(script.fileName());
+    sqlite.start("sqlite3", {backup});
+    ASSERT_TRUE(sqlite.waitForFinished(60000));
+    ASSERT_EQ(sqlite.exitCode(), 0) << sqlite.readAllStandardError().toStdString();
+    const QByteArray before = readFile(m_live);
+
+    int step = 0;
+    QString listed;
+    QString refusal;
+    QTimer clicker;
+    QObject::connect(&clicker, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        auto* list = qobject_cast<RestoreBackupBox*>(modal);
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        if (list && step == 0) {
+            ++step;
+            listed = list->list()->item(0)->text();
+            list->restoreButton()->click();
+        } else if (box && !list && step == 1) {
+            ++step;
+            refusal = box->text();
+            box->button(QMessageBox::Ok)->click();
+        } else if (list && step == 2) {
+            ++step;
+            clicker.stop();
+            list->cancelButton()->click();
+        }
+    });
+    clicker.start(10);
+    MessageBoxDatabasePrompt prompt;
+    EXPECT_FALSE(CDatabaseBackuper(m_live, m_backups).showRestoreBackupDialog(prompt));
+    ASSERT_EQ(step, 3);
+
+    EXPECT_TRUE(listed.contains(" - damaged, cannot be restored: ")) << listed.toStdString();
+    EXPECT_TRUE(listed.contains("characters)")) << listed.toStdString();
+    expectQuoted(listed);
+    EXPECT_TRUE(refusal.startsWith("The backup cannot be restored:\n")) << refusal.toStdString();
+    // Cut after a few characters, the ellipsis and the mark, with the length.
+    EXPECT_TRUE(refusal.contains(QRegularExpression("\u2026[\"'] \\(300\\d\\d\\d characters\\)")))
+        << refusal.toStdString();
+    EXPECT_TRUE(refusal.endsWith("\nThe current database was left as it was.")) << refusal.toStdString();
+    expectQuoted(refusal);
+    EXPECT_EQ(readFile(m_live), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, HostileNameInTheBoxes,
+    ::testing::Values(HostileSchema{"Table", "CREATE TABLE %1 (id INTEGER)"},
+                      HostileSchema{"Column", "ALTER TABLE board ADD COLUMN %1 TEXT"},
+                      HostileSchema{"Trigger", "CREATE TRIGGER %1 AFTER INSERT ON customer_info BEGIN SELECT 1; END"},
+                      HostileSchema{"View", "CREATE VIEW %1 AS SELECT 1"},
+                      HostileSchema{"Index", "CREATE INDEX %1 ON board (board_board_name)"},
+                      // A column's statement: its default.
+                      HostileSchema{"ColumnStatement",
+                                    "DROP TABLE machines; CREATE TABLE machines (machines_id INTEGER PRIMARY KEY, "
+                                    "machines_machines_name TEXT DEFAULT %2, machines_hourly_cost REAL)"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 namespace
 {

@@ -125,7 +125,8 @@ INSTANTIATE_TEST_SUITE_P(
                 true, ""},
         Hostile{"NoProjectOne",
                 [](const QString& file) { ExchangeTest::runIn(file, "UPDATE project SET project_id = 7"); }, false,
-                "Import can not be completed because file \"kitchen.db3\" is corrupted"},
+                "The file \"kitchen.db3\" cannot be imported: table \"assembly\", row 1, column \"project_id\": 1, "
+                "not none or the id of a row of the table \"project\"."},
         // SQLite reads no version from a file shorter than its header says: not a valid file.
         Hostile{"Truncated",
                 [](const QString& file) {

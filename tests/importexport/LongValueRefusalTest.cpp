@@ -3,7 +3,7 @@
 #include "ExchangeFixture.h"
 
 #include "ImportExport/ProjectExportImport.h"
-#include "Utils/QuotedText.h"
+#include "QuotedText.h"
 
 #include <QFontMetrics>
 #include <QMessageBox>

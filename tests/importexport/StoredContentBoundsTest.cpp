@@ -5,6 +5,7 @@
 
 #include "BackupCheck.h"
 #include "CDatabaseBackuper.h"
+#include "OnDemandSchema.h"
 #include "ImportExport/ProjectExportImport.h"
 #include "Persistence/Mappers/PixmapCodec.h"
 #include "Persistence/StoredContentCheck.h"
@@ -45,14 +46,15 @@ QStringList unboundColumnsOf(const QString& path)
     return unbound;
 }
 
-// A copy of the prepared database with the column the general information dialog adds on
-// demand: every table and column a database, a backup or an exchange file of this program holds.
+// A copy of the prepared database with everything the program makes on demand, from its own
+// statements: every table and column a database, a backup or an exchange file of this program holds.
 QString everyColumnCopy(const QString& folder)
 {
     const QString copy = folder + "/schema.db3";
     QFile::remove(copy);
     EXPECT_TRUE(QFile::copy(preparedDatabase(), copy));
-    EXPECT_TRUE(ExchangeTest::runIn(copy, "alter table software_user add column software_user_country varchar(64);"));
+    for (const QString& statement : OnDemandSchema::statements())
+        EXPECT_TRUE(ExchangeTest::runIn(copy, statement)) << statement.toStdString();
     return copy;
 }
 
@@ -73,14 +75,19 @@ class PlantedColumn : public ::testing::TestWithParam<Planted>
 {
 };
 
-// A column added to the schema without a bound is named; a number column needs none.
+// A column added to the schema without a bound is named; a number column needs none. So in a
+// table of the schema and in one the program makes on demand alike.
 TEST_P(PlantedColumn, IsNamedUntilItHasABound)
 {
-    QTemporaryDir folder;
-    const QString copy = everyColumnCopy(folder.path());
-    ASSERT_TRUE(ExchangeTest::runIn(copy, QString("ALTER TABLE board ADD COLUMN %1").arg(GetParam().column)));
-    const QString name = QString(GetParam().column).section(' ', 0, 0);
-    EXPECT_EQ(unboundColumnsOf(copy), GetParam().unbound ? QStringList{"board." + name} : QStringList());
+    for (const char* table : {"board", "purchase_list", "optimized_layouts"}) {
+        SCOPED_TRACE(table);
+        QTemporaryDir folder;
+        const QString copy = everyColumnCopy(folder.path());
+        ASSERT_TRUE(
+            ExchangeTest::runIn(copy, QString("ALTER TABLE %1 ADD COLUMN %2").arg(table, GetParam().column)));
+        const QString name = QString(GetParam().column).section(' ', 0, 0);
+        EXPECT_EQ(unboundColumnsOf(copy), GetParam().unbound ? QStringList{table + ("." + name)} : QStringList());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Columns, PlantedColumn,

@@ -111,6 +111,54 @@ TEST_P(DamagedFile, SaveTellsWhatTheLoadTells)
 INSTANTIATE_TEST_SUITE_P(Files, DamagedFile, ::testing::ValuesIn(damages()),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Sizes and places the views cannot draw, written into the file by another tool after every
+// check at its doors: the load refuses the project naming the row, and the model holds nothing of
+// it, so no view is handed such a size.
+struct Undrawable
+{
+    const char* name;
+    const char* statement;
+    const char* message;
+};
+
+class UndrawableRow : public DatabaseTest, public ::testing::WithParamInterface<Undrawable>
+{
+};
+
+TEST_P(UndrawableRow, LoadRefusesTheProjectNamingTheRowAndTheModelHoldsNone)
+{
+    ProjectFixture fixture;
+    CModel saved;
+    saved.setCurrentProject(fixture.project.release());
+    ASSERT_TRUE(saved.save());
+    m_database->disconnect();
+    ASSERT_TRUE(execute(GetParam().statement)) << GetParam().statement;
+
+    CModel model;
+    const ModelLoadResult result = model.load(0, saved.getCurrentProject()->getId());
+
+    EXPECT_EQ(result.outcome, ModelLoadResult::eUnreadable);
+    EXPECT_NE(result.message.find(GetParam().message), std::string::npos) << result.message;
+    EXPECT_TRUE(model.getCurrentProject()->assemblies().toStdVector().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, UndrawableRow, ::testing::Values(
+    Undrawable{"BoardWidthNaN", "UPDATE board SET board_width = 'nan'",
+               "column \"board_width\": nan, not a size the views can draw."},
+    Undrawable{"BoardDepthInfinite", "UPDATE board SET board_depth = 9e999",
+               "column \"board_depth\": inf, not a size the views can draw."},
+    Undrawable{"BoardHeightPastTheLargest", "UPDATE board SET board_height = 1e300",
+               "column \"board_height\": 1e+300, not a size the views can draw."},
+    Undrawable{"BoardWidthNegative", "UPDATE board SET board_width = -600",
+               "column \"board_width\": -600, not a size the views can draw."},
+    Undrawable{"BoardWidthZero", "UPDATE board SET board_width = 0",
+               "column \"board_width\": 0, not a size the views can draw."},
+    Undrawable{"AssemblyDepthNegative", "UPDATE assembly SET assembly_depth = -1",
+               "table \"assembly\", row 1, column \"assembly_depth\": -1, not a size the views can draw."},
+    Undrawable{"BoardPlaceNaN", "UPDATE board SET board_left = 'nan'",
+               "column \"board_left\": nan, not a place the views can draw."}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 class LoadAndSave : public DatabaseTest
 {
 };

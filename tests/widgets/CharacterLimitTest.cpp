@@ -1,6 +1,6 @@
 // A line field of N characters takes N letters from outside the basic plane as it takes N plain
 // ones; a key or a paste past them is not taken, and what was typed stays applicable.
-#include "Utils/QuotedText.h"
+#include "QuotedText.h"
 #include "Widgets/CharacterLimit.h"
 
 #include <QApplication>

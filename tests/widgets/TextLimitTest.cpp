@@ -1,6 +1,6 @@
 // A note editor of N characters keeps the first N of what is typed or pasted into it, never half
 // of one; a text the program sets is shown whole.
-#include "Utils/QuotedText.h"
+#include "QuotedText.h"
 #include "Widgets/TextLimit.h"
 
 #include <QApplication>

@@ -12,7 +12,7 @@
 
 #include "Model/CAssembly.h"
 #include "Utils/BoundedXmlReader.h"
-#include "Utils/QuotedText.h"
+#include "QuotedText.h"
 #include "Model/LengthUnits.h"
 #include "Utilities/FractionEntry.h"
 #include "ZipArchive.h"

@@ -3,6 +3,7 @@
 #include "CDatabase.h"
 #include "DatabaseVersion.h"
 #include "IStoredContentCheck.h"
+#include "QuotedText.h"
 #include "SchemaCheck.h"
 
 #include <QAtomicInt>
@@ -119,13 +120,18 @@ QString BackupCheck::contentProblem(const QString& path, bool schemaToo)
         db.setDatabaseName(path);
         db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
         if (!db.open())
-            problem = tr("The file cannot be opened as a database: %1").arg(db.lastError().text());
+            problem =
+                tr("The file cannot be opened as a database: %1").arg(QuotedText::reported(db.lastError().text()));
         else
             problem = integrityProblem(db);
         if (problem.isEmpty() && schemaToo)
             problem = schemaProblem(db);
-        if (problem.isEmpty() && schemaToo && s_contentCheck)
+        if (problem.isEmpty() && schemaToo && s_contentCheck) {
+            // A sentence, as the other reasons are.
             problem = s_contentCheck->problemIn(db);
+            if (!problem.isEmpty())
+                problem += '.';
+        }
         db.close();
     }
     QSqlDatabase::removeDatabase(name);
@@ -137,9 +143,9 @@ QString BackupCheck::integrityProblem(QSqlDatabase& db)
     QVariant value;
     QString error;
     if (!firstValue(db, QStringLiteral("PRAGMA integrity_check(1)"), value, error))
-        return tr("The database is damaged: %1").arg(error);
+        return tr("The database is damaged: %1").arg(QuotedText::reported(error));
     if (value.toString() != QLatin1String("ok"))
-        return tr("The database is damaged: %1").arg(value.toString());
+        return tr("The database is damaged: %1").arg(QuotedText::reported(value.toString()));
     return QString();
 }
 
@@ -148,7 +154,7 @@ QString BackupCheck::schemaProblem(QSqlDatabase& db)
     QVariant value;
     QString error;
     if (!firstValue(db, QStringLiteral("PRAGMA user_version"), value, error))
-        return tr("The database's version cannot be read: %1").arg(error);
+        return tr("The database's version cannot be read: %1").arg(QuotedText::reported(error));
     const QString version = versionProblem(value.toInt());
     return version.isEmpty() ? shapeProblem(db) : version;
 }

@@ -6,6 +6,7 @@
 #include "IDatabaseErrorPresenter.h"
 #include "IDatabaseLocations.h"
 #include "IDatabaseMigrationAssetPolicy.h"
+#include "QuotedText.h"
 
 #include <QAtomicInt>
 #include <QDebug>
@@ -276,7 +277,8 @@ QString CDatabase::damage()
     if (!check.exec(QStringLiteral("PRAGMA quick_check(1)")))
         return check.lastError().databaseText();
     const QString answer = check.next() ? check.value(0).toString() : tr("The file could not be checked.");
-    return answer == QLatin1String("ok") ? QString() : answer;
+    // What SQLite found names the file's own tables and indexes.
+    return answer == QLatin1String("ok") ? QString() : QuotedText::reported(answer);
 }
 
 bool isV4(int storedVersion)

@@ -5,6 +5,7 @@
 #include "DatabaseVersion.h"
 #include "IDatabaseMigrationAssetPolicy.h"
 #include "OnDemandSchema.h"
+#include "QuotedText.h"
 
 #include <QAtomicInt>
 #include <QCoreApplication>
@@ -18,6 +19,17 @@
 namespace {
 
 QString tr(const char* text) { return QCoreApplication::translate("SchemaCheck", text); }
+
+// A name or a statement read from the file, as a box or a list shows it: quoted, cut short and
+// with no character that turns or breaks the box's own words.
+QString named(const QString& name)
+{
+    return QuotedText::quoted(name, QLatin1Char('\''), QuotedText::kMaxShownName);
+}
+QString statement(const QString& sql)
+{
+    return QuotedText::quoted(sql, QLatin1Char('"'), QuotedText::kMaxShownName);
+}
 
 const SchemaCheck* s_installed = nullptr;
 
@@ -144,7 +156,7 @@ QString SchemaCheck::missingIn(ISqlConnection& connection) const
     QString error;
     if (!SchemaShape::read([&connection] { return connection.createQuery(); }, found, error,
                            SchemaShape::ColumnNames))
-        return tr("The file cannot be read as a database: %1").arg(error);
+        return tr("The file cannot be read as a database: %1").arg(QuotedText::reported(error));
     return coverageProblem(found);
 }
 
@@ -155,12 +167,12 @@ QString SchemaCheck::problemWith(const SchemaShape::NewQuery& newQuery) const
     int version = 0;
     QString error;
     if (!storedVersion(newQuery, version, error))
-        return tr("The file cannot be read as a database: %1").arg(error);
+        return tr("The file cannot be read as a database: %1").arg(QuotedText::reported(error));
     if (version < CURRENT_DB_VERSION)
         return upgradedProblem(newQuery, version);
     SchemaShape found;
     if (!SchemaShape::read(newQuery, found, error))
-        return tr("The file cannot be read as a database: %1").arg(error);
+        return tr("The file cannot be read as a database: %1").arg(QuotedText::reported(error));
     return version > CURRENT_DB_VERSION ? coverageProblem(found) : exactProblem(found);
 }
 
@@ -179,7 +191,7 @@ QString SchemaCheck::upgradedProblem(const SchemaShape::NewQuery& newQuery, int 
     QStringList statements;
     QString error;
     if (!copy.isOpen() || !SchemaShape::statements(newQuery, statements, error) || !copy.run(statements, error))
-        return tr("Its schema cannot be read: %1").arg(error);
+        return tr("Its schema cannot be read: %1").arg(QuotedText::reported(error));
     qDebug() << "Trying the upgrade from version" << storedVersion << "on the schema alone";
     while (version < CURRENT_DB_VERSION) {
         const DatabaseVersion next = version == 1 ? 5000 : version + 1;
@@ -192,20 +204,20 @@ QString SchemaCheck::upgradedProblem(const SchemaShape::NewQuery& newQuery, int 
     }
     SchemaShape upgraded;
     if (!SchemaShape::read(copy.newQuery(), upgraded, error))
-        return tr("Its schema cannot be read: %1").arg(error);
+        return tr("Its schema cannot be read: %1").arg(QuotedText::reported(error));
     return exactProblem(upgraded);
 }
 
 QString SchemaCheck::exactProblem(const SchemaShape& found) const
 {
     for (const auto& trigger : found.triggers)
-        return tr("It holds the trigger '%1' on the table '%2', which Plankvane 3D does not make.")
-            .arg(trigger.first, trigger.second);
+        return tr("It holds the trigger %1 on the table %2, which Plankvane 3D does not make.")
+            .arg(named(trigger.first), named(trigger.second));
     for (const auto& view : found.views)
-        return tr("It holds the view '%1', which Plankvane 3D does not make.").arg(view.first);
+        return tr("It holds the view %1, which Plankvane 3D does not make.").arg(named(view.first));
     for (const auto& table : m_base.tables)
         if (!found.tables.count(table.first))
-            return tr("It is not a database of Plankvane 3D: it lacks the table '%1'.").arg(table.first);
+            return tr("It is not a database of Plankvane 3D: it lacks the table %1.").arg(named(table.first));
     for (const auto& table : found.tables) {
         const QString problem = tableProblem(table.first, table.second);
         if (!problem.isEmpty())
@@ -219,7 +231,7 @@ QString SchemaCheck::tableProblem(const QString& name, const SchemaShape::Table&
 {
     const auto full = m_full.tables.find(name);
     if (full == m_full.tables.end())
-        return tr("It holds the table '%1', which Plankvane 3D does not make.").arg(name);
+        return tr("It holds the table %1, which Plankvane 3D does not make.").arg(named(name));
     const auto base = m_base.tables.find(name);
     bool onDemandPartThere = base == m_base.tables.end();
     for (const QString& column : found.columns)
@@ -228,21 +240,23 @@ QString SchemaCheck::tableProblem(const QString& name, const SchemaShape::Table&
     const SchemaShape::Table& wanted = onDemandPartThere ? full->second : base->second;
     for (const QString& column : wanted.columns)
         if (!found.columns.contains(column))
-            return tr("Its table '%1' lacks the column '%2'.").arg(name, column);
+            return tr("Its table %1 lacks the column %2.").arg(named(name), named(column));
     for (const QString& column : found.columns)
         if (!wanted.columns.contains(column))
-            return tr("Its table '%1' holds the column '%2', which Plankvane 3D does not make.").arg(name, column);
+            return tr("Its table %1 holds the column %2, which Plankvane 3D does not make.")
+                .arg(named(name), named(column));
     for (int i = 0; i < wanted.columns.size(); ++i) {
         const int at = found.columns.indexOf(wanted.columns.at(i));
         if (found.descriptions.at(at) != wanted.descriptions.at(i))
-            return tr("The column '%1' of its table '%2' is \"%3\" where Plankvane 3D makes \"%4\".")
-                .arg(wanted.columns.at(i), name, found.descriptions.at(at), wanted.descriptions.at(i));
+            return tr("The column %1 of its table %2 is %3 where Plankvane 3D makes %4.")
+                .arg(named(wanted.columns.at(i)), named(name), statement(found.descriptions.at(at)),
+                     statement(wanted.descriptions.at(i)));
     }
     if (found.columns != wanted.columns)
-        return tr("The columns of its table '%1' are not in the order Plankvane 3D makes them.").arg(name);
+        return tr("The columns of its table %1 are not in the order Plankvane 3D makes them.").arg(named(name));
     if (found.make != wanted.make)
-        return tr("Its table '%1' is not made as Plankvane 3D makes it: \"%2\" where Plankvane 3D has \"%3\".")
-            .arg(name, found.make, wanted.make);
+        return tr("Its table %1 is not made as Plankvane 3D makes it: %2 where Plankvane 3D has %3.")
+            .arg(named(name), statement(found.make), statement(wanted.make));
     return QString();
 }
 
@@ -251,14 +265,15 @@ QString SchemaCheck::indexProblem(const SchemaShape& found) const
     for (const auto& index : found.indexes) {
         const auto wanted = m_full.indexes.find(index.first);
         if (wanted == m_full.indexes.end())
-            return tr("It holds the index '%1' (%2), which Plankvane 3D does not make.").arg(index.first, index.second);
+            return tr("It holds the index %1 (%2), which Plankvane 3D does not make.")
+                .arg(named(index.first), statement(index.second));
         if (wanted->second != index.second)
-            return tr("Its index '%1' is \"%2\" where Plankvane 3D makes \"%3\".")
-                .arg(index.first, index.second, wanted->second);
+            return tr("Its index %1 is %2 where Plankvane 3D makes %3.")
+                .arg(named(index.first), statement(index.second), statement(wanted->second));
     }
     for (const auto& index : m_base.indexes)
         if (!found.indexes.count(index.first))
-            return tr("It lacks the index '%1' (%2).").arg(index.first, index.second);
+            return tr("It lacks the index %1 (%2).").arg(named(index.first), statement(index.second));
     return QString();
 }
 
@@ -267,10 +282,10 @@ QString SchemaCheck::coverageProblem(const SchemaShape& found) const
     for (const auto& table : m_base.tables) {
         const auto present = found.tables.find(table.first);
         if (present == found.tables.end())
-            return tr("The database lacks the table '%1'.").arg(table.first);
+            return tr("The database lacks the table %1.").arg(named(table.first));
         for (const QString& column : table.second.columns)
             if (!present->second.columns.contains(column))
-                return tr("Its table '%1' lacks the column '%2'.").arg(table.first, column);
+                return tr("Its table %1 lacks the column %2.").arg(named(table.first), named(column));
     }
     return QString();
 }

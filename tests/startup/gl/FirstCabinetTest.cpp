@@ -6,6 +6,7 @@
 #include "BoxProjection.h"
 #include "ProgramFixture.h"
 #include "ProgramPlaces.h"
+#include "ProjectFixture.h"
 #include "StoredProjects.h"
 
 #include <QCryptographicHash>
@@ -13,6 +14,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QRegularExpression>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QThread>
 
 #include <csignal>
@@ -501,6 +504,46 @@ TEST_F(FirstCabinet, AKillDuringASaveLeavesTheOldOrTheNewProjectWholeNeverAMix)
                   << (writing ? "while writing" : found == after ? "after the save" : "before the save") << std::endl;
     }
     EXPECT_GT(killedWhileWriting, 0) << "no kill landed while the save was writing";
+}
+
+// A board's width written as NaN by another tool while the program runs, after every check at
+// its doors: opening the project tells why, naming the row, and draws none of it; the program
+// goes on and ends as it should, never aborting in the 3D engine.
+TEST_F(FirstCabinet, AProjectWhoseBoardWidthTurnedNaNIsRefusedNamingTheRowAndNotDrawn)
+{
+    QProcess& first = start();
+    const QString firstWindow = waitForWindow(kMainWindow);
+    ASSERT_FALSE(firstWindow.isEmpty()) << consoleOf(first);
+    ASSERT_EQ(closeAndConfirm(first, firstWindow), 0);
+    int board = 0;
+    {
+        StoredProjects stored(databasePath());
+        persistence_test::ProjectFixture fixture;
+        ASSERT_GT(stored.save(QStringLiteral("Anna"), *fixture.project), 0);
+        board = fixture.board->getId();
+    }
+    QProcess& program = start();
+    const QString window = waitForWindow(kMainWindow);
+    ASSERT_FALSE(window.isEmpty()) << consoleOf(program);
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("spoil"));
+        db.setDatabaseName(databasePath());
+        ASSERT_TRUE(db.open());
+        ASSERT_TRUE(
+            QSqlQuery(db).exec(QStringLiteral("UPDATE board SET board_width = 'nan' WHERE board_id = %1").arg(board)));
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("spoil"));
+
+    ASSERT_TRUE(program_test::openFirstProject(window)) << describeWindows();
+    const QString box = waitForWindow(kProgramBox);
+    ASSERT_FALSE(box.isEmpty()) << describeWindows() << consoleOf(program);
+    pressReturnIn(box);
+    EXPECT_EQ(program.state(), QProcess::Running) << consoleOf(program);
+    EXPECT_TRUE(appLog().contains(QStringLiteral("cannot be opened: table \"board\", row %1, column \"board_width\": "
+                                                 "nan, not a size the views can draw.")
+                                      .arg(board)))
+        << appLog().right(2000).toStdString();
+    EXPECT_EQ(closeAndConfirm(program, window), 0) << consoleOf(program);
 }
 
 // Each file of the home folder by its path and the hash of its bytes; the logs are left out,

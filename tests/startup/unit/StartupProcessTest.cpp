@@ -1,8 +1,10 @@
 // Whole start-ups in child processes with scripted boxes, a private home and a segment key of
 // their own: the exit codes, the boxes shown and the log lines; and the launcher's restart.
 
+#include "ProjectFixture.h"
 #include "ReadOnlyFolder.h"
 #include "SmallDisk.h"
+#include "StoredProjects.h"
 #include "UnwritableFolder.h"
 
 #include <QDateTime>
@@ -449,6 +451,81 @@ INSTANTIATE_TEST_SUITE_P(
                                  file.write(QByteArray(4096, 'x'));
                              }}),
     [](const ::testing::TestParamInfo<Damage>& info) { return std::string(info.param.name); });
+
+// A row of a real project spoiled in the live file by another tool, one fault at a time: the
+// start names the file, the table, the row and the column before any project opens, offers the
+// backups, lists its own copy of the file as damaged for the same reason, and leaves the file as
+// it was.
+struct SpoiledAtStart
+{
+    const char* name;
+    const char* statement; // on the first board of the saved project
+    const char* named;
+};
+
+class SpoiledRowAtStart : public StartUp, public ::testing::WithParamInterface<SpoiledAtStart>
+{
+};
+
+TEST_P(SpoiledRowAtStart, TheStartNamesTheRowAndListsItsCopyDamaged)
+{
+    ASSERT_EQ(run({QStringLiteral("0")}, QStringLiteral("works")), 0) << output.toStdString();
+    const QString database = dataFolder() + QStringLiteral("/woodworking.local.db3");
+    int board = 0;
+    {
+        program_test::StoredProjects stored(database);
+        persistence_test::ProjectFixture fixture;
+        ASSERT_GT(stored.save(QStringLiteral("Anna"), *fixture.project), 0);
+        board = fixture.board->getId();
+    }
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("spoil"));
+        db.setDatabaseName(database);
+        ASSERT_TRUE(db.open());
+        ASSERT_TRUE(QSqlQuery(db).exec(QString::fromLatin1(GetParam().statement).arg(board))) << GetParam().statement;
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("spoil"));
+    const auto bytesOf = [](const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const QByteArray spoiled = bytesOf(database);
+    const QString named = QString::fromLatin1(GetParam().named).arg(board);
+
+    QFile::remove(home.filePath(QStringLiteral("boxes.txt")));
+    // Yes to the backups, then none chosen.
+    EXPECT_EQ(run({QStringLiteral("0")}, QStringLiteral("works")), 3) << output.toStdString();
+    const QStringList shown = boxes();
+    ASSERT_GE(shown.size(), 3) << shown.join('\n').toStdString();
+    EXPECT_TRUE(shown.at(0).startsWith(QStringLiteral("critical\tPlankvane3D\tThe database is incompatible")));
+    EXPECT_TRUE(shown.at(0).endsWith(database + QStringLiteral(":\\n") + named + QStringLiteral("\t")))
+        << shown.at(0).toStdString() << "\nlacks: " << named.toStdString();
+    EXPECT_TRUE(shown.at(1).startsWith(QStringLiteral("askYesNo\tPlankvane3D\tDo you want to restore a backup")));
+    ASSERT_TRUE(shown.at(2).startsWith(QStringLiteral("chooseBackup\t\t\t"))) << shown.at(2).toStdString();
+    EXPECT_TRUE(shown.at(2).contains(QStringLiteral(" - damaged, cannot be restored: ") + named))
+        << shown.at(2).toStdString();
+    EXPECT_EQ(bytesOf(database), spoiled);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, SpoiledRowAtStart,
+    ::testing::Values(
+        SpoiledAtStart{"BoardWidthNaN", "UPDATE board SET board_width = 'nan' WHERE board_id = %1",
+                       "table \"board\", row %1, column \"board_width\": 'nan', not a number from 0.000001 to "
+                       "999999999.999999."},
+        SpoiledAtStart{"BoardWidthInfinite", "UPDATE board SET board_width = 9e999 WHERE board_id = %1",
+                       "table \"board\", row %1, column \"board_width\": inf, not a number from 0.000001 to "
+                       "999999999.999999."},
+        SpoiledAtStart{"MaterialMissing", "UPDATE board SET material_id = 999 WHERE board_id = %1",
+                       "table \"board\", row %1, column \"material_id\": 999, not none or the id of a row of the "
+                       "table \"material\"."},
+        SpoiledAtStart{"GrainDirectionUnknown",
+                       "UPDATE board SET board_board_grain_direction = 999 WHERE board_id = %1",
+                       "table \"board\", row %1, column \"board_board_grain_direction\": 999, not a whole number "
+                       "from 0 to 3."},
+        SpoiledAtStart{"BoardItsOwnParent", "UPDATE board SET board_parent_id = board_id WHERE board_id = %1",
+                       "table \"board\", row %1, column \"board_parent_id\": %1, not the id of another row."}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(StartUp, NewerDatabaseIsKeptWithOneNoticeAndStartUpGoesOn)
 {

@@ -18,7 +18,7 @@
 #include "Utils/BoundedXmlReader.h"
 #include "Utilities/FractionEntry.h"
 #include "Utils/EditLimits.h"
-#include "Utils/QuotedText.h"
+#include "QuotedText.h"
 
 #include <QCoreApplication>
 #include <QDebug>

@@ -1,6 +1,6 @@
 #include "CabinetContentsCheck.h"
 
-#include "Utils/QuotedText.h"
+#include "QuotedText.h"
 
 #include "Model/CAssembly.h"
 #include "Model/CBoard.h"

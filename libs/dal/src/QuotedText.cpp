@@ -1,4 +1,4 @@
-#include "Utils/QuotedText.h"
+#include "QuotedText.h"
 
 #include <vector>
 
@@ -103,7 +103,7 @@ QString prefix(const QString& value, int characters)
     return shown;
 }
 
-bool isLong(const QString& value) { return characterCount(value) > kMaxShown; }
+bool isLong(const QString& value, int most) { return characterCount(value) > most; }
 
 QString lengthNote(const QString& value)
 {
@@ -121,17 +121,19 @@ int characterCount(const QString& value)
     return count;
 }
 
-QString shortened(const QString& value)
+QString shortened(const QString& value, int most)
 {
-    if (!isLong(value))
-        return prefix(value, kMaxShown);
-    return prefix(value, kMaxShown - 1) + kEllipsis + lengthNote(value);
+    if (!isLong(value, most))
+        return prefix(value, most);
+    return prefix(value, most - 1) + kEllipsis + lengthNote(value);
 }
 
-QString quoted(const QString& value, QChar mark)
+QString quoted(const QString& value, QChar mark, int most)
 {
-    if (!isLong(value))
-        return mark + prefix(value, kMaxShown) + mark;
-    return mark + prefix(value, kMaxShown - 1) + kEllipsis + mark + lengthNote(value);
+    if (!isLong(value, most))
+        return mark + prefix(value, most) + mark;
+    return mark + prefix(value, most - 1) + kEllipsis + mark + lengthNote(value);
 }
+
+QString reported(const QString& text) { return shortened(text, kMaxShownName); }
 }
