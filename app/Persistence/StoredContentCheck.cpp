@@ -245,7 +245,8 @@ QString sizeText(const persistence::StoredPictureHeader& header)
 
 // The pictures of one column: each header within the decoder's limits and the kind's bound,
 // the bytes within what such a picture takes, for a file the data what the header declares. A
-// file's total adds each picture's pixels as many times as it is decoded and stops past its bound.
+// file's total adds each material picture's pixels as many times as it is decoded and stops past
+// its bound.
 QString pictureProblem(const QSqlDatabase& database, const Table& table, const QString& column,
                        const StoredColumn& bound, long long* total, QString& last)
 {
@@ -298,7 +299,9 @@ QString pictureProblem(const QSqlDatabase& database, const Table& table, const Q
         }
         if (!fault.isEmpty())
             return rowMessage(table, key, column, fault);
-        if (!total)
+        // Previews are held one by one, as the program makes them: only material pictures, which
+        // opening a project keeps decoded for each material, fill the file's total.
+        if (!total || bound.kind != Stored::MaterialPicture)
             continue;
         *total += header.weightedPixels() * query.value(3).toLongLong();
         last = StoredContentCheck::tr("table \"%1\", row %2").arg(table.name, key.toString());

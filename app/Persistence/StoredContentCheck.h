@@ -10,8 +10,8 @@
 // (EditLimits::kStoredColumns) by a walk of the file's own tables and columns: texts counted as
 // the program reads them (whole, past a NUL, in characters), names without a NUL, JSON by its
 // bytes, pictures by their headers against the decoder's limits and their
-// kind's bound, before anything is decoded. For an exchange file its pictures together are held
-// to one file's bound too. Serves the import, the restore and the backups found at start.
+// kind's bound, before anything is decoded. For an exchange file its material pictures together
+// are held to one file's bound too. Serves the import, the restore and the backups found at start.
 class StoredContentCheck : public IStoredContentCheck
 {
     Q_DECLARE_TR_FUNCTIONS(StoredContentCheck)

@@ -46,6 +46,7 @@ struct Pictures
     std::vector<QSize> sizes; // one material, and one board of it, each
     bool imports;
     const char* told; // %1 the row of the first picture
+    QSize previews = QSize(); // of the project, its assembly and each board; none when invalid
 };
 
 class PictureBounds : public ExchangeTest, public ::testing::WithParamInterface<Pictures>
@@ -74,6 +75,12 @@ protected:
             EXPECT_TRUE(runIn(file, "UPDATE images SET image = ? WHERE id = ?",
                               {storedPicture(sizes[i], int(i)), first.toInt() + int(i)}));
         EXPECT_EQ(valueIn(file, "SELECT count(*) FROM images WHERE image IS NOT NULL").toInt(), int(sizes.size()));
+        if (GetParam().previews.isValid()) {
+            for (const char* update : {"UPDATE project SET project_preview_image = ?",
+                                       "UPDATE assembly SET assembly_preview_image = ?",
+                                       "UPDATE board SET board_preview_image = ?"})
+                EXPECT_TRUE(runIn(file, update, {storedPicture(GetParam().previews, 1)}));
+        }
         m_firstPicture = first.toString();
         return file;
     }
@@ -130,6 +137,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Pictures{"SmallPictures", {kSmall, kSmall, kSmall}, true, ""},
         Pictures{"OneAtTheBound", {kAtTheBound, kSmall, kSmall}, true, ""},
+        // What the material dialog takes, with the small previews every export carries.
+        Pictures{"FourAtTheBoundWithPreviews",
+                 {kAtTheBound, kAtTheBound, kAtTheBound, kAtTheBound},
+                 true,
+                 "",
+                 QSize(256, 256)},
         Pictures{"OneOverTheBound",
                  {kOneOver, kSmall, kSmall},
                  false,
