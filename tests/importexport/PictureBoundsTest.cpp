@@ -47,6 +47,7 @@ struct Pictures
     bool imports;
     const char* told; // %1 the row of the first picture
     QSize previews = QSize(); // of the project, its assembly and each board; none when invalid
+    bool shared = false;      // every material then takes the first picture
 };
 
 class PictureBounds : public ExchangeTest, public ::testing::WithParamInterface<Pictures>
@@ -75,6 +76,8 @@ protected:
             EXPECT_TRUE(runIn(file, "UPDATE images SET image = ? WHERE id = ?",
                               {storedPicture(sizes[i], int(i)), first.toInt() + int(i)}));
         EXPECT_EQ(valueIn(file, "SELECT count(*) FROM images WHERE image IS NOT NULL").toInt(), int(sizes.size()));
+        if (GetParam().shared)
+            EXPECT_TRUE(runIn(file, "UPDATE material SET image_id = ?", {first}));
         if (GetParam().previews.isValid()) {
             for (const char* update : {"UPDATE project SET project_preview_image = ?",
                                        "UPDATE assembly SET assembly_preview_image = ?",
@@ -151,7 +154,14 @@ INSTANTIATE_TEST_SUITE_P(
         Pictures{"MoreThanFourAtTheBound",
                  {kAtTheBound, kAtTheBound, kAtTheBound, kAtTheBound, kSmall},
                  false,
-                 "its pictures hold more than the 67108864 pixels one file may bring"}),
+                 "its pictures hold more than the 67108864 pixels one file may bring"},
+        // One picture is decoded for each material of it.
+        Pictures{"OnePictureAtTheBoundForFiveMaterials",
+                 {kAtTheBound, kSmall, kSmall, kSmall, kSmall},
+                 false,
+                 "its pictures hold more than the 67108864 pixels one file may bring",
+                 QSize(),
+                 true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The library import checks the same before it writes.
