@@ -36,6 +36,8 @@
 #include <QFileInfo>
 #include <QFontDatabase>
 
+#include <algorithm>
+
 namespace
 {
 const char* const kFonts[] = {
@@ -261,8 +263,9 @@ int StartupStages::takeDatabase()
     QString problem;
     while (!preparedSchema().upToDate(*m_database, problem)) {
         qCritical().noquote() << "The database is refused:" << m_database->path() << problem;
-        showRefusedDatabase(problem);
-        if (!restoreInstead()) {
+        const bool restorable = hasRestorableBackup();
+        showRefusedDatabase(problem, restorable);
+        if (!restorable || !restoreInstead()) {
             qCritical() << "Unable to load database(migration failed)";
             return exitcode::kMigrationFailed;
         }
@@ -270,15 +273,31 @@ int StartupStages::takeDatabase()
     return kContinue;
 }
 
-// The box names the file and what is wrong with it (the table or column).
-void StartupStages::showRefusedDatabase(const QString& problem) const
+// The box names the file and what is wrong with it (the table or column). It says the program
+// closes only when no backup can take the file's place; otherwise the question that follows offers
+// one.
+void StartupStages::showRefusedDatabase(const QString& problem, bool restorable) const
 {
-    m_services.databasePrompt->showMessage(
-        IDatabasePrompt::Icon::Critical, tr("Plankvane3D"),
-        tr("The database is incompatible with current version of Plankvane or corrupted.\nPlankvane will be closed "
-           "now. Please try to update Plankvane or contact support.Your existing database version is %1")
-                .arg(m_database->version())
-            + QStringLiteral("\n\n") + QDir::toNativeSeparators(m_database->path()) + QStringLiteral(":\n") + problem);
+    const QString text = restorable
+        ? tr("The database is incompatible with current version of Plankvane or corrupted.\nA backup can be "
+             "restored in its place. Please try to update Plankvane or contact support.Your existing database "
+             "version is %1")
+        : tr("The database is incompatible with current version of Plankvane or corrupted.\nPlankvane will be "
+             "closed now. Please try to update Plankvane or contact support.Your existing database version is %1");
+    m_services.databasePrompt->showMessage(IDatabasePrompt::Icon::Critical, tr("Plankvane3D"),
+                                           text.arg(m_database->version()) + QStringLiteral("\n\n")
+                                               + QDir::toNativeSeparators(m_database->path())
+                                               + QStringLiteral(":\n") + problem);
+}
+
+// A listed backup that passes the check a restore runs: only then is a restore offered.
+bool StartupStages::hasRestorableBackup() const
+{
+    QStringList names;
+    QStringList texts;
+    QStringList problems;
+    CDatabaseBackuper(m_database->path()).getBackups(names, texts, problems);
+    return std::any_of(problems.cbegin(), problems.cend(), [](const QString& problem) { return problem.isEmpty(); });
 }
 
 // Before the start ends, the backups are offered; each is checked as the database was before it
@@ -286,11 +305,6 @@ void StartupStages::showRefusedDatabase(const QString& problem) const
 bool StartupStages::restoreInstead()
 {
     CDatabaseBackuper backuper(m_database->path());
-    QStringList names;
-    QStringList texts;
-    backuper.getBackups(names, texts);
-    if (names.isEmpty())
-        return false;
     if (!m_services.databasePrompt->askYesNo(
             tr("Plankvane3D"),
             tr("Do you want to restore a backup of the database before Plankvane 3D closes? Plankvane 3D then starts "

@@ -54,7 +54,8 @@ private:
     int engineFailed(const QString& message);
     // The version stage's check, upgrade and, on a refusal, the offer of the backups.
     int takeDatabase();
-    void showRefusedDatabase(const QString& problem) const;
+    void showRefusedDatabase(const QString& problem, bool restorable) const;
+    bool hasRestorableBackup() const;
     bool restoreInstead();
     // The tables and columns every opened database must have: those of the prepared one.
     const SchemaCheck& preparedSchema() const;

@@ -109,9 +109,41 @@ bool CDatabaseBackuper::backup(BackupPreffix prefix)
     return true;
 }
 
+// A start on a file that is then refused, again and again, keeps one copy of it, not one a start.
 bool CDatabaseBackuper::backupKeepingAll(BackupPreffix prefix)
 {
-    return makeFolder() && saveNewBackup(prefix);
+    if (!makeFolder())
+        return false;
+    const QString newest = newestOwnBackup();
+    const QString path = newBackupPath(prefix);
+    if (!DatabaseSnapshot::writeSnapshot(m_databasePath, path))
+        return false;
+    if (!newest.isEmpty() && sameBytes(newest, path))
+        QFile::remove(path);
+    return true;
+}
+
+QString CDatabaseBackuper::newestOwnBackup() const
+{
+    for (const QFileInfo& file : listBackups())
+        if (isMadeByBackuper(file.fileName()))
+            return file.absoluteFilePath();
+    return QString();
+}
+
+bool CDatabaseBackuper::sameBytes(const QString& first, const QString& second)
+{
+    QFile a(first);
+    QFile b(second);
+    if (a.size() != b.size() || !a.open(QIODevice::ReadOnly) || !b.open(QIODevice::ReadOnly))
+        return false;
+    constexpr qint64 kStep = 1 << 20;
+    while (!a.atEnd()) {
+        const QByteArray part = a.read(kStep);
+        if (part.isEmpty() || part != b.read(kStep))
+            return false;
+    }
+    return b.atEnd();
 }
 
 // Another connection may be in the middle of a write: the backup is SQLite's own snapshot of the

@@ -41,8 +41,9 @@ public:
     bool backup(BackupPreffix prefix);
     // The snapshot alone, no pruning.
     bool saveNewBackup(BackupPreffix prefix);
-    // The folder when missing, and the snapshot; nothing is pruned, so that a start whose database
-    // is then refused pushes no older backup out. pruneBackups once the database was taken.
+    // The folder when missing, and the snapshot unless the newest backup holds the same bytes;
+    // nothing is pruned, so that a start whose database is then refused pushes no older backup
+    // out. pruneBackups once the database was taken.
     bool backupKeepingAll(BackupPreffix prefix);
     // Only the newest of this class's own backups are kept.
     void pruneBackups();
@@ -79,6 +80,8 @@ public:
 
 private:
     QFileInfoList listBackups() const;
+    QString newestOwnBackup() const;
+    static bool sameBytes(const QString& first, const QString& second);
     bool makeFolder() const;
     QString newBackupPath(BackupPreffix prefix) const;
     struct Listing

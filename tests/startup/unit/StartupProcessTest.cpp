@@ -287,16 +287,19 @@ TEST_F(StartUp, FailingMigrationShowsTheCriticalBoxAndEndsWithThree)
 {
     placeDatabase(0);
     EXPECT_EQ(run(), 3) << output.toStdString();
+    // The only backup is the start's copy of the refused file, which cannot be restored: none is
+    // offered.
     const QStringList shown = boxes();
-    ASSERT_EQ(shown.size(), 2) << shown.join('\n').toStdString();
+    ASSERT_EQ(shown.size(), 1) << shown.join('\n').toStdString();
     EXPECT_TRUE(shown.front().startsWith(QStringLiteral("critical\tPlankvane3D\tThe database is incompatible with "
-                                                        "current version of Plankvane or corrupted.")));
+                                                        "current version of Plankvane or corrupted.\\nPlankvane will "
+                                                        "be closed now.")))
+        << shown.front().toStdString();
     EXPECT_TRUE(shown.front().endsWith(QStringLiteral("Your existing database version is 0\\n\\n")
                                        + home.filePath(QStringLiteral("placed.db3"))
                                        + QStringLiteral(":\\nIts schema version 0 is older than any this version of "
                                                         "Plankvane 3D can upgrade.\t")))
         << shown.front().toStdString();
-    EXPECT_TRUE(shown.at(1).startsWith(QStringLiteral("askYesNo\tPlankvane3D\tDo you want to restore a backup")));
     EXPECT_TRUE(appLog().contains(QStringLiteral("Unable to load database(migration failed)")));
 }
 
@@ -325,14 +328,20 @@ TEST_F(StartUp, ARefusedDatabaseNamesTheFaultAndOffersTheBackups)
     EXPECT_EQ(run({QStringLiteral("1")}, QStringLiteral("works")), 3) << output.toStdString();
     QStringList shown = boxes();
     ASSERT_EQ(shown.size(), 2) << shown.join('\n').toStdString();
-    EXPECT_TRUE(shown.at(0).startsWith(QStringLiteral("critical\tPlankvane3D\tThe database is incompatible")));
+    // A backup passes, so the box does not say the program closes before it offers one.
+    EXPECT_TRUE(shown.at(0).startsWith(QStringLiteral("critical\tPlankvane3D\tThe database is incompatible with "
+                                                      "current version of Plankvane or corrupted.\\nA backup can be "
+                                                      "restored in its place.")))
+        << shown.at(0).toStdString();
+    EXPECT_FALSE(shown.at(0).contains(QStringLiteral("closed now"))) << shown.at(0).toStdString();
     EXPECT_TRUE(shown.at(0).endsWith(fault + QStringLiteral("\t"))) << shown.at(0).toStdString();
     EXPECT_EQ(bytesOf(database), refused);
 
-    // Yes, the third backup (the first two are the refused file as the last two starts kept it, and
-    // say why), replace, no extra backup, then quit from the main window.
+    // Yes, the second backup (the first is the refused file as the last start kept it, once
+    // however often it was refused, and says why), replace, no extra backup, then quit from the
+    // main window.
     QFile::remove(home.filePath(QStringLiteral("boxes.txt")));
-    EXPECT_EQ(run({QStringLiteral("0"), QStringLiteral("2"), QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("0")},
+    EXPECT_EQ(run({QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("0")},
                   QStringLiteral("works")),
               0)
         << output.toStdString();
@@ -342,12 +351,11 @@ TEST_F(StartUp, ARefusedDatabaseNamesTheFaultAndOffersTheBackups)
     EXPECT_TRUE(shown.at(1).startsWith(QStringLiteral("askYesNo\tPlankvane3D\tDo you want to restore a backup")));
     ASSERT_TRUE(shown.at(2).startsWith(QStringLiteral("chooseBackup\t\t\t"))) << shown.at(2).toStdString();
     const QStringList listed = shown.at(2).section('\t', 3).split('|');
-    ASSERT_EQ(listed.size(), 3);
-    for (int row = 0; row < 2; ++row)
-        EXPECT_TRUE(listed.at(row).endsWith(QStringLiteral(" - damaged, cannot be restored: Its table 'board' lacks the "
-                                                           "column 'board_width'.")))
-            << listed.at(row).toStdString();
-    EXPECT_FALSE(listed.at(2).contains(QStringLiteral("damaged"))) << listed.at(2).toStdString();
+    ASSERT_EQ(listed.size(), 2);
+    EXPECT_TRUE(listed.at(0).endsWith(QStringLiteral(" - damaged, cannot be restored: Its table 'board' lacks the "
+                                                     "column 'board_width'.")))
+        << listed.at(0).toStdString();
+    EXPECT_FALSE(listed.at(1).contains(QStringLiteral("damaged"))) << listed.at(1).toStdString();
     EXPECT_TRUE(shown.contains(QStringLiteral("information\tRestore Backup\tBackup successfully loaded.\t")))
         << shown.join('\n').toStdString();
     {
@@ -388,15 +396,16 @@ TEST_F(StartUp, RefusedStartsPushNoBackupOut)
     }
     QSqlDatabase::removeDatabase(QStringLiteral("view"));
 
+    // Each refused start keeps the file once: the same bytes are not copied again.
     for (int start = 0; start < 3; ++start)
         EXPECT_EQ(run({QStringLiteral("1")}, QStringLiteral("works")), 3) << output.toStdString();
     QStringList kept = backups.entryList(QDir::Files);
-    EXPECT_EQ(kept.size(), 18);
+    EXPECT_EQ(kept.size(), 16);
     for (const QString& name : whole)
         EXPECT_TRUE(kept.contains(name)) << name.toStdString();
 
-    // Restore the newest whole one (after the three copies of the refused file), then quit.
-    EXPECT_EQ(run({QStringLiteral("0"), QStringLiteral("4"), QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("0")},
+    // Restore the newest whole one (after the one copy of the refused file), then quit.
+    EXPECT_EQ(run({QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("0")},
                   QStringLiteral("works")),
               0)
         << output.toStdString();
