@@ -21,7 +21,7 @@ const QChar kMark('\'');
 // A value of more bytes than this is counted in steps of as many, never read whole.
 constexpr int kCountingStep = 1 << 20;
 static_assert(kCountingStep / 4 > EditLimits::kMaxNoteLength && kCountingStep / 4 > EditLimits::kMaxLineLength,
-              "a text of more bytes than a step is past every bound of text");
+              "a text of more bytes than a step is past every bound of text but a kept note's");
 // Enough bytes for the characters a quote shows.
 constexpr int kQuotedBytes = 4 * QuotedText::kMaxShown;
 
@@ -197,7 +197,9 @@ QString textProblem(const QSqlDatabase& database, const Table& table, const QStr
         if (characters < 0)
             return unreadable(table, query);
         // A text of more bytes than a step has at least a quarter as many characters: past every
-        // bound of text.
+        // bound of text but that of a note kept in a database.
+        if (characters <= bound.most)
+            continue;
         const QByteArray head = query.value(2).toByteArray();
         const QString start = QString::fromUtf8(head.constData(), head.size()).left(QuotedText::kMaxShown - 1);
         return rowMessage(table, query.value(0), column,
@@ -327,9 +329,12 @@ QString StoredContentCheck::problemIn(const QSqlDatabase& database) const
             // A column only a newer version has is never read by this one.
             if (!bound)
                 continue;
+            StoredColumn held = *bound;
+            if (m_scope == Database)
+                held.most = EditLimits::keptMost(*bound);
             const QString problem = isPicture(bound->kind)
-                ? pictureProblem(database, table, column.name, *bound, m_scope == ExchangeFile ? &total : nullptr, last)
-                : textProblem(database, table, column.name, *bound, m_scope == ExchangeFile);
+                ? pictureProblem(database, table, column.name, held, m_scope == ExchangeFile ? &total : nullptr, last)
+                : textProblem(database, table, column.name, held, m_scope == ExchangeFile);
             if (!problem.isEmpty())
                 return problem;
             if (m_scope == ExchangeFile && total > EditLimits::kMaxPicturePixelsPerFile)

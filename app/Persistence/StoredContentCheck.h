@@ -19,7 +19,8 @@ class StoredContentCheck : public IStoredContentCheck
 public:
     enum Scope
     {
-        Database,     // the application database or a backup of it
+        Database,     // the application database or a backup of it: a note up to what an older
+                      // version kept (EditLimits::keptMost)
         // Also the pictures of the file together, each read whole to find a header that lies, and
         // item names not blank, as typing takes them.
         ExchangeFile,

@@ -17,6 +17,10 @@ class TextLimit : public QObject
 public:
     static void apply(QTextEdit& editor, int characters);
     static void apply(QPlainTextEdit& editor, int characters);
+    // Shows a note the program set: whole and editable while it holds at most `shown` characters;
+    // a longer one (kept from an older version) shows its start and its length, read-only, so
+    // that laying it out never holds the window and nothing of it is changed. True when shown whole.
+    static bool showNote(QTextEdit& editor, const QString& note, int shown);
 
 private:
     TextLimit(QWidget& editor, QTextDocument& document, int characters);
