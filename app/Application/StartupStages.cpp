@@ -6,6 +6,7 @@
 #include "CDatabaseBackuper.h"
 #include "CDatabaseServiceManager.h"
 #include "DalContext.h"
+#include "DataFolderLock.h"
 #include "Model/CTextureImage.h"
 #include "Model/ModelStore.h"
 #include "Persistence/DatabaseModelStore.h"
@@ -103,12 +104,36 @@ void StartupStages::loadStyle()
     m_application.setStyleSheet(utilities::ResourceLoader::loadAsString(QStringLiteral(":/styles/common")));
 }
 
-void StartupStages::createFolders()
+int StartupStages::createFolders()
 {
     const Config* config = Config::instance();
     createFolder(config->m_dataFolder);
     createFolder(config->m_machineDataFolder);
+    if (!lockDataFolder(config->m_dataFolder))
+        return exitcode::kClean;
     QDir().mkdir(config->m_userTexturesFolder);
+    return kContinue;
+}
+
+// The single-instance guard is keyed by the home's path: a start that reaches the same data
+// folder by another path (a linked home) passes it, and is stopped here, before it touches a
+// file of the folder. It ends as a start handed to the running instance does.
+bool StartupStages::lockDataFolder(const QString& folder)
+{
+    QString reason;
+    if (DataFolderLock::acquire(folder, reason))
+        return true;
+    // A folder that cannot be made or locked is told by the stages that need it.
+    if (DataFolderLock::heldElsewhere(folder).isEmpty()) {
+        qWarning().noquote() << "The data folder is not locked:" << reason;
+        return true;
+    }
+    qWarning().noquote() << "Another instance holds the data folder:" << reason;
+    m_services.prompt->warn(tr("Plankvane 3D"),
+                            tr("Plankvane 3D is already running on this data folder: %1.\r\nOnly one Plankvane 3D at "
+                               "a time can use a data folder; this start ends and changes nothing.")
+                                .arg(reason));
+    return false;
 }
 
 bool StartupStages::provideDatabaseFile(const QString& path)

@@ -32,7 +32,8 @@ public:
 
     void loadFonts();
     void loadStyle();
-    void createFolders();
+    // kClean when another instance holds the data folder: this start then ends.
+    int createFolders();
     int initDatabase();
     void checkBackups();
     int checkDatabaseVersion();
@@ -56,6 +57,7 @@ private:
     int takeDatabase();
     void showRefusedDatabase(const QString& problem, bool restorable) const;
     bool hasRestorableBackup() const;
+    bool lockDataFolder(const QString& folder);
     bool restoreInstead();
     // The tables and columns every opened database must have: those of the prepared one.
     const SchemaCheck& preparedSchema() const;

@@ -2,6 +2,7 @@
 
 #include "BackupCheck.h"
 #include "CDatabase.h"
+#include "DataFolderLock.h"
 #include "DatabaseSnapshot.h"
 #include "ExclusiveDatabaseLock.h"
 #include "FileReplacement.h"
@@ -246,6 +247,12 @@ CDatabaseBackuper::RestoreResult CDatabaseBackuper::replaceLiveFile(const QStrin
 {
     // Another instance writing to the file it had open would write into the replaced file, and the
     // user's work would go nowhere.
+    const QString otherInstance = checkWhole ? instanceElsewhere() : QString();
+    if (!otherInstance.isEmpty()) {
+        m_restoreFailure = QDir::toNativeSeparators(m_databasePath) + QStringLiteral(": ")
+            + tr("%1. Close it and restore again.").arg(otherInstance);
+        return InUse;
+    }
     const ExclusiveDatabaseLock lock(m_databasePath);
     if (checkWhole && lock.inUse()) {
         m_restoreFailure = QDir::toNativeSeparators(m_databasePath) + QStringLiteral(": ")
@@ -271,6 +278,21 @@ CDatabaseBackuper::RestoreResult CDatabaseBackuper::replaceLiveFile(const QStrin
     m_restoreFailure = QDir::toNativeSeparators(m_databasePath) + QStringLiteral(": ")
         + (target.reason().isEmpty() ? target.device()->errorString() : target.reason());
     return CopyFailed;
+}
+
+// Another running Plankvane 3D on the data folder, or on the database's own folder, may open or
+// write the database at any time, not only while it holds SQLite's lock.
+QString CDatabaseBackuper::instanceElsewhere() const
+{
+    const IDatabaseLocations* locations = CDatabase::locations();
+    const QStringList folders = {locations ? locations->dataDirectory() : QString(),
+                                 QFileInfo(m_databasePath).absolutePath()};
+    for (const QString& folder : folders) {
+        const QString holder = folder.isEmpty() ? QString() : DataFolderLock::heldElsewhere(folder);
+        if (!holder.isEmpty())
+            return holder;
+    }
+    return QString();
 }
 
 // The reason, and that the current database was kept when there is one, as the writer tells a

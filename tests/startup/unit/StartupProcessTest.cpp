@@ -5,9 +5,12 @@
 #include "SmallDisk.h"
 #include "UnwritableFolder.h"
 
+#include "DataFolderLock.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QSettings>
@@ -410,6 +413,40 @@ TEST_F(StartUp, RefusedStartsPushNoBackupOut)
               0)
         << output.toStdString();
     EXPECT_EQ(backups.entryList(QDir::Files).size(), 15);
+}
+
+// A start on a data folder that another running instance holds, reached by another path (the
+// single-instance guard is keyed by the home's path), is told and ends, changing nothing.
+TEST_F(StartUp, AStartOnADataFolderAnotherInstanceHoldsIsToldAndChangesNothing)
+{
+    ASSERT_EQ(run({QStringLiteral("0")}, QStringLiteral("works")), 0) << output.toStdString();
+    const QString link = home.filePath(QStringLiteral("linked-data"));
+    ASSERT_TRUE(QFile::link(dataFolder(), link));
+    QString reason;
+    ASSERT_TRUE(DataFolderLock::acquire(link, reason)) << reason.toStdString();
+    const QString database = dataFolder() + QStringLiteral("/woodworking.local.db3");
+    const auto bytesOf = [](const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const QByteArray before = bytesOf(database);
+    const QStringList backups = QDir(dataFolder() + QStringLiteral("/DBBackups")).entryList(QDir::Files);
+
+    QFile::remove(home.filePath(QStringLiteral("boxes.txt")));
+    EXPECT_EQ(run({}, QStringLiteral("works")), 0) << output.toStdString();
+    const QStringList shown = boxes();
+    ASSERT_EQ(shown.size(), 1) << shown.join('\n').toStdString();
+    EXPECT_EQ(shown.front(), QStringLiteral("warn\tPlankvane 3D\tPlankvane 3D is already running on this data folder: "
+                                            "another Plankvane 3D uses the data folder ")
+                                 + QFileInfo(dataFolder()).canonicalFilePath()
+                                 + QStringLiteral(".\\r\\nOnly one Plankvane 3D at a time can use a data folder; this "
+                                                  "start ends and changes nothing.\t"));
+    EXPECT_EQ(bytesOf(database), before);
+    EXPECT_EQ(QDir(dataFolder() + QStringLiteral("/DBBackups")).entryList(QDir::Files), backups) << "a backup was made";
+
+    DataFolderLock::release();
+    EXPECT_EQ(run({QStringLiteral("0")}, QStringLiteral("works")), 0) << output.toStdString();
+    EXPECT_TRUE(boxes().filter(QStringLiteral("already running")).size() == 1) << "only the start while it was held was told";
 }
 
 // A damaged database ends the start before any backup, upgrade or write, with one box naming it.
