@@ -250,6 +250,13 @@ bool storedPictureDataHolds(const QByteArray& bytes, const StoredPictureHeader& 
     return holds;
 }
 
+bool pngDataHolds(const QByteArray& png)
+{
+    const QByteArray stored = QByteArray(kMarkerBytes, '\x01') + png;
+    const StoredPictureHeader header = inspectStoredPicture(stored.left(kStoredHeaderBytes));
+    return storedPictureDataHolds(stored, header);
+}
+
 QSize storedImageSize(const QByteArray& head)
 {
     const StoredPictureHeader header = inspectStoredPicture(head);

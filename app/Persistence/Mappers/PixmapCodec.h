@@ -50,6 +50,9 @@ StoredPictureHeader inspectStoredPicture(const QByteArray& head);
 // declares, inflated in small steps (no more memory than a few kilobytes whatever it declares).
 // A header that lies about the size is found here.
 bool storedPictureDataHolds(const QByteArray& bytes, const StoredPictureHeader& header);
+// The same of a PNG's bytes alone, outside the stream format (an archive's picture): its header
+// passes and its data holds what the header declares.
+bool pngDataHolds(const QByteArray& png);
 
 // The size a stored picture declares; invalid when its header does not pass.
 constexpr int kStoredSizeBytes = kStoredHeaderBytes;
