@@ -108,4 +108,6 @@ private:
     ProjectPreviewImageWidget* m_preview = nullptr;
     CCustomerComboBox* m_customers = nullptr;
     QPlainTextEdit* m_notes = nullptr;
+    // The note shown in part (past the shown bound), read-only, kept whole; empty while shown whole.
+    QString m_notesShownInPart;
 };

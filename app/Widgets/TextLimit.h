@@ -21,8 +21,11 @@ public:
     // a longer one (kept from an older version) shows its start and its length, read-only, so
     // that laying it out never holds the window and nothing of it is changed. True when shown whole.
     static bool showNote(QTextEdit& editor, const QString& note, int shown);
+    static bool showNote(QPlainTextEdit& editor, const QString& note, int shown);
 
 private:
+    // What an editor shows of a note longer than it shows whole.
+    static QString partOf(const QString& note, int shown);
     TextLimit(QWidget& editor, QTextDocument& document, int characters);
     void noteChange(int position, int removed, int added);
     void trim();
