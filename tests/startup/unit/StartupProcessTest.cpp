@@ -373,6 +373,57 @@ TEST_F(StartUp, ARefusedDatabaseNamesTheFaultAndOffersTheBackups)
     QSqlDatabase::removeDatabase(QStringLiteral("restored"));
 }
 
+// A note an older version let in past the bound of typing: the start takes the database, the
+// backup it makes of it restores in place of a refused file, and the note comes back whole.
+TEST_F(StartUp, ABackupOfADatabaseWithANoteAnOlderVersionKeptRestores)
+{
+    ASSERT_EQ(run({QStringLiteral("0")}, QStringLiteral("works")), 0) << output.toStdString();
+    const QString database = dataFolder() + QStringLiteral("/woodworking.local.db3");
+    const QString note(70000, QLatin1Char('N'));
+    const auto change = [&database](const QString& sql, const QVariantList& values = {}) {
+        bool done = false;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("change"));
+            db.setDatabaseName(database);
+            QSqlQuery query(db);
+            done = db.open() && query.prepare(sql);
+            for (const QVariant& value : values)
+                query.addBindValue(value);
+            done = done && query.exec();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("change"));
+        return done;
+    };
+    ASSERT_TRUE(change(QStringLiteral("INSERT INTO project (project_project_name, project_project_notes) VALUES ('Old', ?)"),
+                       {note}));
+    ASSERT_EQ(run({QStringLiteral("0")}, QStringLiteral("works")), 0) << output.toStdString();
+    ASSERT_TRUE(change(QStringLiteral("ALTER TABLE board DROP COLUMN board_width")));
+
+    // Yes, the second backup (the first is the refused file), replace, no extra backup, quit.
+    QFile::remove(home.filePath(QStringLiteral("boxes.txt")));
+    EXPECT_EQ(run({QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("0")},
+                  QStringLiteral("works")),
+              0)
+        << output.toStdString();
+    const QStringList shown = boxes();
+    ASSERT_GE(shown.size(), 3) << shown.join('\n').toStdString();
+    const QStringList listed = shown.at(2).section('\t', 3).split('|');
+    ASSERT_GE(listed.size(), 2) << shown.at(2).toStdString();
+    EXPECT_FALSE(listed.at(1).contains(QStringLiteral("damaged"))) << listed.at(1).toStdString();
+    EXPECT_TRUE(shown.contains(QStringLiteral("information\tRestore Backup\tBackup successfully loaded.\t")))
+        << shown.join('\n').toStdString();
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("restored"));
+        db.setDatabaseName(database);
+        ASSERT_TRUE(db.open());
+        QSqlQuery query(db);
+        ASSERT_TRUE(query.exec(QStringLiteral("SELECT project_project_notes FROM project WHERE project_project_name = 'Old'")));
+        ASSERT_TRUE(query.next());
+        EXPECT_EQ(query.value(0).toString(), note);
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("restored"));
+}
+
 // However often a start is refused, the backups that could take the database's place stay; the
 // first start that takes a database prunes to the fifteen newest again.
 TEST_F(StartUp, RefusedStartsPushNoBackupOut)
