@@ -110,6 +110,14 @@ ProjectForm::ProjectForm(QWidget* parent) : AbstractDockablePanelForm(parent)
         this, {QStringLiteral(":/styles/common"), QStringLiteral(":/styles/right-panels")});
 }
 
+// Hiding the children on the way out takes the focus from a field, whose editingFinished would
+// then reach this form after its own part is gone.
+ProjectForm::~ProjectForm()
+{
+    for (const QObject* child : findChildren<QObject*>())
+        disconnect(child, nullptr, this, nullptr);
+}
+
 void ProjectForm::setupUi()
 {
     setObjectName("ProjectForm");

@@ -22,6 +22,7 @@ class ProjectForm : public AbstractDockablePanelForm
     Q_OBJECT
 public:
     explicit ProjectForm(QWidget* parent = nullptr);
+    ~ProjectForm() override;
 
     void fillProjectData();
     // The project's preview picture again, nothing else of the panel reloaded.
